@@ -1,0 +1,60 @@
+# Helpers that keep folder -> target wiring in one place, so new files need no
+# CMake edits: every .cpp under a layer's folders belongs to that layer.
+
+function(core_common_flags)
+  add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+  if(CORE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                        -fsanitize-address-use-after-return=runtime
+                        -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS CORE_SANITIZE=1)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+  endif()
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=lld)
+  check_cxx_source_compiles("int main(){return 0;}" CORE_HAVE_LLD)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(CORE_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endfunction()
+
+# core_layer(NAME DIRS d... [TOPDIRS d...] LINK libs...)
+# DIRS are globbed recursively, TOPDIRS only at their top level.
+function(core_layer name)
+  cmake_parse_arguments(L "" "" "DIRS;TOPDIRS;LINK" ${ARGN})
+  set(srcs)
+  foreach(d IN LISTS L_DIRS)
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  foreach(d IN LISTS L_TOPDIRS)
+    file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  if(NOT srcs)
+    set(stub ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
+    file(WRITE ${stub} "// ${name} has no sources yet\n")
+    set(srcs ${stub})
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${L_LINK})
+endfunction()
+
+# core_test_dir(DIR LINK libs...): one GoogleTest binary per folder of tests/.
+function(core_test_dir dir)
+  cmake_parse_arguments(T "" "" "LINK;LABELS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  set(exe test_${dir})
+  add_executable(${exe} ${srcs})
+  target_link_libraries(${exe} PRIVATE ${T_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${exe}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "TZ=UTC;CORE_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS "${dir};${T_LABELS}")
+endfunction()

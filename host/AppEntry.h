@@ -1,0 +1,8 @@
+// The app-init entry the host launches.
+#pragma once
+
+#include "tests/support/Headless.h"
+
+namespace host {
+eng::test::AppInitEntry appEntry();
+}

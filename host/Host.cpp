@@ -1,0 +1,304 @@
+#include "host/Host.h"
+
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "host/AppEntry.h"
+#include "platform/engine/Engine.h"
+
+namespace host {
+namespace {
+std::map<std::string, Command>& registry() {
+    static std::map<std::string, Command>* r = new std::map<std::string, Command>();
+    return *r;
+}
+
+double realNow() {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return tv.tv_sec + tv.tv_usec / 1e6;
+}
+
+bool parseSize(const std::string& s, float& w, float& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    char* e1 = nullptr;
+    char* e2 = nullptr;
+    double a = std::strtod(s.substr(0, x).c_str(), &e1);
+    double b = std::strtod(s.substr(x + 1).c_str(), &e2);
+    if (*e1 || *e2 || a <= 0 || b <= 0) return false;
+    w = float(a);
+    h = float(b);
+    return true;
+}
+
+bool toNumber(const std::string& s, double& v) {
+    if (s.empty()) return false;
+    char* e = nullptr;
+    v = std::strtod(s.c_str(), &e);
+    return *e == 0 && std::isfinite(v);
+}
+}  // namespace
+
+void registerCommand(const std::string& name, Command c) { registry()[name] = std::move(c); }
+const std::map<std::string, Command>& commands() { return registry(); }
+
+std::function<int()>& Host::sceneProbe() {
+    static std::function<int()>* p = new std::function<int()>();
+    return *p;
+}
+
+int Host::sceneNumber(const std::string& s) {
+    static const char* names[] = {"logo", "title", "lobby", "prologue", "charactermaking", "world"};
+    static const char* classes[] = {"LogoScene", "TitleScene", "LobbyScene", "PrologueScene",
+                                    "CharacterMakingScene", "WorldScene"};
+    for (int i = 0; i < 6; ++i)
+        if (s == names[i] || s == classes[i]) return i;
+    double v;
+    if (toNumber(s, v) && v >= 0 && v <= 5 && v == std::floor(v)) return int(v);
+    return -1;
+}
+
+std::string usage() {
+    return "usage: corehost [options]\n"
+           "  --realtime | --fast        pace frames to the wall clock, or run them as fast as possible (default)\n"
+           "  --frames N | --seconds S   how long to run (virtual time)\n"
+           "  --until-scene N|name       run until that scene shows; --timeout S (virtual seconds, default 60)\n"
+           "  --wall-timeout S           real seconds before giving up (default 120)\n"
+           "  --dump                     print the scene dump at exit\n"
+           "  --log FILE                 write the log to FILE instead of standard output\n"
+           "  --trace-net                print every frame sent and received\n"
+           "  --writable DIR --assets DIR --assets-strict\n"
+           "  --frame-size WxH --phone-language CODE --seed N --epoch SECONDS\n"
+           "  --inquiry-host HOST --inquiry-port PORT --http-root DIR\n"
+           "  --script FILE              run the commands of FILE, one a line\n"
+           "exit codes: 0 done, 2 usage, 3 a wait timed out, 4 start-up failure or CRASH line, 5 wall time-out\n";
+}
+
+bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& err) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto next = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                err = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto nextNum = [&](double& out) {
+            std::string v;
+            if (!next(v)) return false;
+            if (!toNumber(v, out)) {
+                err = a + ": not a number: " + v;
+                return false;
+            }
+            return true;
+        };
+        double d;
+        std::string v;
+        if (a == "--realtime") o.realtime = true;
+        else if (a == "--fast") o.realtime = false;
+        else if (a == "--frames") { if (!nextNum(d) || d < 0) { if (err.empty()) err = "--frames must be >= 0"; return false; } o.frames = long(d); }
+        else if (a == "--seconds") { if (!nextNum(d) || d < 0) { if (err.empty()) err = "--seconds must be >= 0"; return false; } o.seconds = d; }
+        else if (a == "--until-scene") { if (!next(o.untilScene)) return false;
+            if (Host::sceneNumber(o.untilScene) < 0) { err = "unknown scene: " + o.untilScene; return false; } }
+        else if (a == "--timeout") { if (!nextNum(d)) return false; o.timeout = d; }
+        else if (a == "--wall-timeout") { if (!nextNum(d)) return false; o.wallTimeout = d; }
+        else if (a == "--dump") o.dump = true;
+        else if (a == "--log") { if (!next(o.logFile)) return false; }
+        else if (a == "--trace-net") o.traceNet = true;
+        else if (a == "--writable") { if (!next(o.writable)) return false; }
+        else if (a == "--assets") { if (!next(o.assets)) return false; }
+        else if (a == "--assets-strict") o.assetsStrict = true;
+        else if (a == "--frame-size") { if (!next(v)) return false;
+            if (!parseSize(v, o.frameW, o.frameH)) { err = "--frame-size wants WxH: " + v; return false; } }
+        else if (a == "--phone-language") { if (!next(o.phoneLanguage)) return false; }
+        else if (a == "--seed") { if (!nextNum(d)) return false; o.seed = long(d); }
+        else if (a == "--epoch") { if (!nextNum(d)) return false; o.epoch = (long long)d; }
+        else if (a == "--inquiry-host") { if (!next(o.inquiryHost)) return false; }
+        else if (a == "--inquiry-port") { if (!nextNum(d) || d < 1 || d > 65535) { if (err.empty()) err = "--inquiry-port must be 1..65535"; return false; } o.inquiryPort = int(d); }
+        else if (a == "--http-root") { if (!next(o.httpRoot)) return false; }
+        else if (a == "--script") { if (!next(o.script)) return false; }
+        else if (a == "--help" || a == "-h") { err = ""; return false; }
+        else { err = "unknown option: " + a; return false; }
+    }
+    return true;
+}
+
+bool splitWords(const std::string& line, std::vector<std::string>& out) {
+    out.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        std::string w;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size()) { w += line[i + 1]; i += 2; continue; }
+                if (line[i] == '"') { closed = true; ++i; break; }
+                w += line[i++];
+            }
+            if (!closed) return false;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') w += line[i++];
+        }
+        out.push_back(w);
+    }
+    return true;
+}
+
+Host::Host(const Options& o) : opts_(o) {
+    eng::test::HeadlessConfig cfg;
+    cfg.frameSize = eng::Size(o.frameW, o.frameH);
+    cfg.assetRoot = o.assets;
+    cfg.writablePath = o.writable;
+    cfg.phoneLanguage = o.phoneLanguage;
+    cfg.assets = o.assetsStrict ? eng::AssetPolicy::Strict : eng::AssetPolicy::Lenient;
+    if (o.seed >= 0) {
+        cfg.randomSeed = uint32_t(o.seed);
+        cfg.srandSeed = unsigned(o.seed);
+    }
+    cfg.epochMs = o.epoch >= 0 ? o.epoch * 1000 : (long long)(realNow() * 1000);
+    cfg.settings["inquiry_host"] = o.inquiryHost;
+    if (o.inquiryPort > 0) cfg.settings["inquiry_port"] = std::to_string(o.inquiryPort);
+    if (!o.httpRoot.empty()) cfg.settings["http_root"] = o.httpRoot;
+    if (o.traceNet) cfg.settings["trace_net"] = "1";
+    if (!o.logFile.empty()) log_ = std::fopen(o.logFile.c_str(), "w");
+    h_ = std::make_unique<eng::test::Headless>(cfg);
+    FILE* out = log_ ? log_ : stdout;
+    plat::state().platformLog.setSink([this, out](const plat::LogEntry& e) {
+        std::fprintf(out, "%s\n", e.text.c_str());
+        std::fflush(out);
+        if (e.text.find(",CRASH,") != std::string::npos) crashed_ = true;
+    });
+    h_->runtime().setEngineLogSink([out](const eng::EngineLogEntry& e) {
+        std::fprintf(out, "engine: %s\n", e.text.c_str());
+        std::fflush(out);
+    });
+}
+
+Host::~Host() {
+    if (log_) std::fclose(log_);
+}
+
+void Host::say(const std::string& line) {
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+int Host::frame() {
+    if (realNow() - wallStart_ > opts_.wallTimeout) {
+        say("corehost: wall time-out after " + eng::Dump::number(float(opts_.wallTimeout)) + " s");
+        return EXIT_WALL;
+    }
+    if (h_->ended()) return EXIT_DONE;
+    h_->step(1);
+    if (opts_.realtime) {
+        ++pacedFrames_;
+        double due = paceStart_ + pacedFrames_ * h_->dt();
+        double now = realNow();
+        if (due > now) usleep(useconds_t((due - now) * 1e6));
+    }
+    return crashed_ ? EXIT_STARTUP : EXIT_DONE;
+}
+
+int Host::runFrames(long n) {
+    for (long i = 0; i < n && !h_->ended(); ++i)
+        if (int rc = frame()) return rc;
+    return EXIT_DONE;
+}
+
+int Host::runSeconds(double s) { return runFrames(long(std::ceil(s / h_->dt() - 1e-4))); }
+
+int Host::waitFor(const std::function<bool()>& cond, double timeoutSeconds) {
+    long n = long(std::ceil(timeoutSeconds / h_->dt()));
+    for (long i = 0; i <= n; ++i) {
+        if (cond()) return EXIT_DONE;
+        if (h_->ended()) break;
+        if (i == n) break;
+        if (int rc = frame()) return rc;
+    }
+    return cond() ? EXIT_DONE : EXIT_TIMEOUT;
+}
+
+int Host::runScript() {
+    std::ifstream f(opts_.script);
+    if (!f) {
+        say("corehost: cannot read script " + opts_.script);
+        return EXIT_USAGE;
+    }
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(f, line)) {
+        ++lineNo;
+        std::vector<std::string> w;
+        if (!splitWords(line, w)) {
+            say("corehost: script line " + std::to_string(lineNo) + ": unclosed quote");
+            return EXIT_USAGE;
+        }
+        if (w.empty() || w[0][0] == '#') continue;
+        std::string name = w[0];
+        // Two-word commands: "wait scene", "tap text" and the like.
+        if (w.size() > 1 && commands().count(name + " " + w[1])) {
+            name += " " + w[1];
+            w.erase(w.begin());
+        }
+        auto it = commands().find(name);
+        if (it == commands().end()) {
+            say("corehost: script line " + std::to_string(lineNo) + ": command not available: " + line);
+            return EXIT_USAGE;
+        }
+        w.erase(w.begin());
+        int rc = it->second(*this, w);
+        if (rc != EXIT_DONE) {
+            say("corehost: script line " + std::to_string(lineNo) + " ended the run (" + std::to_string(rc) +
+                "): " + line);
+            return rc;
+        }
+    }
+    return EXIT_DONE;
+}
+
+int Host::run() {
+    wallStart_ = realNow();
+    paceStart_ = wallStart_;
+    h_->launch(appEntry());
+    if (crashed_) return EXIT_STARTUP;
+    int rc = EXIT_DONE;
+    if (!opts_.untilScene.empty()) {
+        if (!sceneProbe()) {
+            say("corehost: --until-scene: this build shows no game scenes yet");
+            rc = EXIT_USAGE;
+        } else {
+            int want = sceneNumber(opts_.untilScene);
+            rc = waitFor([&] { return sceneProbe()() == want; }, opts_.timeout);
+            if (rc == EXIT_TIMEOUT) say("corehost: scene " + opts_.untilScene + " not reached");
+        }
+    }
+    if (rc == EXIT_DONE && !opts_.script.empty()) rc = runScript();
+    if (rc == EXIT_DONE && opts_.frames >= 0) rc = runFrames(opts_.frames);
+    if (rc == EXIT_DONE && opts_.seconds >= 0) rc = runSeconds(opts_.seconds);
+    if (rc == EXIT_DONE && opts_.frames < 0 && opts_.seconds < 0 && opts_.script.empty() && opts_.untilScene.empty())
+        rc = runSeconds(3);
+    if (crashed_ && rc == EXIT_DONE) rc = EXIT_STARTUP;
+    if (opts_.dump) {
+        say("--- scene dump (frame " + std::to_string(h_->frame()) + ") ---");
+        std::fputs(h_->dump().c_str(), stdout);
+    }
+    if (!h_->missingAssets().empty()) {
+        say("--- assets substituted (" + std::to_string(h_->missingAssets().size()) + ") ---");
+        for (auto& m : h_->missingAssets()) say("  " + m);
+    }
+    return rc;
+}
+
+}  // namespace host

@@ -1,0 +1,89 @@
+// The headless host: plays the engine's role for the game, from flags.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/Headless.h"
+
+namespace host {
+
+enum ExitCode { EXIT_DONE = 0, EXIT_USAGE = 2, EXIT_TIMEOUT = 3, EXIT_STARTUP = 4, EXIT_WALL = 5 };
+
+struct Options {
+    bool realtime = false;
+    long frames = -1;
+    double seconds = -1;
+    std::string untilScene;
+    double timeout = 60;
+    double wallTimeout = 120;
+    bool dump = false;
+    std::string logFile;
+    bool traceNet = false;
+    std::string writable;
+    std::string assets;
+    bool assetsStrict = false;
+    float frameW = 1920, frameH = 1080;
+    std::string phoneLanguage = "en";
+    long seed = -1;
+    long long epoch = -1;
+    std::string inquiryHost = "127.0.0.1";
+    int inquiryPort = -1;
+    std::string httpRoot;
+    std::string script;
+};
+
+// Parses the flags; on a usage error fills err and returns false.
+bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& err);
+std::string usage();
+
+class Host;
+
+// A script command: given the host and the words after its name; returns an
+// exit code (EXIT_DONE to go on).
+using Command = std::function<int(Host&, const std::vector<std::string>&)>;
+void registerCommand(const std::string& name, Command c);
+const std::map<std::string, Command>& commands();
+
+struct CommandRegistrar {
+    CommandRegistrar(const std::string& name, Command c) { registerCommand(name, std::move(c)); }
+};
+
+// Splits a script line into words; a double-quoted word keeps its spaces.
+bool splitWords(const std::string& line, std::vector<std::string>& out);
+
+class Host {
+public:
+    explicit Host(const Options& o);
+    ~Host();
+    eng::test::Headless& h() { return *h_; }
+    const Options& options() const { return opts_; }
+
+    int run();
+    // Steps one frame, paced in real-time mode; returns EXIT_DONE, or the
+    // code that ends the run (a CRASH line, the wall time-out).
+    int frame();
+    int runFrames(long n);
+    int runSeconds(double s);
+    int waitFor(const std::function<bool()>& cond, double timeoutSeconds);
+    void say(const std::string& line);
+    bool crashed() const { return crashed_; }
+
+    // Which scene is shown, by number and name; set once the game has scenes.
+    static std::function<int()>& sceneProbe();
+    static int sceneNumber(const std::string& nameOrNumber);
+
+private:
+    int runScript();
+    Options opts_;
+    std::unique_ptr<eng::test::Headless> h_;
+    FILE* log_ = nullptr;
+    bool crashed_ = false;
+    double wallStart_ = 0;
+    double paceStart_ = 0;
+    uint64_t pacedFrames_ = 0;
+};
+
+}  // namespace host

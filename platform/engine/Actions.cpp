@@ -1,0 +1,442 @@
+#include "platform/engine/Actions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Node.h"
+
+namespace eng {
+namespace {
+template <class T>
+T* made(T* a) {
+    a->autorelease();
+    return a;
+}
+}  // namespace
+
+// ---------- base kinds ----------
+
+void Action::start(Node* target) {
+    target_ = target;
+    done_ = false;
+}
+
+void IntervalAction::start(Node* target) {
+    Action::start(target);
+    elapsed_ = 0;
+}
+
+float IntervalAction::advance(float dt) {
+    if (done_) return 0;
+    elapsed_ += dt;
+    if (duration_ <= 0) {
+        apply(1);
+        done_ = true;
+        return elapsed_;
+    }
+    float t = std::min(1.0f, elapsed_ / duration_);
+    apply(t);
+    if (elapsed_ >= duration_) {
+        done_ = true;
+        return elapsed_ - duration_;
+    }
+    return -1;
+}
+
+float InstantAction::advance(float dt) {
+    if (!done_) {
+        done_ = true;
+        fire();
+    }
+    return dt;
+}
+
+// ---------- interval kinds ----------
+
+Delay* Delay::create(float d) { return made(new Delay(d)); }
+
+FadeTo* FadeTo::create(float d, uint8_t o) { return made(new FadeTo(d, o)); }
+FadeIn* FadeIn::create(float d) { return made(new FadeIn(d)); }
+FadeOut* FadeOut::create(float d) { return made(new FadeOut(d)); }
+void FadeTo::start(Node* target) {
+    IntervalAction::start(target);
+    from_ = target->opacity();
+}
+void FadeTo::apply(float t) {
+    if (target_) target_->setOpacity(uint8_t(from_ + (float(to_) - float(from_)) * t));
+}
+
+MoveTo* MoveTo::create(float d, const Vec2& to) { return made(new MoveTo(d, to)); }
+void MoveTo::start(Node* target) {
+    IntervalAction::start(target);
+    from_ = target->position();
+}
+void MoveTo::apply(float t) {
+    if (target_) target_->setPosition(from_ + (to_ - from_) * t);
+}
+
+MoveBy* MoveBy::create(float d, const Vec2& delta) { return made(new MoveBy(d, delta)); }
+void MoveBy::start(Node* target) {
+    IntervalAction::start(target);
+    applied_ = Vec2();
+}
+void MoveBy::apply(float t) {
+    if (!target_) return;
+    Vec2 want = delta_ * t;
+    target_->setPosition(target_->position() + (want - applied_));
+    applied_ = want;
+}
+
+JumpBy* JumpBy::create(float d, const Vec2& delta, float h, int j) { return made(new JumpBy(d, delta, h, j)); }
+void JumpBy::start(Node* target) {
+    IntervalAction::start(target);
+    applied_ = Vec2();
+}
+void JumpBy::apply(float t) {
+    if (!target_) return;
+    float frac = std::fmod(t * float(jumps_), 1.0f);
+    float y = height_ * 4 * frac * (1 - frac) + delta_.y * t;
+    Vec2 want(delta_.x * t, y);
+    target_->setPosition(target_->position() + (want - applied_));
+    applied_ = want;
+}
+
+ScaleTo* ScaleTo::create(float d, float sx, float sy) { return made(new ScaleTo(d, sx, sy)); }
+void ScaleTo::start(Node* target) {
+    IntervalAction::start(target);
+    fromX_ = target->scaleX();
+    fromY_ = target->scaleY();
+}
+void ScaleTo::apply(float t) {
+    if (!target_) return;
+    target_->setScaleX(fromX_ + (toX_ - fromX_) * t);
+    target_->setScaleY(fromY_ + (toY_ - fromY_) * t);
+}
+
+ScaleBy* ScaleBy::create(float d, float sx, float sy) { return made(new ScaleBy(d, sx, sy)); }
+void ScaleBy::start(Node* target) {
+    ScaleTo::start(target);
+    toX_ = fromX_ * byX_;
+    toY_ = fromY_ * byY_;
+}
+
+RotateBy* RotateBy::create(float d, float by) { return made(new RotateBy(d, by)); }
+void RotateBy::start(Node* target) {
+    IntervalAction::start(target);
+    from_ = target->rotation();
+}
+void RotateBy::apply(float t) {
+    if (target_) target_->setRotation(from_ + by_ * t);
+}
+
+EaseExpOut* EaseExpOut::create(IntervalAction* inner) { return made(new EaseExpOut(inner)); }
+EaseExpOut::EaseExpOut(IntervalAction* inner) : IntervalAction(inner->duration()), inner_(inner) { inner_->retain(); }
+EaseExpOut::~EaseExpOut() { inner_->release(); }
+void EaseExpOut::start(Node* target) {
+    IntervalAction::start(target);
+    inner_->start(target);
+}
+void EaseExpOut::stop() {
+    inner_->stop();
+    IntervalAction::stop();
+}
+void EaseExpOut::apply(float t) {
+    float e = t >= 1 ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+    inner_->apply(e);
+}
+Action* EaseExpOut::clone() const { return create(static_cast<IntervalAction*>(inner_->clone())); }
+
+// ---------- composites ----------
+
+Sequence* Sequence::create(std::vector<Action*> actions) {
+    auto* s = new Sequence();
+    for (Action* a : actions)
+        if (a) {
+            a->retain();
+            s->actions_.push_back(a);
+        }
+    return made(s);
+}
+Sequence::~Sequence() {
+    for (Action* a : actions_) a->release();
+}
+void Sequence::start(Node* target) {
+    Action::start(target);
+    current_ = 0;
+    currentStarted_ = false;
+}
+float Sequence::advance(float dt) {
+    if (done_) return 0;
+    float left = dt;
+    while (current_ < actions_.size()) {
+        Action* a = actions_[current_];
+        if (!currentStarted_) {
+            currentStarted_ = true;
+            a->start(target_);
+        }
+        float r = a->advance(left);
+        if (!target_) return -1;  // a step stopped us (the target went away)
+        if (r < 0) return -1;
+        ++current_;
+        currentStarted_ = false;
+        left = r;
+    }
+    done_ = true;
+    return left;
+}
+void Sequence::stop() {
+    if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+    Action::stop();
+}
+Action* Sequence::clone() const {
+    std::vector<Action*> c;
+    for (Action* a : actions_) c.push_back(a->clone());
+    return create(c);
+}
+float Sequence::duration() const {
+    float d = 0;
+    for (Action* a : actions_) d += a->duration();
+    return d;
+}
+
+Spawn* Spawn::create(std::vector<Action*> actions) {
+    auto* s = new Spawn();
+    for (Action* a : actions)
+        if (a) {
+            a->retain();
+            s->actions_.push_back(a);
+        }
+    return made(s);
+}
+Spawn::~Spawn() {
+    for (Action* a : actions_) a->release();
+}
+void Spawn::start(Node* target) {
+    Action::start(target);
+    finished_.assign(actions_.size(), false);
+    for (Action* a : actions_) a->start(target);
+}
+float Spawn::advance(float dt) {
+    if (done_) return 0;
+    float left = dt;
+    bool all = true;
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        if (finished_[i]) continue;
+        float r = actions_[i]->advance(dt);
+        if (!target_) return -1;
+        if (r >= 0) {
+            finished_[i] = true;
+            left = std::min(left, r);
+        } else {
+            all = false;
+        }
+    }
+    if (!all) return -1;
+    done_ = true;
+    return left;
+}
+void Spawn::stop() {
+    for (size_t i = 0; i < actions_.size(); ++i)
+        if (!finished_.empty() && !finished_[i]) actions_[i]->stop();
+    Action::stop();
+}
+Action* Spawn::clone() const {
+    std::vector<Action*> c;
+    for (Action* a : actions_) c.push_back(a->clone());
+    return create(c);
+}
+float Spawn::duration() const {
+    float d = 0;
+    for (Action* a : actions_) d = std::max(d, a->duration());
+    return d;
+}
+
+Repeat* Repeat::create(Action* inner, int times) {
+    auto* r = new Repeat();
+    r->inner_ = inner;
+    r->times_ = times;
+    inner->retain();
+    return made(r);
+}
+RepeatForever* RepeatForever::create(Action* inner) {
+    auto* r = new RepeatForever();
+    r->inner_ = inner;
+    r->times_ = -1;
+    inner->retain();
+    return made(r);
+}
+Repeat::~Repeat() { inner_->release(); }
+void Repeat::start(Node* target) {
+    Action::start(target);
+    cycles_ = 0;
+    inner_->start(target);
+}
+float Repeat::advance(float dt) {
+    if (done_) return 0;
+    if (times_ == 0) {
+        done_ = true;
+        return dt;
+    }
+    float left = dt;
+    for (;;) {
+        float r = inner_->advance(left);
+        if (!target_) return -1;
+        if (r < 0) return -1;
+        ++cycles_;
+        if (times_ > 0 && cycles_ >= times_) {
+            done_ = true;
+            return r;
+        }
+        inner_->start(target_);
+        // A cycle that takes no time runs once a step, never in a tight loop.
+        if (r >= left) return -1;
+        left = r;
+    }
+}
+void Repeat::stop() {
+    inner_->stop();
+    Action::stop();
+}
+
+Repeat::Repeat() = default;
+
+// ---------- instants ----------
+
+Call* Call::create(std::function<void()> fn) {
+    auto* c = new Call();
+    c->fn_ = std::move(fn);
+    return made(c);
+}
+void Call::fire() {
+    if (fn_) {
+        auto fn = fn_;  // the call may free this action's owner
+        fn();
+    }
+}
+
+Place* Place::create(const Vec2& p) {
+    auto* a = new Place();
+    a->p_ = p;
+    return made(a);
+}
+void Place::fire() {
+    if (target_) target_->setPosition(p_);
+}
+
+Show* Show::create() { return made(new Show()); }
+void Show::fire() {
+    if (target_) target_->setVisible(true);
+}
+Hide* Hide::create() { return made(new Hide()); }
+void Hide::fire() {
+    if (target_) target_->setVisible(false);
+}
+
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+    auto* a = new RemoveSelf();
+    a->cleanup_ = cleanup;
+    return made(a);
+}
+void RemoveSelf::fire() {
+    if (target_) target_->removeFromParent(cleanup_);
+}
+
+// ---------- manager ----------
+
+ActionManager::~ActionManager() { clear(); }
+
+void ActionManager::clear() {
+    for (auto* l : {&entries_, &pending_})
+        for (auto& e : *l)
+            if (!e.removed) drop(e);
+    entries_.clear();
+    pending_.clear();
+}
+
+void ActionManager::drop(Entry& e) {
+    e.removed = true;
+    e.action->stop();
+    e.action->release();
+    e.target->release();
+}
+
+void ActionManager::add(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    action->retain();
+    target->retain();
+    pending_.push_back(Entry{action, target, false, false, paused});
+}
+
+void ActionManager::removeAll(Node* target) {
+    for (auto* l : {&entries_, &pending_})
+        for (auto& e : *l)
+            if (!e.removed && e.target == target) drop(e);
+}
+
+void ActionManager::remove(Action* action) {
+    for (auto* l : {&entries_, &pending_})
+        for (auto& e : *l)
+            if (!e.removed && e.action == action) {
+                drop(e);
+                return;
+            }
+}
+
+void ActionManager::removeByTag(int tag, Node* target) {
+    for (auto* l : {&entries_, &pending_})
+        for (auto& e : *l)
+            if (!e.removed && e.target == target && e.action->tag() == tag) {
+                drop(e);
+                return;
+            }
+}
+
+void ActionManager::pause(Node* target) {
+    for (auto* l : {&entries_, &pending_})
+        for (auto& e : *l)
+            if (e.target == target) e.paused = true;
+}
+
+void ActionManager::resume(Node* target) {
+    for (auto* l : {&entries_, &pending_})
+        for (auto& e : *l)
+            if (e.target == target) e.paused = false;
+}
+
+int ActionManager::countFor(const Node* target) const {
+    int n = 0;
+    for (auto* l : {&entries_, &pending_})
+        for (auto& e : *l)
+            if (!e.removed && e.target == target) ++n;
+    return n;
+}
+
+void ActionManager::step(float dt) {
+    for (auto& e : pending_)
+        if (!e.removed) entries_.push_back(e);
+    pending_.clear();
+    stepping_ = true;
+    // New actions go to pending_, so entries_ does not move during the walk.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.removed || e.paused || !e.target->isRunning() || e.target->isPaused()) continue;
+        holdUntilFrameEnd(e.target);
+        Action* a = e.action;
+        a->retain();
+        float left;
+        if (!e.started) {
+            e.started = true;
+            a->start(e.target);
+            left = a->advance(0);
+        } else {
+            left = a->advance(dt);
+        }
+        if (left >= 0 && !entries_[i].removed) drop(entries_[i]);
+        a->release();
+    }
+    stepping_ = false;
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
+                   entries_.end());
+}
+
+}  // namespace eng

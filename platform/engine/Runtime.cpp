@@ -1,0 +1,138 @@
+#include "platform/engine/Runtime.h"
+
+#include <cxxabi.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "platform/engine/Actions.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Scheduler.h"
+
+namespace eng {
+
+Runtime* Runtime::current_ = nullptr;
+
+void AutoreleasePool::drain() {
+    // Releasing can autorelease more (destructors drop children); loop until empty.
+    while (!objects_.empty()) {
+        std::vector<Ref*> batch;
+        batch.swap(objects_);
+        for (Ref* r : batch) r->release();
+    }
+}
+
+std::map<std::string, int> ObjectRegistry::countsByType() const {
+    std::map<std::string, int> m;
+    for (Ref* r : live_) ++m[typeName(r)];
+    return m;
+}
+
+std::string typeName(const Ref* r) {
+    const char* mangled = typeid(*r).name();
+    int status = 0;
+    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string s = (status == 0 && d) ? d : mangled;
+    std::free(d);
+    // Dumps show the class, not its namespace.
+    size_t p = s.rfind("::");
+    if (p != std::string::npos && s.find('<') == std::string::npos) s = s.substr(p + 2);
+    return s;
+}
+
+Runtime::Runtime(RuntimeConfig cfg) : cfg_(std::move(cfg)), random_(cfg_.randomSeed) {
+    if (current_) {
+        std::fprintf(stderr, "engine: a second runtime while one is live\n");
+        std::abort();
+    }
+    auto ps = std::make_unique<plat::State>();
+    ps->phoneLanguage = cfg_.phoneLanguage;
+    ps->settings = cfg_.settings;
+    prevPlat_ = plat::install(std::move(ps));
+    if (cfg_.virtualClock) plat::useVirtualClock(cfg_.epochMs);
+    current_ = this;
+    scheduler_ = std::make_unique<Scheduler>();
+    actions_ = std::make_unique<ActionManager>();
+    engine_ = std::make_unique<Engine>();
+}
+
+Runtime& Runtime::get() {
+    if (!current_) {
+        std::fprintf(stderr, "engine: no runtime\n");
+        std::abort();
+    }
+    return *current_;
+}
+
+void Runtime::setFrame(uint64_t f) {
+    frame_ = f;
+    plat::state().frame = f;
+}
+
+void Runtime::log(const std::string& text) {
+    EngineLogEntry e{frame_, text};
+    if (engineLogSink_) engineLogSink_(e);
+    if (engineLog_.size() < 200000) engineLog_.push_back(std::move(e));
+}
+
+void Runtime::noteMissingAsset(const std::string& what) {
+    for (auto& m : missing_)
+        if (m == what) return;
+    missing_.push_back(what);
+}
+
+void Runtime::runFrameHooks(float dt) {
+    for (size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](dt);
+}
+
+std::map<std::string, int> Runtime::shutdown() {
+    if (shutDown_) return objects_.countsByType();
+    shutDown_ = true;
+    engine_->shutdownScene();
+    pool_.drain();
+    actions_->clear();
+    scheduler_->clear();
+    pool_.drain();
+    frameHooks_.clear();
+    markers_.clear();
+    while (!serviceOrder_.empty()) {
+        serviceOrder_.pop_back();
+        pool_.drain();
+    }
+    services_.clear();
+    actions_->clear();
+    scheduler_->clear();
+    pool_.drain();
+    return objects_.countsByType();
+}
+
+Runtime::~Runtime() {
+    shutdown();
+    engine_.reset();
+    actions_.reset();
+    scheduler_.reset();
+    current_ = nullptr;
+    plat::install(std::move(prevPlat_));
+}
+
+void log(const char* fmt, ...) {
+    char buf[2048];
+    va_list ap;
+    va_start(ap, fmt);
+    int n = vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    if (n < 0) buf[0] = 0;
+    if (Runtime* rt = Runtime::current()) rt->log(buf);
+    else std::fprintf(stderr, "%s\n", buf);
+}
+
+void releaseAtFrameEnd(Node* node) {
+    if (!node) return;
+    holdUntilFrameEnd(node);
+    node->removeFromParent(true);
+}
+
+}  // namespace eng

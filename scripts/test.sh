@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds both presets and runs every test through CTest.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+fail=0
+stage() { printf '\n=== %s ===\n' "$*"; }
+timed() {
+  local name=$1; shift
+  local t0=$(date +%s)
+  "$@"
+  local rc=$?
+  printf -- '--- %s: %ss (exit %d)\n' "$name" "$(( $(date +%s) - t0 ))" "$rc"
+  return $rc
+}
+
+stage "packages"
+timed deps bash scripts/deps.sh || exit 1
+
+stage "include boundaries"
+timed boundaries python3 scripts/check_includes.py || fail=1
+
+for preset in default asan; do
+  stage "configure $preset"
+  timed "configure $preset" cmake --preset "$preset" >/dev/null || { fail=1; continue; }
+  stage "build $preset"
+  timed "build $preset" cmake --build --preset "$preset" -j "$jobs" || { fail=1; continue; }
+  stage "test $preset"
+  timed "test $preset" ctest --preset "$preset" -j "$jobs" --timeout 300 || fail=1
+done
+
+if [ $fail -ne 0 ]; then
+  echo "scripts/test.sh: FAILED"
+  exit 1
+fi
+echo "scripts/test.sh: all passed"

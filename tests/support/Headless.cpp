@@ -1,0 +1,158 @@
+#include "tests/support/Headless.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/Base/Singleton.h"
+#include "platform/engine/Engine.h"
+
+namespace eng::test {
+
+void resetProcess() {
+    SingletonRegistry::destroyAll();
+    delete Application::instance();
+}
+
+Headless::Headless(HeadlessConfig cfg) : cfg_(std::move(cfg)) {
+    if (cfg_.writablePath.empty()) {
+        char tmpl[] = "/tmp/core-writable-XXXXXX";
+        if (char* d = mkdtemp(tmpl)) {
+            madeDir_ = d;
+            cfg_.writablePath = madeDir_ + "/";
+        }
+    } else if (cfg_.writablePath.back() != '/') {
+        cfg_.writablePath += '/';
+    }
+    std::srand(cfg_.srandSeed);
+    rt_ = std::make_unique<Runtime>(cfg_);
+    rt_->engine().setFrameInterval(cfg_.frameInterval);
+}
+
+Headless::~Headless() {
+    teardown();
+    rt_.reset();
+    if (!madeDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(madeDir_, ec);
+    }
+}
+
+std::map<std::string, int> Headless::teardown() {
+    if (tornDown_) return {};
+    tornDown_ = true;
+    resetProcess();
+    return rt_->shutdown();
+}
+
+void Headless::launch(AppInitEntry entry) {
+    entry(plat::FakeJvm::env());
+    launched_ = true;
+    if (Application* app = Application::instance()) app->run();
+    rt_->engine().startFrames();
+    rt_->pool().drain();
+}
+
+float Headless::dt() const { return float(rt_->engine().frameInterval()); }
+
+void Headless::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Engine& e = rt_->engine();
+        if (e.ended()) return;
+        if (!e.framesRunning()) {
+            // No frame runs while animation is stopped, but wall time passes.
+            plat::advanceWallClock(std::llround(e.frameInterval() * 1000));
+            continue;
+        }
+        e.stepFrame(dt());
+    }
+}
+
+void Headless::advance(float seconds) {
+    int n = int(std::ceil(seconds / dt() - 1e-4f));
+    step(n < 0 ? 0 : n);
+}
+
+bool Headless::advanceUntil(const std::function<bool()>& pred, float maxSeconds) {
+    if (pred()) return true;
+    int n = int(std::ceil(maxSeconds / dt()));
+    for (int i = 0; i < n; ++i) {
+        if (ended()) return pred();
+        step(1);
+        if (pred()) return true;
+    }
+    return false;
+}
+
+void Headless::advanceWallClock(float seconds) { plat::advanceWallClock(std::llround(double(seconds) * 1000)); }
+
+void Headless::enterBackground() {
+    if (Application* app = Application::instance()) app->onEnterBackground();
+}
+
+void Headless::enterForeground() {
+    if (Application* app = Application::instance()) app->onEnterForeground();
+}
+
+bool Headless::ended() const { return rt_->engine().ended(); }
+
+int64_t Headless::nowMs() const { return plat::wallClock(); }
+
+Scene* Headless::scene() const { return rt_->engine().runningScene(); }
+
+std::string Headless::dump(const Node* node, const DumpOptions& opts) const {
+    return dumpTree(node ? node : scene(), opts);
+}
+
+Node* Headless::find(Node* root, const std::function<bool(Node*)>& pred) {
+    if (!root) return nullptr;
+    if (pred(root)) return root;
+    for (Node* c : root->children())
+        if (Node* f = find(c, pred)) return f;
+    return nullptr;
+}
+
+void Headless::findAll(Node* root, const std::function<bool(Node*)>& pred, std::vector<Node*>& out) {
+    if (!root) return;
+    if (pred(root)) out.push_back(root);
+    for (Node* c : root->children()) findAll(c, pred, out);
+}
+
+std::vector<Node*> Headless::labelsWithText(const std::string& s) const {
+    std::vector<Node*> out;
+    findAll(scene(), [&](Node* n) { const std::string* t = n->shownText(); return t && *t == s; }, out);
+    return out;
+}
+
+bool Headless::isShown(const Node* n) const {
+    if (!n || !n->isRunning()) return false;
+    if (n->displayedOpacity() == 0) return false;
+    const Node* top = n;
+    for (const Node* p = n; p; p = p->parent()) {
+        if (!p->isVisible()) return false;
+        top = p;
+    }
+    return top == scene();
+}
+
+std::vector<ShownText> Headless::visibleTexts() const {
+    std::vector<Node*> all;
+    findAll(scene(), [&](Node* n) { return n->shownText() != nullptr && isShown(n); }, all);
+    std::vector<ShownText> out;
+    for (Node* n : all) out.push_back(ShownText{*n->shownText(), worldPos(n), n});
+    return out;
+}
+
+Vec2 Headless::worldPos(const Node* n) {
+    if (!n) return {};
+    return n->parent() ? n->parent()->toWorld(n->position()) : n->position();
+}
+
+Rect Headless::worldRect(const Node* n) { return n ? n->worldBoundingBox() : Rect(); }
+
+const std::vector<plat::LogEntry>& Headless::platformLog() const { return plat::state().platformLog.entries(); }
+
+}  // namespace eng::test

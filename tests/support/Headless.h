@@ -1,0 +1,103 @@
+// The headless driver: owns the engine runtime, launches the game through its
+// app-init entry, steps frames on the virtual clock and observes the screen.
+// Tests and the host drive the game only through it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Jni.h"
+#include "platform/engine/Dump.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Runtime.h"
+
+namespace eng::test {
+
+struct HeadlessConfig : RuntimeConfig {
+    // Frame interval used until the game sets its own.
+    double frameInterval = 1.0 / 60;
+    // srand seed for code that uses the C generator.
+    unsigned int srandSeed = 1;
+};
+
+using AppInitEntry = void (*)(JNIEnv*);
+
+struct ShownText {
+    std::string text;
+    Vec2 world;
+    const Node* node;
+};
+
+class Headless {
+public:
+    explicit Headless(HeadlessConfig cfg = {});
+    ~Headless();
+    Headless(const Headless&) = delete;
+    Headless& operator=(const Headless&) = delete;
+
+    Runtime& runtime() { return *rt_; }
+    Engine& engine() { return rt_->engine(); }
+    const HeadlessConfig& config() const { return cfg_; }
+    const std::string& writablePath() const { return rt_->config().writablePath; }
+
+    // Calls the entry with the fake environment, then runs the application.
+    void launch(AppInitEntry entry);
+
+    // --- time ---
+    float dt() const;
+    void step(int frames = 1);
+    void advance(float seconds);
+    bool advanceUntil(const std::function<bool()>& pred, float maxSeconds);
+    void advanceWallClock(float seconds);
+    void enterBackground();
+    void enterForeground();
+    bool ended() const;
+    uint64_t frame() const { return rt_->frame(); }
+    int64_t nowMs() const;
+
+    // --- observation ---
+    Scene* scene() const;
+    std::string dump(const Node* node = nullptr, const DumpOptions& opts = {}) const;
+    static Node* find(Node* root, const std::function<bool(Node*)>& pred);
+    static void findAll(Node* root, const std::function<bool(Node*)>& pred, std::vector<Node*>& out);
+    template <class T>
+    std::vector<T*> byType(Node* root = nullptr) const {
+        std::vector<Node*> all;
+        findAll(root ? root : (Node*)scene(), [](Node* n) { return dynamic_cast<T*>(n) != nullptr; }, all);
+        std::vector<T*> out;
+        for (Node* n : all) out.push_back(static_cast<T*>(n));
+        return out;
+    }
+    std::vector<Node*> labelsWithText(const std::string& s) const;
+    std::vector<ShownText> visibleTexts() const;
+    bool isShown(const Node* n) const;
+    static Vec2 worldPos(const Node* n);
+    static Rect worldRect(const Node* n);
+
+    // --- logs and assets ---
+    const std::vector<plat::LogEntry>& platformLog() const;
+    const std::vector<EngineLogEntry>& engineLog() const { return rt_->engineLog(); }
+    const std::vector<std::string>& missingAssets() const { return rt_->missingAssets(); }
+
+    // Live engine objects by type (what a restart or teardown leaves).
+    std::map<std::string, int> liveObjects() const { return rt_->objects().countsByType(); }
+
+    // Ends the game's singletons and the runtime; returns what was still alive.
+    std::map<std::string, int> teardown();
+
+private:
+    HeadlessConfig cfg_;
+    std::unique_ptr<Runtime> rt_;
+    std::string madeDir_;
+    bool launched_ = false;
+    bool tornDown_ = false;
+};
+
+// Destroys every game singleton in reverse order of creation, then the
+// application delegate. The harness's teardown calls it before the runtime ends.
+void resetProcess();
+
+}  // namespace eng::test
