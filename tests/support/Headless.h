@@ -77,6 +77,10 @@ public:
     static Vec2 worldPos(const Node* n);
     static Rect worldRect(const Node* n);
 
+    // --- input: touches, keys, keyboard text (between frames, design points) ---
+
+    // --- recorders: audio, jni, http, store, draw ---
+
     // --- logs and assets ---
     const std::vector<plat::LogEntry>& platformLog() const;
     const std::vector<EngineLogEntry>& engineLog() const { return rt_->engineLog(); }
