@@ -34,12 +34,14 @@ float IntervalAction::advance(float dt) {
         done_ = true;
         return elapsed_;
     }
-    float t = std::min(1.0f, elapsed_ / duration_);
-    apply(t);
-    if (elapsed_ >= duration_) {
+    // Sums of float frame times fall a hair short of round durations; a
+    // microsecond of slack keeps a 1 s action at 60 steps after its start.
+    if (elapsed_ + 1e-6f * (1.0f + duration_) >= duration_) {
+        apply(1);
         done_ = true;
-        return elapsed_ - duration_;
+        return std::max(0.0f, elapsed_ - duration_);
     }
+    apply(std::min(1.0f, elapsed_ / duration_));
     return -1;
 }
 

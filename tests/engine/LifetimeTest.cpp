@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Actions.h"
+#include "platform/engine/Scheduler.h"
+#include "tests/support/BareScene.h"
+
+using namespace eng;
+using eng::test::Headless;
+
+namespace {
+
+// Counts destructions, and checks the object is whole while a call runs in it.
+struct Probe : Node {
+    static int destroyed;
+    int alive = 0x5AFE;
+    ~Probe() override {
+        alive = 0;
+        ++destroyed;
+    }
+};
+int Probe::destroyed = 0;
+
+struct Lifetime : ::testing::Test {
+    Headless h;
+    Scene* scene = test::startBareScene(h);
+    void SetUp() override { Probe::destroyed = 0; }
+};
+
+TEST_F(Lifetime, NodeRemovedByItsOwnCallStopsAndIsFreedAtFrameEnd) {
+    auto* p = create<Probe>();
+    scene->addChild(p);
+    int destroyedInsideCall = -1, aliveInsideCall = 0;
+    bool fadeStepped = false;
+    p->runAction(Sequence::make(Call::create([&] {
+                                    p->removeFromParent(true);
+                                    destroyedInsideCall = Probe::destroyed;
+                                    aliveInsideCall = p->alive;
+                                }),
+                                FadeOut::create(0.1f)));
+    p->runAction(Sequence::make(Delay::create(0.05f), Call::create([&] { fadeStepped = true; })));
+    // Step by hand to look between the action pass and the frame-end drain.
+    Runtime& rt = h.runtime();
+    rt.actions().step(1.0f / 60);
+    EXPECT_EQ(destroyedInsideCall, 0) << "freed under its own running call";
+    EXPECT_EQ(aliveInsideCall, 0x5AFE);
+    EXPECT_EQ(Probe::destroyed, 0) << "still held until the pool drains";
+    rt.pool().drain();
+    EXPECT_EQ(Probe::destroyed, 1);
+    h.step(20);
+    EXPECT_FALSE(fadeStepped) << "its other actions were stopped with it";
+}
+
+TEST_F(Lifetime, NodeRemovedInItsOwnUpdateSurvivesTheCall) {
+    struct SelfRemover : Probe {
+        int after = 0;
+        void update(float) override {
+            removeFromParent(true);
+            after = alive;  // touches the object after its last reference went
+        }
+    };
+    auto* p = create<SelfRemover>();
+    scene->addChild(p);
+    p->scheduleUpdate();
+    Runtime& rt = h.runtime();
+    rt.scheduler().runUpdates(1.0f / 60);
+    EXPECT_EQ(Probe::destroyed, 0);
+    EXPECT_EQ(p->after, 0x5AFE);
+    rt.pool().drain();
+    EXPECT_EQ(Probe::destroyed, 1);
+}
+
+TEST_F(Lifetime, ReleaseAtFrameEndLeavesTheTreeNowAndFreesAtTheDrain) {
+    auto* p = create<Probe>();
+    scene->addChild(p);
+    h.step(1);
+    releaseAtFrameEnd(p);
+    EXPECT_EQ(p->parent(), nullptr);
+    EXPECT_FALSE(p->isRunning());
+    EXPECT_EQ(Probe::destroyed, 0);
+    h.step(1);
+    EXPECT_EQ(Probe::destroyed, 1);
+}
+
+TEST_F(Lifetime, RemovalWithoutCleanupPausesAndReaddingResumes) {
+    Node* n = create<Node>();
+    scene->addChild(n);
+    n->retain();
+    n->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    h.step(31);
+    float x = n->position().x;
+    n->removeFromParent(false);
+    h.step(30);
+    EXPECT_EQ(n->position().x, x) << "paused while out of the tree";
+    EXPECT_EQ(n->runningActionCount(), 1);
+    scene->addChild(n);
+    h.step(40);
+    EXPECT_NEAR(n->position().x, 60, 0.01);
+    n->release();
+}
+
+TEST_F(Lifetime, TimersRunWithRepeatAndDelay) {
+    Node* n = create<Node>();
+    scene->addChild(n);
+    std::vector<uint64_t> at;
+    n->schedule([&](float) { at.push_back(h.frame()); }, 0.5f, 2, 1.0f, "t");
+    uint64_t start = h.frame();
+    h.step(200);
+    ASSERT_EQ(at.size(), 3u) << "first run plus two repeats";
+    EXPECT_NEAR(double(at[0] - start), 60, 1);
+    EXPECT_NEAR(double(at[1] - at[0]), 30, 1);
+    EXPECT_FALSE(h.runtime().scheduler().isScheduled(n, "t"));
+}
+
+TEST(Harness, CanBeBuiltAgainInTheSameProcess) {
+    for (int round = 0; round < 3; ++round) {
+        Headless h;
+        Scene* s = test::startBareScene(h);
+        Node* n = create<Node>();
+        s->addChild(n);
+        n->runAction(RepeatForever::create(RotateBy::create(1, 360)));
+        h.step(10);
+        EXPECT_EQ(h.frame(), 10u) << "round " << round << " starts from frame 0";
+        auto left = h.teardown();
+        EXPECT_TRUE(left.empty()) << "round " << round << " left objects alive";
+    }
+}
+
+}  // namespace
