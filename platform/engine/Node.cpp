@@ -6,6 +6,7 @@
 #include "platform/engine/Actions.h"
 #include "platform/engine/Dump.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scheduler.h"
 
@@ -29,6 +30,7 @@ Rect Affine::applyRect(const Rect& r) const {
 Node::Node() { arrival_ = ++g_arrival; }
 
 Node::~Node() {
+    if (EventDispatcher* d = EventDispatcher::live()) d->removeListenersOf(this);
     for (Node* c : children_) {
         c->parent_ = nullptr;
         c->release();
@@ -266,6 +268,7 @@ void Node::setCascadeColorEnabled(bool on) {
 
 void Node::onEnter() {
     running_ = true;
+    if (EventDispatcher* d = EventDispatcher::live()) d->resumeListenersOf(this);
     // Copy: a child's onEnter may change the list.
     std::vector<Node*> kids = children();
     for (Node* c : kids) {
@@ -275,6 +278,7 @@ void Node::onEnter() {
 
 void Node::onExit() {
     running_ = false;
+    if (EventDispatcher* d = EventDispatcher::live()) d->pauseListenersOf(this);
     std::vector<Node*> kids = children();
     for (Node* c : kids)
         if (c->parent_ == this && c->running_) c->onExit();
@@ -330,7 +334,7 @@ void Node::describe(Dump& d) const {
     if (d.options().world && parent_) pos = parent_->toWorld(position_);
     if (pos.x != 0 || pos.y != 0) d.pair("pos", pos.x, pos.y);
     if (!ignoreAnchor_ && anchor_ != defaultAnchor()) d.pair("anchor", anchor_.x, anchor_.y);
-    if (size_.width != 0 || size_.height != 0) d.pair("size", size_.width, size_.height, 'x');
+    if (size_ != defaultSize()) d.pair("size", size_.width, size_.height, 'x');
     if (scaleX_ != 1 || scaleY_ != 1) {
         if (scaleX_ == scaleY_) d.num("scale", scaleX_);
         else d.pair("scale", scaleX_, scaleY_);

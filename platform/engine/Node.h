@@ -90,9 +90,9 @@ public:
     Vec2 toLocal(const Vec2& world) const { return worldToNode().apply(world); }
     Vec2 toWorld(const Vec2& local) const { return nodeToWorld().apply(local); }
     // In the parent's space.
-    Rect boundingBox() const;
+    virtual Rect boundingBox() const;
     // In world space.
-    Rect worldBoundingBox() const;
+    virtual Rect worldBoundingBox() const;
 
     // --- lifecycle ---
     virtual void onEnter();
@@ -137,6 +137,8 @@ public:
     virtual const std::string* shownText() const { return nullptr; }
     // The anchor a node of this kind starts with (dumps print differences).
     virtual Vec2 defaultAnchor() const { return Vec2(0, 0); }
+    // The size a node of this kind has on its own (a sprite: its frame's).
+    virtual Size defaultSize() const { return Size(); }
 
 protected:
     void markTransformDirty() { ++localVersion_; }

@@ -9,6 +9,8 @@
 
 #include "framework/Base/Singleton.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/ParallaxNode.h"
 
 namespace eng::test {
 
@@ -154,5 +156,101 @@ Vec2 Headless::worldPos(const Node* n) {
 Rect Headless::worldRect(const Node* n) { return n ? n->worldBoundingBox() : Rect(); }
 
 const std::vector<plat::LogEntry>& Headless::platformLog() const { return plat::state().platformLog.entries(); }
+
+// --- input ---
+
+namespace {
+// Eager-drain runs free what nothing holds after every injected event.
+void afterEvent(Runtime& rt) {
+    if (rt.config().eagerDrain) rt.pool().drain();
+}
+}  // namespace
+
+void Headless::touchDown(int id, const Vec2& pt) {
+    dispatcher().touchBegan(id, pt);
+    afterEvent(*rt_);
+}
+
+void Headless::touchMove(int id, const Vec2& pt) {
+    dispatcher().touchMoved(id, pt);
+    afterEvent(*rt_);
+}
+
+void Headless::touchUp(int id, const Vec2& pt) {
+    dispatcher().touchEnded(id, pt);
+    afterEvent(*rt_);
+}
+
+void Headless::touchCancel(int id, const Vec2& pt) {
+    dispatcher().touchCancelled(id, pt);
+    afterEvent(*rt_);
+}
+
+void Headless::tap(const Vec2& pt) {
+    touchDown(0, pt);
+    step(1);
+    touchUp(0, pt);
+}
+
+bool Headless::tap(const Node* node) {
+    if (!node) return false;
+    tap(worldCentre(node));
+    return true;
+}
+
+void Headless::drag(const Vec2& from, const Vec2& to, int steps) {
+    if (steps < 1) steps = 1;
+    touchDown(0, from);
+    for (int i = 1; i <= steps; ++i) {
+        step(1);
+        float t = float(i) / float(steps);
+        touchMove(0, from + (to - from) * t);
+    }
+    step(1);
+    touchUp(0, to);
+}
+
+void Headless::keyPress(int code) {
+    dispatcher().keyPressed(code);
+    afterEvent(*rt_);
+    dispatcher().keyReleased(code);
+    afterEvent(*rt_);
+}
+
+void Headless::back() { keyPress(KeyCode::BACK); }
+
+Headless::TouchTarget Headless::topTouchTarget(const Vec2& pt) const {
+    EventDispatcher::Target t = dispatcher().topTouchTarget(pt);
+    TouchTarget out;
+    out.node = t.node;
+    out.swallows = t.swallows;
+    out.multi = t.listener && t.listener->kind() == EventListener::Kind::Multi;
+    return out;
+}
+
+Vec2 Headless::worldCentre(const Node* n) {
+    if (!n) return {};
+    // Parallax children are where the next visit would put them.
+    std::vector<const ParallaxNode*> parallax;
+    for (const Node* p = n->parent(); p; p = p->parent())
+        if (auto* pn = dynamic_cast<const ParallaxNode*>(p)) parallax.push_back(pn);
+    for (auto it = parallax.rbegin(); it != parallax.rend(); ++it) (*it)->updatePositions();
+    return n->toWorld(Vec2(n->contentSize().width / 2, n->contentSize().height / 2));
+}
+
+// --- recorders ---
+
+AudioEngine& Headless::audio() { return rt_->service<AudioEngine>(); }
+
+HttpManualResponder& Headless::http() {
+    HttpClient& client = rt_->service<HttpClient>();
+    if (auto* manual = dynamic_cast<HttpManualResponder*>(client.responder())) return *manual;
+    auto manual = std::make_unique<HttpManualResponder>();
+    HttpManualResponder& ref = *manual;
+    client.setResponder(std::move(manual));
+    return ref;
+}
+
+KeyValueStore& Headless::kv() { return rt_->service<KeyValueStore>(); }
 
 }  // namespace eng::test

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "platform/app/Jni.h"
+#include "platform/engine/AudioEngine.h"
 #include "platform/engine/Dump.h"
+#include "platform/engine/HttpClient.h"
+#include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
 
@@ -78,8 +81,48 @@ public:
     static Rect worldRect(const Node* n);
 
     // --- input: touches, keys, keyboard text (between frames, design points) ---
+    // Each touch call is one event; tap is down, one frame, up (a node is
+    // tapped at its world centre); drag moves in steps, a frame before each.
+    void touchDown(int id, const Vec2& pt);
+    void touchMove(int id, const Vec2& pt);
+    void touchUp(int id, const Vec2& pt);
+    void touchCancel(int id, const Vec2& pt);
+    void tap(const Vec2& pt);
+    // False (nothing sent) for a null node.
+    bool tap(const Node* node);
+    void drag(const Vec2& from, const Vec2& to, int steps = 10);
+    // Pressed, then released, to every running key listener.
+    void keyPress(int code);
+    void back();
+    // The first listener in dispatch order that passes the engine's checks at
+    // pt (running, not paused; for a widget: visible, enabled, hit); calls no
+    // listener. node is null when nobody would take the touch.
+    struct TouchTarget {
+        const Node* node = nullptr;
+        bool swallows = false;
+        bool multi = false;
+    };
+    TouchTarget topTouchTarget(const Vec2& pt) const;
+    static Vec2 worldCentre(const Node* n);
 
     // --- recorders: audio, jni, http, store, draw ---
+    // The audio engine with its record of calls; finish(id) ends a sound by
+    // itself, declareDuration(file, s) times a file.
+    AudioEngine& audio();
+    // This run's fake Java VM: static calls with decoded arguments, and the
+    // registered methods with their scripted results.
+    plat::FakeJvm& jni() { return plat::FakeJvm::current(); }
+    // From the first call on, requests wait here instead of going to the
+    // network, until respond(i, code, body, error) answers one (delivered in
+    // the next frame).
+    HttpManualResponder& http();
+    // The key-value store; raw(key), keys(), describe() show what it holds.
+    KeyValueStore& kv();
+
+private:
+    plat::JvmScope jvmScope_;  // a fresh fake VM for each run
+
+public:
 
     // --- logs and assets ---
     const std::vector<plat::LogEntry>& platformLog() const;

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/engine/AudioEngine.h"
+#include "platform/engine/Scheduler.h"
+#include "tests/support/BareScene.h"
+
+using namespace eng;
+using eng::test::Headless;
+using eng::test::HeadlessConfig;
+
+namespace {
+
+std::string fixtures() {
+    const char* s = std::getenv("CORE_SOURCE_DIR");
+    return std::string(s ? s : ".") + "/tests/fixtures/engine/";
+}
+
+HeadlessConfig config(AssetPolicy policy) {
+    HeadlessConfig c;
+    c.assetRoot = fixtures();
+    c.assets = policy;
+    return c;
+}
+
+struct Finished {
+    int id;
+    std::string file;
+    uint64_t frame;
+};
+
+struct Audio : ::testing::Test {
+    Headless h{config(AssetPolicy::Strict)};
+    Scene* scene = test::startBareScene(h);
+    AudioEngine& audio = h.audio();
+    std::vector<Finished> finished;
+
+    int playWithCallback(const std::string& file, bool loop = false) {
+        int id = audio.play(file, loop, 1.0f);
+        audio.onFinish(id, [this](int i, const std::string& f) { finished.push_back({i, f, h.frame()}); });
+        return id;
+    }
+};
+
+TEST_F(Audio, ASoundEndsOnFrameTimeAndItsCallbackRunsThroughTheMainThreadQueue) {
+    audio.declareDuration("sounds/click.wav", 1.0f);
+    uint64_t start = h.frame();
+    int id = playWithCallback("sounds/click.wav");
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(audio.state(id), AudioEngine::PLAYING);
+    // Main-thread functions queued this frame run before the finish callback.
+    bool queuedEarlierRan = false;
+    h.step(59);
+    EXPECT_TRUE(finished.empty()) << "ended early";
+    EXPECT_EQ(audio.state(id), AudioEngine::PLAYING);
+    h.runtime().scheduler().performInMainThread([&] { queuedEarlierRan = finished.empty(); });
+    h.step(1);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_TRUE(queuedEarlierRan);
+    EXPECT_EQ(finished[0].id, id);
+    EXPECT_EQ(finished[0].file, "sounds/click.wav");
+    EXPECT_EQ(finished[0].frame, start + 60);
+    EXPECT_EQ(audio.state(id), AudioEngine::ERROR);
+    h.step(120);
+    EXPECT_EQ(finished.size(), 1u);
+    ASSERT_EQ(audio.callsOf("finish").size(), 1u);
+    EXPECT_EQ(audio.callsOf("finish")[0].frame, start + 60);
+}
+
+TEST_F(Audio, ASoundStartedInsideAFrameBeginsCountingInTheNext) {
+    audio.declareDuration("sounds/click.wav", 0.5f);
+    struct Starter : Node {
+        std::function<void()> fn;
+        void update(float) override {
+            if (fn) fn();
+            fn = nullptr;
+        }
+    };
+    auto* s = create<Starter>();
+    scene->addChild(s);
+    s->scheduleUpdate();
+    uint64_t playFrame = 0;
+    s->fn = [&] {
+        playFrame = h.frame();
+        playWithCallback("sounds/click.wav");
+    };
+    h.step(40);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].frame, playFrame + 30);
+}
+
+TEST_F(Audio, StopEndsASoundWithoutItsFinishCallback) {
+    audio.declareDuration("sounds/click.wav", 1.0f);
+    int a = playWithCallback("sounds/click.wav");
+    int b = playWithCallback("sounds/click.wav");
+    int c = playWithCallback("sounds/click.wav");
+    h.advance(0.5f);
+    audio.stop(a);
+    EXPECT_EQ(audio.state(a), AudioEngine::ERROR);
+    h.advance(2.0f);
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_EQ(finished[0].id, b);
+    EXPECT_EQ(finished[1].id, c);
+    // stopAll, too, calls nobody.
+    finished.clear();
+    playWithCallback("sounds/click.wav");
+    playWithCallback("sounds/click.wav");
+    audio.stopAll();
+    h.advance(2.0f);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_TRUE(audio.activeIds().empty());
+}
+
+TEST_F(Audio, APausedSoundHoldsItsPlaceAndALoopNeverEnds) {
+    audio.declareDuration("sounds/click.wav", 1.0f);
+    int once = playWithCallback("sounds/click.wav");
+    int loop = playWithCallback("sounds/click.wav", true);
+    h.step(30);
+    audio.pause(once);
+    EXPECT_EQ(audio.state(once), AudioEngine::PAUSED);
+    h.step(300);
+    EXPECT_TRUE(finished.empty());
+    uint64_t resumed = h.frame();
+    audio.resume(once);
+    h.step(40);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].id, once);
+    EXPECT_EQ(finished[0].frame, resumed + 30);
+    EXPECT_EQ(audio.state(loop), AudioEngine::PLAYING);
+    // pauseAll and resumeAll reach every sound.
+    audio.pauseAll();
+    EXPECT_EQ(audio.state(loop), AudioEngine::PAUSED);
+    audio.resumeAll();
+    EXPECT_EQ(audio.state(loop), AudioEngine::PLAYING);
+}
+
+TEST_F(Audio, ATestCanEndASoundThatHasNoDeclaredDuration) {
+    int id = playWithCallback("sounds/click.wav");
+    h.advance(30.0f);
+    EXPECT_TRUE(finished.empty()) << "a file with no declared duration plays on";
+    uint64_t at = h.frame();
+    EXPECT_TRUE(audio.finish(id));
+    EXPECT_TRUE(finished.empty()) << "the callback waits for the frame";
+    h.step(1);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].frame, at + 1);
+    EXPECT_FALSE(audio.finish(id));
+}
+
+TEST_F(Audio, FilesThatCannotPlayGiveMinusOneInStrictMode) {
+    const char* bad[] = {"", "sounds/missing.ogg", "sounds/empty.ogg", "sounds/notes.mp3", "../outside.wav"};
+    for (const char* f : bad) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(audio.play(f, false, 1.0f), -1);
+    }
+    EXPECT_TRUE(h.missingAssets().empty());
+    EXPECT_TRUE(audio.activeIds().empty());
+}
+
+TEST(AudioLenient, AnyNamedSoundPlaysForOneSecondAndIsListed) {
+    Headless h(config(AssetPolicy::Lenient));
+    test::startBareScene(h);
+    AudioEngine& audio = h.audio();
+    EXPECT_EQ(audio.play("", false, 1.0f), -1);
+    uint64_t start = h.frame();
+    int ids[] = {audio.play("bgm/lobby.mp3", false, 0.5f), audio.play("sounds/notes.mp3", false, 1.0f)};
+    std::vector<uint64_t> ends;
+    for (int id : ids) {
+        ASSERT_GT(id, 0);
+        audio.onFinish(id, [&](int, const std::string&) { ends.push_back(h.frame()); });
+    }
+    h.step(70);
+    EXPECT_EQ(ends, (std::vector<uint64_t>{start + 60, start + 60}));
+    EXPECT_EQ(h.missingAssets(), (std::vector<std::string>{"sound bgm/lobby.mp3", "sound sounds/notes.mp3"}));
+}
+
+TEST_F(Audio, EveryCallIsRecordedWithItsFrame) {
+    audio.preload("sounds/click.wav");
+    EXPECT_TRUE(audio.isCached("sounds/click.wav"));
+    h.step(2);
+    int id = audio.play("sounds/click.wav", true, 1.7f);
+    audio.setVolume(id, 0.25f);
+    EXPECT_FLOAT_EQ(audio.volume(id), 0.25f);
+    h.step(1);
+    audio.pause(id);
+    audio.resume(id);
+    audio.stop(id);
+    audio.uncache("sounds/click.wav");
+    audio.uncacheAll();
+    EXPECT_FALSE(audio.isCached("sounds/click.wav"));
+    const auto& c = audio.calls();
+    std::vector<std::string> ops;
+    for (const auto& e : c) ops.push_back(e.op);
+    EXPECT_EQ(ops, (std::vector<std::string>{"preload", "play", "volume", "pause", "resume", "stop", "uncache",
+                                             "uncacheAll"}));
+    uint64_t f0 = c[0].frame;
+    EXPECT_EQ(c[1].frame, f0 + 2);
+    EXPECT_EQ(c[1].id, id);
+    EXPECT_TRUE(c[1].loop);
+    EXPECT_FLOAT_EQ(c[1].volume, 1.0f) << "volume is clamped to 0..1";
+    EXPECT_FLOAT_EQ(c[2].volume, 0.25f);
+    EXPECT_EQ(c[3].frame, f0 + 3);
+    EXPECT_EQ(c[5].file, "sounds/click.wav");
+}
+
+}  // namespace

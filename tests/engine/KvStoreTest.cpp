@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "platform/engine/KeyValueStore.h"
+#include "tests/support/Headless.h"
+
+using namespace eng;
+using eng::test::Headless;
+using eng::test::HeadlessConfig;
+
+namespace {
+
+// A writable directory that outlives the runs made over it, as the phone's does.
+struct Device {
+    std::string dir;
+    Device() {
+        char t[] = "/tmp/core-kv-XXXXXX";
+        dir = mkdtemp(t);
+        dir += "/";
+    }
+    ~Device() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::unique_ptr<Headless> launch() const {
+        HeadlessConfig cfg;
+        cfg.writablePath = dir;
+        return std::make_unique<Headless>(cfg);
+    }
+};
+
+bool engineLogHas(Headless& h, const std::string& needle) {
+    for (const auto& e : h.engineLog())
+        if (e.text.find(needle) != std::string::npos) return true;
+    return false;
+}
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+std::vector<uint8_t> blob(size_t n, uint8_t seed) {
+    std::vector<uint8_t> b(n);
+    for (size_t i = 0; i < n; ++i) b[i] = uint8_t(seed + i * 7);
+    return b;
+}
+
+TEST(KvStore, ValuesOfEveryTypeSurviveARelaunch) {
+    Device phone;
+    std::vector<uint8_t> settings = blob(512, 3);
+    {
+        auto h = phone.launch();
+        KeyValueStore& kv = h->kv();
+        kv.setBool("DATA_VIBRATE", false);
+        kv.setInteger("count", -123456);
+        kv.setFloat("SOUND_DATA_SOUND_VOLUME", 0.35f);
+        kv.setString("name", "caf\xc3\xa9 \"quoted\"");
+        kv.setData("option_setting", settings);
+        kv.setData("empty_blob", nullptr, 0);
+        EXPECT_TRUE(kv.flush());
+        kv.setInteger("late", 7);  // never flushed by hand: a clean exit writes it
+    }
+    auto h = phone.launch();
+    KeyValueStore& kv = h->kv();
+    EXPECT_FALSE(kv.getBool("DATA_VIBRATE", true));
+    EXPECT_EQ(kv.getInteger("count"), -123456);
+    EXPECT_FLOAT_EQ(kv.getFloat("SOUND_DATA_SOUND_VOLUME", 1.0f), 0.35f);
+    EXPECT_EQ(kv.getString("name"), "caf\xc3\xa9 \"quoted\"");
+    EXPECT_EQ(kv.getData("option_setting"), settings);
+    EXPECT_TRUE(kv.has("empty_blob"));
+    EXPECT_TRUE(kv.getData("empty_blob", {1}).empty());
+    EXPECT_EQ(kv.getInteger("late"), 7);
+    // Absent keys give the caller's default.
+    EXPECT_TRUE(kv.getBool("never", true));
+    EXPECT_EQ(kv.getInteger("never", 42), 42);
+    EXPECT_FLOAT_EQ(kv.getFloat("never", 1.0f), 1.0f);
+    EXPECT_EQ(kv.getString("never", "dflt"), "dflt");
+    EXPECT_TRUE(kv.getData("never").empty());
+}
+
+TEST(KvStore, AValueReadAsAnotherTypeGivesTheDefault) {
+    Headless h;
+    h.kv().setString("volume", "0.5");
+    EXPECT_FLOAT_EQ(h.kv().getFloat("volume", 1.0f), 1.0f);
+    EXPECT_TRUE(engineLogHas(h, "ERROR KeyValueStore: key \"volume\" holds a string"));
+    EXPECT_EQ(h.kv().getString("volume"), "0.5");
+}
+
+// Damage done to one value file between two runs.
+struct Damage {
+    const char* what;
+    void (*apply)(const std::string& file);
+    const char* reason;
+};
+
+void truncateTo(const std::string& f, off_t n) { ASSERT_EQ(::truncate(f.c_str(), n), 0); }
+
+const Damage kDamages[] = {
+    {"truncated mid-value", [](const std::string& f) { truncateTo(f, 20); }, "length does not match the file"},
+    {"cut to the header", [](const std::string& f) { truncateTo(f, 5); }, "no header"},
+    {"emptied", [](const std::string& f) { truncateTo(f, 0); }, "no header"},
+    {"one byte flipped", [](const std::string& f) {
+         std::fstream s(f, std::ios::in | std::ios::out | std::ios::binary);
+         s.seekp(30);
+         s.put('\x55');
+     }, "checksum mismatch"},
+    {"overwritten with text", [](const std::string& f) { std::ofstream(f, std::ios::trunc) << "hello"; }, "no header"},
+};
+
+TEST(KvStore, ADamagedValueReadsAsAbsentAndTheOthersSurvive) {
+    for (const Damage& d : kDamages) {
+        SCOPED_TRACE(d.what);
+        Device phone;
+        std::string victim;
+        {
+            auto h = phone.launch();
+            h->kv().setData("client_data", blob(512, 9));
+            h->kv().setData("chatting_block_list", blob(1300, 1));
+            h->kv().setInteger("SOUND_DATA_BGM_ON", 1);
+            ASSERT_TRUE(h->kv().flush());
+            victim = h->kv().fileFor("client_data");
+        }
+        d.apply(victim);
+        auto h = phone.launch();
+        EXPECT_FALSE(h->kv().has("client_data"));
+        EXPECT_TRUE(h->kv().getData("client_data").empty());
+        EXPECT_TRUE(engineLogHas(*h, std::string("ERROR KeyValueStore: damaged value for key \"client_data\" (") +
+                                         d.reason + ")"));
+        EXPECT_EQ(h->kv().getData("chatting_block_list"), blob(1300, 1));
+        EXPECT_EQ(h->kv().getInteger("SOUND_DATA_BGM_ON"), 1);
+        // Storing it again rebuilds it.
+        h->kv().setData("client_data", blob(512, 2));
+        ASSERT_TRUE(h->kv().flush());
+        h.reset();
+        EXPECT_EQ(phone.launch()->kv().getData("client_data"), blob(512, 2));
+    }
+}
+
+TEST(KvStore, AWriteThatNeverReachedItsRenameLeavesTheOldValue) {
+    Device phone;
+    std::string file;
+    {
+        auto h = phone.launch();
+        h->kv().setInteger("level", 5);
+        ASSERT_TRUE(h->kv().flush());
+        file = h->kv().fileFor("level");
+    }
+    // A crash mid-write leaves only the temporary file, half written.
+    std::ofstream(file + ".tmp", std::ios::binary) << "KV1\x02";
+    auto h = phone.launch();
+    EXPECT_EQ(h->kv().getInteger("level"), 5);
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+    EXPECT_FALSE(engineLogHas(*h, "ERROR"));
+}
+
+TEST(KvStore, EightyOneFlushesOfAGrowingStoreWriteOnlyTheChangedKeys) {
+    Device phone;
+    auto h = phone.launch();
+    KeyValueStore& kv = h->kv();
+    std::map<std::string, ino_t> inodes;
+    for (int type = 1; type <= 81; ++type) {
+        std::string key = "common_data_" + std::to_string(type);
+        kv.setData(key, blob(size_t(200 + type * 13), uint8_t(type)));
+        // A value set again unchanged is no change.
+        if (type > 1) kv.setData("common_data_1", blob(213, 1));
+        ASSERT_TRUE(kv.flush());
+        ASSERT_EQ(kv.lastFlushKeys(), std::vector<std::string>{key}) << "flush " << type;
+        EXPECT_EQ(kv.filesWritten(), uint64_t(type));
+        for (const auto& [k, ino] : inodes) ASSERT_EQ(inodeOf(kv.fileFor(k)), ino) << k << " rewritten at " << type;
+        inodes[key] = inodeOf(kv.fileFor(key));
+        ASSERT_NE(inodes[key], ino_t(0));
+    }
+    // Changing one old key rewrites that one alone.
+    kv.setData("common_data_40", blob(10, 0));
+    ASSERT_TRUE(kv.flush());
+    EXPECT_EQ(kv.lastFlushKeys(), std::vector<std::string>{"common_data_40"});
+    EXPECT_NE(inodeOf(kv.fileFor("common_data_40")), inodes["common_data_40"]);
+    EXPECT_EQ(inodeOf(kv.fileFor("common_data_41")), inodes["common_data_41"]);
+    // Nothing changed: nothing written.
+    ASSERT_TRUE(kv.flush());
+    EXPECT_TRUE(kv.lastFlushKeys().empty());
+    EXPECT_EQ(kv.filesWritten(), 82u);
+    size_t files = 0;
+    for (auto& e : std::filesystem::directory_iterator(kv.directory())) files += e.is_regular_file();
+    EXPECT_EQ(files, 81u);
+}
+
+TEST(KvStore, KeysAreKeptInsideTheStoreWhateverTheirSpelling) {
+    Device phone;
+    const std::vector<std::string> keys = {"../../escape", "/etc/passwd", "a/b", "x.tmp", ".", "sp ace", "\xed\x95\x9c"};
+    {
+        auto h = phone.launch();
+        for (size_t i = 0; i < keys.size(); ++i) h->kv().setInteger(keys[i], int(i) + 100);
+        ASSERT_TRUE(h->kv().flush());
+        for (auto& k : keys) {
+            std::string f = h->kv().fileFor(k);
+            EXPECT_EQ(f.rfind(h->kv().directory(), 0), 0u) << k;
+            EXPECT_EQ(f.find('/', h->kv().directory().size()), std::string::npos) << k;
+        }
+    }
+    // Only the store's folder was written.
+    size_t entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(phone.dir)) {
+        ++entries;
+        EXPECT_EQ(e.path().filename(), "kv");
+    }
+    EXPECT_EQ(entries, 1u);
+    auto h = phone.launch();
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(h->kv().getInteger(keys[i]), int(i) + 100) << keys[i];
+}
+
+}  // namespace

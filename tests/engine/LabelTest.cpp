@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Label.h"
+#include "tests/support/BareScene.h"
+
+using namespace eng;
+using eng::test::Headless;
+
+namespace {
+
+std::string fixtures() {
+    std::string f = __FILE__;
+    return f.substr(0, f.rfind("/tests/")) + "/tests/fixtures/engine";
+}
+
+test::HeadlessConfig config(AssetPolicy p) {
+    test::HeadlessConfig c;
+    c.assetRoot = fixtures();
+    c.assets = p;
+    return c;
+}
+
+TEST(Labels, SizesComeFromTheDocumentedMetric) {
+    Headless h{config(AssetPolicy::Strict)};
+    struct Case {
+        const char* what;
+        std::string text;
+        float size;
+        Size box;
+        Size want;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"ASCII advances half the size", "Hello", 20, {}, {50, 24}, {"Hello"}},
+        {"empty", "", 20, {}, {0, 0}, {}},
+        {"Hangul: 3 code points in 9 bytes", "\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4", 20, {}, {60, 24},
+         {"\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4"}},
+        {"Latin-1 letter is wide", "A\xc3\xa9", 20, {}, {30, 24}, {"A\xc3\xa9"}},
+        {"mixed CJK and ASCII", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e" "abc", 10, {}, {45, 12},
+         {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e" "abc"}},
+        {"four-byte code point", "\xf0\x9f\x98\x80", 20, {}, {20, 24}, {"\xf0\x9f\x98\x80"}},
+        {"stray byte", "a\xff", 20, {}, {30, 24}, {"a\xff"}},
+        {"sequence cut short: two stray bytes", "\xe6\x97", 20, {}, {40, 24}, {"\xe6\x97"}},
+        {"overlong encoding of '/'", "\xc0\xaf", 20, {}, {40, 24}, {"\xc0\xaf"}},
+        {"new lines", "a\nbcd", 20, {}, {30, 48}, {"a", "bcd"}},
+        {"wraps at words", "aaa bbb ccc", 20, {80, 0}, {80, 48}, {"aaa bbb", "ccc"}},
+        {"the box is the size", "aaa bbb ccc", 20, {80, 100}, {80, 100}, {"aaa bbb", "ccc"}},
+        {"a long word breaks at characters", "abcdefghij", 20, {45, 0}, {45, 72}, {"abcd", "efgh", "ij"}},
+        {"a word too long for a line starts a new one, then breaks", "ab abcdefgh x", 20, {40, 0}, {40, 96},
+         {"ab", "abcd", "efgh", "x"}},
+        {"text without spaces wraps at code points", "\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4\xeb\x9d\xbc", 20,
+         {50, 0}, {50, 48}, {"\xea\xb0\x80\xeb\x82\x98", "\xeb\x8b\xa4\xeb\x9d\xbc"}},
+        {"a glyph wider than the box still goes on a line", "\xea\xb0\x80\xeb\x82\x98", 20, {5, 0}, {5, 48},
+         {"\xea\xb0\x80", "\xeb\x82\x98"}},
+        {"no wrapping with only a height", "aaa bbb", 20, {0, 50}, {70, 50}, {"aaa bbb"}},
+    };
+    for (const auto& c : cases) {
+        Label* l = Label::create(c.text, "", c.size, c.box);
+        ASSERT_NE(l, nullptr) << c.what;
+        EXPECT_EQ(l->contentSize(), c.want) << c.what << ": " << l->contentSize().width << "x"
+                                            << l->contentSize().height;
+        EXPECT_EQ(l->lines(), c.lines) << c.what;
+        EXPECT_EQ(l->text(), c.text) << c.what << ": bytes kept as given";
+    }
+}
+
+TEST(Labels, TheSameTextDoesNoNewLayout) {
+    Headless h{config(AssetPolicy::Strict)};
+    Label* l = Label::create("Score", "fonts/plain.ttf", 30);
+    ASSERT_NE(l, nullptr);
+    uint64_t n = l->layoutCount();
+    l->setText("Score");
+    l->setFontSize(30);
+    l->setBox(Size());
+    EXPECT_EQ(l->layoutCount(), n);
+    l->setText("Score!");
+    EXPECT_EQ(l->layoutCount(), n + 1);
+    EXPECT_EQ(l->contentSize(), Size(90, 36));
+    l->setFontSize(10);
+    EXPECT_EQ(l->contentSize(), Size(30, 12));
+    l->setBox(Size(20, 0));
+    EXPECT_EQ(l->lineCount(), 2u);
+    EXPECT_EQ(l->layoutCount(), n + 3);
+}
+
+TEST(Labels, FontsFollowTheAssetPolicy) {
+    struct Case {
+        const char* font;
+        AssetPolicy policy;
+        bool made;
+        const char* noted;
+    } cases[] = {
+        {"fonts/plain.ttf", AssetPolicy::Strict, true, ""},
+        {"fonts/missing.ttf", AssetPolicy::Strict, false, ""},
+        {"fonts/missing.TTF", AssetPolicy::Lenient, true, "font fonts/missing.TTF"},
+        {"Arial", AssetPolicy::Strict, true, ""},  // a system font
+        {"", AssetPolicy::Strict, true, ""},
+    };
+    for (const auto& c : cases) {
+        Headless h{config(c.policy)};
+        Label* l = Label::create("x", c.font, 12);
+        EXPECT_EQ(l != nullptr, c.made) << c.font;
+        std::vector<std::string> noted;
+        if (*c.noted) noted.push_back(c.noted);
+        EXPECT_EQ(h.missingAssets(), noted) << c.font;
+    }
+}
+
+TEST(Labels, CharMapsAreCellsWideAndOneCellHigh) {
+    Headless h{config(AssetPolicy::Strict)};
+    Label* l = Label::charMap("digits.png", 14, 20, '0');
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->contentSize(), Size(0, 0));
+    l->setText("1234");
+    EXPECT_EQ(l->contentSize(), Size(56, 20));
+    l->setText("9");
+    EXPECT_EQ(l->contentSize(), Size(14, 20));
+    EXPECT_EQ(Label::charMap("missing_digits.png", 14, 20, '0'), nullptr);
+}
+
+TEST(Labels, TestsMayInstallAnotherMetric) {
+    Headless h{config(AssetPolicy::Strict)};
+    TextMetric m;
+    m.advance = [](uint32_t, float) { return 7.0f; };
+    m.lineHeight = [](float size) { return size; };
+    TextMetrics::get().install(m);
+    Label* l = Label::create("abc\n\xea\xb0\x80", "", 16);
+    EXPECT_EQ(l->contentSize(), Size(21, 32));
+    TextMetrics::get().reset();
+    l->setText("abc");
+    EXPECT_EQ(l->contentSize(), Size(24, 19.2f));
+}
+
+TEST(Labels, ShownTextsAreFoundWhereTheyAre) {
+    Headless h{config(AssetPolicy::Strict)};
+    Scene* scene = test::startBareScene(h);
+    Node* panel = create<Node>();
+    panel->setPosition(100, 100);
+    scene->addChild(panel);
+    Label* shown = Label::create("OK", "", 20);
+    shown->setPosition(50, 10);
+    panel->addChild(shown);
+    Label* hidden = Label::create("Hidden", "", 20);
+    hidden->setVisible(false);
+    panel->addChild(hidden);
+    EXPECT_EQ(h.labelsWithText("Hidden").size(), 1u);
+    auto texts = h.visibleTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "OK");
+    EXPECT_EQ(texts[0].world, Vec2(150, 110));
+}
+
+}  // namespace
