@@ -53,8 +53,9 @@ function(core_test_dir dir)
   add_executable(${exe} ${srcs})
   target_link_libraries(${exe} PRIVATE ${T_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
+  # Tests run from the source folder, so fixtures are found by relative path.
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "TZ=UTC\\;CORE_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS "${dir}\\;${T_LABELS}")
+    PROPERTIES ENVIRONMENT "TZ=UTC" LABELS "${dir}")
 endfunction()

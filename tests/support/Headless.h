@@ -11,6 +11,7 @@
 
 #include "platform/app/Jni.h"
 #include "platform/engine/AudioEngine.h"
+#include "platform/engine/Draw.h"
 #include "platform/engine/Dump.h"
 #include "platform/engine/HttpClient.h"
 #include "platform/engine/KeyValueStore.h"
@@ -118,6 +119,8 @@ public:
     HttpManualResponder& http();
     // The key-value store; raw(key), keys(), describe() show what it holds.
     KeyValueStore& kv();
+    // The recorded debug-drawing primitives.
+    draw::Recorder& draw() { return draw::Recorder::get(); }
 
 private:
     plat::JvmScope jvmScope_;  // a fresh fake VM for each run
