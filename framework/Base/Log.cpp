@@ -15,6 +15,7 @@ const char* Log::BaseName(const char* path) {
 }
 
 void Log::PrintV(int level, const char* format, va_list ap) {
+    if (level == LOG_DEBUG && !debugEnabled_) return;
     struct tm t = Clock::GetTimeSt(Clock::GetCurrentTimeS());
     std::memset(buffer_, 0, sizeof buffer_);
     // Longer messages are cut at 1023 bytes.

@@ -19,11 +19,15 @@ public:
     bool CreateFile() { return true; }
     // The file name without its folders, as log lines print it.
     static const char* BaseName(const char* path);
+    // Lines printed with LOG_DEBUG can be switched off (benchmarks); on by default.
+    static void SetDebugEnabled(bool on) { debugEnabled_ = on; }
+    static bool DebugEnabled() { return debugEnabled_; }
 
     static constexpr int kBufferSize = 1024;
 
 private:
     static char buffer_[kBufferSize];
+    static inline bool debugEnabled_ = true;
 };
 
 // Source file, function and line for the "%s,%s,%d," head of a log format.

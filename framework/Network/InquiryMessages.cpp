@@ -1,0 +1,68 @@
+#include "framework/Network/InquiryMessages.h"
+
+#include <cstring>
+
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Network/Channel.h"
+#include "framework/Network/HostField.h"
+#include "framework/Network/MessageReceiver.h"
+#include "framework/Network/MessageTable.h"
+
+namespace {
+
+bool HandleHelloRes(RowCall& c) {
+    // reserved int32, lobbyPort int32, lobbyHostLength int8, lobbyHost char[33]
+    char host[kHostFieldSize];
+    int length = 0;
+    if (!ReadHostField(c.packet, 8, 9, host, length)) return false;
+    c.receiver.SetLobbyInfo(c.packet.i32(4), host, length);
+    return true;
+}
+
+bool HandleHelloFail(RowCall& c) {
+    int code = c.packet.i16(0);
+    if (code == 7) {
+        c.receiver.ShowUpdateNotice();
+        return true;
+    }
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,errorCode:%d", LOG_SRC, code);
+    c.receiver.FinishGame();
+    return true;
+}
+
+bool HandleDisconnectNotify(RowCall& c) {
+    int code = c.packet.i16(0);
+    if (code == 0) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,errorCode:%d", LOG_SRC, code);
+    c.receiver.FinishGame();
+    return true;
+}
+
+bool HandleAcceptNotify(RowCall& c) {
+    if (Log::DebugEnabled())
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,inquiry accept", LOG_SRC);
+    if (c.channel) c.channel->Send(InquiryMessage::HelloReq, {kClientReleaseVersion});
+    return true;
+}
+
+bool HandleAcceptFail(RowCall& c) {
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,lobby accept failure", LOG_SRC);
+    c.receiver.FinishGame();
+    return true;
+}
+
+constexpr MessageRow kRows[] = {
+    C2S(InquiryMessage::HelloReq, "HelloReq").Fields("i32"),
+    S2C(InquiryMessage::HelloRes, "HelloRes").Fixed(42).Received().Hook(HandleHelloRes),
+    S2C(InquiryMessage::HelloFail, "HelloFail").Fixed(2).Received().Hook(HandleHelloFail),
+    S2C(InquiryMessage::DisconnectNotify, "DisconnectNotify").Fixed(2).Received().Hook(HandleDisconnectNotify),
+    S2C(InquiryMessage::AcceptNotify, "AcceptNotify").AnyBody().Hook(HandleAcceptNotify),
+    S2C(InquiryMessage::AcceptFail, "AcceptFail").AnyBody().Hook(HandleAcceptFail),
+};
+
+}  // namespace
+
+MessageRowSpan InquiryMessageRows() { return RowSpan(kRows); }
+
+bool AddInquiryMessages(MessageTable& table) { return table.Add(InquiryMessageRows()); }

@@ -1,0 +1,117 @@
+#include "framework/Network/LobbyMessages.h"
+
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/ByteReader.h"
+#include "framework/Network/Channel.h"
+#include "framework/Network/HostField.h"
+#include "framework/Network/MessageReceiver.h"
+#include "framework/Network/MessageTable.h"
+
+namespace {
+
+bool HandleHelloRes(RowCall& c) {
+    GameServerDescInfo servers[GameServerDescInfo::kListCount];
+    int first = -1;
+    // The row checked the length: ten whole records.
+    ByteReader r(c.packet.body(), c.packet.bodyLength());
+    for (int i = 0; i < GameServerDescInfo::kListCount; ++i) {
+        servers[i].serverNo = r.i8();
+        servers[i].status = r.i8();
+        servers[i].serverLanguageType = r.i8();
+        r.bytes(servers[i].rest, sizeof servers[i].rest);
+        if (first < 0 && servers[i].serverNo > 0) first = i;
+    }
+    // No server to offer: the list is not kept and no keep-alive starts.
+    if (first < 0) return false;
+    if (Log::DebugEnabled())
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,serverNo %d status %d", LOG_SRC, servers[first].serverNo,
+               servers[first].status);
+    c.receiver.StartKeepAlive(0, 15, 40);
+    c.receiver.SetServerList(servers, GameServerDescInfo::kListCount);
+    int state = c.receiver.ProcessLoginState();
+    if (state == 1) {
+        c.receiver.ShowSelectLanguage(true);
+    } else if (state == 2 || state == 3) {
+        c.receiver.ToController(PacketBase(0, kServerListReadyEvent, nullptr, 0));
+    }
+    if (Log::DebugEnabled())
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,serverLanguageType : %d", LOG_SRC, servers[first].serverLanguageType);
+    return true;
+}
+
+bool HandleHelloFail(RowCall& c) {
+    if (c.packet.i16(0) == 7) c.receiver.ShowUpdateNotice();
+    return true;
+}
+
+bool HandleDisconnectNotify(RowCall& c) {
+    int code = c.packet.i16(0);
+    if (code == 0) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,errorCode:%d", LOG_SRC, code);
+    c.receiver.FinishGame();
+    return true;
+}
+
+bool HandleAcceptNotify(RowCall& c) {
+    if (Log::DebugEnabled())
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,lobby accept", LOG_SRC);
+    if (c.channel) c.channel->Send(LobbyMessage::HelloReq, {kLobbyClientKind});
+    return true;
+}
+
+bool HandleAcceptFail(RowCall& c) {
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,lobby accept failure", LOG_SRC);
+    c.receiver.FinishGame();
+    return true;
+}
+
+bool HandleEnterGameServerRes(RowCall& c) {
+    // status int8; gamePort int32; gameHostLength int8; gameHost char[33];
+    // arenaPort int32; arenaHostLength int8; arenaHost char[33]
+    int status = c.packet.i8(0);
+    if (status == 0 || status == 2) {
+        c.receiver.ShowServerMaintenanceNotice();
+        return true;
+    }
+    char game[kHostFieldSize], arena[kHostFieldSize];
+    int gameLength = 0, arenaLength = 0;
+    // Both addresses or neither: half a pair would open a broken connection.
+    if (!ReadHostField(c.packet, 5, 6, game, gameLength) || !ReadHostField(c.packet, 43, 44, arena, arenaLength))
+        return false;
+    c.receiver.SetGameInfo(c.packet.i32(1), game, gameLength);
+    c.receiver.SetArenaInfo(c.packet.i32(39), arena, arenaLength);
+    return true;
+}
+
+bool HandleEnterGameServerFail(RowCall& c) {
+    int code = c.packet.i16(0);
+    if (code == 8)
+        c.receiver.ShowUpdateNotice();
+    else if (code == 9)
+        c.receiver.ShowServerMaintenanceNotice();
+    return true;
+}
+
+constexpr MessageRow kRows[] = {
+    C2S(LobbyMessage::HelloReq, "HelloReq").Fields("u8").SendLog("Send"),
+    S2C(LobbyMessage::HelloRes, "HelloRes")
+        .Fixed(290)
+        .ReceivedText("LobbyPacketHandler::HandleHelloRes received")
+        .Hook(HandleHelloRes),
+    S2C(LobbyMessage::HelloFail, "HelloFail").Fixed(2).ErrorCode().Hook(HandleHelloFail),
+    S2C(LobbyMessage::DisconnectNotify, "DisconnectNotify").Fixed(2).Received().Hook(HandleDisconnectNotify),
+    S2C(LobbyMessage::AcceptNotify, "AcceptNotify").AnyBody().Hook(HandleAcceptNotify),
+    S2C(LobbyMessage::AcceptFail, "AcceptFail").AnyBody().Hook(HandleAcceptFail),
+    C2S(LobbyMessage::EnterServerReq, "EnterServerReq").Fields("u8 i32").SendLog("Send"),
+    S2C(LobbyMessage::EnterGameServerRes, "EnterGameServerRes").Fixed(77).Hook(HandleEnterGameServerRes),
+    S2C(LobbyMessage::EnterGameServerFail, "EnterGameServerFail").Fixed(2).ErrorCode().Hook(HandleEnterGameServerFail),
+    C2S(LobbyMessage::PingReq, "PingReq").Fields("").SendLog("send"),
+    S2C(LobbyMessage::PingRes, "PingRes").Fixed(0),
+};
+
+}  // namespace
+
+MessageRowSpan LobbyMessageRows() { return RowSpan(kRows); }
+
+bool AddLobbyMessages(MessageTable& table) { return table.Add(LobbyMessageRows()); }

@@ -1,0 +1,285 @@
+// The rows of a connection's messages, in the words its message tables use:
+// id, name, direction, body rule (fixed size, header plus entries times a
+// count, or any), the "received" log line, the refusal line's spelling, what
+// the handling does in order (receivers, unwait, toast, failure codes, and a
+// hook for whatever the row says in plain words), and for requests their
+// field list and wait flag. Rows are constant data; one dispatcher and one
+// sender act on them.
+//
+//   S2C(22, "BuyPotionRes").Fixed(5).Received().ToWorld().ToController().Unwait()
+//   C2S(21, "BuyPotionReq").Fields("i8 i16 i16").Wait()
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class MessageReceiver;
+class Channel;
+class PacketBase;
+class Session;
+struct MessageRow;
+
+enum class MessageDir : uint8_t { ToServer, ToClient };
+
+enum class BodyRule : uint8_t {
+    Unfilled,  // no handler yet: received as an unknown id
+    Fixed,     // body length must equal size
+    Counted,   // size bytes of leading fields, then count x entrySize
+    Any,       // not checked
+};
+
+enum class ReceivedLog : uint8_t { None, Received, Empty, Text };
+
+// What a failure code without a row of its own shows.
+enum class Unlisted : uint8_t {
+    Nothing,
+    ErrorCodeText,   // the text "error code %d"
+    ErrorcodeText,   // the text "errorcode %d"
+    ErrorCodeAlias,  // the alias "ErrorCode %d", looked up
+    FixedAlias,      // one alias for every other code
+};
+
+enum class Word : uint8_t {
+    Hook,            // the row's plain words
+    World,           // World::ProcessPacket
+    Controller,      // GameController::ProcessPacket
+    User,            // User::ProcessPacket
+    Unwait,          // hide the response-waiting overlay
+    Toast,           // the row's toast alias as a system message
+    ErrorCode,       // ERROR "errorCode:%d"
+    ErrorCodeDebug,  // DEBUG "errorCode:%d"
+    FailCodes,       // the code's alias by the row's failure-code table
+};
+
+struct FailCode {
+    int32_t code;
+    const char* alias;
+};
+
+struct FailTable {
+    const FailCode* codes = nullptr;
+    uint16_t count = 0;
+    Unlisted unlisted = Unlisted::Nothing;
+    const char* fixedAlias = nullptr;
+};
+
+template <size_t N>
+constexpr FailTable Fails(const FailCode (&codes)[N], Unlisted unlisted, const char* fixedAlias = nullptr) {
+    return FailTable{codes, uint16_t(N), unlisted, fixedAlias};
+}
+
+// What a hook is given. The packet is the decoded body; the channel is the
+// connection's sender (null when there is none).
+struct RowCall {
+    const MessageRow& row;
+    Session* session;
+    const PacketBase& packet;
+    MessageReceiver& receiver;
+    Channel* channel;
+    // "Handle" and the message name, for log lines.
+    const char* fn;
+};
+
+// Returns false to stop the words after it.
+using RowHook = bool (*)(RowCall& call);
+
+struct RowAction {
+    Word word = Word::Hook;
+    RowHook hook = nullptr;
+};
+
+constexpr const char* kInvalidBodyLine = "invalid body, packetBodySize:%d, receivedBodySize:%d";
+constexpr const char* kInalidBodyLine = "inalid body, packetBodySize:%d, receivedBodySize:%d";
+
+// Called only when a row is given more words than it can hold, which makes
+// the row's constant initialisation fail to compile.
+void MessageRowHasTooManyWords();
+
+struct MessageRow {
+    static constexpr int kMaxActions = 10;
+
+    uint16_t id = 0;
+    const char* name = "";
+    MessageDir dir = MessageDir::ToClient;
+
+    BodyRule rule = BodyRule::Unfilled;
+    // Fixed: the body length. Counted: the length of the leading fields.
+    uint16_t size = 0;
+    // Counted: where the count lies among the leading fields, its width, and
+    // the size of one entry; entries begin after the leading fields.
+    uint16_t countOffset = 0;
+    uint16_t entrySize = 0;
+    uint8_t countBytes = 2;
+    // The list's own refusal line, with the count, count x entry size and the
+    // body length less the leading fields.
+    const char* listLine = nullptr;
+    // Largest count the receivers can take (0: only the 32,767-byte bound).
+    int16_t maxCount = 0;
+
+    ReceivedLog received = ReceivedLog::None;
+    const char* receivedText = nullptr;
+    const char* refusal = kInvalidBodyLine;
+
+    RowAction actions[kMaxActions] = {};
+    uint8_t actionCount = 0;
+
+    const char* toast = nullptr;
+    int8_t toastType = 0;
+    float toastSeconds = 0.85f;
+    FailTable fails = {};
+    // Width of the failure code at body offset 0 (2 as a rule, some 4).
+    uint8_t codeBytes = 2;
+
+    // Travels unscrambled on a scrambled connection.
+    bool clear = false;
+
+    // Requests: the body fields (i8 u8 i16 u16 i32 u32 i64 u64 f32 f64, cN a
+    // zero-padded char[N], bN raw bytes[N]); null while no sender exists.
+    const char* fields = nullptr;
+    bool wait = false;
+    // DEBUG line the sender logs after sending.
+    const char* sendLog = nullptr;
+
+    // --- builders ---
+    constexpr MessageRow Fixed(uint16_t n) const {
+        MessageRow r = *this;
+        r.rule = BodyRule::Fixed;
+        r.size = n;
+        return r;
+    }
+    constexpr MessageRow AnyBody() const {
+        MessageRow r = *this;
+        r.rule = BodyRule::Any;
+        return r;
+    }
+    // header: length of the leading fields; the count is a signed int16 at
+    // countOffset among them; entries follow the leading fields.
+    constexpr MessageRow Counted(uint16_t header, uint16_t countAt, uint16_t entry, const char* line) const {
+        MessageRow r = *this;
+        r.rule = BodyRule::Counted;
+        r.size = header;
+        r.countOffset = countAt;
+        r.entrySize = entry;
+        r.listLine = line;
+        return r;
+    }
+    constexpr MessageRow CountIsByte() const {
+        MessageRow r = *this;
+        r.countBytes = 1;
+        return r;
+    }
+    constexpr MessageRow MaxCount(int16_t n) const {
+        MessageRow r = *this;
+        r.maxCount = n;
+        return r;
+    }
+    constexpr MessageRow Received() const {
+        MessageRow r = *this;
+        r.received = ReceivedLog::Received;
+        return r;
+    }
+    constexpr MessageRow ReceivedEmpty() const {
+        MessageRow r = *this;
+        r.received = ReceivedLog::Empty;
+        return r;
+    }
+    constexpr MessageRow ReceivedText(const char* text) const {
+        MessageRow r = *this;
+        r.received = ReceivedLog::Text;
+        r.receivedText = text;
+        return r;
+    }
+    constexpr MessageRow Inalid() const {
+        MessageRow r = *this;
+        r.refusal = kInalidBodyLine;
+        return r;
+    }
+    constexpr MessageRow Then(Word w, RowHook hook = nullptr) const {
+        MessageRow r = *this;
+        if (r.actionCount >= kMaxActions) {
+            MessageRowHasTooManyWords();
+            return r;
+        }
+        r.actions[r.actionCount].word = w;
+        r.actions[r.actionCount].hook = hook;
+        ++r.actionCount;
+        return r;
+    }
+    constexpr MessageRow Hook(RowHook hook) const { return Then(Word::Hook, hook); }
+    constexpr MessageRow ToWorld() const { return Then(Word::World); }
+    constexpr MessageRow ToController() const { return Then(Word::Controller); }
+    constexpr MessageRow ToUser() const { return Then(Word::User); }
+    constexpr MessageRow Unwait() const { return Then(Word::Unwait); }
+    constexpr MessageRow ErrorCode() const { return Then(Word::ErrorCode); }
+    constexpr MessageRow ErrorCodeDebug() const { return Then(Word::ErrorCodeDebug); }
+    constexpr MessageRow Toast(const char* alias, int8_t type = 0, float seconds = 0.85f) const {
+        MessageRow r = Then(Word::Toast);
+        r.toast = alias;
+        r.toastType = type;
+        r.toastSeconds = seconds;
+        return r;
+    }
+    constexpr MessageRow FailCodes(FailTable table, uint8_t bytes = 2) const {
+        MessageRow r = Then(Word::FailCodes);
+        r.fails = table;
+        r.codeBytes = bytes;
+        return r;
+    }
+    constexpr MessageRow CodeBytes(uint8_t bytes) const {
+        MessageRow r = *this;
+        r.codeBytes = bytes;
+        return r;
+    }
+    constexpr MessageRow Clear() const {
+        MessageRow r = *this;
+        r.clear = true;
+        return r;
+    }
+    constexpr MessageRow Fields(const char* f) const {
+        MessageRow r = *this;
+        r.fields = f;
+        return r;
+    }
+    constexpr MessageRow Wait() const {
+        MessageRow r = *this;
+        r.wait = true;
+        return r;
+    }
+    constexpr MessageRow SendLog(const char* text) const {
+        MessageRow r = *this;
+        r.sendLog = text;
+        return r;
+    }
+
+    constexpr bool HasWord(Word w) const {
+        for (int i = 0; i < actionCount; ++i)
+            if (actions[i].word == w) return true;
+        return false;
+    }
+};
+
+// A server message (S>C) and a request (C>S).
+constexpr MessageRow S2C(uint16_t id, const char* name) {
+    MessageRow r;
+    r.id = id;
+    r.name = name;
+    r.dir = MessageDir::ToClient;
+    return r;
+}
+constexpr MessageRow C2S(uint16_t id, const char* name) {
+    MessageRow r;
+    r.id = id;
+    r.name = name;
+    r.dir = MessageDir::ToServer;
+    return r;
+}
+
+struct MessageRowSpan {
+    const MessageRow* rows;
+    size_t count;
+};
+
+template <size_t N>
+constexpr MessageRowSpan RowSpan(const MessageRow (&rows)[N]) {
+    return MessageRowSpan{rows, N};
+}

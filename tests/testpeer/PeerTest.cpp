@@ -1,0 +1,121 @@
+// The test peer's own code: scenario lines, field encoding, its splitter,
+// and what it records and refuses from a client.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "tools/testpeer/lib/Peer.h"
+#include "tools/testpeer/lib/Scenario.h"
+#include "tools/testpeer/lib/Values.h"
+#include "tools/testpeer/lib/Wire.h"
+
+using namespace testpeer;
+
+namespace {
+
+std::string encoded(const std::vector<std::string>& tokens, const Vars& vars = {}) {
+    std::vector<uint8_t> out;
+    std::string err;
+    if (!encode(tokens, vars, out, err)) return "error: " + err;
+    return hex(out);
+}
+
+TEST(PeerValues, FieldsEncodeLittleEndianAndPadded) {
+    Vars v = {{"lobby_port", "27001"}, {"host", "127.0.0.1"}, {"twice", "${lobby_port}"}};
+    EXPECT_EQ(encoded({"i8:-1", "u8:255", "i16:-2", "u16:0x1234", "i32:${lobby_port}", "i64:1"}, v),
+              "ffff" "feff" "3412" "79690000" "0100000000000000");
+    EXPECT_EQ(encoded({"text5:\"a b\"", "text4:${host}"}, {{"host", "ab"}}), "6120620000" "61620000");
+    EXPECT_EQ(encoded({"f32:1.5", "bytes3:0a", "zeros:2", "hex:beef", "u16:${twice}"}, v), "0000c03f" "0a0000" "0000" "beef" "7969");
+}
+
+TEST(PeerValues, BadFieldsAreScenarioErrors) {
+    for (const char* bad : {"i8:128", "u8:-1", "i16:x", "text3:\"abcd\"", "bytes2:abc", "text:abc", "w32:1", "i32:${nope}", "plain"}) {
+        EXPECT_EQ(encoded({bad}).rfind("error: ", 0), 0u) << bad;
+    }
+}
+
+TEST(PeerScenario, LinesAreCheckedWithTheirNumbers) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"listen a\nsend 2\n", "scenario line 2: a step before any \"on NAME\""},
+        {"listen a\non b\n", "scenario line 2: on NAME with a declared listener"},
+        {"listen a\non a\njump 3\n", "scenario line 3: unknown step \"jump\""},
+        {"listen a\non a\nsplit maybe\n", "scenario line 3: split on|off"},
+        {"listen a\nlisten a\n", "scenario line 2: listener a declared twice"},
+        {"listen a clear=5,x\n", "scenario line 1: bad clear id x"},
+        {"listen a\non a\nsend 70000\n", "scenario line 3: send ID [FIELDS]"},
+    };
+    for (auto& c : cases) {
+        Scenario s;
+        std::string err;
+        EXPECT_FALSE(parseScenario(c.text, s, err)) << c.text;
+        EXPECT_EQ(err, c.error);
+    }
+    Scenario s;
+    std::string err;
+    ASSERT_TRUE(parseScenario("listen a key=k clear=5,7 # comment\non a\nsend 2 text3:\"#\" # it is text\nexpect 1 any\n", s, err)) << err;
+    ASSERT_EQ(s.steps.size(), 2u);
+    EXPECT_EQ(s.steps[0].fields, std::vector<std::string>({"text3:\"#\""}));
+    EXPECT_TRUE(s.steps[1].anyBody);
+    EXPECT_EQ(s.listeners[0].clear, std::set<int>({5, 7}));
+}
+
+TEST(PeerWire, SplitterTakesFramesAndStopsAtBadSizes) {
+    Splitter sp;
+    std::vector<uint8_t> b = frameBytes(3, {});
+    std::vector<uint8_t> f2 = frameBytes(9, {1, 2});
+    b.insert(b.end(), f2.begin(), f2.end());
+    b.insert(b.end(), {0x02, 0x00, 0x05});
+    sp.push(b.data(), 5);
+    Frame f;
+    unsigned bad = 0;
+    ASSERT_EQ(sp.next(f, bad), Splitter::Result::Frame);
+    EXPECT_EQ(f.id, 3);
+    EXPECT_EQ(sp.next(f, bad), Splitter::Result::NeedMore);
+    sp.push(b.data() + 5, b.size() - 5);
+    ASSERT_EQ(sp.next(f, bad), Splitter::Result::Frame);
+    EXPECT_EQ(f.body, std::vector<uint8_t>({1, 2}));
+    EXPECT_EQ(sp.next(f, bad), Splitter::Result::BadSize);
+    EXPECT_EQ(bad, 2u);
+    EXPECT_EQ(keyFromNumbers({7, 42, 999}), "007042999");
+    EXPECT_EQ(keyFromNumbers({1000, 0, 0}), "");
+}
+
+TEST(PeerLockstep, RecordsClientFramesAndRefusesABadOne) {
+    Peer p;
+    std::string err;
+    ASSERT_TRUE(p.loadSettings("k = 1 2 3\n", err));
+    ASSERT_TRUE(p.loadScenario("listen s key=k clear=7\non s\naccept 5\nexpect 7 u8:1\nexpect 20 i16:300\nexpect 21\n", err)) << err;
+    ASSERT_TRUE(p.start(err)) << err;
+    EXPECT_EQ(p.pump(0), Peer::State::Blocked);
+
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(uint16_t(p.port("s")));
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    EXPECT_EQ(p.pump(200), Peer::State::Blocked);
+    uint8_t accept[4];
+    ASSERT_EQ(::recv(fd, accept, 4, MSG_WAITALL), 4);
+    EXPECT_EQ(hex(accept, 4), "04000500");
+
+    std::vector<uint8_t> hello = frameBytes(7, {1});  // in clear
+    std::vector<uint8_t> scrambled = frameBytes(20, {0x2c, 0x01});
+    applyKey(scrambled.data() + 4, 2, "001002003");
+    std::vector<uint8_t> bad = {0x02, 0x00, 0x15, 0x00};
+    for (auto* v : {&hello, &scrambled, &bad}) ::send(fd, v->data(), v->size(), MSG_NOSIGNAL);
+    EXPECT_EQ(p.pump(200), Peer::State::Failed);
+    EXPECT_EQ(p.error(), "s: the client sent a frame of size 2");
+    EXPECT_EQ(p.records(), std::vector<std::string>({"s 0500070001", "s 060014002c01", "s !bad-size 2"}));
+    ::close(fd);
+}
+
+}  // namespace
