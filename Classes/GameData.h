@@ -1,0 +1,122 @@
+// The client's data store: keeps the 81 server tables current and parsed.
+// The game server's hello answer gives the version it holds of each table;
+// stale tables are downloaded one at a time, kept scrambled and compressed in
+// the engine's key-value store between runs, and parsed into the one
+// CommonData container.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/Base/Singleton.h"
+
+class CommonData;
+namespace tinyxml2 {
+class XMLDocument;
+}
+
+// The version of a table in the cache (0: none, or rejected) and the one the
+// game server announced (0 before its hello answer). Stale when they differ.
+struct CommonDataInfo {
+    int16_t storedVersion = 0;
+    int16_t serverVersion = 0;
+};
+
+// Where the store reaches the game connection and the screens. The game
+// channel, the panel manager and the controller plug in here; a call with
+// nothing plugged in sends and shows nothing.
+struct GameDataLinks {
+    std::function<void(int16_t type)> sendDownloadDataReq;  // GameChannel::SendDownloadDataReq
+    std::function<void()> showUpdateNotice;                 // PanelManager::ShowUpdateNotice
+    std::function<void()> showServerMaintenanceNotice;      // PanelManager::ShowServerMaintenanceNotice
+    std::function<void()> hideResponseWaiting;              // GameController::HideResponseWaiting
+};
+
+class GameData : public Singleton<GameData> {
+public:
+    // Creates the version pairs and the container and reads the version of
+    // every cached table.
+    virtual bool Load();
+    // Frees the version pairs and the container; the cache stays.
+    void Release();
+
+    // From the hello answer: the table count and its 82 version slots
+    // (`versions` points at slot 0, which is not read). A count other than 81
+    // changes no version and marks the client as needing an update.
+    void SetCommonDataServerVersion(short count, const short* versions);
+    // True when no table is stale. Otherwise asks for the first stale one and
+    // returns false; a table that stays stale after its retry stops the series
+    // with a notice instead.
+    bool CheckCommonDataVersions();
+    // Stores one downloaded table (the zlib stream as the server sent it;
+    // `data` is scrambled in place) and re-reads its version.
+    bool UpdateCommonData(short type, int size, char* data);
+    // Parses every cached table in full.
+    bool LoadAllCommonData();
+
+    // Every version pair back to (0, 0).
+    void ClearCommonDataInfos();
+    // Empties the cached contents release, raid info and raid schedule tables
+    // so the next check downloads them again.
+    void ClearContentsRelease();
+
+    // The last hello answer announced another table count than this client's.
+    bool IsCommonDataUpdateRequired() const { return updateRequired_; }
+    // Tables that differed at the last hello answer, and the ones downloaded
+    // since; the title scene shows them as progress.
+    uint32_t GetStaleTableCount() const { return staleTableCount; }
+    uint32_t GetDownloadedTableCount() const { return downloadedTableCount; }
+    // The version pair of a type 1..81; null before Load or for another type.
+    const CommonDataInfo* GetCommonDataInfo(int type) const;
+    CommonData* GetCommonData() const { return tables_.get(); }
+
+    void SetLinks(GameDataLinks links) { links_ = std::move(links); }
+
+    // The cached table under a key, unscrambled and inflated; "" when absent
+    // or unreadable.
+    std::string getCommonData(const char* key) const;
+    // A zlib stream inflated; "" (and an ERROR line) when it is not complete.
+    static std::string decompressString(const unsigned char* data, long size);
+
+    // At most this many downloads of one table per hello answer.
+    static constexpr int kMaxDownloadsPerTable = 2;
+
+protected:
+    GameData();
+    virtual ~GameData();
+
+private:
+    friend class Singleton<GameData>;
+
+    bool loadCommonData(int type, bool versionOnly);
+    int loadTextRef(tinyxml2::XMLDocument& document);
+    // A download that left the table unreadable: go on with the series here,
+    // since the handler asks for nothing after a failed update.
+    void downloadFailed(short type);
+    void stopDownloads(int type);
+    void resetDownloadSeries();
+
+    // Where the store calls out (see GameDataLinks).
+    void SendDownloadDataReq(int16_t type);
+    void ShowUpdateNotice();
+    void ShowServerMaintenanceNotice();
+    void HideResponseWaiting();
+
+    std::unique_ptr<CommonData> tables_;
+    std::unique_ptr<CommonDataInfo[]> infos_;  // by CommonDataType - 1
+    uint32_t staleTableCount = 0;
+    uint32_t downloadedTableCount = 0;
+
+    // The download series of the last hello answer.
+    uint8_t downloads_[82] = {};  // requests sent per type
+    bool counted_[82] = {};       // types already counted as downloaded
+    int16_t pendingType_ = 0;     // the type last asked for, 0 when none
+    bool seriesStopped_ = false;
+    bool updateRequired_ = false;
+    bool updateNoticeShown_ = false;
+
+    std::string cacheKey_;  // 22 letters and digits and a zero byte
+    GameDataLinks links_;
+};

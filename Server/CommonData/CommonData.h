@@ -1,0 +1,202 @@
+// The data tables shared with the game server: one container that owns every
+// table's rows and answers lookups. The data store creates one, calls
+// Initialize once, then fills it table by table: ClearData(type) followed by
+// the table's loader, first in version-only mode, later in full.
+//
+// Each loader returns the table's version (a signed 16-bit value in an int),
+// or 0 (a binary loader: the refused count) when it rejects the table.
+//
+// Each table family has one source file with its readers, lookups and checks
+// (EquipmentTables.cpp, ...) and one header with its row structs
+// (EquipmentTables.h), which comes with the family's rows. This header only
+// names the rows, so that it stays cheap to include.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "Server/CommonData/CommonDataType.h"
+
+namespace tinyxml2 {
+class XMLDocument;
+}
+
+struct CommonRuleData;
+struct WeaponData;
+struct ArmorData;
+struct AccessoryData;
+struct EquipmentEnhanceProbData;
+struct EquipmentEnhanceCostData;
+struct WeaponEnhanceValueData;
+struct ArmorEnhanceValueData;
+struct AccessoryEnhanceValueData;
+struct FieldData;
+struct MonsterData;
+struct RegionMapData;
+struct RaidInfoData;
+struct RaidScheduleData;
+struct RaidRewardData;
+struct BossChallengeRewardData;
+struct DungeonPassData;
+struct EnhanceBonusGroupData;
+struct EnhanceBonusScheduleData;
+struct TranscendUpgradeData;
+struct EquipmentComposeData;
+struct SkillShowData;
+struct SkillEffectData;
+struct ScarecrowData;
+struct FeverData;
+struct PotionData;
+struct GroceryData;
+struct CraftData;
+struct RandomBoxData;
+struct RandomRewardGroupData;
+struct RandomRewardData;
+struct ShopData;
+struct IAPData;
+struct PackageData;
+struct VipData;
+struct PackageEventData;
+struct AccessoryEventData;
+struct RandomBoxEventData;
+struct MinigameRankingRewardData;
+struct MinigameDiceRewardData;
+struct BingoRewardData;
+struct EventRankingData;
+struct ContentQuotaData;
+struct ContentsReleaseData;
+struct PremiumBenefitsData;
+struct AppearanceData;
+struct CostumeData;
+struct CostumeAbilityData;
+struct CostumeScheduleData;
+struct StampData;
+struct PetData;
+struct GuildEmblemData;
+struct GuildContributionGiftData;
+struct PaladinUpgradeCostData;
+struct MissionData;
+struct AttendanceData;
+struct MiniAttendanceData;
+struct KingdomQuestData;
+struct RandomQuestData;
+struct RandomProbInfoData;
+struct DuelLeagueData;
+struct DuelRankingRewardData;
+struct DuelRewardData;
+struct RankingRewardData;
+struct ScoreRewardData;
+struct SkillData;
+struct SkillUpgradeData;
+
+// The containers themselves; only the table readers see them.
+struct CommonDataTables;
+
+class CommonData {
+public:
+    CommonData();
+    ~CommonData();
+    CommonData(const CommonData&) = delete;
+    CommonData& operator=(const CommonData&) = delete;
+
+    // Called once, right after construction. Always true.
+    bool Initialize();
+
+    // Frees the rows of one table (a CommonDataType), or of every table for 0,
+    // and empties its lists and map. Values outside 0..81 change nothing.
+    void ClearData(int type);
+
+    // --- loaders, by table family ---
+    // Common rule
+    int LoadCommonRule(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Equipment
+    int LoadWeapon(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadArmor(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadAccessory(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Enhancement
+    int LoadWeaponEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadArmorEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadAccessoryEnhanceProbDataFromBinary(const char* data, size_t size, bool versionOnly);
+    int LoadWeaponEnhanceCostData(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadArmorEnhanceCostData(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadAccessoryEnhanceCostDataFromBinary(const char* data, size_t size, bool versionOnly);
+    int LoadWeaponEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadArmorEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadAccessoryEnhanceValueFromBinary(const char* data, size_t size, bool versionOnly);
+    // Field, monster and region
+    int LoadFieldFromBinary(const char* data, size_t size, bool versionOnly);
+    int LoadMonsterFromBinary(const char* data, size_t size, bool versionOnly);
+    int LoadRegionMap(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Raid, boss challenge and dungeon
+    int LoadRaidInfo(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadRaidSchedule(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadRaidReward(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadBossChallengeReward(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadDungeonPass(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Enhancement bonus, transcend and compose
+    int LoadEnhanceBonusGroup(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadEnhanceBonusSchedule(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadTranscendUpgrade(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadEquipmentCompose(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Skill show and skill effect
+    int LoadSkillShow(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadSkillEffect(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Scarecrow and fever
+    int LoadScarecrow(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadFever(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Potion, grocery and craft
+    int LoadPotion(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadGrocery(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadCraft(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Random boxes and reward groups
+    int LoadRandomBox(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadRandomRewardGroup(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Shop, paid-shop catalogue, package and premium pass
+    int LoadShop(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadIap(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadPackage(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadVip(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Events
+    int LoadPackageEvent(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadAccessoryEvent(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadRandomBoxEvent(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadMinigameRankingReward(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadMinigameDiceReward(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadBingoReward(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadEventRanking(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Content quota, contents release and premium benefits
+    int LoadContentQuota(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadContentsRelease(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadPremiumBeneftis(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Appearance and costume
+    int LoadAppearance(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadCostume(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadCostumeAbility(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadCostumeSchedule(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Stamp, pet and guild
+    int LoadStamp(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadPet(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadGuildEmblem(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadGuildContributionGift(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadPaladinUpgradeCost(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Mission, attendance and quest
+    int LoadMissionFromBinary(const char* data, size_t size, bool versionOnly);
+    int LoadAttendance(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadMiniAttendance(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadKingdomQuest(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadRandomQuest(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadRandomProbInfo(tinyxml2::XMLDocument& document, bool versionOnly);
+    // League and ranking rewards
+    int LoadDuelLeague(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadDuelRankingReward(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadCommonRankingReward(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadCommonScoreReward(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Forbidden words
+    int LoadInsultFromBinary(const char* data, size_t size, bool versionOnly);
+    // Skill and skill upgrade
+    int LoadSkill(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadSkillUpgradeFromBinary(const char* data, size_t size, bool versionOnly);
+
+private:
+    std::unique_ptr<CommonDataTables> t_;
+};

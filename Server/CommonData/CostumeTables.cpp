@@ -1,0 +1,23 @@
+// Appearance and costume tables.
+//
+// Until their fields are parsed, these readers take only the version, with
+// the rules of each mode; their rows stay empty.
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataTables.h"
+#include "Server/CommonData/TableXml.h"
+
+int CommonData::LoadAppearance(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}
+
+int CommonData::LoadCostume(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}
+
+int CommonData::LoadCostumeAbility(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}
+
+int CommonData::LoadCostumeSchedule(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}

@@ -1,0 +1,23 @@
+// League and ranking reward tables.
+//
+// Until their fields are parsed, these readers take only the version, with
+// the rules of each mode; their rows stay empty.
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataTables.h"
+#include "Server/CommonData/TableXml.h"
+
+int CommonData::LoadDuelLeague(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}
+
+int CommonData::LoadDuelRankingReward(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}
+
+int CommonData::LoadCommonRankingReward(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}
+
+int CommonData::LoadCommonScoreReward(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}

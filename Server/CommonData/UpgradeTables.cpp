@@ -1,0 +1,23 @@
+// Enhancement bonus, transcend and compose tables.
+//
+// Until their fields are parsed, these readers take only the version, with
+// the rules of each mode; their rows stay empty.
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataTables.h"
+#include "Server/CommonData/TableXml.h"
+
+int CommonData::LoadEnhanceBonusGroup(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}
+
+int CommonData::LoadEnhanceBonusSchedule(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}
+
+int CommonData::LoadTranscendUpgrade(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}
+
+int CommonData::LoadEquipmentCompose(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+}

@@ -1,0 +1,346 @@
+#include "tests/support/SyntheticCache.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "platform/engine/KeyValueStore.h"
+
+namespace fixtures {
+namespace {
+
+
+bool isBinary(int type) {
+    return type == 2 || type == 13 || type == 18 || type == 19 || type == 25 || type == 57 || type == 58 ||
+           type == 59;
+}
+
+struct Rng {
+    uint64_t s;
+    uint32_t next() {
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return static_cast<uint32_t>(s >> 11);
+    }
+    int range(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1)); }
+};
+
+// Syllables per language, so the texts have the byte lengths of real ones
+// (Latin, Hangul, kana, Han and Thai are 1 and 3 bytes a character).
+const char* const kLatin[] = {"ka", "ri", "mo", "tan", "vel", "dor", "shi", "ra", "lo", "gen", "mir", "ul"};
+const char* const kHangul[] = {"\xea\xb0\x80", "\xeb\x82\x98", "\xeb\x8b\xa4", "\xeb\x9d\xbc", "\xeb\xa7\x88",
+                               "\xeb\xb0\x94"};
+const char* const kKana[] = {"\xe3\x81\x82", "\xe3\x81\x8b", "\xe3\x81\x95", "\xe3\x81\x9f", "\xe3\x81\xaa",
+                             "\xe3\x81\xaf"};
+const char* const kHan[] = {"\xe4\xb8\x80", "\xe4\xba\x8c", "\xe4\xb8\x89", "\xe5\x9b\x9b", "\xe4\xba\x94",
+                            "\xe5\x85\xad"};
+const char* const kThai[] = {"\xe0\xb8\x81", "\xe0\xb8\x82", "\xe0\xb8\x84", "\xe0\xb8\x87", "\xe0\xb8\x88",
+                             "\xe0\xb8\x89"};
+
+template <size_t N>
+void words(Rng& r, const char* const (&syl)[N], int count, std::string& out) {
+    for (int w = 0; w < count; ++w) {
+        if (w) out += ' ';
+        const int n = r.range(1, 4);
+        for (int i = 0; i < n; ++i) out += syl[r.next() % N];
+    }
+}
+
+enum class Kind { Id, Run, Int, Big, Float, Flag, Word, Sentence, Enum };
+
+struct Column {
+    const char* name;
+    Kind kind;
+    const char* const* names = nullptr;
+    int nameCount = 0;
+};
+
+const char* const kEquipmentTypes[] = {"EQUIPMENT_HELMET", "EQUIPMENT_BODY", "EQUIPMENT_SHIELD"};
+const char* const kAccessoryTypes[] = {"EQUIPMENT_RING", "EQUIPMENT_NECKLACE", "EQUIPMENT_EARRING",
+                                       "EQUIPMENT_BELT"};
+const char* const kGrades[] = {"EQUIPMENT_GRADE_NORMAL", "EQUIPMENT_GRADE_RARE", "EQUIPMENT_GRADE_UNIQUE",
+                               "EQUIPMENT_GRADE_LEGEND"};
+const char* const kWeaponTypes[] = {"WEAPON_DAGGER", "WEAPON_SWORD", "WEAPON_AXE", "WEAPON_MACE",
+                                    "WEAPON_SPEAR",  "WEAPON_BOW",   "WEAPON_GUN", "WEAPON_WAND"};
+const char* const kArmorTypes[] = {"ARMOR_LEATHER", "ARMOR_CHAIN", "ARMOR_PLATE"};
+const char* const kRewardTypes[] = {"REWARD_ATTACHMENT_GOLD", "REWARD_ATTACHMENT_DIAMOND",
+                                    "REWARD_ATTACHMENT_EQUIPMENT", "REWARD_ATTACHMENT_ITEM",
+                                    "REWARD_ATTACHMENT_GROCERY", "REWARD_ATTACHMENT_RANDOM_BOX"};
+
+#define ENUM_COL(name, list) Column{name, Kind::Enum, list, static_cast<int>(sizeof(list) / sizeof(list[0]))}
+
+// Columns of the big tables as their readers name them. The other tables get
+// a generic shape; the issue that parses a table gives it its own columns.
+const std::vector<Column>& weaponColumns() {
+    static const std::vector<Column> c = {
+        {"data_id", Kind::Id}, {"equipment_level", Kind::Int}, {"transcend_level", Kind::Int},
+        {"transcend_data_id", Kind::Int}, ENUM_COL("equipment_grade", kGrades), ENUM_COL("weapon_type", kWeaponTypes),
+        {"max_damage", Kind::Float}, {"min_damage", Kind::Float}, {"attack_speed", Kind::Float},
+        {"attack_range", Kind::Float}, {"critical_prob", Kind::Float}, {"critical_damage", Kind::Float},
+        {"balance", Kind::Float}, {"accuracy", Kind::Float}, {"attack_offset_x", Kind::Float},
+        {"attack_offset_y", Kind::Float}, {"one_hand", Kind::Flag}, {"melee", Kind::Flag},
+        {"fixed_enhance_prob", Kind::Float}, {"purchase_price_coin", Kind::Big}, {"sale_price_gold", Kind::Big},
+        {"transform_id", Kind::Int}, {"material_count", Kind::Int}, {"name_alias", Kind::Word},
+        {"icon_img", Kind::Word}, {"spine_attachment", Kind::Word}};
+    return c;
+}
+
+const std::vector<Column>& armorColumns() {
+    static const std::vector<Column> c = {
+        {"data_id", Kind::Id}, {"equipment_level", Kind::Int}, {"transcend_level", Kind::Int},
+        {"transcend_data_id", Kind::Int}, ENUM_COL("armor_type", kArmorTypes),
+        ENUM_COL("equipment_type", kEquipmentTypes), ENUM_COL("equipment_grade", kGrades), {"base_hp", Kind::Int},
+        {"dodge", Kind::Float}, {"defense", Kind::Float}, {"purchase_price_coin", Kind::Big},
+        {"sale_price_gold", Kind::Big}, {"transform_id", Kind::Int}, {"material_count", Kind::Int},
+        {"name_alias", Kind::Word}, {"icon_img", Kind::Word}, {"spine_slot_1", Kind::Word},
+        {"spine_slot_2", Kind::Word}, {"spine_attachment_1", Kind::Word}, {"spine_attachment_2", Kind::Word}};
+    return c;
+}
+
+const std::vector<Column>& accessoryColumns() {
+    static const std::vector<Column> c = {
+        {"data_id", Kind::Id}, {"transcend_level", Kind::Int}, {"transcend_data_id", Kind::Int},
+        ENUM_COL("type", kAccessoryTypes), ENUM_COL("equipment_grade", kGrades), {"hp", Kind::Int},
+        {"weight", Kind::Int}, {"max_damage", Kind::Float}, {"min_damage", Kind::Float},
+        {"attack_speed", Kind::Float}, {"critical_prob", Kind::Float}, {"critical_damage", Kind::Float},
+        {"balance", Kind::Float}, {"accuracy", Kind::Float}, {"dodge", Kind::Float}, {"defense", Kind::Float},
+        {"penetration", Kind::Float}, {"sale_price", Kind::Big}, {"transform_id", Kind::Int},
+        {"material_count", Kind::Int}, {"name_alias", Kind::Word}, {"desc_alias", Kind::Sentence},
+        {"icon_img", Kind::Word}};
+    return c;
+}
+
+const std::vector<Column>& rewardGroupColumns() {
+    static const std::vector<Column> c = {{"group_id", Kind::Run},
+                                          ENUM_COL("reward_type", kRewardTypes),
+                                          {"reward_data_id", Kind::Int},
+                                          {"value", Kind::Big},
+                                          {"additional_value", Kind::Int}};
+    return c;
+}
+
+const std::vector<Column>& genericColumns() {
+    static const std::vector<Column> c = {
+        {"data_id", Kind::Id},      {"group_id", Kind::Int},      {"type", Kind::Int},
+        {"value_1", Kind::Int},     {"value_2", Kind::Int},       {"value_3", Kind::Big},
+        {"rate", Kind::Float},      {"enable", Kind::Flag},       ENUM_COL("reward_type", kRewardTypes),
+        {"reward_value", Kind::Big}, {"name_alias", Kind::Word}, {"icon_img", Kind::Word}};
+    return c;
+}
+
+#undef ENUM_COL
+
+void appendInt(long long v, std::string& out) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void appendCell(const Column& c, int row, Rng& r, std::string& out) {
+    switch (c.kind) {
+        case Kind::Id: appendInt(1 + row % 30000, out); break;
+        case Kind::Run: appendInt(1 + row / 10, out); break;
+        case Kind::Int: appendInt(r.range(0, 9999), out); break;
+        case Kind::Big: appendInt(r.range(0, 2000000000), out); break;
+        case Kind::Float: {
+            const int v = r.range(0, 100000);
+            appendInt(v / 100, out);
+            out += '.';
+            out += static_cast<char>('0' + v % 100 / 10);
+            out += static_cast<char>('0' + v % 10);
+            break;
+        }
+        case Kind::Flag: out += (r.next() & 1) ? "y" : "n"; break;
+        case Kind::Word:
+            words(r, kLatin, 1, out);
+            out += '_';
+            appendInt(row, out);
+            break;
+        case Kind::Sentence: words(r, kLatin, r.range(3, 8), out); break;
+        case Kind::Enum: out += c.names[r.next() % static_cast<uint32_t>(c.nameCount)]; break;
+    }
+}
+
+void element(const char* name, const std::string& text, std::string& out) {
+    out += '<';
+    out += name;
+    out += '>';
+    out += text;
+    out += "</";
+    out += name;
+    out += '>';
+}
+
+std::string xmlTable(int rows, const std::vector<Column>& cols, int16_t version, Rng& r) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
+    std::string cell;
+    for (int i = 0; i < rows; ++i) {
+        out += "  <data>";
+        if (i == 0) element("version", std::to_string(version), out);
+        for (const Column& c : cols) {
+            cell.clear();
+            appendCell(c, i, r, cell);
+            element(c.name, cell, out);
+        }
+        out += "</data>\n";
+    }
+    out += "</root>\n";
+    return out;
+}
+
+// A text table: alias and the eight language columns.
+std::string textTable(int type, int rows, int16_t version, Rng& r) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
+    std::string cell;
+    char alias[48];
+    for (int i = 0; i < rows; ++i) {
+        out += "  <data>";
+        if (i == 0) element("version", std::to_string(version), out);
+        std::snprintf(alias, sizeof alias, "TEXT_%d_ALIAS_%d", type, i);
+        element("alias", alias, out);
+        const int n = r.range(3, 9);
+        cell.clear(); words(r, kLatin, n, cell); element("eng", cell, out);
+        cell.clear(); words(r, kHangul, n, cell); element("kor", cell, out);
+        cell.clear(); words(r, kKana, n, cell); element("jpn", cell, out);
+        cell.clear(); words(r, kHan, n, cell); element("chn_cn", cell, out);
+        cell.clear(); words(r, kHan, n, cell); element("chn_tw", cell, out);
+        cell.clear(); words(r, kLatin, n, cell); element("indonesia", cell, out);
+        cell.clear(); words(r, kLatin, n, cell); element("malaysia", cell, out);
+        cell.clear(); words(r, kThai, n, cell); element("thailand", cell, out);
+        out += "</data>\n";
+    }
+    out += "</root>\n";
+    return out;
+}
+
+std::string latinWord(Rng& r, int maxBytes) {
+    std::string w;
+    words(r, kLatin, 1, w);
+    if (static_cast<int>(w.size()) > maxBytes) w.resize(static_cast<size_t>(maxBytes));
+    return w;
+}
+
+// Binary tables with their record layouts; values are filler.
+std::string binaryTable(int type, int rows, int16_t version, Rng& r) {
+    Bytes b = Bytes::table(version, static_cast<int16_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        const int16_t id = static_cast<int16_t>(1 + i);
+        switch (type) {
+            case 2:  // mission: 33 fixed bytes, then two strings
+                b.i16(static_cast<int16_t>(1 + i / 3)).i8(static_cast<int8_t>(1 + i % 3)).u8(1).i32(r.range(1, 6));
+                b.i8(static_cast<int8_t>(r.range(0, 6))).i16(static_cast<int16_t>(r.range(0, 23))).i32(r.range(1, 9));
+                b.i32(r.range(1, 500)).i32(r.range(1, 14)).i16(static_cast<int16_t>(r.range(0, 999)));
+                b.i64(r.range(1, 100000)).str("MISSION_NAME_" + std::to_string(i)).str(i % 4 ? "" : "achv_" + std::to_string(i));
+                break;
+            case 13:  // forbidden words
+                b.str(latinWord(r, 24));
+                break;
+            case 18:  // field: 205 bytes
+                b.i16(id).zeros(203);
+                break;
+            case 19:  // monster: 120 fixed bytes and six strings
+                b.i16(id).zeros(118);
+                for (int s = 0; s < 6; ++s) b.str(latinWord(r, 16));
+                break;
+            case 25:  // skill upgrade: 152 bytes
+                b.i16(static_cast<int16_t>(1 + i / 10)).i16(static_cast<int16_t>(1 + i % 10)).zeros(148);
+                break;
+            case 57: b.i16(static_cast<int16_t>(1 + i / 4)).zeros(10); break;  // 12 bytes
+            case 58: b.i32(5 + i % 4).zeros(40); break;                        // 44 bytes
+            case 59: b.i16(static_cast<int16_t>(1 + i / 4)).zeros(22); break;  // 24 bytes
+        }
+    }
+    return b.str();
+}
+
+int rowsFor(int type) {
+    if (type >= 35 && type <= 45) return 2500;  // 27,500 aliases in eight languages
+    switch (type) {
+        case 1: return 4500;    // armor
+        case 8: return 3000;    // weapon
+        case 15: return 3000;   // accessory
+        case 31: return 25000;  // reward rows of the random reward groups
+        case 2: return 2000;    // mission steps
+        case 13: return 5000;   // forbidden words
+        case 18: return 400;    // fields
+        case 19: return 1500;   // monsters
+        case 25: return 3000;   // skill upgrade rows
+        case 57: case 59: return 100;
+        case 58: return 8;
+        case 4: return 250;     // common rules
+        default: return 300;
+    }
+}
+
+SyntheticTable makeTable(int t, double scale, int16_t version, bool keepRaw) {
+    // Each table has its own generator, so the tables can be made side by side
+    // and still come out the same.
+    Rng r{0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(t) * 0xBF58476D1CE4E5B9ull)};
+    SyntheticTable st;
+    st.type = t;
+    st.version = version;
+    const int rows = std::max(1, static_cast<int>(std::lround(rowsFor(t) * scale)));
+    if (isBinary(t))
+        st.raw = binaryTable(t, std::min(rows, 32767), version, r);
+    else if (t >= 35 && t <= 45)
+        st.raw = textTable(t, rows, version, r);
+    else if (t == 8)
+        st.raw = xmlTable(rows, weaponColumns(), version, r);
+    else if (t == 1)
+        st.raw = xmlTable(rows, armorColumns(), version, r);
+    else if (t == 15)
+        st.raw = xmlTable(rows, accessoryColumns(), version, r);
+    else if (t == 31)
+        st.raw = xmlTable(rows, rewardGroupColumns(), version, r);
+    else
+        st.raw = xmlTable(rows, genericColumns(), version, r);
+    // Fast compression keeps the generation of the large caches short; any
+    // level makes a valid stream.
+    st.stream = Deflate(st.raw, 1);
+    st.rawSize = st.raw.size();
+    if (!keepRaw) std::string().swap(st.raw);
+    return st;
+}
+
+}  // namespace
+
+std::vector<SyntheticTable> MakeSyntheticTables(double scale, int16_t version, bool keepRaw) {
+    std::vector<SyntheticTable> out(81);
+    const unsigned workers = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    std::atomic<int> next{1};
+    auto work = [&] {
+        for (int t = next++; t <= 81; t = next++) out[static_cast<size_t>(t - 1)] = makeTable(t, scale, version, keepRaw);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned i = 1; i < workers; ++i) pool.emplace_back(work);
+    work();
+    for (auto& th : pool) th.join();
+    return out;
+}
+
+size_t InflatedSize(const std::vector<SyntheticTable>& tables) {
+    size_t n = 0;
+    for (const auto& t : tables) n += t.rawSize;
+    return n;
+}
+
+TableVersions VersionsOf(const std::vector<SyntheticTable>& tables) {
+    TableVersions v{};
+    for (const auto& t : tables)
+        if (t.type >= 1 && t.type <= 81) v[static_cast<size_t>(t.type)] = t.version;
+    return v;
+}
+
+void StoreCacheEntries(eng::KeyValueStore& store, const std::vector<SyntheticTable>& tables,
+                       const std::string& key22) {
+    for (const auto& t : tables) {
+        const std::string entry = Scramble(t.stream, key22);
+        store.setData(StoredKeyOf(t.type), entry.data(), entry.size());
+    }
+}
+
+}  // namespace fixtures

@@ -1,0 +1,262 @@
+// Builders for data-table fixtures: XML and binary tables, cache entries as
+// the phone keeps them, and the game server's hello and download answers.
+// Header-only, so the table tests use them without linking the game. The
+// compression and scrambling here are written from the stored format, not
+// taken from the client, so a slip on one side shows in the tests.
+#pragma once
+
+#include <zlib.h>
+
+#include "platform/app/Platform.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fixtures {
+
+// --- XML tables ---
+
+// One root, one element per record, one child per field, in the order given.
+class XmlTable {
+public:
+    explicit XmlTable(std::string root = "root", std::string recordTag = "data")
+        : root_(std::move(root)), tag_(std::move(recordTag)) {}
+
+    // Starts a record; fields and versions go into the last record.
+    XmlTable& record() {
+        records_.emplace_back();
+        return *this;
+    }
+    XmlTable& record(std::initializer_list<std::pair<const char*, std::string>> fields) {
+        record();
+        for (auto& f : fields) field(f.first, f.second);
+        return *this;
+    }
+    XmlTable& field(const std::string& name, const std::string& text) {
+        if (records_.empty()) record();
+        records_.back().push_back({name, text, true});
+        return *this;
+    }
+    XmlTable& field(const std::string& name, long long value) { return field(name, std::to_string(value)); }
+    // An element without text: <name/>.
+    XmlTable& empty(const std::string& name) {
+        if (records_.empty()) record();
+        records_.back().push_back({name, "", false});
+        return *this;
+    }
+    XmlTable& version(int v) { return field("version", static_cast<long long>(v)); }
+
+    size_t records() const { return records_.size(); }
+
+    std::string text() const {
+        std::string out;
+        out.reserve(64 + records_.size() * 64);
+        out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<" + root_ + ">\n";
+        for (const auto& r : records_) {
+            out += "  <" + tag_ + ">";
+            for (const auto& f : r) {
+                if (!f.hasText) {
+                    out += "<" + f.name + "/>";
+                    continue;
+                }
+                out += "<" + f.name + ">";
+                escape(f.text, out);
+                out += "</" + f.name + ">";
+            }
+            out += "</" + tag_ + ">\n";
+        }
+        out += "</" + root_ + ">\n";
+        return out;
+    }
+
+    static void escape(const std::string& s, std::string& out) {
+        for (char c : s) {
+            switch (c) {
+                case '&': out += "&amp;"; break;
+                case '<': out += "&lt;"; break;
+                case '>': out += "&gt;"; break;
+                default: out += c;
+            }
+        }
+    }
+
+private:
+    struct Field {
+        std::string name, text;
+        bool hasText;
+    };
+    std::string root_, tag_;
+    std::vector<std::vector<Field>> records_;
+};
+
+// --- binary tables and message bodies (packed, little-endian) ---
+
+class Bytes {
+public:
+    Bytes& i8(int8_t v) { return put(static_cast<uint8_t>(v), 1); }
+    Bytes& u8(uint8_t v) { return put(v, 1); }
+    Bytes& i16(int16_t v) { return put(static_cast<uint16_t>(v), 2); }
+    Bytes& i32(int32_t v) { return put(static_cast<uint32_t>(v), 4); }
+    Bytes& i64(int64_t v) { return put(static_cast<uint64_t>(v), 8); }
+    Bytes& f32(float v) {
+        uint32_t b;
+        std::memcpy(&b, &v, 4);
+        return put(b, 4);
+    }
+    Bytes& raw(const std::string& s) {
+        s_ += s;
+        return *this;
+    }
+    Bytes& zeros(size_t n) {
+        s_.append(n, '\0');
+        return *this;
+    }
+    // A table string: 16-bit byte length, then the bytes, no terminator.
+    Bytes& str(const std::string& s) { return i16(static_cast<int16_t>(s.size())).raw(s); }
+    // A table string whose length field says `length` whatever follows.
+    Bytes& strWithLength(int16_t length, const std::string& s) { return i16(length).raw(s); }
+
+    // The binary table header: version, then the record count.
+    static Bytes table(int16_t version, int16_t count) { return Bytes().i16(version).i16(count); }
+
+    const std::string& str() const { return s_; }
+    size_t size() const { return s_.size(); }
+
+private:
+    Bytes& put(uint64_t v, int n) {
+        for (int i = 0; i < n; ++i) s_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return *this;
+    }
+    std::string s_;
+};
+
+// --- cache entries ---
+
+// The table as the game server sends it: a zlib stream (header, deflate data,
+// Adler-32 trailer).
+inline std::string Deflate(const std::string& raw, int level = Z_DEFAULT_COMPRESSION) {
+    uLongf cap = compressBound(static_cast<uLong>(raw.size()));
+    std::string out(cap, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(&out[0]), &cap, reinterpret_cast<const Bytef*>(raw.data()),
+                  static_cast<uLong>(raw.size()), level) != Z_OK)
+        return std::string();
+    out.resize(cap);
+    return out;
+}
+
+// The stored form of a stream: byte i XOR byte (i mod 23) of the 23-byte
+// cache key, whose 23rd byte is the key's terminating zero, so bytes 22, 45,
+// 68, ... stay as they are.
+inline std::string Scramble(const std::string& stream, const std::string& key22) {
+    std::string out = stream;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const size_t k = i % 23;
+        if (k < 22 && k < key22.size()) out[i] = static_cast<char>(out[i] ^ key22[k]);
+    }
+    return out;
+}
+
+// Compress first, scramble second: what the phone keeps for a table.
+inline std::string CacheEntry(const std::string& table, const std::string& key22) {
+    return Scramble(Deflate(table), key22);
+}
+
+// The check that holds for any key: a stored entry has the received bytes at
+// positions 22, 45, 68, ... and the same length. Returns the first position
+// that differs, or -1.
+inline long long FirstUnscrambledMismatch(const std::string& stored, const std::string& received) {
+    if (stored.size() != received.size()) return 0;
+    for (size_t i = 22; i < stored.size(); i += 23)
+        if (stored[i] != received[i]) return static_cast<long long>(i);
+    return -1;
+}
+
+// A cache key for tests, handed to the client through its "table_cache_key"
+// setting.
+inline constexpr const char kTestCacheKey[] = "Fixture0Key1For2Tables";
+inline constexpr const char kCacheKeySetting[] = "table_cache_key";
+
+// The stored key of each type 1..81, written out here rather than taken from
+// the client.
+inline constexpr const char* kStoredKeys[81] = {
+    "data_10_4",    "data_12_6",    "data_13_3",    "data_14_3",    "data_15_3",    "data_16_3",
+    "data_18_3",    "data_19_4",    "data_20_4",    "data_21_6",    "data_22_3",    "data_23_3",
+    "data_24_4",    "data_25_3",    "data_26_4",    "data_27_4",    "data_28_3",    "data_29_9",
+    "data_30_11",   "data_31_3",    "data_33_3",    "data_34_4",    "data_35_3",    "data_36_4",
+    "data_37_5",    "data_38_3",    "data_39_3",    "data_17_3",    "data_32_3",    "data_40_4",
+    "data_a_3",     "data_b_3",     "data_d_4",     "data_i1_1",    "data_map_a_3", "data_map_d_3",
+    "data_map_b_3", "data_map_g_1", "data_map_e_3", "data_map_f_1", "data_map_c_3", "data_map_h_1",
+    "data_map_i_1", "data_map_j_1", "data_map_k_1", "data_f_3",     "data_g_3",     "data_j_3",
+    "data_k_3",     "data_l_3",     "data_m_4",     "data_n_3",     "data_p_3",     "data_q_1",
+    "data_r_1",     "data_s_1",     "data_t_4",     "data_v_4",     "data_u_4",     "data_x_1",
+    "data_y_4",     "data_z_1",     "data_a1_2",    "data_a2_1",    "data_a3_1",    "data_f1_1",
+    "data_m1_1",    "data_a5_1",    "data_a6_1",    "data_a7_1",    "data_a8_1",    "data_b1_1",
+    "data_c1_1",    "data_d1_1",    "data_e1_1",    "data_g1_1",    "data_h1_1",    "data_j1_1",
+    "data_k1_1",    "data_l1_1",    "data_o1_1",
+};
+
+inline const char* StoredKeyOf(int type) { return type >= 1 && type <= 81 ? kStoredKeys[type - 1] : ""; }
+
+// The tables the server sends in the binary form.
+inline bool IsBinaryType(int type) {
+    return type == 2 || type == 13 || type == 18 || type == 19 || type == 25 || type == 57 || type == 58 ||
+           type == 59;
+}
+inline bool IsTextType(int type) { return type >= 35 && type <= 45; }
+
+// A small table of a type carrying `version`: a binary header with one
+// record, a text table with two aliases, or two XML records.
+inline std::string SmallTable(int type, int16_t version) {
+    if (IsBinaryType(type)) return Bytes::table(version, 1).i16(static_cast<int16_t>(type)).zeros(30).str();
+    XmlTable t;
+    if (IsTextType(type)) {
+        t.record().version(version).field("alias", "ALIAS_" + std::to_string(type)).field("eng", "text");
+        t.record().field("alias", "OTHER_" + std::to_string(type)).field("eng", "more text");
+    } else {
+        t.record().version(version).field("data_id", type);
+        t.record().field("data_id", type + 1000);
+    }
+    return t.text();
+}
+
+// --- the game server's answers ---
+
+// Server versions by table type 1..81 (index 0 unused).
+using TableVersions = std::array<int16_t, 82>;
+
+// HelloRes body (170 bytes): table count, 82 version slots (slot 0 unused),
+// client update number, then the two flag bytes.
+inline std::string HelloResBody(const TableVersions& versions, int16_t count = 81, int16_t clientUpdateNo = 0,
+                                uint8_t newAccountsClosed = 0, int8_t skipDataCheck = 0) {
+    Bytes b;
+    b.i16(count);
+    for (int t = 0; t < 82; ++t) b.i16(t == 0 ? 0 : versions[t]);
+    b.i16(clientUpdateNo).u8(newAccountsClosed).i8(skipDataCheck);
+    return b.str();
+}
+
+// DownloadDataRes body: table type, data size, then the data (the stream).
+inline std::string DownloadDataResBody(int16_t type, const std::string& stream) {
+    return Bytes().i16(type).i32(static_cast<int32_t>(stream.size())).raw(stream).str();
+}
+
+// --- log lines ---
+
+// Lines of the platform log that end with `tail`, written from the level word
+// on (",ERROR,count less than 0"), so the source head does not matter.
+inline size_t LoggedCount(const std::string& tail) {
+    size_t n = 0;
+    for (const auto& e : plat::state().platformLog.entries())
+        if (e.text.size() >= tail.size() && e.text.compare(e.text.size() - tail.size(), tail.size(), tail) == 0) ++n;
+    return n;
+}
+inline bool Logged(const std::string& tail) { return LoggedCount(tail) > 0; }
+// Lines whose message contains `part` anywhere.
+inline size_t LoggedContaining(const std::string& part) { return plat::state().platformLog.count(part); }
+
+}  // namespace fixtures
