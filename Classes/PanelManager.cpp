@@ -1,0 +1,5 @@
+#include "Classes/PanelManager.h"
+
+void PanelManager::ShowServerMaintenanceNotice() {}
+void PanelManager::ReleaseAll() {}
+void PanelManager::ProcessPacket(PacketBase*) {}
