@@ -42,7 +42,7 @@ void Controller::ReleaseController() {
 void Controller::initMember() {
     currentScene_ = nullptr;
     outgoingScene_ = nullptr;
-    closePopup_ = nullptr;
+    closePopup_.reset();
     currentSceneType_ = -1;
     sinceLastMessage_ = 0;
     msgQueue_.clear();

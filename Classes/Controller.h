@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/Ref.h"
 
 struct SystemMsgInfo {
     std::string font;
@@ -52,6 +53,7 @@ public:
     eng::Node* outgoingScene() const { return outgoingScene_; }
     int currentSceneType() const { return currentSceneType_; }
     const std::list<SystemMsgData>& systemMessageQueue() const { return msgQueue_; }
+    eng::Node* closePopup() const { return closePopup_.get(); }
 
 protected:
     SystemMsgInfo msgInfo_;
@@ -60,5 +62,6 @@ protected:
     int currentSceneType_ = -1;
     std::list<SystemMsgData> msgQueue_;
     float sinceLastMessage_ = 0;
-    eng::Node* closePopup_ = nullptr;
+    // Held so a popup that left with its scene is never touched after it is freed.
+    eng::RefPtr<eng::Node> closePopup_;
 };
