@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "Classes/Controller.h"
+#include "framework/Base/PacketBase.h"
 
-class PacketBase;
 
 class TutorialPanel;
 class ResponseWaitingPanel;
 
 struct ItemReceiveEffectInfo {
-    int8_t attachmentType = 0;
-    int8_t equipmentType = 0;
+    int32_t attachmentType = 0;  // RewardAttachmentType
+    int32_t equipmentType = 0;   // EquipmentType
     int16_t dataId = 0;
     int64_t amount = 0;
 };
@@ -23,7 +23,8 @@ struct ItemReceiveEffectInfo {
 class GameController : public Controller {
 public:
     struct TouchInfo {
-        int64_t timeMs = 0;
+        float x = 0, y = 0;
+        std::list<int64_t> times;  // oldest first
     };
 
     GameController();
@@ -48,7 +49,20 @@ public:
 
     // Message fan-out to the scene and the panels.
     void ProcessPacket(PacketBase* packet);
+    PacketBase GetOfflineHuntingResultPacket() const;
+    void ShowResponseWaiting();
+    void HideResponseWaiting();
+    void ShowTutorialType(int type);
+    bool IsTutorialVisible() const;
+    void ShowItemReceiveEffect(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount);
     void processItemReceiveEffect(float dt);
+    size_t itemReceiveQueueSize() const { return itemReceiveQueue_.size(); }
+    static std::string GetTimeInfo(int64_t seconds);
+    static std::string GetTimeInfo2(int64_t seconds);
+    void AddTouchInfo(const eng::Vec2& pos);
+    void checkTouchInterval();
+    void ResetTouchInfoList();
+    size_t touchListSize() const { return touchList_.size(); }
 
     TutorialPanel* tutorialPanel() const { return tutorialPanel_; }
     ResponseWaitingPanel* responseWaitingPanel() const { return responseWaitingPanel_; }

@@ -1,5 +1,7 @@
 #include "Classes/PanelManager.h"
 
-void PanelManager::ShowServerMaintenanceNotice() {}
-void PanelManager::ReleaseAll() {}
-void PanelManager::ProcessPacket(PacketBase*) {}
+#include "framework/Base/PacketBase.h"
+
+void PanelManager::ProcessPacket(PacketBase* packet) {
+    if (packet) received_.push_back(packet->type());
+}

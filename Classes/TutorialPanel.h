@@ -8,4 +8,6 @@ public:
     bool init() override;
     void Init(eng::Node* parent);
     void UpdateUi(float dt) {}
+    // Starts a tutorial; the scripts come with the tutorials work.
+    void SetTutorialType(int type) {}
 };

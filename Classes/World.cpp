@@ -2,5 +2,8 @@
 
 void World::Init() {}
 void World::Play(float) {}
-void World::Release() {}
+void World::Release() {
+    currentGameType_ = 0;
+    user_ = User();
+}
 void World::ProcessPacket(PacketBase*) {}

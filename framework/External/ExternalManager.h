@@ -19,6 +19,7 @@ public:
     void SetMarketType(int32_t t) { marketType_ = t; }
     void ScreenEnable(bool) {}
     void FinishApp() {}
+    void WriteEventLog(const char* name, const char* value1, const char* value2) {}
 
 private:
     int32_t marketType_ = MARKET_ANDROID;
