@@ -34,8 +34,23 @@ struct GameDataLinks {
     std::function<void()> hideResponseWaiting;              // GameController::HideResponseWaiting
 };
 
+// The settings of this build of the client, from "rule_client.xml".
+struct ClientRule {
+    int8_t initial_language = 0;
+    int16_t package_shop_weapon_dagger = 0, package_shop_weapon_sword = 0, package_shop_weapon_axe = 0,
+            package_shop_weapon_mace = 0, package_shop_weapon_spear = 0, package_shop_weapon_bow = 0,
+            package_shop_weapon_gun = 0, package_shop_weapon_wand = 0, package_shop_armor_helmet = 0,
+            package_shop_armor_body = 0, package_shop_armor_shield = 0, package_shop_equipment_transform = 0,
+            recommend_region_diffcult_low = 0, recommend_region_diffcult_mid = 0, recommend_region_diffcult_high = 0;
+};
+
 class GameData : public Singleton<GameData> {
 public:
+    // The first step of start-up: the client rule file.
+    bool Init();
+    bool loadClientRule();
+    const ClientRule& GetClientRule() const { return clientRule_; }
+
     // Creates the version pairs and the container and reads the version of
     // every cached table.
     virtual bool Load();
@@ -88,6 +103,7 @@ protected:
     virtual ~GameData();
 
 private:
+    ClientRule clientRule_;
     friend class Singleton<GameData>;
 
     bool loadCommonData(int type, bool versionOnly);

@@ -23,7 +23,7 @@ struct Options {
     std::string logFile;
     bool traceNet = false;
     std::string writable;
-    std::string assets;
+    std::string assets = "assets";
     bool assetsStrict = false;
     float frameW = 1920, frameH = 1080;
     std::string phoneLanguage = "en";

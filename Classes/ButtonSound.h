@@ -1,0 +1,4 @@
+// The click every button plays before it acts.
+#pragma once
+
+void PlayButtonSound();

@@ -1,0 +1,38 @@
+// The panel slots. So far it knows only which slots are showing; the panels
+// themselves come with the panel framework.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "framework/Base/Singleton.h"
+
+class PacketBase;
+
+enum PanelType : int32_t {
+    PANEL_SERVER_MAINTENANCE_NOTICE = 28,
+    PANEL_MACRO_WARNING = 69,
+    PANEL_ITEM_RECEIVE_EFFECT = 119,
+};
+
+class PanelManager : public Singleton<PanelManager> {
+public:
+    static PanelManager* GetInstance() { return Singleton<PanelManager>::GetInstance(); }
+    void ShowServerMaintenanceNotice() { shown_.insert(PANEL_SERVER_MAINTENANCE_NOTICE); }
+    void ShowMacroWarning() { shown_.insert(PANEL_MACRO_WARNING); }
+    void ShowItemReceiveEffectPanel(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount) {
+        shown_.insert(PANEL_ITEM_RECEIVE_EFFECT);
+    }
+    void HidePanel(int32_t type) { shown_.erase(type); }
+    void ReleaseAll() { shown_.clear(); }
+    void ProcessPacket(PacketBase* packet);
+    // Types handed to the panels, oldest first (the panels are not built yet).
+    const std::vector<int>& receivedTypes() const { return received_; }
+    bool IsVisible() const { return !shown_.empty(); }
+    bool IsVisible(int32_t type) const { return shown_.count(type) > 0; }
+
+private:
+    std::set<int32_t> shown_;
+    std::vector<int> received_;
+};

@@ -1,0 +1,20 @@
+// The host launches the game through its app-init entry, as the engine does.
+#include "Classes/AppDelegate.h"
+#include "Classes/GameController.h"
+#include "host/AppEntry.h"
+#include "host/Host.h"
+
+namespace host {
+namespace {
+struct SceneProbeInstaller {
+    SceneProbeInstaller() {
+        Host::sceneProbe() = [] {
+            GameController* gc = GameController::GetInstance();
+            return gc ? gc->currentSceneType() : -1;
+        };
+    }
+} installer;
+}  // namespace
+
+eng::test::AppInitEntry appEntry() { return &AppInitEntry; }
+}  // namespace host
