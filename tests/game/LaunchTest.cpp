@@ -154,6 +154,31 @@ TEST_F(Launch, FrameLoopRunsTimersBeforeTheSceneChangeTheyAsk) {
     EXPECT_EQ(changedAt, firedAt);
 }
 
+TEST_F(Launch, OneFrameRunsTimersThenTheSceneChangeThenToastsThenRewards) {
+    // Everything a timer asks for in step 2 is carried out later in the same
+    // frame: the scene change (3), the toast (6) and the reward (7).
+    struct AskAll : TimerEvent {
+        uint64_t* firedAt;
+        AskAll(uint64_t* f) : TimerEvent(901, 0.01f, 1), firedAt(f) {}
+        void IntervalEvent() override {
+            *firedAt = eng::Runtime::get().frame();
+            GameController* c = GameController::GetInstance();
+            c->pendingSceneType = 2;
+            c->ShowSystemMessage("from a timer", 0, 0.85f);
+            c->ShowItemReceiveEffect(1, 0, 7, 1);
+        }
+    };
+    h.advance(2);  // a toast may show at once, and the reward pacing is primed
+    uint64_t firedAt = 0;
+    Singleton<GameManager>::GetInstance()->GetTimerManager()->Add(new AskAll(&firedAt));
+    for (int i = 0; i < 10 && !firedAt; ++i) h.step(1);
+    ASSERT_NE(firedAt, 0u);
+    EXPECT_EQ(gc()->currentSceneType(), 2);
+    EXPECT_TRUE(gc()->systemMessageQueue().empty()) << "shown in the frame it was queued";
+    EXPECT_EQ(gc()->itemReceiveQueueSize(), 0u);
+    EXPECT_FALSE(h.labelsWithText("from a timer").empty());
+}
+
 TEST_F(Launch, BackgroundStopsFramesAndPausesSoundForegroundResumes) {
     auto& calls = Singleton<CSoundManager>::GetInstance()->calls();
     size_t before = calls.size();
