@@ -5,6 +5,7 @@
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/Scheduler.h"
 #include "tests/support/BareScene.h"
+#include "tests/support/Fixtures.h"
 
 using namespace eng;
 using eng::test::Headless;
@@ -12,17 +13,7 @@ using eng::test::HeadlessConfig;
 
 namespace {
 
-std::string fixtures() {
-    const char* s = std::getenv("CORE_SOURCE_DIR");
-    return std::string(s ? s : ".") + "/tests/fixtures/engine/";
-}
-
-HeadlessConfig config(AssetPolicy policy) {
-    HeadlessConfig c;
-    c.assetRoot = fixtures();
-    c.assets = policy;
-    return c;
-}
+using eng::test::fixtureConfig;
 
 struct Finished {
     int id;
@@ -31,7 +22,7 @@ struct Finished {
 };
 
 struct Audio : ::testing::Test {
-    Headless h{config(AssetPolicy::Strict)};
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
     Scene* scene = test::startBareScene(h);
     AudioEngine& audio = h.audio();
     std::vector<Finished> finished;
@@ -159,7 +150,7 @@ TEST_F(Audio, FilesThatCannotPlayGiveMinusOneInStrictMode) {
 }
 
 TEST(AudioLenient, AnyNamedSoundPlaysForOneSecondAndIsListed) {
-    Headless h(config(AssetPolicy::Lenient));
+    Headless h(fixtureConfig(AssetPolicy::Lenient));
     test::startBareScene(h);
     AudioEngine& audio = h.audio();
     EXPECT_EQ(audio.play("", false, 1.0f), -1);

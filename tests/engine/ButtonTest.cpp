@@ -7,26 +7,17 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/support/BareScene.h"
+#include "tests/support/Fixtures.h"
 
 using namespace eng;
 using eng::test::Headless;
 
 namespace {
 
-std::string fixtures() {
-    std::string f = __FILE__;
-    return f.substr(0, f.rfind("/tests/")) + "/tests/fixtures/engine";
-}
-
-test::HeadlessConfig config(AssetPolicy p) {
-    test::HeadlessConfig c;
-    c.assetRoot = fixtures();
-    c.assets = p;
-    return c;
-}
+using eng::test::fixtureConfig;
 
 struct Buttons : ::testing::Test {
-    Headless h{config(AssetPolicy::Strict)};
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
     Scene* scene = test::startBareScene(h);
     std::vector<std::string> events;
 
@@ -191,7 +182,7 @@ TEST_F(Buttons, SizeFollowsTheNormalImageUnlessFixed) {
 
 TEST(ButtonAssets, MissingImagesAreLoggedOrStoodInByPolicy) {
     for (AssetPolicy p : {AssetPolicy::Strict, AssetPolicy::Lenient}) {
-        Headless h{config(p)};
+        Headless h{fixtureConfig(p)};
         test::startBareScene(h);
         auto* b = ui::Button::create("gone.png", "", "gone_too.png", ui::TextureType::FRAME);
         ASSERT_NE(b, nullptr) << "the engine makes the button either way";

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/engine/FileUtilities.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 
 using namespace eng;
@@ -15,15 +16,12 @@ using eng::test::HeadlessConfig;
 
 namespace {
 
-std::string fixtures() {
-    const char* s = std::getenv("CORE_SOURCE_DIR");
-    return std::filesystem::absolute(std::string(s ? s : ".") + "/tests/fixtures/engine/").lexically_normal();
-}
+using eng::test::engineFixtures;
 
 struct Files : ::testing::Test {
     Headless h{[] {
         HeadlessConfig c;
-        c.assetRoot = fixtures();
+        c.assetRoot = engineFixtures();
         return c;
     }()};
     FileUtilities& files = FileUtilities::get();
@@ -59,7 +57,7 @@ TEST(FilesSetup, AGivenWritablePathIsMadeWhenMissing) {
 
 TEST_F(Files, AssetsAreFoundReadWholeAndMissingOnesGiveNothing) {
     std::string p = files.fullPath("skeletons/hero.atlas.txt");
-    EXPECT_EQ(p, fixtures() + "skeletons/hero.atlas.txt");
+    EXPECT_EQ(p, engineFixtures() + "skeletons/hero.atlas.txt");
     EXPECT_TRUE(files.exists("skeletons/hero.atlas.txt"));
     EXPECT_TRUE(files.exists(p));
     EXPECT_EQ(files.readText("skeletons/hero.atlas.txt"), "hero.png\n");

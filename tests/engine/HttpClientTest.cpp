@@ -12,6 +12,7 @@
 
 #include "platform/engine/HttpClient.h"
 #include "tests/support/BareScene.h"
+#include "tests/support/Fixtures.h"
 
 using namespace eng;
 using namespace std::string_literals;
@@ -20,10 +21,7 @@ using eng::test::HeadlessConfig;
 
 namespace {
 
-std::string fixtures() {
-    const char* s = std::getenv("CORE_SOURCE_DIR");
-    return std::string(s ? s : ".") + "/tests/fixtures/engine/";
-}
+using eng::test::engineFixtures;
 
 struct Answer {
     int code = -2;
@@ -84,7 +82,7 @@ TEST(Http, TheResponderAnswerIsDeliveredInTheNextFrame) {
 
 TEST(Http, AnAnswerGivenDuringAFrameWaitsForTheNext) {
     HeadlessConfig cfg;
-    cfg.settings["http_root"] = fixtures() + "http";
+    cfg.settings["http_root"] = engineFixtures() + "http";
     Headless h(cfg);
     Scene* scene = test::startBareScene(h);
     struct Sender : Node {
@@ -113,7 +111,7 @@ TEST(Http, AnAnswerGivenDuringAFrameWaitsForTheNext) {
 
 TEST(Http, TheServedFolderAnswersFilesAndRefusesPathsOutsideIt) {
     HeadlessConfig cfg;
-    cfg.settings["http_root"] = fixtures() + "http";
+    cfg.settings["http_root"] = engineFixtures() + "http";
     Headless h(cfg);
     test::startBareScene(h);
     struct Case {

@@ -5,26 +5,17 @@
 
 #include "platform/engine/Label.h"
 #include "tests/support/BareScene.h"
+#include "tests/support/Fixtures.h"
 
 using namespace eng;
 using eng::test::Headless;
 
 namespace {
 
-std::string fixtures() {
-    std::string f = __FILE__;
-    return f.substr(0, f.rfind("/tests/")) + "/tests/fixtures/engine";
-}
-
-test::HeadlessConfig config(AssetPolicy p) {
-    test::HeadlessConfig c;
-    c.assetRoot = fixtures();
-    c.assets = p;
-    return c;
-}
+using eng::test::fixtureConfig;
 
 TEST(Labels, SizesComeFromTheDocumentedMetric) {
-    Headless h{config(AssetPolicy::Strict)};
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
     struct Case {
         const char* what;
         std::string text;
@@ -67,7 +58,7 @@ TEST(Labels, SizesComeFromTheDocumentedMetric) {
 }
 
 TEST(Labels, TheSameTextDoesNoNewLayout) {
-    Headless h{config(AssetPolicy::Strict)};
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
     Label* l = Label::create("Score", "fonts/plain.ttf", 30);
     ASSERT_NE(l, nullptr);
     uint64_t n = l->layoutCount();
@@ -99,7 +90,7 @@ TEST(Labels, FontsFollowTheAssetPolicy) {
         {"", AssetPolicy::Strict, true, ""},
     };
     for (const auto& c : cases) {
-        Headless h{config(c.policy)};
+        Headless h{fixtureConfig(c.policy)};
         Label* l = Label::create("x", c.font, 12);
         EXPECT_EQ(l != nullptr, c.made) << c.font;
         std::vector<std::string> noted;
@@ -109,7 +100,7 @@ TEST(Labels, FontsFollowTheAssetPolicy) {
 }
 
 TEST(Labels, CharMapsAreCellsWideAndOneCellHigh) {
-    Headless h{config(AssetPolicy::Strict)};
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
     Label* l = Label::charMap("digits.png", 14, 20, '0');
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->contentSize(), Size(0, 0));
@@ -121,7 +112,7 @@ TEST(Labels, CharMapsAreCellsWideAndOneCellHigh) {
 }
 
 TEST(Labels, TestsMayInstallAnotherMetric) {
-    Headless h{config(AssetPolicy::Strict)};
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
     TextMetric m;
     m.advance = [](uint32_t, float) { return 7.0f; };
     m.lineHeight = [](float size) { return size; };
@@ -134,7 +125,7 @@ TEST(Labels, TestsMayInstallAnotherMetric) {
 }
 
 TEST(Labels, ShownTextsAreFoundWhereTheyAre) {
-    Headless h{config(AssetPolicy::Strict)};
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
     Scene* scene = test::startBareScene(h);
     Node* panel = create<Node>();
     panel->setPosition(100, 100);

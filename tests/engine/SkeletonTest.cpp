@@ -4,6 +4,7 @@
 
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/BareScene.h"
+#include "tests/support/Fixtures.h"
 
 using namespace eng;
 using namespace skel;
@@ -12,17 +13,7 @@ using eng::test::HeadlessConfig;
 
 namespace {
 
-std::string fixtures() {
-    const char* s = std::getenv("CORE_SOURCE_DIR");
-    return std::string(s ? s : ".") + "/tests/fixtures/engine/";
-}
-
-HeadlessConfig config(AssetPolicy policy) {
-    HeadlessConfig c;
-    c.assetRoot = fixtures();
-    c.assets = policy;
-    return c;
-}
+using eng::test::fixtureConfig;
 
 bool engineLogHas(Headless& h, const std::string& needle) {
     for (const auto& e : h.engineLog())
@@ -31,7 +22,7 @@ bool engineLogHas(Headless& h, const std::string& needle) {
 }
 
 struct Skeleton : ::testing::Test {
-    Headless h{config(AssetPolicy::Strict)};
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
     Scene* scene = test::startBareScene(h);
 };
 
@@ -118,7 +109,7 @@ TEST_F(Skeleton, StrictModeRefusesWhatTheSkeletonDoesNotHave) {
 }
 
 TEST(SkeletonLenient, MissingSkeletonsAndAnimationsAreStoodInForAndListed) {
-    Headless h(config(AssetPolicy::Lenient));
+    Headless h(fixtureConfig(AssetPolicy::Lenient));
     Scene* scene = test::startBareScene(h);
     SkeletonNode* ghost = SkeletonNode::fromFile("monster/slime.skel", "monster/slime.atlas.txt", 0.5f);
     ASSERT_NE(ghost, nullptr);

@@ -11,20 +11,18 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/BareScene.h"
+#include "tests/support/Fixtures.h"
 
 using namespace eng;
 using eng::test::Headless;
 
 namespace {
 
-std::string fixtures() {
-    std::string f = __FILE__;
-    return f.substr(0, f.rfind("/tests/")) + "/tests/fixtures/engine";
-}
+using eng::test::engineFixtures;
 
 TEST(PictureDump, ShowsSpritesNineSlicesLabelsAndButtonsWithTheirFields) {
     test::HeadlessConfig cfg;
-    cfg.assetRoot = fixtures();
+    cfg.assetRoot = engineFixtures();
     cfg.assets = AssetPolicy::Strict;
     Headless h(cfg);
     Scene* scene = test::startBareScene(h);

@@ -16,6 +16,7 @@
 #include "platform/engine/SpriteFrame.h"
 #include "platform/engine/Texture.h"
 #include "tests/support/BareScene.h"
+#include "tests/support/Fixtures.h"
 
 using namespace eng;
 using eng::test::Headless;
@@ -23,17 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string fixtures() {
-    std::string f = __FILE__;
-    return f.substr(0, f.rfind("/tests/")) + "/tests/fixtures/engine";
-}
-
-test::HeadlessConfig config(AssetPolicy p, const std::string& root = fixtures()) {
-    test::HeadlessConfig c;
-    c.assetRoot = root;
-    c.assets = p;
-    return c;
-}
+using eng::test::engineFixtures;
+using eng::test::fixtureConfig;
 
 bool logged(const Headless& h, const std::string& text) {
     for (auto& e : h.engineLog())
@@ -95,10 +87,10 @@ TEST(SpriteSheets, ASheetIsReadOnceWithItsFramesSizes) {
     // A private asset root, so the files can go away after the first load.
     fs::path root = fs::temp_directory_path() / ("sheet-once-" + std::to_string(::getpid()));
     fs::create_directories(root / "ui");
-    fs::copy_file(fixtures() + "/sheet.plist", root / "ui/sheet.plist");
-    fs::copy_file(fixtures() + "/sheet.png", root / "ui/sheet.png");
+    fs::copy_file(engineFixtures() + "sheet.plist", root / "ui/sheet.plist");
+    fs::copy_file(engineFixtures() + "sheet.png", root / "ui/sheet.png");
     {
-        Headless h{config(AssetPolicy::Strict, root.string())};
+        Headless h{fixtureConfig(AssetPolicy::Strict, root.string())};
         SpriteFrameCache& cache = SpriteFrameCache::get();
         ASSERT_TRUE(cache.loadSheet("ui/sheet.plist"));
         struct Want {
@@ -157,7 +149,7 @@ TEST(SpriteSheets, FailuresDependOnWhatIsMissingAndThePolicy) {
          "image old_sheet.png"},
     };
     for (const auto& c : cases) {
-        Headless h{config(c.policy)};
+        Headless h{fixtureConfig(c.policy)};
         SpriteFrameCache& cache = SpriteFrameCache::get();
         EXPECT_EQ(cache.loadSheet(c.plist), c.loads) << c.what;
         EXPECT_EQ(cache.isSheetLoaded(c.plist), c.loads) << c.what;
@@ -193,7 +185,7 @@ TEST(SpriteAssets, AMissingFrameOrFileFailsWhenStrictAndStandsInWhenLenient) {
     };
     for (const auto& c : cases) {
         for (AssetPolicy p : {AssetPolicy::Strict, AssetPolicy::Lenient}) {
-            Headless h{config(p)};
+            Headless h{fixtureConfig(p)};
             Sprite* s = c.make();
             if (p == AssetPolicy::Strict) {
                 EXPECT_EQ(s, nullptr) << c.what;
@@ -210,7 +202,7 @@ TEST(SpriteAssets, AMissingFrameOrFileFailsWhenStrictAndStandsInWhenLenient) {
 }
 
 TEST(SpriteAssets, SpritesMeasureTheirFrameAndKeepItWhenANewOneIsMissing) {
-    Headless h{config(AssetPolicy::Strict)};
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
     test::startBareScene(h);
     Sprite* s = Sprite::fromFile("logo.png");
     ASSERT_NE(s, nullptr);
@@ -237,7 +229,7 @@ TEST(SpriteAssets, SpritesMeasureTheirFrameAndKeepItWhenANewOneIsMissing) {
 }
 
 TEST(NineSlice, KeepsItsSizeWhenReskinned) {
-    Headless h{config(AssetPolicy::Strict)};
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
     SpriteFrameCache::get().addFrame("mask_bg.png", Size(32, 32));
     SpriteFrameCache::get().addFrame("other.png", Size(8, 90));
     NineSliceSprite* n = NineSliceSprite::fromFrame("mask_bg.png");
@@ -258,7 +250,7 @@ TEST(NineSlice, KeepsItsSizeWhenReskinned) {
 }
 
 TEST(FrameAnimations, FramesChangeOnFrameTimeAcrossLoops) {
-    Headless h{config(AssetPolicy::Strict)};
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
     Scene* scene = test::startBareScene(h);
     SpriteFrameCache& cache = SpriteFrameCache::get();
     cache.addFrame("f0.png", Size(10, 10));

@@ -10,6 +10,7 @@
 #include "Classes/TextManager.h"
 #include "Classes/World.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 
 using eng::test::Headless;
@@ -17,16 +18,12 @@ using eng::test::HeadlessConfig;
 
 namespace {
 
-HeadlessConfig config() {
-    HeadlessConfig c;
-    c.assetRoot = "assets/";
-    return c;
-}
+using eng::test::gameConfig;
 
 GameController* gc() { return GameController::GetInstance(); }
 
 struct FanOut : ::testing::Test {
-    Headless h{config()};
+    Headless h{gameConfig()};
     void SetUp() override { h.launch(&AppInitEntry); }
 
     // Where one record of this type goes in this scene: panels, scene.
@@ -124,7 +121,7 @@ TEST_F(FanOut, RewardsShowOneAtATimeNeverOverTheOpenPopup) {
 }
 
 TEST(TimeTexts, ClockAndWordForms) {
-    Headless h{config()};
+    Headless h{gameConfig()};
     EXPECT_EQ(GameController::GetTimeInfo(90061), "1d 01:01:01");
     EXPECT_EQ(GameController::GetTimeInfo(59), "00:00:59");
     EXPECT_EQ(GameController::GetTimeInfo(0), "00:00:00");

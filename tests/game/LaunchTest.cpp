@@ -17,6 +17,7 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Runtime.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 
 using eng::test::Headless;
@@ -25,10 +26,9 @@ using eng::test::HeadlessConfig;
 namespace {
 
 HeadlessConfig config(eng::Size frame = {1920, 1080}) {
-    HeadlessConfig c;
+    HeadlessConfig c = eng::test::gameConfig();
     c.frameSize = frame;
     c.epochMs = 1767225600000LL;
-    c.assetRoot = "assets/";
     return c;
 }
 

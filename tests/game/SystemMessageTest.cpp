@@ -8,6 +8,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 
 using eng::test::Headless;
@@ -15,16 +16,12 @@ using eng::test::HeadlessConfig;
 
 namespace {
 
-HeadlessConfig config() {
-    HeadlessConfig c;
-    c.assetRoot = "assets/";
-    return c;
-}
+using eng::test::gameConfig;
 
 GameController* gc() { return GameController::GetInstance(); }
 
 struct Toasts : ::testing::Test {
-    Headless h{config()};
+    Headless h{gameConfig()};
     void SetUp() override {
         h.launch(&AppInitEntry);
         h.advance(2);  // past the first second, so a toast shows on the next frame
@@ -103,7 +100,7 @@ TEST_F(Toasts, WideTextsAreScaledDownAndTypesPickTheirStyle) {
 }
 
 struct Popup : ::testing::Test {
-    Headless h{config()};
+    Headless h{gameConfig()};
     void SetUp() override {
         h.launch(&AppInitEntry);
         h.advance(1);
