@@ -1,4 +1,10 @@
 #include "Classes/ButtonSound.h"
 
-// The click plays through the sound manager once it is built.
-void PlayButtonSound() {}
+#include "Classes/CSoundManager.h"
+#include "Classes/SoundManager.h"
+#include "framework/Base/Singleton.h"
+
+void PlayButtonSound() {
+    const std::string file = SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_BUTTON");
+    Singleton<CSoundManager>::GetInstance()->playEffect(file, false, 1.0f);
+}

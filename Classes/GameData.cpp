@@ -68,6 +68,8 @@ bool GameData::Load() {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to load game data", LOG_SRC);
         return false;
     }
+    // The client files; a bad one logs its own reason and leaves its table short.
+    loadSoundList();
     return true;
 }
 

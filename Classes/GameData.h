@@ -9,10 +9,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/Base/Singleton.h"
 
 class CommonData;
+struct SpriteInfoData;
 namespace tinyxml2 {
 class XMLDocument;
 }
@@ -50,6 +52,12 @@ public:
     bool Init();
     bool loadClientRule();
     const ClientRule& GetClientRule() const { return clientRule_; }
+    // "sound_list.xml": one SoundManager::Add per record.
+    bool loadSoundList();
+    // The 53 sprite-sheet lists by TextureSet, and the 7 frame animations by
+    // SpriteType; built once, they live to the end of the process.
+    const std::vector<std::string>& GetTextureData();
+    const std::vector<SpriteInfoData>& GetSpriteInfoData();
 
     // Creates the version pairs and the container and reads the version of
     // every cached table.

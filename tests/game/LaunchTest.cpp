@@ -9,6 +9,7 @@
 #include "Classes/GameController.h"
 #include "Classes/LogoScene.h"
 #include "Classes/ResponseWaitingPanel.h"
+#include "Classes/SoundManager.h"
 #include "Classes/TextManager.h"
 #include "Classes/TimerEvent.h"
 #include "Classes/TimerManager.h"
@@ -180,18 +181,30 @@ TEST_F(Launch, OneFrameRunsTimersThenTheSceneChangeThenToastsThenRewards) {
 }
 
 TEST_F(Launch, BackgroundStopsFramesAndPausesSoundForegroundResumes) {
-    auto& calls = Singleton<CSoundManager>::GetInstance()->calls();
-    size_t before = calls.size();
+    CSoundManager* sound = Singleton<CSoundManager>::GetInstance();
+    SoundManager* list = SoundManager::GetInstance();
+    ASSERT_NE(list->GetSoundData("SOUND_BGM_TITLE"), "Invalid : SOUND_BGM_TITLE") << "start-up read the sound list";
+    int bgm = sound->playBgm(list->GetSoundData("SOUND_BGM_TITLE"), true, true, 1.0f);
+    int effect = sound->playEffect(list->GetSoundData("SOUND_EFFECT_BUTTON"), true, 1.0f);
+    ASSERT_GT(bgm, 0);
+    ASSERT_GT(effect, 0);
+    h.audio().clearCalls();
     uint64_t f = h.frame();
     h.enterBackground();
     EXPECT_FALSE(h.engine().framesRunning());
+    EXPECT_EQ(h.audio().state(bgm), eng::AudioEngine::PAUSED);
+    EXPECT_EQ(h.audio().state(effect), eng::AudioEngine::PAUSED);
     h.step(30);
     EXPECT_EQ(h.frame(), f) << "no frame runs in the background";
     h.enterForeground();
     EXPECT_TRUE(h.engine().framesRunning());
-    std::vector<std::string> got(calls.begin() + long(before), calls.end());
-    std::vector<std::string> want{"pauseAllBgm", "pauseAllEffects", "resumeAllBgm", "resumeAllEffects"};
+    std::vector<std::pair<std::string, int>> got;
+    for (const auto& c : h.audio().calls()) got.emplace_back(c.op, c.id);
+    std::vector<std::pair<std::string, int>> want{
+        {"pause", bgm}, {"pause", effect}, {"resume", bgm}, {"resume", effect}};
     EXPECT_EQ(got, want);
+    EXPECT_EQ(h.audio().state(bgm), eng::AudioEngine::PLAYING);
+    EXPECT_EQ(h.audio().state(effect), eng::AudioEngine::PLAYING);
 }
 
 TEST_F(Launch, RestartRebuildsTheSameObjectsAndKeepsTheController) {

@@ -2,6 +2,7 @@
 
 #include "Classes/AppDelegate.h"
 #include "Classes/GameController.h"
+#include "Classes/SoundManager.h"
 #include "Classes/TextManager.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
@@ -120,8 +121,13 @@ TEST_F(Popup, TypeOneNoClosesYesEndsTheApp) {
     gc()->ShowClosePopup("popup_window1.png", "public_button4.png", "Again?", 1);
     EXPECT_TRUE(h.labelsWithText("Again?").empty()) << "one popup at a time";
     ASSERT_NE(buttonWithText("No"), nullptr);
+    h.audio().clearCalls();
     h.tap(buttonWithText("No"));
     h.step(1);
+    ASSERT_FALSE(h.audio().calls().empty());
+    EXPECT_EQ(h.audio().calls()[0].op, "play") << "the click comes first";
+    EXPECT_EQ(h.audio().calls()[0].file, SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_BUTTON"));
+    EXPECT_FALSE(h.audio().calls()[0].loop);
     EXPECT_FALSE(gc()->IsClosePopupShowing());
     EXPECT_FALSE(h.ended());
     gc()->ShowClosePopup("popup_window1.png", "public_button4.png", "Leave?", 1);
