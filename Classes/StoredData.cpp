@@ -8,6 +8,7 @@
 #include "framework/Base/ByteReader.h"
 #include "framework/Base/ByteWriter.h"
 #include "framework/Base/Log.h"
+#include "framework/External/ExternalManager.h"
 #include "framework/Base/Singleton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/KeyValueStore.h"
@@ -18,10 +19,6 @@ namespace {
 const char* const kSettingsKey = "option_setting";
 const char* const kAccountKey = "client_data";
 const char* const kBlockListKey = "chatting_block_list";
-
-// The platform facade reports no low-quality mode on any phone, so a first
-// run starts in normal quality.
-const int8_t kLowQualityModeDefault = 0;
 
 // The longest blocked name: the 25-byte field keeps a terminating zero.
 const int32_t kBlockNameMax = int32_t(StoredData::kBlockNameField) - 1;
@@ -109,7 +106,7 @@ void StoredData::applyFirstRun() {
     settings_.isSimpleChatOn = 1;
     settings_.receivePartyInvitation = 1;
     settings_.isAdsBoostOn = 1;
-    settings_.lowQualityEnable = kLowQualityModeDefault;
+    settings_.lowQualityEnable = ExternalManager::GetInstance()->IsLowQualityMode() ? 1 : 0;
     for (int8_t& f : settings_.todayWorkNotify) f = 1;
     setDefaultLanguage();
 }

@@ -18,6 +18,8 @@ public:
     int32_t GetMarketType() const { return marketType_; }
     void SetMarketType(int32_t t) { marketType_ = t; }
     void ScreenEnable(bool) {}
+    // No phone reports a low-quality mode.
+    bool IsLowQualityMode() const { return false; }
     void FinishApp() {}
     void WriteEventLog(const char* name, const char* value1, const char* value2) {}
 
