@@ -1,6 +1,7 @@
 #include "Classes/GameController.h"
 
 #include "framework/External/ExternalManager.h"
+#include "Classes/GameChannel.h"
 #include "Classes/GameData.h"
 #include "Classes/PanelManager.h"
 #include "Classes/ResponseWaitingPanel.h"
@@ -199,7 +200,7 @@ void GameController::restartNow() {
     GameManager* gm = Singleton<GameManager>::GetInstance();
     NetworkConnector* net = gm->GetNetworkConnector();
     if (gm->GetStoredData() && gm->GetStoredData()->IsChanged() && net && net->IsGameReady() && net->HasGameChannel())
-        net->SendSaveClientData();
+        net->GetGameChannel()->SendSaveClientDataReq();
     unscheduleUpdate();
     ReleaseController();
     if (gm->GetTimerManager()) gm->GetTimerManager()->Clear();

@@ -11,8 +11,10 @@
 class PacketBase;
 
 enum PanelType : int32_t {
+    PANEL_UPDATE_NOTICE = 27,
     PANEL_SERVER_MAINTENANCE_NOTICE = 28,
     PANEL_MACRO_WARNING = 69,
+    PANEL_SELECT_LANGUAGE = 82,
     PANEL_ITEM_RECEIVE_EFFECT = 119,
 };
 
@@ -20,6 +22,13 @@ class PanelManager : public Singleton<PanelManager> {
 public:
     static PanelManager* GetInstance() { return Singleton<PanelManager>::GetInstance(); }
     void ShowServerMaintenanceNotice() { shown_.insert(PANEL_SERVER_MAINTENANCE_NOTICE); }
+    void ShowUpdateNotice() { shown_.insert(PANEL_UPDATE_NOTICE); }
+    // first: the choice after the lobby's hello answer (not the option menu's).
+    void ShowSelectLanguage(bool first) {
+        selectLanguageFirst_ = first;
+        shown_.insert(PANEL_SELECT_LANGUAGE);
+    }
+    bool IsSelectLanguageFirst() const { return selectLanguageFirst_; }
     void ShowMacroWarning() { shown_.insert(PANEL_MACRO_WARNING); }
     void ShowItemReceiveEffectPanel(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount) {
         shown_.insert(PANEL_ITEM_RECEIVE_EFFECT);
@@ -35,4 +44,5 @@ public:
 private:
     std::set<int32_t> shown_;
     std::vector<int> received_;
+    bool selectLanguageFirst_ = false;
 };

@@ -1,21 +1,40 @@
-// The client world state. Start-up, the frame loop, the restart and the
-// controller's checks reach it so far; the model comes with the player-state work.
+// The client world state. Start-up, the frame loop, the restart, the
+// controller's checks and the connection chain reach it so far; the model
+// comes with the player-state work.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/Base/Singleton.h"
+#include "framework/Network/LobbyMessages.h"
+#include "framework/Network/Session.h"
 
 class PacketBase;
 
-// The player. Only what the controller reads is here so far.
+// The player. Only what the controller and the connections reach is here so far.
 class User {
 public:
     int32_t GetHeroLevel() const { return heroLevel; }
     int32_t heroLevel = 0;
+    // The player's number (0 before the login).
+    int64_t userNo = 0;
     // A costume (stamp) list arrived while the player was in the lobby.
     bool costumeListInLobby = false;
     bool stampListInLobby = false;
+
+    void ProcessPacket(PacketBase* packet);
+
+    // The sessions the game and arena senders use; each gets the player's
+    // number as its owner. Forgotten when the session is freed.
+    void SetGameSession(Session* session);
+    void SetArenaSession(Session* session);
+    Session* GetGameSession() const { return gameSession_.get(); }
+    Session* GetArenaSession() const { return arenaSession_.get(); }
+
+private:
+    SessionRef gameSession_;
+    SessionRef arenaSession_;
 };
 
 class World : public Singleton<World> {
@@ -29,9 +48,24 @@ public:
     // The kind of play session (GameType, 7 is a region).
     int32_t GetCurrentGameType() const { return currentGameType_; }
     void SetCurrentGameType(int32_t t) { currentGameType_ = t; }
-    User* GetUser() { return &user_; }
+    User* GetUser() { return user_.get(); }
+
+    // The ten game servers of the lobby's hello answer.
+    void SetServerList(const GameServerDescInfo* servers, int count);
+    const GameServerDescInfo* GetServerList() const { return serverList_; }
+    // The status of the first listed server with that number, 0 when none.
+    int GetSelectedServerStatus(int serverNo) const;
+    // Fixes the login state once per run (1 no language chosen yet, 2 new
+    // player, 3 known player) and returns it.
+    int ProcessLoginState();
+    int GetLoginState() const { return loginState_; }
+    // The rule: no language chosen yet 1; else the first tutorial done 3;
+    // else no account stored 2; else 3.
+    static int DecideLoginState(bool languageChosen, bool firstTutorialDone, bool accountStored);
 
 private:
     int32_t currentGameType_ = 0;
-    User user_;
+    std::unique_ptr<User> user_ = std::make_unique<User>();
+    GameServerDescInfo serverList_[GameServerDescInfo::kListCount] = {};
+    int32_t loginState_ = 0;
 };

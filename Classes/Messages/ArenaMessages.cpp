@@ -5,7 +5,7 @@ namespace {
 
 constexpr MessageRow kRows[] = {
     S2C(ArenaMessage::DisconnectClientNotify, "DisconnectClientNotify"),
-    C2S(ArenaMessage::PingReq, "PingReq"),
+    C2S(ArenaMessage::PingReq, "PingReq").Fields(""),
     S2C(ArenaMessage::PingRes, "PingRes"),
     S2C(ArenaMessage::AcceptNotify, "AcceptNotify").Clear(),
     S2C(ArenaMessage::AcceptFail, "AcceptFail").Clear(),

@@ -4,7 +4,7 @@
 namespace {
 
 constexpr MessageRow kRows[] = {
-    C2S(GameMessage::SaveClientDataReq, "SaveClientDataReq"),
+    C2S(GameMessage::SaveClientDataReq, "SaveClientDataReq").Fields("b4096").Wait(),
     S2C(GameMessage::SaveClientDataRes, "SaveClientDataRes"),
     S2C(GameMessage::SaveClientDataFail, "SaveClientDataFail"),
     C2S(GameMessage::LoadClientDataReq, "LoadClientDataReq"),

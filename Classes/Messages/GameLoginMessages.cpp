@@ -5,7 +5,7 @@ namespace {
 
 constexpr MessageRow kRows[] = {
     S2C(GameMessage::DisconnectClientNotify, "DisconnectClientNotify"),
-    C2S(GameMessage::PingReq, "PingReq"),
+    C2S(GameMessage::PingReq, "PingReq").Fields(""),
     S2C(GameMessage::PingRes, "PingRes"),
     S2C(GameMessage::AcceptNotify, "AcceptNotify").Clear(),
     S2C(GameMessage::AcceptFail, "AcceptFail").Clear(),

@@ -1,13 +1,151 @@
-// Owns the server connections. Start-up makes it and the frame loop polls it;
-// the connection chain comes with the network work.
+// Owns the client's current connection and walks the chain of servers: the
+// inquiry server names the lobby, the lobby lists the game servers and names
+// the game and arena endpoints of the chosen one, which are then held
+// together. One network exists at a time; moving on releases the previous
+// one, and the next stage is opened after the poll in which its address
+// arrived, never from inside a message handler.
+//
+// The connector is also where the message rows' words lead: it hands each
+// call on to the world, the controller, the panels and the game manager.
 #pragma once
 
-class NetworkConnector {
+#include <cstdint>
+
+#include "Classes/Messages/MessageCatalogue.h"
+#include "framework/Network/BodyKey.h"
+#include "framework/Network/MessageReceiver.h"
+#include "framework/Network/MessageTable.h"
+
+class Network;
+struct NetworkInfo;
+class InquiryChannel;
+class LobbyChannel;
+class GameChannel;
+class ArenaChannel;
+class InquiryPacketHandler;
+class LobbyPacketHandler;
+class GamePacketHandler;
+class ArenaPacketHandler;
+
+class NetworkConnector : public MessageReceiver {
 public:
-    bool Init() { return true; }
-    // 0 nothing wrong, 1 a connection was lost, 2 the next server was unreachable.
-    int ProcessRecv() { return 0; }
-    bool IsGameReady() const { return false; }
-    bool HasGameChannel() const { return false; }
-    void SendSaveClientData() {}
+    // Results of ProcessRecv.
+    enum : int { kRecvOk = 0, kRecvLost = 1, kRecvUnreachable = 2 };
+    // The inquiry server's ports, by the client rule's initial language.
+    static constexpr int kInquiryPortLanguage1 = 27000;
+    static constexpr int kInquiryPortOther = 27001;
+    // Run settings: the inquiry host, and a port that overrides the rule.
+    static constexpr const char* kInquiryHostSetting = "inquiry_host";
+    static constexpr const char* kInquiryPortSetting = "inquiry_port";
+    static constexpr int kHostSize = 32;
+
+    NetworkConnector();
+    ~NetworkConnector() override;
+    NetworkConnector(const NetworkConnector&) = delete;
+    NetworkConnector& operator=(const NetworkConnector&) = delete;
+
+    // Builds the game and arena keys and reads the lobby's client constant
+    // from the shared net settings; false when they cannot be read, since no
+    // server could be spoken to.
+    bool Init();
+    int32_t GetRelaseVersion();
+
+    // Open the next stage of the chain, releasing the current one first.
+    bool ConnectToInquiryServer();
+    bool ConnectToLobbyServer();
+    bool ConnectToGameServer();
+
+    // The per-frame poll: kRecvOk, kRecvLost or kRecvUnreachable.
+    int ProcessRecv();
+    void NetworkDisconnected();
+
+    // The server clock: the last server time and the phone's time then.
+    void UpdateServerTime(int64_t seconds);
+    int64_t GetServerTime() const;
+
+    void releaseNetwork();
+    void Release();
+
+    bool IsNetworkUp() const { return networkUp_; }
+    bool IsGameReady() const { return gameReady_; }
+    bool IsArenaReady() const { return arenaReady_; }
+    void SetGameReady(bool ready) { gameReady_ = ready; }
+    void SetArenaReady(bool ready) { arenaReady_ = ready; }
+    bool IsLobbyAddressPending() const { return lobbyPending_; }
+    bool IsGameAddressPending() const { return gamePending_; }
+
+    // The restart sends the client settings while the game is ready and a
+    // game sender exists.
+    bool HasGameChannel() const { return gameChannel_ != nullptr; }
+
+    Network* GetNetwork() const { return network_; }
+    InquiryChannel* GetInquiryChannel() const { return inquiryChannel_; }
+    LobbyChannel* GetLobbyChannel() const { return lobbyChannel_; }
+    GameChannel* GetGameChannel() const { return gameChannel_; }
+    ArenaChannel* GetArenaChannel() const { return arenaChannel_; }
+    const char* GetGameKey() const { return gameKey_; }
+    const char* GetArenaKey() const { return arenaKey_; }
+
+    int32_t GetLobbyPort() const { return lobbyPort_; }
+    const char* GetLobbyHost() const { return lobbyHost_; }
+    int32_t GetGamePort() const { return gamePort_; }
+    const char* GetGameHost() const { return gameHost_; }
+    int32_t GetArenaPort() const { return arenaPort_; }
+    const char* GetArenaHost() const { return arenaHost_; }
+    // The inquiry endpoint ConnectToInquiryServer uses.
+    static int InquiryPort();
+
+    // --- MessageReceiver: where the rows' words lead ---
+    void ToWorld(const PacketBase& packet) override;
+    void ToController(const PacketBase& packet) override;
+    void ToUser(const PacketBase& packet) override;
+    void ShowResponseWaiting() override;
+    void HideResponseWaiting() override;
+    void ShowAlias(const char* alias, int type, float seconds) override;
+    void ShowText(const std::string& text, int type, float seconds) override;
+    void FinishGame() override;
+    void ShowUpdateNotice() override;
+    void ShowServerMaintenanceNotice() override;
+    void ShowSelectLanguage(bool first) override;
+    void SetLobbyInfo(int32_t port, const char* host, int32_t length) override;
+    void SetGameInfo(int32_t port, const char* host, int32_t length) override;
+    void SetArenaInfo(int32_t port, const char* host, int32_t length) override;
+    void StartKeepAlive(int setIndex, int intervalSeconds, int maxIdleSeconds) override;
+    void SetServerList(const GameServerDescInfo* servers, int count) override;
+    int ProcessLoginState() override;
+
+private:
+    bool openNetwork(int count, const NetworkInfo* infos);
+
+    MessageTable inquiryTable_{"InquiryPacketHandler", 6};
+    MessageTable lobbyTable_{"LobbyPacketHandler", 6};
+    MessageTable gameTable_{"GamePacketHandler", kGameAcceptFailId};
+    MessageTable arenaTable_{"ArenaPacketHandler", kArenaAcceptFailId};
+
+    Network* network_ = nullptr;
+    GameChannel* gameChannel_ = nullptr;
+    InquiryChannel* inquiryChannel_ = nullptr;
+    LobbyChannel* lobbyChannel_ = nullptr;
+    ArenaChannel* arenaChannel_ = nullptr;
+    GamePacketHandler* gameHandler_ = nullptr;
+    InquiryPacketHandler* inquiryHandler_ = nullptr;
+    LobbyPacketHandler* lobbyHandler_ = nullptr;
+    ArenaPacketHandler* arenaHandler_ = nullptr;
+    char gameKey_[kBodyKeyLength + 1] = {};
+    char arenaKey_[kBodyKeyLength + 1] = {};
+    int32_t lobbyClientConstant_ = 0;
+    int64_t serverTime_ = 0;
+    int64_t localTime_ = 0;
+    int32_t releaseVersion_ = 0;
+    bool networkUp_ = false;
+    bool gamePending_ = false;
+    bool lobbyPending_ = false;
+    bool gameReady_ = false;
+    bool arenaReady_ = false;
+    int32_t gamePort_ = 0;
+    char gameHost_[kHostSize] = {};
+    int32_t arenaPort_ = 0;
+    char arenaHost_[kHostSize] = {};
+    int32_t lobbyPort_ = 0;
+    char lobbyHost_[kHostSize] = {};
 };

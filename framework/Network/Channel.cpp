@@ -6,10 +6,12 @@
 #include "framework/Base/ByteWriter.h"
 #include "framework/Base/Log.h"
 #include "framework/Network/MessageReceiver.h"
+#include "framework/Network/NetTrace.h"
 #include "framework/Network/Network.h"
 
 Channel::Channel(const MessageTable& table, MessageReceiver* receiver, const char* key)
-    : table_(table), receiver_(receiver), key_(key), buffer_(new uint8_t[kSendBufferSize]) {
+    : table_(table), receiver_(receiver), key_(key), buffer_(new uint8_t[kSendBufferSize]),
+      trace_(NetTrace::Enabled()), traceName_(NetTrace::ConnectionName(table.Connection())) {
     std::memset(buffer_.get(), 0, kSendBufferSize);
 }
 
@@ -95,6 +97,9 @@ bool Channel::EncryptPacket(Session* session, uint16_t id, uint8_t* frame, int16
     if (!frame || size < 4) return false;
     const MessageRow* row = table_.Find(id);
     bool clear = row && row->clear && row->dir == MessageDir::ToServer;
+    // Printed in clear, and only when it can leave.
+    if (trace_ && session && session->IsOpen() && !session->IsSocketless())
+        NetTrace::Print(traceName_, true, id, frame + 4, size_t(size) - 4);
     if (key_ && !clear) ScrambleBody(frame + 4, size_t(size) - 4, key_);
     return Network::SendPacket(session, frame, size);
 }

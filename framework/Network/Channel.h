@@ -67,4 +67,7 @@ private:
     const char* key_;
     SessionRef session_;
     std::unique_ptr<uint8_t[]> buffer_;
+    // The run asked for every frame to be printed.
+    bool trace_;
+    std::string traceName_;
 };

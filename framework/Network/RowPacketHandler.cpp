@@ -5,13 +5,15 @@
 #include "framework/Network/BodyKey.h"
 #include "framework/Network/Channel.h"
 #include "framework/Network/MessageDispatch.h"
+#include "framework/Network/NetTrace.h"
 #include "framework/Network/Session.h"
 #include "framework/Network/SessionManager.h"
 
 RowPacketHandler::RowPacketHandler(const MessageTable& table, MessageReceiver& receiver, SessionManager& sessions,
                                    Channel* channel, const char* key)
     : table_(table), receiver_(receiver), sessions_(sessions), channel_(channel), key_(key),
-      decode_(new uint8_t[kDecodeBufferSize]) {}
+      decode_(new uint8_t[kDecodeBufferSize]), trace_(NetTrace::Enabled()),
+      traceName_(NetTrace::ConnectionName(table.Connection())) {}
 
 Session* RowPacketHandler::NewSession() { return new Session(); }
 
@@ -43,6 +45,7 @@ void RowPacketHandler::Parse(Session* session) {
             body = decode_.get();
         }
     }
+    if (trace_) NetTrace::Print(traceName_, false, id, body, size_t(length));
     Handle(id, session, body, size_t(length));
 }
 

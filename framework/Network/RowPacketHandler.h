@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "framework/Network/MessageTable.h"
 #include "framework/Network/PacketHandler.h"
@@ -43,4 +44,7 @@ private:
     Channel* channel_;
     const char* key_;
     std::unique_ptr<uint8_t[]> decode_;
+    // The run asked for every frame to be printed.
+    bool trace_;
+    std::string traceName_;
 };

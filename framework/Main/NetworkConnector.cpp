@@ -1,0 +1,331 @@
+#include "framework/Main/NetworkConnector.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Classes/ArenaChannel.h"
+#include "Classes/ArenaPacketHandler.h"
+#include "Classes/ArenaSessionManager.h"
+#include "Classes/CheckAliveTimerEvent.h"
+#include "Classes/GameChannel.h"
+#include "Classes/GameController.h"
+#include "Classes/GameData.h"
+#include "Classes/GamePacketHandler.h"
+#include "Classes/GameSessionManager.h"
+#include "Classes/PanelManager.h"
+#include "Classes/TextManager.h"
+#include "Classes/TimerManager.h"
+#include "Classes/World.h"
+#include "framework/Base/Clock.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Network/HostField.h"
+#include "framework/Network/InquiryChannel.h"
+#include "framework/Network/InquiryMessages.h"
+#include "framework/Network/InquiryPacketHandler.h"
+#include "framework/Network/InquirySessionManager.h"
+#include "framework/Network/LobbyChannel.h"
+#include "framework/Network/LobbyPacketHandler.h"
+#include "framework/Network/LobbySessionManager.h"
+#include "framework/Network/NetSettings.h"
+#include "framework/Network/Network.h"
+#include "platform/app/Platform.h"
+#include "platform/engine/FileUtilities.h"
+
+namespace {
+
+// Copies a host text a server sent into a connector field; a length the
+// field cannot hold is refused, and the field always ends in a zero byte.
+bool storeHost(char (&field)[NetworkConnector::kHostSize], const char* host, int32_t length, int32_t port) {
+    // A port past 65,535 would be cut to another port by the resolver; 0
+    // stays, as the mark of an address to fall back from.
+    if (port < 0 || port > 65535) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid port:%d", LOG_SRC, int(port));
+        return false;
+    }
+    if (!host || length < 0 || length > kMaxHostLength) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid host length:%d", LOG_SRC, int(length));
+        return false;
+    }
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, host, size_t(length));
+    return true;
+}
+
+NetworkInfo endpoint(PacketHandler* handler, SessionManager* manager, int32_t port, const char* host) {
+    NetworkInfo info;
+    info.handler = handler;
+    info.sessionManager = manager;
+    info.connect = 1;
+    info.socketCount = 1;
+    info.reserved = 0;
+    info.port = port;
+    // Hosts reach here checked to fit the field with its terminator.
+    size_t n = std::min(std::strlen(host), sizeof info.host - 1);
+    std::memcpy(info.host, host, n);
+    info.host[n] = 0;
+    return info;
+}
+
+GameController* controller() { return GameController::GetInstance(); }
+
+}  // namespace
+
+NetworkConnector::NetworkConnector() {
+    AddInquiryMessages(inquiryTable_);
+    AddLobbyMessages(lobbyTable_);
+    AddGameMessages(gameTable_);
+    AddArenaMessages(arenaTable_);
+}
+
+NetworkConnector::~NetworkConnector() { Release(); }
+
+bool NetworkConnector::Init() {
+    NetSettings settings;
+    std::string path = plat::setting(NetSettings::kPathSetting);
+    if (path.empty()) path = eng::FileUtilities::get().fullPath(NetSettings::kAssetPath);
+    if (path.empty()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,net settings not found:%s", LOG_SRC, NetSettings::kAssetPath);
+        return false;
+    }
+    if (!settings.Load(path)) return false;
+    if (!settings.BodyKey(NetSettings::kGameKey, gameKey_) || !settings.BodyKey(NetSettings::kArenaKey, arenaKey_))
+        return false;
+    long long constant = 0;
+    if (!settings.Int(NetSettings::kLobbyClientConstant, constant) || constant < INT32_MIN || constant > INT32_MAX) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid net setting:%s", LOG_SRC, NetSettings::kLobbyClientConstant);
+        return false;
+    }
+    lobbyClientConstant_ = int32_t(constant);
+    return true;
+}
+
+int32_t NetworkConnector::GetRelaseVersion() {
+    releaseVersion_ = kClientReleaseVersion;
+    return releaseVersion_;
+}
+
+int NetworkConnector::InquiryPort() {
+    std::string given = plat::setting(kInquiryPortSetting);
+    if (!given.empty()) {
+        errno = 0;
+        char* end = nullptr;
+        long port = std::strtol(given.c_str(), &end, 10);
+        if (errno == 0 && end && *end == 0 && port >= 1 && port <= 65535) return int(port);
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid inquiry port setting:%s", LOG_SRC, given.c_str());
+    }
+    return Singleton<GameData>::GetInstance()->GetClientRule().initial_language == 1 ? kInquiryPortLanguage1
+                                                                                     : kInquiryPortOther;
+}
+
+bool NetworkConnector::openNetwork(int count, const NetworkInfo* infos) {
+    network_ = new Network();
+    if (!network_->Initialize(count, infos)) return false;
+    networkUp_ = true;
+    return true;
+}
+
+bool NetworkConnector::ConnectToInquiryServer() {
+    releaseNetwork();
+    std::string host = plat::setting(kInquiryHostSetting, "127.0.0.1");
+    if (host.empty() || host.size() > size_t(kMaxHostLength)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid inquiry host:%s", LOG_SRC, host.c_str());
+        return false;
+    }
+    inquiryChannel_ = new InquiryChannel(inquiryTable_, this);
+    auto* sessions = new InquirySessionManager(0);
+    inquiryHandler_ = new InquiryPacketHandler(inquiryTable_, *this, *sessions, inquiryChannel_);
+    NetworkInfo info = endpoint(inquiryHandler_, sessions, InquiryPort(), host.c_str());
+    return openNetwork(1, &info);
+}
+
+bool NetworkConnector::ConnectToLobbyServer() {
+    // Cleared on the way back to the inquiry server too: a flag left set
+    // would reconnect on every poll.
+    lobbyPending_ = false;
+    // An empty address restarts the chain one step earlier; a failure to get
+    // there is reported rather than leaving the client with no network.
+    if (lobbyPort_ == 0 || lobbyHost_[0] == 0) return ConnectToInquiryServer();
+    releaseNetwork();
+    lobbyChannel_ = new LobbyChannel(lobbyTable_, this, lobbyClientConstant_);
+    auto* sessions = new LobbySessionManager(0);
+    lobbyHandler_ = new LobbyPacketHandler(lobbyTable_, *this, *sessions, lobbyChannel_);
+    NetworkInfo info = endpoint(lobbyHandler_, sessions, lobbyPort_, lobbyHost_);
+    if (!openNetwork(1, &info)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to init network", LOG_SRC);
+        return false;
+    }
+    return true;
+}
+
+bool NetworkConnector::ConnectToGameServer() {
+    gamePending_ = false;
+    if (gamePort_ == 0 || gameHost_[0] == 0) return ConnectToLobbyServer();
+    releaseNetwork();
+    gameChannel_ = new GameChannel(gameTable_, this, gameKey_);
+    auto* gameSessions = new GameSessionManager();
+    gameHandler_ = new GamePacketHandler(gameTable_, *this, *gameSessions, gameChannel_, gameKey_);
+    arenaChannel_ = new ArenaChannel(arenaTable_, this, arenaKey_);
+    auto* arenaSessions = new ArenaSessionManager();
+    arenaHandler_ = new ArenaPacketHandler(arenaTable_, *this, *arenaSessions, arenaChannel_, arenaKey_);
+    NetworkInfo infos[2] = {endpoint(gameHandler_, gameSessions, gamePort_, gameHost_),
+                            endpoint(arenaHandler_, arenaSessions, arenaPort_, arenaHost_)};
+    if (!openNetwork(2, infos)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to init network", LOG_SRC);
+        return false;
+    }
+    return true;
+}
+
+int NetworkConnector::ProcessRecv() {
+    if (!networkUp_ || !network_) return kRecvOk;
+    if (!network_->ProcessRecv()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to receive network data", LOG_SRC);
+        NetworkDisconnected();
+        return kRecvLost;
+    }
+    if (lobbyPending_ && !ConnectToLobbyServer()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to connect lobby", LOG_SRC);
+        NetworkDisconnected();
+        return kRecvUnreachable;
+    }
+    if (gamePending_ && !ConnectToGameServer()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to connect game/arena", LOG_SRC);
+        NetworkDisconnected();
+        return kRecvUnreachable;
+    }
+    return kRecvOk;
+}
+
+void NetworkConnector::NetworkDisconnected() {
+    networkUp_ = false;
+    gameReady_ = false;
+    arenaReady_ = false;
+}
+
+void NetworkConnector::UpdateServerTime(int64_t seconds) {
+    serverTime_ = seconds;
+    localTime_ = Clock::GetCurrentTimeS();
+}
+
+int64_t NetworkConnector::GetServerTime() const { return Clock::GetCurrentTimeS() + (serverTime_ - localTime_); }
+
+void NetworkConnector::releaseNetwork() {
+    // The network first: its managers free the sessions, which forget every
+    // holder, while the senders and receivers still exist.
+    delete network_;
+    network_ = nullptr;
+    networkUp_ = false;
+    delete inquiryHandler_;
+    delete lobbyHandler_;
+    delete gameHandler_;
+    delete arenaHandler_;
+    delete inquiryChannel_;
+    delete lobbyChannel_;
+    delete gameChannel_;
+    delete arenaChannel_;
+    inquiryHandler_ = nullptr;
+    lobbyHandler_ = nullptr;
+    gameHandler_ = nullptr;
+    arenaHandler_ = nullptr;
+    inquiryChannel_ = nullptr;
+    lobbyChannel_ = nullptr;
+    gameChannel_ = nullptr;
+    arenaChannel_ = nullptr;
+}
+
+void NetworkConnector::Release() {
+    releaseNetwork();
+    std::memset(gameKey_, 0, sizeof gameKey_);
+    std::memset(arenaKey_, 0, sizeof arenaKey_);
+    lobbyClientConstant_ = 0;
+    serverTime_ = 0;
+    localTime_ = 0;
+    releaseVersion_ = 0;
+    NetworkDisconnected();
+    gamePending_ = false;
+    lobbyPending_ = false;
+    gamePort_ = arenaPort_ = lobbyPort_ = 0;
+    std::memset(gameHost_, 0, sizeof gameHost_);
+    std::memset(arenaHost_, 0, sizeof arenaHost_);
+    std::memset(lobbyHost_, 0, sizeof lobbyHost_);
+}
+
+// --- where the rows' words lead ---
+
+void NetworkConnector::ToWorld(const PacketBase& packet) {
+    PacketBase p = packet;
+    World::GetInstance()->ProcessPacket(&p);
+}
+
+void NetworkConnector::ToController(const PacketBase& packet) {
+    PacketBase p = packet;
+    if (GameController* gc = controller()) gc->ProcessPacket(&p);
+}
+
+void NetworkConnector::ToUser(const PacketBase& packet) {
+    PacketBase p = packet;
+    World::GetInstance()->GetUser()->ProcessPacket(&p);
+}
+
+void NetworkConnector::ShowResponseWaiting() {
+    if (GameController* gc = controller()) gc->ShowResponseWaiting();
+}
+
+void NetworkConnector::HideResponseWaiting() {
+    if (GameController* gc = controller()) gc->HideResponseWaiting();
+}
+
+void NetworkConnector::ShowAlias(const char* alias, int type, float seconds) {
+    if (!alias) return;
+    if (GameController* gc = controller())
+        gc->ShowSystemMessage(TextManager::GetInstance()->GetTextData(alias), type, seconds);
+}
+
+void NetworkConnector::ShowText(const std::string& text, int type, float seconds) {
+    if (GameController* gc = controller()) gc->ShowSystemMessage(text, type, seconds);
+}
+
+void NetworkConnector::FinishGame() { Singleton<GameManager>::GetInstance()->FinishGame(); }
+
+void NetworkConnector::ShowUpdateNotice() { PanelManager::GetInstance()->ShowUpdateNotice(); }
+
+void NetworkConnector::ShowServerMaintenanceNotice() { PanelManager::GetInstance()->ShowServerMaintenanceNotice(); }
+
+void NetworkConnector::ShowSelectLanguage(bool first) { PanelManager::GetInstance()->ShowSelectLanguage(first); }
+
+void NetworkConnector::SetLobbyInfo(int32_t port, const char* host, int32_t length) {
+    if (!storeHost(lobbyHost_, host, length, port)) return;
+    lobbyPort_ = port;
+    lobbyPending_ = true;
+}
+
+void NetworkConnector::SetGameInfo(int32_t port, const char* host, int32_t length) {
+    if (!storeHost(gameHost_, host, length, port)) return;
+    gamePort_ = port;
+    gamePending_ = true;
+}
+
+void NetworkConnector::SetArenaInfo(int32_t port, const char* host, int32_t length) {
+    if (!storeHost(arenaHost_, host, length, port)) return;
+    arenaPort_ = port;
+}
+
+void NetworkConnector::StartKeepAlive(int setIndex, int intervalSeconds, int maxIdleSeconds) {
+    TimerManager* timers = Singleton<GameManager>::GetInstance()->GetTimerManager();
+    if (!timers) return;
+    auto* timer = new CheckAliveTimerEvent(float(intervalSeconds));
+    timer->Initialize(int8_t(setIndex), int16_t(maxIdleSeconds));
+    timers->Add(timer);
+}
+
+void NetworkConnector::SetServerList(const GameServerDescInfo* servers, int count) {
+    World::GetInstance()->SetServerList(servers, count);
+}
+
+int NetworkConnector::ProcessLoginState() { return World::GetInstance()->ProcessLoginState(); }

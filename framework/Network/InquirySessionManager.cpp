@@ -1,0 +1,13 @@
+#include "framework/Network/InquirySessionManager.h"
+
+#include "framework/Network/Network.h"
+
+InquirySessionManager::~InquirySessionManager() { ReleaseAll(); }
+
+void InquirySessionManager::releaseSession(Session* session) {
+    if (!session) return;
+    // While the network itself is being destroyed its sockets are closed
+    // already and this closes nothing.
+    if (Network* net = Network::Current()) net->CloseClientSocket(setIndex_, session->GetSocket());
+    delete session;
+}

@@ -1,0 +1,7 @@
+#include "framework/Network/LobbySession.h"
+
+#include "framework/Network/LobbyChannel.h"
+
+void LobbySession::HeartBeat() {
+    if (channel_) channel_->SendPingReq();
+}

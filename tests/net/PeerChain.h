@@ -1,0 +1,189 @@
+// The launched game and the local test peer in lockstep: the peer is pumped
+// in the test's thread after every frame, the client polls without waiting,
+// and the inquiry endpoint is the peer's. The title scene comes later, so a
+// test starts the chain itself.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Classes/AppDelegate.h"
+#include "Classes/GameController.h"
+#include "framework/Base/Singleton.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+#include "framework/Network/Network.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Headless.h"
+#include "tools/testpeer/lib/Peer.h"
+#include "tools/testpeer/lib/Values.h"
+#include "tools/testpeer/lib/Wire.h"
+
+namespace nettest {
+
+// The four servers; game and arena scramble with their keys except the
+// handshake ids.
+inline const std::string kListeners =
+    "listen inquiry\nlisten lobby\n"
+    "listen game key=game_key clear=5,6,7,8,9\n"
+    "listen arena key=arena_key clear=2003,2004,2005,2006,2007\n"
+    "pings lobby 10 11\n";
+// The inquiry server: accept notification, the hello with release version
+// 154, the lobby's address.
+inline const std::string kInquiry =
+    "on inquiry\naccept 5\nexpect 1 i32:154\n"
+    "send 2 i32:0 i32:${lobby_port} i8:9 text33:\"127.0.0.1\"\n"
+    "closed\n";
+// The lobby server up to the client's hello with client kind 2.
+inline const std::string kLobbyHello = "on lobby\naccept 5\nexpect 1 u8:2\n";
+
+inline std::string settingsPath() { return eng::test::sourceDir() + "/assets/net/keys.conf"; }
+
+// The lobby's client constant as the servers read it from the shared file.
+inline long long clientConstant() {
+    std::ifstream f(settingsPath());
+    std::stringstream ss;
+    ss << f.rdbuf();
+    testpeer::Vars v;
+    std::string err;
+    std::vector<long long> n;
+    if (!testpeer::parseSettings(ss.str(), v, err) || !testpeer::numbers(v["lobby_client_constant"], n) || n.size() != 1)
+        return -1;
+    return n[0];
+}
+
+// A body key as the servers build it from the shared file.
+inline std::string peerKey(const char* entry) {
+    std::ifstream f(settingsPath());
+    std::stringstream ss;
+    ss << f.rdbuf();
+    testpeer::Vars v;
+    std::string err;
+    std::vector<long long> n;
+    if (!testpeer::parseSettings(ss.str(), v, err) || !testpeer::numbers(v[entry], n)) return "";
+    return testpeer::keyFromNumbers(n);
+}
+
+// Little-endian hex of an int32.
+inline std::string le32(long long v) {
+    char b[9];
+    uint32_t u = uint32_t(v);
+    std::snprintf(b, sizeof b, "%02x%02x%02x%02x", u & 0xff, (u >> 8) & 0xff, (u >> 16) & 0xff, (u >> 24) & 0xff);
+    return b;
+}
+
+// A loopback port nothing listens on (bound, then closed).
+inline int unusedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+struct PeerChain : ::testing::Test {
+    std::unique_ptr<testpeer::Peer> peer = std::make_unique<testpeer::Peer>();
+    std::unique_ptr<eng::test::Headless> h;
+
+    void TearDown() override {
+        h.reset();
+        peer.reset();
+    }
+
+    // A fresh peer for the next case; the game goes first.
+    void restartPeer() {
+        h.reset();
+        peer = std::make_unique<testpeer::Peer>();
+    }
+
+    // Starts the peer on the scenario and launches the game pointed at it.
+    bool start(const std::string& scenario, const std::map<std::string, std::string>& settings = {}) {
+        std::string err;
+        if (!peer->loadSettingsFile(settingsPath(), err) || !peer->loadScenario(scenario, err) || !peer->start(err)) {
+            ADD_FAILURE() << err;
+            return false;
+        }
+        eng::test::HeadlessConfig c = eng::test::gameConfig();
+        c.epochMs = 1767225600000LL;
+        c.settings[NetworkConnector::kInquiryHostSetting] = "127.0.0.1";
+        c.settings[NetworkConnector::kInquiryPortSetting] = std::to_string(peer->port("inquiry"));
+        c.settings[Network::kPollWaitSetting] = "0";
+        for (auto& e : settings) c.settings[e.first] = e.second;
+        h.reset();
+        h = std::make_unique<eng::test::Headless>(c);
+        h->launch(&AppInitEntry);
+        return net() != nullptr;
+    }
+
+    static NetworkConnector* net() { return Singleton<GameManager>::GetInstance()->GetNetworkConnector(); }
+    static GameController* gc() { return GameController::GetInstance(); }
+
+    // One frame of the game, then the peer (reads, answers, flushes).
+    void frame() {
+        h->step(1);
+        peer->pump(0);
+    }
+    // Frames until pred holds, checked after each; false after maxFrames.
+    bool until(const std::function<bool()>& pred, int maxFrames = 600) {
+        for (int n = 0; n < maxFrames; ++n) {
+            if (h->ended()) return pred();
+            frame();
+            if (pred()) return true;
+        }
+        return false;
+    }
+
+    // Log lines from their level word on ("ERROR,invalid body, ...").
+    std::vector<std::pair<uint64_t, std::string>> lines() const {
+        std::vector<std::pair<uint64_t, std::string>> out;
+        for (auto& e : h->platformLog()) {
+            for (const char* w : {",DEBUG,", ",ERROR,", ",CRASH,"}) {
+                size_t at = e.text.find(w);
+                if (at != std::string::npos) {
+                    out.emplace_back(e.frame, e.text.substr(at + 1));
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+    size_t logCount(const std::string& line) const {
+        size_t n = 0;
+        for (auto& l : lines()) n += l.second == line;
+        return n;
+    }
+    size_t logCountPrefix(const std::string& prefix) const {
+        size_t n = 0;
+        for (auto& l : lines()) n += l.second.rfind(prefix, 0) == 0;
+        return n;
+    }
+    // The frames in which a line (or a line with that beginning) was logged.
+    std::vector<uint64_t> logFrames(const std::string& line, bool prefix = false) const {
+        std::vector<uint64_t> out;
+        for (auto& l : lines())
+            if (prefix ? l.second.rfind(line, 0) == 0 : l.second == line) out.push_back(l.first);
+        return out;
+    }
+};
+
+}  // namespace nettest
