@@ -5,6 +5,7 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Network/Channel.h"
+#include "framework/Network/CommonHooks.h"
 #include "framework/Network/HostField.h"
 #include "framework/Network/MessageReceiver.h"
 #include "framework/Network/MessageTable.h"
@@ -31,14 +32,6 @@ bool HandleHelloFail(RowCall& c) {
     return true;
 }
 
-bool HandleDisconnectNotify(RowCall& c) {
-    int code = c.packet.i16(0);
-    if (code == 0) return true;
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,errorCode:%d", LOG_SRC, code);
-    c.receiver.FinishGame();
-    return true;
-}
-
 bool HandleAcceptNotify(RowCall& c) {
     if (Log::DebugEnabled())
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,inquiry accept", LOG_SRC);
@@ -46,19 +39,13 @@ bool HandleAcceptNotify(RowCall& c) {
     return true;
 }
 
-bool HandleAcceptFail(RowCall& c) {
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,lobby accept failure", LOG_SRC);
-    c.receiver.FinishGame();
-    return true;
-}
-
 constexpr MessageRow kRows[] = {
     C2S(InquiryMessage::HelloReq, "HelloReq").Fields("i32"),
     S2C(InquiryMessage::HelloRes, "HelloRes").Fixed(42).Received().Hook(HandleHelloRes),
     S2C(InquiryMessage::HelloFail, "HelloFail").Fixed(2).Received().Hook(HandleHelloFail),
-    S2C(InquiryMessage::DisconnectNotify, "DisconnectNotify").Fixed(2).Received().Hook(HandleDisconnectNotify),
+    S2C(InquiryMessage::DisconnectNotify, "DisconnectNotify").Fixed(2).Received().Hook(HandleDisconnectNotifyHook),
     S2C(InquiryMessage::AcceptNotify, "AcceptNotify").AnyBody().Hook(HandleAcceptNotify),
-    S2C(InquiryMessage::AcceptFail, "AcceptFail").AnyBody().Hook(HandleAcceptFail),
+    S2C(InquiryMessage::AcceptFail, "AcceptFail").AnyBody().Hook(HandleAcceptFailHook),
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/ByteReader.h"
 #include "framework/Network/Channel.h"
+#include "framework/Network/CommonHooks.h"
 #include "framework/Network/HostField.h"
 #include "framework/Network/MessageReceiver.h"
 #include "framework/Network/MessageTable.h"
@@ -45,24 +46,10 @@ bool HandleHelloFail(RowCall& c) {
     return true;
 }
 
-bool HandleDisconnectNotify(RowCall& c) {
-    int code = c.packet.i16(0);
-    if (code == 0) return true;
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,errorCode:%d", LOG_SRC, code);
-    c.receiver.FinishGame();
-    return true;
-}
-
 bool HandleAcceptNotify(RowCall& c) {
     if (Log::DebugEnabled())
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,lobby accept", LOG_SRC);
     if (c.channel) c.channel->Send(LobbyMessage::HelloReq, {kLobbyClientKind});
-    return true;
-}
-
-bool HandleAcceptFail(RowCall& c) {
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,lobby accept failure", LOG_SRC);
-    c.receiver.FinishGame();
     return true;
 }
 
@@ -100,9 +87,9 @@ constexpr MessageRow kRows[] = {
         .ReceivedText("LobbyPacketHandler::HandleHelloRes received")
         .Hook(HandleHelloRes),
     S2C(LobbyMessage::HelloFail, "HelloFail").Fixed(2).ErrorCode().Hook(HandleHelloFail),
-    S2C(LobbyMessage::DisconnectNotify, "DisconnectNotify").Fixed(2).Received().Hook(HandleDisconnectNotify),
+    S2C(LobbyMessage::DisconnectNotify, "DisconnectNotify").Fixed(2).Received().Hook(HandleDisconnectNotifyHook),
     S2C(LobbyMessage::AcceptNotify, "AcceptNotify").AnyBody().Hook(HandleAcceptNotify),
-    S2C(LobbyMessage::AcceptFail, "AcceptFail").AnyBody().Hook(HandleAcceptFail),
+    S2C(LobbyMessage::AcceptFail, "AcceptFail").AnyBody().Hook(HandleAcceptFailHook),
     C2S(LobbyMessage::EnterServerReq, "EnterServerReq").Fields("u8 i32").SendLog("Send"),
     S2C(LobbyMessage::EnterGameServerRes, "EnterGameServerRes").Fixed(77).Hook(HandleEnterGameServerRes),
     S2C(LobbyMessage::EnterGameServerFail, "EnterGameServerFail").Fixed(2).ErrorCode().Hook(HandleEnterGameServerFail),
