@@ -89,7 +89,9 @@ bool Channel::Send(uint16_t id, std::initializer_list<SendField> values) {
     std::memset(frame, 0, size_t(size));
     if (row->sendLog && Log::DebugEnabled())
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%s", LOG_SRC, row->sendLog);
-    if (row->wait && receiver_) receiver_->ShowResponseWaiting();
+    // No answer can come to a request that was not sent, so nothing would
+    // ever hide the overlay.
+    if (row->wait && receiver_ && sent) receiver_->ShowResponseWaiting();
     return sent;
 }
 

@@ -435,3 +435,20 @@ TEST_F(RowsTest, RoundTripWithThePeersOwnScrambling) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr MessageRow kWaitedRows[] = {
+    C2S(99, "WaitedReq").Fields("i32").Wait(),
+};
+
+TEST_F(RowsTest, ARequestThatCannotBeSentRaisesNoWaitingOverlay) {
+    MessageTable table("test", 0);
+    table.Add(RowSpan(kWaitedRows));
+    RecordingReceiver rx;
+    Channel channel(table, &rx);  // no session: nothing can go out
+    EXPECT_FALSE(channel.Send(99, {int32_t(7)}));
+    for (const auto& c : rx.calls) EXPECT_NE(c, "wait") << "no answer would ever hide it";
+}
+
+}  // namespace
