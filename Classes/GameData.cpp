@@ -3,8 +3,10 @@
 #include <tinyxml2.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "Server/CommonData/CommonData.h"
@@ -49,6 +51,14 @@ void scramble(const std::string& key, unsigned char* bytes, size_t size) {
 
 // Offered to inflate per step.
 constexpr uInt kInflateStep = 65535;
+
+// The most one table may inflate to. A stream from the server or a damaged
+// cache entry that would grow past it is refused instead of exhausting memory.
+size_t inflateLimit() {
+    long mb = std::strtol(plat::setting("table_inflate_limit_mb", "256").c_str(), nullptr, 10);
+    if (mb <= 0 || mb > 4096) mb = 256;
+    return size_t(mb) << 20;
+}
 
 }  // namespace
 
@@ -270,14 +280,20 @@ std::string GameData::decompressString(const unsigned char* data, long size) {
     zs.avail_in = static_cast<uInt>(size);
     // Tables inflate to several times their stream; growing from there saves
     // most of the copies of a string that starts empty.
-    out.reserve(static_cast<size_t>(size) * 4);
+    out.reserve(std::min(static_cast<size_t>(size) * 4, inflateLimit()));
     std::vector<char> step(kInflateStep);
+    const size_t limit = inflateLimit();
     int ret;
     do {
         zs.next_out = reinterpret_cast<Bytef*>(step.data());
         zs.avail_out = kInflateStep;
         ret = inflate(&zs, Z_NO_FLUSH);
         out.append(step.data(), kInflateStep - zs.avail_out);
+        if (out.size() > limit) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,inflated table too large, limit:%zu", LOG_SRC, limit);
+            inflateEnd(&zs);
+            return std::string();
+        }
     } while (ret == Z_OK);
     if (ret != Z_STREAM_END) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Exception during zlib decompression, ret:%d, msg:%s", LOG_SRC, ret,

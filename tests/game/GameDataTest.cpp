@@ -2,6 +2,7 @@
 // one table at a time, the cache in the key-value store, and what survives a
 // damaged entry, a stray answer or a table that stays stale.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <stdlib.h>
 
@@ -367,6 +368,29 @@ TEST(StoreFullSize, ASyntheticFullSizeCacheDownloadsAndLoads) {
     EXPECT_EQ(server.fullLoads(), 1);
     for (int t = 1; t <= 81; ++t) EXPECT_EQ(l.stored(t), 12) << t;
     EXPECT_EQ(l.gd.getCommonData("data_map_a_3"), tables[34].raw);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StoreInflate, AStreamThatGrowsPastTheLimitIsRefused) {
+    eng::test::HeadlessConfig c;
+    c.settings["table_inflate_limit_mb"] = "1";
+    eng::test::Headless h(c);
+    struct Case {
+        size_t inflated;
+        bool accepted;
+    } cases[] = {{512u << 10, true}, {(1u << 20) + (128u << 10), false}, {8u << 20, false}};
+    for (const auto& k : cases) {
+        std::string plain(k.inflated, 'x');
+        uLongf packedSize = compressBound(uLong(plain.size()));
+        std::vector<unsigned char> packed(packedSize);
+        ASSERT_EQ(compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(plain.data()), uLong(plain.size())),
+                  Z_OK);
+        std::string out = GameData::decompressString(packed.data(), long(packedSize));
+        EXPECT_EQ(out.size(), k.accepted ? plain.size() : 0u) << k.inflated;
+    }
 }
 
 }  // namespace
