@@ -44,6 +44,14 @@ bool toNumber(const std::string& s, double& v) {
     v = std::strtod(s.c_str(), &e);
     return *e == 0 && std::isfinite(v);
 }
+
+// Frames in a span of virtual seconds, kept where a long can hold it: a
+// float-to-integer conversion out of range is undefined.
+long frameCount(double seconds, double dt, double slack) {
+    double n = std::ceil(seconds / dt - slack);
+    if (!(n > 0)) return 0;
+    return n < 1e15 ? long(n) : long(1e15);
+}
 }  // namespace
 
 void registerCommand(const std::string& name, Command c) { registry()[name] = std::move(c); }
@@ -105,7 +113,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         std::string v;
         if (a == "--realtime") o.realtime = true;
         else if (a == "--fast") o.realtime = false;
-        else if (a == "--frames") { if (!nextNum(d) || d < 0) { if (err.empty()) err = "--frames must be >= 0"; return false; } o.frames = long(d); }
+        else if (a == "--frames") { if (!nextNum(d) || d < 0 || d > 1e15) { if (err.empty()) err = "--frames must be 0..1e15"; return false; } o.frames = long(d); }
         else if (a == "--seconds") { if (!nextNum(d) || d < 0) { if (err.empty()) err = "--seconds must be >= 0"; return false; } o.seconds = d; }
         else if (a == "--until-scene") { if (!next(o.untilScene)) return false;
             if (Host::sceneNumber(o.untilScene) < 0) { err = "unknown scene: " + o.untilScene; return false; } }
@@ -120,8 +128,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         else if (a == "--frame-size") { if (!next(v)) return false;
             if (!parseSize(v, o.frameW, o.frameH)) { err = "--frame-size wants WxH: " + v; return false; } }
         else if (a == "--phone-language") { if (!next(o.phoneLanguage)) return false; }
-        else if (a == "--seed") { if (!nextNum(d)) return false; o.seed = long(d); }
-        else if (a == "--epoch") { if (!nextNum(d)) return false; o.epoch = (long long)d; }
+        else if (a == "--seed") { if (!nextNum(d) || d < -1e15 || d > 4294967295.0) { if (err.empty()) err = "--seed must be at most 4294967295"; return false; } o.seed = long(d); }
+        else if (a == "--epoch") { if (!nextNum(d) || d < -1e15 || d > 1e12) { if (err.empty()) err = "--epoch must be at most 1e12 seconds"; return false; } o.epoch = (long long)d; }
         else if (a == "--inquiry-host") { if (!next(o.inquiryHost)) return false; }
         else if (a == "--inquiry-port") { if (!nextNum(d) || d < 1 || d > 65535) { if (err.empty()) err = "--inquiry-port must be 1..65535"; return false; } o.inquiryPort = int(d); }
         else if (a == "--http-root") { if (!next(o.httpRoot)) return false; }
@@ -217,10 +225,10 @@ int Host::runFrames(long n) {
     return EXIT_DONE;
 }
 
-int Host::runSeconds(double s) { return runFrames(long(std::ceil(s / h_->dt() - 1e-4))); }
+int Host::runSeconds(double s) { return runFrames(frameCount(s, h_->dt(), 1e-4)); }
 
 int Host::waitFor(const std::function<bool()>& cond, double timeoutSeconds) {
-    long n = long(std::ceil(timeoutSeconds / h_->dt()));
+    long n = frameCount(timeoutSeconds, h_->dt(), 0);
     for (long i = 0; i <= n; ++i) {
         if (cond()) return EXIT_DONE;
         if (h_->ended()) break;

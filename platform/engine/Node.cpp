@@ -14,6 +14,18 @@ namespace eng {
 namespace {
 uint64_t g_arrival = 0;
 uint64_t g_worldStamp = 0;
+
+// The children as a walk found them, each held, so a hook that removes a
+// sibling cannot free it under the walk.
+struct HeldChildren {
+    std::vector<Node*> nodes;
+    explicit HeldChildren(std::vector<Node*> c) : nodes(std::move(c)) {
+        for (Node* n : nodes) n->retain();
+    }
+    ~HeldChildren() {
+        for (Node* n : nodes) n->release();
+    }
+};
 }  // namespace
 
 Rect Affine::applyRect(const Rect& r) const {
@@ -81,8 +93,11 @@ void Node::insertChild(Node* child, int z) {
 }
 
 void Node::detachChild(Node* child, bool cleanup, bool erase) {
+    RefPtr<Node> hold(child);
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
+    // Its own hook took it out already, and dropped the tree's reference.
+    if (child->parent_ != this) return;
     child->parent_ = nullptr;
     if (erase) {
         auto it = std::find(children_.begin(), children_.end(), child);
@@ -104,7 +119,12 @@ void Node::removeFromParent(bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Node*> old;
     old.swap(children_);
-    for (Node* c : old) detachChild(c, cleanup, false);
+    HeldChildren held(old);
+    for (Node* c : old) {
+        // Skip a child a sibling's hook removed, or put back, meanwhile.
+        if (c->parent_ != this || std::find(children_.begin(), children_.end(), c) != children_.end()) continue;
+        detachChild(c, cleanup, false);
+    }
     onChildrenChanged();
 }
 
@@ -270,8 +290,8 @@ void Node::onEnter() {
     running_ = true;
     if (EventDispatcher* d = EventDispatcher::live()) d->resumeListenersOf(this);
     // Copy: a child's onEnter may change the list.
-    std::vector<Node*> kids = children();
-    for (Node* c : kids) {
+    HeldChildren kids(children());
+    for (Node* c : kids.nodes) {
         if (c->parent_ == this && !c->running_) c->onEnter();
     }
 }
@@ -279,8 +299,8 @@ void Node::onEnter() {
 void Node::onExit() {
     running_ = false;
     if (EventDispatcher* d = EventDispatcher::live()) d->pauseListenersOf(this);
-    std::vector<Node*> kids = children();
-    for (Node* c : kids)
+    HeldChildren kids(children());
+    for (Node* c : kids.nodes)
         if (c->parent_ == this && c->running_) c->onExit();
 }
 
@@ -289,8 +309,9 @@ void Node::cleanup() {
         rt->actions().removeAll(this);
         rt->scheduler().unscheduleAllFor(this);
     }
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids) c->cleanup();
+    HeldChildren kids(children_);
+    for (Node* c : kids.nodes)
+        if (c->parent_ == this) c->cleanup();
 }
 
 // ---------- schedule ----------

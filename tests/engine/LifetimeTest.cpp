@@ -111,6 +111,74 @@ TEST_F(Lifetime, TimersRunWithRepeatAndDelay) {
     EXPECT_FALSE(h.runtime().scheduler().isScheduled(n, "t"));
 }
 
+// A child whose lifecycle hook removes a sibling, while the parent walks its
+// children for that same hook.
+struct SiblingRemover : Probe {
+    enum Hook { Enter, Exit, Cleanup } hook = Enter;
+    Node* victim = nullptr;
+    void take() {
+        Node* v = victim;
+        victim = nullptr;
+        if (v && v->parent()) v->removeFromParent(true);
+    }
+    void onEnter() override {
+        Probe::onEnter();
+        if (hook == Enter) take();
+    }
+    void onExit() override {
+        Probe::onExit();
+        if (hook == Exit) take();
+    }
+    void cleanup() override {
+        Probe::cleanup();
+        if (hook == Cleanup) take();
+    }
+};
+
+TEST_F(Lifetime, HookThatRemovesASiblingDuringTheParentsWalk) {
+    enum Walk { AddToScene, RemoveParent, RemoveAllChildren, RemoveTheRemover };
+    struct Case {
+        SiblingRemover::Hook hook;
+        Walk walk;
+        bool removesItself;
+        int freed;
+    } cases[] = {
+        {SiblingRemover::Enter, AddToScene, false, 1},
+        {SiblingRemover::Exit, RemoveParent, false, 1},
+        {SiblingRemover::Cleanup, RemoveParent, false, 1},
+        {SiblingRemover::Exit, RemoveAllChildren, false, 2},
+        {SiblingRemover::Cleanup, RemoveAllChildren, false, 2},
+        {SiblingRemover::Exit, RemoveAllChildren, true, 2},
+        {SiblingRemover::Cleanup, RemoveAllChildren, true, 2},
+        {SiblingRemover::Exit, RemoveTheRemover, true, 1},
+        {SiblingRemover::Cleanup, RemoveTheRemover, true, 1},
+    };
+    for (const auto& c : cases) {
+        Probe::destroyed = 0;
+        RefPtr<Node> parent = create<Node>();
+        auto* remover = create<SiblingRemover>();
+        auto* victim = create<Probe>();
+        remover->hook = c.hook;
+        parent->addChild(remover);
+        parent->addChild(victim);
+        if (c.walk != AddToScene) scene->addChild(parent.get());
+        remover->victim = c.removesItself ? static_cast<Node*>(remover) : victim;
+        h.runtime().pool().drain();  // the tree holds the only references
+        switch (c.walk) {
+            case AddToScene: scene->addChild(parent.get()); break;
+            case RemoveParent: parent->removeFromParent(true); break;
+            case RemoveAllChildren: parent->removeAllChildren(true); break;
+            case RemoveTheRemover: parent->removeChild(remover, true); break;
+        }
+        EXPECT_EQ(Probe::destroyed, c.freed)
+            << "hook " << c.hook << " walk " << c.walk << " self " << c.removesItself << ": each freed once";
+        EXPECT_EQ(parent->children().size(), size_t(c.freed == 2 ? 0 : 1));
+        parent->removeFromParent(true);
+        parent.reset();
+        h.runtime().pool().drain();
+    }
+}
+
 TEST(Harness, CanBeBuiltAgainInTheSameProcess) {
     for (int round = 0; round < 3; ++round) {
         Headless h;
