@@ -11,7 +11,6 @@
 
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataCatalog.h"
-#include "Server/CommonData/TableXml.h"
 #include "framework/Base/Log.h"
 #include "platform/app/Platform.h"
 #include "platform/engine/KeyValueStore.h"
@@ -74,12 +73,12 @@ bool GameData::Load() {
     if (!tables_->Initialize()) return false;
     // Clears every table and learns the stored versions; the text tables and
     // the tables 74 to 81 are read in full here.
-    if (!loadCommonData(COMMON_DATA_TYPE_ALL, true)) {
+    // Then the client files, after the server text tables so that their
+    // texts win; each step only when the ones before succeeded.
+    if (!loadCommonData(COMMON_DATA_TYPE_ALL, true) || !loadClientFiles()) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to load game data", LOG_SRC);
         return false;
     }
-    // The client files; a bad one logs its own reason and leaves its table short.
-    loadSoundList();
     return true;
 }
 
@@ -90,6 +89,7 @@ void GameData::Release() {
     downloadedTableCount = 0;
     resetDownloadSeries();
     updateRequired_ = false;
+    releaseClientLists();
 }
 
 const CommonDataInfo* GameData::GetCommonDataInfo(int type) const {
@@ -246,12 +246,6 @@ bool GameData::loadCommonData(int type, bool versionOnly) {
     if (type == COMMON_DATA_TYPE_ALL || found) return true;
     Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to load common data, dataType:%d", LOG_SRC, type);
     return false;
-}
-
-int GameData::loadTextRef(tinyxml2::XMLDocument& document) {
-    // Until the text reader puts the texts into the text manager, the table
-    // is read for its version: the last one it carries.
-    return tables::ReadXmlTableVersion(document, false, TABLE_SITE, "loadTextRef version");
 }
 
 std::string GameData::getCommonData(const char* key) const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/GameDataLists.h"
 #include "framework/Base/Singleton.h"
 
 class CommonData;
@@ -54,6 +55,31 @@ public:
     const ClientRule& GetClientRule() const { return clientRule_; }
     // "sound_list.xml": one SoundManager::Add per record.
     bool loadSoundList();
+    // One client text file of the app's assets into TextManager, in the
+    // current language; false on an element it does not know.
+    bool loadTextClient(std::string fileName);
+    // One server text table into TextManager; its version, 0 when rejected.
+    int loadTextRef(tinyxml2::XMLDocument& document);
+
+    // The client lists; each false on an element its file does not name.
+    bool loadHelp();
+    bool loadSpeechBubble();
+    bool loadEmoticon();
+    bool loadEmoticonTalk();
+    bool loadTip();
+    bool loadPotionRecommend();
+    bool loadTodayWork();
+    // Random choices use rand(); "" when there is nothing to choose from.
+    std::string GetRandomSpeechBubble(CreatureType type) const;
+    std::string GetRandomTip() const;
+    // Null when not found or out of range.
+    const EmoticonData* GetEmoticonData(short dataId) const;
+    const EmoticonData* GetEmoticonDataByIndex(short index) const;
+    const EmoticonTalkData* GetEmoticonTalkData(short dataId) const;
+    const EmoticonTalkData* GetEmoticonTalkDataByIndex(short index) const;
+    const HelpData* GetHelpDataByIndex(int index) const;
+    const PotionRecommendData* GetPotionRecommendDataByIndex(int index) const;
+    const TodayWorkData* GetTodayWorkDataByIndex(int index) const;
     // The 53 sprite-sheet lists by TextureSet, and the 7 frame animations by
     // SpriteType; built once, they live to the end of the process.
     const std::vector<std::string>& GetTextureData();
@@ -115,7 +141,8 @@ private:
     friend class Singleton<GameData>;
 
     bool loadCommonData(int type, bool versionOnly);
-    int loadTextRef(tinyxml2::XMLDocument& document);
+    bool loadClientFiles();
+    void releaseClientLists();
     // A download that left the table unreadable: go on with the series here,
     // since the handler asks for nothing after a failed update.
     void downloadFailed(short type);
@@ -143,4 +170,12 @@ private:
 
     std::string cacheKey_;  // 22 letters and digits and a zero byte
     GameDataLinks links_;
+
+    std::vector<HelpData> helps_;
+    std::vector<SpeechBubbleData> speechBubbles_;  // groups in file order
+    std::vector<EmoticonData> emoticons_;
+    std::vector<EmoticonTalkData> emoticonTalks_;
+    std::vector<std::string> tips_;
+    std::vector<PotionRecommendData> potionRecommends_;
+    std::vector<TodayWorkData> todayWorks_;
 };

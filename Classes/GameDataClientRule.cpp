@@ -61,12 +61,16 @@ bool GameData::loadClientRule() {
     std::vector<uint8_t> bytes;
     eng::FileUtilities& files = eng::FileUtilities::get();
     std::string path = files.fullPath("rule_client.xml");
-    if (path.empty() || !files.readData(path, bytes)) return false;
+    // A missing file, or one without a root, holds no rules.
+    if (path.empty() || !files.readData(path, bytes)) return true;
     tinyxml2::XMLDocument doc;
-    if (doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS) return false;
+    if (doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to parse client file, fileName:%s, error:%s", LOG_SRC,
+                   "rule_client.xml", doc.ErrorStr());
+        return true;
+    }
     const tinyxml2::XMLElement* root = doc.RootElement();
-    if (!root) return false;
-    ClientRule rule;
+    if (!root) return true;
     for (const auto* record = root->FirstChildElement(); record; record = record->NextSiblingElement()) {
         for (const auto* e = record->FirstChildElement(); e; e = e->NextSiblingElement()) {
             const char* name = e->Name();
@@ -74,27 +78,27 @@ bool GameData::loadClientRule() {
                 if (e->GetText())
                     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,version:%d", LOG_SRC, int(numberOf(e)));
             } else if (std::strcmp(name, "key") == 0) {
-                const char* key = e->GetText() ? e->GetText() : "";
                 const tinyxml2::XMLElement* value = e->NextSiblingElement("value");
-                if (!value) break;  // a key without its value ends the record
+                // A key without its value, or without text, sets nothing.
+                if (!value) continue;
+                const char* key = e->GetText() ? e->GetText() : "";
                 double v = numberOf(value);
                 if (std::strcmp(key, "initial_language") == 0) {
-                    rule.initial_language = clampTo<int8_t>(v);
+                    clientRule_.initial_language = clampTo<int8_t>(v);
                 } else {
                     for (const auto& k : kRuleKeys)
-                        if (std::strcmp(key, k.key) == 0) rule.*(k.member) = clampTo<int16_t>(v);
+                        if (std::strcmp(key, k.key) == 0) clientRule_.*(k.member) = clampTo<int16_t>(v);
                 }
                 e = value;
             } else if (std::strcmp(name, "desc") == 0) {
                 continue;
             } else {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field type of client rule, elementName:%s", LOG_SRC,
-                           name);
+                // The values read so far stay; start-up stops on the failure.
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field type of client rule data, elementName:%s",
+                           LOG_SRC, name);
                 return false;
             }
         }
     }
-    // Applied whole, so a failed read never leaves half the rules.
-    clientRule_ = rule;
     return true;
 }

@@ -227,8 +227,13 @@ TEST_F(Launch, RestartRebuildsTheSameObjectsAndKeepsTheController) {
 }
 
 TEST(LaunchFailure, AFailedGameManagerStopsStartUpWithACrashLine) {
+    char tmpl[] = "/tmp/core-badrule-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    FILE* f = std::fopen((dir + "/rule_client.xml").c_str(), "w");
+    std::fputs("<r><x><version>1</version><bogus>1</bogus></x></r>", f);
+    std::fclose(f);
     HeadlessConfig c = config();
-    c.assetRoot = "tests/fixtures/engine/";  // no client rule file there
+    c.assetRoot = dir + "/";
     Headless h{c};
     h.launch(&AppInitEntry);
     EXPECT_TRUE(logHas(h, ",ERROR,failed to load client rule"));
@@ -237,6 +242,9 @@ TEST(LaunchFailure, AFailedGameManagerStopsStartUpWithACrashLine) {
     EXPECT_EQ(gc()->currentScene(), nullptr) << "no scene is started on services that were never made";
     EXPECT_FALSE(gc()->isUpdateScheduled());
     h.step(5);  // and nothing runs on them
+    h.teardown();
+    std::remove((dir + "/rule_client.xml").c_str());
+    rmdir(dir.c_str());
 }
 
 TEST(ClientRule, ValuesAreReadTowardZeroAndUnknownElementsFail) {
@@ -251,8 +259,13 @@ TEST(ClientRule, ValuesAreReadTowardZeroAndUnknownElementsFail) {
         {"<r><x><key>recommend_region_diffcult_low</key><value>750</value><key>nope</key><value>3</value></x></r>",
          true, 0, 750},
         {"<r><x><version>3</version><bogus>1</bogus></x></r>", false, 0, 0},
+        // The values read before the failing element stay.
+        {"<r><x><key>initial_language</key><value>1</value><bogus/></x></r>", false, 1, 0},
         {"<r><x><key>initial_language</key><value>99999</value></x></r>", true, 127, 0},
-        {"not xml", false, 0, 0},
+        {"<r><x><key>initial_language</key><desc>no value follows</desc></x></r>", true, 0, 0},
+        {"<r><x><value>5</value></x></r>", false, 0, 0},  // a value with no key before it
+        {"not xml", true, 0, 0},
+        {"<r/>", true, 0, 0},
     };
     for (const auto& k : cases) {
         char tmpl[] = "/tmp/core-rule-XXXXXX";
