@@ -14,22 +14,25 @@ bool runnable(const Node* n) { return n->isRunning() && !n->isPaused(); }
 Scheduler::~Scheduler() { clear(); }
 
 void Scheduler::clear() {
-    auto drop = [](std::vector<UpdateEntry>& l) {
-        for (auto& e : l)
-            if (!e.removed) e.target->release();
-        l.clear();
-    };
-    drop(negative_);
-    drop(zero_);
-    drop(positive_);
-    drop(pendingUpdates_);
-    for (Timer* t : timers_) {
-        if (!t->removed) t->target->release();
+    // Take every entry out first: a release below may free a node whose
+    // destructor unschedules itself, and must find nothing left to release.
+    std::vector<Node*> targets;
+    for (auto* l : {&negative_, &zero_, &positive_, &pendingUpdates_}) {
+        for (auto& e : *l)
+            if (!e.removed) targets.push_back(e.target);
+        l->clear();
+    }
+    std::vector<Timer*> timers;
+    timers.swap(timers_);
+    for (Timer* t : timers) {
+        if (!t->removed) targets.push_back(t->target);
         delete t;
     }
-    timers_.clear();
-    std::lock_guard<std::mutex> lk(mainMutex_);
-    mainQueue_.clear();
+    {
+        std::lock_guard<std::mutex> lk(mainMutex_);
+        mainQueue_.clear();
+    }
+    for (Node* n : targets) n->release();
 }
 
 void Scheduler::addUpdate(std::vector<UpdateEntry>& list, Node* target, int priority) {

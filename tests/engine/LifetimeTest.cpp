@@ -194,3 +194,33 @@ TEST(Harness, CanBeBuiltAgainInTheSameProcess) {
 }
 
 }  // namespace
+
+namespace {
+
+int selfScheduledDestroyed = 0;
+
+struct SelfScheduled : eng::Node {
+    bool init() override {
+        scheduleUpdate();
+        schedule([](float) {}, 0.5f, "tick");
+        return true;
+    }
+    ~SelfScheduled() override { ++selfScheduledDestroyed; }
+};
+
+TEST(LifetimeShutdown, ANodeKeptOnlyByItsScheduleIsFreedOnceAtShutdown) {
+    // A node that schedules itself in init and never joins the tree lives on
+    // its schedule alone; the runtime's end must free it exactly once.
+    selfScheduledDestroyed = 0;
+    eng::test::Headless h;
+    eng::test::startBareScene(h);
+    eng::create<SelfScheduled>();
+    h.step(3);
+    EXPECT_EQ(selfScheduledDestroyed, 0);
+    auto left = h.teardown();
+    EXPECT_EQ(selfScheduledDestroyed, 1);
+    EXPECT_TRUE(left.empty());
+}
+
+
+}  // namespace
