@@ -377,7 +377,8 @@ TEST_F(PeerChain, LobbyFailuresShowTheirNoticesAndADisconnectEndsTheGame) {
 }
 
 TEST_F(PeerChain, UnreachableLobbyReportsTwoAndTheMaintenanceNotice) {
-    int closedPort = unusedPort();
+    ClosedPort closed;
+    int closedPort = closed.port;
     ASSERT_GT(closedPort, 0);
     ASSERT_TRUE(start("listen inquiry\non inquiry\naccept 5\nexpect 1 i32:154\n"
                       "send 2 i32:0 i32:" + std::to_string(closedPort) + " i8:9 text33:\"127.0.0.1\"\nclosed\n"));

@@ -1,0 +1,36 @@
+// Fetches one URL with a GET through the engine's HTTP client, saves the body
+// under the writable directory and tells its owner through a callback.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace eng {
+class HttpClient;
+class HttpRequest;
+class HttpResponse;
+}  // namespace eng
+
+class HttpDownloader {
+public:
+    using CompletionCallback = std::function<void(int32_t tag, const std::string& filePath)>;
+
+    HttpDownloader();
+    ~HttpDownloader();
+    // The request's callback points at this object.
+    HttpDownloader(const HttpDownloader&) = delete;
+    HttpDownloader& operator=(const HttpDownloader&) = delete;
+
+    // A file name that would leave the writable directory is refused: nothing
+    // is sent and the downloader keeps its earlier state.
+    void DownloadData(const std::string& url, const std::string& fileName, int32_t tag, CompletionCallback callback);
+    void onHttpRequest(eng::HttpClient* client, eng::HttpResponse* response);
+
+private:
+    eng::HttpRequest* request_ = nullptr;
+    CompletionCallback callback_;
+    int32_t tag_ = 0;
+    std::string filePath_;
+    int64_t startTime_ = 0;
+};
