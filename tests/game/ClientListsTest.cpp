@@ -20,20 +20,7 @@ using eng::test::HeadlessConfig;
 
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/core-lists-XXXXXX";
-        path = std::string(mkdtemp(tmpl)) + "/";
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path + name, std::ios::binary) << bytes;
-    }
-};
+using eng::test::TempDir;
 
 HeadlessConfig config(const std::string& assets) {
     HeadlessConfig c;

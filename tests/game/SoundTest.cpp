@@ -16,6 +16,7 @@
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/KeyValueStore.h"
 #include "tests/support/BareScene.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 
 using eng::AudioEngine;
@@ -24,23 +25,7 @@ using eng::test::HeadlessConfig;
 
 namespace {
 
-// A fresh folder, removed with the test.
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/core-sound-XXXXXX";
-        path = std::string(mkdtemp(tmpl)) + "/";
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::filesystem::path p(path + name);
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
-};
+using eng::test::TempDir;
 
 // The head of a WAVE file: enough for the audio engine to take it as a sound.
 const std::string kWave("RIFF\x04\0\0\0WAVEfmt ", 16);

@@ -25,6 +25,7 @@
 #include "platform/app/Platform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/KeyValueStore.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 
 using eng::test::Headless;
@@ -102,17 +103,7 @@ void put32(Bytes& b, size_t off, int32_t v) {
     for (int i = 0; i < 4; ++i) b[off + size_t(i)] = uint8_t(uint32_t(v) >> (8 * i));
 }
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/stored-data-test-XXXXXX";
-        if (char* d = mkdtemp(tmpl)) path = d;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using eng::test::TempDir;
 
 void writeRule(const std::string& dir, int initialLanguage) {
     std::ofstream f(dir + "/rule_client.xml");

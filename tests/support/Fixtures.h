@@ -2,6 +2,10 @@
 // harness settings most tests start from.
 #pragma once
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/Headless.h"
@@ -31,5 +35,27 @@ inline HeadlessConfig gameConfig() {
     c.assetRoot = sourceDir() + "/assets/";
     return c;
 }
+
+// A fresh folder under /tmp, removed with the test.
+struct TempDir {
+    std::string path;  // ends in '/'
+    TempDir() {
+        char tmpl[] = "/tmp/core-test-XXXXXX";
+        if (char* d = mkdtemp(tmpl)) path = std::string(d) + "/";
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    // Writes a file below the folder, making its folders.
+    void write(const std::string& name, const std::string& bytes) const {
+        std::filesystem::path p(path + name);
+        std::error_code ec;
+        std::filesystem::create_directories(p.parent_path(), ec);
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+};
 
 }  // namespace eng::test
