@@ -10,10 +10,39 @@
 
 namespace tables {
 
+// The read-only lookups every row list offers, over its vector of row pointers.
+template <class T, class Ptr>
+class RowLookups {
+public:
+    // Row at a position in load order; null when the position is negative or
+    // not below the size.
+    const T* at(int64_t index) const {
+        return index < 0 || index >= static_cast<int64_t>(rows_.size()) ? nullptr : rows_[static_cast<size_t>(index)];
+    }
+
+    // First row in load order that matches, or null.
+    template <class Pred>
+    const T* first(Pred pred) const {
+        for (const T* r : rows_)
+            if (pred(*r)) return r;
+        return nullptr;
+    }
+
+    int size() const { return static_cast<int>(rows_.size()); }
+    bool empty() const { return rows_.empty(); }
+    typename std::vector<Ptr>::const_iterator begin() const { return rows_.begin(); }
+    typename std::vector<Ptr>::const_iterator end() const { return rows_.end(); }
+
+protected:
+    std::vector<Ptr> rows_;
+};
+
 // The row type may still be incomplete where a list is declared, cleared or
 // destroyed: the deleter is taken where the first row is added.
 template <class T>
-class TableRows {
+class TableRows : public RowLookups<T, T*> {
+    using RowLookups<T, T*>::rows_;
+
 public:
     TableRows() = default;
     TableRows(const TableRows&) = delete;
@@ -41,27 +70,8 @@ public:
         return it == firstByKey_.end() ? nullptr : it->second;
     }
 
-    // Row at a position in load order; null when the position is negative or
-    // not below the size.
-    const T* at(int64_t index) const {
-        return index < 0 || index >= static_cast<int64_t>(rows_.size()) ? nullptr : rows_[static_cast<size_t>(index)];
-    }
-
-    // First row in load order that matches, or null.
-    template <class Pred>
-    const T* first(Pred pred) const {
-        for (const T* r : rows_)
-            if (pred(*r)) return r;
-        return nullptr;
-    }
-
-    int size() const { return static_cast<int>(rows_.size()); }
-    bool empty() const { return rows_.empty(); }
     // The row being built by a reader that fills the last row in place.
     T* last() { return rows_.empty() ? nullptr : rows_.back(); }
-
-    typename std::vector<T*>::const_iterator begin() const { return rows_.begin(); }
-    typename std::vector<T*>::const_iterator end() const { return rows_.end(); }
 
     // Frees every row and empties the list and its key index.
     void clear() {
@@ -72,7 +82,6 @@ public:
     }
 
 private:
-    std::vector<T*> rows_;
     std::unordered_map<int64_t, T*> firstByKey_;
     void (*destroy_)(T*) = nullptr;
 };
@@ -80,26 +89,12 @@ private:
 // Rows that belong to another list, grouped by slot or kind (the armor rows of
 // one slot, the appearances of one kind). Same lookups, no ownership.
 template <class T>
-class TableRefs {
+class TableRefs : public RowLookups<T, const T*> {
+    using RowLookups<T, const T*>::rows_;
+
 public:
     void push(const T* row) { rows_.push_back(row); }
-    const T* at(int64_t index) const {
-        return index < 0 || index >= static_cast<int64_t>(rows_.size()) ? nullptr : rows_[static_cast<size_t>(index)];
-    }
-    template <class Pred>
-    const T* first(Pred pred) const {
-        for (const T* r : rows_)
-            if (pred(*r)) return r;
-        return nullptr;
-    }
-    int size() const { return static_cast<int>(rows_.size()); }
-    bool empty() const { return rows_.empty(); }
-    typename std::vector<const T*>::const_iterator begin() const { return rows_.begin(); }
-    typename std::vector<const T*>::const_iterator end() const { return rows_.end(); }
     void clear() { rows_.clear(); }
-
-private:
-    std::vector<const T*> rows_;
 };
 
 // Data id to row. The rows belong to a list; the map only points at them.
