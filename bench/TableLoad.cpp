@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameData.h"
+#include "Classes/Data/GameData.h"
 #include "framework/Base/Log.h"
 #include "tests/support/Headless.h"
 #include "tests/support/SyntheticCache.h"

@@ -42,20 +42,29 @@ function(core_layer name)
   target_link_libraries(${name} PUBLIC ${L_LINK})
 endfunction()
 
-# core_test_dir(DIR LINK libs...): one GoogleTest binary per folder of tests/.
+# core_test_dir(DIR LINK libs...): one GoogleTest binary per folder of tests/
+# that holds sources, DIR's subfolders included (tests/game/Net -> test_game_Net).
 function(core_test_dir dir)
   cmake_parse_arguments(T "" "" "LINK;LABELS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
-  if(NOT srcs)
-    return()
-  endif()
-  set(exe test_${dir})
-  add_executable(${exe} ${srcs})
-  target_link_libraries(${exe} PRIVATE ${T_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
-  include(GoogleTest)
-  # Tests run from the source folder, so fixtures are found by relative path.
-  gtest_discover_tests(${exe}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "TZ=UTC" LABELS "${dir}")
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  set(folders)
+  foreach(f IN LISTS all)
+    get_filename_component(d ${f} DIRECTORY)
+    list(APPEND folders ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(d IN LISTS folders)
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${d})
+    file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+    string(REPLACE "/" "_" label ${rel})
+    set(exe test_${label})
+    add_executable(${exe} ${srcs})
+    target_link_libraries(${exe} PRIVATE ${T_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
+    include(GoogleTest)
+    # Tests run from the source folder, so fixtures are found by relative path.
+    gtest_discover_tests(${exe}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      PROPERTIES ENVIRONMENT "TZ=UTC" LABELS "${dir};${label}")
+  endforeach()
 endfunction()

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/GameData.h"
+#include "Classes/Data/GameData.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataCatalog.h"
 #include "tests/support/Headless.h"

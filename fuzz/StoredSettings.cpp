@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/StoredData.h"
+#include "Classes/App/StoredData.h"
 #include "platform/app/Platform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/KeyValueStore.h"

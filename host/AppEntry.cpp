@@ -1,6 +1,6 @@
 // The host launches the game through its app-init entry, as the engine does.
-#include "Classes/AppDelegate.h"
-#include "Classes/GameController.h"
+#include "Classes/App/AppDelegate.h"
+#include "Classes/App/GameController.h"
 #include "host/AppEntry.h"
 #include "host/Host.h"
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "Classes/Messages/MessageCatalogue.h"
+#include "Classes/Net/Messages/MessageCatalogue.h"
 #include "framework/Network/BodyKey.h"
 #include "framework/Network/MessageReceiver.h"
 #include "framework/Network/MessageTable.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "Classes/AppDelegate.h"
-#include "Classes/GameData.h"
+#include "Classes/App/AppDelegate.h"
+#include "Classes/Data/GameData.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"

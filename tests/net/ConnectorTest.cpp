@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "Classes/AppDelegate.h"
-#include "Classes/GameChannel.h"
-#include "Classes/GameController.h"
-#include "Classes/GameScenes.h"
-#include "Classes/PanelManager.h"
-#include "Classes/StoredData.h"
-#include "Classes/TextManager.h"
-#include "Classes/World.h"
+#include "Classes/App/AppDelegate.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/App/GameController.h"
+#include "Classes/Scenes/GameScenes.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Player/World.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"

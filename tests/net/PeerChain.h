@@ -20,8 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/AppDelegate.h"
-#include "Classes/GameController.h"
+#include "Classes/App/AppDelegate.h"
+#include "Classes/App/GameController.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"

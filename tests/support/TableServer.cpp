@@ -1,6 +1,6 @@
 #include "tests/support/TableServer.h"
 
-#include "Classes/GameData.h"
+#include "Classes/Data/GameData.h"
 #include "framework/Base/ByteReader.h"
 
 namespace fixtures {

@@ -1,0 +1,95 @@
+// The game's root controller: start-up, the per-frame loop, scene changes,
+// the restart in place, and the fan-out of messages to scenes and panels.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "Classes/App/Controller.h"
+#include "framework/Base/PacketBase.h"
+
+
+class TutorialPanel;
+class ResponseWaitingPanel;
+
+struct ItemReceiveEffectInfo {
+    int32_t attachmentType = 0;  // RewardAttachmentType
+    int32_t equipmentType = 0;   // EquipmentType
+    int16_t dataId = 0;
+    int64_t amount = 0;
+};
+
+class GameController : public Controller {
+public:
+    struct TouchInfo {
+        float x = 0, y = 0;
+        std::list<int64_t> times;  // oldest first
+    };
+
+    GameController();
+    ~GameController() override;
+
+    static eng::Scene* createScene();
+    static GameController* GetInstance() { return _instance; }
+
+    bool init() override;
+    void InitGame() override;
+    void changeScene(int type) override;
+    void update(float dt) override;
+
+    // Asks for a restart; it runs at the start of the next controller step,
+    // so nothing is torn down under a running handler or callback.
+    void Restart();
+    void release();
+    void initMember();
+
+    // Fade-out and fade-in seconds of a scene type.
+    static void transitionTimes(int type, float& fadeOut, float& fadeIn);
+
+    // Message fan-out to the scene and the panels.
+    void ProcessPacket(PacketBase* packet);
+    PacketBase GetOfflineHuntingResultPacket() const;
+    void ShowResponseWaiting();
+    void HideResponseWaiting();
+    void ShowTutorialType(int type);
+    bool IsTutorialVisible() const;
+    void ShowItemReceiveEffect(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount);
+    void processItemReceiveEffect(float dt);
+    size_t itemReceiveQueueSize() const { return itemReceiveQueue_.size(); }
+    static std::string GetTimeInfo(int64_t seconds);
+    static std::string GetTimeInfo2(int64_t seconds);
+    void AddTouchInfo(const eng::Vec2& pos);
+    void checkTouchInterval();
+    void ResetTouchInfoList();
+    size_t touchListSize() const { return touchList_.size(); }
+
+    TutorialPanel* tutorialPanel() const { return tutorialPanel_; }
+    ResponseWaitingPanel* responseWaitingPanel() const { return responseWaitingPanel_; }
+    bool restartPending() const { return restartPending_; }
+
+    // Written by scenes to ask for a scene change at the next frame.
+    int32_t pendingSceneType = -1;
+    // newAccountsClosed of the game server's hello, kept as not 0.
+    bool newPlayerBlocked = false;
+    // skipDataCheck of the game server's hello: refuses scene types 2 to 5.
+    bool sceneLocked = false;
+
+protected:
+    void restartNow();
+    // Start-up after the game manager; false when a step cannot go on.
+    bool startServices();
+
+    static GameController* _instance;
+    int32_t screenEnablePeriod_ = 5;
+    TutorialPanel* tutorialPanel_ = nullptr;
+    ResponseWaitingPanel* responseWaitingPanel_ = nullptr;
+    std::list<ItemReceiveEffectInfo> itemReceiveQueue_;
+    float itemReceiveSeconds_ = 0;
+    std::list<TouchInfo> touchList_;
+    int64_t lastTouchTimeMs_ = 0;
+    int32_t touchCounter_ = 0;
+    std::vector<uint8_t> offlineHuntingResult_;
+    float screenEnableCountdown_ = 5;
+    bool restartPending_ = false;
+};

@@ -1,0 +1,56 @@
+#include "Classes/App/TextManager.h"
+
+#include "framework/Base/Log.h"
+
+namespace {
+const char* const kKoreanFont = "BMHANNA_11yrs_otf.otf";
+const char* const kJapaneseFont = "rounded2pbold.ttf";
+const char* const kKoreanChattingFont = "08SeoulNamsanEB.ttf";
+const char* const kCommonFont = "NotoSansCJKkr-Bold-liteKr-Thai.otf";
+}  // namespace
+
+void TextManager::Init(int8_t languageType) { languageType_ = languageType; }
+
+void TextManager::Add(const std::pair<std::string, std::string>& entry) { texts_[entry.first] = entry.second; }
+
+std::string TextManager::GetTextData(const std::string& alias) const {
+    auto it = texts_.find(alias);
+    if (it == texts_.end()) return "Invalid : " + alias;
+    return it->second;
+}
+
+int32_t TextManager::GetDisplayLanguageType() const {
+    switch (languageType_) {
+        case TEXT_LANGUAGE_INDONESIAN:
+        case TEXT_LANGUAGE_MALAY:
+        case TEXT_LANGUAGE_THAI:
+            return TEXT_LANGUAGE_ENGLISH;
+        default:
+            return languageType_;
+    }
+}
+
+void TextManager::Releaes() { texts_.clear(); }
+
+void TextManager::PrintAllText() const {
+    for (const auto& [alias, text] : texts_)
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%s : %s", LOG_SRC, alias.c_str(), text.c_str());
+}
+
+std::string TextManager::GetFont() const {
+    if (languageType_ == TEXT_LANGUAGE_KOREAN) return kKoreanFont;
+    if (languageType_ == TEXT_LANGUAGE_JAPANESE) return kJapaneseFont;
+    return kCommonFont;
+}
+
+std::string TextManager::GetNameFont() const { return GetFont(); }
+
+std::string TextManager::GetChattingFont() const {
+    if (languageType_ == TEXT_LANGUAGE_KOREAN) return kKoreanChattingFont;
+    if (languageType_ == TEXT_LANGUAGE_JAPANESE) return kJapaneseFont;
+    return kCommonFont;
+}
+
+std::string TextManager::GetGlobalFont() const { return kCommonFont; }
+
+std::string TextManager::GetCharacterNameFont() const { return kCommonFont; }

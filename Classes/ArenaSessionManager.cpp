@@ -1,5 +1,0 @@
-#include "Classes/ArenaSessionManager.h"
-
-ArenaSessionManager::~ArenaSessionManager() { ReleaseAll(); }
-
-void ArenaSessionManager::releaseSession(Session* session) { delete session; }

@@ -1,0 +1,331 @@
+#include "Classes/Data/GameData.h"
+
+#include <tinyxml2.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataCatalog.h"
+#include "framework/Base/Log.h"
+#include "platform/app/Platform.h"
+#include "platform/engine/KeyValueStore.h"
+
+namespace {
+
+// The cache entries are scrambled with this key, cycled over 23 bytes: 22
+// letters and digits, then the terminating zero. It is a setting, so a build
+// can carry its own; a changed key only makes the old entries unreadable, and
+// the tables are downloaded again.
+constexpr const char* kCacheKeySetting = "table_cache_key";
+constexpr const char* kDefaultCacheKey = "r4Tq9ZmW2xKp7LbN3cVh8J";
+constexpr size_t kCacheKeyLetters = 22;
+constexpr size_t kCacheKeyCycle = kCacheKeyLetters + 1;
+
+std::string cacheKeyFromSettings() {
+    std::string key = plat::setting(kCacheKeySetting, kDefaultCacheKey);
+    bool ok = key.size() == kCacheKeyLetters;
+    for (char c : key) ok = ok && std::isalnum(static_cast<unsigned char>(c));
+    if (!ok) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid table cache key setting, length:%d", LOG_SRC,
+                   static_cast<int>(key.size()));
+        key = kDefaultCacheKey;
+    }
+    return key;  // its terminating zero is the 23rd byte of the cycle
+}
+
+// Byte i XOR key byte (i mod 23); the same call scrambles and unscrambles.
+void scramble(const std::string& key, unsigned char* bytes, size_t size) {
+    const unsigned char* k = reinterpret_cast<const unsigned char*>(key.c_str());
+    size_t j = 0;
+    for (size_t i = 0; i < size; ++i) {
+        bytes[i] ^= k[j];
+        if (++j == kCacheKeyCycle) j = 0;
+    }
+}
+
+// Offered to inflate per step.
+constexpr uInt kInflateStep = 65535;
+
+// The most one table may inflate to. A stream from the server or a damaged
+// cache entry that would grow past it is refused instead of exhausting memory.
+size_t inflateLimit() {
+    long mb = std::strtol(plat::setting("table_inflate_limit_mb", "256").c_str(), nullptr, 10);
+    if (mb <= 0 || mb > 4096) mb = 256;
+    return size_t(mb) << 20;
+}
+
+}  // namespace
+
+GameData::GameData() : cacheKey_(cacheKeyFromSettings()) {}
+
+GameData::~GameData() { Release(); }
+
+bool GameData::Load() {
+    infos_.reset(new CommonDataInfo[kCommonDataTypeCount]);
+    resetDownloadSeries();
+    staleTableCount = 0;
+    tables_.reset(new CommonData());
+    if (!tables_->Initialize()) return false;
+    // Clears every table and learns the stored versions; the text tables and
+    // the tables 74 to 81 are read in full here.
+    // Then the client files, after the server text tables so that their
+    // texts win; each step only when the ones before succeeded.
+    if (!loadCommonData(COMMON_DATA_TYPE_ALL, true) || !loadClientFiles()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to load game data", LOG_SRC);
+        return false;
+    }
+    return true;
+}
+
+void GameData::Release() {
+    infos_.reset();
+    tables_.reset();
+    staleTableCount = 0;
+    downloadedTableCount = 0;
+    resetDownloadSeries();
+    updateRequired_ = false;
+    releaseClientLists();
+}
+
+const CommonDataInfo* GameData::GetCommonDataInfo(int type) const {
+    if (!infos_ || !IsCommonDataType(type)) return nullptr;
+    return &infos_[type - 1];
+}
+
+void GameData::resetDownloadSeries() {
+    for (auto& d : downloads_) d = 0;
+    for (auto& c : counted_) c = false;
+    pendingType_ = 0;
+    seriesStopped_ = false;
+    updateNoticeShown_ = false;
+}
+
+void GameData::SetCommonDataServerVersion(short count, const short* versions) {
+    if (count != kCommonDataTypeCount) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,common data count not matched, server:%d, client:%d", LOG_SRC, count,
+                   kCommonDataTypeCount);
+        // Another table list means another client build: no table is asked
+        // for against versions of a list this client does not have.
+        updateRequired_ = true;
+        updateNoticeShown_ = false;
+        return;
+    }
+    if (!infos_ || !versions) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,common data not loaded", LOG_SRC);
+        return;
+    }
+    updateRequired_ = false;
+    resetDownloadSeries();
+    staleTableCount = 0;
+    for (int t = 1; t <= kCommonDataTypeCount; ++t) {
+        infos_[t - 1].serverVersion = versions[t];
+        if (infos_[t - 1].storedVersion != infos_[t - 1].serverVersion) ++staleTableCount;
+    }
+    downloadedTableCount = 0;
+}
+
+bool GameData::CheckCommonDataVersions() {
+    if (!infos_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,common data not loaded", LOG_SRC);
+        return false;
+    }
+    if (updateRequired_) {
+        if (!updateNoticeShown_) {
+            updateNoticeShown_ = true;
+            ShowUpdateNotice();
+        }
+        return false;
+    }
+    if (seriesStopped_) return false;
+    for (int t = 1; t <= kCommonDataTypeCount; ++t) {
+        const CommonDataInfo& info = infos_[t - 1];
+        if (info.storedVersion == info.serverVersion) continue;
+        if (downloads_[t] >= kMaxDownloadsPerTable) {
+            stopDownloads(t);
+            return false;
+        }
+        ++downloads_[t];
+        pendingType_ = static_cast<int16_t>(t);
+        SendDownloadDataReq(static_cast<int16_t>(t));
+        return false;
+    }
+    pendingType_ = 0;
+    return true;
+}
+
+void GameData::stopDownloads(int type) {
+    const CommonDataInfo& info = infos_[type - 1];
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,common data still not current after download, dataType:%d, version:%d, "
+               "serverVersion:%d", LOG_SRC, type, info.storedVersion, info.serverVersion);
+    seriesStopped_ = true;
+    pendingType_ = 0;
+    HideResponseWaiting();
+    ShowServerMaintenanceNotice();
+}
+
+bool GameData::UpdateCommonData(short type, int size, char* data) {
+    Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,dataType:%d, fileSize:%d", LOG_SRC, type, size);
+    const CommonDataTypeInfo* info = GetCommonDataTypeInfo(type);
+    if (!info) {
+        // Checked before anything is stored, cleared or loaded: such an answer
+        // changes nothing and is not counted.
+        Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid common data type, type:%d, dataSize:%d", LOG_SRC, type, size);
+        return false;
+    }
+    if (!infos_ || !tables_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,common data not loaded", LOG_SRC);
+        return false;
+    }
+    if (size <= 0 || !data) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid common data size, dataType:%d, dataSize:%d", LOG_SRC, type,
+                   size);
+        downloadFailed(type);
+        return false;
+    }
+    scramble(cacheKey_, reinterpret_cast<unsigned char*>(data), static_cast<size_t>(size));
+    eng::KeyValueStore& store = eng::KeyValueStore::get();
+    store.setData(info->key, data, static_cast<size_t>(size));
+    if (!store.flush())
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to flush common data, dataType:%d", LOG_SRC, type);
+    if (!loadCommonData(type, true)) {
+        downloadFailed(type);
+        return false;
+    }
+    // A table counts once per series, also when it had to be fetched twice.
+    if (!counted_[type]) {
+        counted_[type] = true;
+        ++downloadedTableCount;
+    }
+    return true;
+}
+
+void GameData::downloadFailed(short type) {
+    if (type == pendingType_) CheckCommonDataVersions();
+}
+
+bool GameData::LoadAllCommonData() { return loadCommonData(COMMON_DATA_TYPE_ALL, false); }
+
+bool GameData::loadCommonData(int type, bool versionOnly) {
+    if (!infos_ || !tables_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,common data not loaded", LOG_SRC);
+        return false;
+    }
+    tables_->ClearData(type);
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    bool found = false;
+    for (int t = 1; t <= kCommonDataTypeCount; ++t) {
+        if (type != COMMON_DATA_TYPE_ALL && t != type) continue;
+        const CommonDataTypeInfo* info = GetCommonDataTypeInfo(t);
+        const std::string text = getCommonData(info->key);
+        if (text.empty()) continue;
+        int version = 0;
+        if (info->form == CommonDataForm::Binary) {
+            version = (tables_.get()->*info->loadBinary)(text.data(), text.size(), versionOnly);
+        } else {
+            if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+                // Unreadable like a damaged entry: skipped, and downloaded again.
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to parse common data, dataType:%d, error:%s", LOG_SRC, t,
+                           document.ErrorName());
+                continue;
+            }
+            version = info->form == CommonDataForm::Text ? loadTextRef(document)
+                                                         : (tables_.get()->*info->loadXml)(document, versionOnly);
+        }
+        infos_[t - 1].storedVersion = static_cast<int16_t>(version);
+        found = true;
+        if (!versionOnly && !info->fullyParsed)
+            Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,read for its version only, dataType:%d, loader:%s", LOG_SRC, t,
+                       info->loader);
+    }
+    document.Clear();
+    if (type == COMMON_DATA_TYPE_ALL || found) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to load common data, dataType:%d", LOG_SRC, type);
+    return false;
+}
+
+std::string GameData::getCommonData(const char* key) const {
+    std::vector<uint8_t> bytes = eng::KeyValueStore::get().getData(key);
+    if (bytes.empty()) return std::string();
+    scramble(cacheKey_, bytes.data(), bytes.size());
+    if (bytes.size() > static_cast<size_t>(LONG_MAX)) return std::string();
+    return decompressString(bytes.data(), static_cast<long>(bytes.size()));
+}
+
+std::string GameData::decompressString(const unsigned char* data, long size) {
+    std::string out;
+    if (!data || size <= 0) return out;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,inflateInit failed while decompressing", LOG_SRC);
+        return out;
+    }
+    if (static_cast<unsigned long>(size) > UINT_MAX) {
+        inflateEnd(&zs);
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Exception during zlib decompression, ret:%d, msg:%s", LOG_SRC,
+                   Z_BUF_ERROR, "input too large");
+        return std::string();
+    }
+    zs.next_in = const_cast<Bytef*>(data);
+    zs.avail_in = static_cast<uInt>(size);
+    // Tables inflate to several times their stream; growing from there saves
+    // most of the copies of a string that starts empty.
+    out.reserve(std::min(static_cast<size_t>(size) * 4, inflateLimit()));
+    std::vector<char> step(kInflateStep);
+    const size_t limit = inflateLimit();
+    int ret;
+    do {
+        zs.next_out = reinterpret_cast<Bytef*>(step.data());
+        zs.avail_out = kInflateStep;
+        ret = inflate(&zs, Z_NO_FLUSH);
+        out.append(step.data(), kInflateStep - zs.avail_out);
+        if (out.size() > limit) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,inflated table too large, limit:%zu", LOG_SRC, limit);
+            inflateEnd(&zs);
+            return std::string();
+        }
+    } while (ret == Z_OK);
+    if (ret != Z_STREAM_END) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Exception during zlib decompression, ret:%d, msg:%s", LOG_SRC, ret,
+                   zs.msg ? zs.msg : "");
+        inflateEnd(&zs);
+        return std::string();
+    }
+    inflateEnd(&zs);
+    return out;
+}
+
+void GameData::ClearCommonDataInfos() {
+    if (!infos_) return;
+    for (int t = 0; t < kCommonDataTypeCount; ++t) infos_[t] = CommonDataInfo{};
+}
+
+void GameData::ClearContentsRelease() {
+    eng::KeyValueStore& store = eng::KeyValueStore::get();
+    const int types[] = {COMMON_DATA_TYPE_CONTENTS_RELEASE, COMMON_DATA_TYPE_RAID_INFO,
+                         COMMON_DATA_TYPE_RAID_SCHEDULE};
+    for (int t : types) {
+        store.setData(GetCommonDataTypeInfo(t)->key, nullptr, 0);
+        if (infos_) infos_[t - 1].storedVersion = 0;
+    }
+}
+
+void GameData::SendDownloadDataReq(int16_t type) {
+    if (links_.sendDownloadDataReq) links_.sendDownloadDataReq(type);
+}
+
+void GameData::ShowUpdateNotice() {
+    if (links_.showUpdateNotice) links_.showUpdateNotice();
+}
+
+void GameData::ShowServerMaintenanceNotice() {
+    if (links_.showServerMaintenanceNotice) links_.showServerMaintenanceNotice();
+}
+
+void GameData::HideResponseWaiting() {
+    if (links_.hideResponseWaiting) links_.hideResponseWaiting();
+}

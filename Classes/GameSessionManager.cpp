@@ -1,5 +1,0 @@
-#include "Classes/GameSessionManager.h"
-
-GameSessionManager::~GameSessionManager() { ReleaseAll(); }
-
-void GameSessionManager::releaseSession(Session* session) { delete session; }

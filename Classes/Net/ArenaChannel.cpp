@@ -1,0 +1,5 @@
+#include "Classes/Net/ArenaChannel.h"
+
+#include "Classes/Net/Messages/MessageIds.h"
+
+bool ArenaChannel::SendPingReq() { return Send(ArenaMessage::PingReq, {}); }

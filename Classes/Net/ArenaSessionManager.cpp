@@ -1,0 +1,5 @@
+#include "Classes/Net/ArenaSessionManager.h"
+
+ArenaSessionManager::~ArenaSessionManager() { ReleaseAll(); }
+
+void ArenaSessionManager::releaseSession(Session* session) { delete session; }

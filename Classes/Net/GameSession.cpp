@@ -1,0 +1,16 @@
+#include "Classes/Net/GameSession.h"
+
+#include "Classes/Net/GameChannel.h"
+#include "framework/Base/Log.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+
+void GameSession::HeartBeat() {
+    NetworkConnector* net = Singleton<GameManager>::GetInstance()->GetNetworkConnector();
+    if (net && net->GetGameChannel()) net->GetGameChannel()->SendPingReq();
+}
+
+void GameSession::ReleaseOwner() {
+    Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,session released", LOG_SRC);
+    if (NetworkConnector* net = Singleton<GameManager>::GetInstance()->GetNetworkConnector()) net->SetGameReady(false);
+}

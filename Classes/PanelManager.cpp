@@ -1,7 +1,0 @@
-#include "Classes/PanelManager.h"
-
-#include "framework/Base/PacketBase.h"
-
-void PanelManager::ProcessPacket(PacketBase* packet) {
-    if (packet) received_.push_back(packet->type());
-}

@@ -1,0 +1,7 @@
+#include "Classes/Panels/PanelManager.h"
+
+#include "framework/Base/PacketBase.h"
+
+void PanelManager::ProcessPacket(PacketBase* packet) {
+    if (packet) received_.push_back(packet->type());
+}

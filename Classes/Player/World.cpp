@@ -1,0 +1,74 @@
+#include "Classes/Player/World.h"
+
+#include <algorithm>
+
+#include "Classes/App/StoredData.h"
+#include "Classes/App/StoredSettings.h"
+#include "framework/Main/GameManager.h"
+
+void User::ProcessPacket(PacketBase*) {}
+
+void User::SetGameSession(Session* session) {
+    gameSession_.reset(session);
+    if (session) session->SetOwnerId(userNo);
+}
+
+void User::SetArenaSession(Session* session) {
+    arenaSession_.reset(session);
+    if (session) session->SetOwnerId(userNo);
+}
+
+void World::Init() {}
+void World::Play(float) {}
+void World::Release() {
+    currentGameType_ = 0;
+    user_ = std::make_unique<User>();
+    std::fill(std::begin(serverList_), std::end(serverList_), GameServerDescInfo());
+    loginState_ = 0;
+}
+void World::ProcessPacket(PacketBase*) {}
+
+void World::SetServerList(const GameServerDescInfo* servers, int count) {
+    std::fill(std::begin(serverList_), std::end(serverList_), GameServerDescInfo());
+    if (!servers) return;
+    std::copy(servers, servers + std::clamp(count, 0, GameServerDescInfo::kListCount), serverList_);
+}
+
+int World::GetSelectedServerStatus(int serverNo) const {
+    for (const GameServerDescInfo& s : serverList_)
+        if (s.serverNo == serverNo) return s.status;
+    return 0;
+}
+
+namespace {
+
+// What the phone remembers that decides the login state.
+struct LoginFacts {
+    bool languageChosen = false;
+    bool firstTutorialDone = false;
+    bool accountStored = false;
+};
+
+LoginFacts loginFacts(const StoredData* stored) {
+    LoginFacts f;
+    if (!stored) return f;
+    f.languageChosen = stored->GetSettings().isSelectLanguage != 0;
+    f.firstTutorialDone = stored->IsTutorialDone(1);
+    f.accountStored = stored->HasUserId();
+    return f;
+}
+
+}  // namespace
+
+int World::DecideLoginState(bool languageChosen, bool firstTutorialDone, bool accountStored) {
+    if (!languageChosen) return 1;
+    if (firstTutorialDone) return 3;
+    return accountStored ? 3 : 2;
+}
+
+int World::ProcessLoginState() {
+    if (loginState_ != 0) return loginState_;
+    LoginFacts f = loginFacts(Singleton<GameManager>::GetInstance()->GetStoredData());
+    loginState_ = DecideLoginState(f.languageChosen, f.firstTutorialDone, f.accountStored);
+    return loginState_;
+}

@@ -1,8 +1,0 @@
-#include "Classes/TutorialPanel.h"
-
-bool TutorialPanel::init() { return eng::Layer::init(); }
-
-void TutorialPanel::Init(eng::Node* parent) {
-    setVisible(false);
-    if (parent) parent->addChild(this, 140);
-}
