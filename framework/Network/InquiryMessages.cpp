@@ -39,17 +39,19 @@ bool HandleAcceptNotify(RowCall& c) {
     return true;
 }
 
-constexpr MessageRow kRows[] = {
-    C2S(InquiryMessage::HelloReq, "HelloReq").Fields("i32"),
-    S2C(InquiryMessage::HelloRes, "HelloRes").Fixed(42).Received().Hook(HandleHelloRes),
-    S2C(InquiryMessage::HelloFail, "HelloFail").Fixed(2).Received().Hook(HandleHelloFail),
-    S2C(InquiryMessage::DisconnectNotify, "DisconnectNotify").Fixed(2).Received().Hook(HandleDisconnectNotifyHook),
-    S2C(InquiryMessage::AcceptNotify, "AcceptNotify").AnyBody().Hook(HandleAcceptNotify),
-    S2C(InquiryMessage::AcceptFail, "AcceptFail").AnyBody().Hook(HandleAcceptFailHook),
-};
-
 }  // namespace
 
-MessageRowSpan InquiryMessageRows() { return RowSpan(kRows); }
+MessageRowSpan InquiryMessageRows() {
+    using namespace InquiryMessage;
+    static constexpr MessageRow kRows[] = {
+        C2S(HelloReq).Fields("i32"),
+        S2C(HelloRes).Fixed(42).Received().Hook(HandleHelloRes),
+        S2C(HelloFail).Fixed(2).Received().Hook(HandleHelloFail),
+        S2C(DisconnectNotify).Fixed(2).Received().Hook(HandleDisconnectNotifyHook),
+        S2C(AcceptNotify).AnyBody().Hook(HandleAcceptNotify),
+        S2C(AcceptFail).AnyBody().Hook(HandleAcceptFailHook),
+    };
+    return RowSpan(kRows);
+}
 
 bool AddInquiryMessages(MessageTable& table) { return table.Add(InquiryMessageRows()); }

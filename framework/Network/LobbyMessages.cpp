@@ -80,25 +80,27 @@ bool HandleEnterGameServerFail(RowCall& c) {
     return true;
 }
 
-constexpr MessageRow kRows[] = {
-    C2S(LobbyMessage::HelloReq, "HelloReq").Fields("u8").SendLog("Send"),
-    S2C(LobbyMessage::HelloRes, "HelloRes")
-        .Fixed(290)
-        .ReceivedText("LobbyPacketHandler::HandleHelloRes received")
-        .Hook(HandleHelloRes),
-    S2C(LobbyMessage::HelloFail, "HelloFail").Fixed(2).ErrorCode().Hook(HandleHelloFail),
-    S2C(LobbyMessage::DisconnectNotify, "DisconnectNotify").Fixed(2).Received().Hook(HandleDisconnectNotifyHook),
-    S2C(LobbyMessage::AcceptNotify, "AcceptNotify").AnyBody().Hook(HandleAcceptNotify),
-    S2C(LobbyMessage::AcceptFail, "AcceptFail").AnyBody().Hook(HandleAcceptFailHook),
-    C2S(LobbyMessage::EnterServerReq, "EnterServerReq").Fields("u8 i32").SendLog("Send"),
-    S2C(LobbyMessage::EnterGameServerRes, "EnterGameServerRes").Fixed(77).Hook(HandleEnterGameServerRes),
-    S2C(LobbyMessage::EnterGameServerFail, "EnterGameServerFail").Fixed(2).ErrorCode().Hook(HandleEnterGameServerFail),
-    C2S(LobbyMessage::PingReq, "PingReq").Fields("").SendLog("send"),
-    S2C(LobbyMessage::PingRes, "PingRes").Fixed(0),
-};
-
 }  // namespace
 
-MessageRowSpan LobbyMessageRows() { return RowSpan(kRows); }
+MessageRowSpan LobbyMessageRows() {
+    using namespace LobbyMessage;
+    static constexpr MessageRow kRows[] = {
+        C2S(HelloReq).Fields("u8").SendLog("Send"),
+        S2C(HelloRes)
+            .Fixed(290)
+            .ReceivedText("LobbyPacketHandler::HandleHelloRes received")
+            .Hook(HandleHelloRes),
+        S2C(HelloFail).Fixed(2).ErrorCode().Hook(HandleHelloFail),
+        S2C(DisconnectNotify).Fixed(2).Received().Hook(HandleDisconnectNotifyHook),
+        S2C(AcceptNotify).AnyBody().Hook(HandleAcceptNotify),
+        S2C(AcceptFail).AnyBody().Hook(HandleAcceptFailHook),
+        C2S(EnterServerReq).Fields("u8 i32").SendLog("Send"),
+        S2C(EnterGameServerRes).Fixed(77).Hook(HandleEnterGameServerRes),
+        S2C(EnterGameServerFail).Fixed(2).ErrorCode().Hook(HandleEnterGameServerFail),
+        C2S(PingReq).Fields("").SendLog("send"),
+        S2C(PingRes).Fixed(0),
+    };
+    return RowSpan(kRows);
+}
 
 bool AddLobbyMessages(MessageTable& table) { return table.Add(LobbyMessageRows()); }

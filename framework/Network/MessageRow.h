@@ -6,8 +6,15 @@
 // field list and wait flag. Rows are constant data; one dispatcher and one
 // sender act on them.
 //
-//   S2C(22, "BuyPotionRes").Fixed(5).Received().ToWorld().ToController().Unwait()
-//   C2S(21, "BuyPotionReq").Fields("i8 i16 i16").Wait()
+// A row names its message once: S2C and C2S take the id's name in the
+// connection's id list (in scope, unqualified) and make both the id and the
+// row's name from it.
+//
+//   S2C(BuyPotionRes).Fixed(5).Received().ToWorld().ToController().Unwait()
+//   C2S(BuyPotionReq).Fields("i8 i16 i16").Wait()
+//
+// ServerRow and ClientRow take the id and the name apart, for a row whose
+// name is not its id's name.
 #pragma once
 
 #include <cstddef>
@@ -259,20 +266,23 @@ struct MessageRow {
 };
 
 // A server message (S>C) and a request (C>S).
-constexpr MessageRow S2C(uint16_t id, const char* name) {
+constexpr MessageRow ServerRow(uint16_t id, const char* name) {
     MessageRow r;
     r.id = id;
     r.name = name;
     r.dir = MessageDir::ToClient;
     return r;
 }
-constexpr MessageRow C2S(uint16_t id, const char* name) {
+constexpr MessageRow ClientRow(uint16_t id, const char* name) {
     MessageRow r;
     r.id = id;
     r.name = name;
     r.dir = MessageDir::ToServer;
     return r;
 }
+
+#define S2C(message) ServerRow(message, #message)
+#define C2S(message) ClientRow(message, #message)
 
 struct MessageRowSpan {
     const MessageRow* rows;

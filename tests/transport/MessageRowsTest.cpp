@@ -146,18 +146,18 @@ TEST_F(RowsTest, AnyMessageRefreshesTheReceiveTime) {
 
 constexpr FailCode kCodes[] = {{7, "ERROR_USE_POTION_FAIL_NOT_AVAILABLE"}, {-3, "ERROR_NEGATIVE"}};
 constexpr MessageRow kTestRows[] = {
-    S2C(30, "WaitedRes").Fixed(5).Inalid().ToWorld().ToController().Unwait(),
-    S2C(31, "ItemListNotify").Counted(2, 0, 36, "invalid body size, itemCount:%d, expectedBodySize:%d, bodySize:%d").ToWorld(),
-    S2C(32, "GuildMemberListNotify").Counted(3, 1, 4, "invalid body size, memberCount:%d, expectedBodySize:%d, bodySize:%d").ToWorld().ToController(),
-    S2C(33, "MessageNotify").Counted(1, 0, 3, "invalid body size, messageCount:%d, expectedBodySize:%d, bodySize:%d").CountIsByte().MaxCount(10).ToController(),
-    S2C(40, "SpacedFail").Fixed(2).ErrorCode().Unwait().FailCodes(Fails(kCodes, Unlisted::ErrorCodeText)),
-    S2C(41, "JoinedFail").Fixed(2).FailCodes(Fails(kCodes, Unlisted::ErrorcodeText)),
-    S2C(42, "AliasFail").Fixed(2).FailCodes(Fails(kCodes, Unlisted::ErrorCodeAlias)),
-    S2C(43, "FixedFail").Fixed(2).ErrorCodeDebug().FailCodes(Fails(kCodes, Unlisted::FixedAlias, "ERROR_COMMON")),
-    S2C(44, "QuietFail").Fixed(2).FailCodes(Fails(kCodes, Unlisted::Nothing)),
-    S2C(45, "WideFail").Fixed(4).ErrorCode().FailCodes(Fails(kCodes, Unlisted::ErrorCodeText), 4),
-    S2C(46, "ToastRes").Fixed(0).Toast("TEXT_DONE").ToUser(),
-    S2C(47, "Unfilled"),
+    ServerRow(30, "WaitedRes").Fixed(5).Inalid().ToWorld().ToController().Unwait(),
+    ServerRow(31, "ItemListNotify").Counted(2, 0, 36, "invalid body size, itemCount:%d, expectedBodySize:%d, bodySize:%d").ToWorld(),
+    ServerRow(32, "GuildMemberListNotify").Counted(3, 1, 4, "invalid body size, memberCount:%d, expectedBodySize:%d, bodySize:%d").ToWorld().ToController(),
+    ServerRow(33, "MessageNotify").Counted(1, 0, 3, "invalid body size, messageCount:%d, expectedBodySize:%d, bodySize:%d").CountIsByte().MaxCount(10).ToController(),
+    ServerRow(40, "SpacedFail").Fixed(2).ErrorCode().Unwait().FailCodes(Fails(kCodes, Unlisted::ErrorCodeText)),
+    ServerRow(41, "JoinedFail").Fixed(2).FailCodes(Fails(kCodes, Unlisted::ErrorcodeText)),
+    ServerRow(42, "AliasFail").Fixed(2).FailCodes(Fails(kCodes, Unlisted::ErrorCodeAlias)),
+    ServerRow(43, "FixedFail").Fixed(2).ErrorCodeDebug().FailCodes(Fails(kCodes, Unlisted::FixedAlias, "ERROR_COMMON")),
+    ServerRow(44, "QuietFail").Fixed(2).FailCodes(Fails(kCodes, Unlisted::Nothing)),
+    ServerRow(45, "WideFail").Fixed(4).ErrorCode().FailCodes(Fails(kCodes, Unlisted::ErrorCodeText), 4),
+    ServerRow(46, "ToastRes").Fixed(0).Toast("TEXT_DONE").ToUser(),
+    ServerRow(47, "Unfilled"),
 };
 void testRows(MessageTable& t) { t.Add(RowSpan(kTestRows)); }
 
@@ -337,12 +337,12 @@ TEST_F(RowsTest, SharedSettingsBuildTheKeysBothSidesUse) {
 }
 
 constexpr MessageRow kGameLikeRows[] = {
-    C2S(3, "PingReq").Fields(""),
-    S2C(5, "AcceptNotify").Clear().AnyBody().ToWorld(),
-    C2S(7, "HelloReq").Clear().Fields("i16 i16 i16 i16"),
-    S2C(8, "HelloRes").Clear().AnyBody().ToWorld(),
-    C2S(21, "LongReq").Fields("b20"),
-    S2C(20, "LongRes").AnyBody().ToWorld(),
+    ClientRow(3, "PingReq").Fields(""),
+    ServerRow(5, "AcceptNotify").Clear().AnyBody().ToWorld(),
+    ClientRow(7, "HelloReq").Clear().Fields("i16 i16 i16 i16"),
+    ServerRow(8, "HelloRes").Clear().AnyBody().ToWorld(),
+    ClientRow(21, "LongReq").Fields("b20"),
+    ServerRow(20, "LongRes").AnyBody().ToWorld(),
 };
 
 std::vector<uint8_t> twenty() {
@@ -439,7 +439,7 @@ TEST_F(RowsTest, RoundTripWithThePeersOwnScrambling) {
 namespace {
 
 constexpr MessageRow kWaitedRows[] = {
-    C2S(99, "WaitedReq").Fields("i32").Wait(),
+    ClientRow(99, "WaitedReq").Fields("i32").Wait(),
 };
 
 TEST_F(RowsTest, ARequestThatCannotBeSentRaisesNoWaitingOverlay) {

@@ -13,10 +13,10 @@ using namespace nettest;
 namespace {
 
 constexpr MessageRow kEchoRows[] = {
-    S2C(20, "Echo20").AnyBody().ToWorld(),
-    S2C(21, "Echo21").AnyBody().ToWorld(),
-    S2C(22, "Echo22").AnyBody().ToWorld(),
-    S2C(23, "Echo23").AnyBody().ToWorld(),
+    ServerRow(20, "Echo20").AnyBody().ToWorld(),
+    ServerRow(21, "Echo21").AnyBody().ToWorld(),
+    ServerRow(22, "Echo22").AnyBody().ToWorld(),
+    ServerRow(23, "Echo23").AnyBody().ToWorld(),
 };
 
 struct TransportTest : ::testing::Test {

@@ -1,39 +1,37 @@
 // Arena connection: battle notifications (entering, creatures, skills, moves, potions, pets).
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
-namespace {
-
-constexpr MessageRow kRows[] = {
-    S2C(ArenaMessage::EnterRegionBattleNotify, "EnterRegionBattleNotify"),
-    S2C(ArenaMessage::RegionUserEnterNotify, "RegionUserEnterNotify"),
-    S2C(ArenaMessage::RegionUserLeaveNotify, "RegionUserLeaveNotify"),
-    S2C(ArenaMessage::EnterRaidBattleNotify, "EnterRaidBattleNotify"),
-    S2C(ArenaMessage::RaidUserEnterNotify, "RaidUserEnterNotify"),
-    S2C(ArenaMessage::RaidUserLeaveNotify, "RaidUserLeaveNotify"),
-    S2C(ArenaMessage::EnterDuelBattleNotify, "EnterDuelBattleNotify"),
-    S2C(ArenaMessage::PlayInfoNotify, "PlayInfoNotify"),
-    S2C(ArenaMessage::ChangeCreatureStateNotify, "ChangeCreatureStateNotify"),
-    S2C(ArenaMessage::SkillNotify, "SkillNotify"),
-    S2C(ArenaMessage::SkillFail, "SkillFail"),
-    S2C(ArenaMessage::EffectNotify, "EffectNotify"),
-    S2C(ArenaMessage::MoveNotify, "MoveNotify"),
-    S2C(ArenaMessage::EmoticonNotify, "EmoticonNotify"),
-    S2C(ArenaMessage::UsePotionRes, "UsePotionRes"),
-    S2C(ArenaMessage::UsePotionFail, "UsePotionFail"),
-    S2C(ArenaMessage::ChangeAttackModeRes, "ChangeAttackModeRes"),
-    S2C(ArenaMessage::ChangeAttackModeFail, "ChangeAttackModeFail"),
-    S2C(ArenaMessage::LevelUpNotify, "LevelUpNotify"),
-    S2C(ArenaMessage::CreatureEquipmentChangedNotify, "CreatureEquipmentChangedNotify"),
-    S2C(ArenaMessage::HpInfoNotify, "HpInfoNotify"),
-    S2C(ArenaMessage::UsePetRes, "UsePetRes"),
-    S2C(ArenaMessage::UsePetFail, "UsePetFail"),
-    S2C(ArenaMessage::PetChangedNotify, "PetChangedNotify"),
-    S2C(ArenaMessage::ReviveRes, "ReviveRes"),
-    S2C(ArenaMessage::ReviveFail, "ReviveFail"),
-    S2C(ArenaMessage::GetOnlineUserDetailRes, "GetOnlineUserDetailRes"),
-    S2C(ArenaMessage::GetOnlineUserDetailFail, "GetOnlineUserDetailFail"),
-};
-
-}  // namespace
-
-MessageRowSpan ArenaBattleMessageRows() { return RowSpan(kRows); }
+MessageRowSpan ArenaBattleMessageRows() {
+    using namespace ArenaMessage;
+    static constexpr MessageRow kRows[] = {
+        S2C(EnterRegionBattleNotify),
+        S2C(RegionUserEnterNotify),
+        S2C(RegionUserLeaveNotify),
+        S2C(EnterRaidBattleNotify),
+        S2C(RaidUserEnterNotify),
+        S2C(RaidUserLeaveNotify),
+        S2C(EnterDuelBattleNotify),
+        S2C(PlayInfoNotify),
+        S2C(ChangeCreatureStateNotify),
+        S2C(SkillNotify),
+        S2C(SkillFail),
+        S2C(EffectNotify),
+        S2C(MoveNotify),
+        S2C(EmoticonNotify),
+        S2C(UsePotionRes),
+        S2C(UsePotionFail),
+        S2C(ChangeAttackModeRes),
+        S2C(ChangeAttackModeFail),
+        S2C(LevelUpNotify),
+        S2C(CreatureEquipmentChangedNotify),
+        S2C(HpInfoNotify),
+        S2C(UsePetRes),
+        S2C(UsePetFail),
+        S2C(PetChangedNotify),
+        S2C(ReviveRes),
+        S2C(ReviveFail),
+        S2C(GetOnlineUserDetailRes),
+        S2C(GetOnlineUserDetailFail),
+    };
+    return RowSpan(kRows);
+}

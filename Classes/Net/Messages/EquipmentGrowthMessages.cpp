@@ -1,28 +1,26 @@
 // Game messages: equipment lock, enchant, disassembly and growth.
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
-namespace {
-
-constexpr MessageRow kRows[] = {
-    C2S(GameMessage::ChangeLockStateReq, "ChangeLockStateReq"),
-    S2C(GameMessage::ChangeLockStateRes, "ChangeLockStateRes"),
-    S2C(GameMessage::ChangeLockStateFail, "ChangeLockStateFail"),
-    C2S(GameMessage::ChangeEquipmentOptionReq, "ChangeEquipmentOptionReq"),
-    S2C(GameMessage::ChangeEquipmentOptionRes, "ChangeEquipmentOptionRes"),
-    S2C(GameMessage::ChangeEquipmentOptionFail, "ChangeEquipmentOptionFail"),
-    C2S(GameMessage::ReincarnationReq, "ReincarnationReq"),
-    S2C(GameMessage::ReincarnationRes, "ReincarnationRes"),
-    S2C(GameMessage::ReincarnationFail, "ReincarnationFail"),
-    S2C(GameMessage::SkillListNotify, "SkillListNotify"),
-    C2S(GameMessage::UpgradeSkillReq, "UpgradeSkillReq"),
-    S2C(GameMessage::UpgradeSkillRes, "UpgradeSkillRes"),
-    S2C(GameMessage::UpgradeSkillFail, "UpgradeSkillFail"),
-    C2S(GameMessage::DisassembleEquipmentListReq, "DisassembleEquipmentListReq"),
-    S2C(GameMessage::DisassembleEquipmentListRes, "DisassembleEquipmentListRes"),
-    S2C(GameMessage::DisassembleEquipmentListFail, "DisassembleEquipmentListFail"),
-    S2C(GameMessage::PotionDeckNotify, "PotionDeckNotify"),
-};
-
-}  // namespace
-
-MessageRowSpan EquipmentGrowthMessageRows() { return RowSpan(kRows); }
+MessageRowSpan EquipmentGrowthMessageRows() {
+    using namespace GameMessage;
+    static constexpr MessageRow kRows[] = {
+        C2S(ChangeLockStateReq),
+        S2C(ChangeLockStateRes),
+        S2C(ChangeLockStateFail),
+        C2S(ChangeEquipmentOptionReq),
+        S2C(ChangeEquipmentOptionRes),
+        S2C(ChangeEquipmentOptionFail),
+        C2S(ReincarnationReq),
+        S2C(ReincarnationRes),
+        S2C(ReincarnationFail),
+        S2C(SkillListNotify),
+        C2S(UpgradeSkillReq),
+        S2C(UpgradeSkillRes),
+        S2C(UpgradeSkillFail),
+        C2S(DisassembleEquipmentListReq),
+        S2C(DisassembleEquipmentListRes),
+        S2C(DisassembleEquipmentListFail),
+        S2C(PotionDeckNotify),
+    };
+    return RowSpan(kRows);
+}

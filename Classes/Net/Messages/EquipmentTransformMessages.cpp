@@ -1,34 +1,32 @@
 // Game messages: equipment transform, guide, transcend, compose and decks.
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
-namespace {
-
-constexpr MessageRow kRows[] = {
-    C2S(GameMessage::TransformEquipmentReq, "TransformEquipmentReq"),
-    S2C(GameMessage::TransformEquipmentRes, "TransformEquipmentRes"),
-    S2C(GameMessage::TransformEquipmentFail, "TransformEquipmentFail"),
-    S2C(GameMessage::EquipmentGuideListNotify, "EquipmentGuideListNotify"),
-    C2S(GameMessage::ReceiveEquipmentGuideRewardReq, "ReceiveEquipmentGuideRewardReq"),
-    S2C(GameMessage::ReceiveEquipmentGuideRewardRes, "ReceiveEquipmentGuideRewardRes"),
-    S2C(GameMessage::ReceiveEquipmentGuideRewardFail, "ReceiveEquipmentGuideRewardFail"),
-    C2S(GameMessage::ExtractEquipmentAppearanceReq, "ExtractEquipmentAppearanceReq"),
-    S2C(GameMessage::ExtractEquipmentAppearanceRes, "ExtractEquipmentAppearanceRes"),
-    S2C(GameMessage::ExtractEquipmentAppearanceFail, "ExtractEquipmentAppearanceFail"),
-    C2S(GameMessage::EquipEquipmentAppearanceReq, "EquipEquipmentAppearanceReq"),
-    S2C(GameMessage::EquipEquipmentAppearanceRes, "EquipEquipmentAppearanceRes"),
-    S2C(GameMessage::EquipEquipmentAppearanceFail, "EquipEquipmentAppearanceFail"),
-    S2C(GameMessage::EnhancementBonusNotify, "EnhancementBonusNotify"),
-    C2S(GameMessage::ChangeEquipmentDeckReq, "ChangeEquipmentDeckReq"),
-    S2C(GameMessage::ChangeEquipmentDeckRes, "ChangeEquipmentDeckRes"),
-    S2C(GameMessage::ChangeEquipmentDeckFail, "ChangeEquipmentDeckFail"),
-    C2S(GameMessage::UpgradeTranscendReq, "UpgradeTranscendReq"),
-    S2C(GameMessage::UpgradeTranscendRes, "UpgradeTranscendRes"),
-    S2C(GameMessage::UpgradeTranscendFail, "UpgradeTranscendFail"),
-    C2S(GameMessage::EquipmentComposeReq, "EquipmentComposeReq"),
-    S2C(GameMessage::EquipmentComposeRes, "EquipmentComposeRes"),
-    S2C(GameMessage::EquipmentComposeFail, "EquipmentComposeFail"),
-};
-
-}  // namespace
-
-MessageRowSpan EquipmentTransformMessageRows() { return RowSpan(kRows); }
+MessageRowSpan EquipmentTransformMessageRows() {
+    using namespace GameMessage;
+    static constexpr MessageRow kRows[] = {
+        C2S(TransformEquipmentReq),
+        S2C(TransformEquipmentRes),
+        S2C(TransformEquipmentFail),
+        S2C(EquipmentGuideListNotify),
+        C2S(ReceiveEquipmentGuideRewardReq),
+        S2C(ReceiveEquipmentGuideRewardRes),
+        S2C(ReceiveEquipmentGuideRewardFail),
+        C2S(ExtractEquipmentAppearanceReq),
+        S2C(ExtractEquipmentAppearanceRes),
+        S2C(ExtractEquipmentAppearanceFail),
+        C2S(EquipEquipmentAppearanceReq),
+        S2C(EquipEquipmentAppearanceRes),
+        S2C(EquipEquipmentAppearanceFail),
+        S2C(EnhancementBonusNotify),
+        C2S(ChangeEquipmentDeckReq),
+        S2C(ChangeEquipmentDeckRes),
+        S2C(ChangeEquipmentDeckFail),
+        C2S(UpgradeTranscendReq),
+        S2C(UpgradeTranscendRes),
+        S2C(UpgradeTranscendFail),
+        C2S(EquipmentComposeReq),
+        S2C(EquipmentComposeRes),
+        S2C(EquipmentComposeFail),
+    };
+    return RowSpan(kRows);
+}

@@ -1,43 +1,41 @@
 // Game messages: kingdom quests, guild funds and donations, random quests and bingo.
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
-namespace {
-
-constexpr MessageRow kRows[] = {
-    S2C(GameMessage::KingdomQuestListNotify, "KingdomQuestListNotify"),
-    C2S(GameMessage::AcceptKingdomQuestReq, "AcceptKingdomQuestReq"),
-    S2C(GameMessage::AcceptKingdomQuestRes, "AcceptKingdomQuestRes"),
-    S2C(GameMessage::AcceptKingdomQuestFail, "AcceptKingdomQuestFail"),
-    S2C(GameMessage::KingdomTaxNotify, "KingdomTaxNotify"),
-    C2S(GameMessage::SupportGuildMemberReq, "SupportGuildMemberReq"),
-    S2C(GameMessage::SupportGuildMemberRes, "SupportGuildMemberRes"),
-    S2C(GameMessage::SupportGuildMemberFail, "SupportGuildMemberFail"),
-    S2C(GameMessage::GuildAccountBookNotify, "GuildAccountBookNotify"),
-    C2S(GameMessage::MissionCompleteImmediatelyReq, "MissionCompleteImmediatelyReq"),
-    S2C(GameMessage::MissionCompleteImmediatelyRes, "MissionCompleteImmediatelyRes"),
-    S2C(GameMessage::MissionCompleteImmediatelyFail, "MissionCompleteImmediatelyFail"),
-    C2S(GameMessage::GetDonationRankingListReq, "GetDonationRankingListReq"),
-    S2C(GameMessage::GetDonationRankingRes, "GetDonationRankingRes"),
-    S2C(GameMessage::GetDonationRankingFail, "GetDonationRankingFail"),
-    C2S(GameMessage::DonateMoneyReq, "DonateMoneyReq"),
-    S2C(GameMessage::DonateMoneyRes, "DonateMoneyRes"),
-    S2C(GameMessage::DonateMoneyFail, "DonateMoneyFail"),
-    S2C(GameMessage::RandomQuestNotify, "RandomQuestNotify"),
-    C2S(GameMessage::RequestRandomQuestCompletionReq, "RequestRandomQuestCompletionReq"),
-    S2C(GameMessage::RequestRandomQuestCompletionRes, "RequestRandomQuestCompletionRes"),
-    S2C(GameMessage::RequestRandomQuestCompletionFail, "RequestRandomQuestCompletionFail"),
-    C2S(GameMessage::ReceiveRandomQuestRewardReq, "ReceiveRandomQuestRewardReq"),
-    S2C(GameMessage::ReceiveRandomQuestRewardRes, "ReceiveRandomQuestRewardRes"),
-    S2C(GameMessage::ReceiveRandomQuestRewardFail, "ReceiveRandomQuestRewardFail"),
-    C2S(GameMessage::DrawRandomBingoReq, "DrawRandomBingoReq"),
-    S2C(GameMessage::DrawRandomBingoRes, "DrawRandomBingoRes"),
-    S2C(GameMessage::DrawRandomBingoFail, "DrawRandomBingoFail"),
-    C2S(GameMessage::GetGuildMemberDonationRankingReq, "GetGuildMemberDonationRankingReq"),
-    S2C(GameMessage::GetGuildMemberDonationRankingRes, "GetGuildMemberDonationRankingRes"),
-    S2C(GameMessage::GetGuildMemberDonationRankingFail, "GetGuildMemberDonationRankingFail"),
-    S2C(GameMessage::GuildDonationNotify, "GuildDonationNotify"),
-};
-
-}  // namespace
-
-MessageRowSpan KingdomQuestMessageRows() { return RowSpan(kRows); }
+MessageRowSpan KingdomQuestMessageRows() {
+    using namespace GameMessage;
+    static constexpr MessageRow kRows[] = {
+        S2C(KingdomQuestListNotify),
+        C2S(AcceptKingdomQuestReq),
+        S2C(AcceptKingdomQuestRes),
+        S2C(AcceptKingdomQuestFail),
+        S2C(KingdomTaxNotify),
+        C2S(SupportGuildMemberReq),
+        S2C(SupportGuildMemberRes),
+        S2C(SupportGuildMemberFail),
+        S2C(GuildAccountBookNotify),
+        C2S(MissionCompleteImmediatelyReq),
+        S2C(MissionCompleteImmediatelyRes),
+        S2C(MissionCompleteImmediatelyFail),
+        C2S(GetDonationRankingListReq),
+        S2C(GetDonationRankingRes),
+        S2C(GetDonationRankingFail),
+        C2S(DonateMoneyReq),
+        S2C(DonateMoneyRes),
+        S2C(DonateMoneyFail),
+        S2C(RandomQuestNotify),
+        C2S(RequestRandomQuestCompletionReq),
+        S2C(RequestRandomQuestCompletionRes),
+        S2C(RequestRandomQuestCompletionFail),
+        C2S(ReceiveRandomQuestRewardReq),
+        S2C(ReceiveRandomQuestRewardRes),
+        S2C(ReceiveRandomQuestRewardFail),
+        C2S(DrawRandomBingoReq),
+        S2C(DrawRandomBingoRes),
+        S2C(DrawRandomBingoFail),
+        C2S(GetGuildMemberDonationRankingReq),
+        S2C(GetGuildMemberDonationRankingRes),
+        S2C(GetGuildMemberDonationRankingFail),
+        S2C(GuildDonationNotify),
+    };
+    return RowSpan(kRows);
+}

@@ -1,18 +1,16 @@
 // Game messages: money and potion trade.
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
-namespace {
-
-constexpr MessageRow kRows[] = {
-    S2C(GameMessage::UpdateMoneyNotify, "UpdateMoneyNotify"),
-    C2S(GameMessage::BuyPotionReq, "BuyPotionReq"),
-    S2C(GameMessage::BuyPotionRes, "BuyPotionRes"),
-    S2C(GameMessage::BuyPotionFail, "BuyPotionFail"),
-    C2S(GameMessage::SellPotionReq, "SellPotionReq"),
-    S2C(GameMessage::SellPotionRes, "SellPotionRes"),
-    S2C(GameMessage::SellPotionFail, "SellPotionFail"),
-};
-
-}  // namespace
-
-MessageRowSpan MoneyPotionMessageRows() { return RowSpan(kRows); }
+MessageRowSpan MoneyPotionMessageRows() {
+    using namespace GameMessage;
+    static constexpr MessageRow kRows[] = {
+        S2C(UpdateMoneyNotify),
+        C2S(BuyPotionReq),
+        S2C(BuyPotionRes),
+        S2C(BuyPotionFail),
+        C2S(SellPotionReq),
+        S2C(SellPotionRes),
+        S2C(SellPotionFail),
+    };
+    return RowSpan(kRows);
+}

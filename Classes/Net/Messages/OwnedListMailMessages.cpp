@@ -1,31 +1,29 @@
 // Game messages: owned lists, missions, notices and mail.
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
-namespace {
-
-constexpr MessageRow kRows[] = {
-    C2S(GameMessage::ExpandInventoryReq, "ExpandInventoryReq"),
-    S2C(GameMessage::ExpandInventoryRes, "ExpandInventoryRes"),
-    S2C(GameMessage::ExpandInventoryFail, "ExpandInventoryFail"),
-    S2C(GameMessage::MissionListNotify, "MissionListNotify"),
-    S2C(GameMessage::UpdateMissionNotify, "UpdateMissionNotify"),
-    S2C(GameMessage::NoticeNotify, "NoticeNotify"),
-    S2C(GameMessage::MailNotify, "MailNotify"),
-    C2S(GameMessage::ReceiveMailAttachmentReq, "ReceiveMailAttachmentReq"),
-    S2C(GameMessage::ReceiveMailAttachmentRes, "ReceiveMailAttachmentRes"),
-    S2C(GameMessage::ReceiveMailAttachmentFail, "ReceiveMailAttachmentFail"),
-    S2C(GameMessage::EquipmentListNotify, "EquipmentListNotify"),
-    S2C(GameMessage::ItemListNotify, "ItemListNotify"),
-    C2S(GameMessage::ReceiveMissionRewardReq, "ReceiveMissionRewardReq"),
-    S2C(GameMessage::ReceiveMissionRewardRes, "ReceiveMissionRewardRes"),
-    S2C(GameMessage::ReceiveMissionRewardFail, "ReceiveMissionRewardFail"),
-    S2C(GameMessage::ContentQuotaNotify, "ContentQuotaNotify"),
-    C2S(GameMessage::RetrieveContentQuotaReq, "RetrieveContentQuotaReq"),
-    S2C(GameMessage::RetrieveContentQuotaRes, "RetrieveContentQuotaRes"),
-    S2C(GameMessage::RetrieveContentQuotaFail, "RetrieveContentQuotaFail"),
-    S2C(GameMessage::FlowNoticeNotify, "FlowNoticeNotify"),
-};
-
-}  // namespace
-
-MessageRowSpan OwnedListMailMessageRows() { return RowSpan(kRows); }
+MessageRowSpan OwnedListMailMessageRows() {
+    using namespace GameMessage;
+    static constexpr MessageRow kRows[] = {
+        C2S(ExpandInventoryReq),
+        S2C(ExpandInventoryRes),
+        S2C(ExpandInventoryFail),
+        S2C(MissionListNotify),
+        S2C(UpdateMissionNotify),
+        S2C(NoticeNotify),
+        S2C(MailNotify),
+        C2S(ReceiveMailAttachmentReq),
+        S2C(ReceiveMailAttachmentRes),
+        S2C(ReceiveMailAttachmentFail),
+        S2C(EquipmentListNotify),
+        S2C(ItemListNotify),
+        C2S(ReceiveMissionRewardReq),
+        S2C(ReceiveMissionRewardRes),
+        S2C(ReceiveMissionRewardFail),
+        S2C(ContentQuotaNotify),
+        C2S(RetrieveContentQuotaReq),
+        S2C(RetrieveContentQuotaRes),
+        S2C(RetrieveContentQuotaFail),
+        S2C(FlowNoticeNotify),
+    };
+    return RowSpan(kRows);
+}

@@ -1,29 +1,27 @@
 // Game messages: private store, equipment purchase, sale and enhancement.
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
-namespace {
-
-constexpr MessageRow kRows[] = {
-    C2S(GameMessage::RetrievePrivateStoreReq, "RetrievePrivateStoreReq"),
-    S2C(GameMessage::RetrievePrivateStoreRes, "RetrievePrivateStoreRes"),
-    S2C(GameMessage::RetrievePrivateStoreFail, "RetrievePrivateStoreFail"),
-    C2S(GameMessage::RefreshPrivateStoreReq, "RefreshPrivateStoreReq"),
-    S2C(GameMessage::RefreshPrivateStoreRes, "RefreshPrivateStoreRes"),
-    S2C(GameMessage::RefreshPrivateStoreFail, "RefreshPrivateStoreFail"),
-    C2S(GameMessage::BuyEquipmentReq, "BuyEquipmentReq"),
-    S2C(GameMessage::BuyEquipmentRes, "BuyEquipmentRes"),
-    S2C(GameMessage::BuyEquipmentFail, "BuyEquipmentFail"),
-    C2S(GameMessage::SellEquipmentListReq, "SellEquipmentListReq"),
-    S2C(GameMessage::SellEquipmentListRes, "SellEquipmentListRes"),
-    S2C(GameMessage::SellEquipmentListFail, "SellEquipmentListFail"),
-    C2S(GameMessage::EnhanceEquipmentReq, "EnhanceEquipmentReq"),
-    S2C(GameMessage::EnhanceEquipmentRes, "EnhanceEquipmentRes"),
-    S2C(GameMessage::EnhanceEquipmentFail, "EnhanceEquipmentFail"),
-    C2S(GameMessage::BuyAllEquipmentReq, "BuyAllEquipmentReq"),
-    S2C(GameMessage::BuyAllEquipmentRes, "BuyAllEquipmentRes"),
-    S2C(GameMessage::BuyAllEquipmentFail, "BuyAllEquipmentFail"),
-};
-
-}  // namespace
-
-MessageRowSpan PrivateStoreMessageRows() { return RowSpan(kRows); }
+MessageRowSpan PrivateStoreMessageRows() {
+    using namespace GameMessage;
+    static constexpr MessageRow kRows[] = {
+        C2S(RetrievePrivateStoreReq),
+        S2C(RetrievePrivateStoreRes),
+        S2C(RetrievePrivateStoreFail),
+        C2S(RefreshPrivateStoreReq),
+        S2C(RefreshPrivateStoreRes),
+        S2C(RefreshPrivateStoreFail),
+        C2S(BuyEquipmentReq),
+        S2C(BuyEquipmentRes),
+        S2C(BuyEquipmentFail),
+        C2S(SellEquipmentListReq),
+        S2C(SellEquipmentListRes),
+        S2C(SellEquipmentListFail),
+        C2S(EnhanceEquipmentReq),
+        S2C(EnhanceEquipmentRes),
+        S2C(EnhanceEquipmentFail),
+        C2S(BuyAllEquipmentReq),
+        S2C(BuyAllEquipmentRes),
+        S2C(BuyAllEquipmentFail),
+    };
+    return RowSpan(kRows);
+}

@@ -1,33 +1,31 @@
 // Game messages: player progress, rankings, revenge and duel requests.
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
-namespace {
-
-constexpr MessageRow kRows[] = {
-    S2C(GameMessage::FinishTrainingNotify, "FinishTrainingNotify"),
-    S2C(GameMessage::LevelUpNotify, "LevelUpNotify"),
-    S2C(GameMessage::EquipmentUpdateSyncNotify, "EquipmentUpdateSyncNotify"),
-    S2C(GameMessage::BattleParameterSyncNotify, "BattleParameterSyncNotify"),
-    C2S(GameMessage::GetRankingListReq, "GetRankingListReq"),
-    S2C(GameMessage::GetRankingListRes, "GetRankingListRes"),
-    S2C(GameMessage::GetRankingListFail, "GetRankingListFail"),
-    C2S(GameMessage::GetRankerDetailReq, "GetRankerDetailReq"),
-    S2C(GameMessage::GetRankerDetailRes, "GetRankerDetailRes"),
-    S2C(GameMessage::GetRankerDetailFail, "GetRankerDetailFail"),
-    C2S(GameMessage::RevengeReq, "RevengeReq"),
-    S2C(GameMessage::RevengeRes, "RevengeRes"),
-    S2C(GameMessage::RevengeFail, "RevengeFail"),
-    C2S(GameMessage::RequestDuelReq, "RequestDuelReq"),
-    S2C(GameMessage::RequestDeulRes, "RequestDeulRes"),
-    S2C(GameMessage::RequestDeulNotify, "RequestDeulNotify"),
-    C2S(GameMessage::RequestDeulOk, "RequestDeulOk"),
-    S2C(GameMessage::RequestDeulFail, "RequestDeulFail"),
-    C2S(GameMessage::CancelDuelReq, "CancelDuelReq"),
-    S2C(GameMessage::CancelDuelRes, "CancelDuelRes"),
-    S2C(GameMessage::CancelDuelFail, "CancelDuelFail"),
-    S2C(GameMessage::CancelDuelNotify, "CancelDuelNotify"),
-};
-
-}  // namespace
-
-MessageRowSpan ProgressRankingMessageRows() { return RowSpan(kRows); }
+MessageRowSpan ProgressRankingMessageRows() {
+    using namespace GameMessage;
+    static constexpr MessageRow kRows[] = {
+        S2C(FinishTrainingNotify),
+        S2C(LevelUpNotify),
+        S2C(EquipmentUpdateSyncNotify),
+        S2C(BattleParameterSyncNotify),
+        C2S(GetRankingListReq),
+        S2C(GetRankingListRes),
+        S2C(GetRankingListFail),
+        C2S(GetRankerDetailReq),
+        S2C(GetRankerDetailRes),
+        S2C(GetRankerDetailFail),
+        C2S(RevengeReq),
+        S2C(RevengeRes),
+        S2C(RevengeFail),
+        C2S(RequestDuelReq),
+        S2C(RequestDeulRes),
+        S2C(RequestDeulNotify),
+        C2S(RequestDeulOk),
+        S2C(RequestDeulFail),
+        C2S(CancelDuelReq),
+        S2C(CancelDuelRes),
+        S2C(CancelDuelFail),
+        S2C(CancelDuelNotify),
+    };
+    return RowSpan(kRows);
+}

@@ -1,31 +1,29 @@
 // Game messages: raid loot auction and content notifications.
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
-namespace {
-
-constexpr MessageRow kRows[] = {
-    S2C(GameMessage::RaidAuctionItemListNotify, "RaidAuctionItemListNotify"),
-    S2C(GameMessage::RaidAuctionStartNotify, "RaidAuctionStartNotify"),
-    C2S(GameMessage::BidRaidAuctionItemReq, "BidRaidAuctionItemReq"),
-    S2C(GameMessage::BidRaidAuctionItemRes, "BidRaidAuctionItemRes"),
-    S2C(GameMessage::BidRaidAuctionItemFail, "BidRaidAuctionItemFail"),
-    S2C(GameMessage::BidRaidAuctionItemNotify, "BidRaidAuctionItemNotify"),
-    S2C(GameMessage::RaidAuctionEndNotify, "RaidAuctionEndNotify"),
-    S2C(GameMessage::RaidAuctionProgressInfoNotify, "RaidAuctionProgressInfoNotify"),
-    S2C(GameMessage::MiniAttendanceRewardNotify, "MiniAttendanceRewardNotify"),
-    S2C(GameMessage::BattleRecordNotify, "BattleRecordNotify"),
-    S2C(GameMessage::RankerKillCountNotify, "RankerKillCountNotify"),
-    S2C(GameMessage::FinishRankerCutNotify, "FinishRankerCutNotify"),
-    S2C(GameMessage::CostumeExtractionNotify, "CostumeExtractionNotify"),
-    S2C(GameMessage::ItemAcquisitionNotify, "ItemAcquisitionNotify"),
-    S2C(GameMessage::FriendEnergyChargingNotify, "FriendEnergyChargingNotify"),
-    S2C(GameMessage::BossChallengeClearNotify, "BossChallengeClearNotify"),
-    S2C(GameMessage::TopRankerListNotify, "TopRankerListNotify"),
-    S2C(GameMessage::FinishDungeonNotify, "FinishDungeonNotify"),
-    S2C(GameMessage::PremiumBuffNotify, "PremiumBuffNotify"),
-    S2C(GameMessage::TotalEventRankingValueNotify, "TotalEventRankingValueNotify"),
-};
-
-}  // namespace
-
-MessageRowSpan RaidAuctionMessageRows() { return RowSpan(kRows); }
+MessageRowSpan RaidAuctionMessageRows() {
+    using namespace GameMessage;
+    static constexpr MessageRow kRows[] = {
+        S2C(RaidAuctionItemListNotify),
+        S2C(RaidAuctionStartNotify),
+        C2S(BidRaidAuctionItemReq),
+        S2C(BidRaidAuctionItemRes),
+        S2C(BidRaidAuctionItemFail),
+        S2C(BidRaidAuctionItemNotify),
+        S2C(RaidAuctionEndNotify),
+        S2C(RaidAuctionProgressInfoNotify),
+        S2C(MiniAttendanceRewardNotify),
+        S2C(BattleRecordNotify),
+        S2C(RankerKillCountNotify),
+        S2C(FinishRankerCutNotify),
+        S2C(CostumeExtractionNotify),
+        S2C(ItemAcquisitionNotify),
+        S2C(FriendEnergyChargingNotify),
+        S2C(BossChallengeClearNotify),
+        S2C(TopRankerListNotify),
+        S2C(FinishDungeonNotify),
+        S2C(PremiumBuffNotify),
+        S2C(TotalEventRankingValueNotify),
+    };
+    return RowSpan(kRows);
+}

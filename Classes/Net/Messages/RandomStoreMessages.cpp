@@ -1,33 +1,31 @@
 // Game messages: random store, attendance, ranking, report and block.
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
-namespace {
-
-constexpr MessageRow kRows[] = {
-    C2S(GameMessage::RetrieveRandomStoreReq, "RetrieveRandomStoreReq"),
-    S2C(GameMessage::RetrieveRandomStoreRes, "RetrieveRandomStoreRes"),
-    S2C(GameMessage::RetrieveRandomStoreFail, "RetrieveRandomStoreFail"),
-    C2S(GameMessage::RefreshRandomStoreReq, "RefreshRandomStoreReq"),
-    S2C(GameMessage::RefreshRandomStoreRes, "RefreshRandomStoreRes"),
-    S2C(GameMessage::RefreshRandomStoreFail, "RefreshRandomStoreFail"),
-    C2S(GameMessage::BuyRandomStoreItemReq, "BuyRandomStoreItemReq"),
-    S2C(GameMessage::BuyRandomStoreItemRes, "BuyRandomStoreItemRes"),
-    S2C(GameMessage::BuyRandomStoreItemFail, "BuyRandomStoreItemFail"),
-    C2S(GameMessage::RequestAttendanceReq, "RequestAttendanceReq"),
-    S2C(GameMessage::RequestAttendanceRes, "RequestAttendanceRes"),
-    S2C(GameMessage::RequestAttendanceFail, "RequestAttendanceFail"),
-    C2S(GameMessage::ReceiveInstallRewardReq, "ReceiveInstallRewardReq"),
-    S2C(GameMessage::ReceiveInstallRewardRes, "ReceiveInstallRewardRes"),
-    S2C(GameMessage::ReceiveInstallRewardFail, "ReceiveInstallRewardFail"),
-    C2S(GameMessage::AchieveMissionReq, "AchieveMissionReq"),
-    C2S(GameMessage::GameEventReq, "GameEventReq"),
-    S2C(GameMessage::RankingNotify, "RankingNotify"),
-    C2S(GameMessage::ReportChattingViolationReq, "ReportChattingViolationReq"),
-    S2C(GameMessage::ReportChattingViolationRes, "ReportChattingViolationRes"),
-    S2C(GameMessage::ReportChattingViolationFail, "ReportChattingViolationFail"),
-    S2C(GameMessage::BlockStateNotify, "BlockStateNotify"),
-};
-
-}  // namespace
-
-MessageRowSpan RandomStoreMessageRows() { return RowSpan(kRows); }
+MessageRowSpan RandomStoreMessageRows() {
+    using namespace GameMessage;
+    static constexpr MessageRow kRows[] = {
+        C2S(RetrieveRandomStoreReq),
+        S2C(RetrieveRandomStoreRes),
+        S2C(RetrieveRandomStoreFail),
+        C2S(RefreshRandomStoreReq),
+        S2C(RefreshRandomStoreRes),
+        S2C(RefreshRandomStoreFail),
+        C2S(BuyRandomStoreItemReq),
+        S2C(BuyRandomStoreItemRes),
+        S2C(BuyRandomStoreItemFail),
+        C2S(RequestAttendanceReq),
+        S2C(RequestAttendanceRes),
+        S2C(RequestAttendanceFail),
+        C2S(ReceiveInstallRewardReq),
+        S2C(ReceiveInstallRewardRes),
+        S2C(ReceiveInstallRewardFail),
+        C2S(AchieveMissionReq),
+        C2S(GameEventReq),
+        S2C(RankingNotify),
+        C2S(ReportChattingViolationReq),
+        S2C(ReportChattingViolationRes),
+        S2C(ReportChattingViolationFail),
+        S2C(BlockStateNotify),
+    };
+    return RowSpan(kRows);
+}

@@ -1,26 +1,24 @@
 // Game messages: region entry and fields.
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
-namespace {
-
-constexpr MessageRow kRows[] = {
-    C2S(GameMessage::EnterRegionReq, "EnterRegionReq"),
-    S2C(GameMessage::EnterRegionRes, "EnterRegionRes"),
-    S2C(GameMessage::EnterRegionFail, "EnterRegionFail"),
-    C2S(GameMessage::LeaveRegionReq, "LeaveRegionReq"),
-    S2C(GameMessage::LeaveRegionRes, "LeaveRegionRes"),
-    S2C(GameMessage::LeaveRegionFail, "LeaveRegionFail"),
-    S2C(GameMessage::OpenRegionNotify, "OpenRegionNotify"),
-    S2C(GameMessage::CloseRegionNotify, "CloseRegionNotify"),
-    S2C(GameMessage::RegionRewardNotify, "RegionRewardNotify"),
-    S2C(GameMessage::OfflineRewardNotify, "OfflineRewardNotify"),
-    S2C(GameMessage::PartyRewardNotify, "PartyRewardNotify"),
-    S2C(GameMessage::ChangeChannelGroupNotify, "ChangeChannelGroupNotify"),
-    S2C(GameMessage::ContentsResetTimeNotify, "ContentsResetTimeNotify"),
-    S2C(GameMessage::ChallengeClearStageNotify, "ChallengeClearStageNotify"),
-    S2C(GameMessage::FinishTowerNotify, "FinishTowerNotify"),
-};
-
-}  // namespace
-
-MessageRowSpan RegionMessageRows() { return RowSpan(kRows); }
+MessageRowSpan RegionMessageRows() {
+    using namespace GameMessage;
+    static constexpr MessageRow kRows[] = {
+        C2S(EnterRegionReq),
+        S2C(EnterRegionRes),
+        S2C(EnterRegionFail),
+        C2S(LeaveRegionReq),
+        S2C(LeaveRegionRes),
+        S2C(LeaveRegionFail),
+        S2C(OpenRegionNotify),
+        S2C(CloseRegionNotify),
+        S2C(RegionRewardNotify),
+        S2C(OfflineRewardNotify),
+        S2C(PartyRewardNotify),
+        S2C(ChangeChannelGroupNotify),
+        S2C(ContentsResetTimeNotify),
+        S2C(ChallengeClearStageNotify),
+        S2C(FinishTowerNotify),
+    };
+    return RowSpan(kRows);
+}

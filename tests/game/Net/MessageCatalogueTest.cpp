@@ -70,6 +70,9 @@ TEST(MessageCatalogue, RowsKeepTheirDirectionAndName) {
         {game, 73, "LevelUpNotify", MessageDir::ToClient},  {game, 3, "PingReq", MessageDir::ToServer},
         {arena, 2011, "EnterRegionBattleNotify", MessageDir::ToClient},
         {arena, 2047, "LevelUpNotify", MessageDir::ToClient}, {arena, 2037, "MoveReq", MessageDir::ToServer},
+        // The catalogue's own spellings are kept as they are.
+        {game, 30, "CancelWatingReq", MessageDir::ToServer}, {game, 152, "RequestDeulRes", MessageDir::ToClient},
+        {game, 154, "RequestDeulOk", MessageDir::ToServer},  {arena, 2018, "StartDuelOk", MessageDir::ToServer},
     };
     for (auto& c : cases) {
         const MessageRow* r = c.t.Find(c.id);
