@@ -48,7 +48,7 @@ public:
     static void transitionTimes(int type, float& fadeOut, float& fadeIn);
 
     // Message fan-out to the scene and the panels.
-    void ProcessPacket(PacketBase* packet);
+    void ProcessPacket(const PacketBase* packet);
     PacketBase GetOfflineHuntingResultPacket() const;
     void ShowResponseWaiting();
     void HideResponseWaiting();

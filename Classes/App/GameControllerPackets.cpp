@@ -87,7 +87,7 @@ constexpr size_t kTouchSlots = 31;
 
 }  // namespace
 
-void GameController::ProcessPacket(PacketBase* packet) {
+void GameController::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     int type = packet->type();
     if (type == 8) sceneLocked = packet->u8(kHelloSkipDataCheck) != 0;

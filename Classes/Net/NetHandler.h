@@ -6,5 +6,5 @@ class PacketBase;
 class NetHandler {
 public:
     virtual ~NetHandler() = default;
-    virtual void ProcessPacket(PacketBase* packet) = 0;
+    virtual void ProcessPacket(const PacketBase* packet) = 0;
 };

@@ -2,6 +2,6 @@
 
 #include "framework/Base/PacketBase.h"
 
-void PanelManager::ProcessPacket(PacketBase* packet) {
+void PanelManager::ProcessPacket(const PacketBase* packet) {
     if (packet) received_.push_back(packet->type());
 }

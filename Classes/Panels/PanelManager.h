@@ -35,7 +35,7 @@ public:
     }
     void HidePanel(int32_t type) { shown_.erase(type); }
     void ReleaseAll() { shown_.clear(); }
-    void ProcessPacket(PacketBase* packet);
+    void ProcessPacket(const PacketBase* packet);
     // Types handed to the panels, oldest first (the panels are not built yet).
     const std::vector<int>& receivedTypes() const { return received_; }
     bool IsVisible() const { return !shown_.empty(); }

@@ -6,7 +6,7 @@
 #include "Classes/App/StoredSettings.h"
 #include "framework/Main/GameManager.h"
 
-void User::ProcessPacket(PacketBase*) {}
+void User::ProcessPacket(const PacketBase*) {}
 
 void User::SetGameSession(Session* session) {
     gameSession_.reset(session);
@@ -26,7 +26,7 @@ void World::Release() {
     std::fill(std::begin(serverList_), std::end(serverList_), GameServerDescInfo());
     loginState_ = 0;
 }
-void World::ProcessPacket(PacketBase*) {}
+void World::ProcessPacket(const PacketBase*) {}
 
 void World::SetServerList(const GameServerDescInfo* servers, int count) {
     std::fill(std::begin(serverList_), std::end(serverList_), GameServerDescInfo());

@@ -23,7 +23,7 @@ public:
     bool costumeListInLobby = false;
     bool stampListInLobby = false;
 
-    void ProcessPacket(PacketBase* packet);
+    void ProcessPacket(const PacketBase* packet);
 
     // The sessions the game and arena senders use; each gets the player's
     // number as its owner. Forgotten when the session is freed.
@@ -43,7 +43,7 @@ public:
     void Init();
     void Play(float dt);
     void Release();
-    void ProcessPacket(PacketBase* packet);
+    void ProcessPacket(const PacketBase* packet);
 
     // The kind of play session (GameType, 7 is a region).
     int32_t GetCurrentGameType() const { return currentGameType_; }

@@ -10,7 +10,7 @@
 
 class MessageScene : public eng::ColourLayer, public NetHandler {
 public:
-    void ProcessPacket(PacketBase* packet) override {
+    void ProcessPacket(const PacketBase* packet) override {
         if (packet) received_.push_back(packet->type());
     }
     // Types this scene was handed, oldest first.

@@ -259,18 +259,15 @@ void NetworkConnector::Release() {
 // --- where the rows' words lead ---
 
 void NetworkConnector::ToWorld(const PacketBase& packet) {
-    PacketBase p = packet;
-    World::GetInstance()->ProcessPacket(&p);
+    World::GetInstance()->ProcessPacket(&packet);
 }
 
 void NetworkConnector::ToController(const PacketBase& packet) {
-    PacketBase p = packet;
-    if (GameController* gc = controller()) gc->ProcessPacket(&p);
+    if (GameController* gc = controller()) gc->ProcessPacket(&packet);
 }
 
 void NetworkConnector::ToUser(const PacketBase& packet) {
-    PacketBase p = packet;
-    World::GetInstance()->GetUser()->ProcessPacket(&p);
+    World::GetInstance()->GetUser()->ProcessPacket(&packet);
 }
 
 void NetworkConnector::ShowResponseWaiting() {
