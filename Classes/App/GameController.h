@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/Controller.h"
@@ -49,6 +51,12 @@ public:
 
     // Message fan-out to the scene and the panels.
     void ProcessPacket(const PacketBase* packet);
+    // Who took a record from the fan-out.
+    enum class PacketReceiver : uint8_t { Panels, Scene };
+    // Told of each record after a receiver took it; the tests watch the
+    // fan-out through it, a run leaves it empty. It keeps nothing itself.
+    using PacketObserver = std::function<void(PacketReceiver, const PacketBase&)>;
+    void SetPacketObserver(PacketObserver observer) { packetObserver_ = std::move(observer); }
     PacketBase GetOfflineHuntingResultPacket() const;
     void ShowResponseWaiting();
     void HideResponseWaiting();
@@ -90,6 +98,7 @@ protected:
     int64_t lastTouchTimeMs_ = 0;
     int32_t touchCounter_ = 0;
     std::vector<uint8_t> offlineHuntingResult_;
+    PacketObserver packetObserver_;
     float screenEnableCountdown_ = 5;
     bool restartPending_ = false;
 };

@@ -104,11 +104,17 @@ void GameController::ProcessPacket(const PacketBase* packet) {
     User* user = World::GetInstance()->GetUser();
     if (r.flags & kCostumeGate) toPanels = user->costumeListInLobby;
     if (r.flags & kStampGate) toPanels = user->stampListInLobby;
-    if (toPanels) PanelManager::GetInstance()->ProcessPacket(packet);
+    if (toPanels) {
+        PanelManager::GetInstance()->ProcessPacket(packet);
+        if (packetObserver_) packetObserver_(PacketReceiver::Panels, *packet);
+    }
     if (currentSceneType_ >= 0 && currentSceneType_ <= 5 && (r.sceneMask & (1u << currentSceneType_)) &&
         currentScene_) {
         if (type == 394 && !user->stampListInLobby) return;
-        if (NetHandler* handler = dynamic_cast<NetHandler*>(currentScene_)) handler->ProcessPacket(packet);
+        if (NetHandler* handler = dynamic_cast<NetHandler*>(currentScene_)) {
+            handler->ProcessPacket(packet);
+            if (packetObserver_) packetObserver_(PacketReceiver::Scene, *packet);
+        }
     }
 }
 

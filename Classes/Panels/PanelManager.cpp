@@ -2,6 +2,5 @@
 
 #include "framework/Base/PacketBase.h"
 
-void PanelManager::ProcessPacket(const PacketBase* packet) {
-    if (packet) received_.push_back(packet->type());
-}
+// The panels come with the panel framework; until then no panel takes records.
+void PanelManager::ProcessPacket(const PacketBase*) {}

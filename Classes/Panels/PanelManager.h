@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <set>
-#include <vector>
 
 #include "framework/Base/Singleton.h"
 
@@ -35,14 +34,12 @@ public:
     }
     void HidePanel(int32_t type) { shown_.erase(type); }
     void ReleaseAll() { shown_.clear(); }
+    // Hands a record to the showing panels (none take records yet).
     void ProcessPacket(const PacketBase* packet);
-    // Types handed to the panels, oldest first (the panels are not built yet).
-    const std::vector<int>& receivedTypes() const { return received_; }
     bool IsVisible() const { return !shown_.empty(); }
     bool IsVisible(int32_t type) const { return shown_.count(type) > 0; }
 
 private:
     std::set<int32_t> shown_;
-    std::vector<int> received_;
     bool selectLanguageFirst_ = false;
 };

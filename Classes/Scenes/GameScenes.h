@@ -2,22 +2,14 @@
 // what they show comes with the scenes-and-tutorials work.
 #pragma once
 
-#include <vector>
-
 #include "Classes/Net/NetHandler.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Node.h"
 
 class MessageScene : public eng::ColourLayer, public NetHandler {
 public:
-    void ProcessPacket(const PacketBase* packet) override {
-        if (packet) received_.push_back(packet->type());
-    }
-    // Types this scene was handed, oldest first.
-    const std::vector<int>& receivedTypes() const { return received_; }
-
-private:
-    std::vector<int> received_;
+    // What each scene does with its records comes with the scene itself.
+    void ProcessPacket(const PacketBase*) override {}
 };
 
 class TitleScene : public MessageScene {};

@@ -29,6 +29,7 @@
 #include "framework/Network/LobbyChannel.h"
 #include "framework/Network/Network.h"
 #include "tests/net/PeerChain.h"
+#include "tests/support/FanOutSpy.h"
 #include "tools/testpeer/lib/Peer.h"
 
 using namespace nettest;
@@ -175,15 +176,16 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
             stored->SaveUserId(1, id);
         }
         gc()->changeScene(1);
-        auto* title = dynamic_cast<MessageScene*>(gc()->currentScene());
-        ASSERT_NE(title, nullptr);
+        ASSERT_NE(dynamic_cast<TitleScene*>(gc()->currentScene()), nullptr);
+        eng::test::FanOutSpy spy;
+        ASSERT_TRUE(spy.installed());
         ASSERT_TRUE(net()->ConnectToInquiryServer());
         World* world = World::GetInstance();
         ASSERT_TRUE(until([&] { return world->GetServerList()[1].serverNo == 1; })) << peer->where() << peer->error();
         EXPECT_EQ(world->GetLoginState(), k.state);
         EXPECT_EQ(PanelManager::GetInstance()->IsVisible(PANEL_SELECT_LANGUAGE), k.dialog);
         std::vector<int> events;
-        for (int t : title->receivedTypes())
+        for (int t : spy.types(eng::test::FanOutSpy::Receiver::Scene, 1))
             if (t == 10038) events.push_back(t);
         EXPECT_EQ(events.size(), k.dialog ? 0u : 1u);
         // Decided once per run: what is stored later changes nothing.

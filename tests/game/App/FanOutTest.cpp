@@ -4,15 +4,16 @@
 
 #include "Classes/App/AppDelegate.h"
 #include "Classes/App/GameController.h"
-#include "Classes/Scenes/GameScenes.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/support/FanOutSpy.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 
+using eng::test::FanOutSpy;
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
 
@@ -29,14 +30,15 @@ struct FanOut : ::testing::Test {
     // Where one record of this type goes in this scene: panels, scene.
     std::pair<bool, bool> route(int sceneType, uint16_t type, std::vector<uint8_t> body = {}) {
         if (gc()->currentSceneType() != sceneType) gc()->changeScene(sceneType);
-        auto* scene = dynamic_cast<MessageScene*>(gc()->currentScene());
-        size_t sceneBefore = scene ? scene->receivedTypes().size() : 0;
-        size_t panelsBefore = PanelManager::GetInstance()->receivedTypes().size();
+        FanOutSpy spy;
+        EXPECT_TRUE(spy.installed());
         PacketBase p(type, body.empty() ? nullptr : body.data(), body.size());
         gc()->ProcessPacket(&p);
-        bool toScene = scene && scene->receivedTypes().size() > sceneBefore;
-        bool toPanels = PanelManager::GetInstance()->receivedTypes().size() > panelsBefore;
-        return {toPanels, toScene};
+        for (const FanOutSpy::Record& r : spy.records()) EXPECT_EQ(r.type, type);
+        size_t panels = spy.count(FanOutSpy::Receiver::Panels), scene = spy.count(FanOutSpy::Receiver::Scene);
+        EXPECT_LE(panels, 1u) << "type " << type << " handed to the panels twice";
+        EXPECT_LE(scene, 1u) << "type " << type << " handed to the scene twice";
+        return {panels > 0, scene > 0};
     }
 };
 
