@@ -3,9 +3,12 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -25,24 +28,27 @@ double realNow() {
     return tv.tv_sec + tv.tv_usec / 1e6;
 }
 
-bool parseSize(const std::string& s, float& w, float& h) {
-    size_t x = s.find('x');
-    if (x == std::string::npos) return false;
-    char* e1 = nullptr;
-    char* e2 = nullptr;
-    double a = std::strtod(s.substr(0, x).c_str(), &e1);
-    double b = std::strtod(s.substr(x + 1).c_str(), &e2);
-    if (*e1 || *e2 || a <= 0 || b <= 0) return false;
-    w = float(a);
-    h = float(b);
-    return true;
-}
-
 bool toNumber(const std::string& s, double& v) {
     if (s.empty()) return false;
     char* e = nullptr;
     v = std::strtod(s.c_str(), &e);
     return *e == 0 && std::isfinite(v);
+}
+
+// The largest side of a frame; it stays well inside what a float holds.
+const double kMaxFrameSide = 65536;
+
+bool parseSize(const std::string& s, float& w, float& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    // Each side is its own string: strtod's end pointer must not outlive it.
+    const std::string ws = s.substr(0, x), hs = s.substr(x + 1);
+    double a, b;
+    if (!toNumber(ws, a) || !toNumber(hs, b)) return false;
+    if (!(a > 0 && a <= kMaxFrameSide && b > 0 && b <= kMaxFrameSide)) return false;
+    w = float(a);
+    h = float(b);
+    return true;
 }
 
 // Frames in a span of virtual seconds, kept where a long can hold it: a
@@ -120,16 +126,19 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         else if (a == "--timeout") { if (!nextNum(d)) return false; o.timeout = d; }
         else if (a == "--wall-timeout") { if (!nextNum(d)) return false; o.wallTimeout = d; }
         else if (a == "--dump") o.dump = true;
-        else if (a == "--log") { if (!next(o.logFile)) return false; }
+        else if (a == "--log") { if (!next(o.logFile)) return false;
+            if (o.logFile.empty()) { err = "--log needs a file name"; return false; } }
         else if (a == "--trace-net") o.traceNet = true;
-        else if (a == "--writable") { if (!next(o.writable)) return false; }
+        else if (a == "--writable") { if (!next(o.writable)) return false;
+            if (o.writable.empty()) { err = "--writable needs a folder"; return false; } }
         else if (a == "--assets") { if (!next(o.assets)) return false; }
         else if (a == "--assets-strict") o.assetsStrict = true;
         else if (a == "--frame-size") { if (!next(v)) return false;
             if (!parseSize(v, o.frameW, o.frameH)) { err = "--frame-size wants WxH: " + v; return false; } }
         else if (a == "--phone-language") { if (!next(o.phoneLanguage)) return false; }
-        else if (a == "--seed") { if (!nextNum(d) || d < -1e15 || d > 4294967295.0) { if (err.empty()) err = "--seed must be at most 4294967295"; return false; } o.seed = long(d); }
-        else if (a == "--epoch") { if (!nextNum(d) || d < -1e15 || d > 1e12) { if (err.empty()) err = "--epoch must be at most 1e12 seconds"; return false; } o.epoch = (long long)d; }
+        // Negative values would fall back to the defaults without a word.
+        else if (a == "--seed") { if (!nextNum(d) || d < 0 || d > 4294967295.0) { if (err.empty()) err = "--seed must be 0..4294967295"; return false; } o.seed = long(d); }
+        else if (a == "--epoch") { if (!nextNum(d) || d < 0 || d > 1e12) { if (err.empty()) err = "--epoch must be 0..1e12 seconds"; return false; } o.epoch = (long long)d; }
         else if (a == "--inquiry-host") { if (!next(o.inquiryHost)) return false; }
         else if (a == "--inquiry-port") { if (!nextNum(d) || d < 1 || d > 65535) { if (err.empty()) err = "--inquiry-port must be 1..65535"; return false; } o.inquiryPort = int(d); }
         else if (a == "--http-root") { if (!next(o.httpRoot)) return false; }
@@ -164,7 +173,37 @@ bool splitWords(const std::string& line, std::vector<std::string>& out) {
     return true;
 }
 
-Host::Host(const Options& o) : opts_(o) {
+bool openRun(const Options& o, FILE*& log, std::string& err) {
+    log = nullptr;
+    if (!o.writable.empty()) {
+        // A run whose writable folder is missing keeps nothing; make it, or stop.
+        std::error_code ec;
+        const std::filesystem::path dir(o.writable);
+        if (std::filesystem::exists(dir, ec)) {
+            if (!std::filesystem::is_directory(dir, ec)) {
+                err = "--writable is not a folder: " + o.writable;
+                return false;
+            }
+        } else if (!std::filesystem::create_directories(dir, ec) || ec) {
+            err = "--writable cannot be created: " + o.writable + " (" + ec.message() + ")";
+            return false;
+        }
+        if (::access(o.writable.c_str(), W_OK | X_OK) != 0) {
+            err = "--writable is not writable: " + o.writable + " (" + std::strerror(errno) + ")";
+            return false;
+        }
+    }
+    if (!o.logFile.empty()) {
+        log = std::fopen(o.logFile.c_str(), "w");
+        if (!log) {
+            err = "--log cannot be opened: " + o.logFile + " (" + std::strerror(errno) + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+Host::Host(const Options& o, FILE* log) : opts_(o), log_(log) {
     eng::test::HeadlessConfig cfg;
     cfg.frameSize = eng::Size(o.frameW, o.frameH);
     cfg.assetRoot = o.assets;
@@ -180,7 +219,6 @@ Host::Host(const Options& o) : opts_(o) {
     if (o.inquiryPort > 0) cfg.settings["inquiry_port"] = std::to_string(o.inquiryPort);
     if (!o.httpRoot.empty()) cfg.settings["http_root"] = o.httpRoot;
     if (o.traceNet) cfg.settings["trace_net"] = "1";
-    if (!o.logFile.empty()) log_ = std::fopen(o.logFile.c_str(), "w");
     h_ = std::make_unique<eng::test::Headless>(cfg);
     FILE* out = log_ ? log_ : stdout;
     plat::state().platformLog.setSink([this, out](const plat::LogEntry& e) {

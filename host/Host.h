@@ -1,8 +1,10 @@
 // The headless host: plays the engine's role for the game, from flags.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,11 @@ struct Options {
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& err);
 std::string usage();
 
+// Makes the writable folder when it is missing and opens the log file, both
+// as the options name them. False, with err filled and nothing left open,
+// when either cannot be had: the run must not start on them.
+bool openRun(const Options& o, FILE*& log, std::string& err);
+
 class Host;
 
 // A script command: given the host and the words after its name; returns an
@@ -56,7 +63,9 @@ bool splitWords(const std::string& line, std::vector<std::string>& out);
 
 class Host {
 public:
-    explicit Host(const Options& o);
+    // log: the open log file (owned, closed with the host), or null for
+    // standard output.
+    Host(const Options& o, FILE* log);
     ~Host();
     eng::test::Headless& h() { return *h_; }
     const Options& options() const { return opts_; }

@@ -13,9 +13,14 @@ int main(int argc, char** argv) {
         std::fputs(host::usage().c_str(), stderr);
         return err.empty() ? 0 : host::EXIT_USAGE;
     }
+    FILE* log = nullptr;
+    if (!host::openRun(o, log, err)) {
+        std::fprintf(stderr, "corehost: %s\n", err.c_str());
+        return host::EXIT_USAGE;
+    }
     int rc;
     {
-        host::Host h(o);
+        host::Host h(o, log);
         rc = h.run();
     }
     return rc;

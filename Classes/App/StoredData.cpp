@@ -35,7 +35,10 @@ int32_t versionOf(const uint8_t* data, size_t size) { return ByteReader(data, si
 
 eng::KeyValueStore& store() { return eng::Runtime::get().service<eng::KeyValueStore>(); }
 
-bool knownVersion(int32_t v) { return v >= 0 && v <= StoredData::kVersion; }
+// A record of a newer client keeps this client's layout (it only adds
+// migration steps), so it is read as it is; only a negative version has no
+// meaning.
+bool readableVersion(int32_t v) { return v >= 0; }
 
 int8_t initialLanguage() { return Singleton<GameData>::GetInstance()->GetClientRule().initial_language; }
 
@@ -75,7 +78,7 @@ void StoredData::load(bool read) {
         }
     }
     int32_t v = versionOf(settingsBlob_.data(), settingsBlob_.size());
-    if (!knownVersion(v)) {
+    if (!readableVersion(v)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,unknown stored data version:%d, key:%s, first-run values used", LOG_SRC,
                    v, kSettingsKey);
         v = 0;
@@ -111,7 +114,8 @@ void StoredData::applyFirstRun() {
     setDefaultLanguage();
 }
 
-// Steps for the records of older clients; an older record runs more of them.
+// Steps for the records of older clients; an older record runs more of them,
+// and a record of this version or a newer one runs none.
 void StoredData::migrate(int32_t v) {
     if (v <= 2) settings_.pushEnable = 1;
     if (v <= 3) settings_.autoPotionEnable = 1;
@@ -380,7 +384,7 @@ void StoredData::LoadAllDataFromServer(int32_t version, const uint8_t* data, siz
             int32_t v = versionOf(data, size);
             std::memcpy(list.data(), data + kServerBlockListAt, kBlockListSize);
             int32_t bad = -1;
-            if (!knownVersion(v)) {
+            if (!readableVersion(v)) {
                 Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,unknown client data version:%d", LOG_SRC, v);
                 ok = false;
             } else if (countBlockList(list, &bad) < 0) {
@@ -411,10 +415,10 @@ bool StoredData::LoadDataFromCloud(const uint8_t* data, size_t size) {
     }
     int32_t v = versionOf(data, size);
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,version:%d", LOG_SRC, v);
-    // A version this client does not know has no layout to read: refused, so
-    // the backup stays whole for a client that knows it. Every backup was
-    // written with a version of 1 or more; 0 is a zero-filled buffer.
-    if (v < 1 || v > kVersion) {
+    // Every backup was written with a version of 1 or more; 0 is a
+    // zero-filled buffer, and restoring it would wipe the accounts. From 14 on
+    // (newer clients included) the account record follows the version.
+    if (v < 1) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,unknown cloud data version:%d", LOG_SRC, v);
         return false;
     }
@@ -460,7 +464,7 @@ bool StoredData::LoadDataFromCloud(const uint8_t* data, size_t size) {
         saveServerUserId();
     } else {
         load(false);
-        takeAccounts(v == 13 ? 0 : kCloudAccountAt);
+        takeAccounts(v == 13 ? 0 : kCloudAccountAt);  // 14 and later: after the version
         SaveClientDataLoadingNeeded(1);
     }
     if (GameController* gc = GameController::GetInstance()) gc->Restart();

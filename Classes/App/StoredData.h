@@ -8,10 +8,12 @@
 // backups are built and restored here. Every setter writes at once.
 //
 // Everything read back (the store, a cloud or server backup) is checked
-// before any of it is used: a value of the wrong size, a settings blob of an
-// unknown version (below 0 or above 19) or a block list whose lengths do not
-// fit their fields is logged as an ERROR and replaced by the values of a first
-// run, never applied in part. A cloud backup that fails is refused whole.
+// before any of it is used: a value of the wrong size, a settings blob of a
+// negative version or a block list whose lengths do not fit their fields is
+// logged as an ERROR and replaced by the values of a first run, never applied
+// in part. A cloud backup that fails is refused whole. A record of a newer
+// client (version above 19) is read as it is, apart from the clamps of the
+// mode flags, so a phone that goes back to this client keeps its settings.
 #pragma once
 
 #include <uuid/uuid.h>

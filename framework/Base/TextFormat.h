@@ -1,9 +1,10 @@
 // Fills the placeholders of a translated text (%d, %lld, %s, %.1f, %.0f, %%
 // and the rest of printf's conversions) from typed arguments, as printf would
 // for matching ones. The text itself never reaches printf: each placeholder is
-// checked against its argument, and a text that does not match them (a
-// missing argument, a number for %s, text for %d, %n, %*d, ...) is returned
-// unchanged and logged.
+// checked against its argument. One without a fitting argument (a missing
+// argument, a number for %s, text for %d, %n, %*d, ...) stays in the text as
+// it stands while the others are filled, and the text is logged once, so a
+// translation with a wrong or extra placeholder still shows.
 //   TextFormat::Format(text, hours, minutes)
 #pragma once
 

@@ -85,36 +85,47 @@ TEST_F(TextFormatTest, TextWithoutArgumentsAndSurplusArguments) {
     EXPECT_EQ(errorLines(), 0u);
 }
 
-TEST_F(TextFormatTest, MismatchGivesThePlainTextAndOneErrorLine) {
+TEST_F(TextFormatTest, PlaceholdersWithoutAFittingArgumentStayAsTheyStand) {
+    // The others are filled; each placeholder keeps its argument's place in
+    // the order, as in printf. One ERROR line a text.
     struct Mismatch {
         const char* text;
         std::string got;
+        std::string want;
     } cases[] = {
-        {"%d gold", TextFormat::Format("%d gold", "ten")},
-        {"%s joined", TextFormat::Format("%s joined", 7)},
-        {"%d of %d", TextFormat::Format("%d of %d", 1)},
-        {"%s %s", TextFormat::Format(std::string("%s %s"))},
-        {"%f", TextFormat::Format("%f", 3)},
-        {"%d", TextFormat::Format("%d", 2.5)},
-        {"%n", TextFormat::Format("%n", 1)},
-        {"%p", TextFormat::Format("%p", 1)},
-        {"%*d", TextFormat::Format("%*d", 3, 4)},
-        {"%.*f", TextFormat::Format("%.*f", 3, 1.0)},
-        {"50%", TextFormat::Format("50%", 1)},
-        {"%1$d %d", TextFormat::Format("%1$d %d", 1, 2)},
-        {"%0$d", TextFormat::Format("%0$d", 1)},
-        {"%3$d", TextFormat::Format("%3$d", 1, 2)},
-        {"%99999d", TextFormat::Format("%99999d", 1)},
-        {"%.99999f", TextFormat::Format("%.99999f", 1.0)},
-        {"%ls", TextFormat::Format("%ls", "w")},
-        {"%hf", TextFormat::Format("%hf", 1.0)},
-        {"%Ld", TextFormat::Format("%Ld", 1)},
-        {"%q", TextFormat::Format("%q", 1)},
-        {"%-%", TextFormat::Format("%-%", 1)},
+        {"%d gold", TextFormat::Format("%d gold", "ten"), "%d gold"},
+        {"%s joined", TextFormat::Format("%s joined", 7), "%s joined"},
+        {"%d of %d", TextFormat::Format("%d of %d", 1), "1 of %d"},
+        {"%d left %s", TextFormat::Format("%d left %s", 5), "5 left %s"},
+        {"%s has %d", TextFormat::Format("%s has %d", 5, "Kim"), "%s has %d"},
+        {"%s reached %d, %d", TextFormat::Format("%s reached %d, %d", "Kim", "x", 7), "Kim reached %d, 7"},
+        {"%s %s", TextFormat::Format(std::string("%s %s")), "%s %s"},
+        {"%f", TextFormat::Format("%f", 3), "%f"},
+        {"%d", TextFormat::Format("%d", 2.5), "%d"},
+        {"%n %d", TextFormat::Format("%n %d", 1, 2), "%n 2"},
+        {"%p", TextFormat::Format("%p", 1), "%p"},
+        {"%*d then %d", TextFormat::Format("%*d then %d", 3, 4, 5), "%*d then 5"},
+        {"%.*f", TextFormat::Format("%.*f", 3, 1.0), "%.*f"},
+        {"50%", TextFormat::Format("50%", 1), "50%"},
+        {"%d%", TextFormat::Format("%d%", 5), "5%"},
+        {"%d of %5.", TextFormat::Format("%d of %5.", 5), "5 of %5."},
+        {"%1$d %d", TextFormat::Format("%1$d %d", 1, 2), "1 %d"},
+        {"%d %1$d", TextFormat::Format("%d %1$d", 1), "1 %1$d"},
+        {"%0$d", TextFormat::Format("%0$d", 1), "%0$d"},
+        {"%3$d %1$d", TextFormat::Format("%3$d %1$d", 1, 2), "%3$d 1"},
+        {"%99999d %d", TextFormat::Format("%99999d %d", 1, 2), "%99999d 2"},
+        {"%.99999f", TextFormat::Format("%.99999f", 1.0), "%.99999f"},
+        {"%ls", TextFormat::Format("%ls", "w"), "%ls"},
+        {"%hf", TextFormat::Format("%hf", 1.0), "%hf"},
+        {"%Ld", TextFormat::Format("%Ld", 1), "%Ld"},
+        // Not a conversion at all: plain text, and no argument taken.
+        {"%q and %d", TextFormat::Format("%q and %d", 7), "%q and 7"},
+        {"%-%", TextFormat::Format("%-%", 1), "%-%"},
+        {"a zero byte", TextFormat::Format(std::string("%\0d %d", 6), 8), std::string("%\0d 8", 5)},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.text) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.text;
     EXPECT_EQ(errorLines(), sizeof cases / sizeof cases[0]);
-    EXPECT_TRUE(plat::state().platformLog.contains(",ERROR,text does not match its arguments: %d of %d"));
+    EXPECT_TRUE(plat::state().platformLog.contains(",ERROR,text does not match its arguments: %d left %s"));
 }
 
 TEST_F(TextFormatTest, WideFieldWithinTheLimitIsFilled) {

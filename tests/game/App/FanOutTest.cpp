@@ -139,6 +139,15 @@ TEST(TimeTexts, ClockAndWordForms) {
     // A translated text with a placeholder of the wrong kind is shown as it stands.
     tm->Add({"LEFT_TIME_SEC", "%s left"});
     EXPECT_EQ(GameController::GetTimeInfo2(5), "%s left");
+    // One with more placeholders than the time gives: those stay, the rest is filled.
+    tm->Add({"LEFT_TIME_DAY_HOUR", "%dd %dh %dm"});
+    tm->Add({"LEFT_TIME_HOUR_MIN", "%dh %dm %ds"});
+    tm->Add({"LEFT_TIME_MIN_SEC", "%dm %ds (%s)"});
+    tm->Add({"LEFT_TIME_SEC", "%d left %s"});
+    EXPECT_EQ(GameController::GetTimeInfo2(90061), "1d 1h %dm");
+    EXPECT_EQ(GameController::GetTimeInfo2(3661), "1h 1m %ds");
+    EXPECT_EQ(GameController::GetTimeInfo2(61), "1m 1s (%s)");
+    EXPECT_EQ(GameController::GetTimeInfo2(5), "5 left %s");
 }
 
 TEST_F(FanOut, RegularTapsTriggerTheMacroWarningAfterTenRegularGaps) {

@@ -277,6 +277,40 @@ TEST_F(StoredDataTest, OlderRecordsAreMigratedAndRewrittenAsVersion19) {
     }
 }
 
+TEST_F(StoredDataTest, NewerRecordsAreTakenAsTheyStandApartFromTheClamps) {
+    // A phone that ran a newer client and then this one keeps its settings:
+    // no migration step, only automatic entrance, keep-the-id and the clamps
+    // of the three mode flags; the record is rewritten as version 19.
+    std::mt19937 rng(23);
+    Blob random;
+    for (size_t off = 0; off < 384; ++off) random.i8(off, int(rng() & 0xff));
+    random.i8(0x10, 2).i8(0x77, 0xff).i8(0xa8, 0x80);
+    struct Case {
+        int32_t version;
+        int initialLanguage;
+        Blob record;
+    } cases[] = {
+        {20, 0, oldRecord(20)},
+        {20, 1, oldRecord(20)},  // the Korean reset is for records up to 14 only
+        {20, 0, Blob(random).version(20)},
+        {0x5A17C3E1, 0, Blob(random).version(0x5A17C3E1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << c.version << ", initial language " << c.initialLanguage);
+        restartWith(c.initialLanguage);
+        h->kv().setData(kSettings, c.record.b);
+        sd->Init();
+        Blob expected = c.record;
+        expected.version(19).i8(0x74, 1).i8(0x9b, 1);
+        for (size_t flag : {0x10, 0x77, 0xa8})
+            if (c.record.at(flag) > 1) expected.i8(flag, 1);
+        EXPECT_EQ(raw(kSettings), expected.b);
+        EXPECT_TRUE(plat::state().platformLog.contains(",DEBUG,version:" + std::to_string(c.version) + ", pushEnable:"));
+        EXPECT_EQ(logCount(",ERROR,"), 0u);
+        EXPECT_TRUE(raw(kAccounts).empty()) << "the old account id is not migrated";
+    }
+}
+
 TEST_F(StoredDataTest, ModeFlagsAboveOneReadBackAsOne) {
     Blob stored = firstRun(0);
     stored.i8(0x10, 2).i8(0x77, 0xff).i8(0xa8, 7).i8(0x74, 0).i8(0x9b, 0).tutorial(6).tutorial(12);
@@ -297,7 +331,7 @@ TEST_F(StoredDataTest, DamagedOptionSettingGivesFirstRunValuesWithAnError) {
     Bytes garbage(512);
     std::mt19937 rng(7);
     for (auto& b : garbage) b = uint8_t(rng());
-    put32(garbage, 0, 0x5A17C3E1);
+    put32(garbage, 0, int32_t(0xDA17C3E1u));
     Bytes truncated(valid.b.begin(), valid.b.begin() + 100);
     Bytes longer = valid.b;
     longer.resize(600, 0);
@@ -310,9 +344,8 @@ TEST_F(StoredDataTest, DamagedOptionSettingGivesFirstRunValuesWithAnError) {
         {"one byte short", Bytes(valid.b.begin(), valid.b.end() - 1), ",ERROR,invalid stored data size:511"},
         {"longer than the format", longer, ",ERROR,invalid stored data size:600"},
         {"empty", Bytes(), ",ERROR,invalid stored data size:0"},
-        {"garbage", garbage, ",ERROR,unknown stored data version:1511506913, key:option_setting"},
+        {"garbage", garbage, ",ERROR,unknown stored data version:-635976735, key:option_setting"},
         {"negative version", Blob(valid).version(-1).b, ",ERROR,unknown stored data version:-1"},
-        {"newer version", Blob(valid).version(20).b, ",ERROR,unknown stored data version:20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -674,20 +707,30 @@ TEST_F(StoredDataTest, ServerBackupRestoresSettingsAndBlockListTogether) {
     EXPECT_EQ(raw(kBlockList), listBefore);
     EXPECT_EQ(sd->GetChattingBlockCount(), 1);
 
-    // A backup: both parts taken, loading no longer needed.
-    Bytes backup(4096, 0);
-    Blob settings = oldRecord(19);
-    settings.i8(0x90, 1);
-    std::copy(settings.b.begin(), settings.b.end(), backup.begin());
+    // A backup: both parts taken, loading no longer needed. A newer
+    // client's backup keeps its settings as they stand.
     Bytes list = blockList({"alpha", "beta"});
-    std::copy(list.begin(), list.end(), backup.begin() + 512);
-    sd->LoadAllDataFromServer(3, backup.data(), backup.size());
-    Blob expected = oldRecord(19);
-    expected.i8(0x74, 1).i8(0x9b, 1).tutorial(6).tutorial(12).i8(0x90, 0);
-    EXPECT_EQ(raw(kSettings), expected.b);
-    EXPECT_EQ(raw(kBlockList), list);
-    EXPECT_TRUE(sd->GetBlockUserExist("beta"));
-    EXPECT_EQ(logCount(",ERROR,"), 0u);
+    auto backupOf = [&](int32_t version) {
+        Bytes backup(4096, 0);
+        Blob settings = oldRecord(version);
+        settings.i8(0x90, 1);
+        std::copy(settings.b.begin(), settings.b.end(), backup.begin());
+        std::copy(list.begin(), list.end(), backup.begin() + 512);
+        return backup;
+    };
+    for (int32_t version : {20, 19}) {
+        SCOPED_TRACE(testing::Message() << "backup of version " << version);
+        sd->LoadAllDataFromServer(version, backupOf(version).data(), 4096);
+        Blob expected = oldRecord(version);
+        expected.version(19).i8(0x74, 1).i8(0x9b, 1).i8(0x90, 0);
+        if (version == 19) expected.tutorial(6).tutorial(12);
+        EXPECT_EQ(raw(kSettings), expected.b);
+        EXPECT_EQ(raw(kBlockList), list);
+        EXPECT_EQ(sd->GetChattingBlockCount(), 2);
+        EXPECT_TRUE(sd->GetBlockUserExist("beta"));
+        EXPECT_EQ(logCount(",ERROR,"), 0u);
+    }
+    Bytes backup = backupOf(19);
 
     // A damaged backup is taken not at all: first-run values, the list stays.
     struct Case {
@@ -697,8 +740,8 @@ TEST_F(StoredDataTest, ServerBackupRestoresSettingsAndBlockListTogether) {
         const char* line;
     } damaged[] = {
         {"short", backup, 1811, ",ERROR,client data too short, version:3, size:1811"},
-        {"unknown version", [&] { Bytes d = backup; put32(d, 0, 77); return d; }(), 4096,
-         ",ERROR,unknown client data version:77"},
+        {"negative version", [&] { Bytes d = backup; put32(d, 0, -77); return d; }(), 4096,
+         ",ERROR,unknown client data version:-77"},
         {"bad block entry", [&] { Bytes d = backup; d[512 + 26] = 30; return d; }(), 4096,
          ",ERROR,invalid block user entry:1, in client data"},
     };
@@ -726,27 +769,42 @@ struct CloudRestore : ::testing::Test {
     Bytes raw(const char* key) { return h.kv().raw(key) ? *h.kv().raw(key) : Bytes(); }
 };
 
-TEST_F(CloudRestore, CurrentBackupRestoresTheSlotsAndAsksTheServerForTheSettings) {
-    Bytes cloud(4096, 0);
-    put32(cloud, 0, 19);
-    Bytes record = accountRecord(19, {{0, 0x50}, {1, 0x60}, {3, 0x70}});
-    std::copy(record.begin(), record.end(), cloud.begin() + 4);
-    ASSERT_TRUE(launchedStoredData()->LoadDataFromCloud(cloud.data(), cloud.size()));
-    EXPECT_TRUE(plat::state().platformLog.contains(",DEBUG,version:19"));
-    EXPECT_TRUE(GameController::GetInstance()->restartPending());
-    h.step(1);
-    StoredData* sd = launchedStoredData();
-    ASSERT_NE(sd, nullptr);
-    uuid_t id;
-    ASSERT_TRUE(sd->GetUserId(3, id));
-    EXPECT_EQ(Bytes(id, id + 16), uuidBytes(0x70));
-    ASSERT_TRUE(sd->GetUserId(1, id));
-    EXPECT_EQ(Bytes(id, id + 16), uuidBytes(0x60));
-    EXPECT_EQ(sd->GetSettings().clientDataLoadingNeeded, 1);
-    // A first run's values, then the second start's step for version 19.
-    EXPECT_EQ(raw(kSettings), firstRun(0).i8(0x90, 1).tutorial(6).tutorial(12).b)
-        << "the settings come from the game server next";
-    EXPECT_EQ(sd->GetChattingBlockCount(), 1) << "the block list is not part of this backup";
+TEST(CloudRestoreFrom14On, TheSlotsFollowTheVersionAndTheSettingsComeFromTheServer) {
+    // 14 to 19 and the backups of newer clients share the layout.
+    for (int32_t version : {14, 19, 20, 0x7fffffff}) {
+        SCOPED_TRACE(testing::Message() << "version " << version);
+        Headless h{launchConfig("en")};
+        h.launch(&AppInitEntry);
+        launchedStoredData()->SaveUserId(1, uuidBytes(0x01).data());
+        launchedStoredData()->SaveAttackMode(1);
+        launchedStoredData()->AddChattingBlockUserList(4, "mine");
+        Bytes cloud(4096, 0);
+        put32(cloud, 0, version);
+        Bytes record = accountRecord(version, {{0, 0x50}, {1, 0x60}, {3, 0x70}, {9, 0x90}});
+        std::copy(record.begin(), record.end(), cloud.begin() + 4);
+        ASSERT_TRUE(launchedStoredData()->LoadDataFromCloud(cloud.data(), cloud.size()));
+        EXPECT_TRUE(plat::state().platformLog.contains(",DEBUG,version:" + std::to_string(version)));
+        EXPECT_TRUE(GameController::GetInstance()->restartPending());
+        h.step(1);
+        StoredData* sd = launchedStoredData();
+        ASSERT_NE(sd, nullptr);
+        uuid_t id;
+        for (auto [slot, seed] : {std::pair<int, uint8_t>{0, 0x50}, {1, 0x60}, {3, 0x70}, {9, 0x90}}) {
+            ASSERT_TRUE(sd->GetUserId(slot, id));
+            EXPECT_EQ(Bytes(id, id + 16), uuidBytes(seed)) << "slot " << slot;
+        }
+        ASSERT_TRUE(sd->GetUserId(2, id));
+        EXPECT_TRUE(uuid_is_null(id));
+        Bytes stored = accountRecord(19, {{0, 0x50}, {1, 0x60}, {3, 0x70}, {9, 0x90}});
+        stored.resize(512, 0);
+        EXPECT_EQ(*h.kv().raw(kAccounts), stored);
+        EXPECT_EQ(sd->GetSettings().clientDataLoadingNeeded, 1);
+        // A first run's values, then the second start's step for version 19.
+        EXPECT_EQ(*h.kv().raw(kSettings), firstRun(0).i8(0x90, 1).tutorial(6).tutorial(12).b)
+            << "the settings come from the game server next";
+        EXPECT_EQ(sd->GetChattingBlockCount(), 1) << "the block list is not part of this backup";
+        EXPECT_EQ(plat::state().platformLog.count(",ERROR,"), 0u);
+    }
 }
 
 TEST_F(CloudRestore, OldBackupWithSettingsAccountsAndBlockList) {
@@ -791,7 +849,8 @@ TEST_F(CloudRestore, ShortOrUnknownBackupIsRefusedAndNothingChanges) {
         {"settings blob short", withVersion(5, 511), ",ERROR,cloud data too short, version:5, size:511"},
         {"negative", withVersion(-3, 4096), ",ERROR,unknown cloud data version:-3"},
         {"zero-filled", Bytes(4096, 0), ",ERROR,unknown cloud data version:0"},
-        {"newer", withVersion(20, 4096), ",ERROR,unknown cloud data version:20"},
+        {"14, one byte short", withVersion(14, 167), ",ERROR,cloud data too short, version:14, size:167"},
+        {"newer, one byte short", withVersion(20, 167), ",ERROR,cloud data too short, version:20, size:167"},
         {"12 with a broken block list", [&] {
              Bytes d = withVersion(12, 1976);
              Bytes list = blockList({"ok"});

@@ -1,0 +1,132 @@
+// The host's flags, through the built corehost as a user runs it: the exit
+// code and the message, and that a refused run starts nothing.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/Fixtures.h"
+
+extern char** environ;
+
+namespace {
+
+using eng::test::TempDir;
+
+struct HostRun {
+    int rc = -1;  // the exit code, or 128 + the signal that ended it
+    std::string out;  // standard output and standard error together
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+HostRun runHost(const std::vector<std::string>& args, const TempDir& dir) {
+    const std::string outFile = dir.path + "corehost.out";
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(COREHOST_PATH));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    HostRun r;
+    pid_t pid = 0;
+    int e = posix_spawn(&pid, COREHOST_PATH, &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    if (e != 0) {
+        r.out = "posix_spawn failed";
+        return r;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return r;
+    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    r.out = readFile(outFile);
+    return r;
+}
+
+const int kUsage = 2;
+const int kWallTimeout = 5;
+
+TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
+    TempDir dir;
+    dir.write("a-file", "keep me");
+    const std::string file = dir.path + "a-file";
+    const std::string missingLogDir = dir.path + "no-such-folder/run.log";
+    struct Case {
+        std::vector<std::string> args;
+        int rc;
+        std::string message;
+    } cases[] = {
+        {{"--frame-size", "0x600"}, kUsage, "--frame-size wants WxH: 0x600"},
+        {{"--frame-size", "800"}, kUsage, "--frame-size wants WxH: 800"},
+        {{"--frame-size", "800x"}, kUsage, "--frame-size wants WxH: 800x"},
+        {{"--frame-size", "x600"}, kUsage, "--frame-size wants WxH: x600"},
+        {{"--frame-size", "800x600x2"}, kUsage, "--frame-size wants WxH: 800x600x2"},
+        {{"--frame-size", "1e300x600"}, kUsage, "--frame-size wants WxH: 1e300x600"},
+        {{"--frame-size", "800x-1"}, kUsage, "--frame-size wants WxH: 800x-1"},
+        {{"--epoch", "-1"}, kUsage, "--epoch must be 0..1e12 seconds"},
+        {{"--epoch", "1e16"}, kUsage, "--epoch must be 0..1e12 seconds"},
+        {{"--epoch", "1e300"}, kUsage, "--epoch must be 0..1e12 seconds"},
+        {{"--seed", "-3"}, kUsage, "--seed must be 0..4294967295"},
+        {{"--seed", "1e300"}, kUsage, "--seed must be 0..4294967295"},
+        {{"--frames", "1e300"}, kUsage, "--frames must be 0..1e15"},
+        {{"--log", missingLogDir}, kUsage,
+         "--log cannot be opened: " + missingLogDir + " (No such file or directory)"},
+        {{"--log", dir.path}, kUsage, "--log cannot be opened: " + dir.path + " (Is a directory)"},
+        {{"--log", ""}, kUsage, "--log needs a file name"},
+        {{"--writable", file}, kUsage, "--writable is not a folder: " + file},
+        {{"--writable", file + "/sub"}, kUsage, "--writable cannot be created: " + file + "/sub (Not a directory)"},
+        {{"--writable", ""}, kUsage, "--writable needs a folder"},
+        // A span of time too long to count in frames runs until the wall time-out.
+        {{"--seconds", "1e300", "--wall-timeout", "0"}, kWallTimeout, "corehost: wall time-out"},
+        {{"--until-scene", "title", "--timeout", "1e300", "--wall-timeout", "0"}, kWallTimeout,
+         "corehost: wall time-out"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += " '" + a + "'";
+        SCOPED_TRACE(shown);
+        // A flag let through by mistake then ends the run after one frame.
+        std::vector<std::string> args = c.args;
+        if (c.rc == kUsage) args.insert(args.end(), {"--frames", "1"});
+        HostRun r = runHost(args, dir);
+        EXPECT_EQ(r.rc, c.rc) << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        if (c.rc == kUsage) {
+            EXPECT_EQ(r.out.find(",DEBUG,"), std::string::npos) << "the game must not start: " << r.out;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(missingLogDir));
+    EXPECT_EQ(readFile(file), "keep me");
+}
+
+TEST(HostFlags, GoodPathsSizeAndEpochReachTheRun) {
+    TempDir dir;
+    const std::string writable = dir.path + "made/on/demand";
+    const std::string log = dir.path + "run.log";
+    HostRun r = runHost({"--frame-size", "800x600", "--epoch", "86400", "--seed", "7", "--writable", writable, "--log", log,
+                     "--frames", "1"},
+                    dir);
+    ASSERT_EQ(r.rc, 0) << r.out;
+    EXPECT_TRUE(std::filesystem::is_directory(writable)) << "the writable folder is made when missing";
+    EXPECT_FALSE(std::filesystem::is_empty(writable)) << "the settings are kept there";
+    std::string logged = readFile(log);
+    EXPECT_NE(logged.find("1970-01-02 00:00:00,"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(",DEBUG,deviceScale:0.75 800.00 600.00 "), std::string::npos) << logged;
+    EXPECT_EQ(r.out.find(",DEBUG,"), std::string::npos) << "the log goes to the file only: " << r.out;
+}
+
+}  // namespace
