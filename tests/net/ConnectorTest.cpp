@@ -29,6 +29,7 @@
 #include "framework/Network/LobbyChannel.h"
 #include "framework/Network/Network.h"
 #include "tests/net/PeerChain.h"
+#include "tests/support/GameInScene.h"
 #include "tools/testpeer/lib/Peer.h"
 
 using namespace nettest;
@@ -174,7 +175,7 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
             uuid_parse("6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab", id);
             stored->SaveUserId(1, id);
         }
-        gc()->changeScene(1);
+        ASSERT_TRUE(eng::test::bringToScene(*h, 1));
         auto* title = dynamic_cast<MessageScene*>(gc()->currentScene());
         ASSERT_NE(title, nullptr);
         ASSERT_TRUE(net()->ConnectToInquiryServer());

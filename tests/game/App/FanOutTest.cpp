@@ -11,6 +11,7 @@
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
 
 using eng::test::Headless;
@@ -28,7 +29,7 @@ struct FanOut : ::testing::Test {
 
     // Where one record of this type goes in this scene: panels, scene.
     std::pair<bool, bool> route(int sceneType, uint16_t type, std::vector<uint8_t> body = {}) {
-        if (gc()->currentSceneType() != sceneType) gc()->changeScene(sceneType);
+        EXPECT_TRUE(eng::test::bringToScene(h, sceneType)) << sceneType;
         auto* scene = dynamic_cast<MessageScene*>(gc()->currentScene());
         size_t sceneBefore = scene ? scene->receivedTypes().size() : 0;
         size_t panelsBefore = PanelManager::GetInstance()->receivedTypes().size();
