@@ -44,8 +44,10 @@ endfunction()
 
 # core_test_dir(DIR LINK libs...): one GoogleTest binary per folder of tests/
 # that holds sources, DIR's subfolders included (tests/game/Net -> test_game_Net).
+# Each test carries two labels: DIR ("game") and the binary's area ("game_Net"),
+# so `ctest -L game` runs every game binary and `ctest -L game_Net` one of them.
 function(core_test_dir dir)
-  cmake_parse_arguments(T "" "" "LINK;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LINK" ${ARGN})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   set(folders)
   foreach(f IN LISTS all)
@@ -53,6 +55,7 @@ function(core_test_dir dir)
     list(APPEND folders ${d})
   endforeach()
   list(REMOVE_DUPLICATES folders)
+  include(GoogleTest)
   foreach(d IN LISTS folders)
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${d})
     file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
@@ -60,11 +63,20 @@ function(core_test_dir dir)
     set(exe test_${label})
     add_executable(${exe} ${srcs})
     target_link_libraries(${exe} PRIVATE ${T_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
-    include(GoogleTest)
     # Tests run from the source folder, so fixtures are found by relative path.
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-      PROPERTIES ENVIRONMENT "TZ=UTC" LABELS "${dir};${label}")
+      TEST_LIST ${exe}_TESTS
+      PROPERTIES ENVIRONMENT "TZ=UTC")
+    # The discovery script splits every property value at ';', so a list of
+    # labels cannot pass through it: they are set by a script CTest reads
+    # after the discovered tests (include files run in the order added).
+    set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_labels.cmake)
+    file(WRITE ${labels_file}
+      "if(DEFINED ${exe}_TESTS)\n"
+      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES LABELS \"${dir};${label}\")\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
   endforeach()
 endfunction()

@@ -4,6 +4,7 @@
 // that stay valid until the table is cleared.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

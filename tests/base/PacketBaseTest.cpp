@@ -11,15 +11,14 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
 #include "platform/app/Platform.h"
+#include "tests/support/LogLines.h"
+
+using eng::test::logCount;
+using eng::test::Match;
 
 namespace {
 
-size_t errorLines(const std::string& from = "") {
-    size_t n = 0;
-    for (auto& e : plat::state().platformLog.entries())
-        if (e.text.find(",ERROR," + from) != std::string::npos) ++n;
-    return n;
-}
+size_t errorLines(const std::string& from = "") { return logCount("ERROR," + from, Match::Prefix); }
 
 class PacketBaseTest : public ::testing::Test {
 protected:

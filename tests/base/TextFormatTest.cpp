@@ -7,6 +7,11 @@
 
 #include "framework/Base/TextFormat.h"
 #include "platform/app/Platform.h"
+#include "tests/support/LogLines.h"
+
+using eng::test::logCount;
+using eng::test::logged;
+using eng::test::Match;
 
 namespace {
 
@@ -20,7 +25,7 @@ std::string viaPrintf(const char* fmt, ...) {
     return std::string(buf, size_t(n));
 }
 
-size_t errorLines() { return plat::state().platformLog.count(",ERROR,text does not match its arguments: "); }
+size_t errorLines() { return logCount("ERROR,text does not match its arguments: ", Match::Prefix); }
 
 struct Case {
     const char* text;
@@ -125,7 +130,7 @@ TEST_F(TextFormatTest, PlaceholdersWithoutAFittingArgumentStayAsTheyStand) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.text;
     EXPECT_EQ(errorLines(), sizeof cases / sizeof cases[0]);
-    EXPECT_TRUE(plat::state().platformLog.contains(",ERROR,text does not match its arguments: %d left %s"));
+    EXPECT_TRUE(logged("ERROR,text does not match its arguments: %d left %s", Match::Prefix));
 }
 
 TEST_F(TextFormatTest, WideFieldWithinTheLimitIsFilled) {

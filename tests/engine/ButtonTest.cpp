@@ -8,9 +8,11 @@
 #include "platform/engine/SpriteFrame.h"
 #include "tests/support/BareScene.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/LogLines.h"
 
 using namespace eng;
 using eng::test::Headless;
+using eng::test::engineLogged;
 
 namespace {
 
@@ -191,9 +193,7 @@ TEST(ButtonAssets, MissingImagesAreLoggedOrStoodInByPolicy) {
         std::vector<std::string> want;
         if (lenient) want = {"frame gone.png", "frame gone_too.png"};
         EXPECT_EQ(h.missingAssets(), want);
-        bool logged = false;
-        for (auto& e : h.engineLog()) logged |= e.text == "SpriteFrameCache: no frame \"gone.png\"";
-        EXPECT_EQ(logged, !lenient);
+        EXPECT_EQ(engineLogged("SpriteFrameCache: no frame \"gone.png\""), !lenient);
     }
 }
 

@@ -9,10 +9,13 @@
 #include "platform/engine/FileUtilities.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 
 using namespace eng;
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
+using eng::test::engineLogged;
+using eng::test::Match;
 
 namespace {
 
@@ -25,12 +28,6 @@ struct Files : ::testing::Test {
         return c;
     }()};
     FileUtilities& files = FileUtilities::get();
-
-    bool logged(const std::string& needle) const {
-        for (const auto& e : h.engineLog())
-            if (e.text.find(needle) != std::string::npos) return true;
-        return false;
-    }
 };
 
 TEST_F(Files, WritablePathIsARealDirectoryEndingInASlash) {
@@ -105,13 +102,13 @@ TEST_F(Files, NamesThatLeaveTheirRootAreRefused) {
         EXPECT_EQ(files.fullPath(name), "");
         EXPECT_FALSE(files.exists(name));
         EXPECT_EQ(files.readText(name), "");
-        EXPECT_TRUE(logged("ERROR FileUtilities: refused"));
+        EXPECT_TRUE(engineLogged("ERROR FileUtilities: refused", Match::Part));
     }
     for (const auto& name : {rel, outside, files.writablePath() + rel, std::string("a/../../x")}) {
         SCOPED_TRACE(name);
         h.runtime().clearEngineLog();
         EXPECT_FALSE(files.remove(name));
-        EXPECT_TRUE(logged("ERROR FileUtilities: refused to remove"));
+        EXPECT_TRUE(engineLogged("ERROR FileUtilities: refused to remove", Match::Part));
     }
     EXPECT_TRUE(std::filesystem::exists(outside));
     std::filesystem::remove(outside);

@@ -8,9 +8,12 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/support/BareScene.h"
+#include "tests/support/LogLines.h"
 
 using namespace eng;
 using eng::test::Headless;
+using eng::test::engineLogCount;
+using eng::test::Match;
 
 namespace {
 
@@ -429,10 +432,7 @@ TEST_F(Input, TouchesCarryTheirLocationsAndUnknownIdsAreIgnored) {
     h.touchUp(4, Vec2(35, 0));
     h.touchUp(4, Vec2(35, 0));  // no longer down
     EXPECT_EQ(joined(seen), "began 4 10,10,10 moved 4 20,10,10 moved 4 30,20,10 ended 4 35,30,10");
-    int ignored = 0;
-    for (auto& e : h.engineLog())
-        if (e.text.find("EventDispatcher: ") == 0) ++ignored;
-    EXPECT_EQ(ignored, 3);
+    EXPECT_EQ(engineLogCount("EventDispatcher: ", Match::Prefix), 3u);
 }
 
 }  // namespace

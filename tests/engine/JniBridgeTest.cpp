@@ -3,19 +3,16 @@
 #include "platform/app/Jni.h"
 #include "platform/app/NativeCallbacks.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 
 using namespace plat;
 using eng::test::Headless;
+using eng::test::logged;
+using eng::test::Match;
 
 namespace {
 
 const char* kHelper = "org/example/platform/Helper";
-
-bool phoneLogHas(Headless& h, const std::string& needle) {
-    for (const auto& e : h.platformLog())
-        if (e.text.find(needle) != std::string::npos) return true;
-    return false;
-}
 
 struct Jni : ::testing::Test {
     Headless h;
@@ -127,10 +124,10 @@ TEST_F(Jni, ACallInTheWrongFormOrWithAStaleReferenceIsRefusedAndLogged) {
     ASSERT_TRUE(JniBridge::findStaticMethod(m, kHelper, "appFinish", "()V"));
     EXPECT_EQ(m.env->CallStaticBooleanMethod(m.classID, m.methodID), JNI_FALSE);
     EXPECT_EQ(m.env->CallStaticObjectMethod(m.classID, m.methodID), nullptr);
-    EXPECT_TRUE(phoneLogHas(h, "does not return what"));
+    EXPECT_TRUE(logged("does not return what", Match::Part));
     m.env->DeleteLocalRef(m.classID);
     m.env->CallStaticVoidMethod(m.classID, m.methodID);  // its class reference is gone
-    EXPECT_TRUE(phoneLogHas(h, "stale or unknown reference"));
+    EXPECT_TRUE(logged("stale or unknown reference", Match::Part));
     EXPECT_TRUE(h.jni().calls().empty());
 
     jstring s = env->NewStringUTF("x");

@@ -11,10 +11,13 @@
 
 #include "platform/engine/KeyValueStore.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 
 using namespace eng;
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
+using eng::test::engineLogged;
+using eng::test::Match;
 
 namespace {
 
@@ -36,12 +39,6 @@ struct Device {
         return std::make_unique<Headless>(cfg);
     }
 };
-
-bool engineLogHas(Headless& h, const std::string& needle) {
-    for (const auto& e : h.engineLog())
-        if (e.text.find(needle) != std::string::npos) return true;
-    return false;
-}
 
 ino_t inodeOf(const std::string& path) {
     struct stat st;
@@ -91,7 +88,7 @@ TEST(KvStore, AValueReadAsAnotherTypeGivesTheDefault) {
     Headless h;
     h.kv().setString("volume", "0.5");
     EXPECT_FLOAT_EQ(h.kv().getFloat("volume", 1.0f), 1.0f);
-    EXPECT_TRUE(engineLogHas(h, "ERROR KeyValueStore: key \"volume\" holds a string"));
+    EXPECT_TRUE(engineLogged("ERROR KeyValueStore: key \"volume\" holds a string", Match::Part));
     EXPECT_EQ(h.kv().getString("volume"), "0.5");
 }
 
@@ -133,8 +130,8 @@ TEST(KvStore, ADamagedValueReadsAsAbsentAndTheOthersSurvive) {
         auto h = phone.launch();
         EXPECT_FALSE(h->kv().has("client_data"));
         EXPECT_TRUE(h->kv().getData("client_data").empty());
-        EXPECT_TRUE(engineLogHas(*h, std::string("ERROR KeyValueStore: damaged value for key \"client_data\" (") +
-                                         d.reason + ")"));
+        EXPECT_TRUE(engineLogged(std::string("ERROR KeyValueStore: damaged value for key \"client_data\" (") +
+                                         d.reason + ")", Match::Part));
         EXPECT_EQ(h->kv().getData("chatting_block_list"), blob(1300, 1));
         EXPECT_EQ(h->kv().getInteger("SOUND_DATA_BGM_ON"), 1);
         // Storing it again rebuilds it.
@@ -159,7 +156,7 @@ TEST(KvStore, AWriteThatNeverReachedItsRenameLeavesTheOldValue) {
     auto h = phone.launch();
     EXPECT_EQ(h->kv().getInteger("level"), 5);
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
-    EXPECT_FALSE(engineLogHas(*h, "ERROR"));
+    EXPECT_FALSE(engineLogged("ERROR", Match::Part));
 }
 
 TEST(KvStore, EightyOneFlushesOfAGrowingStoreWriteOnlyTheChangedKeys) {

@@ -5,21 +5,18 @@
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/BareScene.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/LogLines.h"
 
 using namespace eng;
 using namespace skel;
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
+using eng::test::engineLogged;
+using eng::test::Match;
 
 namespace {
 
 using eng::test::fixtureConfig;
-
-bool engineLogHas(Headless& h, const std::string& needle) {
-    for (const auto& e : h.engineLog())
-        if (e.text.find(needle) != std::string::npos) return true;
-    return false;
-}
 
 struct Skeleton : ::testing::Test {
     Headless h{fixtureConfig(AssetPolicy::Strict)};
@@ -87,7 +84,7 @@ TEST_F(Skeleton, StrictModeRefusesWhatTheSkeletonDoesNotHave) {
     ASSERT_NE(n, nullptr);
     TrackState* idle = n->play(0, "idle", true);
     EXPECT_EQ(n->play(0, "fly", true), nullptr);
-    EXPECT_TRUE(engineLogHas(h, "ERROR SkeletonNode: skeletons/hero.skel has no animation \"fly\""));
+    EXPECT_TRUE(engineLogged("ERROR SkeletonNode: skeletons/hero.skel has no animation \"fly\"", Match::Part));
     EXPECT_EQ(n->current(0), idle) << "a refused play leaves the track as it was";
     EXPECT_EQ(n->play(-1, "idle", true), nullptr);
     EXPECT_TRUE(h.missingAssets().empty());
@@ -103,7 +100,7 @@ TEST_F(Skeleton, StrictModeRefusesWhatTheSkeletonDoesNotHave) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SkeletonNode::fromFile(c.skel, c.atlas), nullptr) << c.skel;
-        EXPECT_TRUE(engineLogHas(h, c.log)) << c.log;
+        EXPECT_TRUE(engineLogged(c.log, Match::Part)) << c.log;
     }
     EXPECT_EQ(SkeletonNode::fromData(nullptr), nullptr);
 }

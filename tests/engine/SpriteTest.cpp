@@ -17,21 +17,17 @@
 #include "platform/engine/Texture.h"
 #include "tests/support/BareScene.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/LogLines.h"
 
 using namespace eng;
 using eng::test::Headless;
+using eng::test::engineLogged;
 namespace fs = std::filesystem;
 
 namespace {
 
 using eng::test::engineFixtures;
 using eng::test::fixtureConfig;
-
-bool logged(const Headless& h, const std::string& text) {
-    for (auto& e : h.engineLog())
-        if (e.text == text) return true;
-    return false;
-}
 
 // A signature and IHDR chunk, with the checksum it should have.
 std::string pngHeader(uint32_t w, uint32_t h, uint8_t depth = 8, uint8_t type = 6) {
@@ -115,8 +111,8 @@ TEST(SpriteSheets, ASheetIsReadOnceWithItsFramesSizes) {
         }
         // Damaged entries are dropped with a line each; the rest of the sheet stays.
         EXPECT_EQ(cache.frameCount(), 3u);
-        EXPECT_TRUE(logged(h, "SpriteFrameCache: sheet \"ui/sheet.plist\": bad frame \"broken.png\" skipped"));
-        EXPECT_TRUE(logged(h, "SpriteFrameCache: sheet \"ui/sheet.plist\": bad frame \"huge.png\" skipped"));
+        EXPECT_TRUE(engineLogged("SpriteFrameCache: sheet \"ui/sheet.plist\": bad frame \"broken.png\" skipped"));
+        EXPECT_TRUE(engineLogged("SpriteFrameCache: sheet \"ui/sheet.plist\": bad frame \"huge.png\" skipped"));
 
         SpriteFrame* before = cache.findFrame("btn_normal.png");
         fs::remove_all(root / "ui");
@@ -189,7 +185,7 @@ TEST(SpriteAssets, AMissingFrameOrFileFailsWhenStrictAndStandsInWhenLenient) {
             Sprite* s = c.make();
             if (p == AssetPolicy::Strict) {
                 EXPECT_EQ(s, nullptr) << c.what;
-                EXPECT_TRUE(logged(h, c.line)) << c.what;
+                EXPECT_TRUE(engineLogged(c.line)) << c.what;
                 EXPECT_TRUE(h.missingAssets().empty()) << c.what;
             } else {
                 ASSERT_NE(s, nullptr) << c.what;
@@ -260,7 +256,7 @@ TEST(FrameAnimations, FramesChangeOnFrameTimeAcrossLoops) {
     for (const char* n : {"f0.png", "f1.png", "f2.png"}) anim->addFrame(std::string(n));
     AnimationCache::get().add("walk", anim);
     EXPECT_EQ(AnimationCache::get().get("run"), nullptr);
-    EXPECT_TRUE(logged(h, "AnimationCache: no animation \"run\""));
+    EXPECT_TRUE(engineLogged("AnimationCache: no animation \"run\""));
 
     Sprite* s = Sprite::fromFrame("f1.png");
     scene->addChild(s);

@@ -16,19 +16,16 @@
 #include "tests/net/PeerChain.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
+using eng::test::logged;
+using eng::test::Match;
 
 namespace {
 
 NetworkConnector* net() { return Singleton<GameManager>::GetInstance()->GetNetworkConnector(); }
-
-bool logHas(Headless& h, const std::string& needle) {
-    for (auto& e : h.platformLog())
-        if (e.text.find(needle) != std::string::npos) return true;
-    return false;
-}
 
 TEST(ConnectorClock, ServerTimeRunsOnThePhoneClockFromTheLastUpdate) {
     HeadlessConfig c = eng::test::gameConfig();
@@ -85,7 +82,7 @@ TEST(ConnectorInquiry, PortFollowsTheClientRuleUnlessTheRunGivesOne) {
             Headless h{c};
             ASSERT_TRUE(Singleton<GameData>::GetInstance()->Init());
             EXPECT_EQ(NetworkConnector::InquiryPort(), k.port) << k.language << " " << (k.setting ? k.setting : "-");
-            EXPECT_EQ(logHas(h, ",ERROR,invalid inquiry port setting:"), k.refused) << (k.setting ? k.setting : "-");
+            EXPECT_EQ(logged("ERROR,invalid inquiry port setting:", Match::Prefix), k.refused) << (k.setting ? k.setting : "-");
         }
         std::filesystem::remove_all(dir);
     }
@@ -97,12 +94,12 @@ TEST(ConnectorSettings, StartUpStopsWithoutTheSharedNetSettings) {
         std::string text;  // empty: no file at all
         const char* line;
     } cases[] = {
-        {"no file", "", ",ERROR,cannot read net settings, path:"},
+        {"no file", "", "ERROR,cannot read net settings, path:"},
         {"key out of range", "game_key = 1000 1 1\narena_key = 1 2 3\nlobby_client_constant = 7\n",
-         ",ERROR,invalid body key setting:game_key"},
-        {"no constant", "game_key = 1 2 3\narena_key = 4 5 6\n", ",ERROR,invalid net setting:lobby_client_constant"},
+         "ERROR,invalid body key setting:game_key"},
+        {"no constant", "game_key = 1 2 3\narena_key = 4 5 6\n", "ERROR,invalid net setting:lobby_client_constant"},
         {"constant too wide", "game_key = 1 2 3\narena_key = 4 5 6\nlobby_client_constant = 4294967296\n",
-         ",ERROR,invalid net setting:lobby_client_constant"},
+         "ERROR,invalid net setting:lobby_client_constant"},
     };
     for (const Case& k : cases) {
         std::string path = std::filesystem::temp_directory_path() / ("core-keys-" + std::to_string(getpid()));
@@ -112,8 +109,8 @@ TEST(ConnectorSettings, StartUpStopsWithoutTheSharedNetSettings) {
         c.settings["net_settings"] = path;
         Headless h{c};
         h.launch(&AppInitEntry);
-        EXPECT_TRUE(logHas(h, k.line)) << k.what;
-        EXPECT_TRUE(logHas(h, ",CRASH,")) << k.what;
+        EXPECT_TRUE(logged(k.line, Match::Prefix)) << k.what;
+        EXPECT_TRUE(logged("CRASH,", Match::Prefix)) << k.what;
         h.step(3);
         h.teardown();
         std::filesystem::remove(path);

@@ -30,6 +30,7 @@
 #include "framework/Network/Network.h"
 #include "tests/net/PeerChain.h"
 #include "tests/support/FanOutSpy.h"
+#include "tests/support/GameInScene.h"
 #include "tools/testpeer/lib/Peer.h"
 
 using namespace nettest;
@@ -134,7 +135,7 @@ TEST_F(PeerChain, LobbyIsPingedEvery15sAndASilentLobbyIsALostConnection) {
         EXPECT_LE(f - previous, 902u);
         previous = f;
     }
-    std::vector<uint64_t> released = logFrames("DEBUG,max idle time exceeded, sessionId:", true);
+    std::vector<uint64_t> released = logFrames("DEBUG,max idle time exceeded, sessionId:", Match::Prefix);
     ASSERT_EQ(released.size(), 1u);
     EXPECT_GE(released[0] - pings.back(), 899u);
     // The release is reported by the next poll, which restarts the game.
@@ -175,7 +176,7 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
             uuid_parse("6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab", id);
             stored->SaveUserId(1, id);
         }
-        gc()->changeScene(1);
+        ASSERT_TRUE(eng::test::bringToScene(*h, 1));
         ASSERT_NE(dynamic_cast<TitleScene*>(gc()->currentScene()), nullptr);
         eng::test::FanOutSpy spy;
         ASSERT_TRUE(spy.installed());
@@ -214,9 +215,9 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     // Changed settings are not sent on the way out: the connection is gone.
     Singleton<GameManager>::GetInstance()->GetStoredData()->SaveIsSelectLanguage();
 
-    ASSERT_TRUE(until([&] { return logCountPrefix("DEBUG,max idle time exceeded") > 0; }, 60 * 60))
+    ASSERT_TRUE(until([&] { return logCount("DEBUG,max idle time exceeded", Match::Prefix) > 0; }, 60 * 60))
         << peer->where() << peer->error();
-    EXPECT_EQ(logCountPrefix("DEBUG,max idle time exceeded, sessionId:"), 1u);
+    EXPECT_EQ(logCount("DEBUG,max idle time exceeded, sessionId:", Match::Prefix), 1u);
     EXPECT_EQ(logCount("DEBUG,session released"), 1u);
     EXPECT_EQ(world->GetUser()->GetGameSession(), nullptr);
     ASSERT_NE(net()->GetGameChannel(), nullptr);
@@ -314,7 +315,7 @@ TEST_F(PeerChain, MisbehavingServersAreLoggedAndSurvived) {
             EXPECT_NE(net()->GetLobbyChannel()->GetSession(), nullptr);
         }
         if (*k.line) {
-            EXPECT_EQ(logCountPrefix(k.line), 1u);
+            EXPECT_EQ(logCount(k.line, Match::Prefix), 1u);
         }
         EXPECT_EQ(World::GetInstance()->GetServerList()[1].serverNo == 1, k.serverList);
         if (k.serverList) {
@@ -323,7 +324,7 @@ TEST_F(PeerChain, MisbehavingServersAreLoggedAndSurvived) {
             ASSERT_EQ(list.size(), 1u);
             EXPECT_GE(list[0] - hello.at(0), uint64_t(k.minFrames));
         }
-        EXPECT_EQ(logCountPrefix("CRASH"), 0u);
+        EXPECT_EQ(logCount("CRASH", Match::Prefix), 0u);
         peer->pump(200);
         EXPECT_NE(peer->state(), testpeer::Peer::State::Failed) << peer->error();
     }
@@ -353,8 +354,8 @@ TEST_F(PeerChain, SilentInquiryServerIsNeitherPingedNorDropped) {
     EXPECT_NE(net()->GetInquiryChannel()->GetSession(), nullptr);
     EXPECT_TRUE(peer->connected("inquiry"));
     EXPECT_EQ(peer->framesOf("inquiry").size(), 1u);
-    EXPECT_EQ(logCountPrefix("DEBUG,max idle time exceeded"), 0u);
-    EXPECT_EQ(logCountPrefix("ERROR"), 0u);
+    EXPECT_EQ(logCount("DEBUG,max idle time exceeded", Match::Prefix), 0u);
+    EXPECT_EQ(logCount("ERROR", Match::Prefix), 0u);
 }
 
 // The notices and the end of the app reach the panels and the game manager.
@@ -386,7 +387,7 @@ TEST_F(PeerChain, UnreachableLobbyReportsTwoAndTheMaintenanceNotice) {
                       "send 2 i32:0 i32:" + std::to_string(closedPort) + " i8:9 text33:\"127.0.0.1\"\nclosed\n"));
     ASSERT_TRUE(net()->ConnectToInquiryServer());
     ASSERT_TRUE(until([&] { return logCount("ERROR,failed to connect lobby") > 0; })) << peer->where() << peer->error();
-    EXPECT_EQ(logCountPrefix("ERROR,connect() error, result:"), 1u);
+    EXPECT_EQ(logCount("ERROR,connect() error, result:", Match::Prefix), 1u);
     EXPECT_EQ(logCount("ERROR,failed to init network"), 1u);
     EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PANEL_SERVER_MAINTENANCE_NOTICE));
     EXPECT_FALSE(net()->IsNetworkUp());
@@ -440,7 +441,7 @@ TEST_F(PeerChain, TraceNetPrintsEveryFrameBothWays) {
     EXPECT_EQ(logCount("DEBUG,net inquiry recv id:2 size:46 2e000200" "00000000" + le32(peer->port("lobby")) + "09" +
                        host),
               1u);
-    ASSERT_TRUE(until([&] { return logCountPrefix("DEBUG,net lobby send id:1") > 0; })) << peer->where();
+    ASSERT_TRUE(until([&] { return logCount("DEBUG,net lobby send id:1", Match::Prefix) > 0; })) << peer->where();
     EXPECT_EQ(logCount("DEBUG,net lobby recv id:5 size:4 04000500"), 1u);
     EXPECT_EQ(logCount("DEBUG,net lobby send id:1 size:5 0500010002"), 1u);
 }

@@ -28,11 +28,17 @@
 #include "framework/Network/Network.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 #include "tools/testpeer/lib/Peer.h"
 #include "tools/testpeer/lib/Values.h"
 #include "tools/testpeer/lib/Wire.h"
 
 namespace nettest {
+
+// Log lines are matched from their level word on ("ERROR,invalid body, ...").
+using eng::test::logCount;
+using eng::test::logFrames;
+using eng::test::Match;
 
 // The four servers; game and arena scramble with their keys except the
 // handshake ids.
@@ -159,38 +165,6 @@ struct PeerChain : ::testing::Test {
             if (pred()) return true;
         }
         return false;
-    }
-
-    // Log lines from their level word on ("ERROR,invalid body, ...").
-    std::vector<std::pair<uint64_t, std::string>> lines() const {
-        std::vector<std::pair<uint64_t, std::string>> out;
-        for (auto& e : h->platformLog()) {
-            for (const char* w : {",DEBUG,", ",ERROR,", ",CRASH,"}) {
-                size_t at = e.text.find(w);
-                if (at != std::string::npos) {
-                    out.emplace_back(e.frame, e.text.substr(at + 1));
-                    break;
-                }
-            }
-        }
-        return out;
-    }
-    size_t logCount(const std::string& line) const {
-        size_t n = 0;
-        for (auto& l : lines()) n += l.second == line;
-        return n;
-    }
-    size_t logCountPrefix(const std::string& prefix) const {
-        size_t n = 0;
-        for (auto& l : lines()) n += l.second.rfind(prefix, 0) == 0;
-        return n;
-    }
-    // The frames in which a line (or a line with that beginning) was logged.
-    std::vector<uint64_t> logFrames(const std::string& line, bool prefix = false) const {
-        std::vector<uint64_t> out;
-        for (auto& l : lines())
-            if (prefix ? l.second.rfind(line, 0) == 0 : l.second == line) out.push_back(l.first);
-        return out;
     }
 };
 

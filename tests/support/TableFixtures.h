@@ -7,8 +7,6 @@
 
 #include <zlib.h>
 
-#include "platform/app/Platform.h"
-
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -244,19 +242,5 @@ inline std::string HelloResBody(const TableVersions& versions, int16_t count = 8
 inline std::string DownloadDataResBody(int16_t type, const std::string& stream) {
     return Bytes().i16(type).i32(static_cast<int32_t>(stream.size())).raw(stream).str();
 }
-
-// --- log lines ---
-
-// Lines of the platform log that end with `tail`, written from the level word
-// on (",ERROR,count less than 0"), so the source head does not matter.
-inline size_t LoggedCount(const std::string& tail) {
-    size_t n = 0;
-    for (const auto& e : plat::state().platformLog.entries())
-        if (e.text.size() >= tail.size() && e.text.compare(e.text.size() - tail.size(), tail.size(), tail) == 0) ++n;
-    return n;
-}
-inline bool Logged(const std::string& tail) { return LoggedCount(tail) > 0; }
-// Lines whose message contains `part` anywhere.
-inline size_t LoggedContaining(const std::string& part) { return plat::state().platformLog.count(part); }
 
 }  // namespace fixtures

@@ -9,11 +9,12 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataCatalog.h"
 #include "platform/engine/Runtime.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 
 using fixtures::Bytes;
-using fixtures::Logged;
 using fixtures::XmlTable;
+using eng::test::logged;
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(Tables, EveryBinaryLoaderReadsItsHeaderByMode) {
         EXPECT_EQ(load(negative, false), type == 13 ? 0 : -3) << info->loader;
         EXPECT_EQ(load(std::string("\x09", 1), true), 0) << info->loader;
     }
-    EXPECT_TRUE(Logged(",ERROR,count less than 0"));
+    EXPECT_TRUE(logged("ERROR,count less than 0"));
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 
 #include "Server/CommonData/TableBinary.h"
 #include "platform/engine/Runtime.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 
 using namespace tables;
 using fixtures::Bytes;
-using fixtures::Logged;
-using fixtures::LoggedContaining;
+using eng::test::logCount;
+using eng::test::logged;
+using eng::test::Match;
 
 namespace {
 
@@ -40,7 +42,7 @@ TEST_F(BinaryForm, HeaderByModeAndCountRule) {
         const std::string blob = Bytes::table(9, c.count).zeros(8).str();
         EXPECT_EQ(version(blob, true, c.rule), 9) << c.count;  // version-only never reads the count
         EXPECT_EQ(version(blob, false, c.rule), c.full) << c.count;
-        EXPECT_EQ(Logged(",ERROR,count less than 0"), c.refusedLine) << c.count;
+        EXPECT_EQ(logged("ERROR,count less than 0"), c.refusedLine) << c.count;
     }
 }
 
@@ -50,7 +52,7 @@ TEST_F(BinaryForm, ABlobTooShortForItsHeaderReadsAs0) {
     EXPECT_EQ(version(Bytes().i16(5).str(), true, CountRule::AtLeastOne), 5);
     EXPECT_EQ(version(Bytes().i16(5).i8(1).str(), false, CountRule::AtLeastOne), 0);
     EXPECT_EQ(ReadBinaryTableVersion(nullptr, 40, true, CountRule::AtLeastOne, TABLE_SITE), 0);
-    EXPECT_EQ(LoggedContaining(",ERROR,binary data too short"), 4u);
+    EXPECT_EQ(logCount("ERROR,binary data too short", Match::Prefix), 4u);
 }
 
 TEST_F(BinaryForm, ReadsAreLittleEndianAndAllOrNothing) {

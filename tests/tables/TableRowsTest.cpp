@@ -4,11 +4,13 @@
 #include "Server/CommonData/TableRows.h"
 #include "Server/CommonData/TableRules.h"
 #include "platform/engine/Runtime.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 
 using namespace tables;
-using fixtures::Logged;
-using fixtures::LoggedContaining;
+using eng::test::logCount;
+using eng::test::logged;
+using eng::test::Match;
 
 namespace {
 
@@ -33,7 +35,7 @@ TEST_F(Rows, ListThenMapKeepsTheClashingRowInTheListAndTheFirstInTheMap) {
     EXPECT_TRUE(StoreListThenMap(list, map, new Counted(1, 0), 1, TABLE_SITE));
     EXPECT_TRUE(StoreListThenMap(list, map, new Counted(2, 1), 2, TABLE_SITE));
     EXPECT_FALSE(StoreListThenMap(list, map, new Counted(1, 2), 1, TABLE_SITE));
-    EXPECT_TRUE(Logged(",ERROR,duplicated data key, dataId:1"));
+    EXPECT_TRUE(logged("ERROR,duplicated data key, dataId:1"));
     EXPECT_EQ(list.size(), 3);
     EXPECT_EQ(map.size(), 2);
     EXPECT_EQ(map.find(1)->seq, 0);
@@ -45,7 +47,7 @@ TEST_F(Rows, MapThenListFreesTheClashingRow) {
     TableIdMap<Counted> map;
     EXPECT_TRUE(StoreMapThenList(list, map, new Counted(4, 0), 4, TABLE_SITE));
     EXPECT_FALSE(StoreMapThenList(list, map, new Counted(4, 1), 4, TABLE_SITE));
-    EXPECT_TRUE(Logged(",ERROR,duplicated potion data key, potionId:4"));
+    EXPECT_TRUE(logged("ERROR,duplicated potion data key, potionId:4"));
     EXPECT_EQ(list.size(), 1);
     EXPECT_EQ(g_live, 1);  // the second row is in neither container and is gone
     EXPECT_EQ(map.find(4)->seq, 0);
@@ -65,7 +67,7 @@ TEST_F(Rows, RunsShareTheirFirstRowsMapEntryAndASplitRunIsAClash) {
     EXPECT_EQ(map.find(5)->seq, 2);
     EXPECT_EQ(map.find(6)->seq, 4);
     EXPECT_FALSE(StoreRunThenList(list, map, new Counted(5, 5), 5, prev, TABLE_SITE, "duplicated run key, dataId"));
-    EXPECT_TRUE(Logged(",ERROR,duplicated run key, dataId:5"));
+    EXPECT_TRUE(logged("ERROR,duplicated run key, dataId:5"));
     EXPECT_EQ(list.size(), 5);
     EXPECT_EQ(g_live, 5);
 }
@@ -75,15 +77,15 @@ TEST_F(Rows, AKeyedListLogsATakenKeyAndKeepsTheRowBehindTheFirst) {
     EXPECT_TRUE(StoreKeyed(list, new Counted(7, 0), 7, 7, TABLE_SITE));
     EXPECT_TRUE(StoreKeyed(list, new Counted(8, 1), 8, 8, TABLE_SITE));
     EXPECT_FALSE(StoreKeyed(list, new Counted(7, 2), 7, 7, TABLE_SITE));
-    EXPECT_TRUE(Logged(",CRASH,data key duplicated, dataId:7"));
+    EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:7"));
     EXPECT_FALSE(StoreKeyed(list, new Counted(8, 3), 8, 8, TABLE_SITE, "regionId"));
-    EXPECT_TRUE(Logged(",CRASH,data key duplicated, regionId:8"));
+    EXPECT_TRUE(logged("CRASH,data key duplicated, regionId:8"));
     EXPECT_EQ(list.size(), 4);
     EXPECT_EQ(list.firstWithKey(7)->seq, 0);
     EXPECT_EQ(list.at(2)->seq, 2);
     // A composite key (data id and level, say) packs into one number.
     EXPECT_TRUE(StoreKeyed(list, new Counted(7, 4), (int64_t{7} << 16) | 2, 7, TABLE_SITE));
-    EXPECT_EQ(LoggedContaining("data key duplicated"), 2u);
+    EXPECT_EQ(logCount("data key duplicated", Match::Part), 2u);
 }
 
 TEST_F(Rows, LookupsByPositionAndByMatchAndClearing) {

@@ -12,12 +12,14 @@
 #include "Server/CommonData/TableRows.h"
 #include "Server/CommonData/TableXml.h"
 #include "platform/engine/Runtime.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 
 using namespace tables;
-using fixtures::Logged;
-using fixtures::LoggedContaining;
 using fixtures::XmlTable;
+using eng::test::logCount;
+using eng::test::logged;
+using eng::test::Match;
 
 namespace {
 
@@ -137,8 +139,8 @@ TEST_F(XmlForm, FullReadReturnsTheLastVersionVersionOnlyTheFirst) {
     EXPECT_EQ(full.size(), 2);
     EXPECT_EQ(readRows(t.text(), true, first), 3);
     EXPECT_EQ(first.size(), 0);  // the record holding the version is not stored
-    EXPECT_TRUE(Logged(",DEBUG,version:3"));
-    EXPECT_TRUE(Logged(",DEBUG,version:5"));
+    EXPECT_TRUE(logged("DEBUG,version:3"));
+    EXPECT_TRUE(logged("DEBUG,version:5"));
 }
 
 TEST_F(XmlForm, AnEmptyVersionIsIgnoredAndTheNextOneCounts) {
@@ -179,7 +181,7 @@ TEST_F(XmlForm, AnUnknownTagStopsTheLoadKeepingTheRowsBefore) {
     TableRows<Row> rows;
     EXPECT_EQ(readRows(t.text(), false, rows), 0);
     EXPECT_EQ(rows.size(), 4);
-    EXPECT_TRUE(Logged(",ERROR,invalid field type of test data, elementName:bogus"));
+    EXPECT_TRUE(logged("ERROR,invalid field type of test data, elementName:bogus"));
 }
 
 TEST_F(XmlForm, AReaderThatRefusesARowStopsWith0) {
@@ -197,10 +199,10 @@ TEST_F(XmlForm, EnumNamesMatchWholeAndCaseSensitive) {
     EXPECT_EQ(readOne("weapon_type", "WEAPON_WAND").weapon, 8);
     for (const char* t : {"weapon_sword", "WEAPON_SWORD ", "WEAPON_SWOR", "WEAPON_LASER"}) {
         EXPECT_EQ(readOne("weapon_type", t).weapon, 0) << t;
-        EXPECT_TRUE(Logged(std::string(",ERROR,invalid weapon type, textValue:") + t)) << t;
+        EXPECT_TRUE(logged(std::string("ERROR,invalid weapon type, textValue:") + t)) << t;
     }
     EXPECT_EQ(readOne("weapon_type", "", false).weapon, 0);
-    EXPECT_TRUE(Logged(",ERROR,invalid weapon type, textValue:"));
+    EXPECT_TRUE(logged("ERROR,invalid weapon type, textValue:"));
 }
 
 TEST_F(XmlForm, AnUnknownNameAfterAValidOneKeepsItSilently) {
@@ -210,7 +212,7 @@ TEST_F(XmlForm, AnUnknownNameAfterAValidOneKeepsItSilently) {
     readRows(t.text(), false, rows);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.at(0)->weapon, 6);
-    EXPECT_EQ(LoggedContaining("invalid weapon type"), 0u);
+    EXPECT_EQ(logCount("invalid weapon type", Match::Part), 0u);
 }
 
 TEST_F(XmlForm, AFieldMayConsumeLaterSiblingsOrTheRestOfItsRecord) {

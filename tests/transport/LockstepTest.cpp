@@ -160,7 +160,7 @@ TEST_F(LockstepTest, LobbyIsPingedEvery15sAndReleasedAfter40sOfSilence) {
     EXPECT_TRUE(lost);
     EXPECT_EQ(lobby.released, 1);
     EXPECT_EQ(lobby.channel->GetSession(), nullptr);
-    EXPECT_EQ(logCountPrefix("DEBUG,max idle time exceeded, sessionId:"), 1u);
+    EXPECT_EQ(logCount("DEBUG,max idle time exceeded, sessionId:", Match::Prefix), 1u);
     EXPECT_EQ(logCount("DEBUG,send"), 5u);  // five pings went out, the sixth check released
     owned->pump(500);
     EXPECT_EQ(owned->state(), testpeer::Peer::State::Done) << owned->where() << owned->error();
@@ -178,7 +178,7 @@ TEST_F(LockstepTest, ServerListSplitByteByByteIsHandledOnceWhenComplete) {
     EXPECT_GE(frames, 294);
     for (int i = 0; i < 10; ++i) frame(lobby);
     EXPECT_EQ(lobby.receiver.count("servers"), 1u);
-    EXPECT_EQ(logCountPrefix("ERROR"), 0u);
+    EXPECT_EQ(logCount("ERROR", Match::Prefix), 0u);
 }
 
 TEST_F(LockstepTest, GluedFramesAreHandledInOrderInOnePoll) {
@@ -218,10 +218,10 @@ TEST_F(LockstepTest, MisbehavingServerEndsTheConnectionWithoutACrash) {
         EXPECT_TRUE(lost) << c.what;
         EXPECT_EQ(lobby.released, 1) << c.what;
         EXPECT_EQ(lobby.receiver.count("servers"), 0u) << c.what;
-        EXPECT_EQ(logCountPrefix("ERROR,invalid packet size, sessionId:"), c.line.empty() ? 0u : 1u) << c.what;
+        EXPECT_EQ(logCount("ERROR,invalid packet size, sessionId:", Match::Prefix), c.line.empty() ? 0u : 1u) << c.what;
         for (auto& l : logLines()) {
-            if (l.rfind("ERROR,invalid packet size", 0) == 0) {
-                EXPECT_NE(l.find(c.line), std::string::npos) << l;
+            if (eng::test::matches(l.text, "ERROR,invalid packet size", Match::Prefix)) {
+                EXPECT_NE(l.text.find(c.line), std::string::npos) << l.text;
             }
         }
         owned->pump(500);

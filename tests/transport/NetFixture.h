@@ -1,7 +1,6 @@
 // What the transport tests share: a receiver that records what the rows
 // ask for, session managers like the connections', a raw loopback server
-// for byte-exact checks, a one-set client connection, and log matching from
-// the level word on.
+// for byte-exact checks, and a one-set client connection.
 #pragma once
 
 #include <arpa/inet.h>
@@ -28,6 +27,7 @@
 #include "framework/Network/Session.h"
 #include "framework/Network/SessionManager.h"
 #include "platform/app/Platform.h"
+#include "tests/support/LogLines.h"
 #include "tools/testpeer/lib/Peer.h"
 #include "tools/testpeer/lib/Wire.h"
 
@@ -39,32 +39,10 @@ inline std::string sourceDir() {
 }
 inline std::string settingsPath() { return sourceDir() + "/assets/net/keys.conf"; }
 
-// Log lines from their level word on ("ERROR,invalid body, ...").
-inline std::vector<std::string> logLines() {
-    std::vector<std::string> out;
-    for (auto& e : plat::state().platformLog.entries()) {
-        for (const char* w : {",DEBUG,", ",ERROR,", ",CRASH,"}) {
-            size_t at = e.text.find(w);
-            if (at != std::string::npos) {
-                out.push_back(e.text.substr(at + 1));
-                break;
-            }
-        }
-    }
-    return out;
-}
-inline size_t logCount(const std::string& fromLevel) {
-    size_t n = 0;
-    for (auto& l : logLines())
-        if (l == fromLevel) ++n;
-    return n;
-}
-inline size_t logCountPrefix(const std::string& prefix) {
-    size_t n = 0;
-    for (auto& l : logLines())
-        if (l.rfind(prefix, 0) == 0) ++n;
-    return n;
-}
+// Log lines are matched from their level word on ("ERROR,invalid body, ...").
+using eng::test::logCount;
+using eng::test::logLines;
+using eng::test::Match;
 
 inline std::string hexOf(const PacketBase& p) { return testpeer::hex(p.body(), p.bodyLength()); }
 

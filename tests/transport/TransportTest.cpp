@@ -143,7 +143,7 @@ TEST_F(TransportTest, LargestFrameIsTakenAndABurstNeverOverflowsTheSession) {
     // 65,000 bytes of the first frame wait in the session when the rest and
     // the next frames arrive together.
     feedInChunks(s, {65000}, "burst after a big partial frame");
-    EXPECT_EQ(logCountPrefix("ERROR,recv data exceeds max buffer size"), 0u);
+    EXPECT_EQ(logCount("ERROR,recv data exceeds max buffer size", Match::Prefix), 0u);
 }
 
 TEST_F(TransportTest, SessionRefusesDataBeyondItsBuffer) {
@@ -180,7 +180,7 @@ TEST_F(TransportTest, FrameSizeOutsideTheRangeEndsTheConnectionAndReportsTheLoss
         EXPECT_EQ(c.receiver.calls, std::vector<std::string>({"world 21 07"})) << bad;
         EXPECT_EQ(c.released, 1) << bad;
         EXPECT_TRUE(srv.closedByClient()) << bad;
-        EXPECT_EQ(logCountPrefix("ERROR,invalid packet size, sessionId:"), 1u) << bad;
+        EXPECT_EQ(logCount("ERROR,invalid packet size, sessionId:", Match::Prefix), 1u) << bad;
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(TransportTest, ServerCloseIsReportedAndTheSessionReleased) {
     EXPECT_TRUE(failed);
     EXPECT_EQ(c.released, 1);
     EXPECT_EQ(c.receiver.calls.size(), 1u);  // the half frame is never handled
-    EXPECT_EQ(logCountPrefix("DEBUG,remove session, sessionId:"), 1u);
+    EXPECT_EQ(logCount("DEBUG,remove session, sessionId:", Match::Prefix), 1u);
 }
 
 // --- sending ---

@@ -11,6 +11,7 @@
 #include "framework/Base/PacketBuilder.h"
 #include "tests/support/FanOutSpy.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
 
 using eng::test::FanOutSpy;
@@ -29,7 +30,7 @@ struct FanOut : ::testing::Test {
 
     // Where one record of this type goes in this scene: panels, scene.
     std::pair<bool, bool> route(int sceneType, uint16_t type, std::vector<uint8_t> body = {}) {
-        if (gc()->currentSceneType() != sceneType) gc()->changeScene(sceneType);
+        EXPECT_TRUE(eng::test::bringToScene(h, sceneType)) << sceneType;
         FanOutSpy spy;
         EXPECT_TRUE(spy.installed());
         PacketBase p(type, body.empty() ? nullptr : body.data(), body.size());

@@ -14,9 +14,11 @@
 #include "platform/engine/FileUtilities.h"
 #include "tests/support/BareScene.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
+using eng::test::logLinesOf;
 
 namespace {
 
@@ -71,19 +73,7 @@ protected:
         return ss.str();
     }
 
-    // "LEVEL,message" of the lines one function of one file wrote.
-    std::vector<std::string> linesOf(const std::string& file, const std::string& function) const {
-        std::vector<std::string> out;
-        const std::string head = "," + file + "," + function + ",";
-        for (const auto& e : h.platformLog()) {
-            size_t at = e.text.find(head);
-            if (at == std::string::npos) continue;
-            size_t lineEnd = e.text.find(',', at + head.size());
-            if (lineEnd != std::string::npos) out.push_back(e.text.substr(lineEnd + 1));
-        }
-        return out;
-    }
-    std::vector<std::string> responseLines() const { return linesOf("HttpDownloader.cpp", "onHttpRequest"); }
+    std::vector<std::string> responseLines() const { return logLinesOf("HttpDownloader.cpp", "onHttpRequest"); }
 };
 
 TEST_F(Download, WritesTheWholeBodyThenCallsBackWithTagAndPath) {
@@ -95,7 +85,7 @@ TEST_F(Download, WritesTheWholeBodyThenCallsBackWithTagAndPath) {
     d.DownloadData("http://images.test/event/banner.png", "banner.png", 2, record());
     ASSERT_EQ(h.http().pending().size(), 1u);
     EXPECT_EQ(h.http().pending()[0].url, "http://images.test/event/banner.png");
-    EXPECT_EQ(linesOf("HttpDownloader.cpp", "DownloadData"),
+    EXPECT_EQ(logLinesOf("HttpDownloader.cpp", "DownloadData"),
               std::vector<std::string>{"DEBUG,url:http://images.test/event/banner.png, fileName:" + root +
                                        "banner.png"});
 
@@ -224,11 +214,11 @@ TEST_F(Download, NamesAreKeptInsideTheWritableDirectory) {
     };
     for (const auto& name : refused) {
         SCOPED_TRACE(name);
-        size_t errors = linesOf("WritableFile.cpp", "PathOf").size();
+        size_t errors = logLinesOf("WritableFile.cpp", "PathOf").size();
         HttpDownloader d;
         d.DownloadData("http://images.test/escape.png", name, 3, record());
         EXPECT_TRUE(h.http().pending().empty());  // nothing sent
-        std::vector<std::string> lines = linesOf("WritableFile.cpp", "PathOf");
+        std::vector<std::string> lines = logLinesOf("WritableFile.cpp", "PathOf");
         ASSERT_EQ(lines.size(), errors + 1);
         EXPECT_EQ(lines.back().rfind("ERROR,refused file name outside the writable path:", 0), 0u);
     }

@@ -17,11 +17,14 @@
 #include "platform/engine/SpriteFrame.h"
 #include "tests/support/BareScene.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/LogLines.h"
 
 using eng::Vec2;
 using eng::test::fixtureConfig;
 using eng::test::Headless;
 using pondglass::Joystick;
+using eng::test::logged;
+using eng::test::Match;
 
 namespace {
 
@@ -186,12 +189,6 @@ struct Stick : ::testing::Test {
     }
 
     Vec2 handle(Joystick* j) const { return j->getHandleSprite()->position(); }
-
-    bool logged(const std::string& needle) const {
-        for (const auto& e : h.platformLog())
-            if (e.text.find(needle) != std::string::npos) return true;
-        return false;
-    }
 };
 
 TEST_F(Stick, FactoryMakesBaseThenHandleAndRadiusFromTheBase) {
@@ -291,7 +288,7 @@ TEST_F(Stick, TouchBeganOutsideTheCircleStartsTheHandleOnItsEdge) {
     h.touchUp(1, home + Vec2(0, 120));
     h.touchDown(2, home + Vec2(-20, 10));
     expectNear(handle(j), Vec2(-20, 10), "inside starts at the finger");
-    EXPECT_TRUE(logged(",DEBUG,280.00 210.00")) << "each counted touch is logged";
+    EXPECT_TRUE(logged("DEBUG,280.00 210.00", Match::Prefix)) << "each counted touch is logged";
 }
 
 TEST_F(Stick, SnappedRotationHoldsEighthsAndHalfTheRadius) {

@@ -20,9 +20,14 @@
 #include "platform/engine/Runtime.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
+using eng::test::engineLogged;
+using eng::test::logged;
+using eng::test::logLinesOf;
+using eng::test::Match;
 
 namespace {
 
@@ -31,18 +36,6 @@ HeadlessConfig config(eng::Size frame = {1920, 1080}) {
     c.frameSize = frame;
     c.epochMs = 1767225600000LL;
     return c;
-}
-
-bool logHas(Headless& h, const std::string& needle) {
-    for (auto& e : h.platformLog())
-        if (e.text.find(needle) != std::string::npos) return true;
-    return false;
-}
-
-bool engineLogHas(Headless& h, const std::string& needle) {
-    for (auto& e : h.engineLog())
-        if (e.text == needle) return true;
-    return false;
 }
 
 GameController* gc() { return GameController::GetInstance(); }
@@ -65,7 +58,7 @@ TEST_F(Launch, RootSceneHoldsTheControllerTheLogoAndTheOverlays) {
     EXPECT_EQ(gc()->tutorialPanel()->localZOrder(), 140);
     EXPECT_FALSE(gc()->responseWaitingPanel()->isVisible());
     EXPECT_TRUE(gc()->isUpdateScheduled());
-    EXPECT_TRUE(logHas(h, ",DEBUG,languageType:0"));
+    EXPECT_TRUE(logged("DEBUG,languageType:0", Match::Prefix));
     EXPECT_EQ(h.engine().contextAttrs().depth, 24);
     EXPECT_EQ(h.engine().contextAttrs().stencil, 8);
     EXPECT_FLOAT_EQ(float(h.engine().frameInterval()), 1.0f / 60);
@@ -74,8 +67,8 @@ TEST_F(Launch, RootSceneHoldsTheControllerTheLogoAndTheOverlays) {
 TEST(LaunchDevice, DeviceScaleLineForA1280x800Frame) {
     Headless h{config({1280, 800})};
     h.launch(&AppInitEntry);
-    EXPECT_TRUE(logHas(h, "SetDeviceSize,")) << "the source, function and line head the line";
-    EXPECT_TRUE(logHas(h, ",DEBUG,deviceScale:0.90 1280.00 800.00 1.00 1.11"));
+    EXPECT_FALSE(logLinesOf("GameManager.cpp", "SetDeviceSize").empty()) << "the source, function and line head the line";
+    EXPECT_TRUE(logged("DEBUG,deviceScale:0.90 1280.00 800.00 1.00 1.11", Match::Prefix));
     EXPECT_FLOAT_EQ(Singleton<GameManager>::GetInstance()->GetDeviceSize().height, 800);
     // Show-all keeps the whole design area visible.
     EXPECT_EQ(h.engine().visibleSize(), eng::Size(1280, 720));
@@ -115,7 +108,7 @@ TEST_F(Launch, SceneChangesAreRefusedAndAcceptedAsTheyShould) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " locked " << c.locked);
         EXPECT_EQ(gc()->currentScene() != before, c.changes);
         EXPECT_EQ(gc()->currentSceneType(), c.changes ? c.type : beforeType);
-        EXPECT_EQ(engineLogHas(h, "invalid scene type: " + std::to_string(c.type)), c.logsInvalid);
+        EXPECT_EQ(engineLogged("invalid scene type: " + std::to_string(c.type)), c.logsInvalid);
         h.advance(2);
     }
 }
@@ -236,8 +229,8 @@ TEST(LaunchFailure, AFailedGameManagerStopsStartUpWithACrashLine) {
     c.assetRoot = dir + "/";
     Headless h{c};
     h.launch(&AppInitEntry);
-    EXPECT_TRUE(logHas(h, ",ERROR,failed to load client rule"));
-    EXPECT_TRUE(logHas(h, ",CRASH,"));
+    EXPECT_TRUE(logged("ERROR,failed to load client rule", Match::Prefix));
+    EXPECT_TRUE(logged("CRASH,", Match::Prefix));
     ASSERT_NE(gc(), nullptr);
     EXPECT_EQ(gc()->currentScene(), nullptr) << "no scene is started on services that were never made";
     EXPECT_FALSE(gc()->isUpdateScheduled());

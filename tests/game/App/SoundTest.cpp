@@ -18,10 +18,12 @@
 #include "tests/support/BareScene.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 
 using eng::AudioEngine;
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
+using eng::test::logLinesOf;
 
 namespace {
 
@@ -36,19 +38,6 @@ HeadlessConfig config(const std::string& assets, const std::string& writable = "
     c.writablePath = writable;
     c.assets = eng::AssetPolicy::Strict;
     return c;
-}
-
-// "LEVEL,message" of the lines one function of one file wrote.
-std::vector<std::string> linesOf(Headless& h, const std::string& file, const std::string& function) {
-    std::vector<std::string> out;
-    const std::string head = "," + file + "," + function + ",";
-    for (const auto& e : h.platformLog()) {
-        size_t at = e.text.find(head);
-        if (at == std::string::npos) continue;
-        size_t lineEnd = e.text.find(',', at + head.size());
-        if (lineEnd != std::string::npos) out.push_back(e.text.substr(lineEnd + 1));
-    }
-    return out;
 }
 
 CSoundManager& sound() { return *Singleton<CSoundManager>::GetInstance(); }
@@ -98,8 +87,8 @@ TEST(SoundList, RecordsFillTheAliasTableAndAnUnknownElementStopsTheRead) {
         Headless h{config(assets.path)};
         EXPECT_EQ(Singleton<GameData>::GetInstance()->loadSoundList(), c.ok);
         SoundManager::GetInstance()->PrintAllText();
-        EXPECT_EQ(linesOf(h, "SoundManager.cpp", "PrintAllText"), c.table);
-        std::vector<std::string> log = linesOf(h, "GameDataSoundList.cpp", "loadSoundList");
+        EXPECT_EQ(logLinesOf("SoundManager.cpp", "PrintAllText"), c.table);
+        std::vector<std::string> log = logLinesOf("GameDataSoundList.cpp", "loadSoundList");
         if (!c.log.empty() && c.log[0].back() == ':') {
             // The parser's own wording follows the colon.
             ASSERT_EQ(log.size(), 1u);
@@ -207,7 +196,7 @@ TEST(SoundSettings, AStoredVolumeThatIsNotANumberFallsBackToFull) {
     ASSERT_TRUE(sound().init());
     EXPECT_EQ(sound().getEffectVolume(), 1.0f);
     EXPECT_EQ(h.kv().getFloat("SOUND_DATA_EFFECT_VOLUME", 0), 1.0f);
-    EXPECT_EQ(linesOf(h, "CSoundManager.cpp", "storedVolume"),
+    EXPECT_EQ(logLinesOf("CSoundManager.cpp", "storedVolume"),
               std::vector<std::string>{"ERROR,invalid stored volume, key:SOUND_DATA_EFFECT_VOLUME"});
 }
 

@@ -16,9 +16,12 @@
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/BareScene.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
+using eng::test::logged;
+using eng::test::Match;
 
 namespace {
 
@@ -27,12 +30,6 @@ HeadlessConfig config(eng::AssetPolicy policy, const std::string& assets = "asse
     c.assetRoot = assets;
     c.assets = policy;
     return c;
-}
-
-bool logged(Headless& h, const std::string& needle) {
-    for (const auto& e : h.platformLog())
-        if (e.text.find(needle) != std::string::npos) return true;
-    return false;
 }
 
 eng::Animation* registered(const std::string& name) { return eng::AnimationCache::get().get(name); }
@@ -80,7 +77,7 @@ TEST(SpriteCacheSheets, LoadingASheetRegistersTheAnimationsThatLiveOnIt) {
         {31, eng::AssetPolicy::Lenient, {{"low_Fountain_0", 4}}, nullptr},
         {0, eng::AssetPolicy::Strict, {}, nullptr},
         // The list is not shipped: nothing to draw, and the gap is logged.
-        {30, eng::AssetPolicy::Strict, {}, ",ERROR,failed to load sprite sheet:bg_lobby_3.plist"},
+        {30, eng::AssetPolicy::Strict, {}, "ERROR,failed to load sprite sheet:bg_lobby_3.plist"},
         {53, eng::AssetPolicy::Strict, {}, nullptr},
         {-1, eng::AssetPolicy::Strict, {}, nullptr},
     };
@@ -106,7 +103,7 @@ TEST(SpriteCacheSheets, LoadingASheetRegistersTheAnimationsThatLiveOnIt) {
             EXPECT_EQ(a->loops(), 1);
         }
         if (c.error) {
-            EXPECT_TRUE(logged(h, c.error));
+            EXPECT_TRUE(logged(c.error, Match::Prefix));
         }
         if (c.sheet < 0 || c.sheet > 52) {
             EXPECT_EQ(eng::SpriteFrameCache::get().frameCount(), framesBefore);
@@ -166,9 +163,9 @@ TEST_F(SpriteCacheUse, SpritesComeFromALoadedSheetElseFromTheFileOfTheName) {
 
 TEST_F(SpriteCacheUse, AnAnimationWithoutItsSheetIsRefusedWithAnErrorLine) {
     EXPECT_EQ(cache->GetAnimate(SPRITE_TYPE_BILLBOARD, 1), nullptr);
-    EXPECT_TRUE(logged(h, ",ERROR,animation not registered:billboard_"));
+    EXPECT_TRUE(logged("ERROR,animation not registered:billboard_", Match::Prefix));
     EXPECT_EQ(cache->GetAnimate(SpriteType(7), 1), nullptr);
-    EXPECT_TRUE(logged(h, ",ERROR,invalid sprite type:7"));
+    EXPECT_TRUE(logged("ERROR,invalid sprite type:7", Match::Prefix));
 }
 
 TEST_F(SpriteCacheUse, PlayAnimationLastsItsRunsOrTheGivenTime) {
@@ -270,7 +267,7 @@ TEST_F(SpineManagerCache, CachedSkeletonsShareDataByFileAndScaleToTwoDecimals) {
 
 TEST_F(SpineManagerCache, AMissingSkeletonGivesNullAndTheTemplatesGoWithTheManager) {
     EXPECT_EQ(spine->CreateWithBinary("skeletons/none.skel", "skeletons/hero.atlas.txt", 1.0f, true), nullptr);
-    EXPECT_TRUE(logged(h, ",ERROR,failed to create skeleton, file:skeletons/none.skel"));
+    EXPECT_TRUE(logged("ERROR,failed to create skeleton, file:skeletons/none.skel", Match::Prefix));
     make(1.0f, true);
     make(0.5f, true);
     h.runtime().pool().drain();

@@ -27,10 +27,14 @@
 #include "platform/engine/KeyValueStore.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
 using Bytes = std::vector<uint8_t>;
+using eng::test::logCount;
+using eng::test::logged;
+using eng::test::Match;
 
 namespace {
 
@@ -116,8 +120,6 @@ struct Phone : eng::Application {
     bool onLaunch() override { return true; }
 };
 
-size_t logCount(const std::string& needle) { return plat::state().platformLog.count(needle); }
-
 // A runtime with the client rule loaded and a StoredData not yet started, so
 // a test can put values in the store first.
 struct StoredDataTest : ::testing::Test {
@@ -173,9 +175,9 @@ TEST(StoredDataLaunch, FirstRunWritesTheOptionSettingBlobByteForByte) {
     EXPECT_EQ(*h.kv().raw(kSettings), firstRun(1).b);
     EXPECT_EQ(h.kv().raw(kAccounts), nullptr) << "no account is written before there is one";
     EXPECT_EQ(h.kv().raw(kBlockList), nullptr);
-    EXPECT_TRUE(plat::state().platformLog.contains(",DEBUG,version:0, pushEnable:1"));
-    EXPECT_TRUE(plat::state().platformLog.contains(",DEBUG,storedDataSize:388"));
-    EXPECT_TRUE(plat::state().platformLog.contains(",DEBUG,languageType:1")) << "texts start in the stored language";
+    EXPECT_TRUE(logged("DEBUG,version:0, pushEnable:1", Match::Prefix));
+    EXPECT_TRUE(logged("DEBUG,storedDataSize:388", Match::Prefix));
+    EXPECT_TRUE(logged("DEBUG,languageType:1", Match::Prefix)) << "texts start in the stored language";
     EXPECT_FALSE(launchedStoredData()->HasUserId());
 }
 
@@ -260,8 +262,8 @@ TEST_F(StoredDataTest, OlderRecordsAreMigratedAndRewrittenAsVersion19) {
         Blob expected = oldRecord(c.version);
         c.expect(expected);
         EXPECT_EQ(raw(kSettings), expected.b);
-        EXPECT_TRUE(plat::state().platformLog.contains(",DEBUG,version:" + std::to_string(c.version) + ", pushEnable:"));
-        EXPECT_EQ(logCount(",ERROR,"), 0u);
+        EXPECT_TRUE(logged("DEBUG,version:" + std::to_string(c.version) + ", pushEnable:", Match::Prefix));
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
         if (c.movesOldAccount) {
             EXPECT_EQ(raw(kAccounts), [] {
                 Bytes b = accountRecord(19, {{1, 0x40}});
@@ -305,8 +307,8 @@ TEST_F(StoredDataTest, NewerRecordsAreTakenAsTheyStandApartFromTheClamps) {
         for (size_t flag : {0x10, 0x77, 0xa8})
             if (c.record.at(flag) > 1) expected.i8(flag, 1);
         EXPECT_EQ(raw(kSettings), expected.b);
-        EXPECT_TRUE(plat::state().platformLog.contains(",DEBUG,version:" + std::to_string(c.version) + ", pushEnable:"));
-        EXPECT_EQ(logCount(",ERROR,"), 0u);
+        EXPECT_TRUE(logged("DEBUG,version:" + std::to_string(c.version) + ", pushEnable:", Match::Prefix));
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
         EXPECT_TRUE(raw(kAccounts).empty()) << "the old account id is not migrated";
     }
 }
@@ -340,19 +342,19 @@ TEST_F(StoredDataTest, DamagedOptionSettingGivesFirstRunValuesWithAnError) {
         Bytes bytes;
         const char* line;
     } cases[] = {
-        {"truncated", truncated, ",ERROR,invalid stored data size:100, key:option_setting"},
-        {"one byte short", Bytes(valid.b.begin(), valid.b.end() - 1), ",ERROR,invalid stored data size:511"},
-        {"longer than the format", longer, ",ERROR,invalid stored data size:600"},
-        {"empty", Bytes(), ",ERROR,invalid stored data size:0"},
-        {"garbage", garbage, ",ERROR,unknown stored data version:-635976735, key:option_setting"},
-        {"negative version", Blob(valid).version(-1).b, ",ERROR,unknown stored data version:-1"},
+        {"truncated", truncated, "ERROR,invalid stored data size:100, key:option_setting"},
+        {"one byte short", Bytes(valid.b.begin(), valid.b.end() - 1), "ERROR,invalid stored data size:511"},
+        {"longer than the format", longer, "ERROR,invalid stored data size:600"},
+        {"empty", Bytes(), "ERROR,invalid stored data size:0"},
+        {"garbage", garbage, "ERROR,unknown stored data version:-635976735, key:option_setting"},
+        {"negative version", Blob(valid).version(-1).b, "ERROR,unknown stored data version:-1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         restartWith();
         h->kv().setData(kSettings, c.bytes);
         sd->Init();
-        EXPECT_EQ(logCount(c.line), 1u);
+        EXPECT_EQ(logCount(c.line, Match::Prefix), 1u);
         EXPECT_EQ(raw(kSettings), firstRun(0).b) << "rebuilt whole, nothing of the damaged value kept";
         EXPECT_EQ(sd->GetSettings().attackMode, 0);
         EXPECT_FALSE(sd->IsTutorialDone(1));
@@ -361,7 +363,7 @@ TEST_F(StoredDataTest, DamagedOptionSettingGivesFirstRunValuesWithAnError) {
     restartWith();
     h->kv().setString(kSettings, "not a blob");
     sd->Init();
-    EXPECT_EQ(logCount(",ERROR,invalid stored data size:0, key:option_setting"), 1u);
+    EXPECT_EQ(logCount("ERROR,invalid stored data size:0, key:option_setting", Match::Prefix), 1u);
     EXPECT_EQ(raw(kSettings), firstRun(0).b);
 }
 
@@ -377,7 +379,7 @@ TEST_F(StoredDataTest, DamagedClientDataLeavesTheSlotsEmpty) {
     Bytes shortRecord = accountRecord(19, {{1, 0x10}});
     h->kv().setData(kAccounts, shortRecord);  // 164 bytes of a 512-byte value
     sd->Init();
-    EXPECT_EQ(logCount(",ERROR,invalid stored data size:164, key:client_data"), 1u);
+    EXPECT_EQ(logCount("ERROR,invalid stored data size:164, key:client_data", Match::Prefix), 1u);
     EXPECT_FALSE(sd->HasUserId());
 
     // Any version is read: the slots do not depend on it, and refusing them
@@ -407,21 +409,21 @@ TEST_F(StoredDataTest, DamagedBlockListIsEmptiedWithAnError) {
         Bytes bytes;
         const char* line;
     } cases[] = {
-        {"short", Bytes(two.begin(), two.end() - 26), ",ERROR,invalid stored data size:1274, key:chatting_block_list"},
-        {"longer", withByte(Bytes(1400, 0), 0, 0), ",ERROR,invalid stored data size:1400"},
-        {"length past the field", withByte(two, 26, 25), ",ERROR,invalid block user entry:1"},
-        {"length shorter than the name", withByte(two, 0, 3), ",ERROR,invalid block user entry:0"},
-        {"length longer than the name", withByte(two, 26, 5), ",ERROR,invalid block user entry:1"},
-        {"negative length", withByte(two, 26, 0x80), ",ERROR,invalid block user entry:1"},
-        {"an entry after the last", withByte(two, 26 * 3 + 1, 'x'), ",ERROR,invalid block user entry:3"},
-        {"a name in the padding of the last entry", withByte(two, 26 * 49 + 25, 'x'), ",ERROR,invalid block user entry:49"},
+        {"short", Bytes(two.begin(), two.end() - 26), "ERROR,invalid stored data size:1274, key:chatting_block_list"},
+        {"longer", withByte(Bytes(1400, 0), 0, 0), "ERROR,invalid stored data size:1400"},
+        {"length past the field", withByte(two, 26, 25), "ERROR,invalid block user entry:1"},
+        {"length shorter than the name", withByte(two, 0, 3), "ERROR,invalid block user entry:0"},
+        {"length longer than the name", withByte(two, 26, 5), "ERROR,invalid block user entry:1"},
+        {"negative length", withByte(two, 26, 0x80), "ERROR,invalid block user entry:1"},
+        {"an entry after the last", withByte(two, 26 * 3 + 1, 'x'), "ERROR,invalid block user entry:3"},
+        {"a name in the padding of the last entry", withByte(two, 26 * 49 + 25, 'x'), "ERROR,invalid block user entry:49"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         restartWith();
         h->kv().setData(kBlockList, c.bytes);
         sd->Init();
-        EXPECT_EQ(logCount(c.line), 1u);
+        EXPECT_EQ(logCount(c.line, Match::Prefix), 1u);
         EXPECT_EQ(sd->GetChattingBlockCount(), 0);
         EXPECT_FALSE(sd->GetBlockUserExist("alice"));
         // The next add starts a clean list.
@@ -431,7 +433,7 @@ TEST_F(StoredDataTest, DamagedBlockListIsEmptiedWithAnError) {
     restartWith();
     h->kv().setData(kBlockList, blockList({"alice", "bob", std::string(24, 'z')}));
     sd->Init();
-    EXPECT_EQ(logCount(",ERROR,"), 0u);
+    EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
     EXPECT_EQ(sd->GetChattingBlockCount(), 3);
     EXPECT_TRUE(sd->GetBlockUserExist(std::string(24, 'z').c_str()));
 }
@@ -443,7 +445,7 @@ TEST_F(StoredDataTest, BlockListAddsDeletesAndStoresEntriesInOrder) {
     EXPECT_TRUE(sd->AddChattingBlockUserList(5, "alice"));
     EXPECT_TRUE(sd->AddChattingBlockUserList(3, "bob"));
     EXPECT_TRUE(sd->AddChattingBlockUserList(5, "carol"));
-    EXPECT_EQ(logCount(",DEBUG,block count : 3"), 1u);
+    EXPECT_EQ(logCount("DEBUG,block count : 3", Match::Prefix), 1u);
     EXPECT_EQ(raw(kBlockList), blockList({"alice", "bob", "carol"}));
     EXPECT_TRUE(sd->GetBlockUserExist("bob"));
     EXPECT_FALSE(sd->GetBlockUserExist("bo"));
@@ -451,7 +453,7 @@ TEST_F(StoredDataTest, BlockListAddsDeletesAndStoresEntriesInOrder) {
     EXPECT_FALSE(sd->GetBlockUserExist(""));
 
     sd->DeleteChattingBlockUserList(0);
-    EXPECT_EQ(logCount(",DEBUG,delete block userName: alice"), 1u);
+    EXPECT_EQ(logCount("DEBUG,delete block userName: alice", Match::Prefix), 1u);
     EXPECT_EQ(sd->GetChattingBlockCount(), 2);
     EXPECT_EQ(raw(kBlockList), blockList({"bob", "carol"}));
     EXPECT_FALSE(sd->GetBlockUserExist("alice"));
@@ -475,13 +477,13 @@ TEST_F(StoredDataTest, BlockListRefusesBadLengthsIndicesAndRepeats) {
     for (const auto& a : bad) {
         SCOPED_TRACE(testing::Message() << "length " << int(a.length));
         EXPECT_FALSE(sd->AddChattingBlockUserList(a.length, a.name));
-        EXPECT_EQ(logCount(",ERROR,invalid block user name length:" + std::to_string(a.length)), 1u);
+        EXPECT_EQ(logCount("ERROR,invalid block user name length:" + std::to_string(a.length), Match::Prefix), 1u);
     }
     EXPECT_FALSE(sd->AddChattingBlockUserList(3, "bob"));
-    EXPECT_EQ(logCount(",DEBUG,Already reported"), 1u);
+    EXPECT_EQ(logCount("DEBUG,Already reported", Match::Prefix), 1u);
     for (int32_t index : {-1, 1, 50, 1 << 30}) {
         sd->DeleteChattingBlockUserList(index);
-        EXPECT_EQ(logCount(",ERROR,invalid block user index:" + std::to_string(index) + ", count:1"), 1u);
+        EXPECT_EQ(logCount("ERROR,invalid block user index:" + std::to_string(index) + ", count:1", Match::Prefix), 1u);
     }
     EXPECT_EQ(raw(kBlockList), before);
     EXPECT_EQ(sd->GetChattingBlockCount(), 1);
@@ -495,7 +497,7 @@ TEST_F(StoredDataTest, BlockListRefusesBadLengthsIndicesAndRepeats) {
     sd->DeleteChattingBlockUserList(0);
     EXPECT_EQ(raw(kBlockList), Bytes(1300, 0));
     sd->DeleteChattingBlockUserList(0);
-    EXPECT_EQ(logCount(",ERROR,invalid block user index:0, count:0"), 1u) << "an empty list has no entry to clear";
+    EXPECT_EQ(logCount("ERROR,invalid block user index:0, count:0", Match::Prefix), 1u) << "an empty list has no entry to clear";
     EXPECT_EQ(raw(kBlockList), Bytes(1300, 0));
 }
 
@@ -507,7 +509,7 @@ TEST_F(StoredDataTest, BlockListHoldsFiftyNames) {
         ASSERT_TRUE(sd->AddChattingBlockUserList(int8_t(names.back().size()), names.back().c_str()));
     }
     EXPECT_FALSE(sd->AddChattingBlockUserList(5, "extra"));
-    EXPECT_EQ(logCount(",DEBUG,block user List is FULL"), 1u);
+    EXPECT_EQ(logCount("DEBUG,block user List is FULL", Match::Prefix), 1u);
     EXPECT_EQ(raw(kBlockList), blockList(names));
     sd->DeleteChattingBlockUserList(49);
     names.pop_back();
@@ -601,12 +603,12 @@ TEST_F(StoredDataTest, OutOfRangeKindsAndIndicesChangeNothing) {
     sd->Init();
     Bytes before = raw(kSettings);
     sd->SaveRewardAdCooltime(4, 100);
-    EXPECT_EQ(logCount(",ERROR,invalid reward ad type, 4"), 1u);
+    EXPECT_EQ(logCount("ERROR,invalid reward ad type, 4", Match::Prefix), 1u);
     sd->SaveRewardAdCooltime(0, 100);
-    EXPECT_EQ(logCount(",ERROR,invalid reward ad type, 0"), 1u);
+    EXPECT_EQ(logCount("ERROR,invalid reward ad type, 0", Match::Prefix), 1u);
     sd->SaveTutorial(0);
     sd->SaveTutorial(51);
-    EXPECT_EQ(logCount(",ERROR,invalid tutorial type:51"), 1u);
+    EXPECT_EQ(logCount("ERROR,invalid tutorial type:51", Match::Prefix), 1u);
     sd->SaveAutoStatPercentByType(5, 1);
     sd->SaveAutoStatPercentByType(-1, 1);
     sd->SaveTodayWorkNotify(100, 0);
@@ -616,7 +618,7 @@ TEST_F(StoredDataTest, OutOfRangeKindsAndIndicesChangeNothing) {
     uuid_generate(id);
     sd->SaveUserId(10, id);
     sd->SaveUserId(-1, id);
-    EXPECT_EQ(logCount(",ERROR,invalid user id slot:10"), 1u);
+    EXPECT_EQ(logCount("ERROR,invalid user id slot:10", Match::Prefix), 1u);
     EXPECT_EQ(raw(kSettings), before);
     EXPECT_TRUE(raw(kAccounts).empty());
     EXPECT_FALSE(sd->IsTutorialDone(0));
@@ -728,7 +730,7 @@ TEST_F(StoredDataTest, ServerBackupRestoresSettingsAndBlockListTogether) {
         EXPECT_EQ(raw(kBlockList), list);
         EXPECT_EQ(sd->GetChattingBlockCount(), 2);
         EXPECT_TRUE(sd->GetBlockUserExist("beta"));
-        EXPECT_EQ(logCount(",ERROR,"), 0u);
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
     }
     Bytes backup = backupOf(19);
 
@@ -739,18 +741,18 @@ TEST_F(StoredDataTest, ServerBackupRestoresSettingsAndBlockListTogether) {
         size_t size;
         const char* line;
     } damaged[] = {
-        {"short", backup, 1811, ",ERROR,client data too short, version:3, size:1811"},
+        {"short", backup, 1811, "ERROR,client data too short, version:3, size:1811"},
         {"negative version", [&] { Bytes d = backup; put32(d, 0, -77); return d; }(), 4096,
-         ",ERROR,unknown client data version:-77"},
+         "ERROR,unknown client data version:-77"},
         {"bad block entry", [&] { Bytes d = backup; d[512 + 26] = 30; return d; }(), 4096,
-         ",ERROR,invalid block user entry:1, in client data"},
+         "ERROR,invalid block user entry:1, in client data"},
     };
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.name);
         sd->SaveAttackMode(1);
         sd->SaveClientDataLoadingNeeded(1);
         sd->LoadAllDataFromServer(3, c.data.data(), c.size);
-        EXPECT_EQ(logCount(c.line), 1u);
+        EXPECT_EQ(logCount(c.line, Match::Prefix), 1u);
         EXPECT_EQ(raw(kSettings), firstRun(0).b);
         EXPECT_EQ(raw(kBlockList), list);
     }
@@ -783,7 +785,7 @@ TEST(CloudRestoreFrom14On, TheSlotsFollowTheVersionAndTheSettingsComeFromTheServ
         Bytes record = accountRecord(version, {{0, 0x50}, {1, 0x60}, {3, 0x70}, {9, 0x90}});
         std::copy(record.begin(), record.end(), cloud.begin() + 4);
         ASSERT_TRUE(launchedStoredData()->LoadDataFromCloud(cloud.data(), cloud.size()));
-        EXPECT_TRUE(plat::state().platformLog.contains(",DEBUG,version:" + std::to_string(version)));
+        EXPECT_TRUE(logged("DEBUG,version:" + std::to_string(version), Match::Prefix));
         EXPECT_TRUE(GameController::GetInstance()->restartPending());
         h.step(1);
         StoredData* sd = launchedStoredData();
@@ -803,7 +805,7 @@ TEST(CloudRestoreFrom14On, TheSlotsFollowTheVersionAndTheSettingsComeFromTheServ
         EXPECT_EQ(*h.kv().raw(kSettings), firstRun(0).i8(0x90, 1).tutorial(6).tutorial(12).b)
             << "the settings come from the game server next";
         EXPECT_EQ(sd->GetChattingBlockCount(), 1) << "the block list is not part of this backup";
-        EXPECT_EQ(plat::state().platformLog.count(",ERROR,"), 0u);
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
     }
 }
 
@@ -841,28 +843,28 @@ TEST_F(CloudRestore, ShortOrUnknownBackupIsRefusedAndNothingChanges) {
         Bytes data;
         const char* line;
     } cases[] = {
-        {"no version", Bytes(3, 0), ",ERROR,cloud data too short, size:3"},
-        {"19, one byte short", withVersion(19, 167), ",ERROR,cloud data too short, version:19, size:167"},
-        {"13 short", withVersion(13, 163), ",ERROR,cloud data too short, version:13, size:163"},
-        {"12 short", withVersion(12, 1975), ",ERROR,cloud data too short, version:12, size:1975"},
-        {"11 short", withVersion(11, 100), ",ERROR,cloud data too short, version:11, size:100"},
-        {"settings blob short", withVersion(5, 511), ",ERROR,cloud data too short, version:5, size:511"},
-        {"negative", withVersion(-3, 4096), ",ERROR,unknown cloud data version:-3"},
-        {"zero-filled", Bytes(4096, 0), ",ERROR,unknown cloud data version:0"},
-        {"14, one byte short", withVersion(14, 167), ",ERROR,cloud data too short, version:14, size:167"},
-        {"newer, one byte short", withVersion(20, 167), ",ERROR,cloud data too short, version:20, size:167"},
+        {"no version", Bytes(3, 0), "ERROR,cloud data too short, size:3"},
+        {"19, one byte short", withVersion(19, 167), "ERROR,cloud data too short, version:19, size:167"},
+        {"13 short", withVersion(13, 163), "ERROR,cloud data too short, version:13, size:163"},
+        {"12 short", withVersion(12, 1975), "ERROR,cloud data too short, version:12, size:1975"},
+        {"11 short", withVersion(11, 100), "ERROR,cloud data too short, version:11, size:100"},
+        {"settings blob short", withVersion(5, 511), "ERROR,cloud data too short, version:5, size:511"},
+        {"negative", withVersion(-3, 4096), "ERROR,unknown cloud data version:-3"},
+        {"zero-filled", Bytes(4096, 0), "ERROR,unknown cloud data version:0"},
+        {"14, one byte short", withVersion(14, 167), "ERROR,cloud data too short, version:14, size:167"},
+        {"newer, one byte short", withVersion(20, 167), "ERROR,cloud data too short, version:20, size:167"},
         {"12 with a broken block list", [&] {
              Bytes d = withVersion(12, 1976);
              Bytes list = blockList({"ok"});
              list[26] = 40;
              std::copy(list.begin(), list.end(), d.begin() + 676);
              return d;
-         }(), ",ERROR,invalid block user entry:1, in cloud data"},
+         }(), "ERROR,invalid block user entry:1, in cloud data"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(launchedStoredData()->LoadDataFromCloud(c.data.data(), c.data.size()));
-        EXPECT_EQ(plat::state().platformLog.count(c.line), 1u);
+        EXPECT_EQ(logCount(c.line, Match::Prefix), 1u);
         EXPECT_FALSE(GameController::GetInstance()->restartPending());
         EXPECT_EQ(raw(kSettings), settingsBefore);
         EXPECT_EQ(raw(kAccounts), accountsBefore);
@@ -919,7 +921,7 @@ TEST(StoredDataRelaunch, ASecondRunReadsBackWhatTheFirstSaved) {
     Headless h{launchConfig("ko", dir.path)};
     h.launch(&AppInitEntry);
     StoredData* sd = launchedStoredData();
-    EXPECT_TRUE(plat::state().platformLog.contains(",DEBUG,version:19, pushEnable:1"));
+    EXPECT_TRUE(logged("DEBUG,version:19, pushEnable:1", Match::Prefix));
     EXPECT_EQ(sd->GetLanguageType(), 2) << "the first run's language stays";
     EXPECT_EQ(sd->GetSettings().attackMode, 1);
     EXPECT_TRUE(sd->IsTutorialDone(7));
@@ -932,8 +934,8 @@ TEST(StoredDataRelaunch, ASecondRunReadsBackWhatTheFirstSaved) {
     Blob expected = firstRun(2);
     expected.i8(0x10, 1).tutorial(7).i16(0x8e, 42).tutorial(6).tutorial(12);
     EXPECT_EQ(*h.kv().raw(kSettings), expected.b);
-    EXPECT_EQ(plat::state().platformLog.count("ERROR,invalid stored data"), 0u);
-    EXPECT_EQ(plat::state().platformLog.count("ERROR,unknown stored data"), 0u);
+    EXPECT_EQ(logCount("ERROR,invalid stored data", Match::Part), 0u);
+    EXPECT_EQ(logCount("ERROR,unknown stored data", Match::Part), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "Classes/App/TextManager.h"
 #include "framework/Base/Singleton.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
+
+using eng::test::logLinesOf;
 
 namespace {
 
@@ -63,13 +66,7 @@ TEST_F(Texts, PrintAllTextLogsEveryEntryInByteOrder) {
     tm.Add({"B", "100% sure"});
     tm.Add({"a", "first"});
     tm.PrintAllText();
-    std::vector<std::string> got;
-    for (const auto& e : h.platformLog()) {
-        const std::string& t = e.text;
-        if (t.find(",TextManager.cpp,PrintAllText,") == std::string::npos) continue;
-        got.push_back(t.substr(t.find(",DEBUG,") + 1));
-    }
-    EXPECT_EQ(got, (std::vector<std::string>{"DEBUG,B : 100% sure", "DEBUG,a : first", "DEBUG,b : second",
+    EXPECT_EQ(logLinesOf("TextManager.cpp", "PrintAllText"), (std::vector<std::string>{"DEBUG,B : 100% sure", "DEBUG,a : first", "DEBUG,b : second",
                                              "DEBUG,\xED\x95\x9C : korean alias"}));
 }
 

@@ -10,6 +10,10 @@
 #include "Classes/App/TimerQueue.h"
 #include "framework/Base/Clock.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
+
+using eng::test::logged;
+using eng::test::Match;
 
 namespace {
 
@@ -219,10 +223,7 @@ TEST_F(Timers, AddBeforeInitializeFreesTheJobAndLogs) {
     TimerManager bare;
     bare.Add(new Probe(j, "early", 1, -1, 3));
     EXPECT_EQ(take(), (Lines{"early:freed"}));
-    bool logged = false;
-    for (const auto& e : h.platformLog())
-        if (e.text.find(",ERROR,timer manager not initialized, timer 3 dropped") != std::string::npos) logged = true;
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(logged("ERROR,timer manager not initialized, timer 3 dropped", Match::Prefix));
 }
 
 TEST_F(Timers, JobsAddedFromHooksAreQueuedSafely) {

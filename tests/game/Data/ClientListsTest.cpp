@@ -13,10 +13,12 @@
 #include "Classes/Data/GameData.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
+using eng::test::logged;
 
 namespace {
 
@@ -53,8 +55,8 @@ TEST(HelpList, EntriesKeepFileOrderAndAnUnknownElementStopsTheList) {
                  "<e><scene>unread</scene></e></help>");
     Headless h{config(assets.path)};
     EXPECT_FALSE(data().loadHelp());
-    EXPECT_TRUE(fixtures::Logged(",DEBUG,version:2"));
-    EXPECT_TRUE(fixtures::Logged(",ERROR,invalid field type of help data, elementName:picture"));
+    EXPECT_TRUE(logged("DEBUG,version:2"));
+    EXPECT_TRUE(logged("ERROR,invalid field type of help data, elementName:picture"));
     const HelpData* first = data().GetHelpDataByIndex(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->scene, "potion");
@@ -100,10 +102,10 @@ TEST(SpeechBubbles, AnUnknownNameBeforeAnyValidOneOrAnUnknownElementFails) {
         std::string boar;  // what the boar says afterwards
     } cases[] = {
         {"unknown creature first", "<b><r><creature_type>CREATURE_DRAGON</creature_type><text>X</text></r></b>",
-         ",ERROR,invalid creature type, textValue:CREATURE_DRAGON", ""},
+         "ERROR,invalid creature type, textValue:CREATURE_DRAGON", ""},
         {"unknown element",
          "<b><r><creature_type>CREATURE_BOAR</creature_type><text>A</text><voice>v</voice><text>B</text></r></b>",
-         ",ERROR,invalid field type of speech bubble data, elementName:voice", "A"},
+         "ERROR,invalid field type of speech bubble data, elementName:voice", "A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,7 +113,7 @@ TEST(SpeechBubbles, AnUnknownNameBeforeAnyValidOneOrAnUnknownElementFails) {
         assets.write("speech_bubble.xml", c.xml);
         Headless h{config(assets.path)};
         EXPECT_FALSE(data().loadSpeechBubble());
-        EXPECT_TRUE(fixtures::Logged(c.error));
+        EXPECT_TRUE(logged(c.error));
         EXPECT_EQ(data().GetRandomSpeechBubble(CREATURE_BOAR), c.boar) << "what was read before stays";
     }
 }
@@ -135,7 +137,7 @@ TEST(Tips, TipsKeepFileOrderAndTheRandomTipDrawsFromAllOfThem) {
         assets.write("tip.xml", "<t><r><alias>T1</alias></r><r><text>T2</text></r></t>");
         Headless h{config(assets.path)};
         EXPECT_FALSE(data().loadTip());
-        EXPECT_TRUE(fixtures::Logged(",ERROR,invalid field type of tip data, elementName:text"));
+        EXPECT_TRUE(logged("ERROR,invalid field type of tip data, elementName:text"));
         EXPECT_EQ(data().GetRandomTip(), "T1");
     }
 }
@@ -199,7 +201,7 @@ TEST(PotionRecommend, APotionElementOutOfTheCountOrAnUnknownElementFails) {
         Headless h{config(assets.path)};
         EXPECT_FALSE(data().loadPotionRecommend());
         EXPECT_TRUE(
-            fixtures::Logged(std::string(",ERROR,invalid field type of potion recommend data, elementName:") + c.element));
+            logged(std::string("ERROR,invalid field type of potion recommend data, elementName:") + c.element));
         EXPECT_EQ(data().GetPotionRecommendDataByIndex(1), nullptr);
     }
     // The first case keeps its first deck.

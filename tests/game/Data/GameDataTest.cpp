@@ -14,13 +14,15 @@
 
 #include "Classes/Data/GameData.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/SyntheticCache.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/TableServer.h"
 
-using fixtures::Logged;
-using fixtures::LoggedContaining;
 using fixtures::TableServer;
+using eng::test::logCount;
+using eng::test::logged;
+using eng::test::Match;
 
 namespace {
 
@@ -104,9 +106,9 @@ TEST_F(Store, AFreshInstallAsksForEachStaleTypeInOrderOneAnswerAtATime) {
     EXPECT_EQ(server.fullLoads(), 1);
     EXPECT_EQ(gd.GetDownloadedTableCount(), 79u);
     for (int t = 1; t <= 81; ++t) EXPECT_EQ(stored(t), server.version(t)) << t;
-    EXPECT_TRUE(Logged(",DEBUG,dataType:1, fileSize:" + std::to_string(server.answerData(1).size())));
+    EXPECT_TRUE(logged("DEBUG,dataType:1, fileSize:" + std::to_string(server.answerData(1).size())));
     // Every table is still read for its version only, and says so once.
-    EXPECT_EQ(LoggedContaining(",DEBUG,read for its version only, dataType:"), 79u);
+    EXPECT_EQ(logCount("DEBUG,read for its version only, dataType:", Match::Prefix), 79u);
 }
 
 TEST_F(Store, AStoredEntryIsTheReceivedStreamScrambledAndRoundTrips) {
@@ -185,7 +187,7 @@ TEST(StoreRelaunch, AFlippedByteInAStoredEntryLeadsToOneNewDownload) {
     fillServer(again, 2);
     again.connect(second.gd);
     ASSERT_TRUE(second.gd.Load());
-    EXPECT_TRUE(LoggedContaining(",ERROR,Exception during zlib decompression, ret:") > 0);
+    EXPECT_TRUE(logCount("ERROR,Exception during zlib decompression, ret:", Match::Prefix) > 0);
     EXPECT_EQ(second.stored(8), 0);
     EXPECT_EQ(second.stored(1), 2);
     EXPECT_EQ(again.deliverHello(second.gd, again.helloBody()), TableServer::Hello::Downloading);
@@ -207,7 +209,7 @@ TEST_F(Store, AHelloWithAnotherTableCountChangesNothing) {
     TableServer other;
     fillServer(other, 9);
     EXPECT_EQ(other.deliverHello(gd, other.helloBody(80)), TableServer::Hello::Downloading);
-    EXPECT_TRUE(Logged(",ERROR,common data count not matched, server:80, client:81"));
+    EXPECT_TRUE(logged("ERROR,common data count not matched, server:80, client:81"));
     for (int t = 1; t <= 81; ++t) EXPECT_EQ(announced(t), 3) << t;
     EXPECT_EQ(gd.GetStaleTableCount(), stale);
     EXPECT_EQ(gd.GetDownloadedTableCount(), downloaded);
@@ -231,7 +233,7 @@ TEST_F(Store, AnAnswerForATypeOutside1To81ChangesNothingAndIsNotCounted) {
     for (int16_t bad : {int16_t(0), int16_t(82), int16_t(-1), int16_t(32767)}) {
         EXPECT_EQ(server.deliverDownload(gd, fixtures::DownloadDataResBody(bad, stream)),
                   TableServer::Download::UpdateFailed);
-        EXPECT_TRUE(Logged(",CRASH,invalid common data type, type:" + std::to_string(bad) +
+        EXPECT_TRUE(logged("CRASH,invalid common data type, type:" + std::to_string(bad) +
                            ", dataSize:" + std::to_string(stream.size())));
     }
     EXPECT_EQ(h.kv().keys(), keysBefore);
@@ -254,7 +256,7 @@ TEST_F(Store, ATableThatStaysStaleAfterItsRetryStopsTheSeries) {
     EXPECT_EQ(server.fullLoads(), 0);
     EXPECT_EQ(server.maintenanceNotices(), 1);
     EXPECT_EQ(server.overlayHides(), 1);
-    EXPECT_TRUE(Logged(",ERROR,common data still not current after download, dataType:4, version:4, "
+    EXPECT_TRUE(logged("ERROR,common data still not current after download, dataType:4, version:4, "
                        "serverVersion:5"));
     EXPECT_EQ(gd.GetDownloadedTableCount(), 4u);  // type 4 counts once
     EXPECT_FALSE(gd.CheckCommonDataVersions());
@@ -277,11 +279,11 @@ TEST(StoreDamagedAnswer, AnUnreadableAnswerIsFetchedOnceMoreThenStopsTheSeries) 
         std::string data;
         const char* line;
     } cases[] = {
-        {"truncated stream", truncated, ",ERROR,Exception during zlib decompression, ret:-5, msg:"},
-        {"damaged stream", flipped, ",ERROR,Exception during zlib decompression, ret:"},
-        {"not a zlib stream", std::string(40, 'x'), ",ERROR,Exception during zlib decompression, ret:-3, msg:incorrect header check"},
+        {"truncated stream", truncated, "ERROR,Exception during zlib decompression, ret:-5, msg:"},
+        {"damaged stream", flipped, "ERROR,Exception during zlib decompression, ret:"},
+        {"not a zlib stream", std::string(40, 'x'), "ERROR,Exception during zlib decompression, ret:-3, msg:incorrect header check"},
         {"unterminated XML", fixtures::Deflate("<root><data><version>3</version>"),
-         ",ERROR,failed to parse common data, dataType:3, error:"},
+         "ERROR,failed to parse common data, dataType:3, error:"},
     };
     for (const Case& c : cases) {
         Launch fresh;
@@ -293,8 +295,8 @@ TEST(StoreDamagedAnswer, AnUnreadableAnswerIsFetchedOnceMoreThenStopsTheSeries) 
         s.deliverHello(fresh.gd, s.helloBody());
         s.serveAll(fresh.gd);
         EXPECT_EQ(s.requests(), (std::vector<int16_t>{1, 2, 3, 3})) << c.what;
-        EXPECT_GE(LoggedContaining(c.line), 2u) << c.what;
-        EXPECT_EQ(LoggedContaining(",ERROR,failed to load common data, dataType:3"), 2u) << c.what;
+        EXPECT_GE(logCount(c.line, Match::Prefix), 2u) << c.what;
+        EXPECT_EQ(logCount("ERROR,failed to load common data, dataType:3", Match::Prefix), 2u) << c.what;
         EXPECT_EQ(fresh.stored(3), 0) << c.what;
         EXPECT_EQ(s.maintenanceNotices(), 1) << c.what;
         EXPECT_EQ(s.overlayHides(), 1) << c.what;
@@ -321,8 +323,8 @@ TEST_F(Store, ProgressCountsDownloadsOfTheLatestHello) {
 TEST_F(Store, AFullLoadOverAnEmptyCacheSucceedsAndLoadsNothing) {
     EXPECT_TRUE(gd.LoadAllCommonData());
     for (int t = 1; t <= 81; ++t) EXPECT_EQ(stored(t), 0);
-    EXPECT_EQ(LoggedContaining("read for its version only"), 0u);
-    EXPECT_EQ(LoggedContaining("failed to load common data"), 0u);
+    EXPECT_EQ(logCount("read for its version only", Match::Part), 0u);
+    EXPECT_EQ(logCount("failed to load common data", Match::Part), 0u);
 }
 
 TEST_F(Store, ClearingContentsReleaseMakesThoseThreeTablesStale) {

@@ -15,10 +15,15 @@
 #include "platform/engine/KeyValueStore.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
+using eng::test::logCount;
+using eng::test::logged;
+using eng::test::Match;
+using eng::test::logLinesOf;
 
 namespace {
 
@@ -32,19 +37,6 @@ HeadlessConfig config(const std::string& assets) {
 }
 
 std::string fixtureDir(const std::string& name) { return eng::test::sourceDir() + "/tests/fixtures/tables/" + name + "/"; }
-
-// "LEVEL,message" of the lines one function of one file wrote.
-std::vector<std::string> linesOf(Headless& h, const std::string& file, const std::string& function) {
-    std::vector<std::string> out;
-    const std::string head = "," + file + "," + function + ",";
-    for (const auto& e : h.platformLog()) {
-        size_t at = e.text.find(head);
-        if (at == std::string::npos) continue;
-        size_t lineEnd = e.text.find(',', at + head.size());
-        if (lineEnd != std::string::npos) out.push_back(e.text.substr(lineEnd + 1));
-    }
-    return out;
-}
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
@@ -115,7 +107,7 @@ TEST(TextClient, RecordsAreReadInOrderAndAnUnknownElementStopsTheFile) {
         Headless h{config(assets.path)};
         EXPECT_EQ(data().loadTextClient("text_client_npc.xml"), c.ok);
         for (const auto& [alias, want] : c.texts) EXPECT_EQ(text(alias), want) << alias;
-        EXPECT_EQ(linesOf(h, "GameDataTexts.cpp", "loadTextClient"), c.log);
+        EXPECT_EQ(logLinesOf("GameDataTexts.cpp", "loadTextClient"), c.log);
     }
 }
 
@@ -125,7 +117,7 @@ TEST(TextClient, AFileThatIsNotXmlReadsAsOneWithoutRecords) {
     Headless h{config(assets.path)};
     EXPECT_TRUE(data().loadTextClient("text_client.xml"));
     EXPECT_EQ(text("A"), "Invalid : A");
-    EXPECT_TRUE(fixtures::LoggedContaining(",ERROR,failed to parse client file, fileName:text_client.xml, error:"));
+    EXPECT_TRUE(logCount("ERROR,failed to parse client file, fileName:text_client.xml, error:", Match::Prefix));
 }
 
 TEST(TextRef, AServerTableGivesItsLastVersionAndZeroWhenRejected) {
@@ -157,7 +149,7 @@ TEST(TextRef, AServerTableGivesItsLastVersionAndZeroWhenRejected) {
         ASSERT_EQ(doc.Parse(c.xml), tinyxml2::XML_SUCCESS);
         EXPECT_EQ(data().loadTextRef(doc), c.version);
         for (const auto& [alias, want] : c.texts) EXPECT_EQ(text(alias), want) << alias;
-        EXPECT_EQ(linesOf(h, "GameDataTexts.cpp", "loadTextRef"), c.log);
+        EXPECT_EQ(logLinesOf("GameDataTexts.cpp", "loadTextRef"), c.log);
     }
     Headless h{config("")};
     tinyxml2::XMLDocument empty;
@@ -213,8 +205,8 @@ TEST(TextTables, ADownloadedTextTableIsReadAtOnce) {
 TEST(TextTables, AnUnknownColumnInAClientFileStopsStartUpBeforeTheFilesAfterIt) {
     Headless h{config(fixtureDir("client_bad_chat"))};
     EXPECT_FALSE(data().Load());
-    EXPECT_TRUE(fixtures::Logged(",ERROR,invalid field type of text ref data, elementName:vietnam"));
-    EXPECT_TRUE(fixtures::Logged(",ERROR,failed to load game data"));
+    EXPECT_TRUE(logged("ERROR,invalid field type of text ref data, elementName:vietnam"));
+    EXPECT_TRUE(logged("ERROR,failed to load game data"));
     EXPECT_EQ(text("CLIENT_ONLY"), "client only");
     EXPECT_EQ(text("CHAT_BEFORE"), "read before the bad column");
     EXPECT_EQ(text("CHAT_BAD"), "Invalid : CHAT_BAD");

@@ -9,15 +9,14 @@
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "framework/Network/MessageTable.h"
 #include "platform/app/Platform.h"
+#include "tests/support/LogLines.h"
+
+using eng::test::logCount;
+using eng::test::Match;
 
 namespace {
 
-size_t errorLines() {
-    size_t n = 0;
-    for (auto& e : plat::state().platformLog.entries())
-        if (e.text.find(",ERROR,") != std::string::npos) ++n;
-    return n;
-}
+size_t errorLines() { return logCount("ERROR,", Match::Prefix); }
 
 struct Connection {
     const char* name;
