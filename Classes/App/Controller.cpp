@@ -43,7 +43,7 @@ void Controller::initMember() {
     currentScene_ = nullptr;
     outgoingScene_ = nullptr;
     closePopup_.reset();
-    currentSceneType_ = -1;
+    currentSceneType_ = SceneType::None;
     sinceLastMessage_ = 0;
     msgQueue_.clear();
 }

@@ -50,8 +50,8 @@ eng::Scene* GameController::createScene() {
     return scene;
 }
 
-void GameController::transitionTimes(int type, float& fadeOut, float& fadeIn) {
-    if (type == 1) {
+void GameController::transitionTimes(SceneType type, float& fadeOut, float& fadeIn) {
+    if (type == SceneType::Title) {
         fadeOut = 0.5f;
         fadeIn = 0.5f;
     } else {
@@ -108,19 +108,19 @@ bool GameController::startServices() {
 void GameController::InitGame() {
     _instance = this;
     if (!startServices()) return;
-    changeScene(0);
+    changeScene(SceneType::Logo);
     scheduleUpdate();
 }
 
-void GameController::changeScene(int type) {
-    if (type > 1 && sceneLocked) return;
-    if (type < 0 || type > 5) {
-        eng::log("invalid scene type: %d", type);
+void GameController::changeScene(SceneType type) {
+    if (int32_t(type) > int32_t(SceneType::Title) && sceneLocked_) return;
+    if (!IsValidSceneType(type)) {
+        eng::log("invalid scene type: %d", int(type));
         return;
     }
     eng::Node* scene = createSceneOfType(type);
     if (!scene) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to create scene type:%d", LOG_SRC, type);
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to create scene type:%d", LOG_SRC, int(type));
         return;
     }
     // An earlier outgoing scene still fading goes at once; only one fades out.
@@ -159,9 +159,9 @@ void GameController::update(float dt) {
     // 2. timers
     if (gm->GetTimerManager()) gm->GetTimerManager()->Process();
     // 3. pending scene
-    if (pendingSceneType != -1) {
-        int t = pendingSceneType;
-        pendingSceneType = -1;
+    if (pendingSceneType_ != SceneType::None) {
+        SceneType t = pendingSceneType_;
+        pendingSceneType_ = SceneType::None;
         changeScene(t);
     }
     // 4. screen enable on one market
@@ -175,12 +175,12 @@ void GameController::update(float dt) {
     }
     // 5. the scene's own step
     switch (currentSceneType_) {
-        case 1:
-        case 2:
-        case 4:
+        case SceneType::Title:
+        case SceneType::Lobby:
+        case SceneType::CharacterMaking:
             if (currentScene_) currentScene_->update(dt);
             break;
-        case 5:
+        case SceneType::World:
             World::GetInstance()->Play(dt);
             if (currentScene_) currentScene_->update(dt);
             break;
@@ -231,14 +231,14 @@ void GameController::release() {
 }
 
 void GameController::initMember() {
-    pendingSceneType = -1;
+    pendingSceneType_ = SceneType::None;
     tutorialPanel_ = nullptr;
     responseWaitingPanel_ = nullptr;
     itemReceiveSeconds_ = 0;
-    newPlayerBlocked = false;
+    newPlayerBlocked_ = false;
     lastTouchTimeMs_ = 0;
     touchCounter_ = 0;
     offlineHuntingResult_.assign(40, 0);
-    sceneLocked = false;
+    sceneLocked_ = false;
     screenEnableCountdown_ = float(screenEnablePeriod_);
 }

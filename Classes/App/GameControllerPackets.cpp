@@ -208,7 +208,7 @@ FanOutTargets FanOutTargetsOf(uint16_t type, SceneType scene, bool costumeListIn
 void GameController::ProcessPacket(PacketBase* packet) {
     if (!packet) return;
     uint16_t type = packet->type();
-    if (type == GameMessage::HelloRes) sceneLocked = packet->u8(kHelloSkipDataCheck) != 0;
+    if (type == GameMessage::HelloRes) sceneLocked_ = packet->u8(kHelloSkipDataCheck) != 0;
     if (type == GameMessage::OfflineHuntingResultNotify) {
         offlineHuntingResult_.assign(kOfflineResultBytes, 0);
         size_t n = std::min(kOfflineResultBytes, packet->bodyLength());
@@ -217,7 +217,7 @@ void GameController::ProcessPacket(PacketBase* packet) {
     }
     User* user = World::GetInstance()->GetUser();
     FanOutTargets to =
-        FanOutTargetsOf(type, SceneType(currentSceneType_), user->costumeListInLobby, user->stampListInLobby);
+        FanOutTargetsOf(type, currentSceneType_, user->costumeListInLobby, user->stampListInLobby);
     if (to.panels) PanelManager::GetInstance()->ProcessPacket(packet);
     if (to.scene && currentScene_)
         if (NetHandler* handler = dynamic_cast<NetHandler*>(currentScene_)) handler->ProcessPacket(packet);
@@ -288,7 +288,7 @@ std::string GameController::GetTimeInfo2(int64_t seconds) {
 void GameController::AddTouchInfo(const eng::Vec2& pos) {
     int64_t now = Clock::GetCurrentTimeMS();
     World* world = World::GetInstance();
-    if (world->GetCurrentGameType() == 7 && world->GetUser()->GetHeroLevel() > 5000) {
+    if (world->GetCurrentGameType() == GameType::Region && world->GetUser()->GetHeroLevel() > 5000) {
         if (now - lastTouchTimeMs_ > 2500) {
             touchCounter_ = 1;
             lastTouchTimeMs_ = now;
@@ -342,7 +342,8 @@ void GameController::checkTouchInterval() {
         if (regular > 10) {
             touchList_.clear();
             PanelManager* pm = PanelManager::GetInstance();
-            if (!pm->IsVisible() && World::GetInstance()->GetCurrentGameType() == 7) pm->ShowMacroWarning();
+            if (!pm->IsVisible() && World::GetInstance()->GetCurrentGameType() == GameType::Region)
+                pm->ShowMacroWarning();
             return;
         }
     }

@@ -21,7 +21,7 @@ void User::SetArenaSession(Session* session) {
 void World::Init() {}
 void World::Play(float) {}
 void World::Release() {
-    currentGameType_ = 0;
+    currentGameType_ = GameType::None;
     user_ = std::make_unique<User>();
     std::fill(std::begin(serverList_), std::end(serverList_), GameServerDescInfo());
     loginState_ = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Classes/Player/GameType.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Network/LobbyMessages.h"
 #include "framework/Network/Session.h"
@@ -45,9 +46,9 @@ public:
     void Release();
     void ProcessPacket(PacketBase* packet);
 
-    // The kind of play session (GameType, 7 is a region).
-    int32_t GetCurrentGameType() const { return currentGameType_; }
-    void SetCurrentGameType(int32_t t) { currentGameType_ = t; }
+    // The kind of play session.
+    GameType GetCurrentGameType() const { return currentGameType_; }
+    void SetCurrentGameType(GameType t) { currentGameType_ = t; }
     User* GetUser() { return user_.get(); }
 
     // The ten game servers of the lobby's hello answer.
@@ -64,7 +65,7 @@ public:
     static int DecideLoginState(bool languageChosen, bool firstTutorialDone, bool accountStored);
 
 private:
-    int32_t currentGameType_ = 0;
+    GameType currentGameType_ = GameType::None;
     std::unique_ptr<User> user_ = std::make_unique<User>();
     GameServerDescInfo serverList_[GameServerDescInfo::kListCount] = {};
     int32_t loginState_ = 0;

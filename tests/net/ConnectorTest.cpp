@@ -174,7 +174,7 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
             uuid_parse("6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab", id);
             stored->SaveUserId(1, id);
         }
-        gc()->changeScene(1);
+        gc()->changeScene(SceneType::Title);
         auto* title = dynamic_cast<MessageScene*>(gc()->currentScene());
         ASSERT_NE(title, nullptr);
         ASSERT_TRUE(net()->ConnectToInquiryServer());

@@ -28,7 +28,7 @@ struct FanOut : ::testing::Test {
 
     // Where one record of this type goes in this scene: panels, scene.
     std::pair<bool, bool> route(int sceneType, uint16_t type, std::vector<uint8_t> body = {}) {
-        if (gc()->currentSceneType() != sceneType) gc()->changeScene(sceneType);
+        if (gc()->currentSceneType() != sceneType) gc()->changeScene(SceneType(sceneType));
         auto* scene = dynamic_cast<MessageScene*>(gc()->currentScene());
         size_t sceneBefore = scene ? scene->receivedTypes().size() : 0;
         size_t panelsBefore = PanelManager::GetInstance()->receivedTypes().size();
@@ -78,13 +78,13 @@ TEST_F(FanOut, HelloLastByteSetsTheSceneLockInAnyScene) {
     std::vector<uint8_t> hello(170, 0);
     hello[169] = 1;
     route(2, 8, hello);
-    EXPECT_TRUE(gc()->sceneLocked) << "set even when the lobby does not take the record";
+    EXPECT_TRUE(gc()->IsSceneLocked()) << "set even when the lobby does not take the record";
     hello[169] = 0;
     route(2, 8, hello);
-    EXPECT_FALSE(gc()->sceneLocked);
+    EXPECT_FALSE(gc()->IsSceneLocked());
     // A short hello reads as 0 and never overreads.
     route(2, 8, std::vector<uint8_t>(10, 1));
-    EXPECT_FALSE(gc()->sceneLocked);
+    EXPECT_FALSE(gc()->IsSceneLocked());
 }
 
 TEST_F(FanOut, OfflineHuntingResultIsKeptAndGoesNowhere) {
@@ -140,7 +140,7 @@ TEST(TimeTexts, ClockAndWordForms) {
 }
 
 TEST_F(FanOut, RegularTapsTriggerTheMacroWarningAfterTenRegularGaps) {
-    World::GetInstance()->SetCurrentGameType(7);
+    World::GetInstance()->SetCurrentGameType(GameType::Region);
     PanelManager* pm = PanelManager::GetInstance();
     for (int taps : {12, 13}) {
         pm->HidePanel(PANEL_MACRO_WARNING);

@@ -13,7 +13,9 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/TimerEvent.h"
 #include "Classes/App/TimerManager.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Scenes/TutorialPanel.h"
+#include "framework/Base/PacketBase.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Engine.h"
@@ -46,6 +48,14 @@ bool engineLogHas(Headless& h, const std::string& needle) {
 }
 
 GameController* gc() { return GameController::GetInstance(); }
+
+// The scene lock comes from the last byte of the game server's hello.
+void lockScenes(bool locked) {
+    std::vector<uint8_t> hello(170, 0);
+    hello[169] = locked ? 1 : 0;
+    PacketBase p(GameMessage::HelloRes, hello.data(), hello.size());
+    gc()->ProcessPacket(&p);
+}
 
 struct Launch : ::testing::Test {
     Headless h{config()};
@@ -108,10 +118,11 @@ TEST_F(Launch, SceneChangesAreRefusedAndAcceptedAsTheyShould) {
     };
     for (const auto& c : cases) {
         h.runtime().clearEngineLog();
-        gc()->sceneLocked = c.locked;
+        lockScenes(c.locked);
+        ASSERT_EQ(gc()->IsSceneLocked(), c.locked);
         eng::Node* before = gc()->currentScene();
         int beforeType = gc()->currentSceneType();
-        gc()->changeScene(c.type);
+        gc()->changeScene(SceneType(c.type));
         SCOPED_TRACE(testing::Message() << "type " << c.type << " locked " << c.locked);
         EXPECT_EQ(gc()->currentScene() != before, c.changes);
         EXPECT_EQ(gc()->currentSceneType(), c.changes ? c.type : beforeType);
@@ -121,14 +132,14 @@ TEST_F(Launch, SceneChangesAreRefusedAndAcceptedAsTheyShould) {
 }
 
 TEST_F(Launch, PendingSceneTakesEffectAtTheNextStepAndOnlyTheLastCounts) {
-    gc()->pendingSceneType = 4;
-    gc()->pendingSceneType = 2;
+    gc()->SetPendingSceneType(SceneType::CharacterMaking);
+    gc()->SetPendingSceneType(SceneType::Lobby);
     EXPECT_EQ(gc()->currentSceneType(), 0);
     h.step(1);
     EXPECT_EQ(gc()->currentSceneType(), 2);
-    EXPECT_EQ(gc()->pendingSceneType, -1);
+    EXPECT_EQ(gc()->GetPendingSceneType(), SceneType::None);
     float out, in;
-    GameController::transitionTimes(2, out, in);
+    GameController::transitionTimes(SceneType::Lobby, out, in);
     EXPECT_FLOAT_EQ(out, 0.75f);
     EXPECT_FLOAT_EQ(in, 1.5f);
 }
@@ -141,7 +152,7 @@ TEST_F(Launch, FrameLoopRunsTimersBeforeTheSceneChangeTheyAsk) {
         AskLobby(uint64_t* f) : TimerEvent(900, 0.01f, 1), firedAt(f) {}
         void IntervalEvent() override {
             *firedAt = eng::Runtime::get().frame();
-            GameController::GetInstance()->pendingSceneType = 2;
+            GameController::GetInstance()->SetPendingSceneType(SceneType::Lobby);
         }
     };
     uint64_t firedAt = 0;
@@ -164,7 +175,7 @@ TEST_F(Launch, OneFrameRunsTimersThenTheSceneChangeThenToastsThenRewards) {
         void IntervalEvent() override {
             *firedAt = eng::Runtime::get().frame();
             GameController* c = GameController::GetInstance();
-            c->pendingSceneType = 2;
+            c->SetPendingSceneType(SceneType::Lobby);
             c->ShowSystemMessage("from a timer", 0, 0.85f);
             c->ShowItemReceiveEffect(1, 0, 7, 1);
         }
