@@ -259,7 +259,7 @@ void GameController::processItemReceiveEffect(float dt) {
     if (itemReceiveSeconds_ < 0.1f) return;
     itemReceiveSeconds_ = 0;
     PanelManager* pm = PanelManager::GetInstance();
-    if (pm->IsVisible(PANEL_ITEM_RECEIVE_EFFECT)) return;
+    if (pm->IsVisible(PanelType::ItemReceiveEffectPanel)) return;
     ItemReceiveEffectInfo info = itemReceiveQueue_.front();
     itemReceiveQueue_.pop_front();
     pm->ShowItemReceiveEffectPanel(info.attachmentType, info.equipmentType, info.dataId, info.amount);

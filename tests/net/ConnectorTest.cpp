@@ -73,7 +73,7 @@ TEST_F(PeerChain, InquiryNamesTheLobbyWhichGivesTheGameAndArenaAddresses) {
     EXPECT_EQ(world->GetSelectedServerStatus(2), 0);
     // A phone on which no language was chosen yet asks for one first.
     EXPECT_EQ(world->GetLoginState(), 1);
-    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PANEL_SELECT_LANGUAGE));
+    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PanelType::SelectLanguagePanel));
     EXPECT_TRUE(PanelManager::GetInstance()->IsSelectLanguageFirst());
 
     // The title scene's choice: server 1 when its status allows it.
@@ -181,7 +181,7 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
         World* world = World::GetInstance();
         ASSERT_TRUE(until([&] { return world->GetServerList()[1].serverNo == 1; })) << peer->where() << peer->error();
         EXPECT_EQ(world->GetLoginState(), k.state);
-        EXPECT_EQ(PanelManager::GetInstance()->IsVisible(PANEL_SELECT_LANGUAGE), k.dialog);
+        EXPECT_EQ(PanelManager::GetInstance()->IsVisible(PanelType::SelectLanguagePanel), k.dialog);
         std::vector<int> events;
         for (int t : title->receivedTypes())
             if (t == 10038) events.push_back(t);
@@ -335,7 +335,7 @@ TEST_F(PeerChain, GluedFramesAreHandledInOrderInTheSameFrame) {
     ASSERT_TRUE(net()->ConnectToInquiryServer());
     World* world = World::GetInstance();
     ASSERT_TRUE(until([&] { return world->GetServerList()[1].serverNo == 1; })) << peer->where() << peer->error();
-    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PANEL_SERVER_MAINTENANCE_NOTICE));
+    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PanelType::ServerMaintenaceNoticePanel));
     EXPECT_EQ(logCount("DEBUG,received"), 2u) << "the inquiry answer and the lobby's disconnect notice";
     EXPECT_EQ(logCount("ERROR,errorCode:9"), 1u);
 }
@@ -367,8 +367,8 @@ TEST_F(PeerChain, LobbyFailuresShowTheirNoticesAndADisconnectEndsTheGame) {
     ASSERT_TRUE(net()->ConnectToInquiryServer());
     ASSERT_TRUE(until([&] { return h->ended(); })) << peer->where() << peer->error();
     PanelManager* pm = PanelManager::GetInstance();
-    EXPECT_TRUE(pm->IsVisible(PANEL_UPDATE_NOTICE));
-    EXPECT_TRUE(pm->IsVisible(PANEL_SERVER_MAINTENANCE_NOTICE));
+    EXPECT_TRUE(pm->IsVisible(PanelType::UpdateNoticePanel));
+    EXPECT_TRUE(pm->IsVisible(PanelType::ServerMaintenaceNoticePanel));
     EXPECT_EQ(logCount("ERROR,errorCode:7"), 1u);
     EXPECT_EQ(logCount("ERROR,errorCode:5"), 1u);
     EXPECT_EQ(logCount("ERROR,errorCode:12"), 1u);
@@ -386,7 +386,7 @@ TEST_F(PeerChain, UnreachableLobbyReportsTwoAndTheMaintenanceNotice) {
     ASSERT_TRUE(until([&] { return logCount("ERROR,failed to connect lobby") > 0; })) << peer->where() << peer->error();
     EXPECT_EQ(logCountPrefix("ERROR,connect() error, result:"), 1u);
     EXPECT_EQ(logCount("ERROR,failed to init network"), 1u);
-    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PANEL_SERVER_MAINTENANCE_NOTICE));
+    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PanelType::ServerMaintenaceNoticePanel));
     EXPECT_FALSE(net()->IsNetworkUp());
     // Nothing is polled and nothing restarts until the game does.
     for (int f = 0; f < 60; ++f) frame();

@@ -108,12 +108,12 @@ TEST_F(FanOut, RewardsShowOneAtATimeNeverOverTheOpenPopup) {
         size_t before = gc()->itemReceiveQueueSize();
         h.step(1);
         if (gc()->itemReceiveQueueSize() < before) {
-            EXPECT_TRUE(pm->IsVisible(PANEL_ITEM_RECEIVE_EFFECT));
+            EXPECT_TRUE(pm->IsVisible(PanelType::ItemReceiveEffectPanel));
             shownAt.push_back(h.frame());
             // The popup stays up for 20 frames, then the player closes it.
             h.step(20);
             EXPECT_EQ(gc()->itemReceiveQueueSize(), before - 1) << "nothing shows while the popup is up";
-            pm->HidePanel(PANEL_ITEM_RECEIVE_EFFECT);
+            pm->HidePanel(PanelType::ItemReceiveEffectPanel);
         }
     }
     ASSERT_EQ(shownAt.size(), 5u);
@@ -143,13 +143,13 @@ TEST_F(FanOut, RegularTapsTriggerTheMacroWarningAfterTenRegularGaps) {
     World::GetInstance()->SetCurrentGameType(GameType::Region);
     PanelManager* pm = PanelManager::GetInstance();
     for (int taps : {12, 13}) {
-        pm->HidePanel(PANEL_MACRO_WARNING);
+        pm->HidePanel(PanelType::ShowMacroWarningPanel);
         gc()->ResetTouchInfoList();
         for (int i = 0; i < taps; ++i) {
             gc()->AddTouchInfo(eng::Vec2(100, 200));
             h.advanceWallClock(0.5f);
         }
-        EXPECT_EQ(pm->IsVisible(PANEL_MACRO_WARNING), taps == 13) << taps << " taps";
+        EXPECT_EQ(pm->IsVisible(PanelType::ShowMacroWarningPanel), taps == 13) << taps << " taps";
     }
     EXPECT_EQ(gc()->touchListSize(), 0u) << "the list is emptied when it trips";
 }
