@@ -14,6 +14,7 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Net/NetHandler.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/PacketBase.h"
@@ -217,7 +218,7 @@ void GameController::ProcessPacket(PacketBase* packet) {
     }
     User* user = World::GetInstance()->GetUser();
     FanOutTargets to =
-        FanOutTargetsOf(type, currentSceneType_, user->costumeListInLobby, user->stampListInLobby);
+        FanOutTargetsOf(type, currentSceneType_, user->IsCostumeListInLobby(), user->IsStampListInLobby());
     if (to.panels) PanelManager::GetInstance()->ProcessPacket(packet);
     if (to.scene && currentScene_)
         if (NetHandler* handler = dynamic_cast<NetHandler*>(currentScene_)) handler->ProcessPacket(packet);

@@ -4,19 +4,11 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
+#include "Classes/Player/User.h"
 #include "framework/Main/GameManager.h"
 
-void User::ProcessPacket(PacketBase*) {}
-
-void User::SetGameSession(Session* session) {
-    gameSession_.reset(session);
-    if (session) session->SetOwnerId(userNo);
-}
-
-void User::SetArenaSession(Session* session) {
-    arenaSession_.reset(session);
-    if (session) session->SetOwnerId(userNo);
-}
+World::World() : user_(std::make_unique<User>()) {}
+World::~World() = default;
 
 void World::Init() {}
 void World::Play(float) {}

@@ -19,6 +19,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/TimerManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"

@@ -21,6 +21,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
@@ -201,7 +202,7 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
                       "closed\non game\naccept 5\nexpect 3\nexpect 3\non arena\naccept\n"));
     World* world = World::GetInstance();
     // The player's number, as the login would have set it.
-    world->GetUser()->userNo = 77;
+    world->GetUser()->SetUserNo(77);
     ASSERT_TRUE(net()->ConnectToInquiryServer());
     ASSERT_TRUE(until([&] { return net()->GetLobbyChannel() && world->GetServerList()[1].serverNo == 1; }));
     net()->GetLobbyChannel()->SendEnterServerReq(1);

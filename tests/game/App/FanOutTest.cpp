@@ -8,6 +8,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/support/Fixtures.h"
@@ -67,8 +68,8 @@ TEST_F(FanOut, EachTypeReachesExactlyItsReceivers) {
 }
 
 TEST_F(FanOut, CostumeAndStampListsPassOnceMarkedInTheLobby) {
-    World::GetInstance()->GetUser()->costumeListInLobby = true;
-    World::GetInstance()->GetUser()->stampListInLobby = true;
+    World::GetInstance()->GetUser()->SetCostumeListInLobby(true);
+    World::GetInstance()->GetUser()->SetStampListInLobby(true);
     EXPECT_EQ(route(5, 250), std::make_pair(true, false));
     EXPECT_EQ(route(2, 394), std::make_pair(true, false));
     EXPECT_EQ(route(5, 394), std::make_pair(true, true));
