@@ -105,8 +105,8 @@ int32_t CSoundManager::playBgm(const std::string& file, bool loop, bool stopOthe
     if (id == INVALID_AUDIO_ID) return INVALID_AUDIO_ID;
     // Reached through the singleton, so a callback that outlives this object finds nothing.
     audio().onFinish(id, [](int endedId, const std::string& endedFile) {
-        if (Singleton<CSoundManager>::Exists())
-            Singleton<CSoundManager>::GetInstance()->bgmPlayFinishedCallback(endedId, endedFile);
+        if (CSoundManager::Exists())
+            CSoundManager::GetInstance()->bgmPlayFinishedCallback(endedId, endedFile);
     });
     track(bgm_, id, hash, std::move(callback));
     return id;
@@ -117,8 +117,8 @@ int32_t CSoundManager::playEffect(const std::string& file, bool loop, float volu
     int32_t id = audio().play(file, loop, volume * effectVolume_);
     if (id == INVALID_AUDIO_ID) return INVALID_AUDIO_ID;
     audio().onFinish(id, [](int endedId, const std::string& endedFile) {
-        if (Singleton<CSoundManager>::Exists())
-            Singleton<CSoundManager>::GetInstance()->effectPlayFinishedCallback(endedId, endedFile);
+        if (CSoundManager::Exists())
+            CSoundManager::GetInstance()->effectPlayFinishedCallback(endedId, endedFile);
     });
     track(effects_, id, nameHash(file), std::move(callback));
     return id;

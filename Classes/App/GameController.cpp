@@ -13,7 +13,6 @@
 #include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Log.h"
-#include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "Classes/App/TimerManager.h"
@@ -61,7 +60,7 @@ void GameController::transitionTimes(SceneType type, float& fadeOut, float& fade
 }
 
 bool GameController::startServices() {
-    GameManager* gm = Singleton<GameManager>::GetInstance();
+    GameManager* gm = GameManager::GetInstance();
     if (!gm->Init()) {
         // The rest of start-up needs the services Init makes; going on would
         // use objects that were never created.
@@ -144,7 +143,7 @@ void GameController::update(float dt) {
         restartNow();
         return;
     }
-    GameManager* gm = Singleton<GameManager>::GetInstance();
+    GameManager* gm = GameManager::GetInstance();
     // 1. network
     int rc = gm->GetNetworkConnector() ? gm->GetNetworkConnector()->ProcessRecv() : 0;
     if (rc == 2) {
@@ -197,7 +196,7 @@ void GameController::Restart() { restartPending_ = true; }
 
 void GameController::restartNow() {
     restartPending_ = false;
-    GameManager* gm = Singleton<GameManager>::GetInstance();
+    GameManager* gm = GameManager::GetInstance();
     NetworkConnector* net = gm->GetNetworkConnector();
     if (gm->GetStoredData() && gm->GetStoredData()->IsChanged() && net && net->IsGameReady() && net->HasGameChannel())
         net->GetGameChannel()->SendSaveClientDataReq();
@@ -206,7 +205,7 @@ void GameController::restartNow() {
     if (gm->GetTimerManager()) gm->GetTimerManager()->Clear();
     if (gm->GetSpriteCache())
         for (int i = 0; i < kSheetCount; ++i) gm->GetSpriteCache()->ClearCache(i);
-    Singleton<GameData>::GetInstance()->Release();
+    GameData::GetInstance()->Release();
     TextManager::GetInstance()->Releaes();
     TodayWork::GetInstance()->Release();
     World::GetInstance()->Release();

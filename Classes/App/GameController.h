@@ -31,6 +31,8 @@ public:
     ~GameController() override;
 
     static eng::Scene* createScene();
+    // The one controller, set by InitGame; the engine's root scene owns it,
+    // so it is reached like a singleton but made by createScene.
     static GameController* GetInstance() { return _instance; }
 
     bool init() override;

@@ -9,7 +9,6 @@
 #include "framework/Base/ByteWriter.h"
 #include "framework/Base/Log.h"
 #include "framework/External/ExternalManager.h"
-#include "framework/Base/Singleton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Runtime.h"
@@ -37,7 +36,7 @@ eng::KeyValueStore& store() { return eng::Runtime::get().service<eng::KeyValueSt
 
 bool knownVersion(int32_t v) { return v >= 0 && v <= StoredData::kVersion; }
 
-int8_t initialLanguage() { return Singleton<GameData>::GetInstance()->GetClientRule().initial_language; }
+int8_t initialLanguage() { return GameData::GetInstance()->GetClientRule().initial_language; }
 
 // The stored value of key, its bytes in out. A value of another size than
 // the format's is logged and reported as damaged.

@@ -19,7 +19,6 @@ class PacketBase;
 
 class PanelManager : public Singleton<PanelManager> {
 public:
-    static PanelManager* GetInstance() { return Singleton<PanelManager>::GetInstance(); }
     // Dialogs (Classes/Dialogs/DialogsOpeners.cpp).
     void ShowServerMaintenanceNotice();
     void ShowUpdateNotice();

@@ -60,7 +60,7 @@ int World::DecideLoginState(bool languageChosen, bool firstTutorialDone, bool ac
 
 int World::ProcessLoginState() {
     if (loginState_ != 0) return loginState_;
-    LoginFacts f = loginFacts(Singleton<GameManager>::GetInstance()->GetStoredData());
+    LoginFacts f = loginFacts(GameManager::GetInstance()->GetStoredData());
     loginState_ = DecideLoginState(f.languageChosen, f.firstTutorialDone, f.accountStored);
     return loginState_;
 }

@@ -15,7 +15,6 @@ class User;
 
 class World : public Singleton<World> {
 public:
-    static World* GetInstance() { return Singleton<World>::GetInstance(); }
     World();
     ~World();
 

@@ -25,7 +25,7 @@ GameManager::~GameManager() { Destroy(); }
 
 bool GameManager::Init() {
     std::srand(unsigned(Clock::GetCurrentTimeS()));
-    GameData* data = Singleton<GameData>::GetInstance();
+    GameData* data = GameData::GetInstance();
     if (!data->Init()) return false;
     storedData_ = new StoredData();
     if (!storedData_->Init()) return false;
@@ -36,7 +36,7 @@ bool GameManager::Init() {
     timerManager_ = new TimerManager();
     if (!timerManager_->Initialize(nullptr)) return false;
     spineManager_ = new SpineManager();
-    Singleton<CSoundManager>::GetInstance()->init();
+    CSoundManager::GetInstance()->init();
     loadConfigFile();
     SetVibrate(vibrate_);
     networkConnector_ = new NetworkConnector();
@@ -58,7 +58,7 @@ void GameManager::Destroy() {
 }
 
 void GameManager::FinishGame() {
-    CSoundManager* s = Singleton<CSoundManager>::GetInstance();
+    CSoundManager* s = CSoundManager::GetInstance();
     s->pauseAllBgm();
     s->pauseAllEffects();
     eng::engine().end();

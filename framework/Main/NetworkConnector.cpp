@@ -120,7 +120,7 @@ int NetworkConnector::InquiryPort() {
         if (errno == 0 && end && *end == 0 && port >= 1 && port <= 65535) return int(port);
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid inquiry port setting:%s", LOG_SRC, given.c_str());
     }
-    return Singleton<GameData>::GetInstance()->GetClientRule().initial_language == 1 ? kInquiryPortLanguage1
+    return GameData::GetInstance()->GetClientRule().initial_language == 1 ? kInquiryPortLanguage1
                                                                                      : kInquiryPortOther;
 }
 
@@ -292,7 +292,7 @@ void NetworkConnector::ShowText(const std::string& text, int type, float seconds
     if (GameController* gc = controller()) gc->ShowSystemMessage(text, type, seconds);
 }
 
-void NetworkConnector::FinishGame() { Singleton<GameManager>::GetInstance()->FinishGame(); }
+void NetworkConnector::FinishGame() { GameManager::GetInstance()->FinishGame(); }
 
 void NetworkConnector::ShowUpdateNotice() { PanelManager::GetInstance()->ShowUpdateNotice(); }
 
@@ -318,7 +318,7 @@ void NetworkConnector::SetArenaInfo(int32_t port, const char* host, int32_t leng
 }
 
 void NetworkConnector::StartKeepAlive(int setIndex, int intervalSeconds, int maxIdleSeconds) {
-    TimerManager* timers = Singleton<GameManager>::GetInstance()->GetTimerManager();
+    TimerManager* timers = GameManager::GetInstance()->GetTimerManager();
     if (!timers) return;
     auto* timer = new CheckAliveTimerEvent(float(intervalSeconds));
     timer->Initialize(int8_t(setIndex), int16_t(maxIdleSeconds));

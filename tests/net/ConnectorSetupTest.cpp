@@ -22,7 +22,7 @@ using eng::test::HeadlessConfig;
 
 namespace {
 
-NetworkConnector* net() { return Singleton<GameManager>::GetInstance()->GetNetworkConnector(); }
+NetworkConnector* net() { return GameManager::GetInstance()->GetNetworkConnector(); }
 
 bool logHas(Headless& h, const std::string& needle) {
     for (auto& e : h.platformLog())
@@ -83,7 +83,7 @@ TEST(ConnectorInquiry, PortFollowsTheClientRuleUnlessTheRunGivesOne) {
         if (k.setting) c.settings[NetworkConnector::kInquiryPortSetting] = k.setting;
         {
             Headless h{c};
-            ASSERT_TRUE(Singleton<GameData>::GetInstance()->Init());
+            ASSERT_TRUE(GameData::GetInstance()->Init());
             EXPECT_EQ(NetworkConnector::InquiryPort(), k.port) << k.language << " " << (k.setting ? k.setting : "-");
             EXPECT_EQ(logHas(h, ",ERROR,invalid inquiry port setting:"), k.refused) << (k.setting ? k.setting : "-");
         }

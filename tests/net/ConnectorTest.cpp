@@ -167,7 +167,7 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
         SCOPED_TRACE(k.state);
         restartPeer();
         ASSERT_TRUE(start(kListeners + kInquiry + kLobbyHello + kServerList));
-        StoredData* stored = Singleton<GameManager>::GetInstance()->GetStoredData();
+        StoredData* stored = GameManager::GetInstance()->GetStoredData();
         if (k.stored != Nothing) stored->SaveIsSelectLanguage();
         if (k.stored == LanguageAndTutorial) stored->SaveTutorial(1);
         if (k.stored == LanguageAndAccount) {
@@ -211,7 +211,7 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     EXPECT_EQ(net()->GetGameChannel()->GetSession(), world->GetUser()->GetGameSession());
     net()->SetGameReady(true);
     // Changed settings are not sent on the way out: the connection is gone.
-    Singleton<GameManager>::GetInstance()->GetStoredData()->SaveIsSelectLanguage();
+    GameManager::GetInstance()->GetStoredData()->SaveIsSelectLanguage();
 
     ASSERT_TRUE(until([&] { return logCountPrefix("DEBUG,max idle time exceeded") > 0; }, 60 * 60))
         << peer->where() << peer->error();
@@ -247,7 +247,7 @@ TEST_F(PeerChain, RestartSendsChangedClientSettingsWhileTheGameIsReady) {
     ASSERT_TRUE(until([&] { return world->GetUser()->GetGameSession() != nullptr; })) << peer->where() << peer->error();
     // As the game's hello answer would.
     net()->SetGameReady(true);
-    StoredData* stored = Singleton<GameManager>::GetInstance()->GetStoredData();
+    StoredData* stored = GameManager::GetInstance()->GetStoredData();
     stored->SaveIsSelectLanguage();
     ASSERT_TRUE(stored->IsChanged());
 

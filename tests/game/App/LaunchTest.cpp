@@ -86,7 +86,7 @@ TEST(LaunchDevice, DeviceScaleLineForA1280x800Frame) {
     h.launch(&AppInitEntry);
     EXPECT_TRUE(logHas(h, "SetDeviceSize,")) << "the source, function and line head the line";
     EXPECT_TRUE(logHas(h, ",DEBUG,deviceScale:0.90 1280.00 800.00 1.00 1.11"));
-    EXPECT_FLOAT_EQ(Singleton<GameManager>::GetInstance()->GetDeviceSize().height, 800);
+    EXPECT_FLOAT_EQ(GameManager::GetInstance()->GetDeviceSize().height, 800);
     // Show-all keeps the whole design area visible.
     EXPECT_EQ(h.engine().visibleSize(), eng::Size(1280, 720));
 }
@@ -156,7 +156,7 @@ TEST_F(Launch, FrameLoopRunsTimersBeforeTheSceneChangeTheyAsk) {
         }
     };
     uint64_t firedAt = 0;
-    Singleton<GameManager>::GetInstance()->GetTimerManager()->Add(new AskLobby(&firedAt));
+    GameManager::GetInstance()->GetTimerManager()->Add(new AskLobby(&firedAt));
     uint64_t changedAt = 0;
     for (int i = 0; i < 10 && !changedAt; ++i) {
         h.step(1);
@@ -182,7 +182,7 @@ TEST_F(Launch, OneFrameRunsTimersThenTheSceneChangeThenToastsThenRewards) {
     };
     h.advance(2);  // a toast may show at once, and the reward pacing is primed
     uint64_t firedAt = 0;
-    Singleton<GameManager>::GetInstance()->GetTimerManager()->Add(new AskAll(&firedAt));
+    GameManager::GetInstance()->GetTimerManager()->Add(new AskAll(&firedAt));
     for (int i = 0; i < 10 && !firedAt; ++i) h.step(1);
     ASSERT_NE(firedAt, 0u);
     EXPECT_EQ(gc()->currentSceneType(), 2);
@@ -192,7 +192,7 @@ TEST_F(Launch, OneFrameRunsTimersThenTheSceneChangeThenToastsThenRewards) {
 }
 
 TEST_F(Launch, BackgroundStopsFramesAndPausesSoundForegroundResumes) {
-    CSoundManager* sound = Singleton<CSoundManager>::GetInstance();
+    CSoundManager* sound = CSoundManager::GetInstance();
     SoundManager* list = SoundManager::GetInstance();
     ASSERT_NE(list->GetSoundData("SOUND_BGM_TITLE"), "Invalid : SOUND_BGM_TITLE") << "start-up read the sound list";
     int bgm = sound->playBgm(list->GetSoundData("SOUND_BGM_TITLE"), true, true, 1.0f);
@@ -287,7 +287,7 @@ TEST(ClientRule, ValuesAreReadTowardZeroAndUnknownElementsFail) {
         HeadlessConfig c = config();
         c.assetRoot = dir + "/";
         Headless h{c};
-        GameData* d = Singleton<GameData>::GetInstance();
+        GameData* d = GameData::GetInstance();
         EXPECT_EQ(d->Init(), k.ok) << k.xml;
         EXPECT_EQ(d->GetClientRule().initial_language, k.initial) << k.xml;
         EXPECT_EQ(d->GetClientRule().recommend_region_diffcult_low, k.low) << k.xml;

@@ -48,7 +48,7 @@ std::vector<std::string> linesOf(Headless& h, const std::string& file, const std
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-GameData& data() { return *Singleton<GameData>::GetInstance(); }
+GameData& data() { return *GameData::GetInstance(); }
 
 // One record per language column, each naming its own language.
 const char* const kAllColumns =
