@@ -38,12 +38,8 @@ bool GameController::init() { return Controller::init(); }
 eng::Scene* GameController::createScene() {
     eng::Scene* scene = eng::create<eng::Scene>();
     if (!scene) return nullptr;
-    auto* controller = new GameController();
-    if (!controller->init()) {
-        delete controller;
-        return scene;
-    }
-    controller->autorelease();
+    GameController* controller = eng::create<GameController>();
+    if (!controller) return scene;
     scene->addChild(controller, 110);
     controller->InitGame();
     return scene;
@@ -85,22 +81,8 @@ bool GameController::startServices() {
 
     ExternalManager::GetInstance()->Init();
 
-    auto* tutorial = new TutorialPanel();
-    if (tutorial->init()) {
-        tutorial->autorelease();
-        tutorialPanel_ = tutorial;
-        tutorialPanel_->Init(this);
-    } else {
-        delete tutorial;
-    }
-    auto* waiting = new ResponseWaitingPanel();
-    if (waiting->init()) {
-        waiting->autorelease();
-        responseWaitingPanel_ = waiting;
-        responseWaitingPanel_->Init(this);
-    } else {
-        delete waiting;
-    }
+    if ((tutorialPanel_ = eng::create<TutorialPanel>())) tutorialPanel_->Init(this);
+    if ((responseWaitingPanel_ = eng::create<ResponseWaitingPanel>())) responseWaitingPanel_->Init(this);
     return true;
 }
 
