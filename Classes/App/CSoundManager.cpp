@@ -4,8 +4,8 @@
 
 #include "framework/Base/Log.h"
 #include "platform/engine/AudioEngine.h"
+#include "platform/engine/Core.h"
 #include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Runtime.h"
 
 namespace {
 const char* const kBgmOnKey = "SOUND_DATA_SOUND";
@@ -47,7 +47,7 @@ CSoundManager::CSoundManager() { audio(); }
 
 CSoundManager::~CSoundManager() {
     // The engine goes after the game's singletons; without it there is nothing to stop.
-    if (eng::Runtime::current()) uncacheAllAudioFiles();
+    if (eng::runtimeExists()) uncacheAllAudioFiles();
 }
 
 // FNV-1 (multiply, then XOR) from 0 over the upper-cased name.

@@ -1,7 +1,7 @@
 #include "Classes/App/Controller.h"
 
 #include "platform/engine/Actions.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/Core.h"
 
 Controller::Controller() = default;
 Controller::~Controller() = default;

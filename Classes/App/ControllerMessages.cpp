@@ -6,9 +6,9 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Core.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
-#include "platform/engine/Runtime.h"
 
 namespace {
 constexpr int kPopupTag = 100;

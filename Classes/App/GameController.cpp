@@ -16,7 +16,7 @@
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "Classes/App/TimerManager.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/Core.h"
 
 GameController* GameController::_instance = nullptr;
 

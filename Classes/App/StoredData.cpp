@@ -11,7 +11,6 @@
 #include "framework/External/ExternalManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Runtime.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ const size_t kCloud12Size = kCloud12BlockListAt + StoredData::kBlockListSize;   
 
 int32_t versionOf(const uint8_t* data, size_t size) { return ByteReader(data, size).i32(); }
 
-eng::KeyValueStore& store() { return eng::Runtime::get().service<eng::KeyValueStore>(); }
+eng::KeyValueStore& store() { return eng::KeyValueStore::get(); }
 
 bool knownVersion(int32_t v) { return v >= 0 && v <= StoredData::kVersion; }
 

@@ -73,13 +73,13 @@ void GameManager::SetDeviceSize(const eng::Size& size) {
 }
 
 void GameManager::saveConfigFile() {
-    auto& kv = eng::Runtime::get().service<eng::KeyValueStore>();
+    auto& kv = eng::KeyValueStore::get();
     kv.setBool("DATA_VIBRATE", vibrate_);
     kv.flush();
 }
 
 void GameManager::loadConfigFile() {
-    vibrate_ = eng::Runtime::get().service<eng::KeyValueStore>().getBool("DATA_VIBRATE", true);
+    vibrate_ = eng::KeyValueStore::get().getBool("DATA_VIBRATE", true);
 }
 
 void GameManager::SetVibrate(bool on) {
