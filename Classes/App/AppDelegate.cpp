@@ -4,7 +4,6 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/TextManager.h"
 #include "framework/Base/Log.h"
-#include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
 #include "platform/app/Platform.h"
 #include "platform/engine/Node.h"
@@ -32,7 +31,7 @@ bool AppDelegate::onLaunch() {
     setAnimationInterval(1.0f / 60);
     eng::GlView* view = e.glView();
     view->setDesignResolution(1280, 720, eng::ResolutionPolicy::ShowAll);
-    Singleton<GameManager>::GetInstance()->SetDeviceSize(view->frameSize());
+    GameManager::GetInstance()->SetDeviceSize(view->frameSize());
     e.runScene(GameController::createScene());
     TextManager* tm = TextManager::GetInstance();
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,languageType:%d", LOG_SRC, tm->GetLanguageType());
@@ -41,14 +40,14 @@ bool AppDelegate::onLaunch() {
 
 void AppDelegate::onEnterBackground() {
     eng::engine().stopFrames();
-    CSoundManager* s = Singleton<CSoundManager>::GetInstance();
+    CSoundManager* s = CSoundManager::GetInstance();
     s->pauseAllBgm();
     s->pauseAllEffects();
 }
 
 void AppDelegate::onEnterForeground() {
     eng::engine().startFrames();
-    CSoundManager* s = Singleton<CSoundManager>::GetInstance();
+    CSoundManager* s = CSoundManager::GetInstance();
     s->resumeAllBgm();
     s->resumeAllEffects();
 }

@@ -4,8 +4,8 @@
 
 #include "framework/Base/Log.h"
 #include "platform/engine/AudioEngine.h"
+#include "platform/engine/Core.h"
 #include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Runtime.h"
 
 namespace {
 const char* const kBgmOnKey = "SOUND_DATA_SOUND";
@@ -47,7 +47,7 @@ CSoundManager::CSoundManager() { audio(); }
 
 CSoundManager::~CSoundManager() {
     // The engine goes after the game's singletons; without it there is nothing to stop.
-    if (eng::Runtime::current()) uncacheAllAudioFiles();
+    if (eng::runtimeExists()) uncacheAllAudioFiles();
 }
 
 // FNV-1 (multiply, then XOR) from 0 over the upper-cased name.
@@ -105,8 +105,8 @@ int32_t CSoundManager::playBgm(const std::string& file, bool loop, bool stopOthe
     if (id == INVALID_AUDIO_ID) return INVALID_AUDIO_ID;
     // Reached through the singleton, so a callback that outlives this object finds nothing.
     audio().onFinish(id, [](int endedId, const std::string& endedFile) {
-        if (Singleton<CSoundManager>::Exists())
-            Singleton<CSoundManager>::GetInstance()->bgmPlayFinishedCallback(endedId, endedFile);
+        if (CSoundManager::Exists())
+            CSoundManager::GetInstance()->bgmPlayFinishedCallback(endedId, endedFile);
     });
     track(bgm_, id, hash, std::move(callback));
     return id;
@@ -117,8 +117,8 @@ int32_t CSoundManager::playEffect(const std::string& file, bool loop, float volu
     int32_t id = audio().play(file, loop, volume * effectVolume_);
     if (id == INVALID_AUDIO_ID) return INVALID_AUDIO_ID;
     audio().onFinish(id, [](int endedId, const std::string& endedFile) {
-        if (Singleton<CSoundManager>::Exists())
-            Singleton<CSoundManager>::GetInstance()->effectPlayFinishedCallback(endedId, endedFile);
+        if (CSoundManager::Exists())
+            CSoundManager::GetInstance()->effectPlayFinishedCallback(endedId, endedFile);
     });
     track(effects_, id, nameHash(file), std::move(callback));
     return id;

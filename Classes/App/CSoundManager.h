@@ -19,7 +19,7 @@
 
 #include "framework/Base/Singleton.h"
 
-class CSoundManager {
+class CSoundManager : public Singleton<CSoundManager> {
 public:
     // Runs with the id and the file when a sound ends by itself (never when it
     // is stopped). It runs under the group's lock and must not call back here.

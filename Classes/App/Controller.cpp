@@ -1,7 +1,7 @@
 #include "Classes/App/Controller.h"
 
 #include "platform/engine/Actions.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/Core.h"
 
 Controller::Controller() = default;
 Controller::~Controller() = default;
@@ -43,7 +43,7 @@ void Controller::initMember() {
     currentScene_ = nullptr;
     outgoingScene_ = nullptr;
     closePopup_.reset();
-    currentSceneType_ = -1;
+    currentSceneType_ = SceneType::None;
     sinceLastMessage_ = 0;
     msgQueue_.clear();
 }

@@ -5,6 +5,7 @@
 #include <list>
 #include <string>
 
+#include "Classes/Scenes/SceneType.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 
@@ -31,7 +32,7 @@ public:
     bool init() override;
     void update(float dt) override {}
     virtual void InitGame() {}
-    virtual void changeScene(int type) {}
+    virtual void changeScene(SceneType type) {}
 
     void removeScene(eng::Node* ignored);
     void trainsitEffect(float fadeOut, float fadeIn);
@@ -51,7 +52,9 @@ public:
 
     eng::Node* currentScene() const { return currentScene_; }
     eng::Node* outgoingScene() const { return outgoingScene_; }
-    int currentSceneType() const { return currentSceneType_; }
+    SceneType GetCurrentSceneType() const { return currentSceneType_; }
+    // The same as a number, for the host's probe and the dumps.
+    int currentSceneType() const { return int(currentSceneType_); }
     const std::list<SystemMsgData>& systemMessageQueue() const { return msgQueue_; }
     eng::Node* closePopup() const { return closePopup_.get(); }
 
@@ -59,7 +62,7 @@ protected:
     SystemMsgInfo msgInfo_;
     eng::Node* currentScene_ = nullptr;
     eng::Node* outgoingScene_ = nullptr;
-    int currentSceneType_ = -1;
+    SceneType currentSceneType_ = SceneType::None;
     std::list<SystemMsgData> msgQueue_;
     float sinceLastMessage_ = 0;
     // Held so a popup that left with its scene is never touched after it is freed.

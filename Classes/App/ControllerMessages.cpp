@@ -3,13 +3,12 @@
 #include "Classes/App/Controller.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Core.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
-#include "platform/engine/Runtime.h"
 
 namespace {
 constexpr int kPopupTag = 100;
@@ -164,7 +163,7 @@ void Controller::ShowClosePopup(const std::string& window, const std::string& bu
         popupButton(button, tm->GetTextData("YES"), eng::Vec2(0.31f * w, 0.15f * h), -1, popup,
                     [](eng::Ref*, eng::ui::TouchEventType) {
                         PlayButtonSound();
-                        Singleton<GameManager>::GetInstance()->FinishGame();
+                        GameManager::GetInstance()->FinishGame();
                     });
     }
     bool single = type == 2 || type == 3;
@@ -177,7 +176,7 @@ void Controller::ShowClosePopup(const std::string& window, const std::string& bu
                         if (closePopup_) eng::releaseAtFrameEnd(closePopup_.get());
                         closePopup_.reset();
                     } else if (tag != 3) {
-                        Singleton<GameManager>::GetInstance()->FinishGame();
+                        GameManager::GetInstance()->FinishGame();
                     }
                 });
 }

@@ -13,11 +13,10 @@
 #include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Log.h"
-#include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "Classes/App/TimerManager.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/Core.h"
 
 GameController* GameController::_instance = nullptr;
 
@@ -39,19 +38,15 @@ bool GameController::init() { return Controller::init(); }
 eng::Scene* GameController::createScene() {
     eng::Scene* scene = eng::create<eng::Scene>();
     if (!scene) return nullptr;
-    auto* controller = new GameController();
-    if (!controller->init()) {
-        delete controller;
-        return scene;
-    }
-    controller->autorelease();
+    GameController* controller = eng::create<GameController>();
+    if (!controller) return scene;
     scene->addChild(controller, 110);
     controller->InitGame();
     return scene;
 }
 
-void GameController::transitionTimes(int type, float& fadeOut, float& fadeIn) {
-    if (type == 1) {
+void GameController::transitionTimes(SceneType type, float& fadeOut, float& fadeIn) {
+    if (type == SceneType::Title) {
         fadeOut = 0.5f;
         fadeIn = 0.5f;
     } else {
@@ -61,7 +56,7 @@ void GameController::transitionTimes(int type, float& fadeOut, float& fadeIn) {
 }
 
 bool GameController::startServices() {
-    GameManager* gm = Singleton<GameManager>::GetInstance();
+    GameManager* gm = GameManager::GetInstance();
     if (!gm->Init()) {
         // The rest of start-up needs the services Init makes; going on would
         // use objects that were never created.
@@ -86,41 +81,27 @@ bool GameController::startServices() {
 
     ExternalManager::GetInstance()->Init();
 
-    auto* tutorial = new TutorialPanel();
-    if (tutorial->init()) {
-        tutorial->autorelease();
-        tutorialPanel_ = tutorial;
-        tutorialPanel_->Init(this);
-    } else {
-        delete tutorial;
-    }
-    auto* waiting = new ResponseWaitingPanel();
-    if (waiting->init()) {
-        waiting->autorelease();
-        responseWaitingPanel_ = waiting;
-        responseWaitingPanel_->Init(this);
-    } else {
-        delete waiting;
-    }
+    if ((tutorialPanel_ = eng::create<TutorialPanel>())) tutorialPanel_->Init(this);
+    if ((responseWaitingPanel_ = eng::create<ResponseWaitingPanel>())) responseWaitingPanel_->Init(this);
     return true;
 }
 
 void GameController::InitGame() {
     _instance = this;
     if (!startServices()) return;
-    changeScene(0);
+    changeScene(SceneType::Logo);
     scheduleUpdate();
 }
 
-void GameController::changeScene(int type) {
-    if (type > 1 && sceneLocked) return;
-    if (type < 0 || type > 5) {
-        eng::log("invalid scene type: %d", type);
+void GameController::changeScene(SceneType type) {
+    if (int32_t(type) > int32_t(SceneType::Title) && sceneLocked_) return;
+    if (!IsValidSceneType(type)) {
+        eng::log("invalid scene type: %d", int(type));
         return;
     }
     eng::Node* scene = createSceneOfType(type);
     if (!scene) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to create scene type:%d", LOG_SRC, type);
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to create scene type:%d", LOG_SRC, int(type));
         return;
     }
     // An earlier outgoing scene still fading goes at once; only one fades out.
@@ -144,7 +125,7 @@ void GameController::update(float dt) {
         restartNow();
         return;
     }
-    GameManager* gm = Singleton<GameManager>::GetInstance();
+    GameManager* gm = GameManager::GetInstance();
     // 1. network
     int rc = gm->GetNetworkConnector() ? gm->GetNetworkConnector()->ProcessRecv() : 0;
     if (rc == 2) {
@@ -159,9 +140,9 @@ void GameController::update(float dt) {
     // 2. timers
     if (gm->GetTimerManager()) gm->GetTimerManager()->Process();
     // 3. pending scene
-    if (pendingSceneType != -1) {
-        int t = pendingSceneType;
-        pendingSceneType = -1;
+    if (pendingSceneType_ != SceneType::None) {
+        SceneType t = pendingSceneType_;
+        pendingSceneType_ = SceneType::None;
         changeScene(t);
     }
     // 4. screen enable on one market
@@ -175,12 +156,12 @@ void GameController::update(float dt) {
     }
     // 5. the scene's own step
     switch (currentSceneType_) {
-        case 1:
-        case 2:
-        case 4:
+        case SceneType::Title:
+        case SceneType::Lobby:
+        case SceneType::CharacterMaking:
             if (currentScene_) currentScene_->update(dt);
             break;
-        case 5:
+        case SceneType::World:
             World::GetInstance()->Play(dt);
             if (currentScene_) currentScene_->update(dt);
             break;
@@ -197,7 +178,7 @@ void GameController::Restart() { restartPending_ = true; }
 
 void GameController::restartNow() {
     restartPending_ = false;
-    GameManager* gm = Singleton<GameManager>::GetInstance();
+    GameManager* gm = GameManager::GetInstance();
     NetworkConnector* net = gm->GetNetworkConnector();
     if (gm->GetStoredData() && gm->GetStoredData()->IsChanged() && net && net->IsGameReady() && net->HasGameChannel())
         net->GetGameChannel()->SendSaveClientDataReq();
@@ -206,7 +187,7 @@ void GameController::restartNow() {
     if (gm->GetTimerManager()) gm->GetTimerManager()->Clear();
     if (gm->GetSpriteCache())
         for (int i = 0; i < kSheetCount; ++i) gm->GetSpriteCache()->ClearCache(i);
-    Singleton<GameData>::GetInstance()->Release();
+    GameData::GetInstance()->Release();
     TextManager::GetInstance()->Releaes();
     TodayWork::GetInstance()->Release();
     World::GetInstance()->Release();
@@ -231,14 +212,14 @@ void GameController::release() {
 }
 
 void GameController::initMember() {
-    pendingSceneType = -1;
+    pendingSceneType_ = SceneType::None;
     tutorialPanel_ = nullptr;
     responseWaitingPanel_ = nullptr;
     itemReceiveSeconds_ = 0;
-    newPlayerBlocked = false;
+    newPlayerBlocked_ = false;
     lastTouchTimeMs_ = 0;
     touchCounter_ = 0;
     offlineHuntingResult_.assign(40, 0);
-    sceneLocked = false;
+    sceneLocked_ = false;
     screenEnableCountdown_ = float(screenEnablePeriod_);
 }

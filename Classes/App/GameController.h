@@ -33,11 +33,13 @@ public:
     ~GameController() override;
 
     static eng::Scene* createScene();
+    // The one controller, set by InitGame; the engine's root scene owns it,
+    // so it is reached like a singleton but made by createScene.
     static GameController* GetInstance() { return _instance; }
 
     bool init() override;
     void InitGame() override;
-    void changeScene(int type) override;
+    void changeScene(SceneType type) override;
     void update(float dt) override;
 
     // Asks for a restart; it runs at the start of the next controller step,
@@ -47,7 +49,7 @@ public:
     void initMember();
 
     // Fade-out and fade-in seconds of a scene type.
-    static void transitionTimes(int type, float& fadeOut, float& fadeIn);
+    static void transitionTimes(SceneType type, float& fadeOut, float& fadeIn);
 
     // Message fan-out to the scene and the panels.
     void ProcessPacket(const PacketBase* packet);
@@ -76,12 +78,16 @@ public:
     ResponseWaitingPanel* responseWaitingPanel() const { return responseWaitingPanel_; }
     bool restartPending() const { return restartPending_; }
 
-    // Written by scenes to ask for a scene change at the next frame.
-    int32_t pendingSceneType = -1;
+    // Scenes ask for a scene change at the next frame; the last ask before
+    // it counts. SceneType::None when nothing is asked.
+    void SetPendingSceneType(SceneType type) { pendingSceneType_ = type; }
+    SceneType GetPendingSceneType() const { return pendingSceneType_; }
     // newAccountsClosed of the game server's hello, kept as not 0.
-    bool newPlayerBlocked = false;
-    // skipDataCheck of the game server's hello: refuses scene types 2 to 5.
-    bool sceneLocked = false;
+    void SetNewPlayerBlocked(bool blocked) { newPlayerBlocked_ = blocked; }
+    bool IsNewPlayerBlocked() const { return newPlayerBlocked_; }
+    // skipDataCheck of the game server's hello; while set, no scene past the
+    // title is entered.
+    bool IsSceneLocked() const { return sceneLocked_; }
 
 protected:
     void restartNow();
@@ -90,15 +96,18 @@ protected:
 
     static GameController* _instance;
     int32_t screenEnablePeriod_ = 5;
+    SceneType pendingSceneType_ = SceneType::None;
     TutorialPanel* tutorialPanel_ = nullptr;
     ResponseWaitingPanel* responseWaitingPanel_ = nullptr;
     std::list<ItemReceiveEffectInfo> itemReceiveQueue_;
     float itemReceiveSeconds_ = 0;
+    bool newPlayerBlocked_ = false;
     std::list<TouchInfo> touchList_;
     int64_t lastTouchTimeMs_ = 0;
     int32_t touchCounter_ = 0;
     std::vector<uint8_t> offlineHuntingResult_;
     PacketObserver packetObserver_;
     float screenEnableCountdown_ = 5;
+    bool sceneLocked_ = false;
     bool restartPending_ = false;
 };

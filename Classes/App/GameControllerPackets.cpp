@@ -5,12 +5,16 @@
 #include <unordered_map>
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/FanOutRoutes.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Net/NetHandler.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/PacketBase.h"
@@ -22,63 +26,163 @@ namespace {
 // Where a record type goes. Scene routes name the scene types that take it.
 enum : uint8_t {
     kPanels = 1,          // always to the panels
-    kWorldScene = 2,      // to the scene in the world scene
-    kCostumeGate = 4,     // panels only after a costume list came in the lobby
-    kStampGate = 8,       // panels only after a stamp list came in the lobby
+    kCostumeGate = 2,     // panels only after a costume list came in the lobby
+    kStampGate = 4,       // panels and scene only after a stamp list came in the lobby
 };
 struct Route {
     uint8_t flags = 0;
     uint8_t sceneMask = 0;  // bit n: scene type n takes it
 };
+static_assert(kSceneTypeCount <= 8, "scene masks are 8 bits");
 
-constexpr uint8_t scenes(std::initializer_list<int> types) {
+constexpr uint8_t scenes(std::initializer_list<SceneType> types) {
     uint8_t m = 0;
-    for (int t : types) m |= uint8_t(1u << t);
+    for (SceneType t : types) m |= uint8_t(1u << int(t));
     return m;
 }
 
-const int kWorldList[] = {
-    20, 37, 40, 45, 48, 51, 57, 60, 63, 73, 77, 81, 110, 118, 123, 125, 128, 139, 141, 164, 167, 171, 187, 199,
-    210, 218, 219, 220, 224, 227, 252, 255, 267, 275, 282, 283, 284, 288, 290, 293, 299, 300, 311, 314, 317, 319,
-    322, 325, 329, 331, 334, 350, 353, 356, 359, 363, 366, 372, 375, 377, 396, 398, 416, 433, 445, 447, 451, 452,
-    461, 463, 467, 480, 485, 487, 491, 495, 499, 503, 504, 510, 514, 516, 522, 531, 542, 543, 544, 559,
-    2011, 2012, 2013, 2014, 2015, 2016, 2017, 2030, 2031, 2033, 2034, 2036, 2038, 2039, 2042, 2045, 2047, 2048,
-    2049, 2051, 2053, 2055,
-    10000, 10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10010, 10013, 10014, 10020, 10021, 10023,
-    10024, 10028, 10029, 10030, 10031, 10035, 10039, 10040, 10044, 10045, 10046, 10048, 10052, 10053};
+// To the world scene only.
+const uint16_t kWorldSceneList[] = {
+    GameMessage::UpdateMoneyNotify, GameMessage::CreateUserNameRes, GameMessage::ChangeEquipmentRes,
+    GameMessage::ChargeEnergyRes, GameMessage::RetrievePrivateStoreRes, GameMessage::RefreshPrivateStoreRes,
+    GameMessage::BuyEquipmentRes, GameMessage::SellEquipmentListRes, GameMessage::EnhanceEquipmentRes,
+    GameMessage::LevelUpNotify, GameMessage::EquipmentUpdateSyncNotify, GameMessage::BattleParameterSyncNotify,
+    GameMessage::MessageNotify, GameMessage::UpdateMissionNotify, GameMessage::MailNotify,
+    GameMessage::ReceiveMailAttachmentRes, GameMessage::EquipmentListNotify, GameMessage::BuyShopItemRes,
+    GameMessage::ItemListNotify, GameMessage::ChangeChannelRes, GameMessage::ReceiveMissionRewardRes,
+    GameMessage::ReceiveAdRewardRes, GameMessage::ExchangeCraftItemRes, GameMessage::FeverNotify,
+    GameMessage::SellGroceryRes, GameMessage::OpenRaidNotify, GameMessage::CloseRaidNotify,
+    GameMessage::RaidStatusNotify, GameMessage::RaidRewardNotify, GameMessage::ChangeLockStateRes,
+    GameMessage::BuyCostumeRes, GameMessage::ChangeCostumeRes, GameMessage::ContentsResetTimeNotify,
+    GameMessage::ChangeEquipmentOptionRes, GameMessage::OpenRegionNotify, GameMessage::CloseRegionNotify,
+    GameMessage::RegionRewardNotify, GameMessage::SkillListNotify, GameMessage::UpgradeSkillRes,
+    GameMessage::DisassembleEquipmentListRes, GameMessage::RequestAttendanceRes, GameMessage::RequestAttendanceFail,
+    GameMessage::RetrieveRandomStoreRes, GameMessage::RefreshRandomStoreRes, GameMessage::BuyRandomStoreItemRes,
+    GameMessage::PartyRewardNotify, GameMessage::FinishTowerNotify, GameMessage::ReportChattingViolationRes,
+    GameMessage::CreateGuildRes, GameMessage::GuildInfoNotify, GameMessage::ApplyGuildRes,
+    GameMessage::RefuseGuildInvitationRes, GameMessage::LeaveGuildRes, GameMessage::DisbandGuildRes,
+    GameMessage::BanishGuildMemberRes, GameMessage::UpdateGuildInfoRes, GameMessage::ChangeGuildMemberGradeRes,
+    GameMessage::GetGuildRecommendationRes, GameMessage::SearchGuildRes, GameMessage::GuildContributionNotify,
+    GameMessage::TransformEquipmentRes, GameMessage::EquipmentGuideListNotify, GameMessage::StrengthenSoulRes,
+    GameMessage::ChangeActionSkillRes, GameMessage::RaidAuctionProgressInfoNotify,
+    GameMessage::ChangeEquipmentDeckRes, GameMessage::RankerKillCountNotify, GameMessage::FinishRankerCutNotify,
+    GameMessage::BuyAllEquipmentRes, GameMessage::KingdomQuestListNotify, GameMessage::KingdomTaxNotify,
+    GameMessage::FinishTutorialRes, GameMessage::InviteBattleGroupNotify, GameMessage::JoinBattleGroupNotify,
+    GameMessage::DisbandBattleGroupNotify, GameMessage::DelegateBattleGroupNotify,
+    GameMessage::BanishBattleGroupMemberNotify, GameMessage::LeaveBattleGroupNotify,
+    GameMessage::SendBattleGroupMemberInfoNotify, GameMessage::ChangeActionSkillDeckRes,
+    GameMessage::MissionCompleteImmediatelyRes, GameMessage::BossChallengeClearNotify,
+    GameMessage::UpgradeTranscendRes, GameMessage::WarehouseEquipmentRes, GameMessage::FinishDungeonNotify,
+    GameMessage::PremiumBuffNotify, GameMessage::RandomQuestNotify, GameMessage::EquipmentComposeRes,
+    ArenaMessage::EnterRegionBattleNotify, ArenaMessage::RegionUserEnterNotify, ArenaMessage::RegionUserLeaveNotify,
+    ArenaMessage::EnterRaidBattleNotify, ArenaMessage::RaidUserEnterNotify, ArenaMessage::RaidUserLeaveNotify,
+    ArenaMessage::EnterDuelBattleNotify, ArenaMessage::PlayInfoNotify, ArenaMessage::ChangeCreatureStateNotify,
+    ArenaMessage::SkillNotify, ArenaMessage::SkillFail, ArenaMessage::EffectNotify, ArenaMessage::MoveNotify,
+    ArenaMessage::EmoticonNotify, ArenaMessage::UsePotionRes, ArenaMessage::ChangeAttackModeRes,
+    ArenaMessage::LevelUpNotify, ArenaMessage::CreatureEquipmentChangedNotify, ArenaMessage::HpInfoNotify,
+    ArenaMessage::UsePetRes, ArenaMessage::PetChangedNotify, ArenaMessage::ReviveRes,
+    ClientEvent::CharacterTabOpenEvent, ClientEvent::CreatureReturnCompletedEvent,
+    ClientEvent::CreatureAddedToWorldEvent, ClientEvent::CreatureDeadEffectEvent, ClientEvent::PackageShopOpenEvent,
+    ClientEvent::IapShopOpenEvent, ClientEvent::Event10006, ClientEvent::GoldShopOpenEvent,
+    ClientEvent::RubyShopOpenEvent, ClientEvent::WorldMapOpenEvent, ClientEvent::ChattingPanelHiddenEvent,
+    ClientEvent::ChattingNotificationEvent, ClientEvent::GuildEmblemSelectedEvent, ClientEvent::RankingLoadedEvent,
+    ClientEvent::AutoEnhancementEvent, ClientEvent::EnhancementEffectDoneEvent, ClientEvent::DuelStartBattleEvent,
+    ClientEvent::TranscendEnhancementEvent, ClientEvent::TranscendPanelUpdatedEvent,
+    ClientEvent::ComposeEnhancementEvent, ClientEvent::Event10035, ClientEvent::ChatMessageActionEvent,
+    ClientEvent::AutoStatSavedEvent, ClientEvent::ReincarnationOpenEvent, ClientEvent::PartyUpdateEvent,
+    ClientEvent::PartyPanelVisibilityEvent, ClientEvent::WarehouseEquipmentEvent,
+    ClientEvent::RandomQuestDialogOpenEvent, ClientEvent::RandomQuestDialogCloseEvent,
+};
 
-const int kPanelList[] = {
-    22, 25, 66, 70, 83, 86, 89, 90, 93, 94, 97, 101, 102, 105, 112, 146, 177, 190, 193, 213, 214, 216, 222, 235,
-    240, 269, 305, 336, 338, 339, 342, 343, 369, 379, 385, 388, 392, 403, 406, 409, 413, 420, 423, 426, 429, 439,
-    441, 443, 449, 453, 469, 473, 478, 506, 512, 528, 534, 552, 555, 557, 2058,
-    10009, 10011, 10012, 10015, 10016, 10017, 10018, 10019, 10022, 10025, 10026, 10027, 10032, 10033, 10034,
-    10037, 10042, 10043, 10047, 10056};
+// To the panels only, in any scene.
+const uint16_t kPanelList[] = {
+    GameMessage::BuyPotionRes, GameMessage::SellPotionRes, GameMessage::SearchTrainingTargetRes,
+    GameMessage::StartTrainingFail, GameMessage::GetRankingListRes, GameMessage::GetRankerDetailRes,
+    GameMessage::RequestFriendRes, GameMessage::RequestFriendNotify, GameMessage::ConfirmFriendRes,
+    GameMessage::ConfirmFriendNotify, GameMessage::RefuseFriendRes, GameMessage::DeleteFriendRes,
+    GameMessage::DeleteFriendNotify, GameMessage::GetFriendDetailRes, GameMessage::RevengeRes,
+    GameMessage::ReceiveRecommendRewardRes, GameMessage::ContentQuotaNotify, GameMessage::ChangePotionDeckRes,
+    GameMessage::ClearPotionDeckRes, GameMessage::RetrieveOfflineRewardRes, GameMessage::RetrieveOfflineRewardFail,
+    GameMessage::UpgradeScarecrowRes, GameMessage::RaidInfoRes, GameMessage::PetListNotify,
+    GameMessage::UpgradePetRes, GameMessage::GetRaidRankingListRes, GameMessage::UpdateEquipmentHideRes,
+    GameMessage::GuildAdmissionWaitingListNotify, GameMessage::AcceptGuildAdmissionRes,
+    GameMessage::AcceptGuildAdmissionNotify, GameMessage::RefuseGuildAdmissionRes,
+    GameMessage::RefuseGuildAdmissionNotify, GameMessage::GetGuildMemberDetailRes,
+    GameMessage::GetGuildRankingListRes, GameMessage::GetSimpleGuildMemberListRes,
+    GameMessage::GetGuildOccupationInfoRes, GameMessage::GetGuildOccupationRankingRes,
+    GameMessage::ExtractEquipmentAppearanceRes, GameMessage::EquipEquipmentAppearanceRes,
+    GameMessage::ChangeOfflineRegionRes, GameMessage::GetSweepRewardRes, GameMessage::StartMiniGameRes,
+    GameMessage::FinishMiniGameRes, GameMessage::GetMiniGameRandomValueRes, GameMessage::GetMiniGameRankingListRes,
+    GameMessage::RaidAuctionStartNotify, GameMessage::BidRaidAuctionItemRes, GameMessage::BidRaidAuctionItemNotify,
+    GameMessage::MiniAttendanceRewardNotify, GameMessage::CostumeExtractionNotify,
+    GameMessage::SupportGuildMemberRes, GameMessage::ChangeUserSettingsRes, GameMessage::ItemAcquisitionNotify,
+    GameMessage::ChangeAdsBoostingRes, GameMessage::FriendEnergyChargingNotify, GameMessage::DonateMoneyRes,
+    GameMessage::ChangeTranslationOptionRes, GameMessage::DrawRandomBingoRes,
+    GameMessage::GetGuildMemberDonationRankingRes, GameMessage::GuildDonationNotify,
+    ArenaMessage::GetOnlineUserDetailRes, ClientEvent::PotionShopOpenEvent, ClientEvent::FirstRegionOpenEvent,
+    ClientEvent::EnterSelectedRegionEvent, ClientEvent::ChallengeRankingOpenEvent,
+    ClientEvent::RaidRankingOpenEvent, ClientEvent::BossChallengeRankingOpenEvent,
+    ClientEvent::MinigameRankingOpenEvent, ClientEvent::WorldMapSelectionResetEvent, ClientEvent::AutoEntranceEvent,
+    ClientEvent::EquipmentTypeChosenEvent, ClientEvent::EquipmentGradeChosenEvent,
+    ClientEvent::EquipmentDropListClosedEvent, ClientEvent::DollIdleEvent, ClientEvent::DollDeadEvent,
+    ClientEvent::DollWinEvent, ClientEvent::RankerCutRankingOpenEvent, ClientEvent::Event10042,
+    ClientEvent::PetShopEvent, ClientEvent::UserLeagueInfoOpenEvent, ClientEvent::WeeklyEventRankingOpenEvent,
+};
 
-const int kPanelsAndWorldList[] = {72, 161, 237, 286, 332, 360, 382, 390, 400, 418, 438, 444, 471, 525, 561, 2019,
-                                   10041};
+// To the panels, and to the world scene too.
+const uint16_t kPanelsAndWorldSceneList[] = {
+    GameMessage::FinishTrainingNotify, GameMessage::SendEnergyRes, GameMessage::ChangePetRes,
+    GameMessage::ReincarnationRes, GameMessage::GuildMemberListNotify, GameMessage::BanishGuildMemberNotify,
+    GameMessage::SendAllEnergyRes, GameMessage::GetGuildOccupationInfoNotify,
+    GameMessage::ReceiveEquipmentGuideRewardRes, GameMessage::EnhancementBonusNotify,
+    GameMessage::RaidAuctionItemListNotify, GameMessage::RaidAuctionEndNotify, GameMessage::GuildAccountBookNotify,
+    GameMessage::GetDonationRankingRes, GameMessage::TotalEventRankingValueNotify, ArenaMessage::StartDuelFail,
+    ClientEvent::UserActionMenuEvent,
+};
 
-const std::unordered_map<int, Route>& routes() {
-    static const std::unordered_map<int, Route>* table = [] {
-        auto* t = new std::unordered_map<int, Route>();
-        auto scene = [&](int type, uint8_t mask) { (*t)[type].sceneMask |= mask; };
-        for (int type : {8, 43, 537, 10038}) scene(type, scenes({1}));
-        scene(458, scenes({2}));
-        scene(10036, scenes({3}));
-        for (int type : {11, 12, 10049, 10050, 10051}) scene(type, scenes({4}));
-        for (int type : {14, 2009}) scene(type, scenes({2, 4}));
-        scene(296, scenes({4, 5}));
-        for (int type : kWorldList) scene(type, scenes({5}));
-        for (int type : kPanelList) (*t)[type].flags |= kPanels;
-        for (int type : kPanelsAndWorldList) {
-            (*t)[type].flags |= kPanels;
-            scene(type, scenes({5}));
-        }
-        (*t)[250].flags |= kCostumeGate;
-        (*t)[394].flags |= kStampGate;
-        scene(394, scenes({5}));
-        return t;
-    }();
-    return *table;
+// Types that go to the scene only, in the scene types given.
+struct SceneRoute {
+    uint16_t type;
+    uint8_t sceneMask;
+};
+const SceneRoute kSceneOnlyRoutes[] = {
+    {GameMessage::HelloRes, scenes({SceneType::Title})},
+    {GameMessage::DownloadDataRes, scenes({SceneType::Title})},
+    {GameMessage::GetUserInfoRes, scenes({SceneType::Title})},
+    {ClientEvent::ServerListReadyEvent, scenes({SceneType::Title})},
+    {GameMessage::LoadClientDataRes, scenes({SceneType::Lobby})},
+    {ClientEvent::PrologueActionEvent, scenes({SceneType::Prologue})},
+    {GameMessage::CreateUserRes, scenes({SceneType::CharacterMaking})},
+    {GameMessage::CreateUserFail, scenes({SceneType::CharacterMaking})},
+    {ClientEvent::TutorialFinishedEvent1, scenes({SceneType::CharacterMaking})},
+    {ClientEvent::TutorialFinishedEvent2, scenes({SceneType::CharacterMaking})},
+    {ClientEvent::TutorialFinishedEvent3, scenes({SceneType::CharacterMaking})},
+    {GameMessage::ConnectServerRes, scenes({SceneType::Lobby, SceneType::CharacterMaking})},
+    {ArenaMessage::JoinArenaRes, scenes({SceneType::Lobby, SceneType::CharacterMaking})},
+    {GameMessage::ChangeAppearanceRes, scenes({SceneType::CharacterMaking, SceneType::World})},
+};
+
+using RouteTable = std::unordered_map<uint16_t, Route>;
+
+RouteTable buildRoutes() {
+    RouteTable t;
+    auto scene = [&](uint16_t type, uint8_t mask) { t[type].sceneMask |= mask; };
+    for (const SceneRoute& r : kSceneOnlyRoutes) scene(r.type, r.sceneMask);
+    for (uint16_t type : kWorldSceneList) scene(type, scenes({SceneType::World}));
+    for (uint16_t type : kPanelList) t[type].flags |= kPanels;
+    for (uint16_t type : kPanelsAndWorldSceneList) {
+        t[type].flags |= kPanels;
+        scene(type, scenes({SceneType::World}));
+    }
+    t[GameMessage::CostumeListNotify].flags |= kCostumeGate;
+    t[GameMessage::StampListNotify].flags |= kStampGate;
+    scene(GameMessage::StampListNotify, scenes({SceneType::World}));
+    return t;
+}
+
+const RouteTable& routes() {
+    static const RouteTable table = buildRoutes();
+    return table;
 }
 
 constexpr size_t kHelloSkipDataCheck = 169;  // last byte of the 170-byte hello body
@@ -87,30 +191,39 @@ constexpr size_t kTouchSlots = 31;
 
 }  // namespace
 
+FanOutTargets FanOutTargetsOf(uint16_t type, SceneType scene, bool costumeListInLobby, bool stampListInLobby) {
+    FanOutTargets to;
+    auto it = routes().find(type);
+    if (it == routes().end()) return to;
+    const Route& r = it->second;
+    to.panels = (r.flags & kPanels) != 0;
+    to.scene = IsValidSceneType(scene) && (r.sceneMask & (1u << int(scene)));
+    if (r.flags & kCostumeGate) to.panels = costumeListInLobby;
+    if (r.flags & kStampGate) {
+        to.panels = stampListInLobby;
+        to.scene = to.scene && stampListInLobby;
+    }
+    return to;
+}
+
 void GameController::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    int type = packet->type();
-    if (type == 8) sceneLocked = packet->u8(kHelloSkipDataCheck) != 0;
-    if (type == 411) {
+    uint16_t type = packet->type();
+    if (type == GameMessage::HelloRes) sceneLocked_ = packet->u8(kHelloSkipDataCheck) != 0;
+    if (type == GameMessage::OfflineHuntingResultNotify) {
         offlineHuntingResult_.assign(kOfflineResultBytes, 0);
         size_t n = std::min(kOfflineResultBytes, packet->bodyLength());
         if (n) packet->copy(0, offlineHuntingResult_.data(), n);
         return;
     }
-    auto it = routes().find(type);
-    if (it == routes().end()) return;
-    const Route& r = it->second;
-    bool toPanels = (r.flags & kPanels) != 0;
     User* user = World::GetInstance()->GetUser();
-    if (r.flags & kCostumeGate) toPanels = user->costumeListInLobby;
-    if (r.flags & kStampGate) toPanels = user->stampListInLobby;
-    if (toPanels) {
+    FanOutTargets to =
+        FanOutTargetsOf(type, currentSceneType_, user->IsCostumeListInLobby(), user->IsStampListInLobby());
+    if (to.panels) {
         PanelManager::GetInstance()->ProcessPacket(packet);
         if (packetObserver_) packetObserver_(PacketReceiver::Panels, *packet);
     }
-    if (currentSceneType_ >= 0 && currentSceneType_ <= 5 && (r.sceneMask & (1u << currentSceneType_)) &&
-        currentScene_) {
-        if (type == 394 && !user->stampListInLobby) return;
+    if (to.scene && currentScene_) {
         if (NetHandler* handler = dynamic_cast<NetHandler*>(currentScene_)) {
             handler->ProcessPacket(packet);
             if (packetObserver_) packetObserver_(PacketReceiver::Scene, *packet);
@@ -119,7 +232,8 @@ void GameController::ProcessPacket(const PacketBase* packet) {
 }
 
 PacketBase GameController::GetOfflineHuntingResultPacket() const {
-    return PacketBase(411, offlineHuntingResult_.data(), offlineHuntingResult_.size());
+    return PacketBase(GameMessage::OfflineHuntingResultNotify, offlineHuntingResult_.data(),
+                      offlineHuntingResult_.size());
 }
 
 void GameController::ShowResponseWaiting() {
@@ -153,7 +267,7 @@ void GameController::processItemReceiveEffect(float dt) {
     if (itemReceiveSeconds_ < 0.1f) return;
     itemReceiveSeconds_ = 0;
     PanelManager* pm = PanelManager::GetInstance();
-    if (pm->IsVisible(PANEL_ITEM_RECEIVE_EFFECT)) return;
+    if (pm->IsVisible(PanelType::ItemReceiveEffectPanel)) return;
     ItemReceiveEffectInfo info = itemReceiveQueue_.front();
     itemReceiveQueue_.pop_front();
     pm->ShowItemReceiveEffectPanel(info.attachmentType, info.equipmentType, info.dataId, info.amount);
@@ -182,7 +296,7 @@ std::string GameController::GetTimeInfo2(int64_t seconds) {
 void GameController::AddTouchInfo(const eng::Vec2& pos) {
     int64_t now = Clock::GetCurrentTimeMS();
     World* world = World::GetInstance();
-    if (world->GetCurrentGameType() == 7 && world->GetUser()->GetHeroLevel() > 5000) {
+    if (world->GetCurrentGameType() == GameType::Region && world->GetUser()->GetHeroLevel() > 5000) {
         if (now - lastTouchTimeMs_ > 2500) {
             touchCounter_ = 1;
             lastTouchTimeMs_ = now;
@@ -236,7 +350,8 @@ void GameController::checkTouchInterval() {
         if (regular > 10) {
             touchList_.clear();
             PanelManager* pm = PanelManager::GetInstance();
-            if (!pm->IsVisible() && World::GetInstance()->GetCurrentGameType() == 7) pm->ShowMacroWarning();
+            if (!pm->IsVisible() && World::GetInstance()->GetCurrentGameType() == GameType::Region)
+                pm->ShowMacroWarning();
             return;
         }
     }

@@ -14,16 +14,16 @@ std::string SoundManager::GetSoundData(const std::string& alias) const {
 void SoundManager::LoadSound(const std::string& alias) {
     auto it = sounds_.find(alias);
     if (it == sounds_.end()) return;
-    Singleton<CSoundManager>::GetInstance()->preloadAudioFile(it->second);
+    CSoundManager::GetInstance()->preloadAudioFile(it->second);
 }
 
 void SoundManager::LoadSoundAll() {
-    CSoundManager* sound = Singleton<CSoundManager>::GetInstance();
+    CSoundManager* sound = CSoundManager::GetInstance();
     for (const auto& entry : sounds_) sound->preloadAudioFile(entry.second);
 }
 
 void SoundManager::UnloadSoundAll() {
-    CSoundManager* sound = Singleton<CSoundManager>::GetInstance();
+    CSoundManager* sound = CSoundManager::GetInstance();
     for (const auto& entry : sounds_) sound->uncacheAudioFile(entry.second);
 }
 

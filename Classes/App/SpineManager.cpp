@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "framework/Base/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/Core.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 SpineManager::SpineManager() = default;
 
 SpineManager::~SpineManager() {
-    if (eng::Runtime::current())
+    if (eng::runtimeExists())
         for (auto& entry : templates_) entry.second->release();
     templates_.clear();
 }

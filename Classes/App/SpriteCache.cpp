@@ -6,14 +6,14 @@
 #include "framework/Base/Log.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Animation.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/Core.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 
 SpriteCache::SpriteCache() = default;
 
 SpriteCache::~SpriteCache() {
-    if (!animationCache_ || !eng::Runtime::current()) return;
+    if (!animationCache_ || !eng::runtimeExists()) return;
     for (const auto& name : registered_) animationCache_->remove(name);
 }
 

@@ -9,10 +9,8 @@
 #include "framework/Base/ByteWriter.h"
 #include "framework/Base/Log.h"
 #include "framework/External/ExternalManager.h"
-#include "framework/Base/Singleton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Runtime.h"
 
 namespace {
 
@@ -33,14 +31,14 @@ const size_t kCloud12Size = kCloud12BlockListAt + StoredData::kBlockListSize;   
 
 int32_t versionOf(const uint8_t* data, size_t size) { return ByteReader(data, size).i32(); }
 
-eng::KeyValueStore& store() { return eng::Runtime::get().service<eng::KeyValueStore>(); }
+eng::KeyValueStore& store() { return eng::KeyValueStore::get(); }
 
 // A record of a newer client keeps this client's layout (it only adds
 // migration steps), so it is read as it is; only a negative version has no
 // meaning.
 bool readableVersion(int32_t v) { return v >= 0; }
 
-int8_t initialLanguage() { return Singleton<GameData>::GetInstance()->GetClientRule().initial_language; }
+int8_t initialLanguage() { return GameData::GetInstance()->GetClientRule().initial_language; }
 
 // The stored value of key, its bytes in out. A value of another size than
 // the format's is logged and reported as damaged.

@@ -5,15 +5,16 @@
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
 
+TimerManager::TimerManager() = default;
+
 TimerManager::~TimerManager() {
     Clear();
-    delete queue_;
-    queue_ = nullptr;
+    queue_.reset();
 }
 
 bool TimerManager::Initialize(TimerQueue* queue) {
     if (queue_) return true;
-    queue_ = queue ? queue : new TimerQueue();
+    queue_ = queue ? std::unique_ptr<TimerQueue>(queue) : std::make_unique<TimerQueue>();
     return true;
 }
 

@@ -1,9 +1,10 @@
 // Runs the game's timer jobs from the per-frame step, on the wall-clock seam.
 // Owned by the game manager: Initialize once, Process every frame, Clear on a
-// restart, delete on shutdown.
+// restart, free on shutdown.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TimerEvent;
@@ -11,7 +12,7 @@ class TimerQueue;
 
 class TimerManager {
 public:
-    TimerManager() = default;
+    TimerManager();
     // Frees every job still pending, then the queue.
     virtual ~TimerManager();
     TimerManager(const TimerManager&) = delete;
@@ -20,7 +21,7 @@ public:
     // Takes the given queue, or makes an empty one for null. A manager that has
     // a queue already keeps it (and the given one stays the caller's).
     bool Initialize(TimerQueue* queue = nullptr);
-    TimerQueue* GetTimeQueue() const { return queue_; }
+    TimerQueue* GetTimeQueue() const { return queue_.get(); }
 
     // Owns the job from now on: calls its StartEvent, then queues it.
     void Add(TimerEvent* job);
@@ -32,7 +33,7 @@ public:
     void Clear();
 
 private:
-    TimerQueue* queue_ = nullptr;
+    std::unique_ptr<TimerQueue> queue_;
     bool running_ = false;
     // Jobs fired in this Process call, re-queued when it ends so that none
     // fires twice in one call.

@@ -66,10 +66,10 @@ GameData::GameData() : cacheKey_(cacheKeyFromSettings()) {}
 GameData::~GameData() { Release(); }
 
 bool GameData::Load() {
-    infos_.reset(new CommonDataInfo[kCommonDataTypeCount]);
+    infos_ = std::make_unique<CommonDataInfo[]>(kCommonDataTypeCount);
     resetDownloadSeries();
     staleTableCount = 0;
-    tables_.reset(new CommonData());
+    tables_ = std::make_unique<CommonData>();
     if (!tables_->Initialize()) return false;
     // Clears every table and learns the stored versions; the text tables and
     // the tables 74 to 81 are read in full here.

@@ -6,7 +6,6 @@
 
 class TodayWork : public Singleton<TodayWork> {
 public:
-    static TodayWork* GetInstance() { return Singleton<TodayWork>::GetInstance(); }
     void Init() {}
     void Release() {}
 };

@@ -2,6 +2,7 @@
 
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/ArenaSession.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 
 ArenaPacketHandler::ArenaPacketHandler(const MessageTable& table, MessageReceiver& receiver, SessionManager& sessions,

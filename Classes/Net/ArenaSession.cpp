@@ -6,7 +6,7 @@
 #include "framework/Main/NetworkConnector.h"
 
 void ArenaSession::HeartBeat() {
-    NetworkConnector* net = Singleton<GameManager>::GetInstance()->GetNetworkConnector();
+    NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
     if (net && net->GetArenaChannel()) net->GetArenaChannel()->SendPingReq();
 }
 

@@ -9,7 +9,7 @@
 bool GameChannel::SendPingReq() { return Send(GameMessage::PingReq, {}); }
 
 bool GameChannel::SendSaveClientDataReq() {
-    StoredData* stored = Singleton<GameManager>::GetInstance()->GetStoredData();
+    StoredData* stored = GameManager::GetInstance()->GetStoredData();
     if (!stored) return false;
     const auto& block = stored->GetServerDataBuffer();
     bool sent = Send(GameMessage::SaveClientDataReq,

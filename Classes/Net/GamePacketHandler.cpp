@@ -2,6 +2,7 @@
 
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameSession.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 
 GamePacketHandler::GamePacketHandler(const MessageTable& table, MessageReceiver& receiver, SessionManager& sessions,

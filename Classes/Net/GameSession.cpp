@@ -6,11 +6,11 @@
 #include "framework/Main/NetworkConnector.h"
 
 void GameSession::HeartBeat() {
-    NetworkConnector* net = Singleton<GameManager>::GetInstance()->GetNetworkConnector();
+    NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
     if (net && net->GetGameChannel()) net->GetGameChannel()->SendPingReq();
 }
 
 void GameSession::ReleaseOwner() {
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,session released", LOG_SRC);
-    if (NetworkConnector* net = Singleton<GameManager>::GetInstance()->GetNetworkConnector()) net->SetGameReady(false);
+    if (NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector()) net->SetGameReady(false);
 }

@@ -1,45 +1,42 @@
 // The panel slots. So far it knows only which slots are showing; the panels
 // themselves come with the panel framework.
+//
+// Openers (Show or Init followed by the panel's name) are declared here and
+// defined beside their panels, in one file per subsystem folder:
+// Classes/<Folder>/<Folder>Openers.cpp (the dialogs' in
+// Classes/Dialogs/DialogsOpeners.cpp, the guild panels' in
+// Classes/Guild/GuildOpeners.cpp). An opener comes with its panel.
 #pragma once
 
 #include <cstdint>
 #include <set>
 
+#include "Classes/Panels/PanelType.h"
 #include "framework/Base/Singleton.h"
 
 class PacketBase;
 
-enum PanelType : int32_t {
-    PANEL_UPDATE_NOTICE = 27,
-    PANEL_SERVER_MAINTENANCE_NOTICE = 28,
-    PANEL_MACRO_WARNING = 69,
-    PANEL_SELECT_LANGUAGE = 82,
-    PANEL_ITEM_RECEIVE_EFFECT = 119,
-};
-
 class PanelManager : public Singleton<PanelManager> {
 public:
-    static PanelManager* GetInstance() { return Singleton<PanelManager>::GetInstance(); }
-    void ShowServerMaintenanceNotice() { shown_.insert(PANEL_SERVER_MAINTENANCE_NOTICE); }
-    void ShowUpdateNotice() { shown_.insert(PANEL_UPDATE_NOTICE); }
+    // Dialogs (Classes/Dialogs/DialogsOpeners.cpp).
+    void ShowServerMaintenanceNotice();
+    void ShowUpdateNotice();
     // first: the choice after the lobby's hello answer (not the option menu's).
-    void ShowSelectLanguage(bool first) {
-        selectLanguageFirst_ = first;
-        shown_.insert(PANEL_SELECT_LANGUAGE);
-    }
+    void ShowSelectLanguage(bool first);
     bool IsSelectLanguageFirst() const { return selectLanguageFirst_; }
-    void ShowMacroWarning() { shown_.insert(PANEL_MACRO_WARNING); }
-    void ShowItemReceiveEffectPanel(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount) {
-        shown_.insert(PANEL_ITEM_RECEIVE_EFFECT);
-    }
-    void HidePanel(int32_t type) { shown_.erase(type); }
+    void ShowMacroWarning();
+    // Panels (Classes/Panels/PanelsOpeners.cpp).
+    void ShowItemReceiveEffectPanel(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount);
+
+    void HidePanel(PanelType type) { shown_.erase(int32_t(type)); }
     void ReleaseAll() { shown_.clear(); }
     // Hands a record to the showing panels (none take records yet).
     void ProcessPacket(const PacketBase* packet);
     bool IsVisible() const { return !shown_.empty(); }
-    bool IsVisible(int32_t type) const { return shown_.count(type) > 0; }
+    bool IsVisible(PanelType type) const { return shown_.count(int32_t(type)) > 0; }
 
 private:
+    void markShown(PanelType type) { shown_.insert(int32_t(type)); }
     std::set<int32_t> shown_;
     bool selectLanguageFirst_ = false;
 };

@@ -4,24 +4,16 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
+#include "Classes/Player/User.h"
 #include "framework/Main/GameManager.h"
 
-void User::ProcessPacket(const PacketBase*) {}
-
-void User::SetGameSession(Session* session) {
-    gameSession_.reset(session);
-    if (session) session->SetOwnerId(userNo);
-}
-
-void User::SetArenaSession(Session* session) {
-    arenaSession_.reset(session);
-    if (session) session->SetOwnerId(userNo);
-}
+World::World() : user_(std::make_unique<User>()) {}
+World::~World() = default;
 
 void World::Init() {}
 void World::Play(float) {}
 void World::Release() {
-    currentGameType_ = 0;
+    currentGameType_ = GameType::None;
     user_ = std::make_unique<User>();
     std::fill(std::begin(serverList_), std::end(serverList_), GameServerDescInfo());
     loginState_ = 0;
@@ -68,7 +60,7 @@ int World::DecideLoginState(bool languageChosen, bool firstTutorialDone, bool ac
 
 int World::ProcessLoginState() {
     if (loginState_ != 0) return loginState_;
-    LoginFacts f = loginFacts(Singleton<GameManager>::GetInstance()->GetStoredData());
+    LoginFacts f = loginFacts(GameManager::GetInstance()->GetStoredData());
     loginState_ = DecideLoginState(f.languageChosen, f.firstTutorialDone, f.accountStored);
     return loginState_;
 }

@@ -6,48 +6,26 @@
 #include <cstdint>
 #include <memory>
 
+#include "Classes/Player/GameType.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Network/LobbyMessages.h"
-#include "framework/Network/Session.h"
 
 class PacketBase;
-
-// The player. Only what the controller and the connections reach is here so far.
-class User {
-public:
-    int32_t GetHeroLevel() const { return heroLevel; }
-    int32_t heroLevel = 0;
-    // The player's number (0 before the login).
-    int64_t userNo = 0;
-    // A costume (stamp) list arrived while the player was in the lobby.
-    bool costumeListInLobby = false;
-    bool stampListInLobby = false;
-
-    void ProcessPacket(const PacketBase* packet);
-
-    // The sessions the game and arena senders use; each gets the player's
-    // number as its owner. Forgotten when the session is freed.
-    void SetGameSession(Session* session);
-    void SetArenaSession(Session* session);
-    Session* GetGameSession() const { return gameSession_.get(); }
-    Session* GetArenaSession() const { return arenaSession_.get(); }
-
-private:
-    SessionRef gameSession_;
-    SessionRef arenaSession_;
-};
+class User;
 
 class World : public Singleton<World> {
 public:
-    static World* GetInstance() { return Singleton<World>::GetInstance(); }
+    World();
+    ~World();
+
     void Init();
     void Play(float dt);
     void Release();
     void ProcessPacket(const PacketBase* packet);
 
-    // The kind of play session (GameType, 7 is a region).
-    int32_t GetCurrentGameType() const { return currentGameType_; }
-    void SetCurrentGameType(int32_t t) { currentGameType_ = t; }
+    // The kind of play session.
+    GameType GetCurrentGameType() const { return currentGameType_; }
+    void SetCurrentGameType(GameType t) { currentGameType_ = t; }
     User* GetUser() { return user_.get(); }
 
     // The ten game servers of the lobby's hello answer.
@@ -64,8 +42,8 @@ public:
     static int DecideLoginState(bool languageChosen, bool firstTutorialDone, bool accountStored);
 
 private:
-    int32_t currentGameType_ = 0;
-    std::unique_ptr<User> user_ = std::make_unique<User>();
+    GameType currentGameType_ = GameType::None;
+    std::unique_ptr<User> user_;
     GameServerDescInfo serverList_[GameServerDescInfo::kListCount] = {};
     int32_t loginState_ = 0;
 };

@@ -12,5 +12,5 @@ bool LogoScene::init() {
 }
 
 void LogoScene::goNextScene() {
-    if (GameController* gc = GameController::GetInstance()) gc->pendingSceneType = 1;
+    if (GameController* gc = GameController::GetInstance()) gc->SetPendingSceneType(SceneType::Title);
 }

@@ -3,14 +3,14 @@
 #include "Classes/Scenes/GameScenes.h"
 #include "Classes/Scenes/LogoScene.h"
 
-eng::Node* createSceneOfType(int type) {
+eng::Node* createSceneOfType(SceneType type) {
     switch (type) {
-        case 0: return eng::create<LogoScene>();
-        case 1: return eng::create<TitleScene>();
-        case 2: return eng::create<LobbyScene>();
-        case 3: return eng::create<PrologueScene>();
-        case 4: return eng::create<CharacterMakingScene>();
-        case 5: return eng::create<WorldScene>();
+        case SceneType::Logo: return eng::create<LogoScene>();
+        case SceneType::Title: return eng::create<TitleScene>();
+        case SceneType::Lobby: return eng::create<LobbyScene>();
+        case SceneType::Prologue: return eng::create<PrologueScene>();
+        case SceneType::CharacterMaking: return eng::create<CharacterMakingScene>();
+        case SceneType::World: return eng::create<WorldScene>();
         default: return nullptr;
     }
 }

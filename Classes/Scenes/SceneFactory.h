@@ -1,8 +1,11 @@
-// Makes the scene of a SceneType (0 to 5), initialised and autoreleased.
+// Makes the scene of a SceneType, initialised and autoreleased; null for
+// SceneType::None or a number past the last scene.
 #pragma once
+
+#include "Classes/Scenes/SceneType.h"
 
 namespace eng {
 class Node;
 }
 
-eng::Node* createSceneOfType(int type);
+eng::Node* createSceneOfType(SceneType type);

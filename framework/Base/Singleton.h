@@ -1,5 +1,6 @@
 // Process-wide singletons made on first use. Every instance is registered, so
 // tests can destroy them all in reverse order of creation and start afresh.
+// A class derives from Singleton<Itself> and is reached as Itself::GetInstance().
 #pragma once
 
 #include <functional>

@@ -10,7 +10,6 @@ enum MarketType { MARKET_ANDROID = 1, MARKET_IOS = 2, MARKET_ONESTORE = 3 };
 
 class ExternalManager : public Singleton<ExternalManager> {
 public:
-    static ExternalManager* GetInstance() { return Singleton<ExternalManager>::GetInstance(); }
     bool Init() {
         marketType_ = MARKET_ANDROID;
         return true;

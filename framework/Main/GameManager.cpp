@@ -25,40 +25,37 @@ GameManager::~GameManager() { Destroy(); }
 
 bool GameManager::Init() {
     std::srand(unsigned(Clock::GetCurrentTimeS()));
-    GameData* data = Singleton<GameData>::GetInstance();
+    GameData* data = GameData::GetInstance();
     if (!data->Init()) return false;
-    storedData_ = new StoredData();
+    storedData_ = std::make_unique<StoredData>();
     if (!storedData_->Init()) return false;
     TextManager::GetInstance()->Init(storedData_->GetLanguageType());
     data->Load();
-    spriteCache_ = new SpriteCache();
+    spriteCache_ = std::make_unique<SpriteCache>();
     if (!spriteCache_->Initialize(data)) return false;
-    timerManager_ = new TimerManager();
+    timerManager_ = std::make_unique<TimerManager>();
     if (!timerManager_->Initialize(nullptr)) return false;
-    spineManager_ = new SpineManager();
-    Singleton<CSoundManager>::GetInstance()->init();
+    spineManager_ = std::make_unique<SpineManager>();
+    CSoundManager::GetInstance()->init();
     loadConfigFile();
     SetVibrate(vibrate_);
-    networkConnector_ = new NetworkConnector();
+    networkConnector_ = std::make_unique<NetworkConnector>();
     return networkConnector_->Init();
 }
 
 void GameManager::Destroy() {
-    delete storedData_;
-    delete timerManager_;
-    delete spriteCache_;
-    delete networkConnector_;
-    delete spineManager_;
-    storedData_ = nullptr;
-    timerManager_ = nullptr;
-    spriteCache_ = nullptr;
-    networkConnector_ = nullptr;
-    spineManager_ = nullptr;
+    // Each is out of reach before it is freed, so nothing freed later finds
+    // an earlier one half gone.
+    storedData_.reset();
+    timerManager_.reset();
+    spriteCache_.reset();
+    networkConnector_.reset();
+    spineManager_.reset();
     vibrate_ = false;
 }
 
 void GameManager::FinishGame() {
-    CSoundManager* s = Singleton<CSoundManager>::GetInstance();
+    CSoundManager* s = CSoundManager::GetInstance();
     s->pauseAllBgm();
     s->pauseAllEffects();
     eng::engine().end();
@@ -76,13 +73,13 @@ void GameManager::SetDeviceSize(const eng::Size& size) {
 }
 
 void GameManager::saveConfigFile() {
-    auto& kv = eng::Runtime::get().service<eng::KeyValueStore>();
+    auto& kv = eng::KeyValueStore::get();
     kv.setBool("DATA_VIBRATE", vibrate_);
     kv.flush();
 }
 
 void GameManager::loadConfigFile() {
-    vibrate_ = eng::Runtime::get().service<eng::KeyValueStore>().getBool("DATA_VIBRATE", true);
+    vibrate_ = eng::KeyValueStore::get().getBool("DATA_VIBRATE", true);
 }
 
 void GameManager::SetVibrate(bool on) {

@@ -1,6 +1,8 @@
 // Owner of the process-wide services that have no singleton of their own.
 #pragma once
 
+#include <memory>
+
 #include "framework/Base/Singleton.h"
 #include "platform/engine/Types.h"
 
@@ -35,20 +37,20 @@ public:
     static eng::Rect GetNodeRectWithRelativePos(const eng::Node* a, const eng::Node* b);
     static float GetFrameContentRatio(const eng::Node* a, const eng::Node* b, float scale);
 
-    StoredData* GetStoredData() const { return storedData_; }
-    SpriteCache* GetSpriteCache() const { return spriteCache_; }
-    TimerManager* GetTimerManager() const { return timerManager_; }
-    NetworkConnector* GetNetworkConnector() const { return networkConnector_; }
-    SpineManager* GetSpineManager() const { return spineManager_; }
+    StoredData* GetStoredData() const { return storedData_.get(); }
+    SpriteCache* GetSpriteCache() const { return spriteCache_.get(); }
+    TimerManager* GetTimerManager() const { return timerManager_.get(); }
+    NetworkConnector* GetNetworkConnector() const { return networkConnector_.get(); }
+    SpineManager* GetSpineManager() const { return spineManager_.get(); }
     const eng::Size& GetDeviceSize() const { return deviceSize_; }
     float GetDeviceScale() const { return deviceScale_; }
 
 private:
-    StoredData* storedData_ = nullptr;
-    SpriteCache* spriteCache_ = nullptr;
-    TimerManager* timerManager_ = nullptr;
-    NetworkConnector* networkConnector_ = nullptr;
-    SpineManager* spineManager_ = nullptr;
+    std::unique_ptr<StoredData> storedData_;
+    std::unique_ptr<SpriteCache> spriteCache_;
+    std::unique_ptr<TimerManager> timerManager_;
+    std::unique_ptr<NetworkConnector> networkConnector_;
+    std::unique_ptr<SpineManager> spineManager_;
     eng::Size deviceSize_;
     float deviceScale_ = 0;
     bool vibrate_ = false;

@@ -19,6 +19,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/TimerManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
@@ -119,12 +120,12 @@ int NetworkConnector::InquiryPort() {
         if (errno == 0 && end && *end == 0 && port >= 1 && port <= 65535) return int(port);
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid inquiry port setting:%s", LOG_SRC, given.c_str());
     }
-    return Singleton<GameData>::GetInstance()->GetClientRule().initial_language == 1 ? kInquiryPortLanguage1
+    return GameData::GetInstance()->GetClientRule().initial_language == 1 ? kInquiryPortLanguage1
                                                                                      : kInquiryPortOther;
 }
 
 bool NetworkConnector::openNetwork(int count, const NetworkInfo* infos) {
-    network_ = new Network();
+    network_ = std::make_unique<Network>();
     if (!network_->Initialize(count, infos)) return false;
     networkUp_ = true;
     return true;
@@ -137,10 +138,10 @@ bool NetworkConnector::ConnectToInquiryServer() {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid inquiry host:%s", LOG_SRC, host.c_str());
         return false;
     }
-    inquiryChannel_ = new InquiryChannel(inquiryTable_, this);
-    auto* sessions = new InquirySessionManager(0);
-    inquiryHandler_ = new InquiryPacketHandler(inquiryTable_, *this, *sessions, inquiryChannel_);
-    NetworkInfo info = endpoint(inquiryHandler_, sessions, InquiryPort(), host.c_str());
+    inquiryChannel_ = std::make_unique<InquiryChannel>(inquiryTable_, this);
+    auto* sessions = new InquirySessionManager(0);  // the network takes it
+    inquiryHandler_ = std::make_unique<InquiryPacketHandler>(inquiryTable_, *this, *sessions, inquiryChannel_.get());
+    NetworkInfo info = endpoint(inquiryHandler_.get(), sessions, InquiryPort(), host.c_str());
     return openNetwork(1, &info);
 }
 
@@ -152,10 +153,10 @@ bool NetworkConnector::ConnectToLobbyServer() {
     // there is reported rather than leaving the client with no network.
     if (lobbyPort_ == 0 || lobbyHost_[0] == 0) return ConnectToInquiryServer();
     releaseNetwork();
-    lobbyChannel_ = new LobbyChannel(lobbyTable_, this, lobbyClientConstant_);
-    auto* sessions = new LobbySessionManager(0);
-    lobbyHandler_ = new LobbyPacketHandler(lobbyTable_, *this, *sessions, lobbyChannel_);
-    NetworkInfo info = endpoint(lobbyHandler_, sessions, lobbyPort_, lobbyHost_);
+    lobbyChannel_ = std::make_unique<LobbyChannel>(lobbyTable_, this, lobbyClientConstant_);
+    auto* sessions = new LobbySessionManager(0);  // the network takes it
+    lobbyHandler_ = std::make_unique<LobbyPacketHandler>(lobbyTable_, *this, *sessions, lobbyChannel_.get());
+    NetworkInfo info = endpoint(lobbyHandler_.get(), sessions, lobbyPort_, lobbyHost_);
     if (!openNetwork(1, &info)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to init network", LOG_SRC);
         return false;
@@ -167,14 +168,15 @@ bool NetworkConnector::ConnectToGameServer() {
     gamePending_ = false;
     if (gamePort_ == 0 || gameHost_[0] == 0) return ConnectToLobbyServer();
     releaseNetwork();
-    gameChannel_ = new GameChannel(gameTable_, this, gameKey_);
-    auto* gameSessions = new GameSessionManager();
-    gameHandler_ = new GamePacketHandler(gameTable_, *this, *gameSessions, gameChannel_, gameKey_);
-    arenaChannel_ = new ArenaChannel(arenaTable_, this, arenaKey_);
+    gameChannel_ = std::make_unique<GameChannel>(gameTable_, this, gameKey_);
+    auto* gameSessions = new GameSessionManager();  // the network takes both managers
+    gameHandler_ = std::make_unique<GamePacketHandler>(gameTable_, *this, *gameSessions, gameChannel_.get(), gameKey_);
+    arenaChannel_ = std::make_unique<ArenaChannel>(arenaTable_, this, arenaKey_);
     auto* arenaSessions = new ArenaSessionManager();
-    arenaHandler_ = new ArenaPacketHandler(arenaTable_, *this, *arenaSessions, arenaChannel_, arenaKey_);
-    NetworkInfo infos[2] = {endpoint(gameHandler_, gameSessions, gamePort_, gameHost_),
-                            endpoint(arenaHandler_, arenaSessions, arenaPort_, arenaHost_)};
+    arenaHandler_ =
+        std::make_unique<ArenaPacketHandler>(arenaTable_, *this, *arenaSessions, arenaChannel_.get(), arenaKey_);
+    NetworkInfo infos[2] = {endpoint(gameHandler_.get(), gameSessions, gamePort_, gameHost_),
+                            endpoint(arenaHandler_.get(), arenaSessions, arenaPort_, arenaHost_)};
     if (!openNetwork(2, infos)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to init network", LOG_SRC);
         return false;
@@ -218,25 +220,16 @@ int64_t NetworkConnector::GetServerTime() const { return Clock::GetCurrentTimeS(
 void NetworkConnector::releaseNetwork() {
     // The network first: its managers free the sessions, which forget every
     // holder, while the senders and receivers still exist.
-    delete network_;
-    network_ = nullptr;
+    network_.reset();
     networkUp_ = false;
-    delete inquiryHandler_;
-    delete lobbyHandler_;
-    delete gameHandler_;
-    delete arenaHandler_;
-    delete inquiryChannel_;
-    delete lobbyChannel_;
-    delete gameChannel_;
-    delete arenaChannel_;
-    inquiryHandler_ = nullptr;
-    lobbyHandler_ = nullptr;
-    gameHandler_ = nullptr;
-    arenaHandler_ = nullptr;
-    inquiryChannel_ = nullptr;
-    lobbyChannel_ = nullptr;
-    gameChannel_ = nullptr;
-    arenaChannel_ = nullptr;
+    inquiryHandler_.reset();
+    lobbyHandler_.reset();
+    gameHandler_.reset();
+    arenaHandler_.reset();
+    inquiryChannel_.reset();
+    lobbyChannel_.reset();
+    gameChannel_.reset();
+    arenaChannel_.reset();
 }
 
 void NetworkConnector::Release() {
@@ -288,7 +281,7 @@ void NetworkConnector::ShowText(const std::string& text, int type, float seconds
     if (GameController* gc = controller()) gc->ShowSystemMessage(text, type, seconds);
 }
 
-void NetworkConnector::FinishGame() { Singleton<GameManager>::GetInstance()->FinishGame(); }
+void NetworkConnector::FinishGame() { GameManager::GetInstance()->FinishGame(); }
 
 void NetworkConnector::ShowUpdateNotice() { PanelManager::GetInstance()->ShowUpdateNotice(); }
 
@@ -314,7 +307,7 @@ void NetworkConnector::SetArenaInfo(int32_t port, const char* host, int32_t leng
 }
 
 void NetworkConnector::StartKeepAlive(int setIndex, int intervalSeconds, int maxIdleSeconds) {
-    TimerManager* timers = Singleton<GameManager>::GetInstance()->GetTimerManager();
+    TimerManager* timers = GameManager::GetInstance()->GetTimerManager();
     if (!timers) return;
     auto* timer = new CheckAliveTimerEvent(float(intervalSeconds));
     timer->Initialize(int8_t(setIndex), int16_t(maxIdleSeconds));

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "framework/Network/BodyKey.h"
@@ -78,11 +79,11 @@ public:
     // game sender exists.
     bool HasGameChannel() const { return gameChannel_ != nullptr; }
 
-    Network* GetNetwork() const { return network_; }
-    InquiryChannel* GetInquiryChannel() const { return inquiryChannel_; }
-    LobbyChannel* GetLobbyChannel() const { return lobbyChannel_; }
-    GameChannel* GetGameChannel() const { return gameChannel_; }
-    ArenaChannel* GetArenaChannel() const { return arenaChannel_; }
+    Network* GetNetwork() const { return network_.get(); }
+    InquiryChannel* GetInquiryChannel() const { return inquiryChannel_.get(); }
+    LobbyChannel* GetLobbyChannel() const { return lobbyChannel_.get(); }
+    GameChannel* GetGameChannel() const { return gameChannel_.get(); }
+    ArenaChannel* GetArenaChannel() const { return arenaChannel_.get(); }
     const char* GetGameKey() const { return gameKey_; }
     const char* GetArenaKey() const { return arenaKey_; }
 
@@ -122,15 +123,15 @@ private:
     MessageTable gameTable_{"GamePacketHandler", kGameAcceptFailId};
     MessageTable arenaTable_{"ArenaPacketHandler", kArenaAcceptFailId};
 
-    Network* network_ = nullptr;
-    GameChannel* gameChannel_ = nullptr;
-    InquiryChannel* inquiryChannel_ = nullptr;
-    LobbyChannel* lobbyChannel_ = nullptr;
-    ArenaChannel* arenaChannel_ = nullptr;
-    GamePacketHandler* gameHandler_ = nullptr;
-    InquiryPacketHandler* inquiryHandler_ = nullptr;
-    LobbyPacketHandler* lobbyHandler_ = nullptr;
-    ArenaPacketHandler* arenaHandler_ = nullptr;
+    std::unique_ptr<Network> network_;
+    std::unique_ptr<GameChannel> gameChannel_;
+    std::unique_ptr<InquiryChannel> inquiryChannel_;
+    std::unique_ptr<LobbyChannel> lobbyChannel_;
+    std::unique_ptr<ArenaChannel> arenaChannel_;
+    std::unique_ptr<GamePacketHandler> gameHandler_;
+    std::unique_ptr<InquiryPacketHandler> inquiryHandler_;
+    std::unique_ptr<LobbyPacketHandler> lobbyHandler_;
+    std::unique_ptr<ArenaPacketHandler> arenaHandler_;
     char gameKey_[kBodyKeyLength + 1] = {};
     char arenaKey_[kBodyKeyLength + 1] = {};
     int32_t lobbyClientConstant_ = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/app/Platform.h"
+#include "platform/engine/Core.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
 
@@ -155,12 +156,6 @@ private:
     std::vector<MarkerFn> markers_;
     bool shutDown_ = false;
 };
-
-// The engine log, as the engine's own log call writes it.
-void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-
-// Leaves the tree now and is freed at the next drain.
-void releaseAtFrameEnd(Node* node);
 
 // Demangled dynamic type name, as dumps and leak reports print it.
 std::string typeName(const Ref* r);

@@ -25,7 +25,7 @@ using eng::test::Match;
 
 namespace {
 
-NetworkConnector* net() { return Singleton<GameManager>::GetInstance()->GetNetworkConnector(); }
+NetworkConnector* net() { return GameManager::GetInstance()->GetNetworkConnector(); }
 
 TEST(ConnectorClock, ServerTimeRunsOnThePhoneClockFromTheLastUpdate) {
     HeadlessConfig c = eng::test::gameConfig();
@@ -80,7 +80,7 @@ TEST(ConnectorInquiry, PortFollowsTheClientRuleUnlessTheRunGivesOne) {
         if (k.setting) c.settings[NetworkConnector::kInquiryPortSetting] = k.setting;
         {
             Headless h{c};
-            ASSERT_TRUE(Singleton<GameData>::GetInstance()->Init());
+            ASSERT_TRUE(GameData::GetInstance()->Init());
             EXPECT_EQ(NetworkConnector::InquiryPort(), k.port) << k.language << " " << (k.setting ? k.setting : "-");
             EXPECT_EQ(logged("ERROR,invalid inquiry port setting:", Match::Prefix), k.refused) << (k.setting ? k.setting : "-");
         }

@@ -21,6 +21,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
@@ -75,7 +76,7 @@ TEST_F(PeerChain, InquiryNamesTheLobbyWhichGivesTheGameAndArenaAddresses) {
     EXPECT_EQ(world->GetSelectedServerStatus(2), 0);
     // A phone on which no language was chosen yet asks for one first.
     EXPECT_EQ(world->GetLoginState(), 1);
-    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PANEL_SELECT_LANGUAGE));
+    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PanelType::SelectLanguagePanel));
     EXPECT_TRUE(PanelManager::GetInstance()->IsSelectLanguageFirst());
 
     // The title scene's choice: server 1 when its status allows it.
@@ -168,7 +169,7 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
         SCOPED_TRACE(k.state);
         restartPeer();
         ASSERT_TRUE(start(kListeners + kInquiry + kLobbyHello + kServerList));
-        StoredData* stored = Singleton<GameManager>::GetInstance()->GetStoredData();
+        StoredData* stored = GameManager::GetInstance()->GetStoredData();
         if (k.stored != Nothing) stored->SaveIsSelectLanguage();
         if (k.stored == LanguageAndTutorial) stored->SaveTutorial(1);
         if (k.stored == LanguageAndAccount) {
@@ -176,7 +177,7 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
             uuid_parse("6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab", id);
             stored->SaveUserId(1, id);
         }
-        ASSERT_TRUE(eng::test::bringToScene(*h, 1));
+        ASSERT_TRUE(eng::test::bringToScene(*h, SceneType::Title));
         ASSERT_NE(dynamic_cast<TitleScene*>(gc()->currentScene()), nullptr);
         eng::test::FanOutSpy spy;
         ASSERT_TRUE(spy.installed());
@@ -184,7 +185,7 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
         World* world = World::GetInstance();
         ASSERT_TRUE(until([&] { return world->GetServerList()[1].serverNo == 1; })) << peer->where() << peer->error();
         EXPECT_EQ(world->GetLoginState(), k.state);
-        EXPECT_EQ(PanelManager::GetInstance()->IsVisible(PANEL_SELECT_LANGUAGE), k.dialog);
+        EXPECT_EQ(PanelManager::GetInstance()->IsVisible(PanelType::SelectLanguagePanel), k.dialog);
         std::vector<int> events;
         for (int t : spy.types(eng::test::FanOutSpy::Receiver::Scene, 1))
             if (t == 10038) events.push_back(t);
@@ -204,7 +205,7 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
                       "closed\non game\naccept 5\nexpect 3\nexpect 3\non arena\naccept\n"));
     World* world = World::GetInstance();
     // The player's number, as the login would have set it.
-    world->GetUser()->userNo = 77;
+    world->GetUser()->SetUserNo(77);
     ASSERT_TRUE(net()->ConnectToInquiryServer());
     ASSERT_TRUE(until([&] { return net()->GetLobbyChannel() && world->GetServerList()[1].serverNo == 1; }));
     net()->GetLobbyChannel()->SendEnterServerReq(1);
@@ -213,7 +214,7 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     EXPECT_EQ(net()->GetGameChannel()->GetSession(), world->GetUser()->GetGameSession());
     net()->SetGameReady(true);
     // Changed settings are not sent on the way out: the connection is gone.
-    Singleton<GameManager>::GetInstance()->GetStoredData()->SaveIsSelectLanguage();
+    GameManager::GetInstance()->GetStoredData()->SaveIsSelectLanguage();
 
     ASSERT_TRUE(until([&] { return logCount("DEBUG,max idle time exceeded", Match::Prefix) > 0; }, 60 * 60))
         << peer->where() << peer->error();
@@ -249,7 +250,7 @@ TEST_F(PeerChain, RestartSendsChangedClientSettingsWhileTheGameIsReady) {
     ASSERT_TRUE(until([&] { return world->GetUser()->GetGameSession() != nullptr; })) << peer->where() << peer->error();
     // As the game's hello answer would.
     net()->SetGameReady(true);
-    StoredData* stored = Singleton<GameManager>::GetInstance()->GetStoredData();
+    StoredData* stored = GameManager::GetInstance()->GetStoredData();
     stored->SaveIsSelectLanguage();
     ASSERT_TRUE(stored->IsChanged());
 
@@ -338,7 +339,7 @@ TEST_F(PeerChain, GluedFramesAreHandledInOrderInTheSameFrame) {
     ASSERT_TRUE(net()->ConnectToInquiryServer());
     World* world = World::GetInstance();
     ASSERT_TRUE(until([&] { return world->GetServerList()[1].serverNo == 1; })) << peer->where() << peer->error();
-    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PANEL_SERVER_MAINTENANCE_NOTICE));
+    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PanelType::ServerMaintenaceNoticePanel));
     EXPECT_EQ(logCount("DEBUG,received"), 2u) << "the inquiry answer and the lobby's disconnect notice";
     EXPECT_EQ(logCount("ERROR,errorCode:9"), 1u);
 }
@@ -370,8 +371,8 @@ TEST_F(PeerChain, LobbyFailuresShowTheirNoticesAndADisconnectEndsTheGame) {
     ASSERT_TRUE(net()->ConnectToInquiryServer());
     ASSERT_TRUE(until([&] { return h->ended(); })) << peer->where() << peer->error();
     PanelManager* pm = PanelManager::GetInstance();
-    EXPECT_TRUE(pm->IsVisible(PANEL_UPDATE_NOTICE));
-    EXPECT_TRUE(pm->IsVisible(PANEL_SERVER_MAINTENANCE_NOTICE));
+    EXPECT_TRUE(pm->IsVisible(PanelType::UpdateNoticePanel));
+    EXPECT_TRUE(pm->IsVisible(PanelType::ServerMaintenaceNoticePanel));
     EXPECT_EQ(logCount("ERROR,errorCode:7"), 1u);
     EXPECT_EQ(logCount("ERROR,errorCode:5"), 1u);
     EXPECT_EQ(logCount("ERROR,errorCode:12"), 1u);
@@ -389,7 +390,7 @@ TEST_F(PeerChain, UnreachableLobbyReportsTwoAndTheMaintenanceNotice) {
     ASSERT_TRUE(until([&] { return logCount("ERROR,failed to connect lobby") > 0; })) << peer->where() << peer->error();
     EXPECT_EQ(logCount("ERROR,connect() error, result:", Match::Prefix), 1u);
     EXPECT_EQ(logCount("ERROR,failed to init network"), 1u);
-    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PANEL_SERVER_MAINTENANCE_NOTICE));
+    EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PanelType::ServerMaintenaceNoticePanel));
     EXPECT_FALSE(net()->IsNetworkUp());
     // Nothing is polled and nothing restarts until the game does.
     for (int f = 0; f < 60; ++f) frame();

@@ -149,7 +149,7 @@ struct PeerChain : ::testing::Test {
         return net() != nullptr;
     }
 
-    static NetworkConnector* net() { return Singleton<GameManager>::GetInstance()->GetNetworkConnector(); }
+    static NetworkConnector* net() { return GameManager::GetInstance()->GetNetworkConnector(); }
     static GameController* gc() { return GameController::GetInstance(); }
 
     // One frame of the game, then the peer (reads, answers, flushes).

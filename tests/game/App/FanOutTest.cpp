@@ -7,6 +7,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/support/FanOutSpy.h"
@@ -70,8 +71,8 @@ TEST_F(FanOut, EachTypeReachesExactlyItsReceivers) {
 }
 
 TEST_F(FanOut, CostumeAndStampListsPassOnceMarkedInTheLobby) {
-    World::GetInstance()->GetUser()->costumeListInLobby = true;
-    World::GetInstance()->GetUser()->stampListInLobby = true;
+    World::GetInstance()->GetUser()->SetCostumeListInLobby(true);
+    World::GetInstance()->GetUser()->SetStampListInLobby(true);
     EXPECT_EQ(route(5, 250), std::make_pair(true, false));
     EXPECT_EQ(route(2, 394), std::make_pair(true, false));
     EXPECT_EQ(route(5, 394), std::make_pair(true, true));
@@ -81,13 +82,13 @@ TEST_F(FanOut, HelloLastByteSetsTheSceneLockInAnyScene) {
     std::vector<uint8_t> hello(170, 0);
     hello[169] = 1;
     route(2, 8, hello);
-    EXPECT_TRUE(gc()->sceneLocked) << "set even when the lobby does not take the record";
+    EXPECT_TRUE(gc()->IsSceneLocked()) << "set even when the lobby does not take the record";
     hello[169] = 0;
     route(2, 8, hello);
-    EXPECT_FALSE(gc()->sceneLocked);
+    EXPECT_FALSE(gc()->IsSceneLocked());
     // A short hello reads as 0 and never overreads.
     route(2, 8, std::vector<uint8_t>(10, 1));
-    EXPECT_FALSE(gc()->sceneLocked);
+    EXPECT_FALSE(gc()->IsSceneLocked());
 }
 
 TEST_F(FanOut, OfflineHuntingResultIsKeptAndGoesNowhere) {
@@ -111,12 +112,12 @@ TEST_F(FanOut, RewardsShowOneAtATimeNeverOverTheOpenPopup) {
         size_t before = gc()->itemReceiveQueueSize();
         h.step(1);
         if (gc()->itemReceiveQueueSize() < before) {
-            EXPECT_TRUE(pm->IsVisible(PANEL_ITEM_RECEIVE_EFFECT));
+            EXPECT_TRUE(pm->IsVisible(PanelType::ItemReceiveEffectPanel));
             shownAt.push_back(h.frame());
             // The popup stays up for 20 frames, then the player closes it.
             h.step(20);
             EXPECT_EQ(gc()->itemReceiveQueueSize(), before - 1) << "nothing shows while the popup is up";
-            pm->HidePanel(PANEL_ITEM_RECEIVE_EFFECT);
+            pm->HidePanel(PanelType::ItemReceiveEffectPanel);
         }
     }
     ASSERT_EQ(shownAt.size(), 5u);
@@ -152,16 +153,16 @@ TEST(TimeTexts, ClockAndWordForms) {
 }
 
 TEST_F(FanOut, RegularTapsTriggerTheMacroWarningAfterTenRegularGaps) {
-    World::GetInstance()->SetCurrentGameType(7);
+    World::GetInstance()->SetCurrentGameType(GameType::Region);
     PanelManager* pm = PanelManager::GetInstance();
     for (int taps : {12, 13}) {
-        pm->HidePanel(PANEL_MACRO_WARNING);
+        pm->HidePanel(PanelType::ShowMacroWarningPanel);
         gc()->ResetTouchInfoList();
         for (int i = 0; i < taps; ++i) {
             gc()->AddTouchInfo(eng::Vec2(100, 200));
             h.advanceWallClock(0.5f);
         }
-        EXPECT_EQ(pm->IsVisible(PANEL_MACRO_WARNING), taps == 13) << taps << " taps";
+        EXPECT_EQ(pm->IsVisible(PanelType::ShowMacroWarningPanel), taps == 13) << taps << " taps";
     }
     EXPECT_EQ(gc()->touchListSize(), 0u) << "the list is emptied when it trips";
 }

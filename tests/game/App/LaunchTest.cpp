@@ -13,7 +13,9 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/TimerEvent.h"
 #include "Classes/App/TimerManager.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Scenes/TutorialPanel.h"
+#include "framework/Base/PacketBase.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Engine.h"
@@ -39,6 +41,14 @@ HeadlessConfig config(eng::Size frame = {1920, 1080}) {
 }
 
 GameController* gc() { return GameController::GetInstance(); }
+
+// The scene lock comes from the last byte of the game server's hello.
+void lockScenes(bool locked) {
+    std::vector<uint8_t> hello(170, 0);
+    hello[169] = locked ? 1 : 0;
+    PacketBase p(GameMessage::HelloRes, hello.data(), hello.size());
+    gc()->ProcessPacket(&p);
+}
 
 struct Launch : ::testing::Test {
     Headless h{config()};
@@ -69,7 +79,7 @@ TEST(LaunchDevice, DeviceScaleLineForA1280x800Frame) {
     h.launch(&AppInitEntry);
     EXPECT_FALSE(logLinesOf("GameManager.cpp", "SetDeviceSize").empty()) << "the source, function and line head the line";
     EXPECT_TRUE(logged("DEBUG,deviceScale:0.90 1280.00 800.00 1.00 1.11", Match::Prefix));
-    EXPECT_FLOAT_EQ(Singleton<GameManager>::GetInstance()->GetDeviceSize().height, 800);
+    EXPECT_FLOAT_EQ(GameManager::GetInstance()->GetDeviceSize().height, 800);
     // Show-all keeps the whole design area visible.
     EXPECT_EQ(h.engine().visibleSize(), eng::Size(1280, 720));
 }
@@ -101,10 +111,11 @@ TEST_F(Launch, SceneChangesAreRefusedAndAcceptedAsTheyShould) {
     };
     for (const auto& c : cases) {
         h.runtime().clearEngineLog();
-        gc()->sceneLocked = c.locked;
+        lockScenes(c.locked);
+        ASSERT_EQ(gc()->IsSceneLocked(), c.locked);
         eng::Node* before = gc()->currentScene();
         int beforeType = gc()->currentSceneType();
-        gc()->changeScene(c.type);
+        gc()->changeScene(SceneType(c.type));
         SCOPED_TRACE(testing::Message() << "type " << c.type << " locked " << c.locked);
         EXPECT_EQ(gc()->currentScene() != before, c.changes);
         EXPECT_EQ(gc()->currentSceneType(), c.changes ? c.type : beforeType);
@@ -114,14 +125,14 @@ TEST_F(Launch, SceneChangesAreRefusedAndAcceptedAsTheyShould) {
 }
 
 TEST_F(Launch, PendingSceneTakesEffectAtTheNextStepAndOnlyTheLastCounts) {
-    gc()->pendingSceneType = 4;
-    gc()->pendingSceneType = 2;
+    gc()->SetPendingSceneType(SceneType::CharacterMaking);
+    gc()->SetPendingSceneType(SceneType::Lobby);
     EXPECT_EQ(gc()->currentSceneType(), 0);
     h.step(1);
     EXPECT_EQ(gc()->currentSceneType(), 2);
-    EXPECT_EQ(gc()->pendingSceneType, -1);
+    EXPECT_EQ(gc()->GetPendingSceneType(), SceneType::None);
     float out, in;
-    GameController::transitionTimes(2, out, in);
+    GameController::transitionTimes(SceneType::Lobby, out, in);
     EXPECT_FLOAT_EQ(out, 0.75f);
     EXPECT_FLOAT_EQ(in, 1.5f);
 }
@@ -134,11 +145,11 @@ TEST_F(Launch, FrameLoopRunsTimersBeforeTheSceneChangeTheyAsk) {
         AskLobby(uint64_t* f) : TimerEvent(900, 0.01f, 1), firedAt(f) {}
         void IntervalEvent() override {
             *firedAt = eng::Runtime::get().frame();
-            GameController::GetInstance()->pendingSceneType = 2;
+            GameController::GetInstance()->SetPendingSceneType(SceneType::Lobby);
         }
     };
     uint64_t firedAt = 0;
-    Singleton<GameManager>::GetInstance()->GetTimerManager()->Add(new AskLobby(&firedAt));
+    GameManager::GetInstance()->GetTimerManager()->Add(new AskLobby(&firedAt));
     uint64_t changedAt = 0;
     for (int i = 0; i < 10 && !changedAt; ++i) {
         h.step(1);
@@ -157,14 +168,14 @@ TEST_F(Launch, OneFrameRunsTimersThenTheSceneChangeThenToastsThenRewards) {
         void IntervalEvent() override {
             *firedAt = eng::Runtime::get().frame();
             GameController* c = GameController::GetInstance();
-            c->pendingSceneType = 2;
+            c->SetPendingSceneType(SceneType::Lobby);
             c->ShowSystemMessage("from a timer", 0, 0.85f);
             c->ShowItemReceiveEffect(1, 0, 7, 1);
         }
     };
     h.advance(2);  // a toast may show at once, and the reward pacing is primed
     uint64_t firedAt = 0;
-    Singleton<GameManager>::GetInstance()->GetTimerManager()->Add(new AskAll(&firedAt));
+    GameManager::GetInstance()->GetTimerManager()->Add(new AskAll(&firedAt));
     for (int i = 0; i < 10 && !firedAt; ++i) h.step(1);
     ASSERT_NE(firedAt, 0u);
     EXPECT_EQ(gc()->currentSceneType(), 2);
@@ -174,7 +185,7 @@ TEST_F(Launch, OneFrameRunsTimersThenTheSceneChangeThenToastsThenRewards) {
 }
 
 TEST_F(Launch, BackgroundStopsFramesAndPausesSoundForegroundResumes) {
-    CSoundManager* sound = Singleton<CSoundManager>::GetInstance();
+    CSoundManager* sound = CSoundManager::GetInstance();
     SoundManager* list = SoundManager::GetInstance();
     ASSERT_NE(list->GetSoundData("SOUND_BGM_TITLE"), "Invalid : SOUND_BGM_TITLE") << "start-up read the sound list";
     int bgm = sound->playBgm(list->GetSoundData("SOUND_BGM_TITLE"), true, true, 1.0f);
@@ -269,7 +280,7 @@ TEST(ClientRule, ValuesAreReadTowardZeroAndUnknownElementsFail) {
         HeadlessConfig c = config();
         c.assetRoot = dir + "/";
         Headless h{c};
-        GameData* d = Singleton<GameData>::GetInstance();
+        GameData* d = GameData::GetInstance();
         EXPECT_EQ(d->Init(), k.ok) << k.xml;
         EXPECT_EQ(d->GetClientRule().initial_language, k.initial) << k.xml;
         EXPECT_EQ(d->GetClientRule().recommend_region_diffcult_low, k.low) << k.xml;

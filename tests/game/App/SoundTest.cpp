@@ -40,7 +40,7 @@ HeadlessConfig config(const std::string& assets, const std::string& writable = "
     return c;
 }
 
-CSoundManager& sound() { return *Singleton<CSoundManager>::GetInstance(); }
+CSoundManager& sound() { return *CSoundManager::GetInstance(); }
 
 std::vector<std::string> filesOf(const std::vector<eng::AudioCall>& calls) {
     std::vector<std::string> out;
@@ -85,7 +85,7 @@ TEST(SoundList, RecordsFillTheAliasTableAndAnUnknownElementStopsTheRead) {
         TempDir assets;
         if (c.xml) assets.write("sound_list.xml", c.xml);
         Headless h{config(assets.path)};
-        EXPECT_EQ(Singleton<GameData>::GetInstance()->loadSoundList(), c.ok);
+        EXPECT_EQ(GameData::GetInstance()->loadSoundList(), c.ok);
         SoundManager::GetInstance()->PrintAllText();
         EXPECT_EQ(logLinesOf("SoundManager.cpp", "PrintAllText"), c.table);
         std::vector<std::string> log = logLinesOf("GameDataSoundList.cpp", "loadSoundList");
@@ -102,7 +102,7 @@ TEST(SoundList, RecordsFillTheAliasTableAndAnUnknownElementStopsTheRead) {
 TEST(SoundList, TheShippedListNamesFilesThatPlay) {
     Headless h{config("assets/")};
     eng::test::startBareScene(h);
-    ASSERT_TRUE(Singleton<GameData>::GetInstance()->loadSoundList());
+    ASSERT_TRUE(GameData::GetInstance()->loadSoundList());
     for (const char* alias : {"SOUND_EFFECT_BUTTON", "SOUND_EFFECT_POPUP"}) {
         std::string file = SoundManager::GetInstance()->GetSoundData(alias);
         EXPECT_GT(sound().playEffect(file, false, 1.0f), 0) << alias << " -> " << file;
@@ -325,7 +325,7 @@ TEST_F(SoundPlaying, UncachingStopsTheFileAndTheManagerLeavesNothingPlaying) {
 
     int title = sound().playBgm("title.wav", true, true, 1.0f);
     audio().clearCalls();
-    Singleton<CSoundManager>::Destroy();
+    CSoundManager::Destroy();
     EXPECT_EQ(calls(), (std::vector<std::pair<std::string, int>>{{"stop", title}, {"stop", coin}, {"uncacheAll", -1}}));
 }
 

@@ -38,12 +38,12 @@ struct SpriteCacheUse : ::testing::Test {
     Headless h{config(eng::AssetPolicy::Strict)};
     eng::Scene* scene = eng::test::startBareScene(h);
     std::unique_ptr<SpriteCache> cache = std::make_unique<SpriteCache>();
-    void SetUp() override { ASSERT_TRUE(cache->Initialize(Singleton<GameData>::GetInstance())); }
+    void SetUp() override { ASSERT_TRUE(cache->Initialize(GameData::GetInstance())); }
 };
 
 TEST(SpriteCacheTables, SheetsAndAnimationsByNumber) {
     Headless h;
-    GameData* data = Singleton<GameData>::GetInstance();
+    GameData* data = GameData::GetInstance();
     const auto& sheets = data->GetTextureData();
     ASSERT_EQ(sheets.size(), 53u);
     EXPECT_EQ(&sheets, &data->GetTextureData()) << "one table for the life of the process";
@@ -85,7 +85,7 @@ TEST(SpriteCacheSheets, LoadingASheetRegistersTheAnimationsThatLiveOnIt) {
         SCOPED_TRACE(testing::Message() << "sheet " << c.sheet);
         Headless h{config(c.policy)};
         SpriteCache cache;
-        cache.Initialize(Singleton<GameData>::GetInstance());
+        cache.Initialize(GameData::GetInstance());
         size_t framesBefore = eng::SpriteFrameCache::get().frameCount();
         cache.InitCache(c.sheet);
         EXPECT_EQ(cache.IsLoaded(c.sheet), c.sheet >= 0 && c.sheet < 53);
@@ -128,7 +128,7 @@ TEST_F(SpriteCacheUse, ASheetLoadsOnceAndStaysUntilANewCacheStarts) {
     cache.reset();
     EXPECT_EQ(registered("redeff_"), nullptr) << "the animations went with the cache";
     cache = std::make_unique<SpriteCache>();
-    cache->Initialize(Singleton<GameData>::GetInstance());
+    cache->Initialize(GameData::GetInstance());
     EXPECT_FALSE(cache->IsLoaded(35));
     cache->InitCache(35);
     ASSERT_NE(registered("redeff_"), nullptr);

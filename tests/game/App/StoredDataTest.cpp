@@ -134,7 +134,7 @@ struct StoredDataTest : ::testing::Test {
         c.phoneLanguage = phone;
         h = std::make_unique<Headless>(c);
         new Phone();  // the harness's teardown deletes it
-        ASSERT_TRUE(Singleton<GameData>::GetInstance()->Init());
+        ASSERT_TRUE(GameData::GetInstance()->Init());
         sd = std::make_unique<StoredData>();
     }
     void SetUp() override { start(); }
@@ -163,7 +163,7 @@ HeadlessConfig launchConfig(const std::string& phone, const std::string& writabl
     return c;
 }
 
-StoredData* launchedStoredData() { return Singleton<GameManager>::GetInstance()->GetStoredData(); }
+StoredData* launchedStoredData() { return GameManager::GetInstance()->GetStoredData(); }
 
 TEST(StoredDataLaunch, FirstRunWritesTheOptionSettingBlobByteForByte) {
     Headless h{launchConfig("ko")};

@@ -156,7 +156,7 @@ TEST_F(Popup, JapaneseUsesTheSmallerMessageHigherUp) {
 TEST_F(Popup, APopupThatLeftWithItsSceneIsNotTouchedAgain) {
     gc()->ShowClosePopup("popup_window1.png", "public_button4.png", "bye", 1);
     ASSERT_TRUE(gc()->IsClosePopupShowing());
-    gc()->changeScene(1);
+    gc()->changeScene(SceneType::Title);
     h.advance(2);  // the old scene and its popup are gone
     EXPECT_FALSE(gc()->IsClosePopupShowing());
     gc()->HideClosePopup();  // must not reach a freed node

@@ -30,7 +30,7 @@ HeadlessConfig config(const std::string& assets) {
     return c;
 }
 
-GameData& data() { return *Singleton<GameData>::GetInstance(); }
+GameData& data() { return *GameData::GetInstance(); }
 
 // Every alias the lookup gives over many draws.
 template <class Draw>

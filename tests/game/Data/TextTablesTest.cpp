@@ -40,7 +40,7 @@ std::string fixtureDir(const std::string& name) { return eng::test::sourceDir() 
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-GameData& data() { return *Singleton<GameData>::GetInstance(); }
+GameData& data() { return *GameData::GetInstance(); }
 
 // One record per language column, each naming its own language.
 const char* const kAllColumns =
