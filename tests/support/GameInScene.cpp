@@ -2,6 +2,7 @@
 
 #include "Classes/App/AppDelegate.h"
 #include "Classes/App/GameController.h"
+#include "Classes/Scenes/SceneType.h"
 
 namespace eng::test {
 
@@ -21,7 +22,7 @@ bool settled(int scene) {
 bool bringToScene(Headless& h, int scene) {
     GameController* gc = GameController::GetInstance();
     if (!gc || scene < kFirstScene || scene > kLastScene) return false;
-    if (gc->currentSceneType() != scene) gc->changeScene(scene);
+    if (gc->currentSceneType() != scene) gc->changeScene(SceneType(scene));
     if (gc->currentSceneType() != scene) return false;
     return h.advanceUntil([scene] { return settled(scene); }, kSettleSeconds);
 }
