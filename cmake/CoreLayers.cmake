@@ -19,10 +19,18 @@ function(core_common_flags)
   endif()
 endfunction()
 
-# core_layer(NAME DIRS d... [TOPDIRS d...] LINK libs...)
-# DIRS are globbed recursively, TOPDIRS only at their top level.
+# Unity builds keep the full build quick as the game grows: a file's private
+# names must be unique across its target.
+set(CORE_UNITY_BATCH 16 CACHE STRING "source files per unity unit")
+function(core_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CORE_UNITY_BATCH})
+endfunction()
+
+# core_layer(NAME [UNITY] DIRS d... [TOPDIRS d...] LINK libs...)
+# DIRS are globbed recursively, TOPDIRS only at their top level; UNITY builds
+# the layer as unity units.
 function(core_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;TOPDIRS;LINK" ${ARGN})
+  cmake_parse_arguments(L "UNITY" "" "DIRS;TOPDIRS;LINK" ${ARGN})
   set(srcs)
   foreach(d IN LISTS L_DIRS)
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
@@ -40,6 +48,9 @@ function(core_layer name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_LINK})
+  if(L_UNITY)
+    core_unity(${name})
+  endif()
 endfunction()
 
 # core_test_dir(DIR LINK libs...): one GoogleTest binary per folder of tests/
@@ -63,6 +74,7 @@ function(core_test_dir dir)
     set(exe test_${label})
     add_executable(${exe} ${srcs})
     target_link_libraries(${exe} PRIVATE ${T_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
+    core_unity(${exe})
     # Tests run from the source folder, so fixtures are found by relative path.
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST

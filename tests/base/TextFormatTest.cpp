@@ -25,7 +25,7 @@ std::string viaPrintf(const char* fmt, ...) {
     return std::string(buf, size_t(n));
 }
 
-size_t errorLines() { return logCount("ERROR,text does not match its arguments: ", Match::Prefix); }
+size_t mismatchLines() { return logCount("ERROR,text does not match its arguments: ", Match::Prefix); }
 
 struct Case {
     const char* text;
@@ -65,7 +65,7 @@ TEST_F(TextFormatTest, MatchingPlaceholdersComeOutAsPrintfWritesThem) {
         SAME_AS_PRINTF("\xEB\x82\xA8\xEC\x9D\x80 \xEC\x8B\x9C\xEA\xB0\x84 %d\xEC\x8B\x9C\xEA\xB0\x84", 12),
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.text;
-    EXPECT_EQ(errorLines(), 0u);
+    EXPECT_EQ(mismatchLines(), 0u);
 }
 
 TEST_F(TextFormatTest, ArgumentWidthFollowsTheValueNotTheLengthLetter) {
@@ -78,7 +78,7 @@ TEST_F(TextFormatTest, ArgumentWidthFollowsTheValueNotTheLengthLetter) {
     EXPECT_EQ(TextFormat::Format("%.1f", 2.25f), "2.2");
     // h and hh narrow as printf narrows the promoted value.
     EXPECT_EQ(TextFormat::Format("%hd %hhd %hu %hhx", 70000, 300, -1, 511), "4464 44 65535 ff");
-    EXPECT_EQ(errorLines(), 0u);
+    EXPECT_EQ(mismatchLines(), 0u);
 }
 
 TEST_F(TextFormatTest, TextWithoutArgumentsAndSurplusArguments) {
@@ -87,7 +87,7 @@ TEST_F(TextFormatTest, TextWithoutArgumentsAndSurplusArguments) {
     EXPECT_EQ(TextFormat::Format(std::string("plain")), "plain");
     // printf ignores arguments the text does not use.
     EXPECT_EQ(TextFormat::Format("no count here", 5, "x"), "no count here");
-    EXPECT_EQ(errorLines(), 0u);
+    EXPECT_EQ(mismatchLines(), 0u);
 }
 
 TEST_F(TextFormatTest, PlaceholdersWithoutAFittingArgumentStayAsTheyStand) {
@@ -129,7 +129,7 @@ TEST_F(TextFormatTest, PlaceholdersWithoutAFittingArgumentStayAsTheyStand) {
         {"a zero byte", TextFormat::Format(std::string("%\0d %d", 6), 8), std::string("%\0d 8", 5)},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.text;
-    EXPECT_EQ(errorLines(), sizeof cases / sizeof cases[0]);
+    EXPECT_EQ(mismatchLines(), sizeof cases / sizeof cases[0]);
     EXPECT_TRUE(logged("ERROR,text does not match its arguments: %d left %s", Match::Prefix));
 }
 

@@ -32,6 +32,8 @@ void GameInScene::start(int scene) {
     ready_ = bringToScene(h, scene);
 }
 
+GameController* gc() { return GameController::GetInstance(); }
+
 GameController* GameInScene::controller() const { return GameController::GetInstance(); }
 
 eng::Node* GameInScene::scene() const {

@@ -31,6 +31,9 @@ bool bringToScene(Headless& h, Scene scene) {
     return bringToScene(h, static_cast<int>(scene));
 }
 
+// The launched game's controller (null before the launch).
+GameController* gc();
+
 class GameInScene {
 public:
     template <class Scene>

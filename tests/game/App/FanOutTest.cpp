@@ -15,6 +15,8 @@
 #include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
 
+using eng::test::gc;
+
 using eng::test::FanOutSpy;
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
@@ -23,7 +25,6 @@ namespace {
 
 using eng::test::gameConfig;
 
-GameController* gc() { return GameController::GetInstance(); }
 
 struct FanOut : ::testing::Test {
     Headless h{gameConfig()};

@@ -21,8 +21,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Runtime.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
+
+using eng::test::gc;
 
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
@@ -33,14 +36,13 @@ using eng::test::Match;
 
 namespace {
 
-HeadlessConfig config(eng::Size frame = {1920, 1080}) {
+HeadlessConfig frameConfig(eng::Size frame = {1920, 1080}) {
     HeadlessConfig c = eng::test::gameConfig();
     c.frameSize = frame;
     c.epochMs = 1767225600000LL;
     return c;
 }
 
-GameController* gc() { return GameController::GetInstance(); }
 
 // The scene lock comes from the last byte of the game server's hello.
 void lockScenes(bool locked) {
@@ -51,7 +53,7 @@ void lockScenes(bool locked) {
 }
 
 struct Launch : ::testing::Test {
-    Headless h{config()};
+    Headless h{frameConfig()};
     void SetUp() override { h.launch(&AppInitEntry); }
 };
 
@@ -75,7 +77,7 @@ TEST_F(Launch, RootSceneHoldsTheControllerTheLogoAndTheOverlays) {
 }
 
 TEST(LaunchDevice, DeviceScaleLineForA1280x800Frame) {
-    Headless h{config({1280, 800})};
+    Headless h{frameConfig({1280, 800})};
     h.launch(&AppInitEntry);
     EXPECT_FALSE(logLinesOf("GameManager.cpp", "SetDeviceSize").empty()) << "the source, function and line head the line";
     EXPECT_TRUE(logged("DEBUG,deviceScale:0.90 1280.00 800.00 1.00 1.11", Match::Prefix));
@@ -236,7 +238,7 @@ TEST(LaunchFailure, AFailedGameManagerStopsStartUpWithACrashLine) {
     FILE* f = std::fopen((dir + "/rule_client.xml").c_str(), "w");
     std::fputs("<r><x><version>1</version><bogus>1</bogus></x></r>", f);
     std::fclose(f);
-    HeadlessConfig c = config();
+    HeadlessConfig c = frameConfig();
     c.assetRoot = dir + "/";
     Headless h{c};
     h.launch(&AppInitEntry);
@@ -277,7 +279,7 @@ TEST(ClientRule, ValuesAreReadTowardZeroAndUnknownElementsFail) {
         FILE* f = std::fopen((dir + "/rule_client.xml").c_str(), "w");
         std::fputs(k.xml, f);
         std::fclose(f);
-        HeadlessConfig c = config();
+        HeadlessConfig c = frameConfig();
         c.assetRoot = dir + "/";
         Headless h{c};
         GameData* d = GameData::GetInstance();

@@ -32,7 +32,7 @@ using eng::test::TempDir;
 // The head of a WAVE file: enough for the audio engine to take it as a sound.
 const std::string kWave("RIFF\x04\0\0\0WAVEfmt ", 16);
 
-HeadlessConfig config(const std::string& assets, const std::string& writable = "") {
+HeadlessConfig soundConfig(const std::string& assets, const std::string& writable = "") {
     HeadlessConfig c;
     c.assetRoot = assets;
     c.writablePath = writable;
@@ -84,7 +84,7 @@ TEST(SoundList, RecordsFillTheAliasTableAndAnUnknownElementStopsTheRead) {
         SCOPED_TRACE(c.what);
         TempDir assets;
         if (c.xml) assets.write("sound_list.xml", c.xml);
-        Headless h{config(assets.path)};
+        Headless h{soundConfig(assets.path)};
         EXPECT_EQ(GameData::GetInstance()->loadSoundList(), c.ok);
         SoundManager::GetInstance()->PrintAllText();
         EXPECT_EQ(logLinesOf("SoundManager.cpp", "PrintAllText"), c.table);
@@ -100,7 +100,7 @@ TEST(SoundList, RecordsFillTheAliasTableAndAnUnknownElementStopsTheRead) {
 }
 
 TEST(SoundList, TheShippedListNamesFilesThatPlay) {
-    Headless h{config("assets/")};
+    Headless h{soundConfig("assets/")};
     eng::test::startBareScene(h);
     ASSERT_TRUE(GameData::GetInstance()->loadSoundList());
     for (const char* alias : {"SOUND_EFFECT_BUTTON", "SOUND_EFFECT_POPUP"}) {
@@ -115,7 +115,7 @@ TEST(SoundList, TheShippedListNamesFilesThatPlay) {
 
 TEST(SoundTable, LookupsAndPreloadsGoByAliasAndEachFileLoadsOnce) {
     TempDir assets;
-    Headless h{config(assets.path)};
+    Headless h{soundConfig(assets.path)};
     SoundManager& table = *SoundManager::GetInstance();
     table.Add({"SOUND_EFFECT_POPUP", "popup.wav"});
     table.Add({"SOUND_BGM_LOBBY", "lobby.wav"});
@@ -146,7 +146,7 @@ TEST(SoundSettings, AFirstRunWritesTheDefaultsAndARelaunchReadsWhatWasSet) {
     const char* keys[] = {"SOUND_DATA_SOUND", "SOUND_DATA_EFFECT", "SOUND_DATA_SOUND_VOLUME",
                           "SOUND_DATA_EFFECT_VOLUME"};
     {
-        Headless h{config(assets.path, writable.path)};
+        Headless h{soundConfig(assets.path, writable.path)};
         eng::KeyValueStore& kv = h.kv();
         for (const char* k : keys) ASSERT_FALSE(kv.has(k)) << k;
         ASSERT_TRUE(sound().init());
@@ -172,7 +172,7 @@ TEST(SoundSettings, AFirstRunWritesTheDefaultsAndARelaunchReadsWhatWasSet) {
         EXPECT_FLOAT_EQ(sound().getBgmVolume(), 0.7f);
         EXPECT_EQ(kv.getFloat("SOUND_DATA_SOUND_VOLUME", 1), 0.0f) << "without the store flag nothing is written";
     }
-    Headless h{config(assets.path, writable.path)};
+    Headless h{soundConfig(assets.path, writable.path)};
     eng::test::startBareScene(h);
     CSoundManager& s = sound();
     EXPECT_TRUE(s.isBgmOn()) << "until init runs both switches are on";
@@ -191,7 +191,7 @@ TEST(SoundSettings, AFirstRunWritesTheDefaultsAndARelaunchReadsWhatWasSet) {
 
 TEST(SoundSettings, AStoredVolumeThatIsNotANumberFallsBackToFull) {
     TempDir assets;
-    Headless h{config(assets.path)};
+    Headless h{soundConfig(assets.path)};
     h.kv().setFloat("SOUND_DATA_EFFECT_VOLUME", std::nanf(""));
     ASSERT_TRUE(sound().init());
     EXPECT_EQ(sound().getEffectVolume(), 1.0f);
@@ -207,7 +207,7 @@ struct SoundPlaying : ::testing::Test {
 
     void SetUp() override {
         for (const char* f : {"title.wav", "lobby.wav", "hit.wav", "coin.wav"}) assets.write(f, kWave);
-        h = std::make_unique<Headless>(config(assets.path));
+        h = std::make_unique<Headless>(soundConfig(assets.path));
         eng::test::startBareScene(*h);
         ASSERT_TRUE(sound().init());
     }

@@ -25,7 +25,7 @@ using eng::test::Match;
 
 namespace {
 
-HeadlessConfig config(eng::AssetPolicy policy, const std::string& assets = "assets/") {
+HeadlessConfig spriteConfig(eng::AssetPolicy policy, const std::string& assets = "assets/") {
     HeadlessConfig c;
     c.assetRoot = assets;
     c.assets = policy;
@@ -35,7 +35,7 @@ HeadlessConfig config(eng::AssetPolicy policy, const std::string& assets = "asse
 eng::Animation* registered(const std::string& name) { return eng::AnimationCache::get().get(name); }
 
 struct SpriteCacheUse : ::testing::Test {
-    Headless h{config(eng::AssetPolicy::Strict)};
+    Headless h{spriteConfig(eng::AssetPolicy::Strict)};
     eng::Scene* scene = eng::test::startBareScene(h);
     std::unique_ptr<SpriteCache> cache = std::make_unique<SpriteCache>();
     void SetUp() override { ASSERT_TRUE(cache->Initialize(GameData::GetInstance())); }
@@ -83,7 +83,7 @@ TEST(SpriteCacheSheets, LoadingASheetRegistersTheAnimationsThatLiveOnIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "sheet " << c.sheet);
-        Headless h{config(c.policy)};
+        Headless h{spriteConfig(c.policy)};
         SpriteCache cache;
         cache.Initialize(GameData::GetInstance());
         size_t framesBefore = eng::SpriteFrameCache::get().frameCount();
@@ -237,7 +237,7 @@ TEST_F(SpriteCacheUse, FittingScalesToTheParentsLongerSide) {
 }
 
 struct SpineManagerCache : ::testing::Test {
-    Headless h{config(eng::AssetPolicy::Strict, "tests/fixtures/engine/")};
+    Headless h{spriteConfig(eng::AssetPolicy::Strict, "tests/fixtures/engine/")};
     std::unique_ptr<SpineManager> spine = std::make_unique<SpineManager>();
     skel::SkeletonNode* make(float scale, bool cache) {
         return spine->CreateWithBinary("skeletons/hero.skel", "skeletons/hero.atlas.txt", scale, cache);

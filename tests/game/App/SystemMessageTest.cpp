@@ -10,7 +10,10 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
+
+using eng::test::gc;
 
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
@@ -19,7 +22,6 @@ namespace {
 
 using eng::test::gameConfig;
 
-GameController* gc() { return GameController::GetInstance(); }
 
 struct Toasts : ::testing::Test {
     Headless h{gameConfig()};

@@ -26,7 +26,7 @@ using eng::test::Match;
 
 namespace {
 
-eng::test::HeadlessConfig config(const std::string& dir = "", bool testKey = true) {
+eng::test::HeadlessConfig storeConfig(const std::string& dir = "", bool testKey = true) {
     eng::test::HeadlessConfig c;
     c.writablePath = dir;
     if (testKey) c.settings[fixtures::kCacheKeySetting] = fixtures::kTestCacheKey;
@@ -70,7 +70,7 @@ struct Launch {
     eng::test::Headless h;
     GameData& gd;
     explicit Launch(const std::string& dir = "", bool testKey = true)
-        : h(config(dir, testKey)), gd(*GameData::GetInstance()) {}
+        : h(storeConfig(dir, testKey)), gd(*GameData::GetInstance()) {}
     int16_t stored(int type) const { return gd.GetCommonDataInfo(type)->storedVersion; }
     int16_t announced(int type) const { return gd.GetCommonDataInfo(type)->serverVersion; }
 };

@@ -29,7 +29,7 @@ namespace {
 
 using eng::test::TempDir;
 
-HeadlessConfig config(const std::string& assets) {
+HeadlessConfig textsConfig(const std::string& assets) {
     HeadlessConfig c;
     c.assetRoot = assets;
     c.settings[fixtures::kCacheKeySetting] = fixtures::kTestCacheKey;
@@ -40,7 +40,7 @@ std::string fixtureDir(const std::string& name) { return eng::test::sourceDir() 
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-GameData& data() { return *GameData::GetInstance(); }
+GameData& textsData() { return *GameData::GetInstance(); }
 
 // One record per language column, each naming its own language.
 const char* const kAllColumns =
@@ -63,10 +63,10 @@ TEST(TextClient, TheCurrentLanguageColumnIsKeptAndARecordWithoutItGivesAnEmptyTe
         TempDir assets;
         assets.write("text_client.xml", std::string("<root>") + kAllColumns +
                                             "<t><kor>korean</kor><alias>PARTIAL</alias><eng>english</eng></t></root>");
-        Headless h{config(assets.path)};
+        Headless h{textsConfig(assets.path)};
         TextManager::GetInstance()->Init(c.language);
         TextManager::GetInstance()->Add({"PARTIAL", "from an earlier file"});
-        ASSERT_TRUE(data().loadTextClient("text_client.xml"));
+        ASSERT_TRUE(textsData().loadTextClient("text_client.xml"));
         EXPECT_EQ(text("GREETING"), c.greeting);
         EXPECT_EQ(text("PARTIAL"), c.partial) << "the record replaces an earlier text, also with an empty one";
     }
@@ -104,8 +104,8 @@ TEST(TextClient, RecordsAreReadInOrderAndAnUnknownElementStopsTheFile) {
         SCOPED_TRACE(c.what);
         TempDir assets;
         if (c.xml) assets.write("text_client_npc.xml", c.xml);
-        Headless h{config(assets.path)};
-        EXPECT_EQ(data().loadTextClient("text_client_npc.xml"), c.ok);
+        Headless h{textsConfig(assets.path)};
+        EXPECT_EQ(textsData().loadTextClient("text_client_npc.xml"), c.ok);
         for (const auto& [alias, want] : c.texts) EXPECT_EQ(text(alias), want) << alias;
         EXPECT_EQ(logLinesOf("GameDataTexts.cpp", "loadTextClient"), c.log);
     }
@@ -114,8 +114,8 @@ TEST(TextClient, RecordsAreReadInOrderAndAnUnknownElementStopsTheFile) {
 TEST(TextClient, AFileThatIsNotXmlReadsAsOneWithoutRecords) {
     TempDir assets;
     assets.write("text_client.xml", "<root><t><alias>A</alias><eng>half");
-    Headless h{config(assets.path)};
-    EXPECT_TRUE(data().loadTextClient("text_client.xml"));
+    Headless h{textsConfig(assets.path)};
+    EXPECT_TRUE(textsData().loadTextClient("text_client.xml"));
     EXPECT_EQ(text("A"), "Invalid : A");
     EXPECT_TRUE(logCount("ERROR,failed to parse client file, fileName:text_client.xml, error:", Match::Prefix));
 }
@@ -144,16 +144,16 @@ TEST(TextRef, AServerTableGivesItsLastVersionAndZeroWhenRejected) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Headless h{config("")};
+        Headless h{textsConfig("")};
         tinyxml2::XMLDocument doc;
         ASSERT_EQ(doc.Parse(c.xml), tinyxml2::XML_SUCCESS);
-        EXPECT_EQ(data().loadTextRef(doc), c.version);
+        EXPECT_EQ(textsData().loadTextRef(doc), c.version);
         for (const auto& [alias, want] : c.texts) EXPECT_EQ(text(alias), want) << alias;
         EXPECT_EQ(logLinesOf("GameDataTexts.cpp", "loadTextRef"), c.log);
     }
-    Headless h{config("")};
+    Headless h{textsConfig("")};
     tinyxml2::XMLDocument empty;
-    EXPECT_EQ(data().loadTextRef(empty), 0) << "a document without a root";
+    EXPECT_EQ(textsData().loadTextRef(empty), 0) << "a document without a root";
 }
 
 namespace {
@@ -173,12 +173,12 @@ void cacheTextTable(int type, int16_t version, const std::vector<std::pair<std::
 }  // namespace
 
 TEST(TextTables, StartUpReadsTheServerTablesFirstAndThenTheClientFilesInOrder) {
-    Headless h{config(fixtureDir("client"))};
+    Headless h{textsConfig(fixtureDir("client"))};
     cacheTextTable(35, 9, {{"SERVER_AND_CLIENT", "server 35"}, {"SERVERS", "server 35"}, {"SERVER_ONLY", "only"}});
     cacheTextTable(45, 2, {{"SERVERS", "server 45"}, {"SERVER_AND_CLIENT", "server 45"}});
-    ASSERT_TRUE(data().Load());
-    EXPECT_EQ(data().GetCommonDataInfo(35)->storedVersion, 9);
-    EXPECT_EQ(data().GetCommonDataInfo(45)->storedVersion, 2);
+    ASSERT_TRUE(textsData().Load());
+    EXPECT_EQ(textsData().GetCommonDataInfo(35)->storedVersion, 9);
+    EXPECT_EQ(textsData().GetCommonDataInfo(45)->storedVersion, 2);
     EXPECT_EQ(text("SERVERS"), "server 45") << "server tables in ascending type order";
     EXPECT_EQ(text("SERVER_ONLY"), "only");
     EXPECT_EQ(text("SERVER_AND_CLIENT"), "client text") << "the client files come after the server tables";
@@ -186,25 +186,25 @@ TEST(TextTables, StartUpReadsTheServerTablesFirstAndThenTheClientFilesInOrder) {
     for (const char* alias : {"CHAT_TEXT", "HELP_TEXT", "NPC_TEXT", "SYSTEM_TEXT", "CLIENT_ONLY"})
         EXPECT_NE(text(alias), std::string("Invalid : ") + alias);
     // The full load after the hello answer reads the server tables again.
-    ASSERT_TRUE(data().LoadAllCommonData());
+    ASSERT_TRUE(textsData().LoadAllCommonData());
     EXPECT_EQ(text("SERVER_AND_CLIENT"), "server 45");
     EXPECT_EQ(text("SHARED_CLIENT"), "from text_client_tutorial");
 }
 
 TEST(TextTables, ADownloadedTextTableIsReadAtOnce) {
-    Headless h{config("")};
-    ASSERT_TRUE(data().Load());
+    Headless h{textsConfig("")};
+    ASSERT_TRUE(textsData().Load());
     fixtures::XmlTable t;
     t.record().version(5).field("alias", "DOWNLOADED").field("eng", "fresh");
     std::string stream = fixtures::Deflate(t.text());
-    ASSERT_TRUE(data().UpdateCommonData(36, static_cast<int>(stream.size()), &stream[0]));
+    ASSERT_TRUE(textsData().UpdateCommonData(36, static_cast<int>(stream.size()), &stream[0]));
     EXPECT_EQ(text("DOWNLOADED"), "fresh");
-    EXPECT_EQ(data().GetCommonDataInfo(36)->storedVersion, 5);
+    EXPECT_EQ(textsData().GetCommonDataInfo(36)->storedVersion, 5);
 }
 
 TEST(TextTables, AnUnknownColumnInAClientFileStopsStartUpBeforeTheFilesAfterIt) {
-    Headless h{config(fixtureDir("client_bad_chat"))};
-    EXPECT_FALSE(data().Load());
+    Headless h{textsConfig(fixtureDir("client_bad_chat"))};
+    EXPECT_FALSE(textsData().Load());
     EXPECT_TRUE(logged("ERROR,invalid field type of text ref data, elementName:vietnam"));
     EXPECT_TRUE(logged("ERROR,failed to load game data"));
     EXPECT_EQ(text("CLIENT_ONLY"), "client only");
@@ -212,13 +212,13 @@ TEST(TextTables, AnUnknownColumnInAClientFileStopsStartUpBeforeTheFilesAfterIt) 
     EXPECT_EQ(text("CHAT_BAD"), "Invalid : CHAT_BAD");
     EXPECT_EQ(text("CHAT_AFTER"), "Invalid : CHAT_AFTER");
     EXPECT_EQ(text("HELP_TEXT"), "Invalid : HELP_TEXT") << "the files after the failing one are not read";
-    EXPECT_EQ(data().GetHelpDataByIndex(0), nullptr) << "nor the lists";
-    EXPECT_EQ(data().GetTodayWorkDataByIndex(0), nullptr);
+    EXPECT_EQ(textsData().GetHelpDataByIndex(0), nullptr) << "nor the lists";
+    EXPECT_EQ(textsData().GetTodayWorkDataByIndex(0), nullptr);
 }
 
 TEST(TextTables, TheShippedFilesLoadWithTheAliasesTheCodeUses) {
     Headless h{eng::test::gameConfig()};
-    ASSERT_TRUE(data().Load());
+    ASSERT_TRUE(textsData().Load());
     for (const char* alias : {"SERVER_DISCONNECTED", "YES", "NO", "CONFIRMATION", "EXIT_GAME", "LEFT_TIME_DAY_HOUR",
                               "LEFT_TIME_HOUR_MIN", "LEFT_TIME_MIN_SEC", "LEFT_TIME_SEC", "EMOTICON_TALK_1"})
         EXPECT_NE(text(alias), std::string("Invalid : ") + alias);
