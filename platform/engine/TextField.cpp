@@ -172,14 +172,10 @@ void TextField::onExit() {
 
 void TextField::setContentSize(const Size& s) {
     customSize_ = s;
-    if (isFixedSize()) {
-        label_->setBox(s);
-        Node::setContentSize(s);
-    }
+    if (isFixedSize()) Node::setContentSize(s);
 }
 
 void TextField::fixedSizeChanged() {
-    label_->setBox(isFixedSize() ? customSize_ : Size());
     syncLabel();
     if (isFixedSize()) Node::setContentSize(customSize_);
 }

@@ -78,7 +78,7 @@ private:
     void syncLabel();
 
     std::string text_, placeholder_;
-    RefPtr<Label> label_;  // measures what is shown; not part of the tree
+    RefPtr<Label> label_;  // measures what is shown, unboxed; not part of the tree
     Color4B placeholderColor_{127, 127, 127, 255};
     Color4B textColor_ = Color4B::WHITE;
     int maxLength_ = 0;
