@@ -192,10 +192,10 @@ Sprite* TileLayer::tileAt(const Vec2& coord) {
 
 // ---------- map ----------
 
-TileMap* TileMap::create(const std::string& tmxFile) {
+TileMap* TileMap::load(const std::string& tmxFile) {
     auto* m = new TileMap();
     std::string why;
-    if (!m->load(tmxFile, why)) {
+    if (!m->read(tmxFile, why)) {
         log("TileMap: cannot load \"%s\": %s", tmxFile.c_str(), why.c_str());
         delete m;
         return nullptr;
@@ -222,7 +222,7 @@ TileObjectGroup* TileMap::objectGroup(const std::string& name) const {
     return nullptr;
 }
 
-bool TileMap::load(const std::string& file, std::string& why) {
+bool TileMap::read(const std::string& file, std::string& why) {
     std::string text;
     if (!assetread::read(file, text, kTileMapMaxBytes + 1)) {
         why = "missing";

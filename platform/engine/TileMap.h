@@ -97,7 +97,7 @@ class TileMap : public Node {
 public:
     // Null (and a log line saying why) when the file is missing, is not a
     // map this reader knows, or is malformed.
-    static TileMap* create(const std::string& tmxFile);
+    static TileMap* load(const std::string& tmxFile);
     bool init() override { return true; }
 
     const std::string& file() const { return file_; }
@@ -114,7 +114,7 @@ public:
     void describe(Dump& d) const override;
 
 private:
-    bool load(const std::string& file, std::string& why);
+    bool read(const std::string& file, std::string& why);
 
     std::string file_;
     Size mapSize_, tileSize_;

@@ -26,7 +26,7 @@ bool engineLogHas(Headless& h, const std::string& needle) {
 struct TileMaps : ::testing::Test {
     Headless h{fixtureConfig(AssetPolicy::Strict)};
     Scene* scene = test::startBareScene(h);
-    TileMap* map = TileMap::create("maps/board.tmx");
+    TileMap* map = TileMap::load("maps/board.tmx");
 };
 
 TEST_F(TileMaps, TheBoardAnswersItsSizesAndTileIds) {
@@ -219,15 +219,15 @@ TEST_F(BadMaps, AMalformedMapIsRefusedWithItsReason) {
     for (const Case& c : cases) {
         h.runtime().clearEngineLog();
         std::string path = write("bad.tmx", c.text);
-        EXPECT_EQ(TileMap::create(path), nullptr) << c.what;
+        EXPECT_EQ(TileMap::load(path), nullptr) << c.what;
         EXPECT_TRUE(engineLogHas(h, "TileMap: cannot load \"" + path + "\": ")) << c.what;
         EXPECT_TRUE(engineLogHas(h, c.why)) << c.what << ": wanted " << c.why;
     }
     h.runtime().clearEngineLog();
-    EXPECT_EQ(TileMap::create("maps/none.tmx"), nullptr);
+    EXPECT_EQ(TileMap::load("maps/none.tmx"), nullptr);
     EXPECT_TRUE(engineLogHas(h, "TileMap: cannot load \"maps/none.tmx\": missing"));
     // A well-formed small map, for contrast.
-    EXPECT_NE(TileMap::create(write("good.tmx", mapText(kSmall, layer("1,0,\n0,4")))), nullptr);
+    EXPECT_NE(TileMap::load(write("good.tmx", mapText(kSmall, layer("1,0,\n0,4")))), nullptr);
 }
 
 }  // namespace
