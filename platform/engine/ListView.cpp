@@ -86,8 +86,8 @@ void ListView::innerChildrenChanged() {
     // Items taken out of the inner container by any road leave the list;
     // the list's own reference kept them alive until now.
     ScrollInner* in = innerNode();
-    items_.erase(std::remove_if(items_.begin(), items_.end(), [in](const RefPtr<Widget>& w) { return w->parent() != in; }),
-                 items_.end());
+    auto gone = [in](const RefPtr<Widget>& w) { return w->parent() != in; };
+    items_.erase(std::remove_if(items_.begin(), items_.end(), gone), items_.end());
     dirty_ = true;
 }
 

@@ -53,7 +53,8 @@ ProgressTo* ProgressTo::create(float duration, float percent) {
 void ProgressTo::start(Node* target) {
     IntervalAction::start(target);
     timer_ = dynamic_cast<ProgressTimer*>(target);
-    if (!timer_) log("ProgressTo: the target is a %s, not a progress timer", target ? typeName(target).c_str() : "null");
+    if (!timer_)
+        log("ProgressTo: the target is a %s, not a progress timer", target ? typeName(target).c_str() : "null");
     from_ = timer_ ? timer_->percentage() : 0;
 }
 

@@ -8,14 +8,14 @@
 
 namespace skel {
 namespace {
-const float kStandInSeconds = 1.0f;
+const float kSkeletonNodeStandInSeconds = 1.0f;
 // Frame times are float sums; an animation due within this much has ended.
-const float kEpsilon = 1e-4f;
+const float kSkeletonNodeTimeSlack = 1e-4f;
 
 void skeletonAdvanceEntry(TrackState& t, float step) {
     t.trackTime = std::max(0.0f, t.trackTime + step);
     t.time = t.loop ? t.trackTime : std::min(t.trackTime, t.duration);
-    if (t.trackTime + kEpsilon >= t.duration) {
+    if (t.trackTime + kSkeletonNodeTimeSlack >= t.duration) {
         t.complete = true;
         if (!t.loop) t.time = t.duration;
     }
@@ -69,7 +69,7 @@ void SkeletonNode::advanceTrack(Track& q, float dt) {
     skeletonAdvanceEntry(*cur, step);
     while (q.size() > 1) {
         TrackState* nx = q[1].get();
-        if (cur->trackTime + kEpsilon < nx->delay) break;
+        if (cur->trackTime + kSkeletonNodeTimeSlack < nx->delay) break;
         float over = std::max(0.0f, cur->trackTime - nx->delay);
         nx->delay = 0;
         q.pop_front();
@@ -99,7 +99,7 @@ std::unique_ptr<TrackState> SkeletonNode::entryFor(int track, const std::string&
             return nullptr;
         }
         rt.noteMissingAsset("animation " + name + " of " + data_->skeletonFile());
-        secs = kStandInSeconds;
+        secs = kSkeletonNodeStandInSeconds;
     }
     auto t = std::make_unique<TrackState>();
     t->name = name;

@@ -14,7 +14,7 @@
 using namespace eng;
 using namespace eng::ui;
 using eng::test::Headless;
-using Dir = eng::ui::ScrollView::Direction;
+using ScrollDir = eng::ui::ScrollView::Direction;
 
 namespace {
 
@@ -27,13 +27,13 @@ struct Scrolls : ::testing::Test {
 
     // A view 600 x 400 with its bottom-left corner at (100, 100) over an
     // inner area of 600 x 1400 (1000 to scroll), or 2600 x 400 across.
-    ScrollView* view(Dir d = Dir::VERTICAL) {
+    ScrollView* view(ScrollDir d = ScrollDir::VERTICAL) {
         ScrollView* v = ScrollView::create();
         v->setDirection(d);
         v->setAnchorPoint(Vec2(0, 0));
         v->setPosition(Vec2(100, 100));
         v->setContentSize(Size(600, 400));
-        v->setInnerSize(d == Dir::HORIZONTAL ? Size(2600, 400) : Size(600, 1400));
+        v->setInnerSize(d == ScrollDir::HORIZONTAL ? Size(2600, 400) : Size(600, 1400));
         scene->addChild(v);
         return v;
     }
@@ -62,7 +62,7 @@ TEST_F(Scrolls, ChildrenGoIntoTheInnerContainerWhichStartsAtTheTop) {
     EXPECT_EQ(v->children().size(), 1u) << "only the inner container";
     EXPECT_EQ(v->innerPosition(), Vec2(0, -1000));
     EXPECT_EQ(Headless::worldPos(b), Vec2(400, 470)) << "the top row shows at the view's top";
-    EXPECT_FLOAT_EQ(v->scrolledPercent(Dir::VERTICAL), 0);
+    EXPECT_FLOAT_EQ(v->scrolledPercent(ScrollDir::VERTICAL), 0);
     // An inner size below the view is the view.
     v->setInnerSize(Size(100, 100));
     EXPECT_EQ(v->innerSize(), Size(600, 400));
@@ -74,15 +74,15 @@ TEST_F(Scrolls, ChildrenGoIntoTheInnerContainerWhichStartsAtTheTop) {
 
 TEST_F(Scrolls, PercentZeroIsTheTopOrTheLeft) {
     struct Case {
-        Dir dir;
+        ScrollDir dir;
         float percent;
         Vec2 inner;
     } cases[] = {
-        {Dir::VERTICAL, 0, {0, -1000}},     {Dir::VERTICAL, 100, {0, 0}},
-        {Dir::VERTICAL, 25, {0, -750}},     {Dir::VERTICAL, -20, {0, -1000}},
-        {Dir::VERTICAL, 150, {0, 0}},       {Dir::VERTICAL, NAN, {0, -1000}},
-        {Dir::HORIZONTAL, 0, {0, 0}},       {Dir::HORIZONTAL, 100, {-2000, 0}},
-        {Dir::HORIZONTAL, 40, {-800, 0}},   {Dir::HORIZONTAL, 1e9f, {-2000, 0}},
+        {ScrollDir::VERTICAL, 0, {0, -1000}},     {ScrollDir::VERTICAL, 100, {0, 0}},
+        {ScrollDir::VERTICAL, 25, {0, -750}},     {ScrollDir::VERTICAL, -20, {0, -1000}},
+        {ScrollDir::VERTICAL, 150, {0, 0}},       {ScrollDir::VERTICAL, NAN, {0, -1000}},
+        {ScrollDir::HORIZONTAL, 0, {0, 0}},       {ScrollDir::HORIZONTAL, 100, {-2000, 0}},
+        {ScrollDir::HORIZONTAL, 40, {-800, 0}},   {ScrollDir::HORIZONTAL, 1e9f, {-2000, 0}},
     };
     for (const Case& c : cases) {
         ScrollView* v = view(c.dir);
@@ -92,7 +92,7 @@ TEST_F(Scrolls, PercentZeroIsTheTopOrTheLeft) {
         EXPECT_NEAR(v->scrolledPercent(c.dir), want, 1e-3) << int(c.dir) << " " << c.percent;
         v->removeFromParent();
     }
-    ScrollView* v = view(Dir::BOTH);
+    ScrollView* v = view(ScrollDir::BOTH);
     v->setInnerSize(Size(1000, 1400));
     v->jumpToBottom();
     v->jumpToRight();
@@ -101,13 +101,13 @@ TEST_F(Scrolls, PercentZeroIsTheTopOrTheLeft) {
     EXPECT_EQ(v->innerPosition(), Vec2(-400, -1000)) << "a jump keeps the other axis";
     v->jumpToLeft();
     EXPECT_EQ(v->innerPosition(), Vec2(0, -1000));
-    v->jumpToPercent(Dir::BOTH, 50);
+    v->jumpToPercent(ScrollDir::BOTH, 50);
     EXPECT_EQ(v->innerPosition(), Vec2(-200, -500));
 }
 
 TEST_F(Scrolls, AScrollOverTimeEndsOnTimeAtItsTarget) {
     ScrollView* v = view();
-    v->scrollToPercent(Dir::VERTICAL, 100, 0.5f, false);
+    v->scrollToPercent(ScrollDir::VERTICAL, 100, 0.5f, false);
     EXPECT_TRUE(v->isGliding());
     h.step(1 + 15);
     EXPECT_NEAR(v->innerPosition().y, -500, 1) << "linear: half way at half time";
@@ -115,7 +115,7 @@ TEST_F(Scrolls, AScrollOverTimeEndsOnTimeAtItsTarget) {
     EXPECT_EQ(v->innerPosition(), Vec2(0, 0));
     EXPECT_FALSE(v->isGliding());
     // Eased out: well past half way at half time.
-    v->scrollToPercent(Dir::VERTICAL, 0, 0.5f);
+    v->scrollToPercent(ScrollDir::VERTICAL, 0, 0.5f);
     h.step(1 + 15);
     EXPECT_LT(v->innerPosition().y, -900);
     // A touch stops a glide where it is.
@@ -125,7 +125,7 @@ TEST_F(Scrolls, AScrollOverTimeEndsOnTimeAtItsTarget) {
     EXPECT_GT(v->innerPosition().y, -1000);
     h.touchUp(0, Vec2(300, 300));
     // No time is a jump.
-    v->scrollToPercent(Dir::VERTICAL, 50, 0);
+    v->scrollToPercent(ScrollDir::VERTICAL, 50, 0);
     EXPECT_EQ(v->innerPosition(), Vec2(0, -500));
 }
 
@@ -209,9 +209,9 @@ TEST_F(Scrolls, ChildrenAreHitOnlyInsideTheView) {
 }
 
 TEST_F(Scrolls, TheDumpShowsTheInnerContainer) {
-    ScrollView* v = view(Dir::HORIZONTAL);
+    ScrollView* v = view(ScrollDir::HORIZONTAL);
     button(v, Vec2(50, 200));
-    v->jumpToPercent(Dir::HORIZONTAL, 50);
+    v->jumpToPercent(ScrollDir::HORIZONTAL, 50);
     v->setScrollBarWidth(7);
     EXPECT_FLOAT_EQ(v->scrollBar().width, 7);
     EXPECT_EQ(h.dump(v),

@@ -185,7 +185,8 @@ TEST_F(Fields, TheDumpShowsTextPlaceholderAndKeyboard) {
     TextField* f = field(Vec2(640, 360));
     f->setText("Kim \"K\"");
     f->attachInput();
-    EXPECT_EQ(h.dump(f), "TextField pos=640,360 size=300x50 text=\"Kim \\\"K\\\"\" ph=\"NAME_HINT\" ime=1 touch=1by1/swallow\n");
+    EXPECT_EQ(h.dump(f),
+              "TextField pos=640,360 size=300x50 text=\"Kim \\\"K\\\"\" ph=\"NAME_HINT\" ime=1 touch=1by1/swallow\n");
 }
 
 TEST_F(Fields, InsideAScrollViewADragIsNoTouchOnTheField) {

@@ -17,7 +17,7 @@ namespace {
 
 using eng::test::fixtureConfig;
 
-bool engineLogHas(Headless& h, const std::string& needle) {
+bool tileMapLogHas(Headless& h, const std::string& needle) {
     for (const auto& e : h.engineLog())
         if (e.text.find(needle) != std::string::npos) return true;
     return false;
@@ -59,7 +59,7 @@ TEST_F(TileMaps, CoordinatesOutsideTheLayerAnswerNoTileAndLog) {
         h.runtime().clearEngineLog();
         EXPECT_EQ(tiles->gidAt(at), 0u);
         EXPECT_EQ(tiles->tileAt(at), nullptr);
-        EXPECT_TRUE(engineLogHas(h, "is outside the 4x3 layer")) << at.x << "," << at.y;
+        EXPECT_TRUE(tileMapLogHas(h, "is outside the 4x3 layer")) << at.x << "," << at.y;
     }
 }
 
@@ -160,17 +160,17 @@ struct BadMaps : ::testing::Test {
     }
 };
 
-std::string mapText(const std::string& mapAttrs, const std::string& body) {
+std::string tmxOf(const std::string& mapAttrs, const std::string& body) {
     return "<?xml version=\"1.0\"?>\n<map " + mapAttrs + ">\n" + body + "\n</map>\n";
 }
 
-const char* kTileset =
+const char* kTmxTileset =
     "<tileset firstgid=\"1\" name=\"board\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"4\" columns=\"2\">"
     "<image source=\"board_tiles.png\" width=\"64\" height=\"32\"/></tileset>";
-const char* kSmall = "orientation=\"orthogonal\" width=\"2\" height=\"2\" tilewidth=\"32\" tileheight=\"32\"";
+const char* kTmxTwoByTwo = "orientation=\"orthogonal\" width=\"2\" height=\"2\" tilewidth=\"32\" tileheight=\"32\"";
 
-std::string layer(const std::string& data, const std::string& enc = "encoding=\"csv\"") {
-    return std::string(kTileset) + "<layer name=\"l\" width=\"2\" height=\"2\"><data " + enc + ">" + data +
+std::string tmxLayerOf(const std::string& data, const std::string& enc = "encoding=\"csv\"") {
+    return std::string(kTmxTileset) + "<layer name=\"l\" width=\"2\" height=\"2\"><data " + enc + ">" + data +
            "</data></layer>";
 }
 
@@ -182,52 +182,53 @@ TEST_F(BadMaps, AMalformedMapIsRefusedWithItsReason) {
     } cases[] = {
         {"not XML", "<map width=", "not XML"},
         {"no map", "<?xml version=\"1.0\"?><plist/>", "no map element"},
-        {"isometric", mapText("orientation=\"isometric\" width=\"2\" height=\"2\" tilewidth=\"32\" tileheight=\"32\"", ""),
+        {"isometric",
+         tmxOf("orientation=\"isometric\" width=\"2\" height=\"2\" tilewidth=\"32\" tileheight=\"32\"", ""),
          "orientation isometric is not read"},
-        {"infinite", mapText(std::string(kSmall) + " infinite=\"1\"", ""), "infinite maps are not read"},
-        {"no width", mapText("height=\"2\" tilewidth=\"32\" tileheight=\"32\"", ""), "map has no width"},
-        {"zero width", mapText("width=\"0\" height=\"2\" tilewidth=\"32\" tileheight=\"32\"", ""),
+        {"infinite", tmxOf(std::string(kTmxTwoByTwo) + " infinite=\"1\"", ""), "infinite maps are not read"},
+        {"no width", tmxOf("height=\"2\" tilewidth=\"32\" tileheight=\"32\"", ""), "map has no width"},
+        {"zero width", tmxOf("width=\"0\" height=\"2\" tilewidth=\"32\" tileheight=\"32\"", ""),
          "width \"0\" is not a whole number in 1..4096"},
-        {"a width that is no number", mapText("width=\"2x\" height=\"2\" tilewidth=\"32\" tileheight=\"32\"", ""),
+        {"a width that is no number", tmxOf("width=\"2x\" height=\"2\" tilewidth=\"32\" tileheight=\"32\"", ""),
          "width \"2x\""},
-        {"too many tiles", mapText("width=\"4096\" height=\"4096\" tilewidth=\"32\" tileheight=\"32\"", ""),
+        {"too many tiles", tmxOf("width=\"4096\" height=\"4096\" tilewidth=\"32\" tileheight=\"32\"", ""),
          "more than 4194304 tiles"},
-        {"base64 data", mapText(kSmall, layer("AAAA", "encoding=\"base64\"")), "only CSV layer data is read"},
-        {"compressed data", mapText(kSmall, layer("1,2,3,4", "encoding=\"csv\" compression=\"zlib\"")),
+        {"base64 data", tmxOf(kTmxTwoByTwo, tmxLayerOf("AAAA", "encoding=\"base64\"")), "only CSV layer data is read"},
+        {"compressed data", tmxOf(kTmxTwoByTwo, tmxLayerOf("1,2,3,4", "encoding=\"csv\" compression=\"zlib\"")),
          "only CSV layer data is read"},
-        {"too few ids", mapText(kSmall, layer("1,2,3")), "layer data has 3 tile ids, not 4"},
-        {"too many ids", mapText(kSmall, layer("1,2,3,4,1")), "layer data has more than 4 tile ids"},
-        {"a word among the ids", mapText(kSmall, layer("1,2,x,4")), "not comma-separated tile ids"},
-        {"a negative id", mapText(kSmall, layer("1,-2,3,4")), "not comma-separated tile ids"},
-        {"an id past 32 bits", mapText(kSmall, layer("1,2,3,4294967296")), "a tile id is out of range"},
-        {"an id in no tileset", mapText(kSmall, layer("1,2,3,9")), "tile id 9 is in no tileset"},
+        {"too few ids", tmxOf(kTmxTwoByTwo, tmxLayerOf("1,2,3")), "layer data has 3 tile ids, not 4"},
+        {"too many ids", tmxOf(kTmxTwoByTwo, tmxLayerOf("1,2,3,4,1")), "layer data has more than 4 tile ids"},
+        {"a word among the ids", tmxOf(kTmxTwoByTwo, tmxLayerOf("1,2,x,4")), "not comma-separated tile ids"},
+        {"a negative id", tmxOf(kTmxTwoByTwo, tmxLayerOf("1,-2,3,4")), "not comma-separated tile ids"},
+        {"an id past 32 bits", tmxOf(kTmxTwoByTwo, tmxLayerOf("1,2,3,4294967296")), "a tile id is out of range"},
+        {"an id in no tileset", tmxOf(kTmxTwoByTwo, tmxLayerOf("1,2,3,9")), "tile id 9 is in no tileset"},
         {"a layer of another size",
-         mapText(kSmall, std::string(kTileset) + "<layer name=\"l\" width=\"3\" height=\"2\"><data encoding=\"csv\">"
-                                                 "1,2,3,4,1,2</data></layer>"),
+         tmxOf(kTmxTwoByTwo, std::string(kTmxTileset) + "<layer name=\"l\" width=\"3\" height=\"2\">"
+                                                        "<data encoding=\"csv\">1,2,3,4,1,2</data></layer>"),
          "layer l: layer width \"3\""},
-        {"a tileset file of its own", mapText(kSmall, "<tileset firstgid=\"1\" source=\"board.tsx\"/>"),
+        {"a tileset file of its own", tmxOf(kTmxTwoByTwo, "<tileset firstgid=\"1\" source=\"board.tsx\"/>"),
          "tileset files of their own are not read"},
-        {"a tileset without an image", mapText(kSmall, "<tileset firstgid=\"1\" name=\"x\"/>"),
+        {"a tileset without an image", tmxOf(kTmxTwoByTwo, "<tileset firstgid=\"1\" name=\"x\"/>"),
          "tileset without an image"},
         {"a missing tileset image",
-         mapText(kSmall, "<tileset firstgid=\"1\" name=\"x\"><image source=\"gone.png\"/></tileset>"),
+         tmxOf(kTmxTwoByTwo, "<tileset firstgid=\"1\" name=\"x\"><image source=\"gone.png\"/></tileset>"),
          "tileset image"},
         {"an object placed at no number",
-         mapText(kSmall, "<objectgroup name=\"g\"><object name=\"o\" x=\"left\" y=\"1\"/></objectgroup>"),
+         tmxOf(kTmxTwoByTwo, "<objectgroup name=\"g\"><object name=\"o\" x=\"left\" y=\"1\"/></objectgroup>"),
          "an object's place is not a number"},
     };
     for (const Case& c : cases) {
         h.runtime().clearEngineLog();
         std::string path = write("bad.tmx", c.text);
         EXPECT_EQ(TileMap::load(path), nullptr) << c.what;
-        EXPECT_TRUE(engineLogHas(h, "TileMap: cannot load \"" + path + "\": ")) << c.what;
-        EXPECT_TRUE(engineLogHas(h, c.why)) << c.what << ": wanted " << c.why;
+        EXPECT_TRUE(tileMapLogHas(h, "TileMap: cannot load \"" + path + "\": ")) << c.what;
+        EXPECT_TRUE(tileMapLogHas(h, c.why)) << c.what << ": wanted " << c.why;
     }
     h.runtime().clearEngineLog();
     EXPECT_EQ(TileMap::load("maps/none.tmx"), nullptr);
-    EXPECT_TRUE(engineLogHas(h, "TileMap: cannot load \"maps/none.tmx\": missing"));
+    EXPECT_TRUE(tileMapLogHas(h, "TileMap: cannot load \"maps/none.tmx\": missing"));
     // A well-formed small map, for contrast.
-    EXPECT_NE(TileMap::load(write("good.tmx", mapText(kSmall, layer("1,0,\n0,4")))), nullptr);
+    EXPECT_NE(TileMap::load(write("good.tmx", tmxOf(kTmxTwoByTwo, tmxLayerOf("1,0,\n0,4")))), nullptr);
 }
 
 }  // namespace
