@@ -97,6 +97,24 @@ CommandRegistrar keyCmd("key", [](Host& host, const std::vector<std::string>& w)
     return int(EXIT_DONE);
 });
 
+// Keyboard text for the text field that has the keyboard: one entry, as the
+// on-screen keyboard sends it.
+CommandRegistrar typeCmd("type", [](Host& host, const std::vector<std::string>& w) {
+    if (w.size() != 1) {
+        host.say("usage: type \"<text>\"");
+        return int(EXIT_USAGE);
+    }
+    if (!host.h().keyboardField()) {
+        host.say("corehost: type: no text field has the keyboard");
+        return int(EXIT_TIMEOUT);
+    }
+    if (!host.h().typeText(w[0])) {
+        host.say("corehost: type: the field took none of \"" + w[0] + "\"");
+        return int(EXIT_TIMEOUT);
+    }
+    return int(EXIT_DONE);
+});
+
 CommandRegistrar backCmd("back", [](Host& host, const std::vector<std::string>& w) {
     if (!w.empty()) {
         host.say("usage: back");

@@ -1,8 +1,7 @@
 #include "platform/engine/Button.h"
 
 #include "platform/engine/Dump.h"
-#include "platform/engine/SpriteFrame.h"
-#include "platform/engine/Texture.h"
+#include "platform/engine/Layout.h"
 
 namespace eng::ui {
 
@@ -25,15 +24,7 @@ bool Button::init(const std::string& normal, const std::string& pressed, const s
     return true;
 }
 
-Size Button::imageSize(const std::string& name) const {
-    if (name.empty()) return Size();
-    if (type_ == TextureType::FRAME) {
-        SpriteFrame* f = SpriteFrameCache::get().frame(name);
-        return f ? f->originalSize() : Size();
-    }
-    Texture* t = Texture::fromFile(name);
-    return t ? t->size() : Size();
-}
+Size Button::imageSize(const std::string& name) const { return widgetImageSize(name, type_); }
 
 void Button::setImages(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        TextureType type) {

@@ -236,6 +236,10 @@ void Label::layout() {
 
 void Label::describe(Dump& d) const {
     Node::describe(d);
+    describeText(d);
+}
+
+void Label::describeText(Dump& d) const {
     if (!text_.empty()) d.str("text", text_);
     if (!font_.empty()) d.str("font", font_);
     if (fontSize_ != 0) d.num("fs", fontSize_);

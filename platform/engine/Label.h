@@ -83,6 +83,9 @@ public:
     // The size the text lays out to.
     Size defaultSize() const override { return laidOut_; }
     void describe(Dump& d) const override;
+    // The text fields of a dump line (text, font, size, outline, box), for
+    // widgets that show a label.
+    void describeText(Dump& d) const;
 
 private:
     void layout();

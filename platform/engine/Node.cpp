@@ -347,6 +347,12 @@ void Node::visit() {
     for (Node* c : children()) c->visit();
 }
 
+void Node::settleAncestors(const Node* n) {
+    std::vector<const Node*> chain;
+    for (const Node* p = n ? n->parent() : nullptr; p; p = p->parent()) chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->settle();
+}
+
 // ---------- dump ----------
 
 void Node::describe(Dump& d) const {

@@ -130,6 +130,12 @@ public:
     void visit();
     // Called for each visible node in the visit pass, before its children.
     virtual void onVisit() {}
+    // Brings what this node places lazily (parallax children, list rows) up
+    // to date now. Hit tests and queries settle a node's ancestors, top first,
+    // so a point is hit where the next visit would draw it.
+    virtual void settle() const {}
+    // Settles every ancestor of n, from the top down.
+    static void settleAncestors(const Node* n);
 
     // --- test hooks ---
     virtual void describe(Dump& d) const;

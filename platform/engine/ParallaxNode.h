@@ -33,6 +33,7 @@ public:
     // Applies the rule to every child now.
     void updatePositions() const;
     void onVisit() override { updatePositions(); }
+    void settle() const override { updatePositions(); }
 
 private:
     std::vector<ParallaxEntry> entries_;

@@ -1,8 +1,5 @@
 #include "platform/engine/Widget.h"
 
-#include <vector>
-
-#include "platform/engine/ParallaxNode.h"
 
 namespace eng::ui {
 
@@ -55,16 +52,18 @@ void Widget::setFixedSize(bool on) {
 }
 
 bool Widget::hitTest(const Vec2& world) const {
-    // Parallax children sit where the rule puts them before any hit test.
-    std::vector<const ParallaxNode*> parallax;
-    for (const Node* p = parent(); p; p = p->parent())
-        if (auto* pn = dynamic_cast<const ParallaxNode*>(p)) parallax.push_back(pn);
-    for (auto it = parallax.rbegin(); it != parallax.rend(); ++it) (*it)->updatePositions();
+    // Parallax children and list rows sit where the next visit puts them.
+    settleAncestors(this);
     // Scaled to nothing (a pop-in starting at 0): nothing to hit, and no inverse.
     const Affine& m = nodeToWorld();
     if (m.a * m.d - m.b * m.c == 0) return false;
     Vec2 local = m.inverse().apply(world);
     return Rect(0, 0, contentSize().width, contentSize().height).containsPoint(local);
+}
+
+void Widget::onExit() {
+    takenBy_.reset();
+    Node::onExit();
 }
 
 bool Widget::takesTouchAt(const Vec2& world) const {
@@ -95,6 +94,7 @@ void Widget::report(TouchEventType type, Touch* t) {
 
 bool Widget::onTouchBegan(Touch* t, Event*) {
     if (!takesTouchAt(t->location())) return false;
+    takenBy_.reset();
     beganPos_ = movePos_ = t->location();
     setHighlighted(true);
     report(TouchEventType::BEGAN, t);
@@ -103,20 +103,47 @@ bool Widget::onTouchBegan(Touch* t, Event*) {
 
 void Widget::onTouchMoved(Touch* t, Event*) {
     movePos_ = t->location();
+    if (takenBy_) {
+        RefPtr<Widget> taker = takenBy_;
+        taker->takenTouchMoved(t);
+        return;
+    }
+    for (Node* p = parent(); p; p = p->parent()) {
+        auto* w = dynamic_cast<Widget*>(p);
+        if (!w || !w->takesOverTouch(this, t)) continue;
+        takenBy_ = w;
+        setHighlighted(false);
+        report(TouchEventType::CANCELED, t);
+        // The handler may have removed the taker; the reference keeps it.
+        RefPtr<Widget> taker = w;
+        taker->takenTouchMoved(t);
+        return;
+    }
     setHighlighted(takesTouchAt(t->location()));
     report(TouchEventType::MOVED, t);
 }
 
 void Widget::onTouchEnded(Touch* t, Event*) {
     endPos_ = t->location();
+    if (takenBy_) {
+        RefPtr<Widget> taker = std::move(takenBy_);
+        taker->takenTouchEnded(t);
+        return;
+    }
     // A release away from the last move point counts as a last move there.
     bool on = t->location() == t->previousLocation() ? highlighted_ : takesTouchAt(t->location());
     setHighlighted(false);
     report(on ? TouchEventType::ENDED : TouchEventType::CANCELED, t);
+    if (on) releasedInside(t);
 }
 
 void Widget::onTouchCancelled(Touch* t, Event*) {
     endPos_ = t->location();
+    if (takenBy_) {
+        RefPtr<Widget> taker = std::move(takenBy_);
+        taker->takenTouchEnded(t);
+        return;
+    }
     setHighlighted(false);
     report(TouchEventType::CANCELED, t);
 }

@@ -51,6 +51,8 @@ public:
     bool isHighlighted() const { return highlighted_; }
 
     Vec2 defaultAnchor() const override { return Vec2(0.5f, 0.5f); }
+    // Leaving the scene ends a take-over (the taker is an ancestor).
+    void onExit() override;
 
 protected:
     virtual void setHighlighted(bool on) { highlighted_ = on; }
@@ -59,16 +61,29 @@ protected:
     virtual bool clipsChildTouches() const { return false; }
     // A propagating child reports its phases here.
     virtual void childTouched(Widget* child, TouchEventType type, Touch* touch) {}
+    // Asked on every move of a touch a descendant holds, nearest ancestor
+    // first: true takes the touch over (a scroll view once the drag passes
+    // its threshold). The descendant is then told CANCELED, and the rest of
+    // the touch goes to takenTouchMoved and takenTouchEnded.
+    virtual bool takesOverTouch(Widget* holder, Touch* t) { return false; }
+    virtual void takenTouchMoved(Touch* t) {}
+    virtual void takenTouchEnded(Touch* t) {}
+    // An ancestor took the current touch over.
+    bool isTakenOver() const { return bool(takenBy_); }
+    // A touch that began on the widget was released on it (after ENDED).
+    virtual void releasedInside(Touch* t) {}
 
     virtual bool onTouchBegan(Touch* t, Event* e);
     virtual void onTouchMoved(Touch* t, Event* e);
     virtual void onTouchEnded(Touch* t, Event* e);
     virtual void onTouchCancelled(Touch* t, Event* e);
 
-private:
     void report(TouchEventType type, Touch* t);
 
+private:
+
     RefPtr<TouchListener> listener_;
+    RefPtr<Widget> takenBy_;  // the ancestor that took the current touch over
     TouchCallback callback_;
     bool touchEnabled_ = false;
     bool swallow_ = true;

@@ -10,7 +10,7 @@
 #include "framework/Base/Singleton.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EventDispatcher.h"
-#include "platform/engine/ParallaxNode.h"
+#include "platform/engine/TextField.h"
 
 namespace eng::test {
 
@@ -219,6 +219,29 @@ void Headless::keyPress(int code) {
 
 void Headless::back() { keyPress(KeyCode::BACK); }
 
+bool Headless::typeText(const std::string& utf8) {
+    bool sent = ui::TextInput::get().insert(utf8);
+    afterEvent(*rt_);
+    return sent;
+}
+
+bool Headless::deleteBackward() {
+    bool sent = ui::TextInput::get().deleteBackward();
+    afterEvent(*rt_);
+    return sent;
+}
+
+bool Headless::closeKeyboard() {
+    bool sent = ui::TextInput::get().close();
+    afterEvent(*rt_);
+    return sent;
+}
+
+const Node* Headless::keyboardField() const {
+    ui::TextInput* in = ui::TextInput::live();
+    return in ? in->attached() : nullptr;
+}
+
 Headless::TouchTarget Headless::topTouchTarget(const Vec2& pt) const {
     EventDispatcher::Target t = dispatcher().topTouchTarget(pt);
     TouchTarget out;
@@ -230,11 +253,8 @@ Headless::TouchTarget Headless::topTouchTarget(const Vec2& pt) const {
 
 Vec2 Headless::worldCentre(const Node* n) {
     if (!n) return {};
-    // Parallax children are where the next visit would put them.
-    std::vector<const ParallaxNode*> parallax;
-    for (const Node* p = n->parent(); p; p = p->parent())
-        if (auto* pn = dynamic_cast<const ParallaxNode*>(p)) parallax.push_back(pn);
-    for (auto it = parallax.rbegin(); it != parallax.rend(); ++it) (*it)->updatePositions();
+    // Parallax children and list rows are where the next visit would put them.
+    Node::settleAncestors(n);
     return n->toWorld(Vec2(n->contentSize().width / 2, n->contentSize().height / 2));
 }
 

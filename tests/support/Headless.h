@@ -95,6 +95,16 @@ public:
     // Pressed, then released, to every running key listener.
     void keyPress(int code);
     void back();
+    // The on-screen keyboard: typeText gives the field that has it one
+    // INSERT (a newline closes the keyboard after the text before it),
+    // deleteBackward one DELETE_BACKWARD, closeKeyboard a DETACH. Each is
+    // false, and sends nothing, when no field has the keyboard (or, for
+    // typeText, when the text is not UTF-8 or nothing fits).
+    bool typeText(const std::string& utf8);
+    bool deleteBackward();
+    bool closeKeyboard();
+    // The text field that has the keyboard, or null.
+    const Node* keyboardField() const;
     // The first listener in dispatch order that passes the engine's checks at
     // pt (running, not paused; for a widget: visible, enabled, hit); calls no
     // listener. node is null when nobody would take the touch.

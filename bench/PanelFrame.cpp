@@ -1,0 +1,80 @@
+// One frame step over a panel-sized graph: ten open list views of 50 rows,
+// each row a layout with a background, two labels, an icon and a button, as
+// the list panels build them. The baseline is an empty frame in the same run.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/SpriteFrame.h"
+#include "tests/support/BareScene.h"
+
+using namespace eng;
+
+namespace {
+
+ui::Layout* panelFrameRow(int i) {
+    ui::Layout* row = ui::Layout::create();
+    row->setContentSize(Size(540, 85));
+    row->setBackgroundImage("row_bg.png", ui::TextureType::FRAME);
+    row->setBackgroundNineSlice(true);
+    row->setCascadeOpacityEnabled(true);
+    NineSliceSprite* box = NineSliceSprite::fromFrame("icon_box.png");
+    box->setPosition(Vec2(60, 42));
+    row->addChild(box, 100);
+    Sprite* icon = Sprite::fromFrame("icon.png");
+    icon->setPosition(Vec2(30, 30));
+    box->addChild(icon, 100);
+    Label* name = Label::create("Row " + std::to_string(i), "Arial", 24);
+    name->setAnchorPoint(Vec2(0, 0.5f));
+    name->setPosition(Vec2(120, 55));
+    row->addChild(name, 100);
+    Label* detail = Label::create("Lv." + std::to_string(i * 3), "Arial", 20);
+    detail->setAnchorPoint(Vec2(0, 0.5f));
+    detail->setPosition(Vec2(120, 25));
+    row->addChild(detail, 100);
+    ui::Button* go = ui::Button::create("button.png", "button.png", "", ui::TextureType::FRAME);
+    go->setPosition(Vec2(470, 42));
+    row->addChild(go, 100);
+    return row;
+}
+
+void BM_PanelFrameBaseline(benchmark::State& state) {
+    test::Headless h;
+    test::startBareScene(h);
+    h.step(2);
+    for (auto _ : state) h.step(1);
+}
+BENCHMARK(BM_PanelFrameBaseline);
+
+void BM_PanelFrameTenOpenLists(benchmark::State& state) {
+    test::Headless h;
+    Scene* scene = test::startBareScene(h);
+    auto& frames = SpriteFrameCache::get();
+    frames.addFrame("row_bg.png", Size(540, 85));
+    frames.addFrame("icon_box.png", Size(60, 60));
+    frames.addFrame("icon.png", Size(54, 54));
+    frames.addFrame("button.png", Size(110, 50));
+    int nodes = 0;
+    for (int l = 0; l < 10; ++l) {
+        ui::ListView* list = ui::ListView::create();
+        list->setContentSize(Size(560, 400));
+        list->setPosition(Vec2(100 + 100 * (l % 5), 200 + 200 * (l / 5)));
+        list->setMargin(5);
+        list->setGravity(ui::Gravity::CENTER_HORIZONTAL);
+        scene->addChild(list, 100);
+        for (int i = 0; i < 50; ++i) list->pushBack(panelFrameRow(i));
+        nodes += 2 + 50 * 7;
+    }
+    h.step(2);
+    for (auto _ : state) h.step(1);
+    state.counters["nodes"] = double(nodes);
+}
+BENCHMARK(BM_PanelFrameTenOpenLists);
+
+}  // namespace
+
+BENCHMARK_MAIN();
