@@ -44,7 +44,7 @@ int readTextTable(const tinyxml2::XMLDocument& document, const tables::Site& sit
             }
             const int column = languageOf(e->Name());
             if (column < 0) {
-                tables::LogInvalidField(site, "text ref", e);
+                tables::LogInvalidField(site, "text ref data", e);
                 failed = true;
                 return tables::FieldStep::Stop;
             }

@@ -82,6 +82,33 @@ enum ChargingIntervalType {
     CHARGING_INTERVAL_CUSTOM = 5,
 };
 
+// The difficulty of a field; the ranker-cut rules use the first three.
+enum FieldDifficulty {
+    FIELD_DIFFICULTY_NONE = 0,
+    FIELD_DIFFICULTY_NORMAL = 1,
+    FIELD_DIFFICULTY_HARD = 2,
+    FIELD_DIFFICULTY_NIGHTMARE = 3,
+    FIELD_DIFFICULTY_HELL = 4,
+    FIELD_DIFFICULTY_INFERNO = 5,
+    FIELD_DIFFICULTY_TRANSCENDENCE = 6,
+};
+
+// The kind of play session, as the fever table spells it ("GAME_LOBBY" ...).
+enum GameType {
+    GAME_TYPE_NONE = 0,
+    GAME_TYPE_LOBBY = 1,
+    GAME_TYPE_TRAINING = 2,
+    GAME_TYPE_ARENA = 3,
+    GAME_TYPE_FIELD = 4,
+    GAME_TYPE_SHADOW_ARENA = 5,
+    GAME_TYPE_RAID = 6,
+    GAME_TYPE_REGION = 7,
+    GAME_TYPE_TOWER = 8,
+    GAME_TYPE_GUILD_OCCUPATION = 9,
+    GAME_TYPE_RANKER_CUT = 10,
+    GAME_TYPE_DUNGEON = 11,
+};
+
 namespace tables {
 extern const EnumNames kEquipmentTypeNames;
 extern const EnumNames kEquipmentGradeNames;
@@ -90,4 +117,6 @@ extern const EnumNames kArmorTypeNames;
 extern const EnumNames kDuelGroupNames;
 extern const EnumNames kRewardAttachmentTypeNames;
 extern const EnumNames kChargingIntervalTypeNames;
+extern const EnumNames kFieldDifficultyNames;
+extern const EnumNames kGameTypeNames;
 }  // namespace tables

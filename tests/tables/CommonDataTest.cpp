@@ -54,13 +54,15 @@ TEST_F(Tables, EveryTypeHasItsKeyFormAndLoader) {
 }
 
 TEST_F(Tables, EveryXmlLoaderReadsTheVersionByMode) {
-    XmlTable t;
-    t.record().version(3).field("data_id", 1);
-    t.record().version(5).field("data_id", 2);
-    const std::string text = t.text();
     for (int type = 1; type <= 81; ++type) {
         const CommonDataTypeInfo* info = GetCommonDataTypeInfo(type);
         if (info->form != CommonDataForm::Xml) continue;
+        XmlTable t;
+        t.record().version(3);
+        fixtures::ValidRecord(t, type, 0);
+        t.record().version(5);
+        fixtures::ValidRecord(t, type, 1);
+        const std::string text = t.text();
         tinyxml2::XMLDocument doc;
         ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
         data.ClearData(type);
@@ -81,7 +83,7 @@ TEST_F(Tables, EveryBinaryLoaderReadsItsHeaderByMode) {
             data.ClearData(type);
             return (data.*info->loadBinary)(b.data(), b.size(), versionOnly);
         };
-        const std::string two = Bytes::table(9, 2).zeros(64).str();
+        const std::string two = Bytes::table(9, 2).zeros(1024).str();
         EXPECT_EQ(load(two, true), 9) << info->loader;
         EXPECT_EQ(load(two, false), 9) << info->loader;
         // An empty table is refused, except by the field reader; the forbidden

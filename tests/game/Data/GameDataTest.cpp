@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Classes/Data/GameData.h"
+#include "Server/CommonData/CommonDataCatalog.h"
 #include "tests/support/Headless.h"
 #include "tests/support/SyntheticCache.h"
 #include "tests/support/TableFixtures.h"
@@ -105,8 +106,12 @@ TEST_F(Store, AFreshInstallAsksForEachStaleTypeInOrderOneAnswerAtATime) {
     EXPECT_EQ(gd.GetDownloadedTableCount(), 79u);
     for (int t = 1; t <= 81; ++t) EXPECT_EQ(stored(t), server.version(t)) << t;
     EXPECT_TRUE(Logged(",DEBUG,dataType:1, fileSize:" + std::to_string(server.answerData(1).size())));
-    // Every table is still read for its version only, and says so once.
-    EXPECT_EQ(LoggedContaining(",DEBUG,read for its version only, dataType:"), 79u);
+    // A table whose fields are not read yet says so once, in the full load.
+    size_t versionOnly = 0;
+    for (int t = 1; t <= 81; ++t)
+        if (t != 7 && t != 50 && !GetCommonDataTypeInfo(t)->fullyParsed) ++versionOnly;
+    EXPECT_EQ(LoggedContaining(",DEBUG,read for its version only, dataType:"), versionOnly);
+    EXPECT_FALSE(LoggedContaining("read for its version only, dataType:8,"));
 }
 
 TEST_F(Store, AStoredEntryIsTheReceivedStreamScrambledAndRoundTrips) {
