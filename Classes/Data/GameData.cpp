@@ -11,6 +11,8 @@
 
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataCatalog.h"
+#include "Server/CommonData/EnhancementTables.h"
+#include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
 #include "platform/app/Platform.h"
 #include "platform/engine/KeyValueStore.h"
@@ -83,6 +85,8 @@ bool GameData::Load() {
 }
 
 void GameData::Release() {
+    textureCount_ = 0;
+    spriteInfoCount_ = 0;
     infos_.reset();
     tables_.reset();
     staleTableCount = 0;
@@ -328,4 +332,22 @@ void GameData::ShowServerMaintenanceNotice() {
 
 void GameData::HideResponseWaiting() {
     if (links_.hideResponseWaiting) links_.hideResponseWaiting();
+}
+
+const WeaponData* GameData::GetWeaponData(int16_t dataId) const {
+    return tables_ ? tables_->GetWeaponData(dataId) : nullptr;
+}
+
+const ArmorData* GameData::GetArmorData(int16_t dataId) const { return tables_ ? tables_->GetArmorData(dataId) : nullptr; }
+
+const AccessoryData* GameData::GetAccessoryData(int16_t dataId) const {
+    return tables_ ? tables_->GetAccessoryData(dataId) : nullptr;
+}
+
+const WeaponEnhanceValueData* GameData::GetWeaponEnhanceValueData(WeaponType type, bool oneHand) const {
+    return tables_ ? tables_->GetWeaponEnhanceValueData(type, oneHand) : nullptr;
+}
+
+const ArmorEnhanceValueData* GameData::GetArmorEnhanceValueData(EquipmentType slot, ArmorType type) const {
+    return tables_ ? tables_->GetArmorEnhanceValueData(slot, type) : nullptr;
 }

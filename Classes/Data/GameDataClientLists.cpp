@@ -202,6 +202,7 @@ void GameData::releaseClientLists() {
     emoticons_.clear();
     emoticonTalks_.clear();
     tips_.clear();
+    sceneInfos_.clear();
     potionRecommends_.clear();
     todayWorks_.clear();
 }
@@ -253,5 +254,5 @@ bool GameData::loadClientFiles() {
     for (const char* file : textFiles)
         if (!loadTextClient(file)) return false;
     return loadSoundList() && loadHelp() && loadSpeechBubble() && loadEmoticon() && loadEmoticonTalk() && loadTip() &&
-           loadPotionRecommend() && loadTodayWork();
+           loadContentsAnimationSceneInfo() && loadPotionRecommend() && loadTodayWork();
 }
