@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -62,6 +63,27 @@ size_t inflateLimit() {
 }
 
 }  // namespace
+
+// An inflated table, in a buffer that one load keeps for all its tables, so
+// the pages of the largest table are faulted in once rather than per table.
+struct GameData::InflatedTable {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
+    size_t capacity = 0;
+
+    void clear() { size = 0; }
+    // Room for n more bytes after `size`, keeping what is there.
+    char* room(size_t n) {
+        if (capacity - size < n) {
+            size_t grown = std::max(capacity * 2, size + n);
+            std::unique_ptr<char[]> bigger(new char[grown]);
+            if (size) std::memcpy(bigger.get(), bytes.get(), size);
+            bytes = std::move(bigger);
+            capacity = grown;
+        }
+        return bytes.get() + size;
+    }
+};
 
 GameData::GameData() : cacheKey_(cacheKeyFromSettings()) {}
 
@@ -221,17 +243,17 @@ bool GameData::loadCommonData(int type, bool versionOnly) {
     }
     tables_->ClearData(type);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    InflatedTable text;
     bool found = false;
     for (int t = 1; t <= kCommonDataTypeCount; ++t) {
         if (type != COMMON_DATA_TYPE_ALL && t != type) continue;
         const CommonDataTypeInfo* info = GetCommonDataTypeInfo(t);
-        const std::string text = getCommonData(info->key);
-        if (text.empty()) continue;
+        if (!readCommonData(info->key, text) || text.size == 0) continue;
         int version = 0;
         if (info->form == CommonDataForm::Binary) {
-            version = (tables_.get()->*info->loadBinary)(text.data(), text.size(), versionOnly);
+            version = (tables_.get()->*info->loadBinary)(text.bytes.get(), text.size, versionOnly);
         } else {
-            if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+            if (document.Parse(text.bytes.get(), text.size) != tinyxml2::XML_SUCCESS) {
                 // Unreadable like a damaged entry: skipped, and downloaded again.
                 Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to parse common data, dataType:%d, error:%s", LOG_SRC, t,
                            document.ErrorName());
@@ -252,55 +274,72 @@ bool GameData::loadCommonData(int type, bool versionOnly) {
     return false;
 }
 
-std::string GameData::getCommonData(const char* key) const {
+bool GameData::readCommonData(const char* key, InflatedTable& out) const {
+    out.clear();
     std::vector<uint8_t> bytes = eng::KeyValueStore::get().getData(key);
-    if (bytes.empty()) return std::string();
+    if (bytes.empty()) return false;
     scramble(cacheKey_, bytes.data(), bytes.size());
-    if (bytes.size() > static_cast<size_t>(LONG_MAX)) return std::string();
-    return decompressString(bytes.data(), static_cast<long>(bytes.size()));
+    if (bytes.size() > static_cast<size_t>(LONG_MAX)) return false;
+    return inflateTable(bytes.data(), static_cast<long>(bytes.size()), out);
+}
+
+std::string GameData::getCommonData(const char* key) const {
+    InflatedTable table;
+    if (!readCommonData(key, table)) return std::string();
+    return std::string(table.bytes.get(), table.size);
 }
 
 std::string GameData::decompressString(const unsigned char* data, long size) {
-    std::string out;
-    if (!data || size <= 0) return out;
+    InflatedTable table;
+    if (!inflateTable(data, size, table)) return std::string();
+    return std::string(table.bytes.get(), table.size);
+}
+
+// The whole input at once, then inflate without flushing, 65,535 bytes
+// offered per step straight at the end of what came before, until inflate
+// stops returning OK.
+bool GameData::inflateTable(const unsigned char* data, long size, InflatedTable& out) {
+    out.clear();
+    if (!data || size <= 0) return false;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,inflateInit failed while decompressing", LOG_SRC);
-        return out;
+        return false;
     }
     if (static_cast<unsigned long>(size) > UINT_MAX) {
         inflateEnd(&zs);
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Exception during zlib decompression, ret:%d, msg:%s", LOG_SRC,
                    Z_BUF_ERROR, "input too large");
-        return std::string();
+        return false;
     }
     zs.next_in = const_cast<Bytef*>(data);
     zs.avail_in = static_cast<uInt>(size);
-    // Tables inflate to several times their stream; growing from there saves
-    // most of the copies of a string that starts empty.
-    out.reserve(std::min(static_cast<size_t>(size) * 4, inflateLimit()));
-    std::vector<char> step(kInflateStep);
     const size_t limit = inflateLimit();
+    // Tables inflate to several times their stream; starting there saves
+    // most of the copies of a buffer that grows.
+    out.room(std::min(static_cast<size_t>(size) * 4, limit) + kInflateStep);
     int ret;
     do {
-        zs.next_out = reinterpret_cast<Bytef*>(step.data());
+        zs.next_out = reinterpret_cast<Bytef*>(out.room(kInflateStep));
         zs.avail_out = kInflateStep;
         ret = inflate(&zs, Z_NO_FLUSH);
-        out.append(step.data(), kInflateStep - zs.avail_out);
-        if (out.size() > limit) {
+        out.size += kInflateStep - zs.avail_out;
+        if (out.size > limit) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,inflated table too large, limit:%zu", LOG_SRC, limit);
             inflateEnd(&zs);
-            return std::string();
+            out.clear();
+            return false;
         }
     } while (ret == Z_OK);
     if (ret != Z_STREAM_END) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Exception during zlib decompression, ret:%d, msg:%s", LOG_SRC, ret,
                    zs.msg ? zs.msg : "");
         inflateEnd(&zs);
-        return std::string();
+        out.clear();
+        return false;
     }
     inflateEnd(&zs);
-    return out;
+    return true;
 }
 
 void GameData::ClearCommonDataInfos() {

@@ -162,6 +162,11 @@ private:
     friend class Singleton<GameData>;
 
     bool loadCommonData(int type, bool versionOnly);
+    struct InflatedTable;
+    // The cached table under a key, unscrambled and inflated into `out`;
+    // false when absent or unreadable.
+    bool readCommonData(const char* key, InflatedTable& out) const;
+    static bool inflateTable(const unsigned char* data, long size, InflatedTable& out);
     bool loadClientFiles();
     void releaseClientLists();
     // A download that left the table unreadable: go on with the series here,

@@ -29,6 +29,7 @@ int readTextTable(const tinyxml2::XMLDocument& document, const tables::Site& sit
                   bool& failed) {
     TextManager* texts = TextManager::GetInstance();
     const int32_t language = texts->GetLanguageType();
+    const char* current = language >= 0 && language < kLanguageCount ? kLanguageColumns[language] : nullptr;
     std::string alias, text;
     failed = false;
     return tables::ReadXmlTable(
@@ -42,17 +43,22 @@ int readTextTable(const tinyxml2::XMLDocument& document, const tables::Site& sit
                 alias = tables::XmlString(e);
                 return tables::FieldStep::Next;
             }
+            // The current language's column first: one compare for the
+            // text that is kept.
+            if (current && std::strcmp(e->Name(), current) == 0) {
+                text = tables::XmlString(e);
+                return tables::FieldStep::Next;
+            }
             const int column = languageOf(e->Name());
             if (column < 0) {
                 tables::LogInvalidField(site, "text ref data", e);
                 failed = true;
                 return tables::FieldStep::Stop;
             }
-            if (column == language) text = tables::XmlString(e);
             return tables::FieldStep::Next;
         },
         [&] {
-            texts->Add({alias, text});
+            texts->Add({std::move(alias), std::move(text)});
             return true;
         },
         versionWord);
