@@ -42,7 +42,7 @@ std::string cacheKeyFromSettings() {
 }
 
 // Byte i XOR key byte (i mod 23); the same call scrambles and unscrambles.
-void scramble(const std::string& key, unsigned char* bytes, size_t size) {
+void gameDataScramble(const std::string& key, unsigned char* bytes, size_t size) {
     const unsigned char* k = reinterpret_cast<const unsigned char*>(key.c_str());
     size_t j = 0;
     for (size_t i = 0; i < size; ++i) {
@@ -213,7 +213,7 @@ bool GameData::UpdateCommonData(short type, int size, char* data) {
         downloadFailed(type);
         return false;
     }
-    scramble(cacheKey_, reinterpret_cast<unsigned char*>(data), static_cast<size_t>(size));
+    gameDataScramble(cacheKey_, reinterpret_cast<unsigned char*>(data), static_cast<size_t>(size));
     eng::KeyValueStore& store = eng::KeyValueStore::get();
     store.setData(info->key, data, static_cast<size_t>(size));
     if (!store.flush())
@@ -278,7 +278,7 @@ bool GameData::readCommonData(const char* key, InflatedTable& out) const {
     out.clear();
     std::vector<uint8_t> bytes = eng::KeyValueStore::get().getData(key);
     if (bytes.empty()) return false;
-    scramble(cacheKey_, bytes.data(), bytes.size());
+    gameDataScramble(cacheKey_, bytes.data(), bytes.size());
     if (bytes.size() > static_cast<size_t>(LONG_MAX)) return false;
     return inflateTable(bytes.data(), static_cast<long>(bytes.size()), out);
 }

@@ -16,7 +16,7 @@ const char* const kLanguageColumns[] = {"eng", "kor", "jpn", "chn_cn", "chn_tw",
 constexpr int kLanguageCount = int(sizeof kLanguageColumns / sizeof kLanguageColumns[0]);
 
 // -1 for an element that is no language column.
-int languageOf(const char* name) {
+int textTableLanguageOf(const char* name) {
     for (int i = 0; i < kLanguageCount; ++i)
         if (std::strcmp(name, kLanguageColumns[i]) == 0) return i;
     return -1;
@@ -49,7 +49,7 @@ int readTextTable(const tinyxml2::XMLDocument& document, const tables::Site& sit
                 text = tables::XmlString(e);
                 return tables::FieldStep::Next;
             }
-            const int column = languageOf(e->Name());
+            const int column = textTableLanguageOf(e->Name());
             if (column < 0) {
                 tables::LogInvalidField(site, "text ref data", e);
                 failed = true;

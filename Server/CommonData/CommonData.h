@@ -207,6 +207,9 @@ public:
     int LoadCommonScoreReward(tinyxml2::XMLDocument& document, bool versionOnly);
     // Forbidden words
     int LoadInsultFromBinary(const char* data, size_t size, bool versionOnly);
+    // Text tables: the version of the first "version" element with text, or
+    // 0; the texts are not read, and versionOnly is not looked at.
+    int LoadTextRef(CommonDataType type, tinyxml2::XMLDocument& document, bool versionOnly);
     // Skill and skill upgrade
     int LoadSkill(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadSkillUpgradeFromBinary(const char* data, size_t size, bool versionOnly);

@@ -31,19 +31,15 @@ const char* const kGameType[] = {"GAME_LOBBY", "GAME_TRAINING", "GAME_ARENA",  "
                                  "GAME_SHADOW_ARENA", "GAME_RAID", "GAME_REGION", "GAME_TOWER",
                                  "GAME_GUILD_OCCUPATION", "GAME_RANKER_CUT", "GAME_DUNGEON"};
 
-template <std::size_t N>
-constexpr EnumNames names(const char* const (&list)[N]) {
-    return EnumNames{list, static_cast<int>(N), 1};
-}
 }  // namespace
 
-const EnumNames kEquipmentTypeNames = names(kEquipmentType);
-const EnumNames kEquipmentGradeNames = names(kEquipmentGrade);
-const EnumNames kWeaponTypeNames = names(kWeaponType);
-const EnumNames kArmorTypeNames = names(kArmorType);
-const EnumNames kDuelGroupNames = names(kDuelGroup);
-const EnumNames kRewardAttachmentTypeNames = names(kRewardAttachmentType);
-const EnumNames kChargingIntervalTypeNames = names(kChargingIntervalType);
-const EnumNames kFieldDifficultyNames = names(kFieldDifficulty);
-const EnumNames kGameTypeNames = names(kGameType);
+const EnumNames kEquipmentTypeNames = NamesOf(kEquipmentType);
+const EnumNames kEquipmentGradeNames = NamesOf(kEquipmentGrade);
+const EnumNames kWeaponTypeNames = NamesOf(kWeaponType);
+const EnumNames kArmorTypeNames = NamesOf(kArmorType);
+const EnumNames kDuelGroupNames = NamesOf(kDuelGroup);
+const EnumNames kRewardAttachmentTypeNames = NamesOf(kRewardAttachmentType);
+const EnumNames kChargingIntervalTypeNames = NamesOf(kChargingIntervalType);
+const EnumNames kFieldDifficultyNames = NamesOf(kFieldDifficulty);
+const EnumNames kGameTypeNames = NamesOf(kGameType);
 }  // namespace tables

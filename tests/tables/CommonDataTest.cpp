@@ -99,3 +99,23 @@ TEST_F(Tables, EveryBinaryLoaderReadsItsHeaderByMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Tables, TheTextTablesVersionIsItsFirstVersionWithText) {
+    XmlTable t;
+    t.record().empty("version").field("alias", "A").field("eng", "a");
+    t.record().field("alias", "B").version(4);
+    t.record().version(6);
+    tinyxml2::XMLDocument doc;
+    const std::string text = t.text();
+    doc.Parse(text.c_str(), text.size());
+    EXPECT_EQ(data.LoadTextRef(COMMON_DATA_TYPE_TEXT_REF_3, doc, false), 4);
+    EXPECT_TRUE(Logged(",DEBUG,version:4, type:37"));
+    EXPECT_EQ(data.LoadTextRef(COMMON_DATA_TYPE_TEXT_REF_3, doc, true), 4);
+    tinyxml2::XMLDocument none;
+    none.Parse("<root><data><alias>A</alias></data></root>");
+    EXPECT_EQ(data.LoadTextRef(COMMON_DATA_TYPE_TEXT_REF_1, none, false), 0);
+}
+
+}  // namespace
