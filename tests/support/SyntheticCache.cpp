@@ -285,7 +285,8 @@ void appendInt(long long v, std::string& out) {
 
 void appendCell(const Column& c, int row, Rng& r, std::string& out) {
     switch (c.kind) {
-        case Kind::Id: appendInt(1 + row % 30000, out); break;
+        // Distinct non-zero 16-bit ids, also past 32767 rows (a 10x cache).
+        case Kind::Id: appendInt(static_cast<int16_t>(1 + row % 65535), out); break;
         case Kind::Run: appendInt(1 + row / 10, out); break;
         case Kind::Int: appendInt(r.range(0, 9999), out); break;
         case Kind::Big: appendInt(r.range(0, 2000000000), out); break;
