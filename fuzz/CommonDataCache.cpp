@@ -1,7 +1,10 @@
 // Arbitrary bytes as the phone's cached tables: as a stored entry (unscramble,
 // inflate), as the inflated text of an XML table and of a binary table read
 // through the store, and as the blob of each binary table's reader in both
-// modes. The store is loaded afresh for every input.
+// modes, and as the document of each XML table's reader. The store is
+// loaded afresh for every input.
+#include <tinyxml2.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -56,6 +59,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (tables.*info->loadBinary)(bytes, size, true);
             tables.ClearData(t);
             (tables.*info->loadBinary)(bytes, size, false);
+        }
+        // Each XML reader, handed the bytes as a parsed table in both modes,
+        // so every family's seed reaches its own reader.
+        tinyxml2::XMLDocument doc;
+        if (doc.Parse(bytes, size) == tinyxml2::XML_SUCCESS) {
+            for (int t = 1; t <= 81; ++t) {
+                const CommonDataTypeInfo* info = GetCommonDataTypeInfo(t);
+                if (info->form != CommonDataForm::Xml) continue;
+                (tables.*info->loadXml)(doc, true);
+                tables.ClearData(t);
+                (tables.*info->loadXml)(doc, false);
+            }
         }
     }
 

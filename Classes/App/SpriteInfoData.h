@@ -8,6 +8,10 @@
 // Number 0 to 52 of a sprite sheet: its index in GameData::GetTextureData.
 using TextureSet = int32_t;
 constexpr int32_t TEXTURE_SET_COUNT = 53;
+// The sheets that carry frame animations.
+constexpr TextureSet TEXTURE_SET_BG_LOBBY_3 = 30;
+constexpr TextureSet TEXTURE_SET_BG_LOBBY_LOW_QUALITY = 31;
+constexpr TextureSet TEXTURE_SET_EFFECT = 35;
 
 // Index of a record in GameData::GetSpriteInfoData.
 enum SpriteType : int32_t {
@@ -24,7 +28,7 @@ enum SpriteType : int32_t {
 struct SpriteInfoData {
     std::string prefix;  // frame i of the animation is named "%s%d.png" with prefix and i
     TextureSet sheet;    // loading this sheet registers the animation
-    bool animated;
+    int32_t animated;  // non-zero: registered when its sheet is loaded
     int32_t frameCount;
     float delay;  // seconds per frame
 };

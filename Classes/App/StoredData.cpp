@@ -4,6 +4,10 @@
 
 #include "Classes/App/GameController.h"
 #include "Classes/Data/GameData.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
 #include "Classes/App/TextManager.h"
 #include "framework/Base/ByteReader.h"
 #include "framework/Base/ByteWriter.h"
@@ -540,6 +544,24 @@ void StoredData::SaveRewardAdCooltime(int8_t type, int32_t endTime) {
     }
     settings_.rewardAdCooltime[type] = endTime;
     save();
+}
+
+void StoredData::ResetWrongRewardTime() {
+    // What a cooldown end may lie beyond the longest it can be.
+    constexpr int64_t kRewardAdSlackSeconds = 10;
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const CommonRuleData* rule = tables ? tables->GetCommonRuleData() : nullptr;
+    const NetworkConnector* connector = GameManager::GetInstance()->GetNetworkConnector();
+    if (!rule || !connector) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no common rule or server time for the reward ad cooldowns", LOG_SRC);
+        return;
+    }
+    const int64_t now = connector->GetServerTime();
+    for (const RewardAdType type : {REWARD_AD_DIAMOND, REWARD_AD_EQUIPMENT_RANDOMBOX}) {
+        const int64_t limit = now + rule->reward_ad_cooltime[type];
+        if (limit + kRewardAdSlackSeconds < settings_.rewardAdCooltime[type])
+            SaveRewardAdCooltime(type, static_cast<int32_t>(limit));
+    }
 }
 
 void StoredData::SaveRegionEntranceLevel(int32_t v) { settings_.regionEntranceLevel = v; save(); }

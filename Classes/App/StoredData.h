@@ -107,6 +107,10 @@ public:
     void SaveFieldRegion(int8_t v);
     void SaveRequestReview(int8_t v);
     void SaveRewardAdCooltime(int8_t type, int32_t endTime);
+    // Once after login: a diamond or equipment-box ad cooldown that ends more
+    // than 10 s after the server time plus that kind's cooldown rule is set
+    // to end then. The gold ad's is left alone.
+    void ResetWrongRewardTime();
     void SaveRegionEntranceLevel(int32_t v);
     void SaveAutoEntrance(int8_t v);
     void SavePushEnable(int8_t v);

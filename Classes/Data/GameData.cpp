@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataCatalog.h"
+#include "Server/CommonData/EnhancementTables.h"
+#include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
 #include "platform/app/Platform.h"
 #include "platform/engine/KeyValueStore.h"
@@ -39,7 +42,7 @@ std::string cacheKeyFromSettings() {
 }
 
 // Byte i XOR key byte (i mod 23); the same call scrambles and unscrambles.
-void scramble(const std::string& key, unsigned char* bytes, size_t size) {
+void gameDataScramble(const std::string& key, unsigned char* bytes, size_t size) {
     const unsigned char* k = reinterpret_cast<const unsigned char*>(key.c_str());
     size_t j = 0;
     for (size_t i = 0; i < size; ++i) {
@@ -60,6 +63,27 @@ size_t inflateLimit() {
 }
 
 }  // namespace
+
+// An inflated table, in a buffer that one load keeps for all its tables, so
+// the pages of the largest table are faulted in once rather than per table.
+struct GameData::InflatedTable {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
+    size_t capacity = 0;
+
+    void clear() { size = 0; }
+    // Room for n more bytes after `size`, keeping what is there.
+    char* room(size_t n) {
+        if (capacity - size < n) {
+            size_t grown = std::max(capacity * 2, size + n);
+            std::unique_ptr<char[]> bigger(new char[grown]);
+            if (size) std::memcpy(bigger.get(), bytes.get(), size);
+            bytes = std::move(bigger);
+            capacity = grown;
+        }
+        return bytes.get() + size;
+    }
+};
 
 GameData::GameData() : cacheKey_(cacheKeyFromSettings()) {}
 
@@ -83,6 +107,8 @@ bool GameData::Load() {
 }
 
 void GameData::Release() {
+    textureCount_ = 0;
+    spriteInfoCount_ = 0;
     infos_.reset();
     tables_.reset();
     staleTableCount = 0;
@@ -187,7 +213,7 @@ bool GameData::UpdateCommonData(short type, int size, char* data) {
         downloadFailed(type);
         return false;
     }
-    scramble(cacheKey_, reinterpret_cast<unsigned char*>(data), static_cast<size_t>(size));
+    gameDataScramble(cacheKey_, reinterpret_cast<unsigned char*>(data), static_cast<size_t>(size));
     eng::KeyValueStore& store = eng::KeyValueStore::get();
     store.setData(info->key, data, static_cast<size_t>(size));
     if (!store.flush())
@@ -217,17 +243,17 @@ bool GameData::loadCommonData(int type, bool versionOnly) {
     }
     tables_->ClearData(type);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    InflatedTable text;
     bool found = false;
     for (int t = 1; t <= kCommonDataTypeCount; ++t) {
         if (type != COMMON_DATA_TYPE_ALL && t != type) continue;
         const CommonDataTypeInfo* info = GetCommonDataTypeInfo(t);
-        const std::string text = getCommonData(info->key);
-        if (text.empty()) continue;
+        if (!readCommonData(info->key, text) || text.size == 0) continue;
         int version = 0;
         if (info->form == CommonDataForm::Binary) {
-            version = (tables_.get()->*info->loadBinary)(text.data(), text.size(), versionOnly);
+            version = (tables_.get()->*info->loadBinary)(text.bytes.get(), text.size, versionOnly);
         } else {
-            if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+            if (document.Parse(text.bytes.get(), text.size) != tinyxml2::XML_SUCCESS) {
                 // Unreadable like a damaged entry: skipped, and downloaded again.
                 Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to parse common data, dataType:%d, error:%s", LOG_SRC, t,
                            document.ErrorName());
@@ -248,55 +274,72 @@ bool GameData::loadCommonData(int type, bool versionOnly) {
     return false;
 }
 
-std::string GameData::getCommonData(const char* key) const {
+bool GameData::readCommonData(const char* key, InflatedTable& out) const {
+    out.clear();
     std::vector<uint8_t> bytes = eng::KeyValueStore::get().getData(key);
-    if (bytes.empty()) return std::string();
-    scramble(cacheKey_, bytes.data(), bytes.size());
-    if (bytes.size() > static_cast<size_t>(LONG_MAX)) return std::string();
-    return decompressString(bytes.data(), static_cast<long>(bytes.size()));
+    if (bytes.empty()) return false;
+    gameDataScramble(cacheKey_, bytes.data(), bytes.size());
+    if (bytes.size() > static_cast<size_t>(LONG_MAX)) return false;
+    return inflateTable(bytes.data(), static_cast<long>(bytes.size()), out);
+}
+
+std::string GameData::getCommonData(const char* key) const {
+    InflatedTable table;
+    if (!readCommonData(key, table)) return std::string();
+    return std::string(table.bytes.get(), table.size);
 }
 
 std::string GameData::decompressString(const unsigned char* data, long size) {
-    std::string out;
-    if (!data || size <= 0) return out;
+    InflatedTable table;
+    if (!inflateTable(data, size, table)) return std::string();
+    return std::string(table.bytes.get(), table.size);
+}
+
+// The whole input at once, then inflate without flushing, 65,535 bytes
+// offered per step straight at the end of what came before, until inflate
+// stops returning OK.
+bool GameData::inflateTable(const unsigned char* data, long size, InflatedTable& out) {
+    out.clear();
+    if (!data || size <= 0) return false;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,inflateInit failed while decompressing", LOG_SRC);
-        return out;
+        return false;
     }
     if (static_cast<unsigned long>(size) > UINT_MAX) {
         inflateEnd(&zs);
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Exception during zlib decompression, ret:%d, msg:%s", LOG_SRC,
                    Z_BUF_ERROR, "input too large");
-        return std::string();
+        return false;
     }
     zs.next_in = const_cast<Bytef*>(data);
     zs.avail_in = static_cast<uInt>(size);
-    // Tables inflate to several times their stream; growing from there saves
-    // most of the copies of a string that starts empty.
-    out.reserve(std::min(static_cast<size_t>(size) * 4, inflateLimit()));
-    std::vector<char> step(kInflateStep);
     const size_t limit = inflateLimit();
+    // Tables inflate to several times their stream; starting there saves
+    // most of the copies of a buffer that grows.
+    out.room(std::min(static_cast<size_t>(size) * 4, limit) + kInflateStep);
     int ret;
     do {
-        zs.next_out = reinterpret_cast<Bytef*>(step.data());
+        zs.next_out = reinterpret_cast<Bytef*>(out.room(kInflateStep));
         zs.avail_out = kInflateStep;
         ret = inflate(&zs, Z_NO_FLUSH);
-        out.append(step.data(), kInflateStep - zs.avail_out);
-        if (out.size() > limit) {
+        out.size += kInflateStep - zs.avail_out;
+        if (out.size > limit) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,inflated table too large, limit:%zu", LOG_SRC, limit);
             inflateEnd(&zs);
-            return std::string();
+            out.clear();
+            return false;
         }
     } while (ret == Z_OK);
     if (ret != Z_STREAM_END) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Exception during zlib decompression, ret:%d, msg:%s", LOG_SRC, ret,
                    zs.msg ? zs.msg : "");
         inflateEnd(&zs);
-        return std::string();
+        out.clear();
+        return false;
     }
     inflateEnd(&zs);
-    return out;
+    return true;
 }
 
 void GameData::ClearCommonDataInfos() {
@@ -328,4 +371,22 @@ void GameData::ShowServerMaintenanceNotice() {
 
 void GameData::HideResponseWaiting() {
     if (links_.hideResponseWaiting) links_.hideResponseWaiting();
+}
+
+const WeaponData* GameData::GetWeaponData(int16_t dataId) const {
+    return tables_ ? tables_->GetWeaponData(dataId) : nullptr;
+}
+
+const ArmorData* GameData::GetArmorData(int16_t dataId) const { return tables_ ? tables_->GetArmorData(dataId) : nullptr; }
+
+const AccessoryData* GameData::GetAccessoryData(int16_t dataId) const {
+    return tables_ ? tables_->GetAccessoryData(dataId) : nullptr;
+}
+
+const WeaponEnhanceValueData* GameData::GetWeaponEnhanceValueData(WeaponType type, bool oneHand) const {
+    return tables_ ? tables_->GetWeaponEnhanceValueData(type, oneHand) : nullptr;
+}
+
+const ArmorEnhanceValueData* GameData::GetArmorEnhanceValueData(EquipmentType slot, ArmorType type) const {
+    return tables_ ? tables_->GetArmorEnhanceValueData(slot, type) : nullptr;
 }

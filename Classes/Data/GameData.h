@@ -12,10 +12,16 @@
 #include <vector>
 
 #include "Classes/Data/GameDataLists.h"
+#include "Server/CommonData/CommonDataEnums.h"
 #include "framework/Base/Singleton.h"
 
 class CommonData;
 struct SpriteInfoData;
+struct WeaponData;
+struct ArmorData;
+struct AccessoryData;
+struct WeaponEnhanceValueData;
+struct ArmorEnhanceValueData;
 namespace tinyxml2 {
 class XMLDocument;
 }
@@ -81,9 +87,24 @@ public:
     const PotionRecommendData* GetPotionRecommendDataByIndex(int index) const;
     const TodayWorkData* GetTodayWorkDataByIndex(int index) const;
     // The 53 sprite-sheet lists by TextureSet, and the 7 frame animations by
-    // SpriteType; built once, they live to the end of the process.
+    // SpriteType; built once, they live to the end of the process. Handing
+    // one out sets its count, which a restart sets back to 0.
     const std::vector<std::string>& GetTextureData();
     const std::vector<SpriteInfoData>& GetSpriteInfoData();
+    uint32_t GetTextureCount() const { return textureCount_; }
+    uint32_t GetSpriteInfoCount() const { return spriteInfoCount_; }
+    // Appends the seven scenes of the challenge-tower prologue; always true.
+    bool loadContentsAnimationSceneInfo();
+    // The scene at that position, null outside the list.
+    const SceneInfoData* GetSceneInfoDataByIndex(long index) const;
+
+    // The most used table lookups, as CommonData answers them; null before
+    // Load.
+    const WeaponData* GetWeaponData(int16_t dataId) const;
+    const ArmorData* GetArmorData(int16_t dataId) const;
+    const AccessoryData* GetAccessoryData(int16_t dataId) const;
+    const WeaponEnhanceValueData* GetWeaponEnhanceValueData(WeaponType type, bool oneHand) const;
+    const ArmorEnhanceValueData* GetArmorEnhanceValueData(EquipmentType slot, ArmorType type) const;
 
     // Creates the version pairs and the container and reads the version of
     // every cached table.
@@ -141,6 +162,11 @@ private:
     friend class Singleton<GameData>;
 
     bool loadCommonData(int type, bool versionOnly);
+    struct InflatedTable;
+    // The cached table under a key, unscrambled and inflated into `out`;
+    // false when absent or unreadable.
+    bool readCommonData(const char* key, InflatedTable& out) const;
+    static bool inflateTable(const unsigned char* data, long size, InflatedTable& out);
     bool loadClientFiles();
     void releaseClientLists();
     // A download that left the table unreadable: go on with the series here,
@@ -157,6 +183,8 @@ private:
 
     std::unique_ptr<CommonData> tables_;
     std::unique_ptr<CommonDataInfo[]> infos_;  // by CommonDataType - 1
+    uint32_t textureCount_ = 0;
+    uint32_t spriteInfoCount_ = 0;
     uint32_t staleTableCount = 0;
     uint32_t downloadedTableCount = 0;
 
@@ -176,6 +204,7 @@ private:
     std::vector<EmoticonData> emoticons_;
     std::vector<EmoticonTalkData> emoticonTalks_;
     std::vector<std::string> tips_;
+    std::vector<SceneInfoData> sceneInfos_;  // scenes 1 to 7 in order
     std::vector<PotionRecommendData> potionRecommends_;
     std::vector<TodayWorkData> todayWorks_;
 };

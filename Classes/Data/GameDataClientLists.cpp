@@ -9,17 +9,12 @@
 
 #include "Classes/Data/ClientXmlFile.h"
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/TableXml.h"
+#include "Server/CommonData/TableFields.h"
 
 namespace {
-using tables::XmlIs;
-
-void logVersion(const tables::Site& site, const tinyxml2::XMLElement* e) {
-    if (e->GetText()) tables::LogVersion(site, "version", tables::XmlVersion(e));
-}
 
 template <class T>
-const T* at(const std::vector<T>& list, long index) {
+const T* clientListAt(const std::vector<T>& list, long index) {
     if (index < 0 || index >= static_cast<long>(list.size())) return nullptr;
     return &list[static_cast<size_t>(index)];
 }
@@ -29,68 +24,145 @@ const char* const kEmoticonPictures[] = {
     "emoticon_blank face.PNG", "emoticon_slip.PNG", "emoticon_smile.PNG", "emoticon_best.PNG",
 };
 constexpr int kEmoticonTalkCount = 6;
+
+// Appends each record to a list of the store: the record is built in place
+// and moved in when it is complete.
+template <class T>
+class ClientListSink : public tables::RowSink {
+public:
+    explicit ClientListSink(std::vector<T>& list) : list_(list) {}
+    void* NewRow() override {
+        row_ = T{};
+        return &row_;
+    }
+    void FreeRow(void*) override {}
+    bool StoreRow(void*) override {
+        list_.push_back(std::move(row_));
+        return true;
+    }
+
+protected:
+    std::vector<T>& list_;
+    T row_;
+};
+
+// Reads a client list file into its sink; true unless an element stopped it.
+bool readClientList(const char* fileName, const tables::Site& site, const tables::XmlRowsLayout& layout,
+                    tables::RowSink& sink) {
+    tinyxml2::XMLDocument document;
+    if (!ReadClientXmlFile(fileName, document)) return true;  // no file, no records
+    bool failed = false;
+    tables::ReadXmlRows(document, false, site, layout, sink, &failed);
+    return !failed;
+}
+
+const tables::Field kHelpFields[] = {
+    TABLE_FIELD(HelpData, "scene", scene),
+    TABLE_FIELD(HelpData, "name_alias", nameAlias),
+    TABLE_FIELD(HelpData, "desc_alias", descAlias),
+    TABLE_FIELD(HelpData, "icon_img", icon),
+};
+const tables::XmlRowsLayout kHelpLayout = tables::XmlRows("help data", kHelpFields);
+
+// No fields of its own: each element acts on the whole file, not on a row.
+struct ClientListNoRow {};
+const tables::XmlRowsLayout kSpeechBubbleLayout{"speech bubble data", nullptr, 0, false};
+const tables::XmlRowsLayout kTipLayout{"tip data", nullptr, 0, false};
+
+// "creature_type" opens a group when it differs from the last group's type;
+// an unknown name goes on with the type before it, or fails when there is
+// none. "text" joins the last group.
+class SpeechBubbleSink : public tables::RowSink {
+public:
+    SpeechBubbleSink(std::vector<SpeechBubbleData>& groups, const tables::Site& site) : groups_(groups), site_(site) {}
+    void* NewRow() override { return &none_; }
+    void FreeRow(void*) override {}
+    bool StoreRow(void*) override { return true; }
+    Element Custom(void*, const tinyxml2::XMLElement*& e) override {
+        if (tables::XmlIs(e, "creature_type")) {
+            int32_t type = 0;
+            if (tables::MatchEnumName(e, tables::kCreatureTypeNames, type)) {
+                current_ = type;
+            } else if (current_ == CREATURE_NONE) {
+                tables::LogInvalidEnum(site_, LOG_ERROR, "invalid creature type", e);
+                return Element::Stop;
+            }
+            if (groups_.empty() || groups_.back().type != current_)
+                groups_.push_back(SpeechBubbleData{static_cast<CreatureType>(current_), {}});
+            return Element::Taken;
+        }
+        if (tables::XmlIs(e, "text")) {
+            // A text before any creature type has no group and is dropped.
+            if (!groups_.empty()) groups_.back().texts.push_back(tables::XmlString(e));
+            return Element::Taken;
+        }
+        return Element::Unknown;
+    }
+
+private:
+    std::vector<SpeechBubbleData>& groups_;
+    tables::Site site_;
+    int32_t current_ = CREATURE_NONE;
+    ClientListNoRow none_;
+};
+
+class TipSink : public tables::RowSink {
+public:
+    explicit TipSink(std::vector<std::string>& tips) : tips_(tips) {}
+    void* NewRow() override { return &none_; }
+    void FreeRow(void*) override {}
+    bool StoreRow(void*) override { return true; }
+    Element Custom(void*, const tinyxml2::XMLElement*& e) override {
+        if (!tables::XmlIs(e, "alias")) return Element::Unknown;
+        tips_.push_back(tables::XmlString(e));
+        return Element::Taken;
+    }
+
+private:
+    std::vector<std::string>& tips_;
+    ClientListNoRow none_;
+};
+
+const tables::Field kPotionRecommendFields[] = {
+    TABLE_FIELD(PotionRecommendData, "data_id", dataId),
+    TABLE_FIELD(PotionRecommendData, "min_level", minLevel),
+    TABLE_FIELD(PotionRecommendData, "max_level", maxLevel),
+    TABLE_FIELD(PotionRecommendData, "group_name", groupName),
+};
+const tables::XmlRowsLayout kPotionRecommendLayout = tables::XmlRows("potion recommend data", kPotionRecommendFields);
+
+// The potion elements are counted over the whole file: the k-th must carry
+// the number (k mod 5) + 1, as an id or as a ratio.
+class PotionRecommendSink : public ClientListSink<PotionRecommendData> {
+public:
+    using ClientListSink::ClientListSink;
+    Element Custom(void*, const tinyxml2::XMLElement*& e) override {
+        const int slot = static_cast<int>(potionElements_ % kPotionRecommendSlots);
+        if (tables::IsNumberedName(e->Name(), "potion_", slot + 1, "_id"))
+            row_.potionIds[slot] = tables::XmlInt<int16_t>(e);
+        else if (tables::IsNumberedName(e->Name(), "potion_", slot + 1, "_ratio"))
+            row_.ratios[slot] = tables::XmlInt<int32_t>(e);
+        else
+            return Element::Unknown;
+        ++potionElements_;
+        return Element::Taken;
+    }
+
+private:
+    unsigned potionElements_ = 0;
+};
+
 }  // namespace
 
 bool GameData::loadHelp() {
-    const tables::Site site = TABLE_SITE;
-    tinyxml2::XMLDocument document;
-    if (!ReadClientXmlFile("help.xml", document)) return true;
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (!root) return true;
-    for (const auto* record = root->FirstChildElement(); record; record = record->NextSiblingElement()) {
-        HelpData help;
-        for (const auto* e = record->FirstChildElement(); e; e = e->NextSiblingElement()) {
-            if (XmlIs(e, "scene")) {
-                help.scene = tables::XmlString(e);
-            } else if (XmlIs(e, "name_alias")) {
-                help.nameAlias = tables::XmlString(e);
-            } else if (XmlIs(e, "desc_alias")) {
-                help.descAlias = tables::XmlString(e);
-            } else if (XmlIs(e, "icon_img")) {
-                help.icon = tables::XmlString(e);
-            } else if (XmlIs(e, "version")) {
-                logVersion(site, e);
-            } else {
-                tables::LogInvalidField(site, "help", e);
-                return false;
-            }
-        }
-        helps_.push_back(std::move(help));
-    }
-    return true;
+    ClientListSink<HelpData> sink(helps_);
+    return readClientList("help.xml", TABLE_SITE, kHelpLayout, sink);
 }
 
 bool GameData::loadSpeechBubble() {
     const tables::Site site = TABLE_SITE;
-    tinyxml2::XMLDocument document;
-    if (!ReadClientXmlFile("speech_bubble.xml", document)) return true;
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (!root) return true;
-    // The type of the last valid name; an unknown name goes on with it.
-    int32_t current = CREATURE_NONE;
-    for (const auto* record = root->FirstChildElement(); record; record = record->NextSiblingElement()) {
-        for (const auto* e = record->FirstChildElement(); e; e = e->NextSiblingElement()) {
-            if (XmlIs(e, "creature_type")) {
-                int32_t type = 0;
-                if (tables::MatchEnumName(e, tables::kCreatureTypeNames, type)) {
-                    current = type;
-                } else if (current == CREATURE_NONE) {
-                    tables::LogInvalidEnum(site, LOG_ERROR, "invalid creature type", e);
-                    return false;
-                }
-                if (speechBubbles_.empty() || speechBubbles_.back().type != current)
-                    speechBubbles_.push_back(SpeechBubbleData{static_cast<CreatureType>(current), {}});
-            } else if (XmlIs(e, "text")) {
-                if (!speechBubbles_.empty()) speechBubbles_.back().texts.push_back(tables::XmlString(e));
-            } else if (XmlIs(e, "version")) {
-                logVersion(site, e);
-            } else {
-                tables::LogInvalidField(site, "speech bubble", e);
-                return false;
-            }
-        }
-    }
-    return true;
+    SpeechBubbleSink sink(speechBubbles_, site);
+    return readClientList("speech_bubble.xml", site, kSpeechBubbleLayout, sink);
 }
 
 bool GameData::loadEmoticon() {
@@ -106,66 +178,13 @@ bool GameData::loadEmoticonTalk() {
 }
 
 bool GameData::loadTip() {
-    const tables::Site site = TABLE_SITE;
-    tinyxml2::XMLDocument document;
-    if (!ReadClientXmlFile("tip.xml", document)) return true;
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (!root) return true;
-    for (const auto* record = root->FirstChildElement(); record; record = record->NextSiblingElement()) {
-        for (const auto* e = record->FirstChildElement(); e; e = e->NextSiblingElement()) {
-            if (XmlIs(e, "alias")) {
-                tips_.push_back(tables::XmlString(e));
-            } else if (XmlIs(e, "version")) {
-                logVersion(site, e);
-            } else {
-                tables::LogInvalidField(site, "tip", e);
-                return false;
-            }
-        }
-    }
-    return true;
+    TipSink sink(tips_);
+    return readClientList("tip.xml", TABLE_SITE, kTipLayout, sink);
 }
 
 bool GameData::loadPotionRecommend() {
-    const tables::Site site = TABLE_SITE;
-    tinyxml2::XMLDocument document;
-    if (!ReadClientXmlFile("potion_recommend.xml", document)) return true;
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (!root) return true;
-    // Counts the potion elements of the whole file: the k-th must carry the
-    // number (k mod 5) + 1.
-    unsigned potionElements = 0;
-    char idName[32], ratioName[32];
-    for (const auto* record = root->FirstChildElement(); record; record = record->NextSiblingElement()) {
-        PotionRecommendData deck;
-        for (const auto* e = record->FirstChildElement(); e; e = e->NextSiblingElement()) {
-            const int slot = static_cast<int>(potionElements % kPotionRecommendSlots);
-            std::snprintf(idName, sizeof idName, "potion_%d_id", slot + 1);
-            std::snprintf(ratioName, sizeof ratioName, "potion_%d_ratio", slot + 1);
-            if (XmlIs(e, "data_id")) {
-                deck.dataId = tables::XmlInt<int16_t>(e);
-            } else if (XmlIs(e, "min_level")) {
-                deck.minLevel = tables::XmlInt<int32_t>(e);
-            } else if (XmlIs(e, "max_level")) {
-                deck.maxLevel = tables::XmlInt<int32_t>(e);
-            } else if (XmlIs(e, "group_name")) {
-                deck.groupName = tables::XmlString(e);
-            } else if (XmlIs(e, idName)) {
-                deck.potionIds[slot] = tables::XmlInt<int16_t>(e);
-                ++potionElements;
-            } else if (XmlIs(e, ratioName)) {
-                deck.ratios[slot] = tables::XmlInt<int32_t>(e);
-                ++potionElements;
-            } else if (XmlIs(e, "version")) {
-                logVersion(site, e);
-            } else {
-                tables::LogInvalidField(site, "potion recommend", e);
-                return false;
-            }
-        }
-        potionRecommends_.push_back(std::move(deck));
-    }
-    return true;
+    PotionRecommendSink sink(potionRecommends_);
+    return readClientList("potion_recommend.xml", TABLE_SITE, kPotionRecommendLayout, sink);
 }
 
 bool GameData::loadTodayWork() {
@@ -183,6 +202,7 @@ void GameData::releaseClientLists() {
     emoticons_.clear();
     emoticonTalks_.clear();
     tips_.clear();
+    sceneInfos_.clear();
     potionRecommends_.clear();
     todayWorks_.clear();
 }
@@ -207,7 +227,7 @@ const EmoticonData* GameData::GetEmoticonData(short dataId) const {
     return nullptr;
 }
 
-const EmoticonData* GameData::GetEmoticonDataByIndex(short index) const { return at(emoticons_, index); }
+const EmoticonData* GameData::GetEmoticonDataByIndex(short index) const { return clientListAt(emoticons_, index); }
 
 const EmoticonTalkData* GameData::GetEmoticonTalkData(short dataId) const {
     for (const EmoticonTalkData& e : emoticonTalks_)
@@ -215,15 +235,15 @@ const EmoticonTalkData* GameData::GetEmoticonTalkData(short dataId) const {
     return nullptr;
 }
 
-const EmoticonTalkData* GameData::GetEmoticonTalkDataByIndex(short index) const { return at(emoticonTalks_, index); }
+const EmoticonTalkData* GameData::GetEmoticonTalkDataByIndex(short index) const { return clientListAt(emoticonTalks_, index); }
 
-const HelpData* GameData::GetHelpDataByIndex(int index) const { return at(helps_, index); }
+const HelpData* GameData::GetHelpDataByIndex(int index) const { return clientListAt(helps_, index); }
 
 const PotionRecommendData* GameData::GetPotionRecommendDataByIndex(int index) const {
-    return at(potionRecommends_, index);
+    return clientListAt(potionRecommends_, index);
 }
 
-const TodayWorkData* GameData::GetTodayWorkDataByIndex(int index) const { return at(todayWorks_, index); }
+const TodayWorkData* GameData::GetTodayWorkDataByIndex(int index) const { return clientListAt(todayWorks_, index); }
 
 bool GameData::loadClientFiles() {
     // A second Load without a Release starts the lists afresh.
@@ -234,5 +254,5 @@ bool GameData::loadClientFiles() {
     for (const char* file : textFiles)
         if (!loadTextClient(file)) return false;
     return loadSoundList() && loadHelp() && loadSpeechBubble() && loadEmoticon() && loadEmoticonTalk() && loadTip() &&
-           loadPotionRecommend() && loadTodayWork();
+           loadContentsAnimationSceneInfo() && loadPotionRecommend() && loadTodayWork();
 }

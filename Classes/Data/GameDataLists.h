@@ -49,3 +49,30 @@ struct TodayWorkData {
     TodayWorkType type = TodayWorkType(0);
     std::string textAlias;
 };
+
+// One animation step of a scripted prologue scene: the skeleton (its file is
+// the name and ".skel", its atlas the name and ".atlas.txt") and the
+// animation played on it.
+struct SceneAnimationData {
+    int32_t scene = 0;
+    std::string skeleton;
+    std::string animation;
+    bool loop = false;
+};
+
+// One text step: the alias shown, how long it stays before the next one, and
+// whether the dialogue box is shown behind it.
+struct SceneTextData {
+    int32_t scene = 0;
+    std::string textAlias;
+    float time = 0;
+    bool dialogueBox = false;
+};
+
+// A scene of the challenge-tower prologue: its steps in play order and its
+// duration in seconds.
+struct SceneInfoData {
+    std::vector<SceneAnimationData> animations;
+    std::vector<SceneTextData> texts;
+    float duration = 0;
+};

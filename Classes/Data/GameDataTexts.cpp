@@ -16,7 +16,7 @@ const char* const kLanguageColumns[] = {"eng", "kor", "jpn", "chn_cn", "chn_tw",
 constexpr int kLanguageCount = int(sizeof kLanguageColumns / sizeof kLanguageColumns[0]);
 
 // -1 for an element that is no language column.
-int languageOf(const char* name) {
+int textTableLanguageOf(const char* name) {
     for (int i = 0; i < kLanguageCount; ++i)
         if (std::strcmp(name, kLanguageColumns[i]) == 0) return i;
     return -1;
@@ -29,6 +29,7 @@ int readTextTable(const tinyxml2::XMLDocument& document, const tables::Site& sit
                   bool& failed) {
     TextManager* texts = TextManager::GetInstance();
     const int32_t language = texts->GetLanguageType();
+    const char* current = language >= 0 && language < kLanguageCount ? kLanguageColumns[language] : nullptr;
     std::string alias, text;
     failed = false;
     return tables::ReadXmlTable(
@@ -42,17 +43,22 @@ int readTextTable(const tinyxml2::XMLDocument& document, const tables::Site& sit
                 alias = tables::XmlString(e);
                 return tables::FieldStep::Next;
             }
-            const int column = languageOf(e->Name());
+            // The current language's column first: one compare for the
+            // text that is kept.
+            if (current && std::strcmp(e->Name(), current) == 0) {
+                text = tables::XmlString(e);
+                return tables::FieldStep::Next;
+            }
+            const int column = textTableLanguageOf(e->Name());
             if (column < 0) {
-                tables::LogInvalidField(site, "text ref", e);
+                tables::LogInvalidField(site, "text ref data", e);
                 failed = true;
                 return tables::FieldStep::Stop;
             }
-            if (column == language) text = tables::XmlString(e);
             return tables::FieldStep::Next;
         },
         [&] {
-            texts->Add({alias, text});
+            texts->Add({std::move(alias), std::move(text)});
             return true;
         },
         versionWord);

@@ -65,16 +65,22 @@ const std::vector<std::string> kTextureData = {
 
 // By SpriteType.
 const std::vector<SpriteInfoData> kSpriteInfoData = {
-    {"fx_explosion_0", 35, true, 6, 0.1f},
-    {"Fountain_0", 30, true, 4, 0.2f},
-    {"low_Fountain_0", 31, true, 4, 0.2f},
-    {"feather_arrow_", 35, true, 3, 0.2f},
-    {"feather_effect_", 35, true, 3, 0.2f},
-    {"redeff_", 35, true, 8, 0.25f},
-    {"billboard_", 35, true, 5, 0.1f},
+    {"fx_explosion_0", TEXTURE_SET_EFFECT, 1, 6, 0.1f},
+    {"Fountain_0", TEXTURE_SET_BG_LOBBY_3, 1, 4, 0.2f},
+    {"low_Fountain_0", TEXTURE_SET_BG_LOBBY_LOW_QUALITY, 1, 4, 0.2f},
+    {"feather_arrow_", TEXTURE_SET_EFFECT, 1, 3, 0.2f},
+    {"feather_effect_", TEXTURE_SET_EFFECT, 1, 3, 0.2f},
+    {"redeff_", TEXTURE_SET_EFFECT, 1, 8, 0.25f},
+    {"billboard_", TEXTURE_SET_EFFECT, 1, 5, 0.1f},
 };
 }  // namespace
 
-const std::vector<std::string>& GameData::GetTextureData() { return kTextureData; }
+const std::vector<std::string>& GameData::GetTextureData() {
+    textureCount_ = static_cast<uint32_t>(kTextureData.size());
+    return kTextureData;
+}
 
-const std::vector<SpriteInfoData>& GameData::GetSpriteInfoData() { return kSpriteInfoData; }
+const std::vector<SpriteInfoData>& GameData::GetSpriteInfoData() {
+    spriteInfoCount_ = static_cast<uint32_t>(kSpriteInfoData.size());
+    return kSpriteInfoData;
+}

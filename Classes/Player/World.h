@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Classes/Player/GameType.h"
+#include "Server/CommonData/GameType.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Network/LobbyMessages.h"
 

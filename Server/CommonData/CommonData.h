@@ -13,8 +13,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
+#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataType.h"
 
 namespace tinyxml2 {
@@ -89,6 +91,12 @@ struct ScoreRewardData;
 struct SkillData;
 struct SkillUpgradeData;
 
+enum RaidType : int8_t;
+enum ContentQuotaType : int32_t;
+enum ContentsType : int32_t;
+enum PremiumBenefitsType : int32_t;
+using PremiumLevel = int16_t;
+
 // The containers themselves; only the table readers see them.
 struct CommonDataTables;
 
@@ -106,6 +114,9 @@ public:
     // and empties its lists and map. Values outside 0..81 change nothing.
     void ClearData(int type);
 
+    // The one rule record, read directly; null before Initialize.
+    const CommonRuleData* GetCommonRuleData() const;
+
     // --- loaders, by table family ---
     // Common rule
     int LoadCommonRule(tinyxml2::XMLDocument& document, bool versionOnly);
@@ -116,12 +127,15 @@ public:
     // Enhancement
     int LoadWeaponEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadArmorEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadAccessoryEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadAccessoryEnhanceProbDataFromBinary(const char* data, size_t size, bool versionOnly);
     int LoadWeaponEnhanceCostData(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadArmorEnhanceCostData(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadAccessoryEnhanceCostData(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadAccessoryEnhanceCostDataFromBinary(const char* data, size_t size, bool versionOnly);
     int LoadWeaponEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadArmorEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadAccessoryEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadAccessoryEnhanceValueFromBinary(const char* data, size_t size, bool versionOnly);
     // Field, monster and region
     int LoadFieldFromBinary(const char* data, size_t size, bool versionOnly);
@@ -193,10 +207,86 @@ public:
     int LoadCommonScoreReward(tinyxml2::XMLDocument& document, bool versionOnly);
     // Forbidden words
     int LoadInsultFromBinary(const char* data, size_t size, bool versionOnly);
+    // Text tables: the version of the first "version" element with text, or
+    // 0; the texts are not read, and versionOnly is not looked at.
+    int LoadTextRef(CommonDataType type, tinyxml2::XMLDocument& document, bool versionOnly);
     // Skill and skill upgrade
     int LoadSkill(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadSkillUpgradeFromBinary(const char* data, size_t size, bool versionOnly);
 
+    // --- lookups, by table family ---
+    // Null (or 0) when nothing matches; rows stay valid until their table is
+    // cleared. Lookups by key return the first match in load order.
+
+    // Equipment
+    const WeaponData* GetWeaponData(int16_t dataId) const;
+    const WeaponData* GetWeaponData(WeaponType type, int equipmentLevel) const;
+    const WeaponData* GetWeaponDataByIndex(int index) const;
+    int GetWeaponDataSize() const;
+    const ArmorData* GetArmorData(int16_t dataId) const;
+    // By position in the slot's list; null for a slot other than helmet, body
+    // or shield.
+    const ArmorData* GetArmorDataByIndex(EquipmentType slot, int index) const;
+    // A slot outside helmet..shield logs "invalid armor type, type:%d", 0.
+    int GetArmorDataSize(EquipmentType slot) const;
+    const AccessoryData* GetAccessoryData(int16_t dataId) const;
+    const AccessoryData* GetAccessoryDataByIndex(EquipmentType slot, int index) const;
+    // A slot outside ring..belt logs "invalid accessory type, type:%d", 0.
+    int GetAccessoryDataSize(EquipmentType slot) const;
+    bool CheckWeapon() const;
+    bool CheckArmor() const;
+    // No accessory has more than five of its values above 0.
+    bool CheckAccessory() const;
+
+    // Enhancement
+    const EquipmentEnhanceProbData* GetWeaponEnhanceProbData(int16_t step, EquipmentGrade grade) const;
+    const EquipmentEnhanceProbData* GetArmorEnhanceProbData(int16_t step, EquipmentGrade grade) const;
+    const EquipmentEnhanceProbData* GetAccessoryEnhanceProbData(int16_t step, EquipmentGrade grade) const;
+    const EquipmentEnhanceCostData* GetWeaponEnhanceCostData(int16_t step, EquipmentGrade grade) const;
+    const EquipmentEnhanceCostData* GetArmorEnhanceCostData(int16_t step, EquipmentGrade grade) const;
+    const EquipmentEnhanceCostData* GetAccessoryEnhanceCostData(int16_t step, EquipmentGrade grade) const;
+    const WeaponEnhanceValueData* GetWeaponEnhanceValueData(WeaponType type, bool oneHand) const;
+    const ArmorEnhanceValueData* GetArmorEnhanceValueData(EquipmentType slot, ArmorType type) const;
+    const AccessoryEnhanceValueData* GetAccessoryEnhanceValueData(EquipmentType slot) const;
+    const EquipmentEnhanceProbData* GetAccessoryEnhanceProbDataByIndex(int index) const;
+    const EquipmentEnhanceCostData* GetAccessoryEnhanceCostDataByIndex(int index) const;
+    const AccessoryEnhanceValueData* GetAccessoryEnhanceValueDataByIndex(int index) const;
+    // Every probability row of the family is at most 1000.
+    bool CheckWeaponEnhanceProb() const;
+    bool CheckArmorEnhanceProb() const;
+    bool CheckAccessoryEnhanceProb() const;
+
+    // Raid, boss challenge and dungeon
+    const RaidInfoData* GetRaidInfoData(int dataId) const;
+    const RaidInfoData* GetRaidInfoDataByIndex(int index) const;
+    // The index-th row (from 0) among the rows of that RaidType.
+    const RaidInfoData* GetRaidInfoDataByTypeAndIndex(int raidType, int index) const;
+    const RaidScheduleData* GetRaidScheduleData(short scheduleId) const;
+    const RaidScheduleData* GetRaidScheduleDataByDayOfWeek(RaidType type, signed char dayOfWeek) const;
+    const RaidScheduleData* GetRaidScheduleDataByIndex(int index) const;
+    const RaidRewardData* GetRaidRewardData(short dataId) const;
+    const RaidRewardData* GetRaidRewardDataByIndex(int index) const;
+    const BossChallengeRewardData* GetBossChallengeReward(short regionId) const;
+    const DungeonPassData* GetDungeonPassDataByIndex(int index) const;
+    const DungeonPassData* GetDungeonPassDataByDataId(short dataId) const;
+    const DungeonPassData* GetDungeonPassDataByFieldId(short fieldId) const;
+    bool CheckRaidInfo() const;
+
+    // Scarecrow and fever
+    const ScarecrowData* GetScarecrowData(short dataId) const;
+    const FeverData* GetFeverData(short dataId) const;
+
+    // Content quota, contents release and premium benefits
+    const ContentQuotaData* GetContentQuotaData(ContentQuotaType type, int8_t subType) const;
+    const ContentQuotaData* GetContentQuotaDataByIndex(int index) const;
+    const ContentsReleaseData* GetContentsReleaseData(ContentsType type) const;
+    // The release flag of the content's first row; a content without a row
+    // logs "invalid contents release type, type:%d" and is not available.
+    bool IsContentsAvailable(ContentsType type) const;
+    const PremiumBenefitsData* GetPremiumBenefitsData(PremiumBenefitsType type, PremiumLevel level) const;
+    const PremiumBenefitsData* GetPremiumBenefitsDataByIndex(int index) const;
+
 private:
     std::unique_ptr<CommonDataTables> t_;
+    bool initialized_ = false;
 };

@@ -24,18 +24,22 @@ const char* const kRewardAttachmentType[] = {
 const char* const kChargingIntervalType[] = {"CHARGING_INTERVAL_HOURLY", "CHARGING_INTERVAL_DAILY",
                                              "CHARGING_INTERVAL_WEEKLY", "CHARGING_INTERVAL_MONTHLY",
                                              "CHARGING_INTERVAL_CUSTOM"};
+const char* const kFieldDifficulty[] = {"FIELD_DIFFICULTY_NORMAL",    "FIELD_DIFFICULTY_HARD",
+                                        "FIELD_DIFFICULTY_NIGHTMARE", "FIELD_DIFFICULTY_HELL",
+                                        "FIELD_DIFFICULTY_INFERNO",   "FIELD_DIFFICULTY_TRANSCENDENCE"};
+const char* const kGameType[] = {"GAME_LOBBY", "GAME_TRAINING", "GAME_ARENA",  "GAME_FIELD",
+                                 "GAME_SHADOW_ARENA", "GAME_RAID", "GAME_REGION", "GAME_TOWER",
+                                 "GAME_GUILD_OCCUPATION", "GAME_RANKER_CUT", "GAME_DUNGEON"};
 
-template <std::size_t N>
-constexpr EnumNames names(const char* const (&list)[N]) {
-    return EnumNames{list, static_cast<int>(N), 1};
-}
 }  // namespace
 
-const EnumNames kEquipmentTypeNames = names(kEquipmentType);
-const EnumNames kEquipmentGradeNames = names(kEquipmentGrade);
-const EnumNames kWeaponTypeNames = names(kWeaponType);
-const EnumNames kArmorTypeNames = names(kArmorType);
-const EnumNames kDuelGroupNames = names(kDuelGroup);
-const EnumNames kRewardAttachmentTypeNames = names(kRewardAttachmentType);
-const EnumNames kChargingIntervalTypeNames = names(kChargingIntervalType);
+const EnumNames kEquipmentTypeNames = NamesOf(kEquipmentType);
+const EnumNames kEquipmentGradeNames = NamesOf(kEquipmentGrade);
+const EnumNames kWeaponTypeNames = NamesOf(kWeaponType);
+const EnumNames kArmorTypeNames = NamesOf(kArmorType);
+const EnumNames kDuelGroupNames = NamesOf(kDuelGroup);
+const EnumNames kRewardAttachmentTypeNames = NamesOf(kRewardAttachmentType);
+const EnumNames kChargingIntervalTypeNames = NamesOf(kChargingIntervalType);
+const EnumNames kFieldDifficultyNames = NamesOf(kFieldDifficulty);
+const EnumNames kGameTypeNames = NamesOf(kGameType);
 }  // namespace tables

@@ -2,9 +2,13 @@
 // them by. A table stores the value of the matching name; 0 means none.
 #pragma once
 
+#include "Server/CommonData/GameType.h"
+
+#include <cstdint>
+
 #include "Server/CommonData/TableEnum.h"
 
-enum EquipmentType {
+enum EquipmentType : int32_t {
     EQUIPMENT_TYPE_NONE = 0,
     EQUIPMENT_TYPE_WEAPON = 1,
     EQUIPMENT_TYPE_HELMET = 2,
@@ -16,7 +20,7 @@ enum EquipmentType {
     EQUIPMENT_TYPE_BELT = 8,
 };
 
-enum EquipmentGrade {
+enum EquipmentGrade : int32_t {
     EQUIPMENT_GRADE_NONE = 0,
     EQUIPMENT_GRADE_NORMAL = 1,
     EQUIPMENT_GRADE_RARE = 2,
@@ -24,7 +28,7 @@ enum EquipmentGrade {
     EQUIPMENT_GRADE_LEGEND = 4,
 };
 
-enum WeaponType {
+enum WeaponType : int32_t {
     WEAPON_TYPE_NONE = 0,
     WEAPON_TYPE_DAGGER = 1,
     WEAPON_TYPE_SWORD = 2,
@@ -36,7 +40,7 @@ enum WeaponType {
     WEAPON_TYPE_WAND = 8,
 };
 
-enum ArmorType {
+enum ArmorType : int32_t {
     ARMOR_TYPE_NONE = 0,
     ARMOR_TYPE_LEATHER = 1,
     ARMOR_TYPE_CHAIN = 2,
@@ -44,7 +48,7 @@ enum ArmorType {
 };
 
 // Five consecutive duel leagues (ids 1 to 35) make one group.
-enum DuelGroup {
+enum DuelGroup : int32_t {
     DUEL_GROUP_NONE = 0,
     DUEL_GROUP_BEGINNER = 1,
     DUEL_GROUP_INTERMEDIATE = 2,
@@ -55,7 +59,7 @@ enum DuelGroup {
     DUEL_GROUP_INCARNATION = 7,
 };
 
-enum RewardAttachmentType {
+enum RewardAttachmentType : int32_t {
     REWARD_ATTACHMENT_NONE = 0,
     REWARD_ATTACHMENT_GOLD = 1,
     REWARD_ATTACHMENT_DIAMOND = 2,
@@ -73,7 +77,7 @@ enum RewardAttachmentType {
     REWARD_ATTACHMENT_EXP = 14,
 };
 
-enum ChargingIntervalType {
+enum ChargingIntervalType : int32_t {
     CHARGING_INTERVAL_NONE = 0,
     CHARGING_INTERVAL_HOURLY = 1,
     CHARGING_INTERVAL_DAILY = 2,
@@ -81,6 +85,18 @@ enum ChargingIntervalType {
     CHARGING_INTERVAL_MONTHLY = 4,
     CHARGING_INTERVAL_CUSTOM = 5,
 };
+
+// The difficulty of a field; the ranker-cut rules use the first three.
+enum FieldDifficulty : int32_t {
+    FIELD_DIFFICULTY_NONE = 0,
+    FIELD_DIFFICULTY_NORMAL = 1,
+    FIELD_DIFFICULTY_HARD = 2,
+    FIELD_DIFFICULTY_NIGHTMARE = 3,
+    FIELD_DIFFICULTY_HELL = 4,
+    FIELD_DIFFICULTY_INFERNO = 5,
+    FIELD_DIFFICULTY_TRANSCENDENCE = 6,
+};
+
 
 namespace tables {
 extern const EnumNames kEquipmentTypeNames;
@@ -90,4 +106,6 @@ extern const EnumNames kArmorTypeNames;
 extern const EnumNames kDuelGroupNames;
 extern const EnumNames kRewardAttachmentTypeNames;
 extern const EnumNames kChargingIntervalTypeNames;
+extern const EnumNames kFieldDifficultyNames;
+extern const EnumNames kGameTypeNames;
 }  // namespace tables

@@ -1,6 +1,7 @@
 // The containers of CommonData, one per table, in the order the container
-// keeps them. Only the table readers include this; everything else goes
-// through the lookups of CommonData.h.
+// keeps them. Each declares the table type that clears it, so ClearData(type)
+// is a walk over these declarations. Only the table readers include this;
+// everything else goes through the lookups of CommonData.h.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,23 @@
 #include <vector>
 
 #include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/TableRows.h"
+
+// A fixed number of lists of one table (per slot, per kind), cleared together.
+template <class List, int N>
+struct TableListsOf : tables::TableContainer {
+    TableListsOf(tables::TableRegistry& registry, int type) : tables::TableContainer(registry, type) {}
+    List lists[N];
+    List& operator[](int i) { return lists[i]; }
+    const List& operator[](int i) const { return lists[i]; }
+    static constexpr int size() { return N; }
+    List* begin() { return lists; }
+    List* end() { return lists + N; }
+    void clear() override {
+        for (List& l : lists) l.clear();
+    }
+};
 
 struct CommonDataTables {
     template <class T>
@@ -17,105 +34,124 @@ struct CommonDataTables {
     using Refs = tables::TableRefs<T>;
     template <class T>
     using IdMap = tables::TableIdMap<T>;
+    template <class T, int N>
+    using RowsBy = TableListsOf<tables::TableRows<T>, N>;
+    template <class T, int N>
+    using RefsBy = TableListsOf<tables::TableRefs<T>, N>;
 
-    // The rule record (type 4) and the duel reward grids (type 5) are single
-    // records that Initialize allocates; they join this list with their
-    // tables' row definitions.
+    // First, so that every container below can register with it.
+    tables::TableRegistry registry;
 
-    Rows<PotionData> potions;    // 3; also reached through potionMap
-    Rows<MissionData> missions;  // 2
-    Rows<WeaponData> weapons;    // 8
+    // The one rule record; ClearData never touches it (type 4 clears nothing),
+    // so a value keeps what a load gave it until a later load names it.
+    CommonRuleData rule;
 
-    // Armor (1) and accessory (15) rows in load order own the rows; the lists
-    // by EquipmentType only point at them, so a row of a slot outside the
+    Rows<PotionData> potions{registry, COMMON_DATA_TYPE_POTION};  // also reached through potionMap
+    Rows<MissionData> missions{registry, COMMON_DATA_TYPE_MISSION};
+    Rows<WeaponData> weapons{registry, COMMON_DATA_TYPE_WEAPON};
+
+    // Armor and accessory rows in load order own the rows; the lists by
+    // EquipmentType only point at them, so a row of a slot outside the
     // table's range (reachable only through the map) is still freed.
-    Rows<ArmorData> armors;
-    Refs<ArmorData> armorsBySlot[5];          // helmet 2, body 3, shield 4 used
-    Rows<AccessoryData> accessories;
-    Refs<AccessoryData> accessoriesBySlot[9];  // ring 5 .. belt 8 used
+    Rows<ArmorData> armors{registry, COMMON_DATA_TYPE_ARMOR};
+    RefsBy<ArmorData, 5> armorsBySlot{registry, COMMON_DATA_TYPE_ARMOR};  // helmet 2, body 3, shield 4 used
+    Rows<AccessoryData> accessories{registry, COMMON_DATA_TYPE_ACCESSORY};
+    RefsBy<AccessoryData, 9> accessoriesBySlot{registry, COMMON_DATA_TYPE_ACCESSORY};  // ring 5 .. belt 8 used
 
-    Rows<EquipmentEnhanceProbData> weaponEnhanceProbs;     // 6
-    Rows<EquipmentEnhanceCostData> weaponEnhanceCosts;     // 28
-    Rows<WeaponEnhanceValueData> weaponEnhanceValues;      // 7
-    Rows<EquipmentEnhanceProbData> armorEnhanceProbs;      // 20
-    Rows<EquipmentEnhanceCostData> armorEnhanceCosts;      // 29
-    Rows<ArmorEnhanceValueData> armorEnhanceValues;        // 21
-    Rows<EquipmentEnhanceProbData> accessoryEnhanceProbs;  // 57
-    Rows<EquipmentEnhanceCostData> accessoryEnhanceCosts;  // 59
-    Rows<AccessoryEnhanceValueData> accessoryEnhanceValues;  // 58
+    Rows<EquipmentEnhanceProbData> weaponEnhanceProbs{registry, COMMON_DATA_TYPE_WEAPON_ENHANCE_PROB};
+    Rows<EquipmentEnhanceCostData> weaponEnhanceCosts{registry, COMMON_DATA_TYPE_WEAPON_ENHANCE_COST};
+    Rows<WeaponEnhanceValueData> weaponEnhanceValues{registry, COMMON_DATA_TYPE_WEAPON_ENHANCE_VALUE};
+    Rows<EquipmentEnhanceProbData> armorEnhanceProbs{registry, COMMON_DATA_TYPE_ARMOR_ENHANCE_PROB};
+    Rows<EquipmentEnhanceCostData> armorEnhanceCosts{registry, COMMON_DATA_TYPE_ARMOR_ENHANCE_COST};
+    Rows<ArmorEnhanceValueData> armorEnhanceValues{registry, COMMON_DATA_TYPE_ARMOR_ENHANCE_VALUE};
+    Rows<EquipmentEnhanceProbData> accessoryEnhanceProbs{registry, COMMON_DATA_TYPE_ACCESSORY_ENHANCE_PROB};
+    Rows<EquipmentEnhanceCostData> accessoryEnhanceCosts{registry, COMMON_DATA_TYPE_ACCESSORY_ENHANCE_COST};
+    Rows<AccessoryEnhanceValueData> accessoryEnhanceValues{registry, COMMON_DATA_TYPE_ACCESSORY_ENHANCE_VALUE};
 
-    Rows<IAPData> iaps;                    // 9
-    Rows<ShopData> shops;                  // 10
-    Rows<PackageData> packages;            // 11
-    Rows<VipData> vips;                    // 12
-    Rows<ContentQuotaData> contentQuotas;  // 14
-    Rows<CraftData> crafts;                // 16
-    Rows<GroceryData> groceries;           // 17
-    Rows<FieldData> fields;                // 18
-    Rows<MonsterData> monsters;            // 19
-    Rows<FeverData> fevers;                // 22
-    Rows<ScarecrowData> scarecrows;        // 23
-    Rows<SkillData> skills;                // 24
-    Rows<SkillUpgradeData> skillUpgrades;  // 25
-    Rows<SkillShowData> skillShows;        // 26
-    Rows<SkillEffectData> skillEffects;    // 27
-    Rows<RandomBoxData> randomBoxes;       // 30
+    Rows<IAPData> iaps{registry, COMMON_DATA_TYPE_IAP};
+    Rows<ShopData> shops{registry, COMMON_DATA_TYPE_SHOP};
+    Rows<PackageData> packages{registry, COMMON_DATA_TYPE_PACKAGE};
+    Rows<VipData> vips{registry, COMMON_DATA_TYPE_VIP};
+    Rows<ContentQuotaData> contentQuotas{registry, COMMON_DATA_TYPE_CONTENT_QUOTA};
+    Rows<CraftData> crafts{registry, COMMON_DATA_TYPE_CRAFT};
+    Rows<GroceryData> groceries{registry, COMMON_DATA_TYPE_GROCERY};
+    Rows<FieldData> fields{registry, COMMON_DATA_TYPE_FIELD};
+    Rows<MonsterData> monsters{registry, COMMON_DATA_TYPE_MONSTER};
+    Rows<FeverData> fevers{registry, COMMON_DATA_TYPE_FEVER};
+    Rows<ScarecrowData> scarecrows{registry, COMMON_DATA_TYPE_SCARECROW};
+    Rows<SkillData> skills{registry, COMMON_DATA_TYPE_SKILL};
+    Rows<SkillUpgradeData> skillUpgrades{registry, COMMON_DATA_TYPE_SKILL_UPGRADE};
+    Rows<SkillShowData> skillShows{registry, COMMON_DATA_TYPE_SKILL_SHOW};
+    Rows<SkillEffectData> skillEffects{registry, COMMON_DATA_TYPE_SKILL_EFFECT};
+    Rows<RandomBoxData> randomBoxes{registry, COMMON_DATA_TYPE_RANDOM_BOX};
 
-    Rows<RandomRewardGroupData> randomRewardGroups;  // 31; each group owns its reward rows
+    // Each group owns its reward rows.
+    Rows<RandomRewardGroupData> randomRewardGroups{registry, COMMON_DATA_TYPE_RANDOM_REWARD_GROUP};
 
-    Rows<PetData> pets;                        // 32
-    Rows<CostumeData> costumes;                // 33
-    Rows<RaidRewardData> raidRewards;          // 47
-    Rows<RaidInfoData> raidInfos;              // 46
-    Rows<RaidScheduleData> raidSchedules;      // 60
-    Rows<PackageEventData> packageEvents;      // 48
-    Rows<AccessoryEventData> accessoryEvents;  // 49
-    Rows<RegionMapData> regionMaps;            // 51
-    Rows<AppearanceData> appearances;          // 50
+    Rows<PetData> pets{registry, COMMON_DATA_TYPE_PET};
+    Rows<CostumeData> costumes{registry, COMMON_DATA_TYPE_COSTUME};
+    Rows<RaidRewardData> raidRewards{registry, COMMON_DATA_TYPE_RAID_REWARD};
+    Rows<RaidInfoData> raidInfos{registry, COMMON_DATA_TYPE_RAID_INFO};
+    Rows<RaidScheduleData> raidSchedules{registry, COMMON_DATA_TYPE_RAID_SCHEDULE};
+    Rows<PackageEventData> packageEvents{registry, COMMON_DATA_TYPE_PACKAGE_EVENT};
+    Rows<AccessoryEventData> accessoryEvents{registry, COMMON_DATA_TYPE_ACCESSORY_EVENT};
+    Rows<RegionMapData> regionMaps{registry, COMMON_DATA_TYPE_REGION_MAP};
+    Rows<AppearanceData> appearances{registry, COMMON_DATA_TYPE_APPEARANCE};
 
-    Rows<AttendanceData> attendances[3];  // 52, by AttendanceType; 1 and 2 are read
-    Rows<DuelLeagueData> duelLeagues;     // 53
-    Rows<DuelRewardData> duelRewards[8];  // 5, by DuelGroup; 1-7 are filled
+    // By AttendanceType; 1 and 2 are read. List 0 takes rows without a type;
+    // nothing reads it, but it is freed with the others so reloads do not pile
+    // rows up.
+    RowsBy<AttendanceData, 3> attendances{registry, COMMON_DATA_TYPE_ATTENDANCE};
+    Rows<DuelLeagueData> duelLeagues{registry, COMMON_DATA_TYPE_DUEL_LEAGUE};
+    // By DuelGroup; 1-7 are filled. The grids they come from keep their values.
+    RowsBy<DuelRewardData, 8> duelRewards{registry, COMMON_DATA_TYPE_DUEL_RANKING_REWARD};
 
-    // 50, by AppearanceType 0-9; built from the appearance rows.
-    Refs<AppearanceData> appearanceGroups[10];
+    // By AppearanceType 0-9; built from the appearance rows. The group lists
+    // point into the rows, so they go with them rather than dangle until the
+    // reader rebuilds them.
+    RefsBy<AppearanceData, 10> appearanceGroups{registry, COMMON_DATA_TYPE_APPEARANCE};
 
-    Rows<GuildEmblemData> guildEmblems;                          // 54
-    Rows<GuildContributionGiftData> guildContributionGifts;      // 55
-    Rows<StampData> stamps;                                      // 56
-    Rows<EnhanceBonusGroupData> enhanceBonusGroups;              // 61
-    Rows<EnhanceBonusScheduleData> enhanceBonusSchedules;        // 62
-    Rows<RandomBoxEventData> randomBoxEvents;                    // 63
-    Rows<MinigameRankingRewardData> minigameRankingRewards;      // 64
-    Rows<MinigameDiceRewardData> minigameDiceRewards;            // 65
-    Rows<TranscendUpgradeData> transcendUpgrades;                // 66
-    Rows<EquipmentComposeData> equipmentComposes;                // 67
-    Rows<MiniAttendanceData> miniAttendances;                    // 68
-    Rows<ContentsReleaseData> contentsReleases;                  // 69
-    Rows<RankingRewardData> commonRankingRewards;                // 70
-    Rows<ScoreRewardData> commonScoreRewards;                    // 71
-    Rows<CostumeAbilityData> costumeAbilities;                   // 72
-    Rows<CostumeScheduleData> costumeSchedules;                  // 34
-    Rows<KingdomQuestData> kingdomQuests;                        // 73
-    Rows<RandomProbInfoData> randomProbInfos;                    // 74
-    Rows<BossChallengeRewardData> bossChallengeRewards;          // 75
-    Rows<PaladinUpgradeCostData> paladinUpgradeCosts;            // 76
-    Rows<DungeonPassData> dungeonPasses;                         // 77
-    Rows<PremiumBenefitsData> premiumBenefits;                   // 78
-    Rows<RandomQuestData> randomQuests;                          // 79
-    Rows<BingoRewardData> bingoRewards;                          // 80
-    Rows<EventRankingData> eventRankings;                        // 81
+    Rows<GuildEmblemData> guildEmblems{registry, COMMON_DATA_TYPE_GUILD_EMBLEM};
+    Rows<GuildContributionGiftData> guildContributionGifts{registry, COMMON_DATA_TYPE_GUILD_CONTRIBUTION_GIFT};
+    Rows<StampData> stamps{registry, COMMON_DATA_TYPE_STAMP};
+    Rows<EnhanceBonusGroupData> enhanceBonusGroups{registry, COMMON_DATA_TYPE_ENHANCE_BONUS_GROUP};
+    Rows<EnhanceBonusScheduleData> enhanceBonusSchedules{registry, COMMON_DATA_TYPE_ENHANCE_BONUS_SCHEDULE};
+    Rows<RandomBoxEventData> randomBoxEvents{registry, COMMON_DATA_TYPE_RANDOM_BOX_EVENT};
+    Rows<MinigameRankingRewardData> minigameRankingRewards{registry, COMMON_DATA_TYPE_MINIGAME_RANKING_REWARD};
+    Rows<MinigameDiceRewardData> minigameDiceRewards{registry, COMMON_DATA_TYPE_MINIGAME_DICE_REWARD};
+    Rows<TranscendUpgradeData> transcendUpgrades{registry, COMMON_DATA_TYPE_TRANSCEND_UPGRADE};
+    Rows<EquipmentComposeData> equipmentComposes{registry, COMMON_DATA_TYPE_EQUIPMENT_COMPOSE};
+    Rows<MiniAttendanceData> miniAttendances{registry, COMMON_DATA_TYPE_MINI_ATTENDANCE};
+    Rows<ContentsReleaseData> contentsReleases{registry, COMMON_DATA_TYPE_CONTENTS_RELEASE};
+    Rows<RankingRewardData> commonRankingRewards{registry, COMMON_DATA_TYPE_COMMON_RANKING_REWARD};
+    Rows<ScoreRewardData> commonScoreRewards{registry, COMMON_DATA_TYPE_COMMON_SCORE_REWARD};
+    Rows<CostumeAbilityData> costumeAbilities{registry, COMMON_DATA_TYPE_COSTUME_ABILITY};
+    Rows<CostumeScheduleData> costumeSchedules{registry, COMMON_DATA_TYPE_COSTUME_SCHEDULE};
+    Rows<KingdomQuestData> kingdomQuests{registry, COMMON_DATA_TYPE_KINGDOM_QUEST};
+    Rows<RandomProbInfoData> randomProbInfos{registry, COMMON_DATA_TYPE_RANDOM_PROB_INFO};
+    Rows<BossChallengeRewardData> bossChallengeRewards{registry, COMMON_DATA_TYPE_BOSS_CHALLENGE_REWARD};
+    Rows<PaladinUpgradeCostData> paladinUpgradeCosts{registry, COMMON_DATA_TYPE_PALADIN_UPGRADE_COST};
+    Rows<DungeonPassData> dungeonPasses{registry, COMMON_DATA_TYPE_DUNGEON_PASS};
+    Rows<PremiumBenefitsData> premiumBenefits{registry, COMMON_DATA_TYPE_PREMIUM_BENEFITS};
+    Rows<RandomQuestData> randomQuests{registry, COMMON_DATA_TYPE_RANDOM_QUEST};
+    Rows<BingoRewardData> bingoRewards{registry, COMMON_DATA_TYPE_BINGO_REWARD};
+    Rows<EventRankingData> eventRankings{registry, COMMON_DATA_TYPE_EVENT_RANKING};
 
-    // 53: the user levels at which the 35 duel leagues begin.
+    // The user levels at which the 35 duel leagues begin; set by the duel
+    // league reader and never cleared.
     int64_t leagueThresholds[35] = {};
 
-    IdMap<WeaponData> weaponMap;        // 8
-    IdMap<ArmorData> armorMap;          // 1
-    IdMap<AccessoryData> accessoryMap;  // 15
-    IdMap<PotionData> potionMap;        // 3
-    IdMap<MissionData> missionMap;      // 2
+    IdMap<WeaponData> weaponMap{registry, COMMON_DATA_TYPE_WEAPON};
+    IdMap<ArmorData> armorMap{registry, COMMON_DATA_TYPE_ARMOR};
+    IdMap<AccessoryData> accessoryMap{registry, COMMON_DATA_TYPE_ACCESSORY};
+    IdMap<PotionData> potionMap{registry, COMMON_DATA_TYPE_POTION};
+    IdMap<MissionData> missionMap{registry, COMMON_DATA_TYPE_MISSION};
 
-    std::vector<std::string> insults;  // 13
+    struct Words : tables::TableContainer {
+        Words(tables::TableRegistry& registry, int type) : tables::TableContainer(registry, type) {}
+        std::vector<std::string> list;
+        void clear() override { list.clear(); }
+    } insults{registry, COMMON_DATA_TYPE_INSULT};
 
-    void Clear(int type);
+    void Clear(int type) { registry.clear(type); }
 };

@@ -1,45 +1,337 @@
 // Enhancement tables: probability, cost and value of each step, for weapons,
-// armor and accessories.
-//
-// Until their fields are parsed, these readers take only the version, with
-// the rules of each mode; their rows stay empty.
+// armor and accessories. The weapon and armor tables come as XML, the
+// accessory tables as binary blobs (their XML readers are kept for the
+// server).
+#include "Server/CommonData/EnhancementTables.h"
+
 #include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
-#include "Server/CommonData/TableXml.h"
-#include "Server/CommonData/TableBinary.h"
+#include "Server/CommonData/TableFields.h"
+
+namespace {
+
+using EnhanceProbRows = tables::TableRows<EquipmentEnhanceProbData>;
+using EnhanceCostRows = tables::TableRows<EquipmentEnhanceCostData>;
+
+// A family's numbered elements: the probability elements, or the gold and
+// stone elements of the cost records, numbered 1 to `steps`.
+struct EnhanceNumbering {
+    const char* invalidField;  // "weapon enhance prob data"
+    const char* first;         // "p_", or the gold prefix "g_"
+    const char* second;        // the stone prefix "s_"; null for probabilities
+    int steps;                 // 25, or 20 for accessories
+    const char* missingRow;    // the cost family's "<family> enhance cost data is null, step:%d"
+};
+
+const EnhanceNumbering kWeaponProbNumbering{"weapon enhance prob data", "p_", nullptr, 25, nullptr};
+const EnhanceNumbering kArmorProbNumbering{"armor enhance prob data", "prob_", nullptr, 25, nullptr};
+const EnhanceNumbering kAccessoryProbNumbering{"accessory enhance prob data", "prob_", nullptr, 20, nullptr};
+const EnhanceNumbering kWeaponCostNumbering{"weapon enhance cost data", "g_", "s_", 25,
+                                            "weapon enhance cost data is null"};
+const EnhanceNumbering kArmorCostNumbering{"armor enhance cost data", "gold_", "stone_", 25,
+                                           "armor enhance cost data is null"};
+const EnhanceNumbering kAccessoryCostNumbering{"accessory enhance cost data", "gold_", "stone_", 20,
+                                               "accessory enhance cost data is null"};
+
+// The grade is the document's, carried from record to record; the counter is
+// the record's and starts again after the last step.
+struct EnhanceGradeCounter {
+    int32_t grade = 0;
+    int counter = 0;
+
+    // An "equipment_grade" element: true when it was one.
+    bool grade_(const tinyxml2::XMLElement* e, const tables::Site& site) {
+        if (!tables::XmlIs(e, "equipment_grade")) return false;
+        if (!tables::XmlEnum(e, tables::kEquipmentGradeNames, grade))
+            tables::LogInvalidEnum(site, LOG_ERROR, "invalid equipemnt grade", e);
+        return true;
+    }
+    void wrap(int steps) {
+        if (counter >= steps) counter = 0;
+    }
+};
+
+int enhancementReadProb(const tinyxml2::XMLDocument& doc, bool versionOnly, const tables::Site& site,
+                        const EnhanceNumbering& n, EnhanceProbRows& rows) {
+    EnhanceGradeCounter c;
+    return tables::ReadXmlTable(
+        doc, versionOnly, site, [&] { c.counter = 0; },
+        [&](const tinyxml2::XMLElement*& e) {
+            if (c.grade_(e, site)) return tables::FieldStep::Next;
+            ++c.counter;
+            if (!tables::IsNumberedName(e->Name(), n.first, c.counter)) {
+                tables::LogInvalidField(site, n.invalidField, e);
+                return tables::FieldStep::Stop;
+            }
+            auto* row = new EquipmentEnhanceProbData();
+            row->step = static_cast<int16_t>(c.counter);
+            row->grade = c.grade;
+            row->probability = tables::XmlInt<int32_t>(e);  // no text: 0
+            rows.push(row);
+            c.wrap(n.steps);
+            return tables::FieldStep::Next;
+        },
+        [] { return true; });
+}
+
+int enhancementReadCost(const tinyxml2::XMLDocument& doc, bool versionOnly, const tables::Site& site,
+                        const EnhanceNumbering& n, EnhanceCostRows& rows) {
+    EnhanceGradeCounter c;
+    return tables::ReadXmlTable(
+        doc, versionOnly, site, [&] { c.counter = 0; },
+        [&](const tinyxml2::XMLElement*& e) {
+            if (c.grade_(e, site)) return tables::FieldStep::Next;
+            ++c.counter;
+            const int step = c.counter;
+            if (tables::IsNumberedName(e->Name(), n.first, step)) {
+                auto* row = new EquipmentEnhanceCostData();
+                row->step = static_cast<int16_t>(step);
+                row->grade = c.grade;
+                row->gold = tables::XmlInt<int64_t>(e);
+                rows.push(row);
+            } else if (tables::IsNumberedName(e->Name(), n.second, step)) {
+                // The stone price joins the gold row of its step and grade.
+                const int32_t grade = c.grade;
+                auto* row = const_cast<EquipmentEnhanceCostData*>(rows.first(
+                    [&](const EquipmentEnhanceCostData& r) { return r.step == step && r.grade == grade; }));
+                if (!row) {
+                    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s, step:%d", site.file, site.func, site.line, n.missingRow,
+                               step);
+                    return tables::FieldStep::Stop;
+                }
+                row->stone = tables::XmlInt<int32_t>(e);
+            } else {
+                tables::LogInvalidField(site, n.invalidField, e);
+                return tables::FieldStep::Stop;
+            }
+            c.wrap(n.steps);
+            return tables::FieldStep::Next;
+        },
+        [] { return true; });
+}
+
+const tables::EnumRule kEnhanceWeaponTypeRule{&tables::kWeaponTypeNames, "invalid weapon type", LOG_CRASH, false};
+const tables::EnumRule kEnhanceSlotRule{&tables::kEquipmentTypeNames, "invalid equipment type", LOG_ERROR, false};
+const tables::EnumRule kEnhanceArmorTypeRule{&tables::kArmorTypeNames, "invalid armor type", LOG_CRASH, false};
+
+const tables::Field kWeaponEnhanceValueFields[] = {
+    TABLE_ENUM(WeaponEnhanceValueData, "weapon_type", weaponType, kEnhanceWeaponTypeRule),
+    TABLE_FIELD(WeaponEnhanceValueData, "one_hand", oneHand),
+    TABLE_FIELD(WeaponEnhanceValueData, "damage_scale", damageScale),
+    TABLE_FIELD(WeaponEnhanceValueData, "prob_scale", probScale),
+};
+
+const tables::Field kArmorEnhanceValueFields[] = {
+    TABLE_ENUM(ArmorEnhanceValueData, "equipment_type", equipmentType, kEnhanceSlotRule),
+    TABLE_ENUM(ArmorEnhanceValueData, "armor_type", armorType, kEnhanceArmorTypeRule),
+    TABLE_FIELD(ArmorEnhanceValueData, "dodge", dodge),
+    TABLE_FIELD(ArmorEnhanceValueData, "defense", defense),
+    TABLE_FIELD(ArmorEnhanceValueData, "hp", hp),
+};
+
+const tables::Field kAccessoryEnhanceValueFields[] = {
+    TABLE_ENUM(AccessoryEnhanceValueData, "equipment_type", equipmentType, kEnhanceSlotRule),
+    TABLE_FIELD(AccessoryEnhanceValueData, "hp", hp),
+    TABLE_FIELD(AccessoryEnhanceValueData, "attack_speed", attackSpeed),
+    TABLE_FIELD(AccessoryEnhanceValueData, "critical_prob", criticalProb),
+    TABLE_FIELD(AccessoryEnhanceValueData, "critical_damage", criticalDamage),
+    TABLE_FIELD(AccessoryEnhanceValueData, "penetration", penetration),
+    TABLE_FIELD(AccessoryEnhanceValueData, "accuracy", accuracy),
+    TABLE_FIELD(AccessoryEnhanceValueData, "defense", defense),
+    TABLE_FIELD(AccessoryEnhanceValueData, "dodge", dodge),
+    TABLE_FIELD(AccessoryEnhanceValueData, "damage", damage),
+    TABLE_FIELD(AccessoryEnhanceValueData, "weight", weight),
+};
+
+const tables::XmlRowsLayout kWeaponEnhanceValueLayout =
+    tables::XmlRows("weapon enhance value data", kWeaponEnhanceValueFields);
+const tables::XmlRowsLayout kArmorEnhanceValueLayout = tables::XmlRows("armor enhance value data", kArmorEnhanceValueFields);
+const tables::XmlRowsLayout kAccessoryEnhanceValueLayout =
+    tables::XmlRows("accessory enhance value data", kAccessoryEnhanceValueFields);
+
+// The binary records, copied whole with their padding: 12, 24 and 44 bytes.
+const tables::Field kAccessoryEnhanceProbRecord[] = {
+    TABLE_BINARY(EquipmentEnhanceProbData, step),
+    TABLE_PAD(2),
+    TABLE_BINARY(EquipmentEnhanceProbData, grade),
+    TABLE_BINARY(EquipmentEnhanceProbData, probability),
+};
+const tables::Field kAccessoryEnhanceCostRecord[] = {
+    TABLE_BINARY(EquipmentEnhanceCostData, step),  TABLE_PAD(2),
+    TABLE_BINARY(EquipmentEnhanceCostData, grade), TABLE_BINARY(EquipmentEnhanceCostData, gold),
+    TABLE_BINARY(EquipmentEnhanceCostData, stone), TABLE_PAD(4),
+};
+const tables::Field kAccessoryEnhanceValueRecord[] = {
+    TABLE_BINARY(AccessoryEnhanceValueData, equipmentType),
+    TABLE_BINARY(AccessoryEnhanceValueData, hp),
+    TABLE_BINARY(AccessoryEnhanceValueData, attackSpeed),
+    TABLE_BINARY(AccessoryEnhanceValueData, criticalProb),
+    TABLE_BINARY(AccessoryEnhanceValueData, criticalDamage),
+    TABLE_BINARY(AccessoryEnhanceValueData, penetration),
+    TABLE_BINARY(AccessoryEnhanceValueData, accuracy),
+    TABLE_BINARY(AccessoryEnhanceValueData, defense),
+    TABLE_BINARY(AccessoryEnhanceValueData, dodge),
+    TABLE_BINARY(AccessoryEnhanceValueData, damage),
+    TABLE_BINARY(AccessoryEnhanceValueData, weight),
+};
+const tables::BinaryRowsLayout kAccessoryEnhanceProbBinary = tables::BinaryRows(kAccessoryEnhanceProbRecord);
+const tables::BinaryRowsLayout kAccessoryEnhanceCostBinary = tables::BinaryRows(kAccessoryEnhanceCostRecord);
+const tables::BinaryRowsLayout kAccessoryEnhanceValueBinary = tables::BinaryRows(kAccessoryEnhanceValueRecord);
+
+// The most a probability row may hold, in thousandths.
+constexpr int32_t kEnhanceProbLimit = 1000;
+
+bool enhancementCheckProb(const EnhanceProbRows& rows, const char* family, const tables::Site& s) {
+    for (const EquipmentEnhanceProbData* r : rows) {
+        if (r->probability <= kEnhanceProbLimit) continue;
+        Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid %s enhance prob, step:%d, totalProb:%d", s.file, s.func, s.line,
+                   family, r->step, r->probability);
+        return false;
+    }
+    return true;
+}
+
+const EquipmentEnhanceProbData* enhancementFindProb(const EnhanceProbRows& rows, int16_t step, int32_t grade) {
+    return rows.first([&](const EquipmentEnhanceProbData& r) { return r.step == step && r.grade == grade; });
+}
+
+const EquipmentEnhanceCostData* enhancementFindCost(const EnhanceCostRows& rows, int16_t step, int32_t grade) {
+    return rows.first([&](const EquipmentEnhanceCostData& r) { return r.step == step && r.grade == grade; });
+}
+
+}  // namespace
+
+// --- probability ---
 
 int CommonData::LoadWeaponEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+    return enhancementReadProb(document, versionOnly, TABLE_SITE, kWeaponProbNumbering, t_->weaponEnhanceProbs);
 }
 
 int CommonData::LoadArmorEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+    return enhancementReadProb(document, versionOnly, TABLE_SITE, kArmorProbNumbering, t_->armorEnhanceProbs);
+}
+
+int CommonData::LoadAccessoryEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return enhancementReadProb(document, versionOnly, TABLE_SITE, kAccessoryProbNumbering,
+                               t_->accessoryEnhanceProbs);
 }
 
 int CommonData::LoadAccessoryEnhanceProbDataFromBinary(const char* data, size_t size, bool versionOnly) {
-    return tables::ReadBinaryTableVersion(data, size, versionOnly, tables::CountRule::AtLeastOne, TABLE_SITE);
+    const tables::Site site = TABLE_SITE;
+    tables::ListSink sink(tables::RowTypeOf<EquipmentEnhanceProbData>(), t_->accessoryEnhanceProbs, site);
+    return tables::ReadBinaryRows(data, size, versionOnly, site, kAccessoryEnhanceProbBinary, sink);
 }
 
+// --- cost ---
+
 int CommonData::LoadWeaponEnhanceCostData(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+    return enhancementReadCost(document, versionOnly, TABLE_SITE, kWeaponCostNumbering, t_->weaponEnhanceCosts);
 }
 
 int CommonData::LoadArmorEnhanceCostData(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+    return enhancementReadCost(document, versionOnly, TABLE_SITE, kArmorCostNumbering, t_->armorEnhanceCosts);
+}
+
+int CommonData::LoadAccessoryEnhanceCostData(tinyxml2::XMLDocument& document, bool versionOnly) {
+    return enhancementReadCost(document, versionOnly, TABLE_SITE, kAccessoryCostNumbering,
+                               t_->accessoryEnhanceCosts);
 }
 
 int CommonData::LoadAccessoryEnhanceCostDataFromBinary(const char* data, size_t size, bool versionOnly) {
-    return tables::ReadBinaryTableVersion(data, size, versionOnly, tables::CountRule::AtLeastOne, TABLE_SITE);
+    const tables::Site site = TABLE_SITE;
+    tables::ListSink sink(tables::RowTypeOf<EquipmentEnhanceCostData>(), t_->accessoryEnhanceCosts, site);
+    return tables::ReadBinaryRows(data, size, versionOnly, site, kAccessoryEnhanceCostBinary, sink);
 }
 
+// --- value ---
+
 int CommonData::LoadWeaponEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+    const tables::Site site = TABLE_SITE;
+    tables::ListSink sink(tables::RowTypeOf<WeaponEnhanceValueData>(), t_->weaponEnhanceValues, site);
+    return tables::ReadXmlRows(document, versionOnly, site, kWeaponEnhanceValueLayout, sink);
 }
 
 int CommonData::LoadArmorEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+    const tables::Site site = TABLE_SITE;
+    tables::ListSink sink(tables::RowTypeOf<ArmorEnhanceValueData>(), t_->armorEnhanceValues, site);
+    return tables::ReadXmlRows(document, versionOnly, site, kArmorEnhanceValueLayout, sink);
+}
+
+int CommonData::LoadAccessoryEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly) {
+    const tables::Site site = TABLE_SITE;
+    tables::ListSink sink(tables::RowTypeOf<AccessoryEnhanceValueData>(), t_->accessoryEnhanceValues, site);
+    return tables::ReadXmlRows(document, versionOnly, site, kAccessoryEnhanceValueLayout, sink);
 }
 
 int CommonData::LoadAccessoryEnhanceValueFromBinary(const char* data, size_t size, bool versionOnly) {
-    return tables::ReadBinaryTableVersion(data, size, versionOnly, tables::CountRule::AtLeastOne, TABLE_SITE);
+    const tables::Site site = TABLE_SITE;
+    tables::ListSink sink(tables::RowTypeOf<AccessoryEnhanceValueData>(), t_->accessoryEnhanceValues, site);
+    return tables::ReadBinaryRows(data, size, versionOnly, site, kAccessoryEnhanceValueBinary, sink);
+}
+
+// --- lookups ---
+
+const EquipmentEnhanceProbData* CommonData::GetWeaponEnhanceProbData(int16_t step, EquipmentGrade grade) const {
+    return enhancementFindProb(t_->weaponEnhanceProbs, step, grade);
+}
+
+const EquipmentEnhanceProbData* CommonData::GetArmorEnhanceProbData(int16_t step, EquipmentGrade grade) const {
+    return enhancementFindProb(t_->armorEnhanceProbs, step, grade);
+}
+
+const EquipmentEnhanceProbData* CommonData::GetAccessoryEnhanceProbData(int16_t step, EquipmentGrade grade) const {
+    return enhancementFindProb(t_->accessoryEnhanceProbs, step, grade);
+}
+
+const EquipmentEnhanceCostData* CommonData::GetWeaponEnhanceCostData(int16_t step, EquipmentGrade grade) const {
+    return enhancementFindCost(t_->weaponEnhanceCosts, step, grade);
+}
+
+const EquipmentEnhanceCostData* CommonData::GetArmorEnhanceCostData(int16_t step, EquipmentGrade grade) const {
+    return enhancementFindCost(t_->armorEnhanceCosts, step, grade);
+}
+
+const EquipmentEnhanceCostData* CommonData::GetAccessoryEnhanceCostData(int16_t step, EquipmentGrade grade) const {
+    return enhancementFindCost(t_->accessoryEnhanceCosts, step, grade);
+}
+
+const WeaponEnhanceValueData* CommonData::GetWeaponEnhanceValueData(WeaponType type, bool oneHand) const {
+    return t_->weaponEnhanceValues.first(
+        [&](const WeaponEnhanceValueData& r) { return r.weaponType == type && r.oneHand == oneHand; });
+}
+
+const ArmorEnhanceValueData* CommonData::GetArmorEnhanceValueData(EquipmentType slot, ArmorType type) const {
+    return t_->armorEnhanceValues.first(
+        [&](const ArmorEnhanceValueData& r) { return r.equipmentType == slot && r.armorType == type; });
+}
+
+const AccessoryEnhanceValueData* CommonData::GetAccessoryEnhanceValueData(EquipmentType slot) const {
+    return t_->accessoryEnhanceValues.first([&](const AccessoryEnhanceValueData& r) { return r.equipmentType == slot; });
+}
+
+const EquipmentEnhanceProbData* CommonData::GetAccessoryEnhanceProbDataByIndex(int index) const {
+    return t_->accessoryEnhanceProbs.at(index);
+}
+
+const EquipmentEnhanceCostData* CommonData::GetAccessoryEnhanceCostDataByIndex(int index) const {
+    return t_->accessoryEnhanceCosts.at(index);
+}
+
+const AccessoryEnhanceValueData* CommonData::GetAccessoryEnhanceValueDataByIndex(int index) const {
+    return t_->accessoryEnhanceValues.at(index);
+}
+
+// --- checks ---
+
+bool CommonData::CheckWeaponEnhanceProb() const {
+    return enhancementCheckProb(t_->weaponEnhanceProbs, "weapon", TABLE_SITE);
+}
+
+bool CommonData::CheckArmorEnhanceProb() const {
+    return enhancementCheckProb(t_->armorEnhanceProbs, "armor", TABLE_SITE);
+}
+
+bool CommonData::CheckAccessoryEnhanceProb() const {
+    return enhancementCheckProb(t_->accessoryEnhanceProbs, "accessory", TABLE_SITE);
 }

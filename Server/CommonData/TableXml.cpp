@@ -1,19 +1,96 @@
 #include "Server/CommonData/TableXml.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace tables {
+namespace {
+
+// What the plain decimal `[-]digits[.digits]` at text holds: its end, whether
+// it has a fraction, and, without one, its value as an integer. Null when the
+// text is anything else (an exponent, a sign '+', spaces, letters), which the
+// general reader takes.
+struct PlainDecimal {
+    const char* end = nullptr;
+    bool fraction = false;
+    bool negative = false;
+    int64_t integer = 0;
+};
+
+bool tableXmlPlainDecimal(const char* t, PlainDecimal& d) {
+    const char* p = t;
+    if (*p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    int digits = 0;
+    uint64_t v = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits) v = v * 10 + uint64_t(*p - '0');
+    if (*p == '.') {
+        d.fraction = true;
+        ++p;
+        int after = 0;
+        for (; *p >= '0' && *p <= '9'; ++p) ++after;
+        digits += after;
+    }
+    // 18 digits still fit an int64 exactly.
+    if (*p != '\0' || digits == 0 || (!d.fraction && digits > 18)) return false;
+    d.end = p;
+    d.integer = d.negative ? -int64_t(v) : int64_t(v);
+    return true;
+}
+
+}  // namespace
+
+// An integer converts to the nearest float exactly as its decimal text does,
+// and from_chars rounds a decimal correctly as the C library does, so the
+// fast paths give tinyxml2's value.
+bool ParseFloatText(const char* text, float& out) {
+    out = 0.0f;
+    if (!text) return false;
+    PlainDecimal d;
+    if (tableXmlPlainDecimal(text, d)) {
+        if (!d.fraction) {
+            out = static_cast<float>(d.integer);
+            if (d.negative && d.integer == 0) out = -0.0f;
+            return true;
+        }
+        if (std::from_chars(text, d.end, out).ec == std::errc()) return true;
+        out = 0.0f;
+    }
+    if (tinyxml2::XMLUtil::ToFloat(text, &out)) return true;
+    out = 0.0f;
+    return false;
+}
+
+bool ParseDoubleText(const char* text, double& out) {
+    out = 0.0;
+    if (!text) return false;
+    PlainDecimal d;
+    if (tableXmlPlainDecimal(text, d)) {
+        if (!d.fraction && d.integer > -(int64_t(1) << 53) && d.integer < (int64_t(1) << 53)) {
+            out = static_cast<double>(d.integer);
+            if (d.negative && d.integer == 0) out = -0.0;
+            return true;
+        }
+        if (std::from_chars(text, d.end, out).ec == std::errc()) return true;
+        out = 0.0;
+    }
+    if (tinyxml2::XMLUtil::ToDouble(text, &out)) return true;
+    out = 0.0;
+    return false;
+}
 
 float XmlFloat(const tinyxml2::XMLElement* e) {
     float f = 0.0f;
-    if (!e || e->QueryFloatText(&f) != tinyxml2::XML_SUCCESS) return 0.0f;
+    ParseFloatText(e ? e->GetText() : nullptr, f);
     return f;
 }
 
 double XmlDouble(const tinyxml2::XMLElement* e) {
     double d = 0.0;
-    if (!e || e->QueryDoubleText(&d) != tinyxml2::XML_SUCCESS) return 0.0;
+    ParseDoubleText(e ? e->GetText() : nullptr, d);
     return d;
 }
 
@@ -67,7 +144,7 @@ void LogInvalidEnum(const Site& s, int level, const char* message, const tinyxml
 }
 
 void LogInvalidField(const Site& s, const char* tableWords, const tinyxml2::XMLElement* e) {
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field type of %s data, elementName:%s", s.file, s.func, s.line,
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field type of %s, elementName:%s", s.file, s.func, s.line,
                tableWords, e ? e->Name() : "");
 }
 

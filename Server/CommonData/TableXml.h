@@ -16,6 +16,12 @@
 
 namespace tables {
 
+// A number text as a 32-bit float (or a double), exactly as tinyxml2 reads
+// it, without its cost for the plain decimals the tables are made of. False
+// (and 0) when there is no text or it is not a number.
+bool ParseFloatText(const char* text, float& out);
+bool ParseDoubleText(const char* text, double& out);
+
 // A number field: the text read as a 32-bit float (0 when there is no text or
 // it is not a number). A few tables read double precision instead.
 float XmlFloat(const tinyxml2::XMLElement* e);
@@ -79,8 +85,9 @@ bool XmlEnum(const tinyxml2::XMLElement* e, const EnumNames& names, T& field) {
 // "<message>, textValue:<text>" at ERROR or CRASH.
 void LogInvalidEnum(const Site& s, int level, const char* message, const tinyxml2::XMLElement* e);
 
-// "invalid field type of <words> data, elementName:<tag>" at ERROR, for a tag
-// the reader does not know; the reader then stops with 0.
+// "invalid field type of <words>, elementName:<tag>" at ERROR, for a tag the
+// reader does not know; the reader then stops with 0. The words are the
+// table's own ("weapon data", "content qtuoa").
 void LogInvalidField(const Site& s, const char* tableWords, const tinyxml2::XMLElement* e);
 
 enum class FieldStep { Next, Stop };

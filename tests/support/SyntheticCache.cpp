@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <deque>
+#include <map>
+#include <mutex>
 
 #include "platform/engine/KeyValueStore.h"
 
@@ -123,6 +126,146 @@ const std::vector<Column>& rewardGroupColumns() {
     return c;
 }
 
+void appendInt(long long v, std::string& out);
+void element(const char* name, const std::string& text, std::string& out);
+
+// Names made at run time ("p_1" .. "p_25") live as long as the process.
+const char* pooledName(const std::string& name) {
+    static std::deque<std::string> pool;
+    static std::mutex lock;
+    std::lock_guard<std::mutex> g(lock);
+    pool.push_back(name);
+    return pool.back().c_str();
+}
+
+void numbered(std::vector<Column>& c, const char* prefix, int count, Kind kind) {
+    for (int i = 1; i <= count; ++i) c.push_back(Column{pooledName(prefix + std::to_string(i)), kind});
+}
+
+const char* const kGameTypes[] = {"GAME_FIELD", "GAME_RAID", "GAME_TOWER", "GAME_DUNGEON", "GAME_ARENA"};
+const char* const kQuotaTypes[] = {"CONTENT_QUOTA_ENTER_FIELD", "CONTENT_QUOTA_ENTER_RAID",
+                                   "CONTENT_QUOTA_SHOP_PURCHASE", "CONTENT_QUOTA_REINCARNATION",
+                                   "CONTENT_QUOTA_MINI_GAME"};
+const char* const kIntervals[] = {"CHARGING_INTERVAL_DAILY", "CHARGING_INTERVAL_WEEKLY",
+                                  "CHARGING_INTERVAL_MONTHLY"};
+const char* const kContents[] = {"CONTENTS_RAID", "CONTENTS_PET", "CONTENTS_RANKER_CUT", "CONTENTS_FIELD_HELL"};
+const char* const kBenefits[] = {"PREMIUM_BENEFITS_FORGE_DISCOUNT", "PREMIUM_BENEFITS_STAMP_DISCOUNT",
+                                 "PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE"};
+const char* const kRaidTypes[] = {"RAID_TYPE_FAFNIR", "RAID_TYPE_LEVIATHAN"};
+const char* const kRaidTargets[] = {"RAID_REWARD_TARGET_TOP_RANKER", "RAID_REWARD_TARGET_HIGH_RANK",
+                                    "RAID_REWARD_TARGET_LAST_ATTACKER"};
+const char* const kDuelGroups[] = {"DUEL_GROUP_BEGINNER", "DUEL_GROUP_ADVANCED", "DUEL_GROUP_LEGEND"};
+
+// The columns of the tables whose readers take their fields, as the
+// server writes them.
+const std::vector<Column>* familyColumns(int type) {
+    static const std::map<int, std::vector<Column>> byType = [] {
+        std::map<int, std::vector<Column>> m;
+        auto& wp = m[6];  // weapon enhance probability: one run of steps per grade
+        wp.push_back(ENUM_COL("equipment_grade", kGrades));
+        numbered(wp, "p_", 25, Kind::Int);
+        auto& ap = m[20];
+        ap.push_back(ENUM_COL("equipment_grade", kGrades));
+        numbered(ap, "prob_", 25, Kind::Int);
+        auto& wc = m[28];  // cost: the gold of every step, then the stone
+        wc.push_back(ENUM_COL("equipment_grade", kGrades));
+        numbered(wc, "g_", 25, Kind::Big);
+        numbered(wc, "s_", 25, Kind::Int);
+        auto& ac = m[29];
+        ac.push_back(ENUM_COL("equipment_grade", kGrades));
+        numbered(ac, "gold_", 25, Kind::Big);
+        numbered(ac, "stone_", 25, Kind::Int);
+        m[7] = {ENUM_COL("weapon_type", kWeaponTypes), {"one_hand", Kind::Flag}, {"damage_scale", Kind::Float},
+                {"prob_scale", Kind::Float}};
+        m[21] = {ENUM_COL("equipment_type", kEquipmentTypes), ENUM_COL("armor_type", kArmorTypes),
+                 {"dodge", Kind::Float}, {"defense", Kind::Float}, {"hp", Kind::Float}};
+        m[14] = {ENUM_COL("content_type", kQuotaTypes), {"sub_type", Kind::Int}, ENUM_COL("charging_interval", kIntervals),
+                 {"day_of_week", Kind::Int}, {"quota", Kind::Int}, {"charging_time", Kind::Int},
+                 {"desc", Kind::Sentence}};
+        m[22] = {{"data_id", Kind::Id},          ENUM_COL("game_type", kGameTypes),
+                 {"gold_ratio", Kind::Float},    {"item_ratio", Kind::Float},
+                 {"enhance_scroll_ratio", Kind::Float}, {"exp_ratio", Kind::Float},
+                 {"craft_grocery_ratio", Kind::Float},  {"craft_gold_ratio", Kind::Float},
+                 {"desc", Kind::Sentence}};
+        auto& sc = m[23];  // scarecrow: the three lists of 20 levels each
+        sc = {{"data_id", Kind::Id}, {"next_data_id", Kind::Int}, {"available_user_level", Kind::Int},
+              {"purchase_price", Kind::Big}};
+        numbered(sc, "g_", 20, Kind::Big);
+        numbered(sc, "e_", 20, Kind::Int);
+        numbered(sc, "m_", 20, Kind::Int);
+        sc.push_back({"base_upgrade_price", Kind::Big});
+        sc.push_back({"upgrade_price_scale", Kind::Float});
+        sc.push_back({"name_alias", Kind::Word});
+        sc.push_back({"desc_alias", Kind::Sentence});
+        m[46] = {{"data_id", Kind::Id},
+                 ENUM_COL("raid_type", kRaidTypes),
+                 {"entrance_level", Kind::Int},
+                 {"boss_data_id", Kind::Int},
+                 {"reward_data_id", Kind::Int},
+                 {"auction_group_id", Kind::Int},
+                 {"weapon_bonus_one_hand_sword", Kind::Float},
+                 {"weapon_bonus_two_hand_sword", Kind::Float},
+                 {"weapon_bonus_axe", Kind::Float},
+                 {"weapon_bonus_mace", Kind::Float},
+                 {"weapon_bonus_spear", Kind::Float},
+                 {"weapon_bonus_bow", Kind::Float},
+                 {"weapon_bonus_gun", Kind::Float},
+                 {"weapon_bonus_wand", Kind::Float}};
+        m[47] = {{"data_id", Kind::Run},         ENUM_COL("reward_target", kRaidTargets),
+                 {"total_damage", Kind::Big},    ENUM_COL("reward_type_1", kRewardTypes),
+                 {"reward_data_id_1", Kind::Int}, {"reward_value_1", Kind::Big},
+                 ENUM_COL("reward_type_2", kRewardTypes), {"reward_data_id_2", Kind::Int},
+                 {"reward_value_2", Kind::Big}};
+        m[60] = {ENUM_COL("raid_type", kRaidTypes), {"schedule_id", Kind::Id}, {"raid_id", Kind::Int},
+                 {"day_of_week", Kind::Int}, {"open_time", Kind::Int}};
+        m[69] = {ENUM_COL("contents_type", kContents), {"release", Kind::Flag}};
+        m[75] = {{"region_id", Kind::Id}, ENUM_COL("reward_type_1", kRewardTypes), {"reward_data_id_1", Kind::Int},
+                 {"reward_value_1", Kind::Big}};
+        m[77] = {{"data_id", Kind::Id},       {"field_id", Kind::Int},        {"min_user_count", Kind::Int},
+                 {"max_user_count", Kind::Int}, ENUM_COL("duel_group_limit", kDuelGroups),
+                 {"expired_time", Kind::Int}, {"icon_img", Kind::Word},       {"name_alias", Kind::Word},
+                 {"desc_alias", Kind::Sentence}};
+        m[78] = {ENUM_COL("type", kBenefits), {"level", Kind::Int}, {"value", Kind::Float},
+                 {"desc_alias", Kind::Word}, {"desc", Kind::Sentence}};
+        return m;
+    }();
+    auto it = byType.find(type);
+    return it == byType.end() ? nullptr : &it->second;
+}
+
+// Keys of the common rule table, and some a later table version may add.
+const char* const kRuleKeys[] = {
+    "max_energy", "energy_cost_by_training", "training_boost_reward_scale", "private_store_refresh_cost",
+    "max_recommender", "arena_fatigue_step_1_rating", "arena_fatigue_step_1_penalty",
+    "field_party_additional_reward_scale_3", "reincarnation_base_soul_stone_cost", "reward_ad_gold_cooltime",
+    "reward_ad_diamond_cooltime", "reward_ad_equipment_randombox_cooltime",
+    "equipment_enhancement_step_for_second_option", "guild_creation_cost", "display_board_enable",
+    "equipment_guide_reward_for_legend", "event_vip_soulstone_reward_up_enable", "hard_ranker_kill_score",
+    "max_guild_member", "duel_top_ranker_group_4", "reincarnation_cooltime_2", "paladin_default_hp",
+    "max_revive_count", "temple_donation_cost_big", "ui_lobby_event_btn_bingo_open", "rule_of_a_later_version"};
+
+// The common rule table: one key/value pair per record, a description in
+// between.
+std::string ruleTable(int rows, int16_t version, Rng& r) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
+    std::string cell;
+    const int keys = static_cast<int>(sizeof kRuleKeys / sizeof kRuleKeys[0]);
+    for (int i = 0; i < rows; ++i) {
+        out += "  <data>";
+        if (i == 0) element("version", std::to_string(version), out);
+        element("key", kRuleKeys[i % keys], out);
+        cell.clear();
+        words(r, kLatin, r.range(2, 6), cell);
+        element("desc", cell, out);
+        cell.clear();
+        appendInt(r.range(0, 99999), cell);
+        element("value", cell, out);
+        out += "</data>\n";
+    }
+    out += "</root>\n";
+    return out;
+}
+
 const std::vector<Column>& genericColumns() {
     static const std::vector<Column> c = {
         {"data_id", Kind::Id},      {"group_id", Kind::Int},      {"type", Kind::Int},
@@ -142,7 +285,8 @@ void appendInt(long long v, std::string& out) {
 
 void appendCell(const Column& c, int row, Rng& r, std::string& out) {
     switch (c.kind) {
-        case Kind::Id: appendInt(1 + row % 30000, out); break;
+        // Distinct non-zero 16-bit ids, also past 32767 rows (a 10x cache).
+        case Kind::Id: appendInt(static_cast<int16_t>(1 + row % 65535), out); break;
         case Kind::Run: appendInt(1 + row / 10, out); break;
         case Kind::Int: appendInt(r.range(0, 9999), out); break;
         case Kind::Big: appendInt(r.range(0, 2000000000), out); break;
@@ -272,6 +416,9 @@ int rowsFor(int type) {
         case 57: case 59: return 100;
         case 58: return 8;
         case 4: return 250;     // common rules
+        case 6: case 20: case 28: case 29: return 8;  // a run of steps per grade, in a few records
+        case 7: return 16;      // weapon kinds and hands
+        case 21: return 9;      // armor slots and types
         default: return 300;
     }
 }
@@ -296,6 +443,10 @@ SyntheticTable makeTable(int t, double scale, int16_t version, bool keepRaw) {
         st.raw = xmlTable(rows, accessoryColumns(), version, r);
     else if (t == 31)
         st.raw = xmlTable(rows, rewardGroupColumns(), version, r);
+    else if (t == 4)
+        st.raw = ruleTable(rows, version, r);
+    else if (const std::vector<Column>* family = familyColumns(t))
+        st.raw = xmlTable(rows, *family, version, r);
     else
         st.raw = xmlTable(rows, genericColumns(), version, r);
     // Fast compression keeps the generation of the large caches short; any

@@ -207,17 +207,97 @@ inline bool IsBinaryType(int type) {
 }
 inline bool IsTextType(int type) { return type >= 35 && type <= 45; }
 
+// The fields of a valid record n (0, 1, ...) of an XML table of that type:
+// what its reader needs to store a row, with distinct keys for distinct n.
+// Tables whose fields are not read yet take a data id.
+inline void ValidRecord(XmlTable& t, int type, int n) {
+    const long long id = type + 1000LL * n;
+    switch (type) {
+        case 1:  // armor
+            t.field("data_id", id).field("equipment_type", "EQUIPMENT_HELMET");
+            break;
+        case 4:  // common rule: key/value pairs
+            t.field("key", "max_energy").field("value", 100 + n);
+            break;
+        case 6:  // weapon enhance probability
+            t.field("equipment_grade", "EQUIPMENT_GRADE_NORMAL").field("p_1", 900 - n);
+            break;
+        case 20:  // armor enhance probability
+            t.field("equipment_grade", "EQUIPMENT_GRADE_NORMAL").field("prob_1", 900 - n);
+            break;
+        case 28:  // weapon enhance cost
+            t.field("equipment_grade", "EQUIPMENT_GRADE_NORMAL").field("g_1", 100 + n);
+            break;
+        case 29:  // armor enhance cost
+            t.field("equipment_grade", "EQUIPMENT_GRADE_NORMAL").field("gold_1", 100 + n);
+            break;
+        case 7:  // weapon enhance value
+            t.field("weapon_type", "WEAPON_SWORD").field("one_hand", n % 2 ? "n" : "y");
+            break;
+        case 21:  // armor enhance value
+            t.field("equipment_type", "EQUIPMENT_BODY").field("armor_type", "ARMOR_PLATE");
+            break;
+        case 14:  // content quota
+            t.field("content_type", "CONTENT_QUOTA_ENTER_FIELD").field("sub_type", n).field("quota", 5);
+            break;
+        case 15:  // accessory
+            t.field("data_id", id).field("type", "EQUIPMENT_RING");
+            break;
+        case 22:  // fever
+            t.field("data_id", id).field("game_type", "GAME_FIELD");
+            break;
+        case 47:  // raid reward: a group of one row
+            t.field("data_id", id).field("reward_target", "RAID_REWARD_TARGET_TOP_RANKER").field("reward_value_2", n);
+            break;
+        case 46:  // raid info
+            t.field("data_id", id).field("raid_type", "RAID_TYPE_FAFNIR");
+            break;
+        case 60:  // raid schedule
+            t.field("raid_type", "RAID_TYPE_FAFNIR").field("schedule_id", id);
+            break;
+        case 69:  // contents release
+            t.field("contents_type", n % 2 ? "CONTENTS_PET" : "CONTENTS_RAID").field("release", "y");
+            break;
+        case 75:  // boss challenge reward
+            t.field("region_id", id).field("reward_type_1", "REWARD_ATTACHMENT_GOLD");
+            break;
+        case 78:  // premium benefits
+            t.field("type", "PREMIUM_BENEFITS_FORGE_DISCOUNT").field("level", n);
+            break;
+        default:  // 8 weapon, 23 scarecrow, 77 dungeon pass and the tables read for their version
+            t.field("data_id", id);
+            break;
+    }
+}
+
+// The record size of the binary tables whose records are read (accessory
+// enhance probability, value and cost), 0 for the others.
+inline size_t BinaryRecordSize(int type) {
+    switch (type) {
+        case 57: return 12;
+        case 58: return 44;
+        case 59: return 24;
+        default: return 0;
+    }
+}
+
 // A small table of a type carrying `version`: a binary header with one
-// record, a text table with two aliases, or two XML records.
+// record, a text table with two aliases, or two valid XML records.
 inline std::string SmallTable(int type, int16_t version) {
-    if (IsBinaryType(type)) return Bytes::table(version, 1).i16(static_cast<int16_t>(type)).zeros(30).str();
+    if (IsBinaryType(type)) {
+        const size_t n = BinaryRecordSize(type);
+        if (n) return Bytes::table(version, 1).i16(static_cast<int16_t>(type)).zeros(n - 2).str();
+        return Bytes::table(version, 1).i16(static_cast<int16_t>(type)).zeros(30).str();
+    }
     XmlTable t;
     if (IsTextType(type)) {
         t.record().version(version).field("alias", "ALIAS_" + std::to_string(type)).field("eng", "text");
         t.record().field("alias", "OTHER_" + std::to_string(type)).field("eng", "more text");
     } else {
-        t.record().version(version).field("data_id", type);
-        t.record().field("data_id", type + 1000);
+        t.record().version(version);
+        ValidRecord(t, type, 0);
+        t.record();
+        ValidRecord(t, type, 1);
     }
     return t.text();
 }

@@ -55,13 +55,15 @@ TEST_F(Tables, EveryTypeHasItsKeyFormAndLoader) {
 }
 
 TEST_F(Tables, EveryXmlLoaderReadsTheVersionByMode) {
-    XmlTable t;
-    t.record().version(3).field("data_id", 1);
-    t.record().version(5).field("data_id", 2);
-    const std::string text = t.text();
     for (int type = 1; type <= 81; ++type) {
         const CommonDataTypeInfo* info = GetCommonDataTypeInfo(type);
         if (info->form != CommonDataForm::Xml) continue;
+        XmlTable t;
+        t.record().version(3);
+        fixtures::ValidRecord(t, type, 0);
+        t.record().version(5);
+        fixtures::ValidRecord(t, type, 1);
+        const std::string text = t.text();
         tinyxml2::XMLDocument doc;
         ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
         data.ClearData(type);
@@ -82,7 +84,7 @@ TEST_F(Tables, EveryBinaryLoaderReadsItsHeaderByMode) {
             data.ClearData(type);
             return (data.*info->loadBinary)(b.data(), b.size(), versionOnly);
         };
-        const std::string two = Bytes::table(9, 2).zeros(64).str();
+        const std::string two = Bytes::table(9, 2).zeros(1024).str();
         EXPECT_EQ(load(two, true), 9) << info->loader;
         EXPECT_EQ(load(two, false), 9) << info->loader;
         // An empty table is refused, except by the field reader; the forbidden
@@ -95,6 +97,26 @@ TEST_F(Tables, EveryBinaryLoaderReadsItsHeaderByMode) {
         EXPECT_EQ(load(std::string("\x09", 1), true), 0) << info->loader;
     }
     EXPECT_TRUE(logged("ERROR,count less than 0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Tables, TheTextTablesVersionIsItsFirstVersionWithText) {
+    XmlTable t;
+    t.record().empty("version").field("alias", "A").field("eng", "a");
+    t.record().field("alias", "B").version(4);
+    t.record().version(6);
+    tinyxml2::XMLDocument doc;
+    const std::string text = t.text();
+    doc.Parse(text.c_str(), text.size());
+    EXPECT_EQ(data.LoadTextRef(COMMON_DATA_TYPE_TEXT_REF_3, doc, false), 4);
+    EXPECT_TRUE(logged("DEBUG,version:4, type:37"));
+    EXPECT_EQ(data.LoadTextRef(COMMON_DATA_TYPE_TEXT_REF_3, doc, true), 4);
+    tinyxml2::XMLDocument none;
+    none.Parse("<root><data><alias>A</alias></data></root>");
+    EXPECT_EQ(data.LoadTextRef(COMMON_DATA_TYPE_TEXT_REF_1, none, false), 0);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ int readRows(const std::string& text, bool versionOnly, TableRows<Row>& rows, in
                 if (!XmlEnum(e, kWeaponTypeNames, row->weapon))
                     LogInvalidEnum(TABLE_SITE, LOG_ERROR, "invalid weapon type", e);
             } else {
-                LogInvalidField(TABLE_SITE, "test", e);
+                LogInvalidField(TABLE_SITE, "test data", e);
                 return FieldStep::Stop;
             }
             return FieldStep::Next;

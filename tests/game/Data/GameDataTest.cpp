@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Classes/Data/GameData.h"
+#include "Server/CommonData/CommonDataCatalog.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/SyntheticCache.h"
@@ -107,8 +108,12 @@ TEST_F(Store, AFreshInstallAsksForEachStaleTypeInOrderOneAnswerAtATime) {
     EXPECT_EQ(gd.GetDownloadedTableCount(), 79u);
     for (int t = 1; t <= 81; ++t) EXPECT_EQ(stored(t), server.version(t)) << t;
     EXPECT_TRUE(logged("DEBUG,dataType:1, fileSize:" + std::to_string(server.answerData(1).size())));
-    // Every table is still read for its version only, and says so once.
-    EXPECT_EQ(logCount("DEBUG,read for its version only, dataType:", Match::Prefix), 79u);
+    // A table whose fields are not read yet says so once, in the full load.
+    size_t versionOnly = 0;
+    for (int t = 1; t <= 81; ++t)
+        if (t != 7 && t != 50 && !GetCommonDataTypeInfo(t)->fullyParsed) ++versionOnly;
+    EXPECT_EQ(logCount("DEBUG,read for its version only, dataType:", Match::Prefix), versionOnly);
+    EXPECT_FALSE(logCount("read for its version only, dataType:8,", Match::Part));
 }
 
 TEST_F(Store, AStoredEntryIsTheReceivedStreamScrambledAndRoundTrips) {

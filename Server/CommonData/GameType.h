@@ -1,5 +1,5 @@
 // The kind of play session the world is in; the arena server's enter
-// notifications and the fever table carry it as a number.
+// notifications carry it as a number, the fever table by name ("GAME_LOBBY" ...).
 #pragma once
 
 #include <cstdint>
