@@ -48,6 +48,7 @@ SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
 # the harness and the host, never by the game.
 SYSTEM_ONLY = {
     "cairo": {"harness", "host", "tests"},
+    "ft2build": {"harness", "host", "tests"},
 }
 
 

@@ -365,17 +365,17 @@ TEST_F(ShotTest, ScrollAndListViewsClipTheirChildren) {
 // large for memory is scaled down, not refused.
 TEST(ShotArea, ALargeFrameIsScaledDownToFit) {
     eng::test::HeadlessConfig cfg = eng::test::fixtureConfig(AssetPolicy::Strict);
-    cfg.frameSize = Size(20000, 10000);
+    cfg.frameSize = Size(30000, 3000);
     Headless big{cfg};
     Scene* s = create<Scene>();
     big.engine().runScene(s);
-    SpriteFrameCache::get().addFrame("middle.png", Size(2000, 2000));
+    SpriteFrameCache::get().addFrame("middle.png", Size(3000, 1000));
     Sprite* mid = Sprite::fromFrame("middle.png");
-    mid->setPosition(Vec2(10000, 5000));
+    mid->setPosition(Vec2(15000, 1500));
     s->addChild(mid);
     ScreenPicture pic = big.picture();
     EXPECT_EQ(pic.width, eng::test::kMaxPictureSide);
-    EXPECT_EQ(pic.height, eng::test::kMaxPictureSide / 2);
+    EXPECT_EQ(pic.height, 820) << "3000 points at 8192 / 30000 pixels a point, rounded up";
     EXPECT_FALSE(isBackground(pic.at(pic.width / 2, pic.height / 2)));
     EXPECT_TRUE(isBackground(pic.at(pic.width / 4, pic.height / 2)));
 }
@@ -470,7 +470,7 @@ TEST(PanelScreens, AFixtureOfEveryKindIsWrittenWhereTheSmokeTestPutsItsPictures)
     window->addChild(hp);
     ProgressTimer* cool = ProgressTimer::create(Sprite::fromFrame("icon_sword.png"));
     cool->setPercentage(30);
-    cool->setPosition(Vec2(440, 440));
+    cool->setPosition(Vec2(490, 440));
     window->addChild(cool);
 
     CheckBox* box = CheckBox::create("check_bg.png", "check_bg.png", "check_tick.png", "", "", TextureType::FRAME);

@@ -1,6 +1,9 @@
 #include "tests/support/Screenshot.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cerrno>
@@ -46,10 +49,46 @@ Color4B ScreenPicture::atPoint(const Vec2& p) const {
 // unity build.
 namespace screen_painter {
 
-// Fonts from the Debian DejaVu package: a monospaced face for texts, so one
-// horizontal squeeze fits every glyph into the cell the metric gives it.
-const char* const kTextFace = "DejaVu Sans Mono";
-const char* const kNameFace = "DejaVu Sans";
+// Fonts from Debian's fonts-dejavu-core, read straight from their files with
+// FreeType: the same glyphs on every machine, whatever fontconfig would
+// pick. Texts take the monospaced face, so one horizontal squeeze fits every
+// glyph into the cell the metric gives it.
+const char* const kTextFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+const char* const kNameFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct Fonts {
+    FT_Library library = nullptr;
+    cairo_font_face_t* text = nullptr;
+    cairo_font_face_t* names = nullptr;
+};
+
+cairo_font_face_t* loadFace(FT_Library lib, const char* file, const char* fallbackFamily) {
+    FT_Face face = nullptr;
+    if (lib && FT_New_Face(lib, file, 0, &face) == 0) {
+        cairo_font_face_t* f = cairo_ft_font_face_create_for_ft_face(face, 0);
+        static const cairo_user_data_key_t kFaceKey{};
+        if (cairo_font_face_set_user_data(f, &kFaceKey, face, [](void* p) { FT_Done_Face(FT_Face(p)); }) ==
+            CAIRO_STATUS_SUCCESS)
+            return f;
+        cairo_font_face_destroy(f);
+        FT_Done_Face(face);
+    }
+    // Without the font package the picture still reads, in what the system has.
+    return cairo_toy_font_face_create(fallbackFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+// Loaded once and kept for the life of the process: cairo's font caches
+// hold the faces past any one picture.
+const Fonts& fonts() {
+    static const Fonts* loaded = [] {
+        auto* f = new Fonts();
+        if (FT_Init_FreeType(&f->library) != 0) f->library = nullptr;
+        f->text = loadFace(f->library, kTextFontFile, "monospace");
+        f->names = loadFace(f->library, kNameFontFile, "sans-serif");
+        return f;
+    }();
+    return *loaded;
+}
 
 const Color3B kPressedStroke{255, 214, 10};
 const Color3B kDisabledGrey{120, 120, 120};
@@ -160,7 +199,7 @@ void drawName(Painter& p, const std::vector<std::string>& lines, const Box& b, c
     cairo_save(cr);
     cairo_rectangle(cr, b.x0, b.y0, b.w(), b.h());
     cairo_clip(cr);
-    cairo_select_font_face(cr, kNameFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, fonts().names);
     cairo_set_font_size(cr, px);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
@@ -270,7 +309,7 @@ void drawLines(Painter& p, const cairo_matrix_t& m, const Label* l, const Size& 
     // Sizes no screen shows (and that cairo's font matrix cannot take) draw only the box.
     if (!(fs * p.scale >= 0.05 && fs * p.scale <= 4000) || !(lh > 0) || !std::isfinite(lh)) return;
     cairo_save(cr);
-    cairo_select_font_face(cr, kTextFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, fonts().text);
     cairo_set_font_size(cr, fs);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
