@@ -44,6 +44,10 @@ void showFailure(const MessageRow& row, int32_t code, MessageReceiver& receiver)
         std::snprintf(text, sizeof text, "ErrorCode %d", int(code));
         receiver.ShowAlias(text, row.toastType, row.toastSeconds);
         return;
+    case Unlisted::ErrorCodeShown:
+        std::snprintf(text, sizeof text, "ErrorCode %d", int(code));
+        receiver.ShowText(text, row.toastType, row.toastSeconds);
+        return;
     case Unlisted::FixedAlias:
         if (t.fixedAlias) receiver.ShowAlias(t.fixedAlias, row.toastType, row.toastSeconds);
         return;

@@ -43,6 +43,7 @@ enum class Unlisted : uint8_t {
     ErrorCodeText,   // the text "error code %d"
     ErrorcodeText,   // the text "errorcode %d"
     ErrorCodeAlias,  // the alias "ErrorCode %d", looked up
+    ErrorCodeShown,  // the text "ErrorCode %d", shown as it is
     FixedAlias,      // one alias for every other code
 };
 

@@ -77,6 +77,33 @@ inline std::string peerKey(const char* entry) {
     return testpeer::keyFromNumbers(n);
 }
 
+// The numbers of a shared setting as the servers read them.
+inline std::vector<long long> settingNumbers(const char* entry) {
+    std::ifstream f(settingsPath());
+    std::stringstream ss;
+    ss << f.rdbuf();
+    testpeer::Vars v;
+    std::string err;
+    std::vector<long long> n;
+    if (!testpeer::parseSettings(ss.str(), v, err) || !testpeer::numbers(v[entry], n)) return {};
+    return n;
+}
+
+// Little-endian hex of an int16.
+inline std::string le16(long long v) {
+    char b[5];
+    uint16_t u = uint16_t(v);
+    std::snprintf(b, sizeof b, "%02x%02x", u & 0xff, (u >> 8) & 0xff);
+    return b;
+}
+
+// A hello request frame: size 12, the id, the four values of the setting.
+inline std::string helloFrame(uint16_t id, const char* entry) {
+    std::string out = "0c00" + le16(id);
+    for (long long n : settingNumbers(entry)) out += le16(n);
+    return out;
+}
+
 // Little-endian hex of an int32.
 inline std::string le32(long long v) {
     char b[9];
