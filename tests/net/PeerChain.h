@@ -151,8 +151,10 @@ struct PeerChain : ::testing::Test {
         peer = std::make_unique<testpeer::Peer>();
     }
 
-    // Starts the peer on the scenario and launches the game pointed at it.
-    bool start(const std::string& scenario, const std::map<std::string, std::string>& settings = {}) {
+    // Starts the peer on the scenario and launches the game pointed at it;
+    // beforeLaunch sees the engine before the game starts (to fill its store).
+    bool start(const std::string& scenario, const std::map<std::string, std::string>& settings = {},
+               const std::function<void(eng::test::Headless&)>& beforeLaunch = nullptr) {
         std::string err;
         if (!peer->loadSettingsFile(settingsPath(), err) || !peer->loadScenario(scenario, err) || !peer->start(err)) {
             ADD_FAILURE() << err;
@@ -166,6 +168,7 @@ struct PeerChain : ::testing::Test {
         for (auto& e : settings) c.settings[e.first] = e.second;
         h.reset();
         h = std::make_unique<eng::test::Headless>(c);
+        if (beforeLaunch) beforeLaunch(*h);
         h->launch(&AppInitEntry);
         return net() != nullptr;
     }
