@@ -11,8 +11,8 @@
 namespace {
 
 // tableType int16, dataSize int32, then the data.
-constexpr size_t kDownloadHeader = 6;
-constexpr long kDownloadSmallestBody = 14;
+constexpr size_t kNameDataDownloadHeader = 6;
+constexpr long kNameDataSmallestDownload = 14;
 
 // The new name goes on zero past its length, whatever the body held there.
 bool nameDataCreateUserNameRes(RowCall& c) {
@@ -46,24 +46,24 @@ bool nameDataDownloadDataRes(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
     long length = long(c.packet.bodyLength());
-    if (length < kDownloadSmallestBody) {
+    if (length < kNameDataSmallestDownload) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid body, packetBodySize:%d, receivedBodySize:%d", ROW_LOG_SRC(c),
-                   int(kDownloadSmallestBody), int(length));
+                   int(kNameDataSmallestDownload), int(length));
         nameDataAskAgain(*g);
         return false;
     }
     int16_t type = c.packet.i16(0);
     int32_t size = c.packet.i32(2);
     // Compared at full width: a negative or huge size never matches.
-    if (int64_t(size) != int64_t(length) - int64_t(kDownloadHeader)) {
+    if (int64_t(size) != int64_t(length) - int64_t(kNameDataDownloadHeader)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid data size, leftBodySize:%d, dataSize:%d", ROW_LOG_SRC(c),
-                   int(length - long(kDownloadHeader)), int(size));
+                   int(length - long(kNameDataDownloadHeader)), int(size));
         nameDataAskAgain(*g);
         return false;
     }
     // The store changes the bytes in place; the body stays as it came.
     std::unique_ptr<char[]> data(new char[size_t(size)]);
-    c.packet.copy(kDownloadHeader, data.get(), size_t(size));
+    c.packet.copy(kNameDataDownloadHeader, data.get(), size_t(size));
     bool updated = g->UpdateCommonData(type, size, data.get());
     data.reset();
     if (!updated) {
@@ -82,7 +82,7 @@ bool nameDataDownloadDataRes(RowCall& c) {
         g->HideResponseWaiting();
     }
     // The scenes count the tables: type and size only.
-    c.receiver.ToController(c.packet.sub(0, kDownloadHeader));
+    c.receiver.ToController(c.packet.sub(0, kNameDataDownloadHeader));
     return true;
 }
 
