@@ -29,7 +29,10 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 logs=$(mktemp -d /tmp/fuzz-logs-XXXXXX)
 found=0
 stat() { sed -n "s/^stat::$1: *//p" "$2" | tail -n1; }
-printf '%s per target, logs in %s\n\n' "$( [ "$seconds" -ge 60 ] && echo "$(( seconds / 60 )) min $(( seconds % 60 )) s" || echo "$seconds s")" "$logs"
+span="$(( seconds / 60 )) min"
+[ $(( seconds % 60 )) -ne 0 ] && span="$span $(( seconds % 60 )) s"
+[ "$seconds" -lt 60 ] && span="$seconds s"
+printf '%s per target, logs in %s\n\n' "$span" "$logs"
 printf '%-20s %12s %10s %12s %10s  %s\n' target runs runs/s "new entries" corpus result
 for t in $targets; do
   bin=build/asan/fuzz/fuzz_$t
