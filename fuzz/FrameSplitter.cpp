@@ -49,20 +49,38 @@ struct Manager : SessionManager {
     void releaseSession(Session* s) override { delete s; }
 };
 
+// The message rows are constant once built: made once for the run. Each
+// input gets a fresh connection over them.
+struct Tables {
+    MessageTable inquiry{"InquiryPacketHandler", 6};
+    MessageTable lobby{"LobbyPacketHandler", 6};
+    Tables() {
+        AddInquiryMessages(inquiry);
+        AddLobbyMessages(lobby);
+        plat::state().platformLog.setCap(2000);
+    }
+};
+
+const Tables& tables() {
+    static const Tables t;
+    return t;
+}
+
+// What an input allocates it frees, or the fuzzer runs it again to look for
+// a leak: its log lines end with it.
+struct EndOfInput {
+    ~EndOfInput() { plat::state().platformLog.clear(); }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
-    plat::LogRecorder& log = plat::state().platformLog;
-    log.setCap(2000);
-    log.clear();
+    const Tables& rows = tables();
+    EndOfInput end;
 
     bool lobby = data[0] & 1;
-    MessageTable table(lobby ? "LobbyPacketHandler" : "InquiryPacketHandler", 6);
-    if (lobby)
-        AddLobbyMessages(table);
-    else
-        AddInquiryMessages(table);
+    const MessageTable& table = lobby ? rows.lobby : rows.inquiry;
     Sink sink;
     sink.loginState = (data[0] >> 1) & 3;
     Manager manager;
