@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Server/CommonData/CommonDataEnums.h"  // RewardAttachmentType
 #include "framework/Base/WireRecord.h"
 
 class PacketBase;
@@ -158,20 +159,3 @@ struct RewardAttachmentInfo : WireRecord<12> {
 
 }  // namespace ClientGamePacket
 
-// The kinds of reward.
-enum RewardAttachmentType : int8_t {
-    REWARD_ATTACHMENT_GOLD = 1,
-    REWARD_ATTACHMENT_DIAMOND = 2,
-    REWARD_ATTACHMENT_COSTUME = 3,
-    REWARD_ATTACHMENT_ENERGY = 4,
-    REWARD_ATTACHMENT_EQUIPMENT = 5,
-    REWARD_ATTACHMENT_ITEM = 6,
-    REWARD_ATTACHMENT_GROCERY = 7,
-    REWARD_ATTACHMENT_RANDOM_BOX = 8,
-    REWARD_ATTACHMENT_STAMP = 9,
-    REWARD_ATTACHMENT_PRIVATE_FEVER = 10,
-    REWARD_ATTACHMENT_GUILD_POINT = 11,
-    REWARD_ATTACHMENT_PET = 12,
-    REWARD_ATTACHMENT_SKILL_POINT = 13,
-    REWARD_ATTACHMENT_EXP = 14,
-};
