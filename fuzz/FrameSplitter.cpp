@@ -17,6 +17,7 @@
 #include "framework/Network/Session.h"
 #include "framework/Network/SessionManager.h"
 #include "platform/app/Platform.h"
+#include "fuzz/ChunkedFeed.h"
 
 namespace {
 
@@ -89,18 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Session* session = handler.Accept(-1, nullptr);
     if (!session) return 0;
 
-    uint32_t seed = uint32_t(data[1]) | (uint32_t(data[2]) << 8) | 1u;
-    const uint8_t* p = data + 3;
-    size_t left = size - 3;
-    while (left > 0) {
-        seed = seed * 1103515245u + 12345u;
-        // Mostly small reads, now and then a large one.
-        size_t cut = (seed >> 16) % 8 == 0 ? 1 + (seed >> 8) % 4096 : 1 + (seed >> 12) % 64;
-        if (cut > left) cut = left;
-        if (!session->AddRecvData(p, int(cut))) break;
-        if (Network::DrainFrames(session, &handler) == Network::DrainResult::BadFrame) break;
-        p += cut;
-        left -= cut;
-    }
+    fuzzing::feedInChunks(session, &handler, data, size);
     return 0;
 }

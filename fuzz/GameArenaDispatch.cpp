@@ -36,27 +36,14 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 #include "tests/support/TableFixtures.h"
+#include "fuzz/ChunkedFeed.h"
+#include "fuzz/MemoryDir.h"
 
 namespace {
 
 // Inputs between two launches.
 constexpr int kInputsPerLaunch = 400;
 
-struct GameArenaWritable {
-    std::string path;
-    GameArenaWritable() {
-        struct stat st;
-        std::string tmpl = (::stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp");
-        tmpl += "/game-arena-fuzz-XXXXXX";
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back(0);
-        if (::mkdtemp(buf.data())) path = std::string(buf.data()) + "/";
-    }
-    ~GameArenaWritable() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-};
 
 struct GameArenaManager : SessionManager {
     ~GameArenaManager() override { ReleaseAll(); }
@@ -65,7 +52,7 @@ struct GameArenaManager : SessionManager {
 
 // The launched game and, over its connector, one handler per connection.
 struct GameArenaRun {
-    GameArenaWritable dir;
+    fuzzing::MemoryDir dir{"game-arena-fuzz"};
     std::unique_ptr<eng::test::Headless> h;
     NetworkConnector* net = nullptr;
     std::unique_ptr<GameArenaManager> gameSessions, arenaSessions;
@@ -78,7 +65,7 @@ struct GameArenaRun {
 
     bool launch() {
         eng::test::HeadlessConfig c = eng::test::gameConfig();
-        c.writablePath = dir.path;
+        c.writablePath = dir.path + "/";
         c.settings[fixtures::kCacheKeySetting] = fixtures::kTestCacheKey;
         h = std::make_unique<eng::test::Headless>(c);
         plat::state().platformLog.setCap(2000);
@@ -158,19 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Session* session = arena ? run.arenaSession : run.gameSession;
     RowPacketHandler* handler = arena ? run.arenaHandler.get() : run.gameHandler.get();
 
-    uint32_t seed = uint32_t(data[1]) | (uint32_t(data[2]) << 8) | 1u;
-    const uint8_t* p = data + 3;
-    size_t left = size - 3;
-    while (left > 0) {
-        seed = seed * 1103515245u + 12345u;
-        // Mostly small reads, now and then a large one.
-        size_t cut = (seed >> 16) % 8 == 0 ? 1 + (seed >> 8) % 4096 : 1 + (seed >> 12) % 64;
-        if (cut > left) cut = left;
-        if (!session->AddRecvData(p, int(cut))) break;
-        if (Network::DrainFrames(session, handler) == Network::DrainResult::BadFrame) break;
-        p += cut;
-        left -= cut;
-    }
+    fuzzing::feedInChunks(session, handler, data, size);
     run.disconnect();
     run.reset();
     return 0;
