@@ -1,14 +1,15 @@
 // Arbitrary bytes as the phone's cached tables: as a stored entry (unscramble,
 // inflate), as the inflated text of an XML table and of a binary table read
 // through the store, and as the blob of each binary table's reader in both
-// modes, and as the document of each XML table's reader. The store is
-// loaded afresh for every input.
+// modes, and as the document of each XML table's reader (the XML forms of the
+// binary tables included). The store is loaded afresh for every input.
 #include <tinyxml2.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/Data/GameData.h"
@@ -70,6 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 (tables.*info->loadXml)(doc, true);
                 tables.ClearData(t);
                 (tables.*info->loadXml)(doc, false);
+            }
+            // The XML forms of the binary tables, which no download reaches.
+            using XmlLoader = int (CommonData::*)(tinyxml2::XMLDocument&, bool);
+            const std::pair<int, XmlLoader> serverForms[] = {
+                {COMMON_DATA_TYPE_FIELD, &CommonData::LoadField},
+                {COMMON_DATA_TYPE_MONSTER, &CommonData::LoadMonster},
+                {COMMON_DATA_TYPE_MISSION, &CommonData::LoadMission},
+            };
+            for (const auto& [type, loader] : serverForms) {
+                tables.ClearData(type);
+                (tables.*loader)(doc, true);
+                tables.ClearData(type);
+                (tables.*loader)(doc, false);
             }
         }
     }
