@@ -23,7 +23,7 @@ namespace {
 
 // What a reward shows: its name alias, its icon, and the scale of the icon
 // (negative: the kind writes none).
-struct RewardLook {
+struct LogicRewardLook {
     std::string alias;
     std::string icon;
     float scale = -1.0f;
@@ -74,15 +74,15 @@ float logicRandomBoxScale(int16_t id, const std::string& icon) {
 }
 
 template <class Row>
-void logicLookOfRow(const Row* row, const std::string Row::*alias, float scale, RewardLook& look) {
+void logicLookOfRow(const Row* row, const std::string Row::*alias, float scale, LogicRewardLook& look) {
     if (!row) return;
     look.alias = row->*alias;
     look.icon = row->iconImg;
     look.scale = scale;
 }
 
-RewardLook logicRewardLook(RewardAttachmentType kind, EquipmentType type, int16_t dataId) {
-    RewardLook look;
+LogicRewardLook logicRewardLook(RewardAttachmentType kind, EquipmentType type, int16_t dataId) {
+    LogicRewardLook look;
     const CommonData* t = logicTables();
     auto fixed = [&](const char* alias, const char* icon, float scale) {
         look.alias = alias;
@@ -155,7 +155,7 @@ std::string GameLogic::GetRewardAttachmentNameAlias(RewardAttachmentType kind, E
 
 std::string GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType kind, EquipmentType type, int16_t dataId,
                                                    float* scale) {
-    const RewardLook look = logicRewardLook(kind, type, dataId);
+    const LogicRewardLook look = logicRewardLook(kind, type, dataId);
     if (look.icon.empty()) return kNoRewardIcon;  // the caller's scale stays
     if (scale && look.scale >= 0) *scale = look.scale;
     return look.icon;
