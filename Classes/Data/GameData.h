@@ -115,6 +115,9 @@ public:
     const MissionData* GetMissionData(int16_t dataId) const;
     const MissionData* GetMissionData(int16_t dataId, int16_t linkId) const;
     const MonsterData* GetMonsterData(int16_t dataId) const;
+    // The pets: the runs of rows of one pet id in the pet table (the first
+    // row is compared with 0). 0 before Load.
+    int GetPetCountByGroup() const;
 
     // Creates the version pairs and the container and reads the version of
     // every cached table.

@@ -160,7 +160,9 @@ TEST_F(FieldRules, BinaryFlagsAndNegativeLengthsOfTheirOwn) {
         BinaryRuleSink sink;
         EXPECT_EQ(tables::ReadBinaryRows(c.blob.data(), c.blob.size(), false, TABLE_SITE, layout, sink), c.result);
         EXPECT_EQ(sink.rows.size(), c.rows);
-        if (c.line) EXPECT_TRUE(logged(c.line, Match::Prefix)) << c.line;
+        if (c.line) {
+            EXPECT_TRUE(logged(c.line, Match::Prefix)) << c.line;
+        }
         if (c.rows == 2) {
             EXPECT_TRUE(sink.rows.at(0)->flag);
             EXPECT_TRUE(sink.rows.at(1)->flag);  // any byte but 0
