@@ -78,7 +78,18 @@ void PanelBase::OnKeyReleased(int keyCode, eng::Event* event) {
 }
 
 void PanelBase::AttachCounted(eng::Node* parent) {
-    if (parent) parent->addChild(this, PanelManager::GetInstance()->GetCurrentZOrder());
+    if (parent) parent->addChild(this, TakeZOrder());
+}
+
+int PanelBase::TakeZOrder() {
+    ++heldZOrders_;
+    return PanelManager::GetInstance()->GetCurrentZOrder();
+}
+
+void PanelBase::GiveBackZOrder() {
+    if (heldZOrders_ <= 0) return;
+    --heldZOrders_;
+    PanelManager::GetInstance()->SetCurrentZOrderMinus1();
 }
 
 void PanelBase::AttachAt(eng::Node* parent, int z) {

@@ -8,7 +8,9 @@
 // 1. The class: Classes/<Folder>/<Name>.h/.cpp, derived from PanelBase (a
 //    dialog from ConfirmPanel). The constructor sets plain members only.
 // 2. Init(parent): attach to the parent (AttachCounted(parent) for the panels
-//    the manager stacks, AttachAt(parent, z) for fixed z-orders), build the
+//    the manager stacks, AttachAt(parent, z) for fixed z-orders; a z-order
+//    from the manager is taken through TakeZOrder, never GetCurrentZOrder,
+//    so closing gives it back), build the
 //    nodes as rows (Classes/Panels/PanelNodes.h: one row per node the
 //    description names, kind, picture, size, place by fractions of the parent,
 //    z-order; buttons as ButtonRow with their sound and action), keep the root
@@ -81,11 +83,19 @@ public:
     void SetPanelType(PanelType type) { panelType_ = type; }
     // Closes and frees this panel through its slot (hides it when it has none).
     void CloseSlot();
+    // The manager's z-order values this panel holds: taken by AttachCounted
+    // or TakeZOrder, given back by GiveBackZOrder or when the manager closes
+    // it, so the counter comes back to where it was.
+    int HeldZOrders() const { return heldZOrders_; }
 
 protected:
     // Adds the panel to parent at the manager's next z-order.
     void AttachCounted(eng::Node* parent);
     void AttachAt(eng::Node* parent, int z);
+    // The manager's next z-order, held by this panel (a dialog takes one on
+    // every show); GiveBackZOrder returns one while it holds any.
+    int TakeZOrder();
+    void GiveBackZOrder();
     // The usual ShowPanel: nothing until built or while shown; else
     // UpdateUi(0), shown, swallowing on (modal) or off (embedded).
     void ShowAsModal() { showWith(true); }
@@ -98,6 +108,7 @@ protected:
 private:
     void showWith(bool swallow);
     PanelType panelType_ = PanelType::None;
+    int heldZOrders_ = 0;
 };
 
 struct PanelRow;

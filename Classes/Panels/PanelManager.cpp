@@ -8,24 +8,6 @@
 
 namespace {
 
-// The lobby's NPC panels sit at the fixed Z_ORDER_UILAYER: they take no value
-// from the counter and give none back.
-bool takesNoZOrder(PanelType type) {
-    switch (type) {
-        case PanelType::ForgePanel:
-        case PanelType::CastlePanel:
-        case PanelType::GuildPanel:
-        case PanelType::GroceryShopPanel:
-        case PanelType::PotionShopPanel:
-        case PanelType::ArenaPanel:
-        case PanelType::TemplePanel:
-        case PanelType::MyPetPanel:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // The slots the per-frame update refreshes, in this order; the others
 // refresh when shown and on their messages.
 struct FrameUpdateRow {
@@ -82,8 +64,12 @@ void PanelManager::HidePanel(PanelType type) {
     panel->HidePanel(true);
     panel->stopAllActions();
     eng::releaseAtFrameEnd(panel);
-    if (takesNoZOrder(type)) return;
-    --currentZOrder_;
+    // What the panel took comes back: one for a stacked panel, none for the
+    // NPC panels and the others at fixed z-orders, none for a dialog that
+    // gave its value back when it hid itself.
+    const int held = panel->HeldZOrders();
+    if (held <= 0) return;
+    currentZOrder_ -= held;
     if (currentZOrder_ < Z_ORDER_UILAYER) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,CurrentZOrder is less than Z_ORDER_UILAYER, %d", LOG_SRC,
                    currentZOrder_);

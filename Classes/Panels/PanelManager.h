@@ -55,7 +55,8 @@ public:
 
     // --- slots ---
     // Hides, stops and frees the slot's panel and empties the slot; the
-    // counter goes down by one (not for the lobby's NPC panels), never below
+    // counter gets back the values the panel holds (none for the lobby's NPC
+    // panels and the other fixed z-orders), never going below
     // Z_ORDER_UILAYER. A type that is not a slot, or an empty slot, does nothing.
     void HidePanel(PanelType type);
     // HidePanel for every filled slot, 0 to 123.

@@ -14,7 +14,7 @@ namespace {
 std::string slotText(PanelType t) { return std::to_string(int(t)); }
 
 // z-orders as the real panels take them.
-void attachLikeTheRealOne(PanelBase* panel, eng::Node* parent, PanelType type) {
+bool fixedZOrder(PanelType type, int& z) {
     switch (type) {
         case PanelType::ForgePanel:
         case PanelType::CastlePanel:
@@ -24,14 +24,13 @@ void attachLikeTheRealOne(PanelBase* panel, eng::Node* parent, PanelType type) {
         case PanelType::ArenaPanel:
         case PanelType::TemplePanel:
         case PanelType::MyPetPanel:
-            parent->addChild(panel, PanelManager::Z_ORDER_UILAYER);
-            break;
+            z = PanelManager::Z_ORDER_UILAYER;
+            return true;
         case PanelType::BuffPartyInfoPanel:
-            parent->addChild(panel, 120);
-            break;
+            z = 120;
+            return true;
         default:
-            parent->addChild(panel, PanelManager::GetInstance()->GetCurrentZOrder());
-            break;
+            return false;
     }
 }
 
@@ -39,14 +38,19 @@ void attachLikeTheRealOne(PanelBase* panel, eng::Node* parent, PanelType type) {
 
 RecordingPanel::~RecordingPanel() { note("free"); }
 
-void RecordingPanel::note(const std::string& what) const {
-    if (RecordingPanels* rec = RecordingPanels::current()) rec->add(what + " " + slotText(GetPanelType()));
+void RecordingPanel::note(const std::string& what, const std::string& detail) const {
+    if (RecordingPanels* rec = RecordingPanels::current())
+        rec->add(what + " " + slotText(GetPanelType()) + (detail.empty() ? "" : " " + detail));
 }
 
 void RecordingPanel::Init(eng::Node* parent) {
     note("new");
     if (!parent) return;
-    attachLikeTheRealOne(this, parent, GetPanelType());
+    int z = 0;
+    if (fixedZOrder(GetPanelType(), z))
+        AttachAt(parent, z);
+    else
+        AttachCounted(parent);
     std::string title = "slot " + slotText(GetPanelType());
     if (const PanelRow* row = PanelManager::GetInstance()->Catalogue().Row(GetPanelType())) title = row->className;
     BuildNodes(this, {
@@ -72,12 +76,11 @@ void RecordingPanel::UpdateUi(float dt) {
     ++updates_;
     char b[32];
     std::snprintf(b, sizeof b, "%g", double(dt));
-    note(std::string("update ") + b);
+    note("update", b);
 }
 
 void RecordingPanel::ProcessPacket(const PacketBase* packet) {
-    if (RecordingPanels* rec = RecordingPanels::current())
-        rec->add("packet " + slotText(GetPanelType()) + " " + std::to_string(packet ? packet->type() : 0));
+    note("packet", std::to_string(packet ? packet->type() : 0));
 }
 
 RecordingPanels::RecordingPanels() {

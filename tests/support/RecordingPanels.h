@@ -41,7 +41,7 @@ public:
     int updates() const { return updates_; }
 
 private:
-    void note(const std::string& what) const;
+    void note(const std::string& what, const std::string& detail = "") const;
     eng::Node* window_ = nullptr;
     int updates_ = 0;
 };
