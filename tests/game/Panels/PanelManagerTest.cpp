@@ -384,6 +384,43 @@ TEST_F(OpenerKinds, AnotherClassInTheSlotIsRefused) {
     EXPECT_EQ(logCount("ERROR,slot 94 holds another class"), 1u);
 }
 
+// A dialog's maker reads its frame from the row, before Init.
+class FramedDialog : public CountedDialog {
+public:
+    int8_t buttons = 0;
+    std::string window;
+    std::string seenAtInit;
+    void Init(eng::Node* parent) override {
+        seenAtInit = std::to_string(buttons) + " " + window;
+        CountedDialog::Init(parent);
+    }
+};
+PanelBase* makeFramedDialog(const PanelRow& row) {
+    FramedDialog* d = eng::create<FramedDialog>();
+    if (d) {
+        d->buttons = row.dialogButtons;
+        d->window = row.dialogWindow;
+    }
+    return d;
+}
+const PanelRow kFramedRows[] = {
+    {PanelType::UpdateNoticePanel, "UpdateNoticePanel", &makeFramedDialog, 1, "notice_window.png"},
+    {PanelType::SelectLanguagePanel, "SelectLanguagePanel", &makeFramedDialog, 2, ""},
+};
+
+TEST_F(Slots, ADialogRowHandsItsButtonsAndWindowToItsMakerBeforeInit) {
+    for (const PanelRow& row : kFramedRows) pm->PutPanelRow(row.type, &row);
+    pm->ShowUpdateNotice();
+    pm->ShowSelectLanguage(true);
+    auto* notice = dynamic_cast<FramedDialog*>(pm->GetPanel(PanelType::UpdateNoticePanel));
+    auto* language = dynamic_cast<FramedDialog*>(pm->GetPanel(PanelType::SelectLanguagePanel));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(notice->seenAtInit, "1 notice_window.png");
+    EXPECT_EQ(language->seenAtInit, "2 ");
+    for (const PanelRow& row : kFramedRows) pm->PutPanelRow(row.type, nullptr);
+}
+
 TEST(PanelTables, ARowOutsideTheSlotsOrASecondRowForASlotIsLeftOut) {
     eng::test::Headless h(eng::test::gameConfig());
     static const PanelRow kFirst[] = {
