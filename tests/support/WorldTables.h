@@ -158,7 +158,7 @@ inline std::string WorldContentQuotaTable() {
         int sub, quota;
     };
     const Row rows[] = {{"CONTENT_QUOTA_ENTER_FIELD", 0, 5},       {"CONTENT_QUOTA_ENTER_FIELD", 1, 2},
-                        {"CONTENT_QUOTA_REINCARNATION", 2, 3},     {"CONTENT_QUOTA_ENTER_RANKER_CUT", 1, 3},
+                        {"CONTENT_QUOTA_REINCARNATION", 2, 6},     {"CONTENT_QUOTA_ENTER_RANKER_CUT", 1, 3},
                         {"CONTENT_QUOTA_ENTER_RANKER_CUT", 2, 3},  {"CONTENT_QUOTA_ENTER_RANKER_CUT", 3, 3},
                         {"CONTENT_QUOTA_ENTER_RAID", 1, 4}};
     for (const Row& r : rows) {
