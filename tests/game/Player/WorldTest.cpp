@@ -26,12 +26,12 @@ using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 using eng::test::WorldTablesGame;
 
-void feed(World* w, PacketBuilder& b) {
+void worldFeed(World* w, PacketBuilder& b) {
     PacketBase p = b.packet();
     w->ProcessPacket(&p);
 }
 
-int64_t serverTime() { return GameManager::GetInstance()->GetNetworkConnector()->GetServerTime(); }
+int64_t worldTestServerTime() { return GameManager::GetInstance()->GetNetworkConnector()->GetServerTime(); }
 
 TEST(WorldLoginState, RuleOfTheStoredFacts) {
     struct Case {
@@ -88,9 +88,9 @@ struct Countdowns : ::testing::Test {
         // Every reset 1000 + 10 i seconds from now.
         PacketBuilder b(GameMessage::ContentsResetTimeNotify);
         b.i32(-1);
-        const int64_t now = serverTime();
+        const int64_t now = worldTestServerTime();
         for (int i = 0; i < World::kResetCountdowns; ++i) b.i32(int32_t(now + 1000 + 10 * i));
-        feed(w, b);
+        worldFeed(w, b);
     }
     void expectLeft(int64_t taken) {
         for (int i = 0; i < World::kResetCountdowns; ++i)
@@ -141,7 +141,7 @@ TEST(WorldGameType, TheEnterNotificationsSayWhereThePlayerIs) {
 
     PacketBuilder region(ArenaMessage::EnterRegionBattleNotify);
     region.i8(7).i16(0).zeros(40);
-    feed(w, region);
+    worldFeed(w, region);
     EXPECT_EQ(w->GetGameType(), GameType::Region);
     EXPECT_EQ(w->GetPreviousGameType(), GameType::None);
     EXPECT_EQ(w->GetRegionId(), 0);
@@ -155,7 +155,7 @@ TEST(WorldGameType, TheEnterNotificationsSayWhereThePlayerIs) {
 
     PacketBuilder field(ArenaMessage::EnterRegionBattleNotify);
     field.i8(7).i16(305).zeros(40);
-    feed(w, field);
+    worldFeed(w, field);
     EXPECT_EQ(w->GetRegionId(), 305);
     EXPECT_TRUE(w->IsInHuntingField());
     EXPECT_FALSE(w->IsInLobby());
@@ -163,14 +163,14 @@ TEST(WorldGameType, TheEnterNotificationsSayWhereThePlayerIs) {
 
     PacketBuilder raid(ArenaMessage::EnterRaidBattleNotify);
     raid.zeros(64);
-    feed(w, raid);
+    worldFeed(w, raid);
     EXPECT_EQ(w->GetGameType(), GameType::Raid);
     EXPECT_EQ(w->GetPreviousGameType(), GameType::Region);
     EXPECT_EQ(w->GetRegionId(), 0);
 
     PacketBuilder duel(ArenaMessage::EnterDuelBattleNotify);
     duel.zeros(64);
-    feed(w, duel);
+    worldFeed(w, duel);
     EXPECT_EQ(w->GetGameType(), GameType::Training);
     EXPECT_NE(w->GetPartyManager(), nullptr);
 
@@ -187,36 +187,36 @@ TEST(WorldTimes, FeverBonusPremiumAndEventValues) {
     WorldTablesGame game;
     ASSERT_TRUE(game.ready());
     World* w = game.world();
-    const int64_t now = serverTime();
+    const int64_t now = worldTestServerTime();
     PacketBuilder fever(GameMessage::FeverNotify);
     fever.i16(3).i32(int32_t(now + 60));
-    feed(w, fever);
+    worldFeed(w, fever);
     EXPECT_EQ(w->GetFeverDataId(), 3);
     EXPECT_EQ(w->GetFeverEndTime(), now + 60);
     PacketBuilder bonus(GameMessage::EnhancementBonusNotify);
     bonus.i16(8).i32(-5);
-    feed(w, bonus);
+    worldFeed(w, bonus);
     EXPECT_EQ(w->GetEnhanceBonusScheduleId(), 8);
     EXPECT_EQ(w->GetEnhanceBonusEndTime(), -5) << "a 32-bit time widened with its sign";
     EXPECT_FALSE(w->IsPremiumBuffOn());
     PacketBuilder premium(GameMessage::PremiumBuffNotify);
     premium.i32(int32_t(now + 30)).zeros(26);
-    feed(w, premium);
+    worldFeed(w, premium);
     EXPECT_TRUE(w->IsPremiumBuffOn());
     game.h.advance(31);
     EXPECT_FALSE(w->IsPremiumBuffOn());
     PacketBuilder total(GameMessage::TotalEventRankingValueNotify);
     total.i64(9000000000LL);
-    feed(w, total);
+    worldFeed(w, total);
     EXPECT_EQ(w->GetTotalEventRankingValue(), 9000000000LL);
     PacketBuilder login(GameMessage::ConnectServerRes);
     login.zeros(4605).i8(-3).i8(12);
-    feed(w, login);
+    worldFeed(w, login);
     EXPECT_EQ(w->GetCostumeScheduleId(), -3);
     EXPECT_EQ(w->GetEventRankingDataId(), 12);
     PacketBuilder rankers(GameMessage::TopRankerListNotify);
     rankers.u8(0xab).zeros(250).u8(0xcd);
-    feed(w, rankers);
+    worldFeed(w, rankers);
     EXPECT_EQ(w->GetTopRankerList()[0], 0xab);
     EXPECT_EQ(w->GetTopRankerList()[251], 0xcd);
 }
@@ -228,7 +228,7 @@ TEST(WorldRaids, OpenCloseAndInformationByRaidType) {
     auto raidMessage = [&](uint16_t id, int16_t raid, int8_t open) {
         PacketBuilder b(id);
         b.i16(raid).i8(open).zeros(3);
-        feed(w, b);
+        worldFeed(w, b);
     };
     raidMessage(GameMessage::OpenRaidNotify, 2, 0);  // the second raid type
     EXPECT_TRUE(w->GetRaidOpen(2));
@@ -319,12 +319,12 @@ TEST_F(ShowAds, TheFinishNotificationsRaiseTheBadge) {
     for (int i = 0; i < 64 && w->GetNotificationCount(NOTIFICATION_SHOW_ADS) == 0; ++i) {
         PacketBuilder b(GameMessage::FinishMiniGameRes);
         b.zeros(8);
-        feed(w, b);
+        worldFeed(w, b);
     }
     EXPECT_EQ(w->GetNotificationCount(NOTIFICATION_SHOW_ADS), 1);
     for (int i = 0; i < 64; ++i) {
         PacketBuilder b(GameMessage::FinishTowerNotify);
-        feed(w, b);
+        worldFeed(w, b);
     }
     EXPECT_EQ(w->GetNotificationCount(NOTIFICATION_SHOW_ADS), 1);
 }
