@@ -106,7 +106,10 @@ struct GameArenaRun {
 
     // What one input may have left behind.
     void reset() {
+        // A fresh world with its player, as a restart makes it, so every
+        // input reaches the models.
         World::GetInstance()->Release();
+        World::GetInstance()->Init();
         if (TimerManager* timers = Singleton<GameManager>::GetInstance()->GetTimerManager()) timers->Clear();
         PanelManager::GetInstance()->ReleaseAll();
         if (GameController* gc = GameController::GetInstance()) gc->HideResponseWaiting();

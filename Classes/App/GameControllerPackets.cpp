@@ -216,9 +216,9 @@ void GameController::ProcessPacket(const PacketBase* packet) {
         if (n) packet->copy(0, offlineHuntingResult_.data(), n);
         return;
     }
-    User* user = World::GetInstance()->GetUser();
-    FanOutTargets to =
-        FanOutTargetsOf(type, currentSceneType_, user->IsCostumeListInLobby(), user->IsStampListInLobby());
+    const User* user = World::GetInstance()->GetUser();
+    FanOutTargets to = FanOutTargetsOf(type, currentSceneType_, user && user->IsCostumeListReceived(),
+                                       user && user->IsStampListReceived());
     if (to.panels) {
         PanelManager::GetInstance()->ProcessPacket(packet);
         if (packetObserver_) packetObserver_(PacketReceiver::Panels, *packet);
@@ -296,7 +296,7 @@ std::string GameController::GetTimeInfo2(int64_t seconds) {
 void GameController::AddTouchInfo(const eng::Vec2& pos) {
     int64_t now = Clock::GetCurrentTimeMS();
     World* world = World::GetInstance();
-    if (world->GetCurrentGameType() == GameType::Region && world->GetUser()->GetHeroLevel() > 5000) {
+    if (world->GetGameType() == GameType::Region && world->GetUser() && world->GetUser()->GetHeroLevel() > 5000) {
         if (now - lastTouchTimeMs_ > 2500) {
             touchCounter_ = 1;
             lastTouchTimeMs_ = now;
@@ -350,7 +350,7 @@ void GameController::checkTouchInterval() {
         if (regular > 10) {
             touchList_.clear();
             PanelManager* pm = PanelManager::GetInstance();
-            if (!pm->IsVisible() && World::GetInstance()->GetCurrentGameType() == GameType::Region)
+            if (!pm->IsVisible() && World::GetInstance()->GetGameType() == GameType::Region)
                 pm->ShowMacroWarning();
             return;
         }

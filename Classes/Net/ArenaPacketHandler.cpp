@@ -13,6 +13,6 @@ Session* ArenaPacketHandler::NewSession() { return new ArenaSession(); }
 
 Session* ArenaPacketHandler::Accept(int socket, const addrinfo* address) {
     Session* s = RowPacketHandler::Accept(socket, address);
-    if (s) World::GetInstance()->GetUser()->SetArenaSession(s);
+    if (User* user = s ? World::GetInstance()->GetUser() : nullptr) user->SetArenaSession(s);
     return s;
 }

@@ -80,6 +80,8 @@ bool GameChannel::SendDownloadDataReq(int16_t tableType) { return Send(GameMessa
 
 bool GameChannel::SendChargeEnergyReq() { return Send(GameMessage::ChargeEnergyReq, {}); }
 
+bool GameChannel::SendReportMacroReq(int8_t result) { return Send(GameMessage::ReportMacroReq, {result}); }
+
 bool GameChannel::SendChangeGuildNameReq(int8_t length, const char* name) {
     std::string_view text = SendableText(name, length, kGuildNameMaxLength);
     return Send(GameMessage::ChangeGuildNameReq, {text.size(), text});

@@ -13,6 +13,6 @@ Session* GamePacketHandler::NewSession() { return new GameSession(); }
 
 Session* GamePacketHandler::Accept(int socket, const addrinfo* address) {
     Session* s = RowPacketHandler::Accept(socket, address);
-    if (s) World::GetInstance()->GetUser()->SetGameSession(s);
+    if (User* user = s ? World::GetInstance()->GetUser() : nullptr) user->SetGameSession(s);
     return s;
 }

@@ -4,6 +4,8 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/Events/RandomQuest.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
@@ -69,7 +71,9 @@ int bossQuestRegionType(int16_t dataId) {
 // another region never stores a negative or huge index.
 void bossQuestField(PanelManager& pm, const PacketBase& event) {
     int32_t condition = 0;
-    if (!RandomQuest::GetInstance()->GetHeldCondition(&condition)) return;
+    const User* user = World::GetInstance()->GetUser();
+    const RandomQuest* quest = user ? user->GetRandomQuest() : nullptr;
+    if (!quest || !quest->GetHeldCondition(&condition)) return;
     const int regionType = bossQuestRegionType(event.i16(kQuestDataAt));
     if (regionType < 0) return;
     const int32_t fieldIndex = condition - 100 * regionType - 1;

@@ -117,7 +117,7 @@ void onlineOfflineSetting(PanelManager& pm, const PacketBase& packet) {
 void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
     World* world = World::GetInstance();
     StoredData* stored = GameManager::GetInstance()->GetStoredData();
-    const bool inLobby = world->GetCurrentRegion() == 0;
+    const bool inLobby = world->GetRegionId() == 0;
     pm.InitEventPopup();
     [&] {
         if (!stored || !stored->IsTutorialDone(kEventPopupTutorial)) {

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/Player/EquipmentRules.h"
 #include "Server/CommonData/CommonDataEnums.h"
 
 enum NpcType : int32_t;
 enum RewardAdType : int8_t;
 enum StampAbilityType : int32_t;
 struct GuildContributionGiftData;
+struct EquipmentProperty;
 
 // A count of seconds split into whole days, hours, minutes and seconds.
 struct DateInfo {
@@ -62,4 +64,22 @@ public:
     static const GuildContributionGiftData* GetNextGuildContributionGiftData(int64_t contribution);
     // The text of a stamp ability's name; "invalid" for another number.
     static std::string GetStampAbilityStr(StampAbilityType type);
+
+    // --- equipment abilities, options and enhancement ---
+    // The battle values of a piece at an enhancement step (0 or less: the
+    // row's own values).
+    static EquipmentAbilityValues GetEquipmentAbility(EquipmentType type, short dataId, int step);
+    // The text alias of an option line's kind, and the alias of its value
+    // format; "" for a number outside 1..87.
+    static std::string GetOptionName(int optionType);
+    static std::string GetOptionFormat(int optionType);
+    // The figures of the step after the piece's current one.
+    static EquipmentEnhancementInfo GetEquipmentEnhancementInfo(const EquipmentProperty& equipment);
+    // Whether the player can pay the next step of that piece; tells the
+    // player what is missing when not.
+    static bool CheckEquipmentEnhancement(long long instanceId);
+    static std::string GetEquipmentGradeFrame(EquipmentGrade grade);
+    static WeaponBonusType GetWeaponBonusType(short weaponDataId);
+    // The value as a whole-number percentage ("43%").
+    static std::string GetEquipmentQualityStr(float value);
 };

@@ -1,13 +1,304 @@
 #include "Classes/Player/User.h"
 
-void User::ProcessPacket(const PacketBase*) {}
+#include <algorithm>
+
+#include "Classes/App/StoredData.h"
+#include "Classes/App/StoredSettings.h"
+#include "Classes/Arena/BattleRecord.h"
+#include "Classes/Arena/Ranking.h"
+#include "Classes/Character/ActionSkillSlot.h"
+#include "Classes/Character/SkillUpgradeManager.h"
+#include "Classes/Character/StampManager.h"
+#include "Classes/Costume/CostumeManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Events/Bingo.h"
+#include "Classes/Events/KingdomQuestManager.h"
+#include "Classes/Events/MissionManager.h"
+#include "Classes/Events/RandomQuest.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildAccountBook.h"
+#include "Classes/Guild/GuildOccupationManager.h"
+#include "Classes/Pet/PetManager.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/EquipmentGuideManager.h"
+#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/World.h"
+#include "Classes/Raid/BossChallenge.h"
+#include "Classes/Raid/RaidAuction.h"
+#include "Classes/Shops/PotionSlot.h"
+#include "Classes/Shops/PrivateStore.h"
+#include "Classes/Shops/RandomStore.h"
+#include "Classes/Social/BattleGroup.h"
+#include "Classes/Social/FriendManager.h"
+#include "Classes/Social/MailBox.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/EquipmentTables.h"
+#include "Server/CommonData/ScarecrowFeverTables.h"
+#include "framework/Base/Clock.h"
+#include "framework/Base/Log.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+
+namespace {
+
+// The bought ad boost: a premium item.
+constexpr int16_t kUserAdBoostItemId = 3;
+constexpr int kUserMaxPremiumLevel = 3;
+// The premium benefit level whose extra uses the quota check compares with.
+constexpr PremiumLevel kUserLargestPremiumLevel = 3;
+// The quota the premium check reads and the free reincarnation quota.
+constexpr int8_t kUserPremiumQuotaSubType = 1;
+constexpr int8_t kUserFreeReincarnationSubType = 2;
+// The kingdom quest quota levels by the guild value.
+constexpr int kUserKingdomQuestPending = 3;
+struct UserKingdomStep {
+    int64_t from;
+    int level;  // 1..6
+};
+constexpr UserKingdomStep kUserKingdomSteps[] = {{30000, 6}, {20000, 5}, {15000, 4}, {10000, 3}, {5000, 2}, {1, 1}};
+// The reincarnation cooldowns of the rules: "_1" to "_4", in minutes.
+constexpr int32_t kUserFirstCooltime = 1;
+constexpr int32_t kUserLastCooltime = 4;
+constexpr int64_t kUserSecondsPerMinute = 60;
+
+const CommonRuleData* userRules() {
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    return tables ? tables->GetCommonRuleData() : nullptr;
+}
+
+int64_t userServerTime() {
+    const NetworkConnector* c =
+        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
+    return c ? c->GetServerTime() : Clock::GetCurrentTimeS();
+}
+
+const User* worldUser() { return World::GetInstance()->GetUser(); }
+
+// A table float cut to a whole number, held to the int range.
+int32_t userTruncate(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return INT32_MAX;
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return int32_t(v);
+}
+
+int16_t userKingdomQuota(const CommonRuleData& r, int level) {
+    switch (level) {
+        case 1: return r.kingdom_quest_quota_level_1;
+        case 2: return r.kingdom_quest_quota_level_2;
+        case 3: return r.kingdom_quest_quota_level_3;
+        case 4: return r.kingdom_quest_quota_level_4;
+        case 5: return r.kingdom_quest_quota_level_5;
+        case 6: return r.kingdom_quest_quota_level_6;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+User::User() = default;
+
+User::~User() { freeModels(); }
+
+void User::Init() {
+    inventory = std::make_unique<Inventory>();
+    potionSlot = std::make_unique<PotionSlot>();
+    if (!potionSlot->Init()) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to allocate potion slot", LOG_SRC);
+    equipmentManager = std::make_unique<EquipmentManager>();
+    skillUpgradeManager = std::make_unique<SkillUpgradeManager>();
+    privateStore = std::make_unique<PrivateStore>();
+    mailBox = std::make_unique<MailBox>();
+    ranking = std::make_unique<Ranking>();
+    missionManager = std::make_unique<MissionManager>();
+    randomStore = std::make_unique<RandomStore>();
+    friendManager = std::make_unique<FriendManager>();
+    battleRecord = std::make_unique<BattleRecord>();
+    contentQuotaManager = std::make_unique<ContentQuotaManager>();
+    guild = std::make_unique<Guild>();
+    guildOccupationManager = std::make_unique<GuildOccupationManager>();
+    stampManager = std::make_unique<StampManager>();
+    costumeManager = std::make_unique<CostumeManager>();
+    petManager = std::make_unique<PetManager>();
+    equipmentGuideManager = std::make_unique<EquipmentGuideManager>();
+    actionSkillSlot = std::make_unique<ActionSkillSlot>();
+    raidAuction = std::make_unique<RaidAuction>();
+    kingdomQuestManager = std::make_unique<KingdomQuestManager>();
+    if (!kingdomQuestManager->Init())
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to allocate kingdom quest manager", LOG_SRC);
+    guildAccountBook = std::make_unique<GuildAccountBook>();
+    if (!guildAccountBook->Init()) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,fail to allocate guild account book", LOG_SRC);
+    battleGroup = std::make_unique<BattleGroup>();
+    bossChallenge = std::make_unique<BossChallenge>();
+    randomQuest = std::make_unique<RandomQuest>();
+    if (!randomQuest->Init()) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to allocate random quest", LOG_SRC);
+    bingo = std::make_unique<Bingo>();
+    if (!bingo->Init()) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to allocate bingo", LOG_SRC);
+
+    const StoredData* stored =
+        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
+    if (stored) {
+        attackMode = stored->GetSettings().attackMode;
+        autoPotion = stored->GetSettings().autoPotionEnable;
+        autoSkill = stored->GetSettings().autoSkillEnable;
+    }
+}
+
+// In the order they were made.
+void User::freeModels() {
+    inventory.reset();
+    potionSlot.reset();
+    equipmentManager.reset();
+    skillUpgradeManager.reset();
+    privateStore.reset();
+    mailBox.reset();
+    ranking.reset();
+    missionManager.reset();
+    randomStore.reset();
+    friendManager.reset();
+    battleRecord.reset();
+    contentQuotaManager.reset();
+    guild.reset();
+    guildOccupationManager.reset();
+    stampManager.reset();
+    costumeManager.reset();
+    petManager.reset();
+    equipmentGuideManager.reset();
+    actionSkillSlot.reset();
+    raidAuction.reset();
+    kingdomQuestManager.reset();
+    guildAccountBook.reset();
+    battleGroup.reset();
+    bossChallenge.reset();
+    randomQuest.reset();
+    bingo.reset();
+}
 
 void User::SetGameSession(Session* session) {
-    gameSession_.reset(session);
-    if (session) session->SetOwnerId(userNo_);
+    gameSession.reset(session);
+    if (session) session->SetOwnerId(GetUserId());
 }
 
 void User::SetArenaSession(Session* session) {
-    arenaSession_.reset(session);
-    if (session) session->SetOwnerId(userNo_);
+    arenaSession.reset(session);
+    if (session) session->SetOwnerId(GetUserId());
+}
+
+void User::Update(float dt) {
+    if (privateStore) privateStore->Update(dt);
+    if (randomStore) randomStore->Update(dt);
+    if (raidAuction) raidAuction->Update(dt);
+    if (kingdomQuestManager) kingdomQuestManager->UpdateLeftTime(dt);
+}
+
+int32_t User::GetFeverBonus(GameType game, float* bonus) const {
+    if (!inventory || !bonus) return 0;
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    int32_t largest = 0;
+    for (int16_t id = 1; id <= kFeverItemCount; ++id) {
+        const Item* item = inventory->GetItemByDataId(ITEM_TYPE_FEVER, id);
+        if (!item) continue;
+        const FeverData* fever = tables ? tables->GetFeverData(item->GetDataId()) : nullptr;
+        if (!fever) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid fever data, dataId:%d", LOG_SRC, int(item->GetDataId()));
+            continue;
+        }
+        if (fever->gameType != int32_t(game)) continue;
+        bonus[1] = std::max(bonus[1], fever->goldRatio);
+        bonus[2] = std::max(bonus[2], fever->itemRatio);
+        bonus[3] = std::max(bonus[3], fever->enhanceScrollRatio);
+        bonus[4] = std::max(bonus[4], fever->expRatio);
+        largest = std::max(largest, item->GetValue());
+    }
+    return largest;
+}
+
+WeaponType User::GetEquipedWeaponType() const {
+    const Equipment* weapon = equipmentManager ? equipmentManager->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
+    if (!weapon) return WEAPON_TYPE_SWORD;
+    const WeaponData* row = GameData::GetInstance()->GetWeaponData(weapon->GetDataId());
+    if (!row) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,GetEquipedWeaponType - WeaponData is NULL, Equiment weapon data id is %lld",
+                   LOG_SRC, (long long)weapon->GetDataId());
+        return WEAPON_TYPE_SWORD;
+    }
+    return WeaponType(row->weaponType);
+}
+
+bool User::GetEquipedWeapeonIsMelee() const {
+    const Equipment* weapon = equipmentManager ? equipmentManager->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
+    if (!weapon) return true;
+    const WeaponData* row = GameData::GetInstance()->GetWeaponData(weapon->GetDataId());
+    if (!row) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,GetEquipedWeaponType - WeaponData is NULL, Equiment weapon data id is %lld",
+                   LOG_SRC, (long long)weapon->GetDataId());
+        return true;
+    }
+    return row->melee;
+}
+
+bool User::IsBuyAdsBoosting() const {
+    const User* u = worldUser();
+    return u && u->inventory && u->inventory->GetItemByDataId(ITEM_TYPE_PREMIUM, kUserAdBoostItemId);
+}
+
+bool User::IsAdsBoosting() const {
+    const User* u = worldUser();
+    return u && (u->IsBuyAdsBoosting() || u->record.adsBoostOn());
+}
+
+int User::GetPreminumLevel() {
+    const User* u = worldUser();
+    if (!u || !u->inventory) return 0;
+    return std::min(u->inventory->GetCountByItemType(ITEM_TYPE_PREMIUM), kUserMaxPremiumLevel);
+}
+
+bool User::IsQuotaRemainedForPremiumBenefits(ContentQuotaType quota, PremiumBenefitsType benefit) const {
+    const int level = GetPreminumLevel();
+    const ContentQuota* q =
+        contentQuotaManager ? contentQuotaManager->FindContentQuota(quota, kUserPremiumQuotaSubType) : nullptr;
+    if (!q || q->GetRemaining() == 0) return false;
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const PremiumBenefitsData* largest = tables ? tables->GetPremiumBenefitsData(benefit, kUserLargestPremiumLevel) : nullptr;
+    const int32_t extra = largest ? userTruncate(largest->value) : 0;
+    if (extra < q->GetRemaining()) return true;
+    return level > 0 && tables && tables->GetPremiumBenefitsData(benefit, PremiumLevel(level));
+}
+
+int16_t User::GetKingdomQuestMaxQuota() const {
+    const CommonRuleData* rules = userRules();
+    if (!rules) return 0;
+    const int64_t v = guild ? guild->GetMyMemberProp().lastWeekContribution() : 0;
+    if (v <= 0) {
+        const int pending = missionManager ? missionManager->GetKingdomQuestCount() : 0;
+        return pending > kUserKingdomQuestPending ? int16_t(pending) : rules->kingdom_quest_quota_level_1;
+    }
+    for (const UserKingdomStep& s : kUserKingdomSteps)
+        if (v >= s.from) return userKingdomQuota(*rules, s.level);
+    return rules->kingdom_quest_quota_level_1;
+}
+
+int64_t User::GetNextReincarnationFreeTime() const {
+    const ContentQuota* q = contentQuotaManager ? contentQuotaManager->FindContentQuota(CONTENT_QUOTA_REINCARNATION,
+                                                                                         kUserFreeReincarnationSubType)
+                                                : nullptr;
+    if (!q) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,free quota is null", LOG_SRC);
+        return 0;
+    }
+    const int64_t now = userServerTime();
+    const int64_t reset = World::GetInstance()->GetResetCountdown(World::RESET_FREE_REINCARNATION);
+    if (q->GetRemaining() <= 0) return now + reset;
+    int32_t consumed = q->GetConsumedQuotaCount();
+    if (consumed <= 0) return 0;
+    // The rules hold four cooldowns; more uses keep the last.
+    consumed = std::clamp(consumed, kUserFirstCooltime, kUserLastCooltime);
+    const CommonRuleData* rules = userRules();
+    const int64_t cooldown = kUserSecondsPerMinute * (rules ? rules->reincarnation_cooltime[consumed] : 0);
+    const int64_t elapsed = now - q->GetLastUseTime();
+    if (elapsed >= cooldown) return 0;
+    if (cooldown - elapsed >= reset) return now + reset;
+    return int64_t(q->GetLastUseTime()) + cooldown;
 }

@@ -1,40 +1,214 @@
-// The player. Only what the controller and the connections reach is here so
-// far; the per-player managers come with the player-state work.
+// The local player: the player record of the login answer, the look and the
+// battle values, a few progress values of later messages, the settings of
+// automatic play, and the 26 per-player models, which the player makes,
+// owns and frees. World makes exactly one.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "Classes/Net/Messages/LoginRecords.h"
+#include "Classes/Net/NetHandler.h"
+#include "Server/CommonData/CommonDataEnums.h"
+#include "Server/CommonData/GameType.h"
 #include "framework/Network/Session.h"
 
-class PacketBase;
+class Inventory;
+class PotionSlot;
+class EquipmentManager;
+class SkillUpgradeManager;
+class PrivateStore;
+class MailBox;
+class Ranking;
+class MissionManager;
+class RandomStore;
+class FriendManager;
+class BattleRecord;
+class ContentQuotaManager;
+class Guild;
+class GuildOccupationManager;
+class StampManager;
+class CostumeManager;
+class PetManager;
+class EquipmentGuideManager;
+class ActionSkillSlot;
+class RaidAuction;
+class KingdomQuestManager;
+class GuildAccountBook;
+class BattleGroup;
+class BossChallenge;
+class RandomQuest;
+class Bingo;
+enum ContentQuotaType : int32_t;
+enum PremiumBenefitsType : int32_t;
 
-class User {
+class User : public NetHandler {
 public:
-    void ProcessPacket(const PacketBase* packet);
+    // The fever items the fever bonus looks at: data ids 1 to 24.
+    static constexpr int16_t kFeverItemCount = 24;
 
-    int32_t GetHeroLevel() const { return heroLevel_; }
-    void SetHeroLevel(int32_t level) { heroLevel_ = level; }
-    // The player's number (0 before the login).
-    int64_t GetUserNo() const { return userNo_; }
-    void SetUserNo(int64_t userNo) { userNo_ = userNo; }
-    // A costume (stamp) list arrived while the player was in the lobby.
-    bool IsCostumeListInLobby() const { return costumeListInLobby_; }
-    void SetCostumeListInLobby(bool inLobby) { costumeListInLobby_ = inLobby; }
-    bool IsStampListInLobby() const { return stampListInLobby_; }
-    void SetStampListInLobby(bool inLobby) { stampListInLobby_ = inLobby; }
+    User();
+    ~User() override;
+    User(const User&) = delete;
+    User& operator=(const User&) = delete;
+
+    // Makes the 26 models in order, then takes the attack mode and the
+    // automatic potion and skill switches from the stored settings.
+    void Init();
 
     // The sessions the game and arena senders use; each gets the player's
     // number as its owner. Forgotten when the session is freed.
     void SetGameSession(Session* session);
     void SetArenaSession(Session* session);
-    Session* GetGameSession() const { return gameSession_.get(); }
-    Session* GetArenaSession() const { return arenaSession_.get(); }
+    Session* GetGameSession() const { return gameSession.get(); }
+    Session* GetArenaSession() const { return arenaSession.get(); }
+
+    // The per-frame step of the stores, the raid auction and the kingdom
+    // quests.
+    void Update(float dt);
+    // Applies one of the player's server messages.
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // Raises bonus[1..4] (gold, item, enhance scroll and exp ratios) to the
+    // fever rows of that game type the player's fever items name; returns
+    // the largest value of those items, 0 when none matched.
+    int32_t GetFeverBonus(GameType game, float* bonus) const;
+    // The kind of the worn weapon (a sword without one) and whether it is a
+    // melee weapon (so without one).
+    WeaponType GetEquipedWeaponType() const;
+    bool GetEquipedWeapeonIsMelee() const;
+    bool IsAdsBoosting() const;
+    bool IsBuyAdsBoosting() const;
+    // 0 to 3 by the number of premium items held.
+    static int GetPreminumLevel();
+    bool IsQuotaRemainedForPremiumBenefits(ContentQuotaType quota, PremiumBenefitsType benefit) const;
+    int16_t GetKingdomQuestMaxQuota() const;
+    // The server time of the next free reincarnation, 0 when one is possible
+    // now.
+    int64_t GetNextReincarnationFreeTime() const;
+
+    // --- the record and the values ---
+    const PlayerBaseRecord& GetRecord() const { return record; }
+    int64_t GetUserId() const { return record.userNo(); }
+    int32_t GetHeroLevel() const { return record.heroLevel(); }
+    int32_t GetUserLevel() const { return record.userLevel(); }
+    int64_t GetGold() const { return record.gold(); }
+    int64_t GetRuby() const { return record.diamonds(); }
+    std::string_view GetName() const { return record.name(); }
+    const AppearanceProperty& GetAppearance() const { return appearance; }
+    const BattleParameter& GetBattleParameter() const { return battleParameter; }
+    int8_t GetRecommenderCount() const { return recommenderCount; }
+    int8_t GetRecommendRewardCount() const { return recommendRewardCount; }
+    int8_t GetRecommenderRegistered() const { return recommenderRegistered; }
+    int64_t GetHeroExp() const { return heroExp; }
+    int64_t GetHeroNextExp() const { return heroNextExp; }
+    int32_t GetSpExp() const { return spExp; }
+    int32_t GetSpNextExp() const { return spNextExp; }
+    int32_t GetChatChannel() const { return chatChannel; }
+    int64_t GetKingdomTax() const { return kingdomTax; }
+    int64_t GetRankingListValue() const { return rankingListValue; }
+    int16_t GetGuildDonation() const { return guildDonation; }
+    int32_t GetAttackMode() const { return attackMode; }
+    int32_t GetAutoPotion() const { return autoPotion; }
+    int32_t GetAutoSkill() const { return autoSkill; }
+
+    bool IsEquipmentListReceived() const { return equipmentListReceived; }
+    bool IsMailListReceived() const { return mailListReceived; }
+    bool IsCostumeListReceived() const { return costumeListReceived; }
+    void SetCostumeListReceived(bool received) { costumeListReceived = received; }
+    bool IsStampListReceived() const { return stampListReceived; }
+    void SetStampListReceived(bool received) { stampListReceived = received; }
+    bool IsGuildAccountBookPending() const { return guildAccountBookPending; }
+    bool IsEquipmentGuideListReceived() const { return equipmentGuideListReceived; }
+    bool IsRandomQuestReceived() const { return randomQuestReceived; }
+
+    // --- the models ---
+    Inventory* GetInventory() const { return inventory.get(); }
+    PotionSlot* GetPotionSlot() const { return potionSlot.get(); }
+    EquipmentManager* GetEquipmentManager() const { return equipmentManager.get(); }
+    SkillUpgradeManager* GetSkillUpgradeManager() const { return skillUpgradeManager.get(); }
+    PrivateStore* GetPrivateStore() const { return privateStore.get(); }
+    MailBox* GetMailBox() const { return mailBox.get(); }
+    Ranking* GetRanking() const { return ranking.get(); }
+    MissionManager* GetMissionManager() const { return missionManager.get(); }
+    RandomStore* GetRandomStore() const { return randomStore.get(); }
+    FriendManager* GetFriendManager() const { return friendManager.get(); }
+    BattleRecord* GetBattleRecord() const { return battleRecord.get(); }
+    ContentQuotaManager* GetContentQuotaManager() const { return contentQuotaManager.get(); }
+    Guild* GetGuild() const { return guild.get(); }
+    GuildOccupationManager* GetGuildOccupationManager() const { return guildOccupationManager.get(); }
+    StampManager* GetStampManager() const { return stampManager.get(); }
+    CostumeManager* GetCostumeManager() const { return costumeManager.get(); }
+    PetManager* GetPetManager() const { return petManager.get(); }
+    EquipmentGuideManager* GetEquipmentGuideManager() const { return equipmentGuideManager.get(); }
+    ActionSkillSlot* GetActionSkillSlot() const { return actionSkillSlot.get(); }
+    RaidAuction* GetRaidAuction() const { return raidAuction.get(); }
+    KingdomQuestManager* GetKingdomQuestManager() const { return kingdomQuestManager.get(); }
+    GuildAccountBook* GetGuildAccountBook() const { return guildAccountBook.get(); }
+    BattleGroup* GetBattleGroup() const { return battleGroup.get(); }
+    BossChallenge* GetBossChallenge() const { return bossChallenge.get(); }
+    RandomQuest* GetRandomQuest() const { return randomQuest.get(); }
+    Bingo* GetBingo() const { return bingo.get(); }
 
 private:
-    int32_t heroLevel_ = 0;
-    int64_t userNo_ = 0;
-    bool costumeListInLobby_ = false;
-    bool stampListInLobby_ = false;
-    SessionRef gameSession_;
-    SessionRef arenaSession_;
+    friend struct UserPacketRows;
+    void freeModels();
+    // The automatic refill of the potion deck, when the player stands in
+    // the lobby with it switched on and the compared loads differ.
+    void refreshPotionsIfNeeded(int32_t compared, int32_t against);
+
+    SessionRef gameSession;
+    SessionRef arenaSession;
+    PlayerBaseRecord record;
+    AppearanceProperty appearance;
+    int8_t recommenderCount = 0;
+    int8_t recommendRewardCount = 0;
+    int8_t recommenderRegistered = 0;
+    BattleParameter battleParameter;
+
+    std::unique_ptr<Inventory> inventory;
+    std::unique_ptr<PotionSlot> potionSlot;
+    std::unique_ptr<EquipmentManager> equipmentManager;
+    std::unique_ptr<SkillUpgradeManager> skillUpgradeManager;
+    std::unique_ptr<PrivateStore> privateStore;
+    std::unique_ptr<MailBox> mailBox;
+    std::unique_ptr<Ranking> ranking;
+    std::unique_ptr<MissionManager> missionManager;
+    std::unique_ptr<RandomStore> randomStore;
+    std::unique_ptr<FriendManager> friendManager;
+    std::unique_ptr<BattleRecord> battleRecord;
+    std::unique_ptr<ContentQuotaManager> contentQuotaManager;
+    std::unique_ptr<Guild> guild;
+    std::unique_ptr<GuildOccupationManager> guildOccupationManager;
+    std::unique_ptr<StampManager> stampManager;
+    std::unique_ptr<CostumeManager> costumeManager;
+    std::unique_ptr<PetManager> petManager;
+    std::unique_ptr<EquipmentGuideManager> equipmentGuideManager;
+    std::unique_ptr<ActionSkillSlot> actionSkillSlot;
+    std::unique_ptr<RaidAuction> raidAuction;
+    std::unique_ptr<KingdomQuestManager> kingdomQuestManager;
+    std::unique_ptr<GuildAccountBook> guildAccountBook;
+    std::unique_ptr<BattleGroup> battleGroup;
+    std::unique_ptr<BossChallenge> bossChallenge;
+    std::unique_ptr<RandomQuest> randomQuest;
+    std::unique_ptr<Bingo> bingo;
+
+    int64_t heroExp = 0;
+    int64_t heroNextExp = 0;
+    int32_t spExp = 0;
+    int32_t spNextExp = 0;
+    int32_t chatChannel = 0;
+    int64_t kingdomTax = 0;
+    int64_t rankingListValue = 0;
+    int16_t guildDonation = 0;
+    int32_t attackMode = 0;
+    int32_t autoPotion = 0;
+    int32_t autoSkill = 0;
+    bool equipmentListReceived = false;
+    bool mailListReceived = false;
+    bool costumeListReceived = false;
+    bool stampListReceived = false;
+    bool guildAccountBookPending = true;
+    bool equipmentGuideListReceived = false;
+    bool randomQuestReceived = false;
 };

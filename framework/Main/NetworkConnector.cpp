@@ -307,7 +307,7 @@ void NetworkConnector::ToController(const PacketBase& packet) {
 }
 
 void NetworkConnector::ToUser(const PacketBase& packet) {
-    World::GetInstance()->GetUser()->ProcessPacket(&packet);
+    if (User* user = World::GetInstance()->GetUser()) user->ProcessPacket(&packet);
     if (recordObserver_) recordObserver_(RecordReceiver::User, packet);
 }
 
@@ -434,7 +434,7 @@ int NetworkConnector::GetNotificationCount(int type) { return World::GetInstance
 
 void NetworkConnector::AddNotification(int type) { World::GetInstance()->AddNotification(type); }
 
-int16_t NetworkConnector::GetCurrentRegion() { return World::GetInstance()->GetCurrentRegion(); }
+int16_t NetworkConnector::GetCurrentRegion() { return World::GetInstance()->GetRegionId(); }
 
 void NetworkConnector::HidePanel(PanelType type) { PanelManager::GetInstance()->HidePanel(type); }
 
@@ -456,5 +456,6 @@ void NetworkConnector::RefreshTodayWork(int type, bool pending) { TodayWork::Get
 void NetworkConnector::UpdateTodayWork(int type) { TodayWork::GetInstance()->UpdateState(type); }
 
 void NetworkConnector::AchieveRandomQuest(int type, int32_t parameter) {
-    RandomQuest::GetInstance()->AchieveQuest(type, parameter);
+    if (User* user = World::GetInstance()->GetUser())
+        if (RandomQuest* quest = user->GetRandomQuest()) quest->AchieveQuest(type, parameter);
 }

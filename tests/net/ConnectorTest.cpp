@@ -24,6 +24,9 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Net/Messages/LoginRecords.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "framework/Base/PacketBuilder.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
@@ -206,8 +209,11 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     ASSERT_TRUE(start(kListeners + kInquiry + kLobbyHello + kServerList + kEnterServer +
                       "closed\non game\naccept 5\nexpect 7 any\nexpect 3\nexpect 3\non arena\naccept\n"));
     World* world = World::GetInstance();
-    // The player's number, as the login would have set it.
-    world->GetUser()->SetUserNo(77);
+    // The player's number from a login record applied before the chain.
+    PacketBuilder login(GameMessage::ConnectServerRes);
+    login.i64(77).zeros(LoginRecord::kBodySize - 8);
+    PacketBase record = login.packet();
+    world->GetUser()->ProcessPacket(&record);
     ASSERT_TRUE(net()->ConnectToInquiryServer());
     ASSERT_TRUE(until([&] { return net()->GetLobbyChannel() && world->GetServerList()[1].serverNo == 1; }));
     net()->GetLobbyChannel()->SendEnterServerReq(1);

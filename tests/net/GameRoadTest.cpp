@@ -1,7 +1,8 @@
 // A returning player's road against the local test peer, in lockstep: the
 // inquiry server, the lobby, the game and arena hellos, the download of the
-// stale tables, the accounts, the login, the arena join and a region
-// entered with its first battle notifications. The fixture plays the
+// stale tables, the accounts, the login with the player's lists, the arena
+// join and a region entered with its first battle notifications; the login
+// record and the lists end in the real player. The fixture plays the
 // scenes' parts (the title scene's requests, the lobby's join, the world
 // scene's entry). Every request the peer records is checked against the
 // layout the message tables give.
@@ -21,7 +22,16 @@
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Raid/BossChallenge.h"
+#include "Classes/Shops/PotionSlot.h"
+#include "Classes/Social/FriendManager.h"
+#include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "framework/Network/LobbyChannel.h"
@@ -178,8 +188,8 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     ASSERT_TRUE(until([&] { return reached(2049) && peer->state() == testpeer::Peer::State::Done; }))
         << peer->where() << peer->error();
     frame();
-    EXPECT_EQ(world->GetCurrentGameType(), GameType::Region);
-    EXPECT_EQ(world->GetCurrentRegion(), 12);
+    EXPECT_EQ(world->GetGameType(), GameType::Region);
+    EXPECT_EQ(world->GetRegionId(), 12);
     EXPECT_FALSE(gc()->responseWaitingPanel()->isVisible());
 
     // What reached the world, in order: the summaries, the login record,
@@ -187,10 +197,48 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     std::vector<uint16_t> toWorld;
     for (auto& r : worldRecords)
         if (r.first == NetworkConnector::RecordReceiver::World) toWorld.push_back(r.second);
-    EXPECT_EQ(toWorld, std::vector<uint16_t>({537, 14, 2011, 2038, 2031, 2049}));
-    // The world scene had the battle notifications and the skill.
-    EXPECT_EQ(spy.types(eng::test::FanOutSpy::Receiver::Scene, 5), std::vector<uint16_t>({2011, 2038, 2031, 2049, 2033}));
+    EXPECT_EQ(toWorld, std::vector<uint16_t>({537, 14, 128, 141, 177, 508, 2011, 2038, 2031, 2049}));
+    // The world scene had the game type's change (the chat panel hides), the
+    // battle notifications and the skill.
+    EXPECT_EQ(spy.types(eng::test::FanOutSpy::Receiver::Scene, 5),
+              std::vector<uint16_t>({10013, 2011, 2038, 2031, 2049, 2033}));
     EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+
+    // The login record and the lists reached the real player.
+    const User* user = world->GetUser();
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->GetUserId(), 880011);
+    EXPECT_EQ(user->GetHeroLevel(), 31);
+    EXPECT_EQ(user->GetUserLevel(), 5120);
+    EXPECT_EQ(user->GetRecord().spLevel(), 4);
+    EXPECT_EQ(user->GetGold(), 150000);
+    EXPECT_EQ(user->GetRuby(), 320);
+    EXPECT_EQ(user->GetName(), "Hero");
+    EXPECT_EQ(user->GetBattleParameter().hitPoints(), 9000);
+    EXPECT_EQ(user->GetHeroExp(), 5000);
+    EXPECT_EQ(user->GetHeroNextExp(), 8000);
+    EXPECT_EQ(user->GetSpExp(), 10);
+    EXPECT_EQ(user->GetSpNextExp(), 100);
+    EXPECT_EQ(user->GetChatChannel(), 1);
+    EXPECT_EQ(user->GetPotionSlot()->GetDeck(0).slot(0).potionId(), 501);
+    EXPECT_EQ(user->GetPotionSlot()->GetDeck(0).slot(0).count(), 3);
+    ASSERT_EQ(user->GetFriendManager()->GetFriendCount(), 2);
+    EXPECT_EQ(user->GetFriendManager()->GetFriend(1)->userName(), "Tama");
+    ASSERT_EQ(user->GetBossChallenge()->GetCount(), 1);
+    EXPECT_EQ(user->GetBossChallenge()->GetByIndex(0)->dataId(), 301);
+    EXPECT_EQ(user->GetGuild()->GetMyMemberProp().userNo(), 0);
+    EquipmentManager* pieces = user->GetEquipmentManager();
+    ASSERT_EQ(pieces->GetCount(), 2);
+    ASSERT_NE(pieces->GetEquipped(EQUIPMENT_TYPE_WEAPON), nullptr);
+    EXPECT_EQ(pieces->GetEquipped(EQUIPMENT_TYPE_WEAPON)->GetInstanceId(), 70001);
+    EXPECT_EQ(pieces->GetEquipped(EQUIPMENT_TYPE_WEAPON)->GetEnhancementStep(), 3);
+    EXPECT_FALSE(pieces->NewItemExists());
+    EXPECT_EQ(user->GetInventory()->GetItemByDataId(ITEM_TYPE_CONSUMABLE, 2000)->GetCount(), 12);
+    EXPECT_EQ(user->GetInventory()->GetItemCount(), 2);
+    const ContentQuota* field = user->GetContentQuotaManager()->FindContentQuota(CONTENT_QUOTA_ENTER_FIELD, 0);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetConsumedQuotaCount(), 1);
+    EXPECT_FALSE(user->GetContentQuotaManager()->IsQuotaRemained(CONTENT_QUOTA_ENTER_FIELD, 1, 1));
 
     // The requests as the tables lay them out (the pings apart).
     const std::string lang = le16(TextManager::GetInstance()->GetLanguageType()).substr(0, 2);
@@ -199,7 +247,14 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     game.push_back("34001802" + std::string(kAccountHex) + std::string(32, '0') + kOtherHex);
     game.push_back("16000d0001" + lang + kAccountHex);
     game.push_back("070015010c0000");
-    EXPECT_EQ(withoutPings(peer->framesOf("game"), "04000300"), game);
+    // The settings changed on the phone went to the game server when the
+    // region battle began: the 4,096-byte client data block.
+    std::vector<std::string> sent = withoutPings(peer->framesOf("game"), "04000300");
+    ASSERT_EQ(sent.size(), game.size() + 1);
+    EXPECT_EQ(sent.back().substr(0, 8), "0410c601");
+    EXPECT_EQ(sent.back().size(), 2u * (4 + 4096));
+    sent.pop_back();
+    EXPECT_EQ(sent, game);
     EXPECT_EQ(withoutPings(peer->framesOf("arena"), "0400d107"),
               std::vector<std::string>({helloFrame(2005, "arena_hello"), "1400d807" + std::string(kAccountHex)}));
     // The first game ping leaves right after the hello's first download request.

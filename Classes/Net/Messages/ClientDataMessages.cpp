@@ -19,7 +19,7 @@ MessageRowSpan ClientDataMessageRows() {
         C2S(ChangeAdsBoostingSettingReq),
         S2C(ChangeAdsBoostingRes),
         S2C(ChangeAdsBoostingFail),
-        S2C(EquipmentDeckNotify),
+        S2C(EquipmentDeckNotify).Fixed(577).ToWorld().ToController(),
         C2S(ChangeActionSkillDeckReq),
         S2C(ChangeActionSkillDeckRes),
         S2C(ChangeActionSkillDeckFail),

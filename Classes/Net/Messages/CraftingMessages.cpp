@@ -14,7 +14,7 @@ MessageRowSpan CraftingMessageRows() {
         S2C(ClearPotionDeckRes),
         S2C(ClearPotionDeckFail),
         S2C(FeverNotify),
-        C2S(ReportMacroReq),
+        C2S(ReportMacroReq).Fields("i8"),
         C2S(ChangeTimeSavingMode),
         S2C(ChangeTimeSavingModeRes),
         S2C(ChangeTimeSavingModeFail),

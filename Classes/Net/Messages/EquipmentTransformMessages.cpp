@@ -7,7 +7,7 @@ MessageRowSpan EquipmentTransformMessageRows() {
         C2S(TransformEquipmentReq),
         S2C(TransformEquipmentRes),
         S2C(TransformEquipmentFail),
-        S2C(EquipmentGuideListNotify),
+        S2C(EquipmentGuideListNotify).Counted(2, 0, 6, nullptr).ToWorld().ToController(),
         C2S(ReceiveEquipmentGuideRewardReq),
         S2C(ReceiveEquipmentGuideRewardRes),
         S2C(ReceiveEquipmentGuideRewardFail),

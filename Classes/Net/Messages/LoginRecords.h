@@ -38,10 +38,29 @@ private:
 // The player base record, the first 228 bytes of the login record; kept
 // whole by the player and sent again whole by later messages.
 struct PlayerBaseRecord : WireRecord<228> {
+    // The tower kinds and field difficulties the record has room for.
+    static constexpr int kTowerKinds = 7;
+    static constexpr int kKillDifficulties = 9;
+
     int64_t userNo() const { return get<0, int64_t>(); }
     int16_t heroLevel() const { return get<24, int16_t>(); }
     int32_t leaderboardScore() const { return get<26, int32_t>(); }
+    // The level the feature and table level requirements are compared with.
+    int32_t userLevel() const { return get<26, int32_t>(); }
     int16_t spLevel() const { return get<40, int16_t>(); }
+    int32_t skillPoint() const { return get<50, int32_t>(); }
+    int16_t equipmentInventorySize() const { return get<78, int16_t>(); }
+    int64_t guildId() const { return get<146, int64_t>(); }
+    // The cleared stage of a tower kind, the ranker kills of a difficulty; 0
+    // for one the record has no room for.
+    int16_t challengeClearStage(int kind) const {
+        return kind >= 0 && kind < kTowerKinds ? int16_t(ByteReader::load(bytes_ + 132 + 2 * size_t(kind), 2)) : int16_t(0);
+    }
+    uint16_t rankerKillCount(int difficulty) const {
+        return difficulty >= 0 && difficulty < kKillDifficulties
+                   ? uint16_t(ByteReader::load(bytes_ + 165 + 2 * size_t(difficulty), 2))
+                   : uint16_t(0);
+    }
     int64_t gold() const { return get<54, int64_t>(); }
     int64_t diamonds() const { return get<62, int64_t>(); }
     int64_t thirdMoney() const { return get<70, int64_t>(); }
@@ -65,6 +84,7 @@ struct PlayerBaseRecord : WireRecord<228> {
     bool adsBoostOn() const { return get<183, int8_t>() != 0; }
     int32_t boostValue() const { return get<184, int32_t>(); }
     int8_t equipmentDeck() const { return get<188, int8_t>(); }
+    void setEquipmentDeck(int8_t v) { set<188>(v); }
     int8_t actionSkillDeck() const { return get<189, int8_t>(); }
     int64_t bingoBoard() const { return get<190, int64_t>(); }
     int8_t nameLength() const { return get<202, int8_t>(); }

@@ -73,8 +73,8 @@ TEST_F(FanOut, EachTypeReachesExactlyItsReceivers) {
 }
 
 TEST_F(FanOut, CostumeAndStampListsPassOnceMarkedInTheLobby) {
-    World::GetInstance()->GetUser()->SetCostumeListInLobby(true);
-    World::GetInstance()->GetUser()->SetStampListInLobby(true);
+    World::GetInstance()->GetUser()->SetCostumeListReceived(true);
+    World::GetInstance()->GetUser()->SetStampListReceived(true);
     EXPECT_EQ(route(5, 250), std::make_pair(true, false));
     EXPECT_EQ(route(2, 394), std::make_pair(true, false));
     EXPECT_EQ(route(5, 394), std::make_pair(true, true));
@@ -168,7 +168,7 @@ TEST_F(FanOut, RegularTapsTriggerTheMacroWarningAfterTenRegularGaps) {
     ASSERT_TRUE(eng::test::bringToScene(h, SceneType::World));
     eng::test::RecordingPanels rec;
     rec.fill({PanelType::ShowMacroWarningPanel});
-    World::GetInstance()->SetCurrentGameType(GameType::Region);
+    World::GetInstance()->SetGameType(GameType::Region);
     PanelManager* pm = PanelManager::GetInstance();
     for (int taps : {12, 13}) {
         pm->HidePanel(PanelType::ShowMacroWarningPanel);

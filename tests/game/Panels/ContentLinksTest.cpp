@@ -9,6 +9,8 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/SceneType.h"
 #include "framework/Base/PacketBase.h"
@@ -17,6 +19,9 @@
 #include "tests/support/RecordingPanels.h"
 
 namespace {
+
+// The player's random quest in the launched game.
+RandomQuest* heldQuest() { return World::GetInstance()->GetUser()->GetRandomQuest(); }
 
 using eng::test::GameInScene;
 using eng::test::Lines;
@@ -180,20 +185,20 @@ TEST_F(Links, ANegativeStoredRegionTypeOpensRegionZero) {
 
 TEST_F(Links, ABossQuestStoresItsFieldAndOpensItsRegion) {
     stored->SaveSelectedFieldIndex(9);
-    RandomQuest::GetInstance()->SetHeld(141, true, 302);
+    heldQuest()->SetHeld(141, true, 302);
     EXPECT_EQ(post(10055, 1, 141, true), expect(10055, "O78 ShowRegion(3) O33"));
     EXPECT_EQ(stored->GetSettings().selectedFieldIndex, 1);
 
-    RandomQuest::GetInstance()->SetHeld(17, true, 108);
+    heldQuest()->SetHeld(17, true, 108);
     EXPECT_EQ(post(10055, 31, 17, true), expect(10055, "O78 ShowRegion(1) O33"));
     EXPECT_EQ(stored->GetSettings().selectedFieldIndex, 7);
 
     // A data id of no boss quest: only the world map.
     EXPECT_EQ(post(10055, 1, 2, true), expect(10055, "O78"));
     // No quest held, or no record for it: only the world map.
-    RandomQuest::GetInstance()->SetHeld(0, true, 302);
+    heldQuest()->SetHeld(0, true, 302);
     EXPECT_EQ(post(10055, 1, 141, true), expect(10055, "O78"));
-    RandomQuest::GetInstance()->SetHeld(141, false, 302);
+    heldQuest()->SetHeld(141, false, 302);
     EXPECT_EQ(post(10055, 1, 141, true), expect(10055, "O78"));
     EXPECT_EQ(stored->GetSettings().selectedFieldIndex, 7);
 }
@@ -201,10 +206,10 @@ TEST_F(Links, ABossQuestStoresItsFieldAndOpensItsRegion) {
 TEST_F(Links, ABossQuestWhoseConditionNamesAnotherRegionStoresNoIndex) {
     stored->SaveSelectedFieldIndex(4);
     // Region type 3 from the data id, a condition of region 1: index -199.
-    RandomQuest::GetInstance()->SetHeld(141, true, 102);
+    heldQuest()->SetHeld(141, true, 102);
     EXPECT_EQ(post(10055, 1, 141, true), expect(10055, "O78 ShowRegion(3) O33"));
     // A condition far past the region: index 9699, which a signed byte would wrap.
-    RandomQuest::GetInstance()->SetHeld(141, true, 10000);
+    heldQuest()->SetHeld(141, true, 10000);
     post(10055, 1, 141, true);
     EXPECT_EQ(stored->GetSettings().selectedFieldIndex, 4);
 }

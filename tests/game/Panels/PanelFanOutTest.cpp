@@ -252,7 +252,7 @@ struct EventPopup : FanOut {
         stored->SaveTutorial(14);
         stored->SaveUpdateEventVersionNo(3);
         TextManager::GetInstance()->Init(1);
-        World::GetInstance()->SetCurrentRegion(0);
+        World::GetInstance()->SetRegionId(0);
         event(4, true);
     }
     void event(int32_t version, bool show) {
@@ -290,7 +290,7 @@ TEST_F(EventPopup, EachGateClosesThePopupAndTheDungeonEntranceStillHearsOfIt) {
         const char* line;
     } gates[] = {
         {"tutorial 14 not done", [&] { stored->ResetTutorial(); }, nullptr},
-        {"outside the lobby", [] { World::GetInstance()->SetCurrentRegion(12); }, "DEBUG,Not in Lobby"},
+        {"outside the lobby", [] { World::GetInstance()->SetRegionId(12); }, "DEBUG,Not in Lobby"},
         {"not Korean", [] { TextManager::GetInstance()->Init(0); }, "DEBUG,Text Language is English"},
         {"no banner state", [] { World::GetInstance()->SetEventImage(nullptr); }, nullptr},
     };
@@ -309,7 +309,7 @@ TEST_F(EventPopup, EachGateClosesThePopupAndTheDungeonEntranceStillHearsOfIt) {
 }
 
 TEST_F(EventPopup, OutsideTheLobbyTheArenaIsNotTouched) {
-    World::GetInstance()->SetCurrentRegion(12);
+    World::GetInstance()->SetRegionId(12);
     World::GetInstance()->AddNotification(2);
     startFrom(Start::Hidden);
     Lines lines = feed(2011, {7, 12, 0});

@@ -1,0 +1,117 @@
+#include "Classes/Player/ContentsNotification.h"
+
+#include "Classes/Data/GameData.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/EquipmentGuideManager.h"
+#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+
+namespace {
+
+// The vouchers of the voucher badge, looked for in this order.
+constexpr int16_t kBadgeVoucherIds[] = {4000, 4010, 4020};
+// The ranker cut: the difficulties it is played at and the kills after
+// which a difficulty is done.
+constexpr int kBadgeRankerCutDifficulties[] = {FIELD_DIFFICULTY_NORMAL, FIELD_DIFFICULTY_HARD,
+                                               FIELD_DIFFICULTY_NIGHTMARE};
+constexpr int kBadgeRankerCutMaxKills = 99;
+constexpr int8_t kBadgeFreeReincarnationSubType = 2;
+
+// The list of the guide a reward badge looks at: the EquipmentType and, for
+// weapons, the kind and hand.
+struct GuideBadge {
+    NotificationType type;
+    EquipmentType equipment;
+    WeaponType weapon;
+    bool oneHand;
+};
+constexpr GuideBadge kGuideBadges[] = {
+    {49, EQUIPMENT_TYPE_WEAPON, WEAPON_TYPE_SWORD, true},   {50, EQUIPMENT_TYPE_WEAPON, WEAPON_TYPE_SWORD, false},
+    {51, EQUIPMENT_TYPE_WEAPON, WEAPON_TYPE_AXE, false},    {52, EQUIPMENT_TYPE_WEAPON, WEAPON_TYPE_MACE, false},
+    {53, EQUIPMENT_TYPE_WEAPON, WEAPON_TYPE_SPEAR, true},   {54, EQUIPMENT_TYPE_WEAPON, WEAPON_TYPE_BOW, false},
+    {55, EQUIPMENT_TYPE_WEAPON, WEAPON_TYPE_GUN, false},    {56, EQUIPMENT_TYPE_WEAPON, WEAPON_TYPE_WAND, false},
+    {57, EQUIPMENT_TYPE_HELMET, WEAPON_TYPE_SWORD, true},   {58, EQUIPMENT_TYPE_BODY, WEAPON_TYPE_SWORD, true},
+    {59, EQUIPMENT_TYPE_SHIELD, WEAPON_TYPE_SWORD, true},   {60, EQUIPMENT_TYPE_RING, WEAPON_TYPE_SWORD, true},
+    {61, EQUIPMENT_TYPE_NECKLACE, WEAPON_TYPE_SWORD, true}, {62, EQUIPMENT_TYPE_EARRING, WEAPON_TYPE_SWORD, true},
+    {63, EQUIPMENT_TYPE_BELT, WEAPON_TYPE_SWORD, true},
+};
+
+const GuideBadge* guideBadgeOf(NotificationType t) {
+    for (const GuideBadge& g : kGuideBadges)
+        if (g.type == t) return &g;
+    return nullptr;
+}
+
+bool guideRewardOpen(const User& user, const GuideBadge& g) {
+    const EquipmentGuideManager* guide = user.GetEquipmentGuideManager();
+    if (!guide) return false;
+    for (int grade = EQUIPMENT_GRADE_NORMAL; grade <= EQUIPMENT_GRADE_LEGEND; ++grade)
+        if (guide->CheckEnableGuideReward(g.equipment, EquipmentGrade(grade), g.weapon, g.oneHand)) return true;
+    return false;
+}
+
+// Without the free reincarnation quota nothing is known of the next free
+// one, so the badge waits for the quota rather than claim it now.
+bool freeReincarnationNow(const User& user) {
+    const ContentQuotaManager* quotas = user.GetContentQuotaManager();
+    if (!quotas || !quotas->FindContentQuota(CONTENT_QUOTA_REINCARNATION, kBadgeFreeReincarnationSubType)) return false;
+    return user.GetNextReincarnationFreeTime() <= 0;
+}
+
+bool voucherHeld(const User& user) {
+    const Inventory* inventory = user.GetInventory();
+    if (!inventory) return false;
+    for (int16_t id : kBadgeVoucherIds)
+        if (inventory->GetItemByDataId(ITEM_TYPE_CONSUMABLE, id)) return true;
+    return false;
+}
+
+bool rankerCutOpen(const User& user) {
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    const ContentQuotaManager* quotas = user.GetContentQuotaManager();
+    if (!rules || !quotas || user.GetUserLevel() < rules->ranker_cut_entrance_level_limit) return false;
+    for (int d : kBadgeRankerCutDifficulties)
+        if (user.GetRecord().rankerKillCount(d) <= kBadgeRankerCutMaxKills &&
+            quotas->IsQuotaRemained(CONTENT_QUOTA_ENTER_RANKER_CUT, int8_t(d), 1))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool ContentsNotification::Evaluate(NotificationType type) {
+    if (!World::Exists()) return false;
+    const User* user = World::GetInstance()->GetUser();
+    if (!user || !user->GetInventory()) return false;
+    if (const GuideBadge* g = guideBadgeOf(type)) return guideRewardOpen(*user, *g);
+    switch (type) {
+        case NOTIFICATION_FREE_REINCARNATION:
+            return freeReincarnationNow(*user);
+        case NOTIFICATION_NEW_EQUIPMENT:
+            return user->GetEquipmentManager()->NewItemExists();
+        case NOTIFICATION_VOUCHER:
+            return voucherHeld(*user);
+        case NOTIFICATION_RANKER_CUT:
+            return rankerCutOpen(*user);
+        case NOTIFICATION_DUNGEON_PASS:
+            return user->GetInventory()->GetCountByItemType(ITEM_TYPE_DUNGEON_PASS) > 0;
+        default:
+            return false;
+    }
+}
+
+void ContentsNotification::UpdateNotification(NotificationType type) {
+    World* world = World::GetInstance();
+    const bool holds = type >= kFirstStateNotification && type <= kLastNotificationType && Evaluate(type);
+    if (holds) {
+        if (world->GetNotificationCount(type) <= 0) world->AddNotification(type);
+        return;
+    }
+    while (world->GetNotificationCount(type) >= 1) world->DeleteNotification(type);
+}

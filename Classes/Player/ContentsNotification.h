@@ -1,0 +1,29 @@
+// The badges that follow from the player's state: one entry re-evaluates a
+// badge's condition and turns it into the world's counter for it (1 when
+// the condition holds and the badge was not counted yet, a counted badge
+// keeps its count; 0 when it does not hold). A badge without a condition,
+// and every number outside 12 to 63, is cleared by evaluating it.
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Player/NotificationType.h"
+#include "framework/Base/Singleton.h"
+
+class World;
+
+class ContentsNotification : public Singleton<ContentsNotification> {
+public:
+    ContentsNotification() = default;
+
+    void UpdateNotification(NotificationType type);
+
+    // Whether the badge's condition holds now; false for a badge without one.
+    bool Evaluate(NotificationType type);
+
+    // The potion level found by the last evaluation of the new-potion badge.
+    int32_t GetLastPotionLevel() const { return lastPotionLevel; }
+
+private:
+    int32_t lastPotionLevel = 0;
+};

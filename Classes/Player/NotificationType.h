@@ -1,0 +1,29 @@
+// The badge numbers the world keeps a counter for, 1 to 63. Only the ones
+// the code names are listed; a badge is otherwise used by its number.
+#pragma once
+
+#include <cstdint>
+
+using NotificationType = int32_t;
+
+constexpr NotificationType kFirstNotificationType = 1;
+constexpr NotificationType kLastNotificationType = 63;
+// The badges from here on follow from the player's state.
+constexpr NotificationType kFirstStateNotification = 12;
+
+constexpr NotificationType NOTIFICATION_FREE_REINCARNATION = 12;
+constexpr NotificationType NOTIFICATION_NEW_EQUIPMENT = 13;
+constexpr NotificationType NOTIFICATION_VOUCHER = 17;
+constexpr NotificationType NOTIFICATION_RANKER_CUT = 33;
+constexpr NotificationType NOTIFICATION_MINI_GAME = 34;
+constexpr NotificationType NOTIFICATION_SHOW_ADS = 39;
+constexpr NotificationType NOTIFICATION_FULL_ADS_SHOWN = 40;
+constexpr NotificationType NOTIFICATION_DUNGEON_PASS = 43;
+// The guide reward badges: eight weapon kinds, three armor and four
+// accessory slots.
+constexpr NotificationType NOTIFICATION_WEAPON_GUIDE_FIRST = 49;
+constexpr NotificationType NOTIFICATION_WEAPON_GUIDE_LAST = 56;
+constexpr NotificationType NOTIFICATION_ARMOR_GUIDE_FIRST = 57;
+constexpr NotificationType NOTIFICATION_ARMOR_GUIDE_LAST = 59;
+constexpr NotificationType NOTIFICATION_ACCESSORY_GUIDE_FIRST = 60;
+constexpr NotificationType NOTIFICATION_ACCESSORY_GUIDE_LAST = 63;

@@ -1,0 +1,313 @@
+// The player's server messages that fill the player record, the look, the
+// battle values, the equipment, the items, the content quotas and the
+// equipment guide. Each row reads its body in place; the world has routed
+// the message here.
+#include <algorithm>
+
+#include "Classes/App/StoredData.h"
+#include "Classes/App/StoredSettings.h"
+#include "Classes/Events/Bingo.h"
+#include "Classes/Events/TodayWork.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Net/Messages/LoginRecords.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/EquipmentGuideManager.h"
+#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Raid/BossChallenge.h"
+#include "Classes/Shops/PotionSlot.h"
+#include "Classes/Social/FriendManager.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Main/GameManager.h"
+
+namespace {
+
+// The badges the login answer re-evaluates: the new potion level, the
+// friend requests, the three rewarded ads and the friends' energy.
+constexpr NotificationType kUserLoginBadges[] = {19, 21, 22, 23, 24, 32};
+// The daily to-do items the messages refresh.
+constexpr int kUserTodayWorkFriendEnergy = 3;
+constexpr int kUserTodayWorkItems = 11;
+// The badges the potion refill waits for.
+constexpr NotificationType kUserPotionShopBadges[] = {4, 8};
+// The vouchers whose arrival in the lobby raises the voucher badge.
+constexpr int16_t kUserVoucherIds[] = {4000, 4010, 4020};
+// The guide badges are evaluated for the types 1 to 7 after the first list
+// (7 already covers the accessory badges of 8).
+constexpr int8_t kUserLastGuideNotifiedType = 7;
+
+// ItemListNotify entries: the action, the item, what was gained.
+constexpr size_t kUserItemEntrySize = 24;
+constexpr size_t kUserItemAt = 1;
+constexpr size_t kUserItemGainedAt = 20;
+enum : int8_t { kUserItemAdd = 0, kUserItemAddNew = 1, kUserItemUpdate = 2, kUserItemDelete = 3 };
+// ContentQuotaNotify: the action, then the counted records.
+enum : int8_t { kUserQuotaAdd = 1, kUserQuotaUpdate = 2, kUserQuotaChange = 3 };
+// The lists of equipment ids the sale and disassembly answers carry.
+constexpr int kUserSoldIds = 180;
+
+bool userIsVoucher(int16_t id) {
+    return std::find(std::begin(kUserVoucherIds), std::end(kUserVoucherIds), id) != std::end(kUserVoucherIds);
+}
+
+void userBadge(NotificationType t) { ContentsNotification::GetInstance()->UpdateNotification(t); }
+
+void userRemoveIds(EquipmentManager& m, const PacketBase& p) {
+    for (int i = 0; i < kUserSoldIds; ++i)
+        if (int64_t id = p.has(size_t(i) * 8, 8) ? p.i64(size_t(i) * 8) : 0) m.RemoveEquipment(id);
+}
+
+}  // namespace
+
+struct UserPacketRows {
+    using Row = void (*)(User& u, const PacketBase& p);
+
+    static void login(User& u, const PacketBase& p) {
+        LoginRecord login(p);
+        u.record = login.base();
+        u.battleParameter = login.battleParameter();
+        u.recommenderCount = login.recommendCount();
+        u.recommendRewardCount = login.rewardableCount();
+        u.recommenderRegistered = login.recommenderFlag();
+        u.appearance = login.appearance();
+
+        PotionSlotProperty decks[LoginRecord::kPotionDecks];
+        for (int i = 0; i < LoginRecord::kPotionDecks; ++i) decks[i] = login.potionDeck(i);
+        u.potionSlot->Load(u.record.potionDeck(), decks);
+
+        for (int i = 0, n = login.friendCount(); i < n; ++i) u.friendManager->AddFriend(login.friendAt(i), false);
+        u.friendManager->SortFriendList();
+        for (int i = 0, n = login.friendRequestCount(); i < n; ++i)
+            u.friendManager->AddFriendRequest(login.friendRequestAt(i));
+        for (int i = 0, n = login.recommendedCount(); i < n; ++i)
+            u.friendManager->AddRecommendedFriend(login.recommendedAt(i));
+        for (int i = 0, n = login.defeatedBossCount(); i < n; ++i)
+            u.bossChallenge->Add(BossChallengeProperty(login.defeatedBoss(i)));
+
+        u.heroExp = login.heroExp();
+        u.heroNextExp = login.heroExpNext();
+        u.spExp = login.spExp();
+        u.spNextExp = login.spExpNext();
+        u.chatChannel = login.channel();
+
+        u.guild->Init(u.GetUserId());
+        u.bingo->Load(u.record.bingoBoard());
+        for (NotificationType t : kUserLoginBadges) userBadge(t);
+        TodayWork::GetInstance()->UpdateState(kUserTodayWorkFriendEnergy);
+        if (!u.equipmentGuideManager->Init())
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to init equipment guide manager", LOG_SRC);
+        if (Singleton<GameManager>::Exists())
+            if (StoredData* stored = GameManager::GetInstance()->GetStoredData()) stored->ResetWrongRewardTime();
+    }
+
+    static void battleParameterSync(User& u, const PacketBase& p) {
+        u.battleParameter.Load(p);
+        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetPlannedCapacity());
+    }
+
+    static void enterRegion(User& u, const PacketBase&) {
+        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetCurrentLoad());
+    }
+
+    static void appearanceChanged(User& u, const PacketBase& p) { u.appearance.Load(p); }
+
+    static void equipmentList(User& u, const PacketBase& p) {
+        PacketList list = p.list(0, EquipmentProperty::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            EquipmentProperty piece;
+            if (piece.Load(list.entry(i)) && piece.dataId() > 0)
+                u.equipmentManager->Add(piece, u.equipmentListReceived);
+        }
+        if (!u.equipmentListReceived) {
+            u.equipmentManager->Sort();
+            u.equipmentListReceived = true;
+        }
+    }
+
+    static void changeEquipment(User& u, const PacketBase& p) { u.equipmentManager->ChangeEquipment(p.i8(0), p.i64(1)); }
+
+    static void equipmentSync(User& u, const PacketBase& p) {
+        if (Equipment* e = u.equipmentManager->GetEquipment(p.u64(0))) e->UpdateEnhancement(p.i8(8), p.i8(10));
+        u.equipmentManager->Sort();
+    }
+
+    static void changeOption(User& u, const PacketBase& p) {
+        if (Equipment* e = u.equipmentManager->GetEquipment(p.u64(0))) {
+            EquipmentOptionInfo options;
+            options.Load(p, 8);
+            e->ChangeOption(options, int16_t(p.u16(24)));
+        }
+    }
+
+    static void upgradeTranscend(User& u, const PacketBase& p) {
+        if (Equipment* e = u.equipmentManager->GetEquipment(p.u64(0))) e->UpdateTranscendDataId(int16_t(p.u16(16)));
+        if (int64_t material = p.i64(8); material > 0) {
+            u.equipmentManager->RemoveEquipment(material);
+            if (Log::DebugEnabled())
+                Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,remove transend src item complete, material instance id: %lld",
+                           LOG_SRC, (long long)material);
+        }
+    }
+
+    static void compose(User& u, const PacketBase& p) {
+        if (Equipment* e = u.equipmentManager->GetEquipment(p.u64(0)))
+            e->UpdateComposedEquipment(p.i8(19), int16_t(p.u16(16)), p.i8(18));
+        if (int64_t material = p.i64(8); material > 0) {
+            u.equipmentManager->RemoveEquipment(material);
+            if (Log::DebugEnabled())
+                Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,remove compose src item complete, material instance id: %lld",
+                           LOG_SRC, (long long)material);
+        }
+    }
+
+    static void warehouse(User& u, const PacketBase& p) {
+        if (Equipment* e = u.equipmentManager->GetEquipment(p.u64(0))) e->SetPlace(p.i8(8));
+        u.equipmentManager->Sort();
+    }
+
+    static void removeListed(User& u, const PacketBase& p) { userRemoveIds(*u.equipmentManager, p); }
+
+    static void transform(User& u, const PacketBase& p) { u.equipmentManager->RemoveEquipment(p.i64(0)); }
+
+    static void changeDeck(User& u, const PacketBase& p) {
+        const int8_t deck = p.i8(0);
+        if (deck >= 0 && deck < EquipmentManager::kDecks) u.record.setEquipmentDeck(deck);
+        u.equipmentManager->ChangeCurrentDeckIdx(deck, false);
+    }
+
+    static void decks(User& u, const PacketBase& p) {
+        EquipmentDeckProperty decks;
+        if (!decks.Load(p, 0)) return;
+        u.equipmentManager->SetEquipmentDeckPropery(p.i8(EquipmentDeckProperty::kSize), decks);
+    }
+
+    static void guideList(User& u, const PacketBase& p) {
+        PacketList list = p.list(0, EquipmentGuideProperty::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            EquipmentGuideProperty entry;
+            if (entry.Load(list.entry(i)) && entry.equipmentType() > 0)
+                u.equipmentGuideManager->UpdateEquipmentGuide(entry, u.equipmentGuideListReceived);
+        }
+        if (!u.equipmentGuideListReceived) {
+            for (int8_t t = EQUIPMENT_TYPE_WEAPON; t <= kUserLastGuideNotifiedType; ++t)
+                u.equipmentGuideManager->UpdateGuideNotification(t);
+            u.equipmentGuideListReceived = true;
+        }
+    }
+
+    static void itemList(User& u, const PacketBase& p) {
+        const bool inLobby = World::GetInstance()->IsInLobby();
+        bool voucher = false;
+        PacketList list = p.list(0, kUserItemEntrySize);
+        for (int i = 0; i < list.count(); ++i) {
+            PacketBase entry = list.entry(i);
+            ItemProperty item;
+            if (!item.Load(entry, kUserItemAt)) continue;
+            const int8_t action = entry.i8(0);
+            switch (action) {
+                case kUserItemAdd:
+                case kUserItemAddNew:
+                    u.inventory->Add(item);
+                    break;
+                case kUserItemUpdate:
+                    u.inventory->UpdateItem(ItemType(item.itemType()), item.dataId(), item.count(), item.value());
+                    break;
+                case kUserItemDelete:
+                    u.inventory->DeleteItem(ItemType(item.itemType()), item.dataId());
+                    break;
+                default:
+                    break;
+            }
+            const bool arrived =
+                action == kUserItemAddNew || (action == kUserItemUpdate && entry.i32(kUserItemGainedAt) > 0);
+            if (inLobby && arrived && userIsVoucher(item.dataId())) voucher = true;
+        }
+        userBadge(NOTIFICATION_DUNGEON_PASS);
+        TodayWork::GetInstance()->UpdateState(kUserTodayWorkItems);
+        if (voucher) userBadge(NOTIFICATION_VOUCHER);
+    }
+
+    static void quotas(User& u, const PacketBase& p) {
+        const int8_t mode = p.i8(0);
+        PacketList list = p.list(1, ContentQuotaProperty::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            ContentQuotaProperty q;
+            if (!q.Load(list.entry(i))) continue;
+            if (mode == kUserQuotaAdd)
+                u.contentQuotaManager->Add(q);
+            else if (mode == kUserQuotaUpdate || mode == kUserQuotaChange)
+                u.contentQuotaManager->Update(q);
+        }
+        userBadge(NOTIFICATION_RANKER_CUT);
+        userBadge(NOTIFICATION_MINI_GAME);
+    }
+
+    struct Entry {
+        uint16_t id;
+        Row row;
+    };
+    static const Entry* find(uint16_t id);
+};
+
+namespace {
+
+using R = UserPacketRows;
+constexpr R::Entry kUserRows[] = {
+    {GameMessage::ConnectServerRes, R::login},
+    {GameMessage::ChangeEquipmentRes, R::changeEquipment},
+    {GameMessage::SellEquipmentListRes, R::removeListed},
+    {GameMessage::EquipmentUpdateSyncNotify, R::equipmentSync},
+    {GameMessage::BattleParameterSyncNotify, R::battleParameterSync},
+    {GameMessage::EquipmentListNotify, R::equipmentList},
+    {GameMessage::ItemListNotify, R::itemList},
+    {GameMessage::ContentQuotaNotify, R::quotas},
+    {GameMessage::ChangeEquipmentOptionRes, R::changeOption},
+    {GameMessage::DisassembleEquipmentListRes, R::removeListed},
+    {GameMessage::ChangeAppearanceRes, R::appearanceChanged},
+    {GameMessage::TransformEquipmentRes, R::transform},
+    {GameMessage::EquipmentGuideListNotify, R::guideList},
+    {GameMessage::ChangeEquipmentDeckRes, R::changeDeck},
+    {GameMessage::EquipmentDeckNotify, R::decks},
+    {GameMessage::UpgradeTranscendRes, R::upgradeTranscend},
+    {GameMessage::WarehouseEquipmentRes, R::warehouse},
+    {GameMessage::EquipmentComposeRes, R::compose},
+    {ArenaMessage::EnterRegionBattleNotify, R::enterRegion},
+};
+
+constexpr bool userRowsSorted() {
+    for (size_t i = 1; i < sizeof kUserRows / sizeof kUserRows[0]; ++i)
+        if (kUserRows[i - 1].id >= kUserRows[i].id) return false;
+    return true;
+}
+static_assert(userRowsSorted(), "the player's rows are sorted by id, each id once");
+
+}  // namespace
+
+const UserPacketRows::Entry* UserPacketRows::find(uint16_t id) {
+    const Entry* end = std::end(kUserRows);
+    const Entry* e = std::lower_bound(std::begin(kUserRows), end, id, [](const Entry& a, uint16_t v) { return a.id < v; });
+    return e != end && e->id == id ? e : nullptr;
+}
+
+void User::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !inventory) return;
+    if (const UserPacketRows::Entry* e = UserPacketRows::find(packet->type())) e->row(*this, *packet);
+}
+
+void User::refreshPotionsIfNeeded(int32_t compared, int32_t against) {
+    World* world = World::GetInstance();
+    if (!world->IsInLobby()) return;
+    for (NotificationType t : kUserPotionShopBadges)
+        if (world->GetNotificationCount(t) != 0) return;
+    if (!world->IsLobbyVisited()) return;
+    const StoredData* stored =
+        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
+    if (!stored || stored->GetSettings().isSetPotionAutoOn != 1) return;
+    if (compared == against) return;
+    potionSlot->UpdateAutoPotionSetting();
+}

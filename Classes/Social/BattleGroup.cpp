@@ -1,0 +1,4 @@
+#include "Classes/Social/BattleGroup.h"
+
+// The members and their states are kept by the party content.
+void BattleGroup::ProcessPacket(const PacketBase*) {}

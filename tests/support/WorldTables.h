@@ -1,0 +1,255 @@
+// Small data tables for the player's models and rules: a few weapons,
+// armor pieces and accessories, their enhancement chances, costs and
+// values, content quotas, fevers, raids, premium benefits and the rule
+// values the models read. Every other table is a two-row small table.
+// Header-only; the rows are spelled as the server's tables spell them.
+#pragma once
+
+#include <string>
+
+#include "tests/support/TableFixtures.h"
+
+namespace fixtures {
+
+// The version every fixture table carries.
+constexpr int16_t kWorldTableVersion = 5;
+
+// The rows, by data id. Weapons: 101 one-handed sword, 102 two-handed
+// sword, 103 bow, 104 and 105 daggers of nearly the same damage, 106 a
+// transcended sword, 107 one-handed spear. Armor: 201 and 204 plate
+// helmets, 202 chain body, 203 leather shield. Accessories: 301 ring,
+// 302 earring, 303 belt, 304 necklace.
+namespace world_rows {
+constexpr int16_t kSword = 101, kTwoHandSword = 102, kBow = 103, kDagger = 104, kDagger2 = 105,
+                  kTranscendedSword = 106, kSpear = 107;
+constexpr int16_t kHelmet = 201, kBody = 202, kShield = 203, kHelmet2 = 204;
+constexpr int16_t kRing = 301, kEarring = 302, kBelt = 303, kNecklace = 304;
+}  // namespace world_rows
+
+inline std::string WorldWeaponTable() {
+    XmlTable t;
+    auto weapon = [&](int id, const char* kind, const char* hand, const char* grade, const char* maxDamage) {
+        t.record({{"data_id", std::to_string(id)}, {"weapon_type", kind}, {"one_hand", hand},
+                  {"equipment_grade", grade}, {"max_damage", maxDamage}});
+    };
+    t.record({{"data_id", "101"},           {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "y"},
+              {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"max_damage", "100"}, {"min_damage", "80"},
+              {"attack_speed", "1.25"},     {"attack_range", "2"},         {"critical_prob", "0.5"},
+              {"critical_damage", "1.5"},   {"balance", "0.25"},           {"accuracy", "0.75"},
+              {"melee", "y"},               {"name_alias", "WEAPON_NAME_101"}});
+    t.version(kWorldTableVersion);
+    t.record({{"data_id", "102"}, {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "n"},
+              {"equipment_grade", "EQUIPMENT_GRADE_RARE"}, {"max_damage", "150"}, {"min_damage", "120"},
+              {"melee", "y"}, {"name_alias", "WEAPON_NAME_102"}});
+    t.record({{"data_id", "103"}, {"weapon_type", "WEAPON_BOW"}, {"one_hand", "n"},
+              {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"max_damage", "90"}, {"melee", "n"},
+              {"name_alias", "WEAPON_NAME_103"}});
+    weapon(104, "WEAPON_DAGGER", "y", "EQUIPMENT_GRADE_NORMAL", "10.9");
+    weapon(105, "WEAPON_DAGGER", "y", "EQUIPMENT_GRADE_NORMAL", "10.2");
+    t.record({{"data_id", "106"}, {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "y"}, {"transcend_level", "1"},
+              {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"max_damage", "500"}});
+    weapon(107, "WEAPON_SPEAR", "y", "EQUIPMENT_GRADE_UNIQUE", "200");
+    return t.text();
+}
+
+inline std::string WorldArmorTable() {
+    XmlTable t;
+    t.record({{"data_id", "201"}, {"equipment_type", "EQUIPMENT_HELMET"}, {"armor_type", "ARMOR_PLATE"},
+              {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"base_hp", "100"}, {"dodge", "1.5"},
+              {"defense", "5"}, {"name_alias", "ARMOR_NAME_201"}});
+    t.version(kWorldTableVersion);
+    t.record({{"data_id", "202"}, {"equipment_type", "EQUIPMENT_BODY"}, {"armor_type", "ARMOR_CHAIN"},
+              {"equipment_grade", "EQUIPMENT_GRADE_RARE"}, {"base_hp", "300"}, {"dodge", "2"}, {"defense", "10"}});
+    t.record({{"data_id", "203"}, {"equipment_type", "EQUIPMENT_SHIELD"}, {"armor_type", "ARMOR_LEATHER"},
+              {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"base_hp", "50"}});
+    t.record({{"data_id", "204"}, {"equipment_type", "EQUIPMENT_HELMET"}, {"armor_type", "ARMOR_PLATE"},
+              {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"base_hp", "80"}});
+    return t.text();
+}
+
+inline std::string WorldAccessoryTable() {
+    XmlTable t;
+    t.record({{"data_id", "301"},     {"type", "EQUIPMENT_RING"},  {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"},
+              {"hp", "50"},           {"max_damage", "3"},         {"min_damage", "2"},
+              {"attack_speed", "0.1"}, {"critical_prob", "0.2"},   {"critical_damage", "0.3"},
+              {"balance", "0.4"},     {"accuracy", "0.5"},         {"dodge", "1"},
+              {"defense", "1"},       {"penetration", "2"},        {"weight", "4"},
+              {"name_alias", "ACCESSORY_NAME_301"}});
+    t.version(kWorldTableVersion);
+    t.record({{"data_id", "302"}, {"type", "EQUIPMENT_EARRING"}, {"equipment_grade", "EQUIPMENT_GRADE_RARE"},
+              {"max_damage", "7.5"}, {"min_damage", "5"}});
+    t.record({{"data_id", "303"}, {"type", "EQUIPMENT_BELT"}, {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"},
+              {"weight", "20"}});
+    t.record({{"data_id", "304"}, {"type", "EQUIPMENT_NECKLACE"}, {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"},
+              {"hp", "30"}});
+    return t.text();
+}
+
+// Chances and costs of steps 1 to 25 (weapons and armor) and 1 to 20
+// (accessories), for the normal and rare grades: chance 1000 - 30 (s - 1)
+// per mille, gold 100 s, s scrolls.
+constexpr int kWorldWeaponSteps = 25;
+constexpr int kWorldAccessorySteps = 20;
+inline int WorldStepChance(int s) { return 1000 - 30 * (s - 1); }
+inline long long WorldStepGold(int s) { return 100LL * s; }
+
+inline std::string WorldStepTable(const char* chancePrefix, const char* scrollPrefix, bool cost) {
+    XmlTable t;
+    for (const char* grade : {"EQUIPMENT_GRADE_NORMAL", "EQUIPMENT_GRADE_RARE"}) {
+        t.record().field("equipment_grade", grade);
+        if (t.records() == 1) t.version(kWorldTableVersion);
+        // The golds of every step, then the scrolls of every step.
+        for (int s = 1; s <= kWorldWeaponSteps; ++s)
+            t.field(std::string(chancePrefix) + std::to_string(s), cost ? WorldStepGold(s) : WorldStepChance(s));
+        if (cost)
+            for (int s = 1; s <= kWorldWeaponSteps; ++s) t.field(std::string(scrollPrefix) + std::to_string(s), s);
+    }
+    return t.text();
+}
+
+inline std::string WorldAccessoryChanceTable() {
+    Bytes b = Bytes::table(kWorldTableVersion, 2 * kWorldAccessorySteps);
+    for (int grade : {1, 2})
+        for (int s = 1; s <= kWorldAccessorySteps; ++s) b.i16(int16_t(s)).i16(0).i32(grade).i32(WorldStepChance(s));
+    return b.str();
+}
+
+inline std::string WorldAccessoryCostTable() {
+    Bytes b = Bytes::table(kWorldTableVersion, 2 * kWorldAccessorySteps);
+    for (int grade : {1, 2})
+        for (int s = 1; s <= kWorldAccessorySteps; ++s)
+            b.i16(int16_t(s)).i16(0).i32(grade).i64(WorldStepGold(s)).i32(s).i32(0);
+    return b.str();
+}
+
+inline std::string WorldWeaponValueTable() {
+    XmlTable t;
+    t.record({{"weapon_type", "WEAPON_SWORD"}, {"one_hand", "y"}, {"damage_scale", "1.1"}, {"prob_scale", "1.05"}});
+    t.version(kWorldTableVersion);
+    t.record({{"weapon_type", "WEAPON_SWORD"}, {"one_hand", "n"}, {"damage_scale", "1.2"}, {"prob_scale", "1"}});
+    t.record({{"weapon_type", "WEAPON_BOW"}, {"one_hand", "n"}, {"damage_scale", "1.1"}, {"prob_scale", "1.1"}});
+    return t.text();
+}
+
+inline std::string WorldArmorValueTable() {
+    XmlTable t;
+    t.record({{"equipment_type", "EQUIPMENT_HELMET"}, {"armor_type", "ARMOR_PLATE"}, {"dodge", "0.5"},
+              {"defense", "2"}, {"hp", "1.1"}});
+    t.version(kWorldTableVersion);
+    t.record({{"equipment_type", "EQUIPMENT_BODY"}, {"armor_type", "ARMOR_CHAIN"}, {"dodge", "0.25"},
+              {"defense", "3"}, {"hp", "1.05"}});
+    return t.text();
+}
+
+// The ring's factors: hp 1.1, attack speed 1.05, critical chance 1.1, no
+// critical damage, penetration 1.2, no accuracy, defense and dodge 1.1;
+// damage +2 and weight +1 a step. The earring loses 1 damage a step.
+inline std::string WorldAccessoryValueTable() {
+    Bytes b = Bytes::table(kWorldTableVersion, 2);
+    b.i32(5).f32(1.1f).f32(1.05f).f32(1.1f).f32(0).f32(1.2f).f32(0).f32(1.1f).f32(1.1f).f32(2).f32(1);
+    b.i32(7).f32(0).f32(0).f32(0).f32(0).f32(0).f32(0).f32(0).f32(0).f32(-1).f32(0);
+    return b.str();
+}
+
+inline std::string WorldContentQuotaTable() {
+    XmlTable t;
+    struct Row {
+        const char* type;
+        int sub, quota;
+    };
+    const Row rows[] = {{"CONTENT_QUOTA_ENTER_FIELD", 0, 5},       {"CONTENT_QUOTA_ENTER_FIELD", 1, 2},
+                        {"CONTENT_QUOTA_REINCARNATION", 2, 6},     {"CONTENT_QUOTA_ENTER_RANKER_CUT", 1, 3},
+                        {"CONTENT_QUOTA_ENTER_RANKER_CUT", 2, 3},  {"CONTENT_QUOTA_ENTER_RANKER_CUT", 3, 3},
+                        {"CONTENT_QUOTA_ENTER_RAID", 1, 4}};
+    for (const Row& r : rows) {
+        t.record({{"content_type", r.type}, {"sub_type", std::to_string(r.sub)}, {"quota", std::to_string(r.quota)}});
+        if (t.records() == 1) t.version(kWorldTableVersion);
+    }
+    return t.text();
+}
+
+// Fevers 1 and 2 count in regions, 3 in raids; 25 is past the fever items.
+inline std::string WorldFeverTable() {
+    XmlTable t;
+    t.record({{"data_id", "1"}, {"game_type", "GAME_REGION"}, {"gold_ratio", "1.5"}, {"item_ratio", "1.2"},
+              {"enhance_scroll_ratio", "1.1"}, {"exp_ratio", "2"}});
+    t.version(kWorldTableVersion);
+    t.record({{"data_id", "2"}, {"game_type", "GAME_REGION"}, {"gold_ratio", "2"}, {"item_ratio", "1"}});
+    t.record({{"data_id", "3"}, {"game_type", "GAME_RAID"}, {"exp_ratio", "3"}});
+    t.record({{"data_id", "25"}, {"game_type", "GAME_REGION"}, {"gold_ratio", "9"}});
+    return t.text();
+}
+
+inline std::string WorldRaidTable() {
+    XmlTable t;
+    t.record({{"data_id", "1"}, {"raid_type", "RAID_TYPE_FAFNIR"}});
+    t.version(kWorldTableVersion);
+    t.record({{"data_id", "2"}, {"raid_type", "RAID_TYPE_LEVIATHAN"}});
+    return t.text();
+}
+
+// Raid admissions: one extra at premium level 1, three at level 3.
+inline std::string WorldPremiumTable() {
+    XmlTable t;
+    t.record({{"type", "PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE"}, {"level", "1"}, {"value", "1"}});
+    t.version(kWorldTableVersion);
+    t.record({{"type", "PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE"}, {"level", "3"}, {"value", "3"}});
+    return t.text();
+}
+
+// The rule values the models read.
+struct WorldRule {
+    const char* key;
+    long long value;
+};
+inline constexpr WorldRule kWorldRules[] = {
+    {"reincarnation_cooltime_1", 10},        {"reincarnation_cooltime_2", 30},
+    {"reincarnation_cooltime_3", 60},        {"reincarnation_cooltime_4", 120},
+    {"kingdom_quest_quota_level_1", 3},      {"kingdom_quest_quota_level_2", 4},
+    {"kingdom_quest_quota_level_3", 5},      {"kingdom_quest_quota_level_4", 6},
+    {"kingdom_quest_quota_level_5", 7},      {"kingdom_quest_quota_level_6", 8},
+    {"ranker_cut_entrance_level_limit", 30}, {"private_store_free_refresh_count", 2},
+    {"max_energy", 100},
+};
+
+inline std::string WorldRuleTable() {
+    XmlTable t;
+    for (const WorldRule& r : kWorldRules) {
+        t.record({{"key", r.key}, {"value", std::to_string(r.value)}});
+        if (t.records() == 1) t.version(kWorldTableVersion);
+    }
+    return t.text();
+}
+
+// The raw table of each type 1..81.
+inline std::string WorldTable(int type) {
+    switch (type) {
+        case 1: return WorldArmorTable();
+        case 4: return WorldRuleTable();
+        case 6: return WorldStepTable("p_", "", false);
+        case 7: return WorldWeaponValueTable();
+        case 8: return WorldWeaponTable();
+        case 14: return WorldContentQuotaTable();
+        case 15: return WorldAccessoryTable();
+        case 20: return WorldStepTable("prob_", "", false);
+        case 21: return WorldArmorValueTable();
+        case 22: return WorldFeverTable();
+        case 28: return WorldStepTable("g_", "s_", true);
+        case 29: return WorldStepTable("gold_", "stone_", true);
+        case 46: return WorldRaidTable();
+        case 57: return WorldAccessoryChanceTable();
+        case 58: return WorldAccessoryValueTable();
+        case 59: return WorldAccessoryCostTable();
+        case 78: return WorldPremiumTable();
+        default: return SmallTable(type, kWorldTableVersion);
+    }
+}
+
+// The versions a server holding the fixture tables announces.
+inline TableVersions WorldTableVersions() {
+    TableVersions v{};
+    for (int t = 1; t <= 81; ++t) v[size_t(t)] = kWorldTableVersion;
+    return v;
+}
+
+}  // namespace fixtures
