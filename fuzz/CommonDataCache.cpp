@@ -71,6 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 tables.ClearData(t);
                 (tables.*info->loadXml)(doc, false);
             }
+            // The server's forms of tables the store reads in another form.
+            for (bool versionOnly : {true, false}) {
+                tables.ClearData(COMMON_DATA_TYPE_SKILL_UPGRADE);
+                tables.LoadSkillUpgrade(doc, versionOnly);
+            }
         }
     }
 

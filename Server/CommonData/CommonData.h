@@ -92,6 +92,15 @@ struct SkillData;
 struct SkillUpgradeData;
 
 enum RaidType : int8_t;
+enum CreatureType : int32_t;
+enum SkillType : int32_t;
+enum EffectType : int32_t;
+enum SkillEffectType : int32_t;
+enum ShopType : int32_t;
+enum IAPType : int32_t;
+enum IAPDisplayType : int32_t;
+enum MarketType : int32_t;
+enum EventRankingType : int32_t;
 enum ContentQuotaType : int32_t;
 enum ContentsType : int32_t;
 enum PremiumBenefitsType : int32_t;
@@ -213,6 +222,8 @@ public:
     // Skill and skill upgrade
     int LoadSkill(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadSkillUpgradeFromBinary(const char* data, size_t size, bool versionOnly);
+    // The server's form of the upgrade table; the client reads the binary one.
+    int LoadSkillUpgrade(tinyxml2::XMLDocument& document, bool versionOnly);
 
     // --- lookups, by table family ---
     // Null (or 0) when nothing matches; rows stay valid until their table is
@@ -285,6 +296,24 @@ public:
     bool IsContentsAvailable(ContentsType type) const;
     const PremiumBenefitsData* GetPremiumBenefitsData(PremiumBenefitsType type, PremiumLevel level) const;
     const PremiumBenefitsData* GetPremiumBenefitsDataByIndex(int index) const;
+
+    // Skill and skill upgrade
+    const SkillData* GetSkillData(short dataId) const;
+    const SkillData* GetSkillDataByIndex(int index) const;
+    const SkillData* GetSkillDataByType(CreatureType creature, SkillType type) const;
+    // The skill of that index of the creature for a weapon kind and hand; index
+    // 0 is the creature's weapon skill.
+    const SkillData* GetSkillDataByWeapon(CreatureType creature, int skillIndex, WeaponType weapon,
+                                          bool oneHand) const;
+    // The skill that strengthens potions of that effect.
+    const SkillData* GetSkillDataByEffectType(CreatureType creature, EffectType effect) const;
+    // The group is the skill's data id.
+    const SkillUpgradeData* GetSkillUpgradeData(short groupId, short level) const;
+    const SkillUpgradeData* GetSkillUpgradeDataByIndex(int index) const;
+    bool CheckSkill() const;
+    // Every upgrade row has at most two stat gains; a row of a group that no
+    // skill has is logged and passes.
+    bool CheckSkillUpgrade() const;
 
 private:
     std::unique_ptr<CommonDataTables> t_;

@@ -50,7 +50,7 @@ int64_t tableFieldInteger(const Field& f, const tinyxml2::XMLElement* e) {
         return f.size == 8 ? DoubleToInt64(d) : DoubleToInt32(d);
     }
     const float x = XmlFloat(e);
-    if (f.size == 8) return FloatToInt64(x);
+    if (f.size == 8 && f.number != NumberRule::Cut32) return FloatToInt64(x);
     const int32_t v = FloatToInt32(x);
     return f.number == NumberRule::Cut16 ? static_cast<int16_t>(v) : v;
 }
@@ -61,15 +61,19 @@ float tableFieldReal(const Field& f, const tinyxml2::XMLElement* e) {
     return f.number == NumberRule::Cut16 ? static_cast<float>(static_cast<int16_t>(FloatToInt32(x))) : x;
 }
 
-void tableFieldEnum(const Field& f, char* p, const tinyxml2::XMLElement* e, const Site& site) {
+// False when the rule ends the load.
+bool tableFieldEnum(const Field& f, char* p, const tinyxml2::XMLElement* e, const Site& site) {
     const EnumRule& rule = *f.enumRule;
     int32_t v = 0;
     if (MatchEnumName(e, *rule.names, v)) {
         tableFieldStoreInt(p, f.size, true, v);
-        return;
+        return true;
     }
+    if (!e->GetText() && rule.emptySkipped) return true;
     if (!e->GetText() && rule.emptySetsZero) tableFieldStoreInt(p, f.size, true, 0);
-    if (rule.message && tableFieldLoadInt(p, f.size) == 0) LogInvalidEnum(site, rule.level, rule.message, e);
+    if (tableFieldLoadInt(p, f.size) != 0) return true;
+    if (rule.message) LogInvalidEnum(site, rule.level, rule.message, e);
+    return !rule.stopsLoad;
 }
 
 void tableFieldLogShortRecord(const Site& s, int index, int count, const BinaryTable& in) {
@@ -156,7 +160,7 @@ int64_t ReadKey(const void* row, const KeyField& key) {
     return tableFieldLoadInt(static_cast<const char*>(row) + key.offset, key.size);
 }
 
-void ApplyField(const Field& f, void* row, const tinyxml2::XMLElement* e, const Site& site) {
+bool ApplyField(const Field& f, void* row, const tinyxml2::XMLElement* e, const Site& site) {
     char* p = tableFieldAt(row, f.offset);
     switch (f.kind) {
         case FieldKind::Int:
@@ -170,9 +174,10 @@ void ApplyField(const Field& f, void* row, const tinyxml2::XMLElement* e, const 
             else s.clear();
             break;
         }
-        case FieldKind::Enum: tableFieldEnum(f, p, e, site); break;
+        case FieldKind::Enum: return tableFieldEnum(f, p, e, site);
         default: break;  // not kept
     }
+    return true;
 }
 
 const Field* FindField(const Field* fields, uint16_t count, const char* name, uint16_t& hint) {
@@ -229,8 +234,10 @@ int ReadXmlRows(const tinyxml2::XMLDocument& doc, bool versionOnly, const Site& 
                     }
                     continue;
                 }
-                ApplyField(*f, row, e, site);
-                continue;
+                if (ApplyField(*f, row, e, site)) continue;
+                sink.FreeRow(row);
+                if (failed) *failed = true;
+                return 0;
             }
             const RowSink::Element r = sink.Custom(row, e);
             if (r == RowSink::Element::Taken) {

@@ -45,6 +45,7 @@ enum class NumberRule : uint8_t {
     Float,   // read as a 32-bit float, toward zero, the low bits of the result
     Double,  // read as double-precision text
     Cut16,   // through a 16-bit integer first (low 16 bits, sign kept)
+    Cut32,   // a 64-bit field read through a 32-bit integer first
 };
 
 // What an enumeration field does with a text that names no value.
@@ -57,6 +58,11 @@ struct EnumRule {
     // An element without text sets the field to 0 (and then logs, the field
     // being 0); otherwise it matches nothing and leaves the field.
     bool emptySetsZero;
+    // A text that names nothing on a field still 0 ends the load with 0,
+    // after the message.
+    bool stopsLoad = false;
+    // An element without text is passed over: no change, no message.
+    bool emptySkipped = false;
 };
 
 struct Field {
@@ -134,8 +140,9 @@ int64_t ReadKey(const void* row, const KeyField& key);
 // --- applying one element ---
 
 // Sets the field of the row from the element, with the field's rules; an
-// enumeration that matches nothing logs its message at `site`.
-void ApplyField(const Field& field, void* row, const tinyxml2::XMLElement* e, const Site& site);
+// enumeration that matches nothing logs its message at `site`. False when the
+// field's rule ends the load there.
+bool ApplyField(const Field& field, void* row, const tinyxml2::XMLElement* e, const Site& site);
 
 // The field named `name`, or null. The search starts at `hint` (the field
 // after the last one found), since records list their fields in order.

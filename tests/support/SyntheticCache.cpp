@@ -155,6 +155,11 @@ const char* const kRaidTypes[] = {"RAID_TYPE_FAFNIR", "RAID_TYPE_LEVIATHAN"};
 const char* const kRaidTargets[] = {"RAID_REWARD_TARGET_TOP_RANKER", "RAID_REWARD_TARGET_HIGH_RANK",
                                     "RAID_REWARD_TARGET_LAST_ATTACKER"};
 const char* const kDuelGroups[] = {"DUEL_GROUP_BEGINNER", "DUEL_GROUP_ADVANCED", "DUEL_GROUP_LEGEND"};
+const char* const kCreatureTypes[] = {"CREATURE_KNIGHT", "CREATURE_GREEN_SLIME", "CREATURE_ORC", "CREATURE_HYDRA"};
+const char* const kSkillTypes[] = {"SKILL_HIT", "SKILL_DASH", "SKILL_PASSIVE", "SKILL_FIRE_BALL", "SKILL_METEOR"};
+const char* const kWeaponRanges[] = {"WEAPON_RANGE_MELEE", "WEAPON_RANGE_RANGED"};
+const char* const kPotionEffects[] = {"EFFECT_INSTANT_HEAL", "EFFECT_ATTACK_UP", "EFFECT_DODGE_UP", "EFFECT_STUN"};
+const char* const kSkillTargets[] = {"TARGET_NEAREST", "TARGET_WEAKEST", "TARGET_ALL", "TARGET_ME"};
 
 // The columns of the tables whose readers take their fields, as the
 // server writes them.
@@ -225,6 +230,20 @@ const std::vector<Column>* familyColumns(int type) {
                  {"max_user_count", Kind::Int}, ENUM_COL("duel_group_limit", kDuelGroups),
                  {"expired_time", Kind::Int}, {"icon_img", Kind::Word},       {"name_alias", Kind::Word},
                  {"desc_alias", Kind::Sentence}};
+        m[24] = {{"group_id", Kind::Int},          {"data_id", Kind::Id},
+                 {"next_skill_id", Kind::Int},     ENUM_COL("creature_type", kCreatureTypes),
+                 ENUM_COL("skill_type", kSkillTypes), {"skill_index", Kind::Int},
+                 ENUM_COL("weapon_type", kWeaponTypes), ENUM_COL("weapon_range", kWeaponRanges),
+                 {"one_hand", Kind::Flag},         {"potion_id", Kind::Int},
+                 ENUM_COL("potion_effect", kPotionEffects), ENUM_COL("skill_target", kSkillTargets),
+                 {"target_count", Kind::Int},      {"manual_use", Kind::Flag},
+                 {"skill_damage", Kind::Float},    {"casting_time", Kind::Float},
+                 {"attack_time", Kind::Float},     {"cooltime", Kind::Float},
+                 {"attack_range", Kind::Float},    {"moving_time", Kind::Float},
+                 {"knockback_prob", Kind::Float},  {"knockback_distance", Kind::Float},
+                 {"icon_img", Kind::Word},         {"action_slot_icon", Kind::Word},
+                 {"name_alias", Kind::Word},       {"desc_alias", Kind::Word},
+                 {"desc", Kind::Sentence}};
         m[78] = {ENUM_COL("type", kBenefits), {"level", Kind::Int}, {"value", Kind::Float},
                  {"desc_alias", Kind::Word}, {"desc", Kind::Sentence}};
         return m;

@@ -271,12 +271,13 @@ inline void ValidRecord(XmlTable& t, int type, int n) {
 }
 
 // The record size of the binary tables whose records are read (accessory
-// enhance probability, value and cost), 0 for the others.
+// enhance probability, value and cost, skill upgrade), 0 for the others.
 inline size_t BinaryRecordSize(int type) {
     switch (type) {
         case 57: return 12;
         case 58: return 44;
         case 59: return 24;
+        case 25: return 152;  // skill upgrade
         default: return 0;
     }
 }
