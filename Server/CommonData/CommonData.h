@@ -297,6 +297,10 @@ public:
     const PremiumBenefitsData* GetPremiumBenefitsData(PremiumBenefitsType type, PremiumLevel level) const;
     const PremiumBenefitsData* GetPremiumBenefitsDataByIndex(int index) const;
 
+    // Skill show and skill effect
+    const SkillShowData* GetSkillShowData(short dataId) const;
+    const SkillEffectData* GetSkillEffectData(SkillEffectType type) const;
+
     // Skill and skill upgrade
     const SkillData* GetSkillData(short dataId) const;
     const SkillData* GetSkillDataByIndex(int index) const;

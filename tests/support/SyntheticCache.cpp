@@ -53,7 +53,7 @@ void words(Rng& r, const char* const (&syl)[N], int count, std::string& out) {
     }
 }
 
-enum class Kind { Id, Run, Int, Big, Float, Flag, Word, Sentence, Enum };
+enum class Kind { Id, Run, Int, Big, Float, Flag, Word, Sentence, Enum, EnumInOrder };
 
 struct Column {
     const char* name;
@@ -160,6 +160,20 @@ const char* const kSkillTypes[] = {"SKILL_HIT", "SKILL_DASH", "SKILL_PASSIVE", "
 const char* const kWeaponRanges[] = {"WEAPON_RANGE_MELEE", "WEAPON_RANGE_RANGED"};
 const char* const kPotionEffects[] = {"EFFECT_INSTANT_HEAL", "EFFECT_ATTACK_UP", "EFFECT_DODGE_UP", "EFFECT_STUN"};
 const char* const kSkillTargets[] = {"TARGET_NEAREST", "TARGET_WEAKEST", "TARGET_ALL", "TARGET_ME"};
+const char* const kSkillEffects[] = {
+    "SKILL_EFFECT_DAMAGED_BY_ONE_HAND_SWORD", "SKILL_EFFECT_DAMAGED_BY_TWO_HAND_SWORD", "SKILL_EFFECT_DAMAGED_BY_AXE",
+    "SKILL_EFFECT_DAMAGED_BY_MACE", "SKILL_EFFECT_DAMAGED_BY_SPEAR", "SKILL_EFFECT_DAMAGED_BY_BOW",
+    "SKILL_EFFECT_DAMAGED_BY_GUN", "SKILL_EFFECT_DAMAGED_BY_WAND", "SKILL_EFFECT_DAMAGED_BY_FIREBALL",
+    "SKILL_EFFECT_CHARGING_BOW", "SKILL_EFFECT_CHARGING_GUN", "SKILL_EFFECT_CHARGING_WAND",
+    "SKILL_EFFECT_HYDRA_POISON", "SKILL_EFFECT_HYDRA_THUNDER", "SKILL_EFFECT_HYDRA_ICE", "SKILL_EFFECT_HYDRA_JUMP",
+    "SKILL_EFFECT_DOUBLE_ATTACK", "SKILL_EFFECT_WAR_STOMP", "SKILL_EFFECT_RESURRECTION",
+    "SKILL_EFFECT_IMPERIAL_GUARD", "SKILL_EFFECT_ORGE_BERSERKER", "SKILL_EFFECT_DRAGON_SLAYER",
+    "SKILL_EFFECT_WEAPON_BREAKER", "SKILL_EFFECT_HEAVY_PRESSURE", "SKILL_EFFECT_RAIN_OF_ARROW",
+    "SKILL_EFFECT_PIERCING_SHOT", "SKILL_EFFECT_MULTI_SHOT", "SKILL_EFFECT_BUCK_SHOT", "SKILL_EFFECT_HEAD_SHOT",
+    "SKILL_EFFECT_DOUBLE_MISSILE", "SKILL_EFFECT_FIRE_BALL", "SKILL_EFFECT_METEOR", "SKILL_EFFECT_THUNDERBOLT",
+    "SKILL_EFFECT_BOSS_CHOPPING", "SKILL_EFFECT_BOSS_EXPLOSION", "SKILL_EFFECT_BOSS_STING",
+    "SKILL_EFFECT_BOSS_FIRE_WAVE", "SKILL_EFFECT_BOSS_LASER", "SKILL_EFFECT_CHARGE", "SKILL_EFFECT_CIRCLE_RED"};
+const char* const kUiAligns[] = {"UI_LEFT_TOP", "UI_CENTER_MIDDLE", "UI_RIGHT_BOTTOM", "UI_CENTER_TOP"};
 
 // The columns of the tables whose readers take their fields, as the
 // server writes them.
@@ -244,6 +258,14 @@ const std::vector<Column>* familyColumns(int type) {
                  {"icon_img", Kind::Word},         {"action_slot_icon", Kind::Word},
                  {"name_alias", Kind::Word},       {"desc_alias", Kind::Word},
                  {"desc", Kind::Sentence}};
+        m[26] = {{"data_id", Kind::Id},           ENUM_COL("caster_effect", kSkillEffects),
+                 ENUM_COL("target_effect", kSkillEffects), ENUM_COL("ground_effect", kSkillEffects),
+                 ENUM_COL("throw_effect", kSkillEffects), {"attack_animation", Kind::Word},
+                 {"sound_effect", Kind::Word},     {"moving_object", Kind::Word}};
+        m[27] = {{"effect_type", Kind::EnumInOrder, kSkillEffects, 40}, {"skeleton_scale", Kind::Float},
+                 ENUM_COL("ui_align", kUiAligns),  {"world_effect", Kind::Flag},
+                 {"effect_name", Kind::Word},      {"skeleton_binary", Kind::Word},
+                 {"skeleton_atlas", Kind::Word},   {"sound_effect", Kind::Word}};
         m[78] = {ENUM_COL("type", kBenefits), {"level", Kind::Int}, {"value", Kind::Float},
                  {"desc_alias", Kind::Word}, {"desc", Kind::Sentence}};
         return m;
@@ -325,6 +347,8 @@ void appendCell(const Column& c, int row, Rng& r, std::string& out) {
             break;
         case Kind::Sentence: words(r, kLatin, r.range(3, 8), out); break;
         case Kind::Enum: out += c.names[r.next() % static_cast<uint32_t>(c.nameCount)]; break;
+        // A key that is a name: each name once, in order, then again.
+        case Kind::EnumInOrder: out += c.names[row % c.nameCount]; break;
     }
 }
 
@@ -438,6 +462,7 @@ int rowsFor(int type) {
         case 6: case 20: case 28: case 29: return 8;  // a run of steps per grade, in a few records
         case 7: return 16;      // weapon kinds and hands
         case 21: return 9;      // armor slots and types
+        case 27: return 40;     // one skill effect row per kind
         default: return 300;
     }
 }

@@ -261,6 +261,9 @@ inline void ValidRecord(XmlTable& t, int type, int n) {
         case 75:  // boss challenge reward
             t.field("region_id", id).field("reward_type_1", "REWARD_ATTACHMENT_GOLD");
             break;
+        case 27:  // skill effect
+            t.field("effect_type", n % 2 ? "SKILL_EFFECT_CHARGE" : "SKILL_EFFECT_METEOR");
+            break;
         case 78:  // premium benefits
             t.field("type", "PREMIUM_BENEFITS_FORGE_DISCOUNT").field("level", n);
             break;
