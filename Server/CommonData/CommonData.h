@@ -297,6 +297,26 @@ public:
     const PremiumBenefitsData* GetPremiumBenefitsData(PremiumBenefitsType type, PremiumLevel level) const;
     const PremiumBenefitsData* GetPremiumBenefitsDataByIndex(int index) const;
 
+    // Shop, paid-shop catalogue, package and premium pass
+    // Found on sale or not.
+    const ShopData* GetShopData(ShopType type, short dataId) const;
+    const ShopData* GetShopDataByIndex(int index) const;
+    // The index-th good on sale of the tab; null for an index not below the
+    // whole table's row count.
+    const ShopData* GetShopDataByTypeIndex(ShopType type, int index) const;
+    // The goods on sale of the tab.
+    int GetShopTypeCount(ShopType type) const;
+    const IAPData* GetIAPData(IAPType type, MarketType market, short dataId) const;
+    const IAPData* GetIAPDataByIndex(int index) const;
+    // Products on sale of that kind, or of that package-shop tab, in one store.
+    int GetIapTypeCount(IAPType type, MarketType market) const;
+    int GetIapDisplayTypeCount(IAPDisplayType type, MarketType market) const;
+    // By the data id of the product's IAPData row.
+    const PackageData* GetPackageData(short iapDataId) const;
+    const VipData* GetVipData(short iapDataId) const;
+    // Every equipment piece of a package is in its table.
+    bool CheckPackage() const;
+
     // Skill show and skill effect
     const SkillShowData* GetSkillShowData(short dataId) const;
     const SkillEffectData* GetSkillEffectData(SkillEffectType type) const;

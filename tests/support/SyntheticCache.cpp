@@ -173,6 +173,16 @@ const char* const kSkillEffects[] = {
     "SKILL_EFFECT_DOUBLE_MISSILE", "SKILL_EFFECT_FIRE_BALL", "SKILL_EFFECT_METEOR", "SKILL_EFFECT_THUNDERBOLT",
     "SKILL_EFFECT_BOSS_CHOPPING", "SKILL_EFFECT_BOSS_EXPLOSION", "SKILL_EFFECT_BOSS_STING",
     "SKILL_EFFECT_BOSS_FIRE_WAVE", "SKILL_EFFECT_BOSS_LASER", "SKILL_EFFECT_CHARGE", "SKILL_EFFECT_CIRCLE_RED"};
+const char* const kShopTypes[] = {"SHOP_GOLD", "SHOP_ENERGY", "SHOP_RANDOM_BOX", "SHOP_GUILD", "SHOP_PET",
+                                  "SHOP_COSTUME", "SHOP_STAMP"};
+const char* const kPriceTypes[] = {"PRICE_FREE", "PRICE_GOLD", "PRICE_DIAMOND", "PRICE_GROCERY"};
+const char* const kIapTypes[] = {"IAP_DIAMOND", "IAP_VIP", "IAP_LIMITED_PACKAGE", "IAP_EVENT_PACKAGE",
+                                 "IAP_MONTHLY_PACKAGE", "IAP_COSTUME_SET"};
+const char* const kIapDisplays[] = {"IAP_DISPLAY_MONTHLY", "IAP_DISPLAY_GROWTH", "IAP_DISPLAY_EQUIPMENT",
+                                    "IAP_DISPLAY_EVENT"};
+// One product per kind and store in a row, so the keys do not repeat.
+const char* const kMarkets[] = {"MARKET_ANDROID", "MARKET_IOS", "MARKET_ONESTORE"};
+const char* const kPackageIntervals[] = {"CHARGING_INTERVAL_WEEKLY", "CHARGING_INTERVAL_MONTHLY"};
 const char* const kUiAligns[] = {"UI_LEFT_TOP", "UI_CENTER_MIDDLE", "UI_RIGHT_BOTTOM", "UI_CENTER_TOP"};
 
 // The columns of the tables whose readers take their fields, as the
@@ -266,6 +276,37 @@ const std::vector<Column>* familyColumns(int type) {
                  ENUM_COL("ui_align", kUiAligns),  {"world_effect", Kind::Flag},
                  {"effect_name", Kind::Word},      {"skeleton_binary", Kind::Word},
                  {"skeleton_atlas", Kind::Word},   {"sound_effect", Kind::Word}};
+        m[10] = {ENUM_COL("shop_type", kShopTypes), {"data_id", Kind::Id}, ENUM_COL("price_type", kPriceTypes),
+                 {"price_data_id", Kind::Int},  {"price", Kind::Big}, ENUM_COL("reward_type_1", kRewardTypes),
+                 {"reward_data_id_1", Kind::Int}, {"reward_value_1", Kind::Big},
+                 ENUM_COL("reward_type_2", kRewardTypes), {"reward_data_id_2", Kind::Int},
+                 {"reward_value_2", Kind::Big}, {"rotation_group_id", Kind::Int}, {"event_enable", Kind::Flag},
+                 {"one_plus_event", Kind::Flag}, {"on_off_setting", Kind::Flag}, {"product_id", Kind::Word},
+                 {"name_alias", Kind::Word},    {"desc_alias", Kind::Word}, {"icon_img", Kind::Word}};
+        m[9] = {ENUM_COL("inapp_type", kIapTypes), ENUM_COL("display_type", kIapDisplays),
+                {"market", Kind::EnumInOrder, kMarkets, 3}, {"data_id", Kind::Id},
+                {"user_level_limit", Kind::Int}, {"base_price", Kind::Float}, {"price", Kind::Float},
+                {"price_jp", Kind::Float},     {"sale_price", Kind::Float}, {"value", Kind::Big},
+                {"discount_rate", Kind::Float}, {"on_off_discount", Kind::Flag}, {"one_plus_event", Kind::Flag},
+                {"event_enable", Kind::Flag},  {"is_new", Kind::Flag},      {"is_best", Kind::Flag},
+                {"on_off_setting", Kind::Flag}, {"product_id", Kind::Word}, {"name_alias", Kind::Word},
+                {"desc_alias", Kind::Word},    {"icon_img", Kind::Word},    {"discount_date_text", Kind::Sentence}};
+        auto& pk = m[11];  // package: the named elements, then six reward slots in order
+        pk = {{"iap_data_id", Kind::Id}, ENUM_COL("purchase_interval", kPackageIntervals),
+              {"purchase_limit", Kind::Int}, {"weapon_id", Kind::Int}, {"helmet_id", Kind::Int},
+              {"body_id", Kind::Int}, {"shield_id", Kind::Int}};
+        for (int i = 1; i <= 6; ++i) {
+            const std::string n = std::to_string(i);
+            pk.push_back(Column{pooledName("reward_type_" + n), Kind::Enum, kRewardTypes,
+                                static_cast<int>(sizeof kRewardTypes / sizeof kRewardTypes[0])});
+            pk.push_back(Column{pooledName("reward_data_id_" + n), Kind::Int});
+            pk.push_back(Column{pooledName("reward_value_" + n), Kind::Big});
+        }
+        m[12] = {{"iap_data_id", Kind::Id}, {"duration", Kind::Int}, {"exp_up", Kind::Float},
+                 {"gold_up", Kind::Float},  {"grocery_up", Kind::Float},
+                 ENUM_COL("immediate_reward_type", kRewardTypes), {"immediate_reward_id", Kind::Int},
+                 {"immediate_reward_value", Kind::Big}, ENUM_COL("daily_reward_type", kRewardTypes),
+                 {"daily_reward_id", Kind::Int}, {"daily_reward_value", Kind::Big}};
         m[78] = {ENUM_COL("type", kBenefits), {"level", Kind::Int}, {"value", Kind::Float},
                  {"desc_alias", Kind::Word}, {"desc", Kind::Sentence}};
         return m;

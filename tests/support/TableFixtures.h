@@ -261,6 +261,10 @@ inline void ValidRecord(XmlTable& t, int type, int n) {
         case 75:  // boss challenge reward
             t.field("region_id", id).field("reward_type_1", "REWARD_ATTACHMENT_GOLD");
             break;
+        case 11:  // package
+        case 12:  // premium pass
+            t.field("iap_data_id", id);
+            break;
         case 27:  // skill effect
             t.field("effect_type", n % 2 ? "SKILL_EFFECT_CHARGE" : "SKILL_EFFECT_METEOR");
             break;
