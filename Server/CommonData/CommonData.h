@@ -317,6 +317,26 @@ public:
     // Every equipment piece of a package is in its table.
     bool CheckPackage() const;
 
+    // Events
+    const PackageEventData* GetPackageEventData(short dataId) const;
+    const PackageEventData* GetPackageEventDataByIndex(int index) const;
+    const AccessoryEventData* GetAccessoryEventData(short dataId) const;
+    const AccessoryEventData* GetAccessoryEventDataByIndex(int index) const;
+    const RandomBoxEventData* GetRandomBoxEventData(int dataId) const;
+    const RandomBoxEventData* GetRandomBoxEventDataByIndex(int index) const;
+    const MinigameRankingRewardData* GetMinigameRankingRewardData(int dataId) const;
+    const MinigameRankingRewardData* GetMinigameRankingRewardDataByIndex(int index) const;
+    // The reward of dice-board tile dataId.
+    const MinigameDiceRewardData* GetMinigameDiceRewardData(int dataId) const;
+    const MinigameDiceRewardData* GetMinigameDiceRewardDataByIndex(int index) const;
+    const BingoRewardData* GetBingoRewardDataByIndex(int index) const;
+    // The first row that needs exactly that many completed lines.
+    const BingoRewardData* GetBingoRewardDataByBingoCount(int bingoCount) const;
+    const EventRankingData* GetEventRankingDataByDataId(int dataId) const;
+    const EventRankingData* GetEventRankingDataByType(EventRankingType type) const;
+    // The first ranking switched on.
+    const EventRankingData* GetEventRankingDataEnable() const;
+
     // Skill show and skill effect
     const SkillShowData* GetSkillShowData(short dataId) const;
     const SkillEffectData* GetSkillEffectData(SkillEffectType type) const;

@@ -183,6 +183,11 @@ const char* const kIapDisplays[] = {"IAP_DISPLAY_MONTHLY", "IAP_DISPLAY_GROWTH",
 // One product per kind and store in a row, so the keys do not repeat.
 const char* const kMarkets[] = {"MARKET_ANDROID", "MARKET_IOS", "MARKET_ONESTORE"};
 const char* const kPackageIntervals[] = {"CHARGING_INTERVAL_WEEKLY", "CHARGING_INTERVAL_MONTHLY"};
+const char* const kEventRewards[] = {"EVENT_REWARD_PACKAGE", "EVENT_REWARD_ACCESSORY", "EVENT_REWARD_RANDOM_BOX_WEAPON",
+                                     "EVENT_REWARD_RANDOM_BOX_ARMOR"};
+const char* const kMinigameTargets[] = {"MINIGAME_REWARD_TARGET_TOP_RANKER", "MINIGAME_REWARD_TARGET_HIGH_RANKER"};
+const char* const kEventRankings[] = {"EVENT_RANKING_TYPE_TOTAL_MONSTER_BOSS", "EVENT_RANKING_TYPE_HERO_LEVEL",
+                                      "EVENT_RANKING_TYPE_COMBAT_SCORE", "EVENT_RANKING_TYPE_CONSUME_SP"};
 const char* const kUiAligns[] = {"UI_LEFT_TOP", "UI_CENTER_MIDDLE", "UI_RIGHT_BOTTOM", "UI_CENTER_TOP"};
 
 // The columns of the tables whose readers take their fields, as the
@@ -307,6 +312,28 @@ const std::vector<Column>* familyColumns(int type) {
                  ENUM_COL("immediate_reward_type", kRewardTypes), {"immediate_reward_id", Kind::Int},
                  {"immediate_reward_value", Kind::Big}, ENUM_COL("daily_reward_type", kRewardTypes),
                  {"daily_reward_id", Kind::Int}, {"daily_reward_value", Kind::Big}};
+        m[48] = {{"data_id", Kind::Id},          {"package_set_1", Kind::Int}, {"package_set_2", Kind::Int},
+                 {"package_set_3", Kind::Int},    {"reward_package_id", Kind::Int}, {"reward_grocery_id", Kind::Int},
+                 {"reward_grocery_count", Kind::Int}, {"reward_enhance_stone", Kind::Big},
+                 {"title_alias", Kind::Word},     {"reward_alias", Kind::Word}};
+        m[49] = {{"data_id", Kind::Id}, {"purchase_count", Kind::Int}, ENUM_COL("reward_type_1", kRewardTypes),
+                 {"reward_data_id_1", Kind::Int}, {"reward_value_1", Kind::Big}, {"title_alias", Kind::Word},
+                 {"reward_alias", Kind::Word}};
+        m[63] = {{"data_id", Kind::Id},        {"title_alias", Kind::Word}, {"reward_alias", Kind::Word},
+                 ENUM_COL("event_reward_type", kEventRewards), ENUM_COL("shop_type", kShopTypes),
+                 {"shop_data_id", Kind::Int},  {"purchase_count", Kind::Int}, ENUM_COL("reward_type_1", kRewardTypes),
+                 {"reward_data_id_1", Kind::Int}, {"reward_value_1", Kind::Big}};
+        m[64] = {{"data_id", Kind::Id},        ENUM_COL("reward_target", kMinigameTargets),
+                 {"target_count", Kind::Int},  {"reward_diamond", Kind::Big}, {"reward_gold", Kind::Big},
+                 ENUM_COL("reward_type_1", kRewardTypes), {"reward_data_id_1", Kind::Int},
+                 {"reward_value_1", Kind::Big}, ENUM_COL("reward_type_2", kRewardTypes),
+                 {"reward_data_id_2", Kind::Int}, {"reward_value_2", Kind::Big}};
+        m[65] = {{"data_id", Kind::Id}, ENUM_COL("reward_type", kRewardTypes), {"reward_data_id", Kind::Int},
+                 {"reward_value", Kind::Big}};
+        m[80] = {{"data_id", Kind::Id}, {"bingo_count", Kind::Int}, ENUM_COL("reward_type", kRewardTypes),
+                 {"reward_data_id", Kind::Int}, {"reward_value", Kind::Big}, {"etc", Kind::Sentence}};
+        m[81] = {{"data_id", Kind::Id}, ENUM_COL("type", kEventRankings), {"on_off_setting", Kind::Flag},
+                 {"name_alias", Kind::Word}, {"desc", Kind::Sentence}};
         m[78] = {ENUM_COL("type", kBenefits), {"level", Kind::Int}, {"value", Kind::Float},
                  {"desc_alias", Kind::Word}, {"desc", Kind::Sentence}};
         return m;
