@@ -75,7 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (bool versionOnly : {true, false}) {
                 tables.ClearData(COMMON_DATA_TYPE_SKILL_UPGRADE);
                 tables.LoadSkillUpgrade(doc, versionOnly);
+                tables.ClearData(COMMON_DATA_TYPE_INSULT);
+                tables.LoadInsult(COMMON_DATA_TYPE_INSULT, doc, versionOnly);
             }
+            tables.FindInsult(input.c_str() + size / 2);  // the words read, against the rest as a text
         }
     }
 

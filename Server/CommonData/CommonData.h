@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataType.h"
@@ -216,6 +217,8 @@ public:
     int LoadCommonScoreReward(tinyxml2::XMLDocument& document, bool versionOnly);
     // Forbidden words
     int LoadInsultFromBinary(const char* data, size_t size, bool versionOnly);
+    // The server's form; the first argument is not read.
+    int LoadInsult(short type, tinyxml2::XMLDocument& document, bool versionOnly);
     // Text tables: the version of the first "version" element with text, or
     // 0; the texts are not read, and versionOnly is not looked at.
     int LoadTextRef(CommonDataType type, tinyxml2::XMLDocument& document, bool versionOnly);
@@ -316,6 +319,14 @@ public:
     const VipData* GetVipData(short iapDataId) const;
     // Every equipment piece of a package is in its table.
     bool CheckPackage() const;
+
+    // Forbidden words: a word occurs when its bytes stand anywhere in the
+    // text; no case folding, no word boundaries.
+    bool CheckInsult(const char* text) const;
+    // The first word in list order that occurs, or "".
+    std::string FindInsult(const char* text) const;
+    // "" outside the list.
+    std::string GetInsultDataByIndex(int index) const;
 
     // Events
     const PackageEventData* GetPackageEventData(short dataId) const;

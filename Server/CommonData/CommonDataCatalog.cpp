@@ -20,7 +20,7 @@ const CommonDataTypeInfo kTypes[kCommonDataTypeCount] = {
     {COMMON_DATA_TYPE_SHOP, "data_21_6", "shop", F::Xml, &CommonData::LoadShop, nullptr, "CommonData::LoadShop", true},
     {COMMON_DATA_TYPE_PACKAGE, "data_22_3", "package", F::Xml, &CommonData::LoadPackage, nullptr, "CommonData::LoadPackage", true},
     {COMMON_DATA_TYPE_VIP, "data_23_3", "VIP", F::Xml, &CommonData::LoadVip, nullptr, "CommonData::LoadVip", true},
-    {COMMON_DATA_TYPE_INSULT, "data_24_4", "forbidden words", F::Binary, nullptr, &CommonData::LoadInsultFromBinary, "CommonData::LoadInsultFromBinary", false},
+    {COMMON_DATA_TYPE_INSULT, "data_24_4", "forbidden words", F::Binary, nullptr, &CommonData::LoadInsultFromBinary, "CommonData::LoadInsultFromBinary", true},
     {COMMON_DATA_TYPE_CONTENT_QUOTA, "data_25_3", "content quota", F::Xml, &CommonData::LoadContentQuota, nullptr, "CommonData::LoadContentQuota", true},
     {COMMON_DATA_TYPE_ACCESSORY, "data_26_4", "accessory", F::Xml, &CommonData::LoadAccessory, nullptr, "CommonData::LoadAccessory", true},
     {COMMON_DATA_TYPE_CRAFT, "data_27_4", "craft", F::Xml, &CommonData::LoadCraft, nullptr, "CommonData::LoadCraft", false},

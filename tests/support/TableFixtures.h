@@ -290,9 +290,11 @@ inline size_t BinaryRecordSize(int type) {
 }
 
 // A small table of a type carrying `version`: a binary header with one
-// record, a text table with two aliases, or two valid XML records.
+// record (a word for the forbidden words), a text table with two aliases, or
+// two valid XML records.
 inline std::string SmallTable(int type, int16_t version) {
     if (IsBinaryType(type)) {
+        if (type == 13) return Bytes::table(version, 1).str("word13").str();  // one forbidden word
         const size_t n = BinaryRecordSize(type);
         if (n) return Bytes::table(version, 1).i16(static_cast<int16_t>(type)).zeros(n - 2).str();
         return Bytes::table(version, 1).i16(static_cast<int16_t>(type)).zeros(30).str();
