@@ -1,8 +1,10 @@
-// Decode and dispatch: a recorded stream of one million lobby frames of
-// mixed sizes, read in 16 KiB chunks, through a session's splitter, the
-// rows' size checks and the dispatch into a counting receiver; against a
-// memcpy of the same bytes in the same chunks. "vs_memcpy" is the share of
-// memcpy's throughput the decode reaches; the DEBUG-log run shows what the
+// Decode and dispatch: recorded streams of frames of mixed sizes (one
+// million lobby frames; game and arena frames scrambled with their keys, the
+// arena's a burst of region-battle and move notifications), read in 16 KiB
+// chunks, through a session's splitter, the unscrambling, the rows' checks,
+// the handlers and the dispatch into a counting receiver; against a memcpy
+// of the same bytes in the same chunks. "vs_memcpy" is the share of
+// memcpy's throughput the decode reaches; the DEBUG-log runs show what the
 // handlers' DEBUG lines cost.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/MessageCatalogue.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Network/Channel.h"
@@ -24,6 +29,7 @@
 #include "framework/Network/Session.h"
 #include "framework/Network/SessionManager.h"
 #include "platform/app/Platform.h"
+#include "tests/support/GameRecorder.h"
 
 namespace {
 
@@ -62,39 +68,126 @@ void put(std::vector<uint8_t>& out, uint16_t id, const std::vector<uint8_t>& bod
     out.insert(out.end(), body.begin(), body.end());
 }
 
-// The stream: pings, disconnect notices, game addresses, server lists and
+// The bench's own body keys; the stream is scrambled with them as a server
+// would, and the handlers restore it.
+constexpr const char* kGameKey = "314159265";
+constexpr const char* kArenaKey = "271828182";
+
+void scrambled(std::vector<uint8_t>& out, uint16_t id, std::vector<uint8_t> body, const char* key) {
+    for (size_t i = 0; i < body.size(); ++i) body[i] = uint8_t(body[i] ^ uint8_t(key[i % 9]));
+    put(out, id, body);
+}
+
+struct Stream {
+    std::vector<uint8_t> bytes;
+    size_t frames = 0;
+};
+
+enum class Connection { Lobby, Game, Arena };
+
+// The lobby: pings, disconnect notices, game addresses, server lists and
 // accept notifications with bodies of any length, in a fixed random order.
-const std::vector<uint8_t>& stream() {
-    static std::vector<uint8_t> s = [] {
-        std::vector<uint8_t> out;
-        std::vector<uint8_t> host(34, 0);
-        host[0] = 9;
-        std::memcpy(&host[1], "127.0.0.1", 9);
-        std::vector<uint8_t> enter = {1, 0x30, 0x75, 0, 0};
-        enter.insert(enter.end(), host.begin(), host.end());
-        enter.insert(enter.end(), {0x31, 0x75, 0, 0});
-        enter.insert(enter.end(), host.begin(), host.end());
-        std::vector<uint8_t> list(290, 0);
-        list[0] = 1;
-        list[1] = 1;
-        std::mt19937 rng(1);
-        for (size_t i = 0; i < kFrames; ++i) {
-            unsigned r = rng() % 100;
-            if (r < 40) put(out, LobbyMessage::PingRes, {});
-            else if (r < 65) put(out, LobbyMessage::DisconnectNotify, {0, 0});
-            else if (r < 85) put(out, LobbyMessage::EnterGameServerRes, enter);
-            else if (r < 95) put(out, LobbyMessage::HelloRes, list);
-            else put(out, LobbyMessage::AcceptNotify, std::vector<uint8_t>(rng() % 400, 0x5a));
-        }
-        return out;
-    }();
-    return s;
+Stream lobbyStream() {
+    Stream st;
+    std::vector<uint8_t>& out = st.bytes;
+    std::vector<uint8_t> host(34, 0);
+    host[0] = 9;
+    std::memcpy(&host[1], "127.0.0.1", 9);
+    std::vector<uint8_t> enter = {1, 0x30, 0x75, 0, 0};
+    enter.insert(enter.end(), host.begin(), host.end());
+    enter.insert(enter.end(), {0x31, 0x75, 0, 0});
+    enter.insert(enter.end(), host.begin(), host.end());
+    std::vector<uint8_t> list(290, 0);
+    list[0] = 1;
+    list[1] = 1;
+    std::mt19937 rng(1);
+    for (size_t i = 0; i < kFrames; ++i) {
+        unsigned r = rng() % 100;
+        if (r < 40) put(out, LobbyMessage::PingRes, {});
+        else if (r < 65) put(out, LobbyMessage::DisconnectNotify, {0, 0});
+        else if (r < 85) put(out, LobbyMessage::EnterGameServerRes, enter);
+        else if (r < 95) put(out, LobbyMessage::HelloRes, list);
+        else put(out, LobbyMessage::AcceptNotify, std::vector<uint8_t>(rng() % 400, 0x5a));
+    }
+    st.frames = kFrames;
+    return st;
+}
+
+constexpr size_t kGameFrames = 60000;
+
+// The game connection's bulk: the table downloads, the character summaries
+// and the login record of the road to the lobby, with the pings, region
+// answers and field rewards between them.
+Stream gameStream() {
+    Stream st;
+    std::mt19937 rng(2);
+    std::vector<uint8_t> download(6 + 2048, 0x3c);
+    download[0] = 17;
+    download[1] = 0;
+    download[2] = 0x00;
+    download[3] = 0x08;
+    download[4] = 0;
+    download[5] = 0;
+    std::vector<uint8_t> summaries(1446, 0), login(4607, 0), reward(33, 0);
+    login[116] = 3;   // chat blocked: the login goes through
+    login[4604] = 3;  // the ads boost stays
+    reward[4] = 9;
+    for (size_t i = 0; i < kGameFrames; ++i) {
+        unsigned r = rng() % 100;
+        if (r < 10) scrambled(st.bytes, GameMessage::DownloadDataRes, download, kGameKey);
+        else if (r < 20) scrambled(st.bytes, GameMessage::GetUserInfoRes, summaries, kGameKey);
+        else if (r < 30) scrambled(st.bytes, GameMessage::ConnectServerRes, login, kGameKey);
+        else if (r < 60) scrambled(st.bytes, GameMessage::PingRes, {0x10, 0x27, 0x56, 0x69}, kGameKey);
+        else if (r < 75) scrambled(st.bytes, GameMessage::EnterRegionRes, {}, kGameKey);
+        else scrambled(st.bytes, GameMessage::RegionRewardNotify, reward, kGameKey);
+    }
+    st.frames = kGameFrames;
+    return st;
+}
+
+constexpr size_t kArenaFrames = 100000;
+
+// The arena: a burst of region battles of a party of five against five
+// monsters and the moves of their creatures, with some hit points and
+// states between.
+Stream arenaStream() {
+    Stream st;
+    std::mt19937 rng(3);
+    const int users = 10;
+    std::vector<uint8_t> battle(11 + size_t(users) * 435, 0);
+    battle[0] = 7;
+    battle[1] = 12;
+    battle[3] = 5;
+    battle[5] = 5;
+    for (int u = 0; u < users; ++u) battle[11 + size_t(u) * 435] = uint8_t(u + 1);
+    std::vector<uint8_t> move = {1, 0, 0, 0, 0, 0, 0x20, 0x44, 0, 0, 0xb4, 0x43};
+    std::vector<uint8_t> hp(27, 0);
+    hp[0] = 101;
+    for (size_t i = 0; i < kArenaFrames; ++i) {
+        unsigned r = rng() % 100;
+        if (r < 10) scrambled(st.bytes, ArenaMessage::EnterRegionBattleNotify, battle, kArenaKey);
+        else if (r < 85) scrambled(st.bytes, ArenaMessage::MoveNotify, move, kArenaKey);
+        else if (r < 95) scrambled(st.bytes, ArenaMessage::HpInfoNotify, hp, kArenaKey);
+        else scrambled(st.bytes, ArenaMessage::ChangeCreatureStateNotify, {101, 0, 3, 0}, kArenaKey);
+    }
+    st.frames = kArenaFrames;
+    return st;
+}
+
+// Each stream is built when a benchmark first asks for it, and kept.
+const Stream& stream(Connection c) {
+    static std::unique_ptr<Stream> lobby, game, arena;
+    std::unique_ptr<Stream>& s = c == Connection::Lobby ? lobby : c == Connection::Game ? game : arena;
+    if (!s)
+        s = std::make_unique<Stream>(c == Connection::Lobby ? lobbyStream()
+                                     : c == Connection::Game ? gameStream()
+                                                             : arenaStream());
+    return *s;
 }
 
 // A memcpy pass of the same bytes in the same chunks, averaged over a few
 // passes as the baseline benchmark averages its iterations.
-double memcpySeconds() {
-    const std::vector<uint8_t>& s = stream();
+double memcpySeconds(const std::vector<uint8_t>& s) {
     std::unique_ptr<uint8_t[]> dst(new uint8_t[65536]);
     const int passes = 10;
     auto t0 = std::chrono::steady_clock::now();
@@ -108,45 +201,75 @@ double memcpySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / passes;
 }
 
-void decode(benchmark::State& state, bool debugLines) {
-    const std::vector<uint8_t>& s = stream();
+// The rows, the receiver, the sender and the handler of one connection.
+struct Connected {
+    MessageTable table;
+    Counting lobbyReceiver;
+    fixtures::GameRecorder gameReceiver{false};
+    std::unique_ptr<Channel> channel;
+    Manager manager;
+    std::unique_ptr<RowPacketHandler> handler;
+
+    explicit Connected(Connection c)
+        : table(c == Connection::Lobby ? "LobbyPacketHandler" : c == Connection::Game ? "GamePacketHandler" : "ArenaPacketHandler",
+                c == Connection::Lobby ? LobbyMessage::AcceptFail : c == Connection::Game ? kGameAcceptFailId : kArenaAcceptFailId) {
+        if (c == Connection::Lobby) {
+            AddLobbyMessages(table);
+            channel = std::make_unique<Channel>(table, &lobbyReceiver);
+            handler = std::make_unique<RowPacketHandler>(table, lobbyReceiver, manager, channel.get());
+        } else if (c == Connection::Game) {
+            AddGameMessages(table);
+            channel = std::make_unique<GameChannel>(table, &gameReceiver, kGameKey);
+            handler = std::make_unique<RowPacketHandler>(table, gameReceiver, manager, channel.get(), kGameKey);
+        } else {
+            AddArenaMessages(table);
+            channel = std::make_unique<ArenaChannel>(table, &gameReceiver, kArenaKey);
+            handler = std::make_unique<RowPacketHandler>(table, gameReceiver, manager, channel.get(), kArenaKey);
+        }
+    }
+    size_t calls() const { return lobbyReceiver.calls + gameReceiver.count; }
+};
+
+void decode(benchmark::State& state, Connection which, bool debugLines) {
+    const Stream& st = stream(which);
+    const std::vector<uint8_t>& s = st.bytes;
     plat::state().platformLog.setCap(0);
     Log::SetDebugEnabled(debugLines);
-    MessageTable table("LobbyPacketHandler", LobbyMessage::AcceptFail);
-    AddLobbyMessages(table);
-    Counting receiver;
-    double copy = memcpySeconds();
+    double copy = memcpySeconds(s);
     double spent = 0;
     size_t iterations = 0;
     // One connection for the whole run, as a session lives through many reads.
-    Manager manager;
-    Channel channel(table, &receiver);
-    RowPacketHandler handler(table, receiver, manager, &channel);
-    Session* session = handler.Accept(-1, nullptr);
+    Connected conn(which);
+    Session* session = conn.handler->Accept(-1, nullptr);
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         for (size_t at = 0; at < s.size(); at += kRead) {
             session->AddRecvData(s.data() + at, int(std::min(kRead, s.size() - at)));
-            Network::DrainFrames(session, &handler);
+            Network::DrainFrames(session, conn.handler.get());
         }
         spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++iterations;
     }
-    benchmark::DoNotOptimize(receiver.calls);
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kFrames));
+    benchmark::DoNotOptimize(conn.calls());
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(st.frames));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.size()));
-    state.counters["frames/s"] = benchmark::Counter(double(kFrames) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] = benchmark::Counter(double(st.frames) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["vs_memcpy"] = iterations ? copy / (spent / double(iterations)) : 0;
     Log::SetDebugEnabled(true);
     plat::state().platformLog.setCap(200000);
     plat::state().platformLog.clear();
 }
 
-void BM_DecodeDispatch(benchmark::State& state) { decode(state, false); }
-void BM_DecodeDispatchWithDebugLog(benchmark::State& state) { decode(state, true); }
+void BM_DecodeDispatch(benchmark::State& state) { decode(state, Connection::Lobby, false); }
+void BM_DecodeDispatchWithDebugLog(benchmark::State& state) { decode(state, Connection::Lobby, true); }
+void BM_DecodeGameDispatch(benchmark::State& state) { decode(state, Connection::Game, false); }
+void BM_DecodeGameDispatchWithDebugLog(benchmark::State& state) { decode(state, Connection::Game, true); }
+void BM_DecodeArenaDispatch(benchmark::State& state) { decode(state, Connection::Arena, false); }
+void BM_DecodeArenaDispatchWithDebugLog(benchmark::State& state) { decode(state, Connection::Arena, true); }
 
-void BM_DecodeMemcpyBaseline(benchmark::State& state) {
-    const std::vector<uint8_t>& s = stream();
+void memcpyBaseline(benchmark::State& state, Connection which) {
+    const Stream& st = stream(which);
+    const std::vector<uint8_t>& s = st.bytes;
     std::unique_ptr<uint8_t[]> dst(new uint8_t[65536]);
     for (auto _ : state) {
         for (size_t at = 0; at < s.size(); at += kRead) {
@@ -156,12 +279,22 @@ void BM_DecodeMemcpyBaseline(benchmark::State& state) {
         }
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.size()));
-    state.counters["frames/s"] = benchmark::Counter(double(kFrames) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] = benchmark::Counter(double(st.frames) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_DecodeMemcpyBaseline(benchmark::State& state) { memcpyBaseline(state, Connection::Lobby); }
+void BM_DecodeGameMemcpyBaseline(benchmark::State& state) { memcpyBaseline(state, Connection::Game); }
+void BM_DecodeArenaMemcpyBaseline(benchmark::State& state) { memcpyBaseline(state, Connection::Arena); }
 
 }  // namespace
 
 BENCHMARK(BM_DecodeMemcpyBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeDispatch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeDispatchWithDebugLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeGameMemcpyBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeGameDispatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeGameDispatchWithDebugLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeArenaMemcpyBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeArenaDispatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeArenaDispatchWithDebugLog)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,11 @@
 // One frame step over a lobby-sized graph: 30,000 nodes, 90 % of them in
-// hidden subtrees (built panels that are not shown), 500 running actions.
-// The baseline is an empty frame in the same run.
+// nine hidden subtrees (built panels that are not shown), against the 3,000
+// shown nodes alone, in the same run. Both run 500 actions spread over their
+// nodes, so the ratio is what the 27,000 hidden nodes add to a frame; it
+// should stay at 2x or below.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "platform/engine/Actions.h"
 #include "tests/support/BareScene.h"
@@ -9,6 +13,10 @@
 using namespace eng;
 
 namespace {
+
+constexpr int kShownNodes = 3000;
+constexpr int kHiddenPanels = 9;
+constexpr int kActions = 500;
 
 void buildTree(Node* parent, int count, int fanout) {
     // Breadth-first into a tree of the given fan-out, like nested panels and rows.
@@ -30,33 +38,23 @@ void buildTree(Node* parent, int count, int fanout) {
     }
 }
 
-void BM_FrameStepBaseline(benchmark::State& state) {
-    test::Headless h;
-    test::startBareScene(h);
-    h.step(2);
-    for (auto _ : state) h.step(1);
-}
-BENCHMARK(BM_FrameStepBaseline);
-
-void BM_FrameStepLobbyGraph(benchmark::State& state) {
+// The shown panel of kShownNodes nodes, then `hidden` panels of as many that
+// are not shown, and kActions actions spread over every node.
+void frames(benchmark::State& state, int hidden) {
     test::Headless h;
     Scene* scene = test::startBareScene(h);
-    // 3,000 shown nodes and 27,000 in nine hidden panels.
     Node* shown = create<Node>();
     scene->addChild(shown);
-    buildTree(shown, 3000 - 1, 8);
-    std::vector<Node*> animated;
-    for (int p = 0; p < 9; ++p) {
+    buildTree(shown, kShownNodes - 1, 8);
+    for (int p = 0; p < hidden; ++p) {
         Node* panel = create<Node>();
         panel->setVisible(false);
         scene->addChild(panel);
-        buildTree(panel, 3000 - 1, 8);
-        if (p == 0) animated.push_back(panel);
+        buildTree(panel, kShownNodes - 1, 8);
     }
-    // 500 running actions spread over shown and hidden nodes.
     std::vector<Node*> all;
-    test::Headless::findAll(scene, [](Node*) { return true; }, all);
-    for (int i = 0; i < 500; ++i) {
+    test::Headless::findAll(scene, [scene](Node* n) { return n != scene; }, all);
+    for (int i = 0; i < kActions; ++i) {
         Node* n = all[(size_t(i) * 61) % all.size()];
         n->runAction(RepeatForever::create(Sequence::make(MoveBy::create(0.5f, Vec2(4, 0)),
                                                           MoveBy::create(0.5f, Vec2(-4, 0)))));
@@ -64,8 +62,13 @@ void BM_FrameStepLobbyGraph(benchmark::State& state) {
     h.step(2);
     for (auto _ : state) h.step(1);
     state.counters["nodes"] = double(all.size());
+    state.SetLabel(hidden ? "hidden-graph ratio, at most 2x" : "the shown nodes alone");
 }
-BENCHMARK(BM_FrameStepLobbyGraph);
+
+void BM_FrameStepShownOnlyBaseline(benchmark::State& state) { frames(state, 0); }
+void BM_FrameStepHiddenGraph(benchmark::State& state) { frames(state, kHiddenPanels); }
+BENCHMARK(BM_FrameStepShownOnlyBaseline);
+BENCHMARK(BM_FrameStepHiddenGraph);
 
 }  // namespace
 

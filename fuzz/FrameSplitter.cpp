@@ -17,6 +17,7 @@
 #include "framework/Network/Session.h"
 #include "framework/Network/SessionManager.h"
 #include "platform/app/Platform.h"
+#include "fuzz/ChunkedFeed.h"
 
 namespace {
 
@@ -49,20 +50,38 @@ struct Manager : SessionManager {
     void releaseSession(Session* s) override { delete s; }
 };
 
+// The message rows are constant once built: made once for the run. Each
+// input gets a fresh connection over them.
+struct Tables {
+    MessageTable inquiry{"InquiryPacketHandler", 6};
+    MessageTable lobby{"LobbyPacketHandler", 6};
+    Tables() {
+        AddInquiryMessages(inquiry);
+        AddLobbyMessages(lobby);
+        plat::state().platformLog.setCap(2000);
+    }
+};
+
+const Tables& tables() {
+    static const Tables t;
+    return t;
+}
+
+// What an input allocates it frees, or the fuzzer runs it again to look for
+// a leak: its log lines end with it.
+struct EndOfInput {
+    ~EndOfInput() { plat::state().platformLog.clear(); }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
-    plat::LogRecorder& log = plat::state().platformLog;
-    log.setCap(2000);
-    log.clear();
+    const Tables& rows = tables();
+    EndOfInput end;
 
     bool lobby = data[0] & 1;
-    MessageTable table(lobby ? "LobbyPacketHandler" : "InquiryPacketHandler", 6);
-    if (lobby)
-        AddLobbyMessages(table);
-    else
-        AddInquiryMessages(table);
+    const MessageTable& table = lobby ? rows.lobby : rows.inquiry;
     Sink sink;
     sink.loginState = (data[0] >> 1) & 3;
     Manager manager;
@@ -71,18 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Session* session = handler.Accept(-1, nullptr);
     if (!session) return 0;
 
-    uint32_t seed = uint32_t(data[1]) | (uint32_t(data[2]) << 8) | 1u;
-    const uint8_t* p = data + 3;
-    size_t left = size - 3;
-    while (left > 0) {
-        seed = seed * 1103515245u + 12345u;
-        // Mostly small reads, now and then a large one.
-        size_t cut = (seed >> 16) % 8 == 0 ? 1 + (seed >> 8) % 4096 : 1 + (seed >> 12) % 64;
-        if (cut > left) cut = left;
-        if (!session->AddRecvData(p, int(cut))) break;
-        if (Network::DrainFrames(session, &handler) == Network::DrainResult::BadFrame) break;
-        p += cut;
-        left -= cut;
-    }
+    fuzzing::feedInChunks(session, &handler, data, size);
     return 0;
 }

@@ -65,6 +65,14 @@ CommandRegistrar dumpCmd("dump", [](Host& host, const std::vector<std::string>& 
     return int(EXIT_DONE);
 });
 
+CommandRegistrar screenshotCmd("screenshot", [](Host& host, const std::vector<std::string>& w) {
+    if (w.size() != 1 || w[0].empty()) {
+        host.say("usage: screenshot <file.png>");
+        return int(EXIT_USAGE);
+    }
+    return host.writeScreenshot(w[0], "screenshot");
+});
+
 CommandRegistrar background("background", [](Host& host, const std::vector<std::string>& w) {
     double s;
     if (w.size() != 1 || !seconds(w[0], s)) return int(EXIT_USAGE);

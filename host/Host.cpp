@@ -86,6 +86,7 @@ std::string usage() {
            "  --until-scene N|name       run until that scene shows; --timeout S (virtual seconds, default 60)\n"
            "  --wall-timeout S           real seconds before giving up (default 120)\n"
            "  --dump                     print the scene dump at exit\n"
+           "  --screenshot FILE          draw the screen into FILE (PNG) at exit\n"
            "  --log FILE                 write the log to FILE instead of standard output\n"
            "  --trace-net                print every frame sent and received\n"
            "  --writable DIR --assets DIR --assets-strict\n"
@@ -126,6 +127,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         else if (a == "--timeout") { if (!nextNum(d)) return false; o.timeout = d; }
         else if (a == "--wall-timeout") { if (!nextNum(d)) return false; o.wallTimeout = d; }
         else if (a == "--dump") o.dump = true;
+        else if (a == "--screenshot") { if (!next(o.screenshot)) return false;
+            if (o.screenshot.empty()) { err = "--screenshot needs a file name"; return false; } }
         else if (a == "--log") { if (!next(o.logFile)) return false;
             if (o.logFile.empty()) { err = "--log needs a file name"; return false; } }
         else if (a == "--trace-net") o.traceNet = true;
@@ -193,6 +196,20 @@ bool openRun(const Options& o, FILE*& log, std::string& err) {
             return false;
         }
     }
+    if (!o.screenshot.empty()) {
+        // Found out now, not after the whole run: the picture is written at exit.
+        std::error_code ec;
+        const std::filesystem::path file(o.screenshot);
+        const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+        const char* why = nullptr;
+        if (std::filesystem::is_directory(file, ec)) why = "Is a directory";
+        else if (!std::filesystem::is_directory(dir, ec)) why = "no such folder";
+        else if (::access(dir.c_str(), W_OK | X_OK) != 0) why = std::strerror(errno);
+        if (why) {
+            err = "--screenshot cannot be written: " + o.screenshot + " (" + why + ")";
+            return false;
+        }
+    }
     if (!o.logFile.empty()) {
         log = std::fopen(o.logFile.c_str(), "w");
         if (!log) {
@@ -239,6 +256,18 @@ Host::~Host() {
 void Host::say(const std::string& line) {
     std::fprintf(stdout, "%s\n", line.c_str());
     std::fflush(stdout);
+}
+
+int Host::writeScreenshot(const std::string& path, const std::string& what) {
+    std::string why;
+    if (!h_->screenshot(path, &why)) {
+        say("corehost: " + what + " not written: " + path + " (" + why + ")");
+        return EXIT_USAGE;
+    }
+    eng::Size s = h_->screenArea().size;
+    say("--- screenshot (frame " + std::to_string(h_->frame()) + ") " + path + " " + eng::Dump::number(s.width) + "x" +
+        eng::Dump::number(s.height) + " ---");
+    return EXIT_DONE;
 }
 
 int Host::frame() {
@@ -339,6 +368,10 @@ int Host::run() {
     if (opts_.dump) {
         say("--- scene dump (frame " + std::to_string(h_->frame()) + ") ---");
         std::fputs(h_->dump().c_str(), stdout);
+    }
+    if (!opts_.screenshot.empty()) {
+        int shot = writeScreenshot(opts_.screenshot, "--screenshot");
+        if (rc == EXIT_DONE) rc = shot;
     }
     if (!h_->missingAssets().empty()) {
         say("--- assets substituted (" + std::to_string(h_->missingAssets().size()) + ") ---");

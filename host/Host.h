@@ -22,6 +22,7 @@ struct Options {
     double timeout = 60;
     double wallTimeout = 120;
     bool dump = false;
+    std::string screenshot;  // a PNG of the screen, written at exit
     std::string logFile;
     bool traceNet = false;
     std::string writable;
@@ -78,6 +79,9 @@ public:
     int runSeconds(double s);
     int waitFor(const std::function<bool()>& cond, double timeoutSeconds);
     void say(const std::string& line);
+    // Draws the screen into a PNG file and says so; EXIT_DONE, or EXIT_USAGE
+    // (with the reason said) when the file cannot be written.
+    int writeScreenshot(const std::string& path, const std::string& what);
     bool crashed() const { return crashed_; }
 
     // Which scene is shown, by number and name; set once the game has scenes.

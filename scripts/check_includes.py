@@ -42,6 +42,14 @@ def layer_of(rel):
 
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
+
+# Libraries only some layers may use: the picture of the screen is drawn by
+# the harness and the host, never by the game.
+SYSTEM_ONLY = {
+    "cairo": {"harness", "host", "tests"},
+    "ft2build": {"harness", "host", "tests"},
+}
 
 
 def main():
@@ -66,6 +74,11 @@ def main():
                         bad.append(f"{rel}: includes \"{inc}\", which is in no layer")
                     elif theirs not in ALLOWED[mine]:
                         bad.append(f"{rel} ({mine}) reaches up to \"{inc}\" ({theirs})")
+                for m in SYSTEM_INCLUDE.finditer(text):
+                    inc = m.group(1)
+                    lib = inc.split("/")[0].split(".")[0].split("-")[0]
+                    if lib in SYSTEM_ONLY and mine not in SYSTEM_ONLY[lib]:
+                        bad.append(f"{rel} ({mine}) includes <{inc}>, which only {sorted(SYSTEM_ONLY[lib])} may use")
     for b in bad:
         print(b)
     if bad:

@@ -22,6 +22,10 @@ struct ArmorData;
 struct AccessoryData;
 struct WeaponEnhanceValueData;
 struct ArmorEnhanceValueData;
+struct PotionData;
+struct GroceryData;
+struct MissionData;
+struct MonsterData;
 namespace tinyxml2 {
 class XMLDocument;
 }
@@ -105,6 +109,12 @@ public:
     const AccessoryData* GetAccessoryData(int16_t dataId) const;
     const WeaponEnhanceValueData* GetWeaponEnhanceValueData(WeaponType type, bool oneHand) const;
     const ArmorEnhanceValueData* GetArmorEnhanceValueData(EquipmentType slot, ArmorType type) const;
+    const PotionData* GetPotionData(int16_t dataId) const;
+    const PotionData* GetPotionDataByIndex(int16_t index) const;
+    const GroceryData* GetGroceryData(int16_t dataId) const;
+    const MissionData* GetMissionData(int16_t dataId) const;
+    const MissionData* GetMissionData(int16_t dataId, int16_t linkId) const;
+    const MonsterData* GetMonsterData(int16_t dataId) const;
 
     // Creates the version pairs and the container and reads the version of
     // every cached table.

@@ -11,3 +11,7 @@ void PanelManager::ShowSelectLanguage(bool first) {
 }
 
 void PanelManager::ShowMacroWarning() { markShown(PanelType::ShowMacroWarningPanel); }
+
+void PanelManager::ShowUserInfoErrorMessagePanel(const std::string& text) {
+    if (markShown(PanelType::UesrInfoErrorMessagePanel)) userInfoErrorText_ = text;
+}

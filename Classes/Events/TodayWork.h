@@ -2,10 +2,25 @@
 // records arrive with the events-and-quests work.
 #pragma once
 
+#include "Classes/Data/GameDataLists.h"
 #include "framework/Base/Singleton.h"
 
 class TodayWork : public Singleton<TodayWork> {
 public:
     void Init() {}
-    void Release() {}
+    void Release() {
+        for (bool& p : pending_) p = false;
+    }
+    // Sets an item's pending flag (false: done); a type outside the list
+    // does nothing.
+    void Refresh(int type, bool pending) {
+        if (type >= 0 && type < kTodayWorkTypeCount) pending_[type] = pending;
+    }
+    bool IsPending(int type) const { return type >= 0 && type < kTodayWorkTypeCount && pending_[type]; }
+    // Recomputes an item from the player's state; the rules come with the
+    // to-do list's records.
+    void UpdateState(int /*type*/) {}
+
+private:
+    bool pending_[kTodayWorkTypeCount] = {};
 };

@@ -13,6 +13,13 @@ public:
         : Channel(table, receiver, key) {}
     ~ArenaChannel() override = default;
 
+    // The four values of the hello that the arena server checks (a shared
+    // setting).
+    static constexpr int kHelloValues = 4;
+    void SetHelloValues(const int16_t (&values)[kHelloValues]) {
+        for (int i = 0; i < kHelloValues; ++i) helloValues_[i] = values[i];
+    }
+
     // Hello, ping, joining and the duel start. A sender without a
     // definition yet is defined with its group's handlers; none is called
     // before then.
@@ -30,4 +37,7 @@ public:
     bool SendUsePetReq(int16_t petPotionId);
     bool SendReviveReq(int16_t reviverId, int16_t revivedId);
     bool SendGetOnlineUserDetailReq(int16_t creatureId);
+
+private:
+    int16_t helloValues_[kHelloValues] = {};
 };

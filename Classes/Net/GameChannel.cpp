@@ -1,15 +1,102 @@
 #include "Classes/Net/GameChannel.h"
 
+#include <uuid/uuid.h>
+
+#include <string>
 #include <string_view>
 
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/SharedRecords.h"
 #include "framework/Main/GameManager.h"
+
+namespace {
+
+// The account and login requests say which kind of client they come from.
+constexpr uint8_t kGameChannelClientKind = 1;
+constexpr int kGameChannelFirstAccountSlot = 1;
+
+StoredData* gameChannelStored() { return GameManager::GetInstance()->GetStoredData(); }
+
+// The 16 bytes of a slot's account; zero for an empty slot or no settings.
+std::string gameChannelAccount(int slot) {
+    uuid_t id = {};
+    if (StoredData* stored = gameChannelStored()) stored->GetUserId(slot, id);
+    return std::string(reinterpret_cast<const char*>(id), sizeof id);
+}
+
+int8_t gameChannelLanguage() { return int8_t(TextManager::GetInstance()->GetLanguageType()); }
+
+}  // namespace
+
+// --- hello, ping, accounts and login ---
+
+bool GameChannel::SendHelloReq() {
+    return Send(GameMessage::HelloReq, {helloValues_[0], helloValues_[1], helloValues_[2], helloValues_[3]});
+}
 
 bool GameChannel::SendPingReq() { return Send(GameMessage::PingReq, {}); }
 
+bool GameChannel::SendCreateUserReq(int8_t nameLength, const char* name) {
+    std::string_view text = SendableText(name, nameLength, kUserNameMaxLength);
+    return Send(GameMessage::CreateUserReq, {kGameChannelClientKind, gameChannelLanguage(), text.size(), text});
+}
+
+bool GameChannel::SendConnectServerReq() {
+    StoredData* stored = gameChannelStored();
+    int slot = stored ? stored->GetSettings().selectedHeroNo : 0;
+    return Send(GameMessage::ConnectServerReq, {kGameChannelClientKind, gameChannelLanguage(), gameChannelAccount(slot)});
+}
+
+bool GameChannel::SendStopPlayReq() { return Send(GameMessage::StopPlayReq, {}); }
+
+bool GameChannel::SendResumePlayReq() { return Send(GameMessage::ResumePlayReq, {}); }
+
+bool GameChannel::SendGetUserInfoReq() {
+    int s = kGameChannelFirstAccountSlot;
+    return Send(GameMessage::GetUserInfoReq,
+                {gameChannelAccount(s), gameChannelAccount(s + 1), gameChannelAccount(s + 2)});
+}
+
+bool GameChannel::SendDeleteUserReq() {
+    int s = kGameChannelFirstAccountSlot;
+    return Send(GameMessage::DeleteUserReq,
+                {gameChannelAccount(s), gameChannelAccount(s + 1), gameChannelAccount(s + 2)});
+}
+
+// --- names, equipment change, data download and energy ---
+
+bool GameChannel::SendCreateUserNameReq(int8_t length, const char* name) {
+    std::string_view text = SendableText(name, length, kUserNameMaxLength);
+    return Send(GameMessage::CreateUserNameReq, {text.size(), text});
+}
+
+bool GameChannel::SendChangeEquipmentReq(int64_t instanceId, int8_t equip) {
+    return Send(GameMessage::ChangeEquipmentReq, {instanceId, equip});
+}
+
+bool GameChannel::SendDownloadDataReq(int16_t tableType) { return Send(GameMessage::DownloadDataReq, {tableType}); }
+
+bool GameChannel::SendChargeEnergyReq() { return Send(GameMessage::ChargeEnergyReq, {}); }
+
+bool GameChannel::SendChangeGuildNameReq(int8_t length, const char* name) {
+    std::string_view text = SendableText(name, length, kGuildNameMaxLength);
+    return Send(GameMessage::ChangeGuildNameReq, {text.size(), text});
+}
+
+// --- region entry ---
+
+bool GameChannel::SendEnterRegionReq(int16_t regionId, bool autoEntry) {
+    return Send(GameMessage::EnterRegionReq, {regionId, autoEntry ? 1 : 0});
+}
+
+bool GameChannel::SendLeaveRegionReq() { return Send(GameMessage::LeaveRegionReq, {}); }
+
+// --- client data backup ---
+
 bool GameChannel::SendSaveClientDataReq() {
-    StoredData* stored = GameManager::GetInstance()->GetStoredData();
+    StoredData* stored = gameChannelStored();
     if (!stored) return false;
     const auto& block = stored->GetServerDataBuffer();
     bool sent = Send(GameMessage::SaveClientDataReq,

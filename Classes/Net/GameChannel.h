@@ -21,6 +21,13 @@ public:
         : Channel(table, receiver, key) {}
     ~GameChannel() override = default;
 
+    // The four values of the hello that the game server checks (a shared
+    // setting).
+    static constexpr int kHelloValues = 4;
+    void SetHelloValues(const int16_t (&values)[kHelloValues]) {
+        for (int i = 0; i < kHelloValues; ++i) helloValues_[i] = values[i];
+    }
+
     // Hello, ping, accounts and login.
     bool SendHelloReq();
     bool SendPingReq();
@@ -217,4 +224,7 @@ public:
     bool SendReceiveRandomQuestRewardReq();
     bool SendDrawRandomBingoReq();
     bool SendGetGuildMemberDonationRankingReq();
+
+private:
+    int16_t helloValues_[kHelloValues] = {};
 };

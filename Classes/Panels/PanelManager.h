@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 
 #include "Classes/Panels/PanelType.h"
 #include "framework/Base/Singleton.h"
@@ -25,10 +26,17 @@ public:
     void ShowSelectLanguage(bool first);
     bool IsSelectLanguageFirst() const { return selectLanguageFirst_; }
     void ShowMacroWarning();
+    // The account error dialog; the first text stays while it is shown.
+    void ShowUserInfoErrorMessagePanel(const std::string& text);
+    const std::string& GetUserInfoErrorText() const { return userInfoErrorText_; }
+    // Option and service panels (Classes/Options/OptionsOpeners.cpp).
+    void ShowMacroCheck();
     // Panels (Classes/Panels/PanelsOpeners.cpp).
     void ShowItemReceiveEffectPanel(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount);
 
     void HidePanel(PanelType type) { shown_.erase(int32_t(type)); }
+    // Every slot.
+    void HideAllPanel() { shown_.clear(); }
     void ReleaseAll() { shown_.clear(); }
     // Hands a record to the showing panels (none take records yet).
     void ProcessPacket(const PacketBase* packet);
@@ -36,7 +44,9 @@ public:
     bool IsVisible(PanelType type) const { return shown_.count(int32_t(type)) > 0; }
 
 private:
-    void markShown(PanelType type) { shown_.insert(int32_t(type)); }
+    // True when the slot was not showing before.
+    bool markShown(PanelType type) { return shown_.insert(int32_t(type)).second; }
     std::set<int32_t> shown_;
+    std::string userInfoErrorText_;
     bool selectLanguageFirst_ = false;
 };

@@ -5,6 +5,8 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/Player/User.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 
 World::World() : user_(std::make_unique<User>()) {}
@@ -14,11 +16,33 @@ void World::Init() {}
 void World::Play(float) {}
 void World::Release() {
     currentGameType_ = GameType::None;
+    currentRegion_ = 0;
+    std::fill(std::begin(notificationCount_), std::end(notificationCount_), 0);
     user_ = std::make_unique<User>();
     std::fill(std::begin(serverList_), std::end(serverList_), GameServerDescInfo());
     loginState_ = 0;
 }
-void World::ProcessPacket(const PacketBase*) {}
+void World::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    // The region-battle notification says where the player now is: game
+    // type int8, region int16.
+    if (packet->type() == ArenaMessage::EnterRegionBattleNotify) {
+        currentGameType_ = GameType(packet->i8(0));
+        currentRegion_ = packet->i16(1);
+    }
+}
+
+int32_t World::GetNotificationCount(int type) const {
+    return type >= 1 && type < kNotificationTypes ? notificationCount_[type] : 0;
+}
+
+void World::AddNotification(int type) {
+    if (type >= 1 && type < kNotificationTypes) ++notificationCount_[type];
+}
+
+void World::DeleteNotification(int type) {
+    if (type >= 1 && type < kNotificationTypes && notificationCount_[type] > 0) --notificationCount_[type];
+}
 
 void World::SetServerList(const GameServerDescInfo* servers, int count) {
     std::fill(std::begin(serverList_), std::end(serverList_), GameServerDescInfo());

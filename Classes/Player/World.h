@@ -26,6 +26,14 @@ public:
     // The kind of play session.
     GameType GetCurrentGameType() const { return currentGameType_; }
     void SetCurrentGameType(GameType t) { currentGameType_ = t; }
+    // The region (0 is the lobby), as the region-battle notification says.
+    int16_t GetCurrentRegion() const { return currentRegion_; }
+    void SetCurrentRegion(int16_t region) { currentRegion_ = region; }
+    // Badge counters by NotificationType 1 to 63; any other type reads 0 and
+    // changes nothing. A counter never goes below 0.
+    int32_t GetNotificationCount(int type) const;
+    void AddNotification(int type);
+    void DeleteNotification(int type);
     User* GetUser() { return user_.get(); }
 
     // The ten game servers of the lobby's hello answer.
@@ -42,7 +50,11 @@ public:
     static int DecideLoginState(bool languageChosen, bool firstTutorialDone, bool accountStored);
 
 private:
+    static constexpr int kNotificationTypes = 64;
+
     GameType currentGameType_ = GameType::None;
+    int16_t currentRegion_ = 0;
+    int32_t notificationCount_[kNotificationTypes] = {};
     std::unique_ptr<User> user_;
     GameServerDescInfo serverList_[GameServerDescInfo::kListCount] = {};
     int32_t loginState_ = 0;

@@ -16,4 +16,9 @@ class TitleScene : public MessageScene {};
 class LobbyScene : public MessageScene {};
 class PrologueScene : public MessageScene {};
 class CharacterMakingScene : public MessageScene {};
-class WorldScene : public MessageScene {};
+class WorldScene : public MessageScene {
+public:
+    // The lobby's preset of the currency bar (gold and ruby); the bar comes
+    // with the world scene itself.
+    void SetCurrencyFrame_DefaultLobby() {}
+};

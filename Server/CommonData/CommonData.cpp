@@ -8,6 +8,7 @@ CommonData::~CommonData() { t_->Clear(COMMON_DATA_TYPE_ALL); }
 
 bool CommonData::Initialize() {
     t_->rule = CommonRuleData{};
+    for (DuelRankingRewardData& grid : t_->duelRankingRewardGrids) grid = DuelRankingRewardData{};
     t_->insults.list.clear();
     initialized_ = true;
     return true;

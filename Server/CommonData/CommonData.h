@@ -34,6 +34,7 @@ struct WeaponEnhanceValueData;
 struct ArmorEnhanceValueData;
 struct AccessoryEnhanceValueData;
 struct FieldData;
+enum FieldContentsType : int32_t;
 struct MonsterData;
 struct RegionMapData;
 struct RaidInfoData;
@@ -42,6 +43,7 @@ struct RaidRewardData;
 struct BossChallengeRewardData;
 struct DungeonPassData;
 struct EnhanceBonusGroupData;
+enum EquipmentGroup : int32_t;
 struct EnhanceBonusScheduleData;
 struct TranscendUpgradeData;
 struct EquipmentComposeData;
@@ -52,6 +54,8 @@ struct FeverData;
 struct PotionData;
 struct GroceryData;
 struct CraftData;
+enum EffectType : int32_t;
+enum CraftType : int32_t;
 struct RandomBoxData;
 struct RandomRewardGroupData;
 struct RandomRewardData;
@@ -70,6 +74,8 @@ struct ContentQuotaData;
 struct ContentsReleaseData;
 struct PremiumBenefitsData;
 struct AppearanceData;
+struct AppearanceGroupData;
+enum AppearanceType : int32_t;
 struct CostumeData;
 struct CostumeAbilityData;
 struct CostumeScheduleData;
@@ -79,12 +85,14 @@ struct GuildEmblemData;
 struct GuildContributionGiftData;
 struct PaladinUpgradeCostData;
 struct MissionData;
+enum AttendanceType : int32_t;
 struct AttendanceData;
 struct MiniAttendanceData;
 struct KingdomQuestData;
 struct RandomQuestData;
 struct RandomProbInfoData;
 struct DuelLeagueData;
+enum RankingRewardType : int32_t;
 struct DuelRankingRewardData;
 struct DuelRewardData;
 struct RankingRewardData;
@@ -151,6 +159,10 @@ public:
     int LoadFieldFromBinary(const char* data, size_t size, bool versionOnly);
     int LoadMonsterFromBinary(const char* data, size_t size, bool versionOnly);
     int LoadRegionMap(tinyxml2::XMLDocument& document, bool versionOnly);
+    // The XML forms of the field and monster tables, which the client is not
+    // sent.
+    int LoadField(tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadMonster(tinyxml2::XMLDocument& document, bool versionOnly);
     // Raid, boss challenge and dungeon
     int LoadRaidInfo(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadRaidSchedule(tinyxml2::XMLDocument& document, bool versionOnly);
@@ -205,6 +217,8 @@ public:
     int LoadPaladinUpgradeCost(tinyxml2::XMLDocument& document, bool versionOnly);
     // Mission, attendance and quest
     int LoadMissionFromBinary(const char* data, size_t size, bool versionOnly);
+    // The XML form of the mission table, which the client is not sent.
+    int LoadMission(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadAttendance(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadMiniAttendance(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadKingdomQuest(tinyxml2::XMLDocument& document, bool versionOnly);
@@ -270,6 +284,20 @@ public:
     bool CheckArmorEnhanceProb() const;
     bool CheckAccessoryEnhanceProb() const;
 
+    // Field, monster and region
+    const FieldData* GetFieldData(int16_t dataId) const;
+    const FieldData* GetFieldDataByIndex(int16_t index) const;
+    int GetFieldDataSize() const;
+    const MonsterData* GetMonsterData(int16_t dataId) const;
+    const MonsterData* GetMonsterDataByIndex(int16_t index) const;
+    const RegionMapData* GetRegionMapData(int16_t regionId) const;
+    const RegionMapData* GetRegionMapDataByIndex(int index) const;
+    int GetRegionMapDataSize() const;
+    const RegionMapData* GetRegionMapDataByTypeDifficulty(FieldContentsType type, FieldDifficulty difficulty) const;
+    const RegionMapData* GetRegionMapDataByMapId(int16_t mapId) const;
+    // Drop shares, monsters and spawn shares of every field.
+    bool CheckField() const;
+
     // Raid, boss challenge and dungeon
     const RaidInfoData* GetRaidInfoData(int dataId) const;
     const RaidInfoData* GetRaidInfoDataByIndex(int index) const;
@@ -286,9 +314,135 @@ public:
     const DungeonPassData* GetDungeonPassDataByFieldId(short fieldId) const;
     bool CheckRaidInfo() const;
 
+    // Enhancement bonus, transcend and compose
+    const EnhanceBonusGroupData* GetEnhanceBonusGroupData(int groupId, EquipmentType slot, WeaponType weapon,
+                                                          bool oneHand) const;
+    // The first row of that slot, weapon kind and hand, whatever its group.
+    const EnhanceBonusGroupData* GetEnhanceBonusGroupData(EquipmentType slot, WeaponType weapon, bool oneHand) const;
+    const EnhanceBonusGroupData* GetEnhanceBonusGroupDataByGroupId(int groupId) const;
+    const EnhanceBonusGroupData* GetEnhanceBonusGroupDataByIndex(int index) const;
+    const EnhanceBonusScheduleData* GetEnhanceBonusScheduleData(int scheduleId) const;
+    const EnhanceBonusScheduleData* GetEnhanceBonusScheduleDataByDayOfWeek(int day) const;
+    const EnhanceBonusScheduleData* GetEnhanceBonusScheduleDataByIndex(int index) const;
+    const TranscendUpgradeData* GetTranscendUpgradeData(int16_t level) const;
+    const EquipmentComposeData* GetEquipmentComposeData(int16_t level, EquipmentGrade grade,
+                                                        EquipmentGroup group) const;
+    // The first weapon whose transcend link is that id.
+    const WeaponData* GetWeaponBaseTranscendData(int16_t id) const;
+    const WeaponData* GetWeaponTranscendDataByLevel(int16_t id, int level) const;
+    // The weapon of the same link one transcend level above that weapon's.
+    const WeaponData* GetNextWeaponTranscendData(int16_t dataId) const;
+    // Searched slot list by slot list; the last list with a match wins.
+    const ArmorData* GetArmorBaseTranscendData(int16_t id) const;
+    // By data id, in the same way.
+    const AccessoryData* GetAccessoryBaseTranscendData(int16_t id) const;
+
     // Scarecrow and fever
     const ScarecrowData* GetScarecrowData(short dataId) const;
     const FeverData* GetFeverData(short dataId) const;
+
+    // Potion, grocery and craft
+    const PotionData* GetPotionData(int16_t dataId) const;
+    const PotionData* GetPotionDataByIndex(int16_t index) const;
+    int GetPotionDataSize() const;
+    const GroceryData* GetGroceryData(int16_t dataId) const;
+    const CraftData* GetCraftData(CraftType type, int16_t dataId) const;
+    const CraftData* GetCraftDataByIndex(int index) const;
+    // The index-th recipe (from 0) of that type, enabled or not.
+    const CraftData* GetCraftDataByIndex(CraftType type, int index) const;
+    int GetCraftTypeCount(CraftType type) const;
+    int GetCraftDataSize() const;
+    // In id order: a first effect, two different effects, a value for the
+    // second.
+    bool CheckPotion() const;
+
+    // Random boxes and reward groups
+    const RandomBoxData* GetRandomBoxData(int16_t dataId) const;
+    const RandomRewardGroupData* GetRandomRewardGroupData(int16_t groupId) const;
+    // A row drawn from the group with rand(); all zero when the group has no
+    // rows, and also (with an ERROR line) when no group has that id.
+    RandomRewardData PickRandomBoxRewardData(int16_t groupId) const;
+    // Reports every box with both or neither group id; always true.
+    bool CheckRandomBox() const;
+    bool CheckRandomRewardGroup() const;
+
+    // Appearance and costume
+    const AppearanceData* GetAppearanceData(int16_t dataId) const;
+    const AppearanceData* GetAppearanceDataByIndex(int index) const;
+    // The group lookups answer 0 or null for a type outside 0..9.
+    int GetAppearanceGroupCount(AppearanceType type) const;
+    const AppearanceGroupData* GetAppearanceGroupDataByIndex(AppearanceType type, int index) const;
+    const AppearanceGroupData* GetAppearanceGroupData(AppearanceType type, int16_t groupId) const;
+    // The position of the first group with that id; the list's size when none.
+    int GetAppearanceGroupListIndex(AppearanceType type, int16_t groupId) const;
+    // Fills ids[0..4] (hair to mouth) with a random look; a part without
+    // groups logs and leaves it and the later parts as they were.
+    void PickRandomAppearance(int16_t* ids) const;
+    const CostumeData* GetCostumeData(int16_t dataId) const;
+    const CostumeData* GetCostumeDataByIndex(int index) const;
+    int GetCostumeDataSize() const;
+    const CostumeAbilityData* GetCostumeAbilityData(int16_t costumeId) const;
+    const CostumeScheduleData* GetCostumeScheduleData(int16_t dataId) const;
+    // Every costume has an ability row.
+    bool CheckCostume() const;
+
+    // Stamp, pet and guild
+    const StampData* GetStampData(int16_t dataId) const;
+    const StampData* GetStampDataByIndex(int index) const;
+    const PetData* GetPetData(int16_t dataId, int16_t level) const;
+    const PetData* GetPetDataByIndex(int index) const;
+    int GetPetDataSize() const;
+    const GuildEmblemData* GetGuildEmblemData(int16_t dataId) const;
+    const GuildEmblemData* GetGuildEmblemDataByIndex(int index) const;
+    const GuildContributionGiftData* GetGuildContributionGiftDataByIndex(int index) const;
+    int GetGuildContributionGiftDataSize() const;
+    const PaladinUpgradeCostData* GetPaladinUpgradeCostData(int16_t dataId) const;
+
+    // Mission, attendance and quest
+    // The first step of the mission.
+    const MissionData* GetMissionData(int16_t dataId) const;
+    const MissionData* GetMissionData(int16_t dataId, int16_t linkId) const;
+    const MissionData* GetMissionDataByIndex(int index) const;
+    int GetMissionDataSize() const;
+    // The steps of a mission rise from a link id of at most 1.
+    bool CheckMission() const;
+    const AttendanceData* GetAttendanceData(AttendanceType type, int16_t day) const;
+    const AttendanceData* GetAttendanceDataByIndex(AttendanceType type, int index) const;
+    // Basic and newbie only; another type logs "invalid attendance type,
+    // type:%d" and counts 0.
+    int GetAttendanceDataCount(AttendanceType type) const;
+    // The player's group reads league 1's rows up to intermediate, else 3's.
+    const MiniAttendanceData* GetMiniAttendanceData(int16_t day, DuelGroup group) const;
+    // The rows of exactly that league.
+    int GetMiniAttendanceDataCount(DuelGroup group) const;
+    const KingdomQuestData* GetKingdomQuestData(int16_t missionId) const;
+    const KingdomQuestData* GetKingdomQuestDataByIndex(int index) const;
+    int GetKingdomQuestDataSize() const;
+    const RandomQuestData* GetRandomQuestData(int16_t dataId) const;
+    // Every quest pays a reward that exists.
+    bool CheckRandomQuest() const;
+    // The scene is matched exactly, letter case included.
+    const RandomProbInfoData* GetRandomProbInfoData(const std::string& scene, int16_t dataId) const;
+    const RandomProbInfoData* GetRandomProbInfoDataByIndex(int index) const;
+    int GetRandomProbInfoDataSize() const;
+
+    // League and ranking rewards
+    const DuelLeagueData* GetDuelLeagueData(int16_t dataId) const;
+    const DuelLeagueData* GetDuelLeagueDataByIndex(int index) const;
+    // The league position of a user level: how many leading thresholds are
+    // not above it, at most 35. Past the last league the row lookup is null.
+    int GetDuelLeagueIndex(int64_t userLevel) const;
+    // Null for a group outside 1..7.
+    const DuelRewardData* GetDuelRewardDataByIndex(DuelGroup group, int index) const;
+    // The grid of a group 1..7; another logs "invalid league index,
+    // duelGroup:%d" and gives null.
+    const DuelRankingRewardData* GetDuelRankingRewardData(DuelGroup group) const;
+    // The row n places after the type's first row, whatever that row's type.
+    const RankingRewardData* GetRankingRewardData(RankingRewardType type, int n) const;
+    int GetRankingRewardDataCountByType(RankingRewardType type) const;
+    const ScoreRewardData* GetScoreRewardDataByIndex(RankingRewardType type, int n) const;
+    int GetScoreRewardDataCountByType(RankingRewardType type) const;
+    const ScoreRewardData* GetScoreRewardData(RankingRewardType type, int16_t dataId) const;
 
     // Content quota, contents release and premium benefits
     const ContentQuotaData* GetContentQuotaData(ContentQuotaType type, int8_t subType) const;
@@ -371,6 +525,10 @@ public:
     bool CheckSkillUpgrade() const;
 
 private:
+    // The appearance groups from the appearance rows; false when a row is
+    // missing.
+    bool loadAppearanceGroup();
+
     std::unique_ptr<CommonDataTables> t_;
     bool initialized_ = false;
 };

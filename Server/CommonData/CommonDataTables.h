@@ -10,6 +10,7 @@
 
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/LeagueTables.h"
 #include "Server/CommonData/TableRows.h"
 
 // A fixed number of lists of one table (per slot, per kind), cleared together.
@@ -108,10 +109,10 @@ struct CommonDataTables {
     // By DuelGroup; 1-7 are filled. The grids they come from keep their values.
     RowsBy<DuelRewardData, 8> duelRewards{registry, COMMON_DATA_TYPE_DUEL_RANKING_REWARD};
 
-    // By AppearanceType 0-9; built from the appearance rows. The group lists
-    // point into the rows, so they go with them rather than dangle until the
-    // reader rebuilds them.
-    RefsBy<AppearanceData, 10> appearanceGroups{registry, COMMON_DATA_TYPE_APPEARANCE};
+    // By AppearanceType 0-9; rebuilt from the appearance rows after each full
+    // appearance load. They hold ids and counts, not rows, so clearing the
+    // appearance table leaves them; the destructor frees them.
+    Rows<AppearanceGroupData> appearanceGroups[10];
 
     Rows<GuildEmblemData> guildEmblems{registry, COMMON_DATA_TYPE_GUILD_EMBLEM};
     Rows<GuildContributionGiftData> guildContributionGifts{registry, COMMON_DATA_TYPE_GUILD_CONTRIBUTION_GIFT};
@@ -142,6 +143,9 @@ struct CommonDataTables {
     // The user levels at which the 35 duel leagues begin; set by the duel
     // league reader and never cleared.
     int64_t leagueThresholds[35] = {};
+    // The duel ranking reward grid of each DuelGroup 1-7 (0 unused); zeroed by
+    // Initialize, filled by the duel ranking reward reader, never cleared.
+    DuelRankingRewardData duelRankingRewardGrids[8];
 
     IdMap<WeaponData> weaponMap{registry, COMMON_DATA_TYPE_WEAPON};
     IdMap<ArmorData> armorMap{registry, COMMON_DATA_TYPE_ARMOR};

@@ -38,6 +38,10 @@ const tables::EnumRule kBingoRewardRule{&tables::kRewardAttachmentTypeNames, "in
                                         false, true};
 const tables::EnumRule kEventRankingTypeRule{&tables::kEventRankingTypeNames, "invalid reward target type",
                                              LOG_ERROR, false, true};
+// An empty target is 0 and says so; an unknown name leaves the target,
+// silently.
+const tables::EnumRule kMinigameRewardTargetRule{&tables::kMinigameRewardTargetNames, "invalid reward target type",
+                                                 LOG_ERROR, true, false, true};
 const tables::EnumRule kRandomBoxEventKindRule{&tables::kEventRewardTypeNames, "invalid event reward type", LOG_CRASH,
                                                false};
 const tables::EnumRule kRandomBoxEventShopRule{&tables::kShopTypeNames, "invalid shop type", LOG_ERROR, false};
@@ -78,9 +82,9 @@ const tables::Field kRandomBoxEventFields[] = {
     TABLE_FIELD(RandomBoxEventData, "reward_value_1", reward.value),
 };
 
-// "reward_target" is the sink's: only an empty one says so.
 const tables::Field kMinigameRankingRewardFields[] = {
     TABLE_FIELD(MinigameRankingRewardData, "data_id", dataId),
+    TABLE_ENUM(MinigameRankingRewardData, "reward_target", rewardTarget, kMinigameRewardTargetRule),
     TABLE_FIELD(MinigameRankingRewardData, "target_count", targetCount),
     TABLE_FIELD(MinigameRankingRewardData, "reward_diamond", rewardDiamond),
     TABLE_FIELD(MinigameRankingRewardData, "reward_gold", rewardGold),
@@ -127,26 +131,6 @@ const tables::XmlRowsLayout kMinigameDiceRewardLayout =
 const tables::XmlRowsLayout kBingoRewardLayout = tables::XmlRows("bingo reward data", kBingoRewardFields, true);
 const tables::XmlRowsLayout kEventRankingLayout = tables::XmlRows("event ranking data", kEventRankingFields, true);
 
-// An empty reward target is 0 and says so; an unknown name leaves the target
-// as it is, silently.
-class MinigameRankingRewardSink : public tables::ListSink {
-public:
-    MinigameRankingRewardSink(tables::RowListBase& rows, const tables::Site& site)
-        : ListSink(tables::RowTypeOf<MinigameRankingRewardData>(), rows, site) {}
-    Element Custom(void* row, const tinyxml2::XMLElement*& e) override {
-        if (!tables::XmlIs(e, "reward_target")) return Element::Unknown;
-        auto& r = *static_cast<MinigameRankingRewardData*>(row);
-        int32_t v = 0;
-        if (tables::MatchEnumName(e, tables::kMinigameRewardTargetNames, v)) {
-            r.rewardTarget = v;
-        } else if (!e->GetText()) {
-            r.rewardTarget = MINIGAME_REWARD_TARGET_NONE;
-            tables::LogInvalidEnum(site_, LOG_ERROR, "invalid reward target type", e);
-        }
-        return Element::Taken;
-    }
-};
-
 template <class Row>
 int eventTableLoad(tinyxml2::XMLDocument& document, bool versionOnly, const tables::Site& site,
                    const tables::XmlRowsLayout& layout, tables::TableRows<Row>& rows) {
@@ -169,9 +153,8 @@ int CommonData::LoadRandomBoxEvent(tinyxml2::XMLDocument& document, bool version
 }
 
 int CommonData::LoadMinigameRankingReward(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    MinigameRankingRewardSink sink(t_->minigameRankingRewards, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kMinigameRankingRewardLayout, sink);
+    return eventTableLoad(document, versionOnly, TABLE_SITE, kMinigameRankingRewardLayout,
+                          t_->minigameRankingRewards);
 }
 
 int CommonData::LoadMinigameDiceReward(tinyxml2::XMLDocument& document, bool versionOnly) {

@@ -42,7 +42,7 @@ namespace {
 // A show's effects: an empty element is passed over; an unknown name on an
 // effect still 0 ends the load.
 const tables::EnumRule kSkillShowEffectRule{&tables::kSkillEffectTypeNames, "invalid skill effect", LOG_ERROR,
-                                            false, true, true};
+                                            false, true, false, false, true};
 // The effect kind: unknown or empty on a row still 0 ends the load.
 const tables::EnumRule kSkillEffectKindRule{&tables::kSkillEffectTypeNames, "invalid skill effect", LOG_ERROR,
                                             false, true};

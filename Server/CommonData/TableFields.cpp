@@ -50,7 +50,7 @@ int64_t tableFieldInteger(const Field& f, const tinyxml2::XMLElement* e) {
         return f.size == 8 ? DoubleToInt64(d) : DoubleToInt32(d);
     }
     const float x = XmlFloat(e);
-    if (f.size == 8 && f.number != NumberRule::Cut32) return FloatToInt64(x);
+    if (f.size == 8 && f.number != NumberRule::Via32) return FloatToInt64(x);
     const int32_t v = FloatToInt32(x);
     return f.number == NumberRule::Cut16 ? static_cast<int16_t>(v) : v;
 }
@@ -61,19 +61,22 @@ float tableFieldReal(const Field& f, const tinyxml2::XMLElement* e) {
     return f.number == NumberRule::Cut16 ? static_cast<float>(static_cast<int16_t>(FloatToInt32(x))) : x;
 }
 
-// False when the rule ends the load.
+// False when the field's message ends the load.
 bool tableFieldEnum(const Field& f, char* p, const tinyxml2::XMLElement* e, const Site& site) {
     const EnumRule& rule = *f.enumRule;
+    if (rule.resetsFirst) tableFieldStoreInt(p, f.size, true, 0);
     int32_t v = 0;
     if (MatchEnumName(e, *rule.names, v)) {
         tableFieldStoreInt(p, f.size, true, v);
         return true;
     }
-    if (!e->GetText() && rule.emptySkipped) return true;
-    if (!e->GetText() && rule.emptySetsZero) tableFieldStoreInt(p, f.size, true, 0);
-    if (tableFieldLoadInt(p, f.size) != 0) return true;
+    const bool empty = !e->GetText();
+    if (empty && rule.emptySkipped) return true;
+    if (empty && rule.emptySetsZero) tableFieldStoreInt(p, f.size, true, 0);
+    const bool logs = rule.onlyEmptyLogs ? empty : tableFieldLoadInt(p, f.size) == 0;
+    if (!logs) return true;
     if (rule.message) LogInvalidEnum(site, rule.level, rule.message, e);
-    return !rule.stopsLoad;
+    return !rule.stops;
 }
 
 void tableFieldLogShortRecord(const Site& s, int index, int count, const BinaryTable& in) {
@@ -106,10 +109,16 @@ bool tableFieldReadBinary(const Field& f, char* p, BinaryTable& in, int16_t& str
             return true;
         }
         case FieldKind::Real: return in.F32(*reinterpret_cast<float*>(p));
+        case FieldKind::Flag: {
+            uint8_t b = 0;
+            if (!in.U8(b)) return false;
+            *reinterpret_cast<bool*>(p) = b != 0;  // one byte, 0 or 1
+            return true;
+        }
         case FieldKind::Text:
             stringResult = in.String(*reinterpret_cast<std::string*>(p), &stringLength);
             return stringResult == BinaryTable::StringResult::Ok;
-        default: return false;  // flags, names and switches have no binary form
+        default: return false;  // names and switches have no binary form
     }
 }
 
@@ -268,11 +277,20 @@ int ReadBinaryRows(const char* data, size_t size, bool versionOnly, const Site& 
     if (!h.readRecords) return h.result;
     for (int i = 0; i < h.count; ++i) {
         void* row = sink.NewRow();
+        uint16_t stringIndex = 0;
         for (uint16_t k = 0; k < layout.fieldCount; ++k) {
             const Field& f = layout.fields[k];
             int16_t length = 0;
             BinaryTable::StringResult sr = BinaryTable::StringResult::Ok;
-            if (tableFieldReadBinary(f, tableFieldAt(row, f.offset), in, length, sr)) continue;
+            const bool read = tableFieldReadBinary(f, tableFieldAt(row, f.offset), in, length, sr);
+            const uint16_t thisString = f.kind == FieldKind::Text ? stringIndex++ : 0;
+            if (read) continue;
+            if (sr == BinaryTable::StringResult::NegativeLength && thisString < layout.negativeLengthCount) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s", site.file, site.func, site.line,
+                           layout.negativeLength[thisString]);
+                sink.FreeRow(row);
+                return length;
+            }
             // A string whose length field is there but whose bytes are not
             // (or whose length is negative) is the string's fault; anything
             // else is a record the blob does not hold.

@@ -32,7 +32,7 @@ enum class FieldKind : uint8_t {
     Int,        // signed integer of 1, 2, 4 or 8 bytes
     UInt,       // unsigned integer
     Real,       // 32-bit float
-    Flag,       // true only for the text "y"
+    Flag,       // true only for the text "y"; binary: one byte, not 0
     Text,       // the element's text; "" without text
     Enum,       // a name of an enumeration, stored as its value
     Ignore,     // accepted and not kept ("desc")
@@ -45,7 +45,7 @@ enum class NumberRule : uint8_t {
     Float,   // read as a 32-bit float, toward zero, the low bits of the result
     Double,  // read as double-precision text
     Cut16,   // through a 16-bit integer first (low 16 bits, sign kept)
-    Cut32,   // a 64-bit field read through a 32-bit integer first
+    Via32,   // a 64-bit field through a 32-bit integer first, then widened
 };
 
 // What an enumeration field does with a text that names no value.
@@ -58,9 +58,13 @@ struct EnumRule {
     // An element without text sets the field to 0 (and then logs, the field
     // being 0); otherwise it matches nothing and leaves the field.
     bool emptySetsZero;
-    // A text that names nothing on a field still 0 ends the load with 0,
-    // after the message.
-    bool stopsLoad = false;
+    // The message ends the load with 0.
+    bool stops = false;
+    // Only an element without text logs (whatever the field holds); a name
+    // that matches nothing leaves the field silently.
+    bool onlyEmptyLogs = false;
+    // The element sets the field to 0 before its name is matched.
+    bool resetsFirst = false;
     // An element without text is passed over: no change, no message.
     bool emptySkipped = false;
 };
@@ -113,12 +117,15 @@ constexpr Field SpecialField(const char* name, FieldKind kind) {
 
 constexpr Field PadField(uint8_t bytes) { return Field{"", FieldKind::Pad, NumberRule::Float, bytes, 0, nullptr}; }
 
+// The member's own type, also for an element of an array member ("ids[2]").
+#define TABLE_MEMBER_TYPE(Row, member) std::remove_reference_t<decltype(Row::member)>
 #define TABLE_FIELD(Row, name, member) \
-    ::tables::FieldFor<decltype(Row::member)>(name, ::tables::OffsetIn<Row>(offsetof(Row, member)))
+    ::tables::FieldFor<TABLE_MEMBER_TYPE(Row, member)>(name, ::tables::OffsetIn<Row>(offsetof(Row, member)))
 #define TABLE_FIELD_AS(Row, name, member, rule) \
-    ::tables::FieldFor<decltype(Row::member)>(name, ::tables::OffsetIn<Row>(offsetof(Row, member)), rule)
-#define TABLE_ENUM(Row, name, member, enumRule) \
-    ::tables::EnumFieldFor<decltype(Row::member)>(name, ::tables::OffsetIn<Row>(offsetof(Row, member)), &enumRule)
+    ::tables::FieldFor<TABLE_MEMBER_TYPE(Row, member)>(name, ::tables::OffsetIn<Row>(offsetof(Row, member)), rule)
+#define TABLE_ENUM(Row, name, member, enumRule)                                                         \
+    ::tables::EnumFieldFor<TABLE_MEMBER_TYPE(Row, member)>(name, ::tables::OffsetIn<Row>(offsetof(Row, member)), \
+                                                           &enumRule)
 #define TABLE_IGNORE(name) ::tables::SpecialField(name, ::tables::FieldKind::Ignore)
 #define TABLE_DROP_WHEN_N(name) ::tables::SpecialField(name, ::tables::FieldKind::DropWhenN)
 // Binary records: the members in record order, and their padding.
@@ -132,7 +139,8 @@ struct KeyField {
     uint8_t size;
 };
 #define TABLE_KEY(Row, member) \
-    ::tables::KeyField{::tables::OffsetIn<Row>(offsetof(Row, member)), static_cast<uint8_t>(sizeof(Row::member))}
+    ::tables::KeyField{::tables::OffsetIn<Row>(offsetof(Row, member)), \
+                       static_cast<uint8_t>(sizeof(TABLE_MEMBER_TYPE(Row, member)))}
 
 // The signed integer a key field holds.
 int64_t ReadKey(const void* row, const KeyField& key);
@@ -140,8 +148,8 @@ int64_t ReadKey(const void* row, const KeyField& key);
 // --- applying one element ---
 
 // Sets the field of the row from the element, with the field's rules; an
-// enumeration that matches nothing logs its message at `site`. False when the
-// field's rule ends the load there.
+// enumeration that matches nothing logs its message at `site`. False when
+// that message ends the load (the rule's `stops`).
 bool ApplyField(const Field& field, void* row, const tinyxml2::XMLElement* e, const Site& site);
 
 // The field named `name`, or null. The search starts at `hint` (the field
@@ -202,6 +210,11 @@ struct BinaryRowsLayout {
     const Field* fields;  // Int, UInt, Real (4 bytes), Text (16-bit length, bytes), Pad
     uint16_t fieldCount;
     CountRule countRule;
+    // The ERROR line of each string field in record order when its length is
+    // negative; the load then returns that length. Null: such a string is one
+    // that does not fit.
+    const char* const* negativeLength = nullptr;
+    uint16_t negativeLengthCount = 0;
 };
 
 template <size_t N>
@@ -209,9 +222,15 @@ constexpr BinaryRowsLayout BinaryRows(const Field (&fields)[N], CountRule rule =
     return BinaryRowsLayout{fields, static_cast<uint16_t>(N), rule};
 }
 
+template <size_t N, size_t M>
+constexpr BinaryRowsLayout BinaryRows(const Field (&fields)[N], CountRule rule, const char* const (&negative)[M]) {
+    return BinaryRowsLayout{fields, static_cast<uint16_t>(N), rule, negative, static_cast<uint16_t>(M)};
+}
+
 // Reads the header by its rules, then `count` records field by field. A
 // record or a string that does not fit in what is left of the blob is
-// logged and ends the load with 0; the rows read before stay.
+// logged and ends the load with 0; the rows read before stay. A negative
+// string length with a line of its own in the layout returns that length.
 int ReadBinaryRows(const char* data, size_t size, bool versionOnly, const Site& site, const BinaryRowsLayout& layout,
                    RowSink& sink);
 

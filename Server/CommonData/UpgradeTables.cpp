@@ -1,23 +1,188 @@
-// Enhancement bonus, transcend and compose tables.
-//
-// Until their fields are parsed, these readers take only the version, with
-// the rules of each mode; their rows stay empty.
+// Enhancement bonus, transcend and compose tables, and the lookups that walk
+// the equipment tables along their transcend links.
+#include "Server/CommonData/UpgradeTables.h"
+
 #include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
-#include "Server/CommonData/TableXml.h"
+#include "Server/CommonData/EquipmentTables.h"
+#include "Server/CommonData/TableFields.h"
+
+namespace tables {
+namespace {
+const char* const kEquipmentGroupList[] = {"EQUIPMENT_GROUP_WEAPON", "EQUIPMENT_GROUP_ARMOR",
+                                           "EQUIPMENT_GROUP_ACCESSORY"};
+const char* const kMinigameTypeList[] = {"MINIGAME_FLAPPY_BIRD", "MINIGAME_DICE_GAME", "MINIGAME_AVOID_POO",
+                                         "MINIGAME_MISSILE_WAR"};
+}  // namespace
+const EnumNames kEquipmentGroupNames = NamesOf(kEquipmentGroupList, EQUIPMENT_GROUP_WEAPON);
+const EnumNames kMinigameTypeNames = NamesOf(kMinigameTypeList, MINIGAME_FLAPPY_BIRD);
+}  // namespace tables
+
+namespace {
+
+const tables::EnumRule kBonusSlotRule{&tables::kEquipmentTypeNames, "invalid equipment type", LOG_ERROR, false};
+const tables::EnumRule kBonusWeaponRule{&tables::kWeaponTypeNames, "invalid weapon type", LOG_CRASH, true};
+// The element clears the field; only a known name sets it, silently.
+const tables::EnumRule kScheduleMinigameRule{&tables::kMinigameTypeNames, nullptr, LOG_ERROR, false, false, false,
+                                             true};
+const tables::EnumRule kComposeGradeRule{&tables::kEquipmentGradeNames, "invalid equipment grade", LOG_ERROR, false};
+const tables::EnumRule kComposeGroupRule{&tables::kEquipmentGroupNames, "invalid equipment group", LOG_ERROR, false};
+
+const tables::Field kEnhanceBonusGroupFields[] = {
+    TABLE_FIELD(EnhanceBonusGroupData, "group_id", groupId),
+    TABLE_ENUM(EnhanceBonusGroupData, "equipment_type", equipmentType, kBonusSlotRule),
+    TABLE_ENUM(EnhanceBonusGroupData, "weapon_type", weaponType, kBonusWeaponRule),
+    TABLE_FIELD(EnhanceBonusGroupData, "one_hand", oneHand),
+    TABLE_FIELD(EnhanceBonusGroupData, "value", value),
+};
+
+const tables::Field kEnhanceBonusScheduleFields[] = {
+    TABLE_FIELD(EnhanceBonusScheduleData, "schedule_id", scheduleId),
+    TABLE_FIELD(EnhanceBonusScheduleData, "day_of_week", dayOfWeek),
+    TABLE_FIELD(EnhanceBonusScheduleData, "enhance_bonus_group_id", enhanceBonusGroupId),
+    TABLE_FIELD(EnhanceBonusScheduleData, "fever_id", feverId),
+    TABLE_ENUM(EnhanceBonusScheduleData, "minigame_1", minigame[0], kScheduleMinigameRule),
+    TABLE_ENUM(EnhanceBonusScheduleData, "minigame_2", minigame[1], kScheduleMinigameRule),
+    TABLE_ENUM(EnhanceBonusScheduleData, "minigame_3", minigame[2], kScheduleMinigameRule),
+    TABLE_FIELD(EnhanceBonusScheduleData, "name_alias", nameAlias),
+    TABLE_IGNORE("desc"),
+    TABLE_FIELD(EnhanceBonusScheduleData, "stamp_bonus_group_id", stampBonusGroupId),
+    TABLE_FIELD(EnhanceBonusScheduleData, "stamp_bonus_alias", stampBonusAlias),
+    TABLE_IGNORE("stamp_bonus_desc"),
+};
+
+const tables::Field kTranscendUpgradeFields[] = {
+    TABLE_FIELD(TranscendUpgradeData, "transcend_level", transcendLevel),
+    TABLE_FIELD(TranscendUpgradeData, "cost", cost),
+    TABLE_FIELD(TranscendUpgradeData, "cost_by_cube", costByCube),
+};
+
+const tables::Field kEquipmentComposeFields[] = {
+    TABLE_FIELD(EquipmentComposeData, "transcend_level", transcendLevel),
+    TABLE_ENUM(EquipmentComposeData, "equipment_grade", equipmentGrade, kComposeGradeRule),
+    TABLE_ENUM(EquipmentComposeData, "equipment_group", equipmentGroup, kComposeGroupRule),
+    TABLE_FIELD(EquipmentComposeData, "cost_gold", costGold),
+    TABLE_FIELD(EquipmentComposeData, "grocery_id", groceryId),
+    TABLE_FIELD(EquipmentComposeData, "cost_grocery", costGrocery),
+    TABLE_FIELD(EquipmentComposeData, "equipment_reward_group", equipmentRewardGroup),
+    TABLE_IGNORE("desc"),
+};
+
+const tables::XmlRowsLayout kEnhanceBonusGroupLayout =
+    tables::XmlRows("enhance bonus group data", kEnhanceBonusGroupFields);
+const tables::XmlRowsLayout kEnhanceBonusScheduleLayout =
+    tables::XmlRows("enhance bonus schedule data", kEnhanceBonusScheduleFields);
+const tables::XmlRowsLayout kTranscendUpgradeLayout =
+    tables::XmlRows("transcend upgrade data", kTranscendUpgradeFields);
+const tables::XmlRowsLayout kEquipmentComposeLayout =
+    tables::XmlRows("equipment compose data", kEquipmentComposeFields);
+
+}  // namespace
 
 int CommonData::LoadEnhanceBonusGroup(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+    const tables::Site site = TABLE_SITE;
+    tables::ListSink sink(tables::RowTypeOf<EnhanceBonusGroupData>(), t_->enhanceBonusGroups, site);
+    return tables::ReadXmlRows(document, versionOnly, site, kEnhanceBonusGroupLayout, sink);
 }
 
 int CommonData::LoadEnhanceBonusSchedule(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+    const tables::Site site = TABLE_SITE;
+    tables::ListSink sink(tables::RowTypeOf<EnhanceBonusScheduleData>(), t_->enhanceBonusSchedules, site);
+    return tables::ReadXmlRows(document, versionOnly, site, kEnhanceBonusScheduleLayout, sink);
 }
 
 int CommonData::LoadTranscendUpgrade(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+    const tables::Site site = TABLE_SITE;
+    tables::ListSink sink(tables::RowTypeOf<TranscendUpgradeData>(), t_->transcendUpgrades, site);
+    return tables::ReadXmlRows(document, versionOnly, site, kTranscendUpgradeLayout, sink);
 }
 
 int CommonData::LoadEquipmentCompose(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return tables::ReadXmlTableVersion(document, versionOnly, TABLE_SITE);
+    const tables::Site site = TABLE_SITE;
+    tables::ListSink sink(tables::RowTypeOf<EquipmentComposeData>(), t_->equipmentComposes, site);
+    return tables::ReadXmlRows(document, versionOnly, site, kEquipmentComposeLayout, sink);
+}
+
+const EnhanceBonusGroupData* CommonData::GetEnhanceBonusGroupData(int groupId, EquipmentType slot, WeaponType weapon,
+                                                                  bool oneHand) const {
+    return t_->enhanceBonusGroups.first([&](const EnhanceBonusGroupData& r) {
+        return r.groupId == groupId && r.equipmentType == slot && r.weaponType == weapon && r.oneHand == oneHand;
+    });
+}
+
+const EnhanceBonusGroupData* CommonData::GetEnhanceBonusGroupData(EquipmentType slot, WeaponType weapon,
+                                                                  bool oneHand) const {
+    return t_->enhanceBonusGroups.first([&](const EnhanceBonusGroupData& r) {
+        return r.equipmentType == slot && r.weaponType == weapon && r.oneHand == oneHand;
+    });
+}
+
+const EnhanceBonusGroupData* CommonData::GetEnhanceBonusGroupDataByGroupId(int groupId) const {
+    return t_->enhanceBonusGroups.first([&](const EnhanceBonusGroupData& r) { return r.groupId == groupId; });
+}
+
+const EnhanceBonusGroupData* CommonData::GetEnhanceBonusGroupDataByIndex(int index) const {
+    return t_->enhanceBonusGroups.at(index);
+}
+
+const EnhanceBonusScheduleData* CommonData::GetEnhanceBonusScheduleData(int scheduleId) const {
+    return t_->enhanceBonusSchedules.first(
+        [&](const EnhanceBonusScheduleData& r) { return r.scheduleId == scheduleId; });
+}
+
+const EnhanceBonusScheduleData* CommonData::GetEnhanceBonusScheduleDataByDayOfWeek(int day) const {
+    return t_->enhanceBonusSchedules.first([&](const EnhanceBonusScheduleData& r) { return r.dayOfWeek == day; });
+}
+
+const EnhanceBonusScheduleData* CommonData::GetEnhanceBonusScheduleDataByIndex(int index) const {
+    return t_->enhanceBonusSchedules.at(index);
+}
+
+const TranscendUpgradeData* CommonData::GetTranscendUpgradeData(int16_t level) const {
+    return t_->transcendUpgrades.first([&](const TranscendUpgradeData& r) { return r.transcendLevel == level; });
+}
+
+const EquipmentComposeData* CommonData::GetEquipmentComposeData(int16_t level, EquipmentGrade grade,
+                                                                EquipmentGroup group) const {
+    return t_->equipmentComposes.first([&](const EquipmentComposeData& r) {
+        return r.transcendLevel == level && r.equipmentGrade == grade && r.equipmentGroup == group;
+    });
+}
+
+const WeaponData* CommonData::GetWeaponBaseTranscendData(int16_t id) const {
+    return t_->weapons.first([&](const WeaponData& w) { return w.transcendDataId == id; });
+}
+
+const WeaponData* CommonData::GetWeaponTranscendDataByLevel(int16_t id, int level) const {
+    return t_->weapons.first(
+        [&](const WeaponData& w) { return w.transcendDataId == id && w.transcendLevel == level; });
+}
+
+// The row of the base's link one level above the weapon's own.
+const WeaponData* CommonData::GetNextWeaponTranscendData(int16_t dataId) const {
+    const WeaponData* base = GetWeaponBaseTranscendData(dataId);
+    if (!base) return nullptr;
+    const WeaponData* current = t_->weapons.first([&](const WeaponData& w) { return w.dataId == dataId; });
+    if (!current) return nullptr;
+    return GetWeaponTranscendDataByLevel(base->dataId, current->transcendLevel + 1);
+}
+
+// The slot lists in order; a match in a later list replaces one found in an
+// earlier list.
+const ArmorData* CommonData::GetArmorBaseTranscendData(int16_t id) const {
+    const ArmorData* found = nullptr;
+    for (int slot = EQUIPMENT_TYPE_HELMET; slot <= EQUIPMENT_TYPE_SHIELD; ++slot)
+        if (const ArmorData* a = t_->armorsBySlot[slot].first([&](const ArmorData& r) { return r.transcendDataId == id; }))
+            found = a;
+    return found;
+}
+
+// By data id, not by link, as the server's reader has it.
+const AccessoryData* CommonData::GetAccessoryBaseTranscendData(int16_t id) const {
+    const AccessoryData* found = nullptr;
+    for (int slot = EQUIPMENT_TYPE_RING; slot <= EQUIPMENT_TYPE_BELT; ++slot)
+        if (const AccessoryData* a = t_->accessoriesBySlot[slot].first([&](const AccessoryData& r) { return r.dataId == id; }))
+            found = a;
+    return found;
 }

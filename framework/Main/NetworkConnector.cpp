@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/ArenaPacketHandler.h"
@@ -18,9 +19,13 @@
 #include "Classes/Net/GameSessionManager.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/App/StoredData.h"
 #include "Classes/App/TimerManager.h"
 #include "Classes/Player/User.h"
+#include "Classes/Events/RandomQuest.h"
+#include "Classes/Events/TodayWork.h"
 #include "Classes/Player/World.h"
+#include "Classes/Scenes/GameScenes.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -75,6 +80,25 @@ NetworkInfo endpoint(PacketHandler* handler, SessionManager* manager, int32_t po
 
 GameController* controller() { return GameController::GetInstance(); }
 
+StoredData* storedData() { return Singleton<GameManager>::GetInstance()->GetStoredData(); }
+
+// Four numbers in the 16-bit range of a shared setting.
+bool helloValues(const NetSettings& settings, const char* name, int16_t (&out)[4]) {
+    std::vector<long long> v;
+    if (!settings.Numbers(name, v) || v.size() != 4) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid net setting:%s", LOG_SRC, name);
+        return false;
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        if (v[i] < INT16_MIN || v[i] > INT16_MAX) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid net setting:%s", LOG_SRC, name);
+            return false;
+        }
+        out[i] = int16_t(v[i]);
+    }
+    return true;
+}
+
 }  // namespace
 
 NetworkConnector::NetworkConnector() {
@@ -103,6 +127,21 @@ bool NetworkConnector::Init() {
         return false;
     }
     lobbyClientConstant_ = int32_t(constant);
+    if (!helloValues(settings, NetSettings::kGameHello, gameHello_) ||
+        !helloValues(settings, NetSettings::kArenaHello, arenaHello_))
+        return false;
+
+    // The store's download series goes out on the game connection of the
+    // moment and shows its notices and overlay through this connector.
+    GameDataLinks links;
+    links.sendDownloadDataReq = [this](int16_t type) {
+        if (gameChannel_) gameChannel_->SendDownloadDataReq(type);
+    };
+    links.showUpdateNotice = [this] { ShowUpdateNotice(); };
+    links.showServerMaintenanceNotice = [this] { ShowServerMaintenanceNotice(); };
+    links.hideResponseWaiting = [this] { HideResponseWaiting(); };
+    Singleton<GameData>::GetInstance()->SetLinks(std::move(links));
+    dataLinks_ = true;
     return true;
 }
 
@@ -169,9 +208,11 @@ bool NetworkConnector::ConnectToGameServer() {
     if (gamePort_ == 0 || gameHost_[0] == 0) return ConnectToLobbyServer();
     releaseNetwork();
     gameChannel_ = std::make_unique<GameChannel>(gameTable_, this, gameKey_);
+    gameChannel_->SetHelloValues(gameHello_);
     auto* gameSessions = new GameSessionManager();  // the network takes both managers
     gameHandler_ = std::make_unique<GamePacketHandler>(gameTable_, *this, *gameSessions, gameChannel_.get(), gameKey_);
     arenaChannel_ = std::make_unique<ArenaChannel>(arenaTable_, this, arenaKey_);
+    arenaChannel_->SetHelloValues(arenaHello_);
     auto* arenaSessions = new ArenaSessionManager();
     arenaHandler_ =
         std::make_unique<ArenaPacketHandler>(arenaTable_, *this, *arenaSessions, arenaChannel_.get(), arenaKey_);
@@ -234,6 +275,11 @@ void NetworkConnector::releaseNetwork() {
 
 void NetworkConnector::Release() {
     releaseNetwork();
+    // The store outlives the connector; it must not call into a gone one.
+    if (dataLinks_ && Singleton<GameData>::Exists()) Singleton<GameData>::GetInstance()->SetLinks(GameDataLinks());
+    dataLinks_ = false;
+    std::fill(std::begin(gameHello_), std::end(gameHello_), int16_t(0));
+    std::fill(std::begin(arenaHello_), std::end(arenaHello_), int16_t(0));
     std::memset(gameKey_, 0, sizeof gameKey_);
     std::memset(arenaKey_, 0, sizeof arenaKey_);
     lobbyClientConstant_ = 0;
@@ -253,6 +299,7 @@ void NetworkConnector::Release() {
 
 void NetworkConnector::ToWorld(const PacketBase& packet) {
     World::GetInstance()->ProcessPacket(&packet);
+    if (recordObserver_) recordObserver_(RecordReceiver::World, packet);
 }
 
 void NetworkConnector::ToController(const PacketBase& packet) {
@@ -261,6 +308,7 @@ void NetworkConnector::ToController(const PacketBase& packet) {
 
 void NetworkConnector::ToUser(const PacketBase& packet) {
     World::GetInstance()->GetUser()->ProcessPacket(&packet);
+    if (recordObserver_) recordObserver_(RecordReceiver::User, packet);
 }
 
 void NetworkConnector::ShowResponseWaiting() {
@@ -319,3 +367,94 @@ void NetworkConnector::SetServerList(const GameServerDescInfo* servers, int coun
 }
 
 int NetworkConnector::ProcessLoginState() { return World::GetInstance()->ProcessLoginState(); }
+
+// --- where the game and arena rows' words lead ---
+
+int16_t NetworkConnector::GetStoredClientUpdateNo() {
+    StoredData* stored = storedData();
+    return stored ? stored->GetSettings().clientUpdateNo : 0;
+}
+
+void NetworkConnector::SaveClientUpdateNo(int16_t number) {
+    if (StoredData* stored = storedData()) stored->SaveClientUpdateNo(number);
+}
+
+bool NetworkConnector::HasStoredAccount() {
+    StoredData* stored = storedData();
+    return stored && stored->HasUserId();
+}
+
+int NetworkConnector::GetSelectedAccountSlot() {
+    StoredData* stored = storedData();
+    return stored ? stored->GetSettings().selectedHeroNo : 0;
+}
+
+void NetworkConnector::SaveAccount(int slot, const uint8_t (&id)[kAccountIdSize]) {
+    if (StoredData* stored = storedData()) stored->SaveUserId(slot, id);
+}
+
+void NetworkConnector::SaveAdsBoostOn(bool on) {
+    if (StoredData* stored = storedData()) stored->SaveIsAdsBoostOn(on ? 1 : 0);
+}
+
+void NetworkConnector::SetCommonDataServerVersion(int16_t count, const int16_t* versions) {
+    Singleton<GameData>::GetInstance()->SetCommonDataServerVersion(count, versions);
+}
+
+bool NetworkConnector::CheckCommonDataVersions() { return Singleton<GameData>::GetInstance()->CheckCommonDataVersions(); }
+
+bool NetworkConnector::IsCommonDataUpdateRequired() {
+    return Singleton<GameData>::GetInstance()->IsCommonDataUpdateRequired();
+}
+
+bool NetworkConnector::UpdateCommonData(int16_t type, int32_t size, char* data) {
+    return Singleton<GameData>::GetInstance()->UpdateCommonData(type, size, data);
+}
+
+bool NetworkConnector::LoadAllCommonData() { return Singleton<GameData>::GetInstance()->LoadAllCommonData(); }
+
+int NetworkConnector::GetRegionContentsType(int16_t) {
+    // The region-map rows have no lookup yet; a region without a row is
+    // the case the enter answer already handles.
+    return -1;
+}
+
+void NetworkConnector::SetNewPlayerBlocked(bool blocked) {
+    if (GameController* gc = controller()) gc->SetNewPlayerBlocked(blocked);
+}
+
+void NetworkConnector::ShowClosePopup(const std::string& window, const std::string& button, const std::string& text,
+                                      int type) {
+    if (GameController* gc = controller()) gc->ShowClosePopup(window, button, text, type);
+}
+
+std::string NetworkConnector::GetText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+int NetworkConnector::GetNotificationCount(int type) { return World::GetInstance()->GetNotificationCount(type); }
+
+void NetworkConnector::AddNotification(int type) { World::GetInstance()->AddNotification(type); }
+
+int16_t NetworkConnector::GetCurrentRegion() { return World::GetInstance()->GetCurrentRegion(); }
+
+void NetworkConnector::HidePanel(PanelType type) { PanelManager::GetInstance()->HidePanel(type); }
+
+void NetworkConnector::HideAllPanel() { PanelManager::GetInstance()->HideAllPanel(); }
+
+void NetworkConnector::ShowUserInfoErrorMessagePanel(const std::string& text) {
+    PanelManager::GetInstance()->ShowUserInfoErrorMessagePanel(text);
+}
+
+void NetworkConnector::ShowMacroCheck() { PanelManager::GetInstance()->ShowMacroCheck(); }
+
+void NetworkConnector::SetCurrencyFrameDefaultLobby() {
+    GameController* gc = controller();
+    if (auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr) scene->SetCurrencyFrame_DefaultLobby();
+}
+
+void NetworkConnector::RefreshTodayWork(int type, bool pending) { TodayWork::GetInstance()->Refresh(type, pending); }
+
+void NetworkConnector::UpdateTodayWork(int type) { TodayWork::GetInstance()->UpdateState(type); }
+
+void NetworkConnector::AchieveRandomQuest(int type, int32_t parameter) {
+    RandomQuest::GetInstance()->AchieveQuest(type, parameter);
+}

@@ -11,7 +11,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <functional>
 
+#include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "framework/Network/BodyKey.h"
 #include "framework/Network/MessageReceiver.h"
@@ -28,7 +30,7 @@ class LobbyPacketHandler;
 class GamePacketHandler;
 class ArenaPacketHandler;
 
-class NetworkConnector : public MessageReceiver {
+class NetworkConnector : public GameMessageReceiver {
 public:
     // Results of ProcessRecv.
     enum : int { kRecvOk = 0, kRecvLost = 1, kRecvUnreachable = 2 };
@@ -46,8 +48,9 @@ public:
     NetworkConnector& operator=(const NetworkConnector&) = delete;
 
     // Builds the game and arena keys and reads the lobby's client constant
-    // from the shared net settings; false when they cannot be read, since no
-    // server could be spoken to.
+    // and the game and arena hello values from the shared net settings;
+    // false when they cannot be read, since no server could be spoken to.
+    // Plugs the data store's downloads, notices and overlay in here.
     bool Init();
     int32_t GetRelaseVersion();
 
@@ -61,8 +64,8 @@ public:
     void NetworkDisconnected();
 
     // The server clock: the last server time and the phone's time then.
-    void UpdateServerTime(int64_t seconds);
-    int64_t GetServerTime() const;
+    void UpdateServerTime(int64_t seconds) override;
+    int64_t GetServerTime() const override;
 
     void releaseNetwork();
     void Release();
@@ -70,8 +73,8 @@ public:
     bool IsNetworkUp() const { return networkUp_; }
     bool IsGameReady() const { return gameReady_; }
     bool IsArenaReady() const { return arenaReady_; }
-    void SetGameReady(bool ready) { gameReady_ = ready; }
-    void SetArenaReady(bool ready) { arenaReady_ = ready; }
+    void SetGameReady(bool ready) override { gameReady_ = ready; }
+    void SetArenaReady(bool ready) override { arenaReady_ = ready; }
     bool IsLobbyAddressPending() const { return lobbyPending_; }
     bool IsGameAddressPending() const { return gamePending_; }
 
@@ -95,6 +98,16 @@ public:
     const char* GetArenaHost() const { return arenaHost_; }
     // The inquiry endpoint ConnectToInquiryServer uses.
     static int InquiryPort();
+    // The rows of the game and arena connections.
+    const MessageTable& GetGameTable() const { return gameTable_; }
+    const MessageTable& GetArenaTable() const { return arenaTable_; }
+
+    // Told of each record the rows hand to the world or to the player, after
+    // they took it; the tests watch the road through it, a run leaves it
+    // empty. It keeps nothing itself.
+    enum class RecordReceiver : uint8_t { World, User };
+    using RecordObserver = std::function<void(RecordReceiver, const PacketBase&)>;
+    void SetRecordObserver(RecordObserver observer) { recordObserver_ = std::move(observer); }
 
     // --- MessageReceiver: where the rows' words lead ---
     void ToWorld(const PacketBase& packet) override;
@@ -114,6 +127,35 @@ public:
     void StartKeepAlive(int setIndex, int intervalSeconds, int maxIdleSeconds) override;
     void SetServerList(const GameServerDescInfo* servers, int count) override;
     int ProcessLoginState() override;
+
+    // --- GameMessageReceiver ---
+    int16_t GetStoredClientUpdateNo() override;
+    void SaveClientUpdateNo(int16_t number) override;
+    bool HasStoredAccount() override;
+    int GetSelectedAccountSlot() override;
+    void SaveAccount(int slot, const uint8_t (&id)[kAccountIdSize]) override;
+    void SaveAdsBoostOn(bool on) override;
+    void SetCommonDataServerVersion(int16_t count, const int16_t* versions) override;
+    bool CheckCommonDataVersions() override;
+    bool IsCommonDataUpdateRequired() override;
+    bool UpdateCommonData(int16_t type, int32_t size, char* data) override;
+    bool LoadAllCommonData() override;
+    int GetRegionContentsType(int16_t regionId) override;
+    void SetNewPlayerBlocked(bool blocked) override;
+    void ShowClosePopup(const std::string& window, const std::string& button, const std::string& text,
+                        int type) override;
+    std::string GetText(const std::string& alias) override;
+    int GetNotificationCount(int type) override;
+    void AddNotification(int type) override;
+    int16_t GetCurrentRegion() override;
+    void HidePanel(PanelType type) override;
+    void HideAllPanel() override;
+    void ShowUserInfoErrorMessagePanel(const std::string& text) override;
+    void ShowMacroCheck() override;
+    void SetCurrencyFrameDefaultLobby() override;
+    void RefreshTodayWork(int type, bool pending) override;
+    void UpdateTodayWork(int type) override;
+    void AchieveRandomQuest(int type, int32_t parameter) override;
 
 private:
     bool openNetwork(int count, const NetworkInfo* infos);
@@ -135,6 +177,10 @@ private:
     char gameKey_[kBodyKeyLength + 1] = {};
     char arenaKey_[kBodyKeyLength + 1] = {};
     int32_t lobbyClientConstant_ = 0;
+    int16_t gameHello_[4] = {};
+    int16_t arenaHello_[4] = {};
+    bool dataLinks_ = false;
+    RecordObserver recordObserver_;
     int64_t serverTime_ = 0;
     int64_t localTime_ = 0;
     int32_t releaseVersion_ = 0;

@@ -10,7 +10,7 @@
 #include "framework/Network/Network.h"
 
 Channel::Channel(const MessageTable& table, MessageReceiver* receiver, const char* key)
-    : table_(table), receiver_(receiver), key_(key), buffer_(new uint8_t[kSendBufferSize]),
+    : table_(table), receiver_(receiver), key_(key), keyStream_(key), buffer_(new uint8_t[kSendBufferSize]),
       trace_(NetTrace::Enabled()), traceName_(NetTrace::ConnectionName(table.Connection())) {
     std::memset(buffer_.get(), 0, kSendBufferSize);
 }
@@ -102,6 +102,6 @@ bool Channel::EncryptPacket(Session* session, uint16_t id, uint8_t* frame, int16
     // Printed in clear, and only when it can leave.
     if (trace_ && session && session->IsOpen() && !session->IsSocketless())
         NetTrace::Print(traceName_, true, id, frame + 4, size_t(size) - 4);
-    if (key_ && !clear) ScrambleBody(frame + 4, size_t(size) - 4, key_);
+    if (key_ && !clear) keyStream_.Apply(frame + 4, frame + 4, size_t(size) - 4);
     return Network::SendPacket(session, frame, size);
 }

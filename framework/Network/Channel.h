@@ -65,6 +65,7 @@ private:
     const MessageTable& table_;
     MessageReceiver* receiver_;
     const char* key_;
+    BodyKeyStream keyStream_;
     SessionRef session_;
     std::unique_ptr<uint8_t[]> buffer_;
     // The run asked for every frame to be printed.

@@ -17,7 +17,7 @@ void refuse(const MessageRow& row, const char* fn, long expected, long received)
 
 // A refused answer still ends the wait its request started.
 void unwaitRefused(const MessageRow& row, MessageReceiver& receiver) {
-    if (row.HasWord(Word::Unwait)) receiver.HideResponseWaiting();
+    if (row.refusedUnwaits || row.HasWord(Word::Unwait)) receiver.HideResponseWaiting();
 }
 
 void showFailure(const MessageRow& row, int32_t code, MessageReceiver& receiver) {
@@ -43,6 +43,10 @@ void showFailure(const MessageRow& row, int32_t code, MessageReceiver& receiver)
     case Unlisted::ErrorCodeAlias:
         std::snprintf(text, sizeof text, "ErrorCode %d", int(code));
         receiver.ShowAlias(text, row.toastType, row.toastSeconds);
+        return;
+    case Unlisted::ErrorCodeShown:
+        std::snprintf(text, sizeof text, "ErrorCode %d", int(code));
+        receiver.ShowText(text, row.toastType, row.toastSeconds);
         return;
     case Unlisted::FixedAlias:
         if (t.fixedAlias) receiver.ShowAlias(t.fixedAlias, row.toastType, row.toastSeconds);

@@ -43,6 +43,7 @@ enum class Unlisted : uint8_t {
     ErrorCodeText,   // the text "error code %d"
     ErrorcodeText,   // the text "errorcode %d"
     ErrorCodeAlias,  // the alias "ErrorCode %d", looked up
+    ErrorCodeShown,  // the text "ErrorCode %d", shown as it is
     FixedAlias,      // one alias for every other code
 };
 
@@ -139,6 +140,9 @@ struct MessageRow {
 
     // Travels unscrambled on a scrambled connection.
     bool clear = false;
+    // A body refused for its length still hides the waiting overlay (set
+    // for rows whose hook hides it, as Unwait among the words does).
+    bool refusedUnwaits = false;
 
     // Requests: the body fields (i8 u8 i16 u16 i32 u32 i64 u64 f32 f64, cN a
     // zero-padded char[N], bN raw bytes[N]); null while no sender exists.
@@ -235,6 +239,11 @@ struct MessageRow {
     constexpr MessageRow CodeBytes(uint8_t bytes) const {
         MessageRow r = *this;
         r.codeBytes = bytes;
+        return r;
+    }
+    constexpr MessageRow RefusedUnwaits() const {
+        MessageRow r = *this;
+        r.refusedUnwaits = true;
         return r;
     }
     constexpr MessageRow Clear() const {

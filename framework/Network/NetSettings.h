@@ -19,6 +19,9 @@ public:
     static constexpr const char* kGameKey = "game_key";
     static constexpr const char* kArenaKey = "arena_key";
     static constexpr const char* kLobbyClientConstant = "lobby_client_constant";
+    // The four 16-bit values of the game and arena hellos.
+    static constexpr const char* kGameHello = "game_hello";
+    static constexpr const char* kArenaHello = "arena_hello";
 
     // False (and an ERROR line) when the file cannot be read or a line is
     // not "name = value"; nothing of a bad file is kept.

@@ -11,7 +11,7 @@
 
 RowPacketHandler::RowPacketHandler(const MessageTable& table, MessageReceiver& receiver, SessionManager& sessions,
                                    Channel* channel, const char* key)
-    : table_(table), receiver_(receiver), sessions_(sessions), channel_(channel), key_(key),
+    : table_(table), receiver_(receiver), sessions_(sessions), channel_(channel), key_(key), keyStream_(key),
       decode_(new uint8_t[kDecodeBufferSize]), trace_(NetTrace::Enabled()),
       traceName_(NetTrace::ConnectionName(table.Connection())) {}
 
@@ -39,9 +39,10 @@ void RowPacketHandler::Parse(Session* session) {
     if (key_ && length > 0) {
         const MessageRow* row = table_.Find(id);
         if (!(row && row->clear && row->dir == MessageDir::ToClient)) {
-            // Restored in the decode buffer; the session's bytes stay as they came.
-            length = session->GetPacketData(&id, decode_.get(), kDecodeBufferSize);
-            ScrambleBody(decode_.get(), size_t(length), key_);
+            // Restored into the decode buffer in one pass; the session's bytes
+            // stay as they came.
+            if (length > kDecodeBufferSize) length = kDecodeBufferSize;
+            keyStream_.Apply(decode_.get(), body, size_t(length));
             body = decode_.get();
         }
     }

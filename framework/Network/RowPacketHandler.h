@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/Network/BodyKey.h"
 #include "framework/Network/MessageTable.h"
 #include "framework/Network/PacketHandler.h"
 
@@ -43,6 +44,7 @@ private:
     SessionManager& sessions_;
     Channel* channel_;
     const char* key_;
+    BodyKeyStream keyStream_;
     std::unique_ptr<uint8_t[]> decode_;
     // The run asked for every frame to be printed.
     bool trace_;

@@ -31,6 +31,9 @@ public:
                    TextureType type = TextureType::FILE);
     const std::string& backgroundImage() const { return images_[0]; }
     const std::string& crossImage() const { return images_[2]; }
+    const std::string& backgroundSelectedImage() const { return images_[1]; }
+    const std::string& backgroundDisabledImage() const { return images_[3]; }
+    const std::string& crossDisabledImage() const { return images_[4]; }
 
     void setSelected(bool on) { selected_ = on; }
     bool isSelected() const { return selected_; }

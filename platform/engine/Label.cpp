@@ -116,6 +116,18 @@ void wrap(const std::vector<Glyph>& g, const std::vector<float>& adv, size_t a, 
 
 }  // namespace
 
+std::string validUtf8(const std::string& text) {
+    std::vector<Glyph> g;
+    decode(text, g);
+    std::string out;
+    out.reserve(text.size());
+    for (const Glyph& gl : g) {
+        if (gl.cp == 0xFFFD && gl.end - gl.begin == 1) out += "\xEF\xBF\xBD";
+        else out.append(text, gl.begin, gl.end - gl.begin);
+    }
+    return out;
+}
+
 TextMetric TextMetric::standard() {
     TextMetric m;
     m.advance = [](uint32_t cp, float size) { return cp < 0x80 ? 0.5f * size : size; };
@@ -232,6 +244,30 @@ void Label::layout() {
     float height = float(out.size()) * m.lineHeight(fontSize_);
     laidOut_ = Size(wraps ? box_.width : maxW, box_.height > 0 ? box_.height : height);
     Node::setContentSize(laidOut_);
+}
+
+std::vector<PlacedGlyph> Label::lineGlyphs(size_t i) const {
+    std::vector<PlacedGlyph> out;
+    if (i >= lines_.size()) return out;
+    std::vector<Glyph> g;
+    decode(lines_[i], g);
+    const TextMetric& m = TextMetrics::get().metric();
+    float x = 0;
+    for (const Glyph& gl : g) {
+        float adv = charMap_ ? float(cellW_) : m.advance(gl.cp, fontSize_);
+        out.push_back(PlacedGlyph{gl.cp, gl.begin, gl.end, x, adv});
+        x += adv;
+    }
+    return out;
+}
+
+float Label::lineWidth(size_t i) const {
+    std::vector<PlacedGlyph> g = lineGlyphs(i);
+    return g.empty() ? 0.f : g.back().x + g.back().advance;
+}
+
+float Label::lineHeight() const {
+    return charMap_ ? float(cellH_) : TextMetrics::get().metric().lineHeight(fontSize_);
 }
 
 void Label::describe(Dump& d) const {

@@ -22,6 +22,14 @@ namespace eng {
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
+// One code point of a laid-out line: its bytes within the line and where it
+// stands from the line's start, by the metric the label measures with.
+struct PlacedGlyph {
+    uint32_t codePoint = 0;
+    size_t begin = 0, end = 0;
+    float x = 0, advance = 0;
+};
+
 struct TextMetric {
     std::function<float(uint32_t codePoint, float fontSize)> advance;
     std::function<float(float fontSize)> lineHeight;
@@ -40,6 +48,10 @@ public:
 private:
     TextMetric metric_ = TextMetric::standard();
 };
+
+// The text as labels read it: each byte of a sequence that is not UTF-8
+// becomes U+FFFD.
+std::string validUtf8(const std::string& text);
 
 class Label : public Node {
 public:
@@ -77,6 +89,13 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     size_t lineCount() const { return lines_.size(); }
     uint64_t layoutCount() const { return layouts_; }
+    // The code points of line i placed by the metric (a char map's cells);
+    // empty past the last line. What draws the text places it by these, so
+    // a line is as wide on screen as in the layout.
+    std::vector<PlacedGlyph> lineGlyphs(size_t i) const;
+    float lineWidth(size_t i) const;
+    // The height of one line (a char map's cell height).
+    float lineHeight() const;
 
     const std::string* shownText() const override { return &text_; }
     Vec2 defaultAnchor() const override { return Vec2(0.5f, 0.5f); }

@@ -7,7 +7,8 @@
 // A widget inside the view that holds a touch loses it to the view once the
 // touch has moved more than 10 points from where it began: the widget is
 // told CANCELED and the rest of the drag scrolls. Children are hit only
-// inside the view rectangle. Nothing is clipped on screen (nothing is drawn).
+// inside the view rectangle, and the harness's picture of the screen clips
+// them to it as well.
 #pragma once
 
 #include "platform/engine/Layout.h"

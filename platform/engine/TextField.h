@@ -45,6 +45,8 @@ public:
     void setVAlign(TextVAlignment a) { label_->setVAlign(a); }
     TextHAlignment hAlign() const { return label_->hAlign(); }
     TextVAlignment vAlign() const { return label_->vAlign(); }
+    // The label that measures what is shown, unboxed (not part of the tree).
+    Label* label() const { return label_.get(); }
     // In code points (a byte that is not UTF-8 counts as one); 0 or less: none.
     void setMaxLength(int codePoints);
     int maxLength() const { return maxLength_; }

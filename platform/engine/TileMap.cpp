@@ -190,6 +190,13 @@ Sprite* TileLayer::tileAt(const Vec2& coord) {
     return s;
 }
 
+Sprite* TileLayer::madeTileAt(const Vec2& coord) const {
+    if (!(coord.x >= 0 && coord.y >= 0 && coord.x < layerSize_.width && coord.y < layerSize_.height)) return nullptr;
+    size_t i = size_t(coord.y) * size_t(layerSize_.width) + size_t(coord.x);
+    auto found = sprites_.find(i);
+    return found != sprites_.end() && found->second->parent() == this ? found->second.get() : nullptr;
+}
+
 // ---------- map ----------
 
 TileMap* TileMap::load(const std::string& tmxFile) {

@@ -78,6 +78,9 @@ public:
     // a child of the layer (hide it to hide the tile); null for no tile or a
     // coordinate outside the layer.
     Sprite* tileAt(const Vec2& coord);
+    // The sprite tileAt made for a tile and the layer still holds, or null;
+    // makes nothing and logs nothing.
+    Sprite* madeTileAt(const Vec2& coord) const;
     // The bottom-left corner of a tile, in the layer's space.
     Vec2 positionAt(const Vec2& coord) const;
     const TileProperties& properties() const { return props_; }

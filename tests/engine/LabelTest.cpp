@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,36 @@ TEST(Labels, SizesComeFromTheDocumentedMetric) {
                                             << l->contentSize().height;
         EXPECT_EQ(l->lines(), c.lines) << c.what;
         EXPECT_EQ(l->text(), c.text) << c.what << ": bytes kept as given";
+        // What draws the text places its glyphs by the same metric.
+        float widest = 0;
+        for (size_t i = 0; i < l->lineCount(); ++i) {
+            std::vector<PlacedGlyph> g = l->lineGlyphs(i);
+            std::string bytes;
+            float x = 0;
+            for (const PlacedGlyph& p : g) {
+                EXPECT_EQ(p.x, x) << c.what << ": glyphs stand side by side";
+                x += p.advance;
+                bytes += l->lines()[i].substr(p.begin, p.end - p.begin);
+            }
+            EXPECT_EQ(bytes, l->lines()[i]) << c.what;
+            EXPECT_EQ(l->lineWidth(i), x) << c.what;
+            if (c.box.width > 0 && g.size() > 1) {
+                EXPECT_LE(x, c.box.width) << c.what << " line " << i;
+            }
+            widest = std::max(widest, x);
+        }
+        if (c.box.width == 0) {
+            EXPECT_EQ(widest, c.want.width) << c.what;
+        }
+        EXPECT_TRUE(l->lineGlyphs(l->lineCount()).empty()) << c.what;
     }
+}
+
+TEST(Labels, BadBytesReadAsTheReplacementMark) {
+    EXPECT_EQ(validUtf8("plain"), "plain");
+    EXPECT_EQ(validUtf8("a\xff"), "a\xef\xbf\xbd");
+    EXPECT_EQ(validUtf8("\xe6\x97"), "\xef\xbf\xbd\xef\xbf\xbd") << "each byte of a cut sequence";
+    EXPECT_EQ(validUtf8("\xea\xb0\x80"), "\xea\xb0\x80");
 }
 
 TEST(Labels, TheSameTextDoesNoNewLayout) {
@@ -106,6 +136,8 @@ TEST(Labels, CharMapsAreCellsWideAndOneCellHigh) {
     EXPECT_EQ(l->contentSize(), Size(0, 0));
     l->setText("1234");
     EXPECT_EQ(l->contentSize(), Size(56, 20));
+    EXPECT_EQ(l->lineWidth(0), 56) << "glyphs are placed a cell apart";
+    EXPECT_EQ(l->lineHeight(), 20);
     l->setText("9");
     EXPECT_EQ(l->contentSize(), Size(14, 20));
     EXPECT_EQ(Label::charMap("missing_digits.png", 14, 20, '0'), nullptr);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Image.h"
 #include "tests/support/Fixtures.h"
 
 extern char** environ;
@@ -90,6 +91,10 @@ TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
         {{"--writable", file}, kUsage, "--writable is not a folder: " + file},
         {{"--writable", file + "/sub"}, kUsage, "--writable cannot be created: " + file + "/sub (Not a directory)"},
         {{"--writable", ""}, kUsage, "--writable needs a folder"},
+        {{"--screenshot", ""}, kUsage, "--screenshot needs a file name"},
+        {{"--screenshot", dir.path + "no-such-folder/x.png"}, kUsage,
+         "--screenshot cannot be written: " + dir.path + "no-such-folder/x.png (no such folder)"},
+        {{"--screenshot", dir.path}, kUsage, "--screenshot cannot be written: " + dir.path + " (Is a directory)"},
         // A span of time too long to count in frames runs until the wall time-out.
         {{"--seconds", "1e300", "--wall-timeout", "0"}, kWallTimeout, "corehost: wall time-out"},
         {{"--until-scene", "title", "--timeout", "1e300", "--wall-timeout", "0"}, kWallTimeout,
@@ -127,6 +132,41 @@ TEST(HostFlags, GoodPathsSizeAndEpochReachTheRun) {
     EXPECT_NE(logged.find("1970-01-02 00:00:00,"), std::string::npos) << logged;
     EXPECT_NE(logged.find(",DEBUG,deviceScale:0.75 800.00 600.00 "), std::string::npos) << logged;
     EXPECT_EQ(r.out.find(",DEBUG,"), std::string::npos) << "the log goes to the file only: " << r.out;
+}
+
+// The picture of the screen, at exit and from a script, at the design size
+// whatever the device frame.
+TEST(HostFlags, ScreenshotsAreWrittenAtTheDesignSize) {
+    TempDir dir;
+    const std::string atExit = dir.path + "exit.png", fromScript = dir.path + "script.png";
+    dir.write("shots.script", "wait 0.1\nscreenshot " + fromScript + "\nwait 0.1\n");
+    HostRun r = runHost({"--frame-size", "1280x800", "--script", dir.path + "shots.script", "--screenshot", atExit,
+                         "--log", dir.path + "run.log"},
+                        dir);
+    ASSERT_EQ(r.rc, 0) << r.out;
+    for (const std::string& path : {fromScript, atExit}) {
+        std::string bytes = readFile(path);
+        eng::Image img;
+        ASSERT_TRUE(eng::Image::readHeader(bytes.data(), bytes.size(), img)) << path;
+        EXPECT_EQ(img.width(), 1280u) << path;
+        EXPECT_EQ(img.height(), 720u) << path;
+    }
+    EXPECT_NE(r.out.find("--- screenshot (frame 6) " + fromScript + " 1280x720 ---"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--- screenshot (frame 12) " + atExit + " 1280x720 ---"), std::string::npos) << r.out;
+
+    struct Case {
+        std::string line, message;
+    } bad[] = {
+        {"screenshot", "usage: screenshot <file.png>"},
+        {"screenshot " + dir.path + "gone/x.png",
+         "corehost: screenshot not written: " + dir.path + "gone/x.png (No such file or directory)"},
+    };
+    for (const Case& c : bad) {
+        dir.write("bad.script", c.line + "\n");
+        HostRun b = runHost({"--script", dir.path + "bad.script", "--log", dir.path + "run.log"}, dir);
+        EXPECT_EQ(b.rc, kUsage) << c.line << ": " << b.out;
+        EXPECT_NE(b.out.find(c.message), std::string::npos) << b.out;
+    }
 }
 
 }  // namespace

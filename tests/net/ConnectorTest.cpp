@@ -48,7 +48,8 @@ const std::string kEnterServer =
 TEST_F(PeerChain, InquiryNamesTheLobbyWhichGivesTheGameAndArenaAddresses) {
     ASSERT_TRUE(start(kListeners + kInquiry + kLobbyHello + kServerList + kEnterServer +
                       "closed\n"
-                      "on game\naccept 5\nexpect 3\n"  // the lobby's keep-alive pings the game connection
+                      "on game\naccept 5\nexpect 7 i16s:${game_hello}\n"
+                      "expect 3\n"  // the lobby's keep-alive pings the game connection
                       "on arena\naccept\n"));
     NetworkConnector* c = net();
     ASSERT_TRUE(c->ConnectToInquiryServer());
@@ -110,7 +111,7 @@ TEST_F(PeerChain, InquiryNamesTheLobbyWhichGivesTheGameAndArenaAddresses) {
     // Requests as the tables lay them out: size, id, then the body.
     EXPECT_EQ(peer->framesOf("inquiry"), std::vector<std::string>({"080001009a000000"}));
     EXPECT_EQ(peer->framesOf("lobby"), std::vector<std::string>({"0500010002", "0900070001" + le32(clientConstant())}));
-    EXPECT_EQ(peer->framesOf("game"), std::vector<std::string>({"04000300"}));
+    EXPECT_EQ(peer->framesOf("game"), std::vector<std::string>({helloFrame(7, "game_hello"), "04000300"}));
 }
 
 TEST_F(PeerChain, LobbyIsPingedEvery15sAndASilentLobbyIsALostConnection) {
@@ -202,7 +203,7 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
 // reports the loss.
 TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     ASSERT_TRUE(start(kListeners + kInquiry + kLobbyHello + kServerList + kEnterServer +
-                      "closed\non game\naccept 5\nexpect 3\nexpect 3\non arena\naccept\n"));
+                      "closed\non game\naccept 5\nexpect 7 any\nexpect 3\nexpect 3\non arena\naccept\n"));
     World* world = World::GetInstance();
     // The player's number, as the login would have set it.
     world->GetUser()->SetUserNo(77);
@@ -234,7 +235,7 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     EXPECT_EQ(gc()->systemMessageQueue().front().text, TextManager::GetInstance()->GetTextData("SERVER_DISCONNECTED"));
     peer->pump(200);
     EXPECT_EQ(peer->state(), testpeer::Peer::State::Done) << peer->where() << peer->error();
-    EXPECT_EQ(peer->framesOf("game"), std::vector<std::string>({"04000300", "04000300"}));
+    EXPECT_EQ(peer->framesOf("game"), std::vector<std::string>({helloFrame(7, "game_hello"), "04000300", "04000300"}));
 }
 
 // A restart asked for while the game connection is ready sends the changed
@@ -242,7 +243,7 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
 // list (1,300), then zeros.
 TEST_F(PeerChain, RestartSendsChangedClientSettingsWhileTheGameIsReady) {
     ASSERT_TRUE(start(kListeners + kInquiry + kLobbyHello + kServerList + kEnterServer +
-                      "closed\non game\naccept 5\nexpect 454 any\nclosed\non arena\naccept\n"));
+                      "closed\non game\naccept 5\nexpect 7 any\nexpect 454 any\nclosed\non arena\naccept\n"));
     World* world = World::GetInstance();
     ASSERT_TRUE(net()->ConnectToInquiryServer());
     ASSERT_TRUE(until([&] { return net()->GetLobbyChannel() && world->GetServerList()[1].serverNo == 1; }));
@@ -260,8 +261,9 @@ TEST_F(PeerChain, RestartSendsChangedClientSettingsWhileTheGameIsReady) {
     peer->pump(500);
     EXPECT_EQ(peer->state(), testpeer::Peer::State::Done) << peer->where() << peer->error();
     std::vector<std::string> frames = peer->framesOf("game");
-    ASSERT_EQ(frames.size(), 1u);
-    const std::string& f = frames[0];
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0], helloFrame(7, "game_hello"));
+    const std::string& f = frames[1];
     ASSERT_EQ(f.size(), 2u * (4 + 4096));
     EXPECT_EQ(f.substr(0, 8), "0410c601");
     EXPECT_NE(f.substr(8, 2 * 512), std::string(2 * 512, '0')) << "the settings blob";

@@ -83,6 +83,33 @@ inline std::string peerKey(const char* entry) {
     return testpeer::keyFromNumbers(n);
 }
 
+// The numbers of a shared setting as the servers read them.
+inline std::vector<long long> settingNumbers(const char* entry) {
+    std::ifstream f(settingsPath());
+    std::stringstream ss;
+    ss << f.rdbuf();
+    testpeer::Vars v;
+    std::string err;
+    std::vector<long long> n;
+    if (!testpeer::parseSettings(ss.str(), v, err) || !testpeer::numbers(v[entry], n)) return {};
+    return n;
+}
+
+// Little-endian hex of an int16.
+inline std::string le16(long long v) {
+    char b[5];
+    uint16_t u = uint16_t(v);
+    std::snprintf(b, sizeof b, "%02x%02x", u & 0xff, (u >> 8) & 0xff);
+    return b;
+}
+
+// A hello request frame: size 12, the id, the four values of the setting.
+inline std::string helloFrame(uint16_t id, const char* entry) {
+    std::string out = "0c00" + le16(id);
+    for (long long n : settingNumbers(entry)) out += le16(n);
+    return out;
+}
+
 // Little-endian hex of an int32.
 inline std::string le32(long long v) {
     char b[9];
@@ -130,8 +157,10 @@ struct PeerChain : ::testing::Test {
         peer = std::make_unique<testpeer::Peer>();
     }
 
-    // Starts the peer on the scenario and launches the game pointed at it.
-    bool start(const std::string& scenario, const std::map<std::string, std::string>& settings = {}) {
+    // Starts the peer on the scenario and launches the game pointed at it;
+    // beforeLaunch sees the engine before the game starts (to fill its store).
+    bool start(const std::string& scenario, const std::map<std::string, std::string>& settings = {},
+               const std::function<void(eng::test::Headless&)>& beforeLaunch = nullptr) {
         std::string err;
         if (!peer->loadSettingsFile(settingsPath(), err) || !peer->loadScenario(scenario, err) || !peer->start(err)) {
             ADD_FAILURE() << err;
@@ -145,6 +174,7 @@ struct PeerChain : ::testing::Test {
         for (auto& e : settings) c.settings[e.first] = e.second;
         h.reset();
         h = std::make_unique<eng::test::Headless>(c);
+        if (beforeLaunch) beforeLaunch(*h);
         h->launch(&AppInitEntry);
         return net() != nullptr;
     }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -156,6 +157,44 @@ Vec2 Headless::worldPos(const Node* n) {
 Rect Headless::worldRect(const Node* n) { return n ? n->worldBoundingBox() : Rect(); }
 
 const std::vector<plat::LogEntry>& Headless::platformLog() const { return plat::state().platformLog.entries(); }
+
+// --- pictures ---
+
+Rect Headless::screenArea() const {
+    const Engine& e = rt_->engine();
+    if (e.glView()) {
+        Vec2 o = e.visibleOrigin();
+        Size s = e.visibleSize();
+        return Rect(o.x, o.y, s.width, s.height);
+    }
+    const Size& f = rt_->config().frameSize;
+    return Rect(0, 0, f.width, f.height);
+}
+
+ScreenPicture Headless::picture() const {
+    Rect a = screenArea();
+    return paintScreen(scene(), a.size, a.origin);
+}
+
+bool Headless::screenshot(const std::string& path, std::string* why) const {
+    Rect a = screenArea();
+    std::string reason;
+    bool ok = writeScreenPng(scene(), a.size, a.origin, path, reason);
+    if (!ok && why) *why = reason;
+    return ok;
+}
+
+std::string Headless::panelScreenshot(const std::string& panelType) const {
+    const std::string path = panelScreenPath(panelType);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::string why;
+    if (!screenshot(path, &why)) {
+        std::fprintf(stderr, "panel picture %s not written: %s\n", path.c_str(), why.c_str());
+        return "";
+    }
+    return path;
+}
 
 // --- input ---
 

@@ -17,6 +17,7 @@
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
+#include "tests/support/Screenshot.h"
 
 namespace eng::test {
 
@@ -80,6 +81,19 @@ public:
     bool isShown(const Node* n) const;
     static Vec2 worldPos(const Node* n);
     static Rect worldRect(const Node* n);
+
+    // --- pictures (see Screenshot.h) ---
+    // The area a picture shows, in design points: the visible area once the
+    // game set its design size (1280 x 720), else the frame size.
+    Rect screenArea() const;
+    // The running scene drawn over that area.
+    ScreenPicture picture() const;
+    // The same as a PNG file; false, with why filled, when it cannot be written.
+    bool screenshot(const std::string& path, std::string* why = nullptr) const;
+    // For a panel smoke test: writes panelScreenPath(panelType), making its
+    // folder, and returns that path; "" when it could not be written (said on
+    // standard error). A picture never fails a test: people look at them.
+    std::string panelScreenshot(const std::string& panelType) const;
 
     // --- input: touches, keys, keyboard text (between frames, design points) ---
     // Each touch call is one event; tap is down, one frame, up (a node is

@@ -53,7 +53,7 @@ void words(Rng& r, const char* const (&syl)[N], int count, std::string& out) {
     }
 }
 
-enum class Kind { Id, Run, Int, Big, Float, Flag, Word, Sentence, Enum, EnumInOrder };
+enum class Kind { Id, Run, Step, Int, Big, Float, Flag, Word, Sentence, Enum, EnumInOrder };
 
 struct Column {
     const char* name;
@@ -189,6 +189,188 @@ const char* const kMinigameTargets[] = {"MINIGAME_REWARD_TARGET_TOP_RANKER", "MI
 const char* const kEventRankings[] = {"EVENT_RANKING_TYPE_TOTAL_MONSTER_BOSS", "EVENT_RANKING_TYPE_HERO_LEVEL",
                                       "EVENT_RANKING_TYPE_COMBAT_SCORE", "EVENT_RANKING_TYPE_CONSUME_SP"};
 const char* const kUiAligns[] = {"UI_LEFT_TOP", "UI_CENTER_MIDDLE", "UI_RIGHT_BOTTOM", "UI_CENTER_TOP"};
+
+const char* const kEffectTypes[] = {"EFFECT_INSTANT_HEAL", "EFFECT_DOT_HEAL", "EFFECT_ATTACK_SPEED_UP",
+                                    "EFFECT_DEFENSE_UP", "EFFECT_STUN"};
+const char* const kCraftCategories[] = {"CRAFT_CATEGORY_EQUIPMENT", "CRAFT_CATEGORY_GROCERY",
+                                        "CRAFT_CATEGORY_SKILLBOOK"};
+const char* const kCraftTypes[] = {"CRAFT_WEAPON", "CRAFT_ARMOR", "CRAFT_RANDOM_BOX", "CRAFT_GROCERY",
+                                   "CRAFT_SKILL_BOOK"};
+const char* const kStoreTypes[] = {"store_forge", "store_potion"};
+const char* const kAppearanceTypes[] = {"APPEARANCE_HAIR", "APPEARANCE_HEAD", "APPEARANCE_EYE", "APPEARANCE_EYEBROW",
+                                        "APPEARANCE_MOUSE"};
+const char* const kAttendanceTypes[] = {"ATTENDANCE_BASIC", "ATTENDANCE_NEWBIE"};
+const char* const kNpcTypes[] = {"NPC_ELIGOS", "NPC_SARA", "NPC_LINA", "NPC_HUKA", "NPC_LUCAS"};
+const char* const kQuestTypes[] = {"RANDOM_QUEST_BUY_WEAPON", "RANDOM_QUEST_USE_POTION", "RANDOM_QUEST_CHAT",
+                                   "RANDOM_QUEST_CHECK_GAME_OPTION", "RANDOM_QUEST_BUY_ALL_GODNESS_BUFF_ITEM"};
+const char* const kProbScenes[] = {"costume_group_set", "random_store", "pet_card", "package_box"};
+const char* const kRankingTypes[] = {"RANKING_REWARD_TYPE_RANKER_CUT", "RANKING_REWARD_TYPE_10000LV",
+                                     "RANKING_REWARD_TYPE_WEEKLY_EVENT_RANKING"};
+const char* const kRankingTargets[] = {"RANKING_REWARD_TARGET_TOP_RANKER", "RANKING_REWARD_TARGET_HIGH_RANKER"};
+const char* const kFieldContents[] = {"FIELD_CONTENTS_HUNTING", "FIELD_CONTENTS_CHALLENGE",
+                                      "FIELD_CONTENTS_GUILD_OCCUPATION", "FIELD_CONTENTS_RANKER_CUT",
+                                      "FIELD_CONTENTS_DUNGEON"};
+const char* const kFieldDifficulties[] = {"FIELD_DIFFICULTY_NORMAL", "FIELD_DIFFICULTY_HARD",
+                                          "FIELD_DIFFICULTY_NIGHTMARE", "FIELD_DIFFICULTY_HELL"};
+const char* const kAllSlots[] = {"EQUIPMENT_WEAPON", "EQUIPMENT_HELMET", "EQUIPMENT_BODY", "EQUIPMENT_RING",
+                                 "EQUIPMENT_BELT"};
+const char* const kMinigames[] = {"MINIGAME_FLAPPY_BIRD", "MINIGAME_DICE_GAME", "MINIGAME_AVOID_POO",
+                                  "MINIGAME_MISSILE_WAR"};
+const char* const kEquipmentGroups[] = {"EQUIPMENT_GROUP_WEAPON", "EQUIPMENT_GROUP_ARMOR",
+                                        "EQUIPMENT_GROUP_ACCESSORY"};
+const char* const kStatNames[] = {"hp",           "defense",       "max_damage",      "min_damage",
+                                  "hp_recovery",  "attack_speed",  "critical_prob",   "critical_damage",
+                                  "balance",      "accuracy",      "dodge",           "penetration",
+                                  "potion_power", "potion_duration", "weight",        "critical_resistance"};
+const char* const kStampBonusNames[] = {
+    "raid_atk",     "raid_def",     "raid_pen",     "challenge_atk",  "challenge_def",  "challenge_pen",
+    "field_atk",    "field_def",    "field_pen",    "training_atk",   "training_def",   "training_pen",
+    "ranker_cut_atk", "ranker_cut_def", "ranker_cut_pen", "guild_occupation_atk", "guild_occupation_def",
+    "guild_occupation_pen", "dungeon_atk", "dungeon_def", "dungeon_pen"};
+
+// The columns of the item, reward, look, collection, quest, league, field and
+// upgrade tables.
+void addItemFamilyColumns(std::map<int, std::vector<Column>>& m) {
+    m[3] = {{"data_id", Kind::Id},          {"equipment_user_level_min", Kind::Int},
+            {"equipment_user_level_max", Kind::Int}, {"price", Kind::Big},
+            {"weight", Kind::Int},          {"enable", Kind::Flag},
+            ENUM_COL("effect_type1", kEffectTypes), {"value1", Kind::Float},
+            ENUM_COL("effect_type2", kEffectTypes), {"value2", Kind::Float},
+            {"cooltime", Kind::Float},      {"duration_time", Kind::Float},
+            {"exec_count", Kind::Int},      {"name_alias", Kind::Word},
+            {"desc_alias", Kind::Sentence}, {"icon_img", Kind::Word}};
+    m[17] = {{"data_id", Kind::Id},       {"sale_price", Kind::Big}, {"title_alias", Kind::Word},
+             {"desc_alias", Kind::Sentence}, {"icon_img", Kind::Word}, {"desc", Kind::Sentence}};
+    auto& craft = m[16];
+    craft = {ENUM_COL("craft_category", kCraftCategories), ENUM_COL("craft_type", kCraftTypes),
+             {"data_id", Kind::Id},         {"random_box_id", Kind::Int},
+             {"enable", Kind::Flag},        {"cost_gold", Kind::Big},
+             {"weapon_id", Kind::Int},      {"armor_id", Kind::Int},
+             {"craft_user_level_min", Kind::Int}};
+    for (int n = 1; n <= 10; ++n) {
+        craft.push_back({pooledName("grocery_" + std::to_string(n) + "_id"), Kind::Int});
+        craft.push_back({pooledName("grocery_" + std::to_string(n) + "_count"), Kind::Int});
+    }
+    craft.push_back(ENUM_COL("store_type", kStoreTypes));
+    m[30] = {{"data_id", Kind::Id},         {"equipment_reward_group_id", Kind::Int},
+             {"equipment_ability_prob_index", Kind::Int}, {"random_reward_group_id", Kind::Int},
+             {"repeat", Kind::Int},         {"is_pet", Kind::Flag},
+             {"name_alias", Kind::Word},    {"icon_img", Kind::Word},
+             {"desc", Kind::Sentence}};
+    m[50] = {{"data_id", Kind::Id},       {"group_id", Kind::Run},     {"color_id", Kind::Step},
+             ENUM_COL("appearance_type", kAppearanceTypes), {"name_alias", Kind::Word},
+             {"slot_name_1", Kind::Word}, {"slot_name_2", Kind::Word}, {"slot_name_3", Kind::Word},
+             {"attachment_1", Kind::Word}, {"attachment_2", Kind::Word}, {"attachment_3", Kind::Word}};
+    auto& costume = m[33];
+    costume = {{"data_id", Kind::Id},      ENUM_COL("equipment_grade", kGrades), {"cost_dia", Kind::Big},
+               {"mission_id", Kind::Int},  {"link_id", Kind::Int},   {"hero_spine", Kind::Flag},
+               {"on_off_setting", Kind::Flag}, {"name_alias", Kind::Word}, {"icon_img", Kind::Word},
+               {"spine_skin", Kind::Word}};
+    for (int n = 1; n <= 6; ++n) {
+        costume.push_back({pooledName("spine_slot_" + std::to_string(n)), Kind::Word});
+        costume.push_back({pooledName("spine_attachment_" + std::to_string(n)), Kind::Word});
+    }
+    costume.push_back({"head_effect", Kind::Word});
+    auto& ability = m[72];
+    ability = {{"costume_id", Kind::Id}};
+    for (const char* stat : kStatNames) ability.push_back({stat, Kind::Float});
+    ability.push_back({"desc", Kind::Sentence});
+    ability.push_back({"stat_desc", Kind::Sentence});
+    auto& schedule = m[34];
+    schedule = {{"data_id", Kind::Id}};
+    numbered(schedule, "costume_id_", 10, Kind::Int);
+    auto& stamp = m[56];
+    stamp = {{"data_id", Kind::Id}, ENUM_COL("equipment_grade", kGrades)};
+    for (const char* bonus : kStampBonusNames) stamp.push_back({bonus, Kind::Int});
+    stamp.push_back({"name_alias", Kind::Word});
+    stamp.push_back({"desc_alias", Kind::Sentence});
+    stamp.push_back({"icon_img", Kind::Word});
+    auto& pet = m[32];
+    pet = {{"data_id", Kind::Run},       {"level", Kind::Step},       {"required_piece", Kind::Big},
+           {"required_gold", Kind::Big}, ENUM_COL("grade", kGrades),  {"potion_id", Kind::Int},
+           {"potion_count", Kind::Int}};
+    for (const char* stat : kStatNames) pet.push_back({stat, Kind::Float});
+    for (const char* s : {"name_alias", "desc_alias", "icon_img", "spine_pet", "spine_card"})
+        pet.push_back({s, Kind::Word});
+    pet.push_back({"stat_desc", Kind::Sentence});
+    m[54] = {{"data_id", Kind::Id}, {"icon_img", Kind::Word}, {"desc", Kind::Sentence}};
+    m[55] = {{"contribution_step", Kind::Big}, {"random_reward_id", Kind::Int}, {"desc", Kind::Sentence}};
+    m[76] = {{"data_id", Kind::Id}, ENUM_COL("type", kRewardTypes), {"grocery_id", Kind::Int}, {"value", Kind::Big}};
+    m[52] = {ENUM_COL("attendance_type", kAttendanceTypes), {"data_id", Kind::Id}, {"diamond", Kind::Big},
+             {"gold", Kind::Big},  {"energy", Kind::Int},  {"grocery_id", Kind::Int},
+             {"grocery_count", Kind::Int}, {"random_box_id", Kind::Int}};
+    m[68] = {{"data_id", Kind::Id}, ENUM_COL("league", kDuelGroups), ENUM_COL("reward_type", kRewardTypes),
+             {"reward_data_id", Kind::Int}, {"reward_value", Kind::Big}};
+    auto& kingdom = m[73];
+    kingdom = {{"mission_id", Kind::Id}, {"rank_id", Kind::Step}, ENUM_COL("league", kDuelGroups),
+               {"quota", Kind::Int},     {"open_time", Kind::Int}, {"deadline", Kind::Int}, {"prob", Kind::Int}};
+    for (int n = 1; n <= 3; ++n) {
+        kingdom.push_back(Column{pooledName("reward_type_" + std::to_string(n)), Kind::Enum, kRewardTypes, 6});
+        kingdom.push_back({pooledName("reward_data_id_" + std::to_string(n)), Kind::Int});
+        kingdom.push_back({pooledName("reward_value_" + std::to_string(n)), Kind::Big});
+    }
+    kingdom.push_back({"on_off_setting", Kind::Flag});
+    kingdom.push_back({"ruby_value_min", Kind::Big});
+    kingdom.push_back({"ruby_value_max", Kind::Big});
+    kingdom.push_back({"desc", Kind::Sentence});
+    m[79] = {{"data_id", Kind::Id},           {"next_quest_id", Kind::Int},
+             ENUM_COL("quest_type", kQuestTypes), ENUM_COL("npc_type", kNpcTypes),
+             {"repeat_count", Kind::Big},     {"cond_1", Kind::Int},
+             {"cond_2", Kind::Int},           {"client_completion", Kind::Flag},
+             ENUM_COL("preceding_item_type_1", kRewardTypes), {"preceding_item_data_id_1", Kind::Int},
+             {"preceding_item_value_1", Kind::Big}, ENUM_COL("preceding_item_type_2", kRewardTypes),
+             {"preceding_item_data_id_2", Kind::Int}, {"preceding_item_value_2", Kind::Big},
+             ENUM_COL("preceding_item_equipment_type_1", kAllSlots),
+             ENUM_COL("preceding_item_equipment_type_2", kAllSlots),
+             ENUM_COL("reward_type", kRewardTypes), {"reward_data_id", Kind::Int},
+             {"reward_value", Kind::Big},     {"name_alias", Kind::Word},
+             {"desc_alias", Kind::Word},      {"progress_dialogue", Kind::Sentence},
+             {"complete_dialogue", Kind::Sentence}, {"hero_level", Kind::Int},
+             {"quest_desc", Kind::Sentence}};
+    m[74] = {ENUM_COL("scene", kProbScenes), {"dataid", Kind::Int},   {"item_alias", Kind::Word},
+             {"item_prob", Kind::Float},     {"groupid", Kind::Int},  {"value", Kind::Big},
+             {"shop_type", Kind::Word},      {"desc", Kind::Sentence}};
+    m[53] = {{"data_id", Kind::Id},          {"entrance_level", Kind::Id},
+             {"reward_gold_min", Kind::Big}, {"reward_gold_max", Kind::Big},
+             {"reward_exp_min", Kind::Int},  {"reward_exp_max", Kind::Int},
+             {"reward_enhance_min", Kind::Int}, {"reward_enhance_max", Kind::Int},
+             {"name_alias", Kind::Word},     {"icon_name", Kind::Word}};
+    auto& ranking = m[70];
+    ranking = {ENUM_COL("ranking_type", kRankingTypes), {"data_id", Kind::Id},
+               ENUM_COL("reward_target", kRankingTargets), {"target_count", Kind::Int}};
+    for (int n = 1; n <= 3; ++n) {
+        ranking.push_back(Column{pooledName("reward_type_" + std::to_string(n)), Kind::Enum, kRewardTypes, 6});
+        ranking.push_back({pooledName("reward_data_id_" + std::to_string(n)), Kind::Int});
+        ranking.push_back({pooledName("reward_value_" + std::to_string(n)), Kind::Big});
+    }
+    m[71] = {ENUM_COL("ranking_type", kRankingTypes), {"data_id", Kind::Id}, {"score", Kind::Int},
+             ENUM_COL("reward_type", kRewardTypes), {"reward_data_id", Kind::Int}, {"reward_value", Kind::Big}};
+    m[51] = {{"region_id", Kind::Id},         {"field_id", Kind::Int},
+             ENUM_COL("contents_type", kFieldContents), ENUM_COL("difficulty", kFieldDifficulties),
+             {"channel_level_limit_1", Kind::Int}, {"channel_level_limit_2", Kind::Int},
+             {"channel_level_limit_3", Kind::Int}, {"map_id", Kind::Int},
+             {"guild_occupation_id", Kind::Int}, {"map_width", Kind::Float},
+             {"map_height", Kind::Float},     {"max_user_count", Kind::Int},
+             {"max_enemy_count", Kind::Int},  {"spawn_x_pos", Kind::Float},
+             {"spawn_y_pos", Kind::Float},    {"monster_1_spawn_x", Kind::Float},
+             {"monster_2_spawn_x", Kind::Float}, {"monster_3_spawn_x", Kind::Float},
+             {"region_alias", Kind::Word},    {"name_alias", Kind::Word},
+             {"map_img", Kind::Word},         {"map_icon", Kind::Word},
+             {"boss_icon", Kind::Word}};
+    m[61] = {{"group_id", Kind::Run}, ENUM_COL("equipment_type", kAllSlots), ENUM_COL("weapon_type", kWeaponTypes),
+             {"one_hand", Kind::Flag}, {"value", Kind::Big}};
+    m[62] = {{"schedule_id", Kind::Id},      {"day_of_week", Kind::Step},
+             {"enhance_bonus_group_id", Kind::Int}, {"fever_id", Kind::Int},
+             ENUM_COL("minigame_1", kMinigames), ENUM_COL("minigame_2", kMinigames),
+             ENUM_COL("minigame_3", kMinigames), {"name_alias", Kind::Word},
+             {"desc", Kind::Sentence},       {"stamp_bonus_group_id", Kind::Int},
+             {"stamp_bonus_alias", Kind::Word}, {"stamp_bonus_desc", Kind::Sentence}};
+    m[66] = {{"transcend_level", Kind::Id}, {"cost", Kind::Big}, {"cost_by_cube", Kind::Big}};
+    m[67] = {{"transcend_level", Kind::Step}, ENUM_COL("equipment_grade", kGrades),
+             ENUM_COL("equipment_group", kEquipmentGroups), {"cost_gold", Kind::Big},
+             {"grocery_id", Kind::Int},     {"cost_grocery", Kind::Int},
+             {"equipment_reward_group", Kind::Int}, {"desc", Kind::Sentence}};
+}
 
 // The columns of the tables whose readers take their fields, as the
 // server writes them.
@@ -336,6 +518,7 @@ const std::vector<Column>* familyColumns(int type) {
                  {"name_alias", Kind::Word}, {"desc", Kind::Sentence}};
         m[78] = {ENUM_COL("type", kBenefits), {"level", Kind::Int}, {"value", Kind::Float},
                  {"desc_alias", Kind::Word}, {"desc", Kind::Sentence}};
+        addItemFamilyColumns(m);
         return m;
     }();
     auto it = byType.find(type);
@@ -375,6 +558,32 @@ std::string ruleTable(int rows, int16_t version, Rng& r) {
     return out;
 }
 
+// The duel ranking reward table: runs of ten records, one run per kind of
+// key, each key with its seven league columns.
+std::string duelRankingTable(int16_t version, Rng& r) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
+    std::string cell;
+    const char* const kinds[][2] = {{"top_group_", ""}, {"top_", "_dia"},   {"top_", "_gold"},
+                                    {"high_group_", ""}, {"high_", "_dia"}, {"high_", "_gold"}};
+    bool first = true;
+    for (const auto& kind : kinds) {
+        for (int n = 1; n <= 10; ++n) {
+            out += "  <data>";
+            if (first) element("version", std::to_string(version), out);
+            first = false;
+            element("key", std::string(kind[0]) + std::to_string(n) + kind[1], out);
+            for (int g = 1; g <= 7; ++g) {
+                cell.clear();
+                appendInt(r.range(1, 50000), cell);
+                element(pooledName("league_" + std::to_string(g)), cell, out);
+            }
+            out += "</data>\n";
+        }
+    }
+    out += "</root>\n";
+    return out;
+}
+
 const std::vector<Column>& genericColumns() {
     static const std::vector<Column> c = {
         {"data_id", Kind::Id},      {"group_id", Kind::Int},      {"type", Kind::Int},
@@ -397,6 +606,7 @@ void appendCell(const Column& c, int row, Rng& r, std::string& out) {
         // Distinct non-zero 16-bit ids, also past 32767 rows (a 10x cache).
         case Kind::Id: appendInt(static_cast<int16_t>(1 + row % 65535), out); break;
         case Kind::Run: appendInt(1 + row / 10, out); break;
+        case Kind::Step: appendInt(1 + row % 10, out); break;
         case Kind::Int: appendInt(r.range(0, 9999), out); break;
         case Kind::Big: appendInt(r.range(0, 2000000000), out); break;
         case Kind::Float: {
@@ -531,6 +741,16 @@ int rowsFor(int type) {
         case 7: return 16;      // weapon kinds and hands
         case 21: return 9;      // armor slots and types
         case 27: return 40;     // one skill effect row per kind
+        case 3: return 120;     // potions
+        case 16: return 600;    // craft recipes
+        case 17: return 1500;   // groceries
+        case 30: return 1500;   // random boxes
+        case 32: return 1000;   // pets, ten levels each
+        case 50: return 400;    // appearance colours
+        case 74: return 1500;   // listed prizes
+        case 51: return 500;    // regions
+        case 53: return 35;     // duel leagues
+        case 62: return 7;      // a schedule per weekday
         default: return 300;
     }
 }
@@ -557,6 +777,10 @@ SyntheticTable makeTable(int t, double scale, int16_t version, bool keepRaw) {
         st.raw = xmlTable(rows, rewardGroupColumns(), version, r);
     else if (t == 4)
         st.raw = ruleTable(rows, version, r);
+    else if (t == 5)
+        st.raw = duelRankingTable(version, r);  // a grid of fixed size
+    else if (t == 53)
+        st.raw = xmlTable(std::min(rows, 35), *familyColumns(t), version, r);  // 35 leagues at most
     else if (const std::vector<Column>* family = familyColumns(t))
         st.raw = xmlTable(rows, *family, version, r);
     else

@@ -271,16 +271,56 @@ inline void ValidRecord(XmlTable& t, int type, int n) {
         case 78:  // premium benefits
             t.field("type", "PREMIUM_BENEFITS_FORGE_DISCOUNT").field("level", n);
             break;
+        case 5:  // duel ranking reward: the n-th record of a run of ten carries the key numbered n
+            t.field("key", "top_group_" + std::to_string(n % 10 + 1)).field("league_1", 1 + n).field("league_7", 2);
+            break;
+        case 31:  // random reward group: a group of one reward
+            t.field("group_id", id).field("reward_type", "REWARD_ATTACHMENT_GOLD").field("value", 100 + n);
+            break;
+        case 51:  // region map
+            t.field("region_id", id).field("contents_type", "FIELD_CONTENTS_HUNTING");
+            break;
+        case 55:  // guild contribution gift
+            t.field("contribution_step", 1000 * (n + 1)).field("random_reward_id", id);
+            break;
+        case 61:  // enhance bonus group
+            t.field("group_id", id).field("equipment_type", "EQUIPMENT_WEAPON").field("weapon_type", "WEAPON_AXE");
+            break;
+        case 62:  // enhance bonus schedule
+            t.field("schedule_id", id).field("minigame_1", "MINIGAME_DICE_GAME");
+            break;
+        case 66:  // transcend upgrade
+        case 67:  // equipment compose
+            t.field("transcend_level", n + 1).field(type == 66 ? "cost" : "cost_gold", 10);
+            if (type == 67) t.field("equipment_grade", "EQUIPMENT_GRADE_RARE");
+            break;
+        case 70:  // common ranking reward
+        case 71:  // common score reward
+            t.field("ranking_type", "RANKING_REWARD_TYPE_RANKER_CUT").field("data_id", n + 1);
+            break;
+        case 72:  // costume ability
+            t.field("costume_id", id).field("hp", 10 + n);
+            break;
+        case 73:  // kingdom quest
+            t.field("mission_id", id).field("rank_id", 1);
+            break;
+        case 74:  // random probability info
+            t.field("scene", "costume_group_set").field("dataid", id);
+            break;
         default:  // 8 weapon, 23 scarecrow, 77 dungeon pass and the tables read for their version
             t.field("data_id", id);
             break;
     }
 }
 
-// The record size of the binary tables whose records are read (accessory
-// enhance probability, value and cost, skill upgrade), 0 for the others.
+// The record size of the binary tables whose records are read (a mission
+// and a monster with empty strings, a field, the accessory enhance
+// probability, value and cost, the skill upgrade), 0 for the others.
 inline size_t BinaryRecordSize(int type) {
     switch (type) {
+        case 2: return 37;
+        case 18: return 205;
+        case 19: return 132;
         case 57: return 12;
         case 58: return 44;
         case 59: return 24;

@@ -502,11 +502,11 @@ struct StrictRow {
 };
 
 const EnumRule kStrictRule{&kWeaponTypeNames, "invalid strict weapon", LOG_ERROR, false, true};
-const EnumRule kSkippingRule{&kWeaponTypeNames, "invalid skipping weapon", LOG_ERROR, false, true, true};
+const EnumRule kSkippingRule{&kWeaponTypeNames, "invalid skipping weapon", LOG_ERROR, false, true, false, false, true};
 const Field kStrictFields[] = {
     TABLE_ENUM(StrictRow, "strict", strict, kStrictRule),
     TABLE_ENUM(StrictRow, "skipping", skipping, kSkippingRule),
-    TABLE_FIELD_AS(StrictRow, "via32", via32, NumberRule::Cut32),
+    TABLE_FIELD_AS(StrictRow, "via32", via32, NumberRule::Via32),
 };
 const XmlRowsLayout kStrictLayout = XmlRows("strict data", kStrictFields);
 

@@ -33,6 +33,13 @@ TEST(PeerValues, FieldsEncodeLittleEndianAndPadded) {
     EXPECT_EQ(encoded({"f32:1.5", "bytes3:0a", "zeros:2", "hex:beef", "u16:${twice}"}, v), "0000c03f" "0a0000" "0000" "beef" "7969");
 }
 
+TEST(PeerValues, RunsOfOneTypeEncodeEachValue) {
+    Vars v = {{"game_hello", "4 1 7 154"}, {"one", "-3"}};
+    EXPECT_EQ(encoded({"i16s:${game_hello}", "i8s:${one}", "u8s:1 2"}, v), "0400" "0100" "0700" "9a00" "fd" "0102");
+    for (const char* bad : {"i16s:", "i16s:1 x", "i8s:1 200", "u16s:-1"})
+        EXPECT_EQ(encoded({bad}).rfind("error: ", 0), 0u) << bad;
+}
+
 TEST(PeerValues, BadFieldsAreScenarioErrors) {
     for (const char* bad : {"i8:128", "u8:-1", "i16:x", "text3:\"abcd\"", "bytes2:abc", "text:abc", "w32:1", "i32:${nope}", "plain"}) {
         EXPECT_EQ(encoded({bad}).rfind("error: ", 0), 0u) << bad;
@@ -51,6 +58,7 @@ TEST(PeerScenario, LinesAreCheckedWithTheirNumbers) {
         {"listen a\nlisten a\n", "scenario line 2: listener a declared twice"},
         {"listen a clear=5,x\n", "scenario line 1: bad clear id x"},
         {"listen a\non a\nsend 70000\n", "scenario line 3: send ID [FIELDS]"},
+        {"listen a\nanswer b 47 48\n", "scenario line 2: answer NAME REQ ANS [FIELDS] with a declared listener"},
     };
     for (auto& c : cases) {
         Scenario s;

@@ -452,3 +452,32 @@ TEST_F(RowsTest, ARequestThatCannotBeSentRaisesNoWaitingOverlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The word-wide scrambling against the peer's byte-by-byte code, for every
+// length around the span and word edges, copied and in place.
+TEST(BodyKeyStream, MatchesTheKeyByteByByteAtEveryLength) {
+    const char* key = "314159265";
+    BodyKeyStream stream(key);
+    for (size_t n = 0; n <= 2 * BodyKeyStream::kSpan + 17; ++n) {
+        std::vector<uint8_t> body(n);
+        for (size_t i = 0; i < n; ++i) body[i] = uint8_t(i * 31 + 7);
+        std::vector<uint8_t> want = body;
+        testpeer::applyKey(want.data(), want.size(), key);
+        std::vector<uint8_t> copied(n + 1, 0xee);
+        stream.Apply(copied.data(), body.data(), n);
+        EXPECT_EQ(std::vector<uint8_t>(copied.begin(), copied.begin() + long(n)), want) << n;
+        EXPECT_EQ(copied[n], 0xee) << "nothing past the body, " << n;
+        std::vector<uint8_t> inPlace = body;
+        stream.Apply(inPlace.data(), inPlace.data(), n);
+        EXPECT_EQ(inPlace, want) << n;
+    }
+    // Without a key it only copies.
+    BodyKeyStream none(nullptr);
+    std::vector<uint8_t> src = {1, 2, 3}, dst(3);
+    none.Apply(dst.data(), src.data(), 3);
+    EXPECT_EQ(dst, src);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Player/World.h"
+#include "framework/Base/PacketBuilder.h"
 #include "framework/Network/LobbyMessages.h"
 
 namespace {
@@ -38,6 +39,43 @@ TEST(WorldLoginState, RuleOfTheStoredFacts) {
     for (const Case& c : cases)
         EXPECT_EQ(World::DecideLoginState(c.language, c.tutorial, c.account), c.state)
             << c.language << c.tutorial << c.account;
+}
+
+TEST(WorldBadges, CountersByTypeNeverBelowZero) {
+    World w;
+    w.AddNotification(20);
+    w.AddNotification(20);
+    w.DeleteNotification(20);
+    EXPECT_EQ(w.GetNotificationCount(20), 1);
+    w.DeleteNotification(20);
+    w.DeleteNotification(20);
+    EXPECT_EQ(w.GetNotificationCount(20), 0);
+    for (int t : {0, 64, -1, 1000}) {
+        w.AddNotification(t);
+        EXPECT_EQ(w.GetNotificationCount(t), 0) << t;
+    }
+    w.AddNotification(63);
+    w.Release();
+    EXPECT_EQ(w.GetNotificationCount(63), 0);
+}
+
+TEST(WorldRegion, TheRegionBattleSaysWhereThePlayerIs) {
+    World w;
+    PacketBuilder b(2011);
+    b.i8(11).i16(305).i16(0).i16(0).i32(0);
+    PacketBase battle = b.packet();
+    w.ProcessPacket(&battle);
+    EXPECT_EQ(w.GetCurrentGameType(), GameType::Dungeon);
+    EXPECT_EQ(w.GetCurrentRegion(), 305);
+    // Another record changes nothing.
+    PacketBuilder other(2038);
+    other.i8(7).i16(12);
+    PacketBase move = other.packet();
+    w.ProcessPacket(&move);
+    EXPECT_EQ(w.GetCurrentRegion(), 305);
+    w.Release();
+    EXPECT_EQ(w.GetCurrentRegion(), 0);
+    EXPECT_EQ(int(w.GetCurrentGameType()), 0);
 }
 
 }  // namespace

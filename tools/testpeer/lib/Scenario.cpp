@@ -88,11 +88,11 @@ bool parseScenario(const std::string& text, Scenario& out, std::string& err) {
             sc.listeners.push_back(l);
             continue;
         }
-        if (op == "pings") {
+        if (op == "pings" || op == "answer") {
             PingRule p;
             if (rest.size() < 3 || !known(rest[0]) || !toNumber(rest[1], 0, 65535, p.request) ||
                 !toNumber(rest[2], 0, 65535, p.answer))
-                return fail("pings NAME REQ ANS [FIELDS] with a declared listener");
+                return fail(op + " NAME REQ ANS [FIELDS] with a declared listener");
             p.conn = rest[0];
             p.fields.assign(rest.begin() + 3, rest.end());
             sc.pings.push_back(p);

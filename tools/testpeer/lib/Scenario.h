@@ -6,6 +6,8 @@
 //                               ${NAME_port}; bodies scrambled with the key
 //                               built from the settings entry, except clear ids
 //   pings NAME REQ ANS [FIELDS] answer every frame REQ on NAME with frame ANS
+//   answer NAME REQ ANS [FIELDS] the same, for a request the client sends by
+//                               itself at a time the steps cannot know
 //   on NAME                     the following steps act on NAME's connection
 //   accept [ID]                 take the client's connection, then send frame
 //                               ID with an empty body (the accept notification)

@@ -164,21 +164,35 @@ bool encode(const std::vector<std::string>& tokens, const Vars& vars, std::vecto
                     {"i32", 4, true}, {"u32", 4, false}, {"i64", 8, true}, {"u64", 8, false}};
         bool done = false;
         for (const auto& t : ints) {
-            if (type != t.name) continue;
+            // "i16s:1 2 3" is a run of values of one type (a setting that
+            // holds several numbers).
+            bool run = type == std::string(t.name) + "s";
+            if (type != t.name && !run) continue;
             done = true;
-            if (t.isSigned) {
-                long long v;
-                if (!toInt(value, v)) return bad("not an integer");
-                if (t.bytes < 8) {
-                    long long lo = -(1LL << (8 * t.bytes - 1)), hi = (1LL << (8 * t.bytes - 1)) - 1;
-                    if (v < lo || v > hi) return bad("out of range");
-                }
-                putLE(out, (unsigned long long)v, t.bytes);
+            std::vector<std::string> values;
+            if (run) {
+                std::istringstream in(value);
+                std::string w;
+                while (in >> w) values.push_back(w);
+                if (values.empty()) return bad("no values");
             } else {
-                unsigned long long v;
-                if (!toUInt(value, v)) return bad("not an unsigned integer");
-                if (t.bytes < 8 && v >> (8 * t.bytes)) return bad("out of range");
-                putLE(out, v, t.bytes);
+                values.push_back(value);
+            }
+            for (const std::string& one : values) {
+                if (t.isSigned) {
+                    long long v;
+                    if (!toInt(one, v)) return bad("not an integer");
+                    if (t.bytes < 8) {
+                        long long lo = -(1LL << (8 * t.bytes - 1)), hi = (1LL << (8 * t.bytes - 1)) - 1;
+                        if (v < lo || v > hi) return bad("out of range");
+                    }
+                    putLE(out, (unsigned long long)v, t.bytes);
+                } else {
+                    unsigned long long v;
+                    if (!toUInt(one, v)) return bad("not an unsigned integer");
+                    if (t.bytes < 8 && v >> (8 * t.bytes)) return bad("out of range");
+                    putLE(out, v, t.bytes);
+                }
             }
         }
         if (done) continue;

@@ -1,6 +1,7 @@
 // The shared settings file ("name = value" lines, '#' comments) and the
 // field tokens of scenario bodies: i8:-1 u16:7 i32:${lobby_port} f32:1.5
-// text33:"127.0.0.1" bytes26:00ff zeros:261 hex:0a0b.
+// text33:"127.0.0.1" bytes26:00ff zeros:261 hex:0a0b, and runs of one
+// integer type: i16s:${game_hello} with a setting of several numbers.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,27 @@
+// The store's forwarders of the potion, grocery, mission and monster lookups.
+#include "Classes/Data/GameData.h"
+#include "Server/CommonData/CommonData.h"
+
+const PotionData* GameData::GetPotionData(int16_t dataId) const {
+    return tables_ ? tables_->GetPotionData(dataId) : nullptr;
+}
+
+const PotionData* GameData::GetPotionDataByIndex(int16_t index) const {
+    return tables_ ? tables_->GetPotionDataByIndex(index) : nullptr;
+}
+
+const GroceryData* GameData::GetGroceryData(int16_t dataId) const {
+    return tables_ ? tables_->GetGroceryData(dataId) : nullptr;
+}
+
+const MissionData* GameData::GetMissionData(int16_t dataId) const {
+    return tables_ ? tables_->GetMissionData(dataId) : nullptr;
+}
+
+const MissionData* GameData::GetMissionData(int16_t dataId, int16_t linkId) const {
+    return tables_ ? tables_->GetMissionData(dataId, linkId) : nullptr;
+}
+
+const MonsterData* GameData::GetMonsterData(int16_t dataId) const {
+    return tables_ ? tables_->GetMonsterData(dataId) : nullptr;
+}

@@ -1,0 +1,4 @@
+// The panel manager's openers of the option and service panels.
+#include "Classes/Panels/PanelManager.h"
+
+void PanelManager::ShowMacroCheck() { markShown(PanelType::MacroCheckPanel); }

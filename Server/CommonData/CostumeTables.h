@@ -1,0 +1,103 @@
+// Rows of the appearance, costume, costume ability and costume schedule
+// tables, and the stat bonus block that costumes and pets carry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Server/CommonData/TableEnum.h"
+
+// The parts of the hero's look, from 0: no value stands for none.
+enum AppearanceType : int32_t {
+    APPEARANCE_HAIR = 0,
+    APPEARANCE_HEAD = 1,
+    APPEARANCE_EYE = 2,
+    APPEARANCE_EYEBROW = 3,
+    APPEARANCE_MOUSE = 4,
+    APPEARANCE_PREDEFINED_1 = 5,
+    APPEARANCE_PREDEFINED_2 = 6,
+    APPEARANCE_PREDEFINED_3 = 7,
+    APPEARANCE_PREDEFINED_4 = 8,
+    APPEARANCE_PREDEFINED_5 = 9,
+};
+constexpr int kAppearanceTypeCount = 10;
+// The parts a random look draws: hair to mouth.
+constexpr int kAppearancePartCount = 5;
+
+namespace tables {
+extern const EnumNames kAppearanceTypeNames;
+}  // namespace tables
+
+// Battle stat bonuses in percent, but for the flat hp and hp recovery.
+struct StatBonus {
+    int64_t hp = 0;
+    float defense = 0;
+    float maxDamage = 0;
+    float minDamage = 0;
+    int64_t hpRecovery = 0;  // per second
+    float attackSpeed = 0;
+    float criticalProb = 0;
+    float criticalDamage = 0;
+    float balance = 0;
+    float accuracy = 0;
+    float dodge = 0;
+    float penetration = 0;
+    float potionPower = 0;
+    float potionDuration = 0;
+    float weight = 0;
+    float criticalResistance = 0;
+};
+
+// One colour variant of one style.
+struct AppearanceData {
+    int16_t dataId = 0;
+    int16_t groupId = 0;  // the style: by convention its first row's data id
+    int16_t colorId = 0;
+    int32_t appearanceType = 0;  // AppearanceType
+    std::string nameAlias;
+    std::string slotName[3];    // "slot_name_1" .. "_3"
+    std::string attachment[3];  // "attachment_1" .. "_3", one per slot
+};
+
+// A run of rows of one style; the appearance id of colour index c is
+// groupId + c, for c from 0 to count - 1.
+struct AppearanceGroupData {
+    int16_t groupId = 0;
+    int16_t count = 0;
+};
+
+// Slots a costume dresses, 1 to 6.
+constexpr int kCostumeSlotCount = 6;
+
+struct CostumeData {
+    int16_t dataId = 0;
+    int32_t equipmentGrade = 0;  // EquipmentGrade
+    int64_t costDia = 0;
+    int16_t missionId = 0;  // the mission that grants it
+    int16_t linkId = 0;
+    // Dresses the hero's own skeleton; otherwise the costume is a skeleton of
+    // its own, "<spine_skin>.skel" and "<spine_skin>.atlas.txt".
+    bool heroSpine = false;
+    bool onOffSetting = true;  // off only for the text "n"
+    std::string nameAlias;
+    std::string iconImg;
+    std::string spineSkin;
+    struct Slot {
+        std::string slot;
+        std::string attachment;
+    } spine[kCostumeSlotCount];  // "spine_slot_%d", "spine_attachment_%d"
+    std::string headEffect;
+};
+
+struct CostumeAbilityData {
+    int16_t costumeId = 0;
+    StatBonus stat;
+};
+
+// Costumes on sale, 1 to 10.
+constexpr int kCostumeScheduleCount = 10;
+
+struct CostumeScheduleData {
+    int16_t dataId = 0;
+    int16_t costumeId[kCostumeScheduleCount] = {};  // 0 names no costume
+};

@@ -1,0 +1,98 @@
+// The game and arena rows fed without sockets: the catalogue's rows, a
+// receiver that writes down every call, the connection's sender, and a
+// session that counts its heartbeats. Bodies and sizes in the tests come
+// from the message tables, never from the rows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/MessageCatalogue.h"
+#include "framework/Base/PacketBuilder.h"
+#include "framework/Network/MessageTable.h"
+#include "framework/Network/RowPacketHandler.h"
+#include "framework/Network/Session.h"
+#include "framework/Network/SessionManager.h"
+#include "platform/app/Platform.h"
+#include "tests/support/GameRecorder.h"
+#include "tests/support/LogLines.h"
+
+namespace gamerows {
+
+struct BeatingSession : Session {
+    int* beats = nullptr;
+    void HeartBeat() override {
+        if (beats) ++*beats;
+    }
+};
+
+struct FreeingManager : SessionManager {
+    ~FreeingManager() override { ReleaseAll(); }
+    void releaseSession(Session* s) override { delete s; }
+};
+
+struct BeatingHandler : RowPacketHandler {
+    int* beats;
+    BeatingHandler(const MessageTable& t, MessageReceiver& r, SessionManager& m, Channel* c, int* b)
+        : RowPacketHandler(t, r, m, c), beats(b) {}
+    Session* NewSession() override {
+        auto* s = new BeatingSession();
+        s->beats = beats;
+        return s;
+    }
+};
+
+enum class Conn { Game, Arena };
+
+struct Offline {
+    MessageTable table;
+    fixtures::GameRecorder rx;
+    FreeingManager manager;
+    std::unique_ptr<Channel> channel;
+    int beats = 0;
+    std::unique_ptr<BeatingHandler> handler;
+    Session* session = nullptr;
+
+    explicit Offline(Conn c)
+        : table(c == Conn::Game ? "GamePacketHandler" : "ArenaPacketHandler",
+                c == Conn::Game ? kGameAcceptFailId : kArenaAcceptFailId) {
+        if (c == Conn::Game) {
+            AddGameMessages(table);
+            channel = std::make_unique<GameChannel>(table, &rx, nullptr);
+        } else {
+            AddArenaMessages(table);
+            channel = std::make_unique<ArenaChannel>(table, &rx, nullptr);
+        }
+        handler = std::make_unique<BeatingHandler>(table, rx, manager, channel.get(), &beats);
+        session = handler->Accept(-1, nullptr);
+    }
+    void deliver(uint16_t id, const std::vector<uint8_t>& body) {
+        handler->Handle(id, session, body.empty() ? nullptr : body.data(), body.size());
+    }
+};
+
+using eng::test::logCount;
+using eng::test::Match;
+
+inline std::vector<uint8_t> bytesOf(const PacketBuilder& b) {
+    PacketBase p = b.packet();
+    return std::vector<uint8_t>(p.body(), p.body() + p.bodyLength());
+}
+inline std::vector<uint8_t> code16(int code) { return {uint8_t(code), uint8_t(unsigned(code) >> 8)}; }
+inline std::vector<uint8_t> code32(int32_t code) {
+    uint32_t u = uint32_t(code);
+    return {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
+}
+// A body of n bytes 1, 2, 3, ...
+inline std::vector<uint8_t> pattern(size_t n) {
+    std::vector<uint8_t> b(n);
+    for (size_t i = 0; i < n; ++i) b[i] = uint8_t(i + 1);
+    return b;
+}
+inline std::string hex(const std::vector<uint8_t>& b) { return fixtures::GameRecorder::hex(b.data(), b.size()); }
+
+}  // namespace gamerows

@@ -1,0 +1,215 @@
+// A returning player's road against the local test peer, in lockstep: the
+// inquiry server, the lobby, the game and arena hellos, the download of the
+// stale tables, the accounts, the login, the arena join and a region
+// entered with its first battle notifications. The fixture plays the
+// scenes' parts (the title scene's requests, the lobby's join, the world
+// scene's entry). Every request the peer records is checked against the
+// layout the message tables give.
+#include <gtest/gtest.h>
+#include <uuid/uuid.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameController.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Panels/ResponseWaitingPanel.h"
+#include "Classes/Player/World.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+#include "framework/Network/LobbyChannel.h"
+#include "tests/net/PeerChain.h"
+#include "tests/support/FanOutSpy.h"
+#include "tests/support/TableFixtures.h"
+
+using namespace nettest;
+
+namespace {
+
+const std::string kGameListeners =
+    "listen inquiry\nlisten lobby\n"
+    "listen game key=game_key clear=5,6,7,8,9\n"
+    "listen arena key=arena_key clear=2003,2004,2005,2006,2007\n"
+    "pings lobby 10 11\n"
+    "pings game 3 4 i32:${server_time}\n"
+    "pings arena 2001 2002 i32:0\n";
+const std::string kLobbyToGame =
+    "send 2 i8:1 i8:1 i8:0 zeros:26 zeros:261\n"
+    "expect 7 u8:1 i32:${lobby_client_constant}\n"
+    "send 8 i8:1 i32:${game_port} i8:9 text33:\"127.0.0.1\" i32:${arena_port} i8:9 text33:\"127.0.0.1\"\n"
+    "closed\n";
+
+constexpr long long kServerTime = 1767225600 + 100;
+// Every table is cached at 5; the server holds 6 of these three.
+constexpr int kStale[] = {4, 17, 51};
+const char* const kAccount = "6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab";
+const char* const kAccountHex = "6f1c2d3e4a5b4c6d8e7f0123456789ab";
+const char* const kOther = "00112233-4455-6677-8899-aabbccddeeff";
+const char* const kOtherHex = "00112233445566778899aabbccddeeff";
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+std::string hexOf(const std::string& s) { return testpeer::hex(reinterpret_cast<const uint8_t*>(s.data()), s.size()); }
+
+bool isStale(int t) {
+    for (int s : kStale)
+        if (s == t) return true;
+    return false;
+}
+
+// The frames of a connection less its pings.
+std::vector<std::string> withoutPings(const std::vector<std::string>& frames, const std::string& ping) {
+    std::vector<std::string> out;
+    for (auto& f : frames)
+        if (f != ping) out.push_back(f);
+    return out;
+}
+
+struct GameRoad : PeerChain {
+    std::vector<std::pair<NetworkConnector::RecordReceiver, uint16_t>> worldRecords;
+
+    std::string scenario() {
+        fixtures::TableVersions versions{};
+        for (int t = 1; t <= 81; ++t) versions[size_t(t)] = isStale(t) ? 6 : 5;
+        std::string vars = "var server_time " + std::to_string(kServerTime) + "\n";
+        vars += "var hello_body " + hexOf(fixtures::HelloResBody(versions, 81, 0, 0, 0)) + "\n";
+        for (int i = 0; i < 3; ++i) {
+            std::string stream = fixtures::Deflate(fixtures::SmallTable(kStale[i], 6));
+            std::string n = std::to_string(i + 1);
+            vars += "var stale_" + n + " " + std::to_string(kStale[i]) + "\n";
+            vars += "var table_" + n + " " + hexOf(stream) + "\n";
+            vars += "var size_" + n + " " + std::to_string(stream.size()) + "\n";
+        }
+        vars += std::string("var account ") + kAccountHex + "\n";
+        vars += std::string("var slot1 ") + kAccountHex + "\nvar slot2 " + std::string(32, '0') + "\nvar slot3 " +
+                kOtherHex + "\n";
+        // The language is the client's; the recorded frame is checked below.
+        std::string road = readFile(eng::test::sourceDir() + "/assets/testpeer/road.scenario");
+        size_t at = road.find("expect 13 u8:1 i8:${language} hex:${account}");
+        if (at != std::string::npos) road.replace(at, 44, "expect 13 any");
+        return vars + kGameListeners + kInquiry + kLobbyHello + kLobbyToGame + road;
+    }
+};
+
+TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
+    ASSERT_TRUE(start(scenario(), {{fixtures::kCacheKeySetting, fixtures::kTestCacheKey}}, [](eng::test::Headless& h) {
+        for (int t = 1; t <= 81; ++t) {
+            std::string entry = fixtures::CacheEntry(fixtures::SmallTable(t, 5), fixtures::kTestCacheKey);
+            h.kv().setData(fixtures::StoredKeyOf(t), entry.data(), entry.size());
+        }
+    }));
+    NetworkConnector* c = net();
+    net()->SetRecordObserver([this](NetworkConnector::RecordReceiver to, const PacketBase& p) {
+        worldRecords.emplace_back(to, p.type());
+    });
+    GameData* gd = GameData::GetInstance();
+    for (int t : kStale) ASSERT_EQ(gd->GetCommonDataInfo(t)->storedVersion, 5);
+
+    // A phone that knows its language and keeps an account in slot 1.
+    StoredData* stored = Singleton<GameManager>::GetInstance()->GetStoredData();
+    stored->SaveIsSelectLanguage();
+    uuid_t account, other;
+    uuid_parse(kAccount, account);
+    uuid_parse(kOther, other);
+    stored->SaveUserId(1, account);
+    stored->SaveUserId(3, other);
+    stored->SaveSelectedHeroNo(1);
+    gc()->changeScene(SceneType::Title);
+    eng::test::FanOutSpy spy;
+    ASSERT_TRUE(spy.installed());
+
+    ASSERT_TRUE(c->ConnectToInquiryServer());
+    World* world = World::GetInstance();
+    ASSERT_TRUE(until([&] { return c->GetLobbyChannel() && world->GetServerList()[0].serverNo == 1; }))
+        << peer->where() << peer->error();
+    EXPECT_EQ(world->GetLoginState(), 3);
+    c->GetLobbyChannel()->SendEnterServerReq(1);
+
+    // Both hellos, then the three stale tables one at a time.
+    ASSERT_TRUE(until([&] { return net()->IsArenaReady() && net()->IsGameReady(); }, 1200))
+        << peer->where() << peer->error();
+    c = net();
+    for (int t = 1; t <= 81; ++t) EXPECT_EQ(gd->GetCommonDataInfo(t)->storedVersion, isStale(t) ? 6 : 5) << t;
+    EXPECT_EQ(gd->GetDownloadedTableCount(), 3u);
+    EXPECT_EQ(logCount("DEBUG,downloading data"), 1u);
+    EXPECT_EQ(logCount("DEBUG,download finished"), 1u);
+    EXPECT_FALSE(gc()->responseWaitingPanel()->isVisible()) << "the last table hid the overlay";
+    EXPECT_FALSE(gc()->IsNewPlayerBlocked());
+    // The title scene had the server list event, the hello and each download.
+    std::vector<uint16_t> title = spy.types(eng::test::FanOutSpy::Receiver::Scene, 1);
+    EXPECT_EQ(title, std::vector<uint16_t>({10038, 8, 43, 43, 43}));
+
+    // The title scene's request for a known player.
+    ASSERT_TRUE(c->GetGameChannel()->SendGetUserInfoReq());
+    auto reached = [&](uint16_t type) {
+        for (auto& r : worldRecords)
+            if (r.first == NetworkConnector::RecordReceiver::World && r.second == type) return true;
+        return false;
+    };
+    ASSERT_TRUE(until([&] { return reached(537); })) << peer->where() << peer->error();
+
+    // The lobby's enter button, then its join on the login answer.
+    gc()->changeScene(SceneType::Lobby);
+    ASSERT_TRUE(c->GetGameChannel()->SendConnectServerReq());
+    ASSERT_TRUE(until([&] { return reached(14); })) << peer->where() << peer->error();
+    EXPECT_GE(net()->GetServerTime(), kServerTime);
+    EXPECT_LE(net()->GetServerTime(), kServerTime + 2);
+    ASSERT_TRUE(c->GetArenaChannel()->SendJoinArenaReq());
+    ASSERT_TRUE(until([&] { return spy.types(eng::test::FanOutSpy::Receiver::Scene, 2).size() >= 2; }))
+        << peer->where() << peer->error();
+    EXPECT_EQ(spy.types(eng::test::FanOutSpy::Receiver::Scene, 2), std::vector<uint16_t>({14, 2009}));
+
+    // The world scene enters region 12.
+    gc()->changeScene(SceneType::World);
+    ASSERT_TRUE(c->GetGameChannel()->SendEnterRegionReq(12, false));
+    EXPECT_TRUE(gc()->responseWaitingPanel()->isVisible());
+    ASSERT_TRUE(until([&] { return reached(2049) && peer->state() == testpeer::Peer::State::Done; }))
+        << peer->where() << peer->error();
+    frame();
+    EXPECT_EQ(world->GetCurrentGameType(), GameType::Region);
+    EXPECT_EQ(world->GetCurrentRegion(), 12);
+    EXPECT_FALSE(gc()->responseWaitingPanel()->isVisible());
+
+    // What reached the world, in order: the summaries, the login record,
+    // then the battle notifications the world takes.
+    std::vector<uint16_t> toWorld;
+    for (auto& r : worldRecords)
+        if (r.first == NetworkConnector::RecordReceiver::World) toWorld.push_back(r.second);
+    EXPECT_EQ(toWorld, std::vector<uint16_t>({537, 14, 2011, 2038, 2031, 2049}));
+    // The world scene had the battle notifications and the skill.
+    EXPECT_EQ(spy.types(eng::test::FanOutSpy::Receiver::Scene, 5), std::vector<uint16_t>({2011, 2038, 2031, 2049, 2033}));
+    EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+
+    // The requests as the tables lay them out (the pings apart).
+    const std::string lang = le16(TextManager::GetInstance()->GetLanguageType()).substr(0, 2);
+    std::vector<std::string> game = {helloFrame(7, "game_hello")};
+    for (int t : kStale) game.push_back("06002a00" + le16(t));
+    game.push_back("34001802" + std::string(kAccountHex) + std::string(32, '0') + kOtherHex);
+    game.push_back("16000d0001" + lang + kAccountHex);
+    game.push_back("070015010c0000");
+    EXPECT_EQ(withoutPings(peer->framesOf("game"), "04000300"), game);
+    EXPECT_EQ(withoutPings(peer->framesOf("arena"), "0400d107"),
+              std::vector<std::string>({helloFrame(2005, "arena_hello"), "1400d807" + std::string(kAccountHex)}));
+    // The first game ping leaves right after the hello's first download request.
+    std::vector<std::string> all = peer->framesOf("game");
+    ASSERT_GE(all.size(), 3u);
+    EXPECT_EQ(all[2], "04000300");
+    // And the arena's right after its hello.
+    std::vector<std::string> arena = peer->framesOf("arena");
+    ASSERT_GE(arena.size(), 2u);
+    EXPECT_EQ(arena[1], "0400d107");
+}
+
+}  // namespace
