@@ -6,6 +6,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/CreatureType.h"
+#include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/TableFields.h"
 
 namespace tables {
@@ -23,20 +24,14 @@ const char* const kWeaponRangeTypeList[] = {"WEAPON_RANGE_MELEE", "WEAPON_RANGE_
 const char* const kSkillTargetTypeList[] = {"TARGET_NEAREST", "TARGET_NEAR_TARGET", "TARGET_WEAKEST",
                                             "TARGET_STRONG",  "TARGET_RANDOM",      "TARGET_ALL",
                                             "TARGET_ME",      "TARGET_ALL_ALLY"};
-// EffectType 1..25; the pet effects after them are not a skill's.
-const char* const kSkillPotionEffectList[] = {
-    "EFFECT_INSTANT_HEAL",   "EFFECT_DOT_HEAL",        "EFFECT_ATTACK_SPEED_UP", "EFFECT_ACCURACY_UP",
-    "EFFECT_DEFENSE_UP",     "EFFECT_CRITICAL_UP",     "EFFECT_ATTACK_UP",       "EFFECT_DODGE_UP",
-    "EFFECT_REFLECTION_UP",  "EFFECT_CRITICAL_DOWN",   "EFFECT_BALANCE_UP",      "EFFECT_PENETRATION_UP",
-    "EFFECT_CANCEL_TARGET_BUFF", "EFFECT_DODGE_MAX_UP", "EFFECT_DEFENSE_MAX_UP", "EFFECT_VAMPIRE",
-    "EFFECT_POISON",         "EFFECT_DEFENSE_DOWN",    "EFFECT_IMMOLATION",      "EFFECT_PETRIFICATION",
-    "EFFECT_FREEZING_WEAK",  "EFFECT_FREEZING_STRONG", "EFFECT_ATTACK_DOWN",     "EFFECT_DODGE_DOWN",
-    "EFFECT_STUN"};
 }  // namespace
 const EnumNames kSkillTypeNames = NamesOf(kSkillTypeList, SKILL_HIT);
 const EnumNames kWeaponRangeTypeNames = NamesOf(kWeaponRangeTypeList, WEAPON_RANGE_MELEE);
 const EnumNames kSkillTargetTypeNames = NamesOf(kSkillTargetTypeList, TARGET_NEAREST);
-const EnumNames kSkillPotionEffectNames = NamesOf(kSkillPotionEffectList, 1);
+// EffectType 1..25, as the potions name them; the pet effects after them are
+// not a skill's.
+const EnumNames kSkillPotionEffectNames{kEffectTypeNames.names + EFFECT_INSTANT_HEAL,
+                                        EFFECT_STUN - EFFECT_INSTANT_HEAL + 1, EFFECT_INSTANT_HEAL};
 }  // namespace tables
 
 namespace {

@@ -64,7 +64,7 @@ namespace tables {
 extern const EnumNames kSkillTypeNames;
 extern const EnumNames kWeaponRangeTypeNames;
 extern const EnumNames kSkillTargetTypeNames;
-// The effect kinds a skill may strengthen: the first 25 potion effects.
+// The effect kinds a skill may strengthen: the potion effects 1 to 25.
 extern const EnumNames kSkillPotionEffectNames;
 }  // namespace tables
 

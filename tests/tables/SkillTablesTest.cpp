@@ -9,6 +9,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/CreatureType.h"
+#include "Server/CommonData/PotionTables.h"
 #include "tests/tables/TableLoading.h"
 
 using eng::test::logCount;
@@ -47,7 +48,7 @@ TEST_F(Skill, ASkillRecordFillsEveryField) {
     EXPECT_EQ(s->weaponRange, WEAPON_RANGE_RANGED);
     EXPECT_TRUE(s->oneHand);
     EXPECT_EQ(s->potionId, 31);
-    EXPECT_EQ(s->potionEffect, 2);
+    EXPECT_EQ(s->potionEffect, EFFECT_DOT_HEAL);
     EXPECT_EQ(s->skillTarget, TARGET_ALL_ALLY);
     EXPECT_EQ(s->targetCount, 5);
     EXPECT_TRUE(s->manualUse);
@@ -165,10 +166,9 @@ TEST_F(Skill, LookupsMatchEveryKeyAsTheRowStoresIt) {
     EXPECT_EQ(data.GetSkillDataByType(CREATURE_KNIGHT, SKILL_HIT)->dataId, 10);
     EXPECT_EQ(data.GetSkillDataByType(CREATURE_ORC, SKILL_HIT)->dataId, 12);
     EXPECT_EQ(data.GetSkillDataByType(CREATURE_ORC, SKILL_DASH), nullptr);
-    const EffectType attackUp = static_cast<EffectType>(7);
-    EXPECT_EQ(data.GetSkillDataByEffectType(CREATURE_ORC, attackUp)->dataId, 12);
-    EXPECT_EQ(data.GetSkillDataByEffectType(CREATURE_KNIGHT, attackUp)->dataId, 11);
-    EXPECT_EQ(data.GetSkillDataByEffectType(CREATURE_KNIGHT, static_cast<EffectType>(8)), nullptr);
+    EXPECT_EQ(data.GetSkillDataByEffectType(CREATURE_ORC, EFFECT_ATTACK_UP)->dataId, 12);
+    EXPECT_EQ(data.GetSkillDataByEffectType(CREATURE_KNIGHT, EFFECT_ATTACK_UP)->dataId, 11);
+    EXPECT_EQ(data.GetSkillDataByEffectType(CREATURE_KNIGHT, EFFECT_DODGE_UP), nullptr);
 }
 
 // One binary upgrade record at the offsets the server writes, with its
