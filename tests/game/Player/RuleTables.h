@@ -18,6 +18,8 @@
 namespace ruletest {
 
 struct RuleTables : ::testing::Test {
+    explicit RuleTables(const eng::test::HeadlessConfig& config = {}) : h(config) {}
+
     eng::test::Headless h;
     GameData& gd = *GameData::GetInstance();
     CommonData* tables = nullptr;
