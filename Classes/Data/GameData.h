@@ -90,6 +90,9 @@ public:
     const HelpData* GetHelpDataByIndex(int index) const;
     const PotionRecommendData* GetPotionRecommendDataByIndex(int index) const;
     const TodayWorkData* GetTodayWorkDataByIndex(int index) const;
+    // The pets of the pet table: its rows in load order, counting each row
+    // whose pet differs from the row before; 0 before Load.
+    int GetPetCountByGroup() const;
     // The 53 sprite-sheet lists by TextureSet, and the 7 frame animations by
     // SpriteType; built once, they live to the end of the process. Handing
     // one out sets its count, which a restart sets back to 0.
