@@ -1,5 +1,4 @@
 // Skill detail texts and the skill checks against the worn weapon.
-#include <algorithm>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -16,13 +15,21 @@
 namespace {
 
 // The formats below are the client's own; only texts and numbers fill them.
+// A line may gather many pieces of long texts, so it is never cut.
 std::string skillTextPrintf(const char* format, ...) {
-    char buffer[512];
-    va_list args;
+    va_list args, again;
     va_start(args, format);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
     va_end(args);
-    return n < 0 ? std::string() : std::string(buffer, std::min<size_t>(size_t(n), sizeof buffer - 1));
+    std::string out;
+    if (n > 0) {
+        out.resize(size_t(n) + 1);
+        std::vsnprintf(&out[0], out.size(), format, again);
+        out.resize(size_t(n));
+    }
+    va_end(again);
+    return out;
 }
 
 std::string skillText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }

@@ -158,6 +158,11 @@ TEST_F(SkillTexts, TheStatListPutsTheSecondGainOnTheSecondLine) {
     EXPECT_EQ(regen.first, "Regen +12/sec");
     EXPECT_EQ(regen.second, "Tough +0.2%") << "0.25 printed with one decimal";
 
+    const std::string longText(600, 'h');  // a translation far longer than any screen line
+    text("SKILL_UPGRADE_ABILITY_HP", longText);
+    EXPECT_EQ(detail(6000, 1).first, longText + " +100, Dodge +1.5%") << "a long line is not cut";
+    text("SKILL_UPGRADE_ABILITY_HP", "HP");
+
     skill(6001, {{{"level", "1"}, {"hp", "100"}, {"defense", "2.5"}, {"dodge", "1.5"}}});
     const Text preview = detail(6001, 7);
     EXPECT_EQ(preview.pieces, 3);
