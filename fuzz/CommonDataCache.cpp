@@ -1,6 +1,6 @@
 // Arbitrary bytes as the phone's cached tables: as the blob of each binary
-// table's reader and as the document of each XML table's reader, in both
-// modes, and through the store as a downloaded table is kept and read back:
+// table's reader and as the document of each XML table's reader (the XML
+// forms of the binary tables included), in both modes, and through the store as a downloaded table is kept and read back:
 // the bytes as the zlib stream of a table, and inside one as the text of an
 // XML table (picked by the first byte) and as the mission blob.
 //
@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/TextManager.h"
@@ -126,10 +127,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (s.direct.*info->loadXml)(document, false);
             s.direct.ClearData(info->type);
         }
-        // The server's forms of tables the store reads in their binary form.
+        // The XML forms of the binary tables, which no download reaches.
+        using XmlLoader = int (CommonData::*)(tinyxml2::XMLDocument&, bool);
+        const std::pair<int, XmlLoader> serverForms[] = {
+            {COMMON_DATA_TYPE_FIELD, &CommonData::LoadField},
+            {COMMON_DATA_TYPE_MONSTER, &CommonData::LoadMonster},
+            {COMMON_DATA_TYPE_MISSION, &CommonData::LoadMission},
+            {COMMON_DATA_TYPE_SKILL_UPGRADE, &CommonData::LoadSkillUpgrade},
+        };
+        for (const auto& [type, loader] : serverForms) {
+            (s.direct.*loader)(document, true);
+            s.direct.ClearData(type);
+            (s.direct.*loader)(document, false);
+            s.direct.ClearData(type);
+        }
         for (bool versionOnly : {true, false}) {
-            s.direct.LoadSkillUpgrade(document, versionOnly);
-            s.direct.ClearData(COMMON_DATA_TYPE_SKILL_UPGRADE);
             s.direct.LoadInsult(COMMON_DATA_TYPE_INSULT, document, versionOnly);
             // The words read, against the second half of the bytes as a text.
             s.direct.FindInsult(input.c_str() + size / 2);

@@ -1,4 +1,7 @@
 // The click every button plays before it acts.
 #pragma once
 
+// "SOUND_EFFECT_BUTTON".
 void PlayButtonSound();
+// "SOUND_EFFECT_POPUP", the click of the buttons that open pop-ups.
+void PlayPopupSound();

@@ -1,14 +1,13 @@
 // The system messages (toasts) and the quit popup of the controller.
-#include "Classes/App/ButtonSound.h"
 #include "Classes/App/Controller.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
+#include "Classes/Panels/PanelNodes.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Core.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 
 namespace {
 constexpr int kPopupTag = 100;
@@ -49,25 +48,6 @@ void applyMessageType(int type, SystemMsgInfo& style) {
     }
 }
 
-eng::Node* popupButton(const std::string& image, const std::string& text, const eng::Vec2& pos, int tag,
-                       eng::Node* popup, eng::ui::Widget::TouchCallback onEnd) {
-    auto* b = eng::ui::Button::create(image, "", "", eng::ui::TextureType::FRAME);
-    if (!b) return nullptr;
-    b->setPosition(pos);
-    if (tag >= 0) b->setTag(tag);
-    popup->addChild(b, 100);
-    TextManager* tm = TextManager::GetInstance();
-    if (eng::Label* l = eng::Label::create(text, tm->GetFont(), 28)) {
-        l->setTextColor(eng::Color4B::WHITE);
-        l->setOutline(eng::Color4B::BLACK, 1);
-        l->setPosition(b->contentSize().width / 2, b->contentSize().height / 2);
-        b->addChild(l, 100);
-    }
-    b->onTouch([onEnd](eng::Ref* sender, eng::ui::TouchEventType t) {
-        if (t == eng::ui::TouchEventType::ENDED) onEnd(sender, t);
-    });
-    return b;
-}
 }  // namespace
 
 void Controller::ShowSystemMessage(const std::string& text, int type, float seconds) {
@@ -96,20 +76,14 @@ void Controller::showSystemMessage() {
     SystemMsgInfo style = msgInfo_;
     applyMessageType(msg.type, style);
 
-    eng::NineSliceSprite* box = eng::NineSliceSprite::fromFrame("adv_equip_window1.png");
+    eng::Node* box = nullptr;
+    BuildNodes(this, {
+        NineSliceRow("adv_equip_window1.png", Points(1000, 60), {0, 0}, 140).Offset(style.x, style.y).Keep(box),
+        LabelRow(msg.text, float(style.fontSize), {0.5f, 0.5f}, 0).Under(0).Font(style.font)
+            .Color(style.r, style.g, style.b)
+            .Tweak([](eng::Node* l) { l->setScale(int(l->contentSize().width) > 550 ? 0.85f : 1.0f); }),
+    });
     if (!box) return;
-    box->setContentSize(eng::Size(1000, 60));
-    box->setPosition(style.x, style.y);
-    addChild(box, 140);
-
-    if (eng::Label* label = eng::Label::create("", style.font, float(style.fontSize))) {
-        label->setPosition(box->contentSize().width / 2, box->contentSize().height / 2);
-        label->setTextColor(eng::Color4B(style.r, style.g, style.b, 255));
-        box->addChild(label);
-        label->setText(msg.text);
-        label->setScale(int(label->contentSize().width) > 550 ? 0.85f : 1.0f);
-    }
-
     box->setCascadeOpacityEnabled(true);
     box->runAction(eng::Sequence::make(
         eng::FadeIn::create(0.5f), eng::Delay::create(msg.seconds),
@@ -129,56 +103,42 @@ void Controller::ShowClosePopup(const std::string& window, const std::string& bu
     }
     if (parent->childByTag(kPopupTag)) return;
 
-    eng::NineSliceSprite* popup = eng::NineSliceSprite::fromFrame(window);
-    if (!popup) return;
-    popup->setContentSize(eng::Size(469, 279));
-    popup->setPosition(GameManager::GetVisiblePos(0.5f, 0.5f));
-    parent->addChild(popup, 120, kPopupTag);
-    closePopup_ = popup;
-    const float w = popup->contentSize().width, h = popup->contentSize().height;
-
-    if (eng::NineSliceSprite* edge = eng::NineSliceSprite::fromFrame("window_edge.png")) {
-        edge->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        edge->setPosition(0.5f * w, 0.5f * h);
-        edge->setContentSize(eng::Size(483, 293));
-        popup->addChild(edge);
-    }
-    if (eng::NineSliceSprite* inner = eng::NineSliceSprite::fromFrame("popup_window2.png")) {
-        inner->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        inner->setPosition(0.5f * w, 0.615f * h);
-        inner->setContentSize(eng::Size(450, 194));
-        inner->setCascadeOpacityEnabled(true);
-        popup->addChild(inner);
-    }
     TextManager* tm = TextManager::GetInstance();
-    bool japanese = tm->GetLanguageType() == 2;
-    if (eng::Label* msg = eng::Label::create(text, tm->GetFont(), japanese ? 23.f : 34.f, eng::Size(),
-                                             eng::TextHAlignment::CENTER)) {
-        msg->setTextColor(eng::Color4B::WHITE);
-        msg->setPosition(0.5f * w, (japanese ? 0.62f : 0.58f) * h);
-        popup->addChild(msg, 100);
-    }
-
+    const bool japanese = tm->GetLanguageType() == 2;
+    const bool single = type == 2 || type == 3;
+    // The second button's tag is the type, which its handler reads.
+    auto second = [this](eng::ui::Button* sender) {
+        int tag = sender->tag();
+        if (tag == 1) {
+            if (closePopup_) eng::releaseAtFrameEnd(closePopup_.get());
+            closePopup_.reset();
+        } else if (tag != 3) {
+            GameManager::GetInstance()->FinishGame();
+        }
+    };
+    const eng::Vec2 centre = GameManager::GetVisiblePos(0.5f, 0.5f);
+    eng::Node* popup = BuildNodes(parent, {
+        NineSliceRow(window, Points(469, 279), {0, 0}, 120).Offset(centre.x, centre.y).Tag(kPopupTag),
+    })[0];
+    if (!popup) return;
+    closePopup_ = popup;
+    std::vector<NodeRow> rows = {
+        NineSliceRow("window_edge.png", Points(483, 293), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),
+        NineSliceRow("popup_window2.png", Points(450, 194), {0.5f, 0.615f}, 0).Anchor(0.5f, 0.5f).Cascade(),
+        LabelRow(text, japanese ? 23.f : 34.f, {0.5f, japanese ? 0.62f : 0.58f}, 100)
+            .Align(eng::TextHAlignment::CENTER).Color(eng::Color3B::WHITE),
+    };
+    auto caption = [](const char* alias) {
+        return LabelRow(alias, 28, {0.5f, 0.5f}, 100).Alias().Color(eng::Color3B::WHITE).Outline();
+    };
     if (type == 1) {
-        popupButton(button, tm->GetTextData("YES"), eng::Vec2(0.31f * w, 0.15f * h), -1, popup,
-                    [](eng::Ref*, eng::ui::TouchEventType) {
-                        PlayButtonSound();
-                        GameManager::GetInstance()->FinishGame();
-                    });
+        int yes = AddRow(rows, ButtonRow(button, {0.31f, 0.15f}, 100,
+                                         [](eng::ui::Button*) { GameManager::GetInstance()->FinishGame(); }));
+        rows.push_back(caption("YES").Under(yes));
     }
-    bool single = type == 2 || type == 3;
-    popupButton(button, tm->GetTextData(single ? "CONFIRMATION" : "NO"),
-                eng::Vec2((single ? 0.5f : 0.69f) * w, 0.15f * h), type, popup,
-                [this](eng::Ref* sender, eng::ui::TouchEventType) {
-                    PlayButtonSound();
-                    int tag = static_cast<eng::Node*>(sender)->tag();
-                    if (tag == 1) {
-                        if (closePopup_) eng::releaseAtFrameEnd(closePopup_.get());
-                        closePopup_.reset();
-                    } else if (tag != 3) {
-                        GameManager::GetInstance()->FinishGame();
-                    }
-                });
+    int other = AddRow(rows, ButtonRow(button, {single ? 0.5f : 0.69f, 0.15f}, 100, second).Tag(type));
+    rows.push_back(caption(single ? "CONFIRMATION" : "NO").Under(other));
+    BuildNodes(popup, rows);
 }
 
 bool Controller::IsClosePopupShowing() const {

@@ -110,6 +110,8 @@ void GameController::changeScene(SceneType type) {
         eng::releaseAtFrameEnd(outgoingScene_);
     }
     outgoingScene_ = currentScene_;
+    // The panels of the scene that goes leave their slots now: they go with it.
+    PanelManager::GetInstance()->ReleaseScene(outgoingScene_);
     currentSceneType_ = type;
     currentScene_ = scene;
     scene->setCascadeOpacityEnabled(true);

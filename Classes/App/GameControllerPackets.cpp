@@ -274,8 +274,8 @@ void GameController::processItemReceiveEffect(float dt) {
 }
 
 std::string GameController::GetTimeInfo(int64_t seconds) {
-    int32_t d, h, m, s;
-    GameLogic::GetDateInfo(int32_t(seconds), d, h, m, s);
+    const DateInfo t = GameLogic::GetDateInfo(int32_t(seconds));
+    const int32_t d = t.days, h = t.hours, m = t.minutes, s = t.seconds;
     char buf[64];
     if (d >= 1) std::snprintf(buf, sizeof buf, "%dd %02d:%02d:%02d", d, h, m, s);
     else std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
@@ -283,8 +283,8 @@ std::string GameController::GetTimeInfo(int64_t seconds) {
 }
 
 std::string GameController::GetTimeInfo2(int64_t seconds) {
-    int32_t d, h, m, s;
-    GameLogic::GetDateInfo(int32_t(seconds), d, h, m, s);
+    const DateInfo t = GameLogic::GetDateInfo(int32_t(seconds));
+    const int32_t d = t.days, h = t.hours, m = t.minutes, s = t.seconds;
     TextManager* tm = TextManager::GetInstance();
     // The texts are formats from the text tables: filled as data, never handed to printf.
     if (d > 0) return TextFormat::Format(tm->GetTextData("LEFT_TIME_DAY_HOUR"), d, h);

@@ -90,9 +90,6 @@ public:
     const HelpData* GetHelpDataByIndex(int index) const;
     const PotionRecommendData* GetPotionRecommendDataByIndex(int index) const;
     const TodayWorkData* GetTodayWorkDataByIndex(int index) const;
-    // The pets of the pet table: its rows in load order, counting each row
-    // whose pet differs from the row before; 0 before Load.
-    int GetPetCountByGroup() const;
     // The 53 sprite-sheet lists by TextureSet, and the 7 frame animations by
     // SpriteType; built once, they live to the end of the process. Handing
     // one out sets its count, which a restart sets back to 0.
@@ -118,6 +115,9 @@ public:
     const MissionData* GetMissionData(int16_t dataId) const;
     const MissionData* GetMissionData(int16_t dataId, int16_t linkId) const;
     const MonsterData* GetMonsterData(int16_t dataId) const;
+    // The pets: the runs of rows of one pet id in the pet table (the first
+    // row is compared with 0). 0 before Load.
+    int GetPetCountByGroup() const;
 
     // Creates the version pairs and the container and reads the version of
     // every cached table.

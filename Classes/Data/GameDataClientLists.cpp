@@ -9,8 +9,6 @@
 
 #include "Classes/Data/ClientXmlFile.h"
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/CommonData.h"
-#include "Server/CommonData/StampPetGuildTables.h"
 #include "Server/CommonData/TableFields.h"
 
 namespace {
@@ -246,19 +244,6 @@ const PotionRecommendData* GameData::GetPotionRecommendDataByIndex(int index) co
 }
 
 const TodayWorkData* GameData::GetTodayWorkDataByIndex(int index) const { return clientListAt(todayWorks_, index); }
-
-// A pet's levels stand one after another, so each run of one pet is one pet.
-int GameData::GetPetCountByGroup() const {
-    if (!tables_) return 0;
-    int count = 0;
-    int16_t previous = 0;
-    for (int i = 0;; ++i) {
-        const PetData* pet = tables_->GetPetDataByIndex(i);
-        if (!pet) return count;
-        if (pet->dataId != previous) ++count;
-        previous = pet->dataId;
-    }
-}
 
 bool GameData::loadClientFiles() {
     // A second Load without a Release starts the lists afresh.

@@ -1,6 +1,8 @@
-// The store's forwarders of the potion, grocery, mission and monster lookups.
+// The store's forwarders of the potion, grocery, mission and monster lookups,
+// and the pet count.
 #include "Classes/Data/GameData.h"
 #include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/StampPetGuildTables.h"
 
 const PotionData* GameData::GetPotionData(int16_t dataId) const {
     return tables_ ? tables_->GetPotionData(dataId) : nullptr;
@@ -24,4 +26,15 @@ const MissionData* GameData::GetMissionData(int16_t dataId, int16_t linkId) cons
 
 const MonsterData* GameData::GetMonsterData(int16_t dataId) const {
     return tables_ ? tables_->GetMonsterData(dataId) : nullptr;
+}
+
+int GameData::GetPetCountByGroup() const {
+    if (!tables_) return 0;
+    int count = 0;
+    int16_t previous = 0;
+    for (int i = 0; const PetData* pet = tables_->GetPetDataByIndex(i); ++i) {
+        if (pet->dataId != previous) ++count;
+        previous = pet->dataId;
+    }
+    return count;
 }

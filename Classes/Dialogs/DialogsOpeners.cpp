@@ -1,17 +1,16 @@
 // The panel manager's openers of the dialogs.
-#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelOpeners.h"
 
-void PanelManager::ShowServerMaintenanceNotice() { markShown(PanelType::ServerMaintenaceNoticePanel); }
+void PanelManager::ShowServerMaintenanceNotice() { ShowSlot(PanelType::ServerMaintenaceNoticePanel); }
 
-void PanelManager::ShowUpdateNotice() { markShown(PanelType::UpdateNoticePanel); }
+void PanelManager::ShowUpdateNotice() { ShowSlot(PanelType::UpdateNoticePanel); }
 
-void PanelManager::ShowSelectLanguage(bool first) {
-    selectLanguageFirst_ = first;
-    markShown(PanelType::SelectLanguagePanel);
-}
+// SelectLanguagePanel::SetData takes the flag on every call, then UpdateUi(0).
+void PanelManager::ShowSelectLanguage(bool first) { OpenTellingData(*this, PanelType::SelectLanguagePanel, first); }
 
-void PanelManager::ShowMacroWarning() { markShown(PanelType::ShowMacroWarningPanel); }
+void PanelManager::ShowMacroWarning() { ShowSlot(PanelType::ShowMacroWarningPanel); }
 
+// The dialog takes the text once, before its Init.
 void PanelManager::ShowUserInfoErrorMessagePanel(const std::string& text) {
-    if (markShown(PanelType::UesrInfoErrorMessagePanel)) userInfoErrorText_ = text;
+    OpenTellingData(*this, PanelType::UesrInfoErrorMessagePanel, text);
 }

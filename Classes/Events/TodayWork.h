@@ -20,6 +20,11 @@ public:
     // Recomputes an item from the player's state; the rules come with the
     // to-do list's records.
     void UpdateState(int /*type*/) {}
+    // Hides an entry from the list (or shows it again) and stores the flag;
+    // a type outside the list does nothing.
+    void DeleteTodayWork(int type, bool deleted);
+    // The stored hidden flag of an entry.
+    bool IsDeleted(int type) const;
 
 private:
     bool pending_[kTodayWorkTypeCount] = {};

@@ -1,4 +1,4 @@
 // The panel manager's openers of the option and service panels.
-#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelOpeners.h"
 
-void PanelManager::ShowMacroCheck() { markShown(PanelType::MacroCheckPanel); }
+void PanelManager::ShowMacroCheck() { ShowSlot(PanelType::MacroCheckPanel); }

@@ -1,52 +1,143 @@
-// The panel slots. So far it knows only which slots are showing; the panels
-// themselves come with the panel framework.
+// The panel manager: one shared panel per PanelType slot, made on first use
+// under the current scene, stacked by a running z-order, refreshed by a fixed
+// list once a frame, closed by its slot, and handed the messages that concern
+// it (the fan-out, Classes/Panels/PanelFanOut.cpp, with the content links of
+// Classes/Panels/ContentLinks.cpp).
 //
-// Openers (Show or Init followed by the panel's name) are declared here and
-// defined beside their panels, in one file per subsystem folder:
-// Classes/<Folder>/<Folder>Openers.cpp (the dialogs' in
-// Classes/Dialogs/DialogsOpeners.cpp, the guild panels' in
-// Classes/Guild/GuildOpeners.cpp). An opener comes with its panel.
+// The openers (Show or Init followed by the panel's name) are declared here
+// and defined beside their panels, one file per subsystem folder:
+// Classes/<Folder>/<Folder>Openers.cpp, written with the kinds of
+// Classes/Panels/PanelOpeners.h. An opener comes with its panel; the slot's
+// class comes from the folder's panel table (Classes/Panels/PanelCatalogue.h).
+// See Classes/Panels/PanelBase.h for the whole road of adding a panel.
+//
+// A slot never points at a freed panel: closing empties it, a scene that is
+// replaced takes its panels' slots with it (ReleaseScene), and a panel that
+// goes any other way empties its own slot (ForgetPanel).
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <set>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "Classes/Net/NetHandler.h"
 #include "Classes/Panels/PanelType.h"
 #include "framework/Base/Singleton.h"
 
 class PacketBase;
+class PanelBase;
+class PanelCatalogue;
+struct PanelRow;
 
-class PanelManager : public Singleton<PanelManager> {
+namespace eng {
+class Event;
+class Node;
+}  // namespace eng
+
+class PanelManager : public Singleton<PanelManager>, public NetHandler {
 public:
-    // Dialogs (Classes/Dialogs/DialogsOpeners.cpp).
+    static constexpr int32_t kInitialZOrder = 120;
+    // The floor HidePanel keeps the counter at; also the fixed z-order of the
+    // lobby's NPC panels.
+    static constexpr int32_t Z_ORDER_UILAYER = 110;
+
+    PanelManager();
+    ~PanelManager() override;
+
+    // --- stacking ---
+    // The next z-order, then one more for the panel after.
+    int32_t GetCurrentZOrder() { return currentZOrder_++; }
+    int32_t GetZOrder() const { return currentZOrder_; }
+    // No floor here; a visible dialog that hides itself gives its value back.
+    void SetCurrentZOrderMinus1() { --currentZOrder_; }
+
+    // --- slots ---
+    // Hides, stops and frees the slot's panel and empties the slot; the
+    // counter gets back the values the panel holds (none for the lobby's NPC
+    // panels and the other fixed z-orders), never going below
+    // Z_ORDER_UILAYER. A type that is not a slot, or an empty slot, does nothing.
+    void HidePanel(PanelType type);
+    // HidePanel for every filled slot, 0 to 123.
+    void HideAllPanel();
+    // Any slot's panel visible.
+    bool IsVisible() const;
+    bool IsVisible(PanelType type) const;
+    PanelBase* GetPanel(PanelType type) const;
+    // The per-frame update of the fixed list of slots (the lobby and field
+    // HUDs call it).
+    void UpdateUi(float dt);
+    // Empties every slot without touching the panels (the restart drops the
+    // scenes that own them); the counter keeps its value.
+    void ReleaseAll();
+    // Empties the slots whose panels live under scene, which is being
+    // replaced; the panels go with it.
+    void ReleaseScene(const eng::Node* scene);
+    // Empties a slot that still points at panel (its destructor calls it).
+    void ForgetPanel(const PanelBase* panel);
+    // The back-key cascade over the slots, 0 to 123 (at most one panel closes
+    // per press).
+    void OnKeyReleased(int keyCode, eng::Event* event);
+
+    // --- the fan-out ---
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // --- the classes of the slots ---
+    const PanelCatalogue& Catalogue() const { return *catalogue_; }
+    // Puts a row (or none) in a slot's place and returns the one it
+    // replaces; tests put recording panels in slots this way.
+    const PanelRow* PutPanelRow(PanelType type, const PanelRow* row);
+
+    // --- opener kinds by slot (Classes/Panels/PanelOpeners.h builds the
+    // typed ones on these) ---
+    // The init opener: builds the slot's panel when the slot is empty. Null
+    // when the slot has no class, the class fails to build or there is no
+    // current scene to put it on.
+    PanelBase* InitSlot(PanelType type, const char* opener = __builtin_FUNCTION());
+    // The show opener: InitSlot, then ShowPanel.
+    PanelBase* ShowSlot(PanelType type, const char* opener = __builtin_FUNCTION());
+    // Builds a new panel for the slot, calling prepare (when given) before
+    // Init; the slot points at it afterwards. A panel the slot held already
+    // is closed first, so it is never orphaned.
+    PanelBase* CreateSlot(PanelType type, const std::function<void(PanelBase*)>& prepare = {});
+
+    // Told of every opener call and what it hands its panel, as
+    // "ShowRegion(3)"; a run leaves it empty and it keeps nothing.
+    using OpenerObserver = std::function<void(const std::string& call)>;
+    void SetOpenerObserver(OpenerObserver observer) { openerObserver_ = std::move(observer); }
+    bool HasOpenerObserver() const { return bool(openerObserver_); }
+    void TellOpener(const std::string& call) const {
+        if (openerObserver_) openerObserver_(call);
+    }
+
+    // --- openers of the dialogs (Classes/Dialogs/DialogsOpeners.cpp) ---
     void ShowServerMaintenanceNotice();
     void ShowUpdateNotice();
     // first: the choice after the lobby's hello answer (not the option menu's).
     void ShowSelectLanguage(bool first);
-    bool IsSelectLanguageFirst() const { return selectLanguageFirst_; }
     void ShowMacroWarning();
-    // The account error dialog; the first text stays while it is shown.
     void ShowUserInfoErrorMessagePanel(const std::string& text);
-    const std::string& GetUserInfoErrorText() const { return userInfoErrorText_; }
-    // Option and service panels (Classes/Options/OptionsOpeners.cpp).
+    // --- option and service panels (Classes/Options/OptionsOpeners.cpp) ---
     void ShowMacroCheck();
-    // Panels (Classes/Panels/PanelsOpeners.cpp).
+    // --- panel framework (Classes/Panels/PanelsOpeners.cpp) ---
     void ShowItemReceiveEffectPanel(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount);
-
-    void HidePanel(PanelType type) { shown_.erase(int32_t(type)); }
-    // Every slot.
-    void HideAllPanel() { shown_.clear(); }
-    void ReleaseAll() { shown_.clear(); }
-    // Hands a record to the showing panels (none take records yet).
-    void ProcessPacket(const PacketBase* packet);
-    bool IsVisible() const { return !shown_.empty(); }
-    bool IsVisible(PanelType type) const { return shown_.count(int32_t(type)) > 0; }
+    // --- fields (Classes/Field/FieldOpeners.cpp) ---
+    void ShowRegion(int regionType);
+    // --- character growth (Classes/Character/CharacterOpeners.cpp) ---
+    void ShowStampDetailPanel(int16_t stampDataId);
+    // --- equipment upgrading (Classes/Upgrade/UpgradeOpeners.cpp) ---
+    void ShowEquipmentGuide(int8_t kind);
+    // --- package catalogue (Classes/PackageCatalogue/PackageCatalogueOpeners.cpp) ---
+    void ShowPackageShopPanel(int tab);
+    // --- events and quests (Classes/Events/EventsOpeners.cpp) ---
+    void ShowKingdomQuestPanel(bool completed);
+    void InitEventPopup();
+    void ShowEventPopup();
 
 private:
-    // True when the slot was not showing before.
-    bool markShown(PanelType type) { return shown_.insert(int32_t(type)).second; }
-    std::set<int32_t> shown_;
-    std::string userInfoErrorText_;
-    bool selectLanguageFirst_ = false;
+    std::array<PanelBase*, kPanelTypeCount> panels_{};
+    int32_t currentZOrder_ = kInitialZOrder;
+    std::unique_ptr<PanelCatalogue> catalogue_;
+    OpenerObserver openerObserver_;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 enum class PanelType : int32_t {
+    None = -1,  // not a slot: panels the manager does not hold
     ConfirmActionPanel = 0,  // dialog
     BuyEnergyPanel = 1,  // dialog
     ConfirmPrivateStoreBuyAllPanel = 2,  // dialog

@@ -1,7 +1,8 @@
 // The panel manager's openers of the panels of the panel framework itself.
-#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelOpeners.h"
 
+// The effect takes the receipt on every call.
 void PanelManager::ShowItemReceiveEffectPanel(int32_t attachmentType, int32_t equipmentType, int16_t dataId,
                                               int64_t amount) {
-    markShown(PanelType::ItemReceiveEffectPanel);
+    OpenTellingData(*this, PanelType::ItemReceiveEffectPanel, attachmentType, equipmentType, dataId, amount);
 }

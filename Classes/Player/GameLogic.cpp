@@ -1,12 +1,11 @@
 #include "Classes/Player/GameLogic.h"
 
-void GameLogic::GetDateInfo(int32_t seconds, int32_t& days, int32_t& hours, int32_t& minutes, int32_t& secs) {
-    if (seconds <= 0) {
-        days = hours = minutes = secs = 0;
-        return;
-    }
-    days = seconds / 86400;
-    hours = seconds % 86400 / 3600;
-    minutes = seconds % 3600 / 60;
-    secs = seconds % 60;
+DateInfo GameLogic::GetDateInfo(int32_t seconds) {
+    DateInfo d;
+    if (seconds <= 0) return d;
+    d.days = seconds / 86400;
+    d.hours = seconds % 86400 / 3600;
+    d.minutes = seconds % 3600 / 60;
+    d.seconds = seconds % 60;
+    return d;
 }

@@ -4,6 +4,7 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
+#include "Classes/Events/EventImage.h"
 #include "Classes/Player/User.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "framework/Base/PacketBase.h"
@@ -19,6 +20,7 @@ void World::Release() {
     currentRegion_ = 0;
     std::fill(std::begin(notificationCount_), std::end(notificationCount_), 0);
     user_ = std::make_unique<User>();
+    eventImage_.reset();
     std::fill(std::begin(serverList_), std::end(serverList_), GameServerDescInfo());
     loginState_ = 0;
 }
@@ -31,6 +33,8 @@ void World::ProcessPacket(const PacketBase* packet) {
         currentRegion_ = packet->i16(1);
     }
 }
+
+void World::SetEventImage(std::unique_ptr<EventImage> image) { eventImage_ = std::move(image); }
 
 int32_t World::GetNotificationCount(int type) const {
     return type >= 1 && type < kNotificationTypes ? notificationCount_[type] : 0;

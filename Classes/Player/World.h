@@ -10,6 +10,7 @@
 #include "framework/Base/Singleton.h"
 #include "framework/Network/LobbyMessages.h"
 
+class EventImage;
 class PacketBase;
 class User;
 
@@ -35,6 +36,9 @@ public:
     void AddNotification(int type);
     void DeleteNotification(int type);
     User* GetUser() { return user_.get(); }
+    // The event banner state; null until a region battle made one.
+    EventImage* GetEventImage() const { return eventImage_.get(); }
+    void SetEventImage(std::unique_ptr<EventImage> image);
 
     // The ten game servers of the lobby's hello answer.
     void SetServerList(const GameServerDescInfo* servers, int count);
@@ -56,6 +60,7 @@ private:
     int16_t currentRegion_ = 0;
     int32_t notificationCount_[kNotificationTypes] = {};
     std::unique_ptr<User> user_;
+    std::unique_ptr<EventImage> eventImage_;
     GameServerDescInfo serverList_[GameServerDescInfo::kListCount] = {};
     int32_t loginState_ = 0;
 };

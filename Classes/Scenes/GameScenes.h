@@ -21,4 +21,7 @@ public:
     // The lobby's preset of the currency bar (gold and ruby); the bar comes
     // with the world scene itself.
     void SetCurrencyFrame_DefaultLobby() {}
+    // The touch effect where a panel of the world scene was touched; the
+    // effect comes with the world scene itself.
+    void ShowTouchEffect(const eng::Vec2&) {}
 };

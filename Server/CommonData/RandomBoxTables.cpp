@@ -47,8 +47,12 @@ class RandomRewardSink : public tables::RowSink {
 public:
     RandomRewardSink(tables::TableRows<RandomRewardGroupData>& groups, const tables::Site& site)
         : groups_(groups), site_(site) {}
-    void* NewRow() override { return new RandomRewardData(); }
-    void FreeRow(void* row) override { delete static_cast<RandomRewardData*>(row); }
+    // The rows are values kept in their group, so one row is read at a time.
+    void* NewRow() override {
+        row_ = RandomRewardData{};
+        return &row_;
+    }
+    void FreeRow(void*) override {}
     Element Custom(void* row, const tinyxml2::XMLElement*& e) override {
         if (!tables::XmlIs(e, "group_id")) return Element::Unknown;
         const int16_t id = tables::XmlInt<int16_t>(e);
@@ -60,16 +64,13 @@ public:
         currentId_ = id;
         return Element::Taken;
     }
-    bool StoreRow(void* row) override {
-        auto* r = static_cast<RandomRewardData*>(row);
+    bool StoreRow(void*) override {
         if (!current_) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,random reward group data is null, groupId:%d", site_.file,
                        site_.func, site_.line, currentId_);
-            delete r;
             return false;
         }
-        current_->rows.push_back(*r);
-        delete r;
+        current_->rows.push_back(row_);
         return true;
     }
 
@@ -78,6 +79,7 @@ private:
     tables::Site site_;
     RandomRewardGroupData* current_ = nullptr;
     int16_t currentId_ = 0;
+    RandomRewardData row_;
 };
 
 }  // namespace

@@ -10,7 +10,30 @@
 // A stamp's bonuses by StampAbilityType: 3 x content + kind, with the
 // contents raid, challenge, field, training, ranker cut, guild occupation and
 // dungeon and the kinds attack, defence and penetration.
-constexpr int kStampAbilityCount = 21;
+enum StampAbilityType : int32_t {
+    STAMP_ABILITY_RAID_ATK = 0,
+    STAMP_ABILITY_RAID_DEF,
+    STAMP_ABILITY_RAID_PEN,
+    STAMP_ABILITY_CHALLENGE_ATK,
+    STAMP_ABILITY_CHALLENGE_DEF,
+    STAMP_ABILITY_CHALLENGE_PEN,
+    STAMP_ABILITY_FIELD_ATK,
+    STAMP_ABILITY_FIELD_DEF,
+    STAMP_ABILITY_FIELD_PEN,
+    STAMP_ABILITY_TRAINING_ATK,
+    STAMP_ABILITY_TRAINING_DEF,
+    STAMP_ABILITY_TRAINING_PEN,
+    STAMP_ABILITY_RANKER_CUT_ATK,
+    STAMP_ABILITY_RANKER_CUT_DEF,
+    STAMP_ABILITY_RANKER_CUT_PEN,
+    STAMP_ABILITY_GUILD_OCCUPATION_ATK,
+    STAMP_ABILITY_GUILD_OCCUPATION_DEF,
+    STAMP_ABILITY_GUILD_OCCUPATION_PEN,
+    STAMP_ABILITY_DUNGEON_ATK,
+    STAMP_ABILITY_DUNGEON_DEF,
+    STAMP_ABILITY_DUNGEON_PEN,
+};
+constexpr int kStampAbilityCount = STAMP_ABILITY_DUNGEON_PEN + 1;
 
 struct StampData {
     int16_t dataId = 0;

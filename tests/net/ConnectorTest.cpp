@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <uuid/uuid.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -78,7 +79,7 @@ TEST_F(PeerChain, InquiryNamesTheLobbyWhichGivesTheGameAndArenaAddresses) {
     // A phone on which no language was chosen yet asks for one first.
     EXPECT_EQ(world->GetLoginState(), 1);
     EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PanelType::SelectLanguagePanel));
-    EXPECT_TRUE(PanelManager::GetInstance()->IsSelectLanguageFirst());
+    EXPECT_EQ(std::count(panels->lines().begin(), panels->lines().end(), "ShowSelectLanguage(true)"), 1);
 
     // The title scene's choice: server 1 when its status allows it.
     ASSERT_NE(c->GetLobbyChannel(), nullptr);

@@ -29,6 +29,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/RecordingPanels.h"
 #include "tools/testpeer/lib/Peer.h"
 #include "tools/testpeer/lib/Values.h"
 #include "tools/testpeer/lib/Wire.h"
@@ -145,14 +146,18 @@ struct ClosedPort {
 struct PeerChain : ::testing::Test {
     std::unique_ptr<testpeer::Peer> peer = std::make_unique<testpeer::Peer>();
     std::unique_ptr<eng::test::Headless> h;
+    // The notices the connections open, as recording panels in their slots.
+    std::unique_ptr<eng::test::RecordingPanels> panels;
 
     void TearDown() override {
+        panels.reset();
         h.reset();
         peer.reset();
     }
 
     // A fresh peer for the next case; the game goes first.
     void restartPeer() {
+        panels.reset();
         h.reset();
         peer = std::make_unique<testpeer::Peer>();
     }
@@ -172,10 +177,14 @@ struct PeerChain : ::testing::Test {
         c.settings[NetworkConnector::kInquiryPortSetting] = std::to_string(peer->port("inquiry"));
         c.settings[Network::kPollWaitSetting] = "0";
         for (auto& e : settings) c.settings[e.first] = e.second;
+        panels.reset();
         h.reset();
         h = std::make_unique<eng::test::Headless>(c);
         if (beforeLaunch) beforeLaunch(*h);
         h->launch(&AppInitEntry);
+        panels = std::make_unique<eng::test::RecordingPanels>();
+        panels->fill({PanelType::SelectLanguagePanel, PanelType::ServerMaintenaceNoticePanel,
+                      PanelType::UpdateNoticePanel, PanelType::UesrInfoErrorMessagePanel, PanelType::MacroCheckPanel});
         return net() != nullptr;
     }
 

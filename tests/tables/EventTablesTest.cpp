@@ -8,6 +8,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/ShopTables.h"
+#include "tests/support/LogLines.h"
 #include "tests/tables/TableLoading.h"
 
 using eng::test::logCount;

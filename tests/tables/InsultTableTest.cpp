@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Server/CommonData/CommonDataType.h"
+#include "tests/support/LogLines.h"
 #include "tests/tables/TableLoading.h"
 
 using eng::test::logCount;

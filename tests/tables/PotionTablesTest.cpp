@@ -157,7 +157,7 @@ TEST_F(Potion, GroceriesKeepEveryRowAndAnswerTheFirst) {
 }
 
 // A recipe with all ten material slots, the first `filled` of them named.
-XmlTable& recipe(XmlTable& t, const char* type, int id, int filled = 10) {
+XmlTable& craftRecipe(XmlTable& t, const char* type, int id, int filled = 10) {
     t.record({{"craft_category", "CRAFT_CATEGORY_GROCERY"}, {"craft_type", type}, {"data_id", std::to_string(id)},
               {"random_box_id", "77"}, {"enable", "y"}, {"cost_gold", "1500"}, {"weapon_id", "3"}, {"armor_id", "4"},
               {"craft_user_level_min", "20"}});
@@ -171,9 +171,9 @@ XmlTable& recipe(XmlTable& t, const char* type, int id, int filled = 10) {
 
 TEST_F(Potion, ARecipeListsTenMaterialSlotsInOrder) {
     XmlTable t;
-    recipe(t, "CRAFT_GROCERY", 5, 3);
-    recipe(t, "CRAFT_SKILL_BOOK", 5);
-    recipe(t, "CRAFT_GROCERY", 6);
+    craftRecipe(t, "CRAFT_GROCERY", 5, 3);
+    craftRecipe(t, "CRAFT_SKILL_BOOK", 5);
+    craftRecipe(t, "CRAFT_GROCERY", 6);
     EXPECT_EQ(load(&CommonData::LoadCraft, t), 0);
     const CraftData* c = data.GetCraftData(CRAFT_GROCERY, 5);
     ASSERT_NE(c, nullptr);
@@ -202,7 +202,7 @@ TEST_F(Potion, ARecipeListsTenMaterialSlotsInOrder) {
 TEST_F(Potion, ARecipeWithOnlyItsFirstSlotFailsTheNextOne) {
     XmlTable t;
     t.record({{"craft_type", "CRAFT_WEAPON"}, {"data_id", "1"}, {"grocery_1_id", "5"}, {"grocery_1_count", "2"}});
-    recipe(t, "CRAFT_WEAPON", 2);
+    craftRecipe(t, "CRAFT_WEAPON", 2);
     EXPECT_EQ(load(&CommonData::LoadCraft, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of craft data, elementName:grocery_1_id"));
     EXPECT_NE(data.GetCraftData(CRAFT_WEAPON, 1), nullptr);
@@ -211,8 +211,8 @@ TEST_F(Potion, ARecipeWithOnlyItsFirstSlotFailsTheNextOne) {
 
 TEST_F(Potion, RecipeKindsAndDuplicatesAreLogged) {
     XmlTable t;
-    recipe(t, "CRAFT_ARMOR", 9);
-    recipe(t, "CRAFT_ARMOR", 9);
+    craftRecipe(t, "CRAFT_ARMOR", 9);
+    craftRecipe(t, "CRAFT_ARMOR", 9);
     t.record({{"craft_category", "CRAFT_CATEGORY_FOOD"}, {"craft_type", "CRAFT_FOOD"}});
     load(&CommonData::LoadCraft, t);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:9"));

@@ -7,6 +7,7 @@
 
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "tests/support/LogLines.h"
 #include "tests/tables/TableLoading.h"
 
 using eng::test::logCount;

@@ -10,6 +10,7 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/PotionTables.h"
+#include "tests/support/LogLines.h"
 #include "tests/tables/TableLoading.h"
 
 using eng::test::logCount;

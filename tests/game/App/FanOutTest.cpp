@@ -14,6 +14,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
+#include "tests/support/RecordingPanels.h"
 
 using eng::test::gc;
 
@@ -106,6 +107,9 @@ TEST_F(FanOut, OfflineHuntingResultIsKeptAndGoesNowhere) {
 }
 
 TEST_F(FanOut, RewardsShowOneAtATimeNeverOverTheOpenPopup) {
+    ASSERT_TRUE(eng::test::bringToScene(h, SceneType::World));
+    eng::test::RecordingPanels rec;
+    rec.fill({PanelType::ItemReceiveEffectPanel});
     for (int i = 0; i < 5; ++i) gc()->ShowItemReceiveEffect(1, 0, int16_t(100 + i), 10);
     std::vector<uint64_t> shownAt;
     PanelManager* pm = PanelManager::GetInstance();
@@ -123,6 +127,13 @@ TEST_F(FanOut, RewardsShowOneAtATimeNeverOverTheOpenPopup) {
     }
     ASSERT_EQ(shownAt.size(), 5u);
     for (size_t i = 1; i < shownAt.size(); ++i) EXPECT_GE(shownAt[i] - shownAt[i - 1], 6u);
+    // Each receipt reached the effect's opener in order.
+    std::vector<std::string> receipts;
+    for (const std::string& line : rec.lines())
+        if (line.rfind("ShowItemReceiveEffectPanel(", 0) == 0) receipts.push_back(line);
+    ASSERT_EQ(receipts.size(), 5u);
+    EXPECT_EQ(receipts[0], "ShowItemReceiveEffectPanel(1, 0, 100, 10)");
+    EXPECT_EQ(receipts[4], "ShowItemReceiveEffectPanel(1, 0, 104, 10)");
 }
 
 TEST(TimeTexts, ClockAndWordForms) {
@@ -154,6 +165,9 @@ TEST(TimeTexts, ClockAndWordForms) {
 }
 
 TEST_F(FanOut, RegularTapsTriggerTheMacroWarningAfterTenRegularGaps) {
+    ASSERT_TRUE(eng::test::bringToScene(h, SceneType::World));
+    eng::test::RecordingPanels rec;
+    rec.fill({PanelType::ShowMacroWarningPanel});
     World::GetInstance()->SetCurrentGameType(GameType::Region);
     PanelManager* pm = PanelManager::GetInstance();
     for (int taps : {12, 13}) {

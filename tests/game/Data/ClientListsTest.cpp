@@ -1,9 +1,7 @@
 // The client's own lists: help entries, speech bubbles, tips, potion decks and
-// the built-in emoticon, emoticon-talk and to-do lists, with their lookups,
-// and the count of pets in the pet table.
+// the built-in emoticon, emoticon-talk and to-do lists, with their lookups.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <tinyxml2.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +11,6 @@
 #include <vector>
 
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/CommonData.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
@@ -287,19 +284,4 @@ TEST(ClientLists, StartUpBuildsEveryListOnceAndReleaseEmptiesThem) {
     EXPECT_EQ(listsData().GetEmoticonDataByIndex(0), nullptr);
     EXPECT_EQ(listsData().GetEmoticonTalkDataByIndex(0), nullptr);
     EXPECT_EQ(listsData().GetTodayWorkDataByIndex(0), nullptr);
-}
-
-TEST(PetCount, EachRunOfOnePetsLevelsIsOnePet) {
-    Headless h{listsConfig(eng::test::sourceDir() + "/tests/fixtures/tables/client/")};
-    EXPECT_EQ(listsData().GetPetCountByGroup(), 0) << "before the store is loaded";
-    ASSERT_TRUE(listsData().Load());
-    EXPECT_EQ(listsData().GetPetCountByGroup(), 0) << "an empty pet table";
-    fixtures::XmlTable pets;
-    for (auto [id, level] : {std::pair{101, 1}, {101, 2}, {102, 1}, {101, 3}})
-        pets.record({{"data_id", std::to_string(id)}, {"level", std::to_string(level)}});
-    tinyxml2::XMLDocument doc;
-    const std::string text = pets.text();
-    doc.Parse(text.c_str(), text.size());
-    listsData().GetCommonData()->LoadPet(doc, false);
-    EXPECT_EQ(listsData().GetPetCountByGroup(), 3) << "101 again after 102 counts once more";
 }

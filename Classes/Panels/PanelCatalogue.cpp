@@ -1,0 +1,47 @@
+#include "Classes/Panels/PanelCatalogue.h"
+
+#include "framework/Base/Log.h"
+
+PanelCatalogue::PanelCatalogue(const std::vector<PanelRowSpan>& tables) {
+    for (const PanelRowSpan& table : tables) {
+        for (size_t i = 0; i < table.count; ++i) {
+            const PanelRow& row = table.rows[i];
+            if (!IsValidPanelType(row.type) || !row.make) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid panel row, type:%d, class:%s", LOG_SRC, int(row.type),
+                           row.className);
+                continue;
+            }
+            const PanelRow*& slot = rows_[size_t(row.type)];
+            if (slot) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,second panel row for slot %d, class:%s, kept:%s", LOG_SRC,
+                           int(row.type), row.className, slot->className);
+                continue;
+            }
+            slot = &row;
+        }
+    }
+}
+
+const PanelRow* PanelCatalogue::Row(PanelType type) const {
+    return IsValidPanelType(type) ? rows_[size_t(type)] : nullptr;
+}
+
+const PanelRow* PanelCatalogue::Put(PanelType type, const PanelRow* row) {
+    if (!IsValidPanelType(type)) return nullptr;
+    const PanelRow* old = rows_[size_t(type)];
+    rows_[size_t(type)] = row;
+    return old;
+}
+
+std::vector<PanelType> PanelCatalogue::Filled() const {
+    std::vector<PanelType> out;
+    for (int32_t t = 0; t < kPanelTypeCount; ++t)
+        if (rows_[size_t(t)]) out.push_back(PanelType(t));
+    return out;
+}
+
+// One line per folder that has panels, in subsystem order, each naming the
+// table function of its Classes/<Folder>/<Folder>Panels.cpp.
+std::vector<PanelRowSpan> GamePanelTables() {
+    return {};
+}

@@ -1,0 +1,61 @@
+// Which class each slot of the panel manager holds. Every subsystem folder
+// keeps an explicit table of its panels in Classes/<Folder>/<Folder>Panels.cpp:
+//
+//   const PanelRow kShopsPanels[] = {
+//       {PanelType::ForgePanel, "ForgePanel", &MakePanel<ForgePanel>},
+//   };
+//   PanelRowSpan ShopsPanelRows() { return RowsOf(kShopsPanels); }
+//
+// and Classes/Panels/PanelCatalogue.cpp lists each folder's table once. A
+// dialog's row adds its buttons (1 one centred button, 2 confirm and close)
+// and its window picture ("" none), which its maker sets before Init.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Classes/Panels/PanelType.h"
+
+class PanelBase;
+
+struct PanelRow {
+    PanelType type = PanelType::None;
+    const char* className = "";
+    PanelBase* (*make)(const PanelRow& row) = nullptr;
+    int8_t dialogButtons = 0;  // 0: not a dialog
+    const char* dialogWindow = "";
+};
+
+struct PanelRowSpan {
+    const PanelRow* rows = nullptr;
+    size_t count = 0;
+};
+
+template <size_t N>
+constexpr PanelRowSpan RowsOf(const PanelRow (&rows)[N]) {
+    return PanelRowSpan{rows, N};
+}
+
+// The rows by slot. Built from a list of tables: a row whose type is not a
+// slot, or a second row for a slot, is logged as an ERROR and left out (the
+// first row of a slot stays).
+class PanelCatalogue {
+public:
+    explicit PanelCatalogue(const std::vector<PanelRowSpan>& tables);
+    // Null for a slot no class fills.
+    const PanelRow* Row(PanelType type) const;
+    // Puts a row (or none) in a slot's place and returns the one it
+    // replaces; tests put recording panels in slots this way. The row must
+    // stay while it is in place.
+    const PanelRow* Put(PanelType type, const PanelRow* row);
+    // The slots that have a row, in slot order.
+    std::vector<PanelType> Filled() const;
+
+private:
+    std::array<const PanelRow*, kPanelTypeCount> rows_{};
+};
+
+// The tables of every folder of the game.
+std::vector<PanelRowSpan> GamePanelTables();

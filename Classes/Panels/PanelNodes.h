@@ -1,0 +1,215 @@
+// Panels declare their nodes as rows, in the words their descriptions use:
+// the kind, the picture, the size, the place by fractions of the parent's
+// size, the z-order; then what differs (anchor, scale, colour, font...).
+// Rows name their parent by the index of an earlier row (-1, the default, is
+// the root the rows are built under). Buttons play their click first, then
+// act, on the end of a touch unless the row says on its beginning.
+//
+//   std::vector<eng::Node*> n = BuildNodes(this, {
+//       NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 111).Cascade(),
+//       NineSliceRow("help_window.png", Points(978, 488), {0.5f, 0.5f}, 111).Keep(window_),
+//       ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Under(1).Scale(200, 100).Closes(),
+//       LabelRow("TITLE", 32, {0.1f, 0.5f}, 100).Under(1).Alias().Color(247, 178, 57).Outline(),
+//   }, this);
+//
+// What the rows cannot say is said after the build on the nodes it returns.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Types.h"
+
+namespace eng {
+class Node;
+namespace ui {
+class Button;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+
+class PanelBase;
+
+// --- placing and sizing by fractions of the parent ---
+
+// The point at fractions of node's content size, in node's space.
+eng::Vec2 FractionOf(const eng::Node* node, float fx, float fy);
+eng::Size SizeFraction(const eng::Node* node, float fw, float fh);
+// Places node at fractions of its parent's content size (nothing without one).
+void PlaceInParent(eng::Node* node, float fx, float fy);
+
+// A size in points, or as fractions of the parent's content size.
+struct Extent {
+    float w = 0, h = 0;
+    bool ofParent = false;
+    bool empty() const { return w == 0 && h == 0; }
+};
+constexpr Extent Points(float w, float h) { return Extent{w, h, false}; }
+constexpr Extent OfParent(float fw, float fh) { return Extent{fw, fh, true}; }
+// The size of the visible area.
+Extent VisibleSize();
+
+enum class NodeKind : uint8_t { Node, Sprite, NineSlice, Label, Button, Layout, List };
+// The click a button plays before it acts.
+enum class Click : uint8_t { Button, Popup, None };  // "SOUND_EFFECT_BUTTON", "SOUND_EFFECT_POPUP"
+enum class ActOn : uint8_t { Ended, Began };
+
+// The click sounds, for the handlers that are not button rows.
+void PlayClick(Click click);
+
+struct NodeRow {
+    using Act = std::function<void(eng::ui::Button* sender)>;
+
+    NodeKind kind = NodeKind::Node;
+    std::string picture;  // a frame name; a layout's background; a label's text
+    Extent size;          // empty: the kind's own size
+    eng::Vec2 at;         // fractions of the parent's content size
+    int z = 0;
+    int parent = -1;
+
+    bool hasAnchor = false;
+    eng::Vec2 anchor;
+    eng::Vec2 offset;  // points added to the place
+    float scaleX = 1, scaleY = 1;
+    int tag = -1;
+    std::string name;
+    bool cascade = false;
+    bool hidden = false;
+    bool hasColor = false;
+    eng::Color3B color;
+    uint8_t opacity = 255;
+
+    // labels
+    float fontSize = 0;
+    bool alias = false;
+    std::string font;  // "": the language's font
+    bool globalFont = false;
+    bool outline = false;
+    eng::Color4B outlineColor = eng::Color4B::BLACK;
+    int outlineWidth = 1;
+    eng::TextHAlignment hAlign = eng::TextHAlignment::LEFT;
+    eng::TextVAlignment vAlign = eng::TextVAlignment::TOP;
+    Extent box;
+
+    // buttons
+    std::string pressed, disabled;
+    Click click = Click::Button;
+    ActOn actOn = ActOn::Ended;
+    Act act;
+    bool closes = false;
+
+    // lists
+    float margin = 0;
+    eng::ui::Gravity gravity = eng::ui::Gravity::CENTER_VERTICAL;
+    bool horizontal = false;
+    bool swallow = true;
+
+    std::function<void(eng::Node*)> keep;
+    std::function<void(eng::Node*)> tweak;
+
+    NodeRow& Under(int row) { parent = row; return *this; }
+    NodeRow& Anchor(float x, float y) { hasAnchor = true; anchor = eng::Vec2(x, y); return *this; }
+    NodeRow& Offset(float dx, float dy) { offset = eng::Vec2(dx, dy); return *this; }
+    NodeRow& Scale(float s) { scaleX = scaleY = s; return *this; }
+    NodeRow& Scale(float sx, float sy) { scaleX = sx; scaleY = sy; return *this; }
+    NodeRow& Tag(int t) { tag = t; return *this; }
+    NodeRow& Name(const std::string& n) { name = n; return *this; }
+    NodeRow& Cascade() { cascade = true; return *this; }
+    NodeRow& Hidden() { hidden = true; return *this; }
+    NodeRow& Color(uint8_t r, uint8_t g, uint8_t b) { hasColor = true; color = eng::Color3B(r, g, b); return *this; }
+    NodeRow& Color(const eng::Color3B& c) { hasColor = true; color = c; return *this; }
+    NodeRow& Opacity(uint8_t o) { opacity = o; return *this; }
+    // The label's text is a text alias, looked up when the row is built.
+    NodeRow& Alias() { alias = true; return *this; }
+    NodeRow& Font(const std::string& file) { font = file; return *this; }
+    NodeRow& GlobalFont() { globalFont = true; return *this; }
+    NodeRow& Outline(const eng::Color4B& c = eng::Color4B::BLACK, int width = 1) {
+        outline = true; outlineColor = c; outlineWidth = width; return *this;
+    }
+    NodeRow& Align(eng::TextHAlignment h, eng::TextVAlignment v = eng::TextVAlignment::TOP) {
+        hAlign = h; vAlign = v; return *this;
+    }
+    NodeRow& Box(const Extent& b) { box = b; return *this; }
+    NodeRow& Size(const Extent& s) { size = s; return *this; }
+    NodeRow& Pressed(const std::string& p) { pressed = p; return *this; }
+    NodeRow& Disabled(const std::string& p) { disabled = p; return *this; }
+    NodeRow& Sound(Click c) { click = c; return *this; }
+    NodeRow& OnBegan() { actOn = ActOn::Began; return *this; }
+    NodeRow& Acts(Act a) { act = std::move(a); return *this; }
+    // The button closes the panel the rows are built for (through its slot).
+    NodeRow& Closes() { closes = true; return *this; }
+    NodeRow& Margin(float m) { margin = m; return *this; }
+    NodeRow& Gravity(eng::ui::Gravity g) { gravity = g; return *this; }
+    NodeRow& Horizontal() { horizontal = true; return *this; }
+    NodeRow& LetTouchesThrough() { swallow = false; return *this; }
+    // Stores the built node in out (null when it is not a T).
+    template <class T>
+    NodeRow& Keep(T*& out) {
+        keep = [&out](eng::Node* n) { out = dynamic_cast<T*>(n); };
+        return *this;
+    }
+    // What the row cannot say, done on the node right after it is built.
+    NodeRow& Tweak(std::function<void(eng::Node*)> fn) { tweak = std::move(fn); return *this; }
+};
+
+NodeRow GroupRow(const Extent& size, const eng::Vec2& at, int z);
+NodeRow SpriteRow(const std::string& frame, const eng::Vec2& at, int z);
+NodeRow NineSliceRow(const std::string& frame, const Extent& size, const eng::Vec2& at, int z);
+NodeRow LabelRow(const std::string& text, float fontSize, const eng::Vec2& at, int z);
+NodeRow ButtonRow(const std::string& normal, const eng::Vec2& at, int z, NodeRow::Act act = {});
+// background: a frame name, "" for none.
+NodeRow LayoutRow(const std::string& background, const Extent& size, const eng::Vec2& at, int z);
+NodeRow ListRow(const Extent& size, const eng::Vec2& at, int z);
+
+// Appends row and returns its index, for the rows placed under it.
+inline int AddRow(std::vector<NodeRow>& rows, NodeRow row) {
+    rows.push_back(std::move(row));
+    return int(rows.size()) - 1;
+}
+
+// Builds the rows under root, in order, and returns the nodes by row index.
+// A row that cannot be built (a missing picture in a strict run, a parent
+// that was not built) is logged and null, and so are the rows under it.
+// owner is the panel that Closes() buttons close.
+std::vector<eng::Node*> BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBase* owner = nullptr);
+
+// --- the list and tab patterns ---
+
+// Empties the list (items the panel retains live on) and appends makeRow(i)
+// for i from 0 to count - 1, skipping nulls; then the list is at its top.
+void RefillList(eng::ui::ListView* list, size_t count, const std::function<eng::ui::Widget*(size_t)>& makeRow);
+
+// Tab buttons that show which tab is open: the open tab's button is disabled
+// (it shows its disabled picture) with its caption in the open colour, the
+// others enabled with their captions in the closed colour; each tab may have
+// a page node shown only while it is open.
+class TabBar {
+public:
+    struct Tab {
+        eng::ui::Button* button = nullptr;
+        eng::Label* caption = nullptr;
+        eng::Node* page = nullptr;
+    };
+    void Add(eng::ui::Button* button, eng::Label* caption = nullptr, eng::Node* page = nullptr);
+    void SetColours(const eng::Color4B& open, const eng::Color4B& closed) {
+        open_ = open;
+        closed_ = closed;
+    }
+    // False, changing nothing, for the tab already open or one out of range.
+    bool Select(int tab);
+    // Shows the open state again (after the buttons were rebuilt or shown).
+    void Refresh();
+    int Current() const { return current_; }
+    size_t Count() const { return tabs_.size(); }
+    const Tab& At(size_t i) const { return tabs_[i]; }
+
+private:
+    std::vector<Tab> tabs_;
+    int current_ = -1;
+    eng::Color4B open_ = eng::Color4B::WHITE;
+    eng::Color4B closed_{179, 179, 179, 255};
+};

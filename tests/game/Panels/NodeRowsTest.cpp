@@ -1,0 +1,202 @@
+// Nodes declared as rows: place and size by fractions of the parent, the
+// parent named by row, texts by alias, buttons that click and then act, a
+// row that cannot be built; the list and tab patterns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Scenes/SceneType.h"
+#include "platform/engine/AudioEngine.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/Sprite.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/GameInScene.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/RecordingPanels.h"
+
+namespace {
+
+using eng::test::GameInScene;
+
+struct Rows : ::testing::Test {
+    GameInScene game{SceneType::World};
+    void SetUp() override { ASSERT_TRUE(game.ready()); }
+    // The sound files played since the mark, in order.
+    std::vector<std::string> played(size_t from) {
+        std::vector<std::string> out;
+        const auto& calls = game.h.audio().calls();
+        for (size_t i = from; i < calls.size(); ++i)
+            if (calls[i].op == "play") out.push_back(calls[i].file);
+        return out;
+    }
+};
+
+TEST_F(Rows, PlaceAndSizeAreFractionsOfTheParentRow) {
+    eng::Node* root = eng::create<eng::Node>();
+    root->setContentSize(eng::Size(1000, 500));
+    game.scene()->addChild(root);
+    eng::NineSliceSprite* window = nullptr;
+    eng::Label* title = nullptr;
+    std::vector<eng::Node*> n = BuildNodes(root, {
+        NineSliceRow("help_window.png", Points(600, 400), {0.5f, 0.5f}, 111).Keep(window),
+        NineSliceRow("chat_mainwindow.png", OfParent(0.5f, 0.25f), {0.1f, 0.9f}, 3).Under(0).Anchor(0, 1).Tag(7),
+        LabelRow("TITLE", 32, {0.5f, 0.95f}, 100).Under(0).Alias().Color(247, 178, 57).Outline()
+            .Box(OfParent(0.8f, 0.1f)).Align(eng::TextHAlignment::CENTER).Keep(title),
+        GroupRow(Points(10, 10), {1, 1}, -2).Offset(-5, 5).Scale(2, 0.5f).Hidden().Name("corner"),
+    });
+    ASSERT_EQ(n.size(), 4u);
+    ASSERT_EQ(window, n[0]);
+    EXPECT_EQ(window->parent(), root);
+    EXPECT_EQ(window->position(), eng::Vec2(500, 250));
+    EXPECT_EQ(window->contentSize(), eng::Size(600, 400));
+    EXPECT_EQ(window->localZOrder(), 111);
+    ASSERT_NE(n[1], nullptr);
+    EXPECT_EQ(n[1]->parent(), window);
+    EXPECT_EQ(n[1]->contentSize(), eng::Size(300, 100));
+    EXPECT_EQ(n[1]->position(), eng::Vec2(60, 360));
+    EXPECT_EQ(n[1]->anchorPoint(), eng::Vec2(0, 1));
+    EXPECT_EQ(n[1]->tag(), 7);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), TextManager::GetInstance()->GetTextData("TITLE"));
+    EXPECT_EQ(title->fontFile(), TextManager::GetInstance()->GetFont());
+    EXPECT_EQ(title->fontSize(), 32);
+    EXPECT_EQ(title->box(), eng::Size(480, 40));
+    EXPECT_TRUE(title->hasOutline());
+    EXPECT_EQ(title->textColor().r, 247);
+    EXPECT_EQ(n[3]->position(), eng::Vec2(995, 505));
+    EXPECT_EQ(n[3]->scaleX(), 2);
+    EXPECT_EQ(n[3]->scaleY(), 0.5f);
+    EXPECT_FALSE(n[3]->isVisible());
+    EXPECT_EQ(n[3]->name(), "corner");
+}
+
+TEST_F(Rows, ButtonsClickFirstThenActOnTheirPhase) {
+    std::vector<std::string> acts;
+    eng::ui::Button* ended = nullptr;
+    eng::ui::Button* began = nullptr;
+    BuildNodes(game.scene(), {
+        ButtonRow("public_button4.png", {0.25f, 0.5f}, 10, [&](eng::ui::Button* b) {
+            acts.push_back("ended " + std::to_string(b->tag()));
+        }).Tag(3).Keep(ended),
+        ButtonRow("public_button4.png", {0.75f, 0.5f}, 10, [&](eng::ui::Button*) { acts.push_back("began"); })
+            .OnBegan().Sound(Click::Popup).Keep(began),
+    });
+    ASSERT_NE(ended, nullptr);
+    ASSERT_NE(began, nullptr);
+    size_t mark = game.h.audio().calls().size();
+    game.h.touchDown(1, game.h.worldCentre(ended));
+    game.h.step(1);
+    EXPECT_TRUE(acts.empty()) << "acts when the touch ends";
+    game.h.touchUp(1, game.h.worldCentre(ended));
+    EXPECT_EQ(acts, (std::vector<std::string>{"ended 3"}));
+    EXPECT_EQ(played(mark), (std::vector<std::string>{"sound/effect_button.wav"}));
+
+    mark = game.h.audio().calls().size();
+    game.h.touchDown(2, game.h.worldCentre(began));
+    EXPECT_EQ(acts.back(), "began");
+    EXPECT_EQ(played(mark), (std::vector<std::string>{"sound/effect_popup.wav"}));
+    game.h.touchUp(2, game.h.worldCentre(began));
+    EXPECT_EQ(acts.size(), 2u);
+
+    // A release outside the button is no press.
+    game.h.touchDown(3, game.h.worldCentre(ended));
+    game.h.touchMove(3, eng::Vec2(5, 5));
+    game.h.touchUp(3, eng::Vec2(5, 5));
+    EXPECT_EQ(acts.size(), 2u);
+}
+
+TEST_F(Rows, AClosingButtonClosesItsPanelThroughTheSlot) {
+    eng::test::RecordingPanels rec;
+    rec.fill({PanelType::CouponPanel});
+    PanelManager* pm = PanelManager::GetInstance();
+    PanelBase* panel = pm->ShowSlot(PanelType::CouponPanel);
+    ASSERT_NE(panel, nullptr);
+    eng::ui::Button* close = nullptr;
+    BuildNodes(panel, {ButtonRow("public_button4.png", {0.9f, 0.9f}, 50).Closes().Keep(close)}, panel);
+    ASSERT_NE(close, nullptr);
+    game.h.tap(close);
+    EXPECT_EQ(pm->GetPanel(PanelType::CouponPanel), nullptr);
+    EXPECT_EQ(pm->GetZOrder(), 120);
+    game.h.step(1);
+    EXPECT_EQ(rec.lines().back(), "free 46");
+}
+
+TEST(RowsStrict, ARowThatCannotBeBuiltIsNullAndSoAreTheRowsUnderIt) {
+    eng::test::HeadlessConfig cfg = eng::test::gameConfig();
+    cfg.assets = eng::AssetPolicy::Strict;
+    eng::test::Headless h(cfg);
+    eng::Node* root = eng::create<eng::Node>();
+    root->setContentSize(eng::Size(100, 100));
+    std::vector<eng::Node*> n = BuildNodes(root, {
+        SpriteRow("no_such_frame.png", {0.5f, 0.5f}, 1),
+        LabelRow("under the missing one", 20, {0.5f, 0.5f}, 1).Under(0),
+        GroupRow(Points(10, 10), {0.5f, 0.5f}, 1),
+        GroupRow(Points(5, 5), {0, 0}, 1).Under(2),
+        GroupRow(Points(5, 5), {0, 0}, 1).Under(9),
+    });
+    EXPECT_EQ(n[0], nullptr);
+    EXPECT_EQ(n[1], nullptr);
+    ASSERT_NE(n[2], nullptr);
+    ASSERT_NE(n[3], nullptr);
+    EXPECT_EQ(n[3]->parent(), n[2]);
+    EXPECT_EQ(n[4], nullptr);
+    EXPECT_EQ(root->childCount(), 1u);
+    EXPECT_EQ(eng::test::logCount("ERROR,failed to build node row 0 (sprite \"no_such_frame.png\")"), 1u);
+    EXPECT_EQ(eng::test::logCount("ERROR,node row 1 has no parent row 0"), 1u);
+    EXPECT_EQ(eng::test::logCount("ERROR,node row 4 has no parent row 9"), 1u);
+}
+
+TEST_F(Rows, RefillingAListKeepsRetainedRowsAndStartsAtTheTop) {
+    eng::ui::ListView* list = nullptr;
+    BuildNodes(game.scene(), {ListRow(Points(400, 200), {0.5f, 0.5f}, 10).Margin(5).Keep(list)});
+    ASSERT_NE(list, nullptr);
+    std::vector<eng::RefPtr<eng::ui::Layout>> kept;
+    for (int i = 0; i < 6; ++i) {
+        kept.emplace_back(eng::ui::Layout::create());
+        kept.back()->setContentSize(eng::Size(380, 80));
+    }
+    RefillList(list, 6, [&](size_t i) { return kept[i].get(); });
+    EXPECT_EQ(list->count(), 6u);
+    list->jumpToBottom();
+    RefillList(list, 3, [&](size_t i) -> eng::ui::Widget* { return i == 1 ? nullptr : kept[i].get(); });
+    EXPECT_EQ(list->count(), 2u);
+    EXPECT_EQ(list->itemAt(1), kept[2].get());
+    EXPECT_EQ(list->scrolledPercent(eng::ui::ScrollView::Direction::VERTICAL), 0);
+    EXPECT_EQ(kept[5]->parent(), nullptr) << "taken out, kept alive by the panel";
+}
+
+TEST_F(Rows, TheOpenTabIsDisabledWithItsCaptionLitAndItsPageShown) {
+    std::vector<eng::Node*> n = BuildNodes(game.scene(), {
+        ButtonRow("tap_off.png", {0.2f, 0.9f}, 10).Disabled("tap_on.png"),
+        LabelRow("one", 24, {0.5f, 0.5f}, 1).Under(0),
+        ButtonRow("tap_off.png", {0.4f, 0.9f}, 10).Disabled("tap_on.png"),
+        LabelRow("two", 24, {0.5f, 0.5f}, 1).Under(2),
+        GroupRow(Points(100, 100), {0.5f, 0.5f}, 1),
+        GroupRow(Points(100, 100), {0.5f, 0.5f}, 1),
+    });
+    TabBar tabs;
+    tabs.Add(static_cast<eng::ui::Button*>(n[0]), static_cast<eng::Label*>(n[1]), n[4]);
+    tabs.Add(static_cast<eng::ui::Button*>(n[2]), static_cast<eng::Label*>(n[3]), n[5]);
+    EXPECT_TRUE(tabs.Select(1));
+    EXPECT_TRUE(tabs.At(0).button->isEnabled());
+    EXPECT_FALSE(tabs.At(1).button->isEnabled());
+    EXPECT_EQ(tabs.At(1).button->shownImage(), "tap_on.png");
+    EXPECT_EQ(tabs.At(0).caption->textColor().r, 179);
+    EXPECT_EQ(tabs.At(1).caption->textColor().r, 255);
+    EXPECT_FALSE(n[4]->isVisible());
+    EXPECT_TRUE(n[5]->isVisible());
+    EXPECT_FALSE(tabs.Select(1)) << "the open tab";
+    EXPECT_FALSE(tabs.Select(2));
+    EXPECT_FALSE(tabs.Select(-1));
+    EXPECT_EQ(tabs.Current(), 1);
+}
+
+}  // namespace

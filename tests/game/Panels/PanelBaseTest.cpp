@@ -1,0 +1,190 @@
+// The panel base: hiding with its children, the touch claim that swallows
+// only while shown, and the back-key cascade one panel per press.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameController.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/ResponseWaitingPanel.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/SceneType.h"
+#include "platform/engine/EventDispatcher.h"
+#include "tests/support/GameInScene.h"
+
+namespace {
+
+using eng::test::GameInScene;
+
+// A panel outside the manager: built under a parent at z-order 200, with a
+// name for the order of closing.
+class BasePanel : public PanelBase {
+public:
+    std::string label;
+    std::vector<std::string>* closed = nullptr;
+    int updates = 0;
+
+    void Init(eng::Node* parent) override {
+        AttachAt(parent, 200);
+        BuildNodes(this, {NineSliceRow("popup_window.png", Points(300, 200), {0.5f, 0.5f}, 10)});
+        rootNode = children().empty() ? nullptr : children()[0];
+        HidePanel(false);
+    }
+    void ShowPanel() override { ShowAsModal(); }
+    void UpdateUi(float) override { ++updates; }
+    void HidePanel(bool f) override {
+        if (isVisible() && closed) closed->push_back(label);
+        PanelBase::HidePanel(f);
+    }
+    void Block() { backKeyBlocked = true; }
+};
+
+BasePanel* makePanel(eng::Node* parent, const std::string& label, std::vector<std::string>* closed = nullptr) {
+    BasePanel* p = eng::create<BasePanel>();
+    p->label = label;
+    p->Init(parent);
+    p->closed = closed;
+    return p;
+}
+
+// A layer under the panels that writes down the touches it is given.
+struct TouchRecorder {
+    std::vector<eng::Vec2> began;
+    eng::Layer* layer = nullptr;
+    explicit TouchRecorder(eng::Node* scene) {
+        layer = eng::create<eng::Layer>();
+        scene->addChild(layer, 1);
+        eng::TouchListener* l = eng::TouchListener::create();
+        l->onTouchBegan = [this](eng::Touch* t, eng::Event*) {
+            began.push_back(t->location());
+            return true;
+        };
+        eng::dispatcher().addListener(l, layer);
+    }
+};
+
+struct PanelBaseTest : ::testing::Test {
+    GameInScene game{SceneType::World};
+    void SetUp() override { ASSERT_TRUE(game.ready()); }
+    void clearBackKeyTaken() {
+        World* w = World::GetInstance();
+        while (w->GetNotificationCount(1) > 0) w->DeleteNotification(1);
+    }
+    // One press of the back key on the cascade's top, cleared after as the HUD does.
+    void back(BasePanel* top) {
+        top->OnKeyReleased(eng::KeyCode::BACK, nullptr);
+        clearBackKeyTaken();
+    }
+};
+
+TEST_F(PanelBaseTest, StartsHiddenShowsOnceBuiltAndRefreshesOnShowing) {
+    BasePanel* p = makePanel(game.scene(), "p");
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_FALSE(p->isSwallowingTouches());
+    p->ShowPanel();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->isSwallowingTouches());
+    EXPECT_EQ(p->updates, 1) << "UpdateUi(0) once on showing";
+    p->ShowPanel();
+    EXPECT_EQ(p->updates, 1) << "showing a shown panel refreshes nothing";
+    p->HidePanel(false);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_FALSE(p->isSwallowingTouches());
+}
+
+TEST_F(PanelBaseTest, HidingAHiddenPanelLeavesItsVisibleChildAlone) {
+    BasePanel* parent = makePanel(game.scene(), "parent");
+    BasePanel* child = makePanel(parent, "child");
+    parent->addChildPanel(child);
+    child->ShowPanel();
+    parent->HidePanel(false);
+    EXPECT_TRUE(child->isVisible()) << "the parent was hidden already";
+    parent->ShowPanel();
+    parent->HidePanel(false);
+    EXPECT_FALSE(child->isVisible());
+}
+
+TEST_F(PanelBaseTest, HideReachesEveryChildInOrderAlsoOneAddedTwice) {
+    std::vector<std::string> closed;
+    BasePanel* parent = makePanel(game.scene(), "parent", &closed);
+    BasePanel* a = makePanel(parent, "a", &closed);
+    BasePanel* b = makePanel(parent, "b", &closed);
+    parent->addChildPanel(b);
+    parent->addChildPanel(a);
+    parent->addChildPanel(b);
+    for (BasePanel* p : {parent, a, b}) p->ShowPanel();
+    parent->HidePanel(false);
+    EXPECT_EQ(closed, (std::vector<std::string>{"parent", "b", "a"})) << "b's second hide changes nothing";
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(b->isVisible());
+}
+
+TEST_F(PanelBaseTest, AShownPanelSwallowsTheTouchAHiddenOneClaimsItAndLetsItThrough) {
+    TouchRecorder below(game.scene());
+    BasePanel* p = makePanel(game.scene(), "p");
+    const eng::Vec2 centre(640, 360);
+
+    p->ShowPanel();
+    game.h.tap(centre);
+    EXPECT_TRUE(below.began.empty()) << "the shown panel swallowed it";
+    auto top = game.h.topTouchTarget(centre);
+    EXPECT_EQ(top.node, static_cast<const eng::Node*>(game.controller()->responseWaitingPanel())) << "the hidden overlay is asked first";
+    EXPECT_FALSE(top.swallows);
+
+    p->HidePanel(false);
+    game.h.tap(centre);
+    ASSERT_EQ(below.began.size(), 1u) << "the hidden panel claimed it without swallowing";
+    EXPECT_EQ(below.began[0], centre);
+}
+
+TEST_F(PanelBaseTest, BackKeyClosesTheChildFirstThenTheParentOnePerPress) {
+    std::vector<std::string> closed;
+    BasePanel* parent = makePanel(game.scene(), "parent", &closed);
+    BasePanel* child = makePanel(parent, "child", &closed);
+    parent->addChildPanel(child);
+    parent->ShowPanel();
+    child->ShowPanel();
+
+    back(parent);
+    EXPECT_EQ(closed, (std::vector<std::string>{"child"}));
+    EXPECT_TRUE(parent->isVisible());
+    back(parent);
+    EXPECT_EQ(closed, (std::vector<std::string>{"child", "parent"}));
+
+    // While the press is not cleared, a second cascade closes nothing.
+    parent->ShowPanel();
+    World::GetInstance()->AddNotification(1);
+    parent->OnKeyReleased(eng::KeyCode::BACK, nullptr);
+    EXPECT_TRUE(parent->isVisible());
+    clearBackKeyTaken();
+}
+
+TEST_F(PanelBaseTest, ABlockedPanelStaysAndStillLetsItsChildrenClose) {
+    std::vector<std::string> closed;
+    BasePanel* parent = makePanel(game.scene(), "parent", &closed);
+    BasePanel* child = makePanel(parent, "child", &closed);
+    parent->addChildPanel(child);
+    parent->Block();
+    parent->ShowPanel();
+    child->ShowPanel();
+    back(parent);
+    back(parent);
+    EXPECT_EQ(closed, (std::vector<std::string>{"child"}));
+    EXPECT_TRUE(parent->isVisible());
+}
+
+TEST_F(PanelBaseTest, OtherKeysOnlyRecurseAndCloseNothing) {
+    std::vector<std::string> closed;
+    BasePanel* parent = makePanel(game.scene(), "parent", &closed);
+    BasePanel* child = makePanel(parent, "child", &closed);
+    parent->addChildPanel(child);
+    parent->ShowPanel();
+    child->ShowPanel();
+    for (int key : {0, 5, 7, 66}) parent->OnKeyReleased(key, nullptr);
+    EXPECT_TRUE(closed.empty());
+    EXPECT_EQ(World::GetInstance()->GetNotificationCount(1), 0);
+}
+
+}  // namespace

@@ -1,0 +1,331 @@
+// The panel manager's fan-out: each message in, then which slots were
+// created or handed the message, in order. Every slot holds a recording
+// panel; each row runs three times: every slot empty, every slot built and
+// hidden, every slot built and shown.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Events/EventImage.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/SceneType.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Main/GameManager.h"
+#include "tests/support/GameInScene.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/RecordingPanels.h"
+
+namespace {
+
+using eng::test::GameInScene;
+using eng::test::Lines;
+using eng::test::logCount;
+using eng::test::RecordingPanels;
+
+// The rows of the fan-out as its table gives them: H hand, C create (the
+// init opener), O open (the show opener), V hand while visible, R refresh.
+struct FanCase {
+    std::vector<int> types;
+    std::string steps;
+    std::vector<uint8_t> body = {};
+};
+
+const FanCase kFanCases[] = {
+    {{20, 141, 177}, "H33 H55 H77 H14 H15 H16 H17 H7 H10 H13 H8 H34 H20"},
+    {{22, 25, 190, 193}, "H11 H108"},
+    {{48, 51, 57, 187, 267, 461}, "H7 H10 H11"},
+    {{66, 70, 112, 10022}, "H12"},
+    {{72, 2019}, "H12 H44"},
+    {{83}, "C54 H54 H12", {2}},
+    {{83}, "C83 H83 H12", {8}},
+    {{83}, "C38 H38 H12", {10}},
+    {{83}, "C40 H40 H12", {1}},
+    {{83}, "C40 H40 H12", {}},
+    {{379}, "C54 H54", {2}},
+    {{379}, "C40 H40", {1}},
+    {{86, 105, 369, 2058}, "C24 H24"},
+    {{89, 90, 93, 94, 97, 101, 102, 161, 382, 512}, "H59"},
+    {{118, 167, 463, 467, 514, 10021}, "H55 H8"},
+    {{123, 125, 296}, "H34"},
+    {{128}, "H14"},
+    {{139, 171}, "H14 H15 H16 H17 H13 H20"},
+    {{146}, "H47"},
+    {{210}, "H117"},
+    {{214, 216}, "C53 H53"},
+    {{218, 219, 222}, "H51"},
+    {{235, 237, 240, 478, 10043}, "H20"},
+    {{250, 453}, "C35 H35 H13"},
+    {{252}, "H13"},
+    {{269, 10016}, "C39 H39"},
+    {{282, 283, 10011, 10019}, "C78 H78"},
+    {{290, 525, 528, 555, 557}, "H19"},
+    {{305, 506, 534}, "H48"},
+    {{311, 314, 317}, "H10"},
+    {{329, 331, 334, 350, 353, 356, 359, 363, 366, 372, 375, 377, 10020}, "H9"},
+    {{332, 336, 338, 339, 342, 343, 360}, "H64 H9"},
+    {{385}, "C25 H25"},
+    {{388, 390}, "H57"},
+    {{392}, "V57"},
+    {{400, 403, 406, 10025, 10026, 10027}, "H5"},
+    {{409}, "H33 H78"},
+    {{413}, "C72 H72"},
+    {{418}, "H97 H77"},
+    {{420}, "H77 H76"},
+    {{423}, "H75 H74 H77 H76 H102"},
+    {{426, 10032, 10033, 10034}, "H75"},
+    {{429, 10018}, "C37 H37"},
+    {{438, 439, 441, 443, 444, 445}, "H45"},
+    {{447}, "H108 H33 H51 H55 H57"},
+    {{449}, "C29 H29"},
+    {{469}, "H93"},
+    {{471}, "H92"},
+    {{473}, "H12", {1}},
+    {{473}, "H12 R96", {2}},
+    {{510}, "H108"},
+    {{552}, "H18"},
+    {{2012, 2013, 10045}, "R105"},
+    {{2017}, "H43"},
+    {{10005, 10007, 10008}, "C14 H14"},
+    {{10009}, "O11"},
+    {{10012}, "H33"},
+    {{10015}, "C54 H54"},
+    {{10017}, "C38 H38"},
+    {{10037}, "C83 H83"},
+    {{10047}, "O113"},
+    {{10056}, "C40 H40"},
+    // Not in the table: nothing happens.
+    {{1, 9999, 10000, 10038, 394 + 1}, ""},
+};
+
+enum class Start { Empty, Hidden, Shown };
+
+// What the recording panels write for the steps, from the slots' start.
+Lines expected(const std::string& steps, int type, Start start) {
+    std::map<int, bool> exists, visible;
+    if (start != Start::Empty)
+        for (int t = 0; t < kPanelTypeCount; ++t) {
+            exists[t] = true;
+            visible[t] = start == Start::Shown;
+        }
+    Lines out;
+    std::istringstream in(steps);
+    std::string step;
+    while (in >> step) {
+        const char verb = step[0];
+        const int slot = std::stoi(step.substr(1));
+        const std::string s = std::to_string(slot);
+        switch (verb) {
+            case 'H':
+                if (exists[slot]) out.push_back("packet " + s + " " + std::to_string(type));
+                break;
+            case 'V':
+                if (exists[slot] && visible[slot]) out.push_back("packet " + s + " " + std::to_string(type));
+                break;
+            case 'C':
+                if (!exists[slot]) out.push_back("new " + s);
+                exists[slot] = true;
+                break;
+            case 'O':
+                if (!exists[slot]) out.push_back("new " + s);
+                exists[slot] = true;
+                out.push_back("show " + s);
+                if (!visible[slot]) out.push_back("update " + s + " 0");
+                visible[slot] = true;
+                break;
+            case 'R':
+                if (exists[slot]) out.push_back("update " + s + " 0");
+                break;
+        }
+    }
+    return out;
+}
+
+struct FanOut : ::testing::Test {
+    GameInScene game{SceneType::World};
+    RecordingPanels rec;
+    PanelManager* pm = PanelManager::GetInstance();
+    void SetUp() override {
+        ASSERT_TRUE(game.ready());
+        rec.fillAll();
+    }
+    // Every slot closed and freed, the journal empty.
+    void reset() {
+        pm->HideAllPanel();
+        game.h.step(1);
+        rec.clear();
+    }
+    void startFrom(Start start) {
+        reset();
+        if (start == Start::Empty) return;
+        for (int t = 0; t < kPanelTypeCount; ++t) {
+            PanelBase* p = pm->InitSlot(PanelType(t), nullptr);
+            if (p && start == Start::Shown) p->ShowPanel();
+        }
+        rec.clear();
+    }
+    Lines feed(int type, const std::vector<uint8_t>& body) {
+        PacketBase p(uint16_t(type), body.empty() ? nullptr : body.data(), body.size());
+        pm->ProcessPacket(&p);
+        return rec.take();
+    }
+};
+
+TEST_F(FanOut, EachMessageReachesItsSlotsInOrder) {
+    rec.recordOpeners(false);
+    for (const FanCase& c : kFanCases) {
+        for (int type : c.types) {
+            for (Start start : {Start::Empty, Start::Hidden, Start::Shown}) {
+                startFrom(start);
+                EXPECT_EQ(feed(type, c.body), expected(c.steps, type, start))
+                    << "message " << type << " from " << (start == Start::Empty ? "empty" : start == Start::Hidden ? "hidden" : "shown")
+                    << " slots";
+            }
+        }
+    }
+}
+
+TEST_F(FanOut, ANullPacketChangesNothing) {
+    pm->ProcessPacket(nullptr);
+    EXPECT_TRUE(rec.lines().empty());
+}
+
+TEST_F(FanOut, TheOfflineRewardAnswerTakesOneBadgeNeverBelowZero) {
+    World* world = World::GetInstance();
+    world->AddNotification(20);
+    rec.recordOpeners(false);
+    EXPECT_EQ(feed(213, {}), (Lines{"new 53", "packet 53 213"}));
+    EXPECT_EQ(world->GetNotificationCount(20), 0);
+    EXPECT_EQ(pm->IsVisible(PanelType::OfflineRewardPanel), false) << "created hidden";
+    feed(213, {});
+    EXPECT_EQ(world->GetNotificationCount(20), 0);
+}
+
+TEST_F(FanOut, TheStampListOpensTheFirstStampAndAnEmptyListNothing) {
+    // count 2: stamps 7001 and 7002 (int16 data id, int16 more).
+    EXPECT_EQ(feed(394, {2, 0, 0x59, 0x1b, 1, 0, 0x5a, 0x1b, 1, 0}),
+              (Lines{"ShowStampDetailPanel(7001)", "new 100", "show 100", "update 100 0"}));
+    startFrom(Start::Empty);
+    EXPECT_TRUE(feed(394, {0, 0}).empty());
+    // A count past the entries is an empty list too (logged), never an overread.
+    EXPECT_TRUE(feed(394, {5, 0, 1, 0, 1, 0}).empty());
+}
+
+TEST_F(FanOut, ThePackageShopEventOpensTheFirstTabThenHandsItOn) {
+    EXPECT_EQ(feed(10004, {}), (Lines{"ShowPackageShopPanel(0)", "new 15", "show 15", "update 15 0", "packet 15 10004"}));
+}
+
+std::vector<uint8_t> actionMenu(int8_t action, const std::string& name, bool terminated = true) {
+    std::vector<uint8_t> b(1, uint8_t(action));
+    for (char c : name) b.push_back(uint8_t(c));
+    if (terminated) b.push_back(0);
+    return b;
+}
+
+TEST_F(FanOut, TheActionMenuInvitesOrBefriendsTheNamedPlayer) {
+    EXPECT_EQ(feed(10041, actionMenu(3, "Alice")),
+              (Lines{"InvitePartyMemberPanel::SetData(Alice)", "new 103", "show 103", "update 103 0"}));
+    EXPECT_EQ(feed(10041, actionMenu(3, "Bob")), (Lines{"InvitePartyMemberPanel::SetData(Bob)", "show 103"}))
+        << "one dialog, given the second name";
+    EXPECT_EQ(feed(10041, actionMenu(4, "Carol")),
+              (Lines{"FriendPanel::ShowTabRegisterWithFriendName(Carol)", "new 59", "show 59", "update 59 0"}));
+    for (int8_t other : {0, 1, 2, 5, -1}) EXPECT_TRUE(feed(10041, actionMenu(other, "Dan")).empty()) << int(other);
+    // A name without its terminator is dropped with the accessor's line.
+    EXPECT_TRUE(feed(10041, actionMenu(3, "Eve", false)).empty());
+    EXPECT_TRUE(feed(10041, {3}).empty());
+    EXPECT_GE(logCount("ERROR,", eng::test::Match::Prefix), 1u);
+}
+
+// Message 2011, the event pop-up and the repeated duel.
+struct EventPopup : FanOut {
+    StoredData* stored = nullptr;
+    void SetUp() override {
+        FanOut::SetUp();
+        stored = GameManager::GetInstance()->GetStoredData();
+        ASSERT_NE(stored, nullptr);
+        stored->SaveTutorial(14);
+        stored->SaveUpdateEventVersionNo(3);
+        TextManager::GetInstance()->Init(1);
+        World::GetInstance()->SetCurrentRegion(0);
+        event(4, true);
+    }
+    void event(int32_t version, bool show) {
+        auto e = std::make_unique<EventImage>();
+        e->SetEventVersion(version);
+        e->SetShow(show);
+        World::GetInstance()->SetEventImage(std::move(e));
+    }
+    Lines enter() {
+        Lines lines = feed(2011, {7, 0, 0});
+        game.h.step(1);
+        Lines freed = rec.take();
+        lines.insert(lines.end(), freed.begin(), freed.end());
+        return lines;
+    }
+};
+
+TEST_F(EventPopup, ANewVersionInTheLobbyShowsThePopupOnceAndStoresIt) {
+    EXPECT_EQ(enter(), (Lines{"InitEventPopup()", "new 32", "ShowEventPopup()", "show 32", "update 32 0"}));
+    EXPECT_EQ(stored->GetSettings().updateEventVersionNo, 4);
+    startFrom(Start::Empty);
+    EXPECT_EQ(enter(), (Lines{"InitEventPopup()", "new 32", "free 32"})) << "the same version again closes it";
+}
+
+TEST_F(EventPopup, AHigherVersionWithTheShowFlagClearShowsNothingAndStoresNothing) {
+    event(5, false);
+    EXPECT_EQ(enter(), (Lines{"InitEventPopup()", "new 32"}));
+    EXPECT_EQ(stored->GetSettings().updateEventVersionNo, 3);
+}
+
+TEST_F(EventPopup, EachGateClosesThePopupAndTheDungeonEntranceStillHearsOfIt) {
+    struct Gate {
+        const char* what;
+        std::function<void()> set;
+        const char* line;
+    } gates[] = {
+        {"tutorial 14 not done", [&] { stored->ResetTutorial(); }, nullptr},
+        {"outside the lobby", [] { World::GetInstance()->SetCurrentRegion(12); }, "DEBUG,Not in Lobby"},
+        {"not Korean", [] { TextManager::GetInstance()->Init(0); }, "DEBUG,Text Language is English"},
+        {"no banner state", [] { World::GetInstance()->SetEventImage(nullptr); }, nullptr},
+    };
+    for (const Gate& g : gates) {
+        SetUp();
+        g.set();
+        startFrom(Start::Empty);
+        pm->InitSlot(PanelType::DungeonEntrancePanel, nullptr);
+        rec.clear();
+        Lines lines = enter();
+        EXPECT_EQ(lines, (Lines{"InitEventPopup()", "new 32", "packet 117 2011", "free 32"})) << g.what;
+        if (g.line) {
+            EXPECT_GE(logCount(g.line), 1u) << g.what;
+        }
+    }
+}
+
+TEST_F(EventPopup, OutsideTheLobbyTheArenaIsNotTouched) {
+    World::GetInstance()->SetCurrentRegion(12);
+    World::GetInstance()->AddNotification(2);
+    startFrom(Start::Hidden);
+    Lines lines = feed(2011, {7, 12, 0});
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "packet 12 2011"), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "packet 117 2011"), 1);
+}
+
+TEST_F(EventPopup, AnotherDuelAskedForOpensTheArenaInTheLobby) {
+    event(3, true);  // no new event
+    World::GetInstance()->AddNotification(2);
+    rec.recordOpeners(false);
+    EXPECT_EQ(feed(2011, {7, 0, 0}), (Lines{"new 32", "new 12", "show 12", "update 12 0", "packet 12 2011"}));
+    // Without the badge the arena is only handed the message, when it exists.
+    World::GetInstance()->DeleteNotification(2);
+    startFrom(Start::Empty);
+    EXPECT_EQ(feed(2011, {7, 0, 0}), (Lines{"new 32"}));
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// Every panel of the game once through its life on the world scene: opened by
+// its opener, shown, refreshed, tapped at its centre, the back key, closed
+// through its slot; then the z-order counter is back where it was and no
+// object of the panel is left alive. Each panel gets a picture in
+// build/<preset>/screens/<class>.png.
+//
+// Every panel that comes into the game adds its row to kSmokeRows: its slot
+// and a call of its opener with arguments a player could give it.
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/SceneType.h"
+#include "platform/engine/EventDispatcher.h"
+#include "tests/support/GameInScene.h"
+#include "tests/support/RecordingPanels.h"
+
+namespace {
+
+using eng::test::GameInScene;
+using eng::test::RecordingPanels;
+
+struct SmokeRow {
+    PanelType type;
+    std::function<void(PanelManager&)> open;
+};
+
+// The panels of the game, one row each.
+const std::vector<SmokeRow> kSmokeRows = {
+};
+
+// One panel through its life; the checks are failures of the calling test.
+void smokePanel(GameInScene& game, PanelType type, const std::function<void(PanelManager&)>& open,
+                const std::string& name) {
+    SCOPED_TRACE(name);
+    eng::test::Headless& h = game.h;
+    PanelManager* pm = PanelManager::GetInstance();
+    h.step(1);
+    const int32_t z = pm->GetZOrder();
+    const std::map<std::string, int> liveBefore = h.liveObjects();
+
+    open(*pm);
+    PanelBase* panel = pm->GetPanel(type);
+    ASSERT_NE(panel, nullptr) << "the opener filled no slot";
+    EXPECT_EQ(panel->GetPanelType(), type);
+    EXPECT_EQ(panel->parent(), game.scene()) << "a manager-held panel lives on the current scene";
+    panel->ShowPanel();
+    panel->UpdateUi(0);
+    h.step(1);
+    h.panelScreenshot(name);
+    h.tap(h.screenArea().origin + eng::Vec2(h.screenArea().size.width / 2, h.screenArea().size.height / 2));
+    h.step(1);
+    h.back();
+    pm->OnKeyReleased(eng::KeyCode::BACK, nullptr);
+    while (World::GetInstance()->GetNotificationCount(1) > 0) World::GetInstance()->DeleteNotification(1);
+    h.step(1);
+    pm->HidePanel(type);
+    h.step(2);
+
+    EXPECT_EQ(pm->GetPanel(type), nullptr);
+    EXPECT_FALSE(pm->IsVisible());
+    EXPECT_EQ(pm->GetZOrder(), z) << "the z-order counter is back where it was";
+    const std::map<std::string, int> liveAfter = h.liveObjects();
+    std::string diff;
+    std::set<std::string> kinds;
+    for (const auto& [k, n] : liveBefore) kinds.insert(k);
+    for (const auto& [k, n] : liveAfter) kinds.insert(k);
+    for (const std::string& k : kinds) {
+        // The frame cache keeps the frames and textures a panel used first.
+        if (k == "SpriteFrame" || k == "Texture") continue;
+        auto b = liveBefore.find(k), a = liveAfter.find(k);
+        int nb = b == liveBefore.end() ? 0 : b->second, na = a == liveAfter.end() ? 0 : a->second;
+        if (na != nb) diff += " " + k + ":" + std::to_string(nb) + "->" + std::to_string(na);
+    }
+    EXPECT_TRUE(diff.empty()) << "objects left alive or gone:" << diff;
+}
+
+struct PanelSmoke : ::testing::Test {
+    GameInScene game{SceneType::World};
+    void SetUp() override { ASSERT_TRUE(game.ready()); }
+};
+
+TEST_F(PanelSmoke, EveryPanelOfTheGameOpensShowsClosesAndLeavesNothing) {
+    for (const SmokeRow& row : kSmokeRows) {
+        const PanelRow* r = PanelManager::GetInstance()->Catalogue().Row(row.type);
+        ASSERT_NE(r, nullptr) << "slot " << int(row.type) << " has no class in the game";
+        smokePanel(game, row.type, row.open, r->className);
+    }
+}
+
+TEST_F(PanelSmoke, EveryPanelOfTheGameHasItsRowAndEveryRowItsPanel) {
+    std::set<int> rows;
+    for (const SmokeRow& row : kSmokeRows) EXPECT_TRUE(rows.insert(int(row.type)).second) << int(row.type) << " twice";
+    std::set<int> panels;
+    for (PanelType t : PanelManager::GetInstance()->Catalogue().Filled()) panels.insert(int(t));
+    EXPECT_EQ(rows, panels) << "a panel in the game's tables needs a row here, and a row its panel";
+}
+
+// The walk itself, over recording panels of each kind of stacking: counted,
+// the NPC panels' fixed 110, the party bonus panel's fixed 120, opened by
+// plain and by data openers.
+TEST_F(PanelSmoke, TheWalkPassesEveryKindOfStacking) {
+    RecordingPanels rec;
+    rec.fill({PanelType::HelpPanel, PanelType::ForgePanel, PanelType::BuffPartyInfoPanel,
+              PanelType::ServerMaintenaceNoticePanel, PanelType::RegionPanel});
+    const SmokeRow walks[] = {
+        {PanelType::HelpPanel, [](PanelManager& pm) { pm.ShowSlot(PanelType::HelpPanel); }},
+        {PanelType::ForgePanel, [](PanelManager& pm) { pm.ShowSlot(PanelType::ForgePanel); }},
+        {PanelType::BuffPartyInfoPanel, [](PanelManager& pm) { pm.ShowSlot(PanelType::BuffPartyInfoPanel); }},
+        {PanelType::ServerMaintenaceNoticePanel, [](PanelManager& pm) { pm.ShowServerMaintenanceNotice(); }},
+        {PanelType::RegionPanel, [](PanelManager& pm) { pm.ShowRegion(2); }},
+    };
+    for (const SmokeRow& w : walks) {
+        smokePanel(game, w.type, w.open, std::string("Recording") + std::to_string(int(w.type)));
+        EXPECT_FALSE(HasFailure());
+    }
+    std::vector<std::string> taps;
+    for (const std::string& l : rec.lines())
+        if (l.rfind("tap ", 0) == 0) taps.push_back(l);
+    EXPECT_EQ(taps.size(), 5u) << "each panel's centre button was hit";
+}
+
+// A panel that takes a z-order the manager cannot give back, and one that
+// leaves a node behind when it goes: the walk reports both.
+class KeepsItsZOrder : public PanelBase {
+public:
+    void Init(eng::Node* parent) override {
+        AttachAt(parent, PanelManager::GetInstance()->GetCurrentZOrder());
+        BuildNodes(this, {NineSliceRow("popup_window.png", Points(300, 200), {0.5f, 0.5f}, 1)});
+        rootNode = children()[0];
+        HidePanel(false);
+    }
+    void ShowPanel() override { ShowAsModal(); }
+    void UpdateUi(float) override {}
+};
+class LeavesANode : public KeepsItsZOrder {
+public:
+    void Init(eng::Node* parent) override {
+        AttachCounted(parent);
+        BuildNodes(this, {NineSliceRow("popup_window.png", Points(300, 200), {0.5f, 0.5f}, 1)});
+        rootNode = children()[0];
+        // Left on the scene, not on the panel.
+        parent->addChild(eng::create<eng::Sprite>(), 1);
+        HidePanel(false);
+    }
+};
+const PanelRow kKeepsRow{PanelType::CouponPanel, "KeepsItsZOrder", &MakePanel<KeepsItsZOrder>};
+const PanelRow kLeavesRow{PanelType::CouponPanel, "LeavesANode", &MakePanel<LeavesANode>};
+
+TEST_F(PanelSmoke, TheWalkCatchesACounterNotGivenBackAndAnObjectLeftAlive) {
+    PanelManager* pm = PanelManager::GetInstance();
+    const PanelRow* old = pm->PutPanelRow(PanelType::CouponPanel, &kKeepsRow);
+    auto open = [](PanelManager& p) { p.ShowSlot(PanelType::CouponPanel); };
+    EXPECT_NONFATAL_FAILURE(smokePanel(game, PanelType::CouponPanel, open, "KeepsItsZOrder"), "back where it was");
+    pm->PutPanelRow(PanelType::CouponPanel, &kLeavesRow);
+    EXPECT_NONFATAL_FAILURE(smokePanel(game, PanelType::CouponPanel, open, "LeavesANode"), "left alive");
+    pm->PutPanelRow(PanelType::CouponPanel, old);
+}
+
+}  // namespace
