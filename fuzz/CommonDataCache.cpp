@@ -133,12 +133,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             {COMMON_DATA_TYPE_FIELD, &CommonData::LoadField},
             {COMMON_DATA_TYPE_MONSTER, &CommonData::LoadMonster},
             {COMMON_DATA_TYPE_MISSION, &CommonData::LoadMission},
+            {COMMON_DATA_TYPE_SKILL_UPGRADE, &CommonData::LoadSkillUpgrade},
         };
         for (const auto& [type, loader] : serverForms) {
             (s.direct.*loader)(document, true);
             s.direct.ClearData(type);
             (s.direct.*loader)(document, false);
             s.direct.ClearData(type);
+        }
+        for (bool versionOnly : {true, false}) {
+            s.direct.LoadInsult(COMMON_DATA_TYPE_INSULT, document, versionOnly);
+            // The words read, against the second half of the bytes as a text.
+            s.direct.FindInsult(input.c_str() + size / 2);
+            s.direct.ClearData(COMMON_DATA_TYPE_INSULT);
         }
     }
 

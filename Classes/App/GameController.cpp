@@ -149,7 +149,7 @@ void GameController::update(float dt) {
     }
     // 4. screen enable on one market
     ExternalManager* ext = ExternalManager::GetInstance();
-    if (ext->GetMarketType() == 2) {
+    if (ext->GetMarketType() == MARKET_IOS) {
         screenEnableCountdown_ -= dt;
         if (screenEnableCountdown_ <= 0) {
             ext->ScreenEnable(true);

@@ -12,9 +12,12 @@
 
 SpriteCache::SpriteCache() = default;
 
+// The engine's frame and animation caches go with the sprite cache, so a
+// restarted game reads its sheets again; what is on screen keeps its frames.
 SpriteCache::~SpriteCache() {
-    if (!animationCache_ || !eng::runtimeExists()) return;
-    for (const auto& name : registered_) animationCache_->remove(name);
+    if (!eng::runtimeExists()) return;
+    if (animationCache_) animationCache_->clear();
+    if (frameCache_) frameCache_->clear();
 }
 
 bool SpriteCache::Initialize(GameData* data) {
@@ -60,7 +63,6 @@ void SpriteCache::initAnimate(const std::string& prefix, int32_t frameCount, flo
         return;
     }
     animationCache_->add(prefix, animation);
-    registered_.insert(prefix);
 }
 
 const SpriteInfoData* SpriteCache::info(SpriteType type) const {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ class SpriteFrameCache;
 class SpriteCache {
 public:
     SpriteCache();
-    // Drops the animations this cache registered.
+    // Empties the engine's sprite-frame and animation caches.
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -73,5 +72,4 @@ private:
     eng::SpriteFrameCache* frameCache_ = nullptr;
     eng::AnimationCache* animationCache_ = nullptr;
     uint8_t loaded_[TEXTURE_SET_COUNT] = {};
-    std::set<std::string> registered_;
 };

@@ -2,16 +2,26 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Classes/Player/EquipmentRules.h"
 #include "Server/CommonData/CommonDataEnums.h"
+#include "platform/engine/Types.h"
 
 enum NpcType : int32_t;
 enum RewardAdType : int8_t;
 enum StampAbilityType : int32_t;
 struct GuildContributionGiftData;
 struct EquipmentProperty;
+struct AppearanceProperty;
+struct BattleParameter;
+class HeroSkeleton;
+enum WeaponRangeType : int32_t;
+enum UiAlignType : int32_t;
+namespace skel {
+class SkeletonNode;
+}
 
 // A count of seconds split into whole days, hours, minutes and seconds.
 struct DateInfo {
@@ -82,4 +92,62 @@ public:
     static WeaponBonusType GetWeaponBonusType(short weaponDataId);
     // The value as a whole-number percentage ("43%").
     static std::string GetEquipmentQualityStr(float value);
+
+    // --- skill texts and skill checks ---
+
+    // What an upgrade level of a skill gives, in at most two lines; the number
+    // of pieces written, 0 with both lines empty when the skill has no row.
+    // A level without its own row previews the row of level 1.
+    static int32_t GetSkillIDetailAbility(int16_t skillId, int16_t level, std::string& first, std::string& second);
+    // Whether a skill of that range and weapon kind suits the worn weapon,
+    // given by its weapon data id (0: none worn, which suits nothing).
+    static bool IsSkillRangeMatch(WeaponRangeType range, WeaponType type, int16_t wornWeaponId);
+    // Whether every skill of a deck of four (0 for an empty slot) suits the
+    // worn weapon; false for an empty deck.
+    static bool IsSkillSetAllMatch(const int16_t* deckSkills, int16_t wornWeaponId);
+
+    // --- power, stones and layout ---
+
+    static float CalcBattlePower(const BattleParameter& values, float multiplier);
+    // The power of a region's field monster (its third slot); 0 when a row
+    // is missing.
+    static float CalcRegionPower(int regionId);
+    // The player power a region asks for; 0 when a row is missing.
+    static float CalcRecommendRegionPower(int regionId);
+    // The soul stones of the next soul strengthening and of the next
+    // reincarnation, from the uses consumed of the player's quota of each
+    // (none: the player has no such quota, and the price is 0) and the
+    // player's duel group.
+    static int32_t GetRequiredStoneSoulStrength(std::optional<int32_t> consumedUses, DuelGroup group);
+    static int32_t GetRequiredStoneReincarnation(std::optional<int32_t> consumedUses, DuelGroup group);
+    // The byte length of an entered name within the limits, both included;
+    // the text itself is not examined.
+    static bool CheckValidationOfUserName(int length, const char* name, int minLength, int maxLength);
+    // The normalized anchor of a screen effect's placement; (0, 0) for none.
+    static eng::Vec2 GetUiAlignPos(UiAlignType align);
+    // Whether any of the first 100 characters of a UTF-8 text is Thai; false
+    // for a text that is not UTF-8.
+    static bool IsThaiText(const char* text);
+
+    // --- dressing the hero's skeleton ---
+
+    static void ShowSpineSlot(HeroSkeleton& skeleton, const std::string& slot);
+    static void HideSpineSlot(HeroSkeleton& skeleton, const std::string& slot, bool removeAttachment);
+    // Puts the worn equipment (wornIds: nine data ids by EquipmentType, 0 for
+    // nothing worn), or the costume, on the skeleton. The look ids are the
+    // chosen looks of the weapon and the shield, 0 for the worn ones.
+    static void ChangeHeroEquipment(HeroSkeleton& skeleton, int16_t costumeId, int16_t weaponLookId,
+                                    int16_t shieldLookId, const int16_t* wornIds, bool removeAttachments,
+                                    bool hideHelmet, bool hideShield);
+    // The hair and face parts of the look, unless a costume of its own
+    // skeleton is worn.
+    static void ChangeHeroAppearance(HeroSkeleton& skeleton, const AppearanceProperty& look, int16_t costumeId);
+    // The same on a node of the skeletal runtime; a null node is left alone.
+    static void ShowSpineSlot(skel::SkeletonNode* skeleton, const std::string& slot);
+    static void HideSpineSlot(skel::SkeletonNode* skeleton, const std::string& slot, bool removeAttachment);
+    static void ChangeHeroEquipment(skel::SkeletonNode* skeleton, int16_t costumeId, int16_t weaponLookId,
+                                    int16_t shieldLookId, const int16_t* wornIds, bool removeAttachments,
+                                    bool hideHelmet, bool hideShield);
+    static void ChangeHeroAppearance(skel::SkeletonNode* skeleton, const AppearanceProperty& look,
+                                     int16_t costumeId);
 };

@@ -101,6 +101,15 @@ struct SkillData;
 struct SkillUpgradeData;
 
 enum RaidType : int8_t;
+enum CreatureType : int32_t;
+enum SkillType : int32_t;
+enum EffectType : int32_t;
+enum SkillEffectType : int32_t;
+enum ShopType : int32_t;
+enum IAPType : int32_t;
+enum IAPDisplayType : int32_t;
+enum MarketType : int32_t;
+enum EventRankingType : int32_t;
 enum ContentQuotaType : int32_t;
 enum ContentsType : int32_t;
 enum PremiumBenefitsType : int32_t;
@@ -222,12 +231,16 @@ public:
     int LoadCommonScoreReward(tinyxml2::XMLDocument& document, bool versionOnly);
     // Forbidden words
     int LoadInsultFromBinary(const char* data, size_t size, bool versionOnly);
+    // The server's form; the first argument is not read.
+    int LoadInsult(short type, tinyxml2::XMLDocument& document, bool versionOnly);
     // Text tables: the version of the first "version" element with text, or
     // 0; the texts are not read, and versionOnly is not looked at.
     int LoadTextRef(CommonDataType type, tinyxml2::XMLDocument& document, bool versionOnly);
     // Skill and skill upgrade
     int LoadSkill(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadSkillUpgradeFromBinary(const char* data, size_t size, bool versionOnly);
+    // The server's form of the upgrade table; the client reads the binary one.
+    int LoadSkillUpgrade(tinyxml2::XMLDocument& document, bool versionOnly);
 
     // --- lookups, by table family ---
     // Null (or 0) when nothing matches; rows stay valid until their table is
@@ -440,6 +453,76 @@ public:
     bool IsContentsAvailable(ContentsType type) const;
     const PremiumBenefitsData* GetPremiumBenefitsData(PremiumBenefitsType type, PremiumLevel level) const;
     const PremiumBenefitsData* GetPremiumBenefitsDataByIndex(int index) const;
+
+    // Shop, paid-shop catalogue, package and premium pass
+    // Found on sale or not.
+    const ShopData* GetShopData(ShopType type, short dataId) const;
+    const ShopData* GetShopDataByIndex(int index) const;
+    // The index-th good on sale of the tab; null for an index not below the
+    // whole table's row count.
+    const ShopData* GetShopDataByTypeIndex(ShopType type, int index) const;
+    // The goods on sale of the tab.
+    int GetShopTypeCount(ShopType type) const;
+    const IAPData* GetIAPData(IAPType type, MarketType market, short dataId) const;
+    const IAPData* GetIAPDataByIndex(int index) const;
+    // Products on sale of that kind, or of that package-shop tab, in one store.
+    int GetIapTypeCount(IAPType type, MarketType market) const;
+    int GetIapDisplayTypeCount(IAPDisplayType type, MarketType market) const;
+    // By the data id of the product's IAPData row.
+    const PackageData* GetPackageData(short iapDataId) const;
+    const VipData* GetVipData(short iapDataId) const;
+    // Every equipment piece of a package is in its table.
+    bool CheckPackage() const;
+
+    // Forbidden words: a word occurs when its bytes stand anywhere in the
+    // text; no case folding, no word boundaries.
+    bool CheckInsult(const char* text) const;
+    // The first word in list order that occurs, or "".
+    std::string FindInsult(const char* text) const;
+    // "" outside the list.
+    std::string GetInsultDataByIndex(int index) const;
+
+    // Events
+    const PackageEventData* GetPackageEventData(short dataId) const;
+    const PackageEventData* GetPackageEventDataByIndex(int index) const;
+    const AccessoryEventData* GetAccessoryEventData(short dataId) const;
+    const AccessoryEventData* GetAccessoryEventDataByIndex(int index) const;
+    const RandomBoxEventData* GetRandomBoxEventData(int dataId) const;
+    const RandomBoxEventData* GetRandomBoxEventDataByIndex(int index) const;
+    const MinigameRankingRewardData* GetMinigameRankingRewardData(int dataId) const;
+    const MinigameRankingRewardData* GetMinigameRankingRewardDataByIndex(int index) const;
+    // The reward of dice-board tile dataId.
+    const MinigameDiceRewardData* GetMinigameDiceRewardData(int dataId) const;
+    const MinigameDiceRewardData* GetMinigameDiceRewardDataByIndex(int index) const;
+    const BingoRewardData* GetBingoRewardDataByIndex(int index) const;
+    // The first row that needs exactly that many completed lines.
+    const BingoRewardData* GetBingoRewardDataByBingoCount(int bingoCount) const;
+    const EventRankingData* GetEventRankingDataByDataId(int dataId) const;
+    const EventRankingData* GetEventRankingDataByType(EventRankingType type) const;
+    // The first ranking switched on.
+    const EventRankingData* GetEventRankingDataEnable() const;
+
+    // Skill show and skill effect
+    const SkillShowData* GetSkillShowData(short dataId) const;
+    const SkillEffectData* GetSkillEffectData(SkillEffectType type) const;
+
+    // Skill and skill upgrade
+    const SkillData* GetSkillData(short dataId) const;
+    const SkillData* GetSkillDataByIndex(int index) const;
+    const SkillData* GetSkillDataByType(CreatureType creature, SkillType type) const;
+    // The skill of that index of the creature for a weapon kind and hand; index
+    // 0 is the creature's weapon skill.
+    const SkillData* GetSkillDataByWeapon(CreatureType creature, int skillIndex, WeaponType weapon,
+                                          bool oneHand) const;
+    // The skill that strengthens potions of that effect.
+    const SkillData* GetSkillDataByEffectType(CreatureType creature, EffectType effect) const;
+    // The group is the skill's data id.
+    const SkillUpgradeData* GetSkillUpgradeData(short groupId, short level) const;
+    const SkillUpgradeData* GetSkillUpgradeDataByIndex(int index) const;
+    bool CheckSkill() const;
+    // Every upgrade row has at most two stat gains; a row of a group that no
+    // skill has is logged and passes.
+    bool CheckSkillUpgrade() const;
 
 private:
     // The appearance groups from the appearance rows; false when a row is

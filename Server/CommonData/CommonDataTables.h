@@ -71,6 +71,8 @@ struct CommonDataTables {
 
     Rows<IAPData> iaps{registry, COMMON_DATA_TYPE_IAP};
     Rows<ShopData> shops{registry, COMMON_DATA_TYPE_SHOP};
+    // The goods on sale, by ShopType 0-17.
+    RefsBy<ShopData, 18> shopsOnSale{registry, COMMON_DATA_TYPE_SHOP};
     Rows<PackageData> packages{registry, COMMON_DATA_TYPE_PACKAGE};
     Rows<VipData> vips{registry, COMMON_DATA_TYPE_VIP};
     Rows<ContentQuotaData> contentQuotas{registry, COMMON_DATA_TYPE_CONTENT_QUOTA};

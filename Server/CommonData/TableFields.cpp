@@ -71,6 +71,7 @@ bool tableFieldEnum(const Field& f, char* p, const tinyxml2::XMLElement* e, cons
         return true;
     }
     const bool empty = !e->GetText();
+    if (empty && rule.emptySkipped) return true;
     if (empty && rule.emptySetsZero) tableFieldStoreInt(p, f.size, true, 0);
     const bool logs = rule.onlyEmptyLogs ? empty : tableFieldLoadInt(p, f.size) == 0;
     if (!logs) return true;

@@ -65,6 +65,8 @@ struct EnumRule {
     bool onlyEmptyLogs = false;
     // The element sets the field to 0 before its name is matched.
     bool resetsFirst = false;
+    // An element without text is passed over: no change, no message.
+    bool emptySkipped = false;
 };
 
 struct Field {

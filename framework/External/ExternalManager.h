@@ -4,9 +4,8 @@
 
 #include <cstdint>
 
+#include "Server/CommonData/ShopTables.h"
 #include "framework/Base/Singleton.h"
-
-enum MarketType { MARKET_ANDROID = 1, MARKET_IOS = 2, MARKET_ONESTORE = 3 };
 
 class ExternalManager : public Singleton<ExternalManager> {
 public:

@@ -59,6 +59,7 @@ public:
     // Null (and a log line) for an unknown name.
     Animation* get(const std::string& name) const;
     void remove(const std::string& name) { anims_.erase(name); }
+    void clear() { anims_.clear(); }
 
 private:
     std::map<std::string, RefPtr<Animation>> anims_;

@@ -63,6 +63,13 @@ public:
     // Adds a frame under its name; an existing frame of that name is kept.
     void addFrame(SpriteFrame* f);
     size_t frameCount() const { return frames_.size(); }
+    // Forgets every frame and sheet, as destroying the engine's cache does;
+    // sprites keep the frames they show.
+    void clear() {
+        frames_.clear();
+        substitutes_.clear();
+        sheets_.clear();
+    }
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;

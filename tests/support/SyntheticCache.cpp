@@ -53,7 +53,7 @@ void words(Rng& r, const char* const (&syl)[N], int count, std::string& out) {
     }
 }
 
-enum class Kind { Id, Run, Step, Int, Big, Float, Flag, Word, Sentence, Enum };
+enum class Kind { Id, Run, Step, Int, Big, Float, Flag, Word, Sentence, Enum, EnumInOrder };
 
 struct Column {
     const char* name;
@@ -155,6 +155,40 @@ const char* const kRaidTypes[] = {"RAID_TYPE_FAFNIR", "RAID_TYPE_LEVIATHAN"};
 const char* const kRaidTargets[] = {"RAID_REWARD_TARGET_TOP_RANKER", "RAID_REWARD_TARGET_HIGH_RANK",
                                     "RAID_REWARD_TARGET_LAST_ATTACKER"};
 const char* const kDuelGroups[] = {"DUEL_GROUP_BEGINNER", "DUEL_GROUP_ADVANCED", "DUEL_GROUP_LEGEND"};
+const char* const kCreatureTypes[] = {"CREATURE_KNIGHT", "CREATURE_GREEN_SLIME", "CREATURE_ORC", "CREATURE_HYDRA"};
+const char* const kSkillTypes[] = {"SKILL_HIT", "SKILL_DASH", "SKILL_PASSIVE", "SKILL_FIRE_BALL", "SKILL_METEOR"};
+const char* const kWeaponRanges[] = {"WEAPON_RANGE_MELEE", "WEAPON_RANGE_RANGED"};
+const char* const kPotionEffects[] = {"EFFECT_INSTANT_HEAL", "EFFECT_ATTACK_UP", "EFFECT_DODGE_UP", "EFFECT_STUN"};
+const char* const kSkillTargets[] = {"TARGET_NEAREST", "TARGET_WEAKEST", "TARGET_ALL", "TARGET_ME"};
+const char* const kSkillEffects[] = {
+    "SKILL_EFFECT_DAMAGED_BY_ONE_HAND_SWORD", "SKILL_EFFECT_DAMAGED_BY_TWO_HAND_SWORD", "SKILL_EFFECT_DAMAGED_BY_AXE",
+    "SKILL_EFFECT_DAMAGED_BY_MACE", "SKILL_EFFECT_DAMAGED_BY_SPEAR", "SKILL_EFFECT_DAMAGED_BY_BOW",
+    "SKILL_EFFECT_DAMAGED_BY_GUN", "SKILL_EFFECT_DAMAGED_BY_WAND", "SKILL_EFFECT_DAMAGED_BY_FIREBALL",
+    "SKILL_EFFECT_CHARGING_BOW", "SKILL_EFFECT_CHARGING_GUN", "SKILL_EFFECT_CHARGING_WAND",
+    "SKILL_EFFECT_HYDRA_POISON", "SKILL_EFFECT_HYDRA_THUNDER", "SKILL_EFFECT_HYDRA_ICE", "SKILL_EFFECT_HYDRA_JUMP",
+    "SKILL_EFFECT_DOUBLE_ATTACK", "SKILL_EFFECT_WAR_STOMP", "SKILL_EFFECT_RESURRECTION",
+    "SKILL_EFFECT_IMPERIAL_GUARD", "SKILL_EFFECT_ORGE_BERSERKER", "SKILL_EFFECT_DRAGON_SLAYER",
+    "SKILL_EFFECT_WEAPON_BREAKER", "SKILL_EFFECT_HEAVY_PRESSURE", "SKILL_EFFECT_RAIN_OF_ARROW",
+    "SKILL_EFFECT_PIERCING_SHOT", "SKILL_EFFECT_MULTI_SHOT", "SKILL_EFFECT_BUCK_SHOT", "SKILL_EFFECT_HEAD_SHOT",
+    "SKILL_EFFECT_DOUBLE_MISSILE", "SKILL_EFFECT_FIRE_BALL", "SKILL_EFFECT_METEOR", "SKILL_EFFECT_THUNDERBOLT",
+    "SKILL_EFFECT_BOSS_CHOPPING", "SKILL_EFFECT_BOSS_EXPLOSION", "SKILL_EFFECT_BOSS_STING",
+    "SKILL_EFFECT_BOSS_FIRE_WAVE", "SKILL_EFFECT_BOSS_LASER", "SKILL_EFFECT_CHARGE", "SKILL_EFFECT_CIRCLE_RED"};
+const char* const kShopTypes[] = {"SHOP_GOLD", "SHOP_ENERGY", "SHOP_RANDOM_BOX", "SHOP_GUILD", "SHOP_PET",
+                                  "SHOP_COSTUME", "SHOP_STAMP"};
+const char* const kPriceTypes[] = {"PRICE_FREE", "PRICE_GOLD", "PRICE_DIAMOND", "PRICE_GROCERY"};
+const char* const kIapTypes[] = {"IAP_DIAMOND", "IAP_VIP", "IAP_LIMITED_PACKAGE", "IAP_EVENT_PACKAGE",
+                                 "IAP_MONTHLY_PACKAGE", "IAP_COSTUME_SET"};
+const char* const kIapDisplays[] = {"IAP_DISPLAY_MONTHLY", "IAP_DISPLAY_GROWTH", "IAP_DISPLAY_EQUIPMENT",
+                                    "IAP_DISPLAY_EVENT"};
+// One product per kind and store in a row, so the keys do not repeat.
+const char* const kMarkets[] = {"MARKET_ANDROID", "MARKET_IOS", "MARKET_ONESTORE"};
+const char* const kPackageIntervals[] = {"CHARGING_INTERVAL_WEEKLY", "CHARGING_INTERVAL_MONTHLY"};
+const char* const kEventRewards[] = {"EVENT_REWARD_PACKAGE", "EVENT_REWARD_ACCESSORY", "EVENT_REWARD_RANDOM_BOX_WEAPON",
+                                     "EVENT_REWARD_RANDOM_BOX_ARMOR"};
+const char* const kMinigameTargets[] = {"MINIGAME_REWARD_TARGET_TOP_RANKER", "MINIGAME_REWARD_TARGET_HIGH_RANKER"};
+const char* const kEventRankings[] = {"EVENT_RANKING_TYPE_TOTAL_MONSTER_BOSS", "EVENT_RANKING_TYPE_HERO_LEVEL",
+                                      "EVENT_RANKING_TYPE_COMBAT_SCORE", "EVENT_RANKING_TYPE_CONSUME_SP"};
+const char* const kUiAligns[] = {"UI_LEFT_TOP", "UI_CENTER_MIDDLE", "UI_RIGHT_BOTTOM", "UI_CENTER_TOP"};
 
 const char* const kEffectTypes[] = {"EFFECT_INSTANT_HEAL", "EFFECT_DOT_HEAL", "EFFECT_ATTACK_SPEED_UP",
                                     "EFFECT_DEFENSE_UP", "EFFECT_STUN"};
@@ -407,6 +441,81 @@ const std::vector<Column>* familyColumns(int type) {
                  {"max_user_count", Kind::Int}, ENUM_COL("duel_group_limit", kDuelGroups),
                  {"expired_time", Kind::Int}, {"icon_img", Kind::Word},       {"name_alias", Kind::Word},
                  {"desc_alias", Kind::Sentence}};
+        m[24] = {{"group_id", Kind::Int},          {"data_id", Kind::Id},
+                 {"next_skill_id", Kind::Int},     ENUM_COL("creature_type", kCreatureTypes),
+                 ENUM_COL("skill_type", kSkillTypes), {"skill_index", Kind::Int},
+                 ENUM_COL("weapon_type", kWeaponTypes), ENUM_COL("weapon_range", kWeaponRanges),
+                 {"one_hand", Kind::Flag},         {"potion_id", Kind::Int},
+                 ENUM_COL("potion_effect", kPotionEffects), ENUM_COL("skill_target", kSkillTargets),
+                 {"target_count", Kind::Int},      {"manual_use", Kind::Flag},
+                 {"skill_damage", Kind::Float},    {"casting_time", Kind::Float},
+                 {"attack_time", Kind::Float},     {"cooltime", Kind::Float},
+                 {"attack_range", Kind::Float},    {"moving_time", Kind::Float},
+                 {"knockback_prob", Kind::Float},  {"knockback_distance", Kind::Float},
+                 {"icon_img", Kind::Word},         {"action_slot_icon", Kind::Word},
+                 {"name_alias", Kind::Word},       {"desc_alias", Kind::Word},
+                 {"desc", Kind::Sentence}};
+        m[26] = {{"data_id", Kind::Id},           ENUM_COL("caster_effect", kSkillEffects),
+                 ENUM_COL("target_effect", kSkillEffects), ENUM_COL("ground_effect", kSkillEffects),
+                 ENUM_COL("throw_effect", kSkillEffects), {"attack_animation", Kind::Word},
+                 {"sound_effect", Kind::Word},     {"moving_object", Kind::Word}};
+        m[27] = {{"effect_type", Kind::EnumInOrder, kSkillEffects, 40}, {"skeleton_scale", Kind::Float},
+                 ENUM_COL("ui_align", kUiAligns),  {"world_effect", Kind::Flag},
+                 {"effect_name", Kind::Word},      {"skeleton_binary", Kind::Word},
+                 {"skeleton_atlas", Kind::Word},   {"sound_effect", Kind::Word}};
+        m[10] = {ENUM_COL("shop_type", kShopTypes), {"data_id", Kind::Id}, ENUM_COL("price_type", kPriceTypes),
+                 {"price_data_id", Kind::Int},  {"price", Kind::Big}, ENUM_COL("reward_type_1", kRewardTypes),
+                 {"reward_data_id_1", Kind::Int}, {"reward_value_1", Kind::Big},
+                 ENUM_COL("reward_type_2", kRewardTypes), {"reward_data_id_2", Kind::Int},
+                 {"reward_value_2", Kind::Big}, {"rotation_group_id", Kind::Int}, {"event_enable", Kind::Flag},
+                 {"one_plus_event", Kind::Flag}, {"on_off_setting", Kind::Flag}, {"product_id", Kind::Word},
+                 {"name_alias", Kind::Word},    {"desc_alias", Kind::Word}, {"icon_img", Kind::Word}};
+        m[9] = {ENUM_COL("inapp_type", kIapTypes), ENUM_COL("display_type", kIapDisplays),
+                {"market", Kind::EnumInOrder, kMarkets, 3}, {"data_id", Kind::Id},
+                {"user_level_limit", Kind::Int}, {"base_price", Kind::Float}, {"price", Kind::Float},
+                {"price_jp", Kind::Float},     {"sale_price", Kind::Float}, {"value", Kind::Big},
+                {"discount_rate", Kind::Float}, {"on_off_discount", Kind::Flag}, {"one_plus_event", Kind::Flag},
+                {"event_enable", Kind::Flag},  {"is_new", Kind::Flag},      {"is_best", Kind::Flag},
+                {"on_off_setting", Kind::Flag}, {"product_id", Kind::Word}, {"name_alias", Kind::Word},
+                {"desc_alias", Kind::Word},    {"icon_img", Kind::Word},    {"discount_date_text", Kind::Sentence}};
+        auto& pk = m[11];  // package: the named elements, then six reward slots in order
+        pk = {{"iap_data_id", Kind::Id}, ENUM_COL("purchase_interval", kPackageIntervals),
+              {"purchase_limit", Kind::Int}, {"weapon_id", Kind::Int}, {"helmet_id", Kind::Int},
+              {"body_id", Kind::Int}, {"shield_id", Kind::Int}};
+        for (int i = 1; i <= 6; ++i) {
+            const std::string n = std::to_string(i);
+            pk.push_back(Column{pooledName("reward_type_" + n), Kind::Enum, kRewardTypes,
+                                static_cast<int>(sizeof kRewardTypes / sizeof kRewardTypes[0])});
+            pk.push_back(Column{pooledName("reward_data_id_" + n), Kind::Int});
+            pk.push_back(Column{pooledName("reward_value_" + n), Kind::Big});
+        }
+        m[12] = {{"iap_data_id", Kind::Id}, {"duration", Kind::Int}, {"exp_up", Kind::Float},
+                 {"gold_up", Kind::Float},  {"grocery_up", Kind::Float},
+                 ENUM_COL("immediate_reward_type", kRewardTypes), {"immediate_reward_id", Kind::Int},
+                 {"immediate_reward_value", Kind::Big}, ENUM_COL("daily_reward_type", kRewardTypes),
+                 {"daily_reward_id", Kind::Int}, {"daily_reward_value", Kind::Big}};
+        m[48] = {{"data_id", Kind::Id},          {"package_set_1", Kind::Int}, {"package_set_2", Kind::Int},
+                 {"package_set_3", Kind::Int},    {"reward_package_id", Kind::Int}, {"reward_grocery_id", Kind::Int},
+                 {"reward_grocery_count", Kind::Int}, {"reward_enhance_stone", Kind::Big},
+                 {"title_alias", Kind::Word},     {"reward_alias", Kind::Word}};
+        m[49] = {{"data_id", Kind::Id}, {"purchase_count", Kind::Int}, ENUM_COL("reward_type_1", kRewardTypes),
+                 {"reward_data_id_1", Kind::Int}, {"reward_value_1", Kind::Big}, {"title_alias", Kind::Word},
+                 {"reward_alias", Kind::Word}};
+        m[63] = {{"data_id", Kind::Id},        {"title_alias", Kind::Word}, {"reward_alias", Kind::Word},
+                 ENUM_COL("event_reward_type", kEventRewards), ENUM_COL("shop_type", kShopTypes),
+                 {"shop_data_id", Kind::Int},  {"purchase_count", Kind::Int}, ENUM_COL("reward_type_1", kRewardTypes),
+                 {"reward_data_id_1", Kind::Int}, {"reward_value_1", Kind::Big}};
+        m[64] = {{"data_id", Kind::Id},        ENUM_COL("reward_target", kMinigameTargets),
+                 {"target_count", Kind::Int},  {"reward_diamond", Kind::Big}, {"reward_gold", Kind::Big},
+                 ENUM_COL("reward_type_1", kRewardTypes), {"reward_data_id_1", Kind::Int},
+                 {"reward_value_1", Kind::Big}, ENUM_COL("reward_type_2", kRewardTypes),
+                 {"reward_data_id_2", Kind::Int}, {"reward_value_2", Kind::Big}};
+        m[65] = {{"data_id", Kind::Id}, ENUM_COL("reward_type", kRewardTypes), {"reward_data_id", Kind::Int},
+                 {"reward_value", Kind::Big}};
+        m[80] = {{"data_id", Kind::Id}, {"bingo_count", Kind::Int}, ENUM_COL("reward_type", kRewardTypes),
+                 {"reward_data_id", Kind::Int}, {"reward_value", Kind::Big}, {"etc", Kind::Sentence}};
+        m[81] = {{"data_id", Kind::Id}, ENUM_COL("type", kEventRankings), {"on_off_setting", Kind::Flag},
+                 {"name_alias", Kind::Word}, {"desc", Kind::Sentence}};
         m[78] = {ENUM_COL("type", kBenefits), {"level", Kind::Int}, {"value", Kind::Float},
                  {"desc_alias", Kind::Word}, {"desc", Kind::Sentence}};
         addItemFamilyColumns(m);
@@ -516,6 +625,8 @@ void appendCell(const Column& c, int row, Rng& r, std::string& out) {
             break;
         case Kind::Sentence: words(r, kLatin, r.range(3, 8), out); break;
         case Kind::Enum: out += c.names[r.next() % static_cast<uint32_t>(c.nameCount)]; break;
+        // A key that is a name: each name once, in order, then again.
+        case Kind::EnumInOrder: out += c.names[row % c.nameCount]; break;
     }
 }
 
@@ -629,6 +740,7 @@ int rowsFor(int type) {
         case 6: case 20: case 28: case 29: return 8;  // a run of steps per grade, in a few records
         case 7: return 16;      // weapon kinds and hands
         case 21: return 9;      // armor slots and types
+        case 27: return 40;     // one skill effect row per kind
         case 3: return 120;     // potions
         case 16: return 600;    // craft recipes
         case 17: return 1500;   // groceries

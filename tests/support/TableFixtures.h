@@ -261,6 +261,13 @@ inline void ValidRecord(XmlTable& t, int type, int n) {
         case 75:  // boss challenge reward
             t.field("region_id", id).field("reward_type_1", "REWARD_ATTACHMENT_GOLD");
             break;
+        case 11:  // package
+        case 12:  // premium pass
+            t.field("iap_data_id", id);
+            break;
+        case 27:  // skill effect
+            t.field("effect_type", n % 2 ? "SKILL_EFFECT_CHARGE" : "SKILL_EFFECT_METEOR");
+            break;
         case 78:  // premium benefits
             t.field("type", "PREMIUM_BENEFITS_FORGE_DISCOUNT").field("level", n);
             break;
@@ -308,7 +315,7 @@ inline void ValidRecord(XmlTable& t, int type, int n) {
 
 // The record size of the binary tables whose records are read (a mission
 // and a monster with empty strings, a field, the accessory enhance
-// probability, value and cost), 0 for the others.
+// probability, value and cost, the skill upgrade), 0 for the others.
 inline size_t BinaryRecordSize(int type) {
     switch (type) {
         case 2: return 37;
@@ -317,14 +324,17 @@ inline size_t BinaryRecordSize(int type) {
         case 57: return 12;
         case 58: return 44;
         case 59: return 24;
+        case 25: return 152;  // skill upgrade
         default: return 0;
     }
 }
 
 // A small table of a type carrying `version`: a binary header with one
-// record, a text table with two aliases, or two valid XML records.
+// record (a word for the forbidden words), a text table with two aliases, or
+// two valid XML records.
 inline std::string SmallTable(int type, int16_t version) {
     if (IsBinaryType(type)) {
+        if (type == 13) return Bytes::table(version, 1).str("word13").str();  // one forbidden word
         const size_t n = BinaryRecordSize(type);
         if (n) return Bytes::table(version, 1).i16(static_cast<int16_t>(type)).zeros(n - 2).str();
         return Bytes::table(version, 1).i16(static_cast<int16_t>(type)).zeros(30).str();

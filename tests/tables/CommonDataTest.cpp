@@ -84,7 +84,9 @@ TEST_F(Tables, EveryBinaryLoaderReadsItsHeaderByMode) {
             data.ClearData(type);
             return (data.*info->loadBinary)(b.data(), b.size(), versionOnly);
         };
-        const std::string two = Bytes::table(9, 2).zeros(1024).str();
+        // Two records of zeros, or two words: a word of no bytes is refused.
+        const std::string two =
+            type == 13 ? Bytes::table(9, 2).str("ab").str("cd").str() : Bytes::table(9, 2).zeros(1024).str();
         EXPECT_EQ(load(two, true), 9) << info->loader;
         EXPECT_EQ(load(two, false), 9) << info->loader;
         // An empty table is refused, except by the field reader; the forbidden

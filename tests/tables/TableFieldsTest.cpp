@@ -493,6 +493,88 @@ TEST_F(Fields, NumberedNamesAreWhatPrintingTheNumberGives) {
     EXPECT_FALSE(IsNumberedName("potion_2_id", "potion_", 2, "_ratio"));
 }
 
+// --- strict and skipping enumerations, 64-bit values through 32 bits ---
+
+struct StrictRow {
+    int32_t strict = 0;
+    int32_t skipping = 0;
+    int64_t via32 = 0;
+};
+
+const EnumRule kStrictRule{&kWeaponTypeNames, "invalid strict weapon", LOG_ERROR, false, true};
+const EnumRule kSkippingRule{&kWeaponTypeNames, "invalid skipping weapon", LOG_ERROR, false, true, false, false, true};
+const Field kStrictFields[] = {
+    TABLE_ENUM(StrictRow, "strict", strict, kStrictRule),
+    TABLE_ENUM(StrictRow, "skipping", skipping, kSkippingRule),
+    TABLE_FIELD_AS(StrictRow, "via32", via32, NumberRule::Via32),
+};
+const XmlRowsLayout kStrictLayout = XmlRows("strict data", kStrictFields);
+
+struct StrictRead {
+    TableRows<StrictRow> rows;
+    int version = 0;
+    bool failed = false;
+};
+
+void readStrict(const XmlTable& t, StrictRead& out) {
+    tinyxml2::XMLDocument doc;
+    const std::string text = t.text();
+    doc.Parse(text.c_str(), text.size());
+    ListSink rows(RowTypeOf<StrictRow>(), out.rows, TABLE_SITE);
+    out.version = ReadXmlRows(doc, false, TABLE_SITE, kStrictLayout, rows, &out.failed);
+}
+
+TEST_F(Fields, AStrictEnumerationEndsTheLoadOnlyWhileItsFieldIs0) {
+    XmlTable t;
+    t.record().version(4).field("strict", "WEAPON_BOW").field("strict", "WEAPON_LASER");  // set: ignored
+    t.record().empty("skipping").field("skipping", "WEAPON_GUN").empty("skipping");    // passed over
+    t.record().field("strict", "WEAPON_WAND").empty("strict");                        // set: ignored
+    StrictRead ok;
+    readStrict(t, ok);
+    EXPECT_EQ(ok.version, 4);
+    EXPECT_FALSE(ok.failed);
+    ASSERT_EQ(ok.rows.size(), 3);
+    EXPECT_EQ(ok.rows.at(0)->strict, 6);
+    EXPECT_EQ(ok.rows.at(1)->skipping, 7);
+    EXPECT_EQ(ok.rows.at(2)->strict, 8);
+    EXPECT_EQ(plat::state().platformLog.entries().size(), 1u);  // the version line only
+
+    for (bool empty : {false, true}) {
+        plat::state().platformLog.clear();
+        XmlTable bad = t;
+        bad.record().field("via32", 1);
+        if (empty) bad.empty("strict");
+        else bad.field("strict", "WEAPON_LASER");
+        bad.record().field("strict", "WEAPON_SWORD");
+        StrictRead r;
+        readStrict(bad, r);
+        EXPECT_EQ(r.version, 0);
+        EXPECT_TRUE(r.failed);
+        EXPECT_EQ(r.rows.size(), 3) << "the rows before stay, the one being read is dropped";
+        EXPECT_TRUE(logged(empty ? "ERROR,invalid strict weapon, textValue:"
+                                 : "ERROR,invalid strict weapon, textValue:WEAPON_LASER"));
+    }
+    XmlTable skip;
+    skip.record().field("skipping", "WEAPON_LASER");
+    StrictRead r;
+    readStrict(skip, r);
+    EXPECT_TRUE(r.failed);
+    EXPECT_TRUE(logged("ERROR,invalid skipping weapon, textValue:WEAPON_LASER"));
+}
+
+TEST_F(Fields, A64BitFieldCanBeReadThrough32Bits) {
+    XmlTable t;
+    t.record().field("via32", "16777217");
+    t.record().field("via32", "3000000000");
+    t.record().field("via32", "-7.9");
+    StrictRead r;
+    readStrict(t, r);
+    ASSERT_EQ(r.rows.size(), 3);
+    EXPECT_EQ(r.rows.at(0)->via32, 16777216);
+    EXPECT_EQ(r.rows.at(1)->via32, INT32_MIN) << "past 32 bits, not the 64-bit value";
+    EXPECT_EQ(r.rows.at(2)->via32, -7);
+}
+
 // --- clearing ---
 
 struct Counted {

@@ -124,9 +124,15 @@ TEST_F(SpriteCacheUse, ASheetLoadsOnceAndStaysUntilANewCacheStarts) {
     EXPECT_EQ(registered("redeff_"), first.get());
 
     // The restart: every sheet is released, the cache goes, a new one starts clear.
+    eng::RefPtr<eng::Sprite> shown(cache->GetSprite("redeff_0.png"));
+    ASSERT_TRUE(shown);
+    eng::SpriteFrame* shownFrame = shown->frame();
     for (int i = 0; i < 53; ++i) cache->ClearCache(i);
     cache.reset();
     EXPECT_EQ(registered("redeff_"), nullptr) << "the animations went with the cache";
+    EXPECT_EQ(eng::SpriteFrameCache::get().frameCount(), 0u) << "and so did the engine's frames";
+    EXPECT_FALSE(eng::SpriteFrameCache::get().isSheetLoaded("effect.plist"));
+    EXPECT_EQ(shown->frame(), shownFrame) << "a sprite keeps the frame it shows";
     cache = std::make_unique<SpriteCache>();
     cache->Initialize(GameData::GetInstance());
     EXPECT_FALSE(cache->IsLoaded(35));
