@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "framework/Base/Singleton.h"
 
@@ -21,7 +22,20 @@ public:
     bool IsLowQualityMode() const { return false; }
     void FinishApp() {}
     void WriteEventLog(const char* name, const char* value1, const char* value2) {}
+    // The store page and the in-app web view belong to the phone; the host
+    // keeps what was asked, for the unattended runs to show.
+    void GoReviewPage() { ++reviewPageRequests_; }
+    void ShowWebView(const std::string& url) {
+        ++webViewRequests_;
+        lastWebViewUrl_ = url;
+    }
+    int32_t ReviewPageRequests() const { return reviewPageRequests_; }
+    int32_t WebViewRequests() const { return webViewRequests_; }
+    const std::string& LastWebViewUrl() const { return lastWebViewUrl_; }
 
 private:
     int32_t marketType_ = MARKET_ANDROID;
+    int32_t reviewPageRequests_ = 0;
+    int32_t webViewRequests_ = 0;
+    std::string lastWebViewUrl_;
 };

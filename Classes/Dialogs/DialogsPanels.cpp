@@ -1,0 +1,13 @@
+// The dialogs' slots: class, maker, buttons (1 one, 2 confirm and close) and
+// window picture ("" the frame's own).
+#include "Classes/Dialogs/ServiceNoticePanels.h"
+#include "Classes/Panels/PanelCatalogue.h"
+
+namespace {
+const PanelRow kDialogsPanels[] = {
+    {PanelType::UpdateNoticePanel, "UpdateNoticePanel", &MakeDialog<UpdateNoticePanel>, 1, ""},
+    {PanelType::ServerMaintenaceNoticePanel, "ServerMaintenaceNoticePanel", &MakeDialog<ServerMaintenaceNoticePanel>, 1, ""},
+};
+}  // namespace
+
+PanelRowSpan DialogsPanelRows() { return RowsOf(kDialogsPanels); }
