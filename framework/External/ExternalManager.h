@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/Base/Singleton.h"
 
@@ -21,7 +22,13 @@ public:
     // No phone reports a low-quality mode.
     bool IsLowQualityMode() const { return false; }
     void FinishApp() {}
-    void WriteEventLog(const char* name, const char* value1, const char* value2) {}
+    // The analytics events go to the phone's service; the host keeps the
+    // names of the last ones.
+    void WriteEventLog(const char* name, const char* value1, const char* value2) {
+        if (eventLog_.size() >= kKeptEvents) eventLog_.erase(eventLog_.begin());
+        eventLog_.push_back(name ? name : "");
+    }
+    const std::vector<std::string>& EventLog() const { return eventLog_; }
     // The store page and the in-app web view belong to the phone; the host
     // keeps what was asked, for the unattended runs to show.
     void GoReviewPage() { ++reviewPageRequests_; }
@@ -34,7 +41,9 @@ public:
     const std::string& LastWebViewUrl() const { return lastWebViewUrl_; }
 
 private:
+    static constexpr size_t kKeptEvents = 64;
     int32_t marketType_ = MARKET_ANDROID;
+    std::vector<std::string> eventLog_;
     int32_t reviewPageRequests_ = 0;
     int32_t webViewRequests_ = 0;
     std::string lastWebViewUrl_;

@@ -39,6 +39,7 @@ struct SmokeRow {
 const std::vector<SmokeRow> kSmokeRows = {
     {PanelType::UpdateNoticePanel, [](PanelManager& pm) { pm.ShowUpdateNotice(); }},
     {PanelType::ServerMaintenaceNoticePanel, [](PanelManager& pm) { pm.ShowServerMaintenanceNotice(); }},
+    {PanelType::SelectLanguagePanel, [](PanelManager& pm) { pm.ShowSelectLanguage(false); }},
 };
 
 // One panel through its life; the checks are failures of the calling test.
