@@ -36,6 +36,9 @@ public:
         ++webViewRequests_;
         lastWebViewUrl_ = url;
     }
+    // The cloud backup; its arrival replaces the stored settings.
+    void LoadData() { ++loadDataRequests_; }
+    int32_t LoadDataRequests() const { return loadDataRequests_; }
     int32_t ReviewPageRequests() const { return reviewPageRequests_; }
     int32_t WebViewRequests() const { return webViewRequests_; }
     const std::string& LastWebViewUrl() const { return lastWebViewUrl_; }
@@ -45,6 +48,7 @@ private:
     int32_t marketType_ = MARKET_ANDROID;
     std::vector<std::string> eventLog_;
     int32_t reviewPageRequests_ = 0;
+    int32_t loadDataRequests_ = 0;
     int32_t webViewRequests_ = 0;
     std::string lastWebViewUrl_;
 };
