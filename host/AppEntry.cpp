@@ -1,6 +1,8 @@
 // The host launches the game through its app-init entry, as the engine does.
 #include "Classes/App/AppDelegate.h"
 #include "Classes/App/GameController.h"
+#include "Classes/App/StoredData.h"
+#include "framework/Main/GameManager.h"
 #include "host/AppEntry.h"
 #include "host/Host.h"
 
@@ -17,4 +19,20 @@ struct SceneProbeInstaller {
 }  // namespace
 
 eng::test::AppInitEntry appEntry() { return &AppInitEntry; }
+
+bool storeReturningPlayer(int language, const std::string& account) {
+    GameManager* gm = GameManager::GetInstance();
+    StoredData* stored = gm ? gm->GetStoredData() : nullptr;
+    GameController* gc = GameController::GetInstance();
+    uuid_t id;
+    if (!stored || !gc || language < 0 || language > 7 || uuid_parse(account.c_str(), id) != 0) return false;
+    stored->SaveLanguageType(int8_t(language));
+    stored->SaveIsSelectLanguage();
+    stored->SaveTutorial(1);
+    stored->SaveUserId(1, id);
+    stored->SaveSelectedHeroNo(1);
+    // Started again, the game reads the store as a phone does on its start.
+    gc->Restart();
+    return true;
+}
 }  // namespace host

@@ -93,6 +93,8 @@ std::string usage() {
            "  --frame-size WxH --phone-language CODE --seed N --epoch SECONDS\n"
            "  --inquiry-host HOST --inquiry-port PORT --http-root DIR\n"
            "  --script FILE              run the commands of FILE, one a line\n"
+           "  --returning-player LANG    start as a returning player: language LANG (0-7) chosen, first\n"
+           "                             tutorial done, the account of --account (a uuid) stored\n"
            "exit codes: 0 done, 2 usage, 3 a wait timed out, 4 start-up failure or CRASH line, 5 wall time-out\n";
 }
 
@@ -139,6 +141,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         else if (a == "--frame-size") { if (!next(v)) return false;
             if (!parseSize(v, o.frameW, o.frameH)) { err = "--frame-size wants WxH: " + v; return false; } }
         else if (a == "--phone-language") { if (!next(o.phoneLanguage)) return false; }
+        else if (a == "--returning-player") { if (!nextNum(d) || d < 0 || d > 7) { if (err.empty()) err = "--returning-player must be a language 0..7"; return false; } o.returningLanguage = int(d); }
+        else if (a == "--account") { if (!next(o.account)) return false; }
         // Negative values would fall back to the defaults without a word.
         else if (a == "--seed") { if (!nextNum(d) || d < 0 || d > 4294967295.0) { if (err.empty()) err = "--seed must be 0..4294967295"; return false; } o.seed = long(d); }
         else if (a == "--epoch") { if (!nextNum(d) || d < 0 || d > 1e12) { if (err.empty()) err = "--epoch must be 0..1e12 seconds"; return false; } o.epoch = (long long)d; }
@@ -348,6 +352,10 @@ int Host::run() {
     paceStart_ = wallStart_;
     h_->launch(appEntry());
     if (crashed_) return EXIT_STARTUP;
+    if (opts_.returningLanguage >= 0 && !storeReturningPlayer(opts_.returningLanguage, opts_.account)) {
+        say("corehost: --returning-player: the account is not a uuid: " + opts_.account);
+        return EXIT_USAGE;
+    }
     int rc = EXIT_DONE;
     if (!opts_.untilScene.empty()) {
         if (!sceneProbe()) {

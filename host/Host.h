@@ -30,6 +30,9 @@ struct Options {
     bool assetsStrict = false;
     float frameW = 1920, frameH = 1080;
     std::string phoneLanguage = "en";
+    // A returning player's phone: the language, -1 for a fresh phone.
+    int returningLanguage = -1;
+    std::string account = "6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab";
     long seed = -1;
     long long epoch = -1;
     std::string inquiryHost = "127.0.0.1";

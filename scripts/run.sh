@@ -14,7 +14,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-args=(--realtime --seconds 5 --dump --writable "$work" --assets assets)
+# A returning player's phone, so the title goes the whole road: inquiry,
+# lobby, then the game and arena hellos.
+args=(--realtime --seconds 12 --returning-player 0 --dump --writable "$work" --assets assets)
 if [ -x build/default/tools/testpeer/testpeer ]; then
   build/default/tools/testpeer/testpeer --port-file "$work/ports" --record "$work/peer-frames.log" &
   peer_pid=$!

@@ -1,12 +1,15 @@
 // The panel manager's openers of the dialogs.
+#include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
 void PanelManager::ShowServerMaintenanceNotice() { ShowSlot(PanelType::ServerMaintenaceNoticePanel); }
 
 void PanelManager::ShowUpdateNotice() { ShowSlot(PanelType::UpdateNoticePanel); }
 
-// SelectLanguagePanel::SetData takes the flag on every call, then UpdateUi(0).
-void PanelManager::ShowSelectLanguage(bool first) { OpenTellingData(*this, PanelType::SelectLanguagePanel, first); }
+// The flag on every call, new dialog or not; SetData redraws for it.
+void PanelManager::ShowSelectLanguage(bool first) {
+    OpenWith(*this, PanelType::SelectLanguagePanel, DataWhen::EveryCall, Then::Show, &SelectLanguagePanel::SetData, first);
+}
 
 void PanelManager::ShowMacroWarning() { ShowSlot(PanelType::ShowMacroWarningPanel); }
 

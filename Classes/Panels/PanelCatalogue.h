@@ -59,3 +59,4 @@ private:
 
 // The tables of every folder of the game.
 std::vector<PanelRowSpan> GamePanelTables();
+PanelRowSpan DialogsPanelRows();

@@ -74,6 +74,8 @@ public:
     // player, 3 known player) and returns it.
     int ProcessLoginState();
     int GetLoginState() const { return loginState; }
+    // The agreement panel makes a new player a known one (3).
+    void SetLoginState(int state) { loginState = state; }
     // The rule: no language chosen yet 1; else the first tutorial done 3;
     // else no account stored 2; else 3.
     static int DecideLoginState(bool languageChosen, bool firstTutorialDone, bool accountStored);

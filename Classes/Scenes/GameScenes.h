@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/Net/NetHandler.h"
+#include "Classes/Scenes/TitleScene.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Node.h"
 
@@ -12,7 +13,6 @@ public:
     void ProcessPacket(const PacketBase*) override {}
 };
 
-class TitleScene : public MessageScene {};
 class LobbyScene : public MessageScene {};
 class PrologueScene : public MessageScene {};
 class CharacterMakingScene : public MessageScene {};

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/Singleton.h"
@@ -19,8 +21,33 @@ public:
     // No phone reports a low-quality mode.
     bool IsLowQualityMode() const { return false; }
     void FinishApp() {}
-    void WriteEventLog(const char* name, const char* value1, const char* value2) {}
+    // The analytics events go to the phone's service; the host keeps the
+    // names of the last ones.
+    void WriteEventLog(const char* name, const char* value1, const char* value2) {
+        if (eventLog_.size() >= kKeptEvents) eventLog_.erase(eventLog_.begin());
+        eventLog_.push_back(name ? name : "");
+    }
+    const std::vector<std::string>& EventLog() const { return eventLog_; }
+    // The store page and the in-app web view belong to the phone; the host
+    // keeps what was asked, for the unattended runs to show.
+    void GoReviewPage() { ++reviewPageRequests_; }
+    void ShowWebView(const std::string& url) {
+        ++webViewRequests_;
+        lastWebViewUrl_ = url;
+    }
+    // The cloud backup; its arrival replaces the stored settings.
+    void LoadData() { ++loadDataRequests_; }
+    int32_t LoadDataRequests() const { return loadDataRequests_; }
+    int32_t ReviewPageRequests() const { return reviewPageRequests_; }
+    int32_t WebViewRequests() const { return webViewRequests_; }
+    const std::string& LastWebViewUrl() const { return lastWebViewUrl_; }
 
 private:
+    static constexpr size_t kKeptEvents = 64;
     int32_t marketType_ = MARKET_ANDROID;
+    std::vector<std::string> eventLog_;
+    int32_t reviewPageRequests_ = 0;
+    int32_t loadDataRequests_ = 0;
+    int32_t webViewRequests_ = 0;
+    std::string lastWebViewUrl_;
 };

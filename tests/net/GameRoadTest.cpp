@@ -145,7 +145,7 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     ASSERT_TRUE(until([&] { return c->GetLobbyChannel() && world->GetServerList()[0].serverNo == 1; }))
         << peer->where() << peer->error();
     EXPECT_EQ(world->GetLoginState(), 3);
-    c->GetLobbyChannel()->SendEnterServerReq(1);
+    // The title scene asks for server 1 on the list event by itself.
 
     // Both hellos, then the three stale tables one at a time.
     ASSERT_TRUE(until([&] { return net()->IsArenaReady() && net()->IsGameReady(); }, 1200))
@@ -161,14 +161,15 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     std::vector<uint16_t> title = spy.types(eng::test::FanOutSpy::Receiver::Scene, 1);
     EXPECT_EQ(title, std::vector<uint16_t>({10038, 8, 43, 43, 43}));
 
-    // The title scene's request for a known player.
-    ASSERT_TRUE(c->GetGameChannel()->SendGetUserInfoReq());
+    // The title scene routes a known player with an account to the user
+    // info request, and its answer to the lobby.
     auto reached = [&](uint16_t type) {
         for (auto& r : worldRecords)
             if (r.first == NetworkConnector::RecordReceiver::World && r.second == type) return true;
         return false;
     };
     ASSERT_TRUE(until([&] { return reached(537); })) << peer->where() << peer->error();
+    ASSERT_TRUE(until([&] { return gc()->currentSceneType() == int(SceneType::Lobby); }));
 
     // The lobby's enter button, then its join on the login answer.
     gc()->changeScene(SceneType::Lobby);

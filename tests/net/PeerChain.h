@@ -183,8 +183,8 @@ struct PeerChain : ::testing::Test {
         if (beforeLaunch) beforeLaunch(*h);
         h->launch(&AppInitEntry);
         panels = std::make_unique<eng::test::RecordingPanels>();
-        panels->fill({PanelType::SelectLanguagePanel, PanelType::ServerMaintenaceNoticePanel,
-                      PanelType::UpdateNoticePanel, PanelType::UesrInfoErrorMessagePanel, PanelType::MacroCheckPanel});
+        // The language dialog and the service notices are the game's own.
+        panels->fill({PanelType::UesrInfoErrorMessagePanel, PanelType::MacroCheckPanel});
         return net() != nullptr;
     }
 

@@ -37,6 +37,9 @@ struct SmokeRow {
 
 // The panels of the game, one row each.
 const std::vector<SmokeRow> kSmokeRows = {
+    {PanelType::UpdateNoticePanel, [](PanelManager& pm) { pm.ShowUpdateNotice(); }},
+    {PanelType::ServerMaintenaceNoticePanel, [](PanelManager& pm) { pm.ShowServerMaintenanceNotice(); }},
+    {PanelType::SelectLanguagePanel, [](PanelManager& pm) { pm.ShowSelectLanguage(false); }},
 };
 
 // One panel through its life; the checks are failures of the calling test.

@@ -1,0 +1,192 @@
+// The dialog frame: its geometry in both modes, the z-order step each show
+// takes and each hide gives back (also the back key's), touches stopped at a
+// shown dialog, and the service notices built on it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Dialogs/ConfirmPanel.h"
+#include "Classes/Dialogs/ServiceNoticePanels.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/SceneType.h"
+#include "framework/External/ExternalManager.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
+#include "tests/support/GameInScene.h"
+
+namespace {
+
+using eng::test::GameInScene;
+
+// A dialog that counts its refreshes and acts on its confirm button.
+class CountingDialog : public ConfirmPanel {
+public:
+    int updates = 0;
+    int confirms = 0;
+    void UpdateUi(float) override { ++updates; }
+
+protected:
+    void initSubUi() override { OnTapped(confirm_, [this] { ++confirms; }); }
+};
+
+struct DialogFrame : ::testing::Test {
+    GameInScene game{SceneType::World};
+    void SetUp() override { ASSERT_TRUE(game.ready()); }
+    template <class D = CountingDialog>
+    D* make(bool one) {
+        D* d = eng::create<D>();
+        d->SetOneButton(one);
+        d->Init(game.scene());
+        return d;
+    }
+    void TearDown() override {
+        while (World::GetInstance()->GetNotificationCount(1) > 0) World::GetInstance()->DeleteNotification(1);
+    }
+};
+
+TEST_F(DialogFrame, TwoButtonsLeftCloseRightYesOneButtonCentredConfirmation) {
+    struct Case {
+        bool one;
+        float confirmX;
+        const char* confirmText;
+        bool hasClose;
+    };
+    const Case cases[] = {{false, 0.65f, "YES", true}, {true, 0.5f, "CONFIRMATION", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.one);
+        CountingDialog* d = make(c.one);
+        EXPECT_EQ(d->localZOrder(), ConfirmPanel::kZOrder);
+        EXPECT_FALSE(d->isVisible());
+        ASSERT_NE(d->window(), nullptr);
+        EXPECT_EQ(d->window()->contentSize(), eng::Size(469, 279));
+        EXPECT_EQ(d->edge()->contentSize(), eng::Size(483, 293));
+        EXPECT_EQ(d->edge()->localZOrder(), 101) << "the edge frames the window from above";
+        EXPECT_EQ(d->window()->localZOrder(), 100);
+        EXPECT_EQ(d->innerWindow()->position(), eng::Vec2(0.5f * 469, 0.615f * 279));
+        ASSERT_NE(d->confirmButton(), nullptr);
+        EXPECT_EQ(d->confirmButton()->position(), eng::Vec2(c.confirmX * 469, 0.15f * 279));
+        EXPECT_EQ(d->confirmButton()->contentSize(), eng::Size(109, 54));
+        EXPECT_EQ(d->confirmLabel()->text(), TextManager::GetInstance()->GetTextData(c.confirmText));
+        EXPECT_EQ(d->closeButton() != nullptr, c.hasClose);
+        EXPECT_EQ(d->closeLabel() != nullptr, c.hasClose);
+        if (c.hasClose) EXPECT_EQ(d->closeButton()->position(), eng::Vec2(0.35f * 469, 0.15f * 279));
+        EXPECT_EQ(d->titleLabel()->fontSize(), 34);
+        EXPECT_EQ(d->messageLabel()->fontSize(), 25);
+        d->removeFromParent();
+    }
+}
+
+TEST_F(DialogFrame, EachShowTakesOneStepAndEachHideOfAShownDialogGivesItBack) {
+    PanelManager* pm = PanelManager::GetInstance();
+    const int32_t z = pm->GetZOrder();
+    CountingDialog* unbuilt = eng::create<CountingDialog>();
+    unbuilt->ShowPanel();
+    EXPECT_EQ(unbuilt->updates, 0) << "nothing before Init";
+    EXPECT_EQ(pm->GetZOrder(), z);
+
+    CountingDialog* first = make(true);
+    CountingDialog* second = make(false);
+    EXPECT_EQ(pm->GetZOrder(), z) << "building takes no step";
+    first->ShowPanel();
+    first->ShowPanel();
+    EXPECT_EQ(first->updates, 1) << "a shown dialog is not refreshed again";
+    EXPECT_EQ(pm->GetZOrder(), z + 1);
+    EXPECT_EQ(first->localZOrder(), z + 10);
+    second->ShowPanel();
+    EXPECT_GT(second->localZOrder(), first->localZOrder()) << "the last shown lies above";
+    EXPECT_TRUE(second->isSwallowingTouches());
+
+    second->HidePanel();
+    second->HidePanel();
+    EXPECT_EQ(pm->GetZOrder(), z + 1) << "a hidden dialog gives nothing back twice";
+    // The back key hides the shown one and gives its step back as well.
+    first->OnKeyReleased(eng::KeyCode::BACK, nullptr);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(pm->GetZOrder(), z);
+    first->removeFromParent();
+    second->removeFromParent();
+}
+
+TEST_F(DialogFrame, WhileShownTouchesStopAtItAndAButtonWithoutActionDoesNothing) {
+    int reached = 0;
+    eng::Layer* below = eng::create<eng::Layer>();
+    game.scene()->addChild(below, 1);
+    eng::TouchListener* l = eng::TouchListener::create();
+    l->onTouchBegan = [&](eng::Touch*, eng::Event*) { ++reached; return true; };
+    eng::dispatcher().addListener(l, below);
+
+    CountingDialog* d = make(false);
+    d->ShowPanel();
+    game.h.tap(eng::Vec2(20, 20));
+    ASSERT_TRUE(game.h.tap(d->closeButton()));
+    EXPECT_TRUE(d->isVisible()) << "the frame gives the close button no action";
+    EXPECT_EQ(reached, 0);
+    ASSERT_TRUE(game.h.tap(d->confirmButton()));
+    EXPECT_EQ(d->confirms, 1);
+    d->HidePanel();
+    game.h.tap(eng::Vec2(20, 20));
+    EXPECT_EQ(reached, 1) << "a hidden dialog lets touches through";
+    d->removeFromParent();
+}
+
+TEST_F(DialogFrame, TheMaintenanceNoticeOpensOnceItsLinkWorksAgainAndAgain) {
+    PanelManager* pm = PanelManager::GetInstance();
+    const int32_t z = pm->GetZOrder();
+    pm->ShowServerMaintenanceNotice();
+    PanelBase* notice = pm->GetPanel(PanelType::ServerMaintenaceNoticePanel);
+    pm->ShowServerMaintenanceNotice();
+    EXPECT_EQ(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel), notice) << "no second dialog";
+    EXPECT_EQ(pm->GetZOrder(), z + 1);
+    auto* m = dynamic_cast<ServerMaintenaceNoticePanel*>(notice);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->messageLabel()->text(), TextManager::GetInstance()->GetTextData("GAME_SERVER_STATUS_STOPPED_TEXT"));
+    ExternalManager* ext = ExternalManager::GetInstance();
+    const int32_t views = ext->WebViewRequests();
+    ASSERT_TRUE(game.h.tap(m->linkButton()));
+    ASSERT_TRUE(game.h.tap(m->linkButton()));
+    EXPECT_EQ(ext->WebViewRequests(), views + 2);
+    EXPECT_EQ(ext->LastWebViewUrl(), TextManager::GetInstance()->GetTextData("GO_TO_NOTICE_LINK_URL"));
+    EXPECT_TRUE(m->isVisible());
+    pm->HidePanel(PanelType::ServerMaintenaceNoticePanel);
+    EXPECT_EQ(pm->GetZOrder(), z);
+}
+
+TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToTheStore) {
+    struct Case {
+        int8_t language;
+        eng::Size window;
+        float confirmY;
+        float messageSize;
+    };
+    const Case cases[] = {
+        {TEXT_LANGUAGE_ENGLISH, {605, 295}, 0.145f, 18},
+        {TEXT_LANGUAGE_THAI, {605, 295}, 0.145f, 18},
+        {TEXT_LANGUAGE_KOREAN, {469, 279}, 0.135f, 25},
+        {TEXT_LANGUAGE_CHINESE, {469, 279}, 0.135f, 25},
+    };
+    PanelManager* pm = PanelManager::GetInstance();
+    TextManager* tm = TextManager::GetInstance();
+    const int32_t language = tm->GetLanguageType();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        tm->Init(c.language);
+        pm->ShowUpdateNotice();
+        auto* u = dynamic_cast<UpdateNoticePanel*>(pm->GetPanel(PanelType::UpdateNoticePanel));
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->window()->contentSize(), c.window);
+        EXPECT_EQ(u->confirmButton()->position().y, c.confirmY * c.window.height);
+        EXPECT_EQ(u->messageLabel()->fontSize(), c.messageSize);
+        const int32_t pages = ExternalManager::GetInstance()->ReviewPageRequests();
+        ASSERT_TRUE(game.h.tap(u->confirmButton()));
+        EXPECT_EQ(ExternalManager::GetInstance()->ReviewPageRequests(), pages + 1);
+        EXPECT_EQ(pm->GetPanel(PanelType::UpdateNoticePanel), nullptr) << "the button closes the notice";
+        game.h.step(1);
+    }
+    tm->Init(int8_t(language));
+}
+
+}  // namespace
