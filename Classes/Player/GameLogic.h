@@ -105,6 +105,10 @@ public:
     // Whether every skill of a deck of four (0 for an empty slot) suits the
     // worn weapon; false for an empty deck.
     static bool IsSkillSetAllMatch(const int16_t* deckSkills, int16_t wornWeaponId);
+    // The same against the weapon the player wears in the current equipment
+    // deck, and for the player's current action-skill deck.
+    static bool IsSkillRangeMatch(WeaponRangeType range, WeaponType type);
+    static bool IsSkillSetAllMatch();
 
     // --- power, stones and layout ---
 
@@ -120,6 +124,9 @@ public:
     // player's duel group.
     static int32_t GetRequiredStoneSoulStrength(std::optional<int32_t> consumedUses, DuelGroup group);
     static int32_t GetRequiredStoneReincarnation(std::optional<int32_t> consumedUses, DuelGroup group);
+    // The same from the player's own quotas (sub-type 1) and duel group.
+    static int32_t GetRequiredStoneSoulStrength();
+    static int32_t GetRequiredStoneReincarnation();
     // The byte length of an entered name within the limits, both included;
     // the text itself is not examined.
     static bool CheckValidationOfUserName(int length, const char* name, int minLength, int maxLength);

@@ -4,12 +4,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
+#include "Classes/Arena/Ranking.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Player/ContentQuota.h"
+#include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/SkillShowTables.h"
 
@@ -147,6 +154,34 @@ int32_t GameLogic::GetRequiredStoneReincarnation(std::optional<int32_t> consumed
     const CommonRuleData* rule = powerRules();
     const int64_t base = rule ? rule->reincarnation_base_soul_stone_cost : 0;
     return soulStonePrice(*consumedUses, group, int32_t(uint32_t(uint64_t(base))));
+}
+
+namespace {
+
+// The uses consumed of the player's quota of that type, sub-type 1; none
+// without a player or such a quota.
+std::optional<int32_t> stonePriceConsumedUses(ContentQuotaType type) {
+    const User* user = World::GetInstance()->GetUser();
+    const ContentQuotaManager* quotas = user ? user->GetContentQuotaManager() : nullptr;
+    const ContentQuota* quota = quotas ? quotas->FindContentQuota(type, 1) : nullptr;
+    if (!quota) return std::nullopt;
+    return quota->GetConsumedQuotaCount();
+}
+
+DuelGroup stonePriceDuelGroup() {
+    const User* user = World::GetInstance()->GetUser();
+    const Ranking* ranking = user ? user->GetRanking() : nullptr;
+    return ranking ? ranking->GetDuelGroup() : DUEL_GROUP_NONE;
+}
+
+}  // namespace
+
+int32_t GameLogic::GetRequiredStoneSoulStrength() {
+    return GetRequiredStoneSoulStrength(stonePriceConsumedUses(CONTENT_QUOTA_STRENGTHEN_SOUL), stonePriceDuelGroup());
+}
+
+int32_t GameLogic::GetRequiredStoneReincarnation() {
+    return GetRequiredStoneReincarnation(stonePriceConsumedUses(CONTENT_QUOTA_REINCARNATION), stonePriceDuelGroup());
 }
 
 bool GameLogic::CheckValidationOfUserName(int length, const char*, int minLength, int maxLength) {

@@ -5,8 +5,13 @@
 #include <string>
 
 #include "Classes/App/TextManager.h"
+#include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Player/Equipment.h"
+#include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/SkillTables.h"
@@ -265,4 +270,30 @@ bool GameLogic::IsSkillSetAllMatch(const int16_t* deckSkills, int16_t wornWeapon
         any = true;
     }
     return any;
+}
+
+namespace {
+
+// The data id of the weapon the player wears in the current equipment
+// deck; 0 without a player or a worn weapon.
+int16_t skillCheckWornWeaponId() {
+    const User* user = World::GetInstance()->GetUser();
+    const EquipmentManager* pieces = user ? user->GetEquipmentManager() : nullptr;
+    const Equipment* weapon = pieces ? pieces->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
+    return weapon ? weapon->GetDataId() : 0;
+}
+
+}  // namespace
+
+bool GameLogic::IsSkillRangeMatch(WeaponRangeType range, WeaponType type) {
+    return IsSkillRangeMatch(range, type, skillCheckWornWeaponId());
+}
+
+bool GameLogic::IsSkillSetAllMatch() {
+    const User* user = World::GetInstance()->GetUser();
+    const ActionSkillSlot* decks = user ? user->GetActionSkillSlot() : nullptr;
+    if (!decks) return false;
+    int16_t current[ActionSkillSlotProperty::kSlots];
+    for (int slot = 0; slot < ActionSkillSlotProperty::kSlots; ++slot) current[slot] = decks->GetSkill(slot);
+    return IsSkillSetAllMatch(current, skillCheckWornWeaponId());
 }

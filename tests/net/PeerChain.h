@@ -148,6 +148,8 @@ struct PeerChain : ::testing::Test {
     std::unique_ptr<eng::test::Headless> h;
     // The notices the connections open, as recording panels in their slots.
     std::unique_ptr<eng::test::RecordingPanels> panels;
+    // The game's writable folder; "" gives each launch a fresh one.
+    std::string writablePath;
 
     void TearDown() override {
         panels.reset();
@@ -173,6 +175,7 @@ struct PeerChain : ::testing::Test {
         }
         eng::test::HeadlessConfig c = eng::test::gameConfig();
         c.epochMs = 1767225600000LL;
+        if (!writablePath.empty()) c.writablePath = writablePath;
         c.settings[NetworkConnector::kInquiryHostSetting] = "127.0.0.1";
         c.settings[NetworkConnector::kInquiryPortSetting] = std::to_string(peer->port("inquiry"));
         c.settings[Network::kPollWaitSetting] = "0";

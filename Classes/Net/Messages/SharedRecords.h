@@ -203,6 +203,7 @@ struct RankingProperty : WireRecord<25> {
     void setDuelWins(int32_t v) { set<8>(v); }
     void setDuelLosses(int32_t v) { set<12>(v); }
     void setDuelPoints(int16_t v) { set<16>(v); }
+    void setLeague(int8_t v) { set<18>(v); }
     // The league divided by 5 rounded up; 1 for a league of 0 or less.
     int duelGroup() const {
         int l = league();
