@@ -18,7 +18,7 @@ using eng::test::WorldPlayer;
 using eng::test::WorldTablesGame;
 namespace rows = fixtures::world_rows;
 
-bool shown(const eng::Node* n) { return n && n->isVisible(); }
+bool iconShown(const eng::Node* n) { return n && n->isVisible(); }
 
 struct IconFixture : ::testing::Test {
     WorldTablesGame game;
@@ -44,7 +44,7 @@ TEST_F(IconFixture, BuiltUnderTheParentAtThePointAndScale) {
     EXPECT_FLOAT_EQ(icon.Scale(), 0.8f);
     EXPECT_EQ(icon.Frame()->localZOrder(), 100);
     EXPECT_EQ(icon.BadgeNumber()->parent(), icon.Badge());
-    EXPECT_FALSE(shown(icon.Badge()));
+    EXPECT_FALSE(iconShown(icon.Badge()));
 }
 
 struct IconCase {
@@ -72,14 +72,14 @@ TEST_F(IconFixture, ShowsStepHandAndBadgeForEachPiece) {
     for (const IconCase& c : cases) {
         SCOPED_TRACE(c.what);
         icon.UpdateProp(WorldPlayer::Piece(1, c.type, c.dataId, c.step));
-        EXPECT_TRUE(shown(icon.Picture()));
-        EXPECT_EQ(shown(icon.StepLabel()), c.stepText != nullptr);
+        EXPECT_TRUE(iconShown(icon.Picture()));
+        EXPECT_EQ(iconShown(icon.StepLabel()), c.stepText != nullptr);
         if (c.stepText) {
             EXPECT_EQ(icon.StepLabel()->text(), c.stepText);
         }
-        EXPECT_EQ(shown(icon.OneHandMark()), c.oneHand);
-        EXPECT_EQ(shown(icon.TwoHandMark()), c.twoHand);
-        EXPECT_EQ(shown(icon.Badge()), c.badge != nullptr);
+        EXPECT_EQ(iconShown(icon.OneHandMark()), c.oneHand);
+        EXPECT_EQ(iconShown(icon.TwoHandMark()), c.twoHand);
+        EXPECT_EQ(iconShown(icon.Badge()), c.badge != nullptr);
         if (c.badge) {
             EXPECT_EQ(icon.BadgeNumber()->text(), c.badge);
         }
@@ -88,18 +88,18 @@ TEST_F(IconFixture, ShowsStepHandAndBadgeForEachPiece) {
 
 TEST_F(IconFixture, EmptyPieceLeavesOnlyTheFrame) {
     icon.UpdateProp(WorldPlayer::Piece(1, 1, rows::kTranscendedSword, 5));
-    ASSERT_TRUE(shown(icon.Badge()));
+    ASSERT_TRUE(iconShown(icon.Badge()));
     icon.UpdateProp(WorldPlayer::Piece(0, 0, 0, 0));
-    EXPECT_TRUE(shown(icon.Frame()));
+    EXPECT_TRUE(iconShown(icon.Frame()));
     for (const eng::Node* n : {(const eng::Node*)icon.Picture(), (const eng::Node*)icon.StepLabel(),
                                (const eng::Node*)icon.OneHandMark(), (const eng::Node*)icon.TwoHandMark(),
                                (const eng::Node*)icon.Badge()})
-        EXPECT_FALSE(shown(n));
+        EXPECT_FALSE(iconShown(n));
 }
 
 TEST_F(IconFixture, MissingRowIsLoggedAndKeepsTheRestButHidesTheMarks) {
     icon.UpdateProp(WorldPlayer::Piece(1, 1, rows::kSword, 4));
-    ASSERT_TRUE(shown(icon.OneHandMark()));
+    ASSERT_TRUE(iconShown(icon.OneHandMark()));
     const struct {
         int8_t type;
         const char* line;
@@ -111,7 +111,7 @@ TEST_F(IconFixture, MissingRowIsLoggedAndKeepsTheRestButHidesTheMarks) {
         const size_t before = eng::test::logCount(m.line, eng::test::Match::Part);
         icon.UpdateProp(WorldPlayer::Piece(1, m.type, 999, 9));
         EXPECT_EQ(eng::test::logCount(m.line, eng::test::Match::Part), before + 1);
-        EXPECT_FALSE(shown(icon.OneHandMark()));
+        EXPECT_FALSE(iconShown(icon.OneHandMark()));
         EXPECT_EQ(icon.StepLabel()->text(), "+4");
     }
 }
@@ -129,9 +129,9 @@ TEST_F(IconFixture, LockCopyDrawsNothingUntilTheNextUpdate) {
 
 TEST_F(IconFixture, SetVisibleHidesTheWholeIcon) {
     icon.SetVisible(false);
-    EXPECT_FALSE(shown(icon.Frame()));
+    EXPECT_FALSE(iconShown(icon.Frame()));
     icon.SetVisible(true);
-    EXPECT_TRUE(shown(icon.Frame()));
+    EXPECT_TRUE(iconShown(icon.Frame()));
 }
 
 }  // namespace
