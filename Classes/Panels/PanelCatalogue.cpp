@@ -43,5 +43,5 @@ std::vector<PanelType> PanelCatalogue::Filled() const {
 // One line per folder that has panels, in subsystem order, each naming the
 // table function of its Classes/<Folder>/<Folder>Panels.cpp.
 std::vector<PanelRowSpan> GamePanelTables() {
-    return {};
+    return {PanelsPanelRows()};
 }
