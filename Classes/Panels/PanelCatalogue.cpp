@@ -45,5 +45,6 @@ std::vector<PanelType> PanelCatalogue::Filled() const {
 std::vector<PanelRowSpan> GamePanelTables() {
     return {
         DialogsPanelRows(),
+        PanelsPanelRows(),
     };
 }

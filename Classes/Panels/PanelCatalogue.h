@@ -57,6 +57,9 @@ private:
     std::array<const PanelRow*, kPanelTypeCount> rows_{};
 };
 
+// The folders' tables.
+PanelRowSpan PanelsPanelRows();
+
 // The tables of every folder of the game.
 std::vector<PanelRowSpan> GamePanelTables();
 PanelRowSpan DialogsPanelRows();

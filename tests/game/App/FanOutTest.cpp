@@ -109,7 +109,7 @@ TEST_F(FanOut, OfflineHuntingResultIsKeptAndGoesNowhere) {
 TEST_F(FanOut, RewardsShowOneAtATimeNeverOverTheOpenPopup) {
     ASSERT_TRUE(eng::test::bringToScene(h, SceneType::World));
     eng::test::RecordingPanels rec;
-    rec.fill({PanelType::ItemReceiveEffectPanel});
+    // The effect panel itself; the recorder hears its opener.
     for (int i = 0; i < 5; ++i) gc()->ShowItemReceiveEffect(1, 0, int16_t(100 + i), 10);
     std::vector<uint64_t> shownAt;
     PanelManager* pm = PanelManager::GetInstance();

@@ -15,12 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/SpineManager.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
+#include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/RecordingPanels.h"
@@ -40,6 +42,7 @@ const std::vector<SmokeRow> kSmokeRows = {
     {PanelType::UpdateNoticePanel, [](PanelManager& pm) { pm.ShowUpdateNotice(); }},
     {PanelType::ServerMaintenaceNoticePanel, [](PanelManager& pm) { pm.ShowServerMaintenanceNotice(); }},
     {PanelType::SelectLanguagePanel, [](PanelManager& pm) { pm.ShowSelectLanguage(false); }},
+    {PanelType::ItemReceiveEffectPanel, [](PanelManager& pm) { pm.ShowItemReceiveEffectPanel(1, 0, 0, 1234567); }},
 };
 
 // One panel through its life; the checks are failures of the calling test.
@@ -88,9 +91,21 @@ void smokePanel(GameInScene& game, PanelType type, const std::function<void(Pane
     EXPECT_TRUE(diff.empty()) << "objects left alive or gone:" << diff;
 }
 
+// The skeletons panels share through the spine manager, whose template
+// stays for the process: made once before the walk, so the walk counts only
+// what a panel itself leaves.
+const std::pair<const char*, const char*> kSharedSkeletons[] = {
+    {"item_receive.skel", "item_receive.atlas.txt"},
+};
+
 struct PanelSmoke : ::testing::Test {
     GameInScene game{SceneType::World};
-    void SetUp() override { ASSERT_TRUE(game.ready()); }
+    void SetUp() override {
+        ASSERT_TRUE(game.ready());
+        for (const auto& [skeleton, atlas] : kSharedSkeletons)
+            GameManager::GetInstance()->GetSpineManager()->CreateWithBinary(skeleton, atlas, 1.0f, true);
+        game.h.step(1);
+    }
 };
 
 TEST_F(PanelSmoke, EveryPanelOfTheGameOpensShowsClosesAndLeavesNothing) {
