@@ -41,7 +41,11 @@ MessageRowSpan OwnedListMailMessageRows() {
         S2C(ExpandInventoryFail),
         S2C(MissionListNotify),
         S2C(UpdateMissionNotify),
-        S2C(NoticeNotify),
+        S2C(NoticeNotify)
+            .Counted(2, 0, 1086, "invalid body size, noticeCount:%d, expectedBodySize:%d, bodySize:%d")
+            .ReceivedEmpty()
+            .ToWorld()
+            .ToController(),
         S2C(MailNotify)
             .Counted(2, 0, 450, "invalid body size, mailCount:%d, expectedBodySize:%d, bodySize:%d")
             .ReceivedEmpty()
@@ -74,7 +78,7 @@ MessageRowSpan OwnedListMailMessageRows() {
         C2S(RetrieveContentQuotaReq),
         S2C(RetrieveContentQuotaRes),
         S2C(RetrieveContentQuotaFail),
-        S2C(FlowNoticeNotify),
+        S2C(FlowNoticeNotify).Counted(2, 0, 306, nullptr).ToWorld().ToController(),
     };
     return RowSpan(kRows);
 }
