@@ -7,6 +7,7 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Social/FriendManager.h"
 #include "Classes/Social/MailBox.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
@@ -104,6 +105,10 @@ bool ContentsNotification::Evaluate(NotificationType type) {
             return user->GetMailBox() && user->GetMailBox()->GetDimensionStoneAttachmentCount() > 0;
         case NOTIFICATION_VOUCHER:
             return voucherHeld(*user);
+        case NOTIFICATION_FRIEND_REQUEST:
+            return user->GetFriendManager() && user->GetFriendManager()->GetFriendRequestCount() > 0;
+        case NOTIFICATION_FRIEND_ENERGY:
+            return user->GetFriendManager() && user->GetFriendManager()->IsEnergySendable();
         case NOTIFICATION_RANKER_CUT:
             return rankerCutOpen(*user);
         case NOTIFICATION_DUNGEON_PASS:
