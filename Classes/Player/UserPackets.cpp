@@ -7,6 +7,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Costume/CostumeManager.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/Events/Bingo.h"
 #include "Classes/Events/TodayWork.h"
@@ -346,6 +347,16 @@ struct UserPacketRows {
         userFriendEnergyChanged();
     }
 
+    static void costumes(User& u, const PacketBase& p) {
+        PacketList list = p.list(0, CostumeProperty::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            CostumeProperty costume;
+            if (costume.Load(list.entry(i)) && costume.dataId() > 0) u.costumeManager->Update(costume);
+        }
+        // The panels hear of costume lists only once one came in the lobby.
+        if (World::GetInstance()->IsInLobby()) u.costumeListReceived = true;
+    }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -375,6 +386,7 @@ constexpr R::Entry kUserRows[] = {
     {GameMessage::ItemListNotify, R::itemList},
     {GameMessage::SendEnergyRes, R::friendEnergySent},
     {GameMessage::ContentQuotaNotify, R::quotas},
+    {GameMessage::CostumeListNotify, R::costumes},
     {GameMessage::ChangeEquipmentOptionRes, R::changeOption},
     {GameMessage::DisassembleEquipmentListRes, R::removeListed},
     {GameMessage::ChangeAppearanceRes, R::appearanceChanged},
