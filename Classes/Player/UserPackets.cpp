@@ -14,6 +14,7 @@
 #include "Classes/Guild/Guild.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Pet/PetManager.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/EquipmentGuideManager.h"
@@ -357,6 +358,23 @@ struct UserPacketRows {
         if (World::GetInstance()->IsInLobby()) u.costumeListReceived = true;
     }
 
+    static void pets(User& u, const PacketBase& p) {
+        PacketList list = p.list(0, PetProperty::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            PetProperty pet;
+            if (pet.Load(list.entry(i)) && pet.dataId() > 0) u.petManager->Update(pet);
+        }
+    }
+
+    static void petRewards(User& u, const PacketBase& p) {
+        u.petManager->ResetRewardInfo();
+        PacketList list = p.list(0, ClientGamePacket::RewardAttachmentInfo::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            ClientGamePacket::RewardAttachmentInfo reward;
+            if (reward.Load(list.entry(i))) u.petManager->UpdateRewardInfo(reward, i);
+        }
+    }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -386,6 +404,7 @@ constexpr R::Entry kUserRows[] = {
     {GameMessage::ItemListNotify, R::itemList},
     {GameMessage::SendEnergyRes, R::friendEnergySent},
     {GameMessage::ContentQuotaNotify, R::quotas},
+    {GameMessage::PetListNotify, R::pets},
     {GameMessage::CostumeListNotify, R::costumes},
     {GameMessage::ChangeEquipmentOptionRes, R::changeOption},
     {GameMessage::DisassembleEquipmentListRes, R::removeListed},
@@ -394,6 +413,7 @@ constexpr R::Entry kUserRows[] = {
     {GameMessage::TransformEquipmentRes, R::transform},
     {GameMessage::EquipmentGuideListNotify, R::guideList},
     {GameMessage::ChangeEquipmentDeckRes, R::changeDeck},
+    {GameMessage::ItemAcquisitionNotify, R::petRewards},
     {GameMessage::EquipmentDeckNotify, R::decks},
     {GameMessage::FriendEnergyChargingNotify, R::friendEnergyRecharged},
     {GameMessage::UpgradeTranscendRes, R::upgradeTranscend},

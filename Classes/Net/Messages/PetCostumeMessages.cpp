@@ -4,7 +4,7 @@
 MessageRowSpan PetCostumeMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        S2C(PetListNotify),
+        S2C(PetListNotify).Counted(2, 0, 9, nullptr).ToWorld().ToController(),
         C2S(ChangePetReq),
         S2C(ChangePetRes),
         S2C(ChangePetFail),
