@@ -163,7 +163,8 @@ TEST_F(Friends, EnergyStateAndItsBadge) {
     sendFriend(GameMessage::ConfirmFriendNotify, {1, 0, 0, true});
     sendFriend(GameMessage::ConfirmFriendNotify, {2, 0, 0, true});
     sendId(GameMessage::SendEnergyRes, 1);
-    EXPECT_FALSE(fm->GetFriendByIndex(0)->energySendable() && fm->GetFriendByIndex(0)->userNo() == 1);
+    for (int i = 0; i < fm->GetFriendCount(); ++i)
+        EXPECT_EQ(fm->GetFriendByIndex(i)->energySendable(), fm->GetFriendByIndex(i)->userNo() == 2);
     EXPECT_TRUE(fm->IsEnergySendable());
     EXPECT_EQ(badge(NOTIFICATION_FRIEND_ENERGY), 1);
     sendId(GameMessage::SendEnergyRes, 2);
