@@ -1,4 +1,5 @@
-// The player's pets and the items they picked up.
+// The player's pets as the server lists them, in the order they first
+// arrived, and the rewards of the latest reward notification.
 #pragma once
 
 #include <cstdint>
@@ -13,33 +14,56 @@ struct PetProperty : WireRecord<9> {
     int8_t accompany() const { return get<8, int8_t>(); }
 };
 
+class Pet {
+public:
+    void Init(const PetProperty& p) { Update(p); }
+    void Update(const PetProperty& p) {
+        dataId_ = p.dataId();
+        level_ = p.level();
+        pieces_ = p.pieces();
+        accompany_ = p.accompany();
+    }
+    int16_t GetDataId() const { return dataId_; }
+    int16_t GetLevel() const { return level_; }
+    int32_t GetPieceCount() const { return pieces_; }
+    int8_t GetAccompany() const { return accompany_; }
+
+private:
+    int16_t dataId_ = 0;
+    int16_t level_ = 0;
+    int32_t pieces_ = 0;
+    int8_t accompany_ = 0;
+};
+
 class PetManager {
 public:
+    static constexpr int kRewardSlots = 4;
+
     PetManager() = default;
     ~PetManager() = default;
     PetManager(const PetManager&) = delete;
     PetManager& operator=(const PetManager&) = delete;
 
-    // Replaces that pet's record, or adds it.
-    void Update(const PetProperty& property) {
-        for (auto& p : pets_)
-            if (p.dataId() == property.dataId()) {
-                p = property;
-                return;
-            }
-        pets_.push_back(property);
+    // Changes the pet of that data id, or adds it at the end.
+    void Update(const PetProperty& property);
+    void Add(const PetProperty& property);
+    const Pet* FindPet(int16_t dataId) const;
+    const Pet* FindPetByIndex(int index) const {
+        return index >= 0 && size_t(index) < pets_.size() ? &pets_[size_t(index)] : nullptr;
     }
-    void ResetRewardInfo() { rewards_.clear(); }
-    // The picked-up item at its place in the list.
-    void UpdateRewardInfo(const ClientGamePacket::RewardAttachmentInfo& info, int index) {
-        if (index < 0) return;
-        if (size_t(index) >= rewards_.size()) rewards_.resize(size_t(index) + 1);
-        rewards_[size_t(index)] = info;
-    }
+    // The first accompanying pet in list order; 0 when none.
+    int GetEquippedPetId() const;
     int GetCount() const { return int(pets_.size()); }
-    int GetRewardCount() const { return int(rewards_.size()); }
+
+    void ResetRewardInfo();
+    // Slots 0 to 3; any other index is logged and changes nothing.
+    void UpdateRewardInfo(const ClientGamePacket::RewardAttachmentInfo& info, int index);
+    // A zero record for an index outside the slots.
+    ClientGamePacket::RewardAttachmentInfo GetRewardInfo(int index) const {
+        return index >= 0 && index < kRewardSlots ? rewards_[index] : ClientGamePacket::RewardAttachmentInfo();
+    }
 
 private:
-    std::vector<PetProperty> pets_;
-    std::vector<ClientGamePacket::RewardAttachmentInfo> rewards_;
+    std::vector<Pet> pets_;
+    ClientGamePacket::RewardAttachmentInfo rewards_[kRewardSlots];
 };

@@ -7,6 +7,8 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Social/FriendManager.h"
+#include "Classes/Social/MailBox.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
@@ -95,8 +97,18 @@ bool ContentsNotification::Evaluate(NotificationType type) {
             return freeReincarnationNow(*user);
         case NOTIFICATION_NEW_EQUIPMENT:
             return user->GetEquipmentManager()->NewItemExists();
+        case NOTIFICATION_GIFT_MAIL: {
+            const MailBox* box = user->GetMailBox();
+            return box && box->GetMailCount() > box->GetDimensionStoneAttachmentCount();
+        }
+        case NOTIFICATION_DIMENSION_STONE_MAIL:
+            return user->GetMailBox() && user->GetMailBox()->GetDimensionStoneAttachmentCount() > 0;
         case NOTIFICATION_VOUCHER:
             return voucherHeld(*user);
+        case NOTIFICATION_FRIEND_REQUEST:
+            return user->GetFriendManager() && user->GetFriendManager()->GetFriendRequestCount() > 0;
+        case NOTIFICATION_FRIEND_ENERGY:
+            return user->GetFriendManager() && user->GetFriendManager()->IsEnergySendable();
         case NOTIFICATION_RANKER_CUT:
             return rankerCutOpen(*user);
         case NOTIFICATION_DUNGEON_PASS:

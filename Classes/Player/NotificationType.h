@@ -13,7 +13,11 @@ constexpr NotificationType kFirstStateNotification = 12;
 
 constexpr NotificationType NOTIFICATION_FREE_REINCARNATION = 12;
 constexpr NotificationType NOTIFICATION_NEW_EQUIPMENT = 13;
+constexpr NotificationType NOTIFICATION_GIFT_MAIL = 15;
+constexpr NotificationType NOTIFICATION_DIMENSION_STONE_MAIL = 16;
 constexpr NotificationType NOTIFICATION_VOUCHER = 17;
+constexpr NotificationType NOTIFICATION_FRIEND_REQUEST = 21;
+constexpr NotificationType NOTIFICATION_FRIEND_ENERGY = 32;
 constexpr NotificationType NOTIFICATION_RANKER_CUT = 33;
 constexpr NotificationType NOTIFICATION_MINI_GAME = 34;
 constexpr NotificationType NOTIFICATION_SHOW_ADS = 39;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/Base/Log.h"
+
 namespace {
 
 template <class R>
@@ -10,17 +12,41 @@ void friendErase(std::vector<R>& list, int64_t userNo) {
     if (it != list.end()) list.erase(it);
 }
 
+template <class R>
+bool friendRoom(const std::vector<R>& list, int limit, const char* what, int64_t userNo) {
+    if (int(list.size()) < limit) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s list full, userNo:%lld", LOG_SRC, what, (long long)userNo);
+    return false;
+}
+
+bool friendBefore(const ClientGamePacket::FriendInfo& a, const ClientGamePacket::FriendInfo& b) {
+    if (a.score() != b.score()) return a.score() > b.score();
+    return a.duelPoints() > b.duelPoints();
+}
+
 }  // namespace
 
-void FriendManager::AddFriend(const ClientGamePacket::FriendInfo& info, bool) { friends_.push_back(info); }
+bool FriendManager::AddFriend(const ClientGamePacket::FriendInfo& info, bool sort) {
+    if (!friendRoom(friends_, kMaxFriends, "friend", info.userNo())) return false;
+    if (sort) {
+        // The list is kept sorted, so the new friend goes to its place.
+        friends_.insert(std::upper_bound(friends_.begin(), friends_.end(), info, friendBefore), info);
+    } else {
+        friends_.push_back(info);
+    }
+    if (!info.energySendable()) return false;
+    energyRemained_ = true;
+    return true;
+}
 
-// Arrival order stands until the friend list has its order of its own.
-void FriendManager::SortFriendList() {}
+void FriendManager::SortFriendList() { std::stable_sort(friends_.begin(), friends_.end(), friendBefore); }
 
-void FriendManager::AddFriendRequest(const ClientGamePacket::FriendRequestInfo& info) { requests_.push_back(info); }
+void FriendManager::AddFriendRequest(const ClientGamePacket::FriendRequestInfo& info) {
+    if (friendRoom(requests_, kMaxFriendRequests, "friend request", info.userNo())) requests_.push_back(info);
+}
 
 void FriendManager::AddRecommendedFriend(const ClientGamePacket::FriendRequestInfo& info) {
-    recommended_.push_back(info);
+    if (friendRoom(recommended_, kMaxRecommended, "recommended friend", info.userNo())) recommended_.push_back(info);
 }
 
 void FriendManager::DeleteFriendRecommend(int64_t userNo) { friendErase(recommended_, userNo); }
@@ -28,16 +54,21 @@ void FriendManager::DeleteFriendRequest(int64_t userNo) { friendErase(requests_,
 void FriendManager::DeleteFriend(int64_t userNo) { friendErase(friends_, userNo); }
 
 void FriendManager::ChangeEnergyState(int64_t userNo) {
-    for (auto& f : friends_)
-        if (f.userNo() == userNo) f.setEnergySendable(false);
+    for (auto& f : friends_) {
+        if (f.userNo() == userNo) {
+            f.setEnergySendable(false);
+            break;
+        }
+    }
+    checkFriendEnergyRemained();
 }
 
 void FriendManager::ChangeAllEnergyState(bool sendable) {
     for (auto& f : friends_) f.setEnergySendable(sendable);
+    energyRemained_ = sendable;
 }
 
-bool FriendManager::IsEnergySendable() const {
-    for (const auto& f : friends_)
-        if (f.energySendable()) return true;
-    return false;
+void FriendManager::checkFriendEnergyRemained() {
+    energyRemained_ = std::any_of(friends_.begin(), friends_.end(),
+                                  [](const ClientGamePacket::FriendInfo& f) { return f.energySendable(); });
 }

@@ -1,5 +1,6 @@
 // The player's friends, the friend requests received and the recommended
-// players.
+// players, as the server reports them, and whether some friend can still be
+// sent energy.
 #pragma once
 
 #include <cstdint>
@@ -9,34 +10,54 @@
 
 class FriendManager {
 public:
+    // What the client is built for: the login record's slots and the rows
+    // of the tabs. Records past them are dropped.
+    static constexpr int kMaxFriends = 50;
+    static constexpr int kMaxFriendRequests = 30;
+    static constexpr int kMaxRecommended = 10;
+
     FriendManager() = default;
     ~FriendManager() = default;
     FriendManager(const FriendManager&) = delete;
     FriendManager& operator=(const FriendManager&) = delete;
 
-    void AddFriend(const ClientGamePacket::FriendInfo& info, bool flag);
+    // True when the friend can be sent energy (the flag is then set).
+    bool AddFriend(const ClientGamePacket::FriendInfo& info, bool sort);
+    // Higher sort value first, then more league points.
     void SortFriendList();
     void AddFriendRequest(const ClientGamePacket::FriendRequestInfo& info);
     void AddRecommendedFriend(const ClientGamePacket::FriendRequestInfo& info);
+    // Each removes the first record of that number only.
     void DeleteFriendRecommend(int64_t userNo);
     void DeleteFriendRequest(int64_t userNo);
     void DeleteFriend(int64_t userNo);
-    // Energy was sent to that friend.
+    // Energy was sent to that friend; the flag is recomputed either way.
     void ChangeEnergyState(int64_t userNo);
-    // Every friend can (or cannot) be sent energy.
+    // Every friend can (or cannot) be sent energy; the flag follows, also
+    // with no friend.
     void ChangeAllEnergyState(bool sendable);
 
     int GetFriendCount() const { return int(friends_.size()); }
     int GetFriendRequestCount() const { return int(requests_.size()); }
     int GetRecommendedCount() const { return int(recommended_.size()); }
-    const ClientGamePacket::FriendInfo* GetFriend(int index) const {
-        return index >= 0 && size_t(index) < friends_.size() ? &friends_[size_t(index)] : nullptr;
+    const ClientGamePacket::FriendInfo* GetFriendByIndex(int index) const { return at(friends_, index); }
+    const ClientGamePacket::FriendInfo* GetFriend(int index) const { return GetFriendByIndex(index); }
+    const ClientGamePacket::FriendRequestInfo* GetFriendRequestByIndex(int index) const { return at(requests_, index); }
+    const ClientGamePacket::FriendRequestInfo* GetFriendRecommendByIndex(int index) const {
+        return at(recommended_, index);
     }
-    // Some friend can still be sent energy.
-    bool IsEnergySendable() const;
+    // Some friend can still be sent energy, as last computed or set.
+    bool IsEnergySendable() const { return energyRemained_; }
 
 private:
+    template <class R>
+    static const R* at(const std::vector<R>& list, int index) {
+        return index >= 0 && size_t(index) < list.size() ? &list[size_t(index)] : nullptr;
+    }
+    void checkFriendEnergyRemained();
+
     std::vector<ClientGamePacket::FriendInfo> friends_;
     std::vector<ClientGamePacket::FriendRequestInfo> requests_;
     std::vector<ClientGamePacket::FriendRequestInfo> recommended_;
+    bool energyRemained_ = false;
 };

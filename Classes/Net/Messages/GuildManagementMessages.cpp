@@ -24,7 +24,7 @@ MessageRowSpan GuildManagementMessageRows() {
         S2C(GetGuildRankingListRes),
         S2C(GetGuildRankingListFail),
         C2S(SendAllEnergyReq),
-        S2C(SendAllEnergyRes),
+        S2C(SendAllEnergyRes).Fixed(0).ToWorld().ToController().Unwait(),
         S2C(SendAllEnergyFail),
         C2S(GetSimpleGuildMemberListReq),
         S2C(GetSimpleGuildMemberListRes),

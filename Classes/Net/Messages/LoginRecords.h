@@ -85,6 +85,7 @@ struct PlayerBaseRecord : WireRecord<228> {
     int32_t boostValue() const { return get<184, int32_t>(); }
     int8_t equipmentDeck() const { return get<188, int8_t>(); }
     void setEquipmentDeck(int8_t v) { set<188>(v); }
+    void setSkillPoint(int32_t v) { set<50>(v); }
     int8_t actionSkillDeck() const { return get<189, int8_t>(); }
     int64_t bingoBoard() const { return get<190, int64_t>(); }
     int8_t nameLength() const { return get<202, int8_t>(); }

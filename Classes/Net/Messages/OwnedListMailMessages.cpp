@@ -1,6 +1,8 @@
 // Game messages: owned lists, missions, notices and mail.
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 
 namespace {
 
@@ -13,6 +15,22 @@ bool ownedQuotaTodayWorks(RowCall& c) {
     return true;
 }
 
+// ReceiveMailAttachmentRes: the mail, the attachment type, the amount and
+// the object.
+bool ownedMailReceivedLine(RowCall& c) {
+    if (Log::DebugEnabled())
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%lld %d %lld", ROW_LOG_SRC(c), (long long)c.packet.i64(0),
+                   int(c.packet.i8(8)), (long long)c.packet.i64(17));
+    return true;
+}
+
+constexpr FailCode kReceiveMailAttachmentFailCodes[] = {
+    {370, "ERROR_RECEIVE_MAIL_ATTACHMENT_FAIL_NO_MAIL"},
+    {371, "ERROR_RECEIVE_MAIL_ATTACHMENT_FAIL_EQUIP_INVENTORY_EXCEEDED"},
+    {372, "ERROR_BUY_SHOP_ITEM_FAIL_ENERGY_ALREADY_FULL"},
+    {373, "ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL"},
+};
+
 }  // namespace
 
 MessageRowSpan OwnedListMailMessageRows() {
@@ -23,11 +41,23 @@ MessageRowSpan OwnedListMailMessageRows() {
         S2C(ExpandInventoryFail),
         S2C(MissionListNotify),
         S2C(UpdateMissionNotify),
-        S2C(NoticeNotify),
-        S2C(MailNotify),
-        C2S(ReceiveMailAttachmentReq),
-        S2C(ReceiveMailAttachmentRes),
-        S2C(ReceiveMailAttachmentFail),
+        S2C(NoticeNotify)
+            .Counted(2, 0, 1086, "invalid body size, noticeCount:%d, expectedBodySize:%d, bodySize:%d")
+            .ReceivedEmpty()
+            .ToWorld()
+            .ToController(),
+        S2C(MailNotify)
+            .Counted(2, 0, 450, "invalid body size, mailCount:%d, expectedBodySize:%d, bodySize:%d")
+            .ReceivedEmpty()
+            .ToWorld()
+            .ToController(),
+        C2S(ReceiveMailAttachmentReq).Fields("i64").Wait(),
+        S2C(ReceiveMailAttachmentRes).Fixed(26).Hook(ownedMailReceivedLine).ToWorld().ToController().Unwait(),
+        S2C(ReceiveMailAttachmentFail)
+            .Fixed(2)
+            .ErrorCode()
+            .Unwait()
+            .FailCodes(Fails(kReceiveMailAttachmentFailCodes, Unlisted::ErrorcodeText)),
         S2C(EquipmentListNotify)
             .Counted(2, 0, 36, "invalid body size, equipmentCount:%d, expectedBodySize:%d, bodySize:%d")
             .ReceivedEmpty()
@@ -48,7 +78,7 @@ MessageRowSpan OwnedListMailMessageRows() {
         C2S(RetrieveContentQuotaReq),
         S2C(RetrieveContentQuotaRes),
         S2C(RetrieveContentQuotaFail),
-        S2C(FlowNoticeNotify),
+        S2C(FlowNoticeNotify).Counted(2, 0, 306, nullptr).ToWorld().ToController(),
     };
     return RowSpan(kRows);
 }

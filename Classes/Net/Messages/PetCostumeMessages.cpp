@@ -4,7 +4,7 @@
 MessageRowSpan PetCostumeMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        S2C(PetListNotify),
+        S2C(PetListNotify).Counted(2, 0, 9, nullptr).ToWorld().ToController(),
         C2S(ChangePetReq),
         S2C(ChangePetRes),
         S2C(ChangePetFail),
@@ -14,7 +14,10 @@ MessageRowSpan PetCostumeMessageRows() {
         C2S(BuyPetReq),
         S2C(BuyPetRes),
         S2C(BuyPetFail),
-        S2C(CostumeListNotify),
+        S2C(CostumeListNotify)
+            .Counted(2, 0, 3, nullptr)
+            .ToWorld()
+            .ToController(),
         C2S(BuyCostumeReq),
         S2C(BuyCostumeRes),
         S2C(BuyCostumeFail),

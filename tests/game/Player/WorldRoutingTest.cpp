@@ -151,7 +151,7 @@ TEST_F(Router, WhatTheWorldKeepsOfTheRoutedMessages) {
     World* w = game.world();
     feed(GameMessage::NoticeNotify);
     feed(GameMessage::FlowNoticeNotify);
-    EXPECT_EQ(w->GetNotice()->GetNoticeCount(), 1);
+    EXPECT_EQ(w->GetNotice()->GetNoticeCount(), 1 + Notice::kBuiltInNotices);
     EXPECT_EQ(w->GetNotice()->GetFlowNotice(0)->noticeId(), 7);
     feed(GameMessage::OpenRaidNotify);
     EXPECT_TRUE(w->GetRaidOpen(1));

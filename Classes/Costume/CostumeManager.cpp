@@ -1,0 +1,84 @@
+#include "Classes/Costume/CostumeManager.h"
+
+#include "Classes/Data/GameData.h"
+#include "Server/CommonData/CommonData.h"
+#include "framework/Base/Log.h"
+
+namespace {
+
+const CommonData* costumeTables() { return GameData::GetInstance()->GetCommonData(); }
+
+void costumeAdd(StatBonus& to, const StatBonus& s) {
+    to.hp += s.hp;
+    to.defense += s.defense;
+    to.maxDamage += s.maxDamage;
+    to.minDamage += s.minDamage;
+    to.hpRecovery += s.hpRecovery;
+    to.attackSpeed += s.attackSpeed;
+    to.criticalProb += s.criticalProb;
+    to.criticalDamage += s.criticalDamage;
+    to.balance += s.balance;
+    to.accuracy += s.accuracy;
+    to.dodge += s.dodge;
+    to.penetration += s.penetration;
+    to.potionPower += s.potionPower;
+    to.potionDuration += s.potionDuration;
+    to.weight += s.weight;
+    to.criticalResistance += s.criticalResistance;
+}
+
+}  // namespace
+
+void Costume::Init(const CostumeProperty& property) {
+    dataId_ = property.dataId();
+    equipped_ = property.equipped();
+    updated_ = false;
+    const CommonData* tables = costumeTables();
+    costumeData_ = tables ? tables->GetCostumeData(dataId_) : nullptr;
+    if (!costumeData_) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,costume data is null, dataId:%d", LOG_SRC, int(dataId_));
+    const CostumeAbilityData* ability = tables ? tables->GetCostumeAbilityData(dataId_) : nullptr;
+    abilityData_ = ability ? &ability->stat : nullptr;
+    if (!abilityData_)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,costume ability data is null, dataId:%d", LOG_SRC, int(dataId_));
+}
+
+void Costume::Update(const CostumeProperty& property) {
+    dataId_ = property.dataId();
+    equipped_ = property.equipped();
+    updated_ = true;
+}
+
+void CostumeManager::Add(const CostumeProperty& property) {
+    costumes_.emplace_back();
+    costumes_.back().Init(property);
+}
+
+void CostumeManager::Update(const CostumeProperty& property) {
+    for (Costume& c : costumes_) {
+        if (c.GetDataId() == property.dataId()) {
+            c.Update(property);
+            return;
+        }
+    }
+    Add(property);
+}
+
+const Costume* CostumeManager::FindCostume(int16_t dataId) const {
+    for (const Costume& c : costumes_)
+        if (c.GetDataId() == dataId) return &c;
+    return nullptr;
+}
+
+int16_t CostumeManager::GetEquippedCostumeId() const {
+    for (const Costume& c : costumes_)
+        if (c.IsEquipped()) return c.GetDataId();
+    return 0;
+}
+
+std::unique_ptr<CostumeAbilityTotal> CostumeManager::GetTotalCostumeAbilityInfo() const {
+    auto total = std::make_unique<CostumeAbilityTotal>();
+    for (const Costume& c : costumes_)
+        if (c.GetAbilityData()) costumeAdd(*total, *c.GetAbilityData());
+    if (Log::DebugEnabled()) Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,end", LOG_SRC);
+    return total;
+}

@@ -1,0 +1,42 @@
+#include "Classes/Pet/PetManager.h"
+
+#include "framework/Base/Log.h"
+
+void PetManager::Update(const PetProperty& property) {
+    for (Pet& p : pets_) {
+        if (p.GetDataId() == property.dataId()) {
+            p.Update(property);
+            return;
+        }
+    }
+    Add(property);
+}
+
+void PetManager::Add(const PetProperty& property) {
+    pets_.emplace_back();
+    pets_.back().Init(property);
+}
+
+const Pet* PetManager::FindPet(int16_t dataId) const {
+    for (const Pet& p : pets_)
+        if (p.GetDataId() == dataId) return &p;
+    return nullptr;
+}
+
+int PetManager::GetEquippedPetId() const {
+    for (const Pet& p : pets_)
+        if (p.GetAccompany() != 0) return p.GetDataId();
+    return 0;
+}
+
+void PetManager::ResetRewardInfo() {
+    for (auto& r : rewards_) r = ClientGamePacket::RewardAttachmentInfo();
+}
+
+void PetManager::UpdateRewardInfo(const ClientGamePacket::RewardAttachmentInfo& info, int index) {
+    if (index < 0 || index >= kRewardSlots) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid reward index, index: %d", LOG_SRC, index);
+        return;
+    }
+    rewards_[index] = info;
+}
