@@ -297,6 +297,7 @@ const UserPacketRows::Entry* UserPacketRows::find(uint16_t id) {
 void User::ProcessPacket(const PacketBase* packet) {
     if (!packet || !inventory) return;
     if (const UserPacketRows::Entry* e = UserPacketRows::find(packet->type())) e->row(*this, *packet);
+    processFeaturePacket(*packet);
 }
 
 void User::refreshPotionsIfNeeded(int32_t compared, int32_t against) {

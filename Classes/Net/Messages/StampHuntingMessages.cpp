@@ -27,7 +27,7 @@ MessageRowSpan StampHuntingMessageRows() {
         C2S(GetMiniGameRankingListReq),
         S2C(GetMiniGameRankingListRes),
         S2C(GetMiniGameRankingListFail),
-        S2C(ActionSkillSlotNotify),
+        S2C(ActionSkillSlotNotify).Fixed(41).ToWorld(),
         C2S(ChangeActionSkillReq),
         S2C(ChangeActionSkillRes),
         S2C(ChangeActionSkillFail),
