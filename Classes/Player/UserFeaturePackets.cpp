@@ -7,9 +7,11 @@
 
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
+#include "Classes/Character/StampManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -50,6 +52,17 @@ struct UserFeatureRows {
         u.actionSkillSlot->ChangeDeck(deck);
     }
 
+    // The list of the login arrives before the lobby and marks nothing new;
+    // every list from the lobby on marks the kinds it lists.
+    static void stampList(User& u, const PacketBase& p) {
+        if (World::Exists() && World::GetInstance()->IsInLobby()) u.stampListReceived = true;
+        PacketList list = p.list(0, StampProperty::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            StampProperty stamp;
+            if (stamp.Load(list.entry(i)) && stamp.dataId() > 0) u.stampManager->Update(stamp, !u.stampListReceived);
+        }
+    }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -63,6 +76,7 @@ using F = UserFeatureRows;
 constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::SkillListNotify, F::skillList},
     {GameMessage::UpgradeSkillRes, F::upgradeSkill},
+    {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
 };

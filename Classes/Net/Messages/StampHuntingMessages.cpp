@@ -4,7 +4,7 @@
 MessageRowSpan StampHuntingMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        S2C(StampListNotify),
+        S2C(StampListNotify).Counted(2, 0, 4, nullptr).ToWorld().ToController(),
         C2S(ChangeOfflineRegionReq),
         S2C(ChangeOfflineRegionRes),
         S2C(ChangeOfflineRegionFail),
