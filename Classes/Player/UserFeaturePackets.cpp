@@ -12,6 +12,7 @@
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Shops/PotionSlot.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -63,6 +64,35 @@ struct UserFeatureRows {
         }
     }
 
+    // Buy and sell answers: the slot of the deck in use and its new content.
+    static void potionSlotChanged(User& u, const PacketBase& p) {
+        PotionSlotInfo info;
+        if (!p.has(0, 1) || !info.Load(p, 1)) return;
+        u.potionSlot->UpdatePotionSlot(p.i8(0), info);
+    }
+
+    // The record's deck byte and the model's deck stay together: a deck
+    // outside 0..4 changes neither.
+    static void changePotionDeck(User& u, const PacketBase& p) {
+        if (!p.has(0, 1)) return;
+        const int8_t deck = p.i8(0);
+        if (deck < 0 || deck >= PotionSlot::kDecks) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion deck, deckIndex:%d", LOG_SRC, int(deck));
+            return;
+        }
+        u.record.setPotionDeck(deck);
+        u.potionSlot->ChangeDeck(deck);
+    }
+
+    static void clearPotionDeck(User& u, const PacketBase&) { u.potionSlot->ClearCurrentDeck(); }
+
+    static void potionDecks(User& u, const PacketBase& p) {
+        PotionSlotProperty decks[PotionSlot::kDecks];
+        for (int i = 0; i < PotionSlot::kDecks; ++i)
+            if (!decks[i].Load(p, size_t(i) * PotionSlotProperty::kSize)) return;
+        u.potionSlot->Load(u.record.potionDeck(), decks);
+    }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -74,8 +104,13 @@ namespace {
 
 using F = UserFeatureRows;
 constexpr F::Entry kUserFeatureRows[] = {
+    {GameMessage::BuyPotionRes, F::potionSlotChanged},
+    {GameMessage::SellPotionRes, F::potionSlotChanged},
+    {GameMessage::ChangePotionDeckRes, F::changePotionDeck},
+    {GameMessage::ClearPotionDeckRes, F::clearPotionDeck},
     {GameMessage::SkillListNotify, F::skillList},
     {GameMessage::UpgradeSkillRes, F::upgradeSkill},
+    {GameMessage::PotionDeckNotify, F::potionDecks},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},

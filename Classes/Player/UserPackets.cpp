@@ -107,11 +107,11 @@ struct UserPacketRows {
 
     static void battleParameterSync(User& u, const PacketBase& p) {
         u.battleParameter.Load(p);
-        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetPlannedCapacity());
+        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetWeightLimit());
     }
 
     static void enterRegion(User& u, const PacketBase&) {
-        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetCurrentLoad());
+        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetCurrentWeight());
     }
 
     static void appearanceChanged(User& u, const PacketBase& p) { u.appearance.Load(p); }

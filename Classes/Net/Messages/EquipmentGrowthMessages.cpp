@@ -35,7 +35,7 @@ MessageRowSpan EquipmentGrowthMessageRows() {
         C2S(DisassembleEquipmentListReq),
         S2C(DisassembleEquipmentListRes),
         S2C(DisassembleEquipmentListFail),
-        S2C(PotionDeckNotify),
+        S2C(PotionDeckNotify).Fixed(100).ToWorld(),
     };
     return RowSpan(kRows);
 }

@@ -70,6 +70,7 @@ struct PlayerBaseRecord : WireRecord<228> {
     int8_t basicDay() const { return get<108, int8_t>(); }
     int8_t newbieDay() const { return get<109, int8_t>(); }
     int8_t potionDeck() const { return get<111, int8_t>(); }
+    void setPotionDeck(int8_t v) { set<111>(v); }
     int32_t blockEnd() const { return get<112, int32_t>(); }
     // 1 blocked for good, 2 blocked until blockEnd; any other value passes.
     int8_t blockState() const { return get<116, int8_t>(); }
