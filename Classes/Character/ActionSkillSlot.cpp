@@ -2,15 +2,24 @@
 
 #include "framework/Base/Log.h"
 
-void ActionSkillSlot::Load(int8_t currentDeck, const ActionSkillSlotProperty& decks) {
-    decks_ = decks;
-    ChangeDeck(currentDeck);
+bool ActionSkillSlot::Load(int8_t deckIndex, const ActionSkillSlotProperty& property) {
+    property_ = property;
+    if (!ActionSkillSlotProperty::IsDeck(deckIndex)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid action skill deck, deckIndex:%d", LOG_SRC, int(deckIndex));
+        return true;
+    }
+    currentDeckIndex_ = deckIndex;
+    return true;
 }
 
-void ActionSkillSlot::ChangeDeck(int8_t deck) {
-    if (deck < 0 || deck >= ActionSkillSlotProperty::kDecks) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid skill deck, deck:%d", LOG_SRC, int(deck));
-        return;
-    }
-    currentDeck_ = deck;
+void ActionSkillSlot::ChangeDeck(int8_t deckIndex) {
+    if (uint8_t(deckIndex) >= ActionSkillSlotProperty::kDecks) return;
+    currentDeckIndex_ = deckIndex;
+    Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,currentDeckIndex:%d", LOG_SRC, int(deckIndex));
+}
+
+int ActionSkillSlot::GetEmptySlotIndex() const {
+    for (int s = 0; s < ActionSkillSlotProperty::kSlots; ++s)
+        if (property_.skill(currentDeckIndex_, s) == 0) return s;
+    return -1;
 }

@@ -1,16 +1,77 @@
 #include "Classes/Character/SkillUpgradeManager.h"
 
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/Item.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CreatureType.h"
+#include "Server/CommonData/SkillTables.h"
+#include "Classes/Data/GameData.h"
+
 void SkillUpgradeManager::Update(const SkillProperty& property) {
-    for (auto& s : skills_)
-        if (s.dataId() == property.dataId()) {
-            s = property;
+    for (auto& u : upgrades_)
+        if (u->GetSkillId() == property.skillId()) {
+            u->Load(property);
             return;
         }
-    skills_.push_back(property);
+    auto added = std::make_unique<SkillUpgrade>();
+    added->Load(property);
+    upgrades_.push_back(std::move(added));
 }
 
-const SkillProperty* SkillUpgradeManager::Get(int16_t dataId) const {
-    for (const auto& s : skills_)
-        if (s.dataId() == dataId) return &s;
+const SkillUpgrade* SkillUpgradeManager::GetByIndex(int index) const {
+    return index >= 0 && index < int(upgrades_.size()) ? upgrades_[size_t(index)].get() : nullptr;
+}
+
+const SkillUpgrade* SkillUpgradeManager::GetByDataId(int16_t skillId) const {
+    for (const auto& u : upgrades_)
+        if (u->GetSkillId() == skillId) return u.get();
     return nullptr;
+}
+
+bool SkillUpgradeManager::SkillBookIsNeeded() const {
+    for (const auto& u : upgrades_)
+        if (u->GetStep() >= kSkillBookStep) return true;
+    return false;
+}
+
+bool SkillUpgradeManager::IsSkillUpgradeAvailable(int16_t skillId) const {
+    if (!World::Exists()) return false;
+    const User* user = World::GetInstance()->GetUser();
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    if (!user || !tables) return false;
+    const SkillUpgrade* own = GetByDataId(skillId);
+    const int16_t step = own ? own->GetStep() : int16_t(0);
+    const int32_t actionCount = own ? own->GetActionCount() : 0;
+    if (step >= kLastStep) return false;
+    const SkillUpgradeData* next = tables->GetSkillUpgradeData(skillId, int16_t(step + 1));
+    if (!next) return false;
+    if (user->GetUserLevel() < next->userLevelCond) return false;
+    if (next->preSkillId > 0) {
+        const SkillUpgrade* pre = GetByDataId(next->preSkillId);
+        if (!pre || pre->GetStep() < next->preSkillStep) return false;
+    }
+    if (user->GetRecord().skillPoint() < next->requiredSp) return false;
+    if (step >= kSkillBookStep) {
+        const Inventory* inventory = user->GetInventory();
+        const Item* books = inventory ? inventory->GetItemByDataId(ITEM_TYPE_CONSUMABLE, next->requiredGrocery) : nullptr;
+        if ((books ? int64_t(books->GetCount()) : 0) < next->requiredGCount) return false;
+    } else if (user->GetGold() < next->requiredGold) {
+        return false;
+    }
+    return actionCount >= next->requiredCount;
+}
+
+bool SkillUpgradeManager::IsAnySkillUpgradeAvailable() const {
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    if (!tables) return false;
+    int16_t lastGroup = 0;
+    for (int i = 0;; ++i) {
+        const SkillData* row = tables->GetSkillDataByIndex(i);
+        if (!row) return false;
+        if (row->creatureType != CREATURE_KNIGHT || row->groupId == lastGroup) continue;
+        lastGroup = row->groupId;
+        if (IsSkillUpgradeAvailable(row->groupId)) return true;
+    }
 }

@@ -1,5 +1,6 @@
 #include "Classes/Player/ContentsNotification.h"
 
+#include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentGuideManager.h"
@@ -97,6 +98,8 @@ bool ContentsNotification::Evaluate(NotificationType type) {
             return freeReincarnationNow(*user);
         case NOTIFICATION_NEW_EQUIPMENT:
             return user->GetEquipmentManager()->NewItemExists();
+        case NOTIFICATION_SKILL_UPGRADE:
+            return user->GetSkillUpgradeManager()->IsAnySkillUpgradeAvailable();
         case NOTIFICATION_GIFT_MAIL: {
             const MailBox* box = user->GetMailBox();
             return box && box->GetMailCount() > box->GetDimensionStoneAttachmentCount();

@@ -13,6 +13,7 @@ constexpr NotificationType kFirstStateNotification = 12;
 
 constexpr NotificationType NOTIFICATION_FREE_REINCARNATION = 12;
 constexpr NotificationType NOTIFICATION_NEW_EQUIPMENT = 13;
+constexpr NotificationType NOTIFICATION_SKILL_UPGRADE = 14;
 constexpr NotificationType NOTIFICATION_GIFT_MAIL = 15;
 constexpr NotificationType NOTIFICATION_DIMENSION_STONE_MAIL = 16;
 constexpr NotificationType NOTIFICATION_VOUCHER = 17;

@@ -152,7 +152,10 @@ public:
 
 private:
     friend struct UserPacketRows;
+    friend struct UserFeatureRows;
     void freeModels();
+    // The messages of the skill, stamp, store, record and raid models.
+    void processFeaturePacket(const PacketBase& packet);
     // The automatic refill of the potion deck, when the player stands in
     // the lobby with it switched on and the compared loads differ.
     void refreshPotionsIfNeeded(int32_t compared, int32_t against);

@@ -140,11 +140,11 @@ struct UserPacketRows {
 
     static void battleParameterSync(User& u, const PacketBase& p) {
         u.battleParameter.Load(p);
-        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetPlannedCapacity());
+        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetWeightLimit());
     }
 
     static void enterRegion(User& u, const PacketBase&) {
-        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetCurrentLoad());
+        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetCurrentWeight());
     }
 
     static void appearanceChanged(User& u, const PacketBase& p) { u.appearance.Load(p); }
@@ -440,6 +440,7 @@ const UserPacketRows::Entry* UserPacketRows::find(uint16_t id) {
 void User::ProcessPacket(const PacketBase* packet) {
     if (!packet || !inventory) return;
     if (const UserPacketRows::Entry* e = UserPacketRows::find(packet->type())) e->row(*this, *packet);
+    processFeaturePacket(*packet);
 }
 
 void User::refreshPotionsIfNeeded(int32_t compared, int32_t against) {

@@ -15,26 +15,37 @@ public:
     PotionSlot& operator=(const PotionSlot&) = delete;
 
     bool Init() { return true; }
-    // The decks of the login record and the deck in use.
+    // The five decks and the deck in use, then the weight and the player's
+    // weight limit. A deck in use outside 0..4 keeps the one in use
+    // (logged), so nothing reads or writes past the decks.
     void Load(int8_t currentDeck, const PotionSlotProperty* decks);
-    // One slot of the deck in use after a purchase or a sale.
+    void UpdateDeck(const PotionSlotProperty& deck);
+    // One slot of the deck in use after a purchase or a sale; a slot
+    // outside 0..4 is ignored.
     void UpdatePotionSlot(int8_t slot, const PotionSlotInfo& info);
+    // A deck outside 0..4 is ignored without a line.
     void ChangeDeck(int8_t deck);
     void ClearCurrentDeck();
-    // Records the weight capacity of the player's battle values as the
-    // capacity it planned for; filling the deck by weight comes with the
-    // potion table.
+    void ClearDeck(int8_t deck);
+    void ClearAll();
+    // The weight of the deck in use from its potions and the player's
+    // upgrades of their skills.
+    void calculateWeight();
+    // Takes the player's weight limit as the one planned for; the requests
+    // that fill or shed the deck are not sent yet.
     void UpdateAutoPotionSetting();
 
     int8_t GetCurrentDeck() const { return currentDeck_; }
     // An empty deck outside 0..4.
     PotionSlotProperty GetDeck(int deck) const;
-    int32_t GetCurrentLoad() const { return currentLoad_; }
-    int32_t GetPlannedCapacity() const { return plannedCapacity_; }
+    int32_t GetCurrentWeight() const { return currentWeight_; }
+    int32_t GetWeightLimit() const { return weightLimit_; }
 
 private:
+    void setSlots(int deck, int slot, const PotionSlotInfo* info);
+
     PotionSlotProperty decks_[kDecks];
     int8_t currentDeck_ = 0;
-    int32_t currentLoad_ = 0;
-    int32_t plannedCapacity_ = 0;
+    int32_t currentWeight_ = 0;
+    int32_t weightLimit_ = 0;
 };

@@ -21,7 +21,7 @@ MessageRowSpan ClientDataMessageRows() {
         S2C(ChangeAdsBoostingFail),
         S2C(EquipmentDeckNotify).Fixed(577).ToWorld().ToController(),
         C2S(ChangeActionSkillDeckReq),
-        S2C(ChangeActionSkillDeckRes),
+        S2C(ChangeActionSkillDeckRes).Fixed(1).Inalid().ToWorld().ToController().Unwait(),
         S2C(ChangeActionSkillDeckFail),
         C2S(RecoverUserReq),
         S2C(RecoverUserRes),

@@ -49,6 +49,7 @@ struct PlayerBaseRecord : WireRecord<228> {
     int32_t userLevel() const { return get<26, int32_t>(); }
     int16_t spLevel() const { return get<40, int16_t>(); }
     int32_t skillPoint() const { return get<50, int32_t>(); }
+    void setSkillPoint(int32_t v) { set<50>(v); }
     int16_t equipmentInventorySize() const { return get<78, int16_t>(); }
     int64_t guildId() const { return get<146, int64_t>(); }
     // The cleared stage of a tower kind, the ranker kills of a difficulty; 0
@@ -69,6 +70,7 @@ struct PlayerBaseRecord : WireRecord<228> {
     int8_t basicDay() const { return get<108, int8_t>(); }
     int8_t newbieDay() const { return get<109, int8_t>(); }
     int8_t potionDeck() const { return get<111, int8_t>(); }
+    void setPotionDeck(int8_t v) { set<111>(v); }
     int32_t blockEnd() const { return get<112, int32_t>(); }
     // 1 blocked for good, 2 blocked until blockEnd; any other value passes.
     int8_t blockState() const { return get<116, int8_t>(); }
@@ -85,8 +87,8 @@ struct PlayerBaseRecord : WireRecord<228> {
     int32_t boostValue() const { return get<184, int32_t>(); }
     int8_t equipmentDeck() const { return get<188, int8_t>(); }
     void setEquipmentDeck(int8_t v) { set<188>(v); }
-    void setSkillPoint(int32_t v) { set<50>(v); }
     int8_t actionSkillDeck() const { return get<189, int8_t>(); }
+    void setActionSkillDeck(int8_t v) { set<189>(v); }
     int64_t bingoBoard() const { return get<190, int64_t>(); }
     int8_t nameLength() const { return get<202, int8_t>(); }
     // The name by its length, held to the field; "" for a length outside 0..24.

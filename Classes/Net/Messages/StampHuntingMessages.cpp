@@ -4,7 +4,7 @@
 MessageRowSpan StampHuntingMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        S2C(StampListNotify),
+        S2C(StampListNotify).Counted(2, 0, 4, nullptr).ToWorld().ToController(),
         C2S(ChangeOfflineRegionReq),
         S2C(ChangeOfflineRegionRes),
         S2C(ChangeOfflineRegionFail),
@@ -27,7 +27,7 @@ MessageRowSpan StampHuntingMessageRows() {
         C2S(GetMiniGameRankingListReq),
         S2C(GetMiniGameRankingListRes),
         S2C(GetMiniGameRankingListFail),
-        S2C(ActionSkillSlotNotify),
+        S2C(ActionSkillSlotNotify).Fixed(41).ToWorld(),
         C2S(ChangeActionSkillReq),
         S2C(ChangeActionSkillRes),
         S2C(ChangeActionSkillFail),
