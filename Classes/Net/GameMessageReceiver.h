@@ -34,6 +34,8 @@ public:
     virtual int GetSelectedAccountSlot() = 0;
     virtual void SaveAccount(int slot, const uint8_t (&id)[kAccountIdSize]) = 0;  // StoredData::SaveUserId
     virtual void SaveAdsBoostOn(bool on) = 0;                                      // StoredData::SaveIsAdsBoostOn
+    // The stored setting that accepts party invitations is on.
+    virtual bool IsPartyInvitationAccepted() = 0;
 
     // --- the data store (GameData) ---
     // versions: the 82 slots of the hello answer, slot 0 unused.
@@ -47,6 +49,9 @@ public:
     // The contents type (FieldContentsType) of a region's row; -1 for a
     // region without a row.
     virtual int GetRegionContentsType(int16_t regionId) = 0;
+    // The quota of the content-quota row of that type and sub-type; -1 for
+    // no row.
+    virtual int GetContentQuota(int type, int subType) = 0;
 
     // --- the controller and the texts ---
     virtual void SetNewPlayerBlocked(bool blocked) = 0;  // newAccountsClosed of the game hello

@@ -13,6 +13,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
+#include "Classes/Social/BattleGroup.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -93,6 +94,9 @@ struct UserFeatureRows {
         u.potionSlot->Load(u.record.potionDeck(), decks);
     }
 
+    // The party notifications go to the party model as they came.
+    static void party(User& u, const PacketBase& p) { u.battleGroup->ProcessPacket(&p); }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -113,6 +117,13 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::PotionDeckNotify, F::potionDecks},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
+    {GameMessage::InviteBattleGroupNotify, F::party},
+    {GameMessage::JoinBattleGroupNotify, F::party},
+    {GameMessage::DisbandBattleGroupNotify, F::party},
+    {GameMessage::DelegateBattleGroupNotify, F::party},
+    {GameMessage::BanishBattleGroupMemberNotify, F::party},
+    {GameMessage::LeaveBattleGroupNotify, F::party},
+    {GameMessage::SendBattleGroupMemberInfoNotify, F::party},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
 };
 

@@ -26,6 +26,8 @@
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/GameScenes.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -397,6 +399,11 @@ void NetworkConnector::SaveAdsBoostOn(bool on) {
     if (StoredData* stored = storedData()) stored->SaveIsAdsBoostOn(on ? 1 : 0);
 }
 
+bool NetworkConnector::IsPartyInvitationAccepted() {
+    StoredData* stored = storedData();
+    return stored && stored->GetSettings().receivePartyInvitation != 0;
+}
+
 void NetworkConnector::SetCommonDataServerVersion(int16_t count, const int16_t* versions) {
     Singleton<GameData>::GetInstance()->SetCommonDataServerVersion(count, versions);
 }
@@ -417,6 +424,12 @@ int NetworkConnector::GetRegionContentsType(int16_t) {
     // The region-map rows have no lookup yet; a region without a row is
     // the case the enter answer already handles.
     return -1;
+}
+
+int NetworkConnector::GetContentQuota(int type, int subType) {
+    const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
+    const ContentQuotaData* row = tables ? tables->GetContentQuotaData(ContentQuotaType(type), int8_t(subType)) : nullptr;
+    return row ? row->quota : -1;
 }
 
 void NetworkConnector::SetNewPlayerBlocked(bool blocked) {

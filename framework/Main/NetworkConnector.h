@@ -135,12 +135,14 @@ public:
     int GetSelectedAccountSlot() override;
     void SaveAccount(int slot, const uint8_t (&id)[kAccountIdSize]) override;
     void SaveAdsBoostOn(bool on) override;
+    bool IsPartyInvitationAccepted() override;
     void SetCommonDataServerVersion(int16_t count, const int16_t* versions) override;
     bool CheckCommonDataVersions() override;
     bool IsCommonDataUpdateRequired() override;
     bool UpdateCommonData(int16_t type, int32_t size, char* data) override;
     bool LoadAllCommonData() override;
     int GetRegionContentsType(int16_t regionId) override;
+    int GetContentQuota(int type, int subType) override;
     void SetNewPlayerBlocked(bool blocked) override;
     void ShowClosePopup(const std::string& window, const std::string& button, const std::string& text,
                         int type) override;

@@ -40,6 +40,9 @@ public:
     bool loadAnswer = true;
     int regionContentsType = -1;
     int16_t currentRegion = 0;
+    bool partyInvitationAccepted = true;
+    // GetContentQuota: the quota of a (type, sub-type) row; -1 without one.
+    std::map<std::pair<int, int>, int> contentQuotas;
     std::map<int, int> badges;
     // GetText: the text of an alias; an alias without one answers "text:ALIAS".
     std::map<std::string, std::string> texts;
@@ -134,6 +137,7 @@ public:
         add([&] { return "save account " + std::to_string(slot) + " " + hex(id, kAccountIdSize); });
     }
     void SaveAdsBoostOn(bool on) override { add([&] { return std::string("ads boost ") + (on ? "1" : "0"); }); }
+    bool IsPartyInvitationAccepted() override { return partyInvitationAccepted; }
     void SetCommonDataServerVersion(int16_t n, const int16_t* v) override {
         add([&] {
             std::string s = "server versions " + std::to_string(n);
@@ -181,6 +185,10 @@ public:
         add([&] { return "badge " + std::to_string(type); });
     }
     int16_t GetCurrentRegion() override { return currentRegion; }
+    int GetContentQuota(int type, int subType) override {
+        auto it = contentQuotas.find({type, subType});
+        return it == contentQuotas.end() ? -1 : it->second;
+    }
     void HidePanel(PanelType type) override { add([&] { return "hide panel " + std::to_string(int(type)); }); }
     void HideAllPanel() override { add([] { return std::string("hide all panels"); }); }
     void ShowUserInfoErrorMessagePanel(const std::string& text) override { add([&] { return "account error [" + text + "]"; }); }
