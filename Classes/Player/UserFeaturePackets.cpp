@@ -8,6 +8,7 @@
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Events/Bingo.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
@@ -97,6 +98,11 @@ struct UserFeatureRows {
     // The party notifications go to the party model as they came.
     static void party(User& u, const PacketBase& p) { u.battleGroup->ProcessPacket(&p); }
 
+    // The draw answer opens with the whole board.
+    static void bingoDrawn(User& u, const PacketBase& p) {
+        if (p.has(0, 8)) u.bingo->Load(p.i64(0));
+    }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -125,6 +131,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::LeaveBattleGroupNotify, F::party},
     {GameMessage::SendBattleGroupMemberInfoNotify, F::party},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
+    {GameMessage::DrawRandomBingoRes, F::bingoDrawn},
 };
 
 constexpr bool userFeatureRowsSorted() {

@@ -1,5 +1,19 @@
 // Game messages: kingdom quests, guild funds and donations, random quests and bingo.
+#include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+
+namespace {
+
+// The draw's answers close the confirmation it was asked from.
+bool bingoCloseConfirm(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    return true;
+}
+
+// Every failed draw shows its number.
+constexpr FailTable kDrawRandomBingoFails{nullptr, 0, Unlisted::ErrorCodeText};
+
+}  // namespace
 
 MessageRowSpan KingdomQuestMessageRows() {
     using namespace GameMessage;
@@ -30,8 +44,15 @@ MessageRowSpan KingdomQuestMessageRows() {
         S2C(ReceiveRandomQuestRewardRes),
         S2C(ReceiveRandomQuestRewardFail),
         C2S(DrawRandomBingoReq),
-        S2C(DrawRandomBingoRes),
-        S2C(DrawRandomBingoFail),
+        S2C(DrawRandomBingoRes).Fixed(12).ToWorld().ToController().Unwait().Hook(bingoCloseConfirm),
+        S2C(DrawRandomBingoFail)
+            .Fixed(4)
+            .Inalid()
+            .CodeBytes(4)
+            .ErrorCode()
+            .Unwait()
+            .Hook(bingoCloseConfirm)
+            .FailCodes(kDrawRandomBingoFails, 4),
         C2S(GetGuildMemberDonationRankingReq),
         S2C(GetGuildMemberDonationRankingRes),
         S2C(GetGuildMemberDonationRankingFail),
