@@ -40,6 +40,10 @@ void showFailure(const MessageRow& row, int32_t code, MessageReceiver& receiver)
         std::snprintf(text, sizeof text, "errorcode %d", int(code));
         receiver.ShowText(text, row.toastType, row.toastSeconds);
         return;
+    case Unlisted::ErrorcodeBlank:
+        std::snprintf(text, sizeof text, "errorcode %d ", int(code));
+        receiver.ShowText(text, row.toastType, row.toastSeconds);
+        return;
     case Unlisted::ErrorCodeAlias:
         std::snprintf(text, sizeof text, "ErrorCode %d", int(code));
         receiver.ShowAlias(text, row.toastType, row.toastSeconds);

@@ -45,6 +45,7 @@ enum class Unlisted : uint8_t {
     ErrorCodeAlias,  // the alias "ErrorCode %d", looked up
     ErrorCodeShown,  // the text "ErrorCode %d", shown as it is
     FixedAlias,      // one alias for every other code
+    ErrorcodeBlank,  // the text "errorcode %d " (a blank after the number)
 };
 
 enum class Word : uint8_t {
