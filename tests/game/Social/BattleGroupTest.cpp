@@ -29,7 +29,7 @@ using gamerows::bytesOf;
 
 constexpr int64_t kMe = 5001;
 
-struct MemberSpec {
+struct MemberCase {
     int64_t id = 0;
     int8_t grade = 2;
     int16_t level = 10;
@@ -37,12 +37,12 @@ struct MemberSpec {
 };
 
 // One 42-byte member record as the server lays it out.
-void putMember(PacketBuilder& b, const MemberSpec& m) {
+void putMember(PacketBuilder& b, const MemberCase& m) {
     const std::string name = m.name.empty() && m.id ? "M" + std::to_string(m.id) : m.name;
     b.i64(m.id).i8(m.grade).i8(1).i8(3).i16(m.level).i8(7).i16(1201).i8(int8_t(name.size())).text(name, 25);
 }
 
-PacketBuilder joinBody(const MemberSpec& a, const MemberSpec& b = {}, const MemberSpec& c = {}) {
+PacketBuilder joinBody(const MemberCase& a, const MemberCase& b = {}, const MemberCase& c = {}) {
     PacketBuilder p(GameMessage::JoinBattleGroupNotify);
     putMember(p, a);
     putMember(p, b);
@@ -78,9 +78,9 @@ struct Party : ::testing::Test {
     }
     void send(const PacketBuilder& b) { deliver(b.packet().type(), bytesOf(b)); }
     void sendId(uint16_t id, int64_t userNo) { send(PacketBuilder(id).i64(userNo)); }
-    void form(const std::vector<MemberSpec>& members) {
-        send(joinBody(members.size() > 0 ? members[0] : MemberSpec{}, members.size() > 1 ? members[1] : MemberSpec{},
-                      members.size() > 2 ? members[2] : MemberSpec{}));
+    void form(const std::vector<MemberCase>& members) {
+        send(joinBody(members.size() > 0 ? members[0] : MemberCase{}, members.size() > 1 ? members[1] : MemberCase{},
+                      members.size() > 2 ? members[2] : MemberCase{}));
     }
     std::vector<int64_t> members() const {
         std::vector<int64_t> ids;
@@ -96,8 +96,8 @@ struct Party : ::testing::Test {
 TEST_F(Party, JoinsAddNewMembersOnlyAndForgetAPartyOfOne) {
     struct Case {
         const char* what;
-        std::vector<MemberSpec> before;
-        std::vector<MemberSpec> join;
+        std::vector<MemberCase> before;
+        std::vector<MemberCase> join;
         std::vector<int64_t> after;
     } cases[] = {
         {"the leader alone", {}, {{kMe, 1}}, {}},
@@ -149,7 +149,7 @@ TEST_F(Party, MembersBanishedOrLeaving) {
     struct Case {
         const char* what;
         uint16_t message;
-        std::vector<MemberSpec> party;
+        std::vector<MemberCase> party;
         int64_t removed;
         std::vector<int64_t> after;
     } cases[] = {
