@@ -57,7 +57,7 @@ MessageRowSpan OwnedListMailMessageRows() {
             .Fixed(2)
             .ErrorCode()
             .Unwait()
-            .FailCodes(Fails(kReceiveMailAttachmentFailCodes, Unlisted::ErrorcodeText)),
+            .FailCodes(Fails(kReceiveMailAttachmentFailCodes, Unlisted::ErrorcodeBlank)),
         S2C(EquipmentListNotify)
             .Counted(2, 0, 36, "invalid body size, equipmentCount:%d, expectedBodySize:%d, bodySize:%d")
             .ReceivedEmpty()

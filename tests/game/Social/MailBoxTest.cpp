@@ -234,7 +234,7 @@ TEST(MailRows, TheReceiveAnswersEndTheWaitAndShowTheirCodes) {
          {"unwait", "alias ERROR_RECEIVE_MAIL_ATTACHMENT_FAIL_NO_MAIL 0 0.85"}},
         {code16(373), GameMessage::ReceiveMailAttachmentFail,
          {"unwait", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL 0 0.85"}},
-        {code16(5), GameMessage::ReceiveMailAttachmentFail, {"unwait", "text errorcode 5 0 0.85"}},
+        {code16(5), GameMessage::ReceiveMailAttachmentFail, {"unwait", "text errorcode 5  0 0.85"}},
         {std::vector<uint8_t>(25, 0), GameMessage::ReceiveMailAttachmentRes, {"unwait"}},
         {std::vector<uint8_t>(27, 0), GameMessage::ReceiveMailAttachmentRes, {"unwait"}},
     };
