@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Classes/Arena/Ranking.h"
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
@@ -16,8 +17,37 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
+namespace {
+
+// FinishTrainingNotify: the result byte and the signed point change.
+constexpr size_t kFeatureDuelWonAt = 1;
+constexpr size_t kFeatureDuelPointsAt = 26;
+// GetRankingListRes: type, sub-key and 50 rows of 49 bytes, then the
+// player's own standing, rank, an unread value and the kept value.
+constexpr size_t kFeatureRankingListOwnAt = 3 + 50 * 49;
+constexpr size_t kFeatureRankingListValueAt = kFeatureRankingListOwnAt + RankingProperty::kSize + 8 + 4;
+
+}  // namespace
+
 struct UserFeatureRows {
     using Row = void (*)(User& u, const PacketBase& p);
+
+    static void finishDuel(User& u, const PacketBase& p) {
+        if (!p.has(kFeatureDuelPointsAt, 2)) return;
+        u.ranking->UpdateDuelInfo(p.i16(kFeatureDuelPointsAt), p.i8(kFeatureDuelWonAt) != 0);
+    }
+
+    static void rankingList(User& u, const PacketBase& p) {
+        RankingProperty own;
+        if (!p.has(kFeatureRankingListValueAt, 8) || !own.Load(p, kFeatureRankingListOwnAt)) return;
+        u.ranking->Load(own);
+        u.rankingListValue = p.i64(kFeatureRankingListValueAt);
+    }
+
+    static void rankingNotify(User& u, const PacketBase& p) {
+        RankingProperty own;
+        if (own.Load(p)) u.ranking->Load(own);
+    }
 
     static void skillList(User& u, const PacketBase& p) {
         PacketList list = p.list(0, SkillProperty::kSize);
@@ -106,10 +136,13 @@ using F = UserFeatureRows;
 constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::BuyPotionRes, F::potionSlotChanged},
     {GameMessage::SellPotionRes, F::potionSlotChanged},
+    {GameMessage::FinishTrainingNotify, F::finishDuel},
+    {GameMessage::GetRankingListRes, F::rankingList},
     {GameMessage::ChangePotionDeckRes, F::changePotionDeck},
     {GameMessage::ClearPotionDeckRes, F::clearPotionDeck},
     {GameMessage::SkillListNotify, F::skillList},
     {GameMessage::UpgradeSkillRes, F::upgradeSkill},
+    {GameMessage::RankingNotify, F::rankingNotify},
     {GameMessage::PotionDeckNotify, F::potionDecks},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
