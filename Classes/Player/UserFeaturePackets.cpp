@@ -13,6 +13,7 @@
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Raid/RaidAuction.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -48,6 +49,8 @@ struct UserFeatureRows {
         RankingProperty own;
         if (own.Load(p)) u.ranking->Load(own);
     }
+
+    static void raidAuction(User& u, const PacketBase& p) { u.raidAuction->ProcessPacket(&p); }
 
     static void skillList(User& u, const PacketBase& p) {
         PacketList list = p.list(0, SkillProperty::kSize);
@@ -146,6 +149,11 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::PotionDeckNotify, F::potionDecks},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
+    {GameMessage::RaidAuctionItemListNotify, F::raidAuction},
+    {GameMessage::RaidAuctionStartNotify, F::raidAuction},
+    {GameMessage::BidRaidAuctionItemNotify, F::raidAuction},
+    {GameMessage::RaidAuctionEndNotify, F::raidAuction},
+    {GameMessage::RaidAuctionProgressInfoNotify, F::raidAuction},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
 };
 
