@@ -13,6 +13,7 @@
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Raid/BossChallenge.h"
 #include "Classes/Raid/RaidAuction.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "framework/Base/Log.h"
@@ -27,6 +28,8 @@ constexpr size_t kFeatureDuelPointsAt = 26;
 // player's own standing, rank, an unread value and the kept value.
 constexpr size_t kFeatureRankingListOwnAt = 3 + 50 * 49;
 constexpr size_t kFeatureRankingListValueAt = kFeatureRankingListOwnAt + RankingProperty::kSize + 8 + 4;
+// BossChallengeClearNotify: the stage, then the cleared flag.
+constexpr size_t kFeatureBossClearedAt = 2;
 
 }  // namespace
 
@@ -51,6 +54,11 @@ struct UserFeatureRows {
     }
 
     static void raidAuction(User& u, const PacketBase& p) { u.raidAuction->ProcessPacket(&p); }
+
+    static void bossChallengeClear(User& u, const PacketBase& p) {
+        if (!p.has(0, kFeatureBossClearedAt + 1) || p.i8(kFeatureBossClearedAt) == 0) return;
+        u.bossChallenge->Add(BossChallengeProperty(p.i16(0)));
+    }
 
     static void skillList(User& u, const PacketBase& p) {
         PacketList list = p.list(0, SkillProperty::kSize);
@@ -155,6 +163,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::RaidAuctionEndNotify, F::raidAuction},
     {GameMessage::RaidAuctionProgressInfoNotify, F::raidAuction},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
+    {GameMessage::BossChallengeClearNotify, F::bossChallengeClear},
 };
 
 constexpr bool userFeatureRowsSorted() {

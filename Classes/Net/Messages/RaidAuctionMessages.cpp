@@ -94,7 +94,7 @@ MessageRowSpan RaidAuctionMessageRows() {
         S2C(CostumeExtractionNotify),
         S2C(ItemAcquisitionNotify),
         S2C(FriendEnergyChargingNotify),
-        S2C(BossChallengeClearNotify),
+        S2C(BossChallengeClearNotify).Fixed(3).Inalid().ToWorld().ToController(),
         S2C(TopRankerListNotify),
         S2C(FinishDungeonNotify),
         S2C(PremiumBuffNotify),
