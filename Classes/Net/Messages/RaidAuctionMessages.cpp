@@ -92,8 +92,11 @@ MessageRowSpan RaidAuctionMessageRows() {
         S2C(RankerKillCountNotify),
         S2C(FinishRankerCutNotify),
         S2C(CostumeExtractionNotify),
-        S2C(ItemAcquisitionNotify),
-        S2C(FriendEnergyChargingNotify),
+        S2C(ItemAcquisitionNotify)
+            .Counted(2, 0, 12, "invalid body size, itemCount:%d, expectedBodySize:%d, bodySize:%d")
+            .ToWorld()
+            .ToController(),
+        S2C(FriendEnergyChargingNotify).Fixed(0).ToWorld().ToController(),
         S2C(BossChallengeClearNotify).Fixed(3).Inalid().ToWorld().ToController(),
         S2C(TopRankerListNotify),
         S2C(FinishDungeonNotify),
