@@ -6,7 +6,8 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "framework/Base/PacketBase.h"
 
-void Ranking::Load(const RankingProperty& property) {
+bool Ranking::Load(const RankingProperty& property) {
+    // The first standing after start (no points yet) changes no league.
     if (prop_.duelPoints() > 0 && prop_.league() != property.league()) {
         if (GameController* gc = GameController::GetInstance()) {
             PacketBase event(0, ClientEvent::RankingLoadedEvent, nullptr, 0);
@@ -14,13 +15,15 @@ void Ranking::Load(const RankingProperty& property) {
         }
     }
     prop_ = property;
+    return true;
 }
 
 void Ranking::UpdateDuelInfo(int32_t change, bool win) {
-    int32_t points = std::max<int32_t>(0, int32_t(prop_.duelPoints()) + change);
-    prop_.setDuelPoints(int16_t(std::min<int32_t>(points, INT16_MAX)));
+    // Added at full width: 32,700 + 100 stays at the top instead of wrapping.
+    const int64_t points = int64_t(prop_.duelPoints()) + int64_t(change);
+    prop_.setDuelPoints(int16_t(std::clamp<int64_t>(points, 0, kMaxDuelPoints)));
     if (win)
-        prop_.setDuelWins(prop_.duelWins() + 1);
+        prop_.setDuelWins(int32_t(uint32_t(prop_.duelWins()) + 1u));
     else
-        prop_.setDuelLosses(prop_.duelLosses() + 1);
+        prop_.setDuelLosses(int32_t(uint32_t(prop_.duelLosses()) + 1u));
 }

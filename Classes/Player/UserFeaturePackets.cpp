@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Classes/Arena/Ranking.h"
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
@@ -13,13 +14,53 @@
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Raid/BossChallenge.h"
+#include "Classes/Raid/RaidAuction.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Classes/Social/BattleGroup.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
+namespace {
+
+// FinishTrainingNotify: the result byte and the signed point change.
+constexpr size_t kFeatureDuelWonAt = 1;
+constexpr size_t kFeatureDuelPointsAt = 26;
+// GetRankingListRes: type, sub-key and 50 rows of 49 bytes, then the
+// player's own standing, rank, an unread value and the kept value.
+constexpr size_t kFeatureRankingListOwnAt = 3 + 50 * 49;
+constexpr size_t kFeatureRankingListValueAt = kFeatureRankingListOwnAt + RankingProperty::kSize + 8 + 4;
+// BossChallengeClearNotify: the stage, then the cleared flag.
+constexpr size_t kFeatureBossClearedAt = 2;
+
+}  // namespace
+
 struct UserFeatureRows {
     using Row = void (*)(User& u, const PacketBase& p);
+
+    static void finishDuel(User& u, const PacketBase& p) {
+        if (!p.has(kFeatureDuelPointsAt, 2)) return;
+        u.ranking->UpdateDuelInfo(p.i16(kFeatureDuelPointsAt), p.i8(kFeatureDuelWonAt) != 0);
+    }
+
+    static void rankingList(User& u, const PacketBase& p) {
+        RankingProperty own;
+        if (!p.has(kFeatureRankingListValueAt, 8) || !own.Load(p, kFeatureRankingListOwnAt)) return;
+        u.ranking->Load(own);
+        u.rankingListValue = p.i64(kFeatureRankingListValueAt);
+    }
+
+    static void rankingNotify(User& u, const PacketBase& p) {
+        RankingProperty own;
+        if (own.Load(p)) u.ranking->Load(own);
+    }
+
+    static void raidAuction(User& u, const PacketBase& p) { u.raidAuction->ProcessPacket(&p); }
+
+    static void bossChallengeClear(User& u, const PacketBase& p) {
+        if (!p.has(0, kFeatureBossClearedAt + 1) || p.i8(kFeatureBossClearedAt) == 0) return;
+        u.bossChallenge->Add(BossChallengeProperty(p.i16(0)));
+    }
 
     static void skillList(User& u, const PacketBase& p) {
         PacketList list = p.list(0, SkillProperty::kSize);
@@ -116,13 +157,21 @@ using F = UserFeatureRows;
 constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::BuyPotionRes, F::potionSlotChanged},
     {GameMessage::SellPotionRes, F::potionSlotChanged},
+    {GameMessage::FinishTrainingNotify, F::finishDuel},
+    {GameMessage::GetRankingListRes, F::rankingList},
     {GameMessage::ChangePotionDeckRes, F::changePotionDeck},
     {GameMessage::ClearPotionDeckRes, F::clearPotionDeck},
     {GameMessage::SkillListNotify, F::skillList},
     {GameMessage::UpgradeSkillRes, F::upgradeSkill},
+    {GameMessage::RankingNotify, F::rankingNotify},
     {GameMessage::PotionDeckNotify, F::potionDecks},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
+    {GameMessage::RaidAuctionItemListNotify, F::raidAuction},
+    {GameMessage::RaidAuctionStartNotify, F::raidAuction},
+    {GameMessage::BidRaidAuctionItemNotify, F::raidAuction},
+    {GameMessage::RaidAuctionEndNotify, F::raidAuction},
+    {GameMessage::RaidAuctionProgressInfoNotify, F::raidAuction},
     {GameMessage::InviteBattleGroupNotify, F::party},
     {GameMessage::JoinBattleGroupNotify, F::party},
     {GameMessage::DisbandBattleGroupNotify, F::party},
@@ -131,6 +180,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::LeaveBattleGroupNotify, F::party},
     {GameMessage::SendBattleGroupMemberInfoNotify, F::party},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
+    {GameMessage::BossChallengeClearNotify, F::bossChallengeClear},
     {GameMessage::DrawRandomBingoRes, F::bingoDrawn},
 };
 

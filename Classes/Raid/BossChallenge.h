@@ -1,6 +1,9 @@
-// The boss challenges the player has cleared.
+// The boss challenge stages the player has cleared, in the order they
+// arrived: the login record's list, then each clear. The list only grows
+// and keeps repeats; it is asked whether a stage (a region id) is cleared.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -19,13 +22,18 @@ public:
     BossChallenge(const BossChallenge&) = delete;
     BossChallenge& operator=(const BossChallenge&) = delete;
 
-    void Add(const BossChallengeProperty& property) { cleared_.push_back(property); }
+    void Add(const BossChallengeProperty& property) { cleared_.push_back(property.dataId()); }
 
     int GetCount() const { return int(cleared_.size()); }
-    const BossChallengeProperty* GetByIndex(int index) const {
+    // The entry at a position in arrival order; null outside the list.
+    const int16_t* GetByIndex(int index) const {
         return index >= 0 && size_t(index) < cleared_.size() ? &cleared_[size_t(index)] : nullptr;
+    }
+    // Whether the stage is in the list (signed 16-bit compare).
+    bool DepeatBoss(int16_t stageId) const {
+        return std::find(cleared_.begin(), cleared_.end(), stageId) != cleared_.end();
     }
 
 private:
-    std::vector<BossChallengeProperty> cleared_;
+    std::vector<int16_t> cleared_;
 };

@@ -227,7 +227,7 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     ASSERT_EQ(user->GetFriendManager()->GetFriendCount(), 2);
     EXPECT_EQ(user->GetFriendManager()->GetFriend(1)->userName(), "Tama");
     ASSERT_EQ(user->GetBossChallenge()->GetCount(), 1);
-    EXPECT_EQ(user->GetBossChallenge()->GetByIndex(0)->dataId(), 301);
+    EXPECT_EQ(*user->GetBossChallenge()->GetByIndex(0), 301);
     EXPECT_EQ(user->GetGuild()->GetMyMemberProp().userNo(), 0);
     EquipmentManager* pieces = user->GetEquipmentManager();
     ASSERT_EQ(pieces->GetCount(), 2);

@@ -1,25 +1,103 @@
 // Game messages: raid loot auction and content notifications.
+#include <cstring>
+
+#include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/Messages/SharedRecords.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+
+namespace {
+
+constexpr int kAuctionRowItems = 3;
+// The bid and end notifications: where the name's length byte lies.
+constexpr size_t kAuctionRowBidNameAt = 21;
+constexpr size_t kAuctionRowEndNameAt = 25;
+// The progress notification: three records of 70 bytes, the length byte at
+// 44 of each.
+constexpr size_t kAuctionRowRecord = 70;
+constexpr size_t kAuctionRowRecordNameAt = 44;
+// The longest body these rows copy (the end notification).
+constexpr size_t kAuctionRowLongestCopy = 51;
+
+// An index outside the three items would write past them and name a
+// fourth item in the panel's texts.
+bool auctionRowIndexOk(RowCall& c) {
+    const int index = c.packet.i8(0);
+    if (index >= 0 && index < kAuctionRowItems) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid auction item index, index:%d", ROW_LOG_SRC(c), index);
+    return false;
+}
+
+bool auctionRowNameOk(RowCall& c, size_t lengthAt, int& length) {
+    std::string_view name;
+    if (ReadLengthText(c.packet, lengthAt, 1, lengthAt + 1, kUserNameMaxLength, name, length)) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid userName length:%d", ROW_LOG_SRC(c), int(c.packet.i8(lengthAt)));
+    return false;
+}
+
+// The record handed on carries the name's bytes and zeros after them,
+// whatever the body held there.
+bool auctionRowNamed(RowCall& c, size_t lengthAt) {
+    int length = 0;
+    if (!auctionRowIndexOk(c) || !auctionRowNameOk(c, lengthAt, length)) return false;
+    uint8_t record[kAuctionRowLongestCopy] = {};
+    const size_t size = c.packet.bodyLength();
+    if (size > sizeof record) return false;
+    std::memcpy(record, c.packet.body(), size);
+    std::memset(record + lengthAt + 1 + size_t(length), 0, kUserNameFieldSize - size_t(length));
+    PacketBase decoded(c.packet.type(), record, size);
+    c.receiver.ToWorld(decoded);
+    c.receiver.ToController(decoded);
+    return true;
+}
+
+bool auctionRowBid(RowCall& c) { return auctionRowNamed(c, kAuctionRowBidNameAt); }
+bool auctionRowEnd(RowCall& c) { return auctionRowNamed(c, kAuctionRowEndNameAt); }
+
+// A name length outside 0..24 in any record would overflow its field.
+bool auctionRowProgressNamesOk(RowCall& c) {
+    for (int i = 0; i < kAuctionRowItems; ++i) {
+        int length = 0;
+        if (!auctionRowNameOk(c, size_t(i) * kAuctionRowRecord + kAuctionRowRecordNameAt, length)) return false;
+    }
+    return true;
+}
+
+constexpr FailCode kBidAuctionFails[] = {
+    {940, "TEXT_RAID_BID_ERROR_NOT_MATCH_INDEX"},
+    {941, "TEXT_RAID_BID_ERROR_NOT_MATCH_PRICE"},
+    {942, "TEXT_RAID_BID_ERROR_NOT_ENOUGH_MONEY"},
+};
+
+}  // namespace
 
 MessageRowSpan RaidAuctionMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        S2C(RaidAuctionItemListNotify),
-        S2C(RaidAuctionStartNotify),
+        S2C(RaidAuctionItemListNotify).Fixed(36).ToWorld().ToController(),
+        S2C(RaidAuctionStartNotify).Fixed(22).Hook(auctionRowIndexOk).ToWorld().ToController(),
         C2S(BidRaidAuctionItemReq),
-        S2C(BidRaidAuctionItemRes),
-        S2C(BidRaidAuctionItemFail),
-        S2C(BidRaidAuctionItemNotify),
-        S2C(RaidAuctionEndNotify),
-        S2C(RaidAuctionProgressInfoNotify),
+        S2C(BidRaidAuctionItemRes).Fixed(9).ToController().Unwait().Toast("TEXT_RAID_BID_YOU_SUCCESS", 4, 1.0f),
+        S2C(BidRaidAuctionItemFail)
+            .Fixed(2)
+            .ErrorCode()
+            .Unwait()
+            .FailCodes(Fails(kBidAuctionFails, Unlisted::ErrorCodeText)),
+        S2C(BidRaidAuctionItemNotify).Fixed(47).Hook(auctionRowBid),
+        S2C(RaidAuctionEndNotify).Fixed(51).Hook(auctionRowEnd),
+        S2C(RaidAuctionProgressInfoNotify).Fixed(226).Hook(auctionRowProgressNamesOk).ToWorld().ToController(),
         S2C(MiniAttendanceRewardNotify),
         S2C(BattleRecordNotify),
         S2C(RankerKillCountNotify),
         S2C(FinishRankerCutNotify),
         S2C(CostumeExtractionNotify),
-        S2C(ItemAcquisitionNotify),
-        S2C(FriendEnergyChargingNotify),
-        S2C(BossChallengeClearNotify),
+        S2C(ItemAcquisitionNotify)
+            .Counted(2, 0, 12, "invalid body size, itemCount:%d, expectedBodySize:%d, bodySize:%d")
+            .ToWorld()
+            .ToController(),
+        S2C(FriendEnergyChargingNotify).Fixed(0).ToWorld().ToController(),
+        S2C(BossChallengeClearNotify).Fixed(3).Inalid().ToWorld().ToController(),
         S2C(TopRankerListNotify),
         S2C(FinishDungeonNotify),
         S2C(PremiumBuffNotify),

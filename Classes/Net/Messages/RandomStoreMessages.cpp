@@ -21,7 +21,7 @@ MessageRowSpan RandomStoreMessageRows() {
         S2C(ReceiveInstallRewardFail),
         C2S(AchieveMissionReq),
         C2S(GameEventReq),
-        S2C(RankingNotify),
+        S2C(RankingNotify).Fixed(25).ToWorld(),
         C2S(ReportChattingViolationReq),
         S2C(ReportChattingViolationRes),
         S2C(ReportChattingViolationFail),
