@@ -8,6 +8,7 @@
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Guild/Guild.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
@@ -93,6 +94,59 @@ struct UserFeatureRows {
         u.potionSlot->Load(u.record.potionDeck(), decks);
     }
 
+    // --- the guild ---
+    static void guildInfo(User& u, const PacketBase& p) {
+        GuildProperty prop;
+        if (prop.Load(p)) u.guild->UpdateGuildProp(prop);
+    }
+
+    static void guildMembers(User& u, const PacketBase& p) {
+        constexpr size_t kCountAt = 1;
+        PacketList list = p.list(kCountAt, GuildMemberProperty::kSize);
+        if (!list.valid()) return;
+        const size_t at = kCountAt + 2;
+        u.guild->UdpateMemberList(p.i8(0), list.count(),
+                                  p.sub(at, size_t(list.count()) * GuildMemberProperty::kSize));
+    }
+
+    static void guildApplied(User& u, const PacketBase& p) {
+        constexpr int8_t kJoined = 2;
+        if (p.i8(8) == kJoined) u.guild->DeleteInvitation(p.i64(0));
+    }
+
+    static void guildApplicants(User& u, const PacketBase& p) {
+        PacketList list = p.list(0, ClientGamePacket::GuildAdmissionWaitingInfo::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            ClientGamePacket::GuildAdmissionWaitingInfo info;
+            if (info.Load(list.entry(i))) u.guild->AddAdmissionWaiting(info);
+        }
+        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_GUILD_ADMISSION);
+    }
+
+    static void guildApplicantGone(User& u, const PacketBase& p) { u.guild->DeleteAdmissionWaiting(p.i64(0)); }
+
+    static void guildInvitations(User& u, const PacketBase& p) {
+        PacketList list = p.list(0, ClientGamePacket::GuildInvitationInfo::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            ClientGamePacket::GuildInvitationInfo info;
+            if (info.Load(list.entry(i))) u.guild->AddInvitation(info);
+        }
+        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_GUILD_INVITATION);
+    }
+
+    static void guildInvitationRefused(User& u, const PacketBase& p) { u.guild->DeleteInvitation(p.i64(0)); }
+
+    static void guildLeft(User& u, const PacketBase&) {
+        u.guild->Leave();
+        u.guildDonation = 0;
+    }
+
+    static void guildContribution(User& u, const PacketBase& p) {
+        u.guild->UpdateContribution(p.i64(0), p.i64(8), p.i64(16), p.i64(24));
+    }
+
+    static void guildDonationRank(User& u, const PacketBase& p) { u.guildDonation = p.i16(0); }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -111,9 +165,23 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::SkillListNotify, F::skillList},
     {GameMessage::UpgradeSkillRes, F::upgradeSkill},
     {GameMessage::PotionDeckNotify, F::potionDecks},
+    {GameMessage::GuildInfoNotify, F::guildInfo},
+    {GameMessage::GuildMemberListNotify, F::guildMembers},
+    {GameMessage::ApplyGuildRes, F::guildApplied},
+    {GameMessage::GuildAdmissionWaitingListNotify, F::guildApplicants},
+    {GameMessage::AcceptGuildAdmissionRes, F::guildApplicantGone},
+    {GameMessage::AcceptGuildAdmissionNotify, F::guildApplicantGone},
+    {GameMessage::RefuseGuildAdmissionRes, F::guildApplicantGone},
+    {GameMessage::RefuseGuildAdmissionNotify, F::guildApplicantGone},
+    {GameMessage::GuildInvitationListNotify, F::guildInvitations},
+    {GameMessage::RefuseGuildInvitationRes, F::guildInvitationRefused},
+    {GameMessage::LeaveGuildRes, F::guildLeft},
+    {GameMessage::DisbandGuildRes, F::guildLeft},
+    {GameMessage::GuildContributionNotify, F::guildContribution},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
+    {GameMessage::GuildDonationNotify, F::guildDonationRank},
 };
 
 constexpr bool userFeatureRowsSorted() {

@@ -19,7 +19,7 @@ MessageRowSpan GuildManagementMessageRows() {
         C2S(SearchGuildReq),
         S2C(SearchGuildRes),
         S2C(SearchGuildFail),
-        S2C(GuildContributionNotify),
+        S2C(GuildContributionNotify).Fixed(32).Received().ToWorld().ToController(),
         C2S(GetGuildRankingListReq),
         S2C(GetGuildRankingListRes),
         S2C(GetGuildRankingListFail),

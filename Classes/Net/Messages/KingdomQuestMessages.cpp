@@ -35,7 +35,7 @@ MessageRowSpan KingdomQuestMessageRows() {
         C2S(GetGuildMemberDonationRankingReq),
         S2C(GetGuildMemberDonationRankingRes),
         S2C(GetGuildMemberDonationRankingFail),
-        S2C(GuildDonationNotify),
+        S2C(GuildDonationNotify).Fixed(2).Received().ToWorld().ToController(),
     };
     return RowSpan(kRows);
 }
