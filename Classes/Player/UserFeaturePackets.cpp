@@ -9,6 +9,7 @@
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildAccountBook.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
@@ -145,6 +146,23 @@ struct UserFeatureRows {
         u.guild->UpdateContribution(p.i64(0), p.i64(8), p.i64(16), p.i64(24));
     }
 
+    // The first notice fills the ledger from the top, every later one goes
+    // on top of it; the kind byte plays no part.
+    static void guildAccountBook(User& u, const PacketBase& p) {
+        constexpr size_t kCountAt = 1;
+        PacketList list = p.list(kCountAt, GuildAccountBookProperty::kSize);
+        if (!list.valid()) return;
+        const size_t at = kCountAt + 2;
+        const int16_t count = int16_t(list.count());
+        PacketBase rows = p.sub(at, size_t(count) * GuildAccountBookProperty::kSize);
+        if (u.guildAccountBookPending) {
+            u.guildAccountBook->Load(count, rows);
+            u.guildAccountBookPending = false;
+        } else {
+            u.guildAccountBook->UpdateGuildAccountBookProp(count, rows);
+        }
+    }
+
     static void guildDonationRank(User& u, const PacketBase& p) { u.guildDonation = p.i16(0); }
 
     struct Entry {
@@ -180,6 +198,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::GuildContributionNotify, F::guildContribution},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
+    {GameMessage::GuildAccountBookNotify, F::guildAccountBook},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
     {GameMessage::GuildDonationNotify, F::guildDonationRank},
 };

@@ -12,7 +12,11 @@ MessageRowSpan KingdomQuestMessageRows() {
         C2S(SupportGuildMemberReq),
         S2C(SupportGuildMemberRes),
         S2C(SupportGuildMemberFail),
-        S2C(GuildAccountBookNotify),
+        S2C(GuildAccountBookNotify)
+            .Counted(3, 1, 46, "invalid body size, propCount:%d, expectedBodySize:%d, bodySize:%d")
+            .Received()
+            .ToWorld()
+            .ToController(),
         C2S(MissionCompleteImmediatelyReq),
         S2C(MissionCompleteImmediatelyRes),
         S2C(MissionCompleteImmediatelyFail),
