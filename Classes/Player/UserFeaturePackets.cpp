@@ -10,6 +10,7 @@
 #include "Classes/Character/StampManager.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAccountBook.h"
+#include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
@@ -163,6 +164,25 @@ struct UserFeatureRows {
         }
     }
 
+    // --- the guild territory ---
+    static void occupationInfo(User& u, const PacketBase& p) {
+        u.guildOccupationManager->UpdateGuildOccupation(p.i16(0), p.i64(2), p.i16(10));
+    }
+
+    static void occupationNotice(User& u, const PacketBase& p) {
+        const int16_t region = p.i16(0), wave = p.i16(4);
+        u.guildOccupationManager->UpdateUserCount(region, p.i16(2), wave);
+        u.guildOccupationManager->UpdateGuildOccupation(region, p.i64(6), wave);
+    }
+
+    static void occupationRanking(User& u, const PacketBase& p) {
+        constexpr size_t kEntriesAt = 2;
+        constexpr size_t kEntriesSize =
+            size_t(GuildOccupation::kMaxRanking) * ClientGamePacket::GuildOccupationRankingInfo::kSize;
+        if (!p.has(kEntriesAt, kEntriesSize)) return;
+        u.guildOccupationManager->UpdateRankingList(p.i16(0), p.sub(kEntriesAt, kEntriesSize));
+    }
+
     static void guildDonationRank(User& u, const PacketBase& p) { u.guildDonation = p.i16(0); }
 
     struct Entry {
@@ -196,6 +216,9 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::LeaveGuildRes, F::guildLeft},
     {GameMessage::DisbandGuildRes, F::guildLeft},
     {GameMessage::GuildContributionNotify, F::guildContribution},
+    {GameMessage::GetGuildOccupationInfoRes, F::occupationInfo},
+    {GameMessage::GetGuildOccupationInfoNotify, F::occupationNotice},
+    {GameMessage::GetGuildOccupationRankingRes, F::occupationRanking},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
     {GameMessage::GuildAccountBookNotify, F::guildAccountBook},
