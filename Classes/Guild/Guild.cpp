@@ -1,78 +1,157 @@
 #include "Classes/Guild/Guild.h"
 
 #include <algorithm>
+#include <cstring>
+#include <unordered_map>
 
+#include "Classes/Data/GameData.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
 #include "framework/Base/Log.h"
 
 namespace {
 
+// Removes the first record whose key matches; nothing when none does.
 template <class R, class Key>
-void guildErase(std::vector<R>& list, Key key, int64_t id) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const R& r) { return (r.*key)() == id; });
+void guildEraseFirst(std::vector<std::unique_ptr<R>>& list, Key key, int64_t id) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<R>& r) { return ((*r).*key)() == id; });
     if (it != list.end()) list.erase(it);
+}
+
+// Appends a copy while the list has room.
+template <class R>
+void guildAppend(std::vector<std::unique_ptr<R>>& list, const R& record, int limit, const char* what) {
+    if (int(list.size()) >= limit) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s list full, count:%d", LOG_SRC, what, int(list.size()));
+        return;
+    }
+    list.push_back(std::make_unique<R>(record));
 }
 
 }  // namespace
 
-void Guild::UdpateMemberList(int8_t mode, int32_t count, const PacketBase& records) {
-    if (mode == kMembersReplace) members_.clear();
-    for (int32_t i = 0; i < count; ++i) {
-        GuildMemberProperty m;
-        if (!m.Load(records, size_t(i) * GuildMemberProperty::kSize)) break;
-        if (m.userNo() == 0) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid member info", LOG_SRC);
-            break;
-        }
-        auto it = std::find_if(members_.begin(), members_.end(),
-                               [&](const GuildMemberProperty& x) { return x.userNo() == m.userNo(); });
-        switch (mode) {
-            case kMembersReplace:
-            case kMembersAdd:
-                members_.push_back(m);
-                if (m.userNo() == userNo_) myMember_ = m;
-                break;
-            case kMembersUpdate:
-                if (it != members_.end()) {
-                    *it = m;
-                    if (m.userNo() == userNo_) myMember_ = m;
-                }
-                break;
-            case kMembersDelete:
-                if (m.userNo() == userNo_) {
-                    Leave();
-                    return;
-                }
-                if (it != members_.end()) members_.erase(it);
-                break;
-            default:
-                return;
-        }
-    }
+void GuildMemberProperty::CopyOwnPart(const GuildMemberProperty& from) {
+    uint8_t bytes[kSize] = {};
+    std::memcpy(bytes, from.data(), kOwnCopyBytes);
+    LoadBytes(bytes, kSize);
 }
 
-void Guild::DeleteInvitation(int64_t guildNo) {
-    guildErase(invitations_, &ClientGamePacket::GuildInvitationInfo::guildNo, guildNo);
-}
-
-void Guild::DeleteAdmissionWaiting(int64_t userNo) {
-    guildErase(applicants_, &ClientGamePacket::GuildAdmissionWaitingInfo::userNo, userNo);
+int Guild::GetMaxMemberCount() {
+    const CommonData* tables = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    if (rules && rules->max_guild_member > 0) return std::min<int>(rules->max_guild_member, kMaxMembersWithoutRule);
+    return kMaxMembersWithoutRule;
 }
 
 void Guild::Leave() {
     prop_ = GuildProperty();
-    myMember_ = GuildMemberProperty();
-    members_.clear();
+    myMemberProp_ = GuildMemberProperty();
+    clearMember();
 }
 
-void Guild::UpdateContribution(int64_t guildValue, int64_t userNo, int64_t contribution, int64_t fourth) {
-    guildValue_ = guildValue;
-    for (auto& m : members_) {
-        if (m.userNo() != userNo) continue;
-        m.setContribution(contribution);
+void Guild::UpdateContribution(int64_t guildContribution, int64_t userNo, int64_t contribution,
+                               int64_t lastWeekContribution) {
+    guildContribution_ = guildContribution;
+    for (Member& m : members_) {
+        if (m->userNo() != userNo) continue;
+        m->setContribution(contribution);
+        // Only the player's own copy takes last week's value; the list keeps
+        // the one it was sent with.
         if (userNo == userNo_) {
-            myMember_.setContribution(contribution);
-            myMember_.setLastWeekContribution(fourth);
+            myMemberProp_.setContribution(contribution);
+            myMemberProp_.setLastWeekContribution(lastWeekContribution);
         }
         return;
     }
+}
+
+bool Guild::addMember(const GuildMemberProperty& record, int limit) {
+    if (int(members_.size()) >= limit) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,guild member list full, maxMember:%d", LOG_SRC, limit);
+        return false;
+    }
+    members_.push_back(std::make_unique<GuildMemberProperty>(record));
+    if (record.userNo() == userNo_) updateMyMemberProp(record);
+    return true;
+}
+
+void Guild::UdpateMemberList(int8_t type, int32_t count, const PacketBase& records) {
+    if (type < kMembersReplace || type > kMembersUpdate) return;
+    if (type == kMembersReplace) clearMember();
+
+    const int limit = GetMaxMemberCount();
+    // Updates and deletes find the first listed record of a user number:
+    // the places of each number, in list order, looked up once per message.
+    std::unordered_map<int64_t, std::vector<size_t>> places;
+    std::unordered_map<int64_t, size_t> used;
+    if (type == kMembersUpdate || type == kMembersDelete)
+        for (size_t i = 0; i < members_.size(); ++i) places[members_[i]->userNo()].push_back(i);
+    bool removed = false;
+
+    for (int32_t i = 0; i < count; ++i) {
+        GuildMemberProperty record;
+        if (!record.Load(records, size_t(i) * GuildMemberProperty::kSize) || record.userNo() == 0) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid member info", LOG_SRC);
+            break;
+        }
+        if (type == kMembersReplace || type == kMembersAdd) {
+            if (!addMember(record, limit)) break;
+            continue;
+        }
+        if (type == kMembersDelete && record.userNo() == userNo_) {
+            // The player was removed from the guild.
+            Leave();
+            break;
+        }
+        auto found = places.find(record.userNo());
+        if (found == places.end()) continue;
+        size_t& next = used[record.userNo()];
+        if (type == kMembersUpdate) {
+            // The first record of that number takes the whole record.
+            *members_[found->second.front()] = record;
+            if (record.userNo() == userNo_) updateMyMemberProp(record);
+            continue;
+        }
+        if (next >= found->second.size()) continue;
+        members_[found->second[next++]].reset();
+        removed = true;
+    }
+
+    if (removed) members_.erase(std::remove(members_.begin(), members_.end(), nullptr), members_.end());
+    sortMemberList();
+}
+
+void Guild::sortMemberList() {
+    std::stable_sort(members_.begin(), members_.end(), [](const Member& a, const Member& b) {
+        if (a->grade() != b->grade()) return a->grade() < b->grade();
+        return a->contribution() > b->contribution();
+    });
+}
+
+const GuildMemberProperty* Guild::GetMember(int64_t userNo) const {
+    for (const Member& m : members_)
+        if (m->userNo() == userNo) return m.get();
+    return nullptr;
+}
+
+const GuildMemberProperty* Guild::GetLeader() const {
+    for (const Member& m : members_)
+        if (m->grade() == GUILD_MEMBER_GRADE_LEADER) return m.get();
+    return nullptr;
+}
+
+void Guild::AddInvitation(const ClientGamePacket::GuildInvitationInfo& info) {
+    guildAppend(invitations_, info, kMaxInvitations, "guild invitation");
+}
+
+void Guild::DeleteInvitation(int64_t guildNo) {
+    guildEraseFirst(invitations_, &ClientGamePacket::GuildInvitationInfo::guildNo, guildNo);
+}
+
+void Guild::AddAdmissionWaiting(const ClientGamePacket::GuildAdmissionWaitingInfo& info) {
+    guildAppend(applicants_, info, kMaxAdmissionWaiting, "guild admission waiting");
+}
+
+void Guild::DeleteAdmissionWaiting(int64_t userNo) {
+    guildEraseFirst(applicants_, &ClientGamePacket::GuildAdmissionWaitingInfo::userNo, userNo);
 }

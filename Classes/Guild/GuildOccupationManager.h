@@ -1,37 +1,46 @@
-// The guild territory state of the player's view.
+// The guild territory regions as the server last reported them, one record
+// per region in the order the regions first appeared. Filled only by the
+// territory messages; read by the territory panels and the field HUD.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "Classes/Guild/GuildOccupation.h"
 #include "framework/Base/PacketBase.h"
 
 class GuildOccupationManager {
 public:
+    // Far above the territory regions the tables hold; a region past it is
+    // not recorded.
+    static constexpr int kMaxRegions = 64;
+
     GuildOccupationManager() = default;
     ~GuildOccupationManager() = default;
     GuildOccupationManager(const GuildOccupationManager&) = delete;
     GuildOccupationManager& operator=(const GuildOccupationManager&) = delete;
 
-    void UpdateGuildOccupation(int16_t regionId, int64_t guildNo, int16_t value) {
-        regionId_ = regionId;
-        guildNo_ = guildNo;
-        value_ = value;
-    }
-    void UpdateUserCount(int16_t a, int16_t b, int16_t c) {
-        userCounts_[0] = a;
-        userCounts_[1] = b;
-        userCounts_[2] = c;
-    }
-    // The ranking records are read by the territory panels from the message.
-    void UpdateRankingList(int16_t count, const PacketBase&) { rankingCount_ = count; }
+    // Null while the region has no record.
+    const GuildOccupation* FindGuildOccupation(int16_t regionId) const;
+    void UpdateUserCount(int16_t regionId, int16_t userCount, int16_t wave);
+    void UpdateGuildOccupation(int16_t regionId, int64_t score, int16_t wave);
+    // entries holds the message's ten 55-byte entries from its offset 0; the
+    // filled ones become the ranking, in message order.
+    void UpdateRankingList(int16_t regionId, const PacketBase& entries);
+    // The 0-based place of the guild in the region's ranking, or -1.
+    int GetGuildOccupationRankByGuildNo(int64_t guildNo, int16_t regionId) const;
+    // Score and user count of every region to 0; the rest stays.
+    void ClearOccupationInfo();
+    void ClearRankingList();
 
-    int16_t GetRegionId() const { return regionId_; }
-    int64_t GetGuildNo() const { return guildNo_; }
+    int GetCount() const { return int(records_.size()); }
 
 private:
-    int16_t regionId_ = 0;
-    int64_t guildNo_ = 0;
-    int16_t value_ = 0;
-    int16_t userCounts_[3] = {};
-    int16_t rankingCount_ = 0;
+    GuildOccupation* find(int16_t regionId) const;
+    GuildOccupation* addGuildOccupation(int16_t regionId);
+    // The region's record, added when missing; null (logged) when none can be.
+    GuildOccupation* findOrAdd(int16_t regionId);
+
+    std::vector<std::unique_ptr<GuildOccupation>> records_;
 };

@@ -2,6 +2,7 @@
 
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Guild/Guild.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/EquipmentManager.h"
@@ -112,6 +113,10 @@ bool ContentsNotification::Evaluate(NotificationType type) {
             return user->GetFriendManager() && user->GetFriendManager()->GetFriendRequestCount() > 0;
         case NOTIFICATION_FRIEND_ENERGY:
             return user->GetFriendManager() && user->GetFriendManager()->IsEnergySendable();
+        case NOTIFICATION_GUILD_INVITATION:
+            return user->GetGuild() && user->GetGuild()->GetInvitationCount() > 0;
+        case NOTIFICATION_GUILD_ADMISSION:
+            return user->GetGuild() && user->GetGuild()->GetAdmissionWaitingCount() > 0;
         case NOTIFICATION_RANKER_CUT:
             return rankerCutOpen(*user);
         case NOTIFICATION_DUNGEON_PASS:

@@ -267,6 +267,8 @@ bool User::IsQuotaRemainedForPremiumBenefits(ContentQuotaType quota, PremiumBene
     return level > 0 && tables && tables->GetPremiumBenefitsData(benefit, PremiumLevel(level));
 }
 
+int64_t User::GetGuildNo() const { return guild ? guild->GetProp().guildNo() : 0; }
+
 int16_t User::GetKingdomQuestMaxQuota() const {
     const CommonRuleData* rules = userRules();
     if (!rules) return 0;

@@ -108,6 +108,8 @@ public:
     int64_t GetKingdomTax() const { return kingdomTax; }
     int64_t GetRankingListValue() const { return rankingListValue; }
     int16_t GetGuildDonation() const { return guildDonation; }
+    // The guild number the last guild record gave; 0 once the guild is left.
+    int64_t GetGuildNo() const;
     int32_t GetAttackMode() const { return attackMode; }
     int32_t GetAutoPotion() const { return autoPotion; }
     int32_t GetAutoSkill() const { return autoSkill; }

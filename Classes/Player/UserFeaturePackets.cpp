@@ -10,6 +10,9 @@
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
 #include "Classes/Events/Bingo.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildAccountBook.h"
+#include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
@@ -144,6 +147,95 @@ struct UserFeatureRows {
         if (p.has(0, 8)) u.bingo->Load(p.i64(0));
     }
 
+    // --- the guild ---
+    static void guildInfo(User& u, const PacketBase& p) {
+        GuildProperty prop;
+        if (prop.Load(p)) u.guild->UpdateGuildProp(prop);
+    }
+
+    static void guildMembers(User& u, const PacketBase& p) {
+        constexpr size_t kCountAt = 1;
+        PacketList list = p.list(kCountAt, GuildMemberProperty::kSize);
+        if (!list.valid()) return;
+        const size_t at = kCountAt + 2;
+        u.guild->UdpateMemberList(p.i8(0), list.count(),
+                                  p.sub(at, size_t(list.count()) * GuildMemberProperty::kSize));
+    }
+
+    static void guildApplied(User& u, const PacketBase& p) {
+        constexpr int8_t kJoined = 2;
+        if (p.i8(8) == kJoined) u.guild->DeleteInvitation(p.i64(0));
+    }
+
+    static void guildApplicants(User& u, const PacketBase& p) {
+        PacketList list = p.list(0, ClientGamePacket::GuildAdmissionWaitingInfo::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            ClientGamePacket::GuildAdmissionWaitingInfo info;
+            if (info.Load(list.entry(i))) u.guild->AddAdmissionWaiting(info);
+        }
+        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_GUILD_ADMISSION);
+    }
+
+    static void guildApplicantGone(User& u, const PacketBase& p) { u.guild->DeleteAdmissionWaiting(p.i64(0)); }
+
+    static void guildInvitations(User& u, const PacketBase& p) {
+        PacketList list = p.list(0, ClientGamePacket::GuildInvitationInfo::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            ClientGamePacket::GuildInvitationInfo info;
+            if (info.Load(list.entry(i))) u.guild->AddInvitation(info);
+        }
+        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_GUILD_INVITATION);
+    }
+
+    static void guildInvitationRefused(User& u, const PacketBase& p) { u.guild->DeleteInvitation(p.i64(0)); }
+
+    static void guildLeft(User& u, const PacketBase&) {
+        u.guild->Leave();
+        u.guildDonation = 0;
+    }
+
+    static void guildContribution(User& u, const PacketBase& p) {
+        u.guild->UpdateContribution(p.i64(0), p.i64(8), p.i64(16), p.i64(24));
+    }
+
+    // The first notice fills the ledger from the top, every later one goes
+    // on top of it; the kind byte plays no part.
+    static void guildAccountBook(User& u, const PacketBase& p) {
+        constexpr size_t kCountAt = 1;
+        PacketList list = p.list(kCountAt, GuildAccountBookProperty::kSize);
+        if (!list.valid()) return;
+        const size_t at = kCountAt + 2;
+        const int16_t count = int16_t(list.count());
+        PacketBase rows = p.sub(at, size_t(count) * GuildAccountBookProperty::kSize);
+        if (u.guildAccountBookPending) {
+            u.guildAccountBook->Load(count, rows);
+            u.guildAccountBookPending = false;
+        } else {
+            u.guildAccountBook->UpdateGuildAccountBookProp(count, rows);
+        }
+    }
+
+    // --- the guild territory ---
+    static void occupationInfo(User& u, const PacketBase& p) {
+        u.guildOccupationManager->UpdateGuildOccupation(p.i16(0), p.i64(2), p.i16(10));
+    }
+
+    static void occupationNotice(User& u, const PacketBase& p) {
+        const int16_t region = p.i16(0), wave = p.i16(4);
+        u.guildOccupationManager->UpdateUserCount(region, p.i16(2), wave);
+        u.guildOccupationManager->UpdateGuildOccupation(region, p.i64(6), wave);
+    }
+
+    static void occupationRanking(User& u, const PacketBase& p) {
+        constexpr size_t kEntriesAt = 2;
+        constexpr size_t kEntriesSize =
+            size_t(GuildOccupation::kMaxRanking) * ClientGamePacket::GuildOccupationRankingInfo::kSize;
+        if (!p.has(kEntriesAt, kEntriesSize)) return;
+        u.guildOccupationManager->UpdateRankingList(p.i16(0), p.sub(kEntriesAt, kEntriesSize));
+    }
+
+    static void guildDonationRank(User& u, const PacketBase& p) { u.guildDonation = p.i16(0); }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -165,6 +257,22 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::UpgradeSkillRes, F::upgradeSkill},
     {GameMessage::RankingNotify, F::rankingNotify},
     {GameMessage::PotionDeckNotify, F::potionDecks},
+    {GameMessage::GuildInfoNotify, F::guildInfo},
+    {GameMessage::GuildMemberListNotify, F::guildMembers},
+    {GameMessage::ApplyGuildRes, F::guildApplied},
+    {GameMessage::GuildAdmissionWaitingListNotify, F::guildApplicants},
+    {GameMessage::AcceptGuildAdmissionRes, F::guildApplicantGone},
+    {GameMessage::AcceptGuildAdmissionNotify, F::guildApplicantGone},
+    {GameMessage::RefuseGuildAdmissionRes, F::guildApplicantGone},
+    {GameMessage::RefuseGuildAdmissionNotify, F::guildApplicantGone},
+    {GameMessage::GuildInvitationListNotify, F::guildInvitations},
+    {GameMessage::RefuseGuildInvitationRes, F::guildInvitationRefused},
+    {GameMessage::LeaveGuildRes, F::guildLeft},
+    {GameMessage::DisbandGuildRes, F::guildLeft},
+    {GameMessage::GuildContributionNotify, F::guildContribution},
+    {GameMessage::GetGuildOccupationInfoRes, F::occupationInfo},
+    {GameMessage::GetGuildOccupationInfoNotify, F::occupationNotice},
+    {GameMessage::GetGuildOccupationRankingRes, F::occupationRanking},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
     {GameMessage::RaidAuctionItemListNotify, F::raidAuction},
@@ -172,6 +280,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::BidRaidAuctionItemNotify, F::raidAuction},
     {GameMessage::RaidAuctionEndNotify, F::raidAuction},
     {GameMessage::RaidAuctionProgressInfoNotify, F::raidAuction},
+    {GameMessage::GuildAccountBookNotify, F::guildAccountBook},
     {GameMessage::InviteBattleGroupNotify, F::party},
     {GameMessage::JoinBattleGroupNotify, F::party},
     {GameMessage::DisbandBattleGroupNotify, F::party},
@@ -182,6 +291,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
     {GameMessage::BossChallengeClearNotify, F::bossChallengeClear},
     {GameMessage::DrawRandomBingoRes, F::bingoDrawn},
+    {GameMessage::GuildDonationNotify, F::guildDonationRank},
 };
 
 constexpr bool userFeatureRowsSorted() {

@@ -209,7 +209,7 @@ inline constexpr WorldRule kWorldRules[] = {
     {"kingdom_quest_quota_level_3", 5},      {"kingdom_quest_quota_level_4", 6},
     {"kingdom_quest_quota_level_5", 7},      {"kingdom_quest_quota_level_6", 8},
     {"ranker_cut_entrance_level_limit", 30}, {"private_store_free_refresh_count", 2},
-    {"max_energy", 100},
+    {"max_energy", 100},                     {"max_guild_member", 30},
     {"equipment_enhancement_step_for_first_option", 5},
     {"equipment_enhancement_step_for_second_option", 10},
     {"equipment_enhancement_step_for_third_option", 15},

@@ -26,7 +26,11 @@ MessageRowSpan KingdomQuestMessageRows() {
         C2S(SupportGuildMemberReq),
         S2C(SupportGuildMemberRes),
         S2C(SupportGuildMemberFail),
-        S2C(GuildAccountBookNotify),
+        S2C(GuildAccountBookNotify)
+            .Counted(3, 1, 46, "invalid body size, propCount:%d, expectedBodySize:%d, bodySize:%d")
+            .Received()
+            .ToWorld()
+            .ToController(),
         C2S(MissionCompleteImmediatelyReq),
         S2C(MissionCompleteImmediatelyRes),
         S2C(MissionCompleteImmediatelyFail),
@@ -56,7 +60,7 @@ MessageRowSpan KingdomQuestMessageRows() {
         C2S(GetGuildMemberDonationRankingReq),
         S2C(GetGuildMemberDonationRankingRes),
         S2C(GetGuildMemberDonationRankingFail),
-        S2C(GuildDonationNotify),
+        S2C(GuildDonationNotify).Fixed(2).Received().ToWorld().ToController(),
     };
     return RowSpan(kRows);
 }
