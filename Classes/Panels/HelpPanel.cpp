@@ -52,7 +52,7 @@ HelpPanel::~HelpPanel() {
 void HelpPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
     enum { kDimmer, kWindow, kInner, kClose, kList };
-    std::vector<eng::Node*> n = BuildNodes(this, {
+    BuildNodes(this, {
         NineSliceRow("mask_bg.png", Points(1280, 720), {0.5f, 0.5f}, 111).Cascade(),
         NineSliceRow("help_window.png", Points(978, 488), {0.5f, 0.5f}, 111).Keep(window_),
         NineSliceRow("chat_mainwindow.png", Points(963, 474), {0.5f, 0.5f}, 0).Under(kWindow),
@@ -78,7 +78,7 @@ void HelpPanel::buildRow(Row& r) {
     if (!r.row) return;
     r.row->retain();
     r.row->setContentSize(eng::Size(910, 95));
-    std::vector<eng::Node*> n = BuildNodes(r.row, {
+    BuildNodes(r.row, {
         SpriteRow("ingame_gold.png", {0.1f, 0.5f}, 100).Keep(r.icon),
         LabelRow("", 32, {0.1f, 0.5f}, 100).Color(247, 178, 57).Outline()
             .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Keep(r.title),

@@ -101,7 +101,7 @@ void RandomProbInfoPanel::Init(eng::Node* parent) {
         AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.44f}, 100).Under(card).Anchor(0.5f, 0.5f)
                          .Scale(0.9f).Keep(c.icon));
     }
-    std::vector<eng::Node*> n = BuildNodes(this, rows, this);
+    BuildNodes(this, rows, this);
     rootNode = window_;
     if (costumeWindow_) costumeWindow_->setVisible(false);
     HidePanel(false);
