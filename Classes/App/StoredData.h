@@ -95,6 +95,8 @@ public:
     // --- the settings record ---
     const StoredSettings& GetSettings() const { return settings_; }
     int8_t GetLanguageType() const { return settings_.languageType; }
+    // Above 0 once the player was asked for a store review.
+    int8_t GetRequestReview() const { return settings_.requestReview; }
     bool IsTutorialDone(int32_t type) const;
     bool IsRandomStoreRefresh(int32_t time) const;
     // Set by every save; cleared once the client data reached the game server.

@@ -197,6 +197,99 @@ inline std::string WorldPremiumTable() {
     return t.text();
 }
 
+// Grocery items with their texts' aliases: the soul stone, the guild coin
+// and the equipment coin.
+namespace world_rows {
+constexpr int16_t kSoulStone = 2010, kGuildCoin = 2050, kEquipmentCoin = 1400;
+}  // namespace world_rows
+
+inline std::string WorldGroceryTable() {
+    XmlTable t;
+    for (int16_t id : {world_rows::kSoulStone, world_rows::kGuildCoin, world_rows::kEquipmentCoin}) {
+        const std::string n = std::to_string(id);
+        t.record({{"data_id", n}, {"sale_price", "10"}, {"title_alias", "GROCERY_NAME_" + n},
+                  {"desc_alias", "GROCERY_DESC_" + n}, {"icon_img", "grocery_" + n + ".png"}});
+        if (t.records() == 1) t.version(kWorldTableVersion);
+    }
+    return t.text();
+}
+
+// Costumes 501 to 507, named "COSTUME_NAME_<id>" with "costume_<id>.png".
+namespace world_rows {
+constexpr int16_t kFirstCostume = 501, kLastCostume = 507;
+// Reward groups: 40 gives four costumes between gold, 41 one costume, 42
+// all seven.
+constexpr int16_t kFourCostumes = 40, kOneCostume = 41, kSevenCostumes = 42;
+}  // namespace world_rows
+
+inline std::string WorldCostumeTable() {
+    XmlTable t;
+    for (int id = world_rows::kFirstCostume; id <= world_rows::kLastCostume; ++id) {
+        const std::string n = std::to_string(id);
+        t.record({{"data_id", n}, {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"name_alias", "COSTUME_NAME_" + n},
+                  {"icon_img", "costume_" + n + ".png"}});
+        if (t.records() == 1) t.version(kWorldTableVersion);
+    }
+    return t.text();
+}
+
+inline std::string WorldRandomRewardGroupTable() {
+    XmlTable t;
+    auto reward = [&](int group, const char* type, int dataId) {
+        t.record({{"group_id", std::to_string(group)}, {"reward_type", type}, {"reward_data_id", std::to_string(dataId)},
+                  {"value", "1"}});
+        if (t.records() == 1) t.version(kWorldTableVersion);
+    };
+    reward(world_rows::kFourCostumes, "REWARD_ATTACHMENT_COSTUME", 501);
+    reward(world_rows::kFourCostumes, "REWARD_ATTACHMENT_GOLD", 0);
+    reward(world_rows::kFourCostumes, "REWARD_ATTACHMENT_COSTUME", 502);
+    reward(world_rows::kFourCostumes, "REWARD_ATTACHMENT_COSTUME", 503);
+    reward(world_rows::kFourCostumes, "REWARD_ATTACHMENT_GOLD", 0);
+    reward(world_rows::kFourCostumes, "REWARD_ATTACHMENT_COSTUME", 504);
+    reward(world_rows::kOneCostume, "REWARD_ATTACHMENT_COSTUME", 505);
+    for (int id = world_rows::kFirstCostume; id <= world_rows::kLastCostume; ++id)
+        reward(world_rows::kSevenCostumes, "REWARD_ATTACHMENT_COSTUME", id);
+    return t.text();
+}
+
+// The chances: "costume" 1 has a heading and two items (12.5 and 0.333),
+// "costume" 2 one item, "pet" 1 seven items, "costume_group_set" 1 the
+// groups of four and of one costume, "costume_group_set" 2 the group of
+// seven.
+struct WorldChance {
+    const char* scene;
+    int dataId;
+    const char* alias;
+    const char* prob;
+    int groupId;
+};
+inline constexpr WorldChance kWorldChances[] = {
+    {"costume", 1, "PROB_COSTUME_HEADING", "0", 0},
+    {"costume", 1, "PROB_COSTUME_A", "12.5", 0},
+    {"pet", 1, "PROB_PET_1", "40", 0},
+    {"costume", 1, "PROB_COSTUME_B", "0.333", 0},
+    {"costume", 2, "PROB_COSTUME_OTHER", "100", 0},
+    {"pet", 1, "PROB_PET_2", "20", 0},
+    {"pet", 1, "PROB_PET_3", "10", 0},
+    {"pet", 1, "PROB_PET_4", "10", 0},
+    {"pet", 1, "PROB_PET_5", "10", 0},
+    {"pet", 1, "PROB_PET_6", "5", 0},
+    {"pet", 1, "PROB_PET_7", "5", 0},
+    {"costume_group_set", 1, "PROB_SET_A", "50", world_rows::kFourCostumes},
+    {"costume_group_set", 1, "PROB_SET_B", "50", world_rows::kOneCostume},
+    {"costume_group_set", 2, "PROB_SET_ALL", "100", world_rows::kSevenCostumes},
+};
+
+inline std::string WorldRandomProbInfoTable() {
+    XmlTable t;
+    for (const WorldChance& c : kWorldChances) {
+        t.record({{"scene", c.scene}, {"dataid", std::to_string(c.dataId)}, {"item_alias", c.alias},
+                  {"item_prob", c.prob}, {"groupid", std::to_string(c.groupId)}});
+        if (t.records() == 1) t.version(kWorldTableVersion);
+    }
+    return t.text();
+}
+
 // The rule values the models read.
 struct WorldRule {
     const char* key;
@@ -234,15 +327,19 @@ inline std::string WorldTable(int type) {
         case 8: return WorldWeaponTable();
         case 14: return WorldContentQuotaTable();
         case 15: return WorldAccessoryTable();
+        case 17: return WorldGroceryTable();
         case 20: return WorldStepTable("prob_", "", false);
         case 21: return WorldArmorValueTable();
         case 22: return WorldFeverTable();
         case 28: return WorldStepTable("g_", "s_", true);
         case 29: return WorldStepTable("gold_", "stone_", true);
+        case 31: return WorldRandomRewardGroupTable();
+        case 33: return WorldCostumeTable();
         case 46: return WorldRaidTable();
         case 57: return WorldAccessoryChanceTable();
         case 58: return WorldAccessoryValueTable();
         case 59: return WorldAccessoryCostTable();
+        case 74: return WorldRandomProbInfoTable();
         case 78: return WorldPremiumTable();
         default: return SmallTable(type, kWorldTableVersion);
     }

@@ -20,12 +20,15 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/RecordingPanels.h"
+#include "tests/support/WorldFixture.h"
 
 namespace {
 
@@ -43,6 +46,17 @@ const std::vector<SmokeRow> kSmokeRows = {
     {PanelType::ServerMaintenaceNoticePanel, [](PanelManager& pm) { pm.ShowServerMaintenanceNotice(); }},
     {PanelType::SelectLanguagePanel, [](PanelManager& pm) { pm.ShowSelectLanguage(false); }},
     {PanelType::ItemReceiveEffectPanel, [](PanelManager& pm) { pm.ShowItemReceiveEffectPanel(1, 0, 0, 1234567); }},
+    {PanelType::RequestStarPanel, [](PanelManager& pm) { pm.ShowRequestStar(); }},
+    {PanelType::HelpPanel, [](PanelManager& pm) { pm.ShowHelp("potion", 1.0f, 0, 0); }},
+    {PanelType::RandomProbInfoPanel, [](PanelManager& pm) { pm.ShowRandomProbInfoPanel("costume_group_set", 1); }},
+    {PanelType::ItemSimpleInfoPanel, [](PanelManager& pm) { pm.ShowItemInfo(17, eng::Vec2(640, 360)); }},
+    {PanelType::GetUniqueAnimationPanel,
+     [](PanelManager& pm) {
+         // A piece of no equipment type plays with an empty frame.
+         World::GetInstance()->GetUser()->GetEquipmentManager()->Add(eng::test::WorldPlayer::Piece(7001, 0, 0), false);
+         pm.ShowGetUniqueAnimationPanel(7001, false);
+     }},
+    {PanelType::PrologueAnimationPanel, [](PanelManager& pm) { pm.ShowProloguePanel(); }},
 };
 
 // One panel through its life; the checks are failures of the calling test.
@@ -94,16 +108,23 @@ void smokePanel(GameInScene& game, PanelType type, const std::function<void(Pane
 // The skeletons panels share through the spine manager, whose template
 // stays for the process: made once before the walk, so the walk counts only
 // what a panel itself leaves.
-const std::pair<const char*, const char*> kSharedSkeletons[] = {
-    {"item_receive.skel", "item_receive.atlas.txt"},
+struct SharedSkeleton {
+    const char* skeleton;
+    const char* atlas;
+    float scale;
+};
+const SharedSkeleton kSharedSkeletons[] = {
+    {"item_receive.skel", "item_receive.atlas.txt", 1.0f},
+    {"npc_estera.skel", "npc_estera.atlas.txt", 1.2f},
+    {"effect_unique.skel", "effect_unique.atlas.txt", 1.0f},
 };
 
 struct PanelSmoke : ::testing::Test {
     GameInScene game{SceneType::World};
     void SetUp() override {
         ASSERT_TRUE(game.ready());
-        for (const auto& [skeleton, atlas] : kSharedSkeletons)
-            GameManager::GetInstance()->GetSpineManager()->CreateWithBinary(skeleton, atlas, 1.0f, true);
+        for (const SharedSkeleton& s : kSharedSkeletons)
+            GameManager::GetInstance()->GetSpineManager()->CreateWithBinary(s.skeleton, s.atlas, s.scale, true);
         game.h.step(1);
     }
 };

@@ -1,0 +1,173 @@
+// The tower prologue on the virtual clock, driven as the HUDs drive it (the
+// manager's update once a frame): the first scene on the first update, each
+// next one on the update after the timer ran out, captions 0.2 s after the
+// one before, the talk window by the scene's flags, one skeleton per name,
+// the skip's one fade and close, the end's fade and the lobby music.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Classes/App/CSoundManager.h"
+#include "Classes/App/SoundManager.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Data/GameDataLists.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Scenes/PrologueAnimationPanel.h"
+#include "Classes/Scenes/SceneType.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
+#include "platform/skeleton/SkeletonNode.h"
+#include "tests/support/GameInScene.h"
+
+namespace {
+
+using eng::test::GameInScene;
+using P = PrologueAnimationPanel;
+
+struct TowerPrologue : ::testing::Test {
+    GameInScene game{SceneType::World};
+    PanelManager* pm = nullptr;
+    std::string lobbyMusic;
+    void SetUp() override {
+        ASSERT_TRUE(game.ready());
+        pm = PanelManager::GetInstance();
+        lobbyMusic = SoundManager::GetInstance()->GetSoundData("SOUND_BGM_LOBBY");
+        CSoundManager::GetInstance()->playBgm(lobbyMusic, true, true, 1.0f);
+        for (int i = 1; i <= 12; ++i) {
+            const std::string a = "TEXT_CHALLENGE_TOWER_PROLOGUE_" + std::to_string(i);
+            TextManager::GetInstance()->Add({a, "caption " + std::to_string(i)});
+        }
+    }
+    P* panel() const { return dynamic_cast<P*>(pm->GetPanel(PanelType::PrologueAnimationPanel)); }
+    // One frame: the manager's update, then the engine's.
+    void frame() {
+        pm->UpdateUi(game.h.dt());
+        game.h.step(1);
+    }
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += game.h.dt()) frame();
+    }
+    bool runUntil(const std::function<bool()>& pred, float maxSeconds) {
+        for (float t = 0; t < maxSeconds; t += game.h.dt()) {
+            frame();
+            if (pred()) return true;
+        }
+        return false;
+    }
+    const SceneInfoData& scene(int i) const { return *GameData::GetInstance()->GetSceneInfoDataByIndex(i); }
+    bool lobbyMusicPlays() { return CSoundManager::GetInstance()->isBgmPlaying(lobbyMusic); }
+};
+
+TEST_F(TowerPrologue, ScenesStartOnTheUpdateAfterTheTimerRanOutWithThatFrameTaken) {
+    pm->ShowProloguePanel();
+    P* p = panel();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->SceneCount(), 7u);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->SceneIndex(), -1) << "nothing runs on showing";
+    EXPECT_FALSE(lobbyMusicPlays());
+    const float dt = game.h.dt();
+    frame();
+    EXPECT_EQ(p->SceneIndex(), 0);
+    EXPECT_FLOAT_EQ(p->SceneTimer(), scene(0).duration - dt);
+    for (int next = 1; next < 7; ++next) {
+        SCOPED_TRACE(next);
+        ASSERT_TRUE(runUntil([&] { return p->SceneIndex() == next; }, scene(next - 1).duration + 0.1f));
+        EXPECT_FLOAT_EQ(p->SceneTimer(), scene(next).duration - dt) << "the overshoot is dropped";
+    }
+    // Four skeletons for eleven animations.
+    EXPECT_EQ(p->Skeletons().size(), 4u);
+    for (const auto& [name, node] : p->Skeletons()) EXPECT_TRUE(node->isVisible()) << name;
+    EXPECT_FLOAT_EQ(p->Skeletons().at("tower")->mix("tower_light_idle", "light_to_devil"), P::kAnimationMix);
+}
+
+TEST_F(TowerPrologue, CaptionsFollowEachOtherAndTheTalkWindowFollowsTheFlags) {
+    pm->ShowProloguePanel();
+    P* p = panel();
+    ASSERT_NE(p, nullptr);
+    frame();
+    run(P::kCaptionDelay - 0.05f);
+    EXPECT_FALSE(p->Caption()->isVisible());
+    run(0.1f);
+    EXPECT_TRUE(p->Caption()->isVisible());
+    EXPECT_EQ(p->Caption()->text(), "caption 1");
+    EXPECT_FALSE(p->TalkWindow()->isVisible());
+    // The second caption 0.2 s after the first one's time.
+    run(scene(0).texts[0].time);
+    EXPECT_EQ(p->Caption()->text(), "caption 1");
+    run(P::kCaptionDelay + 0.05f);
+    EXPECT_EQ(p->Caption()->text(), "caption 2");
+    // Scene 6 talks in the window; scene 5, without texts, leaves it hidden.
+    ASSERT_TRUE(runUntil([&] { return p->SceneIndex() == 4; }, 60));
+    run(0.5f);
+    EXPECT_FALSE(p->TalkWindow()->isVisible());
+    ASSERT_TRUE(runUntil([&] { return p->SceneIndex() == 5; }, 60));
+    run(P::kCaptionDelay - 0.05f);
+    EXPECT_FALSE(p->TalkWindow()->isVisible());
+    run(0.1f);
+    EXPECT_TRUE(p->TalkWindow()->isVisible());
+    EXPECT_EQ(p->Caption()->text(), "caption 9");
+}
+
+TEST_F(TowerPrologue, AfterTheLastSceneItFadesForOneAndAHalfSecondsAndCloses) {
+    pm->ShowProloguePanel();
+    P* p = panel();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(runUntil([&] { return p->FadeLayer()->isVisible(); }, 60));
+    EXPECT_GE(p->SceneIndex(), 7);
+    // A skip during the final fade changes nothing.
+    ASSERT_TRUE(game.h.tap(p->SkipButton()));
+    run(P::kEndFade - 0.1f);
+    ASSERT_EQ(panel(), p);
+    EXPECT_FALSE(lobbyMusicPlays());
+    run(0.2f);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_TRUE(lobbyMusicPlays());
+}
+
+TEST_F(TowerPrologue, ASkipFadesOnceAndClosesAfterOneSecond) {
+    pm->ShowProloguePanel();
+    P* p = panel();
+    ASSERT_NE(p, nullptr);
+    run(3.0f);
+    const size_t mark = game.h.audio().calls().size();
+    ASSERT_TRUE(game.h.tap(p->SkipButton()));
+    EXPECT_TRUE(p->FadeLayer()->isVisible());
+    bool popup = false;
+    const std::string popupSound = SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_POPUP");
+    for (size_t i = mark; i < game.h.audio().calls().size(); ++i)
+        popup |= game.h.audio().calls()[i].op == "play" && game.h.audio().calls()[i].file == popupSound;
+    EXPECT_TRUE(popup);
+    run(P::kSkipFade * 0.6f);
+    // A second skip in the fade: the first one's close stands.
+    ASSERT_TRUE(game.h.tap(p->SkipButton()));
+    run(P::kSkipFade * 0.4f + 0.05f);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_TRUE(lobbyMusicPlays());
+    run(1.0f);
+    EXPECT_EQ(panel(), nullptr);
+}
+
+TEST_F(TowerPrologue, TheBackKeyDoesNothingAndASecondOpeningDoesNotPlayTheScenesTwice) {
+    pm->ShowProloguePanel();
+    P* p = panel();
+    ASSERT_NE(p, nullptr);
+    run(1.0f);
+    game.h.back();
+    pm->OnKeyReleased(eng::KeyCode::BACK, nullptr);
+    frame();
+    ASSERT_EQ(panel(), p);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->isSwallowingTouches());
+    const int32_t index = p->SceneIndex();
+    pm->ShowProloguePanel();
+    EXPECT_EQ(panel(), p);
+    EXPECT_EQ(p->SceneCount(), 7u);
+    EXPECT_EQ(p->SceneIndex(), index) << "it keeps playing";
+    EXPECT_EQ(p->Skeletons().size(), 4u);
+}
+
+}  // namespace
