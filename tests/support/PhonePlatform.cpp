@@ -5,16 +5,26 @@
 
 namespace eng::test {
 
-void installPhonePlatform(plat::FakeJvm& jvm, bool online) {
+void installPhonePlatform(plat::FakeJvm& jvm, bool online, std::function<void(const std::string&)> announce) {
     size_t count = 0;
     const AndroidHelper::JavaMethod* methods = AndroidHelper::Methods(count);
     const std::string helper = ExternalManager::HelperClassPath();
     for (size_t i = 0; i < count; ++i) {
-        const std::string sig = methods[i].signature;
+        const std::string name = methods[i].name, sig = methods[i].signature;
         plat::JniValue result;
         if (sig == "()Z") result = plat::JniValue::boolean(online);
         else if (sig == "()Ljava/lang/String;") result = plat::JniValue::string("headless");
-        jvm.registerStaticMethod(helper, methods[i].name, sig, result);
+        jvm.registerStaticMethod(helper, name, sig, [=](const std::vector<plat::JniValue>& args) {
+            if (announce) {
+                plat::JniCall c;
+                c.className = helper;
+                c.method = name;
+                c.signature = sig;
+                c.args = args;
+                announce(c.toString());
+            }
+            return result;
+        });
     }
 }
 

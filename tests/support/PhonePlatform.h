@@ -4,6 +4,7 @@
 // or a host script fires the native callbacks.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,11 @@
 namespace eng::test {
 
 // Registers the methods; isInternetConnected answers `online`, the two text
-// methods a fixed text. Registering again replaces earlier scripts.
-void installPhonePlatform(plat::FakeJvm& jvm, bool online = true);
+// methods a fixed text. Registering again replaces earlier scripts. When
+// given, `announce` is told of each call as the fake VM prints it
+// ("app/platform/AndroidHelper.loadData()V"), as it happens.
+void installPhonePlatform(plat::FakeJvm& jvm, bool online = true,
+                          std::function<void(const std::string&)> announce = {});
 
 // The calls of one Java method on the game's helper class, in order.
 std::vector<plat::JniCall> helperCalls(const plat::FakeJvm& jvm, const std::string& method);
