@@ -2,8 +2,8 @@
 // web views, push, sharing, mail, the album, the store page, cloud backup of
 // the settings, the internet check, analytics events and finishing the app.
 // It calls the Java helper class through AndroidHelper; the platform part
-// answers through the native callbacks (ExternalCallbacks.cpp), which hand
-// the results to the operations at the end of this class.
+// answers through the native callbacks (NativeExports.h), which hand the
+// results to the operations at the end of this class.
 #pragma once
 
 #include <cstddef>

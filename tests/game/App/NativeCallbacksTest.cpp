@@ -133,6 +133,22 @@ TEST_F(AdReward, AWatchedVideoAsksForTheRewardAndStartsTheKindsCooldown) {
     EXPECT_EQ(std::count(queuedTexts().begin(), queuedTexts().end(), text("ADS_FAIL_NOTI")), 0);
 }
 
+TEST_F(AdReward, TheCooldownEndsOnTheServerClock) {
+    start();
+    const int64_t first = WorldFixture::net()->GetServerTime();
+    ASSERT_TRUE(ext->ShowRewardedAds(1));
+    ASSERT_TRUE(fire("nativeShowAdsResult", {"1"}));
+    EXPECT_EQ(cooldownEnd(1), int32_t(first + 600));
+    // 30 s later (within the keep-alive's limit) the next gold video ends its
+    // cooldown from then.
+    w->h().advanceWallClock(30);
+    w->frame();
+    ASSERT_TRUE(ext->ShowRewardedAds(1));
+    ASSERT_TRUE(fire("nativeShowAdsResult", {"1"}));
+    EXPECT_EQ(cooldownEnd(1) - first, 30 + 600);
+    ASSERT_TRUE(w->until([&] { return sent(rewardRequest(1)) == 2; }, 30));
+}
+
 TEST_F(AdReward, WithTheBoughtAdBoostThereIsNoCooldown) {
     WorldPlayer p = WorldPlayer::Default();
     p.items.push_back({0, WorldPlayer::Item(600, 1, 3, 1)});  // the ad boost
