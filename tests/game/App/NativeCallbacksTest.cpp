@@ -34,29 +34,29 @@ using eng::test::gc;
 using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 
-const std::string kExport = "Java_com_quarvel_jnihelper_JniHelper_";
+const std::string kNativeExport = "Java_com_quarvel_jnihelper_JniHelper_";
 
 // Fires a callback as the platform part does; false (with the reason) when
 // it is not exported under that name or the words do not fit.
-bool fire(const std::string& name, std::vector<std::string> words = {}) {
+bool nativeFire(const std::string& name, std::vector<std::string> words = {}) {
     std::string error;
-    const bool ok = plat::NativeCallbacks::call(kExport + name, words, error);
+    const bool ok = plat::NativeCallbacks::call(kNativeExport + name, words, error);
     EXPECT_TRUE(ok) << error;
     return ok;
 }
 
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+std::string nativeText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 // The system messages waiting to be shown, oldest first.
-std::vector<std::string> queuedTexts() {
+std::vector<std::string> nativeQueued() {
     std::vector<std::string> out;
     for (const auto& m : gc()->systemMessageQueue()) out.push_back(m.text);
     return out;
 }
 
-bool waiting() { return gc()->responseWaitingPanel() && gc()->responseWaitingPanel()->isVisible(); }
+bool nativeWaiting() { return gc()->responseWaitingPanel() && gc()->responseWaitingPanel()->isVisible(); }
 
-std::string hexOf(const uint8_t* b, size_t n) {
+std::string nativeHex(const uint8_t* b, size_t n) {
     static const char* digits = "0123456789abcdef";
     std::string s;
     for (size_t i = 0; i < n; ++i) {
@@ -69,15 +69,15 @@ std::string hexOf(const uint8_t* b, size_t n) {
 TEST(NativeExports, TheSixCallbacksAreExportedUnderTheirNames) {
     for (const char* name : {"nativeShowAdsResult", "nativeSaveDataOk", "nativeLoadDataResult", "nativeStoreDataError",
                              "nativeActionFailResult", "nativeOnDestroy"})
-        EXPECT_TRUE(plat::NativeCallbacks::has(kExport + name)) << name;
+        EXPECT_TRUE(plat::NativeCallbacks::has(kNativeExport + name)) << name;
     std::string error;
-    EXPECT_FALSE(plat::NativeCallbacks::call(kExport + "nativeShowAdsResult", {"yes"}, error));
-    EXPECT_FALSE(plat::NativeCallbacks::call(kExport + "nativeStoreDataError", {}, error));
+    EXPECT_FALSE(plat::NativeCallbacks::call(kNativeExport + "nativeShowAdsResult", {"yes"}, error));
+    EXPECT_FALSE(plat::NativeCallbacks::call(kNativeExport + "nativeStoreDataError", {}, error));
 }
 
 // --- the rewarded video ---
 
-const std::string kGame = "game";
+const std::string kNativeGameConn = "game";
 
 struct AdReward : ::testing::Test {
     std::unique_ptr<WorldFixture> w;
@@ -91,7 +91,7 @@ struct AdReward : ::testing::Test {
         stored = GameManager::GetInstance()->GetStoredData();
     }
     size_t sent(const std::string& frame) {
-        std::vector<std::string> frames = w->peer().framesOf(kGame);
+        std::vector<std::string> frames = w->peer().framesOf(kNativeGameConn);
         return size_t(std::count(frames.begin(), frames.end(), frame));
     }
     // ReceiveAdRewardReq: size 5, id 170, the kind.
@@ -121,30 +121,31 @@ TEST_F(AdReward, AWatchedVideoAsksForTheRewardAndStartsTheKindsCooldown) {
         ASSERT_TRUE(ext->ShowRewardedAds(c.type));
         EXPECT_EQ(eng::test::helperCalls(w->h().jni(), "showAds").size(), size_t(c.type));
         const int64_t now = WorldFixture::net()->GetServerTime();
-        ASSERT_TRUE(fire("nativeShowAdsResult", {c.result}));
+        ASSERT_TRUE(nativeFire("nativeShowAdsResult", {c.result}));
         EXPECT_EQ(cooldownEnd(c.type), int32_t(now + c.cooldown));
         EXPECT_EQ(ext->GetPendingRewardAdType(), 0);
-        EXPECT_TRUE(waiting()) << "the reward request waits for its answer";
+        EXPECT_TRUE(nativeWaiting()) << "the reward request waits for its answer";
         for (int badge = 22; badge <= 24; ++badge)
             EXPECT_EQ(world->GetNotificationCount(badge), 0) << "badge " << badge << " evaluated again";
         ASSERT_TRUE(w->until([&] { return sent(rewardRequest(c.type)) == 1; }, 30));
         gc()->HideResponseWaiting();
     }
-    EXPECT_EQ(std::count(queuedTexts().begin(), queuedTexts().end(), text("ADS_FAIL_NOTI")), 0);
+    const std::vector<std::string> shown = nativeQueued();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), nativeText("ADS_FAIL_NOTI")), 0);
 }
 
 TEST_F(AdReward, TheCooldownEndsOnTheServerClock) {
     start();
     const int64_t first = WorldFixture::net()->GetServerTime();
     ASSERT_TRUE(ext->ShowRewardedAds(1));
-    ASSERT_TRUE(fire("nativeShowAdsResult", {"1"}));
+    ASSERT_TRUE(nativeFire("nativeShowAdsResult", {"1"}));
     EXPECT_EQ(cooldownEnd(1), int32_t(first + 600));
     // 30 s later (within the keep-alive's limit) the next gold video ends its
     // cooldown from then.
     w->h().advanceWallClock(30);
     w->frame();
     ASSERT_TRUE(ext->ShowRewardedAds(1));
-    ASSERT_TRUE(fire("nativeShowAdsResult", {"1"}));
+    ASSERT_TRUE(nativeFire("nativeShowAdsResult", {"1"}));
     EXPECT_EQ(cooldownEnd(1) - first, 30 + 600);
     ASSERT_TRUE(w->until([&] { return sent(rewardRequest(1)) == 2; }, 30));
 }
@@ -155,7 +156,7 @@ TEST_F(AdReward, WithTheBoughtAdBoostThereIsNoCooldown) {
     start(p);
     ASSERT_TRUE(ext->ShowRewardedAds(2));
     const int64_t now = WorldFixture::net()->GetServerTime();
-    ASSERT_TRUE(fire("nativeShowAdsResult", {"1"}));
+    ASSERT_TRUE(nativeFire("nativeShowAdsResult", {"1"}));
     EXPECT_EQ(cooldownEnd(2), int32_t(now));
     ASSERT_TRUE(w->until([&] { return sent(rewardRequest(2)) == 1; }, 30));
 }
@@ -165,21 +166,21 @@ TEST_F(AdReward, AVideoNotWatchedShowsTheFailureAndKeepsTheKindPending) {
     ASSERT_TRUE(ext->ShowRewardedAds(3));
     for (const char* result : {"0", "-1", "-999", "-1001", "-2147483648"}) {
         SCOPED_TRACE(result);
-        const size_t before = queuedTexts().size();
-        ASSERT_TRUE(fire("nativeShowAdsResult", {result}));
-        const std::vector<std::string> q = queuedTexts();
+        const size_t before = nativeQueued().size();
+        ASSERT_TRUE(nativeFire("nativeShowAdsResult", {result}));
+        const std::vector<std::string> q = nativeQueued();
         ASSERT_FALSE(q.empty());
-        EXPECT_EQ(q.back(), text("ADS_FAIL_NOTI"));
+        EXPECT_EQ(q.back(), nativeText("ADS_FAIL_NOTI"));
         EXPECT_LE(q.size(), before + 1);
         EXPECT_EQ(ext->GetPendingRewardAdType(), 3);
         EXPECT_EQ(cooldownEnd(3), 0);
-        EXPECT_FALSE(waiting());
+        EXPECT_FALSE(nativeWaiting());
         w->frame();
     }
     w->frame();
     EXPECT_EQ(sent(rewardRequest(3)), 0u);
     // Watched at last: the kind still pending is the one rewarded.
-    ASSERT_TRUE(fire("nativeShowAdsResult", {"2"}));
+    ASSERT_TRUE(nativeFire("nativeShowAdsResult", {"2"}));
     EXPECT_EQ(ext->GetPendingRewardAdType(), 0);
     ASSERT_TRUE(w->until([&] { return sent(rewardRequest(3)) == 1; }, 30));
 }
@@ -187,9 +188,9 @@ TEST_F(AdReward, AVideoNotWatchedShowsTheFailureAndKeepsTheKindPending) {
 TEST_F(AdReward, AWatchedVideoWithNothingPendingShowsTheFailureAndSendsNothing) {
     start();
     ASSERT_EQ(ext->GetPendingRewardAdType(), 0);
-    ASSERT_TRUE(fire("nativeShowAdsResult", {"1"}));
-    ASSERT_FALSE(queuedTexts().empty());
-    EXPECT_EQ(queuedTexts().back(), text("ADS_FAIL_NOTI"));
+    ASSERT_TRUE(nativeFire("nativeShowAdsResult", {"1"}));
+    ASSERT_FALSE(nativeQueued().empty());
+    EXPECT_EQ(nativeQueued().back(), nativeText("ADS_FAIL_NOTI"));
     for (int i = 0; i < 5; ++i) w->frame();
     for (int type = 1; type <= 3; ++type) {
         EXPECT_EQ(sent(rewardRequest(type)), 0u);
@@ -204,11 +205,11 @@ TEST(AdRewardOffline, NoConnectionMeansNoCooldown) {
     ASSERT_TRUE(game.ready());
     ExternalManager* ext = ExternalManager::GetInstance();
     ASSERT_TRUE(ext->ShowRewardedAds(1));
-    ASSERT_TRUE(fire("nativeShowAdsResult", {"1"}));
+    ASSERT_TRUE(nativeFire("nativeShowAdsResult", {"1"}));
     EXPECT_EQ(ext->GetPendingRewardAdType(), 1);
     EXPECT_EQ(GameManager::GetInstance()->GetStoredData()->GetSettings().rewardAdCooltime[1], 0);
-    ASSERT_FALSE(queuedTexts().empty());
-    EXPECT_EQ(queuedTexts().back(), text("ADS_FAIL_NOTI"));
+    ASSERT_FALSE(nativeQueued().empty());
+    EXPECT_EQ(nativeQueued().back(), nativeText("ADS_FAIL_NOTI"));
     EXPECT_TRUE(eng::test::logged("ERROR,ad reward request not sent, type:1"));
 }
 
@@ -218,11 +219,11 @@ TEST(CloudSave, ASavedBackupIsToldToTheServerAndReleasesTheOverlay) {
     WorldFixture w;
     ASSERT_TRUE(w.ready()) << w.error();
     gc()->ShowResponseWaiting();
-    ASSERT_TRUE(waiting());
-    ASSERT_TRUE(fire("nativeSaveDataOk"));
-    EXPECT_FALSE(waiting());
-    ASSERT_FALSE(queuedTexts().empty());
-    EXPECT_EQ(queuedTexts().back(), text("SAVE_DATA_OK"));
+    ASSERT_TRUE(nativeWaiting());
+    ASSERT_TRUE(nativeFire("nativeSaveDataOk"));
+    EXPECT_FALSE(nativeWaiting());
+    ASSERT_FALSE(nativeQueued().empty());
+    EXPECT_EQ(nativeQueued().back(), nativeText("SAVE_DATA_OK"));
     EXPECT_TRUE(eng::test::logged("nativeSaveDataOk"));
     // SaveUserIdOk: size 4, id 169, no body.
     auto told = [&] {
@@ -230,7 +231,7 @@ TEST(CloudSave, ASavedBackupIsToldToTheServerAndReleasesTheOverlay) {
         return std::count(f.begin(), f.end(), std::string("0400a900"));
     };
     ASSERT_TRUE(w.until([&] { return told() == 1; }, 30));
-    EXPECT_FALSE(waiting()) << "the notice to the server waits for nothing";
+    EXPECT_FALSE(nativeWaiting()) << "the notice to the server waits for nothing";
 }
 
 struct Cloud : ::testing::Test {
@@ -267,14 +268,14 @@ TEST_F(Cloud, EachStoreErrorCodeShowsItsTextAndReleasesTheOverlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         gc()->ShowResponseWaiting();
-        const size_t before = queuedTexts().size();
-        ASSERT_TRUE(fire("nativeStoreDataError", {c.code}));
-        EXPECT_FALSE(waiting());
+        const size_t before = nativeQueued().size();
+        ASSERT_TRUE(nativeFire("nativeStoreDataError", {c.code}));
+        EXPECT_FALSE(nativeWaiting());
         EXPECT_TRUE(eng::test::logged(std::string("DEBUG,error:") + c.code));
-        const std::vector<std::string> q = queuedTexts();
+        const std::vector<std::string> q = nativeQueued();
         if (c.alias) {
             ASSERT_EQ(q.size(), before + 1);
-            EXPECT_EQ(q.back(), text(c.alias));
+            EXPECT_EQ(q.back(), nativeText(c.alias));
             EXPECT_EQ(q.back().rfind("Invalid : ", 0), std::string::npos) << "the client has the text";
         } else {
             EXPECT_EQ(q.size(), before);
@@ -296,12 +297,12 @@ TEST_F(Cloud, AWholeBackupRestoresTheAccountsAndRestarts) {
     gc()->ShowResponseWaiting();
     // The record only: version and account record, 168 bytes.
     const size_t whole = 4 + StoredData::kAccountRecordSize;
-    ASSERT_TRUE(fire("nativeLoadDataResult", {hexOf(backup.data(), whole)}));
+    ASSERT_TRUE(nativeFire("nativeLoadDataResult", {nativeHex(backup.data(), whole)}));
     EXPECT_TRUE(eng::test::logged("nativeLoadDataResult, len:168"));
     EXPECT_TRUE(slotHolds(2, other));
     EXPECT_TRUE(slotHolds(1, account));
     EXPECT_EQ(stored->GetSettings().clientDataLoadingNeeded, 1) << "the settings then come from the game server";
-    EXPECT_FALSE(waiting());
+    EXPECT_FALSE(nativeWaiting());
     EXPECT_TRUE(gc()->restartPending());
     game.h.step(2);
     EXPECT_EQ(gc()->currentSceneType(), int(SceneType::Logo));
@@ -314,14 +315,14 @@ TEST_F(Cloud, AShortBackupIsAnEmptyLoadAndRestoresNothing) {
     for (size_t length : {size_t(0), size_t(3), size_t(100), size_t(4 + StoredData::kAccountRecordSize - 1)}) {
         SCOPED_TRACE(length);
         gc()->ShowResponseWaiting();
-        const size_t before = queuedTexts().size();
-        ASSERT_TRUE(fire("nativeLoadDataResult", {hexOf(backup.data(), length)}));
+        const size_t before = nativeQueued().size();
+        ASSERT_TRUE(nativeFire("nativeLoadDataResult", {nativeHex(backup.data(), length)}));
         EXPECT_TRUE(slotHolds(1, account)) << "the accounts are kept";
         EXPECT_FALSE(gc()->restartPending());
-        EXPECT_FALSE(waiting());
-        const std::vector<std::string> q = queuedTexts();
+        EXPECT_FALSE(nativeWaiting());
+        const std::vector<std::string> q = nativeQueued();
         ASSERT_EQ(q.size(), before + 1);
-        EXPECT_EQ(q.back(), text("ERROR_STORE_ERROR_LOAD_EMPTY"));
+        EXPECT_EQ(q.back(), nativeText("ERROR_STORE_ERROR_LOAD_EMPTY"));
         EXPECT_TRUE(eng::test::logged("DEBUG,error:0"));
         game.h.advance(1.2f);
     }
@@ -329,20 +330,20 @@ TEST_F(Cloud, AShortBackupIsAnEmptyLoadAndRestoresNothing) {
 
 TEST_F(Cloud, NoArrayOnlyReleasesTheOverlay) {
     gc()->ShowResponseWaiting();
-    const size_t before = queuedTexts().size();
-    ASSERT_TRUE(fire("nativeLoadDataResult", {"null"}));
-    EXPECT_FALSE(waiting());
-    EXPECT_EQ(queuedTexts().size(), before);
+    const size_t before = nativeQueued().size();
+    ASSERT_TRUE(nativeFire("nativeLoadDataResult", {"null"}));
+    EXPECT_FALSE(nativeWaiting());
+    EXPECT_EQ(nativeQueued().size(), before);
     EXPECT_FALSE(gc()->restartPending());
     EXPECT_TRUE(slotHolds(1, account));
 }
 
 TEST_F(Cloud, ASaveOkWithoutAConnectionStillReleasesTheOverlay) {
     gc()->ShowResponseWaiting();
-    ASSERT_TRUE(fire("nativeSaveDataOk"));
-    EXPECT_FALSE(waiting());
-    ASSERT_FALSE(queuedTexts().empty());
-    EXPECT_EQ(queuedTexts().back(), text("SAVE_DATA_OK"));
+    ASSERT_TRUE(nativeFire("nativeSaveDataOk"));
+    EXPECT_FALSE(nativeWaiting());
+    ASSERT_FALSE(nativeQueued().empty());
+    EXPECT_EQ(nativeQueued().back(), nativeText("SAVE_DATA_OK"));
 }
 
 // --- the other answers ---
@@ -352,18 +353,18 @@ TEST(ActionFail, OnlyNoInternetShowsItsNotice) {
     ASSERT_TRUE(game.ready());
     for (const char* code : {"0", "1", "-2", "-1000"}) {
         SCOPED_TRACE(code);
-        const size_t before = queuedTexts().size();
-        ASSERT_TRUE(fire("nativeActionFailResult", {code}));
-        EXPECT_EQ(queuedTexts().size(), before);
+        const size_t before = nativeQueued().size();
+        ASSERT_TRUE(nativeFire("nativeActionFailResult", {code}));
+        EXPECT_EQ(nativeQueued().size(), before);
     }
-    ASSERT_TRUE(fire("nativeActionFailResult", {"-1"}));
-    ASSERT_FALSE(queuedTexts().empty());
-    EXPECT_EQ(queuedTexts().back(), text("TEXT_MESSAGE_INTERNET_NOT_CONNECTED"));
+    ASSERT_TRUE(nativeFire("nativeActionFailResult", {"-1"}));
+    ASSERT_FALSE(nativeQueued().empty());
+    EXPECT_EQ(nativeQueued().back(), nativeText("TEXT_MESSAGE_INTERNET_NOT_CONNECTED"));
     // Shown on the screen within the next frames.
     EXPECT_TRUE(game.h.advanceUntil(
         [&] {
             for (const auto& t : game.h.visibleTexts())
-                if (t.text == text("TEXT_MESSAGE_INTERNET_NOT_CONNECTED")) return true;
+                if (t.text == nativeText("TEXT_MESSAGE_INTERNET_NOT_CONNECTED")) return true;
             return false;
         },
         1.0f));
@@ -372,11 +373,11 @@ TEST(ActionFail, OnlyNoInternetShowsItsNotice) {
 TEST(OnDestroy, TheGameGoesOn) {
     GameInScene game(SceneType::Title);
     ASSERT_TRUE(game.ready());
-    const size_t before = queuedTexts().size();
-    ASSERT_TRUE(fire("nativeOnDestroy"));
+    const size_t before = nativeQueued().size();
+    ASSERT_TRUE(nativeFire("nativeOnDestroy"));
     game.h.step(2);
     EXPECT_EQ(gc()->currentSceneType(), int(SceneType::Title));
-    EXPECT_EQ(queuedTexts().size(), before);
+    EXPECT_EQ(nativeQueued().size(), before);
 }
 
 }  // namespace

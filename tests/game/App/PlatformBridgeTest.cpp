@@ -41,7 +41,7 @@ struct BridgeCall {
     std::string args;  // as the fake VM prints them
 };
 
-const std::string kLeaderboard = std::string("\"") + ExternalManager::LeaderboardId() + "\"";
+const std::string kBridgeLeaderboard = std::string("\"") + ExternalManager::LeaderboardId() + "\"";
 
 const std::vector<BridgeCall>& bridgeCalls() {
     static const std::vector<BridgeCall> cases = {
@@ -52,7 +52,7 @@ const std::vector<BridgeCall>& bridgeCalls() {
         {"SignInGameCenter", [](ExternalManager& e, AndroidHelper&) { e.SignInGameCenter(); }, "signInGameCenter",
          "()V", ""},
         {"UpdateLeaderBoard", [](ExternalManager& e, AndroidHelper&) { e.UpdateLeaderBoard(98765); },
-         "updateLeaderboard", "(Ljava/lang/String;I)V", kLeaderboard + ", 98765"},
+         "updateLeaderboard", "(Ljava/lang/String;I)V", kBridgeLeaderboard + ", 98765"},
         {"ShowLeaderBoard", [](ExternalManager& e, AndroidHelper&) { e.ShowLeaderBoard(); }, "showLeaderboard", "()V",
          ""},
         {"UnlockAchievement", [](ExternalManager& e, AndroidHelper&) { e.UnlockAchievement("ach_first_boss"); },
