@@ -121,7 +121,9 @@ TEST_F(AdReward, AWatchedVideoAsksForTheRewardAndStartsTheKindsCooldown) {
         ASSERT_TRUE(ext->ShowRewardedAds(c.type));
         EXPECT_EQ(eng::test::helperCalls(w->h().jni(), "showAds").size(), size_t(c.type));
         const int64_t now = WorldFixture::net()->GetServerTime();
+        const size_t queued = nativeQueued().size();
         ASSERT_TRUE(nativeFire("nativeShowAdsResult", {c.result}));
+        EXPECT_EQ(nativeQueued().size(), queued) << "no failure text";
         EXPECT_EQ(cooldownEnd(c.type), int32_t(now + c.cooldown));
         EXPECT_EQ(ext->GetPendingRewardAdType(), 0);
         EXPECT_TRUE(nativeWaiting()) << "the reward request waits for its answer";
@@ -130,8 +132,6 @@ TEST_F(AdReward, AWatchedVideoAsksForTheRewardAndStartsTheKindsCooldown) {
         ASSERT_TRUE(w->until([&] { return sent(rewardRequest(c.type)) == 1; }, 30));
         gc()->HideResponseWaiting();
     }
-    const std::vector<std::string> shown = nativeQueued();
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), nativeText("ADS_FAIL_NOTI")), 0);
 }
 
 TEST_F(AdReward, TheCooldownEndsOnTheServerClock) {
