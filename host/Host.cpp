@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "host/AppEntry.h"
+#include "tests/support/PhonePlatform.h"
 #include "platform/engine/Engine.h"
 
 namespace host {
@@ -249,6 +250,11 @@ Host::Host(const Options& o, FILE* log) : opts_(o), log_(log) {
     });
     h_->runtime().setEngineLogSink([out](const eng::EngineLogEntry& e) {
         std::fprintf(out, "engine: %s\n", e.text.c_str());
+        std::fflush(out);
+    });
+    // The host plays the app's platform part: each call into it is printed.
+    eng::test::installPhonePlatform(h_->jni(), true, [out](const std::string& call) {
+        std::fprintf(out, "platform: %s\n", call.c_str());
         std::fflush(out);
     });
 }

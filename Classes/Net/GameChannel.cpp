@@ -87,6 +87,12 @@ bool GameChannel::SendChangeGuildNameReq(int8_t length, const char* name) {
     return Send(GameMessage::ChangeGuildNameReq, {text.size(), text});
 }
 
+// --- backups and ad rewards ---
+
+bool GameChannel::SendSaveUserIdOk() { return Send(GameMessage::SaveUserIdOk, {}); }
+
+bool GameChannel::SendReceiveAdRewardReq(int8_t adType) { return Send(GameMessage::ReceiveAdRewardReq, {adType}); }
+
 // --- region entry ---
 
 bool GameChannel::SendEnterRegionReq(int16_t regionId, bool autoEntry) {

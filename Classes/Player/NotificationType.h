@@ -18,6 +18,10 @@ constexpr NotificationType NOTIFICATION_GIFT_MAIL = 15;
 constexpr NotificationType NOTIFICATION_DIMENSION_STONE_MAIL = 16;
 constexpr NotificationType NOTIFICATION_VOUCHER = 17;
 constexpr NotificationType NOTIFICATION_FRIEND_REQUEST = 21;
+// One for each rewarded-ad kind (RewardAdType 1 to 3).
+constexpr NotificationType NOTIFICATION_GOLD_ADS = 22;
+constexpr NotificationType NOTIFICATION_DIAMOND_ADS = 23;
+constexpr NotificationType NOTIFICATION_EQUIPMENT_RANDOMBOX_ADS = 24;
 constexpr NotificationType NOTIFICATION_GUILD_INVITATION = 28;
 constexpr NotificationType NOTIFICATION_GUILD_ADMISSION = 29;
 constexpr NotificationType NOTIFICATION_FRIEND_ENERGY = 32;

@@ -3,6 +3,7 @@
 // equipment guide. Each row reads its body in place; the world has routed
 // the message here.
 #include <algorithm>
+#include <string>
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
@@ -28,6 +29,7 @@
 #include "Classes/Social/MailBox.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
 
 namespace {
@@ -95,6 +97,16 @@ void userFriendEnergyChanged() {
     TodayWork::GetInstance()->UpdateState(kUserTodayWorkFriendEnergy);
 }
 
+// Once a player is logged in, the platform's push service learns the name;
+// a player who turned push off keeps it off.
+void userStartPush(const User& u) {
+    ExternalManager* ext = ExternalManager::GetInstance();
+    ext->InitPushService(std::string(u.GetName()).c_str());
+    const StoredData* stored =
+        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
+    if (stored && !stored->GetSettings().pushEnable) ext->EnablePush(false);
+}
+
 }  // namespace
 
 struct UserPacketRows {
@@ -132,6 +144,7 @@ struct UserPacketRows {
         u.bingo->Load(u.record.bingoBoard());
         for (NotificationType t : kUserLoginBadges) userBadge(t);
         TodayWork::GetInstance()->UpdateState(kUserTodayWorkFriendEnergy);
+        userStartPush(u);
         if (!u.equipmentGuideManager->Init())
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to init equipment guide manager", LOG_SRC);
         if (Singleton<GameManager>::Exists())

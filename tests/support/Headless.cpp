@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/TextField.h"
+#include "tests/support/PhonePlatform.h"
 
 namespace eng::test {
 
@@ -33,6 +34,7 @@ Headless::Headless(HeadlessConfig cfg) : cfg_(std::move(cfg)) {
     std::srand(cfg_.srandSeed);
     rt_ = std::make_unique<Runtime>(cfg_);
     rt_->engine().setFrameInterval(cfg_.frameInterval);
+    if (cfg_.phonePlatform) installPhonePlatform(jni());
 }
 
 Headless::~Headless() {

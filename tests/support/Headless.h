@@ -26,6 +26,10 @@ struct HeadlessConfig : RuntimeConfig {
     double frameInterval = 1.0 / 60;
     // srand seed for code that uses the C generator.
     unsigned int srandSeed = 1;
+    // The app's platform part: the Java methods the game's bridge calls can
+    // be found, and their calls are recorded (PhonePlatform.h). False leaves
+    // the fake VM empty, so every bridge call is a no-op.
+    bool phonePlatform = true;
 };
 
 using AppInitEntry = void (*)(JNIEnv*);

@@ -3,6 +3,7 @@
 // shown dialog, and the service notices built on it.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Classes/App/TextManager.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PhonePlatform.h"
 
 namespace {
 
@@ -144,12 +146,12 @@ TEST_F(DialogFrame, TheMaintenanceNoticeOpensOnceItsLinkWorksAgainAndAgain) {
     auto* m = dynamic_cast<ServerMaintenaceNoticePanel*>(notice);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->messageLabel()->text(), TextManager::GetInstance()->GetTextData("GAME_SERVER_STATUS_STOPPED_TEXT"));
-    ExternalManager* ext = ExternalManager::GetInstance();
-    const int32_t views = ext->WebViewRequests();
+    const size_t views = eng::test::helperCalls(game.h.jni(), "startWebView").size();
     ASSERT_TRUE(game.h.tap(m->linkButton()));
     ASSERT_TRUE(game.h.tap(m->linkButton()));
-    EXPECT_EQ(ext->WebViewRequests(), views + 2);
-    EXPECT_EQ(ext->LastWebViewUrl(), TextManager::GetInstance()->GetTextData("GO_TO_NOTICE_LINK_URL"));
+    const std::vector<std::string> urls = eng::test::helperTexts(game.h.jni(), "startWebView");
+    ASSERT_EQ(urls.size(), views + 2);
+    EXPECT_EQ(urls.back(), TextManager::GetInstance()->GetTextData("GO_TO_NOTICE_LINK_URL"));
     EXPECT_TRUE(m->isVisible());
     pm->HidePanel(PanelType::ServerMaintenaceNoticePanel);
     EXPECT_EQ(pm->GetZOrder(), z);
@@ -180,9 +182,9 @@ TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToThe
         EXPECT_EQ(u->window()->contentSize(), c.window);
         EXPECT_EQ(u->confirmButton()->position().y, c.confirmY * c.window.height);
         EXPECT_EQ(u->messageLabel()->fontSize(), c.messageSize);
-        const int32_t pages = ExternalManager::GetInstance()->ReviewPageRequests();
+        const size_t pages = eng::test::helperCalls(game.h.jni(), "goGooglePlay").size();
         ASSERT_TRUE(game.h.tap(u->confirmButton()));
-        EXPECT_EQ(ExternalManager::GetInstance()->ReviewPageRequests(), pages + 1);
+        EXPECT_EQ(eng::test::helperCalls(game.h.jni(), "goGooglePlay").size(), pages + 1);
         EXPECT_EQ(pm->GetPanel(PanelType::UpdateNoticePanel), nullptr) << "the button closes the notice";
         game.h.step(1);
     }

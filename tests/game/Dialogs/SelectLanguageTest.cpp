@@ -19,6 +19,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PhonePlatform.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct SelectLanguage : ::testing::Test {
     }
     StoredData* stored() { return GameManager::GetInstance()->GetStoredData(); }
     size_t newbieEvents() {
-        const auto& log = ExternalManager::GetInstance()->EventLog();
+        const auto log = eng::test::helperTexts(game.h.jni(), "writeEventLog");
         return size_t(std::count(log.begin(), log.end(), std::string("newbie_test_2_step_3")));
     }
 };

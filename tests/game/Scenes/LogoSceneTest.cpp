@@ -17,14 +17,15 @@
 #include "platform/engine/Sprite.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
+#include "tests/support/PhonePlatform.h"
 
 namespace {
 
 using eng::test::gc;
 using eng::test::Headless;
 
-size_t logoEvents() {
-    const auto& log = ExternalManager::GetInstance()->EventLog();
+size_t logoEvents(Headless& h) {
+    const auto log = eng::test::helperTexts(h.jni(), "writeEventLog");
     return size_t(std::count(log.begin(), log.end(), std::string("newbie_test_2_step_1")));
 }
 
@@ -32,7 +33,7 @@ struct Logo : ::testing::Test {
     Headless h{eng::test::gameConfig()};
     size_t eventsBefore = 0;
     void SetUp() override {
-        eventsBefore = logoEvents();
+        eventsBefore = logoEvents(h);
         h.launch(&AppInitEntry);
     }
 };
@@ -49,7 +50,7 @@ TEST_F(Logo, TheLogoCentredAndEnlargedOnAWhiteLayer) {
     EXPECT_EQ(picture->position(), eng::Vec2(640, 360));
     EXPECT_FLOAT_EQ(picture->scaleX(), 1.2f);
     EXPECT_TRUE(picture->cascadeOpacity());
-    EXPECT_EQ(logoEvents(), eventsBefore + 1) << "no account stored: a first run";
+    EXPECT_EQ(logoEvents(h), eventsBefore + 1) << "no account stored: a first run";
 }
 
 TEST_F(Logo, ThreeSecondsThenTheTitleFadesInInHalfASecond) {
@@ -72,14 +73,14 @@ TEST_F(Logo, EveryRestartShowsTheLogoAgainAndSendsTheEventOnlyWithoutAnAccount) 
     gc()->Restart();
     h.step(1);
     ASSERT_NE(dynamic_cast<LogoScene*>(gc()->currentScene()), nullptr);
-    EXPECT_EQ(logoEvents(), eventsBefore + 2);
+    EXPECT_EQ(logoEvents(h), eventsBefore + 2);
     uuid_t id;
     uuid_parse("6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab", id);
     GameManager::GetInstance()->GetStoredData()->SaveUserId(1, id);
     gc()->Restart();
     h.step(1);
     ASSERT_NE(dynamic_cast<LogoScene*>(gc()->currentScene()), nullptr);
-    EXPECT_EQ(logoEvents(), eventsBefore + 2) << "a stored account is no first run";
+    EXPECT_EQ(logoEvents(h), eventsBefore + 2) << "a stored account is no first run";
 }
 
 }  // namespace
