@@ -11,7 +11,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/RequestStarPanel.h"
 #include "Classes/Scenes/SceneType.h"
-#include "framework/External/ExternalManager.h"
+#include "tests/support/PhonePlatform.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "tests/support/GameInScene.h"
@@ -50,11 +50,11 @@ TEST_F(RequestStar, AskedOnceWhicheverButtonClosesIt) {
     EXPECT_TRUE(panel()->isVisible());
     EXPECT_TRUE(panel()->isSwallowingTouches());
     game.h.step(1);
-    const int reviews = ExternalManager::GetInstance()->ReviewPageRequests();
+    const size_t reviews = eng::test::helperCalls(game.h.jni(), "goGooglePlay").size();
     ASSERT_TRUE(game.h.tap(panel()->NextTimeButton()));
     game.h.step(1);
     EXPECT_EQ(panel(), nullptr);
-    EXPECT_EQ(ExternalManager::GetInstance()->ReviewPageRequests(), reviews);
+    EXPECT_EQ(eng::test::helperCalls(game.h.jni(), "goGooglePlay").size(), reviews);
     pm->ShowRequestStar();
     EXPECT_EQ(panel(), nullptr) << "never a second time";
     EXPECT_EQ(stored->GetRequestReview(), 1);
@@ -64,11 +64,11 @@ TEST_F(RequestStar, GoReviewPlaysThePopupSoundOpensTheStoreAndCloses) {
     pm->ShowRequestStar();
     ASSERT_NE(panel(), nullptr);
     game.h.step(1);
-    const int reviews = ExternalManager::GetInstance()->ReviewPageRequests();
+    const size_t reviews = eng::test::helperCalls(game.h.jni(), "goGooglePlay").size();
     const size_t mark = game.h.audio().calls().size();
     ASSERT_TRUE(game.h.tap(panel()->GoReviewButton()));
     game.h.step(1);
-    EXPECT_EQ(ExternalManager::GetInstance()->ReviewPageRequests(), reviews + 1);
+    EXPECT_EQ(eng::test::helperCalls(game.h.jni(), "goGooglePlay").size(), reviews + 1);
     EXPECT_EQ(played(mark), std::vector<std::string>{SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_POPUP")});
     EXPECT_EQ(panel(), nullptr);
 }
