@@ -13,7 +13,7 @@ MessageRowSpan RaidAuctionMessageRows() {
         S2C(RaidAuctionEndNotify),
         S2C(RaidAuctionProgressInfoNotify),
         S2C(MiniAttendanceRewardNotify),
-        S2C(BattleRecordNotify),
+        S2C(BattleRecordNotify).Fixed(660).ToWorld(),
         S2C(RankerKillCountNotify),
         S2C(FinishRankerCutNotify),
         S2C(CostumeExtractionNotify),

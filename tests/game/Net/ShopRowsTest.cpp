@@ -1,0 +1,111 @@
+// The game messages of the potion decks, the two stores and the battle
+// records, by their tables: sizes, receivers in order, "received" lines and
+// failure texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/Net/OfflineGameRows.h"
+
+using namespace gamerows;
+
+namespace shop_rows {
+
+struct Row {
+    uint16_t id;
+    int size;
+    // W world, C controller, U unwait, H the confirmation closes; in order.
+    const char* words;
+    bool received;
+};
+
+// Sizes and handling as the message tables give them.
+const Row kRows[] = {
+    {22, 5, "WCU", false},  {25, 5, "WCU", false},  {190, 1, "WCU", false}, {193, 0, "WCU", false},
+};
+
+std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
+    const std::string record = std::to_string(r.id) + " " +
+                               (body.size() <= fixtures::GameRecorder::kHexUpTo
+                                    ? hex(body)
+                                    : std::to_string(body.size()) + " bytes");
+    std::vector<std::string> want;
+    for (const char* w = r.words; *w; ++w) {
+        if (*w == 'W') want.push_back("world " + record);
+        if (*w == 'C') want.push_back("controller " + record);
+        if (*w == 'U') want.push_back("unwait");
+        if (*w == 'H') want.push_back("hide panel 0");
+    }
+    return want;
+}
+
+TEST(ShopRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        std::vector<uint8_t> body = pattern(size_t(r.size));
+        o.deliver(r.id, body);
+        EXPECT_EQ(o.rx.calls, expected(r, body));
+        EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
+    }
+}
+
+// The answer of a waiting request still ends the wait when its body is
+// refused; nothing else happens.
+TEST(ShopRows, ABodyOneByteShortOrLongIsRefusedAndOnlyEndsTheWait) {
+    for (const Row& r : kRows) {
+        for (int delta : {-1, +1}) {
+            const int length = r.size + delta;
+            if (length < 0) continue;
+            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
+            plat::state().platformLog.clear();
+            Offline o(Conn::Game);
+            o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x22));
+            EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
+            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
+                               ", receivedBodySize:" + std::to_string(length)),
+                      1u);
+        }
+    }
+}
+
+TEST(ShopRows, FailureCodesShowTheirTexts) {
+    const std::string t = " 0 0.85";
+    struct Case {
+        uint16_t id;
+        std::vector<uint8_t> body;
+        std::vector<std::string> calls;
+        const char* line;  // "" for none
+    } cases[] = {
+        // BuyPotionFail: its three texts, nothing for another code.
+        {23, code16(120), {"unwait", "alias ERROR_NOT_ENOUGH_MONEY" + t}, ""},
+        {23, code16(121), {"unwait", "alias ERROR_WEIGHT_EXCEEDED" + t}, ""},
+        {23, code16(122), {"unwait", "alias ERROR_BUY_POTION_FAIL_POTION_NOT_MATCHED_WITH_USER_LEVEL" + t}, ""},
+        {23, code16(123), {"unwait"}, ""},
+        {26, code16(130), {"unwait", "alias SELL_POTION_FAIL_NO_ITEM" + t}, ""},
+        {26, code16(131), {"unwait", "alias SELL_POTION_FAIL_ITEM_INSUFFICIENT" + t}, ""},
+        {26, code16(132), {"unwait"}, ""},
+        // The deck failures: a 4-byte code, every code as "errorcode %d".
+        {191, code32(70000), {"unwait", "text errorcode 70000" + t}, "DEBUG,errorCode:70000"},
+        {194, code32(5), {"unwait", "text errorcode 5" + t}, "DEBUG,errorCode:5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(c.id, c.body);
+        EXPECT_EQ(o.rx.calls, c.calls);
+        if (*c.line) EXPECT_EQ(logCount(c.line), 1u);
+        EXPECT_EQ(logCount("ERROR,", eng::test::Match::Prefix), 0u);
+    }
+    // The buy failure writes its "received" line, the sell failure none.
+    plat::state().platformLog.clear();
+    Offline o(Conn::Game);
+    o.deliver(23, code16(120));
+    o.deliver(26, code16(130));
+    EXPECT_EQ(logCount("DEBUG,received"), 1u);
+}
+
+}  // namespace shop_rows
