@@ -8,13 +8,32 @@
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Events/TodayWork.h"
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
+#include "Classes/Shops/PrivateStore.h"
+#include "Classes/Shops/RandomStore.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+
+namespace {
+
+// The daily to-do items of the two stores.
+constexpr int kFeatureTodayWorkPrivateStore = 0;
+
+GameChannel* featureGameChannel() {
+    NetworkConnector* net =
+        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
+    return net ? net->GetGameChannel() : nullptr;
+}
+
+}  // namespace
 
 struct UserFeatureRows {
     using Row = void (*)(User& u, const PacketBase& p);
@@ -93,6 +112,31 @@ struct UserFeatureRows {
         u.potionSlot->Load(u.record.potionDeck(), decks);
     }
 
+    // After the login record the first store records are asked for at
+    // once, not at the next reset.
+    static void loggedIn(User&, const PacketBase&) {
+        if (GameChannel* channel = featureGameChannel()) {
+            channel->SendRetrievePrivateStoreReq();
+            channel->SendRetrieveRandomStoreReq(RandomStore::kTakenType);
+        }
+    }
+
+    static PrivateStoreProperty privateStoreOf(const PacketBase& p) {
+        PrivateStoreProperty store;
+        store.Load(p);
+        return store;
+    }
+
+    // A new record, a retrieved or a refreshed one: the free refresh badge
+    // and the to-do item follow it.
+    static void privateStoreRetrieved(User& u, const PacketBase& p) {
+        u.privateStore->Load(privateStoreOf(p));
+        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_PRIVATE_STORE);
+        TodayWork::GetInstance()->UpdateState(kFeatureTodayWorkPrivateStore);
+    }
+
+    static void privateStoreBought(User& u, const PacketBase& p) { u.privateStore->Load(privateStoreOf(p)); }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -104,8 +148,12 @@ namespace {
 
 using F = UserFeatureRows;
 constexpr F::Entry kUserFeatureRows[] = {
+    {GameMessage::ConnectServerRes, F::loggedIn},
     {GameMessage::BuyPotionRes, F::potionSlotChanged},
     {GameMessage::SellPotionRes, F::potionSlotChanged},
+    {GameMessage::RetrievePrivateStoreRes, F::privateStoreRetrieved},
+    {GameMessage::RefreshPrivateStoreRes, F::privateStoreRetrieved},
+    {GameMessage::BuyEquipmentRes, F::privateStoreBought},
     {GameMessage::ChangePotionDeckRes, F::changePotionDeck},
     {GameMessage::ClearPotionDeckRes, F::clearPotionDeck},
     {GameMessage::SkillListNotify, F::skillList},
@@ -113,6 +161,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::PotionDeckNotify, F::potionDecks},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
+    {GameMessage::BuyAllEquipmentRes, F::privateStoreBought},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
 };
 

@@ -22,7 +22,8 @@ struct Row {
 
 // Sizes and handling as the message tables give them.
 const Row kRows[] = {
-    {22, 5, "WCU", false},  {25, 5, "WCU", false},  {190, 1, "WCU", false}, {193, 0, "WCU", false},
+    {22, 5, "WCU", false},    {25, 5, "WCU", false},     {190, 1, "WCU", false},   {193, 0, "WCU", false},
+    {48, 18, "WCU", true},    {51, 18, "WCUH", true},    {57, 18, "WCUH", true},   {461, 18, "WCU", true},
 };
 
 std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
@@ -90,6 +91,23 @@ TEST(ShopRows, FailureCodesShowTheirTexts) {
         // The deck failures: a 4-byte code, every code as "errorcode %d".
         {191, code32(70000), {"unwait", "text errorcode 70000" + t}, "DEBUG,errorCode:70000"},
         {194, code32(5), {"unwait", "text errorcode 5" + t}, "DEBUG,errorCode:5"},
+        // The private store: the retrieve failure is only logged.
+        {49, code16(160), {"unwait"}, "ERROR,errorCode:160"},
+        {52, code16(160), {"unwait", "hide panel 0", "alias ERROR_OPEN_PRIVATE_STORE_COST_NOT_ENOUGH" + t},
+         "ERROR,errorCode:160"},
+        {52, code16(161), {"unwait", "hide panel 0", "text error code 161" + t}, "ERROR,errorCode:161"},
+        // A refused purchase leaves its confirmation open.
+        {58, code16(180), {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_INVALID_SLOT_INDEX" + t}, "ERROR,errorCode:180"},
+        {58, code16(181), {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_ALREADY_PURCHASED" + t}, "ERROR,errorCode:181"},
+        {58, code16(182), {"unwait", "alias ERROR_NOT_ENOUGH_MONEY" + t}, "ERROR,errorCode:182"},
+        {58, code16(183), {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + t},
+         "ERROR,errorCode:183"},
+        {58, code16(184), {"unwait", "text error code 184" + t}, "ERROR,errorCode:184"},
+        {462, code16(960), {"unwait", "alias ERROR_NOT_ENOUGH_MONEY" + t}, "ERROR,errorCode:960"},
+        {462, code16(961), {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + t},
+         "ERROR,errorCode:961"},
+        {462, code16(962), {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_ALREADY_PURCHASED" + t}, "ERROR,errorCode:962"},
+        {462, code16(1), {"unwait", "text error code 1" + t}, "ERROR,errorCode:1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
@@ -98,7 +116,8 @@ TEST(ShopRows, FailureCodesShowTheirTexts) {
         o.deliver(c.id, c.body);
         EXPECT_EQ(o.rx.calls, c.calls);
         if (*c.line) EXPECT_EQ(logCount(c.line), 1u);
-        EXPECT_EQ(logCount("ERROR,", eng::test::Match::Prefix), 0u);
+        const bool errorLine = std::string(c.line).rfind("ERROR,", 0) == 0;
+        EXPECT_EQ(logCount("ERROR,", eng::test::Match::Prefix), errorLine ? 1u : 0u);
     }
     // The buy failure writes its "received" line, the sell failure none.
     plat::state().platformLog.clear();
