@@ -26,6 +26,10 @@ namespace {
 
 // The daily to-do items of the two stores.
 constexpr int kFeatureTodayWorkPrivateStore = 0;
+constexpr int kFeatureTodayWorkRandomStore = 7;
+// The random store answers: a leading byte the store does not read, then
+// the record.
+constexpr size_t kFeatureRandomStoreAt = 1;
 
 GameChannel* featureGameChannel() {
     NetworkConnector* net =
@@ -137,6 +141,33 @@ struct UserFeatureRows {
 
     static void privateStoreBought(User& u, const PacketBase& p) { u.privateStore->Load(privateStoreOf(p)); }
 
+    static RandomStoreProperty randomStoreOf(const PacketBase& p) {
+        RandomStoreProperty store;
+        store.Load(p, kFeatureRandomStoreAt);
+        return store;
+    }
+
+    // New stock after the first one raises the new-stock badge.
+    static void randomStoreRetrieved(User& u, const PacketBase& p) {
+        if (u.randomStore->GetLoadedType() != 0 && World::Exists())
+            World::GetInstance()->AddNotification(NOTIFICATION_RANDOM_STORE);
+        u.randomStore->Load(randomStoreOf(p));
+        TodayWork::GetInstance()->UpdateState(kFeatureTodayWorkRandomStore);
+    }
+
+    static void randomStoreRefreshed(User& u, const PacketBase& p) { u.randomStore->Load(randomStoreOf(p)); }
+
+    static void randomStoreBought(User& u, const PacketBase& p) {
+        if (!p.has(0, 2)) return;
+        const int8_t type = p.i8(0), slot = p.i8(1);
+        if (type < 0 || type >= RandomStore::kTypes || slot < 0 || slot >= RandomStoreProperty::kSlots) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid random store slot, storeType:%d, slot:%d", LOG_SRC,
+                       int(type), int(slot));
+            return;
+        }
+        u.randomStore->ResetSlot(type, slot);
+    }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -158,6 +189,9 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::ClearPotionDeckRes, F::clearPotionDeck},
     {GameMessage::SkillListNotify, F::skillList},
     {GameMessage::UpgradeSkillRes, F::upgradeSkill},
+    {GameMessage::RetrieveRandomStoreRes, F::randomStoreRetrieved},
+    {GameMessage::RefreshRandomStoreRes, F::randomStoreRefreshed},
+    {GameMessage::BuyRandomStoreItemRes, F::randomStoreBought},
     {GameMessage::PotionDeckNotify, F::potionDecks},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},

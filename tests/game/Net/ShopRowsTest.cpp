@@ -24,6 +24,7 @@ struct Row {
 const Row kRows[] = {
     {22, 5, "WCU", false},    {25, 5, "WCU", false},     {190, 1, "WCU", false},   {193, 0, "WCU", false},
     {48, 18, "WCU", true},    {51, 18, "WCUH", true},    {57, 18, "WCUH", true},   {461, 18, "WCU", true},
+    {311, 128, "WCU", true},  {314, 128, "WCUH", true},  {317, 2, "WCUH", true},
 };
 
 std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
@@ -108,6 +109,19 @@ TEST(ShopRows, FailureCodesShowTheirTexts) {
          "ERROR,errorCode:961"},
         {462, code16(962), {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_ALREADY_PURCHASED" + t}, "ERROR,errorCode:962"},
         {462, code16(1), {"unwait", "text error code 1" + t}, "ERROR,errorCode:1"},
+        // The random store: the retrieve failure shows and logs nothing.
+        {312, code16(690), {"unwait"}, ""},
+        {315, code16(690), {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY" + t}, ""},
+        {315, code16(691), {"unwait", "hide panel 0", "text error code 691" + t}, ""},
+        {318, code16(700), {"unwait", "hide panel 0", "alias ERROR_BUY_EQUIPMENT_FAIL_INVALID_SLOT_INDEX" + t}, ""},
+        {318, code16(701), {"unwait", "hide panel 0", "alias ERROR_BUY_RANDOM_STORE_ITEM_FAIL_ALREADY_PURCHASED" + t},
+         ""},
+        {318, code16(702), {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY" + t}, ""},
+        {318, code16(703), {"unwait", "hide panel 0", "alias ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + t},
+         ""},
+        {318, code16(704), {"unwait", "hide panel 0", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL" + t},
+         ""},
+        {318, code16(705), {"unwait", "hide panel 0", "text error code 705" + t}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
