@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Classes/Arena/BattleRecord.h"
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
@@ -168,6 +169,16 @@ struct UserFeatureRows {
         u.randomStore->ResetSlot(type, slot);
     }
 
+    // Ten records; the empty ones anywhere among them are skipped, and the
+    // list is not cleared first.
+    static void battleRecords(User& u, const PacketBase& p) {
+        for (int i = 0; i < BattleRecord::kRecordsPerNotify; ++i) {
+            BattleRecordProperty record;
+            if (record.Load(p, size_t(i) * BattleRecordProperty::kSize) && record.opponentUserNo() != 0)
+                u.battleRecord->Add(record);
+        }
+    }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -195,6 +206,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::PotionDeckNotify, F::potionDecks},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
+    {GameMessage::BattleRecordNotify, F::battleRecords},
     {GameMessage::BuyAllEquipmentRes, F::privateStoreBought},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
 };

@@ -27,6 +27,19 @@ const Row kRows[] = {
     {311, 128, "WCU", true},  {314, 128, "WCUH", true},  {317, 2, "WCUH", true},
 };
 
+TEST(ShopRows, TheBattleRecordsGoToTheWorldOnlyAndNeedTheirTenRecords) {
+    plat::state().platformLog.clear();
+    Offline o(Conn::Game);
+    o.deliver(450, pattern(660));
+    EXPECT_EQ(o.rx.calls, std::vector<std::string>{"world 450 660 bytes"});
+    for (size_t length : {size_t(659), size_t(661), size_t(66)}) {
+        Offline r(Conn::Game);
+        r.deliver(450, std::vector<uint8_t>(length));
+        EXPECT_TRUE(r.rx.calls.empty()) << length;
+        EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:660, receivedBodySize:" + std::to_string(length)), 1u);
+    }
+}
+
 std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
     const std::string record = std::to_string(r.id) + " " +
                                (body.size() <= fixtures::GameRecorder::kHexUpTo
