@@ -155,7 +155,9 @@ void PotionSlot::calculateWeight() {
             if (!row) continue;
             added = row->weight;
         }
-        currentWeight_ = int32_t(float(currentWeight_) + (float(potion->weight) + added) * float(info.count()));
+        // Held to the int range: a count times a weight can pass it.
+        const float unit = float(potion->weight) + added;
+        currentWeight_ = potionSlotTruncate(float(currentWeight_) + unit * float(info.count()));
     }
 }
 

@@ -3,6 +3,7 @@
 // receives them, and the places that start it.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ using eng::test::logCount;
 
 // Potions healing at once belong to the knight's skill 31 (step 2 adds 2.5,
 // step 3 adds 0.5); potion 602's effect has no skill; 699 has no row.
-constexpr int16_t kTen = 601, kNoSkill = 602, kThirty = 603, kFive = 604, kNothing = 605, kNoRow = 699;
+constexpr int16_t kTen = 601, kNoSkill = 602, kThirty = 603, kFive = 604, kNothing = 605, kHuge = 606,
+                  kNoRow = 699;
 
 struct Slot {
     int16_t id, count;
@@ -65,6 +67,7 @@ struct Balancing {
         p.record({{"data_id", "603"}, {"weight", "30"}, {"effect_type1", "EFFECT_INSTANT_HEAL"}});
         p.record({{"data_id", "604"}, {"weight", "5"}, {"effect_type1", "EFFECT_INSTANT_HEAL"}});
         p.record({{"data_id", "605"}, {"weight", "0"}, {"effect_type1", "EFFECT_INSTANT_HEAL"}});
+        p.record({{"data_id", "606"}, {"weight", "2000000000"}, {"effect_type1", "EFFECT_INSTANT_HEAL"}});
         load(tables, &CommonData::LoadPotion, p);
         fixtures::XmlTable s;
         s.record({{"data_id", "31"}, {"group_id", "31"}, {"creature_type", "CREATURE_KNIGHT"},
@@ -196,6 +199,19 @@ TEST(PotionBalancing, TheRequestsOfOneBalancing) {
         const bool noRow = c.deck.size() > 1 && c.deck[1].id == kNoRow;
         EXPECT_EQ(logCount("ERROR,potion data is null"), noRow ? 1u : 0u);
     }
+}
+
+// A deck past the int range weighs the largest weight, and balancing it
+// against a small limit sheds it.
+TEST(PotionBalancing, AWeightPastTheIntRangeIsHeldToIt) {
+    Balancing b;
+    ASSERT_TRUE(b.setUp()) << b.f.error();
+    GameManager::GetInstance()->GetStoredData()->SaveIsSetPotionAutoOn(0);
+    b.limit(100);
+    b.deck({{kHuge, 3}, {kTen, 1}});
+    EXPECT_EQ(b.slot().GetCurrentWeight(), INT32_MAX);
+    b.slot().UpdateAutoPotionSetting();
+    EXPECT_EQ(b.sent(), (std::vector<std::string>{sell(0, kHuge, 2), sell(1, kTen, 1)}));
 }
 
 TEST(PotionBalancing, TheNextFillingBeginsAfterTheSlotLastServed) {
