@@ -92,6 +92,44 @@ bool GameChannel::SendChangeGuildNameReq(int8_t length, const char* name) {
 bool GameChannel::SendSaveUserIdOk() { return Send(GameMessage::SaveUserIdOk, {}); }
 
 bool GameChannel::SendReceiveAdRewardReq(int8_t adType) { return Send(GameMessage::ReceiveAdRewardReq, {adType}); }
+// --- money and potion trade, potion decks ---
+
+// The count leaves as its low 16 bits.
+bool GameChannel::SendBuyPotionReq(int8_t slot, int16_t potionId, int count) {
+    return Send(GameMessage::BuyPotionReq, {slot, potionId, count});
+}
+
+bool GameChannel::SendSellPotionReq(int8_t slot, int16_t potionId, int count) {
+    return Send(GameMessage::SellPotionReq, {slot, potionId, count});
+}
+
+bool GameChannel::SendChangePotionDeckReq(int8_t deckIndex) {
+    return Send(GameMessage::ChangePotionDeckReq, {deckIndex});
+}
+
+bool GameChannel::SendClearPotionDeckReq() { return Send(GameMessage::ClearPotionDeckReq, {}); }
+
+// --- private and random store ---
+
+bool GameChannel::SendRetrievePrivateStoreReq() { return Send(GameMessage::RetrievePrivateStoreReq, {}); }
+
+bool GameChannel::SendRefreshPrivateStoreReq() { return Send(GameMessage::RefreshPrivateStoreReq, {}); }
+
+bool GameChannel::SendBuyEquipmentReq(int8_t paymentKind, int8_t slotIndex) {
+    return Send(GameMessage::BuyEquipmentReq, {paymentKind, slotIndex});
+}
+
+bool GameChannel::SendRetrieveRandomStoreReq(int8_t storeType) {
+    return Send(GameMessage::RetrieveRandomStoreReq, {storeType});
+}
+
+bool GameChannel::SendRefreshRandomStoreReq(int8_t storeType) {
+    return Send(GameMessage::RefreshRandomStoreReq, {storeType});
+}
+
+bool GameChannel::SendBuyRandomStoreItemReq(int8_t storeType, int8_t slot) {
+    return Send(GameMessage::BuyRandomStoreItemReq, {storeType, slot});
+}
 
 // --- region entry ---
 

@@ -9,6 +9,7 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Shops/PrivateStore.h"
 #include "Classes/Social/FriendManager.h"
 #include "Classes/Social/MailBox.h"
 #include "Server/CommonData/CommonData.h"
@@ -111,6 +112,8 @@ bool ContentsNotification::Evaluate(NotificationType type) {
             return voucherHeld(*user);
         case NOTIFICATION_FRIEND_REQUEST:
             return user->GetFriendManager() && user->GetFriendManager()->GetFriendRequestCount() > 0;
+        case NOTIFICATION_PRIVATE_STORE:
+            return user->GetPrivateStore() && user->GetPrivateStore()->IsFreeRefreshLeft();
         case NOTIFICATION_FRIEND_ENERGY:
             return user->GetFriendManager() && user->GetFriendManager()->IsEnergySendable();
         case NOTIFICATION_GUILD_INVITATION:

@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Classes/Arena/BattleRecord.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
 #include "Classes/Events/Bingo.h"
+#include "Classes/Events/TodayWork.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAccountBook.h"
 #include "Classes/Guild/GuildOccupationManager.h"
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
@@ -20,9 +23,30 @@
 #include "Classes/Raid/BossChallenge.h"
 #include "Classes/Raid/RaidAuction.h"
 #include "Classes/Shops/PotionSlot.h"
+#include "Classes/Shops/PrivateStore.h"
+#include "Classes/Shops/RandomStore.h"
 #include "Classes/Social/BattleGroup.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+
+namespace {
+
+// The daily to-do items of the two stores.
+constexpr int kFeatureTodayWorkPrivateStore = 0;
+constexpr int kFeatureTodayWorkRandomStore = 7;
+// The random store answers: a leading byte the store does not read, then
+// the record.
+constexpr size_t kFeatureRandomStoreAt = 1;
+
+GameChannel* featureGameChannel() {
+    NetworkConnector* net =
+        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
+    return net ? net->GetGameChannel() : nullptr;
+}
+
+}  // namespace
 
 namespace {
 
@@ -235,6 +259,67 @@ struct UserFeatureRows {
     }
 
     static void guildDonationRank(User& u, const PacketBase& p) { u.guildDonation = p.i16(0); }
+    // After the login record the first store records are asked for at
+    // once, not at the next reset.
+    static void loggedIn(User&, const PacketBase&) {
+        if (GameChannel* channel = featureGameChannel()) {
+            channel->SendRetrievePrivateStoreReq();
+            channel->SendRetrieveRandomStoreReq(RandomStore::kTakenType);
+        }
+    }
+
+    static PrivateStoreProperty privateStoreOf(const PacketBase& p) {
+        PrivateStoreProperty store;
+        store.Load(p);
+        return store;
+    }
+
+    // A new record, a retrieved or a refreshed one: the free refresh badge
+    // and the to-do item follow it.
+    static void privateStoreRetrieved(User& u, const PacketBase& p) {
+        u.privateStore->Load(privateStoreOf(p));
+        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_PRIVATE_STORE);
+        TodayWork::GetInstance()->UpdateState(kFeatureTodayWorkPrivateStore);
+    }
+
+    static void privateStoreBought(User& u, const PacketBase& p) { u.privateStore->Load(privateStoreOf(p)); }
+
+    static RandomStoreProperty randomStoreOf(const PacketBase& p) {
+        RandomStoreProperty store;
+        store.Load(p, kFeatureRandomStoreAt);
+        return store;
+    }
+
+    // New stock after the first one raises the new-stock badge.
+    static void randomStoreRetrieved(User& u, const PacketBase& p) {
+        if (u.randomStore->GetLoadedType() != 0 && World::Exists())
+            World::GetInstance()->AddNotification(NOTIFICATION_RANDOM_STORE);
+        u.randomStore->Load(randomStoreOf(p));
+        TodayWork::GetInstance()->UpdateState(kFeatureTodayWorkRandomStore);
+    }
+
+    static void randomStoreRefreshed(User& u, const PacketBase& p) { u.randomStore->Load(randomStoreOf(p)); }
+
+    static void randomStoreBought(User& u, const PacketBase& p) {
+        if (!p.has(0, 2)) return;
+        const int8_t type = p.i8(0), slot = p.i8(1);
+        if (type < 0 || type >= RandomStore::kTypes || slot < 0 || slot >= RandomStoreProperty::kSlots) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid random store slot, storeType:%d, slot:%d", LOG_SRC,
+                       int(type), int(slot));
+            return;
+        }
+        u.randomStore->ResetSlot(type, slot);
+    }
+
+    // Ten records; the empty ones anywhere among them are skipped, and the
+    // list is not cleared first.
+    static void battleRecords(User& u, const PacketBase& p) {
+        for (int i = 0; i < BattleRecord::kRecordsPerNotify; ++i) {
+            BattleRecordProperty record;
+            if (record.Load(p, size_t(i) * BattleRecordProperty::kSize) && record.opponentUserNo() != 0)
+                u.battleRecord->Add(record);
+        }
+    }
 
     struct Entry {
         uint16_t id;
@@ -247,14 +332,21 @@ namespace {
 
 using F = UserFeatureRows;
 constexpr F::Entry kUserFeatureRows[] = {
+    {GameMessage::ConnectServerRes, F::loggedIn},
     {GameMessage::BuyPotionRes, F::potionSlotChanged},
     {GameMessage::SellPotionRes, F::potionSlotChanged},
+    {GameMessage::RetrievePrivateStoreRes, F::privateStoreRetrieved},
+    {GameMessage::RefreshPrivateStoreRes, F::privateStoreRetrieved},
+    {GameMessage::BuyEquipmentRes, F::privateStoreBought},
     {GameMessage::FinishTrainingNotify, F::finishDuel},
     {GameMessage::GetRankingListRes, F::rankingList},
     {GameMessage::ChangePotionDeckRes, F::changePotionDeck},
     {GameMessage::ClearPotionDeckRes, F::clearPotionDeck},
     {GameMessage::SkillListNotify, F::skillList},
     {GameMessage::UpgradeSkillRes, F::upgradeSkill},
+    {GameMessage::RetrieveRandomStoreRes, F::randomStoreRetrieved},
+    {GameMessage::RefreshRandomStoreRes, F::randomStoreRefreshed},
+    {GameMessage::BuyRandomStoreItemRes, F::randomStoreBought},
     {GameMessage::RankingNotify, F::rankingNotify},
     {GameMessage::PotionDeckNotify, F::potionDecks},
     {GameMessage::GuildInfoNotify, F::guildInfo},
@@ -280,6 +372,8 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::BidRaidAuctionItemNotify, F::raidAuction},
     {GameMessage::RaidAuctionEndNotify, F::raidAuction},
     {GameMessage::RaidAuctionProgressInfoNotify, F::raidAuction},
+    {GameMessage::BattleRecordNotify, F::battleRecords},
+    {GameMessage::BuyAllEquipmentRes, F::privateStoreBought},
     {GameMessage::GuildAccountBookNotify, F::guildAccountBook},
     {GameMessage::InviteBattleGroupNotify, F::party},
     {GameMessage::JoinBattleGroupNotify, F::party},

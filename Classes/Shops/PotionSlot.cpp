@@ -4,6 +4,7 @@
 
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -11,8 +12,13 @@
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/SkillTables.h"
 #include "framework/Base/Log.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
 
 namespace {
+
+// A balancing never asks for more of one slot than a count can hold.
+constexpr int32_t kPotionSlotMaxCount = 32767;
 
 bool potionDeckInRange(int deck) { return deck >= 0 && deck < PotionSlot::kDecks; }
 
@@ -21,6 +27,44 @@ const User* potionSlotUser() { return World::Exists() ? World::GetInstance()->Ge
 int32_t potionSlotWeightLimit() {
     const User* user = potionSlotUser();
     return user ? user->GetBattleParameter().potionWeightLimit() : 0;
+}
+
+GameChannel* potionSlotChannel() {
+    if (!Singleton<GameManager>::Exists()) return nullptr;
+    NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
+    return net ? net->GetGameChannel() : nullptr;
+}
+
+// A table float cut toward zero, held to the int range.
+int32_t potionSlotTruncate(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return INT32_MAX;
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return int32_t(v);
+}
+
+enum class PotionUnit { Found, PassOver, NoPotion };
+
+// The weight one more potion of the slot adds, with the skill upgrade's
+// share cut to a whole number, as the balancing counts it.
+PotionUnit potionSlotUnit(int16_t potionId, const SkillUpgradeManager& upgrades, int64_t& unit) {
+    const PotionData* potion = GameData::GetInstance()->GetPotionData(potionId);
+    if (!potion) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,potion data is null", LOG_SRC);
+        return PotionUnit::NoPotion;
+    }
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const SkillData* skill =
+        tables ? tables->GetSkillDataByEffectType(CREATURE_KNIGHT, EffectType(potion->effects[0].type)) : nullptr;
+    if (!skill) return PotionUnit::PassOver;
+    int32_t added = 0;
+    if (const SkillUpgrade* own = upgrades.GetByDataId(skill->groupId)) {
+        const SkillUpgradeData* row = tables->GetSkillUpgradeData(own->GetSkillId(), own->GetStep());
+        if (!row) return PotionUnit::PassOver;
+        added = potionSlotTruncate(row->weight);
+    }
+    unit = int64_t(potion->weight) + added;
+    return PotionUnit::Found;
 }
 
 }  // namespace
@@ -111,11 +155,81 @@ void PotionSlot::calculateWeight() {
             if (!row) continue;
             added = row->weight;
         }
-        currentWeight_ = int32_t(float(currentWeight_) + (float(potion->weight) + added) * float(info.count()));
+        // Held to the int range: a count times a weight can pass it.
+        const float unit = float(potion->weight) + added;
+        currentWeight_ = potionSlotTruncate(float(currentWeight_) + unit * float(info.count()));
     }
 }
 
 void PotionSlot::UpdateAutoPotionSetting() {
     calculateWeight();
     weightLimit_ = potionSlotWeightLimit();
+    const User* user = potionSlotUser();
+    const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
+    if (!upgrades) return;
+    const int64_t room = int64_t(weightLimit_) - currentWeight_;
+    if (room > 0)
+        fillDeck(*upgrades, room);
+    else if (room < 0)
+        shedDeck(*upgrades, room);
+}
+
+// One potion at a time over the slots that hold potions, from the slot after
+// the last one served, until the first potion that no longer fits.
+void PotionSlot::fillDeck(const SkillUpgradeManager& upgrades, int64_t room) {
+    const PotionSlotProperty& deck = decks_[currentDeck_];
+    int32_t buy[PotionSlotProperty::kSlots] = {};
+    bool added = true;
+    while (added) {
+        added = false;
+        if (autoBuyCursor_ > PotionSlotProperty::kSlots - 1) autoBuyCursor_ = 0;
+        for (int s = autoBuyCursor_; s < PotionSlotProperty::kSlots; ++s) {
+            const PotionSlotInfo info = deck.slot(s);
+            if (info.count() <= 0) {
+                autoBuyCursor_ = s + 1;
+                continue;
+            }
+            int64_t unit = 0;
+            const PotionUnit found = potionSlotUnit(info.potionId(), upgrades, unit);
+            if (found == PotionUnit::NoPotion) return;
+            if (found == PotionUnit::PassOver) continue;
+            // A potion that weighs nothing would never fill the room.
+            if (unit <= 0) {
+                autoBuyCursor_ = s + 1;
+                continue;
+            }
+            if (room <= 0 || int64_t(float(room) / float(unit)) < 1 || buy[s] >= kPotionSlotMaxCount) break;
+            room -= unit;
+            ++buy[s];
+            added = true;
+            autoBuyCursor_ = s + 1;
+        }
+    }
+    GameChannel* channel = potionSlotChannel();
+    for (int s = 0; s < PotionSlotProperty::kSlots; ++s)
+        if (buy[s] > 0 && channel) channel->SendBuyPotionReq(int8_t(s), deck.slot(s).potionId(), buy[s]);
+}
+
+// One potion per slot and pass from slot 0 on, never more than a slot holds.
+void PotionSlot::shedDeck(const SkillUpgradeManager& upgrades, int64_t room) {
+    const PotionSlotProperty& deck = decks_[currentDeck_];
+    int32_t sell[PotionSlotProperty::kSlots] = {};
+    bool marked = true;
+    while (room < 0 && marked) {
+        marked = false;
+        for (int s = 0; s < PotionSlotProperty::kSlots; ++s) {
+            const PotionSlotInfo info = deck.slot(s);
+            if (info.count() <= 0 || sell[s] >= info.count()) continue;
+            int64_t unit = 0;
+            const PotionUnit found = potionSlotUnit(info.potionId(), upgrades, unit);
+            if (found == PotionUnit::NoPotion) return;
+            if (found == PotionUnit::PassOver || room >= 0) continue;
+            ++sell[s];
+            room += unit;
+            marked = true;
+        }
+    }
+    GameChannel* channel = potionSlotChannel();
+    for (int s = 0; s < PotionSlotProperty::kSlots; ++s)
+        if (sell[s] > 0 && channel) channel->SendSellPotionReq(int8_t(s), deck.slot(s).potionId(), sell[s]);
 }

@@ -1,10 +1,13 @@
-// The player's potion decks: five decks of five slots, the deck in use, and
-// the load the automatic setting planned for.
+// The player's potion decks: five decks of five slots, the deck in use, its
+// weight, the weight limit of the last balancing, and the balancing that
+// buys or sells potions so that the deck in use fills the limit.
 #pragma once
 
 #include <cstdint>
 
 #include "Classes/Net/Messages/SharedRecords.h"
+
+class SkillUpgradeManager;
 
 class PotionSlot {
 public:
@@ -31,8 +34,10 @@ public:
     // The weight of the deck in use from its potions and the player's
     // upgrades of their skills.
     void calculateWeight();
-    // Takes the player's weight limit as the one planned for; the requests
-    // that fill or shed the deck are not sent yet.
+    // Weighs the deck in use against the player's weight limit, keeps that
+    // limit, and sends the buy or the sell requests that bring the deck to
+    // it; the answers change the slots. A potion without a table row stops
+    // the balancing before anything is sent.
     void UpdateAutoPotionSetting();
 
     int8_t GetCurrentDeck() const { return currentDeck_; }
@@ -40,12 +45,17 @@ public:
     PotionSlotProperty GetDeck(int deck) const;
     int32_t GetCurrentWeight() const { return currentWeight_; }
     int32_t GetWeightLimit() const { return weightLimit_; }
+    // The slot the next filling starts at; 5 is past the last slot.
+    int32_t GetAutoBuyCursor() const { return autoBuyCursor_; }
 
 private:
     void setSlots(int deck, int slot, const PotionSlotInfo* info);
+    void fillDeck(const SkillUpgradeManager& upgrades, int64_t room);
+    void shedDeck(const SkillUpgradeManager& upgrades, int64_t room);
 
     PotionSlotProperty decks_[kDecks];
     int8_t currentDeck_ = 0;
     int32_t currentWeight_ = 0;
     int32_t weightLimit_ = 0;
+    int32_t autoBuyCursor_ = 0;
 };

@@ -1,25 +1,60 @@
-// The player's private store: its record and the per-frame refresh check.
+// The player's private store: the last store record the game server sent,
+// the per-frame check that asks for a new one once the reset time has come,
+// and the price rules its panels share.
 #pragma once
 
 #include <cstdint>
 
 #include "framework/Base/WireRecord.h"
 
+enum PremiumBenefitsType : int32_t;
+
+// The store record: the refreshes used, then four offers as (EquipmentType,
+// data id) pairs; a data id of 0 is a sold-out place.
 struct PrivateStoreProperty : WireRecord<18> {
-    int16_t refreshCount() const { return get<0, int16_t>(); }  // the refreshes used
+    static constexpr int kOffers = 4;
+    int16_t refreshCount() const { return get<0, int16_t>(); }
+    // 1 a weapon, any other kind an armor piece; 0 outside 0..3.
+    int16_t offerKind(int i) const { return field(2, i); }
+    int16_t offerDataId(int i) const { return field(10, i); }
+
+private:
+    int16_t field(size_t at, int i) const {
+        return i >= 0 && i < kOffers ? int16_t(ByteReader::load(bytes_ + at + 2 * size_t(i), 2)) : int16_t(0);
+    }
 };
 
 class PrivateStore {
 public:
+    // The check runs once more than this much lobby time has passed.
+    static constexpr float kCheckSeconds = 5.0f;
+
     PrivateStore() = default;
     PrivateStore(const PrivateStore&) = delete;
     PrivateStore& operator=(const PrivateStore&) = delete;
 
-    void Load(const PrivateStoreProperty& property) { prop_ = property; }
-    // The refresh time is the store panel's; nothing is due here yet.
-    void Update(float) {}
+    // Keeps the record and takes the store's reset time from the world's
+    // countdown as the next refresh time. Always true.
+    bool Load(const PrivateStoreProperty& property);
     const PrivateStoreProperty& GetProp() const { return prop_; }
+    // In the lobby, and while no mini-game is in play, asks for a new record
+    // at each check at or after the next refresh time.
+    void Update(float dt);
+
+    int64_t GetNextRefreshTime() const { return nextRefreshTime_; }
+    // The equipment-coin price of an offer after the forge discount; 0 for a
+    // sold-out place, an offer outside 0..3 or a data id without its row.
+    int64_t GetOfferPrice(int offer) const;
+    // 0 while a free refresh is left, else the ruby price of a refresh.
+    int64_t GetRefreshPrice() const;
+    bool IsFreeRefreshLeft() const;
+
+    // A price after the premium discount of that benefit at the player's
+    // premium level; unchanged at level 0 or without the benefit row.
+    static int64_t ApplyPremiumDiscount(PremiumBenefitsType benefit, int64_t price);
 
 private:
     PrivateStoreProperty prop_;
+    float checkTimer_ = 0;
+    int64_t nextRefreshTime_ = 0;
 };

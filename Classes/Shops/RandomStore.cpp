@@ -2,27 +2,100 @@
 
 #include <cstring>
 
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Player/World.h"
+#include "Classes/Shops/PrivateStore.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+
+namespace {
+
+constexpr size_t kRandomStoreFirstSlot = 7;
+
+NetworkConnector* randomStoreConnector() {
+    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
+}
+
+int64_t randomStoreServerTime() {
+    const NetworkConnector* c = randomStoreConnector();
+    return c ? c->GetServerTime() : Clock::GetCurrentTimeS();
+}
+
+const CommonRuleData* randomStoreRules() {
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    return tables ? tables->GetCommonRuleData() : nullptr;
+}
+
+bool randomStoreTypeKept(int type) { return type >= 0 && type < RandomStore::kTypes; }
+
+}  // namespace
 
 bool RandomStore::Load(const RandomStoreProperty& property) {
-    loadedType_ = property.storeType();
     if (property.storeType() != kTakenType) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid random store type, type:%d", LOG_SRC, int(property.storeType()));
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid store type, storeType:%d", LOG_SRC, int(property.storeType()));
         return false;
     }
-    prop_ = property;
+    loadedType_ = kTakenType;
+    records_[kTakenType] = property;
+    if (Log::DebugEnabled())
+        for (int i = 0; i < RandomStoreProperty::kSlots; ++i)
+            Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%d %lld", LOG_SRC, int(property.slot(i).kind()),
+                       (long long)property.slot(i).count());
+    const int64_t countdown =
+        World::Exists() ? World::GetInstance()->GetResetCountdown(World::RESET_RANDOM_STORE) : 0;
+    nextRefreshTime_ = randomStoreServerTime() + countdown;
     return true;
 }
 
-void RandomStore::ResetSlot(int8_t storeType, int8_t slot) {
-    if (storeType != kTakenType || slot < 0 || slot >= RandomStoreProperty::kSlots) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid random store slot, type:%d, slot:%d", LOG_SRC, int(storeType),
-                   int(slot));
+const RandomStoreProperty& RandomStore::GetProp(int8_t storeType) const {
+    return randomStoreTypeKept(storeType) ? records_[storeType] : empty_;
+}
+
+bool RandomStore::ResetSlot(int8_t storeType, int8_t slot) {
+    if (uint8_t(slot) >= RandomStoreProperty::kSlots || !randomStoreTypeKept(storeType)) return false;
+    RandomStoreProperty& record = records_[storeType];
+    if (record.slot(slot).kind() == 0) return false;
+    uint8_t bytes[RandomStoreProperty::kSize];
+    std::memcpy(bytes, record.data(), sizeof bytes);
+    std::memset(bytes + kRandomStoreFirstSlot + size_t(slot) * RandomStoreSlot::kSize, 0, RandomStoreSlot::kSize);
+    record.LoadBytes(bytes, sizeof bytes);
+    return true;
+}
+
+void RandomStore::Update(float dt) {
+    // Unlike the private store, a mini-game in play does not hold the check.
+    if (!World::Exists() || !World::GetInstance()->IsInLobby()) return;
+    const float t = checkTimer_ + dt;
+    if (!(t > kCheckSeconds)) {
+        checkTimer_ = t;
         return;
     }
-    uint8_t bytes[RandomStoreProperty::kSize];
-    std::memcpy(bytes, prop_.data(), sizeof bytes);
-    std::memset(bytes + RandomStoreProperty::kFirstSlot + size_t(slot) * RandomStoreProperty::kSlotSize, 0,
-                RandomStoreProperty::kSlotSize);
-    prop_.LoadBytes(bytes, sizeof bytes);
+    checkTimer_ = 0;
+    if (nextRefreshTime_ > randomStoreServerTime()) return;
+    // Only the answer's Load moves the next refresh time.
+    NetworkConnector* net = randomStoreConnector();
+    if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->SendRetrieveRandomStoreReq(kTakenType);
+}
+
+int64_t RandomStore::GetSlotPrice(int slot) const {
+    if (slot < 0 || slot >= RandomStoreProperty::kSlots) return 0;
+    return PrivateStore::ApplyPremiumDiscount(PREMIUM_BENEFITS_RANDOM_STORE_DISCOUNT,
+                                              records_[kTakenType].slot(slot).price());
+}
+
+bool RandomStore::IsFreeRefreshLeft() const {
+    const CommonRuleData* rules = randomStoreRules();
+    return records_[kTakenType].refreshCount() < (rules ? rules->random_store_free_refresh_count : 0);
+}
+
+int64_t RandomStore::GetRefreshPrice() const {
+    if (IsFreeRefreshLeft()) return 0;
+    const CommonRuleData* rules = randomStoreRules();
+    return rules ? rules->random_store_refresh_cost : 0;
 }

@@ -198,7 +198,8 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     std::vector<uint16_t> toWorld;
     for (auto& r : worldRecords)
         if (r.first == NetworkConnector::RecordReceiver::World) toWorld.push_back(r.second);
-    EXPECT_EQ(toWorld, std::vector<uint16_t>({537, 14, 128, 141, 177, 508, 2011, 2038, 2031, 2049}));
+    // The two store records answer the requests of the login.
+    EXPECT_EQ(toWorld, std::vector<uint16_t>({537, 14, 128, 141, 177, 508, 48, 311, 2011, 2038, 2031, 2049}));
     // The world scene had the game type's change (the chat panel hides), the
     // battle notifications and the skill.
     EXPECT_EQ(spy.types(eng::test::FanOutSpy::Receiver::Scene, 5),
@@ -248,6 +249,9 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     for (int t : kStale) game.push_back("06002a00" + le16(t));
     game.push_back("34001802" + std::string(kAccountHex) + std::string(32, '0') + kOtherHex);
     game.push_back("16000d0001" + lang + kAccountHex);
+    // The login answer asks for the first records of both stores.
+    game.push_back("04002f00");
+    game.push_back("0500360101");
     game.push_back("070015010c0000");
     // The settings changed on the phone went to the game server when the
     // region battle began: the 4,096-byte client data block.

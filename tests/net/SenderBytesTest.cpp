@@ -143,6 +143,36 @@ TEST_F(Senders, GameRequestsAsTheTablesLayThemOut) {
     EXPECT_EQ(rx.calls, std::vector<std::string>(10, "wait"));
 }
 
+TEST_F(Senders, PotionAndStoreRequestsAsTheTablesLayThemOut) {
+    GameChannel ch(net()->GetGameTable(), &rx, net()->GetGameKey());
+    ch.SetSession(session.get());
+    EXPECT_TRUE(ch.SendBuyPotionReq(2, 601, 5));
+    // Only the low 16 bits of the count: 70,000 leaves as 4,464.
+    EXPECT_TRUE(ch.SendSellPotionReq(4, 602, 70000));
+    EXPECT_TRUE(ch.SendChangePotionDeckReq(3));
+    EXPECT_TRUE(ch.SendClearPotionDeckReq());
+    EXPECT_TRUE(ch.SendRetrievePrivateStoreReq());
+    EXPECT_TRUE(ch.SendRefreshPrivateStoreReq());
+    EXPECT_TRUE(ch.SendBuyEquipmentReq(4, 2));
+    EXPECT_TRUE(ch.SendRetrieveRandomStoreReq(1));
+    EXPECT_TRUE(ch.SendRefreshRandomStoreReq(1));
+    EXPECT_TRUE(ch.SendBuyRandomStoreItemReq(1, 5));
+    std::vector<std::string> want = {
+        frameHex(21, "02" + le16(601) + le16(5)),
+        frameHex(24, "04" + le16(602) + le16(4464)),
+        frameHex(189, "03"),
+        frameHex(192, ""),
+        frameHex(47, ""),
+        frameHex(50, ""),
+        frameHex(56, "0402"),
+        frameHex(310, "01"),
+        frameHex(313, "01"),
+        frameHex(316, "0105"),
+    };
+    EXPECT_EQ(frames(peerKey("game_key"), {7}), want);
+    EXPECT_EQ(rx.calls, std::vector<std::string>(want.size(), "wait"));
+}
+
 TEST_F(Senders, ArenaRequestsAsTheTablesLayThemOut) {
     StoredData* stored = Singleton<GameManager>::GetInstance()->GetStoredData();
     uuid_t a;

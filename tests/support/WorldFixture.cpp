@@ -242,7 +242,10 @@ std::string WorldFixture::scenario() const {
          "listen arena key=arena_key clear=2003,2004,2005,2006,2007\n"
          "pings lobby 10 11\n"
          "pings game 3 4 i32:${server_time}\n"
-         "pings arena 2001 2002 i32:0\n";
+         "pings arena 2001 2002 i32:0\n"
+         // The store records the login asks for, as a server answers them.
+         "answer game 47 48 zeros:18\n"
+         "answer game 310 311 i8:0 i8:1 zeros:126\n";
     s += "on inquiry\naccept 5\nexpect 1 any\nsend 2 i32:0 i32:${lobby_port} i8:9 text33:\"127.0.0.1\"\nclosed\n";
     s += "on lobby\naccept 5\nexpect 1 any\nsend 2 i8:1 i8:1 i8:0 zeros:26 zeros:261\nexpect 7 any\n"
          "send 8 i8:1 i32:${game_port} i8:9 text33:\"127.0.0.1\" i32:${arena_port} i8:9 text33:\"127.0.0.1\"\n"
@@ -295,8 +298,10 @@ bool WorldFixture::run() {
     if (!until([&] { return net()->IsGameReady() && net()->IsArenaReady(); })) return fail("no game and arena hellos");
     if (!net()->GetGameChannel()->SendConnectServerReq()) return fail("no login request");
     const uint16_t last = GameMessage::EquipmentDeckNotify;
-    if (!until([&] { return std::find(reached_.begin(), reached_.end(), last) != reached_.end(); }))
-        return fail("the lists did not arrive");
+    auto arrived = [&](uint16_t id) { return std::find(reached_.begin(), reached_.end(), id) != reached_.end(); };
+    if (!until([&] { return arrived(last); })) return fail("the lists did not arrive");
+    if (!until([&] { return arrived(GameMessage::RetrievePrivateStoreRes) && arrived(GameMessage::RetrieveRandomStoreRes); }))
+        return fail("the store records did not arrive");
     net()->SetRecordObserver(nullptr);
     return true;
 }

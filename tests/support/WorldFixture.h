@@ -2,7 +2,8 @@
 // models that need one: the game runs headless over the small fixture
 // tables (WorldTables.h) and the local test peer plays the servers in
 // lockstep, from the inquiry server through the lobby to the game and arena
-// hellos, the login answer and the player's lists (equipment, items,
+// hellos, the login answer (and the store records it asks for, as the
+// peer answers them) and the player's lists (equipment, items,
 // content quotas, the equipment guide and the decks).
 //
 //   eng::test::WorldFixture w;            // the default player

@@ -1,18 +1,55 @@
 // Game messages: private store, equipment purchase, sale and enhancement.
+#include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+
+namespace {
+
+// The answer of a confirmed refresh or purchase closes its confirmation.
+bool storeCloseConfirm(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    return true;
+}
+
+constexpr FailCode kRefreshPrivateStoreFailCodes[] = {
+    {160, "ERROR_OPEN_PRIVATE_STORE_COST_NOT_ENOUGH"},
+};
+
+constexpr FailCode kBuyEquipmentFailCodes[] = {
+    {180, "ERROR_BUY_EQUIPMENT_FAIL_INVALID_SLOT_INDEX"},
+    {181, "ERROR_BUY_EQUIPMENT_FAIL_ALREADY_PURCHASED"},
+    {182, "ERROR_NOT_ENOUGH_MONEY"},
+    {183, "ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED"},
+};
+
+constexpr FailCode kBuyAllEquipmentFailCodes[] = {
+    {960, "ERROR_NOT_ENOUGH_MONEY"},
+    {961, "ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED"},
+    {962, "ERROR_BUY_EQUIPMENT_FAIL_ALREADY_PURCHASED"},
+};
+
+}  // namespace
 
 MessageRowSpan PrivateStoreMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        C2S(RetrievePrivateStoreReq),
-        S2C(RetrievePrivateStoreRes),
-        S2C(RetrievePrivateStoreFail),
-        C2S(RefreshPrivateStoreReq),
-        S2C(RefreshPrivateStoreRes),
-        S2C(RefreshPrivateStoreFail),
-        C2S(BuyEquipmentReq),
-        S2C(BuyEquipmentRes),
-        S2C(BuyEquipmentFail),
+        C2S(RetrievePrivateStoreReq).Fields("").Wait(),
+        S2C(RetrievePrivateStoreRes).Fixed(18).Received().ToWorld().ToController().Unwait(),
+        S2C(RetrievePrivateStoreFail).Fixed(2).ErrorCode().Unwait(),
+        C2S(RefreshPrivateStoreReq).Fields("").Wait(),
+        S2C(RefreshPrivateStoreRes).Fixed(18).Received().ToWorld().ToController().Unwait().Hook(storeCloseConfirm),
+        S2C(RefreshPrivateStoreFail)
+            .Fixed(2)
+            .ErrorCode()
+            .Unwait()
+            .Hook(storeCloseConfirm)
+            .FailCodes(Fails(kRefreshPrivateStoreFailCodes, Unlisted::ErrorCodeText)),
+        C2S(BuyEquipmentReq).Fields("i8 i8").Wait(),
+        S2C(BuyEquipmentRes).Fixed(18).Received().ToWorld().ToController().Unwait().Hook(storeCloseConfirm),
+        S2C(BuyEquipmentFail)
+            .Fixed(2)
+            .ErrorCode()
+            .Unwait()
+            .FailCodes(Fails(kBuyEquipmentFailCodes, Unlisted::ErrorCodeText)),
         C2S(SellEquipmentListReq),
         S2C(SellEquipmentListRes),
         S2C(SellEquipmentListFail),
@@ -20,8 +57,12 @@ MessageRowSpan PrivateStoreMessageRows() {
         S2C(EnhanceEquipmentRes),
         S2C(EnhanceEquipmentFail),
         C2S(BuyAllEquipmentReq),
-        S2C(BuyAllEquipmentRes),
-        S2C(BuyAllEquipmentFail),
+        S2C(BuyAllEquipmentRes).Fixed(18).Received().ToWorld().ToController().Unwait(),
+        S2C(BuyAllEquipmentFail)
+            .Fixed(2)
+            .ErrorCode()
+            .Unwait()
+            .FailCodes(Fails(kBuyAllEquipmentFailCodes, Unlisted::ErrorCodeText)),
     };
     return RowSpan(kRows);
 }

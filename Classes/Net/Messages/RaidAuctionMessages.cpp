@@ -88,7 +88,7 @@ MessageRowSpan RaidAuctionMessageRows() {
         S2C(RaidAuctionEndNotify).Fixed(51).Hook(auctionRowEnd),
         S2C(RaidAuctionProgressInfoNotify).Fixed(226).Hook(auctionRowProgressNamesOk).ToWorld().ToController(),
         S2C(MiniAttendanceRewardNotify),
-        S2C(BattleRecordNotify),
+        S2C(BattleRecordNotify).Fixed(660).ToWorld(),
         S2C(RankerKillCountNotify),
         S2C(FinishRankerCutNotify),
         S2C(CostumeExtractionNotify),

@@ -1,0 +1,102 @@
+#include "Classes/Shops/PrivateStore.h"
+
+#include <cmath>
+
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/EquipmentTables.h"
+#include "framework/Base/Clock.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+
+namespace {
+
+// A notification counted while a mini-game is in play.
+constexpr int kPrivateStoreMiniGameBadge = 9;
+constexpr int16_t kPrivateStoreWeaponKind = 1;  // EquipmentType
+
+NetworkConnector* privateStoreConnector() {
+    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
+}
+
+int64_t privateStoreServerTime() {
+    const NetworkConnector* c = privateStoreConnector();
+    return c ? c->GetServerTime() : Clock::GetCurrentTimeS();
+}
+
+const CommonRuleData* privateStoreRules() {
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    return tables ? tables->GetCommonRuleData() : nullptr;
+}
+
+}  // namespace
+
+bool PrivateStore::Load(const PrivateStoreProperty& property) {
+    prop_ = property;
+    const int64_t countdown =
+        World::Exists() ? World::GetInstance()->GetResetCountdown(World::RESET_PRIVATE_STORE) : 0;
+    nextRefreshTime_ = privateStoreServerTime() + countdown;
+    return true;
+}
+
+void PrivateStore::Update(float dt) {
+    if (!World::Exists()) return;
+    World* world = World::GetInstance();
+    if (!world->IsInLobby()) return;
+    if (world->GetNotificationCount(kPrivateStoreMiniGameBadge) > 0) return;
+    const float t = checkTimer_ + dt;
+    if (!(t > kCheckSeconds)) {
+        checkTimer_ = t;
+        return;
+    }
+    checkTimer_ = 0;
+    if (nextRefreshTime_ > privateStoreServerTime()) return;
+    // The answer's Load moves the next refresh time; until then every check
+    // asks again.
+    NetworkConnector* net = privateStoreConnector();
+    if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->SendRetrievePrivateStoreReq();
+}
+
+int64_t PrivateStore::GetOfferPrice(int offer) const {
+    const int16_t dataId = prop_.offerDataId(offer);
+    if (dataId == 0) return 0;
+    int64_t price = 0;
+    if (prop_.offerKind(offer) == kPrivateStoreWeaponKind) {
+        const WeaponData* row = GameData::GetInstance()->GetWeaponData(dataId);
+        if (!row) return 0;
+        price = row->purchasePriceCoin;
+    } else {
+        const ArmorData* row = GameData::GetInstance()->GetArmorData(dataId);
+        if (!row) return 0;
+        price = row->purchasePriceCoin;
+    }
+    return ApplyPremiumDiscount(PREMIUM_BENEFITS_FORGE_DISCOUNT, price);
+}
+
+bool PrivateStore::IsFreeRefreshLeft() const {
+    const CommonRuleData* rules = privateStoreRules();
+    return prop_.refreshCount() < (rules ? rules->private_store_free_refresh_count : 0);
+}
+
+int64_t PrivateStore::GetRefreshPrice() const {
+    if (IsFreeRefreshLeft()) return 0;
+    const CommonRuleData* rules = privateStoreRules();
+    return rules ? rules->private_store_refresh_cost : 0;
+}
+
+int64_t PrivateStore::ApplyPremiumDiscount(PremiumBenefitsType benefit, int64_t price) {
+    const int level = User::GetPreminumLevel();
+    if (level <= 0) return price;
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const PremiumBenefitsData* row = tables ? tables->GetPremiumBenefitsData(benefit, PremiumLevel(level)) : nullptr;
+    if (!row) return price;
+    const double discounted = double(price) * (1.0 - double(row->value) * 0.01);
+    // A table value that makes no price keeps the price as it was.
+    if (!std::isfinite(discounted) || discounted >= 9.2e18 || discounted <= -9.2e18) return price;
+    return int64_t(discounted);
+}
