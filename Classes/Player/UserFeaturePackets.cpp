@@ -8,6 +8,8 @@
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Events/MissionManager.h"
+#include "Classes/Events/TodayWork.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
@@ -15,6 +17,25 @@
 #include "Classes/Shops/PotionSlot.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
+
+namespace {
+
+// The badges that follow the missions, and the to-do items of the daily
+// missions.
+constexpr NotificationType kUserMissionBadges[] = {
+    NOTIFICATION_MISSION,         NOTIFICATION_KINGDOM_MISSION, NOTIFICATION_DAILY_MISSION,
+    NOTIFICATION_WEEKLY_MISSION,  NOTIFICATION_GUILD_MISSION,   NOTIFICATION_PERMANENT_MISSION,
+};
+constexpr int kUserFirstMissionTodayWork = 16;
+constexpr int kUserLastMissionTodayWork = 35;
+
+void userMissionsChanged() {
+    for (NotificationType t : kUserMissionBadges) ContentsNotification::GetInstance()->UpdateNotification(t);
+    for (int item = kUserFirstMissionTodayWork; item <= kUserLastMissionTodayWork; ++item)
+        TodayWork::GetInstance()->UpdateState(item);
+}
+
+}  // namespace
 
 struct UserFeatureRows {
     using Row = void (*)(User& u, const PacketBase& p);
@@ -93,6 +114,25 @@ struct UserFeatureRows {
         u.potionSlot->Load(u.record.potionDeck(), decks);
     }
 
+    // The full list: records without a data id are skipped, one sort after
+    // all of them.
+    static void missionList(User& u, const PacketBase& p) {
+        PacketList list = p.list(0, MissionProperty::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            MissionProperty mission;
+            if (mission.Load(list.entry(i)) && mission.dataId() > 0) u.missionManager->Update(mission);
+        }
+        u.missionManager->Sort();
+        userMissionsChanged();
+    }
+
+    static void missionUpdated(User& u, const PacketBase& p) {
+        MissionProperty mission;
+        if (!mission.Load(p)) return;
+        u.missionManager->Update(mission);
+        userMissionsChanged();
+    }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -106,6 +146,8 @@ using F = UserFeatureRows;
 constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::BuyPotionRes, F::potionSlotChanged},
     {GameMessage::SellPotionRes, F::potionSlotChanged},
+    {GameMessage::MissionListNotify, F::missionList},
+    {GameMessage::UpdateMissionNotify, F::missionUpdated},
     {GameMessage::ChangePotionDeckRes, F::changePotionDeck},
     {GameMessage::ClearPotionDeckRes, F::clearPotionDeck},
     {GameMessage::SkillListNotify, F::skillList},

@@ -38,6 +38,12 @@ public:
     // The cloud backup; its arrival replaces the stored settings.
     void LoadData() { ++loadDataRequests_; }
     int32_t LoadDataRequests() const { return loadDataRequests_; }
+    // The platform's achievements; the host keeps the ids asked for.
+    void UnlockAchievement(const std::string& id) {
+        if (unlockedAchievements_.size() >= kKeptEvents) unlockedAchievements_.erase(unlockedAchievements_.begin());
+        unlockedAchievements_.push_back(id);
+    }
+    const std::vector<std::string>& UnlockedAchievements() const { return unlockedAchievements_; }
     int32_t ReviewPageRequests() const { return reviewPageRequests_; }
     int32_t WebViewRequests() const { return webViewRequests_; }
     const std::string& LastWebViewUrl() const { return lastWebViewUrl_; }
@@ -46,6 +52,7 @@ private:
     static constexpr size_t kKeptEvents = 64;
     int32_t marketType_ = MARKET_ANDROID;
     std::vector<std::string> eventLog_;
+    std::vector<std::string> unlockedAchievements_;
     int32_t reviewPageRequests_ = 0;
     int32_t loadDataRequests_ = 0;
     int32_t webViewRequests_ = 0;

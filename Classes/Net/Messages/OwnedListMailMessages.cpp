@@ -39,8 +39,11 @@ MessageRowSpan OwnedListMailMessageRows() {
         C2S(ExpandInventoryReq),
         S2C(ExpandInventoryRes),
         S2C(ExpandInventoryFail),
-        S2C(MissionListNotify),
-        S2C(UpdateMissionNotify),
+        S2C(MissionListNotify)
+            .Counted(2, 0, 13, "invalid body size, propCount:%d, expectedBodySize:%d, bodySize:%d")
+            .ReceivedEmpty()
+            .ToWorld(),
+        S2C(UpdateMissionNotify).Fixed(13).ToWorld().ToController(),
         S2C(NoticeNotify)
             .Counted(2, 0, 1086, "invalid body size, noticeCount:%d, expectedBodySize:%d, bodySize:%d")
             .ReceivedEmpty()
