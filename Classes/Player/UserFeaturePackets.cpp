@@ -8,6 +8,7 @@
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Events/KingdomQuestManager.h"
 #include "Classes/Events/MissionManager.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -133,6 +134,8 @@ struct UserFeatureRows {
         userMissionsChanged();
     }
 
+    static void kingdomQuests(User& u, const PacketBase& p) { u.kingdomQuestManager->ProcessPacket(&p); }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -155,6 +158,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::PotionDeckNotify, F::potionDecks},
     {GameMessage::StampListNotify, F::stampList},
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
+    {GameMessage::KingdomQuestListNotify, F::kingdomQuests},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
 };
 

@@ -1,12 +1,39 @@
 // Game messages: kingdom quests, guild funds and donations, random quests and bingo.
+#include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Panels/PanelType.h"
+
+namespace {
+
+// TodayWorkType: the kingdom quests still to take today.
+constexpr int kKingdomQuestTodayWork = 13;
+
+bool kingdomQuestTodayWork(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->UpdateTodayWork(kKingdomQuestTodayWork);
+    return true;
+}
+
+// The accept confirmation closes; the new slot comes with the next list.
+bool kingdomQuestAccepted(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) {
+        g->HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
+        g->UpdateTodayWork(kKingdomQuestTodayWork);
+    }
+    return true;
+}
+
+}  // namespace
 
 MessageRowSpan KingdomQuestMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        S2C(KingdomQuestListNotify),
+        S2C(KingdomQuestListNotify).Fixed(36).ToWorld().ToController().Hook(kingdomQuestTodayWork),
         C2S(AcceptKingdomQuestReq),
-        S2C(AcceptKingdomQuestRes),
+        S2C(AcceptKingdomQuestRes)
+            .Fixed(2)
+            .Unwait()
+            .Hook(kingdomQuestAccepted)
+            .Toast("SYSTEM_MSG_KINGDOM_QUEST_ACCEPT_COMPLETE"),
         S2C(AcceptKingdomQuestFail),
         S2C(KingdomTaxNotify),
         C2S(SupportGuildMemberReq),
