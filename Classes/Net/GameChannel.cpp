@@ -106,3 +106,11 @@ bool GameChannel::SendSaveClientDataReq() {
     stored->SetChanged(false);
     return sent;
 }
+
+// --- random quests ---
+
+bool GameChannel::SendRequestRandomQuestCompletionReq(int16_t questId) {
+    return Send(GameMessage::RequestRandomQuestCompletionReq, {questId});
+}
+
+bool GameChannel::SendReceiveRandomQuestRewardReq() { return Send(GameMessage::ReceiveRandomQuestRewardReq, {}); }

@@ -5,19 +5,26 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Classes/App/GameController.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
 #include "Classes/Events/KingdomQuestManager.h"
 #include "Classes/Events/MissionManager.h"
+#include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/MissionTables.h"
 
 namespace {
 
@@ -29,6 +36,8 @@ constexpr NotificationType kUserMissionBadges[] = {
 };
 constexpr int kUserFirstMissionTodayWork = 16;
 constexpr int kUserLastMissionTodayWork = 35;
+
+constexpr float kUserQuestMessageSeconds = 0.85f;
 
 void userMissionsChanged() {
     for (NotificationType t : kUserMissionBadges) ContentsNotification::GetInstance()->UpdateNotification(t);
@@ -136,6 +145,26 @@ struct UserFeatureRows {
 
     static void kingdomQuests(User& u, const PacketBase& p) { u.kingdomQuestManager->ProcessPacket(&p); }
 
+    // The first notification after login only loads; a later completed one
+    // announces the quest's NPC.
+    static void randomQuest(User& u, const PacketBase& p) {
+        RandomQuestProperty quest;
+        if (!quest.Load(p)) return;
+        u.randomQuest->Load(quest);
+        if (!u.randomQuestReceived) {
+            u.randomQuestReceived = true;
+            return;
+        }
+        if (quest.completed() == 0) return;
+        const CommonData* tables = GameData::GetInstance()->GetCommonData();
+        const RandomQuestData* row = tables ? tables->GetRandomQuestData(quest.questDataId()) : nullptr;
+        if (!row) return;
+        const TextManager* texts = TextManager::GetInstance();
+        const std::string text = texts->GetTextData(GameLogic::GetNpcNameAlias(NpcType(row->npcType))) + " " +
+                                 texts->GetTextData("TEXT_QUEST_COMPLETE_MSG");
+        if (GameController* gc = GameController::GetInstance()) gc->ShowSystemMessage(text, 0, kUserQuestMessageSeconds);
+    }
+
     struct Entry {
         uint16_t id;
         Row row;
@@ -160,6 +189,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
     {GameMessage::KingdomQuestListNotify, F::kingdomQuests},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
+    {GameMessage::RandomQuestNotify, F::randomQuest},
 };
 
 constexpr bool userFeatureRowsSorted() {

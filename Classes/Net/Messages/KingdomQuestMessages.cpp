@@ -22,6 +22,9 @@ bool kingdomQuestAccepted(RowCall& c) {
     return true;
 }
 
+// Every failure code is shown as "error code %d".
+constexpr FailTable kEveryCodeShown{nullptr, 0, Unlisted::ErrorCodeText};
+
 }  // namespace
 
 MessageRowSpan KingdomQuestMessageRows() {
@@ -49,13 +52,25 @@ MessageRowSpan KingdomQuestMessageRows() {
         C2S(DonateMoneyReq),
         S2C(DonateMoneyRes),
         S2C(DonateMoneyFail),
-        S2C(RandomQuestNotify),
-        C2S(RequestRandomQuestCompletionReq),
-        S2C(RequestRandomQuestCompletionRes),
-        S2C(RequestRandomQuestCompletionFail),
-        C2S(ReceiveRandomQuestRewardReq),
-        S2C(ReceiveRandomQuestRewardRes),
-        S2C(ReceiveRandomQuestRewardFail),
+        S2C(RandomQuestNotify).Fixed(15).ToWorld().ToController(),
+        C2S(RequestRandomQuestCompletionReq).Fields("i16").Wait(),
+        S2C(RequestRandomQuestCompletionRes).Fixed(2).ToWorld().ToController().Unwait(),
+        S2C(RequestRandomQuestCompletionFail)
+            .Fixed(4)
+            .Inalid()
+            .CodeBytes(4)
+            .ErrorCode()
+            .Unwait()
+            .FailCodes(kEveryCodeShown, 4),
+        C2S(ReceiveRandomQuestRewardReq).Fields("").Wait(),
+        S2C(ReceiveRandomQuestRewardRes).Fixed(0).ToWorld().ToController().Unwait(),
+        S2C(ReceiveRandomQuestRewardFail)
+            .Fixed(4)
+            .Inalid()
+            .CodeBytes(4)
+            .ErrorCode()
+            .Unwait()
+            .FailCodes(kEveryCodeShown, 4),
         C2S(DrawRandomBingoReq),
         S2C(DrawRandomBingoRes),
         S2C(DrawRandomBingoFail),
