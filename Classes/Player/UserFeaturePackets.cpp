@@ -35,6 +35,7 @@ constexpr NotificationType kUserMissionBadges[] = {
     NOTIFICATION_WEEKLY_MISSION,  NOTIFICATION_GUILD_MISSION,   NOTIFICATION_PERMANENT_MISSION,
 };
 constexpr int kUserFirstMissionTodayWork = 16;
+constexpr int kUserFreeReincarnationTodayWork = 2;
 constexpr int kUserLastMissionTodayWork = 35;
 
 constexpr float kUserQuestMessageSeconds = 0.85f;
@@ -143,6 +144,11 @@ struct UserFeatureRows {
         userMissionsChanged();
     }
 
+    // A new day may bring a free reincarnation.
+    static void resetTimes(User&, const PacketBase&) {
+        TodayWork::GetInstance()->UpdateState(kUserFreeReincarnationTodayWork);
+    }
+
     static void kingdomQuests(User& u, const PacketBase& p) { u.kingdomQuestManager->ProcessPacket(&p); }
 
     // The first notification after login only loads; a later completed one
@@ -182,6 +188,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::UpdateMissionNotify, F::missionUpdated},
     {GameMessage::ChangePotionDeckRes, F::changePotionDeck},
     {GameMessage::ClearPotionDeckRes, F::clearPotionDeck},
+    {GameMessage::ContentsResetTimeNotify, F::resetTimes},
     {GameMessage::SkillListNotify, F::skillList},
     {GameMessage::UpgradeSkillRes, F::upgradeSkill},
     {GameMessage::PotionDeckNotify, F::potionDecks},

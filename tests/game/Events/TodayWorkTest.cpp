@@ -305,4 +305,14 @@ TEST_F(TodayWorks, DailyMissionItemsFollowTheMissionMessages) {
     EXPECT_FALSE(work->checkTodayWorkDailyMission(99));
 }
 
+TEST_F(TodayWorks, ANewDayRecomputesTheFreeReincarnation) {
+    login({40});
+    ASSERT_EQ(game.user()->GetNextReincarnationFreeTime(), 0);
+    EXPECT_FALSE(work->IsPending(2));
+    PacketBuilder reset(GameMessage::ContentsResetTimeNotify);
+    for (int i = 0; i < 12; ++i) reset.i32(1700090000);
+    send(reset);
+    EXPECT_TRUE(work->IsPending(2));
+}
+
 }  // namespace
