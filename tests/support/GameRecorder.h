@@ -180,6 +180,7 @@ public:
         ++badges[type];
         add([&] { return "badge " + std::to_string(type); });
     }
+    void UpdateNotification(int type) override { add([&] { return "badge update " + std::to_string(type); }); }
     int16_t GetCurrentRegion() override { return currentRegion; }
     void HidePanel(PanelType type) override { add([&] { return "hide panel " + std::to_string(int(type)); }); }
     void HideAllPanel() override { add([] { return std::string("hide all panels"); }); }

@@ -199,4 +199,46 @@ TEST(KingdomQuestRows, TheListIsExactlyFourSlotsAndTheAcceptAnswerClosesItsDialo
     EXPECT_EQ(shortAccept.rx.calls, std::vector<std::string>{"unwait"}) << "refused, but the wait ends";
 }
 
+TEST(KingdomQuestRows, AcceptAndCompleteNowFailuresShowTheirTextAndCloseTheirDialogs) {
+    using namespace gamerows;
+    auto code16 = [](int v) { return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8)}; };
+    struct Case {
+        uint16_t id;
+        std::vector<uint8_t> body;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {GameMessage::AcceptKingdomQuestFail, code16(970),
+         {"unwait", "alias ERROR_KINGDOM_QUEST_MISSION_FULL 0 0.85", "hide panel 98"}},
+        {GameMessage::AcceptKingdomQuestFail, code16(974),
+         {"unwait", "alias ERROR_KINGDOM_QUEST_NO_QUOTA 0 0.85", "hide panel 98"}},
+        {GameMessage::AcceptKingdomQuestFail, code16(5), {"unwait", "text error code 5 0 0.85", "hide panel 98"}},
+        {GameMessage::MissionCompleteImmediatelyFail, code16(702),
+         {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY 0 0.85"}},
+        {GameMessage::MissionCompleteImmediatelyFail, code16(1060),
+         {"unwait", "hide panel 0", "alias ERROR_KINGDOM_QUEST_COMPLETE_COST_NOT_MATCH 0 0.85"}},
+        {GameMessage::MissionCompleteImmediatelyFail, code16(9), {"unwait", "hide panel 0", "text error code 9 0 0.85"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.body[0] | (c.body[1] << 8)));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(c.id, c.body);
+        EXPECT_EQ(o.rx.calls, c.calls);
+        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.body[0] | (c.body[1] << 8))), 1u);
+    }
+    // The level limit names the rules' level (none here: 0).
+    Offline level(Conn::Game);
+    level.rx.texts["ERROR_KINGDOM_QUEST_LEVEL_LIMIT"] = "from level %d";
+    level.deliver(GameMessage::AcceptKingdomQuestFail, code16(971));
+    EXPECT_EQ(level.rx.calls, (std::vector<std::string>{"unwait", "text from level 0 0 0.85", "hide panel 98"}));
+
+    Offline done(Conn::Game);
+    done.deliver(GameMessage::MissionCompleteImmediatelyRes, code16(611));
+    ASSERT_EQ(done.rx.calls.size(), 4u);
+    EXPECT_EQ(done.rx.calls[0].rfind("world ", 0), 0u);
+    EXPECT_EQ(done.rx.calls[1].rfind("controller ", 0), 0u);
+    EXPECT_EQ(done.rx.calls[2], "unwait");
+    EXPECT_EQ(done.rx.calls[3], "hide panel 0");
+}
+
 }  // namespace

@@ -352,4 +352,33 @@ TEST(MissionRows, TheListAndTheUpdateAreLengthChecked) {
     EXPECT_EQ(update.rx.handOns().size(), 2u) << "world, then controller";
 }
 
+TEST(MissionRows, TheRewardAnswerEndsTheWaitAndReEvaluatesTheMissionBadge) {
+    using namespace gamerows;
+    auto code32 = [](int v) { return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), 0, 0}; };
+    struct Case {
+        uint16_t id;
+        std::vector<uint8_t> body;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {GameMessage::ReceiveMissionRewardFail, code32(470),
+         {"unwait", "alias ERROR_RECEIVE_MISSION_REWARD_FAIL_NOT_COMPLETED_MISSION 0 0.85"}},
+        {GameMessage::ReceiveMissionRewardFail, code32(472),
+         {"unwait", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL 0 0.85"}},
+        {GameMessage::ReceiveMissionRewardFail, code32(473), {"unwait"}},
+        {GameMessage::ReceiveMissionRewardFail, {1, 0}, {"unwait"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calls.back());
+        Offline o(Conn::Game);
+        o.deliver(c.id, c.body);
+        EXPECT_EQ(o.rx.calls, c.calls);
+    }
+    Offline claimed(Conn::Game);
+    claimed.deliver(GameMessage::ReceiveMissionRewardRes, {});
+    ASSERT_EQ(claimed.rx.calls.size(), 3u);
+    EXPECT_EQ(claimed.rx.calls[0], "unwait");
+    EXPECT_EQ(claimed.rx.calls[1].rfind("controller ", 0), 0u);
+    EXPECT_EQ(claimed.rx.calls[2], "badge update 18");
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -19,6 +20,7 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/PacketBuilder.h"
+#include "framework/Main/NetworkConnector.h"
 #include "tests/game/Net/OfflineGameRows.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
@@ -132,6 +134,30 @@ TEST(RandomQuestReports, OnlyTheHeldClientReportedActionSendsTheCompletionReques
     for (int f = 0; f < 3; ++f) w.frame();
     EXPECT_EQ(sentFor(9005) - before, 2u);
     EXPECT_EQ(quest->GetProp().completed(), 0);
+}
+
+TEST(QuestRequests, TheQuestRequestsLeaveAsTheServerReadsThem) {
+    eng::test::WorldFixture w;
+    ASSERT_TRUE(w.ready()) << w.error();
+    GameChannel* channel = eng::test::WorldFixture::net()->GetGameChannel();
+    ASSERT_NE(channel, nullptr);
+    EXPECT_TRUE(channel->SendAcceptKingdomQuestReq(611));
+    EXPECT_TRUE(channel->SendReceiveMissionRewardReq(101));
+    EXPECT_TRUE(channel->SendMissionCompleteImmediatelyReq(611, 0x0102030405060708LL));
+    EXPECT_TRUE(channel->SendRequestRandomQuestCompletionReq(9001));
+    EXPECT_TRUE(channel->SendReceiveRandomQuestRewardReq());
+    for (int f = 0; f < 3; ++f) w.frame();
+    const std::vector<std::string> want = {
+        "0600" + hex16(GameMessage::AcceptKingdomQuestReq) + hex16(611),
+        "0600" + hex16(GameMessage::ReceiveMissionRewardReq) + hex16(101),
+        "0e00" + hex16(GameMessage::MissionCompleteImmediatelyReq) + hex16(611) + "0807060504030201",
+        "0600" + hex16(GameMessage::RequestRandomQuestCompletionReq) + hex16(9001),
+        "0400" + hex16(GameMessage::ReceiveRandomQuestRewardReq),
+    };
+    std::vector<std::string> sent = w.peer().framesOf("game");
+    ASSERT_GE(sent.size(), want.size());
+    std::vector<std::string> tail(sent.end() - long(want.size()), sent.end());
+    EXPECT_EQ(tail, want);
 }
 
 struct RandomQuests : ::testing::Test {
