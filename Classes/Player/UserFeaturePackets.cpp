@@ -4,27 +4,28 @@
 // has routed the message here and the connection has checked its length.
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Events/KingdomQuestManager.h"
 #include "Classes/Events/MissionManager.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/MissionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 
 namespace {
 
@@ -35,9 +36,8 @@ constexpr NotificationType kUserMissionBadges[] = {
     NOTIFICATION_WEEKLY_MISSION,  NOTIFICATION_GUILD_MISSION,   NOTIFICATION_PERMANENT_MISSION,
 };
 constexpr int kUserFirstMissionTodayWork = 16;
-constexpr int kUserFreeReincarnationTodayWork = 2;
 constexpr int kUserLastMissionTodayWork = 35;
-
+constexpr int kUserFreeReincarnationTodayWork = 2;
 constexpr float kUserQuestMessageSeconds = 0.85f;
 
 void userMissionsChanged() {
