@@ -1,37 +1,153 @@
 #include "Classes/Events/MissionManager.h"
 
-// The mission rows come with the mission tables; until then every mission
-// is kept in list 0 and no row is bound.
-int MissionManager::listOf(const Mission&) const { return 0; }
+#include <algorithm>
+#include <cmath>
 
-void MissionManager::Update(const MissionProperty& property) {
-    for (auto& list : lists_)
-        for (auto& m : list)
-            if (m->GetProp().dataId() == property.dataId() && m->GetProp().linkId() == property.linkId()) {
-                m->Update(property);
-                return;
-            }
-    auto m = std::make_unique<Mission>();
-    m->Init(property, nullptr);
-    int list = listOf(*m);
-    lists_[list].push_back(std::move(m));
+#include "Classes/Data/GameData.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/MissionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/External/ExternalManager.h"
+
+namespace {
+
+// The lists the display order applies to: daily to kingdom.
+constexpr int kFirstSortedList = MISSION_REPEAT_DAILY;
+constexpr int kLastSortedList = MISSION_REPEAT_KINGDOM;
+constexpr int kFirstSearchedList = MISSION_REPEAT_DAILY;
+// Past this a float price no longer fits an int64.
+constexpr float kLargestPrice = 9.2233715e18f;
+
+int missionListOf(const MissionData* row) {
+    if (!row || row->repeatType < 0 || row->repeatType >= MissionManager::kLists) return MISSION_REPEAT_NONE;
+    return row->repeatType;
 }
 
-// The order of the lists is the mission screens'; arrival order stands.
-void MissionManager::Sort() {}
+}  // namespace
+
+void Mission::Load(const MissionProperty& property) {
+    property_ = property;
+    data_ = GameData::GetInstance()->GetMissionData(property.dataId(), int16_t(property.linkId()));
+    if (!data_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mission data is null, dataId:%d, linkId:%d", LOG_SRC,
+                   int(property.dataId()), int(property.linkId()));
+        return;
+    }
+    if (IsRewarded() && !data_->googleAchievement.empty())
+        ExternalManager::GetInstance()->UnlockAchievement(data_->googleAchievement.c_str());
+}
+
+bool Mission::Compare(const Mission& a, const Mission& b) {
+    if (a.property_.isAchieved() != b.property_.isAchieved())
+        return a.property_.isAchieved() > b.property_.isAchieved();
+    if (a.property_.isRewarded() != b.property_.isRewarded())
+        return a.property_.isRewarded() < b.property_.isRewarded();
+    return a.property_.dataId() < b.property_.dataId();
+}
+
+void MissionManager::Update(const MissionProperty& property) {
+    if (Mission* known = findKnown(property.dataId())) {
+        const bool achieved = known->IsAchieved();
+        const bool rewarded = known->IsRewarded();
+        known->Load(property);
+        if (known->IsAchieved() != achieved || known->IsRewarded() != rewarded) Sort();
+        return;
+    }
+    missions_.push_back(std::make_unique<Mission>());
+    Mission* m = missions_.back().get();
+    m->Load(property);
+    lists_[missionListOf(m->GetData())].push_back(m);
+}
+
+void MissionManager::Sort() {
+    for (int t = kFirstSortedList; t <= kLastSortedList; ++t)
+        std::stable_sort(lists_[t].begin(), lists_[t].end(),
+                         [](const Mission* a, const Mission* b) { return Mission::Compare(*a, *b); });
+}
 
 Mission* MissionManager::GetByIndex(int repeatType, int index) const {
-    if (repeatType < 0 || repeatType >= kLists) return nullptr;
+    if (repeatType < 0 || repeatType >= kLists || index < 0) return nullptr;
     const auto& list = lists_[repeatType];
-    return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].get() : nullptr;
+    return size_t(index) < list.size() ? list[size_t(index)] : nullptr;
 }
 
 int MissionManager::GetCount(int repeatType) const {
     return repeatType >= 0 && repeatType < kLists ? int(lists_[repeatType].size()) : 0;
 }
 
-int MissionManager::GetKingdomQuestCount() const {
-    int n = 0;
-    for (const auto& m : lists_[kKingdomList]) n += m->GetData() != nullptr;
+Mission* MissionManager::GetByDataId(int repeatType, int16_t dataId) const {
+    if (repeatType < kFirstSearchedList || repeatType >= kLists) return nullptr;
+    for (Mission* m : lists_[repeatType])
+        if (m->GetDataId() == dataId) return m;
+    return nullptr;
+}
+
+Mission* MissionManager::GetByDataId(int16_t dataId) const {
+    for (int t = kFirstSearchedList; t < kLists; ++t)
+        if (Mission* m = GetByDataId(t, dataId)) return m;
+    return nullptr;
+}
+
+Mission* MissionManager::findKnown(int16_t dataId) const {
+    if (Mission* m = GetByDataId(dataId)) return m;
+    for (Mission* m : lists_[MISSION_REPEAT_NONE])
+        if (m->GetDataId() == dataId) return m;
+    return nullptr;
+}
+
+int32_t MissionManager::GetKingdomQuestCount() const {
+    int32_t n = 0;
+    for (const Mission* entry : lists_[MISSION_REPEAT_KINGDOM]) {
+        const Mission* m = GetByDataId(entry->GetDataId());
+        if (!m) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mission is null, data id: %d", LOG_SRC, int(entry->GetDataId()));
+            return 0;
+        }
+        if (!m->GetData()) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mission data is null, data id: %d", LOG_SRC, int(m->GetDataId()));
+            return 0;
+        }
+        if (m->GetData()->repeatType == MISSION_REPEAT_KINGDOM) ++n;
+    }
     return n;
+}
+
+int64_t MissionManager::GetKingdomQuestCompleteCostByDataId(int16_t dataId) const {
+    const Mission* m = GetByDataId(MISSION_REPEAT_KINGDOM, dataId);
+    if (!m) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mission is null, data id: %d", LOG_SRC, int(dataId));
+        return 0;
+    }
+    const MissionData* row = m->GetData();
+    if (!row) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mission data is null, data id: %d", LOG_SRC, int(dataId));
+        return 0;
+    }
+    if (row->repeatType != MISSION_REPEAT_KINGDOM) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,use kingdom quest complete only, data id: %d", LOG_SRC, int(dataId));
+        return 0;
+    }
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const KingdomQuestData* quest = tables ? tables->GetKingdomQuestData(dataId) : nullptr;
+    if (!quest) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,kingdom quest data is null, data id: %d", LOG_SRC, int(dataId));
+        return 0;
+    }
+    // A goal of zero would divide by zero.
+    const int32_t target = row->repeatCount;
+    if (target <= 0) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid mission repeat count, data id: %d, repeatCount:%d", LOG_SRC,
+                   int(dataId), int(target));
+        return 0;
+    }
+    const int32_t remaining = int32_t(uint32_t(target) - uint32_t(m->GetProp().count()));
+    const float price = float(quest->rubyValueMax) * (float(remaining) / float(target));
+    int64_t rounded = 0;
+    if (price >= kLargestPrice)
+        rounded = INT64_MAX;
+    else if (price <= -kLargestPrice)
+        rounded = INT64_MIN;
+    else
+        rounded = int64_t(std::llround(price));
+    return std::max(rounded, quest->rubyValueMin);
 }

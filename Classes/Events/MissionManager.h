@@ -1,4 +1,6 @@
-// The player's missions, one list per MissionRepeatType.
+// The player's missions, one list per MissionRepeatType, as the mission
+// messages report them, and the complete-now price of an accepted kingdom
+// quest.
 #pragma once
 
 #include <cstdint>
@@ -9,25 +11,42 @@
 
 class MissionManager {
 public:
-    // MissionRepeatType 0..7; list 6 holds the kingdom quests.
+    // MissionRepeatType 0..7 index the lists. List 0 holds the missions whose
+    // row has no repeat type or that have no row at all; no public lookup
+    // reads it.
     static constexpr int kLists = 8;
-    static constexpr int kKingdomList = 6;
 
     MissionManager() = default;
     MissionManager(const MissionManager&) = delete;
     MissionManager& operator=(const MissionManager&) = delete;
 
-    // Updates the mission of that data id and link id, or adds it.
+    // Reloads the known mission of that data id in place, re-sorting when
+    // its achieved or rewarded flag changed; otherwise appends a new one to
+    // the list of its row's repeat type.
     void Update(const MissionProperty& property);
+    // Orders the lists 1 to 6 by Mission::Compare (stable); list 0 and the
+    // growth-package list keep their arrival order.
     void Sort();
+
+    // The index-th mission of a list, or null.
     Mission* GetByIndex(int repeatType, int index) const;
     int GetCount(int repeatType) const;
-    // Missions of the kingdom list whose row is of the kingdom repeat type.
-    int GetKingdomQuestCount() const;
+    // The first mission of that list (1 to 7) with the data id, or null.
+    Mission* GetByDataId(int repeatType, int16_t dataId) const;
+    // The first match in lists 1, 2, ..., 7, or null.
+    Mission* GetByDataId(int16_t dataId) const;
+
+    // The kingdom quests held; 0 (logged) when one of them is broken.
+    int32_t GetKingdomQuestCount() const;
+    // The ruby price of completing an accepted kingdom quest now; 0 (logged)
+    // when it cannot be priced.
+    int64_t GetKingdomQuestCompleteCostByDataId(int16_t dataId) const;
 
 private:
-    // The list a mission belongs to is its row's repeat type; a mission
-    // without its row stays in list 0.
-    int listOf(const Mission& m) const;
-    std::vector<std::unique_ptr<Mission>> lists_[kLists];
+    // Lists 1..7 first, then list 0, so that a mission without a row is
+    // found again rather than made anew.
+    Mission* findKnown(int16_t dataId) const;
+
+    std::vector<std::unique_ptr<Mission>> missions_;
+    std::vector<Mission*> lists_[kLists];
 };

@@ -150,3 +150,25 @@ bool GameChannel::SendSaveClientDataReq() {
     stored->SetChanged(false);
     return sent;
 }
+
+// --- missions and kingdom quests ---
+
+bool GameChannel::SendReceiveMissionRewardReq(int16_t missionId) {
+    return Send(GameMessage::ReceiveMissionRewardReq, {missionId});
+}
+
+bool GameChannel::SendAcceptKingdomQuestReq(int16_t questId) {
+    return Send(GameMessage::AcceptKingdomQuestReq, {questId});
+}
+
+bool GameChannel::SendMissionCompleteImmediatelyReq(int16_t questId, int64_t price) {
+    return Send(GameMessage::MissionCompleteImmediatelyReq, {questId, price});
+}
+
+// --- random quests ---
+
+bool GameChannel::SendRequestRandomQuestCompletionReq(int16_t questId) {
+    return Send(GameMessage::RequestRandomQuestCompletionReq, {questId});
+}
+
+bool GameChannel::SendReceiveRandomQuestRewardReq() { return Send(GameMessage::ReceiveRandomQuestRewardReq, {}); }

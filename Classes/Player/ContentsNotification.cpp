@@ -2,6 +2,7 @@
 
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Events/MissionManager.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentGuideManager.h"
@@ -15,6 +16,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/MissionTables.h"
 
 namespace {
 
@@ -88,6 +90,32 @@ bool rankerCutOpen(const User& user) {
     return false;
 }
 
+// A mission of that list can be claimed.
+bool missionClaimable(const User& user, int list) {
+    const MissionManager* missions = user.GetMissionManager();
+    if (!missions) return false;
+    for (int i = 0, n = missions->GetCount(list); i < n; ++i)
+        if (const Mission* m = missions->GetByIndex(list, i); m && m->IsClaimable()) return true;
+    return false;
+}
+
+// A mission of lists 1 to 6 whose row is of a repeat type the mission board
+// shows can be claimed.
+bool boardMissionClaimable(const User& user) {
+    const MissionManager* missions = user.GetMissionManager();
+    if (!missions) return false;
+    for (int list = MISSION_REPEAT_DAILY; list <= MISSION_REPEAT_KINGDOM; ++list) {
+        for (int i = 0, n = missions->GetCount(list); i < n; ++i) {
+            const Mission* m = missions->GetByIndex(list, i);
+            if (!m || !m->IsClaimable()) continue;
+            const int32_t t = m->GetData()->repeatType;
+            if (t != MISSION_REPEAT_CHALLENGE && t != MISSION_REPEAT_KINGDOM && t != MISSION_REPEAT_GROWTH_PACKAGE)
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ContentsNotification::Evaluate(NotificationType type) {
@@ -122,6 +150,18 @@ bool ContentsNotification::Evaluate(NotificationType type) {
             return user->GetGuild() && user->GetGuild()->GetAdmissionWaitingCount() > 0;
         case NOTIFICATION_RANKER_CUT:
             return rankerCutOpen(*user);
+        case NOTIFICATION_MISSION:
+            return boardMissionClaimable(*user);
+        case NOTIFICATION_KINGDOM_MISSION:
+            return missionClaimable(*user, MISSION_REPEAT_KINGDOM);
+        case NOTIFICATION_DAILY_MISSION:
+            return missionClaimable(*user, MISSION_REPEAT_DAILY);
+        case NOTIFICATION_WEEKLY_MISSION:
+            return missionClaimable(*user, MISSION_REPEAT_WEEKLY);
+        case NOTIFICATION_GUILD_MISSION:
+            return missionClaimable(*user, MISSION_REPEAT_WEEKLY_GUILD);
+        case NOTIFICATION_PERMANENT_MISSION:
+            return missionClaimable(*user, MISSION_REPEAT_PERMANENT);
         case NOTIFICATION_DUNGEON_PASS:
             return user->GetInventory()->GetCountByItemType(ITEM_TYPE_DUNGEON_PASS) > 0;
         default:

@@ -4,13 +4,20 @@
 // has routed the message here and the connection has checked its length.
 #include <algorithm>
 #include <iterator>
+#include <string>
 
+#include "Classes/App/GameController.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Arena/BattleRecord.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Events/Bingo.h"
+#include "Classes/Events/KingdomQuestManager.h"
+#include "Classes/Events/MissionManager.h"
+#include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAccountBook.h"
@@ -18,6 +25,7 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
@@ -26,6 +34,8 @@
 #include "Classes/Shops/PrivateStore.h"
 #include "Classes/Shops/RandomStore.h"
 #include "Classes/Social/BattleGroup.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
@@ -59,6 +69,27 @@ constexpr size_t kFeatureRankingListOwnAt = 3 + 50 * 49;
 constexpr size_t kFeatureRankingListValueAt = kFeatureRankingListOwnAt + RankingProperty::kSize + 8 + 4;
 // BossChallengeClearNotify: the stage, then the cleared flag.
 constexpr size_t kFeatureBossClearedAt = 2;
+
+}  // namespace
+
+namespace {
+
+// The badges that follow the missions, and the to-do items of the daily
+// missions.
+constexpr NotificationType kUserMissionBadges[] = {
+    NOTIFICATION_MISSION,         NOTIFICATION_KINGDOM_MISSION, NOTIFICATION_DAILY_MISSION,
+    NOTIFICATION_WEEKLY_MISSION,  NOTIFICATION_GUILD_MISSION,   NOTIFICATION_PERMANENT_MISSION,
+};
+constexpr int kUserFirstMissionTodayWork = 16;
+constexpr int kUserLastMissionTodayWork = 35;
+constexpr int kUserFreeReincarnationTodayWork = 2;
+constexpr float kUserQuestMessageSeconds = 0.85f;
+
+void userMissionsChanged() {
+    for (NotificationType t : kUserMissionBadges) ContentsNotification::GetInstance()->UpdateNotification(t);
+    for (int item = kUserFirstMissionTodayWork; item <= kUserLastMissionTodayWork; ++item)
+        TodayWork::GetInstance()->UpdateState(item);
+}
 
 }  // namespace
 
@@ -319,6 +350,50 @@ struct UserFeatureRows {
             if (record.Load(p, size_t(i) * BattleRecordProperty::kSize) && record.opponentUserNo() != 0)
                 u.battleRecord->Add(record);
         }
+    // The full list: records without a data id are skipped, one sort after
+    // all of them.
+    static void missionList(User& u, const PacketBase& p) {
+        PacketList list = p.list(0, MissionProperty::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            MissionProperty mission;
+            if (mission.Load(list.entry(i)) && mission.dataId() > 0) u.missionManager->Update(mission);
+        }
+        u.missionManager->Sort();
+        userMissionsChanged();
+    }
+
+    static void missionUpdated(User& u, const PacketBase& p) {
+        MissionProperty mission;
+        if (!mission.Load(p)) return;
+        u.missionManager->Update(mission);
+        userMissionsChanged();
+    }
+
+    // A new day may bring a free reincarnation.
+    static void resetTimes(User&, const PacketBase&) {
+        TodayWork::GetInstance()->UpdateState(kUserFreeReincarnationTodayWork);
+    }
+
+    static void kingdomQuests(User& u, const PacketBase& p) { u.kingdomQuestManager->ProcessPacket(&p); }
+
+    // The first notification after login only loads; a later completed one
+    // announces the quest's NPC.
+    static void randomQuest(User& u, const PacketBase& p) {
+        RandomQuestProperty quest;
+        if (!quest.Load(p)) return;
+        u.randomQuest->Load(quest);
+        if (!u.randomQuestReceived) {
+            u.randomQuestReceived = true;
+            return;
+        }
+        if (quest.completed() == 0) return;
+        const CommonData* tables = GameData::GetInstance()->GetCommonData();
+        const RandomQuestData* row = tables ? tables->GetRandomQuestData(quest.questDataId()) : nullptr;
+        if (!row) return;
+        const TextManager* texts = TextManager::GetInstance();
+        const std::string text = texts->GetTextData(GameLogic::GetNpcNameAlias(NpcType(row->npcType))) + " " +
+                                 texts->GetTextData("TEXT_QUEST_COMPLETE_MSG");
+        if (GameController* gc = GameController::GetInstance()) gc->ShowSystemMessage(text, 0, kUserQuestMessageSeconds);
     }
 
     struct Entry {
@@ -340,8 +415,11 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::BuyEquipmentRes, F::privateStoreBought},
     {GameMessage::FinishTrainingNotify, F::finishDuel},
     {GameMessage::GetRankingListRes, F::rankingList},
+    {GameMessage::MissionListNotify, F::missionList},
+    {GameMessage::UpdateMissionNotify, F::missionUpdated},
     {GameMessage::ChangePotionDeckRes, F::changePotionDeck},
     {GameMessage::ClearPotionDeckRes, F::clearPotionDeck},
+    {GameMessage::ContentsResetTimeNotify, F::resetTimes},
     {GameMessage::SkillListNotify, F::skillList},
     {GameMessage::UpgradeSkillRes, F::upgradeSkill},
     {GameMessage::RetrieveRandomStoreRes, F::randomStoreRetrieved},
@@ -374,6 +452,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::RaidAuctionProgressInfoNotify, F::raidAuction},
     {GameMessage::BattleRecordNotify, F::battleRecords},
     {GameMessage::BuyAllEquipmentRes, F::privateStoreBought},
+    {GameMessage::KingdomQuestListNotify, F::kingdomQuests},
     {GameMessage::GuildAccountBookNotify, F::guildAccountBook},
     {GameMessage::InviteBattleGroupNotify, F::party},
     {GameMessage::JoinBattleGroupNotify, F::party},
@@ -384,6 +463,7 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::SendBattleGroupMemberInfoNotify, F::party},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
     {GameMessage::BossChallengeClearNotify, F::bossChallengeClear},
+    {GameMessage::RandomQuestNotify, F::randomQuest},
     {GameMessage::DrawRandomBingoRes, F::bingoDrawn},
     {GameMessage::GuildDonationNotify, F::guildDonationRank},
 };

@@ -24,6 +24,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
+#include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/GameScenes.h"
 #include "Server/CommonData/CommonData.h"
@@ -446,6 +447,8 @@ std::string NetworkConnector::GetText(const std::string& alias) { return TextMan
 int NetworkConnector::GetNotificationCount(int type) { return World::GetInstance()->GetNotificationCount(type); }
 
 void NetworkConnector::AddNotification(int type) { World::GetInstance()->AddNotification(type); }
+
+void NetworkConnector::UpdateNotification(int type) { ContentsNotification::GetInstance()->UpdateNotification(type); }
 
 int16_t NetworkConnector::GetCurrentRegion() { return World::GetInstance()->GetRegionId(); }
 

@@ -1,0 +1,318 @@
+// The daily to-do list: its 36 records and the stored switches, the badge
+// query, and the pending rule of the items from the player's state as the
+// server's messages leave it.
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Classes/App/StoredData.h"
+#include "Classes/App/StoredSettings.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Events/TodayWork.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataType.h"
+#include "framework/Base/PacketBuilder.h"
+#include "framework/Main/GameManager.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/TableFixtures.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+
+using eng::test::logCount;
+
+// ContentQuotaType numbers as the server sends them.
+constexpr int8_t kQuotaAdReward = 1, kQuotaEnterRaid = 4, kQuotaStrengthenSoul = 17, kQuotaMiniGame = 19,
+                 kQuotaRankerCut = 20;
+
+struct QuotaRow {
+    const char* type;
+    int sub, quota;
+};
+// The maximum uses the consumed counts are measured against.
+const QuotaRow kQuotaRows[] = {
+    {"CONTENT_QUOTA_MINI_GAME", 1, 1},       {"CONTENT_QUOTA_ENTER_RAID", 1, 4},
+    {"CONTENT_QUOTA_ENTER_RAID", 2, 2},      {"CONTENT_QUOTA_ENTER_RANKER_CUT", 1, 3},
+    {"CONTENT_QUOTA_ENTER_RANKER_CUT", 2, 3}, {"CONTENT_QUOTA_ENTER_RANKER_CUT", 3, 3},
+    {"CONTENT_QUOTA_AD_REWARD", 1, 1},       {"CONTENT_QUOTA_AD_REWARD", 2, 1},
+    {"CONTENT_QUOTA_AD_REWARD", 3, 1},       {"CONTENT_QUOTA_STRENGTHEN_SOUL", 1, 1},
+};
+
+void loadXml(int type, const fixtures::XmlTable& t) {
+    CommonData* tables = GameData::GetInstance()->GetCommonData();
+    tinyxml2::XMLDocument doc;
+    const std::string text = t.text();
+    doc.Parse(text.c_str(), text.size());
+    tables->ClearData(type);
+    switch (type) {
+        case COMMON_DATA_TYPE_COMMON_RULE: tables->LoadCommonRule(doc, false); break;
+        case COMMON_DATA_TYPE_CONTENT_QUOTA: tables->LoadContentQuota(doc, false); break;
+        case COMMON_DATA_TYPE_RAID_INFO: tables->LoadRaidInfo(doc, false); break;
+        case COMMON_DATA_TYPE_ENHANCE_BONUS_SCHEDULE: tables->LoadEnhanceBonusSchedule(doc, false); break;
+        case COMMON_DATA_TYPE_MISSION: tables->LoadMission(doc, false); break;
+        default: break;
+    }
+}
+
+// Training opens at 20, the ranker cut at 30; raid 1 at 10, raid 2 at 40;
+// schedule 7 features the flappy game alone; daily missions 1, 2 and 24,
+// and 6, which is switched off.
+void loadWorkTables() {
+    fixtures::XmlTable rules;
+    for (auto [key, value] : {std::pair{"training_entrance_level_limit", "20"},
+                              std::pair{"ranker_cut_entrance_level_limit", "30"},
+                              std::pair{"kingdom_quest_quota_level_1", "3"}})
+        rules.record({{"key", key}, {"value", value}});
+    loadXml(COMMON_DATA_TYPE_COMMON_RULE, rules);
+    fixtures::XmlTable quotas;
+    for (const QuotaRow& q : kQuotaRows)
+        quotas.record({{"content_type", q.type}, {"sub_type", std::to_string(q.sub)}, {"quota", std::to_string(q.quota)}});
+    loadXml(COMMON_DATA_TYPE_CONTENT_QUOTA, quotas);
+    fixtures::XmlTable raids;
+    raids.record({{"data_id", "1"}, {"raid_type", "RAID_TYPE_FAFNIR"}, {"entrance_level", "10"}});
+    raids.record({{"data_id", "2"}, {"raid_type", "RAID_TYPE_LEVIATHAN"}, {"entrance_level", "40"}});
+    loadXml(COMMON_DATA_TYPE_RAID_INFO, raids);
+    fixtures::XmlTable schedules;
+    schedules.record({{"schedule_id", "7"}, {"day_of_week", "1"}, {"minigame_1", "MINIGAME_FLAPPY_BIRD"}});
+    loadXml(COMMON_DATA_TYPE_ENHANCE_BONUS_SCHEDULE, schedules);
+    fixtures::XmlTable missions;
+    for (auto [id, available] : {std::pair{1, "y"}, std::pair{2, "y"}, std::pair{6, "n"}, std::pair{24, "y"}})
+        missions.record({{"data_id", std::to_string(id)}, {"link_id", "1"}, {"available", available},
+                         {"repeat_type", "MISSION_REPEAT_DAILY"}, {"repeat_count", "1"}});
+    loadXml(COMMON_DATA_TYPE_MISSION, missions);
+}
+
+struct Login {
+    int32_t level = 40;
+    int64_t guildId = 0;
+    int16_t rankerProgress[3] = {0, 0, 0};
+    std::vector<bool> friendEnergy;
+};
+
+// The login answer's player record fields and friend slots.
+PacketBuilder loginAnswer(const Login& l) {
+    std::vector<uint8_t> body(4607, 0);
+    auto put = [&](size_t at, uint64_t v, size_t n) {
+        for (size_t i = 0; i < n; ++i) body[at + i] = uint8_t(v >> (8 * i));
+    };
+    put(26, uint32_t(l.level), 4);
+    put(146, uint64_t(l.guildId), 8);
+    for (int d = 0; d < 3; ++d) put(165 + 2 * size_t(d + 1), uint16_t(l.rankerProgress[d]), 2);
+    for (size_t i = 0; i < l.friendEnergy.size(); ++i) {
+        const size_t at = 412 + i * 47;
+        put(at, 5000 + i, 8);
+        body[at + 15] = 1;
+        body[at + 16] = l.friendEnergy[i] ? 1 : 0;
+        body[at + 21] = 'F';
+    }
+    PacketBuilder b(GameMessage::ConnectServerRes);
+    b.bytes(body.data(), body.size());
+    return b;
+}
+
+struct Quota {
+    int8_t type, sub;
+    int16_t remaining;
+};
+
+struct TodayWorks : ::testing::Test {
+    eng::test::WorldTablesGame game;
+    TodayWork* work = TodayWork::GetInstance();
+    void SetUp() override {
+        ASSERT_TRUE(game.ready());
+        loadWorkTables();
+        ASSERT_EQ(work->GetCount(), kTodayWorkTypeCount);
+        plat::state().platformLog.clear();
+    }
+    void send(const PacketBuilder& b) {
+        PacketBase p = b.packet();
+        game.world()->ProcessPacket(&p);
+    }
+    void login(const Login& l) { send(loginAnswer(l)); }
+    // Mode 1 adds the quotas, 2 updates held ones.
+    void quotas(const std::vector<Quota>& list, int8_t mode = 1) {
+        PacketBuilder b(GameMessage::ContentQuotaNotify);
+        b.i8(mode).i16(int16_t(list.size()));
+        for (const Quota& q : list) b.i8(q.type).i8(q.sub).i16(q.remaining).i32(0);
+        send(b);
+    }
+    bool pendingAfterUpdate(int type) {
+        work->UpdateState(type);
+        return work->IsPending(type);
+    }
+    StoredData& stored() const { return *GameManager::GetInstance()->GetStoredData(); }
+};
+
+TEST_F(TodayWorks, StartUpBuildsTheRecordsOnceWithTheStoredSwitches) {
+    for (int t = 0; t < kTodayWorkTypeCount; ++t) {
+        const TodayWorkState* s = work->GetTodayWorkStateByIndex(t);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(int(s->type), t);
+        EXPECT_FALSE(s->pending);
+        EXPECT_TRUE(s->notify) << "a fresh settings record notifies every item";
+        EXPECT_FALSE(s->deleted);
+    }
+    EXPECT_EQ(work->GetTodayWorkStateByIndex(-1), nullptr);
+    EXPECT_EQ(work->GetTodayWorkStateByIndex(kTodayWorkTypeCount), nullptr);
+    EXPECT_FALSE(work->Init());
+    EXPECT_EQ(work->GetCount(), kTodayWorkTypeCount);
+    EXPECT_EQ(logCount("ERROR,today work container is not empty"), 1u);
+
+    // Deleting writes through; the other switches come back from the store.
+    work->DeleteTodayWork(5, true);
+    EXPECT_EQ(stored().GetSettings().todayWorkDeleted[5], 1);
+    stored().SaveTodayWorkNotify(9, 0);
+    stored().SaveTodayWorkDeleted(12, 1);
+    EXPECT_TRUE(work->GetTodayWorkState(9)->notify) << "until the records reload";
+    work->SetDataFromStoredData();
+    EXPECT_FALSE(work->GetTodayWorkState(9)->notify);
+    EXPECT_TRUE(work->GetTodayWorkState(12)->deleted);
+    EXPECT_TRUE(work->GetTodayWorkState(5)->deleted);
+
+    // The attendance's reset clears the store, not the records.
+    stored().ResetTodayWorkDeleted();
+    EXPECT_TRUE(work->IsDeleted(12));
+    work->Release();
+    EXPECT_EQ(work->GetCount(), 0);
+    work->Refresh(3, true);
+    work->DeleteTodayWork(3, true);
+    EXPECT_EQ(stored().GetSettings().todayWorkDeleted[3], 0) << "no record: nothing stored";
+    work->SetDataFromStoredData();
+    EXPECT_EQ(work->GetTodayWorkState(3), nullptr);
+    EXPECT_TRUE(work->Init());
+    EXPECT_FALSE(work->GetTodayWorkState(9)->notify);
+    EXPECT_FALSE(work->GetTodayWorkState(12)->deleted);
+}
+
+TEST_F(TodayWorks, TheBadgeNeedsAPendingNotifiedItemThatIsNotDeleted) {
+    EXPECT_FALSE(work->FindTodayWorkNotify());
+    work->Refresh(4, true);
+    EXPECT_TRUE(work->FindTodayWorkNotify());
+    work->DeleteTodayWork(4, true);
+    EXPECT_FALSE(work->FindTodayWorkNotify());
+    work->DeleteTodayWork(4, false);
+    work->GetTodayWorkState(4)->notify = false;
+    EXPECT_FALSE(work->FindTodayWorkNotify());
+    work->Refresh(35, true);
+    EXPECT_TRUE(work->FindTodayWorkNotify());
+    work->Refresh(36, true);
+    work->Refresh(-1, true);
+    EXPECT_EQ(work->GetCount(), kTodayWorkTypeCount);
+}
+
+TEST_F(TodayWorks, TypesOutsideTheListChangeNothing) {
+    for (int t = 0; t < kTodayWorkTypeCount; ++t) work->Refresh(t, true);
+    work->UpdateState(-1);
+    work->UpdateState(40);
+    work->UpdateState(-7);
+    for (int t = 0; t < kTodayWorkTypeCount; ++t) EXPECT_TRUE(work->IsPending(t)) << t;
+}
+
+TEST_F(TodayWorks, FriendEnergyOpensAtLevelThirtyAndWantsEveryFriendUnsent) {
+    login({30});
+    EXPECT_TRUE(work->IsPending(3)) << "no friends at all";
+    login({29});
+    EXPECT_FALSE(work->IsPending(3));
+    login({30, 0, {}, {true, true}});
+    EXPECT_TRUE(work->IsPending(3));
+    send(PacketBuilder(GameMessage::SendEnergyRes).i64(5001));
+    EXPECT_FALSE(work->IsPending(3)) << "energy went to one of two friends";
+}
+
+TEST_F(TodayWorks, MiniGamesFollowTheScheduleOfTheDay) {
+    login({40});
+    EXPECT_TRUE(pendingAfterUpdate(1)) << "no schedule";
+    send(PacketBuilder(GameMessage::EnhancementBonusNotify).i16(7).i32(1700090000));
+    EXPECT_FALSE(work->IsPending(1)) << "the featured game has no quota";
+    quotas({{kQuotaMiniGame, 1, 1}});
+    EXPECT_TRUE(pendingAfterUpdate(1));
+    quotas({{kQuotaMiniGame, 1, 0}}, 2);
+    EXPECT_FALSE(pendingAfterUpdate(1)) << "played once";
+    send(PacketBuilder(GameMessage::EnhancementBonusNotify).i16(8).i32(1700090000));
+    EXPECT_FALSE(work->IsPending(1));
+    EXPECT_EQ(logCount("ERROR,invalid enhance bonus schedule data, scheduleId:8"), 1u);
+}
+
+TEST_F(TodayWorks, TheLastRaidThePlayerMayEnterDecides) {
+    login({40});
+    EXPECT_FALSE(pendingAfterUpdate(10));
+    work->Refresh(10, true);
+    // Four uses of raid 1, three of them the top premium level's extra.
+    quotas({{kQuotaEnterRaid, 1, 4}});
+    EXPECT_TRUE(pendingAfterUpdate(10)) << "raid 2's quota is missing: left as it was";
+    quotas({{kQuotaEnterRaid, 2, 0}});
+    EXPECT_FALSE(pendingAfterUpdate(10)) << "raid 1 has uses left, raid 2 none";
+    login({39});
+    EXPECT_TRUE(pendingAfterUpdate(10)) << "raid 2 not reached: raid 1 decides";
+    quotas({{kQuotaEnterRaid, 1, 3}}, 2);
+    EXPECT_FALSE(pendingAfterUpdate(10)) << "only the premium extra uses are left";
+    login({9});
+    EXPECT_FALSE(pendingAfterUpdate(10));
+}
+
+TEST_F(TodayWorks, RankerCutWantsADifficultyUndoneWithUsesLeft) {
+    quotas({{kQuotaRankerCut, 1, 0}, {kQuotaRankerCut, 2, 0}, {kQuotaRankerCut, 3, 1}});
+    login({40, 0, {100, 100, 99}});
+    EXPECT_TRUE(pendingAfterUpdate(12));
+    login({40, 0, {100, 99, 100}});
+    EXPECT_FALSE(pendingAfterUpdate(12)) << "the undone difficulty has no uses";
+    login({29, 0, {0, 0, 0}});
+    EXPECT_FALSE(pendingAfterUpdate(12)) << "below the entrance level";
+}
+
+TEST_F(TodayWorks, AdRewardsAndSoulStrengthWantEveryQuotaUnused) {
+    login({40});
+    quotas({{kQuotaAdReward, 1, 1}, {kQuotaAdReward, 2, 1}});
+    EXPECT_FALSE(pendingAfterUpdate(14)) << "the third ad's quota is missing";
+    quotas({{kQuotaAdReward, 3, 1}});
+    EXPECT_TRUE(pendingAfterUpdate(14));
+    quotas({{kQuotaAdReward, 2, 0}}, 2);
+    EXPECT_FALSE(pendingAfterUpdate(14));
+    EXPECT_FALSE(pendingAfterUpdate(15));
+    quotas({{kQuotaStrengthenSoul, 1, 1}});
+    EXPECT_TRUE(pendingAfterUpdate(15));
+}
+
+TEST_F(TodayWorks, DailyMissionItemsFollowTheMissionMessages) {
+    login({10});
+    auto missions = [&](uint16_t type, std::vector<std::array<int, 2>> records) {
+        PacketBuilder b(type);
+        if (type == GameMessage::MissionListNotify) b.i16(int16_t(records.size()));
+        for (auto [id, achieved] : records) b.i16(int16_t(id)).i8(1).i32(0).i8(int8_t(achieved)).i8(0).i32(0);
+        send(b);
+    };
+    missions(GameMessage::MissionListNotify, {{1, 0}, {2, 0}, {6, 0}, {24, 0}});
+    EXPECT_TRUE(work->IsPending(16));
+    EXPECT_FALSE(work->IsPending(17)) << "training not open at level 10";
+    EXPECT_FALSE(work->IsPending(19)) << "mission 6 is switched off";
+    EXPECT_FALSE(work->IsPending(32)) << "not in a guild";
+    EXPECT_FALSE(work->IsPending(20)) << "mission 7 is not held";
+
+    login({20, 77});
+    missions(GameMessage::UpdateMissionNotify, {{1, 1}});
+    EXPECT_FALSE(work->IsPending(16)) << "achieved";
+    EXPECT_TRUE(work->IsPending(17));
+    EXPECT_TRUE(work->IsPending(32));
+    EXPECT_TRUE(work->checkTodayWorkDailyMission(24));
+    EXPECT_FALSE(work->checkTodayWorkDailyMission(1));
+    EXPECT_FALSE(work->checkTodayWorkDailyMission(99));
+}
+
+TEST_F(TodayWorks, ANewDayRecomputesTheFreeReincarnation) {
+    login({40});
+    ASSERT_EQ(game.user()->GetNextReincarnationFreeTime(), 0);
+    EXPECT_FALSE(work->IsPending(2));
+    PacketBuilder reset(GameMessage::ContentsResetTimeNotify);
+    for (int i = 0; i < 12; ++i) reset.i32(1700090000);
+    send(reset);
+    EXPECT_TRUE(work->IsPending(2));
+}
+
+}  // namespace
