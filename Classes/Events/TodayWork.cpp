@@ -54,7 +54,6 @@ constexpr int8_t kWorkPetShopSubType = 3;
 constexpr int8_t kWorkSkillBookSubType = 4;
 constexpr int8_t kWorkFirstSubType = 1;
 constexpr int8_t kWorkAdRewardSubTypes[] = {1, 2, 3};
-constexpr int kWorkRandomStoreTimeAt = 1;  // the int32 after the store type
 constexpr int kWorkRaidTypes[] = {RAID_TYPE_FAFNIR, RAID_TYPE_LEVIATHAN};
 constexpr int kWorkRankerCutDifficulties[] = {FIELD_DIFFICULTY_NORMAL, FIELD_DIFFICULTY_HARD,
                                               FIELD_DIFFICULTY_NIGHTMARE};
@@ -262,7 +261,7 @@ bool TodayWork::evaluate(int type, bool* pending) const {
             const RandomStore* store = user->GetRandomStore();
             const StoredData* stored = workStored();
             *pending = store && stored &&
-                       stored->IsRandomStoreRefresh(store->GetProp().view().i32(kWorkRandomStoreTimeAt));
+                       stored->IsRandomStoreRefresh(store->GetProp(RandomStore::kTakenType).stockTime());
             return true;
         }
         case kWorkGuildOccupation:

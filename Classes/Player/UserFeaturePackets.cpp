@@ -350,6 +350,8 @@ struct UserFeatureRows {
             if (record.Load(p, size_t(i) * BattleRecordProperty::kSize) && record.opponentUserNo() != 0)
                 u.battleRecord->Add(record);
         }
+    }
+
     // The full list: records without a data id are skipped, one sort after
     // all of them.
     static void missionList(User& u, const PacketBase& p) {
