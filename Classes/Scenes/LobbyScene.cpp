@@ -290,6 +290,12 @@ void LobbyScene::ProcessPacket(const PacketBase* packet) {
             break;
         }
         case GameMessage::LoadClientDataRes: serverConnected(); break;
+        // A refused login or settings load would leave the player only the
+        // finish button: entering can be tried again.
+        case GameMessage::ConnectServerFail:
+        case GameMessage::LoadClientDataFail:
+            if (enter_) enter_->setEnabled(true);
+            break;
         default: break;
     }
 }

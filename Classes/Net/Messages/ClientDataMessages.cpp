@@ -36,7 +36,7 @@ MessageRowSpan ClientDataMessageRows() {
         C2S(LoadClientDataReq).Fields("").Wait(),
         S2C(LoadClientDataRes).Fixed(kClientDataLoadSize).Unwait().Hook(clientDataLoadRes).ToUser().ToController(),
         S2C(LoadClientDataFail).Fixed(2).ErrorCode().Unwait()
-            .FailCodes(kLoadClientDataFails),
+            .FailCodes(kLoadClientDataFails).ToController(),
         C2S(ChangeUserSettingsReq),
         S2C(ChangeUserSettingsRes),
         S2C(ChangeUserSettingsFail),

@@ -163,6 +163,18 @@ TEST_F(Lobby, EnteringWithTheSlotOfTheStartLeavesTheFlag) {
     EXPECT_EQ(stored()->GetSettings().clientDataLoadingNeeded, 0);
 }
 
+TEST_F(Lobby, ARefusedLoginOrSettingsLoadLetsThePlayerEnterAgain) {
+    storeAccount(1);
+    for (uint16_t refusal : {GameMessage::ConnectServerFail, GameMessage::LoadClientDataFail}) {
+        ASSERT_TRUE(game.h.tap(lobby()->enterButton()));
+        ASSERT_FALSE(lobby()->enterButton()->isEnabled());
+        std::vector<uint8_t> code = {111, 0};
+        PacketBase p(refusal, code.data(), code.size());
+        GameController::GetInstance()->ProcessPacket(&p);
+        EXPECT_TRUE(lobby()->enterButton()->isEnabled()) << refusal;
+    }
+}
+
 TEST_F(Lobby, TheArenaJoinGoesOnToTheWorldOrLoadsTheSettingsFirst) {
     GameController* gc = GameController::GetInstance();
     stored()->SaveClientDataLoadingNeeded(0);
