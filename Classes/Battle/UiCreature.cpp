@@ -22,7 +22,7 @@ constexpr int kCreatureWeaponEntry = 1;
 UiCreature::~UiCreature() {
     if (node_) {
         node_->stopAllActions();
-        node_->removeFromParent(true);
+        if (node_->parent()) node_->removeFromParent(true);
     }
 }
 
@@ -31,7 +31,7 @@ bool UiCreature::Init(eng::Node* parent, const eng::Vec2& position, float scale,
     if (!node_) return true;
     node_->setAnchorPoint(eng::Vec2(0, 0));
     node_->setPosition(position);
-    if (parent) parent->addChild(node_, zOrder);
+    if (parent) parent->addChild(node_.get(), zOrder);
     scale_ = scale;
     mirrored_ = mirrored;
     setSkeletonForHero(0);

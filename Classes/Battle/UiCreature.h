@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
 
 namespace eng {
@@ -33,14 +34,16 @@ public:
                          bool hideHelmet, bool hideShield);
     void SetVisible(bool visible);
 
-    eng::Node* node() const { return node_; }
+    eng::Node* node() const { return node_.get(); }
     skel::SkeletonNode* skeleton() const { return skeleton_; }
 
 private:
     bool setSkeletonForHero(int16_t costumeId);
     void playIdleAnim();
 
-    eng::Node* node_ = nullptr;
+    // Held, so the destructor may take it off a scene that is itself being
+    // torn down (the scene's children can go before its owned objects).
+    eng::RefPtr<eng::Node> node_;
     skel::SkeletonNode* skeleton_ = nullptr;
     float scale_ = 1;
     bool mirrored_ = false;
