@@ -194,6 +194,16 @@ TEST_F(Lobby, TheArenaJoinGoesOnToTheWorldOrLoadsTheSettingsFirst) {
     EXPECT_EQ(gc->GetPendingSceneType(), SceneType::None);
 }
 
+TEST_F(Lobby, FinishOffersToQuit) {
+    GameController* gc = GameController::GetInstance();
+    ASSERT_FALSE(gc->IsClosePopupShowing());
+    ASSERT_TRUE(game.h.tap(lobby()->finishButton()));
+    EXPECT_TRUE(gc->IsClosePopupShowing());
+    // The back key does nothing in the lobby scene.
+    game.h.back();
+    EXPECT_TRUE(gc->IsClosePopupShowing());
+}
+
 TEST_F(Lobby, CreateLeavesForCharacterMakingOnlyWithoutAnAccount) {
     GameController* gc = GameController::GetInstance();
     // Level 0 with an account stored: the create button only selects.

@@ -23,6 +23,7 @@
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
@@ -221,6 +222,67 @@ TEST_F(WorldSceneTest, TheBackButtonIsTheBackKey) {
     scene->TouchBackKey(6, nullptr);
     game.h.back();
     EXPECT_EQ(j, Lines({"hud key 6", "hud key 6"}));
+}
+
+// The real HUD root takes the back key: in the lobby with no panel shown the
+// quit popup comes and goes; a panel shown, or a panel that took the press,
+// keeps it away, and the taken mark is cleared either way.
+TEST(WorldSceneBackKey, TheHudRootShowsTheQuitPopupInTheLobbyOnly) {
+    eng::test::GameInScene game(SceneType::World);
+    ASSERT_TRUE(game.ready());
+    World* world = World::GetInstance();
+    world->SetGameType(GameType::Region);
+    world->SetRegionId(0);
+    world->SetLobbyHudReady();
+    GameController* gc = GameController::GetInstance();
+    game.h.back();
+    EXPECT_TRUE(gc->IsClosePopupShowing());
+    game.h.back();
+    EXPECT_FALSE(gc->IsClosePopupShowing());
+    world->AddNotification(1);
+    game.h.back();
+    EXPECT_FALSE(gc->IsClosePopupShowing()) << "a panel took this press";
+    EXPECT_EQ(world->GetNotificationCount(1), 0);
+    eng::test::RecordingPanels rec;
+    rec.fill({PanelType::HelpPanel});
+    PanelManager::GetInstance()->ShowSlot(PanelType::HelpPanel);
+    game.h.back();
+    EXPECT_FALSE(gc->IsClosePopupShowing()) << "a panel is shown";
+    PanelManager::GetInstance()->HidePanel(PanelType::HelpPanel);
+    world->SetRegionId(12);
+    game.h.back();
+    EXPECT_FALSE(gc->IsClosePopupShowing()) << "outside the lobby";
+}
+
+TEST_F(WorldSceneTest, ThePlusButtonsOpenTheirShopsOnATouch) {
+    eng::test::RecordingPanels rec;
+    rec.fill({PanelType::IapShopPanel, PanelType::PackageShopPanel});
+    scene->SetCurrencyFrame_CharacterStatus();
+    auto plus = [&](int kind) {
+        return eng::test::Headless::find(scene->currencyFrame(kind),
+                                         [](eng::Node* n) { return dynamic_cast<eng::ui::Button*>(n) != nullptr; });
+    };
+    ASSERT_NE(plus(CURRENCY_FRAME_GOLD), nullptr);
+    ASSERT_NE(plus(CURRENCY_FRAME_SOUL_STONE), nullptr);
+    EXPECT_EQ(plus(CURRENCY_FRAME_DIMENSION_STONE), nullptr);
+    // Outside the lobby the gold shop is refused with a message.
+    TextManager::GetInstance()->Add({"WARNING_SHOP_UNAVAILABLE", "not here"});
+    inRegion(GameType::Region, 12);
+    j.clear();
+    game.h.touchDown(0, eng::test::Headless::worldCentre(plus(CURRENCY_FRAME_GOLD)));
+    EXPECT_EQ(lastMessage(), "not here");
+    EXPECT_TRUE(j.empty());
+    game.h.touchUp(0, eng::test::Headless::worldCentre(plus(CURRENCY_FRAME_GOLD)));
+    // In the lobby it is the gold shop's event, to the panels and the HUD.
+    inRegion(GameType::Region, 0);
+    j.clear();
+    game.h.touchDown(0, eng::test::Headless::worldCentre(plus(CURRENCY_FRAME_GOLD)));
+    EXPECT_EQ(j, Lines({"hud 10007"}));
+    game.h.touchUp(0, eng::test::Headless::worldCentre(plus(CURRENCY_FRAME_GOLD)));
+    j.clear();
+    game.h.touchDown(0, eng::test::Headless::worldCentre(plus(CURRENCY_FRAME_SOUL_STONE)));
+    EXPECT_EQ(j, Lines({"hud 10004"}));
+    game.h.touchUp(0, eng::test::Headless::worldCentre(plus(CURRENCY_FRAME_SOUL_STONE)));
 }
 
 // --- the currency frames ---
