@@ -59,6 +59,19 @@ CommandRegistrar expectText("expect text", [](Host& host, const std::vector<std:
     return int(EXIT_TIMEOUT);
 });
 
+// Names the script's next step; a failure from here on names it.
+CommandRegistrar stepCmd("step", [](Host& host, const std::vector<std::string>& w) {
+    if (w.size() != 1 || w[0].empty()) {
+        host.say("usage: step \"<name>\"");
+        return int(EXIT_USAGE);
+    }
+    if (!host.beginStep(w[0])) {
+        host.say("corehost: step: more than " + std::to_string(kMaxScriptSteps) + " steps");
+        return int(EXIT_USAGE);
+    }
+    return int(EXIT_DONE);
+});
+
 CommandRegistrar dumpCmd("dump", [](Host& host, const std::vector<std::string>& w) {
     host.say("--- scene dump (frame " + std::to_string(host.h().frame()) + ") ---");
     std::fputs(host.h().dump().c_str(), stdout);

@@ -96,7 +96,8 @@ std::string usage() {
            "  --script FILE              run the commands of FILE, one a line\n"
            "  --returning-player LANG    start as a returning player: language LANG (0-7) chosen, first\n"
            "                             tutorial done, the account of --account (a uuid) stored\n"
-           "exit codes: 0 done, 2 usage, 3 a wait timed out, 4 start-up failure or CRASH line, 5 wall time-out\n";
+           "exit codes: 0 done, 2 usage, 3 a wait timed out, 4 start-up failure or CRASH line, 5 wall time-out,\n"
+           "            10+N a script's step N failed (the steps a script names with \"step NAME\")\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& err) {
@@ -347,10 +348,22 @@ int Host::runScript() {
         if (rc != EXIT_DONE) {
             say("corehost: script line " + std::to_string(lineNo) + " ended the run (" + std::to_string(rc) +
                 "): " + line);
+            if (stepNo_ > 0 && rc != EXIT_USAGE) {
+                say("corehost: step " + std::to_string(stepNo_) + " failed: " + stepName_);
+                return EXIT_STEP_BASE + stepNo_;
+            }
             return rc;
         }
     }
     return EXIT_DONE;
+}
+
+bool Host::beginStep(const std::string& name) {
+    if (stepNo_ >= kMaxScriptSteps) return false;
+    ++stepNo_;
+    stepName_ = name;
+    say("corehost: step " + std::to_string(stepNo_) + ": " + name);
+    return true;
 }
 
 int Host::run() {

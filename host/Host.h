@@ -13,6 +13,10 @@
 namespace host {
 
 enum ExitCode { EXIT_DONE = 0, EXIT_USAGE = 2, EXIT_TIMEOUT = 3, EXIT_STARTUP = 4, EXIT_WALL = 5 };
+// A script that names its steps ("step NAME") ends a failed run with this
+// plus the number of the step it failed in (1 for the first).
+constexpr int EXIT_STEP_BASE = 10;
+constexpr int kMaxScriptSteps = 9;
 
 struct Options {
     bool realtime = false;
@@ -86,6 +90,8 @@ public:
     // (with the reason said) when the file cannot be written.
     int writeScreenshot(const std::string& path, const std::string& what);
     bool crashed() const { return crashed_; }
+    // The script's step from here on; false past the last numbered step.
+    bool beginStep(const std::string& name);
 
     // Which scene is shown, by number and name; set once the game has scenes.
     static std::function<int()>& sceneProbe();
@@ -100,6 +106,8 @@ private:
     double wallStart_ = 0;
     double paceStart_ = 0;
     uint64_t pacedFrames_ = 0;
+    int stepNo_ = 0;
+    std::string stepName_;
 };
 
 }  // namespace host

@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Builds and runs the core headless in real time against the local test peer.
+# Builds and runs the core headless in real time against the local test peer:
+# the main road of a returning player from the logo to the lobby region
+# entered in the world scene (assets/host/main-road.script). The phone keeps
+# its data in build/default/phone (CORE_PHONE to choose another folder), so a
+# second run finds the tables cached and downloads none.
 # Extra arguments go to corehost.
+# Exit codes: 0 the lobby region was entered; 10+N the road's step N failed
+# (the host names it); 20 the test peer did not start; others: corehost's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target corehost $( [ -f tools/testpeer/main.cpp ] && echo testpeer ) >/dev/null
+cmake --build --preset default -j 4 --target corehost testpeer >/dev/null
 
+phone=${CORE_PHONE:-build/default/phone}
+mkdir -p "$phone"
 work=$(mktemp -d /tmp/corerun-XXXXXX)
 peer_pid=
 cleanup() {
@@ -14,20 +22,30 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A returning player's phone, so the title goes the whole road: inquiry,
-# lobby, then the game and arena hellos.
-args=(--realtime --seconds 12 --returning-player 0 --dump --writable "$work" --assets assets)
-if [ -x build/default/tools/testpeer/testpeer ]; then
-  build/default/tools/testpeer/testpeer --port-file "$work/ports" --record "$work/peer-frames.log" &
-  peer_pid=$!
-  for _ in $(seq 50); do [ -s "$work/ports" ] && break; sleep 0.1; done
-  port=$(head -n1 "$work/ports" 2>/dev/null || true)
-  [ -n "$port" ] && args+=(--inquiry-host 127.0.0.1 --inquiry-port "$port")
+# The test peer with its default scenario: the servers of the main road.
+build/default/tools/testpeer/testpeer --port-file "$work/ports" --record "$work/peer-frames.log" &
+peer_pid=$!
+for _ in $(seq 50); do [ -s "$work/ports" ] && break; sleep 0.1; done
+port=$(head -n1 "$work/ports" 2>/dev/null || true)
+if [ -z "$port" ]; then
+  echo "run.sh: the test peer did not start"
+  exit 20
 fi
 
+# A returning player's phone: language 0 chosen, first tutorial done, the
+# account in slot 1.
+args=(--realtime --returning-player 0 --script assets/host/main-road.script --dump
+      --writable "$phone" --assets assets --inquiry-host 127.0.0.1 --inquiry-port "$port")
 set +e
 build/default/host/corehost "${args[@]}" "$@"
 rc=$?
 set -e
-[ -n "$peer_pid" ] && echo "test peer recorded its frames in $work/peer-frames.log"
+echo "test peer recorded its frames in $work/peer-frames.log"
+downloads=$(grep -c "^game 06002a00" "$work/peer-frames.log" 2>/dev/null || true)
+echo "tables downloaded in this run: ${downloads:-0}"
+if [ "$rc" -eq 0 ]; then
+  echo "run.sh: the main road reached the lobby region"
+elif [ "$rc" -ge 10 ] && [ "$rc" -lt 20 ]; then
+  echo "run.sh: the main road stopped at its step $((rc - 10)) (see the step line above)"
+fi
 exit $rc

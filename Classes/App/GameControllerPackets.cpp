@@ -151,6 +151,9 @@ const SceneRoute kSceneOnlyRoutes[] = {
     {GameMessage::GetUserInfoRes, scenes({SceneType::Title})},
     {ClientEvent::ServerListReadyEvent, scenes({SceneType::Title})},
     {GameMessage::LoadClientDataRes, scenes({SceneType::Lobby})},
+    // The lobby lets the player try entering again.
+    {GameMessage::ConnectServerFail, scenes({SceneType::Lobby})},
+    {GameMessage::LoadClientDataFail, scenes({SceneType::Lobby})},
     {ClientEvent::PrologueActionEvent, scenes({SceneType::Prologue})},
     {GameMessage::CreateUserRes, scenes({SceneType::CharacterMaking})},
     {GameMessage::CreateUserFail, scenes({SceneType::CharacterMaking})},

@@ -141,6 +141,8 @@ bool GameChannel::SendLeaveRegionReq() { return Send(GameMessage::LeaveRegionReq
 
 // --- client data backup ---
 
+bool GameChannel::SendLoadClientDataReq() { return Send(GameMessage::LoadClientDataReq, {}); }
+
 bool GameChannel::SendSaveClientDataReq() {
     StoredData* stored = gameChannelStored();
     if (!stored) return false;

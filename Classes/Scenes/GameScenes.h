@@ -1,9 +1,10 @@
-// The scenes after the logo. Each is a colour layer that takes messages;
-// what they show comes with the scenes-and-tutorials work.
+// The scenes after the logo. Each is a colour layer that takes messages.
 #pragma once
 
 #include "Classes/Net/NetHandler.h"
+#include "Classes/Scenes/LobbyScene.h"
 #include "Classes/Scenes/TitleScene.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Node.h"
 
@@ -13,15 +14,5 @@ public:
     void ProcessPacket(const PacketBase*) override {}
 };
 
-class LobbyScene : public MessageScene {};
 class PrologueScene : public MessageScene {};
 class CharacterMakingScene : public MessageScene {};
-class WorldScene : public MessageScene {
-public:
-    // The lobby's preset of the currency bar (gold and ruby); the bar comes
-    // with the world scene itself.
-    void SetCurrencyFrame_DefaultLobby() {}
-    // The touch effect where a panel of the world scene was touched; the
-    // effect comes with the world scene itself.
-    void ShowTouchEffect(const eng::Vec2&) {}
-};

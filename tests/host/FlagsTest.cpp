@@ -169,4 +169,24 @@ TEST(HostFlags, ScreenshotsAreWrittenAtTheDesignSize) {
     }
 }
 
+// A script that names its steps ends a failed run with 10 plus the number
+// of the step that failed, and says which; usage errors keep their code.
+TEST(HostFlags, AFailedStepEndsTheRunWithItsNumberAndName) {
+    TempDir dir;
+    dir.write("road.script", "step \"first\"\nwait 0.1\nstep \"second\"\nwait text \"never shown\" 0.2\n");
+    HostRun r = runHost({"--script", dir.path + "road.script", "--log", dir.path + "run.log"}, dir);
+    EXPECT_EQ(r.rc, 12) << r.out;
+    EXPECT_NE(r.out.find("corehost: step 2 failed: second"), std::string::npos) << r.out;
+
+    dir.write("bad.script", "step \"first\"\nwait scene nowhere\n");
+    HostRun b = runHost({"--script", dir.path + "bad.script", "--log", dir.path + "run.log"}, dir);
+    EXPECT_EQ(b.rc, kUsage) << b.out;
+    std::string many;
+    for (int i = 0; i < 10; ++i) many += "step s" + std::to_string(i) + "\n";
+    dir.write("many.script", many);
+    HostRun m = runHost({"--script", dir.path + "many.script", "--log", dir.path + "run.log"}, dir);
+    EXPECT_EQ(m.rc, kUsage) << m.out;
+    EXPECT_NE(m.out.find("more than 9 steps"), std::string::npos) << m.out;
+}
+
 }  // namespace

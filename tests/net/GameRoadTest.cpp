@@ -1,10 +1,11 @@
 // A returning player's road against the local test peer, in lockstep: the
 // inquiry server, the lobby, the game and arena hellos, the download of the
 // stale tables, the accounts, the login with the player's lists, the arena
-// join and a region entered with its first battle notifications; the login
-// record and the lists end in the real player. The fixture plays the
-// scenes' parts (the title scene's requests, the lobby's join, the world
-// scene's entry). Every request the peer records is checked against the
+// join and the lobby region entered with its first battle notifications;
+// the login record and the lists end in the real player. The scenes play
+// their own parts: the title asks for the server and the accounts, the
+// lobby's enter button (tapped) logs in and joins, the world scene enters
+// the lobby region. Every request the peer records is checked against the
 // layout the message tables give.
 #include <gtest/gtest.h>
 #include <uuid/uuid.h>
@@ -23,12 +24,16 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/Guild/Guild.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
+#include "Classes/Scenes/LobbyScene.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Classes/Social/FriendManager.h"
 #include "Server/CommonData/ContentQuotaTables.h"
@@ -103,6 +108,7 @@ struct GameRoad : PeerChain {
             vars += "var size_" + n + " " + std::to_string(stream.size()) + "\n";
         }
         vars += std::string("var account ") + kAccountHex + "\n";
+        vars += "var region 0\n";
         vars += std::string("var slot1 ") + kAccountHex + "\nvar slot2 " + std::string(32, '0') + "\nvar slot3 " +
                 kOtherHex + "\n";
         // The language is the client's; the recorded frame is checked below.
@@ -171,26 +177,41 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     ASSERT_TRUE(until([&] { return reached(537); })) << peer->where() << peer->error();
     ASSERT_TRUE(until([&] { return gc()->currentSceneType() == int(SceneType::Lobby); }));
 
-    // The lobby's enter button, then its join on the login answer.
-    gc()->changeScene(SceneType::Lobby);
-    ASSERT_TRUE(c->GetGameChannel()->SendConnectServerReq());
+    // The lobby's enter button: the login, the arena join on its answer,
+    // then the world scene, which enters the lobby region by itself.
+    auto settledIn = [&](SceneType t) {
+        return gc()->currentSceneType() == int(t) && !gc()->outgoingScene() &&
+               gc()->currentScene()->displayedOpacity() == 255;
+    };
+    ASSERT_TRUE(until([&] { return settledIn(SceneType::Lobby); }));
+    LobbyScene* lobby = dynamic_cast<LobbyScene*>(gc()->currentScene());
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->enterButton(), nullptr);
+    h->tap(lobby->enterButton());
+    EXPECT_FALSE(lobby->enterButton()->isEnabled()) << "entering has begun";
     ASSERT_TRUE(until([&] { return reached(14); })) << peer->where() << peer->error();
     EXPECT_GE(net()->GetServerTime(), kServerTime);
     EXPECT_LE(net()->GetServerTime(), kServerTime + 2);
-    ASSERT_TRUE(c->GetArenaChannel()->SendJoinArenaReq());
     ASSERT_TRUE(until([&] { return spy.types(eng::test::FanOutSpy::Receiver::Scene, 2).size() >= 2; }))
         << peer->where() << peer->error();
     EXPECT_EQ(spy.types(eng::test::FanOutSpy::Receiver::Scene, 2), std::vector<uint16_t>({14, 2009}));
 
-    // The world scene enters region 12.
-    gc()->changeScene(SceneType::World);
-    ASSERT_TRUE(c->GetGameChannel()->SendEnterRegionReq(12, false));
-    EXPECT_TRUE(gc()->responseWaitingPanel()->isVisible());
+    // The join answer asked for the world scene, which came in the same frame.
+    ASSERT_EQ(gc()->currentSceneType(), int(SceneType::World));
+    EXPECT_TRUE(gc()->responseWaitingPanel()->isVisible()) << "the lobby region's entry waits for its answer";
+    WorldScene* worldScene = dynamic_cast<WorldScene*>(gc()->currentScene());
+    ASSERT_NE(worldScene, nullptr);
+    EXPECT_FALSE(worldScene->IsReady());
     ASSERT_TRUE(until([&] { return reached(2049) && peer->state() == testpeer::Peer::State::Done; }))
         << peer->where() << peer->error();
     frame();
     EXPECT_EQ(world->GetGameType(), GameType::Region);
-    EXPECT_EQ(world->GetRegionId(), 12);
+    EXPECT_EQ(world->GetRegionId(), 0);
+    EXPECT_TRUE(worldScene->IsReady());
+    // The lobby region's notification placed the lobby's frames.
+    EXPECT_TRUE(worldScene->currencyFrame(CURRENCY_FRAME_GOLD)->isVisible());
+    EXPECT_TRUE(worldScene->currencyFrame(CURRENCY_FRAME_RUBY)->isVisible());
+    EXPECT_EQ(worldScene->currencyLabel(CURRENCY_FRAME_GOLD)->text(), "150,000");
     EXPECT_FALSE(gc()->responseWaitingPanel()->isVisible());
 
     // What reached the world, in order: the summaries, the login record,
@@ -204,8 +225,12 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     // battle notifications and the skill.
     EXPECT_EQ(spy.types(eng::test::FanOutSpy::Receiver::Scene, 5),
               std::vector<uint16_t>({10013, 2011, 2038, 2031, 2049, 2033}));
-    // The small potion table has no row of the potion in the login deck.
-    EXPECT_EQ(logCount("ERROR,", Match::Prefix), logCount("ERROR,invalid potion id, dataId:501"));
+    // The small potion table has no row of the potion in the login deck, the
+    // small armour table none of the plain armour the lobby's figure wears
+    // (it is dressed once for its summary, not every frame).
+    EXPECT_EQ(logCount("ERROR,invalid armor id, dataId:3000"), 1u);
+    EXPECT_EQ(logCount("ERROR,", Match::Prefix),
+              logCount("ERROR,invalid potion id, dataId:501") + logCount("ERROR,invalid armor id, dataId:3000"));
 
     // The login record and the lists reached the real player.
     const User* user = world->GetUser();
@@ -252,7 +277,7 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     // The login answer asks for the first records of both stores.
     game.push_back("04002f00");
     game.push_back("0500360101");
-    game.push_back("070015010c0000");
+    game.push_back("07001501000000");
     // The settings changed on the phone went to the game server when the
     // region battle began: the 4,096-byte client data block.
     std::vector<std::string> sent = withoutPings(peer->framesOf("game"), "04000300");

@@ -117,6 +117,7 @@ TEST_F(Senders, GameRequestsAsTheTablesLayThemOut) {
     EXPECT_TRUE(ch.SendEnterRegionReq(12, true));
     EXPECT_TRUE(ch.SendEnterRegionReq(0, false));
     EXPECT_TRUE(ch.SendLeaveRegionReq());
+    EXPECT_TRUE(ch.SendLoadClientDataReq());
 
     std::vector<std::string> want = {
         frameHex(7, le16(4) + le16(1) + le16(7) + le16(154)),
@@ -137,10 +138,11 @@ TEST_F(Senders, GameRequestsAsTheTablesLayThemOut) {
         frameHex(277, le16(12) + "01"),
         frameHex(277, le16(0) + "00"),
         frameHex(301, ""),
+        frameHex(457, ""),
     };
     EXPECT_EQ(frames(peerKey("game_key"), {7}), want);
     // Only the waited requests show the overlay.
-    EXPECT_EQ(rx.calls, std::vector<std::string>(10, "wait"));
+    EXPECT_EQ(rx.calls, std::vector<std::string>(11, "wait"));
 }
 
 TEST_F(Senders, PotionAndStoreRequestsAsTheTablesLayThemOut) {

@@ -59,6 +59,7 @@ TEST(PeerScenario, LinesAreCheckedWithTheirNumbers) {
         {"listen a clear=5,x\n", "scenario line 1: bad clear id x"},
         {"listen a\non a\nsend 70000\n", "scenario line 3: send ID [FIELDS]"},
         {"listen a\nanswer b 47 48\n", "scenario line 2: answer NAME REQ ANS [FIELDS] with a declared listener"},
+        {"listen a\nanswerif a 42 43\n", "scenario line 2: answerif NAME REQ MATCH ANS [FIELDS] with a declared listener"},
     };
     for (auto& c : cases) {
         Scenario s;

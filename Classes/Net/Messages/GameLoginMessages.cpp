@@ -212,7 +212,7 @@ MessageRowSpan LoginMessageRows() {
         // kind, language, the selected account
         C2S(ConnectServerReq).Fields("u8 i8 b16"),
         S2C(ConnectServerRes).Fixed(4607).Received().Hook(loginConnectServerRes).ToWorld().ToController(),
-        S2C(ConnectServerFail).Fixed(2).ErrorCode().Hook(loginConnectServerFail),
+        S2C(ConnectServerFail).Fixed(2).ErrorCode().Hook(loginConnectServerFail).ToController(),
         C2S(StopPlayReq).Fields(""),
         S2C(StopPlayRes).Fixed(0).Received().ToController(),
         C2S(ResumePlayReq).Fields(""),

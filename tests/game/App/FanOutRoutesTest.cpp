@@ -23,6 +23,8 @@ std::vector<Expected> expectedRoutes() {
     };
     scene({8, 43, 537, 10038}, {1});
     scene({458}, {2});
+    // The refused login and settings load, so the lobby can offer entering again.
+    scene({15, 459}, {2});
     scene({10036}, {3});
     scene({11, 12, 10049, 10050, 10051}, {4});
     scene({14, 2009}, {2, 4});

@@ -38,6 +38,9 @@ struct FanOut : ::testing::Test {
         EXPECT_TRUE(spy.installed());
         PacketBase p(type, body.empty() ? nullptr : body.data(), body.size());
         gc()->ProcessPacket(&p);
+        // Only where it went counts here: a scene change the scene asked for
+        // on it (the lobby on the client data answer) is not carried out.
+        gc()->SetPendingSceneType(SceneType::None);
         for (const FanOutSpy::Record& r : spy.records()) EXPECT_EQ(r.type, type);
         size_t panels = spy.count(FanOutSpy::Receiver::Panels), scene = spy.count(FanOutSpy::Receiver::Scene);
         EXPECT_LE(panels, 1u) << "type " << type << " handed to the panels twice";

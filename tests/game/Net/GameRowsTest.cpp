@@ -225,6 +225,9 @@ TEST(GameRows, FailureCodesShowTheirTexts) {
         {Conn::Game, 279, code32(0x10008), {"unwait", "hide panel 56", "close popup popup_window1.png public_button4.png [error code 65544] 2"}, "DEBUG,errorCode:65544"},
         // LeaveRegionFail: logged, and the wait of its request ends.
         {Conn::Game, 303, code16(4), {"unwait"}, "ERROR,errorCode:4"},
+        // LoadClientDataFail: the wait ends, "error code %d" for every code,
+        // and the lobby may enter again.
+        {Conn::Game, 459, code16(7), {"unwait", "text error code 7" + t, "controller 459 0700"}, "ERROR,errorCode:7"},
     };
     for (const FailCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
@@ -245,10 +248,11 @@ TEST(GameRows, AccountFailuresShowTheErrorDialogTheNoticeOrTheQuitPopup) {
                std::to_string(code) + "] 2";
     };
     const FailCase cases[] = {
-        {Conn::Game, 15, code16(111), {dialog}, "ERROR,errorCode:111"},
-        {Conn::Game, 15, code16(112), {"maintenance notice"}, "ERROR,errorCode:112"},
-        {Conn::Game, 15, code16(113), {"maintenance notice"}, "ERROR,errorCode:113"},
-        {Conn::Game, 15, code16(1121), {popup(1121)}, "ERROR,errorCode:1121"},
+        // The lobby scene takes the refused login too (its enter button).
+        {Conn::Game, 15, code16(111), {dialog, "controller 15 6f00"}, "ERROR,errorCode:111"},
+        {Conn::Game, 15, code16(112), {"maintenance notice", "controller 15 7000"}, "ERROR,errorCode:112"},
+        {Conn::Game, 15, code16(113), {"maintenance notice", "controller 15 7100"}, "ERROR,errorCode:113"},
+        {Conn::Game, 15, code16(1121), {popup(1121), "controller 15 6104"}, "ERROR,errorCode:1121"},
         {Conn::Game, 538, code16(1121), {dialog}, "ERROR,errorCode:1121"},
         {Conn::Game, 538, code16(1120), {"maintenance notice"}, "ERROR,errorCode:1120"},
         {Conn::Game, 538, code16(111), {popup(111)}, "ERROR,errorCode:111"},

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "Classes/App/SpineManager.h"
+#include "Classes/App/GameController.h"
+#include "Classes/Panels/BackButtonPanel.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
@@ -143,6 +145,45 @@ TEST_F(PanelSmoke, EveryPanelOfTheGameHasItsRowAndEveryRowItsPanel) {
     std::set<int> panels;
     for (PanelType t : PanelManager::GetInstance()->Catalogue().Filled()) panels.insert(int(t));
     EXPECT_EQ(rows, panels) << "a panel in the game's tables needs a row here, and a row its panel";
+}
+
+// The on-screen back button sits in no slot: built on the world scene it is
+// shown at once, its tap is the world scene's back key (in the lobby, the
+// quit popup shown and hidden again), and it leaves nothing when it goes.
+TEST_F(PanelSmoke, TheBackButtonPanelIsTheBackKeyAndLeavesNothing) {
+    eng::test::Headless& h = game.h;
+    World* world = World::GetInstance();
+    world->SetGameType(GameType::Region);
+    world->SetRegionId(0);
+    world->SetLobbyHudReady();
+    h.step(1);
+    // The frame cache keeps the frames and textures used first.
+    auto live = [&h] {
+        std::map<std::string, int> m = h.liveObjects();
+        m.erase("SpriteFrame");
+        m.erase("Texture");
+        return m;
+    };
+    const std::map<std::string, int> liveBefore = live();
+    BackButtonPanel* panel = eng::create<BackButtonPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->Init(game.scene());
+    panel->ShowPanel();
+    panel->UpdateUi(0);
+    h.step(1);
+    ASSERT_NE(panel->button(), nullptr);
+    EXPECT_TRUE(h.isShown(panel->button()));
+    h.panelScreenshot("BackButtonPanel");
+    GameController* gc = GameController::GetInstance();
+    ASSERT_TRUE(h.tap(panel->button()));
+    EXPECT_TRUE(gc->IsClosePopupShowing());
+    ASSERT_TRUE(h.tap(panel->button()));
+    EXPECT_FALSE(gc->IsClosePopupShowing());
+    panel->OnKeyReleased(eng::KeyCode::BACK, nullptr);
+    EXPECT_EQ(panel->lastKeyCode(), eng::KeyCode::BACK);
+    eng::releaseAtFrameEnd(panel);
+    h.step(2);
+    EXPECT_EQ(live(), liveBefore);
 }
 
 // The walk itself, over recording panels of each kind of stacking: counted,

@@ -200,6 +200,15 @@ struct Peer::Impl {
             bool pinged = false;
             for (const PingRule& p : sc.pings) {
                 if (p.conn != c.cfg.name || p.request != f.id) continue;
+                if (!p.match.empty()) {
+                    std::vector<uint8_t> want;
+                    std::string e;
+                    if (!encode(p.match, vars(), want, e)) {
+                        fail("answerif " + c.cfg.name + ": " + e);
+                        continue;
+                    }
+                    if (want != f.body) continue;
+                }
                 pinged = true;
                 if (!c.silent) answerPing(c, p);
             }

@@ -98,6 +98,17 @@ bool parseScenario(const std::string& text, Scenario& out, std::string& err) {
             sc.pings.push_back(p);
             continue;
         }
+        if (op == "answerif") {
+            PingRule p;
+            if (rest.size() < 4 || !known(rest[0]) || !toNumber(rest[1], 0, 65535, p.request) ||
+                !toNumber(rest[3], 0, 65535, p.answer))
+                return fail(op + " NAME REQ MATCH ANS [FIELDS] with a declared listener");
+            p.conn = rest[0];
+            p.match.push_back(rest[2]);
+            p.fields.assign(rest.begin() + 4, rest.end());
+            sc.pings.push_back(p);
+            continue;
+        }
         if (op == "on") {
             if (rest.size() != 1 || !known(rest[0])) return fail("on NAME with a declared listener");
             conn = rest[0];

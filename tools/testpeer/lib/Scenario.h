@@ -8,6 +8,9 @@
 //   pings NAME REQ ANS [FIELDS] answer every frame REQ on NAME with frame ANS
 //   answer NAME REQ ANS [FIELDS] the same, for a request the client sends by
 //                               itself at a time the steps cannot know
+//   answerif NAME REQ MATCH ANS [FIELDS]
+//                               the same, only for a REQ whose body is the
+//                               one field MATCH (a table download by type)
 //   on NAME                     the following steps act on NAME's connection
 //   accept [ID]                 take the client's connection, then send frame
 //                               ID with an empty body (the accept notification)
@@ -46,6 +49,8 @@ struct PingRule {
     int request = 0;
     int answer = 0;
     std::vector<std::string> fields;
+    // Empty: every request of the id; else only a body equal to this.
+    std::vector<std::string> match;
 };
 
 struct Step {

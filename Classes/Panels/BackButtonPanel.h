@@ -1,0 +1,31 @@
+// An on-screen back button in the upper left corner: a tap does what the
+// device's back key does in the world scene. It is visible from Init on and
+// sits in no slot of the manager.
+#pragma once
+
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng {
+class Event;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+
+class BackButtonPanel : public PanelBase {
+public:
+    BackButtonPanel() = default;
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override {}
+    void UpdateUi(float) override {}
+    // Keeps what it is given and does nothing else.
+    void OnKeyReleased(int keyCode, eng::Event* event);
+
+    eng::ui::Button* button() const { return button_; }
+    int lastKeyCode() const { return lastKeyCode_; }
+
+private:
+    eng::ui::Button* button_ = nullptr;
+    int32_t lastKeyCode_ = 0;
+    eng::Event* lastKeyEvent_ = nullptr;
+};

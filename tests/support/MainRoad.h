@@ -1,0 +1,23 @@
+// The main road of a returning player as the test peer plays it: the
+// inquiry server, the lobby, the game and arena servers with the fixture
+// tables (each one answered when the phone asks for it, so a phone that has
+// them cached downloads nothing), the accounts, the login with the player's
+// lists, the arena join and the lobby region entered with its first battle
+// notifications. assets/testpeer/main.scenario is this text; the host's run
+// and the tests play it.
+#pragma once
+
+#include <string>
+
+namespace eng::test {
+
+// The player's account (slot 1) and the language its phone chose.
+constexpr const char kMainRoadAccount[] = "6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab";
+constexpr int kMainRoadLanguage = 0;
+constexpr long long kMainRoadServerTime = 1767225700;
+
+// The scenario text, built from the fixture tables and the returning
+// player's road (assets/testpeer/road.scenario); "" when that file is missing.
+std::string MainRoadScenario();
+
+}  // namespace eng::test
