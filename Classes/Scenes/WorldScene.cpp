@@ -28,7 +28,7 @@ constexpr size_t kWorldMoneyReasonOffset = 0;
 constexpr size_t kWorldPremiumNameLengthOffset = 4;
 
 // Where the scene sends a message of its lists.
-enum class WorldTo : uint8_t { ViewThenHud, View, Hud };
+enum class WorldSceneTo : uint8_t { ViewThenHud, View, Hud };
 
 // View, then HUD.
 const uint16_t kWorldViewAndHud[] = {
@@ -95,13 +95,13 @@ const uint16_t kWorldHudOnly[] = {
     ClientEvent::TodayWorkGoEvent, ClientEvent::RandomQuestGoEvent,
 };
 
-using WorldRouteTable = std::unordered_map<uint16_t, WorldTo>;
+using WorldRouteTable = std::unordered_map<uint16_t, WorldSceneTo>;
 
 WorldRouteTable buildWorldRoutes() {
     WorldRouteTable t;
-    for (uint16_t id : kWorldViewAndHud) t.emplace(id, WorldTo::ViewThenHud);
-    for (uint16_t id : kWorldViewOnly) t.emplace(id, WorldTo::View);
-    for (uint16_t id : kWorldHudOnly) t.emplace(id, WorldTo::Hud);
+    for (uint16_t id : kWorldViewAndHud) t.emplace(id, WorldSceneTo::ViewThenHud);
+    for (uint16_t id : kWorldViewOnly) t.emplace(id, WorldSceneTo::View);
+    for (uint16_t id : kWorldHudOnly) t.emplace(id, WorldSceneTo::Hud);
     return t;
 }
 
@@ -242,11 +242,11 @@ void WorldScene::ProcessPacket(const PacketBase* packet) {
     auto it = worldRoutes().find(packet->type());
     if (it == worldRoutes().end()) return;
     switch (it->second) {
-        case WorldTo::ViewThenHud:
+        case WorldSceneTo::ViewThenHud:
             view();
             hud();
             break;
-        case WorldTo::View: view(); break;
-        case WorldTo::Hud: hud(); break;
+        case WorldSceneTo::View: view(); break;
+        case WorldSceneTo::Hud: hud(); break;
     }
 }

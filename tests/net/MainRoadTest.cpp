@@ -159,15 +159,18 @@ TEST_F(MainRoad, FromTheLogoToTheLobbyRegionThenAgainWithTheTablesCached) {
     EXPECT_FALSE(h->isShown(world->currencyFrame(CURRENCY_FRAME_DIMENSION_STONE)));
 
     // What the peer recorded: the hello, every table in turn, the accounts,
-    // the login of slot 1 and the lobby region.
+    // the login of slot 1, the two stores and the lobby region.
     std::vector<std::string> game = gameFrames();
-    ASSERT_GE(game.size(), 85u);
+    ASSERT_GE(game.size(), 87u);
     EXPECT_EQ(game[0], helloFrame(7, "game_hello"));
     for (int t = 1; t <= 81; ++t) EXPECT_EQ(game[size_t(t)], "06002a00" + le16(t)) << t;
     const std::string account = accountHex();
     EXPECT_EQ(game[82], "34001802" + account + std::string(64, '0'));
     EXPECT_EQ(game[83], "16000d000100" + account);
-    EXPECT_EQ(game[84], "07001501000000");
+    // The login answer asks for the first records of both stores.
+    EXPECT_EQ(game[84], "04002f00");
+    EXPECT_EQ(game[85], "0500360101");
+    EXPECT_EQ(game[86], "07001501000000");
     EXPECT_EQ(withoutPings(peer->framesOf("arena"), "0400d107"),
               std::vector<std::string>({helloFrame(2005, "arena_hello"), "1400d807" + account}));
 
