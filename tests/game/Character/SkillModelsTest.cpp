@@ -82,11 +82,7 @@ TEST(SkillRows, TheMessagesReachTheirReceiversAndShortOrLongBodiesNobody) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " of " + std::to_string(c.body.size()) + " bytes");
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        if (!c.line.empty()) EXPECT_EQ(logCount(c.line), 1u);
+        expectArrival(c.id, c.body, c.calls, c.line);
     }
 }
 

@@ -241,11 +241,7 @@ TEST(RandomQuestRows, TheQuestMessagesAreLengthCheckedAndTheFailuresShowTheirCod
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount(c.line, Match::Prefix), 1u);
+        expectArrival(c.id, c.body, c.calls, c.line, Match::Prefix);
     }
     struct HandOn {
         uint16_t id;

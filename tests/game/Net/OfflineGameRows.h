@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
@@ -94,5 +96,17 @@ inline std::vector<uint8_t> pattern(size_t n) {
     return b;
 }
 inline std::string hex(const std::vector<uint8_t>& b) { return fixtures::GameRecorder::hex(b.data(), b.size()); }
+
+// One body delivered offline on a fresh game connection: the receivers it
+// reached, in order, and the log line it wrote once (none asked when `line`
+// is empty).
+inline void expectArrival(uint16_t id, const std::vector<uint8_t>& body, const std::vector<std::string>& calls,
+                          const std::string& line = {}, Match how = Match::Line) {
+    plat::state().platformLog.clear();
+    Offline o(Conn::Game);
+    o.deliver(id, body);
+    EXPECT_EQ(o.rx.calls, calls);
+    if (!line.empty()) EXPECT_EQ(logCount(line, how), 1u);
+}
 
 }  // namespace gamerows

@@ -138,13 +138,7 @@ TEST(RaidAuctionRows, TheNotificationsAndAnswersReachTheirReceiversAndBadOnesNob
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        if (!c.line.empty()) {
-            EXPECT_EQ(logCount(c.line), 1u);
-        }
+        expectArrival(c.id, c.body, c.calls, c.line);
     }
 }
 
