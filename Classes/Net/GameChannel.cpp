@@ -150,3 +150,28 @@ bool GameChannel::SendSaveClientDataReq() {
     stored->SetChanged(false);
     return sent;
 }
+
+// --- player progress, rankings, revenge and duel requests ---
+
+bool GameChannel::SendGetRankingListReq(int8_t ranking, int16_t subKey) {
+    return Send(GameMessage::GetRankingListReq, {ranking, subKey});
+}
+
+bool GameChannel::SendGetRankerDetailReq(int8_t ranking, int16_t subKey, int64_t userId) {
+    return Send(GameMessage::GetRankerDetailReq, {ranking, subKey, userId});
+}
+
+bool GameChannel::SendRevengeReq(int64_t target) { return Send(GameMessage::RevengeReq, {target}); }
+
+// A missing value is not sent rather than read through.
+bool GameChannel::SendRequestDuelReq(int64_t targetUserId, const int8_t* value) {
+    if (!value) return false;
+    return Send(GameMessage::RequestDuelReq, {targetUserId, *value});
+}
+
+bool GameChannel::SendRequestDeulOk(int64_t requesterUserId, const int8_t* second, int8_t first) {
+    if (!second) return false;
+    return Send(GameMessage::RequestDeulOk, {requesterUserId, first, *second});
+}
+
+bool GameChannel::SendCancelDuelReq() { return Send(GameMessage::CancelDuelReq, {}); }
