@@ -175,3 +175,23 @@ bool GameChannel::SendRequestDeulOk(int64_t requesterUserId, const int8_t* secon
 }
 
 bool GameChannel::SendCancelDuelReq() { return Send(GameMessage::CancelDuelReq, {}); }
+
+// --- duel queue and training duels ---
+
+// A missing value is not sent rather than read through.
+bool GameChannel::SendJoinDuelReq(const int8_t* value) {
+    if (!value) return false;
+    return Send(GameMessage::JoinDuelReq, {*value});
+}
+
+bool GameChannel::SendCancelWatingReq() { return Send(GameMessage::CancelWatingReq, {}); }
+
+bool GameChannel::SendReadyToArenaReq() { return Send(GameMessage::ReadyToArenaReq, {}); }
+
+bool GameChannel::SendSearchTrainingTargetReq(bool another) {
+    return Send(GameMessage::SearchTrainingTargetReq, {another ? 1 : 0});
+}
+
+bool GameChannel::SendStartTrainingReq(int8_t mode, bool autoEntry) {
+    return Send(GameMessage::StartTrainingReq, {mode, autoEntry ? 1 : 0});
+}

@@ -55,12 +55,19 @@ struct SentFrames {
     MessageTable table{"GamePacketHandler", kGameAcceptFailId};
     fixtures::GameRecorder rx;
     std::unique_ptr<GameChannel> channel;
+    FreeingManager manager;
+    int beats = 0;
+    std::unique_ptr<BeatingHandler> handler;
+    Session* accepted = nullptr;
     std::unique_ptr<Session> session;
     int fds[2] = {-1, -1};
 
+    // Messages delivered here may send follow-up requests on the pair.
     SentFrames() {
         AddGameMessages(table);
         channel = std::make_unique<GameChannel>(table, &rx, nullptr);
+        handler = std::make_unique<BeatingHandler>(table, rx, manager, channel.get(), &beats);
+        accepted = handler->Accept(-1, nullptr);
         if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) == 0) {
             session = std::make_unique<Session>();
             session->InitSession(fds[0]);
@@ -72,6 +79,9 @@ struct SentFrames {
         session.reset();
         for (int fd : fds)
             if (fd >= 0) ::close(fd);
+    }
+    void deliver(uint16_t id, const std::vector<uint8_t>& body) {
+        handler->Handle(id, accepted, body.empty() ? nullptr : body.data(), body.size());
     }
     // Each frame as hex: its size and id (little-endian) and its body.
     std::vector<std::string> frames() {
