@@ -9,6 +9,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "framework/Base/ByteWriter.h"
 #include "framework/Main/GameManager.h"
 
 namespace {
@@ -117,6 +118,23 @@ bool GameChannel::SendRefreshPrivateStoreReq() { return Send(GameMessage::Refres
 
 bool GameChannel::SendBuyEquipmentReq(int8_t paymentKind, int8_t slotIndex) {
     return Send(GameMessage::BuyEquipmentReq, {paymentKind, slotIndex});
+}
+
+bool GameChannel::SendBuyAllEquipmentReq() { return Send(GameMessage::BuyAllEquipmentReq, {}); }
+
+// The 180 ids little-endian, one after another; no list, nothing sent.
+bool GameChannel::SendSellEquipmentListReq(const int64_t* instanceIds) {
+    if (!instanceIds) return false;
+    constexpr int kIds = 180;
+    uint8_t bytes[kIds * 8];
+    ByteWriter w(bytes, sizeof bytes);
+    for (int i = 0; i < kIds; ++i) w.i64(instanceIds[i]);
+    return Send(GameMessage::SellEquipmentListReq, {std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes)});
+}
+
+// The step leaves as its low 8 bits.
+bool GameChannel::SendEnhanceEquipmentReq(int64_t instanceId, int16_t step, bool autoEnhance) {
+    return Send(GameMessage::EnhanceEquipmentReq, {instanceId, step, autoEnhance ? 1 : 0});
 }
 
 bool GameChannel::SendRetrieveRandomStoreReq(int8_t storeType) {
