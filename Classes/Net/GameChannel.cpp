@@ -213,3 +213,32 @@ bool GameChannel::SendSearchTrainingTargetReq(bool another) {
 bool GameChannel::SendStartTrainingReq(int8_t mode, bool autoEntry) {
     return Send(GameMessage::StartTrainingReq, {mode, autoEntry ? 1 : 0});
 }
+
+// --- friends, chat, channels and energy gifts ---
+
+// Names and texts are held to their fields (and to the text's own end), and
+// the length sent is the length of what was copied.
+bool GameChannel::SendRequestFriendReq(int64_t userId, const char* name, int8_t nameLength) {
+    std::string_view text = SendableText(name, nameLength, kUserNameMaxLength);
+    return Send(GameMessage::RequestFriendReq, {userId, text.size(), text});
+}
+
+bool GameChannel::SendConfirmFriendReq(int64_t userId) { return Send(GameMessage::ConfirmFriendReq, {userId}); }
+
+bool GameChannel::SendRefuseFriendReq(int64_t userId) { return Send(GameMessage::RefuseFriendReq, {userId}); }
+
+bool GameChannel::SendDeleteFriendReq(int64_t userId) { return Send(GameMessage::DeleteFriendReq, {userId}); }
+
+bool GameChannel::SendGetFriendDetailReq(int64_t userId) { return Send(GameMessage::GetFriendDetailReq, {userId}); }
+
+bool GameChannel::SendMessageReq(int8_t kind, int64_t targetUserId, int8_t targetNameLength, const char* targetName,
+                                 int8_t textLength, const char* text) {
+    constexpr int kChatTextMaxLength = 120;
+    std::string_view name = SendableText(targetName, targetNameLength, kUserNameMaxLength);
+    std::string_view line = SendableText(text, textLength, kChatTextMaxLength);
+    return Send(GameMessage::MessageReq, {kind, targetUserId, name.size(), name, line.size(), line});
+}
+
+bool GameChannel::SendSendEnergyReq(int64_t friendUserId) { return Send(GameMessage::SendEnergyReq, {friendUserId}); }
+
+bool GameChannel::SendChangeChannelReq(int32_t channel) { return Send(GameMessage::ChangeChannelReq, {channel}); }
