@@ -51,7 +51,7 @@ constexpr size_t kChatLinesAt = 1;
 constexpr int8_t kChatKindFirst = 1;
 constexpr int8_t kChatKindLast = 15;
 // Reward notices, the sixth kind and guild notices do not reach the chat.
-constexpr int8_t kChatKindsKept[] = {5, 6, 13};
+constexpr int8_t kChatKindsNotShown[] = {5, 6, 13};
 
 // The lines go to the chat buffer, which the record handed on views; the
 // first line's kind decides whether the chat windows hear of them.
@@ -68,8 +68,8 @@ bool chatLines(RowCall& c) {
     c.packet.copy(kChatLinesAt, buffer + kChatLinesAt, bytes);
     const int8_t kind = int8_t(buffer[kChatLinesAt]);
     if (kind < kChatKindFirst || kind > kChatKindLast) return false;
-    for (int8_t kept : kChatKindsKept)
-        if (kind == kept) return false;
+    for (int8_t hidden : kChatKindsNotShown)
+        if (kind == hidden) return false;
     // The header's size stays 0, as the chat windows have always had it.
     c.receiver.ToController(PacketBase(0, c.packet.type(), buffer, kChatLinesAt + bytes));
     return false;
