@@ -9,6 +9,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "framework/Base/ByteWriter.h"
 #include "framework/Main/GameManager.h"
 
 namespace {
@@ -119,6 +120,23 @@ bool GameChannel::SendBuyEquipmentReq(int8_t paymentKind, int8_t slotIndex) {
     return Send(GameMessage::BuyEquipmentReq, {paymentKind, slotIndex});
 }
 
+bool GameChannel::SendBuyAllEquipmentReq() { return Send(GameMessage::BuyAllEquipmentReq, {}); }
+
+// The 180 ids little-endian, one after another; no list, nothing sent.
+bool GameChannel::SendSellEquipmentListReq(const int64_t* instanceIds) {
+    if (!instanceIds) return false;
+    constexpr int kIds = 180;
+    uint8_t bytes[kIds * 8];
+    ByteWriter w(bytes, sizeof bytes);
+    for (int i = 0; i < kIds; ++i) w.i64(instanceIds[i]);
+    return Send(GameMessage::SellEquipmentListReq, {std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes)});
+}
+
+// The step leaves as its low 8 bits.
+bool GameChannel::SendEnhanceEquipmentReq(int64_t instanceId, int16_t step, bool autoEnhance) {
+    return Send(GameMessage::EnhanceEquipmentReq, {instanceId, step, autoEnhance ? 1 : 0});
+}
+
 bool GameChannel::SendRetrieveRandomStoreReq(int8_t storeType) {
     return Send(GameMessage::RetrieveRandomStoreReq, {storeType});
 }
@@ -174,3 +192,76 @@ bool GameChannel::SendRequestRandomQuestCompletionReq(int16_t questId) {
 }
 
 bool GameChannel::SendReceiveRandomQuestRewardReq() { return Send(GameMessage::ReceiveRandomQuestRewardReq, {}); }
+// --- player progress, rankings, revenge and duel requests ---
+
+bool GameChannel::SendGetRankingListReq(int8_t ranking, int16_t subKey) {
+    return Send(GameMessage::GetRankingListReq, {ranking, subKey});
+}
+
+bool GameChannel::SendGetRankerDetailReq(int8_t ranking, int16_t subKey, int64_t userId) {
+    return Send(GameMessage::GetRankerDetailReq, {ranking, subKey, userId});
+}
+
+bool GameChannel::SendRevengeReq(int64_t target) { return Send(GameMessage::RevengeReq, {target}); }
+
+// A missing value is not sent rather than read through.
+bool GameChannel::SendRequestDuelReq(int64_t targetUserId, const int8_t* value) {
+    if (!value) return false;
+    return Send(GameMessage::RequestDuelReq, {targetUserId, *value});
+}
+
+bool GameChannel::SendRequestDeulOk(int64_t requesterUserId, const int8_t* second, int8_t first) {
+    if (!second) return false;
+    return Send(GameMessage::RequestDeulOk, {requesterUserId, first, *second});
+}
+
+bool GameChannel::SendCancelDuelReq() { return Send(GameMessage::CancelDuelReq, {}); }
+
+// --- duel queue and training duels ---
+
+// A missing value is not sent rather than read through.
+bool GameChannel::SendJoinDuelReq(const int8_t* value) {
+    if (!value) return false;
+    return Send(GameMessage::JoinDuelReq, {*value});
+}
+
+bool GameChannel::SendCancelWatingReq() { return Send(GameMessage::CancelWatingReq, {}); }
+
+bool GameChannel::SendReadyToArenaReq() { return Send(GameMessage::ReadyToArenaReq, {}); }
+
+bool GameChannel::SendSearchTrainingTargetReq(bool another) {
+    return Send(GameMessage::SearchTrainingTargetReq, {another ? 1 : 0});
+}
+
+bool GameChannel::SendStartTrainingReq(int8_t mode, bool autoEntry) {
+    return Send(GameMessage::StartTrainingReq, {mode, autoEntry ? 1 : 0});
+}
+
+// --- friends, chat, channels and energy gifts ---
+
+// Names and texts are held to their fields (and to the text's own end), and
+// the length sent is the length of what was copied.
+bool GameChannel::SendRequestFriendReq(int64_t userId, const char* name, int8_t nameLength) {
+    std::string_view text = SendableText(name, nameLength, kUserNameMaxLength);
+    return Send(GameMessage::RequestFriendReq, {userId, text.size(), text});
+}
+
+bool GameChannel::SendConfirmFriendReq(int64_t userId) { return Send(GameMessage::ConfirmFriendReq, {userId}); }
+
+bool GameChannel::SendRefuseFriendReq(int64_t userId) { return Send(GameMessage::RefuseFriendReq, {userId}); }
+
+bool GameChannel::SendDeleteFriendReq(int64_t userId) { return Send(GameMessage::DeleteFriendReq, {userId}); }
+
+bool GameChannel::SendGetFriendDetailReq(int64_t userId) { return Send(GameMessage::GetFriendDetailReq, {userId}); }
+
+bool GameChannel::SendMessageReq(int8_t kind, int64_t targetUserId, int8_t targetNameLength, const char* targetName,
+                                 int8_t textLength, const char* text) {
+    constexpr int kChatTextMaxLength = 120;
+    std::string_view name = SendableText(targetName, targetNameLength, kUserNameMaxLength);
+    std::string_view line = SendableText(text, textLength, kChatTextMaxLength);
+    return Send(GameMessage::MessageReq, {kind, targetUserId, name.size(), name, line.size(), line});
+}
+
+bool GameChannel::SendSendEnergyReq(int64_t friendUserId) { return Send(GameMessage::SendEnergyReq, {friendUserId}); }
+
+bool GameChannel::SendChangeChannelReq(int32_t channel) { return Send(GameMessage::ChangeChannelReq, {channel}); }

@@ -5,6 +5,7 @@
 // connector implements it by reaching the game's objects; tests record it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -76,6 +77,18 @@ public:
     virtual void RefreshTodayWork(int type, bool pending) = 0;  // TodayWork::Refresh
     virtual void UpdateTodayWork(int type) = 0;                 // TodayWork::UpdateState
     virtual void AchieveRandomQuest(int type, int32_t parameter) = 0;  // RandomQuest::AchieveQuest
+
+    // --- the chat buffer ---
+    // The lines of the last chat notification: its count byte, then up to
+    // ten lines; the record handed on views it, so it lives as long as the
+    // receiver.
+    static constexpr size_t kChatLineSize = 344;
+    static constexpr int kChatLines = 10;
+    static constexpr size_t kChatBufferSize = 1 + kChatLineSize * kChatLines;
+    uint8_t* ChatBuffer() { return chatBuffer_; }
+
+private:
+    uint8_t chatBuffer_[kChatBufferSize] = {};
 };
 
 // The game receiver behind a row's call; null (with an ERROR line) when the

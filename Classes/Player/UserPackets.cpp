@@ -67,6 +67,11 @@ constexpr int16_t kUserMailBoxId = 20002;
 constexpr int16_t kUserMailLowBoxIds = 1000;
 constexpr float kUserMailMessageSeconds = 0.85f;
 
+// LevelUpNotify: a new hero level raises the new-potion badge and goes to
+// the leaderboard; new SP levels add skill points and refresh the SP to-do.
+constexpr NotificationType kUserHeroLevelBadge = 19;
+constexpr int kUserTodayWorkSkillPoints = 2;
+
 // The lists of equipment ids the sale and disassembly answers carry.
 constexpr int kUserSoldIds = 180;
 
@@ -150,6 +155,39 @@ struct UserPacketRows {
         if (Singleton<GameManager>::Exists())
             if (StoredData* stored = GameManager::GetInstance()->GetStoredData()) stored->ResetWrongRewardTime();
     }
+
+    // The three amounts replace the old ones whole; the reason byte is not
+    // the record's.
+    static void money(User& u, const PacketBase& p) {
+        u.record.setGold(p.i64(1));
+        u.record.setDiamonds(p.i64(9));
+        u.record.setThirdMoney(p.i64(17));
+    }
+
+    static void levelUp(User& u, const PacketBase& p) {
+        u.record.setUserLevel(p.i32(0));
+        u.heroExp = p.i64(6);
+        u.heroNextExp = p.i64(14);
+        u.spExp = p.i32(28);
+        u.spNextExp = p.i32(32);
+        const int16_t heroLevel = p.i16(4);
+        if (heroLevel != u.record.heroLevel()) {
+            u.record.setHeroLevel(heroLevel);
+            userBadge(kUserHeroLevelBadge);
+            ExternalManager::GetInstance()->UpdateLeaderBoard(u.record.userLevel());
+        }
+        const int16_t spLevel = p.i16(26);
+        if (spLevel != u.record.spLevel()) {
+            // A lower level takes no points away.
+            if (spLevel > u.record.spLevel())
+                u.record.setSkillPoint(u.record.skillPoint() + (spLevel - u.record.spLevel()));
+            u.record.setSpLevel(spLevel);
+            userBadge(NOTIFICATION_FREE_REINCARNATION);
+            TodayWork::GetInstance()->UpdateState(kUserTodayWorkSkillPoints);
+        }
+    }
+
+    static void chatChannelChanged(User& u, const PacketBase& p) { u.chatChannel = p.i32(0); }
 
     static void battleParameterSync(User& u, const PacketBase& p) {
         u.battleParameter.Load(p);
@@ -400,8 +438,10 @@ namespace {
 using R = UserPacketRows;
 constexpr R::Entry kUserRows[] = {
     {GameMessage::ConnectServerRes, R::login},
+    {GameMessage::UpdateMoneyNotify, R::money},
     {GameMessage::ChangeEquipmentRes, R::changeEquipment},
     {GameMessage::SellEquipmentListRes, R::removeListed},
+    {GameMessage::LevelUpNotify, R::levelUp},
     {GameMessage::EquipmentUpdateSyncNotify, R::equipmentSync},
     {GameMessage::BattleParameterSyncNotify, R::battleParameterSync},
     {GameMessage::RequestFriendRes, R::friendRequested},
@@ -416,6 +456,7 @@ constexpr R::Entry kUserRows[] = {
     {GameMessage::EquipmentListNotify, R::equipmentList},
     {GameMessage::ItemListNotify, R::itemList},
     {GameMessage::SendEnergyRes, R::friendEnergySent},
+    {GameMessage::ChangeChannelRes, R::chatChannelChanged},
     {GameMessage::ContentQuotaNotify, R::quotas},
     {GameMessage::PetListNotify, R::pets},
     {GameMessage::CostumeListNotify, R::costumes},

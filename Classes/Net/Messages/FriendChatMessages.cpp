@@ -1,4 +1,7 @@
 // Game messages: friends, chat, channels, energy gifts and announcements.
+#include <cstring>
+#include <string>
+
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
@@ -42,6 +45,56 @@ bool friendDeleteQuota(RowCall& c) {
     return false;
 }
 
+// MessageNotify: the count byte, then the lines; a line's kind is its
+// first byte (ChatMessageType).
+constexpr size_t kChatLinesAt = 1;
+constexpr int8_t kChatKindFirst = 1;
+constexpr int8_t kChatKindLast = 15;
+// Reward notices, the sixth kind and guild notices do not reach the chat.
+constexpr int8_t kChatKindsNotShown[] = {5, 6, 13};
+
+// The lines go to the chat buffer, which the record handed on views; the
+// first line's kind decides whether the chat windows hear of them.
+bool chatLines(RowCall& c) {
+    GameMessageReceiver* g = GameReceiverOf(c);
+    if (!g) return false;
+    const int count = c.packet.i8(0);
+    const size_t bytes = size_t(count) * GameMessageReceiver::kChatLineSize;
+    // The row has held the count to 1..10 and the body to its lines.
+    if (count < 1 || count > GameMessageReceiver::kChatLines || !c.packet.has(kChatLinesAt, bytes)) return false;
+    uint8_t* buffer = g->ChatBuffer();
+    std::memset(buffer, 0, GameMessageReceiver::kChatBufferSize);
+    buffer[0] = uint8_t(count);
+    c.packet.copy(kChatLinesAt, buffer + kChatLinesAt, bytes);
+    const int8_t kind = int8_t(buffer[kChatLinesAt]);
+    if (kind < kChatKindFirst || kind > kChatKindLast) return false;
+    for (int8_t hidden : kChatKindsNotShown)
+        if (kind == hidden) return false;
+    // The header's size stays 0, as the chat windows have always had it.
+    c.receiver.ToController(PacketBase(0, c.packet.type(), buffer, kChatLinesAt + bytes));
+    return false;
+}
+
+// InGameAnnouncementNotify: an int16 length, then a char[181].
+constexpr int kAnnouncementMaxLength = 180;
+constexpr size_t kAnnouncementTextAt = 2;
+constexpr int8_t kAnnouncementMessageType = 4;
+constexpr float kAnnouncementSeconds = 1.5f;
+
+// The server's own text is shown, not an alias.
+bool announcement(RowCall& c) {
+    const int length = c.packet.i16(0);
+    if (length < 0 || length > kAnnouncementMaxLength) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid message length:%d", ROW_LOG_SRC(c), length);
+        return false;
+    }
+    char text[kAnnouncementMaxLength + 1] = {};
+    if (!c.packet.copy(kAnnouncementTextAt, text, size_t(length))) return false;
+    if (Log::DebugEnabled()) Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,announcement:%s", ROW_LOG_SRC(c), text);
+    c.receiver.ShowText(std::string(text), kAnnouncementMessageType, kAnnouncementSeconds);
+    return false;
+}
+
 constexpr FailCode kRequestFriendFailCodes[] = {
     {8, "ERROR_CONTENT_QUOTA_LIMIT"},
     {270, "ERROR_REQUEST_FRIEND_FAIL_FRIEND_REQUEST_LIST_IS_FULL"},
@@ -58,6 +111,13 @@ constexpr FailCode kConfirmFriendFailCodes[] = {
 };
 constexpr FailCode kDeleteFriendFailCodes[] = {
     {300, "ERROR_DELETE_FRIEND_FAIL_NOT_IN_FRIEND_LIST"},
+};
+constexpr FailCode kMessageFailCodes[] = {
+    {320, "ERROR_MESSAGE_FAIL_NOT_IN_FRIEND_LIST"},
+    {321, "REPORT_CHATTING_VIOLATION_FAIL_INVALID_USER_NAME"},
+};
+constexpr FailCode kChangeChannelFailCodes[] = {
+    {460, "ERROR_CHANGE_CHANNEL_FAIL_CHANNEL_FULL"},
 };
 
 }  // namespace
@@ -94,20 +154,30 @@ MessageRowSpan FriendChatMessageRows() {
             .Unwait()
             .Hook(friendDeleteQuota)
             .FailCodes(Fails(kDeleteFriendFailCodes, Unlisted::ErrorcodeBlank)),
-        C2S(GetFriendDetailReq),
-        S2C(GetFriendDetailRes),
-        S2C(GetFriendDetailFail),
-        C2S(MessageReq),
-        S2C(MessageRes),
-        S2C(MessageFail),
-        S2C(MessageNotify),
-        S2C(InGameAnnouncementNotify),
+        C2S(GetFriendDetailReq).Fields("i64").Wait(),
+        S2C(GetFriendDetailRes).Fixed(490).ToController().Unwait(),
+        S2C(GetFriendDetailFail).Fixed(2).ErrorCode().Unwait(),
+        // kind (ChatMessageType), whisper target, its name, the text
+        C2S(MessageReq).Fields("i8 i64 i8 b25 i16 b121"),
+        S2C(MessageRes).AnyBody(),
+        S2C(MessageFail).Fixed(2).ErrorCode().FailCodes(Fails(kMessageFailCodes, Unlisted::ErrorcodeBlank)),
+        // No more lines than the chat buffer holds.
+        S2C(MessageNotify)
+            .Counted(1, 0, 344, "invalid body size, messageCount:%d, expectedBodySize:%d, bodySize:%d")
+            .CountIsByte()
+            .MaxCount(GameMessageReceiver::kChatLines)
+            .Hook(chatLines),
+        S2C(InGameAnnouncementNotify).Fixed(183).Hook(announcement),
         C2S(SendEnergyReq).Fields("i64").Wait(),
         S2C(SendEnergyRes).Fixed(8).ToWorld().ToController().Unwait(),
         S2C(SendEnergyFail).Fixed(4).CodeBytes(4).ErrorCodeDebug().Unwait(),
-        C2S(ChangeChannelReq),
-        S2C(ChangeChannelRes),
-        S2C(ChangeChannelFail),
+        C2S(ChangeChannelReq).Fields("i32").Wait(),
+        S2C(ChangeChannelRes).Fixed(4).ToWorld().ToController().Unwait(),
+        S2C(ChangeChannelFail)
+            .Fixed(4)
+            .ErrorCodeDebug()
+            .Unwait()
+            .FailCodes(Fails(kChangeChannelFailCodes, Unlisted::ErrorCodeText), 4),
     };
     return RowSpan(kRows);
 }

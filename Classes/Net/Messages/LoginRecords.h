@@ -50,6 +50,9 @@ struct PlayerBaseRecord : WireRecord<228> {
     int16_t spLevel() const { return get<40, int16_t>(); }
     int32_t skillPoint() const { return get<50, int32_t>(); }
     void setSkillPoint(int32_t v) { set<50>(v); }
+    void setHeroLevel(int16_t v) { set<24>(v); }
+    void setUserLevel(int32_t v) { set<26>(v); }
+    void setSpLevel(int16_t v) { set<40>(v); }
     int16_t equipmentInventorySize() const { return get<78, int16_t>(); }
     int64_t guildId() const { return get<146, int64_t>(); }
     // The cleared stage of a tower kind, the ranker kills of a difficulty; 0
@@ -65,6 +68,9 @@ struct PlayerBaseRecord : WireRecord<228> {
     int64_t gold() const { return get<54, int64_t>(); }
     int64_t diamonds() const { return get<62, int64_t>(); }
     int64_t thirdMoney() const { return get<70, int64_t>(); }
+    void setGold(int64_t v) { set<54>(v); }
+    void setDiamonds(int64_t v) { set<62>(v); }
+    void setThirdMoney(int64_t v) { set<70>(v); }
     int32_t energy() const { return get<92, int32_t>(); }
     int32_t secondEnergy() const { return get<96, int32_t>(); }
     int8_t basicDay() const { return get<108, int8_t>(); }

@@ -19,7 +19,7 @@ constexpr FailCode kSellPotionFailCodes[] = {
 MessageRowSpan MoneyPotionMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        S2C(UpdateMoneyNotify),
+        S2C(UpdateMoneyNotify).Fixed(25).ToWorld().ToController(),
         C2S(BuyPotionReq).Fields("i8 i16 i16").Wait(),
         S2C(BuyPotionRes).Fixed(5).ToWorld().ToController().Unwait(),
         S2C(BuyPotionFail).Fixed(2).Received().Unwait().FailCodes(Fails(kBuyPotionFailCodes, Unlisted::Nothing)),

@@ -10,6 +10,24 @@ bool storeCloseConfirm(RowCall& c) {
     return true;
 }
 
+// A failed enhancement closes its gauge and the auto-action popup.
+bool storeEnhanceFailed(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) {
+        g->HidePanel(PanelType::ActionProgressEffectPanel);
+        g->HidePanel(PanelType::AutoActionPanel);
+    }
+    return true;
+}
+
+// The list sale failure shows every code.
+constexpr FailTable kSellEquipmentListFails{nullptr, 0, Unlisted::ErrorCodeText};
+
+constexpr FailCode kEnhanceEquipmentFailCodes[] = {
+    {200, "ERROR_ENHANCE_EQUIPMENT_FAIL_MAX_ENHANCEMENT_STEP"},
+    {201, "ERROR_NOT_ENOUGH_MONEY"},
+    {202, "ERROR_ENHANCE_EQUIPMENT_FAIL_BROKEN_EQUIPMENT"},
+};
+
 constexpr FailCode kRefreshPrivateStoreFailCodes[] = {
     {160, "ERROR_OPEN_PRIVATE_STORE_COST_NOT_ENOUGH"},
 };
@@ -50,13 +68,20 @@ MessageRowSpan PrivateStoreMessageRows() {
             .ErrorCode()
             .Unwait()
             .FailCodes(Fails(kBuyEquipmentFailCodes, Unlisted::ErrorCodeText)),
-        C2S(SellEquipmentListReq),
-        S2C(SellEquipmentListRes),
-        S2C(SellEquipmentListFail),
-        C2S(EnhanceEquipmentReq),
-        S2C(EnhanceEquipmentRes),
-        S2C(EnhanceEquipmentFail),
-        C2S(BuyAllEquipmentReq),
+        // 180 instance ids, 0 for an empty entry
+        C2S(SellEquipmentListReq).Fields("b1440").Wait(),
+        S2C(SellEquipmentListRes).Fixed(1440).Received().ToWorld().ToController().Unwait(),
+        S2C(SellEquipmentListFail).Fixed(2).ErrorCode().Unwait().FailCodes(kSellEquipmentListFails),
+        // instance id, step (its low 8 bits), automatic
+        C2S(EnhanceEquipmentReq).Fields("i64 i8 u8").Wait(),
+        S2C(EnhanceEquipmentRes).Fixed(451).Received().ToController().Unwait(),
+        S2C(EnhanceEquipmentFail)
+            .Fixed(2)
+            .ErrorCode()
+            .Unwait()
+            .Hook(storeEnhanceFailed)
+            .FailCodes(Fails(kEnhanceEquipmentFailCodes, Unlisted::ErrorCodeText)),
+        C2S(BuyAllEquipmentReq).Fields("").Wait(),
         S2C(BuyAllEquipmentRes).Fixed(18).Received().ToWorld().ToController().Unwait(),
         S2C(BuyAllEquipmentFail)
             .Fixed(2)

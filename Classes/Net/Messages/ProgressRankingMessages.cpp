@@ -1,6 +1,7 @@
 // Game messages: player progress, rankings, revenge and duel requests.
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/Messages/NamedRecord.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -16,33 +17,60 @@ bool progressFinishTrainingLog(RowCall& c) {
     return true;
 }
 
+// RevengeRes: the opponent's name length byte, its char[25] after it.
+constexpr size_t kRevengeNameLengthAt = 74;
+
+bool progressRevengeTarget(RowCall& c) { return HandOnNamedRecord(c, kRevengeNameLengthAt, __FILE__, __LINE__); }
+
+// The ranking list failure has no texts of its own: every code is shown.
+constexpr FailTable kRankingListFails{nullptr, 0, Unlisted::ErrorcodeBlank};
+
+constexpr FailCode kRankerDetailFailCodes[] = {
+    {250, "ERROR_DUEL_RANKER_DETAIL_FAIL_NO_RANKER"},
+};
+
+constexpr FailCode kRevengeFailCodes[] = {
+    {330, "ERROR_REVENGE_FAIL_NO_USER_SHADOW"},
+    {331, "ERROR_REVENGE_FAIL_NO_OPPOSITE_SHADOW"},
+    {332, "ERROR_REVENGE_FAIL_INVALID_INSTANCE_ID"},
+    {333, "ERROR_REVENGE_FAIL_TARGET_USER_ONLINE"},
+};
+
 }  // namespace
 
 MessageRowSpan ProgressRankingMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
         S2C(FinishTrainingNotify).Fixed(28).Hook(progressFinishTrainingLog).ToWorld().ToController(),
-        S2C(LevelUpNotify),
-        S2C(EquipmentUpdateSyncNotify),
-        S2C(BattleParameterSyncNotify),
-        C2S(GetRankingListReq),
+        S2C(LevelUpNotify).Fixed(40).ToWorld().ToController(),
+        S2C(EquipmentUpdateSyncNotify).Received().Fixed(11).ToWorld().ToController(),
+        S2C(BattleParameterSyncNotify).Fixed(84).ToWorld().ToController(),
+        // ranking (RankingType), sub-key
+        C2S(GetRankingListReq).Fields("i8 i16").Wait(),
         S2C(GetRankingListRes).Fixed(2498).ToWorld().ToController().Unwait(),
-        S2C(GetRankingListFail),
-        C2S(GetRankerDetailReq),
-        S2C(GetRankerDetailRes),
-        S2C(GetRankerDetailFail),
-        C2S(RevengeReq),
-        S2C(RevengeRes),
-        S2C(RevengeFail),
-        C2S(RequestDuelReq),
-        S2C(RequestDeulRes),
-        S2C(RequestDeulNotify),
-        C2S(RequestDeulOk),
-        S2C(RequestDeulFail),
-        C2S(CancelDuelReq),
-        S2C(CancelDuelRes),
-        S2C(CancelDuelFail),
-        S2C(CancelDuelNotify),
+        S2C(GetRankingListFail).Fixed(2).ErrorCode().Unwait().FailCodes(kRankingListFails),
+        // ranking, sub-key, user id
+        C2S(GetRankerDetailReq).Fields("i8 i16 i64").Wait(),
+        S2C(GetRankerDetailRes).Fixed(485).ToController().Unwait(),
+        S2C(GetRankerDetailFail)
+            .Fixed(2)
+            .ErrorCode()
+            .Unwait()
+            .FailCodes(Fails(kRankerDetailFailCodes, Unlisted::ErrorcodeBlank)),
+        C2S(RevengeReq).Fields("i64").Wait(),
+        S2C(RevengeRes).Fixed(111).RefusedUnwaits().Hook(progressRevengeTarget),
+        S2C(RevengeFail).Fixed(2).ErrorCode().FailCodes(Fails(kRevengeFailCodes, Unlisted::ErrorcodeBlank)).Unwait(),
+        // target, value
+        C2S(RequestDuelReq).Fields("i64 i8"),
+        S2C(RequestDeulRes).Fixed(0),
+        S2C(RequestDeulNotify).Fixed(8),
+        // requester, first value, second value
+        C2S(RequestDeulOk).Fields("i64 i8 i8"),
+        S2C(RequestDeulFail).Fixed(4).CodeBytes(4).ErrorCodeDebug(),
+        C2S(CancelDuelReq).Fields(""),
+        S2C(CancelDuelRes).Fixed(0),
+        S2C(CancelDuelFail).Fixed(4).CodeBytes(4).ErrorCodeDebug(),
+        S2C(CancelDuelNotify).Fixed(0),
     };
     return RowSpan(kRows);
 }

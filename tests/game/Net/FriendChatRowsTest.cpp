@@ -1,0 +1,313 @@
+// The game messages of friends, chat, channels, energy gifts and the
+// server's announcements, by their tables: sizes, receivers in order, the
+// chat buffer, the announcement toast, failure texts and the requests' bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/Net/KeptRows.h"
+
+using namespace gamerows;
+
+namespace friend_rows {
+
+const std::string t = " 0 0.85";
+
+struct Row {
+    uint16_t id;
+    int size;
+    // T the request toast, W world, C controller, U unwait, D the player
+    // detail popup closes; in order.
+    const char* words;
+};
+
+const Row kRows[] = {
+    {89, 8, "TWCU"}, {90, 41, "WC"},  {93, 47, "WCU"},  {94, 47, "WC"},  {97, 8, "WCU"},  {98, 26, ""},
+    {101, 8, "WCUD"}, {102, 8, "WC"}, {105, 490, "CU"}, {161, 8, "WCU"}, {164, 4, "WCU"},
+};
+
+TEST(FriendChatRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        std::vector<uint8_t> body = pattern(size_t(r.size));
+        // A refusal's name of 10 bytes.
+        if (r.id == 98) body[0] = 10;
+        o.deliver(r.id, body);
+        const std::string record = std::to_string(r.id) + " " +
+                                   (body.size() <= fixtures::GameRecorder::kHexUpTo
+                                        ? hex(body)
+                                        : std::to_string(body.size()) + " bytes");
+        std::vector<std::string> want;
+        for (const char* w = r.words; *w; ++w) {
+            if (*w == 'T') want.push_back("alias FRIEND_REQUEST_OK" + t);
+            if (*w == 'W') want.push_back("world " + record);
+            if (*w == 'C') want.push_back("controller " + record);
+            if (*w == 'U') want.push_back("unwait");
+            if (*w == 'D') want.push_back("hide panel 24");
+        }
+        EXPECT_EQ(o.rx.calls, want);
+        // None of these writes a line.
+        EXPECT_TRUE(plat::state().platformLog.entries().empty());
+    }
+}
+
+TEST(FriendChatRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
+    struct Refused {
+        uint16_t id;
+        int size;
+        bool waited;
+    };
+    std::vector<Refused> rows;
+    for (const Row& r : kRows) rows.push_back({r.id, r.size, std::string(r.words).find('U') != std::string::npos});
+    for (uint16_t id : {91, 95, 99, 103, 106}) rows.push_back({id, 2, true});
+    // The chat failure belongs to a request that shows no overlay.
+    rows.push_back({109, 2, false});
+    rows.push_back({162, 4, true});
+    rows.push_back({165, 4, true});
+    rows.push_back({127, 183, false});
+    for (const Refused& r : rows) {
+        for (int delta : {-1, +1}) {
+            const int length = r.size + delta;
+            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
+            plat::state().platformLog.clear();
+            Offline o(Conn::Game);
+            o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x02));
+            EXPECT_EQ(o.rx.calls, r.waited ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
+            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
+                               ", receivedBodySize:" + std::to_string(length)),
+                      1u);
+        }
+    }
+}
+
+TEST(FriendChatRows, FailureCodesShowTheirTexts) {
+    struct Case {
+        uint16_t id;
+        std::vector<uint8_t> body;
+        std::vector<std::string> calls;
+        std::string line;
+    } cases[] = {
+        {91, code16(8), {"unwait", "alias ERROR_CONTENT_QUOTA_LIMIT" + t}, "ERROR,errorCode:8"},
+        {91, code16(270), {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_FRIEND_REQUEST_LIST_IS_FULL" + t}, "ERROR,errorCode:270"},
+        {91, code16(271), {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_ALREADY_REQUESTED" + t}, "ERROR,errorCode:271"},
+        {91, code16(272), {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_ALREADY_RECEIVED_FROM_TARGET" + t}, "ERROR,errorCode:272"},
+        {91, code16(273), {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_INVALID_USER_NAME" + t}, "ERROR,errorCode:273"},
+        {91, code16(274), {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_ALREADY_FRIEND" + t}, "ERROR,errorCode:274"},
+        {91, code16(275), {"unwait", "alias WARNING_SHOP_UNAVAILABLE" + t}, "ERROR,errorCode:275"},
+        {91, code16(276), {"unwait", "text errorcode 276 " + t}, "ERROR,errorCode:276"},
+        {95, code16(280), {"unwait", "alias ERROR_CONFIRM_FRIEND_FAIL_FRIEND_LIST_IS_FULL" + t}, "ERROR,errorCode:280"},
+        {95, code16(281), {"unwait", "alias ERROR_CONFIRM_FRIEND_FAIL_TARGET_FRIEND_LIST_IS_FULL" + t}, "ERROR,errorCode:281"},
+        {95, code16(282), {"unwait", "alias ERROR_CONFIRM_FRIEND_FAIL_NOT_IN_REQUEST_LIST" + t}, "ERROR,errorCode:282"},
+        {95, code16(283), {"unwait", "text errorcode 283 " + t}, "ERROR,errorCode:283"},
+        {99, code16(290), {"unwait"}, "ERROR,errorCode:290"},
+        {103, code16(300), {"unwait", "alias ERROR_DELETE_FRIEND_FAIL_NOT_IN_FRIEND_LIST" + t}, "ERROR,errorCode:300"},
+        {103, code16(301), {"unwait", "text errorcode 301 " + t}, "ERROR,errorCode:301"},
+        {106, code16(1), {"unwait"}, "ERROR,errorCode:1"},
+        // The chat failure leaves the overlay alone.
+        {109, code16(320), {"alias ERROR_MESSAGE_FAIL_NOT_IN_FRIEND_LIST" + t}, "ERROR,errorCode:320"},
+        {109, code16(321), {"alias REPORT_CHATTING_VIOLATION_FAIL_INVALID_USER_NAME" + t}, "ERROR,errorCode:321"},
+        {109, code16(322), {"text errorcode 322 " + t}, "ERROR,errorCode:322"},
+        {162, code32(70000), {"unwait"}, "DEBUG,errorCode:70000"},
+        {165, code32(460), {"unwait", "alias ERROR_CHANGE_CHANNEL_FAIL_CHANNEL_FULL" + t}, "DEBUG,errorCode:460"},
+        {165, code32(65536 + 460), {"unwait", "text error code 65996" + t}, "DEBUG,errorCode:65996"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(c.id, c.body);
+        EXPECT_EQ(o.rx.calls, c.calls);
+        EXPECT_EQ(logCount(c.line), 1u);
+    }
+}
+
+// The deletion quota's text is a format of the quota of its row.
+TEST(FriendChatRows, TheDeletionQuotaFailureShowsTheQuotaOrNothingWithoutItsRow) {
+    {
+        Offline o(Conn::Game);
+        o.rx.texts["ERROR_DELETE_FRIEND_CONTENT_QUOTA_LIMIT"] = "only %d deletions a day";
+        o.rx.contentQuotas[{2, 1}] = 5;
+        o.deliver(103, code16(8));
+        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", "text only 5 deletions a day" + t}));
+    }
+    {
+        Offline o(Conn::Game);
+        o.rx.contentQuotas[{2, 2}] = 5;
+        o.deliver(103, code16(8));
+        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
+    }
+}
+
+TEST(FriendChatRows, ARefusalNoticeWithANameTooLongIsOnlyLogged) {
+    plat::state().platformLog.clear();
+    Offline o(Conn::Game);
+    std::vector<uint8_t> body(26, 0x41);
+    body[0] = 25;
+    o.deliver(98, body);
+    EXPECT_TRUE(o.rx.calls.empty());
+    EXPECT_EQ(logCount("ERROR,invalid userName length:25"), 1u);
+}
+
+// count lines of 344 bytes after the count byte; each line's kind is its
+// first byte.
+std::vector<uint8_t> chatBody(int count, const std::vector<int8_t>& kinds, size_t lines) {
+    std::vector<uint8_t> body(1 + 344 * lines);
+    body[0] = uint8_t(count);
+    for (size_t i = 1; i < body.size(); ++i) body[i] = uint8_t(i * 7);
+    for (size_t i = 0; i < kinds.size() && i < lines; ++i) body[1 + 344 * i] = uint8_t(kinds[i]);
+    return body;
+}
+
+TEST(FriendChatRows, ChatLinesGoToTheChatBufferAndOnlyTheControllerHearsOfThem) {
+    plat::state().platformLog.clear();
+    KeptOffline o;
+    std::vector<uint8_t> three = chatBody(3, {1, 2, 4}, 3);
+    o.deliver(110, three);
+    ASSERT_EQ(o.rx.calls, std::vector<std::string>{"controller 110 size 0 1033 bytes"});
+    EXPECT_EQ(hex(o.rx.kept.at(0)), hex(three));
+    // The next notification clears the buffer before its lines go in.
+    std::vector<uint8_t> two = chatBody(2, {15, 13}, 2);
+    o.deliver(110, two);
+    ASSERT_EQ(o.rx.kept.size(), 2u);
+    EXPECT_EQ(hex(o.rx.kept.at(1)), hex(two));
+    const uint8_t* buffer = o.rx.ChatBuffer();
+    EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + 689), two);
+    EXPECT_EQ(std::vector<uint8_t>(buffer + 689, buffer + 1033), std::vector<uint8_t>(344, 0));
+    EXPECT_TRUE(plat::state().platformLog.entries().empty());
+}
+
+TEST(FriendChatRows, ChatLinesWhoseFirstKindIsNotForTheChatStayInTheBufferOnly) {
+    for (int8_t kind : {0, 5, 6, 13, 16, -1}) {
+        SCOPED_TRACE(int(kind));
+        Offline o(Conn::Game);
+        std::vector<uint8_t> body = chatBody(2, {kind, 1}, 2);
+        o.deliver(110, body);
+        EXPECT_TRUE(o.rx.calls.empty());
+        EXPECT_EQ(std::vector<uint8_t>(o.rx.ChatBuffer(), o.rx.ChatBuffer() + body.size()), body);
+    }
+}
+
+TEST(FriendChatRows, ChatCountsThatDoNotMatchTheBodyOrPassTheBufferAreRefused) {
+    struct Case {
+        std::vector<uint8_t> body;
+        std::string line;
+    } cases[] = {
+        {chatBody(2, {1}, 2), ""},
+        {[] { auto b = chatBody(2, {1}, 2); b.pop_back(); return b; }(),
+         "ERROR,invalid body size, messageCount:2, expectedBodySize:688, bodySize:687"},
+        {chatBody(1, {1}, 2), "ERROR,invalid body size, messageCount:1, expectedBodySize:344, bodySize:688"},
+        {chatBody(0, {1}, 1), "ERROR,invalid body size, messageCount:0, expectedBodySize:0, bodySize:344"},
+        {chatBody(-1, {1}, 1), "ERROR,invalid body size, messageCount:-1, expectedBodySize:-344, bodySize:344"},
+        // Eleven lines match their count but the buffer holds ten.
+        {chatBody(11, {1}, 11), "ERROR,invalid body size, messageCount:11, expectedBodySize:3784, bodySize:3784"},
+        {chatBody(10, {1}, 10), ""},
+        // One line's worth or less is refused before the count is read.
+        {std::vector<uint8_t>(344, 1), "ERROR,invalid body, packetBodySize:-4, receivedBodySize:344"},
+        {std::vector<uint8_t>(), "ERROR,invalid body, packetBodySize:-4, receivedBodySize:0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body.size());
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(110, c.body);
+        if (c.line.empty()) {
+            EXPECT_EQ(o.rx.calls.size(), 1u);
+            EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+        } else {
+            EXPECT_TRUE(o.rx.calls.empty());
+            EXPECT_EQ(logCount(c.line), 1u);
+        }
+    }
+}
+
+TEST(FriendChatRows, TheChatAnswerOfAnyBodyDoesNothing) {
+    for (size_t length : {size_t(0), size_t(3), size_t(500)}) {
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(108, std::vector<uint8_t>(length, 9));
+        EXPECT_TRUE(o.rx.calls.empty());
+        EXPECT_TRUE(plat::state().platformLog.entries().empty());
+    }
+}
+
+std::vector<uint8_t> announcementBody(int16_t length, const std::string& text) {
+    std::vector<uint8_t> body(183, 0);
+    body[0] = uint8_t(length);
+    body[1] = uint8_t(uint16_t(length) >> 8);
+    for (size_t i = 0; i < text.size() && i < 181; ++i) body[2 + i] = uint8_t(text[i]);
+    return body;
+}
+
+TEST(FriendChatRows, AnAnnouncementShowsTheServersTextForItsLength) {
+    const std::string full(180, 'a');
+    struct Case {
+        std::vector<uint8_t> body;
+        std::string shown;
+    } cases[] = {
+        {announcementBody(180, full), full},
+        // Only the length's bytes, whatever follows them.
+        {announcementBody(6, "Server restarts soon"), "Server"},
+        {announcementBody(0, "xyz"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(127, c.body);
+        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"text " + c.shown + " 4 1.50"});
+        EXPECT_EQ(logCount("DEBUG,announcement:" + c.shown), 1u);
+    }
+}
+
+TEST(FriendChatRows, AnAnnouncementLengthOutsideItsFieldShowsNothing) {
+    for (int16_t length : {181, -1, 32767}) {
+        SCOPED_TRACE(length);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(127, announcementBody(length, std::string(181, 'b')));
+        EXPECT_TRUE(o.rx.calls.empty());
+        EXPECT_EQ(logCount("ERROR,invalid message length:" + std::to_string(length)), 1u);
+    }
+}
+
+TEST(FriendChatRows, RequestsAsTheTablesLayThemOut) {
+    SentFrames s;
+    EXPECT_TRUE(s.channel->SendRequestFriendReq(0, "Nekoyama", 4));
+    EXPECT_TRUE(s.channel->SendRequestFriendReq(77, nullptr, 0));
+    // A length past the field is held to it.
+    EXPECT_TRUE(s.channel->SendRequestFriendReq(0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 30));
+    EXPECT_TRUE(s.channel->SendConfirmFriendReq(1));
+    EXPECT_TRUE(s.channel->SendRefuseFriendReq(2));
+    EXPECT_TRUE(s.channel->SendDeleteFriendReq(3));
+    EXPECT_TRUE(s.channel->SendGetFriendDetailReq(4));
+    EXPECT_TRUE(s.channel->SendMessageReq(11, 5, 4, "Tama", 5, "hello"));
+    // No name for a length of 0; a text held to 120 bytes.
+    const std::string longText(130, 'z');
+    EXPECT_TRUE(s.channel->SendMessageReq(1, 0, 0, "Tama", 127, longText.c_str()));
+    // A negative length copies nothing.
+    EXPECT_TRUE(s.channel->SendMessageReq(1, 0, -3, "Tama", -1, "hi"));
+    EXPECT_TRUE(s.channel->SendSendEnergyReq(6));
+    EXPECT_TRUE(s.channel->SendChangeChannelReq(70000));
+    EXPECT_EQ(s.frames(), (std::vector<std::string>{
+                              frameOf(88, le(0, 8) + "04" + fieldOf("Neko", 25)),
+                              frameOf(88, le(77, 8) + "00" + fieldOf("", 25)),
+                              frameOf(88, le(0, 8) + "18" + fieldOf("ABCDEFGHIJKLMNOPQRSTUVWX", 25)),
+                              frameOf(92, le(1, 8)),
+                              frameOf(96, le(2, 8)),
+                              frameOf(100, le(3, 8)),
+                              frameOf(104, le(4, 8)),
+                              frameOf(107, "0b" + le(5, 8) + "04" + fieldOf("Tama", 25) + le(5, 2) + fieldOf("hello", 121)),
+                              frameOf(107, "01" + le(0, 8) + "00" + fieldOf("", 25) + le(120, 2) +
+                                               fieldOf(std::string(120, 'z'), 121)),
+                              frameOf(107, "01" + le(0, 8) + "00" + fieldOf("", 25) + le(0, 2) + fieldOf("", 121)),
+                              frameOf(160, le(6, 8)),
+                              frameOf(163, le(70000, 4)),
+                          }));
+    // Every friend request and the channel change wait; chat lines do not.
+    EXPECT_EQ(s.rx.calls, std::vector<std::string>(9, "wait"));
+}
+
+}  // namespace friend_rows

@@ -1,0 +1,184 @@
+// The game messages of player progress, the ranking lists, the revenge
+// lookup and the duel requests, by their tables: sizes, receivers in order,
+// log lines, failure texts and the requests' bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/Net/KeptRows.h"
+
+using namespace gamerows;
+
+namespace progress_rows {
+
+struct Row {
+    uint16_t id;
+    int size;
+    // W world, C controller, U unwait; in order. "" for a body that is only
+    // checked.
+    const char* words;
+    bool waited;  // the answer of a request that showed the overlay
+};
+
+const Row kRows[] = {
+    {72, 28, "WC", false},   {73, 40, "WC", false},   {77, 11, "WC", false},  {81, 84, "WC", false},
+    {83, 2498, "WCU", true}, {86, 485, "CU", true},   {152, 0, "", false},    {153, 8, "", false},
+    {157, 0, "", false},     {159, 0, "", false},
+};
+
+std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
+    const std::string record = std::to_string(r.id) + " " +
+                               (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body)
+                                                                                : std::to_string(body.size()) + " bytes");
+    std::vector<std::string> want;
+    for (const char* w = r.words; *w; ++w) {
+        if (*w == 'W') want.push_back("world " + record);
+        if (*w == 'C') want.push_back("controller " + record);
+        if (*w == 'U') want.push_back("unwait");
+    }
+    return want;
+}
+
+TEST(ProgressRankingRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        std::vector<uint8_t> body = pattern(size_t(r.size));
+        o.deliver(r.id, body);
+        EXPECT_EQ(o.rx.calls, expected(r, body));
+        // Only the equipment sync writes its "received" line.
+        EXPECT_EQ(logCount("DEBUG,received"), r.id == 77 ? 1u : 0u);
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    }
+}
+
+TEST(ProgressRankingRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
+    std::vector<Row> rows(std::begin(kRows), std::end(kRows));
+    // The failures and the revenge answer, by their sizes.
+    rows.push_back({84, 2, "", true});
+    rows.push_back({87, 2, "", true});
+    rows.push_back({112, 111, "", true});
+    rows.push_back({113, 2, "", true});
+    rows.push_back({155, 4, "", false});
+    rows.push_back({158, 4, "", false});
+    for (const Row& r : rows) {
+        for (int delta : {-1, +1}) {
+            const int length = r.size + delta;
+            if (length < 0) continue;
+            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
+            plat::state().platformLog.clear();
+            Offline o(Conn::Game);
+            o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x11));
+            // A waited answer still takes the overlay down.
+            EXPECT_EQ(o.rx.calls, r.waited ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
+            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
+                               ", receivedBodySize:" + std::to_string(length)),
+                      1u);
+            EXPECT_EQ(logCount("DEBUG,received"), r.id == 77 ? 1u : 0u);
+        }
+    }
+}
+
+TEST(ProgressRankingRows, TheDuelResultLogsItsFiguresBeforeItGoesOn) {
+    plat::state().platformLog.clear();
+    Offline o(Conn::Game);
+    PacketBuilder b(72);
+    b.i8(1).i8(1).i64(1500).i64(250).i32(900).i32(3).i16(-30);
+    o.deliver(72, bytesOf(b));
+    EXPECT_EQ(logCount("DEBUG,1 1500 250 900 -30"), 1u);
+    EXPECT_EQ(o.rx.handOns().size(), 2u);
+}
+
+TEST(ProgressRankingRows, FailureCodesShowTheirTexts) {
+    const std::string t = " 0 0.85";
+    struct Case {
+        uint16_t id;
+        std::vector<uint8_t> body;
+        std::vector<std::string> calls;
+        const char* line;
+    } cases[] = {
+        // The ranking list failure shows every code, with the trailing blank.
+        {84, code16(7), {"unwait", "text errorcode 7 " + t}, "ERROR,errorCode:7"},
+        {84, code16(250), {"unwait", "text errorcode 250 " + t}, "ERROR,errorCode:250"},
+        {87, code16(250), {"unwait", "alias ERROR_DUEL_RANKER_DETAIL_FAIL_NO_RANKER" + t}, "ERROR,errorCode:250"},
+        {87, code16(251), {"unwait", "text errorcode 251 " + t}, "ERROR,errorCode:251"},
+        // The revenge failure takes the overlay down after its text.
+        {113, code16(330), {"alias ERROR_REVENGE_FAIL_NO_USER_SHADOW" + t, "unwait"}, "ERROR,errorCode:330"},
+        {113, code16(331), {"alias ERROR_REVENGE_FAIL_NO_OPPOSITE_SHADOW" + t, "unwait"}, "ERROR,errorCode:331"},
+        {113, code16(332), {"alias ERROR_REVENGE_FAIL_INVALID_INSTANCE_ID" + t, "unwait"}, "ERROR,errorCode:332"},
+        {113, code16(333), {"alias ERROR_REVENGE_FAIL_TARGET_USER_ONLINE" + t, "unwait"}, "ERROR,errorCode:333"},
+        {113, code16(-1), {"text errorcode -1 " + t, "unwait"}, "ERROR,errorCode:-1"},
+        // The duel request failures only log their 4-byte code.
+        {155, code32(70000), {}, "DEBUG,errorCode:70000"},
+        {158, code32(-2), {}, "DEBUG,errorCode:-2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(c.id, c.body);
+        EXPECT_EQ(o.rx.calls, c.calls);
+        EXPECT_EQ(logCount(c.line), 1u);
+    }
+}
+
+// userId, potions, appearance, equipment ids, level, costume, weapon and
+// shield looks, then the name's length byte at 74 and its char[25].
+std::vector<uint8_t> revengeBody(int8_t nameLength) {
+    std::vector<uint8_t> body = pattern(111);
+    body[74] = uint8_t(nameLength);
+    return body;
+}
+
+TEST(ProgressRankingRows, TheRevengeTargetReachesThePanelWithItsNameHeldToItsLength) {
+    for (int length : {0, 5, 24}) {
+        SCOPED_TRACE(length);
+        plat::state().platformLog.clear();
+        KeptOffline o;
+        std::vector<uint8_t> body = revengeBody(int8_t(length));
+        o.deliver(112, body);
+        ASSERT_EQ(o.rx.calls, (std::vector<std::string>{"controller 112 111 bytes", "unwait"}));
+        std::vector<uint8_t> want = body;
+        for (size_t i = 75 + size_t(length); i < 100; ++i) want[i] = 0;
+        EXPECT_EQ(hex(o.rx.kept.at(0)), hex(want));
+    }
+}
+
+TEST(ProgressRankingRows, ARevengeTargetWithANameLongerThanItsFieldIsDroppedAndEndsTheWait) {
+    for (int length : {25, 127, -1}) {
+        SCOPED_TRACE(length);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(112, revengeBody(int8_t(length)));
+        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
+        EXPECT_EQ(logCount("ERROR,invalid userName length:" + std::to_string(length)), 1u);
+    }
+}
+
+TEST(ProgressRankingRows, RequestsAsTheTablesLayThemOut) {
+    SentFrames s;
+    const int8_t value = 3, second = -2;
+    EXPECT_TRUE(s.channel->SendGetRankingListReq(3, 4));
+    EXPECT_TRUE(s.channel->SendGetRankerDetailReq(8, 2, 0x0102030405060708LL));
+    EXPECT_TRUE(s.channel->SendRevengeReq(77));
+    EXPECT_TRUE(s.channel->SendRequestDuelReq(9, &value));
+    EXPECT_TRUE(s.channel->SendRequestDeulOk(10, &second, 1));
+    EXPECT_TRUE(s.channel->SendCancelDuelReq());
+    // Without the value nothing is sent.
+    EXPECT_FALSE(s.channel->SendRequestDuelReq(9, nullptr));
+    EXPECT_FALSE(s.channel->SendRequestDeulOk(10, nullptr, 1));
+    EXPECT_EQ(s.frames(), (std::vector<std::string>{
+                              frameOf(82, "03" + le(4, 2)),
+                              frameOf(85, "08" + le(2, 2) + "0807060504030201"),
+                              frameOf(111, le(77, 8)),
+                              frameOf(151, le(9, 8) + "03"),
+                              frameOf(154, le(10, 8) + "01" + "fe"),
+                              frameOf(156, ""),
+                          }));
+    // The list, the detail and the revenge lookup wait for their answers.
+    EXPECT_EQ(s.rx.calls, std::vector<std::string>(3, "wait"));
+}
+
+}  // namespace progress_rows
