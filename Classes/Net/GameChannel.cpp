@@ -150,3 +150,17 @@ bool GameChannel::SendSaveClientDataReq() {
     stored->SetChanged(false);
     return sent;
 }
+
+// --- owned lists, missions and mail ---
+
+bool GameChannel::SendExpandInventoryReq() { return Send(GameMessage::ExpandInventoryReq, {}); }
+
+bool GameChannel::SendReceiveMailAttachmentReq(int64_t mailInstanceNo) {
+    return Send(GameMessage::ReceiveMailAttachmentReq, {mailInstanceNo});
+}
+
+bool GameChannel::SendReceiveMissionRewardReq(int16_t missionId) {
+    return Send(GameMessage::ReceiveMissionRewardReq, {missionId});
+}
+
+bool GameChannel::SendRetrieveContentQuotaReq() { return Send(GameMessage::RetrieveContentQuotaReq, {}); }

@@ -62,6 +62,7 @@ public:
     // --- the world ---
     virtual int GetNotificationCount(int type) = 0;  // World::GetNotificationCount
     virtual void AddNotification(int type) = 0;      // World::AddNotification
+    virtual void UpdateNotification(int type) = 0;   // ContentsNotification::UpdateNotification
     virtual int16_t GetCurrentRegion() = 0;
 
     // --- the panels and the world scene ---

@@ -21,6 +21,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TimerManager.h"
+#include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
@@ -446,6 +447,8 @@ std::string NetworkConnector::GetText(const std::string& alias) { return TextMan
 int NetworkConnector::GetNotificationCount(int type) { return World::GetInstance()->GetNotificationCount(type); }
 
 void NetworkConnector::AddNotification(int type) { World::GetInstance()->AddNotification(type); }
+
+void NetworkConnector::UpdateNotification(int type) { ContentsNotification::GetInstance()->UpdateNotification(type); }
 
 int16_t NetworkConnector::GetCurrentRegion() { return World::GetInstance()->GetRegionId(); }
 

@@ -149,6 +149,7 @@ public:
     std::string GetText(const std::string& alias) override;
     int GetNotificationCount(int type) override;
     void AddNotification(int type) override;
+    void UpdateNotification(int type) override;
     int16_t GetCurrentRegion() override;
     void HidePanel(PanelType type) override;
     void HideAllPanel() override;

@@ -184,6 +184,7 @@ public:
         ++badges[type];
         add([&] { return "badge " + std::to_string(type); });
     }
+    void UpdateNotification(int type) override { add([&] { return "badge check " + std::to_string(type); }); }
     int16_t GetCurrentRegion() override { return currentRegion; }
     int GetContentQuota(int type, int subType) override {
         auto it = contentQuotas.find({type, subType});

@@ -24,6 +24,20 @@ bool ownedMailReceivedLine(RowCall& c) {
     return true;
 }
 
+// The mission reward answer re-evaluates the mission reward badge.
+constexpr int kOwnedMissionRewardBadge = 18;  // NotificationType
+
+bool ownedMissionRewardBadge(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->UpdateNotification(kOwnedMissionRewardBadge);
+    return true;
+}
+
+constexpr FailCode kReceiveMissionRewardFailCodes[] = {
+    {470, "ERROR_RECEIVE_MISSION_REWARD_FAIL_NOT_COMPLETED_MISSION"},
+    {471, "ERROR_RECEIVE_MISSION_REWARD_FAIL_FINISHED"},
+    {472, "ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL"},
+};
+
 constexpr FailCode kReceiveMailAttachmentFailCodes[] = {
     {370, "ERROR_RECEIVE_MAIL_ATTACHMENT_FAIL_NO_MAIL"},
     {371, "ERROR_RECEIVE_MAIL_ATTACHMENT_FAIL_EQUIP_INVENTORY_EXCEEDED"},
@@ -36,11 +50,14 @@ constexpr FailCode kReceiveMailAttachmentFailCodes[] = {
 MessageRowSpan OwnedListMailMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        C2S(ExpandInventoryReq),
-        S2C(ExpandInventoryRes),
-        S2C(ExpandInventoryFail),
-        S2C(MissionListNotify),
-        S2C(UpdateMissionNotify),
+        C2S(ExpandInventoryReq).Fields(""),
+        S2C(ExpandInventoryRes).Fixed(2),
+        S2C(ExpandInventoryFail).Fixed(2).ErrorCode().Unwait(),
+        S2C(MissionListNotify)
+            .Counted(2, 0, 13, "invalid body size, propCount:%d, expectedBodySize:%d, bodySize:%d")
+            .ReceivedEmpty()
+            .ToWorld(),
+        S2C(UpdateMissionNotify).Fixed(13).ToWorld().ToController(),
         S2C(NoticeNotify)
             .Counted(2, 0, 1086, "invalid body size, noticeCount:%d, expectedBodySize:%d, bodySize:%d")
             .ReceivedEmpty()
@@ -67,18 +84,25 @@ MessageRowSpan OwnedListMailMessageRows() {
             .Counted(2, 0, 24, "invalid body size, itemCount:%d, expectedBodySize:%d, bodySize:%d")
             .ToWorld()
             .ToController(),
-        C2S(ReceiveMissionRewardReq),
-        S2C(ReceiveMissionRewardRes),
-        S2C(ReceiveMissionRewardFail),
+        C2S(ReceiveMissionRewardReq).Fields("i16").Wait(),
+        S2C(ReceiveMissionRewardRes).Fixed(0).Unwait().ToController().Hook(ownedMissionRewardBadge),
+        S2C(ReceiveMissionRewardFail)
+            .Fixed(4)
+            .ErrorCodeDebug()
+            .Unwait()
+            .FailCodes(Fails(kReceiveMissionRewardFailCodes, Unlisted::Nothing), 4),
         S2C(ContentQuotaNotify)
             .Counted(3, 1, 8, "invalid body size, count:%d, expectedBodySize:%d, bodySize:%d")
             .ToWorld()
             .ToController()
             .Hook(ownedQuotaTodayWorks),
-        C2S(RetrieveContentQuotaReq),
-        S2C(RetrieveContentQuotaRes),
-        S2C(RetrieveContentQuotaFail),
-        S2C(FlowNoticeNotify).Counted(2, 0, 306, nullptr).ToWorld().ToController(),
+        C2S(RetrieveContentQuotaReq).Fields(""),
+        S2C(RetrieveContentQuotaRes).Fixed(0),
+        S2C(RetrieveContentQuotaFail).Fixed(4).CodeBytes(4).ErrorCodeDebug(),
+        S2C(FlowNoticeNotify)
+            .Counted(2, 0, 306, "invalid body size, noticeCount:%d, expectedBodySize:%d, bodySize:%d")
+            .ToWorld()
+            .ToController(),
     };
     return RowSpan(kRows);
 }
