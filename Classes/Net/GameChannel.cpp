@@ -164,3 +164,32 @@ bool GameChannel::SendReceiveMissionRewardReq(int16_t missionId) {
 }
 
 bool GameChannel::SendRetrieveContentQuotaReq() { return Send(GameMessage::RetrieveContentQuotaReq, {}); }
+
+// --- shop items, recommenders, coupons and exercise rewards ---
+
+namespace {
+
+// The coupon code's field keeps its last byte zero.
+constexpr int kGameChannelCouponCodeMaxLength = 20;
+
+}  // namespace
+
+bool GameChannel::SendBuyShopItemReq(int8_t shopType, int16_t itemId, int32_t count) {
+    return Send(GameMessage::BuyShopItemReq, {shopType, itemId, count});
+}
+
+bool GameChannel::SendRegisterRecommenderReq(const char* name, int8_t length) {
+    std::string_view text = SendableText(name, length, kUserNameMaxLength);
+    return Send(GameMessage::RegisterRecommenderReq, {text.size(), text});
+}
+
+bool GameChannel::SendReceiveRecommendRewardReq() { return Send(GameMessage::ReceiveRecommendRewardReq, {}); }
+
+bool GameChannel::SendRegisterCouponReq(const char* code, int8_t length) {
+    std::string_view text = SendableText(code, length, kGameChannelCouponCodeMaxLength);
+    return Send(GameMessage::RegisterCouponReq, {text.size(), text});
+}
+
+bool GameChannel::SendRequestExerciseRewardReq() { return Send(GameMessage::RequestExerciseRewardReq, {}); }
+
+bool GameChannel::SendLoadUserIdOk() { return Send(GameMessage::LoadUserIdOk, {}); }
