@@ -193,3 +193,19 @@ bool GameChannel::SendRegisterCouponReq(const char* code, int8_t length) {
 bool GameChannel::SendRequestExerciseRewardReq() { return Send(GameMessage::RequestExerciseRewardReq, {}); }
 
 bool GameChannel::SendLoadUserIdOk() { return Send(GameMessage::LoadUserIdOk, {}); }
+
+// --- crafting, time saving, groceries, offline reward and scarecrow ---
+
+bool GameChannel::SendExchangeCraftItemReq(int8_t craftType, int16_t recipeId, int32_t count) {
+    return Send(GameMessage::ExchangeCraftItemReq, {craftType, recipeId, count});
+}
+
+bool GameChannel::SendChangeTimeSavingMode() { return Send(GameMessage::ChangeTimeSavingMode, {}); }
+
+bool GameChannel::SendSellGroceryReq(int64_t itemInstanceNo, int32_t count) {
+    return Send(GameMessage::SellGroceryReq, {itemInstanceNo, count});
+}
+
+bool GameChannel::SendRetrieveOfflineRewardReq() { return Send(GameMessage::RetrieveOfflineRewardReq, {}); }
+
+bool GameChannel::SendUpgradeScarecrowReq() { return Send(GameMessage::UpgradeScarecrowReq, {}); }
