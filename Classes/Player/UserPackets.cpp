@@ -11,6 +11,7 @@
 #include "Classes/Costume/CostumeManager.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/Events/Bingo.h"
+#include "Classes/Events/MissionManager.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Net/Messages/LoginRecords.h"
@@ -67,6 +68,19 @@ constexpr int16_t kUserMailBoxId = 20002;
 constexpr int16_t kUserMailLowBoxIds = 1000;
 constexpr float kUserMailMessageSeconds = 0.85f;
 
+// The badges and daily to-do items a mission change re-evaluates.
+constexpr NotificationType kUserMissionBadges[] = {18, 36, 44, 45, 46, 47};
+constexpr int kUserMissionFirstTodayWork = 16;
+constexpr int kUserMissionLastTodayWork = 35;
+// ReceiveRecommendRewardRes: who named the player, how many of them are
+// still to reward, the registered flag.
+constexpr size_t kUserRecommendCountAt = 0;
+constexpr size_t kUserRecommendRewardableAt = 1;
+constexpr size_t kUserRecommendFlagAt = 2;
+// UpgradeScarecrowRes: the scarecrow row and the level within it.
+constexpr size_t kUserScarecrowIdAt = 0;
+constexpr size_t kUserScarecrowLevelAt = 2;
+
 // The lists of equipment ids the sale and disassembly answers carry.
 constexpr int kUserSoldIds = 180;
 
@@ -75,6 +89,11 @@ bool userIsVoucher(int16_t id) {
 }
 
 void userBadge(NotificationType t) { ContentsNotification::GetInstance()->UpdateNotification(t); }
+
+void userMissionsChanged() {
+    for (NotificationType t : kUserMissionBadges) userBadge(t);
+    for (int t = kUserMissionFirstTodayWork; t <= kUserMissionLastTodayWork; ++t) TodayWork::GetInstance()->UpdateState(t);
+}
 
 void userRemoveIds(EquipmentManager& m, const PacketBase& p) {
     for (int i = 0; i < kUserSoldIds; ++i)
@@ -293,6 +312,33 @@ struct UserPacketRows {
         userBadge(NOTIFICATION_MINI_GAME);
     }
 
+    static void missions(User& u, const PacketBase& p) {
+        PacketList list = p.list(0, MissionProperty::kSize);
+        for (int i = 0; i < list.count(); ++i) {
+            MissionProperty mission;
+            if (mission.Load(list.entry(i)) && mission.dataId() > 0) u.missionManager->Update(mission);
+        }
+        u.missionManager->Sort();
+        userMissionsChanged();
+    }
+
+    static void missionUpdated(User& u, const PacketBase& p) {
+        MissionProperty mission;
+        if (!mission.Load(p)) return;
+        u.missionManager->Update(mission);
+        userMissionsChanged();
+    }
+
+    static void recommendReward(User& u, const PacketBase& p) {
+        u.recommenderCount = p.i8(kUserRecommendCountAt);
+        u.recommendRewardCount = p.i8(kUserRecommendRewardableAt);
+        u.recommenderRegistered = p.i8(kUserRecommendFlagAt);
+    }
+
+    static void scarecrow(User& u, const PacketBase& p) {
+        u.record.setScarecrow(p.i16(kUserScarecrowIdAt), p.i16(kUserScarecrowLevelAt));
+    }
+
     static void mails(User& u, const PacketBase& p) {
         if (World::GetInstance()->IsInLobby()) u.mailListReceived = true;
         PacketList list = p.list(0, MailProperty::kSize);
@@ -411,12 +457,16 @@ constexpr R::Entry kUserRows[] = {
     {GameMessage::RefuseFriendRes, R::friendRefused},
     {GameMessage::DeleteFriendRes, R::friendDeleted},
     {GameMessage::DeleteFriendNotify, R::friendDeleted},
+    {GameMessage::MissionListNotify, R::missions},
+    {GameMessage::UpdateMissionNotify, R::missionUpdated},
     {GameMessage::MailNotify, R::mails},
     {GameMessage::ReceiveMailAttachmentRes, R::mailAttachment},
     {GameMessage::EquipmentListNotify, R::equipmentList},
     {GameMessage::ItemListNotify, R::itemList},
+    {GameMessage::ReceiveRecommendRewardRes, R::recommendReward},
     {GameMessage::SendEnergyRes, R::friendEnergySent},
     {GameMessage::ContentQuotaNotify, R::quotas},
+    {GameMessage::UpgradeScarecrowRes, R::scarecrow},
     {GameMessage::PetListNotify, R::pets},
     {GameMessage::CostumeListNotify, R::costumes},
     {GameMessage::ChangeEquipmentOptionRes, R::changeOption},
