@@ -172,6 +172,13 @@ bool GameChannel::SendSaveClientDataReq() {
 }
 
 // --- missions and kingdom quests ---
+// --- owned lists, missions and mail ---
+
+bool GameChannel::SendExpandInventoryReq() { return Send(GameMessage::ExpandInventoryReq, {}); }
+
+bool GameChannel::SendReceiveMailAttachmentReq(int64_t mailInstanceNo) {
+    return Send(GameMessage::ReceiveMailAttachmentReq, {mailInstanceNo});
+}
 
 bool GameChannel::SendReceiveMissionRewardReq(int16_t missionId) {
     return Send(GameMessage::ReceiveMissionRewardReq, {missionId});
@@ -265,3 +272,49 @@ bool GameChannel::SendMessageReq(int8_t kind, int64_t targetUserId, int8_t targe
 bool GameChannel::SendSendEnergyReq(int64_t friendUserId) { return Send(GameMessage::SendEnergyReq, {friendUserId}); }
 
 bool GameChannel::SendChangeChannelReq(int32_t channel) { return Send(GameMessage::ChangeChannelReq, {channel}); }
+bool GameChannel::SendRetrieveContentQuotaReq() { return Send(GameMessage::RetrieveContentQuotaReq, {}); }
+
+// --- shop items, recommenders, coupons and exercise rewards ---
+
+namespace {
+
+// The coupon code's field keeps its last byte zero.
+constexpr int kGameChannelCouponCodeMaxLength = 20;
+
+}  // namespace
+
+bool GameChannel::SendBuyShopItemReq(int8_t shopType, int16_t itemId, int32_t count) {
+    return Send(GameMessage::BuyShopItemReq, {shopType, itemId, count});
+}
+
+bool GameChannel::SendRegisterRecommenderReq(const char* name, int8_t length) {
+    std::string_view text = SendableText(name, length, kUserNameMaxLength);
+    return Send(GameMessage::RegisterRecommenderReq, {text.size(), text});
+}
+
+bool GameChannel::SendReceiveRecommendRewardReq() { return Send(GameMessage::ReceiveRecommendRewardReq, {}); }
+
+bool GameChannel::SendRegisterCouponReq(const char* code, int8_t length) {
+    std::string_view text = SendableText(code, length, kGameChannelCouponCodeMaxLength);
+    return Send(GameMessage::RegisterCouponReq, {text.size(), text});
+}
+
+bool GameChannel::SendRequestExerciseRewardReq() { return Send(GameMessage::RequestExerciseRewardReq, {}); }
+
+bool GameChannel::SendLoadUserIdOk() { return Send(GameMessage::LoadUserIdOk, {}); }
+
+// --- crafting, time saving, groceries, offline reward and scarecrow ---
+
+bool GameChannel::SendExchangeCraftItemReq(int8_t craftType, int16_t recipeId, int32_t count) {
+    return Send(GameMessage::ExchangeCraftItemReq, {craftType, recipeId, count});
+}
+
+bool GameChannel::SendChangeTimeSavingMode() { return Send(GameMessage::ChangeTimeSavingMode, {}); }
+
+bool GameChannel::SendSellGroceryReq(int64_t itemInstanceNo, int32_t count) {
+    return Send(GameMessage::SellGroceryReq, {itemInstanceNo, count});
+}
+
+bool GameChannel::SendRetrieveOfflineRewardReq() { return Send(GameMessage::RetrieveOfflineRewardReq, {}); }
+
+bool GameChannel::SendUpgradeScarecrowReq() { return Send(GameMessage::UpgradeScarecrowReq, {}); }

@@ -71,6 +71,14 @@ constexpr float kUserMailMessageSeconds = 0.85f;
 // the leaderboard; new SP levels add skill points and refresh the SP to-do.
 constexpr NotificationType kUserHeroLevelBadge = 19;
 constexpr int kUserTodayWorkSkillPoints = 2;
+// ReceiveRecommendRewardRes: who named the player, how many of them are
+// still to reward, the registered flag.
+constexpr size_t kUserRecommendCountAt = 0;
+constexpr size_t kUserRecommendRewardableAt = 1;
+constexpr size_t kUserRecommendFlagAt = 2;
+// UpgradeScarecrowRes: the scarecrow row and the level within it.
+constexpr size_t kUserScarecrowIdAt = 0;
+constexpr size_t kUserScarecrowLevelAt = 2;
 
 // The lists of equipment ids the sale and disassembly answers carry.
 constexpr int kUserSoldIds = 180;
@@ -331,6 +339,16 @@ struct UserPacketRows {
         userBadge(NOTIFICATION_MINI_GAME);
     }
 
+    static void recommendReward(User& u, const PacketBase& p) {
+        u.recommenderCount = p.i8(kUserRecommendCountAt);
+        u.recommendRewardCount = p.i8(kUserRecommendRewardableAt);
+        u.recommenderRegistered = p.i8(kUserRecommendFlagAt);
+    }
+
+    static void scarecrow(User& u, const PacketBase& p) {
+        u.record.setScarecrow(p.i16(kUserScarecrowIdAt), p.i16(kUserScarecrowLevelAt));
+    }
+
     static void mails(User& u, const PacketBase& p) {
         if (World::GetInstance()->IsInLobby()) u.mailListReceived = true;
         PacketList list = p.list(0, MailProperty::kSize);
@@ -455,9 +473,11 @@ constexpr R::Entry kUserRows[] = {
     {GameMessage::ReceiveMailAttachmentRes, R::mailAttachment},
     {GameMessage::EquipmentListNotify, R::equipmentList},
     {GameMessage::ItemListNotify, R::itemList},
+    {GameMessage::ReceiveRecommendRewardRes, R::recommendReward},
     {GameMessage::SendEnergyRes, R::friendEnergySent},
     {GameMessage::ChangeChannelRes, R::chatChannelChanged},
     {GameMessage::ContentQuotaNotify, R::quotas},
+    {GameMessage::UpgradeScarecrowRes, R::scarecrow},
     {GameMessage::PetListNotify, R::pets},
     {GameMessage::CostumeListNotify, R::costumes},
     {GameMessage::ChangeEquipmentOptionRes, R::changeOption},

@@ -21,6 +21,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TimerManager.h"
+#include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"

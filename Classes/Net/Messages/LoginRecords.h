@@ -83,6 +83,10 @@ struct PlayerBaseRecord : WireRecord<228> {
     int8_t duelTimeSaving() const { return get<117, int8_t>(); }
     int16_t scarecrowId() const { return get<118, int16_t>(); }
     int16_t scarecrowLevel() const { return get<120, int16_t>(); }
+    void setScarecrow(int16_t id, int16_t level) {
+        set<118>(id);
+        set<120>(level);
+    }
     bool helmetHidden() const { return get<130, int8_t>() != 0; }
     bool shieldHidden() const { return get<131, int8_t>() != 0; }
     int16_t offlineRegion() const { return get<154, int16_t>(); }

@@ -50,9 +50,9 @@ constexpr FailCode kReceiveMailAttachmentFailCodes[] = {
 MessageRowSpan OwnedListMailMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        C2S(ExpandInventoryReq),
-        S2C(ExpandInventoryRes),
-        S2C(ExpandInventoryFail),
+        C2S(ExpandInventoryReq).Fields(""),
+        S2C(ExpandInventoryRes).Fixed(2),
+        S2C(ExpandInventoryFail).Fixed(2).ErrorCode().Unwait(),
         S2C(MissionListNotify)
             .Counted(2, 0, 13, "invalid body size, propCount:%d, expectedBodySize:%d, bodySize:%d")
             .ReceivedEmpty()
@@ -97,10 +97,13 @@ MessageRowSpan OwnedListMailMessageRows() {
             .ToWorld()
             .ToController()
             .Hook(ownedQuotaTodayWorks),
-        C2S(RetrieveContentQuotaReq),
-        S2C(RetrieveContentQuotaRes),
-        S2C(RetrieveContentQuotaFail),
-        S2C(FlowNoticeNotify).Counted(2, 0, 306, nullptr).ToWorld().ToController(),
+        C2S(RetrieveContentQuotaReq).Fields(""),
+        S2C(RetrieveContentQuotaRes).Fixed(0),
+        S2C(RetrieveContentQuotaFail).Fixed(4).CodeBytes(4).ErrorCodeDebug(),
+        S2C(FlowNoticeNotify)
+            .Counted(2, 0, 306, "invalid body size, noticeCount:%d, expectedBodySize:%d, bodySize:%d")
+            .ToWorld()
+            .ToController(),
     };
     return RowSpan(kRows);
 }

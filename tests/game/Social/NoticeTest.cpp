@@ -159,7 +159,7 @@ TEST(NoticeRows, BodiesThatDoNotMatchTheirCountAreRefused) {
              b.push_back(0);
              return b;
          }(),
-         "ERROR,invalid body size, count:2, expectedBodySize:612, bodySize:613"},
+         "ERROR,invalid body size, noticeCount:2, expectedBodySize:612, bodySize:613"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -1,0 +1,155 @@
+// The game messages of crafting, potion decks, fever, time saving, the
+// consumable sale, the offline reward and the scarecrow, by their tables:
+// sizes, receivers and closed dialogs in order, failure texts and the
+// request bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/game/Net/SentBytes.h"
+
+using namespace gamerows;
+
+namespace crafting_rows {
+
+const std::string kToast = " 0 0.85";
+
+struct Fixed {
+    uint16_t id;
+    int size;
+    std::vector<std::string> calls;  // for a body of bytes 1, 2, 3, ...
+    bool waited;
+};
+
+// Slots: 0 the confirm-action dialog, 26 the action-progress gauge, 84 the
+// sell-consumable check.
+const Fixed kFixed[] = {
+    {187, 8, {"controller", "unwait", "hide panel 26"}, true},
+    {188, 2, {"unwait", "hide panel 26", "text errorcode 513" + kToast}, true},
+    {190, 1, {"world", "controller", "unwait"}, true},
+    {191, 4, {"unwait", "text errorcode 67305985" + kToast}, true},
+    {193, 0, {"world", "controller", "unwait"}, true},
+    {194, 4, {"unwait", "text errorcode 67305985" + kToast}, true},
+    {199, 6, {"world", "controller"}, false},
+    {202, 1, {"world", "controller", "unwait"}, true},
+    {203, 4, {"unwait"}, true},
+    {210, 12, {"controller", "hide panel 84", "unwait"}, true},
+    {211, 4, {"hide panel 84", "unwait", "text error code 67305985" + kToast}, true},
+    {213, 14, {"controller", "unwait"}, true},
+    {214, 4, {"unwait", "text error code 67305985" + kToast}, true},
+    {216, 4, {"world", "controller", "unwait", "hide panel 0"}, true},
+    {217, 4, {"unwait", "hide panel 0", "text error code 67305985" + kToast}, true},
+};
+
+TEST(CraftingRows, AFixedBodyReachesItsReceiversInOrder) {
+    for (const Fixed& r : kFixed) {
+        SCOPED_TRACE(r.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        std::vector<uint8_t> body = pattern(size_t(r.size));
+        o.deliver(r.id, body);
+        EXPECT_EQ(o.rx.calls, handedOn(r.id, body, r.calls));
+        EXPECT_EQ(logCount("DEBUG,received"), 0u);
+    }
+}
+
+TEST(CraftingRows, AFixedBodyOneByteShortOrLongIsRefused) {
+    for (const Fixed& r : kFixed) {
+        for (int delta : {-1, +1}) {
+            const int length = r.size + delta;
+            if (length < 0) continue;
+            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
+            plat::state().platformLog.clear();
+            Offline o(Conn::Game);
+            o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x21));
+            EXPECT_EQ(o.rx.calls, r.waited ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
+            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
+                               ", receivedBodySize:" + std::to_string(length)),
+                      1u);
+        }
+    }
+}
+
+TEST(CraftingRows, FailureCodesShowTheirTexts) {
+    struct Case {
+        uint16_t id;
+        std::vector<uint8_t> body;
+        std::vector<std::string> calls;
+        bool logged;  // DEBUG "errorCode:%d"
+    } cases[] = {
+        {188, code16(510), {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_INVENTORY_FULL" + kToast},
+         true},
+        {188, code16(511), {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_COST_NOT_ENOUGH" + kToast},
+         true},
+        {188, code16(512), {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_SUFFICIENT_GROCERY" + kToast},
+         true},
+        {188, code16(513), {"unwait", "hide panel 26", "text errorcode 513" + kToast}, true},
+        {188, code16(514), {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL" + kToast},
+         true},
+        // The deck failures have no table of texts.
+        {191, code32(8), {"unwait", "text errorcode 8" + kToast}, true},
+        {194, code32(390), {"unwait", "text errorcode 390" + kToast}, true},
+        {203, code32(8), {"unwait"}, true},
+        {211, code32(530), {"hide panel 84", "unwait", "alias ERROR_SELL_GROCERY_FAIL_NO_GROCERY" + kToast}, true},
+        {211, code32(531), {"hide panel 84", "unwait", "alias ERROR_SELL_GROCERY_FAIL_NO_DATA" + kToast}, true},
+        {211, code32(532), {"hide panel 84", "unwait", "alias ERROR_SELL_GROCERY_FAIL_SUFFICIENT_GROCERY" + kToast},
+         true},
+        {211, code32(533), {"hide panel 84", "unwait", "text error code 533" + kToast}, true},
+        // Exactly 540 and 541 open the reward panel, without a text or a line.
+        {214, code32(540), {"unwait", "controller 214 " + hex(code32(540))}, false},
+        {214, code32(541), {"unwait", "controller 214 " + hex(code32(541))}, false},
+        {214, code32(539), {"unwait", "text error code 539" + kToast}, false},
+        {214, code32(542), {"unwait", "text error code 542" + kToast}, false},
+        {214, code32(540 + 65536), {"unwait", "text error code 66076" + kToast}, false},
+        {217, code32(550), {"unwait", "hide panel 0", "alias ERROR_UPGRADE_SCARECROW_FAIL_COST_NOT_ENOUGH" + kToast},
+         true},
+        {217, code32(551),
+         {"unwait", "hide panel 0", "alias ERROR_UPGRADE_SCARECROW_FAIL_MAX_UPGRADE_EXCEEDED" + kToast}, true},
+        {217, code32(552), {"unwait", "hide panel 0", "alias ERROR_UPGRADE_SCARECROW_FAIL_NOT_AVAILABLE_LEVEL" + kToast},
+         true},
+        {217, code32(553), {"unwait", "hide panel 0", "text error code 553" + kToast}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(c.id, c.body);
+        EXPECT_EQ(o.rx.calls, c.calls);
+        EXPECT_EQ(logCount("DEBUG,errorCode:", Match::Prefix), c.logged ? 1u : 0u);
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    }
+}
+
+TEST(CraftingRows, TheSaleAnswerLogsTheConsumableAndCount) {
+    plat::state().platformLog.clear();
+    Offline o(Conn::Game);
+    std::vector<uint8_t> body = {0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x81};
+    std::vector<uint8_t> count = code32(-7);
+    body.insert(body.end(), count.begin(), count.end());
+    o.deliver(210, body);
+    EXPECT_EQ(logCount("DEBUG,instanceId:-9150748177064392952, count:-7"), 1u);
+}
+
+TEST(CraftingRows, RequestsAsTheTablesLayThemOut) {
+    Offline o(Conn::Game);
+    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    SentBytes sent(ch);
+    ASSERT_TRUE(sent.ready());
+    EXPECT_TRUE(ch.SendExchangeCraftItemReq(5, 0x0102, 70000));
+    EXPECT_TRUE(ch.SendChangePotionDeckReq(4));
+    EXPECT_TRUE(ch.SendClearPotionDeckReq());
+    EXPECT_TRUE(ch.SendReportMacroReq(1));
+    EXPECT_TRUE(ch.SendChangeTimeSavingMode());
+    EXPECT_TRUE(ch.SendSellGroceryReq(0x1122334455667788LL, 3));
+    EXPECT_TRUE(ch.SendRetrieveOfflineRewardReq());
+    EXPECT_TRUE(ch.SendUpgradeScarecrowReq());
+    EXPECT_EQ(sent.take(), frameHex(186, "05" + le(0x0102, 2) + le(70000, 4)) + frameHex(189, "04") +
+                               frameHex(192, "") + frameHex(200, "01") + frameHex(201, "") +
+                               frameHex(209, "8877665544332211" + le(3, 4)) + frameHex(212, "") + frameHex(215, ""));
+    // All but the macro report wait.
+    EXPECT_EQ(o.rx.calls, std::vector<std::string>(7, "wait"));
+}
+
+}  // namespace crafting_rows

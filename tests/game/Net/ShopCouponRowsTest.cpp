@@ -1,0 +1,178 @@
+// The game messages of shop purchases with game currencies, recommenders,
+// coupons, ad rewards and exercise rewards, by their tables: sizes,
+// receivers in order, toasts, failure texts and the request bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/game/Net/SentBytes.h"
+
+using namespace gamerows;
+
+namespace shop_coupon_rows {
+
+const std::string kToast = " 0 0.85";
+
+struct Fixed {
+    uint16_t id;
+    int size;
+    std::vector<std::string> calls;  // for a body of bytes 1, 2, 3, ...
+    bool waited;
+};
+
+const Fixed kFixed[] = {
+    // Shop type 1, item 0x0302: no to-do item.
+    {139, 147, {"alias ITEM_PURCHASE_COMPLETED" + kToast, "controller", "unwait", "hide panel 0"}, true},
+    {140, 4, {"unwait", "hide panel 0", "text error code 67305985" + kToast}, true},
+    {143, 0, {"unwait"}, true},
+    {144, 4, {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_INVALID_USER_NAME" + kToast}, true},
+    {146, 3, {"world", "controller", "unwait"}, true},
+    {147, 4, {"unwait", "alias RECEIVE_RECOMMEND_REWARD_FAIL_NO_NEW_RECOMMEND" + kToast}, true},
+    {149, 1, {"unwait", "alias COUPON_SEND_COMPLETE" + kToast, "alias MSG_SEND_REWARD_TO_MAILBOX" + kToast}, true},
+    {150, 4, {"unwait", "alias ERROR_REGISTER_COUPON_NOT_EXISTED" + kToast}, true},
+    {171, 13, {"controller", "unwait"}, true},
+    {172, 4, {"unwait", "text errorcode 67305985" + kToast}, true},
+    {174, 28, {}, false},
+    {175, 4, {}, false},
+};
+
+TEST(ShopCouponRows, AFixedBodyReachesItsReceiversInOrder) {
+    for (const Fixed& r : kFixed) {
+        SCOPED_TRACE(r.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        std::vector<uint8_t> body = pattern(size_t(r.size));
+        o.deliver(r.id, body);
+        EXPECT_EQ(o.rx.calls, handedOn(r.id, body, r.calls));
+        // None of them writes the "received" line.
+        EXPECT_EQ(logCount("DEBUG,received"), 0u);
+    }
+}
+
+TEST(ShopCouponRows, AFixedBodyOneByteShortOrLongIsRefused) {
+    for (const Fixed& r : kFixed) {
+        for (int delta : {-1, +1}) {
+            const int length = r.size + delta;
+            if (length < 0) continue;
+            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
+            plat::state().platformLog.clear();
+            Offline o(Conn::Game);
+            o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x07));
+            EXPECT_EQ(o.rx.calls, r.waited ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
+            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
+                               ", receivedBodySize:" + std::to_string(length)),
+                      1u);
+        }
+    }
+}
+
+// A purchase answer for shop type and item, and the to-do item it clears.
+TEST(ShopCouponRows, APurchaseClearsThePendingToDoItemOfWhatWasBought) {
+    struct Case {
+        int shopType, item;
+        std::vector<std::string> todo;
+    } cases[] = {
+        {2, 2, {"today work 4 0"}},  {15, 1, {"today work 5 0"}}, {7, 7, {"today work 6 0"}},
+        {7, 8, {"today work 6 0"}},  {7, 9, {}},                  {7, 6, {}},
+        {8, 8, {}},                  {1, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shopType) + "/" + std::to_string(c.item));
+        Offline o(Conn::Game);
+        std::vector<uint8_t> body(147, 0);
+        body[0] = uint8_t(c.shopType);
+        body[1] = uint8_t(c.item);
+        o.deliver(139, body);
+        std::vector<std::string> want = handedOn(
+            139, body, {"alias ITEM_PURCHASE_COMPLETED" + kToast, "controller", "unwait", "hide panel 0"});
+        want.insert(want.end(), c.todo.begin(), c.todo.end());
+        EXPECT_EQ(o.rx.calls, want);
+    }
+}
+
+TEST(ShopCouponRows, ACouponThatMailedItsRewardSaysSo) {
+    for (int mailed : {0, 1, 127, -1}) {
+        SCOPED_TRACE(mailed);
+        Offline o(Conn::Game);
+        o.deliver(149, {uint8_t(mailed)});
+        std::vector<std::string> want = {"unwait", "alias COUPON_SEND_COMPLETE" + kToast};
+        if (mailed > 0) want.push_back("alias MSG_SEND_REWARD_TO_MAILBOX" + kToast);
+        EXPECT_EQ(o.rx.calls, want);
+    }
+}
+
+TEST(ShopCouponRows, FailureCodesShowTheirTexts) {
+    struct Case {
+        uint16_t id;
+        int32_t code;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {140, 8, {"unwait", "hide panel 0", "alias ERROR_CONTENT_QUOTA_LIMIT" + kToast}},
+        {140, 390, {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY" + kToast}},
+        {140, 391, {"unwait", "hide panel 0", "alias ERROR_BUY_SHOP_ITEM_FAIL_ENERGY_ALREADY_FULL" + kToast}},
+        {140, 392, {"unwait", "hide panel 0", "alias ERROR_BUY_SHOP_ITEM_FAIL_RANDOM_BOX_OFF" + kToast}},
+        {140, 393, {"unwait", "hide panel 0", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_SUFFICIENT_GROCERY" + kToast}},
+        {140, 394, {"unwait", "hide panel 0", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL" + kToast}},
+        {140, 395, {"unwait", "hide panel 0", "text error code 395" + kToast}},
+        {144, 400, {"unwait", "alias ERROR_REGISTER_RECOMMENDER_FAIL_ALREADY_RECOMMENDED" + kToast}},
+        {144, 401, {"unwait", "alias ERROR_REGISTER_RECOMMENDER_FAIL_RECOMMENDER_COUNT_EXCEEDED" + kToast}},
+        {144, 402, {"unwait", "alias ERROR_REGISTER_RECOMMENDER_FAIL_DO_NOT_REGISTER_YOUR_NAME" + kToast}},
+        {144, 999, {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_INVALID_USER_NAME" + kToast}},
+        {147, 0, {"unwait", "alias RECEIVE_RECOMMEND_REWARD_FAIL_NO_NEW_RECOMMEND" + kToast}},
+        {147, 400, {"unwait", "alias RECEIVE_RECOMMEND_REWARD_FAIL_NO_NEW_RECOMMEND" + kToast}},
+        {150, 420, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_ALREADY_REGISTERED" + kToast}},
+        {150, 421, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_COUPON_COUNT_EXCEEDED" + kToast}},
+        {150, 422, {"unwait", "alias ERROR_REGISTER_COUPON_NOT_EXISTED" + kToast}},
+        {150, 423, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_NO_COUPON_CODE" + kToast}},
+        {150, 424, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_RESERVATION_COUPON_LEVEL_LIMIT" + kToast}},
+        {150, 425, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_RESERVATION_COUPON_ALREADY_USED" + kToast}},
+        {150, 426, {"unwait", "alias ERROR_REGISTER_COUPON_NOT_EXISTED" + kToast}},
+        {172, 8, {"unwait", "alias ERROR_AD_EXCEEDED_PLAY_TIME" + kToast}},
+        {172, 183, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + kToast}},
+        {172, 9, {"unwait", "text errorcode 9" + kToast}},
+        {175, 8, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " code " + std::to_string(c.code));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(c.id, code32(c.code));
+        EXPECT_EQ(o.rx.calls, c.calls);
+        EXPECT_EQ(logCount("DEBUG,errorCode:" + std::to_string(c.code)), 1u);
+    }
+}
+
+TEST(ShopCouponRows, RequestsAsTheTablesLayThemOut) {
+    Offline o(Conn::Game);
+    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    SentBytes sent(ch);
+    ASSERT_TRUE(sent.ready());
+    EXPECT_TRUE(ch.SendBuyShopItemReq(2, 2, 100));
+    EXPECT_TRUE(ch.SendBuyShopItemReq(7, 8, 0));
+    EXPECT_TRUE(ch.SendRegisterRecommenderReq("Nekoyama", 4));
+    // Held to the 24 bytes of a name, and to the text's own end.
+    EXPECT_TRUE(ch.SendRegisterRecommenderReq("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 26));
+    EXPECT_TRUE(ch.SendRegisterRecommenderReq("Tama", 9));
+    EXPECT_TRUE(ch.SendRegisterRecommenderReq("Tama", -3));
+    EXPECT_TRUE(ch.SendReceiveRecommendRewardReq());
+    EXPECT_TRUE(ch.SendRegisterCouponReq("SPRING2027", 10));
+    // The code's field keeps its last byte zero.
+    EXPECT_TRUE(ch.SendRegisterCouponReq("0123456789ABCDEFGHIJKLMN", 24));
+    EXPECT_TRUE(ch.SendSaveUserIdOk());
+    EXPECT_TRUE(ch.SendReceiveAdRewardReq(3));
+    EXPECT_TRUE(ch.SendRequestExerciseRewardReq());
+    EXPECT_TRUE(ch.SendLoadUserIdOk());
+    EXPECT_EQ(sent.take(), frameHex(138, "02" + le(2, 2) + le(100, 4)) + frameHex(138, "07" + le(8, 2) + le(0, 4)) +
+                               frameHex(142, "04" + textField("Neko", 25)) +
+                               frameHex(142, "18" + textField("ABCDEFGHIJKLMNOPQRSTUVWX", 25)) +
+                               frameHex(142, "04" + textField("Tama", 25)) + frameHex(142, "00" + textField("", 25)) +
+                               frameHex(145, "") + frameHex(148, "0a" + textField("SPRING2027", 21)) +
+                               frameHex(148, "14" + textField("0123456789ABCDEFGHIJ", 21)) + frameHex(169, "") +
+                               frameHex(170, "03") + frameHex(173, "") + frameHex(176, ""));
+    // All but the two acknowledgements and the exercise reward wait.
+    EXPECT_EQ(o.rx.calls, std::vector<std::string>(10, "wait"));
+}
+
+}  // namespace shop_coupon_rows
