@@ -156,7 +156,7 @@ TEST(DuelQueueRows, AFailedStartShowsItsTextOrTheMacroCheckAndGoesToTheLobby) {
         s.deliver(70, code16(c.code));
         EXPECT_EQ(s.rx.calls, (std::vector<std::string>{"unwait", "hide panel 56", c.shown, "wait"}));
         EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
-        EXPECT_EQ(s.frames(), std::vector<std::string>{frameOf(277, le(0, 2) + "00")});
+        EXPECT_EQ(s.frames(), std::vector<std::string>{frameHex(277, le(0, 2) + "00")});
     }
 }
 
@@ -172,13 +172,13 @@ TEST(DuelQueueRows, RequestsAsTheTablesLayThemOut) {
     EXPECT_TRUE(s.channel->SendStartTrainingReq(1, false));
     EXPECT_TRUE(s.channel->SendStartTrainingReq(0, true));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
-                              frameOf(27, "f9"),
-                              frameOf(30, ""),
-                              frameOf(32, ""),
-                              frameOf(65, "00"),
-                              frameOf(65, "01"),
-                              frameOf(68, "0100"),
-                              frameOf(68, "0001"),
+                              frameHex(27, "f9"),
+                              frameHex(30, ""),
+                              frameHex(32, ""),
+                              frameHex(65, "00"),
+                              frameHex(65, "01"),
+                              frameHex(68, "0100"),
+                              frameHex(68, "0001"),
                           }));
     // Only the start waits.
     EXPECT_EQ(s.rx.calls, std::vector<std::string>(2, "wait"));

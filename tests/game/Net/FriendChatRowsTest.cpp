@@ -292,19 +292,19 @@ TEST(FriendChatRows, RequestsAsTheTablesLayThemOut) {
     EXPECT_TRUE(s.channel->SendSendEnergyReq(6));
     EXPECT_TRUE(s.channel->SendChangeChannelReq(70000));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
-                              frameOf(88, le(0, 8) + "04" + fieldOf("Neko", 25)),
-                              frameOf(88, le(77, 8) + "00" + fieldOf("", 25)),
-                              frameOf(88, le(0, 8) + "18" + fieldOf("ABCDEFGHIJKLMNOPQRSTUVWX", 25)),
-                              frameOf(92, le(1, 8)),
-                              frameOf(96, le(2, 8)),
-                              frameOf(100, le(3, 8)),
-                              frameOf(104, le(4, 8)),
-                              frameOf(107, "0b" + le(5, 8) + "04" + fieldOf("Tama", 25) + le(5, 2) + fieldOf("hello", 121)),
-                              frameOf(107, "01" + le(0, 8) + "00" + fieldOf("", 25) + le(120, 2) +
-                                               fieldOf(std::string(120, 'z'), 121)),
-                              frameOf(107, "01" + le(0, 8) + "00" + fieldOf("", 25) + le(0, 2) + fieldOf("", 121)),
-                              frameOf(160, le(6, 8)),
-                              frameOf(163, le(70000, 4)),
+                              frameHex(88, le(0, 8) + "04" + textField("Neko", 25)),
+                              frameHex(88, le(77, 8) + "00" + textField("", 25)),
+                              frameHex(88, le(0, 8) + "18" + textField("ABCDEFGHIJKLMNOPQRSTUVWX", 25)),
+                              frameHex(92, le(1, 8)),
+                              frameHex(96, le(2, 8)),
+                              frameHex(100, le(3, 8)),
+                              frameHex(104, le(4, 8)),
+                              frameHex(107, "0b" + le(5, 8) + "04" + textField("Tama", 25) + le(5, 2) + textField("hello", 121)),
+                              frameHex(107, "01" + le(0, 8) + "00" + textField("", 25) + le(120, 2) +
+                                               textField(std::string(120, 'z'), 121)),
+                              frameHex(107, "01" + le(0, 8) + "00" + textField("", 25) + le(0, 2) + textField("", 121)),
+                              frameHex(160, le(6, 8)),
+                              frameHex(163, le(70000, 4)),
                           }));
     // Every friend request and the channel change wait; chat lines do not.
     EXPECT_EQ(s.rx.calls, std::vector<std::string>(9, "wait"));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/game/Net/OfflineGameRows.h"
+#include "tests/game/Net/SentBytes.h"
 
 namespace gamerows {
 
@@ -103,21 +104,5 @@ struct SentFrames {
         return out;
     }
 };
-
-inline std::string le(uint64_t v, int bytes) {
-    std::vector<uint8_t> b;
-    for (int i = 0; i < bytes; ++i) b.push_back(uint8_t(v >> (8 * i)));
-    return hex(b);
-}
-// A frame's hex from its id and its body's hex.
-inline std::string frameOf(uint16_t id, const std::string& body) {
-    return le(4 + body.size() / 2, 2) + le(id, 2) + body;
-}
-// A text's bytes, then zeros to the field's width.
-inline std::string fieldOf(const std::string& s, size_t width) {
-    std::vector<uint8_t> b(s.begin(), s.end());
-    b.resize(width, 0);
-    return hex(b);
-}
 
 }  // namespace gamerows

@@ -95,9 +95,9 @@ TEST(MoneyPotionRows, RequestsAsTheTablesLayThemOut) {
     EXPECT_TRUE(s.channel->SendBuyPotionReq(0, 602, 70000));
     EXPECT_TRUE(s.channel->SendSellPotionReq(4, 603, -1));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
-                              frameOf(21, "01" + le(601, 2) + le(5, 2)),
-                              frameOf(21, "00" + le(602, 2) + le(4464, 2)),
-                              frameOf(24, "04" + le(603, 2) + "ffff"),
+                              frameHex(21, "01" + le(601, 2) + le(5, 2)),
+                              frameHex(21, "00" + le(602, 2) + le(4464, 2)),
+                              frameHex(24, "04" + le(603, 2) + "ffff"),
                           }));
     EXPECT_EQ(s.rx.calls, std::vector<std::string>(3, "wait"));
 }

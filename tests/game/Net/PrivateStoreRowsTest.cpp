@@ -127,13 +127,13 @@ TEST(PrivateStoreRows, RequestsAsTheTablesLayThemOut) {
     for (int i = 1; i < 179; ++i) list += le(0, 8);
     list += "feffffffffffffff";
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
-                              frameOf(47, ""),
-                              frameOf(50, ""),
-                              frameOf(56, "0301"),
-                              frameOf(460, ""),
-                              frameOf(59, list),
-                              frameOf(62, le(9, 8) + "0f01"),
-                              frameOf(62, le(9, 8) + "0c00"),
+                              frameHex(47, ""),
+                              frameHex(50, ""),
+                              frameHex(56, "0301"),
+                              frameHex(460, ""),
+                              frameHex(59, list),
+                              frameHex(62, le(9, 8) + "0f01"),
+                              frameHex(62, le(9, 8) + "0c00"),
                           }));
     EXPECT_EQ(s.rx.calls, std::vector<std::string>(7, "wait"));
 }

@@ -170,12 +170,12 @@ TEST(ProgressRankingRows, RequestsAsTheTablesLayThemOut) {
     EXPECT_FALSE(s.channel->SendRequestDuelReq(9, nullptr));
     EXPECT_FALSE(s.channel->SendRequestDeulOk(10, nullptr, 1));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
-                              frameOf(82, "03" + le(4, 2)),
-                              frameOf(85, "08" + le(2, 2) + "0807060504030201"),
-                              frameOf(111, le(77, 8)),
-                              frameOf(151, le(9, 8) + "03"),
-                              frameOf(154, le(10, 8) + "01" + "fe"),
-                              frameOf(156, ""),
+                              frameHex(82, "03" + le(4, 2)),
+                              frameHex(85, "08" + le(2, 2) + "0807060504030201"),
+                              frameHex(111, le(77, 8)),
+                              frameHex(151, le(9, 8) + "03"),
+                              frameHex(154, le(10, 8) + "01" + "fe"),
+                              frameHex(156, ""),
                           }));
     // The list, the detail and the revenge lookup wait for their answers.
     EXPECT_EQ(s.rx.calls, std::vector<std::string>(3, "wait"));

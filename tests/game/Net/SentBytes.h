@@ -68,10 +68,11 @@ inline std::string le(int64_t v, int n) {
     return fixtures::GameRecorder::hex(b, size_t(n));
 }
 
-// A text in a zeroed char field of that size.
+// A text's bytes in a zeroed char field of that size (cut to the field).
 inline std::string textField(const std::string& s, size_t field) {
-    return fixtures::GameRecorder::hex(reinterpret_cast<const uint8_t*>(s.data()), s.size()) +
-           std::string(2 * (field - s.size()), '0');
+    std::vector<uint8_t> b(s.begin(), s.end());
+    b.resize(field, 0);
+    return fixtures::GameRecorder::hex(b.data(), b.size());
 }
 
 }  // namespace gamerows

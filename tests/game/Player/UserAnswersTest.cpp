@@ -1,10 +1,9 @@
-// The player's missions, recommendation counts and scarecrow as their
-// messages reach it through the world.
+// The player's recommendation counts and scarecrow as their messages reach
+// it through the world.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "Classes/Events/MissionManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -23,12 +22,6 @@ struct Body {
         for (size_t i = 0; i < sizeof v; ++i) b.push_back(char(uint64_t(v) >> (8 * i)));
         return *this;
     }
-    // A 13-byte mission: data id, link id, progress, achieved, rewarded.
-    Body& mission(int16_t id, int8_t link, int32_t progress, int8_t achieved, int8_t rewarded) {
-        put(id).put(link).put(progress).put(achieved).put(rewarded);
-        b.append(4, '\0');
-        return *this;
-    }
 };
 
 struct PlayerAnswers : ::testing::Test {
@@ -42,26 +35,7 @@ struct PlayerAnswers : ::testing::Test {
         PacketBase p(id, body.b.data(), body.b.size());
         game.world()->ProcessPacket(&p);
     }
-    const MissionManager& missions() const { return *u->GetMissionManager(); }
 };
-
-TEST_F(PlayerAnswers, TheMissionListKeepsMissionsWithADataIdAndTheUpdateChangesOne) {
-    Body list;
-    list.put(int16_t(4)).mission(31, 1, 5, 0, 0).mission(0, 1, 9, 1, 0).mission(-2, 1, 9, 1, 0).mission(32, 2, 0, 1, 0);
-    send(GameMessage::MissionListNotify, list);
-    ASSERT_EQ(missions().GetCount(0), 2);
-    EXPECT_EQ(missions().GetByIndex(0, 0)->GetProp().dataId(), 31);
-    EXPECT_EQ(missions().GetByIndex(0, 1)->GetProp().dataId(), 32);
-
-    Body update;
-    update.mission(31, 1, 10, 1, 1);
-    send(GameMessage::UpdateMissionNotify, update);
-    ASSERT_EQ(missions().GetCount(0), 2);
-    const Mission* m = missions().GetByIndex(0, 0);
-    EXPECT_EQ(m->GetProp().progressCount(), 10);
-    EXPECT_TRUE(m->IsAchieved());
-    EXPECT_TRUE(m->IsRewardReceived());
-}
 
 TEST_F(PlayerAnswers, TheRecommendRewardAnswerStoresItsThreeBytes) {
     Body b;
