@@ -139,6 +139,44 @@ bool GameChannel::SendEnterRegionReq(int16_t regionId, bool autoEntry) {
 
 bool GameChannel::SendLeaveRegionReq() { return Send(GameMessage::LeaveRegionReq, {}); }
 
+// --- guild membership ---
+
+bool GameChannel::SendCreateGuildReq(int16_t emblemId, int64_t value, int8_t openType, int8_t joinType,
+                                     int16_t guildNameLength, const char* guildName, int16_t noticeLength,
+                                     const char* notice) {
+    std::string_view name = SendableText(guildName, guildNameLength, kGuildNameMaxLength);
+    std::string_view text = SendableText(notice, noticeLength, kGuildNoticeMaxLength);
+    return Send(GameMessage::CreateGuildReq,
+                {emblemId, value, openType, joinType, name.size(), name, text.size(), text});
+}
+
+bool GameChannel::SendApplyGuildReq(int64_t guildId, bool invited) {
+    return Send(GameMessage::ApplyGuildReq, {guildId, invited ? 1 : 0});
+}
+
+bool GameChannel::SendAcceptGuildAdmissionReq(int64_t userId) {
+    return Send(GameMessage::AcceptGuildAdmissionReq, {userId});
+}
+
+bool GameChannel::SendRefuseGuildAdmissionReq(int64_t userId) {
+    return Send(GameMessage::RefuseGuildAdmissionReq, {userId});
+}
+
+bool GameChannel::SendInviteGuildReq(int8_t nameLength, const char* userName) {
+    std::string_view name = SendableText(userName, nameLength, kUserNameMaxLength);
+    return Send(GameMessage::InviteGuildReq, {name.size(), name});
+}
+
+bool GameChannel::SendRefuseGuildInvitationReq(int64_t guildId) {
+    return Send(GameMessage::RefuseGuildInvitationReq, {guildId});
+}
+
+bool GameChannel::SendLeaveGuildReq() { return Send(GameMessage::LeaveGuildReq, {}); }
+
+bool GameChannel::SendDisbandGuildReq() { return Send(GameMessage::DisbandGuildReq, {}); }
+
+bool GameChannel::SendBanishGuildMemberReq(int64_t userId) { return Send(GameMessage::BanishGuildMemberReq, {userId}); }
+
 // --- client data backup ---
 
 bool GameChannel::SendSaveClientDataReq() {
