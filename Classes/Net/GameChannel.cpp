@@ -177,6 +177,47 @@ bool GameChannel::SendDisbandGuildReq() { return Send(GameMessage::DisbandGuildR
 
 bool GameChannel::SendBanishGuildMemberReq(int64_t userId) { return Send(GameMessage::BanishGuildMemberReq, {userId}); }
 
+// --- guild management, guild lists and territory ---
+
+bool GameChannel::SendUpdateGuildInfoReq(int16_t emblemId, int8_t openType, int8_t joinType, int16_t noticeLength,
+                                         const char* notice) {
+    std::string_view text = SendableText(notice, noticeLength, kGuildNoticeMaxLength);
+    return Send(GameMessage::UpdateGuildInfoReq, {emblemId, openType, joinType, text.size(), text});
+}
+
+bool GameChannel::SendChangeGuildMemberGradeReq(int64_t userId, int8_t grade) {
+    return Send(GameMessage::ChangeGuildMemberGradeReq, {userId, grade});
+}
+
+bool GameChannel::SendGetGuildMemberDetailReq(int64_t guildId, int64_t userId) {
+    return Send(GameMessage::GetGuildMemberDetailReq, {guildId, userId});
+}
+
+bool GameChannel::SendGetGuildRecommendationListReq(int32_t cursor) {
+    return Send(GameMessage::GetGuildRecommendationListReq, {cursor});
+}
+
+bool GameChannel::SendSearchGuildReq(int16_t guildNameLength, const char* guildName) {
+    std::string_view name = SendableText(guildName, guildNameLength, kGuildNameMaxLength);
+    return Send(GameMessage::SearchGuildReq, {name.size(), name});
+}
+
+bool GameChannel::SendGetGuildRankingListReq() { return Send(GameMessage::GetGuildRankingListReq, {}); }
+
+bool GameChannel::SendSendAllEnergyReq() { return Send(GameMessage::SendAllEnergyReq, {}); }
+
+bool GameChannel::SendGetSimpleGuildMemberListReq(int64_t guildId) {
+    return Send(GameMessage::GetSimpleGuildMemberListReq, {guildId});
+}
+
+bool GameChannel::SendGetGuildOccupationInfoReq(int16_t regionId) {
+    return Send(GameMessage::GetGuildOccupationInfoReq, {regionId});
+}
+
+bool GameChannel::SendGetGuildOccupationRankingReq(int16_t regionId) {
+    return Send(GameMessage::GetGuildOccupationRankingReq, {regionId});
+}
+
 // --- client data backup ---
 
 bool GameChannel::SendSaveClientDataReq() {
