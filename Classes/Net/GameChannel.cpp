@@ -218,6 +218,35 @@ bool GameChannel::SendGetGuildOccupationRankingReq(int16_t regionId) {
     return Send(GameMessage::GetGuildOccupationRankingReq, {regionId});
 }
 
+// --- equipment transform, guide, transcend, compose and decks ---
+
+bool GameChannel::SendTransformEquipmentReq(int64_t instanceId) {
+    return Send(GameMessage::TransformEquipmentReq, {instanceId});
+}
+
+bool GameChannel::SendReceiveEquipmentGuideRewardReq(int8_t equipmentType, int16_t dataId) {
+    return Send(GameMessage::ReceiveEquipmentGuideRewardReq, {equipmentType, dataId});
+}
+
+bool GameChannel::SendExtractEquipmentAppearanceReq(int8_t equipmentType, int16_t dataId) {
+    return Send(GameMessage::ExtractEquipmentAppearanceReq, {equipmentType, dataId});
+}
+
+bool GameChannel::SendEquipEquipmentAppearanceReq(int8_t equipmentType, int16_t dataId) {
+    return Send(GameMessage::EquipEquipmentAppearanceReq, {equipmentType, dataId});
+}
+
+bool GameChannel::SendChangeEquipmentDeckReq(int8_t deck) { return Send(GameMessage::ChangeEquipmentDeckReq, {deck}); }
+
+bool GameChannel::SendUpgradeTranscendReq(int64_t targetId, int64_t materialId, int16_t groceryId,
+                                          int32_t groceryCount) {
+    return Send(GameMessage::UpgradeTranscendReq, {targetId, materialId, groceryId, groceryCount});
+}
+
+bool GameChannel::SendEquipmentComposeReq(int64_t targetId, int64_t materialId) {
+    return Send(GameMessage::EquipmentComposeReq, {targetId, materialId});
+}
+
 // --- client data backup ---
 
 bool GameChannel::SendSaveClientDataReq() {

@@ -52,6 +52,9 @@ public:
     // The quota of the content-quota row of that type and sub-type; -1 for
     // no row.
     virtual int GetContentQuota(int type, int subType) = 0;
+    // The common rule soul_strengthening_reincarnation_limit; 0 without the
+    // rules table.
+    virtual int GetSoulStrengtheningReincarnationLimit() = 0;
 
     // --- the controller and the texts ---
     virtual void SetNewPlayerBlocked(bool blocked) = 0;  // newAccountsClosed of the game hello
@@ -62,6 +65,8 @@ public:
     // --- the world ---
     virtual int GetNotificationCount(int type) = 0;  // World::GetNotificationCount
     virtual void AddNotification(int type) = 0;      // World::AddNotification
+    // Re-evaluates a badge's condition (ContentsNotification::UpdateNotification).
+    virtual void UpdateNotification(int type) = 0;
     virtual int16_t GetCurrentRegion() = 0;
 
     // --- the panels and the world scene ---

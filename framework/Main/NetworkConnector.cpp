@@ -21,12 +21,14 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TimerManager.h"
+#include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/GameScenes.h"
 #include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
@@ -432,6 +434,12 @@ int NetworkConnector::GetContentQuota(int type, int subType) {
     return row ? row->quota : -1;
 }
 
+int NetworkConnector::GetSoulStrengtheningReincarnationLimit() {
+    const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
+    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    return rules ? rules->soul_strengthening_reincarnation_limit : 0;
+}
+
 void NetworkConnector::SetNewPlayerBlocked(bool blocked) {
     if (GameController* gc = controller()) gc->SetNewPlayerBlocked(blocked);
 }
@@ -446,6 +454,10 @@ std::string NetworkConnector::GetText(const std::string& alias) { return TextMan
 int NetworkConnector::GetNotificationCount(int type) { return World::GetInstance()->GetNotificationCount(type); }
 
 void NetworkConnector::AddNotification(int type) { World::GetInstance()->AddNotification(type); }
+
+void NetworkConnector::UpdateNotification(int type) {
+    ContentsNotification::GetInstance()->UpdateNotification(NotificationType(type));
+}
 
 int16_t NetworkConnector::GetCurrentRegion() { return World::GetInstance()->GetRegionId(); }
 

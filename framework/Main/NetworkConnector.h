@@ -143,12 +143,14 @@ public:
     bool LoadAllCommonData() override;
     int GetRegionContentsType(int16_t regionId) override;
     int GetContentQuota(int type, int subType) override;
+    int GetSoulStrengtheningReincarnationLimit() override;
     void SetNewPlayerBlocked(bool blocked) override;
     void ShowClosePopup(const std::string& window, const std::string& button, const std::string& text,
                         int type) override;
     std::string GetText(const std::string& alias) override;
     int GetNotificationCount(int type) override;
     void AddNotification(int type) override;
+    void UpdateNotification(int type) override;
     int16_t GetCurrentRegion() override;
     void HidePanel(PanelType type) override;
     void HideAllPanel() override;
