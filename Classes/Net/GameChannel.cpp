@@ -247,6 +247,42 @@ bool GameChannel::SendEquipmentComposeReq(int64_t targetId, int64_t materialId) 
     return Send(GameMessage::EquipmentComposeReq, {targetId, materialId});
 }
 
+// --- offline hunting, sweep, soul strengthening, mini-games and action skills ---
+
+bool GameChannel::SendChangeOfflineRegionReq(int16_t regionId) {
+    return Send(GameMessage::ChangeOfflineRegionReq, {regionId});
+}
+
+bool GameChannel::SendGetSweepResultReq(int16_t fieldId, int8_t contentsType, int8_t difficulty) {
+    return Send(GameMessage::GetSweepResultReq, {fieldId, contentsType, difficulty});
+}
+
+bool GameChannel::SendStrengthenSoulReq() { return Send(GameMessage::StrengthenSoulReq, {}); }
+
+bool GameChannel::SendStartMiniGameReq(int8_t gameType) { return Send(GameMessage::StartMiniGameReq, {gameType}); }
+
+// No rewards leave as a zero-filled block.
+bool GameChannel::SendFinishMiniGameReq(int8_t gameType, int32_t score,
+                                        const ClientGamePacket::RewardAttachmentInfo* rewards) {
+    std::string block;
+    if (rewards)
+        for (int i = 0; i < kMiniGameRewardCount; ++i)
+            block.append(reinterpret_cast<const char*>(rewards[i].data()), ClientGamePacket::RewardAttachmentInfo::kSize);
+    return Send(GameMessage::FinishMiniGameReq, {gameType, score, block});
+}
+
+bool GameChannel::SendGetMiniGameRandomValueReq(int8_t gameType) {
+    return Send(GameMessage::GetMiniGameRandomValueReq, {gameType});
+}
+
+bool GameChannel::SendGetMiniGameRankingListReq(int8_t gameType) {
+    return Send(GameMessage::GetMiniGameRankingListReq, {gameType});
+}
+
+bool GameChannel::SendChangeActionSkillReq(int16_t skillId, int8_t equip) {
+    return Send(GameMessage::ChangeActionSkillReq, {skillId, equip});
+}
+
 // --- client data backup ---
 
 bool GameChannel::SendSaveClientDataReq() {
