@@ -76,7 +76,7 @@ constexpr FailCode kBanishGuildMemberFailCodes[] = {
 constexpr FailTable kRefuseGuildInvitationFails{nullptr, 0, Unlisted::ErrorCodeText};
 
 // A failure answer: its code logged, the wait ended, the code's text.
-constexpr MessageRow guildFail(MessageRow row, FailTable table) {
+constexpr MessageRow guildMembershipFail(MessageRow row, FailTable table) {
     return row.Fixed(2).ErrorCode().Unwait().FailCodes(table);
 }
 
@@ -87,38 +87,38 @@ MessageRowSpan GuildMembershipMessageRows() {
     static constexpr MessageRow kRows[] = {
         C2S(CreateGuildReq).Fields("i16 i64 i8 i8 i16 c37 i16 c241").Wait(),
         S2C(CreateGuildRes).Fixed(8).Received().Hook(guildCreatedHeaderOnly).Unwait(),
-        guildFail(S2C(CreateGuildFail), Fails(kCreateGuildFailCodes, Unlisted::ErrorCodeText)),
+        guildMembershipFail(S2C(CreateGuildFail), Fails(kCreateGuildFailCodes, Unlisted::ErrorCodeText)),
         S2C(GuildInfoNotify).Fixed(332).Received().ToWorld().ToController(),
         S2C(GuildMemberListNotify).Counted(3, 1, 84, kGuildMemberListLine).ReceivedEmpty().ToWorld().ToController(),
         C2S(ApplyGuildReq).Fields("i64 i8").Wait(),
         S2C(ApplyGuildRes).Fixed(9).Received().ToWorld().ToController().Hook(guildCloseConfirm).Unwait(),
-        guildFail(S2C(ApplyGuildFail), Fails(kApplyGuildFailCodes, Unlisted::ErrorCodeText)),
+        guildMembershipFail(S2C(ApplyGuildFail), Fails(kApplyGuildFailCodes, Unlisted::ErrorCodeText)),
         S2C(GuildAdmissionWaitingListNotify).Counted(2, 0, 51, kGuildListLine).ReceivedEmpty().ToWorld().ToController(),
         C2S(AcceptGuildAdmissionReq).Fields("i64").Wait(),
         S2C(AcceptGuildAdmissionRes).Fixed(8).Received().ToWorld().ToController().Unwait(),
         S2C(AcceptGuildAdmissionNotify).Fixed(8).Received().ToWorld().ToController().Unwait(),
-        guildFail(S2C(AcceptGuildAdmissionFail), Fails(kAcceptGuildAdmissionFailCodes, Unlisted::ErrorCodeText)),
+        guildMembershipFail(S2C(AcceptGuildAdmissionFail), Fails(kAcceptGuildAdmissionFailCodes, Unlisted::ErrorCodeText)),
         C2S(RefuseGuildAdmissionReq).Fields("i64").Wait(),
         S2C(RefuseGuildAdmissionRes).Fixed(8).Received().ToWorld().ToController().Unwait(),
         S2C(RefuseGuildAdmissionNotify).Fixed(8).Received().ToWorld().ToController().Unwait(),
-        guildFail(S2C(RefuseGuildAdmissionFail), Fails(kRefuseGuildAdmissionFailCodes, Unlisted::ErrorCodeText)),
+        guildMembershipFail(S2C(RefuseGuildAdmissionFail), Fails(kRefuseGuildAdmissionFailCodes, Unlisted::ErrorCodeText)),
         S2C(GuildInvitationListNotify).Counted(2, 0, 61, kGuildListLine).ReceivedEmpty().ToWorld().ToController(),
         C2S(InviteGuildReq).Fields("i8 c25").Wait(),
         S2C(InviteGuildRes).Fixed(0).Received().Toast("INVITE_GUILD_INVITATION").Unwait(),
-        guildFail(S2C(InviteGuildFail), Fails(kInviteGuildFailCodes, Unlisted::ErrorCodeText)),
+        guildMembershipFail(S2C(InviteGuildFail), Fails(kInviteGuildFailCodes, Unlisted::ErrorCodeText)),
         C2S(RefuseGuildInvitationReq).Fields("i64").Wait(),
         S2C(RefuseGuildInvitationRes).Fixed(8).Received().ToWorld().ToController().Unwait(),
-        guildFail(S2C(RefuseGuildInvitationFail), kRefuseGuildInvitationFails),
+        guildMembershipFail(S2C(RefuseGuildInvitationFail), kRefuseGuildInvitationFails),
         C2S(LeaveGuildReq).Fields("").Wait(),
         S2C(LeaveGuildRes).Fixed(0).Received().ToWorld().ToController().Hook(guildCloseConfirm).Unwait(),
-        guildFail(S2C(LeaveGuildFail), Fails(kLeaveGuildFailCodes, Unlisted::ErrorCodeText)),
+        guildMembershipFail(S2C(LeaveGuildFail), Fails(kLeaveGuildFailCodes, Unlisted::ErrorCodeText)),
         C2S(DisbandGuildReq).Fields("").Wait(),
         S2C(DisbandGuildRes).Fixed(0).Received().ToWorld().ToController().Hook(guildCloseConfirm).Unwait(),
-        guildFail(S2C(DisbandGuildFail), Fails(kDisbandGuildFailCodes, Unlisted::ErrorCodeText)),
+        guildMembershipFail(S2C(DisbandGuildFail), Fails(kDisbandGuildFailCodes, Unlisted::ErrorCodeText)),
         C2S(BanishGuildMemberReq).Fields("i64").Wait(),
         S2C(BanishGuildMemberRes).Fixed(0).Received().ToController().Hook(guildCloseConfirm).Unwait(),
         S2C(BanishGuildMemberNotify).Fixed(0).Received().ToController(),
-        guildFail(S2C(BanishGuildMemberFail), Fails(kBanishGuildMemberFailCodes, Unlisted::ErrorCodeText)),
+        guildMembershipFail(S2C(BanishGuildMemberFail), Fails(kBanishGuildMemberFailCodes, Unlisted::ErrorCodeText)),
     };
     return RowSpan(kRows);
 }
