@@ -157,6 +157,150 @@ bool GameChannel::SendEnterRegionReq(int16_t regionId, bool autoEntry) {
 
 bool GameChannel::SendLeaveRegionReq() { return Send(GameMessage::LeaveRegionReq, {}); }
 
+// --- guild membership ---
+
+bool GameChannel::SendCreateGuildReq(int16_t emblemId, int64_t value, int8_t openType, int8_t joinType,
+                                     int16_t guildNameLength, const char* guildName, int16_t noticeLength,
+                                     const char* notice) {
+    std::string_view name = SendableText(guildName, guildNameLength, kGuildNameMaxLength);
+    std::string_view text = SendableText(notice, noticeLength, kGuildNoticeMaxLength);
+    return Send(GameMessage::CreateGuildReq,
+                {emblemId, value, openType, joinType, name.size(), name, text.size(), text});
+}
+
+bool GameChannel::SendApplyGuildReq(int64_t guildId, bool invited) {
+    return Send(GameMessage::ApplyGuildReq, {guildId, invited ? 1 : 0});
+}
+
+bool GameChannel::SendAcceptGuildAdmissionReq(int64_t userId) {
+    return Send(GameMessage::AcceptGuildAdmissionReq, {userId});
+}
+
+bool GameChannel::SendRefuseGuildAdmissionReq(int64_t userId) {
+    return Send(GameMessage::RefuseGuildAdmissionReq, {userId});
+}
+
+bool GameChannel::SendInviteGuildReq(int8_t nameLength, const char* userName) {
+    std::string_view name = SendableText(userName, nameLength, kUserNameMaxLength);
+    return Send(GameMessage::InviteGuildReq, {name.size(), name});
+}
+
+bool GameChannel::SendRefuseGuildInvitationReq(int64_t guildId) {
+    return Send(GameMessage::RefuseGuildInvitationReq, {guildId});
+}
+
+bool GameChannel::SendLeaveGuildReq() { return Send(GameMessage::LeaveGuildReq, {}); }
+
+bool GameChannel::SendDisbandGuildReq() { return Send(GameMessage::DisbandGuildReq, {}); }
+
+bool GameChannel::SendBanishGuildMemberReq(int64_t userId) { return Send(GameMessage::BanishGuildMemberReq, {userId}); }
+
+// --- guild management, guild lists and territory ---
+
+bool GameChannel::SendUpdateGuildInfoReq(int16_t emblemId, int8_t openType, int8_t joinType, int16_t noticeLength,
+                                         const char* notice) {
+    std::string_view text = SendableText(notice, noticeLength, kGuildNoticeMaxLength);
+    return Send(GameMessage::UpdateGuildInfoReq, {emblemId, openType, joinType, text.size(), text});
+}
+
+bool GameChannel::SendChangeGuildMemberGradeReq(int64_t userId, int8_t grade) {
+    return Send(GameMessage::ChangeGuildMemberGradeReq, {userId, grade});
+}
+
+bool GameChannel::SendGetGuildMemberDetailReq(int64_t guildId, int64_t userId) {
+    return Send(GameMessage::GetGuildMemberDetailReq, {guildId, userId});
+}
+
+bool GameChannel::SendGetGuildRecommendationListReq(int32_t cursor) {
+    return Send(GameMessage::GetGuildRecommendationListReq, {cursor});
+}
+
+bool GameChannel::SendSearchGuildReq(int16_t guildNameLength, const char* guildName) {
+    std::string_view name = SendableText(guildName, guildNameLength, kGuildNameMaxLength);
+    return Send(GameMessage::SearchGuildReq, {name.size(), name});
+}
+
+bool GameChannel::SendGetGuildRankingListReq() { return Send(GameMessage::GetGuildRankingListReq, {}); }
+
+bool GameChannel::SendSendAllEnergyReq() { return Send(GameMessage::SendAllEnergyReq, {}); }
+
+bool GameChannel::SendGetSimpleGuildMemberListReq(int64_t guildId) {
+    return Send(GameMessage::GetSimpleGuildMemberListReq, {guildId});
+}
+
+bool GameChannel::SendGetGuildOccupationInfoReq(int16_t regionId) {
+    return Send(GameMessage::GetGuildOccupationInfoReq, {regionId});
+}
+
+bool GameChannel::SendGetGuildOccupationRankingReq(int16_t regionId) {
+    return Send(GameMessage::GetGuildOccupationRankingReq, {regionId});
+}
+
+// --- equipment transform, guide, transcend, compose and decks ---
+
+bool GameChannel::SendTransformEquipmentReq(int64_t instanceId) {
+    return Send(GameMessage::TransformEquipmentReq, {instanceId});
+}
+
+bool GameChannel::SendReceiveEquipmentGuideRewardReq(int8_t equipmentType, int16_t dataId) {
+    return Send(GameMessage::ReceiveEquipmentGuideRewardReq, {equipmentType, dataId});
+}
+
+bool GameChannel::SendExtractEquipmentAppearanceReq(int8_t equipmentType, int16_t dataId) {
+    return Send(GameMessage::ExtractEquipmentAppearanceReq, {equipmentType, dataId});
+}
+
+bool GameChannel::SendEquipEquipmentAppearanceReq(int8_t equipmentType, int16_t dataId) {
+    return Send(GameMessage::EquipEquipmentAppearanceReq, {equipmentType, dataId});
+}
+
+bool GameChannel::SendChangeEquipmentDeckReq(int8_t deck) { return Send(GameMessage::ChangeEquipmentDeckReq, {deck}); }
+
+bool GameChannel::SendUpgradeTranscendReq(int64_t targetId, int64_t materialId, int16_t groceryId,
+                                          int32_t groceryCount) {
+    return Send(GameMessage::UpgradeTranscendReq, {targetId, materialId, groceryId, groceryCount});
+}
+
+bool GameChannel::SendEquipmentComposeReq(int64_t targetId, int64_t materialId) {
+    return Send(GameMessage::EquipmentComposeReq, {targetId, materialId});
+}
+
+// --- offline hunting, sweep, soul strengthening, mini-games and action skills ---
+
+bool GameChannel::SendChangeOfflineRegionReq(int16_t regionId) {
+    return Send(GameMessage::ChangeOfflineRegionReq, {regionId});
+}
+
+bool GameChannel::SendGetSweepResultReq(int16_t fieldId, int8_t contentsType, int8_t difficulty) {
+    return Send(GameMessage::GetSweepResultReq, {fieldId, contentsType, difficulty});
+}
+
+bool GameChannel::SendStrengthenSoulReq() { return Send(GameMessage::StrengthenSoulReq, {}); }
+
+bool GameChannel::SendStartMiniGameReq(int8_t gameType) { return Send(GameMessage::StartMiniGameReq, {gameType}); }
+
+// No rewards leave as a zero-filled block.
+bool GameChannel::SendFinishMiniGameReq(int8_t gameType, int32_t score,
+                                        const ClientGamePacket::RewardAttachmentInfo* rewards) {
+    std::string block;
+    if (rewards)
+        for (int i = 0; i < kMiniGameRewardCount; ++i)
+            block.append(reinterpret_cast<const char*>(rewards[i].data()), ClientGamePacket::RewardAttachmentInfo::kSize);
+    return Send(GameMessage::FinishMiniGameReq, {gameType, score, block});
+}
+
+bool GameChannel::SendGetMiniGameRandomValueReq(int8_t gameType) {
+    return Send(GameMessage::GetMiniGameRandomValueReq, {gameType});
+}
+
+bool GameChannel::SendGetMiniGameRankingListReq(int8_t gameType) {
+    return Send(GameMessage::GetMiniGameRankingListReq, {gameType});
+}
+
+bool GameChannel::SendChangeActionSkillReq(int16_t skillId, int8_t equip) {
+    return Send(GameMessage::ChangeActionSkillReq, {skillId, equip});
+}
+
 // --- client data backup ---
 
 bool GameChannel::SendLoadClientDataReq() { return Send(GameMessage::LoadClientDataReq, {}); }

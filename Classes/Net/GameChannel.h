@@ -184,7 +184,8 @@ public:
     bool SendGetSweepResultReq(int16_t fieldId, int8_t contentsType, int8_t difficulty);
     bool SendStrengthenSoulReq();
     bool SendStartMiniGameReq(int8_t gameType);
-    // rewards: 20 entries, or null for none.
+    // rewards: kMiniGameRewardCount entries, or null for none.
+    static constexpr int kMiniGameRewardCount = 20;
     bool SendFinishMiniGameReq(int8_t gameType, int32_t score, const ClientGamePacket::RewardAttachmentInfo* rewards);
     bool SendGetMiniGameRandomValueReq(int8_t gameType);
     bool SendGetMiniGameRankingListReq(int8_t gameType);

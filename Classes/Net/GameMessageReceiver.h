@@ -53,6 +53,9 @@ public:
     // The quota of the content-quota row of that type and sub-type; -1 for
     // no row.
     virtual int GetContentQuota(int type, int subType) = 0;
+    // The common rule soul_strengthening_reincarnation_limit; 0 without the
+    // rules table.
+    virtual int GetSoulStrengtheningReincarnationLimit() = 0;
 
     // --- the controller and the texts ---
     virtual void SetNewPlayerBlocked(bool blocked) = 0;  // newAccountsClosed of the game hello

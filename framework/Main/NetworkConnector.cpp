@@ -29,6 +29,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/GameScenes.h"
 #include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
@@ -432,6 +433,12 @@ int NetworkConnector::GetContentQuota(int type, int subType) {
     const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
     const ContentQuotaData* row = tables ? tables->GetContentQuotaData(ContentQuotaType(type), int8_t(subType)) : nullptr;
     return row ? row->quota : -1;
+}
+
+int NetworkConnector::GetSoulStrengtheningReincarnationLimit() {
+    const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
+    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    return rules ? rules->soul_strengthening_reincarnation_limit : 0;
 }
 
 void NetworkConnector::SetNewPlayerBlocked(bool blocked) {

@@ -143,6 +143,7 @@ public:
     bool LoadAllCommonData() override;
     int GetRegionContentsType(int16_t regionId) override;
     int GetContentQuota(int type, int subType) override;
+    int GetSoulStrengtheningReincarnationLimit() override;
     void SetNewPlayerBlocked(bool blocked) override;
     void ShowClosePopup(const std::string& window, const std::string& button, const std::string& text,
                         int type) override;

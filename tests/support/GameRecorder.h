@@ -44,6 +44,7 @@ public:
     // GetContentQuota: the quota of a (type, sub-type) row; -1 without one.
     std::map<std::pair<int, int>, int> contentQuotas;
     std::map<int, int> badges;
+    int soulStrengtheningLimit = 0;  // GetSoulStrengtheningReincarnationLimit answers this
     // GetText: the text of an alias; an alias without one answers "text:ALIAS".
     std::map<std::string, std::string> texts;
 
@@ -185,6 +186,7 @@ public:
         add([&] { return "badge " + std::to_string(type); });
     }
     void UpdateNotification(int type) override { add([&] { return "badge update " + std::to_string(type); }); }
+    int GetSoulStrengtheningReincarnationLimit() override { return soulStrengtheningLimit; }
     int16_t GetCurrentRegion() override { return currentRegion; }
     int GetContentQuota(int type, int subType) override {
         auto it = contentQuotas.find({type, subType});

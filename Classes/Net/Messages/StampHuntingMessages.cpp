@@ -1,36 +1,98 @@
 // Game messages: stamps, offline hunting, sweep, soul strengthening, mini-games and action skills.
+#include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "framework/Base/TextFormat.h"
+
+namespace {
+
+constexpr int kSoulStrengthTodayWork = 15;  // TodayWorkType: soul strengthening
+constexpr int32_t kSoulStrengthReviveLimitCode = 912;
+
+// Soul strengthening done: its daily to-do item is no longer pending.
+bool soulStrengthTodayWork(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->RefreshTodayWork(kSoulStrengthTodayWork, false);
+    return true;
+}
+
+// The revive-count limit's text is a format filled with the table's limit;
+// only its integer placeholders are filled.
+bool soulStrengthReviveLimit(RowCall& c) {
+    if (FailureCode(c.row, c.packet) != kSoulStrengthReviveLimitCode) return true;
+    if (GameMessageReceiver* g = GameReceiverOf(c)) {
+        const std::string text = g->GetText("SOULSTRENTH_REVIVECOUNT_LIMIT");
+        g->ShowText(TextFormat::Format(text, g->GetSoulStrengtheningReincarnationLimit()), c.row.toastType,
+                    c.row.toastSeconds);
+    }
+    return false;
+}
+
+// A failed finish closes the avoid-the-droppings map, whichever game sent it.
+bool miniGameCloseMap(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::AvoidPooMapPanel);
+    return true;
+}
+
+constexpr FailCode kGetSweepRewardFailCodes[] = {
+    {8, "ERROR_CONTENT_QUOTA_LIMIT"},
+    {900, "GET_SWEEP_REWARD_FAIL_NOT_ENOUGH_TICKET"},
+};
+constexpr FailCode kStrengthenSoulFailCodes[] = {
+    {8, "ERROR_CONTENT_QUOTA_LIMIT"},
+    {910, "ERROR_REINCARNATION_FAIL_LEVEL_LIMIT"},
+    {911, "ERROR_REINCARNATION_FAIL_COST_NOT_ENOUGH"},
+};
+constexpr FailTable kStampHuntingEveryCodeFails{nullptr, 0, Unlisted::ErrorCodeText};
+
+// A failure answer: its code (two or four bytes) logged, the wait ended,
+// the code's text.
+constexpr MessageRow stampHuntingFail(MessageRow row, FailTable table, uint8_t codeBytes) {
+    return row.Fixed(codeBytes).CodeBytes(codeBytes).ErrorCode().Unwait().FailCodes(table, codeBytes);
+}
+
+}  // namespace
 
 MessageRowSpan StampHuntingMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
         S2C(StampListNotify).Counted(2, 0, 4, nullptr).ToWorld().ToController(),
-        C2S(ChangeOfflineRegionReq),
-        S2C(ChangeOfflineRegionRes),
-        S2C(ChangeOfflineRegionFail),
-        S2C(OfflineHuntingResultNotify),
-        C2S(GetSweepResultReq),
-        S2C(GetSweepRewardRes),
-        S2C(GetSweepRewardFail),
-        C2S(StrengthenSoulReq),
-        S2C(StrengthenSoulRes),
-        S2C(StrengthenSoulFail),
-        C2S(StartMiniGameReq),
-        S2C(StartMiniGameRes),
-        S2C(StartMiniGameFail),
-        C2S(FinishMiniGameReq),
-        S2C(FinishMiniGameRes),
-        S2C(FinishMiniGameFail),
-        C2S(GetMiniGameRandomValueReq),
-        S2C(GetMiniGameRandomValueRes),
-        S2C(GetMiniGameRandomValueFail),
-        C2S(GetMiniGameRankingListReq),
-        S2C(GetMiniGameRankingListRes),
-        S2C(GetMiniGameRankingListFail),
+        C2S(ChangeOfflineRegionReq).Fields("i16").Wait(),
+        S2C(ChangeOfflineRegionRes).Fixed(2).Received().ToWorld().ToController().Unwait(),
+        stampHuntingFail(S2C(ChangeOfflineRegionFail), kStampHuntingEveryCodeFails, 4),
+        S2C(OfflineHuntingResultNotify).Fixed(40).Received().ToController(),
+        C2S(GetSweepResultReq).Fields("i16 i8 i8").Wait(),
+        S2C(GetSweepRewardRes).Fixed(31).Received().ToController().Unwait(),
+        stampHuntingFail(S2C(GetSweepRewardFail), Fails(kGetSweepRewardFailCodes, Unlisted::ErrorCodeText), 4),
+        C2S(StrengthenSoulReq).Fields("").Wait(),
+        S2C(StrengthenSoulRes).Fixed(232).ToWorld().ToController().Unwait().Hook(soulStrengthTodayWork),
+        S2C(StrengthenSoulFail)
+            .Fixed(4)
+            .CodeBytes(4)
+            .ErrorCode()
+            .Unwait()
+            .Hook(soulStrengthReviveLimit)
+            .FailCodes(Fails(kStrengthenSoulFailCodes, Unlisted::ErrorCodeText), 4),
+        C2S(StartMiniGameReq).Fields("i8").Wait(),
+        S2C(StartMiniGameRes).Fixed(241).ToController().Unwait(),
+        stampHuntingFail(S2C(StartMiniGameFail), kStampHuntingEveryCodeFails, 4),
+        C2S(FinishMiniGameReq).Fields("i8 i32 b240").Wait(),
+        S2C(FinishMiniGameRes).Fixed(241).ToWorld().ToController().Unwait(),
+        S2C(FinishMiniGameFail)
+            .Fixed(4)
+            .CodeBytes(4)
+            .ErrorCode()
+            .Unwait()
+            .Hook(miniGameCloseMap)
+            .FailCodes(kStampHuntingEveryCodeFails, 4),
+        C2S(GetMiniGameRandomValueReq).Fields("i8").Wait(),
+        S2C(GetMiniGameRandomValueRes).Fixed(5).ToController().Unwait(),
+        stampHuntingFail(S2C(GetMiniGameRandomValueFail), kStampHuntingEveryCodeFails, 4),
+        C2S(GetMiniGameRankingListReq).Fields("i8").Wait(),
+        S2C(GetMiniGameRankingListRes).Fixed(1513).ToWorld().ToController().Unwait(),
+        stampHuntingFail(S2C(GetMiniGameRankingListFail), kStampHuntingEveryCodeFails, 2),
         S2C(ActionSkillSlotNotify).Fixed(41).ToWorld(),
-        C2S(ChangeActionSkillReq),
-        S2C(ChangeActionSkillRes),
-        S2C(ChangeActionSkillFail),
+        C2S(ChangeActionSkillReq).Fields("i16 i8").Wait(),
+        S2C(ChangeActionSkillRes).Fixed(3).ToController().Unwait(),
+        stampHuntingFail(S2C(ChangeActionSkillFail), kStampHuntingEveryCodeFails, 2),
     };
     return RowSpan(kRows);
 }

@@ -366,7 +366,7 @@ TEST(GuildRows, BodiesAreCheckedAndHandedOnInOrder) {
         {GameMessage::GuildMemberListNotify, std::vector<uint8_t>(oneMember.begin(), oneMember.end() - 1), {}},
         {GameMessage::GuildMemberListNotify, {1, 0, 0}, {}},
         {GameMessage::GuildAdmissionWaitingListNotify, bytesOf(applicants({3})), {"world", "controller"}},
-        {GameMessage::GuildInvitationListNotify, bytesOf(invitations({3})), {"world"}},
+        {GameMessage::GuildInvitationListNotify, bytesOf(invitations({3})), {"world", "controller"}},
         {GameMessage::GuildInvitationListNotify, std::vector<uint8_t>(62, 0), {}},
         {GameMessage::ApplyGuildRes, std::vector<uint8_t>(9, 0), {"world", "controller", "hide panel 0", "unwait"}},
         {GameMessage::ApplyGuildRes, std::vector<uint8_t>(8, 0), {"unwait"}},

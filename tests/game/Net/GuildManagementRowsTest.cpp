@@ -1,0 +1,231 @@
+// The guild management, guild list and territory messages by their tables:
+// sizes, receivers in order, the "received" lines, the other guild's member
+// list with its name length, the failure texts and the senders' bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/Net/SentFrames.h"
+
+using namespace gamerows;
+
+namespace guild_management_rows {
+
+struct Row {
+    uint16_t id;
+    int size;
+    // W world, C controller, U unwait, H the confirmation closes, G the
+    // grade panel closes; in order.
+    const char* words;
+    bool received;
+};
+
+const Row kRows[] = {
+    {363, 0, "CU", true},      {366, 1, "CHGU", true},   {369, 490, "CU", false}, {372, 11044, "CU", false},
+    {375, 368, "CU", false},   {377, 32, "WC", false},   {379, 18400, "CU", false}, {382, 0, "WCU", false},
+    {388, 12, "WCU", false},   {390, 14, "WC", false},   {392, 552, "WCU", false},
+};
+
+std::string record(uint16_t id, const std::vector<uint8_t>& body) {
+    return std::to_string(id) + " " +
+           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
+}
+
+std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
+    std::vector<std::string> want;
+    for (const char* w = r.words; *w; ++w) {
+        if (*w == 'W') want.push_back("world " + record(r.id, body));
+        if (*w == 'C') want.push_back("controller " + record(r.id, body));
+        if (*w == 'U') want.push_back("unwait");
+        if (*w == 'H') want.push_back("hide panel 0");
+        if (*w == 'G') want.push_back("hide panel 63");
+    }
+    return want;
+}
+
+TEST(GuildManagementRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        std::vector<uint8_t> body = pattern(size_t(r.size));
+        o.deliver(r.id, body);
+        EXPECT_EQ(o.rx.calls, expected(r, body));
+        EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
+    }
+}
+
+TEST(GuildManagementRows, ABodyOneByteShortOrLongIsRefused) {
+    for (const Row& r : kRows) {
+        for (int delta : {-1, +1}) {
+            const int length = r.size + delta;
+            if (length < 0) continue;
+            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
+            plat::state().platformLog.clear();
+            Offline o(Conn::Game);
+            o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x22));
+            const bool waited = std::string(r.words).find('U') != std::string::npos;
+            EXPECT_EQ(o.rx.calls, waited ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
+            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
+                               ", receivedBodySize:" + std::to_string(length)),
+                      1u);
+        }
+    }
+}
+
+// Another guild's member list: int16 name length, char[37] name, 30 rows of
+// 31 bytes.
+std::vector<uint8_t> simpleList(int16_t length, const std::string& name) {
+    std::vector<uint8_t> b = pattern(969);
+    b[0] = uint8_t(length);
+    b[1] = uint8_t(uint16_t(length) >> 8);
+    for (size_t i = 0; i < 37; ++i) b[2 + i] = i < name.size() ? uint8_t(name[i]) : 0x7a;
+    return b;
+}
+
+TEST(GuildManagementRows, AnotherGuildsMemberListIsHandedOnWithTheNameCutToItsLength) {
+    for (int16_t length : {int16_t(0), int16_t(4), int16_t(36)}) {
+        SCOPED_TRACE(length);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        std::vector<uint8_t> body = simpleList(length, "Cats of the eastern hills and fields");
+        o.deliver(385, body);
+        ASSERT_EQ(o.rx.calls.size(), 2u);
+        EXPECT_EQ(o.rx.calls[1], "unwait");
+        // The record is held by the panels only during the call: the
+        // recorder shows its length; the cut name is read back below.
+        EXPECT_EQ(o.rx.calls[0], "controller 385 969 bytes");
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    }
+}
+
+// What the panels read: a receiver that keeps the bytes it was given.
+struct KeepingRecorder : fixtures::GameRecorder {
+    std::vector<uint8_t> given;
+    void ToController(const PacketBase& p) override {
+        given.assign(p.body(), p.body() + p.bodyLength());
+        GameRecorder::ToController(p);
+    }
+};
+
+TEST(GuildManagementRows, TheNameBytesPastItsLengthReachThePanelsAsZeros) {
+    MessageTable table("GamePacketHandler", kGameAcceptFailId);
+    AddGameMessages(table);
+    KeepingRecorder rx;
+    FreeingManager manager;
+    GameChannel channel(table, &rx, nullptr);
+    BeatingHandler handler(table, rx, manager, &channel, nullptr);
+    Session* s = handler.Accept(-1, nullptr);
+    std::vector<uint8_t> body = simpleList(4, "Cats and dogs");
+    handler.Handle(385, s, body.data(), body.size());
+    std::vector<uint8_t> want = body;
+    for (size_t i = 4; i < 37; ++i) want[2 + i] = 0;
+    EXPECT_EQ(hex(rx.given), hex(want));
+}
+
+TEST(GuildManagementRows, AGuildNameLengthOutsideItsFieldDropsTheListAndEndsTheWait) {
+    for (int16_t length : {int16_t(37), int16_t(-1), int16_t(-32768), int16_t(969)}) {
+        SCOPED_TRACE(length);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(385, simpleList(length, "Cats"));
+        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
+        EXPECT_EQ(logCount("ERROR,invalid guild name length:" + std::to_string(length)), 1u);
+    }
+}
+
+TEST(GuildManagementRows, FailureCodesShowTheirTexts) {
+    const std::string t = " 0 0.85";
+    struct Case {
+        uint16_t id;
+        int bytes;
+        int code;
+        const char* alias;  // null: "error code %d" shown as it is
+    } cases[] = {
+        {364, 2, 800, "COMMON_GUILD_ADMISSION_FAIL_NOT_GUILD_MEMBER"},
+        {364, 2, 801, "COMMON_GUILD_ADMISSION_FAIL_NO_AUTHORITY"},
+        {364, 2, 802, "COMMON_GUILD_FAIL_INVALID_NOTICE"},
+        {364, 2, 803, nullptr},
+        {367, 2, 810, "COMMON_GUILD_ADMISSION_FAIL_NOT_GUILD_MEMBER"},
+        {367, 2, 811, "COMMON_GUILD_ADMISSION_FAIL_NO_AUTHORITY"},
+        {367, 2, 812, "CHANGE_GUILD_MEMBER_GRADE_FAIL_TARGET_NO_GUILD_MEMBER"},
+        {367, 2, 813, "CHANGE_GUILD_MEMBER_GRADE_FAIL_SAME_GRADE"},
+        {367, 2, 814, "CHANGE_GUILD_MEMBER_GRADE_FAIL_CO_LEADER_EXCEEDED"},
+        {367, 2, 800, nullptr},
+        {370, 2, 820, "COMMON_GUILD_ADMISSION_FAIL_NOT_GUILD_MEMBER"},
+        {370, 2, 821, nullptr},
+        {373, 2, 850, nullptr},
+        {376, 2, 850, "SEARCH_GUILD_FAIL_NO_GUILD"},
+        {376, 2, 840, nullptr},
+        {380, 2, -1, nullptr},
+        {383, 4, 100000, nullptr},
+        {386, 4, 840, "SEARCH_GUILD_FAIL_NO_GUILD"},
+        {386, 4, 850, nullptr},
+        {389, 4, 70000, nullptr},
+        {393, 4, 12, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " code " + std::to_string(c.code));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(c.id, c.bytes == 4 ? code32(c.code) : code16(c.code));
+        const std::string shown = c.alias ? std::string("alias ") + c.alias + t
+                                          : "text error code " + std::to_string(c.code) + t;
+        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", shown}));
+        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
+        EXPECT_EQ(logCount("DEBUG,", Match::Prefix), 0u);
+    }
+    // A code of the other width is refused and only ends the wait.
+    struct Width {
+        uint16_t id;
+        int size;
+    } widths[] = {{364, 2}, {367, 2}, {370, 2}, {373, 2}, {376, 2}, {380, 2},
+                  {383, 4}, {386, 4}, {389, 4}, {393, 4}};
+    for (const Width& w : widths) {
+        const int other = w.size == 2 ? 4 : 2;
+        SCOPED_TRACE(w.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(w.id, std::vector<uint8_t>(size_t(other), 0x03));
+        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
+        EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(w.size) +
+                           ", receivedBodySize:" + std::to_string(other)),
+                  1u);
+    }
+}
+
+TEST(GuildManagementRows, SendersWriteTheirFieldsAndWait) {
+    SentFrames f;
+    const std::string notice(300, 'n');
+    EXPECT_TRUE(f.ch().SendUpdateGuildInfoReq(14, 1, 0, 5, "Hello there"));
+    EXPECT_TRUE(f.ch().SendUpdateGuildInfoReq(2, 0, 1, 300, notice.c_str()));
+    EXPECT_TRUE(f.ch().SendChangeGuildMemberGradeReq(0x0102030405060708LL, 2));
+    EXPECT_TRUE(f.ch().SendGetGuildMemberDetailReq(0, 44));
+    EXPECT_TRUE(f.ch().SendGetGuildRecommendationListReq(0x01020304));
+    EXPECT_TRUE(f.ch().SendSearchGuildReq(4, "Cats"));
+    EXPECT_TRUE(f.ch().SendSearchGuildReq(-5, "Cats"));
+    EXPECT_TRUE(f.ch().SendGetGuildRankingListReq());
+    EXPECT_TRUE(f.ch().SendSendAllEnergyReq());
+    EXPECT_TRUE(f.ch().SendGetSimpleGuildMemberListReq(9));
+    EXPECT_TRUE(f.ch().SendGetGuildOccupationInfoReq(2003));
+    EXPECT_TRUE(f.ch().SendGetGuildOccupationRankingReq(2004));
+    const std::vector<std::string> want = {
+        frameHex(362, h16(14) + "01" "00" + h16(5) + textHex("Hello", 241)),
+        frameHex(362, h16(2) + "00" "01" + h16(240) + textHex(notice.substr(0, 240), 241)),
+        frameHex(365, "0807060504030201" "02"),
+        frameHex(368, h64(0) + h64(44)),
+        frameHex(371, "04030201"),
+        frameHex(374, h16(4) + textHex("Cats", 37)),
+        frameHex(374, h16(0) + zeroHex(37)),
+        frameHex(378, ""),
+        frameHex(381, ""),
+        frameHex(384, h64(9)),
+        frameHex(387, h16(2003)),
+        frameHex(391, h16(2004)),
+    };
+    EXPECT_EQ(f.sent(), want);
+    EXPECT_EQ(f.o.rx.calls, std::vector<std::string>(want.size(), "wait"));
+}
+
+}  // namespace guild_management_rows

@@ -1,0 +1,224 @@
+// The stamp, offline hunting, sweep, soul strengthening, mini-game and
+// action-skill messages by their tables: sizes, receivers in order, the
+// "received" lines, the stamp list, the failure texts and the senders' bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/Net/Messages/SharedRecords.h"
+#include "tests/game/Net/SentFrames.h"
+
+using namespace gamerows;
+
+namespace stamp_hunting_rows {
+
+struct Row {
+    uint16_t id;
+    int size;
+    // W world, C controller, U unwait, T the soul strengthening to-do item
+    // no longer pending; in order.
+    const char* words;
+    bool received;
+};
+
+const Row kRows[] = {
+    {409, 2, "WCU", true},    {411, 40, "C", true},     {413, 31, "CU", true},   {416, 232, "WCUT", false},
+    {420, 241, "CU", false},  {423, 241, "WCU", false}, {426, 5, "CU", false},   {429, 1513, "WCU", false},
+    {431, 41, "W", false},    {433, 3, "CU", false},
+};
+
+std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
+    const std::string record =
+        std::to_string(r.id) + " " +
+        (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
+    std::vector<std::string> want;
+    for (const char* w = r.words; *w; ++w) {
+        if (*w == 'W') want.push_back("world " + record);
+        if (*w == 'C') want.push_back("controller " + record);
+        if (*w == 'U') want.push_back("unwait");
+        if (*w == 'T') want.push_back("today work 15 0");
+    }
+    return want;
+}
+
+TEST(StampHuntingRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        std::vector<uint8_t> body = pattern(size_t(r.size));
+        o.deliver(r.id, body);
+        EXPECT_EQ(o.rx.calls, expected(r, body));
+        EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
+    }
+}
+
+// A refused answer of a waited request ends the wait; the notifications
+// (offline hunting result, action-skill decks) end none.
+TEST(StampHuntingRows, ABodyOneByteShortOrLongIsRefused) {
+    for (const Row& r : kRows) {
+        for (int delta : {-1, +1}) {
+            const int length = r.size + delta;
+            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
+            plat::state().platformLog.clear();
+            Offline o(Conn::Game);
+            o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x22));
+            const bool waited = std::string(r.words).find('U') != std::string::npos;
+            EXPECT_EQ(o.rx.calls, waited ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
+            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
+                               ", receivedBodySize:" + std::to_string(length)),
+                      1u);
+        }
+    }
+}
+
+std::vector<uint8_t> stampList(int count, int entries) {
+    std::vector<uint8_t> b(2 + size_t(entries) * 4, 0x02);
+    b[0] = uint8_t(count);
+    b[1] = uint8_t(unsigned(count) >> 8);
+    return b;
+}
+
+TEST(StampHuntingRows, TheStampListReachesTheWorldAndThePanelsWhenItMatchesItsCount) {
+    for (int n : {1, 4}) {
+        SCOPED_TRACE(n);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        std::vector<uint8_t> body = stampList(n, n);
+        o.deliver(394, body);
+        EXPECT_EQ(o.rx.calls,
+                  (std::vector<std::string>{"world 394 " + hex(body), "controller 394 " + hex(body)}));
+        EXPECT_EQ(logCount("DEBUG,", Match::Prefix), 0u);
+    }
+    struct Case {
+        std::vector<uint8_t> body;
+        std::string line;
+    } cases[] = {
+        {stampList(0, 0), "ERROR,invalid body, packetBodySize:-4, receivedBodySize:2"},
+        {std::vector<uint8_t>{1, 0, 2, 2, 2}, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:5"},
+        {stampList(3, 2), "ERROR,invalid body size, count:3, expectedBodySize:12, bodySize:8"},
+        {stampList(1, 2), "ERROR,invalid body size, count:1, expectedBodySize:4, bodySize:8"},
+        {stampList(-2, 1), "ERROR,invalid body size, count:-2, expectedBodySize:-8, bodySize:4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(394, c.body);
+        EXPECT_TRUE(o.rx.calls.empty());
+        EXPECT_EQ(logCount(c.line), 1u);
+    }
+}
+
+TEST(StampHuntingRows, FailureCodesShowTheirTexts) {
+    const std::string t = " 0 0.85";
+    struct Case {
+        uint16_t id;
+        int bytes;
+        int code;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {410, 4, 409, {"unwait", "text error code 409" + t}},
+        {414, 4, 8, {"unwait", "alias ERROR_CONTENT_QUOTA_LIMIT" + t}},
+        {414, 4, 900, {"unwait", "alias GET_SWEEP_REWARD_FAIL_NOT_ENOUGH_TICKET" + t}},
+        {414, 4, 901, {"unwait", "text error code 901" + t}},
+        {417, 4, 8, {"unwait", "alias ERROR_CONTENT_QUOTA_LIMIT" + t}},
+        {417, 4, 910, {"unwait", "alias ERROR_REINCARNATION_FAIL_LEVEL_LIMIT" + t}},
+        {417, 4, 911, {"unwait", "alias ERROR_REINCARNATION_FAIL_COST_NOT_ENOUGH" + t}},
+        {417, 4, 913, {"unwait", "text error code 913" + t}},
+        {421, 4, 100000, {"unwait", "text error code 100000" + t}},
+        // The finish failure closes the avoid-the-droppings map first.
+        {424, 4, 5, {"unwait", "hide panel 76", "text error code 5" + t}},
+        {427, 4, -7, {"unwait", "text error code -7" + t}},
+        {430, 2, 430, {"unwait", "text error code 430" + t}},
+        {434, 2, 1, {"unwait", "text error code 1" + t}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " code " + std::to_string(c.code));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(c.id, c.bytes == 4 ? code32(c.code) : code16(c.code));
+        EXPECT_EQ(o.rx.calls, c.calls);
+        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
+        EXPECT_EQ(logCount("DEBUG,", Match::Prefix), 0u);
+    }
+    struct Width {
+        uint16_t id;
+        int size;
+    } widths[] = {{410, 4}, {414, 4}, {417, 4}, {421, 4}, {424, 4}, {427, 4}, {430, 2}, {434, 2}};
+    for (const Width& w : widths) {
+        const int other = w.size == 2 ? 4 : 2;
+        SCOPED_TRACE(w.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(w.id, std::vector<uint8_t>(size_t(other), 0x05));
+        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
+        EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(w.size) +
+                           ", receivedBodySize:" + std::to_string(other)),
+                  1u);
+    }
+}
+
+// The revive-count limit fills its text's number with the table's limit; a
+// text whose placeholder does not take a number shows as it stands.
+TEST(StampHuntingRows, TheReviveCountLimitShowsItsTextWithTheTablesLimit) {
+    struct Case {
+        const char* text;
+        int limit;
+        const char* shown;
+    } cases[] = {
+        {"Up to %d revives", 3, "Up to 3 revives"},
+        {"%d", 12, "12"},
+        {"Up to %s revives", 3, "Up to %s revives"},
+        {"No number here", 3, "No number here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.rx.texts["SOULSTRENTH_REVIVECOUNT_LIMIT"] = c.text;
+        o.rx.soulStrengtheningLimit = c.limit;
+        o.deliver(417, code32(912));
+        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", std::string("text ") + c.shown + " 0 0.85"}));
+        EXPECT_EQ(logCount("ERROR,errorCode:912"), 1u);
+    }
+}
+
+TEST(StampHuntingRows, SendersWriteTheirFieldsAndWait) {
+    SentFrames f;
+    ClientGamePacket::RewardAttachmentInfo rewards[GameChannel::kMiniGameRewardCount];
+    rewards[0] = ClientGamePacket::RewardAttachmentInfo(1, 0, 0, 150);
+    rewards[19] = ClientGamePacket::RewardAttachmentInfo(3, 2, 801, 4);
+    EXPECT_TRUE(f.ch().SendChangeOfflineRegionReq(2005));
+    EXPECT_TRUE(f.ch().SendChangeOfflineRegionReq(0));
+    EXPECT_TRUE(f.ch().SendGetSweepResultReq(3001, 4, 2));
+    EXPECT_TRUE(f.ch().SendStrengthenSoulReq());
+    EXPECT_TRUE(f.ch().SendStartMiniGameReq(3));
+    // Flappy bird: its count as the score and no rewards.
+    EXPECT_TRUE(f.ch().SendFinishMiniGameReq(1, 17, nullptr));
+    EXPECT_TRUE(f.ch().SendFinishMiniGameReq(3, 0, rewards));
+    EXPECT_TRUE(f.ch().SendGetMiniGameRandomValueReq(2));
+    EXPECT_TRUE(f.ch().SendGetMiniGameRankingListReq(4));
+    EXPECT_TRUE(f.ch().SendChangeActionSkillReq(1201, 1));
+    EXPECT_TRUE(f.ch().SendChangeActionSkillReq(1202, 0));
+    const std::string reward0 = "01" "00" + h16(0) + h64(150);
+    const std::string reward19 = "03" "02" + h16(801) + h64(4);
+    const std::vector<std::string> want = {
+        frameHex(408, h16(2005)),
+        frameHex(408, h16(0)),
+        frameHex(412, h16(3001) + "04" "02"),
+        frameHex(415, ""),
+        frameHex(419, "03"),
+        frameHex(422, "01" + h32(17) + zeroHex(240)),
+        frameHex(422, "03" + h32(0) + reward0 + zeroHex(12 * 18) + reward19),
+        frameHex(425, "02"),
+        frameHex(428, "04"),
+        frameHex(432, h16(1201) + "01"),
+        frameHex(432, h16(1202) + "00"),
+    };
+    EXPECT_EQ(f.sent(), want);
+    EXPECT_EQ(f.o.rx.calls, std::vector<std::string>(want.size(), "wait"));
+}
+
+}  // namespace stamp_hunting_rows
