@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/SentFrames.h"
+#include "tests/game/Net/KeptRows.h"
 
 using namespace gamerows;
 
@@ -186,14 +186,14 @@ TEST(EquipmentTransformRows, FailureCodesShowTheirTexts) {
 
 TEST(EquipmentTransformRows, SendersWriteTheirFieldsAndAllButTheDeckWait) {
     SentFrames f;
-    EXPECT_TRUE(f.ch().SendTransformEquipmentReq(0x0102030405060708LL));
-    EXPECT_TRUE(f.ch().SendReceiveEquipmentGuideRewardReq(3, 1201));
-    EXPECT_TRUE(f.ch().SendExtractEquipmentAppearanceReq(4, 1302));
-    EXPECT_TRUE(f.ch().SendEquipEquipmentAppearanceReq(5, 1403));
-    EXPECT_TRUE(f.ch().SendChangeEquipmentDeckReq(2));
-    EXPECT_TRUE(f.ch().SendUpgradeTranscendReq(11, 12, 0, 0));
-    EXPECT_TRUE(f.ch().SendUpgradeTranscendReq(11, 0, 8001, 3));
-    EXPECT_TRUE(f.ch().SendEquipmentComposeReq(21, 22));
+    EXPECT_TRUE(f.channel->SendTransformEquipmentReq(0x0102030405060708LL));
+    EXPECT_TRUE(f.channel->SendReceiveEquipmentGuideRewardReq(3, 1201));
+    EXPECT_TRUE(f.channel->SendExtractEquipmentAppearanceReq(4, 1302));
+    EXPECT_TRUE(f.channel->SendEquipEquipmentAppearanceReq(5, 1403));
+    EXPECT_TRUE(f.channel->SendChangeEquipmentDeckReq(2));
+    EXPECT_TRUE(f.channel->SendUpgradeTranscendReq(11, 12, 0, 0));
+    EXPECT_TRUE(f.channel->SendUpgradeTranscendReq(11, 0, 8001, 3));
+    EXPECT_TRUE(f.channel->SendEquipmentComposeReq(21, 22));
     const std::vector<std::string> want = {
         frameHex(395, "0807060504030201"),
         frameHex(399, "03" + h16(1201)),
@@ -204,8 +204,8 @@ TEST(EquipmentTransformRows, SendersWriteTheirFieldsAndAllButTheDeckWait) {
         frameHex(521, h64(11) + h64(0) + h16(8001) + h32(3)),
         frameHex(558, h64(21) + h64(22)),
     };
-    EXPECT_EQ(f.sent(), want);
-    EXPECT_EQ(f.o.rx.calls, std::vector<std::string>(want.size() - 1, "wait"));
+    EXPECT_EQ(f.frames(), want);
+    EXPECT_EQ(f.rx.calls, std::vector<std::string>(want.size() - 1, "wait"));
 }
 
 }  // namespace equipment_transform_rows

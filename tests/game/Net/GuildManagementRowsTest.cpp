@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/SentFrames.h"
+#include "tests/game/Net/KeptRows.h"
 
 using namespace gamerows;
 
@@ -198,25 +198,25 @@ TEST(GuildManagementRows, FailureCodesShowTheirTexts) {
 TEST(GuildManagementRows, SendersWriteTheirFieldsAndWait) {
     SentFrames f;
     const std::string notice(300, 'n');
-    EXPECT_TRUE(f.ch().SendUpdateGuildInfoReq(14, 1, 0, 5, "Hello there"));
-    EXPECT_TRUE(f.ch().SendUpdateGuildInfoReq(2, 0, 1, 300, notice.c_str()));
-    EXPECT_TRUE(f.ch().SendChangeGuildMemberGradeReq(0x0102030405060708LL, 2));
-    EXPECT_TRUE(f.ch().SendGetGuildMemberDetailReq(0, 44));
-    EXPECT_TRUE(f.ch().SendGetGuildRecommendationListReq(0x01020304));
-    EXPECT_TRUE(f.ch().SendSearchGuildReq(4, "Cats"));
-    EXPECT_TRUE(f.ch().SendSearchGuildReq(-5, "Cats"));
-    EXPECT_TRUE(f.ch().SendGetGuildRankingListReq());
-    EXPECT_TRUE(f.ch().SendSendAllEnergyReq());
-    EXPECT_TRUE(f.ch().SendGetSimpleGuildMemberListReq(9));
-    EXPECT_TRUE(f.ch().SendGetGuildOccupationInfoReq(2003));
-    EXPECT_TRUE(f.ch().SendGetGuildOccupationRankingReq(2004));
+    EXPECT_TRUE(f.channel->SendUpdateGuildInfoReq(14, 1, 0, 5, "Hello there"));
+    EXPECT_TRUE(f.channel->SendUpdateGuildInfoReq(2, 0, 1, 300, notice.c_str()));
+    EXPECT_TRUE(f.channel->SendChangeGuildMemberGradeReq(0x0102030405060708LL, 2));
+    EXPECT_TRUE(f.channel->SendGetGuildMemberDetailReq(0, 44));
+    EXPECT_TRUE(f.channel->SendGetGuildRecommendationListReq(0x01020304));
+    EXPECT_TRUE(f.channel->SendSearchGuildReq(4, "Cats"));
+    EXPECT_TRUE(f.channel->SendSearchGuildReq(-5, "Cats"));
+    EXPECT_TRUE(f.channel->SendGetGuildRankingListReq());
+    EXPECT_TRUE(f.channel->SendSendAllEnergyReq());
+    EXPECT_TRUE(f.channel->SendGetSimpleGuildMemberListReq(9));
+    EXPECT_TRUE(f.channel->SendGetGuildOccupationInfoReq(2003));
+    EXPECT_TRUE(f.channel->SendGetGuildOccupationRankingReq(2004));
     const std::vector<std::string> want = {
-        frameHex(362, h16(14) + "01" "00" + h16(5) + textHex("Hello", 241)),
-        frameHex(362, h16(2) + "00" "01" + h16(240) + textHex(notice.substr(0, 240), 241)),
+        frameHex(362, h16(14) + "01" "00" + h16(5) + textField("Hello", 241)),
+        frameHex(362, h16(2) + "00" "01" + h16(240) + textField(notice.substr(0, 240), 241)),
         frameHex(365, "0807060504030201" "02"),
         frameHex(368, h64(0) + h64(44)),
         frameHex(371, "04030201"),
-        frameHex(374, h16(4) + textHex("Cats", 37)),
+        frameHex(374, h16(4) + textField("Cats", 37)),
         frameHex(374, h16(0) + zeroHex(37)),
         frameHex(378, ""),
         frameHex(381, ""),
@@ -224,8 +224,8 @@ TEST(GuildManagementRows, SendersWriteTheirFieldsAndWait) {
         frameHex(387, h16(2003)),
         frameHex(391, h16(2004)),
     };
-    EXPECT_EQ(f.sent(), want);
-    EXPECT_EQ(f.o.rx.calls, std::vector<std::string>(want.size(), "wait"));
+    EXPECT_EQ(f.frames(), want);
+    EXPECT_EQ(f.rx.calls, std::vector<std::string>(want.size(), "wait"));
 }
 
 }  // namespace guild_management_rows

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/SentFrames.h"
+#include "tests/game/Net/KeptRows.h"
 
 using namespace gamerows;
 
@@ -241,38 +241,38 @@ TEST(GuildMembershipRows, SendersWriteTheirFieldsAndWait) {
     SentFrames f;
     const std::string name37 = "0123456789012345678901234567890123456789";
     const std::string notice(250, 'n');
-    EXPECT_TRUE(f.ch().SendCreateGuildReq(12, 1, 2, 1, 5, "Cats!", 6, "Hello!"));
+    EXPECT_TRUE(f.channel->SendCreateGuildReq(12, 1, 2, 1, 5, "Cats!", 6, "Hello!"));
     // Held to the fields' widths less one, and to the text's own end.
-    EXPECT_TRUE(f.ch().SendCreateGuildReq(3, 1, 0, 0, 40, name37.c_str(), 300, notice.c_str()));
-    EXPECT_TRUE(f.ch().SendCreateGuildReq(3, 1, 0, 0, 9, "Dogs", -1, "x"));
-    EXPECT_TRUE(f.ch().SendApplyGuildReq(0x0102030405060708LL, true));
-    EXPECT_TRUE(f.ch().SendApplyGuildReq(77, false));
-    EXPECT_TRUE(f.ch().SendAcceptGuildAdmissionReq(501));
-    EXPECT_TRUE(f.ch().SendRefuseGuildAdmissionReq(502));
-    EXPECT_TRUE(f.ch().SendInviteGuildReq(4, "Tama"));
-    EXPECT_TRUE(f.ch().SendInviteGuildReq(30, "ABCDEFGHIJKLMNOPQRSTUVWXYZab"));
-    EXPECT_TRUE(f.ch().SendRefuseGuildInvitationReq(903));
-    EXPECT_TRUE(f.ch().SendLeaveGuildReq());
-    EXPECT_TRUE(f.ch().SendDisbandGuildReq());
-    EXPECT_TRUE(f.ch().SendBanishGuildMemberReq(-2));
+    EXPECT_TRUE(f.channel->SendCreateGuildReq(3, 1, 0, 0, 40, name37.c_str(), 300, notice.c_str()));
+    EXPECT_TRUE(f.channel->SendCreateGuildReq(3, 1, 0, 0, 9, "Dogs", -1, "x"));
+    EXPECT_TRUE(f.channel->SendApplyGuildReq(0x0102030405060708LL, true));
+    EXPECT_TRUE(f.channel->SendApplyGuildReq(77, false));
+    EXPECT_TRUE(f.channel->SendAcceptGuildAdmissionReq(501));
+    EXPECT_TRUE(f.channel->SendRefuseGuildAdmissionReq(502));
+    EXPECT_TRUE(f.channel->SendInviteGuildReq(4, "Tama"));
+    EXPECT_TRUE(f.channel->SendInviteGuildReq(30, "ABCDEFGHIJKLMNOPQRSTUVWXYZab"));
+    EXPECT_TRUE(f.channel->SendRefuseGuildInvitationReq(903));
+    EXPECT_TRUE(f.channel->SendLeaveGuildReq());
+    EXPECT_TRUE(f.channel->SendDisbandGuildReq());
+    EXPECT_TRUE(f.channel->SendBanishGuildMemberReq(-2));
     const std::vector<std::string> want = {
-        frameHex(328, h16(12) + h64(1) + "02" "01" + h16(5) + textHex("Cats!", 37) + h16(6) + textHex("Hello!", 241)),
-        frameHex(328, h16(3) + h64(1) + "00" "00" + h16(36) + textHex(name37.substr(0, 36), 37) + h16(240) +
-                          textHex(notice.substr(0, 240), 241)),
-        frameHex(328, h16(3) + h64(1) + "00" "00" + h16(4) + textHex("Dogs", 37) + h16(0) + zeroHex(241)),
+        frameHex(328, h16(12) + h64(1) + "02" "01" + h16(5) + textField("Cats!", 37) + h16(6) + textField("Hello!", 241)),
+        frameHex(328, h16(3) + h64(1) + "00" "00" + h16(36) + textField(name37.substr(0, 36), 37) + h16(240) +
+                          textField(notice.substr(0, 240), 241)),
+        frameHex(328, h16(3) + h64(1) + "00" "00" + h16(4) + textField("Dogs", 37) + h16(0) + zeroHex(241)),
         frameHex(333, "0807060504030201" "01"),
         frameHex(333, h64(77) + "00"),
         frameHex(337, h64(501)),
         frameHex(341, h64(502)),
-        frameHex(346, "04" + textHex("Tama", 25)),
-        frameHex(346, "18" + textHex("ABCDEFGHIJKLMNOPQRSTUVWX", 25)),
+        frameHex(346, "04" + textField("Tama", 25)),
+        frameHex(346, "18" + textField("ABCDEFGHIJKLMNOPQRSTUVWX", 25)),
         frameHex(349, h64(903)),
         frameHex(352, ""),
         frameHex(355, ""),
         frameHex(358, h64(-2)),
     };
-    EXPECT_EQ(f.sent(), want);
-    EXPECT_EQ(f.o.rx.calls, std::vector<std::string>(want.size(), "wait"));
+    EXPECT_EQ(f.frames(), want);
+    EXPECT_EQ(f.rx.calls, std::vector<std::string>(want.size(), "wait"));
 }
 
 }  // namespace guild_membership_rows

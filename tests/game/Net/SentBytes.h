@@ -68,6 +68,13 @@ inline std::string le(int64_t v, int n) {
     return fixtures::GameRecorder::hex(b, size_t(n));
 }
 
+// Little-endian hex of the usual widths, and n zero bytes.
+inline std::string h8(int64_t v) { return le(v, 1); }
+inline std::string h16(int64_t v) { return le(v, 2); }
+inline std::string h32(int64_t v) { return le(v, 4); }
+inline std::string h64(int64_t v) { return le(v, 8); }
+inline std::string zeroHex(size_t n) { return std::string(2 * n, '0'); }
+
 // A text's bytes in a zeroed char field of that size (cut to the field).
 inline std::string textField(const std::string& s, size_t field) {
     std::vector<uint8_t> b(s.begin(), s.end());

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Classes/Net/Messages/SharedRecords.h"
-#include "tests/game/Net/SentFrames.h"
+#include "tests/game/Net/KeptRows.h"
 
 using namespace gamerows;
 
@@ -190,18 +190,18 @@ TEST(StampHuntingRows, SendersWriteTheirFieldsAndWait) {
     ClientGamePacket::RewardAttachmentInfo rewards[GameChannel::kMiniGameRewardCount];
     rewards[0] = ClientGamePacket::RewardAttachmentInfo(1, 0, 0, 150);
     rewards[19] = ClientGamePacket::RewardAttachmentInfo(3, 2, 801, 4);
-    EXPECT_TRUE(f.ch().SendChangeOfflineRegionReq(2005));
-    EXPECT_TRUE(f.ch().SendChangeOfflineRegionReq(0));
-    EXPECT_TRUE(f.ch().SendGetSweepResultReq(3001, 4, 2));
-    EXPECT_TRUE(f.ch().SendStrengthenSoulReq());
-    EXPECT_TRUE(f.ch().SendStartMiniGameReq(3));
+    EXPECT_TRUE(f.channel->SendChangeOfflineRegionReq(2005));
+    EXPECT_TRUE(f.channel->SendChangeOfflineRegionReq(0));
+    EXPECT_TRUE(f.channel->SendGetSweepResultReq(3001, 4, 2));
+    EXPECT_TRUE(f.channel->SendStrengthenSoulReq());
+    EXPECT_TRUE(f.channel->SendStartMiniGameReq(3));
     // Flappy bird: its count as the score and no rewards.
-    EXPECT_TRUE(f.ch().SendFinishMiniGameReq(1, 17, nullptr));
-    EXPECT_TRUE(f.ch().SendFinishMiniGameReq(3, 0, rewards));
-    EXPECT_TRUE(f.ch().SendGetMiniGameRandomValueReq(2));
-    EXPECT_TRUE(f.ch().SendGetMiniGameRankingListReq(4));
-    EXPECT_TRUE(f.ch().SendChangeActionSkillReq(1201, 1));
-    EXPECT_TRUE(f.ch().SendChangeActionSkillReq(1202, 0));
+    EXPECT_TRUE(f.channel->SendFinishMiniGameReq(1, 17, nullptr));
+    EXPECT_TRUE(f.channel->SendFinishMiniGameReq(3, 0, rewards));
+    EXPECT_TRUE(f.channel->SendGetMiniGameRandomValueReq(2));
+    EXPECT_TRUE(f.channel->SendGetMiniGameRankingListReq(4));
+    EXPECT_TRUE(f.channel->SendChangeActionSkillReq(1201, 1));
+    EXPECT_TRUE(f.channel->SendChangeActionSkillReq(1202, 0));
     const std::string reward0 = "01" "00" + h16(0) + h64(150);
     const std::string reward19 = "03" "02" + h16(801) + h64(4);
     const std::vector<std::string> want = {
@@ -217,8 +217,8 @@ TEST(StampHuntingRows, SendersWriteTheirFieldsAndWait) {
         frameHex(432, h16(1201) + "01"),
         frameHex(432, h16(1202) + "00"),
     };
-    EXPECT_EQ(f.sent(), want);
-    EXPECT_EQ(f.o.rx.calls, std::vector<std::string>(want.size(), "wait"));
+    EXPECT_EQ(f.frames(), want);
+    EXPECT_EQ(f.rx.calls, std::vector<std::string>(want.size(), "wait"));
 }
 
 }  // namespace stamp_hunting_rows
