@@ -131,6 +131,16 @@ bool GameChannel::SendBuyRandomStoreItemReq(int8_t storeType, int8_t slot) {
     return Send(GameMessage::BuyRandomStoreItemReq, {storeType, slot});
 }
 
+// --- raids ---
+
+bool GameChannel::SendEnterRaidReq(int16_t raidId) { return Send(GameMessage::EnterRaidReq, {raidId}); }
+
+bool GameChannel::SendRaidInfoReq(int16_t raidId) { return Send(GameMessage::RaidInfoReq, {raidId}); }
+
+bool GameChannel::SendGetRaidRankingListReq(int16_t raidId) {
+    return Send(GameMessage::GetRaidRankingListReq, {raidId});
+}
+
 // --- region entry ---
 
 bool GameChannel::SendEnterRegionReq(int16_t regionId, bool autoEntry) {
