@@ -9,6 +9,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"
 
 namespace {
@@ -139,6 +140,35 @@ bool GameChannel::SendRaidInfoReq(int16_t raidId) { return Send(GameMessage::Rai
 
 bool GameChannel::SendGetRaidRankingListReq(int16_t raidId) {
     return Send(GameMessage::GetRaidRankingListReq, {raidId});
+}
+
+// --- pets, costumes and appearance ---
+
+bool GameChannel::SendChangePetReq(int16_t petId, int8_t accompany) {
+    return Send(GameMessage::ChangePetReq, {petId, accompany});
+}
+
+bool GameChannel::SendUpgradePetReq(int16_t petId) { return Send(GameMessage::UpgradePetReq, {petId}); }
+
+bool GameChannel::SendBuyPetReq(int16_t petId) { return Send(GameMessage::BuyPetReq, {petId}); }
+
+bool GameChannel::SendBuyCostumeReq(int16_t costumeId) { return Send(GameMessage::BuyCostumeReq, {costumeId}); }
+
+bool GameChannel::SendChangeCostumeReq(int16_t costumeId, int8_t wear) {
+    return Send(GameMessage::ChangeCostumeReq, {costumeId, wear});
+}
+
+bool GameChannel::SendChangeAppearanceReq(const int16_t* look) {
+    if (!look) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no appearance to send", LOG_SRC);
+        return false;
+    }
+    return Send(GameMessage::ChangeAppearanceReq,
+                {look[0], look[1], look[2], look[3], look[4], look[5], look[6], look[7], look[8], look[9]});
+}
+
+bool GameChannel::SendUpdateEquipmentHideReq(int8_t equipmentType) {
+    return Send(GameMessage::UpdateEquipmentHideReq, {equipmentType});
 }
 
 // --- region entry ---
