@@ -9,6 +9,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "framework/Base/ByteWriter.h"
 #include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"
 
@@ -169,6 +170,34 @@ bool GameChannel::SendChangeAppearanceReq(const int16_t* look) {
 
 bool GameChannel::SendUpdateEquipmentHideReq(int8_t equipmentType) {
     return Send(GameMessage::UpdateEquipmentHideReq, {equipmentType});
+}
+
+// --- equipment lock, enchant, disassembly and growth ---
+
+bool GameChannel::SendChangeLockStateReq(int64_t equipmentId) {
+    return Send(GameMessage::ChangeLockStateReq, {equipmentId});
+}
+
+bool GameChannel::SendChangeEquipmentOptionReq(int64_t equipmentId) {
+    return Send(GameMessage::ChangeEquipmentOptionReq, {equipmentId});
+}
+
+bool GameChannel::SendReincarnationReq() { return Send(GameMessage::ReincarnationReq, {}); }
+
+bool GameChannel::SendUpgradeSkillReq(int8_t upgradeKind, int16_t skillId) {
+    return Send(GameMessage::UpgradeSkillReq, {upgradeKind, skillId});
+}
+
+bool GameChannel::SendDisassembleEquipmentListReq(const int64_t* ids) {
+    if (!ids) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no equipment list to send", LOG_SRC);
+        return false;
+    }
+    uint8_t list[kDisassembleListSize * sizeof(int64_t)];
+    ByteWriter w(list, sizeof list);
+    for (size_t i = 0; i < kDisassembleListSize; ++i) w.u64(uint64_t(ids[i]));
+    return Send(GameMessage::DisassembleEquipmentListReq,
+                {std::string_view(reinterpret_cast<const char*>(list), sizeof list)});
 }
 
 // --- region entry ---

@@ -133,7 +133,8 @@ public:
     bool SendChangeEquipmentOptionReq(int64_t equipmentId);
     bool SendReincarnationReq();
     bool SendUpgradeSkillReq(int8_t upgradeKind, int16_t skillId);
-    bool SendDisassembleEquipmentListReq(const int64_t* ids);  // 180 ids
+    static constexpr size_t kDisassembleListSize = 180;
+    bool SendDisassembleEquipmentListReq(const int64_t* ids);  // kDisassembleListSize ids
 
     // Random store, attendance, events and reports.
     bool SendRetrieveRandomStoreReq(int8_t storeType);

@@ -27,6 +27,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/GameScenes.h"
 #include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
@@ -446,6 +447,18 @@ std::string NetworkConnector::GetText(const std::string& alias) { return TextMan
 int NetworkConnector::GetNotificationCount(int type) { return World::GetInstance()->GetNotificationCount(type); }
 
 void NetworkConnector::AddNotification(int type) { World::GetInstance()->AddNotification(type); }
+
+void NetworkConnector::DeleteNotification(int type) { World::GetInstance()->DeleteNotification(type); }
+
+int64_t NetworkConnector::GetChattingViolationLevelLimit() {
+    const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
+    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    return rules ? rules->chatting_violation_level_limit : 0;
+}
+
+void NetworkConnector::ResetTodayWorkDeleted() {
+    if (StoredData* stored = storedData()) stored->ResetTodayWorkDeleted();
+}
 
 int16_t NetworkConnector::GetCurrentRegion() { return World::GetInstance()->GetRegionId(); }
 

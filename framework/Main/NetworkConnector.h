@@ -143,12 +143,14 @@ public:
     bool LoadAllCommonData() override;
     int GetRegionContentsType(int16_t regionId) override;
     int GetContentQuota(int type, int subType) override;
+    int64_t GetChattingViolationLevelLimit() override;
     void SetNewPlayerBlocked(bool blocked) override;
     void ShowClosePopup(const std::string& window, const std::string& button, const std::string& text,
                         int type) override;
     std::string GetText(const std::string& alias) override;
     int GetNotificationCount(int type) override;
     void AddNotification(int type) override;
+    void DeleteNotification(int type) override;
     int16_t GetCurrentRegion() override;
     void HidePanel(PanelType type) override;
     void HideAllPanel() override;
@@ -158,6 +160,7 @@ public:
     void RefreshTodayWork(int type, bool pending) override;
     void UpdateTodayWork(int type) override;
     void AchieveRandomQuest(int type, int32_t parameter) override;
+    void ResetTodayWorkDeleted() override;
 
 private:
     bool openNetwork(int count, const NetworkInfo* infos);
