@@ -133,6 +133,32 @@ bool GameChannel::SendBuyRandomStoreItemReq(int8_t storeType, int8_t slot) {
     return Send(GameMessage::BuyRandomStoreItemReq, {storeType, slot});
 }
 
+// --- attendance, install reward, missions, game events and chat reports ---
+
+bool GameChannel::SendRequestAttendanceReq() { return Send(GameMessage::RequestAttendanceReq, {}); }
+
+bool GameChannel::SendReceiveInstallRewardReq(int64_t value) {
+    const uint64_t v = uint64_t(value);
+    const uint64_t combined = (v & ~uint64_t(UINT32_MAX)) | uint64_t(uint32_t(v) ^ installRewardConstant_);
+    return Send(GameMessage::ReceiveInstallRewardReq, {int64_t(combined)});
+}
+
+bool GameChannel::SendAchieveMissionReq(int16_t missionId) {
+    return Send(GameMessage::AchieveMissionReq, {missionId});
+}
+
+// The data field takes the first length bytes (at most its size), zeros after.
+bool GameChannel::SendGameEventReq(int16_t eventId, const char* data, int length) {
+    size_t take = data && length > 0 ? size_t(length) : 0;
+    if (take > kGameEventDataSize) take = kGameEventDataSize;
+    return Send(GameMessage::GameEventReq, {eventId, std::string_view(data ? data : "", take)});
+}
+
+bool GameChannel::SendReportChattingViolationReq(const char* name, int8_t length) {
+    std::string_view text = SendableText(name, length, kUserNameMaxLength);
+    return Send(GameMessage::ReportChattingViolationReq, {text.size(), text});
+}
+
 // --- raids ---
 
 bool GameChannel::SendEnterRaidReq(int16_t raidId) { return Send(GameMessage::EnterRaidReq, {raidId}); }

@@ -130,6 +130,13 @@ bool NetworkConnector::Init() {
         return false;
     }
     lobbyClientConstant_ = int32_t(constant);
+    long long installConstant = 0;
+    if (!settings.Int(NetSettings::kInstallRewardConstant, installConstant) || installConstant < 0 ||
+        installConstant > UINT32_MAX) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid net setting:%s", LOG_SRC, NetSettings::kInstallRewardConstant);
+        return false;
+    }
+    installRewardConstant_ = uint32_t(installConstant);
     if (!helloValues(settings, NetSettings::kGameHello, gameHello_) ||
         !helloValues(settings, NetSettings::kArenaHello, arenaHello_))
         return false;
@@ -212,6 +219,7 @@ bool NetworkConnector::ConnectToGameServer() {
     releaseNetwork();
     gameChannel_ = std::make_unique<GameChannel>(gameTable_, this, gameKey_);
     gameChannel_->SetHelloValues(gameHello_);
+    gameChannel_->SetInstallRewardConstant(installRewardConstant_);
     auto* gameSessions = new GameSessionManager();  // the network takes both managers
     gameHandler_ = std::make_unique<GamePacketHandler>(gameTable_, *this, *gameSessions, gameChannel_.get(), gameKey_);
     arenaChannel_ = std::make_unique<ArenaChannel>(arenaTable_, this, arenaKey_);
@@ -286,6 +294,7 @@ void NetworkConnector::Release() {
     std::memset(gameKey_, 0, sizeof gameKey_);
     std::memset(arenaKey_, 0, sizeof arenaKey_);
     lobbyClientConstant_ = 0;
+    installRewardConstant_ = 0;
     serverTime_ = 0;
     localTime_ = 0;
     releaseVersion_ = 0;

@@ -182,6 +182,7 @@ private:
     char gameKey_[kBodyKeyLength + 1] = {};
     char arenaKey_[kBodyKeyLength + 1] = {};
     int32_t lobbyClientConstant_ = 0;
+    uint32_t installRewardConstant_ = 0;
     int16_t gameHello_[4] = {};
     int16_t arenaHello_[4] = {};
     bool dataLinks_ = false;
