@@ -1,7 +1,8 @@
-// Two roads of the raid and random store messages over the game connection
-// of a logged-in player: a refused raid entry that sends the player back to
-// the lobby town, and the random store's reload once its refresh time has
-// come, which raises the store's badge.
+// Roads of the raid and random store messages over the game connection of a
+// logged-in player: a refused raid entry that sends the player back to the
+// lobby town, the random store's reload once its refresh time has come,
+// which raises the store's badge, and the install reward value combined with
+// the constant the server shares.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "framework/Main/NetworkConnector.h"
+#include "framework/Network/NetSettings.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
@@ -65,6 +68,24 @@ TEST(RaidStoreArrival, TheStoreReloadsWhenItsRefreshTimeHasComeAndRaisesItsBadge
         400))
         << "the store was not reloaded";
     EXPECT_EQ(countOf(w.peer().framesOf("game"), kRetrieveStore), 2u);
+}
+
+// The peer checks the value against the shared settings file it reads too.
+TEST(RaidStoreArrival, TheInstallRewardValueLeavesCombinedWithTheSharedConstant) {
+    eng::test::WorldPlayer player = eng::test::WorldPlayer::Default();
+    player.afterLists = "expect 261 i64:${install_reward_constant}\nexpect 261 i64:4294967296\n";
+    eng::test::WorldFixture w(player);
+    ASSERT_TRUE(w.ready()) << w.error();
+    ASSERT_TRUE(w.net()->GetGameChannel()->SendReceiveInstallRewardReq(0));
+    // A value whose low 32 bits are the constant leaves with them cleared.
+    long long constant = 0;
+    NetSettings settings;
+    ASSERT_TRUE(settings.Load(eng::test::sourceDir() + "/assets/" + NetSettings::kAssetPath));
+    ASSERT_TRUE(settings.Int(NetSettings::kInstallRewardConstant, constant));
+    ASSERT_TRUE(w.net()->GetGameChannel()->SendReceiveInstallRewardReq((1LL << 32) | constant));
+    ASSERT_TRUE(w.until([&] { return w.peer().state() != testpeer::Peer::State::Blocked; }))
+        << "the peer waits at " << w.peer().where();
+    EXPECT_EQ(w.peer().state(), testpeer::Peer::State::Done) << w.peer().error();
 }
 
 }  // namespace
