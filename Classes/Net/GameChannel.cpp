@@ -10,6 +10,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "framework/Base/ByteWriter.h"
+#include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"
 
 namespace {
@@ -147,6 +148,99 @@ bool GameChannel::SendRefreshRandomStoreReq(int8_t storeType) {
 
 bool GameChannel::SendBuyRandomStoreItemReq(int8_t storeType, int8_t slot) {
     return Send(GameMessage::BuyRandomStoreItemReq, {storeType, slot});
+}
+
+// --- attendance, install reward, missions, game events and chat reports ---
+
+bool GameChannel::SendRequestAttendanceReq() { return Send(GameMessage::RequestAttendanceReq, {}); }
+
+bool GameChannel::SendReceiveInstallRewardReq(int64_t value) {
+    const uint64_t v = uint64_t(value);
+    const uint64_t combined = (v & ~uint64_t(UINT32_MAX)) | uint64_t(uint32_t(v) ^ installRewardConstant_);
+    return Send(GameMessage::ReceiveInstallRewardReq, {int64_t(combined)});
+}
+
+bool GameChannel::SendAchieveMissionReq(int16_t missionId) {
+    return Send(GameMessage::AchieveMissionReq, {missionId});
+}
+
+// The data field takes the first length bytes (at most its size), zeros after.
+bool GameChannel::SendGameEventReq(int16_t eventId, const char* data, int length) {
+    size_t take = data && length > 0 ? size_t(length) : 0;
+    if (take > kGameEventDataSize) take = kGameEventDataSize;
+    return Send(GameMessage::GameEventReq, {eventId, std::string_view(data ? data : "", take)});
+}
+
+bool GameChannel::SendReportChattingViolationReq(const char* name, int8_t length) {
+    std::string_view text = SendableText(name, length, kUserNameMaxLength);
+    return Send(GameMessage::ReportChattingViolationReq, {text.size(), text});
+}
+
+// --- raids ---
+
+bool GameChannel::SendEnterRaidReq(int16_t raidId) { return Send(GameMessage::EnterRaidReq, {raidId}); }
+
+bool GameChannel::SendRaidInfoReq(int16_t raidId) { return Send(GameMessage::RaidInfoReq, {raidId}); }
+
+bool GameChannel::SendGetRaidRankingListReq(int16_t raidId) {
+    return Send(GameMessage::GetRaidRankingListReq, {raidId});
+}
+
+// --- pets, costumes and appearance ---
+
+bool GameChannel::SendChangePetReq(int16_t petId, int8_t accompany) {
+    return Send(GameMessage::ChangePetReq, {petId, accompany});
+}
+
+bool GameChannel::SendUpgradePetReq(int16_t petId) { return Send(GameMessage::UpgradePetReq, {petId}); }
+
+bool GameChannel::SendBuyPetReq(int16_t petId) { return Send(GameMessage::BuyPetReq, {petId}); }
+
+bool GameChannel::SendBuyCostumeReq(int16_t costumeId) { return Send(GameMessage::BuyCostumeReq, {costumeId}); }
+
+bool GameChannel::SendChangeCostumeReq(int16_t costumeId, int8_t wear) {
+    return Send(GameMessage::ChangeCostumeReq, {costumeId, wear});
+}
+
+bool GameChannel::SendChangeAppearanceReq(const int16_t* look) {
+    if (!look) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no appearance to send", LOG_SRC);
+        return false;
+    }
+    return Send(GameMessage::ChangeAppearanceReq,
+                {look[0], look[1], look[2], look[3], look[4], look[5], look[6], look[7], look[8], look[9]});
+}
+
+bool GameChannel::SendUpdateEquipmentHideReq(int8_t equipmentType) {
+    return Send(GameMessage::UpdateEquipmentHideReq, {equipmentType});
+}
+
+// --- equipment lock, enchant, disassembly and growth ---
+
+bool GameChannel::SendChangeLockStateReq(int64_t equipmentId) {
+    return Send(GameMessage::ChangeLockStateReq, {equipmentId});
+}
+
+bool GameChannel::SendChangeEquipmentOptionReq(int64_t equipmentId) {
+    return Send(GameMessage::ChangeEquipmentOptionReq, {equipmentId});
+}
+
+bool GameChannel::SendReincarnationReq() { return Send(GameMessage::ReincarnationReq, {}); }
+
+bool GameChannel::SendUpgradeSkillReq(int8_t upgradeKind, int16_t skillId) {
+    return Send(GameMessage::UpgradeSkillReq, {upgradeKind, skillId});
+}
+
+bool GameChannel::SendDisassembleEquipmentListReq(const int64_t* ids) {
+    if (!ids) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no equipment list to send", LOG_SRC);
+        return false;
+    }
+    uint8_t list[kDisassembleListSize * sizeof(int64_t)];
+    ByteWriter w(list, sizeof list);
+    for (size_t i = 0; i < kDisassembleListSize; ++i) w.u64(uint64_t(ids[i]));
+    return Send(GameMessage::DisassembleEquipmentListReq,
+                {std::string_view(reinterpret_cast<const char*>(list), sizeof list)});
 }
 
 // --- region entry ---

@@ -28,6 +28,9 @@ public:
         for (int i = 0; i < kHelloValues; ++i) helloValues_[i] = values[i];
     }
 
+    // The number the install reward value is combined with (a shared setting).
+    void SetInstallRewardConstant(uint32_t constant) { installRewardConstant_ = constant; }
+
     // Hello, ping, accounts and login.
     bool SendHelloReq();
     bool SendPingReq();
@@ -133,7 +136,8 @@ public:
     bool SendChangeEquipmentOptionReq(int64_t equipmentId);
     bool SendReincarnationReq();
     bool SendUpgradeSkillReq(int8_t upgradeKind, int16_t skillId);
-    bool SendDisassembleEquipmentListReq(const int64_t* ids);  // 180 ids
+    static constexpr size_t kDisassembleListSize = 180;
+    bool SendDisassembleEquipmentListReq(const int64_t* ids);  // kDisassembleListSize ids
 
     // Random store, attendance, events and reports.
     bool SendRetrieveRandomStoreReq(int8_t storeType);
@@ -142,6 +146,7 @@ public:
     bool SendRequestAttendanceReq();
     bool SendReceiveInstallRewardReq(int64_t value);
     bool SendAchieveMissionReq(int16_t missionId);
+    static constexpr size_t kGameEventDataSize = 128;
     bool SendGameEventReq(int16_t eventId, const char* data, int length);
     bool SendReportChattingViolationReq(const char* name, int8_t length);
 
@@ -228,4 +233,5 @@ public:
 
 private:
     int16_t helloValues_[kHelloValues] = {};
+    uint32_t installRewardConstant_ = 0;
 };

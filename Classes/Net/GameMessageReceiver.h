@@ -37,6 +37,7 @@ public:
     virtual void SaveAdsBoostOn(bool on) = 0;                                      // StoredData::SaveIsAdsBoostOn
     // The stored setting that accepts party invitations is on.
     virtual bool IsPartyInvitationAccepted() = 0;
+    virtual void ResetTodayWorkDeleted() = 0;  // StoredData::ResetTodayWorkDeleted
 
     // --- the data store (GameData) ---
     // versions: the 82 slots of the hello answer, slot 0 unused.
@@ -56,6 +57,8 @@ public:
     // The common rule soul_strengthening_reincarnation_limit; 0 without the
     // rules table.
     virtual int GetSoulStrengtheningReincarnationLimit() = 0;
+    // The common rule chatting_violation_level_limit; 0 without the rules.
+    virtual int64_t GetChattingViolationLevelLimit() = 0;
 
     // --- the controller and the texts ---
     virtual void SetNewPlayerBlocked(bool blocked) = 0;  // newAccountsClosed of the game hello
@@ -67,6 +70,7 @@ public:
     virtual int GetNotificationCount(int type) = 0;  // World::GetNotificationCount
     virtual void AddNotification(int type) = 0;      // World::AddNotification
     virtual void UpdateNotification(int type) = 0;   // ContentsNotification::UpdateNotification
+    virtual void DeleteNotification(int type) = 0;   // World::DeleteNotification
     virtual int16_t GetCurrentRegion() = 0;
 
     // --- the panels and the world scene ---

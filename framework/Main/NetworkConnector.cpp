@@ -132,6 +132,13 @@ bool NetworkConnector::Init() {
         return false;
     }
     lobbyClientConstant_ = int32_t(constant);
+    long long installConstant = 0;
+    if (!settings.Int(NetSettings::kInstallRewardConstant, installConstant) || installConstant < 0 ||
+        installConstant > UINT32_MAX) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid net setting:%s", LOG_SRC, NetSettings::kInstallRewardConstant);
+        return false;
+    }
+    installRewardConstant_ = uint32_t(installConstant);
     if (!helloValues(settings, NetSettings::kGameHello, gameHello_) ||
         !helloValues(settings, NetSettings::kArenaHello, arenaHello_))
         return false;
@@ -214,6 +221,7 @@ bool NetworkConnector::ConnectToGameServer() {
     releaseNetwork();
     gameChannel_ = std::make_unique<GameChannel>(gameTable_, this, gameKey_);
     gameChannel_->SetHelloValues(gameHello_);
+    gameChannel_->SetInstallRewardConstant(installRewardConstant_);
     auto* gameSessions = new GameSessionManager();  // the network takes both managers
     gameHandler_ = std::make_unique<GamePacketHandler>(gameTable_, *this, *gameSessions, gameChannel_.get(), gameKey_);
     arenaChannel_ = std::make_unique<ArenaChannel>(arenaTable_, this, arenaKey_);
@@ -288,6 +296,7 @@ void NetworkConnector::Release() {
     std::memset(gameKey_, 0, sizeof gameKey_);
     std::memset(arenaKey_, 0, sizeof arenaKey_);
     lobbyClientConstant_ = 0;
+    installRewardConstant_ = 0;
     serverTime_ = 0;
     localTime_ = 0;
     releaseVersion_ = 0;
@@ -457,6 +466,17 @@ int NetworkConnector::GetNotificationCount(int type) { return World::GetInstance
 void NetworkConnector::AddNotification(int type) { World::GetInstance()->AddNotification(type); }
 
 void NetworkConnector::UpdateNotification(int type) { ContentsNotification::GetInstance()->UpdateNotification(type); }
+void NetworkConnector::DeleteNotification(int type) { World::GetInstance()->DeleteNotification(type); }
+
+int64_t NetworkConnector::GetChattingViolationLevelLimit() {
+    const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
+    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    return rules ? rules->chatting_violation_level_limit : 0;
+}
+
+void NetworkConnector::ResetTodayWorkDeleted() {
+    if (StoredData* stored = storedData()) stored->ResetTodayWorkDeleted();
+}
 
 int16_t NetworkConnector::GetCurrentRegion() { return World::GetInstance()->GetRegionId(); }
 

@@ -144,6 +144,7 @@ public:
     int GetRegionContentsType(int16_t regionId) override;
     int GetContentQuota(int type, int subType) override;
     int GetSoulStrengtheningReincarnationLimit() override;
+    int64_t GetChattingViolationLevelLimit() override;
     void SetNewPlayerBlocked(bool blocked) override;
     void ShowClosePopup(const std::string& window, const std::string& button, const std::string& text,
                         int type) override;
@@ -151,6 +152,7 @@ public:
     int GetNotificationCount(int type) override;
     void AddNotification(int type) override;
     void UpdateNotification(int type) override;
+    void DeleteNotification(int type) override;
     int16_t GetCurrentRegion() override;
     void HidePanel(PanelType type) override;
     void HideAllPanel() override;
@@ -160,6 +162,7 @@ public:
     void RefreshTodayWork(int type, bool pending) override;
     void UpdateTodayWork(int type) override;
     void AchieveRandomQuest(int type, int32_t parameter) override;
+    void ResetTodayWorkDeleted() override;
 
 private:
     bool openNetwork(int count, const NetworkInfo* infos);
@@ -181,6 +184,7 @@ private:
     char gameKey_[kBodyKeyLength + 1] = {};
     char arenaKey_[kBodyKeyLength + 1] = {};
     int32_t lobbyClientConstant_ = 0;
+    uint32_t installRewardConstant_ = 0;
     int16_t gameHello_[4] = {};
     int16_t arenaHello_[4] = {};
     bool dataLinks_ = false;

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kGameKey = "game_key";
     static constexpr const char* kArenaKey = "arena_key";
     static constexpr const char* kLobbyClientConstant = "lobby_client_constant";
+    static constexpr const char* kInstallRewardConstant = "install_reward_constant";
     // The four 16-bit values of the game and arena hellos.
     static constexpr const char* kGameHello = "game_hello";
     static constexpr const char* kArenaHello = "arena_hello";

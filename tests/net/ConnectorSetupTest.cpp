@@ -100,6 +100,14 @@ TEST(ConnectorSettings, StartUpStopsWithoutTheSharedNetSettings) {
         {"no constant", "game_key = 1 2 3\narena_key = 4 5 6\n", "ERROR,invalid net setting:lobby_client_constant"},
         {"constant too wide", "game_key = 1 2 3\narena_key = 4 5 6\nlobby_client_constant = 4294967296\n",
          "ERROR,invalid net setting:lobby_client_constant"},
+        {"no install reward constant", "game_key = 1 2 3\narena_key = 4 5 6\nlobby_client_constant = 7\n",
+         "ERROR,invalid net setting:install_reward_constant"},
+        {"install reward constant below zero",
+         "game_key = 1 2 3\narena_key = 4 5 6\nlobby_client_constant = 7\ninstall_reward_constant = -1\n",
+         "ERROR,invalid net setting:install_reward_constant"},
+        {"install reward constant too wide",
+         "game_key = 1 2 3\narena_key = 4 5 6\nlobby_client_constant = 7\ninstall_reward_constant = 4294967296\n",
+         "ERROR,invalid net setting:install_reward_constant"},
     };
     for (const Case& k : cases) {
         std::string path = std::filesystem::temp_directory_path() / ("core-keys-" + std::to_string(getpid()));

@@ -41,6 +41,7 @@ public:
     int regionContentsType = -1;
     int16_t currentRegion = 0;
     bool partyInvitationAccepted = true;
+    int64_t chattingViolationLevelLimit = 0;
     // GetContentQuota: the quota of a (type, sub-type) row; -1 without one.
     std::map<std::pair<int, int>, int> contentQuotas;
     std::map<int, int> badges;
@@ -177,6 +178,12 @@ public:
         auto it = texts.find(alias);
         return it == texts.end() ? "text:" + alias : it->second;
     }
+    void DeleteNotification(int type) override {
+        if (badges[type] > 0) --badges[type];
+        add([&] { return "badge removed " + std::to_string(type); });
+    }
+    int64_t GetChattingViolationLevelLimit() override { return chattingViolationLevelLimit; }
+    void ResetTodayWorkDeleted() override { add([] { return std::string("today work deleted reset"); }); }
     int GetNotificationCount(int type) override {
         auto it = badges.find(type);
         return it == badges.end() ? 0 : it->second;

@@ -1,13 +1,34 @@
 // Game messages: random store, attendance, ranking, report and block.
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
 
 namespace {
+
+constexpr int32_t kReportLevelLimitCode = 714;
 
 // The answer of a confirmed refresh or purchase closes its confirmation.
 bool randomStoreCloseConfirm(RowCall& c) {
     if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
     return true;
+}
+
+// Today's attendance starts a new day of the to-do list's deletions.
+bool attendanceResetTodayWork(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->ResetTodayWorkDeleted();
+    return true;
+}
+
+// The level-limit text is a format filled with the level of the rule; every
+// other code goes to the table.
+bool reportLevelLimit(RowCall& c) {
+    if (c.packet.i16(0) != kReportLevelLimitCode) return true;
+    if (GameMessageReceiver* g = GameReceiverOf(c))
+        g->ShowText(TextFormat::Format(g->GetText("REPORT_CHATTING_VIOLATION_FAIL_LEVEL_LIMIT"),
+                                       int32_t(g->GetChattingViolationLevelLimit())),
+                    c.row.toastType, c.row.toastSeconds);
+    return false;
 }
 
 constexpr FailCode kRefreshRandomStoreFailCodes[] = {
@@ -20,6 +41,13 @@ constexpr FailCode kBuyRandomStoreItemFailCodes[] = {
     {702, "ERROR_NOT_ENOUGH_MONEY"},
     {703, "ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED"},
     {704, "ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL"},
+};
+
+constexpr FailCode kReportChattingViolationFailCodes[] = {
+    {710, "REPORT_CHATTING_VIOLATION_FAIL_LIST_IS_FULL"},
+    {711, "REPORT_CHATTING_VIOLATION_FAIL_ALREADY_REQUESTED"},
+    {712, "REPORT_CHATTING_VIOLATION_FAIL_INVALID_USER_NAME"},
+    {713, "REPORT_CHATTING_VIOLATION_FAIL_SELF_REPORT"},
 };
 
 }  // namespace
@@ -47,22 +75,33 @@ MessageRowSpan RandomStoreMessageRows() {
         S2C(BuyRandomStoreItemRes).Fixed(2).Received().ToWorld().ToController().Unwait().Hook(randomStoreCloseConfirm),
         S2C(BuyRandomStoreItemFail)
             .Fixed(2)
+            .ErrorCode()
             .Unwait()
             .Hook(randomStoreCloseConfirm)
             .FailCodes(Fails(kBuyRandomStoreItemFailCodes, Unlisted::ErrorCodeText)),
-        C2S(RequestAttendanceReq),
-        S2C(RequestAttendanceRes),
-        S2C(RequestAttendanceFail),
-        C2S(ReceiveInstallRewardReq),
-        S2C(ReceiveInstallRewardRes),
-        S2C(ReceiveInstallRewardFail),
-        C2S(AchieveMissionReq),
-        C2S(GameEventReq),
+        C2S(RequestAttendanceReq).Fields(""),
+        // basic board's day, newbie board's day
+        S2C(RequestAttendanceRes).Fixed(8).Received().ToWorld().ToController().Hook(attendanceResetTodayWork),
+        S2C(RequestAttendanceFail).Fixed(2).ErrorCode().ToController(),
+        // the value, its low 32 bits combined with the shared constant
+        C2S(ReceiveInstallRewardReq).Fields("i64"),
+        S2C(ReceiveInstallRewardRes).Fixed(0),
+        S2C(ReceiveInstallRewardFail).Fixed(4).CodeBytes(4).ErrorCodeDebug(),
+        C2S(AchieveMissionReq).Fields("i16"),
+        // event id, data
+        C2S(GameEventReq).Fields("i16 b128"),
         S2C(RankingNotify).Fixed(25).ToWorld(),
-        C2S(ReportChattingViolationReq),
-        S2C(ReportChattingViolationRes),
-        S2C(ReportChattingViolationFail),
-        S2C(BlockStateNotify),
+        // the reported name: its length and char[25]
+        C2S(ReportChattingViolationReq).Fields("i8 c25").Wait(),
+        S2C(ReportChattingViolationRes).Fixed(0).Toast("CHATTING_VIOLATION_REPORTED").ToController().Unwait(),
+        S2C(ReportChattingViolationFail)
+            .Fixed(2)
+            .ErrorCode()
+            .Unwait()
+            .Hook(reportLevelLimit)
+            .FailCodes(Fails(kReportChattingViolationFailCodes, Unlisted::ErrorCodeText)),
+        // block state, the server time the block ends
+        S2C(BlockStateNotify).Fixed(5).ToWorld(),
     };
     return RowSpan(kRows);
 }

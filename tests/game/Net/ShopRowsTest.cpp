@@ -126,15 +126,15 @@ TEST(ShopRows, FailureCodesShowTheirTexts) {
         {312, code16(690), {"unwait"}, ""},
         {315, code16(690), {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY" + t}, ""},
         {315, code16(691), {"unwait", "hide panel 0", "text error code 691" + t}, ""},
-        {318, code16(700), {"unwait", "hide panel 0", "alias ERROR_BUY_EQUIPMENT_FAIL_INVALID_SLOT_INDEX" + t}, ""},
+        {318, code16(700), {"unwait", "hide panel 0", "alias ERROR_BUY_EQUIPMENT_FAIL_INVALID_SLOT_INDEX" + t}, "ERROR,errorCode:700"},
         {318, code16(701), {"unwait", "hide panel 0", "alias ERROR_BUY_RANDOM_STORE_ITEM_FAIL_ALREADY_PURCHASED" + t},
-         ""},
-        {318, code16(702), {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY" + t}, ""},
+         "ERROR,errorCode:701"},
+        {318, code16(702), {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY" + t}, "ERROR,errorCode:702"},
         {318, code16(703), {"unwait", "hide panel 0", "alias ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + t},
-         ""},
+         "ERROR,errorCode:703"},
         {318, code16(704), {"unwait", "hide panel 0", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL" + t},
-         ""},
-        {318, code16(705), {"unwait", "hide panel 0", "text error code 705" + t}, ""},
+         "ERROR,errorCode:704"},
+        {318, code16(705), {"unwait", "hide panel 0", "text error code 705" + t}, "ERROR,errorCode:705"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
