@@ -5,6 +5,7 @@
 // connector implements it by reaching the game's objects; tests record it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -36,6 +37,10 @@ public:
     virtual void SaveAdsBoostOn(bool on) = 0;                                      // StoredData::SaveIsAdsBoostOn
     // The stored setting that accepts party invitations is on.
     virtual bool IsPartyInvitationAccepted() = 0;
+    virtual void SaveClientDataToGameServer() = 0;  // StoredData::SaveClientDataToGameServer
+    // StoredData::LoadAllDataFromServer with the block of the answer, then
+    // the daily to-do list reads the restored flags.
+    virtual void LoadAllDataFromServer(int32_t version, const uint8_t* data, size_t size) = 0;
 
     // --- the data store (GameData) ---
     // versions: the 82 slots of the hello answer, slot 0 unused.
@@ -52,6 +57,8 @@ public:
     // The quota of the content-quota row of that type and sub-type; -1 for
     // no row.
     virtual int GetContentQuota(int type, int subType) = 0;
+    // The rule value "kingdom_quest_level_limit"; 0 without the rule table.
+    virtual int64_t GetKingdomQuestLevelLimit() = 0;
 
     // --- the controller and the texts ---
     virtual void SetNewPlayerBlocked(bool blocked) = 0;  // newAccountsClosed of the game hello
@@ -62,6 +69,7 @@ public:
     // --- the world ---
     virtual int GetNotificationCount(int type) = 0;  // World::GetNotificationCount
     virtual void AddNotification(int type) = 0;      // World::AddNotification
+    virtual void UpdateNotification(int type) = 0;   // ContentsNotification::UpdateNotification
     virtual int16_t GetCurrentRegion() = 0;
 
     // --- the panels and the world scene ---
