@@ -32,14 +32,6 @@ bool clientDataLoaded(RowCall& c) {
     return true;
 }
 
-// ChangeAdsBoostingRes: the boost value, then the flag. The flag is stored
-// before the options panel picks its text by it.
-constexpr size_t kClientDataAdsBoostOnAt = 4;
-bool clientDataAdsBoostStored(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->SaveAdsBoostOn(c.packet.i8(kClientDataAdsBoostOnAt) != 0);
-    return true;
-}
-
 // These answers have no texts of their own: every code shows its number.
 constexpr FailTable kClientDataEveryCodeShown{nullptr, 0, Unlisted::ErrorCodeText};
 
@@ -73,7 +65,7 @@ MessageRowSpan ClientDataMessageRows() {
         S2C(FinishTutorialRes).Fixed(1).ToController().Unwait(),
         S2C(FinishTutorialFail).Fixed(2).ErrorCode().Unwait().FailCodes(kClientDataEveryCodeShown),
         C2S(ChangeAdsBoostingSettingReq).Fields("i8").Wait(),
-        S2C(ChangeAdsBoostingRes).Fixed(5).ToWorld().Hook(clientDataAdsBoostStored).ToController().Unwait(),
+        S2C(ChangeAdsBoostingRes).Fixed(5).ToWorld().ToController().Unwait(),
         S2C(ChangeAdsBoostingFail).Fixed(2).ErrorCode().Unwait().FailCodes(kClientDataEveryCodeShown),
         S2C(EquipmentDeckNotify).Fixed(577).ToWorld().ToController(),
         C2S(ChangeActionSkillDeckReq).Fields("i8").Wait(),

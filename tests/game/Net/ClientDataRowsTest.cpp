@@ -25,8 +25,8 @@ struct Row {
     uint16_t id;
     int size;
     // W world, C controller, P the player record directly, U unwait, S the
-    // backup recorded as held, R the backup restored, A the ads-boost flag
-    // stored; in order.
+    // backup recorded as held, R the backup restored;
+    // in order.
     const char* words;
     const char* spelling = "invalid";
     bool received = false;
@@ -45,7 +45,7 @@ const Row kRows[] = {
     {458, 4100, "URPC"},
     {473, 2, "WCU"},
     {480, 1, "CU"},
-    {506, 5, "WACU"},
+    {506, 5, "WCU"},
     {508, 577, "WC"},
     {510, 1, "WCU", "inalid"},
     {531, 9, "WCU", "invalid", true},
@@ -54,9 +54,7 @@ const Row kRows[] = {
 
 std::vector<uint8_t> bodyOf(const Row& r) {
     if (r.id == 458) return clientDataBody();
-    std::vector<uint8_t> b = pattern(size_t(r.size));
-    if (r.id == 506) b[4] = 1;  // the boost on
-    return b;
+    return pattern(size_t(r.size));
 }
 
 std::string recordOf(uint16_t id, const std::vector<uint8_t>& body) {
@@ -79,7 +77,6 @@ TEST(ClientDataRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
             if (*w == 'U') want.push_back("unwait");
             if (*w == 'S') want.push_back("client data saved");
             if (*w == 'R') want.push_back("restore client data 3 4096 0102030405060708");
-            if (*w == 'A') want.push_back("ads boost 1");
         }
         EXPECT_EQ(o.rx.calls, want);
         EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
@@ -90,12 +87,6 @@ TEST(ClientDataRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
     Offline o(Conn::Game);
     o.deliver(458, clientDataBody());
     EXPECT_EQ(logCount("DEBUG,clientDataVersion:3"), 1u);
-}
-
-TEST(ClientDataRows, TheAdsBoostAnswerStoresTheFlagItCarries) {
-    Offline o(Conn::Game);
-    o.deliver(506, {9, 0, 0, 0, 0});
-    EXPECT_EQ(o.rx.countOf("ads boost 0"), 1u);
 }
 
 TEST(ClientDataRows, ABodyOneByteShortOrLongIsRefusedWithItsSpellingAndEndsTheWait) {
