@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "Classes/App/StoredData.h"
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/WorldTables.h"
 
@@ -88,6 +90,31 @@ TEST_F(SettingMessages, RestoredClientDataGivesTheAttackAndAutomaticSettings) {
     EXPECT_EQ(u->GetAttackMode(), 1);
     EXPECT_EQ(u->GetAutoPotion(), 1);
     EXPECT_EQ(u->GetAutoSkill(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The test peer sends the values from its scenario's data, after the
+// donation ranking is asked for, so the state before is seen.
+TEST(SettingArrival, ThePeersValuesReachThePlayerRecord) {
+    eng::test::WorldPlayer player = eng::test::WorldPlayer::Default();
+    player.afterLists = "expect " + std::to_string(GameMessage::GetDonationRankingListReq) + " any\n" +
+                        "send " + std::to_string(GameMessage::MiniAttendanceRewardNotify) + " i8:3\n" +
+                        "send " + std::to_string(GameMessage::RankerKillCountNotify) + " i8:2 i16:77\n" +
+                        "send " + std::to_string(GameMessage::ChangeUserSettingsRes) + " i8:2 i8:1\n" +
+                        "send " + std::to_string(GameMessage::GetDonationRankingRes) + " zeros:570\n" +
+                        "send " + std::to_string(GameMessage::KingdomTaxNotify) + " i64:5000\n";
+    eng::test::WorldFixture w(player);
+    ASSERT_TRUE(w.ready()) << w.error();
+    const User& u = *w.user();
+    ASSERT_EQ(u.GetKingdomTax(), 0);
+    ASSERT_TRUE(w.net()->GetGameChannel()->SendGetDonationRankingListReq());
+    ASSERT_TRUE(w.until([&] { return u.GetKingdomTax() == 5000; })) << "the tax never arrived";
+    EXPECT_EQ(u.GetRecord().miniAttendanceDay(), 3);
+    EXPECT_EQ(u.GetRecord().rankerKillCount(2), 77);
+    EXPECT_EQ(u.GetRecord().onlineMode(), 1);
 }
 
 }  // namespace
