@@ -405,7 +405,8 @@ bool GameChannel::SendSaveClientDataReq() {
     const auto& block = stored->GetServerDataBuffer();
     bool sent = Send(GameMessage::SaveClientDataReq,
                      {std::string_view(reinterpret_cast<const char*>(block.data()), block.size())});
-    stored->SetChanged(false);
+    // A block that never left keeps the flag, so the next moment sends it.
+    if (sent) stored->SetChanged(false);
     return sent;
 }
 

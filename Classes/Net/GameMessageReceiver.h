@@ -38,6 +38,10 @@ public:
     // The stored setting that accepts party invitations is on.
     virtual bool IsPartyInvitationAccepted() = 0;
     virtual void ResetTodayWorkDeleted() = 0;  // StoredData::ResetTodayWorkDeleted
+    virtual void SaveClientDataToGameServer() = 0;  // StoredData::SaveClientDataToGameServer
+    // StoredData::LoadAllDataFromServer with the block of the answer, then
+    // the daily to-do list reads the restored flags.
+    virtual void LoadAllDataFromServer(int32_t version, const uint8_t* data, size_t size) = 0;
 
     // --- the data store (GameData) ---
     // versions: the 82 slots of the hello answer, slot 0 unused.
@@ -59,6 +63,8 @@ public:
     virtual int GetSoulStrengtheningReincarnationLimit() = 0;
     // The common rule chatting_violation_level_limit; 0 without the rules.
     virtual int64_t GetChattingViolationLevelLimit() = 0;
+    // The rule value "kingdom_quest_level_limit"; 0 without the rule table.
+    virtual int64_t GetKingdomQuestLevelLimit() = 0;
 
     // --- the controller and the texts ---
     virtual void SetNewPlayerBlocked(bool blocked) = 0;  // newAccountsClosed of the game hello

@@ -39,6 +39,9 @@ namespace {
 constexpr NotificationType kUserLoginBadges[] = {19, 21, 22, 23, 24, 32};
 // The daily to-do items the messages refresh.
 constexpr int kUserTodayWorkFriendEnergy = 3;
+// The kinds of ChangeUserSettingsRes.
+constexpr int8_t kUserSettingDuelTimeSaving = 1;
+constexpr int8_t kUserSettingOnlineMode = 2;
 constexpr int kUserTodayWorkItems = 11;
 // The badges the potion refill waits for.
 constexpr NotificationType kUserPotionShopBadges[] = {4, 8};
@@ -266,6 +269,30 @@ struct UserPacketRows {
 
     static void transform(User& u, const PacketBase& p) { u.equipmentManager->RemoveEquipment(p.i64(0)); }
 
+    // The player record's own settings.
+    static void miniAttendance(User& u, const PacketBase& p) { u.record.setMiniAttendanceDay(p.i8(0)); }
+    static void rankerKills(User& u, const PacketBase& p) { u.record.setRankerKillCount(p.i8(0), p.u16(1)); }
+    static void kingdomTaxSet(User& u, const PacketBase& p) { u.kingdomTax = p.i64(0); }
+    static void userSetting(User& u, const PacketBase& p) {
+        if (p.i8(0) == kUserSettingDuelTimeSaving) u.record.setDuelTimeSaving(p.i8(1));
+        if (p.i8(0) == kUserSettingOnlineMode) u.record.setOnlineMode(p.i8(1));
+    }
+    static void translationOption(User& u, const PacketBase& p) { u.record.setTranslationOption(p.i8(0)); }
+    static void adsBoost(User& u, const PacketBase& p) {
+        u.record.setAdsBoost(p.i32(0), p.i8(4));
+        if (Singleton<GameManager>::Exists())
+            if (StoredData* stored = GameManager::GetInstance()->GetStoredData()) stored->SaveIsAdsBoostOn(p.i8(4));
+    }
+    // The handler has restored the stored settings from the answer already.
+    static void clientDataRestored(User& u, const PacketBase&) {
+        if (!Singleton<GameManager>::Exists()) return;
+        if (const StoredData* stored = GameManager::GetInstance()->GetStoredData()) {
+            u.attackMode = stored->GetSettings().attackMode;
+            u.autoPotion = stored->GetSettings().autoPotionEnable;
+            u.autoSkill = stored->GetSettings().autoSkillEnable;
+        }
+    }
+
     static void changeDeck(User& u, const PacketBase& p) {
         const int8_t deck = p.i8(0);
         if (deck >= 0 && deck < EquipmentManager::kDecks) u.record.setEquipmentDeck(deck);
@@ -487,11 +514,18 @@ constexpr R::Entry kUserRows[] = {
     {GameMessage::TransformEquipmentRes, R::transform},
     {GameMessage::EquipmentGuideListNotify, R::guideList},
     {GameMessage::ChangeEquipmentDeckRes, R::changeDeck},
+    {GameMessage::MiniAttendanceRewardNotify, R::miniAttendance},
+    {GameMessage::RankerKillCountNotify, R::rankerKills},
+    {GameMessage::LoadClientDataRes, R::clientDataRestored},
+    {GameMessage::KingdomTaxNotify, R::kingdomTaxSet},
+    {GameMessage::ChangeUserSettingsRes, R::userSetting},
     {GameMessage::ItemAcquisitionNotify, R::petRewards},
+    {GameMessage::ChangeAdsBoostingRes, R::adsBoost},
     {GameMessage::EquipmentDeckNotify, R::decks},
     {GameMessage::FriendEnergyChargingNotify, R::friendEnergyRecharged},
     {GameMessage::UpgradeTranscendRes, R::upgradeTranscend},
     {GameMessage::WarehouseEquipmentRes, R::warehouse},
+    {GameMessage::ChangeTranslationOptionRes, R::translationOption},
     {GameMessage::EquipmentComposeRes, R::compose},
     {ArenaMessage::EnterRegionBattleNotify, R::enterRegion},
 };

@@ -416,6 +416,26 @@ bool NetworkConnector::IsPartyInvitationAccepted() {
     return stored && stored->GetSettings().receivePartyInvitation != 0;
 }
 
+void NetworkConnector::SaveClientDataToGameServer() {
+    if (StoredData* stored = storedData()) stored->SaveClientDataToGameServer();
+}
+
+// The to-do list reads its notify and deleted flags from the stored settings
+// whenever it is asked, so the restored record is what it shows next.
+void NetworkConnector::LoadAllDataFromServer(int32_t version, const uint8_t* data, size_t size) {
+    if (StoredData* stored = storedData()) stored->LoadAllDataFromServer(version, data, size);
+}
+
+int64_t NetworkConnector::GetKingdomQuestLevelLimit() {
+    const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
+    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    return rules ? rules->kingdom_quest_level_limit : 0;
+}
+
+void NetworkConnector::UpdateNotification(int type) {
+    ContentsNotification::GetInstance()->UpdateNotification(NotificationType(type));
+}
+
 void NetworkConnector::SetCommonDataServerVersion(int16_t count, const int16_t* versions) {
     Singleton<GameData>::GetInstance()->SetCommonDataServerVersion(count, versions);
 }

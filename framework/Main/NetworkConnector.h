@@ -136,6 +136,10 @@ public:
     void SaveAccount(int slot, const uint8_t (&id)[kAccountIdSize]) override;
     void SaveAdsBoostOn(bool on) override;
     bool IsPartyInvitationAccepted() override;
+    void SaveClientDataToGameServer() override;
+    void LoadAllDataFromServer(int32_t version, const uint8_t* data, size_t size) override;
+    int64_t GetKingdomQuestLevelLimit() override;
+    void UpdateNotification(int type) override;
     void SetCommonDataServerVersion(int16_t count, const int16_t* versions) override;
     bool CheckCommonDataVersions() override;
     bool IsCommonDataUpdateRequired() override;

@@ -42,6 +42,7 @@ public:
     int16_t currentRegion = 0;
     bool partyInvitationAccepted = true;
     int64_t chattingViolationLevelLimit = 0;
+    int64_t kingdomQuestLevelLimit = 0;
     // GetContentQuota: the quota of a (type, sub-type) row; -1 without one.
     std::map<std::pair<int, int>, int> contentQuotas;
     std::map<int, int> badges;
@@ -140,6 +141,14 @@ public:
     }
     void SaveAdsBoostOn(bool on) override { add([&] { return std::string("ads boost ") + (on ? "1" : "0"); }); }
     bool IsPartyInvitationAccepted() override { return partyInvitationAccepted; }
+    void SaveClientDataToGameServer() override { add([] { return std::string("client data saved"); }); }
+    void LoadAllDataFromServer(int32_t version, const uint8_t* data, size_t size) override {
+        add([&] {
+            return "restore client data " + std::to_string(version) + " " + std::to_string(size) + " " +
+                   hex(data, size < 8 ? size : 8);
+        });
+    }
+    int64_t GetKingdomQuestLevelLimit() override { return kingdomQuestLevelLimit; }
     void SetCommonDataServerVersion(int16_t n, const int16_t* v) override {
         add([&] {
             std::string s = "server versions " + std::to_string(n);

@@ -1,90 +1,72 @@
 // Game messages: kingdom quests, guild funds and donations, random quests and bingo.
-#include <cstdint>
-#include <string>
-
-#include "Classes/Data/GameData.h"
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
-#include "Classes/Panels/PanelType.h"
-#include "Server/CommonData/CommonData.h"
-#include "Server/CommonData/CommonRuleData.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 
 namespace {
 
-// TodayWorkType: the kingdom quests still to take today.
-constexpr int kKingdomQuestTodayWork = 13;
-constexpr float kKingdomQuestToastSeconds = 0.85f;
+// The daily to-do item of the kingdom quests.
+constexpr int kTodayWorkKingdomQuest = 13;
+// The failure whose text names the level the kingdom quests need.
+constexpr int16_t kKingdomQuestLevelLimitCode = 971;
+constexpr const char* kKingdomQuestLevelLimitAlias = "ERROR_KINGDOM_QUEST_LEVEL_LIMIT";
 
 bool kingdomQuestTodayWork(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->UpdateTodayWork(kKingdomQuestTodayWork);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->UpdateTodayWork(kTodayWorkKingdomQuest);
     return true;
 }
 
-// The accept confirmation closes; the new slot comes with the next list.
+// The accept answer closes the accept confirmation and marks the to-do item;
+// the slot itself arrives with the next quest list.
 bool kingdomQuestAccepted(RowCall& c) {
     if (GameMessageReceiver* g = GameReceiverOf(c)) {
         g->HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
-        g->UpdateTodayWork(kKingdomQuestTodayWork);
+        g->UpdateTodayWork(kTodayWorkKingdomQuest);
     }
     return true;
 }
 
-// The level limit's text names the level the rules ask for.
-constexpr int16_t kKingdomQuestLevelLimitCode = 971;
-
-bool kingdomQuestLevelLimit(RowCall& c) {
-    GameMessageReceiver* g = GameReceiverOf(c);
-    if (!g || c.packet.i16(0) != kKingdomQuestLevelLimitCode) return true;
-    const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
-    const int64_t level = rules ? rules->kingdom_quest_level_limit : 0;
-    const std::string format = g->GetText("ERROR_KINGDOM_QUEST_LEVEL_LIMIT");
-    g->ShowText(level >= INT32_MIN && level <= INT32_MAX ? TextFormat::Format(format, int32_t(level))
-                                                         : TextFormat::Format(format, level),
-                0, kKingdomQuestToastSeconds);
-    g->HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
-    return false;
-}
-
-bool kingdomQuestAcceptClosed(RowCall& c) {
+bool kingdomQuestCloseAccept(RowCall& c) {
     if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
     return true;
 }
 
-bool kingdomQuestConfirmClosed(RowCall& c) {
+// The level-limit text is a format for the rule's level: shown here, with
+// the confirmation closed, and the table's words skipped; the other codes go
+// on to the table.
+bool kingdomQuestLevelLimit(RowCall& c) {
+    if (c.packet.i16(0) != kKingdomQuestLevelLimitCode) return true;
+    GameMessageReceiver* g = GameReceiverOf(c);
+    if (!g) return false;
+    const std::string text = TextFormat::Format(g->GetText(kKingdomQuestLevelLimitAlias), g->GetKingdomQuestLevelLimit());
+    g->ShowText(text, c.row.toastType, c.row.toastSeconds);
+    g->HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
+    return false;
+}
+
+// The answers of the general confirmation dialog close it.
+bool kingdomCloseConfirm(RowCall& c) {
     if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 
-constexpr FailCode kAcceptKingdomQuestFailCodes[] = {
+// 971 is shown by its own hook.
+constexpr FailCode kKingdomAcceptFails[] = {
     {970, "ERROR_KINGDOM_QUEST_MISSION_FULL"},
     {972, "ERROR_KINGDOM_QUEST_SAME_MISSION"},
     {973, "ERROR_KINGDOM_QUEST_NO_MISSION"},
     {974, "ERROR_KINGDOM_QUEST_NO_QUOTA"},
 };
 
-constexpr FailCode kMissionCompleteImmediatelyFailCodes[] = {
+constexpr FailCode kKingdomCompleteAtOnceFails[] = {
     {702, "ERROR_NOT_ENOUGH_MONEY"},
     {1060, "ERROR_KINGDOM_QUEST_COMPLETE_COST_NOT_MATCH"},
 };
-
-// Every failure code is shown as "error code %d".
-constexpr FailTable kEveryCodeShown{nullptr, 0, Unlisted::ErrorCodeText};
-
-}  // namespace
-
-namespace {
-
-// The draw's answers close the confirmation it was asked from.
-bool bingoCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
-    return true;
-}
-
-// Every failed draw shows its number.
-constexpr FailTable kDrawRandomBingoFails{nullptr, 0, Unlisted::ErrorCodeText};
+// Every failed request of the donations, the guild funds and the random
+// quests shows its number.
+constexpr FailTable kKingdomEveryCodeShown{nullptr, 0, Unlisted::ErrorCodeText};
 
 }  // namespace
 
@@ -103,31 +85,30 @@ MessageRowSpan KingdomQuestMessageRows() {
             .ErrorCode()
             .Unwait()
             .Hook(kingdomQuestLevelLimit)
-            .FailCodes(Fails(kAcceptKingdomQuestFailCodes, Unlisted::ErrorCodeText))
-            .Hook(kingdomQuestAcceptClosed),
-        S2C(KingdomTaxNotify),
-        C2S(SupportGuildMemberReq),
-        S2C(SupportGuildMemberRes),
-        S2C(SupportGuildMemberFail),
+            .FailCodes(Fails(kKingdomAcceptFails, Unlisted::ErrorCodeText))
+            .Hook(kingdomQuestCloseAccept),
+        S2C(KingdomTaxNotify).Fixed(8).ToWorld().ToController(),
+        C2S(SupportGuildMemberReq).Fields("i64 i64").Wait(),
+        S2C(SupportGuildMemberRes).Fixed(16).ToController().Unwait(),
+        S2C(SupportGuildMemberFail).Fixed(2).ErrorCode().Unwait().FailCodes(kKingdomEveryCodeShown),
         S2C(GuildAccountBookNotify)
             .Counted(3, 1, 46, "invalid body size, propCount:%d, expectedBodySize:%d, bodySize:%d")
-            .Received()
             .ToWorld()
             .ToController(),
         C2S(MissionCompleteImmediatelyReq).Fields("i16 i64").Wait(),
-        S2C(MissionCompleteImmediatelyRes).Fixed(2).ToWorld().ToController().Unwait().Hook(kingdomQuestConfirmClosed),
+        S2C(MissionCompleteImmediatelyRes).Fixed(2).ToWorld().ToController().Unwait().Hook(kingdomCloseConfirm),
         S2C(MissionCompleteImmediatelyFail)
             .Fixed(2)
             .ErrorCode()
             .Unwait()
-            .Hook(kingdomQuestConfirmClosed)
-            .FailCodes(Fails(kMissionCompleteImmediatelyFailCodes, Unlisted::ErrorCodeText)),
-        C2S(GetDonationRankingListReq),
-        S2C(GetDonationRankingRes),
-        S2C(GetDonationRankingFail),
-        C2S(DonateMoneyReq),
-        S2C(DonateMoneyRes),
-        S2C(DonateMoneyFail),
+            .Hook(kingdomCloseConfirm)
+            .FailCodes(Fails(kKingdomCompleteAtOnceFails, Unlisted::ErrorCodeText)),
+        C2S(GetDonationRankingListReq).Fields("").Wait(),
+        S2C(GetDonationRankingRes).Fixed(570).ToWorld().ToController().Unwait(),
+        S2C(GetDonationRankingFail).Fixed(2).Inalid().ErrorCode().Unwait().FailCodes(kKingdomEveryCodeShown),
+        C2S(DonateMoneyReq).Fields("i64").Wait(),
+        S2C(DonateMoneyRes).Fixed(16).ToWorld().ToController().Unwait(),
+        S2C(DonateMoneyFail).Fixed(2).Inalid().ErrorCode().Unwait().FailCodes(kKingdomEveryCodeShown),
         S2C(RandomQuestNotify).Fixed(15).ToWorld().ToController(),
         C2S(RequestRandomQuestCompletionReq).Fields("i16").Wait(),
         S2C(RequestRandomQuestCompletionRes).Fixed(2).ToWorld().ToController().Unwait(),
@@ -137,7 +118,7 @@ MessageRowSpan KingdomQuestMessageRows() {
             .CodeBytes(4)
             .ErrorCode()
             .Unwait()
-            .FailCodes(kEveryCodeShown, 4),
+            .FailCodes(kKingdomEveryCodeShown, 4),
         C2S(ReceiveRandomQuestRewardReq).Fields("").Wait(),
         S2C(ReceiveRandomQuestRewardRes).Fixed(0).ToWorld().ToController().Unwait(),
         S2C(ReceiveRandomQuestRewardFail)
@@ -146,21 +127,55 @@ MessageRowSpan KingdomQuestMessageRows() {
             .CodeBytes(4)
             .ErrorCode()
             .Unwait()
-            .FailCodes(kEveryCodeShown, 4),
-        C2S(DrawRandomBingoReq),
-        S2C(DrawRandomBingoRes).Fixed(12).ToWorld().ToController().Unwait().Hook(bingoCloseConfirm),
+            .FailCodes(kKingdomEveryCodeShown, 4),
+        C2S(DrawRandomBingoReq).Fields("").Wait(),
+        S2C(DrawRandomBingoRes).Fixed(12).ToWorld().ToController().Unwait().Hook(kingdomCloseConfirm),
         S2C(DrawRandomBingoFail)
             .Fixed(4)
             .Inalid()
             .CodeBytes(4)
             .ErrorCode()
             .Unwait()
-            .Hook(bingoCloseConfirm)
-            .FailCodes(kDrawRandomBingoFails, 4),
-        C2S(GetGuildMemberDonationRankingReq),
-        S2C(GetGuildMemberDonationRankingRes),
-        S2C(GetGuildMemberDonationRankingFail),
-        S2C(GuildDonationNotify).Fixed(2).Received().ToWorld().ToController(),
+            .Hook(kingdomCloseConfirm)
+            .FailCodes(kKingdomEveryCodeShown, 4),
+        C2S(GetGuildMemberDonationRankingReq).Fields("").Wait(),
+        S2C(GetGuildMemberDonationRankingRes).Fixed(1260).ToWorld().ToController().Unwait(),
+        S2C(GetGuildMemberDonationRankingFail)
+            .Fixed(4)
+            .Inalid()
+            .CodeBytes(4)
+            .ErrorCode()
+            .Unwait()
+            .FailCodes(kKingdomEveryCodeShown, 4),
+        S2C(GuildDonationNotify).Fixed(2).ToWorld().ToController(),
     };
     return RowSpan(kRows);
+}
+
+bool GameChannel::SendAcceptKingdomQuestReq(int16_t questId) {
+    return Send(GameMessage::AcceptKingdomQuestReq, {questId});
+}
+
+bool GameChannel::SendSupportGuildMemberReq(int64_t memberUserNo, int64_t amount) {
+    return Send(GameMessage::SupportGuildMemberReq, {memberUserNo, amount});
+}
+
+bool GameChannel::SendMissionCompleteImmediatelyReq(int16_t questId, int64_t price) {
+    return Send(GameMessage::MissionCompleteImmediatelyReq, {questId, price});
+}
+
+bool GameChannel::SendGetDonationRankingListReq() { return Send(GameMessage::GetDonationRankingListReq, {}); }
+
+bool GameChannel::SendDonateMoneyReq(int64_t amount) { return Send(GameMessage::DonateMoneyReq, {amount}); }
+
+bool GameChannel::SendRequestRandomQuestCompletionReq(int16_t questId) {
+    return Send(GameMessage::RequestRandomQuestCompletionReq, {questId});
+}
+
+bool GameChannel::SendReceiveRandomQuestRewardReq() { return Send(GameMessage::ReceiveRandomQuestRewardReq, {}); }
+
+bool GameChannel::SendDrawRandomBingoReq() { return Send(GameMessage::DrawRandomBingoReq, {}); }
+
+bool GameChannel::SendGetGuildMemberDonationRankingReq() {
+    return Send(GameMessage::GetGuildMemberDonationRankingReq, {});
 }

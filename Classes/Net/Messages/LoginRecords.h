@@ -65,6 +65,13 @@ struct PlayerBaseRecord : WireRecord<228> {
                    ? uint16_t(ByteReader::load(bytes_ + 165 + 2 * size_t(difficulty), 2))
                    : uint16_t(0);
     }
+    // A difficulty the record has no room for changes nothing.
+    void setRankerKillCount(int difficulty, uint16_t count) {
+        if (difficulty < 0 || difficulty >= kKillDifficulties) return;
+        const size_t at = 165 + 2 * size_t(difficulty);
+        bytes_[at] = uint8_t(count);
+        bytes_[at + 1] = uint8_t(count >> 8);
+    }
     int64_t gold() const { return get<54, int64_t>(); }
     int64_t diamonds() const { return get<62, int64_t>(); }
     int64_t thirdMoney() const { return get<70, int64_t>(); }
@@ -81,6 +88,7 @@ struct PlayerBaseRecord : WireRecord<228> {
     // 1 blocked for good, 2 blocked until blockEnd; any other value passes.
     int8_t blockState() const { return get<116, int8_t>(); }
     int8_t duelTimeSaving() const { return get<117, int8_t>(); }
+    void setDuelTimeSaving(int8_t v) { set<117>(v); }
     int16_t scarecrowId() const { return get<118, int16_t>(); }
     int16_t scarecrowLevel() const { return get<120, int16_t>(); }
     void setScarecrow(int16_t id, int16_t level) {
@@ -91,10 +99,17 @@ struct PlayerBaseRecord : WireRecord<228> {
     bool shieldHidden() const { return get<131, int8_t>() != 0; }
     int16_t offlineRegion() const { return get<154, int16_t>(); }
     int8_t onlineMode() const { return get<156, int8_t>(); }
+    void setOnlineMode(int8_t v) { set<156>(v); }
     int8_t miniAttendanceDay() const { return get<161, int8_t>(); }
+    void setMiniAttendanceDay(int8_t v) { set<161>(v); }
     int8_t translationOption() const { return get<164, int8_t>(); }
+    void setTranslationOption(int8_t v) { set<164>(v); }
     bool adsBoostOn() const { return get<183, int8_t>() != 0; }
     int32_t boostValue() const { return get<184, int32_t>(); }
+    void setAdsBoost(int32_t value, int8_t on) {
+        set<184>(value);
+        set<183>(on);
+    }
     int8_t equipmentDeck() const { return get<188, int8_t>(); }
     void setEquipmentDeck(int8_t v) { set<188>(v); }
     int8_t actionSkillDeck() const { return get<189, int8_t>(); }

@@ -1,4 +1,5 @@
 // Game messages: party (battle group).
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
@@ -63,7 +64,7 @@ constexpr FailTable kDisbandBattleGroupFails{nullptr, 0, Unlisted::ErrorCodeText
 MessageRowSpan PartyMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        C2S(InviteBattleGroupReq),
+        C2S(InviteBattleGroupReq).Fields("i8 c25").Wait(),
         S2C(InviteBattleGroupRes)
             .Fixed(0)
             .Hook(partyInvitationSent)
@@ -75,13 +76,13 @@ MessageRowSpan PartyMessageRows() {
             .Unwait()
             .FailCodes(Fails(kInviteBattleGroupFailCodes, Unlisted::ErrorCodeText)),
         S2C(InviteBattleGroupNotify).Fixed(34).Hook(partyInvitation).ToWorld().ToController(),
-        C2S(InviteBattleGroupOk),
+        C2S(InviteBattleGroupOk).Fields("i64 i8"),
         S2C(JoinBattleGroupNotify).Fixed(126).ToWorld().ToController(),
-        C2S(DisbandBattleGroupReq),
+        C2S(DisbandBattleGroupReq).Fields("").Wait(),
         S2C(DisbandBattleGroupRes).Fixed(0).Toast("SYSTEM_MSG_PARTY_DISBAND_COMPLETE").Unwait(),
         S2C(DisbandBattleGroupFail).Fixed(2).ErrorCode().Unwait().FailCodes(kDisbandBattleGroupFails),
         S2C(DisbandBattleGroupNotify).Fixed(0).ToWorld().ToController(),
-        C2S(DelegateBattleGroupReq),
+        C2S(DelegateBattleGroupReq).Fields("i64").Wait(),
         S2C(DelegateBattleGroupRes).Fixed(0).Unwait(),
         S2C(DelegateBattleGroupFail)
             .Fixed(2)
@@ -89,7 +90,7 @@ MessageRowSpan PartyMessageRows() {
             .Unwait()
             .FailCodes(Fails(kDelegateBattleGroupFailCodes, Unlisted::ErrorCodeText)),
         S2C(DelegateBattleGroupNotify).Fixed(8).ToWorld().ToController(),
-        C2S(BanishBattleGroupMemberReq),
+        C2S(BanishBattleGroupMemberReq).Fields("i64").Wait(),
         S2C(BanishBattleGroupMemberRes).Fixed(0).Toast("SYSTEM_MSG_PARTY_BANISH_MEMBER_COMPLETE").Unwait(),
         S2C(BanishBattleGroupMemberFail)
             .Fixed(2)
@@ -97,7 +98,7 @@ MessageRowSpan PartyMessageRows() {
             .Unwait()
             .FailCodes(Fails(kBanishBattleGroupMemberFailCodes, Unlisted::ErrorCodeText)),
         S2C(BanishBattleGroupMemberNotify).Fixed(8).ToWorld().ToController(),
-        C2S(LeaveBattleGroupReq),
+        C2S(LeaveBattleGroupReq).Fields("").Wait(),
         S2C(LeaveBattleGroupRes).Fixed(0).Toast("SYSTEM_MSG_PARTY_LEAVE_COMPLETE").Unwait(),
         S2C(LeaveBattleGroupFail)
             .Fixed(2)
@@ -109,3 +110,25 @@ MessageRowSpan PartyMessageRows() {
     };
     return RowSpan(kRows);
 }
+
+// The name leaves held to its field and to the text's own end.
+bool GameChannel::SendInviteBattleGroupReq(int8_t nameLength, const char* name) {
+    std::string_view text = SendableText(name, nameLength, kUserNameMaxLength);
+    return Send(GameMessage::InviteBattleGroupReq, {text.size(), text});
+}
+
+bool GameChannel::SendInviteBattleGroupOk(int64_t inviterUserNo, int8_t accept) {
+    return Send(GameMessage::InviteBattleGroupOk, {inviterUserNo, accept});
+}
+
+bool GameChannel::SendDisbandBattleGroupReq() { return Send(GameMessage::DisbandBattleGroupReq, {}); }
+
+bool GameChannel::SendDelegateBattleGroupReq(int64_t memberUserNo) {
+    return Send(GameMessage::DelegateBattleGroupReq, {memberUserNo});
+}
+
+bool GameChannel::SendBanishBattleGroupMemberReq(int64_t memberUserNo) {
+    return Send(GameMessage::BanishBattleGroupMemberReq, {memberUserNo});
+}
+
+bool GameChannel::SendLeaveBattleGroupReq() { return Send(GameMessage::LeaveBattleGroupReq, {}); }

@@ -1,6 +1,7 @@
 // Game messages: raid loot auction and content notifications.
 #include <cstring>
 
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
@@ -19,6 +20,10 @@ constexpr size_t kAuctionRowRecord = 70;
 constexpr size_t kAuctionRowRecordNameAt = 44;
 // The longest body these rows copy (the end notification).
 constexpr size_t kAuctionRowLongestCopy = 51;
+// The premium buff: the starter's name length after the end time.
+constexpr size_t kContentRowPremiumNameAt = 4;
+// The ranker-cut badge is evaluated again before the end reaches anyone.
+constexpr int kContentRowRankerCutBadge = 33;
 
 // An index outside the three items would write past them and name a
 // fourth item in the panel's texts.
@@ -38,9 +43,9 @@ bool auctionRowNameOk(RowCall& c, size_t lengthAt, int& length) {
 
 // The record handed on carries the name's bytes and zeros after them,
 // whatever the body held there.
-bool auctionRowNamed(RowCall& c, size_t lengthAt) {
+bool auctionRowNamedRecord(RowCall& c, size_t lengthAt) {
     int length = 0;
-    if (!auctionRowIndexOk(c) || !auctionRowNameOk(c, lengthAt, length)) return false;
+    if (!auctionRowNameOk(c, lengthAt, length)) return false;
     uint8_t record[kAuctionRowLongestCopy] = {};
     const size_t size = c.packet.bodyLength();
     if (size > sizeof record) return false;
@@ -52,8 +57,14 @@ bool auctionRowNamed(RowCall& c, size_t lengthAt) {
     return true;
 }
 
-bool auctionRowBid(RowCall& c) { return auctionRowNamed(c, kAuctionRowBidNameAt); }
-bool auctionRowEnd(RowCall& c) { return auctionRowNamed(c, kAuctionRowEndNameAt); }
+bool auctionRowBid(RowCall& c) { return auctionRowIndexOk(c) && auctionRowNamedRecord(c, kAuctionRowBidNameAt); }
+bool auctionRowEnd(RowCall& c) { return auctionRowIndexOk(c) && auctionRowNamedRecord(c, kAuctionRowEndNameAt); }
+bool contentRowPremiumBuff(RowCall& c) { return auctionRowNamedRecord(c, kContentRowPremiumNameAt); }
+
+bool contentRowRankerCutBadge(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->UpdateNotification(kContentRowRankerCutBadge);
+    return true;
+}
 
 // A name length outside 0..24 in any record would overflow its field.
 bool auctionRowProgressNamesOk(RowCall& c) {
@@ -77,7 +88,7 @@ MessageRowSpan RaidAuctionMessageRows() {
     static constexpr MessageRow kRows[] = {
         S2C(RaidAuctionItemListNotify).Fixed(36).ToWorld().ToController(),
         S2C(RaidAuctionStartNotify).Fixed(22).Hook(auctionRowIndexOk).ToWorld().ToController(),
-        C2S(BidRaidAuctionItemReq),
+        C2S(BidRaidAuctionItemReq).Fields("i8 i64").Wait(),
         S2C(BidRaidAuctionItemRes).Fixed(9).ToController().Unwait().Toast("TEXT_RAID_BID_YOU_SUCCESS", 4, 1.0f),
         S2C(BidRaidAuctionItemFail)
             .Fixed(2)
@@ -87,21 +98,25 @@ MessageRowSpan RaidAuctionMessageRows() {
         S2C(BidRaidAuctionItemNotify).Fixed(47).Hook(auctionRowBid),
         S2C(RaidAuctionEndNotify).Fixed(51).Hook(auctionRowEnd),
         S2C(RaidAuctionProgressInfoNotify).Fixed(226).Hook(auctionRowProgressNamesOk).ToWorld().ToController(),
-        S2C(MiniAttendanceRewardNotify),
+        S2C(MiniAttendanceRewardNotify).Fixed(1).ToWorld().ToController(),
         S2C(BattleRecordNotify).Fixed(660).ToWorld(),
-        S2C(RankerKillCountNotify),
-        S2C(FinishRankerCutNotify),
-        S2C(CostumeExtractionNotify),
+        S2C(RankerKillCountNotify).Fixed(3).ToWorld().ToController(),
+        S2C(FinishRankerCutNotify).Fixed(0).Hook(contentRowRankerCutBadge).ToWorld().ToController(),
+        S2C(CostumeExtractionNotify).Fixed(6).ToController(),
         S2C(ItemAcquisitionNotify)
             .Counted(2, 0, 12, "invalid body size, itemCount:%d, expectedBodySize:%d, bodySize:%d")
             .ToWorld()
             .ToController(),
         S2C(FriendEnergyChargingNotify).Fixed(0).ToWorld().ToController(),
         S2C(BossChallengeClearNotify).Fixed(3).Inalid().ToWorld().ToController(),
-        S2C(TopRankerListNotify),
-        S2C(FinishDungeonNotify),
-        S2C(PremiumBuffNotify),
-        S2C(TotalEventRankingValueNotify),
+        S2C(TopRankerListNotify).Fixed(252).Inalid().ToWorld(),
+        S2C(FinishDungeonNotify).Fixed(1).ToWorld().ToController(),
+        S2C(PremiumBuffNotify).Fixed(30).Hook(contentRowPremiumBuff),
+        S2C(TotalEventRankingValueNotify).Fixed(8).ToWorld().ToController(),
     };
     return RowSpan(kRows);
+}
+
+bool GameChannel::SendBidRaidAuctionItemReq(int8_t itemIndex, int64_t price) {
+    return Send(GameMessage::BidRaidAuctionItemReq, {itemIndex, price});
 }

@@ -1,0 +1,279 @@
+// The client data backup, the user settings, the decks and the warehouse, by
+// their message table: sizes and refusal spellings, receivers in order, the
+// failure texts, the requests' bytes; and the backup's round trip through the
+// launched game's stored settings.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/App/AppDelegate.h"
+#include "Classes/App/StoredData.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/game/Net/SentFrames.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Headless.h"
+
+using namespace gamerows;
+
+namespace client_data_rows {
+
+struct Row {
+    uint16_t id;
+    int size;
+    // W world, C controller, P the player record directly, U unwait, S the
+    // backup recorded as held, R the backup restored;
+    // in order.
+    const char* words;
+    const char* spelling = "invalid";
+    bool received = false;
+};
+
+// LoadClientDataRes: version 3, then a block whose first bytes are 1, 2, 3...
+std::vector<uint8_t> clientDataBody() {
+    std::vector<uint8_t> b(4100);
+    b[0] = 3;
+    for (size_t i = 4; i < 516; ++i) b[i] = uint8_t(i - 3);
+    return b;
+}
+
+const Row kRows[] = {
+    {455, 0, "US"},
+    {458, 4100, "URPC"},
+    {473, 2, "WCU"},
+    {480, 1, "CU"},
+    {506, 5, "WCU"},
+    {508, 577, "WC"},
+    {510, 1, "WCU", "inalid"},
+    {531, 9, "WCU", "invalid", true},
+    {534, 1, "WCU"},
+};
+
+std::vector<uint8_t> bodyOf(const Row& r) {
+    if (r.id == 458) return clientDataBody();
+    return pattern(size_t(r.size));
+}
+
+std::string recordOf(uint16_t id, const std::vector<uint8_t>& body) {
+    return std::to_string(id) + " " +
+           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
+}
+
+TEST(ClientDataRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        const std::vector<uint8_t> body = bodyOf(r);
+        o.deliver(r.id, body);
+        std::vector<std::string> want;
+        for (const char* w = r.words; *w; ++w) {
+            if (*w == 'W') want.push_back("world " + recordOf(r.id, body));
+            if (*w == 'C') want.push_back("controller " + recordOf(r.id, body));
+            if (*w == 'P') want.push_back("user " + recordOf(r.id, body));
+            if (*w == 'U') want.push_back("unwait");
+            if (*w == 'S') want.push_back("client data saved");
+            if (*w == 'R') want.push_back("restore client data 3 4096 0102030405060708");
+        }
+        EXPECT_EQ(o.rx.calls, want);
+        EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    }
+    // The restore's version line.
+    plat::state().platformLog.clear();
+    Offline o(Conn::Game);
+    o.deliver(458, clientDataBody());
+    EXPECT_EQ(logCount("DEBUG,clientDataVersion:3"), 1u);
+}
+
+TEST(ClientDataRows, ABodyOneByteShortOrLongIsRefusedWithItsSpellingAndEndsTheWait) {
+    // The failure answers, and the rows above; every answer here ends a wait
+    // but the deck notify's.
+    std::vector<Row> all(std::begin(kRows), std::end(kRows));
+    for (uint16_t id : {456, 459, 474, 481, 507}) all.push_back({id, 2, "U"});
+    for (uint16_t id : {511, 519, 532, 535}) all.push_back({id, 2, "U", "inalid"});
+    for (const Row& r : all) {
+        const bool unwaits = std::string(r.words).find('U') != std::string::npos;
+        for (int delta : {-1, +1}) {
+            const int length = r.size + delta;
+            if (length < 0) continue;
+            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
+            plat::state().platformLog.clear();
+            Offline o(Conn::Game);
+            o.deliver(r.id, std::vector<uint8_t>(size_t(length)));
+            EXPECT_EQ(o.rx.calls, unwaits ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
+            EXPECT_EQ(logCount(std::string("ERROR,") + r.spelling + " body, packetBodySize:" + std::to_string(r.size) +
+                               ", receivedBodySize:" + std::to_string(length)),
+                      1u);
+        }
+    }
+}
+
+TEST(ClientDataRows, TheRecoverAnswerIsLeftAsItCame) {
+    for (size_t length : {size_t(0), size_t(3), size_t(200)}) {
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(518, pattern(length));
+        EXPECT_TRUE(o.rx.calls.empty()) << length;
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    }
+}
+
+TEST(ClientDataRows, FailureCodesShowTheirTexts) {
+    const std::string t = " 0 0.85";
+    struct Case {
+        uint16_t id;
+        int code;
+        std::string shown;
+    } cases[] = {
+        // No texts of their own: every code by its number.
+        {456, 3, "text error code 3" + t},
+        {459, 1070, "text error code 1070" + t},
+        {474, 4, "text error code 4" + t},
+        {481, 5, "text error code 5" + t},
+        {507, 6, "text error code 6" + t},
+        {511, 7, "text error code 7" + t},
+        {535, 1110, "text error code 1110" + t},
+        {519, 1070, "alias RECOVER_USER_FAIL_SERVER_NOT_RUNNING" + t},
+        {519, 1071, "alias RECOVER_USER_FAIL_NO_USER" + t},
+        {519, 1072, "alias RECOVER_USER_FAIL_ALREADY_RECOVERED" + t},
+        {519, 1073, "text error code 1073" + t},
+        {532, 1110, "alias WAREHOUSE_EQUIPMENT_FAIL_EQUIPPED" + t},
+        {532, 1111, "alias WAREHOUSE_EQUIPMENT_FAIL_INVENTORY_FULL" + t},
+        {532, 1112, "alias WAREHOUSE_EQUIPMENT_FAIL_WAREHOUSE_FULL" + t},
+        {532, 1113, "alias WAREHOUSE_EQUIPMENT_FAIL_NOT_AVAILABLE" + t},
+        {532, 1114, "text error code 1114" + t},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.code));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(c.id, code16(c.code));
+        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", c.shown}));
+        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
+    }
+}
+
+TEST(ClientDataRows, TheRequestsLeaveAsLaidOutAndWait) {
+    Offline o(Conn::Game);
+    SentFrames sent(*o.channel);
+    ASSERT_TRUE(sent.open());
+    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    EXPECT_TRUE(ch.SendLoadClientDataReq());
+    EXPECT_TRUE(ch.SendChangeUserSettingsReq(2, 1));
+    EXPECT_TRUE(ch.SendFinishTutorialReq(10));
+    EXPECT_TRUE(ch.SendChangeAdsBoostingSettingReq(1));
+    EXPECT_TRUE(ch.SendChangeActionSkillDeckReq(4));
+    EXPECT_TRUE(ch.SendRecoverUserReq("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 36));
+    EXPECT_TRUE(ch.SendRecoverUserReq("hello", 5));
+    // Held to the field and to the text's end.
+    EXPECT_TRUE(ch.SendRecoverUserReq("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789xyz", 40));
+    EXPECT_TRUE(ch.SendRecoverUserReq("abc", 9));
+    EXPECT_TRUE(ch.SendRecoverUserReq("abc", -2));
+    EXPECT_TRUE(ch.SendWarehouseEquipmentReq(0x1122334455667788LL, 1));
+    EXPECT_TRUE(ch.SendChangeTranslationOptionReq(0));
+    const std::string full = textHex("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 36);
+    EXPECT_EQ(sent.take(), frameHex(457, "") + frameHex(472, "0201") + frameHex(479, "0a") + frameHex(505, "01") +
+                               frameHex(509, "04") + frameHex(517, "24" + full) +
+                               frameHex(517, "05" + textHex("hello", 36)) + frameHex(517, "24" + full) +
+                               frameHex(517, "03" + textHex("abc", 36)) + frameHex(517, "00" + zeroHex(36)) +
+                               frameHex(530, le(0x1122334455667788ULL, 8) + "01") + frameHex(533, "00"));
+    EXPECT_EQ(o.rx.calls, std::vector<std::string>(12, "wait"));
+}
+
+// The launched game: the backup leaves as the stored-settings buffer byte for
+// byte, and the answer restores it through the stored settings.
+struct ClientDataRoundTrip : ::testing::Test {
+    std::unique_ptr<eng::test::Headless> h;
+    FreeingManager manager;
+    int beats = 0;
+    std::unique_ptr<BeatingHandler> handler;
+    Session* session = nullptr;
+
+    void SetUp() override {
+        h = std::make_unique<eng::test::Headless>(eng::test::gameConfig());
+        h->launch(&AppInitEntry);
+        NetworkConnector* n = net();
+        handler = std::make_unique<BeatingHandler>(n->GetGameTable(), *n, manager, nullptr, &beats);
+        session = handler->Accept(-1, nullptr);
+    }
+    void TearDown() override {
+        handler.reset();
+        h.reset();
+    }
+    static NetworkConnector* net() { return GameManager::GetInstance()->GetNetworkConnector(); }
+    static StoredData* stored() { return GameManager::GetInstance()->GetStoredData(); }
+    void deliver(uint16_t id, const std::vector<uint8_t>& body) { handler->Handle(id, session, body.data(), body.size()); }
+};
+
+TEST_F(ClientDataRoundTrip, TheBackupIsTheStoredBufferAndItsAnswerRestoresIt) {
+    StoredData* sd = stored();
+    ASSERT_NE(sd, nullptr);
+    sd->SaveAttackMode(1);
+    sd->SaveFieldDifficulty(2);
+    sd->SaveClientDataLoadingNeeded(1);
+    ASSERT_TRUE(sd->IsChanged());
+    const auto expected = sd->GetServerDataBuffer();
+    std::vector<uint8_t> block(expected.begin(), expected.end());
+    ASSERT_EQ(block.size(), 4096u);
+
+    fixtures::GameRecorder rx;
+    GameChannel ch(net()->GetGameTable(), &rx, nullptr);
+    SentFrames sent(ch);
+    ASSERT_TRUE(sent.open());
+    ASSERT_TRUE(ch.SendSaveClientDataReq());
+    EXPECT_EQ(sent.take(), frameHex(454, hex(block)));
+    EXPECT_FALSE(sd->IsChanged());
+    EXPECT_EQ(rx.calls, std::vector<std::string>{"wait"});
+
+    deliver(455, {});
+    EXPECT_EQ(sd->GetSettings().clientDataToGameServer, 1);
+
+    // Other values now; the answer brings the backup's back.
+    sd->SaveAttackMode(0);
+    sd->SaveFieldDifficulty(0);
+    std::vector<uint8_t> answer = {3, 0, 0, 0};
+    answer.insert(answer.end(), block.begin(), block.end());
+    plat::state().platformLog.clear();
+    deliver(458, answer);
+    EXPECT_EQ(logCount("DEBUG,clientDataVersion:3"), 1u);
+    EXPECT_EQ(sd->GetSettings().attackMode, 1);
+    EXPECT_EQ(sd->GetSettings().fieldDifficulty, 2);
+    EXPECT_EQ(sd->GetSettings().clientDataLoadingNeeded, 0);
+}
+
+TEST_F(ClientDataRoundTrip, VersionZeroTakesTheDefaultsAndAShortAnswerChangesNothing) {
+    StoredData* sd = stored();
+    ASSERT_NE(sd, nullptr);
+    sd->SaveAttackMode(1);
+    sd->SaveClientDataLoadingNeeded(1);
+
+    std::vector<uint8_t> shortAnswer(4099, 0x33);
+    plat::state().platformLog.clear();
+    deliver(458, shortAnswer);
+    EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:4100, receivedBodySize:4099"), 1u);
+    EXPECT_EQ(sd->GetSettings().attackMode, 1);
+    EXPECT_EQ(sd->GetSettings().clientDataLoadingNeeded, 1);
+
+    std::vector<uint8_t> none(4100, 0x44);
+    none[0] = none[1] = none[2] = none[3] = 0;
+    deliver(458, none);
+    EXPECT_EQ(sd->GetSettings().attackMode, 0);
+    EXPECT_EQ(sd->GetSettings().clientDataLoadingNeeded, 0);
+}
+
+// A backup that could not leave keeps the changed flag, so it is sent later.
+TEST_F(ClientDataRoundTrip, ABackupWithoutASessionKeepsTheChangedFlag) {
+    StoredData* sd = stored();
+    ASSERT_NE(sd, nullptr);
+    sd->SaveAttackMode(1);
+    fixtures::GameRecorder rx;
+    GameChannel ch(net()->GetGameTable(), &rx, nullptr);
+    EXPECT_FALSE(ch.SendSaveClientDataReq());
+    EXPECT_TRUE(sd->IsChanged());
+}
+
+}  // namespace client_data_rows

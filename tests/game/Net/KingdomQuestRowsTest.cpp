@@ -1,0 +1,208 @@
+// The kingdom quests, the guild funds and donations, the random quests and
+// the bingo draw, by their message table: sizes and refusal spellings,
+// receivers in order, the account book's list checks, the failure texts and
+// the requests' bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/game/Net/SentFrames.h"
+
+using namespace gamerows;
+
+namespace kingdom_quest_rows {
+
+struct Row {
+    uint16_t id;
+    int size;
+    // W world, C controller, U unwait, K the kingdom-quest to-do item, A the
+    // accept confirmation closed, G the general confirmation closed, T the
+    // accept toast; in order.
+    const char* words;
+    const char* spelling = "invalid";
+};
+
+const Row kRows[] = {
+    {463, 36, "WCK"},  {465, 2, "UAKT"},  {467, 8, "WC"},     {469, 16, "CU"},   {514, 2, "WCUG"},
+    {525, 570, "WCU"}, {528, 16, "WCU"},  {544, 15, "WC"},    {546, 2, "WCU"},   {549, 0, "WCU"},
+    {552, 12, "WCUG"}, {555, 1260, "WCU"}, {557, 2, "WC"},
+};
+
+std::string recordOf(uint16_t id, const std::vector<uint8_t>& body) {
+    return std::to_string(id) + " " +
+           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
+}
+
+std::vector<std::string> expected(const char* words, uint16_t id, const std::vector<uint8_t>& body) {
+    std::vector<std::string> want;
+    for (const char* w = words; *w; ++w) {
+        if (*w == 'W') want.push_back("world " + recordOf(id, body));
+        if (*w == 'C') want.push_back("controller " + recordOf(id, body));
+        if (*w == 'U') want.push_back("unwait");
+        if (*w == 'K') want.push_back("today work update 13");
+        if (*w == 'A') want.push_back("hide panel 98");
+        if (*w == 'G') want.push_back("hide panel 0");
+        if (*w == 'T') want.push_back("alias SYSTEM_MSG_KINGDOM_QUEST_ACCEPT_COMPLETE 0 0.85");
+    }
+    return want;
+}
+
+TEST(KingdomQuestRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        const std::vector<uint8_t> body = pattern(size_t(r.size));
+        o.deliver(r.id, body);
+        EXPECT_EQ(o.rx.calls, expected(r.words, r.id, body));
+        EXPECT_EQ(logCount("DEBUG,received"), 0u);
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    }
+}
+
+TEST(KingdomQuestRows, ABodyOneByteShortOrLongIsRefusedWithItsSpellingAndOnlyEndsAWait) {
+    std::vector<Row> all(std::begin(kRows), std::end(kRows));
+    for (uint16_t id : {466, 470, 515}) all.push_back({id, 2, "U"});
+    for (uint16_t id : {526, 529}) all.push_back({id, 2, "U", "inalid"});
+    for (uint16_t id : {547, 550, 553, 556}) all.push_back({id, 4, "U", "inalid"});
+    for (const Row& r : all) {
+        const bool unwaits = std::string(r.words).find('U') != std::string::npos;
+        for (int delta : {-1, +1}) {
+            const int length = r.size + delta;
+            if (length < 0) continue;
+            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
+            plat::state().platformLog.clear();
+            Offline o(Conn::Game);
+            o.deliver(r.id, std::vector<uint8_t>(size_t(length)));
+            // A refused answer closes no confirmation.
+            EXPECT_EQ(o.rx.calls, unwaits ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
+            EXPECT_EQ(logCount(std::string("ERROR,") + r.spelling + " body, packetBodySize:" + std::to_string(r.size) +
+                               ", receivedBodySize:" + std::to_string(length)),
+                      1u);
+        }
+    }
+}
+
+// GuildAccountBookNotify: a kind, a 16-bit count, then 46-byte rows.
+std::vector<uint8_t> accountBook(int count, size_t length) {
+    std::vector<uint8_t> b = pattern(length);
+    if (length >= 3) {
+        b[1] = uint8_t(count);
+        b[2] = uint8_t(unsigned(count) >> 8);
+    }
+    return b;
+}
+
+TEST(KingdomQuestRows, TheAccountBookIsACountedList) {
+    struct Case {
+        int count;
+        size_t length;
+        bool kept;
+        std::string line;
+    } cases[] = {
+        {1, 49, true, ""},
+        {2, 95, true, ""},
+        {1, 48, false, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:48"},
+        {0, 3, false, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:3"},
+        {2, 49, false, "ERROR,invalid body size, propCount:2, expectedBodySize:92, bodySize:46"},
+        {1, 50, false, "ERROR,invalid body size, propCount:1, expectedBodySize:46, bodySize:47"},
+        {-1, 49, false, "ERROR,invalid body size, propCount:-1, expectedBodySize:-46, bodySize:46"},
+        {1000, 49, false, "ERROR,invalid body size, propCount:1000, expectedBodySize:46000, bodySize:46"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " in " + std::to_string(c.length));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        const std::vector<uint8_t> body = accountBook(c.count, c.length);
+        o.deliver(471, body);
+        EXPECT_EQ(o.rx.calls, c.kept ? expected("WC", 471, body) : std::vector<std::string>{});
+        EXPECT_EQ(logCount("DEBUG,received"), 0u);
+        if (!c.kept) {
+            EXPECT_EQ(logCount(c.line), 1u);
+        }
+    }
+}
+
+TEST(KingdomQuestRows, FailureCodesShowTheirTexts) {
+    const std::string t = " 0 0.85";
+    struct Case {
+        uint16_t id;
+        std::vector<uint8_t> body;
+        int code;
+        std::vector<std::string> calls;
+    } cases[] = {
+        // The accept confirmation closes after every code.
+        {466, code16(970), 970, {"unwait", "alias ERROR_KINGDOM_QUEST_MISSION_FULL" + t, "hide panel 98"}},
+        {466, code16(972), 972, {"unwait", "alias ERROR_KINGDOM_QUEST_SAME_MISSION" + t, "hide panel 98"}},
+        {466, code16(973), 973, {"unwait", "alias ERROR_KINGDOM_QUEST_NO_MISSION" + t, "hide panel 98"}},
+        {466, code16(974), 974, {"unwait", "alias ERROR_KINGDOM_QUEST_NO_QUOTA" + t, "hide panel 98"}},
+        {466, code16(5), 5, {"unwait", "text error code 5" + t, "hide panel 98"}},
+        {470, code16(3), 3, {"unwait", "text error code 3" + t}},
+        // The general confirmation closes before the text.
+        {515, code16(702), 702, {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY" + t}},
+        {515, code16(1060), 1060, {"unwait", "hide panel 0", "alias ERROR_KINGDOM_QUEST_COMPLETE_COST_NOT_MATCH" + t}},
+        {515, code16(703), 703, {"unwait", "hide panel 0", "text error code 703" + t}},
+        {526, code16(2), 2, {"unwait", "text error code 2" + t}},
+        {529, code16(702), 702, {"unwait", "text error code 702" + t}},
+        // Four-byte codes.
+        {547, code32(70000), 70000, {"unwait", "text error code 70000" + t}},
+        {550, code32(-3), -3, {"unwait", "text error code -3" + t}},
+        {553, code32(4), 4, {"unwait", "hide panel 0", "text error code 4" + t}},
+        {556, code32(100000), 100000, {"unwait", "text error code 100000" + t}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.code));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(c.id, c.body);
+        EXPECT_EQ(o.rx.calls, c.calls);
+        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
+    }
+}
+
+TEST(KingdomQuestRows, TheLevelLimitTextNamesTheRulesLevel) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"Needs level %d", "text Needs level 60 0 0.85"},
+        {"Needs level %lld", "text Needs level 60 0 0.85"},
+        // A text with a placeholder it has no argument for shows as it stands.
+        {"Needs %s", "text Needs %s 0 0.85"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.rx.texts["ERROR_KINGDOM_QUEST_LEVEL_LIMIT"] = c.text;
+        o.rx.kingdomQuestLevelLimit = 60;
+        o.deliver(466, code16(971));
+        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", c.shown, "hide panel 98"}));
+        EXPECT_EQ(logCount("ERROR,errorCode:971"), 1u);
+    }
+}
+
+TEST(KingdomQuestRows, TheRequestsLeaveAsLaidOutAndWait) {
+    Offline o(Conn::Game);
+    SentFrames sent(*o.channel);
+    ASSERT_TRUE(sent.open());
+    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    EXPECT_TRUE(ch.SendAcceptKingdomQuestReq(0x0102));
+    EXPECT_TRUE(ch.SendSupportGuildMemberReq(0x1112131415161718LL, 5000));
+    EXPECT_TRUE(ch.SendMissionCompleteImmediatelyReq(7, 0x0a0b0c0d0e0f1011LL));
+    EXPECT_TRUE(ch.SendGetDonationRankingListReq());
+    EXPECT_TRUE(ch.SendDonateMoneyReq(100000));
+    EXPECT_TRUE(ch.SendRequestRandomQuestCompletionReq(-2));
+    EXPECT_TRUE(ch.SendReceiveRandomQuestRewardReq());
+    EXPECT_TRUE(ch.SendDrawRandomBingoReq());
+    EXPECT_TRUE(ch.SendGetGuildMemberDonationRankingReq());
+    EXPECT_EQ(sent.take(), frameHex(464, "0201") + frameHex(468, le(0x1112131415161718ULL, 8) + le(5000, 8)) +
+                               frameHex(513, "0700" + le(0x0a0b0c0d0e0f1011ULL, 8)) + frameHex(524, "") +
+                               frameHex(527, le(100000, 8)) + frameHex(545, "feff") + frameHex(548, "") +
+                               frameHex(551, "") + frameHex(554, ""));
+    EXPECT_EQ(o.rx.calls, std::vector<std::string>(9, "wait"));
+}
+
+}  // namespace kingdom_quest_rows

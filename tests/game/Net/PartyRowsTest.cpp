@@ -1,0 +1,187 @@
+// The party (battle group) messages by their table: sizes, receivers in
+// order, the invitation's checks, the failure texts and the requests' bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/game/Net/SentFrames.h"
+
+using namespace gamerows;
+
+namespace party_rows {
+
+struct Row {
+    uint16_t id;
+    int size;
+    // W world, C controller, U unwait, H the invite dialog and the
+    // whisper-or-report choice closed, I/D/B/L the sent, disband, banish and
+    // leave toasts; in order.
+    const char* words;
+};
+
+const Row kRows[] = {
+    {483, 0, "HIU"}, {487, 126, "WC"}, {489, 0, "DU"}, {491, 0, "WC"}, {493, 0, "U"},  {495, 8, "WC"},
+    {497, 0, "BU"},  {499, 8, "WC"},   {501, 0, "LU"}, {503, 8, "WC"}, {504, 42, "WC"},
+};
+
+std::string recordOf(uint16_t id, const std::vector<uint8_t>& body) {
+    return std::to_string(id) + " " +
+           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
+}
+
+TEST(PartyRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
+    const std::string t = " 0 0.85";
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        const std::vector<uint8_t> body = pattern(size_t(r.size));
+        o.deliver(r.id, body);
+        std::vector<std::string> want;
+        for (const char* w = r.words; *w; ++w) {
+            if (*w == 'W') want.push_back("world " + recordOf(r.id, body));
+            if (*w == 'C') want.push_back("controller " + recordOf(r.id, body));
+            if (*w == 'U') want.push_back("unwait");
+            if (*w == 'H') {
+                want.push_back("hide panel 103");
+                want.push_back("hide panel 88");
+            }
+            if (*w == 'I') want.push_back("alias SYSTEM_MSG_PARTY_SEND_INVITATION" + t);
+            if (*w == 'D') want.push_back("alias SYSTEM_MSG_PARTY_DISBAND_COMPLETE" + t);
+            if (*w == 'B') want.push_back("alias SYSTEM_MSG_PARTY_BANISH_MEMBER_COMPLETE" + t);
+            if (*w == 'L') want.push_back("alias SYSTEM_MSG_PARTY_LEAVE_COMPLETE" + t);
+        }
+        EXPECT_EQ(o.rx.calls, want);
+        EXPECT_EQ(logCount("DEBUG,received"), 0u);
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    }
+}
+
+TEST(PartyRows, ABodyOneByteShortOrLongIsRefusedAndOnlyEndsAWait) {
+    std::vector<Row> all(std::begin(kRows), std::end(kRows));
+    all.push_back({485, 34, ""});
+    for (uint16_t id : {484, 490, 494, 498, 502}) all.push_back({id, 2, "U"});
+    for (const Row& r : all) {
+        const bool unwaits = std::string(r.words).find('U') != std::string::npos;
+        for (int delta : {-1, +1}) {
+            const int length = r.size + delta;
+            if (length < 0) continue;
+            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
+            plat::state().platformLog.clear();
+            Offline o(Conn::Game);
+            o.deliver(r.id, std::vector<uint8_t>(size_t(length)));
+            EXPECT_EQ(o.rx.calls, unwaits ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
+            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
+                               ", receivedBodySize:" + std::to_string(length)),
+                      1u);
+        }
+    }
+}
+
+// The inviter, the name's length and a 25-byte field that holds what came.
+std::vector<uint8_t> invitation(int length) {
+    std::vector<uint8_t> b = {42, 0, 0, 0, 0, 0, 0, 0, uint8_t(length)};
+    while (b.size() < 34) b.push_back(uint8_t('a' + b.size()));
+    return b;
+}
+
+TEST(PartyRows, AnInvitationIsCheckedThenDroppedWhenThePlayerRefusesThem) {
+    struct Case {
+        int length;
+        bool accepted;
+        bool kept;
+        const char* line;  // "" for none
+    } cases[] = {
+        {3, true, true, ""},
+        {0, true, true, ""},
+        {24, true, true, ""},
+        {25, true, false, "ERROR,invalid userName length:25"},
+        {-128, true, false, "ERROR,invalid userName length:-128"},
+        {3, false, false, ""},
+        // The length is tested before the setting.
+        {25, false, false, "ERROR,invalid userName length:25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + (c.accepted ? " accepted" : " refused"));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.rx.partyInvitationAccepted = c.accepted;
+        const std::vector<uint8_t> body = invitation(c.length);
+        o.deliver(485, body);
+        // The name field goes on whole, as it came.
+        const std::string record = "485 " + hex(body);
+        const std::vector<std::string> want =
+            c.kept ? std::vector<std::string>{"world " + record, "controller " + record} : std::vector<std::string>{};
+        EXPECT_EQ(o.rx.calls, want);
+        if (*c.line) {
+            EXPECT_EQ(logCount(c.line), 1u);
+        }
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), *c.line ? 1u : 0u);
+    }
+}
+
+TEST(PartyRows, FailureCodesShowTheirTexts) {
+    const std::string t = " 0 0.85";
+    struct Case {
+        uint16_t id;
+        int code;
+        std::string shown;
+    } cases[] = {
+        {484, 1010, "alias SYSTEM_MSG_USER_NOT_FOUND" + t},
+        {484, 1011, "alias ERROR_PARTY_CANNOT_INVITE_YOURSELF" + t},
+        {484, 1012, "alias ERROR_PARTY_ALREADY_JOINED" + t},
+        {484, 1013, "alias ERROR_PARTY_NO_BATTLE_GROUP" + t},
+        {484, 1014, "alias ERROR_PARTY_IS_FULL" + t},
+        {484, 1015, "alias ERROR_PARTY_SEND_INVITATION_IN_LOBBY" + t},
+        {484, 1016, "alias ERROR_PARTY_TARGET_NOT_LOBBY" + t},
+        {484, 1017, "alias SYSTEM_MSG_PARTY_INVITE_FAIL_NO_AUTHORITY" + t},
+        {484, 9, "text error code 9" + t},
+        {490, 1020, "text error code 1020" + t},
+        {490, 3, "text error code 3" + t},
+        {494, 1030, "alias ERROR_PARTY_FAIL_NO_AUTHORITY" + t},
+        {494, 1031, "alias ERROR_PARTY_FAIL_NOT_MEMBER" + t},
+        {494, 1032, "text error code 1032" + t},
+        {498, 1040, "alias ERROR_PARTY_BANISH_FAIL_NO_AUTHORITY" + t},
+        {498, 1041, "alias ERROR_PARTY_BANISH_FAIL_NOT_MEMBER" + t},
+        {498, 1042, "alias ERROR_PARTY_BANISH_FAIL_SELF_BANISHMENT" + t},
+        {498, 1043, "text error code 1043" + t},
+        {502, 1050, "alias ERROR_PARTY_LEAVE_FAIL_NOT_MEMBER" + t},
+        {502, 1051, "alias ERROR_PARTY_LEAVE_FAIL_LEADER_NOT_ALLOWED" + t},
+        {502, -1, "text error code -1" + t},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.code));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(c.id, code16(c.code));
+        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", c.shown}));
+        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
+    }
+}
+
+TEST(PartyRows, TheRequestsLeaveAsLaidOutAndOnlyTheAnswerToAnInvitationDoesNotWait) {
+    Offline o(Conn::Game);
+    SentFrames sent(*o.channel);
+    ASSERT_TRUE(sent.open());
+    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    EXPECT_TRUE(ch.SendInviteBattleGroupReq(3, "Kim"));
+    EXPECT_TRUE(ch.SendInviteBattleGroupReq(24, "ABCDEFGHIJKLMNOPQRSTUVWX"));
+    // Held to the field and to the text's end.
+    EXPECT_TRUE(ch.SendInviteBattleGroupReq(30, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_TRUE(ch.SendInviteBattleGroupReq(9, "Lee"));
+    EXPECT_TRUE(ch.SendInviteBattleGroupOk(0x0102030405060708LL, 1));
+    EXPECT_TRUE(ch.SendDisbandBattleGroupReq());
+    EXPECT_TRUE(ch.SendDelegateBattleGroupReq(77));
+    EXPECT_TRUE(ch.SendBanishBattleGroupMemberReq(78));
+    EXPECT_TRUE(ch.SendLeaveBattleGroupReq());
+    const std::string longest = textHex("ABCDEFGHIJKLMNOPQRSTUVWX", 25);
+    EXPECT_EQ(sent.take(), frameHex(482, "03" + textHex("Kim", 25)) + frameHex(482, "18" + longest) +
+                               frameHex(482, "18" + longest) + frameHex(482, "03" + textHex("Lee", 25)) +
+                               frameHex(486, le(0x0102030405060708ULL, 8) + "01") + frameHex(488, "") +
+                               frameHex(492, le(77, 8)) + frameHex(496, le(78, 8)) + frameHex(500, ""));
+    EXPECT_EQ(o.rx.calls, std::vector<std::string>(8, "wait"));
+}
+
+}  // namespace party_rows
