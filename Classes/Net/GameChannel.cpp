@@ -397,8 +397,6 @@ bool GameChannel::SendChangeActionSkillReq(int16_t skillId, int8_t equip) {
 
 // --- client data backup ---
 
-bool GameChannel::SendLoadClientDataReq() { return Send(GameMessage::LoadClientDataReq, {}); }
-
 bool GameChannel::SendSaveClientDataReq() {
     StoredData* stored = gameChannelStored();
     if (!stored) return false;
@@ -410,7 +408,6 @@ bool GameChannel::SendSaveClientDataReq() {
     return sent;
 }
 
-// --- missions and kingdom quests ---
 // --- owned lists, missions and mail ---
 
 bool GameChannel::SendExpandInventoryReq() { return Send(GameMessage::ExpandInventoryReq, {}); }
@@ -423,21 +420,6 @@ bool GameChannel::SendReceiveMissionRewardReq(int16_t missionId) {
     return Send(GameMessage::ReceiveMissionRewardReq, {missionId});
 }
 
-bool GameChannel::SendAcceptKingdomQuestReq(int16_t questId) {
-    return Send(GameMessage::AcceptKingdomQuestReq, {questId});
-}
-
-bool GameChannel::SendMissionCompleteImmediatelyReq(int16_t questId, int64_t price) {
-    return Send(GameMessage::MissionCompleteImmediatelyReq, {questId, price});
-}
-
-// --- random quests ---
-
-bool GameChannel::SendRequestRandomQuestCompletionReq(int16_t questId) {
-    return Send(GameMessage::RequestRandomQuestCompletionReq, {questId});
-}
-
-bool GameChannel::SendReceiveRandomQuestRewardReq() { return Send(GameMessage::ReceiveRandomQuestRewardReq, {}); }
 // --- player progress, rankings, revenge and duel requests ---
 
 bool GameChannel::SendGetRankingListReq(int8_t ranking, int16_t subKey) {

@@ -485,7 +485,6 @@ int NetworkConnector::GetNotificationCount(int type) { return World::GetInstance
 
 void NetworkConnector::AddNotification(int type) { World::GetInstance()->AddNotification(type); }
 
-void NetworkConnector::UpdateNotification(int type) { ContentsNotification::GetInstance()->UpdateNotification(type); }
 void NetworkConnector::DeleteNotification(int type) { World::GetInstance()->DeleteNotification(type); }
 
 int64_t NetworkConnector::GetChattingViolationLevelLimit() {

@@ -155,7 +155,6 @@ public:
     std::string GetText(const std::string& alias) override;
     int GetNotificationCount(int type) override;
     void AddNotification(int type) override;
-    void UpdateNotification(int type) override;
     void DeleteNotification(int type) override;
     int16_t GetCurrentRegion() override;
     void HidePanel(PanelType type) override;

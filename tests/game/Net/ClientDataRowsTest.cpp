@@ -13,7 +13,7 @@
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentFrames.h"
+#include "tests/game/Net/SentBytes.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 
@@ -128,10 +128,13 @@ TEST(ClientDataRows, FailureCodesShowTheirTexts) {
         uint16_t id;
         int code;
         std::string shown;
+        // The refused settings load also reaches the lobby, so its enter
+        // button can be pressed again.
+        bool toLobby = false;
     } cases[] = {
         // No texts of their own: every code by its number.
         {456, 3, "text error code 3" + t},
-        {459, 1070, "text error code 1070" + t},
+        {459, 1070, "text error code 1070" + t, true},
         {474, 4, "text error code 4" + t},
         {481, 5, "text error code 5" + t},
         {507, 6, "text error code 6" + t},
@@ -152,15 +155,17 @@ TEST(ClientDataRows, FailureCodesShowTheirTexts) {
         plat::state().platformLog.clear();
         Offline o(Conn::Game);
         o.deliver(c.id, code16(c.code));
-        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", c.shown}));
+        std::vector<std::string> want = {"unwait", c.shown};
+        if (c.toLobby) want.push_back("controller " + std::to_string(c.id) + " " + hex(code16(c.code)));
+        EXPECT_EQ(o.rx.calls, want);
         EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
     }
 }
 
 TEST(ClientDataRows, TheRequestsLeaveAsLaidOutAndWait) {
     Offline o(Conn::Game);
-    SentFrames sent(*o.channel);
-    ASSERT_TRUE(sent.open());
+    SentBytes sent(*o.channel);
+    ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     EXPECT_TRUE(ch.SendLoadClientDataReq());
     EXPECT_TRUE(ch.SendChangeUserSettingsReq(2, 1));
@@ -175,11 +180,11 @@ TEST(ClientDataRows, TheRequestsLeaveAsLaidOutAndWait) {
     EXPECT_TRUE(ch.SendRecoverUserReq("abc", -2));
     EXPECT_TRUE(ch.SendWarehouseEquipmentReq(0x1122334455667788LL, 1));
     EXPECT_TRUE(ch.SendChangeTranslationOptionReq(0));
-    const std::string full = textHex("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 36);
+    const std::string full = textField("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 36);
     EXPECT_EQ(sent.take(), frameHex(457, "") + frameHex(472, "0201") + frameHex(479, "0a") + frameHex(505, "01") +
                                frameHex(509, "04") + frameHex(517, "24" + full) +
-                               frameHex(517, "05" + textHex("hello", 36)) + frameHex(517, "24" + full) +
-                               frameHex(517, "03" + textHex("abc", 36)) + frameHex(517, "00" + zeroHex(36)) +
+                               frameHex(517, "05" + textField("hello", 36)) + frameHex(517, "24" + full) +
+                               frameHex(517, "03" + textField("abc", 36)) + frameHex(517, "00" + zeroHex(36)) +
                                frameHex(530, le(0x1122334455667788ULL, 8) + "01") + frameHex(533, "00"));
     EXPECT_EQ(o.rx.calls, std::vector<std::string>(12, "wait"));
 }
@@ -222,8 +227,8 @@ TEST_F(ClientDataRoundTrip, TheBackupIsTheStoredBufferAndItsAnswerRestoresIt) {
 
     fixtures::GameRecorder rx;
     GameChannel ch(net()->GetGameTable(), &rx, nullptr);
-    SentFrames sent(ch);
-    ASSERT_TRUE(sent.open());
+    SentBytes sent(ch);
+    ASSERT_TRUE(sent.ready());
     ASSERT_TRUE(ch.SendSaveClientDataReq());
     EXPECT_EQ(sent.take(), frameHex(454, hex(block)));
     EXPECT_FALSE(sd->IsChanged());

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentFrames.h"
+#include "tests/game/Net/SentBytes.h"
 
 using namespace gamerows;
 
@@ -186,8 +186,8 @@ TEST(KingdomQuestRows, TheLevelLimitTextNamesTheRulesLevel) {
 
 TEST(KingdomQuestRows, TheRequestsLeaveAsLaidOutAndWait) {
     Offline o(Conn::Game);
-    SentFrames sent(*o.channel);
-    ASSERT_TRUE(sent.open());
+    SentBytes sent(*o.channel);
+    ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     EXPECT_TRUE(ch.SendAcceptKingdomQuestReq(0x0102));
     EXPECT_TRUE(ch.SendSupportGuildMemberReq(0x1112131415161718LL, 5000));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentFrames.h"
+#include "tests/game/Net/SentBytes.h"
 
 using namespace gamerows;
 
@@ -163,8 +163,8 @@ TEST(PartyRows, FailureCodesShowTheirTexts) {
 
 TEST(PartyRows, TheRequestsLeaveAsLaidOutAndOnlyTheAnswerToAnInvitationDoesNotWait) {
     Offline o(Conn::Game);
-    SentFrames sent(*o.channel);
-    ASSERT_TRUE(sent.open());
+    SentBytes sent(*o.channel);
+    ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     EXPECT_TRUE(ch.SendInviteBattleGroupReq(3, "Kim"));
     EXPECT_TRUE(ch.SendInviteBattleGroupReq(24, "ABCDEFGHIJKLMNOPQRSTUVWX"));
@@ -176,9 +176,9 @@ TEST(PartyRows, TheRequestsLeaveAsLaidOutAndOnlyTheAnswerToAnInvitationDoesNotWa
     EXPECT_TRUE(ch.SendDelegateBattleGroupReq(77));
     EXPECT_TRUE(ch.SendBanishBattleGroupMemberReq(78));
     EXPECT_TRUE(ch.SendLeaveBattleGroupReq());
-    const std::string longest = textHex("ABCDEFGHIJKLMNOPQRSTUVWX", 25);
-    EXPECT_EQ(sent.take(), frameHex(482, "03" + textHex("Kim", 25)) + frameHex(482, "18" + longest) +
-                               frameHex(482, "18" + longest) + frameHex(482, "03" + textHex("Lee", 25)) +
+    const std::string longest = textField("ABCDEFGHIJKLMNOPQRSTUVWX", 25);
+    EXPECT_EQ(sent.take(), frameHex(482, "03" + textField("Kim", 25)) + frameHex(482, "18" + longest) +
+                               frameHex(482, "18" + longest) + frameHex(482, "03" + textField("Lee", 25)) +
                                frameHex(486, le(0x0102030405060708ULL, 8) + "01") + frameHex(488, "") +
                                frameHex(492, le(77, 8)) + frameHex(496, le(78, 8)) + frameHex(500, ""));
     EXPECT_EQ(o.rx.calls, std::vector<std::string>(8, "wait"));

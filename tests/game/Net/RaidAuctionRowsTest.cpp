@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentFrames.h"
+#include "tests/game/Net/SentBytes.h"
 
 using namespace gamerows;
 
@@ -160,8 +160,8 @@ TEST(RaidAuctionRows, NamesAreCheckedAndHandedOnWithZerosAfterThem) {
 
 TEST(RaidAuctionRows, TheBidLeavesAsIndexAndPriceAndWaits) {
     Offline o(Conn::Game);
-    SentFrames sent(*o.channel);
-    ASSERT_TRUE(sent.open());
+    SentBytes sent(*o.channel);
+    ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     EXPECT_TRUE(ch.SendBidRaidAuctionItemReq(2, 0x0102030405060708LL));
     EXPECT_TRUE(ch.SendBidRaidAuctionItemReq(0, 150));
