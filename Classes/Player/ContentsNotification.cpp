@@ -1,11 +1,17 @@
 #include "Classes/Player/ContentsNotification.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/Character/SkillUpgradeManager.h"
+#include "Classes/Events/Mission.h"
+#include "Classes/Events/MissionManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -15,6 +21,10 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/MissionTables.h"
+#include "Server/CommonData/PotionTables.h"
+#include "Server/CommonData/UpgradeTables.h"
+#include "framework/Base/Log.h"
 
 namespace {
 
@@ -88,13 +98,117 @@ bool rankerCutOpen(const User& user) {
     return false;
 }
 
+// The mission badges: the lists they look at, in order, and whether the
+// mission's own row may be of any repeat type.
+struct MissionBadge {
+    NotificationType type;
+    int firstList, lastList;
+    bool anyRow;
+};
+constexpr MissionBadge kMissionBadges[] = {
+    {NOTIFICATION_MISSION, MISSION_REPEAT_DAILY, MISSION_REPEAT_KINGDOM, false},
+    {NOTIFICATION_KINGDOM_MISSION, MISSION_REPEAT_KINGDOM, MISSION_REPEAT_KINGDOM, true},
+    {NOTIFICATION_DAILY_MISSION, MISSION_REPEAT_DAILY, MISSION_REPEAT_DAILY, true},
+    {NOTIFICATION_WEEKLY_MISSION, MISSION_REPEAT_WEEKLY, MISSION_REPEAT_WEEKLY, true},
+    {NOTIFICATION_WEEKLY_GUILD_MISSION, MISSION_REPEAT_WEEKLY_GUILD, MISSION_REPEAT_WEEKLY_GUILD, true},
+    {NOTIFICATION_PERMANENT_MISSION, MISSION_REPEAT_PERMANENT, MISSION_REPEAT_PERMANENT, true},
+};
+// The rows of these repeat types have screens of their own and no share in
+// the mission menu's badge.
+constexpr int32_t kMissionBadgeOwnScreens[] = {MISSION_REPEAT_CHALLENGE, MISSION_REPEAT_KINGDOM,
+                                               MISSION_REPEAT_GROWTH_PACKAGE};
+
+// The rewarded-ad badges, one per kind.
+struct AdBadge {
+    NotificationType type;
+    RewardAdType kind;
+};
+constexpr AdBadge kAdBadges[] = {{NOTIFICATION_GOLD_ADS, REWARD_AD_GOLD},
+                                 {NOTIFICATION_DIAMOND_ADS, REWARD_AD_DIAMOND},
+                                 {NOTIFICATION_EQUIPMENT_RANDOMBOX_ADS, REWARD_AD_EQUIPMENT_RANDOMBOX}};
+
+const MissionBadge* missionBadgeOf(NotificationType t) {
+    for (const MissionBadge& m : kMissionBadges)
+        if (m.type == t) return &m;
+    return nullptr;
+}
+
+const AdBadge* adBadgeOf(NotificationType t) {
+    for (const AdBadge& a : kAdBadges)
+        if (a.type == t) return &a;
+    return nullptr;
+}
+
+bool claimable(const Mission& m) { return m.GetData() && m.IsAchieved() && !m.IsRewardReceived(); }
+
+bool missionClaimable(const User& user, const MissionBadge& b) {
+    const MissionManager* missions = user.GetMissionManager();
+    if (!missions) return false;
+    for (int list = b.firstList; list <= b.lastList; ++list)
+        for (int i = 0, n = missions->GetCount(list); i < n; ++i) {
+            const Mission* m = missions->GetByIndex(list, i);
+            if (!m || !claimable(*m)) continue;
+            if (b.anyRow) return true;
+            const int32_t repeat = m->GetData()->repeatType;
+            if (std::find(std::begin(kMissionBadgeOwnScreens), std::end(kMissionBadgeOwnScreens), repeat) ==
+                std::end(kMissionBadgeOwnScreens))
+                return true;
+        }
+    return false;
+}
+
+bool miniGameOpen(const User& user) {
+    const int16_t schedule = World::GetInstance()->GetEnhanceBonusScheduleId();
+    if (schedule == 0) return false;
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const EnhanceBonusScheduleData* row = tables ? tables->GetEnhanceBonusScheduleData(schedule) : nullptr;
+    const ContentQuotaManager* quotas = user.GetContentQuotaManager();
+    if (!row || !quotas) return false;
+    for (int32_t game : row->minigame)
+        if (game != 0 && quotas->IsQuotaRemained(CONTENT_QUOTA_MINI_GAME, int8_t(game), 1)) return true;
+    return false;
+}
+
 }  // namespace
+
+// The last enabled potion row the player's level reaches, in table order;
+// false at a hole in the table.
+bool ContentsNotification::potionLevel(const User& user, int32_t* level) const {
+    const GameData* data = GameData::GetInstance();
+    const CommonData* tables = data->GetCommonData();
+    const int rows = tables ? tables->GetPotionDataSize() : 0;
+    int32_t found = 0;
+    for (int i = 0; i < rows; ++i) {
+        const PotionData* row = data->GetPotionDataByIndex(int16_t(i));
+        if (!row) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, index:%d", LOG_SRC, i);
+            return false;
+        }
+        if (row->enable && row->equipmentUserLevelMin <= user.GetUserLevel()) found = row->equipmentUserLevelMin;
+    }
+    *level = found;
+    return true;
+}
+
+ContentsNotification::Verdict ContentsNotification::evaluate(NotificationType type) {
+    if (type != NOTIFICATION_NEW_POTION) return Evaluate(type) ? Verdict::Set : Verdict::Clear;
+    if (!World::Exists()) return Verdict::Clear;
+    const User* user = World::GetInstance()->GetUser();
+    if (!user) return Verdict::Clear;
+    int32_t level = 0;
+    if (!potionLevel(*user, &level)) return Verdict::Keep;
+    const bool higher = lastPotionLevel > 0 && lastPotionLevel < level;
+    lastPotionLevel = level;
+    return higher ? Verdict::Set : Verdict::Clear;
+}
 
 bool ContentsNotification::Evaluate(NotificationType type) {
     if (!World::Exists()) return false;
     const User* user = World::GetInstance()->GetUser();
     if (!user || !user->GetInventory()) return false;
     if (const GuideBadge* g = guideBadgeOf(type)) return guideRewardOpen(*user, *g);
+    if (const MissionBadge* m = missionBadgeOf(type)) return missionClaimable(*user, *m);
+    if (const AdBadge* a = adBadgeOf(type)) return GameLogic::GetRewardAdLeftCooltime(a->kind) <= 0;
     switch (type) {
         case NOTIFICATION_FREE_REINCARNATION:
             return freeReincarnationNow(*user);
@@ -122,6 +236,8 @@ bool ContentsNotification::Evaluate(NotificationType type) {
             return user->GetGuild() && user->GetGuild()->GetAdmissionWaitingCount() > 0;
         case NOTIFICATION_RANKER_CUT:
             return rankerCutOpen(*user);
+        case NOTIFICATION_MINI_GAME:
+            return miniGameOpen(*user);
         case NOTIFICATION_DUNGEON_PASS:
             return user->GetInventory()->GetCountByItemType(ITEM_TYPE_DUNGEON_PASS) > 0;
         default:
@@ -131,8 +247,10 @@ bool ContentsNotification::Evaluate(NotificationType type) {
 
 void ContentsNotification::UpdateNotification(NotificationType type) {
     World* world = World::GetInstance();
-    const bool holds = type >= kFirstStateNotification && type <= kLastNotificationType && Evaluate(type);
-    if (holds) {
+    const Verdict v =
+        type >= kFirstStateNotification && type <= kLastNotificationType ? evaluate(type) : Verdict::Clear;
+    if (v == Verdict::Keep) return;
+    if (v == Verdict::Set) {
         if (world->GetNotificationCount(type) <= 0) world->AddNotification(type);
         return;
     }

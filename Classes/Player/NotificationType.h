@@ -17,6 +17,8 @@ constexpr NotificationType NOTIFICATION_SKILL_UPGRADE = 14;
 constexpr NotificationType NOTIFICATION_GIFT_MAIL = 15;
 constexpr NotificationType NOTIFICATION_DIMENSION_STONE_MAIL = 16;
 constexpr NotificationType NOTIFICATION_VOUCHER = 17;
+constexpr NotificationType NOTIFICATION_MISSION = 18;
+constexpr NotificationType NOTIFICATION_NEW_POTION = 19;
 constexpr NotificationType NOTIFICATION_FRIEND_REQUEST = 21;
 // One for each rewarded-ad kind (RewardAdType 1 to 3).
 constexpr NotificationType NOTIFICATION_GOLD_ADS = 22;
@@ -29,9 +31,14 @@ constexpr NotificationType NOTIFICATION_GUILD_ADMISSION = 29;
 constexpr NotificationType NOTIFICATION_FRIEND_ENERGY = 32;
 constexpr NotificationType NOTIFICATION_RANKER_CUT = 33;
 constexpr NotificationType NOTIFICATION_MINI_GAME = 34;
+constexpr NotificationType NOTIFICATION_KINGDOM_MISSION = 36;
 constexpr NotificationType NOTIFICATION_SHOW_ADS = 39;
 constexpr NotificationType NOTIFICATION_FULL_ADS_SHOWN = 40;
 constexpr NotificationType NOTIFICATION_DUNGEON_PASS = 43;
+constexpr NotificationType NOTIFICATION_DAILY_MISSION = 44;
+constexpr NotificationType NOTIFICATION_WEEKLY_MISSION = 45;
+constexpr NotificationType NOTIFICATION_WEEKLY_GUILD_MISSION = 46;
+constexpr NotificationType NOTIFICATION_PERMANENT_MISSION = 47;
 // The guide reward badges: eight weapon kinds, three armor and four
 // accessory slots.
 constexpr NotificationType NOTIFICATION_WEAPON_GUIDE_FIRST = 49;

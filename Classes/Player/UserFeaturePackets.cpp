@@ -15,7 +15,6 @@
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAccountBook.h"
 #include "Classes/Guild/GuildOccupationManager.h"
-#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/User.h"
@@ -28,8 +27,6 @@
 #include "Classes/Social/BattleGroup.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
-#include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
@@ -39,12 +36,6 @@ constexpr int kFeatureTodayWorkRandomStore = 7;
 // The random store answers: a leading byte the store does not read, then
 // the record.
 constexpr size_t kFeatureRandomStoreAt = 1;
-
-GameChannel* featureGameChannel() {
-    NetworkConnector* net =
-        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
-    return net ? net->GetGameChannel() : nullptr;
-}
 
 }  // namespace
 
@@ -259,15 +250,6 @@ struct UserFeatureRows {
     }
 
     static void guildDonationRank(User& u, const PacketBase& p) { u.guildDonation = p.i16(0); }
-    // After the login record the first store records are asked for at
-    // once, not at the next reset.
-    static void loggedIn(User&, const PacketBase&) {
-        if (GameChannel* channel = featureGameChannel()) {
-            channel->SendRetrievePrivateStoreReq();
-            channel->SendRetrieveRandomStoreReq(RandomStore::kTakenType);
-        }
-    }
-
     static PrivateStoreProperty privateStoreOf(const PacketBase& p) {
         PrivateStoreProperty store;
         store.Load(p);
@@ -332,7 +314,6 @@ namespace {
 
 using F = UserFeatureRows;
 constexpr F::Entry kUserFeatureRows[] = {
-    {GameMessage::ConnectServerRes, F::loggedIn},
     {GameMessage::BuyPotionRes, F::potionSlotChanged},
     {GameMessage::SellPotionRes, F::potionSlotChanged},
     {GameMessage::RetrievePrivateStoreRes, F::privateStoreRetrieved},

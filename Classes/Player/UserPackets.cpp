@@ -13,6 +13,7 @@
 #include "Classes/Events/Bingo.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Pet/PetManager.h"
@@ -25,12 +26,14 @@
 #include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
 #include "Classes/Shops/PotionSlot.h"
+#include "Classes/Shops/RandomStore.h"
 #include "Classes/Social/FriendManager.h"
 #include "Classes/Social/MailBox.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
@@ -72,6 +75,12 @@ constexpr int kUserSoldIds = 180;
 
 bool userIsVoucher(int16_t id) {
     return std::find(std::begin(kUserVoucherIds), std::end(kUserVoucherIds), id) != std::end(kUserVoucherIds);
+}
+
+GameChannel* userGameChannel() {
+    NetworkConnector* net =
+        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
+    return net ? net->GetGameChannel() : nullptr;
 }
 
 void userBadge(NotificationType t) { ContentsNotification::GetInstance()->UpdateNotification(t); }
@@ -143,6 +152,11 @@ struct UserPacketRows {
         u.guild->Init(u.GetUserId());
         u.bingo->Load(u.record.bingoBoard());
         for (NotificationType t : kUserLoginBadges) userBadge(t);
+        // The first store records are asked for at once, not at the next reset.
+        if (GameChannel* channel = userGameChannel()) {
+            channel->SendRetrievePrivateStoreReq();
+            channel->SendRetrieveRandomStoreReq(RandomStore::kTakenType);
+        }
         TodayWork::GetInstance()->UpdateState(kUserTodayWorkFriendEnergy);
         userStartPush(u);
         if (!u.equipmentGuideManager->Init())
@@ -454,6 +468,7 @@ void User::ProcessPacket(const PacketBase* packet) {
     if (!packet || !inventory) return;
     if (const UserPacketRows::Entry* e = UserPacketRows::find(packet->type())) e->row(*this, *packet);
     processFeaturePacket(*packet);
+    processRecordPacket(*packet);
 }
 
 void User::refreshPotionsIfNeeded(int32_t compared, int32_t against) {

@@ -97,6 +97,70 @@ struct PlayerBaseRecord : WireRecord<228> {
         if (n < 0 || n > kUserNameMaxLength) return {};
         return std::string_view(reinterpret_cast<const char*>(bytes_ + 203), size_t(n));
     }
+
+    // The writers of the later messages that change single fields.
+    void setHeroLevel(int16_t v) { set<24>(v); }
+    void setUserLevel(int32_t v) { set<26>(v); }
+    void setSpLevel(int16_t v) { set<40>(v); }
+    void setMoney(int64_t gold, int64_t diamonds, int64_t third) {
+        set<54>(gold);
+        set<62>(diamonds);
+        set<70>(third);
+    }
+    void setEnergy(int32_t energy, int32_t chargeValue) {
+        set<92>(energy);
+        set<96>(chargeValue);
+    }
+    void setAttendanceDays(int8_t basic, int8_t newbie) {
+        set<108>(basic);
+        set<109>(newbie);
+    }
+    void setBlock(int8_t state, int32_t end) {
+        set<116>(state);
+        set<112>(end);
+    }
+    void setDuelTimeSaving(int8_t v) { set<117>(v); }
+    void setScarecrow(int16_t id, int16_t level) {
+        set<118>(id);
+        set<120>(level);
+    }
+    void setHelmetHidden(int8_t v) { set<130>(v); }
+    void setShieldHidden(int8_t v) { set<131>(v); }
+    // False, and nothing written, for a kind or difficulty outside the field.
+    bool setChallengeClearStage(int kind, uint16_t stage) {
+        if (kind < 0 || kind >= kTowerKinds) return false;
+        putU16(132 + 2 * size_t(kind), stage);
+        return true;
+    }
+    bool setRankerKillCount(int difficulty, uint16_t kills) {
+        if (difficulty < 0 || difficulty >= kKillDifficulties) return false;
+        putU16(165 + 2 * size_t(difficulty), kills);
+        return true;
+    }
+    void setOfflineRegion(int16_t v) { set<154>(v); }
+    void setOnlineMode(int8_t v) { set<156>(v); }
+    void setMiniAttendanceDay(int8_t v) { set<161>(v); }
+    void setTranslationOption(int8_t v) { set<164>(v); }
+    void setAdsBoost(int32_t value, int8_t on) {
+        set<184>(value);
+        set<183>(on);
+    }
+    // The name and its length; false, and nothing written, for a name longer
+    // than the field holds. The field stays zero-terminated.
+    bool setName(std::string_view n) {
+        if (n.size() > size_t(kUserNameMaxLength)) return false;
+        set<202>(int8_t(n.size()));
+        std::memset(bytes_ + 203, 0, kNameField);
+        std::memcpy(bytes_ + 203, n.data(), n.size());
+        return true;
+    }
+    static constexpr size_t kNameField = 25;
+
+private:
+    void putU16(size_t at, uint16_t v) {
+        bytes_[at] = uint8_t(v);
+        bytes_[at + 1] = uint8_t(v >> 8);
+    }
 };
 
 // ConnectServerRes (4607 bytes), the login record. The lists end at their
