@@ -27,7 +27,7 @@
 #include "tests/support/WorldFixture.h"
 #include "tests/support/WorldTables.h"
 
-namespace {
+namespace record_messages {
 
 using eng::test::logCount;
 using eng::test::WorldPlayer;
@@ -353,4 +353,4 @@ TEST_P(RecordMessages, ApplyTheirLayout) {
 INSTANTIATE_TEST_SUITE_P(Player, RecordMessages, ::testing::Range(size_t(0), cases().size()),
                          [](const ::testing::TestParamInfo<size_t>& i) { return std::string(cases()[i.param].name); });
 
-}  // namespace
+}  // namespace record_messages
