@@ -165,7 +165,9 @@ struct UserFeatureRows {
     // --- the guild ---
     static void guildInfo(User& u, const PacketBase& p) {
         GuildProperty prop;
-        if (prop.Load(p)) u.guild->UpdateGuildProp(prop);
+        if (!prop.Load(p)) return;
+        u.guild->UpdateGuildProp(prop);
+        u.record.setGuildId(p.i64(0));
     }
 
     static void guildMembers(User& u, const PacketBase& p) {
@@ -207,6 +209,7 @@ struct UserFeatureRows {
     static void guildLeft(User& u, const PacketBase&) {
         u.guild->Leave();
         u.guildDonation = 0;
+        u.record.setGuildId(0);
     }
 
     static void guildContribution(User& u, const PacketBase& p) {

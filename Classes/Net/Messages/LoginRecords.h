@@ -137,6 +137,7 @@ struct PlayerBaseRecord : WireRecord<228> {
         putU16(165 + 2 * size_t(difficulty), kills);
         return true;
     }
+    void setGuildId(int64_t v) { set<146>(v); }
     void setOfflineRegion(int16_t v) { set<154>(v); }
     void setOnlineMode(int8_t v) { set<156>(v); }
     void setMiniAttendanceDay(int8_t v) { set<161>(v); }
