@@ -1,12 +1,18 @@
 #include "Classes/Player/ContentsNotification.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/Character/SkillUpgradeManager.h"
+#include "Classes/Events/Mission.h"
+#include "Classes/Events/MissionManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/MissionManager.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -17,6 +23,9 @@
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/MissionTables.h"
+#include "Server/CommonData/PotionTables.h"
+#include "Server/CommonData/UpgradeTables.h"
+#include "framework/Base/Log.h"
 
 namespace {
 
@@ -116,13 +125,72 @@ bool boardMissionClaimable(const User& user) {
     return false;
 }
 
+// The rewarded-ad badges, one per kind.
+struct AdBadge {
+    NotificationType type;
+    RewardAdType kind;
+};
+constexpr AdBadge kAdBadges[] = {{NOTIFICATION_GOLD_ADS, REWARD_AD_GOLD},
+                                 {NOTIFICATION_DIAMOND_ADS, REWARD_AD_DIAMOND},
+                                 {NOTIFICATION_EQUIPMENT_RANDOMBOX_ADS, REWARD_AD_EQUIPMENT_RANDOMBOX}};
+
+const AdBadge* adBadgeOf(NotificationType t) {
+    for (const AdBadge& a : kAdBadges)
+        if (a.type == t) return &a;
+    return nullptr;
+}
+
+bool miniGameOpen(const User& user) {
+    const int16_t schedule = World::GetInstance()->GetEnhanceBonusScheduleId();
+    if (schedule == 0) return false;
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const EnhanceBonusScheduleData* row = tables ? tables->GetEnhanceBonusScheduleData(schedule) : nullptr;
+    const ContentQuotaManager* quotas = user.GetContentQuotaManager();
+    if (!row || !quotas) return false;
+    for (int32_t game : row->minigame)
+        if (game != 0 && quotas->IsQuotaRemained(CONTENT_QUOTA_MINI_GAME, int8_t(game), 1)) return true;
+    return false;
+}
+
 }  // namespace
+
+// The last enabled potion row the player's level reaches, in table order;
+// false at a hole in the table.
+bool ContentsNotification::potionLevel(const User& user, int32_t* level) const {
+    const GameData* data = GameData::GetInstance();
+    const CommonData* tables = data->GetCommonData();
+    const int rows = tables ? tables->GetPotionDataSize() : 0;
+    int32_t found = 0;
+    for (int i = 0; i < rows; ++i) {
+        const PotionData* row = data->GetPotionDataByIndex(int16_t(i));
+        if (!row) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, index:%d", LOG_SRC, i);
+            return false;
+        }
+        if (row->enable && row->equipmentUserLevelMin <= user.GetUserLevel()) found = row->equipmentUserLevelMin;
+    }
+    *level = found;
+    return true;
+}
+
+ContentsNotification::Verdict ContentsNotification::evaluate(NotificationType type) {
+    if (type != NOTIFICATION_NEW_POTION) return Evaluate(type) ? Verdict::Set : Verdict::Clear;
+    if (!World::Exists()) return Verdict::Clear;
+    const User* user = World::GetInstance()->GetUser();
+    if (!user) return Verdict::Clear;
+    int32_t level = 0;
+    if (!potionLevel(*user, &level)) return Verdict::Keep;
+    const bool higher = lastPotionLevel > 0 && lastPotionLevel < level;
+    lastPotionLevel = level;
+    return higher ? Verdict::Set : Verdict::Clear;
+}
 
 bool ContentsNotification::Evaluate(NotificationType type) {
     if (!World::Exists()) return false;
     const User* user = World::GetInstance()->GetUser();
     if (!user || !user->GetInventory()) return false;
     if (const GuideBadge* g = guideBadgeOf(type)) return guideRewardOpen(*user, *g);
+    if (const AdBadge* a = adBadgeOf(type)) return GameLogic::GetRewardAdLeftCooltime(a->kind) <= 0;
     switch (type) {
         case NOTIFICATION_FREE_REINCARNATION:
             return freeReincarnationNow(*user);
@@ -162,6 +230,8 @@ bool ContentsNotification::Evaluate(NotificationType type) {
             return missionClaimable(*user, MISSION_REPEAT_WEEKLY_GUILD);
         case NOTIFICATION_PERMANENT_MISSION:
             return missionClaimable(*user, MISSION_REPEAT_PERMANENT);
+        case NOTIFICATION_MINI_GAME:
+            return miniGameOpen(*user);
         case NOTIFICATION_DUNGEON_PASS:
             return user->GetInventory()->GetCountByItemType(ITEM_TYPE_DUNGEON_PASS) > 0;
         default:
@@ -171,8 +241,10 @@ bool ContentsNotification::Evaluate(NotificationType type) {
 
 void ContentsNotification::UpdateNotification(NotificationType type) {
     World* world = World::GetInstance();
-    const bool holds = type >= kFirstStateNotification && type <= kLastNotificationType && Evaluate(type);
-    if (holds) {
+    const Verdict v =
+        type >= kFirstStateNotification && type <= kLastNotificationType ? evaluate(type) : Verdict::Clear;
+    if (v == Verdict::Keep) return;
+    if (v == Verdict::Set) {
         if (world->GetNotificationCount(type) <= 0) world->AddNotification(type);
         return;
     }

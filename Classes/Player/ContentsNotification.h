@@ -11,6 +11,7 @@
 #include "framework/Base/Singleton.h"
 
 class World;
+class User;
 
 class ContentsNotification : public Singleton<ContentsNotification> {
 public:
@@ -19,11 +20,18 @@ public:
     void UpdateNotification(NotificationType type);
 
     // Whether the badge's condition holds now; false for a badge without one.
+    // The new-potion badge is decided by UpdateNotification alone, as its
+    // condition compares with the level of the last evaluation.
     bool Evaluate(NotificationType type);
 
     // The potion level found by the last evaluation of the new-potion badge.
     int32_t GetLastPotionLevel() const { return lastPotionLevel; }
 
 private:
+    // Keep: the evaluation could not finish, the badge stays as it is.
+    enum class Verdict { Clear, Set, Keep };
+    Verdict evaluate(NotificationType type);
+    bool potionLevel(const User& user, int32_t* level) const;
+
     int32_t lastPotionLevel = 0;
 };

@@ -19,6 +19,7 @@ constexpr NotificationType NOTIFICATION_DIMENSION_STONE_MAIL = 16;
 constexpr NotificationType NOTIFICATION_VOUCHER = 17;
 // Some daily, weekly, weekly-guild or permanent mission can be claimed.
 constexpr NotificationType NOTIFICATION_MISSION = 18;
+constexpr NotificationType NOTIFICATION_NEW_POTION = 19;
 constexpr NotificationType NOTIFICATION_FRIEND_REQUEST = 21;
 // One for each rewarded-ad kind (RewardAdType 1 to 3).
 constexpr NotificationType NOTIFICATION_GOLD_ADS = 22;

@@ -155,9 +155,12 @@ public:
 private:
     friend struct UserPacketRows;
     friend struct UserFeatureRows;
+    friend struct UserRecordRows;
     void freeModels();
     // The messages of the skill, stamp, store, record and raid models.
     void processFeaturePacket(const PacketBase& packet);
+    // The messages of single record fields, the missions and the quests.
+    void processRecordPacket(const PacketBase& packet);
     // The automatic refill of the potion deck, when the player stands in
     // the lobby with it switched on and the compared loads differ.
     void refreshPotionsIfNeeded(int32_t compared, int32_t against);

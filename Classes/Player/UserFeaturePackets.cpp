@@ -22,7 +22,6 @@
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAccountBook.h"
 #include "Classes/Guild/GuildOccupationManager.h"
-#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/GameLogic.h"
@@ -38,8 +37,6 @@
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
-#include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
@@ -49,12 +46,6 @@ constexpr int kFeatureTodayWorkRandomStore = 7;
 // The random store answers: a leading byte the store does not read, then
 // the record.
 constexpr size_t kFeatureRandomStoreAt = 1;
-
-GameChannel* featureGameChannel() {
-    NetworkConnector* net =
-        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
-    return net ? net->GetGameChannel() : nullptr;
-}
 
 }  // namespace
 
@@ -69,27 +60,6 @@ constexpr size_t kFeatureRankingListOwnAt = 3 + 50 * 49;
 constexpr size_t kFeatureRankingListValueAt = kFeatureRankingListOwnAt + RankingProperty::kSize + 8 + 4;
 // BossChallengeClearNotify: the stage, then the cleared flag.
 constexpr size_t kFeatureBossClearedAt = 2;
-
-}  // namespace
-
-namespace {
-
-// The badges that follow the missions, and the to-do items of the daily
-// missions.
-constexpr NotificationType kUserMissionBadges[] = {
-    NOTIFICATION_MISSION,         NOTIFICATION_KINGDOM_MISSION, NOTIFICATION_DAILY_MISSION,
-    NOTIFICATION_WEEKLY_MISSION,  NOTIFICATION_GUILD_MISSION,   NOTIFICATION_PERMANENT_MISSION,
-};
-constexpr int kUserFirstMissionTodayWork = 16;
-constexpr int kUserLastMissionTodayWork = 35;
-constexpr int kUserFreeReincarnationTodayWork = 2;
-constexpr float kUserQuestMessageSeconds = 0.85f;
-
-void userMissionsChanged() {
-    for (NotificationType t : kUserMissionBadges) ContentsNotification::GetInstance()->UpdateNotification(t);
-    for (int item = kUserFirstMissionTodayWork; item <= kUserLastMissionTodayWork; ++item)
-        TodayWork::GetInstance()->UpdateState(item);
-}
 
 }  // namespace
 
@@ -205,7 +175,9 @@ struct UserFeatureRows {
     // --- the guild ---
     static void guildInfo(User& u, const PacketBase& p) {
         GuildProperty prop;
-        if (prop.Load(p)) u.guild->UpdateGuildProp(prop);
+        if (!prop.Load(p)) return;
+        u.guild->UpdateGuildProp(prop);
+        u.record.setGuildId(p.i64(0));
     }
 
     static void guildMembers(User& u, const PacketBase& p) {
@@ -247,6 +219,7 @@ struct UserFeatureRows {
     static void guildLeft(User& u, const PacketBase&) {
         u.guild->Leave();
         u.guildDonation = 0;
+        u.record.setGuildId(0);
     }
 
     static void guildContribution(User& u, const PacketBase& p) {
@@ -290,15 +263,6 @@ struct UserFeatureRows {
     }
 
     static void guildDonationRank(User& u, const PacketBase& p) { u.guildDonation = p.i16(0); }
-    // After the login record the first store records are asked for at
-    // once, not at the next reset.
-    static void loggedIn(User&, const PacketBase&) {
-        if (GameChannel* channel = featureGameChannel()) {
-            channel->SendRetrievePrivateStoreReq();
-            channel->SendRetrieveRandomStoreReq(RandomStore::kTakenType);
-        }
-    }
-
     static PrivateStoreProperty privateStoreOf(const PacketBase& p) {
         PrivateStoreProperty store;
         store.Load(p);
@@ -352,52 +316,6 @@ struct UserFeatureRows {
         }
     }
 
-    // The full list: records without a data id are skipped, one sort after
-    // all of them.
-    static void missionList(User& u, const PacketBase& p) {
-        PacketList list = p.list(0, MissionProperty::kSize);
-        for (int i = 0; i < list.count(); ++i) {
-            MissionProperty mission;
-            if (mission.Load(list.entry(i)) && mission.dataId() > 0) u.missionManager->Update(mission);
-        }
-        u.missionManager->Sort();
-        userMissionsChanged();
-    }
-
-    static void missionUpdated(User& u, const PacketBase& p) {
-        MissionProperty mission;
-        if (!mission.Load(p)) return;
-        u.missionManager->Update(mission);
-        userMissionsChanged();
-    }
-
-    // A new day may bring a free reincarnation.
-    static void resetTimes(User&, const PacketBase&) {
-        TodayWork::GetInstance()->UpdateState(kUserFreeReincarnationTodayWork);
-    }
-
-    static void kingdomQuests(User& u, const PacketBase& p) { u.kingdomQuestManager->ProcessPacket(&p); }
-
-    // The first notification after login only loads; a later completed one
-    // announces the quest's NPC.
-    static void randomQuest(User& u, const PacketBase& p) {
-        RandomQuestProperty quest;
-        if (!quest.Load(p)) return;
-        u.randomQuest->Load(quest);
-        if (!u.randomQuestReceived) {
-            u.randomQuestReceived = true;
-            return;
-        }
-        if (quest.completed() == 0) return;
-        const CommonData* tables = GameData::GetInstance()->GetCommonData();
-        const RandomQuestData* row = tables ? tables->GetRandomQuestData(quest.questDataId()) : nullptr;
-        if (!row) return;
-        const TextManager* texts = TextManager::GetInstance();
-        const std::string text = texts->GetTextData(GameLogic::GetNpcNameAlias(NpcType(row->npcType))) + " " +
-                                 texts->GetTextData("TEXT_QUEST_COMPLETE_MSG");
-        if (GameController* gc = GameController::GetInstance()) gc->ShowSystemMessage(text, 0, kUserQuestMessageSeconds);
-    }
-
     struct Entry {
         uint16_t id;
         Row row;
@@ -409,7 +327,6 @@ namespace {
 
 using F = UserFeatureRows;
 constexpr F::Entry kUserFeatureRows[] = {
-    {GameMessage::ConnectServerRes, F::loggedIn},
     {GameMessage::BuyPotionRes, F::potionSlotChanged},
     {GameMessage::SellPotionRes, F::potionSlotChanged},
     {GameMessage::RetrievePrivateStoreRes, F::privateStoreRetrieved},
@@ -417,11 +334,8 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::BuyEquipmentRes, F::privateStoreBought},
     {GameMessage::FinishTrainingNotify, F::finishDuel},
     {GameMessage::GetRankingListRes, F::rankingList},
-    {GameMessage::MissionListNotify, F::missionList},
-    {GameMessage::UpdateMissionNotify, F::missionUpdated},
     {GameMessage::ChangePotionDeckRes, F::changePotionDeck},
     {GameMessage::ClearPotionDeckRes, F::clearPotionDeck},
-    {GameMessage::ContentsResetTimeNotify, F::resetTimes},
     {GameMessage::SkillListNotify, F::skillList},
     {GameMessage::UpgradeSkillRes, F::upgradeSkill},
     {GameMessage::RetrieveRandomStoreRes, F::randomStoreRetrieved},
@@ -454,7 +368,6 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::RaidAuctionProgressInfoNotify, F::raidAuction},
     {GameMessage::BattleRecordNotify, F::battleRecords},
     {GameMessage::BuyAllEquipmentRes, F::privateStoreBought},
-    {GameMessage::KingdomQuestListNotify, F::kingdomQuests},
     {GameMessage::GuildAccountBookNotify, F::guildAccountBook},
     {GameMessage::InviteBattleGroupNotify, F::party},
     {GameMessage::JoinBattleGroupNotify, F::party},
@@ -465,7 +378,6 @@ constexpr F::Entry kUserFeatureRows[] = {
     {GameMessage::SendBattleGroupMemberInfoNotify, F::party},
     {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
     {GameMessage::BossChallengeClearNotify, F::bossChallengeClear},
-    {GameMessage::RandomQuestNotify, F::randomQuest},
     {GameMessage::DrawRandomBingoRes, F::bingoDrawn},
     {GameMessage::GuildDonationNotify, F::guildDonationRank},
 };

@@ -13,6 +13,7 @@
 #include "Classes/Events/Bingo.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Pet/PetManager.h"
@@ -25,12 +26,14 @@
 #include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
 #include "Classes/Shops/PotionSlot.h"
+#include "Classes/Shops/RandomStore.h"
 #include "Classes/Social/FriendManager.h"
 #include "Classes/Social/MailBox.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
@@ -39,9 +42,6 @@ namespace {
 constexpr NotificationType kUserLoginBadges[] = {19, 21, 22, 23, 24, 32};
 // The daily to-do items the messages refresh.
 constexpr int kUserTodayWorkFriendEnergy = 3;
-// The kinds of ChangeUserSettingsRes.
-constexpr int8_t kUserSettingDuelTimeSaving = 1;
-constexpr int8_t kUserSettingOnlineMode = 2;
 constexpr int kUserTodayWorkItems = 11;
 // The badges the potion refill waits for.
 constexpr NotificationType kUserPotionShopBadges[] = {4, 8};
@@ -70,24 +70,17 @@ constexpr int16_t kUserMailBoxId = 20002;
 constexpr int16_t kUserMailLowBoxIds = 1000;
 constexpr float kUserMailMessageSeconds = 0.85f;
 
-// LevelUpNotify: a new hero level raises the new-potion badge and goes to
-// the leaderboard; new SP levels add skill points and refresh the SP to-do.
-constexpr NotificationType kUserHeroLevelBadge = 19;
-constexpr int kUserTodayWorkSkillPoints = 2;
-// ReceiveRecommendRewardRes: who named the player, how many of them are
-// still to reward, the registered flag.
-constexpr size_t kUserRecommendCountAt = 0;
-constexpr size_t kUserRecommendRewardableAt = 1;
-constexpr size_t kUserRecommendFlagAt = 2;
-// UpgradeScarecrowRes: the scarecrow row and the level within it.
-constexpr size_t kUserScarecrowIdAt = 0;
-constexpr size_t kUserScarecrowLevelAt = 2;
-
 // The lists of equipment ids the sale and disassembly answers carry.
 constexpr int kUserSoldIds = 180;
 
 bool userIsVoucher(int16_t id) {
     return std::find(std::begin(kUserVoucherIds), std::end(kUserVoucherIds), id) != std::end(kUserVoucherIds);
+}
+
+GameChannel* userGameChannel() {
+    NetworkConnector* net =
+        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
+    return net ? net->GetGameChannel() : nullptr;
 }
 
 void userBadge(NotificationType t) { ContentsNotification::GetInstance()->UpdateNotification(t); }
@@ -159,6 +152,11 @@ struct UserPacketRows {
         u.guild->Init(u.GetUserId());
         u.bingo->Load(u.record.bingoBoard());
         for (NotificationType t : kUserLoginBadges) userBadge(t);
+        // The first store records are asked for at once, not at the next reset.
+        if (GameChannel* channel = userGameChannel()) {
+            channel->SendRetrievePrivateStoreReq();
+            channel->SendRetrieveRandomStoreReq(RandomStore::kTakenType);
+        }
         TodayWork::GetInstance()->UpdateState(kUserTodayWorkFriendEnergy);
         userStartPush(u);
         if (!u.equipmentGuideManager->Init())
@@ -166,39 +164,6 @@ struct UserPacketRows {
         if (Singleton<GameManager>::Exists())
             if (StoredData* stored = GameManager::GetInstance()->GetStoredData()) stored->ResetWrongRewardTime();
     }
-
-    // The three amounts replace the old ones whole; the reason byte is not
-    // the record's.
-    static void money(User& u, const PacketBase& p) {
-        u.record.setGold(p.i64(1));
-        u.record.setDiamonds(p.i64(9));
-        u.record.setThirdMoney(p.i64(17));
-    }
-
-    static void levelUp(User& u, const PacketBase& p) {
-        u.record.setUserLevel(p.i32(0));
-        u.heroExp = p.i64(6);
-        u.heroNextExp = p.i64(14);
-        u.spExp = p.i32(28);
-        u.spNextExp = p.i32(32);
-        const int16_t heroLevel = p.i16(4);
-        if (heroLevel != u.record.heroLevel()) {
-            u.record.setHeroLevel(heroLevel);
-            userBadge(kUserHeroLevelBadge);
-            ExternalManager::GetInstance()->UpdateLeaderBoard(u.record.userLevel());
-        }
-        const int16_t spLevel = p.i16(26);
-        if (spLevel != u.record.spLevel()) {
-            // A lower level takes no points away.
-            if (spLevel > u.record.spLevel())
-                u.record.setSkillPoint(u.record.skillPoint() + (spLevel - u.record.spLevel()));
-            u.record.setSpLevel(spLevel);
-            userBadge(NOTIFICATION_FREE_REINCARNATION);
-            TodayWork::GetInstance()->UpdateState(kUserTodayWorkSkillPoints);
-        }
-    }
-
-    static void chatChannelChanged(User& u, const PacketBase& p) { u.chatChannel = p.i32(0); }
 
     static void battleParameterSync(User& u, const PacketBase& p) {
         u.battleParameter.Load(p);
@@ -268,30 +233,6 @@ struct UserPacketRows {
     static void removeListed(User& u, const PacketBase& p) { userRemoveIds(*u.equipmentManager, p); }
 
     static void transform(User& u, const PacketBase& p) { u.equipmentManager->RemoveEquipment(p.i64(0)); }
-
-    // The player record's own settings.
-    static void miniAttendance(User& u, const PacketBase& p) { u.record.setMiniAttendanceDay(p.i8(0)); }
-    static void rankerKills(User& u, const PacketBase& p) { u.record.setRankerKillCount(p.i8(0), p.u16(1)); }
-    static void kingdomTaxSet(User& u, const PacketBase& p) { u.kingdomTax = p.i64(0); }
-    static void userSetting(User& u, const PacketBase& p) {
-        if (p.i8(0) == kUserSettingDuelTimeSaving) u.record.setDuelTimeSaving(p.i8(1));
-        if (p.i8(0) == kUserSettingOnlineMode) u.record.setOnlineMode(p.i8(1));
-    }
-    static void translationOption(User& u, const PacketBase& p) { u.record.setTranslationOption(p.i8(0)); }
-    static void adsBoost(User& u, const PacketBase& p) {
-        u.record.setAdsBoost(p.i32(0), p.i8(4));
-        if (Singleton<GameManager>::Exists())
-            if (StoredData* stored = GameManager::GetInstance()->GetStoredData()) stored->SaveIsAdsBoostOn(p.i8(4));
-    }
-    // The handler has restored the stored settings from the answer already.
-    static void clientDataRestored(User& u, const PacketBase&) {
-        if (!Singleton<GameManager>::Exists()) return;
-        if (const StoredData* stored = GameManager::GetInstance()->GetStoredData()) {
-            u.attackMode = stored->GetSettings().attackMode;
-            u.autoPotion = stored->GetSettings().autoPotionEnable;
-            u.autoSkill = stored->GetSettings().autoSkillEnable;
-        }
-    }
 
     static void changeDeck(User& u, const PacketBase& p) {
         const int8_t deck = p.i8(0);
@@ -364,16 +305,6 @@ struct UserPacketRows {
         }
         userBadge(NOTIFICATION_RANKER_CUT);
         userBadge(NOTIFICATION_MINI_GAME);
-    }
-
-    static void recommendReward(User& u, const PacketBase& p) {
-        u.recommenderCount = p.i8(kUserRecommendCountAt);
-        u.recommendRewardCount = p.i8(kUserRecommendRewardableAt);
-        u.recommenderRegistered = p.i8(kUserRecommendFlagAt);
-    }
-
-    static void scarecrow(User& u, const PacketBase& p) {
-        u.record.setScarecrow(p.i16(kUserScarecrowIdAt), p.i16(kUserScarecrowLevelAt));
     }
 
     static void mails(User& u, const PacketBase& p) {
@@ -483,10 +414,8 @@ namespace {
 using R = UserPacketRows;
 constexpr R::Entry kUserRows[] = {
     {GameMessage::ConnectServerRes, R::login},
-    {GameMessage::UpdateMoneyNotify, R::money},
     {GameMessage::ChangeEquipmentRes, R::changeEquipment},
     {GameMessage::SellEquipmentListRes, R::removeListed},
-    {GameMessage::LevelUpNotify, R::levelUp},
     {GameMessage::EquipmentUpdateSyncNotify, R::equipmentSync},
     {GameMessage::BattleParameterSyncNotify, R::battleParameterSync},
     {GameMessage::RequestFriendRes, R::friendRequested},
@@ -500,11 +429,8 @@ constexpr R::Entry kUserRows[] = {
     {GameMessage::ReceiveMailAttachmentRes, R::mailAttachment},
     {GameMessage::EquipmentListNotify, R::equipmentList},
     {GameMessage::ItemListNotify, R::itemList},
-    {GameMessage::ReceiveRecommendRewardRes, R::recommendReward},
     {GameMessage::SendEnergyRes, R::friendEnergySent},
-    {GameMessage::ChangeChannelRes, R::chatChannelChanged},
     {GameMessage::ContentQuotaNotify, R::quotas},
-    {GameMessage::UpgradeScarecrowRes, R::scarecrow},
     {GameMessage::PetListNotify, R::pets},
     {GameMessage::CostumeListNotify, R::costumes},
     {GameMessage::ChangeEquipmentOptionRes, R::changeOption},
@@ -514,18 +440,11 @@ constexpr R::Entry kUserRows[] = {
     {GameMessage::TransformEquipmentRes, R::transform},
     {GameMessage::EquipmentGuideListNotify, R::guideList},
     {GameMessage::ChangeEquipmentDeckRes, R::changeDeck},
-    {GameMessage::MiniAttendanceRewardNotify, R::miniAttendance},
-    {GameMessage::RankerKillCountNotify, R::rankerKills},
-    {GameMessage::LoadClientDataRes, R::clientDataRestored},
-    {GameMessage::KingdomTaxNotify, R::kingdomTaxSet},
-    {GameMessage::ChangeUserSettingsRes, R::userSetting},
     {GameMessage::ItemAcquisitionNotify, R::petRewards},
-    {GameMessage::ChangeAdsBoostingRes, R::adsBoost},
     {GameMessage::EquipmentDeckNotify, R::decks},
     {GameMessage::FriendEnergyChargingNotify, R::friendEnergyRecharged},
     {GameMessage::UpgradeTranscendRes, R::upgradeTranscend},
     {GameMessage::WarehouseEquipmentRes, R::warehouse},
-    {GameMessage::ChangeTranslationOptionRes, R::translationOption},
     {GameMessage::EquipmentComposeRes, R::compose},
     {ArenaMessage::EnterRegionBattleNotify, R::enterRegion},
 };
@@ -549,6 +468,7 @@ void User::ProcessPacket(const PacketBase* packet) {
     if (!packet || !inventory) return;
     if (const UserPacketRows::Entry* e = UserPacketRows::find(packet->type())) e->row(*this, *packet);
     processFeaturePacket(*packet);
+    processRecordPacket(*packet);
 }
 
 void User::refreshPotionsIfNeeded(int32_t compared, int32_t against) {

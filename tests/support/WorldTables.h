@@ -5,6 +5,7 @@
 // Header-only; the rows are spelled as the server's tables spell them.
 #pragma once
 
+#include <iterator>
 #include <string>
 
 #include "tests/support/TableFixtures.h"
@@ -319,10 +320,39 @@ inline std::string WorldRuleTable() {
     return t.text();
 }
 
+// Potions by level: 10 and 20 are sold, 15 is not, 30 is sold.
+namespace world_rows {
+constexpr int kPotionLevels[] = {10, 15, 20, 30};
+constexpr bool kPotionEnabled[] = {true, false, true, true};
+// The random quest 7 is given by Sara.
+constexpr int16_t kSaraQuest = 7;
+}  // namespace world_rows
+
+inline std::string WorldPotionTable() {
+    XmlTable t;
+    for (size_t i = 0; i < std::size(world_rows::kPotionLevels); ++i) {
+        const int level = world_rows::kPotionLevels[i];
+        t.record({{"data_id", std::to_string(600 + level)}, {"equipment_user_level_min", std::to_string(level)},
+                  {"enable", world_rows::kPotionEnabled[i] ? "y" : "n"}, {"weight", "1"},
+                  {"effect_type1", "EFFECT_INSTANT_HEAL"}, {"value1", "100"}});
+        if (t.records() == 1) t.version(kWorldTableVersion);
+    }
+    return t.text();
+}
+
+inline std::string WorldRandomQuestTable() {
+    XmlTable t;
+    t.record({{"data_id", std::to_string(world_rows::kSaraQuest)}, {"quest_type", "RANDOM_QUEST_USE_POTION"},
+              {"npc_type", "NPC_SARA"}, {"repeat_count", "3"}});
+    t.version(kWorldTableVersion);
+    return t.text();
+}
+
 // The raw table of each type 1..81.
 inline std::string WorldTable(int type) {
     switch (type) {
         case 1: return WorldArmorTable();
+        case 3: return WorldPotionTable();
         case 4: return WorldRuleTable();
         case 6: return WorldStepTable("p_", "", false);
         case 7: return WorldWeaponValueTable();
@@ -343,6 +373,7 @@ inline std::string WorldTable(int type) {
         case 59: return WorldAccessoryCostTable();
         case 74: return WorldRandomProbInfoTable();
         case 78: return WorldPremiumTable();
+        case 79: return WorldRandomQuestTable();
         default: return SmallTable(type, kWorldTableVersion);
     }
 }

@@ -50,9 +50,6 @@ struct PlayerBaseRecord : WireRecord<228> {
     int16_t spLevel() const { return get<40, int16_t>(); }
     int32_t skillPoint() const { return get<50, int32_t>(); }
     void setSkillPoint(int32_t v) { set<50>(v); }
-    void setHeroLevel(int16_t v) { set<24>(v); }
-    void setUserLevel(int32_t v) { set<26>(v); }
-    void setSpLevel(int16_t v) { set<40>(v); }
     int16_t equipmentInventorySize() const { return get<78, int16_t>(); }
     int64_t guildId() const { return get<146, int64_t>(); }
     // The cleared stage of a tower kind, the ranker kills of a difficulty; 0
@@ -64,13 +61,6 @@ struct PlayerBaseRecord : WireRecord<228> {
         return difficulty >= 0 && difficulty < kKillDifficulties
                    ? uint16_t(ByteReader::load(bytes_ + 165 + 2 * size_t(difficulty), 2))
                    : uint16_t(0);
-    }
-    // A difficulty the record has no room for changes nothing.
-    void setRankerKillCount(int difficulty, uint16_t count) {
-        if (difficulty < 0 || difficulty >= kKillDifficulties) return;
-        const size_t at = 165 + 2 * size_t(difficulty);
-        bytes_[at] = uint8_t(count);
-        bytes_[at + 1] = uint8_t(count >> 8);
     }
     int64_t gold() const { return get<54, int64_t>(); }
     int64_t diamonds() const { return get<62, int64_t>(); }
@@ -88,28 +78,16 @@ struct PlayerBaseRecord : WireRecord<228> {
     // 1 blocked for good, 2 blocked until blockEnd; any other value passes.
     int8_t blockState() const { return get<116, int8_t>(); }
     int8_t duelTimeSaving() const { return get<117, int8_t>(); }
-    void setDuelTimeSaving(int8_t v) { set<117>(v); }
     int16_t scarecrowId() const { return get<118, int16_t>(); }
     int16_t scarecrowLevel() const { return get<120, int16_t>(); }
-    void setScarecrow(int16_t id, int16_t level) {
-        set<118>(id);
-        set<120>(level);
-    }
     bool helmetHidden() const { return get<130, int8_t>() != 0; }
     bool shieldHidden() const { return get<131, int8_t>() != 0; }
     int16_t offlineRegion() const { return get<154, int16_t>(); }
     int8_t onlineMode() const { return get<156, int8_t>(); }
-    void setOnlineMode(int8_t v) { set<156>(v); }
     int8_t miniAttendanceDay() const { return get<161, int8_t>(); }
-    void setMiniAttendanceDay(int8_t v) { set<161>(v); }
     int8_t translationOption() const { return get<164, int8_t>(); }
-    void setTranslationOption(int8_t v) { set<164>(v); }
     bool adsBoostOn() const { return get<183, int8_t>() != 0; }
     int32_t boostValue() const { return get<184, int32_t>(); }
-    void setAdsBoost(int32_t value, int8_t on) {
-        set<184>(value);
-        set<183>(on);
-    }
     int8_t equipmentDeck() const { return get<188, int8_t>(); }
     void setEquipmentDeck(int8_t v) { set<188>(v); }
     int8_t actionSkillDeck() const { return get<189, int8_t>(); }
@@ -121,6 +99,71 @@ struct PlayerBaseRecord : WireRecord<228> {
         int n = nameLength();
         if (n < 0 || n > kUserNameMaxLength) return {};
         return std::string_view(reinterpret_cast<const char*>(bytes_ + 203), size_t(n));
+    }
+
+    // The writers of the later messages that change single fields.
+    void setHeroLevel(int16_t v) { set<24>(v); }
+    void setUserLevel(int32_t v) { set<26>(v); }
+    void setSpLevel(int16_t v) { set<40>(v); }
+    void setMoney(int64_t gold, int64_t diamonds, int64_t third) {
+        set<54>(gold);
+        set<62>(diamonds);
+        set<70>(third);
+    }
+    void setEnergy(int32_t energy, int32_t chargeValue) {
+        set<92>(energy);
+        set<96>(chargeValue);
+    }
+    void setAttendanceDays(int8_t basic, int8_t newbie) {
+        set<108>(basic);
+        set<109>(newbie);
+    }
+    void setBlock(int8_t state, int32_t end) {
+        set<116>(state);
+        set<112>(end);
+    }
+    void setDuelTimeSaving(int8_t v) { set<117>(v); }
+    void setScarecrow(int16_t id, int16_t level) {
+        set<118>(id);
+        set<120>(level);
+    }
+    void setHelmetHidden(int8_t v) { set<130>(v); }
+    void setShieldHidden(int8_t v) { set<131>(v); }
+    // False, and nothing written, for a kind or difficulty outside the field.
+    bool setChallengeClearStage(int kind, uint16_t stage) {
+        if (kind < 0 || kind >= kTowerKinds) return false;
+        putU16(132 + 2 * size_t(kind), stage);
+        return true;
+    }
+    bool setRankerKillCount(int difficulty, uint16_t kills) {
+        if (difficulty < 0 || difficulty >= kKillDifficulties) return false;
+        putU16(165 + 2 * size_t(difficulty), kills);
+        return true;
+    }
+    void setGuildId(int64_t v) { set<146>(v); }
+    void setOfflineRegion(int16_t v) { set<154>(v); }
+    void setOnlineMode(int8_t v) { set<156>(v); }
+    void setMiniAttendanceDay(int8_t v) { set<161>(v); }
+    void setTranslationOption(int8_t v) { set<164>(v); }
+    void setAdsBoost(int32_t value, int8_t on) {
+        set<184>(value);
+        set<183>(on);
+    }
+    // The name and its length; false, and nothing written, for a name longer
+    // than the field holds. The field stays zero-terminated.
+    bool setName(std::string_view n) {
+        if (n.size() > size_t(kUserNameMaxLength)) return false;
+        set<202>(int8_t(n.size()));
+        std::memset(bytes_ + 203, 0, kNameField);
+        std::memcpy(bytes_ + 203, n.data(), n.size());
+        return true;
+    }
+    static constexpr size_t kNameField = 25;
+
+private:
+    void putU16(size_t at, uint16_t v) {
+        bytes_[at] = uint8_t(v);
+        bytes_[at + 1] = uint8_t(v >> 8);
     }
 };
 

@@ -127,8 +127,12 @@ TEST_F(AdReward, AWatchedVideoAsksForTheRewardAndStartsTheKindsCooldown) {
         EXPECT_EQ(cooldownEnd(c.type), int32_t(now + c.cooldown));
         EXPECT_EQ(ext->GetPendingRewardAdType(), 0);
         EXPECT_TRUE(nativeWaiting()) << "the reward request waits for its answer";
-        for (int badge = 22; badge <= 24; ++badge)
-            EXPECT_EQ(world->GetNotificationCount(badge), 0) << "badge " << badge << " evaluated again";
+        // Each badge is evaluated again: the kinds whose cooldown runs are
+        // cleared, the others keep their count.
+        for (int badge = 22; badge <= 24; ++badge) {
+            const bool cooling = badge - 21 <= c.type;
+            EXPECT_EQ(world->GetNotificationCount(badge) == 0, cooling) << "badge " << badge << " evaluated again";
+        }
         ASSERT_TRUE(w->until([&] { return sent(rewardRequest(c.type)) == 1; }, 30));
         gc()->HideResponseWaiting();
     }

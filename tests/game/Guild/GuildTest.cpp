@@ -217,7 +217,9 @@ TEST_F(GuildModel, LeavingAndDisbandingForgetTheGuildButNotTheLists) {
         send(PacketBuilder(GameMessage::GuildContributionNotify).i64(900).i64(10).i64(1).i64(2));
         send(PacketBuilder(GameMessage::GuildDonationNotify).i16(3));
         send(applicants({31}));
+        EXPECT_EQ(game.user()->GetRecord().guildId(), kGuildNo) << "the record keeps the guild's number";
         send(PacketBuilder(id));
+        EXPECT_EQ(game.user()->GetRecord().guildId(), 0);
         EXPECT_EQ(guild->GetMemberCount(), 0);
         EXPECT_FALSE(guild->IsJoined());
         EXPECT_EQ(guild->GetMyMemberProp().userNo(), 0);
