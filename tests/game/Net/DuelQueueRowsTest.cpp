@@ -50,18 +50,7 @@ TEST(DuelQueueRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
     rows.push_back({67, 2, false, false, true});
     rows.push_back({70, 2, false, false, true});
     for (const Row& r : rows) {
-        for (int delta : {-1, +1}) {
-            const int length = r.size + delta;
-            if (length < 0) continue;
-            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
-            plat::state().platformLog.clear();
-            Offline o(Conn::Game);
-            o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x05));
-            EXPECT_EQ(o.rx.calls, r.waited ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
-            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
-                               ", receivedBodySize:" + std::to_string(length)),
-                      1u);
-        }
+        expectRefusedBothWays(r.id, r.size, r.waited);
     }
 }
 

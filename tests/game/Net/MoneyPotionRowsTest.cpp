@@ -47,17 +47,7 @@ TEST(MoneyPotionRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
 // A refused answer of a waiting request still ends the wait.
 TEST(MoneyPotionRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
     for (const Row& r : kRows) {
-        for (int delta : {-1, +1}) {
-            const int length = r.size + delta;
-            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
-            plat::state().platformLog.clear();
-            Offline o(Conn::Game);
-            o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x33));
-            EXPECT_EQ(o.rx.calls, r.waited ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
-            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
-                               ", receivedBodySize:" + std::to_string(length)),
-                      1u);
-        }
+        expectRefusedBothWays(r.id, r.size, r.waited);
     }
 }
 

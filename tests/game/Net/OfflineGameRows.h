@@ -106,7 +106,27 @@ inline void expectArrival(uint16_t id, const std::vector<uint8_t>& body, const s
     Offline o(Conn::Game);
     o.deliver(id, body);
     EXPECT_EQ(o.rx.calls, calls);
-    if (!line.empty()) EXPECT_EQ(logCount(line, how), 1u);
+    if (!line.empty()) {
+        EXPECT_EQ(logCount(line, how), 1u);
+    }
+}
+
+// A body one byte short and one byte long on a fresh game connection: each
+// is refused with the row's length line and reaches nobody, apart from the
+// end of the wait when the answer ends one.
+inline void expectRefusedBothWays(uint16_t id, int size, bool unwaits, const std::string& spelling = "invalid") {
+    for (int delta : {-1, +1}) {
+        const int length = size + delta;
+        if (length < 0) continue;
+        SCOPED_TRACE(std::to_string(id) + " with " + std::to_string(length));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        o.deliver(id, std::vector<uint8_t>(size_t(length), 0x22));
+        EXPECT_EQ(o.rx.calls, unwaits ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
+        EXPECT_EQ(logCount("ERROR," + spelling + " body, packetBodySize:" + std::to_string(size) +
+                           ", receivedBodySize:" + std::to_string(length)),
+                  1u);
+    }
 }
 
 }  // namespace gamerows

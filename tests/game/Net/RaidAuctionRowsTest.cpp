@@ -76,18 +76,7 @@ TEST(RaidAuctionRows, ABodyOneByteShortOrLongIsRefusedWithItsSpelling) {
     all.insert(all.end(), std::begin(kRefused), std::end(kRefused));
     for (const Row& r : all) {
         const bool unwaits = std::string(r.words).find('U') != std::string::npos;
-        for (int delta : {-1, +1}) {
-            const int length = r.size + delta;
-            if (length < 0) continue;
-            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
-            plat::state().platformLog.clear();
-            Offline o(Conn::Game);
-            o.deliver(r.id, std::vector<uint8_t>(size_t(length)));
-            EXPECT_EQ(o.rx.calls, unwaits ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
-            EXPECT_EQ(logCount(std::string("ERROR,") + r.spelling + " body, packetBodySize:" + std::to_string(r.size) +
-                               ", receivedBodySize:" + std::to_string(length)),
-                      1u);
-        }
+        expectRefusedBothWays(r.id, r.size, unwaits, r.spelling);
     }
 }
 
