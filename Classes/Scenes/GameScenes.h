@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/Net/NetHandler.h"
+#include "Classes/Scenes/CharacterMakingScene.h"
 #include "Classes/Scenes/LobbyScene.h"
 #include "Classes/Scenes/TitleScene.h"
 #include "Classes/Scenes/WorldScene.h"
@@ -15,4 +16,3 @@ public:
 };
 
 class PrologueScene : public MessageScene {};
-class CharacterMakingScene : public MessageScene {};

@@ -25,6 +25,7 @@
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Scenes/CustomizeCharacterPanel.h"
 #include "Classes/Scenes/SceneType.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
@@ -119,6 +120,7 @@ const SharedSkeleton kSharedSkeletons[] = {
     {"item_receive.skel", "item_receive.atlas.txt", 1.0f},
     {"npc_estera.skel", "npc_estera.atlas.txt", 1.2f},
     {"effect_unique.skel", "effect_unique.atlas.txt", 1.0f},
+    {"hero.skel", "hero.atlas.txt", 0.75f},
 };
 
 struct PanelSmoke : ::testing::Test {
@@ -181,6 +183,40 @@ TEST_F(PanelSmoke, TheBackButtonPanelIsTheBackKeyAndLeavesNothing) {
     EXPECT_FALSE(gc->IsClosePopupShowing());
     panel->OnKeyReleased(eng::KeyCode::BACK, nullptr);
     EXPECT_EQ(panel->lastKeyCode(), eng::KeyCode::BACK);
+    eng::releaseAtFrameEnd(panel);
+    h.step(2);
+    EXPECT_EQ(live(), liveBefore);
+}
+
+// The look customizing panel sits in no slot either: built on the world
+// scene hidden, shown with the player's look, a tap at its centre and the
+// back key leave it open (it is left by confirming), and it leaves nothing.
+TEST_F(PanelSmoke, TheCustomizingPanelStaysOnTheBackKeyAndLeavesNothing) {
+    eng::test::Headless& h = game.h;
+    h.step(1);
+    auto live = [&h] {
+        std::map<std::string, int> m = h.liveObjects();
+        m.erase("SpriteFrame");
+        m.erase("Texture");
+        return m;
+    };
+    const std::map<std::string, int> liveBefore = live();
+    CustomizeCharacterPanel* panel = eng::create<CustomizeCharacterPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->Init(game.scene());
+    EXPECT_FALSE(panel->isVisible());
+    panel->ShowPanel();
+    panel->UpdateUi(0);
+    h.step(1);
+    EXPECT_TRUE(panel->isVisible());
+    h.panelScreenshot("CustomizeCharacterPanel");
+    h.tap(h.screenArea().origin + eng::Vec2(h.screenArea().size.width / 2, h.screenArea().size.height / 2));
+    h.step(1);
+    h.back();
+    panel->OnKeyReleased(eng::KeyCode::BACK, nullptr);
+    while (World::GetInstance()->GetNotificationCount(1) > 0) World::GetInstance()->DeleteNotification(1);
+    h.step(1);
+    EXPECT_TRUE(panel->isVisible()) << "the back key does not close it";
     eng::releaseAtFrameEnd(panel);
     h.step(2);
     EXPECT_EQ(live(), liveBefore);

@@ -1,0 +1,125 @@
+#include "Classes/Scenes/CharacterMakingScene.h"
+
+#include "Classes/App/GameController.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Scenes/CustomizeCharacterPanel.h"
+#include "framework/Base/Log.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+
+namespace {
+
+// The character making tutorials: the first before the nickname, the second
+// after the login, the third after the look is changed.
+constexpr int32_t kTutorialBeforeNickname = 1;
+constexpr int32_t kTutorialBeforeCustomize = 2;
+constexpr int32_t kTutorialBeforeArena = 3;
+
+CharacterMakingScene::PanelMaker gNicknamePanelMaker = nullptr;
+
+}  // namespace
+
+void CharacterMakingScene::SetNicknamePanelMaker(PanelMaker maker) { gNicknamePanelMaker = maker; }
+
+CharacterMakingScene::PanelMaker CharacterMakingScene::GetNicknamePanelMaker() { return gNicknamePanelMaker; }
+
+bool CharacterMakingScene::init() {
+    if (!eng::ColourLayer::init()) return false;
+    setColor(eng::Color3B::BLACK);
+    nicknamePanel_ = nullptr;
+    customizePanel_ = nullptr;
+    InitUi();
+    return true;
+}
+
+void CharacterMakingScene::InitUi() {
+    setCascadeOpacityEnabled(true);
+    nicknamePanel_ = gNicknamePanelMaker ? gNicknamePanelMaker() : nullptr;
+    if (nicknamePanel_) nicknamePanel_->Init(this);
+    pendingStep_ = kStepNone;
+    StoredData* stored = GameManager::GetInstance()->GetStoredData();
+    if (stored && stored->IsTutorialDone(kTutorialBeforeNickname)) {
+        pendingStep_ = kStepNickname;
+        tutorialsSkipped_ = true;
+    } else {
+        pendingStep_ = kStepFirstTutorial;
+        tutorialsSkipped_ = false;
+    }
+}
+
+void CharacterMakingScene::update(float) { proceedStep(); }
+
+void CharacterMakingScene::proceedStep() {
+    GameController* gc = GameController::GetInstance();
+    switch (pendingStep_) {
+        case kStepFirstTutorial:
+            if (gc) gc->ShowTutorialType(kTutorialBeforeNickname);
+            break;
+        case kStepNickname:
+            if (nicknamePanel_)
+                nicknamePanel_->ShowPanel();
+            else
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no nickname panel", LOG_SRC);
+            break;
+        case kStepCustomize:
+            showCustomizeCharacterPanel();
+            break;
+        case kStepJoinArena: {
+            NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
+            if (ArenaChannel* arena = net ? net->GetArenaChannel() : nullptr) arena->SendJoinArenaReq();
+            break;
+        }
+        default:
+            break;
+    }
+    pendingStep_ = kStepNone;
+}
+
+void CharacterMakingScene::showCustomizeCharacterPanel() {
+    if (customizePanel_) {
+        customizePanel_->ShowPanel();
+        return;
+    }
+    customizePanel_ = eng::create<CustomizeCharacterPanel>();
+    if (!customizePanel_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no customize panel", LOG_SRC);
+        return;
+    }
+    customizePanel_->Init(this);
+    customizePanel_->ShowPanel();
+}
+
+void CharacterMakingScene::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    GameController* gc = GameController::GetInstance();
+    switch (packet->type()) {
+        case GameMessage::CreateUserRes:
+        case GameMessage::CreateUserFail:
+            if (nicknamePanel_) nicknamePanel_->ProcessPacket(packet);
+            break;
+        case GameMessage::ConnectServerRes:
+            if (tutorialsSkipped_)
+                pendingStep_ = kStepCustomize;
+            else if (gc)
+                gc->ShowTutorialType(kTutorialBeforeCustomize);
+            break;
+        case GameMessage::ChangeAppearanceRes:
+            if (customizePanel_) customizePanel_->HidePanel(false);
+            if (tutorialsSkipped_)
+                pendingStep_ = kStepJoinArena;
+            else if (gc)
+                gc->ShowTutorialType(kTutorialBeforeArena);
+            break;
+        case ArenaMessage::JoinArenaRes:
+            if (gc) gc->SetPendingSceneType(SceneType::World);
+            break;
+        case ClientEvent::TutorialFinishedEvent1: pendingStep_ = kStepNickname; break;
+        case ClientEvent::TutorialFinishedEvent2: pendingStep_ = kStepCustomize; break;
+        case ClientEvent::TutorialFinishedEvent3: pendingStep_ = kStepJoinArena; break;
+        default: break;
+    }
+}

@@ -1,0 +1,322 @@
+#include "Classes/Scenes/CustomizeCharacterPanel.h"
+
+#include <climits>
+
+#include "Classes/App/CSoundManager.h"
+#include "Classes/App/SoundManager.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Battle/UiCreature.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CostumeTables.h"
+#include "framework/Base/ByteWriter.h"
+#include "framework/Base/Log.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Random.h"
+
+namespace {
+
+constexpr int kPanelZ = 130;
+constexpr int kWidgetZ = 100;
+constexpr int kChainZ = 10;
+constexpr int kEmptyEquipment = 9;
+const eng::Color3B kGold(254, 228, 177);
+const eng::Color4B kBrownOutline(67, 13, 0, 255);
+const eng::Color4B kEnabledLabel(255, 255, 255, 255);
+const eng::Color4B kDisabledLabel(166, 166, 166, 255);
+const char* const kPartTitles[CustomizeCharacterPanel::kParts] = {
+    "APPEARANCE_HAIR", "APPEARANCE_HEAD", "APPEARANCE_EYE", "APPEARANCE_EYEBROW", "APPEARANCE_MOUSE"};
+
+bool hasColourButton(int part) { return part == APPEARANCE_HAIR || part == APPEARANCE_EYE; }
+
+// What differs by language: sizes of the board and buttons, font sizes and
+// the heading's place.
+struct CustomizeLook {
+    float titleSize;
+    float headingX, headingY;
+    float boardW;
+    float randomW, randomIconX, randomLabelX;
+    float confirmW;
+    float partTitleSize;
+    float valueSize;
+};
+
+CustomizeLook lookFor(int32_t language) {
+    switch (language) {
+        case TEXT_LANGUAGE_KOREAN: return {46, 0.14f, 0.935f, 560, 100, 0.22f, 0.37f, 108, 27, 27};
+        case TEXT_LANGUAGE_JAPANESE: return {38, 0.14f, 0.92f, 600, 114, 0.22f, 0.298f, 114, 27, 18};
+        case TEXT_LANGUAGE_CHINESE:
+        case TEXT_LANGUAGE_CHINESE_TRADITIONAL: return {38, 0.14f, 0.935f, 560, 100, 0.22f, 0.37f, 108, 27, 22};
+        default: return {30, 0.18f, 0.92f, 600, 150, 0.25f, 0.4f, 150, 18, 18};  // English, Indonesian, Malay, Thai
+    }
+}
+
+void playSound(const char* alias) {
+    CSoundManager::GetInstance()->playEffect(SoundManager::GetInstance()->GetSoundData(alias), false, 1.0f);
+}
+
+const CommonData* customizeTables() {
+    return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+}
+
+AppearanceType partType(int part) { return static_cast<AppearanceType>(part); }
+
+// A whole number from the shared generator, as a look draw takes it.
+int drawNumber() { return eng::Random::intRange(0, INT_MAX); }
+
+}  // namespace
+
+CustomizeCharacterPanel::CustomizeCharacterPanel() = default;
+
+CustomizeCharacterPanel::~CustomizeCharacterPanel() = default;
+
+const CustomizeCharacterPanel::Row* CustomizeCharacterPanel::row(int part) const {
+    return validPart(part) ? rows_[part].get() : nullptr;
+}
+
+void CustomizeCharacterPanel::Init(eng::Node* parent) {
+    backKeyBlocked = true;
+    AttachAt(parent, kPanelZ);
+    const CustomizeLook look = lookFor(TextManager::GetInstance()->GetLanguageType());
+    eng::Node* board = nullptr;
+    eng::Label* title = nullptr;
+    BuildNodes(this, {NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, kWidgetZ).Anchor(0.5f, 0.5f)
+                          .Cascade().Keep(rootNode)});
+    if (!rootNode) return;
+    enum { kLeft, kLeftInner, kUserBg, kChainL, kChainR, kBoard, kTitle, kRight, kInner };
+    BuildNodes(rootNode, {
+        NineSliceRow("public_window04.png", Points(560, 330), {0.265f, 0.46f}, kWidgetZ).Anchor(0.5f, 0.5f)
+            .Keep(leftWindow_),
+        NineSliceRow("chat_tapon.png", Points(526, 288), {0.5f, 0.5f}, 0).Under(kLeft).Anchor(0.5f, 0.5f),
+        SpriteRow("user_bg.png", {0.5f, 0.5f}, 0).Under(kLeftInner).Anchor(0.5f, 0.5f),
+        SpriteRow("custom_chain.png", {0.2f, 1.0f}, kChainZ).Under(kLeft).Anchor(0.5f, 0.2f),
+        SpriteRow("custom_chain.png", {0.8f, 1.0f}, kChainZ).Under(kLeft).Anchor(0.5f, 0.2f),
+        NineSliceRow("custom_board.png", Points(look.boardW, 100), {0.5f, 1.2f}, 0).Under(kLeft).Anchor(0.5f, 0.5f)
+            .Keep(board),
+        LabelRow("APPEARANCE_CUSTOMIZING", look.titleSize, {0.5f, 0.55f}, 0).Under(kBoard).Alias()
+            .Anchor(0.5f, 0.5f).Color(kGold).Outline(kBrownOutline, 1).Keep(title),
+        NineSliceRow("chat_tapon.png", Points(610, 600), {0.75f, 0.5f}, kWidgetZ).Anchor(0.5f, 0.5f)
+            .Keep(rightWindow_),
+        NineSliceRow("public_window03.png", Points(584, 530), {0.5f, 0.5f}, 0).Under(kRight).Anchor(0.5f, 0.5f)
+            .Keep(innerWindow_),
+    });
+    if (!leftWindow_ || !rightWindow_ || !innerWindow_) return;
+    enum { kHeading, kRandom, kIcon, kRandomLabel };
+    BuildNodes(innerWindow_, {
+        LabelRow("CUSTOMIZE_DETAIL_PART", 34, {look.headingX, look.headingY}, 0).Alias().Anchor(0.5f, 0.5f)
+            .Color(eng::Color3B::WHITE).Outline(eng::Color4B::BLACK, 1),
+        ButtonRow("custom_button.png", {0.9f, 0.935f}, 0, [this](eng::ui::Button*) { randomizeAppearance(); })
+            .Size(Points(look.randomW, 46)).Anchor(1, 0.5f).Keep(random_),
+        SpriteRow("icon_random.png", {look.randomIconX, 0.5f}, 0).Under(kRandom).Anchor(0.5f, 0.5f),
+        LabelRow("RANDOMIZE", 20, {look.randomLabelX, 0.5f}, 0).Under(kRandom).Alias().Anchor(0, 0.5f)
+            .Color(kGold).Outline(kBrownOutline, 1),
+        NineSliceRow("equipment_windowline.png", Points(552, 6), {0.5f, 0.8715f}, 0).Anchor(0.5f, 0.5f),
+        NineSliceRow("equipment_windowline.png", Points(552, 6), {0.5f, 0.132f}, 0).Anchor(0.5f, 0.5f),
+        ListRow(Points(580, 380), {0.5f, 0.506f}, kWidgetZ).Anchor(0.5f, 0.5f).Margin(15)
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Cascade().Keep(list_),
+    }, this);
+    for (int part = 0; part < kParts; ++part) buildRow(part);
+    preview_ = std::make_unique<UiCreature>();
+    preview_->Init(leftWindow_, FractionOf(leftWindow_, 0.5f, 0.165f), 0.75f, true, kWidgetZ);
+    // The confirm button is placed by the right window's size, on the inner one.
+    const eng::Vec2 confirmAt(0.5f * rightWindow_->contentSize().width / innerWindow_->contentSize().width,
+                              0.065f * rightWindow_->contentSize().height / innerWindow_->contentSize().height);
+    BuildNodes(innerWindow_, {
+        ButtonRow("public_button20.png", confirmAt, kWidgetZ, [this](eng::ui::Button*) { confirm(); })
+            .Size(Points(look.confirmW, 52)).Anchor(0.5f, 0.5f).Keep(confirm_),
+        LabelRow("CONFIRMATION", 27, {0.5f, 0.5f}, 0).Under(0).Alias().Anchor(0.5f, 0.5f)
+            .Color(eng::Color3B::WHITE).Outline(eng::Color4B::BLACK, 1),
+    }, this);
+    HidePanel(false);
+    const int16_t noEquipment[kEmptyEquipment] = {};
+    preview_->UpdateEquipment(0, 0, 0, noEquipment, false, false);
+}
+
+void CustomizeCharacterPanel::buildRow(int part) {
+    auto r = std::make_unique<Row>();
+    const CustomizeLook look = lookFor(TextManager::GetInstance()->GetLanguageType());
+    eng::ui::Layout* layout = eng::ui::Layout::create();
+    if (!layout || !list_) {
+        rows_[part] = std::move(r);
+        return;
+    }
+    layout->setContentSize(eng::Size(585, 65));
+    r->row = layout;
+    enum { kBackground, kSmallBox, kTitle, kValueBox, kValue, kPrevious, kNext };
+    BuildNodes(layout, {
+        NineSliceRow("custom_box1.png", Points(506, 62), {0.448f, 0.5f}, kWidgetZ).Anchor(0.5f, 0.5f)
+            .Keep(r->background),
+        NineSliceRow("custom_box2.png", Points(94, 62), {0, 0.5f}, 0).Under(kBackground).Anchor(0, 0.5f),
+        LabelRow(kPartTitles[part], look.partTitleSize, {0.092f, 0.5f}, 0).Under(kBackground).Alias()
+            .Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE).Outline(eng::Color4B::BLACK, 1).Keep(r->title),
+        NineSliceRow("popup_subbox.png", Points(275, 46), {0.59f, 0.5f}, 0).Under(kBackground).Anchor(0.5f, 0.5f)
+            .Keep(r->valueBox),
+        LabelRow("10", 24, {0.5f, 0.5f}, 0).Under(kValueBox).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE)
+            .Keep(r->value),
+        ButtonRow("button_next.png", {0.253f, 0.5f}, kWidgetZ,
+                  [this](eng::ui::Button* b) {
+                      playSound("SOUND_EFFECT_STATUS_UP");
+                      previousGroup(b->tag());
+                  })
+            .Under(kBackground).Anchor(0.5f, 0.5f).Scale(-1, 1).Tag(part).Sound(Click::None).Keep(r->previous),
+        ButtonRow("button_next.png", {0.927f, 0.5f}, kWidgetZ, [this](eng::ui::Button* b) {
+            playSound("SOUND_EFFECT_STATUS_UP");
+            nextGroup(b->tag());
+        })
+            .Under(kBackground).Anchor(0.5f, 0.5f).Tag(part).Sound(Click::None).Keep(r->next),
+    }, this);
+    if (hasColourButton(part)) {
+        BuildNodes(layout, {
+            ButtonRow("public_equipbox1.png", {0.94f, 0.5f}, kWidgetZ,
+                      [this](eng::ui::Button* b) {
+                          playSound("SOUND_EFFECT_STATUS_UP");
+                          nextColour(b->tag());
+                      })
+                .Anchor(0.5f, 0.5f).Scale(0.55f).Tag(part).Sound(Click::None).Keep(r->colour),
+            LabelRow("CHANGE_COLOR", 30, {0.48f, 0.5f}, 0).Under(0).Alias().Anchor(0.5f, 0.5f)
+                .Color(eng::Color3B::WHITE).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
+                .Keep(r->colourLabel),
+        }, this);
+    }
+    list_->pushBack(layout);
+    rows_[part] = std::move(r);
+}
+
+void CustomizeCharacterPanel::ShowPanel() {
+    if (!IsBuilt()) return;
+    const AppearanceProperty& current = World::GetInstance()->GetUser()->GetAppearance();
+    for (int type = 0; type < kLookValues; ++type) look_[type] = current.part(type);
+    UpdateUi(0);
+    if (!isVisible()) {
+        setVisible(true);
+        touchEnable(true);
+    }
+}
+
+bool CustomizeCharacterPanel::takeGroupAtPosition(int part) {
+    const CommonData* tables = customizeTables();
+    const AppearanceGroupData* group =
+        tables ? tables->GetAppearanceGroupDataByIndex(partType(part), groupPos_[part]) : nullptr;
+    if (!group) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance group data, type:%d, index:%d", LOG_SRC, part,
+                   int(groupPos_[part]));
+        return false;
+    }
+    look_[part] = group->groupId;
+    return true;
+}
+
+void CustomizeCharacterPanel::nextGroup(int part) {
+    if (!validPart(part)) return;
+    const CommonData* tables = customizeTables();
+    const int count = tables ? tables->GetAppearanceGroupCount(partType(part)) : 0;
+    groupPos_[part] = int16_t(groupPos_[part] + 1);
+    if (groupPos_[part] >= count) groupPos_[part] = 0;
+    colourPos_[part] = 0;
+    if (takeGroupAtPosition(part)) UpdateUi(0);
+}
+
+void CustomizeCharacterPanel::previousGroup(int part) {
+    if (!validPart(part)) return;
+    const CommonData* tables = customizeTables();
+    const int count = tables ? tables->GetAppearanceGroupCount(partType(part)) : 0;
+    groupPos_[part] = int16_t(groupPos_[part] - 1);
+    // With no groups at all the position stays 0 and the lookup logs.
+    if (groupPos_[part] < 0) groupPos_[part] = int16_t(count > 0 ? count - 1 : 0);
+    colourPos_[part] = 0;
+    if (takeGroupAtPosition(part)) UpdateUi(0);
+}
+
+void CustomizeCharacterPanel::nextColour(int part) {
+    if (!validPart(part)) return;
+    const CommonData* tables = customizeTables();
+    const AppearanceGroupData* group =
+        tables ? tables->GetAppearanceGroupDataByIndex(partType(part), groupPos_[part]) : nullptr;
+    if (!group) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance group data, type:%d, index:%d", LOG_SRC, part,
+                   int(groupPos_[part]));
+        return;
+    }
+    colourPos_[part] = int16_t(colourPos_[part] + 1);
+    if (colourPos_[part] >= group->count) colourPos_[part] = 0;
+    look_[part] = int16_t(group->groupId + colourPos_[part]);
+    UpdateUi(0);
+}
+
+void CustomizeCharacterPanel::confirm() {
+    NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
+    if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->SendChangeAppearanceReq(look_);
+}
+
+void CustomizeCharacterPanel::randomizeAppearance() {
+    const CommonData* tables = customizeTables();
+    for (int part = 0; part < kParts; ++part) {
+        const int count = tables ? tables->GetAppearanceGroupCount(partType(part)) : 0;
+        // No groups: nothing to draw from (and no modulo by zero).
+        const int drawn = count > 0 ? drawNumber() % count : 0;
+        groupPos_[part] = int16_t(drawn);
+        const AppearanceGroupData* group =
+            count > 0 ? tables->GetAppearanceGroupDataByIndex(partType(part), drawn) : nullptr;
+        if (!group || group->count <= 0) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance group data, type:%d, index:%d", LOG_SRC, part,
+                       drawn);
+            return;
+        }
+        colourPos_[part] = int16_t(drawNumber() % group->count);
+        look_[part] = int16_t(group->groupId + colourPos_[part]);
+    }
+    UpdateUi(0);
+}
+
+void CustomizeCharacterPanel::UpdateUi(float) {
+    const CommonData* tables = customizeTables();
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    const CustomizeLook look = lookFor(language);
+    for (int part = 0; tables && part < kParts; ++part) {
+        if (look_[part] == 0) continue;
+        const AppearanceData* data = tables->GetAppearanceData(look_[part]);
+        if (!data) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance data, data:%d", LOG_SRC, int(look_[part]));
+            break;
+        }
+        Row* r = rows_[part].get();
+        if (r && r->value) {
+            r->value->setText(TextManager::GetInstance()->GetTextData(data->nameAlias));
+            r->value->setFontSize(look.valueSize);
+        }
+        groupPos_[part] = int16_t(tables->GetAppearanceGroupListIndex(partType(part), data->groupId));
+        const AppearanceGroupData* group = tables->GetAppearanceGroupData(partType(part), data->groupId);
+        if (!group) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance group data, type:%d, gropu:%d", LOG_SRC, part,
+                       int(data->groupId));
+            break;
+        }
+        if (r && r->colour) {
+            const bool colours = group->count >= 2;
+            r->colour->setEnabled(colours);
+            if (r->colourLabel) r->colourLabel->setTextColor(colours ? kEnabledLabel : kDisabledLabel);
+        }
+    }
+    if (!preview_) return;
+    uint8_t bytes[AppearanceProperty::kSize] = {};
+    ByteWriter w(bytes, sizeof bytes);
+    for (int16_t v : look_) w.i16(v);
+    AppearanceProperty dressed;
+    dressed.LoadBytes(bytes, sizeof bytes);
+    preview_->UpdateApperance(dressed, 0);
+}
+
+void CustomizeCharacterPanel::ProcessPacket(const PacketBase* packet) {
+    if (packet && packet->type() == GameMessage::ChangeAppearanceRes) HidePanel(false);
+}
