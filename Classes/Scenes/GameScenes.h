@@ -3,6 +3,7 @@
 
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Scenes/LobbyScene.h"
+#include "Classes/Scenes/PrologueScene.h"
 #include "Classes/Scenes/TitleScene.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/PacketBase.h"
@@ -14,5 +15,4 @@ public:
     void ProcessPacket(const PacketBase*) override {}
 };
 
-class PrologueScene : public MessageScene {};
 class CharacterMakingScene : public MessageScene {};
