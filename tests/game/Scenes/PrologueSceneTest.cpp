@@ -4,7 +4,9 @@
 // skip (once only), and step events it must drop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -144,6 +146,34 @@ TEST_F(Prologue, BlastPicturesPileUpAndGoTogetherWithTheCameraRecentred) {
     EXPECT_FALSE(shown(7) || shown(8) || shown(9));
     EXPECT_EQ(scene->cameraNode()->position(), eng::Vec2(640, 360));
     EXPECT_TRUE(shown(10));
+}
+
+TEST_F(Prologue, ShakesMoveTheCameraByTheirStepsReachForTheirTimeAndEndCentred) {
+    struct Row {
+        int step;
+        float reach;     // largest offset, a fraction of the screen
+        float duration;  // from the shake's start
+    };
+    const Row rows[] = {{2, 0, 0}, {3, 0.005f, 1.6f}, {7, 0.001f, 0.8f}, {13, 0.001f, 2.56f}};
+    const eng::Vec2 centre(640, 360);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.step);
+        ASSERT_TRUE(runUntil([&] { return scene->currentStep() == r.step; }, 70));
+        float maxX = 0, lastMoved = 0;
+        const float start = t;
+        for (float end = t + 2.9f; t < end && scene->currentStep() == r.step;) {
+            frame();
+            const float dx = std::fabs(scene->cameraNode()->position().x - centre.x);
+            maxX = std::max(maxX, dx);
+            if (dx > 1e-3f) lastMoved = t - start;
+        }
+        EXPECT_NEAR(maxX, 1280 * r.reach, 0.05f);
+        if (r.duration > 0) {
+            EXPECT_GT(lastMoved, r.duration - 0.3f);
+            EXPECT_LE(lastMoved, r.duration + 0.2f);
+        }
+        EXPECT_EQ(scene->cameraNode()->position(), centre);
+    }
 }
 
 TEST_F(Prologue, TheFlickerEndsOnSeventeenAndItsCaptionOutlivesThePicture) {
