@@ -4,6 +4,7 @@
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Scenes/CharacterMakingScene.h"
 #include "Classes/Scenes/LobbyScene.h"
+#include "Classes/Scenes/PrologueScene.h"
 #include "Classes/Scenes/TitleScene.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/PacketBase.h"
@@ -14,5 +15,3 @@ public:
     // What each scene does with its records comes with the scene itself.
     void ProcessPacket(const PacketBase*) override {}
 };
-
-class PrologueScene : public MessageScene {};
