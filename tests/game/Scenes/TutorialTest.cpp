@@ -23,6 +23,7 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
+#include "tests/support/FanOutSpy.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PhonePlatform.h"
@@ -345,6 +346,73 @@ TEST(TutorialScriptRows, ArrowAndSpotShareTheirColumnAndTheSpotLiesPastTheArrowT
         }
         EXPECT_NE(s.endEvent, 0);
     }
+}
+
+TEST_F(Tutorial, ACutShortTutorialIsNotDoneAndShowsAgainAfterARestart) {
+    start(4);
+    ASSERT_TRUE(playToInput());
+    ASSERT_EQ(runner()->step(), TutorialBase::STEP_WAITING_TOUCH);
+    runner()->SetEventPoster(nullptr);
+    game.controller()->Restart();
+    ASSERT_TRUE(game.h.advanceUntil([&] { return !game.controller()->restartPending(); }, 5));
+    game.h.step(2);
+    EXPECT_FALSE(stored()->IsTutorialDone(4));
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(runner()->step(), TutorialBase::STEP_IDLE) << "a new overlay";
+    game.controller()->ShowTutorialType(4);
+    EXPECT_EQ(runner()->type(), 4);
+    EXPECT_TRUE(panel()->isVisible());
+}
+
+struct TypingCase {
+    const char* text;
+    size_t characters;  // code points typed one every 0.05 s
+};
+
+TEST_F(Tutorial, TheTalkBoxTypesOneCharacterAtATimeWhateverItsByteLength) {
+    const TypingCase cases[] = {
+        {"Hello", 5},
+        {"\xEC\x95\x88\xEB\x85\x95", 2},          // two Hangul syllables, 3 bytes each
+        {"a\xC3\xA9\xF0\x9F\x98\x80" "b", 4},        // 1, 2, 4 and 1 bytes
+    };
+    for (const TypingCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        TutorialTalk& talk = runner()->talk();
+        talk.HidePanel();
+        talk.AddText(c.text);
+        talk.UpdateUi(0);
+        ASSERT_TRUE(talk.isShown());
+        EXPECT_EQ(talk.shownText(), "");
+        std::vector<size_t> lengths;
+        for (size_t i = 0; i < c.characters; ++i) {
+            talk.UpdateUi(TutorialTalk::kSecondsPerCharacter);
+            lengths.push_back(talk.shownText().size());
+        }
+        EXPECT_EQ(talk.shownText(), c.text);
+        // Each tick adds a whole character: the lengths only grow.
+        for (size_t i = 1; i < lengths.size(); ++i) EXPECT_GT(lengths[i], lengths[i - 1]);
+        // The read page and a touch: finished on the next update, not before.
+        talk.ReadFullText();
+        EXPECT_FALSE(talk.IsFinished());
+        talk.UpdateUi(0);
+        EXPECT_TRUE(talk.IsFinished());
+        talk.ClearFinished();
+    }
+    runner()->talk().HidePanel();
+}
+
+TEST(TutorialEvents, TheEndEventReachesTheWorldSceneThroughTheController) {
+    GameInScene game{SceneType::World};
+    ASSERT_TRUE(game.ready());
+    GameManager::GetInstance()->GetStoredData()->ResetTutorial();
+    eng::test::FanOutSpy spy;
+    ASSERT_TRUE(spy.installed());
+    game.controller()->ShowTutorialType(TUTORIAL_FIRST_RANDOM_QUEST);
+    TutorialBase* r = game.controller()->tutorialPanel()->runner();
+    ASSERT_EQ(r->step(), TutorialBase::STEP_WAITING_TOUCH);
+    game.h.tap(Headless::worldPos(r->inputButton()));
+    const auto types = spy.types(GameController::PacketReceiver::Scene, int(SceneType::World));
+    EXPECT_EQ(std::count(types.begin(), types.end(), uint16_t(ClientEvent::WorldMapOpenEvent)), 1);
 }
 
 }  // namespace
