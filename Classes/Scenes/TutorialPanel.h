@@ -1,13 +1,39 @@
-// The tutorial overlay on the controller, above every scene; it blocks touches.
+// The tutorial overlay on the controller, above every scene and the waiting
+// overlay (z-order 140). One for the run; it keeps its runner and blocks
+// every touch while a tutorial shows.
 #pragma once
 
-#include "platform/engine/Node.h"
+#include <memory>
 
-class TutorialPanel : public eng::Layer {
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Scenes/TutorialBase.h"
+
+namespace eng::ui {
+class Button;
+}
+
+class TutorialPanel : public PanelBase {
 public:
-    bool init() override;
-    void Init(eng::Node* parent);
-    void UpdateUi(float dt) {}
-    // Starts a tutorial; the scripts come with the tutorials work.
-    void SetTutorialType(int type) {}
+    static constexpr int kZOrder = 140;
+
+    TutorialPanel();
+    ~TutorialPanel() override;
+
+    void Init(eng::Node* parent) override;
+    // Logged and dropped while one runs or when the type is done already.
+    void SetTutorialType(int type);
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void SetTouchBlock(bool shown);
+    void ReadingCompleted();
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    // The back key never closes the overlay.
+    void OnKeyReleased(int keyCode, eng::Event* event) {}
+
+    TutorialBase* runner() const { return runner_.get(); }
+    eng::ui::Button* touchBlock() const { return touchBlock_; }
+
+private:
+    std::unique_ptr<TutorialBase> runner_;
+    eng::ui::Button* touchBlock_ = nullptr;
 };

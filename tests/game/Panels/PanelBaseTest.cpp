@@ -11,6 +11,7 @@
 #include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
+#include "Classes/Scenes/TutorialPanel.h"
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/GameInScene.h"
 
@@ -130,7 +131,8 @@ TEST_F(PanelBaseTest, AShownPanelSwallowsTheTouchAHiddenOneClaimsItAndLetsItThro
     game.h.tap(centre);
     EXPECT_TRUE(below.began.empty()) << "the shown panel swallowed it";
     auto top = game.h.topTouchTarget(centre);
-    EXPECT_EQ(top.node, static_cast<const eng::Node*>(game.controller()->responseWaitingPanel())) << "the hidden overlay is asked first";
+    EXPECT_EQ(top.node, static_cast<const eng::Node*>(game.controller()->tutorialPanel()))
+        << "the hidden tutorial overlay, the topmost, is asked first";
     EXPECT_FALSE(top.swallows);
 
     p->HidePanel(false);

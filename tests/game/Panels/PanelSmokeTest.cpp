@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "Classes/App/SpineManager.h"
+#include "Classes/App/StoredData.h"
 #include "Classes/App/GameController.h"
 #include "Classes/Panels/BackButtonPanel.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Scenes/TutorialBase.h"
+#include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -218,6 +221,43 @@ TEST_F(PanelSmoke, TheCustomizingPanelStaysOnTheBackKeyAndLeavesNothing) {
     h.step(1);
     EXPECT_TRUE(panel->isVisible()) << "the back key does not close it";
     eng::releaseAtFrameEnd(panel);
+    h.step(2);
+    EXPECT_EQ(live(), liveBefore);
+}
+
+// The tutorial overlay sits in no slot either: a dialogue tutorial over the
+// world scene is pictured while its guide speaks and while its arrow points;
+// the touch on the spot ends it and it leaves nothing behind.
+TEST_F(PanelSmoke, TheTutorialOverlaySpeaksPointsEndsAndLeavesNothing) {
+    eng::test::Headless& h = game.h;
+    GameController* gc = GameController::GetInstance();
+    GameManager::GetInstance()->GetStoredData()->ResetTutorial();
+    TutorialPanel* panel = gc->tutorialPanel();
+    ASSERT_NE(panel, nullptr);
+    TutorialBase* runner = panel->runner();
+    h.step(1);
+    auto live = [&h] {
+        std::map<std::string, int> m = h.liveObjects();
+        m.erase("SpriteFrame");
+        m.erase("Texture");
+        return m;
+    };
+    const std::map<std::string, int> liveBefore = live();
+    gc->ShowTutorialType(4);
+    ASSERT_TRUE(h.advanceUntil([&] { return runner->talk().isShown(); }, 5));
+    h.advance(1.0f);
+    h.panelScreenshot("TutorialPanel_dialogue");
+    const eng::Vec2 centre = h.screenArea().origin + eng::Vec2(h.screenArea().size.width / 2,
+                                                                 h.screenArea().size.height / 2);
+    for (int i = 0; i < 40 && runner->step() == TutorialBase::STEP_DIALOGUE; ++i) {
+        h.tap(centre);
+        h.step(2);
+    }
+    h.step(3);
+    ASSERT_EQ(runner->step(), TutorialBase::STEP_WAITING_TOUCH);
+    h.panelScreenshot("TutorialPanel_arrow");
+    ASSERT_TRUE(h.tap(runner->inputButton()));
+    EXPECT_FALSE(panel->isVisible());
     h.step(2);
     EXPECT_EQ(live(), liveBefore);
 }
