@@ -188,6 +188,10 @@ TEST(GameRows, FailureCodesShowTheirTexts) {
     const FailCase cases[] = {
         // CreateUserFail: its aliases, any other code "ErrorCode %d" looked up.
         {Conn::Game, 12, code16(140), {"unwait", "alias ERROR_NAME_DUPLICATED_NAME" + t, "controller 12 8c00"}, "ERROR,errorCode:140"},
+        {Conn::Game, 12, code16(141), {"unwait", "alias ERROR_NAME_INVALID_NAME" + t, "controller 12 8d00"}, "ERROR,errorCode:141"},
+        // The server's forbidden-word refusal.
+        {Conn::Game, 12, code16(142), {"unwait", "alias ERROR_NAME_INSULT_FAIL" + t, "controller 12 8e00"}, "ERROR,errorCode:142"},
+        {Conn::Game, 12, code16(143), {"unwait", "alias GAME_SERVER_STATUS_STOPPED_TEXT" + t, "controller 12 8f00"}, "ERROR,errorCode:143"},
         {Conn::Game, 12, code16(144), {"unwait", "alias ERROR_IP_CREATION_COUNT_EXCEEDED" + t, "controller 12 9000"}, "ERROR,errorCode:144"},
         {Conn::Game, 12, code16(999), {"unwait", "alias ErrorCode 999" + t, "controller 12 e703"}, "ERROR,errorCode:999"},
         // CreateUserNameFail and ChangeGuildNameFail: "ErrorCode %d" shown as it is, then unwait.

@@ -1,0 +1,327 @@
+#include "Classes/Panels/NpcDialoguePanel.h"
+
+#include <cstdlib>
+
+#include "Classes/App/SpineManager.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "framework/Base/Log.h"
+#include "framework/Main/GameManager.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/Sprite.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonNode.h"
+
+namespace {
+
+struct NpcLook {
+    int32_t id;
+    const char* skeleton;
+    const char* atlas;
+    const char* nameAlias;
+    float figureX;
+    const char* linePrefix;  // null: no random lines
+    const char* idle;
+};
+
+const NpcLook kNpcs[] = {
+    {1, "npc_weapon.skel", "npc_weapon.atlas.txt", "NPC_NAME_ELIGOS", 0.45f, "SHOP_FORGE_NPC_TALK_", "idle_normal"},
+    {2, "guild.skel", "guild.atlas.txt", "NPC_NAME_SARA", 0.52f, "SHOP_GUILD_NPC_TALK_", "idle"},
+    {3, "secretshop.skel", "secretshop.atlas.txt", "NPC_NAME_LINA", 0.45f, "SHOP_GROCERY_NPC_TALK_", "idle"},
+    {4, "npc_potion.skel", "npc_potion.atlas.txt", "NPC_NAME_MARI", 0.5f, "SHOP_POTION_NPC_TALK_", "idle_normal"},
+    {5, "npc_estera.skel", "npc_estera.atlas.txt", "NPC_NAME_ESTERA", 0.5f, nullptr, "npc_estera_idle"},
+    {6, "elfury.skel", "elfury.atlas.txt", "NPC_NAME_ELFURY", 0.5f, "SHOP_ARENA_NPC_TALK_", "idle"},
+    {7, "palace.skel", "palace.atlas.txt", "NPC_LEGEND_HERO", 0.5f, "SHOP_CASTLE_NPC_TALK_", "idle"},
+    {8, "npc_pet.skel", "npc_pet.atlas.txt", "NPC_NAME_HUKA", 0.5f, "SHOP_PET_NPC_TALK_", "idle_normal"},
+    {9, "npc_temple.skel", "npc_temple.atlas.txt", "NPC_NAME_LUCAS", 0.5f, "TEMPLE_NPC_TALK_", "idle_normal"},
+};
+
+const NpcLook* npcLook(int32_t id) {
+    for (const NpcLook& n : kNpcs)
+        if (n.id == id) return &n;
+    return nullptr;
+}
+
+constexpr int32_t kEsteraId = 5;
+constexpr int32_t kSaraId = 2;
+constexpr int kRandomLineCount = 8;
+const char kSmile[] = "idle_smile3";
+const char kIdleNormal[] = "idle_normal";
+
+// The name plate by language; planeW 0 leaves the plate as built.
+struct PlateLook {
+    float plateW, plateH, plateYOfWindow, patternX, nameX, nameFontSize;
+};
+
+PlateLook plateLookFor(int32_t language) {
+    switch (language) {
+        case TEXT_LANGUAGE_ENGLISH:
+        case TEXT_LANGUAGE_INDONESIAN:
+        case TEXT_LANGUAGE_MALAY:
+        case TEXT_LANGUAGE_THAI: return {590, 70, 1.0668f, 0.1f, 0.5f, 23};
+        case TEXT_LANGUAGE_JAPANESE: return {340, 76, 1.0668f, 0.16f, 0.59f, 26};
+        case TEXT_LANGUAGE_CHINESE:
+        case TEXT_LANGUAGE_CHINESE_TRADITIONAL: return {315, 76, 1.068f, 0.175f, 0.59f, 26};
+        default: return {0, 0, 0, 0, 0, 26};
+    }
+}
+
+// Bytes of the character that starts with b; 0 for a byte the typewriter
+// does not step over (a four-byte lead or a continuation byte).
+int utf8Step(unsigned char b) {
+    if (b < 0x80) return 1;
+    if (b >= 0xC0 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) return 3;
+    return 0;
+}
+
+const eng::Color4B kNameOutline{26, 11, 3, 255};
+
+}  // namespace
+
+void NpcDialoguePanel::Init(eng::Node* parent) {
+    backKeyBlocked = true;
+    setCascadeOpacityEnabled(true);
+    AttachAt(parent, 100);
+    eng::Node* root = eng::create<eng::Node>();
+    if (!root) return;
+    if (parent) root->setContentSize(parent->contentSize());
+    addChild(root, 100);
+    rootNode = root;
+
+    TextManager* tm = TextManager::GetInstance();
+    const int32_t language = tm->GetLanguageType();
+    enum { kWindow, kText, kNext, kPlate, kPattern, kName };
+    BuildNodes(root, {
+        NineSliceRow("talk_window.png", Points(1000, 150), {0.009f, 0.005f}, 100).Anchor(0, 0).Cascade()
+            .Keep(window_),
+        LabelRow("", language == TEXT_LANGUAGE_JAPANESE ? 20 : 23, {0.03f, 0.465f}, 100).Under(kWindow)
+            .Anchor(0, 0.5f).Color(255, 255, 255).Box(OfParent(0.95f, 0.7f))
+            .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Keep(talkText_),
+        LabelRow("NEXT>>", 21, {0.936f, 0.15f}, 100).Under(kWindow).Color(255, 255, 255)
+            .Outline(kNameOutline, 1).Hidden().Keep(nextMark_),
+        NineSliceRow("talk_name.png", Points(255, 76), {0.01f, 1.0f}, 100).Under(kWindow).Anchor(0, 0.4f)
+            .Keep(namePlate_),
+        SpriteRow("talk_pattern1.png", {0.18f, 0.5f}, 100).Under(kPlate).Keep(pattern_),
+        LabelRow("", 26, {0.58f, 0.5f}, 100).Under(kPlate).Font(tm->GetNameFont()).Color(255, 255, 255)
+            .Outline(kNameOutline, 1).Keep(nameText_),
+    });
+
+    const PlateLook look = plateLookFor(language);
+    if (namePlate_ && window_ && look.plateW > 0) {
+        namePlate_->setContentSize(eng::Size(look.plateW, look.plateH));
+        const eng::Size w = window_->contentSize();
+        namePlate_->setPosition(eng::Vec2(namePlate_->position().x, w.height * look.plateYOfWindow));
+        if (pattern_) PlaceInParent(pattern_, look.patternX, 0.5f);
+        if (nameText_) PlaceInParent(nameText_, look.nameX, 0.5f);
+    }
+    if (nameText_) nameText_->setFontSize(look.nameFontSize);
+    HidePanel(false);
+}
+
+void NpcDialoguePanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    UpdateUi(0);
+    setVisible(true);
+    touchEnable(false);
+    randomNpcAnim(false);
+    SetRandomText();
+}
+
+void NpcDialoguePanel::UpdateUi(float dt) { printText(dt); }
+
+void NpcDialoguePanel::SetDialogueBoxPos(const eng::Vec2& anchor, const eng::Vec2& position) {
+    if (!window_ || !rootNode) return;
+    window_->setAnchorPoint(anchor);
+    const eng::Size r = rootNode->contentSize();
+    window_->setPosition(eng::Vec2(position.x * r.width, position.y * r.height));
+}
+
+void NpcDialoguePanel::SetDialogBoxSize(float width, float height) {
+    if (!window_) return;
+    window_->setContentSize(eng::Size(width, height));
+    if (namePlate_) namePlate_->setPosition(eng::Vec2(width * 0.01f, height));
+    if (talkText_) talkText_->setPosition(eng::Vec2(width * 0.04f, height * 0.48f));
+}
+
+void NpcDialoguePanel::SetDialogTextColor(const eng::Color3B& colour) {
+    if (talkText_) talkText_->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
+}
+
+void NpcDialoguePanel::SetNpcId(int32_t id) {
+    npcId_ = id;
+    if (figure_) {
+        figure_->removeFromParent();
+        figure_ = nullptr;
+    }
+    const NpcLook* npc = npcLook(id);
+    if (!npc) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid npc id, npcId:%d", LOG_SRC, int(id));
+        return;
+    }
+    SpineManager* spines = GameManager::GetInstance()->GetSpineManager();
+    if (spines) figure_ = spines->CreateWithBinary(npc->skeleton, npc->atlas, 1.0f, true);
+    if (id == kSaraId && nameText_)
+        nameText_->setFontSize(TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE ? 21 : 24);
+    if (figure_ && rootNode) {
+        figure_->setAnchorPoint(eng::Vec2(0.5f, 0));
+        figure_->setPosition(eng::Vec2(rootNode->contentSize().width * npc->figureX, 0));
+        rootNode->addChild(figure_, 99);
+    }
+    if (nameText_) nameText_->setText(TextManager::GetInstance()->GetTextData(npc->nameAlias));
+}
+
+void NpcDialoguePanel::SetRandomText() {
+    if (!pages_.empty()) return;
+    const NpcLook* npc = npcLook(npcId_);
+    if (!npc) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid npc id, npcId:%d", LOG_SRC, int(npcId_));
+        return;
+    }
+    if (!npc->linePrefix || !talkText_) return;
+    const int n = std::rand() % kRandomLineCount + 1;
+    talkText_->setText(TextManager::GetInstance()->GetTextData(std::string(npc->linePrefix) + std::to_string(n)));
+}
+
+void NpcDialoguePanel::SetFixedText(const std::string& text) {
+    if (talkText_ && window_) {
+        talkText_->setText(text);
+        const eng::Size w = window_->contentSize();
+        switch (TextManager::GetInstance()->GetLanguageType()) {
+            case TEXT_LANGUAGE_KOREAN:
+                talkText_->setFontSize(24);
+                talkText_->setPosition(eng::Vec2(w.width * 0.04f, w.height * 0.47f));
+                break;
+            case TEXT_LANGUAGE_JAPANESE:
+                talkText_->setFontSize(18);
+                talkText_->setPosition(eng::Vec2(w.width * 0.04f, w.height * 0.47f));
+                break;
+            default:
+                talkText_->setFontSize(20);
+                talkText_->setPosition(eng::Vec2(w.width * 0.04f, w.height * 0.5f));
+                break;
+        }
+    }
+    isFinished = true;
+}
+
+void NpcDialoguePanel::AddText(const std::string& text) {
+    pages_.push_back(text);
+    nextPageDue_ = true;
+}
+
+void NpcDialoguePanel::ReadFullText() {
+    if (nextPageDue_ || allRead_) {
+        ProceedNext();
+        return;
+    }
+    showWholePage_ = true;
+    tickTimer_ = 0;
+}
+
+void NpcDialoguePanel::ProceedNext() { waitingForTouch_ = false; }
+
+void NpcDialoguePanel::printText(float dt) {
+    if (isFinished || waitingForTouch_) return;
+    if (nextPageDue_) {
+        nextPageDue_ = false;
+        initText();
+        return;
+    }
+    if (allRead_) {
+        clearTextStep();
+        isFinished = true;
+        return;
+    }
+    tickTimer_ -= dt;
+    if (!(tickTimer_ < 0)) return;
+    tickTimer_ = tickInterval_;
+    if (showWholePage_) {
+        showWholePage_ = false;
+        if (talkText_) talkText_->setText(currentPage_);
+        endPage();
+        return;
+    }
+    const int32_t length = int32_t(currentPage_.size());
+    if (typedLength_ <= length) {
+        shownText_ = currentPage_.substr(0, size_t(typedLength_));
+        if (talkText_) talkText_->setText(shownText_);
+        // The end of the page counts as one byte, as its terminating zero.
+        const unsigned char b = typedLength_ < length ? static_cast<unsigned char>(currentPage_[size_t(typedLength_)]) : 0;
+        const int step = utf8Step(b);
+        typedLength_ = step > 0 ? typedLength_ + step : length;
+        return;
+    }
+    endPage();
+}
+
+void NpcDialoguePanel::endPage() {
+    if (pageIndex_ < int32_t(pages_.size())) {
+        nextPageDue_ = true;
+        showNext();
+        randomNpcAnim(false);
+    } else {
+        allRead_ = true;
+        showNext();
+        randomNpcAnim(true);
+    }
+}
+
+void NpcDialoguePanel::initText() {
+    typedLength_ = 0;
+    allRead_ = false;
+    isFinished = false;
+    tickInterval_ = kTickInterval;
+    tickTimer_ = 0;
+    if (pageIndex_ < 0 || pageIndex_ >= int32_t(pages_.size())) {
+        // Nothing queued to start (a host cleared the finished flag without a
+        // new page): stay finished instead of reading past the list.
+        clearTextStep();
+        nextPageDue_ = false;
+        isFinished = true;
+        return;
+    }
+    currentPage_ = pages_[size_t(pageIndex_)];
+    shownText_.clear();
+    if (talkText_) talkText_->setText("");
+    if (nextMark_) nextMark_->setVisible(false);
+    ShowPanel();
+    ++pageIndex_;
+}
+
+void NpcDialoguePanel::showNext() {
+    if (pages_.empty()) return;
+    if (nextMark_) nextMark_->setVisible(true);
+    waitingForTouch_ = true;
+}
+
+void NpcDialoguePanel::clearTextStep() {
+    typedLength_ = 0;
+    tickTimer_ = 0;
+    shownText_.clear();
+    pageIndex_ = 0;
+    pages_.clear();
+    nextPageDue_ = true;
+}
+
+void NpcDialoguePanel::randomNpcAnim(bool smile) {
+    if (!figure_) return;
+    if (!smile) {
+        figure_->setScale(1.0f);
+        const NpcLook* npc = npcLook(npcId_);
+        if (npcId_ == 2 || npcId_ == 3 || npcId_ == 6 || npcId_ == 7) {
+            figure_->play(0, "idle", true);
+        } else if (npcId_ == kEsteraId) {
+            figure_->setScale(1.2f);
+            figure_->play(0, npc ? npc->idle : "npc_estera_idle", true);
+        } else {
+            figure_->setMix(kIdleNormal, kIdleNormal, 1.0f);
+            figure_->play(0, kIdleNormal, true);
+        }
+        return;
+    }
+    if (!figure_->data() || !figure_->data()->hasAnimation(kSmile)) return;
+    figure_->setMix(kIdleNormal, kSmile, 0.5f);
+    figure_->play(0, kSmile, true);
+}

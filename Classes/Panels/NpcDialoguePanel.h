@@ -1,0 +1,88 @@
+// The talk box of the non-player characters: a window along the bottom of the
+// host's node with the character's name plate and figure, typing queued pages
+// out one UTF-8 character per tick and waiting for a touch after each page.
+// Hosts create it themselves (never a manager slot), drive it with UpdateUi
+// and ReadFullText and clear the finished flag when they have read it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Types.h"
+
+namespace eng {
+class Label;
+class NineSliceSprite;
+class Sprite;
+}  // namespace eng
+namespace skel {
+class SkeletonNode;
+}
+
+class NpcDialoguePanel : public PanelBase {
+public:
+    static constexpr float kTickInterval = 0.05f;
+
+    NpcDialoguePanel() = default;
+    ~NpcDialoguePanel() override = default;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    // One step of the typewriter.
+    void UpdateUi(float dt) override;
+
+    void SetDialogueBoxPos(const eng::Vec2& anchor, const eng::Vec2& position);
+    void SetDialogBoxSize(float width, float height);
+    void SetDialogTextColor(const eng::Color3B& colour);
+    void SetNpcId(int32_t id);
+    void SetRandomText();
+    void SetFixedText(const std::string& text);
+    void AddText(const std::string& text);
+    // The player's touch: the whole page at once, or on to the next page.
+    void ReadFullText();
+    void ProceedNext();
+
+    // Hosts read it and clear it.
+    bool isFinished = false;
+
+    int32_t NpcId() const { return npcId_; }
+    size_t PageCount() const { return pages_.size(); }
+    bool IsWaitingForTouch() const { return waitingForTouch_; }
+    eng::NineSliceSprite* Window() const { return window_; }
+    eng::Label* TalkText() const { return talkText_; }
+    eng::Label* NextMark() const { return nextMark_; }
+    eng::NineSliceSprite* NamePlate() const { return namePlate_; }
+    eng::Label* NameText() const { return nameText_; }
+    skel::SkeletonNode* Figure() const { return figure_; }
+
+private:
+    void printText(float dt);
+    void initText();
+    void endPage();
+    void showNext();
+    void clearTextStep();
+    void randomNpcAnim(bool smile);
+
+    eng::NineSliceSprite* window_ = nullptr;
+    eng::Label* talkText_ = nullptr;
+    eng::Label* nextMark_ = nullptr;
+    eng::NineSliceSprite* namePlate_ = nullptr;
+    eng::Sprite* pattern_ = nullptr;
+    eng::Label* nameText_ = nullptr;
+    skel::SkeletonNode* figure_ = nullptr;
+
+    int32_t npcId_ = 0;
+    int32_t pageIndex_ = 0;
+    float tickTimer_ = 0;
+    float tickInterval_ = 0;
+    int32_t typedLength_ = 0;
+    bool nextPageDue_ = false;
+    bool allRead_ = false;
+    bool waitingForTouch_ = false;
+    bool showWholePage_ = false;
+    std::string currentPage_;
+    std::string shownText_;
+    std::vector<std::string> pages_;
+};
