@@ -2,6 +2,7 @@
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Character/ChangeNicknamePanel.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -19,7 +20,10 @@ constexpr int32_t kTutorialBeforeNickname = 1;
 constexpr int32_t kTutorialBeforeCustomize = 2;
 constexpr int32_t kTutorialBeforeArena = 3;
 
-CharacterMakingScene::PanelMaker gNicknamePanelMaker = nullptr;
+PanelBase* makeNicknamePanel() { return eng::create<ChangeNicknamePanel>(); }
+
+// Tests put a recording panel in its place.
+CharacterMakingScene::PanelMaker gNicknamePanelMaker = &makeNicknamePanel;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Character/ChangeNicknamePanel.h"
 #include "Classes/Scenes/CharacterMakingScene.h"
 #include "Classes/Scenes/CustomizeCharacterPanel.h"
 #include "Classes/Scenes/SceneType.h"
@@ -182,6 +183,18 @@ TEST_F(Making, WithoutANicknamePanelTheNicknameStepIsLogged) {
     const PacketBase created(GameMessage::CreateUserRes, nullptr, 0);
     scene->ProcessPacket(&created);
     scene->ProcessPacket(nullptr);
+}
+
+// Without a stand-in the scene builds the real nickname panel and, with the
+// first tutorial done, shows it at once.
+TEST_F(Making, TheRealNicknamePanelIsBuiltAndShown) {
+    CharacterMakingScene::SetNicknamePanelMaker(makerBefore);
+    CharacterMakingScene* scene = enter(true);
+    ASSERT_NE(scene, nullptr);
+    auto* panel = dynamic_cast<ChangeNicknamePanel*>(scene->nicknamePanel());
+    ASSERT_NE(panel, nullptr);
+    game.h.step(1);
+    EXPECT_TRUE(panel->isVisible());
 }
 
 }  // namespace
