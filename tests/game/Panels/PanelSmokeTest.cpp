@@ -134,6 +134,14 @@ struct PanelSmoke : ::testing::Test {
             GameManager::GetInstance()->GetSpineManager()->CreateWithBinary(s.skeleton, s.atlas, s.scale, true);
         game.h.step(1);
     }
+    // What is alive apart from the frames and textures the frame cache keeps
+    // once used.
+    std::map<std::string, int> live() {
+        std::map<std::string, int> m = game.h.liveObjects();
+        m.erase("SpriteFrame");
+        m.erase("Texture");
+        return m;
+    }
 };
 
 TEST_F(PanelSmoke, EveryPanelOfTheGameOpensShowsClosesAndLeavesNothing) {
@@ -162,13 +170,6 @@ TEST_F(PanelSmoke, TheBackButtonPanelIsTheBackKeyAndLeavesNothing) {
     world->SetRegionId(0);
     world->SetLobbyHudReady();
     h.step(1);
-    // The frame cache keeps the frames and textures used first.
-    auto live = [&h] {
-        std::map<std::string, int> m = h.liveObjects();
-        m.erase("SpriteFrame");
-        m.erase("Texture");
-        return m;
-    };
     const std::map<std::string, int> liveBefore = live();
     BackButtonPanel* panel = eng::create<BackButtonPanel>();
     ASSERT_NE(panel, nullptr);
@@ -197,12 +198,6 @@ TEST_F(PanelSmoke, TheBackButtonPanelIsTheBackKeyAndLeavesNothing) {
 TEST_F(PanelSmoke, TheCustomizingPanelStaysOnTheBackKeyAndLeavesNothing) {
     eng::test::Headless& h = game.h;
     h.step(1);
-    auto live = [&h] {
-        std::map<std::string, int> m = h.liveObjects();
-        m.erase("SpriteFrame");
-        m.erase("Texture");
-        return m;
-    };
     const std::map<std::string, int> liveBefore = live();
     CustomizeCharacterPanel* panel = eng::create<CustomizeCharacterPanel>();
     ASSERT_NE(panel, nullptr);
@@ -236,12 +231,6 @@ TEST_F(PanelSmoke, TheTutorialOverlaySpeaksPointsEndsAndLeavesNothing) {
     ASSERT_NE(panel, nullptr);
     TutorialBase* runner = panel->runner();
     h.step(1);
-    auto live = [&h] {
-        std::map<std::string, int> m = h.liveObjects();
-        m.erase("SpriteFrame");
-        m.erase("Texture");
-        return m;
-    };
     const std::map<std::string, int> liveBefore = live();
     gc->ShowTutorialType(4);
     ASSERT_TRUE(h.advanceUntil([&] { return runner->talk().isShown(); }, 5));
