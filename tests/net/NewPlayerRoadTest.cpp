@@ -1,0 +1,225 @@
+// A new player's road against the test peer, in lockstep: a fresh phone that
+// chose its language goes from the logo to the title (the hellos and every
+// table downloaded, the agreement confirmed), into character making with its
+// three tutorials played by touch, the nickname typed and the user created,
+// the login, the look customized and sent, the arena join and the world scene
+// with the lobby region entered. The peer plays the inquiry and lobby steps
+// and the table answers of the main road, then assets/testpeer/newplayer.scenario.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameController.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Character/ChangeNicknamePanel.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/CharacterMakingScene.h"
+#include "Classes/Scenes/CustomizeCharacterPanel.h"
+#include "Classes/Scenes/TitleScene.h"
+#include "Classes/Scenes/TutorialBase.h"
+#include "Classes/Scenes/TutorialPanel.h"
+#include "Classes/Scenes/UserAgreementPanel.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "framework/Main/GameManager.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/TextField.h"
+#include "tests/net/PeerChain.h"
+
+using namespace nettest;
+
+namespace {
+
+const char* const kNewAccountHex = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+constexpr int kChosenLanguage = TEXT_LANGUAGE_KOREAN;
+
+std::string readAsset(const std::string& name) {
+    std::ifstream f(eng::test::sourceDir() + "/assets/testpeer/" + name);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+// The main road up to its game and arena servers (the values, listeners,
+// table answers, inquiry and lobby), then the new player's servers.
+std::string newPlayerScenario() {
+    std::string main = readAsset("main.scenario");
+    const size_t cut = main.find("# The game and arena servers of a returning player's road");
+    if (cut == std::string::npos) return "";
+    main.erase(cut);
+    return main + "var account " + kNewAccountHex + "\n" + readAsset("newplayer.scenario");
+}
+
+std::vector<std::string> withoutPings(const std::vector<std::string>& frames) {
+    std::vector<std::string> out;
+    for (auto& f : frames)
+        if (f != "0400d107") out.push_back(f);
+    return out;
+}
+
+// The message number of a recorded frame (hex: size, then type, little-endian).
+int frameType(const std::string& f) {
+    if (f.size() < 8) return -1;
+    return std::stoi(f.substr(6, 2) + f.substr(4, 2), nullptr, 16);
+}
+
+struct NewPlayerRoad : PeerChain {
+    std::string phone;
+    std::vector<int> scenes;
+    std::vector<int> tutorials;  // the tutorial types played to their end, in order
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/core-phone-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        phone = tmpl;
+        writablePath = phone;
+    }
+    void TearDown() override {
+        PeerChain::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(phone, ec);
+    }
+
+    bool road(const std::function<bool()>& pred, int maxFrames) {
+        return until(
+            [&] {
+                const int now = gc()->currentSceneType();
+                if (scenes.empty() || scenes.back() != now) scenes.push_back(now);
+                return pred();
+            },
+            maxFrames);
+    }
+    bool settledIn(SceneType t) {
+        return gc()->currentSceneType() == int(t) && !gc()->outgoingScene() &&
+               gc()->currentScene()->displayedOpacity() == 255;
+    }
+    TutorialBase* runner() { return gc()->tutorialPanel() ? gc()->tutorialPanel()->runner() : nullptr; }
+
+    // Plays the running tutorial as a player does: reads each page by a
+    // touch in the middle and touches the spot once it is offered.
+    bool playTutorial(int type) {
+        TutorialBase* r = runner();
+        if (!r || !road([&] { return r->type() == type && r->step() != TutorialBase::STEP_IDLE; }, 600)) {
+            ADD_FAILURE() << "tutorial " << type << " did not start";
+            return false;
+        }
+        for (int n = 0; n < 200 * 60; ++n) {
+            const int step = r->step();
+            if (step == TutorialBase::STEP_FINISHED) {
+                tutorials.push_back(type);
+                return true;
+            }
+            if (step == TutorialBase::STEP_WAITING_TOUCH)
+                h->tap(r->inputButton());
+            else if (step == TutorialBase::STEP_DIALOGUE && r->talk().isShown())
+                h->tap(eng::Vec2(640, 360));
+            frame();
+        }
+        ADD_FAILURE() << "tutorial " << type << " did not end, step " << r->step();
+        return false;
+    }
+    void typeName(ChangeNicknamePanel* panel, const std::string& text) {
+        panel->NameField()->attachInput();
+        for (char c : text) eng::ui::TextInput::get().insert(std::string(1, c));
+    }
+};
+
+TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
+    const std::string scenario = newPlayerScenario();
+    ASSERT_FALSE(scenario.empty());
+    ASSERT_TRUE(start(scenario));
+    // The language chosen on the first start; the game starts again to read it.
+    StoredData* stored = GameManager::GetInstance()->GetStoredData();
+    stored->SaveLanguageType(int8_t(kChosenLanguage));
+    stored->SaveIsSelectLanguage();
+    gc()->Restart();
+
+    // The title offers the agreement once every table is in.
+    UserAgreementPanel* agreement = nullptr;
+    ASSERT_TRUE(road(
+        [&] {
+            auto* title = dynamic_cast<TitleScene*>(gc()->currentScene());
+            agreement = title ? title->agreementPanel() : nullptr;
+            return agreement && agreement->isVisible();
+        },
+        4000))
+        << peer->where() << peer->error();
+    EXPECT_EQ(TextManager::GetInstance()->GetLanguageType(), kChosenLanguage);
+    if (agreement->IsTermsMode()) ASSERT_TRUE(h->tap(agreement->checkBox()));
+    ASSERT_TRUE(h->tap(agreement->confirmButton()));
+
+    ASSERT_TRUE(road([&] { return settledIn(SceneType::CharacterMaking); }, 600)) << peer->where() << peer->error();
+    auto* making = dynamic_cast<CharacterMakingScene*>(gc()->currentScene());
+    ASSERT_NE(making, nullptr);
+    EXPECT_FALSE(making->tutorialsSkipped());
+    ASSERT_TRUE(playTutorial(1));
+
+    // The nickname panel follows the first tutorial.
+    auto* nickname = dynamic_cast<ChangeNicknamePanel*>(making->nicknamePanel());
+    ASSERT_NE(nickname, nullptr);
+    ASSERT_TRUE(road([&] { return nickname->isVisible(); }, 120));
+    typeName(nickname, "Rookie");
+    ASSERT_TRUE(h->tap(nickname->ConfirmButton()));
+
+    // Created and logged in, the second tutorial, then the customizing panel.
+    ASSERT_TRUE(playTutorial(2)) << peer->where() << peer->error();
+    EXPECT_FALSE(nickname->isVisible());
+    ASSERT_TRUE(road([&] { return making->customizePanel() && making->customizePanel()->isVisible(); }, 600));
+    CustomizeCharacterPanel* customize = making->customizePanel();
+    ASSERT_TRUE(h->tap(customize->randomButton()));
+    ASSERT_TRUE(h->tap(customize->confirmButton()));
+
+    // The look answered, the third tutorial, the arena join, the world scene.
+    ASSERT_TRUE(playTutorial(3)) << peer->where() << peer->error();
+    EXPECT_FALSE(customize->isVisible());
+    WorldScene* worldScene = nullptr;
+    ASSERT_TRUE(road(
+        [&] {
+            worldScene = dynamic_cast<WorldScene*>(gc()->currentScene());
+            return worldScene && worldScene->IsReady();
+        },
+        900))
+        << peer->where() << peer->error();
+    EXPECT_EQ(scenes, std::vector<int>({0, 1, 4, 5}));
+    EXPECT_EQ(tutorials, std::vector<int>({1, 2, 3}));
+    for (int t = 1; t <= 3; ++t) EXPECT_TRUE(stored->IsTutorialDone(t)) << t;
+    World* world = World::GetInstance();
+    EXPECT_EQ(world->GetGameType(), GameType::Region);
+    EXPECT_EQ(world->GetRegionId(), 0);
+    ASSERT_NE(world->GetUser(), nullptr);
+    EXPECT_EQ(world->GetUser()->GetUserId(), 880011);
+
+    // The requests in the road's order: the hello, every table, the user
+    // created under the typed name in the chosen language, the login of the
+    // new account, the two stores its answer asks for, the look, the region.
+    // Each request waited for the road's step before it (the peer expects
+    // them in this order and stops at the first one out of turn).
+    std::vector<std::string> game;
+    for (const std::string& f : peer->framesOf("game"))
+        if (f != "04000300" && frameType(f) != 42) game.push_back(f);
+    std::vector<int> types;
+    for (const std::string& f : game) types.push_back(frameType(f));
+    size_t downloads = 0;
+    for (const std::string& f : peer->framesOf("game")) downloads += frameType(f) == 42;
+    EXPECT_EQ(downloads, 81u);
+    // Last, the phone's changed settings in the 4,096-byte client data
+    // block, sent when the region battle began.
+    ASSERT_EQ(types, std::vector<int>({7, 10, 13, 47, 310, 295, 277, 454}));
+    const std::string lang = le16(kChosenLanguage).substr(0, 2);
+    EXPECT_EQ(game[0], helloFrame(7, "game_hello"));
+    // Kind, language, the name's length and the name in 25 bytes.
+    EXPECT_EQ(game[1], "20000a0001" + lang + "06" + "526f6f6b6965" + std::string(38, '0'));
+    EXPECT_EQ(game[2], "16000d0001" + lang + kNewAccountHex);
+    EXPECT_EQ(game[5].substr(0, 8), "18002701") << "ten look values";
+    EXPECT_EQ(game[6], "07001501000000");
+    EXPECT_EQ(game[7].size(), 2u * (4 + 4096));
+    EXPECT_EQ(withoutPings(peer->framesOf("arena")),
+              std::vector<std::string>({helloFrame(2005, "arena_hello"), "1400d807" + std::string(kNewAccountHex)}));
+}
+
+}  // namespace
