@@ -134,9 +134,12 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
     ASSERT_FALSE(scenario.empty());
     ASSERT_TRUE(start(scenario));
     // The language chosen on the first start; the game starts again to read it.
-    StoredData* stored = GameManager::GetInstance()->GetStoredData();
-    stored->SaveLanguageType(int8_t(kChosenLanguage));
-    stored->SaveIsSelectLanguage();
+    // The restart replaces the stored settings object: never keep it across.
+    {
+        StoredData* first = GameManager::GetInstance()->GetStoredData();
+        first->SaveLanguageType(int8_t(kChosenLanguage));
+        first->SaveIsSelectLanguage();
+    }
     gc()->Restart();
 
     // The title offers the agreement once every table is in.
@@ -187,6 +190,7 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
         << peer->where() << peer->error();
     EXPECT_EQ(scenes, std::vector<int>({0, 1, 4, 5}));
     EXPECT_EQ(tutorials, std::vector<int>({1, 2, 3}));
+    StoredData* stored = GameManager::GetInstance()->GetStoredData();
     for (int t = 1; t <= 3; ++t) EXPECT_TRUE(stored->IsTutorialDone(t)) << t;
     World* world = World::GetInstance();
     EXPECT_EQ(world->GetGameType(), GameType::Region);
