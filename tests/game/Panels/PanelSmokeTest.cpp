@@ -18,6 +18,8 @@
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/GameController.h"
+#include "Classes/Character/ChangeNicknamePanel.h"
+#include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Panels/BackButtonPanel.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Scenes/TutorialBase.h"
@@ -32,6 +34,7 @@
 #include "Classes/Scenes/SceneType.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
+#include "platform/engine/Label.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/WorldFixture.h"
@@ -124,6 +127,7 @@ const SharedSkeleton kSharedSkeletons[] = {
     {"npc_estera.skel", "npc_estera.atlas.txt", 1.2f},
     {"effect_unique.skel", "effect_unique.atlas.txt", 1.0f},
     {"hero.skel", "hero.atlas.txt", 0.75f},
+    {"npc_weapon.skel", "npc_weapon.atlas.txt", 1.0f},
 };
 
 struct PanelSmoke : ::testing::Test {
@@ -217,6 +221,49 @@ TEST_F(PanelSmoke, TheCustomizingPanelStaysOnTheBackKeyAndLeavesNothing) {
     EXPECT_TRUE(panel->isVisible()) << "the back key does not close it";
     eng::releaseAtFrameEnd(panel);
     h.step(2);
+    EXPECT_EQ(live(), liveBefore);
+}
+
+// The nickname window and the NPC talk box sit in no slot: each is built on
+// the world scene hidden, pictured shown (the talk box with its page typed
+// out), and leaves nothing once released.
+TEST_F(PanelSmoke, TheNicknameWindowAndTheTalkBoxShowAndLeaveNothing) {
+    eng::test::Headless& h = game.h;
+    h.step(1);
+    const std::map<std::string, int> liveBefore = live();
+    {
+        ChangeNicknamePanel* panel = eng::create<ChangeNicknamePanel>();
+        ASSERT_NE(panel, nullptr);
+        panel->Init(game.scene());
+        EXPECT_FALSE(panel->isVisible());
+        panel->ShowPanel();
+        h.step(1);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(h.isShown(panel->ConfirmButton()));
+        h.panelScreenshot("ChangeNicknamePanel");
+        panel->HidePanel(false);
+        eng::releaseAtFrameEnd(panel);
+        h.step(2);
+    }
+    {
+        NpcDialoguePanel* talk = eng::create<NpcDialoguePanel>();
+        ASSERT_NE(talk, nullptr);
+        talk->Init(game.scene());
+        talk->SetNpcId(1);
+        talk->AddText("Welcome, traveller.");
+        talk->ShowPanel();
+        for (int i = 0; i < 60; ++i) {
+            talk->UpdateUi(1.0f / 60);
+            h.step(1);
+        }
+        EXPECT_TRUE(talk->isVisible());
+        EXPECT_TRUE(h.isShown(talk->Window()));
+        EXPECT_EQ(talk->TalkText()->text(), "Welcome, traveller.");
+        h.panelScreenshot("NpcDialoguePanel");
+        talk->HidePanel(false);
+        eng::releaseAtFrameEnd(talk);
+        h.step(2);
+    }
     EXPECT_EQ(live(), liveBefore);
 }
 
