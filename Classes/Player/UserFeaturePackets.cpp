@@ -4,27 +4,19 @@
 // has routed the message here and the connection has checked its length.
 #include <algorithm>
 #include <iterator>
-#include <string>
 
-#include "Classes/App/GameController.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/BattleRecord.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/Bingo.h"
-#include "Classes/Events/KingdomQuestManager.h"
-#include "Classes/Events/MissionManager.h"
-#include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAccountBook.h"
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
-#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
@@ -33,8 +25,6 @@
 #include "Classes/Shops/PrivateStore.h"
 #include "Classes/Shops/RandomStore.h"
 #include "Classes/Social/BattleGroup.h"
-#include "Server/CommonData/CommonData.h"
-#include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
