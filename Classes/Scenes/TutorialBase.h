@@ -62,6 +62,8 @@ public:
     eng::Sprite* arrow() const { return arrow_; }
     eng::ui::Button* inputButton() const { return inputButton_; }
     TutorialTalk& talk() { return talk_; }
+    // Whether the guide's talk box is on screen (a touch then reads on).
+    bool talkShown() const { return talk_.isShown(); }
     const std::vector<std::string>& mainTexts() const { return mainTexts_; }
 
 private:

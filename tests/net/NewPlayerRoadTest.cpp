@@ -116,7 +116,7 @@ struct NewPlayerRoad : PeerChain {
             }
             if (step == TutorialBase::STEP_WAITING_TOUCH)
                 h->tap(r->inputButton());
-            else if (step == TutorialBase::STEP_DIALOGUE && r->talk().isShown())
+            else if (step == TutorialBase::STEP_DIALOGUE && r->talkShown())
                 h->tap(eng::Vec2(640, 360));
             frame();
         }
