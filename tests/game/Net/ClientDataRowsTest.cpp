@@ -57,11 +57,6 @@ std::vector<uint8_t> bodyOf(const Row& r) {
     return pattern(size_t(r.size));
 }
 
-std::string recordOf(uint16_t id, const std::vector<uint8_t>& body) {
-    return std::to_string(id) + " " +
-           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
-}
-
 TEST(ClientDataRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
     for (const Row& r : kRows) {
         SCOPED_TRACE(r.id);
@@ -69,16 +64,10 @@ TEST(ClientDataRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
         Offline o(Conn::Game);
         const std::vector<uint8_t> body = bodyOf(r);
         o.deliver(r.id, body);
-        std::vector<std::string> want;
-        for (const char* w = r.words; *w; ++w) {
-            if (*w == 'W') want.push_back("world " + recordOf(r.id, body));
-            if (*w == 'C') want.push_back("controller " + recordOf(r.id, body));
-            if (*w == 'P') want.push_back("user " + recordOf(r.id, body));
-            if (*w == 'U') want.push_back("unwait");
-            if (*w == 'S') want.push_back("client data saved");
-            if (*w == 'R') want.push_back("restore client data 3 4096 0102030405060708");
-        }
-        EXPECT_EQ(o.rx.calls, want);
+        EXPECT_EQ(o.rx.calls, callsOf(r.words, r.id, body,
+                                      {{'P', {"user " + recordOf(r.id, body)}},
+                                       {'S', {"client data saved"}},
+                                       {'R', {"restore client data 3 4096 0102030405060708"}}}));
         EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
         EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
     }

@@ -60,7 +60,7 @@ TEST(EquipmentGrowthRows, TheSkillListNeedsAnEntryAndACountThatFitsTheBody) {
         body.insert(body.end(), entries.begin(), entries.end());
         o.deliver(288, body);
         if (c.line.empty()) {
-            EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"world " + record(288, body), "controller " + record(288, body)}));
+            EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"world " + recordOf(288, body), "controller " + recordOf(288, body)}));
         } else {
             EXPECT_TRUE(o.rx.calls.empty());
             EXPECT_EQ(logCount(c.line), 1u);

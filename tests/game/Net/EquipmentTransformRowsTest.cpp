@@ -27,18 +27,14 @@ const Row kRows[] = {
     {418, 6, "WC", false},  {447, 1, "WCU", false}, {522, 18, "WCUG", true}, {559, 20, "WCUG", true},
 };
 
+std::vector<std::string> guideBadges() {
+    std::vector<std::string> lines;
+    for (int badge = 49; badge <= 63; ++badge) lines.push_back("badge update " + std::to_string(badge));
+    return lines;
+}
+
 std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
-    const std::string record = std::to_string(r.id) + " " + hex(body);
-    std::vector<std::string> want;
-    for (const char* w = r.words; *w; ++w) {
-        if (*w == 'W') want.push_back("world " + record);
-        if (*w == 'C') want.push_back("controller " + record);
-        if (*w == 'U') want.push_back("unwait");
-        if (*w == 'G') want.push_back("hide panel 26");
-        if (*w == 'B')
-            for (int badge = 49; badge <= 63; ++badge) want.push_back("badge update " + std::to_string(badge));
-    }
-    return want;
+    return callsOf(r.words, r.id, body, {{'G', {"hide panel 26"}}, {'B', guideBadges()}});
 }
 
 TEST(EquipmentTransformRows, ABodyOfItsLengthReachesItsReceiversInOrder) {

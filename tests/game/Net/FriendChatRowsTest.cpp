@@ -36,19 +36,8 @@ TEST(FriendChatRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
         // A refusal's name of 10 bytes.
         if (r.id == 98) body[0] = 10;
         o.deliver(r.id, body);
-        const std::string record = std::to_string(r.id) + " " +
-                                   (body.size() <= fixtures::GameRecorder::kHexUpTo
-                                        ? hex(body)
-                                        : std::to_string(body.size()) + " bytes");
-        std::vector<std::string> want;
-        for (const char* w = r.words; *w; ++w) {
-            if (*w == 'T') want.push_back("alias FRIEND_REQUEST_OK" + t);
-            if (*w == 'W') want.push_back("world " + record);
-            if (*w == 'C') want.push_back("controller " + record);
-            if (*w == 'U') want.push_back("unwait");
-            if (*w == 'D') want.push_back("hide panel 24");
-        }
-        EXPECT_EQ(o.rx.calls, want);
+        EXPECT_EQ(o.rx.calls,
+                  callsOf(r.words, r.id, body, {{'T', {"alias FRIEND_REQUEST_OK" + t}}, {'D', {"hide panel 24"}}}));
         // None of these writes a line.
         EXPECT_TRUE(plat::state().platformLog.entries().empty());
     }

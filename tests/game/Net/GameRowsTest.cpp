@@ -121,16 +121,7 @@ TEST(GameRows, ABodyOfItsLengthReachesItsReceiversInOrderAsItCame) {
         Offline o(r.conn);
         std::vector<uint8_t> body = pattern(size_t(r.size));
         o.deliver(r.id, body);
-        std::string record = std::to_string(r.id) + " " +
-                             (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body)
-                                                                              : std::to_string(body.size()) + " bytes");
-        std::vector<std::string> want;
-        for (const char* w = r.words; *w; ++w) {
-            if (*w == 'W') want.push_back("world " + record);
-            if (*w == 'C') want.push_back("controller " + record);
-            if (*w == 'U') want.push_back("unwait");
-        }
-        EXPECT_EQ(o.rx.calls, want);
+        EXPECT_EQ(o.rx.calls, callsOf(r.words, r.id, body));
     }
 }
 

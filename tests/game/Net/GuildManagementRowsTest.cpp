@@ -27,21 +27,8 @@ const Row kRows[] = {
     {388, 12, "WCU", false},   {390, 14, "WC", false},   {392, 552, "WCU", false},
 };
 
-std::string record(uint16_t id, const std::vector<uint8_t>& body) {
-    return std::to_string(id) + " " +
-           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
-}
-
 std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
-    std::vector<std::string> want;
-    for (const char* w = r.words; *w; ++w) {
-        if (*w == 'W') want.push_back("world " + record(r.id, body));
-        if (*w == 'C') want.push_back("controller " + record(r.id, body));
-        if (*w == 'U') want.push_back("unwait");
-        if (*w == 'H') want.push_back("hide panel 0");
-        if (*w == 'G') want.push_back("hide panel 63");
-    }
-    return want;
+    return callsOf(r.words, r.id, body, {{'H', {"hide panel 0"}}, {'G', {"hide panel 63"}}});
 }
 
 TEST(GuildManagementRows, ABodyOfItsLengthReachesItsReceiversInOrder) {

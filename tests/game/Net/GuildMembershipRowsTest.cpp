@@ -31,22 +31,11 @@ const Row kRows[] = {
     {359, 0, "CHU", 'R', nullptr},     {360, 0, "C", 'R', nullptr},
 };
 
-std::string record(uint16_t id, const std::vector<uint8_t>& body) {
-    return std::to_string(id) + " " +
-           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
-}
-
 std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
-    std::vector<std::string> want;
-    for (const char* w = r.words; *w; ++w) {
-        if (*w == 'W') want.push_back("world " + record(r.id, body));
-        if (*w == 'C') want.push_back("controller " + record(r.id, body));
-        if (*w == 'c') want.push_back("controller " + std::to_string(r.id) + " ");
-        if (*w == 'U') want.push_back("unwait");
-        if (*w == 'H') want.push_back("hide panel 0");
-        if (*w == 'T') want.push_back(std::string("alias ") + r.toast + " 0 0.85");
-    }
-    return want;
+    return callsOf(r.words, r.id, body,
+                   {{'c', {"controller " + std::to_string(r.id) + " "}},
+                    {'H', {"hide panel 0"}},
+                    {'T', {std::string("alias ") + (r.toast ? r.toast : "(no toast)") + " 0 0.85"}}});
 }
 
 size_t debugLines(char debug) {
@@ -103,8 +92,8 @@ TEST(GuildMembershipRows, CountedListsReachTheWorldAndThePanelsWithTheirEntries)
             Offline o(Conn::Game);
             std::vector<uint8_t> body = listBody(l, n, n);
             o.deliver(l.id, body);
-            EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"world " + record(l.id, body),
-                                                            "controller " + record(l.id, body)}));
+            EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"world " + recordOf(l.id, body),
+                                                            "controller " + recordOf(l.id, body)}));
             EXPECT_EQ(logCount("DEBUG,"), 1u);
             EXPECT_EQ(logCount("DEBUG,received"), 0u);
         }

@@ -30,23 +30,12 @@ const Row kRows[] = {
     {552, 12, "WCUG"}, {555, 1260, "WCU"}, {557, 2, "WC"},
 };
 
-std::string recordOf(uint16_t id, const std::vector<uint8_t>& body) {
-    return std::to_string(id) + " " +
-           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
-}
-
 std::vector<std::string> expected(const char* words, uint16_t id, const std::vector<uint8_t>& body) {
-    std::vector<std::string> want;
-    for (const char* w = words; *w; ++w) {
-        if (*w == 'W') want.push_back("world " + recordOf(id, body));
-        if (*w == 'C') want.push_back("controller " + recordOf(id, body));
-        if (*w == 'U') want.push_back("unwait");
-        if (*w == 'K') want.push_back("today work update 13");
-        if (*w == 'A') want.push_back("hide panel 98");
-        if (*w == 'G') want.push_back("hide panel 0");
-        if (*w == 'T') want.push_back("alias SYSTEM_MSG_KINGDOM_QUEST_ACCEPT_COMPLETE 0 0.85");
-    }
-    return want;
+    return callsOf(words, id, body,
+                   {{'K', {"today work update 13"}},
+                    {'A', {"hide panel 98"}},
+                    {'G', {"hide panel 0"}},
+                    {'T', {"alias SYSTEM_MSG_KINGDOM_QUEST_ACCEPT_COMPLETE 0 0.85"}}});
 }
 
 TEST(KingdomQuestRows, ABodyOfItsLengthReachesItsReceiversInOrder) {

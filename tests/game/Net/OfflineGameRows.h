@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,30 @@ inline std::vector<uint8_t> pattern(size_t n) {
     return b;
 }
 inline std::string hex(const std::vector<uint8_t>& b) { return fixtures::GameRecorder::hex(b.data(), b.size()); }
+
+// A message's record as the recorder writes it: the id, then the body in
+// hex or, past the recorder's limit, its size.
+inline std::string recordOf(uint16_t id, const std::vector<uint8_t>& body) {
+    return std::to_string(id) + " " +
+           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
+}
+
+// The calls a row's letters stand for, in order: W the world and C the
+// controller given the message, U the overlay hidden; `own` gives a table's
+// own letters with the calls each stands for.
+using OwnLetters = std::map<char, std::vector<std::string>>;
+inline std::vector<std::string> callsOf(const char* letters, uint16_t id, const std::vector<uint8_t>& body,
+                                        const OwnLetters& own = {}) {
+    std::vector<std::string> want;
+    for (const char* w = letters; *w; ++w) {
+        if (*w == 'W') want.push_back("world " + recordOf(id, body));
+        else if (*w == 'C') want.push_back("controller " + recordOf(id, body));
+        else if (*w == 'U') want.push_back("unwait");
+        else if (auto it = own.find(*w); it != own.end()) want.insert(want.end(), it->second.begin(), it->second.end());
+        else ADD_FAILURE() << "no call for the letter " << *w << " of " << id;
+    }
+    return want;
+}
 
 // One body delivered offline on a fresh game connection: the receivers it
 // reached, in order, and the log line it wrote once (none asked when `line`

@@ -31,16 +31,11 @@ struct Row {
     bool unwaits = false;
 };
 
-inline std::string record(uint16_t id, const std::vector<uint8_t>& body) {
-    return std::to_string(id) + " " +
-           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
-}
-
 inline std::vector<std::string> expectedCalls(const Row& r, const std::vector<uint8_t>& body) {
     std::vector<std::string> want;
     for (const std::string& c : r.calls) {
-        if (c == "W") want.push_back("world " + record(r.id, body));
-        else if (c == "C") want.push_back("controller " + record(r.id, body));
+        if (c == "W") want.push_back("world " + recordOf(r.id, body));
+        else if (c == "C") want.push_back("controller " + recordOf(r.id, body));
         else if (c == "U") want.push_back("unwait");
         else want.push_back(c);
     }

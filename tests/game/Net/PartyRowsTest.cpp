@@ -26,11 +26,6 @@ const Row kRows[] = {
     {497, 0, "BU"},  {499, 8, "WC"},   {501, 0, "LU"}, {503, 8, "WC"}, {504, 42, "WC"},
 };
 
-std::string recordOf(uint16_t id, const std::vector<uint8_t>& body) {
-    return std::to_string(id) + " " +
-           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
-}
-
 TEST(PartyRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
     const std::string t = " 0 0.85";
     for (const Row& r : kRows) {
@@ -39,21 +34,12 @@ TEST(PartyRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
         Offline o(Conn::Game);
         const std::vector<uint8_t> body = pattern(size_t(r.size));
         o.deliver(r.id, body);
-        std::vector<std::string> want;
-        for (const char* w = r.words; *w; ++w) {
-            if (*w == 'W') want.push_back("world " + recordOf(r.id, body));
-            if (*w == 'C') want.push_back("controller " + recordOf(r.id, body));
-            if (*w == 'U') want.push_back("unwait");
-            if (*w == 'H') {
-                want.push_back("hide panel 103");
-                want.push_back("hide panel 88");
-            }
-            if (*w == 'I') want.push_back("alias SYSTEM_MSG_PARTY_SEND_INVITATION" + t);
-            if (*w == 'D') want.push_back("alias SYSTEM_MSG_PARTY_DISBAND_COMPLETE" + t);
-            if (*w == 'B') want.push_back("alias SYSTEM_MSG_PARTY_BANISH_MEMBER_COMPLETE" + t);
-            if (*w == 'L') want.push_back("alias SYSTEM_MSG_PARTY_LEAVE_COMPLETE" + t);
-        }
-        EXPECT_EQ(o.rx.calls, want);
+        EXPECT_EQ(o.rx.calls, callsOf(r.words, r.id, body,
+                                      {{'H', {"hide panel 103", "hide panel 88"}},
+                                       {'I', {"alias SYSTEM_MSG_PARTY_SEND_INVITATION" + t}},
+                                       {'D', {"alias SYSTEM_MSG_PARTY_DISBAND_COMPLETE" + t}},
+                                       {'B', {"alias SYSTEM_MSG_PARTY_BANISH_MEMBER_COMPLETE" + t}},
+                                       {'L', {"alias SYSTEM_MSG_PARTY_LEAVE_COMPLETE" + t}}}));
         EXPECT_EQ(logCount("DEBUG,received"), 0u);
         EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
     }

@@ -74,8 +74,8 @@ TEST(PetCostumeRows, TheOwnedListsNeedAnEntryAndACountThatFitsTheBody) {
         Offline o(Conn::Game);
         o.deliver(c.id, c.body);
         if (c.passes) {
-            EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"world " + record(c.id, c.body),
-                                                             "controller " + record(c.id, c.body)}));
+            EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"world " + recordOf(c.id, c.body),
+                                                             "controller " + recordOf(c.id, c.body)}));
             EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
         } else {
             EXPECT_TRUE(o.rx.calls.empty());

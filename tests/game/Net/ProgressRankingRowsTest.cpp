@@ -28,16 +28,7 @@ const Row kRows[] = {
 };
 
 std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
-    const std::string record = std::to_string(r.id) + " " +
-                               (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body)
-                                                                                : std::to_string(body.size()) + " bytes");
-    std::vector<std::string> want;
-    for (const char* w = r.words; *w; ++w) {
-        if (*w == 'W') want.push_back("world " + record);
-        if (*w == 'C') want.push_back("controller " + record);
-        if (*w == 'U') want.push_back("unwait");
-    }
-    return want;
+    return callsOf(r.words, r.id, body);
 }
 
 TEST(ProgressRankingRows, ABodyOfItsLengthReachesItsReceiversInOrder) {

@@ -45,11 +45,6 @@ std::vector<uint8_t> validBody(const Row& r) {
     return b;
 }
 
-std::string recordOf(uint16_t id, const std::vector<uint8_t>& body) {
-    return std::to_string(id) + " " +
-           (body.size() <= fixtures::GameRecorder::kHexUpTo ? hex(body) : std::to_string(body.size()) + " bytes");
-}
-
 TEST(RaidAuctionRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
     for (const Row& r : kRows) {
         SCOPED_TRACE(r.id);
@@ -57,15 +52,8 @@ TEST(RaidAuctionRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
         Offline o(Conn::Game);
         const std::vector<uint8_t> body = validBody(r);
         o.deliver(r.id, body);
-        std::vector<std::string> want;
-        for (const char* w = r.words; *w; ++w) {
-            if (*w == 'W') want.push_back("world " + recordOf(r.id, body));
-            if (*w == 'C') want.push_back("controller " + recordOf(r.id, body));
-            if (*w == 'U') want.push_back("unwait");
-            if (*w == 'T') want.push_back("alias TEXT_RAID_BID_YOU_SUCCESS 4 1.00");
-            if (*w == 'B') want.push_back("badge update 33");
-        }
-        EXPECT_EQ(o.rx.calls, want);
+        EXPECT_EQ(o.rx.calls, callsOf(r.words, r.id, body,
+                                      {{'T', {"alias TEXT_RAID_BID_YOU_SUCCESS 4 1.00"}}, {'B', {"badge update 33"}}}));
         EXPECT_EQ(logCount("DEBUG,received"), 0u);
         EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
     }

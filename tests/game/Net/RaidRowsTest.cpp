@@ -108,7 +108,7 @@ TEST(RaidRows, TheRewardNoticeNeedsBothNamesInTheirFields) {
         std::vector<uint8_t> body = rewardBody(c.gift, c.first, c.second);
         o.deliver(224, body);
         std::vector<std::string> want;
-        if (c.passes) want = {"world " + record(224, body), "controller " + record(224, body)};
+        if (c.passes) want = {"world " + recordOf(224, body), "controller " + recordOf(224, body)};
         if (c.gift_shown) want.push_back("alias RAID_CLEAR_GIFT" + t);
         EXPECT_EQ(o.rx.calls, want);
         EXPECT_EQ(logCount("ERROR,invalid userName length:" + std::to_string(c.badLength)), c.passes ? 0u : 1u);
