@@ -1,0 +1,336 @@
+// Every text and sound the new player's road asks for is shipped: each text
+// alias that the road's screens, the tutorial scripts, the NPC talk box and
+// the story prologue look up has a text in every language the client text
+// files carry, and each sound alias they play has a row in the sound list
+// whose file is a sound in the assets.
+//
+// The aliases come from the code itself wherever it can tell them: the
+// screens are built with an empty text table, so every lookup shows
+// "Invalid : " and its alias; the tutorial and prologue rows are read as
+// data. Only what a screen looks up on a later event or in its other mode is
+// listed here.
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "Classes/App/SoundManager.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Character/ChangeNicknamePanel.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Panels/NpcDialoguePanel.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Scenes/CustomizeCharacterPanel.h"
+#include "Classes/Scenes/PrologueScene.h"
+#include "Classes/Scenes/PrologueScript.h"
+#include "Classes/Scenes/SceneType.h"
+#include "Classes/Scenes/TutorialScripts.h"
+#include "Classes/Scenes/UserAgreementPanel.h"
+#include "platform/engine/AudioEngine.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Node.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/GameInScene.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using eng::test::GameInScene;
+
+const std::string kMissing = "Invalid : ";
+
+// Where an alias was met, for the failure message.
+using Aliases = std::map<std::string, std::string>;
+
+std::string assetsDir() { return eng::test::sourceDir() + "/assets/"; }
+
+// The alias after each "Invalid : " in a shown text.
+void harvestText(const std::string& shown, const std::string& where, Aliases& out) {
+    for (size_t at = shown.find(kMissing); at != std::string::npos; at = shown.find(kMissing, at)) {
+        at += kMissing.size();
+        size_t end = at;
+        while (end < shown.size() && (std::isalnum(static_cast<unsigned char>(shown[end])) || shown[end] == '_')) ++end;
+        if (end > at) out.emplace(shown.substr(at, end - at), where);
+    }
+}
+
+// Every text a node and its children show.
+void harvestTree(const eng::Node* node, const std::string& where, Aliases& out) {
+    if (!node) return;
+    if (const std::string* shown = node->shownText()) harvestText(*shown, where, out);
+    for (const eng::Node* child : node->children()) harvestTree(child, where, out);
+}
+
+eng::Node* rootOf(eng::Node* node) {
+    while (node && node->parent()) node = node->parent();
+    return node;
+}
+
+// The road's scenes in the order a new player meets them; the title last,
+// since the launch already stands there.
+const SceneType kRoadScenes[] = {SceneType::Prologue, SceneType::CharacterMaking, SceneType::Lobby,
+                                 SceneType::World, SceneType::Title};
+
+// Texts a screen looks up only on a later event, or in the mode of the
+// agreement panel that the shipped rules do not choose.
+const std::vector<std::pair<const char*, const char*>> kLaterTexts = {
+    {"title: download progress", "DOWNLOADING_DATA"},
+    {"agreement: terms mode", "GAME_TERMS_OF_SERVICE"},
+    {"agreement: terms mode", "GAME_TERMS_OF_SERVICE_SHORT"},
+    {"agreement: terms mode", "SHOW_FULL_CONTENTS"},
+    {"agreement: full terms button", "TERMS_OF_SERVICE_LINK"},
+    {"agreement: confirm without the check", "GAME_TERMS_NO_AGREEMENT"},
+    {"agreement: notice mode", "GAME_CREATE_NEW_CHARACTER_TITLE"},
+    {"agreement: notice mode", "GAME_CREATE_NEW_CHARACTER_DESC"},
+    {"nickname: refused name", "ERROR_NAME_INVALID_NAME"},
+    {"lobby: quit button", "EXIT_GAME"},
+    {"lobby: character slot", "TEXT_ONLINE"},
+    {"world: shop outside the lobby", "WARNING_SHOP_UNAVAILABLE"},
+    {"world: offline reward", "OFFLINE_REWARD_PAYING"},
+    {"world: gold gain", "UPDATE_MONEY_COMMON_GOLD"},
+    {"world: ruby gain", "UPDATE_MONEY_COMMON_DIA"},
+    {"world: item gain", "REWARD_ACQUIRE_GROCERY"},
+    {"world: item gain", "DIMENSION_STONE"},
+    {"world: shared buff", "TEXT_VIP_FEVER_TITLE"},
+    {"world: shared buff", "TEXT_VIP_FEVER_DESC"},
+};
+
+// Sounds played only on a later event.
+const std::vector<std::pair<const char*, const char*>> kLaterSounds = {
+    {"first tutorial: dialogue music", "SOUND_BGM_FIRST_TUTORIAL"},
+    {"customizing: a part or colour changes", "SOUND_EFFECT_STATUS_UP"},
+    {"every button", "SOUND_EFFECT_BUTTON"},
+};
+
+// What the road asks for, gathered from the launched game.
+struct Road {
+    Aliases texts;
+    Aliases sounds;
+    std::set<std::string> soundFiles;  // played or preloaded, as the sound list gave them
+    std::map<std::string, size_t> perSource;
+};
+
+// One source's aliases into the road; the source keeps its own count.
+void merge(Road& road, const std::string& source, const Aliases& found) {
+    road.perSource[source] += found.size();
+    road.texts.insert(found.begin(), found.end());
+}
+
+void harvestTalkBox(GameInScene& game, Road& road) {
+    NpcDialoguePanel* box = eng::create<NpcDialoguePanel>();
+    ASSERT_NE(box, nullptr);
+    box->Init(game.scene());
+    box->ShowPanel();
+    Aliases found;
+    // The random line is std::rand's; this many draws see every one of a
+    // character's lines.
+    constexpr int kDraws = 400;
+    std::srand(1);
+    int characters = 0;
+    for (int id = 1; id < 64; ++id) {
+        box->SetNpcId(id);
+        if (!box->NameText()) continue;
+        const std::string where = "talk box, character " + std::to_string(id);
+        const std::string name = box->NameText()->text();
+        if (name.find(kMissing) == std::string::npos) continue;  // not a character: the name stayed empty
+        ++characters;
+        harvestText(name, where, found);
+        for (int i = 0; i < kDraws; ++i) {
+            box->SetRandomText();
+            if (box->TalkText()) harvestText(box->TalkText()->text(), where, found);
+        }
+        box->NameText()->setText("");
+    }
+    EXPECT_GT(characters, 0) << "no character of the talk box was found";
+    merge(road, "talk box", found);
+    box->removeFromParent();
+}
+
+template <class Panel>
+void harvestPanel(GameInScene& game, Road& road, const std::string& where) {
+    Panel* panel = eng::create<Panel>();
+    ASSERT_NE(panel, nullptr);
+    panel->Init(game.scene());
+    panel->ShowPanel();
+    game.h.step(1);
+    Aliases found;
+    harvestTree(panel, where, found);
+    merge(road, where, found);
+    panel->removeFromParent();
+}
+
+// Builds the road's screens over an empty text table and keeps every alias
+// they show and every sound they play.
+Road harvestRoad() {
+    Road road;
+    GameInScene game{SceneType::Title};
+    EXPECT_TRUE(game.ready());
+    if (!game.ready()) return road;
+    TextManager::GetInstance()->Releaes();
+    game.h.audio().clearCalls();
+
+    for (SceneType type : kRoadScenes) {
+        const std::string where = "scene " + std::to_string(int(type));
+        EXPECT_TRUE(eng::test::bringToScene(game.h, type)) << where;
+        // Long enough for the first tutorial's dialogue to begin.
+        game.h.advance(8.0f);
+        Aliases found;
+        harvestTree(rootOf(game.scene()), where, found);
+        if (auto* prologue = dynamic_cast<PrologueScene*>(game.scene()))
+            for (int n = 1; n <= prologue::kTextCount; ++n) harvestText(prologue->text(n), "prologue captions", found);
+        merge(road, where, found);
+    }
+    harvestPanel<UserAgreementPanel>(game, road, "agreement panel");
+    harvestPanel<ChangeNicknamePanel>(game, road, "nickname panel");
+    harvestPanel<CustomizeCharacterPanel>(game, road, "customizing panel");
+    harvestTalkBox(game, road);
+
+    for (const eng::AudioCall& c : game.h.audio().calls()) {
+        if (c.file.empty()) continue;
+        harvestText(c.file, "played by the road (" + c.op + ")", road.sounds);
+        if (c.file.find(kMissing) == std::string::npos) road.soundFiles.insert(c.file);
+    }
+    return road;
+}
+
+void addTables(Road& road) {
+    Aliases tutorials;
+    for (const TutorialScript& s : TutorialScripts()) {
+        const std::string where = "tutorial " + std::to_string(int(s.type));
+        for (const char* alias : s.mainTexts) tutorials.emplace(alias, where);
+        for (const char* alias : s.pages) tutorials.emplace(alias, where);
+    }
+    merge(road, "tutorial scripts", tutorials);
+    // The characters' second names, on the tutorial's name plate.
+    Aliases names;
+    for (int n = 1; n < 64; ++n) {
+        const std::string alias = GameLogic::GetNpcNameAlias(static_cast<NpcType>(n));
+        if (!alias.empty()) names.emplace(alias, "character name " + std::to_string(n));
+    }
+    merge(road, "character names", names);
+    // The captions' text numbers name the same aliases the scene reads.
+    for (const prologue::CaptionListRow& row : prologue::CaptionLists())
+        for (const prologue::CaptionEntry& e : row.entries) {
+            EXPECT_GE(e.text, 0) << "step " << row.step;
+            EXPECT_LE(e.text, prologue::kTextCount) << "step " << row.step << " names a text the scene never reads";
+        }
+    Aliases later;
+    for (const auto& [where, alias] : kLaterTexts) later.emplace(alias, where);
+    merge(road, "later lookups", later);
+
+    road.sounds.emplace(prologue::kMusic, "prologue music");
+    road.sounds.emplace(prologue::kPopup, "prologue skip");
+    for (const char* alias : prologue::PreloadedEffects()) road.sounds.emplace(alias, "prologue preload");
+    for (const prologue::StepRow& row : prologue::Steps()) {
+        const std::string where = "prologue step " + std::to_string(row.step);
+        if (row.stopFirst) road.sounds.emplace(row.stopFirst, where);
+        if (row.effectFirst) road.sounds.emplace(row.effectFirst, where);
+        for (const prologue::StepCall& call : row.calls)
+            if (call.alias) road.sounds.emplace(call.alias, where);
+    }
+    for (const auto& [where, alias] : kLaterSounds) road.sounds.emplace(alias, where);
+}
+
+const Road& road() {
+    static const Road r = [] {
+        Road built = harvestRoad();
+        addTables(built);
+        return built;
+    }();
+    return r;
+}
+
+// The language columns the client text files carry.
+std::map<std::string, int8_t> carriedLanguages() {
+    const std::map<std::string, int8_t> known = {
+        {"eng", TEXT_LANGUAGE_ENGLISH},
+        {"kor", TEXT_LANGUAGE_KOREAN},
+        {"jpn", TEXT_LANGUAGE_JAPANESE},
+        {"chn_cn", TEXT_LANGUAGE_CHINESE},
+        {"chn_tw", TEXT_LANGUAGE_CHINESE_TRADITIONAL},
+        {"indonesia", TEXT_LANGUAGE_INDONESIAN},
+        {"malaysia", TEXT_LANGUAGE_MALAY},
+        {"thailand", TEXT_LANGUAGE_THAI},
+    };
+    std::map<std::string, int8_t> carried;
+    for (const auto& entry : std::filesystem::directory_iterator(assetsDir())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("text_client", 0) != 0 || entry.path().extension() != ".xml") continue;
+        tinyxml2::XMLDocument doc;
+        EXPECT_EQ(doc.LoadFile(entry.path().c_str()), tinyxml2::XML_SUCCESS) << name;
+        const tinyxml2::XMLElement* root = doc.RootElement();
+        for (const tinyxml2::XMLElement* row = root ? root->FirstChildElement() : nullptr; row;
+             row = row->NextSiblingElement())
+            for (const tinyxml2::XMLElement* e = row->FirstChildElement(); e; e = e->NextSiblingElement()) {
+                const std::string column = e->Name();
+                if (column == "alias" || column == "version") continue;
+                auto it = known.find(column);
+                EXPECT_NE(it, known.end()) << name << " carries the unknown column " << column;
+                if (it != known.end()) carried.insert(*it);
+            }
+    }
+    return carried;
+}
+
+bool isWave(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    char head[12] = {};
+    if (!f.read(head, sizeof head)) return false;
+    f.seekg(0, std::ios::end);
+    constexpr std::streamoff kHeaderBytes = 44;
+    return std::string(head, 4) == "RIFF" && std::string(head + 8, 4) == "WAVE" && f.tellg() > kHeaderBytes;
+}
+
+}  // namespace
+
+TEST(RoadTexts, EverySourceOfTheRoadNamesItsAliases) {
+    // A source that yields nothing means the gathering above broke, and the
+    // checks below would pass for nothing.
+    const Road& r = road();
+    for (const char* source : {"talk box", "agreement panel", "nickname panel", "customizing panel", "tutorial scripts",
+                               "character names", "later lookups", "scene 1", "scene 2", "scene 3", "scene 4"}) {
+        auto it = r.perSource.find(source);
+        ASSERT_NE(it, r.perSource.end()) << source;
+        EXPECT_GT(it->second, 0u) << source << " named no alias";
+    }
+    EXPECT_FALSE(r.sounds.empty());
+}
+
+TEST(RoadTexts, EveryAliasHasATextInEveryLanguageTheFilesCarry) {
+    const Road& r = road();
+    const std::map<std::string, int8_t> languages = carriedLanguages();
+    ASSERT_FALSE(languages.empty());
+    for (const auto& [column, language] : languages) {
+        SCOPED_TRACE(column);
+        eng::test::Headless h{eng::test::gameConfig()};
+        TextManager* texts = TextManager::GetInstance();
+        texts->Init(language);
+        texts->Releaes();
+        ASSERT_TRUE(GameData::GetInstance()->Load());
+        for (const auto& [alias, where] : r.texts) {
+            const std::string text = texts->GetTextData(alias);
+            EXPECT_TRUE(!text.empty() && text.rfind(kMissing, 0) != 0) << alias << " (" << where << ") has no text";
+        }
+    }
+}
+
+TEST(RoadTexts, EverySoundAliasHasARowAndItsFileIsASound) {
+    const Road& r = road();
+    eng::test::Headless h{eng::test::gameConfig()};
+    ASSERT_TRUE(GameData::GetInstance()->Load());
+    std::set<std::string> files = r.soundFiles;
+    for (const auto& [alias, where] : r.sounds) {
+        const std::string file = SoundManager::GetInstance()->GetSoundData(alias);
+        EXPECT_NE(file.rfind(kMissing, 0), 0u) << alias << " (" << where << ") has no row in the sound list";
+        if (file.rfind(kMissing, 0) != 0) files.insert(file);
+    }
+    for (const std::string& file : files) EXPECT_TRUE(isWave(assetsDir() + file)) << file << " is no sound file";
+}
