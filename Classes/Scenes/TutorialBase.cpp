@@ -10,6 +10,7 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/VisibleRect.h"
+#include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Scenes/TutorialScripts.h"
@@ -63,11 +64,10 @@ bool TutorialBase::Init(eng::Node* parent) {
     }, owner_);
     if (!root_) return false;
     const eng::Size rootSize = root_->contentSize();
+    // Built in this order: nodes of one z-order draw in the order added, so
+    // the talk box lies over the backdrops and under the arrow.
     BuildNodes(root_, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, kNodeZ).Anchor(0.5f, 0.5f).Keep(mask_),
-        SpriteRow(arrowPicture(kArrowPictures[0]), {0, 0}, kNodeZ).Hidden().Keep(arrow_),
-        ButtonRow("transparent_10x10.png", {0, 0}, kNodeZ, [this](eng::ui::Button*) { onInput(); })
-            .Size(Points(kSpotWidth, kSpotHeight)).Keep(inputButton_),
     }, owner_);
     if (SpineManager* spines = GameManager::GetInstance()->GetSpineManager()) {
         background_ = spines->CreateWithBinary("prologue_bg.skel", "prologue_bg.atlas.txt", 1.0f, false);
@@ -78,7 +78,13 @@ bool TutorialBase::Init(eng::Node* parent) {
             background_->play(0, "idle", true);
         }
     }
-    talk_.Init(root_);
+    talk_ = eng::create<NpcDialoguePanel>();
+    if (talk_) talk_->Init(root_);
+    BuildNodes(root_, {
+        SpriteRow(arrowPicture(kArrowPictures[0]), {0, 0}, kNodeZ).Hidden().Keep(arrow_),
+        ButtonRow("transparent_10x10.png", {0, 0}, kNodeZ, [this](eng::ui::Button*) { onInput(); })
+            .Size(Points(kSpotWidth, kSpotHeight)).Keep(inputButton_),
+    }, owner_);
     SpriteCache* cache = GameManager::GetInstance()->GetSpriteCache();
     for (int i = 0; i < kArrowFrames; ++i) {
         arrowFrames_[i] = cache ? cache->GetSprite(arrowPicture(kArrowPictures[i])) : nullptr;
@@ -111,8 +117,10 @@ bool TutorialBase::Ready(int32_t type) {
     if (background_) background_->setVisible(false);
     if (arrow_) arrow_->setVisible(false);
     if (inputButton_) inputButton_->setEnabled(false);
-    talk_.SetDialogueBoxPos(eng::Vec2(0.5f, 0.5f), 0.5f, 0.12f);
-    talk_.HidePanel();
+    if (talk_) {
+        talk_->SetDialogueBoxPos(eng::Vec2(0.5f, 0.5f), eng::Vec2(0.5f, 0.12f));
+        talk_->HidePanel(false);
+    }
 
     if (script->pointerOnly()) {
         step_ = STEP_INPUT_DUE;
@@ -132,10 +140,12 @@ bool TutorialBase::Ready(int32_t type) {
         case TutorialBackdrop::None: break;
     }
     delay_ = script->firstDelay;
-    talk_.SetNpcId(script->npcId);
     // Looked up now: a change of language during the tutorial changes nothing.
     TextManager* texts = TextManager::GetInstance();
-    for (const char* page : script->pages) talk_.AddText(texts->GetTextData(page));
+    if (talk_) {
+        talk_->SetNpcId(script->npcId);
+        for (const char* page : script->pages) talk_->AddText(texts->GetTextData(page));
+    }
     for (const char* text : script->mainTexts) mainTexts_.push_back(texts->GetTextData(text));
     root_->runAction(
         eng::Sequence::make(eng::FadeIn::create(kFadeInSeconds), eng::Call::create([this] { afterFadeIn(); })));
@@ -162,11 +172,11 @@ void TutorialBase::ProceedStep(float dt) {
                 CSoundManager::GetInstance()->playBgm(SoundManager::GetInstance()->GetSoundData(kTutorialMusic),
                                                       true, true, 1.0f);
                 delay_ = kFirstPageWait;
-            } else if (talk_.IsFinished()) {
-                talk_.ClearFinished();
+            } else if (!talk_ || talk_->isFinished) {
+                if (talk_) talk_->isFinished = false;
                 step_ = STEP_INPUT_DUE;
             } else {
-                talk_.UpdateUi(dt);
+                talk_->UpdateUi(dt);
             }
             break;
         case STEP_INPUT_DUE: setUserInput(); break;
@@ -195,7 +205,7 @@ void TutorialBase::printMainText() {
 }
 
 void TutorialBase::setUserInput() {
-    talk_.HidePanel();
+    if (talk_) talk_->HidePanel(false);
     if (arrow_) arrow_->setRotation(0);
     if (!script_ || !script_->hasInput) {
         finishTutorial();
@@ -231,7 +241,11 @@ void TutorialBase::finishTutorial() {
     if (script_ && !script_->hasInput && script_->endEvent) post(script_->endEvent, script_->endByte);
 }
 
-void TutorialBase::ReadFullText() { talk_.ReadFullText(); }
+void TutorialBase::ReadFullText() {
+    if (talk_) talk_->ReadFullText();
+}
+
+bool TutorialBase::talkShown() const { return step_ == STEP_DIALOGUE && talk_ && talk_->isVisible(); }
 
 void TutorialBase::post(uint16_t event, int8_t byte) {
     const uint8_t body[1] = {uint8_t(byte)};

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Scenes/TutorialTalk.h"
-
 namespace eng {
 class Node;
 class Sprite;
@@ -20,6 +18,7 @@ class Button;
 namespace skel {
 class SkeletonNode;
 }
+class NpcDialoguePanel;
 class PacketBase;
 class TutorialPanel;
 struct TutorialScript;
@@ -61,9 +60,10 @@ public:
     skel::SkeletonNode* background() const { return background_; }
     eng::Sprite* arrow() const { return arrow_; }
     eng::ui::Button* inputButton() const { return inputButton_; }
-    TutorialTalk& talk() { return talk_; }
-    // Whether the guide's talk box is on screen (a touch then reads on).
-    bool talkShown() const { return talk_.isShown(); }
+    // The guide's talk box; it hangs on the root and goes with it.
+    NpcDialoguePanel* talkBox() const { return talk_; }
+    // Whether the guide's talk box is on screen and a touch reads on.
+    bool talkShown() const;
     const std::vector<std::string>& mainTexts() const { return mainTexts_; }
 
 private:
@@ -79,7 +79,7 @@ private:
     eng::Node* root_ = nullptr;
     eng::NineSliceSprite* mask_ = nullptr;
     skel::SkeletonNode* background_ = nullptr;
-    TutorialTalk talk_;
+    NpcDialoguePanel* talk_ = nullptr;
     const TutorialScript* script_ = nullptr;
     int32_t type_ = 0;
     int32_t step_ = STEP_IDLE;

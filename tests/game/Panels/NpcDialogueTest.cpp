@@ -3,6 +3,7 @@
 // of the last page, the random and fixed texts and the characters.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,13 @@ TEST_F(TalkBox, BoxPlacementAndSize) {
 }
 
 TEST_F(TalkBox, ReleasedWithItsHostLeavesNothing) {
+    // The tutorial overlay keeps a box of its own for the run.
+    auto liveBoxes = [&] {
+        const std::map<std::string, int> live = game.h.liveObjects();
+        auto it = live.find("NpcDialoguePanel");
+        return it == live.end() ? 0 : it->second;
+    };
+    const int before = liveBoxes();
     box->AddText("page");
     box->ShowPanel();
     game.h.tap(eng::Vec2(640, 60));
@@ -226,7 +234,7 @@ TEST_F(TalkBox, ReleasedWithItsHostLeavesNothing) {
     eng::releaseAtFrameEnd(box);
     box = nullptr;
     game.h.step(2);
-    EXPECT_EQ(game.h.liveObjects().count("NpcDialoguePanel"), 0u);
+    EXPECT_EQ(liveBoxes(), before - 1);
 }
 
 }  // namespace

@@ -131,8 +131,9 @@ TEST_F(PanelBaseTest, AShownPanelSwallowsTheTouchAHiddenOneClaimsItAndLetsItThro
     game.h.tap(centre);
     EXPECT_TRUE(below.began.empty()) << "the shown panel swallowed it";
     auto top = game.h.topTouchTarget(centre);
-    EXPECT_EQ(top.node, static_cast<const eng::Node*>(game.controller()->tutorialPanel()))
-        << "the hidden tutorial overlay, the topmost, is asked first";
+    const eng::Node* asked = top.node;
+    while (asked && asked != game.controller()->tutorialPanel()) asked = asked->parent();
+    EXPECT_NE(asked, nullptr) << "the hidden tutorial overlay (or its talk box), the topmost, is asked first";
     EXPECT_FALSE(top.swallows);
 
     p->HidePanel(false);

@@ -35,6 +35,7 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
+#include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/WorldFixture.h"
@@ -125,6 +126,7 @@ struct SharedSkeleton {
 const SharedSkeleton kSharedSkeletons[] = {
     {"item_receive.skel", "item_receive.atlas.txt", 1.0f},
     {"npc_estera.skel", "npc_estera.atlas.txt", 1.2f},
+    {"npc_estera.skel", "npc_estera.atlas.txt", 1.0f},
     {"effect_unique.skel", "effect_unique.atlas.txt", 1.0f},
     {"hero.skel", "hero.atlas.txt", 0.75f},
     {"npc_weapon.skel", "npc_weapon.atlas.txt", 1.0f},
@@ -280,7 +282,7 @@ TEST_F(PanelSmoke, TheTutorialOverlaySpeaksPointsEndsAndLeavesNothing) {
     h.step(1);
     const std::map<std::string, int> liveBefore = live();
     gc->ShowTutorialType(4);
-    ASSERT_TRUE(h.advanceUntil([&] { return runner->talk().isShown(); }, 5));
+    ASSERT_TRUE(h.advanceUntil([&] { return runner->talkShown(); }, 5));
     h.advance(1.0f);
     h.panelScreenshot("TutorialPanel_dialogue");
     const eng::Vec2 centre = h.screenArea().origin + eng::Vec2(h.screenArea().size.width / 2,
@@ -295,7 +297,14 @@ TEST_F(PanelSmoke, TheTutorialOverlaySpeaksPointsEndsAndLeavesNothing) {
     ASSERT_TRUE(h.tap(runner->inputButton()));
     EXPECT_FALSE(panel->isVisible());
     h.step(2);
-    EXPECT_EQ(live(), liveBefore);
+    // The talk box keeps its last character's figure, hidden, until the next
+    // character replaces it.
+    std::map<std::string, int> after = live();
+    if (skel::SkeletonNode* figure = runner->talkBox()->Figure()) {
+        EXPECT_FALSE(h.isShown(figure));
+        --after["SkeletonNode"];
+    }
+    EXPECT_EQ(after, liveBefore);
 }
 
 // The walk itself, over recording panels of each kind of stacking: counted,

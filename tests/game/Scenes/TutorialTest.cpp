@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Scenes/SceneType.h"
 #include "Classes/Scenes/TutorialBase.h"
 #include "Classes/Scenes/TutorialPanel.h"
@@ -19,6 +22,7 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
@@ -74,7 +78,7 @@ struct Tutorial : ::testing::Test {
         while (clock < maxSeconds) {
             int step = runner()->step();
             if (step == TutorialBase::STEP_WAITING_TOUCH || step == TutorialBase::STEP_FINISHED) return true;
-            if (step == TutorialBase::STEP_DIALOGUE && runner()->talk().isShown())
+            if (step == TutorialBase::STEP_DIALOGUE && runner()->talkShown())
                 touchAt(eng::Vec2(640, 360));
             else
                 frame();
@@ -85,6 +89,10 @@ struct Tutorial : ::testing::Test {
         const auto log = eng::test::helperTexts(game.h.jni(), "writeEventLog");
         return size_t(std::count(log.begin(), log.end(), name));
     }
+    NpcDialoguePanel* talk() { return runner()->talkBox(); }
+    bool talkVisible() { return talk() && talk()->isVisible(); }
+    std::string talkText() { return talk() && talk()->TalkText() ? talk()->TalkText()->text() : "<no talk text>"; }
+    bool nextMarkShown() { return talk() && talk()->NextMark() && talk()->NextMark()->isVisible(); }
     eng::Vec2 at(eng::Node* n) { return Headless::worldPos(n); }
     eng::Vec2 visibleAt(float fx, float fy) {
         eng::Rect r = Headless::worldRect(runner()->root());
@@ -158,14 +166,15 @@ TEST_F(Tutorial, EveryScriptWithASpotShowsItsArrowAndTakesOnlyATouchOnTheSpot) {
             // Ready before the first frame: no darkening, no talk box.
             EXPECT_EQ(runner()->step(), TutorialBase::STEP_WAITING_TOUCH);
             EXPECT_FALSE(runner()->mask()->isVisible());
-            EXPECT_FALSE(runner()->talk().isShown());
+            EXPECT_FALSE(talkVisible());
         }
         ASSERT_TRUE(playToInput());
         ASSERT_EQ(runner()->step(), TutorialBase::STEP_WAITING_TOUCH);
         EXPECT_TRUE(panel()->isVisible());
         EXPECT_TRUE(panel()->touchBlock()->isVisible());
         EXPECT_FALSE(runner()->mask()->isVisible());
-        EXPECT_FALSE(runner()->talk().isShown());
+        EXPECT_FALSE(talkVisible());
+        EXPECT_FALSE(runner()->talkShown());
         EXPECT_TRUE(runner()->arrow()->isVisible());
         EXPECT_EQ(runner()->arrow()->rotation(), c.rotation);
         eng::Vec2 arrow = at(runner()->arrow()), spot = at(runner()->inputButton());
@@ -238,16 +247,18 @@ TEST_F(Tutorial, AFirstPageTypesOnlyOnceTheFadeInHasEndedAndTheFirstDelayHasRunO
         stored()->ResetTutorial();
         start(c.type);
         EXPECT_TRUE(runner()->mask()->isVisible());
-        while (!runner()->talk().isShown() && clock < 10) {
+        while (!runner()->talkShown() && clock < 10) {
             // Touches before the dialogue are swallowed without effect.
             touchAt(eng::Vec2(640, 360));
         }
         EXPECT_NEAR(clock, c.firstPage, 0.1f);
-        EXPECT_EQ(runner()->talk().page(), 0u);
-        // One character every 0.05 s.
-        const std::string first = runner()->talk().shownText();
+        // The first page, one character every 0.05 s.
+        const std::string page = TextManager::GetInstance()->GetTextData(FindTutorialScript(c.type)->pages[0]);
+        const std::string first = talkText();
+        EXPECT_EQ(page.compare(0, first.size(), first), 0) << first;
         for (int i = 0; i < 6; ++i) frame();
-        EXPECT_GT(runner()->talk().shownText().size(), first.size());
+        EXPECT_GT(talkText().size(), first.size());
+        EXPECT_EQ(page.compare(0, talkText().size(), talkText()), 0) << talkText();
         // Finish it so the next case may start.
         ASSERT_TRUE(playToInput(clock + 200));
         if (runner()->step() == TutorialBase::STEP_WAITING_TOUCH) touchAt(at(runner()->inputButton()));
@@ -270,7 +281,7 @@ TEST_F(Tutorial, TheFirstTutorialShowsItsCaptionThenFadesTheBackdropInWithMusic)
         if (captionShown < 0 && caption()) captionShown = clock;
         if (captionShown >= 0 && captionGone < 0 && !caption()) captionGone = clock;
         if (backgroundShown < 0 && runner()->background()->isVisible()) backgroundShown = clock;
-        if (firstPage < 0 && runner()->talk().isShown()) firstPage = clock;
+        if (firstPage < 0 && runner()->talkShown()) firstPage = clock;
     }
     EXPECT_NEAR(fadeEnded, 1.5f, 0.05f);
     EXPECT_NEAR(captionShown, 3.5f, 0.05f);
@@ -312,23 +323,51 @@ TEST_F(Tutorial, ATypeWithoutAScriptShowsNothing) {
 }
 
 TEST_F(Tutorial, TheBackKeyAndTouchesBelowNeverEndATutorialAndTheSceneGetsNone) {
+    std::vector<eng::Vec2> reached;
+    eng::Layer* below = eng::create<eng::Layer>();
+    game.scene()->addChild(below, 500);
+    eng::TouchListener* l = eng::TouchListener::create();
+    l->onTouchBegan = [&](eng::Touch* t, eng::Event*) {
+        reached.push_back(t->location());
+        return true;
+    };
+    eng::dispatcher().addListener(l, below);
+
     start(8);
     ASSERT_EQ(runner()->step(), TutorialBase::STEP_WAITING_TOUCH);
     game.h.back();
     frame();
     EXPECT_TRUE(panel()->isVisible());
     EXPECT_EQ(runner()->step(), TutorialBase::STEP_WAITING_TOUCH);
-    // The overlay claims a touch anywhere off the spot.
-    const auto taker = game.h.topTouchTarget(eng::Vec2(100, 600));
-    EXPECT_TRUE(taker.node == panel() || taker.node == panel()->touchBlock());
-    EXPECT_TRUE(taker.swallows);
+    // Touches anywhere off the spot are the overlay's.
+    for (eng::Vec2 p : {eng::Vec2(100, 600), eng::Vec2(1, 1), eng::Vec2(1279, 719)}) touchAt(p);
+    EXPECT_EQ(runner()->step(), TutorialBase::STEP_WAITING_TOUCH);
+    EXPECT_TRUE(reached.empty());
+    touchAt(at(runner()->inputButton()));
+    ASSERT_EQ(runner()->step(), TutorialBase::STEP_FINISHED);
+    touchAt(eng::Vec2(640, 360));
+    EXPECT_EQ(reached.size(), 1u) << "the scene takes touches again";
+
+    // While the guide speaks the talk box lets the touch through to the
+    // overlay, which keeps it from the scene.
+    reached.clear();
+    start(4);
+    ASSERT_TRUE(game.h.advanceUntil([&] { return runner()->talkShown(); }, 5));
+    for (int i = 0; i < 3; ++i) touchAt(eng::Vec2(640, 360));
+    EXPECT_EQ(runner()->step(), TutorialBase::STEP_DIALOGUE);
+    EXPECT_TRUE(reached.empty());
 }
 
 TEST_F(Tutorial, TheTextsAreLookedUpWhenTheScriptStarts) {
+    TextManager* texts = TextManager::GetInstance();
+    texts->Add({"TUTORIAL_DIALOGUE_TEXT_5_1", "Before"});
     start(5);
-    const auto& pages = runner()->talk().pages();
-    ASSERT_EQ(pages.size(), 4u);
-    EXPECT_EQ(runner()->talk().npcId(), 4);
+    EXPECT_EQ(talk()->PageCount(), 4u);
+    EXPECT_EQ(talk()->NpcId(), 4);
+    // A change of the text tables while it runs changes nothing shown.
+    texts->Add({"TUTORIAL_DIALOGUE_TEXT_5_1", "After"});
+    ASSERT_TRUE(game.h.advanceUntil([&] { return nextMarkShown(); }, 10));
+    EXPECT_EQ(talkText(), "Before");
 }
 
 TEST(TutorialScriptRows, ArrowAndSpotShareTheirColumnAndTheSpotLiesPastTheArrowTip) {
@@ -364,41 +403,135 @@ TEST_F(Tutorial, ACutShortTutorialIsNotDoneAndShowsAgainAfterARestart) {
     EXPECT_TRUE(panel()->isVisible());
 }
 
-struct TypingCase {
-    const char* text;
-    size_t characters;  // code points typed one every 0.05 s
+TEST_F(Tutorial, TheTalkBoxHangsOnTheRootBetweenTheBackdropsAndTheArrowAndSitsLowInTheMiddle) {
+    NpcDialoguePanel* box = talk();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->parent(), runner()->root());
+    EXPECT_EQ(box->localZOrder(), 100);
+    EXPECT_FALSE(box->isVisible());
+    // One z-order: the order of the children is the order they draw in.
+    const std::vector<eng::Node*>& kids = runner()->root()->children();
+    auto index = [&](const eng::Node* n) { return std::find(kids.begin(), kids.end(), n) - kids.begin(); };
+    EXPECT_LT(index(runner()->mask()), index(box));
+    if (runner()->background()) {
+        EXPECT_LT(index(runner()->background()), index(box));
+    }
+    EXPECT_LT(index(box), index(runner()->arrow()));
+    EXPECT_LT(index(box), index(runner()->inputButton()));
+
+    TextManager::GetInstance()->Add({"NPC_NAME_ESTERA", "Estera"});
+    start(4);
+    ASSERT_TRUE(game.h.advanceUntil([&] { return runner()->talkShown(); }, 5));
+    EXPECT_TRUE(game.h.isShown(box->Window()));
+    const eng::Vec2 centre = Headless::worldCentre(box->Window()), want = visibleAt(0.5f, 0.12f);
+    EXPECT_NEAR(centre.x, want.x, 0.5f);
+    EXPECT_NEAR(centre.y, want.y, 0.5f);
+    EXPECT_EQ(box->NameText()->text(), "Estera");
+    // Shown without swallowing: the overlay under it still takes the touch.
+    EXPECT_FALSE(box->isSwallowingTouches());
+}
+
+// Code points of a UTF-8 text, counting lead bytes.
+size_t tutorialCodePoints(const std::string& s) {
+    return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+struct TutorialPageCase {
+    const char* name;
+    std::string text;
+    bool touchWhileTyping;
 };
 
-TEST_F(Tutorial, TheTalkBoxTypesOneCharacterAtATimeWhateverItsByteLength) {
-    const TypingCase cases[] = {
-        {"Hello", 5},
-        {"\xEC\x95\x88\xEB\x85\x95", 2},          // two Hangul syllables, 3 bytes each
-        {"a\xC3\xA9\xF0\x9F\x98\x80" "b", 4},        // 1, 2, 4 and 1 bytes
+TEST_F(Tutorial, TheRunnerTypesEachPageACharacterAtATimeAndATouchReadsOn) {
+    // The three pages of type 23, in the order spoken.
+    const TutorialPageCase pages[] = {
+        {"ascii", "Hello", false},
+        {"three-byte", "\xEC\x95\x88\xEB\x85\x95", false},
+        {"two-byte, touched while typing", "\xC3\xA9t\xC3\xA9 \xD0\xB6\xD0\xB6", true},
     };
-    for (const TypingCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        TutorialTalk& talk = runner()->talk();
-        talk.HidePanel();
-        talk.AddText(c.text);
-        talk.UpdateUi(0);
-        ASSERT_TRUE(talk.isShown());
-        EXPECT_EQ(talk.shownText(), "");
-        std::vector<size_t> lengths;
-        for (size_t i = 0; i < c.characters; ++i) {
-            talk.UpdateUi(TutorialTalk::kSecondsPerCharacter);
-            lengths.push_back(talk.shownText().size());
+    const TutorialScript* script = FindTutorialScript(TUTORIAL_NO_RANDOM_QUEST);
+    ASSERT_NE(script, nullptr);
+    ASSERT_EQ(script->pages.size(), std::size(pages));
+    for (size_t i = 0; i < std::size(pages); ++i) TextManager::GetInstance()->Add({script->pages[i], pages[i].text});
+    start(TUTORIAL_NO_RANDOM_QUEST);
+    ASSERT_TRUE(game.h.advanceUntil([&] { return runner()->talkShown(); }, 5));
+    for (const TutorialPageCase& c : pages) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(runner()->step(), TutorialBase::STEP_DIALOGUE);
+        std::string last = talkText();
+        EXPECT_EQ(tutorialCodePoints(last), 0u) << "a page starts empty";
+        for (int n = 0; n < 600 && !nextMarkShown(); ++n) {
+            if (c.touchWhileTyping && tutorialCodePoints(last) == 1) {
+                // The touch reaches the box through the overlay: the whole
+                // page on the next update, which the tap's frame is.
+                touchAt(eng::Vec2(640, 360));
+                EXPECT_TRUE(nextMarkShown());
+                EXPECT_EQ(talkText(), c.text);
+                break;
+            }
+            frame();
+            const std::string now = talkText();
+            if (now == last || nextMarkShown()) continue;
+            EXPECT_EQ(c.text.compare(0, now.size(), now), 0) << now;
+            EXPECT_EQ(tutorialCodePoints(now), tutorialCodePoints(last) + 1) << now;
+            last = now;
         }
-        EXPECT_EQ(talk.shownText(), c.text);
-        // Each tick adds a whole character: the lengths only grow.
-        for (size_t i = 1; i < lengths.size(); ++i) EXPECT_GT(lengths[i], lengths[i - 1]);
-        // The read page and a touch: finished on the next update, not before.
-        talk.ReadFullText();
-        EXPECT_FALSE(talk.IsFinished());
-        talk.UpdateUi(0);
-        EXPECT_TRUE(talk.IsFinished());
-        talk.ClearFinished();
+        ASSERT_TRUE(nextMarkShown());
+        EXPECT_EQ(talkText(), c.text) << "the whole page stays";
+        // It waits for a touch: frames alone do not go on.
+        for (int n = 0; n < 30; ++n) frame();
+        EXPECT_EQ(talkText(), c.text);
+        EXPECT_TRUE(runner()->talkShown());
+        if (&c != &pages[std::size(pages) - 1]) {
+            touchAt(eng::Vec2(640, 360));
+            EXPECT_FALSE(nextMarkShown()) << "the next page starts on the tap's frame";
+        }
     }
-    runner()->talk().HidePanel();
+}
+
+struct TutorialLastTouchCase {
+    int type;
+    int32_t endStep;  // after the input step
+};
+
+TEST_F(Tutorial, TheTouchOnTheReadLastPageFinishesTheBoxThenTheStepThenTheInputStep) {
+    const TutorialLastTouchCase cases[] = {
+        {TUTORIAL_NO_RANDOM_QUEST, TutorialBase::STEP_FINISHED},
+        {TUTORIAL_CHARACTER_SCREEN_CLOSED, TutorialBase::STEP_WAITING_TOUCH},
+    };
+    for (const TutorialLastTouchCase& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type));
+        const TutorialScript* script = FindTutorialScript(c.type);
+        ASSERT_NE(script, nullptr);
+        TextManager::GetInstance()->Add({script->pages.back(), "the last page"});
+        start(c.type);
+        // Read on up to the last page, typed out whole.
+        while (clock < 200 && !(runner()->talkShown() && nextMarkShown() && talkText() == "the last page")) {
+            if (runner()->talkShown() && talk()->IsWaitingForTouch())
+                touchAt(eng::Vec2(640, 360));
+            else
+                frame();
+        }
+        ASSERT_EQ(talkText(), "the last page");
+        ASSERT_EQ(runner()->step(), TutorialBase::STEP_DIALOGUE);
+
+        game.h.touchDown(0, eng::Vec2(640, 360));
+        EXPECT_FALSE(talk()->isFinished) << "not before the next update";
+        game.h.step(1);
+        game.h.touchUp(0, eng::Vec2(640, 360));
+        EXPECT_TRUE(talk()->isFinished);
+        EXPECT_EQ(runner()->step(), TutorialBase::STEP_DIALOGUE);
+        EXPECT_EQ(talk()->PageCount(), 0u) << "the read pages are let go";
+        frame();
+        EXPECT_EQ(runner()->step(), TutorialBase::STEP_INPUT_DUE);
+        EXPECT_FALSE(talk()->isFinished) << "the runner clears the flag it read";
+        EXPECT_FALSE(runner()->talkShown()) << "a touch no longer reads on";
+        frame();
+        EXPECT_EQ(runner()->step(), c.endStep);
+        EXPECT_FALSE(talkVisible());
+        if (c.endStep == TutorialBase::STEP_WAITING_TOUCH) touchAt(at(runner()->inputButton()));
+        ASSERT_EQ(runner()->step(), TutorialBase::STEP_FINISHED);
+    }
 }
 
 TEST(TutorialEvents, TheEndEventReachesTheWorldSceneThroughTheController) {
