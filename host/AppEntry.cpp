@@ -35,4 +35,17 @@ bool storeReturningPlayer(int language, const std::string& account) {
     gc->Restart();
     return true;
 }
+
+bool storeNewPlayer(int language) {
+    GameManager* gm = GameManager::GetInstance();
+    StoredData* stored = gm ? gm->GetStoredData() : nullptr;
+    GameController* gc = GameController::GetInstance();
+    if (!stored || !gc || language < 0 || language > 7) return false;
+    // As the language dialog keeps the player's choice; the game then starts
+    // again to read it, before the first frame here.
+    stored->SaveLanguageType(int8_t(language));
+    stored->SaveIsSelectLanguage();
+    gc->Restart();
+    return true;
+}
 }  // namespace host

@@ -23,7 +23,8 @@ bool textShown(Host& host, const std::string& text) {
 CommandRegistrar waitCmd("wait", [](Host& host, const std::vector<std::string>& w) {
     double s;
     if (w.size() != 1 || !seconds(w[0], s)) {
-        host.say("usage: wait <seconds> | wait scene <n|name> [timeout] | wait text \"<text>\" [timeout]");
+        host.say("usage: wait <seconds> | wait scene <n|name> [timeout] | wait text \"<text>\" [timeout] | "
+                 "wait node <Type>[#tag] [timeout] | wait image \"<picture>\" [timeout]");
         return int(EXIT_USAGE);
     }
     return host.runSeconds(s);

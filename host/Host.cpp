@@ -96,6 +96,8 @@ std::string usage() {
            "  --script FILE              run the commands of FILE, one a line\n"
            "  --returning-player LANG    start as a returning player: language LANG (0-7) chosen, first\n"
            "                             tutorial done, the account of --account (a uuid) stored\n"
+           "  --new-player LANG          start as a new player on an empty phone: language LANG (0-7) chosen,\n"
+           "                             nothing else stored\n"
            "exit codes: 0 done, 2 usage, 3 a wait timed out, 4 start-up failure or CRASH line, 5 wall time-out,\n"
            "            10+N a script's step N failed (the steps a script names with \"step NAME\")\n";
 }
@@ -143,7 +145,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         else if (a == "--frame-size") { if (!next(v)) return false;
             if (!parseSize(v, o.frameW, o.frameH)) { err = "--frame-size wants WxH: " + v; return false; } }
         else if (a == "--phone-language") { if (!next(o.phoneLanguage)) return false; }
-        else if (a == "--returning-player") { if (!nextNum(d) || d < 0 || d > 7) { if (err.empty()) err = "--returning-player must be a language 0..7"; return false; } o.returningLanguage = int(d); }
+        else if (a == "--returning-player") { if (!nextNum(d) || d < 0 || d > 7 || d != std::floor(d)) { if (err.empty()) err = "--returning-player must be a language 0..7"; return false; } o.returningLanguage = int(d); }
+        else if (a == "--new-player") { if (!nextNum(d) || d < 0 || d > 7 || d != std::floor(d)) { if (err.empty()) err = "--new-player must be a language 0..7"; return false; } o.newLanguage = int(d); }
         else if (a == "--account") { if (!next(o.account)) return false; }
         // Negative values would fall back to the defaults without a word.
         else if (a == "--seed") { if (!nextNum(d) || d < 0 || d > 4294967295.0) { if (err.empty()) err = "--seed must be 0..4294967295"; return false; } o.seed = long(d); }
@@ -154,6 +157,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         else if (a == "--script") { if (!next(o.script)) return false; }
         else if (a == "--help" || a == "-h") { err = ""; return false; }
         else { err = "unknown option: " + a; return false; }
+    }
+    if (o.newLanguage >= 0 && o.returningLanguage >= 0) {
+        err = "--new-player and --returning-player are two different phones";
+        return false;
     }
     return true;
 }
@@ -369,8 +376,19 @@ bool Host::beginStep(const std::string& name) {
 int Host::run() {
     wallStart_ = realNow();
     paceStart_ = wallStart_;
+    // A new player's phone has nothing stored; a kept one would take the
+    // run down a returning player's road.
+    if (opts_.newLanguage >= 0 && !h_->kv().keys().empty()) {
+        say("corehost: --new-player: the phone in " + (opts_.writable.empty() ? h_->writablePath() : opts_.writable) +
+            " keeps stored values already; a new player starts on an empty folder");
+        return EXIT_USAGE;
+    }
     h_->launch(appEntry());
     if (crashed_) return EXIT_STARTUP;
+    if (opts_.newLanguage >= 0 && !storeNewPlayer(opts_.newLanguage)) {
+        say("corehost: --new-player: the game keeps no settings to store the language in");
+        return EXIT_USAGE;
+    }
     if (opts_.returningLanguage >= 0 && !storeReturningPlayer(opts_.returningLanguage, opts_.account)) {
         say("corehost: --returning-player: the account is not a uuid: " + opts_.account);
         return EXIT_USAGE;

@@ -36,6 +36,8 @@ struct Options {
     std::string phoneLanguage = "en";
     // A returning player's phone: the language, -1 for a fresh phone.
     int returningLanguage = -1;
+    // A new player's fresh phone with its language chosen, -1 for none.
+    int newLanguage = -1;
     std::string account = "6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab";
     long seed = -1;
     long long epoch = -1;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "host/Host.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Sprite.h"
 
 namespace host {
 namespace {
@@ -43,38 +45,107 @@ CommandRegistrar tapText("tap text", [](Host& host, const std::vector<std::strin
     return int(EXIT_TIMEOUT);
 });
 
+// A node by kind and tag, "<Type>[#tag]"; false for a bad tag.
+bool nodeSelector(const std::string& word, std::string& type, bool& anyTag, int& tag) {
+    type = word;
+    anyTag = true;
+    tag = -1;
+    size_t hash = type.find('#');
+    if (hash == std::string::npos) return !type.empty();
+    std::string t = type.substr(hash + 1);
+    char* e = nullptr;
+    long v = std::strtol(t.c_str(), &e, 10);
+    if (t.empty() || *e != 0 || v < INT32_MIN || v > INT32_MAX) return false;
+    type = type.substr(0, hash);
+    tag = int(v);
+    anyTag = false;
+    return !type.empty();
+}
+
+// The first shown node of that kind in drawing order.
+eng::Node* shownNode(eng::test::Headless& h, const std::string& type, bool anyTag, int tag) {
+    return eng::test::Headless::find(h.scene(), [&](eng::Node* c) {
+        return eng::typeName(c) == type && (anyTag || c->tag() == tag) && h.isShown(c);
+    });
+}
+
+// The picture a node draws by name: a sprite's frame, a button's normal image.
+bool drawsImage(const eng::Node* n, const std::string& name) {
+    if (auto* s = dynamic_cast<const eng::Sprite*>(n)) return s->frameName() == name;
+    if (auto* b = dynamic_cast<const eng::ui::Button*>(n)) return b->normalImage() == name;
+    return false;
+}
+
+eng::Node* shownImage(eng::test::Headless& h, const std::string& name) {
+    return eng::test::Headless::find(h.scene(), [&](eng::Node* c) { return drawsImage(c, name) && h.isShown(c); });
+}
+
+bool seconds(const std::string& s, double& v) {
+    char* e = nullptr;
+    v = std::strtod(s.c_str(), &e);
+    return !s.empty() && *e == 0 && std::isfinite(v) && v >= 0;
+}
+
 CommandRegistrar tapNode("tap node", [](Host& host, const std::vector<std::string>& w) {
+    std::string type;
+    bool anyTag;
+    int tag;
     if (w.size() != 1 || w[0].empty()) {
         host.say("usage: tap node <Type>[#tag]");
         return int(EXIT_USAGE);
     }
-    std::string type = w[0];
-    bool anyTag = true;
-    int tag = -1;
-    size_t hash = type.find('#');
-    if (hash != std::string::npos) {
-        std::string t = type.substr(hash + 1);
-        char* e = nullptr;
-        long v = std::strtol(t.c_str(), &e, 10);
-        if (t.empty() || *e != 0 || v < INT32_MIN || v > INT32_MAX) {
-            host.say("corehost: tap node: bad tag in " + w[0]);
-            return int(EXIT_USAGE);
-        }
-        type = type.substr(0, hash);
-        tag = int(v);
-        anyTag = false;
+    if (!nodeSelector(w[0], type, anyTag, tag)) {
+        host.say("corehost: tap node: bad tag in " + w[0]);
+        return int(EXIT_USAGE);
     }
-    eng::test::Headless& h = host.h();
-    // The first shown node of that kind in drawing order.
-    eng::Node* n = eng::test::Headless::find(h.scene(), [&](eng::Node* c) {
-        return eng::typeName(c) == type && (anyTag || c->tag() == tag) && h.isShown(c);
-    });
+    eng::Node* n = shownNode(host.h(), type, anyTag, tag);
     if (!n) {
         host.say("corehost: tap node: no shown " + w[0]);
         return int(EXIT_TIMEOUT);
     }
-    h.tap(n);
+    host.h().tap(n);
     return int(EXIT_DONE);
+});
+
+CommandRegistrar waitNode("wait node", [](Host& host, const std::vector<std::string>& w) {
+    std::string type;
+    bool anyTag;
+    int tag;
+    double t = host.options().timeout;
+    if (w.empty() || w.size() > 2 || !nodeSelector(w[0], type, anyTag, tag) || (w.size() == 2 && !seconds(w[1], t))) {
+        host.say("usage: wait node <Type>[#tag] [timeout]");
+        return int(EXIT_USAGE);
+    }
+    int rc = host.waitFor([&] { return shownNode(host.h(), type, anyTag, tag) != nullptr; }, t);
+    if (rc == EXIT_TIMEOUT) host.say("corehost: no shown " + w[0]);
+    return rc;
+});
+
+// Pictures keep their names whatever the language; a button whose label is
+// not settled yet is found by its picture.
+CommandRegistrar tapImage("tap image", [](Host& host, const std::vector<std::string>& w) {
+    if (w.size() != 1 || w[0].empty()) {
+        host.say("usage: tap image \"<picture>\"");
+        return int(EXIT_USAGE);
+    }
+    eng::Node* n = shownImage(host.h(), w[0]);
+    if (!n) {
+        host.say("corehost: tap image: not shown: \"" + w[0] + "\"");
+        return int(EXIT_TIMEOUT);
+    }
+    host.h().tap(n);
+    return int(EXIT_DONE);
+});
+
+CommandRegistrar waitImage("wait image", [](Host& host, const std::vector<std::string>& w) {
+    double t = host.options().timeout;
+    if (w.empty() || w.size() > 2 || w[0].empty() || (w.size() == 2 && !seconds(w[1], t))) {
+        host.say("usage: wait image \"<picture>\" [timeout]");
+        return int(EXIT_USAGE);
+    }
+    int rc = host.waitFor([&] { return shownImage(host.h(), w[0]) != nullptr; }, t);
+    if (rc == EXIT_TIMEOUT) host.say("corehost: image not shown: \"" + w[0] + "\"");
+    return rc;
 });
 
 CommandRegistrar dragCmd("drag", [](Host& host, const std::vector<std::string>& w) {

@@ -1,14 +1,20 @@
-// Prints the main road's scenario, as assets/testpeer/main.scenario holds it:
+// Prints a road's scenario, as the checked-in files hold it:
 //   build/default/host/roadscenario > assets/testpeer/main.scenario
+//   build/default/host/roadscenario new-player > assets/testpeer/newplayer-road.scenario
 #include <cstdio>
 #include <string>
 
 #include "tests/support/MainRoad.h"
 
-int main() {
-    const std::string text = eng::test::MainRoadScenario();
+int main(int argc, char** argv) {
+    const std::string road = argc > 1 ? argv[1] : "main";
+    if (argc > 2 || (road != "main" && road != "new-player")) {
+        std::fprintf(stderr, "usage: roadscenario [main|new-player]\n");
+        return 2;
+    }
+    const std::string text = road == "main" ? eng::test::MainRoadScenario() : eng::test::NewPlayerRoadScenario();
     if (text.empty()) {
-        std::fprintf(stderr, "roadscenario: assets/testpeer/road.scenario cannot be read\n");
+        std::fprintf(stderr, "roadscenario: assets/testpeer/road.scenario or newplayer.scenario cannot be read\n");
         return 1;
     }
     std::fputs(text.c_str(), stdout);

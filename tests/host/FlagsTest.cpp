@@ -1,10 +1,6 @@
 // The host's flags, through the built corehost as a user runs it: the exit
 // code and the message, and that a refused run starts nothing.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,52 +9,18 @@
 #include <vector>
 
 #include "platform/engine/Image.h"
+#include "tests/host/HostRun.h"
 #include "tests/support/Fixtures.h"
-
-extern char** environ;
 
 namespace {
 
 using eng::test::TempDir;
-
-struct HostRun {
-    int rc = -1;  // the exit code, or 128 + the signal that ended it
-    std::string out;  // standard output and standard error together
-};
-
-std::string readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-HostRun runHost(const std::vector<std::string>& args, const TempDir& dir) {
-    const std::string outFile = dir.path + "corehost.out";
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(COREHOST_PATH));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&fa, 1, 2);
-    HostRun r;
-    pid_t pid = 0;
-    int e = posix_spawn(&pid, COREHOST_PATH, &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (e != 0) {
-        r.out = "posix_spawn failed";
-        return r;
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return r;
-    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
-    r.out = readFile(outFile);
-    return r;
-}
+using hosttest::HostRun;
+using hosttest::readFile;
+using hosttest::runHost;
 
 const int kUsage = 2;
+const int kTimedOut = 3;
 const int kWallTimeout = 5;
 
 TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
@@ -84,6 +46,13 @@ TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
         {{"--seed", "-3"}, kUsage, "--seed must be 0..4294967295"},
         {{"--seed", "1e300"}, kUsage, "--seed must be 0..4294967295"},
         {{"--frames", "1e300"}, kUsage, "--frames must be 0..1e15"},
+        {{"--new-player", "8"}, kUsage, "--new-player must be a language 0..7"},
+        {{"--new-player", "-1"}, kUsage, "--new-player must be a language 0..7"},
+        {{"--new-player", "1.5"}, kUsage, "--new-player must be a language 0..7"},
+        {{"--new-player", "ko"}, kUsage, "--new-player: not a number: ko"},
+        {{"--returning-player", "0.5"}, kUsage, "--returning-player must be a language 0..7"},
+        {{"--new-player", "0", "--returning-player", "0"}, kUsage,
+         "--new-player and --returning-player are two different phones"},
         {{"--log", missingLogDir}, kUsage,
          "--log cannot be opened: " + missingLogDir + " (No such file or directory)"},
         {{"--log", dir.path}, kUsage, "--log cannot be opened: " + dir.path + " (Is a directory)"},
@@ -134,6 +103,21 @@ TEST(HostFlags, GoodPathsSizeAndEpochReachTheRun) {
     EXPECT_EQ(r.out.find(",DEBUG,"), std::string::npos) << "the log goes to the file only: " << r.out;
 }
 
+// A new player's phone is empty: a folder that keeps a phone's stored values
+// already would take the run down another road, so it starts nothing.
+TEST(HostFlags, ANewPlayerStartsOnlyOnAnEmptyPhone) {
+    TempDir dir;
+    const std::string phone = dir.path + "phone";
+    HostRun fresh = runHost({"--new-player", "1", "--writable", phone, "--frames", "2", "--log", dir.path + "run.log"}, dir);
+    ASSERT_EQ(fresh.rc, 0) << fresh.out;
+    HostRun again = runHost({"--new-player", "1", "--writable", phone, "--frames", "2"}, dir);
+    EXPECT_EQ(again.rc, kUsage) << again.out;
+    EXPECT_NE(again.out.find("corehost: --new-player: the phone in " + phone + " keeps stored values already"),
+              std::string::npos)
+        << again.out;
+    EXPECT_EQ(again.out.find(",DEBUG,"), std::string::npos) << "the game must not start: " << again.out;
+}
+
 // The picture of the screen, at exit and from a script, at the design size
 // whatever the device frame.
 TEST(HostFlags, ScreenshotsAreWrittenAtTheDesignSize) {
@@ -166,6 +150,47 @@ TEST(HostFlags, ScreenshotsAreWrittenAtTheDesignSize) {
         HostRun b = runHost({"--script", dir.path + "bad.script", "--log", dir.path + "run.log"}, dir);
         EXPECT_EQ(b.rc, kUsage) << c.line << ": " << b.out;
         EXPECT_NE(b.out.find(c.message), std::string::npos) << b.out;
+    }
+}
+
+// Each command of a road's script: a wrong line says its usage (exit 2), and
+// what it waited for and never saw ends the run with exit 3 and says what.
+TEST(HostFlags, RoadCommandsSayTheirUsageAndWhatTheyMissed) {
+    TempDir dir;
+    struct Case {
+        std::string line;
+        int rc;
+        std::string message;
+    } cases[] = {
+        {"tutorial", kUsage, "usage: tutorial <type> [timeout]"},
+        {"tutorial one", kUsage, "usage: tutorial <type> [timeout]"},
+        {"tutorial 0", kUsage, "usage: tutorial <type> [timeout]"},
+        {"tutorial 1 -2", kUsage, "usage: tutorial <type> [timeout]"},
+        {"tutorial 1 2 3", kUsage, "usage: tutorial <type> [timeout]"},
+        {"tutorial 1 0.2", kTimedOut, "corehost: tutorial 1 did not start"},
+        {"wait node", kUsage, "usage: wait node <Type>[#tag] [timeout]"},
+        {"wait node Sprite#x", kUsage, "usage: wait node <Type>[#tag] [timeout]"},
+        {"wait node TextField nan", kUsage, "usage: wait node <Type>[#tag] [timeout]"},
+        {"wait node TextField 0.2", kTimedOut, "corehost: no shown TextField"},
+        {"wait image", kUsage, "usage: wait image \"<picture>\" [timeout]"},
+        {"wait image \"\" 1", kUsage, "usage: wait image \"<picture>\" [timeout]"},
+        {"wait image \"nowhere.png\" 0.2", kTimedOut, "corehost: image not shown: \"nowhere.png\""},
+        {"tap image", kUsage, "usage: tap image \"<picture>\""},
+        {"tap image \"nowhere.png\"", kTimedOut, "corehost: tap image: not shown: \"nowhere.png\""},
+        {"tap node Button#", kUsage, "corehost: tap node: bad tag in Button#"},
+        // What the logo scene shows: its picture.
+        {"wait image \"Logo.png\" 1\ntap image \"Logo.png\"\nwait node Sprite 1", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        dir.write("road.script", c.line + "\n");
+        HostRun r = runHost({"--script", dir.path + "road.script", "--log", dir.path + "run.log"}, dir);
+        EXPECT_EQ(r.rc, c.rc) << r.out;
+        if (!c.message.empty()) {
+            EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        } else {
+            EXPECT_EQ(r.out.find("corehost: "), std::string::npos) << r.out;
+        }
     }
 }
 

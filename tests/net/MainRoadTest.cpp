@@ -30,12 +30,14 @@ using namespace nettest;
 
 namespace {
 
-std::string mainRoadFile() {
-    std::ifstream f(eng::test::sourceDir() + "/assets/testpeer/main.scenario");
+std::string scenarioFile(const std::string& name) {
+    std::ifstream f(eng::test::sourceDir() + "/assets/testpeer/" + name);
     std::stringstream ss;
     ss << f.rdbuf();
     return ss.str();
 }
+
+std::string mainRoadFile() { return scenarioFile("main.scenario"); }
 
 std::string accountHex() {
     std::string out;
@@ -135,11 +137,42 @@ struct MainRoad : PeerChain {
     }
 };
 
-TEST(MainRoadScenario, TheCheckedInScenarioIsTheFixtureRoad) {
-    const std::string built = eng::test::MainRoadScenario();
-    ASSERT_FALSE(built.empty());
-    EXPECT_TRUE(mainRoadFile() == built)
-        << "assets/testpeer/main.scenario is stale: build/default/host/roadscenario > assets/testpeer/main.scenario";
+TEST(MainRoadScenario, TheCheckedInScenariosAreTheFixtureRoads) {
+    struct Case {
+        const char* file;
+        const char* road;
+        std::string built;
+    } cases[] = {
+        {"main.scenario", "main", eng::test::MainRoadScenario()},
+        {"newplayer-road.scenario", "new-player", eng::test::NewPlayerRoadScenario()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_FALSE(c.built.empty());
+        EXPECT_TRUE(scenarioFile(c.file) == c.built)
+            << "assets/testpeer/" << c.file << " is stale: build/default/host/roadscenario " << c.road
+            << " > assets/testpeer/" << c.file;
+    }
+}
+
+// The new player's road keeps the main road's front half whole and asks the
+// new account, never the returning player's, at its login.
+TEST(MainRoadScenario, TheNewPlayerRoadIsTheMainRoadsFrontThenItsOwnServers) {
+    const std::string road = eng::test::NewPlayerRoadScenario();
+    const std::string main = eng::test::MainRoadScenario();
+    ASSERT_FALSE(road.empty());
+    for (const char* line : {"listen inquiry\n", "pings game 3 4 i32:${server_time}\n", "\non lobby\naccept 5\n",
+                             "answerif game 42 i16:81 43 i16:81 "}) {
+        EXPECT_NE(main.find(line), std::string::npos) << line;
+        EXPECT_NE(road.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(road.find("var account " + std::string(eng::test::kNewPlayerAccount) + "\n"), std::string::npos);
+    EXPECT_EQ(road.find("var account " + accountHex()), std::string::npos) << "the returning player's account is gone";
+    EXPECT_EQ(road.find("expect 536"), std::string::npos) << "no character summaries for a new player";
+    EXPECT_NE(road.find("expect 10 any"), std::string::npos) << "the user is created";
+    testpeer::Scenario parsed;
+    std::string err;
+    EXPECT_TRUE(testpeer::parseScenario(road, parsed, err)) << err;
 }
 
 TEST_F(MainRoad, FromTheLogoToTheLobbyRegionThenAgainWithTheTablesCached) {

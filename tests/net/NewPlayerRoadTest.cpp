@@ -45,15 +45,10 @@ std::string readAsset(const std::string& name) {
     return ss.str();
 }
 
-// The main road up to its game and arena servers (the values, listeners,
-// table answers, inquiry and lobby), then the new player's servers.
-std::string newPlayerScenario() {
-    std::string main = readAsset("main.scenario");
-    const size_t cut = main.find("# The game and arena servers of a returning player's road");
-    if (cut == std::string::npos) return "";
-    main.erase(cut);
-    return main + "var account " + kNewAccountHex + "\n" + readAsset("newplayer.scenario");
-}
+// The checked-in road of a new player: the main road up to its game and
+// arena servers (the values, listeners, table answers, inquiry and lobby),
+// the new account, then the new player's servers.
+std::string newPlayerScenario() { return readAsset("newplayer-road.scenario"); }
 
 std::vector<std::string> withoutPings(const std::vector<std::string>& frames) {
     std::vector<std::string> out;

@@ -11,6 +11,14 @@ namespace eng::test {
 
 namespace {
 
+std::string readAsset(const std::string& name, bool& ok) {
+    std::ifstream f(sourceDir() + "/assets/testpeer/" + name);
+    ok = bool(f);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
 std::string mainRoadHex(const std::string& s) {
     static const char* digits = "0123456789abcdef";
     std::string out;
@@ -32,11 +40,9 @@ std::string mainRoadAccountHex() {
 }  // namespace
 
 std::string MainRoadScenario() {
-    std::ifstream f(sourceDir() + "/assets/testpeer/road.scenario");
-    if (!f) return "";
-    std::stringstream ss;
-    ss << f.rdbuf();
-    std::string road = ss.str();
+    bool ok = false;
+    std::string road = readAsset("road.scenario", ok);
+    if (!ok) return "";
     // The road downloads a given set of tables in turn; here every table is
     // answered by its own rule instead, whenever the phone asks for it.
     const size_t from = road.find("# The download series");
@@ -78,6 +84,28 @@ std::string MainRoadScenario() {
         "send 8 i8:1 i32:${game_port} i8:9 text33:\"127.0.0.1\" i32:${arena_port} i8:9 text33:\"127.0.0.1\"\n"
         "closed\n\n";
     return out + road;
+}
+
+std::string NewPlayerRoadScenario() {
+    std::string front = MainRoadScenario();
+    bool ok = false;
+    const std::string servers = readAsset("newplayer.scenario", ok);
+    if (front.empty() || !ok) return "";
+    // Its own head comment in place of the main road's.
+    const size_t body = front.find("\nvar ");
+    const size_t cut = front.find("# The game and arena servers of a returning player's road");
+    if (body == std::string::npos || cut == std::string::npos || cut < body) return "";
+    front = front.substr(body + 1, cut - body - 1);
+    // The account is the one the server makes for the new player.
+    const std::string mainAccount = "var account " + mainRoadAccountHex() + "\n";
+    const size_t at = front.find(mainAccount);
+    if (at == std::string::npos) return "";
+    front.replace(at, mainAccount.size(), "var account " + std::string(kNewPlayerAccount) + "\n");
+    return "# The road of a new player, from the inquiry server to the lobby region\n"
+           "# entered: the main road's values, listeners, table answers, inquiry and\n"
+           "# lobby, then newplayer.scenario. Written by the tests'\n"
+           "# NewPlayerRoadScenario(); the tests check it is still that.\n" +
+           front + servers;
 }
 
 }  // namespace eng::test

@@ -20,4 +20,14 @@ constexpr long long kMainRoadServerTime = 1767225700;
 // player's road (assets/testpeer/road.scenario); "" when that file is missing.
 std::string MainRoadScenario();
 
+// The account the new player's road creates (16 bytes, hex).
+constexpr const char kNewPlayerAccount[] = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+
+// The new player's road: the main road up to its game and arena servers
+// (values, listeners, table answers, inquiry and lobby), the new account,
+// then the new player's servers (assets/testpeer/newplayer.scenario).
+// assets/testpeer/newplayer-road.scenario is this text; "" when a file is
+// missing.
+std::string NewPlayerRoadScenario();
+
 }  // namespace eng::test

@@ -1,0 +1,135 @@
+// The roads the host plays unattended, through the built corehost on the
+// checked-in scripts against the test peer on the checked-in scenarios (on
+// the virtual clock): every step passed, exit 0, and the peer got the road's
+// requests in the road's order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/host/HostRun.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/MainRoad.h"
+#include "tools/testpeer/lib/Peer.h"
+
+namespace {
+
+using eng::test::TempDir;
+
+// The message number of a recorded frame (hex: size, then type, little-endian).
+int recordedType(const std::string& f) {
+    if (f.size() < 8) return -1;
+    return std::stoi(f.substr(6, 2) + f.substr(4, 2), nullptr, 16);
+}
+
+std::string withoutDashes(const char* uuid) {
+    std::string out;
+    for (const char* p = uuid; *p; ++p)
+        if (*p != '-') out += *p;
+    return out;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+constexpr int kDownloadRequest = 42;
+constexpr int kGamePing = 3;
+constexpr int kArenaPing = 2001;
+constexpr int kTables = 81;
+
+struct Road {
+    const char* name;
+    std::vector<std::string> phone;  // the flags of the phone it starts from
+    const char* scenario;
+    const char* script;
+    // The confirm text of the chosen language, where the script's English one differs.
+    const char* confirm;
+    int steps;
+    // The game requests in order, without pings and table downloads.
+    std::vector<int> game;
+    // Requests whose frame is known whole: index into game, hex.
+    std::vector<std::pair<size_t, std::string>> frames;
+    std::string arenaJoin;
+};
+
+std::string mainAccount() { return withoutDashes(eng::test::kMainRoadAccount); }
+
+// CreateUserReq: kind 1, the language, the name's length and the name in 25 bytes.
+std::string createUser(const char* language) {
+    return std::string("20000a0001") + language + "06" + "526f6f6b6965" + std::string(38, '0');
+}
+
+const Road kRoads[] = {
+    {"ReturningPlayer", {"--returning-player", "0"}, "main.scenario", "main-road.script", nullptr, 7,
+     {7, 536, 13, 47, 310, 277, 454},
+     {{1, "34001802" + mainAccount() + std::string(64, '0')}, {2, "16000d000100" + mainAccount()}},
+     "1400d807" + mainAccount()},
+    {"NewPlayerInEnglish", {"--new-player", "0"}, "newplayer-road.scenario", "new-player.script", nullptr, 9,
+     {7, 10, 13, 47, 310, 295, 277, 454},
+     {{1, createUser("00")}, {2, "16000d000100" + std::string(eng::test::kNewPlayerAccount)}, {6, "07001501000000"}},
+     "1400d807" + std::string(eng::test::kNewPlayerAccount)},
+    // The same road in Korean: the language chosen reaches the texts and the server.
+    {"NewPlayerInKorean", {"--new-player", "1"}, "newplayer-road.scenario", "new-player.script",
+     "\xED\x99\x95\xEC\x9D\xB8", 9, {7, 10, 13, 47, 310, 295, 277, 454},
+     {{1, createUser("01")}, {2, "16000d000101" + std::string(eng::test::kNewPlayerAccount)}},
+     "1400d807" + std::string(eng::test::kNewPlayerAccount)},
+};
+
+struct HostRoads : ::testing::TestWithParam<Road> {};
+
+TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
+    const std::string src = eng::test::sourceDir();
+    const Road& road = GetParam();
+    {
+        SCOPED_TRACE(road.name);
+        TempDir dir;
+        std::string script = src + "/assets/host/" + road.script;
+        if (road.confirm) {
+            dir.write("road.script", replaced(hosttest::readFile(script), "\"OK\"", std::string("\"") + road.confirm + "\""));
+            script = dir.path + "road.script";
+        }
+        testpeer::Peer peer;
+        std::string err;
+        ASSERT_TRUE(peer.loadSettingsFile(src + "/assets/net/keys.conf", err)) << err;
+        ASSERT_TRUE(peer.loadScenarioFile(src + "/assets/testpeer/" + road.scenario, err)) << err;
+        ASSERT_TRUE(peer.start(err)) << err;
+        std::vector<std::string> args = road.phone;
+        args.insert(args.end(), {"--script", script, "--writable", dir.path + "phone", "--assets", src + "/assets",
+                                 "--inquiry-port", std::to_string(peer.port("inquiry")), "--log", dir.path + "run.log",
+                                 "--wall-timeout", "110"});
+        hosttest::HostRun r = hosttest::runHost(args, dir, [&] { peer.pump(5); });
+        ASSERT_EQ(r.rc, 0) << r.out << "\npeer at " << peer.where() << ": " << peer.error();
+        EXPECT_EQ(r.out.find("corehost: step " + std::to_string(road.steps + 1)), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("corehost: step " + std::to_string(road.steps) + ": "), std::string::npos) << r.out;
+        // The peer stops at the first request out of turn: it got them all, in order.
+        EXPECT_EQ(peer.state(), testpeer::Peer::State::Done) << peer.where() << ": " << peer.error();
+
+        std::vector<std::string> game;
+        std::vector<int> types;
+        size_t downloads = 0;
+        for (const std::string& f : peer.framesOf("game")) {
+            const int t = recordedType(f);
+            if (t == kDownloadRequest) ++downloads;
+            if (t == kDownloadRequest || t == kGamePing) continue;
+            game.push_back(f);
+            types.push_back(t);
+        }
+        EXPECT_EQ(downloads, size_t(kTables)) << "a fresh phone downloads every table";
+        ASSERT_EQ(types, road.game);
+        for (auto& [at, hex] : road.frames) EXPECT_EQ(game[at], hex) << "request " << at;
+        std::vector<std::string> arena;
+        for (const std::string& f : peer.framesOf("arena"))
+            if (recordedType(f) != kArenaPing) arena.push_back(f);
+        ASSERT_EQ(arena.size(), 2u);
+        EXPECT_EQ(recordedType(arena[0]), 2005);
+        EXPECT_EQ(arena[1], road.arenaJoin);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, HostRoads, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+}  // namespace
