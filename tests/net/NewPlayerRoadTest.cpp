@@ -30,12 +30,13 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/TextField.h"
 #include "tests/net/PeerChain.h"
+#include "tests/support/MainRoad.h"
 
 using namespace nettest;
 
 namespace {
 
-const char* const kNewAccountHex = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+const char* const kNewAccountHex = eng::test::kNewPlayerAccount;
 constexpr int kChosenLanguage = TEXT_LANGUAGE_KOREAN;
 
 std::string readAsset(const std::string& name) {
