@@ -15,11 +15,11 @@
 namespace battle_record {
 
 struct Entry {
-    int64_t userNo;  // 0: an empty record
-    int8_t league;
-    std::string name;  // up to 26 bytes; 26 leaves no terminator
-    int8_t won;
-    int32_t time;
+    int64_t userNo = 0;  // 0: an empty record
+    int8_t league = 0;
+    std::string name = {};  // up to 26 bytes; 26 leaves no terminator
+    int8_t won = 0;
+    int32_t time = 0;
 };
 
 // BattleRecordNotify: ten 66-byte records, the unread bytes filled with a

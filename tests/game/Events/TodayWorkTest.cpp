@@ -93,7 +93,7 @@ struct Login {
     int32_t level = 40;
     int64_t guildId = 0;
     int16_t rankerProgress[3] = {0, 0, 0};
-    std::vector<bool> friendEnergy;
+    std::vector<bool> friendEnergy = {};
 };
 
 // The login answer's player record fields and friend slots.
