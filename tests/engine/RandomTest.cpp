@@ -42,7 +42,7 @@ TEST(SharedRandom, WholeNumbersStayInTheirClosedRange) {
             ASSERT_LE(v, hi);
             seen.insert(v);
         }
-        if (int64_t(hi) - lo < 10) EXPECT_EQ(seen.size(), size_t(int64_t(hi) - lo + 1)) << "both ends are drawn";
+        if (int64_t(hi) - lo < 10) { EXPECT_EQ(seen.size(), size_t(int64_t(hi) - lo + 1)) << "both ends are drawn"; }
     }
     // Equally likely: each of six values near a sixth of the draws.
     int counts[6] = {};

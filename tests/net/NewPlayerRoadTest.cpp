@@ -149,7 +149,7 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
         4000))
         << peer->where() << peer->error();
     EXPECT_EQ(TextManager::GetInstance()->GetLanguageType(), kChosenLanguage);
-    if (agreement->IsTermsMode()) ASSERT_TRUE(h->tap(agreement->checkBox()));
+    if (agreement->IsTermsMode()) { ASSERT_TRUE(h->tap(agreement->checkBox())); }
     ASSERT_TRUE(h->tap(agreement->confirmButton()));
 
     ASSERT_TRUE(road([&] { return settledIn(SceneType::CharacterMaking); }, 600)) << peer->where() << peer->error();

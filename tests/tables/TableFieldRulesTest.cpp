@@ -95,7 +95,7 @@ TEST_F(FieldRules, EnumerationRulesDecideWhatIsSaidAndWhetherTheLoadGoesOn) {
             const int got = std::string(c.tag) == "stops" ? row.stops : std::string(c.tag) == "empty_only" ? row.emptyOnly : row.reset;
             EXPECT_EQ(got, c.value) << what;
         }
-        if (c.line) EXPECT_TRUE(logged(c.line)) << what;
+        if (c.line) { EXPECT_TRUE(logged(c.line)) << what; }
         else EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u) << what;
     }
 }

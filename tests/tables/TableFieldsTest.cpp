@@ -153,7 +153,7 @@ TEST_F(Fields, EnumerationsFollowTheirRule) {
                         : std::string(c.tag) == "reward" ? r.reward
                                                          : r.silent;
         EXPECT_EQ(got, c.want) << c.tag << "=" << c.text;
-        if (c.line) EXPECT_TRUE(logged(c.line)) << c.line;
+        if (c.line) { EXPECT_TRUE(logged(c.line)) << c.line; }
         else EXPECT_EQ(plat::state().platformLog.entries().size(), 0u) << c.tag << "=" << c.text;
     }
 }
@@ -475,7 +475,7 @@ TEST_F(Fields, NumberTextsReadAsTinyxml2ReadsThem) {
         const bool ref = tinyxml2::XMLUtil::ToFloat(t, &theirs);
         EXPECT_EQ(ok, ref) << t;
         if (!ref) theirs = 0;
-        if (std::isnan(theirs)) EXPECT_TRUE(std::isnan(mine)) << t;
+        if (std::isnan(theirs)) { EXPECT_TRUE(std::isnan(mine)) << t; }
         else EXPECT_EQ(std::memcmp(&mine, &theirs, sizeof mine), 0) << t << " " << mine << " " << theirs;
         double d = 1, dref = 1;
         EXPECT_EQ(ParseDoubleText(t, d), tinyxml2::XMLUtil::ToDouble(t, &dref)) << t;

@@ -133,7 +133,7 @@ TEST(ActionSkillDecks, ChangeDeckTakesZeroToFourAndIgnoresTheRestSilently) {
         s.ChangeDeck(c.asked);
         EXPECT_EQ(s.GetCurrentDeck(), c.current);
         EXPECT_EQ(logCount("DEBUG,currentDeckIndex:", eng::test::Match::Prefix), c.lines);
-        if (c.lines) EXPECT_EQ(logCount("DEBUG,currentDeckIndex:" + std::to_string(c.asked)), 1u);
+        if (c.lines) { EXPECT_EQ(logCount("DEBUG,currentDeckIndex:" + std::to_string(c.asked)), 1u); }
     }
 }
 

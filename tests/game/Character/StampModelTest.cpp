@@ -53,7 +53,7 @@ TEST(StampRows, TheListIsCheckedAsACountedListBeforeAnyoneReadsIt) {
         Offline o(Conn::Game);
         o.deliver(GameMessage::StampListNotify, c.body);
         EXPECT_EQ(o.rx.calls, c.calls);
-        if (!c.line.empty()) EXPECT_EQ(logCount(c.line), 1u);
+        if (!c.line.empty()) { EXPECT_EQ(logCount(c.line), 1u); }
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(DialogFrame, TwoButtonsLeftCloseRightYesOneButtonCentredConfirmation) {
         EXPECT_EQ(d->confirmLabel()->text(), TextManager::GetInstance()->GetTextData(c.confirmText));
         EXPECT_EQ(d->closeButton() != nullptr, c.hasClose);
         EXPECT_EQ(d->closeLabel() != nullptr, c.hasClose);
-        if (c.hasClose) EXPECT_EQ(d->closeButton()->position(), eng::Vec2(0.35f * 469, 0.15f * 279));
+        if (c.hasClose) { EXPECT_EQ(d->closeButton()->position(), eng::Vec2(0.35f * 469, 0.15f * 279)); }
         EXPECT_EQ(d->titleLabel()->fontSize(), 34);
         EXPECT_EQ(d->messageLabel()->fontSize(), 25);
         d->removeFromParent();

@@ -52,7 +52,7 @@ inline void checkValidBodies(const std::vector<Row>& rows, std::vector<uint8_t> 
         std::vector<uint8_t> body = bodyOf ? bodyOf(r) : pattern(size_t(r.size));
         o.deliver(r.id, body);
         EXPECT_EQ(o.rx.calls, expectedCalls(r, body));
-        if (*r.arrival) EXPECT_EQ(logCount(r.arrival), 1u);
+        if (*r.arrival) { EXPECT_EQ(logCount(r.arrival), 1u); }
         EXPECT_EQ(logCount("DEBUG,", Match::Prefix), *r.arrival ? 1u : 0u);
     }
 }
@@ -92,7 +92,7 @@ inline void checkFailures(const std::vector<Failure>& cases) {
         Offline o(Conn::Game);
         o.deliver(c.id, c.body);
         EXPECT_EQ(o.rx.calls, c.calls);
-        if (!c.line.empty()) EXPECT_EQ(logCount(c.line), 1u);
+        if (!c.line.empty()) { EXPECT_EQ(logCount(c.line), 1u); }
         EXPECT_EQ(logCount("ERROR,", Match::Prefix) + logCount("DEBUG,", Match::Prefix), c.line.empty() ? 0u : 1u);
     }
 }

@@ -39,9 +39,9 @@ TEST(PetCostumeRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
 }
 
 std::vector<uint8_t> list(int count, std::vector<uint8_t> entries) {
-    std::vector<uint8_t> b = code16(count);
-    b.insert(b.end(), entries.begin(), entries.end());
-    return b;
+    const std::vector<uint8_t> head = code16(count);
+    entries.insert(entries.begin(), head.begin(), head.end());
+    return entries;
 }
 
 TEST(PetCostumeRows, TheOwnedListsNeedAnEntryAndACountThatFitsTheBody) {

@@ -131,7 +131,7 @@ TEST(ShopRows, FailureCodesShowTheirTexts) {
         Offline o(Conn::Game);
         o.deliver(c.id, c.body);
         EXPECT_EQ(o.rx.calls, c.calls);
-        if (*c.line) EXPECT_EQ(logCount(c.line), 1u);
+        if (*c.line) { EXPECT_EQ(logCount(c.line), 1u); }
         const bool errorLine = std::string(c.line).rfind("ERROR,", 0) == 0;
         EXPECT_EQ(logCount("ERROR,", eng::test::Match::Prefix), errorLine ? 1u : 0u);
     }

@@ -129,8 +129,8 @@ TEST_F(Help, TitleFitAndFixedScaleAndTheFontSizesGiven) {
         EXPECT_FLOAT_EQ(shortRow.title->scaleX(), c.shortScale);
         EXPECT_FLOAT_EQ(longRow.title->scaleX(), c.longScale);
         EXPECT_FLOAT_EQ(longRow.description->scaleX(), c.descScale);
-        if (c.titleSize > 0) EXPECT_FLOAT_EQ(longRow.title->fontSize(), c.titleSize);
-        if (c.descSize > 0) EXPECT_FLOAT_EQ(longRow.description->fontSize(), c.descSize);
+        if (c.titleSize > 0) { EXPECT_FLOAT_EQ(longRow.title->fontSize(), c.titleSize); }
+        if (c.descSize > 0) { EXPECT_FLOAT_EQ(longRow.description->fontSize(), c.descSize); }
         // A title in the middle of its column.
         EXPECT_EQ(shortRow.title->anchorPoint(), eng::Vec2(0.5f, 0.5f));
     }

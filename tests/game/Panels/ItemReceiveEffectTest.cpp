@@ -58,7 +58,7 @@ TEST_F(ReceiveEffect, QueuePlaysOneReceiptAtATimeAndOnlyARevealedTapCloses) {
         EXPECT_TRUE(e->Description()->isVisible());
         EXPECT_TRUE(e->Icon()->isVisible());
         EXPECT_TRUE(e->CloseButton()->isEnabled());
-        if (receipt == 1) EXPECT_NE(e->Description()->text().find("1,234,567"), std::string::npos);
+        if (receipt == 1) { EXPECT_NE(e->Description()->text().find("1,234,567"), std::string::npos); }
         // The next receipt waits while this one is on screen.
         game.h.advance(0.5f);
         ASSERT_EQ(effect(), e);

@@ -141,7 +141,7 @@ TEST_F(Unique, PiecesThatCannotBeShownCloseAtOnce) {
         pm->ShowGetUniqueAnimationPanel(c.id, false);
         EXPECT_EQ(panel(), nullptr);
         EXPECT_FALSE(pm->IsVisible());
-        if (c.log) EXPECT_TRUE(eng::test::logged(c.log));
+        if (c.log) { EXPECT_TRUE(eng::test::logged(c.log)); }
         game.h.step(2);
     }
 }

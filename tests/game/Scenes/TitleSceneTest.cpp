@@ -152,8 +152,8 @@ TEST_F(Title, TheRoutingTable) {
         EXPECT_TRUE(t->IsRouted());
         EXPECT_EQ(GameController::GetInstance()->GetPendingSceneType(), c.pending);
         EXPECT_EQ(PanelManager::GetInstance()->IsVisible(PanelType::ServerMaintenaceNoticePanel), c.notice);
-        if (c.tutorialsSkipped) EXPECT_TRUE(stored()->IsTutorialDone(50));
-        if (!c.tutorialDone && !c.account && !c.blocked) EXPECT_EQ(stored()->GetSettings().selectedHeroNo, 1);
+        if (c.tutorialsSkipped) { EXPECT_TRUE(stored()->IsTutorialDone(50)); }
+        if (!c.tutorialDone && !c.account && !c.blocked) { EXPECT_EQ(stored()->GetSettings().selectedHeroNo, 1); }
         GameController::GetInstance()->SetPendingSceneType(SceneType::None);
         PanelManager::GetInstance()->HideAllPanel();
         t->update(0);

@@ -113,7 +113,7 @@ TEST_F(Party, JoinsAddNewMembersOnlyAndForgetAPartyOfOne) {
         form(c.join);
         EXPECT_EQ(members(), c.after);
         // The join does not refresh a known member's record (level 99).
-        if (const auto* seven = party->GetMemberInfoByUserNo(7)) EXPECT_EQ(seven->level(), 10);
+        if (const auto* seven = party->GetMemberInfoByUserNo(7)) { EXPECT_EQ(seven->level(), 10); }
     }
 }
 
@@ -254,7 +254,7 @@ TEST_F(Party, InvitationsAreCheckedBeforeTheyAreQueued) {
         send(invitationBody(70, "Abc", c.length));
         EXPECT_EQ(party->GetInvitationCount(), c.queued);
         EXPECT_EQ(logCount("ERROR,", eng::test::Match::Prefix), c.line ? 1u : 0u);
-        if (c.line) EXPECT_EQ(logCount(c.line), 1u);
+        if (c.line) { EXPECT_EQ(logCount(c.line), 1u); }
     }
 }
 

@@ -85,7 +85,7 @@ TEST(FriendRows, ARefusalNoticeIsCheckedAndGoesNoFurther) {
         o.deliver(GameMessage::RefuseFriendNotify, c.body);
         EXPECT_TRUE(o.rx.calls.empty());
         EXPECT_EQ(logCount("ERROR,", eng::test::Match::Prefix), c.line ? 1u : 0u);
-        if (c.line) EXPECT_EQ(logCount(c.line), 1u);
+        if (c.line) { EXPECT_EQ(logCount(c.line), 1u); }
     }
 }
 
