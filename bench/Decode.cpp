@@ -212,7 +212,7 @@ struct Connected {
 
     explicit Connected(Connection c)
         : table(c == Connection::Lobby ? "LobbyPacketHandler" : c == Connection::Game ? "GamePacketHandler" : "ArenaPacketHandler",
-                c == Connection::Lobby ? LobbyMessage::AcceptFail : c == Connection::Game ? kGameAcceptFailId : kArenaAcceptFailId) {
+                c == Connection::Lobby ? uint16_t(LobbyMessage::AcceptFail) : c == Connection::Game ? kGameAcceptFailId : kArenaAcceptFailId) {
         if (c == Connection::Lobby) {
             AddLobbyMessages(table);
             channel = std::make_unique<Channel>(table, &lobbyReceiver);

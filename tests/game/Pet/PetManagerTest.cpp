@@ -103,8 +103,8 @@ TEST_F(Pets, TheRewardSlotsHoldTheFirstFourOfTheLatestNotification) {
 TEST(PetRows, ACountThatDoesNotMatchTheBodyIsRefused) {
     using namespace gamerows;
     auto body = bytesOf(petList({{3, 1, 0, 1}}));
-    auto shortBody = body;
-    shortBody.pop_back();
+    ASSERT_FALSE(body.empty());
+    const std::vector<uint8_t> shortBody(body.begin(), body.end() - 1);
     auto longCount = body;
     longCount[0] = 2;
     for (const auto& b : {shortBody, longCount, std::vector<uint8_t>(10, 0)}) {
