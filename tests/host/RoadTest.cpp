@@ -1,7 +1,7 @@
 // The roads the host plays unattended, through the built corehost on the
 // checked-in scripts against the test peer on the checked-in scenarios (on
 // the virtual clock): every step passed, exit 0, and the peer got the road's
-// requests in the road's order.
+// requests in the road's order, and the run logged no error.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,20 @@ std::string withoutDashes(const char* uuid) {
     std::string out;
     for (const char* p = uuid; *p; ++p)
         if (*p != '-') out += *p;
+    return out;
+}
+
+// The lines of a log that report an error.
+std::vector<std::string> errorLines(const std::string& log) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (from < log.size()) {
+        size_t end = log.find('\n', from);
+        if (end == std::string::npos) end = log.size();
+        const std::string line = log.substr(from, end - from);
+        if (line.find("ERROR,") != std::string::npos) out.push_back(line);
+        from = end + 1;
+    }
     return out;
 }
 
@@ -106,6 +120,10 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
         EXPECT_NE(r.out.find("corehost: step " + std::to_string(road.steps) + ": "), std::string::npos) << r.out;
         // The peer stops at the first request out of turn: it got them all, in order.
         EXPECT_EQ(peer.state(), testpeer::Peer::State::Done) << peer.where() << ": " << peer.error();
+        // The peer's tables hold every row the road looks up: nothing went wrong on the way.
+        const std::string log = hosttest::readFile(dir.path + "run.log");
+        EXPECT_NE(log.find(",DEBUG,"), std::string::npos) << "the run's log was written";
+        EXPECT_EQ(errorLines(log), std::vector<std::string>());
 
         std::vector<std::string> game;
         std::vector<int> types;

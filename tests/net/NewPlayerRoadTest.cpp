@@ -2,7 +2,7 @@
 // chose its language goes from the logo to the title (the hellos and every
 // table downloaded, the agreement confirmed), into character making with its
 // three tutorials played by touch, the nickname typed and the user created,
-// the login, the look customized and sent, the arena join and the world scene
+// the login, a random look from the peer's table sent, the arena join and the world scene
 // with the lobby region entered. The peer plays the inquiry and lobby steps
 // and the table answers of the main road, then assets/testpeer/newplayer.scenario.
 #include <gtest/gtest.h>
@@ -31,6 +31,7 @@
 #include "platform/engine/TextField.h"
 #include "tests/net/PeerChain.h"
 #include "tests/support/MainRoad.h"
+#include "tests/support/WorldTables.h"
 
 using namespace nettest;
 
@@ -62,6 +63,25 @@ std::vector<std::string> withoutPings(const std::vector<std::string>& frames) {
 int frameType(const std::string& f) {
     if (f.size() < 8) return -1;
     return std::stoi(f.substr(6, 2) + f.substr(4, 2), nullptr, 16);
+}
+
+// The ten look values of a recorded ChangeAppearanceReq (little-endian int16
+// after the header).
+std::vector<int16_t> lookValues(const std::string& f) {
+    std::vector<int16_t> out;
+    for (size_t at = 8; at + 4 <= f.size(); at += 4)
+        out.push_back(int16_t(std::stoi(f.substr(at + 2, 2) + f.substr(at, 2), nullptr, 16)));
+    return out;
+}
+
+// Whether a look value is a colour of a style of the part in the peer's
+// appearance table (parts in AppearanceType order).
+bool isStyleOfPart(int16_t value, int part) {
+    const char* const kParts[] = {"APPEARANCE_HAIR", "APPEARANCE_HEAD", "APPEARANCE_EYE", "APPEARANCE_EYEBROW",
+                                  "APPEARANCE_MOUSE"};
+    for (const fixtures::WorldLookStyle& s : fixtures::kWorldLookStyles)
+        if (std::string(s.type) == kParts[part] && value >= s.group && value < s.group + s.colours) return true;
+    return false;
 }
 
 struct NewPlayerRoad : PeerChain {
@@ -170,7 +190,13 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
     EXPECT_FALSE(nickname->isVisible());
     ASSERT_TRUE(road([&] { return making->customizePanel() && making->customizePanel()->isVisible(); }, 600));
     CustomizeCharacterPanel* customize = making->customizePanel();
+    // The look the login record gave, which the random button replaces.
+    std::vector<int16_t> loginLook;
+    for (int i = 0; i < CustomizeCharacterPanel::kLookValues; ++i)
+        loginLook.push_back(World::GetInstance()->GetUser()->GetAppearance().part(i));
     ASSERT_TRUE(h->tap(customize->randomButton()));
+    std::vector<int16_t> chosen;
+    for (int i = 0; i < CustomizeCharacterPanel::kLookValues; ++i) chosen.push_back(customize->look(i));
     ASSERT_TRUE(h->tap(customize->confirmButton()));
 
     // The look answered, the third tutorial, the arena join, the world scene.
@@ -216,6 +242,14 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
     EXPECT_EQ(game[1], "20000a0001" + lang + "06" + "526f6f6b6965" + std::string(38, '0'));
     EXPECT_EQ(game[2], "16000d0001" + lang + kNewAccountHex);
     EXPECT_EQ(game[5].substr(0, 8), "18002701") << "ten look values";
+    // The look sent is the one the random button chose: a style of the peer's
+    // table for each of the five parts, so not the login's.
+    const std::vector<int16_t> sentLook = lookValues(game[5]);
+    EXPECT_EQ(sentLook, chosen);
+    EXPECT_NE(sentLook, loginLook);
+    ASSERT_EQ(sentLook.size(), size_t(CustomizeCharacterPanel::kLookValues));
+    for (int part = 0; part < CustomizeCharacterPanel::kParts; ++part)
+        EXPECT_TRUE(isStyleOfPart(sentLook[size_t(part)], part)) << "part " << part << ": " << sentLook[size_t(part)];
     EXPECT_EQ(game[6], "07001501000000");
     EXPECT_EQ(game[7].size(), 2u * (4 + 4096));
     EXPECT_EQ(withoutPings(peer->framesOf("arena")),

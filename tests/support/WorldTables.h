@@ -1,11 +1,11 @@
 // Small data tables for the player's models and rules: a few weapons,
 // armor pieces and accessories, their enhancement chances, costs and
-// values, content quotas, fevers, raids, premium benefits and the rule
-// values the models read. Every other table is a two-row small table.
+// values, content quotas, fevers, raids, premium benefits, potions, the
+// looks of the hero's face and hair and the rule values the models read.
+// Every other table is a two-row small table.
 // Header-only; the rows are spelled as the server's tables spell them.
 #pragma once
 
-#include <iterator>
 #include <string>
 
 #include "tests/support/TableFixtures.h"
@@ -18,12 +18,13 @@ constexpr int16_t kWorldTableVersion = 5;
 // The rows, by data id. Weapons: 101 one-handed sword, 102 two-handed
 // sword, 103 bow, 104 and 105 daggers of nearly the same damage, 106 a
 // transcended sword, 107 one-handed spear. Armor: 201 and 204 plate
-// helmets, 202 chain body, 203 leather shield. Accessories: 301 ring,
-// 302 earring, 303 belt, 304 necklace.
+// helmets, 202 chain body, 203 leather shield, 3000 the plain body a hero
+// wearing none is dressed in. Accessories: 301 ring, 302 earring, 303
+// belt, 304 necklace.
 namespace world_rows {
 constexpr int16_t kSword = 101, kTwoHandSword = 102, kBow = 103, kDagger = 104, kDagger2 = 105,
                   kTranscendedSword = 106, kSpear = 107;
-constexpr int16_t kHelmet = 201, kBody = 202, kShield = 203, kHelmet2 = 204;
+constexpr int16_t kHelmet = 201, kBody = 202, kShield = 203, kHelmet2 = 204, kPlainBody = 3000;
 constexpr int16_t kRing = 301, kEarring = 302, kBelt = 303, kNecklace = 304;
 }  // namespace world_rows
 
@@ -65,6 +66,9 @@ inline std::string WorldArmorTable() {
               {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"base_hp", "50"}});
     t.record({{"data_id", "204"}, {"equipment_type", "EQUIPMENT_HELMET"}, {"armor_type", "ARMOR_PLATE"},
               {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"base_hp", "80"}});
+    // No grade: the plain body is nothing to collect or to show in a guide.
+    t.record({{"data_id", std::to_string(world_rows::kPlainBody)}, {"equipment_type", "EQUIPMENT_BODY"},
+              {"armor_type", "ARMOR_LEATHER"}, {"spine_attachment_1", "skin_default"}});
     return t.text();
 }
 
@@ -320,21 +324,29 @@ inline std::string WorldRuleTable() {
     return t.text();
 }
 
-// Potions by level: 10 and 20 are sold, 15 is not, 30 is sold.
+// Potions by level, 600 + level: 10 and 20 are sold, 15 is not, 30 is
+// sold. Potion 501, sold from level 10 too, is the one in the login deck
+// of the roads' players; it stands by 610 so that the rows keep rising by
+// level.
 namespace world_rows {
-constexpr int kPotionLevels[] = {10, 15, 20, 30};
-constexpr bool kPotionEnabled[] = {true, false, true, true};
+struct Potion {
+    int16_t dataId;
+    int level;
+    bool enabled;
+};
+constexpr int16_t kDeckPotion = 501;
+constexpr Potion kPotions[] = {{610, 10, true}, {kDeckPotion, 10, true}, {615, 15, false}, {620, 20, true},
+                               {630, 30, true}};
 // The random quest 7 is given by Sara.
 constexpr int16_t kSaraQuest = 7;
 }  // namespace world_rows
 
 inline std::string WorldPotionTable() {
     XmlTable t;
-    for (size_t i = 0; i < std::size(world_rows::kPotionLevels); ++i) {
-        const int level = world_rows::kPotionLevels[i];
-        t.record({{"data_id", std::to_string(600 + level)}, {"equipment_user_level_min", std::to_string(level)},
-                  {"enable", world_rows::kPotionEnabled[i] ? "y" : "n"}, {"weight", "1"},
-                  {"effect_type1", "EFFECT_INSTANT_HEAL"}, {"value1", "100"}});
+    for (const world_rows::Potion& p : world_rows::kPotions) {
+        t.record({{"data_id", std::to_string(p.dataId)}, {"equipment_user_level_min", std::to_string(p.level)},
+                  {"enable", p.enabled ? "y" : "n"}, {"weight", "1"}, {"effect_type1", "EFFECT_INSTANT_HEAL"},
+                  {"value1", "100"}});
         if (t.records() == 1) t.version(kWorldTableVersion);
     }
     return t.text();
@@ -345,6 +357,55 @@ inline std::string WorldRandomQuestTable() {
     t.record({{"data_id", std::to_string(world_rows::kSaraQuest)}, {"quest_type", "RANDOM_QUEST_USE_POTION"},
               {"npc_type", "NPC_SARA"}, {"repeat_count", "3"}});
     t.version(kWorldTableVersion);
+    return t.text();
+}
+
+// The looks of the five parts, one row per colour of a style; a style's
+// group id is its first row's data id and its colours follow it. Hair
+// dresses its side slot too, and its back slot unless it is cut short.
+struct WorldLookStyle {
+    int16_t group;
+    const char* type;
+    int colours;
+    const char* slot;
+    const char* art;  // the attachment, colour number after it
+    bool hair, back;
+};
+inline constexpr WorldLookStyle kWorldLookStyles[] = {
+    {100, "APPEARANCE_HAIR", 3, "hair", "hair/long", true, true},
+    {110, "APPEARANCE_HAIR", 2, "hair", "hair/short", true, false},
+    {120, "APPEARANCE_HAIR", 1, "hair", "hair/tail", true, true},
+    {200, "APPEARANCE_HEAD", 1, "head", "head/round", false, false},
+    {210, "APPEARANCE_HEAD", 1, "head", "head/long", false, false},
+    {300, "APPEARANCE_EYE", 2, "eye", "eye/wide", false, false},
+    {310, "APPEARANCE_EYE", 3, "eye", "eye/narrow", false, false},
+    {400, "APPEARANCE_EYEBROW", 1, "eyebrow", "eyebrow/flat", false, false},
+    {410, "APPEARANCE_EYEBROW", 1, "eyebrow", "eyebrow/arched", false, false},
+    {500, "APPEARANCE_MOUSE", 1, "mouse", "mouse/smile", false, false},
+    {510, "APPEARANCE_MOUSE", 1, "mouse", "mouse/plain", false, false},
+};
+
+inline std::string WorldAppearanceTable() {
+    XmlTable t;
+    // A slot the look leaves alone is an empty element.
+    auto optional = [&](const char* name, bool given, const std::string& text) {
+        if (given) t.field(name, text);
+        else t.empty(name);
+    };
+    for (const WorldLookStyle& style : kWorldLookStyles)
+        for (int c = 0; c < style.colours; ++c) {
+            const std::string id = std::to_string(style.group + c);
+            const std::string art = std::string(style.art) + "_" + std::to_string(c + 1);
+            t.record({{"data_id", id}, {"group_id", std::to_string(style.group)}, {"color_id", std::to_string(c)},
+                      {"appearance_type", style.type}, {"name_alias", "APPEARANCE_NAME_" + id},
+                      {"slot_name_1", style.slot}});
+            if (t.records() == 1) t.version(kWorldTableVersion);
+            optional("slot_name_2", style.back, "hairback");
+            optional("slot_name_3", style.hair, "hairside");
+            t.field("attachment_1", art);
+            optional("attachment_2", style.back, art + "_back");
+            optional("attachment_3", style.hair, art + "_side");
+        }
     return t.text();
 }
 
@@ -368,6 +429,7 @@ inline std::string WorldTable(int type) {
         case 31: return WorldRandomRewardGroupTable();
         case 33: return WorldCostumeTable();
         case 46: return WorldRaidTable();
+        case 50: return WorldAppearanceTable();
         case 57: return WorldAccessoryChanceTable();
         case 58: return WorldAccessoryValueTable();
         case 59: return WorldAccessoryCostTable();
