@@ -32,15 +32,7 @@ std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body
 }
 
 TEST(GuildManagementRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    for (const Row& r : kRows) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, expected(r, body));
-        EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
-    }
+    expectRowsArrive(kRows, expected);
 }
 
 TEST(GuildManagementRows, ABodyOneByteShortOrLongIsRefused) {

@@ -56,22 +56,9 @@ TEST(KingdomQuestRows, ABodyOneByteShortOrLongIsRefusedWithItsSpellingAndOnlyEnd
     for (uint16_t id : {466, 470, 515}) all.push_back({id, 2, "U"});
     for (uint16_t id : {526, 529}) all.push_back({id, 2, "U", "inalid"});
     for (uint16_t id : {547, 550, 553, 556}) all.push_back({id, 4, "U", "inalid"});
-    for (const Row& r : all) {
-        const bool unwaits = std::string(r.words).find('U') != std::string::npos;
-        for (int delta : {-1, +1}) {
-            const int length = r.size + delta;
-            if (length < 0) continue;
-            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
-            plat::state().platformLog.clear();
-            Offline o(Conn::Game);
-            o.deliver(r.id, std::vector<uint8_t>(size_t(length)));
-            // A refused answer closes no confirmation.
-            EXPECT_EQ(o.rx.calls, unwaits ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
-            EXPECT_EQ(logCount(std::string("ERROR,") + r.spelling + " body, packetBodySize:" + std::to_string(r.size) +
-                               ", receivedBodySize:" + std::to_string(length)),
-                      1u);
-        }
-    }
+    // A refused answer closes no confirmation.
+    for (const Row& r : all)
+        expectRefusedBothWays(r.id, r.size, std::string(r.words).find('U') != std::string::npos, r.spelling);
 }
 
 // GuildAccountBookNotify: a kind, a 16-bit count, then 46-byte rows.

@@ -136,6 +136,22 @@ inline void expectArrival(uint16_t id, const std::vector<uint8_t>& body, const s
     }
 }
 
+// Each row's body of its size (1, 2, 3, ...) on a fresh game connection
+// reaches the calls `want` gives for it, in order, and writes the "received"
+// line only where the row's `received` says so.
+template <class Rows, class Want>
+void expectRowsArrive(const Rows& rows, Want want) {
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.id);
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        const std::vector<uint8_t> body = pattern(size_t(r.size));
+        o.deliver(r.id, body);
+        EXPECT_EQ(o.rx.calls, want(r, body));
+        EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
+    }
+}
+
 // A body one byte short and one byte long on a fresh game connection: each
 // is refused with the row's length line and reaches nobody, apart from the
 // end of the wait when the answer ends one.

@@ -43,19 +43,7 @@ TEST(PrivateStoreRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
 TEST(PrivateStoreRows, ABodyOneByteShortOrLongIsRefusedAndOnlyEndsTheWait) {
     std::vector<Row> rows(std::begin(kRows), std::end(kRows));
     for (uint16_t id : {49, 52, 58, 61, 64, 462}) rows.push_back({id, 2, ""});
-    for (const Row& r : rows) {
-        for (int delta : {-1, +1}) {
-            const int length = r.size + delta;
-            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
-            plat::state().platformLog.clear();
-            Offline o(Conn::Game);
-            o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x22));
-            EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
-            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
-                               ", receivedBodySize:" + std::to_string(length)),
-                      1u);
-        }
-    }
+    for (const Row& r : rows) expectRefusedBothWays(r.id, r.size, true);
 }
 
 TEST(PrivateStoreRows, FailureCodesShowTheirTexts) {

@@ -45,34 +45,13 @@ std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body
 }
 
 TEST(ShopRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    for (const Row& r : kRows) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, expected(r, body));
-        EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
-    }
+    expectRowsArrive(kRows, expected);
 }
 
 // The answer of a waiting request still ends the wait when its body is
 // refused; nothing else happens.
 TEST(ShopRows, ABodyOneByteShortOrLongIsRefusedAndOnlyEndsTheWait) {
-    for (const Row& r : kRows) {
-        for (int delta : {-1, +1}) {
-            const int length = r.size + delta;
-            if (length < 0) continue;
-            SCOPED_TRACE(std::to_string(r.id) + " with " + std::to_string(length));
-            plat::state().platformLog.clear();
-            Offline o(Conn::Game);
-            o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x22));
-            EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
-            EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
-                               ", receivedBodySize:" + std::to_string(length)),
-                      1u);
-        }
-    }
+    for (const Row& r : kRows) expectRefusedBothWays(r.id, r.size, true);
 }
 
 TEST(ShopRows, FailureCodesShowTheirTexts) {
