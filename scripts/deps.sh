@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ clang clang-14 lld libclang-rt-14-dev pkg-config
       zlib1g-dev libtinyxml2-dev uuid-dev libcurl4-openssl-dev
       libgtest-dev libgmock-dev libbenchmark-dev python3
-      libcairo2-dev libfreetype-dev fonts-dejavu-core)
+      libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-noto-cjk fonts-tlwg-loma-ttf)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -2,6 +2,7 @@
 // their placement puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -310,6 +311,45 @@ TEST_F(ShotTest, GlyphsStandInTheirMetricCells) {
     ASSERT_EQ(tall->lineCount(), 4u);
     pic = h.picture();
     EXPECT_TRUE(inkIn(700, 750, 400 - 3 * 24, 398)) << "the lines past the box are drawn under it";
+}
+
+// A font without a script draws every letter of it as one and the same box,
+// so two letters of each script must leave different ink; a Thai mark
+// stands over its letter, not in a cell of its own.
+TEST_F(ShotTest, EveryScriptOfTheLanguagesDrawsItsOwnGlyphs) {
+    auto inkOf = [&](const std::string& text) {
+        Label* l = Label::create(text, "", 40);
+        l->setAnchorPoint(Vec2(0, 0));
+        l->setPosition(Vec2(200, 300));
+        scene->addChild(l);
+        ScreenPicture pic = h.picture();
+        l->removeFromParent();
+        std::vector<bool> ink;
+        for (float y = 300; y < 348; y += 1)
+            for (float x = 200; x < 280; x += 1) ink.push_back(brightness(pic.atPoint(Vec2(x, y))) > 450);
+        return ink;
+    };
+    const std::vector<std::pair<const char*, std::pair<std::string, std::string>>> scripts = {
+        {"Hangul", {"\xea\xb0\x80", "\xeb\x82\x98"}},    // U+AC00, U+B098
+        {"kana", {"\xe3\x81\x82", "\xe3\x81\x84"}},      // U+3042, U+3044
+        {"Han", {"\xe4\xb8\x80", "\xe5\xa4\xa7"}},       // U+4E00, U+5927
+        {"Thai", {"\xe0\xb8\x81", "\xe0\xb8\x82"}},      // U+0E01, U+0E02
+        {"Latin", {"A", "B"}},
+    };
+    for (const auto& [script, letters] : scripts) {
+        SCOPED_TRACE(script);
+        const std::vector<bool> a = inkOf(letters.first), b = inkOf(letters.second);
+        EXPECT_NE(std::count(a.begin(), a.end(), true), 0) << "the letter left no ink";
+        EXPECT_NE(a, b) << "two letters drew the same";
+    }
+    // U+0E01 with U+0E49 over it: the mark's ink falls in the letter's cell,
+    // and the mark's own cell stays empty.
+    const std::vector<bool> marked = inkOf("\xe0\xb8\x81\xe0\xb9\x89"), plain = inkOf("\xe0\xb8\x81");
+    EXPECT_NE(marked, plain) << "the mark drew nothing";
+    size_t inSecondCell = 0;
+    for (size_t i = 0; i < marked.size(); ++i)
+        if (marked[i] && i % 80 >= 44) ++inSecondCell;
+    EXPECT_EQ(inSecondCell, 0u) << "the mark stood in a cell of its own";
 }
 
 TEST_F(ShotTest, ScrollAndListViewsClipTheirChildren) {

@@ -55,11 +55,17 @@ namespace screen_painter {
 // glyph into the cell the metric gives it.
 const char* const kTextFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 const char* const kNameFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Hangul, kana and Han from fonts-noto-cjk (one face of the collection holds
+// them all), Thai from fonts-tlwg-loma-ttf: DejaVu has none of them.
+const char* const kCjkFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+const char* const kThaiFontFile = "/usr/share/fonts/truetype/tlwg/Loma.ttf";
 
 struct Fonts {
     FT_Library library = nullptr;
     cairo_font_face_t* text = nullptr;
     cairo_font_face_t* names = nullptr;
+    cairo_font_face_t* cjk = nullptr;
+    cairo_font_face_t* thai = nullptr;
 };
 
 cairo_font_face_t* loadFace(FT_Library lib, const char* file, const char* fallbackFamily) {
@@ -85,10 +91,30 @@ const Fonts& fonts() {
         if (FT_Init_FreeType(&f->library) != 0) f->library = nullptr;
         f->text = loadFace(f->library, kTextFontFile, "monospace");
         f->names = loadFace(f->library, kNameFontFile, "sans-serif");
+        f->cjk = loadFace(f->library, kCjkFontFile, "sans-serif");
+        f->thai = loadFace(f->library, kThaiFontFile, "sans-serif");
         return f;
     }();
     return *loaded;
 }
+
+// The face that has the code point's glyph: the texts' own face for the
+// Latin scripts, the CJK or Thai face for theirs.
+cairo_font_face_t* faceFor(uint32_t cp) {
+    const Fonts& f = fonts();
+    if (cp >= 0x0E00 && cp <= 0x0E7F) return f.thai;
+    const bool cjk = (cp >= 0x1100 && cp <= 0x11FF) ||   // Hangul jamo
+                     (cp >= 0x2E80 && cp <= 0x9FFF) ||   // CJK radicals, punctuation, kana, Han
+                     (cp >= 0xA960 && cp <= 0xA97F) ||   // Hangul jamo extended
+                     (cp >= 0xAC00 && cp <= 0xD7FF) ||   // Hangul syllables
+                     (cp >= 0xF900 && cp <= 0xFAFF) ||   // CJK compatibility
+                     (cp >= 0xFE30 && cp <= 0xFE4F) ||   // CJK compatibility forms
+                     (cp >= 0xFF00 && cp <= 0xFFEF) ||   // full and half width forms
+                     (cp >= 0x20000 && cp <= 0x3FFFF);   // Han extensions
+    return cjk ? f.cjk : f.text;
+}
+
+bool isThaiMark(uint32_t cp) { return cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E); }
 
 const Color3B kPressedStroke{255, 214, 10};
 const Color3B kDisabledGrey{120, 120, 120};
@@ -331,16 +357,24 @@ void drawLines(Painter& p, const cairo_matrix_t& m, const Label* l, const Size& 
         else if (l->hAlign() == TextHAlignment::RIGHT) x0 = area.width - width;
         double baseline = top - double(i) * lh - drop;
         const std::string& text = l->lines()[i];
+        double baseEnd = x0;  // where the last spacing glyph's cell ends
         for (const PlacedGlyph& g : glyphs) {
             if (g.codePoint == ' ' || g.codePoint == '\t' || g.codePoint < 0x20) continue;
+            // Thai marks have no width of their own in the font: drawn in their
+            // own cell they stand alone, so they go over the letter they mark.
+            // The metric's cell stays, as wide as the layout takes it.
+            const bool mark = isThaiMark(uint32_t(g.codePoint));
+            const double at = mark ? baseEnd : x0 + g.x;
+            if (!mark) baseEnd = x0 + g.x + g.advance;
             // Cairo takes only UTF-8; a bad byte shows as the replacement mark.
             std::string bytes = validUtf8(text.substr(g.begin, g.end - g.begin));
+            cairo_set_font_face(cr, faceFor(uint32_t(g.codePoint)));
             cairo_set_matrix(cr, &m);
-            cairo_translate(cr, x0 + g.x, baseline);
+            cairo_translate(cr, at, baseline);
             cairo_scale(cr, 1, -1);  // glyphs stand up in the node's y-up space
             cairo_text_extents_t te;
             cairo_text_extents(cr, bytes.c_str(), &te);
-            if (te.x_advance > 0 && g.advance > 0) cairo_scale(cr, g.advance / te.x_advance, 1);
+            if (!mark && te.x_advance > 0 && g.advance > 0) cairo_scale(cr, g.advance / te.x_advance, 1);
             cairo_new_path(cr);
             cairo_move_to(cr, 0, 0);
             cairo_text_path(cr, bytes.c_str());

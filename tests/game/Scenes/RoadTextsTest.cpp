@@ -40,39 +40,18 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
+#include "tests/support/ShownAliases.h"
 
 namespace {
 
 using eng::test::GameInScene;
 
-const std::string kMissing = "Invalid : ";
-
-// Where an alias was met, for the failure message.
-using Aliases = std::map<std::string, std::string>;
+using eng::test::Aliases;
+using eng::test::harvestText;
+using eng::test::harvestTree;
+const std::string& kMissing = eng::test::kMissingText;
 
 std::string assetsDir() { return eng::test::sourceDir() + "/assets/"; }
-
-// The alias after each "Invalid : " in a shown text.
-void harvestText(const std::string& shown, const std::string& where, Aliases& out) {
-    for (size_t at = shown.find(kMissing); at != std::string::npos; at = shown.find(kMissing, at)) {
-        at += kMissing.size();
-        size_t end = at;
-        while (end < shown.size() && (std::isalnum(static_cast<unsigned char>(shown[end])) || shown[end] == '_')) ++end;
-        if (end > at) out.emplace(shown.substr(at, end - at), where);
-    }
-}
-
-// Every text a node and its children show.
-void harvestTree(const eng::Node* node, const std::string& where, Aliases& out) {
-    if (!node) return;
-    if (const std::string* shown = node->shownText()) harvestText(*shown, where, out);
-    for (const eng::Node* child : node->children()) harvestTree(child, where, out);
-}
-
-eng::Node* rootOf(eng::Node* node) {
-    while (node && node->parent()) node = node->parent();
-    return node;
-}
 
 // The road's scenes in the order a new player meets them; the title last,
 // since the launch already stands there.
@@ -183,7 +162,7 @@ Road harvestRoad() {
         // Long enough for the first tutorial's dialogue to begin.
         game.h.advance(8.0f);
         Aliases found;
-        harvestTree(rootOf(game.scene()), where, found);
+        harvestTree(eng::test::rootOf(game.scene()), where, found);
         if (auto* prologue = dynamic_cast<PrologueScene*>(game.scene()))
             for (int n = 1; n <= prologue::kTextCount; ++n) harvestText(prologue->text(n), "prologue captions", found);
         merge(road, where, found);
@@ -248,7 +227,10 @@ const Road& road() {
     return r;
 }
 
-// The language columns the client text files carry.
+// The languages the client text files carry: those some file has in every
+// one of its rows. The first screens' few texts come in every language the
+// player can choose (FirstStartTextsTest) and do not make the road's other
+// texts owe them.
 std::map<std::string, int8_t> carriedLanguages() {
     const std::map<std::string, int8_t> known = {
         {"eng", TEXT_LANGUAGE_ENGLISH},
@@ -267,15 +249,22 @@ std::map<std::string, int8_t> carriedLanguages() {
         tinyxml2::XMLDocument doc;
         EXPECT_EQ(doc.LoadFile(entry.path().c_str()), tinyxml2::XML_SUCCESS) << name;
         const tinyxml2::XMLElement* root = doc.RootElement();
+        std::map<std::string, int> rowsWith;
+        int rows = 0;
         for (const tinyxml2::XMLElement* row = root ? root->FirstChildElement() : nullptr; row;
-             row = row->NextSiblingElement())
+             row = row->NextSiblingElement()) {
+            ++rows;
             for (const tinyxml2::XMLElement* e = row->FirstChildElement(); e; e = e->NextSiblingElement()) {
                 const std::string column = e->Name();
                 if (column == "alias" || column == "version") continue;
-                auto it = known.find(column);
-                EXPECT_NE(it, known.end()) << name << " carries the unknown column " << column;
-                if (it != known.end()) carried.insert(*it);
+                EXPECT_NE(known.find(column), known.end()) << name << " carries the unknown column " << column;
+                ++rowsWith[column];
             }
+        }
+        for (const auto& [column, count] : rowsWith) {
+            auto it = known.find(column);
+            if (it != known.end() && count == rows) carried.insert(*it);
+        }
     }
     return carried;
 }

@@ -1,0 +1,85 @@
+// A fresh phone shows its first screens before any table is downloaded: the
+// title, the language dialog of the first start and the notices of the
+// connection phase. Their texts can come only from the app's own files, so
+// each alias they ask for has a text there in every language the player can
+// choose, not only in those the later screens carry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Scenes/SceneType.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/GameInScene.h"
+#include "tests/support/Headless.h"
+#include "tests/support/ShownAliases.h"
+
+namespace {
+
+using eng::test::Aliases;
+
+// The aliases of the first screens, read off a title built over an empty
+// text table with each connection-phase dialog shown in turn.
+Aliases firstScreens() {
+    Aliases found;
+    eng::test::GameInScene game{SceneType::Title};
+    EXPECT_TRUE(game.ready());
+    if (!game.ready()) return found;
+    TextManager::GetInstance()->Releaes();
+    // The title labels take their texts again when the scene is rebuilt.
+    EXPECT_TRUE(eng::test::bringToScene(game.h, SceneType::Logo));
+    EXPECT_TRUE(eng::test::bringToScene(game.h, SceneType::Title));
+    game.h.step(2);
+    eng::test::harvestTree(eng::test::rootOf(game.scene()), "title", found);
+    PanelManager* pm = PanelManager::GetInstance();
+    const std::vector<std::pair<const char*, void (*)(PanelManager*)>> dialogs = {
+        {"language dialog, first start", [](PanelManager* p) { p->ShowSelectLanguage(true); }},
+        {"language dialog, from the options", [](PanelManager* p) { p->ShowSelectLanguage(false); }},
+        {"update notice", [](PanelManager* p) { p->ShowUpdateNotice(); }},
+        {"maintenance notice", [](PanelManager* p) { p->ShowServerMaintenanceNotice(); }},
+    };
+    for (const auto& [where, open] : dialogs) {
+        open(pm);
+        game.h.step(2);
+        eng::test::harvestTree(eng::test::rootOf(game.scene()), where, found);
+        pm->HideAllPanel();
+        game.h.step(1);
+    }
+    // Shown on a later event of the title: the download's progress.
+    found.emplace("DOWNLOADING_DATA", "title: download progress");
+    return found;
+}
+
+const std::vector<std::pair<const char*, int8_t>> kLanguages = {
+    {"English", TEXT_LANGUAGE_ENGLISH},      {"Korean", TEXT_LANGUAGE_KOREAN},
+    {"Japanese", TEXT_LANGUAGE_JAPANESE},    {"Chinese", TEXT_LANGUAGE_CHINESE},
+    {"Chinese (traditional)", TEXT_LANGUAGE_CHINESE_TRADITIONAL},
+    {"Indonesian", TEXT_LANGUAGE_INDONESIAN}, {"Malay", TEXT_LANGUAGE_MALAY},
+    {"Thai", TEXT_LANGUAGE_THAI},
+};
+
+}  // namespace
+
+TEST(FirstStartTexts, TheFirstScreensHaveATextInEveryLanguage) {
+    const Aliases aliases = firstScreens();
+    // The gathering itself: the title and the language dialog name their texts.
+    for (const char* alias : {"WELCOME", "OPTION_SELECT_LANGUAGE", "CONFIRM_TEXT_OK", "GAME_UPDATE_TEXT",
+                              "GAME_SERVER_STATUS_STOPPED_TEXT"})
+        EXPECT_EQ(aliases.count(alias), 1u) << alias << " was not met on the first screens";
+    for (const auto& [name, language] : kLanguages) {
+        SCOPED_TRACE(name);
+        eng::test::Headless h{eng::test::gameConfig()};
+        TextManager* texts = TextManager::GetInstance();
+        texts->Init(language);
+        texts->Releaes();
+        ASSERT_TRUE(GameData::GetInstance()->Load());
+        for (const auto& [alias, where] : aliases) {
+            const std::string text = texts->GetTextData(alias);
+            EXPECT_TRUE(!text.empty() && text.rfind(eng::test::kMissingText, 0) != 0)
+                << alias << " (" << where << ") has no text in the app's files";
+        }
+    }
+}

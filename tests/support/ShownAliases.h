@@ -1,0 +1,41 @@
+// The text aliases a screen asks for, read off what it shows: a screen built
+// over an empty text table shows "Invalid : " and the alias for every lookup.
+#pragma once
+
+#include <cctype>
+#include <map>
+#include <string>
+
+#include "platform/engine/Node.h"
+
+namespace eng::test {
+
+inline const std::string kMissingText = "Invalid : ";
+
+// Alias -> where it was met, for the failure message.
+using Aliases = std::map<std::string, std::string>;
+
+// The alias after each "Invalid : " in a shown text.
+inline void harvestText(const std::string& shown, const std::string& where, Aliases& out) {
+    for (size_t at = shown.find(kMissingText); at != std::string::npos; at = shown.find(kMissingText, at)) {
+        at += kMissingText.size();
+        size_t end = at;
+        while (end < shown.size() && (std::isalnum(static_cast<unsigned char>(shown[end])) || shown[end] == '_')) ++end;
+        if (end > at) out.emplace(shown.substr(at, end - at), where);
+    }
+}
+
+// Every text a node and its children show.
+inline void harvestTree(const eng::Node* node, const std::string& where, Aliases& out) {
+    if (!node) return;
+    if (const std::string* shown = node->shownText()) harvestText(*shown, where, out);
+    for (const eng::Node* child : node->children()) harvestTree(child, where, out);
+}
+
+// The root of the tree a node hangs in: the dialogs stand beside the scene.
+inline eng::Node* rootOf(eng::Node* node) {
+    while (node && node->parent()) node = node->parent();
+    return node;
+}
+
+}  // namespace eng::test
