@@ -2,6 +2,8 @@
 
 #include <cairo-ft.h>
 #include <cairo.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -746,22 +748,41 @@ bool writeScreenPng(const Node* root, const Size& points, const Vec2& origin, co
     double scale = 1;
     screen_painter::Surface s = screen_painter::paintSurface(root, points, origin, scale, why);
     if (!s) return false;
-    // Opened here rather than by cairo, so a failure can say why.
-    FILE* f = std::fopen(path.c_str(), "wb");
+    // Only a picture file is ever replaced: a device, a pipe or a folder at
+    // the path is refused before anything is opened.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "Is a directory" : "not a regular file";
+        return false;
+    }
+    // Written beside the target and renamed over it: a failed write leaves
+    // what stood there as it was, and only the temporary goes.
+    std::string tmp = path + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!f) {
         why = std::strerror(errno);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+        }
         return false;
     }
     auto put = [](void* file, const unsigned char* data, unsigned int n) {
         return std::fwrite(data, 1, n, static_cast<FILE*>(file)) == n ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
     };
-    cairo_status_t st = cairo_surface_write_to_png_stream(s.get(), put, f);
-    int writeErr = st == CAIRO_STATUS_WRITE_ERROR ? errno : 0;
+    cairo_status_t status = cairo_surface_write_to_png_stream(s.get(), put, f);
+    int writeErr = status == CAIRO_STATUS_WRITE_ERROR ? errno : 0;
     bool closed = std::fclose(f) == 0;
-    if (st == CAIRO_STATUS_SUCCESS && closed) return true;
-    if (!closed && st == CAIRO_STATUS_SUCCESS) writeErr = errno;
-    why = writeErr ? std::strerror(writeErr) : cairo_status_to_string(st);
-    std::remove(path.c_str());  // no half-written picture is left behind
+    if (!closed && status == CAIRO_STATUS_SUCCESS) writeErr = errno;
+    if (status == CAIRO_STATUS_SUCCESS && closed) {
+        // mkstemp makes the file for its owner alone; a picture is for anyone.
+        ::chmod(tmp.c_str(), 0644);
+        if (::rename(tmp.c_str(), path.c_str()) == 0) return true;
+        writeErr = errno;
+    }
+    why = writeErr ? std::strerror(writeErr) : cairo_status_to_string(status);
+    ::unlink(tmp.c_str());
     return false;
 }
 
