@@ -130,6 +130,35 @@ TEST_F(ShotTest, NodesAreDrawnWherePlacementPutsThem) {
     }
 }
 
+// A white picture on a white layer (as the lobby's background is), and a
+// black one on the dark screen, still show where their box runs.
+TEST_F(ShotTest, APicturesBoxShowsOnAnyBackground) {
+    auto count = [](const ScreenPicture& pic, float x0, float x1, float y, bool dark) {
+        int n = 0;
+        for (float x = x0; x <= x1; x += 1) {
+            const int b = brightness(pic.atPoint(Vec2(x, y)));
+            n += dark ? b < 400 : b > 300;
+        }
+        return n;
+    };
+    auto* day = create<ColourLayer>();
+    day->initWithColor(Color4B(255, 255, 255, 255), kW / 2, kH);
+    scene->addChild(day);
+    sprite(day, "white.png", Size(100, 60), Vec2(300, 300), Color3B::WHITE);
+    sprite(scene, "black.png", Size(100, 60), Vec2(900, 300), Color3B::BLACK);
+    ScreenPicture pic = h.picture();
+    // Each box runs from y 270 to 330: the most of a row just inside its
+    // lower edge.
+    auto edge = [&](float x0, bool dark) {
+        int most = 0;
+        for (float y = 324.5f; y < 330; y += 1) most = std::max(most, count(pic, x0, x0 + 80, y, dark));
+        return most;
+    };
+    EXPECT_GT(edge(260, true), 60) << "the white picture's edge on white";
+    EXPECT_EQ(count(pic, 260, 340, 300, true), 0) << "its middle keeps its fill";
+    EXPECT_GT(edge(860, false), 60) << "the black picture's edge on the dark screen";
+}
+
 TEST_F(ShotTest, AButtonShowsItsState) {
     SpriteFrameCache::get().addFrame("buy.png", Size(160, 60));
     Button* b = Button::create("buy.png", "buy_on.png", "buy_off.png", TextureType::FRAME);

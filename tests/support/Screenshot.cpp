@@ -130,6 +130,9 @@ struct Look {
     double strokeWidth = 2;  // device pixels
     bool dashed = false;
     bool hatched = false;
+    // A dark line round the outside of the stroke: a white picture on the
+    // white screen, or a dark one on a dark fill, still shows its box.
+    bool halo = false;
 };
 
 struct Painter {
@@ -274,6 +277,20 @@ void drawFrame(Painter& p, const cairo_matrix_t& m, const Rect& r, const Look& l
         const double dash[] = {6, 4};
         cairo_set_dash(cr, dash, 2, 0);
     }
+    if (look.halo) {
+        // Inside the box only, so its extent stays the node's: along the
+        // edge, under the picture's own stroke, a dark band and then a thin
+        // light line, so one of the three shows on any colour.
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.7 * look.strokeAlpha * op);
+        cairo_set_line_width(cr, 2 * look.strokeWidth + 6);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.7 * look.strokeAlpha * op);
+        cairo_set_line_width(cr, 2 * look.strokeWidth + 4);
+        cairo_stroke_preserve(cr);
+        cairo_restore(cr);
+    }
     sourceColour(cr, look.stroke, look.strokeAlpha * op);
     cairo_set_line_width(cr, look.strokeWidth);
     cairo_stroke(cr);
@@ -284,6 +301,7 @@ Look pictureLook(const Color3B& colour) {
     Look l;
     l.fill = colour;
     l.stroke = colour;
+    l.halo = true;
     return l;
 }
 
