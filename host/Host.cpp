@@ -216,6 +216,8 @@ bool openRun(const Options& o, FILE*& log, std::string& err) {
         const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
         const char* why = nullptr;
         if (std::filesystem::is_directory(file, ec)) why = "Is a directory";
+        else if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
+            why = "not a regular file";  // a device or a pipe is never written over
         else if (!std::filesystem::is_directory(dir, ec)) why = "no such folder";
         else if (::access(dir.c_str(), W_OK | X_OK) != 0) why = std::strerror(errno);
         if (why) {

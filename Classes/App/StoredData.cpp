@@ -94,6 +94,12 @@ void StoredData::load(bool read) {
         applyFirstRun();
     else
         migrate(v);
+    // A language outside the eight would start a game with no texts at all.
+    if (settings_.languageType < TEXT_LANGUAGE_ENGLISH || settings_.languageType > TEXT_LANGUAGE_THAI) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid stored language:%d, first-run language used", LOG_SRC,
+                   settings_.languageType);
+        firstRunLanguage();
+    }
     if (uint8_t(settings_.attackMode) > 1) settings_.attackMode = 1;
     if (uint8_t(settings_.autoPotionEnable) > 1) settings_.autoPotionEnable = 1;
     if (uint8_t(settings_.autoSkillEnable) > 1) settings_.autoSkillEnable = 1;
@@ -106,13 +112,17 @@ void StoredData::applyFirstRun() {
     settings_.autoPotionEnable = 1;
     settings_.reserved12 = 1;
     settings_.pushEnable = 1;
-    settings_.languageType = initialLanguage();
     settings_.clientUpdateNo = 1;
     settings_.isSimpleChatOn = 1;
     settings_.receivePartyInvitation = 1;
     settings_.isAdsBoostOn = 1;
     settings_.lowQualityEnable = ExternalManager::GetInstance()->IsLowQualityMode() ? 1 : 0;
     for (int8_t& f : settings_.todayWorkNotify) f = 1;
+    firstRunLanguage();
+}
+
+void StoredData::firstRunLanguage() {
+    settings_.languageType = initialLanguage();
     setDefaultLanguage();
 }
 
@@ -206,6 +216,14 @@ void StoredData::saveServerUserId() {
 void StoredData::decodeAccountRecord() {
     ByteReader r(accountBlob_.data(), kAccountRecordSize);
     accountVersion_ = r.i32();
+    // Checked as the settings' version is: ids behind a version that means
+    // nothing are not ids, and are never sent to a server.
+    if (!readableVersion(accountVersion_)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,unknown stored data version:%d, key:%s, first-run values used", LOG_SRC,
+                   accountVersion_, kAccountKey);
+        accountBlob_.fill(0);
+        accountVersion_ = 0;
+    }
     for (auto& id : userIds_) r.bytes(id, sizeof(uuid_t));
 }
 

@@ -49,6 +49,7 @@ public:
     void save();
     // The stored "option_setting" value as it is.
     std::vector<uint8_t> GetData() const;
+    void firstRunLanguage();
     void setDefaultLanguage();
 
     // --- account ids ---

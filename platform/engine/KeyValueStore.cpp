@@ -147,19 +147,37 @@ void KeyValueStore::load() {
 bool KeyValueStore::loadFile(const std::string& name, const std::string& key) {
     std::string path = dir_ + name;
     std::vector<uint8_t> buf;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f) {
-        uint8_t chunk[65536];
-        size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) buf.insert(buf.end(), chunk, chunk + n);
-        if (std::ferror(f)) buf.clear();
-        std::fclose(f);
-    }
     const char* why = nullptr;
+    // Only a regular file of a size the layout allows is read: a link, a
+    // device or a pipe could block the start or hand back endless bytes,
+    // and a huge file would be read whole before its length is checked.
+    // No-follow and non-blocking, so neither a link nor a pipe's open waits.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0) why = errno == ELOOP ? "not a regular file" : "unreadable";
+    else if (::fstat(fd, &st) != 0) why = "unreadable";
+    else if (!S_ISREG(st.st_mode)) why = "not a regular file";
+    else if (uint64_t(st.st_size) > kMaxValueSize + kHeader + kTrailer) why = "too large";
+    else {
+        buf.resize(size_t(st.st_size));
+        size_t got = 0;
+        while (got < buf.size()) {
+            ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += size_t(n);
+        }
+        // A file that shrank while it was read is caught by the length check.
+        buf.resize(got);
+    }
+    if (fd >= 0) ::close(fd);
+    if (why) {
+        log("ERROR KeyValueStore: damaged value for key \"%s\" (%s), read as absent", key.c_str(), why);
+        return false;
+    }
     uint32_t len = 0;
     Type type = Type::Data;
-    if (!f) why = "unreadable";
-    else if (buf.size() < kHeader + kTrailer || std::memcmp(buf.data(), kMagic, 3) != 0) why = "no header";
+    if (buf.size() < kHeader + kTrailer || std::memcmp(buf.data(), kMagic, 3) != 0) why = "no header";
     else {
         len = getU32(buf.data() + 4);
         uint8_t t = buf[3];
@@ -228,7 +246,7 @@ void KeyValueStore::set(const std::string& key, Type type, const uint8_t* bytes,
         log("ERROR KeyValueStore: key \"%s\" cannot be stored (empty or too long)", key.c_str());
         return;
     }
-    if (size > 0xFFFFFFF0u) {
+    if (size > kMaxValueSize) {
         log("ERROR KeyValueStore: value for key \"%s\" is too large (%zu bytes)", key.c_str(), size);
         return;
     }

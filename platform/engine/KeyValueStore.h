@@ -17,6 +17,9 @@ namespace eng {
 class KeyValueStore : public Service {
 public:
     enum class Type : uint8_t { Bool = 1, Integer = 2, Float = 3, String = 4, Data = 5 };
+    // The largest value kept: far above anything the app stores (a cached
+    // table is some kilobytes), and the bound on what a start reads.
+    static constexpr size_t kMaxValueSize = 16u << 20;
 
     // Reads every stored value. A damaged one reads as absent, with an ERROR line.
     KeyValueStore();

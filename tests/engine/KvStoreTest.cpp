@@ -97,7 +97,13 @@ struct Damage {
     const char* what;
     void (*apply)(const std::string& file);
     const char* reason;
+    bool rewritable = true;  // storing the key again replaces what stands there
 };
+
+void replaceWith(const std::string& f, int (*make)(const std::string&)) {
+    ASSERT_EQ(::unlink(f.c_str()), 0);
+    ASSERT_EQ(make(f), 0);
+}
 
 void truncateTo(const std::string& f, off_t n) { ASSERT_EQ(::truncate(f.c_str(), n), 0); }
 
@@ -111,6 +117,24 @@ const Damage kDamages[] = {
          s.put('\x55');
      }, "checksum mismatch"},
     {"overwritten with text", [](const std::string& f) { std::ofstream(f, std::ios::trunc) << "hello"; }, "no header"},
+    // Not files the store wrote: none is read, none blocks the start.
+    {"grown to 4 GB", [](const std::string& f) { truncateTo(f, off_t(4) << 30); }, "too large"},
+    {"a link to a device", [](const std::string& f) {
+         replaceWith(f, [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()); });
+     }, "not a regular file"},
+    {"a link to a good value", [](const std::string& f) {
+         // The good copy lies outside the store's folder, beside it.
+         const std::filesystem::path outside = std::filesystem::path(f).parent_path().parent_path() / "outside";
+         std::filesystem::copy_file(f, outside);
+         ASSERT_EQ(::unlink(f.c_str()), 0);
+         ASSERT_EQ(::symlink(outside.c_str(), f.c_str()), 0);
+     }, "not a regular file"},
+    {"a pipe", [](const std::string& f) {
+         replaceWith(f, [](const std::string& p) { return ::mkfifo(p.c_str(), 0644); });
+     }, "not a regular file"},
+    {"a folder", [](const std::string& f) {
+         replaceWith(f, [](const std::string& p) { return ::mkdir(p.c_str(), 0755); });
+     }, "not a regular file", false},
 };
 
 TEST(KvStore, ADamagedValueReadsAsAbsentAndTheOthersSurvive) {
@@ -134,6 +158,7 @@ TEST(KvStore, ADamagedValueReadsAsAbsentAndTheOthersSurvive) {
                                          d.reason + ")", Match::Part));
         EXPECT_EQ(h->kv().getData("chatting_block_list"), blob(1300, 1));
         EXPECT_EQ(h->kv().getInteger("SOUND_DATA_BGM_ON"), 1);
+        if (!d.rewritable) continue;
         // Storing it again rebuilds it.
         h->kv().setData("client_data", blob(512, 2));
         ASSERT_TRUE(h->kv().flush());

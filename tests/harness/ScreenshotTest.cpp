@@ -1,8 +1,11 @@
 // The picture of the headless screen: small fixture graphs, probed where
 // their placement puts them.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +128,35 @@ TEST_F(ShotTest, NodesAreDrawnWherePlacementPutsThem) {
         for (const Vec2& p : c.outside)
             EXPECT_TRUE(isBackground(pic.atPoint(p))) << c.what << ": nothing at " << p.x << "," << p.y;
     }
+}
+
+// A white picture on a white layer (as the lobby's background is), and a
+// black one on the dark screen, still show where their box runs.
+TEST_F(ShotTest, APicturesBoxShowsOnAnyBackground) {
+    auto count = [](const ScreenPicture& pic, float x0, float x1, float y, bool dark) {
+        int n = 0;
+        for (float x = x0; x <= x1; x += 1) {
+            const int b = brightness(pic.atPoint(Vec2(x, y)));
+            n += dark ? b < 400 : b > 300;
+        }
+        return n;
+    };
+    auto* day = create<ColourLayer>();
+    day->initWithColor(Color4B(255, 255, 255, 255), kW / 2, kH);
+    scene->addChild(day);
+    sprite(day, "white.png", Size(100, 60), Vec2(300, 300), Color3B::WHITE);
+    sprite(scene, "black.png", Size(100, 60), Vec2(900, 300), Color3B::BLACK);
+    ScreenPicture pic = h.picture();
+    // Each box runs from y 270 to 330: the most of a row just inside its
+    // lower edge.
+    auto edge = [&](float x0, bool dark) {
+        int most = 0;
+        for (float y = 324.5f; y < 330; y += 1) most = std::max(most, count(pic, x0, x0 + 80, y, dark));
+        return most;
+    };
+    EXPECT_GT(edge(260, true), 60) << "the white picture's edge on white";
+    EXPECT_EQ(count(pic, 260, 340, 300, true), 0) << "its middle keeps its fill";
+    EXPECT_GT(edge(860, false), 60) << "the black picture's edge on the dark screen";
 }
 
 TEST_F(ShotTest, AButtonShowsItsState) {
@@ -440,6 +472,52 @@ TEST_F(ShotTest, PicturesAreWrittenAsPngAndFailuresSayWhy) {
     EXPECT_EQ(why, "No such file or directory");
     EXPECT_FALSE(h.screenshot(dir.path, &why));
     EXPECT_EQ(why, "Is a directory");
+}
+
+// A picture that cannot be written destroys nothing: what stood at the path
+// stays as it was, and no temporary is left beside it.
+TEST_F(ShotTest, AFailedPictureLeavesWhatStoodAtItsPath) {
+    eng::test::TempDir dir;
+    sprite(scene, "x.png", Size(40, 40), Vec2(20, 20));
+    const std::string old = dir.path + "old.png";
+    std::ofstream(old, std::ios::binary) << "the picture of yesterday";
+    auto entries = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = entries();
+
+    // A write cut short (here by a file-size limit, as a full disk would).
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    std::string why;
+    const bool written = h.screenshot(old, &why);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(why, "File too large");
+    EXPECT_EQ(readBytes(old), "the picture of yesterday");
+    EXPECT_EQ(entries(), before);
+
+    // Not a file: a link to a device is refused, and stays a link.
+    const std::string link = dir.path + "device.png";
+    ASSERT_EQ(::symlink("/dev/null", link.c_str()), 0);
+    EXPECT_FALSE(h.screenshot(link, &why));
+    EXPECT_EQ(why, "not a regular file");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+
+    // And a good write replaces the old picture whole.
+    ASSERT_TRUE(h.screenshot(old, &why)) << why;
+    std::string bytes = readBytes(old);
+    Image img;
+    EXPECT_TRUE(Image::readHeader(bytes.data(), bytes.size(), img));
+    EXPECT_EQ(entries().size(), before.size() + 1) << "only the link was added";
 }
 
 TEST(PanelScreens, OnePicturePerPanelTypeUnderTheBuildFolder) {

@@ -64,6 +64,7 @@ TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
         {{"--screenshot", dir.path + "no-such-folder/x.png"}, kUsage,
          "--screenshot cannot be written: " + dir.path + "no-such-folder/x.png (no such folder)"},
         {{"--screenshot", dir.path}, kUsage, "--screenshot cannot be written: " + dir.path + " (Is a directory)"},
+        {{"--screenshot", "/dev/full"}, kUsage, "--screenshot cannot be written: /dev/full (not a regular file)"},
         // A span of time too long to count in frames runs until the wall time-out.
         {{"--seconds", "1e300", "--wall-timeout", "0"}, kWallTimeout, "corehost: wall time-out"},
         {{"--until-scene", "title", "--timeout", "1e300", "--wall-timeout", "0"}, kWallTimeout,

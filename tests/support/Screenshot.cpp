@@ -2,6 +2,8 @@
 
 #include <cairo-ft.h>
 #include <cairo.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -128,6 +130,9 @@ struct Look {
     double strokeWidth = 2;  // device pixels
     bool dashed = false;
     bool hatched = false;
+    // A dark line round the outside of the stroke: a white picture on the
+    // white screen, or a dark one on a dark fill, still shows its box.
+    bool halo = false;
 };
 
 struct Painter {
@@ -272,6 +277,20 @@ void drawFrame(Painter& p, const cairo_matrix_t& m, const Rect& r, const Look& l
         const double dash[] = {6, 4};
         cairo_set_dash(cr, dash, 2, 0);
     }
+    if (look.halo) {
+        // Inside the box only, so its extent stays the node's: along the
+        // edge, under the picture's own stroke, a dark band and then a thin
+        // light line, so one of the three shows on any colour.
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.7 * look.strokeAlpha * op);
+        cairo_set_line_width(cr, 2 * look.strokeWidth + 6);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.7 * look.strokeAlpha * op);
+        cairo_set_line_width(cr, 2 * look.strokeWidth + 4);
+        cairo_stroke_preserve(cr);
+        cairo_restore(cr);
+    }
     sourceColour(cr, look.stroke, look.strokeAlpha * op);
     cairo_set_line_width(cr, look.strokeWidth);
     cairo_stroke(cr);
@@ -282,6 +301,7 @@ Look pictureLook(const Color3B& colour) {
     Look l;
     l.fill = colour;
     l.stroke = colour;
+    l.halo = true;
     return l;
 }
 
@@ -746,22 +766,41 @@ bool writeScreenPng(const Node* root, const Size& points, const Vec2& origin, co
     double scale = 1;
     screen_painter::Surface s = screen_painter::paintSurface(root, points, origin, scale, why);
     if (!s) return false;
-    // Opened here rather than by cairo, so a failure can say why.
-    FILE* f = std::fopen(path.c_str(), "wb");
+    // Only a picture file is ever replaced: a device, a pipe or a folder at
+    // the path is refused before anything is opened.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "Is a directory" : "not a regular file";
+        return false;
+    }
+    // Written beside the target and renamed over it: a failed write leaves
+    // what stood there as it was, and only the temporary goes.
+    std::string tmp = path + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!f) {
         why = std::strerror(errno);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+        }
         return false;
     }
     auto put = [](void* file, const unsigned char* data, unsigned int n) {
         return std::fwrite(data, 1, n, static_cast<FILE*>(file)) == n ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
     };
-    cairo_status_t st = cairo_surface_write_to_png_stream(s.get(), put, f);
-    int writeErr = st == CAIRO_STATUS_WRITE_ERROR ? errno : 0;
+    cairo_status_t status = cairo_surface_write_to_png_stream(s.get(), put, f);
+    int writeErr = status == CAIRO_STATUS_WRITE_ERROR ? errno : 0;
     bool closed = std::fclose(f) == 0;
-    if (st == CAIRO_STATUS_SUCCESS && closed) return true;
-    if (!closed && st == CAIRO_STATUS_SUCCESS) writeErr = errno;
-    why = writeErr ? std::strerror(writeErr) : cairo_status_to_string(st);
-    std::remove(path.c_str());  // no half-written picture is left behind
+    if (!closed && status == CAIRO_STATUS_SUCCESS) writeErr = errno;
+    if (status == CAIRO_STATUS_SUCCESS && closed) {
+        // mkstemp makes the file for its owner alone; a picture is for anyone.
+        ::chmod(tmp.c_str(), 0644);
+        if (::rename(tmp.c_str(), path.c_str()) == 0) return true;
+        writeErr = errno;
+    }
+    why = writeErr ? std::strerror(writeErr) : cairo_status_to_string(status);
+    ::unlink(tmp.c_str());
     return false;
 }
 

@@ -287,6 +287,7 @@ TEST_F(StoredDataTest, NewerRecordsAreTakenAsTheyStandApartFromTheClamps) {
     Blob random;
     for (size_t off = 0; off < 384; ++off) random.i8(off, int(rng() & 0xff));
     random.i8(0x10, 2).i8(0x77, 0xff).i8(0xa8, 0x80);
+    random.i8(0x89, 6);  // a language of the eight: the others have their own test
     struct Case {
         int32_t version;
         int initialLanguage;
@@ -367,6 +368,38 @@ TEST_F(StoredDataTest, DamagedOptionSettingGivesFirstRunValuesWithAnError) {
     EXPECT_EQ(raw(kSettings), firstRun(0).b);
 }
 
+// A stored language outside the eight, behind a good checksum and version,
+// would start a game without any text: it takes the first run's language.
+TEST_F(StoredDataTest, AStoredLanguageOutsideTheEightTakesTheFirstRunLanguage) {
+    struct Case {
+        int stored;
+        const char* phone;
+        int expected;
+    } cases[] = {{8, "en", 0}, {99, "ko", 1}, {-1, "ja", 2}, {-128, "en", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        restartWith(0, c.phone);
+        Blob stored = firstRun(1);
+        stored.i8(0x89, c.stored).tutorial(1);
+        h->kv().setData(kSettings, stored.b);
+        sd->Init();
+        EXPECT_EQ(logCount("ERROR,invalid stored language:" + std::to_string(c.stored) +
+                               ", first-run language used", Match::Prefix),
+                  1u);
+        EXPECT_EQ(sd->GetSettings().languageType, c.expected);
+        EXPECT_TRUE(sd->IsTutorialDone(1)) << "the rest of the record is kept";
+        EXPECT_EQ(raw(kSettings)[4 + 0x89], uint8_t(c.expected)) << "and stored so";
+    }
+    // Each of the eight is kept.
+    for (int language = 0; language <= 7; ++language) {
+        restartWith();
+        h->kv().setData(kSettings, firstRun(language).b);
+        sd->Init();
+        EXPECT_EQ(sd->GetSettings().languageType, language);
+        EXPECT_EQ(logCount("ERROR,invalid stored language", Match::Part), 0u);
+    }
+}
+
 TEST_F(StoredDataTest, VersionZeroIsAFirstRunWhateverTheRecordHolds) {
     Blob stored = oldRecord(0);
     h->kv().setData(kSettings, stored.b);
@@ -396,6 +429,20 @@ TEST_F(StoredDataTest, DamagedClientDataLeavesTheSlotsEmpty) {
     EXPECT_FALSE(sd->GetUserId(10, id));
     EXPECT_TRUE(uuid_is_null(id));
     EXPECT_FALSE(sd->GetUserId(-1, id));
+
+    // Behind a version that means nothing the slots are not ids: none is
+    // kept, so none is ever sent to a server.
+    restartWith();
+    Bytes garbage = accountRecord(int32_t(0xC0FFEE01u), {{0, 0x10}, {1, 0x20}});
+    garbage.resize(512, 0x5A);
+    h->kv().setData(kAccounts, garbage);
+    sd->Init();
+    EXPECT_EQ(logCount("ERROR,unknown stored data version:-1056969215, key:client_data", Match::Prefix), 1u);
+    EXPECT_FALSE(sd->HasUserId());
+    for (int slot = 0; slot < 10; ++slot) {
+        sd->GetUserId(slot, id);
+        EXPECT_TRUE(uuid_is_null(id)) << slot;
+    }
 }
 
 TEST_F(StoredDataTest, DamagedBlockListIsEmptiedWithAnError) {
