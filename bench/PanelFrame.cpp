@@ -1,9 +1,13 @@
 // One frame step over a panel-sized graph: ten open list views of 50 rows,
 // each row a layout with a background, two labels, an icon and a button, as
-// the list panels build them. The baseline is an empty frame in the same run.
+// the list panels build them. The baseline, in the same run, is a plain loop
+// over the same nodes flattened into an array in drawing order, doing the
+// same node updates without the framework: each node's visibility under its
+// parent's and its world transform from its parent's.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -42,23 +46,13 @@ ui::Layout* panelFrameRow(int i) {
     return row;
 }
 
-void BM_PanelFrameBaseline(benchmark::State& state) {
-    test::Headless h;
-    test::startBareScene(h);
-    h.step(2);
-    for (auto _ : state) h.step(1);
-}
-BENCHMARK(BM_PanelFrameBaseline);
-
-void BM_PanelFrameTenOpenLists(benchmark::State& state) {
-    test::Headless h;
-    Scene* scene = test::startBareScene(h);
+// The ten open lists in a running scene.
+void tenOpenLists(Scene* scene) {
     auto& frames = SpriteFrameCache::get();
     frames.addFrame("row_bg.png", Size(540, 85));
     frames.addFrame("icon_box.png", Size(60, 60));
     frames.addFrame("icon.png", Size(54, 54));
     frames.addFrame("button.png", Size(110, 50));
-    int nodes = 0;
     for (int l = 0; l < 10; ++l) {
         ui::ListView* list = ui::ListView::create();
         list->setContentSize(Size(560, 400));
@@ -67,11 +61,55 @@ void BM_PanelFrameTenOpenLists(benchmark::State& state) {
         list->setGravity(ui::Gravity::CENTER_HORIZONTAL);
         scene->addChild(list, 100);
         for (int i = 0; i < 50; ++i) list->pushBack(panelFrameRow(i));
-        nodes += 2 + 50 * 7;
     }
+}
+
+struct PlainNode {
+    int parent;  // index of the parent, earlier in the array; -1 for the root
+    bool visible;
+    Affine local;
+};
+
+void flatten(const Node* n, int parent, std::vector<PlainNode>& out) {
+    out.push_back({parent, n->isVisible(), n->nodeToParent()});
+    const int self = int(out.size()) - 1;
+    for (const Node* c : n->children()) flatten(c, self, out);
+}
+
+void BM_PanelFramePlainLoopBaseline(benchmark::State& state) {
+    test::Headless h;
+    Scene* scene = test::startBareScene(h);
+    tenOpenLists(scene);
+    // Laid out as the framework lays the rows out, then taken out of it.
+    h.step(2);
+    std::vector<PlainNode> nodes;
+    flatten(scene, -1, nodes);
+    std::vector<Affine> world(nodes.size());
+    std::vector<char> shown(nodes.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const PlainNode& n = nodes[i];
+            shown[i] = n.visible && (n.parent < 0 || shown[size_t(n.parent)]);
+            if (!shown[i]) continue;
+            world[i] = n.parent < 0 ? n.local : world[size_t(n.parent)].concat(n.local);
+        }
+        benchmark::DoNotOptimize(world.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["nodes"] = double(nodes.size());
+    state.SetLabel("a plain loop over the same nodes");
+}
+BENCHMARK(BM_PanelFramePlainLoopBaseline);
+
+void BM_PanelFrameTenOpenLists(benchmark::State& state) {
+    test::Headless h;
+    Scene* scene = test::startBareScene(h);
+    tenOpenLists(scene);
     h.step(2);
     for (auto _ : state) h.step(1);
-    state.counters["nodes"] = double(nodes);
+    std::vector<PlainNode> nodes;
+    flatten(scene, -1, nodes);
+    state.counters["nodes"] = double(nodes.size());
 }
 BENCHMARK(BM_PanelFrameTenOpenLists);
 

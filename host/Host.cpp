@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/Network/Network.h"
 #include "host/AppEntry.h"
 #include "tests/support/PhonePlatform.h"
 #include "platform/engine/Engine.h"
@@ -251,6 +252,10 @@ Host::Host(const Options& o, FILE* log) : opts_(o), log_(log) {
     if (o.inquiryPort > 0) cfg.settings["inquiry_port"] = std::to_string(o.inquiryPort);
     if (!o.httpRoot.empty()) cfg.settings["http_root"] = o.httpRoot;
     if (o.traceNet) cfg.settings["trace_net"] = "1";
+    // On the virtual clock the next frame is due at once: the poll waits
+    // only while a server owes the client bytes, so the clock cannot run
+    // past an answer on its way. Paced runs keep the wait on every poll.
+    if (!o.realtime) cfg.settings[Network::kIdlePollWaitSetting] = "0";
     h_ = std::make_unique<eng::test::Headless>(cfg);
     FILE* out = log_ ? log_ : stdout;
     plat::state().platformLog.setSink([this, out](const plat::LogEntry& e) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,7 +21,13 @@
 
 namespace {
 Network::SendFunction g_send = ::send;
+
+// Real time, whatever clock the game runs on: it bounds a wait for a peer.
+int64_t steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
+}  // namespace
 
 void Network::SetSendFunction(SendFunction f) { g_send = f ? f : ::send; }
 
@@ -95,6 +102,8 @@ bool NetworkSet::InitSocket() {
 Network::Network() {
     int ms = std::atoi(plat::setting(kPollWaitSetting, std::to_string(kMaxPollWaitMs)).c_str());
     SetPollWait(ms);
+    const std::string idle = plat::setting(kIdlePollWaitSetting, "");
+    if (!idle.empty()) SetIdlePollWait(std::atoi(idle.c_str()));
 }
 
 Network::~Network() {
@@ -106,6 +115,29 @@ Network::~Network() {
 }
 
 void Network::SetPollWait(int ms) { pollWaitMs_ = ms < 0 ? 0 : (ms > kMaxPollWaitMs ? kMaxPollWaitMs : ms); }
+
+void Network::SetIdlePollWait(int ms) { idleWaitMs_ = ms < 0 ? -1 : (ms > kMaxPollWaitMs ? kMaxPollWaitMs : ms); }
+
+bool Network::awaitingInput() const {
+    const int64_t now = steadyMs();
+    auto owed = [now](int64_t since) { return since >= 0 && now - since < kOwedWaitMs; };
+    for (const auto& set : sets_) {
+        SessionManager* m = set->sessionManager;
+        if (!m) continue;
+        // A connection is greeted by its server before its session exists.
+        if (set->connect == 1 && owed(set->connectedAt))
+            for (int fd : set->sockets)
+                if (fd >= 0 && !m->GetSession(fd)) return true;
+        for (const auto& e : m->GetSessions())
+            if (e.second->IsOpen() && owed(e.second->BytesOwedSince())) return true;
+    }
+    return false;
+}
+
+int Network::NextPollWait() const {
+    if (idleWaitMs_ < 0 || idleWaitMs_ >= pollWaitMs_) return pollWaitMs_;
+    return awaitingInput() ? pollWaitMs_ : idleWaitMs_;
+}
 
 NetworkSet* Network::GetSet(int index) const {
     if (index < 0 || index >= int(sets_.size())) return nullptr;
@@ -157,6 +189,7 @@ bool Network::Initialize(int count, const NetworkInfo* infos) {
 
     for (auto& set : sets_) {
         if (set->connect != 1) continue;
+        set->connectedAt = steadyMs();
         for (int fd : set->sockets) {
             int result = ::connect(fd, set->addresses->ai_addr, set->addresses->ai_addrlen);
             if (result != 0) {
@@ -195,7 +228,7 @@ bool Network::ProcessRecv() {
     if (epollFd_ < 0 || !events_) return false;
     if (reportPendingLoss()) return false;
 
-    int n = epoll_wait(epollFd_, events_.get(), kMaxEvents, pollWaitMs_);
+    int n = epoll_wait(epollFd_, events_.get(), kMaxEvents, NextPollWait());
     if (n < 0) {
         // A signal during the wait is not a network failure.
         if (errno == EINTR) return true;
@@ -273,7 +306,12 @@ Network::Outcome Network::processPacket(int role, int setIndex, int socket, cons
         s->SetOpen(false);
         return Outcome::Continue;
     }
-    return DrainFrames(s, set.handler) == DrainResult::BadFrame ? Outcome::Lost : Outcome::Continue;
+    // What arrived answers what was sent; a handler that sends again, or the
+    // rest of a frame half in, makes bytes owed once more.
+    s->SetBytesOwedSince(-1);
+    const DrainResult r = DrainFrames(s, set.handler);
+    if (s->BufferedLength() > 0 && s->BytesOwedSince() < 0) s->SetBytesOwedSince(steadyMs());
+    return r == DrainResult::BadFrame ? Outcome::Lost : Outcome::Continue;
 }
 
 bool Network::SendPacket(Session* session, const uint8_t* frame, int16_t size) {
@@ -295,6 +333,7 @@ bool Network::SendPacket(Session* session, const uint8_t* frame, int16_t size) {
         }
         done += size_t(r);
     }
+    if (session->BytesOwedSince() < 0) session->SetBytesOwedSince(steadyMs());
     return true;
 }
 
@@ -348,6 +387,7 @@ bool Network::Reconnect(int setIndex) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,fail to initialize socket", LOG_SRC);
         return false;
     }
+    set->connectedAt = steadyMs();
     for (int fd : set->sockets) {
         epoll_event ev{};
         ev.events = EPOLLIN;

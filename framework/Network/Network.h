@@ -47,6 +47,8 @@ public:
     int32_t connect = 0;
     // -1 marks a socket that is not open.
     std::vector<int> sockets;
+    // When (steady-clock milliseconds) the sockets were connected.
+    int64_t connectedAt = 0;
     int32_t reserved = 0;
     addrinfo* addresses = nullptr;
 };
@@ -65,6 +67,10 @@ public:
     static constexpr int kMaxPollWaitMs = 10;
     // The setting that holds the poll wait in milliseconds (0..10).
     static constexpr const char* kPollWaitSetting = "net_poll_wait_ms";
+    // The setting that holds the wait while the client is owed nothing
+    // (0..the poll wait; the poll wait itself when absent). A run on a
+    // virtual clock sets it to 0: its next frame is due at once.
+    static constexpr const char* kIdlePollWaitSetting = "net_idle_poll_wait_ms";
 
     Network();
     ~Network();
@@ -89,6 +95,15 @@ public:
     NetworkSet* GetSet(int index) const;
     int GetPollWait() const { return pollWaitMs_; }
     void SetPollWait(int ms);
+    // -1 for "the poll wait".
+    int GetIdlePollWait() const { return idleWaitMs_; }
+    void SetIdlePollWait(int ms);
+    // The wait of the next poll: the poll wait while the client awaits bytes
+    // (an answer to a frame sent, the rest of a frame half in, a connection's
+    // greeting), else the idle wait. Bytes not there within kOwedWaitMs of
+    // real time are not waited for any more: many frames have no answer.
+    int NextPollWait() const;
+    static constexpr int kOwedWaitMs = 500;
 
     // The network opened last and not yet destroyed (there is one at a time).
     static Network* Current() { return current_; }
@@ -109,12 +124,14 @@ private:
     Outcome processPacket(int role, int setIndex, int socket, const uint8_t* bytes, int length);
     int findSet(int socket) const;
     bool reportPendingLoss();
+    bool awaitingInput() const;
 
     std::vector<std::unique_ptr<NetworkSet>> sets_;
     int epollFd_ = -1;
     std::unique_ptr<epoll_event[]> events_;
     std::unique_ptr<uint8_t[]> recvBuffer_;
     int pollWaitMs_ = kMaxPollWaitMs;
+    int idleWaitMs_ = -1;
 
     static inline Network* current_ = nullptr;
 };

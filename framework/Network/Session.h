@@ -96,6 +96,12 @@ public:
     void MarkSendFailed() { sendFailed_ = true; open_ = false; }
     bool SendFailed() const { return sendFailed_; }
 
+    // Since when (steady-clock milliseconds) the peer owes this session
+    // bytes: an answer to a frame sent, or the rest of a frame half in; -1
+    // while it owes nothing. Only the poll's wait reads it.
+    int64_t BytesOwedSince() const { return owedSince_; }
+    void SetBytesOwedSince(int64_t ms) { owedSince_ = ms; }
+
     int GetFamily() const { return family_; }
     const sockaddr_storage& GetPeerAddress() const { return peer_; }
 
@@ -124,6 +130,7 @@ private:
     bool open_ = false;
     bool socketless_ = true;
     bool sendFailed_ = false;
+    int64_t owedSince_ = -1;
 
     std::vector<SessionRef*> holders_;
 };

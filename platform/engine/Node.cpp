@@ -13,7 +13,6 @@
 namespace eng {
 namespace {
 uint64_t g_arrival = 0;
-uint64_t g_worldStamp = 0;
 
 // The children as a walk found them, each held, so a hook that removes a
 // sibling cannot free it under the walk.
@@ -45,6 +44,7 @@ Node::~Node() {
     if (EventDispatcher* d = EventDispatcher::live()) d->removeListenersOf(this);
     for (Node* c : children_) {
         c->parent_ = nullptr;
+        c->invalidateWorld();
         c->release();
     }
     children_.clear();
@@ -82,6 +82,7 @@ void Node::addChild(Node* child, int localZ) {
 void Node::insertChild(Node* child, int z) {
     child->retain();
     child->parent_ = this;
+    child->invalidateWorld();
     child->localZ_ = z;
     child->arrival_ = ++g_arrival;
     children_.push_back(child);
@@ -99,6 +100,7 @@ void Node::detachChild(Node* child, bool cleanup, bool erase) {
     // Its own hook took it out already, and dropped the tree's reference.
     if (child->parent_ != this) return;
     child->parent_ = nullptr;
+    child->invalidateWorld();
     if (erase) {
         auto it = std::find(children_.begin(), children_.end(), child);
         if (it != children_.end()) children_.erase(it);
@@ -201,8 +203,14 @@ void Node::setRotation(float d) { rotationX_ = rotationY_ = d; markTransformDirt
 void Node::setRotationSkewY(float d) { rotationY_ = d; markTransformDirty(); }
 void Node::setIgnoreAnchor(bool i) { ignoreAnchor_ = i; markTransformDirty(); }
 
+void Node::invalidateWorld() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Node* c : children_) c->invalidateWorld();
+}
+
 const Affine& Node::nodeToParent() const {
-    if (localCachedFor_ == localVersion_) return local_;
+    if (!localDirty_) return local_;
     // Rotation is clockwise in degrees, as the engine's is.
     float rx = -rotationX_ * float(M_PI) / 180.f, ry = -rotationY_ * float(M_PI) / 180.f;
     float cx = std::cos(rx), sx = std::sin(rx), cy = std::cos(ry), sy = std::sin(ry);
@@ -215,25 +223,14 @@ const Affine& Node::nodeToParent() const {
     t.tx = position_.x - (t.a * ap.x + t.c * ap.y);
     t.ty = position_.y - (t.b * ap.x + t.d * ap.y);
     local_ = t;
-    localCachedFor_ = localVersion_;
+    localDirty_ = false;
     return local_;
 }
 
 const Affine& Node::nodeToWorld() const {
-    uint64_t parentStamp = 0;
-    const Affine* parentWorld = nullptr;
-    if (parent_) {
-        parentWorld = &parent_->nodeToWorld();
-        parentStamp = parent_->worldStamp_;
-    }
-    if (worldStamp_ != 0 && worldCachedLocal_ == localVersion_ && worldCachedParent_ == parent_ &&
-        worldCachedParentStamp_ == parentStamp)
-        return world_;
-    world_ = parentWorld ? parentWorld->concat(nodeToParent()) : nodeToParent();
-    worldCachedLocal_ = localVersion_;
-    worldCachedParent_ = parent_;
-    worldCachedParentStamp_ = parentStamp;
-    worldStamp_ = ++g_worldStamp;
+    if (!worldDirty_) return world_;
+    world_ = parent_ ? parent_->nodeToWorld().concat(nodeToParent()) : nodeToParent();
+    worldDirty_ = false;
     return world_;
 }
 

@@ -147,7 +147,12 @@ public:
     virtual Size defaultSize() const { return Size(); }
 
 protected:
-    void markTransformDirty() { ++localVersion_; }
+    // The local transform changed: it and every world transform below it
+    // are recomputed when next asked for.
+    void markTransformDirty() {
+        localDirty_ = true;
+        invalidateWorld();
+    }
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
     virtual void onChildrenChanged() {}
@@ -160,6 +165,7 @@ private:
     void sortChildren() const;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup, bool erase);
+    void invalidateWorld();
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;
@@ -178,14 +184,12 @@ private:
     bool running_ = false;
     bool paused_ = false;
 
-    // Lazy transforms: a cache is valid while its inputs' versions match.
-    uint64_t localVersion_ = 1;
-    mutable uint64_t localCachedFor_ = 0;
+    // Lazy transforms, each kept until it is marked dirty. A node whose
+    // world transform is clean has clean ancestors, so marking stops at the
+    // first node already dirty and a query walks up only through dirty ones.
+    mutable bool localDirty_ = true;
+    mutable bool worldDirty_ = true;
     mutable Affine local_;
-    mutable uint64_t worldStamp_ = 0;
-    mutable uint64_t worldCachedLocal_ = 0;
-    mutable uint64_t worldCachedParentStamp_ = 0;
-    mutable const Node* worldCachedParent_ = nullptr;
     mutable Affine world_;
 };
 

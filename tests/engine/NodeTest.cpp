@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/Actions.h"
 #include "platform/engine/Dump.h"
 #include "tests/support/BareScene.h"
@@ -80,6 +82,131 @@ TEST_F(Nodes, WorldTransformFollowsAParentMovedAfterItWasRead) {
     other->addChild(b);
     b->release();
     EXPECT_EQ(Headless::worldPos(c), Vec2(-5 + 11, -5 + 12));
+}
+
+// A leaf two levels down, its world transform read (and drawn in a frame)
+// before each kind of change above it; after the change it must stand where
+// the changed tree puts it, both when asked at once and after a frame.
+TEST_F(Nodes, NoWorldTransformIsStaleAfterAnyChangeAbove) {
+    struct Tree {
+        Node* g;  // at 100,50, 40x20 anchored at its middle
+        Node* p;  // at 10,10, anchored at its top right, no size
+        Node* c;  // at 1,2: at 91,52 in the world
+        RefPtr<Node> leaf{c}, kept;  // what a change takes out of the tree stays
+    };
+    auto build = [&] {
+        Tree t{create<Node>(), create<Node>(), create<Node>(), {}, {}};
+        t.leaf = t.c;
+        scene->addChild(t.g);
+        t.g->addChild(t.p);
+        t.p->addChild(t.c);
+        t.g->setContentSize(Size(40, 20));
+        t.g->setAnchorPoint(Vec2(0.5f, 0.5f));
+        t.g->setPosition(100, 50);
+        t.p->setAnchorPoint(Vec2(1, 1));
+        t.p->setPosition(10, 10);
+        t.c->setPosition(1, 2);
+        return t;
+    };
+    auto moveUnder = [&](Node* n, Node* to) {
+        n->retain();
+        n->removeFromParent(false);
+        to->addChild(n);
+        n->release();
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Tree&)> apply;
+        Vec2 want;
+    } cases[] = {
+        {"grandparent moved", [](Tree& t) { t.g->setPosition(200, 0); }, Vec2(191, 2)},
+        {"grandparent scaled", [](Tree& t) { t.g->setScale(2); }, Vec2(82, 54)},
+        {"grandparent scaled in x", [](Tree& t) { t.g->setScaleX(2); }, Vec2(82, 52)},
+        {"grandparent scaled in y", [](Tree& t) { t.g->setScaleY(2); }, Vec2(91, 54)},
+        // Clockwise about its anchor point: the leaf, at -9,2 from it, turns to 2,9.
+        {"grandparent rotated", [](Tree& t) { t.g->setRotation(90); }, Vec2(102, 59)},
+        {"grandparent skewed", [](Tree& t) { t.g->setRotationSkewY(90); }, Vec2(100, 61)},
+        {"grandparent re-anchored", [](Tree& t) { t.g->setAnchorPoint(Vec2(0, 0)); }, Vec2(111, 62)},
+        {"grandparent resized", [](Tree& t) { t.g->setContentSize(Size(0, 0)); }, Vec2(111, 62)},
+        {"grandparent ignores its anchor", [](Tree& t) { t.g->setIgnoreAnchor(true); }, Vec2(111, 62)},
+        {"parent resized under its anchor", [](Tree& t) { t.p->setContentSize(Size(4, 6)); }, Vec2(87, 46)},
+        {"parent reordered", [](Tree& t) { t.p->setLocalZOrder(5); }, Vec2(91, 52)},
+        {"parent moved to another parent",
+         [&](Tree& t) {
+             Node* o = create<Node>();
+             scene->addChild(o);
+             o->setPosition(-5, -5);
+             moveUnder(t.p, o);
+         },
+         Vec2(6, 7)},
+        {"grandparent moved under a moved node",
+         [&](Tree& t) {
+             Node* o = create<Node>();
+             scene->addChild(o);
+             o->setPosition(300, 300);
+             moveUnder(t.g, o);
+         },
+         Vec2(391, 352)},
+        {"parent taken out of the tree",
+         [](Tree& t) {
+             t.kept = t.p;
+             t.p->removeFromParent(false);
+         },
+         Vec2(11, 12)},
+        {"parent read out of the tree, then put under another node",
+         [&](Tree& t) {
+             t.kept = t.p;
+             t.p->removeFromParent(false);
+             EXPECT_EQ(t.c->toWorld(Vec2()), Vec2(11, 12));
+             Node* o = create<Node>();
+             scene->addChild(o);
+             o->setPosition(-5, -5);
+             o->addChild(t.p);
+         },
+         Vec2(6, 7)},
+        {"parent read out of the tree, then destroyed",
+         [](Tree& t) {
+             t.kept = t.p;
+             t.p->removeFromParent(false);
+             EXPECT_EQ(t.c->toWorld(Vec2()), Vec2(11, 12));
+             t.kept.reset();
+         },
+         Vec2(1, 2)},
+        {"parent destroyed under the leaf",
+         [](Tree& t) { t.g->removeChild(t.p); },
+         Vec2(1, 2)},
+    };
+    for (auto& k : cases) {
+        Tree t = build();
+        h.step(1);
+        ASSERT_EQ(t.c->toWorld(Vec2()), Vec2(91, 52)) << k.change;
+        k.apply(t);
+        const Vec2 now = t.c->toWorld(Vec2());
+        EXPECT_NEAR(now.x, k.want.x, 1e-3) << k.change;
+        EXPECT_NEAR(now.y, k.want.y, 1e-3) << k.change;
+        h.step(1);
+        const Vec2 drawn = t.c->toWorld(Vec2());
+        EXPECT_NEAR(drawn.x, k.want.x, 1e-3) << k.change << ", after a frame";
+        EXPECT_NEAR(drawn.y, k.want.y, 1e-3) << k.change << ", after a frame";
+        scene->removeAllChildren();
+    }
+}
+
+// An action moving a parent moves the leaf with it in every frame, where the
+// frame's visit pass had kept the leaf's transform.
+TEST_F(Nodes, AnActionMovingAParentCarriesTheLeafEveryFrame) {
+    Node* p = create<Node>();
+    Node* c = create<Node>();
+    scene->addChild(p);
+    p->addChild(c);
+    c->setPosition(1, 2);
+    h.step(1);
+    p->runAction(MoveBy::create(0.5f, Vec2(60, -30)));
+    for (int i = 0; i < 40; ++i) {
+        h.step(1);
+        EXPECT_EQ(c->toWorld(Vec2()), p->position() + Vec2(1, 2)) << "frame " << i;
+    }
+    EXPECT_EQ(c->toWorld(Vec2()), Vec2(61, -28));
 }
 
 TEST_F(Nodes, AnchorRotationAndBoundingBox) {

@@ -114,7 +114,7 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
         args.insert(args.end(), {"--script", script, "--writable", dir.path + "phone", "--assets", src + "/assets",
                                  "--inquiry-port", std::to_string(peer.port("inquiry")), "--log", dir.path + "run.log",
                                  "--wall-timeout", "110"});
-        hosttest::HostRun r = hosttest::runHost(args, dir, [&] { peer.pump(5); });
+        hosttest::HostRun r = hosttest::runHost(args, dir, [&] { peer.serve(5); });
         ASSERT_EQ(r.rc, 0) << r.out << "\npeer at " << peer.where() << ": " << peer.error();
         EXPECT_EQ(r.out.find("corehost: step " + std::to_string(road.steps + 1)), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("corehost: step " + std::to_string(road.steps) + ": "), std::string::npos) << r.out;

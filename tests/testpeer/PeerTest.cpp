@@ -5,8 +5,10 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "tools/testpeer/lib/Peer.h"
@@ -124,6 +126,59 @@ TEST(PeerLockstep, RecordsClientFramesAndRefusesABadOne) {
     EXPECT_EQ(p.pump(200), Peer::State::Failed);
     EXPECT_EQ(p.error(), "s: the client sent a frame of size 2");
     EXPECT_EQ(p.records(), std::vector<std::string>({"s 0500070001", "s 060014002c01", "s !bad-size 2"}));
+    ::close(fd);
+}
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+int connectTo(int port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(uint16_t(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Once its scenario is done the peer sleeps on its sockets for the bound it
+// is given, yet still answers a ping; a client knocking on a listener no step
+// accepts from any more does not wake it again and again.
+TEST(PeerServe, SleepsOnItsSocketsOnceDoneAndStillAnswers) {
+    Peer p;
+    std::string err;
+    ASSERT_TRUE(p.loadScenario("listen s\nanswer s 3 4 u8:9\non s\naccept 5\n", err)) << err;
+    ASSERT_TRUE(p.start(err)) << err;
+    int fd = connectTo(p.port("s"));
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(p.pump(200), Peer::State::Done);
+    uint8_t frame[5];
+    ASSERT_EQ(::recv(fd, frame, 4, MSG_WAITALL), 4);
+    EXPECT_EQ(hex(frame, 4), "04000500");
+    // A second client waits in the listener's queue for good.
+    int late = connectTo(p.port("s"));
+    ASSERT_GE(late, 0);
+
+    std::vector<uint8_t> ping = frameBytes(3, {});
+    ASSERT_EQ(::send(fd, ping.data(), ping.size(), MSG_NOSIGNAL), ssize_t(ping.size()));
+    const auto wallFrom = std::chrono::steady_clock::now();
+    const double cpuFrom = threadCpuSeconds();
+    EXPECT_EQ(p.serve(300), Peer::State::Done);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count();
+    const double cpu = threadCpuSeconds() - cpuFrom;
+    EXPECT_GE(wall, 0.29) << "serve waits out its bound once the scenario is done";
+    EXPECT_LT(cpu, wall / 3) << "waiting, not spinning";
+    ASSERT_EQ(::recv(fd, frame, 5, MSG_WAITALL), 5);
+    EXPECT_EQ(hex(frame, 5), "0500040009");
+    EXPECT_EQ(p.framesOf("s"), std::vector<std::string>({"04000300"}));
+    ::close(late);
     ::close(fd);
 }
 

@@ -348,6 +348,46 @@ TEST_F(TransportTest, PollWaitIsASettingOfAtMostTenMilliseconds) {
     plat::setSetting(Network::kPollWaitSetting, "250");
     EXPECT_EQ(Network().GetPollWait(), 10);
     plat::state().settings.erase(Network::kPollWaitSetting);
+    EXPECT_EQ(Network().GetIdlePollWait(), -1) << "the poll wait serves when idle too";
+    plat::setSetting(Network::kIdlePollWaitSetting, "0");
+    EXPECT_EQ(Network().GetIdlePollWait(), 0);
+    plat::setSetting(Network::kIdlePollWaitSetting, "99");
+    EXPECT_EQ(Network().GetIdlePollWait(), 10);
+    plat::state().settings.erase(Network::kIdlePollWaitSetting);
+}
+
+// With an idle wait of 0 (a run on the virtual clock) the poll waits only
+// while the server owes the client bytes, and not past a real-time bound.
+TEST_F(TransportTest, PollWaitsOnlyWhileTheServerOwesBytes) {
+    ClientConn c;
+    c.table.Add(RowSpan(kEchoRows));
+    RawServer srv;
+    ASSERT_TRUE(c.open(srv.port));
+    ASSERT_TRUE(srv.accept());
+    c.net->SetPollWait(10);
+    c.net->SetIdlePollWait(0);
+    EXPECT_EQ(c.net->NextPollWait(), 10) << "the greeting is owed";
+    srv.write(frame(20, {}));
+    ASSERT_TRUE(pollUntil(*c.net, [&] { return c.receiver.calls.size() == 1; }));
+    EXPECT_EQ(c.net->NextPollWait(), 0) << "greeted, nothing asked";
+
+    const std::vector<uint8_t> request = frame(21, {1});
+    ASSERT_TRUE(Network::SendPacket(c.session(), request.data(), int16_t(request.size())));
+    EXPECT_EQ(c.net->NextPollWait(), 10) << "a frame sent: its answer is owed";
+    const std::vector<uint8_t> answer = frame(22, pattern(30, 1));
+    srv.write(std::vector<uint8_t>(answer.begin(), answer.begin() + 10));
+    ASSERT_TRUE(pollUntil(*c.net, [&] { return c.session()->BufferedLength() == 10; }));
+    EXPECT_EQ(c.net->NextPollWait(), 10) << "the rest of a frame half in is owed";
+    srv.write(std::vector<uint8_t>(answer.begin() + 10, answer.end()));
+    ASSERT_TRUE(pollUntil(*c.net, [&] { return c.receiver.calls.size() == 2; }));
+    EXPECT_EQ(c.net->NextPollWait(), 0) << "answered";
+
+    ASSERT_TRUE(Network::SendPacket(c.session(), request.data(), int16_t(request.size())));
+    EXPECT_EQ(c.net->NextPollWait(), 10);
+    usleep(useconds_t(Network::kOwedWaitMs + 50) * 1000);
+    EXPECT_EQ(c.net->NextPollWait(), 0) << "a frame no answer came to is not waited for for ever";
+    c.net->SetIdlePollWait(-1);
+    EXPECT_EQ(c.net->NextPollWait(), 10) << "without an idle wait every poll waits";
 }
 
 // --- idle check ---

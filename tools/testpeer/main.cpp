@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
 
     bool reportedDone = false;
     while (!g_stop) {
-        testpeer::Peer::State s = peer.pump(20);
+        testpeer::Peer::State s = peer.serve(20);
         if (s == testpeer::Peer::State::Failed) {
             std::fprintf(stderr, "testpeer: %s\n", peer.error().c_str());
             return 1;

@@ -305,6 +305,21 @@ struct Peer::Impl {
         return true;
     }
 
+    // Waits up to ms for something the current step or a client brings: a
+    // client's bytes or close, or a connection where the step accepts one. A
+    // listener no step takes from yet is left out: its waiting client would
+    // wake every poll at once.
+    void waitForClient(int ms) {
+        std::vector<pollfd> fds;
+        const Step* s = current();
+        for (auto& c : conns) {
+            if (c->fd >= 0) fds.push_back({c->fd, POLLIN, 0});
+            if (c->listenFd >= 0 && s && s->kind == Step::Kind::Accept && s->conn == c->cfg.name)
+                fds.push_back({c->listenFd, POLLIN, 0});
+        }
+        ::poll(fds.data(), nfds_t(fds.size()), ms);
+    }
+
     bool outPending() const {
         for (auto& c : conns)
             if (c->fd >= 0 && !c->out.empty()) return true;
@@ -425,14 +440,20 @@ Peer::State Peer::pump(int waitMs) {
         // One byte a pump in split mode: do not loop to write more.
         for (auto& c : d_->conns)
             if (c->split && c->fd >= 0 && !c->out.empty()) return s;
-        std::vector<pollfd> fds;
-        for (auto& c : d_->conns) {
-            if (c->fd >= 0) fds.push_back({c->fd, POLLIN, 0});
-            if (c->listenFd >= 0) fds.push_back({c->listenFd, POLLIN, 0});
-        }
-        int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()) + 1;
-        ::poll(fds.data(), nfds_t(fds.size()), left);
+        d_->waitForClient(int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()) + 1);
     }
+}
+
+Peer::State Peer::serve(int waitMs) {
+    auto deadline = Clock::now() + std::chrono::milliseconds(waitMs < 0 ? 0 : waitMs);
+    State s = pump(waitMs);
+    while (s == State::Done) {
+        auto now = Clock::now();
+        if (now >= deadline) break;
+        d_->waitForClient(int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()) + 1);
+        s = d_->once();
+    }
+    return s;
 }
 
 Peer::State Peer::state() const { return d_->st == State::Failed ? State::Failed : (d_->next >= d_->sc.steps.size() ? State::Done : State::Blocked); }

@@ -40,6 +40,10 @@ public:
     bool setRecordFile(const std::string& path);
 
     State pump(int waitMs = 0);
+    // As pump, but once the scenario is done it still waits on its sockets
+    // for the rest of the bound, reading and answering pings, instead of
+    // returning at once: a loop round it sleeps rather than spins.
+    State serve(int waitMs);
     State state() const;
     const std::string& error() const;
     // The current step ("line 12: expect 7"), or "" when done.
