@@ -14,6 +14,11 @@ bool seconds(const std::string& s, double& v) {
     return !s.empty() && *e == 0 && std::isfinite(v) && v >= 0;
 }
 
+int usage(Host& host, const char* text) {
+    host.say(text);
+    return int(EXIT_USAGE);
+}
+
 bool textShown(Host& host, const std::string& text) {
     for (auto& t : host.h().visibleTexts())
         if (t.text == text) return true;
@@ -31,10 +36,11 @@ CommandRegistrar waitCmd("wait", [](Host& host, const std::vector<std::string>& 
 });
 
 CommandRegistrar waitScene("wait scene", [](Host& host, const std::vector<std::string>& w) {
-    if (w.empty() || w.size() > 2) return int(EXIT_USAGE);
+    const char* kUsage = "usage: wait scene <n|name> [timeout]";
+    if (w.empty() || w.size() > 2) return usage(host, kUsage);
     int want = Host::sceneNumber(w[0]);
     double t = host.options().timeout;
-    if (want < 0 || (w.size() == 2 && !seconds(w[1], t))) return int(EXIT_USAGE);
+    if (want < 0 || (w.size() == 2 && !seconds(w[1], t))) return usage(host, kUsage);
     if (!Host::sceneProbe()) {
         host.say("corehost: wait scene: this build shows no game scenes yet");
         return int(EXIT_USAGE);
@@ -45,16 +51,17 @@ CommandRegistrar waitScene("wait scene", [](Host& host, const std::vector<std::s
 });
 
 CommandRegistrar waitText("wait text", [](Host& host, const std::vector<std::string>& w) {
-    if (w.empty() || w.size() > 2) return int(EXIT_USAGE);
+    const char* kUsage = "usage: wait text \"<text>\" [timeout]";
+    if (w.empty() || w.size() > 2) return usage(host, kUsage);
     double t = host.options().timeout;
-    if (w.size() == 2 && !seconds(w[1], t)) return int(EXIT_USAGE);
+    if (w.size() == 2 && !seconds(w[1], t)) return usage(host, kUsage);
     int rc = host.waitFor([&] { return textShown(host, w[0]); }, t);
     if (rc == EXIT_TIMEOUT) host.say("corehost: text not shown: \"" + w[0] + "\"");
     return rc;
 });
 
 CommandRegistrar expectText("expect text", [](Host& host, const std::vector<std::string>& w) {
-    if (w.size() != 1) return int(EXIT_USAGE);
+    if (w.size() != 1) return usage(host, "usage: expect text \"<text>\"");
     if (textShown(host, w[0])) return int(EXIT_DONE);
     host.say("corehost: expected text not shown: \"" + w[0] + "\"");
     return int(EXIT_TIMEOUT);
@@ -74,6 +81,7 @@ CommandRegistrar stepCmd("step", [](Host& host, const std::vector<std::string>& 
 });
 
 CommandRegistrar dumpCmd("dump", [](Host& host, const std::vector<std::string>& w) {
+    if (!w.empty()) return usage(host, "usage: dump");
     host.say("--- scene dump (frame " + std::to_string(host.h().frame()) + ") ---");
     std::fputs(host.h().dump().c_str(), stdout);
     return int(EXIT_DONE);
@@ -89,7 +97,7 @@ CommandRegistrar screenshotCmd("screenshot", [](Host& host, const std::vector<st
 
 CommandRegistrar background("background", [](Host& host, const std::vector<std::string>& w) {
     double s;
-    if (w.size() != 1 || !seconds(w[0], s)) return int(EXIT_USAGE);
+    if (w.size() != 1 || !seconds(w[0], s)) return usage(host, "usage: background <wall seconds>");
     host.h().enterBackground();
     host.h().advanceWallClock(float(s));
     host.h().enterForeground();

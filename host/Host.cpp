@@ -16,6 +16,7 @@
 #include "host/AppEntry.h"
 #include "tests/support/PhonePlatform.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/KeyValueStore.h"
 
 namespace host {
 namespace {
@@ -209,6 +210,14 @@ bool openRun(const Options& o, FILE*& log, std::string& err) {
             err = "--writable is not writable: " + o.writable + " (" + std::strerror(errno) + ")";
             return false;
         }
+        // The store keeps its values in a folder of its own there; a run
+        // that could not keep them would lose every setting at exit.
+        const std::filesystem::path store = dir / eng::KeyValueStore::kFolder;
+        if (!std::filesystem::is_directory(store, ec) && !std::filesystem::create_directory(store, ec)) {
+            err = "--writable cannot keep stored values: " + store.string() + " (" +
+                  (std::filesystem::exists(store, ec) ? std::string("not a folder") : ec.message()) + ")";
+            return false;
+        }
     }
     if (!o.screenshot.empty()) {
         // Found out now, not after the whole run: the picture is written at exit.
@@ -223,6 +232,20 @@ bool openRun(const Options& o, FILE*& log, std::string& err) {
         else if (::access(dir.c_str(), W_OK | X_OK) != 0) why = std::strerror(errno);
         if (why) {
             err = "--screenshot cannot be written: " + o.screenshot + " (" + why + ")";
+            return false;
+        }
+    }
+    if (!o.script.empty()) {
+        // A folder opens as a stream that reads no line: the run would do
+        // nothing and say it succeeded.
+        std::error_code ec;
+        const char* why = nullptr;
+        if (!std::filesystem::exists(o.script, ec)) why = "No such file or directory";
+        else if (std::filesystem::is_directory(o.script, ec)) why = "Is a directory";
+        else if (!std::filesystem::is_regular_file(o.script, ec)) why = "not a regular file";
+        else if (::access(o.script.c_str(), R_OK) != 0) why = std::strerror(errno);
+        if (why) {
+            err = "--script cannot be read: " + o.script + " (" + why + ")";
             return false;
         }
     }
@@ -340,6 +363,8 @@ int Host::runScript() {
     int lineNo = 0;
     while (std::getline(f, line)) {
         ++lineNo;
+        // A script saved with CR LF endings reads as the same lines.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<std::string> w;
         if (!splitWords(line, w)) {
             say("corehost: script line " + std::to_string(lineNo) + ": unclosed quote");
@@ -428,6 +453,11 @@ int Host::run() {
     if (!h_->missingAssets().empty()) {
         say("--- assets substituted (" + std::to_string(h_->missingAssets().size()) + ") ---");
         for (auto& m : h_->missingAssets()) say("  " + m);
+    }
+    if (!h_->refusedAssets().empty()) {
+        say("--- assets missing (" + std::to_string(h_->refusedAssets().size()) + ") ---");
+        for (auto& m : h_->refusedAssets()) say("  " + m);
+        if (rc == EXIT_DONE) rc = EXIT_STARTUP;
     }
     return rc;
 }

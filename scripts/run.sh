@@ -17,12 +17,17 @@ cd "$(dirname "$0")/.."
 road=main
 case "${1:-}" in
   main|new-player) road=$1; shift ;;
+  -*|"") ;;
+  *) echo "run.sh: no road '$1': the roads are main and new-player" >&2; exit 2 ;;
 esac
 bash scripts/deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j 4 --target corehost testpeer >/dev/null
 
 work=$(mktemp -d /tmp/corerun-XXXXXX)
+# What the run leaves to read afterwards stays in the build folder; the
+# temporary folder (the ports file, a new player's phone) goes at exit.
+record=build/default/run-$road-peer-frames.log
 if [ "$road" = main ]; then
   phone=${CORE_PHONE:-build/default/phone}
   mkdir -p "$phone"
@@ -41,11 +46,12 @@ fi
 peer_pid=
 cleanup() {
   if [ -n "$peer_pid" ]; then kill "$peer_pid" 2>/dev/null || true; wait "$peer_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
 }
 trap cleanup EXIT
 
 # The test peer playing the servers of the road.
-build/default/tools/testpeer/testpeer --scenario "$scenario" --port-file "$work/ports" --record "$work/peer-frames.log" &
+build/default/tools/testpeer/testpeer --scenario "$scenario" --port-file "$work/ports" --record "$record" &
 peer_pid=$!
 for _ in $(seq 50); do [ -s "$work/ports" ] && break; sleep 0.1; done
 port=$(head -n1 "$work/ports" 2>/dev/null || true)
@@ -60,8 +66,8 @@ set +e
 build/default/host/corehost "${args[@]}" "$@"
 rc=$?
 set -e
-echo "test peer recorded its frames in $work/peer-frames.log"
-downloads=$(grep -c "^game 06002a00" "$work/peer-frames.log" 2>/dev/null || true)
+echo "test peer recorded its frames in $record"
+downloads=$(grep -c "^game 06002a00" "$record" 2>/dev/null || true)
 echo "tables downloaded in this run: ${downloads:-0}"
 if [ "$rc" -eq 0 ]; then
   echo "run.sh: the $road road reached the lobby region"

@@ -96,6 +96,8 @@ void noteSubstitute(const std::string& kind, const std::string& name) {
     log("asset missing, substituted: %s", what.c_str());
 }
 
+void noteRefused(const std::string& kind, const std::string& name) { Runtime::get().noteRefusedAsset(kind + " " + name); }
+
 std::string folderOf(const std::string& name) {
     size_t p = name.rfind('/');
     return p == std::string::npos ? "" : name.substr(0, p + 1);

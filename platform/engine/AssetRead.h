@@ -26,6 +26,9 @@ bool lenient();
 // Records a substitution for the report (lenient mode) and logs it once.
 void noteSubstitute(const std::string& kind, const std::string& name);
 
+// Records an asset a strict run refused, for the host's verdict.
+void noteRefused(const std::string& kind, const std::string& name);
+
 // The folder part of a name, with its trailing '/', or "".
 std::string folderOf(const std::string& name);
 

@@ -65,6 +65,7 @@ bool AudioEngine::resolve(const std::string& file, double& duration) {
     Runtime& rt = Runtime::get();
     if (rt.config().assets == AssetPolicy::Strict) {
         log("ERROR AudioEngine: cannot play %s: %s", file.c_str(), why);
+        rt.noteRefusedAsset("sound " + file);
         return false;
     }
     rt.noteMissingAsset("sound " + file);

@@ -62,9 +62,10 @@ bool writeAll(int fd, const uint8_t* p, size_t n) {
 }  // namespace
 
 KeyValueStore::KeyValueStore() {
-    dir_ = FileUtilities::get().writablePath() + "kv/";
-    if (::mkdir(dir_.c_str(), 0755) != 0 && errno != EEXIST)
-        log("ERROR KeyValueStore: cannot make %s: %s", dir_.c_str(), std::strerror(errno));
+    dir_ = FileUtilities::get().writablePath() + kFolder + "/";
+    struct stat st {};
+    if (::mkdir(dir_.c_str(), 0755) != 0 && (errno != EEXIST || ::stat(dir_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
+        log("ERROR KeyValueStore: cannot make %s: %s", dir_.c_str(), errno == EEXIST ? "not a folder" : std::strerror(errno));
     load();
 }
 

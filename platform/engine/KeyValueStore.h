@@ -20,6 +20,8 @@ public:
     // The largest value kept: far above anything the app stores (a cached
     // table is some kilobytes), and the bound on what a start reads.
     static constexpr size_t kMaxValueSize = 16u << 20;
+    // The folder under the writable path that keeps the value files.
+    static constexpr const char* kFolder = "kv";
 
     // Reads every stored value. A damaged one reads as absent, with an ERROR line.
     KeyValueStore();

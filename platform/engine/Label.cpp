@@ -149,6 +149,7 @@ Label* Label::create(const std::string& text, const std::string& fontFile, float
     if (isFontFile(fontFile) && !assetread::exists(fontFile)) {
         if (!assetread::lenient()) {
             log("Label: font \"%s\" not found", fontFile.c_str());
+            assetread::noteRefused("font", fontFile);
             return nullptr;
         }
         assetread::noteSubstitute("font", fontFile);

@@ -84,6 +84,12 @@ void Runtime::noteMissingAsset(const std::string& what) {
     missing_.push_back(what);
 }
 
+void Runtime::noteRefusedAsset(const std::string& what) {
+    for (auto& m : refused_)
+        if (m == what) return;
+    refused_.push_back(what);
+}
+
 void Runtime::runFrameHooks(float dt) {
     for (size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](dt);
 }

@@ -123,6 +123,10 @@ public:
     // Assets substituted in lenient mode, listed for the report at exit.
     void noteMissingAsset(const std::string& what);
     const std::vector<std::string>& missingAssets() const { return missing_; }
+    // Assets a strict run found missing and refused, once each: a host
+    // that promised strictness fails the run on them.
+    void noteRefusedAsset(const std::string& what);
+    const std::vector<std::string>& refusedAssets() const { return refused_; }
 
     // Hooks that extend the frame: run after the main-thread queue, before the visit.
     void addFrameHook(std::function<void(float)> hook) { frameHooks_.push_back(std::move(hook)); }
@@ -152,6 +156,7 @@ private:
     std::function<void(const EngineLogEntry&)> engineLogSink_;
     std::mt19937 random_;
     std::vector<std::string> missing_;
+    std::vector<std::string> refused_;
     std::vector<std::function<void(float)>> frameHooks_;
     std::vector<MarkerFn> markers_;
     bool shutDown_ = false;

@@ -167,6 +167,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist) {
     if (!assetread::read(plist, text, kMaxSheetBytes + 1) || text.size() > kMaxSheetBytes) {
         log("SpriteFrameCache: cannot read sheet \"%s\"", plist.c_str());
         if (assetread::lenient()) assetread::noteSubstitute("sheet", plist);
+        else assetread::noteRefused("sheet", plist);
         return false;
     }
     tinyxml2::XMLDocument doc;
@@ -227,6 +228,7 @@ SpriteFrame* SpriteFrameCache::frame(const std::string& name) {
     if (SpriteFrame* f = findFrame(name)) return f;
     if (!assetread::lenient()) {
         log("SpriteFrameCache: no frame \"%s\"", name.c_str());
+        assetread::noteRefused("frame", name);
         return nullptr;
     }
     auto it = substitutes_.find(name);

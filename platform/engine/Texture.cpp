@@ -25,6 +25,7 @@ public:
             return keep(path, Size(float(img.width()), float(img.height())), false);
         if (!assetread::lenient()) {
             log("Texture: cannot load \"%s\"%s", path.c_str(), read ? " (not a PNG)" : "");
+            assetread::noteRefused("image", path);
             return nullptr;
         }
         assetread::noteSubstitute("image", path);

@@ -60,6 +60,7 @@ SkeletonData* SkeletonData::load(const std::string& skeletonFile, const std::str
     }
     if (rt.config().assets == eng::AssetPolicy::Strict) {
         eng::log("ERROR SkeletonData: %s: %s", skeletonFile.c_str(), why.c_str());
+        rt.noteRefusedAsset("skeleton " + skeletonFile);
         return nullptr;
     }
     rt.noteMissingAsset("skeleton " + skeletonFile);

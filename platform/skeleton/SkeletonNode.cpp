@@ -96,6 +96,7 @@ std::unique_ptr<TrackState> SkeletonNode::entryFor(int track, const std::string&
         eng::Runtime& rt = eng::Runtime::get();
         if (rt.config().assets == eng::AssetPolicy::Strict || name.empty()) {
             eng::log("ERROR SkeletonNode: %s has no animation \"%s\"", data_->skeletonFile().c_str(), name.c_str());
+            if (!name.empty()) rt.noteRefusedAsset("animation " + name + " of " + data_->skeletonFile());
             return nullptr;
         }
         rt.noteMissingAsset("animation " + name + " of " + data_->skeletonFile());

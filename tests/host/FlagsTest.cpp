@@ -28,6 +28,10 @@ TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
     dir.write("a-file", "keep me");
     const std::string file = dir.path + "a-file";
     const std::string missingLogDir = dir.path + "no-such-folder/run.log";
+    // A phone folder whose store folder is a file.
+    const std::string blocked = dir.path + "blocked-phone/";
+    std::filesystem::create_directories(blocked);
+    dir.write("blocked-phone/kv", "not a folder");
     struct Case {
         std::vector<std::string> args;
         int rc;
@@ -60,6 +64,10 @@ TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
         {{"--writable", file}, kUsage, "--writable is not a folder: " + file},
         {{"--writable", file + "/sub"}, kUsage, "--writable cannot be created: " + file + "/sub (Not a directory)"},
         {{"--writable", ""}, kUsage, "--writable needs a folder"},
+        {{"--writable", blocked}, kUsage, "--writable cannot keep stored values: " + blocked + "kv (not a folder)"},
+        {{"--script", dir.path}, kUsage, "--script cannot be read: " + dir.path + " (Is a directory)"},
+        {{"--script", dir.path + "none.script"}, kUsage,
+         "--script cannot be read: " + dir.path + "none.script (No such file or directory)"},
         {{"--screenshot", ""}, kUsage, "--screenshot needs a file name"},
         {{"--screenshot", dir.path + "no-such-folder/x.png"}, kUsage,
          "--screenshot cannot be written: " + dir.path + "no-such-folder/x.png (no such folder)"},
@@ -179,6 +187,17 @@ TEST(HostFlags, RoadCommandsSayTheirUsageAndWhatTheyMissed) {
         {"tap image", kUsage, "usage: tap image \"<picture>\""},
         {"tap image \"nowhere.png\"", kTimedOut, "corehost: tap image: not shown: \"nowhere.png\""},
         {"tap node Button#", kUsage, "corehost: tap node: bad tag in Button#"},
+        {"wait scene", kUsage, "usage: wait scene <n|name> [timeout]"},
+        {"wait scene nowhere", kUsage, "usage: wait scene <n|name> [timeout]"},
+        {"wait scene title -1", kUsage, "usage: wait scene <n|name> [timeout]"},
+        {"wait text", kUsage, "usage: wait text \"<text>\" [timeout]"},
+        {"wait text \"a\" soon", kUsage, "usage: wait text \"<text>\" [timeout]"},
+        {"expect text", kUsage, "usage: expect text \"<text>\""},
+        {"dump now", kUsage, "usage: dump"},
+        {"background", kUsage, "usage: background <wall seconds>"},
+        {"background -1", kUsage, "usage: background <wall seconds>"},
+        // Lines saved with CR LF endings are the same lines.
+        {"wait 0.1\r\nwait image \"Logo.png\" 1\r", 0, ""},
         // What the logo scene shows: its picture.
         {"wait image \"Logo.png\" 1\ntap image \"Logo.png\"\nwait node Sprite 1", 0, ""},
     };
@@ -193,6 +212,20 @@ TEST(HostFlags, RoadCommandsSayTheirUsageAndWhatTheyMissed) {
             EXPECT_EQ(r.out.find("corehost: "), std::string::npos) << r.out;
         }
     }
+}
+
+// The shipped fixture assets lack some of what the first frames ask for: a
+// lenient run substitutes it and succeeds, a strict one names it and fails.
+TEST(HostFlags, AStrictRunEndsWithExitFourOnAMissingAsset) {
+    TempDir dir;
+    HostRun lenient = runHost({"--frames", "30", "--log", dir.path + "run.log"}, dir);
+    EXPECT_EQ(lenient.rc, 0) << lenient.out;
+    EXPECT_NE(lenient.out.find("--- assets substituted ("), std::string::npos) << lenient.out;
+    EXPECT_EQ(lenient.out.find("--- assets missing ("), std::string::npos) << lenient.out;
+    HostRun strict = runHost({"--assets-strict", "--frames", "30", "--log", dir.path + "run.log"}, dir);
+    EXPECT_EQ(strict.rc, 4) << strict.out;
+    EXPECT_NE(strict.out.find("--- assets missing ("), std::string::npos) << strict.out;
+    EXPECT_NE(strict.out.find("  frame transparent_10x10.png"), std::string::npos) << strict.out;
 }
 
 // A script that names its steps ends a failed run with 10 plus the number

@@ -159,6 +159,7 @@ public:
     const std::vector<plat::LogEntry>& platformLog() const;
     const std::vector<EngineLogEntry>& engineLog() const { return rt_->engineLog(); }
     const std::vector<std::string>& missingAssets() const { return rt_->missingAssets(); }
+    const std::vector<std::string>& refusedAssets() const { return rt_->refusedAssets(); }
 
     // Live engine objects by type (what a restart or teardown leaves).
     std::map<std::string, int> liveObjects() const { return rt_->objects().countsByType(); }
