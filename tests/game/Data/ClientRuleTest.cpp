@@ -47,4 +47,35 @@ TEST(ClientRuleKeys, EveryKeyReachesItsOwnMember) {
     EXPECT_TRUE(logged("DEBUG,version:3"));
 }
 
+// A value past its member's width keeps the low bits, as in every table.
+TEST(ClientRuleKeys, AValuePastItsWidthKeepsTheLowBits) {
+    struct Case {
+        const char* language;
+        const char* dagger;
+        int8_t wantLanguage;
+        int16_t wantDagger;
+    };
+    const Case cases[] = {
+        {"300", "70000", 44, 4464},
+        {"-129", "-32769", 127, 32767},
+        {"255.9", "65535", -1, -1},
+        {"-3.7", "-12.9", -3, -12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        fixtures::XmlTable t("rule_client", "rule");
+        t.record().field("key", "initial_language").field("value", c.language);
+        t.record().field("key", "package_shop_weapon_dagger").field("value", c.dagger);
+        eng::test::TempDir assets;
+        assets.write("rule_client.xml", t.text());
+        eng::test::HeadlessConfig config;
+        config.assetRoot = assets.path;
+        eng::test::Headless h{config};
+        GameData& data = *GameData::GetInstance();
+        ASSERT_TRUE(data.Init());
+        EXPECT_EQ(data.GetClientRule().initial_language, c.wantLanguage);
+        EXPECT_EQ(data.GetClientRule().package_shop_weapon_dagger, c.wantDagger);
+    }
+}
+
 }  // namespace
