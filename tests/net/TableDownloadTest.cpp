@@ -123,6 +123,18 @@ struct TableDownload : PeerChain {
     void expectVersions(int16_t v, const char* stage) {
         for (int t = 1; t <= 81; ++t) EXPECT_EQ(gd()->GetCommonDataInfo(t)->storedVersion, v) << stage << " " << t;
     }
+    // Through the inquiry server and the lobby to the game server's hello.
+    bool enterServer() {
+        NetworkConnector* c = net();
+        if (!c->ConnectToInquiryServer()) return false;
+        World* world = World::GetInstance();
+        if (!until([&] { return c->GetLobbyChannel() && world->GetServerList()[0].serverNo == 1; })) {
+            ADD_FAILURE() << peer->where() << peer->error();
+            return false;
+        }
+        c->GetLobbyChannel()->SendEnterServerReq(1);
+        return true;
+    }
     enum class Stage { Empty, VersionsOnly, Full };
     // Which lookups find their rows after a stage; the server texts are
     // read whenever their table is cached.
@@ -162,12 +174,8 @@ TEST_F(TableDownload, AnAnswerOfNoTableIsAskedAgainThenEndsWithTheNotice) {
         restartPeer();
         const std::map<std::string, std::string> settings = {{fixtures::kCacheKeySetting, fixtures::kTestCacheKey}};
         ASSERT_TRUE(start(downloadScenario(c.refused, c.tables), settings));
+        ASSERT_TRUE(enterServer());
         NetworkConnector* n = net();
-        ASSERT_TRUE(n->ConnectToInquiryServer());
-        World* world = World::GetInstance();
-        ASSERT_TRUE(until([&] { return n->GetLobbyChannel() && world->GetServerList()[0].serverNo == 1; }))
-            << peer->where() << peer->error();
-        n->GetLobbyChannel()->SendEnterServerReq(1);
         PanelManager* pm = PanelManager::GetInstance();
         const auto notice = [&] { return pm->GetPanel(PanelType::ServerMaintenaceNoticePanel); };
         ASSERT_TRUE(until([&] { return (n->IsArenaReady() && n->IsGameReady()) || notice(); }, 3000))
@@ -199,12 +207,7 @@ TEST_F(TableDownload, AnEmptyCacheDownloadsAll81TablesLoadsThemAndARestartReadsO
     expectVersions(0, "empty cache");
     expectLookups(Stage::Empty, "empty cache");
 
-    NetworkConnector* c = net();
-    ASSERT_TRUE(c->ConnectToInquiryServer());
-    World* world = World::GetInstance();
-    ASSERT_TRUE(until([&] { return c->GetLobbyChannel() && world->GetServerList()[0].serverNo == 1; }))
-        << peer->where() << peer->error();
-    c->GetLobbyChannel()->SendEnterServerReq(1);
+    ASSERT_TRUE(enterServer());
 
     // The series: all 81 tables, one answer at a time, then the full load.
     ASSERT_TRUE(until([&] { return net()->IsArenaReady() && net()->IsGameReady(); }, 3000))

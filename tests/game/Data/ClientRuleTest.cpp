@@ -2,6 +2,7 @@
 // member, read through a float toward zero.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Classes/Data/GameData.h"
@@ -16,6 +17,18 @@ using eng::test::Match;
 
 namespace {
 
+// The engine over an asset folder that holds this rule file.
+struct RuleFile {
+    eng::test::TempDir assets;
+    std::unique_ptr<eng::test::Headless> h;
+    explicit RuleFile(const fixtures::XmlTable& t) {
+        assets.write("rule_client.xml", t.text());
+        eng::test::HeadlessConfig c;
+        c.assetRoot = assets.path;
+        h = std::make_unique<eng::test::Headless>(c);
+    }
+};
+
 TEST(ClientRuleKeys, EveryKeyReachesItsOwnMember) {
     const char* const keys[] = {
         "package_shop_weapon_dagger", "package_shop_weapon_sword",     "package_shop_weapon_axe",
@@ -28,11 +41,7 @@ TEST(ClientRuleKeys, EveryKeyReachesItsOwnMember) {
     int n = 0;
     for (const char* k : keys) t.record().field("key", k).field("value", std::to_string(100 + n++) + ".7");
     t.record().field("key", "package_shop_weapon_laser").field("value", "9");
-    eng::test::TempDir assets;
-    assets.write("rule_client.xml", t.text());
-    eng::test::HeadlessConfig c;
-    c.assetRoot = assets.path;
-    eng::test::Headless h{c};
+    RuleFile file(t);
     GameData& data = *GameData::GetInstance();
     ASSERT_TRUE(data.Init());
     const ClientRule& r = data.GetClientRule();
@@ -66,11 +75,7 @@ TEST(ClientRuleKeys, AValuePastItsWidthKeepsTheLowBits) {
         fixtures::XmlTable t("rule_client", "rule");
         t.record().field("key", "initial_language").field("value", c.language);
         t.record().field("key", "package_shop_weapon_dagger").field("value", c.dagger);
-        eng::test::TempDir assets;
-        assets.write("rule_client.xml", t.text());
-        eng::test::HeadlessConfig config;
-        config.assetRoot = assets.path;
-        eng::test::Headless h{config};
+        RuleFile file(t);
         GameData& data = *GameData::GetInstance();
         ASSERT_TRUE(data.Init());
         EXPECT_EQ(data.GetClientRule().initial_language, c.wantLanguage);
