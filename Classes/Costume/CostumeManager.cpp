@@ -49,14 +49,14 @@ void Costume::Update(const CostumeProperty& property) {
 }
 
 void CostumeManager::Add(const CostumeProperty& property) {
-    costumes_.emplace_back();
-    costumes_.back().Init(property);
+    costumes_.push_back(std::make_unique<Costume>());
+    costumes_.back()->Init(property);
 }
 
 void CostumeManager::Update(const CostumeProperty& property) {
-    for (Costume& c : costumes_) {
-        if (c.GetDataId() == property.dataId()) {
-            c.Update(property);
+    for (const auto& c : costumes_) {
+        if (c->GetDataId() == property.dataId()) {
+            c->Update(property);
             return;
         }
     }
@@ -64,21 +64,21 @@ void CostumeManager::Update(const CostumeProperty& property) {
 }
 
 const Costume* CostumeManager::FindCostume(int16_t dataId) const {
-    for (const Costume& c : costumes_)
-        if (c.GetDataId() == dataId) return &c;
+    for (const auto& c : costumes_)
+        if (c->GetDataId() == dataId) return c.get();
     return nullptr;
 }
 
 int16_t CostumeManager::GetEquippedCostumeId() const {
-    for (const Costume& c : costumes_)
-        if (c.IsEquipped()) return c.GetDataId();
+    for (const auto& c : costumes_)
+        if (c->IsEquipped()) return c->GetDataId();
     return 0;
 }
 
 std::unique_ptr<CostumeAbilityTotal> CostumeManager::GetTotalCostumeAbilityInfo() const {
     auto total = std::make_unique<CostumeAbilityTotal>();
-    for (const Costume& c : costumes_)
-        if (c.GetAbilityData()) costumeAdd(*total, *c.GetAbilityData());
+    for (const auto& c : costumes_)
+        if (c->GetAbilityData()) costumeAdd(*total, *c->GetAbilityData());
     if (Log::DebugEnabled()) Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,end", LOG_SRC);
     return total;
 }

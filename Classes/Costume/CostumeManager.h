@@ -51,9 +51,11 @@ public:
     void Add(const CostumeProperty& property);
     // Updates the costume of that data id, or adds it.
     void Update(const CostumeProperty& property);
+    // A costume stays at one address for the manager's life, so a panel may
+    // keep the pointer across later lists.
     const Costume* FindCostume(int16_t dataId) const;
     const Costume* FindCostumeByIndex(int index) const {
-        return index >= 0 && size_t(index) < costumes_.size() ? &costumes_[size_t(index)] : nullptr;
+        return index >= 0 && size_t(index) < costumes_.size() ? costumes_[size_t(index)].get() : nullptr;
     }
     // The first worn costume in list order; 0 when none is worn.
     int16_t GetEquippedCostumeId() const;
@@ -62,5 +64,5 @@ public:
     int GetCount() const { return int(costumes_.size()); }
 
 private:
-    std::vector<Costume> costumes_;
+    std::vector<std::unique_ptr<Costume>> costumes_;
 };

@@ -188,6 +188,10 @@ void GameData::stopDownloads(int type) {
     const CommonDataInfo& info = infos_[type - 1];
     Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,common data still not current after download, dataType:%d, version:%d, "
                "serverVersion:%d", LOG_SRC, type, info.storedVersion, info.serverVersion);
+    stopSeries();
+}
+
+void GameData::stopSeries() {
     seriesStopped_ = true;
     pendingType_ = 0;
     HideResponseWaiting();
@@ -199,12 +203,16 @@ bool GameData::UpdateCommonData(short type, int size, char* data) {
     const CommonDataTypeInfo* info = GetCommonDataTypeInfo(type);
     if (!info) {
         // Checked before anything is stored, cleared or loaded: such an answer
-        // changes nothing and is not counted.
+        // changes nothing and is not counted. It was the answer to the table
+        // asked for, so that one is asked again, or the series stops.
         Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid common data type, type:%d, dataSize:%d", LOG_SRC, type, size);
+        downloadFailed(pendingType_);
         return false;
     }
     if (!infos_ || !tables_) {
+        // No versions to go on with: the series ends here with its notice.
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,common data not loaded", LOG_SRC);
+        if (!seriesStopped_) stopSeries();
         return false;
     }
     if (size <= 0 || !data) {
@@ -231,7 +239,7 @@ bool GameData::UpdateCommonData(short type, int size, char* data) {
 }
 
 void GameData::downloadFailed(short type) {
-    if (type == pendingType_) CheckCommonDataVersions();
+    if (type != 0 && type == pendingType_) CheckCommonDataVersions();
 }
 
 bool GameData::LoadAllCommonData() { return loadCommonData(COMMON_DATA_TYPE_ALL, false); }

@@ -182,10 +182,13 @@ private:
     static bool inflateTable(const unsigned char* data, long size, InflatedTable& out);
     bool loadClientFiles();
     void releaseClientLists();
-    // A download that left the table unreadable: go on with the series here,
-    // since the handler asks for nothing after a failed update.
+    // A refused answer to the table asked for (a type outside the list, a
+    // table left unreadable): go on with the series here, since the handler
+    // asks for nothing after a failed update.
     void downloadFailed(short type);
     void stopDownloads(int type);
+    // Ends the series: the overlay goes and the maintenance notice shows.
+    void stopSeries();
     void resetDownloadSeries();
 
     // Where the store calls out (see GameDataLinks).

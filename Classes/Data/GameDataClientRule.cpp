@@ -10,8 +10,9 @@
 namespace {
 
 // The keys are spelled as the file spells them ("diffcult" included); every
-// value is read as a float, toward zero, and held within its member's range.
-#define CLIENT_RULE_KEY(key, member) TABLE_RULE_AS(ClientRule, key, member, tables::RuleKind::IntClamped)
+// value is read as a float, toward zero, and keeps the low bits of its
+// member's width, as the server tables do.
+#define CLIENT_RULE_KEY(key, member) TABLE_RULE(ClientRule, key, member)
 const tables::RuleKey kClientRuleKeys[] = {
     CLIENT_RULE_KEY("initial_language", initial_language),
     CLIENT_RULE_KEY("package_shop_weapon_dagger", package_shop_weapon_dagger),

@@ -6,6 +6,8 @@ void PanelManager::ShowServerMaintenanceNotice() { ShowSlot(PanelType::ServerMai
 
 void PanelManager::ShowUpdateNotice() { ShowSlot(PanelType::UpdateNoticePanel); }
 
+void PanelManager::ShowRequestReview() { OpenOncePerInstall(*this, PanelType::RequestReviewPanel); }
+
 // The flag on every call, new dialog or not; SetData redraws for it.
 void PanelManager::ShowSelectLanguage(bool first) {
     OpenWith(*this, PanelType::SelectLanguagePanel, DataWhen::EveryCall, Then::Show, &SelectLanguagePanel::SetData, first);

@@ -8,6 +8,7 @@ namespace {
 const PanelRow kDialogsPanels[] = {
     {PanelType::UpdateNoticePanel, "UpdateNoticePanel", &MakeDialog<UpdateNoticePanel>, 1, ""},
     {PanelType::ServerMaintenaceNoticePanel, "ServerMaintenaceNoticePanel", &MakeDialog<ServerMaintenaceNoticePanel>, 1, ""},
+    {PanelType::RequestReviewPanel, "RequestReviewPanel", &MakeDialog<RequestReviewPanel>, 2, ""},
     {PanelType::SelectLanguagePanel, "SelectLanguagePanel", &MakeDialog<SelectLanguagePanel>, 2, ""},
 };
 }  // namespace

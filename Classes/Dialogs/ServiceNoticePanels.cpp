@@ -66,3 +66,18 @@ void ServerMaintenaceNoticePanel::initSubUi() {
             .Align(eng::TextHAlignment::CENTER),
     }, this);
 }
+
+void RequestReviewPanel::initSubUi() {
+    TextManager* tm = TextManager::GetInstance();
+    if (message_) {
+        message_->setFontSize(noticeLongTexts(tm->GetLanguageType()) ? 19 : 24);
+        message_->setText(tm->GetTextData("CONFIRM_GO_REVIEW_TEXT"));
+    }
+    if (confirm_) PlaceInParent(confirm_, 0.65f, 0.135f);
+    if (close_) PlaceInParent(close_, 0.35f, 0.135f);
+    OnTapped(confirm_, [] {
+        ExternalManager::GetInstance()->GoReviewPage();
+        PanelManager::GetInstance()->HidePanel(PanelType::RequestReviewPanel);
+    });
+    OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::RequestReviewPanel); });
+}

@@ -18,16 +18,6 @@ void guildEraseFirst(std::vector<std::unique_ptr<R>>& list, Key key, int64_t id)
     if (it != list.end()) list.erase(it);
 }
 
-// Appends a copy while the list has room.
-template <class R>
-void guildAppend(std::vector<std::unique_ptr<R>>& list, const R& record, int limit, const char* what) {
-    if (int(list.size()) >= limit) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s list full, count:%d", LOG_SRC, what, int(list.size()));
-        return;
-    }
-    list.push_back(std::make_unique<R>(record));
-}
-
 }  // namespace
 
 void GuildMemberProperty::CopyOwnPart(const GuildMemberProperty& from) {
@@ -141,7 +131,7 @@ const GuildMemberProperty* Guild::GetLeader() const {
 }
 
 void Guild::AddInvitation(const ClientGamePacket::GuildInvitationInfo& info) {
-    guildAppend(invitations_, info, kMaxInvitations, "guild invitation");
+    invitations_.push_back(std::make_unique<ClientGamePacket::GuildInvitationInfo>(info));
 }
 
 void Guild::DeleteInvitation(int64_t guildNo) {
@@ -149,7 +139,7 @@ void Guild::DeleteInvitation(int64_t guildNo) {
 }
 
 void Guild::AddAdmissionWaiting(const ClientGamePacket::GuildAdmissionWaitingInfo& info) {
-    guildAppend(applicants_, info, kMaxAdmissionWaiting, "guild admission waiting");
+    applicants_.push_back(std::make_unique<ClientGamePacket::GuildAdmissionWaitingInfo>(info));
 }
 
 void Guild::DeleteAdmissionWaiting(int64_t userNo) {

@@ -85,10 +85,6 @@ class Guild {
 public:
     // The kinds of member list.
     enum : int8_t { kMembersReplace = 1, kMembersAdd = 2, kMembersDelete = 3, kMembersUpdate = 4 };
-    // What the client is built for: the rows of the applicant and the
-    // invitation lists. Records past them are dropped.
-    static constexpr int kMaxAdmissionWaiting = 30;
-    static constexpr int kMaxInvitations = 10;
     // The member bound while the rule table gives none: the most records
     // one member list message can carry.
     static constexpr int kMaxMembersWithoutRule = 32767 / GuildMemberProperty::kSize;

@@ -11,7 +11,6 @@ GuildOccupation* GuildOccupationManager::find(int16_t regionId) const {
 const GuildOccupation* GuildOccupationManager::FindGuildOccupation(int16_t regionId) const { return find(regionId); }
 
 GuildOccupation* GuildOccupationManager::addGuildOccupation(int16_t regionId) {
-    if (int(records_.size()) >= kMaxRegions) return nullptr;
     auto record = std::make_unique<GuildOccupation>();
     if (!record->Init(regionId)) return nullptr;
     records_.push_back(std::move(record));

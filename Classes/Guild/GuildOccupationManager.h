@@ -12,10 +12,6 @@
 
 class GuildOccupationManager {
 public:
-    // Far above the territory regions the tables hold; a region past it is
-    // not recorded.
-    static constexpr int kMaxRegions = 64;
-
     GuildOccupationManager() = default;
     ~GuildOccupationManager() = default;
     GuildOccupationManager(const GuildOccupationManager&) = delete;

@@ -115,6 +115,8 @@ public:
     // --- openers of the dialogs (Classes/Dialogs/DialogsOpeners.cpp) ---
     void ShowServerMaintenanceNotice();
     void ShowUpdateNotice();
+    // Once per installation, as ShowRequestStar (the same stored flag).
+    void ShowRequestReview();
     // first: the choice after the lobby's hello answer (not the option menu's).
     void ShowSelectLanguage(bool first);
     void ShowMacroWarning();

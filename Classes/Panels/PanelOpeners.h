@@ -116,3 +116,8 @@ PanelBase* OpenTellingData(PanelManager& pm, OpenerSlot slot, const Args&... arg
     if (pm.HasOpenerObserver()) pm.TellOpener(opener_detail::describeCall(slot.opener, args...));
     return pm.ShowSlot(slot.type, nullptr);
 }
+
+// The store-review askers: once per installation. The stored flag is set
+// before the panel is made, so whatever closes it the player is not asked
+// again; with the flag set nothing opens (the observer is still told).
+PanelBase* OpenOncePerInstall(PanelManager& pm, OpenerSlot slot);

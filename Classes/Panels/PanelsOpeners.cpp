@@ -16,15 +16,15 @@ void PanelManager::ShowItemReceiveEffectPanel(int32_t attachmentType, int32_t eq
              attachmentType, equipmentType, dataId, amount);
 }
 
-// The flag is stored before the panel is made, so the player is asked once
-// whatever closes it.
-void PanelManager::ShowRequestStar() {
-    TellOpener("ShowRequestStar()");
+PanelBase* OpenOncePerInstall(PanelManager& pm, OpenerSlot slot) {
+    if (pm.HasOpenerObserver()) pm.TellOpener(opener_detail::describeCall(slot.opener));
     StoredData* stored = GameManager::GetInstance()->GetStoredData();
-    if (!stored || stored->GetRequestReview() > 0) return;
+    if (!stored || stored->GetRequestReview() > 0) return nullptr;
     stored->SaveRequestReview(1);
-    ShowSlot(PanelType::RequestStarPanel, nullptr);
+    return pm.ShowSlot(slot.type, nullptr);
 }
+
+void PanelManager::ShowRequestStar() { OpenOncePerInstall(*this, PanelType::RequestStarPanel); }
 
 void PanelManager::ShowHelp(const std::string& topic, float titleScale, int16_t titleFontSize, int16_t descFontSize) {
     OpenWith(*this, PanelType::HelpPanel, DataWhen::EveryCall, Then::SetterShows, &HelpPanel::SetSceneName, topic,

@@ -3,9 +3,9 @@
 #include "framework/Base/Log.h"
 
 void PetManager::Update(const PetProperty& property) {
-    for (Pet& p : pets_) {
-        if (p.GetDataId() == property.dataId()) {
-            p.Update(property);
+    for (const auto& p : pets_) {
+        if (p->GetDataId() == property.dataId()) {
+            p->Update(property);
             return;
         }
     }
@@ -13,19 +13,19 @@ void PetManager::Update(const PetProperty& property) {
 }
 
 void PetManager::Add(const PetProperty& property) {
-    pets_.emplace_back();
-    pets_.back().Init(property);
+    pets_.push_back(std::make_unique<Pet>());
+    pets_.back()->Init(property);
 }
 
 const Pet* PetManager::FindPet(int16_t dataId) const {
-    for (const Pet& p : pets_)
-        if (p.GetDataId() == dataId) return &p;
+    for (const auto& p : pets_)
+        if (p->GetDataId() == dataId) return p.get();
     return nullptr;
 }
 
 int PetManager::GetEquippedPetId() const {
-    for (const Pet& p : pets_)
-        if (p.GetAccompany() != 0) return p.GetDataId();
+    for (const auto& p : pets_)
+        if (p->GetAccompany() != 0) return p->GetDataId();
     return 0;
 }
 

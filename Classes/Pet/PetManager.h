@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Classes/Net/Messages/SharedRecords.h"
@@ -47,9 +48,11 @@ public:
     // Changes the pet of that data id, or adds it at the end.
     void Update(const PetProperty& property);
     void Add(const PetProperty& property);
+    // A pet stays at one address for the manager's life, so a panel may
+    // keep the pointer across later lists.
     const Pet* FindPet(int16_t dataId) const;
     const Pet* FindPetByIndex(int index) const {
-        return index >= 0 && size_t(index) < pets_.size() ? &pets_[size_t(index)] : nullptr;
+        return index >= 0 && size_t(index) < pets_.size() ? pets_[size_t(index)].get() : nullptr;
     }
     // The first accompanying pet in list order; 0 when none.
     int GetEquippedPetId() const;
@@ -64,6 +67,6 @@ public:
     }
 
 private:
-    std::vector<Pet> pets_;
+    std::vector<std::unique_ptr<Pet>> pets_;
     ClientGamePacket::RewardAttachmentInfo rewards_[kRewardSlots];
 };

@@ -6,7 +6,6 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
 namespace {
@@ -54,11 +53,6 @@ void BattleGroup::ProcessPacket(const PacketBase* packet) {
 
 bool BattleGroup::addMember(const ClientGamePacket::BattleGroupMemberInfo& info) {
     if (find(info.userNo())) return false;
-    // More than the server's slots would be a party the panels cannot show.
-    if (int(members_.size()) >= kMaxMembers) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,party is full, userNo:%lld", LOG_SRC, (long long)info.userNo());
-        return false;
-    }
     members_.push_back(info);
     return true;
 }
@@ -109,7 +103,7 @@ void BattleGroup::invited(const PacketBase& p) {
 }
 
 void BattleGroup::joined(const PacketBase& p) {
-    for (int slot = 0; slot < kMaxMembers; ++slot) {
+    for (int slot = 0; slot < kJoinSlots; ++slot) {
         ClientGamePacket::BattleGroupMemberInfo info;
         if (!info.Load(p, size_t(slot) * ClientGamePacket::BattleGroupMemberInfo::kSize)) break;
         // Known members keep their records: the member-info notification

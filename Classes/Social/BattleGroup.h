@@ -14,8 +14,9 @@
 
 class BattleGroup : public NetHandler {
 public:
-    // The join notification's slots and the party panel's cells.
-    static constexpr int kMaxMembers = 3;
+    // The join notification's slots. The list itself has no bound: joins
+    // with new numbers add up, and the party panel shows what its cells hold.
+    static constexpr int kJoinSlots = 3;
     // Fewer members than this is no party.
     static constexpr int kMinMembers = 2;
 
@@ -34,7 +35,7 @@ public:
     // Applies one party notification; other messages are ignored.
     void ProcessPacket(const PacketBase* packet) override;
 
-    // False when that user number is listed already or the party is full.
+    // False when that user number is listed already.
     bool addMember(const ClientGamePacket::BattleGroupMemberInfo& info);
     bool deleteMember(int64_t userNo);
     // The listed member of that number takes the whole record.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/Base/Log.h"
 
 namespace {
 
@@ -10,13 +9,6 @@ template <class R>
 void friendErase(std::vector<R>& list, int64_t userNo) {
     auto it = std::find_if(list.begin(), list.end(), [&](const R& r) { return r.userNo() == userNo; });
     if (it != list.end()) list.erase(it);
-}
-
-template <class R>
-bool friendRoom(const std::vector<R>& list, int limit, const char* what, int64_t userNo) {
-    if (int(list.size()) < limit) return true;
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s list full, userNo:%lld", LOG_SRC, what, (long long)userNo);
-    return false;
 }
 
 bool friendBefore(const ClientGamePacket::FriendInfo& a, const ClientGamePacket::FriendInfo& b) {
@@ -27,7 +19,6 @@ bool friendBefore(const ClientGamePacket::FriendInfo& a, const ClientGamePacket:
 }  // namespace
 
 bool FriendManager::AddFriend(const ClientGamePacket::FriendInfo& info, bool sort) {
-    if (!friendRoom(friends_, kMaxFriends, "friend", info.userNo())) return false;
     if (sort) {
         // The list is kept sorted, so the new friend goes to its place.
         friends_.insert(std::upper_bound(friends_.begin(), friends_.end(), info, friendBefore), info);
@@ -42,11 +33,11 @@ bool FriendManager::AddFriend(const ClientGamePacket::FriendInfo& info, bool sor
 void FriendManager::SortFriendList() { std::stable_sort(friends_.begin(), friends_.end(), friendBefore); }
 
 void FriendManager::AddFriendRequest(const ClientGamePacket::FriendRequestInfo& info) {
-    if (friendRoom(requests_, kMaxFriendRequests, "friend request", info.userNo())) requests_.push_back(info);
+    requests_.push_back(info);
 }
 
 void FriendManager::AddRecommendedFriend(const ClientGamePacket::FriendRequestInfo& info) {
-    if (friendRoom(recommended_, kMaxRecommended, "recommended friend", info.userNo())) recommended_.push_back(info);
+    recommended_.push_back(info);
 }
 
 void FriendManager::DeleteFriendRecommend(int64_t userNo) { friendErase(recommended_, userNo); }

@@ -1,6 +1,7 @@
 // The player's friends, the friend requests received and the recommended
 // players, as the server reports them, and whether some friend can still be
-// sent energy.
+// sent energy. The lists hold every record the messages carry (the login's
+// slots, then one a message); the tabs show what their rows hold.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +11,6 @@
 
 class FriendManager {
 public:
-    // What the client is built for: the login record's slots and the rows
-    // of the tabs. Records past them are dropped.
-    static constexpr int kMaxFriends = 50;
-    static constexpr int kMaxFriendRequests = 30;
-    static constexpr int kMaxRecommended = 10;
-
     FriendManager() = default;
     ~FriendManager() = default;
     FriendManager(const FriendManager&) = delete;

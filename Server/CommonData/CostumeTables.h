@@ -78,7 +78,9 @@ struct CostumeData {
     // Dresses the hero's own skeleton; otherwise the costume is a skeleton of
     // its own, "<spine_skin>.skel" and "<spine_skin>.atlas.txt".
     bool heroSpine = false;
-    bool onOffSetting = true;  // off only for the text "n"
+    // Off without the element, as every fresh flag; the element itself turns
+    // it on unless its text is "n".
+    bool onOffSetting = false;
     std::string nameAlias;
     std::string iconImg;
     std::string spineSkin;

@@ -1,6 +1,5 @@
 #include "Server/CommonData/TableFields.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -129,15 +128,6 @@ void tableRuleStore(const RuleKey& k, void* record, float f) {
             tableFieldStoreInt(p, k.size, true, k.size == 8 ? FloatToInt64(f) : FloatToInt32(f));
             break;
         case RuleKind::Int64Via32: tableFieldStoreInt(p, k.size, true, FloatToInt32(f)); break;
-        case RuleKind::IntClamped: {
-            const int bits = 8 * k.size;
-            const double hi = bits >= 64 ? 9223372036854775807.0 : double((int64_t(1) << (bits - 1)) - 1);
-            const double lo = -hi - 1;
-            const double t = std::trunc(double(f));
-            const int64_t v = !(t == t) ? 0 : t <= lo ? int64_t(lo) : t >= hi ? int64_t(hi) : int64_t(t);
-            tableFieldStoreInt(p, k.size, true, v);
-            break;
-        }
         case RuleKind::Real: *reinterpret_cast<float*>(p) = f; break;
         case RuleKind::FlagNotZero: *reinterpret_cast<bool*>(p) = f != 0.0f; break;
         case RuleKind::FlagAboveZero: *reinterpret_cast<bool*>(p) = f > 0.0f; break;

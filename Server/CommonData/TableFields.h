@@ -292,7 +292,6 @@ private:
 enum class RuleKind : uint8_t {
     Int,            // toward zero, the low bits of the 32-bit result; 8 bytes: from the float directly
     Int64Via32,     // a 64-bit value that passes through a 32-bit integer
-    IntClamped,     // toward zero, held within the member's range
     Real,           // the float
     FlagNotZero,    // 1 when the number is not 0
     FlagAboveZero,  // 1 when the number is above 0
@@ -322,7 +321,7 @@ constexpr RuleKind RuleKindOf() {
 }
 
 // A rule member (number or float), an element of a rule array, and the
-// other kinds (flags, clamped numbers).
+// other kinds (flags, 64-bit values through 32 bits).
 #define TABLE_RULE(Record, key, member) \
     ::tables::RuleFor<decltype(Record::member)>(key, ::tables::OffsetIn<Record>(offsetof(Record, member)), \
                                                 ::tables::RuleKindOf<decltype(Record::member)>())

@@ -420,10 +420,13 @@ void NetworkConnector::SaveClientDataToGameServer() {
     if (StoredData* stored = storedData()) stored->SaveClientDataToGameServer();
 }
 
-// The to-do list reads its notify and deleted flags from the stored settings
-// whenever it is asked, so the restored record is what it shows next.
+// The to-do list keeps its own copy of the notify and deleted switches, so it
+// reads them again from the restored record.
 void NetworkConnector::LoadAllDataFromServer(int32_t version, const uint8_t* data, size_t size) {
-    if (StoredData* stored = storedData()) stored->LoadAllDataFromServer(version, data, size);
+    StoredData* stored = storedData();
+    if (!stored) return;
+    stored->LoadAllDataFromServer(version, data, size);
+    TodayWork::GetInstance()->SetDataFromStoredData();
 }
 
 int64_t NetworkConnector::GetKingdomQuestLevelLimit() {

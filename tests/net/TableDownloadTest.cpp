@@ -12,6 +12,8 @@
 #include "Classes/App/AppDelegate.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
@@ -49,19 +51,23 @@ std::string hexOfBytes(const std::string& s) {
 }
 
 // The game server's part: its hello announces every table at the server's
-// version, then it answers each request in table order.
-std::string downloadScenario() {
+// version, then it answers each request in table order. The first request
+// may first be answered with the types in `firstRefused` (each answer
+// carrying table 1's data); `tables` is how many are answered in the end.
+std::string downloadScenario(const std::vector<int16_t>& firstRefused = {}, int tables = 81) {
     fixtures::TableVersions versions{};
     for (int t = 1; t <= 81; ++t) versions[size_t(t)] = kServerVersion;
     std::string s = kDownloadListeners + kInquiry + kLobbyHello + kDownloadLobby;
     s += "on game\naccept 5\nexpect 7 i16s:${game_hello}\n";
     s += "send 8 hex:" + hexOfBytes(fixtures::HelloResBody(versions, 81, 0, 0, 0)) + "\n";
-    for (int t = 1; t <= 81; ++t) {
-        const std::string stream = fixtures::Deflate(fixtures::SmallTable(t, kServerVersion));
-        s += "expect 42 i16:" + std::to_string(t) + "\n";
-        s += "send 43 i16:" + std::to_string(t) + " i32:" + std::to_string(stream.size()) + " hex:" +
+    auto answer = [&](int asked, int16_t type) {
+        const std::string stream = fixtures::Deflate(fixtures::SmallTable(asked, kServerVersion));
+        s += "expect 42 i16:" + std::to_string(asked) + "\n";
+        s += "send 43 i16:" + std::to_string(type) + " i32:" + std::to_string(stream.size()) + " hex:" +
              hexOfBytes(stream) + "\n";
-    }
+    };
+    for (int16_t type : firstRefused) answer(1, type);
+    for (int t = 1; t <= tables; ++t) answer(t, int16_t(t));
     s += "on arena\naccept 2003\nexpect 2005 i16s:${arena_hello}\nsend 2006\n";
     return s;
 }
@@ -117,6 +123,18 @@ struct TableDownload : PeerChain {
     void expectVersions(int16_t v, const char* stage) {
         for (int t = 1; t <= 81; ++t) EXPECT_EQ(gd()->GetCommonDataInfo(t)->storedVersion, v) << stage << " " << t;
     }
+    // Through the inquiry server and the lobby to the game server's hello.
+    bool enterServer() {
+        NetworkConnector* c = net();
+        if (!c->ConnectToInquiryServer()) return false;
+        World* world = World::GetInstance();
+        if (!until([&] { return c->GetLobbyChannel() && world->GetServerList()[0].serverNo == 1; })) {
+            ADD_FAILURE() << peer->where() << peer->error();
+            return false;
+        }
+        c->GetLobbyChannel()->SendEnterServerReq(1);
+        return true;
+    }
     enum class Stage { Empty, VersionsOnly, Full };
     // Which lookups find their rows after a stage; the server texts are
     // read whenever their table is cached.
@@ -136,6 +154,49 @@ struct TableDownload : PeerChain {
     }
 };
 
+// An answer of a type outside the table list is the answer to the table
+// asked for: that one is asked again, and once past its tries the wait
+// ends with the maintenance notice; the game is never left waiting.
+TEST_F(TableDownload, AnAnswerOfNoTableIsAskedAgainThenEndsWithTheNotice) {
+    struct Case {
+        const char* what;
+        std::vector<int16_t> refused;
+        int tables;
+        bool ready;
+        size_t requests;
+    };
+    const Case cases[] = {
+        {"refused once, then the table", {0}, 81, true, 82},
+        {"refused past the tries", {0, 90}, 0, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartPeer();
+        const std::map<std::string, std::string> settings = {{fixtures::kCacheKeySetting, fixtures::kTestCacheKey}};
+        ASSERT_TRUE(start(downloadScenario(c.refused, c.tables), settings));
+        ASSERT_TRUE(enterServer());
+        NetworkConnector* n = net();
+        PanelManager* pm = PanelManager::GetInstance();
+        const auto notice = [&] { return pm->GetPanel(PanelType::ServerMaintenaceNoticePanel); };
+        ASSERT_TRUE(until([&] { return (n->IsArenaReady() && n->IsGameReady()) || notice(); }, 3000))
+            << peer->where() << peer->error();
+        for (int i = 0; i < 30; ++i) frame();
+        EXPECT_EQ(peer->error(), "");
+        EXPECT_EQ(n->IsGameReady(), c.ready);
+        EXPECT_EQ(notice() != nullptr, !c.ready);
+        if (notice()) {
+            EXPECT_TRUE(notice()->isVisible());
+        }
+        EXPECT_FALSE(gc()->responseWaitingPanel()->isVisible()) << "the wait ended either way";
+        size_t asked = 0;
+        for (const std::string& f : peer->framesOf("game")) asked += f.rfind("06002a00", 0) == 0;
+        EXPECT_EQ(asked, c.requests);
+        for (int16_t t : c.refused)
+            EXPECT_EQ(logCount("ERROR,failed to update common data, dataType:" + std::to_string(t)), 1u);
+        EXPECT_EQ(gd()->GetDownloadedTableCount(), c.ready ? 81u : 0u);
+    }
+}
+
 TEST_F(TableDownload, AnEmptyCacheDownloadsAll81TablesLoadsThemAndARestartReadsOnlyVersions) {
     ASSERT_FALSE(dir.path.empty());
     writablePath = dir.path;
@@ -146,12 +207,7 @@ TEST_F(TableDownload, AnEmptyCacheDownloadsAll81TablesLoadsThemAndARestartReadsO
     expectVersions(0, "empty cache");
     expectLookups(Stage::Empty, "empty cache");
 
-    NetworkConnector* c = net();
-    ASSERT_TRUE(c->ConnectToInquiryServer());
-    World* world = World::GetInstance();
-    ASSERT_TRUE(until([&] { return c->GetLobbyChannel() && world->GetServerList()[0].serverNo == 1; }))
-        << peer->where() << peer->error();
-    c->GetLobbyChannel()->SendEnterServerReq(1);
+    ASSERT_TRUE(enterServer());
 
     // The series: all 81 tables, one answer at a time, then the full load.
     ASSERT_TRUE(until([&] { return net()->IsArenaReady() && net()->IsGameReady(); }, 3000))

@@ -77,6 +77,12 @@ TableServer::Download TableServer::answerNext(GameData& gd) {
     return deliverDownload(gd, downloadBody(type));
 }
 
+TableServer::Download TableServer::answerNextWith(GameData& gd, const std::string& body) {
+    if (answered_ >= requests_.size()) return Download::Refused;
+    ++answered_;
+    return deliverDownload(gd, body);
+}
+
 int TableServer::serveAll(GameData& gd, int maxAnswers) {
     int n = 0;
     while (answered_ < requests_.size() && n < maxAnswers) {

@@ -43,6 +43,8 @@ public:
     Download deliverDownload(GameData& gd, const std::string& body);
     // Answers the oldest request not answered yet (Refused when there is none).
     Download answerNext(GameData& gd);
+    // Answers it with these bytes instead of its table.
+    Download answerNextWith(GameData& gd, const std::string& body);
     // Answers queued requests one at a time, in order, until none is left or
     // `maxAnswers` were sent; returns the number of answers.
     int serveAll(GameData& gd, int maxAnswers = 1000);

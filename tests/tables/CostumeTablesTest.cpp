@@ -153,6 +153,7 @@ TEST_F(Costume, ACostumeRecordFillsEveryField) {
               {"head_effect", "halo"}});
     t.record({{"data_id", "41"}, {"on_off_setting", "N"}, {"equipment_grade", "EQUIPMENT_GRADE_MYTH"}});
     t.record({{"data_id", "42"}}).empty("on_off_setting");
+    t.record({{"data_id", "43"}});
     t.record({{"data_id", "40"}});
     EXPECT_EQ(load(&CommonData::LoadCostume, t), 0);
     const CostumeData* c = data.GetCostumeData(40);
@@ -174,12 +175,13 @@ TEST_F(Costume, ACostumeRecordFillsEveryField) {
     // Only the lower-case "n" turns a costume off.
     EXPECT_TRUE(data.GetCostumeData(41)->onOffSetting);
     EXPECT_TRUE(data.GetCostumeData(42)->onOffSetting);
+    EXPECT_FALSE(data.GetCostumeData(43)->onOffSetting) << "a record without the element is off";
     EXPECT_FALSE(data.GetCostumeData(41)->heroSpine);
     EXPECT_TRUE(logged("ERROR,invalid equipment grade, textValue:EQUIPMENT_GRADE_MYTH"));
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:40"));
-    EXPECT_EQ(data.GetCostumeDataSize(), 4);
-    EXPECT_EQ(data.GetCostumeDataByIndex(3)->dataId, 40);
-    EXPECT_EQ(data.GetCostumeDataByIndex(4), nullptr);
+    EXPECT_EQ(data.GetCostumeDataSize(), 5);
+    EXPECT_EQ(data.GetCostumeDataByIndex(4)->dataId, 40);
+    EXPECT_EQ(data.GetCostumeDataByIndex(5), nullptr);
     XmlTable bad;
     bad.record({{"data_id", "1"}, {"spine_slot_7", "x"}});
     EXPECT_EQ(load(&CommonData::LoadCostume, bad), 0);

@@ -378,7 +378,6 @@ struct Rules {
     float real = 0;
     bool notZero = false;
     bool aboveZero = false;
-    int16_t clamped = 0;
     int32_t arr[3] = {};
 };
 const RuleKey kRulesKeys[] = {
@@ -390,7 +389,6 @@ const RuleKey kRulesKeys[] = {
     TABLE_RULE(Rules, "real", real),
     TABLE_RULE_AS(Rules, "not_zero", notZero, RuleKind::FlagNotZero),
     TABLE_RULE_AS(Rules, "above_zero", aboveZero, RuleKind::FlagAboveZero),
-    TABLE_RULE_AS(Rules, "clamped", clamped, RuleKind::IntClamped),
     TABLE_RULE_AT(Rules, "arr_2", arr, 2),
 };
 
@@ -413,8 +411,8 @@ TEST_F(Fields, RuleValuesAreStoredAsTheirKeysKindMakesThem) {
     readRules(pairs({{"key", "a"}, {"value", "12.9"}, {"key", "narrow"}, {"value", "70000"}, {"key", "tiny"},
                      {"value", "300"}, {"key", "wide"}, {"value", "16777217"}, {"key", "via32"},
                      {"value", "3000000000"}, {"key", "real"}, {"value", "0.5"}, {"key", "not_zero"},
-                     {"value", "-1"}, {"key", "above_zero"}, {"value", "-1"}, {"key", "clamped"},
-                     {"value", "99999"}, {"key", "arr_2"}, {"value", "7"}}),
+                     {"value", "-1"}, {"key", "above_zero"}, {"value", "-1"},
+                     {"key", "arr_2"}, {"value", "7"}}),
               r);
     EXPECT_EQ(r.a, 12);
     EXPECT_EQ(r.narrow, 4464);
@@ -424,7 +422,6 @@ TEST_F(Fields, RuleValuesAreStoredAsTheirKeysKindMakesThem) {
     EXPECT_EQ(r.real, 0.5f);
     EXPECT_TRUE(r.notZero);
     EXPECT_FALSE(r.aboveZero);
-    EXPECT_EQ(r.clamped, 32767);
     EXPECT_EQ(r.arr[2], 7);
     EXPECT_EQ(r.arr[1], 0);
 }

@@ -267,7 +267,14 @@ TEST(ClientRule, ValuesAreReadTowardZeroAndUnknownElementsFail) {
         {"<r><x><version>3</version><bogus>1</bogus></x></r>", false, 0, 0},
         // The values read before the failing element stay.
         {"<r><x><key>initial_language</key><value>1</value><bogus/></x></r>", false, 1, 0},
-        {"<r><x><key>initial_language</key><value>99999</value></x></r>", true, 127, 0},
+        // Past its width a value keeps the low bits, as in every table.
+        {"<r><x><key>initial_language</key><value>99999</value></x></r>", true, -97, 0},
+        {"<r><x><key>initial_language</key><value>300</value><key>recommend_region_diffcult_low</key>"
+         "<value>70000</value></x></r>", true, 44, 4464},
+        {"<r><x><key>initial_language</key><value>-129</value><key>recommend_region_diffcult_low</key>"
+         "<value>-32769</value></x></r>", true, 127, 32767},
+        {"<r><x><key>initial_language</key><value>255.9</value><key>recommend_region_diffcult_low</key>"
+         "<value>65535</value></x></r>", true, -1, -1},
         {"<r><x><key>initial_language</key><desc>no value follows</desc></x></r>", true, 0, 0},
         {"<r><x><value>5</value></x></r>", false, 0, 0},  // a value with no key before it
         {"not xml", true, 0, 0},

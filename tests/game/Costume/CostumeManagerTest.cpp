@@ -15,6 +15,7 @@
 #include "tests/game/Net/OfflineGameRows.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/WorldTables.h"
 
 namespace {
 
@@ -72,6 +73,25 @@ TEST_F(Costumes, AListAddsInOrderAndALaterOneUpdatesInPlace) {
     EXPECT_EQ(cm->FindCostumeByIndex(-1), nullptr);
     EXPECT_EQ(cm->FindCostumeByIndex(3), nullptr);
     EXPECT_EQ(cm->FindCostume(55), nullptr);
+}
+
+// A panel keeps the costume it was opened on across later lists: the
+// pointer stays the costume's while the others arrive one list at a time,
+// and shows its later update.
+TEST_F(Costumes, AFoundCostumeStaysAtItsAddressWhileCostumesAreAdded) {
+    namespace world_rows = fixtures::world_rows;
+    send(costumeList({{world_rows::kFirstCostume, 1}}));
+    const Costume* kept = cm->FindCostume(world_rows::kFirstCostume);
+    ASSERT_NE(kept, nullptr);
+    for (int16_t id = world_rows::kFirstCostume + 1; id <= world_rows::kLastCostume; ++id) send(costumeList({{id, 0}}));
+    ASSERT_EQ(cm->GetCount(), world_rows::kLastCostume - world_rows::kFirstCostume + 1);
+    EXPECT_EQ(kept->GetDataId(), world_rows::kFirstCostume);
+    EXPECT_TRUE(kept->IsEquipped());
+    EXPECT_NE(kept->GetCostumeData(), nullptr);
+    send(costumeList({{world_rows::kFirstCostume, 0}}));
+    EXPECT_EQ(cm->FindCostume(world_rows::kFirstCostume), kept);
+    EXPECT_FALSE(kept->IsEquipped());
+    EXPECT_TRUE(kept->IsUpdated());
 }
 
 TEST_F(Costumes, TheFirstWornInListOrderWinsAndNoneGivesZero) {

@@ -229,25 +229,66 @@ TEST_F(Store, AHelloWithAnotherTableCountChangesNothing) {
     EXPECT_EQ(server.requests().back(), 2);
 }
 
-TEST_F(Store, AnAnswerForATypeOutside1To81ChangesNothingAndIsNotCounted) {
+// Such an answer is the answer to the table asked for: that one is asked
+// again within its tries, then the series stops with the notice and the
+// overlay goes; nothing is stored or counted on the way.
+TEST_F(Store, AnAnswerForATypeOutside1To81ChangesNothingAndAsksForTheTableAgain) {
     fillServer(server, 3);
     server.deliverHello(gd, server.helloBody());
     server.answerNext(gd);
     const std::vector<std::string> keysBefore = h.kv().keys();
     const std::string stream = fixtures::Deflate(fixtures::SmallTable(2, 3));
-    for (int16_t bad : {int16_t(0), int16_t(82), int16_t(-1), int16_t(32767)}) {
-        EXPECT_EQ(server.deliverDownload(gd, fixtures::DownloadDataResBody(bad, stream)),
+    const int16_t bad[] = {0, 82, -1, 32767};
+    EXPECT_EQ(server.answerNextWith(gd, fixtures::DownloadDataResBody(bad[0], stream)),
+              TableServer::Download::UpdateFailed);
+    EXPECT_EQ(server.requests(), (std::vector<int16_t>{1, 2, 2}));
+    EXPECT_EQ(server.maintenanceNotices(), 0);
+    EXPECT_EQ(server.overlayHides(), 0) << "the series goes on under the overlay";
+    EXPECT_EQ(server.answerNextWith(gd, fixtures::DownloadDataResBody(bad[1], stream)),
+              TableServer::Download::UpdateFailed);
+    EXPECT_EQ(server.requests(), (std::vector<int16_t>{1, 2, 2})) << "past its tries";
+    EXPECT_EQ(server.maintenanceNotices(), 1);
+    EXPECT_EQ(server.overlayHides(), 1);
+    for (int16_t late : {bad[2], bad[3]})
+        EXPECT_EQ(server.deliverDownload(gd, fixtures::DownloadDataResBody(late, stream)),
                   TableServer::Download::UpdateFailed);
-        EXPECT_TRUE(logged("CRASH,invalid common data type, type:" + std::to_string(bad) +
+    EXPECT_EQ(server.requests().size(), 3u) << "a stopped series asks for nothing";
+    EXPECT_EQ(server.maintenanceNotices(), 1);
+    for (int16_t t : bad)
+        EXPECT_TRUE(logged("CRASH,invalid common data type, type:" + std::to_string(t) +
                            ", dataSize:" + std::to_string(stream.size())));
-    }
     EXPECT_EQ(h.kv().keys(), keysBefore);
     EXPECT_EQ(gd.GetDownloadedTableCount(), 1u);
     EXPECT_EQ(stored(1), 3);
-    EXPECT_EQ(server.requests(), (std::vector<int16_t>{1, 2}));
-    // The answer that was asked for still goes on with the series.
+    EXPECT_EQ(server.fullLoads(), 0);
+}
+
+TEST_F(Store, OneAnswerOfAnotherTypeThenTheTableItselfGoesOnWithTheSeries) {
+    fillServer(server, 3);
+    server.deliverHello(gd, server.helloBody());
+    server.answerNext(gd);
+    server.answerNextWith(gd, fixtures::DownloadDataResBody(0, fixtures::Deflate(fixtures::SmallTable(2, 3))));
     EXPECT_EQ(server.serveAll(gd), 80);
+    EXPECT_EQ(server.requests().size(), 82u);
     EXPECT_EQ(server.fullLoads(), 1);
+    EXPECT_EQ(gd.GetDownloadedTableCount(), 81u);
+    EXPECT_EQ(server.maintenanceNotices(), 0);
+}
+
+// A store that was never loaded has no versions to go on with: the answer
+// ends the wait with the notice instead of leaving the overlay up.
+TEST(StoreNotLoaded, ADownloadAnswerEndsTheWaitWithTheNotice) {
+    Launch fresh;
+    TableServer s;
+    s.connect(fresh.gd);
+    const std::string body = fixtures::DownloadDataResBody(2, fixtures::Deflate(fixtures::SmallTable(2, 3)));
+    EXPECT_EQ(s.deliverDownload(fresh.gd, body), TableServer::Download::UpdateFailed);
+    EXPECT_TRUE(logged("ERROR,common data not loaded"));
+    EXPECT_EQ(s.maintenanceNotices(), 1);
+    EXPECT_EQ(s.overlayHides(), 1);
+    EXPECT_TRUE(s.requests().empty());
+    EXPECT_EQ(s.deliverDownload(fresh.gd, body), TableServer::Download::UpdateFailed);
+    EXPECT_EQ(s.maintenanceNotices(), 1) << "once";
 }
 
 TEST_F(Store, ATableThatStaysStaleAfterItsRetryStopsTheSeries) {

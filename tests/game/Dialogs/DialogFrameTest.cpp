@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/SoundManager.h"
+#include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Dialogs/ServiceNoticePanels.h"
@@ -13,6 +15,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
 #include "framework/External/ExternalManager.h"
+#include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
@@ -186,6 +189,81 @@ TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToThe
         ASSERT_TRUE(game.h.tap(u->confirmButton()));
         EXPECT_EQ(eng::test::helperCalls(game.h.jni(), "goGooglePlay").size(), pages + 1);
         EXPECT_EQ(pm->GetPanel(PanelType::UpdateNoticePanel), nullptr) << "the button closes the notice";
+        game.h.step(1);
+    }
+    tm->Init(int8_t(language));
+}
+
+// Asked once per installation: the flag is stored when the request opens,
+// before any button; either button closes it, only the confirm one goes to
+// the store; with the flag stored nothing opens.
+TEST_F(DialogFrame, TheReviewRequestIsAskedOnceAndEitherButtonClosesIt) {
+    PanelManager* pm = PanelManager::GetInstance();
+    StoredData* stored = GameManager::GetInstance()->GetStoredData();
+    ASSERT_NE(stored, nullptr);
+    auto review = [&] { return dynamic_cast<RequestReviewPanel*>(pm->GetPanel(PanelType::RequestReviewPanel)); };
+    struct Case {
+        bool confirm;
+        size_t storePages;
+    };
+    for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
+        SCOPED_TRACE(c.confirm);
+        stored->SaveRequestReview(0);
+        const int32_t z = pm->GetZOrder();
+        pm->ShowRequestReview();
+        ASSERT_NE(review(), nullptr);
+        EXPECT_EQ(stored->GetRequestReview(), 1) << "stored when shown";
+        EXPECT_TRUE(review()->isVisible());
+        EXPECT_TRUE(review()->isSwallowingTouches());
+        EXPECT_EQ(pm->GetZOrder(), z + 1);
+        const size_t pages = eng::test::helperCalls(game.h.jni(), "goGooglePlay").size();
+        const size_t sounds = game.h.audio().calls().size();
+        ASSERT_TRUE(game.h.tap(c.confirm ? review()->confirmButton() : review()->closeButton()));
+        std::vector<std::string> played;
+        const auto& calls = game.h.audio().calls();
+        for (size_t i = sounds; i < calls.size(); ++i)
+            if (calls[i].op == "play") played.push_back(calls[i].file);
+        EXPECT_EQ(played, std::vector<std::string>{SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_BUTTON")});
+        EXPECT_EQ(eng::test::helperCalls(game.h.jni(), "goGooglePlay").size(), pages + c.storePages);
+        EXPECT_EQ(review(), nullptr);
+        EXPECT_EQ(pm->GetZOrder(), z);
+        game.h.step(1);
+        pm->ShowRequestReview();
+        EXPECT_EQ(review(), nullptr) << "never a second time";
+        EXPECT_EQ(pm->GetZOrder(), z);
+    }
+}
+
+TEST_F(DialogFrame, TheReviewRequestLayoutFollowsTheLanguage) {
+    struct Case {
+        int8_t language;
+        float messageSize;
+    };
+    const Case cases[] = {
+        {TEXT_LANGUAGE_ENGLISH, 19}, {TEXT_LANGUAGE_JAPANESE, 19}, {TEXT_LANGUAGE_THAI, 19},
+        {TEXT_LANGUAGE_KOREAN, 24},  {TEXT_LANGUAGE_CHINESE, 24},
+    };
+    PanelManager* pm = PanelManager::GetInstance();
+    TextManager* tm = TextManager::GetInstance();
+    StoredData* stored = GameManager::GetInstance()->GetStoredData();
+    ASSERT_NE(stored, nullptr);
+    const int32_t language = tm->GetLanguageType();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        tm->Init(c.language);
+        stored->SaveRequestReview(0);
+        pm->ShowRequestReview();
+        auto* r = dynamic_cast<RequestReviewPanel*>(pm->GetPanel(PanelType::RequestReviewPanel));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->window()->contentSize(), eng::Size(469, 279)) << "the frame's own window";
+        EXPECT_EQ(r->messageLabel()->fontSize(), c.messageSize);
+        EXPECT_EQ(r->messageLabel()->text(), tm->GetTextData("CONFIRM_GO_REVIEW_TEXT"));
+        EXPECT_EQ(r->confirmButton()->position(), eng::Vec2(0.65f * 469, 0.135f * 279));
+        ASSERT_NE(r->closeButton(), nullptr);
+        EXPECT_EQ(r->closeButton()->position(), eng::Vec2(0.35f * 469, 0.135f * 279));
+        EXPECT_EQ(r->confirmLabel()->text(), tm->GetTextData("YES"));
+        EXPECT_EQ(r->closeLabel()->text(), tm->GetTextData("CLOSE"));
+        pm->HidePanel(PanelType::RequestReviewPanel);
         game.h.step(1);
     }
     tm->Init(int8_t(language));

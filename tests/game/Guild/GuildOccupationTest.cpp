@@ -130,16 +130,24 @@ TEST_F(Occupation, TheClearsKeepRegionsWavesOrRankingsAsTheySay) {
     EXPECT_EQ(m->FindGuildOccupation(kRegion), r);
 }
 
-TEST_F(Occupation, RegionsPastTheBoundAreNotRecorded) {
+// Every region a message names is recorded, however many the tables hold;
+// the territory panels show what their rows hold.
+TEST_F(Occupation, EveryRegionNamedIsRecorded) {
     plat::state().platformLog.clear();
-    for (int i = 0; i < GuildOccupationManager::kMaxRegions; ++i) send(info(int16_t(3000 + i), i, 1));
-    EXPECT_EQ(m->GetCount(), GuildOccupationManager::kMaxRegions);
+    constexpr int kRegions = 300;
+    for (int i = 0; i < kRegions; ++i) send(info(int16_t(3000 + i), i, 1));
+    EXPECT_EQ(m->GetCount(), kRegions);
+    const GuildOccupation* first = m->FindGuildOccupation(3000);
     send(info(kRegion, 1, 1));
     send(ranking(kRegion, {5}));
-    EXPECT_EQ(m->FindGuildOccupation(kRegion), nullptr);
-    EXPECT_EQ(eng::test::logCount("ERROR,failed to add guld occupatoin, regionId:2001"), 2u);
+    ASSERT_NE(m->FindGuildOccupation(kRegion), nullptr);
+    EXPECT_EQ(m->FindGuildOccupation(kRegion)->GetRankingCount(), 1);
+    EXPECT_EQ(m->GetCount(), kRegions + 1);
     send(info(3000, 77, 2));
-    EXPECT_EQ(m->FindGuildOccupation(3000)->GetScore(), 77) << "known regions still update";
+    EXPECT_EQ(m->FindGuildOccupation(3000), first) << "known regions update in place";
+    EXPECT_EQ(first->GetScore(), 77);
+    EXPECT_EQ(m->FindGuildOccupation(int16_t(3000 + kRegions - 1))->GetScore(), kRegions - 1);
+    EXPECT_EQ(eng::test::logCount("ERROR,", eng::test::Match::Prefix), 0u);
 }
 
 TEST(GuildOccupationRows, BodiesAreCheckedAndAnswersEndTheWait) {

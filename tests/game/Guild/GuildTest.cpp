@@ -332,19 +332,34 @@ TEST_F(GuildModel, ApplicantsAppendAndEachAnswerRemovesTheFirstCopy) {
     }
 }
 
-TEST_F(GuildModel, InvitationAndApplicantListsKeepTheirRows) {
+// The lists hold every record of the largest list a frame can carry, and
+// the next list adds to them; the panels show what their rows hold.
+TEST_F(GuildModel, InvitationAndApplicantListsHoldEveryRecordTheirMessagesCarry) {
+    constexpr size_t kLargestBody = size_t(Session::kMaxFrameSize) - 4;
+    const int mostInvitations = int((kLargestBody - 2) / ClientGamePacket::GuildInvitationInfo::kSize);
+    const int mostApplicants = int((kLargestBody - 2) / ClientGamePacket::GuildAdmissionWaitingInfo::kSize);
     std::vector<int64_t> many;
-    for (int i = 0; i < 12; ++i) many.push_back(1 + i);
+    for (int i = 0; i < mostInvitations; ++i) many.push_back(1 + i);
+    ASSERT_LE(gamerows::bytesOf(invitations(many)).size(), kLargestBody);
     send(invitations(many));
-    EXPECT_EQ(guild->GetInvitationCount(), Guild::kMaxInvitations);
-    EXPECT_EQ(invited().back(), 10);
+    EXPECT_EQ(guild->GetInvitationCount(), mostInvitations);
+    EXPECT_EQ(invited().back(), mostInvitations);
+    send(invitations({5000}));
+    EXPECT_EQ(guild->GetInvitationCount(), mostInvitations + 1);
+    EXPECT_EQ(guild->GetInvitationByIndex(mostInvitations)->guildNo(), 5000);
+    EXPECT_EQ(guild->GetInvitationByIndex(mostInvitations + 1), nullptr);
+
     many.clear();
-    for (int i = 0; i < 31; ++i) many.push_back(1 + i);
+    for (int i = 0; i < mostApplicants; ++i) many.push_back(1 + i);
+    ASSERT_LE(gamerows::bytesOf(applicants(many)).size(), kLargestBody);
     send(applicants(many));
-    EXPECT_EQ(guild->GetAdmissionWaitingCount(), Guild::kMaxAdmissionWaiting);
-    sendId(GameMessage::RefuseGuildAdmissionRes, 1);
+    EXPECT_EQ(guild->GetAdmissionWaitingCount(), mostApplicants);
     send(applicants({77}));
     EXPECT_EQ(waiting().back(), 77);
+    EXPECT_EQ(guild->GetAdmissionWaitingByIndex(mostApplicants + 1), nullptr);
+    sendId(GameMessage::RefuseGuildAdmissionRes, 1);
+    EXPECT_EQ(guild->GetAdmissionWaitingCount(), mostApplicants);
+    EXPECT_EQ(eng::test::logCount("ERROR,", eng::test::Match::Prefix), 0u);
 }
 
 // The rows of the guild's messages: lengths, and what each does in order.

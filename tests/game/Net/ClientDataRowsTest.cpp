@@ -10,6 +10,7 @@
 
 #include "Classes/App/AppDelegate.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Events/TodayWork.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "tests/game/Net/OfflineGameRows.h"
@@ -257,6 +258,42 @@ TEST_F(ClientDataRoundTrip, ABackupWithoutASessionKeepsTheChangedFlag) {
     GameChannel ch(net()->GetGameTable(), &rx, nullptr);
     EXPECT_FALSE(ch.SendSaveClientDataReq());
     EXPECT_TRUE(sd->IsChanged());
+}
+
+
+// A backup restored on another phone brings the to-do switches back at once,
+// not at the next launch; a server without a backup clears them.
+TEST_F(ClientDataRoundTrip, TheRestoredToDoSwitchesReachTheToDoList) {
+    StoredData* sd = stored();
+    ASSERT_NE(sd, nullptr);
+    TodayWork* work = TodayWork::GetInstance();
+    ASSERT_EQ(work->GetCount(), 36);
+    sd->SaveTodayWorkNotify(3, 0);
+    sd->SaveTodayWorkDeleted(5, 1);
+    sd->SaveTodayWorkDeleted(35, 1);
+    const auto saved = sd->GetServerDataBuffer();
+    std::vector<uint8_t> answer = {3, 0, 0, 0};
+    answer.insert(answer.end(), saved.begin(), saved.end());
+    ASSERT_EQ(answer.size(), 4100u);
+    // The phone the backup lands on: every switch as a fresh phone has it.
+    sd->SaveTodayWorkNotify(3, 1);
+    sd->SaveTodayWorkDeleted(5, 0);
+    sd->SaveTodayWorkDeleted(35, 0);
+    ASSERT_TRUE(work->GetTodayWorkState(3)->notify);
+    ASSERT_FALSE(work->IsDeleted(5));
+
+    deliver(458, answer);
+    EXPECT_FALSE(work->GetTodayWorkState(3)->notify);
+    EXPECT_TRUE(work->IsDeleted(5));
+    EXPECT_TRUE(work->IsDeleted(35));
+    EXPECT_TRUE(work->GetTodayWorkState(4)->notify);
+    EXPECT_FALSE(work->IsDeleted(4));
+
+    std::vector<uint8_t> none(4100, 0);
+    deliver(458, none);
+    EXPECT_TRUE(work->GetTodayWorkState(3)->notify);
+    EXPECT_FALSE(work->IsDeleted(5));
+    EXPECT_FALSE(work->IsDeleted(35));
 }
 
 }  // namespace client_data_rows

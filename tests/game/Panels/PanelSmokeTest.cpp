@@ -50,13 +50,25 @@ struct SmokeRow {
     std::function<void(PanelManager&)> open;
 };
 
+// Both review requests ask once under one stored flag.
+void clearReviewAsked() { GameManager::GetInstance()->GetStoredData()->SaveRequestReview(0); }
+
 // The panels of the game, one row each.
 const std::vector<SmokeRow> kSmokeRows = {
     {PanelType::UpdateNoticePanel, [](PanelManager& pm) { pm.ShowUpdateNotice(); }},
     {PanelType::ServerMaintenaceNoticePanel, [](PanelManager& pm) { pm.ShowServerMaintenanceNotice(); }},
     {PanelType::SelectLanguagePanel, [](PanelManager& pm) { pm.ShowSelectLanguage(false); }},
+    {PanelType::RequestReviewPanel,
+     [](PanelManager& pm) {
+         clearReviewAsked();
+         pm.ShowRequestReview();
+     }},
     {PanelType::ItemReceiveEffectPanel, [](PanelManager& pm) { pm.ShowItemReceiveEffectPanel(1, 0, 0, 1234567); }},
-    {PanelType::RequestStarPanel, [](PanelManager& pm) { pm.ShowRequestStar(); }},
+    {PanelType::RequestStarPanel,
+     [](PanelManager& pm) {
+         clearReviewAsked();
+         pm.ShowRequestStar();
+     }},
     {PanelType::HelpPanel, [](PanelManager& pm) { pm.ShowHelp("potion", 1.0f, 0, 0); }},
     {PanelType::RandomProbInfoPanel, [](PanelManager& pm) { pm.ShowRandomProbInfoPanel("costume_group_set", 1); }},
     {PanelType::ItemSimpleInfoPanel, [](PanelManager& pm) { pm.ShowItemInfo(17, eng::Vec2(640, 360)); }},

@@ -71,6 +71,27 @@ TEST_F(Pets, TheListAddsUpdatesAndKeepsUnlistedPets) {
     EXPECT_EQ(pm->FindPetByIndex(2), nullptr);
 }
 
+// A panel keeps the pet it was opened on across later lists: the pointer
+// stays the pet's while many new pets arrive, and shows its later update.
+TEST_F(Pets, AFoundPetStaysAtItsAddressWhilePetsAreAdded) {
+    send(petList({{3, 1, 4, 0}}));
+    const Pet* kept = pm->FindPet(3);
+    ASSERT_NE(kept, nullptr);
+    for (int16_t first = 10; first < 10 + 200; first += 50) {
+        std::vector<PetSpec> more;
+        for (int16_t id = first; id < first + 50; ++id) more.push_back({id, 1, 0, 0});
+        send(petList(more));
+    }
+    ASSERT_EQ(pm->GetCount(), 201);
+    EXPECT_EQ(kept->GetDataId(), 3);
+    EXPECT_EQ(kept->GetPieceCount(), 4);
+    send(petList({{3, 2, 6, 1}}));
+    EXPECT_EQ(pm->FindPet(3), kept);
+    EXPECT_EQ(kept->GetLevel(), 2);
+    EXPECT_EQ(kept->GetAccompany(), 1);
+    EXPECT_EQ(pm->FindPetByIndex(0), kept);
+}
+
 TEST_F(Pets, TheFirstAccompanyingPetInArrivalOrderIsReported) {
     send(petList({{3, 1, 0, 1}, {5, 1, 0, 2}}));
     EXPECT_EQ(pm->GetEquippedPetId(), 3);

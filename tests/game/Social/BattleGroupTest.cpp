@@ -197,13 +197,17 @@ TEST_F(Party, LookupsOutsideTheListAreNull) {
     EXPECT_EQ(party->GetMemberInfoByUserNo(404), nullptr);
 }
 
-// A server that keeps naming new players cannot grow a party past the
-// three places every reader is built for.
-TEST_F(Party, NoMoreThanThreeMembers) {
+// Each join notification carries three slots; joins with new numbers add
+// up, and the party holds them all (the panel fills only its cells).
+TEST_F(Party, JoinsWithNewNumbersAddUpPastThreeMembers) {
     form({{kMe, 1}, {7}, {8}});
     form({{9}, {10}, {11}});
-    EXPECT_EQ(members(), (std::vector<int64_t>{kMe, 7, 8}));
-    EXPECT_EQ(logCount("ERROR,party is full, userNo:9"), 1u);
+    EXPECT_EQ(members(), (std::vector<int64_t>{kMe, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(party->GetMemberInfoByIndex(5)->userNo(), 11);
+    EXPECT_EQ(party->GetMemberInfoByIndex(6), nullptr);
+    form({{7}, {12}, {8}});
+    EXPECT_EQ(members(), (std::vector<int64_t>{kMe, 7, 8, 9, 10, 11, 12})) << "known numbers are skipped";
+    EXPECT_EQ(logCount("ERROR,", eng::test::Match::Prefix), 0u);
 }
 
 TEST_F(Party, InvitationsQueueInArrivalOrder) {

@@ -185,15 +185,47 @@ TEST_F(Friends, AnEmptyListRechargedStillRaisesTheEnergyBadge) {
     EXPECT_FALSE(fm->IsEnergySendable());
 }
 
-TEST_F(Friends, TheListsStopAtTheirLimits) {
-    for (int64_t i = 1; i <= FriendManager::kMaxFriends + 3; ++i)
-        sendFriend(GameMessage::ConfirmFriendNotify, {i, int32_t(i)});
-    EXPECT_EQ(fm->GetFriendCount(), FriendManager::kMaxFriends);
-    for (int64_t i = 1; i <= FriendManager::kMaxFriendRequests + 2; ++i) sendRequest(i);
-    EXPECT_EQ(fm->GetFriendRequestCount(), FriendManager::kMaxFriendRequests);
-    sendId(GameMessage::DeleteFriendRes, 1);
+// A login with every slot filled, then one friend and one request more:
+// the lists hold them all (the window counts "51 / 50"; the tabs show what
+// their rows hold).
+TEST_F(Friends, TheListsHoldAFullLoginAndWhatArrivesAfterIt) {
+    std::vector<uint8_t> body(4607, 0);
+    auto place = [&](size_t at, const PacketBuilder& rec) {
+        PacketBase p = rec.packet();
+        std::copy(p.body(), p.body() + p.bodyLength(), body.begin() + long(at));
+    };
+    for (int slot = 0; slot < 50; ++slot) {
+        PacketBuilder b(0);
+        putFriend(b, {100 + slot, slot});
+        place(412 + size_t(slot) * 47, b);
+    }
+    for (int slot = 0; slot < 30; ++slot) {
+        PacketBuilder b(0);
+        putRequest(b, 200 + slot);
+        place(2762 + size_t(slot) * 41, b);
+    }
+    for (int slot = 0; slot < 10; ++slot) {
+        PacketBuilder b(0);
+        putRequest(b, 300 + slot);
+        place(3992 + size_t(slot) * 41, b);
+    }
+    PacketBuilder login(GameMessage::ConnectServerRes);
+    login.bytes(body.data(), body.size());
+    send(login);
+    EXPECT_EQ(fm->GetFriendCount(), 50);
+    EXPECT_EQ(fm->GetFriendRequestCount(), 30);
+    EXPECT_EQ(fm->GetRecommendedCount(), 10);
+    EXPECT_EQ(fm->GetFriendByIndex(0)->userNo(), 149) << "sorted";
+
     sendFriend(GameMessage::ConfirmFriendNotify, {500, 1000});
-    EXPECT_EQ(fm->GetFriendByIndex(0)->userNo(), 500) << "room again after a delete";
+    sendRequest(600);
+    EXPECT_EQ(fm->GetFriendCount(), 51);
+    EXPECT_EQ(fm->GetFriendByIndex(0)->userNo(), 500);
+    EXPECT_EQ(fm->GetFriendByIndex(51), nullptr);
+    EXPECT_EQ(fm->GetFriendRequestCount(), 31);
+    EXPECT_EQ(fm->GetFriendRequestByIndex(30)->userNo(), 600);
+    EXPECT_EQ(fm->GetFriendRequestByIndex(31), nullptr);
+    EXPECT_EQ(fm->GetFriendRecommendByIndex(10), nullptr);
 }
 
 TEST(FriendRows, WrongSizesAreRefusedBeforeTheModel) {
