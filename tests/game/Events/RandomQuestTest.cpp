@@ -13,7 +13,9 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/KingdomQuestMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/OwnedListMailMessages.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -141,11 +143,11 @@ TEST(QuestRequests, TheQuestRequestsLeaveAsTheServerReadsThem) {
     ASSERT_TRUE(w.ready()) << w.error();
     GameChannel* channel = eng::test::WorldFixture::net()->GetGameChannel();
     ASSERT_NE(channel, nullptr);
-    EXPECT_TRUE(channel->SendAcceptKingdomQuestReq(611));
-    EXPECT_TRUE(channel->SendReceiveMissionRewardReq(101));
-    EXPECT_TRUE(channel->SendMissionCompleteImmediatelyReq(611, 0x0102030405060708LL));
-    EXPECT_TRUE(channel->SendRequestRandomQuestCompletionReq(9001));
-    EXPECT_TRUE(channel->SendReceiveRandomQuestRewardReq());
+    EXPECT_TRUE(channel->Send(kAcceptKingdomQuestReq, 611));
+    EXPECT_TRUE(channel->Send(kReceiveMissionRewardReq, 101));
+    EXPECT_TRUE(channel->Send(kMissionCompleteImmediatelyReq, 611, 0x0102030405060708LL));
+    EXPECT_TRUE(channel->Send(kRequestRandomQuestCompletionReq, 9001));
+    EXPECT_TRUE(channel->Send(kReceiveRandomQuestRewardReq));
     for (int f = 0; f < 3; ++f) w.frame();
     const std::vector<std::string> want = {
         "0600" + hex16(GameMessage::AcceptKingdomQuestReq) + hex16(611),
