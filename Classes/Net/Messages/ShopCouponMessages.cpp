@@ -112,7 +112,7 @@ MessageRowSpan ShopCouponMessageRows() {
             .ErrorCodeDebug()
             .Unwait()
             .Toast("RECEIVE_RECOMMEND_REWARD_FAIL_NO_NEW_RECOMMEND"),
-        C2S(RegisterCouponReq).Fields("i8 c21").Wait(),
+        C2S(RegisterCouponReq).Fields("i8 b21").Wait(),
         S2C(RegisterCouponRes).Fixed(1).Unwait().Toast("COUPON_SEND_COMPLETE").Hook(couponMailed),
         S2C(RegisterCouponFail)
             .Fixed(4)
@@ -145,8 +145,8 @@ bool SendRegisterRecommenderReq(GameChannel& channel, const char* name, int8_t l
 }
 
 bool SendRegisterCouponReq(GameChannel& channel, const char* code, int8_t length) {
-    // The code's field keeps its last byte zero.
-    constexpr int kCouponCodeMaxLength = 20;
+    // The code's field has no terminator: a 21-byte code leaves whole.
+    constexpr int kCouponCodeMaxLength = 21;
     std::string_view text = SendableText(code, length, kCouponCodeMaxLength);
     return channel.Send(kRegisterCouponReq, int8_t(text.size()), text);
 }

@@ -21,8 +21,9 @@ inline constexpr Request<> kLoadUserIdOk{GameMessage::LoadUserIdOk};
 
 // The fields the senders below fill.
 inline constexpr Request<int8_t, Text<25>> kRegisterRecommenderReq{GameMessage::RegisterRecommenderReq};
-inline constexpr Request<int8_t, Text<21>> kRegisterCouponReq{GameMessage::RegisterCouponReq};
+inline constexpr Request<int8_t, Bytes<21>> kRegisterCouponReq{GameMessage::RegisterCouponReq};
 
 bool SendRegisterRecommenderReq(GameChannel& channel, const char* name, int8_t length);
-// The code is held to its field and to the text's own end.
+// The code is held to its 21 bytes (the field has no terminator) and to the
+// text's own end.
 bool SendRegisterCouponReq(GameChannel& channel, const char* code, int8_t length);

@@ -148,8 +148,9 @@ TEST(ShopCouponRows, RequestsAsTheTablesLayThemOut) {
     EXPECT_TRUE(SendRegisterRecommenderReq(ch, "Tama", -3));
     EXPECT_TRUE(ch.Send(kReceiveRecommendRewardReq));
     EXPECT_TRUE(SendRegisterCouponReq(ch, "SPRING2027", 10));
-    // The code's field keeps its last byte zero.
-    EXPECT_TRUE(SendRegisterCouponReq(ch, "0123456789ABCDEFGHIJKLMN", 24));
+    // The code's field has no terminator: 21 bytes leave whole, a 22nd is cut.
+    EXPECT_TRUE(SendRegisterCouponReq(ch, "0123456789ABCDEFGHIJK", 21));
+    EXPECT_TRUE(SendRegisterCouponReq(ch, "0123456789ABCDEFGHIJKL", 22));
     EXPECT_TRUE(ch.Send(kSaveUserIdOk));
     EXPECT_TRUE(ch.Send(kReceiveAdRewardReq, 3));
     EXPECT_TRUE(ch.Send(kRequestExerciseRewardReq));
@@ -159,10 +160,11 @@ TEST(ShopCouponRows, RequestsAsTheTablesLayThemOut) {
                                frameHex(142, "18" + textField("ABCDEFGHIJKLMNOPQRSTUVWX", 25)) +
                                frameHex(142, "04" + textField("Tama", 25)) + frameHex(142, "00" + textField("", 25)) +
                                frameHex(145, "") + frameHex(148, "0a" + textField("SPRING2027", 21)) +
-                               frameHex(148, "14" + textField("0123456789ABCDEFGHIJ", 21)) + frameHex(169, "") +
+                               frameHex(148, "15" + textField("0123456789ABCDEFGHIJK", 21)) +
+                               frameHex(148, "15" + textField("0123456789ABCDEFGHIJK", 21)) + frameHex(169, "") +
                                frameHex(170, "03") + frameHex(173, "") + frameHex(176, ""));
     // All but the two acknowledgements and the exercise reward wait.
-    EXPECT_EQ(o.rx.calls, std::vector<std::string>(10, "wait"));
+    EXPECT_EQ(o.rx.calls, std::vector<std::string>(11, "wait"));
 }
 
 }  // namespace shop_coupon_rows
