@@ -1,9 +1,12 @@
-// The 81 server tables: the key each is cached under, its form and its loader.
+// The 81 server tables: the key each is cached under, its form and its loader;
+// for a table without a loader of its own, also the layout, the sink and the
+// containers its rows load by.
 #pragma once
 
 #include <cstddef>
 
 #include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/TableLoad.h"
 
 enum class CommonDataForm {
     Xml,     // an XML document, parsed before the loader sees it
@@ -20,6 +23,8 @@ struct CommonDataTypeInfo {
     int (CommonData::*loadBinary)(const char*, size_t, bool);
     const char* loader;  // the loader's name
     bool fullyParsed;    // false: the loader reads the version only, so far
+    // What CommonData::LoadRows reads; empty for a table with its own loader.
+    tables::TableLoad rows;
 };
 
 // The row of a type 1..81; null for any other value.

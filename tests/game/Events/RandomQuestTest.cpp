@@ -65,7 +65,7 @@ void loadQuestTable() {
     doc.Parse(text.c_str(), text.size());
     CommonData* tables = GameData::GetInstance()->GetCommonData();
     tables->ClearData(COMMON_DATA_TYPE_RANDOM_QUEST);
-    tables->LoadRandomQuest(doc, false);
+    tables->LoadRows<COMMON_DATA_TYPE_RANDOM_QUEST>(doc, false);
 }
 
 PacketBuilder questNotify(int16_t id, int64_t progress = 0, int8_t completed = 0, int32_t extra = 0) {
