@@ -21,7 +21,7 @@ struct CommonDataTypeInfo {
     CommonDataForm form;
     int (CommonData::*loadXml)(tinyxml2::XMLDocument&, bool);
     int (CommonData::*loadBinary)(const char*, size_t, bool);
-    const char* loader;  // the loader's name
+    const char* loader;  // the loader's name, as log lines give it (also for a table read by its row)
     bool fullyParsed;    // false: the loader reads the version only, so far
     // What CommonData::LoadRows reads; empty for a table with its own loader.
     tables::TableLoad rows;
