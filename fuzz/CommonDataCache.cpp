@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             {COMMON_DATA_TYPE_FIELD, &CommonData::LoadField},
             {COMMON_DATA_TYPE_MONSTER, &CommonData::LoadMonster},
             {COMMON_DATA_TYPE_MISSION, &CommonData::LoadMission},
-            {COMMON_DATA_TYPE_SKILL_UPGRADE, &CommonData::LoadSkillUpgrade},
+            {COMMON_DATA_TYPE_SKILL_UPGRADE, &CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>},
         };
         for (const auto& [type, loader] : serverForms) {
             (s.direct.*loader)(document, true);

@@ -1,5 +1,6 @@
 #include "Classes/App/GameController.h"
 
+#include "Classes/Net/Messages/ClientDataMessages.h"
 #include "framework/External/ExternalManager.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Data/GameData.h"
@@ -183,7 +184,7 @@ void GameController::restartNow() {
     GameManager* gm = GameManager::GetInstance();
     NetworkConnector* net = gm->GetNetworkConnector();
     if (gm->GetStoredData() && gm->GetStoredData()->IsChanged() && net && net->IsGameReady() && net->HasGameChannel())
-        net->GetGameChannel()->SendSaveClientDataReq();
+        SendSaveClientDataReq(*net->GetGameChannel());
     unscheduleUpdate();
     ReleaseController();
     if (gm->GetTimerManager()) gm->GetTimerManager()->Clear();

@@ -4,6 +4,7 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/GameLoginMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
@@ -118,7 +119,7 @@ void ChangeNicknamePanel::onConfirm() {
     const int length = int(typedName.size());
     if (GameLogic::CheckValidationOfUserName(length, typedName.c_str(), kMinNameBytes, kMaxNameBytes)) {
         if (confirmButton) confirmButton->setEnabled(false);
-        if (GameChannel* channel = gameChannel()) channel->SendCreateUserReq(int8_t(length), typedName.c_str());
+        if (GameChannel* channel = gameChannel()) SendCreateUserReq(*channel, int8_t(length), typedName.c_str());
         if (nameField) nameField->detachInput();
         return;
     }
@@ -135,7 +136,7 @@ void ChangeNicknamePanel::onCancel() {
 void ChangeNicknamePanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     if (packet->type() == GameMessage::CreateUserRes) {
-        if (GameChannel* channel = gameChannel()) channel->SendConnectServerReq();
+        if (GameChannel* channel = gameChannel()) SendConnectServerReq(*channel);
         HidePanel(false);
     } else if (packet->type() == GameMessage::CreateUserFail) {
         if (confirmButton) confirmButton->setEnabled(true);

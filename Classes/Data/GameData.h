@@ -41,7 +41,7 @@ struct CommonDataInfo {
 // channel, the panel manager and the controller plug in here; a call with
 // nothing plugged in sends and shows nothing.
 struct GameDataLinks {
-    std::function<void(int16_t type)> sendDownloadDataReq;  // GameChannel::SendDownloadDataReq
+    std::function<void(int16_t type)> sendDownloadDataReq;  // the game channel's kDownloadDataReq
     std::function<void()> showUpdateNotice;                 // PanelManager::ShowUpdateNotice
     std::function<void()> showServerMaintenanceNotice;      // PanelManager::ShowServerMaintenanceNotice
     std::function<void()> hideResponseWaiting;              // GameController::HideResponseWaiting

@@ -2,6 +2,7 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/KingdomQuestMessages.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
@@ -69,5 +70,5 @@ void RandomQuest::processCompletion() {
     if (!Singleton<GameManager>::Exists()) return;
     const NetworkConnector* connector = GameManager::GetInstance()->GetNetworkConnector();
     if (GameChannel* channel = connector ? connector->GetGameChannel() : nullptr)
-        channel->SendRequestRandomQuestCompletionReq(property_.questDataId());
+        channel->Send(kRequestRandomQuestCompletionReq, property_.questDataId());
 }

@@ -16,6 +16,8 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/PrivateStoreMessages.h"
+#include "Classes/Net/Messages/RandomStoreMessages.h"
 #include "Classes/Pet/PetManager.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/ContentsNotification.h"
@@ -154,8 +156,8 @@ struct UserPacketRows {
         for (NotificationType t : kUserLoginBadges) userBadge(t);
         // The first store records are asked for at once, not at the next reset.
         if (GameChannel* channel = userGameChannel()) {
-            channel->SendRetrievePrivateStoreReq();
-            channel->SendRetrieveRandomStoreReq(RandomStore::kTakenType);
+            channel->Send(kRetrievePrivateStoreReq);
+            channel->Send(kRetrieveRandomStoreReq, RandomStore::kTakenType);
         }
         TodayWork::GetInstance()->UpdateState(kUserTodayWorkFriendEnergy);
         userStartPush(u);

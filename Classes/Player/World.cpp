@@ -15,7 +15,9 @@
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/CheckNotificationsTimerEvent.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
@@ -210,7 +212,7 @@ struct WorldRouteHooks {
     static bool saveChangedSettings(World&, const PacketBase&) {
         StoredData* stored = worldStored();
         if (stored && stored->IsChanged())
-            if (GameChannel* channel = worldGameChannel()) channel->SendSaveClientDataReq();
+            if (GameChannel* channel = worldGameChannel()) SendSaveClientDataReq(*channel);
         return true;
     }
     static bool enterRaid(World& w, const PacketBase&) {
@@ -605,7 +607,7 @@ bool World::IsRaidOpen() const {
 void World::AddMacroCheckingCount() {
     ++macroCheckingCount;
     if (macroCheckingCount > kWorldMacroFailuresBeforeReport) {
-        if (GameChannel* channel = worldGameChannel()) channel->SendReportMacroReq(kWorldMacroReportValue);
+        if (GameChannel* channel = worldGameChannel()) channel->Send(kReportMacroReq, kWorldMacroReportValue);
         macroCheckingCount = 0;
     }
 }

@@ -4,6 +4,7 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/Character/ChangeNicknamePanel.h"
 #include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelBase.h"
@@ -74,7 +75,7 @@ void CharacterMakingScene::proceedStep() {
             break;
         case kStepJoinArena: {
             NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
-            if (ArenaChannel* arena = net ? net->GetArenaChannel() : nullptr) arena->SendJoinArenaReq();
+            if (ArenaChannel* arena = net ? net->GetArenaChannel() : nullptr) SendJoinArenaReq(*arena);
             break;
         }
         default:

@@ -9,6 +9,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/PetCostumeMessages.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
@@ -256,7 +257,7 @@ void CustomizeCharacterPanel::nextColour(int part) {
 
 void CustomizeCharacterPanel::confirm() {
     NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
-    if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->SendChangeAppearanceReq(look_);
+    if (GameChannel* game = net ? net->GetGameChannel() : nullptr) SendChangeAppearanceReq(*game, look_);
 }
 
 void CustomizeCharacterPanel::randomizeAppearance() {

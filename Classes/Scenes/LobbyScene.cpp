@@ -13,6 +13,9 @@
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/ArenaMessages.h"
+#include "Classes/Net/Messages/ClientDataMessages.h"
+#include "Classes/Net/Messages/GameLoginMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -269,7 +272,7 @@ void LobbyScene::enter() {
     StoredData* stored = lobbyStored();
     if (stored && slotAtStart_ > 0 && slotAtStart_ != selected_) stored->SaveClientDataLoadingNeeded(1);
     NetworkConnector* net = lobbyNet();
-    if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->SendConnectServerReq();
+    if (GameChannel* game = net ? net->GetGameChannel() : nullptr) SendConnectServerReq(*game);
     else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no game connection to enter", LOG_SRC);
 }
 
@@ -278,12 +281,12 @@ void LobbyScene::ProcessPacket(const PacketBase* packet) {
     NetworkConnector* net = lobbyNet();
     switch (packet->type()) {
         case GameMessage::ConnectServerRes:
-            if (ArenaChannel* arena = net ? net->GetArenaChannel() : nullptr) arena->SendJoinArenaReq();
+            if (ArenaChannel* arena = net ? net->GetArenaChannel() : nullptr) SendJoinArenaReq(*arena);
             break;
         case ArenaMessage::JoinArenaRes: {
             StoredData* stored = lobbyStored();
             if (stored && stored->GetSettings().clientDataLoadingNeeded > 0) {
-                if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->SendLoadClientDataReq();
+                if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->Send(kLoadClientDataReq);
             } else {
                 serverConnected();
             }

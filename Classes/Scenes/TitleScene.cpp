@@ -9,6 +9,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/GameLoginMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -158,7 +159,7 @@ void TitleScene::route() {
     const bool tutorialDone = stored->IsTutorialDone(1);
     if (stored->HasUserId()) {
         if (!tutorialDone) stored->SkipTutorial();
-        if (GameChannel* game = net->GetGameChannel()) game->SendGetUserInfoReq();
+        if (GameChannel* game = net->GetGameChannel()) SendGetUserInfoReq(*game);
         return;
     }
     if (gc->IsNewPlayerBlocked()) {

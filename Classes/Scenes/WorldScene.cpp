@@ -11,6 +11,7 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/RegionMessages.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -157,7 +158,7 @@ bool WorldScene::init() {
     lastRuby_ = user->GetRuby();
     lastDimensionStone_ = user->GetRecord().energy();
     NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
-    if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->SendEnterRegionReq(kWorldLobbyRegion, false);
+    if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->Send(kEnterRegionReq, kWorldLobbyRegion, false);
     else Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,no game connection to enter the lobby", LOG_SRC);
     buildCurrencyFrames();
     initPremiumBuffNotification();

@@ -5,6 +5,7 @@
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/MoneyPotionMessages.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -207,7 +208,7 @@ void PotionSlot::fillDeck(const SkillUpgradeManager& upgrades, int64_t room) {
     }
     GameChannel* channel = potionSlotChannel();
     for (int s = 0; s < PotionSlotProperty::kSlots; ++s)
-        if (buy[s] > 0 && channel) channel->SendBuyPotionReq(int8_t(s), deck.slot(s).potionId(), buy[s]);
+        if (buy[s] > 0 && channel) channel->Send(kBuyPotionReq, int8_t(s), deck.slot(s).potionId(), buy[s]);
 }
 
 // One potion per slot and pass from slot 0 on, never more than a slot holds.
@@ -231,5 +232,5 @@ void PotionSlot::shedDeck(const SkillUpgradeManager& upgrades, int64_t room) {
     }
     GameChannel* channel = potionSlotChannel();
     for (int s = 0; s < PotionSlotProperty::kSlots; ++s)
-        if (sell[s] > 0 && channel) channel->SendSellPotionReq(int8_t(s), deck.slot(s).potionId(), sell[s]);
+        if (sell[s] > 0 && channel) channel->Send(kSellPotionReq, int8_t(s), deck.slot(s).potionId(), sell[s]);
 }

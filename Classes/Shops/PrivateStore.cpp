@@ -4,6 +4,7 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/PrivateStoreMessages.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -59,7 +60,7 @@ void PrivateStore::Update(float dt) {
     // The answer's Load moves the next refresh time; until then every check
     // asks again.
     NetworkConnector* net = privateStoreConnector();
-    if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->SendRetrievePrivateStoreReq();
+    if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->Send(kRetrievePrivateStoreReq);
 }
 
 int64_t PrivateStore::GetOfferPrice(int offer) const {

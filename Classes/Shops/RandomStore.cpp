@@ -4,6 +4,7 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/RandomStoreMessages.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PrivateStore.h"
 #include "Server/CommonData/CommonData.h"
@@ -80,7 +81,7 @@ void RandomStore::Update(float dt) {
     if (nextRefreshTime_ > randomStoreServerTime()) return;
     // Only the answer's Load moves the next refresh time.
     NetworkConnector* net = randomStoreConnector();
-    if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->SendRetrieveRandomStoreReq(kTakenType);
+    if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->Send(kRetrieveRandomStoreReq, kTakenType);
 }
 
 int64_t RandomStore::GetSlotPrice(int slot) const {

@@ -135,100 +135,65 @@ public:
     // The one rule record, read directly; null before Initialize.
     const CommonRuleData* GetCommonRuleData() const;
 
-    // --- loaders, by table family ---
+    // --- loaders ---
+    // A table without a loader of its own, read as its catalogue row says
+    // (CommonDataCatalog.cpp): the row's layout of that form, through the list
+    // sink, into the row's containers. A type whose row names no layout of
+    // that form logs and gives 0.
+    int LoadRows(int type, tinyxml2::XMLDocument& document, bool versionOnly);
+    int LoadRowsFromBinary(int type, const char* data, size_t size, bool versionOnly);
+    // The same for one type, as the catalogue's loader columns take them.
+    template <int Type>
+    int LoadRows(tinyxml2::XMLDocument& document, bool versionOnly) {
+        return LoadRows(Type, document, versionOnly);
+    }
+    template <int Type>
+    int LoadRowsFromBinary(const char* data, size_t size, bool versionOnly) {
+        return LoadRowsFromBinary(Type, data, size, versionOnly);
+    }
+
+    // The tables with a reader of their own, by table family.
     // Common rule
     int LoadCommonRule(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Equipment
-    int LoadWeapon(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadArmor(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadAccessory(tinyxml2::XMLDocument& document, bool versionOnly);
     // Enhancement
     int LoadWeaponEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadArmorEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadAccessoryEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadAccessoryEnhanceProbDataFromBinary(const char* data, size_t size, bool versionOnly);
     int LoadWeaponEnhanceCostData(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadArmorEnhanceCostData(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadAccessoryEnhanceCostData(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadAccessoryEnhanceCostDataFromBinary(const char* data, size_t size, bool versionOnly);
-    int LoadWeaponEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadArmorEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadAccessoryEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadAccessoryEnhanceValueFromBinary(const char* data, size_t size, bool versionOnly);
-    // Field, monster and region
-    int LoadFieldFromBinary(const char* data, size_t size, bool versionOnly);
-    int LoadMonsterFromBinary(const char* data, size_t size, bool versionOnly);
-    int LoadRegionMap(tinyxml2::XMLDocument& document, bool versionOnly);
     // The XML forms of the field and monster tables, which the client is not
     // sent.
     int LoadField(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadMonster(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Raid, boss challenge and dungeon
-    int LoadRaidInfo(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadRaidSchedule(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Raid reward
     int LoadRaidReward(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadBossChallengeReward(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadDungeonPass(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Enhancement bonus, transcend and compose
-    int LoadEnhanceBonusGroup(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadEnhanceBonusSchedule(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadTranscendUpgrade(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadEquipmentCompose(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Skill show and skill effect
-    int LoadSkillShow(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadSkillEffect(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Scarecrow and fever
+    // Scarecrow
     int LoadScarecrow(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadFever(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Potion, grocery and craft
+    // Potion and craft
     int LoadPotion(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadGrocery(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadCraft(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Random boxes and reward groups
-    int LoadRandomBox(tinyxml2::XMLDocument& document, bool versionOnly);
+    // Random reward groups
     int LoadRandomRewardGroup(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Shop, paid-shop catalogue, package and premium pass
+    // Shop, paid-shop catalogue and package
     int LoadShop(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadIap(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadPackage(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadVip(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Events
-    int LoadPackageEvent(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadAccessoryEvent(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadRandomBoxEvent(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadMinigameRankingReward(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadMinigameDiceReward(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadBingoReward(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadEventRanking(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Content quota, contents release and premium benefits
-    int LoadContentQuota(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadContentsRelease(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadPremiumBeneftis(tinyxml2::XMLDocument& document, bool versionOnly);
     // Appearance and costume
     int LoadAppearance(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadCostume(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadCostumeAbility(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadCostumeSchedule(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Stamp, pet and guild
+    // Stamp and pet
     int LoadStamp(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadPet(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadGuildEmblem(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadGuildContributionGift(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadPaladinUpgradeCost(tinyxml2::XMLDocument& document, bool versionOnly);
-    // Mission, attendance and quest
+    // Mission and attendance
     int LoadMissionFromBinary(const char* data, size_t size, bool versionOnly);
     // The XML form of the mission table, which the client is not sent.
     int LoadMission(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadAttendance(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadMiniAttendance(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadKingdomQuest(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadRandomQuest(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadRandomProbInfo(tinyxml2::XMLDocument& document, bool versionOnly);
     // League and ranking rewards
     int LoadDuelLeague(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadDuelRankingReward(tinyxml2::XMLDocument& document, bool versionOnly);
     int LoadCommonRankingReward(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadCommonScoreReward(tinyxml2::XMLDocument& document, bool versionOnly);
     // Forbidden words
     int LoadInsultFromBinary(const char* data, size_t size, bool versionOnly);
     // The server's form; the first argument is not read.
@@ -236,11 +201,6 @@ public:
     // Text tables: the version of the first "version" element with text, or
     // 0; the texts are not read, and versionOnly is not looked at.
     int LoadTextRef(CommonDataType type, tinyxml2::XMLDocument& document, bool versionOnly);
-    // Skill and skill upgrade
-    int LoadSkill(tinyxml2::XMLDocument& document, bool versionOnly);
-    int LoadSkillUpgradeFromBinary(const char* data, size_t size, bool versionOnly);
-    // The server's form of the upgrade table; the client reads the binary one.
-    int LoadSkillUpgrade(tinyxml2::XMLDocument& document, bool versionOnly);
 
     // --- lookups, by table family ---
     // Null (or 0) when nothing matches; rows stay valid until their table is

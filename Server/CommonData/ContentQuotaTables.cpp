@@ -6,6 +6,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -76,32 +77,19 @@ const tables::Field kPremiumBenefitsFields[] = {
     TABLE_IGNORE("desc"),
 };
 
-// The invalid-field lines as the server's readers spell them.
-const tables::XmlRowsLayout kContentQuotaLayout = tables::XmlRows("content qtuoa", kContentQuotaFields);
-const tables::XmlRowsLayout kContentsReleaseLayout = tables::XmlRows("contents release data", kContentsReleaseFields);
-// Reads every record whatever the mode.
-const tables::XmlRowsLayout kPremiumBenefitsLayout =
-    tables::XmlRows("premium beneftis data", kPremiumBenefitsFields, true);
-
 }  // namespace
 
-int CommonData::LoadContentQuota(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<ContentQuotaData>(), t_->contentQuotas, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kContentQuotaLayout, sink);
-}
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
 
-int CommonData::LoadContentsRelease(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<ContentsReleaseData>(), t_->contentsReleases, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kContentsReleaseLayout, sink);
-}
+// The invalid-field lines as the server's readers spell them.
+const XmlRowsLayout kContentQuotaLayout = XmlRows("content qtuoa", kContentQuotaFields);
+const XmlRowsLayout kContentsReleaseLayout = XmlRows("contents release data", kContentsReleaseFields);
+// Reads every record whatever the mode.
+const XmlRowsLayout kPremiumBenefitsLayout =
+    XmlRows("premium beneftis data", kPremiumBenefitsFields, true);
 
-int CommonData::LoadPremiumBeneftis(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<PremiumBenefitsData>(), t_->premiumBenefits, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kPremiumBenefitsLayout, sink);
-}
+}  // namespace tables::layouts
 
 const ContentQuotaData* CommonData::GetContentQuotaData(ContentQuotaType type, int8_t subType) const {
     return t_->contentQuotas.first(

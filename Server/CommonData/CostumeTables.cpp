@@ -8,6 +8,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -106,9 +107,6 @@ const tables::Field kCostumeScheduleFields[] = {
 
 const tables::XmlRowsLayout kAppearanceLayout = tables::XmlRows("appearance data", kAppearanceFields);
 const tables::XmlRowsLayout kCostumeLayout = tables::XmlRows("costume data", kCostumeFields);
-const tables::XmlRowsLayout kCostumeAbilityLayout = tables::XmlRows("costume ability data", kCostumeAbilityFields);
-const tables::XmlRowsLayout kCostumeScheduleLayout =
-    tables::XmlRows("costume schedule data", kCostumeScheduleFields);
 
 class CostumeSink : public tables::ListSink {
 public:
@@ -127,6 +125,15 @@ public:
 bool costumeInAppearanceRange(int type) { return type >= 0 && type < kAppearanceTypeCount; }
 
 }  // namespace
+
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
+
+const XmlRowsLayout kCostumeAbilityLayout = XmlRows("costume ability data", kCostumeAbilityFields);
+const XmlRowsLayout kCostumeScheduleLayout =
+    XmlRows("costume schedule data", kCostumeScheduleFields);
+
+}  // namespace tables::layouts
 
 int CommonData::LoadAppearance(tinyxml2::XMLDocument& document, bool versionOnly) {
     const tables::Site site = TABLE_SITE;
@@ -166,19 +173,6 @@ int CommonData::LoadCostume(tinyxml2::XMLDocument& document, bool versionOnly) {
     const tables::Site site = TABLE_SITE;
     CostumeSink sink(t_->costumes, site);
     return tables::ReadXmlRows(document, versionOnly, site, kCostumeLayout, sink);
-}
-
-int CommonData::LoadCostumeAbility(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<CostumeAbilityData>(), t_->costumeAbilities, site);
-    sink.Keyed(TABLE_KEY(CostumeAbilityData, costumeId), "costumeId");
-    return tables::ReadXmlRows(document, versionOnly, site, kCostumeAbilityLayout, sink);
-}
-
-int CommonData::LoadCostumeSchedule(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<CostumeScheduleData>(), t_->costumeSchedules, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kCostumeScheduleLayout, sink);
 }
 
 const AppearanceData* CommonData::GetAppearanceData(int16_t dataId) const {

@@ -8,6 +8,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace {
 
@@ -144,12 +145,6 @@ const tables::Field kAccessoryEnhanceValueFields[] = {
     TABLE_FIELD(AccessoryEnhanceValueData, "weight", weight),
 };
 
-const tables::XmlRowsLayout kWeaponEnhanceValueLayout =
-    tables::XmlRows("weapon enhance value data", kWeaponEnhanceValueFields);
-const tables::XmlRowsLayout kArmorEnhanceValueLayout = tables::XmlRows("armor enhance value data", kArmorEnhanceValueFields);
-const tables::XmlRowsLayout kAccessoryEnhanceValueLayout =
-    tables::XmlRows("accessory enhance value data", kAccessoryEnhanceValueFields);
-
 // The binary records, copied whole with their padding: 12, 24 and 44 bytes.
 const tables::Field kAccessoryEnhanceProbRecord[] = {
     TABLE_BINARY(EquipmentEnhanceProbData, step),
@@ -175,9 +170,6 @@ const tables::Field kAccessoryEnhanceValueRecord[] = {
     TABLE_BINARY(AccessoryEnhanceValueData, damage),
     TABLE_BINARY(AccessoryEnhanceValueData, weight),
 };
-const tables::BinaryRowsLayout kAccessoryEnhanceProbBinary = tables::BinaryRows(kAccessoryEnhanceProbRecord);
-const tables::BinaryRowsLayout kAccessoryEnhanceCostBinary = tables::BinaryRows(kAccessoryEnhanceCostRecord);
-const tables::BinaryRowsLayout kAccessoryEnhanceValueBinary = tables::BinaryRows(kAccessoryEnhanceValueRecord);
 
 // The most a probability row may hold, in thousandths.
 constexpr int32_t kEnhanceProbLimit = 1000;
@@ -202,6 +194,20 @@ const EquipmentEnhanceCostData* enhancementFindCost(const EnhanceCostRows& rows,
 
 }  // namespace
 
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
+
+const BinaryRowsLayout kAccessoryEnhanceProbBinary = BinaryRows(kAccessoryEnhanceProbRecord);
+const BinaryRowsLayout kAccessoryEnhanceCostBinary = BinaryRows(kAccessoryEnhanceCostRecord);
+const XmlRowsLayout kWeaponEnhanceValueLayout =
+    XmlRows("weapon enhance value data", kWeaponEnhanceValueFields);
+const XmlRowsLayout kArmorEnhanceValueLayout = XmlRows("armor enhance value data", kArmorEnhanceValueFields);
+const XmlRowsLayout kAccessoryEnhanceValueLayout =
+    XmlRows("accessory enhance value data", kAccessoryEnhanceValueFields);
+const BinaryRowsLayout kAccessoryEnhanceValueBinary = BinaryRows(kAccessoryEnhanceValueRecord);
+
+}  // namespace tables::layouts
+
 // --- probability ---
 
 int CommonData::LoadWeaponEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly) {
@@ -215,12 +221,6 @@ int CommonData::LoadArmorEnhanceProbData(tinyxml2::XMLDocument& document, bool v
 int CommonData::LoadAccessoryEnhanceProbData(tinyxml2::XMLDocument& document, bool versionOnly) {
     return enhancementReadProb(document, versionOnly, TABLE_SITE, kAccessoryProbNumbering,
                                t_->accessoryEnhanceProbs);
-}
-
-int CommonData::LoadAccessoryEnhanceProbDataFromBinary(const char* data, size_t size, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<EquipmentEnhanceProbData>(), t_->accessoryEnhanceProbs, site);
-    return tables::ReadBinaryRows(data, size, versionOnly, site, kAccessoryEnhanceProbBinary, sink);
 }
 
 // --- cost ---
@@ -238,37 +238,7 @@ int CommonData::LoadAccessoryEnhanceCostData(tinyxml2::XMLDocument& document, bo
                                t_->accessoryEnhanceCosts);
 }
 
-int CommonData::LoadAccessoryEnhanceCostDataFromBinary(const char* data, size_t size, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<EquipmentEnhanceCostData>(), t_->accessoryEnhanceCosts, site);
-    return tables::ReadBinaryRows(data, size, versionOnly, site, kAccessoryEnhanceCostBinary, sink);
-}
-
 // --- value ---
-
-int CommonData::LoadWeaponEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<WeaponEnhanceValueData>(), t_->weaponEnhanceValues, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kWeaponEnhanceValueLayout, sink);
-}
-
-int CommonData::LoadArmorEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<ArmorEnhanceValueData>(), t_->armorEnhanceValues, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kArmorEnhanceValueLayout, sink);
-}
-
-int CommonData::LoadAccessoryEnhanceValue(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<AccessoryEnhanceValueData>(), t_->accessoryEnhanceValues, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kAccessoryEnhanceValueLayout, sink);
-}
-
-int CommonData::LoadAccessoryEnhanceValueFromBinary(const char* data, size_t size, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<AccessoryEnhanceValueData>(), t_->accessoryEnhanceValues, site);
-    return tables::ReadBinaryRows(data, size, versionOnly, site, kAccessoryEnhanceValueBinary, sink);
-}
 
 // --- lookups ---
 

@@ -5,6 +5,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace {
 
@@ -97,10 +98,6 @@ const tables::Field kAccessoryFields[] = {
     TABLE_FIELD(AccessoryData, "icon_img", iconImg),
 };
 
-const tables::XmlRowsLayout kWeaponLayout = tables::XmlRows("weapon data", kWeaponFields);
-const tables::XmlRowsLayout kArmorLayout = tables::XmlRows("armor data", kArmorFields);
-const tables::XmlRowsLayout kAccessoryLayout = tables::XmlRows("accessory data", kAccessoryFields);
-
 // More than this many of an accessory's values above 0 is a row the server
 // would refuse.
 constexpr int kAccessoryAbilityLimit = 5;
@@ -110,29 +107,14 @@ bool equipmentTableIsAccessorySlot(int slot) { return slot >= EQUIPMENT_TYPE_RIN
 
 }  // namespace
 
-int CommonData::LoadWeapon(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<WeaponData>(), t_->weapons, site);
-    sink.Map(t_->weaponMap, TABLE_KEY(WeaponData, dataId));
-    return tables::ReadXmlRows(document, versionOnly, site, kWeaponLayout, sink);
-}
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
 
-int CommonData::LoadArmor(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<ArmorData>(), t_->armors, site);
-    sink.Slots(t_->armorsBySlot.lists, TABLE_KEY(ArmorData, equipmentType), EQUIPMENT_TYPE_HELMET,
-               EQUIPMENT_TYPE_SHIELD)
-        .Map(t_->armorMap, TABLE_KEY(ArmorData, dataId));
-    return tables::ReadXmlRows(document, versionOnly, site, kArmorLayout, sink);
-}
+const XmlRowsLayout kWeaponLayout = XmlRows("weapon data", kWeaponFields);
+const XmlRowsLayout kArmorLayout = XmlRows("armor data", kArmorFields);
+const XmlRowsLayout kAccessoryLayout = XmlRows("accessory data", kAccessoryFields);
 
-int CommonData::LoadAccessory(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<AccessoryData>(), t_->accessories, site);
-    sink.Slots(t_->accessoriesBySlot.lists, TABLE_KEY(AccessoryData, type), EQUIPMENT_TYPE_RING, EQUIPMENT_TYPE_BELT)
-        .Map(t_->accessoryMap, TABLE_KEY(AccessoryData, dataId));
-    return tables::ReadXmlRows(document, versionOnly, site, kAccessoryLayout, sink);
-}
+}  // namespace tables::layouts
 
 const WeaponData* CommonData::GetWeaponData(int16_t dataId) const { return t_->weaponMap.find(dataId); }
 

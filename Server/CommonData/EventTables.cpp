@@ -6,6 +6,7 @@
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/ShopTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -120,54 +121,23 @@ const tables::Field kEventRankingFields[] = {
     TABLE_IGNORE("desc"),
 };
 
-const tables::XmlRowsLayout kPackageEventLayout = tables::XmlRows("package event data", kPackageEventFields);
-const tables::XmlRowsLayout kAccessoryEventLayout = tables::XmlRows("accessory event data", kAccessoryEventFields);
-const tables::XmlRowsLayout kRandomBoxEventLayout = tables::XmlRows("randombox event data", kRandomBoxEventFields);
-const tables::XmlRowsLayout kMinigameRankingRewardLayout =
-    tables::XmlRows("minigame ranking reward data", kMinigameRankingRewardFields);
-const tables::XmlRowsLayout kMinigameDiceRewardLayout =
-    tables::XmlRows("minigame dice reward data", kMinigameDiceRewardFields);
-// These two read every record whatever the mode.
-const tables::XmlRowsLayout kBingoRewardLayout = tables::XmlRows("bingo reward data", kBingoRewardFields, true);
-const tables::XmlRowsLayout kEventRankingLayout = tables::XmlRows("event ranking data", kEventRankingFields, true);
-
-template <class Row>
-int eventTableLoad(tinyxml2::XMLDocument& document, bool versionOnly, const tables::Site& site,
-                   const tables::XmlRowsLayout& layout, tables::TableRows<Row>& rows) {
-    tables::ListSink sink(tables::RowTypeOf<Row>(), rows, site);
-    return tables::ReadXmlRows(document, versionOnly, site, layout, sink);
-}
-
 }  // namespace
 
-int CommonData::LoadPackageEvent(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return eventTableLoad(document, versionOnly, TABLE_SITE, kPackageEventLayout, t_->packageEvents);
-}
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
 
-int CommonData::LoadAccessoryEvent(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return eventTableLoad(document, versionOnly, TABLE_SITE, kAccessoryEventLayout, t_->accessoryEvents);
-}
+const XmlRowsLayout kPackageEventLayout = XmlRows("package event data", kPackageEventFields);
+const XmlRowsLayout kAccessoryEventLayout = XmlRows("accessory event data", kAccessoryEventFields);
+const XmlRowsLayout kRandomBoxEventLayout = XmlRows("randombox event data", kRandomBoxEventFields);
+const XmlRowsLayout kMinigameRankingRewardLayout =
+    XmlRows("minigame ranking reward data", kMinigameRankingRewardFields);
+const XmlRowsLayout kMinigameDiceRewardLayout =
+    XmlRows("minigame dice reward data", kMinigameDiceRewardFields);
+// These two read every record whatever the mode.
+const XmlRowsLayout kBingoRewardLayout = XmlRows("bingo reward data", kBingoRewardFields, true);
+const XmlRowsLayout kEventRankingLayout = XmlRows("event ranking data", kEventRankingFields, true);
 
-int CommonData::LoadRandomBoxEvent(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return eventTableLoad(document, versionOnly, TABLE_SITE, kRandomBoxEventLayout, t_->randomBoxEvents);
-}
-
-int CommonData::LoadMinigameRankingReward(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return eventTableLoad(document, versionOnly, TABLE_SITE, kMinigameRankingRewardLayout,
-                          t_->minigameRankingRewards);
-}
-
-int CommonData::LoadMinigameDiceReward(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return eventTableLoad(document, versionOnly, TABLE_SITE, kMinigameDiceRewardLayout, t_->minigameDiceRewards);
-}
-
-int CommonData::LoadBingoReward(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return eventTableLoad(document, versionOnly, TABLE_SITE, kBingoRewardLayout, t_->bingoRewards);
-}
-
-int CommonData::LoadEventRanking(tinyxml2::XMLDocument& document, bool versionOnly) {
-    return eventTableLoad(document, versionOnly, TABLE_SITE, kEventRankingLayout, t_->eventRankings);
-}
+}  // namespace tables::layouts
 
 const PackageEventData* CommonData::GetPackageEventData(short dataId) const {
     return t_->packageEvents.first([&](const PackageEventData& r) { return r.dataId == dataId; });

@@ -7,6 +7,7 @@
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -233,11 +234,6 @@ const tables::Field kRegionMapFields[] = {
 
 const tables::XmlRowsLayout kFieldLayout = tables::XmlRows("field data", kFieldFields);
 const tables::XmlRowsLayout kMonsterLayout = tables::XmlRows("monster data", kMonsterFields);
-const tables::XmlRowsLayout kRegionMapLayout = tables::XmlRows("region map data", kRegionMapFields);
-// An empty field table is a table; only a negative count is refused.
-const tables::BinaryRowsLayout kFieldBinary = tables::BinaryRows(kFieldRecord, tables::CountRule::NotNegative);
-const tables::BinaryRowsLayout kMonsterBinary =
-    tables::BinaryRows(kMonsterRecord, tables::CountRule::AtLeastOne, kMonsterNegativeLength);
 
 // The monster slots. One slot index serves the whole table and is not reset
 // between records: the elements of a slot come in any order but end with its
@@ -303,35 +299,27 @@ private:
 
 }  // namespace
 
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
+
+// An empty field table is a table; only a negative count is refused.
+const BinaryRowsLayout kFieldBinary = BinaryRows(kFieldRecord, CountRule::NotNegative);
+const BinaryRowsLayout kMonsterBinary =
+    BinaryRows(kMonsterRecord, CountRule::AtLeastOne, kMonsterNegativeLength);
+const XmlRowsLayout kRegionMapLayout = XmlRows("region map data", kRegionMapFields);
+
+}  // namespace tables::layouts
+
 int CommonData::LoadField(tinyxml2::XMLDocument& document, bool versionOnly) {
     const tables::Site site = TABLE_SITE;
     FieldSink sink(t_->fields, site);
     return tables::ReadXmlRows(document, versionOnly, site, kFieldLayout, sink);
 }
 
-int CommonData::LoadFieldFromBinary(const char* data, size_t size, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<FieldData>(), t_->fields, site);
-    return tables::ReadBinaryRows(data, size, versionOnly, site, kFieldBinary, sink);
-}
-
 int CommonData::LoadMonster(tinyxml2::XMLDocument& document, bool versionOnly) {
     const tables::Site site = TABLE_SITE;
     MonsterSink sink(t_->monsters, site);
     return tables::ReadXmlRows(document, versionOnly, site, kMonsterLayout, sink);
-}
-
-int CommonData::LoadMonsterFromBinary(const char* data, size_t size, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<MonsterData>(), t_->monsters, site);
-    return tables::ReadBinaryRows(data, size, versionOnly, site, kMonsterBinary, sink);
-}
-
-int CommonData::LoadRegionMap(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<RegionMapData>(), t_->regionMaps, site);
-    sink.Keyed(TABLE_KEY(RegionMapData, regionId));
-    return tables::ReadXmlRows(document, versionOnly, site, kRegionMapLayout, sink);
 }
 
 const FieldData* CommonData::GetFieldData(int16_t dataId) const {

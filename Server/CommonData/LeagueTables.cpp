@@ -10,6 +10,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -67,7 +68,6 @@ const tables::Field kScoreRewardFields[] = {
 const tables::XmlRowsLayout kDuelLeagueLayout = tables::XmlRows("duel reward data", kDuelLeagueFields);
 const tables::XmlRowsLayout kRankingRewardLayout =
     tables::XmlRows("common ranking reward data", kRankingRewardFields);
-const tables::XmlRowsLayout kScoreRewardLayout = tables::XmlRows("common score reward data", kScoreRewardFields);
 
 // A record's rewards come in order: the three elements of reward 1, then of
 // 2, then of 3; the value closes a reward. A fourth reward has no place in
@@ -125,6 +125,13 @@ constexpr int kDuelTopRankerRuleCount = 7;
 constexpr int kDuelHighRankRuleCount = 5;
 
 }  // namespace
+
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
+
+const XmlRowsLayout kScoreRewardLayout = XmlRows("common score reward data", kScoreRewardFields);
+
+}  // namespace tables::layouts
 
 int CommonData::LoadDuelLeague(tinyxml2::XMLDocument& document, bool versionOnly) {
     const tables::Site site = TABLE_SITE;
@@ -212,12 +219,6 @@ int CommonData::LoadCommonRankingReward(tinyxml2::XMLDocument& document, bool ve
     const tables::Site site = TABLE_SITE;
     RankingRewardSink sink(t_->commonRankingRewards, site);
     return tables::ReadXmlRows(document, versionOnly, site, kRankingRewardLayout, sink);
-}
-
-int CommonData::LoadCommonScoreReward(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<ScoreRewardData>(), t_->commonScoreRewards, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kScoreRewardLayout, sink);
 }
 
 const DuelLeagueData* CommonData::GetDuelLeagueData(int16_t dataId) const {

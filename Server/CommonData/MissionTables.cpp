@@ -7,6 +7,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -231,12 +232,6 @@ const tables::Field kRandomProbInfoFields[] = {
 
 const tables::XmlRowsLayout kMissionLayout = tables::XmlRows("mission data", kMissionFields);
 const tables::XmlRowsLayout kAttendanceLayout = tables::XmlRows("attendance data", kAttendanceFields);
-const tables::XmlRowsLayout kMiniAttendanceLayout = tables::XmlRows("mini attendance data", kMiniAttendanceFields);
-const tables::XmlRowsLayout kKingdomQuestLayout = tables::XmlRows("kingdom quest data", kKingdomQuestFields);
-// These two read every record whatever the mode.
-const tables::XmlRowsLayout kRandomQuestLayout = tables::XmlRows("random quest data", kRandomQuestFields, true);
-const tables::XmlRowsLayout kRandomProbInfoLayout =
-    tables::XmlRows("random prob info data", kRandomProbInfoFields, true);
 
 // The map points at the first step of each mission: a row enters it only
 // when its id differs from the row before (the first row is compared with 0).
@@ -301,6 +296,18 @@ bool missionIsAttendanceList(int type) { return type >= 0 && type < kAttendanceT
 
 }  // namespace
 
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
+
+const XmlRowsLayout kMiniAttendanceLayout = XmlRows("mini attendance data", kMiniAttendanceFields);
+const XmlRowsLayout kKingdomQuestLayout = XmlRows("kingdom quest data", kKingdomQuestFields);
+// These two read every record whatever the mode.
+const XmlRowsLayout kRandomQuestLayout = XmlRows("random quest data", kRandomQuestFields, true);
+const XmlRowsLayout kRandomProbInfoLayout =
+    XmlRows("random prob info data", kRandomProbInfoFields, true);
+
+}  // namespace tables::layouts
+
 int CommonData::LoadMission(tinyxml2::XMLDocument& document, bool versionOnly) {
     const tables::Site site = TABLE_SITE;
     MissionSink sink(t_->missions, t_->missionMap, site);
@@ -317,31 +324,6 @@ int CommonData::LoadAttendance(tinyxml2::XMLDocument& document, bool versionOnly
     const tables::Site site = TABLE_SITE;
     AttendanceSink sink(t_->attendances, site);
     return tables::ReadXmlRows(document, versionOnly, site, kAttendanceLayout, sink);
-}
-
-int CommonData::LoadMiniAttendance(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<MiniAttendanceData>(), t_->miniAttendances, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kMiniAttendanceLayout, sink);
-}
-
-int CommonData::LoadKingdomQuest(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<KingdomQuestData>(), t_->kingdomQuests, site);
-    sink.Keyed(TABLE_KEY(KingdomQuestData, missionId), "missionId");
-    return tables::ReadXmlRows(document, versionOnly, site, kKingdomQuestLayout, sink);
-}
-
-int CommonData::LoadRandomQuest(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<RandomQuestData>(), t_->randomQuests, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kRandomQuestLayout, sink);
-}
-
-int CommonData::LoadRandomProbInfo(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<RandomProbInfoData>(), t_->randomProbInfos, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kRandomProbInfoLayout, sink);
 }
 
 const MissionData* CommonData::GetMissionData(int16_t dataId) const { return t_->missionMap.find(dataId); }

@@ -7,6 +7,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -88,7 +89,6 @@ const tables::Field kCraftFields[] = {
 };
 
 const tables::XmlRowsLayout kPotionLayout = tables::XmlRows("potion data", kPotionFields);
-const tables::XmlRowsLayout kGroceryLayout = tables::XmlRows("grocery data", kGroceryFields);
 const tables::XmlRowsLayout kCraftLayout = tables::XmlRows("craft data", kCraftFields);
 
 // Potions go into the map first and then the list; a taken id ends the load
@@ -153,6 +153,13 @@ private:
 
 }  // namespace
 
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
+
+const XmlRowsLayout kGroceryLayout = XmlRows("grocery data", kGroceryFields);
+
+}  // namespace tables::layouts
+
 const PotionEffectData* PotionData::GetEffectData(EffectType type) const {
     if (effects[0].type == type) return &effects[0];
     if (effects[1].type == type) return &effects[1];
@@ -165,13 +172,6 @@ int CommonData::LoadPotion(tinyxml2::XMLDocument& document, bool versionOnly) {
     const tables::Site site = TABLE_SITE;
     PotionSink sink(t_->potions, t_->potionMap, site);
     return tables::ReadXmlRows(document, versionOnly, site, kPotionLayout, sink);
-}
-
-int CommonData::LoadGrocery(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<GroceryData>(), t_->groceries, site);
-    sink.Keyed(TABLE_KEY(GroceryData, dataId));
-    return tables::ReadXmlRows(document, versionOnly, site, kGroceryLayout, sink);
 }
 
 int CommonData::LoadCraft(tinyxml2::XMLDocument& document, bool versionOnly) {

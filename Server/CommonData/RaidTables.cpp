@@ -5,6 +5,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -86,26 +87,19 @@ const tables::Field kDungeonPassFields[] = {
     TABLE_FIELD(DungeonPassData, "desc_alias", descAlias),
 };
 
-const tables::XmlRowsLayout kRaidInfoLayout = tables::XmlRows("raid info data", kRaidInfoFields);
-const tables::XmlRowsLayout kRaidScheduleLayout = tables::XmlRows("raid schedule data", kRaidScheduleFields);
-// These two read every record whatever the mode.
-const tables::XmlRowsLayout kBossChallengeRewardLayout =
-    tables::XmlRows("boss challenge reward data", kBossChallengeRewardFields, true);
-const tables::XmlRowsLayout kDungeonPassLayout = tables::XmlRows("dungeon pass data", kDungeonPassFields, true);
-
 }  // namespace
 
-int CommonData::LoadRaidInfo(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<RaidInfoData>(), t_->raidInfos, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kRaidInfoLayout, sink);
-}
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
 
-int CommonData::LoadRaidSchedule(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<RaidScheduleData>(), t_->raidSchedules, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kRaidScheduleLayout, sink);
-}
+const XmlRowsLayout kRaidInfoLayout = XmlRows("raid info data", kRaidInfoFields);
+const XmlRowsLayout kRaidScheduleLayout = XmlRows("raid schedule data", kRaidScheduleFields);
+// These two read every record whatever the mode.
+const XmlRowsLayout kBossChallengeRewardLayout =
+    XmlRows("boss challenge reward data", kBossChallengeRewardFields, true);
+const XmlRowsLayout kDungeonPassLayout = XmlRows("dungeon pass data", kDungeonPassFields, true);
+
+}  // namespace tables::layouts
 
 // Records fill the rows of the current group one by one: a "data_id" equal
 // to the current group's continues it, any other opens a new group; a group
@@ -149,19 +143,6 @@ int CommonData::LoadRaidReward(tinyxml2::XMLDocument& document, bool versionOnly
             return tables::FieldStep::Next;
         },
         [] { return true; });
-}
-
-int CommonData::LoadBossChallengeReward(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<BossChallengeRewardData>(), t_->bossChallengeRewards, site);
-    sink.Keyed(TABLE_KEY(BossChallengeRewardData, regionId), "regionId");
-    return tables::ReadXmlRows(document, versionOnly, site, kBossChallengeRewardLayout, sink);
-}
-
-int CommonData::LoadDungeonPass(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<DungeonPassData>(), t_->dungeonPasses, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kDungeonPassLayout, sink);
 }
 
 const RaidInfoData* CommonData::GetRaidInfoData(int dataId) const {

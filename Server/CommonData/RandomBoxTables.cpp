@@ -7,6 +7,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace {
 
@@ -36,7 +37,6 @@ const tables::Field kRandomRewardFields[] = {
     TABLE_IGNORE("desc"),
 };
 
-const tables::XmlRowsLayout kRandomBoxLayout = tables::XmlRows("random box data", kRandomBoxFields);
 const tables::XmlRowsLayout kRandomRewardLayout = tables::XmlRows("random reward group data", kRandomRewardFields);
 
 // Records of one group id in a row fill one group; a group id that differs
@@ -84,6 +84,13 @@ private:
 
 }  // namespace
 
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
+
+const XmlRowsLayout kRandomBoxLayout = XmlRows("random box data", kRandomBoxFields);
+
+}  // namespace tables::layouts
+
 RandomRewardData PickRandomReward(const RandomRewardGroupData& group, int roll) {
     RandomRewardData result;
     for (const RandomRewardData& r : group.rows) {
@@ -92,13 +99,6 @@ RandomRewardData PickRandomReward(const RandomRewardGroupData& group, int roll) 
         roll -= r.prob;
     }
     return result;
-}
-
-int CommonData::LoadRandomBox(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<RandomBoxData>(), t_->randomBoxes, site);
-    sink.Keyed(TABLE_KEY(RandomBoxData, dataId));
-    return tables::ReadXmlRows(document, versionOnly, site, kRandomBoxLayout, sink);
 }
 
 int CommonData::LoadRandomRewardGroup(tinyxml2::XMLDocument& document, bool versionOnly) {

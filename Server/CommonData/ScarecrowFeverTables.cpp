@@ -5,6 +5,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ const tables::Field kFeverFields[] = {
 };
 
 const tables::XmlRowsLayout kScarecrowLayout = tables::XmlRows("scarecrow data", kScarecrowFields);
-const tables::XmlRowsLayout kFeverLayout = tables::XmlRows("fever data", kFeverFields);
 
 // The level elements and the price scale. One level counter serves the whole
 // table and is not reset between records, so each record lists its levels 1
@@ -70,16 +70,17 @@ private:
 
 }  // namespace
 
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
+
+const XmlRowsLayout kFeverLayout = XmlRows("fever data", kFeverFields);
+
+}  // namespace tables::layouts
+
 int CommonData::LoadScarecrow(tinyxml2::XMLDocument& document, bool versionOnly) {
     const tables::Site site = TABLE_SITE;
     ScarecrowSink sink(t_->scarecrows, site);
     return tables::ReadXmlRows(document, versionOnly, site, kScarecrowLayout, sink);
-}
-
-int CommonData::LoadFever(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<FeverData>(), t_->fevers, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kFeverLayout, sink);
 }
 
 const ScarecrowData* CommonData::GetScarecrowData(short dataId) const {

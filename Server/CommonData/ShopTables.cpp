@@ -6,6 +6,7 @@
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -125,7 +126,6 @@ const tables::Field kVipFields[] = {
 const tables::XmlRowsLayout kShopLayout = tables::XmlRows("shop data", kShopFields);
 const tables::XmlRowsLayout kIapLayout = tables::XmlRows("iap data", kIapFields);
 const tables::XmlRowsLayout kPackageLayout = tables::XmlRows("package data", kPackageFields);
-const tables::XmlRowsLayout kVipLayout = tables::XmlRows("vip data", kVipFields);
 
 // The unique key of a shop good (its tab and id) and of a paid product (its
 // kind, store and id). The enumeration fields hold name positions, which fit
@@ -207,6 +207,13 @@ private:
 
 }  // namespace
 
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
+
+const XmlRowsLayout kVipLayout = XmlRows("vip data", kVipFields);
+
+}  // namespace tables::layouts
+
 int CommonData::LoadShop(tinyxml2::XMLDocument& document, bool versionOnly) {
     const tables::Site site = TABLE_SITE;
     ShopSink sink(*t_, site);
@@ -223,12 +230,6 @@ int CommonData::LoadPackage(tinyxml2::XMLDocument& document, bool versionOnly) {
     const tables::Site site = TABLE_SITE;
     PackageSink sink(t_->packages, site);
     return tables::ReadXmlRows(document, versionOnly, site, kPackageLayout, sink);
-}
-
-int CommonData::LoadVip(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<VipData>(), t_->vips, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kVipLayout, sink);
 }
 
 // The key finds the first row of the key; a type past the key's bits finds

@@ -5,6 +5,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -70,24 +71,15 @@ const tables::Field kSkillEffectFields[] = {
     TABLE_FIELD(SkillEffectData, "sound_effect", soundEffect),
 };
 
-const tables::XmlRowsLayout kSkillShowLayout = tables::XmlRows("skill show data", kSkillShowFields);
-const tables::XmlRowsLayout kSkillEffectLayout = tables::XmlRows("skill effect data", kSkillEffectFields);
-
 }  // namespace
 
-int CommonData::LoadSkillShow(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<SkillShowData>(), t_->skillShows, site);
-    sink.Keyed(TABLE_KEY(SkillShowData, dataId));
-    return tables::ReadXmlRows(document, versionOnly, site, kSkillShowLayout, sink);
-}
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
 
-int CommonData::LoadSkillEffect(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<SkillEffectData>(), t_->skillEffects, site);
-    sink.Keyed(TABLE_KEY(SkillEffectData, effectType), "effectType");
-    return tables::ReadXmlRows(document, versionOnly, site, kSkillEffectLayout, sink);
-}
+const XmlRowsLayout kSkillShowLayout = XmlRows("skill show data", kSkillShowFields);
+const XmlRowsLayout kSkillEffectLayout = XmlRows("skill effect data", kSkillEffectFields);
+
+}  // namespace tables::layouts
 
 const SkillShowData* CommonData::GetSkillShowData(short dataId) const { return t_->skillShows.firstWithKey(dataId); }
 

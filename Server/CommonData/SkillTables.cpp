@@ -8,6 +8,7 @@
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -160,10 +161,6 @@ constexpr int skillUpgradeRecordBytes() {
 }
 static_assert(skillUpgradeRecordBytes() == kSkillUpgradeRecordSize, "the binary upgrade record is 152 bytes");
 
-const tables::XmlRowsLayout kSkillLayout = tables::XmlRows("skill data", kSkillFields);
-const tables::XmlRowsLayout kSkillUpgradeLayout = tables::XmlRows("skill upgrade data", kSkillUpgradeFields);
-const tables::BinaryRowsLayout kSkillUpgradeBinary = tables::BinaryRows(kSkillUpgradeRecord);
-
 // More stat gains than this on one upgrade row is a row the server refuses.
 constexpr int kSkillUpgradeGainLimit = 2;
 
@@ -179,24 +176,14 @@ int skillUpgradeGainCount(const SkillUpgradeData& u) {
 
 }  // namespace
 
-int CommonData::LoadSkill(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<SkillData>(), t_->skills, site);
-    sink.Keyed(TABLE_KEY(SkillData, dataId));
-    return tables::ReadXmlRows(document, versionOnly, site, kSkillLayout, sink);
-}
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
 
-int CommonData::LoadSkillUpgrade(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<SkillUpgradeData>(), t_->skillUpgrades, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kSkillUpgradeLayout, sink);
-}
+const XmlRowsLayout kSkillLayout = XmlRows("skill data", kSkillFields);
+const XmlRowsLayout kSkillUpgradeLayout = XmlRows("skill upgrade data", kSkillUpgradeFields);
+const BinaryRowsLayout kSkillUpgradeBinary = BinaryRows(kSkillUpgradeRecord);
 
-int CommonData::LoadSkillUpgradeFromBinary(const char* data, size_t size, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<SkillUpgradeData>(), t_->skillUpgrades, site);
-    return tables::ReadBinaryRows(data, size, versionOnly, site, kSkillUpgradeBinary, sink);
-}
+}  // namespace tables::layouts
 
 const SkillData* CommonData::GetSkillData(short dataId) const { return t_->skills.firstWithKey(dataId); }
 

@@ -8,6 +8,7 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace {
 
@@ -89,12 +90,6 @@ const tables::Field kPaladinUpgradeCostFields[] = {
 
 const tables::XmlRowsLayout kStampLayout = tables::XmlRows("stamp data", kStampFields);
 const tables::XmlRowsLayout kPetLayout = tables::XmlRows("pet data", kPetFields);
-const tables::XmlRowsLayout kGuildEmblemLayout = tables::XmlRows("guild emblem data", kGuildEmblemFields);
-const tables::XmlRowsLayout kGuildContributionGiftLayout =
-    tables::XmlRows("guild contribution gift data", kGuildContributionGiftFields);
-// Reads every record whatever the mode.
-const tables::XmlRowsLayout kPaladinUpgradeCostLayout =
-    tables::XmlRows("paladin upgrade cost data", kPaladinUpgradeCostFields, true);
 
 // The 21 bonus elements: the number times 0.01 in double precision, kept as
 // a float (150 gives 1.5).
@@ -136,6 +131,18 @@ private:
 
 }  // namespace
 
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
+
+const XmlRowsLayout kGuildEmblemLayout = XmlRows("guild emblem data", kGuildEmblemFields);
+const XmlRowsLayout kGuildContributionGiftLayout =
+    XmlRows("guild contribution gift data", kGuildContributionGiftFields);
+// Reads every record whatever the mode.
+const XmlRowsLayout kPaladinUpgradeCostLayout =
+    XmlRows("paladin upgrade cost data", kPaladinUpgradeCostFields, true);
+
+}  // namespace tables::layouts
+
 int StampData::GetAbilityType() const {
     for (int i = 0; i < kStampAbilityCount; ++i)
         if (ability[i] > 0) return i;
@@ -152,25 +159,6 @@ int CommonData::LoadPet(tinyxml2::XMLDocument& document, bool versionOnly) {
     const tables::Site site = TABLE_SITE;
     PetSink sink(t_->pets, site);
     return tables::ReadXmlRows(document, versionOnly, site, kPetLayout, sink);
-}
-
-int CommonData::LoadGuildEmblem(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<GuildEmblemData>(), t_->guildEmblems, site);
-    sink.Keyed(TABLE_KEY(GuildEmblemData, dataId));
-    return tables::ReadXmlRows(document, versionOnly, site, kGuildEmblemLayout, sink);
-}
-
-int CommonData::LoadGuildContributionGift(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<GuildContributionGiftData>(), t_->guildContributionGifts, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kGuildContributionGiftLayout, sink);
-}
-
-int CommonData::LoadPaladinUpgradeCost(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<PaladinUpgradeCostData>(), t_->paladinUpgradeCosts, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kPaladinUpgradeCostLayout, sink);
 }
 
 const StampData* CommonData::GetStampData(int16_t dataId) const { return t_->stamps.firstWithKey(dataId); }

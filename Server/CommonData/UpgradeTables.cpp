@@ -7,6 +7,7 @@
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/TableFields.h"
+#include "Server/CommonData/TableLayouts.h"
 
 namespace tables {
 namespace {
@@ -69,40 +70,21 @@ const tables::Field kEquipmentComposeFields[] = {
     TABLE_IGNORE("desc"),
 };
 
-const tables::XmlRowsLayout kEnhanceBonusGroupLayout =
-    tables::XmlRows("enhance bonus group data", kEnhanceBonusGroupFields);
-const tables::XmlRowsLayout kEnhanceBonusScheduleLayout =
-    tables::XmlRows("enhance bonus schedule data", kEnhanceBonusScheduleFields);
-const tables::XmlRowsLayout kTranscendUpgradeLayout =
-    tables::XmlRows("transcend upgrade data", kTranscendUpgradeFields);
-const tables::XmlRowsLayout kEquipmentComposeLayout =
-    tables::XmlRows("equipment compose data", kEquipmentComposeFields);
-
 }  // namespace
 
-int CommonData::LoadEnhanceBonusGroup(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<EnhanceBonusGroupData>(), t_->enhanceBonusGroups, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kEnhanceBonusGroupLayout, sink);
-}
+// The layouts the catalogue reads these tables by.
+namespace tables::layouts {
 
-int CommonData::LoadEnhanceBonusSchedule(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<EnhanceBonusScheduleData>(), t_->enhanceBonusSchedules, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kEnhanceBonusScheduleLayout, sink);
-}
+const XmlRowsLayout kEnhanceBonusGroupLayout =
+    XmlRows("enhance bonus group data", kEnhanceBonusGroupFields);
+const XmlRowsLayout kEnhanceBonusScheduleLayout =
+    XmlRows("enhance bonus schedule data", kEnhanceBonusScheduleFields);
+const XmlRowsLayout kTranscendUpgradeLayout =
+    XmlRows("transcend upgrade data", kTranscendUpgradeFields);
+const XmlRowsLayout kEquipmentComposeLayout =
+    XmlRows("equipment compose data", kEquipmentComposeFields);
 
-int CommonData::LoadTranscendUpgrade(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<TranscendUpgradeData>(), t_->transcendUpgrades, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kTranscendUpgradeLayout, sink);
-}
-
-int CommonData::LoadEquipmentCompose(tinyxml2::XMLDocument& document, bool versionOnly) {
-    const tables::Site site = TABLE_SITE;
-    tables::ListSink sink(tables::RowTypeOf<EquipmentComposeData>(), t_->equipmentComposes, site);
-    return tables::ReadXmlRows(document, versionOnly, site, kEquipmentComposeLayout, sink);
-}
+}  // namespace tables::layouts
 
 const EnhanceBonusGroupData* CommonData::GetEnhanceBonusGroupData(int groupId, EquipmentType slot, WeaponType weapon,
                                                                   bool oneHand) const {

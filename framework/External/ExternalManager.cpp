@@ -1,4 +1,5 @@
 #include "framework/External/ExternalManager.h"
+#include "Classes/Net/Messages/ShopCouponMessages.h"
 #include "framework/External/NativeExports.h"
 
 #include <algorithm>
@@ -168,7 +169,7 @@ void ExternalManager::RewardPlayer(const char* kind) {
     GameChannel* channel = em::gameChannel();
     // Without the request the server grants nothing; starting the cooldown
     // then would only lock the player out. The kind stays pending.
-    if (!channel || !channel->SendReceiveAdRewardReq(int8_t(type))) {
+    if (!channel || !channel->Send(kReceiveAdRewardReq, int8_t(type))) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,ad reward request not sent, type:%d", LOG_SRC, int(type));
         em::showText("ADS_FAIL_NOTI");
         return;
@@ -183,7 +184,7 @@ void ExternalManager::RewardPlayer(const char* kind) {
 void ExternalManager::SaveDataOk(bool ok) {
     if (ok) {
         em::showText("SAVE_DATA_OK");
-        if (GameChannel* channel = em::gameChannel()) channel->SendSaveUserIdOk();
+        if (GameChannel* channel = em::gameChannel()) channel->Send(kSaveUserIdOk);
     }
     em::hideWaiting();
 }

@@ -17,6 +17,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GamePacketHandler.h"
 #include "Classes/Net/GameSessionManager.h"
+#include "Classes/Net/Messages/NameDataMessages.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/StoredData.h"
@@ -147,7 +148,7 @@ bool NetworkConnector::Init() {
     // moment and shows its notices and overlay through this connector.
     GameDataLinks links;
     links.sendDownloadDataReq = [this](int16_t type) {
-        if (gameChannel_) gameChannel_->SendDownloadDataReq(type);
+        if (gameChannel_) gameChannel_->Send(kDownloadDataReq, type);
     };
     links.showUpdateNotice = [this] { ShowUpdateNotice(); };
     links.showServerMaintenanceNotice = [this] { ShowServerMaintenanceNotice(); };

@@ -54,15 +54,43 @@ bool writeField(ByteWriter& w, const char* type, size_t typeLen, const SendField
 
 }  // namespace
 
-bool Channel::Send(uint16_t id, std::initializer_list<SendField> values) {
+const MessageRow* Channel::BeginRequest(uint16_t id, const char* fields, ByteWriter& w) {
     const MessageRow* row = table_.Find(id);
     if (!row || row->dir != MessageDir::ToServer || !row->fields) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no request row, id:%d", LOG_SRC, int(id));
+        return nullptr;
+    }
+    if (fields && std::strcmp(fields, row->fields) != 0) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid request fields, id:%d", LOG_SRC, int(id));
+        return nullptr;
+    }
+    w.u16(0).u16(id);
+    return row;
+}
+
+bool Channel::FinishRequest(const MessageRow& row, ByteWriter& w, bool ok) {
+    uint8_t* frame = buffer_.get();
+    if (!ok || !w.ok()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid request fields, id:%d", LOG_SRC, int(row.id));
+        std::memset(frame, 0, w.size());
         return false;
     }
-    uint8_t* frame = buffer_.get();
-    ByteWriter w(frame, kMaxSendFrame);
-    w.u16(0).u16(id);
+    int16_t size = int16_t(w.size());
+    w.patchU16(0, uint16_t(size));
+    bool sent = EncryptPacket(session_.get(), row.id, frame, size);
+    // The buffer is left clear for the next request.
+    std::memset(frame, 0, size_t(size));
+    if (row.sendLog && Log::DebugEnabled()) Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%s", LOG_SRC, row.sendLog);
+    // No answer can come to a request that was not sent, so nothing would
+    // ever hide the overlay.
+    if (row.wait && receiver_ && sent) receiver_->ShowResponseWaiting();
+    return sent;
+}
+
+bool Channel::Send(uint16_t id, std::initializer_list<SendField> values) {
+    ByteWriter w(buffer_.get(), kMaxSendFrame);
+    const MessageRow* row = BeginRequest(id, nullptr, w);
+    if (!row) return false;
     const SendField* v = values.begin();
     const char* p = row->fields;
     bool ok = true;
@@ -77,22 +105,7 @@ bool Channel::Send(uint16_t id, std::initializer_list<SendField> values) {
             ok = writeField(w, p, size_t(q - p), *v++);
         p = q;
     }
-    if (!ok || v != values.end() || !w.ok()) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid request fields, id:%d", LOG_SRC, int(id));
-        std::memset(frame, 0, w.size());
-        return false;
-    }
-    int16_t size = int16_t(w.size());
-    w.patchU16(0, uint16_t(size));
-    bool sent = EncryptPacket(session_.get(), id, frame, size);
-    // The buffer is left clear for the next request.
-    std::memset(frame, 0, size_t(size));
-    if (row->sendLog && Log::DebugEnabled())
-        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%s", LOG_SRC, row->sendLog);
-    // No answer can come to a request that was not sent, so nothing would
-    // ever hide the overlay.
-    if (row->wait && receiver_ && sent) receiver_->ShowResponseWaiting();
-    return sent;
+    return FinishRequest(*row, w, ok && v == values.end());
 }
 
 bool Channel::EncryptPacket(Session* session, uint16_t id, uint8_t* frame, int16_t size) {

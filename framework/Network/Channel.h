@@ -11,8 +11,10 @@
 #include <string_view>
 #include <type_traits>
 
+#include "framework/Base/ByteWriter.h"
 #include "framework/Network/BodyKey.h"
 #include "framework/Network/MessageTable.h"
+#include "framework/Network/Request.h"
 #include "framework/Network/Session.h"
 
 class MessageReceiver;
@@ -55,6 +57,16 @@ public:
     // ERROR line) when the id has no request row or the values do not fit
     // its fields; false without a line when there is no open session.
     bool Send(uint16_t id, std::initializer_list<SendField> values);
+    // The same from a typed descriptor, one value per field; also false
+    // (with an ERROR line) when the row's field list is not the descriptor's.
+    template <class... F>
+    bool Send(const Request<F...>& request, typename request_detail::Field<F>::Arg... values) {
+        ByteWriter w(buffer_.get(), kMaxSendFrame);
+        const MessageRow* row = BeginRequest(request.id, Request<F...>::Fields(), w);
+        if (!row) return false;
+        (request_detail::Field<F>::Write(w, values), ...);
+        return FinishRequest(*row, w, true);
+    }
     // Scrambles the body of a whole frame in place unless the id travels in
     // clear, then sends it on the session.
     bool EncryptPacket(Session* session, uint16_t id, uint8_t* frame, int16_t size);
@@ -62,6 +74,13 @@ public:
     const MessageTable& Table() const { return table_; }
 
 private:
+    // The request row of that id, with the frame's header begun in the send
+    // buffer; null (with an ERROR line) when there is none or, given fields,
+    // when its field list differs.
+    const MessageRow* BeginRequest(uint16_t id, const char* fields, ByteWriter& w);
+    // Sends what was written when ok (and it all fit), then clears the buffer.
+    bool FinishRequest(const MessageRow& row, ByteWriter& w, bool ok);
+
     const MessageTable& table_;
     MessageReceiver* receiver_;
     const char* key_;

@@ -18,6 +18,7 @@
 #include "Classes/App/AppDelegate.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/App/GameController.h"
+#include "Classes/Net/Messages/GameLoginMessages.h"
 #include "Classes/Scenes/GameScenes.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/App/StoredData.h"
@@ -233,7 +234,7 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     EXPECT_EQ(net()->GetGameChannel()->GetSession(), nullptr);
     EXPECT_FALSE(net()->IsGameReady());
     // Nothing is sent on the freed session.
-    EXPECT_FALSE(net()->GetGameChannel()->SendPingReq());
+    EXPECT_FALSE(net()->GetGameChannel()->Send(kPingReq));
 
     frame();
     EXPECT_EQ(logCount("ERROR,failed to receive network data"), 1u);

@@ -17,6 +17,15 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/ArenaMessages.h"
+#include "Classes/Net/Messages/ClientDataMessages.h"
+#include "Classes/Net/Messages/CraftingMessages.h"
+#include "Classes/Net/Messages/GameLoginMessages.h"
+#include "Classes/Net/Messages/MoneyPotionMessages.h"
+#include "Classes/Net/Messages/NameDataMessages.h"
+#include "Classes/Net/Messages/PrivateStoreMessages.h"
+#include "Classes/Net/Messages/RandomStoreMessages.h"
+#include "Classes/Net/Messages/RegionMessages.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "framework/Network/Session.h"
@@ -98,26 +107,26 @@ TEST_F(Senders, GameRequestsAsTheTablesLayThemOut) {
     int16_t hello[4] = {4, 1, 7, 154};
     ch.SetHelloValues(hello);
     ch.SetSession(session.get());
-    EXPECT_TRUE(ch.SendHelloReq());
-    EXPECT_TRUE(ch.SendPingReq());
-    EXPECT_TRUE(ch.SendCreateUserReq(4, "Nekoyama"));
+    EXPECT_TRUE(SendHelloReq(ch));
+    EXPECT_TRUE(ch.Send(kPingReq));
+    EXPECT_TRUE(SendCreateUserReq(ch, 4, "Nekoyama"));
     // Held to the field, and to the text's own end.
-    EXPECT_TRUE(ch.SendCreateUserReq(30, "ABCDEFGHIJKLMNOPQRSTUVWXYZab"));
-    EXPECT_TRUE(ch.SendCreateUserReq(9, "Tama"));
-    EXPECT_TRUE(ch.SendConnectServerReq());
-    EXPECT_TRUE(ch.SendStopPlayReq());
-    EXPECT_TRUE(ch.SendResumePlayReq());
-    EXPECT_TRUE(ch.SendGetUserInfoReq());
-    EXPECT_TRUE(ch.SendDeleteUserReq());
-    EXPECT_TRUE(ch.SendCreateUserNameReq(3, "Mike"));
-    EXPECT_TRUE(ch.SendChangeEquipmentReq(0x0102030405060708LL, 1));
-    EXPECT_TRUE(ch.SendDownloadDataReq(81));
-    EXPECT_TRUE(ch.SendChargeEnergyReq());
-    EXPECT_TRUE(ch.SendChangeGuildNameReq(40, "0123456789012345678901234567890123456789"));
-    EXPECT_TRUE(ch.SendEnterRegionReq(12, true));
-    EXPECT_TRUE(ch.SendEnterRegionReq(0, false));
-    EXPECT_TRUE(ch.SendLeaveRegionReq());
-    EXPECT_TRUE(ch.SendLoadClientDataReq());
+    EXPECT_TRUE(SendCreateUserReq(ch, 30, "ABCDEFGHIJKLMNOPQRSTUVWXYZab"));
+    EXPECT_TRUE(SendCreateUserReq(ch, 9, "Tama"));
+    EXPECT_TRUE(SendConnectServerReq(ch));
+    EXPECT_TRUE(ch.Send(kStopPlayReq));
+    EXPECT_TRUE(ch.Send(kResumePlayReq));
+    EXPECT_TRUE(SendGetUserInfoReq(ch));
+    EXPECT_TRUE(SendDeleteUserReq(ch));
+    EXPECT_TRUE(SendCreateUserNameReq(ch, 3, "Mike"));
+    EXPECT_TRUE(ch.Send(kChangeEquipmentReq, 0x0102030405060708LL, 1));
+    EXPECT_TRUE(ch.Send(kDownloadDataReq, 81));
+    EXPECT_TRUE(ch.Send(kChargeEnergyReq));
+    EXPECT_TRUE(SendChangeGuildNameReq(ch, 40, "0123456789012345678901234567890123456789"));
+    EXPECT_TRUE(ch.Send(kEnterRegionReq, 12, true));
+    EXPECT_TRUE(ch.Send(kEnterRegionReq, 0, false));
+    EXPECT_TRUE(ch.Send(kLeaveRegionReq));
+    EXPECT_TRUE(ch.Send(kLoadClientDataReq));
 
     std::vector<std::string> want = {
         frameHex(7, le16(4) + le16(1) + le16(7) + le16(154)),
@@ -148,17 +157,18 @@ TEST_F(Senders, GameRequestsAsTheTablesLayThemOut) {
 TEST_F(Senders, PotionAndStoreRequestsAsTheTablesLayThemOut) {
     GameChannel ch(net()->GetGameTable(), &rx, net()->GetGameKey());
     ch.SetSession(session.get());
-    EXPECT_TRUE(ch.SendBuyPotionReq(2, 601, 5));
+    EXPECT_TRUE(ch.Send(kBuyPotionReq, 2, 601, 5));
     // Only the low 16 bits of the count: 70,000 leaves as 4,464.
-    EXPECT_TRUE(ch.SendSellPotionReq(4, 602, 70000));
-    EXPECT_TRUE(ch.SendChangePotionDeckReq(3));
-    EXPECT_TRUE(ch.SendClearPotionDeckReq());
-    EXPECT_TRUE(ch.SendRetrievePrivateStoreReq());
-    EXPECT_TRUE(ch.SendRefreshPrivateStoreReq());
-    EXPECT_TRUE(ch.SendBuyEquipmentReq(4, 2));
-    EXPECT_TRUE(ch.SendRetrieveRandomStoreReq(1));
-    EXPECT_TRUE(ch.SendRefreshRandomStoreReq(1));
-    EXPECT_TRUE(ch.SendBuyRandomStoreItemReq(1, 5));
+    int count = 70000;
+    EXPECT_TRUE(ch.Send(kSellPotionReq, 4, 602, count));
+    EXPECT_TRUE(ch.Send(kChangePotionDeckReq, 3));
+    EXPECT_TRUE(ch.Send(kClearPotionDeckReq));
+    EXPECT_TRUE(ch.Send(kRetrievePrivateStoreReq));
+    EXPECT_TRUE(ch.Send(kRefreshPrivateStoreReq));
+    EXPECT_TRUE(ch.Send(kBuyEquipmentReq, 4, 2));
+    EXPECT_TRUE(ch.Send(kRetrieveRandomStoreReq, 1));
+    EXPECT_TRUE(ch.Send(kRefreshRandomStoreReq, 1));
+    EXPECT_TRUE(ch.Send(kBuyRandomStoreItemReq, 1, 5));
     std::vector<std::string> want = {
         frameHex(21, "02" + le16(601) + le16(5)),
         frameHex(24, "04" + le16(602) + le16(4464)),
@@ -186,19 +196,20 @@ TEST_F(Senders, ArenaRequestsAsTheTablesLayThemOut) {
     int16_t hello[4] = {4, 2, 7, -1};
     ch.SetHelloValues(hello);
     ch.SetSession(session.get());
-    EXPECT_TRUE(ch.SendHelloReq());
-    EXPECT_TRUE(ch.SendPingReq());
-    EXPECT_TRUE(ch.SendJoinArenaReq());
-    EXPECT_TRUE(ch.SendStartDuelOk());
-    EXPECT_TRUE(ch.SendSkillReq(300, 70000));
-    EXPECT_TRUE(ch.SendEmotionReq(1, 7, 0x1234));
-    EXPECT_TRUE(ch.SendMoveReq(180, 1.5f, -2.25f, true));
-    EXPECT_TRUE(ch.SendMoveReq(0, 0.0f, 0.0f, false));
-    EXPECT_TRUE(ch.SendUsePotionReq(3));
-    EXPECT_TRUE(ch.SendChangeAttackModeReq(1, 1, 0, 1));
-    EXPECT_TRUE(ch.SendUsePetReq(709));
-    EXPECT_TRUE(ch.SendReviveReq(5, 6));
-    EXPECT_TRUE(ch.SendGetOnlineUserDetailReq(9));
+    EXPECT_TRUE(SendHelloReq(ch));
+    EXPECT_TRUE(ch.Send(ArenaRequest::kPingReq));
+    EXPECT_TRUE(SendJoinArenaReq(ch));
+    EXPECT_TRUE(ch.Send(ArenaRequest::kStartDuelOk));
+    int skill = 300, index = 70000;
+    EXPECT_TRUE(ch.Send(ArenaRequest::kSkillReq, skill, index));
+    EXPECT_TRUE(ch.Send(ArenaRequest::kEmotionReq, 1, 0x1234, 7));
+    EXPECT_TRUE(ch.Send(ArenaRequest::kMoveReq, 180, 1.5f, -2.25f, true));
+    EXPECT_TRUE(ch.Send(ArenaRequest::kMoveReq, 0, 0.0f, 0.0f, false));
+    EXPECT_TRUE(ch.Send(ArenaRequest::kUsePotionReq, 3));
+    EXPECT_TRUE(ch.Send(ArenaRequest::kChangeAttackModeReq, 1, 1, 0, 1));
+    EXPECT_TRUE(ch.Send(ArenaRequest::kUsePetReq, 709));
+    EXPECT_TRUE(ch.Send(ArenaRequest::kReviveReq, 5, 6));
+    EXPECT_TRUE(ch.Send(ArenaRequest::kGetOnlineUserDetailReq, 9));
 
     std::vector<std::string> want = {
         frameHex(2005, le16(4) + le16(2) + le16(7) + le16(-1)),

@@ -9,6 +9,7 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/GameLoginMessages.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
@@ -296,7 +297,7 @@ bool WorldFixture::run() {
         return fail("no server list");
     net()->GetLobbyChannel()->SendEnterServerReq(1);
     if (!until([&] { return net()->IsGameReady() && net()->IsArenaReady(); })) return fail("no game and arena hellos");
-    if (!net()->GetGameChannel()->SendConnectServerReq()) return fail("no login request");
+    if (!SendConnectServerReq(*net()->GetGameChannel())) return fail("no login request");
     const uint16_t last = GameMessage::EquipmentDeckNotify;
     auto arrived = [&](uint16_t id) { return std::find(reached_.begin(), reached_.end(), id) != reached_.end(); };
     if (!until([&] { return arrived(last); })) return fail("the lists did not arrive");

@@ -54,6 +54,32 @@ TEST_F(Tables, EveryTypeHasItsKeyFormAndLoader) {
     EXPECT_STREQ(GetCommonDataTypeInfo(78)->loader, "CommonData::LoadPremiumBeneftis");
 }
 
+// A table read by its catalogue row names a layout of its own form; a type
+// whose row names none is refused with a line and loads nothing.
+TEST_F(Tables, RowsLoadOnlyByALayoutTheirRowNames) {
+    int byRows = 0;
+    for (int type = 1; type <= 81; ++type) {
+        const CommonDataTypeInfo* info = GetCommonDataTypeInfo(type);
+        if (!info->rows.Loads()) continue;
+        ++byRows;
+        EXPECT_NE(info->form == CommonDataForm::Binary ? static_cast<const void*>(info->rows.binary)
+                                                       : static_cast<const void*>(info->rows.xml),
+                  nullptr)
+            << info->loader;
+        EXPECT_NE(info->rows.list, nullptr) << info->loader;
+    }
+    EXPECT_GT(byRows, 0);
+    tinyxml2::XMLDocument doc;
+    doc.Parse("<root><record><version>4</version></record></root>");
+    EXPECT_EQ(data.LoadRows(COMMON_DATA_TYPE_POTION, doc, false), 0);
+    EXPECT_TRUE(logged("ERROR,no rows to load, dataType:3"));
+    EXPECT_EQ(data.LoadRows(COMMON_DATA_TYPE_FIELD, doc, false), 0);  // binary only
+    EXPECT_EQ(data.LoadRows(82, doc, false), 0);
+    EXPECT_EQ(data.LoadRowsFromBinary(COMMON_DATA_TYPE_ARMOR, "\x04\x00", 2, false), 0);
+    EXPECT_TRUE(logged("ERROR,no rows to load, dataType:1"));
+    EXPECT_EQ(data.LoadRows(COMMON_DATA_TYPE_ARMOR, doc, false), 4);
+}
+
 TEST_F(Tables, EveryXmlLoaderReadsTheVersionByMode) {
     for (int type = 1; type <= 81; ++type) {
         const CommonDataTypeInfo* info = GetCommonDataTypeInfo(type);

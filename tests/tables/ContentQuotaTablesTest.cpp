@@ -25,7 +25,7 @@ TEST_F(Quota, QuotaRowsAreFoundByKindAndSubTypeFirstFirst) {
               {"charging_time", "14400"}, {"desc", "free reincarnation"}});
     t.record({{"content_type", "CONTENT_QUOTA_REINCARNATION"}, {"sub_type", "2"}, {"quota", "9"}});
     t.record({{"content_type", "CONTENT_QUOTA_ENTER_FIELD"}, {"quota", "70000"}});
-    EXPECT_EQ(load(&CommonData::LoadContentQuota, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_CONTENT_QUOTA>, t), 0);
     const ContentQuotaData* q = data.GetContentQuotaData(CONTENT_QUOTA_REINCARNATION, 2);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->quota, 3);
@@ -45,7 +45,7 @@ TEST_F(Quota, UnknownKindsAreLoggedAndAnUnknownElementIsTheTablesOwnLine) {
     t.record({{"content_type", "CONTENT_QUOTA_TIME_TRAVEL"}, {"charging_interval", "CHARGING_INTERVAL_YEARLY"},
               {"content_type", "CONTENT_QUOTA_EVENT_BINGO"}});
     t.record({{"content_type", "CONTENT_QUOTA_AD_REWARD"}, {"reset", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadContentQuota, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_CONTENT_QUOTA>, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid content type, textValue:CONTENT_QUOTA_TIME_TRAVEL"));
     EXPECT_TRUE(logged("ERROR,invalid interval type, textValue:CHARGING_INTERVAL_YEARLY"));
     EXPECT_TRUE(logged("ERROR,invalid field type of content qtuoa, elementName:reset"));
@@ -59,7 +59,7 @@ TEST_F(Quota, AContentIsAvailableByItsFirstRowsFlag) {
     t.record({{"contents_type", "CONTENTS_RAID"}, {"release", "n"}});
     t.record({{"contents_type", "CONTENTS_CHANGE_NAME"}, {"release", "Y"}});
     t.record({{"contents_type", "CONTENTS_TIME_TRAVEL"}});
-    EXPECT_EQ(load(&CommonData::LoadContentsRelease, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_CONTENTS_RELEASE>, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid contents type, textValue:CONTENTS_TIME_TRAVEL"));
     EXPECT_TRUE(data.IsContentsAvailable(CONTENTS_RAID));
     EXPECT_FALSE(data.IsContentsAvailable(CONTENTS_CHANGE_NAME));  // only "y" releases
@@ -70,7 +70,7 @@ TEST_F(Quota, AContentIsAvailableByItsFirstRowsFlag) {
     EXPECT_EQ(data.GetContentsReleaseData(CONTENTS_PET), nullptr);
     XmlTable bad;
     bad.record({{"contents_type", "CONTENTS_PET"}, {"open", "y"}});
-    EXPECT_EQ(load(&CommonData::LoadContentsRelease, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_CONTENTS_RELEASE>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of contents release data, elementName:open"));
 }
 
@@ -81,7 +81,7 @@ TEST_F(Quota, BenefitsByKindAndLevelAreReadWholeInEitherMode) {
         .version(3);
     t.record({{"type", "PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE"}, {"level", "2"}, {"value", "1"}}).version(4);
     t.record({{"type", "PREMIUM_BENEFITS_FREE_LUNCH"}, {"level", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadPremiumBeneftis, t, true), 4);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_PREMIUM_BENEFITS>, t, true), 4);
     const PremiumBenefitsData* b = data.GetPremiumBenefitsData(PREMIUM_BENEFITS_DUEL_COST_DISCOUNT, 2);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->value, 12.5f);
@@ -91,7 +91,7 @@ TEST_F(Quota, BenefitsByKindAndLevelAreReadWholeInEitherMode) {
     EXPECT_EQ(data.GetPremiumBenefitsDataByIndex(2)->type, PREMIUM_BENEFITS_NONE);  // kept, with kind 0
     XmlTable bad;
     bad.record({{"type", "PREMIUM_BENEFITS_STAMP_DISCOUNT"}, {"percent", "3"}});
-    EXPECT_EQ(load(&CommonData::LoadPremiumBeneftis, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_PREMIUM_BENEFITS>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of premium beneftis data, elementName:percent"));
 }
 

@@ -196,7 +196,7 @@ TEST_F(Costume, AbilityRowsCarryTheStatBonusesAndTheCheckNeedsOnePerCostume) {
               {"penetration", "10"},    {"potion_power", "11"},   {"potion_duration", "12"}, {"weight", "13"},
               {"critical_resistance", "14"}, {"desc", "d"},       {"rank_desc", "r"},    {"stat_desc", "s"}});
     a.record({{"costume_id", "40"}, {"hp", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadCostumeAbility, a), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_COSTUME_ABILITY>, a), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, costumeId:40"));
     const CostumeAbilityData* r = data.GetCostumeAbilityData(40);
     ASSERT_NE(r, nullptr);
@@ -207,7 +207,7 @@ TEST_F(Costume, AbilityRowsCarryTheStatBonusesAndTheCheckNeedsOnePerCostume) {
     EXPECT_EQ(r->stat.weight, 13.0f);
     XmlTable bad;
     bad.record({{"costume_id", "41"}, {"luck", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadCostumeAbility, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_COSTUME_ABILITY>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of costume ability data, elementName:luck"));
 
     XmlTable c;
@@ -225,7 +225,7 @@ TEST_F(Costume, ASchedulesMissingPlacesAre0) {
     XmlTable t;
     t.record({{"data_id", "3"}, {"costume_id_1", "40"}, {"costume_id_2", "41"}});
     t.record({{"data_id", "4"}, {"costume_id_10", "50"}, {"costume_id_11", "51"}});
-    EXPECT_EQ(load(&CommonData::LoadCostumeSchedule, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_COSTUME_SCHEDULE>, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of costume schedule data, elementName:costume_id_11"));
     const CostumeScheduleData* s = data.GetCostumeScheduleData(3);
     ASSERT_NE(s, nullptr);

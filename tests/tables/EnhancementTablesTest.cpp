@@ -129,7 +129,7 @@ TEST_F(Enhancement, ValueRowsAreFoundByKindAndHand) {
                    {"prob_scale", "1.01"}});
     weapon.record({{"weapon_type", "WEAPON_AXE"}, {"one_hand", "n"}, {"damage_scale", "1.08"}});
     weapon.record({{"weapon_type", "WEAPON_LASER"}});
-    EXPECT_EQ(load(&CommonData::LoadWeaponEnhanceValue, weapon), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON_ENHANCE_VALUE>, weapon), 0);
     EXPECT_TRUE(logged("CRASH,invalid weapon type, textValue:WEAPON_LASER"));
     EXPECT_EQ(data.GetWeaponEnhanceValueData(WEAPON_TYPE_AXE, true)->damageScale, 1.05f);
     EXPECT_EQ(data.GetWeaponEnhanceValueData(WEAPON_TYPE_AXE, true)->probScale, 1.01f);
@@ -140,7 +140,7 @@ TEST_F(Enhancement, ValueRowsAreFoundByKindAndHand) {
     armor.record({{"equipment_type", "EQUIPMENT_HELMET"}, {"armor_type", "ARMOR_PLATE"}, {"dodge", "0.5"},
                   {"defense", "2.5"}, {"hp", "1.1"}});
     armor.record({{"equipment_type", "EQUIPMENT_HELMET"}, {"armor_type", "ARMOR_CLOTH"}});
-    EXPECT_EQ(load(&CommonData::LoadArmorEnhanceValue, armor), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_ARMOR_ENHANCE_VALUE>, armor), 0);
     EXPECT_TRUE(logged("CRASH,invalid armor type, textValue:ARMOR_CLOTH"));
     const ArmorEnhanceValueData* a = data.GetArmorEnhanceValueData(EQUIPMENT_TYPE_HELMET, ARMOR_TYPE_PLATE);
     ASSERT_NE(a, nullptr);
@@ -153,7 +153,7 @@ TEST_F(Enhancement, ValueRowsAreFoundByKindAndHand) {
                       {"critical_prob", "1.3"}, {"critical_damage", "1.4"}, {"penetration", "1.5"},
                       {"accuracy", "1.6"}, {"defense", "1.7"}, {"dodge", "1.8"}, {"damage", "3"}, {"weight", "0"}});
     accessory.record({{"equipment_type", "EQUIPMENT_TAIL"}, {"bogus", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadAccessoryEnhanceValue, accessory), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_ACCESSORY_ENHANCE_VALUE>, accessory), 0);
     EXPECT_TRUE(logged("ERROR,invalid equipment type, textValue:EQUIPMENT_TAIL"));
     EXPECT_TRUE(logged("ERROR,invalid field type of accessory enhance value data, elementName:bogus"));
     const AccessoryEnhanceValueData* r = data.GetAccessoryEnhanceValueData(EQUIPMENT_TYPE_RING);
@@ -171,17 +171,17 @@ TEST_F(Enhancement, BinaryAccessoryRecordsKeepTheirPaddingAndMustFit) {
                            .i16(1).i16(-1).i32(EQUIPMENT_GRADE_RARE).i64(5000000000LL).i32(40).i32(-1)
                            .i16(2).i16(-1).i32(EQUIPMENT_GRADE_RARE).i64(6).i32(41).i32(-1);
     ASSERT_EQ(cost.size(), 52u);
-    EXPECT_EQ(load(&CommonData::LoadAccessoryEnhanceCostDataFromBinary, cost), 9);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_ACCESSORY_ENHANCE_COST>, cost), 9);
     EXPECT_EQ(data.GetAccessoryEnhanceCostData(1, EQUIPMENT_GRADE_RARE)->gold, 5000000000LL);
     EXPECT_EQ(data.GetAccessoryEnhanceCostData(2, EQUIPMENT_GRADE_RARE)->stone, 41);
 
     const Bytes prob = Bytes::table(3, 1).i16(4).i16(0).i32(EQUIPMENT_GRADE_UNIQUE).i32(650);
-    EXPECT_EQ(load(&CommonData::LoadAccessoryEnhanceProbDataFromBinary, prob), 3);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_ACCESSORY_ENHANCE_PROB>, prob), 3);
     EXPECT_EQ(data.GetAccessoryEnhanceProbData(4, EQUIPMENT_GRADE_UNIQUE)->probability, 650);
 
     Bytes value = Bytes::table(5, 1).i32(EQUIPMENT_TYPE_BELT);
     for (int i = 1; i <= 10; ++i) value.f32(float(i) / 4);
-    EXPECT_EQ(load(&CommonData::LoadAccessoryEnhanceValueFromBinary, value), 5);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_ACCESSORY_ENHANCE_VALUE>, value), 5);
     const AccessoryEnhanceValueData* v = data.GetAccessoryEnhanceValueData(EQUIPMENT_TYPE_BELT);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->hp, 0.25f);
@@ -190,7 +190,7 @@ TEST_F(Enhancement, BinaryAccessoryRecordsKeepTheirPaddingAndMustFit) {
     // A count past the records that are there: the load stops, never reading on.
     data.ClearData(COMMON_DATA_TYPE_ACCESSORY_ENHANCE_VALUE);
     const std::string two = Bytes::table(5, 2).str() + value.str().substr(4);
-    EXPECT_EQ((data.*(&CommonData::LoadAccessoryEnhanceValueFromBinary))(two.data(), two.size(), false), 0);
+    EXPECT_EQ(data.LoadRowsFromBinary<COMMON_DATA_TYPE_ACCESSORY_ENHANCE_VALUE>(two.data(), two.size(), false), 0);
     EXPECT_TRUE(logged("ERROR,binary record does not fit, index:1, count:2, offset:48, size:48"));
     EXPECT_EQ(data.GetAccessoryEnhanceValueDataByIndex(0)->equipmentType, EQUIPMENT_TYPE_BELT);
     EXPECT_EQ(data.GetAccessoryEnhanceValueDataByIndex(1), nullptr);

@@ -15,9 +15,9 @@ using tabletest::TableTest;
 namespace {
 
 struct Equipment : TableTest {
-    int weapons(const XmlTable& t, bool versionOnly = false) { return load(&CommonData::LoadWeapon, t, versionOnly); }
-    int armors(const XmlTable& t) { return load(&CommonData::LoadArmor, t); }
-    int accessories(const XmlTable& t) { return load(&CommonData::LoadAccessory, t); }
+    int weapons(const XmlTable& t, bool versionOnly = false) { return load(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON>, t, versionOnly); }
+    int armors(const XmlTable& t) { return load(&CommonData::LoadRows<COMMON_DATA_TYPE_ARMOR>, t); }
+    int accessories(const XmlTable& t) { return load(&CommonData::LoadRows<COMMON_DATA_TYPE_ACCESSORY>, t); }
 };
 
 TEST_F(Equipment, AWeaponRecordFillsEveryField) {

@@ -29,7 +29,7 @@ TEST_F(Event, APackageEventFillsEveryField) {
               {"reward_grocery_id", "801"}, {"reward_grocery_count", "5"}, {"reward_enhance_stone", "16777217"},
               {"title_alias", "EVENT_TITLE_1"}, {"reward_alias", "EVENT_REWARD_1"}});
     t.record({{"data_id", "1"}, {"package_set_1", "99"}});
-    EXPECT_EQ(load(&CommonData::LoadPackageEvent, t), 3);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_PACKAGE_EVENT>, t), 3);
     const PackageEventData* e = data.GetPackageEventData(1);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->packageSet1, 11);
@@ -46,7 +46,7 @@ TEST_F(Event, APackageEventFillsEveryField) {
     EXPECT_EQ(data.GetPackageEventDataByIndex(2), nullptr);
     XmlTable unknown;
     unknown.record({{"data_id", "2"}, {"package_set_4", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadPackageEvent, unknown), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_PACKAGE_EVENT>, unknown), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of package event data, elementName:package_set_4"));
 }
 
@@ -56,7 +56,7 @@ TEST_F(Event, AnAccessoryEventKeepsNoAmountAndStopsOnAnUnknownKind) {
               {"reward_data_id_1", "5001"}, {"reward_value_1", "500"}, {"title_alias", "T"}, {"reward_alias", "R"}});
     t.record({{"data_id", "2"}, {"reward_type_1", "REWARD_ATTACHMENT_CROWN"}});
     t.record({{"data_id", "3"}});
-    EXPECT_EQ(load(&CommonData::LoadAccessoryEvent, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_ACCESSORY_EVENT>, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid random box reward, textValue:REWARD_ATTACHMENT_CROWN"));
     const AccessoryEventData* e = data.GetAccessoryEventData(1);
     ASSERT_NE(e, nullptr);
@@ -71,11 +71,11 @@ TEST_F(Event, AnAccessoryEventKeepsNoAmountAndStopsOnAnUnknownKind) {
     data.ClearData(COMMON_DATA_TYPE_ACCESSORY_EVENT);
     XmlTable empty;
     empty.record({{"data_id", "4"}}).empty("reward_type_1");
-    EXPECT_EQ(load(&CommonData::LoadAccessoryEvent, empty), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_ACCESSORY_EVENT>, empty), 0);
     EXPECT_TRUE(logged("ERROR,invalid random box reward, textValue:"));
     XmlTable unknown;
     unknown.record({{"data_id", "4"}, {"reward_value_2", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadAccessoryEvent, unknown), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_ACCESSORY_EVENT>, unknown), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of accessory event data, elementName:reward_value_2"));
 }
 
@@ -88,7 +88,7 @@ TEST_F(Event, ARandomBoxEventLogsItsKindsAndGoesOn) {
     t.record({{"data_id", "2"}, {"event_reward_type", "EVENT_REWARD_PET"}, {"shop_type", "SHOP_SOMETHING"},
               {"reward_type_1", "REWARD_ATTACHMENT_NOTHING"}});
     t.record({{"data_id", "3"}}).empty("reward_type_1");
-    EXPECT_EQ(load(&CommonData::LoadRandomBoxEvent, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_BOX_EVENT>, t), 0);
     const RandomBoxEventData* e = data.GetRandomBoxEventData(1);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->titleAlias, "T");
@@ -108,12 +108,12 @@ TEST_F(Event, ARandomBoxEventLogsItsKindsAndGoesOn) {
     EXPECT_EQ(data.GetRandomBoxEventDataByIndex(2), data.GetRandomBoxEventData(3));
     XmlTable wide;
     wide.record({{"data_id", "70000"}});  // stored as 4464
-    load(&CommonData::LoadRandomBoxEvent, wide);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_BOX_EVENT>, wide);
     EXPECT_EQ(data.GetRandomBoxEventData(70000), nullptr) << "the stored id is 16-bit";
     EXPECT_NE(data.GetRandomBoxEventData(4464), nullptr);
     XmlTable unknown;
     unknown.record({{"data_id", "4"}, {"shop_id", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadRandomBoxEvent, unknown), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_BOX_EVENT>, unknown), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of randombox event data, elementName:shop_id"));
 }
 
@@ -127,7 +127,7 @@ TEST_F(Event, AMinigameRewardTargetLogsOnlyWhenEmpty) {
     t.record({{"data_id", "3"}, {"reward_target", "MINIGAME_REWARD_TARGET_EVERYONE"}});
     t.record({{"data_id", "4"}, {"reward_target", "MINIGAME_REWARD_TARGET_HIGH_RANKER"}});
     t.empty("reward_target").empty("reward_data_id_2").empty("reward_value_2");
-    EXPECT_EQ(load(&CommonData::LoadMinigameRankingReward, t), 1);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_MINIGAME_RANKING_REWARD>, t), 1);
     const MinigameRankingRewardData* r = data.GetMinigameRankingRewardData(1);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->rewardTarget, MINIGAME_REWARD_TARGET_TOP_RANKER);
@@ -148,7 +148,7 @@ TEST_F(Event, AMinigameRewardTargetLogsOnlyWhenEmpty) {
     EXPECT_EQ(data.GetMinigameRankingRewardDataByIndex(3), data.GetMinigameRankingRewardData(4));
     XmlTable unknown;
     unknown.record({{"data_id", "5"}, {"reward_type_3", "REWARD_ATTACHMENT_GOLD"}});
-    EXPECT_EQ(load(&CommonData::LoadMinigameRankingReward, unknown), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_MINIGAME_RANKING_REWARD>, unknown), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of minigame ranking reward data, elementName:reward_type_3"));
 }
 
@@ -157,7 +157,7 @@ TEST_F(Event, DiceTilesAreReadByTheirNumber) {
     for (int tile = 1; tile <= 3; ++tile)
         t.record({{"data_id", std::to_string(tile)}, {"reward_type", tile == 2 ? "" : "REWARD_ATTACHMENT_GOLD"},
                   {"reward_data_id", "0"}, {"reward_value", std::to_string(100 * tile)}});
-    EXPECT_EQ(load(&CommonData::LoadMinigameDiceReward, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_MINIGAME_DICE_REWARD>, t), 0);
     EXPECT_EQ(data.GetMinigameDiceRewardData(3)->reward.value, 300);
     EXPECT_EQ(data.GetMinigameDiceRewardData(1)->reward.type, REWARD_ATTACHMENT_GOLD);
     EXPECT_EQ(data.GetMinigameDiceRewardData(2)->reward.type, 0);
@@ -165,7 +165,7 @@ TEST_F(Event, DiceTilesAreReadByTheirNumber) {
     EXPECT_EQ(data.GetMinigameDiceRewardDataByIndex(0), data.GetMinigameDiceRewardData(1));
     XmlTable unknown;
     unknown.record({{"data_id", "5"}, {"tile", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadMinigameDiceReward, unknown), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_MINIGAME_DICE_REWARD>, unknown), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of minigame dice reward data, elementName:tile"));
 }
 
@@ -175,7 +175,7 @@ TEST_F(Event, BingoRewardsAreReadWholeInEitherModeAndStopOnAnEmptyKind) {
               {"reward_data_id", "0"}, {"reward_value", "50"}, {"etc", "note"}});
     t.record({{"version", "2"}, {"data_id", "2"}, {"bingo_count", "5"}, {"reward_type", "REWARD_ATTACHMENT_PET"},
               {"reward_data_id", "3"}, {"reward_value", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadBingoReward, t, true), 2) << "version-only reads on to the end";
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_BINGO_REWARD>, t, true), 2) << "version-only reads on to the end";
     const BingoRewardData* b = data.GetBingoRewardDataByBingoCount(5);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->dataId, 2);
@@ -189,14 +189,14 @@ TEST_F(Event, BingoRewardsAreReadWholeInEitherModeAndStopOnAnEmptyKind) {
     data.ClearData(COMMON_DATA_TYPE_BINGO_REWARD);
     t.record({{"data_id", "3"}, {"bingo_count", "3"}}).empty("reward_type");
     t.record({{"data_id", "4"}, {"bingo_count", "4"}, {"reward_type", "REWARD_ATTACHMENT_GOLD"}});
-    EXPECT_EQ(load(&CommonData::LoadBingoReward, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_BINGO_REWARD>, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid reward target type, textValue:"));
     EXPECT_NE(data.GetBingoRewardDataByIndex(1), nullptr);
     EXPECT_EQ(data.GetBingoRewardDataByBingoCount(3), nullptr);
     EXPECT_EQ(data.GetBingoRewardDataByBingoCount(4), nullptr);
     XmlTable unknown;
     unknown.record({{"data_id", "5"}, {"line", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadBingoReward, unknown), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_BINGO_REWARD>, unknown), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of bingo reward data, elementName:line"));
 }
 
@@ -207,7 +207,7 @@ TEST_F(Event, EventRankingsAreFoundByIdTypeAndSwitch) {
     t.record({{"data_id", "2"}, {"type", "EVENT_RANKING_TYPE_CONSUME_SP"}, {"on_off_setting", "y"},
               {"name_alias", "RANK_2"}});
     t.record({{"version", "5"}, {"data_id", "3"}, {"type", "EVENT_RANKING_TYPE_GET_SP"}, {"on_off_setting", "y"}});
-    EXPECT_EQ(load(&CommonData::LoadEventRanking, t, true), 5);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_EVENT_RANKING>, t, true), 5);
     EXPECT_EQ(data.GetEventRankingDataByDataId(1)->nameAlias, "RANK_1");
     EXPECT_EQ(data.GetEventRankingDataByDataId(1)->type, EVENT_RANKING_TYPE_HERO_LEVEL);
     EXPECT_EQ(data.GetEventRankingDataByType(EVENT_RANKING_TYPE_CONSUME_SP)->dataId, 2);
@@ -219,12 +219,12 @@ TEST_F(Event, EventRankingsAreFoundByIdTypeAndSwitch) {
     EXPECT_EQ(data.GetEventRankingDataEnable(), nullptr);
     XmlTable bad;
     bad.record({{"data_id", "1"}, {"type", "EVENT_RANKING_TYPE_LUCK"}});
-    EXPECT_EQ(load(&CommonData::LoadEventRanking, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_EVENT_RANKING>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid reward target type, textValue:EVENT_RANKING_TYPE_LUCK"));
     EXPECT_EQ(data.GetEventRankingDataByDataId(1), nullptr);
     XmlTable unknown;
     unknown.record({{"data_id", "5"}, {"start", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadEventRanking, unknown), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_EVENT_RANKING>, unknown), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of event ranking data, elementName:start"));
 }
 

@@ -39,7 +39,7 @@ TEST_F(FieldTable, ABinaryFieldRecordIs205Bytes) {
     fieldRecord(b, 7);
     fieldRecord(b, 8);
     ASSERT_EQ(b.size(), 4u + 2 * 205);
-    EXPECT_EQ(load(&CommonData::LoadFieldFromBinary, b), 4);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_FIELD>, b), 4);
     const FieldData* f = data.GetFieldData(7);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->nextFieldId, 8);
@@ -80,12 +80,12 @@ TEST_F(FieldTable, ABinaryFieldRecordIs205Bytes) {
 }
 
 TEST_F(FieldTable, AnEmptyFieldTableIsATableAndAShortOneIsRefused) {
-    EXPECT_EQ(load(&CommonData::LoadFieldFromBinary, Bytes::table(4, 0)), 4);
-    EXPECT_EQ(load(&CommonData::LoadFieldFromBinary, Bytes::table(4, -1)), -1);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_FIELD>, Bytes::table(4, 0)), 4);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_FIELD>, Bytes::table(4, -1)), -1);
     Bytes b = Bytes::table(4, 2);
     fieldRecord(b, 7);
     const std::string cut = b.str() + std::string(100, '\0');
-    EXPECT_EQ((data.*(&CommonData::LoadFieldFromBinary))(cut.data(), cut.size(), false), 0);
+    EXPECT_EQ(data.LoadRowsFromBinary<COMMON_DATA_TYPE_FIELD>(cut.data(), cut.size(), false), 0);
     EXPECT_TRUE(logged("ERROR,binary record does not fit, index:1, count:2", Match::Prefix));
     EXPECT_EQ(data.GetFieldDataSize(), 1);
 }
@@ -167,7 +167,7 @@ TEST_F(FieldTable, TheCheckStopsAtTheFirstBadField) {
         monsters.i16(id).zeros(118);
         for (int s = 0; s < 6; ++s) monsters.str("");
     }
-    ASSERT_EQ(load(&CommonData::LoadMonsterFromBinary, monsters), 1);
+    ASSERT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_MONSTER>, monsters), 1);
     auto checkOne = [&](auto edit) {
         data.ClearData(COMMON_DATA_TYPE_FIELD);
         plat::state().platformLog.clear();
@@ -175,7 +175,7 @@ TEST_F(FieldTable, TheCheckStopsAtTheFirstBadField) {
         fieldRecord(b, 7);
         std::string raw = b.str();
         edit(raw);
-        (data.*(&CommonData::LoadFieldFromBinary))(raw.data(), raw.size(), false);
+        data.LoadRowsFromBinary<COMMON_DATA_TYPE_FIELD>(raw.data(), raw.size(), false);
         return data.CheckField();
     };
     auto put16 = [](std::string& raw, size_t at, int16_t v) {
@@ -221,7 +221,7 @@ TEST_F(FieldTable, ABinaryMonsterIsItsFixedPartAndSixStrings) {
     Bytes b = Bytes::table(6, 1);
     monsterRecord(b, 4);
     ASSERT_EQ(b.size(), 4u + 120 + 6 * 2 + 5 + 9 + 4 + 4 + 4 + 3);
-    EXPECT_EQ(load(&CommonData::LoadMonsterFromBinary, b), 6);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_MONSTER>, b), 6);
     const MonsterData* m = data.GetMonsterData(4);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->creatureType, CREATURE_KING_SLIME);
@@ -261,12 +261,12 @@ TEST_F(FieldTable, ABinaryMonsterWithANegativeLengthReturnsIt) {
             if (s == c.string) b.strWithLength(-4, "");
             else b.str("x");
         }
-        EXPECT_EQ(load(&CommonData::LoadMonsterFromBinary, b), -4) << c.string;
+        EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_MONSTER>, b), -4) << c.string;
         EXPECT_TRUE(logged(c.line)) << c.string;
         EXPECT_NE(data.GetMonsterData(4), nullptr);
         EXPECT_EQ(data.GetMonsterData(5), nullptr);
     }
-    EXPECT_EQ(load(&CommonData::LoadMonsterFromBinary, Bytes::table(6, 0)), 0);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_MONSTER>, Bytes::table(6, 0)), 0);
     EXPECT_TRUE(logged("ERROR,count less than 0"));
 }
 
@@ -313,7 +313,7 @@ TEST_F(FieldTable, ARegionRecordFillsEveryField) {
     t.record({{"region_id", "33"}, {"contents_type", "FIELD_CONTENTS_MOON"}, {"difficulty", "FIELD_DIFFICULTY_EASY"}});
     t.record({{"region_id", "34"}, {"difficulty", "FIELD_DIFFICULTY_HARD"}}).empty("difficulty");
     t.record({{"region_id", "31"}});
-    EXPECT_EQ(load(&CommonData::LoadRegionMap, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_REGION_MAP>, t), 0);
     const RegionMapData* r = data.GetRegionMapData(31);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->fieldId, 7);
@@ -342,7 +342,7 @@ TEST_F(FieldTable, ARegionRecordFillsEveryField) {
     EXPECT_EQ(data.GetRegionMapDataByIndex(5), nullptr);
     XmlTable bad;
     bad.record({{"region_id", "40"}, {"weather", "rain"}});
-    EXPECT_EQ(load(&CommonData::LoadRegionMap, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_REGION_MAP>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of region map data, elementName:weather"));
 }
 

@@ -291,7 +291,7 @@ TEST_F(League, ScoreStepsAreFoundByTypeAndId) {
               {"reward_type", "REWARD_ATTACHMENT_CLOUD"}});
     t.record({{"ranking_type", "RANKING_REWARD_TYPE_RANKER_CUT"}, {"data_id", "2"}, {"score", "20"}});
     t.record({{"ranking_type", "RANKING_REWARD_TYPE_RANKER_CUT"}, {"data_id", "3"}}).empty("reward_type");
-    EXPECT_EQ(load(&CommonData::LoadCommonScoreReward, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_COMMON_SCORE_REWARD>, t), 0);
     EXPECT_EQ(logCount("CLOUD", Match::Part), 0u);
     EXPECT_TRUE(logged("ERROR,invalid reward target type, textValue:"));
     EXPECT_EQ(data.GetScoreRewardDataCountByType(RANKING_REWARD_TYPE_RANKER_CUT), 2);
@@ -305,7 +305,7 @@ TEST_F(League, ScoreStepsAreFoundByTypeAndId) {
     EXPECT_EQ(data.GetScoreRewardDataByIndex(RANKING_REWARD_TYPE_RANKER_CUT, 2), nullptr);
     XmlTable bad;
     bad.record({{"ranking_type", "RANKING_REWARD_TYPE_RANKER_CUT"}, {"bonus", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadCommonScoreReward, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_COMMON_SCORE_REWARD>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of common score reward data, elementName:bonus"));
 }
 

@@ -192,7 +192,7 @@ TEST_F(Mission, MiniAttendanceRowsExistForTwoLeagues) {
     t.record({{"data_id", "4"}, {"league", "DUEL_GROUP_BEGINNER"}, {"league", "DUEL_GROUP_WOOD"},
               {"reward_type", "REWARD_ATTACHMENT_SAND"}});
     t.record({{"data_id", "5"}, {"league", "DUEL_GROUP_ADVANCED"}}).empty("league");
-    EXPECT_EQ(load(&CommonData::LoadMiniAttendance, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_MINI_ATTENDANCE>, t), 0);
     EXPECT_EQ(logCount("DUEL_GROUP_WOOD", Match::Part), 0u);
     EXPECT_TRUE(logged("ERROR,invalid reward type, textValue:REWARD_ATTACHMENT_SAND"));
     EXPECT_EQ(data.GetMiniAttendanceData(3, DUEL_GROUP_INTERMEDIATE)->rewardValue, 30);
@@ -206,7 +206,7 @@ TEST_F(Mission, MiniAttendanceRowsExistForTwoLeagues) {
     data.ClearData(COMMON_DATA_TYPE_MINI_ATTENDANCE);
     XmlTable five;
     five.record({{"data_id", "3"}, {"league", "DUEL_GROUP_LEGEND"}});
-    load(&CommonData::LoadMiniAttendance, five);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_MINI_ATTENDANCE>, five);
     for (int g = DUEL_GROUP_NONE; g <= DUEL_GROUP_INCARNATION; ++g)
         EXPECT_EQ(data.GetMiniAttendanceData(3, static_cast<DuelGroup>(g)), nullptr) << g;
 }
@@ -221,7 +221,7 @@ TEST_F(Mission, AKingdomQuestRecordFillsItsThreeRewards) {
               {"on_off_setting", "y"}, {"ruby_value_min", "10"}, {"ruby_value_max", "90"}, {"desc", "d"}});
     t.record({{"mission_id", "900"}, {"quota", "1"}});
     t.record({{"mission_id", "901"}}).empty("reward_type_1");
-    EXPECT_EQ(load(&CommonData::LoadKingdomQuest, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_KINGDOM_QUEST>, t), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, missionId:900"));
     EXPECT_EQ(logCount("WIND", Match::Part), 0u);
     const KingdomQuestData* k = data.GetKingdomQuestData(900);
@@ -261,7 +261,7 @@ TEST_F(Mission, ARandomQuestIsReadWholeInEitherModeAndLogsItsKinds) {
     t.record({{"data_id", "2"}, {"quest_type", "RANDOM_QUEST_FLY"}, {"npc_type", "NPC_NOBODY"},
               {"preceding_item_equipment_type_2", "EQUIPMENT_WINGS"}, {"reward_type", "REWARD_ATTACHMENT_FOG"}})
         .version(6);
-    EXPECT_EQ(load(&CommonData::LoadRandomQuest, t, true), 6);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_QUEST>, t, true), 6);
     const RandomQuestData* q = data.GetRandomQuestData(1);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->nextQuestId, 2);
@@ -297,7 +297,7 @@ TEST_F(Mission, PrizesAreFoundByTheirSceneAsWritten) {
               {"groupid", "7"}, {"value", "1"}, {"shop_type", "s"}, {"desc", "d"}, {"desc2", "d"}});
     t.record({{"scene", "costume_group_set"}, {"dataid", "2"}, {"item_alias", "SET_2B"}});
     t.record({{"scene", "random_store"}, {"dataid", "2"}, {"item_alias", "RS"}}).version(3);
-    EXPECT_EQ(load(&CommonData::LoadRandomProbInfo, t, true), 3);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_PROB_INFO>, t, true), 3);
     const RandomProbInfoData* p = data.GetRandomProbInfoData("costume_group_set", 2);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->itemAlias, "SET_2");
@@ -310,7 +310,7 @@ TEST_F(Mission, PrizesAreFoundByTheirSceneAsWritten) {
     EXPECT_EQ(data.GetRandomProbInfoDataByIndex(1)->itemAlias, "SET_2B");
     XmlTable bad;
     bad.record({{"scene", "x"}, {"rate", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadRandomProbInfo, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_PROB_INFO>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of random prob info data, elementName:rate"));
 }
 

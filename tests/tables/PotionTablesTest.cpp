@@ -144,7 +144,7 @@ TEST_F(Potion, GroceriesKeepEveryRowAndAnswerTheFirst) {
               {"icon_img", "g300.png"}, {"desc", "server text"}, {"desc_2", "more"}});
     t.record({{"data_id", "300"}, {"sale_price", "60"}});
     t.record({{"data_id", "301"}, {"sale_price", "1"}, {"stock", "3"}});
-    EXPECT_EQ(load(&CommonData::LoadGrocery, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_GROCERY>, t), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:300"));
     EXPECT_TRUE(logged("ERROR,invalid field type of grocery data, elementName:stock"));
     const GroceryData* g = data.GetGroceryData(300);

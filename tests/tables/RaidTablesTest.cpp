@@ -28,7 +28,7 @@ TEST_F(Raid, ARaidInfoRecordFillsEveryField) {
               {"weapon_bonus_axe", "1.3"},  {"weapon_bonus_mace", "1.4"},
               {"weapon_bonus_spear", "1.5"}, {"weapon_bonus_bow", "1.6"},
               {"weapon_bonus_gun", "1.7"},  {"weapon_bonus_wand", "1.8"}});
-    EXPECT_EQ(load(&CommonData::LoadRaidInfo, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RAID_INFO>, t), 0);
     const RaidInfoData* r = data.GetRaidInfoData(11);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->raidType, RAID_TYPE_LEVIATHAN);
@@ -50,7 +50,7 @@ TEST_F(Raid, AnEmptyRaidTypeIs0AndSaysSo) {
     XmlTable t;
     t.record({{"data_id", "1"}}).empty("raid_type");
     t.record({{"data_id", "2"}, {"raid_type", "RAID_TYPE_FAFNIR"}, {"raid_type", "RAID_TYPE_KRAKEN"}});
-    load(&CommonData::LoadRaidInfo, t);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_RAID_INFO>, t);
     EXPECT_EQ(data.GetRaidInfoData(1)->raidType, 0);
     EXPECT_EQ(logCount("CRASH,invalid raid type, textValue:", Match::Prefix), 1u);
     EXPECT_EQ(data.GetRaidInfoData(2)->raidType, RAID_TYPE_FAFNIR);
@@ -61,7 +61,7 @@ TEST_F(Raid, RaidsOfOneTypeAreCountedPastTheOthers) {
     for (auto [id, type] : {std::pair{1, "RAID_TYPE_LEVIATHAN"}, {2, "RAID_TYPE_FAFNIR"}, {3, "RAID_TYPE_FAFNIR"},
                             {4, "RAID_TYPE_LEVIATHAN"}})
         t.record({{"data_id", std::to_string(id)}, {"raid_type", type}});
-    load(&CommonData::LoadRaidInfo, t);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_RAID_INFO>, t);
     EXPECT_EQ(data.GetRaidInfoDataByTypeAndIndex(RAID_TYPE_LEVIATHAN, 1)->dataId, 4);
     EXPECT_EQ(data.GetRaidInfoDataByTypeAndIndex(RAID_TYPE_FAFNIR, 0)->dataId, 2);
     EXPECT_EQ(data.GetRaidInfoDataByTypeAndIndex(RAID_TYPE_FAFNIR, 2), nullptr);
@@ -74,7 +74,7 @@ TEST_F(Raid, SchedulesAreFoundByIdAndByWeekdayAndType) {
               {"open_time", "72000"}});
     t.record({{"raid_type", "RAID_TYPE_LEVIATHAN"}, {"schedule_id", "2"}, {"raid_id", "20"}, {"day_of_week", "3"}});
     t.record({{"raid_type", "RAID_TYPE_FAFNIR"}, {"schedule_id", "3"}, {"day_of_week", "5"}, {"bogus", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadRaidSchedule, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RAID_SCHEDULE>, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of raid schedule data, elementName:bogus"));
     const RaidScheduleData* s = data.GetRaidScheduleData(1);
     ASSERT_NE(s, nullptr);
@@ -165,7 +165,7 @@ TEST_F(Raid, BossChallengeRewardsAndPassesAreReadWholeInBothModes) {
         .version(2);
     boss.record({{"region_id", "31"}, {"reward_value_1", "60"}}).version(3);
     boss.record({{"region_id", "32"}}).empty("reward_type_1");
-    EXPECT_EQ(load(&CommonData::LoadBossChallengeReward, boss, true), 3);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_BOSS_CHALLENGE_REWARD>, boss, true), 3);
     EXPECT_TRUE(logged("CRASH,data key duplicated, regionId:31"));
     EXPECT_EQ(data.GetBossChallengeReward(31)->reward.value, 50);  // the first
     EXPECT_EQ(data.GetBossChallengeReward(31)->reward.type, REWARD_ATTACHMENT_DIAMOND);
@@ -178,7 +178,7 @@ TEST_F(Raid, BossChallengeRewardsAndPassesAreReadWholeInBothModes) {
                  {"name_alias", "PASS_NAME"}, {"desc_alias", "PASS_DESC"}})
         .version(7);
     pass.record({{"data_id", "402"}, {"field_id", "62"}, {"duel_group_limit", "DUEL_GROUP_WOOD"}});
-    EXPECT_EQ(load(&CommonData::LoadDungeonPass, pass, true), 7);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_DUNGEON_PASS>, pass, true), 7);
     const DungeonPassData* p = data.GetDungeonPassDataByDataId(401);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->fieldId, 61);
@@ -198,10 +198,10 @@ TEST_F(Raid, BossChallengeRewardsAndPassesAreReadWholeInBothModes) {
 TEST_F(Raid, ClearingATableFreesOnlyIt) {
     XmlTable info;
     info.record({{"data_id", "1"}});
-    load(&CommonData::LoadRaidInfo, info);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_RAID_INFO>, info);
     XmlTable pass;
     pass.record({{"data_id", "2"}});
-    load(&CommonData::LoadDungeonPass, pass);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_DUNGEON_PASS>, pass);
     data.ClearData(COMMON_DATA_TYPE_RAID_INFO);
     EXPECT_EQ(data.GetRaidInfoData(1), nullptr);
     EXPECT_NE(data.GetDungeonPassDataByDataId(2), nullptr);

@@ -43,7 +43,7 @@ TEST_F(RandomBox, ABoxRecordFillsEveryField) {
         .version(6);
     t.record({{"data_id", "21001"}, {"repeat", "9"}});
     t.record({{"data_id", "21002"}, {"weight", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadRandomBox, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_BOX>, t), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:21001"));
     EXPECT_TRUE(logged("ERROR,invalid field type of random box data, elementName:weight"));
     const RandomBoxData* b = data.GetRandomBoxData(21001);
@@ -150,7 +150,7 @@ TEST_F(RandomBox, TheChecksReportBoxesAndGroups) {
     boxes.record({{"data_id", "1"}, {"random_reward_group_id", "10"}});
     boxes.record({{"data_id", "2"}});
     boxes.record({{"data_id", "3"}, {"random_reward_group_id", "10"}, {"equipment_reward_group_id", "4"}});
-    load(&CommonData::LoadRandomBox, boxes);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_BOX>, boxes);
     EXPECT_TRUE(data.CheckRandomBox());  // reports, never fails
     EXPECT_TRUE(logged("CRASH,invalid random box data, dataId:2"));
     EXPECT_TRUE(logged("CRASH,invalid random box data, dataId:3"));

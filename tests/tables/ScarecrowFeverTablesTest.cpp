@@ -97,7 +97,7 @@ TEST_F(Scarecrow, FeversCountInTheirGameType) {
               {"enhance_scroll_ratio", "2"}, {"exp_ratio", "3"}, {"craft_grocery_ratio", "0.5"},
               {"craft_gold_ratio", "0.75"}, {"desc", "a dungeon fever"}});
     t.record({{"data_id", "2"}}).empty("game_type");
-    EXPECT_EQ(load(&CommonData::LoadFever, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_FEVER>, t), 0);
     const FeverData* f = data.GetFeverData(1);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->gameType, int32_t(GameType::Dungeon));
@@ -111,7 +111,7 @@ TEST_F(Scarecrow, FeversCountInTheirGameType) {
     EXPECT_TRUE(logged("CRASH,invalid game type, textValue:"));
     XmlTable bad;
     bad.record({{"data_id", "3"}, {"note", "x"}});
-    EXPECT_EQ(load(&CommonData::LoadFever, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_FEVER>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of fever data, elementName:note"));
     EXPECT_EQ(data.GetFeverData(3), nullptr);
 }

@@ -227,8 +227,8 @@ TEST_F(Shop, ThePackageCheckFindsEachPieceInItsTable) {
     XmlTable weapons, armors;
     weapons.record({{"data_id", "10"}});
     for (int id : {20, 30, 40}) armors.record({{"data_id", std::to_string(id)}});
-    load(&CommonData::LoadWeapon, weapons);
-    load(&CommonData::LoadArmor, armors);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON>, weapons);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_ARMOR>, armors);
     XmlTable t;
     package(t, 1, 6);
     load(&CommonData::LoadPackage, t);
@@ -255,7 +255,7 @@ TEST_F(Shop, APremiumPassFillsEveryFieldAndKeepsAKindOverAnEmptyElement) {
     t.empty("daily_reward_type");
     t.record({{"iap_data_id", "61"}}).empty("daily_reward_type");
     t.record({{"iap_data_id", "60"}, {"duration", "7"}});
-    EXPECT_EQ(load(&CommonData::LoadVip, t), 3);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_VIP>, t), 3);
     const VipData* v = data.GetVipData(60);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->duration, 30) << "no duplicate test; the first is found";
@@ -271,7 +271,7 @@ TEST_F(Shop, APremiumPassFillsEveryFieldAndKeepsAKindOverAnEmptyElement) {
     EXPECT_EQ(logCount("duplicated", Match::Part), 0u);
     XmlTable unknown;
     unknown.record({{"iap_data_id", "1"}, {"price", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadVip, unknown), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_VIP>, unknown), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of vip data, elementName:price"));
 }
 

@@ -30,7 +30,7 @@ TEST_F(SkillShow, AShowRecordFillsEveryField) {
               {"attack_animation", "attack_1"},
               {"sound_effect", "SOUND_EFFECT_SWING"},
               {"moving_object", "arrow"}});
-    EXPECT_EQ(load(&CommonData::LoadSkillShow, t), 3);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_SHOW>, t), 3);
     const SkillShowData* s = data.GetSkillShowData(501);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->casterEffect, 39);
@@ -51,7 +51,7 @@ TEST_F(SkillShow, AnEmptyEffectIsPassedOverAndAnUnknownOneStopsTheLoad) {
     t.record({{"data_id", "2"}, {"caster_effect", "SKILL_EFFECT_METEOR"}, {"caster_effect", "SKILL_EFFECT_LASER"}});
     t.record({{"data_id", "3"}, {"target_effect", "SKILL_EFFECT_LASER"}});
     t.record({{"data_id", "4"}});
-    EXPECT_EQ(load(&CommonData::LoadSkillShow, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_SHOW>, t), 0);
     EXPECT_EQ(data.GetSkillShowData(1)->groundEffect, 0);
     EXPECT_EQ(data.GetSkillShowData(2)->casterEffect, SKILL_EFFECT_METEOR) << "an unknown name after a known one";
     EXPECT_EQ(logCount("ERROR,invalid skill effect, textValue:", Match::Prefix), 1u);
@@ -61,7 +61,7 @@ TEST_F(SkillShow, AnEmptyEffectIsPassedOverAndAnUnknownOneStopsTheLoad) {
 
     XmlTable unknown;
     unknown.record({{"data_id", "9"}, {"effect_scale", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadSkillShow, unknown), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_SHOW>, unknown), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of skill show data, elementName:effect_scale"));
 }
 
@@ -69,7 +69,7 @@ TEST_F(SkillShow, ARepeatedShowIdIsKeptBehindTheFirst) {
     XmlTable t;
     t.record({{"data_id", "5"}, {"attack_animation", "first"}});
     t.record({{"data_id", "5"}, {"attack_animation", "second"}});
-    EXPECT_EQ(load(&CommonData::LoadSkillShow, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_SHOW>, t), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:5"));
     EXPECT_EQ(data.GetSkillShowData(5)->attackAnimation, "first");
 }
@@ -85,7 +85,7 @@ TEST_F(SkillShow, AnEffectRecordFillsEveryField) {
               {"skeleton_binary", "fx_ice.skel"},
               {"skeleton_atlas", "fx_ice.atlas.txt"},
               {"sound_effect", "SOUND_EFFECT_ICE"}});
-    EXPECT_EQ(load(&CommonData::LoadSkillEffect, t), 6);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_EFFECT>, t), 6);
     const SkillEffectData* e = data.GetSkillEffectData(SKILL_EFFECT_HYDRA_ICE);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->effectType, 15);
@@ -104,7 +104,7 @@ TEST_F(SkillShow, EffectRowsOfAnUnknownPlacementGoOnAndOfAnUnknownKindStop) {
     t.record({{"effect_type", "SKILL_EFFECT_METEOR"}, {"ui_align", "UI_TOP"}, {"world_effect", "Y"}});
     t.record({{"effect_type", "SKILL_EFFECT_METEOR"}, {"effect_name", "second"}});
     t.record({{"effect_type", "SKILL_EFFECT_BOSS_LASER"}}).empty("effect_type");  // set: the empty one changes nothing
-    EXPECT_EQ(load(&CommonData::LoadSkillEffect, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_EFFECT>, t), 0);
     const SkillEffectData* e = data.GetSkillEffectData(SKILL_EFFECT_METEOR);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->uiAlign, 0);
@@ -123,7 +123,7 @@ TEST_F(SkillShow, EffectRowsOfAnUnknownPlacementGoOnAndOfAnUnknownKindStop) {
         if (empty) bad.empty("effect_type");
         else bad.field("effect_type", "SKILL_EFFECT_SMOKE");
         bad.record({{"effect_type", "SKILL_EFFECT_METEOR"}});
-        EXPECT_EQ(load(&CommonData::LoadSkillEffect, bad), 0);
+        EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_EFFECT>, bad), 0);
         EXPECT_TRUE(logged(empty ? "ERROR,invalid skill effect, textValue:"
                                  : "ERROR,invalid skill effect, textValue:SKILL_EFFECT_SMOKE"));
         EXPECT_NE(data.GetSkillEffectData(SKILL_EFFECT_CHARGE), nullptr);
@@ -131,7 +131,7 @@ TEST_F(SkillShow, EffectRowsOfAnUnknownPlacementGoOnAndOfAnUnknownKindStop) {
     }
     XmlTable unknown;
     unknown.record({{"effect_type", "SKILL_EFFECT_CHARGE"}, {"data_id", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadSkillEffect, unknown), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_EFFECT>, unknown), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of skill effect data, elementName:data_id"));
 }
 

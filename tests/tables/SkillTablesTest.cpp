@@ -37,7 +37,7 @@ TEST_F(Skill, ASkillRecordFillsEveryField) {
               {"knockback_prob", "0.3"},     {"knockback_distance", "40"}, {"icon_img", "icon_skill_1.png"},
               {"action_slot_icon", "slot_1.png"}, {"name_alias", "SKILL_NAME_2091"},
               {"desc_alias", "SKILL_DESC_2091"}, {"desc", "not kept"}});
-    EXPECT_EQ(load(&CommonData::LoadSkill, t), 4);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t), 4);
     const SkillData* s = data.GetSkillData(2091);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->groupId, 2090);
@@ -97,7 +97,7 @@ TEST_F(Skill, EachEnumerationFollowsItsOwnRule) {
         plat::state().platformLog.clear();
         XmlTable t;
         t.record({{"data_id", "1"}, {c.element, c.text}});
-        load(&CommonData::LoadSkill, t);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t);
         const SkillData* s = data.GetSkillData(1);
         ASSERT_NE(s, nullptr) << c.element;
         const std::string e = c.element;
@@ -121,7 +121,7 @@ TEST_F(Skill, EachEnumerationFollowsItsOwnRule) {
     XmlTable t;
     t.record({{"data_id", "2"}, {"weapon_type", "WEAPON_GUN"}, {"weapon_type", "WEAPON_LASER"},
               {"creature_type", "CREATURE_ORC"}, {"creature_type", "CREATURE_DRAGON"}});
-    load(&CommonData::LoadSkill, t);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t);
     EXPECT_EQ(data.GetSkillData(2)->weaponType, WEAPON_TYPE_GUN);
     EXPECT_EQ(data.GetSkillData(2)->creatureType, CREATURE_ORC);
     EXPECT_EQ(plat::state().platformLog.entries().size(), 0u);
@@ -132,7 +132,7 @@ TEST_F(Skill, ASecondRowOfAnIdStaysButIsNotFoundById) {
     t.record({{"data_id", "7"}, {"skill_index", "1"}});
     t.record({{"data_id", "8"}});
     t.record({{"data_id", "7"}, {"skill_index", "2"}});
-    EXPECT_EQ(load(&CommonData::LoadSkill, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t), 0);
     EXPECT_EQ(logCount("CRASH,data key duplicated, dataId:7"), 1u);
     EXPECT_EQ(data.GetSkillData(7)->skillIndex, 1);
     EXPECT_EQ(data.GetSkillDataByIndex(2)->skillIndex, 2);
@@ -143,7 +143,7 @@ TEST_F(Skill, AnUnknownElementInTheFifthRecordKeepsTheFourBefore) {
     for (int id = 1; id <= 4; ++id) t.record({{"data_id", std::to_string(id)}});
     t.record({{"data_id", "5"}, {"skill_level", "3"}});
     t.record({{"data_id", "6"}});
-    EXPECT_EQ(load(&CommonData::LoadSkill, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of skill data, elementName:skill_level"));
     EXPECT_NE(data.GetSkillDataByIndex(3), nullptr);
     EXPECT_EQ(data.GetSkillDataByIndex(4), nullptr);
@@ -159,7 +159,7 @@ TEST_F(Skill, LookupsMatchEveryKeyAsTheRowStoresIt) {
               {"potion_effect", "EFFECT_ATTACK_UP"}});
     t.record({{"data_id", "12"}, {"creature_type", "CREATURE_ORC"}, {"skill_type", "SKILL_HIT"},
               {"potion_effect", "EFFECT_ATTACK_UP"}});
-    load(&CommonData::LoadSkill, t);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t);
     EXPECT_EQ(data.GetSkillDataByWeapon(CREATURE_KNIGHT, 0, WEAPON_TYPE_SWORD, true)->dataId, 11);
     EXPECT_EQ(data.GetSkillDataByWeapon(CREATURE_KNIGHT, 0, WEAPON_TYPE_SWORD, false)->dataId, 10);
     EXPECT_EQ(data.GetSkillDataByWeapon(CREATURE_KNIGHT, 1, WEAPON_TYPE_SWORD, false), nullptr);
@@ -238,9 +238,9 @@ TEST_F(Skill, BinaryUpgradeRecordsAre152BytesWithTheirPadding) {
     third.write(blob);
     ASSERT_EQ(blob.size(), 4u + 3u * kSkillUpgradeRecordSize);
 
-    EXPECT_EQ(load(&CommonData::LoadSkillUpgradeFromBinary, blob, true), 9);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>, blob, true), 9);
     EXPECT_EQ(data.GetSkillUpgradeDataByIndex(0), nullptr) << "version only reads no record";
-    EXPECT_EQ(load(&CommonData::LoadSkillUpgradeFromBinary, blob), 9);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>, blob), 9);
     const SkillUpgradeData* u = data.GetSkillUpgradeData(20002, 3);
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->userLevelCond, 45);
@@ -274,9 +274,9 @@ TEST_F(Skill, BinaryUpgradeRecordsAre152BytesWithTheirPadding) {
 }
 
 TEST_F(Skill, ABinaryCountBelow1IsReturnedAndAShortBlobStopsAtItsEnd) {
-    EXPECT_EQ(load(&CommonData::LoadSkillUpgradeFromBinary, Bytes::table(5, 0)), 0);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>, Bytes::table(5, 0)), 0);
     EXPECT_TRUE(logged("ERROR,count less than 0"));
-    EXPECT_EQ(load(&CommonData::LoadSkillUpgradeFromBinary, Bytes::table(5, -2)), -2);
+    EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>, Bytes::table(5, -2)), -2);
     EXPECT_EQ(data.GetSkillUpgradeDataByIndex(0), nullptr);
 
     // Three records announced, the third one byte short.
@@ -287,7 +287,7 @@ TEST_F(Skill, ABinaryCountBelow1IsReturnedAndAShortBlobStopsAtItsEnd) {
     r.level = 1;
     r.write(blob);
     const std::string whole = blob.str() + std::string(kSkillUpgradeRecordSize - 1, '\0');
-    EXPECT_EQ(data.LoadSkillUpgradeFromBinary(whole.data(), whole.size(), false), 0);
+    EXPECT_EQ(data.LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>(whole.data(), whole.size(), false), 0);
     EXPECT_TRUE(logged("binary record does not fit, index:2", Match::Part));
     EXPECT_NE(data.GetSkillUpgradeDataByIndex(1), nullptr);
     EXPECT_EQ(data.GetSkillUpgradeDataByIndex(2), nullptr);
@@ -299,7 +299,7 @@ TEST_F(Skill, TheXmlUpgradeFormReadsGainsThrough32BitsAndGoldThroughTheFloat) {
               {"required_g_count", "3000000000"}, {"hp", "3000000000"}, {"hp_recovery", "12.9"},
               {"init_cooltime", "4.5"}, {"weight", "3"}, {"desc", "ignored"}});
     t.record({{"skill_group_id", "21001"}, {"level", "2"}});  // no duplicate test
-    EXPECT_EQ(load(&CommonData::LoadSkillUpgrade, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, t), 0);
     const SkillUpgradeData* u = data.GetSkillUpgradeData(21001, 2);
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->requiredGold, 16777216);
@@ -314,19 +314,19 @@ TEST_F(Skill, TheXmlUpgradeFormReadsGainsThrough32BitsAndGoldThroughTheFloat) {
 
     XmlTable bad;
     bad.record({{"skill_group_id", "1"}, {"reserved", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadSkillUpgrade, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of skill upgrade data, elementName:reserved"));
 }
 
 TEST_F(Skill, TheUpgradeCheckCountsAtMostTwoGains) {
     XmlTable skills;
     skills.record({{"data_id", "100"}});
-    load(&CommonData::LoadSkill, skills);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, skills);
     XmlTable t;
     t.record({{"skill_group_id", "100"}, {"level", "1"}, {"hp", "10"}, {"defense", "1"}, {"weight", "5"},
               {"critical_resistance", "2"}});
     t.record({{"skill_group_id", "999"}, {"level", "1"}, {"dodge", "1"}});
-    load(&CommonData::LoadSkillUpgrade, t);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, t);
     EXPECT_TRUE(data.CheckSkillUpgrade());
     EXPECT_TRUE(logged("CRASH,no skill data, groupId:999"));
 
@@ -334,7 +334,7 @@ TEST_F(Skill, TheUpgradeCheckCountsAtMostTwoGains) {
     t.record({{"skill_group_id", "100"}, {"level", "3"}, {"hp_recovery", "1"}, {"potion_power", "1"},
               {"potion_duration", "1"}, {"accuracy", "1"}});
     data.ClearData(COMMON_DATA_TYPE_SKILL_UPGRADE);
-    load(&CommonData::LoadSkillUpgrade, t);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, t);
     plat::state().platformLog.clear();
     EXPECT_FALSE(data.CheckSkillUpgrade());
     EXPECT_TRUE(logged("CRASH,invalid skill upgrade data, dataId:100, upgradeCount:3"));

@@ -97,7 +97,7 @@ TEST_F(StampPet, GuildEmblemsAndGiftsAreListsInLoadOrder) {
     XmlTable e;
     e.record({{"data_id", "3"}, {"icon_img", "emblem_3.png"}, {"desc", "lion"}});
     e.record({{"data_id", "3"}, {"icon_img", "emblem_3b.png"}});
-    EXPECT_EQ(load(&CommonData::LoadGuildEmblem, e), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_GUILD_EMBLEM>, e), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:3"));
     EXPECT_EQ(data.GetGuildEmblemData(3)->iconImg, "emblem_3.png");
     EXPECT_EQ(data.GetGuildEmblemDataByIndex(1)->iconImg, "emblem_3b.png");
@@ -106,7 +106,7 @@ TEST_F(StampPet, GuildEmblemsAndGiftsAreListsInLoadOrder) {
     XmlTable g;
     g.record({{"contribution_step", "16777217"}, {"random_reward_id", "40"}, {"desc", "first"}});
     g.record({{"contribution_step", "500"}, {"random_reward_id", "41"}, {"level", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadGuildContributionGift, g), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_GUILD_CONTRIBUTION_GIFT>, g), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of guild contribution gift data, elementName:level"));
     EXPECT_EQ(data.GetGuildContributionGiftDataSize(), 1);
     EXPECT_EQ(data.GetGuildContributionGiftDataByIndex(0)->contributionStep, 16777216);
@@ -119,7 +119,7 @@ TEST_F(StampPet, APaladinCostOfNoKindStopsTheLoadInEitherMode) {
     t.record({{"data_id", "3"}, {"type", "REWARD_ATTACHMENT_GROCERY"}, {"type", "REWARD_ATTACHMENT_MANA"},
               {"grocery_id", "300"}, {"value", "2"}})
         .version(5);
-    EXPECT_EQ(load(&CommonData::LoadPaladinUpgradeCost, t, true), 5);  // filled in version-only mode too
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_PALADIN_UPGRADE_COST>, t, true), 5);  // filled in version-only mode too
     EXPECT_EQ(logCount("MANA", Match::Part), 0u);
     const PaladinUpgradeCostData* c = data.GetPaladinUpgradeCostData(3);
     ASSERT_NE(c, nullptr);
@@ -132,14 +132,14 @@ TEST_F(StampPet, APaladinCostOfNoKindStopsTheLoadInEitherMode) {
     empty.record({{"data_id", "4"}, {"type", "REWARD_ATTACHMENT_GOLD"}});
     empty.record({{"data_id", "5"}}).empty("type");
     empty.record({{"data_id", "6"}, {"type", "REWARD_ATTACHMENT_GOLD"}});
-    EXPECT_EQ(load(&CommonData::LoadPaladinUpgradeCost, empty), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_PALADIN_UPGRADE_COST>, empty), 0);
     EXPECT_TRUE(logged("ERROR,invalid reward target type, textValue:"));
     EXPECT_NE(data.GetPaladinUpgradeCostData(4), nullptr);
     EXPECT_EQ(data.GetPaladinUpgradeCostData(5), nullptr);
     EXPECT_EQ(data.GetPaladinUpgradeCostData(6), nullptr);
     XmlTable unknown;
     unknown.record({{"data_id", "7"}, {"type", "REWARD_ATTACHMENT_MANA"}});
-    EXPECT_EQ(load(&CommonData::LoadPaladinUpgradeCost, unknown), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_PALADIN_UPGRADE_COST>, unknown), 0);
     EXPECT_TRUE(logged("ERROR,invalid reward target type, textValue:REWARD_ATTACHMENT_MANA"));
 }
 

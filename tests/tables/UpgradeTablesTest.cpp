@@ -27,7 +27,7 @@ TEST_F(Upgrade, BonusRowsAreFoundBySlotWeaponAndHand) {
     t.record({{"group_id", "4"}, {"equipment_type", "EQUIPMENT_WEAPON"}, {"weapon_type", "WEAPON_SWORD"},
               {"one_hand", "y"}, {"value", "5"}});
     t.record({{"group_id", "5"}, {"equipment_type", "EQUIPMENT_WINGS"}, {"weapon_type", "WEAPON_WHIP"}});
-    EXPECT_EQ(load(&CommonData::LoadEnhanceBonusGroup, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_ENHANCE_BONUS_GROUP>, t), 0);
     const EnhanceBonusGroupData* helmet = data.GetEnhanceBonusGroupData(3, EQUIPMENT_TYPE_HELMET, WEAPON_TYPE_NONE, false);
     ASSERT_NE(helmet, nullptr);
     EXPECT_EQ(helmet->value, 20);
@@ -43,7 +43,7 @@ TEST_F(Upgrade, BonusRowsAreFoundBySlotWeaponAndHand) {
     EXPECT_TRUE(logged("ERROR,invalid equipment type, textValue:EQUIPMENT_WINGS"));
     XmlTable bad;
     bad.record({{"group_id", "6"}, {"rate", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadEnhanceBonusGroup, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_ENHANCE_BONUS_GROUP>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of enhance bonus group data, elementName:rate"));
 }
 
@@ -55,7 +55,7 @@ TEST_F(Upgrade, AScheduleNamesItsMiniGamesAndAnUnknownOneIs0) {
               {"desc", "d"},                {"stamp_bonus_group_id", "2"}, {"stamp_bonus_alias", "STAMP_BONUS"},
               {"stamp_bonus_desc", "d"}});
     t.record({{"schedule_id", "2"}, {"day_of_week", "3"}});
-    EXPECT_EQ(load(&CommonData::LoadEnhanceBonusSchedule, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_ENHANCE_BONUS_SCHEDULE>, t), 0);
     const EnhanceBonusScheduleData* s = data.GetEnhanceBonusScheduleData(1);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->enhanceBonusGroupId, 4);
@@ -72,7 +72,7 @@ TEST_F(Upgrade, AScheduleNamesItsMiniGamesAndAnUnknownOneIs0) {
     EXPECT_EQ(data.GetEnhanceBonusScheduleDataByIndex(2), nullptr);
     XmlTable bad;
     bad.record({{"schedule_id", "3"}, {"minigame_4", "MINIGAME_DICE_GAME"}});
-    EXPECT_EQ(load(&CommonData::LoadEnhanceBonusSchedule, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_ENHANCE_BONUS_SCHEDULE>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of enhance bonus schedule data, elementName:minigame_4"));
 }
 
@@ -80,13 +80,13 @@ TEST_F(Upgrade, TranscendAndComposeCostsAreFoundByLevel) {
     XmlTable t;
     t.record({{"transcend_level", "2"}, {"cost", "500"}, {"cost_by_cube", "16777217"}});
     t.record({{"transcend_level", "2"}, {"cost", "900"}});
-    EXPECT_EQ(load(&CommonData::LoadTranscendUpgrade, t), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_TRANSCEND_UPGRADE>, t), 0);
     EXPECT_EQ(data.GetTranscendUpgradeData(2)->cost, 500);
     EXPECT_EQ(data.GetTranscendUpgradeData(2)->costByCube, 16777216);
     EXPECT_EQ(data.GetTranscendUpgradeData(3), nullptr);
     XmlTable bad;
     bad.record({{"transcend_level", "3"}, {"desc", "d"}});
-    EXPECT_EQ(load(&CommonData::LoadTranscendUpgrade, bad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_TRANSCEND_UPGRADE>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of transcend upgrade data, elementName:desc"));
 
     XmlTable c;
@@ -95,7 +95,7 @@ TEST_F(Upgrade, TranscendAndComposeCostsAreFoundByLevel) {
               {"cost_grocery", "4"}, {"equipment_reward_group", "12"}, {"desc", "d"}});
     c.record({{"transcend_level", "1"}, {"equipment_grade", "EQUIPMENT_GRADE_RARE"},
               {"equipment_group", "EQUIPMENT_GROUP_CAPE"}, {"cost_gold", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadEquipmentCompose, c), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_EQUIPMENT_COMPOSE>, c), 0);
     const EquipmentComposeData* e = data.GetEquipmentComposeData(1, EQUIPMENT_GRADE_RARE, EQUIPMENT_GROUP_ARMOR);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->costGold, 3000);
@@ -106,7 +106,7 @@ TEST_F(Upgrade, TranscendAndComposeCostsAreFoundByLevel) {
     EXPECT_TRUE(logged("ERROR,invalid equipment group, textValue:EQUIPMENT_GROUP_CAPE"));
     XmlTable cbad;
     cbad.record({{"transcend_level", "1"}, {"equipment_grade", "EQUIPMENT_GRADE_EPIC"}, {"stone", "1"}});
-    EXPECT_EQ(load(&CommonData::LoadEquipmentCompose, cbad), 0);
+    EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_EQUIPMENT_COMPOSE>, cbad), 0);
     EXPECT_TRUE(logged("ERROR,invalid equipment grade, textValue:EQUIPMENT_GRADE_EPIC"));
     EXPECT_TRUE(logged("ERROR,invalid field type of equipment compose data, elementName:stone"));
 }
@@ -117,7 +117,7 @@ TEST_F(Upgrade, WeaponsAreFollowedAlongTheirTranscendLinks) {
     w.record({{"data_id", "101"}, {"transcend_data_id", "100"}, {"transcend_level", "1"}});
     w.record({{"data_id", "102"}, {"transcend_data_id", "100"}, {"transcend_level", "2"}});
     w.record({{"data_id", "200"}, {"transcend_data_id", "0"}});
-    load(&CommonData::LoadWeapon, w);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON>, w);
     EXPECT_EQ(data.GetNextWeaponTranscendData(100)->dataId, 101);
     EXPECT_EQ(data.GetWeaponTranscendDataByLevel(100, 1)->dataId, 101);
     EXPECT_EQ(data.GetWeaponBaseTranscendData(100)->dataId, 100);
@@ -132,14 +132,14 @@ TEST_F(Upgrade, ArmorAndAccessoryLinksTakeTheLastSlotListWithAMatch) {
     a.record({{"data_id", "10"}, {"equipment_type", "EQUIPMENT_HELMET"}, {"transcend_data_id", "50"}});
     a.record({{"data_id", "11"}, {"equipment_type", "EQUIPMENT_SHIELD"}, {"transcend_data_id", "50"}});
     a.record({{"data_id", "12"}, {"equipment_type", "EQUIPMENT_SHIELD"}, {"transcend_data_id", "50"}});
-    load(&CommonData::LoadArmor, a);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_ARMOR>, a);
     EXPECT_EQ(data.GetArmorBaseTranscendData(50)->dataId, 11);
     EXPECT_EQ(data.GetArmorBaseTranscendData(51), nullptr);
 
     XmlTable c;
     c.record({{"data_id", "20"}, {"type", "EQUIPMENT_BELT"}, {"transcend_data_id", "99"}});
     c.record({{"data_id", "21"}, {"type", "EQUIPMENT_RING"}, {"transcend_data_id", "20"}});
-    load(&CommonData::LoadAccessory, c);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_ACCESSORY>, c);
     // Found by data id, not by link.
     EXPECT_EQ(data.GetAccessoryBaseTranscendData(20)->type, EQUIPMENT_TYPE_BELT);
     EXPECT_EQ(data.GetAccessoryBaseTranscendData(99), nullptr);

@@ -1,9 +1,17 @@
 // Arena connection: accept, hello, ping, join and the player's battle requests and answers.
+#include "Classes/Net/Messages/ArenaMessages.h"
+
+#include <uuid/uuid.h>
+
+#include <string_view>
+
+#include "Classes/App/StoredData.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Main/GameManager.h"
 #include "framework/Network/Session.h"
 
 namespace {
@@ -20,7 +28,7 @@ bool arenaFinishGame(RowCall& c) {
 
 bool arenaAcceptNotify(RowCall& c) {
     if (Log::DebugEnabled()) Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,accept", ROW_LOG_SRC(c));
-    if (auto* channel = dynamic_cast<ArenaChannel*>(c.channel)) channel->SendHelloReq();
+    if (auto* channel = dynamic_cast<ArenaChannel*>(c.channel)) SendHelloReq(*channel);
     return true;
 }
 
@@ -83,5 +91,23 @@ MessageRowSpan ArenaConnectionMessageRows() {
         C2S(ReviveReq).Fields("i16 i16"),
         C2S(GetOnlineUserDetailReq).Fields("i16").Wait(),
     };
+    static_assert(RowsHaveFieldsOf(kRows, ArenaRequest::kPingReq, ArenaRequest::kHelloReq,
+                                   ArenaRequest::kJoinArenaReq, ArenaRequest::kStartDuelOk, ArenaRequest::kSkillReq,
+                                   ArenaRequest::kEmotionReq, ArenaRequest::kMoveReq, ArenaRequest::kUsePotionReq,
+                                   ArenaRequest::kChangeAttackModeReq, ArenaRequest::kUsePetReq,
+                                   ArenaRequest::kReviveReq, ArenaRequest::kGetOnlineUserDetailReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendHelloReq(ArenaChannel& channel) {
+    const auto& v = channel.HelloValues();
+    return channel.Send(ArenaRequest::kHelloReq, v[0], v[1], v[2], v[3]);
+}
+
+bool SendJoinArenaReq(ArenaChannel& channel) {
+    uuid_t id = {};
+    if (StoredData* stored = Singleton<GameManager>::GetInstance()->GetStoredData())
+        stored->GetUserId(stored->GetSettings().selectedHeroNo, id);
+    return channel.Send(ArenaRequest::kJoinArenaReq, std::string_view(reinterpret_cast<const char*>(id), sizeof id));
 }

@@ -1,10 +1,16 @@
 // Game messages: client data backup, user settings, decks and warehouse.
+#include "Classes/Net/Messages/ClientDataMessages.h"
+
+#include <string_view>
+
+#include "Classes/App/StoredData.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Main/GameManager.h"
 
 namespace {
 
@@ -93,35 +99,26 @@ MessageRowSpan ClientDataMessageRows() {
         S2C(ChangeTranslationOptionRes).Fixed(1).ToWorld().ToController().Unwait(),
         S2C(ChangeTranslationOptionFail).Fixed(2).Inalid().ErrorCode().Unwait().FailCodes(kClientDataEveryCodeShown),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kSaveClientDataReq, kLoadClientDataReq, kChangeUserSettingsReq,
+                                   kFinishTutorialReq, kChangeAdsBoostingSettingReq, kChangeActionSkillDeckReq,
+                                   kRecoverUserReq, kWarehouseEquipmentReq, kChangeTranslationOptionReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
 }
 
-bool GameChannel::SendLoadClientDataReq() { return Send(GameMessage::LoadClientDataReq, {}); }
-
-bool GameChannel::SendChangeUserSettingsReq(int8_t kind, int8_t value) {
-    return Send(GameMessage::ChangeUserSettingsReq, {kind, value});
-}
-
-bool GameChannel::SendFinishTutorialReq(int8_t tutorial) { return Send(GameMessage::FinishTutorialReq, {tutorial}); }
-
-bool GameChannel::SendChangeAdsBoostingSettingReq(int8_t on) {
-    return Send(GameMessage::ChangeAdsBoostingSettingReq, {on});
-}
-
-bool GameChannel::SendChangeActionSkillDeckReq(int8_t deck) {
-    return Send(GameMessage::ChangeActionSkillDeckReq, {deck});
+bool SendSaveClientDataReq(GameChannel& channel) {
+    StoredData* stored = GameManager::GetInstance()->GetStoredData();
+    if (!stored) return false;
+    const auto& block = stored->GetServerDataBuffer();
+    bool sent =
+        channel.Send(kSaveClientDataReq, std::string_view(reinterpret_cast<const char*>(block.data()), block.size()));
+    // A block that never left keeps the flag, so the next moment sends it.
+    if (sent) stored->SetChanged(false);
+    return sent;
 }
 
 // The length leaves held to the field and to the text's own end.
-bool GameChannel::SendRecoverUserReq(const char* text, int length) {
+bool SendRecoverUserReq(GameChannel& channel, const char* text, int length) {
     std::string_view sent = SendableText(text, length, kClientDataRecoverTextMax);
-    return Send(GameMessage::RecoverUserReq, {sent.size(), sent});
-}
-
-bool GameChannel::SendWarehouseEquipmentReq(int64_t instanceId, int8_t into) {
-    return Send(GameMessage::WarehouseEquipmentReq, {instanceId, into});
-}
-
-bool GameChannel::SendChangeTranslationOptionReq(int8_t on) {
-    return Send(GameMessage::ChangeTranslationOptionReq, {on});
+    return channel.Send(kRecoverUserReq, int8_t(sent.size()), sent);
 }

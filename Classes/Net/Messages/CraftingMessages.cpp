@@ -1,4 +1,6 @@
 // Game messages: crafting, potion decks, fever, macro report, time saving, consumable sale, offline reward and scarecrow.
+#include "Classes/Net/Messages/CraftingMessages.h"
+
 #include <cstdio>
 
 #include "Classes/Net/GameMessageReceiver.h"
@@ -115,5 +117,9 @@ MessageRowSpan CraftingMessageRows() {
             .Hook(craftCloseConfirm)
             .FailCodes(Fails(kUpgradeScarecrowFailCodes, Unlisted::ErrorCodeText), 4),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kExchangeCraftItemReq, kChangePotionDeckReq, kClearPotionDeckReq,
+                                   kReportMacroReq, kChangeTimeSavingMode, kSellGroceryReq,
+                                   kRetrieveOfflineRewardReq, kUpgradeScarecrowReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
 }

@@ -1,9 +1,12 @@
 // Game messages: duel queue and training duels.
+#include "Classes/Net/Messages/DuelQueueMessages.h"
+
 #include <cstdio>
 
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/Messages/RegionMessages.h"
 #include "Classes/Net/Messages/NamedRecord.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Network/MessageDispatch.h"
@@ -49,7 +52,8 @@ bool duelStartFailed(RowCall& c) {
         std::snprintf(text, sizeof text, "error code %d", int(code));
         g->ShowText(text, c.row.toastType, c.row.toastSeconds);
     }
-    if (auto* channel = dynamic_cast<GameChannel*>(c.channel)) channel->SendEnterRegionReq(kTrainingLobbyRegion, false);
+    if (auto* channel = dynamic_cast<GameChannel*>(c.channel))
+        channel->Send(kEnterRegionReq, kTrainingLobbyRegion, false);
     return true;
 }
 
@@ -81,5 +85,13 @@ MessageRowSpan DuelQueueMessageRows() {
         S2C(StartTrainingRes).Fixed(4).Received().RefusedUnwaits(),
         S2C(StartTrainingFail).Fixed(2).ErrorCode().Unwait().Hook(duelStartFailed),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kJoinDuelReq, kCancelWatingReq, kReadyToArenaReq, kSearchTrainingTargetReq,
+                                   kStartTrainingReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendJoinDuelReq(GameChannel& channel, const int8_t* value) {
+    if (!value) return false;
+    return channel.Send(kJoinDuelReq, *value);
 }

@@ -1,6 +1,13 @@
 // Game messages: equipment lock, enchant, disassembly and growth.
+#include "Classes/Net/Messages/EquipmentGrowthMessages.h"
+
+#include <string_view>
+
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "framework/Base/ByteWriter.h"
+#include "framework/Base/Log.h"
 
 namespace {
 
@@ -89,5 +96,19 @@ MessageRowSpan EquipmentGrowthMessageRows() {
         S2C(DisassembleEquipmentListFail).Fixed(2).ErrorCode().Unwait().FailCodes(kDisassembleFails),
         S2C(PotionDeckNotify).Fixed(100).ToWorld(),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kChangeLockStateReq, kChangeEquipmentOptionReq, kReincarnationReq,
+                                   kUpgradeSkillReq, kDisassembleEquipmentListReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendDisassembleEquipmentListReq(GameChannel& channel, const int64_t* ids) {
+    if (!ids) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no equipment list to send", LOG_SRC);
+        return false;
+    }
+    uint8_t list[kDisassembleListSize * sizeof(int64_t)];
+    ByteWriter w(list, sizeof list);
+    for (size_t i = 0; i < kDisassembleListSize; ++i) w.u64(uint64_t(ids[i]));
+    return channel.Send(kDisassembleEquipmentListReq, std::string_view(reinterpret_cast<const char*>(list), sizeof list));
 }

@@ -1,4 +1,6 @@
 // Game messages: equipment transform, guide, transcend, compose and decks.
+#include "Classes/Net/Messages/EquipmentTransformMessages.h"
+
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Player/NotificationType.h"
@@ -108,5 +110,12 @@ MessageRowSpan EquipmentTransformMessageRows() {
         S2C(EquipmentComposeRes).Fixed(20).Received().ToWorld().ToController().Unwait().Hook(equipmentCloseGauge),
         equipmentGaugeFail(S2C(EquipmentComposeFail), Fails(kEquipmentComposeFailCodes, Unlisted::ErrorCodeAlias)),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kTransformEquipmentReq,
+                                   kReceiveEquipmentGuideRewardReq,
+                                   kExtractEquipmentAppearanceReq,
+                                   kEquipEquipmentAppearanceReq,
+                                   kChangeEquipmentDeckReq,
+                                   kUpgradeTranscendReq, kEquipmentComposeReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
 }

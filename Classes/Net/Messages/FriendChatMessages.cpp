@@ -1,7 +1,11 @@
 // Game messages: friends, chat, channels, energy gifts and announcements.
+#include "Classes/Net/Messages/FriendChatMessages.h"
+
 #include <cstring>
 #include <string>
+#include <string_view>
 
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
@@ -179,5 +183,21 @@ MessageRowSpan FriendChatMessageRows() {
             .Unwait()
             .FailCodes(Fails(kChangeChannelFailCodes, Unlisted::ErrorCodeText), 4),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kRequestFriendReq, kConfirmFriendReq, kRefuseFriendReq, kDeleteFriendReq,
+                                   kGetFriendDetailReq, kMessageReq, kSendEnergyReq, kChangeChannelReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendRequestFriendReq(GameChannel& channel, int64_t userId, const char* name, int8_t nameLength) {
+    std::string_view text = SendableText(name, nameLength, kUserNameMaxLength);
+    return channel.Send(kRequestFriendReq, userId, int8_t(text.size()), text);
+}
+
+bool SendMessageReq(GameChannel& channel, int8_t kind, int64_t targetUserId, int8_t targetNameLength,
+                    const char* targetName, int8_t textLength, const char* text) {
+    constexpr int kChatTextMaxLength = 120;
+    std::string_view name = SendableText(targetName, targetNameLength, kUserNameMaxLength);
+    std::string_view line = SendableText(text, textLength, kChatTextMaxLength);
+    return channel.Send(kMessageReq, kind, targetUserId, int8_t(name.size()), name, int16_t(line.size()), line);
 }

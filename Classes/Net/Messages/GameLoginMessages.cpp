@@ -1,16 +1,23 @@
 // Game connection: hello, ping, disconnect, accounts and login.
+#include "Classes/Net/Messages/GameLoginMessages.h"
+
 #include <uuid/uuid.h>
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/Messages/SharedRecords.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
+#include "framework/Main/GameManager.h"
 #include "framework/Network/Session.h"
 
 namespace {
@@ -44,7 +51,7 @@ bool loginPingRes(RowCall& c) {
 
 bool loginAcceptNotify(RowCall& c) {
     if (Log::DebugEnabled()) Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,accept", ROW_LOG_SRC(c));
-    if (auto* channel = dynamic_cast<GameChannel*>(c.channel)) channel->SendHelloReq();
+    if (auto* channel = dynamic_cast<GameChannel*>(c.channel)) SendHelloReq(*channel);
     return true;
 }
 
@@ -226,5 +233,56 @@ MessageRowSpan LoginMessageRows() {
         S2C(DeleteUserRes).Fixed(0).Received().Hook(loginDeleteUserRes).Unwait().Hook(loginFinishGame),
         S2C(DeleteUserFail).Fixed(2).Unwait().ErrorCode().Hook(loginDeleteUserFail),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kPingReq, kHelloReq, kCreateUserReq, kConnectServerReq,
+                                   kStopPlayReq,
+                                   kResumePlayReq, kGetUserInfoReq,
+                                   kDeleteUserReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+// --- senders ---
+
+namespace {
+
+// The account and login requests say which kind of client they come from.
+constexpr uint8_t kLoginClientKind = 1;
+
+StoredData* loginStored() { return GameManager::GetInstance()->GetStoredData(); }
+
+// The 16 bytes of a slot's account; zero for an empty slot or no settings.
+std::string loginAccount(int slot) {
+    uuid_t id = {};
+    if (StoredData* stored = loginStored()) stored->GetUserId(slot, id);
+    return std::string(reinterpret_cast<const char*>(id), sizeof id);
+}
+
+int8_t loginLanguage() { return int8_t(TextManager::GetInstance()->GetLanguageType()); }
+
+}  // namespace
+
+bool SendHelloReq(GameChannel& channel) {
+    const auto& v = channel.HelloValues();
+    return channel.Send(kHelloReq, v[0], v[1], v[2], v[3]);
+}
+
+bool SendCreateUserReq(GameChannel& channel, int8_t nameLength, const char* name) {
+    std::string_view text = SendableText(name, nameLength, kUserNameMaxLength);
+    return channel.Send(kCreateUserReq, kLoginClientKind, loginLanguage(), int8_t(text.size()), text);
+}
+
+bool SendConnectServerReq(GameChannel& channel) {
+    StoredData* stored = loginStored();
+    int slot = stored ? stored->GetSettings().selectedHeroNo : 0;
+    return channel.Send(kConnectServerReq, kLoginClientKind, loginLanguage(), loginAccount(slot));
+}
+
+bool SendGetUserInfoReq(GameChannel& channel) {
+    int s = kLoginFirstAccountSlot;
+    return channel.Send(kGetUserInfoReq, loginAccount(s), loginAccount(s + 1), loginAccount(s + 2));
+}
+
+bool SendDeleteUserReq(GameChannel& channel) {
+    int s = kLoginFirstAccountSlot;
+    return channel.Send(kDeleteUserReq, loginAccount(s), loginAccount(s + 1), loginAccount(s + 2));
 }

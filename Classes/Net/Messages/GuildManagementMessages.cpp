@@ -1,6 +1,10 @@
 // Game messages: guild management, guild lists and territory.
-#include <cstring>
+#include "Classes/Net/Messages/GuildManagementMessages.h"
 
+#include <cstring>
+#include <string_view>
+
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
@@ -116,5 +120,26 @@ MessageRowSpan GuildManagementMessageRows() {
         S2C(GetGuildOccupationRankingRes).Fixed(552).ToWorld().ToController().Unwait(),
         guildManagementFail(S2C(GetGuildOccupationRankingFail), kGuildManagementEveryCodeFails, 4),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kUpdateGuildInfoReq, kChangeGuildMemberGradeReq,
+                                   kGetGuildMemberDetailReq,
+                                   kGetGuildRecommendationListReq,
+                                   kSearchGuildReq,
+                                   kGetGuildRankingListReq,
+                                   kSendAllEnergyReq,
+                                   kGetSimpleGuildMemberListReq,
+                                   kGetGuildOccupationInfoReq,
+                                   kGetGuildOccupationRankingReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendUpdateGuildInfoReq(GameChannel& channel, int16_t emblemId, int8_t openType, int8_t joinType,
+                            int16_t noticeLength, const char* notice) {
+    std::string_view text = SendableText(notice, noticeLength, kGuildNoticeMaxLength);
+    return channel.Send(kUpdateGuildInfoReq, emblemId, openType, joinType, int16_t(text.size()), text);
+}
+
+bool SendSearchGuildReq(GameChannel& channel, int16_t guildNameLength, const char* guildName) {
+    std::string_view name = SendableText(guildName, guildNameLength, kGuildNameMaxLength);
+    return channel.Send(kSearchGuildReq, int16_t(name.size()), name);
 }

@@ -1,6 +1,12 @@
 // Game messages: guild membership.
+#include "Classes/Net/Messages/GuildMembershipMessages.h"
+
+#include <string_view>
+
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/Messages/SharedRecords.h"
 #include "framework/Base/PacketBase.h"
 
 namespace {
@@ -120,5 +126,26 @@ MessageRowSpan GuildMembershipMessageRows() {
         S2C(BanishGuildMemberNotify).Fixed(0).Received().ToController(),
         guildMembershipFail(S2C(BanishGuildMemberFail), Fails(kBanishGuildMemberFailCodes, Unlisted::ErrorCodeText)),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kCreateGuildReq, kApplyGuildReq,
+                                   kAcceptGuildAdmissionReq,
+                                   kRefuseGuildAdmissionReq,
+                                   kInviteGuildReq,
+                                   kRefuseGuildInvitationReq,
+                                   kLeaveGuildReq,
+                                   kDisbandGuildReq, kBanishGuildMemberReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendCreateGuildReq(GameChannel& channel, int16_t emblemId, int64_t value, int8_t openType, int8_t joinType,
+                        int16_t guildNameLength, const char* guildName, int16_t noticeLength, const char* notice) {
+    std::string_view name = SendableText(guildName, guildNameLength, kGuildNameMaxLength);
+    std::string_view text = SendableText(notice, noticeLength, kGuildNoticeMaxLength);
+    return channel.Send(kCreateGuildReq, emblemId, value, openType, joinType, int16_t(name.size()), name,
+                        int16_t(text.size()), text);
+}
+
+bool SendInviteGuildReq(GameChannel& channel, int8_t nameLength, const char* userName) {
+    std::string_view name = SendableText(userName, nameLength, kUserNameMaxLength);
+    return channel.Send(kInviteGuildReq, int8_t(name.size()), name);
 }

@@ -1,4 +1,6 @@
 // Game messages: kingdom quests, guild funds and donations, random quests and bingo.
+#include "Classes/Net/Messages/KingdomQuestMessages.h"
+
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
@@ -149,33 +151,15 @@ MessageRowSpan KingdomQuestMessageRows() {
             .FailCodes(kKingdomEveryCodeShown, 4),
         S2C(GuildDonationNotify).Fixed(2).ToWorld().ToController(),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kAcceptKingdomQuestReq,
+                                   kSupportGuildMemberReq,
+                                   kMissionCompleteImmediatelyReq,
+                                   kGetDonationRankingListReq,
+                                   kDonateMoneyReq,
+                                   kRequestRandomQuestCompletionReq,
+                                   kReceiveRandomQuestRewardReq,
+                                   kDrawRandomBingoReq,
+                                   kGetGuildMemberDonationRankingReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
-}
-
-bool GameChannel::SendAcceptKingdomQuestReq(int16_t questId) {
-    return Send(GameMessage::AcceptKingdomQuestReq, {questId});
-}
-
-bool GameChannel::SendSupportGuildMemberReq(int64_t memberUserNo, int64_t amount) {
-    return Send(GameMessage::SupportGuildMemberReq, {memberUserNo, amount});
-}
-
-bool GameChannel::SendMissionCompleteImmediatelyReq(int16_t questId, int64_t price) {
-    return Send(GameMessage::MissionCompleteImmediatelyReq, {questId, price});
-}
-
-bool GameChannel::SendGetDonationRankingListReq() { return Send(GameMessage::GetDonationRankingListReq, {}); }
-
-bool GameChannel::SendDonateMoneyReq(int64_t amount) { return Send(GameMessage::DonateMoneyReq, {amount}); }
-
-bool GameChannel::SendRequestRandomQuestCompletionReq(int16_t questId) {
-    return Send(GameMessage::RequestRandomQuestCompletionReq, {questId});
-}
-
-bool GameChannel::SendReceiveRandomQuestRewardReq() { return Send(GameMessage::ReceiveRandomQuestRewardReq, {}); }
-
-bool GameChannel::SendDrawRandomBingoReq() { return Send(GameMessage::DrawRandomBingoReq, {}); }
-
-bool GameChannel::SendGetGuildMemberDonationRankingReq() {
-    return Send(GameMessage::GetGuildMemberDonationRankingReq, {});
 }

@@ -1,4 +1,6 @@
 // Game messages: money and potion trade.
+#include "Classes/Net/Messages/MoneyPotionMessages.h"
+
 #include "Classes/Net/Messages/MessageCatalogue.h"
 
 namespace {
@@ -27,5 +29,7 @@ MessageRowSpan MoneyPotionMessageRows() {
         S2C(SellPotionRes).Fixed(5).ToWorld().ToController().Unwait(),
         S2C(SellPotionFail).Fixed(2).Unwait().FailCodes(Fails(kSellPotionFailCodes, Unlisted::Nothing)),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kBuyPotionReq, kSellPotionReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
 }

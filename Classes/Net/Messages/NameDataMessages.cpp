@@ -1,7 +1,11 @@
 // Game messages: name changes, equipment change, data download and energy.
+#include "Classes/Net/Messages/NameDataMessages.h"
+
 #include <cstring>
 #include <memory>
+#include <string_view>
 
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
@@ -131,5 +135,20 @@ MessageRowSpan NameDataMessageRows() {
         S2C(ChangeGuildNameFail).Fixed(2).ErrorCode()
             .FailCodes(Fails(kChangeGuildNameFailCodes, Unlisted::ErrorCodeShown)).Unwait(),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kCreateUserNameReq, kChangeEquipmentReq,
+                                   kDownloadDataReq,
+                                   kChargeEnergyReq,
+                                   kChangeGuildNameReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendCreateUserNameReq(GameChannel& channel, int8_t length, const char* name) {
+    std::string_view text = SendableText(name, length, kUserNameMaxLength);
+    return channel.Send(kCreateUserNameReq, int8_t(text.size()), text);
+}
+
+bool SendChangeGuildNameReq(GameChannel& channel, int8_t length, const char* name) {
+    std::string_view text = SendableText(name, length, kGuildNameMaxLength);
+    return channel.Send(kChangeGuildNameReq, int16_t(text.size()), text);
 }

@@ -1,4 +1,6 @@
 // Game messages: owned lists, missions, notices and mail.
+#include "Classes/Net/Messages/OwnedListMailMessages.h"
+
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "framework/Base/Log.h"
@@ -105,5 +107,8 @@ MessageRowSpan OwnedListMailMessageRows() {
             .ToWorld()
             .ToController(),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kExpandInventoryReq, kReceiveMailAttachmentReq, kReceiveMissionRewardReq,
+                                   kRetrieveContentQuotaReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
 }

@@ -1,4 +1,8 @@
 // Game messages: party (battle group).
+#include "Classes/Net/Messages/PartyMessages.h"
+
+#include <string_view>
+
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
@@ -108,27 +112,15 @@ MessageRowSpan PartyMessageRows() {
         S2C(LeaveBattleGroupNotify).Fixed(8).ToWorld().ToController(),
         S2C(SendBattleGroupMemberInfoNotify).Fixed(42).ToWorld().ToController(),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kInviteBattleGroupReq, kInviteBattleGroupOk,
+                                   kDisbandBattleGroupReq,
+                                   kDelegateBattleGroupReq,
+                                   kBanishBattleGroupMemberReq, kLeaveBattleGroupReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
 }
 
-// The name leaves held to its field and to the text's own end.
-bool GameChannel::SendInviteBattleGroupReq(int8_t nameLength, const char* name) {
+bool SendInviteBattleGroupReq(GameChannel& channel, int8_t nameLength, const char* name) {
     std::string_view text = SendableText(name, nameLength, kUserNameMaxLength);
-    return Send(GameMessage::InviteBattleGroupReq, {text.size(), text});
+    return channel.Send(kInviteBattleGroupReq, int8_t(text.size()), text);
 }
-
-bool GameChannel::SendInviteBattleGroupOk(int64_t inviterUserNo, int8_t accept) {
-    return Send(GameMessage::InviteBattleGroupOk, {inviterUserNo, accept});
-}
-
-bool GameChannel::SendDisbandBattleGroupReq() { return Send(GameMessage::DisbandBattleGroupReq, {}); }
-
-bool GameChannel::SendDelegateBattleGroupReq(int64_t memberUserNo) {
-    return Send(GameMessage::DelegateBattleGroupReq, {memberUserNo});
-}
-
-bool GameChannel::SendBanishBattleGroupMemberReq(int64_t memberUserNo) {
-    return Send(GameMessage::BanishBattleGroupMemberReq, {memberUserNo});
-}
-
-bool GameChannel::SendLeaveBattleGroupReq() { return Send(GameMessage::LeaveBattleGroupReq, {}); }

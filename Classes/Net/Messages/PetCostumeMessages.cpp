@@ -1,6 +1,10 @@
 // Game messages: pets, costumes and appearance.
+#include "Classes/Net/Messages/PetCostumeMessages.h"
+
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "framework/Base/Log.h"
 
 namespace {
 
@@ -76,5 +80,19 @@ MessageRowSpan PetCostumeMessageRows() {
         // The hide request waited: its failure ends the wait too.
         S2C(UpdateEquipmentHideFail).Fixed(2).ErrorCode().Unwait(),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kChangePetReq, kUpgradePetReq, kBuyPetReq,
+                                   kBuyCostumeReq,
+                                   kChangeCostumeReq,
+                                   kChangeAppearanceReq, kUpdateEquipmentHideReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendChangeAppearanceReq(GameChannel& channel, const int16_t* look) {
+    if (!look) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no appearance to send", LOG_SRC);
+        return false;
+    }
+    return channel.Send(kChangeAppearanceReq, look[0], look[1], look[2], look[3], look[4], look[5], look[6], look[7],
+                        look[8], look[9]);
 }

@@ -1,6 +1,12 @@
 // Game messages: private store, equipment purchase, sale and enhancement.
+#include "Classes/Net/Messages/PrivateStoreMessages.h"
+
+#include <string_view>
+
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "framework/Base/ByteWriter.h"
 
 namespace {
 
@@ -89,5 +95,19 @@ MessageRowSpan PrivateStoreMessageRows() {
             .Unwait()
             .FailCodes(Fails(kBuyAllEquipmentFailCodes, Unlisted::ErrorCodeText)),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kRetrievePrivateStoreReq, kRefreshPrivateStoreReq,
+                                   kBuyEquipmentReq,
+                                   kSellEquipmentListReq,
+                                   kEnhanceEquipmentReq, kBuyAllEquipmentReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendSellEquipmentListReq(GameChannel& channel, const int64_t* instanceIds) {
+    if (!instanceIds) return false;
+    constexpr int kIds = 180;
+    uint8_t bytes[kIds * 8];
+    ByteWriter w(bytes, sizeof bytes);
+    for (int i = 0; i < kIds; ++i) w.i64(instanceIds[i]);
+    return channel.Send(kSellEquipmentListReq, std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes));
 }

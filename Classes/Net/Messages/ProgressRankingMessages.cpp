@@ -1,4 +1,7 @@
 // Game messages: player progress, rankings, revenge and duel requests.
+#include "Classes/Net/Messages/ProgressRankingMessages.h"
+
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/NamedRecord.h"
@@ -72,5 +75,20 @@ MessageRowSpan ProgressRankingMessageRows() {
         S2C(CancelDuelFail).Fixed(4).CodeBytes(4).ErrorCodeDebug(),
         S2C(CancelDuelNotify).Fixed(0),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kGetRankingListReq, kGetRankerDetailReq, kRevengeReq,
+                                   kRequestDuelReq,
+                                   kRequestDeulOk,
+                                   kCancelDuelReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendRequestDuelReq(GameChannel& channel, int64_t targetUserId, const int8_t* value) {
+    if (!value) return false;
+    return channel.Send(kRequestDuelReq, targetUserId, *value);
+}
+
+bool SendRequestDeulOk(GameChannel& channel, int64_t requesterUserId, const int8_t* second, int8_t first) {
+    if (!second) return false;
+    return channel.Send(kRequestDeulOk, requesterUserId, first, *second);
 }

@@ -1,4 +1,6 @@
 // Game messages: raid loot auction and content notifications.
+#include "Classes/Net/Messages/RaidAuctionMessages.h"
+
 #include <cstring>
 
 #include "Classes/Net/GameChannel.h"
@@ -114,9 +116,7 @@ MessageRowSpan RaidAuctionMessageRows() {
         S2C(PremiumBuffNotify).Fixed(30).Hook(contentRowPremiumBuff),
         S2C(TotalEventRankingValueNotify).Fixed(8).ToWorld().ToController(),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kBidRaidAuctionItemReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
-}
-
-bool GameChannel::SendBidRaidAuctionItemReq(int8_t itemIndex, int64_t price) {
-    return Send(GameMessage::BidRaidAuctionItemReq, {itemIndex, price});
 }

@@ -1,7 +1,10 @@
 // Game messages: raids.
+#include "Classes/Net/Messages/RaidMessages.h"
+
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/Messages/RegionMessages.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -34,7 +37,8 @@ constexpr FailTable kRaidInfoFails{nullptr, 0, Unlisted::ErrorCodeText};
 
 // Whatever stopped the entry, the player goes back to the lobby town.
 bool raidBackToLobby(RowCall& c) {
-    if (auto* channel = dynamic_cast<GameChannel*>(c.channel)) channel->SendEnterRegionReq(kRaidLobbyRegion, false);
+    if (auto* channel = dynamic_cast<GameChannel*>(c.channel))
+        channel->Send(kEnterRegionReq, kRaidLobbyRegion, false);
     return true;
 }
 
@@ -82,5 +86,7 @@ MessageRowSpan RaidMessageRows() {
         // The ranking request waited: its failure ends the wait too.
         S2C(GetRaidRankingListFail).Fixed(2).ErrorCode().Unwait(),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kEnterRaidReq, kRaidInfoReq, kGetRaidRankingListReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
 }

@@ -1,6 +1,12 @@
 // Game messages: random store, attendance, ranking, report and block.
+#include "Classes/Net/Messages/RandomStoreMessages.h"
+
+#include <string_view>
+
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/Messages/SharedRecords.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 
@@ -103,5 +109,26 @@ MessageRowSpan RandomStoreMessageRows() {
         // block state, the server time the block ends
         S2C(BlockStateNotify).Fixed(5).ToWorld(),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kRetrieveRandomStoreReq, kRefreshRandomStoreReq, kBuyRandomStoreItemReq,
+                                   kRequestAttendanceReq, kReceiveInstallRewardReq, kAchieveMissionReq,
+                                   kGameEventReq, kReportChattingViolationReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendReceiveInstallRewardReq(GameChannel& channel, int64_t value) {
+    const uint64_t v = uint64_t(value);
+    const uint64_t combined = (v & ~uint64_t(UINT32_MAX)) | uint64_t(uint32_t(v) ^ channel.InstallRewardConstant());
+    return channel.Send(kReceiveInstallRewardReq, int64_t(combined));
+}
+
+bool SendGameEventReq(GameChannel& channel, int16_t eventId, const char* data, int length) {
+    size_t take = data && length > 0 ? size_t(length) : 0;
+    if (take > kGameEventDataSize) take = kGameEventDataSize;
+    return channel.Send(kGameEventReq, eventId, std::string_view(data ? data : "", take));
+}
+
+bool SendReportChattingViolationReq(GameChannel& channel, const char* name, int8_t length) {
+    std::string_view text = SendableText(name, length, kUserNameMaxLength);
+    return channel.Send(kReportChattingViolationReq, int8_t(text.size()), text);
 }

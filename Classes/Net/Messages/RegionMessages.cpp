@@ -1,4 +1,6 @@
 // Game messages: region entry and fields.
+#include "Classes/Net/Messages/RegionMessages.h"
+
 #include <cstdio>
 
 #include "Classes/Net/GameMessageReceiver.h"
@@ -106,5 +108,7 @@ MessageRowSpan RegionMessageRows() {
         S2C(ChallengeClearStageNotify).Fixed(3).ToWorld(),
         S2C(FinishTowerNotify).Fixed(0).ToWorld().ToController(),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kEnterRegionReq, kLeaveRegionReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
 }

@@ -1,6 +1,12 @@
 // Game messages: shop items bought with game currencies, recommenders, coupons and ad rewards.
+#include "Classes/Net/Messages/ShopCouponMessages.h"
+
+#include <string_view>
+
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/Messages/SharedRecords.h"
 #include "framework/Base/PacketBase.h"
 
 namespace {
@@ -106,7 +112,7 @@ MessageRowSpan ShopCouponMessageRows() {
             .ErrorCodeDebug()
             .Unwait()
             .Toast("RECEIVE_RECOMMEND_REWARD_FAIL_NO_NEW_RECOMMEND"),
-        C2S(RegisterCouponReq).Fields("i8 c21").Wait(),
+        C2S(RegisterCouponReq).Fields("i8 b21").Wait(),
         S2C(RegisterCouponRes).Fixed(1).Unwait().Toast("COUPON_SEND_COMPLETE").Hook(couponMailed),
         S2C(RegisterCouponFail)
             .Fixed(4)
@@ -126,5 +132,21 @@ MessageRowSpan ShopCouponMessageRows() {
         S2C(RequestExerciseRewardFail).Fixed(4).CodeBytes(4).ErrorCodeDebug(),
         C2S(LoadUserIdOk).Fields(""),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kBuyShopItemReq, kRegisterRecommenderReq, kReceiveRecommendRewardReq,
+                                   kRegisterCouponReq, kSaveUserIdOk, kReceiveAdRewardReq, kRequestExerciseRewardReq,
+                                   kLoadUserIdOk),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+bool SendRegisterRecommenderReq(GameChannel& channel, const char* name, int8_t length) {
+    std::string_view text = SendableText(name, length, kUserNameMaxLength);
+    return channel.Send(kRegisterRecommenderReq, int8_t(text.size()), text);
+}
+
+bool SendRegisterCouponReq(GameChannel& channel, const char* code, int8_t length) {
+    // The code's field has no terminator: a 21-byte code leaves whole.
+    constexpr int kCouponCodeMaxLength = 21;
+    std::string_view text = SendableText(code, length, kCouponCodeMaxLength);
+    return channel.Send(kRegisterCouponReq, int8_t(text.size()), text);
 }

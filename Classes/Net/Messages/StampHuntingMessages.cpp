@@ -1,6 +1,12 @@
 // Game messages: stamps, offline hunting, sweep, soul strengthening, mini-games and action skills.
+#include "Classes/Net/Messages/StampHuntingMessages.h"
+
+#include <string>
+
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/Messages/SharedRecords.h"
 #include "framework/Base/TextFormat.h"
 
 namespace {
@@ -94,5 +100,19 @@ MessageRowSpan StampHuntingMessageRows() {
         S2C(ChangeActionSkillRes).Fixed(3).ToController().Unwait(),
         stampHuntingFail(S2C(ChangeActionSkillFail), kStampHuntingEveryCodeFails, 2),
     };
+    static_assert(RowsHaveFieldsOf(kRows, kChangeOfflineRegionReq, kGetSweepResultReq, kStrengthenSoulReq,
+                                   kStartMiniGameReq, kFinishMiniGameReq, kGetMiniGameRandomValueReq,
+                                   kGetMiniGameRankingListReq, kChangeActionSkillReq),
+                  "a request's fields are its row's");
     return RowSpan(kRows);
+}
+
+// No rewards leave as a zero-filled block.
+bool SendFinishMiniGameReq(GameChannel& channel, int8_t gameType, int32_t score,
+                           const ClientGamePacket::RewardAttachmentInfo* rewards) {
+    std::string block;
+    if (rewards)
+        for (int i = 0; i < kMiniGameRewardCount; ++i)
+            block.append(reinterpret_cast<const char*>(rewards[i].data()), ClientGamePacket::RewardAttachmentInfo::kSize);
+    return channel.Send(kFinishMiniGameReq, gameType, score, block);
 }

@@ -273,7 +273,7 @@ struct Upgrades : SkillWorld {
         s.record({{"data_id", "8"}, {"group_id", "8"}, {"creature_type", "CREATURE_GREEN_SLIME"}});
         s.record({{"data_id", "9"}, {"group_id", "9"}, {"creature_type", "CREATURE_KNIGHT"}});
         s.record({{"data_id", "10"}, {"group_id", "10"}, {"creature_type", "CREATURE_KNIGHT"}});
-        load(&CommonData::LoadSkill, s);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, s);
         fixtures::XmlTable t;
         auto row = [&](int group, int level, int userLevel, int pre, int preStep, int sp, long long gold,
                        long long bookCount, int uses) {
@@ -296,7 +296,7 @@ struct Upgrades : SkillWorld {
         row(8, 1, 0, 0, 0, 0, 0, 0, 0);
         row(9, 1, 0, 7, 2, 0, 0, 0, 0);
         row(10, 1, 0, 11, 0, 0, 0, 0, 0);
-        load(&CommonData::LoadSkillUpgrade, t);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, t);
     }
 };
 
@@ -357,7 +357,7 @@ TEST_F(Upgrades, AnyUpgradeAsksTheKnightsSkillsOnlyAndDrivesTheBadge) {
     send(answer);
     EXPECT_EQ(badge(), 0);
 
-    load(&CommonData::LoadSkill, fixtures::XmlTable());
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, fixtures::XmlTable());
     EXPECT_FALSE(skills().IsAnySkillUpgradeAvailable()) << "an empty skill table";
 }
 

@@ -43,13 +43,13 @@ TEST_F(ItemLookups, TheStoreAnswersAsTheContainerDoes) {
     potions.record({{"data_id", "31"}, {"price", "10"}});
     groceries.record({{"data_id", "300"}, {"sale_price", "5"}});
     loadXml(&CommonData::LoadPotion, potions);
-    loadXml(&CommonData::LoadGrocery, groceries);
+    loadXml(&CommonData::LoadRows<COMMON_DATA_TYPE_GROCERY>, groceries);
     Bytes missions = Bytes::table(1, 2);
     for (int8_t link : {1, 2}) missions.i16(700).i8(link).zeros(30).str("M").str("");
     data->LoadMissionFromBinary(missions.str().data(), missions.size(), false);
     Bytes monsters = Bytes::table(1, 1).i16(4).zeros(118);
     for (int s = 0; s < 6; ++s) monsters.str("");
-    data->LoadMonsterFromBinary(monsters.str().data(), monsters.size(), false);
+    data->LoadRowsFromBinary<COMMON_DATA_TYPE_MONSTER>(monsters.str().data(), monsters.size(), false);
 
     EXPECT_EQ(gd->GetPotionData(31), data->GetPotionData(31));
     EXPECT_NE(gd->GetPotionData(31), nullptr);

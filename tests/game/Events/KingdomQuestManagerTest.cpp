@@ -62,7 +62,7 @@ void loadKingdomTables() {
     k.Parse(kt.c_str(), kt.size());
     m.Parse(mt.c_str(), mt.size());
     tables->ClearData(COMMON_DATA_TYPE_KINGDOM_QUEST);
-    tables->LoadKingdomQuest(k, false);
+    tables->LoadRows<COMMON_DATA_TYPE_KINGDOM_QUEST>(k, false);
     tables->ClearData(COMMON_DATA_TYPE_MISSION);
     tables->LoadMission(m, false);
 }

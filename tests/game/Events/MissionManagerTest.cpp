@@ -116,7 +116,7 @@ void loadTables() {
         if (type == COMMON_DATA_TYPE_MISSION)
             tables->LoadMission(doc, false);
         else
-            tables->LoadKingdomQuest(doc, false);
+            tables->LoadRows<COMMON_DATA_TYPE_KINGDOM_QUEST>(doc, false);
     }
 }
 

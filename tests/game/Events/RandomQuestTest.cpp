@@ -13,7 +13,9 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/KingdomQuestMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/OwnedListMailMessages.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -63,7 +65,7 @@ void loadQuestTable() {
     doc.Parse(text.c_str(), text.size());
     CommonData* tables = GameData::GetInstance()->GetCommonData();
     tables->ClearData(COMMON_DATA_TYPE_RANDOM_QUEST);
-    tables->LoadRandomQuest(doc, false);
+    tables->LoadRows<COMMON_DATA_TYPE_RANDOM_QUEST>(doc, false);
 }
 
 PacketBuilder questNotify(int16_t id, int64_t progress = 0, int8_t completed = 0, int32_t extra = 0) {
@@ -141,11 +143,11 @@ TEST(QuestRequests, TheQuestRequestsLeaveAsTheServerReadsThem) {
     ASSERT_TRUE(w.ready()) << w.error();
     GameChannel* channel = eng::test::WorldFixture::net()->GetGameChannel();
     ASSERT_NE(channel, nullptr);
-    EXPECT_TRUE(channel->SendAcceptKingdomQuestReq(611));
-    EXPECT_TRUE(channel->SendReceiveMissionRewardReq(101));
-    EXPECT_TRUE(channel->SendMissionCompleteImmediatelyReq(611, 0x0102030405060708LL));
-    EXPECT_TRUE(channel->SendRequestRandomQuestCompletionReq(9001));
-    EXPECT_TRUE(channel->SendReceiveRandomQuestRewardReq());
+    EXPECT_TRUE(channel->Send(kAcceptKingdomQuestReq, 611));
+    EXPECT_TRUE(channel->Send(kReceiveMissionRewardReq, 101));
+    EXPECT_TRUE(channel->Send(kMissionCompleteImmediatelyReq, 611, 0x0102030405060708LL));
+    EXPECT_TRUE(channel->Send(kRequestRandomQuestCompletionReq, 9001));
+    EXPECT_TRUE(channel->Send(kReceiveRandomQuestRewardReq));
     for (int f = 0; f < 3; ++f) w.frame();
     const std::vector<std::string> want = {
         "0600" + hex16(GameMessage::AcceptKingdomQuestReq) + hex16(611),

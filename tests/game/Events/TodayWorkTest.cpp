@@ -53,9 +53,9 @@ void loadXml(int type, const fixtures::XmlTable& t) {
     tables->ClearData(type);
     switch (type) {
         case COMMON_DATA_TYPE_COMMON_RULE: tables->LoadCommonRule(doc, false); break;
-        case COMMON_DATA_TYPE_CONTENT_QUOTA: tables->LoadContentQuota(doc, false); break;
-        case COMMON_DATA_TYPE_RAID_INFO: tables->LoadRaidInfo(doc, false); break;
-        case COMMON_DATA_TYPE_ENHANCE_BONUS_SCHEDULE: tables->LoadEnhanceBonusSchedule(doc, false); break;
+        case COMMON_DATA_TYPE_CONTENT_QUOTA: tables->LoadRows<COMMON_DATA_TYPE_CONTENT_QUOTA>(doc, false); break;
+        case COMMON_DATA_TYPE_RAID_INFO: tables->LoadRows<COMMON_DATA_TYPE_RAID_INFO>(doc, false); break;
+        case COMMON_DATA_TYPE_ENHANCE_BONUS_SCHEDULE: tables->LoadRows<COMMON_DATA_TYPE_ENHANCE_BONUS_SCHEDULE>(doc, false); break;
         case COMMON_DATA_TYPE_MISSION: tables->LoadMission(doc, false); break;
         default: break;
     }

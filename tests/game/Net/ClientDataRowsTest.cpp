@@ -11,6 +11,7 @@
 #include "Classes/App/AppDelegate.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Events/TodayWork.h"
+#include "Classes/Net/Messages/ClientDataMessages.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "tests/game/Net/OfflineGameRows.h"
@@ -146,19 +147,19 @@ TEST(ClientDataRows, TheRequestsLeaveAsLaidOutAndWait) {
     SentBytes sent(*o.channel);
     ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    EXPECT_TRUE(ch.SendLoadClientDataReq());
-    EXPECT_TRUE(ch.SendChangeUserSettingsReq(2, 1));
-    EXPECT_TRUE(ch.SendFinishTutorialReq(10));
-    EXPECT_TRUE(ch.SendChangeAdsBoostingSettingReq(1));
-    EXPECT_TRUE(ch.SendChangeActionSkillDeckReq(4));
-    EXPECT_TRUE(ch.SendRecoverUserReq("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 36));
-    EXPECT_TRUE(ch.SendRecoverUserReq("hello", 5));
+    EXPECT_TRUE(ch.Send(kLoadClientDataReq));
+    EXPECT_TRUE(ch.Send(kChangeUserSettingsReq, 2, 1));
+    EXPECT_TRUE(ch.Send(kFinishTutorialReq, 10));
+    EXPECT_TRUE(ch.Send(kChangeAdsBoostingSettingReq, 1));
+    EXPECT_TRUE(ch.Send(kChangeActionSkillDeckReq, 4));
+    EXPECT_TRUE(SendRecoverUserReq(ch, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 36));
+    EXPECT_TRUE(SendRecoverUserReq(ch, "hello", 5));
     // Held to the field and to the text's end.
-    EXPECT_TRUE(ch.SendRecoverUserReq("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789xyz", 40));
-    EXPECT_TRUE(ch.SendRecoverUserReq("abc", 9));
-    EXPECT_TRUE(ch.SendRecoverUserReq("abc", -2));
-    EXPECT_TRUE(ch.SendWarehouseEquipmentReq(0x1122334455667788LL, 1));
-    EXPECT_TRUE(ch.SendChangeTranslationOptionReq(0));
+    EXPECT_TRUE(SendRecoverUserReq(ch, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789xyz", 40));
+    EXPECT_TRUE(SendRecoverUserReq(ch, "abc", 9));
+    EXPECT_TRUE(SendRecoverUserReq(ch, "abc", -2));
+    EXPECT_TRUE(ch.Send(kWarehouseEquipmentReq, 0x1122334455667788LL, 1));
+    EXPECT_TRUE(ch.Send(kChangeTranslationOptionReq, 0));
     const std::string full = textField("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 36);
     EXPECT_EQ(sent.take(), frameHex(457, "") + frameHex(472, "0201") + frameHex(479, "0a") + frameHex(505, "01") +
                                frameHex(509, "04") + frameHex(517, "24" + full) +
@@ -208,7 +209,7 @@ TEST_F(ClientDataRoundTrip, TheBackupIsTheStoredBufferAndItsAnswerRestoresIt) {
     GameChannel ch(net()->GetGameTable(), &rx, nullptr);
     SentBytes sent(ch);
     ASSERT_TRUE(sent.ready());
-    ASSERT_TRUE(ch.SendSaveClientDataReq());
+    ASSERT_TRUE(SendSaveClientDataReq(ch));
     EXPECT_EQ(sent.take(), frameHex(454, hex(block)));
     EXPECT_FALSE(sd->IsChanged());
     EXPECT_EQ(rx.calls, std::vector<std::string>{"wait"});
@@ -256,7 +257,7 @@ TEST_F(ClientDataRoundTrip, ABackupWithoutASessionKeepsTheChangedFlag) {
     sd->SaveAttackMode(1);
     fixtures::GameRecorder rx;
     GameChannel ch(net()->GetGameTable(), &rx, nullptr);
-    EXPECT_FALSE(ch.SendSaveClientDataReq());
+    EXPECT_FALSE(SendSaveClientDataReq(ch));
     EXPECT_TRUE(sd->IsChanged());
 }
 

@@ -8,6 +8,7 @@
 
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/NameDataMessages.h"
 #include "framework/Main/NetworkConnector.h"
 #include "Classes/Pet/PetManager.h"
 #include "Classes/Player/User.h"
@@ -66,7 +67,7 @@ TEST(ContentNotifyArrival, TheRewardListAndTheRechargeReachThePetAndFriendModels
     ASSERT_EQ(pets.GetRewardInfo(0).dataId(), 0);
     ASSERT_FALSE(friends.IsEnergySendable());
 
-    ASSERT_TRUE(w.net()->GetGameChannel()->SendChargeEnergyReq());
+    ASSERT_TRUE(w.net()->GetGameChannel()->Send(kChargeEnergyReq));
     ASSERT_TRUE(w.until([&] { return friends.IsEnergySendable(); })) << "the recharge never arrived";
     const ClientGamePacket::RewardAttachmentInfo reward = pets.GetRewardInfo(0);
     EXPECT_EQ(reward.type(), 12);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/CraftingMessages.h"
 #include "tests/game/Net/OfflineGameRows.h"
 #include "tests/game/Net/SentBytes.h"
 
@@ -126,14 +127,14 @@ TEST(CraftingRows, RequestsAsTheTablesLayThemOut) {
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     SentBytes sent(ch);
     ASSERT_TRUE(sent.ready());
-    EXPECT_TRUE(ch.SendExchangeCraftItemReq(5, 0x0102, 70000));
-    EXPECT_TRUE(ch.SendChangePotionDeckReq(4));
-    EXPECT_TRUE(ch.SendClearPotionDeckReq());
-    EXPECT_TRUE(ch.SendReportMacroReq(1));
-    EXPECT_TRUE(ch.SendChangeTimeSavingMode());
-    EXPECT_TRUE(ch.SendSellGroceryReq(0x1122334455667788LL, 3));
-    EXPECT_TRUE(ch.SendRetrieveOfflineRewardReq());
-    EXPECT_TRUE(ch.SendUpgradeScarecrowReq());
+    EXPECT_TRUE(ch.Send(kExchangeCraftItemReq, 5, 0x0102, 70000));
+    EXPECT_TRUE(ch.Send(kChangePotionDeckReq, 4));
+    EXPECT_TRUE(ch.Send(kClearPotionDeckReq));
+    EXPECT_TRUE(ch.Send(kReportMacroReq, 1));
+    EXPECT_TRUE(ch.Send(kChangeTimeSavingMode));
+    EXPECT_TRUE(ch.Send(kSellGroceryReq, 0x1122334455667788LL, 3));
+    EXPECT_TRUE(ch.Send(kRetrieveOfflineRewardReq));
+    EXPECT_TRUE(ch.Send(kUpgradeScarecrowReq));
     EXPECT_EQ(sent.take(), frameHex(186, "05" + le(0x0102, 2) + le(70000, 4)) + frameHex(189, "04") +
                                frameHex(192, "") + frameHex(200, "01") + frameHex(201, "") +
                                frameHex(209, "8877665544332211" + le(3, 4)) + frameHex(212, "") + frameHex(215, ""));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/DuelQueueMessages.h"
 #include "tests/game/Net/KeptRows.h"
 
 using namespace gamerows;
@@ -152,14 +153,14 @@ TEST(DuelQueueRows, AFailedStartShowsItsTextOrTheMacroCheckAndGoesToTheLobby) {
 TEST(DuelQueueRows, RequestsAsTheTablesLayThemOut) {
     SentFrames s;
     const int8_t value = -7;
-    EXPECT_TRUE(s.channel->SendJoinDuelReq(&value));
-    EXPECT_FALSE(s.channel->SendJoinDuelReq(nullptr));
-    EXPECT_TRUE(s.channel->SendCancelWatingReq());
-    EXPECT_TRUE(s.channel->SendReadyToArenaReq());
-    EXPECT_TRUE(s.channel->SendSearchTrainingTargetReq(false));
-    EXPECT_TRUE(s.channel->SendSearchTrainingTargetReq(true));
-    EXPECT_TRUE(s.channel->SendStartTrainingReq(1, false));
-    EXPECT_TRUE(s.channel->SendStartTrainingReq(0, true));
+    EXPECT_TRUE(SendJoinDuelReq(*s.channel, &value));
+    EXPECT_FALSE(SendJoinDuelReq(*s.channel, nullptr));
+    EXPECT_TRUE(s.channel->Send(kCancelWatingReq));
+    EXPECT_TRUE(s.channel->Send(kReadyToArenaReq));
+    EXPECT_TRUE(s.channel->Send(kSearchTrainingTargetReq, false));
+    EXPECT_TRUE(s.channel->Send(kSearchTrainingTargetReq, true));
+    EXPECT_TRUE(s.channel->Send(kStartTrainingReq, 1, false));
+    EXPECT_TRUE(s.channel->Send(kStartTrainingReq, 0, true));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(27, "f9"),
                               frameHex(30, ""),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/EquipmentGrowthMessages.h"
 #include "tests/game/Net/PartRows.h"
 
 using namespace partrows;
@@ -106,19 +107,19 @@ TEST(EquipmentGrowthRows, FailureCodesShowTheirTexts) {
 
 TEST(EquipmentGrowthRows, TheRequestsAsTheTablesLayThemOut) {
     Wired w;
-    std::vector<int64_t> one(GameChannel::kDisassembleListSize, 0), chosen(GameChannel::kDisassembleListSize, 0);
+    std::vector<int64_t> one(kDisassembleListSize, 0), chosen(kDisassembleListSize, 0);
     one[0] = 0x0102030405060708LL;
     chosen[0] = 5;
     chosen[1] = -6;
     chosen[179] = 7;
-    EXPECT_TRUE(w.channel().SendChangeLockStateReq(0x1122334455667788LL));
-    EXPECT_TRUE(w.channel().SendChangeEquipmentOptionReq(42));
-    EXPECT_TRUE(w.channel().SendReincarnationReq());
-    EXPECT_TRUE(w.channel().SendUpgradeSkillReq(0, 3101));
-    EXPECT_TRUE(w.channel().SendUpgradeSkillReq(11, 0));
-    EXPECT_TRUE(w.channel().SendDisassembleEquipmentListReq(one.data()));
-    EXPECT_TRUE(w.channel().SendDisassembleEquipmentListReq(chosen.data()));
-    EXPECT_FALSE(w.channel().SendDisassembleEquipmentListReq(nullptr));
+    EXPECT_TRUE(w.channel().Send(kChangeLockStateReq, 0x1122334455667788LL));
+    EXPECT_TRUE(w.channel().Send(kChangeEquipmentOptionReq, 42));
+    EXPECT_TRUE(w.channel().Send(kReincarnationReq));
+    EXPECT_TRUE(w.channel().Send(kUpgradeSkillReq, 0, 3101));
+    EXPECT_TRUE(w.channel().Send(kUpgradeSkillReq, 11, 0));
+    EXPECT_TRUE(SendDisassembleEquipmentListReq(w.channel(), one.data()));
+    EXPECT_TRUE(SendDisassembleEquipmentListReq(w.channel(), chosen.data()));
+    EXPECT_FALSE(SendDisassembleEquipmentListReq(w.channel(), nullptr));
     EXPECT_EQ(w.frames(), (std::vector<std::string>{
                               "226 8877665544332211",
                               "274 " + le64(42),

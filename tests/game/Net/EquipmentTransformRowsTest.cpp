@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/EquipmentTransformMessages.h"
 #include "tests/game/Net/KeptRows.h"
 
 using namespace gamerows;
@@ -162,14 +163,14 @@ TEST(EquipmentTransformRows, FailureCodesShowTheirTexts) {
 
 TEST(EquipmentTransformRows, SendersWriteTheirFieldsAndAllButTheDeckWait) {
     SentFrames f;
-    EXPECT_TRUE(f.channel->SendTransformEquipmentReq(0x0102030405060708LL));
-    EXPECT_TRUE(f.channel->SendReceiveEquipmentGuideRewardReq(3, 1201));
-    EXPECT_TRUE(f.channel->SendExtractEquipmentAppearanceReq(4, 1302));
-    EXPECT_TRUE(f.channel->SendEquipEquipmentAppearanceReq(5, 1403));
-    EXPECT_TRUE(f.channel->SendChangeEquipmentDeckReq(2));
-    EXPECT_TRUE(f.channel->SendUpgradeTranscendReq(11, 12, 0, 0));
-    EXPECT_TRUE(f.channel->SendUpgradeTranscendReq(11, 0, 8001, 3));
-    EXPECT_TRUE(f.channel->SendEquipmentComposeReq(21, 22));
+    EXPECT_TRUE(f.channel->Send(kTransformEquipmentReq, 0x0102030405060708LL));
+    EXPECT_TRUE(f.channel->Send(kReceiveEquipmentGuideRewardReq, 3, 1201));
+    EXPECT_TRUE(f.channel->Send(kExtractEquipmentAppearanceReq, 4, 1302));
+    EXPECT_TRUE(f.channel->Send(kEquipEquipmentAppearanceReq, 5, 1403));
+    EXPECT_TRUE(f.channel->Send(kChangeEquipmentDeckReq, 2));
+    EXPECT_TRUE(f.channel->Send(kUpgradeTranscendReq, 11, 12, 0, 0));
+    EXPECT_TRUE(f.channel->Send(kUpgradeTranscendReq, 11, 0, 8001, 3));
+    EXPECT_TRUE(f.channel->Send(kEquipmentComposeReq, 21, 22));
     const std::vector<std::string> want = {
         frameHex(395, "0807060504030201"),
         frameHex(399, "03" + h16(1201)),

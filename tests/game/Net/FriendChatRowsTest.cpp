@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/FriendChatMessages.h"
 #include "tests/game/Net/KeptRows.h"
 
 using namespace gamerows;
@@ -254,22 +255,22 @@ TEST(FriendChatRows, AnAnnouncementLengthOutsideItsFieldShowsNothing) {
 
 TEST(FriendChatRows, RequestsAsTheTablesLayThemOut) {
     SentFrames s;
-    EXPECT_TRUE(s.channel->SendRequestFriendReq(0, "Nekoyama", 4));
-    EXPECT_TRUE(s.channel->SendRequestFriendReq(77, nullptr, 0));
+    EXPECT_TRUE(SendRequestFriendReq(*s.channel, 0, "Nekoyama", 4));
+    EXPECT_TRUE(SendRequestFriendReq(*s.channel, 77, nullptr, 0));
     // A length past the field is held to it.
-    EXPECT_TRUE(s.channel->SendRequestFriendReq(0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 30));
-    EXPECT_TRUE(s.channel->SendConfirmFriendReq(1));
-    EXPECT_TRUE(s.channel->SendRefuseFriendReq(2));
-    EXPECT_TRUE(s.channel->SendDeleteFriendReq(3));
-    EXPECT_TRUE(s.channel->SendGetFriendDetailReq(4));
-    EXPECT_TRUE(s.channel->SendMessageReq(11, 5, 4, "Tama", 5, "hello"));
+    EXPECT_TRUE(SendRequestFriendReq(*s.channel, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 30));
+    EXPECT_TRUE(s.channel->Send(kConfirmFriendReq, 1));
+    EXPECT_TRUE(s.channel->Send(kRefuseFriendReq, 2));
+    EXPECT_TRUE(s.channel->Send(kDeleteFriendReq, 3));
+    EXPECT_TRUE(s.channel->Send(kGetFriendDetailReq, 4));
+    EXPECT_TRUE(SendMessageReq(*s.channel, 11, 5, 4, "Tama", 5, "hello"));
     // No name for a length of 0; a text held to 120 bytes.
     const std::string longText(130, 'z');
-    EXPECT_TRUE(s.channel->SendMessageReq(1, 0, 0, "Tama", 127, longText.c_str()));
+    EXPECT_TRUE(SendMessageReq(*s.channel, 1, 0, 0, "Tama", 127, longText.c_str()));
     // A negative length copies nothing.
-    EXPECT_TRUE(s.channel->SendMessageReq(1, 0, -3, "Tama", -1, "hi"));
-    EXPECT_TRUE(s.channel->SendSendEnergyReq(6));
-    EXPECT_TRUE(s.channel->SendChangeChannelReq(70000));
+    EXPECT_TRUE(SendMessageReq(*s.channel, 1, 0, -3, "Tama", -1, "hi"));
+    EXPECT_TRUE(s.channel->Send(kSendEnergyReq, 6));
+    EXPECT_TRUE(s.channel->Send(kChangeChannelReq, 70000));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(88, le(0, 8) + "04" + textField("Neko", 25)),
                               frameHex(88, le(77, 8) + "00" + textField("", 25)),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/KingdomQuestMessages.h"
 #include "tests/game/Net/OfflineGameRows.h"
 #include "tests/game/Net/SentBytes.h"
 
@@ -165,15 +166,15 @@ TEST(KingdomQuestRows, TheRequestsLeaveAsLaidOutAndWait) {
     SentBytes sent(*o.channel);
     ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    EXPECT_TRUE(ch.SendAcceptKingdomQuestReq(0x0102));
-    EXPECT_TRUE(ch.SendSupportGuildMemberReq(0x1112131415161718LL, 5000));
-    EXPECT_TRUE(ch.SendMissionCompleteImmediatelyReq(7, 0x0a0b0c0d0e0f1011LL));
-    EXPECT_TRUE(ch.SendGetDonationRankingListReq());
-    EXPECT_TRUE(ch.SendDonateMoneyReq(100000));
-    EXPECT_TRUE(ch.SendRequestRandomQuestCompletionReq(-2));
-    EXPECT_TRUE(ch.SendReceiveRandomQuestRewardReq());
-    EXPECT_TRUE(ch.SendDrawRandomBingoReq());
-    EXPECT_TRUE(ch.SendGetGuildMemberDonationRankingReq());
+    EXPECT_TRUE(ch.Send(kAcceptKingdomQuestReq, 0x0102));
+    EXPECT_TRUE(ch.Send(kSupportGuildMemberReq, 0x1112131415161718LL, 5000));
+    EXPECT_TRUE(ch.Send(kMissionCompleteImmediatelyReq, 7, 0x0a0b0c0d0e0f1011LL));
+    EXPECT_TRUE(ch.Send(kGetDonationRankingListReq));
+    EXPECT_TRUE(ch.Send(kDonateMoneyReq, 100000));
+    EXPECT_TRUE(ch.Send(kRequestRandomQuestCompletionReq, -2));
+    EXPECT_TRUE(ch.Send(kReceiveRandomQuestRewardReq));
+    EXPECT_TRUE(ch.Send(kDrawRandomBingoReq));
+    EXPECT_TRUE(ch.Send(kGetGuildMemberDonationRankingReq));
     EXPECT_EQ(sent.take(), frameHex(464, "0201") + frameHex(468, le(0x1112131415161718ULL, 8) + le(5000, 8)) +
                                frameHex(513, "0700" + le(0x0a0b0c0d0e0f1011ULL, 8)) + frameHex(524, "") +
                                frameHex(527, le(100000, 8)) + frameHex(545, "feff") + frameHex(548, "") +

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/MoneyPotionMessages.h"
 #include "tests/game/Net/KeptRows.h"
 
 using namespace gamerows;
@@ -80,10 +81,11 @@ TEST(MoneyPotionRows, FailureCodesShowTheirTextsAndAnyOtherNothing) {
 
 TEST(MoneyPotionRows, RequestsAsTheTablesLayThemOut) {
     SentFrames s;
-    EXPECT_TRUE(s.channel->SendBuyPotionReq(1, 601, 5));
+    EXPECT_TRUE(s.channel->Send(kBuyPotionReq, 1, 601, 5));
     // Only the low 16 bits of the count reach the wire.
-    EXPECT_TRUE(s.channel->SendBuyPotionReq(0, 602, 70000));
-    EXPECT_TRUE(s.channel->SendSellPotionReq(4, 603, -1));
+    int count = 70000;
+    EXPECT_TRUE(s.channel->Send(kBuyPotionReq, 0, 602, count));
+    EXPECT_TRUE(s.channel->Send(kSellPotionReq, 4, 603, -1));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(21, "01" + le(601, 2) + le(5, 2)),
                               frameHex(21, "00" + le(602, 2) + le(4464, 2)),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/OwnedListMailMessages.h"
 #include "tests/game/Net/OfflineGameRows.h"
 #include "tests/game/Net/SentBytes.h"
 
@@ -241,10 +242,10 @@ TEST(OwnedListRows, RequestsAsTheTablesLayThemOut) {
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     SentBytes sent(ch);
     ASSERT_TRUE(sent.ready());
-    EXPECT_TRUE(ch.SendExpandInventoryReq());
-    EXPECT_TRUE(ch.SendReceiveMailAttachmentReq(0x0102030405060708LL));
-    EXPECT_TRUE(ch.SendReceiveMissionRewardReq(-300));
-    EXPECT_TRUE(ch.SendRetrieveContentQuotaReq());
+    EXPECT_TRUE(ch.Send(kExpandInventoryReq));
+    EXPECT_TRUE(ch.Send(kReceiveMailAttachmentReq, 0x0102030405060708LL));
+    EXPECT_TRUE(ch.Send(kReceiveMissionRewardReq, -300));
+    EXPECT_TRUE(ch.Send(kRetrieveContentQuotaReq));
     EXPECT_EQ(sent.take(), frameHex(114, "") + frameHex(124, "0807060504030201") + frameHex(166, le(-300, 2)) +
                                frameHex(178, ""));
     // The attachment and the mission reward wait for their answers.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/PartyMessages.h"
 #include "tests/game/Net/OfflineGameRows.h"
 #include "tests/game/Net/SentBytes.h"
 
@@ -141,16 +142,16 @@ TEST(PartyRows, TheRequestsLeaveAsLaidOutAndOnlyTheAnswerToAnInvitationDoesNotWa
     SentBytes sent(*o.channel);
     ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    EXPECT_TRUE(ch.SendInviteBattleGroupReq(3, "Kim"));
-    EXPECT_TRUE(ch.SendInviteBattleGroupReq(24, "ABCDEFGHIJKLMNOPQRSTUVWX"));
+    EXPECT_TRUE(SendInviteBattleGroupReq(ch, 3, "Kim"));
+    EXPECT_TRUE(SendInviteBattleGroupReq(ch, 24, "ABCDEFGHIJKLMNOPQRSTUVWX"));
     // Held to the field and to the text's end.
-    EXPECT_TRUE(ch.SendInviteBattleGroupReq(30, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    EXPECT_TRUE(ch.SendInviteBattleGroupReq(9, "Lee"));
-    EXPECT_TRUE(ch.SendInviteBattleGroupOk(0x0102030405060708LL, 1));
-    EXPECT_TRUE(ch.SendDisbandBattleGroupReq());
-    EXPECT_TRUE(ch.SendDelegateBattleGroupReq(77));
-    EXPECT_TRUE(ch.SendBanishBattleGroupMemberReq(78));
-    EXPECT_TRUE(ch.SendLeaveBattleGroupReq());
+    EXPECT_TRUE(SendInviteBattleGroupReq(ch, 30, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_TRUE(SendInviteBattleGroupReq(ch, 9, "Lee"));
+    EXPECT_TRUE(ch.Send(kInviteBattleGroupOk, 0x0102030405060708LL, 1));
+    EXPECT_TRUE(ch.Send(kDisbandBattleGroupReq));
+    EXPECT_TRUE(ch.Send(kDelegateBattleGroupReq, 77));
+    EXPECT_TRUE(ch.Send(kBanishBattleGroupMemberReq, 78));
+    EXPECT_TRUE(ch.Send(kLeaveBattleGroupReq));
     const std::string longest = textField("ABCDEFGHIJKLMNOPQRSTUVWX", 25);
     EXPECT_EQ(sent.take(), frameHex(482, "03" + textField("Kim", 25)) + frameHex(482, "18" + longest) +
                                frameHex(482, "18" + longest) + frameHex(482, "03" + textField("Lee", 25)) +

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/PetCostumeMessages.h"
 #include "tests/game/Net/PartRows.h"
 
 using namespace partrows;
@@ -110,16 +111,16 @@ TEST(PetCostumeRows, FailureCodesShowTheirTexts) {
 TEST(PetCostumeRows, TheRequestsAsTheTablesLayThemOut) {
     Wired w;
     const int16_t look[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, -10};
-    EXPECT_TRUE(w.channel().SendChangePetReq(801, 1));
-    EXPECT_TRUE(w.channel().SendChangePetReq(801, 0));
-    EXPECT_TRUE(w.channel().SendUpgradePetReq(802));
-    EXPECT_TRUE(w.channel().SendBuyPetReq(803));
-    EXPECT_TRUE(w.channel().SendBuyCostumeReq(901));
-    EXPECT_TRUE(w.channel().SendChangeCostumeReq(902, 1));
-    EXPECT_TRUE(w.channel().SendChangeAppearanceReq(look));
-    EXPECT_FALSE(w.channel().SendChangeAppearanceReq(nullptr));
-    EXPECT_TRUE(w.channel().SendUpdateEquipmentHideReq(2));
-    EXPECT_TRUE(w.channel().SendUpdateEquipmentHideReq(4));
+    EXPECT_TRUE(w.channel().Send(kChangePetReq, 801, 1));
+    EXPECT_TRUE(w.channel().Send(kChangePetReq, 801, 0));
+    EXPECT_TRUE(w.channel().Send(kUpgradePetReq, 802));
+    EXPECT_TRUE(w.channel().Send(kBuyPetReq, 803));
+    EXPECT_TRUE(w.channel().Send(kBuyCostumeReq, 901));
+    EXPECT_TRUE(w.channel().Send(kChangeCostumeReq, 902, 1));
+    EXPECT_TRUE(SendChangeAppearanceReq(w.channel(), look));
+    EXPECT_FALSE(SendChangeAppearanceReq(w.channel(), nullptr));
+    EXPECT_TRUE(w.channel().Send(kUpdateEquipmentHideReq, 2));
+    EXPECT_TRUE(w.channel().Send(kUpdateEquipmentHideReq, 4));
     std::string lookHex;
     for (int16_t v : look) lookHex += le16(v);
     EXPECT_EQ(w.frames(), (std::vector<std::string>{

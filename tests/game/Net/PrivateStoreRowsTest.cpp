@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/PrivateStoreMessages.h"
 #include "tests/game/Net/KeptRows.h"
 
 using namespace gamerows;
@@ -91,15 +92,16 @@ TEST(PrivateStoreRows, RequestsAsTheTablesLayThemOut) {
     std::vector<int64_t> ids(180, 0);
     ids[0] = 0x0102030405060708LL;
     ids[179] = -2;
-    EXPECT_TRUE(s.channel->SendRetrievePrivateStoreReq());
-    EXPECT_TRUE(s.channel->SendRefreshPrivateStoreReq());
-    EXPECT_TRUE(s.channel->SendBuyEquipmentReq(3, 1));
-    EXPECT_TRUE(s.channel->SendBuyAllEquipmentReq());
-    EXPECT_TRUE(s.channel->SendSellEquipmentListReq(ids.data()));
-    EXPECT_FALSE(s.channel->SendSellEquipmentListReq(nullptr));
+    EXPECT_TRUE(s.channel->Send(kRetrievePrivateStoreReq));
+    EXPECT_TRUE(s.channel->Send(kRefreshPrivateStoreReq));
+    EXPECT_TRUE(s.channel->Send(kBuyEquipmentReq, 3, 1));
+    EXPECT_TRUE(s.channel->Send(kBuyAllEquipmentReq));
+    EXPECT_TRUE(SendSellEquipmentListReq(*s.channel, ids.data()));
+    EXPECT_FALSE(SendSellEquipmentListReq(*s.channel, nullptr));
     // The step leaves as its low 8 bits: 0x10f as 0x0f.
-    EXPECT_TRUE(s.channel->SendEnhanceEquipmentReq(9, 0x10f, true));
-    EXPECT_TRUE(s.channel->SendEnhanceEquipmentReq(9, 12, false));
+    int16_t step = 0x10f;
+    EXPECT_TRUE(s.channel->Send(kEnhanceEquipmentReq, 9, step, true));
+    EXPECT_TRUE(s.channel->Send(kEnhanceEquipmentReq, 9, 12, false));
     std::string list = "0807060504030201";
     for (int i = 1; i < 179; ++i) list += le(0, 8);
     list += "feffffffffffffff";

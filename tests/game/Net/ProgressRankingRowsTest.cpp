@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/ProgressRankingMessages.h"
 #include "tests/game/Net/KeptRows.h"
 
 using namespace gamerows;
@@ -151,15 +152,15 @@ TEST(ProgressRankingRows, ARevengeTargetWithANameLongerThanItsFieldIsDroppedAndE
 TEST(ProgressRankingRows, RequestsAsTheTablesLayThemOut) {
     SentFrames s;
     const int8_t value = 3, second = -2;
-    EXPECT_TRUE(s.channel->SendGetRankingListReq(3, 4));
-    EXPECT_TRUE(s.channel->SendGetRankerDetailReq(8, 2, 0x0102030405060708LL));
-    EXPECT_TRUE(s.channel->SendRevengeReq(77));
-    EXPECT_TRUE(s.channel->SendRequestDuelReq(9, &value));
-    EXPECT_TRUE(s.channel->SendRequestDeulOk(10, &second, 1));
-    EXPECT_TRUE(s.channel->SendCancelDuelReq());
+    EXPECT_TRUE(s.channel->Send(kGetRankingListReq, 3, 4));
+    EXPECT_TRUE(s.channel->Send(kGetRankerDetailReq, 8, 2, 0x0102030405060708LL));
+    EXPECT_TRUE(s.channel->Send(kRevengeReq, 77));
+    EXPECT_TRUE(SendRequestDuelReq(*s.channel, 9, &value));
+    EXPECT_TRUE(SendRequestDeulOk(*s.channel, 10, &second, 1));
+    EXPECT_TRUE(s.channel->Send(kCancelDuelReq));
     // Without the value nothing is sent.
-    EXPECT_FALSE(s.channel->SendRequestDuelReq(9, nullptr));
-    EXPECT_FALSE(s.channel->SendRequestDeulOk(10, nullptr, 1));
+    EXPECT_FALSE(SendRequestDuelReq(*s.channel, 9, nullptr));
+    EXPECT_FALSE(SendRequestDeulOk(*s.channel, 10, nullptr, 1));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(82, "03" + le(4, 2)),
                               frameHex(85, "08" + le(2, 2) + "0807060504030201"),

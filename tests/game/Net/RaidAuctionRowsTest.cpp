@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/RaidAuctionMessages.h"
 #include "tests/game/Net/OfflineGameRows.h"
 #include "tests/game/Net/SentBytes.h"
 
@@ -140,8 +141,8 @@ TEST(RaidAuctionRows, TheBidLeavesAsIndexAndPriceAndWaits) {
     SentBytes sent(*o.channel);
     ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    EXPECT_TRUE(ch.SendBidRaidAuctionItemReq(2, 0x0102030405060708LL));
-    EXPECT_TRUE(ch.SendBidRaidAuctionItemReq(0, 150));
+    EXPECT_TRUE(ch.Send(kBidRaidAuctionItemReq, 2, 0x0102030405060708LL));
+    EXPECT_TRUE(ch.Send(kBidRaidAuctionItemReq, 0, 150));
     EXPECT_EQ(sent.take(), frameHex(440, "02" + le(0x0102030405060708ULL, 8)) + frameHex(440, "00" + le(150, 8)));
     EXPECT_EQ(o.rx.calls, std::vector<std::string>(2, "wait"));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/RaidMessages.h"
 #include "tests/game/Net/PartRows.h"
 
 using namespace partrows;
@@ -117,9 +118,9 @@ TEST(RaidRows, TheRewardNoticeNeedsBothNamesInTheirFields) {
 
 TEST(RaidRows, TheRequestsAsTheTablesLayThemOut) {
     Wired w;
-    EXPECT_TRUE(w.channel().SendEnterRaidReq(0x0102));
-    EXPECT_TRUE(w.channel().SendRaidInfoReq(2));
-    EXPECT_TRUE(w.channel().SendGetRaidRankingListReq(-3));
+    EXPECT_TRUE(w.channel().Send(kEnterRaidReq, 0x0102));
+    EXPECT_TRUE(w.channel().Send(kRaidInfoReq, 2));
+    EXPECT_TRUE(w.channel().Send(kGetRaidRankingListReq, -3));
     EXPECT_EQ(w.frames(), (std::vector<std::string>{"204 0201", "221 " + le16(2), "268 " + le16(-3)}));
     EXPECT_EQ(w.o.rx.calls, std::vector<std::string>(3, "wait"));
 }

@@ -11,6 +11,8 @@
 
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/RaidMessages.h"
+#include "Classes/Net/Messages/RandomStoreMessages.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "framework/Main/NetworkConnector.h"
@@ -37,7 +39,7 @@ TEST(RaidStoreArrival, ARefusedRaidEntryShowsItsTextAndAsksForTheLobbyTown) {
     player.afterLists = "expect 204 i16:3\nsend 206 i32:523\nexpect 277 i16:0 i8:0\n";
     eng::test::WorldFixture w(player);
     ASSERT_TRUE(w.ready()) << w.error();
-    ASSERT_TRUE(w.net()->GetGameChannel()->SendEnterRaidReq(3));
+    ASSERT_TRUE(w.net()->GetGameChannel()->Send(kEnterRaidReq, 3));
     ASSERT_TRUE(w.until([&] { return countOf(w.peer().framesOf("game"), kEnterLobby) == 1; }))
         << "no lobby town request after the refusal";
     const std::vector<std::string> frames = w.peer().framesOf("game");
@@ -76,13 +78,13 @@ TEST(RaidStoreArrival, TheInstallRewardValueLeavesCombinedWithTheSharedConstant)
     player.afterLists = "expect 261 i64:${install_reward_constant}\nexpect 261 i64:4294967296\n";
     eng::test::WorldFixture w(player);
     ASSERT_TRUE(w.ready()) << w.error();
-    ASSERT_TRUE(w.net()->GetGameChannel()->SendReceiveInstallRewardReq(0));
+    ASSERT_TRUE(SendReceiveInstallRewardReq(*w.net()->GetGameChannel(), 0));
     // A value whose low 32 bits are the constant leaves with them cleared.
     long long constant = 0;
     NetSettings settings;
     ASSERT_TRUE(settings.Load(eng::test::sourceDir() + "/assets/" + NetSettings::kAssetPath));
     ASSERT_TRUE(settings.Int(NetSettings::kInstallRewardConstant, constant));
-    ASSERT_TRUE(w.net()->GetGameChannel()->SendReceiveInstallRewardReq((1LL << 32) | constant));
+    ASSERT_TRUE(SendReceiveInstallRewardReq(*w.net()->GetGameChannel(), (1LL << 32) | constant));
     ASSERT_TRUE(w.until([&] { return w.peer().state() != testpeer::Peer::State::Blocked; }))
         << "the peer waits at " << w.peer().where();
     EXPECT_EQ(w.peer().state(), testpeer::Peer::State::Done) << w.peer().error();

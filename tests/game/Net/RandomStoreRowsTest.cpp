@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/RandomStoreMessages.h"
 #include "tests/game/Net/PartRows.h"
 
 using namespace partrows;
@@ -92,22 +93,22 @@ TEST(RandomStoreRows, TheRequestsAsTheTablesLayThemOut) {
     std::string first128;
     for (size_t i = 0; i < 128; ++i) first128 += hex({uint8_t(i + 1)});
 
-    EXPECT_TRUE(w.channel().SendRetrieveRandomStoreReq(1));
-    EXPECT_TRUE(w.channel().SendRefreshRandomStoreReq(1));
-    EXPECT_TRUE(w.channel().SendBuyRandomStoreItemReq(1, 5));
-    EXPECT_TRUE(w.channel().SendRequestAttendanceReq());
+    EXPECT_TRUE(w.channel().Send(kRetrieveRandomStoreReq, 1));
+    EXPECT_TRUE(w.channel().Send(kRefreshRandomStoreReq, 1));
+    EXPECT_TRUE(w.channel().Send(kBuyRandomStoreItemReq, 1, 5));
+    EXPECT_TRUE(w.channel().Send(kRequestAttendanceReq));
     // Only the low 32 bits are combined with the constant.
-    EXPECT_TRUE(w.channel().SendReceiveInstallRewardReq(0x0000000300000001LL));
-    EXPECT_TRUE(w.channel().SendReceiveInstallRewardReq(-1));
-    EXPECT_TRUE(w.channel().SendAchieveMissionReq(1201));
-    EXPECT_TRUE(w.channel().SendGameEventReq(7, data.data(), 200));
-    EXPECT_TRUE(w.channel().SendGameEventReq(8, data.data(), 3));
-    EXPECT_TRUE(w.channel().SendGameEventReq(9, nullptr, 50));
-    EXPECT_TRUE(w.channel().SendGameEventReq(10, data.data(), -5));
-    EXPECT_TRUE(w.channel().SendReportChattingViolationReq("Nekoyama", 4));
-    EXPECT_TRUE(w.channel().SendReportChattingViolationReq("Nekoyama", 0));
-    EXPECT_TRUE(w.channel().SendReportChattingViolationReq("ABCDEFGHIJKLMNOPQRSTUVWXYZab", 30));
-    EXPECT_TRUE(w.channel().SendReportChattingViolationReq("Tama", -3));
+    EXPECT_TRUE(SendReceiveInstallRewardReq(w.channel(), 0x0000000300000001LL));
+    EXPECT_TRUE(SendReceiveInstallRewardReq(w.channel(), -1));
+    EXPECT_TRUE(w.channel().Send(kAchieveMissionReq, 1201));
+    EXPECT_TRUE(SendGameEventReq(w.channel(), 7, data.data(), 200));
+    EXPECT_TRUE(SendGameEventReq(w.channel(), 8, data.data(), 3));
+    EXPECT_TRUE(SendGameEventReq(w.channel(), 9, nullptr, 50));
+    EXPECT_TRUE(SendGameEventReq(w.channel(), 10, data.data(), -5));
+    EXPECT_TRUE(SendReportChattingViolationReq(w.channel(), "Nekoyama", 4));
+    EXPECT_TRUE(SendReportChattingViolationReq(w.channel(), "Nekoyama", 0));
+    EXPECT_TRUE(SendReportChattingViolationReq(w.channel(), "ABCDEFGHIJKLMNOPQRSTUVWXYZab", 30));
+    EXPECT_TRUE(SendReportChattingViolationReq(w.channel(), "Tama", -3));
     EXPECT_EQ(w.frames(), (std::vector<std::string>{
                               "310 01",
                               "313 01",

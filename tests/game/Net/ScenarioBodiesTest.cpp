@@ -15,6 +15,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/NameDataMessages.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Main/NetworkConnector.h"
@@ -109,7 +110,7 @@ TEST(ScenarioBodies, EachMessageSentFromDataReachesItsReceiversUnrefused) {
     ASSERT_TRUE(spy.installed());
     plat::state().platformLog.clear();
 
-    ASSERT_TRUE(w.net()->GetGameChannel()->SendChargeEnergyReq());
+    ASSERT_TRUE(w.net()->GetGameChannel()->Send(kChargeEnergyReq));
     const uint16_t last = kSent.back().id;
     ASSERT_TRUE(w.until([&] { return std::find(world.begin(), world.end(), last) != world.end(); }))
         << "the peer waits at " << w.peer().where();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/ShopCouponMessages.h"
 #include "tests/game/Net/OfflineGameRows.h"
 #include "tests/game/Net/SentBytes.h"
 
@@ -138,30 +139,32 @@ TEST(ShopCouponRows, RequestsAsTheTablesLayThemOut) {
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     SentBytes sent(ch);
     ASSERT_TRUE(sent.ready());
-    EXPECT_TRUE(ch.SendBuyShopItemReq(2, 2, 100));
-    EXPECT_TRUE(ch.SendBuyShopItemReq(7, 8, 0));
-    EXPECT_TRUE(ch.SendRegisterRecommenderReq("Nekoyama", 4));
+    EXPECT_TRUE(ch.Send(kBuyShopItemReq, 2, 2, 100));
+    EXPECT_TRUE(ch.Send(kBuyShopItemReq, 7, 8, 0));
+    EXPECT_TRUE(SendRegisterRecommenderReq(ch, "Nekoyama", 4));
     // Held to the 24 bytes of a name, and to the text's own end.
-    EXPECT_TRUE(ch.SendRegisterRecommenderReq("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 26));
-    EXPECT_TRUE(ch.SendRegisterRecommenderReq("Tama", 9));
-    EXPECT_TRUE(ch.SendRegisterRecommenderReq("Tama", -3));
-    EXPECT_TRUE(ch.SendReceiveRecommendRewardReq());
-    EXPECT_TRUE(ch.SendRegisterCouponReq("SPRING2027", 10));
-    // The code's field keeps its last byte zero.
-    EXPECT_TRUE(ch.SendRegisterCouponReq("0123456789ABCDEFGHIJKLMN", 24));
-    EXPECT_TRUE(ch.SendSaveUserIdOk());
-    EXPECT_TRUE(ch.SendReceiveAdRewardReq(3));
-    EXPECT_TRUE(ch.SendRequestExerciseRewardReq());
-    EXPECT_TRUE(ch.SendLoadUserIdOk());
+    EXPECT_TRUE(SendRegisterRecommenderReq(ch, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 26));
+    EXPECT_TRUE(SendRegisterRecommenderReq(ch, "Tama", 9));
+    EXPECT_TRUE(SendRegisterRecommenderReq(ch, "Tama", -3));
+    EXPECT_TRUE(ch.Send(kReceiveRecommendRewardReq));
+    EXPECT_TRUE(SendRegisterCouponReq(ch, "SPRING2027", 10));
+    // The code's field has no terminator: 21 bytes leave whole, a 22nd is cut.
+    EXPECT_TRUE(SendRegisterCouponReq(ch, "0123456789ABCDEFGHIJK", 21));
+    EXPECT_TRUE(SendRegisterCouponReq(ch, "0123456789ABCDEFGHIJKL", 22));
+    EXPECT_TRUE(ch.Send(kSaveUserIdOk));
+    EXPECT_TRUE(ch.Send(kReceiveAdRewardReq, 3));
+    EXPECT_TRUE(ch.Send(kRequestExerciseRewardReq));
+    EXPECT_TRUE(ch.Send(kLoadUserIdOk));
     EXPECT_EQ(sent.take(), frameHex(138, "02" + le(2, 2) + le(100, 4)) + frameHex(138, "07" + le(8, 2) + le(0, 4)) +
                                frameHex(142, "04" + textField("Neko", 25)) +
                                frameHex(142, "18" + textField("ABCDEFGHIJKLMNOPQRSTUVWX", 25)) +
                                frameHex(142, "04" + textField("Tama", 25)) + frameHex(142, "00" + textField("", 25)) +
                                frameHex(145, "") + frameHex(148, "0a" + textField("SPRING2027", 21)) +
-                               frameHex(148, "14" + textField("0123456789ABCDEFGHIJ", 21)) + frameHex(169, "") +
+                               frameHex(148, "15" + textField("0123456789ABCDEFGHIJK", 21)) +
+                               frameHex(148, "15" + textField("0123456789ABCDEFGHIJK", 21)) + frameHex(169, "") +
                                frameHex(170, "03") + frameHex(173, "") + frameHex(176, ""));
     // All but the two acknowledgements and the exercise reward wait.
-    EXPECT_EQ(o.rx.calls, std::vector<std::string>(10, "wait"));
+    EXPECT_EQ(o.rx.calls, std::vector<std::string>(11, "wait"));
 }
 
 }  // namespace shop_coupon_rows

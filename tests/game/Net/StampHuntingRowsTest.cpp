@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Net/Messages/StampHuntingMessages.h"
 #include "tests/game/Net/KeptRows.h"
 
 using namespace gamerows;
@@ -158,21 +159,21 @@ TEST(StampHuntingRows, TheReviveCountLimitShowsItsTextWithTheTablesLimit) {
 
 TEST(StampHuntingRows, SendersWriteTheirFieldsAndWait) {
     SentFrames f;
-    ClientGamePacket::RewardAttachmentInfo rewards[GameChannel::kMiniGameRewardCount];
+    ClientGamePacket::RewardAttachmentInfo rewards[kMiniGameRewardCount];
     rewards[0] = ClientGamePacket::RewardAttachmentInfo(1, 0, 0, 150);
     rewards[19] = ClientGamePacket::RewardAttachmentInfo(3, 2, 801, 4);
-    EXPECT_TRUE(f.channel->SendChangeOfflineRegionReq(2005));
-    EXPECT_TRUE(f.channel->SendChangeOfflineRegionReq(0));
-    EXPECT_TRUE(f.channel->SendGetSweepResultReq(3001, 4, 2));
-    EXPECT_TRUE(f.channel->SendStrengthenSoulReq());
-    EXPECT_TRUE(f.channel->SendStartMiniGameReq(3));
+    EXPECT_TRUE(f.channel->Send(kChangeOfflineRegionReq, 2005));
+    EXPECT_TRUE(f.channel->Send(kChangeOfflineRegionReq, 0));
+    EXPECT_TRUE(f.channel->Send(kGetSweepResultReq, 3001, 4, 2));
+    EXPECT_TRUE(f.channel->Send(kStrengthenSoulReq));
+    EXPECT_TRUE(f.channel->Send(kStartMiniGameReq, 3));
     // Flappy bird: its count as the score and no rewards.
-    EXPECT_TRUE(f.channel->SendFinishMiniGameReq(1, 17, nullptr));
-    EXPECT_TRUE(f.channel->SendFinishMiniGameReq(3, 0, rewards));
-    EXPECT_TRUE(f.channel->SendGetMiniGameRandomValueReq(2));
-    EXPECT_TRUE(f.channel->SendGetMiniGameRankingListReq(4));
-    EXPECT_TRUE(f.channel->SendChangeActionSkillReq(1201, 1));
-    EXPECT_TRUE(f.channel->SendChangeActionSkillReq(1202, 0));
+    EXPECT_TRUE(SendFinishMiniGameReq(*f.channel, 1, 17, nullptr));
+    EXPECT_TRUE(SendFinishMiniGameReq(*f.channel, 3, 0, rewards));
+    EXPECT_TRUE(f.channel->Send(kGetMiniGameRandomValueReq, 2));
+    EXPECT_TRUE(f.channel->Send(kGetMiniGameRankingListReq, 4));
+    EXPECT_TRUE(f.channel->Send(kChangeActionSkillReq, 1201, 1));
+    EXPECT_TRUE(f.channel->Send(kChangeActionSkillReq, 1202, 0));
     const std::string reward0 = "01" "00" + h16(0) + h64(150);
     const std::string reward19 = "03" "02" + h16(801) + h64(4);
     const std::vector<std::string> want = {

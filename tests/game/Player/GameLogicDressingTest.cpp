@@ -84,7 +84,7 @@ struct Dressing : ruletest::RuleTables {
         XmlTable w;
         w.record({{"data_id", "100"}, {"spine_attachment", "weapon/sword_1"}});
         w.record({{"data_id", "101"}, {"spine_attachment", "weapon/look_sword"}});
-        load(&CommonData::LoadWeapon, w);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON>, w);
         XmlTable a;
         auto armor = [&](int id, const char* slot, const char* s1, const char* a1, const char* s2 = "",
                          const char* a2 = "") {
@@ -99,7 +99,7 @@ struct Dressing : ruletest::RuleTables {
         armor(3000, "EQUIPMENT_BODY", "", "skin_default");
         armor(400, "EQUIPMENT_SHIELD", "shield", "shield/buckler");
         armor(401, "EQUIPMENT_SHIELD", "shield", "shield/look");
-        load(&CommonData::LoadArmor, a);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_ARMOR>, a);
         XmlTable c;
         c.record({{"data_id", "10"},          {"hero_spine", "y"},           {"spine_skin", "costume_santa"},
                   {"spine_slot_1", "body_costume"}, {"spine_attachment_1", "santa/body"}, {"spine_slot_2", "cape"},

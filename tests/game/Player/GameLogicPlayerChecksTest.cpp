@@ -43,7 +43,7 @@ struct PlayerChecks : ::testing::Test {
         s.record({{"data_id", "1"}, {"weapon_range", "WEAPON_RANGE_MELEE"}, {"weapon_type", "WEAPON_SWORD"}});
         s.record({{"data_id", "2"}, {"weapon_range", "WEAPON_RANGE_RANGED"}, {"weapon_type", "WEAPON_BOW"}});
         s.record({{"data_id", "3"}, {"weapon_type", "WEAPON_AXE"}});
-        load(&CommonData::LoadSkill, s);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, s);
         XmlTable rule;
         rule.record({{"key", "soul_strengthening_base_cost"}, {"value", "10"}});
         rule.record({{"key", "reincarnation_base_soul_stone_cost"}, {"value", "100"}});
@@ -51,7 +51,7 @@ struct PlayerChecks : ::testing::Test {
         XmlTable quota;
         quota.record({{"content_type", "CONTENT_QUOTA_STRENGTHEN_SOUL"}, {"sub_type", "1"}, {"quota", "5"}});
         quota.record({{"content_type", "CONTENT_QUOTA_REINCARNATION"}, {"sub_type", "1"}, {"quota", "4"}});
-        load(&CommonData::LoadContentQuota, quota);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_CONTENT_QUOTA>, quota);
     }
 
     static void load(int (CommonData::*loader)(tinyxml2::XMLDocument&, bool), const XmlTable& t) {

@@ -85,7 +85,7 @@ struct RegionPower : ruletest::RuleTables {
     void region(int regionId, int field, int monster, float hpScale, float attackScale) {
         XmlTable r;
         r.record({{"region_id", std::to_string(regionId)}, {"field_id", std::to_string(field)}});
-        load(&CommonData::LoadRegionMap, r);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_REGION_MAP>, r);
         XmlTable f;
         f.record({{"data_id", std::to_string(field)}});
         for (int n = 1; n <= 3; ++n) {
@@ -138,7 +138,7 @@ TEST_F(RegionPower, AMissingRowGivesNoPowerAtAll) {
     region(32, 41, 99, 1, 1);  // its monster is unknown
     XmlTable noField;
     noField.record({{"region_id", "33"}, {"field_id", "999"}});
-    load(&CommonData::LoadRegionMap, noField);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_REGION_MAP>, noField);
     for (int r : {31, 32, 33, 34, 65567}) {
         EXPECT_EQ(GameLogic::CalcRegionPower(r), 0.0f) << r;
         EXPECT_EQ(GameLogic::CalcRecommendRegionPower(r), 0.0f) << r << ": not 200";

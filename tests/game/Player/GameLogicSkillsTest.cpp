@@ -42,13 +42,13 @@ struct SkillTexts : ruletest::RuleTables {
     void skill(int id, const std::vector<std::vector<std::pair<const char*, std::string>>>& levels) {
         XmlTable s;
         s.record({{"data_id", std::to_string(id)}, {"group_id", std::to_string(id)}});
-        load(&CommonData::LoadSkill, s);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, s);
         XmlTable u;
         for (const auto& fields : levels) {
             u.record({{"skill_group_id", std::to_string(id)}});
             for (const auto& f : fields) u.field(f.first, f.second);
         }
-        load(&CommonData::LoadSkillUpgrade, u);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, u);
     }
 
     struct Text {
@@ -178,12 +178,12 @@ struct SkillChecks : ruletest::RuleTables {
         w.record({{"data_id", "200"}, {"weapon_type", "WEAPON_BOW"}, {"melee", "n"}});
         w.record({{"data_id", "201"}, {"weapon_type", "WEAPON_BOW"}, {"melee", "y"}});
         w.record({{"data_id", "300"}, {"weapon_type", "WEAPON_WAND"}, {"melee", "n"}});
-        load(&CommonData::LoadWeapon, w);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON>, w);
         XmlTable s;
         s.record({{"data_id", "1"}, {"weapon_range", "WEAPON_RANGE_MELEE"}, {"weapon_type", "WEAPON_SWORD"}});
         s.record({{"data_id", "2"}, {"weapon_range", "WEAPON_RANGE_RANGED"}, {"weapon_type", "WEAPON_BOW"}});
         s.record({{"data_id", "3"}, {"weapon_type", "WEAPON_AXE"}});  // no range: any weapon
-        load(&CommonData::LoadSkill, s);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, s);
     }
 };
 

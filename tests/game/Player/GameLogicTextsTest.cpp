@@ -106,11 +106,11 @@ TEST_F(LogicTexts, RewardsOfARowShowTheRowsNameAndIcon) {
     stamps.record({{"data_id", "5"}, {"name_alias", "STAMP"}, {"icon_img", "stamp.png"}});
     pets.record({{"data_id", "12"}, {"level", "2"}, {"icon_img", "pet_level_2"}});
     pets.record({{"data_id", "12"}, {"level", "1"}, {"name_alias", "PET"}, {"icon_img", "pet_12"}});
-    load(&CommonData::LoadWeapon, weapons);
-    load(&CommonData::LoadArmor, armors);
-    load(&CommonData::LoadAccessory, accessories);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON>, weapons);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_ARMOR>, armors);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_ACCESSORY>, accessories);
     load(&CommonData::LoadCostume, costumes);
-    load(&CommonData::LoadGrocery, groceries);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_GROCERY>, groceries);
     load(&CommonData::LoadStamp, stamps);
     load(&CommonData::LoadPet, pets);
     struct Case {
@@ -149,7 +149,7 @@ TEST_F(LogicTexts, ARandomBoxIconScaleFollowsItsIdAndPicture) {
         boxes.record({{"data_id", std::to_string(id)}, {"name_alias", "BOX_" + std::to_string(id)}, {"icon_img", "box.png"}});
     boxes.record({{"data_id", "12"}, {"icon_img", "box_costume.png"}});
     boxes.record({{"data_id", "30001"}, {"icon_img", "raid_leviathan_ranking_reward.png"}});
-    load(&CommonData::LoadRandomBox, boxes);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_BOX>, boxes);
     struct Case {
         int16_t id;
         float scale;
@@ -244,7 +244,7 @@ TEST_F(LogicTexts, TheNextGuildGiftIsTheFirstStepNotPassed) {
     t.record({{"contribution_step", "1000"}, {"random_reward_id", "1"}});
     t.record({{"contribution_step", "5000"}, {"random_reward_id", "2"}});
     t.record({{"contribution_step", "9000"}, {"random_reward_id", "3"}});
-    load(&CommonData::LoadGuildContributionGift, t);
+    load(&CommonData::LoadRows<COMMON_DATA_TYPE_GUILD_CONTRIBUTION_GIFT>, t);
     struct Case {
         int64_t contribution;
         int16_t gift;

@@ -9,6 +9,7 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/KingdomQuestMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -110,7 +111,7 @@ TEST(SettingArrival, ThePeersValuesReachThePlayerRecord) {
     ASSERT_TRUE(w.ready()) << w.error();
     const User& u = *w.user();
     ASSERT_EQ(u.GetKingdomTax(), 0);
-    ASSERT_TRUE(w.net()->GetGameChannel()->SendGetDonationRankingListReq());
+    ASSERT_TRUE(w.net()->GetGameChannel()->Send(kGetDonationRankingListReq));
     ASSERT_TRUE(w.until([&] { return u.GetKingdomTax() == 5000; })) << "the tax never arrived";
     EXPECT_EQ(u.GetRecord().miniAttendanceDay(), 3);
     EXPECT_EQ(u.GetRecord().rankerKillCount(2), 77);

@@ -72,11 +72,11 @@ struct Balancing {
         fixtures::XmlTable s;
         s.record({{"data_id", "31"}, {"group_id", "31"}, {"creature_type", "CREATURE_KNIGHT"},
                   {"potion_effect", "EFFECT_INSTANT_HEAL"}});
-        load(tables, &CommonData::LoadSkill, s);
+        load(tables, &CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, s);
         fixtures::XmlTable up;
         up.record({{"skill_group_id", "31"}, {"level", "2"}, {"weight", "2.5"}});
         up.record({{"skill_group_id", "31"}, {"level", "3"}, {"weight", "0.5"}});
-        load(tables, &CommonData::LoadSkillUpgrade, up);
+        load(tables, &CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, up);
         World* w = f.world();
         w->SetLobbyHudReady();
         w->SetGameType(GameType::Region);

@@ -41,10 +41,10 @@ struct PotionDecks : ::testing::Test {
         fixtures::XmlTable s;
         s.record({{"data_id", "31"}, {"group_id", "31"}, {"creature_type", "CREATURE_KNIGHT"},
                   {"potion_effect", "EFFECT_INSTANT_HEAL"}});
-        load(&CommonData::LoadSkill, s);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, s);
         fixtures::XmlTable up;
         up.record({{"skill_group_id", "31"}, {"level", "2"}, {"weight", "2.5"}});
-        load(&CommonData::LoadSkillUpgrade, up);
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, up);
     }
     void load(int (CommonData::*loader)(tinyxml2::XMLDocument&, bool), const fixtures::XmlTable& t) {
         tinyxml2::XMLDocument doc;

@@ -42,14 +42,14 @@ void loadStoreTables() {
     loadTable(&CommonData::LoadCommonRule, rules);
     fixtures::XmlTable w;
     w.record({{"data_id", "301"}, {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "y"}, {"purchase_price_coin", "999"}});
-    loadTable(&CommonData::LoadWeapon, w);
+    loadTable(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON>, w);
     fixtures::XmlTable a;
     a.record({{"data_id", "401"}, {"equipment_type", "EQUIPMENT_HELMET"}, {"purchase_price_coin", "1000"}});
-    loadTable(&CommonData::LoadArmor, a);
+    loadTable(&CommonData::LoadRows<COMMON_DATA_TYPE_ARMOR>, a);
     fixtures::XmlTable p;
     p.record({{"type", "PREMIUM_BENEFITS_FORGE_DISCOUNT"}, {"level", "1"}, {"value", "10"}});
     p.record({{"type", "PREMIUM_BENEFITS_RANDOM_STORE_DISCOUNT"}, {"level", "2"}, {"value", "20"}});
-    loadTable(&CommonData::LoadPremiumBeneftis, p);
+    loadTable(&CommonData::LoadRows<COMMON_DATA_TYPE_PREMIUM_BENEFITS>, p);
 }
 
 struct Offer {

@@ -81,7 +81,7 @@ struct RandomStoreModel : ::testing::Test {
         loadTable(&CommonData::LoadCommonRule, rules);
         fixtures::XmlTable p;
         p.record({{"type", "PREMIUM_BENEFITS_RANDOM_STORE_DISCOUNT"}, {"level", "1"}, {"value", "20"}});
-        loadTable(&CommonData::LoadPremiumBeneftis, p);
+        loadTable(&CommonData::LoadRows<COMMON_DATA_TYPE_PREMIUM_BENEFITS>, p);
         store = game.user()->GetRandomStore();
     }
     void send(const PacketBuilder& b) {
