@@ -260,6 +260,18 @@ bool GameData::loadCommonData(int type, bool versionOnly) {
         int version = 0;
         if (info->form == CommonDataForm::Binary) {
             version = (tables_.get()->*info->loadBinary)(text.bytes.get(), text.size, versionOnly);
+            // The version pass reads only a binary table's header; its records
+            // are read here too, so a table whose records do not load is stale
+            // and fetched again, as an XML table that does not parse is. A
+            // whole read answers the header's version, anything else is a
+            // refusal the reader has logged.
+            if (versionOnly && version != 0 &&
+                (tables_.get()->*info->loadBinary)(text.bytes.get(), text.size, false) != version) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,cached common data does not load, dataType:%d, version:%d",
+                           LOG_SRC, t, version);
+                tables_->ClearData(t);
+                continue;
+            }
         } else {
             if (document.Parse(text.bytes.get(), text.size) != tinyxml2::XML_SUCCESS) {
                 // Unreadable like a damaged entry: skipped, and downloaded again.

@@ -351,6 +351,60 @@ TEST(StoreDamagedAnswer, AnUnreadableAnswerIsFetchedOnceMoreThenStopsTheSeries) 
     }
 }
 
+// A binary table whose header is sound but whose records do not load: the
+// mission table (type 2, 37-byte records) announcing two records and
+// holding one.
+std::string missionShortOfARecord(int16_t version) {
+    return fixtures::Bytes::table(version, 2).i16(2).zeros(35).str();
+}
+
+TEST(StoreDamagedAnswer, ABinaryTableWhoseRecordsDoNotLoadIsFetchedOnceMoreThenStopsTheSeries) {
+    Launch fresh;
+    TableServer s;
+    s.connect(fresh.gd);
+    ASSERT_TRUE(fresh.gd.Load());
+    fillServer(s, 3);
+    s.setAnswerData(2, fixtures::Deflate(missionShortOfARecord(3)));
+    s.deliverHello(fresh.gd, s.helloBody());
+    s.serveAll(fresh.gd);
+    EXPECT_EQ(s.requests(), (std::vector<int16_t>{1, 2, 2}));
+    EXPECT_EQ(logCount("ERROR,cached common data does not load, dataType:2, version:3", Match::Prefix), 2u);
+    EXPECT_EQ(fresh.stored(2), 0);
+    EXPECT_EQ(s.maintenanceNotices(), 1);
+    EXPECT_EQ(s.overlayHides(), 1);
+}
+
+// The same table found in the cache at the next start is stale, fetched
+// again and healed, as a damaged XML entry is.
+TEST(StoreRelaunch, ACachedBinaryTableWhoseRecordsDoNotLoadIsFetchedAgain) {
+    Dir dir;
+    TableServer server;
+    fillServer(server, 4);
+    {
+        Launch first(dir.path);
+        server.connect(first.gd);
+        ASSERT_TRUE(first.gd.Load());
+        server.deliverHello(first.gd, server.helloBody());
+        server.serveAll(first.gd);
+        const std::string entry = fixtures::CacheEntry(missionShortOfARecord(4), fixtures::kTestCacheKey);
+        first.h.kv().setData(fixtures::StoredKeyOf(2), entry.data(), entry.size());
+        first.h.kv().flush();
+    }
+    Launch second(dir.path);
+    TableServer again;
+    fillServer(again, 4);
+    again.connect(second.gd);
+    ASSERT_TRUE(second.gd.Load());
+    EXPECT_EQ(logCount("ERROR,cached common data does not load, dataType:2, version:4", Match::Prefix), 1u);
+    EXPECT_EQ(second.stored(2), 0);
+    EXPECT_EQ(second.stored(1), 4);
+    EXPECT_EQ(again.deliverHello(second.gd, again.helloBody()), TableServer::Hello::Downloading);
+    EXPECT_EQ(again.serveAll(second.gd), 1);
+    EXPECT_EQ(again.requests(), std::vector<int16_t>{2});
+    EXPECT_EQ(second.stored(2), 4);
+    EXPECT_EQ(again.fullLoads(), 1);
+}
+
 TEST_F(Store, ProgressCountsDownloadsOfTheLatestHello) {
     for (int t = 1; t <= 81; ++t) server.setVersion(t, 0);
     for (int t : {5, 9, 60}) server.setTable(t, 2, fixtures::SmallTable(t, 2));
