@@ -1,5 +1,6 @@
 // Arena connection: accept, hello, ping, join and the player's battle requests and answers.
 #include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/ConnectionService.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "framework/Base/Log.h"
@@ -34,7 +35,7 @@ bool arenaAcceptFail(RowCall& c) {
 bool arenaHelloRes(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
-    g->SetArenaReady(true);
+    g->Connection().SetArenaReady(true);
     g->StartKeepAlive(kArenaSetIndex, kArenaKeepAliveSeconds, kArenaMaxIdleSeconds);
     if (c.session) c.session->HeartBeat();
     return true;

@@ -1,4 +1,5 @@
 // Game messages: client data backup, user settings, decks and warehouse.
+#include "Classes/Net/AccountService.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
@@ -15,7 +16,7 @@ constexpr size_t kClientDataBlockSize = 4096;
 constexpr int kClientDataRecoverTextMax = 36;
 
 bool clientDataSaved(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->SaveClientDataToGameServer();
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Accounts().SaveClientDataToGameServer();
     return true;
 }
 
@@ -28,7 +29,7 @@ bool clientDataLoaded(RowCall& c) {
     if (!g) return false;
     const size_t held = c.packet.bodyLength() > kClientDataBlockAt ? c.packet.bodyLength() - kClientDataBlockAt : 0;
     const size_t size = held < kClientDataBlockSize ? held : kClientDataBlockSize;
-    g->LoadAllDataFromServer(version, size ? c.packet.body() + kClientDataBlockAt : nullptr, size);
+    g->Accounts().LoadAllDataFromServer(version, size ? c.packet.body() + kClientDataBlockAt : nullptr, size);
     return true;
 }
 

@@ -1,20 +1,21 @@
 // Game messages: private store, equipment purchase, sale and enhancement.
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/PanelService.h"
 
 namespace {
 
 // The answer of a confirmed refresh or purchase closes its confirmation.
 bool storeCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 
 // A failed enhancement closes its gauge and the auto-action popup.
 bool storeEnhanceFailed(RowCall& c) {
     if (GameMessageReceiver* g = GameReceiverOf(c)) {
-        g->HidePanel(PanelType::ActionProgressEffectPanel);
-        g->HidePanel(PanelType::AutoActionPanel);
+        g->Panels().HidePanel(PanelType::ActionProgressEffectPanel);
+        g->Panels().HidePanel(PanelType::AutoActionPanel);
     }
     return true;
 }

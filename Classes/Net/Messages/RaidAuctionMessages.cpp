@@ -1,6 +1,7 @@
 // Game messages: raid loot auction and content notifications.
 #include <cstring>
 
+#include "Classes/Net/BadgeService.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
@@ -62,7 +63,7 @@ bool auctionRowEnd(RowCall& c) { return auctionRowIndexOk(c) && auctionRowNamedR
 bool contentRowPremiumBuff(RowCall& c) { return auctionRowNamedRecord(c, kContentRowPremiumNameAt); }
 
 bool contentRowRankerCutBadge(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->UpdateNotification(kContentRowRankerCutBadge);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Badges().UpdateNotification(kContentRowRankerCutBadge);
     return true;
 }
 
