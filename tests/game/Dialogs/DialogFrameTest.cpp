@@ -8,6 +8,7 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/ConfirmPanel.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Dialogs/ServiceNoticePanels.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
@@ -138,9 +139,9 @@ TEST_F(DialogFrame, WhileShownTouchesStopAtItAndAButtonWithoutActionDoesNothing)
 TEST_F(DialogFrame, TheMaintenanceNoticeOpensOnceItsLinkWorksAgainAndAgain) {
     PanelManager* pm = PanelManager::GetInstance();
     const int32_t z = pm->GetZOrder();
-    pm->ShowServerMaintenanceNotice();
+    ShowServerMaintenanceNotice();
     PanelBase* notice = pm->GetPanel(PanelType::ServerMaintenaceNoticePanel);
-    pm->ShowServerMaintenanceNotice();
+    ShowServerMaintenanceNotice();
     EXPECT_EQ(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel), notice) << "no second dialog";
     EXPECT_EQ(pm->GetZOrder(), z + 1);
     auto* m = dynamic_cast<ServerMaintenaceNoticePanel*>(notice);
@@ -176,7 +177,7 @@ TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToThe
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
         tm->Init(c.language);
-        pm->ShowUpdateNotice();
+        ShowUpdateNotice();
         auto* u = dynamic_cast<UpdateNoticePanel*>(pm->GetPanel(PanelType::UpdateNoticePanel));
         ASSERT_NE(u, nullptr);
         EXPECT_EQ(u->window()->contentSize(), c.window);
