@@ -47,6 +47,23 @@ private:
     uint8_t chatBuffer_[kChatBufferSize] = {};
 };
 
+// A game receiver that is each of the services itself (the connector, the
+// test recorder): Self derives from this and from every service.
+template <class Self>
+class SelfServingReceiver : public GameMessageReceiver {
+public:
+    ConnectionService& Connection() override { return self(); }
+    AccountService& Accounts() override { return self(); }
+    TableService& Tables() override { return self(); }
+    ControllerService& Control() override { return self(); }
+    BadgeService& Badges() override { return self(); }
+    PanelService& Panels() override { return self(); }
+    DailyService& Daily() override { return self(); }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+};
+
 // The game receiver behind a row's call; null (with an ERROR line) when the
 // rows were given a receiver of another connection.
 GameMessageReceiver* GameReceiverOf(RowCall& call);

@@ -37,7 +37,7 @@ class LobbyPacketHandler;
 class GamePacketHandler;
 class ArenaPacketHandler;
 
-class NetworkConnector : public GameMessageReceiver,
+class NetworkConnector : public SelfServingReceiver<NetworkConnector>,
                          public ConnectionService,
                          public AccountService,
                          public TableService,
@@ -142,15 +142,6 @@ public:
     void StartKeepAlive(int setIndex, int intervalSeconds, int maxIdleSeconds) override;
     void SetServerList(const GameServerDescInfo* servers, int count) override;
     int ProcessLoginState() override;
-
-    // --- GameMessageReceiver: the services, all of them this connector ---
-    ConnectionService& Connection() override { return *this; }
-    AccountService& Accounts() override { return *this; }
-    TableService& Tables() override { return *this; }
-    ControllerService& Control() override { return *this; }
-    BadgeService& Badges() override { return *this; }
-    PanelService& Panels() override { return *this; }
-    DailyService& Daily() override { return *this; }
 
     // --- AccountService ---
     int16_t GetStoredClientUpdateNo() override;

@@ -17,7 +17,7 @@
 namespace fixtures {
 
 class GameRecorder : public CallLog,
-                     public GameMessageReceiver,
+                     public SelfServingReceiver<GameRecorder>,
                      public ConnectionRecorder,
                      public AccountRecorder,
                      public TableRecorder,
@@ -61,15 +61,6 @@ public:
         if (p.bodyLength() <= kHexUpTo) return s + " " + hex(p.body(), p.bodyLength());
         return s + " " + std::to_string(p.bodyLength()) + " bytes";
     }
-
-    // --- GameMessageReceiver: every service is one of the recorders ---
-    ConnectionService& Connection() override { return *this; }
-    AccountService& Accounts() override { return *this; }
-    TableService& Tables() override { return *this; }
-    ControllerService& Control() override { return *this; }
-    BadgeService& Badges() override { return *this; }
-    PanelService& Panels() override { return *this; }
-    DailyService& Daily() override { return *this; }
 
     // --- MessageReceiver ---
     void ToWorld(const PacketBase& p) override { add([&] { return "world " + describe(p); }); }
