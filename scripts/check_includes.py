@@ -28,10 +28,14 @@ An upward include that stands today is listed in scripts/include_baseline.txt
 ("file -> include"); the check fails on an upward include the baseline does
 not list, and on a baseline line no longer needed, so the list only shrinks.
 --prune-baseline drops the lines no longer needed; it never adds one.
+--self-test checks these rules on a small tree of its own.
 """
+import contextlib
+import io
 import os
 import re
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BASELINE = os.path.join(ROOT, "scripts", "include_baseline.txt")
@@ -160,7 +164,18 @@ def write_baseline(entries):
             f.write(e + "\n")
 
 
+def use_root(root):
+    global ROOT, BASELINE
+    ROOT = root
+    BASELINE = os.path.join(root, "scripts", "include_baseline.txt")
+    _sublayer_cache.clear()
+
+
 def main(argv):
+    if "--self-test" in argv:
+        return self_test()
+    if "--root" in argv:
+        use_root(os.path.abspath(argv[argv.index("--root") + 1]))
     bad = []
     upward = {}  # "file -> include": "(sub-layer) ... (sub-layer)"
     for top in ("platform", "framework", "Server", "Classes", "host", "tools", "tests", "bench", "fuzz"):
@@ -214,6 +229,70 @@ def main(argv):
         return 1
     print(f"include boundaries: ok ({len(upward)} upward include(s) inside the game left in the baseline)")
     return 0
+
+
+def self_test():
+    """The rules on a tree made here: each case is the files, the baseline
+    and the fault lines the check must print (none for a pass)."""
+    panel_h = "#pragma once\n#include \"Classes/Panels/PanelBase.h\"\nclass ShopPanel : public PanelBase {};\n"
+    fixed = {
+        "Classes/Panels/PanelBase.h": "#pragma once\n",
+        "Classes/App/GameController.h": "#pragma once\n",
+        "Classes/App/TextManager.h": "#pragma once\n",
+        "Classes/Scenes/WorldScene.h": "#pragma once\n",
+        "Classes/Player/World.h": "#pragma once\n",
+        "framework/Main/GameManager.h": "#pragma once\n",
+    }
+    inc = lambda *names: "".join(f'#include "{n}"\n' for n in names)
+    cases = [
+        ("a model includes services and the net below it",
+         {"Classes/Guild/Guild.cpp": inc("Classes/App/TextManager.h", "Classes/Player/World.h")}, [], []),
+        ("a model reaching the controller fails",
+         {"Classes/Guild/Guild.cpp": inc("Classes/App/GameController.h")}, [],
+         ['Classes/Guild/Guild.cpp (models) reaches up to "Classes/App/GameController.h" (controller)']),
+        ("a feature file deriving from PanelBase is a view, and so is its source",
+         {"Classes/Guild/Shop.h": panel_h, "Classes/Guild/Shop.cpp": inc("Classes/Guild/Shop.h"),
+          "Classes/Player/Uses.cpp": inc("Classes/Guild/Shop.h")}, [],
+         ['Classes/Player/Uses.cpp (models) reaches up to "Classes/Guild/Shop.h" (views)']),
+        ("openers and panels by name are views; a view may not reach a scene",
+         {"Classes/Guild/GuildOpeners.cpp": inc("Classes/Scenes/WorldScene.h"),
+          "Classes/Scenes/ScenePanel.h": inc("Classes/Guild/GuildOpeners.cpp")}, [],
+         ['Classes/Guild/GuildOpeners.cpp (views) reaches up to "Classes/Scenes/WorldScene.h" (scenes)']),
+        ("the controller's files of App are above the scenes, its services below the data",
+         {"Classes/App/GameControllerX.cpp": inc("Classes/Scenes/WorldScene.h"),
+          "Classes/App/TextManager.cpp": inc("Classes/Player/World.h")}, [],
+         ['Classes/App/TextManager.cpp (services) reaches up to "Classes/Player/World.h" (models)']),
+        ("a listed upward include passes",
+         {"Classes/Player/World.cpp": inc("framework/Main/GameManager.h")},
+         ["Classes/Player/World.cpp -> framework/Main/GameManager.h"], []),
+        ("a baseline line no longer needed fails",
+         {"Classes/Player/World.cpp": inc("Classes/App/TextManager.h")},
+         ["Classes/Player/World.cpp -> framework/Main/GameManager.h"],
+         ['scripts/include_baseline.txt: "Classes/Player/World.cpp -> framework/Main/GameManager.h" is no longer '
+          'an upward include; remove the line']),
+    ]
+    failed = 0
+    saved = (ROOT, BASELINE)
+    for what, files, baseline, want in cases:
+        with tempfile.TemporaryDirectory() as root:
+            for rel, text in {**fixed, **files}.items():
+                os.makedirs(os.path.dirname(os.path.join(root, rel)), exist_ok=True)
+                with open(os.path.join(root, rel), "w", encoding="utf-8") as f:
+                    f.write(text)
+            os.makedirs(os.path.join(root, "scripts"))
+            with open(os.path.join(root, "scripts", "include_baseline.txt"), "w", encoding="utf-8") as f:
+                f.write("".join(b + "\n" for b in baseline))
+            out = io.StringIO()
+            with contextlib.redirect_stdout(out):
+                rc = main(["--root", root])
+            got = [l.replace(", not in scripts/include_baseline.txt", "") for l in out.getvalue().splitlines()
+                   if not l.startswith("include boundar") and "fault(s)" not in l]
+            if got != want or rc != (1 if want else 0):
+                failed += 1
+                print(f"self-test FAILED: {what}\n  want {want}\n  got  {got} (exit {rc})")
+    use_root(saved[0])
+    print(f"{len(cases) - failed} passed, {failed} failed")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
