@@ -291,7 +291,7 @@ def self_test():
                 failed += 1
                 print(f"self-test FAILED: {what}\n  want {want}\n  got  {got} (exit {rc})")
     use_root(saved[0])
-    print(f"{len(cases) - failed} passed, {failed} failed")
+    print(f"include rules: {len(cases) - failed} of {len(cases)} cases as expected")
     return 1 if failed else 0
 
 
