@@ -18,6 +18,7 @@ stage "packages"
 timed deps bash scripts/deps.sh || exit 1
 
 stage "include boundaries"
+timed "boundaries rules" python3 scripts/check_includes.py --self-test || fail=1
 timed boundaries python3 scripts/check_includes.py || fail=1
 
 for preset in default asan; do

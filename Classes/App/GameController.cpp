@@ -1,5 +1,6 @@
 #include "Classes/App/GameController.h"
 
+#include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "framework/External/ExternalManager.h"
 #include "Classes/Net/GameChannel.h"
@@ -132,7 +133,7 @@ void GameController::update(float dt) {
     // 1. network
     int rc = gm->GetNetworkConnector() ? gm->GetNetworkConnector()->ProcessRecv() : 0;
     if (rc == 2) {
-        PanelManager::GetInstance()->ShowServerMaintenanceNotice();
+        ShowServerMaintenanceNotice();
         return;
     }
     if (rc != 0) {

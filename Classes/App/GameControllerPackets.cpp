@@ -6,9 +6,11 @@
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/FanOutRoutes.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Player/GameLogic.h"
@@ -273,7 +275,7 @@ void GameController::processItemReceiveEffect(float dt) {
     if (pm->IsVisible(PanelType::ItemReceiveEffectPanel)) return;
     ItemReceiveEffectInfo info = itemReceiveQueue_.front();
     itemReceiveQueue_.pop_front();
-    pm->ShowItemReceiveEffectPanel(info.attachmentType, info.equipmentType, info.dataId, info.amount);
+    ShowItemReceiveEffectPanel(info.attachmentType, info.equipmentType, info.dataId, info.amount);
 }
 
 std::string GameController::GetTimeInfo(int64_t seconds) {
@@ -307,7 +309,7 @@ void GameController::AddTouchInfo(const eng::Vec2& pos) {
             lastTouchTimeMs_ = now;
             if (touchCounter_ + 1 > 400) {
                 touchCounter_ = 0;
-                PanelManager::GetInstance()->ShowMacroWarning();
+                ShowMacroWarning();
                 return;
             }
             ++touchCounter_;
@@ -354,7 +356,7 @@ void GameController::checkTouchInterval() {
             touchList_.clear();
             PanelManager* pm = PanelManager::GetInstance();
             if (!pm->IsVisible() && World::GetInstance()->GetGameType() == GameType::Region)
-                pm->ShowMacroWarning();
+                ShowMacroWarning();
             return;
         }
     }

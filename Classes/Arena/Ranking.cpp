@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "Classes/App/GameController.h"
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "framework/Base/PacketBase.h"
 
 bool Ranking::Load(const RankingProperty& property) {
     // The first standing after start (no points yet) changes no league.
     if (prop_.duelPoints() > 0 && prop_.league() != property.league()) {
-        if (GameController* gc = GameController::GetInstance()) {
-            PacketBase event(0, ClientEvent::RankingLoadedEvent, nullptr, 0);
-            gc->ProcessPacket(&event);
-        }
+        PostClientEvent(ClientEvent::RankingLoadedEvent);
     }
     prop_ = property;
     return true;

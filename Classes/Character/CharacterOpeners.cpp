@@ -1,7 +1,9 @@
-// The panel manager's openers of the character growth panels.
+// The openers of the character growth panels.
+#include "Classes/Character/CharacterOpeners.h"
+
 #include "Classes/Panels/PanelOpeners.h"
 
 // StampDetailPanel::SetData takes the stamp on every call and shows the panel.
-void PanelManager::ShowStampDetailPanel(int16_t stampDataId) {
-    OpenTellingData(*this, PanelType::StampDetailPanel, stampDataId);
+void ShowStampDetailPanel(int16_t stampDataId) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::StampDetailPanel, stampDataId);
 }

@@ -42,8 +42,8 @@ struct CommonDataInfo {
 // nothing plugged in sends and shows nothing.
 struct GameDataLinks {
     std::function<void(int16_t type)> sendDownloadDataReq;  // the game channel's kDownloadDataReq
-    std::function<void()> showUpdateNotice;                 // PanelManager::ShowUpdateNotice
-    std::function<void()> showServerMaintenanceNotice;      // PanelManager::ShowServerMaintenanceNotice
+    std::function<void()> showUpdateNotice;                 // ShowUpdateNotice (DialogsOpeners.h)
+    std::function<void()> showServerMaintenanceNotice;      // ShowServerMaintenanceNotice (DialogsOpeners.h)
     std::function<void()> hideResponseWaiting;              // GameController::HideResponseWaiting
 };
 

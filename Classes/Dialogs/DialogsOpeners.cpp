@@ -1,21 +1,26 @@
-// The panel manager's openers of the dialogs.
+// The openers of the dialogs.
+#include "Classes/Dialogs/DialogsOpeners.h"
+
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
-void PanelManager::ShowServerMaintenanceNotice() { ShowSlot(PanelType::ServerMaintenaceNoticePanel); }
-
-void PanelManager::ShowUpdateNotice() { ShowSlot(PanelType::UpdateNoticePanel); }
-
-void PanelManager::ShowRequestReview() { OpenOncePerInstall(*this, PanelType::RequestReviewPanel); }
-
-// The flag on every call, new dialog or not; SetData redraws for it.
-void PanelManager::ShowSelectLanguage(bool first) {
-    OpenWith(*this, PanelType::SelectLanguagePanel, DataWhen::EveryCall, Then::Show, &SelectLanguagePanel::SetData, first);
+void ShowServerMaintenanceNotice() {
+    PanelManager::GetInstance()->ShowSlot(PanelType::ServerMaintenaceNoticePanel);
 }
 
-void PanelManager::ShowMacroWarning() { ShowSlot(PanelType::ShowMacroWarningPanel); }
+void ShowUpdateNotice() { PanelManager::GetInstance()->ShowSlot(PanelType::UpdateNoticePanel); }
+
+void ShowRequestReview() { OpenOncePerInstall(*PanelManager::GetInstance(), PanelType::RequestReviewPanel); }
+
+// The flag on every call, new dialog or not; SetData redraws for it.
+void ShowSelectLanguage(bool first) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::SelectLanguagePanel, DataWhen::EveryCall, Then::Show,
+             &SelectLanguagePanel::SetData, first);
+}
+
+void ShowMacroWarning() { PanelManager::GetInstance()->ShowSlot(PanelType::ShowMacroWarningPanel); }
 
 // The dialog takes the text once, before its Init.
-void PanelManager::ShowUserInfoErrorMessagePanel(const std::string& text) {
-    OpenTellingData(*this, PanelType::UesrInfoErrorMessagePanel, text);
+void ShowUserInfoErrorMessagePanel(const std::string& text) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::UesrInfoErrorMessagePanel, text);
 }

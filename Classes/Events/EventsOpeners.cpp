@@ -1,12 +1,14 @@
-// The panel manager's openers of the event and quest panels.
+// The openers of the event and quest panels.
+#include "Classes/Events/EventsOpeners.h"
+
 #include "Classes/Panels/PanelOpeners.h"
 
 // The castle opens on its kingdom-quest view (CastlePanel::ShowKingdomQuestPanel).
-void PanelManager::ShowKingdomQuestPanel(bool completed) {
-    OpenTellingData(*this, PanelType::CastlePanel, completed);
+void ShowKingdomQuestPanel(bool completed) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::CastlePanel, completed);
 }
 
-void PanelManager::InitEventPopup() { InitSlot(PanelType::EventImagePanel); }
+void InitEventPopup() { PanelManager::GetInstance()->InitSlot(PanelType::EventImagePanel); }
 
 // Shown only when the init opener filled the slot.
-void PanelManager::ShowEventPopup() { ShowSlot(PanelType::EventImagePanel); }
+void ShowEventPopup() { PanelManager::GetInstance()->ShowSlot(PanelType::EventImagePanel); }

@@ -1,5 +1,9 @@
-// The panel manager's openers of the field panels.
+// The openers of the field panels.
+#include "Classes/Field/FieldOpeners.h"
+
 #include "Classes/Panels/PanelOpeners.h"
 
 // RegionPanel::SetInfo takes the region type on every call and shows the panel.
-void PanelManager::ShowRegion(int regionType) { OpenTellingData(*this, PanelType::RegionPanel, regionType); }
+void ShowRegion(int regionType) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::RegionPanel, regionType);
+}

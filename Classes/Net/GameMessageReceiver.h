@@ -1,95 +1,38 @@
 // Where the words of the game and arena rows lead, beyond those every
-// connection shares: the connector's flags and server clock, the stored
-// accounts and settings, the data store, the controller's quit popup and
-// texts, the world's badges and region, the panels and the daily lists. The
-// connector implements it by reaching the game's objects; tests record it.
+// connection shares. Each concern is a small service of its own (the
+// connector's state, the stored accounts, the data tables, the controller
+// and texts, the world's badges, the panels, the daily lists); a hook asks
+// the receiver for the one it needs and includes only that service's
+// header. The connector implements them by reaching the game's objects;
+// tests record each with its own double (tests/support/ServiceRecorders.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
-#include "Classes/Panels/PanelType.h"
 #include "framework/Network/MessageReceiver.h"
 
+class AccountService;
+class BadgeService;
+class ConnectionService;
+class ControllerService;
+class DailyService;
+class PanelService;
+class TableService;
 struct MessageRow;
 struct RowCall;
 
 class GameMessageReceiver : public MessageReceiver {
 public:
-    static constexpr int kAccountIdSize = 16;
-
     ~GameMessageReceiver() override = default;
 
-    // --- the connector ---
-    virtual void SetGameReady(bool ready) = 0;
-    virtual void SetArenaReady(bool ready) = 0;
-    virtual void UpdateServerTime(int64_t seconds) = 0;  // NetworkConnector::UpdateServerTime
-    virtual int64_t GetServerTime() const = 0;           // NetworkConnector::GetServerTime
-
-    // --- the stored settings ---
-    virtual int16_t GetStoredClientUpdateNo() = 0;
-    virtual void SaveClientUpdateNo(int16_t number) = 0;
-    virtual bool HasStoredAccount() = 0;  // StoredData::HasUserId
-    // The slot StoredData records as selected.
-    virtual int GetSelectedAccountSlot() = 0;
-    virtual void SaveAccount(int slot, const uint8_t (&id)[kAccountIdSize]) = 0;  // StoredData::SaveUserId
-    virtual void SaveAdsBoostOn(bool on) = 0;                                      // StoredData::SaveIsAdsBoostOn
-    // The stored setting that accepts party invitations is on.
-    virtual bool IsPartyInvitationAccepted() = 0;
-    virtual void ResetTodayWorkDeleted() = 0;  // StoredData::ResetTodayWorkDeleted
-    virtual void SaveClientDataToGameServer() = 0;  // StoredData::SaveClientDataToGameServer
-    // StoredData::LoadAllDataFromServer with the block of the answer, then
-    // the daily to-do list reads the restored flags.
-    virtual void LoadAllDataFromServer(int32_t version, const uint8_t* data, size_t size) = 0;
-
-    // --- the data store (GameData) ---
-    // versions: the 82 slots of the hello answer, slot 0 unused.
-    virtual void SetCommonDataServerVersion(int16_t count, const int16_t* versions) = 0;
-    virtual bool CheckCommonDataVersions() = 0;
-    // The announced table list is not this client's: no download is asked for.
-    virtual bool IsCommonDataUpdateRequired() = 0;
-    // data: the table's bytes, which the store may change in place.
-    virtual bool UpdateCommonData(int16_t type, int32_t size, char* data) = 0;
-    virtual bool LoadAllCommonData() = 0;
-    // The contents type (FieldContentsType) of a region's row; -1 for a
-    // region without a row.
-    virtual int GetRegionContentsType(int16_t regionId) = 0;
-    // The quota of the content-quota row of that type and sub-type; -1 for
-    // no row.
-    virtual int GetContentQuota(int type, int subType) = 0;
-    // The common rule soul_strengthening_reincarnation_limit; 0 without the
-    // rules table.
-    virtual int GetSoulStrengtheningReincarnationLimit() = 0;
-    // The common rule chatting_violation_level_limit; 0 without the rules.
-    virtual int64_t GetChattingViolationLevelLimit() = 0;
-    // The rule value "kingdom_quest_level_limit"; 0 without the rule table.
-    virtual int64_t GetKingdomQuestLevelLimit() = 0;
-
-    // --- the controller and the texts ---
-    virtual void SetNewPlayerBlocked(bool blocked) = 0;  // newAccountsClosed of the game hello
-    virtual void ShowClosePopup(const std::string& window, const std::string& button, const std::string& text,
-                                int type) = 0;  // Controller::ShowClosePopup
-    virtual std::string GetText(const std::string& alias) = 0;  // TextManager::GetTextData
-
-    // --- the world ---
-    virtual int GetNotificationCount(int type) = 0;  // World::GetNotificationCount
-    virtual void AddNotification(int type) = 0;      // World::AddNotification
-    virtual void UpdateNotification(int type) = 0;   // ContentsNotification::UpdateNotification
-    virtual void DeleteNotification(int type) = 0;   // World::DeleteNotification
-    virtual int16_t GetCurrentRegion() = 0;
-
-    // --- the panels and the world scene ---
-    virtual void HidePanel(PanelType type) = 0;  // PanelManager::HidePanel
-    virtual void HideAllPanel() = 0;       // PanelManager::HideAllPanel
-    virtual void ShowUserInfoErrorMessagePanel(const std::string& text) = 0;
-    virtual void ShowMacroCheck() = 0;
-    virtual void SetCurrencyFrameDefaultLobby() = 0;  // WorldScene::SetCurrencyFrame_DefaultLobby
-
-    // --- the daily to-do list and the random quest ---
-    virtual void RefreshTodayWork(int type, bool pending) = 0;  // TodayWork::Refresh
-    virtual void UpdateTodayWork(int type) = 0;                 // TodayWork::UpdateState
-    virtual void AchieveRandomQuest(int type, int32_t parameter) = 0;  // RandomQuest::AchieveQuest
+    virtual ConnectionService& Connection() = 0;  // the connector's flags and server clock
+    virtual AccountService& Accounts() = 0;       // the stored accounts and settings
+    virtual TableService& Tables() = 0;           // the data store and its rules
+    virtual ControllerService& Control() = 0;     // the controller's popup and the texts
+    virtual BadgeService& Badges() = 0;           // the world's badges and region
+    virtual PanelService& Panels() = 0;           // the panels and the world scene
+    virtual DailyService& Daily() = 0;            // the daily to-do list and the random quest
 
     // --- the chat buffer ---
     // The lines of the last chat notification: its count byte, then up to
@@ -102,6 +45,23 @@ public:
 
 private:
     uint8_t chatBuffer_[kChatBufferSize] = {};
+};
+
+// A game receiver that is each of the services itself (the connector, the
+// test recorder): Self derives from this and from every service.
+template <class Self>
+class SelfServingReceiver : public GameMessageReceiver {
+public:
+    ConnectionService& Connection() override { return self(); }
+    AccountService& Accounts() override { return self(); }
+    TableService& Tables() override { return self(); }
+    ControllerService& Control() override { return self(); }
+    BadgeService& Badges() override { return self(); }
+    PanelService& Panels() override { return self(); }
+    DailyService& Daily() override { return self(); }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
 };
 
 // The game receiver behind a row's call; null (with an ERROR line) when the

@@ -1,4 +1,6 @@
-// The panel manager's openers of the option and service panels.
+// The openers of the option and service panels.
+#include "Classes/Options/OptionsOpeners.h"
+
 #include "Classes/Panels/PanelOpeners.h"
 
-void PanelManager::ShowMacroCheck() { ShowSlot(PanelType::MacroCheckPanel); }
+void ShowMacroCheck() { PanelManager::GetInstance()->ShowSlot(PanelType::MacroCheckPanel); }

@@ -1,5 +1,9 @@
-// The panel manager's openers of the package shop.
+// The openers of the package shop.
+#include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
+
 #include "Classes/Panels/PanelOpeners.h"
 
 // The panel keeps the tab to open, then shows.
-void PanelManager::ShowPackageShopPanel(int tab) { OpenTellingData(*this, PanelType::PackageShopPanel, tab); }
+void ShowPackageShopPanel(int tab) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::PackageShopPanel, tab);
+}

@@ -4,6 +4,7 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/Events/RandomQuest.h"
+#include "Classes/Field/FieldOpeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Events/TodayWork.h"
@@ -81,7 +82,7 @@ void bossQuestField(PanelManager& pm, const PacketBase& event) {
         if (StoredData* stored = GameManager::GetInstance()->GetStoredData())
             stored->SaveSelectedFieldIndex(int8_t(fieldIndex));
     }
-    pm.ShowRegion(regionType);
+    ShowRegion(regionType);
 }
 
 // Rows of the random quest link; dataIds empty means any data id.

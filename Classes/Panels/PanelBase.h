@@ -26,8 +26,8 @@
 //    ({type, class name, &MakePanel<Class>}, a dialog with its buttons and
 //    window picture), and the folder's table listed once in
 //    Classes/Panels/PanelCatalogue.cpp.
-// 6. The openers: declared in Classes/Panels/PanelManager.h, one line each in
-//    Classes/<Folder>/<Folder>Openers.cpp through the kinds of
+// 6. The openers: free functions declared in Classes/<Folder>/<Folder>Openers.h,
+//    one line each in Classes/<Folder>/<Folder>Openers.cpp through the kinds of
 //    Classes/Panels/PanelOpeners.h (show, init, data every call, data before
 //    Init, data once after Init).
 // 7. Tests: a row in the smoke table (tests/game/Panels/PanelSmokeTest.cpp),

@@ -6,14 +6,19 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Events/EventImage.h"
+#include "Classes/Events/EventsOpeners.h"
+#include "Classes/Field/FieldOpeners.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
 #include "Classes/Panels/ContentLinks.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/World.h"
+#include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
@@ -39,19 +44,19 @@ void Run(PanelManager& pm, const PacketBase& packet, const Steps& steps) {
                 if (PanelBase* p = pm.GetPanel(s.slot)) p->UpdateUi(0);
                 break;
             case Verb::Region:
-                pm.ShowRegion(s.arg);
+                ShowRegion(s.arg);
                 break;
             case Verb::StoredRegion: {
                 StoredData* stored = GameManager::GetInstance()->GetStoredData();
                 int8_t regionType = stored ? stored->GetSettings().selectedRegionType : 0;
-                pm.ShowRegion(regionType < 0 ? 0 : regionType);
+                ShowRegion(regionType < 0 ? 0 : regionType);
                 break;
             }
             case Verb::KingdomQuest:
-                pm.ShowKingdomQuestPanel(s.arg != 0);
+                ShowKingdomQuestPanel(s.arg != 0);
                 break;
             case Verb::EquipmentGuide:
-                pm.ShowEquipmentGuide(int8_t(s.arg));
+                ShowEquipmentGuide(int8_t(s.arg));
                 break;
             case Verb::Call:
                 if (s.fn) s.fn(pm, packet);
@@ -104,7 +109,7 @@ void offlineRewardTaken(PanelManager&, const PacketBase&) {
 void stampList(PanelManager& pm, const PacketBase& packet) {
     PacketList stamps = packet.list(kStampListCountAt, kStampEntrySize);
     if (stamps.count() < 1) return;
-    pm.ShowStampDetailPanel(stamps.entry(0).i16(0));
+    ShowStampDetailPanel(stamps.entry(0).i16(0));
 }
 
 void onlineOfflineSetting(PanelManager& pm, const PacketBase& packet) {
@@ -118,7 +123,7 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
     World* world = World::GetInstance();
     StoredData* stored = GameManager::GetInstance()->GetStoredData();
     const bool inLobby = world->GetRegionId() == 0;
-    pm.InitEventPopup();
+    InitEventPopup();
     [&] {
         if (!stored || !stored->IsTutorialDone(kEventPopupTutorial)) {
             pm.HidePanel(PanelType::EventImagePanel);
@@ -145,7 +150,7 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
             return;
         }
         if (event->IsShow()) {
-            pm.ShowEventPopup();
+            ShowEventPopup();
             stored->SaveUpdateEventVersionNo(int8_t(event->GetEventVersion()));
         }
     }();
@@ -183,7 +188,7 @@ void userActionMenu(PanelManager& pm, const PacketBase& packet) {
 }
 
 void packageShopOpen(PanelManager& pm, const PacketBase& packet) {
-    pm.ShowPackageShopPanel(0);
+    ShowPackageShopPanel(0);
     Run(pm, packet, {Hand(PanelType::PackageShopPanel)});
 }
 

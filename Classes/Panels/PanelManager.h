@@ -4,11 +4,13 @@
 // it (the fan-out, Classes/Panels/PanelFanOut.cpp, with the content links of
 // Classes/Panels/ContentLinks.cpp).
 //
-// The openers (Show or Init followed by the panel's name) are declared here
-// and defined beside their panels, one file per subsystem folder:
-// Classes/<Folder>/<Folder>Openers.cpp, written with the kinds of
-// Classes/Panels/PanelOpeners.h. An opener comes with its panel; the slot's
-// class comes from the folder's panel table (Classes/Panels/PanelCatalogue.h).
+// The openers (Show or Init followed by the panel's name) are free functions
+// beside their panels, one pair of files per subsystem folder:
+// Classes/<Folder>/<Folder>Openers.h, defined in
+// Classes/<Folder>/<Folder>Openers.cpp with the kinds of
+// Classes/Panels/PanelOpeners.h over the slots and steps here. An opener
+// comes with its panel; the slot's class comes from the folder's panel table
+// (Classes/Panels/PanelCatalogue.h).
 // See Classes/Panels/PanelBase.h for the whole road of adding a panel.
 //
 // A slot never points at a freed panel: closing empties it, a scene that is
@@ -34,7 +36,6 @@ struct PanelRow;
 namespace eng {
 class Event;
 class Node;
-struct Vec2;
 }  // namespace eng
 
 class PanelManager : public Singleton<PanelManager>, public NetHandler {
@@ -111,43 +112,6 @@ public:
     void TellOpener(const std::string& call) const {
         if (openerObserver_) openerObserver_(call);
     }
-
-    // --- openers of the dialogs (Classes/Dialogs/DialogsOpeners.cpp) ---
-    void ShowServerMaintenanceNotice();
-    void ShowUpdateNotice();
-    // Once per installation, as ShowRequestStar (the same stored flag).
-    void ShowRequestReview();
-    // first: the choice after the lobby's hello answer (not the option menu's).
-    void ShowSelectLanguage(bool first);
-    void ShowMacroWarning();
-    void ShowUserInfoErrorMessagePanel(const std::string& text);
-    // --- option and service panels (Classes/Options/OptionsOpeners.cpp) ---
-    void ShowMacroCheck();
-    // --- panel framework (Classes/Panels/PanelsOpeners.cpp) ---
-    void ShowItemReceiveEffectPanel(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount);
-    // Once per installation: nothing when the stored review flag is set, else
-    // the flag is stored first and the request shown.
-    void ShowRequestStar();
-    void ShowHelp(const std::string& topic, float titleScale, int16_t titleFontSize, int16_t descFontSize);
-    void ShowRandomProbInfoPanel(const std::string& category, int16_t dataId);
-    // position: the point of the UI root the tooltip is centred on.
-    void ShowItemInfo(int16_t dataId, const eng::Vec2& position);
-    // The piece and the variant go to the panel when it is made; an open one
-    // only plays again.
-    void ShowGetUniqueAnimationPanel(long long equipmentId, bool transcend);
-    void ShowProloguePanel();
-    // --- fields (Classes/Field/FieldOpeners.cpp) ---
-    void ShowRegion(int regionType);
-    // --- character growth (Classes/Character/CharacterOpeners.cpp) ---
-    void ShowStampDetailPanel(int16_t stampDataId);
-    // --- equipment upgrading (Classes/Upgrade/UpgradeOpeners.cpp) ---
-    void ShowEquipmentGuide(int8_t kind);
-    // --- package catalogue (Classes/PackageCatalogue/PackageCatalogueOpeners.cpp) ---
-    void ShowPackageShopPanel(int tab);
-    // --- events and quests (Classes/Events/EventsOpeners.cpp) ---
-    void ShowKingdomQuestPanel(bool completed);
-    void InitEventPopup();
-    void ShowEventPopup();
 
 private:
     std::array<PanelBase*, kPanelTypeCount> panels_{};

@@ -1,10 +1,12 @@
-// The kinds of opener, so that each opener is one line in its folder's
+// The kinds of opener, so that each opener (a free function declared in its
+// folder's Classes/<Folder>/<Folder>Openers.h) is one line in
 // Classes/<Folder>/<Folder>Openers.cpp:
 //
-//   void PanelManager::ShowForgePanel() { ShowSlot(PanelType::ForgePanel); }
-//   void PanelManager::InitRanking() { InitSlot(PanelType::RankingTabMenuPanel); }
-//   void PanelManager::ShowRegion(int t) {
-//       OpenWith(*this, PanelType::RegionPanel, DataWhen::EveryCall, Then::SetterShows, &RegionPanel::SetInfo, t);
+//   void ShowForgePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::ForgePanel); }
+//   void InitRanking() { PanelManager::GetInstance()->InitSlot(PanelType::RankingTabMenuPanel); }
+//   void ShowRegion(int t) {
+//       OpenWith(*PanelManager::GetInstance(), PanelType::RegionPanel, DataWhen::EveryCall, Then::SetterShows,
+//                &RegionPanel::SetInfo, t);
 //   }
 //
 // When the data goes to the panel:

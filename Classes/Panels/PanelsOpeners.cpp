@@ -1,4 +1,6 @@
-// The panel manager's openers of the panels of the panel framework itself.
+// The openers of the panels of the panel framework itself.
+#include "Classes/Panels/PanelsOpeners.h"
+
 #include "Classes/App/StoredData.h"
 #include "Classes/Panels/GetUniqueAnimationPanel.h"
 #include "Classes/Panels/HelpPanel.h"
@@ -10,10 +12,9 @@
 #include "framework/Main/GameManager.h"
 
 // The effect takes the receipt on every call.
-void PanelManager::ShowItemReceiveEffectPanel(int32_t attachmentType, int32_t equipmentType, int16_t dataId,
-                                              int64_t amount) {
-    OpenWith(*this, PanelType::ItemReceiveEffectPanel, DataWhen::EveryCall, Then::Show, &ItemReceiveEffectPanel::SetData,
-             attachmentType, equipmentType, dataId, amount);
+void ShowItemReceiveEffectPanel(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ItemReceiveEffectPanel, DataWhen::EveryCall, Then::Show,
+             &ItemReceiveEffectPanel::SetData, attachmentType, equipmentType, dataId, amount);
 }
 
 PanelBase* OpenOncePerInstall(PanelManager& pm, OpenerSlot slot) {
@@ -24,31 +25,31 @@ PanelBase* OpenOncePerInstall(PanelManager& pm, OpenerSlot slot) {
     return pm.ShowSlot(slot.type, nullptr);
 }
 
-void PanelManager::ShowRequestStar() { OpenOncePerInstall(*this, PanelType::RequestStarPanel); }
+void ShowRequestStar() { OpenOncePerInstall(*PanelManager::GetInstance(), PanelType::RequestStarPanel); }
 
-void PanelManager::ShowHelp(const std::string& topic, float titleScale, int16_t titleFontSize, int16_t descFontSize) {
-    OpenWith(*this, PanelType::HelpPanel, DataWhen::EveryCall, Then::SetterShows, &HelpPanel::SetSceneName, topic,
-             titleScale, titleFontSize, descFontSize);
+void ShowHelp(const std::string& topic, float titleScale, int16_t titleFontSize, int16_t descFontSize) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::HelpPanel, DataWhen::EveryCall, Then::SetterShows,
+             &HelpPanel::SetSceneName, topic, titleScale, titleFontSize, descFontSize);
 }
 
-void PanelManager::ShowRandomProbInfoPanel(const std::string& category, int16_t dataId) {
-    OpenWith(*this, PanelType::RandomProbInfoPanel, DataWhen::EveryCall, Then::SetterShows,
+void ShowRandomProbInfoPanel(const std::string& category, int16_t dataId) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::RandomProbInfoPanel, DataWhen::EveryCall, Then::SetterShows,
              &RandomProbInfoPanel::SetData, category, dataId);
 }
 
-void PanelManager::ShowItemInfo(int16_t dataId, const eng::Vec2& position) {
-    OpenWith(*this, PanelType::ItemSimpleInfoPanel, DataWhen::EveryCall, Then::SetterShows,
+void ShowItemInfo(int16_t dataId, const eng::Vec2& position) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ItemSimpleInfoPanel, DataWhen::EveryCall, Then::SetterShows,
              &ItemSimpleInfoPanel::SetData, dataId, position);
 }
 
-void PanelManager::ShowGetUniqueAnimationPanel(long long equipmentId, bool transcend) {
-    OpenWith(*this, PanelType::GetUniqueAnimationPanel, DataWhen::BeforeInit, Then::Show,
+void ShowGetUniqueAnimationPanel(long long equipmentId, bool transcend) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::GetUniqueAnimationPanel, DataWhen::BeforeInit, Then::Show,
              &GetUniqueAnimationPanel::SetData, equipmentId, transcend);
 }
 
 // The panel takes the scene list again on every call and shows (an open one
 // keeps playing).
-void PanelManager::ShowProloguePanel() {
-    OpenWith(*this, PanelType::PrologueAnimationPanel, DataWhen::EveryCall, Then::Show,
+void ShowProloguePanel() {
+    OpenWith(*PanelManager::GetInstance(), PanelType::PrologueAnimationPanel, DataWhen::EveryCall, Then::Show,
              &PrologueAnimationPanel::SetData);
 }

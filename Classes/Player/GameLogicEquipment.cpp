@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Classes/App/GameController.h"
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/EquipmentManager.h"
@@ -142,8 +142,7 @@ float equipCompound(float base, float factor, int n) { return float(double(base)
 float equipLinear(float base, float gain, int n) { return float(double(base) + double(gain) * n); }
 
 void equipShowMessage(const char* alias) {
-    if (GameController* gc = GameController::GetInstance())
-        gc->ShowSystemMessage(TextManager::GetInstance()->GetTextData(alias), 0, kEquipMessageSeconds);
+    ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kEquipMessageSeconds);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/App/GameController.h"
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Costume/CostumeManager.h"
@@ -99,8 +99,7 @@ void userMailArrived(const MailProperty& mail) {
                         : box == kUserMailStampBoxId                      ? "RECEIVE_RANDOM_STAMP_BOX"
                                                                           : nullptr;
     if (!alias) return;
-    if (GameController* gc = GameController::GetInstance())
-        gc->ShowSystemMessage(TextManager::GetInstance()->GetTextData(alias), 0, kUserMailMessageSeconds);
+    ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kUserMailMessageSeconds);
 }
 
 void userFriendEnergyChanged() {

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "Classes/App/GameController.h"
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/App/TextManager.h"
@@ -50,7 +50,7 @@ void recordBadge(NotificationType t) { ContentsNotification::GetInstance()->Upda
 void recordToDo(int item) { TodayWork::GetInstance()->UpdateState(item); }
 
 void recordMessage(const std::string& text) {
-    if (GameController* gc = GameController::GetInstance()) gc->ShowSystemMessage(text, 0, kRecordMessageSeconds);
+    ShowToast(text, 0, kRecordMessageSeconds);
 }
 
 StoredData* recordStored() {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Classes/App/GameController.h"
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/App/TimerManager.h"
@@ -503,10 +503,7 @@ void World::ReplaceModels(std::unique_ptr<User> newUser, std::unique_ptr<Battle>
 void World::SetGameType(GameType type) {
     previousGameType = gameType;
     gameType = type;
-    if (GameController* gc = GameController::GetInstance()) {
-        PacketBase event(0, ClientEvent::ChattingPanelHiddenEvent, nullptr, 0);
-        gc->ProcessPacket(&event);
-    }
+    PostClientEvent(ClientEvent::ChattingPanelHiddenEvent);
 }
 
 namespace {

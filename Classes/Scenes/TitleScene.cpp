@@ -7,11 +7,11 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/GameLoginMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/UserAgreementPanel.h"
@@ -116,7 +116,7 @@ void TitleScene::enterServer() {
     const int status = World::GetInstance()->GetSelectedServerStatus(kTitleServerNo);
     NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
     if ((status != 1 && status != 3) || !net || !net->GetLobbyChannel()) {
-        PanelManager::GetInstance()->ShowServerMaintenanceNotice();
+        ShowServerMaintenanceNotice();
         return;
     }
     net->GetLobbyChannel()->SendEnterServerReq(kTitleServerNo);
@@ -163,7 +163,7 @@ void TitleScene::route() {
         return;
     }
     if (gc->IsNewPlayerBlocked()) {
-        PanelManager::GetInstance()->ShowServerMaintenanceNotice();
+        ShowServerMaintenanceNotice();
         return;
     }
     if (tutorialDone) {

@@ -1,5 +1,9 @@
-// The panel manager's openers of the equipment upgrading panels.
+// The openers of the equipment upgrading panels.
+#include "Classes/Upgrade/UpgradeOpeners.h"
+
 #include "Classes/Panels/PanelOpeners.h"
 
 // EquipmentGuidePanel::ShowEquipmentGuidePanel takes the kind on every call.
-void PanelManager::ShowEquipmentGuide(int8_t kind) { OpenTellingData(*this, PanelType::EquipmentGuidePanel, kind); }
+void ShowEquipmentGuide(int8_t kind) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::EquipmentGuidePanel, kind);
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/ArenaPacketHandler.h"
 #include "Classes/Net/ArenaSessionManager.h"
@@ -18,6 +19,7 @@
 #include "Classes/Net/GamePacketHandler.h"
 #include "Classes/Net/GameSessionManager.h"
 #include "Classes/Net/Messages/NameDataMessages.h"
+#include "Classes/Options/OptionsOpeners.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/StoredData.h"
@@ -346,11 +348,11 @@ void NetworkConnector::ShowText(const std::string& text, int type, float seconds
 
 void NetworkConnector::FinishGame() { GameManager::GetInstance()->FinishGame(); }
 
-void NetworkConnector::ShowUpdateNotice() { PanelManager::GetInstance()->ShowUpdateNotice(); }
+void NetworkConnector::ShowUpdateNotice() { ::ShowUpdateNotice(); }
 
-void NetworkConnector::ShowServerMaintenanceNotice() { PanelManager::GetInstance()->ShowServerMaintenanceNotice(); }
+void NetworkConnector::ShowServerMaintenanceNotice() { ::ShowServerMaintenanceNotice(); }
 
-void NetworkConnector::ShowSelectLanguage(bool first) { PanelManager::GetInstance()->ShowSelectLanguage(first); }
+void NetworkConnector::ShowSelectLanguage(bool first) { ::ShowSelectLanguage(first); }
 
 void NetworkConnector::SetLobbyInfo(int32_t port, const char* host, int32_t length) {
     if (!storeHost(lobbyHost_, host, length, port)) return;
@@ -508,10 +510,10 @@ void NetworkConnector::HidePanel(PanelType type) { PanelManager::GetInstance()->
 void NetworkConnector::HideAllPanel() { PanelManager::GetInstance()->HideAllPanel(); }
 
 void NetworkConnector::ShowUserInfoErrorMessagePanel(const std::string& text) {
-    PanelManager::GetInstance()->ShowUserInfoErrorMessagePanel(text);
+    ::ShowUserInfoErrorMessagePanel(text);
 }
 
-void NetworkConnector::ShowMacroCheck() { PanelManager::GetInstance()->ShowMacroCheck(); }
+void NetworkConnector::ShowMacroCheck() { ::ShowMacroCheck(); }
 
 void NetworkConnector::SetCurrencyFrameDefaultLobby() {
     GameController* gc = controller();

@@ -13,7 +13,14 @@
 #include <memory>
 #include <functional>
 
+#include "Classes/Net/AccountService.h"
+#include "Classes/Net/BadgeService.h"
+#include "Classes/Net/ConnectionService.h"
+#include "Classes/Net/ControllerService.h"
+#include "Classes/Net/DailyService.h"
 #include "Classes/Net/GameMessageReceiver.h"
+#include "Classes/Net/PanelService.h"
+#include "Classes/Net/TableService.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "framework/Network/BodyKey.h"
 #include "framework/Network/MessageReceiver.h"
@@ -30,7 +37,14 @@ class LobbyPacketHandler;
 class GamePacketHandler;
 class ArenaPacketHandler;
 
-class NetworkConnector : public GameMessageReceiver {
+class NetworkConnector : public SelfServingReceiver<NetworkConnector>,
+                         public ConnectionService,
+                         public AccountService,
+                         public TableService,
+                         public ControllerService,
+                         public BadgeService,
+                         public PanelService,
+                         public DailyService {
 public:
     // Results of ProcessRecv.
     enum : int { kRecvOk = 0, kRecvLost = 1, kRecvUnreachable = 2 };
@@ -63,6 +77,7 @@ public:
     int ProcessRecv();
     void NetworkDisconnected();
 
+    // --- ConnectionService ---
     // The server clock: the last server time and the phone's time then.
     void UpdateServerTime(int64_t seconds) override;
     int64_t GetServerTime() const override;
@@ -128,7 +143,7 @@ public:
     void SetServerList(const GameServerDescInfo* servers, int count) override;
     int ProcessLoginState() override;
 
-    // --- GameMessageReceiver ---
+    // --- AccountService ---
     int16_t GetStoredClientUpdateNo() override;
     void SaveClientUpdateNo(int16_t number) override;
     bool HasStoredAccount() override;
@@ -136,10 +151,11 @@ public:
     void SaveAccount(int slot, const uint8_t (&id)[kAccountIdSize]) override;
     void SaveAdsBoostOn(bool on) override;
     bool IsPartyInvitationAccepted() override;
+    void ResetTodayWorkDeleted() override;
     void SaveClientDataToGameServer() override;
     void LoadAllDataFromServer(int32_t version, const uint8_t* data, size_t size) override;
-    int64_t GetKingdomQuestLevelLimit() override;
-    void UpdateNotification(int type) override;
+
+    // --- TableService ---
     void SetCommonDataServerVersion(int16_t count, const int16_t* versions) override;
     bool CheckCommonDataVersions() override;
     bool IsCommonDataUpdateRequired() override;
@@ -149,23 +165,32 @@ public:
     int GetContentQuota(int type, int subType) override;
     int GetSoulStrengtheningReincarnationLimit() override;
     int64_t GetChattingViolationLevelLimit() override;
+    int64_t GetKingdomQuestLevelLimit() override;
+
+    // --- ControllerService ---
     void SetNewPlayerBlocked(bool blocked) override;
     void ShowClosePopup(const std::string& window, const std::string& button, const std::string& text,
                         int type) override;
     std::string GetText(const std::string& alias) override;
+
+    // --- BadgeService ---
     int GetNotificationCount(int type) override;
     void AddNotification(int type) override;
+    void UpdateNotification(int type) override;
     void DeleteNotification(int type) override;
     int16_t GetCurrentRegion() override;
+
+    // --- PanelService ---
     void HidePanel(PanelType type) override;
     void HideAllPanel() override;
     void ShowUserInfoErrorMessagePanel(const std::string& text) override;
     void ShowMacroCheck() override;
     void SetCurrencyFrameDefaultLobby() override;
+
+    // --- DailyService ---
     void RefreshTodayWork(int type, bool pending) override;
     void UpdateTodayWork(int type) override;
     void AchieveRandomQuest(int type, int32_t parameter) override;
-    void ResetTodayWorkDeleted() override;
 
 private:
     bool openNetwork(int count, const NetworkInfo* infos);

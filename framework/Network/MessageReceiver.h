@@ -26,9 +26,9 @@ public:
 
     // --- what the inquiry and lobby rows say in plain words ---
     virtual void FinishGame() = 0;                   // GameManager::FinishGame
-    virtual void ShowUpdateNotice() = 0;             // PanelManager::ShowUpdateNotice
-    virtual void ShowServerMaintenanceNotice() = 0;  // PanelManager::ShowServerMaintenanceNotice
-    virtual void ShowSelectLanguage(bool first) = 0;  // PanelManager::ShowSelectLanguage
+    virtual void ShowUpdateNotice() = 0;             // ShowUpdateNotice (DialogsOpeners.h)
+    virtual void ShowServerMaintenanceNotice() = 0;  // ShowServerMaintenanceNotice (DialogsOpeners.h)
+    virtual void ShowSelectLanguage(bool first) = 0;  // ShowSelectLanguage (DialogsOpeners.h)
     // NetworkConnector: host is zero-terminated, length its character count.
     virtual void SetLobbyInfo(int32_t port, const char* host, int32_t length) = 0;
     virtual void SetGameInfo(int32_t port, const char* host, int32_t length) = 0;

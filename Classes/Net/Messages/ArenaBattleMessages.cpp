@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Classes/Net/DailyService.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/BattleRecords.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/PanelService.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -37,13 +39,13 @@ bool battleEnterRegion(RowCall& c) {
         return false;
     }
     if (battle.gameType() == kBattleGameTypeDungeon) {
-        g->HideAllPanel();
-        g->SetCurrencyFrameDefaultLobby();
+        g->Panels().HideAllPanel();
+        g->Panels().SetCurrencyFrameDefaultLobby();
     }
     g->ToWorld(c.packet);
     g->ToController(c.packet);
     g->HideResponseWaiting();
-    g->HidePanel(PanelType::ConfirmActionPanel);
+    g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 
@@ -76,14 +78,14 @@ bool battleRaidUserLeave(RowCall& c) {
 }
 
 bool battleEmoticon(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->AchieveRandomQuest(kBattleQuestUseEmoticon, 0);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Daily().AchieveRandomQuest(kBattleQuestUseEmoticon, 0);
     return true;
 }
 
 bool battleUsePotion(RowCall& c) {
     UsePotionRecord used;
     used.Load(c.packet);
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->AchieveRandomQuest(kBattleQuestUsePotion, used.content().potionId());
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Daily().AchieveRandomQuest(kBattleQuestUsePotion, used.content().potionId());
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/ConnectionService.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "framework/Base/Log.h"
@@ -42,7 +43,7 @@ bool arenaAcceptFail(RowCall& c) {
 bool arenaHelloRes(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
-    g->SetArenaReady(true);
+    g->Connection().SetArenaReady(true);
     g->StartKeepAlive(kArenaSetIndex, kArenaKeepAliveSeconds, kArenaMaxIdleSeconds);
     if (c.session) c.session->HeartBeat();
     return true;

@@ -1,9 +1,8 @@
 // Game messages: client data backup, user settings, decks and warehouse.
-#include "Classes/Net/Messages/ClientDataMessages.h"
-
-#include <string_view>
-
 #include "Classes/App/StoredData.h"
+#include "Classes/Net/AccountService.h"
+#include "Classes/Net/Messages/ClientDataMessages.h"
+#include <string_view>
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
@@ -21,7 +20,7 @@ constexpr size_t kClientDataBlockSize = 4096;
 constexpr int kClientDataRecoverTextMax = 36;
 
 bool clientDataSaved(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->SaveClientDataToGameServer();
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Accounts().SaveClientDataToGameServer();
     return true;
 }
 
@@ -34,7 +33,7 @@ bool clientDataLoaded(RowCall& c) {
     if (!g) return false;
     const size_t held = c.packet.bodyLength() > kClientDataBlockAt ? c.packet.bodyLength() - kClientDataBlockAt : 0;
     const size_t size = held < kClientDataBlockSize ? held : kClientDataBlockSize;
-    g->LoadAllDataFromServer(version, size ? c.packet.body() + kClientDataBlockAt : nullptr, size);
+    g->Accounts().LoadAllDataFromServer(version, size ? c.packet.body() + kClientDataBlockAt : nullptr, size);
     return true;
 }
 

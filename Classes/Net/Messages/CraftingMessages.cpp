@@ -5,6 +5,7 @@
 
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/PanelService.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -17,17 +18,17 @@ constexpr FailTable kPotionDeckFails{nullptr, 0, Unlisted::ErrorcodeText};
 constexpr int32_t kOfflineRewardPanelCodes[] = {540, 541};
 
 bool craftHideProgress(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ActionProgressEffectPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ActionProgressEffectPanel);
     return true;
 }
 
 bool craftHideSellCheck(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::SellGroceryCheckPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::SellGroceryCheckPanel);
     return true;
 }
 
 bool craftCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/RegionMessages.h"
 #include "Classes/Net/Messages/NamedRecord.h"
+#include "Classes/Net/PanelService.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Network/MessageDispatch.h"
 
@@ -37,7 +38,7 @@ constexpr FailCode kStartTrainingFailCodes[] = {
 bool duelStartFailed(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
-    g->HidePanel(PanelType::AutoActionPanel);
+    g->Panels().HidePanel(PanelType::AutoActionPanel);
     const int32_t code = FailureCode(c.row, c.packet);
     bool listed = false;
     for (const FailCode& f : kStartTrainingFailCodes) {
@@ -46,7 +47,7 @@ bool duelStartFailed(RowCall& c) {
         listed = true;
     }
     if (!listed && code == kTrainingMacroCheckCode) {
-        g->ShowMacroCheck();
+        g->Panels().ShowMacroCheck();
     } else if (!listed) {
         char text[32];
         std::snprintf(text, sizeof text, "error code %d", int(code));

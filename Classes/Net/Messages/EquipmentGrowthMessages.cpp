@@ -1,13 +1,13 @@
 // Game messages: equipment lock, enchant, disassembly and growth.
-#include "Classes/Net/Messages/EquipmentGrowthMessages.h"
-
-#include <string_view>
-
+#include "Classes/Net/BadgeService.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
+#include "Classes/Net/Messages/EquipmentGrowthMessages.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/PanelService.h"
 #include "framework/Base/ByteWriter.h"
 #include "framework/Base/Log.h"
+#include <string_view>
 
 namespace {
 
@@ -16,12 +16,12 @@ constexpr int kGrowthReincarnationBadge = 8;
 
 // The enchant and upgrade answers close the confirmation they came from.
 bool growthCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 
 bool growthReincarnated(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->DeleteNotification(kGrowthReincarnationBadge);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Badges().DeleteNotification(kGrowthReincarnationBadge);
     return true;
 }
 

@@ -1,8 +1,9 @@
 // Game messages: equipment transform, guide, transcend, compose and decks.
+#include "Classes/Net/BadgeService.h"
 #include "Classes/Net/Messages/EquipmentTransformMessages.h"
-
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/PanelService.h"
 #include "Classes/Player/NotificationType.h"
 
 namespace {
@@ -11,13 +12,13 @@ namespace {
 bool equipmentGuideRewardBadges(RowCall& c) {
     if (GameMessageReceiver* g = GameReceiverOf(c))
         for (int type = NOTIFICATION_WEAPON_GUIDE_FIRST; type <= NOTIFICATION_ACCESSORY_GUIDE_LAST; ++type)
-            g->UpdateNotification(type);
+            g->Badges().UpdateNotification(type);
     return true;
 }
 
 // The transcend and compose answers close the progress gauge that sent them.
 bool equipmentCloseGauge(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ActionProgressEffectPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ActionProgressEffectPanel);
     return true;
 }
 

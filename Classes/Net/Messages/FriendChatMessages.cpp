@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "Classes/Net/ControllerService.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Net/PanelService.h"
+#include "Classes/Net/TableService.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -32,7 +35,7 @@ bool friendRefusedBy(RowCall& c) {
 
 // The removed friend's detail popup closes.
 bool friendDeletedClose(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ShowRankerDetailPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ShowRankerDetailPanel);
     return true;
 }
 
@@ -41,9 +44,9 @@ bool friendDeletedClose(RowCall& c) {
 bool friendDeleteQuota(RowCall& c) {
     if (c.packet.i16(0) != kFriendDeleteQuotaCode) return true;
     if (GameMessageReceiver* g = GameReceiverOf(c)) {
-        const int quota = g->GetContentQuota(CONTENT_QUOTA_DELETE_FRIEND, kFriendDeleteQuotaSubType);
+        const int quota = g->Tables().GetContentQuota(CONTENT_QUOTA_DELETE_FRIEND, kFriendDeleteQuotaSubType);
         if (quota >= 0)
-            g->ShowText(TextFormat::Format(g->GetText("ERROR_DELETE_FRIEND_CONTENT_QUOTA_LIMIT"), quota),
+            g->ShowText(TextFormat::Format(g->Control().GetText("ERROR_DELETE_FRIEND_CONTENT_QUOTA_LIMIT"), quota),
                         c.row.toastType, c.row.toastSeconds);
     }
     return false;

@@ -9,11 +9,17 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Net/AccountService.h"
+#include "Classes/Net/BadgeService.h"
+#include "Classes/Net/ConnectionService.h"
+#include "Classes/Net/ControllerService.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Net/PanelService.h"
+#include "Classes/Net/TableService.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
@@ -36,7 +42,7 @@ constexpr int8_t kLoginBlockedUntil = 2;
 constexpr int8_t kLoginAdsBoostKept = 3;
 
 void loginClosePopup(GameMessageReceiver& g, const std::string& text) {
-    g.ShowClosePopup(kLoginPopupWindow, kLoginPopupButton, text, kLoginClosePopupQuits);
+    g.Control().ShowClosePopup(kLoginPopupWindow, kLoginPopupButton, text, kLoginClosePopupQuits);
 }
 
 bool loginFinishGame(RowCall& c) {
@@ -45,7 +51,7 @@ bool loginFinishGame(RowCall& c) {
 }
 
 bool loginPingRes(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->UpdateServerTime(c.packet.i32(0));
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Connection().UpdateServerTime(c.packet.i32(0));
     return true;
 }
 
@@ -67,28 +73,28 @@ bool loginHelloRes(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
     HelloResRecord hello(c.packet);
-    if (hello.clientUpdateNo() > g->GetStoredClientUpdateNo()) {
-        g->SaveClientUpdateNo(hello.clientUpdateNo());
+    if (hello.clientUpdateNo() > g->Accounts().GetStoredClientUpdateNo()) {
+        g->Accounts().SaveClientUpdateNo(hello.clientUpdateNo());
         g->ShowUpdateNotice();
         return false;
     }
     int16_t versions[HelloResRecord::kVersionSlots];
     hello.tableVersions(versions);
-    g->SetCommonDataServerVersion(hello.tableCount(), versions);
-    g->SetNewPlayerBlocked(hello.newAccountsClosed() != 0);
+    g->Tables().SetCommonDataServerVersion(hello.tableCount(), versions);
+    g->Control().SetNewPlayerBlocked(hello.newAccountsClosed() != 0);
 
-    if (g->GetNotificationCount(kLoginBadgeSkipsTableCheck) != 0) {
-        g->SetGameReady(true);
-    } else if (hello.skipDataCheck() > 0 && !g->HasStoredAccount()) {
-        g->SetGameReady(true);
-    } else if (g->CheckCommonDataVersions()) {
-        if (!g->LoadAllCommonData()) {
+    if (g->Badges().GetNotificationCount(kLoginBadgeSkipsTableCheck) != 0) {
+        g->Connection().SetGameReady(true);
+    } else if (hello.skipDataCheck() > 0 && !g->Accounts().HasStoredAccount()) {
+        g->Connection().SetGameReady(true);
+    } else if (g->Tables().CheckCommonDataVersions()) {
+        if (!g->Tables().LoadAllCommonData()) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid common data", ROW_LOG_SRC(c));
             g->FinishGame();
             return false;
         }
-        g->SetGameReady(true);
-    } else if (!g->IsCommonDataUpdateRequired()) {
+        g->Connection().SetGameReady(true);
+    } else if (!g->Tables().IsCommonDataUpdateRequired()) {
         // The store asked for the first stale table; the last download
         // answer sets game ready and hides the overlay. A table list of
         // another build asks for nothing, so nothing would hide it.
@@ -117,9 +123,9 @@ bool loginHelloFail(RowCall& c) {
 bool loginCreateUserRes(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
-    uint8_t id[GameMessageReceiver::kAccountIdSize];
+    uint8_t id[AccountService::kAccountIdSize];
     c.packet.copy(0, id, sizeof id);
-    g->SaveAccount(g->GetSelectedAccountSlot(), id);
+    g->Accounts().SaveAccount(g->Accounts().GetSelectedAccountSlot(), id);
     if (Log::DebugEnabled()) {
         char text[37];
         uuid_unparse_upper(id, text);
@@ -133,18 +139,18 @@ bool loginConnectServerRes(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
     LoginRecord login(c.packet);
-    g->UpdateServerTime(login.serverTime());
+    g->Connection().UpdateServerTime(login.serverTime());
     PlayerBaseRecord base = login.base();
     if (base.blockState() == kLoginBlockedForGood) {
-        loginClosePopup(*g, g->GetText("BLOCK_REASON_PERMANENT_DESC"));
+        loginClosePopup(*g, g->Control().GetText("BLOCK_REASON_PERMANENT_DESC"));
         return false;
     }
     if (base.blockState() == kLoginBlockedUntil) {
-        int64_t left = int64_t(base.blockEnd()) - g->GetServerTime();
-        loginClosePopup(*g, TextFormat::Format(g->GetText("BLOCK_REASON_DESC"), int32_t(left)));
+        int64_t left = int64_t(base.blockEnd()) - g->Connection().GetServerTime();
+        loginClosePopup(*g, TextFormat::Format(g->Control().GetText("BLOCK_REASON_DESC"), int32_t(left)));
         return false;
     }
-    if (login.adsBoostKind() != kLoginAdsBoostKept) g->SaveAdsBoostOn(false);
+    if (login.adsBoostKind() != kLoginAdsBoostKept) g->Accounts().SaveAdsBoostOn(false);
     return true;
 }
 
@@ -155,7 +161,7 @@ void loginAccountFailure(RowCall& c, int panelCode, std::initializer_list<int> m
     if (!g) return;
     int code = c.packet.i16(0);
     if (code == panelCode) {
-        g->ShowUserInfoErrorMessagePanel(g->GetText("ERROR_CONNECT_SERVER_RES_TEXT"));
+        g->Panels().ShowUserInfoErrorMessagePanel(g->Control().GetText("ERROR_CONNECT_SERVER_RES_TEXT"));
         return;
     }
     for (int m : maintenanceCodes) {
@@ -164,7 +170,7 @@ void loginAccountFailure(RowCall& c, int panelCode, std::initializer_list<int> m
             return;
         }
     }
-    loginClosePopup(*g, TextFormat::Format("%s, %d", g->GetText("ERROR_CONNECT_SERVER_RES_TITLE"), code));
+    loginClosePopup(*g, TextFormat::Format("%s, %d", g->Control().GetText("ERROR_CONNECT_SERVER_RES_TITLE"), code));
 }
 
 bool loginConnectServerFail(RowCall& c) {
@@ -183,9 +189,9 @@ bool loginDeleteUserFail(RowCall& c) {
 bool loginDeleteUserRes(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
-    const uint8_t none[GameMessageReceiver::kAccountIdSize] = {};
+    const uint8_t none[AccountService::kAccountIdSize] = {};
     for (int slot = kLoginFirstAccountSlot; slot < kLoginFirstAccountSlot + kLoginAccountSlots; ++slot)
-        g->SaveAccount(slot, none);
+        g->Accounts().SaveAccount(slot, none);
     return true;
 }
 

@@ -8,18 +8,19 @@
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Net/PanelService.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
 namespace {
 
 bool guildManagementCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 
 bool guildCloseGradePanel(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ChangeGuildMemberGradePanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ChangeGuildMemberGradePanel);
     return true;
 }
 

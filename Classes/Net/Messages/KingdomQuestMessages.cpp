@@ -1,9 +1,12 @@
 // Game messages: kingdom quests, guild funds and donations, random quests and bingo.
+#include "Classes/Net/ControllerService.h"
+#include "Classes/Net/DailyService.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
-
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/PanelService.h"
+#include "Classes/Net/TableService.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 
@@ -16,7 +19,7 @@ constexpr int16_t kKingdomQuestLevelLimitCode = 971;
 constexpr const char* kKingdomQuestLevelLimitAlias = "ERROR_KINGDOM_QUEST_LEVEL_LIMIT";
 
 bool kingdomQuestTodayWork(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->UpdateTodayWork(kTodayWorkKingdomQuest);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Daily().UpdateTodayWork(kTodayWorkKingdomQuest);
     return true;
 }
 
@@ -24,14 +27,14 @@ bool kingdomQuestTodayWork(RowCall& c) {
 // the slot itself arrives with the next quest list.
 bool kingdomQuestAccepted(RowCall& c) {
     if (GameMessageReceiver* g = GameReceiverOf(c)) {
-        g->HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
-        g->UpdateTodayWork(kTodayWorkKingdomQuest);
+        g->Panels().HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
+        g->Daily().UpdateTodayWork(kTodayWorkKingdomQuest);
     }
     return true;
 }
 
 bool kingdomQuestCloseAccept(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
     return true;
 }
 
@@ -42,15 +45,15 @@ bool kingdomQuestLevelLimit(RowCall& c) {
     if (c.packet.i16(0) != kKingdomQuestLevelLimitCode) return true;
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
-    const std::string text = TextFormat::Format(g->GetText(kKingdomQuestLevelLimitAlias), g->GetKingdomQuestLevelLimit());
+    const std::string text = TextFormat::Format(g->Control().GetText(kKingdomQuestLevelLimitAlias), g->Tables().GetKingdomQuestLevelLimit());
     g->ShowText(text, c.row.toastType, c.row.toastSeconds);
-    g->HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
+    g->Panels().HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
     return false;
 }
 
 // The answers of the general confirmation dialog close it.
 bool kingdomCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 

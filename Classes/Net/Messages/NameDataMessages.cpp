@@ -5,10 +5,12 @@
 #include <memory>
 #include <string_view>
 
+#include "Classes/Net/ConnectionService.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Net/TableService.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -44,7 +46,7 @@ bool nameDataCreateUserNameRes(RowCall& c) {
 // A download answer that is refused still has to lead somewhere: the store
 // asks for the table again, within its own limit of tries, or stops the
 // series with its notice.
-void nameDataAskAgain(GameMessageReceiver& g) { g.CheckCommonDataVersions(); }
+void nameDataAskAgain(GameMessageReceiver& g) { g.Tables().CheckCommonDataVersions(); }
 
 bool nameDataDownloadDataRes(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
@@ -68,21 +70,21 @@ bool nameDataDownloadDataRes(RowCall& c) {
     // The store changes the bytes in place; the body stays as it came.
     std::unique_ptr<char[]> data(new char[size_t(size)]);
     c.packet.copy(kNameDataDownloadHeader, data.get(), size_t(size));
-    bool updated = g->UpdateCommonData(type, size, data.get());
+    bool updated = g->Tables().UpdateCommonData(type, size, data.get());
     data.reset();
     if (!updated) {
         // The store goes on with the series itself, within its tries.
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to update common data, dataType:%d", ROW_LOG_SRC(c), int(type));
         return false;
     }
-    if (g->CheckCommonDataVersions()) {
+    if (g->Tables().CheckCommonDataVersions()) {
         if (Log::DebugEnabled()) Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,download finished", ROW_LOG_SRC(c));
-        if (!g->LoadAllCommonData()) {
+        if (!g->Tables().LoadAllCommonData()) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid common data", ROW_LOG_SRC(c));
             g->FinishGame();
             return false;
         }
-        g->SetGameReady(true);
+        g->Connection().SetGameReady(true);
         g->HideResponseWaiting();
     }
     // The scenes count the tables: type and size only.

@@ -1,6 +1,7 @@
 // Game messages: owned lists, missions, notices and mail.
+#include "Classes/Net/BadgeService.h"
+#include "Classes/Net/DailyService.h"
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
-
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "framework/Base/Log.h"
@@ -13,7 +14,7 @@ constexpr int kOwnedQuotaTodayWorks[] = {1, 8, 9, 10, 12, 14, 11};
 
 bool ownedQuotaTodayWorks(RowCall& c) {
     if (GameMessageReceiver* g = GameReceiverOf(c))
-        for (int type : kOwnedQuotaTodayWorks) g->UpdateTodayWork(type);
+        for (int type : kOwnedQuotaTodayWorks) g->Daily().UpdateTodayWork(type);
     return true;
 }
 
@@ -30,7 +31,7 @@ bool ownedMailReceivedLine(RowCall& c) {
 constexpr int kOwnedMissionBadge = 18;
 
 bool ownedMissionRewardBadge(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->UpdateNotification(kOwnedMissionBadge);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Badges().UpdateNotification(kOwnedMissionBadge);
     return true;
 }
 

@@ -1,12 +1,12 @@
 // Game messages: party (battle group).
+#include "Classes/Net/AccountService.h"
 #include "Classes/Net/Messages/PartyMessages.h"
-
 #include <string_view>
-
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Net/PanelService.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -24,15 +24,15 @@ bool partyInvitation(RowCall& c) {
         return false;
     }
     GameMessageReceiver* g = GameReceiverOf(c);
-    return g && g->IsPartyInvitationAccepted();
+    return g && g->Accounts().IsPartyInvitationAccepted();
 }
 
 // The invitation answer closes the invite dialog and the choice panel it may
 // have come from.
 bool partyInvitationSent(RowCall& c) {
     if (GameMessageReceiver* g = GameReceiverOf(c)) {
-        g->HidePanel(PanelType::InvitePartyMemberPanel);
-        g->HidePanel(PanelType::SelectWhisperOrReportViolationPanel);
+        g->Panels().HidePanel(PanelType::InvitePartyMemberPanel);
+        g->Panels().HidePanel(PanelType::SelectWhisperOrReportViolationPanel);
     }
     return true;
 }

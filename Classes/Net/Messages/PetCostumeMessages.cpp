@@ -4,6 +4,7 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/PanelService.h"
 #include "framework/Base/Log.h"
 
 namespace {
@@ -11,12 +12,12 @@ namespace {
 constexpr const char* kOwnedListLine = "invalid body size, equipmentCount:%d, expectedBodySize:%d, bodySize:%d";
 
 bool petCloseLevelUp(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmPetLevelUpPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmPetLevelUpPanel);
     return true;
 }
 
 bool costumeCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 

@@ -6,21 +6,22 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/PanelService.h"
 #include "framework/Base/ByteWriter.h"
 
 namespace {
 
 // The answer of a confirmed refresh or purchase closes its confirmation.
 bool storeCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 
 // A failed enhancement closes its gauge and the auto-action popup.
 bool storeEnhanceFailed(RowCall& c) {
     if (GameMessageReceiver* g = GameReceiverOf(c)) {
-        g->HidePanel(PanelType::ActionProgressEffectPanel);
-        g->HidePanel(PanelType::AutoActionPanel);
+        g->Panels().HidePanel(PanelType::ActionProgressEffectPanel);
+        g->Panels().HidePanel(PanelType::AutoActionPanel);
     }
     return true;
 }

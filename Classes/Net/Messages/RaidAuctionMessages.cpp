@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "Classes/Net/BadgeService.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
@@ -64,7 +65,7 @@ bool auctionRowEnd(RowCall& c) { return auctionRowIndexOk(c) && auctionRowNamedR
 bool contentRowPremiumBuff(RowCall& c) { return auctionRowNamedRecord(c, kContentRowPremiumNameAt); }
 
 bool contentRowRankerCutBadge(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->UpdateNotification(kContentRowRankerCutBadge);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Badges().UpdateNotification(kContentRowRankerCutBadge);
     return true;
 }
 

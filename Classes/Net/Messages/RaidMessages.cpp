@@ -5,6 +5,7 @@
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Net/PanelService.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -18,7 +19,7 @@ constexpr size_t kRaidRewardFirstNameAt = 14;
 constexpr size_t kRaidRewardSecondNameAt = 40;
 
 bool raidCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 

@@ -1,12 +1,14 @@
 // Game messages: random store, attendance, ranking, report and block.
-#include "Classes/Net/Messages/RandomStoreMessages.h"
-
-#include <string_view>
-
+#include "Classes/Net/AccountService.h"
+#include "Classes/Net/ControllerService.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/Messages/RandomStoreMessages.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Net/PanelService.h"
+#include "Classes/Net/TableService.h"
+#include <string_view>
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 
@@ -16,13 +18,13 @@ constexpr int32_t kReportLevelLimitCode = 714;
 
 // The answer of a confirmed refresh or purchase closes its confirmation.
 bool randomStoreCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 
 // Today's attendance starts a new day of the to-do list's deletions.
 bool attendanceResetTodayWork(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->ResetTodayWorkDeleted();
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Accounts().ResetTodayWorkDeleted();
     return true;
 }
 
@@ -31,8 +33,8 @@ bool attendanceResetTodayWork(RowCall& c) {
 bool reportLevelLimit(RowCall& c) {
     if (c.packet.i16(0) != kReportLevelLimitCode) return true;
     if (GameMessageReceiver* g = GameReceiverOf(c))
-        g->ShowText(TextFormat::Format(g->GetText("REPORT_CHATTING_VIOLATION_FAIL_LEVEL_LIMIT"),
-                                       int32_t(g->GetChattingViolationLevelLimit())),
+        g->ShowText(TextFormat::Format(g->Control().GetText("REPORT_CHATTING_VIOLATION_FAIL_LEVEL_LIMIT"),
+                                       int32_t(g->Tables().GetChattingViolationLevelLimit())),
                     c.row.toastType, c.row.toastSeconds);
     return false;
 }

@@ -3,8 +3,13 @@
 
 #include <cstdio>
 
+#include "Classes/Net/BadgeService.h"
+#include "Classes/Net/ControllerService.h"
+#include "Classes/Net/DailyService.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Net/PanelService.h"
+#include "Classes/Net/TableService.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Network/MessageDispatch.h"
@@ -26,9 +31,9 @@ constexpr int kRegionResetTodayWorks[] = {4, 5, 6, 8, 9, 10, 12, 14, 15};
 bool regionEnterRes(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
-    if (g->GetRegionContentsType(g->GetCurrentRegion()) == kRegionContentsDungeon)
-        g->RefreshTodayWork(kRegionTodayWorkDungeon, false);
-    g->HidePanel(PanelType::ConfirmActionPanel);
+    if (g->Tables().GetRegionContentsType(g->Badges().GetCurrentRegion()) == kRegionContentsDungeon)
+        g->Daily().RefreshTodayWork(kRegionTodayWorkDungeon, false);
+    g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 
@@ -52,7 +57,7 @@ constexpr FailCode kEnterRegionFailCodes[] = {
 bool regionEnterFail(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
-    g->HidePanel(PanelType::AutoActionPanel);
+    g->Panels().HidePanel(PanelType::AutoActionPanel);
     int32_t code = FailureCode(c.row, c.packet);
     for (const FailCode& f : kEnterRegionFailCodes) {
         if (f.code == code) {
@@ -61,27 +66,27 @@ bool regionEnterFail(RowCall& c) {
         }
     }
     if (code == kRegionMacroCheckCode) {
-        g->ShowMacroCheck();
+        g->Panels().ShowMacroCheck();
         return true;
     }
     if (code == kRegionSilentCode) return true;
     char text[32];
     std::snprintf(text, sizeof text, "error code %d", int(code));
-    g->ShowClosePopup("popup_window1.png", "public_button4.png", text, kRegionClosePopupQuits);
+    g->Control().ShowClosePopup("popup_window1.png", "public_button4.png", text, kRegionClosePopupQuits);
     return true;
 }
 
 bool regionOfflineReward(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
-    if (g->GetNotificationCount(kRegionOfflineRewardBadge) <= 0) g->AddNotification(kRegionOfflineRewardBadge);
+    if (g->Badges().GetNotificationCount(kRegionOfflineRewardBadge) <= 0) g->Badges().AddNotification(kRegionOfflineRewardBadge);
     return true;
 }
 
 bool regionResetTimes(RowCall& c) {
     GameMessageReceiver* g = GameReceiverOf(c);
     if (!g) return false;
-    for (int item : kRegionResetTodayWorks) g->UpdateTodayWork(item);
+    for (int item : kRegionResetTodayWorks) g->Daily().UpdateTodayWork(item);
     return true;
 }
 

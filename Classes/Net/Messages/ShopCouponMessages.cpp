@@ -1,12 +1,12 @@
 // Game messages: shop items bought with game currencies, recommenders, coupons and ad rewards.
-#include "Classes/Net/Messages/ShopCouponMessages.h"
-
-#include <string_view>
-
+#include "Classes/Net/DailyService.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Net/Messages/ShopCouponMessages.h"
+#include "Classes/Net/PanelService.h"
+#include <string_view>
 #include "framework/Base/PacketBase.h"
 
 namespace {
@@ -24,7 +24,7 @@ constexpr int kShopTodayWorkRandomBox = 6;
 constexpr int kShopTodayWorkBoxes[] = {7, 8};
 
 bool shopCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::ConfirmActionPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
     return true;
 }
 
@@ -34,11 +34,11 @@ bool shopPurchaseTodayWorks(RowCall& c) {
     if (!g) return true;
     const int shopType = c.packet.i8(0);
     const int itemId = c.packet.i16(1);
-    if (shopType == kShopEnergy) g->RefreshTodayWork(kShopTodayWorkEnergy, false);
-    if (shopType == kShopPet) g->RefreshTodayWork(kShopTodayWorkPet, false);
+    if (shopType == kShopEnergy) g->Daily().RefreshTodayWork(kShopTodayWorkEnergy, false);
+    if (shopType == kShopPet) g->Daily().RefreshTodayWork(kShopTodayWorkPet, false);
     if (shopType == kShopRandomBox)
         for (int box : kShopTodayWorkBoxes)
-            if (itemId == box) g->RefreshTodayWork(kShopTodayWorkRandomBox, false);
+            if (itemId == box) g->Daily().RefreshTodayWork(kShopTodayWorkRandomBox, false);
     return true;
 }
 

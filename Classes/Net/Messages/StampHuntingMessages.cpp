@@ -1,12 +1,14 @@
 // Game messages: stamps, offline hunting, sweep, soul strengthening, mini-games and action skills.
-#include "Classes/Net/Messages/StampHuntingMessages.h"
-
-#include <string>
-
+#include "Classes/Net/ControllerService.h"
+#include "Classes/Net/DailyService.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Net/Messages/StampHuntingMessages.h"
+#include "Classes/Net/PanelService.h"
+#include "Classes/Net/TableService.h"
+#include <string>
 #include "framework/Base/TextFormat.h"
 
 namespace {
@@ -16,7 +18,7 @@ constexpr int32_t kSoulStrengthReviveLimitCode = 912;
 
 // Soul strengthening done: its daily to-do item is no longer pending.
 bool soulStrengthTodayWork(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->RefreshTodayWork(kSoulStrengthTodayWork, false);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Daily().RefreshTodayWork(kSoulStrengthTodayWork, false);
     return true;
 }
 
@@ -25,8 +27,8 @@ bool soulStrengthTodayWork(RowCall& c) {
 bool soulStrengthReviveLimit(RowCall& c) {
     if (FailureCode(c.row, c.packet) != kSoulStrengthReviveLimitCode) return true;
     if (GameMessageReceiver* g = GameReceiverOf(c)) {
-        const std::string text = g->GetText("SOULSTRENTH_REVIVECOUNT_LIMIT");
-        g->ShowText(TextFormat::Format(text, g->GetSoulStrengtheningReincarnationLimit()), c.row.toastType,
+        const std::string text = g->Control().GetText("SOULSTRENTH_REVIVECOUNT_LIMIT");
+        g->ShowText(TextFormat::Format(text, g->Tables().GetSoulStrengtheningReincarnationLimit()), c.row.toastType,
                     c.row.toastSeconds);
     }
     return false;
@@ -34,7 +36,7 @@ bool soulStrengthReviveLimit(RowCall& c) {
 
 // A failed finish closes the avoid-the-droppings map, whichever game sent it.
 bool miniGameCloseMap(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->HidePanel(PanelType::AvoidPooMapPanel);
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::AvoidPooMapPanel);
     return true;
 }
 

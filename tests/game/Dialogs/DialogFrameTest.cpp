@@ -10,6 +10,7 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/ConfirmPanel.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Dialogs/ServiceNoticePanels.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
@@ -141,9 +142,9 @@ TEST_F(DialogFrame, WhileShownTouchesStopAtItAndAButtonWithoutActionDoesNothing)
 TEST_F(DialogFrame, TheMaintenanceNoticeOpensOnceItsLinkWorksAgainAndAgain) {
     PanelManager* pm = PanelManager::GetInstance();
     const int32_t z = pm->GetZOrder();
-    pm->ShowServerMaintenanceNotice();
+    ShowServerMaintenanceNotice();
     PanelBase* notice = pm->GetPanel(PanelType::ServerMaintenaceNoticePanel);
-    pm->ShowServerMaintenanceNotice();
+    ShowServerMaintenanceNotice();
     EXPECT_EQ(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel), notice) << "no second dialog";
     EXPECT_EQ(pm->GetZOrder(), z + 1);
     auto* m = dynamic_cast<ServerMaintenaceNoticePanel*>(notice);
@@ -179,7 +180,7 @@ TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToThe
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
         tm->Init(c.language);
-        pm->ShowUpdateNotice();
+        ShowUpdateNotice();
         auto* u = dynamic_cast<UpdateNoticePanel*>(pm->GetPanel(PanelType::UpdateNoticePanel));
         ASSERT_NE(u, nullptr);
         EXPECT_EQ(u->window()->contentSize(), c.window);
@@ -210,7 +211,7 @@ TEST_F(DialogFrame, TheReviewRequestIsAskedOnceAndEitherButtonClosesIt) {
         SCOPED_TRACE(c.confirm);
         stored->SaveRequestReview(0);
         const int32_t z = pm->GetZOrder();
-        pm->ShowRequestReview();
+        ShowRequestReview();
         ASSERT_NE(review(), nullptr);
         EXPECT_EQ(stored->GetRequestReview(), 1) << "stored when shown";
         EXPECT_TRUE(review()->isVisible());
@@ -228,7 +229,7 @@ TEST_F(DialogFrame, TheReviewRequestIsAskedOnceAndEitherButtonClosesIt) {
         EXPECT_EQ(review(), nullptr);
         EXPECT_EQ(pm->GetZOrder(), z);
         game.h.step(1);
-        pm->ShowRequestReview();
+        ShowRequestReview();
         EXPECT_EQ(review(), nullptr) << "never a second time";
         EXPECT_EQ(pm->GetZOrder(), z);
     }
@@ -252,7 +253,7 @@ TEST_F(DialogFrame, TheReviewRequestLayoutFollowsTheLanguage) {
         SCOPED_TRACE(int(c.language));
         tm->Init(c.language);
         stored->SaveRequestReview(0);
-        pm->ShowRequestReview();
+        ShowRequestReview();
         auto* r = dynamic_cast<RequestReviewPanel*>(pm->GetPanel(PanelType::RequestReviewPanel));
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->window()->contentSize(), eng::Size(469, 279)) << "the frame's own window";

@@ -10,6 +10,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/SceneType.h"
@@ -29,7 +30,7 @@ struct SelectLanguage : ::testing::Test {
     GameInScene game{SceneType::Title};
     void SetUp() override { ASSERT_TRUE(game.ready()); }
     SelectLanguagePanel* open(bool first) {
-        PanelManager::GetInstance()->ShowSelectLanguage(first);
+        ShowSelectLanguage(first);
         return dynamic_cast<SelectLanguagePanel*>(PanelManager::GetInstance()->GetPanel(PanelType::SelectLanguagePanel));
     }
     StoredData* stored() { return GameManager::GetInstance()->GetStoredData(); }

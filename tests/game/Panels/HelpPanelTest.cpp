@@ -12,6 +12,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/HelpPanel.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Scenes/SceneType.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
@@ -77,7 +78,7 @@ struct Help : ::testing::Test {
     void reopen(const std::string& topic, float titleScale, int16_t titleSize, int16_t descSize) {
         pm->HidePanel(PanelType::HelpPanel);
         game.h.step(1);
-        pm->ShowHelp(topic, titleScale, titleSize, descSize);
+        ShowHelp(topic, titleScale, titleSize, descSize);
         ASSERT_NE(help(), nullptr);
     }
     // The rows in the list, by their description text.
@@ -92,7 +93,7 @@ struct Help : ::testing::Test {
 };
 
 TEST_F(Help, TheTopicsRowsOnlyInFileOrderWithIconRowsScaledAndUntitled) {
-    pm->ShowHelp("raid", 1.0f, 0, 0);
+    ShowHelp("raid", 1.0f, 0, 0);
     ASSERT_NE(help(), nullptr);
     EXPECT_TRUE(help()->isVisible());
     EXPECT_EQ(listed(), (std::vector<std::string>{"First raid text", "Second raid text", std::string(400, 'w')}))
@@ -137,7 +138,7 @@ TEST_F(Help, TitleFitAndFixedScaleAndTheFontSizesGiven) {
 }
 
 TEST_F(Help, RaidAuctionTitlesStandAtTheLeftEdge) {
-    pm->ShowHelp("raid_auction", 1.0f, 0, 0);
+    ShowHelp("raid_auction", 1.0f, 0, 0);
     ASSERT_NE(help(), nullptr);
     const HelpPanel::Row& r = help()->RowAt(0);
     const eng::Size row = r.row->contentSize();
@@ -147,10 +148,10 @@ TEST_F(Help, RaidAuctionTitlesStandAtTheLeftEdge) {
 }
 
 TEST_F(Help, AnOpenPopupKeepsItsRowsAndTheSameTopicGivesTheSameRows) {
-    pm->ShowHelp("raid", 1.0f, 0, 0);
+    ShowHelp("raid", 1.0f, 0, 0);
     ASSERT_NE(help(), nullptr);
     const std::vector<std::string> first = listed();
-    pm->ShowHelp("raid_auction", 1.0f, 0, 0);
+    ShowHelp("raid_auction", 1.0f, 0, 0);
     EXPECT_EQ(listed(), first) << "nothing changes until it is shown again";
     EXPECT_EQ(help()->Topic(), "raid_auction");
     reopen("raid", 1.0f, 0, 0);
@@ -161,7 +162,7 @@ TEST_F(Help, AnOpenPopupKeepsItsRowsAndTheSameTopicGivesTheSameRows) {
 }
 
 TEST_F(Help, ATopicWithMoreRowsThanPreparedShowsThePreparedOnes) {
-    pm->ShowHelp("many", 1.0f, 0, 0);
+    ShowHelp("many", 1.0f, 0, 0);
     ASSERT_NE(help(), nullptr);
     EXPECT_EQ(help()->List()->count(), HelpPanel::kRowCount);
 }
@@ -188,7 +189,7 @@ TEST_F(Help, RowsAndTextSizesByLanguage) {
         game.h.step(1);
         TextManager::GetInstance()->Init(c.language);
         // A topic without rows leaves the templates as built.
-        pm->ShowHelp("nothing", 1.0f, 0, 0);
+        ShowHelp("nothing", 1.0f, 0, 0);
         ASSERT_NE(help(), nullptr);
         const HelpPanel::Row& r = help()->RowAt(0);
         EXPECT_EQ(r.row->contentSize(), c.row);
@@ -205,7 +206,7 @@ TEST_F(Help, RowsAndTextSizesByLanguage) {
 }
 
 TEST_F(Help, ATouchBesideTheListClosesIt) {
-    pm->ShowHelp("raid", 1.0f, 0, 0);
+    ShowHelp("raid", 1.0f, 0, 0);
     ASSERT_NE(help(), nullptr);
     game.h.step(1);
     const eng::Rect area = game.h.screenArea();

@@ -8,6 +8,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/ItemReceiveEffectPanel.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Scenes/SceneType.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -75,9 +76,9 @@ TEST_F(ReceiveEffect, PetCoinIsDroppedWhileThePetCardDrawIsOpen) {
     rec.fill({PanelType::MyPetShopCardPanel});
     pm->ShowSlot(PanelType::MyPetShopCardPanel);
     ASSERT_TRUE(pm->IsVisible(PanelType::MyPetShopCardPanel));
-    pm->ShowItemReceiveEffectPanel(7, 0, ItemReceiveEffectPanel::kPetCoinGrocery, 3);
+    ShowItemReceiveEffectPanel(7, 0, ItemReceiveEffectPanel::kPetCoinGrocery, 3);
     EXPECT_EQ(effect(), nullptr);
-    pm->ShowItemReceiveEffectPanel(7, 0, 1301, 3);
+    ShowItemReceiveEffectPanel(7, 0, 1301, 3);
     ASSERT_NE(effect(), nullptr);
     EXPECT_EQ(effect()->GroceryDataId(), 1301);
     pm->HidePanel(PanelType::ItemReceiveEffectPanel);

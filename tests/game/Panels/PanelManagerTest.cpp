@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Events/EventsOpeners.h"
+#include "Classes/Options/OptionsOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
@@ -206,7 +209,7 @@ TEST_F(Slots, TheBackKeyOverTheSlotsClosesOnePanelPerPressAndKeepsItsSlot) {
 TEST_F(Slots, ASceneThatIsReplacedTakesItsPanelsSlotsWithIt) {
     rec.fill({PanelType::HelpPanel, PanelType::ServerMaintenaceNoticePanel, PanelType::ForgePanel});
     ASSERT_TRUE(eng::test::bringToScene(game.h, SceneType::Lobby));
-    pm->ShowServerMaintenanceNotice();
+    ShowServerMaintenanceNotice();
     pm->InitSlot(PanelType::HelpPanel);
     pm->ShowSlot(PanelType::ForgePanel);
     eng::Node* lobby = game.scene();
@@ -229,7 +232,7 @@ TEST_F(Slots, ASceneThatIsReplacedTakesItsPanelsSlotsWithIt) {
     pm->UpdateUi(0.1f);
     pm->OnKeyReleased(eng::KeyCode::BACK, nullptr);
     World::GetInstance()->DeleteNotification(1);
-    pm->ShowServerMaintenanceNotice();
+    ShowServerMaintenanceNotice();
     ASSERT_NE(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel), nullptr);
     EXPECT_EQ(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel)->parent(), game.scene());
     EXPECT_EQ(journal(), (Lines{"ShowServerMaintenanceNotice()", "new 28", "show 28", "update 28 0"}));
@@ -273,8 +276,8 @@ TEST_F(Slots, CreatingASlotThatIsFilledClosesTheOlderPanel) {
 }
 
 TEST_F(Slots, ASlotWithoutAClassBuildsNothing) {
-    pm->ShowMacroCheck();
-    pm->InitEventPopup();
+    ShowMacroCheck();
+    InitEventPopup();
     EXPECT_EQ(pm->GetPanel(PanelType::MacroCheckPanel), nullptr);
     EXPECT_EQ(pm->GetPanel(PanelType::EventImagePanel), nullptr);
     EXPECT_FALSE(pm->IsVisible());
@@ -410,8 +413,8 @@ const PanelRow kFramedRows[] = {
 
 TEST_F(Slots, ADialogRowHandsItsButtonsAndWindowToItsMakerBeforeInit) {
     for (const PanelRow& row : kFramedRows) pm->PutPanelRow(row.type, &row);
-    pm->ShowUpdateNotice();
-    pm->ShowSelectLanguage(true);
+    ShowUpdateNotice();
+    ShowSelectLanguage(true);
     auto* notice = dynamic_cast<FramedDialog*>(pm->GetPanel(PanelType::UpdateNoticePanel));
     auto* language = dynamic_cast<FramedDialog*>(pm->GetPanel(PanelType::SelectLanguagePanel));
     ASSERT_NE(notice, nullptr);

@@ -19,9 +19,12 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/GameController.h"
 #include "Classes/Character/ChangeNicknamePanel.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Field/FieldOpeners.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Panels/BackButtonPanel.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Scenes/TutorialBase.h"
 #include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -55,30 +58,30 @@ void clearReviewAsked() { GameManager::GetInstance()->GetStoredData()->SaveReque
 
 // The panels of the game, one row each.
 const std::vector<SmokeRow> kSmokeRows = {
-    {PanelType::UpdateNoticePanel, [](PanelManager& pm) { pm.ShowUpdateNotice(); }},
-    {PanelType::ServerMaintenaceNoticePanel, [](PanelManager& pm) { pm.ShowServerMaintenanceNotice(); }},
-    {PanelType::SelectLanguagePanel, [](PanelManager& pm) { pm.ShowSelectLanguage(false); }},
+    {PanelType::UpdateNoticePanel, [](PanelManager& pm) { ShowUpdateNotice(); }},
+    {PanelType::ServerMaintenaceNoticePanel, [](PanelManager& pm) { ShowServerMaintenanceNotice(); }},
+    {PanelType::SelectLanguagePanel, [](PanelManager& pm) { ShowSelectLanguage(false); }},
     {PanelType::RequestReviewPanel,
      [](PanelManager& pm) {
          clearReviewAsked();
-         pm.ShowRequestReview();
+         ShowRequestReview();
      }},
-    {PanelType::ItemReceiveEffectPanel, [](PanelManager& pm) { pm.ShowItemReceiveEffectPanel(1, 0, 0, 1234567); }},
+    {PanelType::ItemReceiveEffectPanel, [](PanelManager& pm) { ShowItemReceiveEffectPanel(1, 0, 0, 1234567); }},
     {PanelType::RequestStarPanel,
      [](PanelManager& pm) {
          clearReviewAsked();
-         pm.ShowRequestStar();
+         ShowRequestStar();
      }},
-    {PanelType::HelpPanel, [](PanelManager& pm) { pm.ShowHelp("potion", 1.0f, 0, 0); }},
-    {PanelType::RandomProbInfoPanel, [](PanelManager& pm) { pm.ShowRandomProbInfoPanel("costume_group_set", 1); }},
-    {PanelType::ItemSimpleInfoPanel, [](PanelManager& pm) { pm.ShowItemInfo(17, eng::Vec2(640, 360)); }},
+    {PanelType::HelpPanel, [](PanelManager& pm) { ShowHelp("potion", 1.0f, 0, 0); }},
+    {PanelType::RandomProbInfoPanel, [](PanelManager& pm) { ShowRandomProbInfoPanel("costume_group_set", 1); }},
+    {PanelType::ItemSimpleInfoPanel, [](PanelManager& pm) { ShowItemInfo(17, eng::Vec2(640, 360)); }},
     {PanelType::GetUniqueAnimationPanel,
      [](PanelManager& pm) {
          // A piece of no equipment type plays with an empty frame.
          World::GetInstance()->GetUser()->GetEquipmentManager()->Add(eng::test::WorldPlayer::Piece(7001, 0, 0), false);
-         pm.ShowGetUniqueAnimationPanel(7001, false);
+         ShowGetUniqueAnimationPanel(7001, false);
      }},
-    {PanelType::PrologueAnimationPanel, [](PanelManager& pm) { pm.ShowProloguePanel(); }},
+    {PanelType::PrologueAnimationPanel, [](PanelManager& pm) { ShowProloguePanel(); }},
 };
 
 // One panel through its life; the checks are failures of the calling test.
@@ -330,8 +333,8 @@ TEST_F(PanelSmoke, TheWalkPassesEveryKindOfStacking) {
         {PanelType::HelpPanel, [](PanelManager& pm) { pm.ShowSlot(PanelType::HelpPanel); }},
         {PanelType::ForgePanel, [](PanelManager& pm) { pm.ShowSlot(PanelType::ForgePanel); }},
         {PanelType::BuffPartyInfoPanel, [](PanelManager& pm) { pm.ShowSlot(PanelType::BuffPartyInfoPanel); }},
-        {PanelType::ServerMaintenaceNoticePanel, [](PanelManager& pm) { pm.ShowServerMaintenanceNotice(); }},
-        {PanelType::RegionPanel, [](PanelManager& pm) { pm.ShowRegion(2); }},
+        {PanelType::ServerMaintenaceNoticePanel, [](PanelManager& pm) { ShowServerMaintenanceNotice(); }},
+        {PanelType::RegionPanel, [](PanelManager& pm) { ShowRegion(2); }},
     };
     for (const SmokeRow& w : walks) {
         smokePanel(game, w.type, w.open, std::string("Recording") + std::to_string(int(w.type)));

@@ -9,6 +9,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/ItemSimpleInfoPanel.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Panels/RandomProbInfoPanel.h"
 #include "Classes/Scenes/SceneType.h"
 #include "platform/engine/Label.h"
@@ -60,7 +61,7 @@ struct TablesInWorld : ::testing::Test {
     void reopenProb(const std::string& category, int16_t dataId) {
         pm->HidePanel(PanelType::RandomProbInfoPanel);
         game.h.step(1);
-        pm->ShowRandomProbInfoPanel(category, dataId);
+        ShowRandomProbInfoPanel(category, dataId);
         ASSERT_NE(prob(), nullptr);
     }
 };
@@ -85,7 +86,7 @@ TEST_F(TablesInWorld, ProbabilityRowsOfOneCategoryAndDataIdWithTwoDecimals) {
         {"pet", 2, {}},
         {"Costume", 1, {}},
     };
-    pm->ShowRandomProbInfoPanel("costume", 1);
+    ShowRandomProbInfoPanel("costume", 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.category) + " " + std::to_string(c.dataId));
         reopenProb(c.category, c.dataId);
@@ -97,7 +98,7 @@ TEST_F(TablesInWorld, ProbabilityRowsOfOneCategoryAndDataIdWithTwoDecimals) {
 }
 
 TEST_F(TablesInWorld, AHeadingStandsCentredAndAnItemInItsColumn) {
-    pm->ShowRandomProbInfoPanel("costume", 1);
+    ShowRandomProbInfoPanel("costume", 1);
     ASSERT_NE(prob(), nullptr);
     const float width = prob()->Window()->contentSize().width;
     EXPECT_FLOAT_EQ(prob()->NameLabel(0)->position().x, width * 0.5f);
@@ -108,7 +109,7 @@ TEST_F(TablesInWorld, AHeadingStandsCentredAndAnItemInItsColumn) {
 }
 
 TEST_F(TablesInWorld, CostumeGroupSetFillsTheCardsAndTheLaterGroupRefillsFromTheFirst) {
-    pm->ShowRandomProbInfoPanel(RandomProbInfoPanel::kCostumeGroupSet, 1);
+    ShowRandomProbInfoPanel(RandomProbInfoPanel::kCostumeGroupSet, 1);
     ASSERT_NE(prob(), nullptr);
     EXPECT_TRUE(prob()->CostumeWindow()->isVisible());
     EXPECT_TRUE(prob()->Arrow()->isVisible());
@@ -133,14 +134,14 @@ TEST_F(TablesInWorld, CostumeGroupSetFillsTheCardsAndTheLaterGroupRefillsFromThe
 }
 
 TEST_F(TablesInWorld, AnOpenProbabilityPopupKeepsItsRowsUntilShownAgain) {
-    pm->ShowRandomProbInfoPanel("costume", 2);
+    ShowRandomProbInfoPanel("costume", 2);
     ASSERT_NE(prob(), nullptr);
-    pm->ShowRandomProbInfoPanel("pet", 1);
+    ShowRandomProbInfoPanel("pet", 1);
     EXPECT_EQ(shownRows(), std::vector<std::string>{"text of PROB_COSTUME_OTHER|100.00%"});
 }
 
 TEST_F(TablesInWorld, ATouchAnywhereClosesTheProbabilityPopup) {
-    pm->ShowRandomProbInfoPanel("costume", 1);
+    ShowRandomProbInfoPanel("costume", 1);
     ASSERT_NE(prob(), nullptr);
     game.h.step(1);
     ASSERT_TRUE(game.h.tap(prob()->Window()));
@@ -149,18 +150,18 @@ TEST_F(TablesInWorld, ATouchAnywhereClosesTheProbabilityPopup) {
 }
 
 TEST_F(TablesInWorld, TooltipShowsTheItemCentredOnThePointAndTheNextItemMovesIt) {
-    pm->ShowItemInfo(rows::kSoulStone, eng::Vec2(20, 700));
+    ShowItemInfo(rows::kSoulStone, eng::Vec2(20, 700));
     ASSERT_NE(tip(), nullptr);
     EXPECT_TRUE(tip()->isVisible());
     EXPECT_EQ(tip()->Name()->text(), "item 2010");
     EXPECT_EQ(tip()->Description()->text(), "about item 2010");
     EXPECT_EQ(tip()->Box()->position(), eng::Vec2(20, 700)) << "near the edge, used as it is";
     EXPECT_EQ(tip()->Box()->anchorPoint(), eng::Vec2(0.5f, 0.5f));
-    pm->ShowItemInfo(rows::kGuildCoin, eng::Vec2(300, 200));
+    ShowItemInfo(rows::kGuildCoin, eng::Vec2(300, 200));
     EXPECT_EQ(tip()->Name()->text(), "item 2050");
     EXPECT_EQ(tip()->Box()->position(), eng::Vec2(300, 200));
     // No such item: the open tooltip stays as it was.
-    pm->ShowItemInfo(9999, eng::Vec2(1, 1));
+    ShowItemInfo(9999, eng::Vec2(1, 1));
     EXPECT_EQ(tip()->Name()->text(), "item 2050");
     EXPECT_EQ(tip()->Box()->position(), eng::Vec2(300, 200));
     // The description wraps inside its area.
@@ -172,7 +173,7 @@ TEST_F(TablesInWorld, TooltipShowsTheItemCentredOnThePointAndTheNextItemMovesIt)
 }
 
 TEST_F(TablesInWorld, AnUnknownItemShowsNoTooltip) {
-    pm->ShowItemInfo(9999, eng::Vec2(300, 200));
+    ShowItemInfo(9999, eng::Vec2(300, 200));
     ASSERT_NE(tip(), nullptr) << "the opener builds it";
     EXPECT_FALSE(tip()->isVisible());
     EXPECT_EQ(tip()->Name()->text(), "");

@@ -9,6 +9,7 @@
 #include "Classes/App/SoundManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Panels/RequestStarPanel.h"
 #include "Classes/Scenes/SceneType.h"
 #include "tests/support/PhonePlatform.h"
@@ -44,7 +45,7 @@ struct RequestStar : ::testing::Test {
 };
 
 TEST_F(RequestStar, AskedOnceWhicheverButtonClosesIt) {
-    pm->ShowRequestStar();
+    ShowRequestStar();
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(stored->GetRequestReview(), 1) << "stored when shown, before any button";
     EXPECT_TRUE(panel()->isVisible());
@@ -55,13 +56,13 @@ TEST_F(RequestStar, AskedOnceWhicheverButtonClosesIt) {
     game.h.step(1);
     EXPECT_EQ(panel(), nullptr);
     EXPECT_EQ(eng::test::helperCalls(game.h.jni(), "goGooglePlay").size(), reviews);
-    pm->ShowRequestStar();
+    ShowRequestStar();
     EXPECT_EQ(panel(), nullptr) << "never a second time";
     EXPECT_EQ(stored->GetRequestReview(), 1);
 }
 
 TEST_F(RequestStar, GoReviewPlaysThePopupSoundOpensTheStoreAndCloses) {
-    pm->ShowRequestStar();
+    ShowRequestStar();
     ASSERT_NE(panel(), nullptr);
     game.h.step(1);
     const size_t reviews = eng::test::helperCalls(game.h.jni(), "goGooglePlay").size();
@@ -75,12 +76,12 @@ TEST_F(RequestStar, GoReviewPlaysThePopupSoundOpensTheStoreAndCloses) {
 
 TEST_F(RequestStar, AStoredFlagKeepsTheSlotEmpty) {
     stored->SaveRequestReview(1);
-    pm->ShowRequestStar();
+    ShowRequestStar();
     EXPECT_EQ(panel(), nullptr);
 }
 
 TEST_F(RequestStar, TouchesBesideTheWindowStayWithThePopup) {
-    pm->ShowRequestStar();
+    ShowRequestStar();
     ASSERT_NE(panel(), nullptr);
     game.h.step(1);
     // The lower right corner: neither window nor button.

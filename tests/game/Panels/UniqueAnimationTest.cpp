@@ -10,6 +10,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/GetUniqueAnimationPanel.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Scenes/SceneType.h"
@@ -53,7 +54,7 @@ struct Unique : ::testing::Test {
 };
 
 TEST_F(Unique, UniqueWeaponFrameThenNameThenGone) {
-    pm->ShowGetUniqueAnimationPanel(kSwordId, false);
+    ShowGetUniqueAnimationPanel(kSwordId, false);
     P* p = panel();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isVisible());
@@ -81,7 +82,7 @@ TEST_F(Unique, UniqueWeaponFrameThenNameThenGone) {
 }
 
 TEST_F(Unique, TranscendenceShowsTheMarkWithTheFrameAndTheNameWhenTheEffectEnds) {
-    pm->ShowGetUniqueAnimationPanel(kTranscendedId, true);
+    ShowGetUniqueAnimationPanel(kTranscendedId, true);
     P* p = panel();
     ASSERT_NE(p, nullptr);
     ASSERT_NE(p->Effect(), nullptr);
@@ -106,7 +107,7 @@ TEST_F(Unique, TranscendenceShowsTheMarkWithTheFrameAndTheNameWhenTheEffectEnds)
 }
 
 TEST_F(Unique, ATranscendedAccessoryShowsTheMarkWithoutANumber) {
-    pm->ShowGetUniqueAnimationPanel(kRingId, true);
+    ShowGetUniqueAnimationPanel(kRingId, true);
     P* p = panel();
     ASSERT_NE(p, nullptr);
     game.h.advance(P::kFrameDelay + 0.05f);
@@ -116,7 +117,7 @@ TEST_F(Unique, ATranscendedAccessoryShowsTheMarkWithoutANumber) {
 }
 
 TEST_F(Unique, APieceOfNoEquipmentTypePlaysWithAnEmptyFrameAndNoName) {
-    pm->ShowGetUniqueAnimationPanel(kOddTypeId, false);
+    ShowGetUniqueAnimationPanel(kOddTypeId, false);
     P* p = panel();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Icon()->frameName(), "transparent_10x10.png");
@@ -138,7 +139,7 @@ TEST_F(Unique, PiecesThatCannotBeShownCloseAtOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        pm->ShowGetUniqueAnimationPanel(c.id, false);
+        ShowGetUniqueAnimationPanel(c.id, false);
         EXPECT_EQ(panel(), nullptr);
         EXPECT_FALSE(pm->IsVisible());
         if (c.log) { EXPECT_TRUE(eng::test::logged(c.log)); }
@@ -147,11 +148,11 @@ TEST_F(Unique, PiecesThatCannotBeShownCloseAtOnce) {
 }
 
 TEST_F(Unique, ASecondOpeningReplaysTheFirstPieceAndTheFirstCloseStillEndsIt) {
-    pm->ShowGetUniqueAnimationPanel(kSwordId, false);
+    ShowGetUniqueAnimationPanel(kSwordId, false);
     P* p = panel();
     ASSERT_NE(p, nullptr);
     game.h.advance(1.0f);
-    pm->ShowGetUniqueAnimationPanel(kRingId, true);
+    ShowGetUniqueAnimationPanel(kRingId, true);
     ASSERT_EQ(panel(), p);
     EXPECT_EQ(p->Name()->text(), "Long Sword") << "the arguments are not used";
     EXPECT_EQ(p->Effect()->current(0)->name, "effect_unique");
@@ -161,7 +162,7 @@ TEST_F(Unique, ASecondOpeningReplaysTheFirstPieceAndTheFirstCloseStillEndsIt) {
 }
 
 TEST_F(Unique, TapsAndTheBackKeyWaitForTheEnd) {
-    pm->ShowGetUniqueAnimationPanel(kSwordId, false);
+    ShowGetUniqueAnimationPanel(kSwordId, false);
     P* p = panel();
     ASSERT_NE(p, nullptr);
     game.h.advance(0.5f);

@@ -10,6 +10,7 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/SceneType.h"
 #include "tests/support/Fixtures.h"
@@ -35,14 +36,14 @@ Aliases firstScreens() {
     game.h.step(2);
     eng::test::harvestTree(eng::test::rootOf(game.scene()), "title", found);
     PanelManager* pm = PanelManager::GetInstance();
-    const std::vector<std::pair<const char*, void (*)(PanelManager*)>> dialogs = {
-        {"language dialog, first start", [](PanelManager* p) { p->ShowSelectLanguage(true); }},
-        {"language dialog, from the options", [](PanelManager* p) { p->ShowSelectLanguage(false); }},
-        {"update notice", [](PanelManager* p) { p->ShowUpdateNotice(); }},
-        {"maintenance notice", [](PanelManager* p) { p->ShowServerMaintenanceNotice(); }},
+    const std::vector<std::pair<const char*, void (*)()>> dialogs = {
+        {"language dialog, first start", [] { ShowSelectLanguage(true); }},
+        {"language dialog, from the options", [] { ShowSelectLanguage(false); }},
+        {"update notice", [] { ShowUpdateNotice(); }},
+        {"maintenance notice", [] { ShowServerMaintenanceNotice(); }},
     };
     for (const auto& [where, open] : dialogs) {
-        open(pm);
+        open();
         game.h.step(2);
         eng::test::harvestTree(eng::test::rootOf(game.scene()), where, found);
         pm->HideAllPanel();

@@ -14,6 +14,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/GameDataLists.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Scenes/PrologueAnimationPanel.h"
 #include "Classes/Scenes/SceneType.h"
 #include "platform/engine/Button.h"
@@ -62,7 +63,7 @@ struct TowerPrologue : ::testing::Test {
 };
 
 TEST_F(TowerPrologue, ScenesStartOnTheUpdateAfterTheTimerRanOutWithThatFrameTaken) {
-    pm->ShowProloguePanel();
+    ShowProloguePanel();
     P* p = panel();
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->SceneCount(), 7u);
@@ -85,7 +86,7 @@ TEST_F(TowerPrologue, ScenesStartOnTheUpdateAfterTheTimerRanOutWithThatFrameTake
 }
 
 TEST_F(TowerPrologue, CaptionsFollowEachOtherAndTheTalkWindowFollowsTheFlags) {
-    pm->ShowProloguePanel();
+    ShowProloguePanel();
     P* p = panel();
     ASSERT_NE(p, nullptr);
     frame();
@@ -113,7 +114,7 @@ TEST_F(TowerPrologue, CaptionsFollowEachOtherAndTheTalkWindowFollowsTheFlags) {
 }
 
 TEST_F(TowerPrologue, AfterTheLastSceneItFadesForOneAndAHalfSecondsAndCloses) {
-    pm->ShowProloguePanel();
+    ShowProloguePanel();
     P* p = panel();
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(runUntil([&] { return p->FadeLayer()->isVisible(); }, 60));
@@ -129,7 +130,7 @@ TEST_F(TowerPrologue, AfterTheLastSceneItFadesForOneAndAHalfSecondsAndCloses) {
 }
 
 TEST_F(TowerPrologue, ASkipFadesOnceAndClosesAfterOneSecond) {
-    pm->ShowProloguePanel();
+    ShowProloguePanel();
     P* p = panel();
     ASSERT_NE(p, nullptr);
     run(3.0f);
@@ -152,7 +153,7 @@ TEST_F(TowerPrologue, ASkipFadesOnceAndClosesAfterOneSecond) {
 }
 
 TEST_F(TowerPrologue, TheBackKeyDoesNothingAndASecondOpeningDoesNotPlayTheScenesTwice) {
-    pm->ShowProloguePanel();
+    ShowProloguePanel();
     P* p = panel();
     ASSERT_NE(p, nullptr);
     run(1.0f);
@@ -163,7 +164,7 @@ TEST_F(TowerPrologue, TheBackKeyDoesNothingAndASecondOpeningDoesNotPlayTheScenes
     EXPECT_TRUE(p->isVisible());
     EXPECT_TRUE(p->isSwallowingTouches());
     const int32_t index = p->SceneIndex();
-    pm->ShowProloguePanel();
+    ShowProloguePanel();
     EXPECT_EQ(panel(), p);
     EXPECT_EQ(p->SceneCount(), 7u);
     EXPECT_EQ(p->SceneIndex(), index) << "it keeps playing";

@@ -1,0 +1,15 @@
+#include "Classes/App/ClientEventPost.h"
+
+#include "Classes/App/GameController.h"
+#include "framework/Base/PacketBase.h"
+
+void PostClientEvent(uint16_t type) {
+    GameController* gc = GameController::GetInstance();
+    if (!gc) return;
+    PacketBase event(0, type, nullptr, 0);
+    gc->ProcessPacket(&event);
+}
+
+void ShowToast(const std::string& text, int type, float seconds) {
+    if (GameController* gc = GameController::GetInstance()) gc->ShowSystemMessage(text, type, seconds);
+}

@@ -1,0 +1,7 @@
+// The openers of the character growth panels: each opens its slot of the panel manager
+// (Classes/Character/CharacterOpeners.cpp).
+#pragma once
+
+#include <cstdint>
+
+void ShowStampDetailPanel(int16_t stampDataId);

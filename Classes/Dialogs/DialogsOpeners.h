@@ -1,0 +1,14 @@
+// The openers of the dialogs: each opens its slot of the panel manager
+// (Classes/Dialogs/DialogsOpeners.cpp).
+#pragma once
+
+#include <string>
+
+void ShowServerMaintenanceNotice();
+void ShowUpdateNotice();
+// Once per installation, as ShowRequestStar (the same stored flag).
+void ShowRequestReview();
+// first: the choice after the lobby's hello answer (not the option menu's).
+void ShowSelectLanguage(bool first);
+void ShowMacroWarning();
+void ShowUserInfoErrorMessagePanel(const std::string& text);

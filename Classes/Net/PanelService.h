@@ -1,0 +1,17 @@
+// The panels and the world scene's frames the game rows close or open.
+#pragma once
+
+#include <string>
+
+#include "Classes/Panels/PanelType.h"
+
+class PanelService {
+public:
+    virtual ~PanelService() = default;
+
+    virtual void HidePanel(PanelType type) = 0;  // PanelManager::HidePanel
+    virtual void HideAllPanel() = 0;             // PanelManager::HideAllPanel
+    virtual void ShowUserInfoErrorMessagePanel(const std::string& text) = 0;
+    virtual void ShowMacroCheck() = 0;
+    virtual void SetCurrencyFrameDefaultLobby() = 0;  // WorldScene::SetCurrencyFrame_DefaultLobby
+};

@@ -1,0 +1,5 @@
+// The openers of the option and service panels: each opens its slot of the panel manager
+// (Classes/Options/OptionsOpeners.cpp).
+#pragma once
+
+void ShowMacroCheck();
