@@ -265,12 +265,15 @@ bool GameData::loadCommonData(int type, bool versionOnly) {
             // and fetched again, as an XML table that does not parse is. A
             // whole read answers the header's version, anything else is a
             // refusal the reader has logged.
-            if (versionOnly && version != 0 &&
-                (tables_.get()->*info->loadBinary)(text.bytes.get(), text.size, false) != version) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,cached common data does not load, dataType:%d, version:%d",
-                           LOG_SRC, t, version);
+            if (versionOnly && version != 0) {
+                const bool loads = (tables_.get()->*info->loadBinary)(text.bytes.get(), text.size, false) == version;
+                // The pass keeps versions only: the rows come with the full load.
                 tables_->ClearData(t);
-                continue;
+                if (!loads) {
+                    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,cached common data does not load, dataType:%d, version:%d",
+                               LOG_SRC, t, version);
+                    continue;
+                }
             }
         } else {
             if (document.Parse(text.bytes.get(), text.size) != tinyxml2::XML_SUCCESS) {
