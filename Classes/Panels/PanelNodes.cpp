@@ -228,6 +228,7 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
 }  // namespace panel_node_rows
 
 eng::Node* BuiltNodes::byName(const std::string& name) const {
+    if (name.empty()) return nullptr;
     for (size_t i = 0; i < names_.size() && i < nodes_.size(); ++i)
         if (names_[i] == name) return nodes_[i];
     return nullptr;
