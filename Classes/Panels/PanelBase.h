@@ -35,6 +35,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/Net/NetHandler.h"
@@ -87,6 +88,12 @@ public:
     // or TakeZOrder, given back by GiveBackZOrder or when the manager closes
     // it, so the counter comes back to where it was.
     int HeldZOrders() const { return heldZOrders_; }
+    // The node its row named so, under this panel; null for none or no T.
+    eng::Node* Named(const std::string& name) const;
+    template <class T>
+    T* Named(const std::string& name) const {
+        return dynamic_cast<T*>(Named(name));
+    }
 
 protected:
     // Adds the panel to parent at the manager's next z-order.

@@ -6,7 +6,7 @@
 // so the timeline stops with the panel and a new Run replaces the old one.
 //
 //   Timeline().At(0).Play("burst", "effect_item_receive")
-//       .At(kRevealDelay).Show({"title", "description", "icon"}).Enable("close")
+//       .At(kRevealDelay).Show({"title", "description", "icon"}).Enable({"close"})
 //       .Run(this);
 #pragma once
 
