@@ -1,5 +1,7 @@
 #include "Classes/Panels/PanelNodes.h"
 
+#include <algorithm>
+
 #include "Classes/App/ButtonSound.h"
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/TextManager.h"
@@ -294,6 +296,51 @@ void RefillList(eng::ui::ListView* list, size_t count, const std::function<eng::
     for (size_t i = 0; i < count; ++i)
         if (eng::ui::Widget* row = makeRow(i)) list->pushBack(row);
     list->jumpToTop();
+}
+
+RowPool::~RowPool() {
+    for (eng::ui::Widget* row : rows_) row->release();
+}
+
+void RowPool::Build(size_t count, const std::vector<NodeRow>& rows) {
+    if (rows.empty()) return;
+    Build(count, [&rows](size_t) -> eng::ui::Widget* {
+        // Built under a holder it leaves at once, so its rows resolve against it.
+        eng::RefPtr<eng::Node> holder(eng::create<eng::Node>());
+        if (!holder) return nullptr;
+        eng::ui::Widget* row = dynamic_cast<eng::ui::Widget*>(BuildNodes(holder.get(), rows)[0]);
+        if (!row) return nullptr;
+        row->retain();
+        row->removeFromParent();
+        row->autorelease();
+        return row;
+    });
+}
+
+void RowPool::Build(size_t count, const std::function<eng::ui::Widget*(size_t)>& make) {
+    if (!rows_.empty()) return;
+    for (size_t i = 0; i < count; ++i) {
+        eng::ui::Widget* row = make(i);
+        if (!row) continue;
+        row->retain();
+        rows_.push_back(row);
+    }
+}
+
+size_t RowPool::Refill(size_t n, const Fill& fill) {
+    filled_ = std::min(n, rows_.size());
+    if (list_) list_->removeAll();
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        eng::ui::Widget* row = rows_[i];
+        if (i < filled_) {
+            if (fill) fill(row, i);
+            if (list_) list_->pushBack(row);
+            else row->setVisible(true);
+        } else if (!list_) {
+            row->setVisible(false);
+        }
+    }
+    return filled_;
 }
 
 void TabBar::Add(eng::ui::Button* button, eng::Label* caption, eng::Node* page) {

@@ -265,6 +265,42 @@ T* FindNamed(const eng::Node* root, const std::string& name) {
 // for i from 0 to count - 1, skipping nulls; then the list is at its top.
 void RefillList(eng::ui::ListView* list, size_t count, const std::function<eng::ui::Widget*(size_t)>& makeRow);
 
+// The rows of a list panel, built once and only refilled: Refill(n, fill)
+// fills the first n rows (at most those built) and puts them in the list in
+// order, the rest out of it; without a list the rows stay where they were
+// built and the rest are hidden. A row is made from rows too: the first is
+// the row itself (a LayoutRow), the others lie under it.
+//
+//   pool_.Build(kRowCount, {LayoutRow("", Points(910, 95), {0, 0}, 0), LabelRow(...).Name("title")});
+//   pool_.Into(list);
+//   pool_.Refill(items.size(), [&](eng::ui::Widget* row, size_t i) { ... });
+class RowPool {
+public:
+    using Fill = std::function<void(eng::ui::Widget* row, size_t i)>;
+    RowPool() = default;
+    RowPool(const RowPool&) = delete;
+    RowPool& operator=(const RowPool&) = delete;
+    ~RowPool();
+
+    // count rows made from rows (each kept by the pool, in the look of the
+    // text language); a row that cannot be made is left out. Nothing once built.
+    void Build(size_t count, const std::vector<NodeRow>& rows);
+    // count rows made by make, for rows that are not only rows.
+    void Build(size_t count, const std::function<eng::ui::Widget*(size_t)>& make);
+    void Into(eng::ui::ListView* list) { list_ = list; }
+    // Returns how many rows were filled.
+    size_t Refill(size_t n, const Fill& fill);
+
+    size_t Size() const { return rows_.size(); }
+    size_t Filled() const { return filled_; }
+    eng::ui::Widget* At(size_t i) const { return i < rows_.size() ? rows_[i] : nullptr; }
+
+private:
+    std::vector<eng::ui::Widget*> rows_;  // retained
+    eng::ui::ListView* list_ = nullptr;
+    size_t filled_ = 0;
+};
+
 // Tab buttons that show which tab is open: the open tab's button is disabled
 // (it shows its disabled picture) with its caption in the open colour, the
 // others enabled with their captions in the closed colour; each tab may have

@@ -348,3 +348,53 @@ TEST_F(Rows, ASecondRunReplacesTheFirstAndAStoppedTimelineDoesNothingMore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Rows, APoolBuildsItsRowsOnceAndRefillsTheFirstNIntoTheList) {
+    eng::ui::ListView* list = nullptr;
+    BuildNodes(game.scene(), {ListRow(Points(400, 200), {0.5f, 0.5f}, 10).Keep(list)});
+    ASSERT_NE(list, nullptr);
+    RowPool pool;
+    pool.Build(4, {LayoutRow("", Points(380, 60), {0, 0}, 0), LabelRow("", 20, {0.5f, 0.5f}, 1).Under(0).Name("text")});
+    pool.Build(9, {LayoutRow("", Points(1, 1), {0, 0}, 0)});
+    ASSERT_EQ(pool.Size(), 4u) << "built once";
+    EXPECT_EQ(pool.At(0)->contentSize(), eng::Size(380, 60));
+    pool.Into(list);
+    const std::vector<std::string> items{"a", "b", "c", "d", "e", "f"};
+    auto fill = [&](eng::ui::Widget* row, size_t i) { FindNamed<eng::Label>(row, "text")->setText(items[i]); };
+    EXPECT_EQ(pool.Refill(items.size(), fill), 4u) << "no more than were built";
+    ASSERT_EQ(list->count(), 4u);
+    EXPECT_EQ(FindNamed<eng::Label>(list->itemAt(3), "text")->text(), "d");
+    EXPECT_EQ(pool.Refill(2, fill), 2u);
+    ASSERT_EQ(list->count(), 2u);
+    EXPECT_EQ(list->itemAt(1), pool.At(1)) << "the same rows, refilled";
+    EXPECT_EQ(pool.At(3)->parent(), nullptr) << "out of the list, kept by the pool";
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(3), "text")->text(), "d");
+    EXPECT_EQ(pool.Refill(0, fill), 0u);
+    EXPECT_EQ(list->count(), 0u);
+}
+
+TEST_F(Rows, WithoutAListAPoolShowsTheFilledRowsAndHidesTheRest) {
+    RowPool pool;
+    int made = 0;
+    pool.Build(3, [&](size_t i) -> eng::ui::Widget* {
+        ++made;
+        if (i == 1) return nullptr;  // a row that cannot be made is left out
+        eng::ui::Layout* row = eng::ui::Layout::create();
+        game.scene()->addChild(row);
+        return row;
+    });
+    EXPECT_EQ(made, 3);
+    ASSERT_EQ(pool.Size(), 2u);
+    size_t fills = 0;
+    pool.Refill(1, [&](eng::ui::Widget*, size_t) { ++fills; });
+    EXPECT_EQ(fills, 1u);
+    EXPECT_TRUE(pool.At(0)->isVisible());
+    EXPECT_FALSE(pool.At(1)->isVisible());
+    pool.Refill(2, nullptr);
+    EXPECT_TRUE(pool.At(1)->isVisible());
+    EXPECT_EQ(pool.Filled(), 2u);
+}
+
+}  // namespace
