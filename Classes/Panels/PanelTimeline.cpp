@@ -93,9 +93,9 @@ void runStep(PanelBase* panel, const Timeline::Step& s) {
 
 }  // namespace
 
-void Timeline::Run(PanelBase* panel) const {
+void Timeline::start(PanelBase* panel, bool replace) const {
     if (!panel) return;
-    Stop(panel);
+    if (replace) Stop(panel);
     auto steps = std::make_shared<std::vector<Step>>(steps_);
     std::stable_sort(steps->begin(), steps->end(), [](const Step& a, const Step& b) { return a.time < b.time; });
     std::vector<eng::Action*> actions;

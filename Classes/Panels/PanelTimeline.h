@@ -3,7 +3,7 @@
 // that show, hide, enable, play, move, fade, call or close the slot. Nodes
 // are named by their rows' names and looked up under the panel when the step
 // comes; steps at time 0 run at once, the rest as one action on the panel,
-// so the timeline stops with the panel and a new Run replaces the old one.
+// so the timeline stops with the panel; a new Run replaces the old one.
 //
 //   Timeline().At(0).Play("burst", "effect_item_receive")
 //       .At(kRevealDelay).Show({"title", "description", "icon"}).Enable({"close"})
@@ -57,9 +57,12 @@ public:
     // Closes the panel through its slot.
     Timeline& Close();
 
-    // Starts the steps on panel (stopping a timeline it runs).
-    void Run(PanelBase* panel) const;
-    // Stops the timeline panel runs; steps not yet come are dropped.
+    // Starts the steps on panel, stopping the timelines it runs.
+    void Run(PanelBase* panel) const { start(panel, true); }
+    // Starts them beside those the panel runs (a replay that leaves the
+    // first showing's end in place).
+    void RunBeside(PanelBase* panel) const { start(panel, false); }
+    // Stops the timelines panel runs; steps not yet come are dropped.
     static void Stop(PanelBase* panel);
 
     const std::vector<Step>& Steps() const { return steps_; }
@@ -67,6 +70,7 @@ public:
     float Length() const { return end_; }
 
 private:
+    void start(PanelBase* panel, bool replace) const;
     Timeline& add(Do what, std::vector<std::string> names);
     std::vector<Step> steps_;
     float cursor_ = 0;  // the time the next step is added at

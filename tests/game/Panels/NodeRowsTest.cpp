@@ -328,7 +328,7 @@ TEST_F(Rows, ATimelineRunsItsStepsInTimeOnThePanelAndStopsWithIt) {
     game.h.step(1);
 }
 
-TEST_F(Rows, ASecondRunReplacesTheFirstAndAStoppedTimelineDoesNothingMore) {
+TEST_F(Rows, ASecondRunReplacesTheFirstOrRunsBesideItAndAStoppedOneDoesNothingMore) {
     eng::test::RecordingPanels rec;
     rec.fill({PanelType::CouponPanel});
     PanelBase* panel = PanelManager::GetInstance()->ShowSlot(PanelType::CouponPanel);
@@ -340,6 +340,9 @@ TEST_F(Rows, ASecondRunReplacesTheFirstAndAStoppedTimelineDoesNothingMore) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     Timeline().At(0.2f).Call([&] { ++second; }).Run(panel);
+    Timeline().At(0.1f).Call([&] { ++first; }).RunBeside(panel);
+    game.h.advance(0.15f);
+    EXPECT_EQ(first, 1) << "beside the running one";
     Timeline::Stop(panel);
     game.h.advance(0.5f);
     EXPECT_EQ(second, 1);
