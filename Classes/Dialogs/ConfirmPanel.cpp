@@ -6,8 +6,8 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 
-DialogFrame DialogFrame::In(int32_t language) const {
-    DialogFrame f = *this;
+DialogRow DialogRow::In(int32_t language) const {
+    DialogRow f = *this;
     f.langs.clear();
     for (const LangChange& l : langs)
         for (int32_t lang : l.languages)
@@ -22,7 +22,7 @@ void ConfirmPanel::Init(eng::Node* parent) {
     AttachAt(parent, kZOrder);
     const bool one = IsOneButton();
     const std::string windowFrame = windowPicture_.empty() ? std::string("popup_window1.png") : windowPicture_;
-    const DialogFrame f = Frame().In(TextManager::GetInstance()->GetLanguageType());
+    const DialogRow f = Frame().In(TextManager::GetInstance()->GetLanguageType());
     const eng::Vec2 confirmAt = f.hasConfirmAt ? f.confirmAt : eng::Vec2(one ? 0.5f : 0.65f, 0.15f);
     auto label = [](const std::string& text, float size, const eng::Vec2& at, int z) {
         return LabelRow(text, size, at, z).Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER);
@@ -33,11 +33,12 @@ void ConfirmPanel::Init(eng::Node* parent) {
     AddRow(rows, NineSliceRow("window_edge.png", f.edge, {0.5f, 0.5f}, 101).Under(mask).Name("edge").Keep(edge_));
     const int window = AddRow(
         rows, NineSliceRow(windowFrame, f.window, {0.5f, 0.5f}, 100).Under(mask).Cascade().Name("window").Keep(window_));
-    AddRow(rows, NineSliceRow("popup_window2.png", f.inner, f.innerAt, 0).Under(window).Cascade().Name("inner").Keep(inner_));
-    AddRow(rows, label(f.title, 34, {0.5f, 0.85f}, 100).Alias().Under(window).Name("title").Keep(title_));
+    const int inner = AddRow(
+        rows, NineSliceRow("popup_window2.png", f.inner, f.innerAt, 0).Under(window).Cascade().Name("inner").Keep(inner_));
+    AddRow(rows, label(f.title, 34, f.titleAt, 100).Alias().Under(window).Name("title").Keep(title_));
     AddRow(rows, label(f.message, f.messageSize, f.messageAt, 100).Alias().Under(window).Name("message").Keep(message_));
     if (!one) {
-        const int close = AddRow(rows, ButtonRow("public_button7.png", {0.35f, 0.15f}, 100)
+        const int close = AddRow(rows, ButtonRow("public_button7.png", f.closeAt, 100)
                                            .Under(window).Size(Points(kButtonW, kButtonH)).Cascade().Name("close").Keep(close_));
         AddRow(rows, label(f.closeText.empty() ? "CLOSE" : f.closeText, 25, {0.5f, 0.5f}, 0)
                          .Alias().Under(close).Name("closeLabel").Keep(closeLabel_));
@@ -49,7 +50,7 @@ void ConfirmPanel::Init(eng::Node* parent) {
     // The dialog's own rows come after the frame's and count from the window.
     const int first = int(rows.size());
     for (NodeRow r : f.rows) {
-        r.parent = r.parent < 0 ? window : r.parent + first;
+        r.parent = r.parent >= 0 ? r.parent + first : f.rowsInInner ? inner : window;
         rows.push_back(std::move(r));
     }
     BuildNodes(this, rows, this);

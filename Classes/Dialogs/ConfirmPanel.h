@@ -6,9 +6,9 @@
 // it per language), gives its buttons their actions in initSubUi and writes
 // changing texts in UpdateUi (run on every show):
 //
-//   DialogFrame UpdateNoticePanel::Frame() const {
-//       return DialogFrame().Message("GAME_UPDATE_TEXT").ConfirmAt(0.5f, 0.135f)
-//           .Lang({TEXT_LANGUAGE_ENGLISH}, [](DialogFrame& f) { f.MessageSize(18); });
+//   DialogRow UpdateNoticePanel::Frame() {
+//       return DialogRow().Message("GAME_UPDATE_TEXT").ConfirmAt(0.5f, 0.135f)
+//           .Lang({TEXT_LANGUAGE_ENGLISH}, [](DialogRow& f) { f.MessageSize(18); });
 //   }
 //
 // A dialog's slot row names its buttons and window picture; MakeDialog<D>
@@ -44,44 +44,54 @@ class Button;
 
 // How a dialog's frame differs from the plain one; what is not said is the
 // frame's own. Places are fractions of the window, sizes in design points.
-struct DialogFrame {
+struct DialogRow {
     std::string title, message;  // text aliases, "" none
+    eng::Vec2 titleAt{0.5f, 0.85f};
     float messageSize = 25;
     eng::Vec2 messageAt{0.5f, 0.6f};
     bool hasConfirmAt = false;
     eng::Vec2 confirmAt;  // unset: centred for one button, right for two
+    eng::Vec2 closeAt{0.35f, 0.15f};
     std::string confirmText, closeText;  // aliases, "" the frame's own
     Extent window = Points(469, 279), edge = Points(483, 293), inner = Points(450, 194);
     eng::Vec2 innerAt{0.5f, 0.615f};
-    // The dialog's own widgets, built under the window after the frame
-    // (Under() counts among these rows).
+    // The dialog's own widgets, built under the window (or the inner
+    // window) after the frame; Under() counts among these rows.
     std::vector<NodeRow> rows;
+    bool rowsInInner = false;
     struct LangChange {
         std::vector<int32_t> languages;
-        std::function<void(DialogFrame&)> change;
+        std::function<void(DialogRow&)> change;
     };
     std::vector<LangChange> langs;
 
-    DialogFrame& Title(const std::string& alias) { title = alias; return *this; }
-    DialogFrame& Message(const std::string& alias) { message = alias; return *this; }
-    DialogFrame& MessageSize(float size) { messageSize = size; return *this; }
-    DialogFrame& MessageAt(float fx, float fy) { messageAt = eng::Vec2(fx, fy); return *this; }
-    DialogFrame& ConfirmAt(float fx, float fy) { hasConfirmAt = true; confirmAt = eng::Vec2(fx, fy); return *this; }
-    DialogFrame& ConfirmText(const std::string& alias) { confirmText = alias; return *this; }
-    DialogFrame& CloseText(const std::string& alias) { closeText = alias; return *this; }
-    DialogFrame& Window(float w, float h) { window = Points(w, h); return *this; }
-    DialogFrame& Edge(float w, float h) { edge = Points(w, h); return *this; }
-    DialogFrame& Inner(float w, float h, float fx, float fy) {
+    DialogRow& Title(const std::string& alias) { title = alias; return *this; }
+    DialogRow& TitleAt(float fx, float fy) { titleAt = eng::Vec2(fx, fy); return *this; }
+    DialogRow& Message(const std::string& alias) { message = alias; return *this; }
+    DialogRow& MessageSize(float size) { messageSize = size; return *this; }
+    DialogRow& MessageAt(float fx, float fy) { messageAt = eng::Vec2(fx, fy); return *this; }
+    DialogRow& ConfirmAt(float fx, float fy) { hasConfirmAt = true; confirmAt = eng::Vec2(fx, fy); return *this; }
+    DialogRow& CloseAt(float fx, float fy) { closeAt = eng::Vec2(fx, fy); return *this; }
+    DialogRow& ConfirmText(const std::string& alias) { confirmText = alias; return *this; }
+    DialogRow& CloseText(const std::string& alias) { closeText = alias; return *this; }
+    DialogRow& Window(float w, float h) { window = Points(w, h); return *this; }
+    DialogRow& Edge(float w, float h) { edge = Points(w, h); return *this; }
+    DialogRow& Inner(float w, float h, float fx, float fy) {
         inner = Points(w, h); innerAt = eng::Vec2(fx, fy); return *this;
     }
-    DialogFrame& Rows(std::vector<NodeRow> r) { rows = std::move(r); return *this; }
+    // The inner window as fractions of the window.
+    DialogRow& InnerOf(float fw, float fh, float fx, float fy) {
+        inner = OfParent(fw, fh); innerAt = eng::Vec2(fx, fy); return *this;
+    }
+    DialogRow& Rows(std::vector<NodeRow> r) { rows = std::move(r); return *this; }
+    DialogRow& InnerRows(std::vector<NodeRow> r) { rows = std::move(r); rowsInInner = true; return *this; }
     // In these languages the frame is changed so (after every change before).
-    DialogFrame& Lang(std::vector<int32_t> languages, std::function<void(DialogFrame&)> change) {
+    DialogRow& Lang(std::vector<int32_t> languages, std::function<void(DialogRow&)> change) {
         langs.push_back(LangChange{std::move(languages), std::move(change)});
         return *this;
     }
     // The frame with the changes of language applied.
-    DialogFrame In(int32_t language) const;
+    DialogRow In(int32_t language) const;
 };
 
 class ConfirmPanel : public PanelBase {
@@ -122,7 +132,7 @@ public:
 
 protected:
     // The frame this dialog shows; the plain one by default.
-    virtual DialogFrame Frame() const { return DialogFrame(); }
+    virtual DialogRow Frame() { return DialogRow(); }
     // The dialog's button actions (and what its frame row cannot say); the
     // frame attaches none.
     virtual void initSubUi() {}

@@ -5,12 +5,12 @@
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
 
-DialogFrame UpdateNoticePanel::Frame() const {
+DialogRow UpdateNoticePanel::Frame() {
     // The languages whose texts run long get a wider window and a smaller text.
-    return DialogFrame().Message("GAME_UPDATE_TEXT").ConfirmAt(0.5f, 0.135f)
+    return DialogRow().Message("GAME_UPDATE_TEXT").ConfirmAt(0.5f, 0.135f)
         .Lang({TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
                TEXT_LANGUAGE_THAI},
-              [](DialogFrame& f) {
+              [](DialogRow& f) {
                   f.Window(605, 295).Edge(610, 298).Inner(580, 205, 0.5f, 0.6f).ConfirmAt(0.5f, 0.145f).MessageSize(18);
               });
 }
@@ -22,8 +22,8 @@ void UpdateNoticePanel::initSubUi() {
     });
 }
 
-DialogFrame ServerMaintenaceNoticePanel::Frame() const {
-    return DialogFrame().Message("GAME_SERVER_STATUS_STOPPED_TEXT").MessageSize(30).MessageAt(0.5f, 0.65f)
+DialogRow ServerMaintenaceNoticePanel::Frame() {
+    return DialogRow().Message("GAME_SERVER_STATUS_STOPPED_TEXT").MessageSize(30).MessageAt(0.5f, 0.65f)
         .ConfirmAt(0.5f, 0.135f)
         .Rows({
             ButtonRow("public_window01.png", {0.5f, 0.41f}, 100).Size(Points(230, 55)).Cascade().Sound(Click::None)

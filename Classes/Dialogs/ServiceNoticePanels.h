@@ -8,12 +8,12 @@
 
 class UpdateNoticePanel : public ConfirmPanel {
 protected:
-    DialogFrame Frame() const override;
+    DialogRow Frame() override;
     void initSubUi() override;
 };
 
 class ServerMaintenaceNoticePanel : public ConfirmPanel {
 protected:
-    DialogFrame Frame() const override;
+    DialogRow Frame() override;
     void initSubUi() override;
 };
