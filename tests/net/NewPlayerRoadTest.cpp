@@ -170,8 +170,8 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
         4000))
         << peer->where() << peer->error();
     EXPECT_EQ(TextManager::GetInstance()->GetLanguageType(), kChosenLanguage);
-    if (agreement->IsTermsMode()) { ASSERT_TRUE(h->tap(agreement->checkBox())); }
-    ASSERT_TRUE(h->tap(agreement->confirmButton()));
+    if (agreement->IsTermsMode()) { ASSERT_TRUE(h->tap(eng::test::FindNode(agreement, "checkBox"))); }
+    ASSERT_TRUE(h->tap(eng::test::FindNode(agreement, "confirm")));
 
     ASSERT_TRUE(road([&] { return settledIn(SceneType::CharacterMaking); }, 600)) << peer->where() << peer->error();
     auto* making = dynamic_cast<CharacterMakingScene*>(gc()->currentScene());

@@ -33,6 +33,11 @@ using eng::test::GameInScene;
 struct Rows : ::testing::Test {
     GameInScene game{SceneType::World};
     void SetUp() override { ASSERT_TRUE(game.ready()); }
+    // A recording panel shown in the coupon slot, whose row rec keeps.
+    static PanelBase* showCoupon(eng::test::RecordingPanels& rec) {
+        rec.fill({PanelType::CouponPanel});
+        return PanelManager::GetInstance()->ShowSlot(PanelType::CouponPanel);
+    }
     // The sound files played since the mark, in order.
     std::vector<std::string> played(size_t from) {
         std::vector<std::string> out;
@@ -119,9 +124,8 @@ TEST_F(Rows, ButtonsClickFirstThenActOnTheirPhase) {
 
 TEST_F(Rows, AClosingButtonClosesItsPanelThroughTheSlot) {
     eng::test::RecordingPanels rec;
-    rec.fill({PanelType::CouponPanel});
     PanelManager* pm = PanelManager::GetInstance();
-    PanelBase* panel = pm->ShowSlot(PanelType::CouponPanel);
+    PanelBase* panel = showCoupon(rec);
     ASSERT_NE(panel, nullptr);
     eng::ui::Button* close = nullptr;
     BuildNodes(panel, {ButtonRow("public_button4.png", {0.9f, 0.9f}, 50).Closes().Keep(close)}, panel);
@@ -288,9 +292,8 @@ TEST_F(Rows, ASkeletonRowIsMadeAtItsScalePlaysItsAnimationAndMayBeMirrored) {
 
 TEST_F(Rows, ATimelineRunsItsStepsInTimeOnThePanelAndStopsWithIt) {
     eng::test::RecordingPanels rec;
-    rec.fill({PanelType::CouponPanel});
     PanelManager* pm = PanelManager::GetInstance();
-    PanelBase* panel = pm->ShowSlot(PanelType::CouponPanel);
+    PanelBase* panel = showCoupon(rec);
     ASSERT_NE(panel, nullptr);
     panel->setContentSize(eng::Size(1000, 1000));
     BuiltNodes n = BuildNodes(panel, {
@@ -330,8 +333,7 @@ TEST_F(Rows, ATimelineRunsItsStepsInTimeOnThePanelAndStopsWithIt) {
 
 TEST_F(Rows, ASecondRunReplacesTheFirstOrRunsBesideItAndAStoppedOneDoesNothingMore) {
     eng::test::RecordingPanels rec;
-    rec.fill({PanelType::CouponPanel});
-    PanelBase* panel = PanelManager::GetInstance()->ShowSlot(PanelType::CouponPanel);
+    PanelBase* panel = showCoupon(rec);
     ASSERT_NE(panel, nullptr);
     int first = 0, second = 0;
     Timeline().At(0.2f).Call([&] { ++first; }).Run(panel);
