@@ -15,6 +15,7 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/WorldTables.h"
 
@@ -43,6 +44,15 @@ struct TablesInWorld : ::testing::Test {
     RandomProbInfoPanel* prob() const {
         return dynamic_cast<RandomProbInfoPanel*>(pm->GetPanel(PanelType::RandomProbInfoPanel));
     }
+    template <class T = eng::Node>
+    T* probNode(const std::string& name) const {
+        return eng::test::FindNode<T>(prob(), name);
+    }
+    // A costume card's name label or icon ("cardName", "cardIcon").
+    template <class T>
+    T* cardNode(size_t j, const char* name) const {
+        return eng::test::FindNode<T>(probNode("card" + std::to_string(j)), name);
+    }
     ItemSimpleInfoPanel* tip() const {
         return dynamic_cast<ItemSimpleInfoPanel*>(pm->GetPanel(PanelType::ItemSimpleInfoPanel));
     }
@@ -50,8 +60,8 @@ struct TablesInWorld : ::testing::Test {
     std::vector<std::string> shownRows() const {
         std::vector<std::string> out;
         for (size_t i = 0; i < RandomProbInfoPanel::kRowCount; ++i) {
-            const eng::Label* n = prob()->NameLabel(i);
-            const eng::Label* c = prob()->ChanceLabel(i);
+            const eng::Label* n = probNode<eng::Label>("name" + std::to_string(i));
+            const eng::Label* c = probNode<eng::Label>("chance" + std::to_string(i));
             if (!n->isVisible()) continue;
             out.push_back(n->text() + "|" + c->text());
         }
@@ -91,45 +101,45 @@ TEST_F(TablesInWorld, ProbabilityRowsOfOneCategoryAndDataIdWithTwoDecimals) {
         reopenProb(c.category, c.dataId);
         EXPECT_TRUE(prob()->isVisible());
         EXPECT_EQ(shownRows(), c.rows);
-        EXPECT_FALSE(prob()->CostumeWindow()->isVisible());
-        EXPECT_FALSE(prob()->Arrow()->isVisible());
+        EXPECT_FALSE(probNode("costumes")->isVisible());
+        EXPECT_FALSE(probNode("arrow")->isVisible());
     }
 }
 
 TEST_F(TablesInWorld, AHeadingStandsCentredAndAnItemInItsColumn) {
     pm->ShowRandomProbInfoPanel("costume", 1);
     ASSERT_NE(prob(), nullptr);
-    const float width = prob()->Window()->contentSize().width;
-    EXPECT_FLOAT_EQ(prob()->NameLabel(0)->position().x, width * 0.5f);
-    EXPECT_LT(prob()->NameLabel(1)->position().x, width * 0.5f);
-    EXPECT_GT(prob()->ChanceLabel(1)->position().x, width * 0.5f);
+    const float width = probNode("window")->contentSize().width;
+    EXPECT_FLOAT_EQ(probNode<eng::Label>("name0")->position().x, width * 0.5f);
+    EXPECT_LT(probNode<eng::Label>("name1")->position().x, width * 0.5f);
+    EXPECT_GT(probNode<eng::Label>("chance1")->position().x, width * 0.5f);
     // Rows from the top down.
-    EXPECT_GT(prob()->NameLabel(0)->position().y, prob()->NameLabel(1)->position().y);
+    EXPECT_GT(probNode<eng::Label>("name0")->position().y, probNode<eng::Label>("name1")->position().y);
 }
 
 TEST_F(TablesInWorld, CostumeGroupSetFillsTheCardsAndTheLaterGroupRefillsFromTheFirst) {
     pm->ShowRandomProbInfoPanel(RandomProbInfoPanel::kCostumeGroupSet, 1);
     ASSERT_NE(prob(), nullptr);
-    EXPECT_TRUE(prob()->CostumeWindow()->isVisible());
-    EXPECT_TRUE(prob()->Arrow()->isVisible());
+    EXPECT_TRUE(probNode("costumes")->isVisible());
+    EXPECT_TRUE(probNode("arrow")->isVisible());
     // The group of four, then the group of one over card 1.
     const char* names[] = {"costume 505", "costume 502", "costume 503", "costume 504", "", ""};
     const char* icons[] = {"costume_505.png", "costume_502.png", "costume_503.png", "costume_504.png",
                            "transparent_10x10.png", "transparent_10x10.png"};
     for (size_t j = 0; j < RandomProbInfoPanel::kCardCount; ++j) {
         SCOPED_TRACE(j);
-        EXPECT_EQ(prob()->CardAt(j).name->text(), names[j]);
-        EXPECT_EQ(prob()->CardAt(j).icon->frameName(), icons[j]);
+        EXPECT_EQ(cardNode<eng::Label>(j, "cardName")->text(), names[j]);
+        EXPECT_EQ(cardNode<eng::Sprite>(j, "cardIcon")->frameName(), icons[j]);
     }
     // Seven costumes fill six cards; four then leave cards 5 and 6 as they were.
     prob()->updateCostumeRewardInfo(rows::kSevenCostumes);
-    EXPECT_EQ(prob()->CardAt(5).name->text(), "costume 506");
+    EXPECT_EQ(cardNode<eng::Label>(5, "cardName")->text(), "costume 506");
     prob()->updateCostumeRewardInfo(rows::kFourCostumes);
     const char* after[] = {"costume 501", "costume 502", "costume 503", "costume 504", "costume 505", "costume 506"};
-    for (size_t j = 0; j < RandomProbInfoPanel::kCardCount; ++j) EXPECT_EQ(prob()->CardAt(j).name->text(), after[j]);
+    for (size_t j = 0; j < RandomProbInfoPanel::kCardCount; ++j) EXPECT_EQ(cardNode<eng::Label>(j, "cardName")->text(), after[j]);
     // A group that does not exist changes nothing.
     prob()->updateCostumeRewardInfo(999);
-    EXPECT_EQ(prob()->CardAt(0).name->text(), "costume 501");
+    EXPECT_EQ(cardNode<eng::Label>(0, "cardName")->text(), "costume 501");
 }
 
 TEST_F(TablesInWorld, AnOpenProbabilityPopupKeepsItsRowsUntilShownAgain) {
@@ -143,7 +153,7 @@ TEST_F(TablesInWorld, ATouchAnywhereClosesTheProbabilityPopup) {
     pm->ShowRandomProbInfoPanel("costume", 1);
     ASSERT_NE(prob(), nullptr);
     game.h.step(1);
-    ASSERT_TRUE(game.h.tap(prob()->Window()));
+    ASSERT_TRUE(game.h.tap(probNode("window")));
     game.h.step(1);
     EXPECT_EQ(prob(), nullptr);
 }
