@@ -1,15 +1,26 @@
 #include "Classes/Dialogs/ServiceNoticePanels.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelManager.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
 
+namespace {
+// The long texts' languages and Japanese.
+std::vector<int32_t> noticeLongTexts() {
+    std::vector<int32_t> languages = LongTextLanguages();
+    languages.push_back(TEXT_LANGUAGE_JAPANESE);
+    return languages;
+}
+}  // namespace
+
 DialogRow UpdateNoticePanel::Frame() {
     // The languages whose texts run long get a wider window and a smaller text.
     return DialogRow().Message("GAME_UPDATE_TEXT").ConfirmAt(0.5f, 0.135f)
-        .Lang({TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
-               TEXT_LANGUAGE_THAI},
+        .Lang(noticeLongTexts(),
               [](DialogRow& f) {
                   f.Window(605, 295).Edge(610, 298).Inner(580, 205, 0.5f, 0.6f).ConfirmAt(0.5f, 0.145f).MessageSize(18);
               });

@@ -14,10 +14,6 @@
 namespace {
 // The topic whose titles stand at the row's left edge.
 const char kLeftTitledTopic[] = "raid_auction";
-
-const std::vector<int32_t> kChinese{TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE_TRADITIONAL};
-const std::vector<int32_t> kLatin{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
-                                  TEXT_LANGUAGE_THAI};
 }  // namespace
 
 void HelpPanel::Init(eng::Node* parent) {
@@ -43,19 +39,19 @@ void HelpPanel::Init(eng::Node* parent) {
     const auto centre = eng::TextVAlignment::CENTER;
     rows_.Build(kRowCount, {
         LayoutRow("", Points(910, 95), {0, 0}, 0)
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(910, 98))).Lang(kLatin, Look().Size(Points(840, 90))),
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(910, 98))).Lang(LongTextLanguages(), Look().Size(Points(840, 90))),
         // The icon stays where the widest row puts it, whatever the language.
         SpriteRow("ingame_gold.png", {0, 0}, 100).Under(0).Offset(91, 47.5f).Name("icon"),
         LabelRow("", 32, {0.1f, 0.5f}, 100).Under(0).Color(247, 178, 57).Outline()
             .Align(eng::TextHAlignment::CENTER, centre).Name("title")
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(23).At(0.09f, 0.5f))
-            .Lang(kChinese, Look().FontSize(23).At(0.09f, 0.5f))
-            .Lang(kLatin, Look().FontSize(22).At(0.095f, 0.5f).Box(Points(250, 80))),
+            .Lang(ChineseLanguages(), Look().FontSize(23).At(0.09f, 0.5f))
+            .Lang(LongTextLanguages(), Look().FontSize(22).At(0.095f, 0.5f).Box(Points(250, 80))),
         LabelRow("", 25, {0.24f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
             .Align(eng::TextHAlignment::LEFT, centre).Box(OfParent(0.82f, 0.98f)).Name("description")
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18).At(0.26f, 0.5f).Box(OfParent(0.74f, 1.05f)))
-            .Lang(kChinese, Look().FontSize(22).At(0.28f, 0.5f))
-            .Lang(kLatin, Look().FontSize(20).At(0.27f, 0.5f).Box(OfParent(0.78f, 0.98f))),
+            .Lang(ChineseLanguages(), Look().FontSize(22).At(0.28f, 0.5f))
+            .Lang(LongTextLanguages(), Look().FontSize(20).At(0.27f, 0.5f).Box(OfParent(0.78f, 0.98f))),
     });
     rows_.Into(list);
     HidePanel(false);

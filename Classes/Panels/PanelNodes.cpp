@@ -104,6 +104,17 @@ NodeRow SkeletonRow(const std::string& file, const eng::Vec2& at, int z) {
     return r.Anchor(0.5f, 0.5f);
 }
 
+const std::vector<int32_t>& LongTextLanguages() {
+    static const std::vector<int32_t> languages{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
+                                                TEXT_LANGUAGE_THAI};
+    return languages;
+}
+
+const std::vector<int32_t>& ChineseLanguages() {
+    static const std::vector<int32_t> languages{TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE_TRADITIONAL};
+    return languages;
+}
+
 NodeRow InLanguage(const NodeRow& row, int32_t language) {
     for (const LangLook& l : row.langs) {
         bool match = false;

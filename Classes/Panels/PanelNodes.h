@@ -90,6 +90,11 @@ struct LangLook {
     Look look;
 };
 
+// The language groups looks name most: the languages whose texts run long
+// (English, Indonesian, Malay, Thai) and the two Chinese ones.
+const std::vector<int32_t>& LongTextLanguages();
+const std::vector<int32_t>& ChineseLanguages();
+
 // The row's look in language: its own with the first matching Lang() laid over.
 struct NodeRow;
 NodeRow InLanguage(const NodeRow& row, int32_t language);

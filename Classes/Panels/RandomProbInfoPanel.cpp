@@ -42,8 +42,6 @@ const CardPlace kCardPlaces[RandomProbInfoPanel::kCardCount] = {
     {0.18f, 0.74f}, {0.5f, 0.74f}, {0.82f, 0.74f}, {0.18f, 0.26f}, {0.5f, 0.26f}, {0.82f, 0.26f},
 };
 
-const std::vector<int32_t> kChinese{TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE_TRADITIONAL};
-
 }  // namespace
 
 void RandomProbInfoPanel::Init(eng::Node* parent) {
@@ -69,7 +67,7 @@ void RandomProbInfoPanel::Init(eng::Node* parent) {
         LabelRow("TEXT_ITEM", 25, {0.34f, 0.5f}, 100).Under(kBar).Alias().Anchor(0.5f, 0.5f).Color(gold).Outline()
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.35f, 0.5f)),
         LabelRow("TEXT_PROB", 25, {0.83f, 0.5f}, 100).Under(kBar).Alias().Anchor(0.5f, 0.5f).Color(gold).Outline()
-            .Lang(kChinese, Look().At(0.8f, 0.5f)),
+            .Lang(ChineseLanguages(), Look().At(0.8f, 0.5f)),
     };
     for (size_t i = 0; i < kRowCount; ++i) {
         const float y = kFirstRowY - columns.step * float(i);
