@@ -162,21 +162,21 @@ TEST_F(TablesInWorld, TooltipShowsTheItemCentredOnThePointAndTheNextItemMovesIt)
     pm->ShowItemInfo(rows::kSoulStone, eng::Vec2(20, 700));
     ASSERT_NE(tip(), nullptr);
     EXPECT_TRUE(tip()->isVisible());
-    EXPECT_EQ(tip()->Name()->text(), "item 2010");
-    EXPECT_EQ(tip()->Description()->text(), "about item 2010");
-    EXPECT_EQ(tip()->Box()->position(), eng::Vec2(20, 700)) << "near the edge, used as it is";
-    EXPECT_EQ(tip()->Box()->anchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(tip(), "name")->text(), "item 2010");
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(tip(), "description")->text(), "about item 2010");
+    EXPECT_EQ(eng::test::FindNode(tip(), "box")->position(), eng::Vec2(20, 700)) << "near the edge, used as it is";
+    EXPECT_EQ(eng::test::FindNode(tip(), "box")->anchorPoint(), eng::Vec2(0.5f, 0.5f));
     pm->ShowItemInfo(rows::kGuildCoin, eng::Vec2(300, 200));
-    EXPECT_EQ(tip()->Name()->text(), "item 2050");
-    EXPECT_EQ(tip()->Box()->position(), eng::Vec2(300, 200));
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(tip(), "name")->text(), "item 2050");
+    EXPECT_EQ(eng::test::FindNode(tip(), "box")->position(), eng::Vec2(300, 200));
     // No such item: the open tooltip stays as it was.
     pm->ShowItemInfo(9999, eng::Vec2(1, 1));
-    EXPECT_EQ(tip()->Name()->text(), "item 2050");
-    EXPECT_EQ(tip()->Box()->position(), eng::Vec2(300, 200));
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(tip(), "name")->text(), "item 2050");
+    EXPECT_EQ(eng::test::FindNode(tip(), "box")->position(), eng::Vec2(300, 200));
     // The description wraps inside its area.
-    EXPECT_FLOAT_EQ(tip()->Description()->box().width, tip()->Box()->contentSize().width * 0.9f);
+    EXPECT_FLOAT_EQ(eng::test::FindNode<eng::Label>(tip(), "description")->box().width, eng::test::FindNode(tip(), "box")->contentSize().width * 0.9f);
     game.h.step(1);
-    ASSERT_TRUE(game.h.tap(tip()->Box()));
+    ASSERT_TRUE(game.h.tap(eng::test::FindNode(tip(), "box")));
     game.h.step(1);
     EXPECT_EQ(tip(), nullptr) << "a touch on the box closes it too";
 }
@@ -185,7 +185,7 @@ TEST_F(TablesInWorld, AnUnknownItemShowsNoTooltip) {
     pm->ShowItemInfo(9999, eng::Vec2(300, 200));
     ASSERT_NE(tip(), nullptr) << "the opener builds it";
     EXPECT_FALSE(tip()->isVisible());
-    EXPECT_EQ(tip()->Name()->text(), "");
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(tip(), "name")->text(), "");
 }
 
 }  // namespace
