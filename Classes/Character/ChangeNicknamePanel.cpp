@@ -14,11 +14,8 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
-#include "platform/engine/Actions.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Layout.h"
-#include "platform/engine/NineSliceSprite.h"
-#include "platform/engine/TextField.h"
 
 namespace {
 
@@ -40,87 +37,64 @@ void ChangeNicknamePanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 110);
     enum { kEdge, kWindow, kInner, kTitle, kNameBox };
-    std::vector<eng::Node*> n = BuildNodes(this, {
+    auto caption = [](const char* alias) {
+        return LabelRow(alias, 24, {0.5f, 0.5f}, 100).Alias().Color(255, 255, 255).Outline();
+    };
+    BuiltNodes n = BuildNodes(this, {
         NineSliceRow("window_edge.png", Points(576, 384), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),
-        NineSliceRow("popup_window1.png", Points(562, 370), {0.5f, 0.5f}, 110).Cascade().Keep(window),
+        NineSliceRow("popup_window1.png", Points(562, 370), {0.5f, 0.5f}, 110).Cascade().Name("window"),
         NineSliceRow("popup_window2.png", Points(540, 250), {0.5f, 0.6f}, 0).Under(kWindow).Anchor(0.5f, 0.5f),
         LabelRow("CREATE_USER_NAME", 34, {0.5f, 0.82f}, 100).Under(kWindow).Alias().Color(255, 255, 255).Outline(),
         LayoutRow("popup_subbox.png", Points(423, 62), {0.5f, 0.63f}, 100).Under(kWindow).Anchor(0.5f, 0.5f),
     }, this);
-    rootNode = window;
-    eng::Node* nameBox = n.size() > kNameBox ? n[kNameBox] : nullptr;
+    rootNode = n[kWindow];
     TextManager* tm = TextManager::GetInstance();
-    if (nameBox) {
-        nameField = eng::ui::TextField::create(tm->GetTextData("CREATE_NAME_HINT"), tm->GetCharacterNameFont(), 20);
-        if (nameField) {
-            nameField->setColor(eng::Color3B(183, 149, 105));
-            nameField->setContentSize(nameBox->contentSize());
-            nameField->setHAlign(eng::TextHAlignment::CENTER);
-            nameField->setVAlign(eng::TextVAlignment::CENTER);
-            nameBox->addChild(nameField, 100);
-            PlaceInParent(nameField, 0.475f, 0.5f);
-            nameField->onEvent([this](eng::Ref*, eng::ui::TextFieldEventType type) { onFieldEvent(int(type)); });
-        }
-    }
-    if (nameBox) BuildNodes(nameBox, {SpriteRow("nickname_icon.png", {0.93f, 0.5f}, 100)});
-    if (window) {
-        BuildNodes(window, {
+    name_.Build(n[kNameBox], this, TextEntry::Spec{"CREATE_NAME_HINT", tm->GetCharacterNameFont(), 20}
+                                       .Color(eng::Color3B(183, 149, 105)).At(0.475f, 0.5f).Named("name"));
+    if (n[kNameBox]) BuildNodes(n[kNameBox], {SpriteRow("nickname_icon.png", {0.93f, 0.5f}, 100)});
+    if (rootNode) {
+        BuildNodes(rootNode, {
             LabelRow("CREATE_USER_NAME_DESC", 21, {0.5f, 0.45f}, 100).Alias().Color(kNoteColour),
             LabelRow("NICKNAME_CHAR_LIMIT", 21, {0.5f, 0.34f}, 100).Alias().Color(kNoteColour),
             ButtonRow("public_button6.png", {0.5f, 0.135f}, 100, [this](eng::ui::Button*) { onConfirm(); })
-                .Size(Points(110, 56)).Anchor(0.5f, 0.5f).Keep(confirmButton),
-            LabelRow("CONFIRMATION", 24, {0.5f, 0.5f}, 100).Under(2).Alias().Color(255, 255, 255).Outline(),
+                .Size(Points(110, 56)).Anchor(0.5f, 0.5f).Name("confirm"),
+            caption("CONFIRMATION").Under(2),
             ButtonRow("public_button7.png", {0.35f, 0.135f}, 100, [this](eng::ui::Button*) { onCancel(); })
-                .Size(Points(110, 56)).Anchor(0.5f, 0.5f).Keep(cancelButton),
-            LabelRow("COMMON_TEXT_CANCLE", 24, {0.5f, 0.5f}, 100).Under(4).Alias().Color(255, 255, 255).Outline(),
+                .Size(Points(110, 56)).Anchor(0.5f, 0.5f).Name("cancel"),
+            caption("COMMON_TEXT_CANCLE").Under(4),
         });
     }
     HidePanel(false);
 }
 
 void ChangeNicknamePanel::ShowPanel() {
-    if (!window || isVisible()) return;
+    if (!rootNode || isVisible()) return;
     UpdateUi(0);
     setVisible(true);
     touchEnable(true);
-    if (confirmButton) confirmButton->setEnabled(true);
+    enableConfirm(true);
+}
+
+void ChangeNicknamePanel::enableConfirm(bool on) {
+    if (auto* confirm = Named<eng::ui::Button>("confirm")) confirm->setEnabled(on);
 }
 
 void ChangeNicknamePanel::UpdateUi(float) {
     const User* user = Singleton<World>::Exists() ? World::GetInstance()->GetUser() : nullptr;
-    typedName = user ? std::string(user->GetName()) : std::string();
-    if (nameField) nameField->setText(typedName);
+    name_.SetText(user ? std::string(user->GetName()) : std::string());
     const StoredData* stored = Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
     const bool canLeave = stored && stored->IsTutorialDone(kFirstLoginTutorial);
-    if (!window) return;
-    const eng::Size w = window->contentSize();
-    if (confirmButton)
-        confirmButton->setPosition(eng::Vec2(w.width * (canLeave ? 0.65f : 0.5f), w.height * 0.135f));
-    if (cancelButton) cancelButton->setVisible(canLeave);
-}
-
-void ChangeNicknamePanel::onFieldEvent(int type) {
-    switch (eng::ui::TextFieldEventType(type)) {
-        case eng::ui::TextFieldEventType::ATTACH:
-            runAction(eng::MoveBy::create(kKeyboardMoveSeconds, eng::Vec2(0, kKeyboardRise)));
-            break;
-        case eng::ui::TextFieldEventType::DETACH:
-            if (nameField) typedName = nameField->text();
-            runAction(eng::MoveBy::create(kKeyboardMoveSeconds, eng::Vec2(0, -kKeyboardRise)));
-            break;
-        case eng::ui::TextFieldEventType::INSERT:
-        case eng::ui::TextFieldEventType::DELETE_BACKWARD:
-            if (nameField) typedName = nameField->text();
-            break;
-    }
+    if (eng::Node* confirm = Named("confirm")) PlaceInParent(confirm, canLeave ? 0.65f : 0.5f, 0.135f);
+    if (eng::Node* cancel = Named("cancel")) cancel->setVisible(canLeave);
 }
 
 void ChangeNicknamePanel::onConfirm() {
-    const int length = int(typedName.size());
-    if (GameLogic::CheckValidationOfUserName(length, typedName.c_str(), kMinNameBytes, kMaxNameBytes)) {
-        if (confirmButton) confirmButton->setEnabled(false);
-        if (GameChannel* channel = gameChannel()) SendCreateUserReq(*channel, int8_t(length), typedName.c_str());
-        if (nameField) nameField->detachInput();
+    const std::string& typed = name_.Text();
+    const int length = int(typed.size());
+    if (GameLogic::CheckValidationOfUserName(length, typed.c_str(), kMinNameBytes, kMaxNameBytes)) {
+        enableConfirm(false);
+        if (GameChannel* channel = gameChannel()) SendCreateUserReq(*channel, int8_t(length), typed.c_str());
+        name_.CloseKeyboard();
         return;
     }
     if (GameController* gc = GameController::GetInstance())
@@ -130,7 +104,7 @@ void ChangeNicknamePanel::onConfirm() {
 
 void ChangeNicknamePanel::onCancel() {
     if (GameController* gc = GameController::GetInstance()) gc->SetPendingSceneType(SceneType::Lobby);
-    if (nameField) nameField->detachInput();
+    name_.CloseKeyboard();
 }
 
 void ChangeNicknamePanel::ProcessPacket(const PacketBase* packet) {
@@ -139,6 +113,6 @@ void ChangeNicknamePanel::ProcessPacket(const PacketBase* packet) {
         if (GameChannel* channel = gameChannel()) SendConnectServerReq(*channel);
         HidePanel(false);
     } else if (packet->type() == GameMessage::CreateUserFail) {
-        if (confirmButton) confirmButton->setEnabled(true);
+        enableConfirm(true);
     }
 }

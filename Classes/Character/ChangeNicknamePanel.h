@@ -1,19 +1,13 @@
 // The first window of character making: the nickname of the new character,
 // sent to the game server by the confirm button, and the login with the new
 // account once the server has made it. The character-making scene owns it.
+// Its nodes: "window", the name field "name", "confirm" and "cancel".
 #pragma once
 
 #include <string>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class NineSliceSprite;
-namespace ui {
-class Button;
-class TextField;
-}  // namespace ui
-}  // namespace eng
+#include "Classes/Panels/TextEntry.h"
 
 class ChangeNicknamePanel : public PanelBase {
 public:
@@ -21,11 +15,7 @@ public:
     static constexpr int kMinNameBytes = 2;
     static constexpr int kMaxNameBytes = 24;
     // How far the panel rises while the keyboard is open, and how fast.
-    static constexpr float kKeyboardRise = 100.0f;
-    static constexpr float kKeyboardMoveSeconds = 0.15f;
-
-    ChangeNicknamePanel() = default;
-    ~ChangeNicknamePanel() override = default;
+    static constexpr float kKeyboardRise = TextEntry::kRise;
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
@@ -35,20 +25,12 @@ public:
     // The create-user answer and failure.
     void ProcessPacket(const PacketBase* packet) override;
 
-    const std::string& TypedName() const { return typedName; }
-    eng::NineSliceSprite* Window() const { return window; }
-    eng::ui::TextField* NameField() const { return nameField; }
-    eng::ui::Button* ConfirmButton() const { return confirmButton; }
-    eng::ui::Button* CancelButton() const { return cancelButton; }
+    const std::string& TypedName() const { return name_.Text(); }
 
 private:
-    void onFieldEvent(int type);
     void onConfirm();
     void onCancel();
+    void enableConfirm(bool on);
 
-    eng::NineSliceSprite* window = nullptr;
-    eng::ui::TextField* nameField = nullptr;
-    eng::ui::Button* confirmButton = nullptr;
-    eng::ui::Button* cancelButton = nullptr;
-    std::string typedName;
+    TextEntry name_;
 };

@@ -1,35 +1,58 @@
 #include "Classes/Dialogs/ConfirmPanel.h"
 
+#include "Classes/App/TextManager.h"
+
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
+
+DialogRow DialogRow::In(int32_t language) const {
+    DialogRow f = *this;
+    f.langs.clear();
+    for (const LangChange& l : langs)
+        for (int32_t lang : l.languages)
+            if (lang == language && l.change) {
+                l.change(f);
+                break;
+            }
+    return f;
+}
 
 void ConfirmPanel::Init(eng::Node* parent) {
     AttachAt(parent, kZOrder);
     const bool one = IsOneButton();
     const std::string windowFrame = windowPicture_.empty() ? std::string("popup_window1.png") : windowPicture_;
+    const DialogRow f = Frame().In(TextManager::GetInstance()->GetLanguageType());
+    const eng::Vec2 confirmAt = f.hasConfirmAt ? f.confirmAt : eng::Vec2(one ? 0.5f : 0.65f, 0.15f);
     auto label = [](const std::string& text, float size, const eng::Vec2& at, int z) {
         return LabelRow(text, size, at, z).Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER);
     };
-    // Rows: 0 mask, 1 edge, 2 window, 3 inner window, 4 title, 5 message,
-    // then the buttons and their labels.
     std::vector<NodeRow> rows;
-    const int mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kZOrder).Anchor(0, 0).Keep(mask_));
-    AddRow(rows, NineSliceRow("window_edge.png", Points(kEdgeW, kEdgeH), {0.5f, 0.5f}, 101).Under(mask).Keep(edge_));
+    const int mask =
+        AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kZOrder).Anchor(0, 0).Name("mask").Keep(mask_));
+    AddRow(rows, NineSliceRow("window_edge.png", f.edge, {0.5f, 0.5f}, 101).Under(mask).Name("edge").Keep(edge_));
     const int window = AddRow(
-        rows, NineSliceRow(windowFrame, Points(kWindowW, kWindowH), {0.5f, 0.5f}, 100).Under(mask).Cascade().Keep(window_));
-    AddRow(rows, NineSliceRow("popup_window2.png", Points(kInnerW, kInnerH), {0.5f, 0.615f}, 0)
-                     .Under(window).Cascade().Keep(inner_));
-    AddRow(rows, label("", 34, {0.5f, 0.85f}, 100).Under(window).Keep(title_));
-    AddRow(rows, label("", 25, {0.5f, 0.6f}, 100).Under(window).Keep(message_));
+        rows, NineSliceRow(windowFrame, f.window, {0.5f, 0.5f}, 100).Under(mask).Cascade().Name("window").Keep(window_));
+    const int inner = AddRow(
+        rows, NineSliceRow("popup_window2.png", f.inner, f.innerAt, 0).Under(window).Cascade().Name("inner").Keep(inner_));
+    AddRow(rows, label(f.title, 34, f.titleAt, 100).Alias().Under(window).Name("title").Keep(title_));
+    AddRow(rows, label(f.message, f.messageSize, f.messageAt, 100).Alias().Under(window).Name("message").Keep(message_));
     if (!one) {
-        const int close = AddRow(rows, ButtonRow("public_button7.png", {0.35f, 0.15f}, 100)
-                                           .Under(window).Size(Points(kButtonW, kButtonH)).Cascade().Keep(close_));
-        AddRow(rows, label("CLOSE", 25, {0.5f, 0.5f}, 0).Alias().Under(close).Keep(closeLabel_));
+        const int close = AddRow(rows, ButtonRow("public_button7.png", f.closeAt, 100)
+                                           .Under(window).Size(Points(kButtonW, kButtonH)).Cascade().Name("close").Keep(close_));
+        AddRow(rows, label(f.closeText.empty() ? "CLOSE" : f.closeText, 25, {0.5f, 0.5f}, 0)
+                         .Alias().Under(close).Name("closeLabel").Keep(closeLabel_));
     }
-    const int confirm = AddRow(rows, ButtonRow("public_button6.png", {one ? 0.5f : 0.65f, 0.15f}, 100)
-                                         .Under(window).Size(Points(kButtonW, kButtonH)).Cascade().Keep(confirm_));
-    AddRow(rows, label(one ? "CONFIRMATION" : "YES", 25, {0.5f, 0.5f}, 100).Alias().Under(confirm).Keep(confirmLabel_));
+    const int confirm = AddRow(rows, ButtonRow("public_button6.png", confirmAt, 100)
+                                         .Under(window).Size(Points(kButtonW, kButtonH)).Cascade().Name("confirm").Keep(confirm_));
+    const std::string confirmText = !f.confirmText.empty() ? f.confirmText : one ? "CONFIRMATION" : "YES";
+    AddRow(rows, label(confirmText, 25, {0.5f, 0.5f}, 100).Alias().Under(confirm).Name("confirmLabel").Keep(confirmLabel_));
+    // The dialog's own rows come after the frame's and count from the window.
+    const int first = int(rows.size());
+    for (NodeRow r : f.rows) {
+        r.parent = r.parent >= 0 ? r.parent + first : f.rowsInInner ? inner : window;
+        rows.push_back(std::move(r));
+    }
     BuildNodes(this, rows, this);
     // The frame's buttons do nothing until a dialog gives them an action.
     if (confirm_) confirm_->onTouch(nullptr);

@@ -1,12 +1,24 @@
 // The common frame of every small dialog: a full-screen mask, a window with
 // an edge and an inner window, a title, a message and one or two buttons.
-// A dialog adds its widgets and button actions in initSubUi, writes its
-// texts in UpdateUi (run on every show) and does nothing else to the frame.
+// A dialog says how its frame differs as a row (Frame(): the message, its
+// size and place, the button texts and places, the window's and inner
+// window's sizes, its own widgets as node rows under the window, and all of
+// it per language), gives its buttons their actions in initSubUi and writes
+// changing texts in UpdateUi (run on every show):
+//
+//   DialogRow UpdateNoticePanel::Frame() {
+//       return DialogRow().Message("GAME_UPDATE_TEXT").ConfirmAt(0.5f, 0.135f)
+//           .Lang({TEXT_LANGUAGE_ENGLISH}, [](DialogRow& f) { f.MessageSize(18); });
+//   }
 //
 // A dialog's slot row names its buttons and window picture; MakeDialog<D>
 // hands them to the dialog before Init:
 //
-//   {PanelType::UpdateNoticePanel, "UpdateNoticePanel", &MakeDialog<UpdateNoticePanel>, 1},
+//   DIALOG(UpdateNoticePanel, 1),
+//   DIALOG(ExitPanel, 2, "popup_window3.png"),
+//
+// The frame's nodes are named: "mask", "edge", "window", "inner", "title",
+// "message", "confirm", "confirmLabel", "close", "closeLabel".
 //
 // Each show that happens takes one step of the manager's z-order counter and
 // each hide of a shown dialog gives it back, so the last dialog shown lies
@@ -16,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -28,6 +41,58 @@ namespace ui {
 class Button;
 }
 }  // namespace eng
+
+// How a dialog's frame differs from the plain one; what is not said is the
+// frame's own. Places are fractions of the window, sizes in design points.
+struct DialogRow {
+    std::string title, message;  // text aliases, "" none
+    eng::Vec2 titleAt{0.5f, 0.85f};
+    float messageSize = 25;
+    eng::Vec2 messageAt{0.5f, 0.6f};
+    bool hasConfirmAt = false;
+    eng::Vec2 confirmAt;  // unset: centred for one button, right for two
+    eng::Vec2 closeAt{0.35f, 0.15f};
+    std::string confirmText, closeText;  // aliases, "" the frame's own
+    Extent window = Points(469, 279), edge = Points(483, 293), inner = Points(450, 194);
+    eng::Vec2 innerAt{0.5f, 0.615f};
+    // The dialog's own widgets, built under the window (or the inner
+    // window) after the frame; Under() counts among these rows.
+    std::vector<NodeRow> rows;
+    bool rowsInInner = false;
+    struct LangChange {
+        std::vector<int32_t> languages;
+        std::function<void(DialogRow&)> change;
+    };
+    std::vector<LangChange> langs;
+
+    DialogRow& Title(const std::string& alias) { title = alias; return *this; }
+    DialogRow& TitleAt(float fx, float fy) { titleAt = eng::Vec2(fx, fy); return *this; }
+    DialogRow& Message(const std::string& alias) { message = alias; return *this; }
+    DialogRow& MessageSize(float size) { messageSize = size; return *this; }
+    DialogRow& MessageAt(float fx, float fy) { messageAt = eng::Vec2(fx, fy); return *this; }
+    DialogRow& ConfirmAt(float fx, float fy) { hasConfirmAt = true; confirmAt = eng::Vec2(fx, fy); return *this; }
+    DialogRow& CloseAt(float fx, float fy) { closeAt = eng::Vec2(fx, fy); return *this; }
+    DialogRow& ConfirmText(const std::string& alias) { confirmText = alias; return *this; }
+    DialogRow& CloseText(const std::string& alias) { closeText = alias; return *this; }
+    DialogRow& Window(float w, float h) { window = Points(w, h); return *this; }
+    DialogRow& Edge(float w, float h) { edge = Points(w, h); return *this; }
+    DialogRow& Inner(float w, float h, float fx, float fy) {
+        inner = Points(w, h); innerAt = eng::Vec2(fx, fy); return *this;
+    }
+    // The inner window as fractions of the window.
+    DialogRow& InnerOf(float fw, float fh, float fx, float fy) {
+        inner = OfParent(fw, fh); innerAt = eng::Vec2(fx, fy); return *this;
+    }
+    DialogRow& Rows(std::vector<NodeRow> r) { rows = std::move(r); return *this; }
+    DialogRow& InnerRows(std::vector<NodeRow> r) { rows = std::move(r); rowsInInner = true; return *this; }
+    // In these languages the frame is changed so (after every change before).
+    DialogRow& Lang(std::vector<int32_t> languages, std::function<void(DialogRow&)> change) {
+        langs.push_back(LangChange{std::move(languages), std::move(change)});
+        return *this;
+    }
+    // The frame with the changes of language applied.
+    DialogRow In(int32_t language) const;
+};
 
 class ConfirmPanel : public PanelBase {
 public:
@@ -66,7 +131,10 @@ public:
     eng::NineSliceSprite* edge() const { return edge_; }
 
 protected:
-    // The dialog's widgets and button actions; the frame attaches none.
+    // The frame this dialog shows; the plain one by default.
+    virtual DialogRow Frame() { return DialogRow(); }
+    // The dialog's button actions (and what its frame row cannot say); the
+    // frame attaches none.
     virtual void initSubUi() {}
     // A button's action: on the end of a touch only, after the click (none
     // for Click::None). A null button is left alone.
@@ -96,3 +164,8 @@ PanelBase* MakeDialog(const PanelRow& row) {
     }
     return d;
 }
+
+// A dialog's slot row: the class, then its buttons (1 one, 2 confirm and
+// close) and, when not the frame's own, its window picture. The fields after
+// these keep their defaults.
+#define DIALOG(Class, ...) PanelRow{PanelType::Class, #Class, &MakeDialog<Class>, __VA_ARGS__}

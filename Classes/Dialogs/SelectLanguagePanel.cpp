@@ -1,5 +1,8 @@
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 
+#include <string>
+#include <vector>
+
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
@@ -7,9 +10,6 @@
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 struct LanguageBox {
@@ -24,30 +24,36 @@ const LanguageBox kLanguageBoxes[SelectLanguagePanel::kLanguageCount] = {
     {"Melayu", 0.125f, 0.26f},    {"\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2", 0.625f, 0.25f},
 };
 constexpr float kLanguageBoxSide = 37;
+
+// The language the mark starts on: the texts' own, English for one the
+// game does not ship.
+int32_t shownLanguage() {
+    const int32_t current = TextManager::GetInstance()->GetLanguageType();
+    return current >= 0 && current < SelectLanguagePanel::kLanguageCount ? current : TEXT_LANGUAGE_ENGLISH;
+}
+
 }  // namespace
 
-eng::ui::Button* SelectLanguagePanel::languageButton(int index) const {
-    return index >= 0 && index < kLanguageCount ? buttons_[size_t(index)] : nullptr;
+DialogRow SelectLanguagePanel::Frame() {
+    std::vector<NodeRow> rows;
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const LanguageBox& box = kLanguageBoxes[i];
+        AddRow(rows, ButtonRow("character_awakebox.png", {box.x, box.y}, 0)
+                         .Size(Points(kLanguageBoxSide, kLanguageBoxSide)).Tag(i).Sound(Click::None)
+                         .Name("language" + std::to_string(i))
+                         .Acts([this, i](eng::ui::Button*) { choose(i); }));
+        AddRow(rows, LabelRow(box.name, 23, {box.x, box.y}, 0).GlobalFont().Outline().Anchor(0, 0.5f)
+                         .Offset(kLanguageBoxSide, 0));
+    }
+    AddRow(rows, LabelRow("SELECT_LANGUAGE_DESC", 23, {0.5f, 0.1f}, 0).Alias().GlobalFont());
+    const LanguageBox& shown = kLanguageBoxes[shownLanguage()];
+    AddRow(rows, SpriteRow("icon_check.png", {shown.x, shown.y}, 0).Scale(0.8f).Name("mark"));
+    return DialogRow().Window(649, 495).Edge(651, 497).InnerOf(0.92f, 0.63f, 0.5f, 0.525f)
+        .Title("OPTION_SELECT_LANGUAGE").TitleAt(0.5f, 0.9f).ConfirmAt(0.65f, 0.125f).CloseAt(0.35f, 0.125f)
+        .ConfirmText("CONFIRM_TEXT_OK").InnerRows(std::move(rows));
 }
 
 void SelectLanguagePanel::initSubUi() {
-    TextManager* tm = TextManager::GetInstance();
-    if (window_) window_->setContentSize(eng::Size(649, 495));
-    if (edge_) {
-        edge_->setContentSize(eng::Size(651, 497));
-        edge_->setVisible(true);
-    }
-    if (inner_) {
-        inner_->setContentSize(SizeFraction(window_, 0.92f, 0.63f));
-        PlaceInParent(inner_, 0.5f, 0.525f);
-    }
-    if (title_) {
-        title_->setText(tm->GetTextData("OPTION_SELECT_LANGUAGE"));
-        PlaceInParent(title_, 0.5f, 0.9f);
-    }
-    if (confirm_) PlaceInParent(confirm_, 0.65f, 0.125f);
-    if (close_) PlaceInParent(close_, 0.35f, 0.125f);
-    if (confirmLabel_) confirmLabel_->setText(tm->GetTextData("CONFIRM_TEXT_OK"));
     OnTapped(confirm_, [this] {
         StoredData* stored = GameManager::GetInstance()->GetStoredData();
         if (!stored) return;
@@ -57,30 +63,13 @@ void SelectLanguagePanel::initSubUi() {
         GameController::GetInstance()->Restart();
     });
     OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::SelectLanguagePanel); });
-
-    // A language the game does not ship marks English.
-    const int32_t current = tm->GetLanguageType();
-    selected_ = current >= 0 && current < kLanguageCount ? current : TEXT_LANGUAGE_ENGLISH;
-    if (!inner_) return;
-    std::vector<NodeRow> rows;
-    for (int i = 0; i < kLanguageCount; ++i) {
-        const LanguageBox& box = kLanguageBoxes[i];
-        AddRow(rows, ButtonRow("character_awakebox.png", {box.x, box.y}, 0)
-                         .Size(Points(kLanguageBoxSide, kLanguageBoxSide)).Tag(i).Sound(Click::None)
-                         .Acts([this, i](eng::ui::Button*) { choose(i); }).Keep(buttons_[size_t(i)]));
-        AddRow(rows, LabelRow(box.name, 23, {box.x, box.y}, 0).GlobalFont().Outline().Anchor(0, 0.5f)
-                         .Offset(kLanguageBoxSide, 0));
-    }
-    AddRow(rows, LabelRow("SELECT_LANGUAGE_DESC", 23, {0.5f, 0.1f}, 0).Alias().GlobalFont());
-    AddRow(rows, SpriteRow("icon_check.png", {kLanguageBoxes[selected_].x, kLanguageBoxes[selected_].y}, 0)
-                     .Scale(0.8f).Keep(mark_));
-    BuildNodes(inner_, rows, this);
+    selected_ = shownLanguage();
 }
 
 void SelectLanguagePanel::choose(int index) {
     if (index < 0 || index >= kLanguageCount) return;
     selected_ = index;
-    if (mark_) PlaceInParent(mark_, kLanguageBoxes[index].x, kLanguageBoxes[index].y);
+    if (eng::Node* mark = Named("mark")) PlaceInParent(mark, kLanguageBoxes[index].x, kLanguageBoxes[index].y);
 }
 
 void SelectLanguagePanel::SetData(bool firstStart) {
@@ -96,5 +85,5 @@ void SelectLanguagePanel::UpdateUi(float) {
 
 void SelectLanguagePanel::HidePanel() {
     ConfirmPanel::HidePanel();
-    if (mark_) PlaceInParent(mark_, kLanguageBoxes[selected_].x, kLanguageBoxes[selected_].y);
+    if (eng::Node* mark = Named("mark")) PlaceInParent(mark, kLanguageBoxes[selected_].x, kLanguageBoxes[selected_].y);
 }

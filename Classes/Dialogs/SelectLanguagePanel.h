@@ -1,16 +1,13 @@
 // The choice of the texts' language among the eight the game ships. The
 // choice is stored and takes effect by restarting the game in place; closing
-// throws it away. On the first start there is no close button.
+// throws it away. On the first start there is no close button. Its nodes:
+// the language boxes "language0" to "language7" (by language) and the
+// choice's "mark".
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "Classes/Dialogs/ConfirmPanel.h"
-
-namespace eng {
-class Sprite;
-}
 
 class SelectLanguagePanel : public ConfirmPanel {
 public:
@@ -24,16 +21,13 @@ public:
     void HidePanel() override;
 
     int32_t SelectedLanguage() const { return selected_; }
-    eng::ui::Button* languageButton(int index) const;
-    eng::Sprite* choiceMark() const { return mark_; }
 
 protected:
+    DialogRow Frame() override;
     void initSubUi() override;
 
 private:
     void choose(int index);
-    eng::Sprite* mark_ = nullptr;
-    std::array<eng::ui::Button*, kLanguageCount> buttons_{};
     int32_t selected_ = 0;
     bool firstStart_ = false;
 };

@@ -1,80 +1,63 @@
 #include "Classes/Dialogs/ServiceNoticePanels.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelManager.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 
 namespace {
-// The languages whose texts run long: English, Japanese, Indonesian, Malay, Thai.
-bool noticeLongTexts(int32_t language) {
-    switch (language) {
-        case TEXT_LANGUAGE_ENGLISH:
-        case TEXT_LANGUAGE_JAPANESE:
-        case TEXT_LANGUAGE_INDONESIAN:
-        case TEXT_LANGUAGE_MALAY:
-        case TEXT_LANGUAGE_THAI: return true;
-        default: return false;
-    }
+// The long texts' languages and Japanese.
+std::vector<int32_t> noticeLongTexts() {
+    std::vector<int32_t> languages = LongTextLanguages();
+    languages.push_back(TEXT_LANGUAGE_JAPANESE);
+    return languages;
 }
 }  // namespace
 
+DialogRow UpdateNoticePanel::Frame() {
+    // The languages whose texts run long get a wider window and a smaller text.
+    return DialogRow().Message("GAME_UPDATE_TEXT").ConfirmAt(0.5f, 0.135f)
+        .Lang(noticeLongTexts(),
+              [](DialogRow& f) {
+                  f.Window(605, 295).Edge(610, 298).Inner(580, 205, 0.5f, 0.6f).ConfirmAt(0.5f, 0.145f).MessageSize(18);
+              });
+}
+
 void UpdateNoticePanel::initSubUi() {
-    TextManager* tm = TextManager::GetInstance();
-    if (noticeLongTexts(tm->GetLanguageType())) {
-        if (window_) window_->setContentSize(eng::Size(605, 295));
-        if (edge_) edge_->setContentSize(eng::Size(610, 298));
-        if (inner_) {
-            inner_->setContentSize(eng::Size(580, 205));
-            PlaceInParent(inner_, 0.5f, 0.6f);
-        }
-        if (confirm_) PlaceInParent(confirm_, 0.5f, 0.145f);
-        if (message_) {
-            PlaceInParent(message_, 0.5f, 0.6f);
-            message_->setFontSize(18);
-        }
-    } else if (confirm_) {
-        PlaceInParent(confirm_, 0.5f, 0.135f);
-    }
-    if (message_) message_->setText(tm->GetTextData("GAME_UPDATE_TEXT"));
     OnTapped(confirm_, [] {
         ExternalManager::GetInstance()->GoReviewPage();
         PanelManager::GetInstance()->HidePanel(PanelType::UpdateNoticePanel);
     });
 }
 
+DialogRow ServerMaintenaceNoticePanel::Frame() {
+    return DialogRow().Message("GAME_SERVER_STATUS_STOPPED_TEXT").MessageSize(30).MessageAt(0.5f, 0.65f)
+        .ConfirmAt(0.5f, 0.135f)
+        .Rows({
+            ButtonRow("public_window01.png", {0.5f, 0.41f}, 100).Size(Points(230, 55)).Cascade().Sound(Click::None)
+                .Name("link").Acts([](eng::ui::Button*) {
+                    ExternalManager::GetInstance()->ShowWebView(
+                        TextManager::GetInstance()->GetTextData("GO_TO_NOTICE_LINK_URL"));
+                }),
+            LabelRow("OPTION_TAB_COMMUNITY", 26, {0.5f, 0.5f}, 0).Under(0).Alias().Color(255, 211, 161).Outline()
+                .Align(eng::TextHAlignment::CENTER),
+        });
+}
+
 void ServerMaintenaceNoticePanel::initSubUi() {
-    TextManager* tm = TextManager::GetInstance();
-    if (message_) {
-        message_->setFontSize(30);
-        message_->setText(tm->GetTextData("GAME_SERVER_STATUS_STOPPED_TEXT"));
-        PlaceInParent(message_, 0.5f, 0.65f);
-    }
-    if (confirm_) PlaceInParent(confirm_, 0.5f, 0.135f);
     // Quitting does not close the notice first: nothing is to be seen after it.
     OnTapped(confirm_, [] { GameManager::GetInstance()->FinishGame(); });
-    if (!window_) return;
-    BuildNodes(window_, {
-        ButtonRow("public_window01.png", {0.5f, 0.41f}, 100).Size(Points(230, 55)).Cascade().Sound(Click::None)
-            .Acts([](eng::ui::Button*) {
-                ExternalManager::GetInstance()->ShowWebView(TextManager::GetInstance()->GetTextData("GO_TO_NOTICE_LINK_URL"));
-            }).Keep(link_),
-        LabelRow("OPTION_TAB_COMMUNITY", 26, {0.5f, 0.5f}, 0).Under(0).Alias().Color(255, 211, 161).Outline()
-            .Align(eng::TextHAlignment::CENTER),
-    }, this);
+}
+
+DialogRow RequestReviewPanel::Frame() {
+    return DialogRow().Message("CONFIRM_GO_REVIEW_TEXT").MessageSize(24).ConfirmAt(0.65f, 0.135f).CloseAt(0.35f, 0.135f)
+        .Lang(noticeLongTexts(), [](DialogRow& f) { f.MessageSize(19); });
 }
 
 void RequestReviewPanel::initSubUi() {
-    TextManager* tm = TextManager::GetInstance();
-    if (message_) {
-        message_->setFontSize(noticeLongTexts(tm->GetLanguageType()) ? 19 : 24);
-        message_->setText(tm->GetTextData("CONFIRM_GO_REVIEW_TEXT"));
-    }
-    if (confirm_) PlaceInParent(confirm_, 0.65f, 0.135f);
-    if (close_) PlaceInParent(close_, 0.35f, 0.135f);
     OnTapped(confirm_, [] {
         ExternalManager::GetInstance()->GoReviewPage();
         PanelManager::GetInstance()->HidePanel(PanelType::RequestReviewPanel);

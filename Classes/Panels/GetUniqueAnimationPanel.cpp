@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Classes/App/SpineManager.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelTimeline.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
@@ -13,23 +13,15 @@
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
-#include "framework/Main/GameManager.h"
-#include "platform/engine/Actions.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 namespace {
 
-struct EffectVariant {
-    const char* skeleton;
-    const char* atlas;
-    const char* animation;
-};
-const EffectVariant kUnique{"effect_unique.skel", "effect_unique.atlas.txt", "effect_unique"};
-const EffectVariant kTranscendence{"effect_transcendence.skel", "effect_transcendence.atlas.txt",
-                                   "effect_transcendence"};
+// The skeleton and its animation share the name.
+const char kUnique[] = "effect_unique";
+const char kTranscendence[] = "effect_transcendence";
 
 const char kEmptyPicture[] = "transparent_10x10.png";
 
@@ -43,22 +35,23 @@ void GetUniqueAnimationPanel::SetData(long long equipmentId, bool transcend) {
 void GetUniqueAnimationPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachCounted(parent);
-    enum { kRoot, kBackground, kFrame, kIcon, kName, kSuccess, kMark, kLevel };
-    BuildNodes(this, {
-        GroupRow(VisibleSize(), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Cascade().Keep(root_),
+    enum { kRoot, kBackground, kFrame, kIcon, kName, kSuccess, kMark };
+    const eng::Color4B black = eng::Color4B::BLACK;
+    BuiltNodes n = BuildNodes(this, {
+        GroupRow(VisibleSize(), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Cascade(),
         NineSliceRow("black.png", VisibleSize(), {0.5f, 0.5f}, 10).Under(kRoot),
-        SpriteRow("public_equipbox2.png", {0.5f, 0.5f}, 30).Under(kRoot).Hidden().Keep(frame_),
-        SpriteRow(kEmptyPicture, {0.5f, 0.5f}, 100).Under(kFrame).Hidden().Keep(icon_),
-        LabelRow("", 20, {0.5f, 0.39f}, 110).Under(kRoot).Anchor(0.5f, 0).Color(255, 215, 0)
-            .Outline(eng::Color4B::BLACK, -1).Hidden().Keep(name_),
+        SpriteRow("public_equipbox2.png", {0.5f, 0.5f}, 30).Under(kRoot).Hidden().Name("frame"),
+        SpriteRow(kEmptyPicture, {0.5f, 0.5f}, 100).Under(kFrame).Hidden().Name("icon"),
+        LabelRow("", 20, {0.5f, 0.39f}, 110).Under(kRoot).Anchor(0.5f, 0).Color(255, 215, 0).Outline(black, -1)
+            .Hidden().Name("name"),
         LabelRow("EQUIPMENT_ENHANCEMENT_SUCCESS", 20, {0.5f, 0.35f}, 110).Under(kRoot).Alias().Anchor(0.5f, 0)
-            .Color(250, 85, 210).Outline(eng::Color4B::BLACK, -1).Hidden().Keep(success_),
-        SpriteRow("icon_breakLimit.png", {0.12f, 0.88f}, 100).Under(kFrame).Anchor(0.5f, 0.5f).Hidden()
-            .Keep(transcendMark_),
+            .Color(250, 85, 210).Outline(black, -1).Hidden().Name("success"),
+        SpriteRow("icon_breakLimit.png", {0.12f, 0.88f}, 100).Under(kFrame).Anchor(0.5f, 0.5f).Hidden().Name("mark"),
         LabelRow("", 18, {0.5f, 0.5f}, 100).Under(kMark).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-            .Keep(transcendLevel_),
+            .Name("level"),
+        SkeletonRow(transcend_ ? kTranscendence : kUnique, {0.5f, 0.5f}, 50).Under(kRoot).Name("effect"),
     }, this);
-    rootNode = root_;
+    rootNode = n[kRoot];
     HidePanel(false);
 }
 
@@ -69,13 +62,11 @@ void GetUniqueAnimationPanel::ShowPanel() {
     touchEnable(true);
 }
 
-void GetUniqueAnimationPanel::UpdateUi(float) { fill(); }
-
 bool GetUniqueAnimationPanel::fill() {
     // Nothing to show would leave a screen that swallows every touch and has
     // no button: the panel goes at once.
     if (equipmentId_ == 0) {
-        closeUniqueAnimationPanel();
+        CloseSlot();
         return false;
     }
     User* user = World::GetInstance()->GetUser();
@@ -83,7 +74,7 @@ bool GetUniqueAnimationPanel::fill() {
     const Equipment* piece = equipment ? equipment->GetEquipment(uint64_t(equipmentId_)) : nullptr;
     if (!piece) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,equipment not found, id:%lld", LOG_SRC, equipmentId_);
-        closeUniqueAnimationPanel();
+        CloseSlot();
         return false;
     }
     GameData* data = GameData::GetInstance();
@@ -122,66 +113,29 @@ bool GetUniqueAnimationPanel::fill() {
     }
     if (!haveRow) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, dataId:%d", LOG_SRC, int(dataId));
-        closeUniqueAnimationPanel();
+        CloseSlot();
         return false;
     }
-    if (levelShown && transcendLevel_) transcendLevel_->setText(std::to_string(level));
-    if (icon_) icon_->setFrame(icon);
-    if (name_) name_->setText(alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias));
+    if (auto* levelLabel = Named<eng::Label>("level"); levelLabel && levelShown)
+        levelLabel->setText(std::to_string(level));
+    if (auto* iconSprite = Named<eng::Sprite>("icon")) iconSprite->setFrame(icon);
+    if (auto* name = Named<eng::Label>("name"))
+        name->setText(alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias));
     runAnimationAction();
     return true;
 }
 
 void GetUniqueAnimationPanel::runAnimationAction() {
-    const EffectVariant& v = transcend_ ? kTranscendence : kUnique;
-    if (!effect_ && root_) {
-        SpineManager* spines = GameManager::GetInstance()->GetSpineManager();
-        effect_ = spines ? spines->CreateWithBinary(v.skeleton, v.atlas, 1.0f, true) : nullptr;
-        if (effect_) {
-            effect_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            root_->addChild(effect_, 50);
-        }
-    }
-    float transcendWait = kTranscendFallback;
-    if (effect_) {
-        PlaceInParent(effect_, 0.5f, 0.5f);
-        effect_->play(0, v.animation, false);
-        if (transcend_ && effect_->duration(v.animation) > 0) transcendWait = effect_->duration(v.animation);
-    }
-    std::vector<eng::Action*> steps;
+    const char* animation = transcend_ ? kTranscendence : kUnique;
+    Timeline t;
+    t.At(0).Play("effect", animation).At(kFrameDelay).Show({"frame", "icon"});
     if (transcend_) {
-        steps = {eng::Delay::create(kFrameDelay), eng::Call::create([this] {
-                     setVisibleEquipmentFrame(true);
-                     setVisibleTranscendIcon(true);
-                 }),
-                 eng::Delay::create(transcendWait), eng::Call::create([this] {
-                     setVisibleEquipmentName(true);
-                     setVisibleSuccessStr(true);
-                 }),
-                 eng::Delay::create(kCloseDelay), eng::Call::create([this] { closeUniqueAnimationPanel(); })};
+        auto* effect = Named<skel::SkeletonNode>("effect");
+        const float length = effect ? effect->duration(animation) : 0;
+        t.Show({"mark"}).After(length > 0 ? length : kTranscendFallback).Show({"name", "success"});
     } else {
-        steps = {eng::Delay::create(kFrameDelay), eng::Call::create([this] { setVisibleEquipmentFrame(true); }),
-                 eng::Delay::create(kNameDelay), eng::Call::create([this] { setVisibleEquipmentName(true); }),
-                 eng::Delay::create(kCloseDelay), eng::Call::create([this] { closeUniqueAnimationPanel(); })};
+        t.After(kNameDelay).Show({"name"});
     }
-    runAction(eng::Sequence::create(steps));
+    // A second opening replays beside the first, whose end still closes it.
+    t.After(kCloseDelay).Close().RunBeside(this);
 }
-
-void GetUniqueAnimationPanel::setVisibleEquipmentFrame(bool visible) {
-    if (frame_) frame_->setVisible(visible);
-    if (icon_) icon_->setVisible(visible);
-}
-
-void GetUniqueAnimationPanel::setVisibleEquipmentName(bool visible) {
-    if (name_) name_->setVisible(visible);
-}
-
-void GetUniqueAnimationPanel::setVisibleTranscendIcon(bool visible) {
-    if (transcendMark_) transcendMark_->setVisible(visible);
-}
-
-void GetUniqueAnimationPanel::setVisibleSuccessStr(bool visible) {
-    if (success_) success_->setVisible(visible);
-}
-
-void GetUniqueAnimationPanel::closeUniqueAnimationPanel() { CloseSlot(); }

@@ -2,11 +2,9 @@
 
 #include <cstdlib>
 
-#include "Classes/App/SpineManager.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Log.h"
-#include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
@@ -17,8 +15,7 @@ namespace {
 
 struct NpcLook {
     int32_t id;
-    const char* skeleton;
-    const char* atlas;
+    const char* skeleton;  // .skel and .atlas.txt
     const char* nameAlias;
     float figureX;
     const char* linePrefix;  // null: no random lines
@@ -26,15 +23,15 @@ struct NpcLook {
 };
 
 const NpcLook kNpcs[] = {
-    {1, "npc_weapon.skel", "npc_weapon.atlas.txt", "NPC_NAME_ELIGOS", 0.45f, "SHOP_FORGE_NPC_TALK_", "idle_normal"},
-    {2, "guild.skel", "guild.atlas.txt", "NPC_NAME_SARA", 0.52f, "SHOP_GUILD_NPC_TALK_", "idle"},
-    {3, "secretshop.skel", "secretshop.atlas.txt", "NPC_NAME_LINA", 0.45f, "SHOP_GROCERY_NPC_TALK_", "idle"},
-    {4, "npc_potion.skel", "npc_potion.atlas.txt", "NPC_NAME_MARI", 0.5f, "SHOP_POTION_NPC_TALK_", "idle_normal"},
-    {5, "npc_estera.skel", "npc_estera.atlas.txt", "NPC_NAME_ESTERA", 0.5f, nullptr, "npc_estera_idle"},
-    {6, "elfury.skel", "elfury.atlas.txt", "NPC_NAME_ELFURY", 0.5f, "SHOP_ARENA_NPC_TALK_", "idle"},
-    {7, "palace.skel", "palace.atlas.txt", "NPC_LEGEND_HERO", 0.5f, "SHOP_CASTLE_NPC_TALK_", "idle"},
-    {8, "npc_pet.skel", "npc_pet.atlas.txt", "NPC_NAME_HUKA", 0.5f, "SHOP_PET_NPC_TALK_", "idle_normal"},
-    {9, "npc_temple.skel", "npc_temple.atlas.txt", "NPC_NAME_LUCAS", 0.5f, "TEMPLE_NPC_TALK_", "idle_normal"},
+    {1, "npc_weapon", "NPC_NAME_ELIGOS", 0.45f, "SHOP_FORGE_NPC_TALK_", "idle_normal"},
+    {2, "guild", "NPC_NAME_SARA", 0.52f, "SHOP_GUILD_NPC_TALK_", "idle"},
+    {3, "secretshop", "NPC_NAME_LINA", 0.45f, "SHOP_GROCERY_NPC_TALK_", "idle"},
+    {4, "npc_potion", "NPC_NAME_MARI", 0.5f, "SHOP_POTION_NPC_TALK_", "idle_normal"},
+    {5, "npc_estera", "NPC_NAME_ESTERA", 0.5f, nullptr, "npc_estera_idle"},
+    {6, "elfury", "NPC_NAME_ELFURY", 0.5f, "SHOP_ARENA_NPC_TALK_", "idle"},
+    {7, "palace", "NPC_LEGEND_HERO", 0.5f, "SHOP_CASTLE_NPC_TALK_", "idle"},
+    {8, "npc_pet", "NPC_NAME_HUKA", 0.5f, "SHOP_PET_NPC_TALK_", "idle_normal"},
+    {9, "npc_temple", "NPC_NAME_LUCAS", 0.5f, "TEMPLE_NPC_TALK_", "idle_normal"},
 };
 
 const NpcLook* npcLook(int32_t id) {
@@ -49,23 +46,6 @@ constexpr int kRandomLineCount = 8;
 const char kSmile[] = "idle_smile3";
 const char kIdleNormal[] = "idle_normal";
 
-// The name plate by language; planeW 0 leaves the plate as built.
-struct PlateLook {
-    float plateW, plateH, plateYOfWindow, patternX, nameX, nameFontSize;
-};
-
-PlateLook plateLookFor(int32_t language) {
-    switch (language) {
-        case TEXT_LANGUAGE_ENGLISH:
-        case TEXT_LANGUAGE_INDONESIAN:
-        case TEXT_LANGUAGE_MALAY:
-        case TEXT_LANGUAGE_THAI: return {590, 70, 1.0668f, 0.1f, 0.5f, 23};
-        case TEXT_LANGUAGE_JAPANESE: return {340, 76, 1.0668f, 0.16f, 0.59f, 26};
-        case TEXT_LANGUAGE_CHINESE:
-        case TEXT_LANGUAGE_CHINESE_TRADITIONAL: return {315, 76, 1.068f, 0.175f, 0.59f, 26};
-        default: return {0, 0, 0, 0, 0, 26};
-    }
-}
 
 // Bytes of the character that starts with b; 0 for a byte the typewriter
 // does not step over (a four-byte lead or a continuation byte).
@@ -91,32 +71,25 @@ void NpcDialoguePanel::Init(eng::Node* parent) {
     rootNode = root;
 
     TextManager* tm = TextManager::GetInstance();
-    const int32_t language = tm->GetLanguageType();
     enum { kWindow, kText, kNext, kPlate, kPattern, kName };
     BuildNodes(root, {
         NineSliceRow("talk_window.png", Points(1000, 150), {0.009f, 0.005f}, 100).Anchor(0, 0).Cascade()
             .Keep(window_),
-        LabelRow("", language == TEXT_LANGUAGE_JAPANESE ? 20 : 23, {0.03f, 0.465f}, 100).Under(kWindow)
-            .Anchor(0, 0.5f).Color(255, 255, 255).Box(OfParent(0.95f, 0.7f))
-            .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Keep(talkText_),
+        LabelRow("", 23, {0.03f, 0.465f}, 100).Under(kWindow).Anchor(0, 0.5f).Color(255, 255, 255)
+            .Box(OfParent(0.95f, 0.7f)).Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)).Keep(talkText_),
         LabelRow("NEXT>>", 21, {0.936f, 0.15f}, 100).Under(kWindow).Color(255, 255, 255)
             .Outline(kNameOutline, 1).Hidden().Keep(nextMark_),
         NineSliceRow("talk_name.png", Points(255, 76), {0.01f, 1.0f}, 100).Under(kWindow).Anchor(0, 0.4f)
-            .Keep(namePlate_),
-        SpriteRow("talk_pattern1.png", {0.18f, 0.5f}, 100).Under(kPlate).Keep(pattern_),
+            .Lang(LongTextLanguages(), Look().Size(Points(590, 70)).At(0.01f, 1.0668f))
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(340, 76)).At(0.01f, 1.0668f))
+            .Lang(ChineseLanguages(), Look().Size(Points(315, 76)).At(0.01f, 1.068f)).Keep(namePlate_),
+        SpriteRow("talk_pattern1.png", {0.18f, 0.5f}, 100).Under(kPlate).Lang(LongTextLanguages(), Look().At(0.1f, 0.5f))
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.16f, 0.5f)).Lang(ChineseLanguages(), Look().At(0.175f, 0.5f)).Keep(pattern_),
         LabelRow("", 26, {0.58f, 0.5f}, 100).Under(kPlate).Font(tm->GetNameFont()).Color(255, 255, 255)
-            .Outline(kNameOutline, 1).Keep(nameText_),
+            .Outline(kNameOutline, 1).Lang(LongTextLanguages(), Look().At(0.5f, 0.5f).FontSize(23))
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.59f, 0.5f)).Lang(ChineseLanguages(), Look().At(0.59f, 0.5f)).Keep(nameText_),
     });
-
-    const PlateLook look = plateLookFor(language);
-    if (namePlate_ && window_ && look.plateW > 0) {
-        namePlate_->setContentSize(eng::Size(look.plateW, look.plateH));
-        const eng::Size w = window_->contentSize();
-        namePlate_->setPosition(eng::Vec2(namePlate_->position().x, w.height * look.plateYOfWindow));
-        if (pattern_) PlaceInParent(pattern_, look.patternX, 0.5f);
-        if (nameText_) PlaceInParent(nameText_, look.nameX, 0.5f);
-    }
-    if (nameText_) nameText_->setFontSize(look.nameFontSize);
     HidePanel(false);
 }
 
@@ -160,15 +133,10 @@ void NpcDialoguePanel::SetNpcId(int32_t id) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid npc id, npcId:%d", LOG_SRC, int(id));
         return;
     }
-    SpineManager* spines = GameManager::GetInstance()->GetSpineManager();
-    if (spines) figure_ = spines->CreateWithBinary(npc->skeleton, npc->atlas, 1.0f, true);
     if (id == kSaraId && nameText_)
         nameText_->setFontSize(TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE ? 21 : 24);
-    if (figure_ && rootNode) {
-        figure_->setAnchorPoint(eng::Vec2(0.5f, 0));
-        figure_->setPosition(eng::Vec2(rootNode->contentSize().width * npc->figureX, 0));
-        rootNode->addChild(figure_, 99);
-    }
+    if (rootNode)
+        BuildNodes(rootNode, {SkeletonRow(npc->skeleton, {npc->figureX, 0}, 99).Anchor(0.5f, 0).Keep(figure_)});
     if (nameText_) nameText_->setText(TextManager::GetInstance()->GetTextData(npc->nameAlias));
 }
 

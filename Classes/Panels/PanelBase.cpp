@@ -2,6 +2,7 @@
 
 #include "Classes/App/GameController.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/GameScenes.h"
 #include "platform/engine/EventDispatcher.h"
@@ -109,3 +110,5 @@ void PanelBase::CloseSlot() {
     else
         HidePanel(false);
 }
+
+eng::Node* PanelBase::Named(const std::string& name) const { return FindNamed(this, name); }

@@ -3,7 +3,7 @@
 // touchEnable(true) is on, so a hidden panel's layer lets touches through to
 // what lies below. Child panels are plain pointers the panel does not own.
 //
-// How to add a panel
+// How to add a panel (README.md, "How to add a panel", shows one of each kind)
 // ------------------
 // 1. The class: Classes/<Folder>/<Name>.h/.cpp, derived from PanelBase (a
 //    dialog from ConfirmPanel). The constructor sets plain members only.
@@ -13,9 +13,12 @@
 //    so closing gives it back), build the
 //    nodes as rows (Classes/Panels/PanelNodes.h: one row per node the
 //    description names, kind, picture, size, place by fractions of the parent,
-//    z-order; buttons as ButtonRow with their sound and action), keep the root
-//    in rootNode, register embedded panels with addChildPanel and end with
-//    HidePanel(false).
+//    z-order; buttons as ButtonRow with their sound and action; skeletons as
+//    SkeletonRow; looks by language as .Lang(...); a .Name() on each row code
+//    or tests look at, found again with Named<T>()), keep the root in
+//    rootNode, declare embedded panels with BuildChildPanels
+//    (Classes/Panels/PanelShapes.h) and end with HidePanel(false).
+//    Animations are a Timeline (Classes/Panels/PanelTimeline.h).
 // 3. ShowPanel(): ShowAsModal() (or ShowEmbedded() for a panel inside another
 //    one) does the usual: nothing until built or while shown, else UpdateUi(0),
 //    show, swallow. UpdateUi(dt) redraws from the model; ProcessPacket takes
@@ -23,18 +26,19 @@
 // 4. Close buttons: ButtonRow(...).Closes() (the manager's HidePanel with the
 //    panel's slot), or CloseSlot() from code.
 // 5. The slot: a row in the folder's table Classes/<Folder>/<Folder>Panels.cpp
-//    ({type, class name, &MakePanel<Class>}, a dialog with its buttons and
-//    window picture), and the folder's table listed once in
-//    Classes/Panels/PanelCatalogue.cpp.
+//    (PANEL(Class), a dialog DIALOG(Class, buttons[, window picture])), and
+//    the folder's table listed once in Classes/Panels/PanelCatalogue.cpp.
 // 6. The openers: free functions declared in Classes/<Folder>/<Folder>Openers.h,
 //    one line each in Classes/<Folder>/<Folder>Openers.cpp through the kinds of
 //    Classes/Panels/PanelOpeners.h (show, init, data every call, data before
 //    Init, data once after Init).
 // 7. Tests: a row in the smoke table (tests/game/Panels/PanelSmokeTest.cpp),
-//    which opens, shows, taps, closes and pictures every panel.
+//    which opens, shows, taps, closes and pictures every panel; nodes found
+//    by name (tests/support/PanelFind.h).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/Net/NetHandler.h"
@@ -87,6 +91,12 @@ public:
     // or TakeZOrder, given back by GiveBackZOrder or when the manager closes
     // it, so the counter comes back to where it was.
     int HeldZOrders() const { return heldZOrders_; }
+    // The node its row named so, under this panel; null for none or no T.
+    eng::Node* Named(const std::string& name) const;
+    template <class T>
+    T* Named(const std::string& name) const {
+        return dynamic_cast<T*>(Named(name));
+    }
 
 protected:
     // Adds the panel to parent at the manager's next z-order.

@@ -2,13 +2,15 @@
 // keeps an explicit table of its panels in Classes/<Folder>/<Folder>Panels.cpp:
 //
 //   const PanelRow kShopsPanels[] = {
-//       {PanelType::ForgePanel, "ForgePanel", &MakePanel<ForgePanel>},
+//       PANEL(ForgePanel),
 //   };
 //   PanelRowSpan ShopsPanelRows() { return RowsOf(kShopsPanels); }
 //
-// and Classes/Panels/PanelCatalogue.cpp lists each folder's table once. A
-// dialog's row adds its buttons (1 one centred button, 2 confirm and close)
-// and its window picture ("" none), which its maker sets before Init.
+// and Classes/Panels/PanelCatalogue.cpp lists each folder's table once. The
+// class is named once: its slot has its name. A dialog's row
+// (DIALOG(UpdateNoticePanel, 1), Classes/Dialogs/ConfirmPanel.h) adds its
+// buttons (1 one centred button, 2 confirm and close) and its window picture
+// ("" none), which its maker sets before Init.
 #pragma once
 
 #include <array>
@@ -27,6 +29,10 @@ struct PanelRow {
     int8_t dialogButtons = 0;  // 0: not a dialog
     const char* dialogWindow = "";
 };
+
+// A panel's slot row: the slot of the class's name, the name, the maker; the
+// fields after these keep their defaults.
+#define PANEL(Class) PanelRow{PanelType::Class, #Class, &MakePanel<Class>}
 
 struct PanelRowSpan {
     const PanelRow* rows = nullptr;

@@ -1,15 +1,20 @@
 #include "Classes/Panels/PanelNodes.h"
 
+#include <algorithm>
+
 #include "Classes/App/ButtonSound.h"
+#include "Classes/App/SpineManager.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/VisibleRect.h"
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Log.h"
+#include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Core.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
+#include "platform/skeleton/SkeletonNode.h"
 
 eng::Vec2 FractionOf(const eng::Node* node, float fx, float fy) {
     if (!node) return eng::Vec2();
@@ -92,6 +97,40 @@ NodeRow ListRow(const Extent& size, const eng::Vec2& at, int z) {
     return r;
 }
 
+NodeRow SkeletonRow(const std::string& file, const eng::Vec2& at, int z) {
+    NodeRow r = GroupRow(Extent(), at, z);
+    r.kind = NodeKind::Skeleton;
+    r.picture = file;
+    return r.Anchor(0.5f, 0.5f);
+}
+
+const std::vector<int32_t>& LongTextLanguages() {
+    static const std::vector<int32_t> languages{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
+                                                TEXT_LANGUAGE_THAI};
+    return languages;
+}
+
+const std::vector<int32_t>& ChineseLanguages() {
+    static const std::vector<int32_t> languages{TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE_TRADITIONAL};
+    return languages;
+}
+
+NodeRow InLanguage(const NodeRow& row, int32_t language) {
+    for (const LangLook& l : row.langs) {
+        bool match = false;
+        for (int32_t lang : l.languages) match = match || lang == language;
+        if (!match) continue;
+        NodeRow r = row;
+        if (!l.look.size.empty()) r.size = l.look.size;
+        if (l.look.fontSize > 0) r.fontSize = l.look.fontSize;
+        if (l.look.hasAt) r.at = l.look.at;
+        if (l.look.scale > 0) r.scaleX = r.scaleY = l.look.scale;
+        if (!l.look.box.empty()) r.box = l.look.box;
+        return r;
+    }
+    return row;
+}
+
 namespace panel_node_rows {
 
 eng::Size resolve(const Extent& e, const eng::Node* parent) {
@@ -108,6 +147,7 @@ const char* kindName(NodeKind kind) {
         case NodeKind::Button: return "button";
         case NodeKind::Layout: return "layout";
         case NodeKind::List: return "list";
+        case NodeKind::Skeleton: return "skeleton";
     }
     return "?";
 }
@@ -148,7 +188,7 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
         }
         case NodeKind::Label: {
             std::string font = !row.font.empty() ? row.font : row.globalFont ? tm->GetGlobalFont() : tm->GetFont();
-            std::string text = row.alias ? tm->GetTextData(row.picture) : row.picture;
+            std::string text = row.alias && !row.picture.empty() ? tm->GetTextData(row.picture) : row.picture;
             eng::Size box = row.box.empty() ? eng::Size() : resolve(row.box, parent);
             eng::Label* l = eng::Label::create(text, font, row.fontSize, box, row.hAlign, row.vAlign);
             if (!l) return nullptr;
@@ -186,16 +226,44 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             l->setSwallowTouches(row.swallow);
             return l;
         }
+        case NodeKind::Skeleton: {
+            SpineManager* spines = GameManager::GetInstance()->GetSpineManager();
+            if (!spines) return nullptr;
+            skel::SkeletonNode* s =
+                spines->CreateWithBinary(row.picture + ".skel", row.picture + ".atlas.txt", row.scaleX, true);
+            if (s && !row.animation.empty()) s->play(0, row.animation, row.loop);
+            return s;
+        }
     }
     return nullptr;
 }
 
 }  // namespace panel_node_rows
 
-std::vector<eng::Node*> BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBase* owner) {
+eng::Node* BuiltNodes::byName(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (size_t i = 0; i < names_.size() && i < nodes_.size(); ++i)
+        if (names_[i] == name) return nodes_[i];
+    return nullptr;
+}
+
+eng::Node* FindNamed(const eng::Node* root, const std::string& name) {
+    if (!root || name.empty()) return nullptr;
+    if (root->name() == name) return const_cast<eng::Node*>(root);
+    for (eng::Node* c : root->children())
+        if (eng::Node* found = FindNamed(c, name)) return found;
+    return nullptr;
+}
+
+BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBase* owner) {
     std::vector<eng::Node*> nodes(rows.size(), nullptr);
+    std::vector<std::string> names(rows.size());
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
     for (size_t i = 0; i < rows.size(); ++i) {
-        const NodeRow& row = rows[i];
+        NodeRow inLanguage;
+        if (!rows[i].langs.empty()) inLanguage = InLanguage(rows[i], language);
+        const NodeRow& row = rows[i].langs.empty() ? rows[i] : inLanguage;
+        names[i] = row.name;
         eng::Node* parent = root;
         if (row.parent >= 0) {
             parent = size_t(row.parent) < i ? nodes[size_t(row.parent)] : nullptr;
@@ -206,6 +274,7 @@ std::vector<eng::Node*> BuildNodes(eng::Node* root, const std::vector<NodeRow>& 
         }
         if (!parent) continue;
         eng::Node* n = panel_node_rows::make(row, parent, owner);
+        if (!n && row.kind == NodeKind::Skeleton) continue;  // the game runs without its skeleton files
         if (!n) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to build node row %zu (%s \"%s\")", LOG_SRC, i,
                        panel_node_rows::kindName(row.kind), row.picture.c_str());
@@ -213,8 +282,11 @@ std::vector<eng::Node*> BuildNodes(eng::Node* root, const std::vector<NodeRow>& 
         }
         if (row.hasAnchor) n->setAnchorPoint(row.anchor);
         n->setPosition(FractionOf(parent, row.at.x, row.at.y) + row.offset);
-        if (row.scaleX != 1) n->setScaleX(row.scaleX);
-        if (row.scaleY != 1) n->setScaleY(row.scaleY);
+        if (row.kind != NodeKind::Skeleton) {
+            if (row.scaleX != 1) n->setScaleX(row.scaleX);
+            if (row.scaleY != 1) n->setScaleY(row.scaleY);
+        }
+        if (row.mirrored) n->setScaleX(-n->scaleX());
         if (row.tag >= 0) n->setTag(row.tag);
         if (!row.name.empty()) n->setName(row.name);
         if (row.cascade) n->setCascadeOpacityEnabled(true);
@@ -226,7 +298,7 @@ std::vector<eng::Node*> BuildNodes(eng::Node* root, const std::vector<NodeRow>& 
         if (row.keep) row.keep(n);
         nodes[i] = n;
     }
-    return nodes;
+    return BuiltNodes(std::move(nodes), std::move(names));
 }
 
 void RefillList(eng::ui::ListView* list, size_t count, const std::function<eng::ui::Widget*(size_t)>& makeRow) {
@@ -235,6 +307,51 @@ void RefillList(eng::ui::ListView* list, size_t count, const std::function<eng::
     for (size_t i = 0; i < count; ++i)
         if (eng::ui::Widget* row = makeRow(i)) list->pushBack(row);
     list->jumpToTop();
+}
+
+RowPool::~RowPool() {
+    for (eng::ui::Widget* row : rows_) row->release();
+}
+
+void RowPool::Build(size_t count, const std::vector<NodeRow>& rows) {
+    if (rows.empty()) return;
+    Build(count, [&rows](size_t) -> eng::ui::Widget* {
+        // Built under a holder it leaves at once, so its rows resolve against it.
+        eng::RefPtr<eng::Node> holder(eng::create<eng::Node>());
+        if (!holder) return nullptr;
+        eng::ui::Widget* row = dynamic_cast<eng::ui::Widget*>(BuildNodes(holder.get(), rows)[0]);
+        if (!row) return nullptr;
+        row->retain();
+        row->removeFromParent();
+        row->autorelease();
+        return row;
+    });
+}
+
+void RowPool::Build(size_t count, const std::function<eng::ui::Widget*(size_t)>& make) {
+    if (!rows_.empty()) return;
+    for (size_t i = 0; i < count; ++i) {
+        eng::ui::Widget* row = make(i);
+        if (!row) continue;
+        row->retain();
+        rows_.push_back(row);
+    }
+}
+
+size_t RowPool::Refill(size_t n, const Fill& fill) {
+    filled_ = std::min(n, rows_.size());
+    if (list_) list_->removeAll();
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        eng::ui::Widget* row = rows_[i];
+        if (i < filled_) {
+            if (fill) fill(row, i);
+            if (list_) list_->pushBack(row);
+            else row->setVisible(true);
+        } else if (!list_) {
+            row->setVisible(false);
+        }
+    }
+    return filled_;
 }
 
 void TabBar::Add(eng::ui::Button* button, eng::Label* caption, eng::Node* page) {

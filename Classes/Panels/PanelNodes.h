@@ -12,6 +12,14 @@
 //       LabelRow("TITLE", 32, {0.1f, 0.5f}, 100).Under(1).Alias().Color(247, 178, 57).Outline(),
 //   }, this);
 //
+// A row with a name is found by it: BuildNodes returns the nodes by index and
+// by name (nodes.Get<eng::Label>("title")), and the node carries the name, so
+// code and tests that come later find it under the panel (FindNamed).
+// Skeletons are rows too (SkeletonRow("npc_estera", ...).Plays("idle", true)),
+// and a row may look different in some languages:
+//
+//   LabelRow("", 25, {0.5f, 0.6f}, 100).Lang({TEXT_LANGUAGE_ENGLISH}, Look().FontSize(18).At(0.5f, 0.6f))
+//
 // What the rows cannot say is said after the build on the nodes it returns.
 #pragma once
 
@@ -53,13 +61,43 @@ constexpr Extent OfParent(float fw, float fh) { return Extent{fw, fh, true}; }
 // The size of the visible area.
 Extent VisibleSize();
 
-enum class NodeKind : uint8_t { Node, Sprite, NineSlice, Label, Button, Layout, List };
+enum class NodeKind : uint8_t { Node, Sprite, NineSlice, Label, Button, Layout, List, Skeleton };
 // The click a button plays before it acts.
 enum class Click : uint8_t { Button, Popup, None };  // "SOUND_EFFECT_BUTTON", "SOUND_EFFECT_POPUP"
 enum class ActOn : uint8_t { Ended, Began };
 
 // The click sounds, for the handlers that are not button rows.
 void PlayClick(Click click);
+
+// What a row changes in some languages; what is not set stays the row's.
+struct Look {
+    Extent size;
+    float fontSize = 0;
+    bool hasAt = false;
+    eng::Vec2 at;
+    float scale = 0;
+    Extent box;
+
+    Look& Size(const Extent& s) { size = s; return *this; }
+    Look& FontSize(float f) { fontSize = f; return *this; }
+    Look& At(float fx, float fy) { hasAt = true; at = eng::Vec2(fx, fy); return *this; }
+    Look& Scale(float s) { scale = s; return *this; }
+    Look& Box(const Extent& b) { box = b; return *this; }
+};
+
+struct LangLook {
+    std::vector<int32_t> languages;
+    Look look;
+};
+
+// The language groups looks name most: the languages whose texts run long
+// (English, Indonesian, Malay, Thai) and the two Chinese ones.
+const std::vector<int32_t>& LongTextLanguages();
+const std::vector<int32_t>& ChineseLanguages();
+
+// The row's look in language: its own with the first matching Lang() laid over.
+struct NodeRow;
+NodeRow InLanguage(const NodeRow& row, int32_t language);
 
 struct NodeRow {
     using Act = std::function<void(eng::ui::Button* sender)>;
@@ -108,6 +146,14 @@ struct NodeRow {
     bool horizontal = false;
     bool swallow = true;
 
+    // skeletons: the file's base name ("npc_estera": .skel and .atlas.txt),
+    // made at scaleX; the animation played when built ("" none)
+    std::string animation;
+    bool loop = false;
+    bool mirrored = false;
+
+    std::vector<LangLook> langs;
+
     std::function<void(eng::Node*)> keep;
     std::function<void(eng::Node*)> tweak;
 
@@ -123,7 +169,7 @@ struct NodeRow {
     NodeRow& Color(uint8_t r, uint8_t g, uint8_t b) { hasColor = true; color = eng::Color3B(r, g, b); return *this; }
     NodeRow& Color(const eng::Color3B& c) { hasColor = true; color = c; return *this; }
     NodeRow& Opacity(uint8_t o) { opacity = o; return *this; }
-    // The label's text is a text alias, looked up when the row is built.
+    // The label's text is a text alias, looked up when the row is built ("" none).
     NodeRow& Alias() { alias = true; return *this; }
     NodeRow& Font(const std::string& file) { font = file; return *this; }
     NodeRow& GlobalFont() { globalFont = true; return *this; }
@@ -146,6 +192,13 @@ struct NodeRow {
     NodeRow& Gravity(eng::ui::Gravity g) { gravity = g; return *this; }
     NodeRow& Horizontal() { horizontal = true; return *this; }
     NodeRow& LetTouchesThrough() { swallow = false; return *this; }
+    NodeRow& Plays(const std::string& anim, bool loops) { animation = anim; loop = loops; return *this; }
+    NodeRow& Mirrored() { mirrored = true; return *this; }
+    // In these languages the row takes look's values over its own.
+    NodeRow& Lang(std::vector<int32_t> languages, const Look& look) {
+        langs.push_back(LangLook{std::move(languages), look});
+        return *this;
+    }
     // Stores the built node in out (null when it is not a T).
     template <class T>
     NodeRow& Keep(T*& out) {
@@ -164,6 +217,10 @@ NodeRow ButtonRow(const std::string& normal, const eng::Vec2& at, int z, NodeRow
 // background: a frame name, "" for none.
 NodeRow LayoutRow(const std::string& background, const Extent& size, const eng::Vec2& at, int z);
 NodeRow ListRow(const Extent& size, const eng::Vec2& at, int z);
+// A skeleton made at its own scale (Scale(s) on the row), anchored at the
+// middle unless the row says otherwise; a missing skeleton is no error (the
+// row is null without a log line, as the game runs without its files).
+NodeRow SkeletonRow(const std::string& file, const eng::Vec2& at, int z);
 
 // Appends row and returns its index, for the rows placed under it.
 inline int AddRow(std::vector<NodeRow>& rows, NodeRow row) {
@@ -171,17 +228,83 @@ inline int AddRow(std::vector<NodeRow>& rows, NodeRow row) {
     return int(rows.size()) - 1;
 }
 
+// The nodes a build made, by row index and by row name.
+class BuiltNodes {
+public:
+    BuiltNodes() = default;
+    BuiltNodes(std::vector<eng::Node*> nodes, std::vector<std::string> names)
+        : nodes_(std::move(nodes)), names_(std::move(names)) {}
+    eng::Node* operator[](size_t i) const { return i < nodes_.size() ? nodes_[i] : nullptr; }
+    size_t size() const { return nodes_.size(); }
+    // The node of the row so named; null when none was built or it is no T.
+    template <class T = eng::Node>
+    T* Get(const std::string& name) const {
+        return dynamic_cast<T*>(byName(name));
+    }
+    operator const std::vector<eng::Node*>&() const { return nodes_; }
+
+private:
+    eng::Node* byName(const std::string& name) const;
+    std::vector<eng::Node*> nodes_;
+    std::vector<std::string> names_;
+};
+
 // Builds the rows under root, in order, and returns the nodes by row index.
 // A row that cannot be built (a missing picture in a strict run, a parent
 // that was not built) is logged and null, and so are the rows under it.
-// owner is the panel that Closes() buttons close.
-std::vector<eng::Node*> BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBase* owner = nullptr);
+// owner is the panel that Closes() buttons close. Rows take the look of the
+// text language.
+BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBase* owner = nullptr);
+
+// The first node so named under root (root itself included), depth first;
+// null for none or a node that is no T.
+eng::Node* FindNamed(const eng::Node* root, const std::string& name);
+template <class T>
+T* FindNamed(const eng::Node* root, const std::string& name) {
+    return dynamic_cast<T*>(FindNamed(root, name));
+}
 
 // --- the list and tab patterns ---
 
 // Empties the list (items the panel retains live on) and appends makeRow(i)
 // for i from 0 to count - 1, skipping nulls; then the list is at its top.
 void RefillList(eng::ui::ListView* list, size_t count, const std::function<eng::ui::Widget*(size_t)>& makeRow);
+
+// The rows of a list panel, built once and only refilled: Refill(n, fill)
+// fills the first n rows (at most those built) and puts them in the list in
+// order, the rest out of it; without a list the rows stay where they were
+// built and the rest are hidden. A row is made from rows too: the first is
+// the row itself (a LayoutRow), the others lie under it.
+//
+//   pool_.Build(kRowCount, {LayoutRow("", Points(910, 95), {0, 0}, 0), LabelRow(...).Name("title")});
+//   pool_.Into(list);
+//   pool_.Refill(items.size(), [&](eng::ui::Widget* row, size_t i) { ... });
+class RowPool {
+public:
+    using Fill = std::function<void(eng::ui::Widget* row, size_t i)>;
+    RowPool() = default;
+    RowPool(const RowPool&) = delete;
+    RowPool& operator=(const RowPool&) = delete;
+    ~RowPool();
+
+    // count rows made from rows (each kept by the pool, in the look of the
+    // text language); a row that cannot be made is left out. Nothing once built.
+    void Build(size_t count, const std::vector<NodeRow>& rows);
+    // count rows made by make, for rows that are not only rows.
+    void Build(size_t count, const std::function<eng::ui::Widget*(size_t)>& make);
+    void Into(eng::ui::ListView* list) { list_ = list; }
+    // Returns how many rows were filled.
+    size_t Refill(size_t n, const Fill& fill);
+
+    size_t Size() const { return rows_.size(); }
+    size_t Filled() const { return filled_; }
+    eng::ui::Widget* At(size_t i) const { return i < rows_.size() ? rows_[i] : nullptr; }
+
+private:
+    std::vector<eng::ui::Widget*> rows_;  // retained
+    eng::ui::ListView* list_ = nullptr;
+    size_t filled_ = 0;
+};
 
 // Tab buttons that show which tab is open: the open tab's button is disabled
 // (it shows its disabled picture) with its caption in the open colour, the

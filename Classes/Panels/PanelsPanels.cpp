@@ -12,13 +12,13 @@
 namespace {
 
 const PanelRow kPanelsPanels[] = {
-    {PanelType::ItemReceiveEffectPanel, "ItemReceiveEffectPanel", &MakePanel<ItemReceiveEffectPanel>},
-    {PanelType::RequestStarPanel, "RequestStarPanel", &MakePanel<RequestStarPanel>},
-    {PanelType::HelpPanel, "HelpPanel", &MakePanel<HelpPanel>},
-    {PanelType::RandomProbInfoPanel, "RandomProbInfoPanel", &MakePanel<RandomProbInfoPanel>},
-    {PanelType::ItemSimpleInfoPanel, "ItemSimpleInfoPanel", &MakePanel<ItemSimpleInfoPanel>},
-    {PanelType::GetUniqueAnimationPanel, "GetUniqueAnimationPanel", &MakePanel<GetUniqueAnimationPanel>},
-    {PanelType::PrologueAnimationPanel, "PrologueAnimationPanel", &MakePanel<PrologueAnimationPanel>},
+    PANEL(ItemReceiveEffectPanel),
+    PANEL(RequestStarPanel),
+    PANEL(HelpPanel),
+    PANEL(RandomProbInfoPanel),
+    PANEL(ItemSimpleInfoPanel),
+    PANEL(GetUniqueAnimationPanel),
+    PANEL(PrologueAnimationPanel),
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "Classes/Panels/RandomProbInfoPanel.h"
 
+#include <string>
+#include <vector>
+
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
@@ -20,10 +23,17 @@ namespace {
 // The sprite sheets of the window and the cards.
 const int kProbSheets[] = {12, 13};
 
-// The rows' height: the first row's, and the step between rows.
+// The rows' columns, text size and step between rows, by language.
+struct ProbColumns {
+    float nameX, chanceX, textSize, step;
+};
+ProbColumns columnsFor(int32_t language) {
+    if (language == TEXT_LANGUAGE_JAPANESE) return {0.37f, 0.8f, 18, 0.06f};
+    if (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL)
+        return {0.3f, 0.78f, 20, 0.08f};
+    return {0.35f, 0.8f, 23, 0.06f};
+}
 constexpr float kFirstRowY = 0.71f;
-constexpr float kRowStep = 0.06f;
-constexpr float kChineseRowStep = 0.08f;
 
 struct CardPlace {
     float x, y;
@@ -32,10 +42,6 @@ const CardPlace kCardPlaces[RandomProbInfoPanel::kCardCount] = {
     {0.18f, 0.74f}, {0.5f, 0.74f}, {0.82f, 0.74f}, {0.18f, 0.26f}, {0.5f, 0.26f}, {0.82f, 0.26f},
 };
 
-bool isChinese(int32_t language) {
-    return language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
-}
-
 }  // namespace
 
 void RandomProbInfoPanel::Init(eng::Node* parent) {
@@ -43,67 +49,49 @@ void RandomProbInfoPanel::Init(eng::Node* parent) {
         for (int sheet : kProbSheets) sprites->InitCache(sheet);
     backKeyBlocked = true;
     AttachCounted(parent);
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    enum { kDimmer, kRoot, kWindow, kClose, kRule, kTitle, kBar, kItem, kProb, kFirstRow };
+    const ProbColumns columns = columnsFor(TextManager::GetInstance()->GetLanguageType());
+    nameColumnX_ = columns.nameX;
+    chanceColumnX_ = columns.chanceX;
+    const eng::Color3B gold(255, 177, 25);
+    enum { kDimmer, kRoot, kWindow, kClose, kRule, kTitle, kBar };
     std::vector<NodeRow> rows = {
         NineSliceRow("mask_bg.png", Points(1280, 720), {0.5f, 0.5f}, 110).Cascade(),
-        GroupRow(Points(1050, 510), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Keep(root_),
+        GroupRow(Points(1050, 510), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f),
         NineSliceRow("talk_window.png", Points(540, 720), {0, 0.5f}, 111).Under(kRoot).Anchor(0, 0.5f).Cascade()
-            .Keep(window_),
+            .Name("window"),
         ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Under(kWindow).Scale(200, 100).Closes(),
         NineSliceRow("chat_line.png", Points(397, 5), {0.5f, 0.86f}, 100).Under(kWindow).Anchor(0.5f, 0.5f),
         LabelRow("TEXT_ACQUIRE_PROB", 31, {0.5f, 0.92f}, 100).Under(kWindow).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 255, 255).Keep(title_),
+            .Color(255, 255, 255),
         NineSliceRow("character_window.png", Points(480, 40), {0.5f, 0.79f}, 100).Under(kWindow).Anchor(0.5f, 0.5f),
-        LabelRow("TEXT_ITEM", 25, {0.34f, 0.5f}, 100).Under(kBar).Alias().Anchor(0.5f, 0.5f).Color(255, 177, 25)
-            .Outline(),
-        LabelRow("TEXT_PROB", 25, {0.83f, 0.5f}, 100).Under(kBar).Alias().Anchor(0.5f, 0.5f).Color(255, 177, 25)
-            .Outline(),
+        LabelRow("TEXT_ITEM", 25, {0.34f, 0.5f}, 100).Under(kBar).Alias().Anchor(0.5f, 0.5f).Color(gold).Outline()
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.35f, 0.5f)),
+        LabelRow("TEXT_PROB", 25, {0.83f, 0.5f}, 100).Under(kBar).Alias().Anchor(0.5f, 0.5f).Color(gold).Outline()
+            .Lang(ChineseLanguages(), Look().At(0.8f, 0.5f)),
     };
-    // The language's columns, text size and row step.
-    nameColumnX_ = 0.35f;
-    chanceColumnX_ = 0.8f;
-    float rowSize = 23, rowStep = kRowStep, itemX = 0.34f, probX = 0.83f;
-    if (language == TEXT_LANGUAGE_JAPANESE) {
-        nameColumnX_ = 0.37f;
-        rowSize = 18;
-        itemX = 0.35f;
-    } else if (isChinese(language)) {
-        nameColumnX_ = 0.3f;
-        chanceColumnX_ = 0.78f;
-        rowSize = 20;
-        rowStep = kChineseRowStep;
-        probX = 0.8f;
-    }
-    rows[kItem].at.x = itemX;
-    rows[kProb].at.x = probX;
     for (size_t i = 0; i < kRowCount; ++i) {
-        const float y = kFirstRowY - rowStep * float(i);
-        rows.push_back(LabelRow("", rowSize, {nameColumnX_, y}, 100).Under(kWindow).Anchor(0.5f, 0.5f)
-                           .Color(255, 255, 255).Keep(names_[i]));
-        rows.push_back(LabelRow("", rowSize, {chanceColumnX_, y}, 100).Under(kWindow).Anchor(0.5f, 0.5f)
-                           .Color(255, 255, 255).Keep(chances_[i]));
+        const float y = kFirstRowY - columns.step * float(i);
+        for (const char* column : {"name", "chance"})
+            rows.push_back(LabelRow("", columns.textSize, {column[0] == 'n' ? nameColumnX_ : chanceColumnX_, y}, 100)
+                               .Under(kWindow).Anchor(0.5f, 0.5f).Color(255, 255, 255)
+                               .Name(column + std::to_string(i)));
     }
     const int costume = AddRow(rows, NineSliceRow("talk_window.png", Points(675, 510), {1.015f, 0.5f}, 111)
-                                         .Under(kRoot).Anchor(1, 0.5f).Keep(costumeWindow_));
+                                         .Under(kRoot).Anchor(1, 0.5f).Hidden().Name("costumes"));
     AddRow(rows, SpriteRow("arrow_icon.png", {0.93f, 0.47f}, 100).Under(kWindow).Hidden()
-                     .Tweak([](eng::Node* a) { a->setRotation(270); }).Keep(arrow_));
-    const float cardNameSize = language == TEXT_LANGUAGE_JAPANESE ? 18 : 23;
+                     .Tweak([](eng::Node* a) { a->setRotation(270); }).Name("arrow"));
     for (size_t j = 0; j < kCardCount; ++j) {
-        Card& c = cards_[j];
         const int card = AddRow(rows, NineSliceRow("event_window2.png", Points(210, 240),
                                                    {kCardPlaces[j].x, kCardPlaces[j].y}, 100)
-                                          .Under(costume).Anchor(0.5f, 0.5f).Keep(c.frame));
+                                          .Under(costume).Anchor(0.5f, 0.5f).Name("card" + std::to_string(j)));
         const int plate = AddRow(rows, NineSliceRow("character_window.png", Points(200, 40), {0.5f, 0.905f}, 100)
-                                           .Under(card).Anchor(0.5f, 0.5f).Keep(c.plate));
-        AddRow(rows, LabelRow("", cardNameSize, {0.5f, 0.5f}, 100).Under(plate).Anchor(0.5f, 0.5f)
-                         .Color(255, 255, 255).Outline().Keep(c.name));
+                                           .Under(card).Anchor(0.5f, 0.5f));
+        AddRow(rows, LabelRow("", 23, {0.5f, 0.5f}, 100).Under(plate).Anchor(0.5f, 0.5f).Color(255, 255, 255)
+                         .Outline().Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18)).Name("cardName"));
         AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.44f}, 100).Under(card).Anchor(0.5f, 0.5f)
-                         .Scale(0.9f).Keep(c.icon));
+                         .Scale(0.9f).Name("cardIcon"));
     }
-    BuildNodes(this, rows, this);
-    rootNode = window_;
-    if (costumeWindow_) costumeWindow_->setVisible(false);
+    rootNode = BuildNodes(this, rows, this)[kWindow];
     HidePanel(false);
 }
 
@@ -113,24 +101,20 @@ void RandomProbInfoPanel::SetData(const std::string& category, int16_t dataId) {
     ShowPanel();
 }
 
-void RandomProbInfoPanel::ShowPanel() {
-    if (!window_) return;
-    ShowAsModal();
-}
-
 void RandomProbInfoPanel::UpdateUi(float) {
-    if (!window_) return;
+    eng::Node* window = rootNode;
+    if (!window) return;
     TextManager* tm = TextManager::GetInstance();
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    const float width = window_->contentSize().width;
+    const float width = window->contentSize().width;
     size_t used = 0;
     const int count = tables ? tables->GetRandomProbInfoDataSize() : 0;
     for (int i = 0; i < count && used < kRowCount; ++i) {
         const RandomProbInfoData* row = tables->GetRandomProbInfoDataByIndex(i);
         if (!row) break;
         if (row->scene != category_ || row->dataId != dataId_) continue;
-        eng::Label* name = names_[used];
-        eng::Label* chance = chances_[used];
+        auto* name = Named<eng::Label>("name" + std::to_string(used));
+        auto* chance = Named<eng::Label>("chance" + std::to_string(used));
         ++used;
         const std::string item = tm->GetTextData(row->itemAlias);
         if (name) {
@@ -158,25 +142,25 @@ void RandomProbInfoPanel::UpdateUi(float) {
         }
         if (category_ == kCostumeGroupSet && row->groupId > 0) updateCostumeRewardInfo(row->groupId);
     }
-    for (size_t i = used; i < kRowCount; ++i) {
-        if (names_[i]) names_[i]->setVisible(false);
-        if (chances_[i]) chances_[i]->setVisible(false);
-    }
+    for (size_t i = used; i < kRowCount; ++i)
+        for (const char* column : {"name", "chance"})
+            if (eng::Node* label = Named(column + std::to_string(i))) label->setVisible(false);
     const bool costumes = category_ == kCostumeGroupSet;
-    if (root_) {
-        const eng::Size root = root_->contentSize();
+    eng::Node* arrow = Named("arrow");
+    if (const eng::Node* root = window->parent()) {
+        const eng::Size size = root->contentSize();
         if (costumes) {
-            if (arrow_ && tm->GetLanguageType() == TEXT_LANGUAGE_JAPANESE)
-                arrow_->setPositionY(window_->contentSize().height * 0.53f);
-            window_->setAnchorPoint(eng::Vec2(1, 0.5f));
-            window_->setPosition(eng::Vec2(root.width * 0.375f, root.height * 0.5f));
+            if (arrow && tm->GetLanguageType() == TEXT_LANGUAGE_JAPANESE)
+                arrow->setPositionY(window->contentSize().height * 0.53f);
+            window->setAnchorPoint(eng::Vec2(1, 0.5f));
+            window->setPosition(eng::Vec2(size.width * 0.375f, size.height * 0.5f));
         } else {
-            window_->setAnchorPoint(eng::Vec2(0, 0.5f));
-            window_->setPosition(eng::Vec2((root.width - width) * 0.5f, root.height * 0.5f));
+            window->setAnchorPoint(eng::Vec2(0, 0.5f));
+            window->setPosition(eng::Vec2((size.width - width) * 0.5f, size.height * 0.5f));
         }
     }
-    if (arrow_) arrow_->setVisible(costumes);
-    if (costumeWindow_) costumeWindow_->setVisible(costumes);
+    if (arrow) arrow->setVisible(costumes);
+    if (eng::Node* costumeWindow = Named("costumes")) costumeWindow->setVisible(costumes);
 }
 
 void RandomProbInfoPanel::updateCostumeRewardInfo(int16_t groupId) {
@@ -189,8 +173,8 @@ void RandomProbInfoPanel::updateCostumeRewardInfo(int16_t groupId) {
         if (card == kCardCount) break;
         const CostumeData* costume = tables->GetCostumeData(reward.rewardDataId);
         if (!costume) continue;
-        Card& c = cards_[card++];
-        if (c.name) c.name->setText(tm->GetTextData(costume->nameAlias));
-        if (c.icon) c.icon->setFrame(costume->iconImg);
+        const eng::Node* c = Named("card" + std::to_string(card++));
+        if (auto* name = FindNamed<eng::Label>(c, "cardName")) name->setText(tm->GetTextData(costume->nameAlias));
+        if (auto* icon = FindNamed<eng::Sprite>(c, "cardIcon")) icon->setFrame(costume->iconImg);
     }
 }

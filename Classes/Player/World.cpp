@@ -463,7 +463,7 @@ void World::zero() {
     totalEventRankingValue = 0;
     eventRankingDataId = 0;
     std::fill(std::begin(resetCountdown), std::end(resetCountdown), int64_t(0));
-    countdownSecondFraction = 0;
+    countdownSeconds.Reset();
     enhanceBonusScheduleId = 0;
     enhanceBonusEndTime = 0;
     std::fill(std::begin(notificationCount), std::end(notificationCount), 0);
@@ -544,15 +544,8 @@ int World::ProcessLoginState() {
 void World::Play(float dt) {
     if (battle) battle->Update(dt);
     if (user) user->Update(dt);
-    countdownSecondFraction += dt;
-    if (countdownSecondFraction >= 1.0f) {
-        // The whole seconds leave the fraction with the countdowns, so a long
-        // frame takes its seconds off once and not again in later frames.
-        const float whole = std::floor(countdownSecondFraction);
-        const int64_t n = int64_t(whole);
+    if (const int64_t n = countdownSeconds.Tick(dt))
         for (int64_t& c : resetCountdown) c -= n;
-        countdownSecondFraction -= whole;
-    }
 }
 
 PartyManager* World::GetPartyManager() const {

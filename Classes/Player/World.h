@@ -18,6 +18,7 @@
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Player/NotificationType.h"
 #include "Server/CommonData/GameType.h"
+#include "framework/Base/Countdown.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Network/LobbyMessages.h"
 
@@ -122,7 +123,7 @@ public:
 
     // 0 for an index outside the eleven.
     int64_t GetResetCountdown(int index) const;
-    float GetCountdownSecondFraction() const { return countdownSecondFraction; }
+    float GetCountdownSecondFraction() const { return countdownSeconds.Carried(); }
     int16_t GetOpenRaidDataId(int raidType) const;
     bool GetRaidOpen(int raidType) const;
     int16_t GetCostumeScheduleId() const { return costumeScheduleId; }
@@ -175,7 +176,7 @@ private:
     int64_t totalEventRankingValue = 0;
     int16_t eventRankingDataId = 0;
     int64_t resetCountdown[kResetCountdowns] = {};
-    float countdownSecondFraction = 0;
+    SecondTicker countdownSeconds;
     int16_t enhanceBonusScheduleId = 0;
     int64_t enhanceBonusEndTime = 0;
     int32_t notificationCount[kNotificationTypes] = {};

@@ -65,8 +65,7 @@ void RaidAuction::resetData() {
     for (RaidAuctionItem& item : items_) item = RaidAuctionItem();
     goldTotal_ = 0;
     rubyTotal_ = 0;
-    leftSeconds_ = 0;
-    carried_ = 0;
+    countdown_.Reset();
     finished_ = false;
     open_ = false;
 }
@@ -177,14 +176,6 @@ void RaidAuction::progress(const PacketBase& p) {
     goldTotal_ = p.i64(kAuctionTotalsAt);
     rubyTotal_ = p.i64(kAuctionTotalsAt + 8);
     open_ = true;
-}
-
-void RaidAuction::Update(float dt) {
-    if (leftSeconds_ <= 0 || !(dt >= 0)) return;
-    carried_ += dt;
-    if (carried_ < 1) return;
-    --leftSeconds_;
-    carried_ = leftSeconds_ > 0 ? carried_ - 1 : 0;
 }
 
 int16_t RaidAuction::GetOnBidIndex() const {

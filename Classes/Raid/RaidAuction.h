@@ -10,6 +10,7 @@
 
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Net/NetHandler.h"
+#include "framework/Base/Countdown.h"
 
 enum RaidAuctionItemState : int8_t {
     RAID_AUCTION_ITEM_WAITING = 0,
@@ -62,9 +63,8 @@ public:
     // 0..2 or a name length outside 0..24 refuses the message whole, with
     // an ERROR line.
     void ProcessPacket(const PacketBase* packet) override;
-    // One second off the countdown when the carried fraction reaches a
-    // whole second; never more than one per call.
-    void Update(float dt);
+    // The running item's countdown, by whole seconds (framework/Base/Countdown.h).
+    void Update(float dt) { countdown_.Tick(dt); }
 
     // The first item in bidding, -1 when none is.
     int16_t GetOnBidIndex() const;
@@ -79,8 +79,8 @@ public:
     const RaidAuctionItem& GetItem(int index) const;
     int64_t GetGoldTotal() const { return goldTotal_; }
     int64_t GetRubyTotal() const { return rubyTotal_; }
-    int32_t GetLeftSeconds() const { return leftSeconds_; }
-    float GetCarriedFraction() const { return carried_; }
+    int32_t GetLeftSeconds() const { return int32_t(countdown_.Left()); }
+    float GetCarriedFraction() const { return countdown_.Carried(); }
     bool IsFinished() const { return finished_; }
     bool IsOpen() const { return open_; }
 
@@ -92,13 +92,12 @@ private:
     void progress(const PacketBase& p);
     // The item the index names; null, with an ERROR line, outside 0..2.
     RaidAuctionItem* itemAt(int index);
-    void setLeftSeconds(int32_t seconds) { leftSeconds_ = seconds < 1 ? 0 : seconds; }
+    void setLeftSeconds(int32_t seconds) { countdown_.Set(seconds); }
 
     RaidAuctionItem items_[kItems];
     int64_t goldTotal_ = 0;
     int64_t rubyTotal_ = 0;
-    int32_t leftSeconds_ = 0;
-    float carried_ = 0;
+    Countdown countdown_;
     bool finished_ = false;
     bool open_ = false;
 };

@@ -31,6 +31,7 @@
 #include "platform/engine/TextField.h"
 #include "tests/net/PeerChain.h"
 #include "tests/support/MainRoad.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/WorldTables.h"
 
 using namespace nettest;
@@ -140,7 +141,7 @@ struct NewPlayerRoad : PeerChain {
         return false;
     }
     void typeName(ChangeNicknamePanel* panel, const std::string& text) {
-        panel->NameField()->attachInput();
+        eng::test::FindNode<eng::ui::TextField>(panel, "name")->attachInput();
         for (char c : text) eng::ui::TextInput::get().insert(std::string(1, c));
     }
 };
@@ -169,8 +170,8 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
         4000))
         << peer->where() << peer->error();
     EXPECT_EQ(TextManager::GetInstance()->GetLanguageType(), kChosenLanguage);
-    if (agreement->IsTermsMode()) { ASSERT_TRUE(h->tap(agreement->checkBox())); }
-    ASSERT_TRUE(h->tap(agreement->confirmButton()));
+    if (agreement->IsTermsMode()) { ASSERT_TRUE(h->tap(eng::test::FindNode(agreement, "checkBox"))); }
+    ASSERT_TRUE(h->tap(eng::test::FindNode(agreement, "confirm")));
 
     ASSERT_TRUE(road([&] { return settledIn(SceneType::CharacterMaking); }, 600)) << peer->where() << peer->error();
     auto* making = dynamic_cast<CharacterMakingScene*>(gc()->currentScene());
@@ -183,7 +184,7 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
     ASSERT_NE(nickname, nullptr);
     ASSERT_TRUE(road([&] { return nickname->isVisible(); }, 120));
     typeName(nickname, "Rookie");
-    ASSERT_TRUE(h->tap(nickname->ConfirmButton()));
+    ASSERT_TRUE(h->tap(eng::test::FindNode(nickname, "confirm")));
 
     // Created and logged in, the second tutorial, then the customizing panel.
     ASSERT_TRUE(playTutorial(2)) << peer->where() << peer->error();

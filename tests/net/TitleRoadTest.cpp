@@ -16,6 +16,7 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "tests/net/PeerChain.h"
+#include "tests/support/PanelFind.h"
 
 namespace nettest {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(PeerChain, AFirstStartEndsAtTheLanguageDialogAndAChoiceRestartsToTheTitle
     auto* dialog = dynamic_cast<SelectLanguagePanel*>(pm->GetPanel(PanelType::SelectLanguagePanel));
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->closeButton()->isVisible());
-    ASSERT_TRUE(h->tap(dialog->languageButton(TEXT_LANGUAGE_KOREAN)));
+    ASSERT_TRUE(h->tap(eng::test::FindNode(dialog, "language" + std::to_string(TEXT_LANGUAGE_KOREAN))));
     ASSERT_TRUE(h->tap(dialog->confirmButton()));
     frame();
     StoredData* stored = GameManager::GetInstance()->GetStoredData();

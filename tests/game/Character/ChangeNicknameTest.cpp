@@ -18,6 +18,7 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/TextField.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 
 namespace {
 
@@ -33,15 +34,17 @@ struct Nickname : ::testing::Test {
         panel = eng::create<ChangeNicknamePanel>();
         ASSERT_NE(panel, nullptr);
         panel->Init(game.scene());
-        ASSERT_NE(panel->Window(), nullptr);
-        ASSERT_NE(panel->NameField(), nullptr);
-        ASSERT_NE(panel->ConfirmButton(), nullptr);
+        ASSERT_NE(eng::test::FindNode(panel, "window"), nullptr);
+        ASSERT_NE(field(), nullptr);
+        ASSERT_NE(button("confirm"), nullptr);
         EXPECT_FALSE(panel->isVisible());
         panel->ShowPanel();
         ASSERT_TRUE(panel->isVisible());
     }
+    eng::ui::TextField* field() const { return eng::test::FindNode<eng::ui::TextField>(panel, "name"); }
+    eng::ui::Button* button(const char* name) const { return eng::test::FindNode<eng::ui::Button>(panel, name); }
     void type(const std::string& text) {
-        panel->NameField()->attachInput();
+        field()->attachInput();
         for (size_t i = 0; i < text.size();) {
             // One character per keyboard entry.
             const unsigned char b = static_cast<unsigned char>(text[i]);
@@ -58,7 +61,7 @@ struct Nickname : ::testing::Test {
     }
     void confirm() {
         // Checked before the next frame, which may take the message out of the queue.
-        ASSERT_TRUE(game.h.tap(panel->ConfirmButton()));
+        ASSERT_TRUE(game.h.tap(button("confirm")));
     }
 };
 
@@ -83,17 +86,17 @@ TEST_F(Nickname, TheConfirmButtonTakesNamesOfTwoToTwentyFourBytes) {
     };
     for (const NameCase& c : table) {
         SCOPED_TRACE(c.what);
-        panel->ConfirmButton()->setEnabled(true);
-        panel->NameField()->setText("");
+        button("confirm")->setEnabled(true);
+        field()->setText("");
         type("");
         type(c.name);
         EXPECT_EQ(panel->TypedName(), c.name) << "every insertion copies the field";
         const size_t before = refusals();
         confirm();
-        EXPECT_EQ(!panel->ConfirmButton()->isEnabled(), c.sent);
+        EXPECT_EQ(!button("confirm")->isEnabled(), c.sent);
         EXPECT_EQ(refusals() - before, c.sent ? 0u : 1u);
-        EXPECT_EQ(panel->NameField()->isAttached(), !c.sent) << "a sent name closes the keyboard";
-        panel->NameField()->detachInput();
+        EXPECT_EQ(field()->isAttached(), !c.sent) << "a sent name closes the keyboard";
+        field()->detachInput();
         game.h.step(70);  // the refusal is shown and leaves the queue
     }
 }
@@ -101,17 +104,17 @@ TEST_F(Nickname, TheConfirmButtonTakesNamesOfTwoToTwentyFourBytes) {
 TEST_F(Nickname, APendingRequestBlocksTheButtonUntilTheFailure) {
     type("Nekoyama");
     confirm();
-    ASSERT_FALSE(panel->ConfirmButton()->isEnabled());
+    ASSERT_FALSE(button("confirm")->isEnabled());
     const PacketBase other = PacketBuilder(GameMessage::CreateUserReq).packet();
     panel->ProcessPacket(&other);
     panel->ProcessPacket(nullptr);
-    EXPECT_FALSE(panel->ConfirmButton()->isEnabled());
+    EXPECT_FALSE(button("confirm")->isEnabled());
     PacketBuilder fail(GameMessage::CreateUserFail);
     fail.i16(140);
     const PacketBase failed = fail.packet();
     panel->ProcessPacket(&failed);
-    EXPECT_TRUE(panel->ConfirmButton()->isEnabled());
-    EXPECT_EQ(panel->NameField()->text(), "Nekoyama") << "the refused name stays";
+    EXPECT_TRUE(button("confirm")->isEnabled());
+    EXPECT_EQ(field()->text(), "Nekoyama") << "the refused name stays";
     EXPECT_TRUE(panel->isVisible());
     const PacketBase created = PacketBuilder(GameMessage::CreateUserRes).packet();
     panel->ProcessPacket(&created);
@@ -120,10 +123,10 @@ TEST_F(Nickname, APendingRequestBlocksTheButtonUntilTheFailure) {
 
 TEST_F(Nickname, TheKeyboardLiftsThePanelAndTheClosingCopiesTheText) {
     const float y0 = panel->position().y;
-    panel->NameField()->attachInput();
+    field()->attachInput();
     game.h.step(30);
     EXPECT_NEAR(panel->position().y, y0 + ChangeNicknamePanel::kKeyboardRise, 0.01f);
-    panel->NameField()->setText("quiet");  // raises no event
+    field()->setText("quiet");  // raises no event
     EXPECT_EQ(panel->TypedName(), "");
     TextInput::get().deleteBackward();
     EXPECT_EQ(panel->TypedName(), "quie");
@@ -134,26 +137,26 @@ TEST_F(Nickname, TheKeyboardLiftsThePanelAndTheClosingCopiesTheText) {
 }
 
 TEST_F(Nickname, CancelOnlyOnceTheFirstLoginTutorialIsDone) {
-    const float w = panel->Window()->contentSize().width;
-    ASSERT_NE(panel->CancelButton(), nullptr);
-    EXPECT_FALSE(panel->CancelButton()->isVisible());
-    EXPECT_FLOAT_EQ(panel->ConfirmButton()->position().x, w * 0.5f);
+    const float w = eng::test::FindNode(panel, "window")->contentSize().width;
+    ASSERT_NE(button("cancel"), nullptr);
+    EXPECT_FALSE(button("cancel")->isVisible());
+    EXPECT_FLOAT_EQ(button("confirm")->position().x, w * 0.5f);
     GameManager::GetInstance()->GetStoredData()->SaveTutorial(2);
     panel->HidePanel(false);
     panel->ShowPanel();
-    EXPECT_TRUE(panel->CancelButton()->isVisible());
-    EXPECT_FLOAT_EQ(panel->ConfirmButton()->position().x, w * 0.65f);
-    EXPECT_FLOAT_EQ(panel->CancelButton()->position().x, w * 0.35f);
-    panel->NameField()->attachInput();
-    ASSERT_TRUE(game.h.tap(panel->CancelButton()));
+    EXPECT_TRUE(button("cancel")->isVisible());
+    EXPECT_FLOAT_EQ(button("confirm")->position().x, w * 0.65f);
+    EXPECT_FLOAT_EQ(button("cancel")->position().x, w * 0.35f);
+    field()->attachInput();
+    ASSERT_TRUE(game.h.tap(button("cancel")));
     EXPECT_EQ(GameController::GetInstance()->GetPendingSceneType(), SceneType::Lobby);
-    EXPECT_FALSE(panel->NameField()->isAttached());
+    EXPECT_FALSE(field()->isAttached());
 }
 
 TEST_F(Nickname, ShowingAVisiblePanelDoesNotRefillTheField) {
     type("typed");
     panel->ShowPanel();
-    EXPECT_EQ(panel->NameField()->text(), "typed");
+    EXPECT_EQ(field()->text(), "typed");
     EXPECT_EQ(panel->TypedName(), "typed");
 }
 

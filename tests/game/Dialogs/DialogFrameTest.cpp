@@ -22,6 +22,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PhonePlatform.h"
 
 namespace {
@@ -151,8 +152,8 @@ TEST_F(DialogFrame, TheMaintenanceNoticeOpensOnceItsLinkWorksAgainAndAgain) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->messageLabel()->text(), TextManager::GetInstance()->GetTextData("GAME_SERVER_STATUS_STOPPED_TEXT"));
     const size_t views = eng::test::helperCalls(game.h.jni(), "startWebView").size();
-    ASSERT_TRUE(game.h.tap(m->linkButton()));
-    ASSERT_TRUE(game.h.tap(m->linkButton()));
+    ASSERT_TRUE(game.h.tap(eng::test::FindNode(m, "link")));
+    ASSERT_TRUE(game.h.tap(eng::test::FindNode(m, "link")));
     const std::vector<std::string> urls = eng::test::helperTexts(game.h.jni(), "startWebView");
     ASSERT_EQ(urls.size(), views + 2);
     EXPECT_EQ(urls.back(), TextManager::GetInstance()->GetTextData("GO_TO_NOTICE_LINK_URL"));

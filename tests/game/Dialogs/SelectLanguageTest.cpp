@@ -20,6 +20,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PhonePlatform.h"
 
 namespace {
@@ -67,9 +68,9 @@ TEST_F(SelectLanguage, TheBoxesMoveTheMarkAndConfirmingStoresTheTouchedOne) {
     EXPECT_TRUE(d->closeButton()->isVisible());
     EXPECT_EQ(d->confirmButton()->position(), eng::Vec2(0.65f * 649, 0.125f * 495));
     for (int i : {TEXT_LANGUAGE_THAI, TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_JAPANESE}) {
-        ASSERT_TRUE(game.h.tap(d->languageButton(i)));
+        ASSERT_TRUE(game.h.tap(eng::test::FindNode(d, "language" + std::to_string(i))));
         EXPECT_EQ(d->SelectedLanguage(), i);
-        EXPECT_EQ(d->choiceMark()->position(), d->languageButton(i)->position());
+        EXPECT_EQ(eng::test::FindNode(d, "mark")->position(), eng::test::FindNode(d, "language" + std::to_string(i))->position());
     }
     const size_t events = newbieEvents();
     ASSERT_TRUE(game.h.tap(d->confirmButton()));
@@ -84,7 +85,7 @@ TEST_F(SelectLanguage, ClosingStoresNothingAndTheNextOpeningMarksTheCurrentLangu
     const int32_t z = pm->GetZOrder();
     SelectLanguagePanel* d = open(false);
     ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(game.h.tap(d->languageButton(TEXT_LANGUAGE_MALAY)));
+    ASSERT_TRUE(game.h.tap(eng::test::FindNode(d, "language" + std::to_string(TEXT_LANGUAGE_MALAY))));
     ASSERT_TRUE(game.h.tap(d->closeButton()));
     EXPECT_EQ(pm->GetPanel(PanelType::SelectLanguagePanel), nullptr);
     EXPECT_EQ(pm->GetZOrder(), z);

@@ -20,6 +20,7 @@
 #include "platform/engine/Sprite.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 
 namespace {
 
@@ -81,12 +82,25 @@ struct Help : ::testing::Test {
         ShowHelp(topic, titleScale, titleSize, descSize);
         ASSERT_NE(help(), nullptr);
     }
+    eng::ui::ListView* list() const { return eng::test::FindNode<eng::ui::ListView>(help(), "list"); }
+    // The nodes of the pool's row i, listed or not.
+    struct Row {
+        eng::ui::Widget* row;
+        eng::Sprite* icon;
+        eng::Label* title;
+        eng::Label* description;
+    };
+    Row rowAt(size_t i) const {
+        eng::ui::Widget* w = help()->Rows().At(i);
+        return {w, eng::test::FindNode<eng::Sprite>(w, "icon"), eng::test::FindNode<eng::Label>(w, "title"),
+                eng::test::FindNode<eng::Label>(w, "description")};
+    }
     // The rows in the list, by their description text.
     std::vector<std::string> listed() const {
         std::vector<std::string> out;
-        for (eng::ui::Widget* w : help()->List()->items()) {
+        for (eng::ui::Widget* w : list()->items()) {
             for (size_t i = 0; i < HelpPanel::kRowCount; ++i)
-                if (help()->RowAt(i).row == w) out.push_back(help()->RowAt(i).description->text());
+                if (rowAt(i).row == w) out.push_back(rowAt(i).description->text());
         }
         return out;
     }
@@ -98,13 +112,13 @@ TEST_F(Help, TheTopicsRowsOnlyInFileOrderWithIconRowsScaledAndUntitled) {
     EXPECT_TRUE(help()->isVisible());
     EXPECT_EQ(listed(), (std::vector<std::string>{"First raid text", "Second raid text", std::string(400, 'w')}))
         << "not raid_auction, not \"raid \"";
-    const HelpPanel::Row& icon = help()->RowAt(1);
+    const Row icon = rowAt(1);
     EXPECT_TRUE(icon.icon->isVisible());
     EXPECT_EQ(icon.title->text(), "");
     EXPECT_EQ(icon.icon->frameName(), "icon_raid.png");
     const eng::Size s = icon.icon->contentSize();
     EXPECT_FLOAT_EQ(std::max(s.width, s.height) * icon.icon->scaleX(), HelpPanel::kIconSide);
-    const HelpPanel::Row& plain = help()->RowAt(0);
+    const Row plain = rowAt(0);
     EXPECT_FALSE(plain.icon->isVisible());
     EXPECT_EQ(plain.title->text(), "Raid");
 }
@@ -125,8 +139,8 @@ TEST_F(Help, TitleFitAndFixedScaleAndTheFontSizesGiven) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.titleScale) + " " + std::to_string(c.titleSize) + " " + std::to_string(c.descSize));
         reopen("raid", c.titleScale, c.titleSize, c.descSize);
-        const HelpPanel::Row& shortRow = help()->RowAt(0);
-        const HelpPanel::Row& longRow = help()->RowAt(2);
+        const Row shortRow = rowAt(0);
+        const Row longRow = rowAt(2);
         EXPECT_FLOAT_EQ(shortRow.title->scaleX(), c.shortScale);
         EXPECT_FLOAT_EQ(longRow.title->scaleX(), c.longScale);
         EXPECT_FLOAT_EQ(longRow.description->scaleX(), c.descScale);
@@ -140,7 +154,7 @@ TEST_F(Help, TitleFitAndFixedScaleAndTheFontSizesGiven) {
 TEST_F(Help, RaidAuctionTitlesStandAtTheLeftEdge) {
     ShowHelp("raid_auction", 1.0f, 0, 0);
     ASSERT_NE(help(), nullptr);
-    const HelpPanel::Row& r = help()->RowAt(0);
+    const Row r = rowAt(0);
     const eng::Size row = r.row->contentSize();
     EXPECT_EQ(r.title->anchorPoint(), eng::Vec2(0, 0.5f));
     EXPECT_FLOAT_EQ(r.title->position().x, row.width * 0.005f);
@@ -164,7 +178,7 @@ TEST_F(Help, AnOpenPopupKeepsItsRowsAndTheSameTopicGivesTheSameRows) {
 TEST_F(Help, ATopicWithMoreRowsThanPreparedShowsThePreparedOnes) {
     ShowHelp("many", 1.0f, 0, 0);
     ASSERT_NE(help(), nullptr);
-    EXPECT_EQ(help()->List()->count(), HelpPanel::kRowCount);
+    EXPECT_EQ(list()->count(), HelpPanel::kRowCount);
 }
 
 TEST_F(Help, RowsAndTextSizesByLanguage) {
@@ -191,7 +205,7 @@ TEST_F(Help, RowsAndTextSizesByLanguage) {
         // A topic without rows leaves the templates as built.
         ShowHelp("nothing", 1.0f, 0, 0);
         ASSERT_NE(help(), nullptr);
-        const HelpPanel::Row& r = help()->RowAt(0);
+        const Row r = rowAt(0);
         EXPECT_EQ(r.row->contentSize(), c.row);
         EXPECT_FLOAT_EQ(r.title->fontSize(), c.titleSize);
         EXPECT_FLOAT_EQ(r.title->position().x, c.row.width * c.titleX);

@@ -14,6 +14,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/RecordingPanels.h"
 
 namespace {
@@ -47,19 +48,19 @@ TEST_F(ReceiveEffect, QueuePlaysOneReceiptAtATimeAndOnlyARevealedTapCloses) {
         SCOPED_TRACE(receipt);
         ASSERT_TRUE(game.h.advanceUntil([&] { return effect() && effect()->isVisible(); }, 0.5f));
         ItemReceiveEffectPanel* e = effect();
-        EXPECT_FALSE(e->Title()->isVisible());
-        EXPECT_FALSE(e->CloseButton()->isEnabled());
+        EXPECT_FALSE(eng::test::FindNode<eng::Label>(e, "title")->isVisible());
+        EXPECT_FALSE(eng::test::FindNode<eng::ui::Button>(e, "close")->isEnabled());
         // A tap and the back key during the burst leave it open.
         tapCentre();
         game.h.back();
         game.h.step(1);
         ASSERT_EQ(effect(), e);
         game.h.advance(ItemReceiveEffectPanel::kRevealDelay + 0.05f);
-        EXPECT_TRUE(e->Title()->isVisible());
-        EXPECT_TRUE(e->Description()->isVisible());
-        EXPECT_TRUE(e->Icon()->isVisible());
-        EXPECT_TRUE(e->CloseButton()->isEnabled());
-        if (receipt == 1) { EXPECT_NE(e->Description()->text().find("1,234,567"), std::string::npos); }
+        EXPECT_TRUE(eng::test::FindNode<eng::Label>(e, "title")->isVisible());
+        EXPECT_TRUE(eng::test::FindNode<eng::Label>(e, "description")->isVisible());
+        EXPECT_TRUE(eng::test::FindNode<eng::Sprite>(e, "icon")->isVisible());
+        EXPECT_TRUE(eng::test::FindNode<eng::ui::Button>(e, "close")->isEnabled());
+        if (receipt == 1) { EXPECT_NE(eng::test::FindNode<eng::Label>(e, "description")->text().find("1,234,567"), std::string::npos); }
         // The next receipt waits while this one is on screen.
         game.h.advance(0.5f);
         ASSERT_EQ(effect(), e);

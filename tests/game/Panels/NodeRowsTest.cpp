@@ -1,6 +1,7 @@
 // Nodes declared as rows: place and size by fractions of the parent, the
 // parent named by row, texts by alias, buttons that click and then act, a
-// row that cannot be built; the list and tab patterns.
+// row that cannot be built; rows found by name, looks by language, skeleton
+// rows, the timeline; the list and tab patterns.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelTimeline.h"
 #include "Classes/Scenes/SceneType.h"
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/Button.h"
@@ -17,9 +19,11 @@
 #include "platform/engine/ListView.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
+#include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/RecordingPanels.h"
 
 namespace {
@@ -29,6 +33,11 @@ using eng::test::GameInScene;
 struct Rows : ::testing::Test {
     GameInScene game{SceneType::World};
     void SetUp() override { ASSERT_TRUE(game.ready()); }
+    // A recording panel shown in the coupon slot, whose row rec keeps.
+    static PanelBase* showCoupon(eng::test::RecordingPanels& rec) {
+        rec.fill({PanelType::CouponPanel});
+        return PanelManager::GetInstance()->ShowSlot(PanelType::CouponPanel);
+    }
     // The sound files played since the mark, in order.
     std::vector<std::string> played(size_t from) {
         std::vector<std::string> out;
@@ -115,9 +124,8 @@ TEST_F(Rows, ButtonsClickFirstThenActOnTheirPhase) {
 
 TEST_F(Rows, AClosingButtonClosesItsPanelThroughTheSlot) {
     eng::test::RecordingPanels rec;
-    rec.fill({PanelType::CouponPanel});
     PanelManager* pm = PanelManager::GetInstance();
-    PanelBase* panel = pm->ShowSlot(PanelType::CouponPanel);
+    PanelBase* panel = showCoupon(rec);
     ASSERT_NE(panel, nullptr);
     eng::ui::Button* close = nullptr;
     BuildNodes(panel, {ButtonRow("public_button4.png", {0.9f, 0.9f}, 50).Closes().Keep(close)}, panel);
@@ -197,6 +205,201 @@ TEST_F(Rows, TheOpenTabIsDisabledWithItsCaptionLitAndItsPageShown) {
     EXPECT_FALSE(tabs.Select(2));
     EXPECT_FALSE(tabs.Select(-1));
     EXPECT_EQ(tabs.Current(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Rows, NamedRowsAreFoundByNameInTheBuildAndUnderTheRoot) {
+    eng::Node* root = eng::create<eng::Node>();
+    root->setContentSize(eng::Size(400, 400));
+    game.scene()->addChild(root);
+    BuiltNodes n = BuildNodes(root, {
+        NineSliceRow("help_window.png", Points(200, 200), {0.5f, 0.5f}, 1).Name("window"),
+        LabelRow("deep", 20, {0.5f, 0.5f}, 1).Under(0).Name("title"),
+        GroupRow(Points(5, 5), {0, 0}, 1),
+    });
+    EXPECT_EQ(n.Get("window"), n[0]);
+    EXPECT_EQ(n.Get<eng::Label>("title"), n[1]);
+    EXPECT_EQ(n.Get<eng::Sprite>("title"), nullptr) << "not of that kind";
+    EXPECT_EQ(n.Get("nothing"), nullptr);
+    EXPECT_EQ(n.Get(""), nullptr) << "an unnamed row is not found by the empty name";
+    EXPECT_EQ(n[7], nullptr);
+    EXPECT_EQ(eng::test::FindNode(game.scene(), "title"), n[1]) << "below the first level";
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(root, "window"), nullptr);
+    EXPECT_EQ(eng::test::FindNode(root, ""), nullptr);
+}
+
+TEST_F(Rows, ARowTakesTheLookOfTheTextLanguageAndKeepsWhatItDoesNotSay) {
+    TextManager* tm = TextManager::GetInstance();
+    const int32_t language = tm->GetLanguageType();
+    struct Case {
+        int8_t language;
+        float fontSize, x, scale;
+        eng::Size size;
+    };
+    const Case cases[] = {
+        {TEXT_LANGUAGE_KOREAN, 25, 0.5f, 1, {100, 50}},
+        {TEXT_LANGUAGE_ENGLISH, 18, 0.5f, 1, {300, 50}},
+        {TEXT_LANGUAGE_THAI, 18, 0.5f, 1, {300, 50}},
+        {TEXT_LANGUAGE_JAPANESE, 20, 0.25f, 0.8f, {100, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        tm->Init(c.language);
+        eng::Node* root = eng::create<eng::Node>();
+        root->setContentSize(eng::Size(1000, 1000));
+        game.scene()->addChild(root);
+        BuiltNodes n = BuildNodes(root, {
+            LabelRow("text", 25, {0.5f, 0.5f}, 1).Name("label")
+                .Lang({TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_THAI}, Look().FontSize(18))
+                .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20).At(0.25f, 0.5f).Scale(0.8f))
+                .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(99)),
+            NineSliceRow("help_window.png", Points(100, 50), {0.5f, 0.5f}, 1)
+                .Lang({TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_THAI}, Look().Size(Points(300, 50))),
+        });
+        auto* label = n.Get<eng::Label>("label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->fontSize(), c.fontSize) << "the first look that names the language";
+        EXPECT_EQ(label->position(), eng::Vec2(c.x * 1000, 500));
+        EXPECT_EQ(label->scaleX(), c.scale);
+        EXPECT_EQ(n[1]->contentSize(), c.size);
+        root->removeFromParent();
+    }
+    tm->Init(int8_t(language));
+}
+
+TEST_F(Rows, ASkeletonRowIsMadeAtItsScalePlaysItsAnimationAndMayBeMirrored) {
+    BuiltNodes n = BuildNodes(game.scene(), {
+        SkeletonRow("npc_estera", {0.2f, 0}, 110).Anchor(0.5f, 0).Scale(1.2f).Plays("npc_estera_idle", true)
+            .Name("npc"),
+        SkeletonRow("item_receive", {0.5f, 0.5f}, 50).Mirrored().Name("burst"),
+    });
+    auto* npc = n.Get<skel::SkeletonNode>("npc");
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->anchorPoint(), eng::Vec2(0.5f, 0));
+    EXPECT_EQ(npc->scaleX(), 1) << "the scale is the skeleton's own";
+    ASSERT_NE(npc->current(0), nullptr);
+    EXPECT_EQ(npc->current(0)->name, "npc_estera_idle");
+    EXPECT_TRUE(npc->current(0)->loop);
+    auto* burst = n.Get<skel::SkeletonNode>("burst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->anchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(burst->scaleX(), -1);
+    EXPECT_EQ(burst->current(0), nullptr) << "no animation named, none played";
+}
+
+TEST_F(Rows, ATimelineRunsItsStepsInTimeOnThePanelAndStopsWithIt) {
+    eng::test::RecordingPanels rec;
+    PanelManager* pm = PanelManager::GetInstance();
+    PanelBase* panel = showCoupon(rec);
+    ASSERT_NE(panel, nullptr);
+    panel->setContentSize(eng::Size(1000, 1000));
+    BuiltNodes n = BuildNodes(panel, {
+        GroupRow(Points(1000, 1000), {0, 0}, 1).Anchor(0, 0).Name("root"),
+        LabelRow("title", 20, {0.5f, 0.5f}, 1).Under(0).Hidden().Name("title"),
+        ButtonRow("public_button4.png", {0.5f, 0.1f}, 1).Under(0).Name("close"),
+        SkeletonRow("item_receive", {0.5f, 0.5f}, 50).Under(0).Name("burst"),
+    }, panel);
+    n.Get<eng::ui::Button>("close")->setEnabled(false);
+    std::vector<std::string> calls;
+    Timeline t;
+    t.At(0).Play("burst", "effect_item_receive").Call([&] { calls.push_back("start"); })
+        .At(0.5f).Show({"title"}).Enable({"close"}).Move("title", 1.0f, 0.5f, 0.9f)
+        .After(0.25f).Fade("title", 0.5f, 0).Call([&] { calls.push_back("faded"); })
+        .After(0).Close();
+    EXPECT_FLOAT_EQ(t.Length(), 2.25f);
+    t.Run(panel);
+    auto* burst = n.Get<skel::SkeletonNode>("burst");
+    ASSERT_NE(burst->current(0), nullptr) << "the steps at 0 at once";
+    EXPECT_EQ(burst->current(0)->name, "effect_item_receive");
+    EXPECT_EQ(calls, std::vector<std::string>{"start"});
+    game.h.advance(0.45f);
+    EXPECT_FALSE(n[1]->isVisible());
+    game.h.advance(0.1f);
+    EXPECT_TRUE(n[1]->isVisible());
+    EXPECT_TRUE(n.Get<eng::ui::Button>("close")->isEnabled());
+    game.h.advance(1.0f);
+    EXPECT_NEAR(n[1]->position().y, 900, 1) << "moved to its place";
+    EXPECT_EQ(calls, std::vector<std::string>{"start"}) << "the fade comes a quarter second after the move ends";
+    game.h.advance(0.3f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "faded"}));
+    EXPECT_LT(n[1]->opacity(), 255);
+    game.h.advance(0.6f);
+    EXPECT_EQ(pm->GetPanel(PanelType::CouponPanel), nullptr) << "the last step closes the slot";
+    game.h.step(1);
+}
+
+TEST_F(Rows, ASecondRunReplacesTheFirstOrRunsBesideItAndAStoppedOneDoesNothingMore) {
+    eng::test::RecordingPanels rec;
+    PanelBase* panel = showCoupon(rec);
+    ASSERT_NE(panel, nullptr);
+    int first = 0, second = 0;
+    Timeline().At(0.2f).Call([&] { ++first; }).Run(panel);
+    Timeline().At(0.3f).Call([&] { ++second; }).Run(panel);
+    game.h.advance(0.5f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    Timeline().At(0.2f).Call([&] { ++second; }).Run(panel);
+    Timeline().At(0.1f).Call([&] { ++first; }).RunBeside(panel);
+    game.h.advance(0.15f);
+    EXPECT_EQ(first, 1) << "beside the running one";
+    Timeline::Stop(panel);
+    game.h.advance(0.5f);
+    EXPECT_EQ(second, 1);
+    PanelManager::GetInstance()->HidePanel(PanelType::CouponPanel);
+    game.h.step(1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Rows, APoolBuildsItsRowsOnceAndRefillsTheFirstNIntoTheList) {
+    eng::ui::ListView* list = nullptr;
+    BuildNodes(game.scene(), {ListRow(Points(400, 200), {0.5f, 0.5f}, 10).Keep(list)});
+    ASSERT_NE(list, nullptr);
+    RowPool pool;
+    pool.Build(4, {LayoutRow("", Points(380, 60), {0, 0}, 0), LabelRow("", 20, {0.5f, 0.5f}, 1).Under(0).Name("text")});
+    pool.Build(9, {LayoutRow("", Points(1, 1), {0, 0}, 0)});
+    ASSERT_EQ(pool.Size(), 4u) << "built once";
+    EXPECT_EQ(pool.At(0)->contentSize(), eng::Size(380, 60));
+    pool.Into(list);
+    const std::vector<std::string> items{"a", "b", "c", "d", "e", "f"};
+    auto fill = [&](eng::ui::Widget* row, size_t i) { FindNamed<eng::Label>(row, "text")->setText(items[i]); };
+    EXPECT_EQ(pool.Refill(items.size(), fill), 4u) << "no more than were built";
+    ASSERT_EQ(list->count(), 4u);
+    EXPECT_EQ(FindNamed<eng::Label>(list->itemAt(3), "text")->text(), "d");
+    EXPECT_EQ(pool.Refill(2, fill), 2u);
+    ASSERT_EQ(list->count(), 2u);
+    EXPECT_EQ(list->itemAt(1), pool.At(1)) << "the same rows, refilled";
+    EXPECT_EQ(pool.At(3)->parent(), nullptr) << "out of the list, kept by the pool";
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(3), "text")->text(), "d");
+    EXPECT_EQ(pool.Refill(0, fill), 0u);
+    EXPECT_EQ(list->count(), 0u);
+}
+
+TEST_F(Rows, WithoutAListAPoolShowsTheFilledRowsAndHidesTheRest) {
+    RowPool pool;
+    int made = 0;
+    pool.Build(3, [&](size_t i) -> eng::ui::Widget* {
+        ++made;
+        if (i == 1) return nullptr;  // a row that cannot be made is left out
+        eng::ui::Layout* row = eng::ui::Layout::create();
+        game.scene()->addChild(row);
+        return row;
+    });
+    EXPECT_EQ(made, 3);
+    ASSERT_EQ(pool.Size(), 2u);
+    size_t fills = 0;
+    pool.Refill(1, [&](eng::ui::Widget*, size_t) { ++fills; });
+    EXPECT_EQ(fills, 1u);
+    EXPECT_TRUE(pool.At(0)->isVisible());
+    EXPECT_FALSE(pool.At(1)->isVisible());
+    pool.Refill(2, nullptr);
+    EXPECT_TRUE(pool.At(1)->isVisible());
+    EXPECT_EQ(pool.Filled(), 2u);
 }
 
 }  // namespace

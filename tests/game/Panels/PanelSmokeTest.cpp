@@ -42,6 +42,7 @@
 #include "tests/support/GameInScene.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/PanelFind.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ TEST_F(PanelSmoke, TheNicknameWindowAndTheTalkBoxShowAndLeaveNothing) {
         panel->ShowPanel();
         h.step(1);
         EXPECT_TRUE(panel->isVisible());
-        EXPECT_TRUE(h.isShown(panel->ConfirmButton()));
+        EXPECT_TRUE(h.isShown(eng::test::FindNode(panel, "confirm")));
         h.panelScreenshot("ChangeNicknamePanel");
         panel->HidePanel(false);
         eng::releaseAtFrameEnd(panel);

@@ -16,6 +16,7 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/WorldTables.h"
 
@@ -44,6 +45,15 @@ struct TablesInWorld : ::testing::Test {
     RandomProbInfoPanel* prob() const {
         return dynamic_cast<RandomProbInfoPanel*>(pm->GetPanel(PanelType::RandomProbInfoPanel));
     }
+    template <class T = eng::Node>
+    T* probNode(const std::string& name) const {
+        return eng::test::FindNode<T>(prob(), name);
+    }
+    // A costume card's name label or icon ("cardName", "cardIcon").
+    template <class T>
+    T* cardNode(size_t j, const char* name) const {
+        return eng::test::FindNode<T>(probNode("card" + std::to_string(j)), name);
+    }
     ItemSimpleInfoPanel* tip() const {
         return dynamic_cast<ItemSimpleInfoPanel*>(pm->GetPanel(PanelType::ItemSimpleInfoPanel));
     }
@@ -51,8 +61,8 @@ struct TablesInWorld : ::testing::Test {
     std::vector<std::string> shownRows() const {
         std::vector<std::string> out;
         for (size_t i = 0; i < RandomProbInfoPanel::kRowCount; ++i) {
-            const eng::Label* n = prob()->NameLabel(i);
-            const eng::Label* c = prob()->ChanceLabel(i);
+            const eng::Label* n = probNode<eng::Label>("name" + std::to_string(i));
+            const eng::Label* c = probNode<eng::Label>("chance" + std::to_string(i));
             if (!n->isVisible()) continue;
             out.push_back(n->text() + "|" + c->text());
         }
@@ -92,45 +102,45 @@ TEST_F(TablesInWorld, ProbabilityRowsOfOneCategoryAndDataIdWithTwoDecimals) {
         reopenProb(c.category, c.dataId);
         EXPECT_TRUE(prob()->isVisible());
         EXPECT_EQ(shownRows(), c.rows);
-        EXPECT_FALSE(prob()->CostumeWindow()->isVisible());
-        EXPECT_FALSE(prob()->Arrow()->isVisible());
+        EXPECT_FALSE(probNode("costumes")->isVisible());
+        EXPECT_FALSE(probNode("arrow")->isVisible());
     }
 }
 
 TEST_F(TablesInWorld, AHeadingStandsCentredAndAnItemInItsColumn) {
     ShowRandomProbInfoPanel("costume", 1);
     ASSERT_NE(prob(), nullptr);
-    const float width = prob()->Window()->contentSize().width;
-    EXPECT_FLOAT_EQ(prob()->NameLabel(0)->position().x, width * 0.5f);
-    EXPECT_LT(prob()->NameLabel(1)->position().x, width * 0.5f);
-    EXPECT_GT(prob()->ChanceLabel(1)->position().x, width * 0.5f);
+    const float width = probNode("window")->contentSize().width;
+    EXPECT_FLOAT_EQ(probNode<eng::Label>("name0")->position().x, width * 0.5f);
+    EXPECT_LT(probNode<eng::Label>("name1")->position().x, width * 0.5f);
+    EXPECT_GT(probNode<eng::Label>("chance1")->position().x, width * 0.5f);
     // Rows from the top down.
-    EXPECT_GT(prob()->NameLabel(0)->position().y, prob()->NameLabel(1)->position().y);
+    EXPECT_GT(probNode<eng::Label>("name0")->position().y, probNode<eng::Label>("name1")->position().y);
 }
 
 TEST_F(TablesInWorld, CostumeGroupSetFillsTheCardsAndTheLaterGroupRefillsFromTheFirst) {
     ShowRandomProbInfoPanel(RandomProbInfoPanel::kCostumeGroupSet, 1);
     ASSERT_NE(prob(), nullptr);
-    EXPECT_TRUE(prob()->CostumeWindow()->isVisible());
-    EXPECT_TRUE(prob()->Arrow()->isVisible());
+    EXPECT_TRUE(probNode("costumes")->isVisible());
+    EXPECT_TRUE(probNode("arrow")->isVisible());
     // The group of four, then the group of one over card 1.
     const char* names[] = {"costume 505", "costume 502", "costume 503", "costume 504", "", ""};
     const char* icons[] = {"costume_505.png", "costume_502.png", "costume_503.png", "costume_504.png",
                            "transparent_10x10.png", "transparent_10x10.png"};
     for (size_t j = 0; j < RandomProbInfoPanel::kCardCount; ++j) {
         SCOPED_TRACE(j);
-        EXPECT_EQ(prob()->CardAt(j).name->text(), names[j]);
-        EXPECT_EQ(prob()->CardAt(j).icon->frameName(), icons[j]);
+        EXPECT_EQ(cardNode<eng::Label>(j, "cardName")->text(), names[j]);
+        EXPECT_EQ(cardNode<eng::Sprite>(j, "cardIcon")->frameName(), icons[j]);
     }
     // Seven costumes fill six cards; four then leave cards 5 and 6 as they were.
     prob()->updateCostumeRewardInfo(rows::kSevenCostumes);
-    EXPECT_EQ(prob()->CardAt(5).name->text(), "costume 506");
+    EXPECT_EQ(cardNode<eng::Label>(5, "cardName")->text(), "costume 506");
     prob()->updateCostumeRewardInfo(rows::kFourCostumes);
     const char* after[] = {"costume 501", "costume 502", "costume 503", "costume 504", "costume 505", "costume 506"};
-    for (size_t j = 0; j < RandomProbInfoPanel::kCardCount; ++j) EXPECT_EQ(prob()->CardAt(j).name->text(), after[j]);
+    for (size_t j = 0; j < RandomProbInfoPanel::kCardCount; ++j) EXPECT_EQ(cardNode<eng::Label>(j, "cardName")->text(), after[j]);
     // A group that does not exist changes nothing.
     prob()->updateCostumeRewardInfo(999);
-    EXPECT_EQ(prob()->CardAt(0).name->text(), "costume 501");
+    EXPECT_EQ(cardNode<eng::Label>(0, "cardName")->text(), "costume 501");
 }
 
 TEST_F(TablesInWorld, AnOpenProbabilityPopupKeepsItsRowsUntilShownAgain) {
@@ -144,7 +154,7 @@ TEST_F(TablesInWorld, ATouchAnywhereClosesTheProbabilityPopup) {
     ShowRandomProbInfoPanel("costume", 1);
     ASSERT_NE(prob(), nullptr);
     game.h.step(1);
-    ASSERT_TRUE(game.h.tap(prob()->Window()));
+    ASSERT_TRUE(game.h.tap(probNode("window")));
     game.h.step(1);
     EXPECT_EQ(prob(), nullptr);
 }
@@ -153,21 +163,21 @@ TEST_F(TablesInWorld, TooltipShowsTheItemCentredOnThePointAndTheNextItemMovesIt)
     ShowItemInfo(rows::kSoulStone, eng::Vec2(20, 700));
     ASSERT_NE(tip(), nullptr);
     EXPECT_TRUE(tip()->isVisible());
-    EXPECT_EQ(tip()->Name()->text(), "item 2010");
-    EXPECT_EQ(tip()->Description()->text(), "about item 2010");
-    EXPECT_EQ(tip()->Box()->position(), eng::Vec2(20, 700)) << "near the edge, used as it is";
-    EXPECT_EQ(tip()->Box()->anchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(tip(), "name")->text(), "item 2010");
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(tip(), "description")->text(), "about item 2010");
+    EXPECT_EQ(eng::test::FindNode(tip(), "box")->position(), eng::Vec2(20, 700)) << "near the edge, used as it is";
+    EXPECT_EQ(eng::test::FindNode(tip(), "box")->anchorPoint(), eng::Vec2(0.5f, 0.5f));
     ShowItemInfo(rows::kGuildCoin, eng::Vec2(300, 200));
-    EXPECT_EQ(tip()->Name()->text(), "item 2050");
-    EXPECT_EQ(tip()->Box()->position(), eng::Vec2(300, 200));
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(tip(), "name")->text(), "item 2050");
+    EXPECT_EQ(eng::test::FindNode(tip(), "box")->position(), eng::Vec2(300, 200));
     // No such item: the open tooltip stays as it was.
     ShowItemInfo(9999, eng::Vec2(1, 1));
-    EXPECT_EQ(tip()->Name()->text(), "item 2050");
-    EXPECT_EQ(tip()->Box()->position(), eng::Vec2(300, 200));
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(tip(), "name")->text(), "item 2050");
+    EXPECT_EQ(eng::test::FindNode(tip(), "box")->position(), eng::Vec2(300, 200));
     // The description wraps inside its area.
-    EXPECT_FLOAT_EQ(tip()->Description()->box().width, tip()->Box()->contentSize().width * 0.9f);
+    EXPECT_FLOAT_EQ(eng::test::FindNode<eng::Label>(tip(), "description")->box().width, eng::test::FindNode(tip(), "box")->contentSize().width * 0.9f);
     game.h.step(1);
-    ASSERT_TRUE(game.h.tap(tip()->Box()));
+    ASSERT_TRUE(game.h.tap(eng::test::FindNode(tip(), "box")));
     game.h.step(1);
     EXPECT_EQ(tip(), nullptr) << "a touch on the box closes it too";
 }
@@ -176,7 +186,7 @@ TEST_F(TablesInWorld, AnUnknownItemShowsNoTooltip) {
     ShowItemInfo(9999, eng::Vec2(300, 200));
     ASSERT_NE(tip(), nullptr) << "the opener builds it";
     EXPECT_FALSE(tip()->isVisible());
-    EXPECT_EQ(tip()->Name()->text(), "");
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(tip(), "name")->text(), "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(RequestStar, AskedOnceWhicheverButtonClosesIt) {
     EXPECT_TRUE(panel()->isSwallowingTouches());
     game.h.step(1);
     const size_t reviews = eng::test::helperCalls(game.h.jni(), "goGooglePlay").size();
-    ASSERT_TRUE(game.h.tap(panel()->NextTimeButton()));
+    ASSERT_TRUE(game.h.tap(eng::test::FindNode(panel(), "nextTime")));
     game.h.step(1);
     EXPECT_EQ(panel(), nullptr);
     EXPECT_EQ(eng::test::helperCalls(game.h.jni(), "goGooglePlay").size(), reviews);
@@ -67,7 +68,7 @@ TEST_F(RequestStar, GoReviewPlaysThePopupSoundOpensTheStoreAndCloses) {
     game.h.step(1);
     const size_t reviews = eng::test::helperCalls(game.h.jni(), "goGooglePlay").size();
     const size_t mark = game.h.audio().calls().size();
-    ASSERT_TRUE(game.h.tap(panel()->GoReviewButton()));
+    ASSERT_TRUE(game.h.tap(eng::test::FindNode(panel(), "goReview")));
     game.h.step(1);
     EXPECT_EQ(eng::test::helperCalls(game.h.jni(), "goGooglePlay").size(), reviews + 1);
     EXPECT_EQ(played(mark), std::vector<std::string>{SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_POPUP")});

@@ -15,11 +15,13 @@
 #include "Classes/Player/User.h"
 #include "Classes/Scenes/SceneType.h"
 #include "Server/CommonData/CommonDataEnums.h"
+#include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/WorldTables.h"
 
@@ -51,6 +53,10 @@ struct Unique : ::testing::Test {
     }
     P* panel() const { return dynamic_cast<P*>(pm->GetPanel(PanelType::GetUniqueAnimationPanel)); }
     bool shown(const eng::Node* n) const { return n && n->isVisible(); }
+    template <class T>
+    static T* node(const PanelBase* p, const char* name) {
+        return eng::test::FindNode<T>(p, name);
+    }
 };
 
 TEST_F(Unique, UniqueWeaponFrameThenNameThenGone) {
@@ -59,22 +65,22 @@ TEST_F(Unique, UniqueWeaponFrameThenNameThenGone) {
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isVisible());
     EXPECT_TRUE(p->isSwallowingTouches());
-    ASSERT_NE(p->Effect(), nullptr);
-    ASSERT_NE(p->Effect()->current(0), nullptr);
-    EXPECT_EQ(p->Effect()->current(0)->name, "effect_unique");
-    EXPECT_EQ(p->Name()->text(), "Long Sword");
+    ASSERT_NE(node<skel::SkeletonNode>(p, "effect"), nullptr);
+    ASSERT_NE(node<skel::SkeletonNode>(p, "effect")->current(0), nullptr);
+    EXPECT_EQ(node<skel::SkeletonNode>(p, "effect")->current(0)->name, "effect_unique");
+    EXPECT_EQ(node<eng::Label>(p, "name")->text(), "Long Sword");
     game.h.advance(P::kFrameDelay - 0.05f);
-    EXPECT_FALSE(shown(p->Frame()));
+    EXPECT_FALSE(shown(node<eng::Sprite>(p, "frame")));
     game.h.advance(0.1f);
-    EXPECT_TRUE(shown(p->Frame()));
-    EXPECT_TRUE(shown(p->Icon()));
-    EXPECT_FALSE(shown(p->Name()));
-    EXPECT_FALSE(shown(p->TranscendMark()));
+    EXPECT_TRUE(shown(node<eng::Sprite>(p, "frame")));
+    EXPECT_TRUE(shown(node<eng::Sprite>(p, "icon")));
+    EXPECT_FALSE(shown(node<eng::Label>(p, "name")));
+    EXPECT_FALSE(shown(node<eng::Sprite>(p, "mark")));
     game.h.advance(P::kNameDelay - 0.1f);
-    EXPECT_FALSE(shown(p->Name()));
+    EXPECT_FALSE(shown(node<eng::Label>(p, "name")));
     game.h.advance(0.1f);
-    EXPECT_TRUE(shown(p->Name()));
-    EXPECT_FALSE(shown(p->Success()));
+    EXPECT_TRUE(shown(node<eng::Label>(p, "name")));
+    EXPECT_FALSE(shown(node<eng::Label>(p, "success")));
     game.h.advance(P::kCloseDelay - 0.1f);
     ASSERT_EQ(panel(), p);
     game.h.advance(0.15f);
@@ -85,21 +91,21 @@ TEST_F(Unique, TranscendenceShowsTheMarkWithTheFrameAndTheNameWhenTheEffectEnds)
     ShowGetUniqueAnimationPanel(kTranscendedId, true);
     P* p = panel();
     ASSERT_NE(p, nullptr);
-    ASSERT_NE(p->Effect(), nullptr);
-    EXPECT_EQ(p->Effect()->current(0)->name, "effect_transcendence");
-    EXPECT_EQ(p->TranscendLevel()->text(), "1");
+    ASSERT_NE(node<skel::SkeletonNode>(p, "effect"), nullptr);
+    EXPECT_EQ(node<skel::SkeletonNode>(p, "effect")->current(0)->name, "effect_transcendence");
+    EXPECT_EQ(node<eng::Label>(p, "level")->text(), "1");
     // The stand-in skeleton has no such animation: the fallback times it.
-    const float effect = p->Effect()->duration("effect_transcendence") > 0
-                             ? p->Effect()->duration("effect_transcendence")
+    const float effect = node<skel::SkeletonNode>(p, "effect")->duration("effect_transcendence") > 0
+                             ? node<skel::SkeletonNode>(p, "effect")->duration("effect_transcendence")
                              : P::kTranscendFallback;
     game.h.advance(P::kFrameDelay + 0.05f);
-    EXPECT_TRUE(shown(p->Frame()));
-    EXPECT_TRUE(shown(p->TranscendMark()));
-    EXPECT_FALSE(shown(p->Name()));
-    EXPECT_FALSE(shown(p->Success()));
+    EXPECT_TRUE(shown(node<eng::Sprite>(p, "frame")));
+    EXPECT_TRUE(shown(node<eng::Sprite>(p, "mark")));
+    EXPECT_FALSE(shown(node<eng::Label>(p, "name")));
+    EXPECT_FALSE(shown(node<eng::Label>(p, "success")));
     game.h.advance(effect);
-    EXPECT_TRUE(shown(p->Name()));
-    EXPECT_TRUE(shown(p->Success()));
+    EXPECT_TRUE(shown(node<eng::Label>(p, "name")));
+    EXPECT_TRUE(shown(node<eng::Label>(p, "success")));
     game.h.advance(P::kCloseDelay - 0.15f);
     ASSERT_EQ(panel(), p);
     game.h.advance(0.2f);
@@ -111,17 +117,17 @@ TEST_F(Unique, ATranscendedAccessoryShowsTheMarkWithoutANumber) {
     P* p = panel();
     ASSERT_NE(p, nullptr);
     game.h.advance(P::kFrameDelay + 0.05f);
-    EXPECT_TRUE(shown(p->TranscendMark()));
-    EXPECT_EQ(p->TranscendLevel()->text(), "");
-    EXPECT_EQ(p->Name()->text(), "Ring");
+    EXPECT_TRUE(shown(node<eng::Sprite>(p, "mark")));
+    EXPECT_EQ(node<eng::Label>(p, "level")->text(), "");
+    EXPECT_EQ(node<eng::Label>(p, "name")->text(), "Ring");
 }
 
 TEST_F(Unique, APieceOfNoEquipmentTypePlaysWithAnEmptyFrameAndNoName) {
     ShowGetUniqueAnimationPanel(kOddTypeId, false);
     P* p = panel();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Icon()->frameName(), "transparent_10x10.png");
-    EXPECT_EQ(p->Name()->text(), "");
+    EXPECT_EQ(node<eng::Sprite>(p, "icon")->frameName(), "transparent_10x10.png");
+    EXPECT_EQ(node<eng::Label>(p, "name")->text(), "");
     game.h.advance(P::kFrameDelay + P::kNameDelay + P::kCloseDelay + 0.1f);
     EXPECT_EQ(panel(), nullptr);
 }
@@ -154,8 +160,8 @@ TEST_F(Unique, ASecondOpeningReplaysTheFirstPieceAndTheFirstCloseStillEndsIt) {
     game.h.advance(1.0f);
     ShowGetUniqueAnimationPanel(kRingId, true);
     ASSERT_EQ(panel(), p);
-    EXPECT_EQ(p->Name()->text(), "Long Sword") << "the arguments are not used";
-    EXPECT_EQ(p->Effect()->current(0)->name, "effect_unique");
+    EXPECT_EQ(node<eng::Label>(p, "name")->text(), "Long Sword") << "the arguments are not used";
+    EXPECT_EQ(node<skel::SkeletonNode>(p, "effect")->current(0)->name, "effect_unique");
     // The first sequence closes it 4.5 s after the first opening.
     game.h.advance(P::kFrameDelay + P::kNameDelay + P::kCloseDelay - 1.0f + 0.1f);
     EXPECT_EQ(panel(), nullptr);

@@ -4,6 +4,8 @@
 // rule against the player's own name, and the countdown.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -307,7 +309,7 @@ TEST(RaidAuctionModel, ABadIndexOrNameLengthChangesNothing) {
     }
 }
 
-TEST(RaidAuctionModel, TheCountdownTakesAtMostOneSecondACall) {
+TEST(RaidAuctionModel, TheCountdownTakesTheWholeSecondsOfAFrameOnce) {
     struct Step {
         float dt;
         int32_t left;
@@ -318,10 +320,11 @@ TEST(RaidAuctionModel, TheCountdownTakesAtMostOneSecondACall) {
         int32_t seconds;
         std::vector<Step> steps;
     } cases[] = {
-        {"a long frame carries its rest", 10, {{2.5f, 9, 1.5f}, {0.0f, 8, 0.5f}, {0.25f, 8, 0.75f}}},
+        {"a long frame takes its seconds at once", 10, {{2.5f, 8, 0.5f}, {0.0f, 8, 0.5f}, {0.5f, 7, 0.0f}}},
         {"short frames add up", 3, {{0.5f, 3, 0.5f}, {0.5f, 2, 0.0f}}},
-        {"the last second drops the fraction", 1, {{1.75f, 0, 0.0f}, {5.0f, 0, 0.0f}}},
+        {"a frame past the end stops at zero, nothing carried", 2, {{3.75f, 0, 0.0f}, {5.0f, 0, 0.0f}}},
         {"nothing left: nothing carried", 0, {{3.0f, 0, 0.0f}}},
+        {"a negative or broken frame counts nothing", 5, {{-1.0f, 5, 0.0f}, {std::nanf(""), 5, 0.0f}, {0.5f, 5, 0.5f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

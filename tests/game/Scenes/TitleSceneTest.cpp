@@ -22,6 +22,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 
 namespace {
 
@@ -96,14 +97,14 @@ TEST_F(Title, ANewPlayerSeesTheAgreementOnceTheTablesAreReadyAndItIsMadeOnce) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(panel->IsTermsMode());
     EXPECT_TRUE(panel->IsBackKeyBlocked());
-    ASSERT_NE(panel->loadButton(), nullptr) << "the recovery box in every mode";
+    ASSERT_NE(eng::test::FindNode(panel, "load"), nullptr) << "the recovery box in every mode";
     title()->showUserAgreement();
     EXPECT_EQ(title()->agreementPanel(), panel);
     // Confirming makes a known player and hides the panel; the button stays.
-    ASSERT_TRUE(game.h.tap(panel->confirmButton()));
+    ASSERT_TRUE(game.h.tap(eng::test::FindNode(panel, "confirm")));
     EXPECT_EQ(World::GetInstance()->GetLoginState(), 3);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_TRUE(panel->confirmButton()->isEnabled());
+    EXPECT_TRUE(eng::test::FindNode<eng::ui::Button>(panel, "confirm")->isEnabled());
 }
 
 TEST_F(Title, OnlyAnOpenServerOneIsAskedForElseTheMaintenanceNotice) {

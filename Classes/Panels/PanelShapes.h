@@ -1,0 +1,90 @@
+// Shapes many panels share, each built once:
+//
+// - child panels as rows: a panel's embedded panels, each made, built under
+//   a named node of the panel (Init), named and listed as its child panels
+//   (so they hide with it and take the back key first):
+//
+//     BuildChildPanels(this, {ChildPanel<EquipmentSlotsPanel>("slots", "left"), ChildPanel<StatsPanel>("stats")});
+//
+// - a tab window: a strip of tab buttons, one page shown at a time, each
+//   page a panel made (and built) the first time its tab opens:
+//
+//     tabs_.Build(this, Named("strip"), Named("pages"), TabStrip{}, {
+//         {"SHOP_TAB_GOODS", [] { return MakeChild<GoodsPage>(); }},
+//         {"SHOP_TAB_PACKAGE", [] { return MakeChild<PackagePage>(); }},
+//     });
+//     tabs_.Select(0);          // and tabs_.ShowCurrent() in ShowPanel
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+// A new panel of class P, not yet built (null when it cannot be made).
+template <class P>
+PanelBase* MakeChild() {
+    return eng::create<P>();
+}
+
+struct ChildPanelRow {
+    std::string name;
+    std::function<PanelBase*()> make;
+    std::string under;  // the node of that name under the owner; "" the owner
+};
+
+template <class P>
+ChildPanelRow ChildPanel(const std::string& name, const std::string& under = "") {
+    return ChildPanelRow{name, &MakeChild<P>, under};
+}
+
+// Makes each row's panel, builds it under its node and adds it to owner's
+// child panels, in order; returns them by row (null for a row whose node is
+// missing or whose panel cannot be made, logged).
+std::vector<PanelBase*> BuildChildPanels(PanelBase* owner, const std::vector<ChildPanelRow>& rows);
+
+// How a tab strip looks: its buttons side by side from first by step, in
+// points from the strip's lower left, their pictures and caption size.
+struct TabStrip {
+    std::string closed = "tap_off.png", open = "tap_on.png";
+    eng::Vec2 first{80, 30};
+    eng::Vec2 step{160, 0};
+    float captionSize = 24;
+};
+
+class TabWindow {
+public:
+    struct Tab {
+        std::string caption;  // a text alias
+        std::function<PanelBase*()> makePage;
+    };
+
+    // The strip's buttons under strip (named "tab0", "tab1"...), pages built
+    // under pages when first opened. Nothing once built.
+    void Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, const TabStrip& look, std::vector<Tab> tabs);
+    // Opens tab: its page made on first show, shown (ShowPanel), the page
+    // before hidden. False, changing nothing, for the open tab or one out of
+    // range.
+    bool Select(int tab);
+    // Shows the open tab's page again (the owner's hide hid it), for the
+    // owner's ShowPanel.
+    void ShowCurrent();
+    // Called after a tab opened by a touch or by Select.
+    void OnSelect(std::function<void(int)> fn) { onSelect_ = std::move(fn); }
+
+    int Current() const { return bar_.Current(); }
+    size_t Count() const { return tabs_.size(); }
+    // Null until the tab has been opened once.
+    PanelBase* Page(int tab) const;
+    const TabBar& Bar() const { return bar_; }
+
+private:
+    PanelBase* owner_ = nullptr;
+    eng::Node* pages_ = nullptr;
+    std::vector<Tab> tabs_;
+    std::vector<PanelBase*> made_;  // held by the page holder
+    TabBar bar_;
+    std::function<void(int)> onSelect_;
+};

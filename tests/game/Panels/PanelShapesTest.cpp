@@ -1,0 +1,132 @@
+// Child panels declared as rows and the tab window: each built under its
+// named node and hidden with its owner, a page made the first time its tab
+// opens and never again, the page before hidden, the strip's buttons
+// showing the open tab.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/PanelShapes.h"
+#include "Classes/Scenes/SceneType.h"
+#include "platform/engine/Button.h"
+#include "tests/support/GameInScene.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
+
+namespace {
+
+using eng::test::GameInScene;
+
+std::vector<std::string> g_events;
+
+// A page that says when it is built and shown.
+class Page : public PanelBase {
+public:
+    void Init(eng::Node* parent) override {
+        AttachAt(parent, 5);
+        rootNode = BuildNodes(this, {GroupRow(Points(10, 10), {0, 0}, 1)})[0];
+        g_events.push_back("init");
+        HidePanel(false);
+    }
+    void ShowPanel() override {
+        g_events.push_back("show");
+        ShowEmbedded();
+    }
+    void UpdateUi(float) override {}
+};
+
+class Owner : public PanelBase {
+public:
+    TabWindow tabs;
+    std::vector<PanelBase*> children;
+    void Init(eng::Node* parent) override {
+        AttachAt(parent, 50);
+        rootNode = BuildNodes(this, {
+            GroupRow(Points(800, 600), {0.5f, 0.5f}, 1).Anchor(0.5f, 0.5f).Name("window"),
+            GroupRow(Points(800, 60), {0, 1}, 1).Under(0).Anchor(0, 1).Name("strip"),
+            GroupRow(Points(800, 500), {0, 0}, 1).Under(0).Anchor(0, 0).Name("pages"),
+        }, this)[0];
+        HidePanel(false);
+    }
+    void ShowPanel() override {
+        ShowAsModal();
+        tabs.ShowCurrent();
+    }
+    void UpdateUi(float) override {}
+};
+
+struct Shapes : ::testing::Test {
+    GameInScene game{SceneType::World};
+    Owner* owner = nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(game.ready());
+        g_events.clear();
+        owner = eng::create<Owner>();
+        owner->Init(game.scene());
+    }
+    void TearDown() override { owner->removeFromParent(); }
+};
+
+TEST_F(Shapes, ChildPanelsAreBuiltUnderTheirNodesAndHideWithTheirOwner) {
+    const std::vector<PanelBase*> c = BuildChildPanels(owner, {
+        ChildPanel<Page>("left", "window"),
+        ChildPanel<Page>("plain"),
+        ChildPanel<Page>("lost", "nowhere"),
+    });
+    ASSERT_EQ(c.size(), 3u);
+    ASSERT_NE(c[0], nullptr);
+    EXPECT_EQ(c[0]->parent(), owner->Named("window"));
+    EXPECT_EQ(c[1]->parent(), owner);
+    EXPECT_EQ(c[2], nullptr);
+    EXPECT_EQ(eng::test::logCount("ERROR,child panel row 2 (lost) not built, node:nowhere"), 1u);
+    EXPECT_EQ(owner->childPanelList(), (std::vector<PanelBase*>{c[0], c[1]}));
+    EXPECT_EQ(eng::test::FindNode(owner, "left"), c[0]);
+    owner->ShowPanel();
+    c[0]->ShowPanel();
+    EXPECT_TRUE(c[0]->isVisible());
+    owner->HidePanel(false);
+    EXPECT_FALSE(c[0]->isVisible());
+}
+
+TEST_F(Shapes, ATabsPageIsMadeOnItsFirstShowOnlyAndThePageBeforeHides) {
+    int made = 0;
+    auto page = [&made] {
+        ++made;
+        return MakeChild<Page>();
+    };
+    std::vector<int> selected;
+    owner->tabs.Build(owner, owner->Named("strip"), owner->Named("pages"), TabStrip{},
+                      {{"TAB_A", page}, {"TAB_B", page}, {"TAB_C", page}});
+    owner->tabs.OnSelect([&](int t) { selected.push_back(t); });
+    EXPECT_EQ(made, 0) << "nothing before a tab opens";
+    owner->ShowPanel();
+    ASSERT_TRUE(owner->tabs.Select(0));
+    EXPECT_EQ(made, 1);
+    ASSERT_NE(owner->tabs.Page(0), nullptr);
+    EXPECT_EQ(owner->tabs.Page(0)->parent(), owner->Named("pages"));
+    EXPECT_TRUE(owner->tabs.Page(0)->isVisible());
+    EXPECT_EQ(owner->tabs.Page(1), nullptr);
+
+    ASSERT_TRUE(game.h.tap(eng::test::FindNode(owner, "tab1")));
+    EXPECT_EQ(owner->tabs.Current(), 1);
+    EXPECT_FALSE(owner->tabs.Page(0)->isVisible());
+    EXPECT_TRUE(owner->tabs.Page(1)->isVisible());
+    EXPECT_FALSE(eng::test::FindNode<eng::ui::Button>(owner, "tab1")->isEnabled()) << "the open tab";
+    EXPECT_TRUE(eng::test::FindNode<eng::ui::Button>(owner, "tab0")->isEnabled());
+
+    ASSERT_TRUE(owner->tabs.Select(0));
+    EXPECT_EQ(made, 2) << "the first page is not made again";
+    EXPECT_FALSE(owner->tabs.Select(0));
+    EXPECT_FALSE(owner->tabs.Select(3));
+    EXPECT_EQ(selected, (std::vector<int>{0, 1, 0}));
+
+    // The owner's hide hides the page; its show brings the open one back.
+    owner->HidePanel(false);
+    EXPECT_FALSE(owner->tabs.Page(0)->isVisible());
+    owner->ShowPanel();
+    EXPECT_TRUE(owner->tabs.Page(0)->isVisible());
+    EXPECT_FALSE(owner->tabs.Page(1)->isVisible());
+}
+
+}  // namespace
