@@ -114,6 +114,9 @@ void GameController::changeScene(SceneType type) {
     PanelManager::GetInstance()->ReleaseScene(outgoingScene_);
     currentSceneType_ = type;
     currentScene_ = scene;
+    // In the world the road to the lobby is behind: a loss is a lost connection.
+    if (type == SceneType::World)
+        if (NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector()) net->EndRoad();
     scene->setCascadeOpacityEnabled(true);
     scene->setOpacity(0);
     addChild(scene, 110);
@@ -131,7 +134,7 @@ void GameController::update(float dt) {
     // 1. network
     int rc = gm->GetNetworkConnector() ? gm->GetNetworkConnector()->ProcessRecv() : 0;
     if (rc == 2) {
-        PanelManager::GetInstance()->ShowServerMaintenanceNotice();
+        ShowConnectionFailure();
         return;
     }
     if (rc != 0) {
@@ -178,6 +181,12 @@ void GameController::update(float dt) {
 
 void GameController::Restart() { restartPending_ = true; }
 
+void GameController::ShowConnectionFailure() {
+    connectionRetry_ = true;
+    HideResponseWaiting();
+    PanelManager::GetInstance()->ShowServerMaintenanceNotice();
+}
+
 void GameController::restartNow() {
     restartPending_ = false;
     GameManager* gm = GameManager::GetInstance();
@@ -219,6 +228,7 @@ void GameController::initMember() {
     responseWaitingPanel_ = nullptr;
     itemReceiveSeconds_ = 0;
     newPlayerBlocked_ = false;
+    connectionRetry_ = false;
     lastTouchTimeMs_ = 0;
     touchCounter_ = 0;
     offlineHuntingResult_.assign(40, 0);

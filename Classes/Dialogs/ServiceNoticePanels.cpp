@@ -1,5 +1,6 @@
 #include "Classes/Dialogs/ServiceNoticePanels.h"
 
+#include "Classes/App/GameController.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelManager.h"
 #include "framework/External/ExternalManager.h"
@@ -55,7 +56,12 @@ void ServerMaintenaceNoticePanel::initSubUi() {
     }
     if (confirm_) PlaceInParent(confirm_, 0.5f, 0.135f);
     // Quitting does not close the notice first: nothing is to be seen after it.
-    OnTapped(confirm_, [] { GameManager::GetInstance()->FinishGame(); });
+    // Shown for a server that could not be reached, it tries the road again.
+    OnTapped(confirm_, [] {
+        GameController* gc = GameController::GetInstance();
+        if (gc && gc->IsConnectionRetryOffered()) gc->Restart();
+        else GameManager::GetInstance()->FinishGame();
+    });
     if (!window_) return;
     BuildNodes(window_, {
         ButtonRow("public_window01.png", {0.5f, 0.41f}, 100).Size(Points(230, 55)).Cascade().Sound(Click::None)

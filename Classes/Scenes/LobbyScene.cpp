@@ -269,8 +269,12 @@ void LobbyScene::enter() {
     StoredData* stored = lobbyStored();
     if (stored && slotAtStart_ > 0 && slotAtStart_ != selected_) stored->SaveClientDataLoadingNeeded(1);
     NetworkConnector* net = lobbyNet();
-    if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->SendConnectServerReq();
-    else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no game connection to enter", LOG_SRC);
+    if (GameChannel* game = net ? net->GetGameChannel() : nullptr) {
+        game->SendConnectServerReq();
+        net->AwaitRoadAnswer();
+    } else {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no game connection to enter", LOG_SRC);
+    }
 }
 
 void LobbyScene::ProcessPacket(const PacketBase* packet) {
@@ -279,11 +283,13 @@ void LobbyScene::ProcessPacket(const PacketBase* packet) {
     switch (packet->type()) {
         case GameMessage::ConnectServerRes:
             if (ArenaChannel* arena = net ? net->GetArenaChannel() : nullptr) arena->SendJoinArenaReq();
+            if (net) net->AwaitRoadAnswer();
             break;
         case ArenaMessage::JoinArenaRes: {
             StoredData* stored = lobbyStored();
             if (stored && stored->GetSettings().clientDataLoadingNeeded > 0) {
                 if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->SendLoadClientDataReq();
+                if (net) net->AwaitRoadAnswer();
             } else {
                 serverConnected();
             }
@@ -294,6 +300,7 @@ void LobbyScene::ProcessPacket(const PacketBase* packet) {
         // finish button: entering can be tried again.
         case GameMessage::ConnectServerFail:
         case GameMessage::LoadClientDataFail:
+            if (net) net->RoadAnswered();
             if (enter_) enter_->setEnabled(true);
             break;
         default: break;

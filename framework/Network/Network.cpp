@@ -187,18 +187,85 @@ bool Network::Initialize(int count, const NetworkInfo* infos) {
     }
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,init network base", LOG_SRC);
 
-    for (auto& set : sets_) {
-        if (set->connect != 1) continue;
-        set->connectedAt = steadyMs();
-        for (int fd : set->sockets) {
-            int result = ::connect(fd, set->addresses->ai_addr, set->addresses->ai_addrlen);
-            if (result != 0) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,connect() error, result:%d", LOG_SRC, result);
-                return false;
-            }
+    for (auto& set : sets_)
+        if (set->connect == 1 && !startConnect(*set)) return false;
+    return true;
+}
+
+// Starts the set's connects without blocking: one the peer cannot take at
+// once goes on in the polls, watched for writability.
+bool Network::startConnect(NetworkSet& set) {
+    set.connectedAt = steadyMs();
+    set.connectStartedMs = Clock::GetCurrentTimeMS();
+    set.connecting.assign(set.sockets.size(), false);
+    for (size_t i = 0; i < set.sockets.size(); ++i) {
+        const int fd = set.sockets[i];
+        if (fd < 0 || !SetNonBlockingMode(fd)) return false;
+        int result;
+        do {
+            result = ::connect(fd, set.addresses->ai_addr, set.addresses->ai_addrlen);
+        } while (result != 0 && errno == EINTR);
+        if (result == 0) {
+            SetBlockingMode(fd);
+            continue;
         }
+        if (errno != EINPROGRESS) {
+            const int e = errno;
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,connect() error, result:%d", LOG_SRC, result);
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,connect failed:%d(%s)", LOG_SRC, e, std::strerror(e));
+            return false;
+        }
+        set.connecting[i] = true;
+        epoll_event ev{};
+        ev.events = EPOLLIN | EPOLLOUT;
+        ev.data.fd = fd;
+        if (epollFd_ >= 0) epoll_ctl(epollFd_, EPOLL_CTL_MOD, fd, &ev);
     }
     return true;
+}
+
+bool Network::IsConnecting() const {
+    for (const auto& set : sets_)
+        for (bool c : set->connecting)
+            if (c) return true;
+    return false;
+}
+
+// A connect under way reported by the poll: done, or failed (false).
+bool Network::finishConnect(int setIndex, int socket, uint32_t events) {
+    NetworkSet& set = *sets_[size_t(setIndex)];
+    for (size_t i = 0; i < set.sockets.size(); ++i) {
+        if (set.sockets[i] != socket || i >= set.connecting.size() || !set.connecting[i]) continue;
+        int error = 0;
+        socklen_t len = sizeof error;
+        if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &len) != 0) error = errno;
+        if (error == 0 && (events & (EPOLLERR | EPOLLHUP))) error = ECONNREFUSED;
+        if (error != 0) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,connect failed:%d(%s)", LOG_SRC, error, std::strerror(error));
+            return false;
+        }
+        set.connecting[i] = false;
+        set.connectedAt = steadyMs();
+        SetBlockingMode(socket);
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.fd = socket;
+        epoll_ctl(epollFd_, EPOLL_CTL_MOD, socket, &ev);
+    }
+    return true;
+}
+
+bool Network::connectTimedOut() {
+    const int64_t now = Clock::GetCurrentTimeMS();
+    for (const auto& set : sets_) {
+        bool pending = false;
+        for (bool c : set->connecting) pending = pending || c;
+        if (!pending || now - set->connectStartedMs < kConnectTimeoutMs) continue;
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,connect timed out, after:%lldms", LOG_SRC,
+                   (long long)(now - set->connectStartedMs));
+        return true;
+    }
+    return false;
 }
 
 int Network::findSet(int socket) const {
@@ -227,6 +294,11 @@ bool Network::reportPendingLoss() {
 bool Network::ProcessRecv() {
     if (epollFd_ < 0 || !events_) return false;
     if (reportPendingLoss()) return false;
+    if (connectTimedOut()) {
+        connectFailed_ = true;
+        disconnectSocket();
+        return false;
+    }
 
     int n = epoll_wait(epollFd_, events_.get(), kMaxEvents, NextPollWait());
     if (n < 0) {
@@ -244,6 +316,15 @@ bool Network::ProcessRecv() {
             return true;
         }
         NetworkSet& set = *sets_[size_t(setIndex)];
+        if (IsConnecting()) {
+            if (!finishConnect(setIndex, fd, events_[k].events)) {
+                connectFailed_ = true;
+                disconnectSocket();
+                return false;
+            }
+            // Writable only: nothing to read yet.
+            if (!(events_[k].events & EPOLLIN)) continue;
+        }
         // Read no more than the session can take, so a burst while a frame is
         // half in never overflows its buffer; the rest comes next poll.
         int cap = kRecvBufferSize;
@@ -387,14 +468,14 @@ bool Network::Reconnect(int setIndex) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,fail to initialize socket", LOG_SRC);
         return false;
     }
-    set->connectedAt = steadyMs();
     for (int fd : set->sockets) {
         epoll_event ev{};
         ev.events = EPOLLIN;
         ev.data.fd = fd;
         epoll_ctl(epollFd_, EPOLL_CTL_ADD, fd, &ev);
-        ::connect(fd, set->addresses->ai_addr, set->addresses->ai_addrlen);
     }
+    // The result is not checked: a failure shows at the next poll.
+    startConnect(*set);
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,reconnect, moduleType:%d", LOG_SRC, setIndex);
     return true;
 }
@@ -403,4 +484,10 @@ bool SetNonBlockingMode(int descriptor) {
     int flags = fcntl(descriptor, F_GETFL, 0);
     if (flags < 0) return false;
     return fcntl(descriptor, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+bool SetBlockingMode(int descriptor) {
+    int flags = fcntl(descriptor, F_GETFL, 0);
+    if (flags < 0) return false;
+    return fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "tests/support/FullListener.h"
 #include "tests/transport/NetFixture.h"
 
 using namespace nettest;
@@ -329,16 +330,45 @@ TEST_F(TransportTest, FailedAcceptStopsThePollAndClosesEverything) {
     EXPECT_TRUE(b.closedByClient());
 }
 
-TEST_F(TransportTest, RefusedConnectFailsTheOpening) {
+// The connect does not wait: a refusal is the opening's failure when known
+// at once, else the first poll's, and either way a failed connect.
+TEST_F(TransportTest, RefusedConnectFailsTheOpeningOrTheFirstPoll) {
     int port;
     {
         RawServer gone;
         port = gone.port;
     }
     ClientConn c;
-    EXPECT_FALSE(c.open(port));
-    EXPECT_EQ(logCount("ERROR,connect() error, result:-1"), 1u);
+    if (c.open(port)) {
+        bool failed = false;
+        EXPECT_FALSE(pollUntil(*c.net, [] { return false; }, nullptr, 2000, &failed));
+        EXPECT_TRUE(failed);
+        EXPECT_TRUE(c.net->ConnectFailed());
+    } else {
+        EXPECT_EQ(logCount("ERROR,connect() error, result:-1"), 1u);
+    }
+    EXPECT_EQ(logCount("ERROR,connect failed:111(Connection refused)"), 1u);
     EXPECT_EQ(logCount("DEBUG,init network base"), 1u);
+}
+
+// A server that never takes the connection costs the poll nothing; after
+// the connect time-out on the game clock the poll fails as a failed connect.
+TEST_F(TransportTest, AConnectNeverTakenTimesOutOnTheGameClock) {
+    eng::test::FullListener full;
+    ASSERT_GT(full.port, 0);
+    plat::useVirtualClock(1000000);
+    ClientConn c;
+    ASSERT_TRUE(c.open(full.port));
+    EXPECT_TRUE(c.net->IsConnecting());
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(c.net->ProcessRecv());
+    plat::setVirtualClock(1000000 + Network::kConnectTimeoutMs - 1);
+    ASSERT_TRUE(c.net->ProcessRecv()) << "not before its time";
+    EXPECT_FALSE(c.net->ConnectFailed());
+    plat::setVirtualClock(1000000 + Network::kConnectTimeoutMs);
+    EXPECT_FALSE(c.net->ProcessRecv());
+    EXPECT_TRUE(c.net->ConnectFailed());
+    EXPECT_EQ(logCount("ERROR,connect timed out, after:10000ms"), 1u);
+    EXPECT_FALSE(c.net->ProcessRecv()) << "nothing is polled after it";
 }
 
 TEST_F(TransportTest, PollWaitIsASettingOfAtMostTenMilliseconds) {
