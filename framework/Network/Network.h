@@ -14,6 +14,7 @@
 class PacketHandler;
 class Session;
 class SessionManager;
+struct Resolution;
 
 // One endpoint to open, passed by value.
 struct NetworkInfo {
@@ -35,8 +36,11 @@ public:
     NetworkSet(const NetworkSet&) = delete;
     NetworkSet& operator=(const NetworkSet&) = delete;
 
-    // Copies the info (taking the session manager) and resolves the host.
+    // Copies the info (taking the session manager) and resolves the host: a
+    // literal at once, a name on a thread of its own, which the polls wait
+    // for within the connect time-out (a resolver can take minutes).
     bool Initialize(const NetworkInfo& info);
+    bool IsResolving() const { return resolution != nullptr; }
     // Creates the set's sockets with TCP_NODELAY.
     bool InitSocket();
 
@@ -55,6 +59,8 @@ public:
     int64_t connectStartedMs = 0;
     int32_t reserved = 0;
     addrinfo* addresses = nullptr;
+    // The name being resolved; null once the addresses are in.
+    std::shared_ptr<Resolution> resolution;
 };
 
 enum ServerRole {
@@ -131,6 +137,9 @@ public:
     // The send call, replaceable so tests can force short writes.
     using SendFunction = ssize_t (*)(int socket, const void* data, size_t length, int flags);
     static void SetSendFunction(SendFunction f);
+    // The name resolver, replaceable so tests can make one that hangs.
+    using ResolveFunction = int (*)(const char* host, const char* port, const addrinfo* hints, addrinfo** out);
+    static void SetResolveFunction(ResolveFunction f);
 
 private:
     enum class Outcome { Continue, Disconnected, Lost };
@@ -141,6 +150,7 @@ private:
     bool startConnect(NetworkSet& set);
     bool finishConnect(int setIndex, int socket, uint32_t events);
     bool connectTimedOut();
+    bool finishResolutions();
 
     std::vector<std::unique_ptr<NetworkSet>> sets_;
     int epollFd_ = -1;

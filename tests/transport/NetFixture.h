@@ -190,6 +190,7 @@ struct ClientConn {
     std::unique_ptr<Network> net;
     int released = 0;
     const char* key = nullptr;
+    const char* host = "127.0.0.1";
 
     explicit ClientConn(const char* name = "TestPacketHandler", uint16_t acceptFail = 6) : table(name, acceptFail) {}
     ~ClientConn() { close(); }
@@ -209,7 +210,7 @@ struct ClientConn {
         info.handler = handler.get();
         info.sessionManager = m;
         info.port = port;
-        std::strcpy(info.host, "127.0.0.1");
+        std::snprintf(info.host, sizeof info.host, "%s", host);
         return net->Initialize(1, &info);
     }
     void close() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 
+#include <atomic>
 #include <random>
 
 #include "tests/support/FullListener.h"
@@ -24,6 +25,7 @@ struct TransportTest : ::testing::Test {
     void SetUp() override { plat::state().platformLog.clear(); }
     void TearDown() override {
         Network::SetSendFunction(nullptr);
+        Network::SetResolveFunction(nullptr);
         plat::state().virtualClock = false;
     }
 };
@@ -328,6 +330,64 @@ TEST_F(TransportTest, FailedAcceptStopsThePollAndClosesEverything) {
     EXPECT_FALSE(net.ProcessRecv());
     EXPECT_TRUE(a.closedByClient());
     EXPECT_TRUE(b.closedByClient());
+}
+
+// Stand-in resolvers: every name is the loopback address, or no answer
+// comes until the test lets it go.
+int loopbackResolver(const char*, const char* port, const addrinfo* hints, addrinfo** out) {
+    addrinfo h = *hints;
+    h.ai_family = AF_INET;
+    h.ai_flags |= AI_NUMERICHOST;
+    return ::getaddrinfo("127.0.0.1", port, &h, out);
+}
+std::atomic<bool> g_resolverReleased{false};
+std::atomic<int> g_resolverCalls{0};
+int hangingResolver(const char*, const char*, const addrinfo*, addrinfo**) {
+    ++g_resolverCalls;
+    while (!g_resolverReleased) usleep(1000);
+    --g_resolverCalls;
+    return EAI_AGAIN;
+}
+
+TEST_F(TransportTest, AHostNameIsResolvedBesideThePollsThenConnected) {
+    Network::SetResolveFunction(&loopbackResolver);
+    RawServer server;
+    ClientConn c;
+    c.host = "inquiry.invalid";
+    ASSERT_TRUE(c.open(server.port));
+    bool accepted = false;
+    for (int i = 0; i < 400 && !accepted; ++i) {
+        ASSERT_TRUE(c.net->ProcessRecv());
+        accepted = server.accept(5);
+    }
+    ASSERT_TRUE(accepted);
+    for (int i = 0; i < 20 && c.net->IsConnecting(); ++i) ASSERT_TRUE(c.net->ProcessRecv());
+    EXPECT_FALSE(c.net->IsConnecting());
+    EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+}
+
+// A resolver that never answers holds no frame, and is given up like a
+// connect that is never taken.
+TEST_F(TransportTest, AResolverThatNeverAnswersIsGivenUpOnTheGameClock) {
+    g_resolverReleased = false;
+    Network::SetResolveFunction(&hangingResolver);
+    plat::useVirtualClock(1000000);
+    {
+        ClientConn c;
+        c.host = "inquiry.invalid";
+        ASSERT_TRUE(c.open(4242));
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(c.net->ProcessRecv());
+        EXPECT_TRUE(c.net->IsConnecting());
+        plat::setVirtualClock(1000000 + Network::kConnectTimeoutMs);
+        EXPECT_FALSE(c.net->ProcessRecv());
+        EXPECT_TRUE(c.net->ConnectFailed());
+        EXPECT_EQ(logCount("ERROR,connect timed out, after:10000ms"), 1u);
+    }
+    // The resolver's late answer finds the network gone and harms nothing.
+    g_resolverReleased = true;
+    for (int i = 0; i < 1000 && g_resolverCalls > 0; ++i) usleep(1000);
+    usleep(5000);
+    EXPECT_EQ(g_resolverCalls, 0);
 }
 
 // The connect does not wait: a refusal is the opening's failure when known
