@@ -40,7 +40,8 @@ inline std::string accountHex() {
     return out;
 }
 
-struct MainRoad : PeerChain {
+// A fresh phone in a temporary folder, and the scenes a road shows.
+struct PhoneRoad : PeerChain {
     std::string phone;
     std::vector<int> scenes;  // the scene types shown, in order
 
@@ -54,20 +55,6 @@ struct MainRoad : PeerChain {
         PeerChain::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(phone, ec);
-    }
-
-    // The phone as the host's returning player keeps it; the game starts
-    // again to read it.
-    void returningPlayer() {
-        StoredData* stored = GameManager::GetInstance()->GetStoredData();
-        uuid_t id;
-        ASSERT_EQ(uuid_parse(eng::test::kMainRoadAccount, id), 0);
-        stored->SaveLanguageType(int8_t(eng::test::kMainRoadLanguage));
-        stored->SaveIsSelectLanguage();
-        stored->SaveTutorial(1);
-        stored->SaveUserId(1, id);
-        stored->SaveSelectedHeroNo(1);
-        gc()->Restart();
     }
 
     bool settledIn(SceneType t) {
@@ -84,6 +71,22 @@ struct MainRoad : PeerChain {
                 return pred();
             },
             maxFrames);
+    }
+};
+
+struct MainRoad : PhoneRoad {
+    // The phone as the host's returning player keeps it; the game starts
+    // again to read it.
+    void returningPlayer() {
+        StoredData* stored = GameManager::GetInstance()->GetStoredData();
+        uuid_t id;
+        ASSERT_EQ(uuid_parse(eng::test::kMainRoadAccount, id), 0);
+        stored->SaveLanguageType(int8_t(eng::test::kMainRoadLanguage));
+        stored->SaveIsSelectLanguage();
+        stored->SaveTutorial(1);
+        stored->SaveUserId(1, id);
+        stored->SaveSelectedHeroNo(1);
+        gc()->Restart();
     }
 
     // The whole road; the world scene once the lobby region is entered.

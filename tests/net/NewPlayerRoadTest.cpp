@@ -29,7 +29,7 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/TextField.h"
-#include "tests/net/PeerChain.h"
+#include "tests/net/MainRoadFixture.h"
 #include "tests/support/MainRoad.h"
 #include "tests/support/WorldTables.h"
 
@@ -84,36 +84,9 @@ bool isStyleOfPart(int16_t value, int part) {
     return false;
 }
 
-struct NewPlayerRoad : PeerChain {
-    std::string phone;
-    std::vector<int> scenes;
+struct NewPlayerRoad : PhoneRoad {
     std::vector<int> tutorials;  // the tutorial types played to their end, in order
 
-    void SetUp() override {
-        char tmpl[] = "/tmp/core-phone-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        phone = tmpl;
-        writablePath = phone;
-    }
-    void TearDown() override {
-        PeerChain::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(phone, ec);
-    }
-
-    bool road(const std::function<bool()>& pred, int maxFrames) {
-        return until(
-            [&] {
-                const int now = gc()->currentSceneType();
-                if (scenes.empty() || scenes.back() != now) scenes.push_back(now);
-                return pred();
-            },
-            maxFrames);
-    }
-    bool settledIn(SceneType t) {
-        return gc()->currentSceneType() == int(t) && !gc()->outgoingScene() &&
-               gc()->currentScene()->displayedOpacity() == 255;
-    }
     TutorialBase* runner() { return gc()->tutorialPanel() ? gc()->tutorialPanel()->runner() : nullptr; }
 
     // Plays the running tutorial as a player does: reads each page by a

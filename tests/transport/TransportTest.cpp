@@ -7,7 +7,6 @@
 #include <atomic>
 #include <random>
 
-#include "tests/support/FullListener.h"
 #include "tests/transport/NetFixture.h"
 
 using namespace nettest;
