@@ -273,10 +273,10 @@ int NetworkConnector::ProcessRecv() {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to connect %s", LOG_SRC, stage);
             return roadFailed();
         }
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to receive network data", LOG_SRC);
         // A server that closes once it has named the next stage has done
         // its part; the road goes on to that stage.
         if (!onRoad_ || (!lobbyPending_ && !gamePending_)) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to receive network data", LOG_SRC);
             if (onRoad_) return roadFailed();
             NetworkDisconnected();
             return kRecvLost;

@@ -139,6 +139,22 @@ TEST_P(RoadFaults, EndOnTheNoticeWhoseButtonPlaysTheRoadAgain) {
     EXPECT_FALSE(t.net()->IsOnRoad()) << "in the world a loss is a lost connection again";
 }
 
+// A server that closes as soon as it has named the next one did its part.
+TEST_F(MainRoad, AnInquiryServerThatClosesAfterItsAnswerIsNoFault) {
+    const std::string main = mainRoadFile();
+    const size_t inquiry = main.find("\non inquiry\n"), lobby = main.find("\non lobby\n");
+    ASSERT_NE(inquiry, std::string::npos);
+    ASSERT_NE(lobby, std::string::npos);
+    ASSERT_TRUE(start(main.substr(0, inquiry + 1) +
+                      "on inquiry\naccept 5\nexpect 1 i32:154\n"
+                      "send 2 i32:0 i32:${lobby_port} i8:9 text33:\"127.0.0.1\"\nclose\n" +
+                      main.substr(lobby + 1)));
+    returningPlayer();
+    ASSERT_NE(playToWorld(), nullptr) << peer->where() << peer->error();
+    EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    EXPECT_FALSE(PanelManager::GetInstance()->IsVisible(PanelType::ServerMaintenaceNoticePanel));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stages, RoadFaults, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<Fault>& i) { return std::string(i.param.name); });
 
