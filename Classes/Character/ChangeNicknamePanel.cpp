@@ -33,6 +33,16 @@ GameChannel* gameChannel() {
     return connector ? connector->GetGameChannel() : nullptr;
 }
 
+// The new account and its login are steps of the road to the lobby: their
+// answers are awaited within its time-out; a refusal is the player's turn.
+void awaitRoadAnswer(bool awaited) {
+    if (!Singleton<GameManager>::Exists()) return;
+    NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
+    if (!net) return;
+    if (awaited) net->AwaitRoadAnswer();
+    else net->RoadAnswered();
+}
+
 }  // namespace
 
 void ChangeNicknamePanel::Init(eng::Node* parent) {
@@ -119,6 +129,7 @@ void ChangeNicknamePanel::onConfirm() {
     if (GameLogic::CheckValidationOfUserName(length, typedName.c_str(), kMinNameBytes, kMaxNameBytes)) {
         if (confirmButton) confirmButton->setEnabled(false);
         if (GameChannel* channel = gameChannel()) channel->SendCreateUserReq(int8_t(length), typedName.c_str());
+        awaitRoadAnswer(true);
         if (nameField) nameField->detachInput();
         return;
     }
@@ -136,8 +147,10 @@ void ChangeNicknamePanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     if (packet->type() == GameMessage::CreateUserRes) {
         if (GameChannel* channel = gameChannel()) channel->SendConnectServerReq();
+        awaitRoadAnswer(true);
         HidePanel(false);
     } else if (packet->type() == GameMessage::CreateUserFail) {
+        awaitRoadAnswer(false);
         if (confirmButton) confirmButton->setEnabled(true);
     }
 }
