@@ -29,6 +29,8 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/TextField.h"
+#include "Classes/Dialogs/ConfirmPanel.h"
+#include "Classes/Panels/PanelManager.h"
 #include "tests/net/MainRoadFixture.h"
 #include "tests/support/MainRoad.h"
 #include "tests/support/WorldTables.h"
@@ -227,6 +229,55 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
     EXPECT_EQ(game[7].size(), 2u * (4 + 4096));
     EXPECT_EQ(withoutPings(peer->framesOf("arena")),
               std::vector<std::string>({helloFrame(2005, "arena_hello"), "1400d807" + std::string(kNewAccountHex)}));
+}
+
+// The new account's answer refused for its size leaves no nickname panel
+// waiting for ever: the unreachable notice follows the road's time-out, and
+// its button starts the road again.
+TEST_F(NewPlayerRoad, ANewAccountAnswerRefusedForItsSizeEndsOnTheNotice) {
+    std::string scenario = newPlayerScenario();
+    const size_t at = scenario.find("send 11 hex:${account}");
+    ASSERT_NE(at, std::string::npos);
+    scenario.replace(at, std::string("send 11 hex:${account}").size(), "send 11 zeros:3");
+    ASSERT_TRUE(start(scenario));
+    {
+        StoredData* first = GameManager::GetInstance()->GetStoredData();
+        first->SaveLanguageType(int8_t(kChosenLanguage));
+        first->SaveIsSelectLanguage();
+    }
+    gc()->Restart();
+    UserAgreementPanel* agreement = nullptr;
+    ASSERT_TRUE(road(
+        [&] {
+            auto* title = dynamic_cast<TitleScene*>(gc()->currentScene());
+            agreement = title ? title->agreementPanel() : nullptr;
+            return agreement && agreement->isVisible();
+        },
+        4000))
+        << peer->where() << peer->error();
+    if (agreement->IsTermsMode()) { ASSERT_TRUE(h->tap(agreement->checkBox())); }
+    ASSERT_TRUE(h->tap(agreement->confirmButton()));
+    ASSERT_TRUE(road([&] { return settledIn(SceneType::CharacterMaking); }, 600)) << peer->where() << peer->error();
+    auto* making = dynamic_cast<CharacterMakingScene*>(gc()->currentScene());
+    ASSERT_NE(making, nullptr);
+    ASSERT_TRUE(playTutorial(1));
+    auto* nickname = dynamic_cast<ChangeNicknamePanel*>(making->nicknamePanel());
+    ASSERT_NE(nickname, nullptr);
+    ASSERT_TRUE(road([&] { return nickname->isVisible(); }, 120));
+    typeName(nickname, "Rookie");
+    ASSERT_TRUE(h->tap(nickname->ConfirmButton()));
+
+    PanelManager* pm = PanelManager::GetInstance();
+    ASSERT_TRUE(road([&] { return pm->IsVisible(PanelType::ServerMaintenaceNoticePanel); }, 20 * 60))
+        << peer->where() << peer->error();
+    EXPECT_EQ(logCount("ERROR,no answer from the server within 15000ms"), 1u);
+    EXPECT_TRUE(gc()->IsConnectionRetryOffered());
+    auto* notice = dynamic_cast<ConfirmPanel*>(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(h->tap(notice->confirmButton()));
+    frame();
+    EXPECT_FALSE(h->ended());
+    EXPECT_EQ(gc()->currentSceneType(), int(SceneType::Logo));
 }
 
 }  // namespace
