@@ -307,7 +307,7 @@ bool Network::IsConnecting() const {
 }
 
 // A connect under way reported by the poll: done, or failed (false).
-bool Network::finishConnect(int setIndex, int socket, uint32_t events) {
+bool Network::finishConnect(int setIndex, int socket, uint32_t events, bool& justConnected) {
     NetworkSet& set = *sets_[size_t(setIndex)];
     for (size_t i = 0; i < set.sockets.size(); ++i) {
         if (set.sockets[i] != socket || i >= set.connecting.size() || !set.connecting[i]) continue;
@@ -320,6 +320,7 @@ bool Network::finishConnect(int setIndex, int socket, uint32_t events) {
             return false;
         }
         set.connecting[i] = false;
+        justConnected = true;
         set.connectedAt = steadyMs();
         SetBlockingMode(socket);
         epoll_event ev{};
@@ -391,15 +392,14 @@ bool Network::ProcessRecv() {
             return true;
         }
         NetworkSet& set = *sets_[size_t(setIndex)];
-        if (IsConnecting()) {
-            if (!finishConnect(setIndex, fd, events_[k].events)) {
-                connectFailed_ = true;
-                disconnectSocket();
-                return false;
-            }
-            // Writable only: nothing to read yet.
-            if (!(events_[k].events & EPOLLIN)) continue;
+        bool justConnected = false;
+        if (!finishConnect(setIndex, fd, events_[k].events, justConnected)) {
+            connectFailed_ = true;
+            disconnectSocket();
+            return false;
         }
+        // Connected and writable only: nothing to read yet.
+        if (justConnected && !(events_[k].events & EPOLLIN)) continue;
         // Read no more than the session can take, so a burst while a frame is
         // half in never overflows its buffer; the rest comes next poll.
         int cap = kRecvBufferSize;

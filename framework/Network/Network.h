@@ -148,7 +148,7 @@ private:
     bool reportPendingLoss();
     bool awaitingInput() const;
     bool startConnect(NetworkSet& set);
-    bool finishConnect(int setIndex, int socket, uint32_t events);
+    bool finishConnect(int setIndex, int socket, uint32_t events, bool& justConnected);
     bool connectTimedOut();
     bool finishResolutions();
 
