@@ -365,6 +365,20 @@ TEST_F(TransportTest, AHostNameIsResolvedBesideThePollsThenConnected) {
     EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
 }
 
+int unknownNameResolver(const char*, const char*, const addrinfo*, addrinfo**) { return EAI_NONAME; }
+
+TEST_F(TransportTest, AnUnknownHostNameFailsAPollAsAFailedConnect) {
+    Network::SetResolveFunction(&unknownNameResolver);
+    ClientConn c;
+    c.host = "inquiry.invalid";
+    ASSERT_TRUE(c.open(4242));
+    bool failed = false;
+    EXPECT_FALSE(pollUntil(*c.net, [] { return false; }, nullptr, 2000, &failed));
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(c.net->ConnectFailed());
+    EXPECT_EQ(logCount(std::string("ERROR,Host not found, ") + gai_strerror(EAI_NONAME)), 1u);
+}
+
 // A resolver that never answers holds no frame, and is given up like a
 // connect that is never taken.
 TEST_F(TransportTest, AResolverThatNeverAnswersIsGivenUpOnTheGameClock) {
