@@ -118,46 +118,64 @@ struct NewPlayerRoad : PhoneRoad {
         panel->NameField()->attachInput();
         for (char c : text) eng::ui::TextInput::get().insert(std::string(1, c));
     }
+
+    // The road from a first start on the scenario to the nickname panel,
+    // the name typed: the language chosen (the game starts again to read
+    // it), the agreement, the character making scene and its first tutorial.
+    // Null on a failure, which it reports.
+    ChangeNicknamePanel* toTypedNickname(const std::string& scenario) {
+        if (scenario.empty() || !start(scenario)) {
+            ADD_FAILURE() << "no start";
+            return nullptr;
+        }
+        // The restart replaces the stored settings object: never keep it across.
+        {
+            StoredData* first = GameManager::GetInstance()->GetStoredData();
+            first->SaveLanguageType(int8_t(kChosenLanguage));
+            first->SaveIsSelectLanguage();
+        }
+        gc()->Restart();
+        // The title offers the agreement once every table is in.
+        UserAgreementPanel* agreement = nullptr;
+        if (!road(
+                [&] {
+                    auto* title = dynamic_cast<TitleScene*>(gc()->currentScene());
+                    agreement = title ? title->agreementPanel() : nullptr;
+                    return agreement && agreement->isVisible();
+                },
+                4000)) {
+            ADD_FAILURE() << "no agreement: " << peer->where() << peer->error();
+            return nullptr;
+        }
+        EXPECT_EQ(TextManager::GetInstance()->GetLanguageType(), kChosenLanguage);
+        if ((agreement->IsTermsMode() && !h->tap(agreement->checkBox())) || !h->tap(agreement->confirmButton())) {
+            ADD_FAILURE() << "the agreement cannot be tapped";
+            return nullptr;
+        }
+        if (!road([&] { return settledIn(SceneType::CharacterMaking); }, 600)) {
+            ADD_FAILURE() << "no character making: " << peer->where() << peer->error();
+            return nullptr;
+        }
+        auto* making = dynamic_cast<CharacterMakingScene*>(gc()->currentScene());
+        if (!making) return nullptr;
+        EXPECT_FALSE(making->tutorialsSkipped());
+        if (!playTutorial(1)) return nullptr;
+        // The nickname panel follows the first tutorial.
+        auto* nickname = dynamic_cast<ChangeNicknamePanel*>(making->nicknamePanel());
+        if (!nickname || !road([&] { return nickname->isVisible(); }, 120)) {
+            ADD_FAILURE() << "no nickname panel";
+            return nullptr;
+        }
+        typeName(nickname, "Rookie");
+        return nickname;
+    }
 };
 
 TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
-    const std::string scenario = newPlayerScenario();
-    ASSERT_FALSE(scenario.empty());
-    ASSERT_TRUE(start(scenario));
-    // The language chosen on the first start; the game starts again to read it.
-    // The restart replaces the stored settings object: never keep it across.
-    {
-        StoredData* first = GameManager::GetInstance()->GetStoredData();
-        first->SaveLanguageType(int8_t(kChosenLanguage));
-        first->SaveIsSelectLanguage();
-    }
-    gc()->Restart();
-
-    // The title offers the agreement once every table is in.
-    UserAgreementPanel* agreement = nullptr;
-    ASSERT_TRUE(road(
-        [&] {
-            auto* title = dynamic_cast<TitleScene*>(gc()->currentScene());
-            agreement = title ? title->agreementPanel() : nullptr;
-            return agreement && agreement->isVisible();
-        },
-        4000))
-        << peer->where() << peer->error();
-    EXPECT_EQ(TextManager::GetInstance()->GetLanguageType(), kChosenLanguage);
-    if (agreement->IsTermsMode()) { ASSERT_TRUE(h->tap(agreement->checkBox())); }
-    ASSERT_TRUE(h->tap(agreement->confirmButton()));
-
-    ASSERT_TRUE(road([&] { return settledIn(SceneType::CharacterMaking); }, 600)) << peer->where() << peer->error();
+    ChangeNicknamePanel* nickname = toTypedNickname(newPlayerScenario());
+    ASSERT_NE(nickname, nullptr);
     auto* making = dynamic_cast<CharacterMakingScene*>(gc()->currentScene());
     ASSERT_NE(making, nullptr);
-    EXPECT_FALSE(making->tutorialsSkipped());
-    ASSERT_TRUE(playTutorial(1));
-
-    // The nickname panel follows the first tutorial.
-    auto* nickname = dynamic_cast<ChangeNicknamePanel*>(making->nicknamePanel());
-    ASSERT_NE(nickname, nullptr);
-    ASSERT_TRUE(road([&] { return nickname->isVisible(); }, 120));
-    typeName(nickname, "Rookie");
     ASSERT_TRUE(h->tap(nickname->ConfirmButton()));
 
     // Created and logged in, the second tutorial, then the customizing panel.
@@ -239,32 +257,8 @@ TEST_F(NewPlayerRoad, ANewAccountAnswerRefusedForItsSizeEndsOnTheNotice) {
     const size_t at = scenario.find("send 11 hex:${account}");
     ASSERT_NE(at, std::string::npos);
     scenario.replace(at, std::string("send 11 hex:${account}").size(), "send 11 zeros:3");
-    ASSERT_TRUE(start(scenario));
-    {
-        StoredData* first = GameManager::GetInstance()->GetStoredData();
-        first->SaveLanguageType(int8_t(kChosenLanguage));
-        first->SaveIsSelectLanguage();
-    }
-    gc()->Restart();
-    UserAgreementPanel* agreement = nullptr;
-    ASSERT_TRUE(road(
-        [&] {
-            auto* title = dynamic_cast<TitleScene*>(gc()->currentScene());
-            agreement = title ? title->agreementPanel() : nullptr;
-            return agreement && agreement->isVisible();
-        },
-        4000))
-        << peer->where() << peer->error();
-    if (agreement->IsTermsMode()) { ASSERT_TRUE(h->tap(agreement->checkBox())); }
-    ASSERT_TRUE(h->tap(agreement->confirmButton()));
-    ASSERT_TRUE(road([&] { return settledIn(SceneType::CharacterMaking); }, 600)) << peer->where() << peer->error();
-    auto* making = dynamic_cast<CharacterMakingScene*>(gc()->currentScene());
-    ASSERT_NE(making, nullptr);
-    ASSERT_TRUE(playTutorial(1));
-    auto* nickname = dynamic_cast<ChangeNicknamePanel*>(making->nicknamePanel());
+    ChangeNicknamePanel* nickname = toTypedNickname(scenario);
     ASSERT_NE(nickname, nullptr);
-    ASSERT_TRUE(road([&] { return nickname->isVisible(); }, 120));
-    typeName(nickname, "Rookie");
     ASSERT_TRUE(h->tap(nickname->ConfirmButton()));
 
     PanelManager* pm = PanelManager::GetInstance();
