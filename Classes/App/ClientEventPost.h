@@ -1,7 +1,7 @@
-// What a model asks of the root controller without depending on it: a
-// client event (a record of type 10000 and above, no body) handed to the
-// controller's fan-out, and a toast. Both do nothing before the controller
-// exists. Defined with the controller (Classes/App/GameControllerPost.cpp).
+// What a model or a panel asks of the root controller without depending on
+// it: a client event (a record of type 10000 and above, no body) handed to
+// the controller's fan-out, a toast, and the road tried again after a
+// failed connection. All do nothing before the controller exists. Defined with the controller (Classes/App/GameControllerPost.cpp).
 #pragma once
 
 #include <cstdint>
@@ -11,3 +11,6 @@
 void PostClientEvent(uint16_t type);
 // Controller::ShowSystemMessage: text shown for seconds, of a system message type.
 void ShowToast(const std::string& text, int type, float seconds);
+// When the connection-failure notice is up, the game restarts to try the
+// road again and this is true; otherwise nothing happens.
+bool RetryConnectionIfOffered();

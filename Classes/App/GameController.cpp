@@ -116,6 +116,9 @@ void GameController::changeScene(SceneType type) {
     PanelManager::GetInstance()->ReleaseScene(outgoingScene_);
     currentSceneType_ = type;
     currentScene_ = scene;
+    // In the world the road to the lobby is behind: a loss is a lost connection.
+    if (type == SceneType::World)
+        if (NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector()) net->EndRoad();
     scene->setCascadeOpacityEnabled(true);
     scene->setOpacity(0);
     addChild(scene, 110);
@@ -133,7 +136,7 @@ void GameController::update(float dt) {
     // 1. network
     int rc = gm->GetNetworkConnector() ? gm->GetNetworkConnector()->ProcessRecv() : 0;
     if (rc == 2) {
-        ShowServerMaintenanceNotice();
+        ShowConnectionFailure();
         return;
     }
     if (rc != 0) {
@@ -180,6 +183,12 @@ void GameController::update(float dt) {
 
 void GameController::Restart() { restartPending_ = true; }
 
+void GameController::ShowConnectionFailure() {
+    connectionRetry_ = true;
+    HideResponseWaiting();
+    ShowServerMaintenanceNotice();
+}
+
 void GameController::restartNow() {
     restartPending_ = false;
     GameManager* gm = GameManager::GetInstance();
@@ -221,6 +230,7 @@ void GameController::initMember() {
     responseWaitingPanel_ = nullptr;
     itemReceiveSeconds_ = 0;
     newPlayerBlocked_ = false;
+    connectionRetry_ = false;
     lastTouchTimeMs_ = 0;
     touchCounter_ = 0;
     offlineHuntingResult_.assign(40, 0);

@@ -45,6 +45,11 @@ public:
     // Asks for a restart; it runs at the start of the next controller step,
     // so nothing is torn down under a running handler or callback.
     void Restart();
+    // The road to the lobby failed (a server unreachable, gone or silent):
+    // the unreachable-server notice, whose button then tries the chain
+    // again by the restart instead of quitting.
+    void ShowConnectionFailure();
+    bool IsConnectionRetryOffered() const { return connectionRetry_; }
     void release();
     void initMember();
 
@@ -110,4 +115,5 @@ protected:
     float screenEnableCountdown_ = 5;
     bool sceneLocked_ = false;
     bool restartPending_ = false;
+    bool connectionRetry_ = false;
 };

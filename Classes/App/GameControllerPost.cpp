@@ -13,3 +13,10 @@ void PostClientEvent(uint16_t type) {
 void ShowToast(const std::string& text, int type, float seconds) {
     if (GameController* gc = GameController::GetInstance()) gc->ShowSystemMessage(text, type, seconds);
 }
+
+bool RetryConnectionIfOffered() {
+    GameController* gc = GameController::GetInstance();
+    if (!gc || !gc->IsConnectionRetryOffered()) return false;
+    gc->Restart();
+    return true;
+}

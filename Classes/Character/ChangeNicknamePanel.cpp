@@ -31,6 +31,16 @@ GameChannel* gameChannel() {
     return connector ? connector->GetGameChannel() : nullptr;
 }
 
+// The new account and its login are steps of the road to the lobby: their
+// answers are awaited within its time-out; a refusal is the player's turn.
+void awaitRoadAnswer(bool awaited) {
+    if (!Singleton<GameManager>::Exists()) return;
+    NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
+    if (!net) return;
+    if (awaited) net->AwaitRoadAnswer();
+    else net->RoadAnswered();
+}
+
 }  // namespace
 
 void ChangeNicknamePanel::Init(eng::Node* parent) {
@@ -94,6 +104,7 @@ void ChangeNicknamePanel::onConfirm() {
     if (GameLogic::CheckValidationOfUserName(length, typed.c_str(), kMinNameBytes, kMaxNameBytes)) {
         enableConfirm(false);
         if (GameChannel* channel = gameChannel()) SendCreateUserReq(*channel, int8_t(length), typed.c_str());
+        awaitRoadAnswer(true);
         name_.CloseKeyboard();
         return;
     }
@@ -111,8 +122,10 @@ void ChangeNicknamePanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     if (packet->type() == GameMessage::CreateUserRes) {
         if (GameChannel* channel = gameChannel()) SendConnectServerReq(*channel);
+        awaitRoadAnswer(true);
         HidePanel(false);
     } else if (packet->type() == GameMessage::CreateUserFail) {
+        awaitRoadAnswer(false);
         enableConfirm(true);
     }
 }

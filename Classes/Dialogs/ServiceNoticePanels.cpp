@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelManager.h"
 #include "framework/External/ExternalManager.h"
@@ -49,7 +50,10 @@ DialogRow ServerMaintenaceNoticePanel::Frame() {
 
 void ServerMaintenaceNoticePanel::initSubUi() {
     // Quitting does not close the notice first: nothing is to be seen after it.
-    OnTapped(confirm_, [] { GameManager::GetInstance()->FinishGame(); });
+    // Shown for a server that could not be reached, it tries the road again.
+    OnTapped(confirm_, [] {
+        if (!RetryConnectionIfOffered()) GameManager::GetInstance()->FinishGame();
+    });
 }
 
 DialogRow RequestReviewPanel::Frame() {

@@ -107,6 +107,8 @@ void CharacterMakingScene::ProcessPacket(const PacketBase* packet) {
             if (nicknamePanel_) nicknamePanel_->ProcessPacket(packet);
             break;
         case GameMessage::ConnectServerRes:
+            // Logged in: the looks are the player's to choose, at leisure.
+            if (NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector()) net->RoadAnswered();
             if (tutorialsSkipped_)
                 pendingStep_ = kStepCustomize;
             else if (gc)

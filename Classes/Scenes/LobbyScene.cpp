@@ -272,8 +272,12 @@ void LobbyScene::enter() {
     StoredData* stored = lobbyStored();
     if (stored && slotAtStart_ > 0 && slotAtStart_ != selected_) stored->SaveClientDataLoadingNeeded(1);
     NetworkConnector* net = lobbyNet();
-    if (GameChannel* game = net ? net->GetGameChannel() : nullptr) SendConnectServerReq(*game);
-    else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no game connection to enter", LOG_SRC);
+    if (GameChannel* game = net ? net->GetGameChannel() : nullptr) {
+        SendConnectServerReq(*game);
+        net->AwaitRoadAnswer();
+    } else {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no game connection to enter", LOG_SRC);
+    }
 }
 
 void LobbyScene::ProcessPacket(const PacketBase* packet) {
@@ -282,11 +286,13 @@ void LobbyScene::ProcessPacket(const PacketBase* packet) {
     switch (packet->type()) {
         case GameMessage::ConnectServerRes:
             if (ArenaChannel* arena = net ? net->GetArenaChannel() : nullptr) SendJoinArenaReq(*arena);
+            if (net) net->AwaitRoadAnswer();
             break;
         case ArenaMessage::JoinArenaRes: {
             StoredData* stored = lobbyStored();
             if (stored && stored->GetSettings().clientDataLoadingNeeded > 0) {
                 if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->Send(kLoadClientDataReq);
+                if (net) net->AwaitRoadAnswer();
             } else {
                 serverConnected();
             }
@@ -297,6 +303,7 @@ void LobbyScene::ProcessPacket(const PacketBase* packet) {
         // finish button: entering can be tried again.
         case GameMessage::ConnectServerFail:
         case GameMessage::LoadClientDataFail:
+            if (net) net->RoadAnswered();
             if (enter_) enter_->setEnabled(true);
             break;
         default: break;

@@ -84,7 +84,12 @@ void TitleScene::connectToServer() {
     NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
     // A road already under way (a connection the title did not open) goes on.
     if (!net || net->IsNetworkUp()) return;
-    net->ConnectToInquiryServer();
+    net->StartRoad();
+    if (!net->ConnectToInquiryServer()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to connect inquiry", LOG_SRC);
+        net->RoadAnswered();
+        if (GameController* gc = GameController::GetInstance()) gc->ShowConnectionFailure();
+    }
 }
 
 void TitleScene::ProcessPacket(const PacketBase* packet) {
@@ -94,9 +99,11 @@ void TitleScene::ProcessPacket(const PacketBase* packet) {
         case GameMessage::HelloRes:
             if (welcome_) welcome_->setVisible(false);
             if (status_) status_->setVisible(false);
+            awaitNextStep();
             offerAgreementWhenReady();
             break;
         case GameMessage::DownloadDataRes:
+            awaitNextStep();
             if (status_) {
                 GameData* data = GameData::GetInstance();
                 status_->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("DOWNLOADING_DATA"),
@@ -106,6 +113,7 @@ void TitleScene::ProcessPacket(const PacketBase* packet) {
             offerAgreementWhenReady();
             break;
         case GameMessage::GetUserInfoRes:
+            playersTurn();
             GameController::GetInstance()->SetPendingSceneType(SceneType::Lobby);
             break;
         default: break;
@@ -116,11 +124,23 @@ void TitleScene::enterServer() {
     const int status = World::GetInstance()->GetSelectedServerStatus(kTitleServerNo);
     NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
     if ((status != 1 && status != 3) || !net || !net->GetLobbyChannel()) {
+        playersTurn();
         ShowServerMaintenanceNotice();
         return;
     }
     net->GetLobbyChannel()->SendEnterServerReq(kTitleServerNo);
+    net->AwaitRoadAnswer();
     titleFirstRunEvent("newbie_test_2_step_7");
+}
+
+// A step of the road answered: the next one has its own time.
+void TitleScene::awaitNextStep() {
+    if (NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector()) net->AwaitRoadAnswer();
+}
+
+// Nothing more is awaited from the servers until the player acts.
+void TitleScene::playersTurn() {
+    if (NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector()) net->RoadAnswered();
 }
 
 void TitleScene::offerAgreementWhenReady() {
@@ -139,6 +159,7 @@ void TitleScene::showUserAgreement() {
         agreement_->Init(this);
     }
     ExternalManager::GetInstance()->WriteEventLog("newbie_test_2_step_4", "", "");
+    playersTurn();
     agreement_->ShowPanel();
 }
 
@@ -160,8 +181,10 @@ void TitleScene::route() {
     if (stored->HasUserId()) {
         if (!tutorialDone) stored->SkipTutorial();
         if (GameChannel* game = net->GetGameChannel()) SendGetUserInfoReq(*game);
+        net->AwaitRoadAnswer();
         return;
     }
+    playersTurn();
     if (gc->IsNewPlayerBlocked()) {
         ShowServerMaintenanceNotice();
         return;

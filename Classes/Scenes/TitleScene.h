@@ -36,6 +36,8 @@ private:
     void registerTouchDispatcher();
     void enterServer();
     void offerAgreementWhenReady();
+    void awaitNextStep();
+    void playersTurn();
     void route();
 
     eng::Label* welcome_ = nullptr;

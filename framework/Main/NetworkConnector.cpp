@@ -180,9 +180,35 @@ int NetworkConnector::InquiryPort() {
 
 bool NetworkConnector::openNetwork(int count, const NetworkInfo* infos) {
     network_ = std::make_unique<Network>();
+    // Each stage opened is a step of the road: its greeting is awaited.
+    if (onRoad_) AwaitRoadAnswer();
     if (!network_->Initialize(count, infos)) return false;
     networkUp_ = true;
     return true;
+}
+
+void NetworkConnector::StartRoad() {
+    onRoad_ = true;
+    AwaitRoadAnswer();
+}
+
+void NetworkConnector::AwaitRoadAnswer() {
+    if (onRoad_) roadDeadlineMs_ = Clock::GetCurrentTimeMS() + kRoadAnswerTimeoutMs;
+}
+
+void NetworkConnector::RoadAnswered() { roadDeadlineMs_ = -1; }
+
+void NetworkConnector::EndRoad() {
+    onRoad_ = false;
+    roadDeadlineMs_ = -1;
+}
+
+// The road cannot go on: nothing more is polled, and the controller offers
+// the way back.
+int NetworkConnector::roadFailed() {
+    roadDeadlineMs_ = -1;
+    NetworkDisconnected();
+    return kRecvUnreachable;
 }
 
 bool NetworkConnector::ConnectToInquiryServer() {
@@ -244,19 +270,42 @@ bool NetworkConnector::ConnectToGameServer() {
 int NetworkConnector::ProcessRecv() {
     if (!networkUp_ || !network_) return kRecvOk;
     if (!network_->ProcessRecv()) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to receive network data", LOG_SRC);
-        NetworkDisconnected();
-        return kRecvLost;
+        // A stage whose server could not be reached is the unreachable result.
+        if (network_->ConnectFailed()) {
+            const char* stage = gameChannel_ ? "game/arena" : lobbyChannel_ ? "lobby" : "inquiry";
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to connect %s", LOG_SRC, stage);
+            return roadFailed();
+        }
+        // A server that closes once it has named the next stage has done
+        // its part; the road goes on to that stage.
+        if (!onRoad_ || (!lobbyPending_ && !gamePending_)) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to receive network data", LOG_SRC);
+            if (onRoad_) return roadFailed();
+            NetworkDisconnected();
+            return kRecvLost;
+        }
+    }
+    if (onRoad_ && roadDeadlineMs_ >= 0 && !lobbyPending_ && !gamePending_ &&
+        Clock::GetCurrentTimeMS() >= roadDeadlineMs_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no answer from the server within %lldms", LOG_SRC,
+                   (long long)kRoadAnswerTimeoutMs);
+        return roadFailed();
+    }
+    // An address of port 0 or no host names no server: asking the stage
+    // before for it again would get the same answer for ever.
+    if (onRoad_ && ((lobbyPending_ && (lobbyPort_ == 0 || lobbyHost_[0] == 0)) ||
+                    (gamePending_ && (gamePort_ == 0 || gameHost_[0] == 0)))) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no address for the next server", LOG_SRC);
+        lobbyPending_ = gamePending_ = false;
+        return roadFailed();
     }
     if (lobbyPending_ && !ConnectToLobbyServer()) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to connect lobby", LOG_SRC);
-        NetworkDisconnected();
-        return kRecvUnreachable;
+        return roadFailed();
     }
     if (gamePending_ && !ConnectToGameServer()) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to connect game/arena", LOG_SRC);
-        NetworkDisconnected();
-        return kRecvUnreachable;
+        return roadFailed();
     }
     return kRecvOk;
 }
@@ -348,11 +397,22 @@ void NetworkConnector::ShowText(const std::string& text, int type, float seconds
 
 void NetworkConnector::FinishGame() { GameManager::GetInstance()->FinishGame(); }
 
-void NetworkConnector::ShowUpdateNotice() { ::ShowUpdateNotice(); }
+// A notice says why the road stops, and the language dialog is the player's
+// turn: neither is a server that does not answer.
+void NetworkConnector::ShowUpdateNotice() {
+    RoadAnswered();
+    ::ShowUpdateNotice();
+}
 
-void NetworkConnector::ShowServerMaintenanceNotice() { ::ShowServerMaintenanceNotice(); }
+void NetworkConnector::ShowServerMaintenanceNotice() {
+    RoadAnswered();
+    ::ShowServerMaintenanceNotice();
+}
 
-void NetworkConnector::ShowSelectLanguage(bool first) { ::ShowSelectLanguage(first); }
+void NetworkConnector::ShowSelectLanguage(bool first) {
+    RoadAnswered();
+    ::ShowSelectLanguage(first);
+}
 
 void NetworkConnector::SetLobbyInfo(int32_t port, const char* host, int32_t length) {
     if (!storeHost(lobbyHost_, host, length, port)) return;

@@ -75,6 +75,23 @@ public:
 
     // The per-frame poll: kRecvOk, kRecvLost or kRecvUnreachable.
     int ProcessRecv();
+
+    // The road to the lobby, begun by the title: while it is under way a
+    // stage that cannot be opened, a connection lost before the stage's
+    // answer and an answer that does not come within kRoadAnswerTimeoutMs
+    // (game clock) make the poll report kRecvUnreachable, so the player is
+    // offered the way back instead of a screen that waits for ever.
+    static constexpr int64_t kRoadAnswerTimeoutMs = 15000;
+    void StartRoad();
+    // A request the road waits on was sent, or a step of it answered: the
+    // count starts again.
+    void AwaitRoadAnswer();
+    // Nothing is awaited: it is the player's turn, or a notice said why.
+    void RoadAnswered();
+    // In the world: a later loss is a lost connection again.
+    void EndRoad();
+    bool IsOnRoad() const { return onRoad_; }
+    bool IsRoadWaiting() const { return onRoad_ && roadDeadlineMs_ >= 0; }
     void NetworkDisconnected();
 
     // --- ConnectionService ---
@@ -194,6 +211,7 @@ public:
 
 private:
     bool openNetwork(int count, const NetworkInfo* infos);
+    int roadFailed();
 
     MessageTable inquiryTable_{"InquiryPacketHandler", 6};
     MessageTable lobbyTable_{"LobbyPacketHandler", 6};
@@ -221,6 +239,8 @@ private:
     int64_t localTime_ = 0;
     int32_t releaseVersion_ = 0;
     bool networkUp_ = false;
+    bool onRoad_ = false;
+    int64_t roadDeadlineMs_ = -1;
     bool gamePending_ = false;
     bool lobbyPending_ = false;
     bool gameReady_ = false;

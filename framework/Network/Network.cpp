@@ -10,7 +10,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
@@ -19,8 +22,21 @@
 #include "framework/Network/SessionManager.h"
 #include "platform/app/Platform.h"
 
+// A name resolution on its own thread; the thread keeps it alive, so the
+// set may go before the resolver answers.
+struct Resolution {
+    std::mutex lock;
+    bool done = false;
+    int rc = 0;
+    addrinfo* result = nullptr;
+    ~Resolution() {
+        if (result) freeaddrinfo(result);
+    }
+};
+
 namespace {
 Network::SendFunction g_send = ::send;
+Network::ResolveFunction g_resolve = ::getaddrinfo;
 
 // Real time, whatever clock the game runs on: it bounds a wait for a peer.
 int64_t steadyMs() {
@@ -30,6 +46,8 @@ int64_t steadyMs() {
 }  // namespace
 
 void Network::SetSendFunction(SendFunction f) { g_send = f ? f : ::send; }
+
+void Network::SetResolveFunction(ResolveFunction f) { g_resolve = f ? f : ::getaddrinfo; }
 
 // --- NetworkSet ---
 
@@ -70,7 +88,27 @@ bool NetworkSet::Initialize(const NetworkInfo& info) {
     }
     if (addresses) freeaddrinfo(addresses);
     addresses = nullptr;
-    int rc = getaddrinfo(host, port.c_str(), &hints, &addresses);
+    resolution.reset();
+    if (!(hints.ai_flags & AI_NUMERICHOST)) {
+        auto r = std::make_shared<Resolution>();
+        connectStartedMs = Clock::GetCurrentTimeMS();
+        try {
+            std::thread([r, resolve = g_resolve, name = std::string(host), port, hints] {
+                addrinfo* out = nullptr;
+                const int rc = resolve(name.c_str(), port.c_str(), &hints, &out);
+                std::lock_guard<std::mutex> hold(r->lock);
+                r->rc = rc;
+                r->result = out;
+                r->done = true;
+            }).detach();
+        } catch (const std::system_error&) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Host not found, %s", LOG_SRC, "no resolver thread");
+            return false;
+        }
+        resolution = std::move(r);
+        return true;
+    }
+    int rc = g_resolve(host, port.c_str(), &hints, &addresses);
     if (rc != 0 || !addresses) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Host not found, %s", LOG_SRC, gai_strerror(rc));
         if (rc == EAI_SYSTEM) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,getaddrinfo() failed", LOG_SRC);
@@ -163,7 +201,7 @@ bool Network::Initialize(int count, const NetworkInfo* infos) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,fail to initailze network set", LOG_SRC);
             return false;
         }
-        if (!set.InitSocket()) {
+        if (!set.IsResolving() && !set.InitSocket()) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,fail to initialize socket", LOG_SRC);
             return false;
         }
@@ -179,6 +217,7 @@ bool Network::Initialize(int count, const NetworkInfo* infos) {
     recvBuffer_.reset(new uint8_t[kRecvBufferSize]);
     for (auto& set : sets_) {
         for (int fd : set->sockets) {
+            if (fd < 0) continue;
             epoll_event ev{};
             ev.events = EPOLLIN;
             ev.data.fd = fd;
@@ -187,18 +226,122 @@ bool Network::Initialize(int count, const NetworkInfo* infos) {
     }
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,init network base", LOG_SRC);
 
+    for (auto& set : sets_)
+        if (set->connect == 1 && !set->IsResolving() && !startConnect(*set)) return false;
+    return true;
+}
+
+// Sets whose names are resolved now get their sockets and connects.
+bool Network::finishResolutions() {
     for (auto& set : sets_) {
-        if (set->connect != 1) continue;
-        set->connectedAt = steadyMs();
-        for (int fd : set->sockets) {
-            int result = ::connect(fd, set->addresses->ai_addr, set->addresses->ai_addrlen);
-            if (result != 0) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,connect() error, result:%d", LOG_SRC, result);
-                return false;
-            }
+        if (!set->resolution) continue;
+        int rc = 0;
+        addrinfo* result = nullptr;
+        {
+            std::lock_guard<std::mutex> hold(set->resolution->lock);
+            if (!set->resolution->done) continue;
+            rc = set->resolution->rc;
+            std::swap(result, set->resolution->result);
         }
+        set->resolution.reset();
+        if (rc != 0 || !result) {
+            if (result) freeaddrinfo(result);
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Host not found, %s", LOG_SRC, gai_strerror(rc));
+            return false;
+        }
+        set->addresses = result;
+        if (!set->InitSocket()) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,fail to initialize socket", LOG_SRC);
+            return false;
+        }
+        for (int fd : set->sockets) {
+            epoll_event ev{};
+            ev.events = EPOLLIN;
+            ev.data.fd = fd;
+            epoll_ctl(epollFd_, EPOLL_CTL_ADD, fd, &ev);
+        }
+        if (set->connect == 1 && !startConnect(*set)) return false;
     }
     return true;
+}
+
+// Starts the set's connects without blocking: one the peer cannot take at
+// once goes on in the polls, watched for writability.
+bool Network::startConnect(NetworkSet& set) {
+    set.connectedAt = steadyMs();
+    set.connectStartedMs = Clock::GetCurrentTimeMS();
+    set.connecting.assign(set.sockets.size(), false);
+    for (size_t i = 0; i < set.sockets.size(); ++i) {
+        const int fd = set.sockets[i];
+        if (fd < 0 || !SetNonBlockingMode(fd)) return false;
+        int result;
+        do {
+            result = ::connect(fd, set.addresses->ai_addr, set.addresses->ai_addrlen);
+        } while (result != 0 && errno == EINTR);
+        if (result == 0) {
+            SetBlockingMode(fd);
+            continue;
+        }
+        if (errno != EINPROGRESS) {
+            const int e = errno;
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,connect() error, result:%d", LOG_SRC, result);
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,connect failed:%d(%s)", LOG_SRC, e, std::strerror(e));
+            return false;
+        }
+        set.connecting[i] = true;
+        epoll_event ev{};
+        ev.events = EPOLLIN | EPOLLOUT;
+        ev.data.fd = fd;
+        if (epollFd_ >= 0) epoll_ctl(epollFd_, EPOLL_CTL_MOD, fd, &ev);
+    }
+    return true;
+}
+
+bool Network::IsConnecting() const {
+    for (const auto& set : sets_) {
+        if (set->resolution) return true;
+        for (bool c : set->connecting)
+            if (c) return true;
+    }
+    return false;
+}
+
+// A connect under way reported by the poll: done, or failed (false).
+bool Network::finishConnect(int setIndex, int socket, uint32_t events, bool& justConnected) {
+    NetworkSet& set = *sets_[size_t(setIndex)];
+    for (size_t i = 0; i < set.sockets.size(); ++i) {
+        if (set.sockets[i] != socket || i >= set.connecting.size() || !set.connecting[i]) continue;
+        int error = 0;
+        socklen_t len = sizeof error;
+        if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &len) != 0) error = errno;
+        if (error == 0 && (events & (EPOLLERR | EPOLLHUP))) error = ECONNREFUSED;
+        if (error != 0) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,connect failed:%d(%s)", LOG_SRC, error, std::strerror(error));
+            return false;
+        }
+        set.connecting[i] = false;
+        justConnected = true;
+        set.connectedAt = steadyMs();
+        SetBlockingMode(socket);
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.fd = socket;
+        epoll_ctl(epollFd_, EPOLL_CTL_MOD, socket, &ev);
+    }
+    return true;
+}
+
+bool Network::connectTimedOut() {
+    const int64_t now = Clock::GetCurrentTimeMS();
+    for (const auto& set : sets_) {
+        bool pending = set->resolution != nullptr;
+        for (bool c : set->connecting) pending = pending || c;
+        if (!pending || now - set->connectStartedMs < kConnectTimeoutMs) continue;
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,connect timed out, after:%lldms", LOG_SRC,
+                   (long long)(now - set->connectStartedMs));
+        return true;
+    }
+    return false;
 }
 
 int Network::findSet(int socket) const {
@@ -227,6 +370,11 @@ bool Network::reportPendingLoss() {
 bool Network::ProcessRecv() {
     if (epollFd_ < 0 || !events_) return false;
     if (reportPendingLoss()) return false;
+    if (connectTimedOut() || !finishResolutions()) {
+        connectFailed_ = true;
+        disconnectSocket();
+        return false;
+    }
 
     int n = epoll_wait(epollFd_, events_.get(), kMaxEvents, NextPollWait());
     if (n < 0) {
@@ -244,6 +392,14 @@ bool Network::ProcessRecv() {
             return true;
         }
         NetworkSet& set = *sets_[size_t(setIndex)];
+        bool justConnected = false;
+        if (!finishConnect(setIndex, fd, events_[k].events, justConnected)) {
+            connectFailed_ = true;
+            disconnectSocket();
+            return false;
+        }
+        // Connected and writable only: nothing to read yet.
+        if (justConnected && !(events_[k].events & EPOLLIN)) continue;
         // Read no more than the session can take, so a burst while a frame is
         // half in never overflows its buffer; the rest comes next poll.
         int cap = kRecvBufferSize;
@@ -387,14 +543,14 @@ bool Network::Reconnect(int setIndex) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,fail to initialize socket", LOG_SRC);
         return false;
     }
-    set->connectedAt = steadyMs();
     for (int fd : set->sockets) {
         epoll_event ev{};
         ev.events = EPOLLIN;
         ev.data.fd = fd;
         epoll_ctl(epollFd_, EPOLL_CTL_ADD, fd, &ev);
-        ::connect(fd, set->addresses->ai_addr, set->addresses->ai_addrlen);
     }
+    // The result is not checked: a failure shows at the next poll.
+    startConnect(*set);
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,reconnect, moduleType:%d", LOG_SRC, setIndex);
     return true;
 }
@@ -403,4 +559,10 @@ bool SetNonBlockingMode(int descriptor) {
     int flags = fcntl(descriptor, F_GETFL, 0);
     if (flags < 0) return false;
     return fcntl(descriptor, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+bool SetBlockingMode(int descriptor) {
+    int flags = fcntl(descriptor, F_GETFL, 0);
+    if (flags < 0) return false;
+    return fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }

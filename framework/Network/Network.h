@@ -14,6 +14,7 @@
 class PacketHandler;
 class Session;
 class SessionManager;
+struct Resolution;
 
 // One endpoint to open, passed by value.
 struct NetworkInfo {
@@ -35,8 +36,11 @@ public:
     NetworkSet(const NetworkSet&) = delete;
     NetworkSet& operator=(const NetworkSet&) = delete;
 
-    // Copies the info (taking the session manager) and resolves the host.
+    // Copies the info (taking the session manager) and resolves the host: a
+    // literal at once, a name on a thread of its own, which the polls wait
+    // for within the connect time-out (a resolver can take minutes).
     bool Initialize(const NetworkInfo& info);
+    bool IsResolving() const { return resolution != nullptr; }
     // Creates the set's sockets with TCP_NODELAY.
     bool InitSocket();
 
@@ -49,8 +53,14 @@ public:
     std::vector<int> sockets;
     // When (steady-clock milliseconds) the sockets were connected.
     int64_t connectedAt = 0;
+    // Sockets whose connect is still under way (non-blocking), and when on
+    // the game clock it began: the poll finishes it or gives it up.
+    std::vector<bool> connecting;
+    int64_t connectStartedMs = 0;
     int32_t reserved = 0;
     addrinfo* addresses = nullptr;
+    // The name being resolved; null once the addresses are in.
+    std::shared_ptr<Resolution> resolution;
 };
 
 enum ServerRole {
@@ -78,7 +88,10 @@ public:
     Network& operator=(const Network&) = delete;
 
     // Opens count sets: resolves, creates sockets, registers them with epoll
-    // and connects (blocking). Ownership of every info's session manager
+    // and starts each connect without waiting; the polls finish it, and one
+    // not done within kConnectTimeoutMs (game clock) fails the poll like a
+    // lost connection, so a server that never accepts cannot freeze a frame.
+    // Ownership of every info's session manager
     // passes to the network, whether or not the opening succeeds.
     bool Initialize(int count, const NetworkInfo* infos);
     // One receive poll; false when the network failed or a connection was lost.
@@ -104,6 +117,12 @@ public:
     // real time are not waited for any more: many frames have no answer.
     int NextPollWait() const;
     static constexpr int kOwedWaitMs = 500;
+    static constexpr int kConnectTimeoutMs = 10000;
+    // True while a connect of any set is still under way.
+    bool IsConnecting() const;
+    // True once a connect under way failed or timed out: the server could
+    // not be reached, rather than a connection lost.
+    bool ConnectFailed() const { return connectFailed_; }
 
     // The network opened last and not yet destroyed (there is one at a time).
     static Network* Current() { return current_; }
@@ -118,6 +137,9 @@ public:
     // The send call, replaceable so tests can force short writes.
     using SendFunction = ssize_t (*)(int socket, const void* data, size_t length, int flags);
     static void SetSendFunction(SendFunction f);
+    // The name resolver, replaceable so tests can make one that hangs.
+    using ResolveFunction = int (*)(const char* host, const char* port, const addrinfo* hints, addrinfo** out);
+    static void SetResolveFunction(ResolveFunction f);
 
 private:
     enum class Outcome { Continue, Disconnected, Lost };
@@ -125,6 +147,10 @@ private:
     int findSet(int socket) const;
     bool reportPendingLoss();
     bool awaitingInput() const;
+    bool startConnect(NetworkSet& set);
+    bool finishConnect(int setIndex, int socket, uint32_t events, bool& justConnected);
+    bool connectTimedOut();
+    bool finishResolutions();
 
     std::vector<std::unique_ptr<NetworkSet>> sets_;
     int epollFd_ = -1;
@@ -132,10 +158,12 @@ private:
     std::unique_ptr<uint8_t[]> recvBuffer_;
     int pollWaitMs_ = kMaxPollWaitMs;
     int idleWaitMs_ = -1;
+    bool connectFailed_ = false;
 
     static inline Network* current_ = nullptr;
 };
 
 // Adds O_NONBLOCK to a descriptor's flags. The transport itself works with
-// blocking sockets.
+// blocking sockets once connected.
 bool SetNonBlockingMode(int descriptor);
+bool SetBlockingMode(int descriptor);

@@ -9,6 +9,7 @@
 
 #include "tests/host/HostRun.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/FullListener.h"
 #include "tests/support/MainRoad.h"
 #include "tools/testpeer/lib/Peer.h"
 
@@ -151,5 +152,23 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, HostRoads, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+// An inquiry server whose accept queue is full neither takes nor refuses the
+// connection: the frames go on meanwhile, the connect is given up on the
+// virtual clock and the run ends by itself, well inside its wall time-out.
+TEST(HostConnect, AServerThatNeverAcceptsFreezesNoFrame) {
+    eng::test::FullListener full;
+    ASSERT_GT(full.port, 0);
+    TempDir dir;
+    const std::string src = eng::test::sourceDir();
+    hosttest::HostRun r = hosttest::runHost({"--writable", dir.path + "phone", "--assets", src + "/assets",
+                                             "--inquiry-port", std::to_string(full.port), "--log", dir.path + "run.log",
+                                             "--seconds", "30", "--wall-timeout", "5"},
+                                            dir);
+    ASSERT_EQ(r.rc, 0) << r.out;
+    const std::string log = hosttest::readFile(dir.path + "run.log");
+    EXPECT_NE(log.find(",ERROR,connect timed out, after:"), std::string::npos) << log;
+    EXPECT_NE(log.find(",ERROR,failed to connect inquiry"), std::string::npos) << log;
+}
 
 }  // namespace

@@ -398,8 +398,7 @@ TEST_F(PeerChain, UnreachableLobbyReportsTwoAndTheMaintenanceNotice) {
                       "send 2 i32:0 i32:" + std::to_string(closedPort) + " i8:9 text33:\"127.0.0.1\"\nclosed\n"));
     ASSERT_TRUE(net()->ConnectToInquiryServer());
     ASSERT_TRUE(until([&] { return logCount("ERROR,failed to connect lobby") > 0; })) << peer->where() << peer->error();
-    EXPECT_EQ(logCount("ERROR,connect() error, result:", Match::Prefix), 1u);
-    EXPECT_EQ(logCount("ERROR,failed to init network"), 1u);
+    EXPECT_EQ(logCount("ERROR,connect failed:", Match::Prefix), 1u);
     EXPECT_TRUE(PanelManager::GetInstance()->IsVisible(PanelType::ServerMaintenaceNoticePanel));
     EXPECT_FALSE(net()->IsNetworkUp());
     // Nothing is polled and nothing restarts until the game does.

@@ -29,7 +29,9 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/TextField.h"
-#include "tests/net/PeerChain.h"
+#include "Classes/Dialogs/ConfirmPanel.h"
+#include "Classes/Panels/PanelManager.h"
+#include "tests/net/MainRoadFixture.h"
 #include "tests/support/MainRoad.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/WorldTables.h"
@@ -85,36 +87,9 @@ bool isStyleOfPart(int16_t value, int part) {
     return false;
 }
 
-struct NewPlayerRoad : PeerChain {
-    std::string phone;
-    std::vector<int> scenes;
+struct NewPlayerRoad : PhoneRoad {
     std::vector<int> tutorials;  // the tutorial types played to their end, in order
 
-    void SetUp() override {
-        char tmpl[] = "/tmp/core-phone-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        phone = tmpl;
-        writablePath = phone;
-    }
-    void TearDown() override {
-        PeerChain::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(phone, ec);
-    }
-
-    bool road(const std::function<bool()>& pred, int maxFrames) {
-        return until(
-            [&] {
-                const int now = gc()->currentSceneType();
-                if (scenes.empty() || scenes.back() != now) scenes.push_back(now);
-                return pred();
-            },
-            maxFrames);
-    }
-    bool settledIn(SceneType t) {
-        return gc()->currentSceneType() == int(t) && !gc()->outgoingScene() &&
-               gc()->currentScene()->displayedOpacity() == 255;
-    }
     TutorialBase* runner() { return gc()->tutorialPanel() ? gc()->tutorialPanel()->runner() : nullptr; }
 
     // Plays the running tutorial as a player does: reads each page by a
@@ -144,46 +119,65 @@ struct NewPlayerRoad : PeerChain {
         eng::test::FindNode<eng::ui::TextField>(panel, "name")->attachInput();
         for (char c : text) eng::ui::TextInput::get().insert(std::string(1, c));
     }
+
+    // The road from a first start on the scenario to the nickname panel,
+    // the name typed: the language chosen (the game starts again to read
+    // it), the agreement, the character making scene and its first tutorial.
+    // Null on a failure, which it reports.
+    ChangeNicknamePanel* toTypedNickname(const std::string& scenario) {
+        if (scenario.empty() || !start(scenario)) {
+            ADD_FAILURE() << "no start";
+            return nullptr;
+        }
+        // The restart replaces the stored settings object: never keep it across.
+        {
+            StoredData* first = GameManager::GetInstance()->GetStoredData();
+            first->SaveLanguageType(int8_t(kChosenLanguage));
+            first->SaveIsSelectLanguage();
+        }
+        gc()->Restart();
+        // The title offers the agreement once every table is in.
+        UserAgreementPanel* agreement = nullptr;
+        if (!road(
+                [&] {
+                    auto* title = dynamic_cast<TitleScene*>(gc()->currentScene());
+                    agreement = title ? title->agreementPanel() : nullptr;
+                    return agreement && agreement->isVisible();
+                },
+                4000)) {
+            ADD_FAILURE() << "no agreement: " << peer->where() << peer->error();
+            return nullptr;
+        }
+        EXPECT_EQ(TextManager::GetInstance()->GetLanguageType(), kChosenLanguage);
+        if ((agreement->IsTermsMode() && !h->tap(eng::test::FindNode(agreement, "checkBox"))) ||
+            !h->tap(eng::test::FindNode(agreement, "confirm"))) {
+            ADD_FAILURE() << "the agreement cannot be tapped";
+            return nullptr;
+        }
+        if (!road([&] { return settledIn(SceneType::CharacterMaking); }, 600)) {
+            ADD_FAILURE() << "no character making: " << peer->where() << peer->error();
+            return nullptr;
+        }
+        auto* making = dynamic_cast<CharacterMakingScene*>(gc()->currentScene());
+        if (!making) return nullptr;
+        EXPECT_FALSE(making->tutorialsSkipped());
+        if (!playTutorial(1)) return nullptr;
+        // The nickname panel follows the first tutorial.
+        auto* nickname = dynamic_cast<ChangeNicknamePanel*>(making->nicknamePanel());
+        if (!nickname || !road([&] { return nickname->isVisible(); }, 120)) {
+            ADD_FAILURE() << "no nickname panel";
+            return nullptr;
+        }
+        typeName(nickname, "Rookie");
+        return nickname;
+    }
 };
 
 TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
-    const std::string scenario = newPlayerScenario();
-    ASSERT_FALSE(scenario.empty());
-    ASSERT_TRUE(start(scenario));
-    // The language chosen on the first start; the game starts again to read it.
-    // The restart replaces the stored settings object: never keep it across.
-    {
-        StoredData* first = GameManager::GetInstance()->GetStoredData();
-        first->SaveLanguageType(int8_t(kChosenLanguage));
-        first->SaveIsSelectLanguage();
-    }
-    gc()->Restart();
-
-    // The title offers the agreement once every table is in.
-    UserAgreementPanel* agreement = nullptr;
-    ASSERT_TRUE(road(
-        [&] {
-            auto* title = dynamic_cast<TitleScene*>(gc()->currentScene());
-            agreement = title ? title->agreementPanel() : nullptr;
-            return agreement && agreement->isVisible();
-        },
-        4000))
-        << peer->where() << peer->error();
-    EXPECT_EQ(TextManager::GetInstance()->GetLanguageType(), kChosenLanguage);
-    if (agreement->IsTermsMode()) { ASSERT_TRUE(h->tap(eng::test::FindNode(agreement, "checkBox"))); }
-    ASSERT_TRUE(h->tap(eng::test::FindNode(agreement, "confirm")));
-
-    ASSERT_TRUE(road([&] { return settledIn(SceneType::CharacterMaking); }, 600)) << peer->where() << peer->error();
+    ChangeNicknamePanel* nickname = toTypedNickname(newPlayerScenario());
+    ASSERT_NE(nickname, nullptr);
     auto* making = dynamic_cast<CharacterMakingScene*>(gc()->currentScene());
     ASSERT_NE(making, nullptr);
-    EXPECT_FALSE(making->tutorialsSkipped());
-    ASSERT_TRUE(playTutorial(1));
-
-    // The nickname panel follows the first tutorial.
-    auto* nickname = dynamic_cast<ChangeNicknamePanel*>(making->nicknamePanel());
-    ASSERT_NE(nickname, nullptr);
-    ASSERT_TRUE(road([&] { return nickname->isVisible(); }, 120));
-    typeName(nickname, "Rookie");
     ASSERT_TRUE(h->tap(eng::test::FindNode(nickname, "confirm")));
 
     // Created and logged in, the second tutorial, then the customizing panel.
@@ -255,6 +249,31 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
     EXPECT_EQ(game[7].size(), 2u * (4 + 4096));
     EXPECT_EQ(withoutPings(peer->framesOf("arena")),
               std::vector<std::string>({helloFrame(2005, "arena_hello"), "1400d807" + std::string(kNewAccountHex)}));
+}
+
+// The new account's answer refused for its size leaves no nickname panel
+// waiting for ever: the unreachable notice follows the road's time-out, and
+// its button starts the road again.
+TEST_F(NewPlayerRoad, ANewAccountAnswerRefusedForItsSizeEndsOnTheNotice) {
+    std::string scenario = newPlayerScenario();
+    const size_t at = scenario.find("send 11 hex:${account}");
+    ASSERT_NE(at, std::string::npos);
+    scenario.replace(at, std::string("send 11 hex:${account}").size(), "send 11 zeros:3");
+    ChangeNicknamePanel* nickname = toTypedNickname(scenario);
+    ASSERT_NE(nickname, nullptr);
+    ASSERT_TRUE(h->tap(eng::test::FindNode(nickname, "confirm")));
+
+    PanelManager* pm = PanelManager::GetInstance();
+    ASSERT_TRUE(road([&] { return pm->IsVisible(PanelType::ServerMaintenaceNoticePanel); }, 20 * 60))
+        << peer->where() << peer->error();
+    EXPECT_EQ(logCount("ERROR,no answer from the server within 15000ms"), 1u);
+    EXPECT_TRUE(gc()->IsConnectionRetryOffered());
+    auto* notice = dynamic_cast<ConfirmPanel*>(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(h->tap(notice->confirmButton()));
+    frame();
+    EXPECT_FALSE(h->ended());
+    EXPECT_EQ(gc()->currentSceneType(), int(SceneType::Logo));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "framework/Main/NetworkConnector.h"
 #include "framework/Network/Network.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/FullListener.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/RecordingPanels.h"
@@ -127,14 +128,8 @@ struct ClosedPort {
     int fd = -1;
     int port = -1;
     ClosedPort() {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-            getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-            port = ntohs(a.sin_port);
+        sockaddr_in a;
+        port = eng::test::bindLoopback(fd, a);
     }
     ~ClosedPort() {
         if (fd >= 0) ::close(fd);

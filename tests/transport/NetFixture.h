@@ -27,6 +27,7 @@
 #include "framework/Network/Session.h"
 #include "framework/Network/SessionManager.h"
 #include "platform/app/Platform.h"
+#include "tests/support/FullListener.h"
 #include "tests/support/LogLines.h"
 #include "tools/testpeer/lib/Peer.h"
 #include "tools/testpeer/lib/Wire.h"
@@ -125,15 +126,9 @@ struct RawServer {
     int port = 0;
 
     RawServer() {
-        listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        ::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        sockaddr_in a;
+        port = eng::test::bindLoopback(listenFd, a);
         ::listen(listenFd, 4);
-        getsockname(listenFd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
     }
     ~RawServer() {
         if (fd >= 0) ::close(fd);
@@ -190,6 +185,7 @@ struct ClientConn {
     std::unique_ptr<Network> net;
     int released = 0;
     const char* key = nullptr;
+    const char* host = "127.0.0.1";
 
     explicit ClientConn(const char* name = "TestPacketHandler", uint16_t acceptFail = 6) : table(name, acceptFail) {}
     ~ClientConn() { close(); }
@@ -209,7 +205,7 @@ struct ClientConn {
         info.handler = handler.get();
         info.sessionManager = m;
         info.port = port;
-        std::strcpy(info.host, "127.0.0.1");
+        std::snprintf(info.host, sizeof info.host, "%s", host);
         return net->Initialize(1, &info);
     }
     void close() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 
+#include <atomic>
 #include <random>
 
 #include "tests/transport/NetFixture.h"
@@ -23,6 +24,7 @@ struct TransportTest : ::testing::Test {
     void SetUp() override { plat::state().platformLog.clear(); }
     void TearDown() override {
         Network::SetSendFunction(nullptr);
+        Network::SetResolveFunction(nullptr);
         plat::state().virtualClock = false;
     }
 };
@@ -329,16 +331,117 @@ TEST_F(TransportTest, FailedAcceptStopsThePollAndClosesEverything) {
     EXPECT_TRUE(b.closedByClient());
 }
 
-TEST_F(TransportTest, RefusedConnectFailsTheOpening) {
+// Stand-in resolvers: every name is the loopback address, or no answer
+// comes until the test lets it go.
+int loopbackResolver(const char*, const char* port, const addrinfo* hints, addrinfo** out) {
+    addrinfo h = *hints;
+    h.ai_family = AF_INET;
+    h.ai_flags |= AI_NUMERICHOST;
+    return ::getaddrinfo("127.0.0.1", port, &h, out);
+}
+std::atomic<bool> g_resolverReleased{false};
+std::atomic<int> g_resolverCalls{0};
+int hangingResolver(const char*, const char*, const addrinfo*, addrinfo**) {
+    ++g_resolverCalls;
+    while (!g_resolverReleased) usleep(1000);
+    --g_resolverCalls;
+    return EAI_AGAIN;
+}
+
+TEST_F(TransportTest, AHostNameIsResolvedBesideThePollsThenConnected) {
+    Network::SetResolveFunction(&loopbackResolver);
+    RawServer server;
+    ClientConn c;
+    c.host = "inquiry.invalid";
+    ASSERT_TRUE(c.open(server.port));
+    bool accepted = false;
+    for (int i = 0; i < 400 && !accepted; ++i) {
+        ASSERT_TRUE(c.net->ProcessRecv());
+        accepted = server.accept(5);
+    }
+    ASSERT_TRUE(accepted);
+    for (int i = 0; i < 20 && c.net->IsConnecting(); ++i) ASSERT_TRUE(c.net->ProcessRecv());
+    EXPECT_FALSE(c.net->IsConnecting());
+    EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+}
+
+int unknownNameResolver(const char*, const char*, const addrinfo*, addrinfo**) { return EAI_NONAME; }
+
+TEST_F(TransportTest, AnUnknownHostNameFailsAPollAsAFailedConnect) {
+    Network::SetResolveFunction(&unknownNameResolver);
+    ClientConn c;
+    c.host = "inquiry.invalid";
+    ASSERT_TRUE(c.open(4242));
+    bool failed = false;
+    EXPECT_FALSE(pollUntil(*c.net, [] { return false; }, nullptr, 2000, &failed));
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(c.net->ConnectFailed());
+    EXPECT_EQ(logCount(std::string("ERROR,Host not found, ") + gai_strerror(EAI_NONAME)), 1u);
+}
+
+// A resolver that never answers holds no frame, and is given up like a
+// connect that is never taken.
+TEST_F(TransportTest, AResolverThatNeverAnswersIsGivenUpOnTheGameClock) {
+    g_resolverReleased = false;
+    Network::SetResolveFunction(&hangingResolver);
+    plat::useVirtualClock(1000000);
+    {
+        ClientConn c;
+        c.host = "inquiry.invalid";
+        ASSERT_TRUE(c.open(4242));
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(c.net->ProcessRecv());
+        EXPECT_TRUE(c.net->IsConnecting());
+        plat::setVirtualClock(1000000 + Network::kConnectTimeoutMs);
+        EXPECT_FALSE(c.net->ProcessRecv());
+        EXPECT_TRUE(c.net->ConnectFailed());
+        EXPECT_EQ(logCount("ERROR,connect timed out, after:10000ms"), 1u);
+    }
+    // The resolver's late answer finds the network gone and harms nothing.
+    g_resolverReleased = true;
+    for (int i = 0; i < 1000 && g_resolverCalls > 0; ++i) usleep(1000);
+    usleep(5000);
+    EXPECT_EQ(g_resolverCalls, 0);
+}
+
+// The connect does not wait: a refusal is the opening's failure when known
+// at once, else the first poll's, and either way a failed connect.
+TEST_F(TransportTest, RefusedConnectFailsTheOpeningOrTheFirstPoll) {
     int port;
     {
         RawServer gone;
         port = gone.port;
     }
     ClientConn c;
-    EXPECT_FALSE(c.open(port));
-    EXPECT_EQ(logCount("ERROR,connect() error, result:-1"), 1u);
+    if (c.open(port)) {
+        bool failed = false;
+        EXPECT_FALSE(pollUntil(*c.net, [] { return false; }, nullptr, 2000, &failed));
+        EXPECT_TRUE(failed);
+        EXPECT_TRUE(c.net->ConnectFailed());
+    } else {
+        EXPECT_EQ(logCount("ERROR,connect() error, result:-1"), 1u);
+    }
+    EXPECT_EQ(logCount("ERROR,connect failed:111(Connection refused)"), 1u);
     EXPECT_EQ(logCount("DEBUG,init network base"), 1u);
+}
+
+// A server that never takes the connection costs the poll nothing; after
+// the connect time-out on the game clock the poll fails as a failed connect.
+TEST_F(TransportTest, AConnectNeverTakenTimesOutOnTheGameClock) {
+    eng::test::FullListener full;
+    ASSERT_GT(full.port, 0);
+    plat::useVirtualClock(1000000);
+    ClientConn c;
+    ASSERT_TRUE(c.open(full.port));
+    EXPECT_TRUE(c.net->IsConnecting());
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(c.net->ProcessRecv());
+    plat::setVirtualClock(1000000 + Network::kConnectTimeoutMs - 1);
+    ASSERT_TRUE(c.net->ProcessRecv()) << "not before its time";
+    EXPECT_FALSE(c.net->ConnectFailed());
+    plat::setVirtualClock(1000000 + Network::kConnectTimeoutMs);
+    EXPECT_FALSE(c.net->ProcessRecv());
+    EXPECT_TRUE(c.net->ConnectFailed());
+    EXPECT_EQ(logCount("ERROR,connect timed out, after:10000ms"), 1u);
+    EXPECT_FALSE(c.net->ProcessRecv()) << "nothing is polled after it";
 }
 
 TEST_F(TransportTest, PollWaitIsASettingOfAtMostTenMilliseconds) {
