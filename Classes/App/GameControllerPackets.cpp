@@ -88,7 +88,7 @@ const uint16_t kWorldSceneList[] = {
     ClientEvent::ChattingNotificationEvent, ClientEvent::GuildEmblemSelectedEvent, ClientEvent::RankingLoadedEvent,
     ClientEvent::AutoEnhancementEvent, ClientEvent::EnhancementEffectDoneEvent, ClientEvent::DuelStartBattleEvent,
     ClientEvent::TranscendEnhancementEvent, ClientEvent::TranscendPanelUpdatedEvent,
-    ClientEvent::ComposeEnhancementEvent, ClientEvent::Event10035, ClientEvent::ChatMessageActionEvent,
+    ClientEvent::ComposeEnhancementEvent, ClientEvent::ForgeOpenEvent, ClientEvent::ChatMessageActionEvent,
     ClientEvent::AutoStatSavedEvent, ClientEvent::ReincarnationOpenEvent, ClientEvent::PartyUpdateEvent,
     ClientEvent::PartyPanelVisibilityEvent, ClientEvent::WarehouseEquipmentEvent,
     ClientEvent::RandomQuestDialogOpenEvent, ClientEvent::RandomQuestDialogCloseEvent,

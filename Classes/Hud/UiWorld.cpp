@@ -16,7 +16,7 @@ namespace {
 constexpr int kHudRootZ = 100;
 constexpr int kHudQuitPopupType = 1;
 // Set by the panel that took this press of the back key.
-constexpr NotificationType kHudBackKeyTaken = 1;
+constexpr NotificationType kHudBackKeyTaken = NOTIFICATION_BACK_KEY_TAKEN;
 }  // namespace
 
 void UiWorld::ProcessPacket(const PacketBase* packet) {

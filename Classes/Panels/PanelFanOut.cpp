@@ -13,6 +13,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
+#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -78,7 +79,7 @@ constexpr size_t kActionNameAt = 1;
 constexpr int kOnlineOfflineSetting = 2;
 constexpr int kActionInviteToParty = 3;
 constexpr int kActionAddFriend = 4;
-constexpr int kOfflineRewardBadge = 20;  // NotificationType
+constexpr int kOfflineRewardBadge = NOTIFICATION_OFFLINE_REWARD;
 constexpr int kAnotherDuelBadge = 2;
 constexpr int kEventPopupTutorial = 14;  // TutorialType
 constexpr int32_t kKorean = 1;           // TextLanguageType

@@ -1,11 +1,12 @@
 // Game messages: equipment lock, enchant, disassembly and growth.
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Player/NotificationType.h"
 
 namespace {
 
 // The reincarnation badge (NotificationType) one answer takes one off.
-constexpr int kGrowthReincarnationBadge = 8;
+constexpr int kGrowthReincarnationBadge = NOTIFICATION_REINCARNATION_PENDING;
 
 // The enchant and upgrade answers close the confirmation they came from.
 bool growthCloseConfirm(RowCall& c) {

@@ -3,6 +3,7 @@
 
 #include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
+#include "Classes/Player/NotificationType.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Network/MessageDispatch.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kRegionContentsDungeon = 5;     // FieldContentsType
 constexpr int kRegionTodayWorkDungeon = 11;   // TodayWorkType: the dungeon entrance
-constexpr int kRegionOfflineRewardBadge = 20;  // NotificationType
+constexpr int kRegionOfflineRewardBadge = NOTIFICATION_OFFLINE_REWARD;
 constexpr int kRegionClosePopupQuits = 2;      // ClosePopupType: one button that quits
 constexpr int kRegionMacroCheckCode = 10;
 constexpr int kRegionSilentCode = 645;
