@@ -210,8 +210,6 @@ struct UserRecordRows {
         recordMissionsChanged();
     }
 
-    static void kingdomQuests(User& u, const PacketBase& p) { u.kingdomQuestManager->ProcessPacket(&p); }
-
     // The first notice only loads; a later completed quest is announced by
     // its quest giver.
     static void randomQuest(User& u, const PacketBase& p) {
@@ -273,7 +271,6 @@ const Hears<User> kUserRecordHears[] = {
     {GameMessage::MiniAttendanceRewardNotify, &Q::atLeast<1, &Q::miniAttendance>},
     {GameMessage::RankerKillCountNotify, &Q::atLeast<3, &Q::rankerKills>},
     {GameMessage::LoadClientDataRes, &Q::atLeast<0, &Q::clientData>},
-    {GameMessage::KingdomQuestListNotify, &Q::atLeast<0, &Q::kingdomQuests>},
     {GameMessage::KingdomTaxNotify, &Q::atLeast<8, &Q::kingdomTax>},
     {GameMessage::ChangeUserSettingsRes, &Q::atLeast<2, &Q::userSettings>},
     {GameMessage::ChangeAdsBoostingRes, &Q::atLeast<5, &Q::adsBoost>},

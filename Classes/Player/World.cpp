@@ -12,6 +12,7 @@
 #include "Classes/Battle/Battle.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/EventImage.h"
+#include "Classes/Events/KingdomQuestManager.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/CheckNotificationsTimerEvent.h"
 #include "Classes/Net/GameChannel.h"
@@ -222,6 +223,7 @@ Battle* listenBattle(World& w, User*) { return w.GetBattle(); }
 User* listenPlayer(World&, User* u) { return u && u->GetInventory() ? u : nullptr; }
 RaidAuction* listenRaidAuction(World&, User* u) { return u ? u->GetRaidAuction() : nullptr; }
 BattleGroup* listenBattleGroup(World&, User* u) { return u ? u->GetBattleGroup() : nullptr; }
+KingdomQuestManager* listenKingdomQuests(World&, User* u) { return u ? u->GetKingdomQuestManager() : nullptr; }
 
 }  // namespace
 
@@ -235,6 +237,8 @@ void World::buildListeners() {
     listeners_.Add<User, &listenPlayer>("User records", true, User::RecordHearing());
     listeners_.Add<RaidAuction, &listenRaidAuction>("RaidAuction", true, RaidAuction::Hearing());
     listeners_.Add<BattleGroup, &listenBattleGroup>("BattleGroup", true, BattleGroup::Hearing());
+    listeners_.Add<KingdomQuestManager, &listenKingdomQuests>("KingdomQuestManager", true,
+                                                              KingdomQuestManager::Hearing());
     listeners_.Add<Battle, &listenBattle>("Battle", false, Battle::Hearing());
     listeners_.Add<World, &listenWorld>("World after the models", false, HearsOf(kWorldHearsLast));
     // The region's battle is set up before the player refreshes its potions.
