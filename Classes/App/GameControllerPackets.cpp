@@ -9,6 +9,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelSteps.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Player/GameLogic.h"
@@ -23,11 +24,10 @@
 
 namespace {
 
-// Where a record type goes. Scene routes name the scene types that take it.
+// Which scenes a record type goes to; the panels say themselves what they
+// hear (Classes/Panels/PanelSteps.h).
 enum : uint8_t {
-    kPanels = 1,          // always to the panels
-    kCostumeGate = 2,     // panels only after a costume list came in the lobby
-    kStampGate = 4,       // panels and scene only after a stamp list came in the lobby
+    kStampGate = 1,  // the scene only after a stamp list came in the lobby
 };
 struct Route {
     uint8_t flags = 0;
@@ -94,43 +94,8 @@ const uint16_t kWorldSceneList[] = {
     ClientEvent::RandomQuestDialogOpenEvent, ClientEvent::RandomQuestDialogCloseEvent,
 };
 
-// To the panels only, in any scene.
-const uint16_t kPanelList[] = {
-    GameMessage::BuyPotionRes, GameMessage::SellPotionRes, GameMessage::SearchTrainingTargetRes,
-    GameMessage::StartTrainingFail, GameMessage::GetRankingListRes, GameMessage::GetRankerDetailRes,
-    GameMessage::RequestFriendRes, GameMessage::RequestFriendNotify, GameMessage::ConfirmFriendRes,
-    GameMessage::ConfirmFriendNotify, GameMessage::RefuseFriendRes, GameMessage::DeleteFriendRes,
-    GameMessage::DeleteFriendNotify, GameMessage::GetFriendDetailRes, GameMessage::RevengeRes,
-    GameMessage::ReceiveRecommendRewardRes, GameMessage::ContentQuotaNotify, GameMessage::ChangePotionDeckRes,
-    GameMessage::ClearPotionDeckRes, GameMessage::RetrieveOfflineRewardRes, GameMessage::RetrieveOfflineRewardFail,
-    GameMessage::UpgradeScarecrowRes, GameMessage::RaidInfoRes, GameMessage::PetListNotify,
-    GameMessage::UpgradePetRes, GameMessage::GetRaidRankingListRes, GameMessage::UpdateEquipmentHideRes,
-    GameMessage::GuildAdmissionWaitingListNotify, GameMessage::AcceptGuildAdmissionRes,
-    GameMessage::AcceptGuildAdmissionNotify, GameMessage::RefuseGuildAdmissionRes,
-    GameMessage::RefuseGuildAdmissionNotify, GameMessage::GetGuildMemberDetailRes,
-    GameMessage::GetGuildRankingListRes, GameMessage::GetSimpleGuildMemberListRes,
-    GameMessage::GetGuildOccupationInfoRes, GameMessage::GetGuildOccupationRankingRes,
-    GameMessage::ExtractEquipmentAppearanceRes, GameMessage::EquipEquipmentAppearanceRes,
-    GameMessage::ChangeOfflineRegionRes, GameMessage::GetSweepRewardRes, GameMessage::StartMiniGameRes,
-    GameMessage::FinishMiniGameRes, GameMessage::GetMiniGameRandomValueRes, GameMessage::GetMiniGameRankingListRes,
-    GameMessage::RaidAuctionStartNotify, GameMessage::BidRaidAuctionItemRes, GameMessage::BidRaidAuctionItemNotify,
-    GameMessage::MiniAttendanceRewardNotify, GameMessage::CostumeExtractionNotify,
-    GameMessage::SupportGuildMemberRes, GameMessage::ChangeUserSettingsRes, GameMessage::ItemAcquisitionNotify,
-    GameMessage::ChangeAdsBoostingRes, GameMessage::FriendEnergyChargingNotify, GameMessage::DonateMoneyRes,
-    GameMessage::ChangeTranslationOptionRes, GameMessage::DrawRandomBingoRes,
-    GameMessage::GetGuildMemberDonationRankingRes, GameMessage::GuildDonationNotify,
-    ArenaMessage::GetOnlineUserDetailRes, ClientEvent::PotionShopOpenEvent, ClientEvent::FirstRegionOpenEvent,
-    ClientEvent::EnterSelectedRegionEvent, ClientEvent::ChallengeRankingOpenEvent,
-    ClientEvent::RaidRankingOpenEvent, ClientEvent::BossChallengeRankingOpenEvent,
-    ClientEvent::MinigameRankingOpenEvent, ClientEvent::WorldMapSelectionResetEvent, ClientEvent::AutoEntranceEvent,
-    ClientEvent::EquipmentTypeChosenEvent, ClientEvent::EquipmentGradeChosenEvent,
-    ClientEvent::EquipmentDropListClosedEvent, ClientEvent::DollIdleEvent, ClientEvent::DollDeadEvent,
-    ClientEvent::DollWinEvent, ClientEvent::RankerCutRankingOpenEvent, ClientEvent::Event10042,
-    ClientEvent::PetShopEvent, ClientEvent::UserLeagueInfoOpenEvent, ClientEvent::WeeklyEventRankingOpenEvent,
-};
-
-// To the panels, and to the world scene too.
-const uint16_t kPanelsAndWorldSceneList[] = {
+// To the world scene too, after the panels that hear them.
+const uint16_t kAlsoWorldSceneList[] = {
     GameMessage::FinishTrainingNotify, GameMessage::SendEnergyRes, GameMessage::ChangePetRes,
     GameMessage::ReincarnationRes, GameMessage::GuildMemberListNotify, GameMessage::BanishGuildMemberNotify,
     GameMessage::SendAllEnergyRes, GameMessage::GetGuildOccupationInfoNotify,
@@ -172,12 +137,7 @@ RouteTable buildRoutes() {
     auto scene = [&](uint16_t type, uint8_t mask) { t[type].sceneMask |= mask; };
     for (const SceneRoute& r : kSceneOnlyRoutes) scene(r.type, r.sceneMask);
     for (uint16_t type : kWorldSceneList) scene(type, scenes({SceneType::World}));
-    for (uint16_t type : kPanelList) t[type].flags |= kPanels;
-    for (uint16_t type : kPanelsAndWorldSceneList) {
-        t[type].flags |= kPanels;
-        scene(type, scenes({SceneType::World}));
-    }
-    t[GameMessage::CostumeListNotify].flags |= kCostumeGate;
+    for (uint16_t type : kAlsoWorldSceneList) scene(type, scenes({SceneType::World}));
     t[GameMessage::StampListNotify].flags |= kStampGate;
     scene(GameMessage::StampListNotify, scenes({SceneType::World}));
     return t;
@@ -192,20 +152,21 @@ constexpr size_t kHelloSkipDataCheck = 169;  // last byte of the 170-byte hello 
 constexpr size_t kOfflineResultBytes = 40;
 constexpr size_t kTouchSlots = 31;
 
+bool sceneTakes(uint16_t type, SceneType scene, bool stampListInLobby) {
+    auto it = routes().find(type);
+    if (it == routes().end() || !IsValidSceneType(scene)) return false;
+    const Route& r = it->second;
+    if ((r.flags & kStampGate) && !stampListInLobby) return false;
+    return (r.sceneMask & (1u << int(scene))) != 0;
+}
+
 }  // namespace
 
 FanOutTargets FanOutTargetsOf(uint16_t type, SceneType scene, bool costumeListInLobby, bool stampListInLobby) {
     FanOutTargets to;
-    auto it = routes().find(type);
-    if (it == routes().end()) return to;
-    const Route& r = it->second;
-    to.panels = (r.flags & kPanels) != 0;
-    to.scene = IsValidSceneType(scene) && (r.sceneMask & (1u << int(scene)));
-    if (r.flags & kCostumeGate) to.panels = costumeListInLobby;
-    if (r.flags & kStampGate) {
-        to.panels = stampListInLobby;
-        to.scene = to.scene && stampListInLobby;
-    }
+    to.panels = PanelManager::GetInstance()->Hears(type, panel_steps::Road::Controller, costumeListInLobby,
+                                                   stampListInLobby);
+    to.scene = sceneTakes(type, scene, stampListInLobby);
     return to;
 }
 
@@ -220,13 +181,11 @@ void GameController::ProcessPacket(const PacketBase* packet) {
         return;
     }
     const User* user = World::GetInstance()->GetUser();
-    FanOutTargets to = FanOutTargetsOf(type, currentSceneType_, user && user->IsCostumeListReceived(),
-                                       user && user->IsStampListReceived());
-    if (to.panels) {
-        PanelManager::GetInstance()->ProcessPacket(packet);
-        if (packetObserver_) packetObserver_(PacketReceiver::Panels, *packet);
-    }
-    if (to.scene && currentScene_) {
+    const bool costume = user && user->IsCostumeListReceived(), stamp = user && user->IsStampListReceived();
+    if (PanelManager::GetInstance()->HandOn(*packet, panel_steps::Road::Controller, costume, stamp) &&
+        packetObserver_)
+        packetObserver_(PacketReceiver::Panels, *packet);
+    if (sceneTakes(type, currentSceneType_, stamp) && currentScene_) {
         if (NetHandler* handler = dynamic_cast<NetHandler*>(currentScene_)) {
             handler->ProcessPacket(packet);
             if (packetObserver_) packetObserver_(PacketReceiver::Scene, *packet);

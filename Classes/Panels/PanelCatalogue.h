@@ -8,7 +8,8 @@
 //
 // and Classes/Panels/PanelCatalogue.cpp lists each folder's table once. A
 // dialog's row adds its buttons (1 one centred button, 2 confirm and close)
-// and its window picture ("" none), which its maker sets before Init.
+// and its window picture ("" none), which its maker sets before Init; a
+// panel that hears messages adds its rows of PanelHears.
 #pragma once
 
 #include <array>
@@ -20,12 +21,21 @@
 
 class PanelBase;
 
+namespace panel_steps {
+struct PanelHears;
+}
+
 struct PanelRow {
     PanelType type = PanelType::None;
     const char* className = "";
     PanelBase* (*make)(const PanelRow& row) = nullptr;
     int8_t dialogButtons = 0;  // 0: not a dialog
     const char* dialogWindow = "";
+    // What the panel hears beside its class: the messages and the steps they
+    // run (Classes/Panels/PanelSteps.h), heard after the rows of the panels
+    // not built yet (Classes/Panels/PanelFanOut.cpp).
+    const panel_steps::PanelHears* hears = nullptr;
+    uint8_t hearsCount = 0;
 };
 
 struct PanelRowSpan {
@@ -52,9 +62,14 @@ public:
     const PanelRow* Put(PanelType type, const PanelRow* row);
     // The slots that have a row, in slot order.
     std::vector<PanelType> Filled() const;
+    // The rows that hear messages, in slot order.
+    const std::vector<const PanelRow*>& Hearing() const { return hearing_; }
 
 private:
+    void findHearing();
+
     std::array<const PanelRow*, kPanelTypeCount> rows_{};
+    std::vector<const PanelRow*> hearing_;
 };
 
 // The folders' tables.
