@@ -55,7 +55,7 @@ const Hears<KingdomQuestManager> KingdomQuestManager::kHears[] = {
 HearsSpan<KingdomQuestManager> KingdomQuestManager::Hearing() { return HearsOf(kHears); }
 
 void KingdomQuestManager::ProcessPacket(const PacketBase* packet) {
-    if (packet) HearOwn(*this, Hearing(), *packet);
+    HearOwn(*this, packet);
 }
 
 void KingdomQuestManager::questList(const PacketBase& packet) {

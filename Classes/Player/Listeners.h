@@ -64,6 +64,12 @@ bool HearOwn(M& model, HearsSpan<M> rows, const PacketBase& packet) {
     return heard;
 }
 
+// The same for a model's ProcessPacket: its rows are M::Hearing().
+template <class M>
+void HearOwn(M& model, const PacketBase* packet) {
+    if (packet) HearOwn(model, M::Hearing(), *packet);
+}
+
 // Message id to the models that hear it, in order. A listener is found
 // where it lives when the message comes: in the world, or in the player the
 // message is handed to (null when there is none).

@@ -83,7 +83,7 @@ const Hears<RaidAuction> RaidAuction::kHears[] = {
 HearsSpan<RaidAuction> RaidAuction::Hearing() { return HearsOf(kHears); }
 
 void RaidAuction::ProcessPacket(const PacketBase* packet) {
-    if (packet) HearOwn(*this, Hearing(), *packet);
+    HearOwn(*this, packet);
 }
 
 RaidAuctionItem* RaidAuction::itemAt(int index) {

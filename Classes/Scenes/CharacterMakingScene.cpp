@@ -112,7 +112,7 @@ const Hears<CharacterMakingScene> CharacterMakingScene::kHears[] = {
 HearsSpan<CharacterMakingScene> CharacterMakingScene::Hearing() { return HearsOf(kHears); }
 
 void CharacterMakingScene::ProcessPacket(const PacketBase* packet) {
-    if (packet) HearOwn(*this, Hearing(), *packet);
+    HearOwn(*this, packet);
 }
 
 void CharacterMakingScene::nicknameAnswered(const PacketBase& packet) {

@@ -285,7 +285,7 @@ const Hears<LobbyScene> LobbyScene::kHears[] = {
 HearsSpan<LobbyScene> LobbyScene::Hearing() { return HearsOf(kHears); }
 
 void LobbyScene::ProcessPacket(const PacketBase* packet) {
-    if (packet) HearOwn(*this, Hearing(), *packet);
+    HearOwn(*this, packet);
 }
 
 void LobbyScene::loggedIn(const PacketBase&) {

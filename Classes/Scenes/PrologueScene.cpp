@@ -109,7 +109,7 @@ const Hears<PrologueScene> PrologueScene::kHears[] = {
 HearsSpan<PrologueScene> PrologueScene::Hearing() { return HearsOf(kHears); }
 
 void PrologueScene::ProcessPacket(const PacketBase* packet) {
-    if (packet) HearOwn(*this, Hearing(), *packet);
+    HearOwn(*this, packet);
 }
 
 void PrologueScene::actionStep(const PacketBase& packet) {

@@ -97,7 +97,7 @@ const Hears<TitleScene> TitleScene::kHears[] = {
 HearsSpan<TitleScene> TitleScene::Hearing() { return HearsOf(kHears); }
 
 void TitleScene::ProcessPacket(const PacketBase* packet) {
-    if (packet) HearOwn(*this, Hearing(), *packet);
+    HearOwn(*this, packet);
 }
 
 void TitleScene::serverListReady(const PacketBase&) { enterServer(); }

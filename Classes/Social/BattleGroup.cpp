@@ -36,7 +36,7 @@ const Hears<BattleGroup> BattleGroup::kHears[] = {
 HearsSpan<BattleGroup> BattleGroup::Hearing() { return HearsOf(kHears); }
 
 void BattleGroup::ProcessPacket(const PacketBase* packet) {
-    if (packet) HearOwn(*this, Hearing(), *packet);
+    HearOwn(*this, packet);
 }
 
 void BattleGroup::disbanded(const PacketBase&) { clearMemberInfoList(); }
