@@ -1,6 +1,7 @@
 // The panel manager's fan-out: each message and client event handed to the
 // manager-held panels that need it, creating some of them first. The model
 // has applied the message already; this only refreshes and opens panels.
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -397,4 +398,15 @@ bool PanelManager::Hears(uint16_t id, panel_steps::Road road, bool costumeListIn
         heard = heard || panel_fan_out::heardBy(h, road, costumeListInLobby, stampListInLobby);
     });
     return heard;
+}
+
+std::vector<uint16_t> PanelManager::HeardIds() const {
+    std::vector<uint16_t> ids;
+    for (const auto& entry : panel_fan_out::fanOutIndex()) ids.push_back(entry.first);
+    for (const PanelRow* row : catalogue_->Hearing())
+        for (uint8_t i = 0; i < row->hearsCount; ++i)
+            for (const panel_steps::Heard& h : row->hears[i].messages) ids.push_back(h.id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }

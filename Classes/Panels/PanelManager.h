@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Panels/PanelType.h"
@@ -93,6 +94,8 @@ public:
     // when no panel hears it so.
     bool HandOn(const PacketBase& packet, panel_steps::Road road, bool costumeListInLobby, bool stampListInLobby);
     bool Hears(uint16_t id, panel_steps::Road road, bool costumeListInLobby, bool stampListInLobby) const;
+    // Every id some panel hears, each once, in rising order.
+    std::vector<uint16_t> HeardIds() const;
 
     // --- the classes of the slots ---
     const PanelCatalogue& Catalogue() const { return *catalogue_; }

@@ -14,7 +14,9 @@
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Listeners.h"
+#include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
+#include "Classes/Scenes/GameScenes.h"
 #include "framework/Network/MessageTable.h"
 #include "tests/support/WorldFixture.h"
 
@@ -126,6 +128,28 @@ TEST_F(Listeners, EveryHeardIdHasAServerRow) {
     ASSERT_FALSE(ids.empty());
     for (uint16_t id : ids) {
         const MessageRow* r = id >= 2000 && id < 10000 ? arenaRows.Find(id) : gameRows.Find(id);
+        ASSERT_NE(r, nullptr) << id << " is heard but has no row";
+        EXPECT_EQ(r->dir, MessageDir::ToClient) << r->name;
+        EXPECT_NE(r->rule, BodyRule::Unfilled) << r->name << " is heard but its row has no handler";
+    }
+}
+
+// A panel or a scene hears server messages that have rows, and client
+// events (numbered from 10000) that have none.
+TEST_F(Listeners, EveryIdAPanelOrSceneHearsIsARowOrAClientEvent) {
+    std::vector<uint16_t> ids = PanelManager::GetInstance()->HeardIds();
+    ASSERT_FALSE(ids.empty());
+    auto add = [&](auto span) {
+        for (size_t i = 0; i < span.count; ++i) ids.push_back(span.rows[i].id);
+    };
+    add(TitleScene::Hearing());
+    add(LobbyScene::Hearing());
+    add(PrologueScene::Hearing());
+    add(CharacterMakingScene::Hearing());
+    add(WorldScene::Hearing());
+    for (uint16_t id : ids) {
+        if (id >= PacketBase::kClientEventType) continue;
+        const MessageRow* r = id >= 2000 ? arenaRows.Find(id) : gameRows.Find(id);
         ASSERT_NE(r, nullptr) << id << " is heard but has no row";
         EXPECT_EQ(r->dir, MessageDir::ToClient) << r->name;
         EXPECT_NE(r->rule, BodyRule::Unfilled) << r->name << " is heard but its row has no handler";
