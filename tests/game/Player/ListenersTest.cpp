@@ -18,6 +18,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/GameScenes.h"
 #include "framework/Network/MessageTable.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ const HeardByNobody kHeardByNobody[] = {
     {G::RequestRandomQuestCompletionRes, Word::World, "no client code reads the value; the new state arrives as 544"},
     {G::RequestRandomQuestCompletionRes, Word::Controller,
      "no scene list names it; the quest notification box (not built) waits for 544"},
-    {G::CancelWaitingRes, Word::Controller, "no scene or panel takes it (the duel queue's panel, not built)"},
+    {G::CancelWaitingRes, Word::Controller, "no scene or panel takes it"},
     {G::NoticeNotify, Word::Controller, "the notices' readers (the mailbox's notices tab) read the model when shown"},
     {G::FlowNoticeNotify, Word::Controller, "the scrolling notice reads the model when shown"},
     {G::EquipmentDeckNotify, Word::Controller, "the equipment model alone takes it; no panel is told"},
@@ -167,6 +168,57 @@ TEST_F(Listeners, TheRegionsBattleIsSetUpBeforeThePlayerHearsIt) {
     got.clear();
     for (const char* n : index().ListenersOf(GameMessage::ChangeEquipmentRes)) got.emplace_back(n);
     EXPECT_EQ(got, (std::vector<std::string>{"User", "Battle"}));
+}
+
+// The index on its own: listeners in the order they were added unless an
+// order row says otherwise, the player's alone when asked, nothing for an id
+// no row names.
+struct Journal {
+    std::string* out;
+    char mark;
+    void hear(const PacketBase& p) { *out += mark + std::to_string(p.type()) + " "; }
+};
+std::string gJournal;
+Journal gFirst{&gJournal, 'a'}, gSecond{&gJournal, 'b'};
+Journal* first(World&, User*) { return &gFirst; }
+Journal* second(World&, User*) { return &gSecond; }
+Journal* absent(World&, User*) { return nullptr; }
+
+TEST(ListenIndex, HandsEachIdToItsListenersInOrder) {
+    using eng::test::logCount;
+    const Hears<Journal> a[] = {{7, &Journal::hear}, {9, &Journal::hear}, {9, &Journal::hear}};
+    const Hears<Journal> b[] = {{7, &Journal::hear}, {9, &Journal::hear}, {12, &Journal::hear}};
+    const Hears<Journal> none[] = {{7, &Journal::hear}};
+    ListenIndex index;
+    index.Add<Journal, &first>("first", false, HearsOf(a));
+    index.Add<Journal, &second>("second", true, HearsOf(b));
+    index.Add<Journal, &absent>("absent", false, HearsOf(none));
+    index.Order(9, {"second", "first"});
+    index.Build();
+    World world;
+    auto feed = [&](uint16_t id, bool playerOnly) {
+        gJournal.clear();
+        PacketBase p(id, nullptr, 0);
+        index.Dispatch(world, nullptr, p, playerOnly);
+        return gJournal;
+    };
+    EXPECT_EQ(feed(7, false), "a7 b7 ");
+    EXPECT_EQ(feed(9, false), "b9 a9 a9 ") << "the order row's, one listener's rows as written";
+    EXPECT_EQ(feed(9, true), "b9 ");
+    EXPECT_EQ(feed(12, false), "b12 ");
+    for (uint16_t id : {0, 8, 11, 13, 65535}) EXPECT_EQ(feed(id, false), "") << id;
+    EXPECT_EQ(index.Ids(), (std::vector<uint16_t>{7, 9, 12}));
+    EXPECT_EQ(index.ListenersOf(7).size(), 3u);
+
+    // An order row that leaves a listener out says so; that one keeps its place.
+    ListenIndex partial;
+    partial.Add<Journal, &first>("first", false, HearsOf(a));
+    partial.Add<Journal, &second>("second", false, HearsOf(b));
+    partial.Order(7, {"second"});
+    const size_t before = logCount("ERROR,listener left out of the order, id:7, listener:first", eng::test::Match::Part);
+    partial.Build();
+    EXPECT_EQ(logCount("ERROR,listener left out of the order, id:7, listener:first", eng::test::Match::Part),
+              before + 1);
 }
 
 }  // namespace
