@@ -83,7 +83,7 @@ bool worldRaidTypeInRange(int t) { return t >= 0 && t < World::kRaidTypes; }
 
 // --- what the world itself hears ---
 
-struct WorldRouteHooks {
+struct WorldHandlers {
     static void login(World& w, const PacketBase& p) {
         w.costumeScheduleId = p.i8(kWorldLoginCostumeSchedule);
         w.eventRankingDataId = p.i8(kWorldLoginEventRanking);
@@ -184,32 +184,32 @@ struct WorldRouteHooks {
 
 // Before the models hear it.
 const Hears<World> kWorldHears[] = {
-    {GameMessage::ConnectServerRes, &WorldRouteHooks::login},
-    {GameMessage::FeverNotify, &WorldRouteHooks::fever},
-    {GameMessage::OpenRaidNotify, &WorldRouteHooks::openRaid},
-    {GameMessage::CloseRaidNotify, &WorldRouteHooks::closeRaid},
-    {GameMessage::RaidInfoRes, &WorldRouteHooks::raidInfoRes},
-    {GameMessage::ContentsResetTimeNotify, &WorldRouteHooks::resetTimes},
-    {GameMessage::OpenRegionNotify, &WorldRouteHooks::openRegion},
-    {GameMessage::CloseRegionNotify, &WorldRouteHooks::closeRegion},
-    {GameMessage::FinishTowerNotify, &WorldRouteHooks::showAds},
-    {GameMessage::EnhancementBonusNotify, &WorldRouteHooks::enhanceBonus},
-    {GameMessage::FinishMiniGameRes, &WorldRouteHooks::showAds},
-    {GameMessage::FinishRankerCutNotify, &WorldRouteHooks::showAds},
-    {GameMessage::TopRankerListNotify, &WorldRouteHooks::topRankers},
-    {GameMessage::GetUserInfoRes, &WorldRouteHooks::characterSlots},
-    {GameMessage::FinishDungeonNotify, &WorldRouteHooks::showAds},
-    {GameMessage::PremiumBuffNotify, &WorldRouteHooks::premiumBuff},
-    {GameMessage::TotalEventRankingValueNotify, &WorldRouteHooks::totalEventRanking},
-    {ArenaMessage::EnterRegionBattleNotify, &WorldRouteHooks::enterRegion},
-    {ArenaMessage::EnterRaidBattleNotify, &WorldRouteHooks::enterRaid},
-    {ArenaMessage::EnterDuelBattleNotify, &WorldRouteHooks::enterDuel},
+    {GameMessage::ConnectServerRes, &WorldHandlers::login},
+    {GameMessage::FeverNotify, &WorldHandlers::fever},
+    {GameMessage::OpenRaidNotify, &WorldHandlers::openRaid},
+    {GameMessage::CloseRaidNotify, &WorldHandlers::closeRaid},
+    {GameMessage::RaidInfoRes, &WorldHandlers::raidInfoRes},
+    {GameMessage::ContentsResetTimeNotify, &WorldHandlers::resetTimes},
+    {GameMessage::OpenRegionNotify, &WorldHandlers::openRegion},
+    {GameMessage::CloseRegionNotify, &WorldHandlers::closeRegion},
+    {GameMessage::FinishTowerNotify, &WorldHandlers::showAds},
+    {GameMessage::EnhancementBonusNotify, &WorldHandlers::enhanceBonus},
+    {GameMessage::FinishMiniGameRes, &WorldHandlers::showAds},
+    {GameMessage::FinishRankerCutNotify, &WorldHandlers::showAds},
+    {GameMessage::TopRankerListNotify, &WorldHandlers::topRankers},
+    {GameMessage::GetUserInfoRes, &WorldHandlers::characterSlots},
+    {GameMessage::FinishDungeonNotify, &WorldHandlers::showAds},
+    {GameMessage::PremiumBuffNotify, &WorldHandlers::premiumBuff},
+    {GameMessage::TotalEventRankingValueNotify, &WorldHandlers::totalEventRanking},
+    {ArenaMessage::EnterRegionBattleNotify, &WorldHandlers::enterRegion},
+    {ArenaMessage::EnterRaidBattleNotify, &WorldHandlers::enterRaid},
+    {ArenaMessage::EnterDuelBattleNotify, &WorldHandlers::enterDuel},
 };
 
 // After the models heard it.
 const Hears<World> kWorldHearsLast[] = {
-    {ArenaMessage::EnterRegionBattleNotify, &WorldRouteHooks::saveChangedSettings},
-    {ArenaMessage::EnterRaidBattleNotify, &WorldRouteHooks::showAds},
+    {ArenaMessage::EnterRegionBattleNotify, &WorldHandlers::saveChangedSettings},
+    {ArenaMessage::EnterRaidBattleNotify, &WorldHandlers::showAds},
 };
 
 namespace {

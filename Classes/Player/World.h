@@ -161,7 +161,7 @@ public:
     void HandToPlayer(User& player, const PacketBase& packet);
 
 private:
-    friend struct WorldRouteHooks;
+    friend struct WorldHandlers;
     void buildListeners();
     void zero();
 
