@@ -3,10 +3,10 @@
 // equipment syncs and wear changes, item and quota updates, guide entries,
 // reset times and fevers for the world and the player), then World::Play,
 // for a logged-in player with 200 pieces of equipment, 100 items and the
-// guide. The router takes the burst through the world's routes and the
-// player's rows; the baseline, in the same run, is a plain switch on the
-// message id doing the same model updates by hand, so the ratio is what the
-// routing costs.
+// guide. The router takes the burst through the listener index World::Init
+// builds (the world's own rows, the player's and the battle's); the
+// baseline, in the same run, is a plain switch on the message id doing the
+// same model updates by hand, so the ratio is what the routing costs.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -140,7 +140,7 @@ std::vector<Message> burst() {
     return out;
 }
 
-// The same updates as the routes and rows make, written out plainly: what
+// The same updates as the listeners make, written out plainly: what
 // the world keeps of the burst in its own fields, the player's models, the
 // badges and the to-do list.
 struct PlainWorld {

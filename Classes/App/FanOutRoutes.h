@@ -1,5 +1,6 @@
-// Where the controller's fan-out hands a record of a type: the panel manager,
-// the current scene, both or neither (the panels first when both).
+// Where the controller's fan-out hands a record of a type: the panels that
+// hear it on the controller's road, the current scene when it hears it,
+// both or neither (the panels first when both).
 #pragma once
 
 #include <cstdint>

@@ -1,17 +1,18 @@
-// Fan-out of decoded messages and client events to the scene and the panels,
-// the response-waiting overlay, the reward pacing and the touch-rate check.
+// Fan-out of decoded messages and client events to the panels and the scene
+// that hear them, the response-waiting overlay, the reward pacing and the
+// touch-rate check.
 #include <algorithm>
 #include <cstdio>
-#include <unordered_map>
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/FanOutRoutes.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
-#include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelSteps.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
+#include "Classes/Scenes/SceneFactory.h"
 #include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Net/NetHandler.h"
@@ -25,189 +26,23 @@
 
 namespace {
 
-// Where a record type goes. Scene routes name the scene types that take it.
-enum : uint8_t {
-    kPanels = 1,          // always to the panels
-    kCostumeGate = 2,     // panels only after a costume list came in the lobby
-    kStampGate = 4,       // panels and scene only after a stamp list came in the lobby
-};
-struct Route {
-    uint8_t flags = 0;
-    uint8_t sceneMask = 0;  // bit n: scene type n takes it
-};
-static_assert(kSceneTypeCount <= 8, "scene masks are 8 bits");
-
-constexpr uint8_t scenes(std::initializer_list<SceneType> types) {
-    uint8_t m = 0;
-    for (SceneType t : types) m |= uint8_t(1u << int(t));
-    return m;
-}
-
-// To the world scene only.
-const uint16_t kWorldSceneList[] = {
-    GameMessage::UpdateMoneyNotify, GameMessage::CreateUserNameRes, GameMessage::ChangeEquipmentRes,
-    GameMessage::ChargeEnergyRes, GameMessage::RetrievePrivateStoreRes, GameMessage::RefreshPrivateStoreRes,
-    GameMessage::BuyEquipmentRes, GameMessage::SellEquipmentListRes, GameMessage::EnhanceEquipmentRes,
-    GameMessage::LevelUpNotify, GameMessage::EquipmentUpdateSyncNotify, GameMessage::BattleParameterSyncNotify,
-    GameMessage::MessageNotify, GameMessage::UpdateMissionNotify, GameMessage::MailNotify,
-    GameMessage::ReceiveMailAttachmentRes, GameMessage::EquipmentListNotify, GameMessage::BuyShopItemRes,
-    GameMessage::ItemListNotify, GameMessage::ChangeChannelRes, GameMessage::ReceiveMissionRewardRes,
-    GameMessage::ReceiveAdRewardRes, GameMessage::ExchangeCraftItemRes, GameMessage::FeverNotify,
-    GameMessage::SellGroceryRes, GameMessage::OpenRaidNotify, GameMessage::CloseRaidNotify,
-    GameMessage::RaidStatusNotify, GameMessage::RaidRewardNotify, GameMessage::ChangeLockStateRes,
-    GameMessage::BuyCostumeRes, GameMessage::ChangeCostumeRes, GameMessage::ContentsResetTimeNotify,
-    GameMessage::ChangeEquipmentOptionRes, GameMessage::OpenRegionNotify, GameMessage::CloseRegionNotify,
-    GameMessage::RegionRewardNotify, GameMessage::SkillListNotify, GameMessage::UpgradeSkillRes,
-    GameMessage::DisassembleEquipmentListRes, GameMessage::RequestAttendanceRes, GameMessage::RequestAttendanceFail,
-    GameMessage::RetrieveRandomStoreRes, GameMessage::RefreshRandomStoreRes, GameMessage::BuyRandomStoreItemRes,
-    GameMessage::PartyRewardNotify, GameMessage::FinishTowerNotify, GameMessage::ReportChattingViolationRes,
-    GameMessage::CreateGuildRes, GameMessage::GuildInfoNotify, GameMessage::ApplyGuildRes,
-    GameMessage::RefuseGuildInvitationRes, GameMessage::LeaveGuildRes, GameMessage::DisbandGuildRes,
-    GameMessage::BanishGuildMemberRes, GameMessage::UpdateGuildInfoRes, GameMessage::ChangeGuildMemberGradeRes,
-    GameMessage::GetGuildRecommendationRes, GameMessage::SearchGuildRes, GameMessage::GuildContributionNotify,
-    GameMessage::TransformEquipmentRes, GameMessage::EquipmentGuideListNotify, GameMessage::StrengthenSoulRes,
-    GameMessage::ChangeActionSkillRes, GameMessage::RaidAuctionProgressInfoNotify,
-    GameMessage::ChangeEquipmentDeckRes, GameMessage::RankerKillCountNotify, GameMessage::FinishRankerCutNotify,
-    GameMessage::BuyAllEquipmentRes, GameMessage::KingdomQuestListNotify, GameMessage::KingdomTaxNotify,
-    GameMessage::FinishTutorialRes, GameMessage::InviteBattleGroupNotify, GameMessage::JoinBattleGroupNotify,
-    GameMessage::DisbandBattleGroupNotify, GameMessage::DelegateBattleGroupNotify,
-    GameMessage::BanishBattleGroupMemberNotify, GameMessage::LeaveBattleGroupNotify,
-    GameMessage::SendBattleGroupMemberInfoNotify, GameMessage::ChangeActionSkillDeckRes,
-    GameMessage::MissionCompleteImmediatelyRes, GameMessage::BossChallengeClearNotify,
-    GameMessage::UpgradeTranscendRes, GameMessage::WarehouseEquipmentRes, GameMessage::FinishDungeonNotify,
-    GameMessage::PremiumBuffNotify, GameMessage::RandomQuestNotify, GameMessage::EquipmentComposeRes,
-    ArenaMessage::EnterRegionBattleNotify, ArenaMessage::RegionUserEnterNotify, ArenaMessage::RegionUserLeaveNotify,
-    ArenaMessage::EnterRaidBattleNotify, ArenaMessage::RaidUserEnterNotify, ArenaMessage::RaidUserLeaveNotify,
-    ArenaMessage::EnterDuelBattleNotify, ArenaMessage::PlayInfoNotify, ArenaMessage::ChangeCreatureStateNotify,
-    ArenaMessage::SkillNotify, ArenaMessage::SkillFail, ArenaMessage::EffectNotify, ArenaMessage::MoveNotify,
-    ArenaMessage::EmoticonNotify, ArenaMessage::UsePotionRes, ArenaMessage::ChangeAttackModeRes,
-    ArenaMessage::LevelUpNotify, ArenaMessage::CreatureEquipmentChangedNotify, ArenaMessage::HpInfoNotify,
-    ArenaMessage::UsePetRes, ArenaMessage::PetChangedNotify, ArenaMessage::ReviveRes,
-    ClientEvent::CharacterTabOpenEvent, ClientEvent::CreatureReturnCompletedEvent,
-    ClientEvent::CreatureAddedToWorldEvent, ClientEvent::CreatureDeadEffectEvent, ClientEvent::PackageShopOpenEvent,
-    ClientEvent::IapShopOpenEvent, ClientEvent::Event10006, ClientEvent::GoldShopOpenEvent,
-    ClientEvent::RubyShopOpenEvent, ClientEvent::WorldMapOpenEvent, ClientEvent::ChattingPanelHiddenEvent,
-    ClientEvent::ChattingNotificationEvent, ClientEvent::GuildEmblemSelectedEvent, ClientEvent::RankingLoadedEvent,
-    ClientEvent::AutoEnhancementEvent, ClientEvent::EnhancementEffectDoneEvent, ClientEvent::DuelStartBattleEvent,
-    ClientEvent::TranscendEnhancementEvent, ClientEvent::TranscendPanelUpdatedEvent,
-    ClientEvent::ComposeEnhancementEvent, ClientEvent::Event10035, ClientEvent::ChatMessageActionEvent,
-    ClientEvent::AutoStatSavedEvent, ClientEvent::ReincarnationOpenEvent, ClientEvent::PartyUpdateEvent,
-    ClientEvent::PartyPanelVisibilityEvent, ClientEvent::WarehouseEquipmentEvent,
-    ClientEvent::RandomQuestDialogOpenEvent, ClientEvent::RandomQuestDialogCloseEvent,
-};
-
-// To the panels only, in any scene.
-const uint16_t kPanelList[] = {
-    GameMessage::BuyPotionRes, GameMessage::SellPotionRes, GameMessage::SearchTrainingTargetRes,
-    GameMessage::StartTrainingFail, GameMessage::GetRankingListRes, GameMessage::GetRankerDetailRes,
-    GameMessage::RequestFriendRes, GameMessage::RequestFriendNotify, GameMessage::ConfirmFriendRes,
-    GameMessage::ConfirmFriendNotify, GameMessage::RefuseFriendRes, GameMessage::DeleteFriendRes,
-    GameMessage::DeleteFriendNotify, GameMessage::GetFriendDetailRes, GameMessage::RevengeRes,
-    GameMessage::ReceiveRecommendRewardRes, GameMessage::ContentQuotaNotify, GameMessage::ChangePotionDeckRes,
-    GameMessage::ClearPotionDeckRes, GameMessage::RetrieveOfflineRewardRes, GameMessage::RetrieveOfflineRewardFail,
-    GameMessage::UpgradeScarecrowRes, GameMessage::RaidInfoRes, GameMessage::PetListNotify,
-    GameMessage::UpgradePetRes, GameMessage::GetRaidRankingListRes, GameMessage::UpdateEquipmentHideRes,
-    GameMessage::GuildAdmissionWaitingListNotify, GameMessage::AcceptGuildAdmissionRes,
-    GameMessage::AcceptGuildAdmissionNotify, GameMessage::RefuseGuildAdmissionRes,
-    GameMessage::RefuseGuildAdmissionNotify, GameMessage::GetGuildMemberDetailRes,
-    GameMessage::GetGuildRankingListRes, GameMessage::GetSimpleGuildMemberListRes,
-    GameMessage::GetGuildOccupationInfoRes, GameMessage::GetGuildOccupationRankingRes,
-    GameMessage::ExtractEquipmentAppearanceRes, GameMessage::EquipEquipmentAppearanceRes,
-    GameMessage::ChangeOfflineRegionRes, GameMessage::GetSweepRewardRes, GameMessage::StartMiniGameRes,
-    GameMessage::FinishMiniGameRes, GameMessage::GetMiniGameRandomValueRes, GameMessage::GetMiniGameRankingListRes,
-    GameMessage::RaidAuctionStartNotify, GameMessage::BidRaidAuctionItemRes, GameMessage::BidRaidAuctionItemNotify,
-    GameMessage::MiniAttendanceRewardNotify, GameMessage::CostumeExtractionNotify,
-    GameMessage::SupportGuildMemberRes, GameMessage::ChangeUserSettingsRes, GameMessage::ItemAcquisitionNotify,
-    GameMessage::ChangeAdsBoostingRes, GameMessage::FriendEnergyChargingNotify, GameMessage::DonateMoneyRes,
-    GameMessage::ChangeTranslationOptionRes, GameMessage::DrawRandomBingoRes,
-    GameMessage::GetGuildMemberDonationRankingRes, GameMessage::GuildDonationNotify,
-    ArenaMessage::GetOnlineUserDetailRes, ClientEvent::PotionShopOpenEvent, ClientEvent::FirstRegionOpenEvent,
-    ClientEvent::EnterSelectedRegionEvent, ClientEvent::ChallengeRankingOpenEvent,
-    ClientEvent::RaidRankingOpenEvent, ClientEvent::BossChallengeRankingOpenEvent,
-    ClientEvent::MinigameRankingOpenEvent, ClientEvent::WorldMapSelectionResetEvent, ClientEvent::AutoEntranceEvent,
-    ClientEvent::EquipmentTypeChosenEvent, ClientEvent::EquipmentGradeChosenEvent,
-    ClientEvent::EquipmentDropListClosedEvent, ClientEvent::DollIdleEvent, ClientEvent::DollDeadEvent,
-    ClientEvent::DollWinEvent, ClientEvent::RankerCutRankingOpenEvent, ClientEvent::Event10042,
-    ClientEvent::PetShopEvent, ClientEvent::UserLeagueInfoOpenEvent, ClientEvent::WeeklyEventRankingOpenEvent,
-};
-
-// To the panels, and to the world scene too.
-const uint16_t kPanelsAndWorldSceneList[] = {
-    GameMessage::FinishTrainingNotify, GameMessage::SendEnergyRes, GameMessage::ChangePetRes,
-    GameMessage::ReincarnationRes, GameMessage::GuildMemberListNotify, GameMessage::BanishGuildMemberNotify,
-    GameMessage::SendAllEnergyRes, GameMessage::GetGuildOccupationInfoNotify,
-    GameMessage::ReceiveEquipmentGuideRewardRes, GameMessage::EnhancementBonusNotify,
-    GameMessage::RaidAuctionItemListNotify, GameMessage::RaidAuctionEndNotify, GameMessage::GuildAccountBookNotify,
-    GameMessage::GetDonationRankingRes, GameMessage::TotalEventRankingValueNotify, ArenaMessage::StartDuelFail,
-    ClientEvent::UserActionMenuEvent,
-};
-
-// Types that go to the scene only, in the scene types given.
-struct SceneRoute {
-    uint16_t type;
-    uint8_t sceneMask;
-};
-const SceneRoute kSceneOnlyRoutes[] = {
-    {GameMessage::HelloRes, scenes({SceneType::Title})},
-    {GameMessage::DownloadDataRes, scenes({SceneType::Title})},
-    {GameMessage::GetUserInfoRes, scenes({SceneType::Title})},
-    {ClientEvent::ServerListReadyEvent, scenes({SceneType::Title})},
-    {GameMessage::LoadClientDataRes, scenes({SceneType::Lobby})},
-    // The lobby lets the player try entering again.
-    {GameMessage::ConnectServerFail, scenes({SceneType::Lobby})},
-    {GameMessage::LoadClientDataFail, scenes({SceneType::Lobby})},
-    {ClientEvent::PrologueActionEvent, scenes({SceneType::Prologue})},
-    {GameMessage::CreateUserRes, scenes({SceneType::CharacterMaking})},
-    {GameMessage::CreateUserFail, scenes({SceneType::CharacterMaking})},
-    {ClientEvent::TutorialFinishedEvent1, scenes({SceneType::CharacterMaking})},
-    {ClientEvent::TutorialFinishedEvent2, scenes({SceneType::CharacterMaking})},
-    {ClientEvent::TutorialFinishedEvent3, scenes({SceneType::CharacterMaking})},
-    {GameMessage::ConnectServerRes, scenes({SceneType::Lobby, SceneType::CharacterMaking})},
-    {ArenaMessage::JoinArenaRes, scenes({SceneType::Lobby, SceneType::CharacterMaking})},
-    {GameMessage::ChangeAppearanceRes, scenes({SceneType::CharacterMaking, SceneType::World})},
-};
-
-using RouteTable = std::unordered_map<uint16_t, Route>;
-
-RouteTable buildRoutes() {
-    RouteTable t;
-    auto scene = [&](uint16_t type, uint8_t mask) { t[type].sceneMask |= mask; };
-    for (const SceneRoute& r : kSceneOnlyRoutes) scene(r.type, r.sceneMask);
-    for (uint16_t type : kWorldSceneList) scene(type, scenes({SceneType::World}));
-    for (uint16_t type : kPanelList) t[type].flags |= kPanels;
-    for (uint16_t type : kPanelsAndWorldSceneList) {
-        t[type].flags |= kPanels;
-        scene(type, scenes({SceneType::World}));
-    }
-    t[GameMessage::CostumeListNotify].flags |= kCostumeGate;
-    t[GameMessage::StampListNotify].flags |= kStampGate;
-    scene(GameMessage::StampListNotify, scenes({SceneType::World}));
-    return t;
-}
-
-const RouteTable& routes() {
-    static const RouteTable table = buildRoutes();
-    return table;
-}
-
 constexpr size_t kHelloSkipDataCheck = 169;  // last byte of the 170-byte hello body
 constexpr size_t kOfflineResultBytes = 40;
 constexpr size_t kTouchSlots = 31;
+
+// The stamp list reaches the scene only once one came in the lobby.
+bool sceneTakes(uint16_t type, SceneType scene, bool stampListInLobby) {
+    if (type == GameMessage::StampListNotify && !stampListInLobby) return false;
+    return SceneOfTypeHears(scene, type);
+}
 
 }  // namespace
 
 FanOutTargets FanOutTargetsOf(uint16_t type, SceneType scene, bool costumeListInLobby, bool stampListInLobby) {
     FanOutTargets to;
-    auto it = routes().find(type);
-    if (it == routes().end()) return to;
-    const Route& r = it->second;
-    to.panels = (r.flags & kPanels) != 0;
-    to.scene = IsValidSceneType(scene) && (r.sceneMask & (1u << int(scene)));
-    if (r.flags & kCostumeGate) to.panels = costumeListInLobby;
-    if (r.flags & kStampGate) {
-        to.panels = stampListInLobby;
-        to.scene = to.scene && stampListInLobby;
-    }
+    to.panels = PanelManager::GetInstance()->Hears(type, panel_steps::Road::Controller, costumeListInLobby,
+                                                   stampListInLobby);
+    to.scene = sceneTakes(type, scene, stampListInLobby);
     return to;
 }
 
@@ -222,13 +57,11 @@ void GameController::ProcessPacket(const PacketBase* packet) {
         return;
     }
     const User* user = World::GetInstance()->GetUser();
-    FanOutTargets to = FanOutTargetsOf(type, currentSceneType_, user && user->IsCostumeListReceived(),
-                                       user && user->IsStampListReceived());
-    if (to.panels) {
-        PanelManager::GetInstance()->ProcessPacket(packet);
-        if (packetObserver_) packetObserver_(PacketReceiver::Panels, *packet);
-    }
-    if (to.scene && currentScene_) {
+    const bool costume = user && user->IsCostumeListReceived(), stamp = user && user->IsStampListReceived();
+    if (PanelManager::GetInstance()->HandOn(*packet, panel_steps::Road::Controller, costume, stamp) &&
+        packetObserver_)
+        packetObserver_(PacketReceiver::Panels, *packet);
+    if (sceneTakes(type, currentSceneType_, stamp) && currentScene_) {
         if (NetHandler* handler = dynamic_cast<NetHandler*>(currentScene_)) {
             handler->ProcessPacket(packet);
             if (packetObserver_) packetObserver_(PacketReceiver::Scene, *packet);

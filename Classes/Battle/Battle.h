@@ -10,6 +10,10 @@
 class Creature;
 class PartyManager;
 class World;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
 
 class Battle : public NetHandler {
 public:
@@ -25,6 +29,9 @@ public:
     // The player's own creature in the hero party, or null.
     Creature* GetControlledCreature() const;
     void ProcessPacket(const PacketBase* packet) override;
+    // The messages that change the sides or their creatures, each handed to
+    // ProcessPacket.
+    static HearsSpan<Battle> Hearing();
 
     PartyManager* GetPartyManager() const { return partyManager_.get(); }
     World* GetWorld() const { return world_; }

@@ -2,6 +2,7 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/Listeners.h"
 #include "Server/CommonData/CommonData.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -47,18 +48,27 @@ void KingdomQuestManager::UpdateLeftTime(float frameSeconds) {
         if (q) q->UpdateLeftTime(frameSeconds);
 }
 
+const Hears<KingdomQuestManager> KingdomQuestManager::kHears[] = {
+    {GameMessage::KingdomQuestListNotify, &KingdomQuestManager::questList},
+};
+
+HearsSpan<KingdomQuestManager> KingdomQuestManager::Hearing() { return HearsOf(kHears); }
+
 void KingdomQuestManager::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != GameMessage::KingdomQuestListNotify) return;
+    HearOwn(*this, packet);
+}
+
+void KingdomQuestManager::questList(const PacketBase& packet) {
     // The connection lets only whole lists through; a short view changes
     // nothing rather than half the slots.
-    if (!packet->has(0, KingdomQuestProperty::kSize * kSlots)) {
+    if (!packet.has(0, KingdomQuestProperty::kSize * kSlots)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid kingdom quest list, bodySize:%d", LOG_SRC,
-                   int(packet->bodyLength()));
+                   int(packet.bodyLength()));
         return;
     }
     for (int i = 0; i < kSlots; ++i) {
         KingdomQuestProperty slot;
-        slot.Load(*packet, KingdomQuestProperty::kSize * size_t(i));
+        slot.Load(packet, KingdomQuestProperty::kSize * size_t(i));
         if (quests_[i]) quests_[i]->Update(slot);
     }
 }

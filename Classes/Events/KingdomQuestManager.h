@@ -8,6 +8,11 @@
 #include "Classes/Net/NetHandler.h"
 #include "framework/Base/WireRecord.h"
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 struct KingdomQuestData;
 struct MissionData;
 
@@ -57,6 +62,7 @@ public:
     void UpdateLeftTime(float frameSeconds);
     // The kingdom quest list replaces every slot: slot i from record i.
     void ProcessPacket(const PacketBase* packet) override;
+    static HearsSpan<KingdomQuestManager> Hearing();
 
     // The first slot offering that quest (0: the first empty slot), or null.
     KingdomQuest* GetKingdomQuest(int16_t dataId) const;
@@ -64,5 +70,8 @@ public:
     KingdomQuest* GetKingdomQuestByIndex(int index) const;
 
 private:
+    static const Hears<KingdomQuestManager> kHears[];
+    void questList(const PacketBase& packet);
+
     KingdomQuest* quests_[kSlots] = {};
 };

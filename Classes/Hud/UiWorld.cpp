@@ -1,10 +1,10 @@
 #include "Classes/Hud/UiWorld.h"
 
-#include "Classes/App/FanOutRoutes.h"
 #include "Classes/App/GameController.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
@@ -16,14 +16,12 @@ namespace {
 constexpr int kHudRootZ = 100;
 constexpr int kHudQuitPopupType = 1;
 // Set by the panel that took this press of the back key.
-constexpr NotificationType kHudBackKeyTaken = 1;
+constexpr NotificationType kHudBackKeyTaken = NOTIFICATION_BACK_KEY_TAKEN;
 }  // namespace
 
+// The panels that hear a message on the HUD's road.
 void UiWorld::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    // What the controller hands the panels itself must not reach them twice.
-    if (FanOutTargetsOf(packet->type(), SceneType::World, false, false).panels) return;
-    PanelManager::GetInstance()->ProcessPacket(packet);
+    if (packet) PanelManager::GetInstance()->HandOn(*packet, panel_steps::Road::Hud, false, false);
 }
 
 void UiWorld::Init(WorldScene* scene) {

@@ -3,13 +3,14 @@
 #include "Classes/App/GameController.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/GameScenes.h"
 #include "platform/engine/EventDispatcher.h"
 
 namespace {
 // Notification type 1: a panel took the current back-key press.
-constexpr int kBackKeyTaken = 1;
+constexpr int kBackKeyTaken = NOTIFICATION_BACK_KEY_TAKEN;
 }  // namespace
 
 PanelBase::PanelBase() = default;

@@ -20,6 +20,13 @@ PanelCatalogue::PanelCatalogue(const std::vector<PanelRowSpan>& tables) {
             slot = &row;
         }
     }
+    findHearing();
+}
+
+void PanelCatalogue::findHearing() {
+    hearing_.clear();
+    for (const PanelRow* row : rows_)
+        if (row && row->hears && row->hearsCount > 0) hearing_.push_back(row);
 }
 
 const PanelRow* PanelCatalogue::Row(PanelType type) const {
@@ -30,6 +37,7 @@ const PanelRow* PanelCatalogue::Put(PanelType type, const PanelRow* row) {
     if (!IsValidPanelType(type)) return nullptr;
     const PanelRow* old = rows_[size_t(type)];
     rows_[size_t(type)] = row;
+    findHearing();
     return old;
 }
 

@@ -10,7 +10,8 @@
 // class is named once: its slot has its name. A dialog's row
 // (DIALOG(UpdateNoticePanel, 1), Classes/Dialogs/ConfirmPanel.h) adds its
 // buttons (1 one centred button, 2 confirm and close) and its window picture
-// ("" none), which its maker sets before Init.
+// ("" none), which its maker sets before Init; a panel that hears messages
+// adds its rows of PanelHears.
 #pragma once
 
 #include <array>
@@ -22,17 +23,36 @@
 
 class PanelBase;
 
+namespace panel_steps {
+struct PanelHears;
+}
+
 struct PanelRow {
     PanelType type = PanelType::None;
     const char* className = "";
     PanelBase* (*make)(const PanelRow& row) = nullptr;
     int8_t dialogButtons = 0;  // 0: not a dialog
     const char* dialogWindow = "";
+    // What the panel hears beside its class: the messages and the steps they
+    // run (Classes/Panels/PanelSteps.h), heard after the rows of the panels
+    // not built yet (Classes/Panels/PanelFanOut.cpp).
+    const panel_steps::PanelHears* hears = nullptr;
+    uint8_t hearsCount = 0;
 };
 
 // A panel's slot row: the slot of the class's name, the name, the maker; the
 // fields after these keep their defaults.
 #define PANEL(Class) PanelRow{PanelType::Class, #Class, &MakePanel<Class>}
+
+// A slot row with what its panel hears: PanelHearing(PANEL(CouponPanel),
+// kCouponHears), or the same around a DIALOG() row.
+template <class Hears, size_t N>
+constexpr PanelRow PanelHearing(PanelRow row, const Hears (&hears)[N]) {
+    static_assert(N <= UINT8_MAX, "a row hears at most 255 lists");
+    row.hears = hears;
+    row.hearsCount = uint8_t(N);
+    return row;
+}
 
 struct PanelRowSpan {
     const PanelRow* rows = nullptr;
@@ -58,9 +78,14 @@ public:
     const PanelRow* Put(PanelType type, const PanelRow* row);
     // The slots that have a row, in slot order.
     std::vector<PanelType> Filled() const;
+    // The rows that hear messages, in slot order.
+    const std::vector<const PanelRow*>& Hearing() const { return hearing_; }
 
 private:
+    void findHearing();
+
     std::array<const PanelRow*, kPanelTypeCount> rows_{};
+    std::vector<const PanelRow*> hearing_;
 };
 
 // The folders' tables.

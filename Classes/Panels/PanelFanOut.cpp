@@ -1,6 +1,7 @@
 // The panel manager's fan-out: each message and client event handed to the
 // manager-held panels that need it, creating some of them first. The model
 // has applied the message already; this only refreshes and opens panels.
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -15,8 +16,10 @@
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
 #include "Classes/Panels/ContentLinks.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
+#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
@@ -83,7 +86,7 @@ constexpr size_t kActionNameAt = 1;
 constexpr int kOnlineOfflineSetting = 2;
 constexpr int kActionInviteToParty = 3;
 constexpr int kActionAddFriend = 4;
-constexpr int kOfflineRewardBadge = 20;  // NotificationType
+constexpr int kOfflineRewardBadge = NOTIFICATION_OFFLINE_REWARD;
 constexpr int kAnotherDuelBadge = 2;
 constexpr int kEventPopupTutorial = 14;  // TutorialType
 constexpr int32_t kKorean = 1;           // TextLanguageType
@@ -195,149 +198,220 @@ void packageShopOpen(PanelManager& pm, const PacketBase& packet) {
 void todayWorkGo(PanelManager& pm, const PacketBase& packet) { RunTodayWorkLink(pm, packet); }
 void randomQuestGo(PanelManager& pm, const PacketBase& packet) { RunRandomQuestLink(pm, packet); }
 
-struct FanOutRow {
-    std::vector<uint16_t> messages;
-    Steps steps;
-};
-
 using P = PanelType;
 namespace G = GameMessage;
 namespace A = ArenaMessage;
 namespace C = ClientEvent;
 
-const std::vector<FanOutRow>& fanOutRows() {
-    static const std::vector<FanOutRow> rows = {
-        {{G::UpdateMoneyNotify, G::ItemListNotify, G::ContentQuotaNotify},
+// What the panels not built yet hear. Each message stands in one row.
+const std::vector<PanelHears>& fanOutRows() {
+    static const std::vector<PanelHears> rows = {
+        {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
          {Hand(P::RegionPanel), Hand(P::ChallengeTowerPanel), Hand(P::MiniGamePanel), Hand(P::IapShopPanel),
           Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel), Hand(P::ForgePanel),
           Hand(P::GroceryShopPanel), Hand(P::CostumeShopPanel), Hand(P::CastlePanel), Hand(P::MailboxPanel),
           Hand(P::MyPetPanel)}},
-        {{G::BuyPotionRes, G::SellPotionRes, G::ChangePotionDeckRes, G::ClearPotionDeckRes},
+        {{ByController(G::BuyPotionRes), ByController(G::SellPotionRes), ByController(G::ChangePotionDeckRes),
+          ByController(G::ClearPotionDeckRes)},
          {Hand(P::PotionShopPanel), Hand(P::DeckSettingPanel)}},
-        {{G::RetrievePrivateStoreRes, G::RefreshPrivateStoreRes, G::BuyEquipmentRes, G::ExchangeCraftItemRes,
-          G::ContentsResetTimeNotify, G::BuyAllEquipmentRes},
+        {{ByHud(G::RetrievePrivateStoreRes), ByHud(G::RefreshPrivateStoreRes), ByHud(G::BuyEquipmentRes),
+          ByHud(G::ExchangeCraftItemRes), ByHud(G::ContentsResetTimeNotify), ByHud(G::BuyAllEquipmentRes)},
          {Hand(P::ForgePanel), Hand(P::GroceryShopPanel), Hand(P::PotionShopPanel)}},
-        {{G::SearchTrainingTargetRes, G::StartTrainingFail, G::RevengeRes, C::AutoEntranceEvent},
+        {{ByController(G::SearchTrainingTargetRes), ByController(G::StartTrainingFail), ByController(G::RevengeRes),
+          ByController(C::AutoEntranceEvent)},
          {Hand(P::ArenaPanel)}},
-        {{G::FinishTrainingNotify, A::StartDuelFail}, {Hand(P::ArenaPanel), Hand(P::DuelResultPanel)}},
-        {{G::GetRankingListRes, G::GetGuildRankingListRes}, {Call(rankingList)}},
-        {{G::GetRankerDetailRes, G::GetFriendDetailRes, G::GetGuildMemberDetailRes, A::GetOnlineUserDetailRes},
+        {{ByController(G::FinishTrainingNotify), ByController(A::StartDuelFail)},
+         {Hand(P::ArenaPanel), Hand(P::DuelResultPanel)}},
+        {{ByController(G::GetRankingListRes), ByController(G::GetGuildRankingListRes)}, {Call(rankingList)}},
+        {{ByController(G::GetRankerDetailRes), ByController(G::GetFriendDetailRes),
+          ByController(G::GetGuildMemberDetailRes), ByController(A::GetOnlineUserDetailRes)},
          {Create(P::ShowRankerDetailPanel), Hand(P::ShowRankerDetailPanel)}},
-        {{G::RequestFriendRes, G::RequestFriendNotify, G::ConfirmFriendRes, G::ConfirmFriendNotify,
-          G::RefuseFriendRes, G::DeleteFriendRes, G::DeleteFriendNotify, G::SendEnergyRes, G::SendAllEnergyRes,
-          G::FriendEnergyChargingNotify},
+        {{ByController(G::RequestFriendRes), ByController(G::RequestFriendNotify), ByController(G::ConfirmFriendRes),
+          ByController(G::ConfirmFriendNotify), ByController(G::RefuseFriendRes), ByController(G::DeleteFriendRes),
+          ByController(G::DeleteFriendNotify), ByController(G::SendEnergyRes), ByController(G::SendAllEnergyRes),
+          ByController(G::FriendEnergyChargingNotify)},
          {Hand(P::FriendPanel)}},
-        {{G::UpdateMissionNotify, G::ReceiveMissionRewardRes, G::KingdomQuestListNotify, G::KingdomTaxNotify,
-          G::MissionCompleteImmediatelyRes, C::RankingLoadedEvent},
+        {{ByHud(G::UpdateMissionNotify), ByHud(G::ReceiveMissionRewardRes), ByHud(G::KingdomQuestListNotify),
+          ByHud(G::KingdomTaxNotify), ByHud(G::MissionCompleteImmediatelyRes), ByHud(C::RankingLoadedEvent)},
          {Hand(P::ChallengeTowerPanel), Hand(P::CastlePanel)}},
-        {{G::MailNotify, G::ReceiveMailAttachmentRes, G::ChangeAppearanceRes}, {Hand(P::MailboxPanel)}},
-        {{G::EquipmentListNotify}, {Hand(P::IapShopPanel)}},
-        {{G::BuyShopItemRes, G::ReceiveAdRewardRes},
+        {{ByHud(G::MailNotify), ByHud(G::ReceiveMailAttachmentRes), ByHud(G::ChangeAppearanceRes)},
+         {Hand(P::MailboxPanel)}},
+        {{ByHud(G::EquipmentListNotify)}, {Hand(P::IapShopPanel)}},
+        {{ByHud(G::BuyShopItemRes), ByHud(G::ReceiveAdRewardRes)},
          {Hand(P::IapShopPanel), Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel),
           Hand(P::CostumeShopPanel), Hand(P::MyPetPanel)}},
-        {{G::ReceiveRecommendRewardRes}, {Hand(P::RecommenderPanel)}},
-        {{G::SellGroceryRes}, {Hand(P::DungeonEntrancePanel)}},
-        {{G::RetrieveOfflineRewardRes},
+        {{ByController(G::ReceiveRecommendRewardRes)}, {Hand(P::RecommenderPanel)}},
+        {{ByHud(G::SellGroceryRes)}, {Hand(P::DungeonEntrancePanel)}},
+        {{ByController(G::RetrieveOfflineRewardRes)},
          {Create(P::OfflineRewardPanel), Hand(P::OfflineRewardPanel), Call(offlineRewardTaken)}},
-        {{G::RetrieveOfflineRewardFail, G::UpgradeScarecrowRes},
+        {{ByController(G::RetrieveOfflineRewardFail), ByController(G::UpgradeScarecrowRes)},
          {Create(P::OfflineRewardPanel), Hand(P::OfflineRewardPanel)}},
-        {{G::OpenRaidNotify, G::CloseRaidNotify, G::RaidInfoRes}, {Hand(P::RaidPanel)}},
-        {{G::PetListNotify, G::ChangePetRes, G::UpgradePetRes, G::ItemAcquisitionNotify, C::PetShopEvent},
+        {{ByHud(G::OpenRaidNotify), ByHud(G::CloseRaidNotify), ByController(G::RaidInfoRes)}, {Hand(P::RaidPanel)}},
+        {{ByController(G::PetListNotify), ByController(G::ChangePetRes), ByController(G::UpgradePetRes),
+          ByController(G::ItemAcquisitionNotify), ByController(C::PetShopEvent)},
          {Hand(P::MyPetPanel)}},
-        {{G::CostumeListNotify, G::CostumeExtractionNotify},
+        {{ByController(G::CostumeListNotify, Gate::CostumeListInLobby), ByController(G::CostumeExtractionNotify)},
          {Create(P::ReceiveCostumeInfoPanel), Hand(P::ReceiveCostumeInfoPanel), Hand(P::CostumeShopPanel)}},
-        {{G::BuyCostumeRes}, {Hand(P::CostumeShopPanel)}},
-        {{G::GetRaidRankingListRes, C::RaidRankingOpenEvent},
+        {{ByHud(G::BuyCostumeRes)}, {Hand(P::CostumeShopPanel)}},
+        {{ByController(G::GetRaidRankingListRes), ByController(C::RaidRankingOpenEvent)},
          {Create(P::RaidRankingTabMenuPanel), Hand(P::RaidRankingTabMenuPanel)}},
-        {{G::OpenRegionNotify, G::CloseRegionNotify, C::FirstRegionOpenEvent, C::WorldMapSelectionResetEvent},
+        {{ByHud(G::OpenRegionNotify), ByHud(G::CloseRegionNotify), ByController(C::FirstRegionOpenEvent),
+          ByController(C::WorldMapSelectionResetEvent)},
          {Create(P::WorldMapPanel), Hand(P::WorldMapPanel)}},
-        {{G::UpgradeSkillRes, G::GetDonationRankingRes, G::DonateMoneyRes, G::GetGuildMemberDonationRankingRes,
-          G::GuildDonationNotify},
+        {{ByHud(G::UpgradeSkillRes), ByController(G::GetDonationRankingRes), ByController(G::DonateMoneyRes),
+          ByController(G::GetGuildMemberDonationRankingRes), ByController(G::GuildDonationNotify)},
          {Hand(P::TemplePanel)}},
-        {{G::UpdateEquipmentHideRes, G::ChangeAdsBoostingRes, G::ChangeTranslationOptionRes},
+        {{ByController(G::UpdateEquipmentHideRes), ByController(G::ChangeAdsBoostingRes),
+          ByController(G::ChangeTranslationOptionRes)},
          {Hand(P::OptionPanel)}},
-        {{G::RetrieveRandomStoreRes, G::RefreshRandomStoreRes, G::BuyRandomStoreItemRes},
+        {{ByHud(G::RetrieveRandomStoreRes), ByHud(G::RefreshRandomStoreRes), ByHud(G::BuyRandomStoreItemRes)},
          {Hand(P::GroceryShopPanel)}},
-        {{G::CreateGuildRes, G::GuildInfoNotify, G::ApplyGuildRes, G::RefuseGuildInvitationRes, G::LeaveGuildRes,
-          G::DisbandGuildRes, G::BanishGuildMemberRes, G::UpdateGuildInfoRes, G::ChangeGuildMemberGradeRes,
-          G::GetGuildRecommendationRes, G::SearchGuildRes, G::GuildContributionNotify, C::GuildEmblemSelectedEvent},
+        {{ByHud(G::CreateGuildRes), ByHud(G::GuildInfoNotify), ByHud(G::ApplyGuildRes),
+          ByHud(G::RefuseGuildInvitationRes), ByHud(G::LeaveGuildRes), ByHud(G::DisbandGuildRes),
+          ByHud(G::BanishGuildMemberRes), ByHud(G::UpdateGuildInfoRes), ByHud(G::ChangeGuildMemberGradeRes),
+          ByHud(G::GetGuildRecommendationRes), ByHud(G::SearchGuildRes), ByHud(G::GuildContributionNotify),
+          ByHud(C::GuildEmblemSelectedEvent)},
          {Hand(P::GuildPanel)}},
-        {{G::GuildMemberListNotify, G::GuildAdmissionWaitingListNotify, G::AcceptGuildAdmissionRes,
-          G::AcceptGuildAdmissionNotify, G::RefuseGuildAdmissionRes, G::RefuseGuildAdmissionNotify,
-          G::BanishGuildMemberNotify},
+        {{ByController(G::GuildMemberListNotify), ByController(G::GuildAdmissionWaitingListNotify),
+          ByController(G::AcceptGuildAdmissionRes), ByController(G::AcceptGuildAdmissionNotify),
+          ByController(G::RefuseGuildAdmissionRes), ByController(G::RefuseGuildAdmissionNotify),
+          ByController(G::BanishGuildMemberNotify)},
          {Hand(P::GuildTabMenuPanel), Hand(P::GuildPanel)}},
-        {{G::GetSimpleGuildMemberListRes},
+        {{ByController(G::GetSimpleGuildMemberListRes)},
          {Create(P::SimpleGuildMemberListPanel), Hand(P::SimpleGuildMemberListPanel)}},
-        {{G::GetGuildOccupationInfoRes, G::GetGuildOccupationInfoNotify}, {Hand(P::GuildOccupationPanel)}},
-        {{G::GetGuildOccupationRankingRes}, {HandWhileVisible(P::GuildOccupationPanel)}},
-        {{G::StampListNotify}, {Call(stampList)}},
-        {{G::ReceiveEquipmentGuideRewardRes, G::ExtractEquipmentAppearanceRes, G::EquipEquipmentAppearanceRes,
-          C::EquipmentTypeChosenEvent, C::EquipmentGradeChosenEvent, C::EquipmentDropListClosedEvent},
+        {{ByController(G::GetGuildOccupationInfoRes), ByController(G::GetGuildOccupationInfoNotify)},
+         {Hand(P::GuildOccupationPanel)}},
+        {{ByController(G::GetGuildOccupationRankingRes)}, {HandWhileVisible(P::GuildOccupationPanel)}},
+        {{ByController(G::StampListNotify, Gate::StampListInLobby)}, {Call(stampList)}},
+        {{ByController(G::ReceiveEquipmentGuideRewardRes), ByController(G::ExtractEquipmentAppearanceRes),
+          ByController(G::EquipEquipmentAppearanceRes), ByController(C::EquipmentTypeChosenEvent),
+          ByController(C::EquipmentGradeChosenEvent), ByController(C::EquipmentDropListClosedEvent)},
          {Hand(P::EquipmentGuidePanel)}},
-        {{G::ChangeOfflineRegionRes}, {Hand(P::RegionPanel), Hand(P::WorldMapPanel)}},
-        {{G::GetSweepRewardRes},
+        {{ByController(G::ChangeOfflineRegionRes)}, {Hand(P::RegionPanel), Hand(P::WorldMapPanel)}},
+        {{ByController(G::GetSweepRewardRes)},
          {Create(P::ChallengeTowerSweepResultPanel), Hand(P::ChallengeTowerSweepResultPanel)}},
-        {{G::EnhancementBonusNotify}, {Hand(P::EventTabPanel), Hand(P::MiniGamePanel)}},
-        {{G::StartMiniGameRes}, {Hand(P::MiniGamePanel), Hand(P::AvoidPooMapPanel)}},
-        {{G::FinishMiniGameRes},
+        {{ByController(G::EnhancementBonusNotify)}, {Hand(P::EventTabPanel), Hand(P::MiniGamePanel)}},
+        {{ByController(G::StartMiniGameRes)}, {Hand(P::MiniGamePanel), Hand(P::AvoidPooMapPanel)}},
+        {{ByController(G::FinishMiniGameRes)},
          {Hand(P::DiceGameMapPanel), Hand(P::FlappyBirdMapPanel), Hand(P::MiniGamePanel), Hand(P::AvoidPooMapPanel),
           Hand(P::MissileWarMapPanel)}},
-        {{G::GetMiniGameRandomValueRes, C::DollIdleEvent, C::DollDeadEvent, C::DollWinEvent},
+        {{ByController(G::GetMiniGameRandomValueRes), ByController(C::DollIdleEvent), ByController(C::DollDeadEvent),
+          ByController(C::DollWinEvent)},
          {Hand(P::DiceGameMapPanel)}},
-        {{G::GetMiniGameRankingListRes, C::MinigameRankingOpenEvent},
+        {{ByController(G::GetMiniGameRankingListRes), ByController(C::MinigameRankingOpenEvent)},
          {Create(P::MinigameRankingTabMenuPanel), Hand(P::MinigameRankingTabMenuPanel)}},
-        {{G::RaidAuctionItemListNotify, G::RaidAuctionStartNotify, G::BidRaidAuctionItemRes,
-          G::BidRaidAuctionItemNotify, G::RaidAuctionEndNotify, G::RaidAuctionProgressInfoNotify},
+        {{ByController(G::RaidAuctionItemListNotify), ByController(G::RaidAuctionStartNotify),
+          ByController(G::BidRaidAuctionItemRes), ByController(G::BidRaidAuctionItemNotify),
+          ByController(G::RaidAuctionEndNotify), ByHud(G::RaidAuctionProgressInfoNotify)},
          {Hand(P::RaidAuctionPanel)}},
-        {{G::ChangeEquipmentDeckRes},
+        {{ByHud(G::ChangeEquipmentDeckRes)},
          {Hand(P::DeckSettingPanel), Hand(P::RegionPanel), Hand(P::RaidPanel), Hand(P::ChallengeTowerPanel),
           Hand(P::GuildOccupationPanel)}},
-        {{G::MiniAttendanceRewardNotify}, {Create(P::MiniAttendancePanel), Hand(P::MiniAttendancePanel)}},
-        {{G::SupportGuildMemberRes}, {Hand(P::GuildFundsDistributionPanel)}},
-        {{G::GuildAccountBookNotify}, {Hand(P::GuildAccountBookPanel)}},
-        {{G::ChangeUserSettingsRes}, {Hand(P::ArenaPanel), Call(onlineOfflineSetting)}},
-        {{G::ChangeActionSkillDeckRes}, {Hand(P::DeckSettingPanel)}},
-        {{G::DrawRandomBingoRes}, {Hand(P::EventBingoPanel)}},
-        {{A::EnterRegionBattleNotify}, {Call(enterRegionBattle)}},
-        {{A::RegionUserEnterNotify, A::RegionUserLeaveNotify, C::PartyUpdateEvent}, {Call(partyChanged)}},
-        {{A::EnterDuelBattleNotify}, {Hand(P::DuelStartEffectPanel)}},
-        {{C::PackageShopOpenEvent}, {Call(packageShopOpen)}},
-        {{C::IapShopOpenEvent, C::GoldShopOpenEvent, C::RubyShopOpenEvent},
+        {{ByController(G::MiniAttendanceRewardNotify)}, {Create(P::MiniAttendancePanel), Hand(P::MiniAttendancePanel)}},
+        {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},
+        {{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}},
+        {{ByController(G::ChangeUserSettingsRes)}, {Hand(P::ArenaPanel), Call(onlineOfflineSetting)}},
+        {{ByHud(G::ChangeActionSkillDeckRes)}, {Hand(P::DeckSettingPanel)}},
+        {{ByController(G::DrawRandomBingoRes)}, {Hand(P::EventBingoPanel)}},
+        {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},
+        {{ByHud(A::RegionUserEnterNotify), ByHud(A::RegionUserLeaveNotify), ByHud(C::PartyUpdateEvent)},
+         {Call(partyChanged)}},
+        {{ByHud(A::EnterDuelBattleNotify)}, {Hand(P::DuelStartEffectPanel)}},
+        {{ByHud(C::PackageShopOpenEvent)}, {Call(packageShopOpen)}},
+        {{ByHud(C::IapShopOpenEvent), ByHud(C::GoldShopOpenEvent), ByHud(C::RubyShopOpenEvent)},
          {Create(P::IapShopPanel), Hand(P::IapShopPanel)}},
-        {{C::PotionShopOpenEvent}, {Open(P::PotionShopPanel)}},
-        {{C::EnterSelectedRegionEvent}, {Hand(P::RegionPanel)}},
-        {{C::ChallengeRankingOpenEvent},
+        {{ByController(C::PotionShopOpenEvent)}, {Open(P::PotionShopPanel)}},
+        {{ByController(C::EnterSelectedRegionEvent)}, {Hand(P::RegionPanel)}},
+        {{ByController(C::ChallengeRankingOpenEvent)},
          {Create(P::ChallengeRankingTabMenuPanel), Hand(P::ChallengeRankingTabMenuPanel)}},
-        {{C::BossChallengeRankingOpenEvent},
+        {{ByController(C::BossChallengeRankingOpenEvent)},
          {Create(P::BossChallengeRankingTabMenuPanel), Hand(P::BossChallengeRankingTabMenuPanel)}},
-        {{C::RankerCutRankingOpenEvent},
+        {{ByController(C::RankerCutRankingOpenEvent)},
          {Create(P::RankerCutRankingTabMenuPanel), Hand(P::RankerCutRankingTabMenuPanel)}},
-        {{C::UserActionMenuEvent}, {Call(userActionMenu)}},
-        {{C::UserLeagueInfoOpenEvent}, {Open(P::UserLeagueInfoPanel)}},
-        {{C::TodayWorkGoEvent}, {Call(todayWorkGo)}},
-        {{C::RandomQuestGoEvent}, {Call(randomQuestGo)}},
-        {{C::WeeklyEventRankingOpenEvent}, {Create(P::RankingTabMenuPanel), Hand(P::RankingTabMenuPanel)}},
+        {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
+        {{ByController(C::UserLeagueInfoOpenEvent)}, {Open(P::UserLeagueInfoPanel)}},
+        {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
+        {{ByHud(C::RandomQuestGoEvent)}, {Call(randomQuestGo)}},
+        {{ByController(C::WeeklyEventRankingOpenEvent)},
+         {Create(P::RankingTabMenuPanel), Hand(P::RankingTabMenuPanel)}},
     };
     return rows;
 }
 
-// Message type to its row; a type in two rows is a fault of the table.
-const std::unordered_map<uint16_t, const FanOutRow*>& fanOutIndex() {
-    static const std::unordered_map<uint16_t, const FanOutRow*> index = [] {
-        std::unordered_map<uint16_t, const FanOutRow*> m;
-        for (const FanOutRow& row : fanOutRows())
-            for (uint16_t type : row.messages) m.emplace(type, &row);
+struct HeardStep {
+    const Heard* heard;
+    const Steps* steps;
+};
+
+// Message type to its row.
+const std::unordered_map<uint16_t, HeardStep>& fanOutIndex() {
+    static const std::unordered_map<uint16_t, HeardStep> index = [] {
+        std::unordered_map<uint16_t, HeardStep> m;
+        for (const PanelHears& row : fanOutRows())
+            for (const Heard& h : row.messages) m.emplace(h.id, HeardStep{&h, &row.steps});
         return m;
     }();
     return index;
+}
+
+bool heardBy(const Heard& h, Road road, bool costume, bool stamp) {
+    if (h.road != road) return false;
+    switch (h.gate) {
+        case Gate::None: return true;
+        case Gate::CostumeListInLobby: return costume;
+        case Gate::StampListInLobby: return stamp;
+    }
+    return false;
+}
+
+// Calls visit(heard, steps) for each row that hears the message, the panels
+// not built yet first.
+template <class Visit>
+void eachHearing(const PanelCatalogue& catalogue, uint16_t id, Visit visit) {
+    const auto& index = fanOutIndex();
+    if (auto it = index.find(id); it != index.end()) visit(*it->second.heard, *it->second.steps);
+    for (const PanelRow* row : catalogue.Hearing())
+        for (uint8_t i = 0; i < row->hearsCount; ++i)
+            for (const Heard& h : row->hears[i].messages)
+                if (h.id == id) visit(h, row->hears[i].steps);
 }
 
 }  // namespace panel_fan_out
 
 void PanelManager::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    const auto& index = panel_fan_out::fanOutIndex();
-    auto it = index.find(packet->type());
-    if (it == index.end()) return;
-    panel_steps::Run(*this, *packet, it->second->steps);
+    panel_fan_out::eachHearing(
+        *catalogue_, packet->type(),
+        [&](const panel_steps::Heard&, const panel_steps::Steps& steps) { panel_steps::Run(*this, *packet, steps); });
+}
+
+bool PanelManager::HandOn(const PacketBase& packet, panel_steps::Road road, bool costumeListInLobby,
+                          bool stampListInLobby) {
+    bool heard = false;
+    panel_fan_out::eachHearing(*catalogue_, packet.type(),
+                               [&](const panel_steps::Heard& h, const panel_steps::Steps& steps) {
+                                   if (!panel_fan_out::heardBy(h, road, costumeListInLobby, stampListInLobby)) return;
+                                   heard = true;
+                                   panel_steps::Run(*this, packet, steps);
+                               });
+    return heard;
+}
+
+bool PanelManager::Hears(uint16_t id, panel_steps::Road road, bool costumeListInLobby, bool stampListInLobby) const {
+    bool heard = false;
+    panel_fan_out::eachHearing(*catalogue_, id, [&](const panel_steps::Heard& h, const panel_steps::Steps&) {
+        heard = heard || panel_fan_out::heardBy(h, road, costumeListInLobby, stampListInLobby);
+    });
+    return heard;
+}
+
+std::vector<uint16_t> PanelManager::HeardIds() const {
+    std::vector<uint16_t> ids;
+    for (const auto& entry : panel_fan_out::fanOutIndex()) ids.push_back(entry.first);
+    for (const PanelRow* row : catalogue_->Hearing())
+        for (uint8_t i = 0; i < row->hearsCount; ++i)
+            for (const panel_steps::Heard& h : row->hears[i].messages) ids.push_back(h.id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Panels/PanelType.h"
@@ -31,6 +32,9 @@
 class PacketBase;
 class PanelBase;
 class PanelCatalogue;
+namespace panel_steps {
+enum class Road : uint8_t;
+}
 struct PanelRow;
 
 namespace eng {
@@ -83,7 +87,16 @@ public:
     void OnKeyReleased(int keyCode, eng::Event* event);
 
     // --- the fan-out ---
+    // Every panel that hears the message, by either road.
     void ProcessPacket(const PacketBase* packet) override;
+    // The panels that hear the message by that road run their steps: the
+    // panels not built yet first, then the catalogue's in slot order. The
+    // marks: the costume and the stamp list came while in the lobby. False
+    // when no panel hears it so.
+    bool HandOn(const PacketBase& packet, panel_steps::Road road, bool costumeListInLobby, bool stampListInLobby);
+    bool Hears(uint16_t id, panel_steps::Road road, bool costumeListInLobby, bool stampListInLobby) const;
+    // Every id some panel hears, each once, in rising order.
+    std::vector<uint16_t> HeardIds() const;
 
     // --- the classes of the slots ---
     const PanelCatalogue& Catalogue() const { return *catalogue_; }

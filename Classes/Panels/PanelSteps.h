@@ -1,7 +1,7 @@
 // What the fan-out and the content links do with a message, as rows of steps
 // in the words of their tables: hand it to a slot's panel, create the panel
 // (its init opener), open it (its show opener), refresh it, or call one of
-// the openers that take data.
+// the openers that take data; and what the panels hear, by which road.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +53,27 @@ constexpr Step EquipmentGuide(int32_t kind) {
 constexpr Step Call(StepFn fn) { return Step{Verb::Call, PanelType::None, 0, fn}; }
 
 using Steps = std::vector<Step>;
+
+// How a message comes to the panels that hear it: the controller hands it
+// in any scene, or the world scene's HUD does when the scene takes it.
+enum class Road : uint8_t { Controller, Hud };
+// A list the panels hear only once the player received it in the lobby.
+enum class Gate : uint8_t { None, CostumeListInLobby, StampListInLobby };
+
+struct Heard {
+    uint16_t id = 0;
+    Road road = Road::Controller;
+    Gate gate = Gate::None;
+};
+
+constexpr Heard ByController(uint16_t id, Gate gate = Gate::None) { return Heard{id, Road::Controller, gate}; }
+constexpr Heard ByHud(uint16_t id) { return Heard{id, Road::Hud, Gate::None}; }
+
+// Messages the panels hear and the steps each of them runs, in order.
+struct PanelHears {
+    std::vector<Heard> messages;
+    Steps steps;
+};
 
 // Runs the steps in order.
 void Run(PanelManager& pm, const PacketBase& packet, const Steps& steps);

@@ -11,6 +11,18 @@ constexpr NotificationType kLastNotificationType = 63;
 // The badges from here on follow from the player's state.
 constexpr NotificationType kFirstStateNotification = 12;
 
+// Counters the features raise and lower themselves.
+// A panel took this press of the back key.
+constexpr NotificationType NOTIFICATION_BACK_KEY_TAKEN = 1;
+// The arena panel is open.
+constexpr NotificationType NOTIFICATION_ARENA_OPEN = 4;
+// A reincarnation request waits for its answer.
+constexpr NotificationType NOTIFICATION_REINCARNATION_PENDING = 8;
+// A mini-game is being played.
+constexpr NotificationType NOTIFICATION_MINI_GAME_PLAYING = 9;
+// An offline reward waits to be taken.
+constexpr NotificationType NOTIFICATION_OFFLINE_REWARD = 20;
+
 constexpr NotificationType NOTIFICATION_FREE_REINCARNATION = 12;
 constexpr NotificationType NOTIFICATION_NEW_EQUIPMENT = 13;
 constexpr NotificationType NOTIFICATION_SKILL_UPGRADE = 14;

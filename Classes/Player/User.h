@@ -42,6 +42,11 @@ class Bingo;
 enum ContentQuotaType : int32_t;
 enum PremiumBenefitsType : int32_t;
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class User : public NetHandler {
 public:
     // The fever items the fever bonus looks at: data ids 1 to 24.
@@ -66,8 +71,15 @@ public:
     // The per-frame step of the stores, the raid auction and the kingdom
     // quests.
     void Update(float dt);
-    // Applies one of the player's server messages.
+    // Applies one of the player's server messages: every listener that
+    // lives in the player hears it.
     void ProcessPacket(const PacketBase* packet) override;
+    // The messages the player hears, beside their handlers: its record, look
+    // and equipment; its feature models; its single record fields, missions
+    // and quests.
+    static HearsSpan<User> Hearing();
+    static HearsSpan<User> FeatureHearing();
+    static HearsSpan<User> RecordHearing();
 
     // Raises bonus[1..4] (gold, item, enhance scroll and exp ratios) to the
     // fever rows of that game type the player's fever items name; returns
@@ -157,10 +169,6 @@ private:
     friend struct UserFeatureRows;
     friend struct UserRecordRows;
     void freeModels();
-    // The messages of the skill, stamp, store, record and raid models.
-    void processFeaturePacket(const PacketBase& packet);
-    // The messages of single record fields, the missions and the quests.
-    void processRecordPacket(const PacketBase& packet);
     // The automatic refill of the potion deck, when the player stands in
     // the lobby with it switched on and the compared loads differ.
     void refreshPotionsIfNeeded(int32_t compared, int32_t against);

@@ -17,14 +17,13 @@
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
-#include "Classes/Raid/RaidAuction.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Classes/Shops/PrivateStore.h"
 #include "Classes/Shops/RandomStore.h"
-#include "Classes/Social/BattleGroup.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -72,8 +71,6 @@ struct UserFeatureRows {
         RankingProperty own;
         if (own.Load(p)) u.ranking->Load(own);
     }
-
-    static void raidAuction(User& u, const PacketBase& p) { u.raidAuction->ProcessPacket(&p); }
 
     static void bossChallengeClear(User& u, const PacketBase& p) {
         if (!p.has(0, kFeatureBossClearedAt + 1) || p.i8(kFeatureBossClearedAt) == 0) return;
@@ -153,9 +150,6 @@ struct UserFeatureRows {
             if (!decks[i].Load(p, size_t(i) * PotionSlotProperty::kSize)) return;
         u.potionSlot->Load(u.record.potionDeck(), decks);
     }
-
-    // The party notifications go to the party model as they came.
-    static void party(User& u, const PacketBase& p) { u.battleGroup->ProcessPacket(&p); }
 
     // The draw answer opens with the whole board.
     static void bingoDrawn(User& u, const PacketBase& p) {
@@ -306,88 +300,55 @@ struct UserFeatureRows {
         }
     }
 
-    struct Entry {
-        uint16_t id;
-        Row row;
-    };
-    static const Entry* find(uint16_t id);
 };
 
 namespace {
 
 using F = UserFeatureRows;
-constexpr F::Entry kUserFeatureRows[] = {
-    {GameMessage::BuyPotionRes, F::potionSlotChanged},
-    {GameMessage::SellPotionRes, F::potionSlotChanged},
-    {GameMessage::RetrievePrivateStoreRes, F::privateStoreRetrieved},
-    {GameMessage::RefreshPrivateStoreRes, F::privateStoreRetrieved},
-    {GameMessage::BuyEquipmentRes, F::privateStoreBought},
-    {GameMessage::FinishTrainingNotify, F::finishDuel},
-    {GameMessage::GetRankingListRes, F::rankingList},
-    {GameMessage::ChangePotionDeckRes, F::changePotionDeck},
-    {GameMessage::ClearPotionDeckRes, F::clearPotionDeck},
-    {GameMessage::SkillListNotify, F::skillList},
-    {GameMessage::UpgradeSkillRes, F::upgradeSkill},
-    {GameMessage::RetrieveRandomStoreRes, F::randomStoreRetrieved},
-    {GameMessage::RefreshRandomStoreRes, F::randomStoreRefreshed},
-    {GameMessage::BuyRandomStoreItemRes, F::randomStoreBought},
-    {GameMessage::RankingNotify, F::rankingNotify},
-    {GameMessage::PotionDeckNotify, F::potionDecks},
-    {GameMessage::GuildInfoNotify, F::guildInfo},
-    {GameMessage::GuildMemberListNotify, F::guildMembers},
-    {GameMessage::ApplyGuildRes, F::guildApplied},
-    {GameMessage::GuildAdmissionWaitingListNotify, F::guildApplicants},
-    {GameMessage::AcceptGuildAdmissionRes, F::guildApplicantGone},
-    {GameMessage::AcceptGuildAdmissionNotify, F::guildApplicantGone},
-    {GameMessage::RefuseGuildAdmissionRes, F::guildApplicantGone},
-    {GameMessage::RefuseGuildAdmissionNotify, F::guildApplicantGone},
-    {GameMessage::GuildInvitationListNotify, F::guildInvitations},
-    {GameMessage::RefuseGuildInvitationRes, F::guildInvitationRefused},
-    {GameMessage::LeaveGuildRes, F::guildLeft},
-    {GameMessage::DisbandGuildRes, F::guildLeft},
-    {GameMessage::GuildContributionNotify, F::guildContribution},
-    {GameMessage::GetGuildOccupationInfoRes, F::occupationInfo},
-    {GameMessage::GetGuildOccupationInfoNotify, F::occupationNotice},
-    {GameMessage::GetGuildOccupationRankingRes, F::occupationRanking},
-    {GameMessage::StampListNotify, F::stampList},
-    {GameMessage::ActionSkillSlotNotify, F::actionSkillSlots},
-    {GameMessage::RaidAuctionItemListNotify, F::raidAuction},
-    {GameMessage::RaidAuctionStartNotify, F::raidAuction},
-    {GameMessage::BidRaidAuctionItemNotify, F::raidAuction},
-    {GameMessage::RaidAuctionEndNotify, F::raidAuction},
-    {GameMessage::RaidAuctionProgressInfoNotify, F::raidAuction},
-    {GameMessage::BattleRecordNotify, F::battleRecords},
-    {GameMessage::BuyAllEquipmentRes, F::privateStoreBought},
-    {GameMessage::GuildAccountBookNotify, F::guildAccountBook},
-    {GameMessage::InviteBattleGroupNotify, F::party},
-    {GameMessage::JoinBattleGroupNotify, F::party},
-    {GameMessage::DisbandBattleGroupNotify, F::party},
-    {GameMessage::DelegateBattleGroupNotify, F::party},
-    {GameMessage::BanishBattleGroupMemberNotify, F::party},
-    {GameMessage::LeaveBattleGroupNotify, F::party},
-    {GameMessage::SendBattleGroupMemberInfoNotify, F::party},
-    {GameMessage::ChangeActionSkillDeckRes, F::changeActionSkillDeck},
-    {GameMessage::BossChallengeClearNotify, F::bossChallengeClear},
-    {GameMessage::DrawRandomBingoRes, F::bingoDrawn},
-    {GameMessage::GuildDonationNotify, F::guildDonationRank},
+const Hears<User> kUserFeatureHears[] = {
+    {GameMessage::BuyPotionRes, &F::potionSlotChanged},
+    {GameMessage::SellPotionRes, &F::potionSlotChanged},
+    {GameMessage::RetrievePrivateStoreRes, &F::privateStoreRetrieved},
+    {GameMessage::RefreshPrivateStoreRes, &F::privateStoreRetrieved},
+    {GameMessage::BuyEquipmentRes, &F::privateStoreBought},
+    {GameMessage::FinishTrainingNotify, &F::finishDuel},
+    {GameMessage::GetRankingListRes, &F::rankingList},
+    {GameMessage::ChangePotionDeckRes, &F::changePotionDeck},
+    {GameMessage::ClearPotionDeckRes, &F::clearPotionDeck},
+    {GameMessage::SkillListNotify, &F::skillList},
+    {GameMessage::UpgradeSkillRes, &F::upgradeSkill},
+    {GameMessage::RetrieveRandomStoreRes, &F::randomStoreRetrieved},
+    {GameMessage::RefreshRandomStoreRes, &F::randomStoreRefreshed},
+    {GameMessage::BuyRandomStoreItemRes, &F::randomStoreBought},
+    {GameMessage::RankingNotify, &F::rankingNotify},
+    {GameMessage::PotionDeckNotify, &F::potionDecks},
+    {GameMessage::GuildInfoNotify, &F::guildInfo},
+    {GameMessage::GuildMemberListNotify, &F::guildMembers},
+    {GameMessage::ApplyGuildRes, &F::guildApplied},
+    {GameMessage::GuildAdmissionWaitingListNotify, &F::guildApplicants},
+    {GameMessage::AcceptGuildAdmissionRes, &F::guildApplicantGone},
+    {GameMessage::AcceptGuildAdmissionNotify, &F::guildApplicantGone},
+    {GameMessage::RefuseGuildAdmissionRes, &F::guildApplicantGone},
+    {GameMessage::RefuseGuildAdmissionNotify, &F::guildApplicantGone},
+    {GameMessage::GuildInvitationListNotify, &F::guildInvitations},
+    {GameMessage::RefuseGuildInvitationRes, &F::guildInvitationRefused},
+    {GameMessage::LeaveGuildRes, &F::guildLeft},
+    {GameMessage::DisbandGuildRes, &F::guildLeft},
+    {GameMessage::GuildContributionNotify, &F::guildContribution},
+    {GameMessage::GetGuildOccupationInfoRes, &F::occupationInfo},
+    {GameMessage::GetGuildOccupationInfoNotify, &F::occupationNotice},
+    {GameMessage::GetGuildOccupationRankingRes, &F::occupationRanking},
+    {GameMessage::StampListNotify, &F::stampList},
+    {GameMessage::ActionSkillSlotNotify, &F::actionSkillSlots},
+    {GameMessage::BattleRecordNotify, &F::battleRecords},
+    {GameMessage::BuyAllEquipmentRes, &F::privateStoreBought},
+    {GameMessage::GuildAccountBookNotify, &F::guildAccountBook},
+    {GameMessage::ChangeActionSkillDeckRes, &F::changeActionSkillDeck},
+    {GameMessage::BossChallengeClearNotify, &F::bossChallengeClear},
+    {GameMessage::DrawRandomBingoRes, &F::bingoDrawn},
+    {GameMessage::GuildDonationNotify, &F::guildDonationRank},
 };
-
-constexpr bool userFeatureRowsSorted() {
-    for (size_t i = 1; i < sizeof kUserFeatureRows / sizeof kUserFeatureRows[0]; ++i)
-        if (kUserFeatureRows[i - 1].id >= kUserFeatureRows[i].id) return false;
-    return true;
-}
-static_assert(userFeatureRowsSorted(), "the feature rows are sorted by id, each id once");
 
 }  // namespace
 
-const UserFeatureRows::Entry* UserFeatureRows::find(uint16_t id) {
-    const Entry* end = std::end(kUserFeatureRows);
-    const Entry* e =
-        std::lower_bound(std::begin(kUserFeatureRows), end, id, [](const Entry& a, uint16_t v) { return a.id < v; });
-    return e != end && e->id == id ? e : nullptr;
-}
-
-void User::processFeaturePacket(const PacketBase& packet) {
-    if (const UserFeatureRows::Entry* e = UserFeatureRows::find(packet.type())) e->row(*this, packet);
-}
+HearsSpan<User> User::FeatureHearing() { return HearsOf(kUserFeatureHears); }

@@ -24,6 +24,7 @@
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/Inventory.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
@@ -46,7 +47,8 @@ constexpr NotificationType kUserLoginBadges[] = {19, 21, 22, 23, 24, 32};
 constexpr int kUserTodayWorkFriendEnergy = 3;
 constexpr int kUserTodayWorkItems = 11;
 // The badges the potion refill waits for.
-constexpr NotificationType kUserPotionShopBadges[] = {4, 8};
+constexpr NotificationType kUserPotionShopBadges[] = {NOTIFICATION_ARENA_OPEN,
+                                                     NOTIFICATION_REINCARNATION_PENDING};
 // The vouchers whose arrival in the lobby raises the voucher badge.
 constexpr int16_t kUserVoucherIds[] = {4000, 4010, 4020};
 // The guide badges are evaluated for the types 1 to 7 after the first list
@@ -403,73 +405,55 @@ struct UserPacketRows {
         }
     }
 
-    struct Entry {
-        uint16_t id;
-        Row row;
-    };
-    static const Entry* find(uint16_t id);
 };
 
 namespace {
 
 using R = UserPacketRows;
-constexpr R::Entry kUserRows[] = {
-    {GameMessage::ConnectServerRes, R::login},
-    {GameMessage::ChangeEquipmentRes, R::changeEquipment},
-    {GameMessage::SellEquipmentListRes, R::removeListed},
-    {GameMessage::EquipmentUpdateSyncNotify, R::equipmentSync},
-    {GameMessage::BattleParameterSyncNotify, R::battleParameterSync},
-    {GameMessage::RequestFriendRes, R::friendRequested},
-    {GameMessage::RequestFriendNotify, R::friendRequestArrived},
-    {GameMessage::ConfirmFriendRes, R::friendConfirmed},
-    {GameMessage::ConfirmFriendNotify, R::friendConfirmedByOther},
-    {GameMessage::RefuseFriendRes, R::friendRefused},
-    {GameMessage::DeleteFriendRes, R::friendDeleted},
-    {GameMessage::DeleteFriendNotify, R::friendDeleted},
-    {GameMessage::MailNotify, R::mails},
-    {GameMessage::ReceiveMailAttachmentRes, R::mailAttachment},
-    {GameMessage::EquipmentListNotify, R::equipmentList},
-    {GameMessage::ItemListNotify, R::itemList},
-    {GameMessage::SendEnergyRes, R::friendEnergySent},
-    {GameMessage::ContentQuotaNotify, R::quotas},
-    {GameMessage::PetListNotify, R::pets},
-    {GameMessage::CostumeListNotify, R::costumes},
-    {GameMessage::ChangeEquipmentOptionRes, R::changeOption},
-    {GameMessage::DisassembleEquipmentListRes, R::removeListed},
-    {GameMessage::ChangeAppearanceRes, R::appearanceChanged},
-    {GameMessage::SendAllEnergyRes, R::friendEnergyAllSent},
-    {GameMessage::TransformEquipmentRes, R::transform},
-    {GameMessage::EquipmentGuideListNotify, R::guideList},
-    {GameMessage::ChangeEquipmentDeckRes, R::changeDeck},
-    {GameMessage::ItemAcquisitionNotify, R::petRewards},
-    {GameMessage::EquipmentDeckNotify, R::decks},
-    {GameMessage::FriendEnergyChargingNotify, R::friendEnergyRecharged},
-    {GameMessage::UpgradeTranscendRes, R::upgradeTranscend},
-    {GameMessage::WarehouseEquipmentRes, R::warehouse},
-    {GameMessage::EquipmentComposeRes, R::compose},
-    {ArenaMessage::EnterRegionBattleNotify, R::enterRegion},
+const Hears<User> kUserHears[] = {
+    {GameMessage::ConnectServerRes, &R::login},
+    {GameMessage::ChangeEquipmentRes, &R::changeEquipment},
+    {GameMessage::SellEquipmentListRes, &R::removeListed},
+    {GameMessage::EquipmentUpdateSyncNotify, &R::equipmentSync},
+    {GameMessage::BattleParameterSyncNotify, &R::battleParameterSync},
+    {GameMessage::RequestFriendRes, &R::friendRequested},
+    {GameMessage::RequestFriendNotify, &R::friendRequestArrived},
+    {GameMessage::ConfirmFriendRes, &R::friendConfirmed},
+    {GameMessage::ConfirmFriendNotify, &R::friendConfirmedByOther},
+    {GameMessage::RefuseFriendRes, &R::friendRefused},
+    {GameMessage::DeleteFriendRes, &R::friendDeleted},
+    {GameMessage::DeleteFriendNotify, &R::friendDeleted},
+    {GameMessage::MailNotify, &R::mails},
+    {GameMessage::ReceiveMailAttachmentRes, &R::mailAttachment},
+    {GameMessage::EquipmentListNotify, &R::equipmentList},
+    {GameMessage::ItemListNotify, &R::itemList},
+    {GameMessage::SendEnergyRes, &R::friendEnergySent},
+    {GameMessage::ContentQuotaNotify, &R::quotas},
+    {GameMessage::PetListNotify, &R::pets},
+    {GameMessage::CostumeListNotify, &R::costumes},
+    {GameMessage::ChangeEquipmentOptionRes, &R::changeOption},
+    {GameMessage::DisassembleEquipmentListRes, &R::removeListed},
+    {GameMessage::ChangeAppearanceRes, &R::appearanceChanged},
+    {GameMessage::SendAllEnergyRes, &R::friendEnergyAllSent},
+    {GameMessage::TransformEquipmentRes, &R::transform},
+    {GameMessage::EquipmentGuideListNotify, &R::guideList},
+    {GameMessage::ChangeEquipmentDeckRes, &R::changeDeck},
+    {GameMessage::ItemAcquisitionNotify, &R::petRewards},
+    {GameMessage::EquipmentDeckNotify, &R::decks},
+    {GameMessage::FriendEnergyChargingNotify, &R::friendEnergyRecharged},
+    {GameMessage::UpgradeTranscendRes, &R::upgradeTranscend},
+    {GameMessage::WarehouseEquipmentRes, &R::warehouse},
+    {GameMessage::EquipmentComposeRes, &R::compose},
+    {ArenaMessage::EnterRegionBattleNotify, &R::enterRegion},
 };
-
-constexpr bool userRowsSorted() {
-    for (size_t i = 1; i < sizeof kUserRows / sizeof kUserRows[0]; ++i)
-        if (kUserRows[i - 1].id >= kUserRows[i].id) return false;
-    return true;
-}
-static_assert(userRowsSorted(), "the player's rows are sorted by id, each id once");
 
 }  // namespace
 
-const UserPacketRows::Entry* UserPacketRows::find(uint16_t id) {
-    const Entry* end = std::end(kUserRows);
-    const Entry* e = std::lower_bound(std::begin(kUserRows), end, id, [](const Entry& a, uint16_t v) { return a.id < v; });
-    return e != end && e->id == id ? e : nullptr;
-}
+HearsSpan<User> User::Hearing() { return HearsOf(kUserHears); }
 
 void User::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !inventory) return;
-    if (const UserPacketRows::Entry* e = UserPacketRows::find(packet->type())) e->row(*this, *packet);
-    processFeaturePacket(*packet);
-    processRecordPacket(*packet);
+    if (!packet || !inventory || !World::Exists()) return;
+    World::GetInstance()->HandToPlayer(*this, *packet);
 }
 
 void User::refreshPotionsIfNeeded(int32_t compared, int32_t against) {

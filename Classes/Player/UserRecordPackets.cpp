@@ -18,6 +18,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -209,8 +210,6 @@ struct UserRecordRows {
         recordMissionsChanged();
     }
 
-    static void kingdomQuests(User& u, const PacketBase& p) { u.kingdomQuestManager->ProcessPacket(&p); }
-
     // The first notice only loads; a later completed quest is announced by
     // its quest giver.
     static void randomQuest(User& u, const PacketBase& p) {
@@ -236,71 +235,50 @@ struct UserRecordRows {
         recordToDo(kRecordTodayWorkGrowth);
     }
 
-    struct Entry {
-        uint16_t id;
-        // The body bytes the row reads.
-        uint16_t need;
-        Row row;
-    };
-    static const Entry* find(uint16_t id);
+    // Need: the body bytes the row reads; a shorter body changes nothing.
+    template <uint16_t Need, Row R>
+    static void atLeast(User& u, const PacketBase& p) {
+        if (!p.has(0, Need)) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short player message, type:%d, size:%d", LOG_SRC, int(p.type()),
+                       int(p.bodyLength()));
+            return;
+        }
+        R(u, p);
+    }
 };
 
 namespace {
 
 using Q = UserRecordRows;
-constexpr Q::Entry kUserRecordRows[] = {
-    {GameMessage::UpdateMoneyNotify, 25, Q::money},
-    {GameMessage::CreateUserNameRes, 1, Q::nameCreated},
-    {GameMessage::ChargeEnergyRes, 8, Q::energy},
-    {GameMessage::LevelUpNotify, 36, Q::levelUp},
-    {GameMessage::MissionListNotify, 2, Q::missionList},
-    {GameMessage::UpdateMissionNotify, uint16_t(MissionProperty::kSize), Q::missionUpdated},
-    {GameMessage::ReceiveRecommendRewardRes, 3, Q::recommendReward},
-    {GameMessage::ChangeChannelRes, 4, Q::channel},
-    {GameMessage::UpgradeScarecrowRes, 4, Q::scarecrow},
-    {GameMessage::ContentsResetTimeNotify, 0, Q::resetTimes},
-    {GameMessage::ReincarnationRes, uint16_t(PlayerBaseRecord::kSize + 4), Q::reincarnated},
-    {GameMessage::RequestAttendanceRes, 8, Q::attendance},
-    {GameMessage::UpdateEquipmentHideRes, 2, Q::equipmentHidden},
-    {GameMessage::ChallengeClearStageNotify, 3, Q::towerStage},
-    {GameMessage::BlockStateNotify, 5, Q::blocked},
-    {GameMessage::ChangeOfflineRegionRes, 2, Q::offlineRegion},
-    {GameMessage::StrengthenSoulRes, uint16_t(PlayerBaseRecord::kSize), Q::soulStrengthened},
-    {GameMessage::MiniAttendanceRewardNotify, 1, Q::miniAttendance},
-    {GameMessage::RankerKillCountNotify, 3, Q::rankerKills},
-    {GameMessage::LoadClientDataRes, 0, Q::clientData},
-    {GameMessage::KingdomQuestListNotify, 0, Q::kingdomQuests},
-    {GameMessage::KingdomTaxNotify, 8, Q::kingdomTax},
-    {GameMessage::ChangeUserSettingsRes, 2, Q::userSettings},
-    {GameMessage::ChangeAdsBoostingRes, 5, Q::adsBoost},
-    {GameMessage::ChangeTranslationOptionRes, 1, Q::translation},
-    {GameMessage::RandomQuestNotify, uint16_t(RandomQuestProperty::kSize), Q::randomQuest},
-    {ArenaMessage::ChangeAttackModeRes, 4, Q::attackMode},
+const Hears<User> kUserRecordHears[] = {
+    {GameMessage::UpdateMoneyNotify, &Q::atLeast<25, &Q::money>},
+    {GameMessage::CreateUserNameRes, &Q::atLeast<1, &Q::nameCreated>},
+    {GameMessage::ChargeEnergyRes, &Q::atLeast<8, &Q::energy>},
+    {GameMessage::LevelUpNotify, &Q::atLeast<36, &Q::levelUp>},
+    {GameMessage::MissionListNotify, &Q::atLeast<2, &Q::missionList>},
+    {GameMessage::UpdateMissionNotify, &Q::atLeast<uint16_t(MissionProperty::kSize), &Q::missionUpdated>},
+    {GameMessage::ReceiveRecommendRewardRes, &Q::atLeast<3, &Q::recommendReward>},
+    {GameMessage::ChangeChannelRes, &Q::atLeast<4, &Q::channel>},
+    {GameMessage::UpgradeScarecrowRes, &Q::atLeast<4, &Q::scarecrow>},
+    {GameMessage::ContentsResetTimeNotify, &Q::atLeast<0, &Q::resetTimes>},
+    {GameMessage::ReincarnationRes, &Q::atLeast<uint16_t(PlayerBaseRecord::kSize + 4), &Q::reincarnated>},
+    {GameMessage::RequestAttendanceRes, &Q::atLeast<8, &Q::attendance>},
+    {GameMessage::UpdateEquipmentHideRes, &Q::atLeast<2, &Q::equipmentHidden>},
+    {GameMessage::ChallengeClearStageNotify, &Q::atLeast<3, &Q::towerStage>},
+    {GameMessage::BlockStateNotify, &Q::atLeast<5, &Q::blocked>},
+    {GameMessage::ChangeOfflineRegionRes, &Q::atLeast<2, &Q::offlineRegion>},
+    {GameMessage::StrengthenSoulRes, &Q::atLeast<uint16_t(PlayerBaseRecord::kSize), &Q::soulStrengthened>},
+    {GameMessage::MiniAttendanceRewardNotify, &Q::atLeast<1, &Q::miniAttendance>},
+    {GameMessage::RankerKillCountNotify, &Q::atLeast<3, &Q::rankerKills>},
+    {GameMessage::LoadClientDataRes, &Q::atLeast<0, &Q::clientData>},
+    {GameMessage::KingdomTaxNotify, &Q::atLeast<8, &Q::kingdomTax>},
+    {GameMessage::ChangeUserSettingsRes, &Q::atLeast<2, &Q::userSettings>},
+    {GameMessage::ChangeAdsBoostingRes, &Q::atLeast<5, &Q::adsBoost>},
+    {GameMessage::ChangeTranslationOptionRes, &Q::atLeast<1, &Q::translation>},
+    {GameMessage::RandomQuestNotify, &Q::atLeast<uint16_t(RandomQuestProperty::kSize), &Q::randomQuest>},
+    {ArenaMessage::ChangeAttackModeRes, &Q::atLeast<4, &Q::attackMode>},
 };
-
-constexpr bool userRecordRowsSorted() {
-    for (size_t i = 1; i < sizeof kUserRecordRows / sizeof kUserRecordRows[0]; ++i)
-        if (kUserRecordRows[i - 1].id >= kUserRecordRows[i].id) return false;
-    return true;
-}
-static_assert(userRecordRowsSorted(), "the record rows are sorted by id, each id once");
 
 }  // namespace
 
-const UserRecordRows::Entry* UserRecordRows::find(uint16_t id) {
-    const Entry* end = std::end(kUserRecordRows);
-    const Entry* e =
-        std::lower_bound(std::begin(kUserRecordRows), end, id, [](const Entry& a, uint16_t v) { return a.id < v; });
-    return e != end && e->id == id ? e : nullptr;
-}
-
-void User::processRecordPacket(const PacketBase& packet) {
-    const UserRecordRows::Entry* e = UserRecordRows::find(packet.type());
-    if (!e) return;
-    if (!packet.has(0, e->need)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short player message, type:%d, size:%d", LOG_SRC, int(packet.type()),
-                   int(packet.bodyLength()));
-        return;
-    }
-    e->row(*this, packet);
-}
+HearsSpan<User> User::RecordHearing() { return HearsOf(kUserRecordHears); }

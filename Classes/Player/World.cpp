@@ -12,6 +12,7 @@
 #include "Classes/Battle/Battle.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/EventImage.h"
+#include "Classes/Events/KingdomQuestManager.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/CheckNotificationsTimerEvent.h"
 #include "Classes/Net/GameChannel.h"
@@ -20,8 +21,11 @@
 #include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/Inventory.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Raid/Raid.h"
+#include "Classes/Raid/RaidAuction.h"
+#include "Classes/Social/BattleGroup.h"
 #include "Classes/Social/Notice.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/RaidTables.h"
@@ -47,9 +51,6 @@ constexpr int32_t kWorldMacroFailuresBeforeReport = 2;
 constexpr int8_t kWorldMacroReportValue = 1;
 // The enhancement bonus refreshes this daily to-do item.
 constexpr int kWorldTodayWorkEnhanceBonus = 1;
-// Record sizes of the notice lists.
-constexpr size_t kWorldNoticeSize = ClientGamePacket::NoticeInfo::kSize;
-constexpr size_t kWorldFlowNoticeSize = ClientGamePacket::FlowNoticeInfo::kSize;
 // ConnectServerRes: the costume schedule and the event ranking in force.
 constexpr size_t kWorldLoginCostumeSchedule = 4605;
 constexpr size_t kWorldLoginEventRanking = 4606;
@@ -82,357 +83,179 @@ bool worldRaidTypeInRange(int t) { return t >= 0 && t < World::kRaidTypes; }
 
 }  // namespace
 
-// --- the router's rows ---
+// --- what the world itself hears ---
 
-enum class WorldTo : uint8_t { None, User, Battle, Raid };
-
-// A hook returns false to stop the row there.
-using WorldHook = bool (*)(World& world, const PacketBase& packet);
-
-struct World::Route {
-    uint16_t id;
-    WorldHook before;
-    WorldTo to[2];
-    WorldHook after;
-};
-
-struct WorldRouteHooks {
-    static bool login(World& w, const PacketBase& p) {
+struct WorldHandlers {
+    static void login(World& w, const PacketBase& p) {
         w.costumeScheduleId = p.i8(kWorldLoginCostumeSchedule);
         w.eventRankingDataId = p.i8(kWorldLoginEventRanking);
-        return true;
     }
-    static bool notices(World& w, const PacketBase& p) {
-        PacketList list = p.list(0, kWorldNoticeSize);
-        for (int i = 0; i < list.count() && w.notice; ++i) {
-            ClientGamePacket::NoticeInfo info;
-            if (info.Load(list.entry(i))) w.notice->LoadNotice(info);
-        }
-        return true;
-    }
-    static bool flowNotices(World& w, const PacketBase& p) {
-        PacketList list = p.list(0, kWorldFlowNoticeSize);
-        for (int i = 0; i < list.count() && w.notice; ++i) {
-            ClientGamePacket::FlowNoticeInfo info;
-            if (info.Load(list.entry(i))) w.notice->LoadFlowNotice(info);
-        }
-        return true;
-    }
-    static bool fever(World& w, const PacketBase& p) {
+    static void fever(World& w, const PacketBase& p) {
         w.feverDataId = p.i16(0);
         w.feverEndTime = p.i32(2);
-        return true;
     }
     static const RaidInfoData* raidInfo(int16_t id) {
         const CommonData* tables = GameData::GetInstance()->GetCommonData();
         return tables ? tables->GetRaidInfoData(id) : nullptr;
     }
-    static bool raidOpenState(World& w, const PacketBase& p, bool open) {
+    static void raidOpenState(World& w, const PacketBase& p, bool open) {
         int16_t id = p.i16(0);
         const RaidInfoData* raid = raidInfo(id);
-        if (!raid) return true;
+        if (!raid) return;
         if (!worldRaidTypeInRange(raid->raidType)) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid raid type, raidId:%d, raidType:%d", LOG_SRC, int(id),
                        int(raid->raidType));
-            return true;
+            return;
         }
         w.openRaidDataId[raid->raidType] = id;
         w.raidOpen[raid->raidType] = open;
-        return true;
     }
-    static bool openRaid(World& w, const PacketBase& p) { return raidOpenState(w, p, true); }
-    static bool closeRaid(World& w, const PacketBase& p) { return raidOpenState(w, p, false); }
-    static bool raidInfoRes(World& w, const PacketBase& p) {
+    static void openRaid(World& w, const PacketBase& p) { raidOpenState(w, p, true); }
+    static void closeRaid(World& w, const PacketBase& p) { raidOpenState(w, p, false); }
+    static void raidInfoRes(World& w, const PacketBase& p) {
         int16_t id = p.i16(0);
         const RaidInfoData* raid = raidInfo(id);
         if (!raid) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,raid info data is null, raid id: %d", LOG_SRC, int(id));
-            return false;
+            return;
         }
         if (!worldRaidTypeInRange(raid->raidType)) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid raid type, raidId:%d, raidType:%d", LOG_SRC, int(id),
                        int(raid->raidType));
-            return false;
+            return;
         }
         w.raidOpen[raid->raidType] = p.i8(2) == 1;
-        return true;
     }
-    static bool resetTimes(World& w, const PacketBase& p) {
+    static void resetTimes(World& w, const PacketBase& p) {
         const int64_t now = worldServerTime();
         for (int i = 0; i < World::kResetCountdowns; ++i)
             w.resetCountdown[i] = int64_t(p.i32(kWorldResetTimesAt + 4 * size_t(i))) - now;
-        return true;
     }
-    static bool openRegion(World& w, const PacketBase& p) {
-        if (p.i8(0) != kWorldKeptRegionKind) return false;
+    static void openRegion(World& w, const PacketBase& p) {
+        if (p.i8(0) != kWorldKeptRegionKind) return;
         w.region9Open = true;
-        return true;
     }
-    static bool closeRegion(World& w, const PacketBase& p) {
-        if (p.i8(0) != kWorldKeptRegionKind) return false;
+    static void closeRegion(World& w, const PacketBase& p) {
+        if (p.i8(0) != kWorldKeptRegionKind) return;
         w.region9Open = false;
-        return true;
     }
-    static bool showAds(World& w, const PacketBase& p) {
+    static void showAds(World& w, const PacketBase& p) {
         if (w.CheckShowAdsNotification(p.type())) w.AddNotification(NOTIFICATION_SHOW_ADS);
-        return true;
     }
-    static bool enhanceBonus(World& w, const PacketBase& p) {
+    static void enhanceBonus(World& w, const PacketBase& p) {
         w.enhanceBonusScheduleId = p.i16(0);
         w.enhanceBonusEndTime = p.i32(2);
         ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_MINI_GAME);
         TodayWork::GetInstance()->UpdateState(kWorldTodayWorkEnhanceBonus);
-        return true;
     }
-    static bool topRankers(World& w, const PacketBase& p) {
+    static void topRankers(World& w, const PacketBase& p) {
         std::memset(w.topRankerList, 0, sizeof w.topRankerList);
         p.copy(0, w.topRankerList, std::min(sizeof w.topRankerList, p.bodyLength()));
-        return true;
     }
-    static bool characterSlots(World& w, const PacketBase& p) {
+    static void characterSlots(World& w, const PacketBase& p) {
         std::memset(w.characterSlotInfo, 0, sizeof w.characterSlotInfo);
         p.copy(0, w.characterSlotInfo, std::min(sizeof w.characterSlotInfo, p.bodyLength()));
-        return true;
     }
-    static bool premiumBuff(World& w, const PacketBase& p) {
+    static void premiumBuff(World& w, const PacketBase& p) {
         w.premiumBuffEndTime = p.i32(0);
-        return true;
     }
-    static bool totalEventRanking(World& w, const PacketBase& p) {
+    static void totalEventRanking(World& w, const PacketBase& p) {
         w.totalEventRankingValue = p.i64(0);
-        return true;
     }
-    static bool enterRegion(World& w, const PacketBase& p) {
+    static void enterRegion(World& w, const PacketBase& p) {
         w.eventImage = std::make_unique<EventImage>();
         w.eventImage->Init();
         w.SetGameType(GameType(p.i8(0)));
         w.regionId = p.i16(1);
-        return true;
     }
-    static bool saveChangedSettings(World&, const PacketBase&) {
+    static void saveChangedSettings(World&, const PacketBase&) {
         StoredData* stored = worldStored();
         if (stored && stored->IsChanged())
             if (GameChannel* channel = worldGameChannel()) SendSaveClientDataReq(*channel);
-        return true;
     }
-    static bool enterRaid(World& w, const PacketBase&) {
+    static void enterRaid(World& w, const PacketBase&) {
         w.SetGameType(GameType::Raid);
         w.regionId = 0;
-        return true;
     }
-    static bool enterDuel(World& w, const PacketBase&) {
+    static void enterDuel(World& w, const PacketBase&) {
         w.SetGameType(GameType::Training);
         w.regionId = 0;
-        return true;
     }
+};
+
+
+// Before the models hear it.
+const Hears<World> kWorldHears[] = {
+    {GameMessage::ConnectServerRes, &WorldHandlers::login},
+    {GameMessage::FeverNotify, &WorldHandlers::fever},
+    {GameMessage::OpenRaidNotify, &WorldHandlers::openRaid},
+    {GameMessage::CloseRaidNotify, &WorldHandlers::closeRaid},
+    {GameMessage::RaidInfoRes, &WorldHandlers::raidInfoRes},
+    {GameMessage::ContentsResetTimeNotify, &WorldHandlers::resetTimes},
+    {GameMessage::OpenRegionNotify, &WorldHandlers::openRegion},
+    {GameMessage::CloseRegionNotify, &WorldHandlers::closeRegion},
+    {GameMessage::FinishTowerNotify, &WorldHandlers::showAds},
+    {GameMessage::EnhancementBonusNotify, &WorldHandlers::enhanceBonus},
+    {GameMessage::FinishMiniGameRes, &WorldHandlers::showAds},
+    {GameMessage::FinishRankerCutNotify, &WorldHandlers::showAds},
+    {GameMessage::TopRankerListNotify, &WorldHandlers::topRankers},
+    {GameMessage::GetUserInfoRes, &WorldHandlers::characterSlots},
+    {GameMessage::FinishDungeonNotify, &WorldHandlers::showAds},
+    {GameMessage::PremiumBuffNotify, &WorldHandlers::premiumBuff},
+    {GameMessage::TotalEventRankingValueNotify, &WorldHandlers::totalEventRanking},
+    {ArenaMessage::EnterRegionBattleNotify, &WorldHandlers::enterRegion},
+    {ArenaMessage::EnterRaidBattleNotify, &WorldHandlers::enterRaid},
+    {ArenaMessage::EnterDuelBattleNotify, &WorldHandlers::enterDuel},
+};
+
+// After the models heard it.
+const Hears<World> kWorldHearsLast[] = {
+    {ArenaMessage::EnterRegionBattleNotify, &WorldHandlers::saveChangedSettings},
+    {ArenaMessage::EnterRaidBattleNotify, &WorldHandlers::showAds},
 };
 
 namespace {
 
-using H = WorldRouteHooks;
-constexpr WorldTo kToUser[2] = {WorldTo::User, WorldTo::None};
-
-constexpr World::Route worldRoute(uint16_t id, WorldHook before, WorldTo a = WorldTo::None, WorldTo b = WorldTo::None,
-                                  WorldHook after = nullptr) {
-    return World::Route{id, before, {a, b}, after};
-}
-constexpr World::Route worldToUser(uint16_t id) { return worldRoute(id, nullptr, WorldTo::User); }
-
-}  // namespace
-
-// Sorted by id: the router finds a row by halving.
-static constexpr World::Route kWorldRoutes[] = {
-    worldRoute(GameMessage::ConnectServerRes, H::login, WorldTo::User),
-    worldToUser(GameMessage::UpdateMoneyNotify),
-    worldToUser(GameMessage::BuyPotionRes),
-    worldToUser(GameMessage::SellPotionRes),
-    worldToUser(GameMessage::CreateUserNameRes),
-    worldRoute(GameMessage::ChangeEquipmentRes, nullptr, WorldTo::User, WorldTo::Battle),
-    worldToUser(GameMessage::ChargeEnergyRes),
-    worldToUser(GameMessage::RetrievePrivateStoreRes),
-    worldToUser(GameMessage::RefreshPrivateStoreRes),
-    worldToUser(GameMessage::BuyEquipmentRes),
-    worldToUser(GameMessage::SellEquipmentListRes),
-    worldToUser(GameMessage::FinishTrainingNotify),
-    worldToUser(GameMessage::LevelUpNotify),
-    worldToUser(GameMessage::EquipmentUpdateSyncNotify),
-    worldRoute(GameMessage::BattleParameterSyncNotify, nullptr, WorldTo::User, WorldTo::Battle),
-    worldToUser(GameMessage::GetRankingListRes),
-    worldToUser(GameMessage::RequestFriendRes),
-    worldToUser(GameMessage::RequestFriendNotify),
-    worldToUser(GameMessage::ConfirmFriendRes),
-    worldToUser(GameMessage::ConfirmFriendNotify),
-    worldToUser(GameMessage::RefuseFriendRes),
-    worldToUser(GameMessage::DeleteFriendRes),
-    worldToUser(GameMessage::DeleteFriendNotify),
-    worldToUser(GameMessage::MissionListNotify),
-    worldToUser(GameMessage::UpdateMissionNotify),
-    worldRoute(GameMessage::NoticeNotify, H::notices),
-    worldToUser(GameMessage::MailNotify),
-    worldToUser(GameMessage::ReceiveMailAttachmentRes),
-    worldToUser(GameMessage::EquipmentListNotify),
-    worldToUser(GameMessage::ItemListNotify),
-    worldToUser(GameMessage::ReceiveRecommendRewardRes),
-    worldToUser(GameMessage::SendEnergyRes),
-    worldToUser(GameMessage::ChangeChannelRes),
-    worldToUser(GameMessage::ContentQuotaNotify),
-    worldToUser(GameMessage::ChangePotionDeckRes),
-    worldToUser(GameMessage::ClearPotionDeckRes),
-    worldRoute(GameMessage::FlowNoticeNotify, H::flowNotices),
-    worldRoute(GameMessage::FeverNotify, H::fever),
-    worldToUser(GameMessage::UpgradeScarecrowRes),
-    worldRoute(GameMessage::OpenRaidNotify, H::openRaid),
-    worldRoute(GameMessage::CloseRaidNotify, H::closeRaid),
-    worldRoute(GameMessage::RaidStatusNotify, nullptr, WorldTo::Battle),
-    worldRoute(GameMessage::RaidInfoRes, H::raidInfoRes),
-    worldToUser(GameMessage::PetListNotify),
-    worldToUser(GameMessage::CostumeListNotify),
-    worldRoute(GameMessage::ChangeCostumeRes, nullptr, WorldTo::Battle),
-    worldRoute(GameMessage::ContentsResetTimeNotify, H::resetTimes, WorldTo::User),
-    worldToUser(GameMessage::ChangeEquipmentOptionRes),
-    worldRoute(GameMessage::OpenRegionNotify, H::openRegion, WorldTo::User),
-    worldRoute(GameMessage::CloseRegionNotify, H::closeRegion, WorldTo::User),
-    worldToUser(GameMessage::ReincarnationRes),
-    worldToUser(GameMessage::SkillListNotify),
-    worldToUser(GameMessage::UpgradeSkillRes),
-    worldToUser(GameMessage::DisassembleEquipmentListRes),
-    worldRoute(GameMessage::ChangeAppearanceRes, nullptr, WorldTo::User, WorldTo::Battle),
-    worldToUser(GameMessage::RequestAttendanceRes),
-    worldToUser(GameMessage::UpdateEquipmentHideRes),
-    worldToUser(GameMessage::RetrieveRandomStoreRes),
-    worldToUser(GameMessage::RefreshRandomStoreRes),
-    worldToUser(GameMessage::BuyRandomStoreItemRes),
-    worldToUser(GameMessage::RankingNotify),
-    worldToUser(GameMessage::ChallengeClearStageNotify),
-    worldRoute(GameMessage::FinishTowerNotify, H::showAds, WorldTo::Battle),
-    worldToUser(GameMessage::PotionDeckNotify),
-    worldToUser(GameMessage::BlockStateNotify),
-    worldToUser(GameMessage::GuildInfoNotify),
-    worldRoute(GameMessage::GuildMemberListNotify, nullptr, WorldTo::User, WorldTo::Battle),
-    worldToUser(GameMessage::ApplyGuildRes),
-    worldToUser(GameMessage::GuildAdmissionWaitingListNotify),
-    worldToUser(GameMessage::AcceptGuildAdmissionRes),
-    worldToUser(GameMessage::AcceptGuildAdmissionNotify),
-    worldToUser(GameMessage::RefuseGuildAdmissionRes),
-    worldToUser(GameMessage::RefuseGuildAdmissionNotify),
-    worldToUser(GameMessage::GuildInvitationListNotify),
-    worldToUser(GameMessage::RefuseGuildInvitationRes),
-    worldRoute(GameMessage::LeaveGuildRes, nullptr, WorldTo::User, WorldTo::Battle),
-    worldToUser(GameMessage::DisbandGuildRes),
-    worldToUser(GameMessage::GuildContributionNotify),
-    worldToUser(GameMessage::SendAllEnergyRes),
-    worldToUser(GameMessage::GetGuildOccupationInfoRes),
-    worldToUser(GameMessage::GetGuildOccupationInfoNotify),
-    worldToUser(GameMessage::GetGuildOccupationRankingRes),
-    worldToUser(GameMessage::StampListNotify),
-    worldToUser(GameMessage::TransformEquipmentRes),
-    worldToUser(GameMessage::EquipmentGuideListNotify),
-    worldToUser(GameMessage::ChangeOfflineRegionRes),
-    worldToUser(GameMessage::StrengthenSoulRes),
-    worldRoute(GameMessage::EnhancementBonusNotify, H::enhanceBonus),
-    worldRoute(GameMessage::FinishMiniGameRes, H::showAds),
-    worldToUser(GameMessage::ActionSkillSlotNotify),
-    worldToUser(GameMessage::RaidAuctionItemListNotify),
-    worldToUser(GameMessage::RaidAuctionStartNotify),
-    worldToUser(GameMessage::BidRaidAuctionItemNotify),
-    worldToUser(GameMessage::RaidAuctionEndNotify),
-    worldToUser(GameMessage::RaidAuctionProgressInfoNotify),
-    worldRoute(GameMessage::ChangeEquipmentDeckRes, nullptr, WorldTo::User, WorldTo::Battle),
-    worldToUser(GameMessage::MiniAttendanceRewardNotify),
-    worldToUser(GameMessage::BattleRecordNotify),
-    worldToUser(GameMessage::RankerKillCountNotify),
-    worldRoute(GameMessage::FinishRankerCutNotify, H::showAds, WorldTo::Battle),
-    worldToUser(GameMessage::LoadClientDataRes),
-    worldToUser(GameMessage::BuyAllEquipmentRes),
-    worldToUser(GameMessage::KingdomQuestListNotify),
-    worldToUser(GameMessage::KingdomTaxNotify),
-    worldToUser(GameMessage::GuildAccountBookNotify),
-    worldToUser(GameMessage::ChangeUserSettingsRes),
-    worldToUser(GameMessage::ItemAcquisitionNotify),
-    worldToUser(GameMessage::InviteBattleGroupNotify),
-    worldToUser(GameMessage::JoinBattleGroupNotify),
-    worldToUser(GameMessage::DisbandBattleGroupNotify),
-    worldToUser(GameMessage::DelegateBattleGroupNotify),
-    worldToUser(GameMessage::BanishBattleGroupMemberNotify),
-    worldToUser(GameMessage::LeaveBattleGroupNotify),
-    worldToUser(GameMessage::SendBattleGroupMemberInfoNotify),
-    worldToUser(GameMessage::ChangeAdsBoostingRes),
-    worldToUser(GameMessage::EquipmentDeckNotify),
-    worldToUser(GameMessage::ChangeActionSkillDeckRes),
-    worldToUser(GameMessage::FriendEnergyChargingNotify),
-    worldToUser(GameMessage::BossChallengeClearNotify),
-    worldRoute(GameMessage::TopRankerListNotify, H::topRankers),
-    worldToUser(GameMessage::UpgradeTranscendRes),
-    worldToUser(GameMessage::WarehouseEquipmentRes),
-    worldToUser(GameMessage::ChangeTranslationOptionRes),
-    worldRoute(GameMessage::GetUserInfoRes, H::characterSlots),
-    worldRoute(GameMessage::FinishDungeonNotify, H::showAds, WorldTo::Battle),
-    worldRoute(GameMessage::PremiumBuffNotify, H::premiumBuff),
-    worldToUser(GameMessage::RandomQuestNotify),
-    worldToUser(GameMessage::DrawRandomBingoRes),
-    worldToUser(GameMessage::GuildDonationNotify),
-    worldToUser(GameMessage::EquipmentComposeRes),
-    worldRoute(GameMessage::TotalEventRankingValueNotify, H::totalEventRanking),
-    // The arena connection.
-    worldRoute(ArenaMessage::EnterRegionBattleNotify, H::enterRegion, WorldTo::Battle, WorldTo::User, H::saveChangedSettings),
-    worldRoute(ArenaMessage::RegionUserEnterNotify, nullptr, WorldTo::Battle),
-    worldRoute(ArenaMessage::EnterRaidBattleNotify, H::enterRaid, WorldTo::Raid, WorldTo::Battle, H::showAds),
-    worldRoute(ArenaMessage::RaidUserEnterNotify, nullptr, WorldTo::Raid, WorldTo::Battle),
-    worldRoute(ArenaMessage::RaidUserLeaveNotify, nullptr, WorldTo::Raid, WorldTo::Battle),
-    worldRoute(ArenaMessage::EnterDuelBattleNotify, H::enterDuel, WorldTo::Battle),
-    worldRoute(ArenaMessage::PlayInfoNotify, nullptr, WorldTo::Battle),
-    worldRoute(ArenaMessage::ChangeCreatureStateNotify, nullptr, WorldTo::Battle),
-    worldRoute(ArenaMessage::SkillNotify, nullptr, WorldTo::Battle),
-    worldRoute(ArenaMessage::MoveNotify, nullptr, WorldTo::Battle),
-    worldRoute(ArenaMessage::UsePotionRes, nullptr, WorldTo::Battle),
-    worldRoute(ArenaMessage::ChangeAttackModeRes, nullptr, WorldTo::User),
-    worldRoute(ArenaMessage::CreatureEquipmentChangedNotify, nullptr, WorldTo::Battle),
-    worldRoute(ArenaMessage::HpInfoNotify, nullptr, WorldTo::Battle),
-    worldRoute(ArenaMessage::UsePetRes, nullptr, WorldTo::Battle),
-    worldRoute(ArenaMessage::PetChangedNotify, nullptr, WorldTo::Battle),
-};
-
-namespace {
-
-constexpr bool worldRoutesSorted() {
-    for (size_t i = 1; i < sizeof kWorldRoutes / sizeof kWorldRoutes[0]; ++i)
-        if (kWorldRoutes[i - 1].id >= kWorldRoutes[i].id) return false;
-    return true;
-}
-static_assert(worldRoutesSorted(), "the world's routes are sorted by id, each id once");
+// Where each listener lives when a message comes.
+World* listenWorld(World& w, User*) { return &w; }
+Notice* listenNotice(World& w, User*) { return w.GetNotice(); }
+Raid* listenRaid(World& w, User*) { return w.GetRaid(); }
+Battle* listenBattle(World& w, User*) { return w.GetBattle(); }
+// A player not yet made up (Init) hears nothing.
+User* listenPlayer(World&, User* u) { return u && u->GetInventory() ? u : nullptr; }
+RaidAuction* listenRaidAuction(World&, User* u) { return u ? u->GetRaidAuction() : nullptr; }
+BattleGroup* listenBattleGroup(World&, User* u) { return u ? u->GetBattleGroup() : nullptr; }
+KingdomQuestManager* listenKingdomQuests(World&, User* u) { return u ? u->GetKingdomQuestManager() : nullptr; }
 
 }  // namespace
 
-const World::Route* World::FindRoute(uint16_t id) {
-    const Route* begin = std::begin(kWorldRoutes);
-    const Route* end = std::end(kWorldRoutes);
-    const Route* r = std::lower_bound(begin, end, id, [](const Route& a, uint16_t v) { return a.id < v; });
-    return r != end && r->id == id ? r : nullptr;
-}
-
-void World::route(const Route& r, const PacketBase& packet) {
-    if (r.before && !r.before(*this, packet)) return;
-    for (WorldTo to : r.to) {
-        switch (to) {
-            case WorldTo::User:
-                if (user) user->ProcessPacket(&packet);
-                break;
-            case WorldTo::Battle:
-                if (battle) battle->ProcessPacket(&packet);
-                break;
-            case WorldTo::Raid:
-                if (raid) raid->ProcessPacket(&packet);
-                break;
-            case WorldTo::None:
-                break;
-        }
-    }
-    if (r.after) r.after(*this, packet);
+void World::buildListeners() {
+    listeners_.Clear();
+    listeners_.Add<World, &listenWorld>("World", false, HearsOf(kWorldHears));
+    listeners_.Add<Notice, &listenNotice>("Notice", false, Notice::Hearing());
+    listeners_.Add<Raid, &listenRaid>("Raid", false, Raid::Hearing());
+    listeners_.Add<User, &listenPlayer>("User", true, User::Hearing());
+    listeners_.Add<User, &listenPlayer>("User features", true, User::FeatureHearing());
+    listeners_.Add<User, &listenPlayer>("User records", true, User::RecordHearing());
+    listeners_.Add<RaidAuction, &listenRaidAuction>("RaidAuction", true, RaidAuction::Hearing());
+    listeners_.Add<BattleGroup, &listenBattleGroup>("BattleGroup", true, BattleGroup::Hearing());
+    listeners_.Add<KingdomQuestManager, &listenKingdomQuests>("KingdomQuestManager", true,
+                                                              KingdomQuestManager::Hearing());
+    listeners_.Add<Battle, &listenBattle>("Battle", false, Battle::Hearing());
+    listeners_.Add<World, &listenWorld>("World after the models", false, HearsOf(kWorldHearsLast));
+    // The region's battle is set up before the player refreshes its potions.
+    listeners_.Order(ArenaMessage::EnterRegionBattleNotify, {"World", "Battle", "User", "World after the models"});
+    listeners_.Build();
 }
 
 void World::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    if (const Route* r = FindRoute(packet->type())) route(*r, *packet);
+    if (listeners_.Empty()) buildListeners();
+    listeners_.Dispatch(*this, user.get(), *packet, false);
+}
+
+void World::HandToPlayer(User& player, const PacketBase& packet) {
+    listeners_.Dispatch(*this, &player, packet, true);
 }
 
 // --- the world itself ---
@@ -441,6 +264,7 @@ World::World() = default;
 World::~World() { Release(); }
 
 bool World::Init() {
+    buildListeners();
     user = std::make_unique<User>();
     user->Init();
     battle = std::make_unique<Battle>();

@@ -6,16 +6,17 @@
 // server blocks screens read whole).
 //
 // Every decoded server message that concerns the model reaches
-// ProcessPacket first; it changes the world's own fields and routes the
-// message, in a fixed order per message, to the player, the battle, the
-// raid, the notices or the event banners. Only then do the scenes and
-// panels see it.
+// ProcessPacket first; it hands the message to each model that lists it
+// among the messages it hears (the world itself, the player and its
+// models, the battle, the raid, the notices), in a fixed order per message.
+// Only then do the scenes and panels see it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "Classes/Net/NetHandler.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/NotificationType.h"
 #include "Server/CommonData/GameType.h"
 #include "framework/Base/Countdown.h"
@@ -153,14 +154,16 @@ public:
     void ReplaceModels(std::unique_ptr<User> newUser, std::unique_ptr<Battle> newBattle,
                        std::unique_ptr<Raid> newRaid);
 
-    // One row of the router: what the world does first (false stops the
-    // row), the models it hands the message to in order, what it does last.
-    struct Route;
+    // Who hears which message in the model phase, built by Init from the
+    // models' own rows.
+    const ListenIndex& Listeners() const { return listeners_; }
+    // The listeners that live in the player, for the message handed to that
+    // player alone (a row's ToUser word).
+    void HandToPlayer(User& player, const PacketBase& packet);
 
 private:
-    friend struct WorldRouteHooks;
-    static const Route* FindRoute(uint16_t id);
-    void route(const Route& r, const PacketBase& packet);
+    friend struct WorldHandlers;
+    void buildListeners();
     void zero();
 
     GameType gameType = GameType::None;
@@ -170,6 +173,7 @@ private:
     std::unique_ptr<Notice> notice;
     std::unique_ptr<Raid> raid;
     std::unique_ptr<EventImage> eventImage;
+    ListenIndex listeners_;
     int16_t regionId = 0;
     int16_t openRaidDataId[kRaidTypes] = {};
     int16_t costumeScheduleId = 0;

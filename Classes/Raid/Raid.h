@@ -6,6 +6,11 @@
 
 #include "Classes/Net/NetHandler.h"
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class Raid : public NetHandler {
 public:
     Raid() = default;
@@ -15,6 +20,9 @@ public:
 
     bool Init() { return true; }
     void ProcessPacket(const PacketBase* packet) override;
+    // The raid's enter and its participants' enter and leave, each handed
+    // to ProcessPacket.
+    static HearsSpan<Raid> Hearing();
     // The RaidType of the raid in progress (0 before one).
     int32_t GetRaidType() const { return raidType_; }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Log.h"
@@ -70,27 +71,18 @@ void RaidAuction::resetData() {
     open_ = false;
 }
 
+const Hears<RaidAuction> RaidAuction::kHears[] = {
+    {GameMessage::RaidAuctionItemListNotify, &RaidAuction::itemList},
+    {GameMessage::RaidAuctionStartNotify, &RaidAuction::start},
+    {GameMessage::BidRaidAuctionItemNotify, &RaidAuction::bid},
+    {GameMessage::RaidAuctionEndNotify, &RaidAuction::end},
+    {GameMessage::RaidAuctionProgressInfoNotify, &RaidAuction::progress},
+};
+
+HearsSpan<RaidAuction> RaidAuction::Hearing() { return HearsOf(kHears); }
+
 void RaidAuction::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-    case GameMessage::RaidAuctionItemListNotify:
-        itemList(*packet);
-        break;
-    case GameMessage::RaidAuctionStartNotify:
-        start(*packet);
-        break;
-    case GameMessage::BidRaidAuctionItemNotify:
-        bid(*packet);
-        break;
-    case GameMessage::RaidAuctionEndNotify:
-        end(*packet);
-        break;
-    case GameMessage::RaidAuctionProgressInfoNotify:
-        progress(*packet);
-        break;
-    default:
-        break;
-    }
+    HearOwn(*this, packet);
 }
 
 RaidAuctionItem* RaidAuction::itemAt(int index) {

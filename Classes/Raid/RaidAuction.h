@@ -12,6 +12,11 @@
 #include "Classes/Net/NetHandler.h"
 #include "framework/Base/Countdown.h"
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 enum RaidAuctionItemState : int8_t {
     RAID_AUCTION_ITEM_WAITING = 0,
     RAID_AUCTION_ITEM_BIDDING = 1,
@@ -63,6 +68,8 @@ public:
     // 0..2 or a name length outside 0..24 refuses the message whole, with
     // an ERROR line.
     void ProcessPacket(const PacketBase* packet) override;
+    // The auction's notifications, beside their handlers.
+    static HearsSpan<RaidAuction> Hearing();
     // The running item's countdown, by whole seconds (framework/Base/Countdown.h).
     void Update(float dt) { countdown_.Tick(dt); }
 
@@ -85,6 +92,7 @@ public:
     bool IsOpen() const { return open_; }
 
 private:
+    static const Hears<RaidAuction> kHears[];
     void itemList(const PacketBase& p);
     void start(const PacketBase& p);
     void bid(const PacketBase& p);

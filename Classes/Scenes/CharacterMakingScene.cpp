@@ -8,6 +8,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Scenes/CustomizeCharacterPanel.h"
 #include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"
@@ -98,35 +99,48 @@ void CharacterMakingScene::showCustomizeCharacterPanel() {
     customizePanel_->ShowPanel();
 }
 
+const Hears<CharacterMakingScene> CharacterMakingScene::kHears[] = {
+    {GameMessage::CreateUserRes, &CharacterMakingScene::nicknameAnswered},
+    {GameMessage::CreateUserFail, &CharacterMakingScene::nicknameAnswered},
+    {GameMessage::ConnectServerRes, &CharacterMakingScene::loggedIn},
+    {GameMessage::ChangeAppearanceRes, &CharacterMakingScene::lookChanged},
+    {ArenaMessage::JoinArenaRes, &CharacterMakingScene::arenaJoined},
+    {ClientEvent::TutorialFinishedEvent1, &CharacterMakingScene::firstTutorialDone},
+    {ClientEvent::TutorialFinishedEvent2, &CharacterMakingScene::secondTutorialDone},
+    {ClientEvent::TutorialFinishedEvent3, &CharacterMakingScene::thirdTutorialDone},
+};
+
+HearsSpan<CharacterMakingScene> CharacterMakingScene::Hearing() { return HearsOf(kHears); }
+
 void CharacterMakingScene::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    GameController* gc = GameController::GetInstance();
-    switch (packet->type()) {
-        case GameMessage::CreateUserRes:
-        case GameMessage::CreateUserFail:
-            if (nicknamePanel_) nicknamePanel_->ProcessPacket(packet);
-            break;
-        case GameMessage::ConnectServerRes:
-            // Logged in: the looks are the player's to choose, at leisure.
-            if (NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector()) net->RoadAnswered();
-            if (tutorialsSkipped_)
-                pendingStep_ = kStepCustomize;
-            else if (gc)
-                gc->ShowTutorialType(kTutorialBeforeCustomize);
-            break;
-        case GameMessage::ChangeAppearanceRes:
-            if (customizePanel_) customizePanel_->HidePanel(false);
-            if (tutorialsSkipped_)
-                pendingStep_ = kStepJoinArena;
-            else if (gc)
-                gc->ShowTutorialType(kTutorialBeforeArena);
-            break;
-        case ArenaMessage::JoinArenaRes:
-            if (gc) gc->SetPendingSceneType(SceneType::World);
-            break;
-        case ClientEvent::TutorialFinishedEvent1: pendingStep_ = kStepNickname; break;
-        case ClientEvent::TutorialFinishedEvent2: pendingStep_ = kStepCustomize; break;
-        case ClientEvent::TutorialFinishedEvent3: pendingStep_ = kStepJoinArena; break;
-        default: break;
-    }
+    HearOwn(*this, packet);
 }
+
+void CharacterMakingScene::nicknameAnswered(const PacketBase& packet) {
+    if (nicknamePanel_) nicknamePanel_->ProcessPacket(&packet);
+}
+
+void CharacterMakingScene::loggedIn(const PacketBase&) {
+    // Logged in: the looks are the player's to choose, at leisure.
+    if (NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector()) net->RoadAnswered();
+    if (tutorialsSkipped_)
+        pendingStep_ = kStepCustomize;
+    else if (GameController* gc = GameController::GetInstance())
+        gc->ShowTutorialType(kTutorialBeforeCustomize);
+}
+
+void CharacterMakingScene::lookChanged(const PacketBase&) {
+    if (customizePanel_) customizePanel_->HidePanel(false);
+    if (tutorialsSkipped_)
+        pendingStep_ = kStepJoinArena;
+    else if (GameController* gc = GameController::GetInstance())
+        gc->ShowTutorialType(kTutorialBeforeArena);
+}
+
+void CharacterMakingScene::arenaJoined(const PacketBase&) {
+    if (GameController* gc = GameController::GetInstance()) gc->SetPendingSceneType(SceneType::World);
+}
+
+void CharacterMakingScene::firstTutorialDone(const PacketBase&) { pendingStep_ = kStepNickname; }
+void CharacterMakingScene::secondTutorialDone(const PacketBase&) { pendingStep_ = kStepCustomize; }
+void CharacterMakingScene::thirdTutorialDone(const PacketBase&) { pendingStep_ = kStepJoinArena; }

@@ -16,6 +16,11 @@
 class PanelBase;
 class CustomizeCharacterPanel;
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class CharacterMakingScene : public eng::ColourLayer, public NetHandler {
 public:
     enum Step : int32_t {
@@ -34,6 +39,8 @@ public:
     bool init() override;
     void update(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
+    // What the scene hears, beside its handlers.
+    static HearsSpan<CharacterMakingScene> Hearing();
     void InitUi();
     void proceedStep();
     void showCustomizeCharacterPanel();
@@ -45,6 +52,14 @@ public:
     bool tutorialsSkipped() const { return tutorialsSkipped_; }
 
 private:
+    static const Hears<CharacterMakingScene> kHears[];
+    void nicknameAnswered(const PacketBase& packet);
+    void loggedIn(const PacketBase& packet);
+    void lookChanged(const PacketBase& packet);
+    void arenaJoined(const PacketBase& packet);
+    void firstTutorialDone(const PacketBase& packet);
+    void secondTutorialDone(const PacketBase& packet);
+    void thirdTutorialDone(const PacketBase& packet);
     PanelBase* nicknamePanel_ = nullptr;
     CustomizeCharacterPanel* customizePanel_ = nullptr;
     int32_t pendingStep_ = kStepNone;

@@ -20,6 +20,7 @@
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
@@ -280,34 +281,44 @@ void LobbyScene::enter() {
     }
 }
 
+const Hears<LobbyScene> LobbyScene::kHears[] = {
+    {GameMessage::ConnectServerRes, &LobbyScene::loggedIn},
+    {GameMessage::ConnectServerFail, &LobbyScene::enterRefused},
+    {GameMessage::LoadClientDataRes, &LobbyScene::settingsLoaded},
+    {GameMessage::LoadClientDataFail, &LobbyScene::enterRefused},
+    {ArenaMessage::JoinArenaRes, &LobbyScene::arenaJoined},
+};
+
+HearsSpan<LobbyScene> LobbyScene::Hearing() { return HearsOf(kHears); }
+
 void LobbyScene::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
+    HearOwn(*this, packet);
+}
+
+void LobbyScene::loggedIn(const PacketBase&) {
     NetworkConnector* net = lobbyNet();
-    switch (packet->type()) {
-        case GameMessage::ConnectServerRes:
-            if (ArenaChannel* arena = net ? net->GetArenaChannel() : nullptr) SendJoinArenaReq(*arena);
-            if (net) net->AwaitRoadAnswer();
-            break;
-        case ArenaMessage::JoinArenaRes: {
-            StoredData* stored = lobbyStored();
-            if (stored && stored->GetSettings().clientDataLoadingNeeded > 0) {
-                if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->Send(kLoadClientDataReq);
-                if (net) net->AwaitRoadAnswer();
-            } else {
-                serverConnected();
-            }
-            break;
-        }
-        case GameMessage::LoadClientDataRes: serverConnected(); break;
-        // A refused login or settings load would leave the player only the
-        // finish button: entering can be tried again.
-        case GameMessage::ConnectServerFail:
-        case GameMessage::LoadClientDataFail:
-            if (net) net->RoadAnswered();
-            if (enter_) enter_->setEnabled(true);
-            break;
-        default: break;
+    if (ArenaChannel* arena = net ? net->GetArenaChannel() : nullptr) SendJoinArenaReq(*arena);
+    if (net) net->AwaitRoadAnswer();
+}
+
+void LobbyScene::arenaJoined(const PacketBase&) {
+    NetworkConnector* net = lobbyNet();
+    StoredData* stored = lobbyStored();
+    if (stored && stored->GetSettings().clientDataLoadingNeeded > 0) {
+        if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->Send(kLoadClientDataReq);
+        if (net) net->AwaitRoadAnswer();
+    } else {
+        serverConnected();
     }
+}
+
+void LobbyScene::settingsLoaded(const PacketBase&) { serverConnected(); }
+
+// A refused login or settings load would leave the player only the finish
+// button: entering can be tried again.
+void LobbyScene::enterRefused(const PacketBase&) {
+    if (NetworkConnector* net = lobbyNet()) net->RoadAnswered();
+    if (enter_) enter_->setEnabled(true);
 }
 
 void LobbyScene::serverConnected() {

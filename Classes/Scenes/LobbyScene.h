@@ -22,6 +22,11 @@ class Button;
 }  // namespace eng
 class UiCreature;
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class LobbyScene : public eng::ColourLayer, public NetHandler {
 public:
     static constexpr int kSlotCount = 3;
@@ -33,6 +38,8 @@ public:
     bool init() override;
     void update(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
+    // What the scene hears, beside its handlers.
+    static HearsSpan<LobbyScene> Hearing();
     void setSelectFrameSprite();
     void serverConnected();
 
@@ -58,6 +65,11 @@ public:
     eng::ui::Button* finishButton() const { return finish_; }
 
 private:
+    static const Hears<LobbyScene> kHears[];
+    void loggedIn(const PacketBase& packet);
+    void arenaJoined(const PacketBase& packet);
+    void settingsLoaded(const PacketBase& packet);
+    void enterRefused(const PacketBase& packet);
     void registerTouchDispatcher();
     void buildSlot(eng::Node* background, int index);
     void refreshSlot(int number);

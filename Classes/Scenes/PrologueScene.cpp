@@ -9,6 +9,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/VisibleRect.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Player/Listeners.h"
 #include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Actions.h"
@@ -101,13 +102,22 @@ bool PrologueScene::init() {
     return true;
 }
 
+const Hears<PrologueScene> PrologueScene::kHears[] = {
+    {ClientEvent::PrologueActionEvent, &PrologueScene::actionStep},
+};
+
+HearsSpan<PrologueScene> PrologueScene::Hearing() { return HearsOf(kHears); }
+
 void PrologueScene::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != ClientEvent::PrologueActionEvent) return;
-    if (!packet->has(0, 1)) {
+    HearOwn(*this, packet);
+}
+
+void PrologueScene::actionStep(const PacketBase& packet) {
+    if (!packet.has(0, 1)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,prologue step event without a step", LOG_SRC);
         return;
     }
-    const int32_t step = packet->i8(0);
+    const int32_t step = packet.i8(0);
     if (!prologue::StepOf(step)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,prologue step out of range:%d", LOG_SRC, int(step));
         return;

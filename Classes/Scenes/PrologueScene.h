@@ -22,6 +22,11 @@ class Button;
 }
 }  // namespace eng
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class PrologueScene : public eng::ColourLayer, public NetHandler {
 public:
     using PrologueSpriteNumber = int32_t;
@@ -44,6 +49,8 @@ public:
     void update(float dt) override;
     bool init() override;
     void ProcessPacket(const PacketBase* packet) override;
+    // What the scene hears, beside its handlers.
+    static HearsSpan<PrologueScene> Hearing();
 
     void sendActionPacket(PrologueSpriteNumber n);
     void playPrologueImage();
@@ -79,6 +86,8 @@ public:
     const PrologueScriptTextSet* scriptSet(PrologueSpriteNumber k, size_t i) const;
 
 private:
+    static const Hears<PrologueScene> kHears[];
+    void actionStep(const PacketBase& packet);
     eng::Action* stepCall(const prologue::StepCall& call);
 
     const int zSkip_ = 100, zCaption_ = 200;

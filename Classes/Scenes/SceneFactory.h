@@ -2,6 +2,8 @@
 // SceneType::None or a number past the last scene.
 #pragma once
 
+#include <cstdint>
+
 #include "Classes/Scenes/SceneType.h"
 
 namespace eng {
@@ -9,3 +11,7 @@ class Node;
 }
 
 eng::Node* createSceneOfType(SceneType type);
+
+// Whether the scene of that type hears the message when the controller
+// hands it on (each scene lists what it hears beside its handlers).
+bool SceneOfTypeHears(SceneType type, uint16_t id);

@@ -13,6 +13,7 @@
 #include "Classes/Net/Messages/GameLoginMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/UserAgreementPanel.h"
 #include "framework/Base/Log.h"
@@ -92,32 +93,42 @@ void TitleScene::connectToServer() {
     }
 }
 
+const Hears<TitleScene> TitleScene::kHears[] = {
+    {GameMessage::HelloRes, &TitleScene::helloAnswered},
+    {GameMessage::DownloadDataRes, &TitleScene::tablesDownloaded},
+    {GameMessage::GetUserInfoRes, &TitleScene::charactersListed},
+    {ClientEvent::ServerListReadyEvent, &TitleScene::serverListReady},
+};
+
+HearsSpan<TitleScene> TitleScene::Hearing() { return HearsOf(kHears); }
+
 void TitleScene::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case ClientEvent::ServerListReadyEvent: enterServer(); break;
-        case GameMessage::HelloRes:
-            if (welcome_) welcome_->setVisible(false);
-            if (status_) status_->setVisible(false);
-            awaitNextStep();
-            offerAgreementWhenReady();
-            break;
-        case GameMessage::DownloadDataRes:
-            awaitNextStep();
-            if (status_) {
-                GameData* data = GameData::GetInstance();
-                status_->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("DOWNLOADING_DATA"),
-                                                    data->GetDownloadedTableCount(), data->GetStaleTableCount()));
-                status_->setVisible(true);
-            }
-            offerAgreementWhenReady();
-            break;
-        case GameMessage::GetUserInfoRes:
-            playersTurn();
-            GameController::GetInstance()->SetPendingSceneType(SceneType::Lobby);
-            break;
-        default: break;
+    HearOwn(*this, packet);
+}
+
+void TitleScene::serverListReady(const PacketBase&) { enterServer(); }
+
+void TitleScene::helloAnswered(const PacketBase&) {
+    if (welcome_) welcome_->setVisible(false);
+    if (status_) status_->setVisible(false);
+    awaitNextStep();
+    offerAgreementWhenReady();
+}
+
+void TitleScene::tablesDownloaded(const PacketBase&) {
+    awaitNextStep();
+    if (status_) {
+        GameData* data = GameData::GetInstance();
+        status_->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("DOWNLOADING_DATA"),
+                                            data->GetDownloadedTableCount(), data->GetStaleTableCount()));
+        status_->setVisible(true);
     }
+    offerAgreementWhenReady();
+}
+
+void TitleScene::charactersListed(const PacketBase&) {
+    playersTurn();
+    GameController::GetInstance()->SetPendingSceneType(SceneType::Lobby);
 }
 
 void TitleScene::enterServer() {

@@ -17,6 +17,11 @@ class SkeletonNode;
 }
 class UserAgreementPanel;
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class TitleScene : public eng::ColourLayer, public NetHandler {
 public:
     static constexpr float kConnectDelay = 2.5f;
@@ -24,6 +29,8 @@ public:
     bool init() override;
     void update(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
+    // What the scene hears, beside its handlers.
+    static HearsSpan<TitleScene> Hearing();
     void connectToServer();
     void showUserAgreement();
 
@@ -33,6 +40,11 @@ public:
     bool IsRouted() const { return routed_; }
 
 private:
+    static const Hears<TitleScene> kHears[];
+    void serverListReady(const PacketBase& packet);
+    void helloAnswered(const PacketBase& packet);
+    void tablesDownloaded(const PacketBase& packet);
+    void charactersListed(const PacketBase& packet);
     void registerTouchDispatcher();
     void enterServer();
     void offerAgreementWhenReady();

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <unordered_map>
 
 #include "Classes/App/GameController.h"
 #include "Classes/Battle/PTWorld.h"
@@ -13,6 +12,8 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/RegionMessages.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelSteps.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"
@@ -27,89 +28,6 @@ constexpr float kWorldTouchEffectScale = 0.5f;
 constexpr int16_t kWorldLobbyRegion = 0;
 constexpr size_t kWorldMoneyReasonOffset = 0;
 constexpr size_t kWorldPremiumNameLengthOffset = 4;
-
-// Where the scene sends a message of its lists.
-enum class WorldSceneTo : uint8_t { ViewThenHud, View, Hud };
-
-// View, then HUD.
-const uint16_t kWorldViewAndHud[] = {
-    GameMessage::CreateUserNameRes, GameMessage::ChangeEquipmentRes, GameMessage::CloseRaidNotify,
-    GameMessage::RaidStatusNotify, GameMessage::ChangePetRes, GameMessage::ChangeCostumeRes,
-    GameMessage::CloseRegionNotify, GameMessage::RegionRewardNotify, GameMessage::FinishTowerNotify,
-    GameMessage::GuildInfoNotify, GameMessage::GuildMemberListNotify, GameMessage::LeaveGuildRes,
-    GameMessage::ChangeEquipmentDeckRes, GameMessage::FinishRankerCutNotify, GameMessage::BossChallengeClearNotify,
-    GameMessage::FinishDungeonNotify, ArenaMessage::RegionUserEnterNotify, ArenaMessage::RegionUserLeaveNotify,
-    ArenaMessage::PlayInfoNotify, ArenaMessage::ChangeCreatureStateNotify, ArenaMessage::SkillNotify,
-    ArenaMessage::EffectNotify, ArenaMessage::LevelUpNotify, ArenaMessage::HpInfoNotify,
-};
-
-// View only.
-const uint16_t kWorldViewOnly[] = {
-    ArenaMessage::RaidUserEnterNotify, ArenaMessage::RaidUserLeaveNotify, ArenaMessage::MoveNotify,
-    ArenaMessage::EmoticonNotify, ArenaMessage::CreatureEquipmentChangedNotify, ArenaMessage::PetChangedNotify,
-};
-
-// HUD only: server messages, then client events.
-const uint16_t kWorldHudOnly[] = {
-    GameMessage::RetrievePrivateStoreRes, GameMessage::RefreshPrivateStoreRes, GameMessage::BuyEquipmentRes,
-    GameMessage::SellEquipmentListRes, GameMessage::EnhanceEquipmentRes, GameMessage::FinishTrainingNotify,
-    GameMessage::LevelUpNotify, GameMessage::EquipmentUpdateSyncNotify, GameMessage::BattleParameterSyncNotify,
-    GameMessage::MessageNotify, GameMessage::UpdateMissionNotify, GameMessage::MailNotify,
-    GameMessage::ReceiveMailAttachmentRes, GameMessage::EquipmentListNotify, GameMessage::BuyShopItemRes,
-    GameMessage::SendEnergyRes, GameMessage::ChangeChannelRes, GameMessage::ReceiveMissionRewardRes,
-    GameMessage::ReceiveAdRewardRes, GameMessage::ExchangeCraftItemRes, GameMessage::FeverNotify,
-    GameMessage::SellGroceryRes, GameMessage::OpenRaidNotify, GameMessage::RaidRewardNotify,
-    GameMessage::ChangeLockStateRes, GameMessage::BuyCostumeRes, GameMessage::ContentsResetTimeNotify,
-    GameMessage::ChangeEquipmentOptionRes, GameMessage::OpenRegionNotify, GameMessage::ReincarnationRes,
-    GameMessage::SkillListNotify, GameMessage::UpgradeSkillRes, GameMessage::DisassembleEquipmentListRes,
-    GameMessage::ChangeAppearanceRes, GameMessage::RequestAttendanceRes, GameMessage::RequestAttendanceFail,
-    GameMessage::RetrieveRandomStoreRes, GameMessage::RefreshRandomStoreRes, GameMessage::BuyRandomStoreItemRes,
-    GameMessage::PartyRewardNotify, GameMessage::ReportChattingViolationRes, GameMessage::CreateGuildRes,
-    GameMessage::ApplyGuildRes, GameMessage::RefuseGuildInvitationRes, GameMessage::DisbandGuildRes,
-    GameMessage::BanishGuildMemberRes, GameMessage::BanishGuildMemberNotify, GameMessage::UpdateGuildInfoRes,
-    GameMessage::ChangeGuildMemberGradeRes, GameMessage::GetGuildRecommendationRes, GameMessage::SearchGuildRes,
-    GameMessage::GuildContributionNotify, GameMessage::SendAllEnergyRes, GameMessage::GetGuildOccupationInfoNotify,
-    GameMessage::TransformEquipmentRes, GameMessage::EquipmentGuideListNotify,
-    GameMessage::ReceiveEquipmentGuideRewardRes, GameMessage::StrengthenSoulRes, GameMessage::EnhancementBonusNotify,
-    GameMessage::ChangeActionSkillRes, GameMessage::RaidAuctionItemListNotify, GameMessage::RaidAuctionEndNotify,
-    GameMessage::RaidAuctionProgressInfoNotify, GameMessage::RankerKillCountNotify, GameMessage::BuyAllEquipmentRes,
-    GameMessage::KingdomQuestListNotify, GameMessage::KingdomTaxNotify, GameMessage::GuildAccountBookNotify,
-    GameMessage::FinishTutorialRes, GameMessage::InviteBattleGroupNotify, GameMessage::JoinBattleGroupNotify,
-    GameMessage::DisbandBattleGroupNotify, GameMessage::DelegateBattleGroupNotify,
-    GameMessage::BanishBattleGroupMemberNotify, GameMessage::LeaveBattleGroupNotify,
-    GameMessage::SendBattleGroupMemberInfoNotify, GameMessage::ChangeActionSkillDeckRes,
-    GameMessage::MissionCompleteImmediatelyRes, GameMessage::UpgradeTranscendRes, GameMessage::GetDonationRankingRes,
-    GameMessage::WarehouseEquipmentRes, GameMessage::RandomQuestNotify, GameMessage::EquipmentComposeRes,
-    GameMessage::TotalEventRankingValueNotify, ArenaMessage::SkillFail, ArenaMessage::UsePotionRes,
-    ArenaMessage::ChangeAttackModeRes, ArenaMessage::UsePetRes, ArenaMessage::ReviveRes,
-    ClientEvent::CharacterTabOpenEvent, ClientEvent::CreatureReturnCompletedEvent,
-    ClientEvent::CreatureAddedToWorldEvent, ClientEvent::CreatureDeadEffectEvent, ClientEvent::PackageShopOpenEvent,
-    ClientEvent::IapShopOpenEvent, ClientEvent::GoldShopOpenEvent, ClientEvent::RubyShopOpenEvent,
-    ClientEvent::PotionShopOpenEvent, ClientEvent::WorldMapOpenEvent, ClientEvent::ChattingPanelHiddenEvent,
-    ClientEvent::ChattingNotificationEvent, ClientEvent::GuildEmblemSelectedEvent, ClientEvent::RankingLoadedEvent,
-    ClientEvent::AutoEnhancementEvent, ClientEvent::EnhancementEffectDoneEvent, ClientEvent::DuelStartBattleEvent,
-    ClientEvent::TranscendEnhancementEvent, ClientEvent::TranscendPanelUpdatedEvent,
-    ClientEvent::ComposeEnhancementEvent, ClientEvent::Event10035, ClientEvent::ChatMessageActionEvent,
-    ClientEvent::AutoStatSavedEvent, ClientEvent::UserActionMenuEvent, ClientEvent::ReincarnationOpenEvent,
-    ClientEvent::PartyUpdateEvent, ClientEvent::PartyPanelVisibilityEvent, ClientEvent::WarehouseEquipmentEvent,
-    ClientEvent::RandomQuestDialogOpenEvent, ClientEvent::RandomQuestDialogCloseEvent,
-    ClientEvent::TodayWorkGoEvent, ClientEvent::RandomQuestGoEvent,
-};
-
-using WorldRouteTable = std::unordered_map<uint16_t, WorldSceneTo>;
-
-WorldRouteTable buildWorldRoutes() {
-    WorldRouteTable t;
-    for (uint16_t id : kWorldViewAndHud) t.emplace(id, WorldSceneTo::ViewThenHud);
-    for (uint16_t id : kWorldViewOnly) t.emplace(id, WorldSceneTo::View);
-    for (uint16_t id : kWorldHudOnly) t.emplace(id, WorldSceneTo::Hud);
-    return t;
-}
-
-const WorldRouteTable& worldRoutes() {
-    static const WorldRouteTable table = buildWorldRoutes();
-    return table;
-}
 
 // The game types whose view and HUD run.
 bool worldIsPlayType(GameType t) {
@@ -196,58 +114,230 @@ void WorldScene::ReplaceParts(std::unique_ptr<PTWorld> view, std::unique_ptr<UiW
     if (hud) uiWorld_ = std::move(hud);
 }
 
+// What the scene hears when the controller hands it on: its own steps, then
+// the battle-field view and the HUD root in that order.
+const Hears<WorldScene> WorldScene::kHears[] = {
+    {GameMessage::UpdateMoneyNotify, &WorldScene::moneyChanged},
+    {GameMessage::ChargeEnergyRes, &WorldScene::dimensionStoneChanged},
+    {GameMessage::ItemListNotify, &WorldScene::itemsArrived},
+    {GameMessage::PremiumBuffNotify, &WorldScene::premiumBuffStarted},
+    {ArenaMessage::EnterRegionBattleNotify, &WorldScene::regionEntered},
+    {ArenaMessage::EnterRaidBattleNotify, &WorldScene::battleEntered},
+    {ArenaMessage::EnterDuelBattleNotify, &WorldScene::battleEntered},
+    {GameMessage::CreateUserNameRes, &WorldScene::toViewThenHud},
+    {GameMessage::ChangeEquipmentRes, &WorldScene::toViewThenHud},
+    {GameMessage::CloseRaidNotify, &WorldScene::toViewThenHud},
+    {GameMessage::RaidStatusNotify, &WorldScene::toViewThenHud},
+    {GameMessage::ChangePetRes, &WorldScene::toViewThenHud},
+    {GameMessage::ChangeCostumeRes, &WorldScene::toViewThenHud},
+    {GameMessage::CloseRegionNotify, &WorldScene::toViewThenHud},
+    {GameMessage::RegionRewardNotify, &WorldScene::toViewThenHud},
+    {GameMessage::FinishTowerNotify, &WorldScene::toViewThenHud},
+    {GameMessage::GuildInfoNotify, &WorldScene::toViewThenHud},
+    {GameMessage::GuildMemberListNotify, &WorldScene::toViewThenHud},
+    {GameMessage::LeaveGuildRes, &WorldScene::toViewThenHud},
+    {GameMessage::ChangeEquipmentDeckRes, &WorldScene::toViewThenHud},
+    {GameMessage::FinishRankerCutNotify, &WorldScene::toViewThenHud},
+    {GameMessage::BossChallengeClearNotify, &WorldScene::toViewThenHud},
+    {GameMessage::FinishDungeonNotify, &WorldScene::toViewThenHud},
+    {ArenaMessage::RegionUserEnterNotify, &WorldScene::toViewThenHud},
+    {ArenaMessage::RegionUserLeaveNotify, &WorldScene::toViewThenHud},
+    {ArenaMessage::PlayInfoNotify, &WorldScene::toViewThenHud},
+    {ArenaMessage::ChangeCreatureStateNotify, &WorldScene::toViewThenHud},
+    {ArenaMessage::SkillNotify, &WorldScene::toViewThenHud},
+    {ArenaMessage::EffectNotify, &WorldScene::toViewThenHud},
+    {ArenaMessage::LevelUpNotify, &WorldScene::toViewThenHud},
+    {ArenaMessage::HpInfoNotify, &WorldScene::toViewThenHud},
+    {ArenaMessage::RaidUserEnterNotify, &WorldScene::toView},
+    {ArenaMessage::RaidUserLeaveNotify, &WorldScene::toView},
+    {ArenaMessage::MoveNotify, &WorldScene::toView},
+    {ArenaMessage::EmoticonNotify, &WorldScene::toView},
+    {ArenaMessage::CreatureEquipmentChangedNotify, &WorldScene::toView},
+    {ArenaMessage::PetChangedNotify, &WorldScene::toView},
+    {GameMessage::RetrievePrivateStoreRes, &WorldScene::toHud},
+    {GameMessage::RefreshPrivateStoreRes, &WorldScene::toHud},
+    {GameMessage::BuyEquipmentRes, &WorldScene::toHud},
+    {GameMessage::SellEquipmentListRes, &WorldScene::toHud},
+    {GameMessage::EnhanceEquipmentRes, &WorldScene::toHud},
+    {GameMessage::FinishTrainingNotify, &WorldScene::toHud},
+    {GameMessage::LevelUpNotify, &WorldScene::toHud},
+    {GameMessage::EquipmentUpdateSyncNotify, &WorldScene::toHud},
+    {GameMessage::BattleParameterSyncNotify, &WorldScene::toHud},
+    {GameMessage::MessageNotify, &WorldScene::toHud},
+    {GameMessage::UpdateMissionNotify, &WorldScene::toHud},
+    {GameMessage::MailNotify, &WorldScene::toHud},
+    {GameMessage::ReceiveMailAttachmentRes, &WorldScene::toHud},
+    {GameMessage::EquipmentListNotify, &WorldScene::toHud},
+    {GameMessage::BuyShopItemRes, &WorldScene::toHud},
+    {GameMessage::SendEnergyRes, &WorldScene::toHud},
+    {GameMessage::ChangeChannelRes, &WorldScene::toHud},
+    {GameMessage::ReceiveMissionRewardRes, &WorldScene::toHud},
+    {GameMessage::ReceiveAdRewardRes, &WorldScene::toHud},
+    {GameMessage::ExchangeCraftItemRes, &WorldScene::toHud},
+    {GameMessage::FeverNotify, &WorldScene::toHud},
+    {GameMessage::SellGroceryRes, &WorldScene::toHud},
+    {GameMessage::OpenRaidNotify, &WorldScene::toHud},
+    {GameMessage::RaidRewardNotify, &WorldScene::toHud},
+    {GameMessage::ChangeLockStateRes, &WorldScene::toHud},
+    {GameMessage::BuyCostumeRes, &WorldScene::toHud},
+    {GameMessage::ContentsResetTimeNotify, &WorldScene::toHud},
+    {GameMessage::ChangeEquipmentOptionRes, &WorldScene::toHud},
+    {GameMessage::OpenRegionNotify, &WorldScene::toHud},
+    {GameMessage::ReincarnationRes, &WorldScene::toHud},
+    {GameMessage::SkillListNotify, &WorldScene::toHud},
+    {GameMessage::UpgradeSkillRes, &WorldScene::toHud},
+    {GameMessage::DisassembleEquipmentListRes, &WorldScene::toHud},
+    {GameMessage::ChangeAppearanceRes, &WorldScene::toHud},
+    {GameMessage::RequestAttendanceRes, &WorldScene::toHud},
+    {GameMessage::RequestAttendanceFail, &WorldScene::toHud},
+    {GameMessage::RetrieveRandomStoreRes, &WorldScene::toHud},
+    {GameMessage::RefreshRandomStoreRes, &WorldScene::toHud},
+    {GameMessage::BuyRandomStoreItemRes, &WorldScene::toHud},
+    {GameMessage::PartyRewardNotify, &WorldScene::toHud},
+    {GameMessage::ReportChattingViolationRes, &WorldScene::toHud},
+    {GameMessage::CreateGuildRes, &WorldScene::toHud},
+    {GameMessage::ApplyGuildRes, &WorldScene::toHud},
+    {GameMessage::RefuseGuildInvitationRes, &WorldScene::toHud},
+    {GameMessage::DisbandGuildRes, &WorldScene::toHud},
+    {GameMessage::BanishGuildMemberRes, &WorldScene::toHud},
+    {GameMessage::BanishGuildMemberNotify, &WorldScene::toHud},
+    {GameMessage::UpdateGuildInfoRes, &WorldScene::toHud},
+    {GameMessage::ChangeGuildMemberGradeRes, &WorldScene::toHud},
+    {GameMessage::GetGuildRecommendationRes, &WorldScene::toHud},
+    {GameMessage::SearchGuildRes, &WorldScene::toHud},
+    {GameMessage::GuildContributionNotify, &WorldScene::toHud},
+    {GameMessage::SendAllEnergyRes, &WorldScene::toHud},
+    {GameMessage::GetGuildOccupationInfoNotify, &WorldScene::toHud},
+    {GameMessage::TransformEquipmentRes, &WorldScene::toHud},
+    {GameMessage::EquipmentGuideListNotify, &WorldScene::toHud},
+    {GameMessage::ReceiveEquipmentGuideRewardRes, &WorldScene::toHud},
+    {GameMessage::StrengthenSoulRes, &WorldScene::toHud},
+    {GameMessage::EnhancementBonusNotify, &WorldScene::toHud},
+    {GameMessage::ChangeActionSkillRes, &WorldScene::toHud},
+    {GameMessage::RaidAuctionItemListNotify, &WorldScene::toHud},
+    {GameMessage::RaidAuctionEndNotify, &WorldScene::toHud},
+    {GameMessage::RaidAuctionProgressInfoNotify, &WorldScene::toHud},
+    {GameMessage::RankerKillCountNotify, &WorldScene::toHud},
+    {GameMessage::BuyAllEquipmentRes, &WorldScene::toHud},
+    {GameMessage::KingdomQuestListNotify, &WorldScene::toHud},
+    {GameMessage::KingdomTaxNotify, &WorldScene::toHud},
+    {GameMessage::GuildAccountBookNotify, &WorldScene::toHud},
+    {GameMessage::FinishTutorialRes, &WorldScene::toHud},
+    {GameMessage::InviteBattleGroupNotify, &WorldScene::toHud},
+    {GameMessage::JoinBattleGroupNotify, &WorldScene::toHud},
+    {GameMessage::DisbandBattleGroupNotify, &WorldScene::toHud},
+    {GameMessage::DelegateBattleGroupNotify, &WorldScene::toHud},
+    {GameMessage::BanishBattleGroupMemberNotify, &WorldScene::toHud},
+    {GameMessage::LeaveBattleGroupNotify, &WorldScene::toHud},
+    {GameMessage::SendBattleGroupMemberInfoNotify, &WorldScene::toHud},
+    {GameMessage::ChangeActionSkillDeckRes, &WorldScene::toHud},
+    {GameMessage::MissionCompleteImmediatelyRes, &WorldScene::toHud},
+    {GameMessage::UpgradeTranscendRes, &WorldScene::toHud},
+    {GameMessage::GetDonationRankingRes, &WorldScene::toHud},
+    {GameMessage::WarehouseEquipmentRes, &WorldScene::toHud},
+    {GameMessage::RandomQuestNotify, &WorldScene::toHud},
+    {GameMessage::EquipmentComposeRes, &WorldScene::toHud},
+    {GameMessage::TotalEventRankingValueNotify, &WorldScene::toHud},
+    {ArenaMessage::SkillFail, &WorldScene::toHud},
+    {ArenaMessage::UsePotionRes, &WorldScene::toHud},
+    {ArenaMessage::ChangeAttackModeRes, &WorldScene::toHud},
+    {ArenaMessage::UsePetRes, &WorldScene::toHud},
+    {ArenaMessage::ReviveRes, &WorldScene::toHud},
+    {ClientEvent::CharacterTabOpenEvent, &WorldScene::toHud},
+    {ClientEvent::CreatureReturnCompletedEvent, &WorldScene::toHud},
+    {ClientEvent::CreatureAddedToWorldEvent, &WorldScene::toHud},
+    {ClientEvent::CreatureDeadEffectEvent, &WorldScene::toHud},
+    {ClientEvent::PackageShopOpenEvent, &WorldScene::toHud},
+    {ClientEvent::IapShopOpenEvent, &WorldScene::toHud},
+    {ClientEvent::GoldShopOpenEvent, &WorldScene::toHud},
+    {ClientEvent::RubyShopOpenEvent, &WorldScene::toHud},
+    {ClientEvent::WorldMapOpenEvent, &WorldScene::toHud},
+    {ClientEvent::ChattingPanelHiddenEvent, &WorldScene::toHud},
+    {ClientEvent::ChattingNotificationEvent, &WorldScene::toHud},
+    {ClientEvent::GuildEmblemSelectedEvent, &WorldScene::toHud},
+    {ClientEvent::RankingLoadedEvent, &WorldScene::toHud},
+    {ClientEvent::AutoEnhancementEvent, &WorldScene::toHud},
+    {ClientEvent::EnhancementEffectDoneEvent, &WorldScene::toHud},
+    {ClientEvent::DuelStartBattleEvent, &WorldScene::toHud},
+    {ClientEvent::TranscendEnhancementEvent, &WorldScene::toHud},
+    {ClientEvent::TranscendPanelUpdatedEvent, &WorldScene::toHud},
+    {ClientEvent::ComposeEnhancementEvent, &WorldScene::toHud},
+    {ClientEvent::ForgeOpenEvent, &WorldScene::toHud},
+    {ClientEvent::ChatMessageActionEvent, &WorldScene::toHud},
+    {ClientEvent::AutoStatSavedEvent, &WorldScene::toHud},
+    {ClientEvent::UserActionMenuEvent, &WorldScene::toHud},
+    {ClientEvent::ReincarnationOpenEvent, &WorldScene::toHud},
+    {ClientEvent::PartyUpdateEvent, &WorldScene::toHud},
+    {ClientEvent::PartyPanelVisibilityEvent, &WorldScene::toHud},
+    {ClientEvent::WarehouseEquipmentEvent, &WorldScene::toHud},
+    {ClientEvent::RandomQuestDialogOpenEvent, &WorldScene::toHud},
+    {ClientEvent::RandomQuestDialogCloseEvent, &WorldScene::toHud},
+    {ArenaMessage::StartDuelFail, &WorldScene::heardOnly},
+    {ClientEvent::Event10006, &WorldScene::heardOnly},
+    {GameMessage::StampListNotify, &WorldScene::heardOnly},
+};
+
+// Posted to the scene itself, never handed on by the controller.
+const Hears<WorldScene> WorldScene::kHearsPosted[] = {
+    {ClientEvent::PotionShopOpenEvent, &WorldScene::toHud},
+    {ClientEvent::TodayWorkGoEvent, &WorldScene::toHud},
+    {ClientEvent::RandomQuestGoEvent, &WorldScene::toHud},
+};
+
+HearsSpan<WorldScene> WorldScene::Hearing() { return HearsOf(kHears); }
+
 void WorldScene::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    auto view = [&] {
-        if (ptWorld_) ptWorld_->ProcessPacket(packet);
-    };
-    auto hud = [&] {
-        if (uiWorld_) uiWorld_->ProcessPacket(packet);
-    };
-    switch (packet->type()) {
-        case GameMessage::UpdateMoneyNotify:
-            updateMoney(UpdateMoneyReason(packet->i8(kWorldMoneyReasonOffset)));
-            PanelManager::GetInstance()->ProcessPacket(packet);
-            return;
-        case GameMessage::ChargeEnergyRes: updateDimensionStone(); return;
-        case GameMessage::ItemListNotify:
-            showAcquiredItem(*packet);
-            hud();
-            return;
-        case GameMessage::PremiumBuffNotify:
-            if (packet->i8(kWorldPremiumNameLengthOffset) <= 0) return;
-            showPremiumBanner(*packet);
-            view();
-            hud();
-            return;
-        case ArenaMessage::EnterRegionBattleNotify:
-            updateAll();
-            placeFramesForRegion();
-            view();
-            hud();
-            setVisibleByGameMode();
-            ready_ = true;
-            if (GameController* gc = GameController::GetInstance()) gc->ResetTouchInfoList();
-            return;
-        case ArenaMessage::EnterRaidBattleNotify:
-        case ArenaMessage::EnterDuelBattleNotify:
-            updateAll();
-            view();
-            hud();
-            setVisibleByGameMode();
-            for (int kind : {CURRENCY_FRAME_GOLD, CURRENCY_FRAME_RUBY, CURRENCY_FRAME_DIMENSION_STONE})
-                if (eng::Node* f = currencyFrame(kind)) f->setVisible(false);
-            return;
-        default: break;
-    }
-    auto it = worldRoutes().find(packet->type());
-    if (it == worldRoutes().end()) return;
-    switch (it->second) {
-        case WorldSceneTo::ViewThenHud:
-            view();
-            hud();
-            break;
-        case WorldSceneTo::View: view(); break;
-        case WorldSceneTo::Hud: hud(); break;
-    }
+    if (!HearOwn(*this, Hearing(), *packet)) HearOwn(*this, HearsOf(kHearsPosted), *packet);
+}
+
+void WorldScene::toView(const PacketBase& packet) {
+    if (ptWorld_) ptWorld_->ProcessPacket(&packet);
+}
+
+void WorldScene::toHud(const PacketBase& packet) {
+    if (uiWorld_) uiWorld_->ProcessPacket(&packet);
+}
+
+void WorldScene::toViewThenHud(const PacketBase& packet) {
+    toView(packet);
+    toHud(packet);
+}
+
+// Handed to the scene, which has nothing to do with it yet.
+void WorldScene::heardOnly(const PacketBase&) {}
+
+void WorldScene::moneyChanged(const PacketBase& packet) {
+    updateMoney(UpdateMoneyReason(packet.i8(kWorldMoneyReasonOffset)));
+    PanelManager::GetInstance()->HandOn(packet, panel_steps::Road::Hud, false, false);
+}
+
+void WorldScene::dimensionStoneChanged(const PacketBase&) { updateDimensionStone(); }
+
+void WorldScene::itemsArrived(const PacketBase& packet) {
+    showAcquiredItem(packet);
+    toHud(packet);
+}
+
+void WorldScene::premiumBuffStarted(const PacketBase& packet) {
+    if (packet.i8(kWorldPremiumNameLengthOffset) <= 0) return;
+    showPremiumBanner(packet);
+    toViewThenHud(packet);
+}
+
+void WorldScene::regionEntered(const PacketBase& packet) {
+    updateAll();
+    placeFramesForRegion();
+    toViewThenHud(packet);
+    setVisibleByGameMode();
+    ready_ = true;
+    if (GameController* gc = GameController::GetInstance()) gc->ResetTouchInfoList();
+}
+
+void WorldScene::battleEntered(const PacketBase& packet) {
+    updateAll();
+    toViewThenHud(packet);
+    setVisibleByGameMode();
+    for (int kind : {CURRENCY_FRAME_GOLD, CURRENCY_FRAME_RUBY, CURRENCY_FRAME_DIMENSION_STONE})
+        if (eng::Node* f = currencyFrame(kind)) f->setVisible(false);
 }

@@ -1,7 +1,7 @@
 // Scene 5, where everything after the login is played: the lobby, fields,
 // raids, duels, the tower and the rest, one after another. It owns the
-// battle-field view, the HUD root and the touch feedback and routes the
-// messages to them by its lists; it also keeps the currency frames along
+// battle-field view, the HUD root and the touch feedback and hands the
+// messages it hears on to them; it also keeps the currency frames along
 // the top, the mask behind shop screens and the premium-buff banner.
 #pragma once
 
@@ -20,6 +20,10 @@ class Sprite;
 class PTWorld;
 class UiWorld;
 class UiTouchEffect;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
 
 enum CurrencyFrameType : int32_t {
     CURRENCY_FRAME_GOLD = 0,
@@ -53,6 +57,8 @@ public:
     bool init() override;
     void update(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
+    // What the scene hears when the controller hands it on.
+    static HearsSpan<WorldScene> Hearing();
     void onKeyReleased(int keyCode, eng::Event* event) override;
 
     // The on-screen back button: as if the device's key were released.
@@ -105,6 +111,18 @@ public:
     void ReplaceParts(std::unique_ptr<PTWorld> view, std::unique_ptr<UiWorld> hud);
 
 private:
+    static const Hears<WorldScene> kHears[];
+    static const Hears<WorldScene> kHearsPosted[];
+    void toView(const PacketBase& packet);
+    void toHud(const PacketBase& packet);
+    void toViewThenHud(const PacketBase& packet);
+    void heardOnly(const PacketBase& packet);
+    void moneyChanged(const PacketBase& packet);
+    void dimensionStoneChanged(const PacketBase& packet);
+    void itemsArrived(const PacketBase& packet);
+    void premiumBuffStarted(const PacketBase& packet);
+    void regionEntered(const PacketBase& packet);
+    void battleEntered(const PacketBase& packet);
     struct CurrencyFrame {
         eng::NineSliceSprite* frame = nullptr;
         eng::Label* amount = nullptr;

@@ -5,6 +5,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
+#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // A notification counted while a mini-game is in play.
-constexpr int kPrivateStoreMiniGameBadge = 9;
+constexpr int kPrivateStoreMiniGameBadge = NOTIFICATION_MINI_GAME_PLAYING;
 constexpr int16_t kPrivateStoreWeaponKind = 1;  // EquipmentType
 
 NetworkConnector* privateStoreConnector() {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBase.h"
@@ -21,34 +22,35 @@ int64_t battleGroupOwnUserNo() {
 
 }  // namespace
 
+const Hears<BattleGroup> BattleGroup::kHears[] = {
+    {GameMessage::InviteBattleGroupNotify, &BattleGroup::invited},
+    {GameMessage::JoinBattleGroupNotify, &BattleGroup::joined},
+    {GameMessage::DisbandBattleGroupNotify, &BattleGroup::disbanded},
+    {GameMessage::DelegateBattleGroupNotify, &BattleGroup::delegatedBy},
+    {GameMessage::BanishBattleGroupMemberNotify, &BattleGroup::left},
+    {GameMessage::LeaveBattleGroupNotify, &BattleGroup::left},
+    {GameMessage::SendBattleGroupMemberInfoNotify, &BattleGroup::memberInfo},
+};
+
+HearsSpan<BattleGroup> BattleGroup::Hearing() { return HearsOf(kHears); }
+
 void BattleGroup::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    const PacketBase& p = *packet;
-    switch (p.type()) {
-    case GameMessage::InviteBattleGroupNotify:
-        invited(p);
-        break;
-    case GameMessage::JoinBattleGroupNotify:
-        joined(p);
-        break;
-    case GameMessage::DisbandBattleGroupNotify:
-        clearMemberInfoList();
-        break;
-    case GameMessage::DelegateBattleGroupNotify:
-        if (p.has(0, 8)) delegated(p.i64(0));
-        break;
-    case GameMessage::BanishBattleGroupMemberNotify:
-    case GameMessage::LeaveBattleGroupNotify:
-        if (p.has(0, 8)) removed(p.i64(0));
-        break;
-    case GameMessage::SendBattleGroupMemberInfoNotify: {
-        ClientGamePacket::BattleGroupMemberInfo info;
-        if (info.Load(p)) updateMemberInfo(info);
-        break;
-    }
-    default:
-        break;
-    }
+    HearOwn(*this, packet);
+}
+
+void BattleGroup::disbanded(const PacketBase&) { clearMemberInfoList(); }
+
+void BattleGroup::delegatedBy(const PacketBase& p) {
+    if (p.has(0, 8)) delegated(p.i64(0));
+}
+
+void BattleGroup::left(const PacketBase& p) {
+    if (p.has(0, 8)) removed(p.i64(0));
+}
+
+void BattleGroup::memberInfo(const PacketBase& p) {
+    ClientGamePacket::BattleGroupMemberInfo info;
+    if (info.Load(p)) updateMemberInfo(info);
 }
 
 bool BattleGroup::addMember(const ClientGamePacket::BattleGroupMemberInfo& info) {

@@ -12,6 +12,11 @@
 #include "Classes/Net/Messages/PartyRecords.h"
 #include "Classes/Net/NetHandler.h"
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class BattleGroup : public NetHandler {
 public:
     // The join notification's slots. The list itself has no bound: joins
@@ -34,6 +39,8 @@ public:
 
     // Applies one party notification; other messages are ignored.
     void ProcessPacket(const PacketBase* packet) override;
+    // The party notifications, beside their handlers.
+    static HearsSpan<BattleGroup> Hearing();
 
     // False when that user number is listed already.
     bool addMember(const ClientGamePacket::BattleGroupMemberInfo& info);
@@ -56,9 +63,14 @@ public:
     int GetInvitationCount() const { return int(invitations_.size()); }
 
 private:
+    static const Hears<BattleGroup> kHears[];
     ClientGamePacket::BattleGroupMemberInfo* find(int64_t userNo);
     void invited(const PacketBase& p);
     void joined(const PacketBase& p);
+    void disbanded(const PacketBase& p);
+    void delegatedBy(const PacketBase& p);
+    void left(const PacketBase& p);
+    void memberInfo(const PacketBase& p);
     void delegated(int64_t newLeader);
     void removed(int64_t userNo);
     void forgetIfTooFew();

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Classes/App/TextManager.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/Listeners.h"
 #include "framework/Base/TextFormat.h"
 
 namespace {
@@ -86,4 +88,27 @@ bool Notice::LoadFlowNotice(const ClientGamePacket::FlowNoticeInfo& notice) {
     if (notice.languageType() != noticeLanguage() || notice.noticeId() == 0 || flowCount_ >= kFlowSlots) return false;
     flow_[flowCount_++] = notice;
     return true;
+}
+
+const Hears<Notice> Notice::kHears[] = {
+    {GameMessage::NoticeNotify, &Notice::noticeList},
+    {GameMessage::FlowNoticeNotify, &Notice::flowNoticeList},
+};
+
+HearsSpan<Notice> Notice::Hearing() { return HearsOf(kHears); }
+
+void Notice::noticeList(const PacketBase& packet) {
+    PacketList list = packet.list(0, ClientGamePacket::NoticeInfo::kSize);
+    for (int i = 0; i < list.count(); ++i) {
+        ClientGamePacket::NoticeInfo info;
+        if (info.Load(list.entry(i))) LoadNotice(info);
+    }
+}
+
+void Notice::flowNoticeList(const PacketBase& packet) {
+    PacketList list = packet.list(0, ClientGamePacket::FlowNoticeInfo::kSize);
+    for (int i = 0; i < list.count(); ++i) {
+        ClientGamePacket::FlowNoticeInfo info;
+        if (info.Load(list.entry(i))) LoadFlowNotice(info);
+    }
 }

@@ -34,6 +34,12 @@ struct FlowNoticeInfo : WireRecord<306> {
 
 }  // namespace ClientGamePacket
 
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class Notice {
 public:
     static constexpr size_t kMaxNotices = 10;
@@ -67,7 +73,13 @@ public:
     }
     const ClientGamePacket::FlowNoticeInfo* GetFlowNotice(int slot) const { return GetFlowNoticeInfo(slot); }
 
+    // The server's notice lists: each record taken in message order.
+    static HearsSpan<Notice> Hearing();
+
 private:
+    static const Hears<Notice> kHears[];
+    void noticeList(const PacketBase& packet);
+    void flowNoticeList(const PacketBase& packet);
     void pushNotice(const ClientGamePacket::NoticeInfo& notice);
 
     std::deque<ClientGamePacket::NoticeInfo> notices_;

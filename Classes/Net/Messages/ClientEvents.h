@@ -43,8 +43,7 @@ enum : uint16_t {
     DollIdleEvent = 10032,
     DollDeadEvent = 10033,
     DollWinEvent = 10034,
-    // Opens the forge from the lobby display; nothing names it yet.
-    Event10035 = 10035,
+    ForgeOpenEvent = 10035,  // the lobby display opens the forge
     PrologueActionEvent = 10036,  // body: int8 prologue step
     RankerCutRankingOpenEvent = 10037,
     ServerListReadyEvent = 10038,

@@ -12,7 +12,7 @@
 namespace {
 
 // The reincarnation badge (NotificationType) one answer takes one off.
-constexpr int kGrowthReincarnationBadge = 8;
+constexpr int kGrowthReincarnationBadge = 8;  // NOTIFICATION_REINCARNATION_PENDING
 
 // The enchant and upgrade answers close the confirmation they came from.
 bool growthCloseConfirm(RowCall& c) {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kRegionContentsDungeon = 5;     // FieldContentsType
 constexpr int kRegionTodayWorkDungeon = 11;   // TodayWorkType: the dungeon entrance
-constexpr int kRegionOfflineRewardBadge = 20;  // NotificationType
+constexpr int kRegionOfflineRewardBadge = 20;  // NOTIFICATION_OFFLINE_REWARD
 constexpr int kRegionClosePopupQuits = 2;      // ClosePopupType: one button that quits
 constexpr int kRegionMacroCheckCode = 10;
 constexpr int kRegionSilentCode = 645;

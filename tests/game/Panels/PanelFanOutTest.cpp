@@ -4,6 +4,7 @@
 // hidden, every slot built and shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,7 +14,9 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
 #include "framework/Base/PacketBase.h"
@@ -189,6 +192,71 @@ TEST_F(FanOut, EachMessageReachesItsSlotsInOrder) {
             }
         }
     }
+}
+
+// The controller hands on what the panels hear on its road, the world HUD
+// what they hear on its own; neither hands on the other's.
+TEST_F(FanOut, EachRoadHandsOnOnlyWhatThePanelsHearOnIt) {
+    rec.recordOpeners(false);
+    using panel_steps::Road;
+    const struct {
+        int type;
+        Road road;
+        const char* slot;
+    } cases[] = {
+        {89, Road::Controller, "59"},   // RequestFriendRes
+        {177, Road::Controller, "33"},  // ContentQuotaNotify
+        {20, Road::Hud, "33"},          // UpdateMoneyNotify
+        {141, Road::Hud, "33"},         // ItemListNotify
+        {331, Road::Hud, "9"},          // GuildInfoNotify
+    };
+    for (const auto& c : cases) {
+        const Road other = c.road == Road::Controller ? Road::Hud : Road::Controller;
+        startFrom(Start::Hidden);
+        PacketBase p(uint16_t(c.type), nullptr, 0);
+        EXPECT_FALSE(pm->HandOn(p, other, true, true)) << c.type;
+        EXPECT_TRUE(rec.take().empty()) << c.type;
+        EXPECT_TRUE(pm->HandOn(p, c.road, true, true)) << c.type;
+        const Lines got = rec.take();
+        EXPECT_NE(std::find(got.begin(), got.end(), "packet " + std::string(c.slot) + " " + std::to_string(c.type)),
+                  got.end())
+            << c.type;
+    }
+    // The costume and stamp lists wait for their marks.
+    PacketBase costumes(uint16_t(250), nullptr, 0);
+    EXPECT_FALSE(pm->Hears(250, Road::Controller, false, true));
+    EXPECT_TRUE(pm->Hears(250, Road::Controller, true, false));
+    EXPECT_FALSE(pm->Hears(394, Road::Controller, true, false));
+    EXPECT_TRUE(pm->Hears(394, Road::Controller, false, true));
+    EXPECT_FALSE(pm->Hears(9999, Road::Controller, true, true));
+}
+
+// A built panel says what it hears in its catalogue row; it hears after the
+// panels not built yet that hear the same message.
+TEST_F(FanOut, ACatalogueRowHearsWhatItsPanelDeclares) {
+    rec.recordOpeners(false);
+    using namespace panel_steps;
+    const PanelRow* recording = pm->Catalogue().Row(PanelType::CouponPanel);
+    ASSERT_NE(recording, nullptr);
+    static const PanelHears kHears[] = {
+        {{ByController(89), ByHud(9999)}, {Create(PanelType::CouponPanel), Hand(PanelType::CouponPanel)}},
+    };
+    const PanelRow row = PanelHearing(*recording, kHears);
+    ASSERT_EQ(row.type, recording->type);
+    ASSERT_EQ(row.make, recording->make);
+    pm->PutPanelRow(PanelType::CouponPanel, &row);
+    startFrom(Start::Hidden);
+    const std::string coupon = std::to_string(int(PanelType::CouponPanel));
+    PacketBase friendAnswer(uint16_t(89), nullptr, 0);
+    EXPECT_TRUE(pm->HandOn(friendAnswer, Road::Controller, false, false));
+    EXPECT_EQ(rec.take(), (Lines{"packet 59 89", "packet " + coupon + " 89"}))
+        << "the friend panel's row first, then the coupon panel's";
+    PacketBase other(uint16_t(9999), nullptr, 0);
+    EXPECT_FALSE(pm->HandOn(other, Road::Controller, false, false));
+    EXPECT_TRUE(pm->HandOn(other, Road::Hud, false, false));
+    EXPECT_EQ(rec.take(), (Lines{"packet " + coupon + " 9999"}));
+    pm->PutPanelRow(PanelType::CouponPanel, recording);
+    EXPECT_FALSE(pm->Hears(9999, Road::Hud, false, false)) << "the row put back hears nothing";
 }
 
 TEST_F(FanOut, ANullPacketChangesNothing) {
