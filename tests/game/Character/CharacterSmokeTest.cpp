@@ -1,0 +1,47 @@
+// The character screens' hosts that sit in no slot once through their life
+// on the world scene (tests/support/PanelSmoke.h).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/Character/ChangeNicknamePanel.h"
+#include "Classes/Scenes/SceneType.h"
+#include "platform/engine/EventDispatcher.h"
+#include "tests/support/GameInScene.h"
+#include "tests/support/PanelSmoke.h"
+
+namespace {
+
+using eng::test::HostSmokeRow;
+
+const std::vector<HostSmokeRow> kCharacterSmokeHosts = {
+    // Built on the world scene hidden, shown with its confirm button.
+    {"ChangeNicknamePanel", "empty",
+     [](eng::Node* scene) -> eng::Node* {
+         ChangeNicknamePanel* panel = eng::create<ChangeNicknamePanel>();
+         if (!panel) return nullptr;
+         panel->Init(scene);
+         EXPECT_FALSE(panel->isVisible()) << "built hidden";
+         panel->ShowPanel();
+         return panel;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         auto* panel = static_cast<ChangeNicknamePanel*>(host);
+         EXPECT_TRUE(panel->isVisible());
+         EXPECT_TRUE(h.isShown(panel->ConfirmButton()));
+     },
+     [](eng::Node* host) {
+         static_cast<ChangeNicknamePanel*>(host)->HidePanel(false);
+         eng::releaseAtFrameEnd(host);
+     }},
+};
+
+TEST(CharacterSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
+    eng::test::ExpectHostRowsDistinct(kCharacterSmokeHosts);
+    eng::test::GameInScene game{SceneType::World};
+    ASSERT_TRUE(game.ready());
+    game.h.step(1);
+    for (const HostSmokeRow& row : kCharacterSmokeHosts) eng::test::SmokeHost(game.h, game.scene(), row);
+}
+
+}  // namespace
