@@ -21,13 +21,17 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/App/GameController.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelType.h"
 #include "Classes/Player/World.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "platform/engine/Core.h"
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/Headless.h"
+#include "tests/support/WorldFixture.h"
 
 namespace eng::test {
 
@@ -85,12 +89,17 @@ inline void tapCentre(Headless& h) {
     h.tap(area.origin + eng::Vec2(area.size.width / 2, area.size.height / 2));
 }
 
-// The back key pressed on the screen and given to the manager, and any
-// notice it raised taken away again.
+// The back key pressed on the screen and given to the manager; any notice
+// it raised, and the quit popup the lobby HUD shows for a key no panel
+// took, taken away again.
+inline void clearBackKeyTraces() {
+    while (World::GetInstance()->GetNotificationCount(1) > 0) World::GetInstance()->DeleteNotification(1);
+    if (GameController* gc = GameController::GetInstance(); gc && gc->IsClosePopupShowing()) gc->HideClosePopup();
+}
 inline void backKey(Headless& h) {
     h.back();
     PanelManager::GetInstance()->OnKeyReleased(eng::KeyCode::BACK, nullptr);
-    while (World::GetInstance()->GetNotificationCount(1) > 0) World::GetInstance()->DeleteNotification(1);
+    clearBackKeyTraces();
 }
 
 inline void hostOnce(Headless& h, eng::Node* scene, const HostSmokeRow& row, bool check) {
@@ -106,6 +115,7 @@ inline void hostOnce(Headless& h, eng::Node* scene, const HostSmokeRow& row, boo
         EXPECT_TRUE(h.isShown(host)) << "made and shown on the scene";
         h.panelScreenshot(SmokePictureName(row.name, row.state));
         if (row.play) row.play(h, host);
+        clearBackKeyTraces();
     }
     if (row.close) row.close(host);
     else eng::releaseAtFrameEnd(host);
@@ -196,5 +206,21 @@ inline void ExpectHostRowsDistinct(const std::vector<HostSmokeRow>& rows) {
         EXPECT_TRUE(r.make) << r.name << " has no maker";
     }
 }
+
+// The walk's ground: the logged-in player in the world scene on the lobby
+// region with the HUD up, over the fixture tables, as a player opens the
+// panels. Each folder's smoke test derives its own fixture from it (test
+// names stay distinct across the binaries).
+struct SmokeInWorld : ::testing::Test {
+    WorldFixture w{WorldPlayer::Default(), WorldStage::InWorld};
+    void SetUp() override { ASSERT_TRUE(w.ready()) << w.error(); }
+    void walk(const std::vector<SlotSmokeRow>& rows) {
+        for (const SlotSmokeRow& row : rows) SmokeSlot(w.h(), scene(), row);
+    }
+    void walk(const std::vector<HostSmokeRow>& rows) {
+        for (const HostSmokeRow& row : rows) SmokeHost(w.h(), scene(), row);
+    }
+    eng::Node* scene() const { return w.scene(); }
+};
 
 }  // namespace eng::test

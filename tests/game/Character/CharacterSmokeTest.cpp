@@ -1,13 +1,11 @@
 // The character screens' hosts that sit in no slot once through their life
-// on the world scene (tests/support/PanelSmoke.h).
+// on the world scene of a logged-in player (tests/support/PanelSmoke.h).
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "Classes/Character/ChangeNicknamePanel.h"
-#include "Classes/Scenes/SceneType.h"
 #include "platform/engine/EventDispatcher.h"
-#include "tests/support/GameInScene.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace {
@@ -36,12 +34,11 @@ const std::vector<HostSmokeRow> kCharacterSmokeHosts = {
      }},
 };
 
-TEST(CharacterSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
+struct CharacterSmoke : eng::test::SmokeInWorld {};
+
+TEST_F(CharacterSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
     eng::test::ExpectHostRowsDistinct(kCharacterSmokeHosts);
-    eng::test::GameInScene game{SceneType::World};
-    ASSERT_TRUE(game.ready());
-    game.h.step(1);
-    for (const HostSmokeRow& row : kCharacterSmokeHosts) eng::test::SmokeHost(game.h, game.scene(), row);
+    walk(kCharacterSmokeHosts);
 }
 
 }  // namespace

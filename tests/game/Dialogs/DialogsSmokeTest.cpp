@@ -1,13 +1,11 @@
 // The dialogs of Classes/Dialogs/DialogsPanels.cpp once through their life on
-// the world scene (tests/support/PanelSmoke.h), a row per slot and state.
+// the world scene of a logged-in player (tests/support/PanelSmoke.h), a row per slot and state.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Scenes/SceneType.h"
-#include "tests/support/GameInScene.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace {
@@ -21,14 +19,11 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
     {PanelType::SelectLanguagePanel, "first-run", [](PanelManager& pm) { pm.ShowSelectLanguage(true); }},
 };
 
-TEST(DialogsSmoke, EveryDialogOfThisFolderOpensShowsClosesAndLeavesNothing) {
-    eng::test::GameInScene game{SceneType::World};
-    ASSERT_TRUE(game.ready());
-    game.h.step(1);
-    for (const SlotSmokeRow& row : kDialogsSmokeRows) eng::test::SmokeSlot(game.h, game.scene(), row);
-}
+struct DialogsSmoke : eng::test::SmokeInWorld {};
 
-TEST(DialogsSmoke, EveryDialogOfThisFolderHasItsRowAndEveryRowItsDialog) {
+TEST_F(DialogsSmoke, EveryDialogOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kDialogsSmokeRows); }
+
+TEST(DialogsSmokeTable, EveryDialogOfThisFolderHasItsRowAndEveryRowItsDialog) {
     eng::test::ExpectRowsCoverTable(kDialogsSmokeRows, DialogsPanelRows());
 }
 

@@ -1,5 +1,5 @@
 // The panels of the panel framework's own table once through their life on
-// the world scene (tests/support/PanelSmoke.h), the hosts of this folder that
+// the world scene of a logged-in player (tests/support/PanelSmoke.h), the hosts of this folder that
 // sit in no slot, and the walk's own checks. Each folder with panels keeps
 // its table in tests/game/<Folder>/<Folder>SmokeTest.cpp; a panel that comes
 // into the game adds its rows there: its slot, the state it is seen in and a
@@ -121,6 +121,7 @@ const std::vector<HostSmokeRow> kPanelsSmokeHosts = {
      }},
 };
 
+// The walk's own tests run on the world scene with no server.
 struct PanelSmoke : ::testing::Test {
     GameInScene game{SceneType::World};
     void SetUp() override {
@@ -129,13 +130,11 @@ struct PanelSmoke : ::testing::Test {
     }
 };
 
-TEST_F(PanelSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) {
-    for (const SlotSmokeRow& row : kPanelsSmokeRows) eng::test::SmokeSlot(game.h, game.scene(), row);
-}
+struct PanelsSmoke : eng::test::SmokeInWorld {};
 
-TEST_F(PanelSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
-    for (const HostSmokeRow& row : kPanelsSmokeHosts) eng::test::SmokeHost(game.h, game.scene(), row);
-}
+TEST_F(PanelsSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kPanelsSmokeRows); }
+
+TEST_F(PanelsSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) { walk(kPanelsSmokeHosts); }
 
 TEST(PanelSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectRowsCoverTable(kPanelsSmokeRows, PanelsPanelRows());
@@ -225,6 +224,31 @@ TEST_F(PanelSmoke, TheWalkCatchesACounterNotGivenBackAndAnObjectLeftAlive) {
     pm->PutPanelRow(PanelType::CouponPanel, &kLeavesRow);
     EXPECT_NONFATAL_FAILURE(eng::test::SmokeSlot(game.h, game.scene(), row), "left alive");
     pm->PutPanelRow(PanelType::CouponPanel, old);
+}
+
+// A host that leaves a node on the scene when it goes, and one that never
+// shows: the host walk reports both.
+TEST_F(PanelSmoke, TheHostWalkCatchesAnObjectLeftAliveAndAHostNotShown) {
+    const HostSmokeRow leaves{"LeavesANode", "walk",
+                              [](eng::Node* scene) -> eng::Node* {
+                                  eng::Node* host = eng::create<eng::Node>();
+                                  scene->addChild(host, 1);
+                                  scene->addChild(eng::create<eng::Sprite>(), 1);
+                                  return host;
+                              },
+                              {},
+                              [](eng::Node* host) { host->removeFromParent(); }};
+    EXPECT_NONFATAL_FAILURE(eng::test::SmokeHost(game.h, game.scene(), leaves), "left alive");
+    const HostSmokeRow hidden{"StaysHidden", "walk",
+                              [](eng::Node* scene) -> eng::Node* {
+                                  eng::Node* host = eng::create<eng::Node>();
+                                  host->setVisible(false);
+                                  scene->addChild(host, 1);
+                                  return host;
+                              },
+                              {},
+                              [](eng::Node* host) { host->removeFromParent(); }};
+    EXPECT_NONFATAL_FAILURE(eng::test::SmokeHost(game.h, game.scene(), hidden), "shown on the scene");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Scenes/SceneType.h"
 #include "Server/CommonData/CommonDataEnums.h"
+#include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"

@@ -1,5 +1,5 @@
 // The scenes' hosts that sit in no slot once through their life on the world
-// scene (tests/support/PanelSmoke.h): the look customizing panel and the
+// scene of a logged-in player (tests/support/PanelSmoke.h): the look customizing panel and the
 // tutorial overlay. The scenes' slot panel (the tower prologue) is in the
 // panel framework's table and its smoke table.
 #include <gtest/gtest.h>
@@ -53,6 +53,7 @@ const std::vector<HostSmokeRow> kScenesSmokeHosts = {
      {}},
 };
 
+// The tutorial runs on the world scene with no server.
 struct ScenesSmoke : ::testing::Test {
     GameInScene game{SceneType::World};
     void SetUp() override {
@@ -61,9 +62,11 @@ struct ScenesSmoke : ::testing::Test {
     }
 };
 
-TEST_F(ScenesSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
+struct ScenesSmokeInWorld : eng::test::SmokeInWorld {};
+
+TEST_F(ScenesSmokeInWorld, EveryHostOfThisFolderShowsAndLeavesNothing) {
     eng::test::ExpectHostRowsDistinct(kScenesSmokeHosts);
-    for (const HostSmokeRow& row : kScenesSmokeHosts) eng::test::SmokeHost(game.h, game.scene(), row);
+    walk(kScenesSmokeHosts);
 }
 
 // The tutorial overlay is the controller's own, made once: a dialogue
