@@ -13,7 +13,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -349,7 +349,7 @@ TEST_F(GuildModel, InvitationAndApplicantListsKeepTheirRows) {
 
 // The rows of the guild's messages: lengths, and what each does in order.
 TEST(GuildRows, BodiesAreCheckedAndHandedOnInOrder) {
-    using namespace gamerows;
+    using namespace rowkit;
     auto member = [](int64_t id) {
         PacketBuilder b(0);
         putMember(b, {id});
@@ -396,7 +396,7 @@ TEST(GuildRows, BodiesAreCheckedAndHandedOnInOrder) {
 }
 
 TEST(GuildRows, AMemberListThatDoesNotMatchItsCountIsRefusedWithItsLine) {
-    using namespace gamerows;
+    using namespace rowkit;
     plat::state().platformLog.clear();
     std::vector<uint8_t> body = bytesOf(memberList(2, {{5}, {6}}));
     body.resize(body.size() - 84);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace duel_rows {
 
@@ -83,7 +83,7 @@ TEST(DuelQueueRows, TheSearchedTargetReachesThePanelWithItsNameHeldToItsLength) 
     for (int length : {0, 5, 24}) {
         SCOPED_TRACE(length);
         plat::state().platformLog.clear();
-        KeptOffline o;
+        Offline o(Conn::Game);
         std::vector<uint8_t> body = targetBody(int8_t(length));
         o.deliver(66, body);
         ASSERT_EQ(o.rx.calls, (std::vector<std::string>{"controller 66 123 bytes", "unwait"}));
@@ -141,7 +141,7 @@ TEST(DuelQueueRows, AFailedStartShowsItsTextOrTheMacroCheckAndGoesToTheLobby) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         plat::state().platformLog.clear();
-        SentFrames s;
+        Offline s(Conn::Game, Sends::Caught);
         s.deliver(70, code16(c.code));
         EXPECT_EQ(s.rx.calls, (std::vector<std::string>{"unwait", "hide panel 56", c.shown, "wait"}));
         EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
@@ -150,16 +150,16 @@ TEST(DuelQueueRows, AFailedStartShowsItsTextOrTheMacroCheckAndGoesToTheLobby) {
 }
 
 TEST(DuelQueueRows, RequestsAsTheTablesLayThemOut) {
-    SentFrames s;
+    Offline s(Conn::Game, Sends::Caught);
     const int8_t value = -7;
-    EXPECT_TRUE(s.channel->SendJoinDuelReq(&value));
-    EXPECT_FALSE(s.channel->SendJoinDuelReq(nullptr));
-    EXPECT_TRUE(s.channel->SendCancelWatingReq());
-    EXPECT_TRUE(s.channel->SendReadyToArenaReq());
-    EXPECT_TRUE(s.channel->SendSearchTrainingTargetReq(false));
-    EXPECT_TRUE(s.channel->SendSearchTrainingTargetReq(true));
-    EXPECT_TRUE(s.channel->SendStartTrainingReq(1, false));
-    EXPECT_TRUE(s.channel->SendStartTrainingReq(0, true));
+    EXPECT_TRUE(s.game().SendJoinDuelReq(&value));
+    EXPECT_FALSE(s.game().SendJoinDuelReq(nullptr));
+    EXPECT_TRUE(s.game().SendCancelWatingReq());
+    EXPECT_TRUE(s.game().SendReadyToArenaReq());
+    EXPECT_TRUE(s.game().SendSearchTrainingTargetReq(false));
+    EXPECT_TRUE(s.game().SendSearchTrainingTargetReq(true));
+    EXPECT_TRUE(s.game().SendStartTrainingReq(1, false));
+    EXPECT_TRUE(s.game().SendStartTrainingReq(0, true));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(27, "f9"),
                               frameHex(30, ""),

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/PartRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace partrows;
+using namespace rowkit;
 
 namespace growth_rows {
 
@@ -105,30 +105,30 @@ TEST(EquipmentGrowthRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(EquipmentGrowthRows, TheRequestsAsTheTablesLayThemOut) {
-    Wired w;
+    Offline w(Conn::Game, Sends::Caught);
     std::vector<int64_t> one(GameChannel::kDisassembleListSize, 0), chosen(GameChannel::kDisassembleListSize, 0);
     one[0] = 0x0102030405060708LL;
     chosen[0] = 5;
     chosen[1] = -6;
     chosen[179] = 7;
-    EXPECT_TRUE(w.channel().SendChangeLockStateReq(0x1122334455667788LL));
-    EXPECT_TRUE(w.channel().SendChangeEquipmentOptionReq(42));
-    EXPECT_TRUE(w.channel().SendReincarnationReq());
-    EXPECT_TRUE(w.channel().SendUpgradeSkillReq(0, 3101));
-    EXPECT_TRUE(w.channel().SendUpgradeSkillReq(11, 0));
-    EXPECT_TRUE(w.channel().SendDisassembleEquipmentListReq(one.data()));
-    EXPECT_TRUE(w.channel().SendDisassembleEquipmentListReq(chosen.data()));
-    EXPECT_FALSE(w.channel().SendDisassembleEquipmentListReq(nullptr));
-    EXPECT_EQ(w.frames(), (std::vector<std::string>{
+    EXPECT_TRUE(w.game().SendChangeLockStateReq(0x1122334455667788LL));
+    EXPECT_TRUE(w.game().SendChangeEquipmentOptionReq(42));
+    EXPECT_TRUE(w.game().SendReincarnationReq());
+    EXPECT_TRUE(w.game().SendUpgradeSkillReq(0, 3101));
+    EXPECT_TRUE(w.game().SendUpgradeSkillReq(11, 0));
+    EXPECT_TRUE(w.game().SendDisassembleEquipmentListReq(one.data()));
+    EXPECT_TRUE(w.game().SendDisassembleEquipmentListReq(chosen.data()));
+    EXPECT_FALSE(w.game().SendDisassembleEquipmentListReq(nullptr));
+    EXPECT_EQ(w.requests(), (std::vector<std::string>{
                               "226 8877665544332211",
-                              "274 " + le64(42),
+                              "274 " + h64(42),
                               "285 ",
-                              "289 00" + le16(3101),
-                              "289 0b" + le16(0),
-                              "292 0807060504030201" + zeros(179 * 8),
-                              "292 " + le64(5) + le64(-6) + zeros(177 * 8) + le64(7),
+                              "289 00" + h16(3101),
+                              "289 0b" + h16(0),
+                              "292 0807060504030201" + zeroHex(179 * 8),
+                              "292 " + h64(5) + h64(-6) + zeroHex(177 * 8) + h64(7),
                           }));
-    EXPECT_EQ(w.o.rx.calls, std::vector<std::string>(7, "wait"));
+    EXPECT_EQ(w.rx.calls, std::vector<std::string>(7, "wait"));
     EXPECT_EQ(logCount("ERROR,no equipment list to send"), 1u);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace equipment_transform_rows {
 
@@ -161,15 +161,15 @@ TEST(EquipmentTransformRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(EquipmentTransformRows, SendersWriteTheirFieldsAndAllButTheDeckWait) {
-    SentFrames f;
-    EXPECT_TRUE(f.channel->SendTransformEquipmentReq(0x0102030405060708LL));
-    EXPECT_TRUE(f.channel->SendReceiveEquipmentGuideRewardReq(3, 1201));
-    EXPECT_TRUE(f.channel->SendExtractEquipmentAppearanceReq(4, 1302));
-    EXPECT_TRUE(f.channel->SendEquipEquipmentAppearanceReq(5, 1403));
-    EXPECT_TRUE(f.channel->SendChangeEquipmentDeckReq(2));
-    EXPECT_TRUE(f.channel->SendUpgradeTranscendReq(11, 12, 0, 0));
-    EXPECT_TRUE(f.channel->SendUpgradeTranscendReq(11, 0, 8001, 3));
-    EXPECT_TRUE(f.channel->SendEquipmentComposeReq(21, 22));
+    Offline f(Conn::Game, Sends::Caught);
+    EXPECT_TRUE(f.game().SendTransformEquipmentReq(0x0102030405060708LL));
+    EXPECT_TRUE(f.game().SendReceiveEquipmentGuideRewardReq(3, 1201));
+    EXPECT_TRUE(f.game().SendExtractEquipmentAppearanceReq(4, 1302));
+    EXPECT_TRUE(f.game().SendEquipEquipmentAppearanceReq(5, 1403));
+    EXPECT_TRUE(f.game().SendChangeEquipmentDeckReq(2));
+    EXPECT_TRUE(f.game().SendUpgradeTranscendReq(11, 12, 0, 0));
+    EXPECT_TRUE(f.game().SendUpgradeTranscendReq(11, 0, 8001, 3));
+    EXPECT_TRUE(f.game().SendEquipmentComposeReq(21, 22));
     const std::vector<std::string> want = {
         frameHex(395, "0807060504030201"),
         frameHex(399, "03" + h16(1201)),

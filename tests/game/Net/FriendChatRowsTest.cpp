@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace friend_rows {
 
@@ -142,7 +142,7 @@ std::vector<uint8_t> chatBody(int count, const std::vector<int8_t>& kinds, size_
 
 TEST(FriendChatRows, ChatLinesGoToTheChatBufferAndOnlyTheControllerHearsOfThem) {
     plat::state().platformLog.clear();
-    KeptOffline o;
+    Offline o(Conn::Game);
     std::vector<uint8_t> three = chatBody(3, {1, 2, 4}, 3);
     o.deliver(110, three);
     ASSERT_EQ(o.rx.calls, std::vector<std::string>{"controller 110 size 0 1033 bytes"});
@@ -253,23 +253,23 @@ TEST(FriendChatRows, AnAnnouncementLengthOutsideItsFieldShowsNothing) {
 }
 
 TEST(FriendChatRows, RequestsAsTheTablesLayThemOut) {
-    SentFrames s;
-    EXPECT_TRUE(s.channel->SendRequestFriendReq(0, "Nekoyama", 4));
-    EXPECT_TRUE(s.channel->SendRequestFriendReq(77, nullptr, 0));
+    Offline s(Conn::Game, Sends::Caught);
+    EXPECT_TRUE(s.game().SendRequestFriendReq(0, "Nekoyama", 4));
+    EXPECT_TRUE(s.game().SendRequestFriendReq(77, nullptr, 0));
     // A length past the field is held to it.
-    EXPECT_TRUE(s.channel->SendRequestFriendReq(0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 30));
-    EXPECT_TRUE(s.channel->SendConfirmFriendReq(1));
-    EXPECT_TRUE(s.channel->SendRefuseFriendReq(2));
-    EXPECT_TRUE(s.channel->SendDeleteFriendReq(3));
-    EXPECT_TRUE(s.channel->SendGetFriendDetailReq(4));
-    EXPECT_TRUE(s.channel->SendMessageReq(11, 5, 4, "Tama", 5, "hello"));
+    EXPECT_TRUE(s.game().SendRequestFriendReq(0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 30));
+    EXPECT_TRUE(s.game().SendConfirmFriendReq(1));
+    EXPECT_TRUE(s.game().SendRefuseFriendReq(2));
+    EXPECT_TRUE(s.game().SendDeleteFriendReq(3));
+    EXPECT_TRUE(s.game().SendGetFriendDetailReq(4));
+    EXPECT_TRUE(s.game().SendMessageReq(11, 5, 4, "Tama", 5, "hello"));
     // No name for a length of 0; a text held to 120 bytes.
     const std::string longText(130, 'z');
-    EXPECT_TRUE(s.channel->SendMessageReq(1, 0, 0, "Tama", 127, longText.c_str()));
+    EXPECT_TRUE(s.game().SendMessageReq(1, 0, 0, "Tama", 127, longText.c_str()));
     // A negative length copies nothing.
-    EXPECT_TRUE(s.channel->SendMessageReq(1, 0, -3, "Tama", -1, "hi"));
-    EXPECT_TRUE(s.channel->SendSendEnergyReq(6));
-    EXPECT_TRUE(s.channel->SendChangeChannelReq(70000));
+    EXPECT_TRUE(s.game().SendMessageReq(1, 0, -3, "Tama", -1, "hi"));
+    EXPECT_TRUE(s.game().SendSendEnergyReq(6));
+    EXPECT_TRUE(s.game().SendChangeChannelReq(70000));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(88, le(0, 8) + "04" + textField("Neko", 25)),
                               frameHex(88, le(77, 8) + "00" + textField("", 25)),

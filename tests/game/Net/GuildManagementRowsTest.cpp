@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace guild_management_rows {
 
@@ -163,20 +163,20 @@ TEST(GuildManagementRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(GuildManagementRows, SendersWriteTheirFieldsAndWait) {
-    SentFrames f;
+    Offline f(Conn::Game, Sends::Caught);
     const std::string notice(300, 'n');
-    EXPECT_TRUE(f.channel->SendUpdateGuildInfoReq(14, 1, 0, 5, "Hello there"));
-    EXPECT_TRUE(f.channel->SendUpdateGuildInfoReq(2, 0, 1, 300, notice.c_str()));
-    EXPECT_TRUE(f.channel->SendChangeGuildMemberGradeReq(0x0102030405060708LL, 2));
-    EXPECT_TRUE(f.channel->SendGetGuildMemberDetailReq(0, 44));
-    EXPECT_TRUE(f.channel->SendGetGuildRecommendationListReq(0x01020304));
-    EXPECT_TRUE(f.channel->SendSearchGuildReq(4, "Cats"));
-    EXPECT_TRUE(f.channel->SendSearchGuildReq(-5, "Cats"));
-    EXPECT_TRUE(f.channel->SendGetGuildRankingListReq());
-    EXPECT_TRUE(f.channel->SendSendAllEnergyReq());
-    EXPECT_TRUE(f.channel->SendGetSimpleGuildMemberListReq(9));
-    EXPECT_TRUE(f.channel->SendGetGuildOccupationInfoReq(2003));
-    EXPECT_TRUE(f.channel->SendGetGuildOccupationRankingReq(2004));
+    EXPECT_TRUE(f.game().SendUpdateGuildInfoReq(14, 1, 0, 5, "Hello there"));
+    EXPECT_TRUE(f.game().SendUpdateGuildInfoReq(2, 0, 1, 300, notice.c_str()));
+    EXPECT_TRUE(f.game().SendChangeGuildMemberGradeReq(0x0102030405060708LL, 2));
+    EXPECT_TRUE(f.game().SendGetGuildMemberDetailReq(0, 44));
+    EXPECT_TRUE(f.game().SendGetGuildRecommendationListReq(0x01020304));
+    EXPECT_TRUE(f.game().SendSearchGuildReq(4, "Cats"));
+    EXPECT_TRUE(f.game().SendSearchGuildReq(-5, "Cats"));
+    EXPECT_TRUE(f.game().SendGetGuildRankingListReq());
+    EXPECT_TRUE(f.game().SendSendAllEnergyReq());
+    EXPECT_TRUE(f.game().SendGetSimpleGuildMemberListReq(9));
+    EXPECT_TRUE(f.game().SendGetGuildOccupationInfoReq(2003));
+    EXPECT_TRUE(f.game().SendGetGuildOccupationRankingReq(2004));
     const std::vector<std::string> want = {
         frameHex(362, h16(14) + "01" "00" + h16(5) + textField("Hello", 241)),
         frameHex(362, h16(2) + "00" "01" + h16(240) + textField(notice.substr(0, 240), 241)),

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace guild_membership_rows {
 
@@ -215,23 +215,23 @@ TEST(GuildMembershipRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(GuildMembershipRows, SendersWriteTheirFieldsAndWait) {
-    SentFrames f;
+    Offline f(Conn::Game, Sends::Caught);
     const std::string name37 = "0123456789012345678901234567890123456789";
     const std::string notice(250, 'n');
-    EXPECT_TRUE(f.channel->SendCreateGuildReq(12, 1, 2, 1, 5, "Cats!", 6, "Hello!"));
+    EXPECT_TRUE(f.game().SendCreateGuildReq(12, 1, 2, 1, 5, "Cats!", 6, "Hello!"));
     // Held to the fields' widths less one, and to the text's own end.
-    EXPECT_TRUE(f.channel->SendCreateGuildReq(3, 1, 0, 0, 40, name37.c_str(), 300, notice.c_str()));
-    EXPECT_TRUE(f.channel->SendCreateGuildReq(3, 1, 0, 0, 9, "Dogs", -1, "x"));
-    EXPECT_TRUE(f.channel->SendApplyGuildReq(0x0102030405060708LL, true));
-    EXPECT_TRUE(f.channel->SendApplyGuildReq(77, false));
-    EXPECT_TRUE(f.channel->SendAcceptGuildAdmissionReq(501));
-    EXPECT_TRUE(f.channel->SendRefuseGuildAdmissionReq(502));
-    EXPECT_TRUE(f.channel->SendInviteGuildReq(4, "Tama"));
-    EXPECT_TRUE(f.channel->SendInviteGuildReq(30, "ABCDEFGHIJKLMNOPQRSTUVWXYZab"));
-    EXPECT_TRUE(f.channel->SendRefuseGuildInvitationReq(903));
-    EXPECT_TRUE(f.channel->SendLeaveGuildReq());
-    EXPECT_TRUE(f.channel->SendDisbandGuildReq());
-    EXPECT_TRUE(f.channel->SendBanishGuildMemberReq(-2));
+    EXPECT_TRUE(f.game().SendCreateGuildReq(3, 1, 0, 0, 40, name37.c_str(), 300, notice.c_str()));
+    EXPECT_TRUE(f.game().SendCreateGuildReq(3, 1, 0, 0, 9, "Dogs", -1, "x"));
+    EXPECT_TRUE(f.game().SendApplyGuildReq(0x0102030405060708LL, true));
+    EXPECT_TRUE(f.game().SendApplyGuildReq(77, false));
+    EXPECT_TRUE(f.game().SendAcceptGuildAdmissionReq(501));
+    EXPECT_TRUE(f.game().SendRefuseGuildAdmissionReq(502));
+    EXPECT_TRUE(f.game().SendInviteGuildReq(4, "Tama"));
+    EXPECT_TRUE(f.game().SendInviteGuildReq(30, "ABCDEFGHIJKLMNOPQRSTUVWXYZab"));
+    EXPECT_TRUE(f.game().SendRefuseGuildInvitationReq(903));
+    EXPECT_TRUE(f.game().SendLeaveGuildReq());
+    EXPECT_TRUE(f.game().SendDisbandGuildReq());
+    EXPECT_TRUE(f.game().SendBanishGuildMemberReq(-2));
     const std::vector<std::string> want = {
         frameHex(328, h16(12) + h64(1) + "02" "01" + h16(5) + textField("Cats!", 37) + h16(6) + textField("Hello!", 241)),
         frameHex(328, h16(3) + h64(1) + "00" "00" + h16(36) + textField(name37.substr(0, 36), 37) + h16(240) +

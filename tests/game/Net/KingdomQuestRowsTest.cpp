@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentBytes.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace kingdom_quest_rows {
 
@@ -162,7 +161,7 @@ TEST(KingdomQuestRows, TheLevelLimitTextNamesTheRulesLevel) {
 
 TEST(KingdomQuestRows, TheRequestsLeaveAsLaidOutAndWait) {
     Offline o(Conn::Game);
-    SentBytes sent(*o.channel);
+    SentCatch sent(*o.channel);
     ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     EXPECT_TRUE(ch.SendAcceptKingdomQuestReq(0x0102));

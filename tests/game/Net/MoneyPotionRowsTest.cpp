@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace money_rows {
 
@@ -79,11 +79,11 @@ TEST(MoneyPotionRows, FailureCodesShowTheirTextsAndAnyOtherNothing) {
 }
 
 TEST(MoneyPotionRows, RequestsAsTheTablesLayThemOut) {
-    SentFrames s;
-    EXPECT_TRUE(s.channel->SendBuyPotionReq(1, 601, 5));
+    Offline s(Conn::Game, Sends::Caught);
+    EXPECT_TRUE(s.game().SendBuyPotionReq(1, 601, 5));
     // Only the low 16 bits of the count reach the wire.
-    EXPECT_TRUE(s.channel->SendBuyPotionReq(0, 602, 70000));
-    EXPECT_TRUE(s.channel->SendSellPotionReq(4, 603, -1));
+    EXPECT_TRUE(s.game().SendBuyPotionReq(0, 602, 70000));
+    EXPECT_TRUE(s.game().SendSellPotionReq(4, 603, -1));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(21, "01" + le(601, 2) + le(5, 2)),
                               frameHex(21, "00" + le(602, 2) + le(4464, 2)),

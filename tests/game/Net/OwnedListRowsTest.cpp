@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentBytes.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace owned_rows {
 
@@ -25,10 +24,10 @@ struct Fixed {
 const Fixed kFixed[] = {
     {115, 2, {}, false},
     {116, 2, {"unwait"}, true},
-    {118, 13, {"world", "controller"}, false},
-    {125, 26, {"world", "controller", "unwait"}, true},
+    {118, 13, {"W", "C"}, false},
+    {125, 26, {"W", "C", "unwait"}, true},
     {126, 2, {"unwait", "text errorcode 513 " + kToast}, true},
-    {167, 0, {"unwait", "controller", "badge update 18"}, true},
+    {167, 0, {"unwait", "C", "badge update 18"}, true},
     {168, 4, {"unwait"}, true},
     {179, 0, {}, false},
     {180, 4, {}, false},
@@ -41,7 +40,7 @@ TEST(OwnedListRows, AFixedBodyReachesItsReceiversInOrder) {
         Offline o(Conn::Game);
         std::vector<uint8_t> body = pattern(size_t(r.size));
         o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, handedOn(r.id, body, r.calls));
+        EXPECT_EQ(o.rx.calls, callsOf(r.calls, r.id, body));
     }
 }
 
@@ -62,15 +61,15 @@ struct List {
 };
 
 const List kLists[] = {
-    {117, 2, 13, "propCount", true, {"world"}},
-    {122, 2, 1086, "noticeCount", true, {"world", "controller"}},
-    {123, 2, 450, "mailCount", true, {"world", "controller"}},
-    {128, 2, 36, "equipmentCount", true, {"world", "controller"}},
-    {141, 2, 24, "itemCount", false, {"world", "controller"}},
+    {117, 2, 13, "propCount", true, {"W"}},
+    {122, 2, 1086, "noticeCount", true, {"W", "C"}},
+    {123, 2, 450, "mailCount", true, {"W", "C"}},
+    {128, 2, 36, "equipmentCount", true, {"W", "C"}},
+    {141, 2, 24, "itemCount", false, {"W", "C"}},
     {177, 3, 8, "count", false,
-     {"world", "controller", "today work update 1", "today work update 8", "today work update 9",
+     {"W", "C", "today work update 1", "today work update 8", "today work update 9",
       "today work update 10", "today work update 12", "today work update 14", "today work update 11"}},
-    {198, 2, 306, "noticeCount", false, {"world", "controller"}},
+    {198, 2, 306, "noticeCount", false, {"W", "C"}},
 };
 
 // The leading fields (the quota list's operation byte first) and count
@@ -93,7 +92,7 @@ TEST(OwnedListRows, ACountedListOfOneOrTwoEntriesReachesItsReceivers) {
             Offline o(Conn::Game);
             std::vector<uint8_t> body = listBody(l, n, n);
             o.deliver(l.id, body);
-            EXPECT_EQ(o.rx.calls, handedOn(l.id, body, l.calls));
+            EXPECT_EQ(o.rx.calls, callsOf(l.calls, l.id, body));
             EXPECT_EQ(logCount("DEBUG,"), l.debugFirst ? 1u : 0u);
             EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
         }
@@ -233,13 +232,13 @@ TEST(OwnedListRows, TheMailAttachmentAnswerLogsTheMailTypeAndObject) {
     ASSERT_EQ(body.size(), 26u);
     o.deliver(125, body);
     EXPECT_EQ(logCount("DEBUG,78187493530 13 -5"), 1u);
-    EXPECT_EQ(o.rx.calls, handedOn(125, body, {"world", "controller", "unwait"}));
+    EXPECT_EQ(o.rx.calls, callsOf(std::vector<std::string>{"W", "C", "unwait"}, 125, body));
 }
 
 TEST(OwnedListRows, RequestsAsTheTablesLayThemOut) {
     Offline o(Conn::Game);
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    SentBytes sent(ch);
+    SentCatch sent(ch);
     ASSERT_TRUE(sent.ready());
     EXPECT_TRUE(ch.SendExpandInventoryReq());
     EXPECT_TRUE(ch.SendReceiveMailAttachmentReq(0x0102030405060708LL));

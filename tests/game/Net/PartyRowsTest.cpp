@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentBytes.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace party_rows {
 
@@ -138,7 +137,7 @@ TEST(PartyRows, FailureCodesShowTheirTexts) {
 
 TEST(PartyRows, TheRequestsLeaveAsLaidOutAndOnlyTheAnswerToAnInvitationDoesNotWait) {
     Offline o(Conn::Game);
-    SentBytes sent(*o.channel);
+    SentCatch sent(*o.channel);
     ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     EXPECT_TRUE(ch.SendInviteBattleGroupReq(3, "Kim"));

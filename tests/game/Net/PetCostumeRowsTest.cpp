@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/PartRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace partrows;
+using namespace rowkit;
 
 namespace pet_costume_rows {
 
@@ -108,33 +108,33 @@ TEST(PetCostumeRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(PetCostumeRows, TheRequestsAsTheTablesLayThemOut) {
-    Wired w;
+    Offline w(Conn::Game, Sends::Caught);
     const int16_t look[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, -10};
-    EXPECT_TRUE(w.channel().SendChangePetReq(801, 1));
-    EXPECT_TRUE(w.channel().SendChangePetReq(801, 0));
-    EXPECT_TRUE(w.channel().SendUpgradePetReq(802));
-    EXPECT_TRUE(w.channel().SendBuyPetReq(803));
-    EXPECT_TRUE(w.channel().SendBuyCostumeReq(901));
-    EXPECT_TRUE(w.channel().SendChangeCostumeReq(902, 1));
-    EXPECT_TRUE(w.channel().SendChangeAppearanceReq(look));
-    EXPECT_FALSE(w.channel().SendChangeAppearanceReq(nullptr));
-    EXPECT_TRUE(w.channel().SendUpdateEquipmentHideReq(2));
-    EXPECT_TRUE(w.channel().SendUpdateEquipmentHideReq(4));
+    EXPECT_TRUE(w.game().SendChangePetReq(801, 1));
+    EXPECT_TRUE(w.game().SendChangePetReq(801, 0));
+    EXPECT_TRUE(w.game().SendUpgradePetReq(802));
+    EXPECT_TRUE(w.game().SendBuyPetReq(803));
+    EXPECT_TRUE(w.game().SendBuyCostumeReq(901));
+    EXPECT_TRUE(w.game().SendChangeCostumeReq(902, 1));
+    EXPECT_TRUE(w.game().SendChangeAppearanceReq(look));
+    EXPECT_FALSE(w.game().SendChangeAppearanceReq(nullptr));
+    EXPECT_TRUE(w.game().SendUpdateEquipmentHideReq(2));
+    EXPECT_TRUE(w.game().SendUpdateEquipmentHideReq(4));
     std::string lookHex;
-    for (int16_t v : look) lookHex += le16(v);
-    EXPECT_EQ(w.frames(), (std::vector<std::string>{
-                              "236 " + le16(801) + "01",
-                              "236 " + le16(801) + "00",
-                              "239 " + le16(802),
-                              "271 " + le16(803),
-                              "251 " + le16(901),
-                              "254 " + le16(902) + "01",
+    for (int16_t v : look) lookHex += h16(v);
+    EXPECT_EQ(w.requests(), (std::vector<std::string>{
+                              "236 " + h16(801) + "01",
+                              "236 " + h16(801) + "00",
+                              "239 " + h16(802),
+                              "271 " + h16(803),
+                              "251 " + h16(901),
+                              "254 " + h16(902) + "01",
                               "295 " + lookHex,
                               "304 02",
                               "304 04",
                           }));
     // The pet requests do not wait.
-    EXPECT_EQ(w.o.rx.calls, std::vector<std::string>(5, "wait"));
+    EXPECT_EQ(w.rx.calls, std::vector<std::string>(5, "wait"));
 }
 
 }  // namespace pet_costume_rows

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace store_rows {
 
@@ -87,19 +87,19 @@ TEST(PrivateStoreRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(PrivateStoreRows, RequestsAsTheTablesLayThemOut) {
-    SentFrames s;
+    Offline s(Conn::Game, Sends::Caught);
     std::vector<int64_t> ids(180, 0);
     ids[0] = 0x0102030405060708LL;
     ids[179] = -2;
-    EXPECT_TRUE(s.channel->SendRetrievePrivateStoreReq());
-    EXPECT_TRUE(s.channel->SendRefreshPrivateStoreReq());
-    EXPECT_TRUE(s.channel->SendBuyEquipmentReq(3, 1));
-    EXPECT_TRUE(s.channel->SendBuyAllEquipmentReq());
-    EXPECT_TRUE(s.channel->SendSellEquipmentListReq(ids.data()));
-    EXPECT_FALSE(s.channel->SendSellEquipmentListReq(nullptr));
+    EXPECT_TRUE(s.game().SendRetrievePrivateStoreReq());
+    EXPECT_TRUE(s.game().SendRefreshPrivateStoreReq());
+    EXPECT_TRUE(s.game().SendBuyEquipmentReq(3, 1));
+    EXPECT_TRUE(s.game().SendBuyAllEquipmentReq());
+    EXPECT_TRUE(s.game().SendSellEquipmentListReq(ids.data()));
+    EXPECT_FALSE(s.game().SendSellEquipmentListReq(nullptr));
     // The step leaves as its low 8 bits: 0x10f as 0x0f.
-    EXPECT_TRUE(s.channel->SendEnhanceEquipmentReq(9, 0x10f, true));
-    EXPECT_TRUE(s.channel->SendEnhanceEquipmentReq(9, 12, false));
+    EXPECT_TRUE(s.game().SendEnhanceEquipmentReq(9, 0x10f, true));
+    EXPECT_TRUE(s.game().SendEnhanceEquipmentReq(9, 12, false));
     std::string list = "0807060504030201";
     for (int i = 1; i < 179; ++i) list += le(0, 8);
     list += "feffffffffffffff";

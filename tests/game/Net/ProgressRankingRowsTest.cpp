@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace progress_rows {
 
@@ -127,7 +127,7 @@ TEST(ProgressRankingRows, TheRevengeTargetReachesThePanelWithItsNameHeldToItsLen
     for (int length : {0, 5, 24}) {
         SCOPED_TRACE(length);
         plat::state().platformLog.clear();
-        KeptOffline o;
+        Offline o(Conn::Game);
         std::vector<uint8_t> body = revengeBody(int8_t(length));
         o.deliver(112, body);
         ASSERT_EQ(o.rx.calls, (std::vector<std::string>{"controller 112 111 bytes", "unwait"}));
@@ -149,17 +149,17 @@ TEST(ProgressRankingRows, ARevengeTargetWithANameLongerThanItsFieldIsDroppedAndE
 }
 
 TEST(ProgressRankingRows, RequestsAsTheTablesLayThemOut) {
-    SentFrames s;
+    Offline s(Conn::Game, Sends::Caught);
     const int8_t value = 3, second = -2;
-    EXPECT_TRUE(s.channel->SendGetRankingListReq(3, 4));
-    EXPECT_TRUE(s.channel->SendGetRankerDetailReq(8, 2, 0x0102030405060708LL));
-    EXPECT_TRUE(s.channel->SendRevengeReq(77));
-    EXPECT_TRUE(s.channel->SendRequestDuelReq(9, &value));
-    EXPECT_TRUE(s.channel->SendRequestDeulOk(10, &second, 1));
-    EXPECT_TRUE(s.channel->SendCancelDuelReq());
+    EXPECT_TRUE(s.game().SendGetRankingListReq(3, 4));
+    EXPECT_TRUE(s.game().SendGetRankerDetailReq(8, 2, 0x0102030405060708LL));
+    EXPECT_TRUE(s.game().SendRevengeReq(77));
+    EXPECT_TRUE(s.game().SendRequestDuelReq(9, &value));
+    EXPECT_TRUE(s.game().SendRequestDeulOk(10, &second, 1));
+    EXPECT_TRUE(s.game().SendCancelDuelReq());
     // Without the value nothing is sent.
-    EXPECT_FALSE(s.channel->SendRequestDuelReq(9, nullptr));
-    EXPECT_FALSE(s.channel->SendRequestDeulOk(10, nullptr, 1));
+    EXPECT_FALSE(s.game().SendRequestDuelReq(9, nullptr));
+    EXPECT_FALSE(s.game().SendRequestDeulOk(10, nullptr, 1));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(82, "03" + le(4, 2)),
                               frameHex(85, "08" + le(2, 2) + "0807060504030201"),

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/SharedRecords.h"
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace stamp_hunting_rows {
 
@@ -157,22 +157,22 @@ TEST(StampHuntingRows, TheReviveCountLimitShowsItsTextWithTheTablesLimit) {
 }
 
 TEST(StampHuntingRows, SendersWriteTheirFieldsAndWait) {
-    SentFrames f;
+    Offline f(Conn::Game, Sends::Caught);
     ClientGamePacket::RewardAttachmentInfo rewards[GameChannel::kMiniGameRewardCount];
     rewards[0] = ClientGamePacket::RewardAttachmentInfo(1, 0, 0, 150);
     rewards[19] = ClientGamePacket::RewardAttachmentInfo(3, 2, 801, 4);
-    EXPECT_TRUE(f.channel->SendChangeOfflineRegionReq(2005));
-    EXPECT_TRUE(f.channel->SendChangeOfflineRegionReq(0));
-    EXPECT_TRUE(f.channel->SendGetSweepResultReq(3001, 4, 2));
-    EXPECT_TRUE(f.channel->SendStrengthenSoulReq());
-    EXPECT_TRUE(f.channel->SendStartMiniGameReq(3));
+    EXPECT_TRUE(f.game().SendChangeOfflineRegionReq(2005));
+    EXPECT_TRUE(f.game().SendChangeOfflineRegionReq(0));
+    EXPECT_TRUE(f.game().SendGetSweepResultReq(3001, 4, 2));
+    EXPECT_TRUE(f.game().SendStrengthenSoulReq());
+    EXPECT_TRUE(f.game().SendStartMiniGameReq(3));
     // Flappy bird: its count as the score and no rewards.
-    EXPECT_TRUE(f.channel->SendFinishMiniGameReq(1, 17, nullptr));
-    EXPECT_TRUE(f.channel->SendFinishMiniGameReq(3, 0, rewards));
-    EXPECT_TRUE(f.channel->SendGetMiniGameRandomValueReq(2));
-    EXPECT_TRUE(f.channel->SendGetMiniGameRankingListReq(4));
-    EXPECT_TRUE(f.channel->SendChangeActionSkillReq(1201, 1));
-    EXPECT_TRUE(f.channel->SendChangeActionSkillReq(1202, 0));
+    EXPECT_TRUE(f.game().SendFinishMiniGameReq(1, 17, nullptr));
+    EXPECT_TRUE(f.game().SendFinishMiniGameReq(3, 0, rewards));
+    EXPECT_TRUE(f.game().SendGetMiniGameRandomValueReq(2));
+    EXPECT_TRUE(f.game().SendGetMiniGameRankingListReq(4));
+    EXPECT_TRUE(f.game().SendChangeActionSkillReq(1201, 1));
+    EXPECT_TRUE(f.game().SendChangeActionSkillReq(1202, 0));
     const std::string reward0 = "01" "00" + h16(0) + h64(150);
     const std::string reward19 = "03" "02" + h16(801) + h64(4);
     const std::vector<std::string> want = {
