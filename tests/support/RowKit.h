@@ -247,20 +247,25 @@ inline std::vector<uint8_t> pattern(size_t n) {
 
 // The shape of a counted list: the bytes before the first entry (the
 // count's included), where the count stands and its width, each entry's
-// size, and the byte everything else is filled with.
+// size, and the byte everything else is filled with; numbered entries are
+// bytes 1, 2, 3, ... from the first entry on instead.
 struct ListShape {
     size_t lead = 2;
     size_t countAt = 0;
     int countWidth = 2;
     size_t entry = 0;
     uint8_t fill = 0x01;
+    bool numbered = false;
 };
 // A list whose count says `count` and that holds `entries` entries: a count
 // that does not match what follows is how the tests make a lying list.
 inline std::vector<uint8_t> countedList(const ListShape& s, int64_t count, int entries) {
-    std::vector<uint8_t> b(s.lead + size_t(entries < 0 ? 0 : entries) * s.entry, s.fill);
-    const std::vector<uint8_t> n = leBytes(count, s.countWidth);
-    for (size_t i = 0; i < n.size() && s.countAt + i < b.size(); ++i) b[s.countAt + i] = n[i];
+    const size_t n = size_t(entries < 0 ? 0 : entries) * s.entry;
+    std::vector<uint8_t> b(s.lead + n, s.fill);
+    if (s.numbered)
+        for (size_t i = 0; i < n; ++i) b[s.lead + i] = uint8_t(i + 1);
+    const std::vector<uint8_t> c = leBytes(count, s.countWidth);
+    for (size_t i = 0; i < c.size() && s.countAt + i < b.size(); ++i) b[s.countAt + i] = c[i];
     return b;
 }
 

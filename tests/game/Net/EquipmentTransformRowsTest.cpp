@@ -50,12 +50,7 @@ TEST(EquipmentTransformRows, ABodyOneByteShortOrLongIsRefused) {
 }
 
 // The guide list: int16 count, then 6-byte entries.
-std::vector<uint8_t> guideList(int count, int entries) {
-    std::vector<uint8_t> b(2 + size_t(entries) * 6, 0x01);
-    b[0] = uint8_t(count);
-    b[1] = uint8_t(unsigned(count) >> 8);
-    return b;
-}
+std::vector<uint8_t> guideList(int count, int entries) { return countedList({2, 0, 2, 6, 0x01}, count, entries); }
 
 TEST(EquipmentTransformRows, TheGuideListReachesTheWorldAndThePanelsWhenItMatchesItsCount) {
     for (int n : {1, 3}) {

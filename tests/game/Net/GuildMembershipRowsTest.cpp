@@ -77,10 +77,8 @@ const List kLists[] = {
 };
 
 std::vector<uint8_t> listBody(const List& l, int count, int entries) {
-    std::vector<uint8_t> b(size_t(l.lead + entries * l.entry), 0x31);
+    std::vector<uint8_t> b = countedList({size_t(l.lead), size_t(l.countAt), 2, size_t(l.entry), 0x31}, count, entries);
     if (l.countAt > 0) b[0] = 1;  // the member list's kind: replace the whole list
-    b[size_t(l.countAt)] = uint8_t(count);
-    b[size_t(l.countAt) + 1] = uint8_t(unsigned(count) >> 8);
     return b;
 }
 

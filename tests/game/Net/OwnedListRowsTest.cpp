@@ -75,12 +75,9 @@ const List kLists[] = {
 // The leading fields (the quota list's operation byte first) and count
 // entries of bytes 1, 2, 3, ...
 std::vector<uint8_t> listBody(const List& l, int count, int entries) {
-    std::vector<uint8_t> b;
-    if (l.header == 3) b.push_back(1);
-    b.push_back(uint8_t(count));
-    b.push_back(uint8_t(unsigned(count) >> 8));
-    std::vector<uint8_t> e = pattern(size_t(l.entry) * size_t(entries));
-    b.insert(b.end(), e.begin(), e.end());
+    const size_t lead = size_t(l.header);
+    std::vector<uint8_t> b = countedList({lead, lead - 2, 2, size_t(l.entry), 0x01, true}, count, entries);
+    if (l.header == 3) b[0] = 1;
     return b;
 }
 

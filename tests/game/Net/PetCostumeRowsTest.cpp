@@ -38,10 +38,11 @@ TEST(PetCostumeRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
     checkRefusedLengths(rows);
 }
 
-std::vector<uint8_t> list(int count, std::vector<uint8_t> entries) {
-    const std::vector<uint8_t> head = code16(count);
-    entries.insert(entries.begin(), head.begin(), head.end());
-    return entries;
+// A 16-bit count, then the entries' bytes as given.
+std::vector<uint8_t> list(int count, const std::vector<uint8_t>& entries) {
+    std::vector<uint8_t> b = countedList({2, 0, 2, 0}, count, 0);
+    b.insert(b.end(), entries.begin(), entries.end());
+    return b;
 }
 
 TEST(PetCostumeRows, TheOwnedListsNeedAnEntryAndACountThatFitsTheBody) {

@@ -44,12 +44,7 @@ TEST(StampHuntingRows, ABodyOneByteShortOrLongIsRefused) {
     }
 }
 
-std::vector<uint8_t> stampList(int count, int entries) {
-    std::vector<uint8_t> b(2 + size_t(entries) * 4, 0x02);
-    b[0] = uint8_t(count);
-    b[1] = uint8_t(unsigned(count) >> 8);
-    return b;
-}
+std::vector<uint8_t> stampList(int count, int entries) { return countedList({2, 0, 2, 4, 0x02}, count, entries); }
 
 TEST(StampHuntingRows, TheStampListReachesTheWorldAndThePanelsWhenItMatchesItsCount) {
     for (int n : {1, 4}) {
