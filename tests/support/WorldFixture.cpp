@@ -153,8 +153,11 @@ WorldTablesGame::WorldTablesGame() : h(worldTablesConfig()) {
 World* WorldTablesGame::world() const { return World::GetInstance(); }
 User* WorldTablesGame::user() const { return World::GetInstance()->GetUser(); }
 
-WorldFixture::WorldFixture(WorldPlayer player, WorldStage stage)
-    : player_(std::move(player)), stage_(stage), peer_(std::make_unique<testpeer::Peer>()) {
+WorldFixture::WorldFixture(WorldPlayer player, WorldStage stage, std::function<void(Headless&)> beforeWorld)
+    : player_(std::move(player)),
+      stage_(stage),
+      beforeWorld_(std::move(beforeWorld)),
+      peer_(std::make_unique<testpeer::Peer>()) {
     ready_ = run() && (stage_ != WorldStage::InWorld || enterWorld());
 }
 
@@ -349,6 +352,7 @@ bool WorldFixture::enterWorld() {
         return false;
     };
     if (!until(joined)) return fail("the arena was not joined");
+    if (beforeWorld_) beforeWorld_(*h_);
     // The world scene asks for the lobby region itself when it starts.
     if (!bringToScene(*h_, SceneType::World)) return fail("the world scene did not show");
     WorldScene* world = nullptr;

@@ -112,7 +112,11 @@ enum class WorldStage {
 
 class WorldFixture {
 public:
-    explicit WorldFixture(WorldPlayer player = WorldPlayer::Default(), WorldStage stage = WorldStage::LoggedIn);
+    // beforeWorld (InWorld) runs once the player is logged in, before the
+    // world scene is built: a test that reads what the scene asks for
+    // empties the text table there.
+    explicit WorldFixture(WorldPlayer player = WorldPlayer::Default(), WorldStage stage = WorldStage::LoggedIn,
+                          std::function<void(Headless&)> beforeWorld = {});
     ~WorldFixture();
     WorldFixture(const WorldFixture&) = delete;
     WorldFixture& operator=(const WorldFixture&) = delete;
@@ -157,6 +161,7 @@ private:
 
     WorldPlayer player_;
     WorldStage stage_;
+    std::function<void(Headless&)> beforeWorld_;
     std::unique_ptr<testpeer::Peer> peer_;
     std::unique_ptr<Headless> h_;
     std::vector<uint16_t> reached_;
