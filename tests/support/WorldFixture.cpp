@@ -153,10 +153,10 @@ WorldTablesGame::WorldTablesGame() : h(worldTablesConfig()) {
 World* WorldTablesGame::world() const { return World::GetInstance(); }
 User* WorldTablesGame::user() const { return World::GetInstance()->GetUser(); }
 
-WorldFixture::WorldFixture(WorldPlayer player, WorldStage stage, std::function<void(Headless&)> beforeWorld)
+WorldFixture::WorldFixture(WorldPlayer player, WorldStage stage, WorldOptions options)
     : player_(std::move(player)),
       stage_(stage),
-      beforeWorld_(std::move(beforeWorld)),
+      options_(std::move(options)),
       peer_(std::make_unique<testpeer::Peer>()) {
     ready_ = run() && (stage_ != WorldStage::InWorld || enterWorld());
 }
@@ -311,6 +311,7 @@ bool WorldFixture::run() {
     c.settings[NetworkConnector::kInquiryHostSetting] = "127.0.0.1";
     c.settings[NetworkConnector::kInquiryPortSetting] = std::to_string(peer_->port("inquiry"));
     c.settings[Network::kPollWaitSetting] = "0";
+    if (!options_.writablePath.empty()) c.writablePath = options_.writablePath;
     h_ = std::make_unique<Headless>(c);
     worldStoreTables(*h_);
     h_->launch(&::AppInitEntry);
@@ -352,7 +353,7 @@ bool WorldFixture::enterWorld() {
         return false;
     };
     if (!until(joined)) return fail("the arena was not joined");
-    if (beforeWorld_) beforeWorld_(*h_);
+    if (options_.beforeWorld) options_.beforeWorld(*h_);
     // The world scene asks for the lobby region itself when it starts.
     if (!bringToScene(*h_, SceneType::World)) return fail("the world scene did not show");
     WorldScene* world = nullptr;

@@ -110,13 +110,19 @@ enum class WorldStage {
     InWorld,   // in the world scene on the lobby region, the HUD up
 };
 
+struct WorldOptions {
+    // InWorld: runs once the player is logged in, before the world scene is
+    // built (a test that reads what the scene asks for empties the text
+    // table there).
+    std::function<void(Headless&)> beforeWorld;
+    // The phone's writable folder ("": one made for the run).
+    std::string writablePath;
+};
+
 class WorldFixture {
 public:
-    // beforeWorld (InWorld) runs once the player is logged in, before the
-    // world scene is built: a test that reads what the scene asks for
-    // empties the text table there.
     explicit WorldFixture(WorldPlayer player = WorldPlayer::Default(), WorldStage stage = WorldStage::LoggedIn,
-                          std::function<void(Headless&)> beforeWorld = {});
+                          WorldOptions options = {});
     ~WorldFixture();
     WorldFixture(const WorldFixture&) = delete;
     WorldFixture& operator=(const WorldFixture&) = delete;
@@ -161,7 +167,7 @@ private:
 
     WorldPlayer player_;
     WorldStage stage_;
-    std::function<void(Headless&)> beforeWorld_;
+    WorldOptions options_;
     std::unique_ptr<testpeer::Peer> peer_;
     std::unique_ptr<Headless> h_;
     std::vector<uint16_t> reached_;

@@ -241,11 +241,12 @@ Road harvestRoad() {
 // built over an empty text table; addDisplay (may be empty) puts more on
 // the lobby first.
 void harvestWorld(Road& road, const std::function<void(eng::test::WorldFixture&)>& addDisplay = {}) {
-    eng::test::WorldFixture w(eng::test::WorldPlayer::Default(), eng::test::WorldStage::InWorld,
-                              [](eng::test::Headless& h) {
-                                  TextManager::GetInstance()->Releaes();
-                                  h.audio().clearCalls();
-                              });
+    eng::test::WorldOptions options;
+    options.beforeWorld = [](eng::test::Headless& h) {
+        TextManager::GetInstance()->Releaes();
+        h.audio().clearCalls();
+    };
+    eng::test::WorldFixture w(eng::test::WorldPlayer::Default(), eng::test::WorldStage::InWorld, options);
     ASSERT_TRUE(w.ready()) << w.error();
     if (addDisplay) addDisplay(w);
     Aliases found;
