@@ -63,12 +63,7 @@ TEST(FriendChatRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
 }
 
 TEST(FriendChatRows, FailureCodesShowTheirTexts) {
-    struct Case {
-        uint16_t id;
-        std::vector<uint8_t> body;
-        std::vector<std::string> calls;
-        std::string line;
-    } cases[] = {
+    const std::vector<Failure> cases = {
         {91, code16(8), {"unwait", "alias ERROR_CONTENT_QUOTA_LIMIT" + t}, "ERROR,errorCode:8"},
         {91, code16(270), {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_FRIEND_REQUEST_LIST_IS_FULL" + t}, "ERROR,errorCode:270"},
         {91, code16(271), {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_ALREADY_REQUESTED" + t}, "ERROR,errorCode:271"},
@@ -93,14 +88,7 @@ TEST(FriendChatRows, FailureCodesShowTheirTexts) {
         {165, code32(460), {"unwait", "alias ERROR_CHANGE_CHANNEL_FAIL_CHANNEL_FULL" + t}, "DEBUG,errorCode:460"},
         {165, code32(65536 + 460), {"unwait", "text error code 65996" + t}, "DEBUG,errorCode:65996"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount(c.line), 1u);
-    }
+    checkFailures(cases);
 }
 
 // The deletion quota's text is a format of the quota of its row.

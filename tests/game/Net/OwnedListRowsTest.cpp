@@ -174,12 +174,7 @@ TEST(OwnedListRows, TheMissionListReachesTheWorldAloneItsUpdateThePanelsToo) {
 }
 
 TEST(OwnedListRows, FailureCodesShowTheirTexts) {
-    struct Case {
-        uint16_t id;
-        std::vector<uint8_t> body;
-        std::vector<std::string> calls;
-        const char* line;
-    } cases[] = {
+    const std::vector<Failure> cases = {
         {126, code16(370), {"unwait", "alias ERROR_RECEIVE_MAIL_ATTACHMENT_FAIL_NO_MAIL" + kToast},
          "ERROR,errorCode:370"},
         {126, code16(371), {"unwait", "alias ERROR_RECEIVE_MAIL_ATTACHMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + kToast},
@@ -204,14 +199,7 @@ TEST(OwnedListRows, FailureCodesShowTheirTexts) {
         // The quota retrieval failure only logs.
         {180, code32(100000), {}, "DEBUG,errorCode:100000"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount(c.line), 1u);
-    }
+    checkFailures(cases);
 }
 
 TEST(OwnedListRows, TheMailAttachmentAnswerLogsTheMailTypeAndObject) {

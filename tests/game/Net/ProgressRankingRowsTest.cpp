@@ -84,12 +84,7 @@ TEST(ProgressRankingRows, TheDuelResultLogsItsFiguresBeforeItGoesOn) {
 
 TEST(ProgressRankingRows, FailureCodesShowTheirTexts) {
     const std::string t = " 0 0.85";
-    struct Case {
-        uint16_t id;
-        std::vector<uint8_t> body;
-        std::vector<std::string> calls;
-        const char* line;
-    } cases[] = {
+    const std::vector<Failure> cases = {
         // The ranking list failure shows every code, with the trailing blank.
         {84, code16(7), {"unwait", "text errorcode 7 " + t}, "ERROR,errorCode:7"},
         {84, code16(250), {"unwait", "text errorcode 250 " + t}, "ERROR,errorCode:250"},
@@ -105,14 +100,7 @@ TEST(ProgressRankingRows, FailureCodesShowTheirTexts) {
         {155, code32(70000), {}, "DEBUG,errorCode:70000"},
         {158, code32(-2), {}, "DEBUG,errorCode:-2"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount(c.line), 1u);
-    }
+    checkFailures(cases);
 }
 
 // userId, potions, appearance, equipment ids, level, costume, weapon and
