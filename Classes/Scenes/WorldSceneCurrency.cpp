@@ -1,5 +1,6 @@
 // The world scene's currency frames, the money feedback, the acquired items
 // and the premium-buff banner.
+#include <cstdint>
 #include <string>
 
 #include "Classes/App/GameController.h"
@@ -252,11 +253,23 @@ void WorldScene::floatGoldGain(int64_t gain) {
         eng::RemoveSelf::create()));
 }
 
+namespace {
+
+// The change of an amount the server sent; amounts far apart (a bad record)
+// saturate instead of overflowing.
+int64_t moneyGain(int64_t now, int64_t before) {
+    int64_t gain = 0;
+    if (!__builtin_sub_overflow(now, before, &gain)) return gain;
+    return now > before ? INT64_MAX : INT64_MIN;
+}
+
+}  // namespace
+
 void WorldScene::updateMoney(UpdateMoneyReason reason) {
     User* user = World::GetInstance()->GetUser();
     if (!user) return;
-    const int64_t goldGain = user->GetGold() - lastGold_;
-    const int64_t rubyGain = user->GetRuby() - lastRuby_;
+    const int64_t goldGain = moneyGain(user->GetGold(), lastGold_);
+    const int64_t rubyGain = moneyGain(user->GetRuby(), lastRuby_);
     setAmount(CURRENCY_FRAME_GOLD, user->GetGold());
     setAmount(CURRENCY_FRAME_RUBY, user->GetRuby());
     lastGold_ = user->GetGold();

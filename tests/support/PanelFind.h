@@ -1,21 +1,43 @@
-// A panel's node by the name its row gave it, for the tests that look at one
-// node of a panel: FindNode(panel, "confirm"), FindNode<eng::Label>(panel, "title").
+// A panel's node by the name its row gave it (NodeRow::Name, eng::Node::setName),
+// for the tests that tap or read one part of a panel instead of going through
+// getters kept for them: FindNode(panel, "confirm"), FindNode<eng::Label>(panel,
+// "title"), FindShownByName(h, panel, "tab") for the one on screen.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Classes/Panels/PanelNodes.h"
 #include "platform/engine/Node.h"
+#include "tests/support/Headless.h"
 
 namespace eng::test {
 
-// The first node so named under root (root included), depth first; null for none.
-inline eng::Node* FindNode(const eng::Node* root, const std::string& name) { return FindNamed(root, name); }
+// The one search: the first node under root (root itself included), depth
+// first in child order, named name and, when keep is given, kept by it; null
+// when none is.
+inline eng::Node* FindNamedWhere(const eng::Node* root, const std::string& name,
+                                 const std::function<bool(const eng::Node*)>& keep = {}) {
+    if (!root || name.empty()) return nullptr;
+    return Headless::find(const_cast<eng::Node*>(root),
+                          [&](eng::Node* n) { return n->name() == name && (!keep || keep(n)); });
+}
+
+// The first node so named under root; null for none.
+inline eng::Node* FindNode(const eng::Node* root, const std::string& name) { return FindNamedWhere(root, name); }
 
 // The same, null also when the node is no T.
 template <class T>
 T* FindNode(const eng::Node* root, const std::string& name) {
-    return dynamic_cast<T*>(FindNamed(root, name));
+    return dynamic_cast<T*>(FindNode(root, name));
+}
+
+inline eng::Node* FindByName(const eng::Node* root, const std::string& name) { return FindNode(root, name); }
+
+// The same among the nodes shown on h's screen: a hidden node of that name
+// (another tab's, a closed page's) is passed over for a shown one.
+inline eng::Node* FindShownByName(const Headless& h, const eng::Node* root, const std::string& name) {
+    return FindNamedWhere(root, name, [&](const eng::Node* n) { return h.isShown(n); });
 }
 
 }  // namespace eng::test

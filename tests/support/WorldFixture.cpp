@@ -4,21 +4,29 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include "Classes/App/AppDelegate.h"
+#include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Hud/UiWorld.h"
+#include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Net/Messages/GameLoginMessages.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Scenes/SceneType.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "framework/Network/LobbyChannel.h"
 #include "framework/Network/Network.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/GameInScene.h"
 #include "tests/support/WorldTables.h"
 #include "tools/testpeer/lib/Peer.h"
 #include "tools/testpeer/lib/Wire.h"
@@ -147,8 +155,12 @@ WorldTablesGame::WorldTablesGame() : h(worldTablesConfig()) {
 World* WorldTablesGame::world() const { return World::GetInstance(); }
 User* WorldTablesGame::user() const { return World::GetInstance()->GetUser(); }
 
-WorldFixture::WorldFixture(WorldPlayer player) : player_(std::move(player)), peer_(std::make_unique<testpeer::Peer>()) {
-    ready_ = run();
+WorldFixture::WorldFixture(WorldPlayer player, WorldStage stage, WorldOptions options)
+    : player_(std::move(player)),
+      stage_(stage),
+      options_(std::move(options)),
+      peer_(std::make_unique<testpeer::Peer>()) {
+    ready_ = run() && (stage_ != WorldStage::InWorld || enterWorld());
 }
 
 WorldFixture::~WorldFixture() {
@@ -160,6 +172,13 @@ WorldFixture::~WorldFixture() {
 World* WorldFixture::world() const { return World::GetInstance(); }
 User* WorldFixture::user() const { return World::GetInstance()->GetUser(); }
 NetworkConnector* WorldFixture::net() { return GameManager::GetInstance()->GetNetworkConnector(); }
+
+WorldScene* WorldFixture::scene() const {
+    GameController* gc = GameController::GetInstance();
+    return gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+}
+
+std::vector<std::string> WorldFixture::sent(const std::string& conn) const { return peer_->framesOf(conn); }
 
 bool WorldFixture::fail(const std::string& why) {
     error_ = why + " (" + peer_->where() + " " + peer_->error() + ")";
@@ -261,8 +280,27 @@ std::string WorldFixture::scenario() const {
     if (!player_.quotas.empty()) s += "send 177 hex:" + worldHex(quotaListBody()) + "\n";
     if (!player_.guide.empty()) s += "send 398 hex:" + worldHex(guideListBody()) + "\n";
     s += "send 508 hex:" + worldHex(decksBody()) + "\n";
+    if (stage_ == WorldStage::InWorld) s += enterWorldSteps();
     s += player_.afterLists;
     return s;
+}
+
+std::string WorldFixture::enterWorldSteps() {
+    // The lobby region's battle notification is the main road's own.
+    bool ok = false;
+    std::string notify;
+    {
+        std::ifstream f(sourceDir() + "/assets/testpeer/road.scenario");
+        ok = bool(f);
+        for (std::string line; ok && std::getline(f, line);)
+            if (line.rfind("send 2011 ", 0) == 0) notify = line;
+    }
+    const std::string region = "${region}";
+    for (size_t at; (at = notify.find(region)) != std::string::npos;) notify.replace(at, region.size(), "0");
+    return "on arena\nexpect 2008 any\nsend 2009\n"
+           "on game\nexpect 277 i16:0 i8:0\nsend 278\n"
+           "on arena\n" + notify + "\n"
+           "on game\n";
 }
 
 bool WorldFixture::run() {
@@ -275,6 +313,7 @@ bool WorldFixture::run() {
     c.settings[NetworkConnector::kInquiryHostSetting] = "127.0.0.1";
     c.settings[NetworkConnector::kInquiryPortSetting] = std::to_string(peer_->port("inquiry"));
     c.settings[Network::kPollWaitSetting] = "0";
+    if (!options_.writablePath.empty()) c.writablePath = options_.writablePath;
     h_ = std::make_unique<Headless>(c);
     worldStoreTables(*h_);
     h_->launch(&::AppInitEntry);
@@ -304,6 +343,33 @@ bool WorldFixture::run() {
     if (!until([&] { return arrived(GameMessage::RetrievePrivateStoreRes) && arrived(GameMessage::RetrieveRandomStoreRes); }))
         return fail("the store records did not arrive");
     net()->SetRecordObserver(nullptr);
+    return true;
+}
+
+bool WorldFixture::enterWorld() {
+    ArenaChannel* arena = net()->GetArenaChannel();
+    if (!arena || !SendJoinArenaReq(*arena)) return fail("no arena join request");
+    auto joined = [&] {
+        for (const std::string& f : peer_->framesOf("arena"))
+            if (f.compare(4, 4, "d807") == 0) return true;  // JoinArenaReq
+        return false;
+    };
+    if (!until(joined)) return fail("the arena was not joined");
+    if (options_.beforeWorld) options_.beforeWorld(*h_);
+    // The world scene asks for the lobby region itself when it starts.
+    if (!bringToScene(*h_, SceneType::World)) return fail("the world scene did not show");
+    WorldScene* world = nullptr;
+    if (!until([&] {
+            world = scene();
+            return world && world->IsReady();
+        }))
+        return fail("the lobby region was not entered");
+    // The HUD root shown over the region; the lobby HUD's displays mark it
+    // ready once they stand.
+    UiWorld* hud = world->GetUiWorld();
+    if (!hud || !h_->isShown(hud->rootNode())) return fail("the HUD is not up");
+    this->world()->SetLobbyHudReady();
+    frame();
     return true;
 }
 

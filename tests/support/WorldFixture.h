@@ -12,6 +12,19 @@
 //
 // A test changes the player before it is built (WorldPlayer) and may hand
 // the game connection more scenario steps after the lists.
+//
+// WorldStage::InWorld goes on as a player does: the arena joined, the world
+// scene shown, its own request for the lobby region answered and the lobby
+// region's battle notification applied, the HUD up. Panels are smoked and
+// tested there in the state a player sees them in:
+//
+//   eng::test::WorldFixture w(WorldPlayer::Default(), eng::test::WorldStage::InWorld);
+//   ASSERT_TRUE(w.ready()) << w.error();
+//   PanelManager::GetInstance()->ShowHelp(...);  w.frame();
+//
+// The tables a feature needs are rows of the fixture tables (WorldTables.h),
+// which the checked-in road scenarios are written from too
+// (build/default/host/roadscenario; a test holds them equal).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +40,7 @@
 class World;
 class User;
 class NetworkConnector;
+class WorldScene;
 namespace testpeer {
 class Peer;
 }
@@ -91,9 +105,24 @@ private:
     bool ready_ = false;
 };
 
+enum class WorldStage {
+    LoggedIn,  // the lists applied, no scene entered
+    InWorld,   // in the world scene on the lobby region, the HUD up
+};
+
+struct WorldOptions {
+    // InWorld: runs once the player is logged in, before the world scene is
+    // built (a test that reads what the scene asks for empties the text
+    // table there).
+    std::function<void(Headless&)> beforeWorld;
+    // The phone's writable folder ("": one made for the run).
+    std::string writablePath;
+};
+
 class WorldFixture {
 public:
-    explicit WorldFixture(WorldPlayer player = WorldPlayer::Default());
+    explicit WorldFixture(WorldPlayer player = WorldPlayer::Default(), WorldStage stage = WorldStage::LoggedIn,
+                          WorldOptions options = {});
     ~WorldFixture();
     WorldFixture(const WorldFixture&) = delete;
     WorldFixture& operator=(const WorldFixture&) = delete;
@@ -109,6 +138,11 @@ public:
     World* world() const;
     User* user() const;
     static NetworkConnector* net();
+    // The world scene (null before InWorld reaches it).
+    WorldScene* scene() const;
+    // Every frame the client sent on the connection since the start
+    // ("game", "arena"), unscrambled, in hex.
+    std::vector<std::string> sent(const std::string& conn) const;
 
     // One frame of the game, then the peer.
     void frame();
@@ -123,12 +157,17 @@ public:
     std::string guideListBody() const;
     std::string decksBody() const;
     std::string scenario() const;
+    // The steps that take the logged-in player into the lobby region.
+    static std::string enterWorldSteps();
 
 private:
     bool run();
+    bool enterWorld();
     bool fail(const std::string& why);
 
     WorldPlayer player_;
+    WorldStage stage_;
+    WorldOptions options_;
     std::unique_ptr<testpeer::Peer> peer_;
     std::unique_ptr<Headless> h_;
     std::vector<uint16_t> reached_;

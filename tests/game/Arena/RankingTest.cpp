@@ -16,7 +16,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
@@ -66,7 +66,7 @@ PacketBuilder finishDuel(bool won, int16_t change) {
 // --- the rows ---
 
 TEST(RankingRows, TheMessagesReachTheirReceiversAndShortOrLongBodiesNobody) {
-    using namespace gamerows;
+    using namespace rowkit;
     const std::vector<uint8_t> duel = bytesOf(finishDuel(true, -12));
     const std::vector<uint8_t> list = bytesOf(rankingList({}, 5));
     PacketBuilder notify(GameMessage::RankingNotify);
@@ -92,7 +92,7 @@ TEST(RankingRows, TheMessagesReachTheirReceiversAndShortOrLongBodiesNobody) {
 }
 
 TEST(RankingRows, TheDuelEndLogsItsResult) {
-    using namespace gamerows;
+    using namespace rowkit;
     plat::state().platformLog.clear();
     Offline o(Conn::Game);
     o.deliver(GameMessage::FinishTrainingNotify, bytesOf(finishDuel(true, -12)));

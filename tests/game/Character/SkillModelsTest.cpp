@@ -19,7 +19,7 @@
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
@@ -56,7 +56,7 @@ PacketBuilder skillList(const std::vector<SkillEntry>& entries) {
 // --- the rows ---
 
 TEST(SkillRows, TheMessagesReachTheirReceiversAndShortOrLongBodiesNobody) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         uint16_t id;
         std::vector<uint8_t> body;
@@ -87,7 +87,7 @@ TEST(SkillRows, TheMessagesReachTheirReceiversAndShortOrLongBodiesNobody) {
 }
 
 TEST(SkillRows, TheSkillListArrivalLogsAnEmptyLine) {
-    using namespace gamerows;
+    using namespace rowkit;
     plat::state().platformLog.clear();
     Offline o(Conn::Game);
     o.deliver(GameMessage::SkillListNotify, bytesOf(skillList({{7, 2, 30}})));

@@ -15,7 +15,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/StampPetGuildTables.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
@@ -35,7 +35,7 @@ PacketBuilder stampList(const std::vector<StampEntry>& entries) {
 }
 
 TEST(StampRows, TheListIsCheckedAsACountedListBeforeAnyoneReadsIt) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         std::vector<uint8_t> body;
         std::vector<std::string> calls;

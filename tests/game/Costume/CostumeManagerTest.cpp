@@ -12,7 +12,7 @@
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/WorldTables.h"
@@ -149,7 +149,7 @@ TEST_F(Costumes, PanelsHearOfListsOnlyAfterOneCameInTheLobby) {
 }
 
 TEST(CostumeRows, ACountThatDoesNotMatchTheBodyIsRefused) {
-    using namespace gamerows;
+    using namespace rowkit;
     for (const auto& body : {std::vector<uint8_t>{1, 0, 12, 0}, std::vector<uint8_t>{2, 0, 12, 0, 1},
                              std::vector<uint8_t>{1, 0}, std::vector<uint8_t>{0xff, 0xff, 12, 0, 1}}) {
         Offline o(Conn::Game);

@@ -15,7 +15,7 @@
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "framework/Network/MessageDispatch.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -134,7 +134,7 @@ struct BingoRoad : ::testing::Test {
         DispatchMessage(net->GetGameTable(), id, body.data(), body.size(), nullptr, *net, nullptr);
     }
     static std::vector<uint8_t> drawBody(int64_t board, int16_t number, int16_t lines) {
-        return gamerows::bytesOf(PacketBuilder(GameMessage::DrawRandomBingoRes).i64(board).i16(number).i16(lines));
+        return rowkit::bytesOf(PacketBuilder(GameMessage::DrawRandomBingoRes).i64(board).i16(number).i16(lines));
     }
 };
 
@@ -164,7 +164,7 @@ TEST_F(BingoRoad, TheLoginRecordAndEachDrawSetTheBoard) {
 }
 
 TEST(BingoRows, TheDrawAnswersEndTheWaitAndCloseTheConfirmation) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         const char* what;
         uint16_t id;

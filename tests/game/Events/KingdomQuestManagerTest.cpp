@@ -16,7 +16,7 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
@@ -171,7 +171,7 @@ TEST_F(KingdomQuests, OtherMessagesAndShortViewsChangeNoSlot) {
 }
 
 TEST(KingdomQuestRows, TheListIsExactlyFourSlotsAndTheAcceptAnswerClosesItsDialog) {
-    using namespace gamerows;
+    using namespace rowkit;
     for (size_t n : {size_t(35), size_t(37), size_t(0)}) {
         SCOPED_TRACE(n);
         plat::state().platformLog.clear();
@@ -200,7 +200,7 @@ TEST(KingdomQuestRows, TheListIsExactlyFourSlotsAndTheAcceptAnswerClosesItsDialo
 }
 
 TEST(KingdomQuestRows, AcceptAndCompleteNowFailuresShowTheirTextAndCloseTheirDialogs) {
-    using namespace gamerows;
+    using namespace rowkit;
     auto code16 = [](int v) { return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8)}; };
     struct Case {
         uint16_t id;

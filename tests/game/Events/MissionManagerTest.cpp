@@ -19,7 +19,7 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PhonePlatform.h"
 #include "tests/support/TableFixtures.h"
@@ -315,7 +315,7 @@ TEST_F(Missions, KingdomQuestsAreCountedAndPriced) {
 }
 
 TEST(MissionRows, TheListAndTheUpdateAreLengthChecked) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         uint16_t id;
         std::vector<uint8_t> body;
@@ -353,7 +353,7 @@ TEST(MissionRows, TheListAndTheUpdateAreLengthChecked) {
 }
 
 TEST(MissionRows, TheRewardAnswerEndsTheWaitAndReEvaluatesTheMissionBadge) {
-    using namespace gamerows;
+    using namespace rowkit;
     auto code32 = [](int v) { return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), 0, 0}; };
     struct Case {
         uint16_t id;

@@ -23,7 +23,7 @@
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/NetworkConnector.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
@@ -225,7 +225,7 @@ TEST_F(RandomQuests, OnlyALaterCompletedNotificationAnnouncesTheQuestsNpc) {
 }
 
 TEST(RandomQuestRows, TheQuestMessagesAreLengthCheckedAndTheFailuresShowTheirCode) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         uint16_t id;
         std::vector<uint8_t> body;

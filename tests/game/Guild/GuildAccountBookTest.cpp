@@ -11,7 +11,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -157,7 +157,7 @@ TEST_F(Ledger, AModelOnItsOwnIgnoresCountsOfZeroAndBelow) {
 }
 
 TEST(GuildAccountBookRows, TheNoticeIsCheckedAgainstItsCount) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         std::vector<uint8_t> body;
         const char* line;

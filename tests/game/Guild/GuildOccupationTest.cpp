@@ -12,7 +12,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -151,7 +151,7 @@ TEST_F(Occupation, EveryRegionNamedIsRecorded) {
 }
 
 TEST(GuildOccupationRows, BodiesAreCheckedAndAnswersEndTheWait) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         uint16_t id;
         std::vector<uint8_t> body;

@@ -13,7 +13,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -340,7 +340,7 @@ TEST_F(GuildModel, InvitationAndApplicantListsHoldEveryRecordTheirMessagesCarry)
     const int mostApplicants = int((kLargestBody - 2) / ClientGamePacket::GuildAdmissionWaitingInfo::kSize);
     std::vector<int64_t> many;
     for (int i = 0; i < mostInvitations; ++i) many.push_back(1 + i);
-    ASSERT_LE(gamerows::bytesOf(invitations(many)).size(), kLargestBody);
+    ASSERT_LE(rowkit::bytesOf(invitations(many)).size(), kLargestBody);
     send(invitations(many));
     EXPECT_EQ(guild->GetInvitationCount(), mostInvitations);
     EXPECT_EQ(invited().back(), mostInvitations);
@@ -351,7 +351,7 @@ TEST_F(GuildModel, InvitationAndApplicantListsHoldEveryRecordTheirMessagesCarry)
 
     many.clear();
     for (int i = 0; i < mostApplicants; ++i) many.push_back(1 + i);
-    ASSERT_LE(gamerows::bytesOf(applicants(many)).size(), kLargestBody);
+    ASSERT_LE(rowkit::bytesOf(applicants(many)).size(), kLargestBody);
     send(applicants(many));
     EXPECT_EQ(guild->GetAdmissionWaitingCount(), mostApplicants);
     send(applicants({77}));
@@ -364,7 +364,7 @@ TEST_F(GuildModel, InvitationAndApplicantListsHoldEveryRecordTheirMessagesCarry)
 
 // The rows of the guild's messages: lengths, and what each does in order.
 TEST(GuildRows, BodiesAreCheckedAndHandedOnInOrder) {
-    using namespace gamerows;
+    using namespace rowkit;
     auto member = [](int64_t id) {
         PacketBuilder b(0);
         putMember(b, {id});
@@ -411,7 +411,7 @@ TEST(GuildRows, BodiesAreCheckedAndHandedOnInOrder) {
 }
 
 TEST(GuildRows, AMemberListThatDoesNotMatchItsCountIsRefusedWithItsLine) {
-    using namespace gamerows;
+    using namespace rowkit;
     plat::state().platformLog.clear();
     std::vector<uint8_t> body = bytesOf(memberList(2, {{5}, {6}}));
     body.resize(body.size() - 84);

@@ -14,12 +14,11 @@
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
-#include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentBytes.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace client_data_rows {
 
@@ -144,7 +143,7 @@ TEST(ClientDataRows, FailureCodesShowTheirTexts) {
 
 TEST(ClientDataRows, TheRequestsLeaveAsLaidOutAndWait) {
     Offline o(Conn::Game);
-    SentBytes sent(*o.channel);
+    SentCatch sent(*o.channel);
     ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     EXPECT_TRUE(ch.Send(kLoadClientDataReq));
@@ -207,7 +206,7 @@ TEST_F(ClientDataRoundTrip, TheBackupIsTheStoredBufferAndItsAnswerRestoresIt) {
 
     fixtures::GameRecorder rx;
     GameChannel ch(net()->GetGameTable(), &rx, nullptr);
-    SentBytes sent(ch);
+    SentCatch sent(ch);
     ASSERT_TRUE(sent.ready());
     ASSERT_TRUE(SendSaveClientDataReq(ch));
     EXPECT_EQ(sent.take(), frameHex(454, hex(block)));

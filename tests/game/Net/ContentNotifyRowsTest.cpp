@@ -13,7 +13,7 @@
 #include "Classes/Pet/PetManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Social/FriendManager.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -26,7 +26,7 @@ using eng::test::logCount;
 const std::vector<uint8_t> kOneReward = {1, 0, 12, 7, 0x34, 0x12, 0x40, 0x42, 0x0f, 0, 0, 0, 0, 0};
 
 TEST(ContentNotifyRows, TheRewardListAndTheRechargeReachTheirReceiversAndBadBodiesNobody) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         const char* what;
         uint16_t id;
@@ -58,7 +58,7 @@ TEST(ContentNotifyArrival, TheRewardListAndTheRechargeReachThePetAndFriendModels
     eng::test::WorldPlayer player = eng::test::WorldPlayer::Default();
     // Sent once the player asks for energy, so the state before is seen.
     player.afterLists = "expect " + std::to_string(GameMessage::ChargeEnergyReq) + " any\nsend " +
-                        std::to_string(GameMessage::ItemAcquisitionNotify) + " hex:" + gamerows::hex(kOneReward) +
+                        std::to_string(GameMessage::ItemAcquisitionNotify) + " hex:" + rowkit::hex(kOneReward) +
                         "\nsend " + std::to_string(GameMessage::FriendEnergyChargingNotify) + "\n";
     eng::test::WorldFixture w(player);
     ASSERT_TRUE(w.ready()) << w.error();

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/CraftingMessages.h"
-#include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentBytes.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace crafting_rows {
 
@@ -27,20 +26,20 @@ struct Fixed {
 // Slots: 0 the confirm-action dialog, 26 the action-progress gauge, 84 the
 // sell-consumable check.
 const Fixed kFixed[] = {
-    {187, 8, {"controller", "unwait", "hide panel 26"}, true},
+    {187, 8, {"C", "unwait", "hide panel 26"}, true},
     {188, 2, {"unwait", "hide panel 26", "text errorcode 513" + kToast}, true},
-    {190, 1, {"world", "controller", "unwait"}, true},
+    {190, 1, {"W", "C", "unwait"}, true},
     {191, 4, {"unwait", "text errorcode 67305985" + kToast}, true},
-    {193, 0, {"world", "controller", "unwait"}, true},
+    {193, 0, {"W", "C", "unwait"}, true},
     {194, 4, {"unwait", "text errorcode 67305985" + kToast}, true},
-    {199, 6, {"world", "controller"}, false},
-    {202, 1, {"world", "controller", "unwait"}, true},
+    {199, 6, {"W", "C"}, false},
+    {202, 1, {"W", "C", "unwait"}, true},
     {203, 4, {"unwait"}, true},
-    {210, 12, {"controller", "hide panel 84", "unwait"}, true},
+    {210, 12, {"C", "hide panel 84", "unwait"}, true},
     {211, 4, {"hide panel 84", "unwait", "text error code 67305985" + kToast}, true},
-    {213, 14, {"controller", "unwait"}, true},
+    {213, 14, {"C", "unwait"}, true},
     {214, 4, {"unwait", "text error code 67305985" + kToast}, true},
-    {216, 4, {"world", "controller", "unwait", "hide panel 0"}, true},
+    {216, 4, {"W", "C", "unwait", "hide panel 0"}, true},
     {217, 4, {"unwait", "hide panel 0", "text error code 67305985" + kToast}, true},
 };
 
@@ -51,7 +50,7 @@ TEST(CraftingRows, AFixedBodyReachesItsReceiversInOrder) {
         Offline o(Conn::Game);
         std::vector<uint8_t> body = pattern(size_t(r.size));
         o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, handedOn(r.id, body, r.calls));
+        EXPECT_EQ(o.rx.calls, callsOf(r.calls, r.id, body));
         EXPECT_EQ(logCount("DEBUG,received"), 0u);
     }
 }
@@ -125,7 +124,7 @@ TEST(CraftingRows, TheSaleAnswerLogsTheConsumableAndCount) {
 TEST(CraftingRows, RequestsAsTheTablesLayThemOut) {
     Offline o(Conn::Game);
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    SentBytes sent(ch);
+    SentCatch sent(ch);
     ASSERT_TRUE(sent.ready());
     EXPECT_TRUE(ch.Send(kExchangeCraftItemReq, 5, 0x0102, 70000));
     EXPECT_TRUE(ch.Send(kChangePotionDeckReq, 4));

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/DuelQueueMessages.h"
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace duel_rows {
 
@@ -84,7 +84,7 @@ TEST(DuelQueueRows, TheSearchedTargetReachesThePanelWithItsNameHeldToItsLength) 
     for (int length : {0, 5, 24}) {
         SCOPED_TRACE(length);
         plat::state().platformLog.clear();
-        KeptOffline o;
+        Offline o(Conn::Game);
         std::vector<uint8_t> body = targetBody(int8_t(length));
         o.deliver(66, body);
         ASSERT_EQ(o.rx.calls, (std::vector<std::string>{"controller 66 123 bytes", "unwait"}));
@@ -142,7 +142,7 @@ TEST(DuelQueueRows, AFailedStartShowsItsTextOrTheMacroCheckAndGoesToTheLobby) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         plat::state().platformLog.clear();
-        SentFrames s;
+        Offline s(Conn::Game, Sends::Caught);
         s.deliver(70, code16(c.code));
         EXPECT_EQ(s.rx.calls, (std::vector<std::string>{"unwait", "hide panel 56", c.shown, "wait"}));
         EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
@@ -151,16 +151,16 @@ TEST(DuelQueueRows, AFailedStartShowsItsTextOrTheMacroCheckAndGoesToTheLobby) {
 }
 
 TEST(DuelQueueRows, RequestsAsTheTablesLayThemOut) {
-    SentFrames s;
+    Offline s(Conn::Game, Sends::Caught);
     const int8_t value = -7;
-    EXPECT_TRUE(SendJoinDuelReq(*s.channel, &value));
-    EXPECT_FALSE(SendJoinDuelReq(*s.channel, nullptr));
-    EXPECT_TRUE(s.channel->Send(kCancelWatingReq));
-    EXPECT_TRUE(s.channel->Send(kReadyToArenaReq));
-    EXPECT_TRUE(s.channel->Send(kSearchTrainingTargetReq, false));
-    EXPECT_TRUE(s.channel->Send(kSearchTrainingTargetReq, true));
-    EXPECT_TRUE(s.channel->Send(kStartTrainingReq, 1, false));
-    EXPECT_TRUE(s.channel->Send(kStartTrainingReq, 0, true));
+    EXPECT_TRUE(SendJoinDuelReq(s.game(), &value));
+    EXPECT_FALSE(SendJoinDuelReq(s.game(), nullptr));
+    EXPECT_TRUE(s.game().Send(kCancelWatingReq));
+    EXPECT_TRUE(s.game().Send(kReadyToArenaReq));
+    EXPECT_TRUE(s.game().Send(kSearchTrainingTargetReq, false));
+    EXPECT_TRUE(s.game().Send(kSearchTrainingTargetReq, true));
+    EXPECT_TRUE(s.game().Send(kStartTrainingReq, 1, false));
+    EXPECT_TRUE(s.game().Send(kStartTrainingReq, 0, true));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(27, "f9"),
                               frameHex(30, ""),

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/EquipmentGrowthMessages.h"
-#include "tests/game/Net/PartRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace partrows;
+using namespace rowkit;
 
 namespace growth_rows {
 
@@ -106,30 +106,30 @@ TEST(EquipmentGrowthRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(EquipmentGrowthRows, TheRequestsAsTheTablesLayThemOut) {
-    Wired w;
+    Offline w(Conn::Game, Sends::Caught);
     std::vector<int64_t> one(kDisassembleListSize, 0), chosen(kDisassembleListSize, 0);
     one[0] = 0x0102030405060708LL;
     chosen[0] = 5;
     chosen[1] = -6;
     chosen[179] = 7;
-    EXPECT_TRUE(w.channel().Send(kChangeLockStateReq, 0x1122334455667788LL));
-    EXPECT_TRUE(w.channel().Send(kChangeEquipmentOptionReq, 42));
-    EXPECT_TRUE(w.channel().Send(kReincarnationReq));
-    EXPECT_TRUE(w.channel().Send(kUpgradeSkillReq, 0, 3101));
-    EXPECT_TRUE(w.channel().Send(kUpgradeSkillReq, 11, 0));
-    EXPECT_TRUE(SendDisassembleEquipmentListReq(w.channel(), one.data()));
-    EXPECT_TRUE(SendDisassembleEquipmentListReq(w.channel(), chosen.data()));
-    EXPECT_FALSE(SendDisassembleEquipmentListReq(w.channel(), nullptr));
-    EXPECT_EQ(w.frames(), (std::vector<std::string>{
+    EXPECT_TRUE(w.game().Send(kChangeLockStateReq, 0x1122334455667788LL));
+    EXPECT_TRUE(w.game().Send(kChangeEquipmentOptionReq, 42));
+    EXPECT_TRUE(w.game().Send(kReincarnationReq));
+    EXPECT_TRUE(w.game().Send(kUpgradeSkillReq, 0, 3101));
+    EXPECT_TRUE(w.game().Send(kUpgradeSkillReq, 11, 0));
+    EXPECT_TRUE(SendDisassembleEquipmentListReq(w.game(), one.data()));
+    EXPECT_TRUE(SendDisassembleEquipmentListReq(w.game(), chosen.data()));
+    EXPECT_FALSE(SendDisassembleEquipmentListReq(w.game(), nullptr));
+    EXPECT_EQ(w.requests(), (std::vector<std::string>{
                               "226 8877665544332211",
-                              "274 " + le64(42),
+                              "274 " + h64(42),
                               "285 ",
-                              "289 00" + le16(3101),
-                              "289 0b" + le16(0),
-                              "292 0807060504030201" + zeros(179 * 8),
-                              "292 " + le64(5) + le64(-6) + zeros(177 * 8) + le64(7),
+                              "289 00" + h16(3101),
+                              "289 0b" + h16(0),
+                              "292 0807060504030201" + zeroHex(179 * 8),
+                              "292 " + h64(5) + h64(-6) + zeroHex(177 * 8) + h64(7),
                           }));
-    EXPECT_EQ(w.o.rx.calls, std::vector<std::string>(7, "wait"));
+    EXPECT_EQ(w.rx.calls, std::vector<std::string>(7, "wait"));
     EXPECT_EQ(logCount("ERROR,no equipment list to send"), 1u);
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/EquipmentTransformMessages.h"
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace equipment_transform_rows {
 
@@ -51,12 +51,7 @@ TEST(EquipmentTransformRows, ABodyOneByteShortOrLongIsRefused) {
 }
 
 // The guide list: int16 count, then 6-byte entries.
-std::vector<uint8_t> guideList(int count, int entries) {
-    std::vector<uint8_t> b(2 + size_t(entries) * 6, 0x01);
-    b[0] = uint8_t(count);
-    b[1] = uint8_t(unsigned(count) >> 8);
-    return b;
-}
+std::vector<uint8_t> guideList(int count, int entries) { return countedList({2, 0, 2, 6, 0x01}, count, entries); }
 
 TEST(EquipmentTransformRows, TheGuideListReachesTheWorldAndThePanelsWhenItMatchesItsCount) {
     for (int n : {1, 3}) {
@@ -162,15 +157,15 @@ TEST(EquipmentTransformRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(EquipmentTransformRows, SendersWriteTheirFieldsAndAllButTheDeckWait) {
-    SentFrames f;
-    EXPECT_TRUE(f.channel->Send(kTransformEquipmentReq, 0x0102030405060708LL));
-    EXPECT_TRUE(f.channel->Send(kReceiveEquipmentGuideRewardReq, 3, 1201));
-    EXPECT_TRUE(f.channel->Send(kExtractEquipmentAppearanceReq, 4, 1302));
-    EXPECT_TRUE(f.channel->Send(kEquipEquipmentAppearanceReq, 5, 1403));
-    EXPECT_TRUE(f.channel->Send(kChangeEquipmentDeckReq, 2));
-    EXPECT_TRUE(f.channel->Send(kUpgradeTranscendReq, 11, 12, 0, 0));
-    EXPECT_TRUE(f.channel->Send(kUpgradeTranscendReq, 11, 0, 8001, 3));
-    EXPECT_TRUE(f.channel->Send(kEquipmentComposeReq, 21, 22));
+    Offline f(Conn::Game, Sends::Caught);
+    EXPECT_TRUE(f.game().Send(kTransformEquipmentReq, 0x0102030405060708LL));
+    EXPECT_TRUE(f.game().Send(kReceiveEquipmentGuideRewardReq, 3, 1201));
+    EXPECT_TRUE(f.game().Send(kExtractEquipmentAppearanceReq, 4, 1302));
+    EXPECT_TRUE(f.game().Send(kEquipEquipmentAppearanceReq, 5, 1403));
+    EXPECT_TRUE(f.game().Send(kChangeEquipmentDeckReq, 2));
+    EXPECT_TRUE(f.game().Send(kUpgradeTranscendReq, 11, 12, 0, 0));
+    EXPECT_TRUE(f.game().Send(kUpgradeTranscendReq, 11, 0, 8001, 3));
+    EXPECT_TRUE(f.game().Send(kEquipmentComposeReq, 21, 22));
     const std::vector<std::string> want = {
         frameHex(395, "0807060504030201"),
         frameHex(399, "03" + h16(1201)),

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/FriendChatMessages.h"
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace friend_rows {
 
@@ -64,12 +64,7 @@ TEST(FriendChatRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
 }
 
 TEST(FriendChatRows, FailureCodesShowTheirTexts) {
-    struct Case {
-        uint16_t id;
-        std::vector<uint8_t> body;
-        std::vector<std::string> calls;
-        std::string line;
-    } cases[] = {
+    const std::vector<Failure> cases = {
         {91, code16(8), {"unwait", "alias ERROR_CONTENT_QUOTA_LIMIT" + t}, "ERROR,errorCode:8"},
         {91, code16(270), {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_FRIEND_REQUEST_LIST_IS_FULL" + t}, "ERROR,errorCode:270"},
         {91, code16(271), {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_ALREADY_REQUESTED" + t}, "ERROR,errorCode:271"},
@@ -94,14 +89,7 @@ TEST(FriendChatRows, FailureCodesShowTheirTexts) {
         {165, code32(460), {"unwait", "alias ERROR_CHANGE_CHANNEL_FAIL_CHANNEL_FULL" + t}, "DEBUG,errorCode:460"},
         {165, code32(65536 + 460), {"unwait", "text error code 65996" + t}, "DEBUG,errorCode:65996"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount(c.line), 1u);
-    }
+    checkFailures(cases);
 }
 
 // The deletion quota's text is a format of the quota of its row.
@@ -143,7 +131,7 @@ std::vector<uint8_t> chatBody(int count, const std::vector<int8_t>& kinds, size_
 
 TEST(FriendChatRows, ChatLinesGoToTheChatBufferAndOnlyTheControllerHearsOfThem) {
     plat::state().platformLog.clear();
-    KeptOffline o;
+    Offline o(Conn::Game);
     std::vector<uint8_t> three = chatBody(3, {1, 2, 4}, 3);
     o.deliver(110, three);
     ASSERT_EQ(o.rx.calls, std::vector<std::string>{"controller 110 size 0 1033 bytes"});
@@ -254,23 +242,23 @@ TEST(FriendChatRows, AnAnnouncementLengthOutsideItsFieldShowsNothing) {
 }
 
 TEST(FriendChatRows, RequestsAsTheTablesLayThemOut) {
-    SentFrames s;
-    EXPECT_TRUE(SendRequestFriendReq(*s.channel, 0, "Nekoyama", 4));
-    EXPECT_TRUE(SendRequestFriendReq(*s.channel, 77, nullptr, 0));
+    Offline s(Conn::Game, Sends::Caught);
+    EXPECT_TRUE(SendRequestFriendReq(s.game(), 0, "Nekoyama", 4));
+    EXPECT_TRUE(SendRequestFriendReq(s.game(), 77, nullptr, 0));
     // A length past the field is held to it.
-    EXPECT_TRUE(SendRequestFriendReq(*s.channel, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 30));
-    EXPECT_TRUE(s.channel->Send(kConfirmFriendReq, 1));
-    EXPECT_TRUE(s.channel->Send(kRefuseFriendReq, 2));
-    EXPECT_TRUE(s.channel->Send(kDeleteFriendReq, 3));
-    EXPECT_TRUE(s.channel->Send(kGetFriendDetailReq, 4));
-    EXPECT_TRUE(SendMessageReq(*s.channel, 11, 5, 4, "Tama", 5, "hello"));
+    EXPECT_TRUE(SendRequestFriendReq(s.game(), 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 30));
+    EXPECT_TRUE(s.game().Send(kConfirmFriendReq, 1));
+    EXPECT_TRUE(s.game().Send(kRefuseFriendReq, 2));
+    EXPECT_TRUE(s.game().Send(kDeleteFriendReq, 3));
+    EXPECT_TRUE(s.game().Send(kGetFriendDetailReq, 4));
+    EXPECT_TRUE(SendMessageReq(s.game(), 11, 5, 4, "Tama", 5, "hello"));
     // No name for a length of 0; a text held to 120 bytes.
     const std::string longText(130, 'z');
-    EXPECT_TRUE(SendMessageReq(*s.channel, 1, 0, 0, "Tama", 127, longText.c_str()));
+    EXPECT_TRUE(SendMessageReq(s.game(), 1, 0, 0, "Tama", 127, longText.c_str()));
     // A negative length copies nothing.
-    EXPECT_TRUE(SendMessageReq(*s.channel, 1, 0, -3, "Tama", -1, "hi"));
-    EXPECT_TRUE(s.channel->Send(kSendEnergyReq, 6));
-    EXPECT_TRUE(s.channel->Send(kChangeChannelReq, 70000));
+    EXPECT_TRUE(SendMessageReq(s.game(), 1, 0, -3, "Tama", -1, "hi"));
+    EXPECT_TRUE(s.game().Send(kSendEnergyReq, 6));
+    EXPECT_TRUE(s.game().Send(kChangeChannelReq, 70000));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(88, le(0, 8) + "04" + textField("Neko", 25)),
                               frameHex(88, le(77, 8) + "00" + textField("", 25)),

@@ -11,10 +11,10 @@
 
 #include "Classes/Net/Messages/BattleRecords.h"
 #include "Classes/Net/Messages/LoginRecords.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/TableFixtures.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace {
 

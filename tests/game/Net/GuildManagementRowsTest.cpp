@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/GuildManagementMessages.h"
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace guild_management_rows {
 
@@ -164,20 +164,20 @@ TEST(GuildManagementRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(GuildManagementRows, SendersWriteTheirFieldsAndWait) {
-    SentFrames f;
+    Offline f(Conn::Game, Sends::Caught);
     const std::string notice(300, 'n');
-    EXPECT_TRUE(SendUpdateGuildInfoReq(*f.channel, 14, 1, 0, 5, "Hello there"));
-    EXPECT_TRUE(SendUpdateGuildInfoReq(*f.channel, 2, 0, 1, 300, notice.c_str()));
-    EXPECT_TRUE(f.channel->Send(kChangeGuildMemberGradeReq, 0x0102030405060708LL, 2));
-    EXPECT_TRUE(f.channel->Send(kGetGuildMemberDetailReq, 0, 44));
-    EXPECT_TRUE(f.channel->Send(kGetGuildRecommendationListReq, 0x01020304));
-    EXPECT_TRUE(SendSearchGuildReq(*f.channel, 4, "Cats"));
-    EXPECT_TRUE(SendSearchGuildReq(*f.channel, -5, "Cats"));
-    EXPECT_TRUE(f.channel->Send(kGetGuildRankingListReq));
-    EXPECT_TRUE(f.channel->Send(kSendAllEnergyReq));
-    EXPECT_TRUE(f.channel->Send(kGetSimpleGuildMemberListReq, 9));
-    EXPECT_TRUE(f.channel->Send(kGetGuildOccupationInfoReq, 2003));
-    EXPECT_TRUE(f.channel->Send(kGetGuildOccupationRankingReq, 2004));
+    EXPECT_TRUE(SendUpdateGuildInfoReq(f.game(), 14, 1, 0, 5, "Hello there"));
+    EXPECT_TRUE(SendUpdateGuildInfoReq(f.game(), 2, 0, 1, 300, notice.c_str()));
+    EXPECT_TRUE(f.game().Send(kChangeGuildMemberGradeReq, 0x0102030405060708LL, 2));
+    EXPECT_TRUE(f.game().Send(kGetGuildMemberDetailReq, 0, 44));
+    EXPECT_TRUE(f.game().Send(kGetGuildRecommendationListReq, 0x01020304));
+    EXPECT_TRUE(SendSearchGuildReq(f.game(), 4, "Cats"));
+    EXPECT_TRUE(SendSearchGuildReq(f.game(), -5, "Cats"));
+    EXPECT_TRUE(f.game().Send(kGetGuildRankingListReq));
+    EXPECT_TRUE(f.game().Send(kSendAllEnergyReq));
+    EXPECT_TRUE(f.game().Send(kGetSimpleGuildMemberListReq, 9));
+    EXPECT_TRUE(f.game().Send(kGetGuildOccupationInfoReq, 2003));
+    EXPECT_TRUE(f.game().Send(kGetGuildOccupationRankingReq, 2004));
     const std::vector<std::string> want = {
         frameHex(362, h16(14) + "01" "00" + h16(5) + textField("Hello", 241)),
         frameHex(362, h16(2) + "00" "01" + h16(240) + textField(notice.substr(0, 240), 241)),

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/GuildMembershipMessages.h"
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace guild_membership_rows {
 
@@ -78,10 +78,8 @@ const List kLists[] = {
 };
 
 std::vector<uint8_t> listBody(const List& l, int count, int entries) {
-    std::vector<uint8_t> b(size_t(l.lead + entries * l.entry), 0x31);
+    std::vector<uint8_t> b = countedList({size_t(l.lead), size_t(l.countAt), 2, size_t(l.entry), 0x31}, count, entries);
     if (l.countAt > 0) b[0] = 1;  // the member list's kind: replace the whole list
-    b[size_t(l.countAt)] = uint8_t(count);
-    b[size_t(l.countAt) + 1] = uint8_t(unsigned(count) >> 8);
     return b;
 }
 
@@ -216,23 +214,23 @@ TEST(GuildMembershipRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(GuildMembershipRows, SendersWriteTheirFieldsAndWait) {
-    SentFrames f;
+    Offline f(Conn::Game, Sends::Caught);
     const std::string name37 = "0123456789012345678901234567890123456789";
     const std::string notice(250, 'n');
-    EXPECT_TRUE(SendCreateGuildReq(*f.channel, 12, 1, 2, 1, 5, "Cats!", 6, "Hello!"));
+    EXPECT_TRUE(SendCreateGuildReq(f.game(), 12, 1, 2, 1, 5, "Cats!", 6, "Hello!"));
     // Held to the fields' widths less one, and to the text's own end.
-    EXPECT_TRUE(SendCreateGuildReq(*f.channel, 3, 1, 0, 0, 40, name37.c_str(), 300, notice.c_str()));
-    EXPECT_TRUE(SendCreateGuildReq(*f.channel, 3, 1, 0, 0, 9, "Dogs", -1, "x"));
-    EXPECT_TRUE(f.channel->Send(kApplyGuildReq, 0x0102030405060708LL, true));
-    EXPECT_TRUE(f.channel->Send(kApplyGuildReq, 77, false));
-    EXPECT_TRUE(f.channel->Send(kAcceptGuildAdmissionReq, 501));
-    EXPECT_TRUE(f.channel->Send(kRefuseGuildAdmissionReq, 502));
-    EXPECT_TRUE(SendInviteGuildReq(*f.channel, 4, "Tama"));
-    EXPECT_TRUE(SendInviteGuildReq(*f.channel, 30, "ABCDEFGHIJKLMNOPQRSTUVWXYZab"));
-    EXPECT_TRUE(f.channel->Send(kRefuseGuildInvitationReq, 903));
-    EXPECT_TRUE(f.channel->Send(kLeaveGuildReq));
-    EXPECT_TRUE(f.channel->Send(kDisbandGuildReq));
-    EXPECT_TRUE(f.channel->Send(kBanishGuildMemberReq, -2));
+    EXPECT_TRUE(SendCreateGuildReq(f.game(), 3, 1, 0, 0, 40, name37.c_str(), 300, notice.c_str()));
+    EXPECT_TRUE(SendCreateGuildReq(f.game(), 3, 1, 0, 0, 9, "Dogs", -1, "x"));
+    EXPECT_TRUE(f.game().Send(kApplyGuildReq, 0x0102030405060708LL, true));
+    EXPECT_TRUE(f.game().Send(kApplyGuildReq, 77, false));
+    EXPECT_TRUE(f.game().Send(kAcceptGuildAdmissionReq, 501));
+    EXPECT_TRUE(f.game().Send(kRefuseGuildAdmissionReq, 502));
+    EXPECT_TRUE(SendInviteGuildReq(f.game(), 4, "Tama"));
+    EXPECT_TRUE(SendInviteGuildReq(f.game(), 30, "ABCDEFGHIJKLMNOPQRSTUVWXYZab"));
+    EXPECT_TRUE(f.game().Send(kRefuseGuildInvitationReq, 903));
+    EXPECT_TRUE(f.game().Send(kLeaveGuildReq));
+    EXPECT_TRUE(f.game().Send(kDisbandGuildReq));
+    EXPECT_TRUE(f.game().Send(kBanishGuildMemberReq, -2));
     const std::vector<std::string> want = {
         frameHex(328, h16(12) + h64(1) + "02" "01" + h16(5) + textField("Cats!", 37) + h16(6) + textField("Hello!", 241)),
         frameHex(328, h16(3) + h64(1) + "00" "00" + h16(36) + textField(name37.substr(0, 36), 37) + h16(240) +

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
-#include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentBytes.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace kingdom_quest_rows {
 
@@ -163,7 +162,7 @@ TEST(KingdomQuestRows, TheLevelLimitTextNamesTheRulesLevel) {
 
 TEST(KingdomQuestRows, TheRequestsLeaveAsLaidOutAndWait) {
     Offline o(Conn::Game);
-    SentBytes sent(*o.channel);
+    SentCatch sent(*o.channel);
     ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     EXPECT_TRUE(ch.Send(kAcceptKingdomQuestReq, 0x0102));

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/MoneyPotionMessages.h"
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace money_rows {
 
@@ -80,12 +80,12 @@ TEST(MoneyPotionRows, FailureCodesShowTheirTextsAndAnyOtherNothing) {
 }
 
 TEST(MoneyPotionRows, RequestsAsTheTablesLayThemOut) {
-    SentFrames s;
-    EXPECT_TRUE(s.channel->Send(kBuyPotionReq, 1, 601, 5));
+    Offline s(Conn::Game, Sends::Caught);
+    EXPECT_TRUE(s.game().Send(kBuyPotionReq, 1, 601, 5));
     // Only the low 16 bits of the count reach the wire.
     int count = 70000;
-    EXPECT_TRUE(s.channel->Send(kBuyPotionReq, 0, 602, count));
-    EXPECT_TRUE(s.channel->Send(kSellPotionReq, 4, 603, -1));
+    EXPECT_TRUE(s.game().Send(kBuyPotionReq, 0, 602, count));
+    EXPECT_TRUE(s.game().Send(kSellPotionReq, 4, 603, -1));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(21, "01" + le(601, 2) + le(5, 2)),
                               frameHex(21, "00" + le(602, 2) + le(4464, 2)),

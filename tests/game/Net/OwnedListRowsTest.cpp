@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
-#include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentBytes.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace owned_rows {
 
@@ -26,10 +25,10 @@ struct Fixed {
 const Fixed kFixed[] = {
     {115, 2, {}, false},
     {116, 2, {"unwait"}, true},
-    {118, 13, {"world", "controller"}, false},
-    {125, 26, {"world", "controller", "unwait"}, true},
+    {118, 13, {"W", "C"}, false},
+    {125, 26, {"W", "C", "unwait"}, true},
     {126, 2, {"unwait", "text errorcode 513 " + kToast}, true},
-    {167, 0, {"unwait", "controller", "badge update 18"}, true},
+    {167, 0, {"unwait", "C", "badge update 18"}, true},
     {168, 4, {"unwait"}, true},
     {179, 0, {}, false},
     {180, 4, {}, false},
@@ -42,7 +41,7 @@ TEST(OwnedListRows, AFixedBodyReachesItsReceiversInOrder) {
         Offline o(Conn::Game);
         std::vector<uint8_t> body = pattern(size_t(r.size));
         o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, handedOn(r.id, body, r.calls));
+        EXPECT_EQ(o.rx.calls, callsOf(r.calls, r.id, body));
     }
 }
 
@@ -63,26 +62,23 @@ struct List {
 };
 
 const List kLists[] = {
-    {117, 2, 13, "propCount", true, {"world"}},
-    {122, 2, 1086, "noticeCount", true, {"world", "controller"}},
-    {123, 2, 450, "mailCount", true, {"world", "controller"}},
-    {128, 2, 36, "equipmentCount", true, {"world", "controller"}},
-    {141, 2, 24, "itemCount", false, {"world", "controller"}},
+    {117, 2, 13, "propCount", true, {"W"}},
+    {122, 2, 1086, "noticeCount", true, {"W", "C"}},
+    {123, 2, 450, "mailCount", true, {"W", "C"}},
+    {128, 2, 36, "equipmentCount", true, {"W", "C"}},
+    {141, 2, 24, "itemCount", false, {"W", "C"}},
     {177, 3, 8, "count", false,
-     {"world", "controller", "today work update 1", "today work update 8", "today work update 9",
+     {"W", "C", "today work update 1", "today work update 8", "today work update 9",
       "today work update 10", "today work update 12", "today work update 14", "today work update 11"}},
-    {198, 2, 306, "noticeCount", false, {"world", "controller"}},
+    {198, 2, 306, "noticeCount", false, {"W", "C"}},
 };
 
 // The leading fields (the quota list's operation byte first) and count
 // entries of bytes 1, 2, 3, ...
 std::vector<uint8_t> listBody(const List& l, int count, int entries) {
-    std::vector<uint8_t> b;
-    if (l.header == 3) b.push_back(1);
-    b.push_back(uint8_t(count));
-    b.push_back(uint8_t(unsigned(count) >> 8));
-    std::vector<uint8_t> e = pattern(size_t(l.entry) * size_t(entries));
-    b.insert(b.end(), e.begin(), e.end());
+    const size_t lead = size_t(l.header);
+    std::vector<uint8_t> b = countedList({lead, lead - 2, 2, size_t(l.entry), 0x01, true}, count, entries);
+    if (l.header == 3) b[0] = 1;
     return b;
 }
 
@@ -94,7 +90,7 @@ TEST(OwnedListRows, ACountedListOfOneOrTwoEntriesReachesItsReceivers) {
             Offline o(Conn::Game);
             std::vector<uint8_t> body = listBody(l, n, n);
             o.deliver(l.id, body);
-            EXPECT_EQ(o.rx.calls, handedOn(l.id, body, l.calls));
+            EXPECT_EQ(o.rx.calls, callsOf(l.calls, l.id, body));
             EXPECT_EQ(logCount("DEBUG,"), l.debugFirst ? 1u : 0u);
             EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
         }
@@ -179,12 +175,7 @@ TEST(OwnedListRows, TheMissionListReachesTheWorldAloneItsUpdateThePanelsToo) {
 }
 
 TEST(OwnedListRows, FailureCodesShowTheirTexts) {
-    struct Case {
-        uint16_t id;
-        std::vector<uint8_t> body;
-        std::vector<std::string> calls;
-        const char* line;
-    } cases[] = {
+    const std::vector<Failure> cases = {
         {126, code16(370), {"unwait", "alias ERROR_RECEIVE_MAIL_ATTACHMENT_FAIL_NO_MAIL" + kToast},
          "ERROR,errorCode:370"},
         {126, code16(371), {"unwait", "alias ERROR_RECEIVE_MAIL_ATTACHMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + kToast},
@@ -209,14 +200,7 @@ TEST(OwnedListRows, FailureCodesShowTheirTexts) {
         // The quota retrieval failure only logs.
         {180, code32(100000), {}, "DEBUG,errorCode:100000"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount(c.line), 1u);
-    }
+    checkFailures(cases);
 }
 
 TEST(OwnedListRows, TheMailAttachmentAnswerLogsTheMailTypeAndObject) {
@@ -234,13 +218,13 @@ TEST(OwnedListRows, TheMailAttachmentAnswerLogsTheMailTypeAndObject) {
     ASSERT_EQ(body.size(), 26u);
     o.deliver(125, body);
     EXPECT_EQ(logCount("DEBUG,78187493530 13 -5"), 1u);
-    EXPECT_EQ(o.rx.calls, handedOn(125, body, {"world", "controller", "unwait"}));
+    EXPECT_EQ(o.rx.calls, callsOf(std::vector<std::string>{"W", "C", "unwait"}, 125, body));
 }
 
 TEST(OwnedListRows, RequestsAsTheTablesLayThemOut) {
     Offline o(Conn::Game);
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    SentBytes sent(ch);
+    SentCatch sent(ch);
     ASSERT_TRUE(sent.ready());
     EXPECT_TRUE(ch.Send(kExpandInventoryReq));
     EXPECT_TRUE(ch.Send(kReceiveMailAttachmentReq, 0x0102030405060708LL));

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/PartyMessages.h"
-#include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentBytes.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace party_rows {
 
@@ -139,7 +138,7 @@ TEST(PartyRows, FailureCodesShowTheirTexts) {
 
 TEST(PartyRows, TheRequestsLeaveAsLaidOutAndOnlyTheAnswerToAnInvitationDoesNotWait) {
     Offline o(Conn::Game);
-    SentBytes sent(*o.channel);
+    SentCatch sent(*o.channel);
     ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     EXPECT_TRUE(SendInviteBattleGroupReq(ch, 3, "Kim"));

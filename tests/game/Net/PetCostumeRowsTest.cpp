@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/PetCostumeMessages.h"
-#include "tests/game/Net/PartRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace partrows;
+using namespace rowkit;
 
 namespace pet_costume_rows {
 
@@ -39,10 +39,11 @@ TEST(PetCostumeRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
     checkRefusedLengths(rows);
 }
 
-std::vector<uint8_t> list(int count, std::vector<uint8_t> entries) {
-    const std::vector<uint8_t> head = code16(count);
-    entries.insert(entries.begin(), head.begin(), head.end());
-    return entries;
+// A 16-bit count, then the entries' bytes as given.
+std::vector<uint8_t> list(int count, const std::vector<uint8_t>& entries) {
+    std::vector<uint8_t> b = countedList({2, 0, 2, 0}, count, 0);
+    b.insert(b.end(), entries.begin(), entries.end());
+    return b;
 }
 
 TEST(PetCostumeRows, TheOwnedListsNeedAnEntryAndACountThatFitsTheBody) {
@@ -109,33 +110,33 @@ TEST(PetCostumeRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(PetCostumeRows, TheRequestsAsTheTablesLayThemOut) {
-    Wired w;
+    Offline w(Conn::Game, Sends::Caught);
     const int16_t look[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, -10};
-    EXPECT_TRUE(w.channel().Send(kChangePetReq, 801, 1));
-    EXPECT_TRUE(w.channel().Send(kChangePetReq, 801, 0));
-    EXPECT_TRUE(w.channel().Send(kUpgradePetReq, 802));
-    EXPECT_TRUE(w.channel().Send(kBuyPetReq, 803));
-    EXPECT_TRUE(w.channel().Send(kBuyCostumeReq, 901));
-    EXPECT_TRUE(w.channel().Send(kChangeCostumeReq, 902, 1));
-    EXPECT_TRUE(SendChangeAppearanceReq(w.channel(), look));
-    EXPECT_FALSE(SendChangeAppearanceReq(w.channel(), nullptr));
-    EXPECT_TRUE(w.channel().Send(kUpdateEquipmentHideReq, 2));
-    EXPECT_TRUE(w.channel().Send(kUpdateEquipmentHideReq, 4));
+    EXPECT_TRUE(w.game().Send(kChangePetReq, 801, 1));
+    EXPECT_TRUE(w.game().Send(kChangePetReq, 801, 0));
+    EXPECT_TRUE(w.game().Send(kUpgradePetReq, 802));
+    EXPECT_TRUE(w.game().Send(kBuyPetReq, 803));
+    EXPECT_TRUE(w.game().Send(kBuyCostumeReq, 901));
+    EXPECT_TRUE(w.game().Send(kChangeCostumeReq, 902, 1));
+    EXPECT_TRUE(SendChangeAppearanceReq(w.game(), look));
+    EXPECT_FALSE(SendChangeAppearanceReq(w.game(), nullptr));
+    EXPECT_TRUE(w.game().Send(kUpdateEquipmentHideReq, 2));
+    EXPECT_TRUE(w.game().Send(kUpdateEquipmentHideReq, 4));
     std::string lookHex;
-    for (int16_t v : look) lookHex += le16(v);
-    EXPECT_EQ(w.frames(), (std::vector<std::string>{
-                              "236 " + le16(801) + "01",
-                              "236 " + le16(801) + "00",
-                              "239 " + le16(802),
-                              "271 " + le16(803),
-                              "251 " + le16(901),
-                              "254 " + le16(902) + "01",
+    for (int16_t v : look) lookHex += h16(v);
+    EXPECT_EQ(w.requests(), (std::vector<std::string>{
+                              "236 " + h16(801) + "01",
+                              "236 " + h16(801) + "00",
+                              "239 " + h16(802),
+                              "271 " + h16(803),
+                              "251 " + h16(901),
+                              "254 " + h16(902) + "01",
                               "295 " + lookHex,
                               "304 02",
                               "304 04",
                           }));
     // The pet requests do not wait.
-    EXPECT_EQ(w.o.rx.calls, std::vector<std::string>(5, "wait"));
+    EXPECT_EQ(w.rx.calls, std::vector<std::string>(5, "wait"));
 }
 
 }  // namespace pet_costume_rows

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace store_rows {
 
@@ -88,20 +88,20 @@ TEST(PrivateStoreRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(PrivateStoreRows, RequestsAsTheTablesLayThemOut) {
-    SentFrames s;
+    Offline s(Conn::Game, Sends::Caught);
     std::vector<int64_t> ids(180, 0);
     ids[0] = 0x0102030405060708LL;
     ids[179] = -2;
-    EXPECT_TRUE(s.channel->Send(kRetrievePrivateStoreReq));
-    EXPECT_TRUE(s.channel->Send(kRefreshPrivateStoreReq));
-    EXPECT_TRUE(s.channel->Send(kBuyEquipmentReq, 3, 1));
-    EXPECT_TRUE(s.channel->Send(kBuyAllEquipmentReq));
-    EXPECT_TRUE(SendSellEquipmentListReq(*s.channel, ids.data()));
-    EXPECT_FALSE(SendSellEquipmentListReq(*s.channel, nullptr));
+    EXPECT_TRUE(s.game().Send(kRetrievePrivateStoreReq));
+    EXPECT_TRUE(s.game().Send(kRefreshPrivateStoreReq));
+    EXPECT_TRUE(s.game().Send(kBuyEquipmentReq, 3, 1));
+    EXPECT_TRUE(s.game().Send(kBuyAllEquipmentReq));
+    EXPECT_TRUE(SendSellEquipmentListReq(s.game(), ids.data()));
+    EXPECT_FALSE(SendSellEquipmentListReq(s.game(), nullptr));
     // The step leaves as its low 8 bits: 0x10f as 0x0f.
     int16_t step = 0x10f;
-    EXPECT_TRUE(s.channel->Send(kEnhanceEquipmentReq, 9, step, true));
-    EXPECT_TRUE(s.channel->Send(kEnhanceEquipmentReq, 9, 12, false));
+    EXPECT_TRUE(s.game().Send(kEnhanceEquipmentReq, 9, step, true));
+    EXPECT_TRUE(s.game().Send(kEnhanceEquipmentReq, 9, 12, false));
     std::string list = "0807060504030201";
     for (int i = 1; i < 179; ++i) list += le(0, 8);
     list += "feffffffffffffff";

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/ProgressRankingMessages.h"
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace progress_rows {
 
@@ -85,12 +85,7 @@ TEST(ProgressRankingRows, TheDuelResultLogsItsFiguresBeforeItGoesOn) {
 
 TEST(ProgressRankingRows, FailureCodesShowTheirTexts) {
     const std::string t = " 0 0.85";
-    struct Case {
-        uint16_t id;
-        std::vector<uint8_t> body;
-        std::vector<std::string> calls;
-        const char* line;
-    } cases[] = {
+    const std::vector<Failure> cases = {
         // The ranking list failure shows every code, with the trailing blank.
         {84, code16(7), {"unwait", "text errorcode 7 " + t}, "ERROR,errorCode:7"},
         {84, code16(250), {"unwait", "text errorcode 250 " + t}, "ERROR,errorCode:250"},
@@ -106,14 +101,7 @@ TEST(ProgressRankingRows, FailureCodesShowTheirTexts) {
         {155, code32(70000), {}, "DEBUG,errorCode:70000"},
         {158, code32(-2), {}, "DEBUG,errorCode:-2"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount(c.line), 1u);
-    }
+    checkFailures(cases);
 }
 
 // userId, potions, appearance, equipment ids, level, costume, weapon and
@@ -128,7 +116,7 @@ TEST(ProgressRankingRows, TheRevengeTargetReachesThePanelWithItsNameHeldToItsLen
     for (int length : {0, 5, 24}) {
         SCOPED_TRACE(length);
         plat::state().platformLog.clear();
-        KeptOffline o;
+        Offline o(Conn::Game);
         std::vector<uint8_t> body = revengeBody(int8_t(length));
         o.deliver(112, body);
         ASSERT_EQ(o.rx.calls, (std::vector<std::string>{"controller 112 111 bytes", "unwait"}));
@@ -150,17 +138,17 @@ TEST(ProgressRankingRows, ARevengeTargetWithANameLongerThanItsFieldIsDroppedAndE
 }
 
 TEST(ProgressRankingRows, RequestsAsTheTablesLayThemOut) {
-    SentFrames s;
+    Offline s(Conn::Game, Sends::Caught);
     const int8_t value = 3, second = -2;
-    EXPECT_TRUE(s.channel->Send(kGetRankingListReq, 3, 4));
-    EXPECT_TRUE(s.channel->Send(kGetRankerDetailReq, 8, 2, 0x0102030405060708LL));
-    EXPECT_TRUE(s.channel->Send(kRevengeReq, 77));
-    EXPECT_TRUE(SendRequestDuelReq(*s.channel, 9, &value));
-    EXPECT_TRUE(SendRequestDeulOk(*s.channel, 10, &second, 1));
-    EXPECT_TRUE(s.channel->Send(kCancelDuelReq));
+    EXPECT_TRUE(s.game().Send(kGetRankingListReq, 3, 4));
+    EXPECT_TRUE(s.game().Send(kGetRankerDetailReq, 8, 2, 0x0102030405060708LL));
+    EXPECT_TRUE(s.game().Send(kRevengeReq, 77));
+    EXPECT_TRUE(SendRequestDuelReq(s.game(), 9, &value));
+    EXPECT_TRUE(SendRequestDeulOk(s.game(), 10, &second, 1));
+    EXPECT_TRUE(s.game().Send(kCancelDuelReq));
     // Without the value nothing is sent.
-    EXPECT_FALSE(SendRequestDuelReq(*s.channel, 9, nullptr));
-    EXPECT_FALSE(SendRequestDeulOk(*s.channel, 10, nullptr, 1));
+    EXPECT_FALSE(SendRequestDuelReq(s.game(), 9, nullptr));
+    EXPECT_FALSE(SendRequestDeulOk(s.game(), 10, nullptr, 1));
     EXPECT_EQ(s.frames(), (std::vector<std::string>{
                               frameHex(82, "03" + le(4, 2)),
                               frameHex(85, "08" + le(2, 2) + "0807060504030201"),

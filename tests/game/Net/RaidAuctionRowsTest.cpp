@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/RaidAuctionMessages.h"
-#include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentBytes.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace raid_auction_rows {
 
@@ -138,7 +137,7 @@ TEST(RaidAuctionRows, NamesAreCheckedAndHandedOnWithZerosAfterThem) {
 
 TEST(RaidAuctionRows, TheBidLeavesAsIndexAndPriceAndWaits) {
     Offline o(Conn::Game);
-    SentBytes sent(*o.channel);
+    SentCatch sent(*o.channel);
     ASSERT_TRUE(sent.ready());
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
     EXPECT_TRUE(ch.Send(kBidRaidAuctionItemReq, 2, 0x0102030405060708LL));

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/RaidMessages.h"
-#include "tests/game/Net/PartRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace partrows;
+using namespace rowkit;
 
 namespace raid_rows {
 
@@ -64,17 +64,17 @@ TEST(RaidRows, FailureCodesShowTheirTexts) {
 TEST(RaidRows, ARefusedEntryAsksForTheLobbyTownAfterItsText) {
     for (int code : {523, 77}) {
         SCOPED_TRACE(code);
-        Wired w;
-        w.o.deliver(206, code32(code));
+        Offline w(Conn::Game, Sends::Caught);
+        w.deliver(206, code32(code));
         const std::string text = code == 523 ? "alias ERROR_ENTER_RAID_FAIL_WAITING_TIME" + t : "text error code 77" + t;
-        EXPECT_EQ(w.o.rx.calls, (std::vector<std::string>{"unwait", text, "wait"}));
-        EXPECT_EQ(w.frames(), std::vector<std::string>{"277 " + le16(0) + "00"});
+        EXPECT_EQ(w.rx.calls, (std::vector<std::string>{"unwait", text, "wait"}));
+        EXPECT_EQ(w.requests(), std::vector<std::string>{"277 " + h16(0) + "00"});
     }
     // A body refused for its length asks for nothing.
-    Wired w;
-    w.o.deliver(206, code16(523));
-    EXPECT_EQ(w.o.rx.calls, std::vector<std::string>{"unwait"});
-    EXPECT_TRUE(w.frames().empty());
+    Offline w(Conn::Game, Sends::Caught);
+    w.deliver(206, code16(523));
+    EXPECT_EQ(w.rx.calls, std::vector<std::string>{"unwait"});
+    EXPECT_TRUE(w.requests().empty());
 }
 
 std::vector<uint8_t> rewardBody(int64_t gift, int firstLength, int secondLength) {
@@ -117,12 +117,12 @@ TEST(RaidRows, TheRewardNoticeNeedsBothNamesInTheirFields) {
 }
 
 TEST(RaidRows, TheRequestsAsTheTablesLayThemOut) {
-    Wired w;
-    EXPECT_TRUE(w.channel().Send(kEnterRaidReq, 0x0102));
-    EXPECT_TRUE(w.channel().Send(kRaidInfoReq, 2));
-    EXPECT_TRUE(w.channel().Send(kGetRaidRankingListReq, -3));
-    EXPECT_EQ(w.frames(), (std::vector<std::string>{"204 0201", "221 " + le16(2), "268 " + le16(-3)}));
-    EXPECT_EQ(w.o.rx.calls, std::vector<std::string>(3, "wait"));
+    Offline w(Conn::Game, Sends::Caught);
+    EXPECT_TRUE(w.game().Send(kEnterRaidReq, 0x0102));
+    EXPECT_TRUE(w.game().Send(kRaidInfoReq, 2));
+    EXPECT_TRUE(w.game().Send(kGetRaidRankingListReq, -3));
+    EXPECT_EQ(w.requests(), (std::vector<std::string>{"204 0201", "221 " + h16(2), "268 " + h16(-3)}));
+    EXPECT_EQ(w.rx.calls, std::vector<std::string>(3, "wait"));
 }
 
 }  // namespace raid_rows

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/RandomStoreMessages.h"
-#include "tests/game/Net/PartRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace partrows;
+using namespace rowkit;
 
 namespace random_store_rows {
 
@@ -86,51 +86,51 @@ TEST(RandomStoreRows, TheReportLevelLimitTextIsFilledWithItsRule) {
 }
 
 TEST(RandomStoreRows, TheRequestsAsTheTablesLayThemOut) {
-    Wired w;
-    w.channel().SetInstallRewardConstant(0x5a5a5a5au);
+    Offline w(Conn::Game, Sends::Caught);
+    w.game().SetInstallRewardConstant(0x5a5a5a5au);
     std::string data(200, '\0');
     for (size_t i = 0; i < data.size(); ++i) data[i] = char(i + 1);
     std::string first128;
     for (size_t i = 0; i < 128; ++i) first128 += hex({uint8_t(i + 1)});
 
-    EXPECT_TRUE(w.channel().Send(kRetrieveRandomStoreReq, 1));
-    EXPECT_TRUE(w.channel().Send(kRefreshRandomStoreReq, 1));
-    EXPECT_TRUE(w.channel().Send(kBuyRandomStoreItemReq, 1, 5));
-    EXPECT_TRUE(w.channel().Send(kRequestAttendanceReq));
+    EXPECT_TRUE(w.game().Send(kRetrieveRandomStoreReq, 1));
+    EXPECT_TRUE(w.game().Send(kRefreshRandomStoreReq, 1));
+    EXPECT_TRUE(w.game().Send(kBuyRandomStoreItemReq, 1, 5));
+    EXPECT_TRUE(w.game().Send(kRequestAttendanceReq));
     // Only the low 32 bits are combined with the constant.
-    EXPECT_TRUE(SendReceiveInstallRewardReq(w.channel(), 0x0000000300000001LL));
-    EXPECT_TRUE(SendReceiveInstallRewardReq(w.channel(), -1));
-    EXPECT_TRUE(w.channel().Send(kAchieveMissionReq, 1201));
-    EXPECT_TRUE(SendGameEventReq(w.channel(), 7, data.data(), 200));
-    EXPECT_TRUE(SendGameEventReq(w.channel(), 8, data.data(), 3));
-    EXPECT_TRUE(SendGameEventReq(w.channel(), 9, nullptr, 50));
-    EXPECT_TRUE(SendGameEventReq(w.channel(), 10, data.data(), -5));
-    EXPECT_TRUE(SendReportChattingViolationReq(w.channel(), "Nekoyama", 4));
-    EXPECT_TRUE(SendReportChattingViolationReq(w.channel(), "Nekoyama", 0));
-    EXPECT_TRUE(SendReportChattingViolationReq(w.channel(), "ABCDEFGHIJKLMNOPQRSTUVWXYZab", 30));
-    EXPECT_TRUE(SendReportChattingViolationReq(w.channel(), "Tama", -3));
-    EXPECT_EQ(w.frames(), (std::vector<std::string>{
+    EXPECT_TRUE(SendReceiveInstallRewardReq(w.game(), 0x0000000300000001LL));
+    EXPECT_TRUE(SendReceiveInstallRewardReq(w.game(), -1));
+    EXPECT_TRUE(w.game().Send(kAchieveMissionReq, 1201));
+    EXPECT_TRUE(SendGameEventReq(w.game(), 7, data.data(), 200));
+    EXPECT_TRUE(SendGameEventReq(w.game(), 8, data.data(), 3));
+    EXPECT_TRUE(SendGameEventReq(w.game(), 9, nullptr, 50));
+    EXPECT_TRUE(SendGameEventReq(w.game(), 10, data.data(), -5));
+    EXPECT_TRUE(SendReportChattingViolationReq(w.game(), "Nekoyama", 4));
+    EXPECT_TRUE(SendReportChattingViolationReq(w.game(), "Nekoyama", 0));
+    EXPECT_TRUE(SendReportChattingViolationReq(w.game(), "ABCDEFGHIJKLMNOPQRSTUVWXYZab", 30));
+    EXPECT_TRUE(SendReportChattingViolationReq(w.game(), "Tama", -3));
+    EXPECT_EQ(w.requests(), (std::vector<std::string>{
                               "310 01",
                               "313 01",
                               "316 0105",
                               "298 ",
-                              "261 " + le64(0x000000035a5a5a5bLL),
-                              "261 " + le64(int64_t(0xffffffffa5a5a5a5ULL)),
-                              "265 " + le16(1201),
-                              "266 " + le16(7) + first128,
-                              "266 " + le16(8) + "010203" + zeros(125),
-                              "266 " + le16(9) + zeros(128),
-                              "266 " + le16(10) + zeros(128),
-                              "324 04" + hex({'N', 'e', 'k', 'o'}) + zeros(21),
-                              "324 " + zeros(26),
+                              "261 " + h64(0x000000035a5a5a5bLL),
+                              "261 " + h64(int64_t(0xffffffffa5a5a5a5ULL)),
+                              "265 " + h16(1201),
+                              "266 " + h16(7) + first128,
+                              "266 " + h16(8) + "010203" + zeroHex(125),
+                              "266 " + h16(9) + zeroHex(128),
+                              "266 " + h16(10) + zeroHex(128),
+                              "324 04" + hex({'N', 'e', 'k', 'o'}) + zeroHex(21),
+                              "324 " + zeroHex(26),
                               // Held to 24 bytes; the field keeps its terminator.
                               "324 18" + hex({'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L',
                                               'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X'}) +
-                                  zeros(1),
-                              "324 " + zeros(26),
+                                  zeroHex(1),
+                              "324 " + zeroHex(26),
                           }));
     // The store and report requests wait, the others do not.
-    EXPECT_EQ(w.o.rx.calls, std::vector<std::string>(7, "wait"));
+    EXPECT_EQ(w.rx.calls, std::vector<std::string>(7, "wait"));
 }
 
 }  // namespace random_store_rows

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "Classes/Net/Messages/ShopCouponMessages.h"
-#include "tests/game/Net/OfflineGameRows.h"
-#include "tests/game/Net/SentBytes.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace shop_coupon_rows {
 
@@ -25,15 +24,15 @@ struct Fixed {
 
 const Fixed kFixed[] = {
     // Shop type 1, item 0x0302: no to-do item.
-    {139, 147, {"alias ITEM_PURCHASE_COMPLETED" + kToast, "controller", "unwait", "hide panel 0"}, true},
+    {139, 147, {"alias ITEM_PURCHASE_COMPLETED" + kToast, "C", "unwait", "hide panel 0"}, true},
     {140, 4, {"unwait", "hide panel 0", "text error code 67305985" + kToast}, true},
     {143, 0, {"unwait"}, true},
     {144, 4, {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_INVALID_USER_NAME" + kToast}, true},
-    {146, 3, {"world", "controller", "unwait"}, true},
+    {146, 3, {"W", "C", "unwait"}, true},
     {147, 4, {"unwait", "alias RECEIVE_RECOMMEND_REWARD_FAIL_NO_NEW_RECOMMEND" + kToast}, true},
     {149, 1, {"unwait", "alias COUPON_SEND_COMPLETE" + kToast, "alias MSG_SEND_REWARD_TO_MAILBOX" + kToast}, true},
     {150, 4, {"unwait", "alias ERROR_REGISTER_COUPON_NOT_EXISTED" + kToast}, true},
-    {171, 13, {"controller", "unwait"}, true},
+    {171, 13, {"C", "unwait"}, true},
     {172, 4, {"unwait", "text errorcode 67305985" + kToast}, true},
     {174, 28, {}, false},
     {175, 4, {}, false},
@@ -46,7 +45,7 @@ TEST(ShopCouponRows, AFixedBodyReachesItsReceiversInOrder) {
         Offline o(Conn::Game);
         std::vector<uint8_t> body = pattern(size_t(r.size));
         o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, handedOn(r.id, body, r.calls));
+        EXPECT_EQ(o.rx.calls, callsOf(r.calls, r.id, body));
         // None of them writes the "received" line.
         EXPECT_EQ(logCount("DEBUG,received"), 0u);
     }
@@ -75,8 +74,7 @@ TEST(ShopCouponRows, APurchaseClearsThePendingToDoItemOfWhatWasBought) {
         body[0] = uint8_t(c.shopType);
         body[1] = uint8_t(c.item);
         o.deliver(139, body);
-        std::vector<std::string> want = handedOn(
-            139, body, {"alias ITEM_PURCHASE_COMPLETED" + kToast, "controller", "unwait", "hide panel 0"});
+        std::vector<std::string> want = callsOf(std::vector<std::string>{"alias ITEM_PURCHASE_COMPLETED" + kToast, "C", "unwait", "hide panel 0"}, 139, body);
         want.insert(want.end(), c.todo.begin(), c.todo.end());
         EXPECT_EQ(o.rx.calls, want);
     }
@@ -137,7 +135,7 @@ TEST(ShopCouponRows, FailureCodesShowTheirTexts) {
 TEST(ShopCouponRows, RequestsAsTheTablesLayThemOut) {
     Offline o(Conn::Game);
     GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    SentBytes sent(ch);
+    SentCatch sent(ch);
     ASSERT_TRUE(sent.ready());
     EXPECT_TRUE(ch.Send(kBuyShopItemReq, 2, 2, 100));
     EXPECT_TRUE(ch.Send(kBuyShopItemReq, 7, 8, 0));

@@ -8,9 +8,9 @@
 
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
-#include "tests/game/Net/KeptRows.h"
+#include "tests/support/RowKit.h"
 
-using namespace gamerows;
+using namespace rowkit;
 
 namespace stamp_hunting_rows {
 
@@ -45,12 +45,7 @@ TEST(StampHuntingRows, ABodyOneByteShortOrLongIsRefused) {
     }
 }
 
-std::vector<uint8_t> stampList(int count, int entries) {
-    std::vector<uint8_t> b(2 + size_t(entries) * 4, 0x02);
-    b[0] = uint8_t(count);
-    b[1] = uint8_t(unsigned(count) >> 8);
-    return b;
-}
+std::vector<uint8_t> stampList(int count, int entries) { return countedList({2, 0, 2, 4, 0x02}, count, entries); }
 
 TEST(StampHuntingRows, TheStampListReachesTheWorldAndThePanelsWhenItMatchesItsCount) {
     for (int n : {1, 4}) {
@@ -158,22 +153,22 @@ TEST(StampHuntingRows, TheReviveCountLimitShowsItsTextWithTheTablesLimit) {
 }
 
 TEST(StampHuntingRows, SendersWriteTheirFieldsAndWait) {
-    SentFrames f;
+    Offline f(Conn::Game, Sends::Caught);
     ClientGamePacket::RewardAttachmentInfo rewards[kMiniGameRewardCount];
     rewards[0] = ClientGamePacket::RewardAttachmentInfo(1, 0, 0, 150);
     rewards[19] = ClientGamePacket::RewardAttachmentInfo(3, 2, 801, 4);
-    EXPECT_TRUE(f.channel->Send(kChangeOfflineRegionReq, 2005));
-    EXPECT_TRUE(f.channel->Send(kChangeOfflineRegionReq, 0));
-    EXPECT_TRUE(f.channel->Send(kGetSweepResultReq, 3001, 4, 2));
-    EXPECT_TRUE(f.channel->Send(kStrengthenSoulReq));
-    EXPECT_TRUE(f.channel->Send(kStartMiniGameReq, 3));
+    EXPECT_TRUE(f.game().Send(kChangeOfflineRegionReq, 2005));
+    EXPECT_TRUE(f.game().Send(kChangeOfflineRegionReq, 0));
+    EXPECT_TRUE(f.game().Send(kGetSweepResultReq, 3001, 4, 2));
+    EXPECT_TRUE(f.game().Send(kStrengthenSoulReq));
+    EXPECT_TRUE(f.game().Send(kStartMiniGameReq, 3));
     // Flappy bird: its count as the score and no rewards.
-    EXPECT_TRUE(SendFinishMiniGameReq(*f.channel, 1, 17, nullptr));
-    EXPECT_TRUE(SendFinishMiniGameReq(*f.channel, 3, 0, rewards));
-    EXPECT_TRUE(f.channel->Send(kGetMiniGameRandomValueReq, 2));
-    EXPECT_TRUE(f.channel->Send(kGetMiniGameRankingListReq, 4));
-    EXPECT_TRUE(f.channel->Send(kChangeActionSkillReq, 1201, 1));
-    EXPECT_TRUE(f.channel->Send(kChangeActionSkillReq, 1202, 0));
+    EXPECT_TRUE(SendFinishMiniGameReq(f.game(), 1, 17, nullptr));
+    EXPECT_TRUE(SendFinishMiniGameReq(f.game(), 3, 0, rewards));
+    EXPECT_TRUE(f.game().Send(kGetMiniGameRandomValueReq, 2));
+    EXPECT_TRUE(f.game().Send(kGetMiniGameRankingListReq, 4));
+    EXPECT_TRUE(f.game().Send(kChangeActionSkillReq, 1201, 1));
+    EXPECT_TRUE(f.game().Send(kChangeActionSkillReq, 1202, 0));
     const std::string reward0 = "01" "00" + h16(0) + h64(150);
     const std::string reward19 = "03" "02" + h16(801) + h64(4);
     const std::vector<std::string> want = {

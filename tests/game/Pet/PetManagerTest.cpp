@@ -10,7 +10,7 @@
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -122,7 +122,7 @@ TEST_F(Pets, TheRewardSlotsHoldTheFirstFourOfTheLatestNotification) {
 }
 
 TEST(PetRows, ACountThatDoesNotMatchTheBodyIsRefused) {
-    using namespace gamerows;
+    using namespace rowkit;
     auto body = bytesOf(petList({{3, 1, 0, 1}}));
     ASSERT_FALSE(body.empty());
     const std::vector<uint8_t> shortBody(body.begin(), body.end() - 1);

@@ -10,6 +10,9 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Hud/UiWorld.h"
+#include "platform/engine/Label.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
@@ -66,6 +69,29 @@ TEST(WorldFixture, APlayerOfTheTestsOwn) {
     EXPECT_EQ(w.user()->GetEquipmentManager()->GetEquipment(9)->GetEnhancementStep(), 4);
     EXPECT_EQ(w.user()->GetInventory()->GetItemCount(), 0);
     EXPECT_EQ(w.user()->GetEquipmentGuideManager()->GetCount(), 0);
+}
+
+// In the world: the arena joined, the world scene's own request for the
+// lobby region answered, the region's battle applied and the HUD up, with
+// nothing logged as an error on the way.
+TEST(WorldFixture, InTheWorldThePlayerStandsInTheLobbyRegionWithTheHudUp) {
+    WorldFixture w(WorldPlayer::Default(), eng::test::WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    WorldScene* scene = w.scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->IsReady());
+    EXPECT_EQ(w.world()->GetGameType(), GameType::Region);
+    EXPECT_EQ(w.world()->GetRegionId(), 0);
+    EXPECT_TRUE(w.world()->IsLobbyHudReady());
+    ASSERT_NE(scene->GetUiWorld(), nullptr);
+    EXPECT_TRUE(w.h().isShown(scene->GetUiWorld()->rootNode()));
+    EXPECT_TRUE(w.h().isShown(scene->currencyLabel(CURRENCY_FRAME_GOLD)));
+    // EnterRegionReq: the lobby, not auto; sent once.
+    size_t enters = 0;
+    for (const std::string& f : w.sent("game")) enters += f == "07001501000000";
+    EXPECT_EQ(enters, 1u);
+    EXPECT_EQ(w.peer().state(), testpeer::Peer::State::Done);
+    EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -37,7 +37,7 @@ std::vector<int16_t> entries(const BossChallenge& c) {
 }
 
 TEST(BossChallengeRows, TheClearReachesItsReceiversAndAWrongLengthNobody) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         std::vector<uint8_t> body;
         std::vector<std::string> calls;

@@ -14,7 +14,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Raid/RaidAuction.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -85,7 +85,7 @@ void apply(RaidAuction& a, const PacketBuilder& b) {
 // --- the rows ---
 
 TEST(RaidAuctionRows, TheNotificationsAndAnswersReachTheirReceiversAndBadOnesNobody) {
-    using namespace gamerows;
+    using namespace rowkit;
     const std::vector<uint8_t> list = bytesOf(itemList({{5, 100, 1}, {6, 200, 2}, {1, 0, 5000}}));
     const std::vector<uint8_t> started = bytesOf(start(1, 2, 500, 7, 30));
     const std::vector<uint8_t> bid24 = bytesOf(bid(0, 900, 1000, 20, std::string(24, 'z')));
@@ -145,7 +145,7 @@ TEST(RaidAuctionRows, TheNotificationsAndAnswersReachTheirReceiversAndBadOnesNob
 }
 
 TEST(RaidAuctionRows, TheNameHandedOnEndsInZerosWhateverTheBodyHeldPastIt) {
-    using namespace gamerows;
+    using namespace rowkit;
     Offline o(Conn::Game);
     o.deliver(GameMessage::BidRaidAuctionItemNotify, bytesOf(bid(1, 9, 10, 5, "Kim", 0x41)));
     const std::vector<uint8_t> clean = bytesOf(bid(1, 9, 10, 5, "Kim", 0));

@@ -6,9 +6,12 @@
 //
 // The aliases come from the code itself wherever it can tell them: the
 // screens are built with an empty text table, so every lookup shows
-// "Invalid : " and its alias; the tutorial and prologue rows are read as
-// data. Only what a screen looks up on a later event or in its other mode is
-// listed here.
+// "Invalid : " and its alias, and every node's text is read at each frame of
+// each step of the road: the road's scenes, then the world of a logged-in
+// player on the lobby region with the HUD up, where a new display on the
+// lobby adds its texts or fails naming the aliases it misses. The tutorial
+// and prologue rows are read as data. Only what a screen looks up on a later
+// event or in its other mode is listed here.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -26,6 +30,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/ChangeNicknamePanel.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Hud/UiWorld.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Scenes/CustomizeCharacterPanel.h"
@@ -34,6 +39,7 @@
 #include "Classes/Scenes/SceneType.h"
 #include "Classes/Scenes/TutorialScripts.h"
 #include "Classes/Scenes/UserAgreementPanel.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
@@ -41,6 +47,7 @@
 #include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
 #include "tests/support/ShownAliases.h"
+#include "tests/support/WorldFixture.h"
 
 namespace {
 
@@ -49,9 +56,40 @@ using eng::test::GameInScene;
 using eng::test::Aliases;
 using eng::test::harvestText;
 using eng::test::harvestTree;
+using eng::test::rootOf;
 const std::string& kMissing = eng::test::kMissingText;
 
 std::string assetsDir() { return eng::test::sourceDir() + "/assets/"; }
+
+// Every text of the running scene read at each frame for that long. A text
+// that a typewriter is still writing grows frame by frame: a node's text is
+// read once it stops growing (it changes otherwise, or the node goes, or the
+// time is up), so a half-typed alias is never taken for one.
+void harvestFrames(eng::test::Headless& h, float seconds, const std::string& where, Aliases& out,
+                   const std::function<void()>& pump = {}) {
+    std::map<const eng::Node*, std::string> last;
+    std::vector<const eng::Node*> stack;
+    const int frames = int(seconds * 60);
+    for (int i = 0; i < frames; ++i) {
+        if (pump) pump();
+        else h.step(1);
+        std::map<const eng::Node*, std::string> now;
+        stack.assign(1, rootOf(h.scene()));
+        while (!stack.empty()) {
+            const eng::Node* n = stack.back();
+            stack.pop_back();
+            if (!n) continue;
+            if (const std::string* shown = n->shownText()) now.emplace(n, *shown);
+            for (const eng::Node* c : n->children()) stack.push_back(c);
+        }
+        for (const auto& [node, text] : last) {
+            auto it = now.find(node);
+            if (it == now.end() || it->second.rfind(text, 0) != 0) harvestText(text, where, out);
+        }
+        last = std::move(now);
+    }
+    for (const auto& [node, text] : last) harvestText(text, where, out);
+}
 
 // The road's scenes in the order a new player meets them; the title last,
 // since the launch already stands there.
@@ -160,9 +198,8 @@ Road harvestRoad() {
         const std::string where = "scene " + std::to_string(int(type));
         EXPECT_TRUE(eng::test::bringToScene(game.h, type)) << where;
         // Long enough for the first tutorial's dialogue to begin.
-        game.h.advance(8.0f);
         Aliases found;
-        harvestTree(eng::test::rootOf(game.scene()), where, found);
+        harvestFrames(game.h, 8.0f, where, found);
         if (auto* prologue = dynamic_cast<PrologueScene*>(game.scene()))
             for (int n = 1; n <= prologue::kTextCount; ++n) harvestText(prologue->text(n), "prologue captions", found);
         merge(road, where, found);
@@ -178,6 +215,28 @@ Road harvestRoad() {
         if (c.file.find(kMissing) == std::string::npos) road.soundFiles.insert(c.file);
     }
     return road;
+}
+
+// The world of a logged-in player on the lobby region, its scene and HUD
+// built over an empty text table; addDisplay (may be empty) puts more on
+// the lobby first.
+void harvestWorld(Road& road, const std::function<void(eng::test::WorldFixture&)>& addDisplay = {}) {
+    eng::test::WorldOptions options;
+    options.beforeWorld = [](eng::test::Headless& h) {
+        TextManager::GetInstance()->Releaes();
+        h.audio().clearCalls();
+    };
+    eng::test::WorldFixture w(eng::test::WorldPlayer::Default(), eng::test::WorldStage::InWorld, options);
+    ASSERT_TRUE(w.ready()) << w.error();
+    if (addDisplay) addDisplay(w);
+    Aliases found;
+    harvestFrames(w.h(), 3.0f, "world of a logged-in player", found, [&] { w.frame(); });
+    merge(road, "world of a logged-in player", found);
+    for (const eng::AudioCall& c : w.h().audio().calls()) {
+        if (c.file.empty()) continue;
+        harvestText(c.file, "played in the world (" + c.op + ")", road.sounds);
+        if (c.file.find(kMissing) == std::string::npos) road.soundFiles.insert(c.file);
+    }
 }
 
 void addTables(Road& road) {
@@ -221,6 +280,7 @@ void addTables(Road& road) {
 const Road& road() {
     static const Road r = [] {
         Road built = harvestRoad();
+        harvestWorld(built);
         addTables(built);
         return built;
     }();
@@ -293,22 +353,58 @@ TEST(RoadTexts, EverySourceOfTheRoadNamesItsAliases) {
     EXPECT_FALSE(r.sounds.empty());
 }
 
-TEST(RoadTexts, EveryAliasHasATextInEveryLanguageTheFilesCarry) {
-    const Road& r = road();
+namespace {
+
+// "ALIAS (where) in COLUMN" for each alias with no text in a language the
+// client text files carry.
+std::vector<std::string> missingTexts(const Aliases& aliases) {
+    std::vector<std::string> missing;
     const std::map<std::string, int8_t> languages = carriedLanguages();
-    ASSERT_FALSE(languages.empty());
+    EXPECT_FALSE(languages.empty());
     for (const auto& [column, language] : languages) {
-        SCOPED_TRACE(column);
         eng::test::Headless h{eng::test::gameConfig()};
         TextManager* texts = TextManager::GetInstance();
         texts->Init(language);
         texts->Releaes();
-        ASSERT_TRUE(GameData::GetInstance()->Load());
-        for (const auto& [alias, where] : r.texts) {
+        EXPECT_TRUE(GameData::GetInstance()->Load()) << column;
+        for (const auto& [alias, where] : aliases) {
             const std::string text = texts->GetTextData(alias);
-            EXPECT_TRUE(!text.empty() && text.rfind(kMissing, 0) != 0) << alias << " (" << where << ") has no text";
+            if (text.empty() || text.rfind(kMissing, 0) == 0) missing.push_back(alias + " (" + where + ") in " + column);
         }
     }
+    return missing;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "\n  " + l;
+    return out;
+}
+
+}  // namespace
+
+TEST(RoadTexts, EveryAliasHasATextInEveryLanguageTheFilesCarry) {
+    const std::vector<std::string> missing = missingTexts(road().texts);
+    EXPECT_TRUE(missing.empty()) << "aliases with no text:" << joined(missing);
+}
+
+// A display that comes onto the lobby's HUD and asks for a text no file
+// carries fails the check, which names its alias in every language.
+TEST(RoadTexts, ANewDisplayOnTheLobbyWithoutItsTextsIsNamedInEveryLanguage) {
+    const std::string alias = "LOBBY_DISPLAY_WITH_NO_TEXT";
+    Road r;
+    harvestWorld(r, [&](eng::test::WorldFixture& w) {
+        UiWorld* hud = w.scene() ? w.scene()->GetUiWorld() : nullptr;
+        ASSERT_NE(hud, nullptr);
+        eng::Label* display = eng::Label::create(TextManager::GetInstance()->GetTextData(alias), "", 20);
+        ASSERT_NE(display, nullptr);
+        hud->rootNode()->addChild(display, 1);
+    });
+    ASSERT_EQ(r.texts.count(alias), 1u) << "the display's lookup was not read";
+    const std::vector<std::string> missing = missingTexts(r.texts);
+    size_t named = 0;
+    for (const std::string& m : missing) named += m.rfind(alias + " (world of a logged-in player) in ", 0) == 0;
+    EXPECT_EQ(named, carriedLanguages().size()) << joined(missing);
 }
 
 TEST(RoadTexts, EverySoundAliasHasARowAndItsFileIsASound) {

@@ -17,7 +17,7 @@
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "framework/Network/MessageDispatch.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 using eng::test::logCount;
 using eng::test::WorldTablesGame;
-using gamerows::bytesOf;
+using rowkit::bytesOf;
 
 constexpr int64_t kMe = 5001;
 
@@ -290,7 +290,7 @@ TEST_F(Party, BodiesOfAnotherLengthNeverReachTheModel) {
 }
 
 TEST(PartyRows, AnswersAndFailuresShowTheirTexts) {
-    using namespace gamerows;
+    using namespace rowkit;
     const std::string t = " 0 0.85";
     struct Case {
         uint16_t id;
@@ -337,7 +337,7 @@ TEST(PartyRows, AnswersAndFailuresShowTheirTexts) {
 }
 
 TEST(PartyRows, NotificationsGoToTheWorldThenTheController) {
-    using namespace gamerows;
+    using namespace rowkit;
     for (uint16_t id : {GameMessage::JoinBattleGroupNotify, GameMessage::DisbandBattleGroupNotify,
                         GameMessage::DelegateBattleGroupNotify, GameMessage::SendBattleGroupMemberInfoNotify}) {
         SCOPED_TRACE(id);

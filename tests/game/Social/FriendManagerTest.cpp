@@ -11,7 +11,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Social/FriendManager.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -229,7 +229,7 @@ TEST_F(Friends, TheListsHoldAFullLoginAndWhatArrivesAfterIt) {
 }
 
 TEST(FriendRows, WrongSizesAreRefusedBeforeTheModel) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         uint16_t id;
         size_t size;

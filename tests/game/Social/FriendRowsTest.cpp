@@ -16,13 +16,13 @@
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "framework/Network/MessageDispatch.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
 
-using namespace gamerows;
+using namespace rowkit;
 
 const std::string t = " 0 0.85";
 

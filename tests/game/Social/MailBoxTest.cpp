@@ -14,7 +14,7 @@
 #include "Classes/Social/MailBox.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -184,7 +184,7 @@ TEST(MailArrivals, RandomBoxesAreAnnouncedOnlyAfterTheFirstList) {
 
 // MailNotify bodies the row refuses: nothing reaches the world.
 TEST(MailRows, BodiesThatDoNotMatchTheirCountAreRefused) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         std::vector<uint8_t> body;
         const char* line;
@@ -224,7 +224,7 @@ TEST(MailRows, BodiesThatDoNotMatchTheirCountAreRefused) {
 }
 
 TEST(MailRows, TheReceiveAnswersEndTheWaitAndShowTheirCodes) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         std::vector<uint8_t> body;
         uint16_t id;

@@ -11,7 +11,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Social/Notice.h"
 #include "framework/Base/PacketBuilder.h"
-#include "tests/game/Net/OfflineGameRows.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -138,7 +138,7 @@ TEST(BuiltInNotices, TheAgesFollowTheLanguageAndLongTextsAreCut) {
 }
 
 TEST(NoticeRows, BodiesThatDoNotMatchTheirCountAreRefused) {
-    using namespace gamerows;
+    using namespace rowkit;
     struct Case {
         uint16_t id;
         std::vector<uint8_t> body;

@@ -1,0 +1,68 @@
+// The frame of the lobby as a logged-in player stands in it: the world scene
+// on the lobby region with the HUD up and no panel open (the world fixture
+// over the test peer). It is the baseline feature benchmarks divide by; the
+// same frame with twenty of the game's panels made and hidden, as the panels
+// a player opened and closed stay, should cost at most 1.2 times it.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "platform/engine/Ref.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+
+using eng::test::WorldFixture;
+using eng::test::WorldPlayer;
+using eng::test::WorldStage;
+
+constexpr int kHiddenPanels = 20;
+
+void BM_LobbyFrameBaseline(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    w.frame();
+    for (auto _ : state) w.frame();
+}
+BENCHMARK(BM_LobbyFrameBaseline);
+
+void BM_LobbyFrameTwentyHiddenPanels(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    // The game's panels in turn, each made by its row's maker and put on the
+    // world scene as its slot does, then hidden.
+    PanelManager* pm = PanelManager::GetInstance();
+    const std::vector<PanelType> slots = pm->Catalogue().Filled();
+    std::vector<eng::RefPtr<PanelBase>> panels;
+    for (int i = 0; i < kHiddenPanels && !slots.empty(); ++i) {
+        const PanelRow* row = pm->Catalogue().Row(slots[size_t(i) % slots.size()]);
+        PanelBase* panel = row->make(*row);
+        if (!panel) continue;
+        panels.emplace_back(panel);
+        panel->SetPanelType(row->type);
+        panel->Init(w.scene());
+        panel->HidePanel(false);
+    }
+    if (panels.size() != size_t(kHiddenPanels)) {
+        state.SkipWithError("the panels were not made");
+        return;
+    }
+    w.frame();
+    for (auto _ : state) w.frame();
+    state.SetLabel("at most 1.2x baseline");
+}
+BENCHMARK(BM_LobbyFrameTwentyHiddenPanels);
+
+}  // namespace
+
+BENCHMARK_MAIN();

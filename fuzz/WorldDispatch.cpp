@@ -1,0 +1,225 @@
+// Arbitrary frames through the game and the arena connections' dispatch with
+// a logged-in player in the world scene on the lobby region, the HUD up
+// (the world fixture over the test peer), and the panel of one slot open.
+// Input: byte 0 names the slot whose panel is opened before the frames
+// (a slot no panel fills, 0xff for one, opens nothing), then what
+// GameArenaDispatch takes: a byte picking the connection, two bytes seeding
+// the read boundaries, the stream of frames with bodies in clear. A seed
+// "with this panel open" is the slot's byte before a GameArenaDispatch seed.
+//
+// One fixture serves many inputs; the game steps a frame now and then
+// between them. After each, only what it touched is put back: the panels it opened, the waiting overlay and the timers, and, when
+// a record reached the world or the player, the player as the login left it
+// (the world made anew and the login and lists handed to it again).
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameController.h"
+#include "Classes/App/TimerManager.h"
+#include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
+#include "framework/Network/RowPacketHandler.h"
+#include "framework/Network/Session.h"
+#include "framework/Network/SessionManager.h"
+#include "fuzz/ChunkedFeed.h"
+#include "fuzz/MemoryDir.h"
+#include "platform/app/Platform.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+
+// Inputs between two fixtures, so what the recorders keep stays small.
+constexpr int kInputsPerWorld = 20000;
+// Inputs between two frames of the game.
+constexpr int kInputsPerFrame = 1024;
+
+struct WorldSessions : SessionManager {
+    ~WorldSessions() override { ReleaseAll(); }
+    void releaseSession(Session* s) override { delete s; }
+    void Drop() { ReleaseAll(); }
+};
+
+// The fixture and, over its connector's rows, one offline handler per
+// connection whose senders write nowhere.
+struct WorldRun {
+    // The store writes a file on every flush: in memory, not on a disk.
+    fuzzing::MemoryDir dir{"world-fuzz"};
+    std::unique_ptr<eng::test::WorldFixture> w;
+    NetworkConnector* net = nullptr;
+    WorldSessions gameSessions, arenaSessions;
+    std::unique_ptr<GameChannel> gameChannel;
+    std::unique_ptr<ArenaChannel> arenaChannel;
+    std::unique_ptr<RowPacketHandler> gameHandler, arenaHandler;
+    Session* gameSession = nullptr;
+    Session* arenaSession = nullptr;
+    // The login and lists as the peer sent them: id and body.
+    std::vector<std::pair<uint16_t, std::string>> login;
+    bool touched = false;
+    int inputs = 0;
+
+    bool start() {
+        eng::test::WorldOptions options;
+        options.writablePath = dir.path + "/";
+        w = std::make_unique<eng::test::WorldFixture>(eng::test::WorldPlayer::Default(),
+                                                      eng::test::WorldStage::InWorld, options);
+        if (!w->ready()) return false;
+        plat::state().platformLog.setCap(2000);
+        net = eng::test::WorldFixture::net();
+        gameChannel = std::make_unique<GameChannel>(net->GetGameTable(), net, nullptr);
+        arenaChannel = std::make_unique<ArenaChannel>(net->GetArenaTable(), net, nullptr);
+        gameHandler = std::make_unique<RowPacketHandler>(net->GetGameTable(), *net, gameSessions, gameChannel.get());
+        arenaHandler = std::make_unique<RowPacketHandler>(net->GetArenaTable(), *net, arenaSessions, arenaChannel.get());
+        login = {{GameMessage::ConnectServerRes, w->loginBody()},
+                 {GameMessage::EquipmentListNotify, w->equipmentListBody()},
+                 {GameMessage::ItemListNotify, w->itemListBody()},
+                 {GameMessage::ContentQuotaNotify, w->quotaListBody()},
+                 {GameMessage::EquipmentGuideListNotify, w->guideListBody()},
+                 {GameMessage::EquipmentDeckNotify, w->decksBody()}};
+        net->SetRecordObserver([this](NetworkConnector::RecordReceiver, const PacketBase&) { touched = true; });
+        return true;
+    }
+    ~WorldRun() {
+        if (net) net->SetRecordObserver(nullptr);
+        closeSessions();
+        gameHandler.reset();
+        arenaHandler.reset();
+        gameChannel.reset();
+        arenaChannel.reset();
+        w.reset();
+    }
+
+    // Each input starts a stream of its own.
+    bool openSessions() {
+        gameSession = gameHandler->Accept(-1, nullptr);
+        arenaSession = arenaHandler->Accept(-1, nullptr);
+        return gameSession && arenaSession;
+    }
+    void closeSessions() {
+        gameSessions.Drop();
+        arenaSessions.Drop();
+        gameSession = arenaSession = nullptr;
+    }
+
+    // The panel of the slot named by the byte, opened as its slot opens it.
+    static void openPanel(uint8_t slot) {
+        PanelManager* pm = PanelManager::GetInstance();
+        if (slot >= kPanelTypeCount || !pm->Catalogue().Row(PanelType(slot))) return;
+        pm->ShowSlot(PanelType(slot));
+    }
+
+    // What the recorders wrote for the input, dropped before it ends: an input
+    // that frees what it made is not scanned for leaks, and the heap stays
+    // small.
+    void forget() {
+        eng::test::Headless& h = w->h();
+        plat::state().platformLog.clear();
+        h.audio().clearCalls();
+        h.runtime().clearEngineLog();
+        h.jni().clearCalls();
+        h.draw().clear();
+    }
+
+    // What the input touched, put back.
+    void putBack() {
+        PanelManager::GetInstance()->HideAllPanel();
+        if (GameController* gc = GameController::GetInstance()) {
+            gc->HideResponseWaiting();
+            if (gc->IsClosePopupShowing()) gc->HideClosePopup();
+        }
+        if (TimerManager* timers = GameManager::GetInstance()->GetTimerManager()) timers->Clear();
+        if (!touched) return;
+        World* world = World::GetInstance();
+        world->Release();
+        world->Init();
+        for (const auto& [id, body] : login)
+            gameHandler->Handle(id, gameSession, reinterpret_cast<const uint8_t*>(body.data()), body.size());
+        world->SetGameType(GameType::Region);
+        world->SetRegionId(0);
+        world->SetLobbyHudReady();
+        touched = false;
+    }
+};
+
+// Freed by an exit handler registered after the singletons' registry was
+// built, so it runs while that registry still exists.
+WorldRun* g_world = nullptr;
+
+void worldRelease() {
+    delete g_world;
+    g_world = nullptr;
+}
+
+// A fresh fixture in place of the old one; aborts when the world does not
+// stand, since no input could run.
+void worldStart() {
+    static bool releaseAtExit = (std::atexit(worldRelease), true);
+    (void)releaseAtExit;
+    worldRelease();
+    g_world = new WorldRun();
+    if (!g_world->start()) {
+        std::fprintf(stderr, "WorldDispatch: the world did not stand: %s\n", g_world->w->error().c_str());
+        std::abort();
+    }
+}
+
+}  // namespace
+
+// The fixture stands before the fuzzing starts, so the features of its
+// start-up are not taken for the first input's. Two flags go before the
+// command line's, which may ask otherwise:
+// - each input reaches thousands of features (the dispatch, the player's
+//   models, the login put back), and the entropic schedule's bookkeeping of
+//   rare features would cost many times the input: the plain schedule;
+// - the world keeps what the messages made (scene nodes fading out, the
+//   models' lists) across inputs by design, so libFuzzer's check after each
+//   input that allocated more than it freed would scan the heap every time
+//   until it gives up by itself after a thousand: it is left out, and the
+//   leak check at the end of the run stays.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static char plainSchedule[] = "-entropic=0";
+    static char noLeakScanPerInput[] = "-detect_leaks=0";
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + (args.empty() ? 0 : 1), {plainSchedule, noLeakScanPerInput});
+    args.push_back(nullptr);
+    *argc = int(args.size()) - 1;
+    *argv = args.data();
+    worldStart();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 4) return 0;
+    if (!g_world || g_world->inputs >= kInputsPerWorld) worldStart();
+    WorldRun& run = *g_world;
+    ++run.inputs;
+    if (!run.openSessions()) return 0;
+
+    WorldRun::openPanel(data[0]);
+    const bool arena = data[1] & 1;
+    fuzzing::feedInChunks(arena ? run.arenaSession : run.gameSession,
+                          arena ? run.arenaHandler.get() : run.gameHandler.get(), data + 1, size - 1);
+    run.putBack();
+    run.closeSessions();
+    // The game and the peer go on now and then, on the state put back, so
+    // the connections stay alive and the scene's timers run.
+    if (run.inputs % kInputsPerFrame == 0) run.w->frame();
+    run.forget();
+    // An input that left the world scene (a finish, a restart) ends this
+    // fixture: the next input stands in a fresh one.
+    if (run.w->h().ended() || !run.w->scene()) run.inputs = kInputsPerWorld;
+    return 0;
+}

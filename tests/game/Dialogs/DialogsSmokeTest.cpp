@@ -1,0 +1,37 @@
+// The dialogs of Classes/Dialogs/DialogsPanels.cpp once through their life on
+// the world scene of a logged-in player (tests/support/PanelSmoke.h), a row per slot and state.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "tests/support/PanelSmoke.h"
+
+namespace {
+
+using eng::test::SlotSmokeRow;
+
+const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
+    {PanelType::UpdateNoticePanel, "notice", [](PanelManager& pm) { ShowUpdateNotice(); }},
+    {PanelType::ServerMaintenaceNoticePanel, "notice", [](PanelManager& pm) { ShowServerMaintenanceNotice(); }},
+    {PanelType::SelectLanguagePanel, "options", [](PanelManager& pm) { ShowSelectLanguage(false); }},
+    {PanelType::SelectLanguagePanel, "first-run", [](PanelManager& pm) { ShowSelectLanguage(true); }},
+    {PanelType::RequestReviewPanel, "asked",
+     [](PanelManager& pm) {
+         // Asked once a phone, under the flag the star request shares.
+         eng::test::ClearReviewAsked();
+         ShowRequestReview();
+     }},
+};
+
+struct DialogsSmoke : eng::test::SmokeInWorld {};
+
+TEST_F(DialogsSmoke, EveryDialogOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kDialogsSmokeRows); }
+
+TEST(DialogsSmokeTable, EveryDialogOfThisFolderHasItsRowAndEveryRowItsDialog) {
+    eng::test::ExpectRowsCoverTable(kDialogsSmokeRows, DialogsPanelRows());
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The smoke walk of the game's panels: each folder keeps one table of its
+// panels in tests/game/<Folder>/<Folder>SmokeTest.cpp, a row per slot and
+// state it is seen in (each tab, each state), and a row per host that sits
+// in no slot (a HUD display, a child panel, the character screen). The walk
+// opens a row's panel, shows, refreshes and pictures it
+// (build/<preset>/screens/<Class>-<state>.png), taps its centre, gives it
+// the back key and closes it; then the z-order counter is back where it was
+// and nothing it made is left alive.
+//
+// Every row is walked twice and checked the second time: the first open
+// fills what the game keeps for the process (skeleton templates, the frame
+// cache), which a player's second open finds there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/App/GameController.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelType.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "framework/Main/GameManager.h"
+#include "platform/engine/Core.h"
+#include "platform/engine/EventDispatcher.h"
+#include "tests/support/Headless.h"
+#include "tests/support/WorldFixture.h"
+
+namespace eng::test {
+
+// A slot in one state: open calls the slot's opener with what a player
+// could give it (and may set up the state first).
+struct SlotSmokeRow {
+    PanelType type = PanelType::None;
+    std::string state;
+    std::function<void(PanelManager&)> open;
+};
+
+// A host in no slot: make builds it on the scene and shows it; play (may be
+// empty) drives it and checks what it must do once shown; close takes it
+// down (empty: released at the frame's end).
+struct HostSmokeRow {
+    std::string name;  // its class, for the picture
+    std::string state;
+    std::function<eng::Node*(eng::Node* scene)> make;
+    std::function<void(Headless& h, eng::Node* host)> play;
+    std::function<void(eng::Node* host)> close;
+};
+
+// Both review requests (the star and the review dialog) ask once under one
+// stored flag: a row that opens either clears it first.
+inline void ClearReviewAsked() { GameManager::GetInstance()->GetStoredData()->SaveRequestReview(0); }
+
+// The picture's name: "<Class>-<state>".
+inline std::string SmokePictureName(const std::string& className, const std::string& state) {
+    return className + "-" + state;
+}
+
+// What is alive apart from the frames and textures the frame cache keeps.
+inline std::map<std::string, int> LiveOutsideFrameCache(const Headless& h) {
+    std::map<std::string, int> m = h.liveObjects();
+    m.erase("SpriteFrame");
+    m.erase("Texture");
+    return m;
+}
+
+// " Kind:before->after" for every kind whose count changed; "" when none did.
+inline std::string LiveDiff(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+    std::set<std::string> kinds;
+    for (const auto& [k, n] : before) kinds.insert(k);
+    for (const auto& [k, n] : after) kinds.insert(k);
+    std::string diff;
+    for (const std::string& k : kinds) {
+        auto b = before.find(k), a = after.find(k);
+        const int nb = b == before.end() ? 0 : b->second, na = a == after.end() ? 0 : a->second;
+        if (na != nb) diff += " " + k + ":" + std::to_string(nb) + "->" + std::to_string(na);
+    }
+    return diff;
+}
+
+namespace smoke_detail {
+
+inline void tapCentre(Headless& h) {
+    const eng::Rect area = h.screenArea();
+    h.tap(area.origin + eng::Vec2(area.size.width / 2, area.size.height / 2));
+}
+
+// The back key pressed on the screen and given to the manager; any notice
+// it raised, and the quit popup the lobby HUD shows for a key no panel
+// took, taken away again.
+inline void clearBackKeyTraces() {
+    while (World::GetInstance()->GetNotificationCount(1) > 0) World::GetInstance()->DeleteNotification(1);
+    if (GameController* gc = GameController::GetInstance(); gc && gc->IsClosePopupShowing()) gc->HideClosePopup();
+}
+inline void backKey(Headless& h) {
+    h.back();
+    PanelManager::GetInstance()->OnKeyReleased(eng::KeyCode::BACK, nullptr);
+    clearBackKeyTraces();
+}
+
+inline void hostOnce(Headless& h, eng::Node* scene, const HostSmokeRow& row, bool check) {
+    h.step(1);
+    const std::map<std::string, int> before = LiveOutsideFrameCache(h);
+    eng::Node* host = row.make(scene);
+    if (!host) {
+        if (check) ADD_FAILURE() << "nothing was made";
+        return;
+    }
+    h.step(1);
+    if (check) {
+        EXPECT_TRUE(h.isShown(host)) << "made and shown on the scene";
+        h.panelScreenshot(SmokePictureName(row.name, row.state));
+        if (row.play) row.play(h, host);
+        clearBackKeyTraces();
+    }
+    if (row.close) row.close(host);
+    else eng::releaseAtFrameEnd(host);
+    h.step(2);
+    if (check) {
+        const std::string diff = LiveDiff(before, LiveOutsideFrameCache(h));
+        EXPECT_TRUE(diff.empty()) << "objects left alive or gone:" << diff;
+    }
+}
+
+}  // namespace smoke_detail
+
+// One pass of a slot row; check false is the warm-up, which checks nothing.
+inline void SmokeSlotOnce(Headless& h, eng::Node* scene, const SlotSmokeRow& row, bool check) {
+    PanelManager* pm = PanelManager::GetInstance();
+    h.step(1);
+    const int32_t z = pm->GetZOrder();
+    const std::map<std::string, int> before = LiveOutsideFrameCache(h);
+
+    row.open(*pm);
+    PanelBase* panel = pm->GetPanel(row.type);
+    if (!panel) {
+        if (check) ADD_FAILURE() << "the opener filled no slot";
+        return;
+    }
+    if (check) {
+        EXPECT_EQ(panel->GetPanelType(), row.type);
+        EXPECT_EQ(panel->parent(), scene) << "a manager-held panel lives on the current scene";
+    }
+    panel->ShowPanel();
+    panel->UpdateUi(0);
+    h.step(1);
+    if (check) {
+        const PanelRow* r = pm->Catalogue().Row(row.type);
+        h.panelScreenshot(SmokePictureName(r ? r->className : std::to_string(int(row.type)), row.state));
+    }
+    smoke_detail::tapCentre(h);
+    h.step(1);
+    smoke_detail::backKey(h);
+    h.step(1);
+    pm->HidePanel(row.type);
+    h.step(2);
+    if (!check) return;
+
+    EXPECT_EQ(pm->GetPanel(row.type), nullptr);
+    EXPECT_FALSE(pm->IsVisible());
+    EXPECT_EQ(pm->GetZOrder(), z) << "the z-order counter is back where it was";
+    const std::string diff = LiveDiff(before, LiveOutsideFrameCache(h));
+    EXPECT_TRUE(diff.empty()) << "objects left alive or gone:" << diff;
+}
+
+// The walk over one row, warm-up then checked; the checks are failures of
+// the calling test.
+inline void SmokeSlot(Headless& h, eng::Node* scene, const SlotSmokeRow& row) {
+    SCOPED_TRACE(std::to_string(int(row.type)) + " " + row.state);
+    SmokeSlotOnce(h, scene, row, false);
+    SmokeSlotOnce(h, scene, row, true);
+}
+
+inline void SmokeHost(Headless& h, eng::Node* scene, const HostSmokeRow& row) {
+    SCOPED_TRACE(row.name + " " + row.state);
+    smoke_detail::hostOnce(h, scene, row, false);
+    smoke_detail::hostOnce(h, scene, row, true);
+}
+
+// The guard of a folder's table: each slot of the folder's panel table has
+// a row, each row's slot is in that table, and no slot names a state twice.
+inline void ExpectRowsCoverTable(const std::vector<SlotSmokeRow>& rows, PanelRowSpan table) {
+    std::set<int> slots;
+    for (size_t i = 0; i < table.count; ++i) slots.insert(int(table.rows[i].type));
+    std::set<int> covered;
+    std::set<std::pair<int, std::string>> seen;
+    for (const SlotSmokeRow& r : rows) {
+        EXPECT_FALSE(r.state.empty()) << "slot " << int(r.type) << ": a row names its state";
+        EXPECT_TRUE(seen.insert({int(r.type), r.state}).second) << "slot " << int(r.type) << " " << r.state << " twice";
+        EXPECT_TRUE(slots.count(int(r.type))) << "slot " << int(r.type) << " is not one of this folder's panels";
+        covered.insert(int(r.type));
+    }
+    for (int s : slots) EXPECT_TRUE(covered.count(s)) << "slot " << s << " of this folder's panels has no smoke row";
+}
+
+// Host rows name their class and state, each pair once.
+inline void ExpectHostRowsDistinct(const std::vector<HostSmokeRow>& rows) {
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const HostSmokeRow& r : rows) {
+        EXPECT_FALSE(r.name.empty() || r.state.empty()) << "a host row names its class and its state";
+        EXPECT_TRUE(seen.insert({r.name, r.state}).second) << r.name << " " << r.state << " twice";
+        EXPECT_TRUE(r.make) << r.name << " has no maker";
+    }
+}
+
+// The walk's ground: the logged-in player in the world scene on the lobby
+// region with the HUD up, over the fixture tables, as a player opens the
+// panels. Each folder's smoke test derives its own fixture from it (test
+// names stay distinct across the binaries).
+struct SmokeInWorld : ::testing::Test {
+    WorldFixture w{WorldPlayer::Default(), WorldStage::InWorld};
+    void SetUp() override { ASSERT_TRUE(w.ready()) << w.error(); }
+    void walk(const std::vector<SlotSmokeRow>& rows) {
+        for (const SlotSmokeRow& row : rows) SmokeSlot(w.h(), scene(), row);
+    }
+    void walk(const std::vector<HostSmokeRow>& rows) {
+        for (const HostSmokeRow& row : rows) SmokeHost(w.h(), scene(), row);
+    }
+    eng::Node* scene() const { return w.scene(); }
+};
+
+}  // namespace eng::test
