@@ -236,8 +236,7 @@ struct Connected {
 double decodeSeconds(Connected& conn, Session* session, const std::vector<uint8_t>& s) {
     auto t0 = std::chrono::steady_clock::now();
     for (size_t at = 0; at < s.size(); at += kRead) {
-        session->AddRecvData(s.data() + at, int(std::min(kRead, s.size() - at)));
-        Network::DrainFrames(session, conn.handler.get());
+        Network::ReceiveFrames(session, conn.handler.get(), s.data() + at, int(std::min(kRead, s.size() - at)));
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }

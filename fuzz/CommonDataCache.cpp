@@ -1,9 +1,9 @@
-// Arbitrary bytes as the phone's cached tables: as the blob of each binary
-// table's reader and as the document of each XML table's reader (the XML
-// forms of the binary tables included), every row read, and through the
-// store as a downloaded table is kept and read back for its version: the
-// bytes as the zlib stream of a table, or inside one as the text of an XML
-// table or as the mission blob.
+// Arbitrary bytes as the phone's cached tables: as the document of each XML
+// table's reader (the XML forms of the binary tables included) when they
+// parse as one, else as the blob of each binary table's reader, every row
+// read; and through the store as a downloaded table is kept and read back
+// for its version: the bytes as the zlib stream of a table, or inside one as
+// the text of an XML table or as the mission blob.
 //
 // The runtime, the data store (loaded once over the empty cache) and the
 // readers' container live for the whole run. Each input clears the tables
@@ -44,7 +44,8 @@ struct Session {
         c.writablePath = dir.path;
         c.settings[fixtures::kCacheKeySetting] = fixtures::kTestCacheKey;
         h = std::make_unique<eng::test::Headless>(c);
-        plat::state().platformLog.setCap(2000);
+        // Lines are written but none kept: nothing here reads them.
+        plat::state().platformLog.setCap(0);
         for (int t = 1; t <= kCommonDataTypeCount; ++t) {
             const CommonDataTypeInfo* info = GetCommonDataTypeInfo(t);
             (info->form == CommonDataForm::Binary ? binaryTypes : xmlTypes).push_back(info);
@@ -115,16 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);
     const std::string input(bytes, size);
 
-    // Each binary reader, handed the bytes with their length. The readers
-    // read every row here; the store below reads for the version only.
-    for (const CommonDataTypeInfo* info : s.binaryTypes) {
-        (s.direct.*info->loadBinary)(bytes, size, false);
-        s.direct.ClearData(info->type);
-    }
-
-    // Each XML reader, handed the parsed bytes, so every family's seed
-    // reaches its own reader; a text table is read by the store's own
-    // reader below.
+    // Bytes that parse as a document go to each XML reader, so every
+    // family's seed reaches its own reader (a text table is read by the
+    // store's own reader below); any others to each binary reader, as a blob
+    // with its length. The readers read every row here; the store below
+    // reads for the version only.
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     if (document.Parse(bytes, size) == tinyxml2::XML_SUCCESS) {
         for (const CommonDataTypeInfo* info : s.xmlTypes) {
@@ -148,6 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The words read, against the second half of the bytes as a text.
         s.direct.FindInsult(input.c_str() + size / 2);
         s.direct.ClearData(COMMON_DATA_TYPE_INSULT);
+    } else {
+        for (const CommonDataTypeInfo* info : s.binaryTypes) {
+            (s.direct.*info->loadBinary)(bytes, size, false);
+            s.direct.ClearData(info->type);
+        }
     }
 
     // Through the store, as a download is kept and read back, one way an

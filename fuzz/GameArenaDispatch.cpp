@@ -89,7 +89,8 @@ struct GameArenaRun {
         c.writablePath = dir.path + "/";
         c.settings[fixtures::kCacheKeySetting] = fixtures::kTestCacheKey;
         h = std::make_unique<eng::test::Headless>(c);
-        plat::state().platformLog.setCap(2000);
+        // Lines are written but none kept: nothing here reads them.
+        plat::state().platformLog.setCap(0);
         h->launch(&AppInitEntry);
         net = Singleton<GameManager>::GetInstance()->GetNetworkConnector();
         return net && game.open<GameChannel>(net->GetGameTable(), net) &&
