@@ -236,7 +236,8 @@ struct Connected {
 double decodeSeconds(Connected& conn, Session* session, const std::vector<uint8_t>& s) {
     auto t0 = std::chrono::steady_clock::now();
     for (size_t at = 0; at < s.size(); at += kRead) {
-        Network::ReceiveFrames(session, conn.handler.get(), s.data() + at, int(std::min(kRead, s.size() - at)));
+        session->AddRecvData(s.data() + at, int(std::min(kRead, s.size() - at)));
+        Network::DrainFrames(session, conn.handler.get());
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }

@@ -1,7 +1,6 @@
 // Feeds a fuzz input to a session the way reads arrive from a socket: bytes 1
 // and 2 seed the read boundaries (mostly small reads, now and then a large
-// one), the rest is the stream; every read goes to the session and its
-// frames through the handler as a socket's reads do.
+// one), the rest is the stream; every read is drained through the handler.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +21,8 @@ inline void feedInChunks(Session* session, RowPacketHandler* handler, const uint
         seed = seed * 1103515245u + 12345u;
         size_t cut = (seed >> 16) % 8 == 0 ? 1 + (seed >> 8) % 4096 : 1 + (seed >> 12) % 64;
         if (cut > left) cut = left;
-        if (Network::ReceiveFrames(session, handler, p, int(cut)) != Network::ReceiveResult::Ok) break;
+        if (!session->AddRecvData(p, int(cut))) break;
+        if (Network::DrainFrames(session, handler) == Network::DrainResult::BadFrame) break;
         p += cut;
         left -= cut;
     }

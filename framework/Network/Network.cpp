@@ -252,33 +252,6 @@ Network::DrainResult Network::DrainFrames(Session* s, PacketHandler* handler) {
     return DrainResult::Ok;
 }
 
-Network::ReceiveResult Network::ReceiveFrames(Session* s, PacketHandler* handler, const uint8_t* data, int length) {
-    if (s->BufferedLength() == 0 && s->IsOpen() && length > 0 && data && length <= Session::kMaxBuffered) {
-        s->SetReadTime(Clock::GetCurrentTimeMS());
-        while (s->IsOpen() && length >= 2) {
-            int size = data[0] | (data[1] << 8);
-            if (size < Session::kMinFrameSize || size > Session::kMaxFrameSize) {
-                // As DrainFrames finds it: the session keeps the bytes and ends.
-                s->AddRecvData(data, length);
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid packet size, sessionId:%d, packetSize:%d", LOG_SRC,
-                           s->GetSocket(), size);
-                s->SetOpen(false);
-                return ReceiveResult::BadFrame;
-            }
-            if (size > length) break;
-            s->TakeFrame(data, size);
-            handler->Parse(s);
-            data += size;
-            length -= size;
-        }
-        // The rest is kept; no complete frame is left in it.
-        s->AddRecvData(data, length);
-        return ReceiveResult::Ok;
-    }
-    if (!s->AddRecvData(data, length)) return ReceiveResult::Refused;
-    return DrainFrames(s, handler) == DrainResult::BadFrame ? ReceiveResult::BadFrame : ReceiveResult::Ok;
-}
-
 Network::Outcome Network::processPacket(int role, int setIndex, int socket, const uint8_t* bytes, int length) {
     NetworkSet& set = *sets_[size_t(setIndex)];
     Session* s = set.sessionManager->GetSession(socket);
@@ -296,16 +269,11 @@ Network::Outcome Network::processPacket(int role, int setIndex, int socket, cons
         }
     }
     if (!s->IsOpen()) return Outcome::Continue;
-    switch (ReceiveFrames(s, set.handler, bytes, length)) {
-    case ReceiveResult::Refused:
+    if (!s->AddRecvData(bytes, length)) {
         s->SetOpen(false);
         return Outcome::Continue;
-    case ReceiveResult::BadFrame:
-        return Outcome::Lost;
-    case ReceiveResult::Ok:
-        break;
     }
-    return Outcome::Continue;
+    return DrainFrames(s, set.handler) == DrainResult::BadFrame ? Outcome::Lost : Outcome::Continue;
 }
 
 bool Network::SendPacket(Session* session, const uint8_t* frame, int16_t size) {

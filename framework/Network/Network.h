@@ -99,13 +99,6 @@ public:
     // A size field outside 4..65,533 is a protocol error: nothing after it
     // can be framed, so the connection must end.
     static DrainResult DrainFrames(Session* session, PacketHandler* handler);
-    enum class ReceiveResult { Ok, BadFrame, Refused };
-    // Takes the bytes of one read: the session keeps them (refused, as
-    // AddRecvData refuses, when they would not fit) and every complete frame
-    // goes to the handler, in order. While the session holds nothing, whole
-    // frames are handled where they lie in the read and only the rest is
-    // kept, so most bytes are never copied.
-    static ReceiveResult ReceiveFrames(Session* session, PacketHandler* handler, const uint8_t* data, int length);
 
     // The send call, replaceable so tests can force short writes.
     using SendFunction = ssize_t (*)(int socket, const void* data, size_t length, int flags);

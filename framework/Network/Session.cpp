@@ -54,7 +54,7 @@ int Session::GetPacketData(uint16_t* id, uint8_t* body, int capacity) const {
         if (id) *id = 0;
         return 0;
     }
-    const uint8_t* m = message_;
+    const uint8_t* m = recv_.get() + messageStart_;
     if (id) *id = uint16_t(m[2] | (m[3] << 8));
     int n = body ? std::min(messageSize_ - 4, std::max(capacity, 0)) : 0;
     if (n > 0) std::memcpy(body, m + 4, size_t(n));

@@ -51,7 +51,7 @@ public:
     bool RecvCompleted() {
         int size = GetPacketSize();
         if (size < kMinFrameSize || size > kMaxFrameSize || size > buffered_) return false;
-        message_ = recv_.get() + start_;
+        messageStart_ = start_;
         messageSize_ = size;
         start_ += size;
         buffered_ -= size;
@@ -69,16 +69,10 @@ public:
             *body = nullptr;
             return 0;
         }
-        const uint8_t* m = message_;
+        const uint8_t* m = recv_.get() + messageStart_;
         *id = uint16_t(m[2] | (m[3] << 8));
         *body = m + 4;
         return messageSize_ - 4;
-    }
-    // Takes a whole frame of a read the session does not hold as the current
-    // message, valid until the next AddRecvData (Network::ReceiveFrames).
-    void TakeFrame(const uint8_t* frame, int size) {
-        message_ = frame;
-        messageSize_ = size;
     }
 
     int BufferedLength() const { return buffered_; }
@@ -115,12 +109,12 @@ private:
     sockaddr_storage peer_{};
 
     // Unconsumed bytes are recv_[start_, start_ + buffered_). The current
-    // message (in recv_, or in the read it came in) stays in place until the
-    // next AddRecvData, so taking a frame never copies.
+    // message stays in place until the next AddRecvData moves the rest to
+    // the front, so taking a frame never copies.
     std::unique_ptr<uint8_t[]> recv_;
     int start_ = 0;
     int buffered_ = 0;
-    const uint8_t* message_ = nullptr;
+    int messageStart_ = 0;
     int messageSize_ = 0;
 
     int socket_ = -1;
