@@ -116,13 +116,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);
     const std::string input(bytes, size);
 
-    // Bytes that parse as a document go to each XML reader, so every
-    // family's seed reaches its own reader (a text table is read by the
-    // store's own reader below); any others to each binary reader, as a blob
-    // with its length. The readers read every row here; the store below
-    // reads for the version only.
+    // Bytes that begin as a document does go to the XML parser and, when it
+    // takes them, to each XML reader, so every family's seed reaches its own
+    // reader (a text table is read by the store's own reader below); any
+    // others to each binary reader, as a blob with its length. The readers
+    // read every row here; the store below reads for the version only.
+    size_t first = 0;
+    while (first < size && (data[first] == ' ' || data[first] == '\t' || data[first] == '\r' || data[first] == '\n'))
+        ++first;
+    const bool documentLike = first < size && data[first] == '<';
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (document.Parse(bytes, size) == tinyxml2::XML_SUCCESS) {
+    if (documentLike && document.Parse(bytes, size) == tinyxml2::XML_SUCCESS) {
         for (const CommonDataTypeInfo* info : s.xmlTypes) {
             if (info->form != CommonDataForm::Xml) continue;
             (s.direct.*info->loadXml)(document, false);
@@ -144,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The words read, against the second half of the bytes as a text.
         s.direct.FindInsult(input.c_str() + size / 2);
         s.direct.ClearData(COMMON_DATA_TYPE_INSULT);
-    } else {
+    } else if (!documentLike) {
         for (const CommonDataTypeInfo* info : s.binaryTypes) {
             (s.direct.*info->loadBinary)(bytes, size, false);
             s.direct.ClearData(info->type);
