@@ -107,11 +107,14 @@ struct GameArenaRun {
     // What one input may have left behind, undone before it ends: what an
     // input allocates it frees, or the fuzzer runs it again to look for a
     // leak over the whole heap.
-    void reset() {
+    void reset(bool handled) {
         // A fresh world with its player, as a restart makes it, so every
-        // input reaches the models.
-        World::GetInstance()->Release();
-        World::GetInstance()->Init();
+        // input reaches the models; an input no message of which was handled
+        // changed nothing.
+        if (handled) {
+            World::GetInstance()->Release();
+            World::GetInstance()->Init();
+        }
         if (TimerManager* timers = Singleton<GameManager>::GetInstance()->GetTimerManager()) timers->Clear();
         // Panels an input opened leave the scene now, and what the frame's
         // end would free is freed, so the scene and the heap stay as the
@@ -159,7 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameArenaRun& run = *g_gameArena;
     Connection& c = data[0] & 1 ? run.arena : run.game;
     if (!c.ready()) return 0;
+    // Every message handled stamps the session's receive time.
+    c.session->SetLastRecvTime(0);
     fuzzing::feedInChunks(c.session, c.handler.get(), data, size);
-    run.reset();
+    run.reset(!c.session || c.session->GetLastRecvTime() != 0);
     return 0;
 }
