@@ -118,8 +118,10 @@ long formatLine(char* out, size_t size, const char* f, va_list ap) {
 
 void Log::PrintV(int level, const char* format, va_list ap) {
     if (level < level_) return;
-    // The local time is worked out once a second, not once a line.
-    const int64_t now = Clock::GetCurrentTimeS();
+    // The local time is worked out once a second, not once a line, from the
+    // wall clock read the cheap way.
+    const int64_t ms = plat::wallClockCoarse();
+    const int64_t now = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
     if (now != stampSecond_) {
         struct tm t = Clock::GetTimeSt(now);
         char stamp[64];

@@ -1,6 +1,7 @@
 #include "platform/app/Platform.h"
 
 #include <sys/time.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstring>
@@ -104,6 +105,14 @@ int64_t wallClock() {
     struct timeval tv;
     gettimeofday(&tv, nullptr);
     return int64_t(tv.tv_sec) * 1000 + tv.tv_usec / 1000 + s.offsetMs;
+}
+
+int64_t wallClockCoarse() {
+    State& s = state();
+    if (s.virtualClock) return s.virtualMs + s.offsetMs;
+    struct timespec ts;
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &ts) != 0) return wallClock();
+    return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000 + s.offsetMs;
 }
 
 void useVirtualClock(int64_t epochMs) {

@@ -106,6 +106,9 @@ std::unique_ptr<State> install(std::unique_ptr<State> s);
 // Wall-clock milliseconds since the Unix epoch. Timers, keep-alive and the
 // server clock read this seam, so tests run on a virtual clock.
 int64_t wallClock();
+// The same clock read cheaply, up to a few milliseconds behind in a real-time
+// run (the kernel's tick): for stamps to the second, such as log lines.
+int64_t wallClockCoarse();
 void useVirtualClock(int64_t epochMs);
 void setVirtualClock(int64_t ms);
 void advanceWallClock(int64_t ms);
