@@ -5,10 +5,12 @@
 // the handlers and the dispatch into a counting receiver; against a memcpy
 // of the same bytes in the same chunks. "vs_memcpy" is the share of
 // memcpy's throughput the decode reaches; the DEBUG-log runs show what the
-// handlers' DEBUG lines cost.
+// handlers' DEBUG lines cost, "vs_no_debug" (and the label) their time as a
+// multiple of the same decode without them, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -230,10 +232,35 @@ struct Connected {
     size_t calls() const { return lobbyReceiver.calls + gameReceiver.count; }
 };
 
+// One connection taking the whole stream in reads of kRead bytes.
+double decodeSeconds(Connected& conn, Session* session, const std::vector<uint8_t>& s) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (size_t at = 0; at < s.size(); at += kRead) {
+        session->AddRecvData(s.data() + at, int(std::min(kRead, s.size() - at)));
+        Network::DrainFrames(session, conn.handler.get());
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The decode without DEBUG lines, averaged over a few passes, for the runs
+// that write them to be compared with.
+double quietSeconds(Connection which, const std::vector<uint8_t>& s) {
+    Log::SetDebugEnabled(false);
+    Connected conn(which);
+    Session* session = conn.handler->Accept(-1, nullptr);
+    const int passes = 3;
+    // A first pass warms the connection's buffers as the timed runs' are.
+    decodeSeconds(conn, session, s);
+    double spent = 0;
+    for (int pass = 0; pass < passes; ++pass) spent += decodeSeconds(conn, session, s);
+    return spent / passes;
+}
+
 void decode(benchmark::State& state, Connection which, bool debugLines) {
     const Stream& st = stream(which);
     const std::vector<uint8_t>& s = st.bytes;
     plat::state().platformLog.setCap(0);
+    const double quiet = debugLines ? quietSeconds(which, s) : 0;
     Log::SetDebugEnabled(debugLines);
     double copy = memcpySeconds(s);
     double spent = 0;
@@ -242,12 +269,7 @@ void decode(benchmark::State& state, Connection which, bool debugLines) {
     Connected conn(which);
     Session* session = conn.handler->Accept(-1, nullptr);
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (size_t at = 0; at < s.size(); at += kRead) {
-            session->AddRecvData(s.data() + at, int(std::min(kRead, s.size() - at)));
-            Network::DrainFrames(session, conn.handler.get());
-        }
-        spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        spent += decodeSeconds(conn, session, s);
         ++iterations;
     }
     benchmark::DoNotOptimize(conn.calls());
@@ -255,6 +277,13 @@ void decode(benchmark::State& state, Connection which, bool debugLines) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.size()));
     state.counters["frames/s"] = benchmark::Counter(double(st.frames) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["vs_memcpy"] = iterations ? copy / (spent / double(iterations)) : 0;
+    if (debugLines && iterations && quiet > 0) {
+        const double times = spent / double(iterations) / quiet;
+        state.counters["vs_no_debug"] = times;
+        char label[64];
+        std::snprintf(label, sizeof label, "%.2fx the decode without DEBUG lines", times);
+        state.SetLabel(label);
+    }
     Log::SetDebugEnabled(true);
     plat::state().platformLog.setCap(200000);
     plat::state().platformLog.clear();

@@ -1,8 +1,9 @@
-// Arbitrary bytes as the phone's cached tables: as the blob of each binary
-// table's reader and as the document of each XML table's reader (the XML
-// forms of the binary tables included), in both modes, and through the store as a downloaded table is kept and read back:
-// the bytes as the zlib stream of a table, and inside one as the text of an
-// XML table (picked by the first byte) and as the mission blob.
+// Arbitrary bytes as the phone's cached tables: as the document of each XML
+// table's reader (the XML forms of the binary tables included) when they
+// parse as one, else as the blob of each binary table's reader, every row
+// read; and through the store as a downloaded table is kept and read back
+// for its version: the bytes as the zlib stream of a table, or inside one as
+// the text of an XML table or as the mission blob.
 //
 // The runtime, the data store (loaded once over the empty cache) and the
 // readers' container live for the whole run. Each input clears the tables
@@ -43,7 +44,8 @@ struct Session {
         c.writablePath = dir.path;
         c.settings[fixtures::kCacheKeySetting] = fixtures::kTestCacheKey;
         h = std::make_unique<eng::test::Headless>(c);
-        plat::state().platformLog.setCap(2000);
+        // Lines are written but none kept: nothing here reads them.
+        plat::state().platformLog.setCap(0);
         for (int t = 1; t <= kCommonDataTypeCount; ++t) {
             const CommonDataTypeInfo* info = GetCommonDataTypeInfo(t);
             (info->form == CommonDataForm::Binary ? binaryTypes : xmlTypes).push_back(info);
@@ -101,29 +103,32 @@ struct EndOfInput {
 
 }  // namespace
 
+// Made before the first input, so setting up the runtime and loading the
+// store never count as what an input reached.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    session();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Session& s = session();
     EndOfInput end{s.gd};
     const char* bytes = reinterpret_cast<const char*>(data);
     const std::string input(bytes, size);
 
-    // Each binary reader, handed the bytes with their length.
-    for (const CommonDataTypeInfo* info : s.binaryTypes) {
-        (s.direct.*info->loadBinary)(bytes, size, true);
-        s.direct.ClearData(info->type);
-        (s.direct.*info->loadBinary)(bytes, size, false);
-        s.direct.ClearData(info->type);
-    }
-
-    // Each XML reader, handed the parsed bytes in both modes, so every
-    // family's seed reaches its own reader; a text table is read by the
-    // store's own reader below.
+    // Bytes that begin as a document does go to the XML parser and, when it
+    // takes them, to each XML reader, so every family's seed reaches its own
+    // reader (a text table is read by the store's own reader below); any
+    // others to each binary reader, as a blob with its length. The readers
+    // read every row here; the store below reads for the version only.
+    size_t first = 0;
+    while (first < size && (data[first] == ' ' || data[first] == '\t' || data[first] == '\r' || data[first] == '\n'))
+        ++first;
+    const bool documentLike = first < size && data[first] == '<';
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (document.Parse(bytes, size) == tinyxml2::XML_SUCCESS) {
+    if (documentLike && document.Parse(bytes, size) == tinyxml2::XML_SUCCESS) {
         for (const CommonDataTypeInfo* info : s.xmlTypes) {
             if (info->form != CommonDataForm::Xml) continue;
-            (s.direct.*info->loadXml)(document, true);
-            s.direct.ClearData(info->type);
             (s.direct.*info->loadXml)(document, false);
             s.direct.ClearData(info->type);
         }
@@ -136,28 +141,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             {COMMON_DATA_TYPE_SKILL_UPGRADE, &CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>},
         };
         for (const auto& [type, loader] : serverForms) {
-            (s.direct.*loader)(document, true);
-            s.direct.ClearData(type);
             (s.direct.*loader)(document, false);
             s.direct.ClearData(type);
         }
-        for (bool versionOnly : {true, false}) {
-            s.direct.LoadInsult(COMMON_DATA_TYPE_INSULT, document, versionOnly);
-            // The words read, against the second half of the bytes as a text.
-            s.direct.FindInsult(input.c_str() + size / 2);
-            s.direct.ClearData(COMMON_DATA_TYPE_INSULT);
+        s.direct.LoadInsult(COMMON_DATA_TYPE_INSULT, document, false);
+        // The words read, against the second half of the bytes as a text.
+        s.direct.FindInsult(input.c_str() + size / 2);
+        s.direct.ClearData(COMMON_DATA_TYPE_INSULT);
+    } else if (!documentLike) {
+        for (const CommonDataTypeInfo* info : s.binaryTypes) {
+            (s.direct.*info->loadBinary)(bytes, size, false);
+            s.direct.ClearData(info->type);
         }
     }
 
-    // The table whose stored copy the bytes become, picked by the first byte.
+    // Through the store, as a download is kept and read back, one way an
+    // input (picked by its last byte, so the bytes stay as they are): the
+    // bytes as a table's stream, or inside a stream as the text of an XML
+    // table (picked by the first byte) or as the mission blob.
     const CommonDataTypeInfo* xml = s.xmlTypes[size ? data[0] % s.xmlTypes.size() : 0];
-
-    // Through the store: the bytes as a table's stream, and as the text of
-    // that XML table and of the mission blob.
-    const int rawType = xml->type == COMMON_DATA_TYPE_WEAPON ? COMMON_DATA_TYPE_ARMOR : COMMON_DATA_TYPE_WEAPON;
-    const std::string stream = storedStream(input);
-    storeAndRead(s.gd, rawType, input);
-    storeAndRead(s.gd, xml->type, stream);
-    storeAndRead(s.gd, COMMON_DATA_TYPE_MISSION, stream);
+    switch (size ? data[size - 1] % 3 : 0) {
+    case 0:
+        storeAndRead(s.gd, xml->type == COMMON_DATA_TYPE_WEAPON ? COMMON_DATA_TYPE_ARMOR : COMMON_DATA_TYPE_WEAPON, input);
+        break;
+    case 1:
+        storeAndRead(s.gd, xml->type, storedStream(input));
+        break;
+    default:
+        storeAndRead(s.gd, COMMON_DATA_TYPE_MISSION, storedStream(input));
+        break;
+    }
     return 0;
 }

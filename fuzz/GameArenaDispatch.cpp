@@ -5,9 +5,8 @@
 // panels). Input: byte 0 picks the connection, bytes 1-2 seed the read
 // boundaries, the rest is the stream of frames, bodies in clear.
 //
-// One launched game serves many inputs; the world, the timers and the panels
-// are reset after each, and the game is launched afresh now and then so what
-// the recorders keep stays small.
+// One launched game and one session a connection serve every input; the
+// world, the timers, the panels and the recorders are reset after each.
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -41,78 +40,91 @@
 
 namespace {
 
-// Inputs between two launches.
-constexpr int kInputsPerLaunch = 400;
-
-
 struct GameArenaManager : SessionManager {
     ~GameArenaManager() override { ReleaseAll(); }
     void releaseSession(Session* s) override { delete s; }
 };
 
-// The launched game and, over its connector, one handler per connection.
+// One connection's rows, sender, handler and session over the connector,
+// made once a launch: an input needs only a session at a frame boundary.
+struct Connection {
+    std::unique_ptr<GameArenaManager> sessions;
+    std::unique_ptr<Channel> channel;
+    std::unique_ptr<RowPacketHandler> handler;
+    Session* session = nullptr;
+
+    template <class C>
+    bool open(const MessageTable& table, NetworkConnector* net) {
+        sessions = std::make_unique<GameArenaManager>();
+        channel = std::make_unique<C>(table, net, nullptr);
+        handler = std::make_unique<RowPacketHandler>(table, *net, *sessions, channel.get());
+        session = handler->Accept(-1, nullptr);
+        return session != nullptr;
+    }
+    // A session that kept half a frame or was closed by the last input is
+    // replaced, so every input starts a stream of its own.
+    bool ready() {
+        if (session && session->IsOpen() && session->BufferedLength() == 0) return true;
+        if (session) sessions->RemoveSession(session);
+        session = handler->Accept(-1, nullptr);
+        return session != nullptr;
+    }
+    void close() {
+        handler.reset();
+        sessions.reset();
+        channel.reset();
+        session = nullptr;
+    }
+};
+
+// The launched game and, over its connector, the game and arena connections.
 struct GameArenaRun {
     fuzzing::MemoryDir dir{"game-arena-fuzz"};
     std::unique_ptr<eng::test::Headless> h;
     NetworkConnector* net = nullptr;
-    std::unique_ptr<GameArenaManager> gameSessions, arenaSessions;
-    std::unique_ptr<GameChannel> gameChannel;
-    std::unique_ptr<ArenaChannel> arenaChannel;
-    std::unique_ptr<RowPacketHandler> gameHandler, arenaHandler;
-    Session* gameSession = nullptr;
-    Session* arenaSession = nullptr;
-    int inputs = 0;
+    Connection game, arena;
 
     bool launch() {
         eng::test::HeadlessConfig c = eng::test::gameConfig();
         c.writablePath = dir.path + "/";
         c.settings[fixtures::kCacheKeySetting] = fixtures::kTestCacheKey;
         h = std::make_unique<eng::test::Headless>(c);
-        plat::state().platformLog.setCap(2000);
+        // Lines are written but none kept: nothing here reads them.
+        plat::state().platformLog.setCap(0);
         h->launch(&AppInitEntry);
         net = Singleton<GameManager>::GetInstance()->GetNetworkConnector();
-        return net != nullptr;
-    }
-    // Fresh sessions, senders and handlers over the connector's rows: each
-    // input starts a stream of its own.
-    bool connect() {
-        disconnect();
-        gameSessions = std::make_unique<GameArenaManager>();
-        arenaSessions = std::make_unique<GameArenaManager>();
-        gameChannel = std::make_unique<GameChannel>(net->GetGameTable(), net, nullptr);
-        arenaChannel = std::make_unique<ArenaChannel>(net->GetArenaTable(), net, nullptr);
-        gameHandler = std::make_unique<RowPacketHandler>(net->GetGameTable(), *net, *gameSessions, gameChannel.get());
-        arenaHandler =
-            std::make_unique<RowPacketHandler>(net->GetArenaTable(), *net, *arenaSessions, arenaChannel.get());
-        gameSession = gameHandler->Accept(-1, nullptr);
-        arenaSession = arenaHandler->Accept(-1, nullptr);
-        return gameSession && arenaSession;
-    }
-    void disconnect() {
-        gameHandler.reset();
-        arenaHandler.reset();
-        gameSessions.reset();
-        arenaSessions.reset();
-        gameChannel.reset();
-        arenaChannel.reset();
-        gameSession = arenaSession = nullptr;
+        return net && game.open<GameChannel>(net->GetGameTable(), net) &&
+               arena.open<ArenaChannel>(net->GetArenaTable(), net);
     }
     void release() {
-        disconnect();
+        game.close();
+        arena.close();
         h.reset();
         net = nullptr;
     }
     ~GameArenaRun() { release(); }
 
-    // What one input may have left behind.
-    void reset() {
+    // What one input may have left behind, undone before it ends: what an
+    // input allocates it frees, or the fuzzer runs it again to look for a
+    // leak over the whole heap.
+    void reset(bool handled) {
         // A fresh world with its player, as a restart makes it, so every
-        // input reaches the models.
-        World::GetInstance()->Release();
-        World::GetInstance()->Init();
+        // input reaches the models; an input no message of which was handled
+        // changed nothing.
+        if (handled) {
+            World::GetInstance()->Release();
+            World::GetInstance()->Init();
+        }
         if (TimerManager* timers = Singleton<GameManager>::GetInstance()->GetTimerManager()) timers->Clear();
-        PanelManager::GetInstance()->ReleaseAll();
+        // Panels an input opened leave the scene now, and what the frame's
+        // end would free is freed, so the scene and the heap stay as the
+        // launch left them.
+        PanelManager::GetInstance()->HideAllPanel();
         if (GameController* gc = GameController::GetInstance()) gc->HideResponseWaiting();
+        h->runtime().pool().drain();
+        plat::state().platformLog.clear();
+        h->runtime().clearEngineLog();
+        h->jni().clearCalls();
     }
 };
 
@@ -125,31 +137,34 @@ void gameArenaRelease() {
     g_gameArena = nullptr;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 3) return 0;
+// The game is launched before the first input, so the launch's own code
+// never counts as what an input reached (the replay main launches it at its
+// first input).
+bool gameArenaLaunch() {
     static bool releaseAtExit = (std::atexit(gameArenaRelease), true);
     (void)releaseAtExit;
-    if (!g_gameArena || g_gameArena->inputs >= kInputsPerLaunch) {
-        gameArenaRelease();
-        g_gameArena = new GameArenaRun();
-        if (!g_gameArena->launch()) {
-            gameArenaRelease();
-            return 0;
-        }
-    }
+    if (g_gameArena) return true;
+    g_gameArena = new GameArenaRun();
+    if (g_gameArena->launch()) return true;
+    gameArenaRelease();
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    gameArenaLaunch();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 3 || !gameArenaLaunch()) return 0;
     GameArenaRun& run = *g_gameArena;
-    ++run.inputs;
-    plat::state().platformLog.clear();
-    if (!run.connect()) return 0;
-
-    bool arena = data[0] & 1;
-    Session* session = arena ? run.arenaSession : run.gameSession;
-    RowPacketHandler* handler = arena ? run.arenaHandler.get() : run.gameHandler.get();
-
-    fuzzing::feedInChunks(session, handler, data, size);
-    run.disconnect();
-    run.reset();
+    Connection& c = data[0] & 1 ? run.arena : run.game;
+    if (!c.ready()) return 0;
+    // Every message handled stamps the session's receive time.
+    c.session->SetLastRecvTime(0);
+    fuzzing::feedInChunks(c.session, c.handler.get(), data, size);
+    run.reset(!c.session || c.session->GetLastRecvTime() != 0);
     return 0;
 }

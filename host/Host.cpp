@@ -91,6 +91,7 @@ std::string usage() {
            "  --dump                     print the scene dump at exit\n"
            "  --screenshot FILE          draw the screen into FILE (PNG) at exit\n"
            "  --log FILE                 write the log to FILE instead of standard output\n"
+           "  --log-level LEVEL          the lowest level of line written: debug (default), error or crash\n"
            "  --trace-net                print every frame sent and received\n"
            "  --writable DIR --assets DIR --assets-strict\n"
            "  --frame-size WxH --phone-language CODE --seed N --epoch SECONDS\n"
@@ -139,6 +140,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (o.screenshot.empty()) { err = "--screenshot needs a file name"; return false; } }
         else if (a == "--log") { if (!next(o.logFile)) return false;
             if (o.logFile.empty()) { err = "--log needs a file name"; return false; } }
+        else if (a == "--log-level") { if (!next(v)) return false;
+            if (v == "debug") o.logLevel = LOG_DEBUG;
+            else if (v == "error") o.logLevel = LOG_ERROR;
+            else if (v == "crash") o.logLevel = LOG_CRASH;
+            else { err = "--log-level must be debug, error or crash: " + v; return false; } }
         else if (a == "--trace-net") o.traceNet = true;
         else if (a == "--writable") { if (!next(o.writable)) return false;
             if (o.writable.empty()) { err = "--writable needs a folder"; return false; } }
@@ -260,6 +266,7 @@ bool openRun(const Options& o, FILE*& log, std::string& err) {
 }
 
 Host::Host(const Options& o, FILE* log) : opts_(o), log_(log) {
+    Log::SetLevel(o.logLevel);
     eng::test::HeadlessConfig cfg;
     cfg.frameSize = eng::Size(o.frameW, o.frameH);
     cfg.assetRoot = o.assets;

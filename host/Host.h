@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Base/Log.h"
 #include "tests/support/Headless.h"
 
 namespace host {
@@ -28,6 +29,8 @@ struct Options {
     bool dump = false;
     std::string screenshot;  // a PNG of the screen, written at exit
     std::string logFile;
+    // The lowest level of line the log writes (LOG_DEBUG, LOG_ERROR, LOG_CRASH).
+    int logLevel = LOG_DEBUG;
     bool traceNet = false;
     std::string writable;
     std::string assets = "assets";

@@ -40,7 +40,8 @@ for t in $targets; do
   art=$(mktemp -d "$logs/$t-artifacts-XXXXXX")
   mkdir -p "$work"
   ls "$work" | sort >"$logs/$t.before"
-  "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # The flags of the fuzz tests (fuzz/CMakeLists.txt, CORE_FUZZ_FLAGS).
+  "$bin" -entropic_feature_frequency_threshold=16 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$art/" "$work" "fuzz/corpus/$t" >"$logs/$t.log" 2>&1
   rc=$?
   runs=$(stat number_of_executed_units "$logs/$t.log")

@@ -11,23 +11,36 @@ class Log {
 public:
     Log() = default;
     ~Log() = default;
-    // Formats into the shared buffer and writes one line prefixed with the
-    // local date and time. The level is not used: the word in the format is.
+    // Formats a line, the local date and time first, straight into the
+    // platform log's block (no allocation, no copy). Lines below the level set are not
+    // written; a CRASH line writes out everything held before it.
     static void Print(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
     static void PrintV(int level, const char* format, va_list ap);
     bool Initialize(const char*) { return true; }
     bool CreateFile() { return true; }
-    // The file name without its folders, as log lines print it.
-    static const char* BaseName(const char* path);
+    // The file name without its folders, as log lines print it. Inline, so
+    // the name of a source file is found when it is compiled.
+    static const char* BaseName(const char* path) {
+        if (!path) return "";
+        const char* s = __builtin_strrchr(path, '/');
+        return s ? s + 1 : path;
+    }
+    // The lowest level written (LOG_DEBUG, the default, writes every line).
+    static void SetLevel(int level) { level_ = level; }
+    static int Level() { return level_; }
     // Lines printed with LOG_DEBUG can be switched off (benchmarks); on by default.
-    static void SetDebugEnabled(bool on) { debugEnabled_ = on; }
-    static bool DebugEnabled() { return debugEnabled_; }
+    static void SetDebugEnabled(bool on) { level_ = on ? LOG_DEBUG : LOG_ERROR; }
+    static bool DebugEnabled() { return level_ <= LOG_DEBUG; }
 
     static constexpr int kBufferSize = 1024;
 
 private:
-    static char buffer_[kBufferSize];
-    static inline bool debugEnabled_ = true;
+    // "YYYY-MM-DD HH:MM:SS,", the head of a line, made once a second.
+    static constexpr int kStampSize = 20;
+    static char stamp_[kStampSize];
+    // The second stamp_ was made for.
+    static inline long long stampSecond_ = -1;
+    static inline int level_ = LOG_DEBUG;
 };
 
 // Source file, function and line for the "%s,%s,%d," head of a log format.

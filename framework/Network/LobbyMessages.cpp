@@ -12,19 +12,17 @@
 namespace {
 
 bool HandleHelloRes(RowCall& c) {
-    GameServerDescInfo servers[GameServerDescInfo::kListCount];
-    int first = -1;
+    const PacketBase& p = c.packet;
     // The row checked the length: ten whole records.
-    ByteReader r(c.packet.body(), c.packet.bodyLength());
-    for (int i = 0; i < GameServerDescInfo::kListCount; ++i) {
-        servers[i].serverNo = r.i8();
-        servers[i].status = r.i8();
-        servers[i].serverLanguageType = r.i8();
-        r.bytes(servers[i].rest, sizeof servers[i].rest);
-        if (first < 0 && servers[i].serverNo > 0) first = i;
-    }
+    int first = -1;
+    for (int i = 0; i < GameServerDescInfo::kListCount && first < 0; ++i)
+        if (p.i8(size_t(i) * GameServerDescInfo::kSize) > 0) first = i;
     // No server to offer: the list is not kept and no keep-alive starts.
     if (first < 0) return false;
+    // The records are bytes laid out as the struct is, so the list is one
+    // checked copy rather than a zeroed array filled field by field.
+    GameServerDescInfo servers[GameServerDescInfo::kListCount];
+    if (!p.copy(0, servers, sizeof servers)) return false;
     if (Log::DebugEnabled())
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,serverNo %d status %d", LOG_SRC, servers[first].serverNo,
                servers[first].status);

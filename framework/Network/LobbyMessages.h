@@ -38,6 +38,7 @@ struct GameServerDescInfo {
     int8_t serverLanguageType = 0;
     uint8_t rest[26] = {};
 };
+static_assert(sizeof(GameServerDescInfo) == GameServerDescInfo::kSize, "a server record is its wire bytes");
 
 MessageRowSpan LobbyMessageRows();
 // Fills an empty table with the lobby rows.

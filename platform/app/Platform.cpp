@@ -1,7 +1,9 @@
 #include "platform/app/Platform.h"
 
 #include <sys/time.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace plat {
@@ -11,21 +13,79 @@ State* g_state = g_default.get();
 std::unique_ptr<State> g_installed;
 }  // namespace
 
-void LogRecorder::add(uint64_t frame, int priority, std::string tag, std::string text) {
-    LogEntry e{frame, priority, std::move(tag), std::move(text)};
-    if (sink_) sink_(e);
-    if (entries_.size() >= cap_) {
-        ++dropped_;
+namespace {
+struct BlockHead {
+    uint64_t frame;
+    int32_t priority;
+    uint32_t tagLength;
+    uint32_t length;
+};
+}  // namespace
+
+char* LogRecorder::lineRoom(const char* tag, size_t tagLength, size_t maxLength) {
+    const size_t need = sizeof(BlockHead) + tagLength + maxLength;
+    if (blockUsed_ + need > blockRoom_) {
+        flush();
+        if (need > blockRoom_) {
+            blockRoom_ = std::max(need, kBlockSize);
+            block_.reset(new char[blockRoom_]);
+        }
+    }
+    char* p = block_.get() + blockUsed_ + sizeof(BlockHead);
+    std::memcpy(p, tag, tagLength);
+    lineTag_ = tagLength;
+    return p + tagLength;
+}
+
+void LogRecorder::lineDone(uint64_t frame, int priority, size_t length) {
+    const BlockHead head{frame, int32_t(priority), uint32_t(lineTag_), uint32_t(length)};
+    std::memcpy(block_.get() + blockUsed_, &head, sizeof head);
+    blockUsed_ += sizeof head + lineTag_ + length;
+    if (sink_) flush();
+}
+
+void LogRecorder::append(uint64_t frame, int priority, const char* tag, size_t tagLength, const char* text,
+                         size_t length) {
+    std::memcpy(lineRoom(tag, tagLength, length), text, length);
+    lineDone(frame, priority, length);
+}
+
+void LogRecorder::flush() const {
+    if (blockUsed_ == 0) return;
+    // Taken out first: a sink that logs appends to a fresh block.
+    std::unique_ptr<char[]> pending = std::move(block_);
+    const size_t used = blockUsed_, room = blockRoom_;
+    blockUsed_ = blockRoom_ = 0;
+    size_t at = 0;
+    while (at + sizeof(BlockHead) <= used) {
+        BlockHead head;
+        std::memcpy(&head, pending.get() + at, sizeof head);
+        at += sizeof head;
+        const char* tag = pending.get() + at;
+        const char* text = tag + head.tagLength;
+        at += size_t(head.tagLength) + head.length;
+        const bool keep = entries_.size() < cap_;
+        if (!keep) ++dropped_;
+        if (!keep && !sink_) continue;
+        LogEntry e{head.frame, head.priority, std::string(tag, head.tagLength), std::string(text, head.length)};
+        if (sink_) sink_(e);
+        if (keep) entries_.push_back(std::move(e));
+    }
+    if (blockUsed_ > 0) {
+        // The sink logged: its lines follow.
+        flush();
         return;
     }
-    entries_.push_back(std::move(e));
+    // The block's room is kept for the next lines.
+    block_ = std::move(pending);
+    blockRoom_ = room;
 }
 
 bool LogRecorder::contains(const std::string& needle) const { return count(needle) > 0; }
 
 size_t LogRecorder::count(const std::string& needle) const {
     size_t n = 0;
-    for (const auto& e : entries_)
+    for (const auto& e : entries())
         if (e.text.find(needle) != std::string::npos) ++n;
     return n;
 }
@@ -47,6 +107,14 @@ int64_t wallClock() {
     return int64_t(tv.tv_sec) * 1000 + tv.tv_usec / 1000 + s.offsetMs;
 }
 
+int64_t wallClockCoarse() {
+    State& s = state();
+    if (s.virtualClock) return s.virtualMs + s.offsetMs;
+    struct timespec ts;
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &ts) != 0) return wallClock();
+    return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000 + s.offsetMs;
+}
+
 void useVirtualClock(int64_t epochMs) {
     State& s = state();
     s.virtualClock = true;
@@ -58,9 +126,26 @@ void setVirtualClock(int64_t ms) { state().virtualMs = ms; }
 void advanceWallClock(int64_t ms) { state().offsetMs += ms; }
 
 void logWrite(int priority, const char* tag, const std::string& text) {
-    State& s = state();
-    s.platformLog.add(s.frame, priority, tag ? tag : "", text);
+    logWrite(priority, tag, text.data(), text.size());
 }
+
+void logWrite(int priority, const char* tag, const char* text, size_t length) {
+    State& s = state();
+    const char* t = tag ? tag : "";
+    s.platformLog.append(s.frame, priority, t, std::strlen(t), text ? text : "", text ? length : 0);
+}
+
+char* logLineRoom(const char* tag, size_t maxLength) {
+    const char* t = tag ? tag : "";
+    return state().platformLog.lineRoom(t, std::strlen(t), maxLength);
+}
+
+void logLineDone(int priority, size_t length) {
+    State& s = state();
+    s.platformLog.lineDone(s.frame, priority, length);
+}
+
+void logFlush() { state().platformLog.flush(); }
 
 void logPrint(int priority, const char* tag, const char* fmt, ...) {
     char buf[4096];

@@ -24,23 +24,66 @@ struct LogEntry {
 };
 
 // A capped in-memory log with an optional live sink (the host prints as it goes).
+// Lines are kept in a block of bytes as they come and become entries when
+// the block fills and whenever the log is read, so a line costs a copy, not
+// an allocation; with a sink every line goes out at once, in order with
+// what else the sink's owner prints.
 class LogRecorder {
 public:
-    void add(uint64_t frame, int priority, std::string tag, std::string text);
-    const std::vector<LogEntry>& entries() const { return entries_; }
-    void clear() { entries_.clear(); dropped_ = 0; }
+    LogRecorder() = default;
+    ~LogRecorder() { flush(); }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    void add(uint64_t frame, int priority, std::string tag, std::string text) {
+        append(frame, priority, tag.data(), tag.size(), text.data(), text.size());
+    }
+    void append(uint64_t frame, int priority, const char* tag, size_t tagLength, const char* text, size_t length);
+    // A line written in place: room for its text of at most maxLength bytes,
+    // then the length it took. Nothing else may be logged in between.
+    char* lineRoom(const char* tag, size_t tagLength, size_t maxLength);
+    void lineDone(uint64_t frame, int priority, size_t length);
+    // Every pending line becomes an entry (or is counted as dropped) and
+    // reaches the sink.
+    void flush() const;
+    const std::vector<LogEntry>& entries() const {
+        flush();
+        return entries_;
+    }
+    void clear() {
+        flush();
+        entries_.clear();
+        dropped_ = 0;
+    }
     // Entries past the cap are counted, not kept (fuzzing writes millions of lines).
-    void setCap(size_t cap) { cap_ = cap; }
-    size_t dropped() const { return dropped_; }
-    void setSink(std::function<void(const LogEntry&)> sink) { sink_ = std::move(sink); }
+    void setCap(size_t cap) {
+        flush();
+        cap_ = cap;
+    }
+    size_t dropped() const {
+        flush();
+        return dropped_;
+    }
+    void setSink(std::function<void(const LogEntry&)> sink) {
+        flush();
+        sink_ = std::move(sink);
+    }
     bool contains(const std::string& needle) const;
     size_t count(const std::string& needle) const;
 
 private:
-    std::vector<LogEntry> entries_;
+    static constexpr size_t kBlockSize = 64 * 1024;
+
+    mutable std::vector<LogEntry> entries_;
     size_t cap_ = 200000;
-    size_t dropped_ = 0;
+    mutable size_t dropped_ = 0;
     std::function<void(const LogEntry&)> sink_;
+    // Lines not yet entries: frame, priority, tag and text lengths, tag, text.
+    mutable std::unique_ptr<char[]> block_;
+    mutable size_t blockUsed_ = 0;
+    mutable size_t blockRoom_ = 0;
+    // The tag length of the line being written in place.
+    size_t lineTag_ = 0;
 };
 
 // Everything the platform stand-in keeps. One instance is installed at a time
@@ -63,6 +106,9 @@ std::unique_ptr<State> install(std::unique_ptr<State> s);
 // Wall-clock milliseconds since the Unix epoch. Timers, keep-alive and the
 // server clock read this seam, so tests run on a virtual clock.
 int64_t wallClock();
+// The same clock read cheaply, up to a few milliseconds behind in a real-time
+// run (the kernel's tick): for stamps to the second, such as log lines.
+int64_t wallClockCoarse();
 void useVirtualClock(int64_t epochMs);
 void setVirtualClock(int64_t ms);
 void advanceWallClock(int64_t ms);
@@ -70,6 +116,13 @@ void advanceWallClock(int64_t ms);
 // The phone log (tag and priority as the phone takes them).
 void logPrint(int priority, const char* tag, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
 void logWrite(int priority, const char* tag, const std::string& text);
+void logWrite(int priority, const char* tag, const char* text, size_t length);
+// A line written straight into the phone log: room for at most maxLength
+// bytes of text, then its priority and the length it took.
+char* logLineRoom(const char* tag, size_t maxLength);
+void logLineDone(int priority, size_t length);
+// What the phone log holds so far, written out (a crash line, the exit).
+void logFlush();
 
 // A setting of the run, or the default when it was not given.
 std::string setting(const std::string& key, const std::string& def = "");

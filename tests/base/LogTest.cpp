@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
@@ -51,6 +54,88 @@ TEST_F(LogLines, LongMessageIsCutAt1023Bytes) {
     Log::Print(LOG_DEBUG, "%s", longText.c_str());
     const std::string prefix = "2026-03-02 09:05:03,";
     EXPECT_EQ(lastLine(), prefix + std::string(1023, 'y'));
+}
+
+// Lines are written in place without printf for the usual conversions; what
+// they read must be what printf writes, conversion by conversion.
+TEST_F(LogLines, MessagesReadAsPrintfWritesThem) {
+    struct Case {
+        std::string expected;
+        std::string logged;
+    };
+    std::vector<Case> cases;
+    auto both = [&](const char* format, auto... args) {
+        char want[2048];
+        std::snprintf(want, sizeof want, format, args...);
+        Log::Print(LOG_DEBUG, format, args...);
+        cases.push_back({want, lastLine().substr(20)});
+    };
+    both("%s,%s,%d,DEBUG,%s", "GameChannel.cpp", "HandleLoginRes", 42, "received");
+    both("%d %d %d", 0, -7, INT_MIN);
+    both("%ld %lld %lld", -5L, LLONG_MIN, LLONG_MAX);
+    both("%u %lu %llu %zu", 4294967295u, 7UL, 18446744073709551615ULL, size_t(12));
+    both("%i|%c|%%|100%%", 3, 'x');
+    both("%s and %s", "", "x");
+    // Conversions written by printf itself.
+    both("%5d|%-3s|%02d|%x|%.1f|%lf|%p", 42, "a", 7, 255, 2.25, 1.5, static_cast<void*>(nullptr));
+    both("%hd %hhu", 70000, 300);
+    for (const Case& c : cases) EXPECT_EQ(c.logged, c.expected);
+}
+
+TEST_F(LogLines, ZeroCharacterEndsTheLineAndLongOnesAreCutAsPrintfCuts) {
+    Log::Print(LOG_DEBUG, "a%cb", 0);
+    EXPECT_EQ(lastLine(), "2026-03-02 09:05:03,a");
+    const std::string word(600, 'w');
+    Log::Print(LOG_DEBUG, "%s,%s,%d", word.c_str(), word.c_str(), 12345);
+    EXPECT_EQ(lastLine(), "2026-03-02 09:05:03," + (word + "," + word).substr(0, 1023));
+}
+
+// Held lines become entries whenever the log is read, in the order written,
+// also across the log's blocks and with the phone log's own lines between.
+TEST_F(LogLines, EveryLineIsThereWhenTheLogIsRead) {
+    for (int i = 0; i < 3000; ++i) {
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,line %d", "a.cpp", "f", 1, i);
+        if (i % 1000 == 0) plat::logPrint(plat::LOG_ERROR, "Jni", "between %d", i);
+    }
+    const auto& entries = plat::state().platformLog.entries();
+    ASSERT_EQ(entries.size(), 3003u);
+    EXPECT_EQ(entries[0].text, "2026-03-02 09:05:03,a.cpp,f,1,DEBUG,line 0");
+    EXPECT_EQ(entries[1].text, "between 0");
+    EXPECT_EQ(entries[1].tag, "Jni");
+    EXPECT_EQ(entries[1].priority, plat::LOG_ERROR);
+    EXPECT_EQ(entries[3002].text, "2026-03-02 09:05:03,a.cpp,f,1,DEBUG,line 2999");
+    EXPECT_EQ(entries[0].priority, plat::LOG_DEBUG);
+    EXPECT_EQ(entries[0].tag, "core");
+    EXPECT_TRUE(plat::state().platformLog.contains("line 1234"));
+}
+
+TEST_F(LogLines, TheCapCountsWhatItDoesNotKeepAndTheSinkSeesEveryLineAtOnce) {
+    plat::LogRecorder& log = plat::state().platformLog;
+    log.setCap(2);
+    std::vector<std::string> seen;
+    log.setSink([&](const plat::LogEntry& e) { seen.push_back(e.text); });
+    for (int i = 0; i < 5; ++i) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,n%d", "a.cpp", "f", 1, i);
+        EXPECT_EQ(seen.size(), size_t(i + 1)) << "a live sink prints as it goes";
+    }
+    log.setSink(nullptr);
+    EXPECT_EQ(log.entries().size(), 2u);
+    EXPECT_EQ(log.dropped(), 3u);
+    EXPECT_EQ(seen.back(), "2026-03-02 09:05:03,a.cpp,f,1,ERROR,n4");
+}
+
+TEST_F(LogLines, TheLevelKeepsLowerLinesOut) {
+    Log::SetLevel(LOG_ERROR);
+    Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,quiet", "a.cpp", "f", 1);
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,shown", "a.cpp", "f", 2);
+    EXPECT_FALSE(Log::DebugEnabled());
+    Log::SetLevel(LOG_CRASH);
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quiet", "a.cpp", "f", 3);
+    Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,shown", "a.cpp", "f", 4);
+    Log::SetLevel(LOG_DEBUG);
+    ASSERT_EQ(plat::state().platformLog.entries().size(), 2u);
+    EXPECT_EQ(plat::state().platformLog.count(",shown"), 2u);
+    EXPECT_EQ(plat::state().platformLog.count("quiet"), 0u);
 }
 
 TEST_F(LogLines, ClockReadsTheVirtualWallClock) {

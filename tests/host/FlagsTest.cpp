@@ -61,6 +61,8 @@ TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
          "--log cannot be opened: " + missingLogDir + " (No such file or directory)"},
         {{"--log", dir.path}, kUsage, "--log cannot be opened: " + dir.path + " (Is a directory)"},
         {{"--log", ""}, kUsage, "--log needs a file name"},
+        {{"--log-level", "verbose"}, kUsage, "--log-level must be debug, error or crash: verbose"},
+        {{"--log-level", "DEBUG"}, kUsage, "--log-level must be debug, error or crash: DEBUG"},
         {{"--writable", file}, kUsage, "--writable is not a folder: " + file},
         {{"--writable", file + "/sub"}, kUsage, "--writable cannot be created: " + file + "/sub (Not a directory)"},
         {{"--writable", ""}, kUsage, "--writable needs a folder"},
@@ -110,6 +112,23 @@ TEST(HostFlags, GoodPathsSizeAndEpochReachTheRun) {
     EXPECT_NE(logged.find("1970-01-02 00:00:00,"), std::string::npos) << logged;
     EXPECT_NE(logged.find(",DEBUG,deviceScale:0.75 800.00 600.00 "), std::string::npos) << logged;
     EXPECT_EQ(r.out.find(",DEBUG,"), std::string::npos) << "the log goes to the file only: " << r.out;
+}
+
+// The log level keeps the lines below it out of the log and the rest in.
+TEST(HostFlags, TheLogLevelChoosesTheLinesWritten) {
+    TempDir dir;
+    const std::string log = dir.path + "run.log";
+    // The title's connection chain fails on a closed port: an ERROR line.
+    HostRun r = runHost({"--log-level", "error", "--log", log, "--inquiry-port", "1", "--seconds", "6", "--assets",
+                         eng::test::sourceDir() + "/assets", "--writable", dir.path + "phone"},
+                        dir);
+    ASSERT_EQ(r.rc, 0) << r.out;
+    std::string logged = readFile(log);
+    EXPECT_EQ(logged.find(",DEBUG,"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(",ERROR,"), std::string::npos) << logged;
+    HostRun all = runHost({"--log-level", "debug", "--log", log, "--frames", "1"}, dir);
+    ASSERT_EQ(all.rc, 0) << all.out;
+    EXPECT_NE(readFile(log).find(",DEBUG,"), std::string::npos);
 }
 
 // A new player's phone is empty: a folder that keeps a phone's stored values

@@ -116,8 +116,8 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
                                  "--inquiry-port", std::to_string(peer.port("inquiry")), "--log", dir.path + "run.log",
                                  "--wall-timeout", "110"});
         hosttest::HostRun r = hosttest::runHost(args, dir, [&] { peer.serve(5); });
-        // What the host wrote just before it exited is read now.
-        peer.pump(0);
+        // What the host sent just before it ended may still be on its way.
+        for (int i = 0; i < 10; ++i) peer.pump(5);
         ASSERT_EQ(r.rc, 0) << r.out << "\npeer at " << peer.where() << ": " << peer.error();
         EXPECT_EQ(r.out.find("corehost: step " + std::to_string(road.steps + 1)), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("corehost: step " + std::to_string(road.steps) + ": "), std::string::npos) << r.out;
