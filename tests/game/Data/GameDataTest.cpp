@@ -171,36 +171,65 @@ TEST(StoreRelaunch, ARelaunchReadsTheStoredVersionsAndAsksForNothingCurrent) {
     EXPECT_EQ(second.gd.GetStaleTableCount(), 0u);
 }
 
-TEST(StoreRelaunch, AFlippedByteInAStoredEntryLeadsToOneNewDownload) {
-    Dir dir;
-    TableServer server;
-    fillServer(server, 2);
-    {
-        Launch first(dir.path);
-        server.connect(first.gd);
-        ASSERT_TRUE(first.gd.Load());
-        server.deliverHello(first.gd, server.helloBody());
-        server.serveAll(first.gd);
-        // Flip one byte inside the deflate data of the weapon entry.
-        std::vector<uint8_t> entry = *first.h.kv().raw("data_19_4");
-        entry[entry.size() / 2] ^= 0x40;
-        first.h.kv().setData("data_19_4", entry);
-        first.h.kv().flush();
+// A binary table whose header is sound but whose records do not load: the
+// mission table (type 2, 37-byte records) announcing two records and
+// holding one.
+std::string missionShortOfARecord(int16_t version) {
+    return fixtures::Bytes::table(version, 2).i16(2).zeros(35).str();
+}
+
+// An entry damaged between two starts is stale at the next one: fetched
+// again, alone, and healed, whatever the form of the table.
+TEST(StoreRelaunch, AnEntryDamagedBetweenTwoStartsLeadsToOneNewDownload) {
+    struct Case {
+        const char* what;
+        int type;
+        void (*damage)(eng::KeyValueStore& kv, int type);
+        const char* line;
+    } cases[] = {
+        {"a flipped byte inside the deflate data of the weapon entry", 8,
+         [](eng::KeyValueStore& kv, int type) {
+             std::vector<uint8_t> entry = *kv.raw(fixtures::StoredKeyOf(type));
+             entry[entry.size() / 2] ^= 0x40;
+             kv.setData(fixtures::StoredKeyOf(type), entry);
+         },
+         "ERROR,Exception during zlib decompression, ret:"},
+        {"a binary table whose records do not load", 2,
+         [](eng::KeyValueStore& kv, int type) {
+             const std::string entry = fixtures::CacheEntry(missionShortOfARecord(2), fixtures::kTestCacheKey);
+             kv.setData(fixtures::StoredKeyOf(type), entry.data(), entry.size());
+         },
+         "ERROR,cached common data does not load, dataType:2, version:2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dir dir;
+        TableServer server;
+        fillServer(server, 2);
+        {
+            Launch first(dir.path);
+            server.connect(first.gd);
+            ASSERT_TRUE(first.gd.Load());
+            server.deliverHello(first.gd, server.helloBody());
+            server.serveAll(first.gd);
+            c.damage(first.h.kv(), c.type);
+            first.h.kv().flush();
+        }
+        Launch second(dir.path);
+        TableServer again;
+        fillServer(again, 2);
+        again.connect(second.gd);
+        ASSERT_TRUE(second.gd.Load());
+        EXPECT_GT(logCount(c.line, Match::Prefix), 0u);
+        EXPECT_EQ(second.stored(c.type), 0);
+        EXPECT_EQ(second.stored(c.type == 1 ? 3 : 1), 2);
+        EXPECT_EQ(again.deliverHello(second.gd, again.helloBody()), TableServer::Hello::Downloading);
+        EXPECT_EQ(again.requests(), std::vector<int16_t>{int16_t(c.type)});
+        EXPECT_EQ(again.serveAll(second.gd), 1);
+        EXPECT_EQ(again.requests().size(), 1u);
+        EXPECT_EQ(again.fullLoads(), 1);
+        EXPECT_EQ(second.stored(c.type), 2);
     }
-    Launch second(dir.path);
-    TableServer again;
-    fillServer(again, 2);
-    again.connect(second.gd);
-    ASSERT_TRUE(second.gd.Load());
-    EXPECT_TRUE(logCount("ERROR,Exception during zlib decompression, ret:", Match::Prefix) > 0);
-    EXPECT_EQ(second.stored(8), 0);
-    EXPECT_EQ(second.stored(1), 2);
-    EXPECT_EQ(again.deliverHello(second.gd, again.helloBody()), TableServer::Hello::Downloading);
-    EXPECT_EQ(again.requests(), std::vector<int16_t>{8});
-    EXPECT_EQ(again.serveAll(second.gd), 1);
-    EXPECT_EQ(again.requests().size(), 1u);
-    EXPECT_EQ(again.fullLoads(), 1);
-    EXPECT_EQ(second.stored(8), 2);
 }
 
 TEST_F(Store, AHelloWithAnotherTableCountChangesNothing) {
@@ -351,12 +380,6 @@ TEST(StoreDamagedAnswer, AnUnreadableAnswerIsFetchedOnceMoreThenStopsTheSeries) 
     }
 }
 
-// A binary table whose header is sound but whose records do not load: the
-// mission table (type 2, 37-byte records) announcing two records and
-// holding one.
-std::string missionShortOfARecord(int16_t version) {
-    return fixtures::Bytes::table(version, 2).i16(2).zeros(35).str();
-}
 
 TEST(StoreDamagedAnswer, ABinaryTableWhoseRecordsDoNotLoadIsFetchedOnceMoreThenStopsTheSeries) {
     Launch fresh;
@@ -372,37 +395,6 @@ TEST(StoreDamagedAnswer, ABinaryTableWhoseRecordsDoNotLoadIsFetchedOnceMoreThenS
     EXPECT_EQ(fresh.stored(2), 0);
     EXPECT_EQ(s.maintenanceNotices(), 1);
     EXPECT_EQ(s.overlayHides(), 1);
-}
-
-// The same table found in the cache at the next start is stale, fetched
-// again and healed, as a damaged XML entry is.
-TEST(StoreRelaunch, ACachedBinaryTableWhoseRecordsDoNotLoadIsFetchedAgain) {
-    Dir dir;
-    TableServer server;
-    fillServer(server, 4);
-    {
-        Launch first(dir.path);
-        server.connect(first.gd);
-        ASSERT_TRUE(first.gd.Load());
-        server.deliverHello(first.gd, server.helloBody());
-        server.serveAll(first.gd);
-        const std::string entry = fixtures::CacheEntry(missionShortOfARecord(4), fixtures::kTestCacheKey);
-        first.h.kv().setData(fixtures::StoredKeyOf(2), entry.data(), entry.size());
-        first.h.kv().flush();
-    }
-    Launch second(dir.path);
-    TableServer again;
-    fillServer(again, 4);
-    again.connect(second.gd);
-    ASSERT_TRUE(second.gd.Load());
-    EXPECT_EQ(logCount("ERROR,cached common data does not load, dataType:2, version:4", Match::Prefix), 1u);
-    EXPECT_EQ(second.stored(2), 0);
-    EXPECT_EQ(second.stored(1), 4);
-    EXPECT_EQ(again.deliverHello(second.gd, again.helloBody()), TableServer::Hello::Downloading);
-    EXPECT_EQ(again.serveAll(second.gd), 1);
-    EXPECT_EQ(again.requests(), std::vector<int16_t>{2});
-    EXPECT_EQ(second.stored(2), 4);
-    EXPECT_EQ(again.fullLoads(), 1);
 }
 
 TEST_F(Store, ProgressCountsDownloadsOfTheLatestHello) {
