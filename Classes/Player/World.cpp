@@ -264,7 +264,7 @@ World::World() = default;
 World::~World() { Release(); }
 
 bool World::Init() {
-    buildListeners();
+    if (listeners_.Empty()) buildListeners();
     user = std::make_unique<User>();
     user->Init();
     battle = std::make_unique<Battle>();
