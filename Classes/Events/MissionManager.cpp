@@ -128,7 +128,7 @@ int64_t MissionManager::GetKingdomQuestCompleteCostByDataId(int16_t dataId) cons
         return 0;
     }
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    const KingdomQuestData* quest = tables ? tables->GetKingdomQuestData(dataId) : nullptr;
+    const KingdomQuestData* quest = tables ? GetKingdomQuestData(*tables, dataId) : nullptr;
     if (!quest) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,kingdom quest data is null, data id: %d", LOG_SRC, int(dataId));
         return 0;

@@ -222,7 +222,7 @@ struct UserRecordRows {
         }
         if (p.i8(kRecordQuestCompletedAt) == 0) return;
         const CommonData* tables = GameData::GetInstance()->GetCommonData();
-        const RandomQuestData* row = tables ? tables->GetRandomQuestData(quest.dataId()) : nullptr;
+        const RandomQuestData* row = tables ? GetRandomQuestData(*tables, quest.dataId()) : nullptr;
         if (!row) return;
         const TextManager* texts = TextManager::GetInstance();
         recordMessage(texts->GetTextData(GameLogic::GetNpcNameAlias(NpcType(row->npcType))) + " " +

@@ -96,7 +96,7 @@ struct WorldHandlers {
     }
     static const RaidInfoData* raidInfo(int16_t id) {
         const CommonData* tables = GameData::GetInstance()->GetCommonData();
-        return tables ? tables->GetRaidInfoData(id) : nullptr;
+        return tables ? GetRaidInfoData(*tables, id) : nullptr;
     }
     static void raidOpenState(World& w, const PacketBase& p, bool open) {
         int16_t id = p.i16(0);

@@ -56,11 +56,11 @@ PotionUnit potionSlotUnit(int16_t potionId, const SkillUpgradeManager& upgrades,
     }
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     const SkillData* skill =
-        tables ? tables->GetSkillDataByEffectType(CREATURE_KNIGHT, EffectType(potion->effects[0].type)) : nullptr;
+        tables ? GetSkillDataByEffectType(*tables, CREATURE_KNIGHT, EffectType(potion->effects[0].type)) : nullptr;
     if (!skill) return PotionUnit::PassOver;
     int32_t added = 0;
     if (const SkillUpgrade* own = upgrades.GetByDataId(skill->groupId)) {
-        const SkillUpgradeData* row = tables->GetSkillUpgradeData(own->GetSkillId(), own->GetStep());
+        const SkillUpgradeData* row = GetSkillUpgradeData(*tables, own->GetSkillId(), own->GetStep());
         if (!row) return PotionUnit::PassOver;
         added = potionSlotTruncate(row->weight);
     }
@@ -145,14 +145,14 @@ void PotionSlot::calculateWeight() {
             continue;
         }
         const SkillData* skill =
-            tables ? tables->GetSkillDataByEffectType(CREATURE_KNIGHT, EffectType(potion->effects[0].type)) : nullptr;
+            tables ? GetSkillDataByEffectType(*tables, CREATURE_KNIGHT, EffectType(potion->effects[0].type)) : nullptr;
         if (!skill) continue;
         const User* user = potionSlotUser();
         const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
         if (!upgrades) return;
         float added = 0;
         if (const SkillUpgrade* own = upgrades->GetByDataId(skill->groupId)) {
-            const SkillUpgradeData* row = tables->GetSkillUpgradeData(own->GetSkillId(), own->GetStep());
+            const SkillUpgradeData* row = GetSkillUpgradeData(*tables, own->GetSkillId(), own->GetStep());
             if (!row) continue;
             added = row->weight;
         }
