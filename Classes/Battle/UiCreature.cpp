@@ -5,7 +5,6 @@
 #include "Classes/App/SpineManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/GameLogic.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/EquipmentTables.h"

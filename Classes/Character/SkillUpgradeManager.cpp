@@ -4,7 +4,6 @@
 #include "Classes/Player/Item.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/SkillTables.h"
 #include "Classes/Data/GameData.h"

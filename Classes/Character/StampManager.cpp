@@ -1,7 +1,6 @@
 #include "Classes/Character/StampManager.h"
 
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/StampPetGuildTables.h"
 #include "framework/Base/Log.h"
 

@@ -1,7 +1,6 @@
 #include "Classes/Costume/CostumeManager.h"
 
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "framework/Base/Log.h"
 

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataCatalog.h"
 #include "Server/CommonData/EnhancementTables.h"
 #include "Server/CommonData/EquipmentTables.h"

@@ -1,7 +1,6 @@
 // The store's forwarders of the potion, grocery, mission and monster lookups,
 // and the pet count.
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/PotionTables.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/External/ExternalManager.h"

@@ -3,7 +3,6 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"

@@ -7,7 +7,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/RandomBoxTables.h"

@@ -1,7 +1,6 @@
 #include "Classes/Player/ContentQuota.h"
 
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/Log.h"
 

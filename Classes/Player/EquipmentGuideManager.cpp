@@ -6,7 +6,6 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/ContentsNotification.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
 

@@ -7,7 +7,6 @@
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/HeroSkeleton.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"

@@ -11,7 +11,6 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/EnhancementTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"

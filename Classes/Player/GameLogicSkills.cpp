@@ -12,7 +12,6 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/SkillTables.h"
 #include "framework/Base/Log.h"

@@ -27,7 +27,6 @@
 #include "Classes/Raid/RaidAuction.h"
 #include "Classes/Social/BattleGroup.h"
 #include "Classes/Social/Notice.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/RaidTables.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"

@@ -14,7 +14,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "framework/Base/ByteWriter.h"
 #include "framework/Base/Log.h"

@@ -8,7 +8,6 @@
 #include "Classes/Net/Messages/MoneyPotionMessages.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/SkillTables.h"

@@ -1,15 +1,15 @@
 // The data tables shared with the game server: one container that owns every
-// table's rows and answers lookups. The data store creates one, calls
-// Initialize once, then fills it table by table: ClearData(type) followed by
-// the table's loader, first in version-only mode, later in full.
+// table's rows. The data store creates one, calls Initialize once, then fills
+// it table by table: ClearData(type) followed by the table's loader, first in
+// version-only mode, later in full.
 //
 // Each loader returns the table's version (a signed 16-bit value in an int),
 // or 0 (a binary loader: the refused count) when it rejects the table.
 //
 // Each table family has one source file with its readers, lookups and checks
-// (EquipmentTables.cpp, ...) and one header with its row structs
-// (EquipmentTables.h), which comes with the family's rows. This header only
-// names the rows, so that it stays cheap to include.
+// (EquipmentTables.cpp, ...) and one header with its row structs and its
+// lookups (EquipmentTables.h: GetWeaponData(data, id), ...). A reader of one
+// family includes that family's header; this one only holds the container.
 #pragma once
 
 #include <cstddef>
@@ -25,95 +25,6 @@ class XMLDocument;
 }
 
 struct CommonRuleData;
-struct WeaponData;
-struct ArmorData;
-struct AccessoryData;
-struct EquipmentEnhanceProbData;
-struct EquipmentEnhanceCostData;
-struct WeaponEnhanceValueData;
-struct ArmorEnhanceValueData;
-struct AccessoryEnhanceValueData;
-struct FieldData;
-enum FieldContentsType : int32_t;
-struct MonsterData;
-struct RegionMapData;
-struct RaidInfoData;
-struct RaidScheduleData;
-struct RaidRewardData;
-struct BossChallengeRewardData;
-struct DungeonPassData;
-struct EnhanceBonusGroupData;
-enum EquipmentGroup : int32_t;
-struct EnhanceBonusScheduleData;
-struct TranscendUpgradeData;
-struct EquipmentComposeData;
-struct SkillShowData;
-struct SkillEffectData;
-struct ScarecrowData;
-struct FeverData;
-struct PotionData;
-struct GroceryData;
-struct CraftData;
-enum EffectType : int32_t;
-enum CraftType : int32_t;
-struct RandomBoxData;
-struct RandomRewardGroupData;
-struct RandomRewardData;
-struct ShopData;
-struct IAPData;
-struct PackageData;
-struct VipData;
-struct PackageEventData;
-struct AccessoryEventData;
-struct RandomBoxEventData;
-struct MinigameRankingRewardData;
-struct MinigameDiceRewardData;
-struct BingoRewardData;
-struct EventRankingData;
-struct ContentQuotaData;
-struct ContentsReleaseData;
-struct PremiumBenefitsData;
-struct AppearanceData;
-struct AppearanceGroupData;
-enum AppearanceType : int32_t;
-struct CostumeData;
-struct CostumeAbilityData;
-struct CostumeScheduleData;
-struct StampData;
-struct PetData;
-struct GuildEmblemData;
-struct GuildContributionGiftData;
-struct PaladinUpgradeCostData;
-struct MissionData;
-enum AttendanceType : int32_t;
-struct AttendanceData;
-struct MiniAttendanceData;
-struct KingdomQuestData;
-struct RandomQuestData;
-struct RandomProbInfoData;
-struct DuelLeagueData;
-enum RankingRewardType : int32_t;
-struct DuelRankingRewardData;
-struct DuelRewardData;
-struct RankingRewardData;
-struct ScoreRewardData;
-struct SkillData;
-struct SkillUpgradeData;
-
-enum RaidType : int8_t;
-enum CreatureType : int32_t;
-enum SkillType : int32_t;
-enum EffectType : int32_t;
-enum SkillEffectType : int32_t;
-enum ShopType : int32_t;
-enum IAPType : int32_t;
-enum IAPDisplayType : int32_t;
-enum MarketType : int32_t;
-enum EventRankingType : int32_t;
-enum ContentQuotaType : int32_t;
-enum ContentsType : int32_t;
-enum PremiumBenefitsType : int32_t;
-using PremiumLevel = int16_t;
 
 // The containers themselves; only the table readers see them.
 struct CommonDataTables;
@@ -205,18 +116,6 @@ public:
     // Text tables: the version of the first "version" element with text, or
     // 0; the texts are not read, and versionOnly is not looked at.
     int LoadTextRef(CommonDataType type, tinyxml2::XMLDocument& document, bool versionOnly);
-
-    // --- lookups, by table family ---
-    // Null (or 0) when nothing matches; rows stay valid until their table is
-    // cleared. Lookups by key return the first match in load order.
-
-    // Forbidden words: a word occurs when its bytes stand anywhere in the
-    // text; no case folding, no word boundaries.
-    bool CheckInsult(const char* text) const;
-    // The first word in list order that occurs, or "".
-    std::string FindInsult(const char* text) const;
-    // "" outside the list.
-    std::string GetInsultDataByIndex(int index) const;
 
 private:
     // The appearance groups from the appearance rows; false when a row is

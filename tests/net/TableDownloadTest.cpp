@@ -20,6 +20,7 @@
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/FieldTables.h"
+#include "Server/CommonData/InsultTable.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/RaidTables.h"
 #include "Server/CommonData/ShopTables.h"
@@ -107,7 +108,7 @@ std::vector<FamilyLookup> familyLookups() {
         {"raid info 46", [](const CommonData& d) { return GetRaidInfoData(d, 46) != nullptr; }},
         {"skill effect", [](const CommonData& d) { return GetSkillEffectData(d, SKILL_EFFECT_CHARGE) != nullptr; }},
         {"forbidden word", [](const CommonData& d) {
-             return d.GetInsultDataByIndex(0) == "word13" && d.CheckInsult("a word13 here");
+             return GetInsultDataByIndex(d, 0) == "word13" && CheckInsult(d, "a word13 here");
          }},
         {"random probability info", [](const CommonData& d) {
              return GetRandomProbInfoData(d, "costume_group_set", 1074) != nullptr;

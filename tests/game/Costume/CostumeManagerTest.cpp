@@ -10,7 +10,6 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/game/Net/OfflineGameRows.h"
