@@ -261,7 +261,8 @@ bool User::IsQuotaRemainedForPremiumBenefits(ContentQuotaType quota, PremiumBene
         contentQuotaManager ? contentQuotaManager->FindContentQuota(quota, kUserPremiumQuotaSubType) : nullptr;
     if (!q || q->GetRemaining() == 0) return false;
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    const PremiumBenefitsData* largest = tables ? GetPremiumBenefitsData(*tables, benefit, kUserLargestPremiumLevel) : nullptr;
+    const PremiumBenefitsData* largest =
+        tables ? GetPremiumBenefitsData(*tables, benefit, kUserLargestPremiumLevel) : nullptr;
     const int32_t extra = largest ? userTruncate(largest->value) : 0;
     if (extra < q->GetRemaining()) return true;
     return level > 0 && tables && GetPremiumBenefitsData(*tables, benefit, PremiumLevel(level));

@@ -96,7 +96,9 @@ const ContentQuotaData* GetContentQuotaData(const CommonData& data, ContentQuota
         [&](const ContentQuotaData& r) { return r.contentType == type && r.subType == subType; });
 }
 
-const ContentQuotaData* GetContentQuotaDataByIndex(const CommonData& data, int index) { return data.Tables().contentQuotas.at(index); }
+const ContentQuotaData* GetContentQuotaDataByIndex(const CommonData& data, int index) {
+    return data.Tables().contentQuotas.at(index);
+}
 
 const ContentsReleaseData* GetContentsReleaseData(const CommonData& data, ContentsType type) {
     return data.Tables().contentsReleases.first([&](const ContentsReleaseData& r) { return r.contentsType == type; });
@@ -111,7 +113,8 @@ bool IsContentsAvailable(const CommonData& data, ContentsType type) {
     return r->release;
 }
 
-const PremiumBenefitsData* GetPremiumBenefitsData(const CommonData& data, PremiumBenefitsType type, PremiumLevel level) {
+const PremiumBenefitsData* GetPremiumBenefitsData(const CommonData& data, PremiumBenefitsType type,
+                                                  PremiumLevel level) {
     return data.Tables().premiumBenefits.first(
         [&](const PremiumBenefitsData& r) { return r.type == type && r.level == level; });
 }

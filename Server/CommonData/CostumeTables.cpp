@@ -179,7 +179,9 @@ const AppearanceData* GetAppearanceData(const CommonData& data, int16_t dataId) 
     return data.Tables().appearances.first([&](const AppearanceData& r) { return r.dataId == dataId; });
 }
 
-const AppearanceData* GetAppearanceDataByIndex(const CommonData& data, int index) { return data.Tables().appearances.at(index); }
+const AppearanceData* GetAppearanceDataByIndex(const CommonData& data, int index) {
+    return data.Tables().appearances.at(index);
+}
 
 int GetAppearanceGroupCount(const CommonData& data, AppearanceType type) {
     return costumeInAppearanceRange(type) ? data.Tables().appearanceGroups[type].size() : 0;
@@ -191,7 +193,8 @@ const AppearanceGroupData* GetAppearanceGroupDataByIndex(const CommonData& data,
 
 const AppearanceGroupData* GetAppearanceGroupData(const CommonData& data, AppearanceType type, int16_t groupId) {
     if (!costumeInAppearanceRange(type)) return nullptr;
-    return data.Tables().appearanceGroups[type].first([&](const AppearanceGroupData& g) { return g.groupId == groupId; });
+    return data.Tables().appearanceGroups[type].first(
+        [&](const AppearanceGroupData& g) { return g.groupId == groupId; });
 }
 
 int GetAppearanceGroupListIndex(const CommonData& data, AppearanceType type, int16_t groupId) {
@@ -220,7 +223,9 @@ void PickRandomAppearance(const CommonData& data, int16_t* ids) {
     }
 }
 
-const CostumeData* GetCostumeData(const CommonData& data, int16_t dataId) { return data.Tables().costumes.firstWithKey(dataId); }
+const CostumeData* GetCostumeData(const CommonData& data, int16_t dataId) {
+    return data.Tables().costumes.firstWithKey(dataId);
+}
 
 const CostumeData* GetCostumeDataByIndex(const CommonData& data, int index) { return data.Tables().costumes.at(index); }
 

@@ -250,7 +250,8 @@ const EquipmentEnhanceProbData* GetArmorEnhanceProbData(const CommonData& data, 
     return enhancementFindProb(data.Tables().armorEnhanceProbs, step, grade);
 }
 
-const EquipmentEnhanceProbData* GetAccessoryEnhanceProbData(const CommonData& data, int16_t step, EquipmentGrade grade) {
+const EquipmentEnhanceProbData* GetAccessoryEnhanceProbData(const CommonData& data, int16_t step,
+                                                            EquipmentGrade grade) {
     return enhancementFindProb(data.Tables().accessoryEnhanceProbs, step, grade);
 }
 
@@ -262,7 +263,8 @@ const EquipmentEnhanceCostData* GetArmorEnhanceCostData(const CommonData& data, 
     return enhancementFindCost(data.Tables().armorEnhanceCosts, step, grade);
 }
 
-const EquipmentEnhanceCostData* GetAccessoryEnhanceCostData(const CommonData& data, int16_t step, EquipmentGrade grade) {
+const EquipmentEnhanceCostData* GetAccessoryEnhanceCostData(const CommonData& data, int16_t step,
+                                                            EquipmentGrade grade) {
     return enhancementFindCost(data.Tables().accessoryEnhanceCosts, step, grade);
 }
 
@@ -277,7 +279,8 @@ const ArmorEnhanceValueData* GetArmorEnhanceValueData(const CommonData& data, Eq
 }
 
 const AccessoryEnhanceValueData* GetAccessoryEnhanceValueData(const CommonData& data, EquipmentType slot) {
-    return data.Tables().accessoryEnhanceValues.first([&](const AccessoryEnhanceValueData& r) { return r.equipmentType == slot; });
+    return data.Tables().accessoryEnhanceValues.first(
+        [&](const AccessoryEnhanceValueData& r) { return r.equipmentType == slot; });
 }
 
 const EquipmentEnhanceProbData* GetAccessoryEnhanceProbDataByIndex(const CommonData& data, int index) {

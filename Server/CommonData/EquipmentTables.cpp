@@ -141,7 +141,9 @@ int GetArmorDataSize(const CommonData& data, EquipmentType slot) {
     return data.Tables().armorsBySlot[slot].size();
 }
 
-const AccessoryData* GetAccessoryData(const CommonData& data, int16_t dataId) { return data.Tables().accessoryMap.find(dataId); }
+const AccessoryData* GetAccessoryData(const CommonData& data, int16_t dataId) {
+    return data.Tables().accessoryMap.find(dataId);
+}
 
 const AccessoryData* GetAccessoryDataByIndex(const CommonData& data, EquipmentType slot, int index) {
     return equipmentTableIsAccessorySlot(slot) ? data.Tables().accessoriesBySlot[slot].at(index) : nullptr;

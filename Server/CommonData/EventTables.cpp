@@ -143,7 +143,9 @@ const PackageEventData* GetPackageEventData(const CommonData& data, short dataId
     return data.Tables().packageEvents.first([&](const PackageEventData& r) { return r.dataId == dataId; });
 }
 
-const PackageEventData* GetPackageEventDataByIndex(const CommonData& data, int index) { return data.Tables().packageEvents.at(index); }
+const PackageEventData* GetPackageEventDataByIndex(const CommonData& data, int index) {
+    return data.Tables().packageEvents.at(index);
+}
 
 const AccessoryEventData* GetAccessoryEventData(const CommonData& data, short dataId) {
     return data.Tables().accessoryEvents.first([&](const AccessoryEventData& r) { return r.dataId == dataId; });
@@ -164,7 +166,8 @@ const RandomBoxEventData* GetRandomBoxEventDataByIndex(const CommonData& data, i
 }
 
 const MinigameRankingRewardData* GetMinigameRankingRewardData(const CommonData& data, int dataId) {
-    return data.Tables().minigameRankingRewards.first([&](const MinigameRankingRewardData& r) { return r.dataId == dataId; });
+    return data.Tables().minigameRankingRewards.first(
+        [&](const MinigameRankingRewardData& r) { return r.dataId == dataId; });
 }
 
 const MinigameRankingRewardData* GetMinigameRankingRewardDataByIndex(const CommonData& data, int index) {
@@ -179,7 +182,9 @@ const MinigameDiceRewardData* GetMinigameDiceRewardDataByIndex(const CommonData&
     return data.Tables().minigameDiceRewards.at(index);
 }
 
-const BingoRewardData* GetBingoRewardDataByIndex(const CommonData& data, int index) { return data.Tables().bingoRewards.at(index); }
+const BingoRewardData* GetBingoRewardDataByIndex(const CommonData& data, int index) {
+    return data.Tables().bingoRewards.at(index);
+}
 
 const BingoRewardData* GetBingoRewardDataByBingoCount(const CommonData& data, int bingoCount) {
     return data.Tables().bingoRewards.first([&](const BingoRewardData& r) { return r.bingoCount == bingoCount; });

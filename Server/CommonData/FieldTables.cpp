@@ -334,18 +334,22 @@ const MonsterData* GetMonsterData(const CommonData& data, int16_t dataId) {
     return data.Tables().monsters.first([&](const MonsterData& m) { return m.dataId == dataId; });
 }
 
-const MonsterData* GetMonsterDataByIndex(const CommonData& data, int16_t index) { return data.Tables().monsters.at(index); }
+const MonsterData* GetMonsterDataByIndex(const CommonData& data, int16_t index) {
+    return data.Tables().monsters.at(index);
+}
 
 const RegionMapData* GetRegionMapData(const CommonData& data, int16_t regionId) {
     return data.Tables().regionMaps.first([&](const RegionMapData& r) { return r.regionId == regionId; });
 }
 
-const RegionMapData* GetRegionMapDataByIndex(const CommonData& data, int index) { return data.Tables().regionMaps.at(index); }
+const RegionMapData* GetRegionMapDataByIndex(const CommonData& data, int index) {
+    return data.Tables().regionMaps.at(index);
+}
 
 int GetRegionMapDataSize(const CommonData& data) { return data.Tables().regionMaps.size(); }
 
 const RegionMapData* GetRegionMapDataByTypeDifficulty(const CommonData& data, FieldContentsType type,
-                                                                  FieldDifficulty difficulty) {
+                                                      FieldDifficulty difficulty) {
     return data.Tables().regionMaps.first(
         [&](const RegionMapData& r) { return r.contentsType == type && r.difficulty == difficulty; });
 }

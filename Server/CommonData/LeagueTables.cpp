@@ -225,7 +225,9 @@ const DuelLeagueData* GetDuelLeagueData(const CommonData& data, int16_t dataId) 
     return data.Tables().duelLeagues.firstWithKey(dataId);
 }
 
-const DuelLeagueData* GetDuelLeagueDataByIndex(const CommonData& data, int index) { return data.Tables().duelLeagues.at(index); }
+const DuelLeagueData* GetDuelLeagueDataByIndex(const CommonData& data, int index) {
+    return data.Tables().duelLeagues.at(index);
+}
 
 int GetDuelLeagueIndex(const CommonData& data, int64_t userLevel) {
     int k = 0;

@@ -328,7 +328,9 @@ int CommonData::LoadAttendance(tinyxml2::XMLDocument& document, bool versionOnly
     return tables::ReadXmlRows(document, versionOnly, site, kAttendanceLayout, sink);
 }
 
-const MissionData* GetMissionData(const CommonData& data, int16_t dataId) { return data.Tables().missionMap.find(dataId); }
+const MissionData* GetMissionData(const CommonData& data, int16_t dataId) {
+    return data.Tables().missionMap.find(dataId);
+}
 
 const MissionData* GetMissionData(const CommonData& data, int16_t dataId, int16_t linkId) {
     return data.Tables().missions.first([&](const MissionData& m) { return m.dataId == dataId && m.linkId == linkId; });
@@ -418,7 +420,8 @@ bool CheckRandomQuest(const CommonData& data) {
 }
 
 const RandomProbInfoData* GetRandomProbInfoData(const CommonData& data, const std::string& scene, int16_t dataId) {
-    return data.Tables().randomProbInfos.first([&](const RandomProbInfoData& r) { return r.dataId == dataId && r.scene == scene; });
+    return data.Tables().randomProbInfos.first(
+        [&](const RandomProbInfoData& r) { return r.dataId == dataId && r.scene == scene; });
 }
 
 const RandomProbInfoData* GetRandomProbInfoDataByIndex(const CommonData& data, int index) {

@@ -182,11 +182,15 @@ int CommonData::LoadCraft(tinyxml2::XMLDocument& document, bool versionOnly) {
 
 const PotionData* GetPotionData(const CommonData& data, int16_t dataId) { return data.Tables().potionMap.find(dataId); }
 
-const PotionData* GetPotionDataByIndex(const CommonData& data, int16_t index) { return data.Tables().potions.at(index); }
+const PotionData* GetPotionDataByIndex(const CommonData& data, int16_t index) {
+    return data.Tables().potions.at(index);
+}
 
 int GetPotionDataSize(const CommonData& data) { return data.Tables().potions.size(); }
 
-const GroceryData* GetGroceryData(const CommonData& data, int16_t dataId) { return data.Tables().groceries.firstWithKey(dataId); }
+const GroceryData* GetGroceryData(const CommonData& data, int16_t dataId) {
+    return data.Tables().groceries.firstWithKey(dataId);
+}
 
 const CraftData* GetCraftData(const CommonData& data, CraftType type, int16_t dataId) {
     return data.Tables().crafts.firstWithKey(int64_t(type) * 65536 + uint16_t(dataId));

@@ -149,7 +149,9 @@ const RaidInfoData* GetRaidInfoData(const CommonData& data, int dataId) {
     return data.Tables().raidInfos.first([&](const RaidInfoData& r) { return r.dataId == dataId; });
 }
 
-const RaidInfoData* GetRaidInfoDataByIndex(const CommonData& data, int index) { return data.Tables().raidInfos.at(index); }
+const RaidInfoData* GetRaidInfoDataByIndex(const CommonData& data, int index) {
+    return data.Tables().raidInfos.at(index);
+}
 
 const RaidInfoData* GetRaidInfoDataByTypeAndIndex(const CommonData& data, int raidType, int index) {
     return data.Tables().raidInfos.nth(index, [&](const RaidInfoData& r) { return r.raidType == raidType; });
@@ -164,19 +166,25 @@ const RaidScheduleData* GetRaidScheduleDataByDayOfWeek(const CommonData& data, R
         [&](const RaidScheduleData& r) { return r.dayOfWeek == dayOfWeek && r.raidType == type; });
 }
 
-const RaidScheduleData* GetRaidScheduleDataByIndex(const CommonData& data, int index) { return data.Tables().raidSchedules.at(index); }
+const RaidScheduleData* GetRaidScheduleDataByIndex(const CommonData& data, int index) {
+    return data.Tables().raidSchedules.at(index);
+}
 
 const RaidRewardData* GetRaidRewardData(const CommonData& data, short dataId) {
     return data.Tables().raidRewards.first([&](const RaidRewardData& r) { return r.dataId == dataId; });
 }
 
-const RaidRewardData* GetRaidRewardDataByIndex(const CommonData& data, int index) { return data.Tables().raidRewards.at(index); }
+const RaidRewardData* GetRaidRewardDataByIndex(const CommonData& data, int index) {
+    return data.Tables().raidRewards.at(index);
+}
 
 const BossChallengeRewardData* GetBossChallengeReward(const CommonData& data, short regionId) {
     return data.Tables().bossChallengeRewards.firstWithKey(regionId);
 }
 
-const DungeonPassData* GetDungeonPassDataByIndex(const CommonData& data, int index) { return data.Tables().dungeonPasses.at(index); }
+const DungeonPassData* GetDungeonPassDataByIndex(const CommonData& data, int index) {
+    return data.Tables().dungeonPasses.at(index);
+}
 
 const DungeonPassData* GetDungeonPassDataByDataId(const CommonData& data, short dataId) {
     return data.Tables().dungeonPasses.first([&](const DungeonPassData& r) { return r.dataId == dataId; });

@@ -108,7 +108,9 @@ int CommonData::LoadRandomRewardGroup(tinyxml2::XMLDocument& document, bool vers
     return tables::ReadXmlRows(document, versionOnly, site, kRandomRewardLayout, sink);
 }
 
-const RandomBoxData* GetRandomBoxData(const CommonData& data, int16_t dataId) { return data.Tables().randomBoxes.firstWithKey(dataId); }
+const RandomBoxData* GetRandomBoxData(const CommonData& data, int16_t dataId) {
+    return data.Tables().randomBoxes.firstWithKey(dataId);
+}
 
 const RandomRewardGroupData* GetRandomRewardGroupData(const CommonData& data, int16_t groupId) {
     return data.Tables().randomRewardGroups.firstWithKey(groupId);

@@ -271,7 +271,9 @@ int GetIapDisplayTypeCount(const CommonData& data, IAPDisplayType type, MarketTy
     return n;
 }
 
-const PackageData* GetPackageData(const CommonData& data, short iapDataId) { return data.Tables().packages.firstWithKey(iapDataId); }
+const PackageData* GetPackageData(const CommonData& data, short iapDataId) {
+    return data.Tables().packages.firstWithKey(iapDataId);
+}
 
 const VipData* GetVipData(const CommonData& data, short iapDataId) {
     return data.Tables().vips.first([&](const VipData& v) { return v.iapDataId == iapDataId; });

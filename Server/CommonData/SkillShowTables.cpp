@@ -81,7 +81,9 @@ const XmlRowsLayout kSkillEffectLayout = XmlRows("skill effect data", kSkillEffe
 
 }  // namespace tables::layouts
 
-const SkillShowData* GetSkillShowData(const CommonData& data, short dataId) { return data.Tables().skillShows.firstWithKey(dataId); }
+const SkillShowData* GetSkillShowData(const CommonData& data, short dataId) {
+    return data.Tables().skillShows.firstWithKey(dataId);
+}
 
 const SkillEffectData* GetSkillEffectData(const CommonData& data, SkillEffectType type) {
     return data.Tables().skillEffects.firstWithKey(type);

@@ -185,16 +185,19 @@ const BinaryRowsLayout kSkillUpgradeBinary = BinaryRows(kSkillUpgradeRecord);
 
 }  // namespace tables::layouts
 
-const SkillData* GetSkillData(const CommonData& data, short dataId) { return data.Tables().skills.firstWithKey(dataId); }
+const SkillData* GetSkillData(const CommonData& data, short dataId) {
+    return data.Tables().skills.firstWithKey(dataId);
+}
 
 const SkillData* GetSkillDataByIndex(const CommonData& data, int index) { return data.Tables().skills.at(index); }
 
 const SkillData* GetSkillDataByType(const CommonData& data, CreatureType creature, SkillType type) {
-    return data.Tables().skills.first([&](const SkillData& s) { return s.creatureType == creature && s.skillType == type; });
+    return data.Tables().skills.first(
+        [&](const SkillData& s) { return s.creatureType == creature && s.skillType == type; });
 }
 
 const SkillData* GetSkillDataByWeapon(const CommonData& data, CreatureType creature, int skillIndex, WeaponType weapon,
-                                                  bool oneHand) {
+                                      bool oneHand) {
     return data.Tables().skills.first([&](const SkillData& s) {
         return s.creatureType == creature && s.skillIndex == skillIndex && s.weaponType == weapon &&
                s.oneHand == oneHand;

@@ -151,8 +151,8 @@ const SkillData* GetSkillDataByIndex(const CommonData& data, int index);
 const SkillData* GetSkillDataByType(const CommonData& data, CreatureType creature, SkillType type);
 // The skill of that index of the creature for a weapon kind and hand; index
 // 0 is the creature's weapon skill.
-const SkillData* GetSkillDataByWeapon(const CommonData& data, CreatureType creature, int skillIndex,
-                                      WeaponType weapon, bool oneHand);
+const SkillData* GetSkillDataByWeapon(const CommonData& data, CreatureType creature, int skillIndex, WeaponType weapon,
+                                      bool oneHand);
 // The skill that strengthens potions of that effect.
 const SkillData* GetSkillDataByEffectType(const CommonData& data, CreatureType creature, EffectType effect);
 // The group is the skill's data id.

@@ -161,7 +161,9 @@ int CommonData::LoadPet(tinyxml2::XMLDocument& document, bool versionOnly) {
     return tables::ReadXmlRows(document, versionOnly, site, kPetLayout, sink);
 }
 
-const StampData* GetStampData(const CommonData& data, int16_t dataId) { return data.Tables().stamps.firstWithKey(dataId); }
+const StampData* GetStampData(const CommonData& data, int16_t dataId) {
+    return data.Tables().stamps.firstWithKey(dataId);
+}
 
 const StampData* GetStampDataByIndex(const CommonData& data, int index) { return data.Tables().stamps.at(index); }
 
@@ -177,7 +179,9 @@ const GuildEmblemData* GetGuildEmblemData(const CommonData& data, int16_t dataId
     return data.Tables().guildEmblems.firstWithKey(dataId);
 }
 
-const GuildEmblemData* GetGuildEmblemDataByIndex(const CommonData& data, int index) { return data.Tables().guildEmblems.at(index); }
+const GuildEmblemData* GetGuildEmblemDataByIndex(const CommonData& data, int index) {
+    return data.Tables().guildEmblems.at(index);
+}
 
 const GuildContributionGiftData* GetGuildContributionGiftDataByIndex(const CommonData& data, int index) {
     return data.Tables().guildContributionGifts.at(index);

@@ -86,15 +86,15 @@ const XmlRowsLayout kEquipmentComposeLayout =
 
 }  // namespace tables::layouts
 
-const EnhanceBonusGroupData* GetEnhanceBonusGroupData(const CommonData& data, int groupId, EquipmentType slot, WeaponType weapon,
-                                                                  bool oneHand) {
+const EnhanceBonusGroupData* GetEnhanceBonusGroupData(const CommonData& data, int groupId, EquipmentType slot,
+                                                      WeaponType weapon, bool oneHand) {
     return data.Tables().enhanceBonusGroups.first([&](const EnhanceBonusGroupData& r) {
         return r.groupId == groupId && r.equipmentType == slot && r.weaponType == weapon && r.oneHand == oneHand;
     });
 }
 
 const EnhanceBonusGroupData* GetEnhanceBonusGroupData(const CommonData& data, EquipmentType slot, WeaponType weapon,
-                                                                  bool oneHand) {
+                                                      bool oneHand) {
     return data.Tables().enhanceBonusGroups.first([&](const EnhanceBonusGroupData& r) {
         return r.equipmentType == slot && r.weaponType == weapon && r.oneHand == oneHand;
     });
@@ -114,7 +114,8 @@ const EnhanceBonusScheduleData* GetEnhanceBonusScheduleData(const CommonData& da
 }
 
 const EnhanceBonusScheduleData* GetEnhanceBonusScheduleDataByDayOfWeek(const CommonData& data, int day) {
-    return data.Tables().enhanceBonusSchedules.first([&](const EnhanceBonusScheduleData& r) { return r.dayOfWeek == day; });
+    return data.Tables().enhanceBonusSchedules.first(
+        [&](const EnhanceBonusScheduleData& r) { return r.dayOfWeek == day; });
 }
 
 const EnhanceBonusScheduleData* GetEnhanceBonusScheduleDataByIndex(const CommonData& data, int index) {
@@ -122,11 +123,12 @@ const EnhanceBonusScheduleData* GetEnhanceBonusScheduleDataByIndex(const CommonD
 }
 
 const TranscendUpgradeData* GetTranscendUpgradeData(const CommonData& data, int16_t level) {
-    return data.Tables().transcendUpgrades.first([&](const TranscendUpgradeData& r) { return r.transcendLevel == level; });
+    return data.Tables().transcendUpgrades.first(
+        [&](const TranscendUpgradeData& r) { return r.transcendLevel == level; });
 }
 
 const EquipmentComposeData* GetEquipmentComposeData(const CommonData& data, int16_t level, EquipmentGrade grade,
-                                                                EquipmentGroup group) {
+                                                    EquipmentGroup group) {
     return data.Tables().equipmentComposes.first([&](const EquipmentComposeData& r) {
         return r.transcendLevel == level && r.equipmentGrade == grade && r.equipmentGroup == group;
     });
@@ -155,7 +157,8 @@ const WeaponData* GetNextWeaponTranscendData(const CommonData& data, int16_t dat
 const ArmorData* GetArmorBaseTranscendData(const CommonData& data, int16_t id) {
     const ArmorData* found = nullptr;
     for (int slot = EQUIPMENT_TYPE_HELMET; slot <= EQUIPMENT_TYPE_SHIELD; ++slot)
-        if (const ArmorData* a = data.Tables().armorsBySlot[slot].first([&](const ArmorData& r) { return r.transcendDataId == id; }))
+        if (const ArmorData* a =
+                data.Tables().armorsBySlot[slot].first([&](const ArmorData& r) { return r.transcendDataId == id; }))
             found = a;
     return found;
 }
@@ -164,7 +167,8 @@ const ArmorData* GetArmorBaseTranscendData(const CommonData& data, int16_t id) {
 const AccessoryData* GetAccessoryBaseTranscendData(const CommonData& data, int16_t id) {
     const AccessoryData* found = nullptr;
     for (int slot = EQUIPMENT_TYPE_RING; slot <= EQUIPMENT_TYPE_BELT; ++slot)
-        if (const AccessoryData* a = data.Tables().accessoriesBySlot[slot].first([&](const AccessoryData& r) { return r.dataId == id; }))
+        if (const AccessoryData* a =
+                data.Tables().accessoriesBySlot[slot].first([&](const AccessoryData& r) { return r.dataId == id; }))
             found = a;
     return found;
 }
