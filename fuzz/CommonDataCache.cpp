@@ -22,8 +22,8 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataCatalog.h"
+#include "Server/CommonData/InsultTable.h"
 #include "fuzz/MemoryDir.h"
 #include "tests/support/Headless.h"
 #include "tests/support/TableFixtures.h"
@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         s.direct.LoadInsult(COMMON_DATA_TYPE_INSULT, document, false);
         // The words read, against the second half of the bytes as a text.
-        s.direct.FindInsult(input.c_str() + size / 2);
+        FindInsult(s.direct, input.c_str() + size / 2);
         s.direct.ClearData(COMMON_DATA_TYPE_INSULT);
     } else if (!documentLike) {
         for (const CommonDataTypeInfo* info : s.binaryTypes) {

@@ -5,7 +5,6 @@
 #include "Classes/App/SpineManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/GameLogic.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/EquipmentTables.h"
@@ -45,7 +44,7 @@ bool UiCreature::setSkeletonForHero(int16_t costumeId) {
     std::string ownSkin;
     if (costumeId > 0) {
         CommonData* tables = GameData::GetInstance()->GetCommonData();
-        const CostumeData* row = tables ? tables->GetCostumeData(costumeId) : nullptr;
+        const CostumeData* row = tables ? GetCostumeData(*tables, costumeId) : nullptr;
         if (!row) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", LOG_SRC, int(costumeId));
             return false;

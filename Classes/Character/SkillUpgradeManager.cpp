@@ -4,7 +4,6 @@
 #include "Classes/Player/Item.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/SkillTables.h"
 #include "Classes/Data/GameData.h"
@@ -45,7 +44,7 @@ bool SkillUpgradeManager::IsSkillUpgradeAvailable(int16_t skillId) const {
     const int16_t step = own ? own->GetStep() : int16_t(0);
     const int32_t actionCount = own ? own->GetActionCount() : 0;
     if (step >= kLastStep) return false;
-    const SkillUpgradeData* next = tables->GetSkillUpgradeData(skillId, int16_t(step + 1));
+    const SkillUpgradeData* next = GetSkillUpgradeData(*tables, skillId, int16_t(step + 1));
     if (!next) return false;
     if (user->GetUserLevel() < next->userLevelCond) return false;
     if (next->preSkillId > 0) {
@@ -68,7 +67,7 @@ bool SkillUpgradeManager::IsAnySkillUpgradeAvailable() const {
     if (!tables) return false;
     int16_t lastGroup = 0;
     for (int i = 0;; ++i) {
-        const SkillData* row = tables->GetSkillDataByIndex(i);
+        const SkillData* row = GetSkillDataByIndex(*tables, i);
         if (!row) return false;
         if (row->creatureType != CREATURE_KNIGHT || row->groupId == lastGroup) continue;
         lastGroup = row->groupId;

@@ -1,14 +1,13 @@
 #include "Classes/Character/StampManager.h"
 
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/StampPetGuildTables.h"
 #include "framework/Base/Log.h"
 
 void Stamp::Init(const StampProperty& property, bool initialLoad) {
     property_ = property;
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    data_ = tables ? tables->GetStampData(property.dataId()) : nullptr;
+    data_ = tables ? GetStampData(*tables, property.dataId()) : nullptr;
     if (!data_) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,stamp data is null, dataId:%d", LOG_SRC, int(property.dataId()));
     if (!initialLoad) isNew_ = true;
 }
@@ -57,7 +56,7 @@ Stamp* StampManager::FindStampByIndex(int index) const {
 bool StampManager::HasAllStamp() const {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     int rows = 0;
-    while (tables && tables->GetStampDataByIndex(rows)) ++rows;
+    while (tables && GetStampDataByIndex(*tables, rows)) ++rows;
     if (rows > int(stamps_.size())) return false;
     for (const auto& s : stamps_)
         if (s->GetCount() < kCompleteCount) return false;

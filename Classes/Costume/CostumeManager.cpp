@@ -1,7 +1,7 @@
 #include "Classes/Costume/CostumeManager.h"
 
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CostumeTables.h"
 #include "framework/Base/Log.h"
 
 namespace {
@@ -34,9 +34,9 @@ void Costume::Init(const CostumeProperty& property) {
     equipped_ = property.equipped();
     updated_ = false;
     const CommonData* tables = costumeTables();
-    costumeData_ = tables ? tables->GetCostumeData(dataId_) : nullptr;
+    costumeData_ = tables ? ::GetCostumeData(*tables, dataId_) : nullptr;
     if (!costumeData_) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,costume data is null, dataId:%d", LOG_SRC, int(dataId_));
-    const CostumeAbilityData* ability = tables ? tables->GetCostumeAbilityData(dataId_) : nullptr;
+    const CostumeAbilityData* ability = tables ? GetCostumeAbilityData(*tables, dataId_) : nullptr;
     abilityData_ = ability ? &ability->stat : nullptr;
     if (!abilityData_)
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,costume ability data is null, dataId:%d", LOG_SRC, int(dataId_));

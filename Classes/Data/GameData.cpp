@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataCatalog.h"
 #include "Server/CommonData/EnhancementTables.h"
 #include "Server/CommonData/EquipmentTables.h"
@@ -397,19 +396,21 @@ void GameData::HideResponseWaiting() {
 }
 
 const WeaponData* GameData::GetWeaponData(int16_t dataId) const {
-    return tables_ ? tables_->GetWeaponData(dataId) : nullptr;
+    return tables_ ? ::GetWeaponData(*tables_, dataId) : nullptr;
 }
 
-const ArmorData* GameData::GetArmorData(int16_t dataId) const { return tables_ ? tables_->GetArmorData(dataId) : nullptr; }
+const ArmorData* GameData::GetArmorData(int16_t dataId) const {
+    return tables_ ? ::GetArmorData(*tables_, dataId) : nullptr;
+}
 
 const AccessoryData* GameData::GetAccessoryData(int16_t dataId) const {
-    return tables_ ? tables_->GetAccessoryData(dataId) : nullptr;
+    return tables_ ? ::GetAccessoryData(*tables_, dataId) : nullptr;
 }
 
 const WeaponEnhanceValueData* GameData::GetWeaponEnhanceValueData(WeaponType type, bool oneHand) const {
-    return tables_ ? tables_->GetWeaponEnhanceValueData(type, oneHand) : nullptr;
+    return tables_ ? ::GetWeaponEnhanceValueData(*tables_, type, oneHand) : nullptr;
 }
 
 const ArmorEnhanceValueData* GameData::GetArmorEnhanceValueData(EquipmentType slot, ArmorType type) const {
-    return tables_ ? tables_->GetArmorEnhanceValueData(slot, type) : nullptr;
+    return tables_ ? ::GetArmorEnhanceValueData(*tables_, slot, type) : nullptr;
 }

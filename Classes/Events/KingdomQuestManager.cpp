@@ -3,7 +3,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Listeners.h"
-#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -17,9 +17,9 @@ void KingdomQuest::Update(const KingdomQuestProperty& property) {
     property_ = property;
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     const int16_t id = property.dataId();
-    questData_ = tables ? tables->GetKingdomQuestData(id) : nullptr;
+    questData_ = tables ? GetKingdomQuestData(*tables, id) : nullptr;
     if (!questData_) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,KingdomQuest data is null, dataId:%d", LOG_SRC, int(id));
-    missionData_ = tables ? tables->GetMissionData(id) : nullptr;
+    missionData_ = tables ? ::GetMissionData(*tables, id) : nullptr;
     if (!missionData_)
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,KingdomQuest mission data is null, dataId:%d", LOG_SRC, int(id));
 }

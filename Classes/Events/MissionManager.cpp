@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Classes/Data/GameData.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/External/ExternalManager.h"
@@ -128,7 +127,7 @@ int64_t MissionManager::GetKingdomQuestCompleteCostByDataId(int16_t dataId) cons
         return 0;
     }
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    const KingdomQuestData* quest = tables ? tables->GetKingdomQuestData(dataId) : nullptr;
+    const KingdomQuestData* quest = tables ? GetKingdomQuestData(*tables, dataId) : nullptr;
     if (!quest) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,kingdom quest data is null, data id: %d", LOG_SRC, int(dataId));
         return 0;

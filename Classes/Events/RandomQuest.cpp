@@ -3,7 +3,6 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"
@@ -48,7 +47,7 @@ bool RandomQuest::Load(const RandomQuestProperty& property) {
     property_ = property;
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     const int16_t id = property.questDataId();
-    questData_ = tables ? tables->GetRandomQuestData(id) : nullptr;
+    questData_ = tables ? GetRandomQuestData(*tables, id) : nullptr;
     SetHeld(id, questData_ != nullptr, questData_ ? questData_->cond1 : 0);
     if (!questData_) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid random quest data, dataId:%d", LOG_SRC, int(id));

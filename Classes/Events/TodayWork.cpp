@@ -101,7 +101,7 @@ struct WorkState {
         return q && q->GetConsumedQuotaCount() == 0;
     }
     int32_t benefit(PremiumBenefitsType type, PremiumLevel level) const {
-        const PremiumBenefitsData* row = tables ? tables->GetPremiumBenefitsData(type, level) : nullptr;
+        const PremiumBenefitsData* row = tables ? GetPremiumBenefitsData(*tables, type, level) : nullptr;
         if (!row || !(row->value == row->value)) return 0;
         if (row->value >= 2147483520.0f) return INT32_MAX;
         if (row->value <= -2147483648.0f) return INT32_MIN;
@@ -216,7 +216,7 @@ bool TodayWork::evaluate(int type, bool* pending) const {
                 *pending = true;
                 return true;
             }
-            const EnhanceBonusScheduleData* row = tables->GetEnhanceBonusScheduleData(schedule);
+            const EnhanceBonusScheduleData* row = GetEnhanceBonusScheduleData(*tables, schedule);
             if (!row) {
                 Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid enhance bonus schedule data, scheduleId:%d", LOG_SRC,
                            int(schedule));
@@ -276,7 +276,7 @@ bool TodayWork::evaluate(int type, bool* pending) const {
             // The last raid type the player may enter decides.
             bool open = false;
             for (int raid : kWorkRaidTypes) {
-                const RaidInfoData* first = tables->GetRaidInfoDataByTypeAndIndex(raid, 0);
+                const RaidInfoData* first = GetRaidInfoDataByTypeAndIndex(*tables, raid, 0);
                 if (!first || !w.levelAtLeast(first->entranceLevel)) continue;
                 const ContentQuota* q = w.quota(CONTENT_QUOTA_ENTER_RAID, int8_t(raid));
                 if (!q) return false;

@@ -5,7 +5,6 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/Label.h"

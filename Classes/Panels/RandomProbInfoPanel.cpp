@@ -7,7 +7,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/RandomBoxTables.h"
@@ -108,9 +107,9 @@ void RandomProbInfoPanel::UpdateUi(float) {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     const float width = window->contentSize().width;
     size_t used = 0;
-    const int count = tables ? tables->GetRandomProbInfoDataSize() : 0;
+    const int count = tables ? GetRandomProbInfoDataSize(*tables) : 0;
     for (int i = 0; i < count && used < kRowCount; ++i) {
-        const RandomProbInfoData* row = tables->GetRandomProbInfoDataByIndex(i);
+        const RandomProbInfoData* row = GetRandomProbInfoDataByIndex(*tables, i);
         if (!row) break;
         if (row->scene != category_ || row->dataId != dataId_) continue;
         auto* name = Named<eng::Label>("name" + std::to_string(used));
@@ -165,13 +164,13 @@ void RandomProbInfoPanel::UpdateUi(float) {
 
 void RandomProbInfoPanel::updateCostumeRewardInfo(int16_t groupId) {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    const RandomRewardGroupData* group = tables ? tables->GetRandomRewardGroupData(groupId) : nullptr;
+    const RandomRewardGroupData* group = tables ? GetRandomRewardGroupData(*tables, groupId) : nullptr;
     if (!group) return;
     TextManager* tm = TextManager::GetInstance();
     size_t card = 0;
     for (const RandomRewardData& reward : group->rows) {
         if (card == kCardCount) break;
-        const CostumeData* costume = tables->GetCostumeData(reward.rewardDataId);
+        const CostumeData* costume = GetCostumeData(*tables, reward.rewardDataId);
         if (!costume) continue;
         const eng::Node* c = Named("card" + std::to_string(card++));
         if (auto* name = FindNamed<eng::Label>(c, "cardName")) name->setText(tm->GetTextData(costume->nameAlias));

@@ -144,7 +144,7 @@ bool miniGameOpen(const User& user) {
     const int16_t schedule = World::GetInstance()->GetEnhanceBonusScheduleId();
     if (schedule == 0) return false;
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    const EnhanceBonusScheduleData* row = tables ? tables->GetEnhanceBonusScheduleData(schedule) : nullptr;
+    const EnhanceBonusScheduleData* row = tables ? GetEnhanceBonusScheduleData(*tables, schedule) : nullptr;
     const ContentQuotaManager* quotas = user.GetContentQuotaManager();
     if (!row || !quotas) return false;
     for (int32_t game : row->minigame)
@@ -159,7 +159,7 @@ bool miniGameOpen(const User& user) {
 bool ContentsNotification::potionLevel(const User& user, int32_t* level) const {
     const GameData* data = GameData::GetInstance();
     const CommonData* tables = data->GetCommonData();
-    const int rows = tables ? tables->GetPotionDataSize() : 0;
+    const int rows = tables ? GetPotionDataSize(*tables) : 0;
     int32_t found = 0;
     for (int i = 0; i < rows; ++i) {
         const PotionData* row = data->GetPotionDataByIndex(int16_t(i));

@@ -6,7 +6,6 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/ContentsNotification.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
 
@@ -51,9 +50,9 @@ bool EquipmentGuideManager::Init() {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     if (!tables) return true;
 
-    const int weapons = tables->GetWeaponDataSize();
+    const int weapons = GetWeaponDataSize(*tables);
     for (int i = 0; i < weapons; ++i) {
-        const WeaponData* w = tables->GetWeaponDataByIndex(i);
+        const WeaponData* w = GetWeaponDataByIndex(*tables, i);
         if (!w) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon data, index:%d", LOG_SRC, i);
             break;
@@ -62,9 +61,9 @@ bool EquipmentGuideManager::Init() {
         append(EQUIPMENT_TYPE_WEAPON, w->equipmentGrade, w->dataId, guideTruncate(w->maxDamage));
     }
     for (int type = EQUIPMENT_TYPE_HELMET; type <= EQUIPMENT_TYPE_SHIELD; ++type) {
-        const int n = tables->GetArmorDataSize(EquipmentType(type));
+        const int n = GetArmorDataSize(*tables, EquipmentType(type));
         for (int i = 0; i < n; ++i) {
-            const ArmorData* a = tables->GetArmorDataByIndex(EquipmentType(type), i);
+            const ArmorData* a = GetArmorDataByIndex(*tables, EquipmentType(type), i);
             if (!a) {
                 Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor data, type:%d, index:%d", LOG_SRC, type, i);
                 break;
@@ -74,9 +73,9 @@ bool EquipmentGuideManager::Init() {
         }
     }
     for (int type = EQUIPMENT_TYPE_RING; type <= EQUIPMENT_TYPE_BELT; ++type) {
-        const int n = tables->GetAccessoryDataSize(EquipmentType(type));
+        const int n = GetAccessoryDataSize(*tables, EquipmentType(type));
         for (int i = 0; i < n; ++i) {
-            const AccessoryData* a = tables->GetAccessoryDataByIndex(EquipmentType(type), i);
+            const AccessoryData* a = GetAccessoryDataByIndex(*tables, EquipmentType(type), i);
             if (!a) {
                 Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid accessory data, type:%d, index:%d", LOG_SRC, type, i);
                 break;

@@ -7,7 +7,6 @@
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/HeroSkeleton.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
@@ -34,7 +33,7 @@ const CommonData* dressTables() { return GameData::GetInstance()->GetCommonData(
 
 const CostumeData* dressCostume(int16_t costumeId) {
     const CommonData* tables = dressTables();
-    const CostumeData* c = tables ? tables->GetCostumeData(costumeId) : nullptr;
+    const CostumeData* c = tables ? GetCostumeData(*tables, costumeId) : nullptr;
     if (!c) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", LOG_SRC, costumeId);
     return c;
 }
@@ -164,7 +163,7 @@ void GameLogic::ChangeHeroAppearance(HeroSkeleton& s, const AppearanceProperty& 
     const CommonData* tables = dressTables();
     if (!tables) return;
     for (int part = APPEARANCE_HAIR; part < kAppearancePartCount; ++part) {
-        const AppearanceData* a = tables->GetAppearanceData(look.part(part));
+        const AppearanceData* a = GetAppearanceData(*tables, look.part(part));
         if (!a) return;  // the later parts are not put on either
         if (!a->slotName[0].empty() && !a->attachment[0].empty()) s.SetAttachment(a->slotName[0], a->attachment[0]);
         if (part != APPEARANCE_HAIR) continue;

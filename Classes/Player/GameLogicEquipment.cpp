@@ -11,7 +11,6 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/EnhancementTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
@@ -220,7 +219,7 @@ EquipmentAbilityValues GameLogic::GetEquipmentAbility(EquipmentType type, short 
         if (n < 1) return v;
         const CommonData* tables = gd->GetCommonData();
         const AccessoryEnhanceValueData* e =
-            tables ? tables->GetAccessoryEnhanceValueData(EquipmentType(a->type)) : nullptr;
+            tables ? GetAccessoryEnhanceValueData(*tables, EquipmentType(a->type)) : nullptr;
         if (!e) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid accessory enhance value data, dataId:%d", LOG_SRC,
                        int(dataId));
@@ -278,8 +277,8 @@ EquipmentEnhancementInfo GameLogic::GetEquipmentEnhancementInfo(const EquipmentP
         info.name_alias = w->nameAlias;
         info.grade = w->equipmentGrade;
         if (tables) {
-            cost = tables->GetWeaponEnhanceCostData(s, EquipmentGrade(info.grade));
-            prob = tables->GetWeaponEnhanceProbData(s, EquipmentGrade(info.grade));
+            cost = GetWeaponEnhanceCostData(*tables, s, EquipmentGrade(info.grade));
+            prob = GetWeaponEnhanceProbData(*tables, s, EquipmentGrade(info.grade));
         }
         info.max_step = kEquipMaxStepWeaponArmor;
     } else if (equipIsArmor(type)) {
@@ -291,8 +290,8 @@ EquipmentEnhancementInfo GameLogic::GetEquipmentEnhancementInfo(const EquipmentP
         info.name_alias = a->nameAlias;
         info.grade = a->equipmentGrade;
         if (tables) {
-            cost = tables->GetArmorEnhanceCostData(s, EquipmentGrade(info.grade));
-            prob = tables->GetArmorEnhanceProbData(s, EquipmentGrade(info.grade));
+            cost = GetArmorEnhanceCostData(*tables, s, EquipmentGrade(info.grade));
+            prob = GetArmorEnhanceProbData(*tables, s, EquipmentGrade(info.grade));
         }
         info.max_step = kEquipMaxStepWeaponArmor;
     } else if (equipIsAccessory(type)) {
@@ -304,8 +303,8 @@ EquipmentEnhancementInfo GameLogic::GetEquipmentEnhancementInfo(const EquipmentP
         info.name_alias = a->nameAlias;
         info.grade = a->equipmentGrade;
         if (tables) {
-            cost = tables->GetAccessoryEnhanceCostData(s, EquipmentGrade(info.grade));
-            prob = tables->GetAccessoryEnhanceProbData(s, EquipmentGrade(info.grade));
+            cost = GetAccessoryEnhanceCostData(*tables, s, EquipmentGrade(info.grade));
+            prob = GetAccessoryEnhanceProbData(*tables, s, EquipmentGrade(info.grade));
         }
         info.max_step = kEquipMaxStepAccessory;
     } else {

@@ -76,12 +76,12 @@ constexpr int kRegionPowerSlot = 2;
 RegionMonster regionMonster(int regionId) {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     if (!tables) return {};
-    const RegionMapData* region = tables->GetRegionMapData(int16_t(regionId));
+    const RegionMapData* region = GetRegionMapData(*tables, int16_t(regionId));
     if (!region || region->regionId != regionId) return {};
-    const FieldData* field = tables->GetFieldData(region->fieldId);
+    const FieldData* field = GetFieldData(*tables, region->fieldId);
     if (!field) return {};
     const FieldMonsterSlot& slot = field->monsters[kRegionPowerSlot];
-    const MonsterData* monster = slot.monsterId != 0 ? tables->GetMonsterData(slot.monsterId) : nullptr;
+    const MonsterData* monster = slot.monsterId != 0 ? GetMonsterData(*tables, slot.monsterId) : nullptr;
     if (!monster) return {};
     return {monster, &slot};
 }

@@ -12,7 +12,6 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/SkillTables.h"
 #include "framework/Base/Log.h"
@@ -221,12 +220,12 @@ int32_t GameLogic::GetSkillIDetailAbility(int16_t skillId, int16_t level, std::s
     first.clear();
     second.clear();
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    if (!tables || !tables->GetSkillData(skillId)) return 0;
+    if (!tables || !GetSkillData(*tables, skillId)) return 0;
     const SkillTextRow* own = skillTextRow(skillId);
     // The skill's data id is its upgrade group.
-    if (const SkillUpgradeData* u = tables->GetSkillUpgradeData(skillId, level))
+    if (const SkillUpgradeData* u = GetSkillUpgradeData(*tables, skillId, level))
         return own ? skillShapeText(*own, *u, first, second) : skillStatList(*u, false, first, second);
-    const SkillUpgradeData* firstLevel = tables->GetSkillUpgradeData(skillId, 1);
+    const SkillUpgradeData* firstLevel = GetSkillUpgradeData(*tables, skillId, 1);
     if (!firstLevel) return 0;
     const SkillTextPreview preview = own ? own->preview : SkillTextPreview::StatList;
     switch (preview) {
@@ -260,7 +259,7 @@ bool GameLogic::IsSkillSetAllMatch(const int16_t* deckSkills, int16_t wornWeapon
     bool any = false;
     for (int slot = 0; slot < kDeckSlots; ++slot) {
         if (deckSkills[slot] == 0) continue;
-        const SkillData* skill = tables ? tables->GetSkillData(deckSkills[slot]) : nullptr;
+        const SkillData* skill = tables ? GetSkillData(*tables, deckSkills[slot]) : nullptr;
         if (!skill) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,skill data is null, index: %d", LOG_SRC, slot);
             return false;

@@ -5,7 +5,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/GameLogic.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/EquipmentTables.h"
@@ -93,33 +92,33 @@ LogicRewardLook logicRewardLook(RewardAttachmentType kind, EquipmentType type, i
         case REWARD_ATTACHMENT_GOLD: fixed("MONEY_GOLD", "ingame_gold.png", -1.0f); break;
         case REWARD_ATTACHMENT_DIAMOND: fixed("MONEY_DIAMOND", "ingame_ruby.png", 0.95f); break;
         case REWARD_ATTACHMENT_COSTUME:
-            if (t) logicLookOfRow(t->GetCostumeData(dataId), &CostumeData::nameAlias, -1.0f, look);
+            if (t) logicLookOfRow(GetCostumeData(*t, dataId), &CostumeData::nameAlias, -1.0f, look);
             break;
         case REWARD_ATTACHMENT_ENERGY: fixed("DIMENSION_STONE", "dimension_stone.png", 0.5f); break;
         case REWARD_ATTACHMENT_EQUIPMENT:
             if (!t) break;
             if (type == EQUIPMENT_TYPE_WEAPON)
-                logicLookOfRow(t->GetWeaponData(dataId), &WeaponData::nameAlias, -1.0f, look);
+                logicLookOfRow(GetWeaponData(*t, dataId), &WeaponData::nameAlias, -1.0f, look);
             else if (type >= EQUIPMENT_TYPE_HELMET && type <= EQUIPMENT_TYPE_SHIELD)
-                logicLookOfRow(t->GetArmorData(dataId), &ArmorData::nameAlias, -1.0f, look);
+                logicLookOfRow(GetArmorData(*t, dataId), &ArmorData::nameAlias, -1.0f, look);
             else if (type >= EQUIPMENT_TYPE_RING && type <= EQUIPMENT_TYPE_BELT)
-                logicLookOfRow(t->GetAccessoryData(dataId), &AccessoryData::nameAlias, -1.0f, look);
+                logicLookOfRow(GetAccessoryData(*t, dataId), &AccessoryData::nameAlias, -1.0f, look);
             break;
         case REWARD_ATTACHMENT_GROCERY:
-            if (t) logicLookOfRow(t->GetGroceryData(dataId), &GroceryData::titleAlias, 0.7f, look);
+            if (t) logicLookOfRow(GetGroceryData(*t, dataId), &GroceryData::titleAlias, 0.7f, look);
             break;
         case REWARD_ATTACHMENT_RANDOM_BOX:
-            if (const RandomBoxData* box = t ? t->GetRandomBoxData(dataId) : nullptr)
+            if (const RandomBoxData* box = t ? GetRandomBoxData(*t, dataId) : nullptr)
                 logicLookOfRow(box, &RandomBoxData::nameAlias, logicRandomBoxScale(dataId, box->iconImg), look);
             break;
         case REWARD_ATTACHMENT_STAMP:
-            if (t) logicLookOfRow(t->GetStampData(dataId), &StampData::nameAlias, 0.8f, look);
+            if (t) logicLookOfRow(GetStampData(*t, dataId), &StampData::nameAlias, 0.8f, look);
             break;
         case REWARD_ATTACHMENT_PRIVATE_FEVER: fixed("PRIVATE_FEVER", "fever_individual.png", 1.3f); break;
         case REWARD_ATTACHMENT_GUILD_POINT: fixed("", "icon_guildpoint.png", 1.0f); break;
         case REWARD_ATTACHMENT_PET:
             // A pet shows its summoning step; it has no name here.
-            if (const PetData* pet = t ? t->GetPetData(dataId, 1) : nullptr) {
+            if (const PetData* pet = t ? GetPetData(*t, dataId, 1) : nullptr) {
                 look.icon = pet->iconImg;
                 look.scale = 0.78f;
             }
@@ -177,7 +176,7 @@ int32_t GameLogic::GetRewardAdLeftCooltime(RewardAdType kind) {
 
 std::string GameLogic::GetLeagueIconName(int leagueDataId) {
     const CommonData* t = logicTables();
-    const DuelLeagueData* row = t ? t->GetDuelLeagueData(static_cast<int16_t>(leagueDataId)) : nullptr;
+    const DuelLeagueData* row = t ? GetDuelLeagueData(*t, static_cast<int16_t>(leagueDataId)) : nullptr;
     return row ? row->iconName : std::string();
 }
 
@@ -187,18 +186,18 @@ std::string GameLogic::GetLeagueNameAlias(DuelGroup group) { return logicTextByN
 
 std::string GameLogic::GetLeagueNameByLevel(int64_t userLevel) {
     const CommonData* t = logicTables();
-    return logicHeroGradeText(t ? t->GetDuelLeagueDataByIndex(t->GetDuelLeagueIndex(userLevel)) : nullptr, __func__);
+    return logicHeroGradeText(t ? GetDuelLeagueDataByIndex(*t, GetDuelLeagueIndex(*t, userLevel)) : nullptr, __func__);
 }
 
 // By position in load order, not by data id.
 std::string GameLogic::GetLeagueNameByLeagueId(int16_t leagueId) {
     const CommonData* t = logicTables();
-    return logicHeroGradeText(t ? t->GetDuelLeagueDataByIndex(leagueId - 1) : nullptr, __func__);
+    return logicHeroGradeText(t ? GetDuelLeagueDataByIndex(*t, leagueId - 1) : nullptr, __func__);
 }
 
 DuelGroup GameLogic::GetDuelGroupByLeagueId(int16_t leagueId) {
     const CommonData* t = logicTables();
-    const DuelLeagueData* row = t ? t->GetDuelLeagueDataByIndex(leagueId - 1) : nullptr;
+    const DuelLeagueData* row = t ? GetDuelLeagueDataByIndex(*t, leagueId - 1) : nullptr;
     if (!row) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Invalid DuelLeagueData", LOG_SRC);
         return DUEL_GROUP_NONE;
@@ -231,9 +230,9 @@ std::string GameLogic::GetLastLogoutTimeStr(int64_t logoutTime) {
 
 const GuildContributionGiftData* GameLogic::GetNextGuildContributionGiftData(int64_t contribution) {
     const CommonData* t = logicTables();
-    const int count = t ? t->GetGuildContributionGiftDataSize() : 0;
+    const int count = t ? GetGuildContributionGiftDataSize(*t) : 0;
     for (int i = 0; i < count; ++i) {
-        const GuildContributionGiftData* gift = t->GetGuildContributionGiftDataByIndex(i);
+        const GuildContributionGiftData* gift = GetGuildContributionGiftDataByIndex(*t, i);
         if (!gift) return nullptr;
         if (gift->contributionStep > contribution || i == count - 1) return gift;
     }

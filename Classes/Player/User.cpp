@@ -200,7 +200,7 @@ int32_t User::GetFeverBonus(GameType game, float* bonus) const {
     for (int16_t id = 1; id <= kFeverItemCount; ++id) {
         const Item* item = inventory->GetItemByDataId(ITEM_TYPE_FEVER, id);
         if (!item) continue;
-        const FeverData* fever = tables ? tables->GetFeverData(item->GetDataId()) : nullptr;
+        const FeverData* fever = tables ? GetFeverData(*tables, item->GetDataId()) : nullptr;
         if (!fever) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid fever data, dataId:%d", LOG_SRC, int(item->GetDataId()));
             continue;
@@ -261,10 +261,11 @@ bool User::IsQuotaRemainedForPremiumBenefits(ContentQuotaType quota, PremiumBene
         contentQuotaManager ? contentQuotaManager->FindContentQuota(quota, kUserPremiumQuotaSubType) : nullptr;
     if (!q || q->GetRemaining() == 0) return false;
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    const PremiumBenefitsData* largest = tables ? tables->GetPremiumBenefitsData(benefit, kUserLargestPremiumLevel) : nullptr;
+    const PremiumBenefitsData* largest =
+        tables ? GetPremiumBenefitsData(*tables, benefit, kUserLargestPremiumLevel) : nullptr;
     const int32_t extra = largest ? userTruncate(largest->value) : 0;
     if (extra < q->GetRemaining()) return true;
-    return level > 0 && tables && tables->GetPremiumBenefitsData(benefit, PremiumLevel(level));
+    return level > 0 && tables && GetPremiumBenefitsData(*tables, benefit, PremiumLevel(level));
 }
 
 int64_t User::GetGuildNo() const { return guild ? guild->GetProp().guildNo() : 0; }

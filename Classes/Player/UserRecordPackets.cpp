@@ -21,7 +21,6 @@
 #include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -222,7 +221,7 @@ struct UserRecordRows {
         }
         if (p.i8(kRecordQuestCompletedAt) == 0) return;
         const CommonData* tables = GameData::GetInstance()->GetCommonData();
-        const RandomQuestData* row = tables ? tables->GetRandomQuestData(quest.dataId()) : nullptr;
+        const RandomQuestData* row = tables ? GetRandomQuestData(*tables, quest.dataId()) : nullptr;
         if (!row) return;
         const TextManager* texts = TextManager::GetInstance();
         recordMessage(texts->GetTextData(GameLogic::GetNpcNameAlias(NpcType(row->npcType))) + " " +

@@ -27,7 +27,6 @@
 #include "Classes/Raid/RaidAuction.h"
 #include "Classes/Social/BattleGroup.h"
 #include "Classes/Social/Notice.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/RaidTables.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
@@ -96,7 +95,7 @@ struct WorldHandlers {
     }
     static const RaidInfoData* raidInfo(int16_t id) {
         const CommonData* tables = GameData::GetInstance()->GetCommonData();
-        return tables ? tables->GetRaidInfoData(id) : nullptr;
+        return tables ? GetRaidInfoData(*tables, id) : nullptr;
     }
     static void raidOpenState(World& w, const PacketBase& p, bool open) {
         int16_t id = p.i16(0);

@@ -14,7 +14,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "framework/Base/ByteWriter.h"
 #include "framework/Base/Log.h"
@@ -208,7 +207,7 @@ void CustomizeCharacterPanel::ShowPanel() {
 bool CustomizeCharacterPanel::takeGroupAtPosition(int part) {
     const CommonData* tables = customizeTables();
     const AppearanceGroupData* group =
-        tables ? tables->GetAppearanceGroupDataByIndex(partType(part), groupPos_[part]) : nullptr;
+        tables ? GetAppearanceGroupDataByIndex(*tables, partType(part), groupPos_[part]) : nullptr;
     if (!group) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance group data, type:%d, index:%d", LOG_SRC, part,
                    int(groupPos_[part]));
@@ -221,7 +220,7 @@ bool CustomizeCharacterPanel::takeGroupAtPosition(int part) {
 void CustomizeCharacterPanel::nextGroup(int part) {
     if (!validPart(part)) return;
     const CommonData* tables = customizeTables();
-    const int count = tables ? tables->GetAppearanceGroupCount(partType(part)) : 0;
+    const int count = tables ? GetAppearanceGroupCount(*tables, partType(part)) : 0;
     groupPos_[part] = int16_t(groupPos_[part] + 1);
     if (groupPos_[part] >= count) groupPos_[part] = 0;
     colourPos_[part] = 0;
@@ -231,7 +230,7 @@ void CustomizeCharacterPanel::nextGroup(int part) {
 void CustomizeCharacterPanel::previousGroup(int part) {
     if (!validPart(part)) return;
     const CommonData* tables = customizeTables();
-    const int count = tables ? tables->GetAppearanceGroupCount(partType(part)) : 0;
+    const int count = tables ? GetAppearanceGroupCount(*tables, partType(part)) : 0;
     groupPos_[part] = int16_t(groupPos_[part] - 1);
     // With no groups at all the position stays 0 and the lookup logs.
     if (groupPos_[part] < 0) groupPos_[part] = int16_t(count > 0 ? count - 1 : 0);
@@ -243,7 +242,7 @@ void CustomizeCharacterPanel::nextColour(int part) {
     if (!validPart(part)) return;
     const CommonData* tables = customizeTables();
     const AppearanceGroupData* group =
-        tables ? tables->GetAppearanceGroupDataByIndex(partType(part), groupPos_[part]) : nullptr;
+        tables ? GetAppearanceGroupDataByIndex(*tables, partType(part), groupPos_[part]) : nullptr;
     if (!group) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance group data, type:%d, index:%d", LOG_SRC, part,
                    int(groupPos_[part]));
@@ -263,12 +262,12 @@ void CustomizeCharacterPanel::confirm() {
 void CustomizeCharacterPanel::randomizeAppearance() {
     const CommonData* tables = customizeTables();
     for (int part = 0; part < kParts; ++part) {
-        const int count = tables ? tables->GetAppearanceGroupCount(partType(part)) : 0;
+        const int count = tables ? GetAppearanceGroupCount(*tables, partType(part)) : 0;
         // No groups: nothing to draw from (and no modulo by zero).
         const int drawn = count > 0 ? drawNumber() % count : 0;
         groupPos_[part] = int16_t(drawn);
         const AppearanceGroupData* group =
-            count > 0 ? tables->GetAppearanceGroupDataByIndex(partType(part), drawn) : nullptr;
+            count > 0 ? GetAppearanceGroupDataByIndex(*tables, partType(part), drawn) : nullptr;
         if (!group || group->count <= 0) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance group data, type:%d, index:%d", LOG_SRC, part,
                        drawn);
@@ -286,7 +285,7 @@ void CustomizeCharacterPanel::UpdateUi(float) {
     const CustomizeLook look = lookFor(language);
     for (int part = 0; tables && part < kParts; ++part) {
         if (look_[part] == 0) continue;
-        const AppearanceData* data = tables->GetAppearanceData(look_[part]);
+        const AppearanceData* data = GetAppearanceData(*tables, look_[part]);
         if (!data) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance data, data:%d", LOG_SRC, int(look_[part]));
             break;
@@ -296,8 +295,8 @@ void CustomizeCharacterPanel::UpdateUi(float) {
             r->value->setText(TextManager::GetInstance()->GetTextData(data->nameAlias));
             r->value->setFontSize(look.valueSize);
         }
-        groupPos_[part] = int16_t(tables->GetAppearanceGroupListIndex(partType(part), data->groupId));
-        const AppearanceGroupData* group = tables->GetAppearanceGroupData(partType(part), data->groupId);
+        groupPos_[part] = int16_t(GetAppearanceGroupListIndex(*tables, partType(part), data->groupId));
+        const AppearanceGroupData* group = GetAppearanceGroupData(*tables, partType(part), data->groupId);
         if (!group) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance group data, type:%d, gropu:%d", LOG_SRC, part,
                        int(data->groupId));

@@ -8,7 +8,6 @@
 #include "Classes/Net/Messages/MoneyPotionMessages.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/SkillTables.h"
@@ -56,11 +55,11 @@ PotionUnit potionSlotUnit(int16_t potionId, const SkillUpgradeManager& upgrades,
     }
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     const SkillData* skill =
-        tables ? tables->GetSkillDataByEffectType(CREATURE_KNIGHT, EffectType(potion->effects[0].type)) : nullptr;
+        tables ? GetSkillDataByEffectType(*tables, CREATURE_KNIGHT, EffectType(potion->effects[0].type)) : nullptr;
     if (!skill) return PotionUnit::PassOver;
     int32_t added = 0;
     if (const SkillUpgrade* own = upgrades.GetByDataId(skill->groupId)) {
-        const SkillUpgradeData* row = tables->GetSkillUpgradeData(own->GetSkillId(), own->GetStep());
+        const SkillUpgradeData* row = GetSkillUpgradeData(*tables, own->GetSkillId(), own->GetStep());
         if (!row) return PotionUnit::PassOver;
         added = potionSlotTruncate(row->weight);
     }
@@ -145,14 +144,14 @@ void PotionSlot::calculateWeight() {
             continue;
         }
         const SkillData* skill =
-            tables ? tables->GetSkillDataByEffectType(CREATURE_KNIGHT, EffectType(potion->effects[0].type)) : nullptr;
+            tables ? GetSkillDataByEffectType(*tables, CREATURE_KNIGHT, EffectType(potion->effects[0].type)) : nullptr;
         if (!skill) continue;
         const User* user = potionSlotUser();
         const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
         if (!upgrades) return;
         float added = 0;
         if (const SkillUpgrade* own = upgrades->GetByDataId(skill->groupId)) {
-            const SkillUpgradeData* row = tables->GetSkillUpgradeData(own->GetSkillId(), own->GetStep());
+            const SkillUpgradeData* row = GetSkillUpgradeData(*tables, own->GetSkillId(), own->GetStep());
             if (!row) continue;
             added = row->weight;
         }

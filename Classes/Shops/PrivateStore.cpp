@@ -95,7 +95,7 @@ int64_t PrivateStore::ApplyPremiumDiscount(PremiumBenefitsType benefit, int64_t 
     const int level = User::GetPreminumLevel();
     if (level <= 0) return price;
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    const PremiumBenefitsData* row = tables ? tables->GetPremiumBenefitsData(benefit, PremiumLevel(level)) : nullptr;
+    const PremiumBenefitsData* row = tables ? GetPremiumBenefitsData(*tables, benefit, PremiumLevel(level)) : nullptr;
     if (!row) return price;
     const double discounted = double(price) * (1.0 - double(row->value) * 0.01);
     // A table value that makes no price keeps the price as it was.

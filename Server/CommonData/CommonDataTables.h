@@ -1,7 +1,7 @@
 // The containers of CommonData, one per table, in the order the container
 // keeps them. Each declares the table type that clears it, so ClearData(type)
 // is a walk over these declarations. Only the table readers include this;
-// everything else goes through the lookups of CommonData.h.
+// everything else goes through the lookups of the family headers.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,77 @@
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/LeagueTables.h"
 #include "Server/CommonData/TableRows.h"
+
+// The rows, by table family (EquipmentTables.h, ...).
+struct WeaponData;
+struct ArmorData;
+struct AccessoryData;
+struct EquipmentEnhanceProbData;
+struct EquipmentEnhanceCostData;
+struct WeaponEnhanceValueData;
+struct ArmorEnhanceValueData;
+struct AccessoryEnhanceValueData;
+struct FieldData;
+struct MonsterData;
+struct RegionMapData;
+struct RaidInfoData;
+struct RaidScheduleData;
+struct RaidRewardData;
+struct BossChallengeRewardData;
+struct DungeonPassData;
+struct EnhanceBonusGroupData;
+struct EnhanceBonusScheduleData;
+struct TranscendUpgradeData;
+struct EquipmentComposeData;
+struct SkillShowData;
+struct SkillEffectData;
+struct ScarecrowData;
+struct FeverData;
+struct PotionData;
+struct GroceryData;
+struct CraftData;
+struct RandomBoxData;
+struct RandomRewardGroupData;
+struct ShopData;
+struct IAPData;
+struct PackageData;
+struct VipData;
+struct PackageEventData;
+struct AccessoryEventData;
+struct RandomBoxEventData;
+struct MinigameRankingRewardData;
+struct MinigameDiceRewardData;
+struct BingoRewardData;
+struct EventRankingData;
+struct ContentQuotaData;
+struct ContentsReleaseData;
+struct PremiumBenefitsData;
+struct AppearanceData;
+struct AppearanceGroupData;
+enum AppearanceType : int32_t;
+struct CostumeData;
+struct CostumeAbilityData;
+struct CostumeScheduleData;
+struct StampData;
+struct PetData;
+struct GuildEmblemData;
+struct GuildContributionGiftData;
+struct PaladinUpgradeCostData;
+struct MissionData;
+enum AttendanceType : int32_t;
+struct AttendanceData;
+struct MiniAttendanceData;
+struct KingdomQuestData;
+struct RandomQuestData;
+struct RandomProbInfoData;
+struct DuelLeagueData;
+struct DuelRankingRewardData;
+struct DuelRewardData;
+struct RankingRewardData;
+struct ScoreRewardData;
+struct SkillData;
+struct SkillUpgradeData;
+enum ShopType : int32_t;
 
 // A fixed number of lists of one table (per slot, per kind), cleared together.
 template <class List, int N>

@@ -91,19 +91,21 @@ const XmlRowsLayout kPremiumBenefitsLayout =
 
 }  // namespace tables::layouts
 
-const ContentQuotaData* CommonData::GetContentQuotaData(ContentQuotaType type, int8_t subType) const {
-    return t_->contentQuotas.first(
+const ContentQuotaData* GetContentQuotaData(const CommonData& data, ContentQuotaType type, int8_t subType) {
+    return data.Tables().contentQuotas.first(
         [&](const ContentQuotaData& r) { return r.contentType == type && r.subType == subType; });
 }
 
-const ContentQuotaData* CommonData::GetContentQuotaDataByIndex(int index) const { return t_->contentQuotas.at(index); }
-
-const ContentsReleaseData* CommonData::GetContentsReleaseData(ContentsType type) const {
-    return t_->contentsReleases.first([&](const ContentsReleaseData& r) { return r.contentsType == type; });
+const ContentQuotaData* GetContentQuotaDataByIndex(const CommonData& data, int index) {
+    return data.Tables().contentQuotas.at(index);
 }
 
-bool CommonData::IsContentsAvailable(ContentsType type) const {
-    const ContentsReleaseData* r = GetContentsReleaseData(type);
+const ContentsReleaseData* GetContentsReleaseData(const CommonData& data, ContentsType type) {
+    return data.Tables().contentsReleases.first([&](const ContentsReleaseData& r) { return r.contentsType == type; });
+}
+
+bool IsContentsAvailable(const CommonData& data, ContentsType type) {
+    const ContentsReleaseData* r = GetContentsReleaseData(data, type);
     if (!r) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid contents release type, type:%d", LOG_SRC, static_cast<int>(type));
         return false;
@@ -111,11 +113,12 @@ bool CommonData::IsContentsAvailable(ContentsType type) const {
     return r->release;
 }
 
-const PremiumBenefitsData* CommonData::GetPremiumBenefitsData(PremiumBenefitsType type, PremiumLevel level) const {
-    return t_->premiumBenefits.first(
+const PremiumBenefitsData* GetPremiumBenefitsData(const CommonData& data, PremiumBenefitsType type,
+                                                  PremiumLevel level) {
+    return data.Tables().premiumBenefits.first(
         [&](const PremiumBenefitsData& r) { return r.type == type && r.level == level; });
 }
 
-const PremiumBenefitsData* CommonData::GetPremiumBenefitsDataByIndex(int index) const {
-    return t_->premiumBenefits.at(index);
+const PremiumBenefitsData* GetPremiumBenefitsDataByIndex(const CommonData& data, int index) {
+    return data.Tables().premiumBenefits.at(index);
 }

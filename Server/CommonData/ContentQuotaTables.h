@@ -100,3 +100,16 @@ struct PremiumBenefitsData {
     float value = 0;
     std::string descAlias;
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const ContentQuotaData* GetContentQuotaData(const CommonData& data, ContentQuotaType type, int8_t subType);
+const ContentQuotaData* GetContentQuotaDataByIndex(const CommonData& data, int index);
+const ContentsReleaseData* GetContentsReleaseData(const CommonData& data, ContentsType type);
+// The release flag of the content's first row; a content without a row
+// logs "invalid contents release type, type:%d" and is not available.
+bool IsContentsAvailable(const CommonData& data, ContentsType type);
+const PremiumBenefitsData* GetPremiumBenefitsData(const CommonData& data, PremiumBenefitsType type, PremiumLevel level);
+const PremiumBenefitsData* GetPremiumBenefitsDataByIndex(const CommonData& data, int index);

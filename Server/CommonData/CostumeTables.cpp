@@ -175,28 +175,31 @@ int CommonData::LoadCostume(tinyxml2::XMLDocument& document, bool versionOnly) {
     return tables::ReadXmlRows(document, versionOnly, site, kCostumeLayout, sink);
 }
 
-const AppearanceData* CommonData::GetAppearanceData(int16_t dataId) const {
-    return t_->appearances.first([&](const AppearanceData& r) { return r.dataId == dataId; });
+const AppearanceData* GetAppearanceData(const CommonData& data, int16_t dataId) {
+    return data.Tables().appearances.first([&](const AppearanceData& r) { return r.dataId == dataId; });
 }
 
-const AppearanceData* CommonData::GetAppearanceDataByIndex(int index) const { return t_->appearances.at(index); }
-
-int CommonData::GetAppearanceGroupCount(AppearanceType type) const {
-    return costumeInAppearanceRange(type) ? t_->appearanceGroups[type].size() : 0;
+const AppearanceData* GetAppearanceDataByIndex(const CommonData& data, int index) {
+    return data.Tables().appearances.at(index);
 }
 
-const AppearanceGroupData* CommonData::GetAppearanceGroupDataByIndex(AppearanceType type, int index) const {
-    return costumeInAppearanceRange(type) ? t_->appearanceGroups[type].at(index) : nullptr;
+int GetAppearanceGroupCount(const CommonData& data, AppearanceType type) {
+    return costumeInAppearanceRange(type) ? data.Tables().appearanceGroups[type].size() : 0;
 }
 
-const AppearanceGroupData* CommonData::GetAppearanceGroupData(AppearanceType type, int16_t groupId) const {
+const AppearanceGroupData* GetAppearanceGroupDataByIndex(const CommonData& data, AppearanceType type, int index) {
+    return costumeInAppearanceRange(type) ? data.Tables().appearanceGroups[type].at(index) : nullptr;
+}
+
+const AppearanceGroupData* GetAppearanceGroupData(const CommonData& data, AppearanceType type, int16_t groupId) {
     if (!costumeInAppearanceRange(type)) return nullptr;
-    return t_->appearanceGroups[type].first([&](const AppearanceGroupData& g) { return g.groupId == groupId; });
+    return data.Tables().appearanceGroups[type].first(
+        [&](const AppearanceGroupData& g) { return g.groupId == groupId; });
 }
 
-int CommonData::GetAppearanceGroupListIndex(AppearanceType type, int16_t groupId) const {
+int GetAppearanceGroupListIndex(const CommonData& data, AppearanceType type, int16_t groupId) {
     if (!costumeInAppearanceRange(type)) return 0;
-    const auto& list = t_->appearanceGroups[type];
+    const auto& list = data.Tables().appearanceGroups[type];
     int i = 0;
     for (const AppearanceGroupData* g : list) {
         if (g->groupId == groupId) return i;
@@ -205,10 +208,10 @@ int CommonData::GetAppearanceGroupListIndex(AppearanceType type, int16_t groupId
     return list.size();
 }
 
-void CommonData::PickRandomAppearance(int16_t* ids) const {
+void PickRandomAppearance(const CommonData& data, int16_t* ids) {
     for (int type = APPEARANCE_HAIR; type < kAppearancePartCount; ++type) {
         const int drawn = std::rand();
-        const auto& list = t_->appearanceGroups[type];
+        const auto& list = data.Tables().appearanceGroups[type];
         if (list.empty()) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance group data, type:%d, index:%d", LOG_SRC, type,
                        drawn);
@@ -220,23 +223,25 @@ void CommonData::PickRandomAppearance(int16_t* ids) const {
     }
 }
 
-const CostumeData* CommonData::GetCostumeData(int16_t dataId) const { return t_->costumes.firstWithKey(dataId); }
-
-const CostumeData* CommonData::GetCostumeDataByIndex(int index) const { return t_->costumes.at(index); }
-
-int CommonData::GetCostumeDataSize() const { return t_->costumes.size(); }
-
-const CostumeAbilityData* CommonData::GetCostumeAbilityData(int16_t costumeId) const {
-    return t_->costumeAbilities.firstWithKey(costumeId);
+const CostumeData* GetCostumeData(const CommonData& data, int16_t dataId) {
+    return data.Tables().costumes.firstWithKey(dataId);
 }
 
-const CostumeScheduleData* CommonData::GetCostumeScheduleData(int16_t dataId) const {
-    return t_->costumeSchedules.first([&](const CostumeScheduleData& r) { return r.dataId == dataId; });
+const CostumeData* GetCostumeDataByIndex(const CommonData& data, int index) { return data.Tables().costumes.at(index); }
+
+int GetCostumeDataSize(const CommonData& data) { return data.Tables().costumes.size(); }
+
+const CostumeAbilityData* GetCostumeAbilityData(const CommonData& data, int16_t costumeId) {
+    return data.Tables().costumeAbilities.firstWithKey(costumeId);
 }
 
-bool CommonData::CheckCostume() const {
-    for (const CostumeData* c : t_->costumes) {
-        if (GetCostumeAbilityData(c->dataId)) continue;
+const CostumeScheduleData* GetCostumeScheduleData(const CommonData& data, int16_t dataId) {
+    return data.Tables().costumeSchedules.first([&](const CostumeScheduleData& r) { return r.dataId == dataId; });
+}
+
+bool CheckCostume(const CommonData& data) {
+    for (const CostumeData* c : data.Tables().costumes) {
+        if (GetCostumeAbilityData(data, c->dataId)) continue;
         Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,no costume ability data, costumeId:%d", LOG_SRC, c->dataId);
         return false;
     }

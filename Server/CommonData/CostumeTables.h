@@ -103,3 +103,26 @@ struct CostumeScheduleData {
     int16_t dataId = 0;
     int16_t costumeId[kCostumeScheduleCount] = {};  // 0 names no costume
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const AppearanceData* GetAppearanceData(const CommonData& data, int16_t dataId);
+const AppearanceData* GetAppearanceDataByIndex(const CommonData& data, int index);
+// The group lookups answer 0 or null for a type outside 0..9.
+int GetAppearanceGroupCount(const CommonData& data, AppearanceType type);
+const AppearanceGroupData* GetAppearanceGroupDataByIndex(const CommonData& data, AppearanceType type, int index);
+const AppearanceGroupData* GetAppearanceGroupData(const CommonData& data, AppearanceType type, int16_t groupId);
+// The position of the first group with that id; the list's size when none.
+int GetAppearanceGroupListIndex(const CommonData& data, AppearanceType type, int16_t groupId);
+// Fills ids[0..4] (hair to mouth) with a random look; a part without
+// groups logs and leaves it and the later parts as they were.
+void PickRandomAppearance(const CommonData& data, int16_t* ids);
+const CostumeData* GetCostumeData(const CommonData& data, int16_t dataId);
+const CostumeData* GetCostumeDataByIndex(const CommonData& data, int index);
+int GetCostumeDataSize(const CommonData& data);
+const CostumeAbilityData* GetCostumeAbilityData(const CommonData& data, int16_t costumeId);
+const CostumeScheduleData* GetCostumeScheduleData(const CommonData& data, int16_t dataId);
+// Every costume has an ability row.
+bool CheckCostume(const CommonData& data);

@@ -242,66 +242,69 @@ int CommonData::LoadAccessoryEnhanceCostData(tinyxml2::XMLDocument& document, bo
 
 // --- lookups ---
 
-const EquipmentEnhanceProbData* CommonData::GetWeaponEnhanceProbData(int16_t step, EquipmentGrade grade) const {
-    return enhancementFindProb(t_->weaponEnhanceProbs, step, grade);
+const EquipmentEnhanceProbData* GetWeaponEnhanceProbData(const CommonData& data, int16_t step, EquipmentGrade grade) {
+    return enhancementFindProb(data.Tables().weaponEnhanceProbs, step, grade);
 }
 
-const EquipmentEnhanceProbData* CommonData::GetArmorEnhanceProbData(int16_t step, EquipmentGrade grade) const {
-    return enhancementFindProb(t_->armorEnhanceProbs, step, grade);
+const EquipmentEnhanceProbData* GetArmorEnhanceProbData(const CommonData& data, int16_t step, EquipmentGrade grade) {
+    return enhancementFindProb(data.Tables().armorEnhanceProbs, step, grade);
 }
 
-const EquipmentEnhanceProbData* CommonData::GetAccessoryEnhanceProbData(int16_t step, EquipmentGrade grade) const {
-    return enhancementFindProb(t_->accessoryEnhanceProbs, step, grade);
+const EquipmentEnhanceProbData* GetAccessoryEnhanceProbData(const CommonData& data, int16_t step,
+                                                            EquipmentGrade grade) {
+    return enhancementFindProb(data.Tables().accessoryEnhanceProbs, step, grade);
 }
 
-const EquipmentEnhanceCostData* CommonData::GetWeaponEnhanceCostData(int16_t step, EquipmentGrade grade) const {
-    return enhancementFindCost(t_->weaponEnhanceCosts, step, grade);
+const EquipmentEnhanceCostData* GetWeaponEnhanceCostData(const CommonData& data, int16_t step, EquipmentGrade grade) {
+    return enhancementFindCost(data.Tables().weaponEnhanceCosts, step, grade);
 }
 
-const EquipmentEnhanceCostData* CommonData::GetArmorEnhanceCostData(int16_t step, EquipmentGrade grade) const {
-    return enhancementFindCost(t_->armorEnhanceCosts, step, grade);
+const EquipmentEnhanceCostData* GetArmorEnhanceCostData(const CommonData& data, int16_t step, EquipmentGrade grade) {
+    return enhancementFindCost(data.Tables().armorEnhanceCosts, step, grade);
 }
 
-const EquipmentEnhanceCostData* CommonData::GetAccessoryEnhanceCostData(int16_t step, EquipmentGrade grade) const {
-    return enhancementFindCost(t_->accessoryEnhanceCosts, step, grade);
+const EquipmentEnhanceCostData* GetAccessoryEnhanceCostData(const CommonData& data, int16_t step,
+                                                            EquipmentGrade grade) {
+    return enhancementFindCost(data.Tables().accessoryEnhanceCosts, step, grade);
 }
 
-const WeaponEnhanceValueData* CommonData::GetWeaponEnhanceValueData(WeaponType type, bool oneHand) const {
-    return t_->weaponEnhanceValues.first(
+const WeaponEnhanceValueData* GetWeaponEnhanceValueData(const CommonData& data, WeaponType type, bool oneHand) {
+    return data.Tables().weaponEnhanceValues.first(
         [&](const WeaponEnhanceValueData& r) { return r.weaponType == type && r.oneHand == oneHand; });
 }
 
-const ArmorEnhanceValueData* CommonData::GetArmorEnhanceValueData(EquipmentType slot, ArmorType type) const {
-    return t_->armorEnhanceValues.first(
+const ArmorEnhanceValueData* GetArmorEnhanceValueData(const CommonData& data, EquipmentType slot, ArmorType type) {
+    return data.Tables().armorEnhanceValues.first(
         [&](const ArmorEnhanceValueData& r) { return r.equipmentType == slot && r.armorType == type; });
 }
 
-const AccessoryEnhanceValueData* CommonData::GetAccessoryEnhanceValueData(EquipmentType slot) const {
-    return t_->accessoryEnhanceValues.first([&](const AccessoryEnhanceValueData& r) { return r.equipmentType == slot; });
+const AccessoryEnhanceValueData* GetAccessoryEnhanceValueData(const CommonData& data, EquipmentType slot) {
+    return data.Tables().accessoryEnhanceValues.first(
+        [&](const AccessoryEnhanceValueData& r) { return r.equipmentType == slot; });
 }
 
-const EquipmentEnhanceProbData* CommonData::GetAccessoryEnhanceProbDataByIndex(int index) const {
-    return t_->accessoryEnhanceProbs.at(index);
+const EquipmentEnhanceProbData* GetAccessoryEnhanceProbDataByIndex(const CommonData& data, int index) {
+    return data.Tables().accessoryEnhanceProbs.at(index);
 }
 
-const EquipmentEnhanceCostData* CommonData::GetAccessoryEnhanceCostDataByIndex(int index) const {
-    return t_->accessoryEnhanceCosts.at(index);
+const EquipmentEnhanceCostData* GetAccessoryEnhanceCostDataByIndex(const CommonData& data, int index) {
+    return data.Tables().accessoryEnhanceCosts.at(index);
 }
 
-const AccessoryEnhanceValueData* CommonData::GetAccessoryEnhanceValueDataByIndex(int index) const {
-    return t_->accessoryEnhanceValues.at(index);
+const AccessoryEnhanceValueData* GetAccessoryEnhanceValueDataByIndex(const CommonData& data, int index) {
+    return data.Tables().accessoryEnhanceValues.at(index);
 }
 
 // --- checks ---
 
-bool CommonData::CheckWeaponEnhanceProb() const {
-    return enhancementCheckProb(t_->weaponEnhanceProbs, "weapon", TABLE_SITE);
+bool CheckWeaponEnhanceProb(const CommonData& data) {
+    return enhancementCheckProb(data.Tables().weaponEnhanceProbs, "weapon", TABLE_SITE);
 }
 
-bool CommonData::CheckArmorEnhanceProb() const {
-    return enhancementCheckProb(t_->armorEnhanceProbs, "armor", TABLE_SITE);
+bool CheckArmorEnhanceProb(const CommonData& data) {
+    return enhancementCheckProb(data.Tables().armorEnhanceProbs, "armor", TABLE_SITE);
 }
 
-bool CommonData::CheckAccessoryEnhanceProb() const {
-    return enhancementCheckProb(t_->accessoryEnhanceProbs, "accessory", TABLE_SITE);
+bool CheckAccessoryEnhanceProb(const CommonData& data) {
+    return enhancementCheckProb(data.Tables().accessoryEnhanceProbs, "accessory", TABLE_SITE);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "Server/CommonData/CommonDataEnums.h"
+
 // One row per step and grade; the chance in thousandths (at most 1000).
 struct EquipmentEnhanceProbData {
     int16_t step = 0;  // from 1
@@ -50,3 +52,24 @@ struct AccessoryEnhanceValueData {
     float damage = 0;
     float weight = 0;
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const EquipmentEnhanceProbData* GetWeaponEnhanceProbData(const CommonData& data, int16_t step, EquipmentGrade grade);
+const EquipmentEnhanceProbData* GetArmorEnhanceProbData(const CommonData& data, int16_t step, EquipmentGrade grade);
+const EquipmentEnhanceProbData* GetAccessoryEnhanceProbData(const CommonData& data, int16_t step, EquipmentGrade grade);
+const EquipmentEnhanceCostData* GetWeaponEnhanceCostData(const CommonData& data, int16_t step, EquipmentGrade grade);
+const EquipmentEnhanceCostData* GetArmorEnhanceCostData(const CommonData& data, int16_t step, EquipmentGrade grade);
+const EquipmentEnhanceCostData* GetAccessoryEnhanceCostData(const CommonData& data, int16_t step, EquipmentGrade grade);
+const WeaponEnhanceValueData* GetWeaponEnhanceValueData(const CommonData& data, WeaponType type, bool oneHand);
+const ArmorEnhanceValueData* GetArmorEnhanceValueData(const CommonData& data, EquipmentType slot, ArmorType type);
+const AccessoryEnhanceValueData* GetAccessoryEnhanceValueData(const CommonData& data, EquipmentType slot);
+const EquipmentEnhanceProbData* GetAccessoryEnhanceProbDataByIndex(const CommonData& data, int index);
+const EquipmentEnhanceCostData* GetAccessoryEnhanceCostDataByIndex(const CommonData& data, int index);
+const AccessoryEnhanceValueData* GetAccessoryEnhanceValueDataByIndex(const CommonData& data, int index);
+// Every probability row of the family is at most 1000.
+bool CheckWeaponEnhanceProb(const CommonData& data);
+bool CheckArmorEnhanceProb(const CommonData& data);
+bool CheckAccessoryEnhanceProb(const CommonData& data);

@@ -116,52 +116,54 @@ const XmlRowsLayout kAccessoryLayout = XmlRows("accessory data", kAccessoryField
 
 }  // namespace tables::layouts
 
-const WeaponData* CommonData::GetWeaponData(int16_t dataId) const { return t_->weaponMap.find(dataId); }
+const WeaponData* GetWeaponData(const CommonData& data, int16_t dataId) { return data.Tables().weaponMap.find(dataId); }
 
-const WeaponData* CommonData::GetWeaponData(WeaponType type, int equipmentLevel) const {
-    return t_->weapons.first(
+const WeaponData* GetWeaponData(const CommonData& data, WeaponType type, int equipmentLevel) {
+    return data.Tables().weapons.first(
         [&](const WeaponData& w) { return w.weaponType == type && w.equipmentLevel == equipmentLevel; });
 }
 
-const WeaponData* CommonData::GetWeaponDataByIndex(int index) const { return t_->weapons.at(index); }
+const WeaponData* GetWeaponDataByIndex(const CommonData& data, int index) { return data.Tables().weapons.at(index); }
 
-int CommonData::GetWeaponDataSize() const { return t_->weapons.size(); }
+int GetWeaponDataSize(const CommonData& data) { return data.Tables().weapons.size(); }
 
-const ArmorData* CommonData::GetArmorData(int16_t dataId) const { return t_->armorMap.find(dataId); }
+const ArmorData* GetArmorData(const CommonData& data, int16_t dataId) { return data.Tables().armorMap.find(dataId); }
 
-const ArmorData* CommonData::GetArmorDataByIndex(EquipmentType slot, int index) const {
-    return equipmentTableIsArmorSlot(slot) ? t_->armorsBySlot[slot].at(index) : nullptr;
+const ArmorData* GetArmorDataByIndex(const CommonData& data, EquipmentType slot, int index) {
+    return equipmentTableIsArmorSlot(slot) ? data.Tables().armorsBySlot[slot].at(index) : nullptr;
 }
 
-int CommonData::GetArmorDataSize(EquipmentType slot) const {
+int GetArmorDataSize(const CommonData& data, EquipmentType slot) {
     if (!equipmentTableIsArmorSlot(slot)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor type, type:%d", LOG_SRC, static_cast<int>(slot));
         return 0;
     }
-    return t_->armorsBySlot[slot].size();
+    return data.Tables().armorsBySlot[slot].size();
 }
 
-const AccessoryData* CommonData::GetAccessoryData(int16_t dataId) const { return t_->accessoryMap.find(dataId); }
-
-const AccessoryData* CommonData::GetAccessoryDataByIndex(EquipmentType slot, int index) const {
-    return equipmentTableIsAccessorySlot(slot) ? t_->accessoriesBySlot[slot].at(index) : nullptr;
+const AccessoryData* GetAccessoryData(const CommonData& data, int16_t dataId) {
+    return data.Tables().accessoryMap.find(dataId);
 }
 
-int CommonData::GetAccessoryDataSize(EquipmentType slot) const {
+const AccessoryData* GetAccessoryDataByIndex(const CommonData& data, EquipmentType slot, int index) {
+    return equipmentTableIsAccessorySlot(slot) ? data.Tables().accessoriesBySlot[slot].at(index) : nullptr;
+}
+
+int GetAccessoryDataSize(const CommonData& data, EquipmentType slot) {
     if (!equipmentTableIsAccessorySlot(slot)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid accessory type, type:%d", LOG_SRC, static_cast<int>(slot));
         return 0;
     }
-    return t_->accessoriesBySlot[slot].size();
+    return data.Tables().accessoriesBySlot[slot].size();
 }
 
-bool CommonData::CheckWeapon() const { return true; }
+bool CheckWeapon(const CommonData& data) { return true; }
 
-bool CommonData::CheckArmor() const { return true; }
+bool CheckArmor(const CommonData& data) { return true; }
 
-bool CommonData::CheckAccessory() const {
+bool CheckAccessory(const CommonData& data) {
     for (int slot = EQUIPMENT_TYPE_RING; slot <= EQUIPMENT_TYPE_BELT; ++slot) {
-        for (const AccessoryData* a : t_->accessoriesBySlot[slot]) {
+        for (const AccessoryData* a : data.Tables().accessoriesBySlot[slot]) {
             // Attack speed and critical damage are not counted.
             const float values[] = {float(a->hp),   float(a->weight), a->maxDamage, a->minDamage, a->criticalProb,
                                     a->balance,     a->accuracy,      a->dodge,     a->defense,   a->penetration};

@@ -85,3 +85,26 @@ struct AccessoryData {
     std::string descAlias;
     std::string iconImg;
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const WeaponData* GetWeaponData(const CommonData& data, int16_t dataId);
+const WeaponData* GetWeaponData(const CommonData& data, WeaponType type, int equipmentLevel);
+const WeaponData* GetWeaponDataByIndex(const CommonData& data, int index);
+int GetWeaponDataSize(const CommonData& data);
+const ArmorData* GetArmorData(const CommonData& data, int16_t dataId);
+// By position in the slot's list; null for a slot other than helmet, body
+// or shield.
+const ArmorData* GetArmorDataByIndex(const CommonData& data, EquipmentType slot, int index);
+// A slot outside helmet..shield logs "invalid armor type, type:%d", 0.
+int GetArmorDataSize(const CommonData& data, EquipmentType slot);
+const AccessoryData* GetAccessoryData(const CommonData& data, int16_t dataId);
+const AccessoryData* GetAccessoryDataByIndex(const CommonData& data, EquipmentType slot, int index);
+// A slot outside ring..belt logs "invalid accessory type, type:%d", 0.
+int GetAccessoryDataSize(const CommonData& data, EquipmentType slot);
+bool CheckWeapon(const CommonData& data);
+bool CheckArmor(const CommonData& data);
+// No accessory has more than five of its values above 0.
+bool CheckAccessory(const CommonData& data);

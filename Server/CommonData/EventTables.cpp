@@ -139,60 +139,65 @@ const XmlRowsLayout kEventRankingLayout = XmlRows("event ranking data", kEventRa
 
 }  // namespace tables::layouts
 
-const PackageEventData* CommonData::GetPackageEventData(short dataId) const {
-    return t_->packageEvents.first([&](const PackageEventData& r) { return r.dataId == dataId; });
+const PackageEventData* GetPackageEventData(const CommonData& data, short dataId) {
+    return data.Tables().packageEvents.first([&](const PackageEventData& r) { return r.dataId == dataId; });
 }
 
-const PackageEventData* CommonData::GetPackageEventDataByIndex(int index) const { return t_->packageEvents.at(index); }
-
-const AccessoryEventData* CommonData::GetAccessoryEventData(short dataId) const {
-    return t_->accessoryEvents.first([&](const AccessoryEventData& r) { return r.dataId == dataId; });
+const PackageEventData* GetPackageEventDataByIndex(const CommonData& data, int index) {
+    return data.Tables().packageEvents.at(index);
 }
 
-const AccessoryEventData* CommonData::GetAccessoryEventDataByIndex(int index) const {
-    return t_->accessoryEvents.at(index);
+const AccessoryEventData* GetAccessoryEventData(const CommonData& data, short dataId) {
+    return data.Tables().accessoryEvents.first([&](const AccessoryEventData& r) { return r.dataId == dataId; });
+}
+
+const AccessoryEventData* GetAccessoryEventDataByIndex(const CommonData& data, int index) {
+    return data.Tables().accessoryEvents.at(index);
 }
 
 // The ids are compared at the argument's width, so an id past 16 bits finds
 // nothing.
-const RandomBoxEventData* CommonData::GetRandomBoxEventData(int dataId) const {
-    return t_->randomBoxEvents.first([&](const RandomBoxEventData& r) { return r.dataId == dataId; });
+const RandomBoxEventData* GetRandomBoxEventData(const CommonData& data, int dataId) {
+    return data.Tables().randomBoxEvents.first([&](const RandomBoxEventData& r) { return r.dataId == dataId; });
 }
 
-const RandomBoxEventData* CommonData::GetRandomBoxEventDataByIndex(int index) const {
-    return t_->randomBoxEvents.at(index);
+const RandomBoxEventData* GetRandomBoxEventDataByIndex(const CommonData& data, int index) {
+    return data.Tables().randomBoxEvents.at(index);
 }
 
-const MinigameRankingRewardData* CommonData::GetMinigameRankingRewardData(int dataId) const {
-    return t_->minigameRankingRewards.first([&](const MinigameRankingRewardData& r) { return r.dataId == dataId; });
+const MinigameRankingRewardData* GetMinigameRankingRewardData(const CommonData& data, int dataId) {
+    return data.Tables().minigameRankingRewards.first(
+        [&](const MinigameRankingRewardData& r) { return r.dataId == dataId; });
 }
 
-const MinigameRankingRewardData* CommonData::GetMinigameRankingRewardDataByIndex(int index) const {
-    return t_->minigameRankingRewards.at(index);
+const MinigameRankingRewardData* GetMinigameRankingRewardDataByIndex(const CommonData& data, int index) {
+    return data.Tables().minigameRankingRewards.at(index);
 }
 
-const MinigameDiceRewardData* CommonData::GetMinigameDiceRewardData(int dataId) const {
-    return t_->minigameDiceRewards.first([&](const MinigameDiceRewardData& r) { return r.dataId == dataId; });
+const MinigameDiceRewardData* GetMinigameDiceRewardData(const CommonData& data, int dataId) {
+    return data.Tables().minigameDiceRewards.first([&](const MinigameDiceRewardData& r) { return r.dataId == dataId; });
 }
 
-const MinigameDiceRewardData* CommonData::GetMinigameDiceRewardDataByIndex(int index) const {
-    return t_->minigameDiceRewards.at(index);
+const MinigameDiceRewardData* GetMinigameDiceRewardDataByIndex(const CommonData& data, int index) {
+    return data.Tables().minigameDiceRewards.at(index);
 }
 
-const BingoRewardData* CommonData::GetBingoRewardDataByIndex(int index) const { return t_->bingoRewards.at(index); }
-
-const BingoRewardData* CommonData::GetBingoRewardDataByBingoCount(int bingoCount) const {
-    return t_->bingoRewards.first([&](const BingoRewardData& r) { return r.bingoCount == bingoCount; });
+const BingoRewardData* GetBingoRewardDataByIndex(const CommonData& data, int index) {
+    return data.Tables().bingoRewards.at(index);
 }
 
-const EventRankingData* CommonData::GetEventRankingDataByDataId(int dataId) const {
-    return t_->eventRankings.first([&](const EventRankingData& r) { return r.dataId == dataId; });
+const BingoRewardData* GetBingoRewardDataByBingoCount(const CommonData& data, int bingoCount) {
+    return data.Tables().bingoRewards.first([&](const BingoRewardData& r) { return r.bingoCount == bingoCount; });
 }
 
-const EventRankingData* CommonData::GetEventRankingDataByType(EventRankingType type) const {
-    return t_->eventRankings.first([&](const EventRankingData& r) { return r.type == type; });
+const EventRankingData* GetEventRankingDataByDataId(const CommonData& data, int dataId) {
+    return data.Tables().eventRankings.first([&](const EventRankingData& r) { return r.dataId == dataId; });
 }
 
-const EventRankingData* CommonData::GetEventRankingDataEnable() const {
-    return t_->eventRankings.first([](const EventRankingData& r) { return r.onOffSetting; });
+const EventRankingData* GetEventRankingDataByType(const CommonData& data, EventRankingType type) {
+    return data.Tables().eventRankings.first([&](const EventRankingData& r) { return r.type == type; });
+}
+
+const EventRankingData* GetEventRankingDataEnable(const CommonData& data) {
+    return data.Tables().eventRankings.first([](const EventRankingData& r) { return r.onOffSetting; });
 }

@@ -108,3 +108,26 @@ struct EventRankingData {
     bool onOffSetting = false;
     std::string nameAlias;
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const PackageEventData* GetPackageEventData(const CommonData& data, short dataId);
+const PackageEventData* GetPackageEventDataByIndex(const CommonData& data, int index);
+const AccessoryEventData* GetAccessoryEventData(const CommonData& data, short dataId);
+const AccessoryEventData* GetAccessoryEventDataByIndex(const CommonData& data, int index);
+const RandomBoxEventData* GetRandomBoxEventData(const CommonData& data, int dataId);
+const RandomBoxEventData* GetRandomBoxEventDataByIndex(const CommonData& data, int index);
+const MinigameRankingRewardData* GetMinigameRankingRewardData(const CommonData& data, int dataId);
+const MinigameRankingRewardData* GetMinigameRankingRewardDataByIndex(const CommonData& data, int index);
+// The reward of dice-board tile dataId.
+const MinigameDiceRewardData* GetMinigameDiceRewardData(const CommonData& data, int dataId);
+const MinigameDiceRewardData* GetMinigameDiceRewardDataByIndex(const CommonData& data, int index);
+const BingoRewardData* GetBingoRewardDataByIndex(const CommonData& data, int index);
+// The first row that needs exactly that many completed lines.
+const BingoRewardData* GetBingoRewardDataByBingoCount(const CommonData& data, int bingoCount);
+const EventRankingData* GetEventRankingDataByDataId(const CommonData& data, int dataId);
+const EventRankingData* GetEventRankingDataByType(const CommonData& data, EventRankingType type);
+// The first ranking switched on.
+const EventRankingData* GetEventRankingDataEnable(const CommonData& data);

@@ -322,42 +322,46 @@ int CommonData::LoadMonster(tinyxml2::XMLDocument& document, bool versionOnly) {
     return tables::ReadXmlRows(document, versionOnly, site, kMonsterLayout, sink);
 }
 
-const FieldData* CommonData::GetFieldData(int16_t dataId) const {
-    return t_->fields.first([&](const FieldData& f) { return f.dataId == dataId; });
+const FieldData* GetFieldData(const CommonData& data, int16_t dataId) {
+    return data.Tables().fields.first([&](const FieldData& f) { return f.dataId == dataId; });
 }
 
-const FieldData* CommonData::GetFieldDataByIndex(int16_t index) const { return t_->fields.at(index); }
+const FieldData* GetFieldDataByIndex(const CommonData& data, int16_t index) { return data.Tables().fields.at(index); }
 
-int CommonData::GetFieldDataSize() const { return t_->fields.size(); }
+int GetFieldDataSize(const CommonData& data) { return data.Tables().fields.size(); }
 
-const MonsterData* CommonData::GetMonsterData(int16_t dataId) const {
-    return t_->monsters.first([&](const MonsterData& m) { return m.dataId == dataId; });
+const MonsterData* GetMonsterData(const CommonData& data, int16_t dataId) {
+    return data.Tables().monsters.first([&](const MonsterData& m) { return m.dataId == dataId; });
 }
 
-const MonsterData* CommonData::GetMonsterDataByIndex(int16_t index) const { return t_->monsters.at(index); }
-
-const RegionMapData* CommonData::GetRegionMapData(int16_t regionId) const {
-    return t_->regionMaps.first([&](const RegionMapData& r) { return r.regionId == regionId; });
+const MonsterData* GetMonsterDataByIndex(const CommonData& data, int16_t index) {
+    return data.Tables().monsters.at(index);
 }
 
-const RegionMapData* CommonData::GetRegionMapDataByIndex(int index) const { return t_->regionMaps.at(index); }
+const RegionMapData* GetRegionMapData(const CommonData& data, int16_t regionId) {
+    return data.Tables().regionMaps.first([&](const RegionMapData& r) { return r.regionId == regionId; });
+}
 
-int CommonData::GetRegionMapDataSize() const { return t_->regionMaps.size(); }
+const RegionMapData* GetRegionMapDataByIndex(const CommonData& data, int index) {
+    return data.Tables().regionMaps.at(index);
+}
 
-const RegionMapData* CommonData::GetRegionMapDataByTypeDifficulty(FieldContentsType type,
-                                                                  FieldDifficulty difficulty) const {
-    return t_->regionMaps.first(
+int GetRegionMapDataSize(const CommonData& data) { return data.Tables().regionMaps.size(); }
+
+const RegionMapData* GetRegionMapDataByTypeDifficulty(const CommonData& data, FieldContentsType type,
+                                                      FieldDifficulty difficulty) {
+    return data.Tables().regionMaps.first(
         [&](const RegionMapData& r) { return r.contentsType == type && r.difficulty == difficulty; });
 }
 
-const RegionMapData* CommonData::GetRegionMapDataByMapId(int16_t mapId) const {
-    return t_->regionMaps.first([&](const RegionMapData& r) { return r.mapId == mapId; });
+const RegionMapData* GetRegionMapDataByMapId(const CommonData& data, int16_t mapId) {
+    return data.Tables().regionMaps.first([&](const RegionMapData& r) { return r.mapId == mapId; });
 }
 
-bool CommonData::CheckField() const {
+bool CheckField(const CommonData& data) {
     // Per mille and per ten thousand, as the server sums them.
     constexpr int kWhole = 1000, kUniqueLimit = 200, kDropLimit = 10000;
-    for (const FieldData* f : t_->fields) {
+    for (const FieldData* f : data.Tables().fields) {
         const int id = f->dataId;
         const int category = f->weaponProb + f->armorProb + f->accProb;
         if (category != 0 && category != kWhole) {
@@ -375,7 +379,7 @@ bool CommonData::CheckField() const {
         }
         int spawn = 0;
         for (const FieldMonsterSlot& m : f->monsters) {
-            if (m.monsterId >= 1 && !GetMonsterData(m.monsterId)) {
+            if (m.monsterId >= 1 && !GetMonsterData(data, m.monsterId)) {
                 Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid monster data, dataId:%d, monsterId:%d", LOG_SRC, id,
                            m.monsterId);
                 return false;

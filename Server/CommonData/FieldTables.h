@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/TableEnum.h"
 
 enum FieldContentsType : int32_t {
@@ -143,3 +144,21 @@ struct RegionMapData {
     std::string mapIcon;   // sprite frame
     std::string bossIcon;  // sprite frame
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const FieldData* GetFieldData(const CommonData& data, int16_t dataId);
+const FieldData* GetFieldDataByIndex(const CommonData& data, int16_t index);
+int GetFieldDataSize(const CommonData& data);
+const MonsterData* GetMonsterData(const CommonData& data, int16_t dataId);
+const MonsterData* GetMonsterDataByIndex(const CommonData& data, int16_t index);
+const RegionMapData* GetRegionMapData(const CommonData& data, int16_t regionId);
+const RegionMapData* GetRegionMapDataByIndex(const CommonData& data, int index);
+int GetRegionMapDataSize(const CommonData& data);
+const RegionMapData* GetRegionMapDataByTypeDifficulty(const CommonData& data, FieldContentsType type,
+                                                      FieldDifficulty difficulty);
+const RegionMapData* GetRegionMapDataByMapId(const CommonData& data, int16_t mapId);
+// Drop shares, monsters and spawn shares of every field.
+bool CheckField(const CommonData& data);

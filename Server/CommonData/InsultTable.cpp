@@ -1,5 +1,7 @@
 // Forbidden-word list: words of every language in one list, tested against a
 // text as plain byte substrings in list order.
+#include "Server/CommonData/InsultTable.h"
+
 #include <cstring>
 #include <string>
 
@@ -87,17 +89,17 @@ int CommonData::LoadInsult(short, tinyxml2::XMLDocument& document, bool versionO
         [] { return true; });
 }
 
-bool CommonData::CheckInsult(const char* text) const { return !FindInsult(text).empty(); }
+bool CheckInsult(const CommonData& data, const char* text) { return !FindInsult(data, text).empty(); }
 
-std::string CommonData::FindInsult(const char* text) const {
+std::string FindInsult(const CommonData& data, const char* text) {
     if (!text) return std::string();
-    for (const std::string& word : t_->insults.list)
+    for (const std::string& word : data.Tables().insults.list)
         if (std::strstr(text, word.c_str())) return word;
     return std::string();
 }
 
-std::string CommonData::GetInsultDataByIndex(int index) const {
-    const std::vector<std::string>& words = t_->insults.list;
+std::string GetInsultDataByIndex(const CommonData& data, int index) {
+    const std::vector<std::string>& words = data.Tables().insults.list;
     if (index < 0 || index >= static_cast<int>(words.size())) return std::string();
     return words[static_cast<size_t>(index)];
 }

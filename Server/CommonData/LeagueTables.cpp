@@ -221,60 +221,62 @@ int CommonData::LoadCommonRankingReward(tinyxml2::XMLDocument& document, bool ve
     return tables::ReadXmlRows(document, versionOnly, site, kRankingRewardLayout, sink);
 }
 
-const DuelLeagueData* CommonData::GetDuelLeagueData(int16_t dataId) const {
-    return t_->duelLeagues.firstWithKey(dataId);
+const DuelLeagueData* GetDuelLeagueData(const CommonData& data, int16_t dataId) {
+    return data.Tables().duelLeagues.firstWithKey(dataId);
 }
 
-const DuelLeagueData* CommonData::GetDuelLeagueDataByIndex(int index) const { return t_->duelLeagues.at(index); }
+const DuelLeagueData* GetDuelLeagueDataByIndex(const CommonData& data, int index) {
+    return data.Tables().duelLeagues.at(index);
+}
 
-int CommonData::GetDuelLeagueIndex(int64_t userLevel) const {
+int GetDuelLeagueIndex(const CommonData& data, int64_t userLevel) {
     int k = 0;
-    while (k < kDuelLeagueCount && t_->leagueThresholds[k] <= userLevel) ++k;
+    while (k < kDuelLeagueCount && data.Tables().leagueThresholds[k] <= userLevel) ++k;
     return k;
 }
 
-const DuelRewardData* CommonData::GetDuelRewardDataByIndex(DuelGroup group, int index) const {
-    return duelIsGroup(group) ? t_->duelRewards[group].at(index) : nullptr;
+const DuelRewardData* GetDuelRewardDataByIndex(const CommonData& data, DuelGroup group, int index) {
+    return duelIsGroup(group) ? data.Tables().duelRewards[group].at(index) : nullptr;
 }
 
-const DuelRankingRewardData* CommonData::GetDuelRankingRewardData(DuelGroup group) const {
+const DuelRankingRewardData* GetDuelRankingRewardData(const CommonData& data, DuelGroup group) {
     if (!duelIsGroup(group)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid league index, duelGroup:%d", LOG_SRC, static_cast<int>(group));
         return nullptr;
     }
-    return &t_->duelRankingRewardGrids[group];
+    return &data.Tables().duelRankingRewardGrids[group];
 }
 
 // The n-th row after the type's first row, whatever its own type.
-const RankingRewardData* CommonData::GetRankingRewardData(RankingRewardType type, int n) const {
+const RankingRewardData* GetRankingRewardData(const CommonData& data, RankingRewardType type, int n) {
     if (n < 0) return nullptr;
-    const auto& rows = t_->commonRankingRewards;
+    const auto& rows = data.Tables().commonRankingRewards;
     for (int i = 0; i < rows.size(); ++i)
         if (rows.at(i)->rankingType == type) return rows.at(int64_t(i) + n);
     return nullptr;
 }
 
-int CommonData::GetRankingRewardDataCountByType(RankingRewardType type) const {
+int GetRankingRewardDataCountByType(const CommonData& data, RankingRewardType type) {
     int count = 0;
-    for (const RankingRewardData* r : t_->commonRankingRewards) count += r->rankingType == type ? 1 : 0;
+    for (const RankingRewardData* r : data.Tables().commonRankingRewards) count += r->rankingType == type ? 1 : 0;
     return count;
 }
 
-const ScoreRewardData* CommonData::GetScoreRewardDataByIndex(RankingRewardType type, int n) const {
+const ScoreRewardData* GetScoreRewardDataByIndex(const CommonData& data, RankingRewardType type, int n) {
     if (n < 0) return nullptr;
-    const auto& rows = t_->commonScoreRewards;
+    const auto& rows = data.Tables().commonScoreRewards;
     for (int i = 0; i < rows.size(); ++i)
         if (rows.at(i)->rankingType == type) return rows.at(int64_t(i) + n);
     return nullptr;
 }
 
-int CommonData::GetScoreRewardDataCountByType(RankingRewardType type) const {
+int GetScoreRewardDataCountByType(const CommonData& data, RankingRewardType type) {
     int count = 0;
-    for (const ScoreRewardData* r : t_->commonScoreRewards) count += r->rankingType == type ? 1 : 0;
+    for (const ScoreRewardData* r : data.Tables().commonScoreRewards) count += r->rankingType == type ? 1 : 0;
     return count;
 }
 
-const ScoreRewardData* CommonData::GetScoreRewardData(RankingRewardType type, int16_t dataId) const {
-    return t_->commonScoreRewards.first(
+const ScoreRewardData* GetScoreRewardData(const CommonData& data, RankingRewardType type, int16_t dataId) {
+    return data.Tables().commonScoreRewards.first(
         [&](const ScoreRewardData& r) { return r.rankingType == type && r.dataId == dataId; });
 }

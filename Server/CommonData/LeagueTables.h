@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/PackageRewardData.h"
 #include "Server/CommonData/TableEnum.h"
 
@@ -88,3 +89,24 @@ struct ScoreRewardData {
     int32_t score = 0;
     PackageRewardData reward;
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const DuelLeagueData* GetDuelLeagueData(const CommonData& data, int16_t dataId);
+const DuelLeagueData* GetDuelLeagueDataByIndex(const CommonData& data, int index);
+// The league position of a user level: how many leading thresholds are
+// not above it, at most 35. Past the last league the row lookup is null.
+int GetDuelLeagueIndex(const CommonData& data, int64_t userLevel);
+// Null for a group outside 1..7.
+const DuelRewardData* GetDuelRewardDataByIndex(const CommonData& data, DuelGroup group, int index);
+// The grid of a group 1..7; another logs "invalid league index,
+// duelGroup:%d" and gives null.
+const DuelRankingRewardData* GetDuelRankingRewardData(const CommonData& data, DuelGroup group);
+// The row n places after the type's first row, whatever that row's type.
+const RankingRewardData* GetRankingRewardData(const CommonData& data, RankingRewardType type, int n);
+int GetRankingRewardDataCountByType(const CommonData& data, RankingRewardType type);
+const ScoreRewardData* GetScoreRewardDataByIndex(const CommonData& data, RankingRewardType type, int n);
+int GetScoreRewardDataCountByType(const CommonData& data, RankingRewardType type);
+const ScoreRewardData* GetScoreRewardData(const CommonData& data, RankingRewardType type, int16_t dataId);

@@ -6,6 +6,8 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
+#include "Server/CommonData/PotionTables.h"
+#include "Server/CommonData/RandomBoxTables.h"
 #include "Server/CommonData/TableFields.h"
 #include "Server/CommonData/TableLayouts.h"
 
@@ -326,19 +328,21 @@ int CommonData::LoadAttendance(tinyxml2::XMLDocument& document, bool versionOnly
     return tables::ReadXmlRows(document, versionOnly, site, kAttendanceLayout, sink);
 }
 
-const MissionData* CommonData::GetMissionData(int16_t dataId) const { return t_->missionMap.find(dataId); }
-
-const MissionData* CommonData::GetMissionData(int16_t dataId, int16_t linkId) const {
-    return t_->missions.first([&](const MissionData& m) { return m.dataId == dataId && m.linkId == linkId; });
+const MissionData* GetMissionData(const CommonData& data, int16_t dataId) {
+    return data.Tables().missionMap.find(dataId);
 }
 
-const MissionData* CommonData::GetMissionDataByIndex(int index) const { return t_->missions.at(index); }
+const MissionData* GetMissionData(const CommonData& data, int16_t dataId, int16_t linkId) {
+    return data.Tables().missions.first([&](const MissionData& m) { return m.dataId == dataId && m.linkId == linkId; });
+}
 
-int CommonData::GetMissionDataSize() const { return t_->missions.size(); }
+const MissionData* GetMissionDataByIndex(const CommonData& data, int index) { return data.Tables().missions.at(index); }
 
-bool CommonData::CheckMission() const {
+int GetMissionDataSize(const CommonData& data) { return data.Tables().missions.size(); }
+
+bool CheckMission(const CommonData& data) {
     const MissionData* previous = nullptr;
-    for (const MissionData* m : t_->missions) {
+    for (const MissionData* m : data.Tables().missions) {
         const bool sameMission = previous && previous->dataId == m->dataId;
         const bool ok = sameMission ? m->linkId > previous->linkId : m->linkId <= 1;
         if (!ok) {
@@ -351,63 +355,63 @@ bool CommonData::CheckMission() const {
     return true;
 }
 
-const AttendanceData* CommonData::GetAttendanceData(AttendanceType type, int16_t day) const {
-    return missionIsAttendanceList(type) ? t_->attendances[type].firstWithKey(day) : nullptr;
+const AttendanceData* GetAttendanceData(const CommonData& data, AttendanceType type, int16_t day) {
+    return missionIsAttendanceList(type) ? data.Tables().attendances[type].firstWithKey(day) : nullptr;
 }
 
-const AttendanceData* CommonData::GetAttendanceDataByIndex(AttendanceType type, int index) const {
-    return missionIsAttendanceList(type) ? t_->attendances[type].at(index) : nullptr;
+const AttendanceData* GetAttendanceDataByIndex(const CommonData& data, AttendanceType type, int index) {
+    return missionIsAttendanceList(type) ? data.Tables().attendances[type].at(index) : nullptr;
 }
 
-int CommonData::GetAttendanceDataCount(AttendanceType type) const {
+int GetAttendanceDataCount(const CommonData& data, AttendanceType type) {
     if (type != ATTENDANCE_BASIC && type != ATTENDANCE_NEWBIE) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid attendance type, type:%d", LOG_SRC, static_cast<int>(type));
         return 0;
     }
-    return t_->attendances[type].size();
+    return data.Tables().attendances[type].size();
 }
 
 // The rows exist for two leagues: beginner and intermediate players read
 // league 1's, every other group league 3's.
-const MiniAttendanceData* CommonData::GetMiniAttendanceData(int16_t day, DuelGroup group) const {
+const MiniAttendanceData* GetMiniAttendanceData(const CommonData& data, int16_t day, DuelGroup group) {
     const int league = group <= DUEL_GROUP_INTERMEDIATE ? DUEL_GROUP_BEGINNER : DUEL_GROUP_ADVANCED;
-    return t_->miniAttendances.first(
+    return data.Tables().miniAttendances.first(
         [&](const MiniAttendanceData& r) { return r.dataId == day && r.league == league; });
 }
 
-int CommonData::GetMiniAttendanceDataCount(DuelGroup group) const {
+int GetMiniAttendanceDataCount(const CommonData& data, DuelGroup group) {
     int n = 0;
-    for (const MiniAttendanceData* r : t_->miniAttendances) n += r->league == group ? 1 : 0;
+    for (const MiniAttendanceData* r : data.Tables().miniAttendances) n += r->league == group ? 1 : 0;
     return n;
 }
 
-const KingdomQuestData* CommonData::GetKingdomQuestData(int16_t missionId) const {
-    return t_->kingdomQuests.firstWithKey(missionId);
+const KingdomQuestData* GetKingdomQuestData(const CommonData& data, int16_t missionId) {
+    return data.Tables().kingdomQuests.firstWithKey(missionId);
 }
 
-const KingdomQuestData* CommonData::GetKingdomQuestDataByIndex(int index) const {
-    return t_->kingdomQuests.at(index);
+const KingdomQuestData* GetKingdomQuestDataByIndex(const CommonData& data, int index) {
+    return data.Tables().kingdomQuests.at(index);
 }
 
-int CommonData::GetKingdomQuestDataSize() const { return t_->kingdomQuests.size(); }
+int GetKingdomQuestDataSize(const CommonData& data) { return data.Tables().kingdomQuests.size(); }
 
-const RandomQuestData* CommonData::GetRandomQuestData(int16_t dataId) const {
-    return t_->randomQuests.first([&](const RandomQuestData& r) { return r.dataId == dataId; });
+const RandomQuestData* GetRandomQuestData(const CommonData& data, int16_t dataId) {
+    return data.Tables().randomQuests.first([&](const RandomQuestData& r) { return r.dataId == dataId; });
 }
 
-bool CommonData::CheckRandomQuest() const {
-    for (const RandomQuestData* q : t_->randomQuests) {
+bool CheckRandomQuest(const CommonData& data) {
+    for (const RandomQuestData* q : data.Tables().randomQuests) {
         const int type = q->reward.type;
         const int16_t id = q->reward.dataId;
         if (type == REWARD_ATTACHMENT_NONE) {
             Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid reward data, rewardType:%d", LOG_SRC, type);
             return false;
         }
-        if (type == REWARD_ATTACHMENT_GROCERY && !GetGroceryData(id)) {
+        if (type == REWARD_ATTACHMENT_GROCERY && !GetGroceryData(data, id)) {
             Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid grocery data, dataId:%d", LOG_SRC, id);
             return false;
         }
-        if (type == REWARD_ATTACHMENT_RANDOM_BOX && !GetRandomBoxData(id)) {
+        if (type == REWARD_ATTACHMENT_RANDOM_BOX && !GetRandomBoxData(data, id)) {
             Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid randombox data, dataId:%d", LOG_SRC, id);
             return false;
         }
@@ -415,12 +419,13 @@ bool CommonData::CheckRandomQuest() const {
     return true;
 }
 
-const RandomProbInfoData* CommonData::GetRandomProbInfoData(const std::string& scene, int16_t dataId) const {
-    return t_->randomProbInfos.first([&](const RandomProbInfoData& r) { return r.dataId == dataId && r.scene == scene; });
+const RandomProbInfoData* GetRandomProbInfoData(const CommonData& data, const std::string& scene, int16_t dataId) {
+    return data.Tables().randomProbInfos.first(
+        [&](const RandomProbInfoData& r) { return r.dataId == dataId && r.scene == scene; });
 }
 
-const RandomProbInfoData* CommonData::GetRandomProbInfoDataByIndex(int index) const {
-    return t_->randomProbInfos.at(index);
+const RandomProbInfoData* GetRandomProbInfoDataByIndex(const CommonData& data, int index) {
+    return data.Tables().randomProbInfos.at(index);
 }
 
-int CommonData::GetRandomProbInfoDataSize() const { return t_->randomProbInfos.size(); }
+int GetRandomProbInfoDataSize(const CommonData& data) { return data.Tables().randomProbInfos.size(); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/PackageRewardData.h"
 #include "Server/CommonData/TableEnum.h"
 
@@ -147,3 +148,34 @@ struct RandomProbInfoData {
     int16_t groupId = 0;  // "groupid": a costume set
     int64_t value = 0;
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+// The first step of the mission.
+const MissionData* GetMissionData(const CommonData& data, int16_t dataId);
+const MissionData* GetMissionData(const CommonData& data, int16_t dataId, int16_t linkId);
+const MissionData* GetMissionDataByIndex(const CommonData& data, int index);
+int GetMissionDataSize(const CommonData& data);
+// The steps of a mission rise from a link id of at most 1.
+bool CheckMission(const CommonData& data);
+const AttendanceData* GetAttendanceData(const CommonData& data, AttendanceType type, int16_t day);
+const AttendanceData* GetAttendanceDataByIndex(const CommonData& data, AttendanceType type, int index);
+// Basic and newbie only; another type logs "invalid attendance type,
+// type:%d" and counts 0.
+int GetAttendanceDataCount(const CommonData& data, AttendanceType type);
+// The player's group reads league 1's rows up to intermediate, else 3's.
+const MiniAttendanceData* GetMiniAttendanceData(const CommonData& data, int16_t day, DuelGroup group);
+// The rows of exactly that league.
+int GetMiniAttendanceDataCount(const CommonData& data, DuelGroup group);
+const KingdomQuestData* GetKingdomQuestData(const CommonData& data, int16_t missionId);
+const KingdomQuestData* GetKingdomQuestDataByIndex(const CommonData& data, int index);
+int GetKingdomQuestDataSize(const CommonData& data);
+const RandomQuestData* GetRandomQuestData(const CommonData& data, int16_t dataId);
+// Every quest pays a reward that exists.
+bool CheckRandomQuest(const CommonData& data);
+// The scene is matched exactly, letter case included.
+const RandomProbInfoData* GetRandomProbInfoData(const CommonData& data, const std::string& scene, int16_t dataId);
+const RandomProbInfoData* GetRandomProbInfoDataByIndex(const CommonData& data, int index);
+int GetRandomProbInfoDataSize(const CommonData& data);

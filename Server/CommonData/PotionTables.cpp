@@ -180,35 +180,39 @@ int CommonData::LoadCraft(tinyxml2::XMLDocument& document, bool versionOnly) {
     return tables::ReadXmlRows(document, versionOnly, site, kCraftLayout, sink);
 }
 
-const PotionData* CommonData::GetPotionData(int16_t dataId) const { return t_->potionMap.find(dataId); }
+const PotionData* GetPotionData(const CommonData& data, int16_t dataId) { return data.Tables().potionMap.find(dataId); }
 
-const PotionData* CommonData::GetPotionDataByIndex(int16_t index) const { return t_->potions.at(index); }
-
-int CommonData::GetPotionDataSize() const { return t_->potions.size(); }
-
-const GroceryData* CommonData::GetGroceryData(int16_t dataId) const { return t_->groceries.firstWithKey(dataId); }
-
-const CraftData* CommonData::GetCraftData(CraftType type, int16_t dataId) const {
-    return t_->crafts.firstWithKey(int64_t(type) * 65536 + uint16_t(dataId));
+const PotionData* GetPotionDataByIndex(const CommonData& data, int16_t index) {
+    return data.Tables().potions.at(index);
 }
 
-const CraftData* CommonData::GetCraftDataByIndex(int index) const { return t_->crafts.at(index); }
+int GetPotionDataSize(const CommonData& data) { return data.Tables().potions.size(); }
 
-const CraftData* CommonData::GetCraftDataByIndex(CraftType type, int index) const {
-    return t_->crafts.nth(index, [&](const CraftData& c) { return c.craftType == type; });
+const GroceryData* GetGroceryData(const CommonData& data, int16_t dataId) {
+    return data.Tables().groceries.firstWithKey(dataId);
 }
 
-int CommonData::GetCraftTypeCount(CraftType type) const {
+const CraftData* GetCraftData(const CommonData& data, CraftType type, int16_t dataId) {
+    return data.Tables().crafts.firstWithKey(int64_t(type) * 65536 + uint16_t(dataId));
+}
+
+const CraftData* GetCraftDataByIndex(const CommonData& data, int index) { return data.Tables().crafts.at(index); }
+
+const CraftData* GetCraftDataByIndex(const CommonData& data, CraftType type, int index) {
+    return data.Tables().crafts.nth(index, [&](const CraftData& c) { return c.craftType == type; });
+}
+
+int GetCraftTypeCount(const CommonData& data, CraftType type) {
     int n = 0;
-    for (const CraftData* c : t_->crafts) n += c->craftType == type ? 1 : 0;
+    for (const CraftData* c : data.Tables().crafts) n += c->craftType == type ? 1 : 0;
     return n;
 }
 
-int CommonData::GetCraftDataSize() const { return t_->crafts.size(); }
+int GetCraftDataSize(const CommonData& data) { return data.Tables().crafts.size(); }
 
-bool CommonData::CheckPotion() const {
+bool CheckPotion(const CommonData& data) {
     std::vector<const PotionData*> byId;
-    for (const PotionData* p : t_->potions) byId.push_back(p);
+    for (const PotionData* p : data.Tables().potions) byId.push_back(p);
     std::sort(byId.begin(), byId.end(), [](const PotionData* a, const PotionData* b) { return a->dataId < b->dataId; });
     for (const PotionData* p : byId) {
         const char* fault = nullptr;

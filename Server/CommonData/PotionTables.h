@@ -117,3 +117,21 @@ struct CraftData {
     int32_t groceryCount[kCraftMaterialCount] = {};  // "grocery_%d_count"
     std::string storeType;  // "store_forge", "store_potion"
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const PotionData* GetPotionData(const CommonData& data, int16_t dataId);
+const PotionData* GetPotionDataByIndex(const CommonData& data, int16_t index);
+int GetPotionDataSize(const CommonData& data);
+const GroceryData* GetGroceryData(const CommonData& data, int16_t dataId);
+const CraftData* GetCraftData(const CommonData& data, CraftType type, int16_t dataId);
+const CraftData* GetCraftDataByIndex(const CommonData& data, int index);
+// The index-th recipe (from 0) of that type, enabled or not.
+const CraftData* GetCraftDataByIndex(const CommonData& data, CraftType type, int index);
+int GetCraftTypeCount(const CommonData& data, CraftType type);
+int GetCraftDataSize(const CommonData& data);
+// In id order: a first effect, two different effects, a value for the
+// second.
+bool CheckPotion(const CommonData& data);

@@ -145,45 +145,53 @@ int CommonData::LoadRaidReward(tinyxml2::XMLDocument& document, bool versionOnly
         [] { return true; });
 }
 
-const RaidInfoData* CommonData::GetRaidInfoData(int dataId) const {
-    return t_->raidInfos.first([&](const RaidInfoData& r) { return r.dataId == dataId; });
+const RaidInfoData* GetRaidInfoData(const CommonData& data, int dataId) {
+    return data.Tables().raidInfos.first([&](const RaidInfoData& r) { return r.dataId == dataId; });
 }
 
-const RaidInfoData* CommonData::GetRaidInfoDataByIndex(int index) const { return t_->raidInfos.at(index); }
-
-const RaidInfoData* CommonData::GetRaidInfoDataByTypeAndIndex(int raidType, int index) const {
-    return t_->raidInfos.nth(index, [&](const RaidInfoData& r) { return r.raidType == raidType; });
+const RaidInfoData* GetRaidInfoDataByIndex(const CommonData& data, int index) {
+    return data.Tables().raidInfos.at(index);
 }
 
-const RaidScheduleData* CommonData::GetRaidScheduleData(short scheduleId) const {
-    return t_->raidSchedules.first([&](const RaidScheduleData& r) { return r.scheduleId == scheduleId; });
+const RaidInfoData* GetRaidInfoDataByTypeAndIndex(const CommonData& data, int raidType, int index) {
+    return data.Tables().raidInfos.nth(index, [&](const RaidInfoData& r) { return r.raidType == raidType; });
 }
 
-const RaidScheduleData* CommonData::GetRaidScheduleDataByDayOfWeek(RaidType type, signed char dayOfWeek) const {
-    return t_->raidSchedules.first(
+const RaidScheduleData* GetRaidScheduleData(const CommonData& data, short scheduleId) {
+    return data.Tables().raidSchedules.first([&](const RaidScheduleData& r) { return r.scheduleId == scheduleId; });
+}
+
+const RaidScheduleData* GetRaidScheduleDataByDayOfWeek(const CommonData& data, RaidType type, signed char dayOfWeek) {
+    return data.Tables().raidSchedules.first(
         [&](const RaidScheduleData& r) { return r.dayOfWeek == dayOfWeek && r.raidType == type; });
 }
 
-const RaidScheduleData* CommonData::GetRaidScheduleDataByIndex(int index) const { return t_->raidSchedules.at(index); }
-
-const RaidRewardData* CommonData::GetRaidRewardData(short dataId) const {
-    return t_->raidRewards.first([&](const RaidRewardData& r) { return r.dataId == dataId; });
+const RaidScheduleData* GetRaidScheduleDataByIndex(const CommonData& data, int index) {
+    return data.Tables().raidSchedules.at(index);
 }
 
-const RaidRewardData* CommonData::GetRaidRewardDataByIndex(int index) const { return t_->raidRewards.at(index); }
-
-const BossChallengeRewardData* CommonData::GetBossChallengeReward(short regionId) const {
-    return t_->bossChallengeRewards.firstWithKey(regionId);
+const RaidRewardData* GetRaidRewardData(const CommonData& data, short dataId) {
+    return data.Tables().raidRewards.first([&](const RaidRewardData& r) { return r.dataId == dataId; });
 }
 
-const DungeonPassData* CommonData::GetDungeonPassDataByIndex(int index) const { return t_->dungeonPasses.at(index); }
-
-const DungeonPassData* CommonData::GetDungeonPassDataByDataId(short dataId) const {
-    return t_->dungeonPasses.first([&](const DungeonPassData& r) { return r.dataId == dataId; });
+const RaidRewardData* GetRaidRewardDataByIndex(const CommonData& data, int index) {
+    return data.Tables().raidRewards.at(index);
 }
 
-const DungeonPassData* CommonData::GetDungeonPassDataByFieldId(short fieldId) const {
-    return t_->dungeonPasses.first([&](const DungeonPassData& r) { return r.fieldId == fieldId; });
+const BossChallengeRewardData* GetBossChallengeReward(const CommonData& data, short regionId) {
+    return data.Tables().bossChallengeRewards.firstWithKey(regionId);
 }
 
-bool CommonData::CheckRaidInfo() const { return true; }
+const DungeonPassData* GetDungeonPassDataByIndex(const CommonData& data, int index) {
+    return data.Tables().dungeonPasses.at(index);
+}
+
+const DungeonPassData* GetDungeonPassDataByDataId(const CommonData& data, short dataId) {
+    return data.Tables().dungeonPasses.first([&](const DungeonPassData& r) { return r.dataId == dataId; });
+}
+
+const DungeonPassData* GetDungeonPassDataByFieldId(const CommonData& data, short fieldId) {
+    return data.Tables().dungeonPasses.first([&](const DungeonPassData& r) { return r.fieldId == fieldId; });
+}
+
+bool CheckRaidInfo(const CommonData& data) { return true; }

@@ -82,3 +82,22 @@ struct DungeonPassData {
     std::string nameAlias;
     std::string descAlias;
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const RaidInfoData* GetRaidInfoData(const CommonData& data, int dataId);
+const RaidInfoData* GetRaidInfoDataByIndex(const CommonData& data, int index);
+// The index-th row (from 0) among the rows of that RaidType.
+const RaidInfoData* GetRaidInfoDataByTypeAndIndex(const CommonData& data, int raidType, int index);
+const RaidScheduleData* GetRaidScheduleData(const CommonData& data, short scheduleId);
+const RaidScheduleData* GetRaidScheduleDataByDayOfWeek(const CommonData& data, RaidType type, signed char dayOfWeek);
+const RaidScheduleData* GetRaidScheduleDataByIndex(const CommonData& data, int index);
+const RaidRewardData* GetRaidRewardData(const CommonData& data, short dataId);
+const RaidRewardData* GetRaidRewardDataByIndex(const CommonData& data, int index);
+const BossChallengeRewardData* GetBossChallengeReward(const CommonData& data, short regionId);
+const DungeonPassData* GetDungeonPassDataByIndex(const CommonData& data, int index);
+const DungeonPassData* GetDungeonPassDataByDataId(const CommonData& data, short dataId);
+const DungeonPassData* GetDungeonPassDataByFieldId(const CommonData& data, short fieldId);
+bool CheckRaidInfo(const CommonData& data);

@@ -6,6 +6,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataTables.h"
+#include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/TableFields.h"
 #include "Server/CommonData/TableLayouts.h"
 
@@ -107,15 +108,17 @@ int CommonData::LoadRandomRewardGroup(tinyxml2::XMLDocument& document, bool vers
     return tables::ReadXmlRows(document, versionOnly, site, kRandomRewardLayout, sink);
 }
 
-const RandomBoxData* CommonData::GetRandomBoxData(int16_t dataId) const { return t_->randomBoxes.firstWithKey(dataId); }
-
-const RandomRewardGroupData* CommonData::GetRandomRewardGroupData(int16_t groupId) const {
-    return t_->randomRewardGroups.firstWithKey(groupId);
+const RandomBoxData* GetRandomBoxData(const CommonData& data, int16_t dataId) {
+    return data.Tables().randomBoxes.firstWithKey(dataId);
 }
 
-RandomRewardData CommonData::PickRandomBoxRewardData(int16_t groupId) const {
+const RandomRewardGroupData* GetRandomRewardGroupData(const CommonData& data, int16_t groupId) {
+    return data.Tables().randomRewardGroups.firstWithKey(groupId);
+}
+
+RandomRewardData PickRandomBoxRewardData(const CommonData& data, int16_t groupId) {
     RandomRewardData result;
-    const RandomRewardGroupData* g = GetRandomRewardGroupData(groupId);
+    const RandomRewardGroupData* g = GetRandomRewardGroupData(data, groupId);
     if (!g) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid group id, groupId:%d", LOG_SRC, groupId);
         return result;
@@ -123,24 +126,24 @@ RandomRewardData CommonData::PickRandomBoxRewardData(int16_t groupId) const {
     return PickRandomReward(*g, std::rand() % 10000);
 }
 
-bool CommonData::CheckRandomBox() const {
-    for (const RandomBoxData* b : t_->randomBoxes) {
+bool CheckRandomBox(const CommonData& data) {
+    for (const RandomBoxData* b : data.Tables().randomBoxes) {
         if ((b->equipmentRewardGroupId > 0) == (b->randomRewardGroupId > 0))
             Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid random box data, dataId:%d", LOG_SRC, b->dataId);
     }
     return true;
 }
 
-bool CommonData::CheckRandomRewardGroup() const {
-    for (const RandomRewardGroupData* g : t_->randomRewardGroups) {
+bool CheckRandomRewardGroup(const CommonData& data) {
+    for (const RandomRewardGroupData* g : data.Tables().randomRewardGroups) {
         int total = 0;
         for (const RandomRewardData& r : g->rows) {
-            if (r.rewardType == REWARD_ATTACHMENT_GROCERY && !GetGroceryData(r.rewardDataId)) {
+            if (r.rewardType == REWARD_ATTACHMENT_GROCERY && !GetGroceryData(data, r.rewardDataId)) {
                 Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid grocery data, groupId:%d, dataId:%d", LOG_SRC,
                            g->groupId, r.rewardDataId);
                 return false;
             }
-            if (r.rewardType == REWARD_ATTACHMENT_RANDOM_BOX && !GetRandomBoxData(r.rewardDataId)) {
+            if (r.rewardType == REWARD_ATTACHMENT_RANDOM_BOX && !GetRandomBoxData(data, r.rewardDataId)) {
                 Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid randombox data, groupId:%d, dataId:%d", LOG_SRC,
                            g->groupId, r.rewardDataId);
                 return false;

@@ -37,3 +37,16 @@ struct RandomRewardGroupData {
 // holds it, walking the rows in order; the last row when the shares run out
 // first; all zero for a group without rows.
 RandomRewardData PickRandomReward(const RandomRewardGroupData& group, int roll);
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const RandomBoxData* GetRandomBoxData(const CommonData& data, int16_t dataId);
+const RandomRewardGroupData* GetRandomRewardGroupData(const CommonData& data, int16_t groupId);
+// A row drawn from the group with rand(); all zero when the group has no
+// rows, and also (with an ERROR line) when no group has that id.
+RandomRewardData PickRandomBoxRewardData(const CommonData& data, int16_t groupId);
+// Reports every box with both or neither group id; always true.
+bool CheckRandomBox(const CommonData& data);
+bool CheckRandomRewardGroup(const CommonData& data);

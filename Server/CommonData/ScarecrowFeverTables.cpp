@@ -83,10 +83,10 @@ int CommonData::LoadScarecrow(tinyxml2::XMLDocument& document, bool versionOnly)
     return tables::ReadXmlRows(document, versionOnly, site, kScarecrowLayout, sink);
 }
 
-const ScarecrowData* CommonData::GetScarecrowData(short dataId) const {
-    return t_->scarecrows.first([&](const ScarecrowData& r) { return r.dataId == dataId; });
+const ScarecrowData* GetScarecrowData(const CommonData& data, short dataId) {
+    return data.Tables().scarecrows.first([&](const ScarecrowData& r) { return r.dataId == dataId; });
 }
 
-const FeverData* CommonData::GetFeverData(short dataId) const {
-    return t_->fevers.first([&](const FeverData& r) { return r.dataId == dataId; });
+const FeverData* GetFeverData(const CommonData& data, short dataId) {
+    return data.Tables().fevers.first([&](const FeverData& r) { return r.dataId == dataId; });
 }

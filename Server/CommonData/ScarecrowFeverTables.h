@@ -33,3 +33,10 @@ struct FeverData {
     float craftGroceryRatio = 0;
     float craftGoldRatio = 0;
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const ScarecrowData* GetScarecrowData(const CommonData& data, short dataId);
+const FeverData* GetFeverData(const CommonData& data, short dataId);

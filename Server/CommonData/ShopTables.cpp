@@ -234,57 +234,59 @@ int CommonData::LoadPackage(tinyxml2::XMLDocument& document, bool versionOnly) {
 
 // The key finds the first row of the key; a type past the key's bits finds
 // another type's row, which is then no match.
-const ShopData* CommonData::GetShopData(ShopType type, short dataId) const {
-    const ShopData* s = t_->shops.firstWithKey(shopTableKey(type, dataId));
+const ShopData* GetShopData(const CommonData& data, ShopType type, short dataId) {
+    const ShopData* s = data.Tables().shops.firstWithKey(shopTableKey(type, dataId));
     return s && s->shopType == type && s->dataId == dataId ? s : nullptr;
 }
 
-const ShopData* CommonData::GetShopDataByIndex(int index) const { return t_->shops.at(index); }
+const ShopData* GetShopDataByIndex(const CommonData& data, int index) { return data.Tables().shops.at(index); }
 
-const ShopData* CommonData::GetShopDataByTypeIndex(ShopType type, int index) const {
-    if (index < 0 || index >= t_->shops.size()) return nullptr;
-    if (type < 0 || type >= t_->shopsOnSale.size()) return nullptr;
-    return t_->shopsOnSale[type].at(index);
+const ShopData* GetShopDataByTypeIndex(const CommonData& data, ShopType type, int index) {
+    if (index < 0 || index >= data.Tables().shops.size()) return nullptr;
+    if (type < 0 || type >= data.Tables().shopsOnSale.size()) return nullptr;
+    return data.Tables().shopsOnSale[type].at(index);
 }
 
-int CommonData::GetShopTypeCount(ShopType type) const {
-    if (type < 0 || type >= t_->shopsOnSale.size()) return 0;
-    return t_->shopsOnSale[type].size();
+int GetShopTypeCount(const CommonData& data, ShopType type) {
+    if (type < 0 || type >= data.Tables().shopsOnSale.size()) return 0;
+    return data.Tables().shopsOnSale[type].size();
 }
 
-const IAPData* CommonData::GetIAPData(IAPType type, MarketType market, short dataId) const {
-    const IAPData* p = t_->iaps.firstWithKey(iapTableKey(type, market, dataId));
+const IAPData* GetIAPData(const CommonData& data, IAPType type, MarketType market, short dataId) {
+    const IAPData* p = data.Tables().iaps.firstWithKey(iapTableKey(type, market, dataId));
     return p && p->inappType == type && p->market == market && p->dataId == dataId ? p : nullptr;
 }
 
-const IAPData* CommonData::GetIAPDataByIndex(int index) const { return t_->iaps.at(index); }
+const IAPData* GetIAPDataByIndex(const CommonData& data, int index) { return data.Tables().iaps.at(index); }
 
-int CommonData::GetIapTypeCount(IAPType type, MarketType market) const {
+int GetIapTypeCount(const CommonData& data, IAPType type, MarketType market) {
     int n = 0;
-    for (const IAPData* p : t_->iaps) n += p->onOffSetting && p->inappType == type && p->market == market;
+    for (const IAPData* p : data.Tables().iaps) n += p->onOffSetting && p->inappType == type && p->market == market;
     return n;
 }
 
-int CommonData::GetIapDisplayTypeCount(IAPDisplayType type, MarketType market) const {
+int GetIapDisplayTypeCount(const CommonData& data, IAPDisplayType type, MarketType market) {
     int n = 0;
-    for (const IAPData* p : t_->iaps) n += p->onOffSetting && p->displayType == type && p->market == market;
+    for (const IAPData* p : data.Tables().iaps) n += p->onOffSetting && p->displayType == type && p->market == market;
     return n;
 }
 
-const PackageData* CommonData::GetPackageData(short iapDataId) const { return t_->packages.firstWithKey(iapDataId); }
-
-const VipData* CommonData::GetVipData(short iapDataId) const {
-    return t_->vips.first([&](const VipData& v) { return v.iapDataId == iapDataId; });
+const PackageData* GetPackageData(const CommonData& data, short iapDataId) {
+    return data.Tables().packages.firstWithKey(iapDataId);
 }
 
-bool CommonData::CheckPackage() const {
-    for (const PackageData* p : t_->packages) {
-        if (p->weaponId != 0 && !t_->weaponMap.find(p->weaponId)) {
+const VipData* GetVipData(const CommonData& data, short iapDataId) {
+    return data.Tables().vips.first([&](const VipData& v) { return v.iapDataId == iapDataId; });
+}
+
+bool CheckPackage(const CommonData& data) {
+    for (const PackageData* p : data.Tables().packages) {
+        if (p->weaponId != 0 && !data.Tables().weaponMap.find(p->weaponId)) {
             Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid weapon data, dataId:%d", LOG_SRC, p->weaponId);
             return false;
         }
         for (int16_t armor : {p->helmetId, p->bodyId, p->shieldId}) {
-            if (armor != 0 && !t_->armorMap.find(armor)) {
+            if (armor != 0 && !data.Tables().armorMap.find(armor)) {
                 Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid armor data, dataId:%d", LOG_SRC, armor);
                 return false;
             }

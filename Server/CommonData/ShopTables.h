@@ -151,3 +151,26 @@ struct VipData {
     PackageRewardData immediateReward;  // at purchase
     PackageRewardData dailyReward;      // each day of the pass
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+// Found on sale or not.
+const ShopData* GetShopData(const CommonData& data, ShopType type, short dataId);
+const ShopData* GetShopDataByIndex(const CommonData& data, int index);
+// The index-th good on sale of the tab; null for an index not below the
+// whole table's row count.
+const ShopData* GetShopDataByTypeIndex(const CommonData& data, ShopType type, int index);
+// The goods on sale of the tab.
+int GetShopTypeCount(const CommonData& data, ShopType type);
+const IAPData* GetIAPData(const CommonData& data, IAPType type, MarketType market, short dataId);
+const IAPData* GetIAPDataByIndex(const CommonData& data, int index);
+// Products on sale of that kind, or of that package-shop tab, in one store.
+int GetIapTypeCount(const CommonData& data, IAPType type, MarketType market);
+int GetIapDisplayTypeCount(const CommonData& data, IAPDisplayType type, MarketType market);
+// By the data id of the product's IAPData row.
+const PackageData* GetPackageData(const CommonData& data, short iapDataId);
+const VipData* GetVipData(const CommonData& data, short iapDataId);
+// Every equipment piece of a package is in its table.
+bool CheckPackage(const CommonData& data);

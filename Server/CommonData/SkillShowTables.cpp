@@ -81,8 +81,10 @@ const XmlRowsLayout kSkillEffectLayout = XmlRows("skill effect data", kSkillEffe
 
 }  // namespace tables::layouts
 
-const SkillShowData* CommonData::GetSkillShowData(short dataId) const { return t_->skillShows.firstWithKey(dataId); }
+const SkillShowData* GetSkillShowData(const CommonData& data, short dataId) {
+    return data.Tables().skillShows.firstWithKey(dataId);
+}
 
-const SkillEffectData* CommonData::GetSkillEffectData(SkillEffectType type) const {
-    return t_->skillEffects.firstWithKey(type);
+const SkillEffectData* GetSkillEffectData(const CommonData& data, SkillEffectType type) {
+    return data.Tables().skillEffects.firstWithKey(type);
 }

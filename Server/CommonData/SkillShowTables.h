@@ -92,3 +92,10 @@ struct SkillEffectData {
     std::string skeletonAtlas;
     std::string soundEffect;
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const SkillShowData* GetSkillShowData(const CommonData& data, short dataId);
+const SkillEffectData* GetSkillEffectData(const CommonData& data, SkillEffectType type);

@@ -185,41 +185,44 @@ const BinaryRowsLayout kSkillUpgradeBinary = BinaryRows(kSkillUpgradeRecord);
 
 }  // namespace tables::layouts
 
-const SkillData* CommonData::GetSkillData(short dataId) const { return t_->skills.firstWithKey(dataId); }
-
-const SkillData* CommonData::GetSkillDataByIndex(int index) const { return t_->skills.at(index); }
-
-const SkillData* CommonData::GetSkillDataByType(CreatureType creature, SkillType type) const {
-    return t_->skills.first([&](const SkillData& s) { return s.creatureType == creature && s.skillType == type; });
+const SkillData* GetSkillData(const CommonData& data, short dataId) {
+    return data.Tables().skills.firstWithKey(dataId);
 }
 
-const SkillData* CommonData::GetSkillDataByWeapon(CreatureType creature, int skillIndex, WeaponType weapon,
-                                                  bool oneHand) const {
-    return t_->skills.first([&](const SkillData& s) {
+const SkillData* GetSkillDataByIndex(const CommonData& data, int index) { return data.Tables().skills.at(index); }
+
+const SkillData* GetSkillDataByType(const CommonData& data, CreatureType creature, SkillType type) {
+    return data.Tables().skills.first(
+        [&](const SkillData& s) { return s.creatureType == creature && s.skillType == type; });
+}
+
+const SkillData* GetSkillDataByWeapon(const CommonData& data, CreatureType creature, int skillIndex, WeaponType weapon,
+                                      bool oneHand) {
+    return data.Tables().skills.first([&](const SkillData& s) {
         return s.creatureType == creature && s.skillIndex == skillIndex && s.weaponType == weapon &&
                s.oneHand == oneHand;
     });
 }
 
-const SkillData* CommonData::GetSkillDataByEffectType(CreatureType creature, EffectType effect) const {
-    return t_->skills.first(
+const SkillData* GetSkillDataByEffectType(const CommonData& data, CreatureType creature, EffectType effect) {
+    return data.Tables().skills.first(
         [&](const SkillData& s) { return s.creatureType == creature && s.potionEffect == int32_t(effect); });
 }
 
-const SkillUpgradeData* CommonData::GetSkillUpgradeData(short groupId, short level) const {
-    return t_->skillUpgrades.first(
+const SkillUpgradeData* GetSkillUpgradeData(const CommonData& data, short groupId, short level) {
+    return data.Tables().skillUpgrades.first(
         [&](const SkillUpgradeData& u) { return u.skillGroupId == groupId && u.level == level; });
 }
 
-const SkillUpgradeData* CommonData::GetSkillUpgradeDataByIndex(int index) const {
-    return t_->skillUpgrades.at(index);
+const SkillUpgradeData* GetSkillUpgradeDataByIndex(const CommonData& data, int index) {
+    return data.Tables().skillUpgrades.at(index);
 }
 
-bool CommonData::CheckSkill() const { return true; }
+bool CheckSkill(const CommonData& data) { return true; }
 
-bool CommonData::CheckSkillUpgrade() const {
-    for (const SkillUpgradeData* u : t_->skillUpgrades) {
-        if (!t_->skills.firstWithKey(u->skillGroupId))
+bool CheckSkillUpgrade(const CommonData& data) {
+    for (const SkillUpgradeData* u : data.Tables().skillUpgrades) {
+        if (!data.Tables().skills.firstWithKey(u->skillGroupId))
             Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,no skill data, groupId:%d", LOG_SRC, u->skillGroupId);
         const int count = skillUpgradeGainCount(*u);
         if (count > kSkillUpgradeGainLimit) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/TableEnum.h"
 
 enum SkillType : int32_t {
@@ -138,3 +139,26 @@ struct SkillUpgradeData {
 
 // Bytes of one binary upgrade record.
 constexpr int kSkillUpgradeRecordSize = 152;
+
+enum CreatureType : int32_t;
+enum EffectType : int32_t;
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const SkillData* GetSkillData(const CommonData& data, short dataId);
+const SkillData* GetSkillDataByIndex(const CommonData& data, int index);
+const SkillData* GetSkillDataByType(const CommonData& data, CreatureType creature, SkillType type);
+// The skill of that index of the creature for a weapon kind and hand; index
+// 0 is the creature's weapon skill.
+const SkillData* GetSkillDataByWeapon(const CommonData& data, CreatureType creature, int skillIndex, WeaponType weapon,
+                                      bool oneHand);
+// The skill that strengthens potions of that effect.
+const SkillData* GetSkillDataByEffectType(const CommonData& data, CreatureType creature, EffectType effect);
+// The group is the skill's data id.
+const SkillUpgradeData* GetSkillUpgradeData(const CommonData& data, short groupId, short level);
+const SkillUpgradeData* GetSkillUpgradeDataByIndex(const CommonData& data, int index);
+bool CheckSkill(const CommonData& data);
+// Every upgrade row has at most two stat gains; a row of a group that no
+// skill has is logged and passes.
+bool CheckSkillUpgrade(const CommonData& data);

@@ -161,30 +161,34 @@ int CommonData::LoadPet(tinyxml2::XMLDocument& document, bool versionOnly) {
     return tables::ReadXmlRows(document, versionOnly, site, kPetLayout, sink);
 }
 
-const StampData* CommonData::GetStampData(int16_t dataId) const { return t_->stamps.firstWithKey(dataId); }
-
-const StampData* CommonData::GetStampDataByIndex(int index) const { return t_->stamps.at(index); }
-
-const PetData* CommonData::GetPetData(int16_t dataId, int16_t level) const {
-    return t_->pets.firstWithKey(int64_t(dataId) * 65536 + uint16_t(level));
+const StampData* GetStampData(const CommonData& data, int16_t dataId) {
+    return data.Tables().stamps.firstWithKey(dataId);
 }
 
-const PetData* CommonData::GetPetDataByIndex(int index) const { return t_->pets.at(index); }
+const StampData* GetStampDataByIndex(const CommonData& data, int index) { return data.Tables().stamps.at(index); }
 
-int CommonData::GetPetDataSize() const { return t_->pets.size(); }
-
-const GuildEmblemData* CommonData::GetGuildEmblemData(int16_t dataId) const {
-    return t_->guildEmblems.firstWithKey(dataId);
+const PetData* GetPetData(const CommonData& data, int16_t dataId, int16_t level) {
+    return data.Tables().pets.firstWithKey(int64_t(dataId) * 65536 + uint16_t(level));
 }
 
-const GuildEmblemData* CommonData::GetGuildEmblemDataByIndex(int index) const { return t_->guildEmblems.at(index); }
+const PetData* GetPetDataByIndex(const CommonData& data, int index) { return data.Tables().pets.at(index); }
 
-const GuildContributionGiftData* CommonData::GetGuildContributionGiftDataByIndex(int index) const {
-    return t_->guildContributionGifts.at(index);
+int GetPetDataSize(const CommonData& data) { return data.Tables().pets.size(); }
+
+const GuildEmblemData* GetGuildEmblemData(const CommonData& data, int16_t dataId) {
+    return data.Tables().guildEmblems.firstWithKey(dataId);
 }
 
-int CommonData::GetGuildContributionGiftDataSize() const { return t_->guildContributionGifts.size(); }
+const GuildEmblemData* GetGuildEmblemDataByIndex(const CommonData& data, int index) {
+    return data.Tables().guildEmblems.at(index);
+}
 
-const PaladinUpgradeCostData* CommonData::GetPaladinUpgradeCostData(int16_t dataId) const {
-    return t_->paladinUpgradeCosts.first([&](const PaladinUpgradeCostData& r) { return r.dataId == dataId; });
+const GuildContributionGiftData* GetGuildContributionGiftDataByIndex(const CommonData& data, int index) {
+    return data.Tables().guildContributionGifts.at(index);
+}
+
+int GetGuildContributionGiftDataSize(const CommonData& data) { return data.Tables().guildContributionGifts.size(); }
+
+const PaladinUpgradeCostData* GetPaladinUpgradeCostData(const CommonData& data, int16_t dataId) {
+    return data.Tables().paladinUpgradeCosts.first([&](const PaladinUpgradeCostData& r) { return r.dataId == dataId; });
 }

@@ -82,3 +82,18 @@ struct PaladinUpgradeCostData {
     int16_t groceryId = 0;
     int64_t value = 0;
 };
+
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const StampData* GetStampData(const CommonData& data, int16_t dataId);
+const StampData* GetStampDataByIndex(const CommonData& data, int index);
+const PetData* GetPetData(const CommonData& data, int16_t dataId, int16_t level);
+const PetData* GetPetDataByIndex(const CommonData& data, int index);
+int GetPetDataSize(const CommonData& data);
+const GuildEmblemData* GetGuildEmblemData(const CommonData& data, int16_t dataId);
+const GuildEmblemData* GetGuildEmblemDataByIndex(const CommonData& data, int index);
+const GuildContributionGiftData* GetGuildContributionGiftDataByIndex(const CommonData& data, int index);
+int GetGuildContributionGiftDataSize(const CommonData& data);
+const PaladinUpgradeCostData* GetPaladinUpgradeCostData(const CommonData& data, int16_t dataId);

@@ -86,85 +86,89 @@ const XmlRowsLayout kEquipmentComposeLayout =
 
 }  // namespace tables::layouts
 
-const EnhanceBonusGroupData* CommonData::GetEnhanceBonusGroupData(int groupId, EquipmentType slot, WeaponType weapon,
-                                                                  bool oneHand) const {
-    return t_->enhanceBonusGroups.first([&](const EnhanceBonusGroupData& r) {
+const EnhanceBonusGroupData* GetEnhanceBonusGroupData(const CommonData& data, int groupId, EquipmentType slot,
+                                                      WeaponType weapon, bool oneHand) {
+    return data.Tables().enhanceBonusGroups.first([&](const EnhanceBonusGroupData& r) {
         return r.groupId == groupId && r.equipmentType == slot && r.weaponType == weapon && r.oneHand == oneHand;
     });
 }
 
-const EnhanceBonusGroupData* CommonData::GetEnhanceBonusGroupData(EquipmentType slot, WeaponType weapon,
-                                                                  bool oneHand) const {
-    return t_->enhanceBonusGroups.first([&](const EnhanceBonusGroupData& r) {
+const EnhanceBonusGroupData* GetEnhanceBonusGroupData(const CommonData& data, EquipmentType slot, WeaponType weapon,
+                                                      bool oneHand) {
+    return data.Tables().enhanceBonusGroups.first([&](const EnhanceBonusGroupData& r) {
         return r.equipmentType == slot && r.weaponType == weapon && r.oneHand == oneHand;
     });
 }
 
-const EnhanceBonusGroupData* CommonData::GetEnhanceBonusGroupDataByGroupId(int groupId) const {
-    return t_->enhanceBonusGroups.first([&](const EnhanceBonusGroupData& r) { return r.groupId == groupId; });
+const EnhanceBonusGroupData* GetEnhanceBonusGroupDataByGroupId(const CommonData& data, int groupId) {
+    return data.Tables().enhanceBonusGroups.first([&](const EnhanceBonusGroupData& r) { return r.groupId == groupId; });
 }
 
-const EnhanceBonusGroupData* CommonData::GetEnhanceBonusGroupDataByIndex(int index) const {
-    return t_->enhanceBonusGroups.at(index);
+const EnhanceBonusGroupData* GetEnhanceBonusGroupDataByIndex(const CommonData& data, int index) {
+    return data.Tables().enhanceBonusGroups.at(index);
 }
 
-const EnhanceBonusScheduleData* CommonData::GetEnhanceBonusScheduleData(int scheduleId) const {
-    return t_->enhanceBonusSchedules.first(
+const EnhanceBonusScheduleData* GetEnhanceBonusScheduleData(const CommonData& data, int scheduleId) {
+    return data.Tables().enhanceBonusSchedules.first(
         [&](const EnhanceBonusScheduleData& r) { return r.scheduleId == scheduleId; });
 }
 
-const EnhanceBonusScheduleData* CommonData::GetEnhanceBonusScheduleDataByDayOfWeek(int day) const {
-    return t_->enhanceBonusSchedules.first([&](const EnhanceBonusScheduleData& r) { return r.dayOfWeek == day; });
+const EnhanceBonusScheduleData* GetEnhanceBonusScheduleDataByDayOfWeek(const CommonData& data, int day) {
+    return data.Tables().enhanceBonusSchedules.first(
+        [&](const EnhanceBonusScheduleData& r) { return r.dayOfWeek == day; });
 }
 
-const EnhanceBonusScheduleData* CommonData::GetEnhanceBonusScheduleDataByIndex(int index) const {
-    return t_->enhanceBonusSchedules.at(index);
+const EnhanceBonusScheduleData* GetEnhanceBonusScheduleDataByIndex(const CommonData& data, int index) {
+    return data.Tables().enhanceBonusSchedules.at(index);
 }
 
-const TranscendUpgradeData* CommonData::GetTranscendUpgradeData(int16_t level) const {
-    return t_->transcendUpgrades.first([&](const TranscendUpgradeData& r) { return r.transcendLevel == level; });
+const TranscendUpgradeData* GetTranscendUpgradeData(const CommonData& data, int16_t level) {
+    return data.Tables().transcendUpgrades.first(
+        [&](const TranscendUpgradeData& r) { return r.transcendLevel == level; });
 }
 
-const EquipmentComposeData* CommonData::GetEquipmentComposeData(int16_t level, EquipmentGrade grade,
-                                                                EquipmentGroup group) const {
-    return t_->equipmentComposes.first([&](const EquipmentComposeData& r) {
+const EquipmentComposeData* GetEquipmentComposeData(const CommonData& data, int16_t level, EquipmentGrade grade,
+                                                    EquipmentGroup group) {
+    return data.Tables().equipmentComposes.first([&](const EquipmentComposeData& r) {
         return r.transcendLevel == level && r.equipmentGrade == grade && r.equipmentGroup == group;
     });
 }
 
-const WeaponData* CommonData::GetWeaponBaseTranscendData(int16_t id) const {
-    return t_->weapons.first([&](const WeaponData& w) { return w.transcendDataId == id; });
+const WeaponData* GetWeaponBaseTranscendData(const CommonData& data, int16_t id) {
+    return data.Tables().weapons.first([&](const WeaponData& w) { return w.transcendDataId == id; });
 }
 
-const WeaponData* CommonData::GetWeaponTranscendDataByLevel(int16_t id, int level) const {
-    return t_->weapons.first(
+const WeaponData* GetWeaponTranscendDataByLevel(const CommonData& data, int16_t id, int level) {
+    return data.Tables().weapons.first(
         [&](const WeaponData& w) { return w.transcendDataId == id && w.transcendLevel == level; });
 }
 
 // The row of the base's link one level above the weapon's own.
-const WeaponData* CommonData::GetNextWeaponTranscendData(int16_t dataId) const {
-    const WeaponData* base = GetWeaponBaseTranscendData(dataId);
+const WeaponData* GetNextWeaponTranscendData(const CommonData& data, int16_t dataId) {
+    const WeaponData* base = GetWeaponBaseTranscendData(data, dataId);
     if (!base) return nullptr;
-    const WeaponData* current = t_->weapons.first([&](const WeaponData& w) { return w.dataId == dataId; });
+    const WeaponData* current = data.Tables().weapons.first([&](const WeaponData& w) { return w.dataId == dataId; });
     if (!current) return nullptr;
-    return GetWeaponTranscendDataByLevel(base->dataId, current->transcendLevel + 1);
+    return GetWeaponTranscendDataByLevel(data, base->dataId, current->transcendLevel + 1);
 }
 
 // The slot lists in order; a match in a later list replaces one found in an
 // earlier list.
-const ArmorData* CommonData::GetArmorBaseTranscendData(int16_t id) const {
+const ArmorData* GetArmorBaseTranscendData(const CommonData& data, int16_t id) {
     const ArmorData* found = nullptr;
     for (int slot = EQUIPMENT_TYPE_HELMET; slot <= EQUIPMENT_TYPE_SHIELD; ++slot)
-        if (const ArmorData* a = t_->armorsBySlot[slot].first([&](const ArmorData& r) { return r.transcendDataId == id; }))
+        if (const ArmorData* a =
+                data.Tables().armorsBySlot[slot].first([&](const ArmorData& r) { return r.transcendDataId == id; }))
             found = a;
     return found;
 }
 
 // By data id, not by link, as the server's reader has it.
-const AccessoryData* CommonData::GetAccessoryBaseTranscendData(int16_t id) const {
+const AccessoryData* GetAccessoryBaseTranscendData(const CommonData& data, int16_t id) {
     const AccessoryData* found = nullptr;
     for (int slot = EQUIPMENT_TYPE_RING; slot <= EQUIPMENT_TYPE_BELT; ++slot)
-        if (const AccessoryData* a = t_->accessoriesBySlot[slot].first([&](const AccessoryData& r) { return r.dataId == id; }))
+        if (const AccessoryData* a =
+                data.Tables().accessoriesBySlot[slot].first([&](const AccessoryData& r) { return r.dataId == id; }))
             found = a;
     return found;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/TableEnum.h"
 
 enum EquipmentGroup : int32_t {
@@ -65,3 +66,33 @@ struct EquipmentComposeData {
     int32_t costGrocery = 0;
     int16_t equipmentRewardGroup = 0;
 };
+
+struct AccessoryData;
+struct ArmorData;
+struct WeaponData;
+class CommonData;
+
+// Lookups: null (or 0) when nothing matches; rows stay valid until their
+// table is cleared. Lookups by key return the first match in load order.
+const EnhanceBonusGroupData* GetEnhanceBonusGroupData(const CommonData& data, int groupId, EquipmentType slot,
+                                                      WeaponType weapon, bool oneHand);
+// The first row of that slot, weapon kind and hand, whatever its group.
+const EnhanceBonusGroupData* GetEnhanceBonusGroupData(const CommonData& data, EquipmentType slot, WeaponType weapon,
+                                                      bool oneHand);
+const EnhanceBonusGroupData* GetEnhanceBonusGroupDataByGroupId(const CommonData& data, int groupId);
+const EnhanceBonusGroupData* GetEnhanceBonusGroupDataByIndex(const CommonData& data, int index);
+const EnhanceBonusScheduleData* GetEnhanceBonusScheduleData(const CommonData& data, int scheduleId);
+const EnhanceBonusScheduleData* GetEnhanceBonusScheduleDataByDayOfWeek(const CommonData& data, int day);
+const EnhanceBonusScheduleData* GetEnhanceBonusScheduleDataByIndex(const CommonData& data, int index);
+const TranscendUpgradeData* GetTranscendUpgradeData(const CommonData& data, int16_t level);
+const EquipmentComposeData* GetEquipmentComposeData(const CommonData& data, int16_t level, EquipmentGrade grade,
+                                                    EquipmentGroup group);
+// The first weapon whose transcend link is that id.
+const WeaponData* GetWeaponBaseTranscendData(const CommonData& data, int16_t id);
+const WeaponData* GetWeaponTranscendDataByLevel(const CommonData& data, int16_t id, int level);
+// The weapon of the same link one transcend level above that weapon's.
+const WeaponData* GetNextWeaponTranscendData(const CommonData& data, int16_t dataId);
+// Searched slot list by slot list; the last list with a match wins.
+const ArmorData* GetArmorBaseTranscendData(const CommonData& data, int16_t id);
+// By data id, in the same way.
+const AccessoryData* GetAccessoryBaseTranscendData(const CommonData& data, int16_t id);

@@ -526,7 +526,8 @@ int NetworkConnector::GetRegionContentsType(int16_t) {
 
 int NetworkConnector::GetContentQuota(int type, int subType) {
     const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
-    const ContentQuotaData* row = tables ? tables->GetContentQuotaData(ContentQuotaType(type), int8_t(subType)) : nullptr;
+    const ContentQuotaData* row =
+        tables ? GetContentQuotaData(*tables, ContentQuotaType(type), int8_t(subType)) : nullptr;
     return row ? row->quota : -1;
 }
 

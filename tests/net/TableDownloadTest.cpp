@@ -20,6 +20,9 @@
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/FieldTables.h"
+#include "Server/CommonData/InsultTable.h"
+#include "Server/CommonData/MissionTables.h"
+#include "Server/CommonData/RaidTables.h"
 #include "Server/CommonData/ShopTables.h"
 #include "Server/CommonData/SkillShowTables.h"
 #include "framework/Main/NetworkConnector.h"
@@ -84,33 +87,33 @@ struct FamilyLookup {
 // type plus 1000 times the record number).
 std::vector<FamilyLookup> familyLookups() {
     return {
-        {"weapon 8", [](const CommonData& d) { return d.GetWeaponData(8) != nullptr; }},
-        {"weapon 1008", [](const CommonData& d) { return d.GetWeaponData(1008) != nullptr; }},
+        {"weapon 8", [](const CommonData& d) { return GetWeaponData(d, 8) != nullptr; }},
+        {"weapon 1008", [](const CommonData& d) { return GetWeaponData(d, 1008) != nullptr; }},
         {"armor 1", [](const CommonData& d) {
-             const ArmorData* a = d.GetArmorData(1);
+             const ArmorData* a = GetArmorData(d, 1);
              return a && a->equipmentType == EQUIPMENT_TYPE_HELMET;
          }},
-        {"accessory 1015", [](const CommonData& d) { return d.GetAccessoryData(1015) != nullptr; }},
+        {"accessory 1015", [](const CommonData& d) { return GetAccessoryData(d, 1015) != nullptr; }},
         {"common rule", [](const CommonData& d) {
              const CommonRuleData* r = d.GetCommonRuleData();
              return r && r->max_energy == 101;  // the second record's pair wins
          }},
-        {"region map 51", [](const CommonData& d) { return d.GetRegionMapData(51) != nullptr; }},
-        {"region count", [](const CommonData& d) { return d.GetRegionMapDataSize() == 2; }},
+        {"region map 51", [](const CommonData& d) { return GetRegionMapData(d, 51) != nullptr; }},
+        {"region count", [](const CommonData& d) { return GetRegionMapDataSize(d) == 2; }},
         {"content quota", [](const CommonData& d) {
-             const ContentQuotaData* q = d.GetContentQuotaData(CONTENT_QUOTA_ENTER_FIELD, 1);
+             const ContentQuotaData* q = GetContentQuotaData(d, CONTENT_QUOTA_ENTER_FIELD, 1);
              return q && q->quota == 5;
          }},
-        {"package 1011", [](const CommonData& d) { return d.GetPackageData(1011) != nullptr; }},
-        {"raid info 46", [](const CommonData& d) { return d.GetRaidInfoData(46) != nullptr; }},
-        {"skill effect", [](const CommonData& d) { return d.GetSkillEffectData(SKILL_EFFECT_CHARGE) != nullptr; }},
+        {"package 1011", [](const CommonData& d) { return GetPackageData(d, 1011) != nullptr; }},
+        {"raid info 46", [](const CommonData& d) { return GetRaidInfoData(d, 46) != nullptr; }},
+        {"skill effect", [](const CommonData& d) { return GetSkillEffectData(d, SKILL_EFFECT_CHARGE) != nullptr; }},
         {"forbidden word", [](const CommonData& d) {
-             return d.GetInsultDataByIndex(0) == "word13" && d.CheckInsult("a word13 here");
+             return GetInsultDataByIndex(d, 0) == "word13" && CheckInsult(d, "a word13 here");
          }},
         {"random probability info", [](const CommonData& d) {
-             return d.GetRandomProbInfoData("costume_group_set", 1074) != nullptr;
+             return GetRandomProbInfoData(d, "costume_group_set", 1074) != nullptr;
          }, true},
-        {"dungeon pass", [](const CommonData& d) { return d.GetDungeonPassDataByDataId(77) != nullptr; }, true},
+        {"dungeon pass", [](const CommonData& d) { return GetDungeonPassDataByDataId(d, 77) != nullptr; }, true},
     };
 }
 

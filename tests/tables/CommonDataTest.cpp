@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataCatalog.h"
 #include "platform/engine/Runtime.h"
 #include "tests/support/LogLines.h"

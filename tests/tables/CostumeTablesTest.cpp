@@ -32,7 +32,7 @@ TEST_F(Costume, AnAppearanceRowFillsEveryField) {
               {"attachment_2", "hair_back_3"}})
         .empty("attachment_3");
     EXPECT_EQ(load(&CommonData::LoadAppearance, t), 0);
-    const AppearanceData* a = data.GetAppearanceData(101);
+    const AppearanceData* a = GetAppearanceData(data, 101);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->colorId, 2);
     EXPECT_EQ(a->appearanceType, APPEARANCE_EYEBROW);
@@ -40,8 +40,8 @@ TEST_F(Costume, AnAppearanceRowFillsEveryField) {
     EXPECT_EQ(a->slotName[2], "hair_side");
     EXPECT_EQ(a->attachment[1], "hair_back_3");
     EXPECT_EQ(a->attachment[2], "");
-    EXPECT_EQ(data.GetAppearanceDataByIndex(0), a);
-    EXPECT_EQ(data.GetAppearanceDataByIndex(1), nullptr);
+    EXPECT_EQ(GetAppearanceDataByIndex(data, 0), a);
+    EXPECT_EQ(GetAppearanceDataByIndex(data, 1), nullptr);
     XmlTable bad;
     bad.record({{"data_id", "1"}, {"colour_id", "1"}});
     EXPECT_EQ(load(&CommonData::LoadAppearance, bad), 0);
@@ -56,33 +56,33 @@ TEST_F(Costume, RunsOfAGroupIdMakeTheAppearanceGroups) {
     costumeLook(t, 104, 104, "APPEARANCE_HEAD");
     costumeLook(t, 105, 104, "APPEARANCE_HEAD");
     load(&CommonData::LoadAppearance, t);
-    ASSERT_EQ(data.GetAppearanceGroupCount(APPEARANCE_HAIR), 1);
-    const AppearanceGroupData* hair = data.GetAppearanceGroupDataByIndex(APPEARANCE_HAIR, 0);
+    ASSERT_EQ(GetAppearanceGroupCount(data, APPEARANCE_HAIR), 1);
+    const AppearanceGroupData* hair = GetAppearanceGroupDataByIndex(data, APPEARANCE_HAIR, 0);
     EXPECT_EQ(hair->groupId, 101);
     EXPECT_EQ(hair->count, 3);
     EXPECT_EQ(hair->groupId + 2, 103);  // colour index 2
-    EXPECT_EQ(data.GetAppearanceGroupData(APPEARANCE_HEAD, 104)->count, 2);
-    EXPECT_EQ(data.GetAppearanceGroupListIndex(APPEARANCE_HEAD, 104), 0);
-    EXPECT_EQ(data.GetAppearanceGroupListIndex(APPEARANCE_HEAD, 999), 1);  // the list's size
-    EXPECT_EQ(data.GetAppearanceGroupListIndex(APPEARANCE_EYE, 1), 0);
-    EXPECT_EQ(data.GetAppearanceGroupDataByIndex(APPEARANCE_HAIR, 1), nullptr);
-    EXPECT_EQ(data.GetAppearanceGroupDataByIndex(APPEARANCE_HAIR, -1), nullptr);
-    EXPECT_EQ(data.GetAppearanceGroupCount(static_cast<AppearanceType>(10)), 0);
-    EXPECT_EQ(data.GetAppearanceGroupDataByIndex(static_cast<AppearanceType>(-1), 0), nullptr);
+    EXPECT_EQ(GetAppearanceGroupData(data, APPEARANCE_HEAD, 104)->count, 2);
+    EXPECT_EQ(GetAppearanceGroupListIndex(data, APPEARANCE_HEAD, 104), 0);
+    EXPECT_EQ(GetAppearanceGroupListIndex(data, APPEARANCE_HEAD, 999), 1);  // the list's size
+    EXPECT_EQ(GetAppearanceGroupListIndex(data, APPEARANCE_EYE, 1), 0);
+    EXPECT_EQ(GetAppearanceGroupDataByIndex(data, APPEARANCE_HAIR, 1), nullptr);
+    EXPECT_EQ(GetAppearanceGroupDataByIndex(data, APPEARANCE_HAIR, -1), nullptr);
+    EXPECT_EQ(GetAppearanceGroupCount(data, static_cast<AppearanceType>(10)), 0);
+    EXPECT_EQ(GetAppearanceGroupDataByIndex(data, static_cast<AppearanceType>(-1), 0), nullptr);
 
     // The groups hold ids, not rows: clearing the table and a version-only
     // pass leave them; the next full load builds them again.
     data.ClearData(COMMON_DATA_TYPE_APPEARANCE);
-    EXPECT_EQ(data.GetAppearanceGroupCount(APPEARANCE_HAIR), 1);
+    EXPECT_EQ(GetAppearanceGroupCount(data, APPEARANCE_HAIR), 1);
     XmlTable other;
     costumeLook(other, 7, 7, "APPEARANCE_EYE");
     other.version(3);
     load(&CommonData::LoadAppearance, other, true);
-    EXPECT_EQ(data.GetAppearanceGroupCount(APPEARANCE_HAIR), 1);
+    EXPECT_EQ(GetAppearanceGroupCount(data, APPEARANCE_HAIR), 1);
     data.ClearData(COMMON_DATA_TYPE_APPEARANCE);
     load(&CommonData::LoadAppearance, other);
-    EXPECT_EQ(data.GetAppearanceGroupCount(APPEARANCE_HAIR), 0);
-    EXPECT_EQ(data.GetAppearanceGroupCount(APPEARANCE_EYE), 1);
+    EXPECT_EQ(GetAppearanceGroupCount(data, APPEARANCE_HAIR), 0);
+    EXPECT_EQ(GetAppearanceGroupCount(data, APPEARANCE_EYE), 1);
 }
 
 TEST_F(Costume, AStyleSplitByAnotherMakesTwoGroupsOfOneId) {
@@ -95,14 +95,14 @@ TEST_F(Costume, AStyleSplitByAnotherMakesTwoGroupsOfOneId) {
     costumeLook(t, 401, 401, "APPEARANCE_WINGS");  // no such part: hair, silently
     load(&CommonData::LoadAppearance, t);
     EXPECT_EQ(logCount("APPEARANCE_WINGS", Match::Part), 0u);
-    EXPECT_EQ(data.GetAppearanceData(401)->appearanceType, APPEARANCE_HAIR);
-    EXPECT_EQ(data.GetAppearanceGroupCount(APPEARANCE_HAIR), 2);
-    EXPECT_EQ(data.GetAppearanceGroupDataByIndex(APPEARANCE_HAIR, 0)->groupId, 0);
-    ASSERT_EQ(data.GetAppearanceGroupCount(APPEARANCE_EYE), 2);
-    EXPECT_EQ(data.GetAppearanceGroupData(APPEARANCE_EYE, 201)->count, 1);  // the first
-    EXPECT_EQ(data.GetAppearanceGroupDataByIndex(APPEARANCE_EYE, 1)->count, 2);
-    EXPECT_EQ(data.GetAppearanceGroupListIndex(APPEARANCE_EYE, 201), 0);
-    EXPECT_EQ(data.GetAppearanceGroupCount(APPEARANCE_HEAD), 0);
+    EXPECT_EQ(GetAppearanceData(data, 401)->appearanceType, APPEARANCE_HAIR);
+    EXPECT_EQ(GetAppearanceGroupCount(data, APPEARANCE_HAIR), 2);
+    EXPECT_EQ(GetAppearanceGroupDataByIndex(data, APPEARANCE_HAIR, 0)->groupId, 0);
+    ASSERT_EQ(GetAppearanceGroupCount(data, APPEARANCE_EYE), 2);
+    EXPECT_EQ(GetAppearanceGroupData(data, APPEARANCE_EYE, 201)->count, 1);  // the first
+    EXPECT_EQ(GetAppearanceGroupDataByIndex(data, APPEARANCE_EYE, 1)->count, 2);
+    EXPECT_EQ(GetAppearanceGroupListIndex(data, APPEARANCE_EYE, 201), 0);
+    EXPECT_EQ(GetAppearanceGroupCount(data, APPEARANCE_HEAD), 0);
 }
 
 TEST_F(Costume, ARandomLookTakesAGroupAndAColourOfEachPart) {
@@ -119,12 +119,12 @@ TEST_F(Costume, ARandomLookTakesAGroupAndAColourOfEachPart) {
     std::srand(77);
     int16_t want[5];
     for (int p = 0; p < 5; ++p) {
-        const AppearanceGroupData* g = data.GetAppearanceGroupDataByIndex(static_cast<AppearanceType>(p), std::rand() % 2);
+        const AppearanceGroupData* g = GetAppearanceGroupDataByIndex(data, static_cast<AppearanceType>(p), std::rand() % 2);
         want[p] = static_cast<int16_t>(g->groupId + std::rand() % g->count);
     }
     std::srand(77);
     int16_t ids[5] = {};
-    data.PickRandomAppearance(ids);
+    PickRandomAppearance(data, ids);
     for (int p = 0; p < 5; ++p) EXPECT_EQ(ids[p], want[p]) << p;
 }
 
@@ -136,7 +136,7 @@ TEST_F(Costume, ARandomLookWithoutHairGroupsChangesNothing) {
     const int drawn = std::rand();
     std::srand(3);
     int16_t ids[5] = {1, 2, 3, 4, 5};
-    data.PickRandomAppearance(ids);
+    PickRandomAppearance(data, ids);
     EXPECT_TRUE(logged("ERROR,invalid appearance group data, type:0, index:" + std::to_string(drawn)));
     for (int p = 0; p < 5; ++p) EXPECT_EQ(ids[p], p + 1);
 }
@@ -156,7 +156,7 @@ TEST_F(Costume, ACostumeRecordFillsEveryField) {
     t.record({{"data_id", "43"}});
     t.record({{"data_id", "40"}});
     EXPECT_EQ(load(&CommonData::LoadCostume, t), 0);
-    const CostumeData* c = data.GetCostumeData(40);
+    const CostumeData* c = GetCostumeData(data, 40);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->equipmentGrade, EQUIPMENT_GRADE_UNIQUE);
     EXPECT_EQ(c->costDia, 1200);
@@ -173,15 +173,15 @@ TEST_F(Costume, ACostumeRecordFillsEveryField) {
     EXPECT_EQ(c->spine[3].slot, "");
     EXPECT_EQ(c->headEffect, "halo");
     // Only the lower-case "n" turns a costume off.
-    EXPECT_TRUE(data.GetCostumeData(41)->onOffSetting);
-    EXPECT_TRUE(data.GetCostumeData(42)->onOffSetting);
-    EXPECT_FALSE(data.GetCostumeData(43)->onOffSetting) << "a record without the element is off";
-    EXPECT_FALSE(data.GetCostumeData(41)->heroSpine);
+    EXPECT_TRUE(GetCostumeData(data, 41)->onOffSetting);
+    EXPECT_TRUE(GetCostumeData(data, 42)->onOffSetting);
+    EXPECT_FALSE(GetCostumeData(data, 43)->onOffSetting) << "a record without the element is off";
+    EXPECT_FALSE(GetCostumeData(data, 41)->heroSpine);
     EXPECT_TRUE(logged("ERROR,invalid equipment grade, textValue:EQUIPMENT_GRADE_MYTH"));
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:40"));
-    EXPECT_EQ(data.GetCostumeDataSize(), 5);
-    EXPECT_EQ(data.GetCostumeDataByIndex(4)->dataId, 40);
-    EXPECT_EQ(data.GetCostumeDataByIndex(5), nullptr);
+    EXPECT_EQ(GetCostumeDataSize(data), 5);
+    EXPECT_EQ(GetCostumeDataByIndex(data, 4)->dataId, 40);
+    EXPECT_EQ(GetCostumeDataByIndex(data, 5), nullptr);
     XmlTable bad;
     bad.record({{"data_id", "1"}, {"spine_slot_7", "x"}});
     EXPECT_EQ(load(&CommonData::LoadCostume, bad), 0);
@@ -198,7 +198,7 @@ TEST_F(Costume, AbilityRowsCarryTheStatBonusesAndTheCheckNeedsOnePerCostume) {
     a.record({{"costume_id", "40"}, {"hp", "1"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_COSTUME_ABILITY>, a), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, costumeId:40"));
-    const CostumeAbilityData* r = data.GetCostumeAbilityData(40);
+    const CostumeAbilityData* r = GetCostumeAbilityData(data, 40);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->stat.hp, INT32_MIN);            // through a 32-bit integer
     EXPECT_EQ(r->stat.hpRecovery, 16777216);     // straight from the float
@@ -214,10 +214,10 @@ TEST_F(Costume, AbilityRowsCarryTheStatBonusesAndTheCheckNeedsOnePerCostume) {
     c.record({{"data_id", "40"}});
     c.record({{"data_id", "41"}});
     load(&CommonData::LoadCostume, c);
-    EXPECT_FALSE(data.CheckCostume());  // 41's ability row went with its bad element
+    EXPECT_FALSE(CheckCostume(data));  // 41's ability row went with its bad element
     EXPECT_TRUE(logged("CRASH,no costume ability data, costumeId:41"));
     data.ClearData(COMMON_DATA_TYPE_COSTUME_ABILITY);
-    EXPECT_FALSE(data.CheckCostume());
+    EXPECT_FALSE(CheckCostume(data));
     EXPECT_TRUE(logged("CRASH,no costume ability data, costumeId:40"));
 }
 
@@ -227,12 +227,12 @@ TEST_F(Costume, ASchedulesMissingPlacesAre0) {
     t.record({{"data_id", "4"}, {"costume_id_10", "50"}, {"costume_id_11", "51"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_COSTUME_SCHEDULE>, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of costume schedule data, elementName:costume_id_11"));
-    const CostumeScheduleData* s = data.GetCostumeScheduleData(3);
+    const CostumeScheduleData* s = GetCostumeScheduleData(data, 3);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->costumeId[0], 40);
     EXPECT_EQ(s->costumeId[1], 41);
     for (int i = 2; i < kCostumeScheduleCount; ++i) EXPECT_EQ(s->costumeId[i], 0);
-    EXPECT_EQ(data.GetCostumeScheduleData(4), nullptr);
+    EXPECT_EQ(GetCostumeScheduleData(data, 4), nullptr);
 }
 
 }  // namespace

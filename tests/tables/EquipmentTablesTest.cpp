@@ -34,7 +34,7 @@ TEST_F(Equipment, AWeaponRecordFillsEveryField) {
               {"on_off_setting", "y"}});
     t.version(4);
     EXPECT_EQ(weapons(t), 4);
-    const WeaponData* w = data.GetWeaponData(101);
+    const WeaponData* w = GetWeaponData(data, 101);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->equipmentLevel, 40);
     EXPECT_EQ(w->transcendLevel, 2);
@@ -61,8 +61,8 @@ TEST_F(Equipment, AWeaponRecordFillsEveryField) {
     EXPECT_EQ(w->nameAlias, "WEAPON_NAME_101");
     EXPECT_EQ(w->iconImg, "icon_bow.png");
     EXPECT_EQ(w->spineAttachment, "bow_01");
-    EXPECT_EQ(data.GetWeaponData(WEAPON_TYPE_BOW, 40), w);
-    EXPECT_EQ(data.GetWeaponData(WEAPON_TYPE_BOW, 41), nullptr);
+    EXPECT_EQ(GetWeaponData(data, WEAPON_TYPE_BOW, 40), w);
+    EXPECT_EQ(GetWeaponData(data, WEAPON_TYPE_BOW, 41), nullptr);
 }
 
 TEST_F(Equipment, AWeaponSwitchedOffIsNotStoredAndItsIdMayComeAgain) {
@@ -72,11 +72,11 @@ TEST_F(Equipment, AWeaponSwitchedOffIsNotStoredAndItsIdMayComeAgain) {
     t.record({{"data_id", "1"}, {"on_off_setting", "y"}}).version(5);
     t.record({{"on_off_setting", "maybe"}, {"data_id", "3"}});
     EXPECT_EQ(weapons(t), 5);
-    EXPECT_EQ(data.GetWeaponDataSize(), 3);
-    EXPECT_EQ(data.GetWeaponDataByIndex(0)->dataId, 2);
-    EXPECT_FALSE(data.GetWeaponDataByIndex(0)->oneHand);  // only "y" is true
-    EXPECT_EQ(data.GetWeaponData(1), data.GetWeaponDataByIndex(1));
-    EXPECT_NE(data.GetWeaponData(3), nullptr);
+    EXPECT_EQ(GetWeaponDataSize(data), 3);
+    EXPECT_EQ(GetWeaponDataByIndex(data, 0)->dataId, 2);
+    EXPECT_FALSE(GetWeaponDataByIndex(data, 0)->oneHand);  // only "y" is true
+    EXPECT_EQ(GetWeaponData(data, 1), GetWeaponDataByIndex(data, 1));
+    EXPECT_NE(GetWeaponData(data, 3), nullptr);
     EXPECT_EQ(logCount("duplicated", Match::Part), 0u);
     data.ClearData(COMMON_DATA_TYPE_WEAPON);
     EXPECT_EQ(weapons(t, true), 5);  // the switched-off record held the first version
@@ -89,12 +89,12 @@ TEST_F(Equipment, ASecondWeaponOfAKnownIdEndsTheLoadAndStaysInTheList) {
     t.record({{"data_id", "6"}});
     EXPECT_EQ(weapons(t), 0);
     EXPECT_TRUE(logged("ERROR,duplicated data key, dataId:5"));
-    EXPECT_EQ(data.GetWeaponDataSize(), 2);
-    EXPECT_EQ(data.GetWeaponData(5)->equipmentLevel, 1);
-    EXPECT_EQ(data.GetWeaponDataByIndex(1)->equipmentLevel, 2);
-    EXPECT_EQ(data.GetWeaponData(6), nullptr);
-    EXPECT_EQ(data.GetWeaponDataByIndex(2), nullptr);
-    EXPECT_EQ(data.GetWeaponDataByIndex(-1), nullptr);
+    EXPECT_EQ(GetWeaponDataSize(data), 2);
+    EXPECT_EQ(GetWeaponData(data, 5)->equipmentLevel, 1);
+    EXPECT_EQ(GetWeaponDataByIndex(data, 1)->equipmentLevel, 2);
+    EXPECT_EQ(GetWeaponData(data, 6), nullptr);
+    EXPECT_EQ(GetWeaponDataByIndex(data, 2), nullptr);
+    EXPECT_EQ(GetWeaponDataByIndex(data, -1), nullptr);
 }
 
 TEST_F(Equipment, AnArmorRecordFillsEveryFieldAndJoinsItsSlot) {
@@ -109,7 +109,7 @@ TEST_F(Equipment, AnArmorRecordFillsEveryFieldAndJoinsItsSlot) {
     t.record({{"data_id", "202"}, {"equipment_type", "EQUIPMENT_HELMET"}});
     t.record({{"data_id", "203"}, {"equipment_type", "EQUIPMENT_RING"}});  // no armor slot
     EXPECT_EQ(armors(t), 0);
-    const ArmorData* a = data.GetArmorData(201);
+    const ArmorData* a = GetArmorData(data, 201);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->equipmentLevel, 30);
     EXPECT_EQ(a->transcendLevel, 1);
@@ -130,13 +130,13 @@ TEST_F(Equipment, AnArmorRecordFillsEveryFieldAndJoinsItsSlot) {
     EXPECT_EQ(a->spineSlot2, "arm");
     EXPECT_EQ(a->spineAttachment1, "body_01");
     EXPECT_EQ(a->spineAttachment2, "arm_01");
-    EXPECT_EQ(data.GetArmorDataSize(EQUIPMENT_TYPE_BODY), 1);
-    EXPECT_EQ(data.GetArmorDataByIndex(EQUIPMENT_TYPE_BODY, 0), a);
-    EXPECT_EQ(data.GetArmorDataSize(EQUIPMENT_TYPE_HELMET), 1);
-    EXPECT_EQ(data.GetArmorDataSize(EQUIPMENT_TYPE_SHIELD), 0);
+    EXPECT_EQ(GetArmorDataSize(data, EQUIPMENT_TYPE_BODY), 1);
+    EXPECT_EQ(GetArmorDataByIndex(data, EQUIPMENT_TYPE_BODY, 0), a);
+    EXPECT_EQ(GetArmorDataSize(data, EQUIPMENT_TYPE_HELMET), 1);
+    EXPECT_EQ(GetArmorDataSize(data, EQUIPMENT_TYPE_SHIELD), 0);
     // Reachable only through the map.
-    EXPECT_NE(data.GetArmorData(203), nullptr);
-    EXPECT_EQ(data.GetAccessoryDataSize(EQUIPMENT_TYPE_RING), 0);
+    EXPECT_NE(GetArmorData(data, 203), nullptr);
+    EXPECT_EQ(GetAccessoryDataSize(data, EQUIPMENT_TYPE_RING), 0);
 }
 
 TEST_F(Equipment, SlotLookupsAnswerOnlyForTheirSlots) {
@@ -144,20 +144,20 @@ TEST_F(Equipment, SlotLookupsAnswerOnlyForTheirSlots) {
     t.record({{"data_id", "1"}, {"equipment_type", "EQUIPMENT_HELMET"}});
     t.record({{"data_id", "2"}, {"equipment_type", "EQUIPMENT_HELMET"}});
     armors(t);
-    EXPECT_EQ(data.GetArmorDataByIndex(EQUIPMENT_TYPE_HELMET, -1), nullptr);
-    EXPECT_EQ(data.GetArmorDataByIndex(EQUIPMENT_TYPE_HELMET, 2), nullptr);
-    EXPECT_EQ(data.GetArmorDataByIndex(EQUIPMENT_TYPE_HELMET, 1)->dataId, 2);
-    EXPECT_EQ(data.GetArmorDataByIndex(EQUIPMENT_TYPE_RING, 0), nullptr);
-    EXPECT_EQ(data.GetArmorDataByIndex(EquipmentType(99), 0), nullptr);
-    EXPECT_EQ(data.GetArmorDataSize(EQUIPMENT_TYPE_RING), 0);
+    EXPECT_EQ(GetArmorDataByIndex(data, EQUIPMENT_TYPE_HELMET, -1), nullptr);
+    EXPECT_EQ(GetArmorDataByIndex(data, EQUIPMENT_TYPE_HELMET, 2), nullptr);
+    EXPECT_EQ(GetArmorDataByIndex(data, EQUIPMENT_TYPE_HELMET, 1)->dataId, 2);
+    EXPECT_EQ(GetArmorDataByIndex(data, EQUIPMENT_TYPE_RING, 0), nullptr);
+    EXPECT_EQ(GetArmorDataByIndex(data, EquipmentType(99), 0), nullptr);
+    EXPECT_EQ(GetArmorDataSize(data, EQUIPMENT_TYPE_RING), 0);
     EXPECT_TRUE(logged("ERROR,invalid armor type, type:5"));
-    EXPECT_EQ(data.GetAccessoryDataSize(EQUIPMENT_TYPE_SHIELD), 0);
+    EXPECT_EQ(GetAccessoryDataSize(data, EQUIPMENT_TYPE_SHIELD), 0);
     EXPECT_TRUE(logged("ERROR,invalid accessory type, type:4"));
-    EXPECT_EQ(data.GetAccessoryDataSize(EquipmentType(-1)), 0);
-    EXPECT_EQ(data.GetAccessoryDataByIndex(EquipmentType(-1), 0), nullptr);
+    EXPECT_EQ(GetAccessoryDataSize(data, EquipmentType(-1)), 0);
+    EXPECT_EQ(GetAccessoryDataByIndex(data, EquipmentType(-1), 0), nullptr);
     data.ClearData(COMMON_DATA_TYPE_ARMOR);
-    EXPECT_EQ(data.GetArmorData(1), nullptr);
-    EXPECT_EQ(data.GetArmorDataSize(EQUIPMENT_TYPE_HELMET), 0);
+    EXPECT_EQ(GetArmorData(data, 1), nullptr);
+    EXPECT_EQ(GetArmorDataSize(data, EQUIPMENT_TYPE_HELMET), 0);
 }
 
 TEST_F(Equipment, AnUnknownArmorTypeIsACrashLineAndTheRowStays) {
@@ -169,9 +169,9 @@ TEST_F(Equipment, AnUnknownArmorTypeIsACrashLineAndTheRowStays) {
     EXPECT_TRUE(logged("CRASH,invalid armor type, textValue:ARMOR_CLOTH"));
     EXPECT_TRUE(logged("ERROR,invalid armor grade, textValue:GRADE_X"));
     EXPECT_TRUE(logged("ERROR,invalid equipment type, textValue:EQUIPMENT_GLOVE"));
-    EXPECT_EQ(data.GetArmorData(1)->armorType, 0);
-    EXPECT_EQ(data.GetArmorDataSize(EQUIPMENT_TYPE_SHIELD), 1);
-    EXPECT_NE(data.GetArmorData(2), nullptr);
+    EXPECT_EQ(GetArmorData(data, 1)->armorType, 0);
+    EXPECT_EQ(GetArmorDataSize(data, EQUIPMENT_TYPE_SHIELD), 1);
+    EXPECT_NE(GetArmorData(data, 2), nullptr);
 }
 
 TEST_F(Equipment, AnAccessoryRecordFillsEveryFieldWithItsCutNumbers) {
@@ -186,7 +186,7 @@ TEST_F(Equipment, AnAccessoryRecordFillsEveryFieldWithItsCutNumbers) {
               {"desc_alias", "ACC_301_DESC"}, {"icon_img", "neck.png"}});
     t.record({{"data_id", "302"}, {"type", "EQUIPMENT_BELT"}, {"penetration", "12.7"}, {"weight", "-40000"}});
     EXPECT_EQ(accessories(t), 0);
-    const AccessoryData* a = data.GetAccessoryData(301);
+    const AccessoryData* a = GetAccessoryData(data, 301);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->transcendLevel, 3);
     EXPECT_EQ(a->transcendDataId, 302);
@@ -210,10 +210,10 @@ TEST_F(Equipment, AnAccessoryRecordFillsEveryFieldWithItsCutNumbers) {
     EXPECT_EQ(a->nameAlias, "ACC_301");
     EXPECT_EQ(a->descAlias, "ACC_301_DESC");
     EXPECT_EQ(a->iconImg, "neck.png");
-    EXPECT_EQ(data.GetAccessoryData(302)->penetration, 12.0f);
-    EXPECT_EQ(data.GetAccessoryData(302)->weight, 25536);  // the low 16 bits of -40000, sign kept
-    EXPECT_EQ(data.GetAccessoryDataSize(EQUIPMENT_TYPE_NECKLACE), 1);
-    EXPECT_EQ(data.GetAccessoryDataByIndex(EQUIPMENT_TYPE_BELT, 0)->dataId, 302);
+    EXPECT_EQ(GetAccessoryData(data, 302)->penetration, 12.0f);
+    EXPECT_EQ(GetAccessoryData(data, 302)->weight, 25536);  // the low 16 bits of -40000, sign kept
+    EXPECT_EQ(GetAccessoryDataSize(data, EQUIPMENT_TYPE_NECKLACE), 1);
+    EXPECT_EQ(GetAccessoryDataByIndex(data, EQUIPMENT_TYPE_BELT, 0)->dataId, 302);
 }
 
 TEST_F(Equipment, AnAccessoryWithMoreThanFiveValuesFailsTheCheck) {
@@ -238,11 +238,11 @@ TEST_F(Equipment, AnAccessoryWithMoreThanFiveValuesFailsTheCheck) {
         t.record({{"data_id", "9"}, {"type", "EQUIPMENT_EARRING"}});
         for (const auto& v : c.values) t.field(v.first, v.second);
         accessories(t);
-        EXPECT_EQ(data.CheckAccessory(), c.passes);
+        EXPECT_EQ(CheckAccessory(data), c.passes);
         EXPECT_EQ(logged("CRASH,invalid accessory ability, dataId:9, count:6"), !c.passes);
     }
-    EXPECT_TRUE(data.CheckWeapon());
-    EXPECT_TRUE(data.CheckArmor());
+    EXPECT_TRUE(CheckWeapon(data));
+    EXPECT_TRUE(CheckArmor(data));
 }
 
 }  // namespace

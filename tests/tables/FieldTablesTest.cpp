@@ -40,7 +40,7 @@ TEST_F(FieldTable, ABinaryFieldRecordIs205Bytes) {
     fieldRecord(b, 8);
     ASSERT_EQ(b.size(), 4u + 2 * 205);
     EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_FIELD>, b), 4);
-    const FieldData* f = data.GetFieldData(7);
+    const FieldData* f = GetFieldData(data, 7);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->nextFieldId, 8);
     EXPECT_EQ(f->contentsType, FIELD_CONTENTS_CHALLENGE);
@@ -74,9 +74,9 @@ TEST_F(FieldTable, ABinaryFieldRecordIs205Bytes) {
     EXPECT_EQ(third.groceryDropProb, 300);
     EXPECT_EQ(third.rewardGoldMin, 1000);
     EXPECT_EQ(third.rewardGoldMax, 5000000000LL);
-    EXPECT_EQ(data.GetFieldDataByIndex(1)->dataId, 8);
-    EXPECT_EQ(data.GetFieldDataByIndex(2), nullptr);
-    EXPECT_EQ(data.GetFieldDataByIndex(-1), nullptr);
+    EXPECT_EQ(GetFieldDataByIndex(data, 1)->dataId, 8);
+    EXPECT_EQ(GetFieldDataByIndex(data, 2), nullptr);
+    EXPECT_EQ(GetFieldDataByIndex(data, -1), nullptr);
 }
 
 TEST_F(FieldTable, AnEmptyFieldTableIsATableAndAShortOneIsRefused) {
@@ -87,7 +87,7 @@ TEST_F(FieldTable, AnEmptyFieldTableIsATableAndAShortOneIsRefused) {
     const std::string cut = b.str() + std::string(100, '\0');
     EXPECT_EQ(data.LoadRowsFromBinary<COMMON_DATA_TYPE_FIELD>(cut.data(), cut.size(), false), 0);
     EXPECT_TRUE(logged("ERROR,binary record does not fit, index:1, count:2", Match::Prefix));
-    EXPECT_EQ(data.GetFieldDataSize(), 1);
+    EXPECT_EQ(GetFieldDataSize(data), 1);
 }
 
 XmlTable& fieldSlot(XmlTable& t, int n, int id, int spawn) {
@@ -110,7 +110,7 @@ TEST_F(FieldTable, AnXmlFieldClosesItsThreeSlotsInOrder) {
     fieldSlot(t, 2, 0, 0);
     fieldSlot(t, 3, 0, 0);
     EXPECT_EQ(load(&CommonData::LoadField, t), 0);
-    const FieldData* f = data.GetFieldData(7);
+    const FieldData* f = GetFieldData(data, 7);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->contentsType, FIELD_CONTENTS_DUNGEON);
     EXPECT_EQ(f->difficulty, FIELD_DIFFICULTY_INFERNO);
@@ -122,7 +122,7 @@ TEST_F(FieldTable, AnXmlFieldClosesItsThreeSlotsInOrder) {
     EXPECT_EQ(f->monsters[1].rewardGoldMin, 3);
     EXPECT_EQ(f->monsters[2].rewardGoldMax, 20);
     EXPECT_EQ(f->monsters[2].extraDropProb, 0);  // the binary form's only
-    EXPECT_EQ(data.GetFieldData(8)->monsters[0].monsterId, 20);
+    EXPECT_EQ(GetFieldData(data, 8)->monsters[0].monsterId, 20);
 }
 
 TEST_F(FieldTable, SlotsOutOfOrderFailTheLoad) {
@@ -156,8 +156,8 @@ TEST_F(FieldTable, FieldKindsAndDuplicatesAreLogged) {
     EXPECT_TRUE(logged("ERROR,invalid contents type, textValue:FIELD_CONTENTS_BEACH"));
     EXPECT_TRUE(logged("ERROR,invalid difficulty type, textValue:FIELD_DIFFICULTY_EASY"));
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:1"));
-    EXPECT_EQ(data.GetFieldData(1)->fieldExp, 0);  // the first
-    EXPECT_EQ(data.GetFieldDataSize(), 2);
+    EXPECT_EQ(GetFieldData(data, 1)->fieldExp, 0);  // the first
+    EXPECT_EQ(GetFieldDataSize(data), 2);
 }
 
 TEST_F(FieldTable, TheCheckStopsAtTheFirstBadField) {
@@ -176,7 +176,7 @@ TEST_F(FieldTable, TheCheckStopsAtTheFirstBadField) {
         std::string raw = b.str();
         edit(raw);
         data.LoadRowsFromBinary<COMMON_DATA_TYPE_FIELD>(raw.data(), raw.size(), false);
-        return data.CheckField();
+        return CheckField(data);
     };
     auto put16 = [](std::string& raw, size_t at, int16_t v) {
         raw[4 + at] = char(v & 0xFF);
@@ -202,7 +202,7 @@ TEST_F(FieldTable, TheCheckStopsAtTheFirstBadField) {
     EXPECT_FALSE(checkOne([&](std::string& r) { for (int s = 0; s < 3; ++s) put16(r, 85 + 40 * s, 0); put16(r, 85 + 2, 1); }));
     EXPECT_TRUE(checkOne([&](std::string& r) { for (int s = 0; s < 3; ++s) put16(r, 85 + 40 * s, 0); }));
     data.ClearData(COMMON_DATA_TYPE_FIELD);
-    EXPECT_TRUE(data.CheckField());
+    EXPECT_TRUE(CheckField(data));
 }
 
 // A binary monster record with its six strings.
@@ -222,7 +222,7 @@ TEST_F(FieldTable, ABinaryMonsterIsItsFixedPartAndSixStrings) {
     monsterRecord(b, 4);
     ASSERT_EQ(b.size(), 4u + 120 + 6 * 2 + 5 + 9 + 4 + 4 + 4 + 3);
     EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_MONSTER>, b), 6);
-    const MonsterData* m = data.GetMonsterData(4);
+    const MonsterData* m = GetMonsterData(data, 4);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->creatureType, CREATURE_KING_SLIME);
     EXPECT_EQ(m->creatureGrade, CREATURE_GRADE_BOSS);
@@ -242,8 +242,8 @@ TEST_F(FieldTable, ABinaryMonsterIsItsFixedPartAndSixStrings) {
     EXPECT_EQ(m->animWalk, "walk");
     EXPECT_EQ(m->animHit, "hit");
     EXPECT_EQ(m->soundDead, "");
-    EXPECT_EQ(data.GetMonsterDataByIndex(0), m);
-    EXPECT_EQ(data.GetMonsterDataByIndex(1), nullptr);
+    EXPECT_EQ(GetMonsterDataByIndex(data, 0), m);
+    EXPECT_EQ(GetMonsterDataByIndex(data, 1), nullptr);
 }
 
 TEST_F(FieldTable, ABinaryMonsterWithANegativeLengthReturnsIt) {
@@ -263,8 +263,8 @@ TEST_F(FieldTable, ABinaryMonsterWithANegativeLengthReturnsIt) {
         }
         EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_MONSTER>, b), -4) << c.string;
         EXPECT_TRUE(logged(c.line)) << c.string;
-        EXPECT_NE(data.GetMonsterData(4), nullptr);
-        EXPECT_EQ(data.GetMonsterData(5), nullptr);
+        EXPECT_NE(GetMonsterData(data, 4), nullptr);
+        EXPECT_EQ(GetMonsterData(data, 5), nullptr);
     }
     EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_MONSTER>, Bytes::table(6, 0)), 0);
     EXPECT_TRUE(logged("ERROR,count less than 0"));
@@ -280,7 +280,7 @@ TEST_F(FieldTable, AnXmlMonsterReadsDoublesAndItsPotionsInTurn) {
     for (int n = 1; n <= 5; ++n) t.field("potion_" + std::to_string(n) + "_count", n);
     t.record({{"data_id", "5"}, {"creature_type", "CREATURE_DRAGON"}, {"creature_grade", "CREATURE_GRADE_GOD"}});
     EXPECT_EQ(load(&CommonData::LoadMonster, t), 0);
-    const MonsterData* m = data.GetMonsterData(4);
+    const MonsterData* m = GetMonsterData(data, 4);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->creatureType, CREATURE_HYDRA);
     EXPECT_EQ(m->creatureGrade, CREATURE_GRADE_AWFUL);
@@ -314,7 +314,7 @@ TEST_F(FieldTable, ARegionRecordFillsEveryField) {
     t.record({{"region_id", "34"}, {"difficulty", "FIELD_DIFFICULTY_HARD"}}).empty("difficulty");
     t.record({{"region_id", "31"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_REGION_MAP>, t), 0);
-    const RegionMapData* r = data.GetRegionMapData(31);
+    const RegionMapData* r = GetRegionMapData(data, 31);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->fieldId, 7);
     EXPECT_EQ(r->channelLevelLimit[0], 10);
@@ -330,16 +330,16 @@ TEST_F(FieldTable, ARegionRecordFillsEveryField) {
     EXPECT_EQ(r->mapImg, "map_5.png");
     EXPECT_EQ(r->mapIcon, "icon_5");
     EXPECT_EQ(r->bossIcon, "boss_5");
-    EXPECT_EQ(data.GetRegionMapDataByTypeDifficulty(FIELD_CONTENTS_RANKER_CUT, FIELD_DIFFICULTY_HARD), r);
-    EXPECT_EQ(data.GetRegionMapDataByMapId(6)->regionId, 32);
-    EXPECT_EQ(data.GetRegionMapDataByMapId(9), nullptr);
+    EXPECT_EQ(GetRegionMapDataByTypeDifficulty(data, FIELD_CONTENTS_RANKER_CUT, FIELD_DIFFICULTY_HARD), r);
+    EXPECT_EQ(GetRegionMapDataByMapId(data, 6)->regionId, 32);
+    EXPECT_EQ(GetRegionMapDataByMapId(data, 9), nullptr);
     EXPECT_TRUE(logged("ERROR,invalid contents type, textValue:FIELD_CONTENTS_MOON"));
     EXPECT_EQ(logCount("FIELD_DIFFICULTY_EASY", Match::Part), 0u);  // ignored
-    EXPECT_EQ(data.GetRegionMapData(34)->difficulty, 0);            // the empty text set 0
+    EXPECT_EQ(GetRegionMapData(data, 34)->difficulty, 0);            // the empty text set 0
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:31"));
-    EXPECT_EQ(data.GetRegionMapDataSize(), 5);
-    EXPECT_EQ(data.GetRegionMapDataByIndex(-1), nullptr);
-    EXPECT_EQ(data.GetRegionMapDataByIndex(5), nullptr);
+    EXPECT_EQ(GetRegionMapDataSize(data), 5);
+    EXPECT_EQ(GetRegionMapDataByIndex(data, -1), nullptr);
+    EXPECT_EQ(GetRegionMapDataByIndex(data, 5), nullptr);
     XmlTable bad;
     bad.record({{"region_id", "40"}, {"weather", "rain"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_REGION_MAP>, bad), 0);

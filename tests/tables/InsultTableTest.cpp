@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Server/CommonData/CommonDataType.h"
+#include "Server/CommonData/InsultTable.h"
 #include "tests/support/LogLines.h"
 #include "tests/tables/TableLoading.h"
 
@@ -20,7 +21,7 @@ struct Insult : TableTest {
     std::vector<std::string> words() {
         std::vector<std::string> out;
         for (int i = 0;; ++i) {
-            std::string w = data.GetInsultDataByIndex(i);
+            std::string w = GetInsultDataByIndex(data, i);
             if (w.empty()) return out;
             out.push_back(w);
         }
@@ -41,8 +42,8 @@ TEST_F(Insult, EntriesUpTo24BytesAreWordsUpToTheirFirstZero) {
     EXPECT_TRUE(words().empty()) << "version only reads no word";
     EXPECT_EQ(load(&CommonData::LoadInsultFromBinary, b), 4);
     EXPECT_EQ(words(), (std::vector<std::string>{"bad", longest, "a", "\xEC\x95\x85"}));
-    EXPECT_EQ(data.GetInsultDataByIndex(-1), "");
-    EXPECT_EQ(data.GetInsultDataByIndex(4), "");
+    EXPECT_EQ(GetInsultDataByIndex(data, -1), "");
+    EXPECT_EQ(GetInsultDataByIndex(data, 4), "");
 }
 
 TEST_F(Insult, AnEntryPastTheLimitsEndsTheLoadAndKeepsTheWordsBefore) {
@@ -82,8 +83,8 @@ TEST_F(Insult, AnEntryStartingWithAZeroAddsNoWord) {
     EXPECT_EQ(load(&CommonData::LoadInsultFromBinary, b), 2);
     EXPECT_TRUE(logged("ERROR,empty forbidden word skipped, index:1"));
     EXPECT_EQ(words(), (std::vector<std::string>{"bad", "evil"}));
-    EXPECT_FALSE(data.CheckInsult("a fine name"));
-    EXPECT_TRUE(data.CheckInsult("so evil"));
+    EXPECT_FALSE(CheckInsult(data, "a fine name"));
+    EXPECT_TRUE(CheckInsult(data, "so evil"));
 }
 
 TEST_F(Insult, WordsMatchAsBytesAnywhereInTheText) {
@@ -94,28 +95,28 @@ TEST_F(Insult, WordsMatchAsBytesAnywhereInTheText) {
     } cases[] = {{"Sinbad", true}, {"xbadx", true}, {"bad", true}, {"BAD", false}, {"ba d", false},
                  {"", false}, {"b", false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(data.CheckInsult(c.text), c.found) << c.text;
-        EXPECT_EQ(data.FindInsult(c.text), c.found ? "bad" : "") << c.text;
+        EXPECT_EQ(CheckInsult(data, c.text), c.found) << c.text;
+        EXPECT_EQ(FindInsult(data, c.text), c.found ? "bad" : "") << c.text;
     }
-    EXPECT_FALSE(data.CheckInsult(nullptr));
-    EXPECT_EQ(data.FindInsult(nullptr), "");
+    EXPECT_FALSE(CheckInsult(data, nullptr));
+    EXPECT_EQ(FindInsult(data, nullptr), "");
 }
 
 TEST_F(Insult, TheFirstWordInListOrderIsFound) {
     load(&CommonData::LoadInsultFromBinary, Bytes::table(1, 3).str("ab").str("b").str("\xEC\x95\x85"));
-    EXPECT_EQ(data.FindInsult("b"), "b");
-    EXPECT_EQ(data.FindInsult("cab"), "ab");
-    EXPECT_EQ(data.FindInsult("x\xEC\x95\x85y"), "\xEC\x95\x85") << "another language's bytes";
-    EXPECT_EQ(data.FindInsult("\xEC\x95"), "") << "part of a character is not the word";
+    EXPECT_EQ(FindInsult(data, "b"), "b");
+    EXPECT_EQ(FindInsult(data, "cab"), "ab");
+    EXPECT_EQ(FindInsult(data, "x\xEC\x95\x85y"), "\xEC\x95\x85") << "another language's bytes";
+    EXPECT_EQ(FindInsult(data, "\xEC\x95"), "") << "part of a character is not the word";
 }
 
 TEST_F(Insult, AnEmptyListRefusesNothingAndClearingEmptiesIt) {
-    EXPECT_FALSE(data.CheckInsult("anything"));
-    EXPECT_EQ(data.FindInsult("anything"), "");
+    EXPECT_FALSE(CheckInsult(data, "anything"));
+    EXPECT_EQ(FindInsult(data, "anything"), "");
     load(&CommonData::LoadInsultFromBinary, Bytes::table(1, 1).str("any"));
-    EXPECT_TRUE(data.CheckInsult("anything"));
+    EXPECT_TRUE(CheckInsult(data, "anything"));
     data.ClearData(COMMON_DATA_TYPE_INSULT);
-    EXPECT_FALSE(data.CheckInsult("anything"));
+    EXPECT_FALSE(CheckInsult(data, "anything"));
     load(&CommonData::LoadInsultFromBinary, Bytes::table(1, 1).str("any"));
     data.ClearData(COMMON_DATA_TYPE_ALL);
     EXPECT_TRUE(words().empty());

@@ -53,7 +53,7 @@ TEST_F(League, ALeagueRecordFillsEveryField) {
     EXPECT_EQ(load(&CommonData::LoadDuelLeague, t), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:1"));
     EXPECT_TRUE(logged("ERROR,invalid field type of duel reward data, elementName:rank"));
-    const DuelLeagueData* l = data.GetDuelLeagueData(1);
+    const DuelLeagueData* l = GetDuelLeagueData(data, 1);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->rewardGoldMin, 100);
     EXPECT_EQ(l->rewardGoldMax, 16777216);
@@ -63,10 +63,10 @@ TEST_F(League, ALeagueRecordFillsEveryField) {
     EXPECT_EQ(l->rewardEnhanceMax, 8);
     EXPECT_EQ(l->nameAlias, "LEAGUE_1");
     EXPECT_EQ(l->iconName, "pvp_1.png");
-    EXPECT_EQ(data.GetDuelLeagueDataByIndex(1)->entranceLevel, 50);
-    EXPECT_EQ(data.GetDuelLeagueDataByIndex(2), nullptr);
+    EXPECT_EQ(GetDuelLeagueDataByIndex(data, 1)->entranceLevel, 50);
+    EXPECT_EQ(GetDuelLeagueDataByIndex(data, 2), nullptr);
     // The load stopped early, so no thresholds were written.
-    EXPECT_EQ(data.GetDuelLeagueIndex(1000000000), kDuelLeagueCount);
+    EXPECT_EQ(GetDuelLeagueIndex(data, 1000000000), kDuelLeagueCount);
 }
 
 TEST_F(League, ThresholdsTurnALevelIntoALeaguePosition) {
@@ -75,15 +75,15 @@ TEST_F(League, ThresholdsTurnALevelIntoALeaguePosition) {
         int64_t level;
         int position;
     } cases[] = {{-5, 0}, {0, 0}, {99, 0}, {100, 1}, {249, 1}, {250, 2}, {9999999, 2}};
-    for (const Case& c : cases) EXPECT_EQ(data.GetDuelLeagueIndex(c.level), c.position) << c.level;
+    for (const Case& c : cases) EXPECT_EQ(GetDuelLeagueIndex(data, c.level), c.position) << c.level;
     // Past the last league, through the thresholds no table set (0).
-    EXPECT_EQ(data.GetDuelLeagueDataByIndex(data.GetDuelLeagueIndex(kDuelLeagueLastThreshold)), nullptr);
+    EXPECT_EQ(GetDuelLeagueDataByIndex(data, GetDuelLeagueIndex(data, kDuelLeagueLastThreshold)), nullptr);
     // A reload writes the thresholds of its own rows.
     data.ClearData(COMMON_DATA_TYPE_DUEL_LEAGUE);
     leagues({0, 40});
-    EXPECT_EQ(data.GetDuelLeagueIndex(39), 0);
-    EXPECT_EQ(data.GetDuelLeagueIndex(40), 1);
-    EXPECT_EQ(data.GetDuelLeagueIndex(9999999), 1);
+    EXPECT_EQ(GetDuelLeagueIndex(data, 39), 0);
+    EXPECT_EQ(GetDuelLeagueIndex(data, 40), 1);
+    EXPECT_EQ(GetDuelLeagueIndex(data, 9999999), 1);
 }
 
 TEST_F(League, AVersionOnlyPassSetsNoThreshold) {
@@ -91,8 +91,8 @@ TEST_F(League, AVersionOnlyPassSetsNoThreshold) {
     t.record({{"data_id", "1"}, {"entrance_level", "0"}});
     t.record({{"data_id", "2"}, {"entrance_level", "10"}}).version(2);
     EXPECT_EQ(load(&CommonData::LoadDuelLeague, t, true), 2);
-    EXPECT_EQ(data.GetDuelLeagueIndex(-1), 0);
-    EXPECT_EQ(data.GetDuelLeagueIndex(0), kDuelLeagueCount);  // all still 0
+    EXPECT_EQ(GetDuelLeagueIndex(data, -1), 0);
+    EXPECT_EQ(GetDuelLeagueIndex(data, 0), kDuelLeagueCount);  // all still 0
 }
 
 TEST_F(League, MoreThanThirtyFiveLeaguesWriteThirtyFiveThresholds) {
@@ -101,10 +101,10 @@ TEST_F(League, MoreThanThirtyFiveLeaguesWriteThirtyFiveThresholds) {
         t.record({{"data_id", std::to_string(id)}, {"entrance_level", std::to_string(10 * (id - 1))}});
     load(&CommonData::LoadDuelLeague, t);
     EXPECT_TRUE(logged("ERROR,too many duel leagues, count:40"));
-    EXPECT_EQ(data.GetDuelLeagueIndex(345), 34);
-    EXPECT_EQ(data.GetDuelLeagueIndex(350), 35);  // the 35th threshold is row 36's level
-    EXPECT_EQ(data.GetDuelLeagueIndex(1000000000), 35);
-    EXPECT_EQ(data.GetDuelLeagueDataByIndex(39)->dataId, 40);
+    EXPECT_EQ(GetDuelLeagueIndex(data, 345), 34);
+    EXPECT_EQ(GetDuelLeagueIndex(data, 350), 35);  // the 35th threshold is row 36's level
+    EXPECT_EQ(GetDuelLeagueIndex(data, 1000000000), 35);
+    EXPECT_EQ(GetDuelLeagueDataByIndex(data, 39)->dataId, 40);
 }
 
 TEST_F(League, TheGridIsReadInRunsOfTenAndMadeIntoDuelRewards) {
@@ -123,44 +123,44 @@ TEST_F(League, TheGridIsReadInRunsOfTenAndMadeIntoDuelRewards) {
                           return 1000 * g + 10 * n + kind;
                       });
     EXPECT_EQ(load(&CommonData::LoadDuelRankingReward, t), 0);
-    const DuelRankingRewardData* g2 = data.GetDuelRankingRewardData(DUEL_GROUP_INTERMEDIATE);
+    const DuelRankingRewardData* g2 = GetDuelRankingRewardData(data, DUEL_GROUP_INTERMEDIATE);
     ASSERT_NE(g2, nullptr);
     EXPECT_EQ(g2->top[0].group, 2010);
     EXPECT_EQ(g2->top[9].dia, 2101);
     EXPECT_EQ(g2->high[4].gold, 2055);
 
-    const DuelRewardData* r = data.GetDuelRewardDataByIndex(DUEL_GROUP_INTERMEDIATE, 0);
+    const DuelRewardData* r = GetDuelRewardDataByIndex(data, DUEL_GROUP_INTERMEDIATE, 0);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->kind, DUEL_REWARD_TOP_RANKER);
     EXPECT_EQ(r->rankBound, 10);
     EXPECT_EQ(r->dia, 2011);
     EXPECT_EQ(r->gold, 2012);
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_INTERMEDIATE, 7)->rankBound, 0);  // row 8
-    const DuelRewardData* h = data.GetDuelRewardDataByIndex(DUEL_GROUP_INTERMEDIATE, 10);
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_INTERMEDIATE, 7)->rankBound, 0);  // row 8
+    const DuelRewardData* h = GetDuelRewardDataByIndex(data, DUEL_GROUP_INTERMEDIATE, 10);
     EXPECT_EQ(h->kind, DUEL_REWARD_HIGH_RANK);
     EXPECT_EQ(h->rankBound, 5);
     EXPECT_EQ(h->dia, 2014);
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_INTERMEDIATE, 15)->rankBound, 0);  // high row 6
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_INTERMEDIATE, 19)->gold, 2105);
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_INTERMEDIATE, 20), nullptr);
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_INTERMEDIATE, 15)->rankBound, 0);  // high row 6
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_INTERMEDIATE, 19)->gold, 2105);
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_INTERMEDIATE, 20), nullptr);
 
     // Two top rows, even though rows 4 to 10 have values; then the ten high rows.
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_ADVANCED, 1)->kind, DUEL_REWARD_TOP_RANKER);
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_ADVANCED, 2)->kind, DUEL_REWARD_HIGH_RANK);
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_ADVANCED, 12), nullptr);
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_ADVANCED, 1)->kind, DUEL_REWARD_TOP_RANKER);
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_ADVANCED, 2)->kind, DUEL_REWARD_HIGH_RANK);
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_ADVANCED, 12), nullptr);
     // No high rows.
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_LEGEND, 9)->kind, DUEL_REWARD_TOP_RANKER);
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_LEGEND, 10), nullptr);
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_LEGEND, 9)->kind, DUEL_REWARD_TOP_RANKER);
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_LEGEND, 10), nullptr);
 
-    for (int g : {0, 8}) EXPECT_EQ(data.GetDuelRewardDataByIndex(static_cast<DuelGroup>(g), 0), nullptr) << g;
-    EXPECT_EQ(data.GetDuelRankingRewardData(DUEL_GROUP_NONE), nullptr);
+    for (int g : {0, 8}) EXPECT_EQ(GetDuelRewardDataByIndex(data, static_cast<DuelGroup>(g), 0), nullptr) << g;
+    EXPECT_EQ(GetDuelRankingRewardData(data, DUEL_GROUP_NONE), nullptr);
     EXPECT_TRUE(logged("ERROR,invalid league index, duelGroup:0"));
-    EXPECT_EQ(data.GetDuelRankingRewardData(static_cast<DuelGroup>(8)), nullptr);
+    EXPECT_EQ(GetDuelRankingRewardData(data, static_cast<DuelGroup>(8)), nullptr);
 
     // Clearing empties the duel rewards; the grids keep their values.
     data.ClearData(COMMON_DATA_TYPE_DUEL_RANKING_REWARD);
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_INTERMEDIATE, 0), nullptr);
-    EXPECT_EQ(data.GetDuelRankingRewardData(DUEL_GROUP_INTERMEDIATE)->top[0].group, 2010);
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_INTERMEDIATE, 0), nullptr);
+    EXPECT_EQ(GetDuelRankingRewardData(data, DUEL_GROUP_INTERMEDIATE)->top[0].group, 2010);
 }
 
 TEST_F(League, AKeyOutOfItsPlaceInTheRunStopsTheLoad) {
@@ -168,8 +168,8 @@ TEST_F(League, AKeyOutOfItsPlaceInTheRunStopsTheLoad) {
     t.record().field("key", "top_2_dia").field("league_1", 9);  // the second run must start with number 1
     EXPECT_EQ(load(&CommonData::LoadDuelRankingReward, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of ranking reward data, textValue:top_2_dia"));
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_BEGINNER, 0), nullptr);  // no rewards made
-    EXPECT_EQ(data.GetDuelRankingRewardData(DUEL_GROUP_BEGINNER)->top[9].group, 5);  // the grid keeps them
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_BEGINNER, 0), nullptr);  // no rewards made
+    EXPECT_EQ(GetDuelRankingRewardData(data, DUEL_GROUP_BEGINNER)->top[9].group, 5);  // the grid keeps them
 
     XmlTable stray;
     stray.record().field("league_1", 3).field("key", "top_group_1");
@@ -182,12 +182,12 @@ TEST_F(League, AMissingColumnIsZeroAndReadingGoesOnAfterTheLastFound) {
     t.record().version(8).field("key", "top_group_1").field("league_2", 22).field("league_5", 55);
     t.record().field("key", "top_group_2").empty("league_1").field("league_7", 77);
     EXPECT_EQ(load(&CommonData::LoadDuelRankingReward, t), 8);
-    EXPECT_EQ(data.GetDuelRankingRewardData(DUEL_GROUP_INTERMEDIATE)->top[0].group, 22);
-    EXPECT_EQ(data.GetDuelRankingRewardData(DUEL_GROUP_LEGEND)->top[0].group, 55);
-    EXPECT_EQ(data.GetDuelRankingRewardData(DUEL_GROUP_BEGINNER)->top[0].group, 0);
-    EXPECT_EQ(data.GetDuelRankingRewardData(DUEL_GROUP_INCARNATION)->top[1].group, 77);
+    EXPECT_EQ(GetDuelRankingRewardData(data, DUEL_GROUP_INTERMEDIATE)->top[0].group, 22);
+    EXPECT_EQ(GetDuelRankingRewardData(data, DUEL_GROUP_LEGEND)->top[0].group, 55);
+    EXPECT_EQ(GetDuelRankingRewardData(data, DUEL_GROUP_BEGINNER)->top[0].group, 0);
+    EXPECT_EQ(GetDuelRankingRewardData(data, DUEL_GROUP_INCARNATION)->top[1].group, 77);
     // No diamonds or gold anywhere: no duel rewards.
-    EXPECT_EQ(data.GetDuelRewardDataByIndex(DUEL_GROUP_INTERMEDIATE, 0), nullptr);
+    EXPECT_EQ(GetDuelRewardDataByIndex(data, DUEL_GROUP_INTERMEDIATE, 0), nullptr);
 }
 
 XmlTable& rankingRow(XmlTable& t, const char* type, int id) {
@@ -206,14 +206,14 @@ TEST_F(League, ARankingRowTakesItsRewardsInOrder) {
         .field("reward_type_2", "REWARD_ATTACHMENT_STAR");
     EXPECT_EQ(load(&CommonData::LoadCommonRankingReward, t), 0);
     EXPECT_EQ(logCount("STAR", Match::Part), 0u);
-    const RankingRewardData* r = data.GetRankingRewardData(RANKING_REWARD_TYPE_RANKER_CUT, 0);
+    const RankingRewardData* r = GetRankingRewardData(data, RANKING_REWARD_TYPE_RANKER_CUT, 0);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->rewardTarget, RANKING_REWARD_TARGET_TOP_RANKER);
     EXPECT_EQ(r->targetCount, 10);
     EXPECT_EQ(r->rewards[1].dataId, 31);
     EXPECT_EQ(r->rewards[2].type, REWARD_ATTACHMENT_PET);
     EXPECT_EQ(r->rewards[2].value, 1);
-    EXPECT_EQ(data.GetRankingRewardData(RANKING_REWARD_TYPE_RANKER_CUT, 1)->rewards[1].type, REWARD_ATTACHMENT_NONE);
+    EXPECT_EQ(GetRankingRewardData(data, RANKING_REWARD_TYPE_RANKER_CUT, 1)->rewards[1].type, REWARD_ATTACHMENT_NONE);
 }
 
 TEST_F(League, ARewardOutOfOrderOrAFourthRewardStopsTheLoad) {
@@ -237,7 +237,7 @@ TEST_F(League, ARewardOutOfOrderOrAFourthRewardStopsTheLoad) {
         EXPECT_EQ(load(&CommonData::LoadCommonRankingReward, t), 0) << c.what;
         EXPECT_TRUE(logged(std::string("ERROR,invalid field type of common ranking reward data, elementName:") + c.element))
             << c.what;
-        EXPECT_EQ(data.GetRankingRewardDataCountByType(RANKING_REWARD_TYPE_10000LV), 0) << c.what;
+        EXPECT_EQ(GetRankingRewardDataCountByType(data, RANKING_REWARD_TYPE_10000LV), 0) << c.what;
     }
     // The first reward's three elements followed by reward 2's kind load.
     XmlTable ok;
@@ -245,7 +245,7 @@ TEST_F(League, ARewardOutOfOrderOrAFourthRewardStopsTheLoad) {
         .field("reward_type_1", "REWARD_ATTACHMENT_GOLD").field("reward_data_id_1", "0").field("reward_value_1", "5")
         .field("reward_type_2", "REWARD_ATTACHMENT_DIAMOND");
     EXPECT_EQ(load(&CommonData::LoadCommonRankingReward, ok), 0);
-    EXPECT_EQ(data.GetRankingRewardData(RANKING_REWARD_TYPE_10000LV, 0)->rewards[1].type, REWARD_ATTACHMENT_DIAMOND);
+    EXPECT_EQ(GetRankingRewardData(data, RANKING_REWARD_TYPE_10000LV, 0)->rewards[1].type, REWARD_ATTACHMENT_DIAMOND);
 }
 
 TEST_F(League, OnlyAnEmptyKindOrTargetStopsARankingTable) {
@@ -265,7 +265,7 @@ TEST_F(League, OnlyAnEmptyKindOrTargetStopsARankingTable) {
         EXPECT_EQ(load(&CommonData::LoadCommonRankingReward, t), 0) << c.element;
         EXPECT_TRUE(logged(c.line)) << c.element;
         EXPECT_EQ(logCount("ERROR,", Match::Prefix), 1u) << c.element;  // the unknown names said nothing
-        EXPECT_EQ(data.GetRankingRewardDataCountByType(RANKING_REWARD_TYPE_RANKER_CUT), 2) << c.element;
+        EXPECT_EQ(GetRankingRewardDataCountByType(data, RANKING_REWARD_TYPE_RANKER_CUT), 2) << c.element;
     }
 }
 
@@ -274,13 +274,13 @@ TEST_F(League, RankingRowsAreCountedFromTheTypesFirstRow) {
     for (int i = 0; i < 4; ++i) rankingRow(t, "RANKING_REWARD_TYPE_RANKER_CUT", i + 1);
     for (int i = 0; i < 6; ++i) rankingRow(t, "RANKING_REWARD_TYPE_10000LV", i + 1);
     load(&CommonData::LoadCommonRankingReward, t);
-    EXPECT_EQ(data.GetRankingRewardDataCountByType(RANKING_REWARD_TYPE_10000LV), 6);
-    EXPECT_EQ(data.GetRankingRewardData(RANKING_REWARD_TYPE_10000LV, 5)->dataId, 6);  // position 9
-    EXPECT_EQ(data.GetRankingRewardData(RANKING_REWARD_TYPE_10000LV, 6), nullptr);
-    EXPECT_EQ(data.GetRankingRewardData(RANKING_REWARD_TYPE_10000LV, -1), nullptr);
+    EXPECT_EQ(GetRankingRewardDataCountByType(data, RANKING_REWARD_TYPE_10000LV), 6);
+    EXPECT_EQ(GetRankingRewardData(data, RANKING_REWARD_TYPE_10000LV, 5)->dataId, 6);  // position 9
+    EXPECT_EQ(GetRankingRewardData(data, RANKING_REWARD_TYPE_10000LV, 6), nullptr);
+    EXPECT_EQ(GetRankingRewardData(data, RANKING_REWARD_TYPE_10000LV, -1), nullptr);
     // The row is not tested for its type.
-    EXPECT_EQ(data.GetRankingRewardData(RANKING_REWARD_TYPE_RANKER_CUT, 4)->rankingType, RANKING_REWARD_TYPE_10000LV);
-    EXPECT_EQ(data.GetRankingRewardData(RANKING_REWARD_TYPE_WEEKLY_EVENT_RANKING, 0), nullptr);
+    EXPECT_EQ(GetRankingRewardData(data, RANKING_REWARD_TYPE_RANKER_CUT, 4)->rankingType, RANKING_REWARD_TYPE_10000LV);
+    EXPECT_EQ(GetRankingRewardData(data, RANKING_REWARD_TYPE_WEEKLY_EVENT_RANKING, 0), nullptr);
 }
 
 TEST_F(League, ScoreStepsAreFoundByTypeAndId) {
@@ -294,15 +294,15 @@ TEST_F(League, ScoreStepsAreFoundByTypeAndId) {
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_COMMON_SCORE_REWARD>, t), 0);
     EXPECT_EQ(logCount("CLOUD", Match::Part), 0u);
     EXPECT_TRUE(logged("ERROR,invalid reward target type, textValue:"));
-    EXPECT_EQ(data.GetScoreRewardDataCountByType(RANKING_REWARD_TYPE_RANKER_CUT), 2);
-    EXPECT_EQ(data.GetScoreRewardData(RANKING_REWARD_TYPE_RANKER_CUT, 2)->score, 20);
-    EXPECT_EQ(data.GetScoreRewardData(RANKING_REWARD_TYPE_RANKER_CUT, 3), nullptr);
-    const ScoreRewardData* s = data.GetScoreRewardDataByIndex(RANKING_REWARD_TYPE_WEEKLY_EVENT_RANKING, 0);
+    EXPECT_EQ(GetScoreRewardDataCountByType(data, RANKING_REWARD_TYPE_RANKER_CUT), 2);
+    EXPECT_EQ(GetScoreRewardData(data, RANKING_REWARD_TYPE_RANKER_CUT, 2)->score, 20);
+    EXPECT_EQ(GetScoreRewardData(data, RANKING_REWARD_TYPE_RANKER_CUT, 3), nullptr);
+    const ScoreRewardData* s = GetScoreRewardDataByIndex(data, RANKING_REWARD_TYPE_WEEKLY_EVENT_RANKING, 0);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->reward.type, REWARD_ATTACHMENT_GOLD);
     EXPECT_EQ(s->reward.value, 1000);
-    EXPECT_EQ(data.GetScoreRewardDataByIndex(RANKING_REWARD_TYPE_RANKER_CUT, 1)->dataId, 2);
-    EXPECT_EQ(data.GetScoreRewardDataByIndex(RANKING_REWARD_TYPE_RANKER_CUT, 2), nullptr);
+    EXPECT_EQ(GetScoreRewardDataByIndex(data, RANKING_REWARD_TYPE_RANKER_CUT, 1)->dataId, 2);
+    EXPECT_EQ(GetScoreRewardDataByIndex(data, RANKING_REWARD_TYPE_RANKER_CUT, 2), nullptr);
     XmlTable bad;
     bad.record({{"ranking_type", "RANKING_REWARD_TYPE_RANKER_CUT"}, {"bonus", "1"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_COMMON_SCORE_REWARD>, bad), 0);

@@ -38,7 +38,7 @@ TEST_F(Mission, ABinaryRecordIsItsFixedPartAndTwoStrings) {
     missionFixed(b, 701, 1, MISSION_REPEAT_KINGDOM).strWithLength(5, std::string("ab\0cd", 5)).str("achv_701");
     ASSERT_EQ(b.size(), 4u + 42 + 37 + 5 + 8);  // 37 + 5 + 0 bytes for the first
     EXPECT_EQ(load(&CommonData::LoadMissionFromBinary, b), 9);
-    const MissionData* m = data.GetMissionData(700);
+    const MissionData* m = GetMissionData(data, 700);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->linkId, 1);
     EXPECT_TRUE(m->available);
@@ -52,39 +52,39 @@ TEST_F(Mission, ABinaryRecordIsItsFixedPartAndTwoStrings) {
     EXPECT_EQ(m->rewardValue, 5000000000LL);
     EXPECT_EQ(m->nameAlias, "ABCDE");
     EXPECT_EQ(m->googleAchievement, "");
-    const MissionData* k = data.GetMissionData(701);
+    const MissionData* k = GetMissionData(data, 701);
     EXPECT_EQ(k->nameAlias, "ab");  // up to its zero byte
     EXPECT_EQ(k->googleAchievement, "achv_701");
-    EXPECT_EQ(data.GetMissionDataSize(), 2);
+    EXPECT_EQ(GetMissionDataSize(data), 2);
     EXPECT_EQ(load(&CommonData::LoadMissionFromBinary, b, true), 9);
 }
 
 TEST_F(Mission, TheMapHoldsTheFirstStepOfEachMission) {
     EXPECT_EQ(load(&CommonData::LoadMissionFromBinary, missionTable({{0, 1}, {700, 1}, {700, 2}, {700, 3}})), 9);
-    EXPECT_EQ(data.GetMissionData(700)->linkId, 1);
-    EXPECT_EQ(data.GetMissionData(700, 3), data.GetMissionDataByIndex(3));
-    EXPECT_EQ(data.GetMissionData(700, 4), nullptr);
-    EXPECT_EQ(data.GetMissionData(0), nullptr);  // a leading id 0 is compared with 0 and stays out
-    EXPECT_NE(data.GetMissionData(0, 1), nullptr);
-    EXPECT_EQ(data.GetMissionDataByIndex(4), nullptr);
-    EXPECT_EQ(data.GetMissionDataByIndex(-1), nullptr);
-    EXPECT_TRUE(data.CheckMission());
+    EXPECT_EQ(GetMissionData(data, 700)->linkId, 1);
+    EXPECT_EQ(GetMissionData(data, 700, 3), GetMissionDataByIndex(data, 3));
+    EXPECT_EQ(GetMissionData(data, 700, 4), nullptr);
+    EXPECT_EQ(GetMissionData(data, 0), nullptr);  // a leading id 0 is compared with 0 and stays out
+    EXPECT_NE(GetMissionData(data, 0, 1), nullptr);
+    EXPECT_EQ(GetMissionDataByIndex(data, 4), nullptr);
+    EXPECT_EQ(GetMissionDataByIndex(data, -1), nullptr);
+    EXPECT_TRUE(CheckMission(data));
 }
 
 TEST_F(Mission, AnIdWhoseStepsAreApartEndsTheLoad) {
     EXPECT_EQ(load(&CommonData::LoadMissionFromBinary, missionTable({{700, 1}, {701, 1}, {700, 2}, {702, 1}})), 0);
     EXPECT_TRUE(logged("ERROR,duplicated mission data key, missionId:700"));
-    EXPECT_EQ(data.GetMissionDataSize(), 2);  // the clashing row is not kept
-    EXPECT_EQ(data.GetMissionData(702), nullptr);
+    EXPECT_EQ(GetMissionDataSize(data), 2);  // the clashing row is not kept
+    EXPECT_EQ(GetMissionData(data, 702), nullptr);
 }
 
 TEST_F(Mission, TheCheckWantsRisingLinksFromOne) {
     load(&CommonData::LoadMissionFromBinary, missionTable({{700, 1}, {700, 3}, {700, 2}}));
-    EXPECT_FALSE(data.CheckMission());
+    EXPECT_FALSE(CheckMission(data));
     EXPECT_TRUE(logged("CRASH,invalid mission link id, missionId:700, linkId:2"));
     data.ClearData(COMMON_DATA_TYPE_MISSION);
     load(&CommonData::LoadMissionFromBinary, missionTable({{700, 1}, {701, 2}}));
-    EXPECT_FALSE(data.CheckMission());
+    EXPECT_FALSE(CheckMission(data));
     EXPECT_TRUE(logged("CRASH,invalid mission link id, missionId:701, linkId:2"));
 }
 
@@ -120,7 +120,7 @@ TEST_F(Mission, ABinaryTableThatDoesNotHoldItsRecordsIsRefused) {
         data.ClearData(COMMON_DATA_TYPE_MISSION);
         plat::state().platformLog.clear();
         EXPECT_EQ((data.*(&CommonData::LoadMissionFromBinary))(c.blob.data(), c.blob.size(), false), c.result) << c.what;
-        EXPECT_EQ(data.GetMissionDataSize(), c.rowsKept) << c.what;
+        EXPECT_EQ(GetMissionDataSize(data), c.rowsKept) << c.what;
         EXPECT_EQ(logCount(c.line, Match::Prefix), 1u) << c.what;
     }
 }
@@ -129,8 +129,8 @@ TEST_F(Mission, ALongBinaryNameIsCutAtItsBufferSize) {
     Bytes b = Bytes::table(9, 1);
     missionFixed(b, 1, 1).str(std::string(2000, 'x')).str("end");
     EXPECT_EQ(load(&CommonData::LoadMissionFromBinary, b), 9);
-    EXPECT_EQ(data.GetMissionData(1)->nameAlias.size(), 1023u);
-    EXPECT_EQ(data.GetMissionData(1)->googleAchievement, "end");
+    EXPECT_EQ(GetMissionData(data, 1)->nameAlias.size(), 1023u);
+    EXPECT_EQ(GetMissionData(data, 1)->googleAchievement, "end");
 }
 
 TEST_F(Mission, TheXmlFormSpeaksOfARewardKindOnlyOutsideTheKingdom) {
@@ -144,9 +144,9 @@ TEST_F(Mission, TheXmlFormSpeaksOfARewardKindOnlyOutsideTheKingdom) {
     EXPECT_EQ(logCount("ERROR,invalid mission attachment type, textValue:REWARD_ATTACHMENT_NOTHING"), 1u);
     EXPECT_TRUE(logged("ERROR,invalid mission repeat type, textValue:MISSION_REPEAT_MONTHLY"));
     EXPECT_TRUE(logged("ERROR,duplicated mission data key, missionId:10"));
-    EXPECT_TRUE(data.GetMissionData(10)->available);
-    EXPECT_EQ(data.GetMissionData(10)->googleAchievement, "g");
-    EXPECT_EQ(data.GetMissionData(12)->rewardType, REWARD_ATTACHMENT_EXP);
+    EXPECT_TRUE(GetMissionData(data, 10)->available);
+    EXPECT_EQ(GetMissionData(data, 10)->googleAchievement, "g");
+    EXPECT_EQ(GetMissionData(data, 12)->rewardType, REWARD_ATTACHMENT_EXP);
 }
 
 TEST_F(Mission, AttendanceDaysGoToTheirBoard) {
@@ -160,7 +160,7 @@ TEST_F(Mission, AttendanceDaysGoToTheirBoard) {
     EXPECT_EQ(load(&CommonData::LoadAttendance, t), 0);
     EXPECT_EQ(logCount("CRASH,data key duplicated, dataId:1"), 1u);
     EXPECT_TRUE(logged("ERROR,invalid attendance type, textValue:ATTENDANCE_MONTHLY"));
-    const AttendanceData* a = data.GetAttendanceData(ATTENDANCE_BASIC, 1);
+    const AttendanceData* a = GetAttendanceData(data, ATTENDANCE_BASIC, 1);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->diamond, 10);
     EXPECT_EQ(a->gold, 2000);
@@ -168,15 +168,15 @@ TEST_F(Mission, AttendanceDaysGoToTheirBoard) {
     EXPECT_EQ(a->groceryId, 300);
     EXPECT_EQ(a->groceryCount, 2);
     EXPECT_EQ(a->randomBoxId, 21001);
-    EXPECT_EQ(data.GetAttendanceData(ATTENDANCE_NEWBIE, 1)->gold, 7);
-    EXPECT_EQ(data.GetAttendanceDataCount(ATTENDANCE_BASIC), 2);
-    EXPECT_EQ(data.GetAttendanceDataByIndex(ATTENDANCE_BASIC, 1)->gold, 9);
-    EXPECT_EQ(data.GetAttendanceDataByIndex(ATTENDANCE_BASIC, 2), nullptr);
-    EXPECT_EQ(data.GetAttendanceDataByIndex(ATTENDANCE_NONE, 1)->dataId, 5);
-    EXPECT_EQ(data.GetAttendanceDataCount(ATTENDANCE_NONE), 0);
+    EXPECT_EQ(GetAttendanceData(data, ATTENDANCE_NEWBIE, 1)->gold, 7);
+    EXPECT_EQ(GetAttendanceDataCount(data, ATTENDANCE_BASIC), 2);
+    EXPECT_EQ(GetAttendanceDataByIndex(data, ATTENDANCE_BASIC, 1)->gold, 9);
+    EXPECT_EQ(GetAttendanceDataByIndex(data, ATTENDANCE_BASIC, 2), nullptr);
+    EXPECT_EQ(GetAttendanceDataByIndex(data, ATTENDANCE_NONE, 1)->dataId, 5);
+    EXPECT_EQ(GetAttendanceDataCount(data, ATTENDANCE_NONE), 0);
     EXPECT_TRUE(logged("ERROR,invalid attendance type, type:0"));
-    EXPECT_EQ(data.GetAttendanceDataCount(static_cast<AttendanceType>(3)), 0);
-    EXPECT_EQ(data.GetAttendanceData(static_cast<AttendanceType>(5), 1), nullptr);
+    EXPECT_EQ(GetAttendanceDataCount(data, static_cast<AttendanceType>(3)), 0);
+    EXPECT_EQ(GetAttendanceData(data, static_cast<AttendanceType>(5), 1), nullptr);
     XmlTable bad;
     bad.record({{"data_id", "1"}, {"ruby", "1"}});
     EXPECT_EQ(load(&CommonData::LoadAttendance, bad), 0);
@@ -195,20 +195,20 @@ TEST_F(Mission, MiniAttendanceRowsExistForTwoLeagues) {
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_MINI_ATTENDANCE>, t), 0);
     EXPECT_EQ(logCount("DUEL_GROUP_WOOD", Match::Part), 0u);
     EXPECT_TRUE(logged("ERROR,invalid reward type, textValue:REWARD_ATTACHMENT_SAND"));
-    EXPECT_EQ(data.GetMiniAttendanceData(3, DUEL_GROUP_INTERMEDIATE)->rewardValue, 30);
-    EXPECT_EQ(data.GetMiniAttendanceData(3, DUEL_GROUP_NONE)->rewardValue, 30);
-    EXPECT_EQ(data.GetMiniAttendanceData(3, DUEL_GROUP_INCARNATION)->rewardValue, 900);
-    EXPECT_EQ(data.GetMiniAttendanceData(4, DUEL_GROUP_BEGINNER)->league, DUEL_GROUP_BEGINNER);
-    EXPECT_EQ(data.GetMiniAttendanceData(5, DUEL_GROUP_ADVANCED), nullptr);  // the empty text set 0
-    EXPECT_EQ(data.GetMiniAttendanceDataCount(DUEL_GROUP_BEGINNER), 2);
-    EXPECT_EQ(data.GetMiniAttendanceDataCount(DUEL_GROUP_INTERMEDIATE), 0);  // no mapping here
+    EXPECT_EQ(GetMiniAttendanceData(data, 3, DUEL_GROUP_INTERMEDIATE)->rewardValue, 30);
+    EXPECT_EQ(GetMiniAttendanceData(data, 3, DUEL_GROUP_NONE)->rewardValue, 30);
+    EXPECT_EQ(GetMiniAttendanceData(data, 3, DUEL_GROUP_INCARNATION)->rewardValue, 900);
+    EXPECT_EQ(GetMiniAttendanceData(data, 4, DUEL_GROUP_BEGINNER)->league, DUEL_GROUP_BEGINNER);
+    EXPECT_EQ(GetMiniAttendanceData(data, 5, DUEL_GROUP_ADVANCED), nullptr);  // the empty text set 0
+    EXPECT_EQ(GetMiniAttendanceDataCount(data, DUEL_GROUP_BEGINNER), 2);
+    EXPECT_EQ(GetMiniAttendanceDataCount(data, DUEL_GROUP_INTERMEDIATE), 0);  // no mapping here
 
     data.ClearData(COMMON_DATA_TYPE_MINI_ATTENDANCE);
     XmlTable five;
     five.record({{"data_id", "3"}, {"league", "DUEL_GROUP_LEGEND"}});
     load(&CommonData::LoadRows<COMMON_DATA_TYPE_MINI_ATTENDANCE>, five);
     for (int g = DUEL_GROUP_NONE; g <= DUEL_GROUP_INCARNATION; ++g)
-        EXPECT_EQ(data.GetMiniAttendanceData(3, static_cast<DuelGroup>(g)), nullptr) << g;
+        EXPECT_EQ(GetMiniAttendanceData(data, 3, static_cast<DuelGroup>(g)), nullptr) << g;
 }
 
 TEST_F(Mission, AKingdomQuestRecordFillsItsThreeRewards) {
@@ -224,7 +224,7 @@ TEST_F(Mission, AKingdomQuestRecordFillsItsThreeRewards) {
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_KINGDOM_QUEST>, t), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, missionId:900"));
     EXPECT_EQ(logCount("WIND", Match::Part), 0u);
-    const KingdomQuestData* k = data.GetKingdomQuestData(900);
+    const KingdomQuestData* k = GetKingdomQuestData(data, 900);
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->rankId, 4);  // ranks are not checked
     EXPECT_EQ(k->league, DUEL_GROUP_SPECIAL);
@@ -239,9 +239,9 @@ TEST_F(Mission, AKingdomQuestRecordFillsItsThreeRewards) {
     EXPECT_TRUE(k->onOffSetting);
     EXPECT_EQ(k->rubyValueMin, 10);
     EXPECT_EQ(k->rubyValueMax, 90);
-    EXPECT_EQ(data.GetKingdomQuestDataByIndex(1)->quota, 1);
-    EXPECT_EQ(data.GetKingdomQuestDataSize(), 3);
-    EXPECT_EQ(data.GetKingdomQuestDataByIndex(3), nullptr);
+    EXPECT_EQ(GetKingdomQuestDataByIndex(data, 1)->quota, 1);
+    EXPECT_EQ(GetKingdomQuestDataSize(data), 3);
+    EXPECT_EQ(GetKingdomQuestDataByIndex(data, 3), nullptr);
 }
 
 TEST_F(Mission, ARandomQuestIsReadWholeInEitherModeAndLogsItsKinds) {
@@ -262,7 +262,7 @@ TEST_F(Mission, ARandomQuestIsReadWholeInEitherModeAndLogsItsKinds) {
               {"preceding_item_equipment_type_2", "EQUIPMENT_WINGS"}, {"reward_type", "REWARD_ATTACHMENT_FOG"}})
         .version(6);
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_QUEST>, t, true), 6);
-    const RandomQuestData* q = data.GetRandomQuestData(1);
+    const RandomQuestData* q = GetRandomQuestData(data, 1);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->nextQuestId, 2);
     EXPECT_EQ(q->questType, RANDOM_QUEST_USE_POTION);
@@ -284,9 +284,9 @@ TEST_F(Mission, ARandomQuestIsReadWholeInEitherModeAndLogsItsKinds) {
     EXPECT_TRUE(logged("CRASH,invalid npc type, textValue:NPC_NOBODY"));
     EXPECT_TRUE(logged("ERROR,invalid equipment type, textValue:EQUIPMENT_WINGS"));
     EXPECT_TRUE(logged("ERROR,invalid reward attachment type, textValue:REWARD_ATTACHMENT_FOG"));
-    EXPECT_EQ(data.GetRandomQuestData(2)->npcType, NPC_NONE);  // kept, and stored
+    EXPECT_EQ(GetRandomQuestData(data, 2)->npcType, NPC_NONE);  // kept, and stored
 
-    EXPECT_FALSE(data.CheckRandomQuest());
+    EXPECT_FALSE(CheckRandomQuest(data));
     EXPECT_TRUE(logged("CRASH,invalid grocery data, dataId:300"));
     EXPECT_EQ(tables::kRandomQuestTypeNames.count, 63);
 }
@@ -298,16 +298,16 @@ TEST_F(Mission, PrizesAreFoundByTheirSceneAsWritten) {
     t.record({{"scene", "costume_group_set"}, {"dataid", "2"}, {"item_alias", "SET_2B"}});
     t.record({{"scene", "random_store"}, {"dataid", "2"}, {"item_alias", "RS"}}).version(3);
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_PROB_INFO>, t, true), 3);
-    const RandomProbInfoData* p = data.GetRandomProbInfoData("costume_group_set", 2);
+    const RandomProbInfoData* p = GetRandomProbInfoData(data, "costume_group_set", 2);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->itemAlias, "SET_2");
     EXPECT_EQ(p->itemProb, 12.25f);
     EXPECT_EQ(p->groupId, 7);
     EXPECT_EQ(p->value, 1);
-    EXPECT_EQ(data.GetRandomProbInfoData("Costume_Group_Set", 2), nullptr);
-    EXPECT_EQ(data.GetRandomProbInfoData("random_store", 2)->itemAlias, "RS");
-    EXPECT_EQ(data.GetRandomProbInfoDataSize(), 3);
-    EXPECT_EQ(data.GetRandomProbInfoDataByIndex(1)->itemAlias, "SET_2B");
+    EXPECT_EQ(GetRandomProbInfoData(data, "Costume_Group_Set", 2), nullptr);
+    EXPECT_EQ(GetRandomProbInfoData(data, "random_store", 2)->itemAlias, "RS");
+    EXPECT_EQ(GetRandomProbInfoDataSize(data), 3);
+    EXPECT_EQ(GetRandomProbInfoDataByIndex(data, 1)->itemAlias, "SET_2B");
     XmlTable bad;
     bad.record({{"scene", "x"}, {"rate", "1"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_PROB_INFO>, bad), 0);

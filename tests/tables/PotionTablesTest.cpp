@@ -37,7 +37,7 @@ TEST_F(Potion, APotionRecordFillsBothEffects) {
               {"icon_img", "potion_31.png"}})
         .version(4);
     EXPECT_EQ(load(&CommonData::LoadPotion, t), 4);
-    const PotionData* p = data.GetPotionData(31);
+    const PotionData* p = GetPotionData(data, 31);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->equipmentUserLevelMin, 10);
     EXPECT_EQ(p->equipmentUserLevelMax, 70);
@@ -59,16 +59,16 @@ TEST_F(Potion, APotionRecordFillsBothEffects) {
     EXPECT_EQ(p->descAlias, "POTION_31_DESC");
     EXPECT_EQ(p->iconImg, "potion_31.png");
     EXPECT_EQ(p->GetEffectData(EFFECT_DEFENSE_UP), &p->effects[1]);
-    EXPECT_EQ(data.GetPotionDataByIndex(0), p);
-    EXPECT_EQ(data.GetPotionDataSize(), 1);
-    EXPECT_TRUE(data.CheckPotion());
+    EXPECT_EQ(GetPotionDataByIndex(data, 0), p);
+    EXPECT_EQ(GetPotionDataSize(data), 1);
+    EXPECT_TRUE(CheckPotion(data));
 }
 
 TEST_F(Potion, AOneEffectPotionHasAnEmptySecondEffect) {
     XmlTable t;
     t.record({{"data_id", "1"}, {"effect_type1", "EFFECT_DOT_HEAL"}, {"value1", "5"}, {"effect_type2", "EFFECT_BOGUS"}});
     EXPECT_EQ(load(&CommonData::LoadPotion, t), 0);
-    const PotionData* p = data.GetPotionData(1);
+    const PotionData* p = GetPotionData(data, 1);
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->hasTwoEffects);
     EXPECT_EQ(p->effects[1].type, EFFECT_INVALID);
@@ -84,8 +84,8 @@ TEST_F(Potion, OnlyTheFirstTwentyFiveEffectsNameAPotionEffect) {
     t.record({{"data_id", "2"}, {"effect_type1", "EFFECT_PET_DEFENSE_UP"}});
     t.record({{"data_id", "3"}, {"effect_type1", "EFFECT_INVALID"}});
     load(&CommonData::LoadPotion, t);
-    EXPECT_EQ(data.GetPotionData(1)->effects[0].type, EFFECT_STUN);
-    EXPECT_EQ(data.GetPotionData(2)->effects[0].type, EFFECT_INVALID);
+    EXPECT_EQ(GetPotionData(data, 1)->effects[0].type, EFFECT_STUN);
+    EXPECT_EQ(GetPotionData(data, 2)->effects[0].type, EFFECT_INVALID);
     EXPECT_TRUE(logged("ERROR,invalid effect type, textValue:EFFECT_PET_DEFENSE_UP"));
     EXPECT_TRUE(logged("ERROR,invalid effect type, textValue:EFFECT_INVALID"));
     EXPECT_EQ(tables::kEffectTypeNames.count, 31);
@@ -99,14 +99,14 @@ TEST_F(Potion, ASecondPotionOfAnIdEndsTheLoadAndIsNotKept) {
     t.record({{"data_id", "9"}});
     EXPECT_EQ(load(&CommonData::LoadPotion, t), 0);
     EXPECT_TRUE(logged("ERROR,duplicated potion data key, potionId:7"));
-    EXPECT_EQ(data.GetPotionDataSize(), 2);
-    EXPECT_EQ(data.GetPotionData(7)->price, 1);
-    EXPECT_EQ(data.GetPotionData(9), nullptr);
-    EXPECT_EQ(data.GetPotionDataByIndex(-1), nullptr);
-    EXPECT_EQ(data.GetPotionDataByIndex(2), nullptr);
+    EXPECT_EQ(GetPotionDataSize(data), 2);
+    EXPECT_EQ(GetPotionData(data, 7)->price, 1);
+    EXPECT_EQ(GetPotionData(data, 9), nullptr);
+    EXPECT_EQ(GetPotionDataByIndex(data, -1), nullptr);
+    EXPECT_EQ(GetPotionDataByIndex(data, 2), nullptr);
     data.ClearData(COMMON_DATA_TYPE_POTION);
-    EXPECT_EQ(data.GetPotionData(7), nullptr);
-    EXPECT_EQ(data.GetPotionDataSize(), 0);
+    EXPECT_EQ(GetPotionData(data, 7), nullptr);
+    EXPECT_EQ(GetPotionDataSize(data), 0);
 }
 
 TEST_F(Potion, TheCheckWalksThePotionsInIdOrder) {
@@ -126,7 +126,7 @@ TEST_F(Potion, TheCheckWalksThePotionsInIdOrder) {
         t.record({{"data_id", "9"}});
         t.record({{"data_id", "5"}, {"effect_type1", "EFFECT_DOT_HEAL"}, {"effect_type2", c.second}, {"value2", c.value2}});
         load(&CommonData::LoadPotion, t);
-        EXPECT_FALSE(data.CheckPotion());
+        EXPECT_FALSE(CheckPotion(data));
         EXPECT_TRUE(logged(c.line)) << c.line;
         EXPECT_EQ(logCount("CRASH,", Match::Prefix), 1u);
     }
@@ -134,7 +134,7 @@ TEST_F(Potion, TheCheckWalksThePotionsInIdOrder) {
     XmlTable t;
     t.record({{"data_id", "9"}});
     load(&CommonData::LoadPotion, t);
-    EXPECT_FALSE(data.CheckPotion());
+    EXPECT_FALSE(CheckPotion(data));
     EXPECT_TRUE(logged("CRASH,first effect type is invalid, dataId:9"));
 }
 
@@ -147,13 +147,13 @@ TEST_F(Potion, GroceriesKeepEveryRowAndAnswerTheFirst) {
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_GROCERY>, t), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:300"));
     EXPECT_TRUE(logged("ERROR,invalid field type of grocery data, elementName:stock"));
-    const GroceryData* g = data.GetGroceryData(300);
+    const GroceryData* g = GetGroceryData(data, 300);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->salePrice, 50);
     EXPECT_EQ(g->titleAlias, "G_300");
     EXPECT_EQ(g->descAlias, "G_300_D");
     EXPECT_EQ(g->iconImg, "g300.png");
-    EXPECT_EQ(data.GetGroceryData(301), nullptr);
+    EXPECT_EQ(GetGroceryData(data, 301), nullptr);
 }
 
 // A recipe with all ten material slots, the first `filled` of them named.
@@ -175,7 +175,7 @@ TEST_F(Potion, ARecipeListsTenMaterialSlotsInOrder) {
     craftRecipe(t, "CRAFT_SKILL_BOOK", 5);
     craftRecipe(t, "CRAFT_GROCERY", 6);
     EXPECT_EQ(load(&CommonData::LoadCraft, t), 0);
-    const CraftData* c = data.GetCraftData(CRAFT_GROCERY, 5);
+    const CraftData* c = GetCraftData(data, CRAFT_GROCERY, 5);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->craftCategory, CRAFT_CATEGORY_GROCERY);
     EXPECT_EQ(c->randomBoxId, 77);
@@ -189,14 +189,14 @@ TEST_F(Potion, ARecipeListsTenMaterialSlotsInOrder) {
     EXPECT_EQ(c->groceryId[3], 0);  // an empty slot
     EXPECT_EQ(c->storeType, "store_forge");
     // The same data id of another kind is another recipe.
-    EXPECT_EQ(data.GetCraftData(CRAFT_SKILL_BOOK, 5)->groceryId[9], 410);
+    EXPECT_EQ(GetCraftData(data, CRAFT_SKILL_BOOK, 5)->groceryId[9], 410);
     EXPECT_EQ(logCount("data key duplicated", Match::Part), 0u);
-    EXPECT_EQ(data.GetCraftTypeCount(CRAFT_GROCERY), 2);
-    EXPECT_EQ(data.GetCraftDataByIndex(CRAFT_GROCERY, 1)->dataId, 6);
-    EXPECT_EQ(data.GetCraftDataByIndex(CRAFT_GROCERY, 2), nullptr);
-    EXPECT_EQ(data.GetCraftDataByIndex(1)->craftType, CRAFT_SKILL_BOOK);
-    EXPECT_EQ(data.GetCraftDataByIndex(3), nullptr);
-    EXPECT_EQ(data.GetCraftDataByIndex(-1), nullptr);
+    EXPECT_EQ(GetCraftTypeCount(data, CRAFT_GROCERY), 2);
+    EXPECT_EQ(GetCraftDataByIndex(data, CRAFT_GROCERY, 1)->dataId, 6);
+    EXPECT_EQ(GetCraftDataByIndex(data, CRAFT_GROCERY, 2), nullptr);
+    EXPECT_EQ(GetCraftDataByIndex(data, 1)->craftType, CRAFT_SKILL_BOOK);
+    EXPECT_EQ(GetCraftDataByIndex(data, 3), nullptr);
+    EXPECT_EQ(GetCraftDataByIndex(data, -1), nullptr);
 }
 
 TEST_F(Potion, ARecipeWithOnlyItsFirstSlotFailsTheNextOne) {
@@ -205,8 +205,8 @@ TEST_F(Potion, ARecipeWithOnlyItsFirstSlotFailsTheNextOne) {
     craftRecipe(t, "CRAFT_WEAPON", 2);
     EXPECT_EQ(load(&CommonData::LoadCraft, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of craft data, elementName:grocery_1_id"));
-    EXPECT_NE(data.GetCraftData(CRAFT_WEAPON, 1), nullptr);
-    EXPECT_EQ(data.GetCraftData(CRAFT_WEAPON, 2), nullptr);
+    EXPECT_NE(GetCraftData(data, CRAFT_WEAPON, 1), nullptr);
+    EXPECT_EQ(GetCraftData(data, CRAFT_WEAPON, 2), nullptr);
 }
 
 TEST_F(Potion, RecipeKindsAndDuplicatesAreLogged) {
@@ -218,8 +218,8 @@ TEST_F(Potion, RecipeKindsAndDuplicatesAreLogged) {
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:9"));
     EXPECT_TRUE(logged("ERROR,invalid craft category, textValue:CRAFT_CATEGORY_FOOD"));
     EXPECT_TRUE(logged("ERROR,invalid craft type, textValue:CRAFT_FOOD"));
-    EXPECT_EQ(data.GetCraftTypeCount(CRAFT_ARMOR), 2);
-    EXPECT_EQ(data.GetCraftDataByIndex(2)->craftType, CRAFT_NONE);
+    EXPECT_EQ(GetCraftTypeCount(data, CRAFT_ARMOR), 2);
+    EXPECT_EQ(GetCraftDataByIndex(data, 2)->craftType, CRAFT_NONE);
 }
 
 }  // namespace

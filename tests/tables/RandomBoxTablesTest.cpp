@@ -46,7 +46,7 @@ TEST_F(RandomBox, ABoxRecordFillsEveryField) {
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_BOX>, t), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:21001"));
     EXPECT_TRUE(logged("ERROR,invalid field type of random box data, elementName:weight"));
-    const RandomBoxData* b = data.GetRandomBoxData(21001);
+    const RandomBoxData* b = GetRandomBoxData(data, 21001);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->equipmentAbilityProbIndex, 3);
     EXPECT_EQ(b->randomRewardGroupId, 40);
@@ -54,7 +54,7 @@ TEST_F(RandomBox, ABoxRecordFillsEveryField) {
     EXPECT_TRUE(b->isPet);
     EXPECT_EQ(b->nameAlias, "BOX_21001");
     EXPECT_EQ(b->iconImg, "box_costume.png");
-    EXPECT_EQ(data.GetRandomBoxData(21002), nullptr);
+    EXPECT_EQ(GetRandomBoxData(data, 21002), nullptr);
 }
 
 TEST_F(RandomBox, RunsOfOneGroupIdMakeTheGroups) {
@@ -66,7 +66,7 @@ TEST_F(RandomBox, RunsOfOneGroupIdMakeTheGroups) {
     randomBoxReward(t, "5", 5);
     EXPECT_EQ(load(&CommonData::LoadRandomRewardGroup, t), 0);
     EXPECT_EQ(logCount("CRASH,data key duplicated, groupId:5"), 1u);
-    const RandomRewardGroupData* five = data.GetRandomRewardGroupData(5);
+    const RandomRewardGroupData* five = GetRandomRewardGroupData(data, 5);
     ASSERT_NE(five, nullptr);
     ASSERT_EQ(five->rows.size(), 2u);  // the first group of 5
     EXPECT_EQ(five->rows[1].value, 2);
@@ -75,11 +75,11 @@ TEST_F(RandomBox, RunsOfOneGroupIdMakeTheGroups) {
     EXPECT_EQ(r.rewardDataId, 300);
     EXPECT_EQ(r.additionalValue, 2);
     EXPECT_EQ(r.prob, 0);  // "prob" is read past; the client's copy has none
-    const RandomRewardGroupData* six = data.GetRandomRewardGroupData(6);
+    const RandomRewardGroupData* six = GetRandomRewardGroupData(data, 6);
     ASSERT_EQ(six->rows.size(), 2u);
     EXPECT_EQ(six->rows[1].value, 4);
     // With every share 0 the draw gives the group's last row.
-    EXPECT_EQ(data.PickRandomBoxRewardData(6).value, 4);
+    EXPECT_EQ(PickRandomBoxRewardData(data, 6).value, 4);
 }
 
 TEST_F(RandomBox, ARewardKindOfNoNameStopsTheLoadUnlessOneIsSet) {
@@ -89,10 +89,10 @@ TEST_F(RandomBox, ARewardKindOfNoNameStopsTheLoadUnlessOneIsSet) {
     t.record({{"group_id", "2"}, {"value", "4"}});
     EXPECT_EQ(load(&CommonData::LoadRandomRewardGroup, t), 0);
     EXPECT_EQ(logCount("ERROR,invalid random box reward, textValue:REWARD_ATTACHMENT_MANA"), 1u);
-    const RandomRewardGroupData* g = data.GetRandomRewardGroupData(1);
+    const RandomRewardGroupData* g = GetRandomRewardGroupData(data, 1);
     ASSERT_EQ(g->rows.size(), 1u);
     EXPECT_EQ(g->rows[0].rewardType, REWARD_ATTACHMENT_GOLD);
-    EXPECT_EQ(data.GetRandomRewardGroupData(2), nullptr);
+    EXPECT_EQ(GetRandomRewardGroupData(data, 2), nullptr);
     XmlTable unknown;
     unknown.record({{"group_id", "3"}, {"weight", "1"}});
     EXPECT_EQ(load(&CommonData::LoadRandomRewardGroup, unknown), 0);
@@ -108,8 +108,8 @@ TEST_F(RandomBox, ARewardWithNoGroupToJoinEndsTheLoad) {
         randomBoxReward(t, "7", 2);
         EXPECT_EQ(load(&CommonData::LoadRandomRewardGroup, t), 0);
         EXPECT_TRUE(logged("ERROR,random reward group data is null, groupId:0"));
-        EXPECT_EQ(data.GetRandomRewardGroupData(7), nullptr);
-        EXPECT_EQ(data.GetRandomRewardGroupData(0), nullptr);
+        EXPECT_EQ(GetRandomRewardGroupData(data, 7), nullptr);
+        EXPECT_EQ(GetRandomRewardGroupData(data, 0), nullptr);
     }
 }
 
@@ -133,15 +133,15 @@ TEST_F(RandomBox, TheDrawWalksTheSharesInOrder) {
 }
 
 TEST_F(RandomBox, ADrawOfNoGroupSaysSoAndAnEmptyGroupSaysNothing) {
-    const RandomRewardData none = data.PickRandomBoxRewardData(9);
+    const RandomRewardData none = PickRandomBoxRewardData(data, 9);
     EXPECT_EQ(none.value, 0);
     EXPECT_TRUE(logged("ERROR,invalid group id, groupId:9"));
     XmlTable t;
     randomBoxReward(t, "9", 50);
     load(&CommonData::LoadRandomRewardGroup, t);
     plat::state().platformLog.clear();
-    EXPECT_EQ(data.PickRandomBoxRewardData(9).value, 50);
-    EXPECT_EQ(data.PickRandomBoxRewardData(8).value, 0);
+    EXPECT_EQ(PickRandomBoxRewardData(data, 9).value, 50);
+    EXPECT_EQ(PickRandomBoxRewardData(data, 8).value, 0);
     EXPECT_TRUE(logged("ERROR,invalid group id, groupId:8"));
 }
 
@@ -151,7 +151,7 @@ TEST_F(RandomBox, TheChecksReportBoxesAndGroups) {
     boxes.record({{"data_id", "2"}});
     boxes.record({{"data_id", "3"}, {"random_reward_group_id", "10"}, {"equipment_reward_group_id", "4"}});
     load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_BOX>, boxes);
-    EXPECT_TRUE(data.CheckRandomBox());  // reports, never fails
+    EXPECT_TRUE(CheckRandomBox(data));  // reports, never fails
     EXPECT_TRUE(logged("CRASH,invalid random box data, dataId:2"));
     EXPECT_TRUE(logged("CRASH,invalid random box data, dataId:3"));
     EXPECT_FALSE(logged("CRASH,invalid random box data, dataId:1"));
@@ -161,16 +161,16 @@ TEST_F(RandomBox, TheChecksReportBoxesAndGroups) {
     groups.record({{"group_id", "10"}, {"reward_type", "REWARD_ATTACHMENT_RANDOM_BOX"}, {"reward_data_id", "1"},
                    {"value", "1"}});
     load(&CommonData::LoadRandomRewardGroup, groups);
-    EXPECT_FALSE(data.CheckRandomRewardGroup());
+    EXPECT_FALSE(CheckRandomRewardGroup(data));
     EXPECT_TRUE(logged("CRASH,invalid reward data, groupId:10, prob:0, value:1"));
     data.ClearData(COMMON_DATA_TYPE_RANDOM_REWARD_GROUP);
     XmlTable missing;
     missing.record({{"group_id", "11"}, {"reward_type", "REWARD_ATTACHMENT_RANDOM_BOX"}, {"reward_data_id", "99"}});
     load(&CommonData::LoadRandomRewardGroup, missing);
-    EXPECT_FALSE(data.CheckRandomRewardGroup());
+    EXPECT_FALSE(CheckRandomRewardGroup(data));
     EXPECT_TRUE(logged("CRASH,invalid randombox data, groupId:11, dataId:99"));
     data.ClearData(COMMON_DATA_TYPE_RANDOM_REWARD_GROUP);
-    EXPECT_TRUE(data.CheckRandomRewardGroup());
+    EXPECT_TRUE(CheckRandomRewardGroup(data));
 }
 
 TEST_F(RandomBox, ClearingTheGroupsFreesTheirRows) {
@@ -178,9 +178,9 @@ TEST_F(RandomBox, ClearingTheGroupsFreesTheirRows) {
     randomBoxReward(t, "3", 1);
     load(&CommonData::LoadRandomRewardGroup, t);
     data.ClearData(COMMON_DATA_TYPE_RANDOM_BOX);
-    EXPECT_NE(data.GetRandomRewardGroupData(3), nullptr);
+    EXPECT_NE(GetRandomRewardGroupData(data, 3), nullptr);
     data.ClearData(COMMON_DATA_TYPE_RANDOM_REWARD_GROUP);
-    EXPECT_EQ(data.GetRandomRewardGroupData(3), nullptr);
+    EXPECT_EQ(GetRandomRewardGroupData(data, 3), nullptr);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(Scarecrow, ARecordListsItsThreeLevelListsInOrder) {
     t.record({{"data_id", "2"}, {"upgrade_price_scale", "1"}});
     levels(t, "g_", 1, 20, 1000);
     EXPECT_EQ(load(&CommonData::LoadScarecrow, t), 0);
-    const ScarecrowData* s = data.GetScarecrowData(1);
+    const ScarecrowData* s = GetScarecrowData(data, 1);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->nextDataId, 2);
     EXPECT_EQ(s->availableUserLevel, 15);
@@ -43,7 +43,7 @@ TEST_F(Scarecrow, ARecordListsItsThreeLevelListsInOrder) {
     EXPECT_EQ(s->g[19], 120);
     EXPECT_EQ(s->e[4], 205);
     EXPECT_EQ(s->m[19], 320);
-    const ScarecrowData* named = data.GetScarecrowData(0);
+    const ScarecrowData* named = GetScarecrowData(data, 0);
     ASSERT_NE(named, nullptr);  // the second record carried no data id
     EXPECT_EQ(named->baseUpgradePrice, 1000);
     EXPECT_EQ(named->nameAlias, "SC_1");
@@ -54,10 +54,10 @@ TEST_F(Scarecrow, ARecordListsItsThreeLevelListsInOrder) {
     float power = 1.5f;
     for (int k = 1; k < kScarecrowLevelCount; ++k) power *= 1.5f;
     EXPECT_EQ(named->upgradePriceScale[kScarecrowLevelCount - 1], power);  // in single precision
-    const ScarecrowData* two = data.GetScarecrowData(2);
+    const ScarecrowData* two = GetScarecrowData(data, 2);
     for (float p : two->upgradePriceScale) EXPECT_EQ(p, 1.0f);
     EXPECT_EQ(two->g[0], 1001);
-    EXPECT_EQ(data.GetScarecrowData(3), nullptr);
+    EXPECT_EQ(GetScarecrowData(data, 3), nullptr);
 }
 
 TEST_F(Scarecrow, ALevelOutOfTurnFails) {
@@ -67,7 +67,7 @@ TEST_F(Scarecrow, ALevelOutOfTurnFails) {
     t.field("e_2", 1);  // level 1 is expected
     EXPECT_EQ(load(&CommonData::LoadScarecrow, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of scarecrow data, elementName:e_2"));
-    EXPECT_EQ(data.GetScarecrowData(1), nullptr);
+    EXPECT_EQ(GetScarecrowData(data, 1), nullptr);
 }
 
 TEST_F(Scarecrow, TheCounterIsNotResetBetweenRecords) {
@@ -77,8 +77,8 @@ TEST_F(Scarecrow, TheCounterIsNotResetBetweenRecords) {
     t.record({{"data_id", "2"}, {"g_1", "5"}});  // level 11 is expected
     EXPECT_EQ(load(&CommonData::LoadScarecrow, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of scarecrow data, elementName:g_1"));
-    EXPECT_NE(data.GetScarecrowData(1), nullptr);
-    EXPECT_EQ(data.GetScarecrowData(2), nullptr);
+    EXPECT_NE(GetScarecrowData(data, 1), nullptr);
+    EXPECT_EQ(GetScarecrowData(data, 2), nullptr);
     data.ClearData(COMMON_DATA_TYPE_SCARECROW);
     XmlTable shifted;
     shifted.record({{"data_id", "1"}});
@@ -87,8 +87,8 @@ TEST_F(Scarecrow, TheCounterIsNotResetBetweenRecords) {
     levels(shifted, "g_", 11, 20, 0);
     shifted.field("m_1", 9);  // after 20 the count starts again at 1
     EXPECT_EQ(load(&CommonData::LoadScarecrow, shifted), 0);
-    EXPECT_EQ(data.GetScarecrowData(2)->g[19], 20);
-    EXPECT_EQ(data.GetScarecrowData(2)->m[0], 9);
+    EXPECT_EQ(GetScarecrowData(data, 2)->g[19], 20);
+    EXPECT_EQ(GetScarecrowData(data, 2)->m[0], 9);
 }
 
 TEST_F(Scarecrow, FeversCountInTheirGameType) {
@@ -98,7 +98,7 @@ TEST_F(Scarecrow, FeversCountInTheirGameType) {
               {"craft_gold_ratio", "0.75"}, {"desc", "a dungeon fever"}});
     t.record({{"data_id", "2"}}).empty("game_type");
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_FEVER>, t), 0);
-    const FeverData* f = data.GetFeverData(1);
+    const FeverData* f = GetFeverData(data, 1);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->gameType, int32_t(GameType::Dungeon));
     EXPECT_EQ(f->goldRatio, 1.5f);
@@ -107,13 +107,13 @@ TEST_F(Scarecrow, FeversCountInTheirGameType) {
     EXPECT_EQ(f->expRatio, 3.0f);
     EXPECT_EQ(f->craftGroceryRatio, 0.5f);
     EXPECT_EQ(f->craftGoldRatio, 0.75f);
-    EXPECT_EQ(data.GetFeverData(2)->gameType, int32_t(GameType::None));
+    EXPECT_EQ(GetFeverData(data, 2)->gameType, int32_t(GameType::None));
     EXPECT_TRUE(logged("CRASH,invalid game type, textValue:"));
     XmlTable bad;
     bad.record({{"data_id", "3"}, {"note", "x"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_FEVER>, bad), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of fever data, elementName:note"));
-    EXPECT_EQ(data.GetFeverData(3), nullptr);
+    EXPECT_EQ(GetFeverData(data, 3), nullptr);
 }
 
 }  // namespace

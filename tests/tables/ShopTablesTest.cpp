@@ -31,7 +31,7 @@ TEST_F(Shop, AGoodFillsEveryField) {
               {"on_off_setting", "y"},     {"product_id", "com.game.pet3"}, {"name_alias", "SHOP_NAME_3"},
               {"desc_alias", "SHOP_DESC_3"}, {"icon_img", "pet_3.png"}});
     EXPECT_EQ(load(&CommonData::LoadShop, t), 6);
-    const ShopData* s = data.GetShopData(SHOP_PET, 3);
+    const ShopData* s = GetShopData(data, SHOP_PET, 3);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->shopType, 15);
     EXPECT_EQ(s->priceType, PRICE_GROCERY);
@@ -50,9 +50,9 @@ TEST_F(Shop, AGoodFillsEveryField) {
     EXPECT_EQ(s->nameAlias, "SHOP_NAME_3");
     EXPECT_EQ(s->descAlias, "SHOP_DESC_3");
     EXPECT_EQ(s->iconImg, "pet_3.png");
-    EXPECT_EQ(data.GetShopData(SHOP_COSTUME, 3), nullptr);
-    EXPECT_EQ(data.GetShopData(static_cast<ShopType>(SHOP_PET + 65536), 3), nullptr);
-    EXPECT_EQ(data.GetShopDataByIndex(0), s);
+    EXPECT_EQ(GetShopData(data, SHOP_COSTUME, 3), nullptr);
+    EXPECT_EQ(GetShopData(data, static_cast<ShopType>(SHOP_PET + 65536), 3), nullptr);
+    EXPECT_EQ(GetShopDataByIndex(data, 0), s);
 }
 
 TEST_F(Shop, OnlyGoodsOnSaleAreCountedAndListedByTab) {
@@ -62,18 +62,18 @@ TEST_F(Shop, OnlyGoodsOnSaleAreCountedAndListedByTab) {
     t.record({{"shop_type", "SHOP_PET"}, {"data_id", "2"}, {"on_off_setting", "y"}});
     t.record({{"shop_type", "SHOP_PET"}, {"data_id", "3"}, {"on_off_setting", "y"}});
     load(&CommonData::LoadShop, t);
-    EXPECT_EQ(data.GetShopTypeCount(SHOP_PET), 2);
-    EXPECT_EQ(data.GetShopTypeCount(SHOP_STAMP), 0);
-    EXPECT_EQ(data.GetShopDataByTypeIndex(SHOP_PET, 0)->dataId, 2);
-    EXPECT_EQ(data.GetShopDataByTypeIndex(SHOP_PET, 1)->dataId, 3);
-    EXPECT_EQ(data.GetShopDataByTypeIndex(SHOP_PET, 2), nullptr);
-    EXPECT_EQ(data.GetShopDataByTypeIndex(SHOP_PET, -1), nullptr);
-    EXPECT_EQ(data.GetShopDataByTypeIndex(SHOP_GOLD, 4), nullptr);  // past the whole table
-    EXPECT_EQ(data.GetShopDataByTypeIndex(static_cast<ShopType>(40), 0), nullptr);
-    EXPECT_FALSE(data.GetShopData(SHOP_PET, 1)->onOffSetting) << "found, on sale or not";
+    EXPECT_EQ(GetShopTypeCount(data, SHOP_PET), 2);
+    EXPECT_EQ(GetShopTypeCount(data, SHOP_STAMP), 0);
+    EXPECT_EQ(GetShopDataByTypeIndex(data, SHOP_PET, 0)->dataId, 2);
+    EXPECT_EQ(GetShopDataByTypeIndex(data, SHOP_PET, 1)->dataId, 3);
+    EXPECT_EQ(GetShopDataByTypeIndex(data, SHOP_PET, 2), nullptr);
+    EXPECT_EQ(GetShopDataByTypeIndex(data, SHOP_PET, -1), nullptr);
+    EXPECT_EQ(GetShopDataByTypeIndex(data, SHOP_GOLD, 4), nullptr);  // past the whole table
+    EXPECT_EQ(GetShopDataByTypeIndex(data, static_cast<ShopType>(40), 0), nullptr);
+    EXPECT_FALSE(GetShopData(data, SHOP_PET, 1)->onOffSetting) << "found, on sale or not";
     data.ClearData(COMMON_DATA_TYPE_SHOP);
-    EXPECT_EQ(data.GetShopTypeCount(SHOP_PET), 0);
-    EXPECT_EQ(data.GetShopDataByTypeIndex(SHOP_PET, 0), nullptr);
+    EXPECT_EQ(GetShopTypeCount(data, SHOP_PET), 0);
+    EXPECT_EQ(GetShopDataByTypeIndex(data, SHOP_PET, 0), nullptr);
 }
 
 TEST_F(Shop, GoodKindsAndDuplicates) {
@@ -86,8 +86,8 @@ TEST_F(Shop, GoodKindsAndDuplicates) {
     EXPECT_EQ(load(&CommonData::LoadShop, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid shop type, textValue:SHOP_MARKET"));
     EXPECT_TRUE(logged("ERROR,invalid price type, textValue:PRICE_STAR"));
-    EXPECT_EQ(data.GetShopData(SHOP_GOLD, 1)->rewards[1].type, 0) << "an empty kind is none";
-    EXPECT_EQ(data.GetShopDataByIndex(2)->rewards[0].type, 0);
+    EXPECT_EQ(GetShopData(data, SHOP_GOLD, 1)->rewards[1].type, 0) << "an empty kind is none";
+    EXPECT_EQ(GetShopDataByIndex(data, 2)->rewards[0].type, 0);
     EXPECT_EQ(logCount("CRASH,data key duplicated, dataId:1"), 1u) << "the same id in another tab is no duplicate";
     EXPECT_EQ(logCount("textValue:REWARD", Match::Part), 0u);
 
@@ -113,7 +113,7 @@ TEST_F(Shop, AProductFillsEveryFieldAndIsKeyedByKindStoreAndId) {
               {"display_type", "IAP_DISPLAY_MONTHLY"}, {"on_off_setting", "n"}});
     EXPECT_EQ(load(&CommonData::LoadIap, t), 4);
     EXPECT_EQ(logCount("duplicated", Match::Part), 0u) << "another store is another product";
-    const IAPData* p = data.GetIAPData(IAP_MONTHLY_PACKAGE, MARKET_IOS, 40);
+    const IAPData* p = GetIAPData(data, IAP_MONTHLY_PACKAGE, MARKET_IOS, 40);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->displayType, IAP_DISPLAY_MONTHLY);
     EXPECT_EQ(p->userLevelLimit, 70);
@@ -129,14 +129,14 @@ TEST_F(Shop, AProductFillsEveryFieldAndIsKeyedByKindStoreAndId) {
     EXPECT_EQ(p->descAlias, "IAP_DESC_40");
     EXPECT_EQ(p->iconImg, "monthly.png");
     EXPECT_EQ(p->discountDateText, "until Sunday");
-    EXPECT_EQ(data.GetIAPData(IAP_MONTHLY_PACKAGE, MARKET_ANDROID, 40), data.GetIAPDataByIndex(1));
-    EXPECT_EQ(data.GetIAPData(IAP_MONTHLY_PACKAGE, MARKET_ONESTORE, 40), nullptr);
-    EXPECT_EQ(data.GetIAPData(IAP_DIAMOND, MARKET_IOS, 40), nullptr);
-    EXPECT_EQ(data.GetIapTypeCount(IAP_MONTHLY_PACKAGE, MARKET_ANDROID), 1);
-    EXPECT_EQ(data.GetIapTypeCount(IAP_MONTHLY_PACKAGE, MARKET_IOS), 1);
-    EXPECT_EQ(data.GetIapDisplayTypeCount(IAP_DISPLAY_MONTHLY, MARKET_ANDROID), 1);
-    EXPECT_EQ(data.GetIapDisplayTypeCount(IAP_DISPLAY_EVENT, MARKET_ANDROID), 0);
-    EXPECT_EQ(data.GetIAPDataByIndex(3), nullptr);
+    EXPECT_EQ(GetIAPData(data, IAP_MONTHLY_PACKAGE, MARKET_ANDROID, 40), GetIAPDataByIndex(data, 1));
+    EXPECT_EQ(GetIAPData(data, IAP_MONTHLY_PACKAGE, MARKET_ONESTORE, 40), nullptr);
+    EXPECT_EQ(GetIAPData(data, IAP_DIAMOND, MARKET_IOS, 40), nullptr);
+    EXPECT_EQ(GetIapTypeCount(data, IAP_MONTHLY_PACKAGE, MARKET_ANDROID), 1);
+    EXPECT_EQ(GetIapTypeCount(data, IAP_MONTHLY_PACKAGE, MARKET_IOS), 1);
+    EXPECT_EQ(GetIapDisplayTypeCount(data, IAP_DISPLAY_MONTHLY, MARKET_ANDROID), 1);
+    EXPECT_EQ(GetIapDisplayTypeCount(data, IAP_DISPLAY_EVENT, MARKET_ANDROID), 0);
+    EXPECT_EQ(GetIAPDataByIndex(data, 3), nullptr);
 }
 
 TEST_F(Shop, ProductKindsStoresAndTabsFollowTheirRules) {
@@ -149,9 +149,9 @@ TEST_F(Shop, ProductKindsStoresAndTabsFollowTheirRules) {
     EXPECT_TRUE(logged("ERROR,invalid iap type, textValue:IAP_GOLD"));
     EXPECT_TRUE(logged("ERROR,invalid market type, textValue:MARKET_STEAM"));
     EXPECT_EQ(logCount("IAP_DISPLAY_SOON", Match::Part), 0u);
-    EXPECT_EQ(data.GetIAPDataByIndex(0)->displayType, 0);
+    EXPECT_EQ(GetIAPDataByIndex(data, 0)->displayType, 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:2"));
-    EXPECT_EQ(data.GetIAPData(IAP_DIAMOND, MARKET_IOS, 2)->value, 0) << "the first row is found";
+    EXPECT_EQ(GetIAPData(data, IAP_DIAMOND, MARKET_IOS, 2)->value, 0) << "the first row is found";
     XmlTable unknown;
     unknown.record({{"inapp_type", "IAP_DIAMOND"}, {"currency", "USD"}});
     EXPECT_EQ(load(&CommonData::LoadIap, unknown), 0);
@@ -179,7 +179,7 @@ TEST_F(Shop, APackageHoldsSixRewardSlotsInOrder) {
     package(t, 7, 6);
     package(t, 8, 6, "CHARGING_INTERVAL_MONTHLY");
     EXPECT_EQ(load(&CommonData::LoadPackage, t), 3);
-    const PackageData* p = data.GetPackageData(7);
+    const PackageData* p = GetPackageData(data, 7);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->purchaseInterval, CHARGING_INTERVAL_WEEKLY);
     EXPECT_EQ(p->purchaseLimit, 2);
@@ -194,9 +194,9 @@ TEST_F(Shop, APackageHoldsSixRewardSlotsInOrder) {
         EXPECT_EQ(r.dataId, 100 + n) << n;
         EXPECT_EQ(r.value, 1000 * n) << n;
     }
-    EXPECT_EQ(data.GetPackageData(8)->purchaseInterval, CHARGING_INTERVAL_MONTHLY);
-    EXPECT_EQ(data.GetPackageData(8)->rewards[5].value, 6000);
-    EXPECT_EQ(data.GetPackageData(9), nullptr);
+    EXPECT_EQ(GetPackageData(data, 8)->purchaseInterval, CHARGING_INTERVAL_MONTHLY);
+    EXPECT_EQ(GetPackageData(data, 8)->rewards[5].value, 6000);
+    EXPECT_EQ(GetPackageData(data, 9), nullptr);
     EXPECT_EQ(logCount("invalid", Match::Part), 0u);
 }
 
@@ -206,8 +206,8 @@ TEST_F(Shop, APackageWithThreeSlotsMakesTheNextOneFail) {
     package(t, 2, 6);
     EXPECT_EQ(load(&CommonData::LoadPackage, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of package data, elementName:reward_type_1"));
-    EXPECT_NE(data.GetPackageData(1), nullptr);
-    EXPECT_EQ(data.GetPackageData(2), nullptr);
+    EXPECT_NE(GetPackageData(data, 1), nullptr);
+    EXPECT_EQ(GetPackageData(data, 2), nullptr);
 }
 
 TEST_F(Shop, OnlyWeeklyAndMonthlyLimitsAreValidAndTheValueStays) {
@@ -216,9 +216,9 @@ TEST_F(Shop, OnlyWeeklyAndMonthlyLimitsAreValidAndTheValueStays) {
     package(t, 2, 6, "CHARGING_INTERVAL_YEARLY");
     package(t, 2, 6);
     EXPECT_EQ(load(&CommonData::LoadPackage, t), 0);
-    EXPECT_EQ(data.GetPackageData(1)->purchaseInterval, CHARGING_INTERVAL_DAILY);
+    EXPECT_EQ(GetPackageData(data, 1)->purchaseInterval, CHARGING_INTERVAL_DAILY);
     EXPECT_TRUE(logged("ERROR,invalid interval type, textValue:CHARGING_INTERVAL_DAILY"));
-    EXPECT_EQ(data.GetPackageData(2)->purchaseInterval, 0) << "an unknown name leaves none, which is valid";
+    EXPECT_EQ(GetPackageData(data, 2)->purchaseInterval, 0) << "an unknown name leaves none, which is valid";
     EXPECT_EQ(logCount("invalid interval type", Match::Part), 1u);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:2"));
 }
@@ -232,16 +232,16 @@ TEST_F(Shop, ThePackageCheckFindsEachPieceInItsTable) {
     XmlTable t;
     package(t, 1, 6);
     load(&CommonData::LoadPackage, t);
-    EXPECT_TRUE(data.CheckPackage());
+    EXPECT_TRUE(CheckPackage(data));
 
     t.record({{"iap_data_id", "2"}, {"weapon_id", "0"}, {"body_id", "31"}});
     data.ClearData(COMMON_DATA_TYPE_PACKAGE);
     load(&CommonData::LoadPackage, t);
-    EXPECT_FALSE(data.CheckPackage());
+    EXPECT_FALSE(CheckPackage(data));
     EXPECT_TRUE(logged("CRASH,invalid armor data, dataId:31"));
 
     data.ClearData(COMMON_DATA_TYPE_WEAPON);
-    EXPECT_FALSE(data.CheckPackage());
+    EXPECT_FALSE(CheckPackage(data));
     EXPECT_TRUE(logged("CRASH,invalid weapon data, dataId:10"));
 }
 
@@ -256,7 +256,7 @@ TEST_F(Shop, APremiumPassFillsEveryFieldAndKeepsAKindOverAnEmptyElement) {
     t.record({{"iap_data_id", "61"}}).empty("daily_reward_type");
     t.record({{"iap_data_id", "60"}, {"duration", "7"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_VIP>, t), 3);
-    const VipData* v = data.GetVipData(60);
+    const VipData* v = GetVipData(data, 60);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->duration, 30) << "no duplicate test; the first is found";
     EXPECT_EQ(v->expUp, 1.5f);
@@ -267,7 +267,7 @@ TEST_F(Shop, APremiumPassFillsEveryFieldAndKeepsAKindOverAnEmptyElement) {
     EXPECT_EQ(v->dailyReward.type, REWARD_ATTACHMENT_GOLD);
     EXPECT_EQ(v->dailyReward.dataId, 5);
     EXPECT_EQ(v->dailyReward.value, 100000);
-    EXPECT_EQ(data.GetVipData(61)->dailyReward.type, 0);
+    EXPECT_EQ(GetVipData(data, 61)->dailyReward.type, 0);
     EXPECT_EQ(logCount("duplicated", Match::Part), 0u);
     XmlTable unknown;
     unknown.record({{"iap_data_id", "1"}, {"price", "1"}});

@@ -31,7 +31,7 @@ TEST_F(SkillShow, AShowRecordFillsEveryField) {
               {"sound_effect", "SOUND_EFFECT_SWING"},
               {"moving_object", "arrow"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_SHOW>, t), 3);
-    const SkillShowData* s = data.GetSkillShowData(501);
+    const SkillShowData* s = GetSkillShowData(data, 501);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->casterEffect, 39);
     EXPECT_EQ(s->targetEffect, SKILL_EFFECT_DAMAGED_BY_ONE_HAND_SWORD);
@@ -40,9 +40,9 @@ TEST_F(SkillShow, AShowRecordFillsEveryField) {
     EXPECT_EQ(s->attackAnimation, "attack_1");
     EXPECT_EQ(s->soundEffect, "SOUND_EFFECT_SWING");
     EXPECT_EQ(s->movingObject, "arrow");
-    EXPECT_EQ(data.GetSkillShowData(502), nullptr);
+    EXPECT_EQ(GetSkillShowData(data, 502), nullptr);
     data.ClearData(COMMON_DATA_TYPE_SKILL_SHOW);
-    EXPECT_EQ(data.GetSkillShowData(501), nullptr);
+    EXPECT_EQ(GetSkillShowData(data, 501), nullptr);
 }
 
 TEST_F(SkillShow, AnEmptyEffectIsPassedOverAndAnUnknownOneStopsTheLoad) {
@@ -52,12 +52,12 @@ TEST_F(SkillShow, AnEmptyEffectIsPassedOverAndAnUnknownOneStopsTheLoad) {
     t.record({{"data_id", "3"}, {"target_effect", "SKILL_EFFECT_LASER"}});
     t.record({{"data_id", "4"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_SHOW>, t), 0);
-    EXPECT_EQ(data.GetSkillShowData(1)->groundEffect, 0);
-    EXPECT_EQ(data.GetSkillShowData(2)->casterEffect, SKILL_EFFECT_METEOR) << "an unknown name after a known one";
+    EXPECT_EQ(GetSkillShowData(data, 1)->groundEffect, 0);
+    EXPECT_EQ(GetSkillShowData(data, 2)->casterEffect, SKILL_EFFECT_METEOR) << "an unknown name after a known one";
     EXPECT_EQ(logCount("ERROR,invalid skill effect, textValue:", Match::Prefix), 1u);
     EXPECT_TRUE(logged("ERROR,invalid skill effect, textValue:SKILL_EFFECT_LASER"));
-    EXPECT_EQ(data.GetSkillShowData(3), nullptr);
-    EXPECT_EQ(data.GetSkillShowData(4), nullptr);
+    EXPECT_EQ(GetSkillShowData(data, 3), nullptr);
+    EXPECT_EQ(GetSkillShowData(data, 4), nullptr);
 
     XmlTable unknown;
     unknown.record({{"data_id", "9"}, {"effect_scale", "1"}});
@@ -71,7 +71,7 @@ TEST_F(SkillShow, ARepeatedShowIdIsKeptBehindTheFirst) {
     t.record({{"data_id", "5"}, {"attack_animation", "second"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_SHOW>, t), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:5"));
-    EXPECT_EQ(data.GetSkillShowData(5)->attackAnimation, "first");
+    EXPECT_EQ(GetSkillShowData(data, 5)->attackAnimation, "first");
 }
 
 TEST_F(SkillShow, AnEffectRecordFillsEveryField) {
@@ -86,7 +86,7 @@ TEST_F(SkillShow, AnEffectRecordFillsEveryField) {
               {"skeleton_atlas", "fx_ice.atlas.txt"},
               {"sound_effect", "SOUND_EFFECT_ICE"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_EFFECT>, t), 6);
-    const SkillEffectData* e = data.GetSkillEffectData(SKILL_EFFECT_HYDRA_ICE);
+    const SkillEffectData* e = GetSkillEffectData(data, SKILL_EFFECT_HYDRA_ICE);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->effectType, 15);
     EXPECT_EQ(e->skeletonScale, 0.75f);
@@ -96,7 +96,7 @@ TEST_F(SkillShow, AnEffectRecordFillsEveryField) {
     EXPECT_EQ(e->skeletonBinary, "fx_ice.skel");
     EXPECT_EQ(e->skeletonAtlas, "fx_ice.atlas.txt");
     EXPECT_EQ(e->soundEffect, "SOUND_EFFECT_ICE");
-    EXPECT_EQ(data.GetSkillEffectData(SKILL_EFFECT_HYDRA_JUMP), nullptr);
+    EXPECT_EQ(GetSkillEffectData(data, SKILL_EFFECT_HYDRA_JUMP), nullptr);
 }
 
 TEST_F(SkillShow, EffectRowsOfAnUnknownPlacementGoOnAndOfAnUnknownKindStop) {
@@ -105,14 +105,14 @@ TEST_F(SkillShow, EffectRowsOfAnUnknownPlacementGoOnAndOfAnUnknownKindStop) {
     t.record({{"effect_type", "SKILL_EFFECT_METEOR"}, {"effect_name", "second"}});
     t.record({{"effect_type", "SKILL_EFFECT_BOSS_LASER"}}).empty("effect_type");  // set: the empty one changes nothing
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_EFFECT>, t), 0);
-    const SkillEffectData* e = data.GetSkillEffectData(SKILL_EFFECT_METEOR);
+    const SkillEffectData* e = GetSkillEffectData(data, SKILL_EFFECT_METEOR);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->uiAlign, 0);
     EXPECT_TRUE(logged("ERROR,invalid align type, textValue:UI_TOP"));
     EXPECT_FALSE(e->worldEffect) << "only y is a flag";
     EXPECT_TRUE(logged("CRASH,data key duplicated, effectType:32"));
     EXPECT_EQ(e->effectName, "") << "the first of a kind is found";
-    EXPECT_NE(data.GetSkillEffectData(SKILL_EFFECT_BOSS_LASER), nullptr);
+    EXPECT_NE(GetSkillEffectData(data, SKILL_EFFECT_BOSS_LASER), nullptr);
 
     for (bool empty : {true, false}) {
         data.ClearData(COMMON_DATA_TYPE_SKILL_EFFECT);
@@ -126,8 +126,8 @@ TEST_F(SkillShow, EffectRowsOfAnUnknownPlacementGoOnAndOfAnUnknownKindStop) {
         EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_EFFECT>, bad), 0);
         EXPECT_TRUE(logged(empty ? "ERROR,invalid skill effect, textValue:"
                                  : "ERROR,invalid skill effect, textValue:SKILL_EFFECT_SMOKE"));
-        EXPECT_NE(data.GetSkillEffectData(SKILL_EFFECT_CHARGE), nullptr);
-        EXPECT_EQ(data.GetSkillEffectData(SKILL_EFFECT_METEOR), nullptr);
+        EXPECT_NE(GetSkillEffectData(data, SKILL_EFFECT_CHARGE), nullptr);
+        EXPECT_EQ(GetSkillEffectData(data, SKILL_EFFECT_METEOR), nullptr);
     }
     XmlTable unknown;
     unknown.record({{"effect_type", "SKILL_EFFECT_CHARGE"}, {"data_id", "1"}});

@@ -38,7 +38,7 @@ TEST_F(Skill, ASkillRecordFillsEveryField) {
               {"action_slot_icon", "slot_1.png"}, {"name_alias", "SKILL_NAME_2091"},
               {"desc_alias", "SKILL_DESC_2091"}, {"desc", "not kept"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t), 4);
-    const SkillData* s = data.GetSkillData(2091);
+    const SkillData* s = GetSkillData(data, 2091);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->groupId, 2090);
     EXPECT_EQ(s->nextSkillId, 2092);
@@ -65,12 +65,12 @@ TEST_F(Skill, ASkillRecordFillsEveryField) {
     EXPECT_EQ(s->actionSlotIcon, "slot_1.png");
     EXPECT_EQ(s->nameAlias, "SKILL_NAME_2091");
     EXPECT_EQ(s->descAlias, "SKILL_DESC_2091");
-    EXPECT_EQ(data.GetSkillDataByIndex(0), s);
-    EXPECT_EQ(data.GetSkillDataByIndex(1), nullptr);
-    EXPECT_EQ(data.GetSkillDataByIndex(-1), nullptr);
-    EXPECT_TRUE(data.CheckSkill());
+    EXPECT_EQ(GetSkillDataByIndex(data, 0), s);
+    EXPECT_EQ(GetSkillDataByIndex(data, 1), nullptr);
+    EXPECT_EQ(GetSkillDataByIndex(data, -1), nullptr);
+    EXPECT_TRUE(CheckSkill(data));
     data.ClearData(COMMON_DATA_TYPE_SKILL);
-    EXPECT_EQ(data.GetSkillData(2091), nullptr);
+    EXPECT_EQ(GetSkillData(data, 2091), nullptr);
 }
 
 TEST_F(Skill, EachEnumerationFollowsItsOwnRule) {
@@ -98,7 +98,7 @@ TEST_F(Skill, EachEnumerationFollowsItsOwnRule) {
         XmlTable t;
         t.record({{"data_id", "1"}, {c.element, c.text}});
         load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t);
-        const SkillData* s = data.GetSkillData(1);
+        const SkillData* s = GetSkillData(data, 1);
         ASSERT_NE(s, nullptr) << c.element;
         const std::string e = c.element;
         const int got = e == "creature_type" ? s->creatureType
@@ -122,8 +122,8 @@ TEST_F(Skill, EachEnumerationFollowsItsOwnRule) {
     t.record({{"data_id", "2"}, {"weapon_type", "WEAPON_GUN"}, {"weapon_type", "WEAPON_LASER"},
               {"creature_type", "CREATURE_ORC"}, {"creature_type", "CREATURE_DRAGON"}});
     load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t);
-    EXPECT_EQ(data.GetSkillData(2)->weaponType, WEAPON_TYPE_GUN);
-    EXPECT_EQ(data.GetSkillData(2)->creatureType, CREATURE_ORC);
+    EXPECT_EQ(GetSkillData(data, 2)->weaponType, WEAPON_TYPE_GUN);
+    EXPECT_EQ(GetSkillData(data, 2)->creatureType, CREATURE_ORC);
     EXPECT_EQ(plat::state().platformLog.entries().size(), 0u);
 }
 
@@ -134,8 +134,8 @@ TEST_F(Skill, ASecondRowOfAnIdStaysButIsNotFoundById) {
     t.record({{"data_id", "7"}, {"skill_index", "2"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t), 0);
     EXPECT_EQ(logCount("CRASH,data key duplicated, dataId:7"), 1u);
-    EXPECT_EQ(data.GetSkillData(7)->skillIndex, 1);
-    EXPECT_EQ(data.GetSkillDataByIndex(2)->skillIndex, 2);
+    EXPECT_EQ(GetSkillData(data, 7)->skillIndex, 1);
+    EXPECT_EQ(GetSkillDataByIndex(data, 2)->skillIndex, 2);
 }
 
 TEST_F(Skill, AnUnknownElementInTheFifthRecordKeepsTheFourBefore) {
@@ -145,9 +145,9 @@ TEST_F(Skill, AnUnknownElementInTheFifthRecordKeepsTheFourBefore) {
     t.record({{"data_id", "6"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of skill data, elementName:skill_level"));
-    EXPECT_NE(data.GetSkillDataByIndex(3), nullptr);
-    EXPECT_EQ(data.GetSkillDataByIndex(4), nullptr);
-    EXPECT_EQ(data.GetSkillData(6), nullptr);
+    EXPECT_NE(GetSkillDataByIndex(data, 3), nullptr);
+    EXPECT_EQ(GetSkillDataByIndex(data, 4), nullptr);
+    EXPECT_EQ(GetSkillData(data, 6), nullptr);
 }
 
 TEST_F(Skill, LookupsMatchEveryKeyAsTheRowStoresIt) {
@@ -160,16 +160,16 @@ TEST_F(Skill, LookupsMatchEveryKeyAsTheRowStoresIt) {
     t.record({{"data_id", "12"}, {"creature_type", "CREATURE_ORC"}, {"skill_type", "SKILL_HIT"},
               {"potion_effect", "EFFECT_ATTACK_UP"}});
     load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t);
-    EXPECT_EQ(data.GetSkillDataByWeapon(CREATURE_KNIGHT, 0, WEAPON_TYPE_SWORD, true)->dataId, 11);
-    EXPECT_EQ(data.GetSkillDataByWeapon(CREATURE_KNIGHT, 0, WEAPON_TYPE_SWORD, false)->dataId, 10);
-    EXPECT_EQ(data.GetSkillDataByWeapon(CREATURE_KNIGHT, 1, WEAPON_TYPE_SWORD, false), nullptr);
-    EXPECT_EQ(data.GetSkillDataByWeapon(CREATURE_KNIGHT, 0, WEAPON_TYPE_AXE, false), nullptr);
-    EXPECT_EQ(data.GetSkillDataByType(CREATURE_KNIGHT, SKILL_HIT)->dataId, 10);
-    EXPECT_EQ(data.GetSkillDataByType(CREATURE_ORC, SKILL_HIT)->dataId, 12);
-    EXPECT_EQ(data.GetSkillDataByType(CREATURE_ORC, SKILL_DASH), nullptr);
-    EXPECT_EQ(data.GetSkillDataByEffectType(CREATURE_ORC, EFFECT_ATTACK_UP)->dataId, 12);
-    EXPECT_EQ(data.GetSkillDataByEffectType(CREATURE_KNIGHT, EFFECT_ATTACK_UP)->dataId, 11);
-    EXPECT_EQ(data.GetSkillDataByEffectType(CREATURE_KNIGHT, EFFECT_DODGE_UP), nullptr);
+    EXPECT_EQ(GetSkillDataByWeapon(data, CREATURE_KNIGHT, 0, WEAPON_TYPE_SWORD, true)->dataId, 11);
+    EXPECT_EQ(GetSkillDataByWeapon(data, CREATURE_KNIGHT, 0, WEAPON_TYPE_SWORD, false)->dataId, 10);
+    EXPECT_EQ(GetSkillDataByWeapon(data, CREATURE_KNIGHT, 1, WEAPON_TYPE_SWORD, false), nullptr);
+    EXPECT_EQ(GetSkillDataByWeapon(data, CREATURE_KNIGHT, 0, WEAPON_TYPE_AXE, false), nullptr);
+    EXPECT_EQ(GetSkillDataByType(data, CREATURE_KNIGHT, SKILL_HIT)->dataId, 10);
+    EXPECT_EQ(GetSkillDataByType(data, CREATURE_ORC, SKILL_HIT)->dataId, 12);
+    EXPECT_EQ(GetSkillDataByType(data, CREATURE_ORC, SKILL_DASH), nullptr);
+    EXPECT_EQ(GetSkillDataByEffectType(data, CREATURE_ORC, EFFECT_ATTACK_UP)->dataId, 12);
+    EXPECT_EQ(GetSkillDataByEffectType(data, CREATURE_KNIGHT, EFFECT_ATTACK_UP)->dataId, 11);
+    EXPECT_EQ(GetSkillDataByEffectType(data, CREATURE_KNIGHT, EFFECT_DODGE_UP), nullptr);
 }
 
 // One binary upgrade record at the offsets the server writes, with its
@@ -239,9 +239,9 @@ TEST_F(Skill, BinaryUpgradeRecordsAre152BytesWithTheirPadding) {
     ASSERT_EQ(blob.size(), 4u + 3u * kSkillUpgradeRecordSize);
 
     EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>, blob, true), 9);
-    EXPECT_EQ(data.GetSkillUpgradeDataByIndex(0), nullptr) << "version only reads no record";
+    EXPECT_EQ(GetSkillUpgradeDataByIndex(data, 0), nullptr) << "version only reads no record";
     EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>, blob), 9);
-    const SkillUpgradeData* u = data.GetSkillUpgradeData(20002, 3);
+    const SkillUpgradeData* u = GetSkillUpgradeData(data, 20002, 3);
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->userLevelCond, 45);
     EXPECT_EQ(u->preSkillId, 20001);
@@ -267,17 +267,17 @@ TEST_F(Skill, BinaryUpgradeRecordsAre152BytesWithTheirPadding) {
                           u->accuracy,    u->dodge,        u->penetration,    u->potionPower,
                           u->potionDuration, u->weight,    u->criticalResistance};
     for (int i = 0; i < 11; ++i) EXPECT_EQ(tail[i], 0.25f * float(i + 1)) << i;
-    EXPECT_EQ(data.GetSkillUpgradeData(20002, 4), data.GetSkillUpgradeDataByIndex(1));
-    EXPECT_EQ(data.GetSkillUpgradeData(4020, 1), data.GetSkillUpgradeDataByIndex(2));
-    EXPECT_EQ(data.GetSkillUpgradeData(4020, 2), nullptr);
-    EXPECT_EQ(data.GetSkillUpgradeDataByIndex(3), nullptr);
+    EXPECT_EQ(GetSkillUpgradeData(data, 20002, 4), GetSkillUpgradeDataByIndex(data, 1));
+    EXPECT_EQ(GetSkillUpgradeData(data, 4020, 1), GetSkillUpgradeDataByIndex(data, 2));
+    EXPECT_EQ(GetSkillUpgradeData(data, 4020, 2), nullptr);
+    EXPECT_EQ(GetSkillUpgradeDataByIndex(data, 3), nullptr);
 }
 
 TEST_F(Skill, ABinaryCountBelow1IsReturnedAndAShortBlobStopsAtItsEnd) {
     EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>, Bytes::table(5, 0)), 0);
     EXPECT_TRUE(logged("ERROR,count less than 0"));
     EXPECT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>, Bytes::table(5, -2)), -2);
-    EXPECT_EQ(data.GetSkillUpgradeDataByIndex(0), nullptr);
+    EXPECT_EQ(GetSkillUpgradeDataByIndex(data, 0), nullptr);
 
     // Three records announced, the third one byte short.
     Bytes blob = Bytes::table(5, 3);
@@ -289,8 +289,8 @@ TEST_F(Skill, ABinaryCountBelow1IsReturnedAndAShortBlobStopsAtItsEnd) {
     const std::string whole = blob.str() + std::string(kSkillUpgradeRecordSize - 1, '\0');
     EXPECT_EQ(data.LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>(whole.data(), whole.size(), false), 0);
     EXPECT_TRUE(logged("binary record does not fit, index:2", Match::Part));
-    EXPECT_NE(data.GetSkillUpgradeDataByIndex(1), nullptr);
-    EXPECT_EQ(data.GetSkillUpgradeDataByIndex(2), nullptr);
+    EXPECT_NE(GetSkillUpgradeDataByIndex(data, 1), nullptr);
+    EXPECT_EQ(GetSkillUpgradeDataByIndex(data, 2), nullptr);
 }
 
 TEST_F(Skill, TheXmlUpgradeFormReadsGainsThrough32BitsAndGoldThroughTheFloat) {
@@ -300,7 +300,7 @@ TEST_F(Skill, TheXmlUpgradeFormReadsGainsThrough32BitsAndGoldThroughTheFloat) {
               {"init_cooltime", "4.5"}, {"weight", "3"}, {"desc", "ignored"}});
     t.record({{"skill_group_id", "21001"}, {"level", "2"}});  // no duplicate test
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, t), 0);
-    const SkillUpgradeData* u = data.GetSkillUpgradeData(21001, 2);
+    const SkillUpgradeData* u = GetSkillUpgradeData(data, 21001, 2);
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->requiredGold, 16777216);
     EXPECT_EQ(u->requiredGCount, 3000000000LL);
@@ -309,7 +309,7 @@ TEST_F(Skill, TheXmlUpgradeFormReadsGainsThrough32BitsAndGoldThroughTheFloat) {
     EXPECT_EQ(u->initCooltime, 4.5f);
     EXPECT_EQ(u->weight, 3.0f);
     EXPECT_EQ(u->reserved, 0u);
-    EXPECT_NE(data.GetSkillUpgradeDataByIndex(1), nullptr);
+    EXPECT_NE(GetSkillUpgradeDataByIndex(data, 1), nullptr);
     EXPECT_EQ(logCount("duplicated", Match::Part), 0u);
 
     XmlTable bad;
@@ -327,7 +327,7 @@ TEST_F(Skill, TheUpgradeCheckCountsAtMostTwoGains) {
               {"critical_resistance", "2"}});
     t.record({{"skill_group_id", "999"}, {"level", "1"}, {"dodge", "1"}});
     load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, t);
-    EXPECT_TRUE(data.CheckSkillUpgrade());
+    EXPECT_TRUE(CheckSkillUpgrade(data));
     EXPECT_TRUE(logged("CRASH,no skill data, groupId:999"));
 
     t.record({{"skill_group_id", "100"}, {"level", "2"}, {"hp", "10"}, {"defense", "1"}, {"dodge", "1.5"}});
@@ -336,12 +336,12 @@ TEST_F(Skill, TheUpgradeCheckCountsAtMostTwoGains) {
     data.ClearData(COMMON_DATA_TYPE_SKILL_UPGRADE);
     load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, t);
     plat::state().platformLog.clear();
-    EXPECT_FALSE(data.CheckSkillUpgrade());
+    EXPECT_FALSE(CheckSkillUpgrade(data));
     EXPECT_TRUE(logged("CRASH,invalid skill upgrade data, dataId:100, upgradeCount:3"));
     EXPECT_EQ(logCount("upgradeCount", Match::Part), 1u) << "the check stops at the first failure";
 
     data.ClearData(COMMON_DATA_TYPE_SKILL_UPGRADE);
-    EXPECT_TRUE(data.CheckSkillUpgrade());
+    EXPECT_TRUE(CheckSkillUpgrade(data));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(StampPet, AStampHasOneBonusScaledByAHundredth) {
     t.record({{"data_id", "5"}, {"raid_atk", "1"}});
     EXPECT_EQ(load(&CommonData::LoadStamp, t), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:5"));
-    const StampData* s = data.GetStampData(5);
+    const StampData* s = GetStampData(data, 5);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->equipmentGrade, EQUIPMENT_GRADE_RARE);
     EXPECT_EQ(s->ability[7], 2.5f);
@@ -37,9 +37,9 @@ TEST_F(StampPet, AStampHasOneBonusScaledByAHundredth) {
     EXPECT_EQ(s->nameAlias, "STAMP_5");
     EXPECT_EQ(s->descAlias, "STAMP_5_DESC");
     EXPECT_EQ(s->iconImg, "stamp_5.png");
-    EXPECT_EQ(data.GetStampData(6)->GetAbilityType(), -1);
-    EXPECT_EQ(data.GetStampDataByIndex(2)->ability[0], 0.01f);
-    EXPECT_EQ(data.GetStampDataByIndex(3), nullptr);
+    EXPECT_EQ(GetStampData(data, 6)->GetAbilityType(), -1);
+    EXPECT_EQ(GetStampDataByIndex(data, 2)->ability[0], 0.01f);
+    EXPECT_EQ(GetStampDataByIndex(data, 3), nullptr);
     XmlTable bad;
     bad.record({{"data_id", "7"}, {"arena_atk", "1"}}).field("equipment_grade", "EQUIPMENT_GRADE_MYTH");
     EXPECT_EQ(load(&CommonData::LoadStamp, bad), 0);
@@ -56,7 +56,7 @@ TEST_F(StampPet, EveryBonusElementHasItsPlace) {
     XmlTable t;
     for (int i = 0; i < kStampAbilityCount; ++i) t.record({{"data_id", std::to_string(i)}, {names[i], "100"}});
     EXPECT_EQ(load(&CommonData::LoadStamp, t), 0);
-    for (int i = 0; i < kStampAbilityCount; ++i) EXPECT_EQ(data.GetStampData(int16_t(i))->GetAbilityType(), i) << names[i];
+    for (int i = 0; i < kStampAbilityCount; ++i) EXPECT_EQ(GetStampData(data, int16_t(i))->GetAbilityType(), i) << names[i];
 }
 
 TEST_F(StampPet, PetsAreKeyedByIdAndLevel) {
@@ -72,7 +72,7 @@ TEST_F(StampPet, PetsAreKeyedByIdAndLevel) {
     EXPECT_EQ(load(&CommonData::LoadPet, t), 0);
     EXPECT_EQ(logCount("CRASH,data key duplicated, dataId:12"), 1u);
     EXPECT_TRUE(logged("ERROR,invalid equipment grade, textValue:EQUIPMENT_GRADE_MYTH"));
-    const PetData* p = data.GetPetData(12, 1);
+    const PetData* p = GetPetData(data, 12, 1);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->requiredPiece, 10);  // the first
     EXPECT_EQ(p->requiredGold, 5000);
@@ -85,12 +85,12 @@ TEST_F(StampPet, PetsAreKeyedByIdAndLevel) {
     EXPECT_EQ(p->iconImg, "pet_12");
     EXPECT_EQ(p->spinePet, "pet12");
     EXPECT_EQ(p->spineCard, "card12");
-    EXPECT_EQ(data.GetPetData(12, 2)->requiredPiece, 20);
-    EXPECT_EQ(data.GetPetData(13, 0)->stat.hpRecovery, INT32_MIN);  // through a 32-bit integer
-    EXPECT_EQ(data.GetPetData(12, 3), nullptr);
-    EXPECT_EQ(data.GetPetDataSize(), 4);
-    EXPECT_EQ(data.GetPetDataByIndex(2)->requiredPiece, 99);
-    EXPECT_EQ(data.GetPetDataByIndex(4), nullptr);
+    EXPECT_EQ(GetPetData(data, 12, 2)->requiredPiece, 20);
+    EXPECT_EQ(GetPetData(data, 13, 0)->stat.hpRecovery, INT32_MIN);  // through a 32-bit integer
+    EXPECT_EQ(GetPetData(data, 12, 3), nullptr);
+    EXPECT_EQ(GetPetDataSize(data), 4);
+    EXPECT_EQ(GetPetDataByIndex(data, 2)->requiredPiece, 99);
+    EXPECT_EQ(GetPetDataByIndex(data, 4), nullptr);
 }
 
 TEST_F(StampPet, GuildEmblemsAndGiftsAreListsInLoadOrder) {
@@ -99,18 +99,18 @@ TEST_F(StampPet, GuildEmblemsAndGiftsAreListsInLoadOrder) {
     e.record({{"data_id", "3"}, {"icon_img", "emblem_3b.png"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_GUILD_EMBLEM>, e), 0);
     EXPECT_TRUE(logged("CRASH,data key duplicated, dataId:3"));
-    EXPECT_EQ(data.GetGuildEmblemData(3)->iconImg, "emblem_3.png");
-    EXPECT_EQ(data.GetGuildEmblemDataByIndex(1)->iconImg, "emblem_3b.png");
-    EXPECT_EQ(data.GetGuildEmblemDataByIndex(2), nullptr);
+    EXPECT_EQ(GetGuildEmblemData(data, 3)->iconImg, "emblem_3.png");
+    EXPECT_EQ(GetGuildEmblemDataByIndex(data, 1)->iconImg, "emblem_3b.png");
+    EXPECT_EQ(GetGuildEmblemDataByIndex(data, 2), nullptr);
 
     XmlTable g;
     g.record({{"contribution_step", "16777217"}, {"random_reward_id", "40"}, {"desc", "first"}});
     g.record({{"contribution_step", "500"}, {"random_reward_id", "41"}, {"level", "1"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_GUILD_CONTRIBUTION_GIFT>, g), 0);
     EXPECT_TRUE(logged("ERROR,invalid field type of guild contribution gift data, elementName:level"));
-    EXPECT_EQ(data.GetGuildContributionGiftDataSize(), 1);
-    EXPECT_EQ(data.GetGuildContributionGiftDataByIndex(0)->contributionStep, 16777216);
-    EXPECT_EQ(data.GetGuildContributionGiftDataByIndex(0)->randomRewardId, 40);
+    EXPECT_EQ(GetGuildContributionGiftDataSize(data), 1);
+    EXPECT_EQ(GetGuildContributionGiftDataByIndex(data, 0)->contributionStep, 16777216);
+    EXPECT_EQ(GetGuildContributionGiftDataByIndex(data, 0)->randomRewardId, 40);
 }
 
 TEST_F(StampPet, APaladinCostOfNoKindStopsTheLoadInEitherMode) {
@@ -121,12 +121,12 @@ TEST_F(StampPet, APaladinCostOfNoKindStopsTheLoadInEitherMode) {
         .version(5);
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_PALADIN_UPGRADE_COST>, t, true), 5);  // filled in version-only mode too
     EXPECT_EQ(logCount("MANA", Match::Part), 0u);
-    const PaladinUpgradeCostData* c = data.GetPaladinUpgradeCostData(3);
+    const PaladinUpgradeCostData* c = GetPaladinUpgradeCostData(data, 3);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->type, REWARD_ATTACHMENT_GROCERY);
     EXPECT_EQ(c->groceryId, 300);
     EXPECT_EQ(c->value, 2);
-    EXPECT_EQ(data.GetPaladinUpgradeCostData(2)->value, 500);
+    EXPECT_EQ(GetPaladinUpgradeCostData(data, 2)->value, 500);
 
     XmlTable empty;
     empty.record({{"data_id", "4"}, {"type", "REWARD_ATTACHMENT_GOLD"}});
@@ -134,9 +134,9 @@ TEST_F(StampPet, APaladinCostOfNoKindStopsTheLoadInEitherMode) {
     empty.record({{"data_id", "6"}, {"type", "REWARD_ATTACHMENT_GOLD"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_PALADIN_UPGRADE_COST>, empty), 0);
     EXPECT_TRUE(logged("ERROR,invalid reward target type, textValue:"));
-    EXPECT_NE(data.GetPaladinUpgradeCostData(4), nullptr);
-    EXPECT_EQ(data.GetPaladinUpgradeCostData(5), nullptr);
-    EXPECT_EQ(data.GetPaladinUpgradeCostData(6), nullptr);
+    EXPECT_NE(GetPaladinUpgradeCostData(data, 4), nullptr);
+    EXPECT_EQ(GetPaladinUpgradeCostData(data, 5), nullptr);
+    EXPECT_EQ(GetPaladinUpgradeCostData(data, 6), nullptr);
     XmlTable unknown;
     unknown.record({{"data_id", "7"}, {"type", "REWARD_ATTACHMENT_MANA"}});
     EXPECT_EQ(load(&CommonData::LoadRows<COMMON_DATA_TYPE_PALADIN_UPGRADE_COST>, unknown), 0);

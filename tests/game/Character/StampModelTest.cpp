@@ -148,7 +148,7 @@ TEST_F(Stamps, AKindWithoutARowIsKeptAfterItsLine) {
 TEST_F(Stamps, TheCollectionIsCompleteWithEveryKindAtAHundred) {
     // Every kind of the table (the fixture's and the three above).
     std::vector<int16_t> kinds;
-    for (int i = 0; const StampData* row = GameData::GetInstance()->GetCommonData()->GetStampDataByIndex(i); ++i)
+    for (int i = 0; const StampData* row = GetStampDataByIndex(*GameData::GetInstance()->GetCommonData(), i); ++i)
         kinds.push_back(row->dataId);
     ASSERT_GE(kinds.size(), 3u);
     constexpr int16_t kNoRow = 77;

@@ -10,7 +10,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CostumeTables.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
@@ -104,7 +104,7 @@ TEST_F(Costumes, TheFirstWornInListOrderWinsAndNoneGivesZero) {
 
 TEST_F(Costumes, MissingRowsAreLoggedOnceWhenAddedAndAddNothing) {
     const int16_t unknown = 32000;
-    ASSERT_EQ(tables()->GetCostumeData(unknown), nullptr);
+    ASSERT_EQ(GetCostumeData(*tables(), unknown), nullptr);
     const std::string noCostume = "ERROR,costume data is null, dataId:32000";
     const std::string noAbility = "ERROR,costume ability data is null, dataId:32000";
     send(costumeList({{unknown, 0}}));
@@ -125,11 +125,11 @@ TEST_F(Costumes, TheTotalSumsTheHeldCostumesAbilityRows) {
     // Two costumes of the tables with an ability row each.
     std::vector<int16_t> held;
     for (int id = 1; id < 32000 && held.size() < 2; ++id)
-        if (tables()->GetCostumeAbilityData(int16_t(id))) held.push_back(int16_t(id));
+        if (GetCostumeAbilityData(*tables(), int16_t(id))) held.push_back(int16_t(id));
     ASSERT_EQ(held.size(), 2u) << "the fixture tables hold costumes with ability rows";
     send(costumeList({{held[0], 0}, {held[1], 1}, {32001, 0}}));
-    const StatBonus& a = tables()->GetCostumeAbilityData(held[0])->stat;
-    const StatBonus& b = tables()->GetCostumeAbilityData(held[1])->stat;
+    const StatBonus& a = GetCostumeAbilityData(*tables(), held[0])->stat;
+    const StatBonus& b = GetCostumeAbilityData(*tables(), held[1])->stat;
     auto total = cm->GetTotalCostumeAbilityInfo();
     EXPECT_EQ(total->hp, a.hp + b.hp);
     EXPECT_GT(total->hp, a.hp) << "both rows count";

@@ -51,14 +51,14 @@ TEST_F(ItemLookups, TheStoreAnswersAsTheContainerDoes) {
     for (int s = 0; s < 6; ++s) monsters.str("");
     data->LoadRowsFromBinary<COMMON_DATA_TYPE_MONSTER>(monsters.str().data(), monsters.size(), false);
 
-    EXPECT_EQ(gd->GetPotionData(31), data->GetPotionData(31));
+    EXPECT_EQ(gd->GetPotionData(31), GetPotionData(*data, 31));
     EXPECT_NE(gd->GetPotionData(31), nullptr);
-    EXPECT_EQ(gd->GetPotionDataByIndex(0), data->GetPotionData(31));
+    EXPECT_EQ(gd->GetPotionDataByIndex(0), GetPotionData(*data, 31));
     EXPECT_EQ(gd->GetPotionDataByIndex(1), nullptr);
     EXPECT_EQ(gd->GetGroceryData(300)->salePrice, 5);
     EXPECT_EQ(gd->GetMissionData(700)->linkId, 1);
-    EXPECT_EQ(gd->GetMissionData(700, 2), data->GetMissionDataByIndex(1));
-    EXPECT_EQ(gd->GetMonsterData(4), data->GetMonsterData(4));
+    EXPECT_EQ(gd->GetMissionData(700, 2), GetMissionDataByIndex(*data, 1));
+    EXPECT_EQ(gd->GetMonsterData(4), GetMonsterData(*data, 4));
     EXPECT_NE(gd->GetMonsterData(4), nullptr);
     gd->Release();
     EXPECT_EQ(gd->GetPotionData(31), nullptr);

@@ -82,7 +82,7 @@ struct Customize : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(game.ready());
         ASSERT_TRUE(loadStyles(kStyles));
-        ASSERT_EQ(GameData::GetInstance()->GetCommonData()->GetAppearanceGroupCount(APPEARANCE_HAIR), 3);
+        ASSERT_EQ(GetAppearanceGroupCount(*GameData::GetInstance()->GetCommonData(), APPEARANCE_HAIR), 3);
         playerLook({102, 200, 300, 400, 500, 7, 8, 9, 10, 11});
         open();
     }
@@ -223,13 +223,13 @@ TEST_F(Customize, TheRandomLookComesFromTheSeededGenerator) {
         EXPECT_EQ(draw(seed), a) << "the same seed gives the same look";
         const CommonData* tables = GameData::GetInstance()->GetCommonData();
         for (int part = 0; part < CustomizeCharacterPanel::kParts; ++part) {
-            const AppearanceData* row = tables->GetAppearanceData(a[size_t(part)]);
+            const AppearanceData* row = GetAppearanceData(*tables, a[size_t(part)]);
             ASSERT_NE(row, nullptr) << a[size_t(part)];
             EXPECT_EQ(row->appearanceType, part);
             EXPECT_EQ(value(part), "look " + std::to_string(a[size_t(part)]));
         }
         EXPECT_EQ(std::vector<int16_t>(a.begin() + 5, a.end()), (std::vector<int16_t>{7, 8, 9, 10, 11}));
-        hairGroups.insert(tables->GetAppearanceData(a[kHair])->groupId);
+        hairGroups.insert(GetAppearanceData(*tables, a[kHair])->groupId);
     }
     EXPECT_EQ(hairGroups, (std::set<int16_t>{100, 110, 120})) << "every style can be drawn";
 }
@@ -255,7 +255,7 @@ struct CustomizeNoMouth : Customize {
         ASSERT_TRUE(game.ready());
         std::vector<Style> styles(kStyles.begin(), kStyles.end() - 1);
         ASSERT_TRUE(loadStyles(styles));
-        ASSERT_EQ(GameData::GetInstance()->GetCommonData()->GetAppearanceGroupCount(APPEARANCE_MOUSE), 0);
+        ASSERT_EQ(GetAppearanceGroupCount(*GameData::GetInstance()->GetCommonData(), APPEARANCE_MOUSE), 0);
         playerLook({102, 200, 300, 400, 0, 7, 8, 9, 10, 11});
         open();
     }
