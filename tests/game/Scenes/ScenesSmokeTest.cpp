@@ -1,6 +1,6 @@
 // The scenes' hosts that sit in no slot once through their life on the world
-// scene of a logged-in player (tests/support/PanelSmoke.h): the look customizing panel and the
-// tutorial overlay. The scenes' slot panel (the tower prologue) is in the
+// scene of a logged-in player (tests/support/PanelSmoke.h): the look customizing panel, the
+// first-start agreement and the tutorial overlay. The scenes' slot panel (the tower prologue) is in the
 // panel framework's table and its smoke table.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "Classes/Scenes/SceneType.h"
 #include "Classes/Scenes/TutorialBase.h"
 #include "Classes/Scenes/TutorialPanel.h"
+#include "Classes/Scenes/UserAgreementPanel.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/skeleton/SkeletonNode.h"
@@ -49,6 +50,25 @@ const std::vector<HostSmokeRow> kScenesSmokeHosts = {
          panel->OnKeyReleased(eng::KeyCode::BACK, nullptr);
          h.step(1);
          EXPECT_TRUE(panel->isVisible()) << "the back key does not close it";
+     },
+     {}},
+    // The title's first-start agreement, shown as the title shows it to a new
+    // player; a tap beside its buttons and the back key leave it open.
+    {"UserAgreementPanel", "notice",
+     [](eng::Node* scene) -> eng::Node* {
+         UserAgreementPanel* panel = eng::create<UserAgreementPanel>();
+         if (!panel) return nullptr;
+         panel->Init(scene);
+         panel->ShowPanel();
+         return panel;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         const eng::Rect area = h.screenArea();
+         h.tap(area.origin + eng::Vec2(area.size.width * 0.05f, area.size.height * 0.95f));
+         h.step(1);
+         h.back();
+         h.step(1);
+         EXPECT_TRUE(host->isVisible()) << "it is left only by confirming";
      },
      {}},
 };
