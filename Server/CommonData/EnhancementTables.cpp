@@ -238,8 +238,6 @@ int CommonData::LoadAccessoryEnhanceCostData(tinyxml2::XMLDocument& document, bo
                                t_->accessoryEnhanceCosts);
 }
 
-// --- value ---
-
 // --- lookups ---
 
 const EquipmentEnhanceProbData* GetWeaponEnhanceProbData(const CommonData& data, int16_t step, EquipmentGrade grade) {
