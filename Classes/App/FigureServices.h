@@ -13,7 +13,8 @@
 
 namespace eng {
 class Node;
-}
+class Sprite;
+}  // namespace eng
 namespace skel {
 class SkeletonNode;
 }
@@ -23,6 +24,9 @@ class ArenaChannel;
 // or null.
 skel::SkeletonNode* CreateFigureSkeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale,
                                          bool useCache);
+// SpriteCache::GetSprite: a new sprite of the sheets' frame of that name, or
+// of the image file; null when neither is found.
+eng::Sprite* CreateFigureSprite(const std::string& frameName);
 // SpriteCache::PlayAnimation; the seconds the animation stays (0 without a
 // sprite cache).
 float PlayFigureSpriteAnimation(eng::Node* parent, int32_t tag, int32_t zOrder, SpriteType type,
