@@ -5,6 +5,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Hud/HudReads.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -31,30 +32,13 @@ constexpr uint8_t kUsedUpOpacity = 170;
 constexpr int8_t kBoosterItemType = 5;
 constexpr int16_t kBoosterDataId = 2;
 
-const CommonData* tables() {
-    const GameData* data = GameData::GetInstance();
-    return data ? data->GetCommonData() : nullptr;
-}
-
-World* world() { return World::GetInstance(); }
-
-Creature* controlled() {
-    World* w = world();
-    return w ? w->GetControlledCreature() : nullptr;
-}
-
-GameType gameType() {
-    World* w = world();
-    return w ? w->GetGameType() : GameType::None;
-}
-
 const PotionData* potionData(int16_t dataId) {
-    const CommonData* t = tables();
+    const CommonData* t = CurrentTables();
     return t ? GetPotionData(*t, dataId) : nullptr;
 }
 
 const SkillUpgradeData* upgradeOf(int16_t group, int16_t level) {
-    const CommonData* t = tables();
+    const CommonData* t = CurrentTables();
     return t ? GetSkillUpgradeData(*t, group, level) : nullptr;
 }
 
@@ -65,10 +49,6 @@ void showIcon(eng::Sprite* icon, const std::string& image, float scale) {
     eng::Sprite* picture = cache ? cache->GetSprite(image) : nullptr;
     if (picture && picture->frame()) icon->setFrame(picture->frame());
     icon->setScale(scale);
-}
-
-void setVisible(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
 }
 
 void setText(eng::Label* l, const std::string& text) {
@@ -131,8 +111,8 @@ void IngamePotionSlot::Init(eng::Node* parent, const eng::Vec2& position, bool t
 }
 
 void IngamePotionSlot::UpdatePotionSlot() {
-    World* w = world();
-    Creature* creature = controlled();
+    World* w = HudWorld();
+    Creature* creature = HudControlledCreature();
     if (!w || w->IsInLobby() || !creature) return;
     for (int i = 0; i < kDeckSlots; ++i) {
         PotionButtonSlot& slot = slots_[size_t(i)];
@@ -150,19 +130,19 @@ void IngamePotionSlot::UpdatePotionSlot() {
         }
         showIcon(slot.icon, potion->iconImg, 0.8f);
         if (slot.button) slot.button->setEnabled(true);
-        setVisible(slot.icon, true);
-        setVisible(slot.countLabel, true);
-        setVisible(slot.timeLabel, true);
-        setVisible(slot.blockedMark, false);
+        SetShown(slot.icon, true);
+        SetShown(slot.countLabel, true);
+        SetShown(slot.timeLabel, true);
+        SetShown(slot.blockedMark, false);
         upgrades_[size_t(i)] = upgradeOf(property.potionSkillGroup(i), property.potionSkillLevel(i));
-        if (gameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE)
-            setVisible(slot.blockedMark, true);
+        if (HudGameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE)
+            SetShown(slot.blockedMark, true);
     }
 }
 
 void IngamePotionSlot::UpdatePetPotionSlot() {
-    World* w = world();
-    Creature* creature = controlled();
+    World* w = HudWorld();
+    Creature* creature = HudControlledCreature();
     if (!w || w->IsInLobby() || !creature) return;
     const PotionSlotInfo& info = creature->GetPetPotionSlot();
     setText(pet_.countLabel, TextFormat::Format("%d", info.count()));
@@ -177,12 +157,12 @@ void IngamePotionSlot::UpdatePetPotionSlot() {
     }
     showIcon(pet_.icon, potion->iconImg, 0.8f);
     if (pet_.button) pet_.button->setEnabled(true);
-    setVisible(pet_.icon, true);
-    setVisible(pet_.countLabel, true);
-    setVisible(pet_.timeLabel, true);
+    SetShown(pet_.icon, true);
+    SetShown(pet_.countLabel, true);
+    SetShown(pet_.timeLabel, true);
     const CreatureProperty& property = creature->GetProperty();
     petUpgrade_ = upgradeOf(property.petPotionSkillGroup(), property.petPotionSkillLevel());
-    if (gameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE) setVisible(pet_.blockedMark, true);
+    if (HudGameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE) SetShown(pet_.blockedMark, true);
 }
 
 double IngamePotionSlot::effectSeconds(const Creature& creature, double base, const SkillUpgradeData* upgrade) const {
@@ -190,9 +170,9 @@ double IngamePotionSlot::effectSeconds(const Creature& creature, double base, co
     const double bonus = creature.GetProperty().battleParameter().potionDurationBonus();
     if (bonus > 0) t *= 1 + bonus;
     if (upgrade && upgrade->potionDuration > 0) t *= 1 + double(upgrade->potionDuration) * 0.01;
-    const GameType type = gameType();
+    const GameType type = HudGameType();
     if (type == GameType::Region || type == GameType::GuildOccupation) {
-        World* w = world();
+        World* w = HudWorld();
         User* user = w ? w->GetUser() : nullptr;
         Inventory* items = user ? user->GetInventory() : nullptr;
         if (items && items->GetItemByDataId(kBoosterItemType, kBoosterDataId)) t *= 1.5;
@@ -203,7 +183,7 @@ double IngamePotionSlot::effectSeconds(const Creature& creature, double base, co
 void IngamePotionSlot::ApplyPotionMaskTimer(int16_t creatureId, int16_t, int32_t, int16_t potionDataId, bool start) {
     if (creatureId != ownerCreatureId) return;
     if (!start) {
-        Creature* creature = controlled();
+        Creature* creature = HudControlledCreature();
         if (!creature) return;
         for (int i = 0; i < kDeckSlots; ++i) {
             if (creature->GetPotionSlot(i).potionId() != potionDataId) continue;
@@ -215,7 +195,7 @@ void IngamePotionSlot::ApplyPotionMaskTimer(int16_t creatureId, int16_t, int32_t
     }
     const PotionData* potion = potionData(potionDataId);
     if (!potion || potion->effects[0].durationTime == 0 || potion->effects[0].type == 0) return;
-    Creature* creature = controlled();
+    Creature* creature = HudControlledCreature();
     if (!creature) return;
     const SkillUpgradeData* upgrade = nullptr;
     for (int i = 0; i < kDeckSlots; ++i)
@@ -242,7 +222,7 @@ void IngamePotionSlot::ApplyPetPotionMaskTimer(int16_t creatureId, int16_t potio
     }
     const PotionData* potion = potionData(potionDataId);
     if (!potion || potion->effects[0].durationTime == 0 || potion->effects[0].type == 0) return;
-    Creature* creature = controlled();
+    Creature* creature = HudControlledCreature();
     if (!creature) return;
     const PotionSlotInfo& info = creature->GetPetPotionSlot();
     const SkillUpgradeData* upgrade = info.potionId() == potion->dataId ? petUpgrade_ : nullptr;
@@ -265,52 +245,52 @@ void IngamePotionSlot::countDown(PotionButtonSlot& slot, int16_t count, float dt
 }
 
 void IngamePotionSlot::UpdatePotionLeftTime(float dt) {
-    Creature* creature = controlled();
+    Creature* creature = HudControlledCreature();
     if (!creature) return;
     for (int i = 0; i < kDeckSlots; ++i) countDown(slots_[size_t(i)], creature->GetPotionSlot(i).count(), dt);
 }
 
 void IngamePotionSlot::UpdatePetPotionLeftTime(float dt) {
-    Creature* creature = controlled();
+    Creature* creature = HudControlledCreature();
     if (!creature) return;
     countDown(pet_, creature->GetPetPotionSlot().count(), dt);
 }
 
 void IngamePotionSlot::ClearAll() {
     for (PotionButtonSlot& slot : slots_) {
-        setVisible(slot.icon, false);
+        SetShown(slot.icon, false);
         if (slot.icon) slot.icon->setOpacity(255);
-        setVisible(slot.countLabel, false);
+        SetShown(slot.countLabel, false);
         slot.remainingTime = 0;
         setText(slot.timeLabel, "");
     }
     showIcon(pet_.icon, "equipment_lockicon2.png", 1.5f);
     if (pet_.icon) pet_.icon->setOpacity(255);
-    setVisible(pet_.countLabel, false);
+    SetShown(pet_.countLabel, false);
     pet_.remainingTime = 0;
     setText(pet_.timeLabel, "");
 }
 
 void IngamePotionSlot::pressDeck(int slot) {
-    World* w = world();
+    World* w = HudWorld();
     User* user = w ? w->GetUser() : nullptr;
     PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
     if (!decks) return;
     const PotionSlotInfo entry = decks->GetDeck(decks->GetCurrentDeck()).slot(slot);
     if (entry.potionId() == 0 || entry.count() <= 0 || slots_[size_t(slot)].remainingTime > 0) return;
-    Creature* creature = controlled();
+    Creature* creature = HudControlledCreature();
     if (!creature || !creature->IsAlive()) return;
     if (entry.potionId() == creature->GetPetPotionSlot().potionId() && pet_.remainingTime > 0) return;
     sendArena(int8_t(slot));
 }
 
 void IngamePotionSlot::pressPet() {
-    World* w = world();
+    World* w = HudWorld();
     User* user = w ? w->GetUser() : nullptr;
     if (!user || user->GetAutoPotion() == 1) return;
     PetManager* pets = user->GetPetManager();
     if (!pets || !pets->FindPet(int16_t(pets->GetEquippedPetId()))) return;
-    Creature* creature = controlled();
+    Creature* creature = HudControlledCreature();
     if (!creature) return;
     const PotionSlotInfo& pet = creature->GetPetPotionSlot();
     if (pet.potionId() == 0 || pet.count() <= 0 || pet_.remainingTime > 0) return;

@@ -30,7 +30,7 @@
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
 
-namespace {
+namespace hud_widgets_test {
 
 using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
@@ -164,7 +164,6 @@ TEST_F(Plate, TouchedOutsideTheLobbyItSaysItServesOnlyThere) {
     start(40);
     ASSERT_FALSE(w->world()->IsInLobby());
     w->h().tap(eng::Vec2(200, 650));
-    w->frame();
     bool told = false;
     for (const auto& m : eng::test::gc()->systemMessageQueue())
         told |= m.text.find("ERRO_ONLY_USE_IN_LOBBY") != std::string::npos;
@@ -253,4 +252,4 @@ TEST_F(Slot, AnIconReplacesTheLastAndClearingEmptiesTheSlot) {
     EXPECT_TRUE(slot.button()->children().empty());
 }
 
-}  // namespace
+}  // namespace hud_widgets_test

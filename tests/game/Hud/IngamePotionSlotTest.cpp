@@ -28,7 +28,7 @@
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
 
-namespace {
+namespace potion_row_test {
 
 using namespace battle_bodies;
 using eng::test::WorldFixture;
@@ -257,4 +257,4 @@ TEST_F(PotionRow, WithoutAPetOfThePlayerThePetButtonSendsNothing) {
     EXPECT_TRUE(uses().empty()) << "no pet of the player: nothing sent";
 }
 
-}  // namespace
+}  // namespace potion_row_test
