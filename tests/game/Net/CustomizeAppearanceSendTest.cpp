@@ -15,6 +15,7 @@
 #include "platform/engine/Runtime.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
+#include "tests/support/PanelFind.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(CustomizeAppearanceSend, TheConfirmSendsTheTenPartsInOrder) {
     panel->Init(w.h().scene());
     panel->ShowPanel();
     w.frame();
-    ASSERT_TRUE(w.h().tap(panel->confirmButton()));
+    ASSERT_TRUE(w.h().tap(eng::test::FindNode(panel, "confirm")));
     // ChangeAppearanceReq: size 24, id 295, the parts as little-endian int16.
     const std::string want = "18002701" "6600" "d200" "2d01" "9001" "f401" "0700" "0800" "0900" "feff" "0b00";
     auto sent = [&] {

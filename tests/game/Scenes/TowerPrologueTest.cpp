@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/SoundManager.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 
 namespace {
 
@@ -43,6 +45,16 @@ struct TowerPrologue : ::testing::Test {
         }
     }
     P* panel() const { return dynamic_cast<P*>(pm->GetPanel(PanelType::PrologueAnimationPanel)); }
+    // The panel's node of that name (null when none is).
+    template <class T = eng::Node>
+    T* node(const char* name) const {
+        return eng::test::FindNode<T>(panel(), name);
+    }
+    // The skeletons made, one per name.
+    std::vector<eng::Node*> skeletons() const {
+        eng::Node* layer = node("skeletons");
+        return layer ? layer->children() : std::vector<eng::Node*>();
+    }
     // One frame: the manager's update, then the engine's.
     void frame() {
         pm->UpdateUi(game.h.dt());
@@ -80,9 +92,11 @@ TEST_F(TowerPrologue, ScenesStartOnTheUpdateAfterTheTimerRanOutWithThatFrameTake
         EXPECT_FLOAT_EQ(p->SceneTimer(), scene(next).duration - dt) << "the overshoot is dropped";
     }
     // Four skeletons for eleven animations.
-    EXPECT_EQ(p->Skeletons().size(), 4u);
-    for (const auto& [name, node] : p->Skeletons()) EXPECT_TRUE(node->isVisible()) << name;
-    EXPECT_FLOAT_EQ(p->Skeletons().at("tower")->mix("tower_light_idle", "light_to_devil"), P::kAnimationMix);
+    EXPECT_EQ(skeletons().size(), 4u);
+    for (eng::Node* s : skeletons()) EXPECT_TRUE(s->isVisible()) << s->name();
+    auto* tower = node<skel::SkeletonNode>("tower");
+    ASSERT_NE(tower, nullptr);
+    EXPECT_FLOAT_EQ(tower->mix("tower_light_idle", "light_to_devil"), P::kAnimationMix);
 }
 
 TEST_F(TowerPrologue, CaptionsFollowEachOtherAndTheTalkWindowFollowsTheFlags) {
@@ -91,36 +105,36 @@ TEST_F(TowerPrologue, CaptionsFollowEachOtherAndTheTalkWindowFollowsTheFlags) {
     ASSERT_NE(p, nullptr);
     frame();
     run(P::kCaptionDelay - 0.05f);
-    EXPECT_FALSE(p->Caption()->isVisible());
+    EXPECT_FALSE(node<eng::Label>("caption")->isVisible());
     run(0.1f);
-    EXPECT_TRUE(p->Caption()->isVisible());
-    EXPECT_EQ(p->Caption()->text(), "caption 1");
-    EXPECT_FALSE(p->TalkWindow()->isVisible());
+    EXPECT_TRUE(node<eng::Label>("caption")->isVisible());
+    EXPECT_EQ(node<eng::Label>("caption")->text(), "caption 1");
+    EXPECT_FALSE(node("talkWindow")->isVisible());
     // The second caption 0.2 s after the first one's time.
     run(scene(0).texts[0].time);
-    EXPECT_EQ(p->Caption()->text(), "caption 1");
+    EXPECT_EQ(node<eng::Label>("caption")->text(), "caption 1");
     run(P::kCaptionDelay + 0.05f);
-    EXPECT_EQ(p->Caption()->text(), "caption 2");
+    EXPECT_EQ(node<eng::Label>("caption")->text(), "caption 2");
     // Scene 6 talks in the window; scene 5, without texts, leaves it hidden.
     ASSERT_TRUE(runUntil([&] { return p->SceneIndex() == 4; }, 60));
     run(0.5f);
-    EXPECT_FALSE(p->TalkWindow()->isVisible());
+    EXPECT_FALSE(node("talkWindow")->isVisible());
     ASSERT_TRUE(runUntil([&] { return p->SceneIndex() == 5; }, 60));
     run(P::kCaptionDelay - 0.05f);
-    EXPECT_FALSE(p->TalkWindow()->isVisible());
+    EXPECT_FALSE(node("talkWindow")->isVisible());
     run(0.1f);
-    EXPECT_TRUE(p->TalkWindow()->isVisible());
-    EXPECT_EQ(p->Caption()->text(), "caption 9");
+    EXPECT_TRUE(node("talkWindow")->isVisible());
+    EXPECT_EQ(node<eng::Label>("caption")->text(), "caption 9");
 }
 
 TEST_F(TowerPrologue, AfterTheLastSceneItFadesForOneAndAHalfSecondsAndCloses) {
     ShowProloguePanel();
     P* p = panel();
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(runUntil([&] { return p->FadeLayer()->isVisible(); }, 60));
+    ASSERT_TRUE(runUntil([&] { return node("fade")->isVisible(); }, 60));
     EXPECT_GE(p->SceneIndex(), 7);
     // A skip during the final fade changes nothing.
-    ASSERT_TRUE(game.h.tap(p->SkipButton()));
+    ASSERT_TRUE(game.h.tap(node("skip")));
     run(P::kEndFade - 0.1f);
     ASSERT_EQ(panel(), p);
     EXPECT_FALSE(lobbyMusicPlays());
@@ -135,8 +149,8 @@ TEST_F(TowerPrologue, ASkipFadesOnceAndClosesAfterOneSecond) {
     ASSERT_NE(p, nullptr);
     run(3.0f);
     const size_t mark = game.h.audio().calls().size();
-    ASSERT_TRUE(game.h.tap(p->SkipButton()));
-    EXPECT_TRUE(p->FadeLayer()->isVisible());
+    ASSERT_TRUE(game.h.tap(node("skip")));
+    EXPECT_TRUE(node("fade")->isVisible());
     bool popup = false;
     const std::string popupSound = SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_POPUP");
     for (size_t i = mark; i < game.h.audio().calls().size(); ++i)
@@ -144,7 +158,7 @@ TEST_F(TowerPrologue, ASkipFadesOnceAndClosesAfterOneSecond) {
     EXPECT_TRUE(popup);
     run(P::kSkipFade * 0.6f);
     // A second skip in the fade: the first one's close stands.
-    ASSERT_TRUE(game.h.tap(p->SkipButton()));
+    ASSERT_TRUE(game.h.tap(node("skip")));
     run(P::kSkipFade * 0.4f + 0.05f);
     EXPECT_EQ(panel(), nullptr);
     EXPECT_TRUE(lobbyMusicPlays());
@@ -168,7 +182,7 @@ TEST_F(TowerPrologue, TheBackKeyDoesNothingAndASecondOpeningDoesNotPlayTheScenes
     EXPECT_EQ(panel(), p);
     EXPECT_EQ(p->SceneCount(), 7u);
     EXPECT_EQ(p->SceneIndex(), index) << "it keeps playing";
-    EXPECT_EQ(p->Skeletons().size(), 4u);
+    EXPECT_EQ(skeletons().size(), 4u);
 }
 
 }  // namespace
