@@ -9,28 +9,28 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
-#include "Classes/Scenes/SceneType.h"
 #include "platform/engine/Label.h"
 #include "platform/skeleton/SkeletonNode.h"
-#include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/PanelTest.h"
 
 namespace {
 
-using eng::test::GameInScene;
+using eng::test::PanelTest;
 
 struct TalkBox : ::testing::Test {
-    GameInScene game{SceneType::World};
-    NpcDialoguePanel* box = nullptr;
-    void SetUp() override {
-        ASSERT_TRUE(game.ready());
+    PanelTest<NpcDialoguePanel> t{[] {
         for (int i = 1; i <= 8; ++i)
             TextManager::GetInstance()->Add({"SHOP_POTION_NPC_TALK_" + std::to_string(i), "potion line " + std::to_string(i)});
         TextManager::GetInstance()->Add({"NPC_NAME_MARI", "Mari"});
-        box = eng::create<NpcDialoguePanel>();
-        ASSERT_NE(box, nullptr);
-        box->Init(game.scene());
+    }};
+    NpcDialoguePanel* box = nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(t.ready()) << t.error();
+        box = t.panel();
+        // As the hosts have it: hidden, with its character, before anything shows it.
+        box->HidePanel(false);
         box->SetNpcId(4);
     }
     // The box's node of that name (null when none is).
@@ -45,8 +45,8 @@ struct TalkBox : ::testing::Test {
     bool nextShown() const { return node("next") && node("next")->isVisible(); }
     // One frame as the hosts drive it: the box's update, then the engine's.
     void frame() {
-        box->UpdateUi(game.h.dt());
-        game.h.step(1);
+        box->UpdateUi(t.h().dt());
+        t.frame();
     }
     // The texts the window showed, one per change, from the start of the due
     // page until the next mark shows.
@@ -115,9 +115,9 @@ TEST_F(TalkBox, APageOfKCharactersTakesKPlusTwoTicksAFrameAtMost) {
     }
     // The first tick shows "" (no change), so four changes are seen of five ticks.
     EXPECT_EQ(ticks, 4);
-    const float seconds = frames * game.h.dt();
+    const float seconds = frames * t.h().dt();
     EXPECT_GE(seconds, 4 * NpcDialoguePanel::kTickInterval);
-    EXPECT_LE(seconds, 5 * (NpcDialoguePanel::kTickInterval + game.h.dt()));
+    EXPECT_LE(seconds, 5 * (NpcDialoguePanel::kTickInterval + t.h().dt()));
     EXPECT_TRUE(box->IsWaitingForTouch());
 }
 
@@ -248,7 +248,7 @@ TEST_F(TalkBox, ShowingAVisibleBoxChangesNothing) {
 
 TEST_F(TalkBox, BoxPlacementAndSize) {
     box->SetDialogueBoxPos(eng::Vec2(0.5f, 0.5f), eng::Vec2(0.5f, 0.12f));
-    const eng::Size scene = game.scene()->contentSize();
+    const eng::Size scene = t.world().scene()->contentSize();
     EXPECT_FLOAT_EQ(node("window")->position().x, scene.width * 0.5f);
     EXPECT_FLOAT_EQ(node("window")->position().y, scene.height * 0.12f);
     box->SetDialogBoxSize(1000, 200);
@@ -259,18 +259,18 @@ TEST_F(TalkBox, BoxPlacementAndSize) {
 TEST_F(TalkBox, ReleasedWithItsHostLeavesNothing) {
     // The tutorial overlay keeps a box of its own for the run.
     auto liveBoxes = [&] {
-        const std::map<std::string, int> live = game.h.liveObjects();
+        const std::map<std::string, int> live = t.h().liveObjects();
         auto it = live.find("NpcDialoguePanel");
         return it == live.end() ? 0 : it->second;
     };
     const int before = liveBoxes();
     box->AddText("page");
     box->ShowPanel();
-    game.h.tap(eng::Vec2(640, 60));
+    t.h().tap(eng::Vec2(640, 60));
     frame();
-    eng::releaseAtFrameEnd(box);
+    t.release();
     box = nullptr;
-    game.h.step(2);
+    t.h().step(2);
     EXPECT_EQ(liveBoxes(), before - 1);
 }
 
