@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/SoundManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/ConfirmPanel.h"
@@ -23,6 +22,7 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/PanelTest.h"
 #include "tests/support/PhonePlatform.h"
 
 namespace {
@@ -207,39 +207,36 @@ TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToThe
 // Asked once per installation: the flag is stored when the request opens,
 // before any button; either button closes it, only the confirm one goes to
 // the store; with the flag stored nothing opens.
-TEST_F(DialogFrame, TheReviewRequestIsAskedOnceAndEitherButtonClosesIt) {
-    PanelManager* pm = PanelManager::GetInstance();
-    StoredData* stored = GameManager::GetInstance()->GetStoredData();
-    ASSERT_NE(stored, nullptr);
-    auto review = [&] { return dynamic_cast<RequestReviewPanel*>(pm->GetPanel(PanelType::RequestReviewPanel)); };
+TEST(ReviewRequest, AskedOnceAndEitherButtonClosesIt) {
     struct Case {
         bool confirm;
         size_t storePages;
     };
     for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
         SCOPED_TRACE(c.confirm);
-        stored->SaveRequestReview(0);
-        const int32_t z = pm->GetZOrder();
-        ShowRequestReview();
-        ASSERT_NE(review(), nullptr);
+        StoredData* stored = nullptr;
+        int32_t z = 0;
+        eng::test::PanelTest<RequestReviewPanel> t(PanelType::RequestReviewPanel, [&](PanelManager& pm) {
+            stored = GameManager::GetInstance()->GetStoredData();
+            ASSERT_NE(stored, nullptr);
+            stored->SaveRequestReview(0);
+            z = pm.GetZOrder();
+            ShowRequestReview();
+        });
+        ASSERT_TRUE(t.ready()) << t.error();
+        PanelManager* pm = PanelManager::GetInstance();
         EXPECT_EQ(stored->GetRequestReview(), 1) << "stored when shown";
-        EXPECT_TRUE(review()->isVisible());
-        EXPECT_TRUE(review()->isSwallowingTouches());
+        EXPECT_TRUE(t.panel()->isVisible());
+        EXPECT_TRUE(t.panel()->isSwallowingTouches());
         EXPECT_EQ(pm->GetZOrder(), z + 1);
-        const size_t pages = eng::test::helperCalls(game.h.jni(), "goGooglePlay").size();
-        const size_t sounds = game.h.audio().calls().size();
-        ASSERT_TRUE(game.h.tap(FindNode(review(), c.confirm ? "confirm" : "close")));
-        std::vector<std::string> played;
-        const auto& calls = game.h.audio().calls();
-        for (size_t i = sounds; i < calls.size(); ++i)
-            if (calls[i].op == "play") played.push_back(calls[i].file);
-        EXPECT_EQ(played, std::vector<std::string>{SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_BUTTON")});
-        EXPECT_EQ(eng::test::helperCalls(game.h.jni(), "goGooglePlay").size(), pages + c.storePages);
-        EXPECT_EQ(review(), nullptr);
+        const size_t pages = eng::test::helperCalls(t.h().jni(), "goGooglePlay").size();
+        ASSERT_TRUE(t.tap(c.confirm ? "confirm" : "close"));
+        EXPECT_EQ(t.sounds(), std::vector<std::string>{t.sound("SOUND_EFFECT_BUTTON")});
+        EXPECT_EQ(eng::test::helperCalls(t.h().jni(), "goGooglePlay").size(), pages + c.storePages);
+        EXPECT_EQ(t.panel(), nullptr);
         EXPECT_EQ(pm->GetZOrder(), z);
-        game.h.step(1);
         ShowRequestReview();
-        EXPECT_EQ(review(), nullptr) << "never a second time";
+        EXPECT_EQ(t.panel(), nullptr) << "never a second time";
         EXPECT_EQ(pm->GetZOrder(), z);
     }
 }

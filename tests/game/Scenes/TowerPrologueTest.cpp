@@ -5,6 +5,7 @@
 // the skip's one fade and close, the end's fade and the lobby music.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,34 +18,37 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Scenes/PrologueAnimationPanel.h"
-#include "Classes/Scenes/SceneType.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/skeleton/SkeletonNode.h"
-#include "tests/support/GameInScene.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/PanelTest.h"
 
 namespace {
 
-using eng::test::GameInScene;
+using eng::test::PanelTest;
 using P = PrologueAnimationPanel;
 
+// The prologue opened over the lobby music in the world, whose HUD updates
+// the manager once a frame.
 struct TowerPrologue : ::testing::Test {
-    GameInScene game{SceneType::World};
-    PanelManager* pm = nullptr;
     std::string lobbyMusic;
-    void SetUp() override {
-        ASSERT_TRUE(game.ready());
-        pm = PanelManager::GetInstance();
+    PanelTest<P> t{PanelType::PrologueAnimationPanel, [this](PanelManager& pm) {
         lobbyMusic = SoundManager::GetInstance()->GetSoundData("SOUND_BGM_LOBBY");
         CSoundManager::GetInstance()->playBgm(lobbyMusic, true, true, 1.0f);
         for (int i = 1; i <= 12; ++i) {
             const std::string a = "TEXT_CHALLENGE_TOWER_PROLOGUE_" + std::to_string(i);
             TextManager::GetInstance()->Add({a, "caption " + std::to_string(i)});
         }
-    }
-    P* panel() const { return dynamic_cast<P*>(pm->GetPanel(PanelType::PrologueAnimationPanel)); }
+        ShowProloguePanel();
+        auto* p = dynamic_cast<P*>(pm.GetPanel(PanelType::PrologueAnimationPanel));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->SceneIndex(), -1) << "nothing runs on showing";
+        EXPECT_FALSE(lobbyMusicPlays());
+    }};
+    void SetUp() override { ASSERT_TRUE(t.ready()) << t.error(); }
+    P* panel() const { return t.panel(); }
     // The panel's node of that name (null when none is).
     template <class T = eng::Node>
     T* node(const char* name) const {
@@ -55,16 +59,12 @@ struct TowerPrologue : ::testing::Test {
         eng::Node* layer = node("skeletons");
         return layer ? layer->children() : std::vector<eng::Node*>();
     }
-    // One frame: the manager's update, then the engine's.
-    void frame() {
-        pm->UpdateUi(game.h.dt());
-        game.h.step(1);
-    }
+    void frame() { t.frame(); }
     void run(float seconds) {
-        for (float t = 0; t < seconds; t += game.h.dt()) frame();
+        for (float s = 0; s < seconds; s += t.h().dt()) frame();
     }
     bool runUntil(const std::function<bool()>& pred, float maxSeconds) {
-        for (float t = 0; t < maxSeconds; t += game.h.dt()) {
+        for (float s = 0; s < maxSeconds; s += t.h().dt()) {
             frame();
             if (pred()) return true;
         }
@@ -75,15 +75,11 @@ struct TowerPrologue : ::testing::Test {
 };
 
 TEST_F(TowerPrologue, ScenesStartOnTheUpdateAfterTheTimerRanOutWithThatFrameTaken) {
-    ShowProloguePanel();
     P* p = panel();
-    ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->SceneCount(), 7u);
     EXPECT_TRUE(p->isVisible());
-    EXPECT_EQ(p->SceneIndex(), -1) << "nothing runs on showing";
-    EXPECT_FALSE(lobbyMusicPlays());
-    const float dt = game.h.dt();
-    frame();
+    // The kit's first frame after the opening started the first scene.
+    const float dt = t.h().dt();
     EXPECT_EQ(p->SceneIndex(), 0);
     EXPECT_FLOAT_EQ(p->SceneTimer(), scene(0).duration - dt);
     for (int next = 1; next < 7; ++next) {
@@ -100,10 +96,7 @@ TEST_F(TowerPrologue, ScenesStartOnTheUpdateAfterTheTimerRanOutWithThatFrameTake
 }
 
 TEST_F(TowerPrologue, CaptionsFollowEachOtherAndTheTalkWindowFollowsTheFlags) {
-    ShowProloguePanel();
     P* p = panel();
-    ASSERT_NE(p, nullptr);
-    frame();
     run(P::kCaptionDelay - 0.05f);
     EXPECT_FALSE(node<eng::Label>("caption")->isVisible());
     run(0.1f);
@@ -128,13 +121,11 @@ TEST_F(TowerPrologue, CaptionsFollowEachOtherAndTheTalkWindowFollowsTheFlags) {
 }
 
 TEST_F(TowerPrologue, AfterTheLastSceneItFadesForOneAndAHalfSecondsAndCloses) {
-    ShowProloguePanel();
     P* p = panel();
-    ASSERT_NE(p, nullptr);
     ASSERT_TRUE(runUntil([&] { return node("fade")->isVisible(); }, 60));
     EXPECT_GE(p->SceneIndex(), 7);
     // A skip during the final fade changes nothing.
-    ASSERT_TRUE(game.h.tap(node("skip")));
+    ASSERT_TRUE(t.tap("skip"));
     run(P::kEndFade - 0.1f);
     ASSERT_EQ(panel(), p);
     EXPECT_FALSE(lobbyMusicPlays());
@@ -144,21 +135,15 @@ TEST_F(TowerPrologue, AfterTheLastSceneItFadesForOneAndAHalfSecondsAndCloses) {
 }
 
 TEST_F(TowerPrologue, ASkipFadesOnceAndClosesAfterOneSecond) {
-    ShowProloguePanel();
-    P* p = panel();
-    ASSERT_NE(p, nullptr);
     run(3.0f);
-    const size_t mark = game.h.audio().calls().size();
-    ASSERT_TRUE(game.h.tap(node("skip")));
+    t.mark();
+    ASSERT_TRUE(t.tap("skip"));
     EXPECT_TRUE(node("fade")->isVisible());
-    bool popup = false;
-    const std::string popupSound = SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_POPUP");
-    for (size_t i = mark; i < game.h.audio().calls().size(); ++i)
-        popup |= game.h.audio().calls()[i].op == "play" && game.h.audio().calls()[i].file == popupSound;
-    EXPECT_TRUE(popup);
+    const std::vector<std::string> played = t.sounds();
+    EXPECT_NE(std::find(played.begin(), played.end(), t.sound("SOUND_EFFECT_POPUP")), played.end());
     run(P::kSkipFade * 0.6f);
     // A second skip in the fade: the first one's close stands.
-    ASSERT_TRUE(game.h.tap(node("skip")));
+    ASSERT_TRUE(t.tap("skip"));
     run(P::kSkipFade * 0.4f + 0.05f);
     EXPECT_EQ(panel(), nullptr);
     EXPECT_TRUE(lobbyMusicPlays());
@@ -167,12 +152,10 @@ TEST_F(TowerPrologue, ASkipFadesOnceAndClosesAfterOneSecond) {
 }
 
 TEST_F(TowerPrologue, TheBackKeyDoesNothingAndASecondOpeningDoesNotPlayTheScenesTwice) {
-    ShowProloguePanel();
     P* p = panel();
-    ASSERT_NE(p, nullptr);
     run(1.0f);
-    game.h.back();
-    pm->OnKeyReleased(eng::KeyCode::BACK, nullptr);
+    t.h().back();
+    PanelManager::GetInstance()->OnKeyReleased(eng::KeyCode::BACK, nullptr);
     frame();
     ASSERT_EQ(panel(), p);
     EXPECT_TRUE(p->isVisible());
