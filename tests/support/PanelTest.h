@@ -60,7 +60,10 @@ public:
         }
         show();
     }
-    ~PanelTest() { release(); }
+    ~PanelTest() {
+        if (host_ && w_->ready()) host_->HidePanel(false);
+        release();
+    }
     PanelTest(const PanelTest&) = delete;
     PanelTest& operator=(const PanelTest&) = delete;
 
@@ -79,11 +82,11 @@ public:
         return dynamic_cast<P*>(PanelManager::GetInstance()->GetPanel(slot_));
     }
 
-    // A panel in no slot let go as its host lets it go (hidden, released at
-    // the frame's end, that frame run); panel() is null from then on.
+    // A panel in no slot let go as its host lets it go, as it stands
+    // (released at the frame's end, that frame run); panel() is null from
+    // then on.
     void release() {
         if (!host_ || !w_->ready()) return;
-        host_->HidePanel(false);
         eng::releaseAtFrameEnd(host_);
         host_ = nullptr;
         w_->frame();
