@@ -147,22 +147,24 @@ TEST_F(DialogFrame, WhileShownTouchesStopAtItAndAButtonWithoutActionDoesNothing)
     d->removeFromParent();
 }
 
-TEST_F(DialogFrame, TheMaintenanceNoticeOpensOnceItsLinkWorksAgainAndAgain) {
+TEST(MaintenanceNotice, OpensOnceItsLinkWorksAgainAndAgain) {
+    int32_t z = 0;
+    eng::test::PanelTest<ServerMaintenaceNoticePanel> t(PanelType::ServerMaintenaceNoticePanel, [&](PanelManager& pm) {
+        z = pm.GetZOrder();
+        ShowServerMaintenanceNotice();
+    });
+    ASSERT_TRUE(t.ready()) << t.error();
     PanelManager* pm = PanelManager::GetInstance();
-    const int32_t z = pm->GetZOrder();
+    ServerMaintenaceNoticePanel* m = t.panel();
     ShowServerMaintenanceNotice();
-    PanelBase* notice = pm->GetPanel(PanelType::ServerMaintenaceNoticePanel);
-    ShowServerMaintenanceNotice();
-    EXPECT_EQ(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel), notice) << "no second dialog";
+    EXPECT_EQ(t.panel(), m) << "no second dialog";
     EXPECT_EQ(pm->GetZOrder(), z + 1);
-    auto* m = dynamic_cast<ServerMaintenaceNoticePanel*>(notice);
-    ASSERT_NE(m, nullptr);
     EXPECT_EQ(FindNode<eng::Label>(m, "message")->text(),
               TextManager::GetInstance()->GetTextData("GAME_SERVER_STATUS_STOPPED_TEXT"));
-    const size_t views = eng::test::helperCalls(game.h.jni(), "startWebView").size();
-    ASSERT_TRUE(game.h.tap(FindNode(m, "link")));
-    ASSERT_TRUE(game.h.tap(FindNode(m, "link")));
-    const std::vector<std::string> urls = eng::test::helperTexts(game.h.jni(), "startWebView");
+    const size_t views = eng::test::helperCalls(t.h().jni(), "startWebView").size();
+    ASSERT_TRUE(t.tap("link"));
+    ASSERT_TRUE(t.tap("link"));
+    const std::vector<std::string> urls = eng::test::helperTexts(t.h().jni(), "startWebView");
     ASSERT_EQ(urls.size(), views + 2);
     EXPECT_EQ(urls.back(), TextManager::GetInstance()->GetTextData("GO_TO_NOTICE_LINK_URL"));
     EXPECT_TRUE(m->isVisible());
