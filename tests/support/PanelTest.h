@@ -11,8 +11,9 @@
 //   EXPECT_EQ(t.panel(), nullptr);
 //
 // A panel in no slot is made with eng::create<P>(), put on the scene with
-// Init and shown: PanelTest<ChangeNicknamePanel> t; or, with what the world
-// needs first, PanelTest<CustomizeCharacterPanel> t([] { loadStyles(); });
+// Init and shown: PanelTest<ChangeNicknamePanel> t; or after what it needs
+// first (texts, the player's look, the language it is built in):
+// PanelTest<NpcDialoguePanel> t([] { TextManager::GetInstance()->Add({"NPC_NAME_MARI", "Mari"}); });
 #pragma once
 
 #include <cstdint>
