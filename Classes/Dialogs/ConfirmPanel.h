@@ -35,7 +35,6 @@
 #include "Classes/Panels/PanelNodes.h"
 
 namespace eng {
-class Label;
 class NineSliceSprite;
 namespace ui {
 class Button;
@@ -120,16 +119,6 @@ public:
     virtual void HidePanel() { HidePanel(false); }
     void UpdateUi(float) override {}
 
-    eng::Label* titleLabel() const { return title_; }
-    eng::Label* messageLabel() const { return message_; }
-    eng::ui::Button* confirmButton() const { return confirm_; }
-    eng::ui::Button* closeButton() const { return close_; }
-    eng::Label* confirmLabel() const { return confirmLabel_; }
-    eng::Label* closeLabel() const { return closeLabel_; }
-    eng::NineSliceSprite* window() const { return window_; }
-    eng::NineSliceSprite* innerWindow() const { return inner_; }
-    eng::NineSliceSprite* edge() const { return edge_; }
-
 protected:
     // The frame this dialog shows; the plain one by default.
     virtual DialogRow Frame() { return DialogRow(); }
@@ -143,15 +132,8 @@ protected:
     int32_t oneButton_ = 0;
     std::string windowPicture_;
     eng::NineSliceSprite* mask_ = nullptr;
-    eng::NineSliceSprite* window_ = nullptr;
-    eng::NineSliceSprite* inner_ = nullptr;
-    eng::NineSliceSprite* edge_ = nullptr;
-    eng::Label* title_ = nullptr;
-    eng::Label* message_ = nullptr;
     eng::ui::Button* confirm_ = nullptr;
     eng::ui::Button* close_ = nullptr;
-    eng::Label* confirmLabel_ = nullptr;
-    eng::Label* closeLabel_ = nullptr;
 };
 
 // The maker of a dialog's slot row: its buttons (1: one) and window picture.
