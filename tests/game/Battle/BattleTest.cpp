@@ -93,8 +93,8 @@ struct Battles : ::testing::Test {
         TextManager::GetInstance()->Add({"BOSS_20100", "Wyrm"});
     }
     // The player's record as the soul strengthening answer carries it.
-    void ownUserNo(int64_t userNo) { feed(GameMessage::StrengthenSoulRes, Bytes(228).i64(0, userNo)); }
-    void feed(uint16_t type, const Bytes& body) {
+    void ownUserNo(int64_t userNo) { feed(GameMessage::StrengthenSoulRes, WireBody(228).i64(0, userNo)); }
+    void feed(uint16_t type, const WireBody& body) {
         PacketBase p = body.view(type);
         game.world()->ProcessPacket(&p);
     }
@@ -148,7 +148,7 @@ TEST_F(Battles, ARegionEnterBuildsBothSidesFromItsRecords) {
 TEST_F(Battles, NamesStopAtTheirFieldWidth) {
     UserSpec u = hero(4001, 11, std::string(25, 'n'));
     u.guildName = std::string(37, 'g');
-    Bytes body = regionEnter(7, 12, {u}, {});
+    WireBody body = regionEnter(7, 12, {u}, {});
     feed(ArenaMessage::EnterRegionBattleNotify, body);
     ASSERT_NE(member(11), nullptr);
     EXPECT_EQ(member(11)->GetName(), std::string(25, 'n'));
@@ -166,7 +166,7 @@ TEST_F(Battles, NamesStopAtTheirFieldWidth) {
 
 TEST_F(Battles, ABodyWhoseCountsDoNotFitChangesNothing) {
     feed(ArenaMessage::EnterRegionBattleNotify, regionEnter(7, 12, {hero(4001, 11, "Ann")}, {}));
-    Bytes bad = regionEnter(7, 12, {hero(4002, 12, "Bob")}, {});
+    WireBody bad = regionEnter(7, 12, {hero(4002, 12, "Bob")}, {});
     bad.i16(3, 2);
     PacketBase p = bad.view(ArenaMessage::EnterRegionBattleNotify);
     battle->ProcessPacket(&p);
@@ -337,7 +337,7 @@ TEST_F(Battles, CreatureMessagesReachEveryLivingMember) {
     EXPECT_EQ(sides().GetParty(PARTY_TYPE_ENEMY)->GetAliveMemberCount(), 1);
 
     // The player's creature follows the player's own battle values.
-    Bytes values(84);
+    WireBody values(84);
     values.i64(0, 123456).f32(32, 1.5f);
     feed(GameMessage::BattleParameterSyncNotify, values);
     EXPECT_EQ(member(11)->GetProperty().battleParameter().hitPoints(), 123456);
@@ -351,7 +351,7 @@ TEST_F(Battles, EachEnemyDeathCountsOnce) {
          regionEnter(7, 12, {hero(kOwn, 11, "Me")}, {monster(21, 4), monster(22, 4), monster(23, 4)}));
     const Party* enemies = sides().GetParty(PARTY_TYPE_ENEMY);
     struct Step {
-        Bytes body;
+        WireBody body;
         uint16_t type;
         int32_t kills;
     } steps[] = {
