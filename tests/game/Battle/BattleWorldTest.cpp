@@ -6,6 +6,8 @@
 #include <tinyxml2.h>
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "Classes/Battle/Party.h"
 #include "Classes/Battle/PartyManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Player/User.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -187,6 +191,77 @@ TEST(BattleInWorld, ARaidEnterPlacesItsParticipants) {
     EXPECT_FLOAT_EQ(in.member(204)->GetPlayInfo().x(), 310);
     EXPECT_FLOAT_EQ(in.member(204)->GetPlayInfo().y(), 380);
     EXPECT_NE(in.member(202), nullptr);
+}
+
+}  // namespace battle_world
+
+namespace battle_world {
+
+// The player's own creature takes the player's worn equipment, look and
+// guild when the game connection reports them; another user's keeps its own.
+TEST(BattleInWorld, ThePlayersCreatureFollowsThePlayersModels) {
+    WorldFixture w;
+    ASSERT_TRUE(w.ready()) << w.error();
+    World* world = w.world();
+    auto feed = [&](uint16_t type, const WireBody& body) {
+        PacketBase p = body.view(type);
+        world->ProcessPacket(&p);
+    };
+    UserSpec me = other(w.player().userId, 1, "Hero", 640, 360);
+    me.creature.weapon = 0;
+    feed(ArenaMessage::EnterRegionBattleNotify, regionEnter(7, 0, {me, other(4001, 2, "Ann", 500, 360)}, {}));
+    Creature* mine = world->GetBattle()->GetControlledCreature();
+    Creature* ann = world->GetBattle()->GetPartyManager()->FindPartyMemberById(2);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(ann, nullptr);
+    ASSERT_TRUE(mine->IsPlayer());
+    const CreatureProperty annBefore = ann->GetProperty();
+
+    WireBody look(20);
+    for (int i = 0; i < 10; ++i) look.i16(2 * size_t(i), int16_t(100 + i));
+    feed(GameMessage::ChangeAppearanceRes, look);
+    EXPECT_EQ(mine->GetProperty().appearance().part(3), 103);
+    EXPECT_EQ(mine->GetProperty().appearance(), w.user()->GetAppearance());
+
+    // The equipment answers: the deck in use wears the one-handed sword.
+    for (uint16_t type : {GameMessage::ChangeEquipmentRes, GameMessage::ChangeEquipmentDeckRes}) {
+        Creature fresh;
+        fresh.Init(mine->GetProperty(), PARTY_TYPE_CHARACTER, "Hero", 31, 0, "", 0, 0, true);
+        ASSERT_EQ(fresh.GetEquipped(EQUIPMENT_TYPE_WEAPON), 0);
+        PacketBase p(type, nullptr, 0);
+        fresh.ProcessPacket(&p);
+        EXPECT_EQ(fresh.GetEquipped(EQUIPMENT_TYPE_WEAPON), 101) << type;
+        EXPECT_EQ(fresh.GetEquipped(EQUIPMENT_TYPE_HELMET), 0) << type;
+        EXPECT_EQ(fresh.GetWeaponType(), WEAPON_TYPE_SWORD);
+        EXPECT_TRUE(fresh.IsMelee());
+    }
+
+    // The guild record's name and rank mark, and the player's own grade.
+    uint8_t guild[332] = {};
+    guild[0] = 9;
+    guild[40] = 4;
+    std::memcpy(guild + 52, "Owls", 4);
+    GuildProperty prop;
+    prop.LoadBytes(guild, sizeof guild);
+    w.user()->GetGuild()->UpdateGuildProp(prop);
+    for (uint16_t type : {GameMessage::GuildMemberListNotify, GameMessage::LeaveGuildRes}) {
+        Creature fresh;
+        fresh.Init(mine->GetProperty(), PARTY_TYPE_CHARACTER, "Hero", 31, 0, "Old", 3, 2, true);
+        PacketBase p(type, nullptr, 0);
+        fresh.ProcessPacket(&p);
+        EXPECT_EQ(fresh.GetGuildName(), "Owls") << type;
+        EXPECT_EQ(fresh.GetGuildRank(), 4) << type;
+        EXPECT_EQ(fresh.GetGuildGrade(), w.user()->GetGuild()->GetMyMemberProp().grade()) << type;
+    }
+
+    // None of it is another user's.
+    for (uint16_t type : {GameMessage::ChangeEquipmentRes, GameMessage::GuildMemberListNotify,
+                          GameMessage::BattleParameterSyncNotify}) {
+        PacketBase p(type, nullptr, 0);
+        ann->ProcessPacket(&p);
+    }
+    EXPECT_EQ(ann->GetProperty(), annBefore);
+    EXPECT_EQ(ann->GetGuildName(), "");
 }
 
 }  // namespace battle_world
