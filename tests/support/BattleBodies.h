@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/NetHandler.h"
 #include "framework/Base/PacketBase.h"
 
 namespace battle_bodies {
@@ -47,6 +49,18 @@ struct WireBody {
     size_t size() const { return b.size(); }
     PacketBase view(uint16_t type) const { return PacketBase(type, b.empty() ? nullptr : b.data(), b.size()); }
 };
+
+// The body handed to a receiver (the world, or one model) as a decoded message.
+inline void deliver(NetHandler& to, uint16_t type, const WireBody& body) {
+    PacketBase p = body.view(type);
+    to.ProcessPacket(&p);
+}
+
+// The player's user number, through the record the soul strengthening
+// answer carries (228 bytes, the number first).
+inline void givePlayerUserNo(NetHandler& world, int64_t userNo) {
+    deliver(world, GameMessage::StrengthenSoulRes, WireBody(228).i64(0, userNo));
+}
 
 constexpr size_t kPlayInfoSize = 26;
 constexpr size_t kCreatureSize = 348;

@@ -79,7 +79,7 @@ struct Battles : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(game.ready());
         battle = game.world()->GetBattle();
-        ownUserNo(kOwn);
+        givePlayerUserNo(*game.world(), kOwn);
         fixtures::XmlTable monsters;
         for (int16_t id : {kFafnir, kLeviathan, kOtherBoss})
             monsters.record({{"data_id", std::to_string(id)}, {"creature_type", "CREATURE_HYDRA"},
@@ -92,12 +92,7 @@ struct Battles : ::testing::Test {
         TextManager::GetInstance()->Add({"BOSS_20003", "Leviathan"});
         TextManager::GetInstance()->Add({"BOSS_20100", "Wyrm"});
     }
-    // The player's record as the soul strengthening answer carries it.
-    void ownUserNo(int64_t userNo) { feed(GameMessage::StrengthenSoulRes, WireBody(228).i64(0, userNo)); }
-    void feed(uint16_t type, const WireBody& body) {
-        PacketBase p = body.view(type);
-        game.world()->ProcessPacket(&p);
-    }
+    void feed(uint16_t type, const WireBody& body) { deliver(*game.world(), type, body); }
     PartyManager& sides() const { return *battle->GetPartyManager(); }
     std::vector<std::string> side(PartyType type) const {
         std::vector<std::string> out;
@@ -168,8 +163,7 @@ TEST_F(Battles, ABodyWhoseCountsDoNotFitChangesNothing) {
     feed(ArenaMessage::EnterRegionBattleNotify, regionEnter(7, 12, {hero(4001, 11, "Ann")}, {}));
     WireBody bad = regionEnter(7, 12, {hero(4002, 12, "Bob")}, {});
     bad.i16(3, 2);
-    PacketBase p = bad.view(ArenaMessage::EnterRegionBattleNotify);
-    battle->ProcessPacket(&p);
+    deliver(*battle, ArenaMessage::EnterRegionBattleNotify, bad);
     EXPECT_EQ(side(PARTY_TYPE_CHARACTER), (Side{"11 Ann 0 100,200 0"}));
     EXPECT_EQ(logCount("ERROR,invalid region battle, heroCount:2, enemyCount:0, bodySize:446"), 1u);
 }

@@ -203,10 +203,7 @@ TEST(BattleInWorld, ThePlayersCreatureFollowsThePlayersModels) {
     WorldFixture w;
     ASSERT_TRUE(w.ready()) << w.error();
     World* world = w.world();
-    auto feed = [&](uint16_t type, const WireBody& body) {
-        PacketBase p = body.view(type);
-        world->ProcessPacket(&p);
-    };
+    auto feed = [&](uint16_t type, const WireBody& body) { deliver(*world, type, body); };
     UserSpec me = other(w.player().userId, 1, "Hero", 640, 360);
     me.creature.weapon = 0;
     feed(ArenaMessage::EnterRegionBattleNotify, regionEnter(7, 0, {me, other(4001, 2, "Ann", 500, 360)}, {}));

@@ -61,10 +61,7 @@ struct Creatures : ::testing::Test {
         m->Init(record(c), side, "Mike", 12, 77, "Owls", 2, 3, isPlayer);
         return m;
     }
-    static void feed(Creature& c, uint16_t type, const WireBody& body) {
-        PacketBase p = body.view(type);
-        c.ProcessPacket(&p);
-    }
+    static void feed(Creature& c, uint16_t type, const WireBody& body) { deliver(c, type, body); }
 };
 
 TEST_F(Creatures, ItStartsEmptyOnTheNoSide) {

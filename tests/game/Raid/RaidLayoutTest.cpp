@@ -52,12 +52,9 @@ struct RaidLayout : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(game.ready());
         raid = game.world()->GetRaid();
-        feed(GameMessage::StrengthenSoulRes, WireBody(228).i64(0, kOwn));
+        givePlayerUserNo(*game.world(), kOwn);
     }
-    void feed(uint16_t type, const WireBody& body) {
-        PacketBase p = body.view(type);
-        game.world()->ProcessPacket(&p);
-    }
+    void feed(uint16_t type, const WireBody& body) { deliver(*game.world(), type, body); }
     std::vector<int64_t> slots() const {
         std::vector<int64_t> out;
         for (int i = 0; i < Raid::kUserSlots; ++i) out.push_back(raid->GetSlotUserNo(i));
@@ -148,7 +145,7 @@ TEST_F(RaidLayout, TheLayoutsEdgeCases) {
 
 TEST_F(RaidLayout, APlayerWhoseOwnNumberHasHighBitsNeverMatches) {
     const int64_t own = kOwn | (int64_t(1) << 50);
-    feed(GameMessage::StrengthenSoulRes, WireBody(228).i64(0, own));
+    givePlayerUserNo(*game.world(), own);
     feed(ArenaMessage::EnterRaidBattleNotify, raidEnter(boss(kFafnir), joiners({own, kOwn})));
     EXPECT_EQ(slots(), (std::vector<int64_t>{own, kOwn, 0, 0, 0, 0, 0, 0, 0}));
 }
@@ -175,10 +172,7 @@ TEST_F(RaidLayout, ShortBodiesAreDroppedWithALine) {
                  {ArenaMessage::RaidUserLeaveNotify, 81}};
     for (const Case& k : cases) {
         plat::state().platformLog.clear();
-        WireBody body(k.size);
-        body.i16(3, kLeviathan).i64(0, 21);
-        PacketBase p = body.view(k.type);
-        raid->ProcessPacket(&p);
+        deliver(*raid, k.type, WireBody(k.size).i16(3, kLeviathan).i64(0, 21));
         EXPECT_EQ(logCount("ERROR,invalid raid body, type:" + std::to_string(k.type) +
                            ", bodySize:" + std::to_string(k.size)),
                   1u);
