@@ -18,8 +18,6 @@
 
 namespace {
 
-// A raid record names the player by the low 48 bits of its number.
-constexpr int64_t kBattleRaidOwnMask = (int64_t(1) << 48) - 1;
 // In the first raid type the participants right of the middle face left.
 constexpr float kBattleRaidMiddleX = 640.0f;
 constexpr int16_t kBattleFacingLeft = 180;
@@ -222,7 +220,7 @@ void Battle::enterRaid(const PacketBase& p) {
     for (int i = 0; i < RaidBattleRecord::kUsers; ++i) {
         const BattleUserInfo user = raid.user(i);
         if (user.userNo() == 0) continue;
-        const bool mine = (user.userNo() & kBattleRaidOwnMask) == own;
+        const bool mine = Raid::IsPlayersRecord(user.userNo(), own);
         if (mine) controlledCreatureId_ = user.creature().playInfo().creatureId();
         CreatureProperty property = user.creature();
         const RaidStandPos pos = layout ? layout->GetUserPos(user.userNo()) : RaidStandPos();

@@ -22,18 +22,18 @@
 namespace {
 
 // The facing angles that leave the skeleton as drawn (it faces left).
-constexpr int16_t kFacingLeftFrom = 90, kFacingLeftTo = 180;
-constexpr int16_t kFacingLeftBackFrom = -180, kFacingLeftBackTo = -91;
+constexpr int16_t kCreatureFacingLeftFrom = 90, kCreatureFacingLeftTo = 180;
+constexpr int16_t kCreatureFacingLeftBackFrom = -180, kCreatureFacingLeftBackTo = -91;
 // ChangeCostumeRes: the costume id, then 1 when it is worn.
-constexpr size_t kCostumeWornAt = 2;
-constexpr int8_t kCostumeWorn = 1;
+constexpr size_t kCreatureCostumeWornAt = 2;
+constexpr int8_t kCreatureCostumeWorn = 1;
 // PetChangedNotify: the pet id, level and four more bytes, then the shown flag.
-constexpr size_t kPetBytesAt = 2;
-constexpr size_t kPetBytes = 8;
+constexpr size_t kCreaturePetBytesAt = 2;
+constexpr size_t kCreaturePetBytes = 8;
 // CreatureEquipmentChangedNotify: the hide flags as the server sent them.
-constexpr size_t kHideHelmetAt = 2, kHideShieldAt = 3;
+constexpr size_t kCreatureHideHelmetAt = 2, kCreatureHideShieldAt = 3;
 // The weapon skill is the creature's skill of index 0.
-constexpr int kBaseSkillIndex = 0;
+constexpr int kCreatureBaseSkillIndex = 0;
 
 User* creaturePlayer() { return Singleton<World>::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
@@ -45,7 +45,7 @@ const WeaponData* creatureWeapon(int16_t dataId) {
     return Singleton<GameData>::Exists() ? GameData::GetInstance()->GetWeaponData(dataId) : nullptr;
 }
 
-PotionSlotInfo potionSlotOf(int16_t potionId, int16_t count) {
+PotionSlotInfo creaturePotionSlot(int16_t potionId, int16_t count) {
     const uint8_t b[PotionSlotInfo::kSize] = {uint8_t(uint16_t(potionId)), uint8_t(uint16_t(potionId) >> 8),
                                               uint8_t(uint16_t(count)), uint8_t(uint16_t(count) >> 8)};
     PotionSlotInfo s;
@@ -106,7 +106,7 @@ bool Creature::Init(const CreatureProperty& property, PartyType partyType, std::
     updateWeaponInfo();
     const WeaponData* weapon = creatureWeapon(GetEquipped(EQUIPMENT_TYPE_WEAPON));
     const CommonData* tables = creatureTables();
-    baseSkill_ = tables ? GetSkillDataByWeapon(*tables, CreatureType(property_.creatureType()), kBaseSkillIndex,
+    baseSkill_ = tables ? GetSkillDataByWeapon(*tables, CreatureType(property_.creatureType()), kCreatureBaseSkillIndex,
                                                weaponType_, weapon ? weapon->oneHand : true)
                         : nullptr;
     UpdateAngle(property_.playInfo().facing());
@@ -132,7 +132,7 @@ void Creature::takePlayerPotions() {
                    int(pet->GetDataId()), int(pet->GetLevel()), int(pet->GetLevel()));
         return;
     }
-    petPotionSlot_ = potionSlotOf(row->potionId, row->potionCount);
+    petPotionSlot_ = creaturePotionSlot(row->potionId, row->potionCount);
 }
 
 Creature::EquippedList Creature::GetEquippedList() const {
@@ -145,8 +145,8 @@ void Creature::UpdateAngle(int16_t angle) {
     CreaturePlayInfo info = property_.playInfo();
     info.setFacing(angle);
     property_.setPlayInfo(info);
-    const bool left = (angle >= kFacingLeftFrom && angle <= kFacingLeftTo) ||
-                      (angle >= kFacingLeftBackFrom && angle <= kFacingLeftBackTo);
+    const bool left = (angle >= kCreatureFacingLeftFrom && angle <= kCreatureFacingLeftTo) ||
+                      (angle >= kCreatureFacingLeftBackFrom && angle <= kCreatureFacingLeftBackTo);
     dir_ = left ? CREATURE_DIR_NORMAL : CREATURE_DIR_MIRRORED;
 }
 
@@ -183,7 +183,7 @@ void Creature::updatePotionSlot(int8_t slot, const PotionSlotInfo& info) {
     if (uint8_t(slot) < kPotionSlots) potionSlots_[uint8_t(slot)] = info;
 }
 
-void Creature::updatePetPotionSlot(int16_t potionId, int16_t count) { petPotionSlot_ = potionSlotOf(potionId, count); }
+void Creature::updatePetPotionSlot(int16_t potionId, int16_t count) { petPotionSlot_ = creaturePotionSlot(potionId, count); }
 
 void Creature::updatePosition(int16_t angle, float x, float y) {
     if (isPlayer_) {
@@ -249,8 +249,8 @@ void Creature::raidStatus(const PacketBase& p) {
 }
 
 void Creature::costumeChanged(const PacketBase& p) {
-    if (!isPlayer_ || !p.has(0, kCostumeWornAt + 1)) return;
-    property_.setCostumeId(p.i8(kCostumeWornAt) == kCostumeWorn ? p.i16(0) : int16_t(0));
+    if (!isPlayer_ || !p.has(0, kCreatureCostumeWornAt + 1)) return;
+    property_.setCostumeId(p.i8(kCreatureCostumeWornAt) == kCreatureCostumeWorn ? p.i16(0) : int16_t(0));
 }
 
 void Creature::appearanceChanged(const PacketBase&) {
@@ -300,7 +300,7 @@ void Creature::potionUsed(const PacketBase& p) {
 void Creature::looksChanged(const PacketBase& p) {
     CreatureEquipmentRecord r;
     if (r.Load(p) && IsEqual(r.creatureId()))
-        property_.setLooks(int8_t(r.data()[kHideHelmetAt]), int8_t(r.data()[kHideShieldAt]), r.weaponLookId(),
+        property_.setLooks(int8_t(r.data()[kCreatureHideHelmetAt]), int8_t(r.data()[kCreatureHideShieldAt]), r.weaponLookId(),
                            r.shieldLookId());
 }
 
@@ -317,7 +317,7 @@ void Creature::petPotionUsed(const PacketBase& p) {
 void Creature::petChanged(const PacketBase& p) {
     PetChangedRecord r;
     if (!r.Load(p) || !IsEqual(r.creatureId())) return;
-    uint8_t pet[kPetBytes];
-    std::memcpy(pet, r.data() + kPetBytesAt, kPetBytes);
+    uint8_t pet[kCreaturePetBytes];
+    std::memcpy(pet, r.data() + kCreaturePetBytesAt, kCreaturePetBytes);
     property_.setPet(pet, r.petShown());
 }

@@ -13,8 +13,6 @@ namespace {
 // The boss monsters that name the raid types.
 constexpr int16_t kRaidBossFafnir = 20002;
 constexpr int16_t kRaidBossLeviathan = 20003;
-// A participant record names the player by the low 48 bits of its number.
-constexpr int64_t kRaidOwnUserMask = (int64_t(1) << 48) - 1;
 
 struct RaidLayout {
     RaidStandPos boss;
@@ -128,7 +126,7 @@ void Raid::enterRaid(const PacketBase& p) {
     const int64_t own = raidOwnUserNo();
     for (int i = 0; i < RaidBattleRecord::kUsers; ++i) {
         const int64_t userNo = raid.user(i).userNo();
-        if (userNo == 0 || (userNo & kRaidOwnUserMask) == own) continue;
+        if (userNo == 0 || IsPlayersRecord(userNo, own)) continue;
         addUser(userNo);
     }
 }

@@ -51,6 +51,11 @@ public:
     // handlers.
     static HearsSpan<Raid> Hearing();
 
+    // A participant record is the player's own when the low 48 bits of its
+    // user number are the player's whole number.
+    static bool IsPlayersRecord(int64_t recordUserNo, int64_t playerUserNo) {
+        return (recordUserNo & ((int64_t(1) << 48) - 1)) == playerUserNo;
+    }
     // The RaidType of the raid in progress (0 before one).
     int32_t GetRaidType() const { return raidType_; }
     RaidStandPos GetBossPos() const { return bossPos_; }

@@ -33,7 +33,7 @@ constexpr int16_t kSword = 101, kBow = 103, kNoRow = 999;
 
 CreatureProperty record(const CreatureSpec& c) {
     CreatureProperty p;
-    Bytes b = creature(c);
+    WireBody b = creature(c);
     p.LoadBytes(b.b.data(), b.size());
     return p;
 }
@@ -61,10 +61,7 @@ struct Creatures : ::testing::Test {
         m->Init(record(c), side, "Mike", 12, 77, "Owls", 2, 3, isPlayer);
         return m;
     }
-    static void feed(Creature& c, uint16_t type, const Bytes& body) {
-        PacketBase p = body.view(type);
-        c.ProcessPacket(&p);
-    }
+    static void feed(Creature& c, uint16_t type, const WireBody& body) { deliver(c, type, body); }
 };
 
 TEST_F(Creatures, ItStartsEmptyOnTheNoSide) {
@@ -170,7 +167,7 @@ TEST_F(Creatures, EachMessageChangesItsOwnCreatureOnly) {
     struct Case {
         const char* what;
         uint16_t type;
-        Bytes body;
+        WireBody body;
         int16_t changed;  // 0: none
         Check check;
     };
@@ -179,7 +176,7 @@ TEST_F(Creatures, EachMessageChangesItsOwnCreatureOnly) {
         {"play info, whole", ArenaMessage::PlayInfoNotify, playInfoNotify(0, whole), 7,
          [&](const Creature& c) {
              EXPECT_EQ(c.GetPlayInfo().data()[0], 7);
-             Bytes want = playInfo(whole);
+             WireBody want = playInfo(whole);
              EXPECT_EQ(std::memcmp(c.GetPlayInfo().data(), want.b.data(), kPlayInfoSize), 0);
          }},
         {"play info, speed only", ArenaMessage::PlayInfoNotify, playInfoNotify(1, whole), 7,
@@ -249,7 +246,7 @@ TEST_F(Creatures, EachMessageChangesItsOwnCreatureOnly) {
         {"costume taken off", GameMessage::ChangeCostumeRes, costumeChanged(41, 2), 9,
          [](const Creature& c) { EXPECT_EQ(c.GetProperty().costumeId(), 0); }},
         {"a message of no creature", ArenaMessage::EffectNotify, stateNotify(7, 5), 0, nullptr},
-        {"a short body", ArenaMessage::HpInfoNotify, Bytes(3).i16(0, 7), 0, nullptr},
+        {"a short body", ArenaMessage::HpInfoNotify, WireBody(3).i16(0, 7), 0, nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -282,7 +279,7 @@ TEST_F(Creatures, ThePlayersKeptPositionIsShownAtItsStateChangeOrSkill) {
     struct Case {
         const char* what;
         uint16_t type;
-        Bytes body;
+        WireBody body;
         float x;  // drawn after it
     } cases[] = {
         {"own state change", ArenaMessage::ChangeCreatureStateNotify, stateNotify(9, 3), 321.5f},
@@ -311,8 +308,8 @@ TEST_F(Creatures, AFinishedPlayIdlesEveryCreature) {
         auto mine = make(spec(9), true), other = make(spec(8));
         feed(*mine, ArenaMessage::ChangeCreatureStateNotify, stateNotify(9, 3));
         feed(*other, ArenaMessage::ChangeCreatureStateNotify, stateNotify(8, 6));
-        feed(*mine, type, Bytes(8));
-        feed(*other, type, Bytes(8));
+        feed(*mine, type, WireBody(8));
+        feed(*other, type, WireBody(8));
         EXPECT_EQ(mine->GetState(), CREATURE_STATE_IDLE) << type;
         EXPECT_EQ(other->GetState(), CREATURE_STATE_IDLE) << type;
     }
