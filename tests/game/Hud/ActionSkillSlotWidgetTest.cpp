@@ -111,14 +111,14 @@ struct SkillCluster : ::testing::Test {
         ASSERT_TRUE(w->ready()) << w->error();
         loadTables();
         User* u = w->user();
-        Bytes deck(40);
+        WireBody deck(40);
         deck.i16(0, kDash).i16(2, kThrow).i16(4, kAuto).i16(6, kBowShot);
         ActionSkillSlotProperty decks;
         decks.LoadBytes(deck.b.data(), deck.size());
         u->GetActionSkillSlot()->Load(0, decks);
         for (int16_t group : {kDash, kThrow, kAuto, kBowShot, ActionSkillSlotWidget::kPaladinCooldownGroup,
                               ActionSkillSlotWidget::kPaladinDurationGroup}) {
-            Bytes level(8);
+            WireBody level(8);
             level.i16(0, group).i16(2, 1);
             SkillProperty s;
             s.LoadBytes(level.b.data(), level.size());
@@ -146,7 +146,7 @@ struct SkillCluster : ::testing::Test {
         made.reset();
         w.reset();
     }
-    void feed(uint16_t type, const Bytes& body) {
+    void feed(uint16_t type, const WireBody& body) {
         PacketBase packet = body.view(type);
         w->world()->ProcessPacket(&packet);
     }
@@ -283,7 +283,7 @@ TEST_F(SkillCluster, PressesSendTheSkillTypeAndSlotOnlyWhenReady) {
     press(made->PaladinSlot());
     EXPECT_EQ(skillRequests(), std::vector<std::string>({"060000"})) << "the paladin form, slot 0";
 
-    feed(ArenaMessage::ChangeAttackModeRes, Bytes(4).i8(3, 1));
+    feed(ArenaMessage::ChangeAttackModeRes, WireBody(4).i8(3, 1));
     ASSERT_EQ(w->user()->GetAutoSkill(), 1);
     press(made->Slot(1));
     EXPECT_TRUE(skillRequests().empty()) << "automatic skills on";

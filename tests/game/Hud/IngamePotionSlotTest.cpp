@@ -87,7 +87,7 @@ struct PotionRow : ::testing::Test {
         ASSERT_TRUE(w->ready()) << w->error();
         loadPotions();
         loadUpgrade();
-        Bytes decks(5 * 20);
+        WireBody decks(5 * 20);
         for (size_t i = 0; i < deck.size(); ++i) decks.i16(4 * i, deck[i].potion).i16(4 * i + 2, deck[i].count);
         PotionSlotProperty all[5];
         for (int d = 0; d < 5; ++d) all[d].LoadBytes(decks.b.data() + 20 * d, 20);
@@ -97,7 +97,7 @@ struct PotionRow : ::testing::Test {
         me.userNo = w->player().userId;
         me.name = "Hero";
         me.creature.play = PlayInfo{kMine, 2, 100, 0, 100, 300, 300};
-        Bytes body = regionEnter(gameType, 3, {me}, {});
+        WireBody body = regionEnter(gameType, 3, {me}, {});
         const size_t creatureAt = kRegionHeader + kCreatureAt;
         body.f32(creatureAt + 33 + 68, bonus);
         body.i16(creatureAt + 172, kUpgradeGroup).i16(creatureAt + 174, 1);
@@ -114,7 +114,7 @@ struct PotionRow : ::testing::Test {
         made->UpdatePotionSlot();
         made->UpdatePetPotionSlot();
     }
-    void feed(uint16_t type, const Bytes& body) {
+    void feed(uint16_t type, const WireBody& body) {
         PacketBase packet = body.view(type);
         w->world()->ProcessPacket(&packet);
     }
