@@ -1,6 +1,7 @@
 // The openers of the dialogs.
 #include "Classes/Dialogs/DialogsOpeners.h"
 
+#include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
@@ -23,4 +24,10 @@ void ShowMacroWarning() { PanelManager::GetInstance()->ShowSlot(PanelType::ShowM
 // The dialog takes the text once, before its Init.
 void ShowUserInfoErrorMessagePanel(const std::string& text) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::UesrInfoErrorMessagePanel, text);
+}
+
+// The five values on every call; SetData shows the dialog.
+void ShowConfirmAction(int8_t kind, int64_t a, int64_t b, int64_t c, const std::string& text) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ConfirmActionPanel, DataWhen::EveryCall, Then::SetterShows,
+             &ConfirmActionPanel::SetData, kind, a, b, c, text);
 }

@@ -1,5 +1,6 @@
 // The dialogs' slots: class, maker, buttons (1 one, 2 confirm and close) and
 // window picture ("" the frame's own).
+#include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Dialogs/ServiceNoticePanels.h"
@@ -11,6 +12,8 @@ const PanelRow kDialogsPanels[] = {
     DIALOG(ServerMaintenaceNoticePanel, 1),
     DIALOG(RequestReviewPanel, 2),
     DIALOG(SelectLanguagePanel, 2),
+    // The action confirmation, the counter dialogs and the sale check.
+    DIALOG(ConfirmActionPanel, 2),
 };
 }  // namespace
 

@@ -7,3 +7,7 @@
 void ShowEquipmentGuide(int8_t kind) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::EquipmentGuidePanel, kind);
 }
+
+void ShowActionProgressEffect(int8_t kind, int64_t a, int64_t b, int64_t c) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::ActionProgressEffectPanel, kind, a, b, c);
+}
