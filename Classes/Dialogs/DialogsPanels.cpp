@@ -2,6 +2,7 @@
 // window picture ("" the frame's own).
 #include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Dialogs/ConfirmPanel.h"
+#include "Classes/Dialogs/SaleAndEnergyPanels.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Dialogs/ServiceNoticePanels.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -14,6 +15,8 @@ const PanelRow kDialogsPanels[] = {
     DIALOG(SelectLanguagePanel, 2),
     // The action confirmation, the counter dialogs and the sale check.
     DIALOG(ConfirmActionPanel, 2),
+    DIALOG(BuyEnergyPanel, 2),
+    DIALOG(SellGroceryCheckPanel, 2),
 };
 }  // namespace
 
