@@ -13,6 +13,9 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/OwnedDialog.h"
+#include "Classes/Dialogs/SaleAndEnergyPanels.h"
+#include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/CommonData.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldTables.h"
@@ -114,15 +117,43 @@ inline bool LoadShops() {
     return loadXml(t.text(), &CommonData::LoadShop);
 }
 
-// The fixture's rule values and the bingo's event item.
-inline bool LoadRulesWithEventItem(int groceryId) {
+// The fixture's rule values with more (a key given again takes the later value).
+inline bool LoadRules(const std::vector<std::pair<std::string, long long>>& more) {
     fixtures::XmlTable t;
     for (const fixtures::WorldRule& r : fixtures::kWorldRules) {
         t.record({{"key", r.key}, {"value", std::to_string(r.value)}});
         if (t.records() == 1) t.version(fixtures::kWorldTableVersion);
     }
-    t.record({{"key", "event_item_grocery_id"}, {"value", std::to_string(groceryId)}});
+    for (const auto& [key, value] : more) t.record({{"key", key}, {"value", std::to_string(value)}});
     return loadXml(t.text(), &CommonData::LoadCommonRule);
 }
+inline bool LoadRulesWithEventItem(int groceryId) { return LoadRules({{"event_item_grocery_id", groceryId}}); }
+
+// Consumables by data id and sale price, named "GROCERY_NAME_<id>".
+inline bool LoadGroceries(const std::vector<std::pair<int, long long>>& rows) {
+    fixtures::XmlTable t;
+    for (const auto& [id, price] : rows) {
+        const std::string n = std::to_string(id);
+        t.record({{"data_id", n}, {"sale_price", std::to_string(price)}, {"title_alias", "GROCERY_NAME_" + n},
+                  {"icon_img", "grocery_" + n + ".png"}});
+        if (t.records() == 1) t.version(fixtures::kWorldTableVersion);
+    }
+    return loadXml(t.text(), &CommonData::LoadRows<COMMON_DATA_TYPE_GROCERY>);
+}
+
+// The character inventory's part in the consumable sale (the inventory is not
+// built yet): the dialog built on the owner's parent, kept by the owner and
+// gone with it.
+class SaleOwner : public PanelBase {
+public:
+    void Init(eng::Node* parent) override {
+        AttachAt(parent, 100);
+        rootNode = this;
+        HidePanel(false);
+    }
+    void ShowPanel() override { ShowEmbedded(); }
+    void UpdateUi(float) override {}
+    OwnedDialog<SellGroceryPanel> sale;
+};
 
 }  // namespace dialog_fixtures

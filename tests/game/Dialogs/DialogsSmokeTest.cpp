@@ -34,19 +34,7 @@ SlotSmokeRow confirmRow(const char* state, int8_t kind, int64_t a = 0, int64_t b
     return {PanelType::ConfirmActionPanel, state, [=](PanelManager&) { confirmAction(kind, a, b, c); }};
 }
 
-// The inventory's part for the consumable sale: the dialog built on the
-// owner's parent, kept by the owner and gone with it.
-class SaleOwner : public PanelBase {
-public:
-    void Init(eng::Node* parent) override {
-        AttachAt(parent, 100);
-        rootNode = this;
-        HidePanel(false);
-    }
-    void ShowPanel() override { ShowEmbedded(); }
-    void UpdateUi(float) override {}
-    OwnedDialog<SellGroceryPanel> sale;
-};
+using dialog_fixtures::SaleOwner;
 constexpr int64_t kHeldStones = 61500;
 
 const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
