@@ -96,9 +96,6 @@ std::string byGrocery(const Values& v, Group g, const std::string& name) {
                                : format("ACTION_BUY_SHOP_ITEM_BY_GROCERY", name, v.a);
 }
 
-// The gauge kinds: the gauge sends the request when it is full.
-void gauge(int8_t kind, int64_t a, int64_t b, int64_t c) { ShowActionProgressEffect(kind, a, b, c); }
-
 void enterRegion(int64_t region) { SendGameRequest(kEnterRegionReq, int16_t(region), int8_t(0)); }
 
 // The cloud save: the whole backup buffer, and the option quest reported.
@@ -126,6 +123,25 @@ void sizes(ActionLayout& l, float title, float message) {
     l.messageSize = message;
 }
 
+// The cloud kinds: in Korean a title of 28 and the message in a box of 0.94 x
+// 0.4; elsewhere a title of 25 and a smaller message, in the long-text
+// languages halfway up.
+struct CloudLook {
+    float titleY, messageY, messageSize;
+    float otherTitleY, chineseMessageY;
+};
+void cloudLayout(ActionLayout& l, Group g, const CloudLook& c) {
+    l.titleY = c.titleY;
+    l.messageBox = OfParent(0.94f, 0.4f);
+    l.messageY = c.messageY;
+    sizes(l, 28, c.messageSize);
+    if (g == Group::Korean) return;
+    l.titleY = c.otherTitleY;
+    sizes(l, 25, g == Group::Chinese ? 19 : 18);
+    if (g == Group::English) l.messageY = 0.5f;
+    if (g == Group::Chinese) l.messageY = c.chineseMessageY;
+}
+
 // One kind: its title (an alias, or built; neither: empty), its message (the
 // same), what it changes of the layout (null: nothing; built: the message
 // came out non-empty), what confirming does, and whether the dialog closes
@@ -147,7 +163,8 @@ void enhanceLayout(ActionLayout& l, const Values&, Group g, bool) {
     if (g == Group::English) sizes(l, 22, 20);
 }
 
-// By kind, 1 to 32.
+// By kind, 1 to 32. The gauge kinds (6, 8 to 11) hand their values to the
+// progress gauge, which sends the request when it is full.
 const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
     // 1 equipment option change: a cost, b the piece
     {nullptr, nullptr, nullptr, [](const Values& v, Group) { return format("ACTION_ENCHANT_EQUIPMENT", v.a); }, nullptr,
@@ -183,7 +200,7 @@ const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
              default: return std::string();
          }
      },
-     nullptr, [](const Values& v) { gauge(4, v.a, v.b, v.c); }, true},
+     nullptr, [](const Values& v) { ShowActionProgressEffect(4, v.a, v.b, v.c); }, true},
     // 7 skill upgrade: a the skill, or 11 the paladin with b the price kind and c the cost
     {nullptr, [](const Values& v) { return v.a == 11 ? text("TEMPLE_PALADIN") : v.text; }, nullptr,
      [](const Values& v, Group) {
@@ -202,16 +219,16 @@ const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
      false},
     // 8 enhancement: a the piece, b the target step
     {nullptr, caption, "ACTION_ENHANCE_EQUIPMEN", nullptr, enhanceLayout,
-     [](const Values& v) { gauge(0, v.a, v.b, 0); }, true},
+     [](const Values& v) { ShowActionProgressEffect(0, v.a, v.b, 0); }, true},
     // 9 transcend with a piece: a the target, b the material
     {nullptr, caption, "ACTION_ENHANCE_TRANSCEND", nullptr, enhanceLayout,
-     [](const Values& v) { gauge(1, v.a, v.b, 0); }, true},
+     [](const Values& v) { ShowActionProgressEffect(1, v.a, v.b, 0); }, true},
     // 10 transcend with items: a the target, b the item, c the count
     {nullptr, caption, "ACTION_ENHANCE_TRANSCEND_GROCERY", nullptr, enhanceLayout,
-     [](const Values& v) { gauge(2, v.a, v.b, v.c); }, true},
+     [](const Values& v) { ShowActionProgressEffect(2, v.a, v.b, v.c); }, true},
     // 11 compose: a the target, b the source
     {nullptr, caption, "ACTION_ENHANCE_COMPOSE", nullptr, enhanceLayout,
-     [](const Values& v) { gauge(3, v.a, v.b, 0); }, true},
+     [](const Values& v) { ShowActionProgressEffect(3, v.a, v.b, 0); }, true},
     // 12 offline reward upgrade: a the gold cost (0 or less: paid in rubies), b the ruby cost
     {nullptr, caption, nullptr,
      [](const Values& v, Group) {
@@ -252,34 +269,11 @@ const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
      [](const Values& v) { SendGameRequest(kBuyEquipmentReq, int8_t(v.b), int8_t(v.c)); }, false},
     // 18 cloud save; stays open, a second press saves again
     {"CONFIRM_SAVE_TITLE", nullptr, "CONFIRM_SAVE_DESC", nullptr,
-     [](ActionLayout& l, const Values&, Group g, bool) {
-         l.titleY = 0.86f;
-         l.messageBox = OfParent(0.94f, 0.4f);
-         l.messageY = 0.43f;
-         sizes(l, 28, 22);
-         if (g == Group::Japanese) sizes(l, 25, 18);
-         if (g == Group::English) {
-             sizes(l, 25, 18);
-             l.messageY = 0.5f;
-         }
-         if (g == Group::Chinese) {
-             sizes(l, 25, 19);
-             l.messageY = 0.41f;
-         }
-     },
+     [](ActionLayout& l, const Values&, Group g, bool) { cloudLayout(l, g, {0.86f, 0.43f, 22, 0.86f, 0.41f}); },
      [](const Values&) { saveToCloud(); }, false},
     // 19 cloud load; stays open
     {"CONFIRM_LOAD_TITLE", nullptr, "CONFIRM_LOAD_DESC", nullptr,
-     [](ActionLayout& l, const Values&, Group g, bool) {
-         l.titleY = 0.82f;
-         l.messageBox = OfParent(0.94f, 0.4f);
-         l.messageY = 0.37f;
-         sizes(l, 28, 23);
-         if (g == Group::Korean) return;
-         l.titleY = 0.84f;
-         sizes(l, 25, g == Group::Chinese ? 19 : 18);
-         if (g == Group::English) l.messageY = 0.5f;
-     },
+     [](ActionLayout& l, const Values&, Group g, bool) { cloudLayout(l, g, {0.82f, 0.37f, 23, 0.84f, 0.37f}); },
      [](const Values&) { LoadFromCloud(); }, false},
     // 20 guild member banished: a the member
     {nullptr, nullptr, "ACTION_BANISH_GUILD_MEMBER", nullptr, nullptr,

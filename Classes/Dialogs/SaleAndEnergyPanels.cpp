@@ -36,20 +36,12 @@ std::string text(const std::string& alias) { return TextManager::GetInstance()->
 // --- the consumable sale ---
 
 CounterRow SellGroceryPanel::Counter() const {
-    CounterRow c;
-    c.window = Points(494, 454);
-    c.edge = Points(510, 470);
-    c.inner = Points(478, 368);
-    c.innerAt = eng::Vec2(0.5f, 0.58f);
-    c.title = "POPUP_TITLE_SELL_GROCERY";
-    c.confirmText = "COMMON_SELL_BUTTON";
-    c.confirmAt = eng::Vec2(0.35f, 0.095f);
-    c.closeAt = eng::Vec2(0.65f, 0.095f);
-    c.longTextNameBox = Points(440, 60);
-    c.countBox = Points(173, 51);
-    c.smallStep = 1000;
-    c.largeStep = 50000;
-    return c;
+    // window, edge, inner window and its place; title and confirm texts, confirm and
+    // close places; icon (the row's, set later) and its scale; name boxes, name (set
+    // later); count box; steps.
+    return CounterRow{Points(494, 454), Points(510, 470), Points(478, 368), {0.5f, 0.58f},
+                      "POPUP_TITLE_SELL_GROCERY", "COMMON_SELL_BUTTON", {0.35f, 0.095f}, {0.65f, 0.095f},
+                      "", 1, Points(322, 60), Points(440, 60), "", Points(173, 51), 1000, 50000};
 }
 
 void SellGroceryPanel::SetData(int16_t dataId) {
@@ -61,6 +53,7 @@ void SellGroceryPanel::SetData(int16_t dataId) {
 void SellGroceryPanel::UpdateUi(float) {
     // Without its row there is nothing to sell or price: every button stays off.
     if (!grocery_) {
+        if (name_) name_->setText("");
         ShowCount();
         return;
     }
@@ -113,22 +106,11 @@ void SellGroceryCheckPanel::SetData(int64_t instanceId, int32_t count) {
 // --- the energy purchase ---
 
 CounterRow BuyEnergyPanel::Counter() const {
-    CounterRow c;
-    c.window = Points(498, 460);
-    c.edge = Points(508, 470);
-    c.inner = Points(478, 371);
-    c.innerAt = eng::Vec2(0.5f, 0.57f);
-    c.title = "COMMON_BUY_BUTTON";
-    c.confirmText = "COMMON_BUY_BUTTON";
-    c.confirmAt = eng::Vec2(0.65f, 0.104f);
-    c.closeAt = eng::Vec2(0.35f, 0.104f);
-    c.icon = "dimension_stone.png";
-    c.iconScale = 0.92f;
-    c.name = "MAILBOX_DIMENSION_STONE";
-    c.countBox = Points(165, 44);
-    c.smallStep = 100;
-    c.largeStep = 1000;
-    return c;
+    // As the sale's: the stone's icon and name, one name box in every language.
+    return CounterRow{Points(498, 460), Points(508, 470), Points(478, 371), {0.5f, 0.57f},
+                      "COMMON_BUY_BUTTON", "COMMON_BUY_BUTTON", {0.65f, 0.104f}, {0.35f, 0.104f},
+                      "dimension_stone.png", 0.92f, Points(322, 60), Extent(), "MAILBOX_DIMENSION_STONE",
+                      Points(165, 44), 100, 1000};
 }
 
 void BuyEnergyPanel::SetData() {
