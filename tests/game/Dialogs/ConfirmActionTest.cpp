@@ -354,6 +354,23 @@ TEST_F(ConfirmAction, TheColoursOfTheOfflineRewardAndTheLineForAPlayerWithoutAPa
     }
 }
 
+TEST_F(ConfirmAction, ABingoDrawWithoutItsEventItemShowsNoMessageInThePlainLayoutAndStillDraws) {
+    for (int eventItem : {0, 9999}) {
+        SCOPED_TRACE(eventItem);
+        ASSERT_TRUE(dialog_fixtures::LoadRules({{"event_item_grocery_id", eventItem}}));
+        language(TEXT_LANGUAGE_ENGLISH);
+        ShowConfirmAction(30, 3, 0, 0, kCaption);
+        ASSERT_NE(dialog(), nullptr);
+        EXPECT_EQ(dialog()->messageLabel()->text(), "");
+        EXPECT_EQ(dialog()->messageLabel()->box(), kEnBox.size()) << "the language's box, not the bingo's";
+        EXPECT_EQ(dialog()->messageLabel()->position(), eng::Vec2(0.5f * kW, 0.6f * kH));
+        t.mark();
+        ASSERT_TRUE(t.tap("confirm"));
+        EXPECT_EQ(sent(), Requests{req(551)});
+        close();
+    }
+}
+
 TEST_F(ConfirmAction, ATitleWiderThanTheWindowShrinksByFourOnce) {
     language(TEXT_LANGUAGE_KOREAN);
     // At size 30 a letter is 15 points wide: 30 letters fit 0.985 of the window, 31 do not.
