@@ -5,7 +5,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
-#include "Server/CommonData/MissionTables.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/Net/Messages/EquipmentGrowthMessages.h"
@@ -24,6 +23,7 @@
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/Log.h"
@@ -38,19 +38,19 @@ using Values = ConfirmActionPanel::Values;
 
 // The language groups the layouts name: English-display (English,
 // Indonesian, Malay, Thai), Japanese, Chinese (both), Korean.
-enum class Group : uint8_t { English, Japanese, Chinese, Korean };
+enum class LangGroup : uint8_t { English, Japanese, Chinese, Korean };
 
-Group groupOf(int32_t language) {
+LangGroup languageGroupOf(int32_t language) {
     switch (language) {
-        case TEXT_LANGUAGE_JAPANESE: return Group::Japanese;
+        case TEXT_LANGUAGE_JAPANESE: return LangGroup::Japanese;
         case TEXT_LANGUAGE_CHINESE:
-        case TEXT_LANGUAGE_CHINESE_TRADITIONAL: return Group::Chinese;
-        case TEXT_LANGUAGE_KOREAN: return Group::Korean;
-        default: return Group::English;
+        case TEXT_LANGUAGE_CHINESE_TRADITIONAL: return LangGroup::Chinese;
+        case TEXT_LANGUAGE_KOREAN: return LangGroup::Korean;
+        default: return LangGroup::English;
     }
 }
 
-bool englishOrJapanese(Group g) { return g == Group::English || g == Group::Japanese; }
+bool englishOrJapanese(LangGroup g) { return g == LangGroup::English || g == LangGroup::Japanese; }
 
 // Where the labels stand and how they look once a kind has laid them out;
 // places and boxes are fractions of the window (a box of the inner window
@@ -68,13 +68,13 @@ struct ActionLayout {
     bool notInParty = false;  // kind 28's further line
 };
 
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+std::string actionText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 template <class... A>
-std::string format(const char* alias, const A&... args) {
-    return TextFormat::Format(text(alias), args...);
+std::string actionFormat(const char* alias, const A&... args) {
+    return TextFormat::Format(actionText(alias), args...);
 }
 
-const CommonData* tables() { return GameData::GetInstance()->GetCommonData(); }
+const CommonData* commonTables() { return GameData::GetInstance()->GetCommonData(); }
 
 // The name of a consumable by its title alias; "" without its row.
 std::string groceryName(int16_t dataId) {
@@ -84,16 +84,16 @@ std::string groceryName(int16_t dataId) {
 
 // The price consumable of a shop good, named; "" without the good or the consumable.
 std::string shopPriceName(int64_t shopType, int64_t dataId) {
-    const CommonData* data = tables();
+    const CommonData* data = commonTables();
     const ShopData* shop = data ? GetShopData(*data, ShopType(int32_t(shopType)), short(dataId)) : nullptr;
     return shop ? groceryName(shop->priceDataId) : std::string();
 }
 
 // "<price> of <consumable>", its order by language.
-std::string byGrocery(const Values& v, Group g, const std::string& name) {
+std::string byGrocery(const Values& v, LangGroup g, const std::string& name) {
     if (name.empty()) return "";
-    return g == Group::English ? format("ACTION_BUY_SHOP_ITEM_BY_GROCERY", v.a, name)
-                               : format("ACTION_BUY_SHOP_ITEM_BY_GROCERY", name, v.a);
+    return g == LangGroup::English ? actionFormat("ACTION_BUY_SHOP_ITEM_BY_GROCERY", v.a, name)
+                                   : actionFormat("ACTION_BUY_SHOP_ITEM_BY_GROCERY", name, v.a);
 }
 
 void enterRegion(int64_t region) { SendGameRequest(kEnterRegionReq, int16_t(region), int8_t(0)); }
@@ -118,7 +118,7 @@ void switchGraphics() {
     RestartGame();
 }
 
-void sizes(ActionLayout& l, float title, float message) {
+void setSizes(ActionLayout& l, float title, float message) {
     l.titleSize = title;
     l.messageSize = message;
 }
@@ -130,16 +130,16 @@ struct CloudLook {
     float titleY, messageY, messageSize;
     float otherTitleY, chineseMessageY;
 };
-void cloudLayout(ActionLayout& l, Group g, const CloudLook& c) {
+void cloudLayout(ActionLayout& l, LangGroup g, const CloudLook& c) {
     l.titleY = c.titleY;
     l.messageBox = OfParent(0.94f, 0.4f);
     l.messageY = c.messageY;
-    sizes(l, 28, c.messageSize);
-    if (g == Group::Korean) return;
+    setSizes(l, 28, c.messageSize);
+    if (g == LangGroup::Korean) return;
     l.titleY = c.otherTitleY;
-    sizes(l, 25, g == Group::Chinese ? 19 : 18);
-    if (g == Group::English) l.messageY = 0.5f;
-    if (g == Group::Chinese) l.messageY = c.chineseMessageY;
+    setSizes(l, 25, g == LangGroup::Chinese ? 19 : 18);
+    if (g == LangGroup::English) l.messageY = 0.5f;
+    if (g == LangGroup::Chinese) l.messageY = c.chineseMessageY;
 }
 
 // One kind: its title (an alias, or built; neither: empty), its message (the
@@ -150,66 +150,70 @@ struct ActionKindRow {
     const char* titleAlias;
     std::string (*title)(const Values&);
     const char* messageAlias;
-    std::string (*message)(const Values&, Group);
-    void (*layout)(ActionLayout&, const Values&, Group, bool built);
+    std::string (*message)(const Values&, LangGroup);
+    void (*layout)(ActionLayout&, const Values&, LangGroup, bool built);
     void (*confirm)(const Values&);
     bool closesAtOnce;
 };
 
-std::string caption(const Values& v) { return v.text; }
+std::string captionTitle(const Values& v) { return v.text; }
 
 // The enhancement kinds' smaller labels in the long-text languages.
-void enhanceLayout(ActionLayout& l, const Values&, Group g, bool) {
-    if (g == Group::English) sizes(l, 22, 20);
+void enhanceLayout(ActionLayout& l, const Values&, LangGroup g, bool) {
+    if (g == LangGroup::English) setSizes(l, 22, 20);
 }
 
 // By kind, 1 to 32. The gauge kinds (6, 8 to 11) hand their values to the
 // progress gauge, which sends the request when it is full.
 const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
     // 1 equipment option change: a cost, b the piece
-    {nullptr, nullptr, nullptr, [](const Values& v, Group) { return format("ACTION_ENCHANT_EQUIPMENT", v.a); }, nullptr,
+    {nullptr, nullptr, nullptr,
+     [](const Values& v, LangGroup) { return actionFormat("ACTION_ENCHANT_EQUIPMENT", v.a); }, nullptr,
      [](const Values& v) { SendGameRequest(kChangeEquipmentOptionReq, v.b); }, false},
     // 2 accessory option change: a cost, b the piece
-    {nullptr, nullptr, nullptr, [](const Values& v, Group) { return format("ACTION_ENCHANT_ACCESSORY", v.a); },
-     [](ActionLayout& l, const Values&, Group g, bool) {
+    {nullptr, nullptr, nullptr,
+     [](const Values& v, LangGroup) { return actionFormat("ACTION_ENCHANT_ACCESSORY", v.a); },
+     [](ActionLayout& l, const Values&, LangGroup g, bool) {
          if (englishOrJapanese(g)) l.messageSize = 22;
      },
      [](const Values& v) { SendGameRequest(kChangeEquipmentOptionReq, v.b); }, false},
     // 3 private store refresh: a cost, 0 free
     {nullptr, nullptr, nullptr,
-     [](const Values& v, Group) {
-         return v.a != 0 ? format("ACTION_PRIVATE_STORE_REFRESH_PAID", v.a) : text("ACTION_PRIVATE_STORE_REFRESH_FREE");
+     [](const Values& v, LangGroup) {
+         return v.a != 0 ? actionFormat("ACTION_PRIVATE_STORE_REFRESH_PAID", v.a)
+                         : actionText("ACTION_PRIVATE_STORE_REFRESH_FREE");
      },
      nullptr, [](const Values&) { SendGameRequest(kRefreshPrivateStoreReq); }, false},
     // 4 random store refresh: a cost, 0 free
     {nullptr, nullptr, nullptr,
-     [](const Values& v, Group) {
-         return v.a != 0 ? format("ACTION_RANDOM_STORE_REFRESH_PAID", v.a) : text("ACTION_RANDOM_STORE_REFRESH_FREE");
+     [](const Values& v, LangGroup) {
+         return v.a != 0 ? actionFormat("ACTION_RANDOM_STORE_REFRESH_PAID", v.a)
+                         : actionText("ACTION_RANDOM_STORE_REFRESH_FREE");
      },
      nullptr, [](const Values&) { SendGameRequest(kRefreshRandomStoreReq, int8_t(1)); }, false},
     // 5 random store purchase: a the slot
     {nullptr, nullptr, "ACTION_BUY_RANDOM_STORE_ITEM", nullptr, nullptr,
      [](const Values& v) { SendGameRequest(kBuyRandomStoreItemReq, int8_t(1), int8_t(v.a)); }, false},
     // 6 crafting: a the craft kind, b and c passed on to the gauge
-    {nullptr, caption, nullptr,
-     [](const Values& v, Group) {
+    {nullptr, captionTitle, nullptr,
+     [](const Values& v, LangGroup) {
          switch (v.a) {
-             case 4: return text("ACTION_CRAFT_EQUIPMENT");
-             case 5: return text("ACTION_CRAFT_GROCERY");
-             case 6: return text("ACTION_CRAFT_SKIN");
+             case 4: return actionText("ACTION_CRAFT_EQUIPMENT");
+             case 5: return actionText("ACTION_CRAFT_GROCERY");
+             case 6: return actionText("ACTION_CRAFT_SKIN");
              default: return std::string();
          }
      },
      nullptr, [](const Values& v) { ShowActionProgressEffect(4, v.a, v.b, v.c); }, true},
     // 7 skill upgrade: a the skill, or 11 the paladin with b the price kind and c the cost
-    {nullptr, [](const Values& v) { return v.a == 11 ? text("TEMPLE_PALADIN") : v.text; }, nullptr,
-     [](const Values& v, Group) {
-         if (v.a != 11) return text("ACTION_UPGRADE_SKILL");
-         if (v.b == 1) return format("TEXT_PALADIN_UPGRADE_CONFIRM_GOLD", v.c);
-         if (v.b == 7) return format("TEXT_PALADIN_UPGRADE_CONFIRM", v.c);
+    {nullptr, [](const Values& v) { return v.a == 11 ? actionText("TEMPLE_PALADIN") : v.text; }, nullptr,
+     [](const Values& v, LangGroup) {
+         if (v.a != 11) return actionText("ACTION_UPGRADE_SKILL");
+         if (v.b == 1) return actionFormat("TEXT_PALADIN_UPGRADE_CONFIRM_GOLD", v.c);
+         if (v.b == 7) return actionFormat("TEXT_PALADIN_UPGRADE_CONFIRM", v.c);
          return std::string();
      },
-     [](ActionLayout& l, const Values& v, Group, bool) {
+     [](ActionLayout& l, const Values& v, LangGroup, bool) {
          if (v.a == 11) l.messageY = 0.51f;
      },
      [](const Values& v) {
@@ -218,24 +222,24 @@ const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
      },
      false},
     // 8 enhancement: a the piece, b the target step
-    {nullptr, caption, "ACTION_ENHANCE_EQUIPMEN", nullptr, enhanceLayout,
+    {nullptr, captionTitle, "ACTION_ENHANCE_EQUIPMEN", nullptr, enhanceLayout,
      [](const Values& v) { ShowActionProgressEffect(0, v.a, v.b, 0); }, true},
     // 9 transcend with a piece: a the target, b the material
-    {nullptr, caption, "ACTION_ENHANCE_TRANSCEND", nullptr, enhanceLayout,
+    {nullptr, captionTitle, "ACTION_ENHANCE_TRANSCEND", nullptr, enhanceLayout,
      [](const Values& v) { ShowActionProgressEffect(1, v.a, v.b, 0); }, true},
     // 10 transcend with items: a the target, b the item, c the count
-    {nullptr, caption, "ACTION_ENHANCE_TRANSCEND_GROCERY", nullptr, enhanceLayout,
+    {nullptr, captionTitle, "ACTION_ENHANCE_TRANSCEND_GROCERY", nullptr, enhanceLayout,
      [](const Values& v) { ShowActionProgressEffect(2, v.a, v.b, v.c); }, true},
     // 11 compose: a the target, b the source
-    {nullptr, caption, "ACTION_ENHANCE_COMPOSE", nullptr, enhanceLayout,
+    {nullptr, captionTitle, "ACTION_ENHANCE_COMPOSE", nullptr, enhanceLayout,
      [](const Values& v) { ShowActionProgressEffect(3, v.a, v.b, 0); }, true},
     // 12 offline reward upgrade: a the gold cost (0 or less: paid in rubies), b the ruby cost
-    {nullptr, caption, nullptr,
-     [](const Values& v, Group) {
-         return v.a > 0 ? format("ACTION_UPGRADE_OFFLINE_REWARD_GOLD", v.a)
-                        : format("ACTION_UPGRADE_OFFLINE_REWARD_DIAMOND", v.b);
+    {nullptr, captionTitle, nullptr,
+     [](const Values& v, LangGroup) {
+         return v.a > 0 ? actionFormat("ACTION_UPGRADE_OFFLINE_REWARD_GOLD", v.a)
+                        : actionFormat("ACTION_UPGRADE_OFFLINE_REWARD_DIAMOND", v.b);
      },
-     [](ActionLayout& l, const Values& v, Group, bool) {
+     [](ActionLayout& l, const Values& v, LangGroup, bool) {
          l.messageY = 0.5f;
          if (v.a > 0) return;
          l.titleColour = eng::Color3B(255, 255, 255);
@@ -243,44 +247,52 @@ const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
      },
      [](const Values&) { SendGameRequest(kUpgradeScarecrowReq); }, false},
     // 13 shop purchase: a the price, b the shop type, c the good
-    {nullptr, caption, nullptr, [](const Values& v, Group) { return format("ACTION_BUY_SHOP_ITEM", v.a); }, nullptr,
+    {nullptr, captionTitle, nullptr,
+     [](const Values& v, LangGroup) { return actionFormat("ACTION_BUY_SHOP_ITEM", v.a); }, nullptr,
      [](const Values& v) { SendGameRequest(kBuyShopItemReq, int8_t(v.b), int16_t(v.c), int32_t(0)); }, false},
     // 14 shop purchase for gold: a the price, b the shop type, c the good
-    {nullptr, caption, nullptr, [](const Values& v, Group) { return format("ACTION_BUY_SHOP_ITEM_BY_GOLD", v.a); },
-     [](ActionLayout& l, const Values&, Group g, bool) {
-         if (englishOrJapanese(g)) sizes(l, 30, 22);
+    {nullptr, captionTitle, nullptr,
+     [](const Values& v, LangGroup) { return actionFormat("ACTION_BUY_SHOP_ITEM_BY_GOLD", v.a); },
+     [](ActionLayout& l, const Values&, LangGroup g, bool) {
+         if (englishOrJapanese(g)) setSizes(l, 30, 22);
      },
      [](const Values& v) { SendGameRequest(kBuyShopItemReq, int8_t(v.b), int16_t(v.c), int32_t(0)); }, false},
     // 15 shop purchase for a consumable: a the count of it, b the shop type, c the good
-    {nullptr, caption, nullptr, [](const Values& v, Group g) { return byGrocery(v, g, shopPriceName(v.b, v.c)); },
-     [](ActionLayout& l, const Values&, Group g, bool built) {
+    {nullptr, captionTitle, nullptr,
+     [](const Values& v, LangGroup g) { return byGrocery(v, g, shopPriceName(v.b, v.c)); },
+     [](ActionLayout& l, const Values&, LangGroup g, bool built) {
          l.messageBox = OfParent(0.95f, 0.4f);
          l.messageBoxOfInner = true;
          l.messageCentred = true;
-         if (built && englishOrJapanese(g)) sizes(l, 25, 20);
+         if (built && englishOrJapanese(g)) setSizes(l, 25, 20);
      },
      [](const Values& v) { SendGameRequest(kBuyShopItemReq, int8_t(v.b), int16_t(v.c), int32_t(0)); }, false},
     // 16 equipment purchase: a the price, b and c the purchase's two bytes
-    {nullptr, caption, nullptr, [](const Values& v, Group) { return format("ACTION_BUY_SHOP_ITEM", v.a); }, nullptr,
+    {nullptr, captionTitle, nullptr,
+     [](const Values& v, LangGroup) { return actionFormat("ACTION_BUY_SHOP_ITEM", v.a); }, nullptr,
      [](const Values& v) { SendGameRequest(kBuyEquipmentReq, int8_t(v.b), int8_t(v.c)); }, false},
     // 17 equipment purchase for powder: a the count of it, b and c the purchase's two bytes
-    {nullptr, caption, nullptr,
-     [](const Values& v, Group g) { return byGrocery(v, g, text("GROCERY_EQUIPMENT_POWDER_TITLE")); }, nullptr,
-     [](const Values& v) { SendGameRequest(kBuyEquipmentReq, int8_t(v.b), int8_t(v.c)); }, false},
+    {nullptr, captionTitle, nullptr,
+     [](const Values& v, LangGroup g) { return byGrocery(v, g, actionText("GROCERY_EQUIPMENT_POWDER_TITLE")); },
+     nullptr, [](const Values& v) { SendGameRequest(kBuyEquipmentReq, int8_t(v.b), int8_t(v.c)); }, false},
     // 18 cloud save; stays open, a second press saves again
     {"CONFIRM_SAVE_TITLE", nullptr, "CONFIRM_SAVE_DESC", nullptr,
-     [](ActionLayout& l, const Values&, Group g, bool) { cloudLayout(l, g, {0.86f, 0.43f, 22, 0.86f, 0.41f}); },
+     [](ActionLayout& l, const Values&, LangGroup g, bool) {
+         cloudLayout(l, g, {0.86f, 0.43f, 22, 0.86f, 0.41f});
+     },
      [](const Values&) { saveToCloud(); }, false},
     // 19 cloud load; stays open
     {"CONFIRM_LOAD_TITLE", nullptr, "CONFIRM_LOAD_DESC", nullptr,
-     [](ActionLayout& l, const Values&, Group g, bool) { cloudLayout(l, g, {0.82f, 0.37f, 23, 0.84f, 0.37f}); },
+     [](ActionLayout& l, const Values&, LangGroup g, bool) {
+         cloudLayout(l, g, {0.82f, 0.37f, 23, 0.84f, 0.37f});
+     },
      [](const Values&) { LoadFromCloud(); }, false},
     // 20 guild member banished: a the member
     {nullptr, nullptr, "ACTION_BANISH_GUILD_MEMBER", nullptr, nullptr,
      [](const Values& v) { SendGameRequest(kBanishGuildMemberReq, v.a); }, false},
     // 21 guild left
-    {nullptr, nullptr, "ACTION_LEAVE_GUILD_DESC", nullptr, nullptr, [](const Values&) { SendGameRequest(kLeaveGuildReq); },
-     false},
+    {nullptr, nullptr, "ACTION_LEAVE_GUILD_DESC", nullptr, nullptr,
+     [](const Values&) { SendGameRequest(kLeaveGuildReq); }, false},
     // 22 guild disbanded
     {nullptr, nullptr, "ACTION_DISBAND_GUILD_DESC", nullptr, nullptr,
      [](const Values&) { SendGameRequest(kDisbandGuildReq); }, false},
@@ -294,22 +306,23 @@ const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
     {nullptr, nullptr, "DELEGATE_GUILD_LEADER", nullptr, nullptr,
      [](const Values& v) { SendGameRequest(kChangeGuildMemberGradeReq, v.a, int8_t(v.b)); }, false},
     // 26 costume purchase: a the price, b the costume
-    {nullptr, caption, nullptr, [](const Values& v, Group) { return format("ACTION_BUY_SHOP_ITEM", v.a); }, nullptr,
+    {nullptr, captionTitle, nullptr,
+     [](const Values& v, LangGroup) { return actionFormat("ACTION_BUY_SHOP_ITEM", v.a); }, nullptr,
      [](const Values& v) { SendGameRequest(kBuyCostumeReq, int16_t(v.b)); }, false},
     // 27 quest completed at once: a the mission, b the cost
-    {nullptr, caption, nullptr,
-     [](const Values& v, Group) { return format("TEXT_CONFIRM_QUEST_COMPLETE_IMMEDIATELY", v.b); }, nullptr,
+    {nullptr, captionTitle, nullptr,
+     [](const Values& v, LangGroup) { return actionFormat("TEXT_CONFIRM_QUEST_COMPLETE_IMMEDIATELY", v.b); }, nullptr,
      [](const Values& v) { SendGameRequest(kMissionCompleteImmediatelyReq, int16_t(v.a), v.b); }, false},
     // 28 dungeon pass: a the dungeon's region, b the party's members
-    {nullptr, caption, "TEXT_DUNGEON_PASS_USE_MSG", nullptr,
-     [](ActionLayout& l, const Values& v, Group, bool) { l.notInParty = v.b <= 0; },
+    {nullptr, captionTitle, "TEXT_DUNGEON_PASS_USE_MSG", nullptr,
+     [](ActionLayout& l, const Values& v, LangGroup, bool) { l.notInParty = v.b <= 0; },
      [](const Values& v) { enterRegion(v.a); }, false},
     // 29 graphics quality switched, then the restart
     {"TEXT_CONFIRM_RUN_SPEC_MODE", nullptr, "TEXT_CONFIRM_RESTART_NOW", nullptr,
-     [](ActionLayout& l, const Values&, Group g, bool) {
-         if (g == Group::Korean) return;
+     [](ActionLayout& l, const Values&, LangGroup g, bool) {
+         if (g == LangGroup::Korean) return;
          l.messageY = 0.45f;
-         if (g == Group::Chinese) {
+         if (g == LangGroup::Chinese) {
              l.titleSize = 29;
              l.titleY = 0.8f;
              return;
@@ -317,41 +330,41 @@ const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
          l.titleBox = OfParent(0.96f, 0.25f);
          l.titleCentred = true;
          l.titleY = 0.75f;
-         if (g == Group::Japanese) l.titleSize = 24;
+         if (g == LangGroup::Japanese) l.titleSize = 24;
      },
      [](const Values&) { switchGraphics(); }, false},
     // 30 bingo draw: a the price in event items
-    {nullptr, caption, nullptr,
-     [](const Values& v, Group) {
-         const CommonRuleData* rule = tables() ? tables()->GetCommonRuleData() : nullptr;
+    {nullptr, captionTitle, nullptr,
+     [](const Values& v, LangGroup) {
+         const CommonRuleData* rule = commonTables() ? commonTables()->GetCommonRuleData() : nullptr;
          const std::string name = rule ? groceryName(rule->event_item_grocery_id) : std::string();
-         return name.empty() ? std::string() : format("TEXT_DRAW_BINGO_DESC", name, v.a);
+         return name.empty() ? std::string() : actionFormat("TEXT_DRAW_BINGO_DESC", name, v.a);
      },
-     [](ActionLayout& l, const Values&, Group g, bool built) {
+     [](ActionLayout& l, const Values&, LangGroup g, bool built) {
          if (!built) return;
          l.messageBox = OfParent(0.9f, 0.5f);
-         l.messageY = g == Group::English ? 0.45f : 0.4f;
+         l.messageY = g == LangGroup::English ? 0.45f : 0.4f;
      },
      [](const Values&) { SendGameRequest(kDrawRandomBingoReq); }, false},
     // 31 back to town; stays open
-    {nullptr, caption, "RETURN_TO_TOWN_CONFIRM", nullptr, nullptr, [](const Values&) { SendGameRequest(kLeaveRegionReq); },
-     false},
+    {nullptr, captionTitle, "RETURN_TO_TOWN_CONFIRM", nullptr, nullptr,
+     [](const Values&) { SendGameRequest(kLeaveRegionReq); }, false},
     // 32 content with a deck that does not suit it: a the game type, b the raid or
     // region, c 1 the weapon bonus, 2 the skill set
-    {nullptr, caption, nullptr,
-     [](const Values& v, Group) {
-         if (v.c == 1) return text("TEXT_CONFIRM_WEAPON_BONUS_NOT_MATCH");
-         if (v.c == 2) return text("TEXT_CONFIRM_SKILL_SET_NOT_MATCH");
+    {nullptr, captionTitle, nullptr,
+     [](const Values& v, LangGroup) {
+         if (v.c == 1) return actionText("TEXT_CONFIRM_WEAPON_BONUS_NOT_MATCH");
+         if (v.c == 2) return actionText("TEXT_CONFIRM_SKILL_SET_NOT_MATCH");
          return std::string();
      },
-     [](ActionLayout& l, const Values&, Group g, bool) {
+     [](ActionLayout& l, const Values&, LangGroup g, bool) {
          l.messageBox = OfParent(0.9f, 0.5f);
          l.messageY = 0.4f;
-         if (g == Group::Japanese) {
+         if (g == LangGroup::Japanese) {
              l.messageY = 0.43f;
              l.messageSize = 23;
          }
-         if (g == Group::English) l.messageY = 0.55f;
+         if (g == LangGroup::English) l.messageY = 0.55f;
      },
      [](const Values& v) {
          if (v.a == 6) SendGameRequest(kEnterRaidReq, int16_t(v.b));
@@ -365,9 +378,9 @@ const ActionKindRow* kindRow(int32_t kind) {
     return &kActionKinds[kind - ConfirmActionPanel::kFirstKind];
 }
 
-eng::Color4B opaque(const eng::Color3B& c) { return eng::Color4B(c.r, c.g, c.b, 255); }
+eng::Color4B opaqueColour(const eng::Color3B& c) { return eng::Color4B(c.r, c.g, c.b, 255); }
 
-eng::Size boxOf(const Extent& box, const eng::Node* of) {
+eng::Size boxInNode(const Extent& box, const eng::Node* of) {
     if (box.empty() || !of) return eng::Size();
     const eng::Size s = of->contentSize();
     return eng::Size(box.w * s.width, box.h * s.height);
@@ -390,8 +403,7 @@ void ConfirmActionPanel::initSubUi() {
 void ConfirmActionPanel::SetData(int8_t kind, int64_t a, int64_t b, int64_t c, const std::string& text) {
     kind_ = kind;
     values_ = Values{a, b, c, text};
-    if (!kindRow(kind_))
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid confirm action type:%d", LOG_SRC, int(kind_));
+    if (!kindRow(kind_)) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid confirm action type:%d", LOG_SRC, int(kind_));
     if (isVisible()) UpdateUi(0);
     else ShowPanel();
 }
@@ -399,10 +411,10 @@ void ConfirmActionPanel::SetData(int8_t kind, int64_t a, int64_t b, int64_t c, c
 void ConfirmActionPanel::UpdateUi(float) {
     if (!title_ || !message_ || !window_) return;
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    const Group group = groupOf(language);
+    const LangGroup group = languageGroupOf(language);
     ActionLayout l;
-    if (group == Group::English) {
-        sizes(l, 20, 20);
+    if (group == LangGroup::English) {
+        setSizes(l, 20, 20);
         l.messageBox = OfParent(0.95f, 0.5f);
         l.messageCentred = true;
     }
@@ -415,8 +427,8 @@ void ConfirmActionPanel::UpdateUi(float) {
 
     std::string title, message;
     if (const ActionKindRow* row = kindRow(kind_)) {
-        title = row->titleAlias ? text(row->titleAlias) : row->title ? row->title(values_) : std::string();
-        message = row->messageAlias ? text(row->messageAlias)
+        title = row->titleAlias ? actionText(row->titleAlias) : row->title ? row->title(values_) : std::string();
+        message = row->messageAlias ? actionText(row->messageAlias)
                   : row->message    ? row->message(values_, group)
                                     : std::string();
         if (row->layout) row->layout(l, values_, group, !message.empty());
@@ -424,13 +436,13 @@ void ConfirmActionPanel::UpdateUi(float) {
 
     const float w = window_->contentSize().width, h = window_->contentSize().height;
     title_->setFontSize(l.titleSize);
-    title_->setTextColor(opaque(l.titleColour));
-    title_->setBox(boxOf(l.titleBox, window_));
+    title_->setTextColor(opaqueColour(l.titleColour));
+    title_->setBox(boxInNode(l.titleBox, window_));
     title_->setVAlign(l.titleCentred ? eng::TextVAlignment::CENTER : eng::TextVAlignment::TOP);
     title_->setPosition(eng::Vec2(0.5f * w, l.titleY * h));
     message_->setFontSize(l.messageSize);
-    message_->setTextColor(opaque(l.messageColour));
-    message_->setBox(boxOf(l.messageBox, l.messageBoxOfInner ? static_cast<eng::Node*>(inner_) : window_));
+    message_->setTextColor(opaqueColour(l.messageColour));
+    message_->setBox(boxInNode(l.messageBox, l.messageBoxOfInner ? static_cast<eng::Node*>(inner_) : window_));
     message_->setVAlign(l.messageCentred ? eng::TextVAlignment::CENTER : eng::TextVAlignment::TOP);
     message_->setPosition(eng::Vec2(0.5f * w, l.messageY * h));
     if (eng::Node* notInParty = Named("notInParty")) notInParty->setVisible(l.notInParty);

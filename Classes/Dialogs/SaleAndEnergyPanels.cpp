@@ -30,7 +30,7 @@ constexpr int8_t kGroceryItemType = 3;
 // The energy good: shop type 2, data id 2.
 constexpr int16_t kEnergyShopDataId = 2;
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+std::string counterText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 }  // namespace
 
 // --- the consumable sale ---
@@ -65,7 +65,7 @@ void SellGroceryPanel::UpdateUi(float) {
     instanceId_ = item->GetInstanceNo();
     count_ = std::min(maxCount_, kStartCount);
     ShowCount();
-    if (name_) name_->setText(text(grocery_->titleAlias));
+    if (name_) name_->setText(counterText(grocery_->titleAlias));
     if (icon_) icon_->setFrame(grocery_->iconImg);
 }
 
@@ -74,7 +74,8 @@ int32_t SellGroceryPanel::Added(int32_t step) const {
 }
 
 std::string SellGroceryPanel::Total() const {
-    return TextFormat::Format(text("EQUIP_SELL_POPUP"), Util::numberToCurrency(int64_t(count_) * grocery_->salePrice));
+    const int64_t total = int64_t(count_) * grocery_->salePrice;
+    return TextFormat::Format(counterText("EQUIP_SELL_POPUP"), Util::numberToCurrency(total));
 }
 
 void SellGroceryPanel::OnConfirm() { ShowSellGroceryCheck(instanceId_, count_); }
@@ -139,7 +140,7 @@ bool BuyEnergyPanel::CanAdd(int32_t step) const {
            user->GetRuby() >= PriceOf(count_) + steps * shop_->price;
 }
 
-std::string BuyEnergyPanel::Total() const { return TextFormat::Format(text("ACTION_BUY_SHOP_ITEM"), PriceOf(count_)); }
+std::string BuyEnergyPanel::Total() const { return TextFormat::Format(counterText("ACTION_BUY_SHOP_ITEM"), PriceOf(count_)); }
 
 void BuyEnergyPanel::OnConfirm() {
     SendGameRequest(kBuyShopItemReq, int8_t(SHOP_ENERGY), kEnergyShopDataId, count_);
