@@ -409,47 +409,51 @@ void ConfirmActionPanel::SetData(int8_t kind, int64_t a, int64_t b, int64_t c, c
 }
 
 void ConfirmActionPanel::UpdateUi(float) {
-    if (!title_ || !message_ || !window_) return;
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    const LangGroup group = languageGroupOf(language);
+    auto* title = Named<eng::Label>("title");
+    auto* message = Named<eng::Label>("message");
+    eng::Node* window = Named("window");
+    if (!title || !message || !window) return;
+    const LangGroup group = languageGroupOf(TextManager::GetInstance()->GetLanguageType());
     ActionLayout l;
     if (group == LangGroup::English) {
         setSizes(l, 20, 20);
         l.messageBox = OfParent(0.95f, 0.5f);
         l.messageCentred = true;
     }
+    auto* confirmLabel = Named<eng::Label>("confirmLabel");
+    auto* closeLabel = Named<eng::Label>("closeLabel");
     // The buttons' labels are set once: the dialog is built afresh for every opening.
-    if (englishOrJapanese(group) && confirmLabel_ && closeLabel_ && confirm_) {
-        confirmLabel_->setFontSize(17);
-        closeLabel_->setFontSize(17);
-        closeLabel_->setPositionX(0.48f * confirm_->contentSize().width);
+    if (englishOrJapanese(group) && confirmLabel && closeLabel && confirm_) {
+        confirmLabel->setFontSize(17);
+        closeLabel->setFontSize(17);
+        closeLabel->setPositionX(0.48f * confirm_->contentSize().width);
     }
 
-    std::string title, message;
+    std::string titleText, messageText;
     if (const ActionKindRow* row = kindRow(kind_)) {
-        title = row->titleAlias ? actionText(row->titleAlias) : row->title ? row->title(values_) : std::string();
-        message = row->messageAlias ? actionText(row->messageAlias)
-                  : row->message    ? row->message(values_, group)
-                                    : std::string();
-        if (row->layout) row->layout(l, values_, group, !message.empty());
+        titleText = row->titleAlias ? actionText(row->titleAlias) : row->title ? row->title(values_) : std::string();
+        messageText = row->messageAlias ? actionText(row->messageAlias)
+                      : row->message    ? row->message(values_, group)
+                                        : std::string();
+        if (row->layout) row->layout(l, values_, group, !messageText.empty());
     }
 
-    const float w = window_->contentSize().width, h = window_->contentSize().height;
-    title_->setFontSize(l.titleSize);
-    title_->setTextColor(opaqueColour(l.titleColour));
-    title_->setBox(boxInNode(l.titleBox, window_));
-    title_->setVAlign(l.titleCentred ? eng::TextVAlignment::CENTER : eng::TextVAlignment::TOP);
-    title_->setPosition(eng::Vec2(0.5f * w, l.titleY * h));
-    message_->setFontSize(l.messageSize);
-    message_->setTextColor(opaqueColour(l.messageColour));
-    message_->setBox(boxInNode(l.messageBox, l.messageBoxOfInner ? static_cast<eng::Node*>(inner_) : window_));
-    message_->setVAlign(l.messageCentred ? eng::TextVAlignment::CENTER : eng::TextVAlignment::TOP);
-    message_->setPosition(eng::Vec2(0.5f * w, l.messageY * h));
+    const float w = window->contentSize().width, h = window->contentSize().height;
+    title->setFontSize(l.titleSize);
+    title->setTextColor(opaqueColour(l.titleColour));
+    title->setBox(boxInNode(l.titleBox, window));
+    title->setVAlign(l.titleCentred ? eng::TextVAlignment::CENTER : eng::TextVAlignment::TOP);
+    title->setPosition(eng::Vec2(0.5f * w, l.titleY * h));
+    message->setFontSize(l.messageSize);
+    message->setTextColor(opaqueColour(l.messageColour));
+    message->setBox(boxInNode(l.messageBox, l.messageBoxOfInner ? Named("inner") : window));
+    message->setVAlign(l.messageCentred ? eng::TextVAlignment::CENTER : eng::TextVAlignment::TOP);
+    message->setPosition(eng::Vec2(0.5f * w, l.messageY * h));
     if (eng::Node* notInParty = Named("notInParty")) notInParty->setVisible(l.notInParty);
 
-    title_->setText(title);
-    message_->setText(message);
-    if (title_->contentSize().width > 0.985f * w) title_->setFontSize(l.titleSize - 4);
+    title->setText(titleText);
+    message->setText(messageText);
+    if (title->contentSize().width > 0.985f * w) title->setFontSize(l.titleSize - 4);
 }
 
 void ConfirmActionPanel::confirm() {

@@ -89,11 +89,12 @@ DialogRow SellGroceryCheckPanel::Frame() {
 }
 
 void SellGroceryCheckPanel::initSubUi() {
-    if (message_ && window_) {
-        const eng::Size w = window_->contentSize();
-        message_->setBox(eng::Size(0.85f * w.width, 0.39f * w.height));
+    auto* message = Named<eng::Label>("message");
+    if (eng::Node* window = Named("window"); message && window) {
+        const eng::Size w = window->contentSize();
+        message->setBox(eng::Size(0.85f * w.width, 0.39f * w.height));
     }
-    if (confirmLabel_) confirmLabel_->setFontSize(22);
+    if (auto* confirmLabel = Named<eng::Label>("confirmLabel")) confirmLabel->setFontSize(22);
     // The sale's answer closes the check.
     OnTapped(confirm_, [this] { SendGameRequest(kSellGroceryReq, instanceId_, count_); });
     OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::SellGroceryCheckPanel); });

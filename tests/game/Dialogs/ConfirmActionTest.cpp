@@ -32,6 +32,8 @@ namespace {
 
 using eng::test::PanelTest;
 using Requests = std::vector<std::string>;
+using dialog_fixtures::frameButton;
+using dialog_fixtures::frameLabel;
 
 constexpr float kW = 469, kH = 279;              // the frame's window
 constexpr float kInnerW = 450, kInnerH = 194;    // its inner window
@@ -253,15 +255,15 @@ TEST_F(ConfirmAction, EveryKindShowsItsTextsInItsLayoutInEachLanguageGroup) {
             ConfirmActionPanel* d = dialog();
             ASSERT_NE(d, nullptr);
             EXPECT_TRUE(d->isVisible());
-            EXPECT_EQ(d->titleLabel()->text(), k.title);
-            EXPECT_EQ(d->messageLabel()->text(), g == 0 || k.otherMessage.empty() ? k.message : k.otherMessage);
+            EXPECT_EQ(frameLabel(d, "title")->text(), k.title);
+            EXPECT_EQ(frameLabel(d, "message")->text(), g == 0 || k.otherMessage.empty() ? k.message : k.otherMessage);
             const Look& l = k.looks[g];
-            EXPECT_EQ(d->titleLabel()->fontSize(), l.titleSize);
-            EXPECT_EQ(d->messageLabel()->fontSize(), l.messageSize);
-            EXPECT_EQ(d->titleLabel()->position(), eng::Vec2(0.5f * kW, l.titleY * kH));
-            EXPECT_EQ(d->messageLabel()->position(), eng::Vec2(0.5f * kW, l.messageY * kH));
-            EXPECT_EQ(d->messageLabel()->box(), k.boxes[g].size());
-            EXPECT_EQ(d->confirmLabel()->fontSize(), g < 2 ? 17 : 25);
+            EXPECT_EQ(frameLabel(d, "title")->fontSize(), l.titleSize);
+            EXPECT_EQ(frameLabel(d, "message")->fontSize(), l.messageSize);
+            EXPECT_EQ(frameLabel(d, "title")->position(), eng::Vec2(0.5f * kW, l.titleY * kH));
+            EXPECT_EQ(frameLabel(d, "message")->position(), eng::Vec2(0.5f * kW, l.messageY * kH));
+            EXPECT_EQ(frameLabel(d, "message")->box(), k.boxes[g].size());
+            EXPECT_EQ(frameLabel(d, "confirmLabel")->fontSize(), g < 2 ? 17 : 25);
             close();
         }
     }
@@ -311,7 +313,7 @@ TEST_F(ConfirmAction, CancelOnlyClosesAndAKindOutsideTheTableShowsNothingAndDoes
         ShowConfirmAction(kind, 120, 7, 12, kCaption);
         ASSERT_NE(dialog(), nullptr);
         const bool known = kind == 13;
-        EXPECT_EQ(dialog()->titleLabel()->text(), known ? kCaption : "");
+        EXPECT_EQ(frameLabel(dialog(), "title")->text(), known ? kCaption : "");
         EXPECT_EQ(eng::test::logCount("ERROR,invalid confirm action type:" + std::to_string(kind)), errors + !known);
         t.mark();
         if (!known) {
@@ -342,8 +344,8 @@ TEST_F(ConfirmAction, TheColoursOfTheOfflineRewardAndTheLineForAPlayerWithoutAPa
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.a) + " " + std::to_string(c.b));
         ShowConfirmAction(c.kind, c.a, c.b, 0, kCaption);
         ASSERT_NE(dialog(), nullptr);
-        EXPECT_EQ(dialog()->titleLabel()->textColor(), c.title);
-        EXPECT_EQ(dialog()->messageLabel()->textColor(), c.message);
+        EXPECT_EQ(frameLabel(dialog(), "title")->textColor(), c.title);
+        EXPECT_EQ(frameLabel(dialog(), "message")->textColor(), c.message);
         EXPECT_EQ(t.node("notInParty") != nullptr, c.notInParty);
         if (c.notInParty) {
             auto* line = t.node<eng::Label>("notInParty");
@@ -361,9 +363,9 @@ TEST_F(ConfirmAction, ABingoDrawWithoutItsEventItemShowsNoMessageInThePlainLayou
         language(TEXT_LANGUAGE_ENGLISH);
         ShowConfirmAction(30, 3, 0, 0, kCaption);
         ASSERT_NE(dialog(), nullptr);
-        EXPECT_EQ(dialog()->messageLabel()->text(), "");
-        EXPECT_EQ(dialog()->messageLabel()->box(), kEnBox.size()) << "the language's box, not the bingo's";
-        EXPECT_EQ(dialog()->messageLabel()->position(), eng::Vec2(0.5f * kW, 0.6f * kH));
+        EXPECT_EQ(frameLabel(dialog(), "message")->text(), "");
+        EXPECT_EQ(frameLabel(dialog(), "message")->box(), kEnBox.size()) << "the language's box, not the bingo's";
+        EXPECT_EQ(frameLabel(dialog(), "message")->position(), eng::Vec2(0.5f * kW, 0.6f * kH));
         t.mark();
         ASSERT_TRUE(t.tap("confirm"));
         EXPECT_EQ(sent(), Requests{req(551)});
@@ -380,7 +382,7 @@ TEST_F(ConfirmAction, ATitleWiderThanTheWindowShrinksByFourOnce) {
         SCOPED_TRACE(caption.size());
         ShowConfirmAction(13, 1, 1, 1, caption);
         ASSERT_NE(dialog(), nullptr);
-        EXPECT_EQ(dialog()->titleLabel()->fontSize(), size);
+        EXPECT_EQ(frameLabel(dialog(), "title")->fontSize(), size);
         close();
     }
 }
@@ -391,7 +393,7 @@ TEST_F(ConfirmAction, ANewOpeningOfAShownDialogShowsTheNewKind) {
     ShowConfirmAction(21, 0, 0, 0, kCaption);
     ShowConfirmAction(26, 300, 505, 0, kCaption);
     ASSERT_NE(dialog(), nullptr);
-    EXPECT_EQ(dialog()->messageLabel()->text(), "Buy for 300 rubies?");
+    EXPECT_EQ(frameLabel(dialog(), "message")->text(), "Buy for 300 rubies?");
     EXPECT_EQ(PanelManager::GetInstance()->GetZOrder(), z + 1) << "one show, one step";
     t.mark();
     ASSERT_TRUE(t.tap("confirm"));
@@ -439,7 +441,7 @@ TEST(ConfirmActionGraphics, TheSwitchStoresTheToggledFlagAndAsksForTheRestart) {
         auto* d = dynamic_cast<ConfirmActionPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel));
         ASSERT_NE(d, nullptr);
         EXPECT_FALSE(GameController::GetInstance()->restartPending());
-        ASSERT_TRUE(game.h.tap(d->confirmButton()));
+        ASSERT_TRUE(game.h.tap(frameButton(d, "confirm")));
         EXPECT_EQ(stored->GetSettings().lowQualityEnable, c.written);
         EXPECT_TRUE(GameController::GetInstance()->restartPending());
     }

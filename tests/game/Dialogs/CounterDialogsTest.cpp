@@ -31,6 +31,8 @@ namespace {
 
 using eng::test::PanelTest;
 using Requests = std::vector<std::string>;
+using dialog_fixtures::frameButton;
+using dialog_fixtures::frameLabel;
 
 // Enabled: confirm, then the steps minus large, minus small, plus small, plus large.
 struct Enabled {
@@ -50,7 +52,7 @@ Enabled enabledOf(const P* d) {
         auto* b = dynamic_cast<eng::ui::Button*>(eng::test::FindNode(d, name));
         return b && b->isEnabled();
     };
-    return Enabled{d->confirmButton()->isEnabled(), on("minusLarge"), on("minusSmall"), on("plusSmall"), on("plusLarge")};
+    return Enabled{frameButton(d, "confirm")->isEnabled(), on("minusLarge"), on("minusSmall"), on("plusSmall"), on("plusLarge")};
 }
 
 std::string labelOf(const eng::Node* d, const char* name) {
@@ -165,7 +167,7 @@ TEST(EnergyPurchaseWithoutItsGood, OneErrorLineEveryButtonOffNothingSent) {
     EXPECT_EQ(enabledOf(t.panel()), (Enabled{false, false, false, false, false}));
     EXPECT_EQ(labelOf(t.panel(), "total"), "");
     t.mark();
-    t.h().tap(t.panel()->confirmButton());
+    t.h().tap(frameButton(t.panel(), "confirm"));
     t.frame(3);
     EXPECT_TRUE(t.requests().empty());
     EXPECT_NE(t.panel(), nullptr);
@@ -243,7 +245,7 @@ TEST_F(GrocerySale, TheCheckSendsTheSaleAndTheAnswerClosesIt) {
     SellGroceryPanel* d = open(kSome);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(t.h().tap(eng::test::FindNode(d, "plusSmall")));
-    ASSERT_TRUE(t.h().tap(d->confirmButton()));
+    ASSERT_TRUE(t.h().tap(frameButton(d, "confirm")));
     t.frame();
     PanelManager* pm = PanelManager::GetInstance();
     auto* check = dynamic_cast<SellGroceryCheckPanel*>(pm->GetPanel(PanelType::SellGroceryCheckPanel));
@@ -251,10 +253,10 @@ TEST_F(GrocerySale, TheCheckSendsTheSaleAndTheAnswerClosesIt) {
     EXPECT_TRUE(check->isVisible());
     EXPECT_GT(check->localZOrder(), d->localZOrder()) << "the check above the count";
     EXPECT_TRUE(d->isVisible()) << "the count stays open under the check";
-    EXPECT_EQ(check->titleLabel()->text(), "Sale");
-    EXPECT_EQ(check->messageLabel()->box(), eng::Size(0.85f * 469, 0.39f * 279));
+    EXPECT_EQ(frameLabel(check, "title")->text(), "Sale");
+    EXPECT_EQ(frameLabel(check, "message")->box(), eng::Size(0.85f * 469, 0.39f * 279));
     t.mark();
-    ASSERT_TRUE(t.h().tap(check->confirmButton()));
+    ASSERT_TRUE(t.h().tap(frameButton(check, "confirm")));
     t.frame();
     EXPECT_EQ(t.requests(), Requests{"209 8e23000000000000dc050000"}) << "item 9102, 1500";
     EXPECT_TRUE(t.world().until([&] { return pm->GetPanel(PanelType::SellGroceryCheckPanel) == nullptr; }, 30))
@@ -268,7 +270,7 @@ TEST_F(GrocerySale, WithoutItsRowTheSaleOffersNothingAndSendsNothing) {
     EXPECT_EQ(eng::test::logCount("ERROR,invalid grocery data, dataId:9999"), errors + 1) << "one line";
     EXPECT_EQ(enabledOf(d), (Enabled{false, false, false, false, false}));
     EXPECT_EQ(labelOf(d, "total"), "");
-    t.h().tap(d->confirmButton());
+    t.h().tap(frameButton(d, "confirm"));
     t.frame(2);
     EXPECT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::SellGroceryCheckPanel), nullptr);
 }

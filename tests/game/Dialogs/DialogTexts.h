@@ -17,6 +17,9 @@
 #include "Classes/Dialogs/SaleAndEnergyPanels.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/CommonData.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldTables.h"
 
@@ -139,6 +142,14 @@ inline bool LoadGroceries(const std::vector<std::pair<int, long long>>& rows) {
         if (t.records() == 1) t.version(fixtures::kWorldTableVersion);
     }
     return loadXml(t.text(), &CommonData::LoadRows<COMMON_DATA_TYPE_GROCERY>);
+}
+
+// A frame's label or button by the name its row gave it.
+inline eng::Label* frameLabel(const eng::Node* dialog, const char* name) {
+    return eng::test::FindNode<eng::Label>(dialog, name);
+}
+inline eng::ui::Button* frameButton(const eng::Node* dialog, const char* name) {
+    return eng::test::FindNode<eng::ui::Button>(dialog, name);
 }
 
 // The character inventory's part in the consumable sale (the inventory is not
