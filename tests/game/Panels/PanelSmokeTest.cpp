@@ -153,6 +153,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
     const PanelRowSpan smoked[] = {
         DialogsPanelRows(),  // tests/game/Dialogs/DialogsSmokeTest.cpp
         PanelsPanelRows(),   // here
+        UpgradePanelRows(),  // tests/game/Upgrade/UpgradeSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
