@@ -47,14 +47,7 @@ eng::Node* lobbyLayer(const WorldMap& map, int n) {
 
 // The labels of a node's subtree showing that text.
 std::vector<eng::Label*> labelsShowing(eng::Node* root, const std::string& text) {
-    std::vector<eng::Node*> all;
-    eng::test::Headless::findAll(root, [&](eng::Node* n) {
-        auto* l = dynamic_cast<eng::Label*>(n);
-        return l && l->text() == text;
-    }, all);
-    std::vector<eng::Label*> out;
-    for (eng::Node* n : all) out.push_back(static_cast<eng::Label*>(n));
-    return out;
+    return maptest::nodesOf<eng::Label>(root, [&](const eng::Label& l) { return l.text() == text; });
 }
 
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }

@@ -45,28 +45,28 @@ struct MapGame {
     }
 };
 
-// The sprites under a node whose frame has that name.
-inline std::vector<eng::Sprite*> spritesNamed(eng::Node* root, const std::string& frame) {
+// The nodes of kind T under a node that pred takes.
+template <class T, class Pred>
+std::vector<T*> nodesOf(eng::Node* root, Pred pred) {
     std::vector<eng::Node*> all;
     eng::test::Headless::findAll(root, [&](eng::Node* n) {
-        auto* s = dynamic_cast<eng::Sprite*>(n);
-        return s && s->frameName() == frame;
+        auto* t = dynamic_cast<T*>(n);
+        return t && pred(*t);
     }, all);
-    std::vector<eng::Sprite*> out;
-    for (eng::Node* n : all) out.push_back(static_cast<eng::Sprite*>(n));
+    std::vector<T*> out;
+    for (eng::Node* n : all) out.push_back(static_cast<T*>(n));
     return out;
+}
+
+// The sprites under a node whose frame has that name.
+inline std::vector<eng::Sprite*> spritesNamed(eng::Node* root, const std::string& frame) {
+    return nodesOf<eng::Sprite>(root, [&](const eng::Sprite& s) { return s.frameName() == frame; });
 }
 
 // The skeletons under a node made of that file ("portal.skel").
 inline std::vector<skel::SkeletonNode*> skeletonsOf(eng::Node* root, const std::string& file) {
-    std::vector<eng::Node*> all;
-    eng::test::Headless::findAll(root, [&](eng::Node* n) {
-        auto* s = dynamic_cast<skel::SkeletonNode*>(n);
-        return s && s->data() && s->data()->skeletonFile() == file;
-    }, all);
-    std::vector<skel::SkeletonNode*> out;
-    for (eng::Node* n : all) out.push_back(static_cast<skel::SkeletonNode*>(n));
-    return out;
+    return nodesOf<skel::SkeletonNode>(
+        root, [&](const skel::SkeletonNode& s) { return s.data() && s.data()->skeletonFile() == file; });
 }
 
 // The files of the music started since the calls were cleared (looping plays).
