@@ -14,6 +14,16 @@ class SkeletonNode;
 }
 struct RegionMapData;
 
+// The sprite sheets of the maps.
+constexpr TextureSet kMapSheetLobby2 = 29;
+constexpr TextureSet kMapSheetLobby3 = 30;
+constexpr TextureSet kMapSheetLobbyLow = 31;
+constexpr TextureSet kMapSheetBattle = 32;
+constexpr TextureSet kMapSheetTower = 33;
+constexpr TextureSet kMapSheetOrcDungeon = 34;
+constexpr TextureSet kMapSheetRegionLow1 = 37;
+constexpr TextureSet kMapSheetRegionLow2 = 38;
+
 // "<baseName>.skel" with "<baseName>.atlas.txt", its data shared through the
 // skeleton cache.
 skel::SkeletonNode* CreateMapSkeleton(const std::string& baseName, float scale);

@@ -15,17 +15,17 @@
 #include "platform/engine/Sprite.h"
 
 namespace {
-constexpr float kRankerScale = 0.35f;
-const eng::Vec2 kRankerSpots[WorldMap::kRankerFigures] = {{0.481f, 0.555f}, {0.432f, 0.507f}, {0.521f, 0.486f}};
+constexpr float kMapRankerScale = 0.35f;
+const eng::Vec2 kMapRankerSpots[WorldMap::kRankerFigures] = {{0.481f, 0.555f}, {0.432f, 0.507f}, {0.521f, 0.486f}};
 }  // namespace
 
 void WorldMap::buildRankerFigures(eng::Node* layer, float w, float h) {
     if (!layer) return;
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     for (int i = 0; i < kRankerFigures; ++i) {
-        const eng::Vec2& at = kRankerSpots[i];
+        const eng::Vec2& at = kMapRankerSpots[i];
         rankers_[i] = new UiCreature();
-        rankers_[i]->Init(layer, eng::Vec2(at.x * w, at.y * h), kRankerScale, false, 0);
+        rankers_[i]->Init(layer, eng::Vec2(at.x * w, at.y * h), kMapRankerScale, false, 0);
         char icon[32];
         std::snprintf(icon, sizeof icon, "ranking_icon%d.png", i + 1);
         if (eng::Sprite* s = CreateMapSprite(icon)) {

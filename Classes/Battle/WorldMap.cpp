@@ -26,29 +26,20 @@
 
 namespace {
 
-constexpr float kGameMapWidth = 1280;
-constexpr float kGameMapHeight = 720;
+constexpr float kMapGameWidth = 1280;
+constexpr float kMapGameHeight = 720;
 constexpr int kMapNodeZ = 10;
-constexpr float kViewHalfWidth = 640;
-constexpr float kViewHalfHeight = 360;
-constexpr float kExitPortalY = 0.21f;
-constexpr float kTowerPortalDelay = 2.0f;
-constexpr float kDungeonPortalDelay = 1.0f;
+constexpr float kMapViewHalfWidth = 640;
+constexpr float kMapViewHalfHeight = 360;
+constexpr float kMapExitPortalY = 0.21f;
+constexpr float kMapTowerPortalDelay = 2.0f;
+constexpr float kMapDungeonPortalDelay = 1.0f;
 
-constexpr TextureSet kSheetLobby2 = 29;
-constexpr TextureSet kSheetLobby3 = 30;
-constexpr TextureSet kSheetLobbyLow = 31;
-constexpr TextureSet kSheetBattle = 32;
-constexpr TextureSet kSheetTower = 33;
-constexpr TextureSet kSheetOrcDungeon = 34;
-constexpr TextureSet kSheetRegionLow1 = 37;
-constexpr TextureSet kSheetRegionLow2 = 38;
-
-constexpr int16_t kTowerMapId = 100;
-constexpr int16_t kOrcDungeonMapId = 200;
+constexpr int16_t kMapTowerId = 100;
+constexpr int16_t kMapOrcDungeonId = 200;
 
 // The six torches of the tower, as fractions of the tower picture.
-const eng::Vec2 kTowerTorches[] = {{0.1648f, 0.5465f}, {0.189f, 0.5465f}, {0.4906f, 0.6058f},
+const eng::Vec2 kMapTowerTorches[] = {{0.1648f, 0.5465f}, {0.189f, 0.5465f}, {0.4906f, 0.6058f},
                                    {0.5148f, 0.6058f}, {0.8148f, 0.541f}, {0.839f, 0.541f}};
 
 float wmClampStep(float v) { return std::max(-WorldMap::kScrollStep, std::min(WorldMap::kScrollStep, v)); }
@@ -122,12 +113,12 @@ void WorldMap::clearMap() {
 void WorldMap::CreateMap(GameType type, int regionId) {
     if (SpriteCache* sprites = GameSpriteCache()) {
         if (IsLowQualityMode()) {
-            sprites->ClearCache(kSheetLobbyLow);
+            sprites->ClearCache(kMapSheetLobbyLow);
         } else {
-            sprites->ClearCache(kSheetLobby2);
-            sprites->ClearCache(kSheetLobby3);
+            sprites->ClearCache(kMapSheetLobby2);
+            sprites->ClearCache(kMapSheetLobby3);
         }
-        for (TextureSet sheet : {kSheetBattle, kSheetRegionLow1, kSheetRegionLow2}) sprites->ClearCache(sheet);
+        for (TextureSet sheet : {kMapSheetBattle, kMapSheetRegionLow1, kMapSheetRegionLow2}) sprites->ClearCache(sheet);
     }
     clearMap();
     switch (type) {
@@ -142,8 +133,8 @@ void WorldMap::CreateMap(GameType type, int regionId) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, regionId);
         return;
     }
-    if (row->mapId == kTowerMapId) initGameMap(GameType::Tower);
-    else if (row->mapId == kOrcDungeonMapId) initGameMap(GameType::Dungeon);
+    if (row->mapId == kMapTowerId) initGameMap(GameType::Tower);
+    else if (row->mapId == kMapOrcDungeonId) initGameMap(GameType::Dungeon);
     else initRegionMap(type, regionId);
 }
 
@@ -168,16 +159,16 @@ void WorldMap::playMusic(const char* alias) {
 
 void WorldMap::placeExitPortal(float w, float h, int z) {
     if (!exitPortal_ || !mapNode_) return;
-    exitPortal_->setPosition(eng::Vec2(w / 2, kExitPortalY * h));
+    exitPortal_->setPosition(eng::Vec2(w / 2, kMapExitPortalY * h));
     exitPortal_->setVisible(false);
     mapNode_->addChild(exitPortal_.get(), z);
 }
 
 void WorldMap::initGameMap(GameType type) {
     CSoundManager::GetInstance()->stopAllBgms("");
-    mapNode_ = makeMapNode(eng::Size(kGameMapWidth, kGameMapHeight));
+    mapNode_ = makeMapNode(eng::Size(kMapGameWidth, kMapGameHeight));
     if (!mapNode_) return;
-    const float w = kGameMapWidth, h = kGameMapHeight;
+    const float w = kMapGameWidth, h = kMapGameHeight;
     const eng::Vec2 centre(w / 2, h / 2);
     auto picture = [&](const char* name, int z) -> eng::Sprite* {
         eng::Sprite* s = CreateMapSprite(name);
@@ -196,12 +187,12 @@ void WorldMap::initGameMap(GameType type) {
     };
     switch (type) {
         case GameType::Training:
-            LoadMapSheet(kSheetBattle);
+            LoadMapSheet(kMapSheetBattle);
             playMusic("SOUND_BGM_DUEL");
             picture("map_arena.png", 10);
             break;
         case GameType::Raid:
-            LoadMapSheet(kSheetBattle);
+            LoadMapSheet(kMapSheetBattle);
             if (raidMapKind_ == 1) {
                 playMusic("SOUND_BGM_RAID_HYDRA");
                 animated("raidmap", eng::Vec2(0.5f, 0.5f), 10);
@@ -213,13 +204,13 @@ void WorldMap::initGameMap(GameType type) {
             }
             break;
         case GameType::Tower: {
-            LoadMapSheet(kSheetTower);
+            LoadMapSheet(kMapSheetTower);
             playMusic("SOUND_BGM_TOWER");
             eng::Sprite* tower = picture("bg_tower.png", 10);
             placeExitPortal(w, h, 10);
             if (!tower) break;
             const eng::Size size = tower->contentSize();
-            for (const eng::Vec2& at : kTowerTorches) {
+            for (const eng::Vec2& at : kMapTowerTorches) {
                 skel::SkeletonNode* torch = CreateMapSkeleton("effect_dungeon", 1.0f);
                 if (!torch) continue;
                 torch->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -236,7 +227,7 @@ void WorldMap::initGameMap(GameType type) {
             placeExitPortal(w, h, 30);
             break;
         case GameType::Dungeon:
-            LoadMapSheet(kSheetOrcDungeon);
+            LoadMapSheet(kMapSheetOrcDungeon);
             playMusic("SOUND_BGM_ORC_DUNGEON");
             picture("bg_orc_dungeon.png", 10);
             placeExitPortal(w, h, 50);
@@ -253,9 +244,9 @@ void WorldMap::ScrollMap(float x, float y, bool jump) {
     if (type == GameType::Training || type == GameType::Raid || world->IsInLobby() || !mapNode_) return;
     const float w = mapNode_->contentSize().width;
     float nx = 0;
-    if (x < kViewHalfWidth) nx = 0;
-    else if (x <= w - kViewHalfWidth) nx = -(x - kViewHalfWidth);
-    else nx = -(w - 2 * kViewHalfWidth);
+    if (x < kMapViewHalfWidth) nx = 0;
+    else if (x <= w - kMapViewHalfWidth) nx = -(x - kMapViewHalfWidth);
+    else nx = -(w - 2 * kMapViewHalfWidth);
     const eng::Vec2 old = mapNode_->position();
     const eng::Vec2 now(nx, 0);
     mapNode_->setPosition(now);
@@ -273,8 +264,8 @@ void WorldMap::ScrollMap(float x, float y, bool jump) {
 void WorldMap::ScrollMap(float x, float y, float dx, float dy, bool jump) {
     if (!mapNode_) return;
     const eng::Size size = mapNode_->contentSize();
-    if (!(x > kViewHalfWidth && x < size.width - kViewHalfWidth)) dx = 0;
-    if (!(y > kViewHalfHeight && y < size.height - kViewHalfHeight)) dy = 0;
+    if (!(x > kMapViewHalfWidth && x < size.width - kMapViewHalfWidth)) dx = 0;
+    if (!(y > kMapViewHalfHeight && y < size.height - kMapViewHalfHeight)) dy = 0;
     const eng::Vec2 delta(dx, dy);
     if (!jump) {
         pendingScroll_ += delta;
@@ -306,10 +297,10 @@ void WorldMap::ProcessPacket(const PacketBase* packet) {
     switch (packet->type()) {
         case GameMessage::FinishTowerNotify:
         case GameMessage::FinishRankerCutNotify:
-            if (type == GameType::Tower || type == GameType::RankerCut) delay = kTowerPortalDelay;
+            if (type == GameType::Tower || type == GameType::RankerCut) delay = kMapTowerPortalDelay;
             break;
         case GameMessage::FinishDungeonNotify:
-            if (type == GameType::Dungeon && packet->has(0, 1) && packet->u8(0) != 0) delay = kDungeonPortalDelay;
+            if (type == GameType::Dungeon && packet->has(0, 1) && packet->u8(0) != 0) delay = kMapDungeonPortalDelay;
             break;
         default: break;
     }

@@ -26,23 +26,23 @@
 
 namespace {
 
-constexpr int kLobbyMapId = 0;
-constexpr float kLobbyMapX = -2;
-constexpr float kBillboardSeconds = 604800;  // one week: for as long as the lobby stands
-constexpr int kSignZ = 20;
-constexpr int kSignLabelZ = 100;
-constexpr float kSignFontSize = 24;
-constexpr float kSignLabelY = 0.595f;
+constexpr int kMapLobbyId = 0;
+constexpr float kMapLobbyX = -2;
+constexpr float kMapBillboardSeconds = 604800;  // one week: for as long as the lobby stands
+constexpr int kMapSignZ = 20;
+constexpr int kMapSignLabelZ = 100;
+constexpr float kMapSignFontSize = 24;
+constexpr float kMapSignLabelY = 0.595f;
 
 // A building sign on a ground layer (4 back to 1 front).
-struct LobbySign {
+struct MapLobbySign {
     int layer;
     const eng::Vec2* position;
     float dx, dy;
     const char* alias;
     float japaneseSize;
 };
-const LobbySign kLobbySigns[] = {
+const MapLobbySign kLobbySigns[] = {
     {4, &WorldMap::CastleSignPos, 0, 0.115f, "LOBBY_CASTLE", 24},
     {4, &WorldMap::ArenaSignPos, 0, 0.129f, "TEXT_AREA_TRAINING", 24},
     {4, &WorldMap::TampleSignPos, 0, 0.147f, "LOBBY_TAMPLE", 24},
@@ -55,13 +55,13 @@ const LobbySign kLobbySigns[] = {
 
 // The ground layers, back (4) to front (1): z-order in the back parallax
 // node, scroll ratio, and the height of the ground picture's centre.
-struct LobbyGround {
+struct MapLobbyGround {
     int layer;
     int z;
     float ratio;
     float pictureY;
 };
-const LobbyGround kLobbyGrounds[] = {
+const MapLobbyGround kLobbyGrounds[] = {
     {4, 2, WorldMap::Ground4ScrollRatio, 0.64f},
     {3, 3, WorldMap::Ground3ScrollRatio, 0.4f},
     {2, 4, WorldMap::Ground2ScrollRatio, 0.362f},
@@ -69,13 +69,13 @@ const LobbyGround kLobbyGrounds[] = {
 };
 
 // The strolling figures: name, kind, ground layer, home.
-struct LobbyNpc {
+struct MapLobbyNpc {
     const char* name;
     int16_t kind;
     int layer;
     float x, y;
 };
-const LobbyNpc kLobbyNpcs[] = {
+const MapLobbyNpc kLobbyNpcs[] = {
     {"npc01", 1, 1, 0.2f, 0.1595f}, {"npc03", 3, 2, 0.34f, 0.275f}, {"npc02", 2, 2, 0.74f, 0.275f},
     {"npc04", 4, 3, 0.37f, 0.39f},  {"npc06", 6, 3, 0.69f, 0.39f},  {"npc05", 5, 4, 0.4f, 0.48f},
 };
@@ -84,36 +84,36 @@ const int kLobbyNpcListOrder[] = {0, 2, 1, 3, 4, 5};
 
 // A picture of a hunting region: file, parallax ratio and offset, and
 // whether it lies in front of the fight.
-struct RegionPicture {
+struct MapRegionPicture {
     const char* file;
     float rx, ry;
     float ox, oy;
     bool front;
 };
-struct RegionLayout {
+struct MapRegionLayout {
     int mapId;
     const char* music;  // null: chosen by the game type
     TextureSet sheet;
     bool musicFirst;
     bool hasFront;
-    std::vector<RegionPicture> pictures;
+    std::vector<MapRegionPicture> pictures;
 };
-const RegionLayout kRegionLayouts[] = {
-    {1, "SOUND_BGM_REGION_1", 37, true, false,
+const MapRegionLayout kRegionLayouts[] = {
+    {1, "SOUND_BGM_REGION_1", kMapSheetRegionLow1, true, false,
      {{"newbie_forest_low_04.PNG", 0.5f, 0.5f, -128, 0, false},
       {"newbie_forest_low_03.PNG", 0.5f, 0.5f, 132, 4, false},
       {"newbie_forest_low_02.PNG", 0.8f, 0.5f, 211, 16, false},
       {"newbie_forest_low_01.PNG", 1.0f, 0.5f, -81, 0, false}}},
-    {2, "SOUND_BGM_REGION_2", 37, true, true,
+    {2, "SOUND_BGM_REGION_2", kMapSheetRegionLow1, true, true,
      {{"forest_low_04.PNG", 0.5f, 0.5f, -128, 338, false},
       {"forest_low_03.PNG", 0.8f, 0.5f, -128, 104, false},
       {"forest_low_02.PNG", 0.9f, 0.5f, -128, 0, false},
       {"forest_low_01.PNG", 1.0f, 0.5f, -128, 0, true}}},
-    {3, "SOUND_BGM_REGION_3", 38, true, false,
+    {3, "SOUND_BGM_REGION_3", kMapSheetRegionLow2, true, false,
      {{"orc_skelvor_low_03.png", 0.6f, 0.5f, -128, 187, false},
       {"orc_skelvor_low_02.png", 0.8f, 0.5f, -128, 170, false},
       {"orc_skelvor_low_01.png", 1.0f, 0.5f, -128, 0, false}}},
-    {4, nullptr, 38, false, true,
+    {4, nullptr, kMapSheetRegionLow2, false, true,
      {{"dungeon_low_04.PNG", 0.5f, 0.5f, -128, 0, false},
       {"dungeon_low_03.PNG", 0.7f, 0.5f, -128, 0, false},
       {"dungeon_low_02.PNG", 0.8f, 0.5f, -128, 0, false},
@@ -144,19 +144,19 @@ void WorldMap::initRegionMap(GameType type, int regionId) {
     mapNode_ = makeMapNode(eng::Size(row->mapWidth, row->mapHeight));
     if (!mapNode_) return;
     const float w = row->mapWidth, h = row->mapHeight;
-    if (row->mapId == kLobbyMapId) buildLobby(w, h);
+    if (row->mapId == kMapLobbyId) buildLobby(w, h);
     else buildRegion(row->mapId, type, w, h);
 }
 
 void WorldMap::buildLobby(float w, float h) {
-    mapNode_->setPosition(eng::Vec2(kLobbyMapX, 0));
+    mapNode_->setPosition(eng::Vec2(kMapLobbyX, 0));
     playMusic("SOUND_BGM_LOBBY");
     const bool low = IsLowQualityMode();
     if (low) {
-        LoadMapSheet(31);
+        LoadMapSheet(kMapSheetLobbyLow);
     } else {
-        LoadMapSheet(29);
-        LoadMapSheet(30);
+        LoadMapSheet(kMapSheetLobby2);
+        LoadMapSheet(kMapSheetLobby3);
     }
     backParallax_ = ParallaxNodeExtras::node();
     if (!backParallax_) return;
@@ -185,21 +185,21 @@ void WorldMap::buildLobby(float w, float h) {
 
     const std::string font = TextManager::GetInstance()->GetFont();
     const bool japanese = regionIsJapanese();
-    auto sign = [&](eng::Node* layer, const LobbySign& row) {
+    auto sign = [&](eng::Node* layer, const MapLobbySign& row) {
         eng::Sprite* box = CreateMapSprite("lobby_namebox.png");
         if (!box) return;
         box->setPosition(eng::Vec2(w * (row.position->x + row.dx), h * (row.position->y + row.dy)));
-        layer->addChild(box, kSignZ);
+        layer->addChild(box, kMapSignZ);
         const std::string text = TextManager::GetInstance()->GetTextData(row.alias);
-        eng::Label* label = regionLabel(text, font, japanese ? row.japaneseSize : kSignFontSize,
+        eng::Label* label = regionLabel(text, font, japanese ? row.japaneseSize : kMapSignFontSize,
                                         eng::Color3B::WHITE, 2);
         if (!label) return;
         const eng::Size size = box->contentSize();
-        label->setPosition(eng::Vec2(0.5f * size.width, kSignLabelY * size.height));
-        box->addChild(label, kSignLabelZ);
+        label->setPosition(eng::Vec2(0.5f * size.width, kMapSignLabelY * size.height));
+        box->addChild(label, kMapSignLabelZ);
     };
     eng::Node* layers[5] = {};
-    for (const LobbyGround& g : kLobbyGrounds) {
+    for (const MapLobbyGround& g : kLobbyGrounds) {
         eng::Node* layer = eng::create<eng::Node>();
         if (!layer) continue;
         layer->setContentSize(eng::Size(w, h));
@@ -215,7 +215,7 @@ void WorldMap::buildLobby(float w, float h) {
             p->setPosition(eng::Vec2(0.5f * w, g.pictureY * h));
             layer->addChild(p);
         }
-        for (const LobbySign& row : kLobbySigns) {
+        for (const MapLobbySign& row : kLobbySigns) {
             if (row.layer != g.layer) continue;
             sign(layer, row);
             // The billboard stands between the temple and pet signs.
@@ -247,7 +247,7 @@ void WorldMap::buildLobby(float w, float h) {
 
     PTNpc* made[std::size(kLobbyNpcs)] = {};
     for (size_t i = 0; i < std::size(kLobbyNpcs); ++i) {
-        const LobbyNpc& n = kLobbyNpcs[i];
+        const MapLobbyNpc& n = kLobbyNpcs[i];
         made[i] = new PTNpc();
         made[i]->Init(layers[n.layer], n.kind, n.name, eng::Vec2(n.x * w, n.y * h), eng::Vec2(0.5f, 0));
     }
@@ -260,12 +260,12 @@ void WorldMap::buildTempleBillboard(eng::Node* layer, float w, float h) {
         templeSign_->setPosition(eng::Vec2(w * TampleSignPos.x, h * (TampleSignPos.y + 0.05f)));
         templeSign_->setCascadeOpacityEnabled(true);
         templeSign_->setVisible(false);
-        layer->addChild(templeSign_, kSignZ);
+        layer->addChild(templeSign_, kMapSignZ);
         if (SpriteCache* sprites = GameSpriteCache()) {
             const eng::Size size = templeSign_->contentSize();
             sprites->PlayAnimation(templeSign_, 1, 20, SPRITE_TYPE_BILLBOARD,
                                    eng::Vec2(size.width / 2, size.height / 2), eng::Vec2(0.5f, 0.5f), false,
-                                   kBillboardSeconds, 1, false, 1.0f, 255);
+                                   kMapBillboardSeconds, 1, false, 1.0f, 255);
         }
     }
     templeLabel_ = regionLabel("", TextManager::GetInstance()->GetGlobalFont(), 20, eng::Color3B::YELLOW, 0);
@@ -285,7 +285,7 @@ void WorldMap::buildLobbyProps(eng::Node* layer, float w, float h, bool low) {
     }
     if (SpriteCache* sprites = GameSpriteCache())
         sprites->PlayAnimation(layer, 1, 30, low ? SPRITE_TYPE_FOUNTAIN_LOW : SPRITE_TYPE_FOUNTAIN,
-                               eng::Vec2(0.5f * w, 0.277f * h), eng::Vec2(0.5f, 0.5f), false, kBillboardSeconds, 1,
+                               eng::Vec2(0.5f * w, 0.277f * h), eng::Vec2(0.5f, 0.5f), false, kMapBillboardSeconds, 1,
                                false, low ? 2.0f : 1.0f, 255);
     if (skel::SkeletonNode* stamp = CreateMapSkeleton("stampmachine", 1.0f)) {
         stamp->setAnchorPoint(eng::Vec2(0.5f, 0));
@@ -296,8 +296,8 @@ void WorldMap::buildLobbyProps(eng::Node* layer, float w, float h, bool low) {
 }
 
 void WorldMap::buildRegion(int mapId, GameType type, float w, float h) {
-    const RegionLayout* layout = nullptr;
-    for (const RegionLayout& l : kRegionLayouts)
+    const MapRegionLayout* layout = nullptr;
+    for (const MapRegionLayout& l : kRegionLayouts)
         if (l.mapId == mapId) layout = &l;
     if (!layout) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no layout for map id:%d", LOG_SRC, mapId);
@@ -313,7 +313,7 @@ void WorldMap::buildRegion(int mapId, GameType type, float w, float h) {
         frontParallax_ = ParallaxNodeExtras::node();
         if (frontParallax_) parent_->addChild(frontParallax_, 80);
     }
-    for (const RegionPicture& p : layout->pictures) {
+    for (const MapRegionPicture& p : layout->pictures) {
         ParallaxNodeExtras* into = p.front ? frontParallax_ : backParallax_;
         if (!into) continue;
         eng::Sprite* picture = CreateMapSprite(p.file);
