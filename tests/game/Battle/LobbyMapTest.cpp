@@ -50,7 +50,7 @@ std::vector<eng::Label*> labelsShowing(eng::Node* root, const std::string& text)
     return maptest::nodesOf<eng::Label>(root, [&](const eng::Label& l) { return l.text() == text; });
 }
 
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+std::string lobbyText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 TEST(LobbyMap, EachQualityDrawsItsOwnPictures) {
     struct QualityCase {
@@ -128,7 +128,7 @@ TEST(LobbyMap, SignsStandOverTheirBuildingsWithTheirLanguagesSizes) {
         g.build(GameType::Region, rows::kLobbyRegion);
         for (const Sign& s : signs) {
             SCOPED_TRACE(s.alias);
-            const std::vector<eng::Label*> found = labelsShowing(lobbyLayer(*g.map, s.layer), text(s.alias));
+            const std::vector<eng::Label*> found = labelsShowing(lobbyLayer(*g.map, s.layer), lobbyText(s.alias));
             ASSERT_EQ(found.size(), 1u);
             eng::Label* label = found[0];
             EXPECT_EQ(label->fontSize(), japanese ? s.japanese : s.english);
@@ -145,11 +145,11 @@ TEST(LobbyMap, SignsStandOverTheirBuildingsWithTheirLanguagesSizes) {
                       eng::Vec2(0.5f * box->contentSize().width, 0.595f * box->contentSize().height));
         }
         const std::vector<eng::Label*> honour =
-            labelsShowing(lobbyLayer(*g.map, 3), "<" + text("LOBBY_DUEL_HONOR_RANKING") + ">");
+            labelsShowing(lobbyLayer(*g.map, 3), "<" + lobbyText("LOBBY_DUEL_HONOR_RANKING") + ">");
         ASSERT_EQ(honour.size(), 1u);
         EXPECT_EQ(honour[0]->fontSize(), japanese ? 20 : 22);
         EXPECT_EQ(honour[0]->position(), eng::Vec2(0.47f * kW, 0.75f * kH));
-        const std::vector<eng::Label*> dungeon = labelsShowing(g.map->GetMapNode(), text("LOBBY_DUNGEON_TEXT"));
+        const std::vector<eng::Label*> dungeon = labelsShowing(g.map->GetMapNode(), lobbyText("LOBBY_DUNGEON_TEXT"));
         ASSERT_EQ(dungeon.size(), 1u);
         EXPECT_EQ(dungeon[0]->parent(), g.map->GetMapNode());
         EXPECT_EQ(dungeon[0]->position(), eng::Vec2(0.588f * kW, 0.28f * kH + (japanese ? 200 : 220)));
@@ -192,14 +192,14 @@ TEST(LobbyMap, TheTowerAndThePortalsStandWhereTheLobbyNeedsThem) {
 // Three rankers: a bow; a sword shown as a bow, whose nickname fills its
 // field with no end byte before the next ranker's bytes (which begin with
 // bytes this map does not read); a spear.
-struct Ranker {
+struct LobbyRanker {
     int16_t look[5];
     int16_t costume, weaponLook, shieldLook;
     int16_t worn[9];
     std::string nickname;  // up to 25 bytes
 };
 
-const Ranker kRankers[3] = {
+const LobbyRanker kLobbyRankers[3] = {
     {{101, 200, 301, 400, 510}, 0, 0, 0, {0, rows::kBow, rows::kHelmet, rows::kBody, 0, 0, 0, 0, 0}, "Archer"},
     {{110, 210, 310, 410, 500}, 0, rows::kBow, 0, {0, rows::kSword, 0, rows::kBody, rows::kShield, 0, 0, 0, 0},
      "ABCDEFGHIJKLMNOPQRSTUVWXY"},
@@ -207,9 +207,9 @@ const Ranker kRankers[3] = {
      "Lancer"},
 };
 
-void putRankers() {
+void putLobbyRankers() {
     PacketBuilder b(GameMessage::TopRankerListNotify);
-    for (const Ranker& r : kRankers) {
+    for (const LobbyRanker& r : kLobbyRankers) {
         b.bytes("ZZZZZZZZZZZZ", 12);
         for (int16_t part : r.look) b.i16(part);
         b.zeros(10).i16(r.costume).i16(r.weaponLook).i16(r.shieldLook).zeros(2);
@@ -224,7 +224,7 @@ void putRankers() {
     World::GetInstance()->ProcessPacket(&p);
 }
 
-std::vector<std::string> slotsOf(const skel::SkeletonNode* s) {
+std::vector<std::string> figureSlots(const skel::SkeletonNode* s) {
     std::vector<std::string> out;
     if (!s) return out;
     for (const skel::SlotState& slot : s->slots()) out.push_back(slot.name + "=" + slot.attachment);
@@ -234,14 +234,14 @@ std::vector<std::string> slotsOf(const skel::SkeletonNode* s) {
 TEST(LobbyMap, TheTopRankersStandDressedAsTheWorldsListHasThem) {
     MapGame g;
     ASSERT_TRUE(g.ready());
-    putRankers();
+    putLobbyRankers();
     g.build(GameType::Region, rows::kLobbyRegion);
     eng::Node* layer = lobbyLayer(*g.map, 3);
     const eng::Vec2 spots[3] = {{0.481f, 0.555f}, {0.432f, 0.507f}, {0.521f, 0.486f}};
     const char* idles[3] = {"idle_dungeon_bow", "idle_dungeon_bow", "idle_robby2"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const Ranker& r = kRankers[i];
+        const LobbyRanker& r = kLobbyRankers[i];
         UiCreature* figure = g.map->rankerFigure(i);
         ASSERT_NE(figure, nullptr);
         EXPECT_EQ(figure->node()->parent(), layer);
@@ -260,7 +260,7 @@ TEST(LobbyMap, TheTopRankersStandDressedAsTheWorldsListHasThem) {
         reference.Init(g.parent, eng::Vec2(), 0.35f, false, 0);
         reference.UpdateApperance(look, r.costume);
         reference.UpdateEquipment(r.costume, r.weaponLook, r.shieldLook, r.worn, false, false);
-        EXPECT_EQ(slotsOf(figure->skeleton()), slotsOf(reference.skeleton()));
+        EXPECT_EQ(figureSlots(figure->skeleton()), figureSlots(reference.skeleton()));
         ASSERT_NE(g.map->rankerName(i), nullptr);
         EXPECT_EQ(g.map->rankerName(i)->text(), r.nickname) << "read no further than its 25 bytes";
         EXPECT_EQ(g.map->rankerName(i)->position(), eng::Vec2(spots[i].x * kW, (spots[i].y + 0.135f) * kH));

@@ -28,7 +28,7 @@ struct TileRun {
     }
 };
 
-struct AreaCase {
+struct TileAreaCase {
     const char* name;
     ObjectArea area;
     bool full;       // on the map with both collision layers
@@ -36,7 +36,7 @@ struct AreaCase {
 };
 
 TEST(RegionTileMap, AnAreaStandsInsideTheMapAndOffEveryBlockedTile) {
-    const AreaCase cases[] = {
+    const TileAreaCase cases[] = {
         {"free ground", {32, 48, 10, 10}, true, true},
         {"left edge on 0", {5, 48, 10, 10}, false, false},
         {"bottom edge on 0", {32, 5, 10, 10}, false, false},
@@ -58,7 +58,7 @@ TEST(RegionTileMap, AnAreaStandsInsideTheMapAndOffEveryBlockedTile) {
         const bool full = std::string(which) == "full";
         EXPECT_EQ(run.map.collisionLayer2() != nullptr, full);
         EXPECT_EQ(run.map.terrainLayer() != nullptr, full);
-        for (const AreaCase& c : cases)
+        for (const TileAreaCase& c : cases)
             EXPECT_EQ(run.map.CanMoveToNextTile(c.area), full ? c.full : c.oneLayer) << c.name;
         EXPECT_TRUE(run.map.checkLayerMoveBlock(nullptr, ObjectArea{60, 70, 10, 10})) << "no layer blocks nothing";
         EXPECT_FALSE(run.map.checkLayerMoveBlock(run.map.collisionLayer(), ObjectArea{60, 70, 10, 10}));

@@ -22,7 +22,7 @@ using maptest::musicPlayed;
 using maptest::skeletonsOf;
 using maptest::spritesNamed;
 
-struct MapCase {
+struct GameMapCase {
     const char* name;
     GameType type;
     int region;
@@ -34,10 +34,10 @@ struct MapCase {
     int exitPortalZ;      // -1: the portal is on no map
 };
 
-std::string soundFile(const char* alias) { return SoundManager::GetInstance()->GetSoundData(alias); }
+std::string mapSoundFile(const char* alias) { return SoundManager::GetInstance()->GetSoundData(alias); }
 
 TEST(WorldMap, EachGameTypeAndRegionGetsItsMap) {
-    const std::vector<MapCase> cases = {
+    const std::vector<GameMapCase> cases = {
         {"duel", GameType::Training, 0, 0, 1280, 720, {"map_arena.png"}, {}, "SOUND_BGM_DUEL", -1},
         {"raid of the hydra", GameType::Raid, 0, 1, 1280, 720, {}, {"raidmap.skel"}, "SOUND_BGM_RAID_HYDRA", -1},
         {"raid of the leviathan", GameType::Raid, 0, 2, 1280, 720, {"raidboss_leviathan_map.png"}, {},
@@ -67,7 +67,7 @@ TEST(WorldMap, EachGameTypeAndRegionGetsItsMap) {
     };
     MapGame g;
     ASSERT_TRUE(g.ready());
-    for (const MapCase& c : cases) {
+    for (const GameMapCase& c : cases) {
         SCOPED_TRACE(c.name);
         g.map->SetRaidMapKind(c.raidKind);
         g.build(c.type, c.region);
@@ -83,7 +83,7 @@ TEST(WorldMap, EachGameTypeAndRegionGetsItsMap) {
         EXPECT_EQ(node->contentSize(), eng::Size(c.width, c.height));
         for (const char* p : c.pictures) EXPECT_EQ(spritesNamed(g.parent, p).size(), 1u) << p;
         for (const char* s : c.skeletons) EXPECT_FALSE(skeletonsOf(g.parent, s).empty()) << s;
-        if (c.music) EXPECT_EQ(musicPlayed(g.h()), std::vector<std::string>{soundFile(c.music)});
+        if (c.music) EXPECT_EQ(musicPlayed(g.h()), std::vector<std::string>{mapSoundFile(c.music)});
         else EXPECT_TRUE(musicPlayed(g.h()).empty());
         skel::SkeletonNode* portal = g.map->exitPortal();
         ASSERT_NE(portal, nullptr);
