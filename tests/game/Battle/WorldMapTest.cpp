@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/GameServices.h"
 #include "Classes/App/SoundManager.h"
+#include "Classes/App/StoredData.h"
 #include "Classes/Battle/PTNpc.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "framework/ParallaxNodeExtras.h"
@@ -125,30 +127,41 @@ TEST(WorldMap, HuntingRegionsLayTheirPicturesOnParallaxNodesBesideTheMap) {
         int region;
         size_t back, front;
         bool hasFront;
+        const char* backmost;  // the back node's first picture
     };
     MapGame g;
     ASSERT_TRUE(g.ready());
-    for (const RegionCase& c : {RegionCase{1, 4, 0, false}, RegionCase{2, 3, 1, true}, RegionCase{3, 3, 0, false},
-                                RegionCase{4, 4, 0, true}}) {
-        SCOPED_TRACE(c.region);
-        g.build(GameType::Region, c.region);
-        ParallaxNodeExtras* back = g.map->backParallax();
-        ASSERT_NE(back, nullptr);
-        EXPECT_EQ(back->parent(), g.parent);
-        EXPECT_EQ(back->localZOrder(), 0);
-        EXPECT_EQ(back->entries().size(), c.back);
-        for (const eng::ParallaxEntry& e : back->entries()) {
-            EXPECT_EQ(e.child->scale(), 2.0f);
-            EXPECT_EQ(e.child->anchorPoint(), eng::Vec2(0, 0));
+    const RegionCase cases[] = {{1, 4, 0, false, "newbie_forest_low_04.PNG"},
+                                {2, 3, 1, true, "forest_low_04.PNG"},
+                                {3, 3, 0, false, "orc_skelvor_low_03.png"},
+                                {4, 4, 0, true, "dungeon_low_04.PNG"}};
+    // The regions draw their low-quality pictures whatever the option says.
+    for (int8_t low : {0, 1}) {
+        for (const RegionCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "region " << c.region << ", low quality " << int(low));
+            GameStoredData()->SaveLowQualityEnable(low);
+            g.build(GameType::Region, c.region);
+            ParallaxNodeExtras* back = g.map->backParallax();
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(back->parent(), g.parent);
+            EXPECT_EQ(back->localZOrder(), 0);
+            ASSERT_EQ(back->entries().size(), c.back);
+            auto* backmost = dynamic_cast<eng::Sprite*>(back->entries().front().child);
+            ASSERT_NE(backmost, nullptr);
+            EXPECT_EQ(backmost->frameName(), c.backmost);
+            for (const eng::ParallaxEntry& e : back->entries()) {
+                EXPECT_EQ(e.child->scale(), 2.0f);
+                EXPECT_EQ(e.child->anchorPoint(), eng::Vec2(0, 0));
+            }
+            ParallaxNodeExtras* front = g.map->frontParallax();
+            EXPECT_EQ(front != nullptr, c.hasFront);
+            if (front) {
+                EXPECT_EQ(front->parent(), g.parent);
+                EXPECT_EQ(front->localZOrder(), 80);
+                EXPECT_EQ(front->entries().size(), c.front);
+            }
+            EXPECT_EQ(g.map->GetMapNode()->position(), eng::Vec2(0, 0));
         }
-        ParallaxNodeExtras* front = g.map->frontParallax();
-        EXPECT_EQ(front != nullptr, c.hasFront);
-        if (front) {
-            EXPECT_EQ(front->parent(), g.parent);
-            EXPECT_EQ(front->localZOrder(), 80);
-            EXPECT_EQ(front->entries().size(), c.front);
-        }
-        EXPECT_EQ(g.map->GetMapNode()->position(), eng::Vec2(0, 0));
     }
     // The forest's first picture: its own ratio and offset.
     g.build(GameType::Region, 2);
