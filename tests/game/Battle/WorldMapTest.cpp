@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/App/GameServices.h"
+#include "Classes/App/SpriteCache.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Battle/PTNpc.h"
@@ -34,38 +35,39 @@ struct GameMapCase {
     std::vector<const char*> skeletons;
     const char* music;    // alias; null for none
     int exitPortalZ;      // -1: the portal is on no map
+    TextureSet sheet;     // loaded for it; -1 for none
 };
 
 std::string mapSoundFile(const char* alias) { return SoundManager::GetInstance()->GetSoundData(alias); }
 
 TEST(WorldMap, EachGameTypeAndRegionGetsItsMap) {
     const std::vector<GameMapCase> cases = {
-        {"duel", GameType::Training, 0, 0, 1280, 720, {"map_arena.png"}, {}, "SOUND_BGM_DUEL", -1},
-        {"raid of the hydra", GameType::Raid, 0, 1, 1280, 720, {}, {"raidmap.skel"}, "SOUND_BGM_RAID_HYDRA", -1},
+        {"duel", GameType::Training, 0, 0, 1280, 720, {"map_arena.png"}, {}, "SOUND_BGM_DUEL", -1, 32},
+        {"raid of the hydra", GameType::Raid, 0, 1, 1280, 720, {}, {"raidmap.skel"}, "SOUND_BGM_RAID_HYDRA", -1, 32},
         {"raid of the leviathan", GameType::Raid, 0, 2, 1280, 720, {"raidboss_leviathan_map.png"}, {},
-         "SOUND_BGM_RAID_HYDRA", -1},
-        {"raid of no known kind", GameType::Raid, 0, 3, 1280, 720, {}, {}, nullptr, -1},
-        {"tower", GameType::Tower, 0, 0, 1280, 720, {"bg_tower.png"}, {"effect_dungeon.skel"}, "SOUND_BGM_TOWER", 10},
+         "SOUND_BGM_RAID_HYDRA", -1, 32},
+        {"raid of no known kind", GameType::Raid, 0, 3, 1280, 720, {}, {}, nullptr, -1, 32},
+        {"tower", GameType::Tower, 0, 0, 1280, 720, {"bg_tower.png"}, {"effect_dungeon.skel"}, "SOUND_BGM_TOWER", 10, 33},
         {"ranker cut", GameType::RankerCut, 0, 0, 1280, 720, {"bg_ranker_cut.png"}, {"100map_eff.skel"},
-         "SOUND_BGM_CUT_OFF_100USERS", 30},
+         "SOUND_BGM_CUT_OFF_100USERS", 30, -1},
         {"a region on the tower map", GameType::Region, 5, 0, 1280, 720, {"bg_tower.png"}, {"effect_dungeon.skel"},
-         "SOUND_BGM_TOWER", 10},
+         "SOUND_BGM_TOWER", 10, 33},
         {"a dungeon on the orc map", GameType::Dungeon, 6, 0, 1280, 720, {"bg_orc_dungeon.png"}, {},
-         "SOUND_BGM_ORC_DUNGEON", 50},
+         "SOUND_BGM_ORC_DUNGEON", 50, 34},
         {"the lobby", GameType::Region, 0, 0, 3000, 720, {"lobby_bg.png", "lobby_ground_01.png"},
-         {"minigame.skel", "stampmachine.skel"}, "SOUND_BGM_LOBBY", -1},
+         {"minigame.skel", "stampmachine.skel"}, "SOUND_BGM_LOBBY", -1, 30},
         {"the newbie forest", GameType::Region, 1, 0, 3000, 720, {"newbie_forest_low_04.PNG", "newbie_forest_low_01.PNG"},
-         {}, "SOUND_BGM_REGION_1", -1},
+         {}, "SOUND_BGM_REGION_1", -1, 37},
         {"the forest", GameType::Region, 2, 0, 3000, 720, {"forest_low_04.PNG", "forest_low_01.PNG"}, {},
-         "SOUND_BGM_REGION_2", -1},
+         "SOUND_BGM_REGION_2", -1, 37},
         {"the orc fortress", GameType::Region, 3, 0, 3000, 720, {"orc_skelvor_low_03.png"}, {}, "SOUND_BGM_REGION_3",
-         -1},
+         -1, 38},
         {"the dungeon region in a field", GameType::Region, 4, 0, 3000, 720, {"dungeon_low_04.PNG"}, {},
-         "SOUND_BGM_REGION_4", -1},
+         "SOUND_BGM_REGION_4", -1, 38},
         {"the dungeon region in a dungeon", GameType::Dungeon, 4, 0, 3000, 720, {"dungeon_low_01.PNG"}, {},
-         "SOUND_BGM_PROLOGUE_1", 30},
-        {"a map id with no layout", GameType::Region, 7, 0, 1600, 800, {}, {}, nullptr, -1},
-        {"a region with no row", GameType::Region, 99, 0, 0, 0, {}, {}, nullptr, -1},
+         "SOUND_BGM_PROLOGUE_1", 30, 38},
+        {"a map id with no layout", GameType::Region, 7, 0, 1600, 800, {}, {}, nullptr, -1, -1},
+        {"a region with no row", GameType::Region, 99, 0, 0, 0, {}, {}, nullptr, -1, -1},
     };
     MapGame g;
     ASSERT_TRUE(g.ready());
@@ -85,6 +87,7 @@ TEST(WorldMap, EachGameTypeAndRegionGetsItsMap) {
         EXPECT_EQ(node->contentSize(), eng::Size(c.width, c.height));
         for (const char* p : c.pictures) EXPECT_EQ(spritesNamed(g.parent, p).size(), 1u) << p;
         for (const char* s : c.skeletons) EXPECT_FALSE(skeletonsOf(g.parent, s).empty()) << s;
+        if (c.sheet >= 0) EXPECT_TRUE(GameSpriteCache()->IsLoaded(c.sheet)) << c.sheet;
         if (c.music) EXPECT_EQ(musicPlayed(g.h()), std::vector<std::string>{mapSoundFile(c.music)});
         else EXPECT_TRUE(musicPlayed(g.h()).empty());
         skel::SkeletonNode* portal = g.map->exitPortal();
