@@ -87,7 +87,9 @@ TEST(WorldMap, EachGameTypeAndRegionGetsItsMap) {
         EXPECT_EQ(node->contentSize(), eng::Size(c.width, c.height));
         for (const char* p : c.pictures) EXPECT_EQ(spritesNamed(g.parent, p).size(), 1u) << p;
         for (const char* s : c.skeletons) EXPECT_FALSE(skeletonsOf(g.parent, s).empty()) << s;
-        if (c.sheet >= 0) EXPECT_TRUE(GameSpriteCache()->IsLoaded(c.sheet)) << c.sheet;
+        if (c.sheet >= 0) {
+            EXPECT_TRUE(GameSpriteCache()->IsLoaded(c.sheet)) << c.sheet;
+        }
         if (c.music) EXPECT_EQ(musicPlayed(g.h()), std::vector<std::string>{mapSoundFile(c.music)});
         else EXPECT_TRUE(musicPlayed(g.h()).empty());
         skel::SkeletonNode* portal = g.map->exitPortal();
