@@ -1,17 +1,44 @@
 #include "Classes/App/GameServices.h"
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/StoredData.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 
+namespace {
+// Asking never makes the game manager.
+GameManager* servicesOwner() { return GameManager::Exists() ? GameManager::GetInstance() : nullptr; }
+
+NetworkConnector* servicesNet() {
+    GameManager* gm = servicesOwner();
+    return gm ? gm->GetNetworkConnector() : nullptr;
+}
+}  // namespace
+
 GameChannel* CurrentGameChannel() {
-    NetworkConnector* net = GameManager::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
+    NetworkConnector* net = servicesNet();
     return net ? net->GetGameChannel() : nullptr;
 }
 
+ArenaChannel* CurrentArenaChannel() {
+    NetworkConnector* net = servicesNet();
+    return net ? net->GetArenaChannel() : nullptr;
+}
+
 StoredData* CurrentStoredData() {
-    return GameManager::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
+    GameManager* gm = servicesOwner();
+    return gm ? gm->GetStoredData() : nullptr;
+}
+
+SpineManager* CurrentSpineManager() {
+    GameManager* gm = servicesOwner();
+    return gm ? gm->GetSpineManager() : nullptr;
+}
+
+bool IsLowQualityMode() {
+    StoredData* stored = CurrentStoredData();
+    return stored && stored->GetSettings().lowQualityEnable != 0;
 }
 
 void ShowWaitingOverlay() {

@@ -1,19 +1,26 @@
-// What views and models reach of the game manager, the connector, the root
-// controller and the platform facade without depending on them: the game
-// connection's sender, the stored data, the waiting overlay, the restart in
-// place and the cloud backup. Each does nothing (or gives null) before its
-// owner exists. Defined with the controller
-// (Classes/App/GameControllerServices.cpp).
+// What views, figures and models reach of the game manager, the connector,
+// the root controller and the platform facade without depending on them: the
+// two connections' senders, the stored data, the skeleton cache, the waiting
+// overlay, the restart in place and the cloud backup. Each does nothing (or
+// gives null) before its owner exists. Defined with the controller
+// (Classes/App/GameControllerServices.cpp). The sprite cache is
+// SpriteCache::Running().
 #pragma once
 
 #include <cstdint>
 
+class ArenaChannel;
 class GameChannel;
+class SpineManager;
 class StoredData;
 
-// The game connection's sender; null before the connector has one.
+// The connections' senders; null while there is none.
 GameChannel* CurrentGameChannel();
+ArenaChannel* CurrentArenaChannel();
 StoredData* CurrentStoredData();
+SpineManager* CurrentSpineManager();
+// The low-quality byte of the stored settings is set.
+bool IsLowQualityMode();
 // GameController::ShowResponseWaiting.
 void ShowWaitingOverlay();
 // GameController::Restart: the restart runs at the controller's next step.

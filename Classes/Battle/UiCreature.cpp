@@ -11,6 +11,7 @@
 #include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/ParallaxNode.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 namespace {
@@ -31,6 +32,19 @@ bool UiCreature::Init(eng::Node* parent, const eng::Vec2& position, float scale,
     node_->setAnchorPoint(eng::Vec2(0, 0));
     node_->setPosition(position);
     if (parent) parent->addChild(node_.get(), zOrder);
+    return startFigure(scale, mirrored);
+}
+
+bool UiCreature::InitParallaxNode(eng::ParallaxNode* parent, int zOrder, const eng::Vec2& ratio,
+                                  const eng::Vec2& offset, float scale, bool mirrored) {
+    node_ = eng::create<eng::Node>();
+    if (!node_) return true;
+    node_->setAnchorPoint(eng::Vec2(0.5f, 0));
+    if (parent) parent->addChild(node_.get(), zOrder, ratio, offset);
+    return startFigure(scale, mirrored);
+}
+
+bool UiCreature::startFigure(float scale, bool mirrored) {
     scale_ = scale;
     mirrored_ = mirrored;
     setSkeletonForHero(0);

@@ -1,7 +1,7 @@
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/FigureServices.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
@@ -75,7 +75,7 @@ std::string tenths(float seconds, bool withUnit) {
 }
 
 void sendSkill(int32_t skillType, int16_t slot) {
-    if (ArenaChannel* arena = FigureArenaChannel()) arena->Send(ArenaRequest::kSkillReq, int8_t(skillType), slot);
+    if (ArenaChannel* arena = CurrentArenaChannel()) arena->Send(ArenaRequest::kSkillReq, int8_t(skillType), slot);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "Classes/Hud/IngamePotionSlot.h"
 
-#include "Classes/App/FigureServices.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
@@ -56,11 +56,11 @@ void setText(eng::Label* l, const std::string& text) {
 }
 
 void sendArena(int8_t slot) {
-    if (ArenaChannel* arena = FigureArenaChannel()) arena->Send(ArenaRequest::kUsePotionReq, slot);
+    if (ArenaChannel* arena = CurrentArenaChannel()) arena->Send(ArenaRequest::kUsePotionReq, slot);
 }
 
 void sendPet(int16_t potionDataId) {
-    if (ArenaChannel* arena = FigureArenaChannel()) arena->Send(ArenaRequest::kUsePetReq, potionDataId);
+    if (ArenaChannel* arena = CurrentArenaChannel()) arena->Send(ArenaRequest::kUsePetReq, potionDataId);
 }
 
 }  // namespace
