@@ -49,7 +49,7 @@ struct FigureStage : ::testing::Test {
         ASSERT_TRUE(game.ready());
         map = eng::create<eng::Node>();
         map->setContentSize(eng::Size(kMapWidth, kMapHeight));
-        game.scene()->addChild(map, 1);
+        game.scene()->addChild(map, 10000);  // over the views, for the touch targets
     }
 };
 

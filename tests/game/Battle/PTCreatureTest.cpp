@@ -26,6 +26,11 @@
 #include "tests/game/Battle/FigureKit.h"
 #include "tests/support/FanOutSpy.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/WorldFixture.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "Classes/Battle/PartyManager.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/User.h"
 
 namespace {
 
@@ -602,12 +607,13 @@ TEST_F(Figure, ACageShowsItsDamageOnTheWayDown) {
     }
 }
 
-TEST_F(Figure, TheDetailTargetAsksOnlyInTheLobby) {
+TEST_F(Figure, TheTouchTargetsStandOverTheCharacter) {
     PTCreature* f = attach(hero(2), PARTY_TYPE_CHARACTER);
     EXPECT_TRUE(f->detailButton()->isVisible());
     EXPECT_FLOAT_EQ(f->detailButton()->position().y, 0.32f * 180);
     EXPECT_EQ(f->detailButton()->contentSize(), eng::Size(50, 60));
     EXPECT_EQ(f->reviveButton()->contentSize(), eng::Size(180, 180));
+    EXPECT_FLOAT_EQ(f->reviveButton()->position().y, 180);
 }
 
 TEST_F(Figure, APetComesWithItsCreatureAndStaysWhenItsIdBecomesZero) {
@@ -630,6 +636,113 @@ TEST_F(Figure, ADyingFigureClearsItsIconsAndItsPetFades) {
     deliver(figuretest::stateBody(1, 6));
     run(1.1f);
     EXPECT_EQ(f->pet()->skeleton()->opacity(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The logged-in player (creature 1) and another user (creature 2) on the
+// characters' side of a dungeon, entered as the server enters them; what the
+// touch targets send reaches the test peer.
+struct Targets : ::testing::Test {
+    eng::test::WorldFixture w{eng::test::WorldPlayer::Default(), eng::test::WorldStage::InWorld};
+    figuretest::RecordingField field;
+    eng::Node* map = nullptr;
+    std::unique_ptr<PTCreature> mine, other;
+
+    void SetUp() override {
+        ASSERT_TRUE(w.ready()) << w.error();
+        TextManager::GetInstance()->Add({"SYSTEM_MSG_ASK_HELP_PARTY", "Ask your party"});
+        TextManager::GetInstance()->Add({"SYSTEM_MSG_PHOENIX_FEATHER_NOT_ENOUGH", "No feather"});
+        battle_bodies::UserSpec me, you;
+        me.userNo = w.player().userId;
+        me.name = "Me";
+        me.creature.play = {1, 2, 100, 0, 0, 500, 200};
+        you.userNo = w.player().userId + 1;
+        you.name = "You";
+        you.creature.play = {2, 2, 100, 0, 0, 900, 200};
+        const battle_bodies::Bytes enter = battle_bodies::regionEnter(int8_t(GameType::Dungeon), 5, {me, you}, {});
+        const PacketBase p = enter.view(ArenaMessage::EnterRegionBattleNotify);
+        w.world()->ProcessPacket(&p);
+        PartyManager* parties = w.world()->GetPartyManager();
+        ASSERT_NE(parties, nullptr);
+        ASSERT_NE(w.world()->GetControlledCreature(), nullptr);
+        map = eng::create<eng::Node>();
+        map->setContentSize(eng::Size(figuretest::kMapWidth, figuretest::kMapHeight));
+        static_cast<eng::Node*>(w.scene())->addChild(map, 10000);
+        mine = std::make_unique<PTCreature>();
+        other = std::make_unique<PTCreature>();
+        mine->Init(PARTY_TYPE_CHARACTER);
+        other->Init(PARTY_TYPE_CHARACTER);
+        ASSERT_TRUE(mine->AddToWorld(&field, map, parties->FindPartyMemberById(1), false));
+        ASSERT_TRUE(other->AddToWorld(&field, map, parties->FindPartyMemberById(2), false));
+        sentIds();
+    }
+    void down(int16_t id) {
+        const figuretest::Msg m = figuretest::stateBody(id, 6);
+        const PacketBase p = m.view();
+        w.world()->ProcessPacket(&p);
+        mine->ProcessPacket(&p);
+        other->ProcessPacket(&p);
+    }
+    bool tap(PTCreature* f) {
+        const bool hit = w.h().tap(f->reviveButton()->isVisible() ? static_cast<eng::Node*>(f->reviveButton())
+                                                                 : static_cast<eng::Node*>(f->detailButton()));
+        for (int i = 0; i < 3; ++i) w.frame();
+        return hit;
+    }
+    bool toasted(const std::string& text) { return !w.h().labelsWithText(text).empty(); }
+    // The ids of the arena frames sent since the last call.
+    std::vector<uint16_t> sentIds() {
+        const std::vector<std::string> all = w.sent("arena");
+        std::vector<uint16_t> ids;
+        for (size_t i = seen_; i < all.size(); ++i)
+            ids.push_back(uint16_t(std::stoi(all[i].substr(6, 2) + all[i].substr(4, 2), nullptr, 16)));
+        seen_ = all.size();
+        return ids;
+    }
+
+private:
+    size_t seen_ = 0;
+};
+
+TEST_F(Targets, ReviveAFallenPlayerWithAFeatherOnly) {
+    down(2);
+    ASSERT_TRUE(other->reviveButton()->isVisible());
+    ASSERT_TRUE(tap(other.get()));
+    EXPECT_TRUE(toasted("No feather"));
+    EXPECT_TRUE(sentIds().empty());
+    ItemProperty feather;
+    feather.setItemType(3);
+    feather.setDataId(4100);
+    feather.setCount(1);
+    w.user()->GetInventory()->Add(feather);
+    ASSERT_TRUE(tap(other.get()));
+    EXPECT_EQ(sentIds(), std::vector<uint16_t>{ArenaMessage::ReviveReq});
+}
+
+TEST_F(Targets, AFallenPlayerAsksThePartyForHelp) {
+    struct Case {
+        const char* what;
+        bool ownDown;
+        bool tapOwn;
+    };
+    for (const Case c : {Case{"the own figure", true, true}, Case{"another while the own is down", true, false}}) {
+        if (c.ownDown) down(1);
+        down(2);
+        ASSERT_TRUE(tap(c.tapOwn ? mine.get() : other.get())) << c.what;
+        EXPECT_TRUE(toasted("Ask your party")) << c.what;
+        EXPECT_TRUE(sentIds().empty()) << c.what;
+    }
+}
+
+TEST_F(Targets, TheDetailTargetAsksOnlyInTheLobby) {
+    ASSERT_TRUE(tap(other.get()));
+    EXPECT_TRUE(sentIds().empty());
+    FigureKit::lobby();
+    ASSERT_TRUE(tap(other.get()));
+    EXPECT_EQ(sentIds(), std::vector<uint16_t>{ArenaMessage::GetOnlineUserDetailReq});
 }
 
 }  // namespace
