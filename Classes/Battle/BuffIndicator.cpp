@@ -28,7 +28,7 @@ constexpr float kBuffIconScale = 0.35f;
 constexpr float kBuffPictureScale = 0.975f;
 constexpr float kBuffMaskScale = 2.568f;
 constexpr float kBuffCountFontSize = 21;
-constexpr float kBuffIconSpacing = 0.3f;      // of the parent's width
+constexpr float kBuffIconSpacing = 0.3f;  // of the parent's width
 constexpr float kBuffRowY = -0.14f;       // of the parent's height
 constexpr float kDebuffRowY = -0.34f;
 // The potion-duration booster, held in the inventory.
@@ -132,8 +132,10 @@ void BuffIndicator::ApplyEffectIcon(int16_t ownerId, int16_t targetId, int16_t, 
         for (int entry = 0; entry < 2; ++entry) {
             if (entry == 1 && potion->effects[1].type == 0) break;
             if (RowOf(potion->effects[entry].type) != row) continue;
-            if (added) AddEffectIcon(row, potion, entry);
-            else RemoveEffectIcon(row, potion, entry);
+            if (added)
+                AddEffectIcon(row, potion, entry);
+            else
+                RemoveEffectIcon(row, potion, entry);
         }
     };
     if (potion->effects[0].type == 0) return;
@@ -259,8 +261,8 @@ void BuffIndicator::UpdateEffectIconList() {
         const float n = float(icons.size());
         for (size_t i = 0; i < icons.size(); ++i)
             if (icons[i]->frame)
-                icons[i]->frame->setPosition(
-                    eng::Vec2(size.width * (kBuffIconSpacing * float(i) - kBuffIconSpacing * 0.5f * (n - 1)), y * size.height));
+                icons[i]->frame->setPosition(eng::Vec2(
+                    size.width * (kBuffIconSpacing * float(i) - kBuffIconSpacing * 0.5f * (n - 1)), y * size.height));
     };
     layout(buffIcons_, kBuffRowY);
     layout(debuffIcons_, kDebuffRowY);

@@ -9,8 +9,8 @@
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/FigureServices.h"
-#include "Classes/App/SpriteCache.h"
 #include "Classes/App/SoundManager.h"
+#include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/BuffIndicator.h"
 #include "Classes/Battle/FigureField.h"
@@ -145,8 +145,8 @@ bool PTCreature::Init(PartyType side) {
     TextManager* texts = TextManager::GetInstance();
     hpBar_ = new ProgressBarWidget;
     hpBar_->Init(node, "ingame_sdhpbar.png", "",
-                 side == PARTY_TYPE_CHARACTER ? "ingame_sdhp.png" : "ingame_enemyhp.png", eng::Vec2(0, 0),
-                 kFigureBarZ, 0, eng::Color3B::WHITE, eng::Color4B(eng::Color3B::BLACK));
+                 side == PARTY_TYPE_CHARACTER ? "ingame_sdhp.png" : "ingame_enemyhp.png", eng::Vec2(0, 0), kFigureBarZ,
+                 0, eng::Color3B::WHITE, eng::Color4B(eng::Color3B::BLACK));
     if (side != PARTY_TYPE_CHARACTER) {
         dialog_ = new PTCreatureDialog;
         dialog_->Init(node, eng::Vec2(0.15f * float(area_.width), float(area_.height)), CREATURE_NONE);
@@ -167,14 +167,18 @@ bool PTCreature::Init(PartyType side) {
             node->addChild(b, kFigureLabelZ);
             return b;
         };
-        detailButton_ = touchTarget(eng::Size(50, 60), eng::Vec2(0, 0.32f * kFigureHeight), &PTCreature::onDetailTouched);
+        detailButton_ =
+            touchTarget(eng::Size(50, 60), eng::Vec2(0, 0.32f * kFigureHeight), &PTCreature::onDetailTouched);
         reviveButton_ = touchTarget(eng::Size(180, 180), eng::Vec2(0, 0), &PTCreature::onReviveTouched);
         if (reviveButton_) {
             const eng::Size& s = reviveButton_->contentSize();
             SpriteCache* sprites = SpriteCache::Running();
-            for (const auto& [type, fy] : {std::pair{SPRITE_TYPE_FEATHER_ARROW, 0.35f}, std::pair{SPRITE_TYPE_FEATHER_EFFECT, 0.8f}})
-                if (sprites) sprites->PlayAnimation(reviveButton_, 1, kFigureBarZ, type, eng::Vec2(0.5f * s.width, fy * s.height),
-                                          eng::Vec2(0.5f, 0.5f), false, 604800, 1, false, 1, 255);
+            for (const auto& [type, fy] :
+                 {std::pair{SPRITE_TYPE_FEATHER_ARROW, 0.35f}, std::pair{SPRITE_TYPE_FEATHER_EFFECT, 0.8f}})
+                if (sprites)
+                    sprites->PlayAnimation(reviveButton_, 1, kFigureBarZ, type,
+                                           eng::Vec2(0.5f * s.width, fy * s.height), eng::Vec2(0.5f, 0.5f), false,
+                                           604800, 1, false, 1, 255);
         }
     }
     auto mark = [&](const char* frame) {
@@ -224,9 +228,7 @@ bool PTCreature::isType(int32_t type) const { return creatureType() == type; }
 bool PTCreature::isKnight() const { return isType(CREATURE_KNIGHT); }
 bool PTCreature::own() const { return creature_ && creature_->IsPlayer(); }
 
-float PTCreature::mapWidth() const {
-    return node && node->parent() ? node->parent()->contentSize().width : 0;
-}
+float PTCreature::mapWidth() const { return node && node->parent() ? node->parent()->contentSize().width : 0; }
 
 bool PTCreature::AddToWorld(FigureField* world, eng::Node* map, Creature* creature, bool wander) {
     if (!node || !map || !creature) return false;
@@ -272,7 +274,8 @@ bool PTCreature::AddToWorld(FigureField* world, eng::Node* map, Creature* creatu
             barScale = 1.8f;
         }
         map->addChild(node, z);
-        skeleton_ = CreateFigureSkeleton(monsterData_->spine + ".skel", monsterData_->spine + ".atlas.txt", scale, true);
+        skeleton_ =
+            CreateFigureSkeleton(monsterData_->spine + ".skel", monsterData_->spine + ".atlas.txt", scale, true);
         if (!skeleton_) return fail();
         node->addChild(skeleton_, kFigureSkeletonZ);
     }
@@ -295,8 +298,10 @@ bool PTCreature::AddToWorld(FigureField* world, eng::Node* map, Creature* creatu
             hpBar_->SetVisible(game != GameType::Raid);
             const float boundsHeight = skeleton_ ? skeleton_->boundingBox().size.height : 0;
             float barY = h;
-            if (boundsHeight > 400) barY = 1.5f * h;
-            else if (boundsHeight < 120) barY = 0.8f * h;
+            if (boundsHeight > 400)
+                barY = 1.5f * h;
+            else if (boundsHeight < 120)
+                barY = 0.8f * h;
             if (type == CREATURE_DARKSOLDIER_4) barY = 1.8f * h;
             hpBar_->SetPosition(eng::Vec2(0, barY));
             // An enemy's bar shows only once it is hit.
@@ -304,7 +309,8 @@ bool PTCreature::AddToWorld(FigureField* world, eng::Node* map, Creature* creatu
             if (hpBar_->bar()) hpBar_->bar()->setOpacity(0);
         }
         if (dialog_ && monsterData_ &&
-            (monsterData_->creatureGrade == CREATURE_GRADE_WEAKEST || monsterData_->creatureGrade == CREATURE_GRADE_WEAK)) {
+            (monsterData_->creatureGrade == CREATURE_GRADE_WEAKEST ||
+             monsterData_->creatureGrade == CREATURE_GRADE_WEAK)) {
             float y = 1.07f * h;
             if (type == CREATURE_GREEN_SLIME || type == CREATURE_RED_SLIME || type == CREATURE_MUSHROOM ||
                 type == CREATURE_THORN_MUSHROOM)
@@ -312,7 +318,8 @@ bool PTCreature::AddToWorld(FigureField* world, eng::Node* map, Creature* creatu
             dialog_->ChangeInfo(CreatureType(type), eng::Vec2(0.15f * w, y));
         }
         if (!summonEffect_) {
-            if (skel::SkeletonNode* s = CreateFigureSkeleton("effect_summon.skel", "effect_summon.atlas.txt", 0.6f, true)) {
+            if (skel::SkeletonNode* s =
+                    CreateFigureSkeleton("effect_summon.skel", "effect_summon.atlas.txt", 0.6f, true)) {
                 s->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
                 summonEffect_ = s;
             }
@@ -338,7 +345,8 @@ bool PTCreature::AddToWorld(FigureField* world, eng::Node* map, Creature* creatu
             wanderSecondsPerUnit_ = wanderRange_ > 0 ? 9 / wanderRange_ : 0;
             if (wander) {
                 const int range = int(wanderRange_);
-                node->setPosition(eng::Vec2(float(range > 0 ? std::rand() % range : 0) + wanderMinX_, node->position().y));
+                node->setPosition(
+                    eng::Vec2(float(range > 0 ? std::rand() % range : 0) + wanderMinX_, node->position().y));
             }
             randomAction();
         } else if (game == GameType::Raid) {
@@ -541,8 +549,10 @@ const PTCreature::Area& PTCreature::GetArea() {
     area_.x = info.x() + centre.x;
     area_.y = info.y() + centre.y;
     eng::Size size = boxSize_;
-    if (isKnight() && node) size = node->contentSize();
-    else if (isType(CREATURE_LEVIATHAN)) size.width = 0.1f * boxSize_.width;
+    if (isKnight() && node)
+        size = node->contentSize();
+    else if (isType(CREATURE_LEVIATHAN))
+        size.width = 0.1f * boxSize_.width;
     area_.width = int32_t(size.width);
     area_.height = int32_t(size.height);
     return area_;
@@ -559,9 +569,12 @@ void PTCreature::updateHp() {
     hpBar_->SetBarPercentage(maxHp > 0 ? float(double(hp) / double(maxHp) * 100) : 0);
     if (!isType(CREATURE_CAGE) || !skeleton_) return;
     const float after = hpBar_->bar()->percentage();
-    if (before > 0 && after <= 0) skeleton_->play(0, "anim_4", false);
-    else if (before > 30 && after <= 30) skeleton_->play(0, "anim_3", true);
-    else if (before > 70 && after <= 70) skeleton_->play(0, "anim_2", true);
+    if (before > 0 && after <= 0)
+        skeleton_->play(0, "anim_4", false);
+    else if (before > 30 && after <= 30)
+        skeleton_->play(0, "anim_3", true);
+    else if (before > 70 && after <= 70)
+        skeleton_->play(0, "anim_2", true);
 }
 
 // --- state and movement ---
@@ -627,8 +640,10 @@ void PTCreature::AdjustDirection(bool force) {
 
 void PTCreature::loopAnimation(const std::string& name) {
     if (!skeleton_ || name.empty()) return;
-    if (queueAnimations_) skeleton_->queue(0, name, true);
-    else skeleton_->play(0, name, true);
+    if (queueAnimations_)
+        skeleton_->queue(0, name, true);
+    else
+        skeleton_->play(0, name, true);
 }
 
 float PTCreature::playIdleAnim() {
@@ -637,7 +652,9 @@ float PTCreature::playIdleAnim() {
     if (isKnight()) {
         const WeaponType weapon = creature_->GetWeaponType();
         if (!World::GetInstance()->IsInLobby()) {
-            name = weapon == WEAPON_TYPE_BOW ? "idle_dungeon_bow" : weapon == WEAPON_TYPE_GUN ? "idle_dungeon_gun" : "idle_dungeon";
+            name = weapon == WEAPON_TYPE_BOW   ? "idle_dungeon_bow"
+                   : weapon == WEAPON_TYPE_GUN ? "idle_dungeon_gun"
+                                               : "idle_dungeon";
         } else {
             int n = 0;
             if (creature_->IsMelee()) {
@@ -713,7 +730,8 @@ void PTCreature::deathSequence(int16_t state) {
     if (buffIndicator_) buffIndicator_->ClearEffectIconList();
     if (pet_) pet_->DisappearPet();
     const GameType game = figureGame();
-    if (creature_->GetPartyType() != PARTY_TYPE_CHARACTER && game != GameType::Training && game != GameType::RankerCut) {
+    if (creature_->GetPartyType() != PARTY_TYPE_CHARACTER && game != GameType::Training &&
+        game != GameType::RankerCut) {
         if (dialog_) dialog_->Clear();
         if (skeleton_) {
             skeleton_->stopAllActions();
@@ -732,7 +750,8 @@ void PTCreature::deathSequence(int16_t state) {
         if (creature_->GetPartyType() == PARTY_TYPE_CHARACTER) {
             if (game == GameType::RankerCut) {
                 World* world = World::GetInstance();
-                if (world->CheckShowAdsNotification(kFigureRankerCutAdsMessage)) world->AddNotification(NOTIFICATION_SHOW_ADS);
+                if (world->CheckShowAdsNotification(kFigureRankerCutAdsMessage))
+                    world->AddNotification(NOTIFICATION_SHOW_ADS);
                 const uint8_t shown = 1;
                 PostClientEvent(ClientEvent::PartyPanelVisibilityEvent, &shown, 1);
             } else if (game == GameType::Dungeon && isKnight()) {
@@ -922,8 +941,10 @@ void PTCreature::ProcessPacket(const PacketBase* packet) {
             break;
         case GameMessage::FinishDungeonNotify:
             if (side_ != PARTY_TYPE_CHARACTER || !own() || game != GameType::Dungeon) break;
-            if (p.u8(0) != 0) loopAnimation("idle_robby5");
-            else fadeOutAndDie(kFigureDeathDelay);
+            if (p.u8(0) != 0)
+                loopAnimation("idle_robby5");
+            else
+                fadeOutAndDie(kFigureDeathDelay);
             break;
         case ArenaMessage::RegionUserLeaveNotify: {
             const int count = p.i16(4);

@@ -8,10 +8,10 @@
 
 #include <string>
 
+#include "Classes/Battle/Battle.h"
 #include "Classes/Battle/BuffIndicator.h"
 #include "Classes/Battle/Party.h"
 #include "Classes/Battle/PartyManager.h"
-#include "Classes/Battle/Battle.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Server/CommonData/PotionTables.h"
@@ -54,8 +54,12 @@ struct Buffs : FigureKit {
         if (HasFatalFailure()) return;
         fixtures::XmlTable potions;
         auto potion = [&](int16_t id, const char* first, const char* second, const char* seconds, const char* exec) {
-            potions.record({{"data_id", std::to_string(id)}, {"effect_type1", first}, {"effect_type2", second},
-                            {"duration_time", seconds}, {"exec_count", exec}, {"icon_img", "potion_" + std::to_string(id) + ".png"}});
+            potions.record({{"data_id", std::to_string(id)},
+                            {"effect_type1", first},
+                            {"effect_type2", second},
+                            {"duration_time", seconds},
+                            {"exec_count", exec},
+                            {"icon_img", "potion_" + std::to_string(id) + ".png"}});
         };
         potion(kAttackAndPoison, "EFFECT_ATTACK_UP", "EFFECT_POISON", "10", "1");
         potions.version(1);
@@ -75,9 +79,9 @@ struct Buffs : FigureKit {
         upgrades.raw(upgradeRecord(kUpgradeGroup, kUpgradeLevel, 20));
         upgrades.raw(upgradeRecord(5050, 1, 50));
         CommonData* tables = GameData::GetInstance()->GetCommonData();
-        ASSERT_EQ(tables->LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>(upgrades.str().data(), upgrades.size(),
-                                                                          false),
-                  1);
+        ASSERT_EQ(
+            tables->LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>(upgrades.str().data(), upgrades.size(), false),
+            1);
         game(GameType::Region);
         heroes = new Party;
         heroes->Init(PARTY_TYPE_CHARACTER);
@@ -239,7 +243,9 @@ TEST_F(Buffs, ARemovalThatFindsNoIconDoesNothing) {
 }
 
 TEST_F(Buffs, AnotherCreaturesRowsNeverStay) {
-    PTCreature* a = member(hero(1).potionKey(0, kUpgradeGroup, kUpgradeLevel).pet(figuretest::rows::kCat, 1, true)
+    PTCreature* a = member(hero(1)
+                               .potionKey(0, kUpgradeGroup, kUpgradeLevel)
+                               .pet(figuretest::rows::kCat, 1, true)
                                .petPotionKey(kUpgradeGroup, kUpgradeLevel));
     send(figuretest::usePotionBody(1, 0, kAttack, 4));
     BuffIndicator* b = a->buffIndicator();

@@ -16,9 +16,9 @@
 #include "Classes/Battle/FigureField.h"
 #include "Classes/Battle/PTCreature.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "framework/Base/PacketBase.h"
 #include "tests/game/Battle/FigureStage.h"
 #include "tests/support/BattleBodies.h"
@@ -37,26 +37,74 @@ constexpr int16_t kBow = 103, kGun = 108, kSword = 101;
 // A creature record spelled by field; everything else zero.
 struct Prop {
     battle_bodies::Bytes b{battle_bodies::kCreatureSize};
-    Prop& type(int16_t t) { b.i16(0, t); return *this; }
-    Prop& grade(int8_t g) { b.i8(2, g); return *this; }
-    Prop& dataId(int16_t d) { b.i16(3, d); return *this; }
-    Prop& costume(int16_t c) { b.i16(5, c); return *this; }
-    Prop& weapon(int16_t w) { b.i16(13 + 2, w); return *this; }
-    Prop& maxHp(int64_t hp) { b.i64(33, hp); return *this; }
-    Prop& attackSpeed(float s) { b.f32(33 + 32, s); return *this; }
-    Prop& potionRate(float r) { b.f32(33 + 68, r); return *this; }
-    Prop& id(int16_t i) { b.i16(117, i); return *this; }
-    Prop& state(int16_t s) { b.i16(119, s); return *this; }
-    Prop& hp(int64_t h) { b.i64(121, h); return *this; }
-    Prop& facing(int16_t a) { b.i16(129, a); return *this; }
-    Prop& speed(float s) { b.f32(131, s); return *this; }
-    Prop& at(float x, float y) { b.f32(135, x).f32(139, y); return *this; }
-    Prop& pet(int16_t id, int16_t level, bool shown) { b.i16(163, id).i16(165, level).i8(171, shown); return *this; }
+    Prop& type(int16_t t) {
+        b.i16(0, t);
+        return *this;
+    }
+    Prop& grade(int8_t g) {
+        b.i8(2, g);
+        return *this;
+    }
+    Prop& dataId(int16_t d) {
+        b.i16(3, d);
+        return *this;
+    }
+    Prop& costume(int16_t c) {
+        b.i16(5, c);
+        return *this;
+    }
+    Prop& weapon(int16_t w) {
+        b.i16(13 + 2, w);
+        return *this;
+    }
+    Prop& maxHp(int64_t hp) {
+        b.i64(33, hp);
+        return *this;
+    }
+    Prop& attackSpeed(float s) {
+        b.f32(33 + 32, s);
+        return *this;
+    }
+    Prop& potionRate(float r) {
+        b.f32(33 + 68, r);
+        return *this;
+    }
+    Prop& id(int16_t i) {
+        b.i16(117, i);
+        return *this;
+    }
+    Prop& state(int16_t s) {
+        b.i16(119, s);
+        return *this;
+    }
+    Prop& hp(int64_t h) {
+        b.i64(121, h);
+        return *this;
+    }
+    Prop& facing(int16_t a) {
+        b.i16(129, a);
+        return *this;
+    }
+    Prop& speed(float s) {
+        b.f32(131, s);
+        return *this;
+    }
+    Prop& at(float x, float y) {
+        b.f32(135, x).f32(139, y);
+        return *this;
+    }
+    Prop& pet(int16_t id, int16_t level, bool shown) {
+        b.i16(163, id).i16(165, level).i8(171, shown);
+        return *this;
+    }
     Prop& potionKey(int slot, int16_t group, int16_t level) {
         b.i16(172 + 8 * size_t(slot), group).i16(174 + 8 * size_t(slot), level);
         return *this;
     }
-    Prop& petPotionKey(int16_t group, int16_t level) { b.i16(244, group).i16(246, level); return *this; }
+    Prop& petPotionKey(int16_t group, int16_t level) {
+        b.i16(244, group).i16(246, level);
+        return *this;
+    }
     CreatureProperty get() const {
         CreatureProperty p;
         p.LoadBytes(b.b.data(), b.size());
@@ -125,8 +173,13 @@ struct FigureKit : FigureStage {
         using fixtures::XmlTable;
         XmlTable monsters;
         auto monster = [&](int16_t id, const char* type, const char* grade, const char* spine) {
-            monsters.record({{"data_id", std::to_string(id)}, {"creature_type", type}, {"creature_grade", grade},
-                             {"spine", spine}, {"anim_idle", "idle"}, {"anim_walk", "walk"}, {"anim_dead", "dead"},
+            monsters.record({{"data_id", std::to_string(id)},
+                             {"creature_type", type},
+                             {"creature_grade", grade},
+                             {"spine", spine},
+                             {"anim_idle", "idle"},
+                             {"anim_walk", "walk"},
+                             {"anim_dead", "dead"},
                              {"sound_dead", "SOUND_EFFECT_SLIME_DEAD"}});
         };
         monster(rows::kSlime, "CREATURE_GREEN_SLIME", "CREATURE_GRADE_WEAK", "slime");
@@ -138,17 +191,20 @@ struct FigureKit : FigureStage {
         monster(rows::kBoss, "CREATURE_KING_BEAR", "CREATURE_GRADE_AWFUL", "ogre");
         loadRows(&CommonData::LoadMonster, monsters);
         XmlTable costumes;
-        costumes.record({{"data_id", std::to_string(rows::kOwnSkeletonCostume)}, {"hero_spine", "n"},
-                         {"spine_skin", "slime"}});
+        costumes.record(
+            {{"data_id", std::to_string(rows::kOwnSkeletonCostume)}, {"hero_spine", "n"}, {"spine_skin", "slime"}});
         costumes.version(1);
         costumes.record({{"data_id", std::to_string(rows::kHeroCostume)}, {"hero_spine", "y"}});
         loadRows(&CommonData::LoadCostume, costumes);
         XmlTable pets;
-        pets.record({{"data_id", std::to_string(rows::kCat)}, {"level", "1"}, {"potion_id", "41"}, {"spine_pet", "pet_cat"}});
+        pets.record(
+            {{"data_id", std::to_string(rows::kCat)}, {"level", "1"}, {"potion_id", "41"}, {"spine_pet", "pet_cat"}});
         pets.version(1);
         loadRows(&CommonData::LoadPet, pets);
         XmlTable weapons;
-        weapons.record({{"data_id", std::to_string(rows::kSword)}, {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "y"},
+        weapons.record({{"data_id", std::to_string(rows::kSword)},
+                        {"weapon_type", "WEAPON_SWORD"},
+                        {"one_hand", "y"},
                         {"melee", "y"}});
         weapons.version(1);
         weapons.record({{"data_id", std::to_string(rows::kBow)}, {"weapon_type", "WEAPON_BOW"}, {"melee", "n"}});

@@ -15,9 +15,13 @@
 #include "Classes/Battle/BuffIndicator.h"
 #include "Classes/Battle/PTCreatureDialog.h"
 #include "Classes/Battle/PTPet.h"
+#include "Classes/Battle/PartyManager.h"
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/User.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ProgressTimer.h"
@@ -27,10 +31,6 @@
 #include "tests/support/FanOutSpy.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
-#include "Classes/Scenes/WorldScene.h"
-#include "Classes/Battle/PartyManager.h"
-#include "Classes/Player/Inventory.h"
-#include "Classes/Player/User.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ TEST_F(Figure, DressesTheSkeletonOfItsCostume) {
         int16_t costume;
         const char* skeleton;
     };
-    for (const Case c : {Case{0, "hero.skel"}, Case{rows::kHeroCostume, "hero.skel"},
-                         Case{rows::kOwnSkeletonCostume, "slime.skel"}}) {
+    for (const Case c :
+         {Case{0, "hero.skel"}, Case{rows::kHeroCostume, "hero.skel"}, Case{rows::kOwnSkeletonCostume, "slime.skel"}}) {
         PTCreature* f = attach(hero(1).costume(c.costume), PARTY_TYPE_CHARACTER);
         EXPECT_EQ(skeletonFile(f), c.skeleton) << c.costume;
         EXPECT_EQ(f->skeleton()->parent(), f->node);
@@ -138,9 +138,9 @@ TEST_F(Figure, AnEnemysBarShowsOnlyOnceHitAndNeverInARaid) {
         float barY;  // of the area's height
     };
     const Case cases[] = {
-        {GameType::Region, rows::kOgre, CREATURE_KING_SLIME, true, 1},        // 150 high
-        {GameType::Region, rows::kSlime, CREATURE_GREEN_SLIME, true, 0.8f},   // lower than 120
-        {GameType::Region, rows::kGiant, CREATURE_KING_MINOTAUR, true, 1.5f}, // taller than 400
+        {GameType::Region, rows::kOgre, CREATURE_KING_SLIME, true, 1},         // 150 high
+        {GameType::Region, rows::kSlime, CREATURE_GREEN_SLIME, true, 0.8f},    // lower than 120
+        {GameType::Region, rows::kGiant, CREATURE_KING_MINOTAUR, true, 1.5f},  // taller than 400
         {GameType::Raid, rows::kOgre, CREATURE_KING_SLIME, false, 1},
     };
     for (const Case& c : cases) {
@@ -170,8 +170,10 @@ TEST_F(Figure, ACharactersLabelsAndBarStandByGameType) {
         {"other in a raid", false, GameType::Raid, false, false, 0.75f},
     };
     for (const Case& c : cases) {
-        if (c.lobby) lobby();
-        else game(c.game);
+        if (c.lobby)
+            lobby();
+        else
+            game(c.game);
         PTCreature* f = attach(hero(1), PARTY_TYPE_CHARACTER, c.own);
         EXPECT_EQ(f->hpBar()->background()->isVisible(), c.barShown) << c.what;
         EXPECT_FLOAT_EQ(f->hpBar()->background()->position().y, 0.85f * 180) << c.what;
@@ -199,8 +201,10 @@ TEST_F(Figure, GuildMarksAndLabelStandByRankAndGrade) {
         {"no guild", false, 0, 0, false, false, false, 1.25f, 1.16f},
     };
     for (const Case& c : cases) {
-        if (c.lobby) lobby();
-        else game(GameType::Region);
+        if (c.lobby)
+            lobby();
+        else
+            game(GameType::Region);
         auto cr = std::make_unique<Creature>();
         cr->Init(hero(1).get(), PARTY_TYPE_CHARACTER, "Aria", 12, 77, "Owls", c.grade, c.rank, false);
         PTCreature* f = figure(PARTY_TYPE_CHARACTER);
@@ -688,7 +692,7 @@ struct Targets : ::testing::Test {
     }
     bool tap(PTCreature* f) {
         const bool hit = w.h().tap(f->reviveButton()->isVisible() ? static_cast<eng::Node*>(f->reviveButton())
-                                                                 : static_cast<eng::Node*>(f->detailButton()));
+                                                                  : static_cast<eng::Node*>(f->detailButton()));
         for (int i = 0; i < 3; ++i) w.frame();
         return hit;
     }
