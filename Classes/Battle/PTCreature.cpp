@@ -39,6 +39,7 @@
 #include "platform/engine/Actions.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
@@ -575,6 +576,23 @@ void PTCreature::updateHp() {
         skeleton_->play(0, "anim_3", true);
     else if (before > 70 && after <= 70)
         skeleton_->play(0, "anim_2", true);
+}
+
+void PTCreature::AddDebugNodeRenderer(eng::Node* target, const eng::Color3B& color, eng::Node* parent) {
+    if (!target) return;
+    eng::NineSliceSprite* outline = eng::NineSliceSprite::fromFrame("whiteline.png");
+    if (!outline) return;
+    outline->setColor(color);
+    outline->setAnchorPoint(target->anchorPoint());
+    outline->setContentSize(target->contentSize());
+    debugOutlines_.emplace_back(outline);
+    if (parent) {
+        outline->setPosition(target->position());
+        parent->addChild(outline, target->localZOrder() + 1);
+    } else {
+        outline->setPosition(eng::Vec2(0, 0));
+        target->addChild(outline, target->localZOrder() + 1);
+    }
 }
 
 // --- state and movement ---

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Classes/Battle/Creature.h"
 #include "Classes/Net/Messages/BattleRecords.h"
@@ -23,6 +24,7 @@ namespace eng {
 class Node;
 class Label;
 class Sprite;
+class NineSliceSprite;
 namespace ui {
 class Button;
 }
@@ -83,6 +85,9 @@ public:
     const Area& GetArea();
     eng::Vec2 getAdjustedCenterPos() const;
     void updateHp();
+    // Outlines target in colour, inside parent at target's place or, without
+    // one, over target itself; the figure keeps the outline.
+    void AddDebugNodeRenderer(eng::Node* target, const eng::Color3B& color, eng::Node* parent);
 
     // --- state, movement, departure ---
     void updateState();
@@ -187,4 +192,5 @@ private:
     eng::Sprite* guildMemberIcon_ = nullptr;
     eng::Label* guildLabel_ = nullptr;
     int64_t deathTimeMs_ = 0;
+    std::vector<eng::RefPtr<eng::NineSliceSprite>> debugOutlines_;
 };

@@ -24,6 +24,7 @@
 #include "Classes/Scenes/WorldScene.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
@@ -640,6 +641,69 @@ TEST_F(Figure, ADyingFigureClearsItsIconsAndItsPetFades) {
     deliver(figuretest::stateBody(1, 6));
     run(1.1f);
     EXPECT_EQ(f->pet()->skeleton()->opacity(), 0);
+}
+
+TEST_F(Figure, AClosedRaidSendsThePlayerAwayAndFellsTheBoss) {
+    game(GameType::Raid);
+    PTCreature* mine = attach(hero(1), PARTY_TYPE_CHARACTER, true);
+    PTCreature* other = attach(hero(2), PARTY_TYPE_CHARACTER);
+    PTCreature* boss = attach(monster(3, rows::kGiant, CREATURE_KING_MINOTAUR), PARTY_TYPE_ENEMY);
+    deliver({battle_bodies::Bytes(1), GameMessage::CloseRaidNotify});
+    EXPECT_EQ(boss->creature()->GetState(), CREATURE_STATE_DEAD);
+    EXPECT_TRUE(boss->isDead());
+    EXPECT_FALSE(mine->isLeaving());
+    run(4.1f);
+    EXPECT_TRUE(mine->isLeaving());
+    EXPECT_FALSE(other->isLeaving());
+    run(1.6f);
+    EXPECT_TRUE(mine->isFinished());
+}
+
+TEST_F(Figure, TheEndOfADungeonCheersOrFades) {
+    struct Case {
+        uint8_t cleared;
+        bool finished;
+    };
+    for (const Case c : {Case{1, false}, Case{0, true}}) {
+        game(GameType::Dungeon);
+        PTCreature* f = attach(hero(1), PARTY_TYPE_CHARACTER, true);
+        deliver({battle_bodies::Bytes(1).put(0, c.cleared, 1), GameMessage::FinishDungeonNotify});
+        if (c.cleared) {
+            EXPECT_EQ(anim(f), "idle_robby5");
+        }
+        run(4.1f);
+        EXPECT_EQ(f->isFinished(), c.finished) << int(c.cleared);
+        figures.clear();
+        creatures.clear();
+    }
+}
+
+TEST_F(Figure, TheLevelLabelFollowsLevelUpsAndTheNewName) {
+    PTCreature* f = attach(hero(1), PARTY_TYPE_CHARACTER, true);
+    PTCreature* enemy = attach(monster(2, rows::kOgre, CREATURE_KING_SLIME), PARTY_TYPE_ENEMY);
+    deliver({battle_bodies::Bytes(4).i16(0, 1).i16(2, 13), ArenaMessage::LevelUpNotify});
+    EXPECT_EQ(f->levelLabel()->text(), "Lv13 Aria");
+    EXPECT_EQ(enemy->levelLabel(), nullptr);
+    PTCreature* cage = attach(monster(3, rows::kCage, CREATURE_CAGE), PARTY_TYPE_CHARACTER);
+    TextManager::GetInstance()->Add({"TEXT_ORC_PRISON", "Prison"});
+    cage->updateUserInfo(1);
+    EXPECT_EQ(cage->levelLabel()->text(), "Prison");
+}
+
+TEST_F(Figure, OutlinesANodeForDebugging) {
+    PTCreature* f = attach(hero(1), PARTY_TYPE_CHARACTER);
+    f->AddDebugNodeRenderer(f->skeleton(), eng::Color3B::GREEN, f->node);
+    f->AddDebugNodeRenderer(f->levelLabel(), eng::Color3B::RED, nullptr);
+    f->AddDebugNodeRenderer(nullptr, eng::Color3B::RED, nullptr);
+    bool onNode = false, onLabel = false;
+    for (eng::Node* n : f->node->children())
+        if (auto* s = dynamic_cast<eng::NineSliceSprite*>(n); s && s->frameName() == "whiteline.png")
+            onNode = s->localZOrder() == f->skeleton()->localZOrder() + 1 && s->color() == eng::Color3B::GREEN;
+    for (eng::Node* n : f->levelLabel()->children())
+        if (auto* s = dynamic_cast<eng::NineSliceSprite*>(n))
+            onLabel = s->position() == eng::Vec2(0, 0) && s->contentSize() == f->levelLabel()->contentSize();
+    EXPECT_TRUE(onNode);
+    EXPECT_TRUE(onLabel);
 }
 
 }  // namespace
