@@ -16,6 +16,7 @@
 #include "Classes/Battle/FigureField.h"
 #include "Classes/Battle/PTCreatureDialog.h"
 #include "Classes/Battle/PTPet.h"
+#include "Classes/Battle/UiCreature.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Hud/ProgressBarWidget.h"
@@ -29,7 +30,6 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
-#include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/StampPetGuildTables.h"
@@ -422,16 +422,8 @@ bool PTCreature::setSkeletonForHero(int16_t costumeId) {
         if (skeleton_->parent()) skeleton_->removeFromParent(true);
         skeleton_ = nullptr;
     }
-    std::string name = "hero";
-    if (costumeId > 0) {
-        CommonData* tables = GameData::GetInstance()->GetCommonData();
-        const CostumeData* row = tables ? GetCostumeData(*tables, costumeId) : nullptr;
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", LOG_SRC, int(costumeId));
-            return false;
-        }
-        if (!row->heroSpine) name = row->spineSkin;
-    }
+    std::string name;
+    if (!UiCreature::CostumeSkeleton(costumeId, name)) return false;
     skeleton_ = CreateFigureSkeleton(name + ".skel", name + ".atlas.txt", kFigureHeroScale, true);
     if (!skeleton_) return false;
     node->addChild(skeleton_, kFigureHeroSkeletonZ);
