@@ -367,6 +367,14 @@ TEST_F(Figure, ADeadEnemyFadesAndExpires) {
     run(0.2f);
     EXPECT_TRUE(f->isFinished());
     EXPECT_TRUE(f->creature()->IsExpired());
+    EXPECT_EQ(f->node->opacity(), 0);
+    // Pooled and put on the field again, it is seen again.
+    f->Reset();
+    ASSERT_TRUE(f->AddToWorld(&field, map, creature(monster(3, rows::kOgre, CREATURE_KING_SLIME), PARTY_TYPE_ENEMY),
+                              false));
+    EXPECT_EQ(f->node->opacity(), 255);
+    EXPECT_FALSE(f->isDead());
+    EXPECT_EQ(anim(f), "idle");
 }
 
 TEST_F(Figure, ADeathWhoseFadeNeverEndsIsEndedAfterFiveSeconds) {
