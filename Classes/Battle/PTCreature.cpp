@@ -398,6 +398,11 @@ void PTCreature::Reset() {
     if (buffIndicator_) buffIndicator_->ClearEffectIconList();
     delete pet_;
     pet_ = nullptr;
+    // An enemy's figure shows guild labels only in a duel: the next creature
+    // must not wear the last one's.
+    for (eng::Node* n : {static_cast<eng::Node*>(guildMark_), static_cast<eng::Node*>(guildMemberIcon_),
+                         static_cast<eng::Node*>(guildLabel_)})
+        showNode(n, false);
     for (eng::Node* box : {static_cast<eng::Node*>(emoticonBox_), static_cast<eng::Node*>(emoticonTalkBox_)}) {
         if (!box) continue;
         box->stopAllActions();

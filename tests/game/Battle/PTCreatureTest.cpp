@@ -533,6 +533,23 @@ TEST_F(Figure, AReusedFigureKeepsNothingOfItsLastCreature) {
     EXPECT_EQ(f->buffIndicator()->playerId(), 2);
 }
 
+TEST_F(Figure, AnEnemysGuildLabelsGoWithItsDuel) {
+    game(GameType::Training);
+    auto rival = std::make_unique<Creature>();
+    rival->Init(hero(2).get(), PARTY_TYPE_ENEMY, "Rival", 20, 77, "Owls", 2, 1, false);
+    PTCreature* f = figure(PARTY_TYPE_ENEMY);
+    ASSERT_TRUE(f->AddToWorld(&field, map, rival.get(), false));
+    EXPECT_TRUE(f->guildLabel()->isVisible());
+    EXPECT_TRUE(f->guildMark()->isVisible());
+    f->Reset();
+    game(GameType::Region);
+    ASSERT_TRUE(f->AddToWorld(&field, map, creature(monster(3, rows::kOgre, CREATURE_KING_SLIME), PARTY_TYPE_ENEMY),
+                              false));
+    EXPECT_FALSE(f->guildLabel()->isVisible());
+    EXPECT_FALSE(f->guildMark()->isVisible());
+    EXPECT_FALSE(f->guildMemberIcon()->isVisible());
+}
+
 TEST_F(Figure, ADeathFadeNeverReachesTheFigureOnceReset) {
     PTCreature* f = attach(monster(2, rows::kOgre, CREATURE_KING_SLIME), PARTY_TYPE_ENEMY);
     deliver(figuretest::stateBody(2, 5));
