@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "Classes/App/SoundManager.h"
 #include "Classes/Battle/BuffIndicator.h"
 #include "Classes/Battle/PTCreatureDialog.h"
 #include "Classes/Battle/PTPet.h"
@@ -22,6 +23,7 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "platform/engine/AudioEngine.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
@@ -37,6 +39,7 @@ namespace {
 
 using eng::test::logged;
 using figuretest::FigureKit;
+using figuretest::Msg;
 using figuretest::Prop;
 namespace rows = figuretest::rows;
 
@@ -370,8 +373,8 @@ TEST_F(Figure, ADeadEnemyFadesAndExpires) {
     EXPECT_EQ(f->node->opacity(), 0);
     // Pooled and put on the field again, it is seen again.
     f->Reset();
-    ASSERT_TRUE(f->AddToWorld(&field, map, creature(monster(3, rows::kOgre, CREATURE_KING_SLIME), PARTY_TYPE_ENEMY),
-                              false));
+    ASSERT_TRUE(
+        f->AddToWorld(&field, map, creature(monster(3, rows::kOgre, CREATURE_KING_SLIME), PARTY_TYPE_ENEMY), false));
     EXPECT_EQ(f->node->opacity(), 255);
     EXPECT_FALSE(f->isDead());
     EXPECT_EQ(anim(f), "idle");
@@ -414,6 +417,38 @@ TEST_F(Figure, AFallenCharacterInADungeonKeepsItsStoneUntilRevived) {
     EXPECT_FALSE(f->reviveButton()->isVisible());
     EXPECT_TRUE(f->hpBar()->background()->isVisible());
     EXPECT_FLOAT_EQ(f->levelLabel()->position().y, 180);
+}
+
+TEST_F(Figure, DeathsAndDeparturesSoundAsTheyShould) {
+    SoundManager::GetInstance()->Add({"SOUND_EFFECT_DIE", "die.mp3"});
+    SoundManager::GetInstance()->Add({"SOUND_EFFECT_SUMMON", "summon.mp3"});
+    SoundManager::GetInstance()->Add({"SOUND_EFFECT_SLIME_DEAD", "slime.mp3"});
+    struct Case {
+        const char* what;
+        Prop prop;
+        PartyType side;
+        bool own;
+        Msg msg;
+        const char* file;  // "" for none
+    };
+    const Case cases[] = {
+        {"a monster's death", monster(2, rows::kOgre, CREATURE_KING_SLIME), PARTY_TYPE_ENEMY, false,
+         figuretest::stateBody(2, 5), "slime.mp3"},
+        {"a character's fall", hero(1), PARTY_TYPE_CHARACTER, false, figuretest::stateBody(1, 6), "die.mp3"},
+        {"the player's departure", hero(1), PARTY_TYPE_CHARACTER, true, figuretest::regionLeaveBody({1}), "summon.mp3"},
+        {"another's departure", hero(1), PARTY_TYPE_CHARACTER, false, figuretest::regionLeaveBody({1}), ""},
+    };
+    for (const Case& c : cases) {
+        attach(c.prop, c.side, c.own);
+        h.audio().clearCalls();
+        deliver(c.msg);
+        std::vector<std::string> played;
+        for (const eng::AudioCall& call : h.audio().calls())
+            if (call.op == "play") played.push_back(call.file);
+        EXPECT_EQ(played, *c.file ? std::vector<std::string>{c.file} : std::vector<std::string>{}) << c.what;
+        figures.clear();
+        creatures.clear();
+    }
 }
 
 TEST_F(Figure, TheSameFallOutsideADungeonFadesAndFinishes) {
@@ -543,8 +578,8 @@ TEST_F(Figure, AnEnemysGuildLabelsGoWithItsDuel) {
     EXPECT_TRUE(f->guildMark()->isVisible());
     f->Reset();
     game(GameType::Region);
-    ASSERT_TRUE(f->AddToWorld(&field, map, creature(monster(3, rows::kOgre, CREATURE_KING_SLIME), PARTY_TYPE_ENEMY),
-                              false));
+    ASSERT_TRUE(
+        f->AddToWorld(&field, map, creature(monster(3, rows::kOgre, CREATURE_KING_SLIME), PARTY_TYPE_ENEMY), false));
     EXPECT_FALSE(f->guildLabel()->isVisible());
     EXPECT_FALSE(f->guildMark()->isVisible());
     EXPECT_FALSE(f->guildMemberIcon()->isVisible());
