@@ -336,6 +336,23 @@ TEST_F(Figure, HoldsStillWhileLockedAndFollowsOnlyItsOwnCreatureWithTheView) {
     EXPECT_TRUE(field.scrolls[0].jump);
 }
 
+TEST_F(Figure, APositionReportMovesOnlyItsOwnFigure) {
+    PTCreature* a = attach(hero(1).at(500, 200), PARTY_TYPE_CHARACTER);
+    PTCreature* b = attach(hero(2).at(700, 200), PARTY_TYPE_CHARACTER);
+    deliver({battle_bodies::moveNotify(2, 180, 650, 210), ArenaMessage::MoveNotify});
+    EXPECT_EQ(b->node->position(), eng::Vec2(650, 210));
+    EXPECT_FLOAT_EQ(b->lastPlayInfo().x(), 650);
+    EXPECT_FLOAT_EQ(b->skeleton()->scaleX(), 1);  // turned to face left
+    EXPECT_EQ(a->node->position(), eng::Vec2(500, 200));
+    // A placed creature jumps to where it was reported.
+    battle_bodies::PlayInfo placed{1, 4, 100, 0, 0, 320, 230};
+    deliver({battle_bodies::playInfoNotify(0, placed), ArenaMessage::PlayInfoNotify});
+    EXPECT_EQ(a->node->position(), eng::Vec2(500, 200));  // kept until its state says so
+    deliver(figuretest::stateBody(1, 4));
+    EXPECT_EQ(a->node->position(), eng::Vec2(320, 230));
+    EXPECT_EQ(b->node->position(), eng::Vec2(650, 210));
+}
+
 TEST_F(Figure, FacesByDirectionAndACageNeverTurns) {
     struct Case {
         Prop prop;
