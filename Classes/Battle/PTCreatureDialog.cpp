@@ -71,11 +71,10 @@ void PTCreatureDialog::randomSpeech() {
     }
     if (!changeText()) return;
     eng::NineSliceSprite* bubble = bubble_;
-    bubble_->runAction(eng::Sequence::make(eng::Delay::create(wait),
-                                           eng::Call::create([bubble] { bubble->setOpacity(255); }),
-                                           eng::Delay::create(kBubbleShownSeconds),
-                                           eng::Call::create([bubble] { bubble->setOpacity(0); }),
-                                           eng::Call::create(next)));
+    bubble_->runAction(
+        eng::Sequence::make(eng::Delay::create(wait), eng::Call::create([bubble] { bubble->setOpacity(255); }),
+                            eng::Delay::create(kBubbleShownSeconds),
+                            eng::Call::create([bubble] { bubble->setOpacity(0); }), eng::Call::create(next)));
 }
 
 void PTCreatureDialog::Clear() {

@@ -51,23 +51,25 @@ bool UiCreature::startFigure(float scale, bool mirrored) {
     return true;
 }
 
+bool UiCreature::CostumeSkeleton(int16_t costumeId, std::string& name) {
+    name = kHeroSkeleton;
+    if (costumeId <= 0) return true;
+    CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const CostumeData* row = tables ? GetCostumeData(*tables, costumeId) : nullptr;
+    if (!row) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", LOG_SRC, int(costumeId));
+        return false;
+    }
+    if (!row->heroSpine) name = row->spineSkin;
+    return true;
+}
+
 bool UiCreature::setSkeletonForHero(int16_t costumeId) {
     if (!node_) return false;
     SpineManager* spines = GameManager::GetInstance()->GetSpineManager();
-    bool hero = true;
     std::string ownSkin;
-    if (costumeId > 0) {
-        CommonData* tables = GameData::GetInstance()->GetCommonData();
-        const CostumeData* row = tables ? GetCostumeData(*tables, costumeId) : nullptr;
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", LOG_SRC, int(costumeId));
-            return false;
-        }
-        if (!row->heroSpine) {
-            hero = false;
-            ownSkin = row->spineSkin;
-        }
-    }
+    if (!CostumeSkeleton(costumeId, ownSkin)) return false;
+    const bool hero = ownSkin == kHeroSkeleton;
     auto replace = [&](skel::SkeletonNode* fresh) {
         if (skeleton_) {
             skeleton_->stopAllActions();

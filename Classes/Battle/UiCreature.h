@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
@@ -38,6 +39,11 @@ public:
     void UpdateEquipment(int16_t costumeId, int16_t weaponLookId, int16_t shieldLookId, const int16_t* worn,
                          bool hideHelmet, bool hideShield);
     void SetVisible(bool visible);
+    // The skeleton a costume is drawn with: "hero" (the common one, for 0 or
+    // a costume that dresses it) or the costume's own. False, logged, for a
+    // costume without a row.
+    static bool CostumeSkeleton(int16_t costumeId, std::string& name);
+    static constexpr const char* kHeroSkeleton = "hero";
 
     eng::Node* node() const { return node_.get(); }
     skel::SkeletonNode* skeleton() const { return skeleton_; }

@@ -26,7 +26,8 @@ inline std::string FigureAssets(const eng::test::TempDir& dir) {
     std::error_code ec;
     const std::string root = dir.path + "assets/";
     fs::create_directories(root, ec);
-    for (const std::string& from : {eng::test::sourceDir() + "/tests/fixtures/battle", eng::test::sourceDir() + "/assets"})
+    for (const std::string& from :
+         {eng::test::sourceDir() + "/tests/fixtures/battle", eng::test::sourceDir() + "/assets"})
         for (const fs::directory_entry& e : fs::directory_iterator(from, ec))
             if (!fs::exists(root + e.path().filename().string()))
                 fs::create_symlink(e.path(), root + e.path().filename().string(), ec);
@@ -49,7 +50,7 @@ struct FigureStage : ::testing::Test {
         ASSERT_TRUE(game.ready());
         map = eng::create<eng::Node>();
         map->setContentSize(eng::Size(kMapWidth, kMapHeight));
-        game.scene()->addChild(map, 1);
+        game.scene()->addChild(map, 10000);  // over the views, for the touch targets
     }
 };
 

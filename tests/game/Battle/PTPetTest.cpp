@@ -144,8 +144,8 @@ TEST_F(Bubble, IsBuiltHiddenInTheSizeOfTheLanguage) {
         eng::Size size;
         eng::Vec2 anchor;
     };
-    for (const Case c : {Case{TEXT_LANGUAGE_KOREAN, {165, 90}, {0.5f, 0.62f}},
-                         Case{TEXT_LANGUAGE_ENGLISH, {133, 70}, {0.5f, 0.5f}}}) {
+    for (const Case c :
+         {Case{TEXT_LANGUAGE_KOREAN, {165, 90}, {0.5f, 0.62f}}, Case{TEXT_LANGUAGE_ENGLISH, {133, 70}, {0.5f, 0.5f}}}) {
         TextManager::GetInstance()->Init(c.language);
         dialog = std::make_unique<PTCreatureDialog>();
         dialog->Init(map, eng::Vec2(15, 40), CREATURE_GREEN_SLIME);
