@@ -1,6 +1,7 @@
 #include "Classes/App/GameServices.h"
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
@@ -34,6 +35,12 @@ StoredData* CurrentStoredData() {
 SpineManager* CurrentSpineManager() {
     GameManager* gm = servicesOwner();
     return gm ? gm->GetSpineManager() : nullptr;
+}
+
+skel::SkeletonNode* CreateFigureSkeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale,
+                                         bool useCache) {
+    SpineManager* spines = CurrentSpineManager();
+    return spines ? spines->CreateWithBinary(skeletonFile, atlasFile, scale, useCache) : nullptr;
 }
 
 bool IsLowQualityMode() {

@@ -8,7 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+namespace skel {
+class SkeletonNode;
+}
 class ArenaChannel;
 class GameChannel;
 class SpineManager;
@@ -19,6 +23,10 @@ GameChannel* CurrentGameChannel();
 ArenaChannel* CurrentArenaChannel();
 StoredData* CurrentStoredData();
 SpineManager* CurrentSpineManager();
+// SpineManager::CreateWithBinary through the shared skeleton cache: an
+// autoreleased node not added anywhere, or null.
+skel::SkeletonNode* CreateFigureSkeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale,
+                                         bool useCache);
 // The low-quality byte of the stored settings is set.
 bool IsLowQualityMode();
 // GameController::ShowResponseWaiting.

@@ -8,7 +8,7 @@
 #include "Classes/App/ButtonSound.h"
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/FigureServices.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
@@ -863,7 +863,7 @@ void PTCreature::died() {
 void PTCreature::onDetailTouched() {
     PlayButtonSound();
     if (!creature_ || !World::GetInstance()->IsInLobby()) return;
-    if (ArenaChannel* arena = FigureArenaChannel())
+    if (ArenaChannel* arena = CurrentArenaChannel())
         arena->Send(ArenaRequest::kGetOnlineUserDetailReq, creature_->GetCreatureId());
 }
 
@@ -885,7 +885,7 @@ void PTCreature::onReviveTouched() {
     if (!inventory) return;
     const Item* feather = inventory->GetItemByDataId(kFigurePhoenixItemType, kFigurePhoenixFeatherId);
     if (feather && feather->GetCount() > 0) {
-        if (ArenaChannel* arena = FigureArenaChannel())
+        if (ArenaChannel* arena = CurrentArenaChannel())
             arena->Send(ArenaRequest::kReviveReq, mine->GetCreatureId(), creature_->GetCreatureId());
         return;
     }

@@ -230,16 +230,16 @@ inline WireBody raidStatus(const PlayInfo& p) { return playInfo(p).i64(26, 0); }
 inline WireBody costumeChanged(int16_t costumeId, int8_t worn) { return WireBody(3).i16(0, costumeId).i8(2, worn); }
 
 // RegionUserLeaveNotify (2013): a value, the 16-bit count, then ten creature ids.
-inline Bytes regionLeave(std::initializer_list<int16_t> ids) {
-    Bytes b(26);
+inline WireBody regionLeave(std::initializer_list<int16_t> ids) {
+    WireBody b(26);
     b.i16(4, int16_t(ids.size()));
     size_t i = 0;
     for (int16_t id : ids) b.i16(6 + 2 * i++, id);
     return b;
 }
 // EffectNotify (2036): owner, target, BattleEffectType, potion, added.
-inline Bytes effectNotify(int16_t owner, int16_t target, int16_t type, int16_t potionId, bool added) {
-    return Bytes(10).i16(0, owner).i16(2, target).i16(4, type).i16(6, potionId).i8(8, added ? 1 : 0);
+inline WireBody effectNotify(int16_t owner, int16_t target, int16_t type, int16_t potionId, bool added) {
+    return WireBody(10).i16(0, owner).i16(2, target).i16(4, type).i16(6, potionId).i8(8, added ? 1 : 0);
 }
 
 }  // namespace battle_bodies

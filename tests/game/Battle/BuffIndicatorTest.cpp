@@ -23,7 +23,7 @@
 #include "tests/game/Battle/FigureKit.h"
 #include "tests/support/LogLines.h"
 
-namespace {
+namespace buff_indicator_test {
 
 using eng::test::logged;
 using figuretest::FigureKit;
@@ -276,4 +276,4 @@ TEST_F(Buffs, DeathAndDepartureClearTheIcons) {
     EXPECT_TRUE(icons(b).debuffIcons().empty());
 }
 
-}  // namespace
+}  // namespace buff_indicator_test

@@ -36,7 +36,7 @@ constexpr int16_t kBow = 103, kGun = 108, kSword = 101;
 
 // A creature record spelled by field; everything else zero.
 struct Prop {
-    battle_bodies::Bytes b{battle_bodies::kCreatureSize};
+    battle_bodies::WireBody b{battle_bodies::kCreatureSize};
     Prop& type(int16_t t) {
         b.i16(0, t);
         return *this;
@@ -114,7 +114,7 @@ struct Prop {
 
 // A message the tests send: its body and type, the view made when sent.
 struct Msg {
-    battle_bodies::Bytes body;
+    battle_bodies::WireBody body;
     uint16_t type;
     PacketBase view() const { return body.view(type); }
 };

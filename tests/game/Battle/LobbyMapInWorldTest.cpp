@@ -13,7 +13,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldTables.h"
 
-namespace {
+namespace lobby_map_in_world_test {
 
 using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
@@ -75,4 +75,4 @@ TEST(LobbyMapInWorld, ARaidEnterBringsTheMapOfItsBoss) {
     w.frame();
 }
 
-}  // namespace
+}  // namespace lobby_map_in_world_test

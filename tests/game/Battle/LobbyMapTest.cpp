@@ -25,7 +25,7 @@
 #include "tests/game/Battle/MapTestKit.h"
 #include "tests/support/WorldTables.h"
 
-namespace {
+namespace lobby_map_test {
 
 using maptest::animOf;
 using maptest::MapGame;
@@ -412,4 +412,4 @@ TEST(LobbyMap, AFigureOnAParallaxNodeIsPlacedByItsOffset) {
     layer->release();
 }
 
-}  // namespace
+}  // namespace lobby_map_test

@@ -35,7 +35,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
-namespace {
+namespace ptcreature_test {
 
 using eng::test::logged;
 using figuretest::FigureKit;
@@ -725,7 +725,7 @@ TEST_F(Figure, AClosedRaidSendsThePlayerAwayAndFellsTheBoss) {
     PTCreature* mine = attach(hero(1), PARTY_TYPE_CHARACTER, true);
     PTCreature* other = attach(hero(2), PARTY_TYPE_CHARACTER);
     PTCreature* boss = attach(monster(3, rows::kGiant, CREATURE_KING_MINOTAUR), PARTY_TYPE_ENEMY);
-    deliver({battle_bodies::Bytes(1), GameMessage::CloseRaidNotify});
+    deliver({battle_bodies::WireBody(1), GameMessage::CloseRaidNotify});
     EXPECT_EQ(boss->creature()->GetState(), CREATURE_STATE_DEAD);
     EXPECT_TRUE(boss->isDead());
     EXPECT_FALSE(mine->isLeaving());
@@ -744,7 +744,7 @@ TEST_F(Figure, TheEndOfADungeonCheersOrFades) {
     for (const Case c : {Case{1, false}, Case{0, true}}) {
         game(GameType::Dungeon);
         PTCreature* f = attach(hero(1), PARTY_TYPE_CHARACTER, true);
-        deliver({battle_bodies::Bytes(1).put(0, c.cleared, 1), GameMessage::FinishDungeonNotify});
+        deliver({battle_bodies::WireBody(1).put(0, c.cleared, 1), GameMessage::FinishDungeonNotify});
         if (c.cleared) {
             EXPECT_EQ(anim(f), "idle_robby5");
         }
@@ -758,7 +758,7 @@ TEST_F(Figure, TheEndOfADungeonCheersOrFades) {
 TEST_F(Figure, TheLevelLabelFollowsLevelUpsAndTheNewName) {
     PTCreature* f = attach(hero(1), PARTY_TYPE_CHARACTER, true);
     PTCreature* enemy = attach(monster(2, rows::kOgre, CREATURE_KING_SLIME), PARTY_TYPE_ENEMY);
-    deliver({battle_bodies::Bytes(4).i16(0, 1).i16(2, 13), ArenaMessage::LevelUpNotify});
+    deliver({battle_bodies::WireBody(4).i16(0, 1).i16(2, 13), ArenaMessage::LevelUpNotify});
     EXPECT_EQ(f->levelLabel()->text(), "Lv13 Aria");
     EXPECT_EQ(enemy->levelLabel(), nullptr);
     PTCreature* cage = attach(monster(3, rows::kCage, CREATURE_CAGE), PARTY_TYPE_CHARACTER);
@@ -783,9 +783,9 @@ TEST_F(Figure, OutlinesANodeForDebugging) {
     EXPECT_TRUE(onLabel);
 }
 
-}  // namespace
+}  // namespace ptcreature_test
 
-namespace {
+namespace ptcreature_test {
 
 // The logged-in player (creature 1) and another user (creature 2) on the
 // characters' side of a dungeon, entered as the server enters them; what the
@@ -807,7 +807,7 @@ struct Targets : ::testing::Test {
         you.userNo = w.player().userId + 1;
         you.name = "You";
         you.creature.play = {2, 2, 100, 0, 0, 900, 200};
-        const battle_bodies::Bytes enter = battle_bodies::regionEnter(int8_t(GameType::Dungeon), 5, {me, you}, {});
+        const battle_bodies::WireBody enter = battle_bodies::regionEnter(int8_t(GameType::Dungeon), 5, {me, you}, {});
         const PacketBase p = enter.view(ArenaMessage::EnterRegionBattleNotify);
         w.world()->ProcessPacket(&p);
         PartyManager* parties = w.world()->GetPartyManager();
@@ -890,4 +890,4 @@ TEST_F(Targets, TheDetailTargetAsksOnlyInTheLobby) {
     EXPECT_EQ(sentIds(), std::vector<uint16_t>{ArenaMessage::GetOnlineUserDetailReq});
 }
 
-}  // namespace
+}  // namespace ptcreature_test

@@ -16,7 +16,7 @@
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/game/Battle/FigureStage.h"
 
-namespace {
+namespace ptpet_test {
 
 using figuretest::FigureStage;
 
@@ -228,4 +228,4 @@ TEST_F(Bubble, ClearStopsTheLoopAndHidesIt) {
     EXPECT_EQ(held->parent(), nullptr);
 }
 
-}  // namespace
+}  // namespace ptpet_test

@@ -14,7 +14,7 @@
 #include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
 
-namespace {
+namespace region_tile_map_test {
 
 std::string mapsDir(const char* which) { return eng::test::sourceDir() + "/tests/fixtures/game/maps/" + which + "/"; }
 
@@ -122,4 +122,4 @@ TEST(RegionTileMap, AMissingMapFileIsLoggedAndLeavesNoMap) {
     EXPECT_FALSE(run.map.CanMoveToNextTile(ObjectArea{32, 48, 10, 10}));
 }
 
-}  // namespace
+}  // namespace region_tile_map_test

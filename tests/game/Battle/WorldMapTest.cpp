@@ -18,7 +18,7 @@
 #include "tests/game/Battle/MapTestKit.h"
 #include "tests/support/LogLines.h"
 
-namespace {
+namespace world_map_test {
 
 using maptest::MapGame;
 using maptest::musicPlayed;
@@ -381,4 +381,4 @@ TEST(WorldMap, CloudsTakeAFreeRowEachAndStopWhenTheRowsAreFull) {
     EXPECT_NEAR(maxX, 1.2f * 1280, 1.0f);
 }
 
-}  // namespace
+}  // namespace world_map_test
