@@ -217,22 +217,18 @@ void worldStart() {
 }  // namespace
 
 // The fixture stands before the fuzzing starts, so the features of its
-// start-up are not taken for the first input's. Two flags go before the
-// command line's, which may ask otherwise:
-// - each input reaches thousands of features (the dispatch, the player's
-//   models, the login put back), and the entropic schedule's bookkeeping of
-//   rare features would cost many times the input: the plain schedule;
-// - the world keeps what the messages made (scene nodes fading out, the
-//   models' lists) across inputs by design, so libFuzzer's check after each
-//   input that allocated more than it freed would scan the heap every time
-//   until it gives up by itself after a thousand: it is left out, and the
-//   leak check at the end of the run stays.
+// start-up are not taken for the first input's. The world keeps what the
+// messages made (scene nodes fading out, the models' lists, the panel left
+// open) across inputs by design, so libFuzzer's check after each input that
+// allocated more than it freed would scan the heap every time until it gives
+// up by itself after a thousand: it is left out ahead of the command line's
+// flags (which may ask otherwise), and the leak check at the end of the run
+// stays.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static char plainSchedule[] = "-entropic=0";
     static char noLeakScanPerInput[] = "-detect_leaks=0";
     static std::vector<char*> args;
     args.assign(*argv, *argv + *argc);
-    args.insert(args.begin() + (args.empty() ? 0 : 1), {plainSchedule, noLeakScanPerInput});
+    args.insert(args.begin() + (args.empty() ? 0 : 1), noLeakScanPerInput);
     args.push_back(nullptr);
     *argc = int(args.size()) - 1;
     *argv = args.data();
