@@ -1,12 +1,13 @@
 // Harness work inside an input that the fuzzer must not count as the
-// input's coverage: putting the game back after it. Such work touches tens of
-// thousands of edges, the same for every input, and the fuzzer's bookkeeping
-// over each of them costs more than the input itself. The coverage counters
-// (and the deepest stack seen) are copied before the work and written back
-// after it, so the input's own features are exactly what it reached.
+// input's coverage: making the game ready for it and putting it back after
+// it. Such work touches tens of thousands of edges, the same for every input,
+// and the fuzzer's bookkeeping over each of them costs more than the input
+// itself. The coverage counters (and the deepest stack seen) are copied
+// before the work and written back after it, so the input's own features are
+// exactly what it reached.
 //
-// Without coverage instrumentation (the default build's replay) the work
-// simply runs.
+// Without coverage instrumentation (the default build's replay), or on a
+// machine other than x86-64, the work simply runs (and counts). Not nested.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,7 @@
 #include <vector>
 
 #if defined(__has_feature)
-#if __has_feature(coverage_sanitizer)
+#if __has_feature(coverage_sanitizer) && defined(__x86_64__)
 #define CORE_FUZZ_COUNTERS 1
 #endif
 #endif
