@@ -4,6 +4,10 @@
 function(core_common_flags)
   add_compile_options(-Wall -Wextra -Wno-unused-parameter)
   if(CORE_SANITIZE)
+    # Lightly optimised, as sanitizer and fuzzing builds usually are: at -O0
+    # every inline helper is a call with its own checks and coverage, and
+    # the sanitized tests and fuzz targets run three to four times slower.
+    add_compile_options(-O1)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                         -fsanitize-address-use-after-return=runtime
                         -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
