@@ -27,6 +27,12 @@ GameType viewGameType() {
     return w ? w->GetGameType() : GameType::None;
 }
 
+// Asked each time: the world may make its battle anew.
+Battle* worldBattle() {
+    World* w = World::Exists() ? World::GetInstance() : nullptr;
+    return w ? w->GetBattle() : nullptr;
+}
+
 bool viewInLobby() {
     World* w = World::Exists() ? World::GetInstance() : nullptr;
     return w && w->IsInLobby();
@@ -79,8 +85,6 @@ PTBattle::~PTBattle() { ClearAll(); }
 
 bool PTBattle::Init(PTWorld* owner) {
     owner_ = owner;
-    World* w = World::Exists() ? World::GetInstance() : nullptr;
-    battle_ = w ? w->GetBattle() : nullptr;
     pool_ = std::make_unique<PTObjectPool>();
     return pool_->Init();
 }
@@ -101,7 +105,8 @@ bool PTBattle::show(Creature* member, PartyType figureSide, bool wander) {
 
 bool PTBattle::showMembers(PartyType partyType, PartyType figureSide, bool useMemberSide, bool skipShown,
                            bool lobbyFlag) {
-    PartyManager* parties = battle_ ? battle_->GetPartyManager() : nullptr;
+    Battle* battle = worldBattle();
+    PartyManager* parties = battle ? battle->GetPartyManager() : nullptr;
     Party* side = parties ? parties->GetParty(partyType) : nullptr;
     if (!side) return true;
     for (int i = 0; i < side->GetMemberCount(); ++i) {

@@ -33,7 +33,7 @@ public:
     PTBattle(const PTBattle&) = delete;
     PTBattle& operator=(const PTBattle&) = delete;
 
-    // The owner, the world's battle and the pool; false when the pool's
+    // The owner and the pool; false when the pool's
     // starting figures could not all be built.
     bool Init(PTWorld* owner);
     // The characters' side, then the enemies'.
@@ -63,7 +63,6 @@ private:
     void sortRaidDepth();
 
     PTWorld* owner_ = nullptr;
-    Battle* battle_ = nullptr;
     std::unique_ptr<PTObjectPool> pool_;
     std::vector<PTObject*> depth_;
     std::vector<PTCreature*> figures_;  // held here until they go back to the pool
