@@ -1,6 +1,7 @@
 // The openers of the dialogs.
 #include "Classes/Dialogs/DialogsOpeners.h"
 
+#include "Classes/Dialogs/EquipmentDialogs.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
@@ -23,4 +24,19 @@ void ShowMacroWarning() { PanelManager::GetInstance()->ShowSlot(PanelType::ShowM
 // The dialog takes the text once, before its Init.
 void ShowUserInfoErrorMessagePanel(const std::string& text) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::UesrInfoErrorMessagePanel, text);
+}
+
+// --- equipment, skill, friend, duel, package, private store, online mode
+// and ads boost dialogs ---
+
+// Each call hands its piece over and shows; a shown dialog keeps its
+// picture until it is shown again.
+void ShowEquipmentInfo(long long instanceId) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ShowEquipmentPanel, DataWhen::EveryCall, Then::Show,
+             static_cast<void (ShowEquipmentPanel::*)(long long)>(&ShowEquipmentPanel::SetData), instanceId);
+}
+
+void ShowEquipmentInfo(const EquipmentProperty& prop) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ShowEquipmentPanel, DataWhen::EveryCall, Then::Show,
+             static_cast<void (ShowEquipmentPanel::*)(const EquipmentProperty&)>(&ShowEquipmentPanel::SetData), prop);
 }

@@ -2,7 +2,10 @@
 // (Classes/Dialogs/DialogsOpeners.cpp).
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+struct EquipmentProperty;
 
 void ShowServerMaintenanceNotice();
 void ShowUpdateNotice();
@@ -12,3 +15,9 @@ void ShowRequestReview();
 void ShowSelectLanguage(bool first);
 void ShowMacroWarning();
 void ShowUserInfoErrorMessagePanel(const std::string& text);
+
+// --- equipment, skill, friend, duel, package, private store, online mode
+// and ads boost dialogs ---
+// The player's piece by its id, or a record of another player's piece.
+void ShowEquipmentInfo(long long instanceId);
+void ShowEquipmentInfo(const EquipmentProperty& prop);

@@ -31,7 +31,7 @@ constexpr int kPanelZ = 130;
 constexpr int kWidgetZ = 100;
 constexpr int kChainZ = 10;
 constexpr int kEmptyEquipment = 9;
-const eng::Color3B kGold(254, 228, 177);
+const eng::Color3B kTitleGold(254, 228, 177);
 const eng::Color4B kBrownOutline(67, 13, 0, 255);
 const eng::Color4B kEnabledLabel(255, 255, 255, 255);
 const eng::Color4B kDisabledLabel(166, 166, 166, 255);
@@ -105,7 +105,7 @@ void CustomizeCharacterPanel::Init(eng::Node* parent) {
         NineSliceRow("custom_board.png", Points(look.boardW, 100), {0.5f, 1.2f}, 0).Under(kLeft).Anchor(0.5f, 0.5f)
             .Keep(board),
         LabelRow("APPEARANCE_CUSTOMIZING", look.titleSize, {0.5f, 0.55f}, 0).Under(kBoard).Alias()
-            .Anchor(0.5f, 0.5f).Color(kGold).Outline(kBrownOutline, 1).Keep(title),
+            .Anchor(0.5f, 0.5f).Color(kTitleGold).Outline(kBrownOutline, 1).Keep(title),
         NineSliceRow("chat_tapon.png", Points(610, 600), {0.75f, 0.5f}, kWidgetZ).Anchor(0.5f, 0.5f)
             .Keep(rightWindow_),
         NineSliceRow("public_window03.png", Points(584, 530), {0.5f, 0.5f}, 0).Under(kRight).Anchor(0.5f, 0.5f)
@@ -120,7 +120,7 @@ void CustomizeCharacterPanel::Init(eng::Node* parent) {
             .Size(Points(look.randomW, 46)).Anchor(1, 0.5f).Keep(random_),
         SpriteRow("icon_random.png", {look.randomIconX, 0.5f}, 0).Under(kRandom).Anchor(0.5f, 0.5f),
         LabelRow("RANDOMIZE", 20, {look.randomLabelX, 0.5f}, 0).Under(kRandom).Alias().Anchor(0, 0.5f)
-            .Color(kGold).Outline(kBrownOutline, 1),
+            .Color(kTitleGold).Outline(kBrownOutline, 1),
         NineSliceRow("equipment_windowline.png", Points(552, 6), {0.5f, 0.8715f}, 0).Anchor(0.5f, 0.5f),
         NineSliceRow("equipment_windowline.png", Points(552, 6), {0.5f, 0.132f}, 0).Anchor(0.5f, 0.5f),
         ListRow(Points(580, 380), {0.5f, 0.506f}, kWidgetZ).Anchor(0.5f, 0.5f).Margin(15)

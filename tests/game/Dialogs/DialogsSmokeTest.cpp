@@ -8,6 +8,7 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "tests/support/PanelSmoke.h"
+#include "tests/support/WorldTables.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
          eng::test::ClearReviewAsked();
          ShowRequestReview();
      }},
+    // equipment, skill, friend, duel, package, private store, online mode, ads boost
+    {PanelType::ShowEquipmentPanel, "owned", [](PanelManager&) { ShowEquipmentInfo(70001LL); }},
+    {PanelType::ShowEquipmentPanel, "record",
+     [](PanelManager&) { ShowEquipmentInfo(eng::test::WorldPlayer::Piece(1, 5, fixtures::world_rows::kRing, 12)); }},
 };
 
 struct DialogsSmoke : eng::test::SmokeInWorld {};
