@@ -7,6 +7,7 @@
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "tests/game/Dialogs/AskingPanel.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/WorldTables.h"
 
@@ -31,7 +32,31 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
      [](PanelManager&) { ShowEquipmentInfo(eng::test::WorldPlayer::Piece(1, 5, fixtures::world_rows::kRing, 12)); }},
 };
 
+// The dialogs that sit in no slot, each asked for by a panel that owns it;
+// the owner's end takes the dialog with it.
+template <class D>
+eng::test::HostSmokeRow askedDialog(const char* name, int64_t piece) {
+    return {name, "asked",
+            [piece](eng::Node* scene) -> eng::Node* {
+                auto* owner = eng::create<eng::test::AskingPanel<D>>();
+                owner->Init(scene);
+                owner->ShowPanel();
+                return owner->Ask(piece) ? owner : nullptr;
+            },
+            {}, [](eng::Node* owner) { owner->removeFromParent(); }};
+}
+
+const std::vector<eng::test::HostSmokeRow> kDialogsHostRows = {
+    askedDialog<DecomposeEquipmentPanel>("DecomposeEquipmentPanel", 70001),
+    askedDialog<SellEquipmentPanel>("SellEquipmentPanel", 70003),
+};
+
 struct DialogsSmoke : eng::test::SmokeInWorld {};
+
+TEST_F(DialogsSmoke, EveryDialogInNoSlotIsTakenDownByItsOwner) {
+    eng::test::ExpectHostRowsDistinct(kDialogsHostRows);
+    walk(kDialogsHostRows);
+}
 
 TEST_F(DialogsSmoke, EveryDialogOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kDialogsSmokeRows); }
 
