@@ -2,6 +2,7 @@
 #include "Classes/Dialogs/DialogsOpeners.h"
 
 #include "Classes/Dialogs/EquipmentDialogs.h"
+#include "Classes/Dialogs/NextSkillInfoPanel.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
@@ -39,4 +40,9 @@ void ShowEquipmentInfo(long long instanceId) {
 void ShowEquipmentInfo(const EquipmentProperty& prop) {
     OpenWith(*PanelManager::GetInstance(), PanelType::ShowEquipmentPanel, DataWhen::EveryCall, Then::Show,
              static_cast<void (ShowEquipmentPanel::*)(const EquipmentProperty&)>(&ShowEquipmentPanel::SetData), prop);
+}
+
+void ShowNextSkillInfoPanel(short skillId) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::NextSkillInfoPanel, DataWhen::BeforeInit, Then::Show,
+             &NextSkillInfoPanel::SetData, skillId);
 }

@@ -21,3 +21,5 @@ void ShowUserInfoErrorMessagePanel(const std::string& text);
 // The player's piece by its id, or a record of another player's piece.
 void ShowEquipmentInfo(long long instanceId);
 void ShowEquipmentInfo(const EquipmentProperty& prop);
+// A skill's current and next upgrade level; an open dialog is only shown.
+void ShowNextSkillInfoPanel(short skillId);

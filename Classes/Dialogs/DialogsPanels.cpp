@@ -2,6 +2,7 @@
 // window picture ("" the frame's own).
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Dialogs/EquipmentDialogs.h"
+#include "Classes/Dialogs/NextSkillInfoPanel.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Dialogs/ServiceNoticePanels.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -14,6 +15,7 @@ const PanelRow kDialogsPanels[] = {
     DIALOG(SelectLanguagePanel, 2),
     // equipment, skill, friend, duel, package, private store, online mode, ads boost
     DIALOG(ShowEquipmentPanel, 1, "public_window04.png"),
+    DIALOG(NextSkillInfoPanel, 1),
 };
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "tests/game/Dialogs/AskingPanel.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/WorldTables.h"
 
@@ -30,6 +31,23 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
     {PanelType::ShowEquipmentPanel, "owned", [](PanelManager&) { ShowEquipmentInfo(70001LL); }},
     {PanelType::ShowEquipmentPanel, "record",
      [](PanelManager&) { ShowEquipmentInfo(eng::test::WorldPlayer::Piece(1, 5, fixtures::world_rows::kRing, 12)); }},
+    {PanelType::NextSkillInfoPanel, "learned",
+     [](PanelManager&) {
+         eng::test::AddSkill(14001, "SKILL_DOUBLE_ATTACK", true);
+         eng::test::SetSkillLevel(14001, 7);
+         ShowNextSkillInfoPanel(14001);
+     }},
+    {PanelType::NextSkillInfoPanel, "not-learned",
+     [](PanelManager&) {
+         eng::test::AddSkill(14002, "SKILL_DOUBLE_ATTACK", true);
+         ShowNextSkillInfoPanel(14002);
+     }},
+    {PanelType::NextSkillInfoPanel, "top",
+     [](PanelManager&) {
+         eng::test::AddSkill(14003, "SKILL_WAR_STOMP", true);
+         eng::test::SetSkillLevel(14003, 25);
+         ShowNextSkillInfoPanel(14003);
+     }},
 };
 
 // The dialogs that sit in no slot, each asked for by a panel that owns it;

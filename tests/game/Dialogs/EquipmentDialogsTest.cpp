@@ -2,7 +2,6 @@
 // both forms (the player's piece, another record), and the disassembly and
 // sale twins with the list request they send and their owner's end.
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/AskingPanel.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/PanelTest.h"
@@ -174,16 +174,7 @@ WorldPlayer twinsPlayer() {
 }
 
 void loadTwinRows() {
-    CommonData* tables = GameData::GetInstance()->GetCommonData();
-    auto load = [&](int type, const std::vector<std::pair<std::string, std::string>>& fields) {
-        fixtures::XmlTable t;
-        t.record();
-        for (const auto& [name, value] : fields) t.field(name, value);
-        tinyxml2::XMLDocument doc;
-        const std::string text = t.text();
-        doc.Parse(text.c_str(), text.size());
-        tables->LoadRows(type, doc, false);
-    };
+    auto load = &eng::test::AddTableRow;
     load(COMMON_DATA_TYPE_WEAPON, {{"data_id", std::to_string(kSwordRow)}, {"weapon_type", "WEAPON_SWORD"},
                                    {"name_alias", "WEAPON_NAME_151"}, {"icon_img", "icon_sword_151.png"},
                                    {"sale_price_gold", "1234567"}});
