@@ -4,6 +4,7 @@
 #include "Classes/Dialogs/EquipmentDialogs.h"
 #include "Classes/Dialogs/NextSkillInfoPanel.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
+#include "Classes/Dialogs/SmallDialogs.h"
 #include "Classes/Panels/PanelOpeners.h"
 
 void ShowServerMaintenanceNotice() {
@@ -45,4 +46,29 @@ void ShowEquipmentInfo(const EquipmentProperty& prop) {
 void ShowNextSkillInfoPanel(short skillId) {
     OpenWith(*PanelManager::GetInstance(), PanelType::NextSkillInfoPanel, DataWhen::BeforeInit, Then::Show,
              &NextSkillInfoPanel::SetData, skillId);
+}
+
+void ShowDeleteFriendCheckPanel(int64_t friendUserNo) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::DeleteFriendCheckPanel, DataWhen::EveryCall, Then::Show,
+             &SmallDialog::SetData, friendUserNo);
+}
+
+void ShowTimeSavingInfo() { PanelManager::GetInstance()->ShowSlot(PanelType::ShowDuelTimeSavingInfoPanel); }
+
+void ShowDuelAuto() { PanelManager::GetInstance()->ShowSlot(PanelType::ShowDuelAutoEntrancePanel); }
+
+void ShowCheckingPriceBuyAllEquipmentPanel(int64_t value) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::CheckingPriceBuyAllEquipment, DataWhen::BeforeInit, Then::Show,
+             &SmallDialog::SetData, value);
+}
+
+void ShowConfirmPrivateStoreBuyAll(int64_t value) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ConfirmPrivateStoreBuyAllPanel, DataWhen::EveryCall, Then::Show,
+             &SmallDialog::SetData, value);
+}
+
+void ShowAdsBoostDescPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::AdsBoostDescPanel); }
+
+void ShowAppliedAdsBoostItemDescPanel() {
+    PanelManager::GetInstance()->ShowSlot(PanelType::AppliedAdsBoostItemDescPanel);
 }

@@ -23,3 +23,13 @@ void ShowEquipmentInfo(long long instanceId);
 void ShowEquipmentInfo(const EquipmentProperty& prop);
 // A skill's current and next upgrade level; an open dialog is only shown.
 void ShowNextSkillInfoPanel(short skillId);
+// Asks before removing that player from the friend list.
+void ShowDeleteFriendCheckPanel(int64_t friendUserNo);
+void ShowTimeSavingInfo();
+void ShowDuelAuto();
+// The buy-all price check takes its value only when it is built; the
+// buy-all confirmation on every call. Neither shows it.
+void ShowCheckingPriceBuyAllEquipmentPanel(int64_t value);
+void ShowConfirmPrivateStoreBuyAll(int64_t value);
+void ShowAdsBoostDescPanel();
+void ShowAppliedAdsBoostItemDescPanel();

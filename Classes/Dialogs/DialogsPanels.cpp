@@ -4,10 +4,25 @@
 #include "Classes/Dialogs/EquipmentDialogs.h"
 #include "Classes/Dialogs/NextSkillInfoPanel.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
+#include "Classes/Dialogs/SmallDialogs.h"
 #include "Classes/Dialogs/ServiceNoticePanels.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelSteps.h"
 
 namespace {
+// equipment, skill, friend, duel, package, private store, online mode, ads boost
+using panel_steps::ByController;
+using panel_steps::Call;
+
+// The ads boost's answer ends its explanation (the option panel, when open,
+// refreshes and tells the player).
+const panel_steps::PanelHears kAdsBoostDescHears[] = {
+    {{ByController(GameMessage::ChangeAdsBoostingRes)},
+     {Call([](PanelManager& pm, const PacketBase&) { pm.HidePanel(PanelType::AdsBoostDescPanel); })}},
+};
+
 const PanelRow kDialogsPanels[] = {
     DIALOG(UpdateNoticePanel, 1),
     DIALOG(ServerMaintenaceNoticePanel, 1),
@@ -16,6 +31,13 @@ const PanelRow kDialogsPanels[] = {
     // equipment, skill, friend, duel, package, private store, online mode, ads boost
     DIALOG(ShowEquipmentPanel, 1, "public_window04.png"),
     DIALOG(NextSkillInfoPanel, 1),
+    DIALOG(DeleteFriendCheckPanel, 2),
+    DIALOG(ShowDuelTimeSavingInfoPanel, 1),
+    DIALOG(ShowDuelAutoEntrancePanel, 1),
+    DIALOG(CheckingPriceBuyAllEquipment, 2),
+    DIALOG(ConfirmPrivateStoreBuyAllPanel, 2),
+    PanelHearing(DIALOG(AdsBoostDescPanel, 2), kAdsBoostDescHears),
+    DIALOG(AppliedAdsBoostItemDescPanel, 1),
 };
 }  // namespace
 

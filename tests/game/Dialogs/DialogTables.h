@@ -45,6 +45,16 @@ inline void AddSkill(int16_t id, const char* type, bool levels) {
     AddTableRows(COMMON_DATA_TYPE_SKILL_UPGRADE, u);
 }
 
+// Rule values over those loaded (the others stay).
+inline void SetRules(const std::vector<std::pair<std::string, std::string>>& rules) {
+    fixtures::XmlTable t;
+    for (const auto& [key, value] : rules) t.record({{"key", key}, {"value", value}});
+    tinyxml2::XMLDocument doc;
+    const std::string text = t.text();
+    doc.Parse(text.c_str(), text.size());
+    GameData::GetInstance()->GetCommonData()->LoadCommonRule(doc, false);
+}
+
 inline void SetSkillLevel(int16_t skill, int16_t step) {
     const uint8_t bytes[8] = {uint8_t(skill), uint8_t(skill >> 8), uint8_t(step), uint8_t(step >> 8), 0, 0, 0, 0};
     SkillProperty p;

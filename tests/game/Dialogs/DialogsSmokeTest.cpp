@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "Classes/App/StoredData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "framework/Main/GameManager.h"
 #include "tests/game/Dialogs/AskingPanel.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/PanelSmoke.h"
@@ -48,6 +50,23 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
          eng::test::SetSkillLevel(14003, 25);
          ShowNextSkillInfoPanel(14003);
      }},
+    {PanelType::DeleteFriendCheckPanel, "asked", [](PanelManager&) { ShowDeleteFriendCheckPanel(880099); }},
+    {PanelType::ShowDuelTimeSavingInfoPanel, "explained", [](PanelManager&) { ShowTimeSavingInfo(); }},
+    {PanelType::ShowDuelAutoEntrancePanel, "explained", [](PanelManager&) { ShowDuelAuto(); }},
+    {PanelType::CheckingPriceBuyAllEquipment, "asked",
+     [](PanelManager&) { ShowCheckingPriceBuyAllEquipmentPanel(5000); }},
+    {PanelType::ConfirmPrivateStoreBuyAllPanel, "asked", [](PanelManager&) { ShowConfirmPrivateStoreBuyAll(5000); }},
+    {PanelType::AdsBoostDescPanel, "off",
+     [](PanelManager&) {
+         GameManager::GetInstance()->GetStoredData()->SaveIsAdsBoostOn(0);
+         ShowAdsBoostDescPanel();
+     }},
+    {PanelType::AdsBoostDescPanel, "on",
+     [](PanelManager&) {
+         GameManager::GetInstance()->GetStoredData()->SaveIsAdsBoostOn(1);
+         ShowAdsBoostDescPanel();
+     }},
+    {PanelType::AppliedAdsBoostItemDescPanel, "applied", [](PanelManager&) { ShowAppliedAdsBoostItemDescPanel(); }},
 };
 
 // The dialogs that sit in no slot, each asked for by a panel that owns it;
