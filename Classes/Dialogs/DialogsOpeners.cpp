@@ -72,3 +72,7 @@ void ShowAdsBoostDescPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::
 void ShowAppliedAdsBoostItemDescPanel() {
     PanelManager::GetInstance()->ShowSlot(PanelType::AppliedAdsBoostItemDescPanel);
 }
+
+void ShowNewbieGrowthSupportPackage() {
+    PanelManager::GetInstance()->ShowSlot(PanelType::NewbieGrowthSupportPackagePanel);
+}

@@ -33,3 +33,4 @@ void ShowCheckingPriceBuyAllEquipmentPanel(int64_t value);
 void ShowConfirmPrivateStoreBuyAll(int64_t value);
 void ShowAdsBoostDescPanel();
 void ShowAppliedAdsBoostItemDescPanel();
+void ShowNewbieGrowthSupportPackage();

@@ -2,6 +2,7 @@
 // window picture ("" the frame's own).
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Dialogs/EquipmentDialogs.h"
+#include "Classes/Dialogs/NewbieGrowthSupportPackagePanel.h"
 #include "Classes/Dialogs/NextSkillInfoPanel.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Dialogs/SmallDialogs.h"
@@ -38,6 +39,7 @@ const PanelRow kDialogsPanels[] = {
     DIALOG(ConfirmPrivateStoreBuyAllPanel, 2),
     PanelHearing(DIALOG(AdsBoostDescPanel, 2), kAdsBoostDescHears),
     DIALOG(AppliedAdsBoostItemDescPanel, 1),
+    DIALOG(NewbieGrowthSupportPackagePanel, 2),
 };
 }  // namespace
 

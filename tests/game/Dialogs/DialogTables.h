@@ -9,28 +9,40 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/WorldTables.h"
 
 namespace eng::test {
 
-// Adds the rows to the table of that type (kept beside the rows it holds).
+using TableFields = std::vector<std::pair<std::string, std::string>>;
+
+// Adds the rows to a table (kept beside the rows it holds) through its
+// loader, or as rows of its type for the tables without a loader of their own.
+inline void AddTableRows(int (CommonData::*load)(tinyxml2::XMLDocument&, bool), const fixtures::XmlTable& rows) {
+    tinyxml2::XMLDocument doc;
+    const std::string text = rows.text();
+    doc.Parse(text.c_str(), text.size());
+    (GameData::GetInstance()->GetCommonData()->*load)(doc, false);
+}
+inline fixtures::XmlTable OneRecord(const TableFields& fields) {
+    fixtures::XmlTable t;
+    t.record();
+    for (const auto& [name, value] : fields) t.field(name, value);
+    return t;
+}
 inline void AddTableRows(int type, const fixtures::XmlTable& rows) {
     tinyxml2::XMLDocument doc;
     const std::string text = rows.text();
     doc.Parse(text.c_str(), text.size());
     GameData::GetInstance()->GetCommonData()->LoadRows(type, doc, false);
 }
-inline void AddTableRow(int type, const std::vector<std::pair<std::string, std::string>>& fields) {
-    fixtures::XmlTable t;
-    t.record();
-    for (const auto& [name, value] : fields) t.field(name, value);
-    AddTableRows(type, t);
-}
+inline void AddTableRow(int type, const TableFields& fields) { AddTableRows(type, OneRecord(fields)); }
 
 // A skill of that kind named "SKILL_NAME_<id>", with upgrade levels 1 to 25
 // of rising defense and hit points when levels is set.
@@ -46,13 +58,24 @@ inline void AddSkill(int16_t id, const char* type, bool levels) {
 }
 
 // Rule values over those loaded (the others stay).
-inline void SetRules(const std::vector<std::pair<std::string, std::string>>& rules) {
+inline void SetRules(const TableFields& rules) {
     fixtures::XmlTable t;
     for (const auto& [key, value] : rules) t.record({{"key", key}, {"value", value}});
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
-    GameData::GetInstance()->GetCommonData()->LoadCommonRule(doc, false);
+    AddTableRows(&CommonData::LoadCommonRule, t);
+}
+
+// Package 500 of the newbie dialog: a soul stone, no gold, an empty entry, rubies, more stones, a big sum.
+inline void AddNewbiePackage() {
+    const std::string stone = std::to_string(fixtures::world_rows::kSoulStone);
+    AddTableRows(&CommonData::LoadPackage, OneRecord(
+                           {{"iap_data_id", "500"},
+                            {"reward_type_1", "REWARD_ATTACHMENT_GROCERY"}, {"reward_data_id_1", stone}, {"reward_value_1", "1000"},
+                            {"reward_type_2", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_2", "0"}, {"reward_value_2", "0"},
+                            {"reward_type_3", ""}, {"reward_data_id_3", "0"}, {"reward_value_3", "0"},
+                            {"reward_type_4", "REWARD_ATTACHMENT_DIAMOND"}, {"reward_data_id_4", "0"}, {"reward_value_4", "300"},
+                            {"reward_type_5", "REWARD_ATTACHMENT_GROCERY"}, {"reward_data_id_5", stone}, {"reward_value_5", "25"},
+                            {"reward_type_6", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_6", "0"}, {"reward_value_6", "1234567"}}));
+    TextManager::GetInstance()->Add({"GROCERY_NAME_" + stone, "Soul stone"});
 }
 
 inline void SetSkillLevel(int16_t skill, int16_t step) {

@@ -67,6 +67,11 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
          ShowAdsBoostDescPanel();
      }},
     {PanelType::AppliedAdsBoostItemDescPanel, "applied", [](PanelManager&) { ShowAppliedAdsBoostItemDescPanel(); }},
+    {PanelType::NewbieGrowthSupportPackagePanel, "offered",
+     [](PanelManager&) {
+         eng::test::AddNewbiePackage();
+         ShowNewbieGrowthSupportPackage();
+     }},
 };
 
 // The dialogs that sit in no slot, each asked for by a panel that owns it;
