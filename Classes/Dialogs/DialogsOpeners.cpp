@@ -76,3 +76,5 @@ void ShowAppliedAdsBoostItemDescPanel() {
 void ShowNewbieGrowthSupportPackage() {
     PanelManager::GetInstance()->ShowSlot(PanelType::NewbieGrowthSupportPackagePanel);
 }
+
+void ShowOnlineOfflineModePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::OnlineOfflineModePanel); }

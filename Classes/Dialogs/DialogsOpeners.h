@@ -34,3 +34,4 @@ void ShowConfirmPrivateStoreBuyAll(int64_t value);
 void ShowAdsBoostDescPanel();
 void ShowAppliedAdsBoostItemDescPanel();
 void ShowNewbieGrowthSupportPackage();
+void ShowOnlineOfflineModePanel();

@@ -4,10 +4,13 @@
 #include "Classes/Dialogs/EquipmentDialogs.h"
 #include "Classes/Dialogs/NewbieGrowthSupportPackagePanel.h"
 #include "Classes/Dialogs/NextSkillInfoPanel.h"
+#include "Classes/Dialogs/OnlineOfflineModePanel.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Dialogs/SmallDialogs.h"
 #include "Classes/Dialogs/ServiceNoticePanels.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "framework/Base/PacketBase.h"
+#include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
@@ -22,6 +25,17 @@ using panel_steps::Call;
 const panel_steps::PanelHears kAdsBoostDescHears[] = {
     {{ByController(GameMessage::ChangeAdsBoostingRes)},
      {Call([](PanelManager& pm, const PacketBase&) { pm.HidePanel(PanelType::AdsBoostDescPanel); })}},
+};
+
+// The server's confirmed offline mode (setting 2) moves the mark.
+constexpr size_t kChangedSettingAt = 0;  // ChangeUserSettingsRes: int8 setting, int8 value
+constexpr int8_t kMarkedSetting = 2;
+const panel_steps::PanelHears kOnlineOfflineModeHears[] = {
+    {{ByController(GameMessage::ChangeUserSettingsRes)},
+     {Call([](PanelManager& pm, const PacketBase& packet) {
+         if (packet.i8(kChangedSettingAt) != kMarkedSetting) return;
+         if (PanelBase* p = pm.GetPanel(PanelType::OnlineOfflineModePanel)) p->UpdateUi(0);
+     })}},
 };
 
 const PanelRow kDialogsPanels[] = {
@@ -40,6 +54,7 @@ const PanelRow kDialogsPanels[] = {
     PanelHearing(DIALOG(AdsBoostDescPanel, 2), kAdsBoostDescHears),
     DIALOG(AppliedAdsBoostItemDescPanel, 1),
     DIALOG(NewbieGrowthSupportPackagePanel, 2),
+    PanelHearing(DIALOG(OnlineOfflineModePanel, 1), kOnlineOfflineModeHears),
 };
 }  // namespace
 

@@ -56,7 +56,7 @@ PieceRow pieceRow(int type, int16_t dataId) {
     return r;
 }
 
-std::string text(const std::string& alias) {
+std::string aliasText(const std::string& alias) {
     return alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias);
 }
 
@@ -120,7 +120,7 @@ void ShowEquipmentPanel::UpdateUi(float) {
     option_.UpdateProp(prop_);
     const PieceRow row = pieceRow(prop_.equipmentType(), prop_.dataId());
     if (row.state == PieceRow::Missing || !name_) return;
-    name_->setText("+" + std::to_string(int(prop_.enhancement())) + " " + text(row.nameAlias));
+    name_->setText("+" + std::to_string(int(prop_.enhancement())) + " " + aliasText(row.nameAlias));
 }
 
 DecomposeEquipmentPanel::DecomposeEquipmentPanel() : EquipmentActionPanel(kDecomposeRow) {}
@@ -175,10 +175,10 @@ void EquipmentActionPanel::UpdateUi(float) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type:%d", LOG_SRC, int(piece->GetEquipmentType()));
         return;
     }
-    if (name_) name_->setText(text(row.nameAlias));
+    if (name_) name_->setText(aliasText(row.nameAlias));
     if (icon_) icon_->setFrame(row.icon);
     if (message_) {
-        const std::string message = text(row_.message);
+        const std::string message = aliasText(row_.message);
         message_->setText(row_.sells ? TextFormat::Format(message, Util::numberToCurrency(row.salePrice)) : message);
     }
 }

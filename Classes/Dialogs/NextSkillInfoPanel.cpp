@@ -23,7 +23,7 @@ const eng::Color4B kGrey(123, 116, 114, 255);
 const eng::Color4B kOrangeText(255, 155, 5, 255);
 
 // The texts of Japanese and of the long-text languages get the wide form.
-const std::vector<int32_t>& wideLanguages() {
+const std::vector<int32_t>& wideSkillLanguages() {
     static const std::vector<int32_t> languages = [] {
         std::vector<int32_t> l = LongTextLanguages();
         l.push_back(TEXT_LANGUAGE_JAPANESE);
@@ -44,11 +44,11 @@ NodeRow levelOrName(const char* text, float fx, float fy, float anchorX) {
 // Its lines are named "detail<frame><line>".
 void addBox(std::vector<NodeRow>& rows, int frame, float fy, eng::Label*& line0, eng::Label*& line1) {
     const int box = AddRow(rows, NineSliceRow("character_awakebox.png", Points(490, 94), {0.5f, fy}, 0)
-                                     .Lang(wideLanguages(), Look().Size(Points(510, 94)))
+                                     .Lang(wideSkillLanguages(), Look().Size(Points(510, 94)))
                                      .Name("box" + std::to_string(frame)));
     AddRow(rows, NineSliceRow("equipment_windowline.png", Points(470, 5), {0.5f, 0.5f}, 0)
                      .Under(box)
-                     .Lang(wideLanguages(), Look().Size(Points(500, 5))));
+                     .Lang(wideSkillLanguages(), Look().Size(Points(500, 5))));
     int line = 0;
     for (auto [fyLine, out] : {std::pair{0.727f, &line0}, std::pair{0.277f, &line1}})
         AddRow(rows, LabelRow("", 24, {0.5f, fyLine}, 100)
@@ -87,7 +87,7 @@ DialogRow NextSkillInfoPanel::Frame() {
         .ConfirmAt(0.5f, 0.09f)
         .ConfirmText("CLOSE")
         .InnerRows(std::move(rows))
-        .Lang(wideLanguages(), [](DialogRow& f) { f.Window(570, 420).Edge(570 * 1.01f, 420 * 1.01f).Inner(542, 338, 0.5f, 0.561f); });
+        .Lang(wideSkillLanguages(), [](DialogRow& f) { f.Window(570, 420).Edge(570 * 1.01f, 420 * 1.01f).Inner(542, 338, 0.5f, 0.561f); });
 }
 
 void NextSkillInfoPanel::initSubUi() {
@@ -95,8 +95,8 @@ void NextSkillInfoPanel::initSubUi() {
         confirm_->setContentSize(eng::Size(110, 48));
         if (confirmLabel_) {
             const int32_t language = TextManager::GetInstance()->GetLanguageType();
-            const bool wide = std::find(wideLanguages().begin(), wideLanguages().end(), language) !=
-                              wideLanguages().end();
+            const bool wide = std::find(wideSkillLanguages().begin(), wideSkillLanguages().end(), language) !=
+                              wideSkillLanguages().end();
             const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
             PlaceInParent(confirmLabel_, 0.5f, !wide && chinese ? 0.515f : 0.5f);
         }

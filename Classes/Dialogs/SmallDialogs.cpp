@@ -15,13 +15,14 @@
 #include "framework/Base/TextFormat.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
 
 namespace small_dialogs {
 
 // UserSettingType: the duel time-saving mode.
 constexpr int8_t kTimeSavingSetting = 1;
 
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+std::string smallText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 template <class Req, class... A>
 void send(const Req& request, A... args) {
@@ -79,7 +80,7 @@ const SmallDialogRow kDuelTimeSaving{
     [] { return DialogRow().Title("TIME_SAVING_MODE_TITLE").MessageAt(0.5f, 0.55f).ConfirmAt(0.5f, 0.15f); },
     [](SmallDialog& d) {
         const CommonRuleData* r = rules();
-        duelStyle(d, TextFormat::Format(text("TIME_SAVING_MODE_DESC"), r ? r->energy_cost_by_training_boost : 0,
+        duelStyle(d, TextFormat::Format(smallText("TIME_SAVING_MODE_DESC"), r ? r->energy_cost_by_training_boost : 0,
                                         double(r ? r->training_boost_reward_scale : 0)));
     },
     [](SmallDialog& d) {
@@ -97,7 +98,7 @@ const SmallDialogRow kDuelAutoEntrance{
     },
     [](SmallDialog& d) {
         const CommonRuleData* r = rules();
-        duelStyle(d, TextFormat::Format(text("DUEL_AUTO_ENTRANCE_DESC"), r ? r->duel_auto_entrance_cost : 0));
+        duelStyle(d, TextFormat::Format(smallText("DUEL_AUTO_ENTRANCE_DESC"), r ? r->duel_auto_entrance_cost : 0));
     },
     closes,
     nullptr,
@@ -113,7 +114,7 @@ const SmallDialogRow kBuyAllPriceCheck{
     [](SmallDialog& d) {
         if (eng::Label* t = d.titleLabel()) {
             t->setFontSize(28);
-            t->setText("* " + text("ACTION_ENHANCE_EQUIPMEN_WARNING") + " *");
+            t->setText("* " + smallText("ACTION_ENHANCE_EQUIPMEN_WARNING") + " *");
         }
     },
     // Closed before the request leaves, so it cannot be confirmed twice.

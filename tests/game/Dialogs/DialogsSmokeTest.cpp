@@ -72,6 +72,7 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
          eng::test::AddNewbiePackage();
          ShowNewbieGrowthSupportPackage();
      }},
+    {PanelType::OnlineOfflineModePanel, "online-tab", [](PanelManager&) { ShowOnlineOfflineModePanel(); }},
 };
 
 // The dialogs that sit in no slot, each asked for by a panel that owns it;
