@@ -18,6 +18,8 @@
 
 namespace next_skill_info {
 
+constexpr float kNarrowWindowW = 540, kWideWindowW = 570, kWindowHeight = 420;
+constexpr float kNarrowInnerW = 512, kWideInnerW = 542, kInnerHeight = 338;
 const eng::Color3B kOrange(255, 155, 5);
 const eng::Color4B kGrey(123, 116, 114, 255);
 const eng::Color4B kOrangeText(255, 155, 5, 255);
@@ -67,27 +69,39 @@ bool isActionSkill(int32_t type) { return type >= SKILL_DOUBLE_ATTACK && type <=
 using namespace next_skill_info;
 
 DialogRow NextSkillInfoPanel::Frame() {
+    // The wide form widens the window and the boxes; the labels, the arrows
+    // and the button keep the places the narrow sizes gave them.
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    const bool wide =
+        std::find(wideSkillLanguages().begin(), wideSkillLanguages().end(), language) != wideSkillLanguages().end();
+    const float innerX = wide ? kNarrowInnerW / kWideInnerW : 1.0f;
+    const float windowX = wide ? kNarrowWindowW / kWideWindowW : 1.0f;
     std::vector<NodeRow> rows;
-    rows.push_back(levelOrName("LV.0", 0.105f, 0.91f, 0.5f).Color(kOrange).Name("currentLevel").Keep(currentLevel_));
-    rows.push_back(levelOrName("Current Level Skill Name", 0.17f, 0.91f, 0).Name("currentName").Keep(currentName_));
-    rows.push_back(levelOrName("LV.0", 0.105f, 0.388f, 0.5f).Color(kOrange).Name("nextLevel").Keep(nextLevel_));
-    rows.push_back(levelOrName("Next Level Skill Name", 0.17f, 0.388f, 0).Name("nextName").Keep(nextName_));
-    rows.push_back(labelRow("MAX", 21, 0.85f, 0.908f, 0).Color(kOrange).Hidden().Name("max").Keep(max_));
+    rows.push_back(levelOrName("LV.0", 0.105f * innerX, 0.91f, 0.5f).Color(kOrange).Name("currentLevel")
+                       .Keep(currentLevel_));
+    rows.push_back(levelOrName("Current Level Skill Name", 0.17f * innerX, 0.91f, 0).Name("currentName")
+                       .Keep(currentName_));
+    rows.push_back(levelOrName("LV.0", 0.105f * innerX, 0.388f, 0.5f).Color(kOrange).Name("nextLevel").Keep(nextLevel_));
+    rows.push_back(levelOrName("Next Level Skill Name", 0.17f * innerX, 0.388f, 0).Name("nextName").Keep(nextName_));
+    rows.push_back(labelRow("MAX", 21, 0.85f * innerX, 0.908f, 0).Color(kOrange).Hidden().Name("max").Keep(max_));
     addBox(rows, SKILL_INFO_FRAME_CURRENT, 0.7f, details_[0], details_[1]);
     addBox(rows, SKILL_INFO_FRAME_NEXT, 0.185f, details_[2], details_[3]);
     for (size_t i = 0; i < 2; ++i)
-        rows.push_back(SpriteRow("icon_select2.png", {0.5f, i == 0 ? 0.503f : 0.473f}, 0)
+        rows.push_back(SpriteRow("icon_select2.png", {0.5f * innerX, i == 0 ? 0.503f : 0.473f}, 0)
                            .Tweak([](eng::Node* n) { n->setRotation(90); })
                            .Name("arrow" + std::to_string(i))
                            .Keep(arrows_[i]));
-    return DialogRow()
-        .Window(540, 420)
-        .Edge(540 * 1.01f, 420 * 1.01f)
-        .Inner(512, 338, 0.5f, 0.561f)
-        .ConfirmAt(0.5f, 0.09f)
-        .ConfirmText("CLOSE")
-        .InnerRows(std::move(rows))
-        .Lang(wideSkillLanguages(), [](DialogRow& f) { f.Window(570, 420).Edge(570 * 1.01f, 420 * 1.01f).Inner(542, 338, 0.5f, 0.561f); });
+    DialogRow f = DialogRow()
+                      .Window(kNarrowWindowW, kWindowHeight)
+                      .Edge(kNarrowWindowW * 1.01f, kWindowHeight * 1.01f)
+                      .Inner(kNarrowInnerW, kInnerHeight, 0.5f, 0.561f)
+                      .ConfirmAt(0.5f * windowX, 0.09f)
+                      .ConfirmText("CLOSE")
+                      .InnerRows(std::move(rows));
+    if (wide)
+        f.Window(kWideWindowW, kWindowHeight).Edge(kWideWindowW * 1.01f, kWindowHeight * 1.01f)
+            .Inner(kWideInnerW, kInnerHeight, 0.5f, 0.561f);
+    return f;
 }
 
 void NextSkillInfoPanel::initSubUi() {
