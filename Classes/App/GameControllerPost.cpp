@@ -1,7 +1,10 @@
 #include "Classes/App/ClientEventPost.h"
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/SpriteCache.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
 
 void PostClientEvent(uint16_t type) {
     GameController* gc = GameController::GetInstance();
@@ -19,4 +22,19 @@ bool RetryConnectionIfOffered() {
     if (!gc || !gc->IsConnectionRetryOffered()) return false;
     gc->Restart();
     return true;
+}
+
+GameChannel* GameChannelToSend() {
+    if (!Singleton<GameManager>::Exists()) return nullptr;
+    const NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
+    return net ? net->GetGameChannel() : nullptr;
+}
+
+StoredData* PhoneStoredData() {
+    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
+}
+
+void LoadSpriteSheet(int32_t sheet) {
+    if (!Singleton<GameManager>::Exists()) return;
+    if (SpriteCache* sprites = GameManager::GetInstance()->GetSpriteCache()) sprites->InitCache(sheet);
 }

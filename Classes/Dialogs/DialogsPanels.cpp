@@ -6,14 +6,14 @@
 #include "Classes/Dialogs/NextSkillInfoPanel.h"
 #include "Classes/Dialogs/OnlineOfflineModePanel.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
-#include "Classes/Dialogs/SmallDialogs.h"
 #include "Classes/Dialogs/ServiceNoticePanels.h"
+#include "Classes/Dialogs/SmallDialogs.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "framework/Base/PacketBase.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
+#include "framework/Base/PacketBase.h"
 
 namespace {
 // equipment, skill, friend, duel, package, private store, online mode, ads boost

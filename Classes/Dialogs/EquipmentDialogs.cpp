@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Dialogs/DialogChannel.h"
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/EquipmentGrowthMessages.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
 #include "Classes/Panels/PanelManager.h"
@@ -188,5 +189,5 @@ void EquipmentActionPanel::UpdateUi(float) {
 void EquipmentActionPanel::confirm() {
     int64_t ids[kDisassembleListSize] = {};
     ids[0] = instanceId_;
-    if (GameChannel* channel = DialogGameChannel()) row_.send(*channel, ids);
+    if (GameChannel* channel = GameChannelToSend()) row_.send(*channel, ids);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/SpriteCache.h"
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/SpriteInfoData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
@@ -15,7 +15,6 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/Log.h"
-#include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 
@@ -53,7 +52,7 @@ DialogRow NewbieGrowthSupportPackagePanel::Frame() {
 }
 
 void NewbieGrowthSupportPackagePanel::initSubUi() {
-    if (SpriteCache* sprites = GameManager::GetInstance()->GetSpriteCache()) sprites->InitCache(kPackageSheet);
+    LoadSpriteSheet(kPackageSheet);
     const bool wide = wideLayout();
     if (edge_) edge_->setVisible(true);
     // The title stands above the inner window, placed by its size.

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Dialogs/DialogChannel.h"
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/User.h"
@@ -33,7 +34,7 @@ std::string heading(const char* alias) { return "> " + TextManager::GetInstance(
 float tabX(float tabW, float step, float lead, float windowW, int i) { return (tabW * step * i + lead * windowW) / windowW; }
 
 void sendOfflineMode(int8_t value) {
-    if (GameChannel* channel = DialogGameChannel()) channel->Send(kChangeUserSettingsReq, kOfflineModeSetting, value);
+    if (GameChannel* channel = GameChannelToSend()) channel->Send(kChangeUserSettingsReq, kOfflineModeSetting, value);
 }
 
 }  // namespace online_offline

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Dialogs/DialogChannel.h"
+#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
@@ -13,7 +14,6 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "framework/Base/TextFormat.h"
-#include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 
@@ -26,7 +26,7 @@ std::string smallText(const char* alias) { return TextManager::GetInstance()->Ge
 
 template <class Req, class... A>
 void send(const Req& request, A... args) {
-    if (GameChannel* channel = DialogGameChannel()) channel->Send(request, args...);
+    if (GameChannel* channel = GameChannelToSend()) channel->Send(request, args...);
 }
 
 const CommonRuleData* rules() {
@@ -35,7 +35,7 @@ const CommonRuleData* rules() {
 }
 
 int8_t storedAdsBoost() {
-    const StoredData* stored = GameManager::GetInstance()->GetStoredData();
+    const StoredData* stored = PhoneStoredData();
     return stored ? stored->GetSettings().isAdsBoostOn : 0;
 }
 
