@@ -30,31 +30,25 @@ struct PieceRow {
     int64_t salePrice = 0;
 };
 
-// The row of the piece's type (1 weapon, 2-4 armor, 5-8 accessory); a
-// missing row is logged.
-PieceRow pieceRow(int type, int16_t dataId) {
-    PieceRow r;
-    const GameData* gd = GameData::GetInstance();
-    if (type == EQUIPMENT_TYPE_WEAPON) {
-        r.state = PieceRow::Missing;
-        if (const WeaponData* w = gd->GetWeaponData(dataId))
-            r = PieceRow{PieceRow::Found, w->nameAlias, w->iconImg, w->salePriceGold};
-        else
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, dataId:%d", LOG_SRC, int(dataId));
-    } else if (type >= EQUIPMENT_TYPE_HELMET && type <= EQUIPMENT_TYPE_SHIELD) {
-        r.state = PieceRow::Missing;
-        if (const ArmorData* a = gd->GetArmorData(dataId))
-            r = PieceRow{PieceRow::Found, a->nameAlias, a->iconImg, a->salePriceGold};
-        else
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC, int(dataId));
-    } else if (type >= EQUIPMENT_TYPE_RING && type <= EQUIPMENT_TYPE_BELT) {
-        r.state = PieceRow::Missing;
-        if (const AccessoryData* a = gd->GetAccessoryData(dataId))
-            r = PieceRow{PieceRow::Found, a->nameAlias, a->iconImg, a->salePrice};
-        else
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,accessory data is null, dataId:%d", LOG_SRC, int(dataId));
+// The row found, or the missing one logged ("weapon data is null, ...").
+template <class Row>
+PieceRow rowRead(const Row* row, int64_t Row::*price, const char* table, int16_t dataId) {
+    if (!row) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s data is null, dataId:%d", LOG_SRC, table, int(dataId));
+        return PieceRow{PieceRow::Missing, "", "", 0};
     }
-    return r;
+    return PieceRow{PieceRow::Found, row->nameAlias, row->iconImg, row->*price};
+}
+
+// The row of the piece's type (1 weapon, 2-4 armor, 5-8 accessory).
+PieceRow pieceRow(int type, int16_t dataId) {
+    const GameData* gd = GameData::GetInstance();
+    if (type == EQUIPMENT_TYPE_WEAPON) return rowRead(gd->GetWeaponData(dataId), &WeaponData::salePriceGold, "weapon", dataId);
+    if (type >= EQUIPMENT_TYPE_HELMET && type <= EQUIPMENT_TYPE_SHIELD)
+        return rowRead(gd->GetArmorData(dataId), &ArmorData::salePriceGold, "armor", dataId);
+    if (type >= EQUIPMENT_TYPE_RING && type <= EQUIPMENT_TYPE_BELT)
+        return rowRead(gd->GetAccessoryData(dataId), &AccessoryData::salePrice, "accessory", dataId);
+    return PieceRow{};
 }
 
 std::string aliasText(const std::string& alias) {

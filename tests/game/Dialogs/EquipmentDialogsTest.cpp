@@ -42,7 +42,7 @@ void equipmentTexts() {
 }
 
 // The dialogs' own log lines about table rows.
-std::vector<std::string> dialogLines() { return eng::test::logLinesOf("EquipmentDialogs.cpp", "pieceRow"); }
+std::vector<std::string> dialogLines() { return eng::test::logLinesOf("EquipmentDialogs.cpp", "rowRead"); }
 
 std::string nameOf(const PanelTest<ShowEquipmentPanel>& t) {
     const eng::Label* name = t.node<eng::Label>("name");
@@ -170,6 +170,7 @@ WorldPlayer twinsPlayer() {
     p.equipment.push_back(WorldPlayer::Piece(kOwnHelmet, 2, kHelmetRow));
     p.equipment.push_back(WorldPlayer::Piece(kOwnRing, 5, kRingRow));
     p.equipment.push_back(WorldPlayer::Piece(80004, 1, 9999));  // no row
+    p.equipment.push_back(WorldPlayer::Piece(80005, 9, kSwordRow));  // no table for its type
     return p;
 }
 
@@ -307,7 +308,7 @@ TEST(EquipmentTwins, APieceGoneOrWithoutItsRowLeavesTheDialogAsItWas) {
     ASSERT_TRUE(t.w.ready()) << t.w.error();
     SellEquipmentPanel* d = t.ask(kOwnRing);
     d->HidePanel();
-    for (int64_t id : {int64_t(80004), int64_t(424242)}) {
+    for (int64_t id : {int64_t(80004), int64_t(80005), int64_t(424242)}) {
         SCOPED_TRACE(id);
         t.ask(id);
         EXPECT_EQ(t.label(d, "name"), "Gold ring");
@@ -316,6 +317,7 @@ TEST(EquipmentTwins, APieceGoneOrWithoutItsRowLeavesTheDialogAsItWas) {
         d->HidePanel();
     }
     EXPECT_TRUE(eng::test::logged("ERROR,weapon data is null, dataId:9999"));
+    EXPECT_TRUE(eng::test::logged("ERROR,invalid equipment type:9"));
 }
 
 TEST(EquipmentTwins, TheLongTextLanguagesWidenTheDisassemblyButtonsOnly) {
