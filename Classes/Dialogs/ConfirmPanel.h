@@ -33,6 +33,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Ref.h"
 
 namespace eng {
 class Label;
@@ -171,3 +172,37 @@ PanelBase* MakeDialog(const PanelRow& row) {
 // close) and, when not the frame's own, its window picture. The fields after
 // these keep their defaults.
 #define DIALOG(Class, ...) PanelRow{PanelType::Class, #Class, &MakeDialog<Class>, __VA_ARGS__}
+
+// A dialog a panel builds for itself: made on first use on the given node,
+// kept for reuse, and hidden and removed when the holder goes (a member of
+// the owning panel goes with it), so no dialog outlives its owner.
+template <class D>
+class OwnedDialog {
+public:
+    OwnedDialog() = default;
+    OwnedDialog(const OwnedDialog&) = delete;
+    OwnedDialog& operator=(const OwnedDialog&) = delete;
+    ~OwnedDialog() {
+        if (!dialog_) return;
+        dialog_->HidePanel(false);
+        if (dialog_->parent()) dialog_->removeFromParent();
+    }
+
+    // The dialog, built the first time on parent and listed among owner's
+    // child panels; null when it cannot be built.
+    D* Get(PanelBase* owner, eng::Node* parent, bool oneButton = false) {
+        if (dialog_) return dialog_.get();
+        if (!parent) return nullptr;
+        D* d = eng::create<D>();
+        if (!d) return nullptr;
+        d->SetOneButton(oneButton);
+        d->Init(parent);
+        dialog_ = d;
+        if (owner) owner->addChildPanel(d);
+        return d;
+    }
+    D* Current() const { return dialog_.get(); }
+
+private:
+    eng::RefPtr<D> dialog_;
+};

@@ -9,7 +9,6 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/EquipmentGrowthMessages.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -106,7 +105,7 @@ void ShowEquipmentPanel::initSubUi() {
     icon_.Init(window_, "public_equipbox1.png", FractionOf(window_, 0.5f, 0.764f), 1.0f);
     ability_.Init(EquipmentAbility::COMPARE_EQUIPPED, window_, FractionOf(window_, 0.5f, 0.515f));
     option_.Init(window_, FractionOf(window_, 0.5f, 0.253f));
-    OnTapped(confirm_, [] { PanelManager::GetInstance()->HidePanel(PanelType::ShowEquipmentPanel); });
+    OnTapped(confirm_, [this] { CloseSlot(); });
 }
 
 void ShowEquipmentPanel::UpdateUi(float) {

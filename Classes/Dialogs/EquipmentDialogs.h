@@ -3,9 +3,8 @@
 // options), and the twins that confirm disassembling or selling one of the
 // player's pieces (its icon and name, the list request holding only it).
 //
-// The twins have no slot: the panel that asks holds an OwnedDialog, which
-// builds the dialog on first use, keeps it for the next time and takes it
-// down with the panel.
+// The twins have no slot: the panel that asks holds an OwnedDialog
+// (ConfirmPanel.h).
 #pragma once
 
 #include <cstdint>
@@ -15,7 +14,6 @@
 #include "Classes/Panels/EquipmentAbility.h"
 #include "Classes/Panels/EquipmentIcon.h"
 #include "Classes/Panels/EquipmentOption.h"
-#include "platform/engine/Ref.h"
 
 class GameChannel;
 
@@ -91,38 +89,4 @@ public:
 class SellEquipmentPanel : public EquipmentActionPanel {
 public:
     SellEquipmentPanel();
-};
-
-// A dialog a panel builds for itself: made on first use on the given node,
-// kept for reuse, and hidden and removed when the holder goes (a member of
-// the owning panel goes with it), so no dialog outlives its owner.
-template <class D>
-class OwnedDialog {
-public:
-    OwnedDialog() = default;
-    OwnedDialog(const OwnedDialog&) = delete;
-    OwnedDialog& operator=(const OwnedDialog&) = delete;
-    ~OwnedDialog() {
-        if (!dialog_) return;
-        dialog_->HidePanel(false);
-        if (dialog_->parent()) dialog_->removeFromParent();
-    }
-
-    // The dialog, built the first time on parent and listed among owner's
-    // child panels; null when it cannot be built.
-    D* Get(PanelBase* owner, eng::Node* parent, bool oneButton = false) {
-        if (dialog_) return dialog_.get();
-        if (!parent) return nullptr;
-        D* d = eng::create<D>();
-        if (!d) return nullptr;
-        d->SetOneButton(oneButton);
-        d->Init(parent);
-        dialog_ = d;
-        if (owner) owner->addChildPanel(d);
-        return d;
-    }
-    D* Current() const { return dialog_.get(); }
-
-private:
-    eng::RefPtr<D> dialog_;
 };

@@ -10,7 +10,6 @@
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ShopTables.h"
@@ -63,9 +62,9 @@ void NewbieGrowthSupportPackagePanel::initSubUi() {
         title_->setPosition(eng::Vec2((wide ? 0.533f : 0.5f) * in.width, 1.137f * in.height));
     }
     buildRewards(wide);
-    OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::NewbieGrowthSupportPackagePanel); });
-    OnTapped(confirm_, [] {
-        PanelManager::GetInstance()->HidePanel(PanelType::NewbieGrowthSupportPackagePanel);
+    OnTapped(close_, [this] { CloseSlot(); });
+    OnTapped(confirm_, [this] {
+        CloseSlot();
         ShowPackageShopPanel(0);
     });
 }

@@ -7,7 +7,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -115,7 +114,7 @@ void NextSkillInfoPanel::initSubUi() {
             PlaceInParent(confirmLabel_, 0.5f, !wide && chinese ? 0.515f : 0.5f);
         }
     }
-    OnTapped(confirm_, [] { PanelManager::GetInstance()->HidePanel(PanelType::NextSkillInfoPanel); });
+    OnTapped(confirm_, [this] { CloseSlot(); });
 }
 
 void NextSkillInfoPanel::UpdateUi(float) {

@@ -8,7 +8,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "platform/engine/Button.h"
@@ -131,7 +130,7 @@ void OnlineOfflineModePanel::initSubUi() {
     tabs_.Add(Named<eng::ui::Button>("onlineTab"), Named<eng::Label>("onlineCaption"), Named("onlinePage"));
     tabs_.Add(Named<eng::ui::Button>("offlineTab"), Named<eng::Label>("offlineCaption"), Named("offlinePage"));
     tabs_.Select(currentTab_);
-    OnTapped(confirm_, [] { PanelManager::GetInstance()->HidePanel(PanelType::OnlineOfflineModePanel); });
+    OnTapped(confirm_, [this] { CloseSlot(); });
 }
 
 void OnlineOfflineModePanel::tabTouched(int tab) {

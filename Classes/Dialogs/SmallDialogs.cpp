@@ -10,7 +10,6 @@
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "framework/Base/TextFormat.h"
@@ -43,7 +42,6 @@ void closes(SmallDialog& d) { d.Close(); }
 
 // --- friend removal: the confirm button on the left ---
 const SmallDialogRow kDeleteFriend{
-    PanelType::DeleteFriendCheckPanel,
     [] {
         return DialogRow().Title("DELETE_FRIEND").TitleAt(0.5f, 0.83f).Message("CONFIRM_FRIEND_REMOVE_TEXT")
             .MessageAt(0.5f, 0.458f).ConfirmText("COMMON_TEXT_REMOVE").CloseText("COMMON_TEXT_CANCLE")
@@ -76,7 +74,6 @@ void duelStyle(SmallDialog& d, const std::string& message) {
 }
 
 const SmallDialogRow kDuelTimeSaving{
-    PanelType::ShowDuelTimeSavingInfoPanel,
     [] { return DialogRow().Title("TIME_SAVING_MODE_TITLE").MessageAt(0.5f, 0.55f).ConfirmAt(0.5f, 0.15f); },
     [](SmallDialog& d) {
         const CommonRuleData* r = rules();
@@ -91,7 +88,6 @@ const SmallDialogRow kDuelTimeSaving{
 };
 
 const SmallDialogRow kDuelAutoEntrance{
-    PanelType::ShowDuelAutoEntrancePanel,
     [] {
         return DialogRow().Title("DUEL_AUTO_ENTRANCE_TITLE").TitleAt(0.5f, 0.77f).MessageAt(0.5f, 0.55f)
             .ConfirmAt(0.5f, 0.18f);
@@ -106,7 +102,6 @@ const SmallDialogRow kDuelAutoEntrance{
 
 // --- the private store's buy-all ---
 const SmallDialogRow kBuyAllPriceCheck{
-    PanelType::CheckingPriceBuyAllEquipment,
     [] {
         return DialogRow().TitleAt(0.5f, 0.8f).Message("TEXT_BUY_ALL_CHECK_PRICE").MessageAt(0.5f, 0.5f)
             .ConfirmText("CONFIRMATION");
@@ -126,7 +121,6 @@ const SmallDialogRow kBuyAllPriceCheck{
 };
 
 const SmallDialogRow kBuyAllConfirm{
-    PanelType::ConfirmPrivateStoreBuyAllPanel,
     [] { return DialogRow().TitleAt(0.5f, 0.8f).MessageAt(0.5f, 0.5f).ConfirmText("CONFIRMATION"); },
     [](SmallDialog& d) {
         if (eng::Label* t = d.titleLabel()) t->setFontSize(25);
@@ -137,7 +131,6 @@ const SmallDialogRow kBuyAllConfirm{
 
 // --- ads boost: offered the other way from the stored flag ---
 const SmallDialogRow kAdsBoost{
-    PanelType::AdsBoostDescPanel,
     [] {
         const bool off = storedAdsBoost() == 0;
         return DialogRow().Title(off ? "SYSTEM_MSG_ADS_BOOST_ON" : "SYSTEM_MSG_ADS_BOOST_OFF")
@@ -153,7 +146,6 @@ const SmallDialogRow kAdsBoost{
 };
 
 const SmallDialogRow kAdsBoostItem{
-    PanelType::AppliedAdsBoostItemDescPanel,
     [] { return DialogRow().Message("TEXT_ADS_BOOST_APPLY_DESC").ConfirmText("COMMON_CHECK"); },
     [](SmallDialog& d) {
         if (eng::Label* t = d.titleLabel()) t->setVisible(false);
@@ -166,8 +158,6 @@ const SmallDialogRow kAdsBoostItem{
 }  // namespace small_dialogs
 
 using namespace small_dialogs;
-
-void SmallDialog::Close() const { PanelManager::GetInstance()->HidePanel(row_.slot); }
 
 void SmallDialog::initSubUi() {
     if (row_.build) row_.build(*this);

@@ -20,7 +20,6 @@
 class SmallDialog;
 
 struct SmallDialogRow {
-    PanelType slot;
     DialogRow (*frame)();
     // What the frame row cannot say, from the data of the moment (may be null).
     void (*build)(SmallDialog& dialog);
@@ -34,8 +33,8 @@ public:
     // The value its opener hands over (a friend's user number, a price).
     void SetData(int64_t value) { value_ = value; }
     int64_t Value() const { return value_; }
-    // Closes this dialog through its slot.
-    void Close() const;
+    // Closes (and so destroys) this dialog through its slot.
+    void Close() { CloseSlot(); }
 
 protected:
     explicit SmallDialog(const SmallDialogRow& row) : row_(row) {}
