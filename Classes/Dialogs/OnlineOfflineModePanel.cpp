@@ -61,7 +61,9 @@ DialogRow OnlineOfflineModePanel::Frame() {
         .ConfirmText("COMMON_CHECK")
         .ConfirmAt(0.5f, 0.085f)
         .Rows(std::move(rows))
-        .Lang(wideTabLanguages(), [](DialogRow& f) { f.Window(kModeWideWindowW, kModeWindowH).Edge(694, 504).Inner(kModeWideInnerW, kModePageH, 0.5f, 0.48f); });
+        .Lang(wideTabLanguages(), [](DialogRow& f) {
+            f.Window(kModeWideWindowW, kModeWindowH).Edge(694, 504).Inner(kModeWideInnerW, kModePageH, 0.5f, 0.48f);
+        });
 }
 
 // The two pages, on the inner window; they keep the first inner window's

@@ -4,7 +4,9 @@
 
 #include <tinyxml2.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,17 +66,27 @@ inline void SetRules(const TableFields& rules) {
     AddTableRows(&CommonData::LoadCommonRule, t);
 }
 
-// Package 500 of the newbie dialog: a soul stone, no gold, an empty entry, rubies, more stones, a big sum.
+// Package 500 of the newbie dialog: a soul stone, no gold, an empty entry,
+// rubies, more stones, a big sum.
 inline void AddNewbiePackage() {
     const std::string stone = std::to_string(fixtures::world_rows::kSoulStone);
-    AddTableRows(&CommonData::LoadPackage, OneRecord(
-                           {{"iap_data_id", "500"},
-                            {"reward_type_1", "REWARD_ATTACHMENT_GROCERY"}, {"reward_data_id_1", stone}, {"reward_value_1", "1000"},
-                            {"reward_type_2", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_2", "0"}, {"reward_value_2", "0"},
-                            {"reward_type_3", ""}, {"reward_data_id_3", "0"}, {"reward_value_3", "0"},
-                            {"reward_type_4", "REWARD_ATTACHMENT_DIAMOND"}, {"reward_data_id_4", "0"}, {"reward_value_4", "300"},
-                            {"reward_type_5", "REWARD_ATTACHMENT_GROCERY"}, {"reward_data_id_5", stone}, {"reward_value_5", "25"},
-                            {"reward_type_6", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_6", "0"}, {"reward_value_6", "1234567"}}));
+    const struct {
+        const char* kind;
+        std::string dataId;
+        const char* amount;
+    } rewards[] = {
+        {"REWARD_ATTACHMENT_GROCERY", stone, "1000"}, {"REWARD_ATTACHMENT_GOLD", "0", "0"},
+        {"", "0", "0"},                               {"REWARD_ATTACHMENT_DIAMOND", "0", "300"},
+        {"REWARD_ATTACHMENT_GROCERY", stone, "25"},   {"REWARD_ATTACHMENT_GOLD", "0", "1234567"},
+    };
+    TableFields fields = {{"iap_data_id", "500"}};
+    for (size_t k = 1; k <= std::size(rewards); ++k) {
+        const std::string n = std::to_string(k);
+        fields.push_back({"reward_type_" + n, rewards[k - 1].kind});
+        fields.push_back({"reward_data_id_" + n, rewards[k - 1].dataId});
+        fields.push_back({"reward_value_" + n, rewards[k - 1].amount});
+    }
+    AddTableRows(&CommonData::LoadPackage, OneRecord(fields));
     TextManager::GetInstance()->Add({"GROCERY_NAME_" + stone, "Soul stone"});
 }
 
