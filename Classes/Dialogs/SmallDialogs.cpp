@@ -24,11 +24,11 @@ constexpr int8_t kTimeSavingSetting = 1;
 std::string smallText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 template <class Req, class... A>
-void send(const Req& request, A... args) {
+void sendRequest(const Req& request, A... args) {
     if (GameChannel* channel = GameChannelToSend()) channel->Send(request, args...);
 }
 
-const CommonRuleData* rules() {
+const CommonRuleData* ruleValues() {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     return tables ? tables->GetCommonRuleData() : nullptr;
 }
@@ -53,7 +53,7 @@ const SmallDialogRow kDeleteFriend{
     },
     [](SmallDialog& d) {
         const int64_t friendNo = d.Value();
-        send(kDeleteFriendReq, friendNo);
+        sendRequest(kDeleteFriendReq, friendNo);
         d.Close();
     },
     closes,
@@ -76,12 +76,12 @@ void duelStyle(SmallDialog& d, const std::string& message) {
 const SmallDialogRow kDuelTimeSaving{
     [] { return DialogRow().Title("TIME_SAVING_MODE_TITLE").MessageAt(0.5f, 0.55f).ConfirmAt(0.5f, 0.15f); },
     [](SmallDialog& d) {
-        const CommonRuleData* r = rules();
+        const CommonRuleData* r = ruleValues();
         duelStyle(d, TextFormat::Format(smallText("TIME_SAVING_MODE_DESC"), r ? r->energy_cost_by_training_boost : 0,
                                         double(r ? r->training_boost_reward_scale : 0)));
     },
     [](SmallDialog& d) {
-        send(kChangeUserSettingsReq, kTimeSavingSetting, int8_t(1));
+        sendRequest(kChangeUserSettingsReq, kTimeSavingSetting, int8_t(1));
         d.Close();
     },
     nullptr,
@@ -93,7 +93,7 @@ const SmallDialogRow kDuelAutoEntrance{
             .ConfirmAt(0.5f, 0.18f);
     },
     [](SmallDialog& d) {
-        const CommonRuleData* r = rules();
+        const CommonRuleData* r = ruleValues();
         duelStyle(d, TextFormat::Format(smallText("DUEL_AUTO_ENTRANCE_DESC"), r ? r->duel_auto_entrance_cost : 0));
     },
     closes,
@@ -115,7 +115,7 @@ const SmallDialogRow kBuyAllPriceCheck{
     // Closed before the request leaves, so it cannot be confirmed twice.
     [](SmallDialog& d) {
         d.Close();
-        send(kBuyAllEquipmentReq);
+        sendRequest(kBuyAllEquipmentReq);
     },
     closes,
 };
@@ -141,7 +141,7 @@ const SmallDialogRow kAdsBoost{
         if (eng::Label* m = d.messageLabel()) m->setBox(eng::Size(390, 80));
     },
     // The answer closes the dialog.
-    [](SmallDialog&) { send(kChangeAdsBoostingSettingReq, int8_t(storedAdsBoost() == 0 ? 1 : 0)); },
+    [](SmallDialog&) { sendRequest(kChangeAdsBoostingSettingReq, int8_t(storedAdsBoost() == 0 ? 1 : 0)); },
     closes,
 };
 
