@@ -6,10 +6,12 @@
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 
-void PostClientEvent(uint16_t type) {
+void PostClientEvent(uint16_t type) { PostClientEvent(type, nullptr, 0); }
+
+void PostClientEvent(uint16_t type, const uint8_t* body, size_t size) {
     GameController* gc = GameController::GetInstance();
     if (!gc) return;
-    PacketBase event(0, type, nullptr, 0);
+    PacketBase event(0, type, body, size);
     gc->ProcessPacket(&event);
 }
 

@@ -33,10 +33,8 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Ref.h"
 
 namespace eng {
-class Label;
 class NineSliceSprite;
 namespace ui {
 class Button;
@@ -123,16 +121,6 @@ public:
     virtual void HidePanel() { HidePanel(false); }
     void UpdateUi(float) override {}
 
-    eng::Label* titleLabel() const { return title_; }
-    eng::Label* messageLabel() const { return message_; }
-    eng::ui::Button* confirmButton() const { return confirm_; }
-    eng::ui::Button* closeButton() const { return close_; }
-    eng::Label* confirmLabel() const { return confirmLabel_; }
-    eng::Label* closeLabel() const { return closeLabel_; }
-    eng::NineSliceSprite* window() const { return window_; }
-    eng::NineSliceSprite* innerWindow() const { return inner_; }
-    eng::NineSliceSprite* edge() const { return edge_; }
-
 protected:
     // The frame this dialog shows; the plain one by default.
     virtual DialogRow Frame() { return DialogRow(); }
@@ -146,15 +134,8 @@ protected:
     int32_t oneButton_ = 0;
     std::string windowPicture_;
     eng::NineSliceSprite* mask_ = nullptr;
-    eng::NineSliceSprite* window_ = nullptr;
-    eng::NineSliceSprite* inner_ = nullptr;
-    eng::NineSliceSprite* edge_ = nullptr;
-    eng::Label* title_ = nullptr;
-    eng::Label* message_ = nullptr;
     eng::ui::Button* confirm_ = nullptr;
     eng::ui::Button* close_ = nullptr;
-    eng::Label* confirmLabel_ = nullptr;
-    eng::Label* closeLabel_ = nullptr;
 };
 
 // The maker of a dialog's slot row: its buttons (1: one) and window picture.
@@ -172,37 +153,3 @@ PanelBase* MakeDialog(const PanelRow& row) {
 // close) and, when not the frame's own, its window picture. The fields after
 // these keep their defaults.
 #define DIALOG(Class, ...) PanelRow{PanelType::Class, #Class, &MakeDialog<Class>, __VA_ARGS__}
-
-// A dialog a panel builds for itself: made on first use on the given node,
-// kept for reuse, and hidden and removed when the holder goes (a member of
-// the owning panel goes with it), so no dialog outlives its owner.
-template <class D>
-class OwnedDialog {
-public:
-    OwnedDialog() = default;
-    OwnedDialog(const OwnedDialog&) = delete;
-    OwnedDialog& operator=(const OwnedDialog&) = delete;
-    ~OwnedDialog() {
-        if (!dialog_) return;
-        dialog_->HidePanel(false);
-        if (dialog_->parent()) dialog_->removeFromParent();
-    }
-
-    // The dialog, built the first time on parent and listed among owner's
-    // child panels; null when it cannot be built.
-    D* Get(PanelBase* owner, eng::Node* parent, bool oneButton = false) {
-        if (dialog_) return dialog_.get();
-        if (!parent) return nullptr;
-        D* d = eng::create<D>();
-        if (!d) return nullptr;
-        d->SetOneButton(oneButton);
-        d->Init(parent);
-        dialog_ = d;
-        if (owner) owner->addChildPanel(d);
-        return d;
-    }
-    D* Current() const { return dialog_.get(); }
-
-private:
-    eng::RefPtr<D> dialog_;
-};

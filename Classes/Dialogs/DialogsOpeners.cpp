@@ -1,8 +1,10 @@
 // The openers of the dialogs.
 #include "Classes/Dialogs/DialogsOpeners.h"
 
+#include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Dialogs/EquipmentDialogs.h"
 #include "Classes/Dialogs/NextSkillInfoPanel.h"
+#include "Classes/Dialogs/SaleAndEnergyPanels.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Dialogs/SmallDialogs.h"
 #include "Classes/Panels/PanelOpeners.h"
@@ -78,3 +80,18 @@ void ShowNewbieGrowthSupportPackage() {
 }
 
 void ShowOnlineOfflineModePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::OnlineOfflineModePanel); }
+// The five values on every call; SetData shows the dialog.
+void ShowConfirmAction(int8_t kind, int64_t a, int64_t b, int64_t c, const std::string& text) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ConfirmActionPanel, DataWhen::EveryCall, Then::SetterShows,
+             &ConfirmActionPanel::SetData, kind, a, b, c, text);
+}
+
+void ShowBuyEnergyConfirmAction() {
+    OpenWith(*PanelManager::GetInstance(), PanelType::BuyEnergyPanel, DataWhen::OnceAfterInit, Then::Show,
+             &BuyEnergyPanel::SetData);
+}
+
+void ShowSellGroceryCheck(int64_t instanceId, int32_t count) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::SellGroceryCheckPanel, DataWhen::EveryCall, Then::Show,
+             &SellGroceryCheckPanel::SetData, instanceId, count);
+}

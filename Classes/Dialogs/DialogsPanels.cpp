@@ -1,10 +1,12 @@
 // The dialogs' slots: class, maker, buttons (1 one, 2 confirm and close) and
 // window picture ("" the frame's own).
+#include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Dialogs/EquipmentDialogs.h"
 #include "Classes/Dialogs/NewbieGrowthSupportPackagePanel.h"
 #include "Classes/Dialogs/NextSkillInfoPanel.h"
 #include "Classes/Dialogs/OnlineOfflineModePanel.h"
+#include "Classes/Dialogs/SaleAndEnergyPanels.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Dialogs/ServiceNoticePanels.h"
 #include "Classes/Dialogs/SmallDialogs.h"
@@ -55,6 +57,10 @@ const PanelRow kDialogsPanels[] = {
     DIALOG(AppliedAdsBoostItemDescPanel, 1),
     DIALOG(NewbieGrowthSupportPackagePanel, 2),
     PanelHearing(DIALOG(OnlineOfflineModePanel, 1), kOnlineOfflineModeHears),
+    // The action confirmation, the counter dialogs and the sale check.
+    DIALOG(ConfirmActionPanel, 2),
+    DIALOG(BuyEnergyPanel, 2),
+    DIALOG(SellGroceryCheckPanel, 2),
 };
 }  // namespace
 

@@ -96,15 +96,16 @@ DialogRow ShowEquipmentPanel::Frame() {
 }
 
 void ShowEquipmentPanel::initSubUi() {
-    if (edge_) edge_->setVisible(false);
+    if (eng::Node* edge = Named("edge")) edge->setVisible(false);
+    eng::Node* window = Named("window");
     // The header hangs from the inner window's top edge.
-    BuildNodes(inner_, {NineSliceRow("public_window03sub.png", Points(kInfoWindowW * kInfoInnerOfWindow, kInfoHeaderH),
+    BuildNodes(Named("inner"), {NineSliceRow("public_window03sub.png", Points(kInfoWindowW * kInfoInnerOfWindow, kInfoHeaderH),
                                      {0.5f, 1.0f}, 0)
                             .Anchor(0.5f, 1.0f)
                             .Name("header")});
-    icon_.Init(window_, "public_equipbox1.png", FractionOf(window_, 0.5f, 0.764f), 1.0f);
-    ability_.Init(EquipmentAbility::COMPARE_EQUIPPED, window_, FractionOf(window_, 0.5f, 0.515f));
-    option_.Init(window_, FractionOf(window_, 0.5f, 0.253f));
+    icon_.Init(window, "public_equipbox1.png", FractionOf(window, 0.5f, 0.764f), 1.0f);
+    ability_.Init(EquipmentAbility::COMPARE_EQUIPPED, window, FractionOf(window, 0.5f, 0.515f));
+    option_.Init(window, FractionOf(window, 0.5f, 0.253f));
     OnTapped(confirm_, [this] { CloseSlot(); });
 }
 
@@ -171,9 +172,9 @@ void EquipmentActionPanel::UpdateUi(float) {
     }
     if (name_) name_->setText(aliasText(row.nameAlias));
     if (icon_) icon_->setFrame(row.icon);
-    if (message_) {
+    if (auto* label = Named<eng::Label>("message")) {
         const std::string message = aliasText(row_.message);
-        message_->setText(row_.sells ? TextFormat::Format(message, Util::numberToCurrency(row.salePrice)) : message);
+        label->setText(row_.sells ? TextFormat::Format(message, Util::numberToCurrency(row.salePrice)) : message);
     }
 }
 

@@ -4,7 +4,7 @@
 // player's pieces (its icon and name, the list request holding only it).
 //
 // The twins have no slot: the panel that asks holds an OwnedDialog
-// (ConfirmPanel.h).
+// (OwnedDialog.h).
 #pragma once
 
 #include <cstdint>

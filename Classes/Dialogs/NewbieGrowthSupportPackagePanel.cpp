@@ -53,13 +53,14 @@ DialogRow NewbieGrowthSupportPackagePanel::Frame() {
 void NewbieGrowthSupportPackagePanel::initSubUi() {
     LoadSpriteSheet(kPackageSheet);
     const bool wide = wideLayout();
-    if (edge_) edge_->setVisible(true);
+    if (eng::Node* edge = Named("edge")) edge->setVisible(true);
     // The title stands above the inner window, placed by its size.
-    if (title_ && inner_) {
-        const eng::Size in = inner_->contentSize();
-        title_->setFontSize(wide ? 30 : 42);
-        title_->setTextColor(eng::Color4B(255, 127, 0, 255));
-        title_->setPosition(eng::Vec2((wide ? 0.533f : 0.5f) * in.width, 1.137f * in.height));
+    auto* title = Named<eng::Label>("title");
+    if (eng::Node* inner = Named("inner"); title && inner) {
+        const eng::Size in = inner->contentSize();
+        title->setFontSize(wide ? 30 : 42);
+        title->setTextColor(eng::Color4B(255, 127, 0, 255));
+        title->setPosition(eng::Vec2((wide ? 0.533f : 0.5f) * in.width, 1.137f * in.height));
     }
     buildRewards(wide);
     OnTapped(close_, [this] { CloseSlot(); });
@@ -78,8 +79,9 @@ void NewbieGrowthSupportPackagePanel::buildRewards(bool wide) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,package data is null, dataId:%d", LOG_SRC, int(kPackageId));
         return;
     }
-    if (!inner_) return;
-    const eng::Size in = inner_->contentSize();
+    eng::Node* inner = Named("inner");
+    if (!inner) return;
+    const eng::Size in = inner->contentSize();
     for (int k = 1; k <= kRewardRows; ++k) {
         const PackageRewardData& reward = package->rewards[k - 1];
         const auto kind = RewardAttachmentType(reward.type);
@@ -100,7 +102,7 @@ void NewbieGrowthSupportPackagePanel::buildRewards(bool wide) {
             rows.push_back(LabelRow("x" + Util::numberToCurrency(reward.value), 22, {0, 0.5f}, 0)
                                .Under(0).Outline().Anchor(0, 0.5f).Name(row + "Amount"));
         }
-        BuiltNodes n = BuildNodes(inner_, rows, this);
+        BuiltNodes n = BuildNodes(inner, rows, this);
         // The amount follows the name, whatever its length.
         eng::Label* name = n.Get<eng::Label>(row + "Name");
         if (eng::Label* amount = n.Get<eng::Label>(row + "Amount"); amount && name)

@@ -106,12 +106,12 @@ DialogRow NextSkillInfoPanel::Frame() {
 void NextSkillInfoPanel::initSubUi() {
     if (confirm_) {
         confirm_->setContentSize(eng::Size(110, 48));
-        if (confirmLabel_) {
+        if (auto* confirmLabel = Named<eng::Label>("confirmLabel")) {
             const int32_t language = TextManager::GetInstance()->GetLanguageType();
             const bool wide = std::find(wideSkillLanguages().begin(), wideSkillLanguages().end(), language) !=
                               wideSkillLanguages().end();
             const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
-            PlaceInParent(confirmLabel_, 0.5f, !wide && chinese ? 0.515f : 0.5f);
+            PlaceInParent(confirmLabel, 0.5f, !wide && chinese ? 0.515f : 0.5f);
         }
     }
     OnTapped(confirm_, [this] { CloseSlot(); });

@@ -123,10 +123,10 @@ std::vector<NodeRow> OnlineOfflineModePanel::pageRows() {
 
 void OnlineOfflineModePanel::initSubUi() {
     currentTab_ = 0;
-    if (inner_) BuildNodes(inner_, pageRows(), this);
+    if (eng::Node* inner = Named("inner")) BuildNodes(inner, pageRows(), this);
     if (confirm_) {
         confirm_->setContentSize(eng::Size(128, 55));
-        if (confirmLabel_) PlaceInParent(confirmLabel_, 0.5f, 0.5f);
+        if (auto* confirmLabel = Named<eng::Label>("confirmLabel")) PlaceInParent(confirmLabel, 0.5f, 0.5f);
     }
     tabs_.SetColours(eng::Color4B::WHITE, eng::Color4B(165, 156, 156, 255));
     tabs_.Add(Named<eng::ui::Button>("onlineTab"), Named<eng::Label>("onlineCaption"), Named("onlinePage"));

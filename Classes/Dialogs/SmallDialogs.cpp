@@ -48,8 +48,8 @@ const SmallDialogRow kDeleteFriend{
             .ConfirmAt(0.35f, 0.141f).CloseAt(0.65f, 0.141f);
     },
     [](SmallDialog& d) {
-        if (eng::Label* m = d.messageLabel()) m->setBox(SizeFraction(d.window(), 0.85f, 0.39f));
-        if (eng::Label* c = d.confirmLabel()) c->setFontSize(22);
+        if (eng::Label* m = d.Named<eng::Label>("message")) m->setBox(SizeFraction(d.Named("window"), 0.85f, 0.39f));
+        if (eng::Label* c = d.Named<eng::Label>("confirmLabel")) c->setFontSize(22);
     },
     [](SmallDialog& d) {
         const int64_t friendNo = d.Value();
@@ -61,12 +61,12 @@ const SmallDialogRow kDeleteFriend{
 
 // --- the duel explanations: a gold title, the rule values in the message ---
 void duelStyle(SmallDialog& d, const std::string& message) {
-    if (eng::Label* t = d.titleLabel()) {
+    if (eng::Label* t = d.Named<eng::Label>("title")) {
         t->setFontSize(27);
         t->setTextColor(eng::Color4B(255, 187, 0, 255));
         t->setOutline(eng::Color4B(74, 37, 3, 255), 1);
     }
-    if (eng::Label* m = d.messageLabel()) {
+    if (eng::Label* m = d.Named<eng::Label>("message")) {
         m->setFontSize(23);
         m->setOutline(eng::Color4B::BLACK, 1);
         m->setText(message);
@@ -107,7 +107,7 @@ const SmallDialogRow kBuyAllPriceCheck{
             .ConfirmText("CONFIRMATION");
     },
     [](SmallDialog& d) {
-        if (eng::Label* t = d.titleLabel()) {
+        if (eng::Label* t = d.Named<eng::Label>("title")) {
             t->setFontSize(28);
             t->setText("* " + smallText("ACTION_ENHANCE_EQUIPMEN_WARNING") + " *");
         }
@@ -123,7 +123,7 @@ const SmallDialogRow kBuyAllPriceCheck{
 const SmallDialogRow kBuyAllConfirm{
     [] { return DialogRow().TitleAt(0.5f, 0.8f).MessageAt(0.5f, 0.5f).ConfirmText("CONFIRMATION"); },
     [](SmallDialog& d) {
-        if (eng::Label* t = d.titleLabel()) t->setFontSize(25);
+        if (eng::Label* t = d.Named<eng::Label>("title")) t->setFontSize(25);
     },
     closes,
     closes,
@@ -138,7 +138,7 @@ const SmallDialogRow kAdsBoost{
             .ConfirmText("COMMON_CHECK").CloseText("COMMON_TEXT_CANCLE");
     },
     [](SmallDialog& d) {
-        if (eng::Label* m = d.messageLabel()) m->setBox(eng::Size(390, 80));
+        if (eng::Label* m = d.Named<eng::Label>("message")) m->setBox(eng::Size(390, 80));
     },
     // The answer closes the dialog.
     [](SmallDialog&) { sendRequest(kChangeAdsBoostingSettingReq, int8_t(storedAdsBoost() == 0 ? 1 : 0)); },
@@ -148,8 +148,8 @@ const SmallDialogRow kAdsBoost{
 const SmallDialogRow kAdsBoostItem{
     [] { return DialogRow().Message("TEXT_ADS_BOOST_APPLY_DESC").ConfirmText("COMMON_CHECK"); },
     [](SmallDialog& d) {
-        if (eng::Label* t = d.titleLabel()) t->setVisible(false);
-        if (eng::Label* m = d.messageLabel()) m->setBox(eng::Size(390, 80));
+        if (eng::Label* t = d.Named<eng::Label>("title")) t->setVisible(false);
+        if (eng::Label* m = d.Named<eng::Label>("message")) m->setBox(eng::Size(390, 80));
     },
     closes,
     nullptr,

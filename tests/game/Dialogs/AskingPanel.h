@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Classes/Dialogs/EquipmentDialogs.h"
+#include "Classes/Dialogs/OwnedDialog.h"
 #include "Classes/Panels/PanelBase.h"
 
 namespace eng::test {

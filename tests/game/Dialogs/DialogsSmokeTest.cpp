@@ -6,17 +6,41 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Dialogs/OwnedDialog.h"
+#include "Classes/Dialogs/SaleAndEnergyPanels.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "framework/Main/GameManager.h"
+#include "platform/engine/Label.h"
 #include "tests/game/Dialogs/AskingPanel.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/game/Dialogs/DialogTexts.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/WorldTables.h"
 
 namespace {
 
+using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
+
+// The action confirmation in each of its layouts, the counter dialogs and the
+// sale's check, over the texts and shop goods the server's tables would give.
+void confirmAction(int8_t kind, int64_t a, int64_t b, int64_t c) {
+    dialog_fixtures::AddTexts();
+    dialog_fixtures::LoadShops();
+    dialog_fixtures::LoadRulesWithEventItem(fixtures::world_rows::kSoulStone);
+    ShowConfirmAction(kind, a, b, c, "Sword +4");
+}
+SlotSmokeRow confirmRow(const char* state, int8_t kind, int64_t a = 0, int64_t b = 0, int64_t c = 0) {
+    return {PanelType::ConfirmActionPanel, state, [=](PanelManager&) { confirmAction(kind, a, b, c); }};
+}
+
+using dialog_fixtures::SaleOwner;
+constexpr int64_t kHeldStones = 61500;
 
 const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
     {PanelType::UpdateNoticePanel, "notice", [](PanelManager& pm) { ShowUpdateNotice(); }},
@@ -73,12 +97,37 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
          ShowNewbieGrowthSupportPackage();
      }},
     {PanelType::OnlineOfflineModePanel, "online-tab", [](PanelManager&) { ShowOnlineOfflineModePanel(); }},
+    confirmRow("plain", 1, 300, 7001),
+    confirmRow("accessory", 2, 40, 7002),
+    confirmRow("paladin", 7, 11, 1, 500),
+    confirmRow("enhance", 8, 9001, 5),
+    confirmRow("gold-reward", 12, 700, 30),
+    confirmRow("ruby-reward", 12, 0, 30),
+    confirmRow("gold-price", 14, 5000, 1, 4),
+    confirmRow("grocery-price", 15, 5, dialog_fixtures::kGuildShopType, dialog_fixtures::kGuildGood),
+    confirmRow("save", 18),
+    confirmRow("load", 19),
+    confirmRow("no-party", 28, 1201, 0),
+    confirmRow("graphics", 29),
+    confirmRow("bingo", 30, 3),
+    confirmRow("deck-mismatch", 32, 6, 3, 1),
+    {PanelType::BuyEnergyPanel, "start",
+     [](PanelManager&) {
+         dialog_fixtures::AddTexts();
+         dialog_fixtures::LoadShops();
+         ShowBuyEnergyConfirmAction();
+     }},
+    {PanelType::SellGroceryCheckPanel, "asked",
+     [](PanelManager&) {
+         dialog_fixtures::AddTexts();
+         ShowSellGroceryCheck(9100, 1000);
+     }},
 };
 
 // The dialogs that sit in no slot, each asked for by a panel that owns it;
 // the owner's end takes the dialog with it.
 template <class D>
-eng::test::HostSmokeRow askedDialog(const char* name, int64_t piece) {
+HostSmokeRow askedDialog(const char* name, int64_t piece) {
     return {name, "asked",
             [piece](eng::Node* scene) -> eng::Node* {
                 auto* owner = eng::create<eng::test::AskingPanel<D>>();
@@ -89,22 +138,47 @@ eng::test::HostSmokeRow askedDialog(const char* name, int64_t piece) {
             {}, [](eng::Node* owner) { owner->removeFromParent(); }};
 }
 
-const std::vector<eng::test::HostSmokeRow> kDialogsHostRows = {
+const std::vector<HostSmokeRow> kDialogsSmokeHosts = {
     askedDialog<DecomposeEquipmentPanel>("DecomposeEquipmentPanel", 70001),
     askedDialog<SellEquipmentPanel>("SellEquipmentPanel", 70003),
+    // The consumable sale of soul stones, raised by a step; closing its owner
+    // takes it away.
+    {"SellGroceryPanel", "soul-stones",
+     [](eng::Node* scene) -> eng::Node* {
+         dialog_fixtures::AddTexts();
+         Inventory* inventory = World::GetInstance()->GetUser()->GetInventory();
+         if (!inventory->GetItemByDataId(3, fixtures::world_rows::kSoulStone))
+             inventory->Add(eng::test::WorldPlayer::Item(9100, 3, fixtures::world_rows::kSoulStone, kHeldStones));
+         SaleOwner* owner = eng::create<SaleOwner>();
+         if (!owner) return nullptr;
+         owner->Init(scene);
+         owner->ShowPanel();
+         SellGroceryPanel* sale = owner->sale.Get(owner, scene);
+         if (!sale) return nullptr;
+         sale->SetData(fixtures::world_rows::kSoulStone);
+         sale->ShowPanel();
+         return owner;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         SellGroceryPanel* sale = static_cast<SaleOwner*>(host)->sale.Peek();
+         ASSERT_NE(sale, nullptr);
+         EXPECT_TRUE(h.isShown(sale));
+         EXPECT_EQ(sale->Count(), 1000);
+         ASSERT_TRUE(h.tap(eng::test::FindNode(sale, "plusLarge")));
+         EXPECT_EQ(sale->Count(), 51000);
+     },
+     {}},
 };
 
 struct DialogsSmoke : eng::test::SmokeInWorld {};
 
-TEST_F(DialogsSmoke, EveryDialogInNoSlotIsTakenDownByItsOwner) {
-    eng::test::ExpectHostRowsDistinct(kDialogsHostRows);
-    walk(kDialogsHostRows);
-}
-
 TEST_F(DialogsSmoke, EveryDialogOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kDialogsSmokeRows); }
+
+TEST_F(DialogsSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) { walk(kDialogsSmokeHosts); }
 
 TEST(DialogsSmokeTable, EveryDialogOfThisFolderHasItsRowAndEveryRowItsDialog) {
     eng::test::ExpectRowsCoverTable(kDialogsSmokeRows, DialogsPanelRows());
+    eng::test::ExpectHostRowsDistinct(kDialogsSmokeHosts);
 }
 
 }  // namespace

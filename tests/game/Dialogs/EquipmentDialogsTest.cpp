@@ -74,8 +74,8 @@ TEST(EquipmentInfo, ThePlayersPieceShowsItsStepAndItsOwnTablesName) {
         EXPECT_EQ(p->Ability().Shown().dataId(), c.dataId);
         EXPECT_EQ(p->Option().Shown().dataId(), c.dataId);
         EXPECT_TRUE(p->IsOneButton());
-        EXPECT_FALSE(p->edge()->isVisible());
-        EXPECT_EQ(p->window()->contentSize(), eng::Size(529, 586));
+        EXPECT_FALSE(eng::test::FindNode(p, "edge")->isVisible());
+        EXPECT_EQ(eng::test::FindNode(p, "window")->contentSize(), eng::Size(529, 586));
     }
 }
 
@@ -244,9 +244,9 @@ void expectEachTypeShowsItsOwnRow(const char* title, const std::vector<std::stri
         EXPECT_EQ(t.label(d, "name"), cases[i].name);
         EXPECT_EQ(t.iconFrame(d), cases[i].icon);
         EXPECT_EQ(t.label(d, "message"), messages[i]);
-        EXPECT_EQ(d->titleLabel()->text(), TextManager::GetInstance()->GetTextData(title));
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "title")->text(), TextManager::GetInstance()->GetTextData(title));
         EXPECT_FALSE(d->IsOneButton());
-        EXPECT_EQ(d->window()->contentSize(), eng::Size(494, 454));
+        EXPECT_EQ(eng::test::FindNode(d, "window")->contentSize(), eng::Size(494, 454));
         d->HidePanel();
     }
 }
@@ -278,12 +278,12 @@ void expectConfirmSendsTheListOfOne(unsigned requestId) {
     D* d = t.ask(kOwnHelmet);
     ASSERT_NE(d, nullptr);
     const size_t sent = t.w.sent("game").size();
-    ASSERT_TRUE(t.w.h().tap(d->closeButton()));
+    ASSERT_TRUE(t.w.h().tap(eng::test::FindNode(d, "close")));
     t.w.frame();
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(t.ask(kOwnHelmet), d) << "kept for the next time";
 
-    ASSERT_TRUE(t.w.h().tap(d->confirmButton()));
+    ASSERT_TRUE(t.w.h().tap(eng::test::FindNode(d, "confirm")));
     t.w.frame();
     std::vector<std::string> requests;
     const std::vector<std::string> frames = t.w.sent("game");
@@ -337,16 +337,16 @@ TEST(EquipmentTwins, TheLongTextLanguagesWidenTheDisassemblyButtonsOnly) {
             Twin<DecomposeEquipmentPanel> t(c.language);
             ASSERT_TRUE(t.w.ready()) << t.w.error();
             DecomposeEquipmentPanel* d = t.ask(kOwnSword);
-            EXPECT_EQ(d->confirmButton()->contentSize(), c.decompose);
-            EXPECT_EQ(d->closeButton()->contentSize(), c.decompose);
-            EXPECT_FLOAT_EQ(d->confirmButton()->position().y, c.decomposeY * 454);
-            EXPECT_EQ(d->confirmLabel()->position(), eng::Vec2(c.decompose.width / 2, c.decompose.height / 2));
+            EXPECT_EQ(eng::test::FindNode(d, "confirm")->contentSize(), c.decompose);
+            EXPECT_EQ(eng::test::FindNode(d, "close")->contentSize(), c.decompose);
+            EXPECT_FLOAT_EQ(eng::test::FindNode(d, "confirm")->position().y, c.decomposeY * 454);
+            EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "confirmLabel")->position(), eng::Vec2(c.decompose.width / 2, c.decompose.height / 2));
         }
         Twin<SellEquipmentPanel> s(c.language);
         ASSERT_TRUE(s.w.ready()) << s.w.error();
         SellEquipmentPanel* sd = s.ask(kOwnSword);
-        EXPECT_EQ(sd->confirmButton()->contentSize(), eng::Size(109, 54));
-        EXPECT_FLOAT_EQ(sd->confirmButton()->position().y, 0.103f * 454);
+        EXPECT_EQ(eng::test::FindNode(sd, "confirm")->contentSize(), eng::Size(109, 54));
+        EXPECT_FLOAT_EQ(eng::test::FindNode(sd, "confirm")->position().y, 0.103f * 454);
     }
 }
 

@@ -41,7 +41,7 @@ TEST(NewbiePackage, SixRowsOfTheRecordsRewardsInItsOrder) {
     ASSERT_TRUE(p.t.ready()) << p.t.error();
     const char* amounts[] = {"x1,000", "x0", "<none>", "x300", "x25", "x1,234,567"};
     const NewbieGrowthSupportPackagePanel* panel = p.t.panel();
-    const eng::Size in = panel->innerWindow()->contentSize();
+    const eng::Size in = eng::test::FindNode(panel, "inner")->contentSize();
     for (int k = 1; k <= NewbieGrowthSupportPackagePanel::kRewardRows; ++k) {
         SCOPED_TRACE(k);
         const std::string row = "reward" + std::to_string(k);
@@ -76,10 +76,10 @@ TEST(NewbiePackage, TheWideLayoutIsLargerWithASmallerTitle) {
         Package p(true, c.language);
         ASSERT_TRUE(p.t.ready()) << p.t.error();
         const NewbieGrowthSupportPackagePanel* panel = p.t.panel();
-        EXPECT_EQ(panel->window()->contentSize(), c.window);
-        EXPECT_EQ(panel->titleLabel()->fontSize(), c.title);
-        const eng::Size in = panel->innerWindow()->contentSize();
-        EXPECT_EQ(panel->titleLabel()->position(), eng::Vec2(c.titleX * in.width, 1.137f * in.height));
+        EXPECT_EQ(eng::test::FindNode(panel, "window")->contentSize(), c.window);
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(panel, "title")->fontSize(), c.title);
+        const eng::Size in = eng::test::FindNode(panel, "inner")->contentSize();
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(panel, "title")->position(), eng::Vec2(c.titleX * in.width, 1.137f * in.height));
     }
 }
 

@@ -154,18 +154,18 @@ TEST(NextSkillInfo, TheWideFormForJapaneseAndTheLongTexts) {
         SkillDialog d(kPassiveSkill, 3, c.language);
         ASSERT_TRUE(d.t.ready()) << d.t.error();
         const NextSkillInfoPanel* p = d.t.panel();
-        EXPECT_EQ(p->window()->contentSize(), c.window);
-        EXPECT_EQ(p->innerWindow()->contentSize().width, c.window.width - 28);
+        EXPECT_EQ(eng::test::FindNode(p, "window")->contentSize(), c.window);
+        EXPECT_EQ(eng::test::FindNode(p, "inner")->contentSize().width, c.window.width - 28);
         EXPECT_EQ(d.t.node("box1")->contentSize(), c.box);
         EXPECT_EQ(d.label("currentName")->fontSize(), c.levelFont);
         EXPECT_EQ(d.label("detail10")->fontSize(), c.detailFont);
         // The labels and the button keep the narrow form's places.
         EXPECT_NEAR(d.label("currentLevel")->position().x, 0.105f * 512, 0.01);
         EXPECT_NEAR(d.label("max")->position().x, 0.85f * 512, 0.01);
-        EXPECT_NEAR(p->confirmButton()->position().x, 0.5f * 540, 0.01);
+        EXPECT_NEAR(eng::test::FindNode(p, "confirm")->position().x, 0.5f * 540, 0.01);
         EXPECT_NEAR(d.t.node("box1")->position().x, 0.5f * (c.window.width - 28), 0.01) << "the boxes placed again";
-        EXPECT_EQ(p->confirmButton()->contentSize(), eng::Size(110, 48));
-        EXPECT_FLOAT_EQ(p->confirmLabel()->position().y, c.confirmLabelY * 48);
+        EXPECT_EQ(eng::test::FindNode(p, "confirm")->contentSize(), eng::Size(110, 48));
+        EXPECT_FLOAT_EQ(eng::test::FindNode<eng::Label>(p, "confirmLabel")->position().y, c.confirmLabelY * 48);
     }
 }
 

@@ -168,7 +168,7 @@ TEST(OnlineOfflineMode, TheWideLayoutAndTheCompactOnlinePage) {
         SCOPED_TRACE(c.language);
         ModeDialog d(0, "", c.language);
         ASSERT_TRUE(d.ready) << d.w.error();
-        EXPECT_EQ(d.panel()->window()->contentSize(), c.window);
+        EXPECT_EQ(eng::test::FindNode(d.panel(), "window")->contentSize(), c.window);
         for (int i = 0; i < 2; ++i) {
             const eng::Node* t = d.node(i == 0 ? "onlineTab" : "offlineTab");
             EXPECT_EQ(t->contentSize(), c.tab);
@@ -180,8 +180,8 @@ TEST(OnlineOfflineMode, TheWideLayoutAndTheCompactOnlinePage) {
         EXPECT_EQ(page->position(), eng::Vec2(284, 162.5f));
         EXPECT_NEAR(d.node("onlineHeading1")->position().x, c.heading1X * 568, 0.01);
         EXPECT_EQ(eng::test::FindNode<eng::Label>(d.panel(), "onlineDesc1")->fontSize(), c.desc1Font);
-        EXPECT_EQ(d.panel()->confirmButton()->contentSize(), eng::Size(128, 55));
-        EXPECT_NEAR(d.panel()->confirmButton()->position().x, 0.5f * c.window.width, 0.01);
+        EXPECT_EQ(eng::test::FindNode(d.panel(), "confirm")->contentSize(), eng::Size(128, 55));
+        EXPECT_NEAR(eng::test::FindNode(d.panel(), "confirm")->position().x, 0.5f * c.window.width, 0.01);
     }
 }
 

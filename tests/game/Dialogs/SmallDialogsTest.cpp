@@ -129,9 +129,9 @@ TEST(SmallDialogs, TheFriendRemovalPutsItsConfirmButtonOnTheLeft) {
     Small d(opener("friend"));
     ASSERT_TRUE(d.t.ready()) << d.t.error();
     const SmallDialog* p = d.t.panel();
-    EXPECT_LT(p->confirmButton()->position().x, p->closeButton()->position().x);
-    EXPECT_EQ(p->confirmLabel()->fontSize(), 22);
-    EXPECT_EQ(p->messageLabel()->box(), eng::Size(0.85f * 469, 0.39f * 279));
+    EXPECT_LT(eng::test::FindNode(p, "confirm")->position().x, eng::test::FindNode(p, "close")->position().x);
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(p, "confirmLabel")->fontSize(), 22);
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(p, "message")->box(), eng::Size(0.85f * 469, 0.39f * 279));
 }
 
 // Each button: what reaches the peer and whether the slot is then empty.
