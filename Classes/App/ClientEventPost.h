@@ -1,7 +1,7 @@
 // What a model or a panel asks of the root controller without depending on
 // it: a client event (a record of type 10000 and above, no body) handed to
-// the controller's fan-out, a toast, the road tried again after a
-// failed connection, and the game connection, stored data and sprite sheets it holds. All do nothing before the controller exists. Defined with the controller (Classes/App/GameControllerPost.cpp).
+// the controller's fan-out, a toast, and the road tried again after a
+// failed connection. All do nothing before the controller exists. Defined with the controller (Classes/App/GameControllerPost.cpp).
 #pragma once
 
 #include <cstddef>
@@ -17,12 +17,3 @@ void ShowToast(const std::string& text, int type, float seconds);
 // When the connection-failure notice is up, the game restarts to try the
 // road again and this is true; otherwise nothing happens.
 bool RetryConnectionIfOffered();
-
-class GameChannel;
-class StoredData;
-// The game connection requests go out on; null while it is not up.
-GameChannel* GameChannelToSend();
-// The phone's stored data; null before the game manager has it.
-StoredData* PhoneStoredData();
-// Loads a sprite sheet (a TextureSet) into the frame cache, once.
-void LoadSpriteSheet(int32_t sheet);

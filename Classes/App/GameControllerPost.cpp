@@ -1,10 +1,7 @@
 #include "Classes/App/ClientEventPost.h"
 
 #include "Classes/App/GameController.h"
-#include "Classes/App/SpriteCache.h"
 #include "framework/Base/PacketBase.h"
-#include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 
 void PostClientEvent(uint16_t type) { PostClientEvent(type, nullptr, 0); }
 
@@ -24,19 +21,4 @@ bool RetryConnectionIfOffered() {
     if (!gc || !gc->IsConnectionRetryOffered()) return false;
     gc->Restart();
     return true;
-}
-
-GameChannel* GameChannelToSend() {
-    if (!Singleton<GameManager>::Exists()) return nullptr;
-    const NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
-    return net ? net->GetGameChannel() : nullptr;
-}
-
-StoredData* PhoneStoredData() {
-    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
-}
-
-void LoadSpriteSheet(int32_t sheet) {
-    if (!Singleton<GameManager>::Exists()) return;
-    if (SpriteCache* sprites = GameManager::GetInstance()->GetSpriteCache()) sprites->InitCache(sheet);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
@@ -183,5 +183,5 @@ void EquipmentActionPanel::UpdateUi(float) {
 void EquipmentActionPanel::confirm() {
     int64_t ids[kDisassembleListSize] = {};
     ids[0] = instanceId_;
-    if (GameChannel* channel = GameChannelToSend()) row_.send(*channel, ids);
+    if (GameChannel* channel = CurrentGameChannel()) row_.send(*channel, ids);
 }

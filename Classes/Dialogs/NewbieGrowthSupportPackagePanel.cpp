@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/SpriteCache.h"
 #include "Classes/App/SpriteInfoData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
@@ -51,7 +51,7 @@ DialogRow NewbieGrowthSupportPackagePanel::Frame() {
 }
 
 void NewbieGrowthSupportPackagePanel::initSubUi() {
-    LoadSpriteSheet(kPackageSheet);
+    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kPackageSheet);
     const bool wide = wideLayout();
     if (eng::Node* edge = Named("edge")) edge->setVisible(true);
     // The title stands above the inner window, placed by its size.

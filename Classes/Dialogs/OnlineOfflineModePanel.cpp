@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -32,9 +31,7 @@ std::string heading(const char* alias) { return "> " + TextManager::GetInstance(
 // The tab buttons stand by their own width from the window's left.
 float tabX(float tabW, float step, float lead, float windowW, int i) { return (tabW * step * i + lead * windowW) / windowW; }
 
-void sendOfflineMode(int8_t value) {
-    if (GameChannel* channel = GameChannelToSend()) channel->Send(kChangeUserSettingsReq, kOfflineModeSetting, value);
-}
+void sendOfflineMode(int8_t value) { SendGameRequest(kChangeUserSettingsReq, kOfflineModeSetting, value); }
 
 }  // namespace online_offline
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
@@ -23,18 +23,13 @@ constexpr int8_t kTimeSavingSetting = 1;
 
 std::string smallText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-template <class Req, class... A>
-void sendRequest(const Req& request, A... args) {
-    if (GameChannel* channel = GameChannelToSend()) channel->Send(request, args...);
-}
-
 const CommonRuleData* ruleValues() {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     return tables ? tables->GetCommonRuleData() : nullptr;
 }
 
 int8_t storedAdsBoost() {
-    const StoredData* stored = PhoneStoredData();
+    const StoredData* stored = CurrentStoredData();
     return stored ? stored->GetSettings().isAdsBoostOn : 0;
 }
 
@@ -53,7 +48,7 @@ const SmallDialogRow kDeleteFriend{
     },
     [](SmallDialog& d) {
         const int64_t friendNo = d.Value();
-        sendRequest(kDeleteFriendReq, friendNo);
+        SendGameRequest(kDeleteFriendReq, friendNo);
         d.Close();
     },
     closes,
@@ -81,7 +76,7 @@ const SmallDialogRow kDuelTimeSaving{
                                         double(r ? r->training_boost_reward_scale : 0)));
     },
     [](SmallDialog& d) {
-        sendRequest(kChangeUserSettingsReq, kTimeSavingSetting, int8_t(1));
+        SendGameRequest(kChangeUserSettingsReq, kTimeSavingSetting, int8_t(1));
         d.Close();
     },
     nullptr,
@@ -115,7 +110,7 @@ const SmallDialogRow kBuyAllPriceCheck{
     // Closed before the request leaves, so it cannot be confirmed twice.
     [](SmallDialog& d) {
         d.Close();
-        sendRequest(kBuyAllEquipmentReq);
+        SendGameRequest(kBuyAllEquipmentReq);
     },
     closes,
 };
@@ -141,7 +136,7 @@ const SmallDialogRow kAdsBoost{
         if (eng::Label* m = d.Named<eng::Label>("message")) m->setBox(eng::Size(390, 80));
     },
     // The answer closes the dialog.
-    [](SmallDialog&) { sendRequest(kChangeAdsBoostingSettingReq, int8_t(storedAdsBoost() == 0 ? 1 : 0)); },
+    [](SmallDialog&) { SendGameRequest(kChangeAdsBoostingSettingReq, int8_t(storedAdsBoost() == 0 ? 1 : 0)); },
     closes,
 };
 
