@@ -33,8 +33,9 @@ void ConfirmPanel::Init(eng::Node* parent) {
     AddRow(rows, NineSliceRow("window_edge.png", f.edge, {0.5f, 0.5f}, 101).Under(mask).Name("edge"));
     const int window = AddRow(
         rows, NineSliceRow(windowFrame, f.window, {0.5f, 0.5f}, 100).Under(mask).Cascade().Name("window"));
+    const std::string innerFrame = f.innerPicture.empty() ? std::string("popup_window2.png") : f.innerPicture;
     const int inner = AddRow(
-        rows, NineSliceRow("popup_window2.png", f.inner, f.innerAt, 0).Under(window).Cascade().Name("inner"));
+        rows, NineSliceRow(innerFrame, f.inner, f.innerAt, 0).Under(window).Cascade().Name("inner"));
     AddRow(rows, label(f.title, 34, f.titleAt, 100).Alias().Under(window).Name("title"));
     AddRow(rows, label(f.message, f.messageSize, f.messageAt, 100).Alias().Under(window).Name("message"));
     if (!one) {

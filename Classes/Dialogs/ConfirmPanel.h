@@ -54,6 +54,7 @@ struct DialogRow {
     std::string confirmText, closeText;  // aliases, "" the frame's own
     Extent window = Points(469, 279), edge = Points(483, 293), inner = Points(450, 194);
     eng::Vec2 innerAt{0.5f, 0.615f};
+    std::string innerPicture;  // "" the frame's own
     // The dialog's own widgets, built under the window (or the inner
     // window) after the frame; Under() counts among these rows.
     std::vector<NodeRow> rows;
@@ -78,6 +79,7 @@ struct DialogRow {
     DialogRow& Inner(float w, float h, float fx, float fy) {
         inner = Points(w, h); innerAt = eng::Vec2(fx, fy); return *this;
     }
+    DialogRow& InnerPicture(const std::string& frame) { innerPicture = frame; return *this; }
     // The inner window as fractions of the window.
     DialogRow& InnerOf(float fw, float fh, float fx, float fy) {
         inner = OfParent(fw, fh); innerAt = eng::Vec2(fx, fy); return *this;

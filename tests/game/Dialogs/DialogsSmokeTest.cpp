@@ -4,18 +4,23 @@
 
 #include <vector>
 
+#include "Classes/App/StoredData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Dialogs/OwnedDialog.h"
 #include "Classes/Dialogs/SaleAndEnergyPanels.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
+#include "tests/game/Dialogs/AskingPanel.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/Dialogs/DialogTexts.h"
 #include "tests/support/PanelFind.h"
-#include "Classes/Panels/PanelCatalogue.h"
-#include "Classes/Panels/PanelManager.h"
 #include "tests/support/PanelSmoke.h"
+#include "tests/support/WorldTables.h"
 
 namespace {
 
@@ -48,6 +53,50 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
          eng::test::ClearReviewAsked();
          ShowRequestReview();
      }},
+    // equipment, skill, friend, duel, package, private store, online mode, ads boost
+    {PanelType::ShowEquipmentPanel, "owned", [](PanelManager&) { ShowEquipmentInfo(70001LL); }},
+    {PanelType::ShowEquipmentPanel, "record",
+     [](PanelManager&) { ShowEquipmentInfo(eng::test::WorldPlayer::Piece(1, 5, fixtures::world_rows::kRing, 12)); }},
+    {PanelType::NextSkillInfoPanel, "learned",
+     [](PanelManager&) {
+         eng::test::AddSkill(14001, "SKILL_DOUBLE_ATTACK", true);
+         eng::test::SetSkillLevel(14001, 7);
+         ShowNextSkillInfoPanel(14001);
+     }},
+    {PanelType::NextSkillInfoPanel, "not-learned",
+     [](PanelManager&) {
+         eng::test::AddSkill(14002, "SKILL_DOUBLE_ATTACK", true);
+         ShowNextSkillInfoPanel(14002);
+     }},
+    {PanelType::NextSkillInfoPanel, "top",
+     [](PanelManager&) {
+         eng::test::AddSkill(14003, "SKILL_WAR_STOMP", true);
+         eng::test::SetSkillLevel(14003, 25);
+         ShowNextSkillInfoPanel(14003);
+     }},
+    {PanelType::DeleteFriendCheckPanel, "asked", [](PanelManager&) { ShowDeleteFriendCheckPanel(880099); }},
+    {PanelType::ShowDuelTimeSavingInfoPanel, "explained", [](PanelManager&) { ShowTimeSavingInfo(); }},
+    {PanelType::ShowDuelAutoEntrancePanel, "explained", [](PanelManager&) { ShowDuelAuto(); }},
+    {PanelType::CheckingPriceBuyAllEquipment, "asked",
+     [](PanelManager&) { ShowCheckingPriceBuyAllEquipmentPanel(5000); }},
+    {PanelType::ConfirmPrivateStoreBuyAllPanel, "asked", [](PanelManager&) { ShowConfirmPrivateStoreBuyAll(5000); }},
+    {PanelType::AdsBoostDescPanel, "off",
+     [](PanelManager&) {
+         GameManager::GetInstance()->GetStoredData()->SaveIsAdsBoostOn(0);
+         ShowAdsBoostDescPanel();
+     }},
+    {PanelType::AdsBoostDescPanel, "on",
+     [](PanelManager&) {
+         GameManager::GetInstance()->GetStoredData()->SaveIsAdsBoostOn(1);
+         ShowAdsBoostDescPanel();
+     }},
+    {PanelType::AppliedAdsBoostItemDescPanel, "applied", [](PanelManager&) { ShowAppliedAdsBoostItemDescPanel(); }},
+    {PanelType::NewbieGrowthSupportPackagePanel, "offered",
+     [](PanelManager&) {
+         eng::test::AddNewbiePackage();
+         ShowNewbieGrowthSupportPackage();
+     }},
+    {PanelType::OnlineOfflineModePanel, "online-tab", [](PanelManager&) { ShowOnlineOfflineModePanel(); }},
     confirmRow("plain", 1, 300, 7001),
     confirmRow("accessory", 2, 40, 7002),
     confirmRow("paladin", 7, 11, 1, 500),
@@ -75,7 +124,23 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
      }},
 };
 
+// The dialogs that sit in no slot, each asked for by a panel that owns it;
+// the owner's end takes the dialog with it.
+template <class D>
+HostSmokeRow askedDialog(const char* name, int64_t piece) {
+    return {name, "asked",
+            [piece](eng::Node* scene) -> eng::Node* {
+                auto* owner = eng::create<eng::test::AskingPanel<D>>();
+                owner->Init(scene);
+                owner->ShowPanel();
+                return owner->Ask(piece) ? owner : nullptr;
+            },
+            {}, [](eng::Node* owner) { owner->removeFromParent(); }};
+}
+
 const std::vector<HostSmokeRow> kDialogsSmokeHosts = {
+    askedDialog<DecomposeEquipmentPanel>("DecomposeEquipmentPanel", 70001),
+    askedDialog<SellEquipmentPanel>("SellEquipmentPanel", 70003),
     // The consumable sale of soul stones, raised by a step; closing its owner
     // takes it away.
     {"SellGroceryPanel", "soul-stones",
