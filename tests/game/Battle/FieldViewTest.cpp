@@ -1,0 +1,184 @@
+// The field view on the world scene with the figure skeletons: a battle
+// enter shows one figure per creature from the pool and gives every figure
+// back at the next enter; member enters add only the new and living; a
+// figure that cannot attach goes back, never onto the map; a duel draws its
+// opponent as a character; a raid orders its figures by depth; a stalled
+// frame is caught up by the next message.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "Classes/Battle/PTBattle.h"
+#include "Classes/Battle/PTCreature.h"
+#include "Classes/Battle/PTObjectPool.h"
+#include "Classes/Battle/PTWorld.h"
+#include "Classes/Battle/PartyManager.h"
+#include "Classes/Battle/Battle.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "tests/game/Battle/FigureKit.h"
+#include "tests/support/BattleBodies.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/TableFixtures.h"
+
+namespace field_view_test {
+
+using namespace battle_bodies;
+using figuretest::FigureKit;
+namespace rows = figuretest::rows;
+
+constexpr int16_t kFirstHero = 40;
+
+UserSpec heroUser(int64_t userNo, int16_t id) {
+    UserSpec u;
+    u.userNo = userNo;
+    u.name = "Rider" + std::to_string(id);
+    u.creature.type = CREATURE_KNIGHT;
+    u.creature.play = PlayInfo{id, 2, 100, 0, 100, 300.0f + id, 250};
+    return u;
+}
+
+UserSpec monsterUser(int16_t id, int16_t dataId, int16_t type, int16_t state = 2) {
+    UserSpec u;
+    u.userNo = 9000 + id;  // a filled record
+    u.creature.type = type;
+    u.creature.dataId = dataId;
+    u.creature.play = PlayInfo{id, state, 100, 0, 100, 900, 300.0f - id};
+    return u;
+}
+
+fixtures::XmlTable regionMaps() {
+    fixtures::XmlTable t;
+    t.record({{"region_id", "1"}, {"contents_type", "FIELD_CONTENTS_HUNTING"}, {"map_id", "1"}, {"map_width", "3000"},
+              {"map_height", "720"}});
+    t.version(1);
+    return t;
+}
+
+struct FieldView : FigureKit {
+    PTWorld view;
+    void SetUp() override {
+        FigureKit::SetUp();
+        if (HasFatalFailure()) return;
+        // Region 1's map, as the fixture tables spell it.
+        figuretest::loadRows(&CommonData::LoadRows<COMMON_DATA_TYPE_REGION_MAP>, regionMaps());
+        view.Init(static_cast<WorldScene*>(FigureStage::game.scene()));
+        ASSERT_NE(view.GetBattleView(), nullptr);
+    }
+    // A dungeon: a game mode whose map needs no region row.
+    // The world first, then the view, as the scene hands messages on.
+    void send(uint16_t type, const WireBody& body) {
+        const PacketBase p = body.view(type);
+        World::GetInstance()->ProcessPacket(&p);
+        view.ProcessPacket(&p);
+    }
+    const std::vector<PTCreature*>& shown() const { return view.GetBattleView()->Figures(); }
+    PTObjectPool& pool() const { return *view.GetBattleView()->Pool(); }
+    std::set<int16_t> shownIds() const {
+        std::set<int16_t> ids;
+        for (PTCreature* f : shown()) ids.insert(f->creature()->GetCreatureId());
+        return ids;
+    }
+    void region(const std::vector<UserSpec>& heroes, const std::vector<UserSpec>& enemies,
+                int8_t gameType = int8_t(GameType::Dungeon)) {
+        send(ArenaMessage::EnterRegionBattleNotify, regionEnter(gameType, 1, heroes, enemies));
+    }
+};
+
+TEST_F(FieldView, TheStartingPoolAndAnEnterDrawnFromIt) {
+    EXPECT_EQ(pool().IdleCount(PARTY_TYPE_CHARACTER), 20u);
+    EXPECT_EQ(pool().IdleCount(PARTY_TYPE_ENEMY), 30u);
+    region({heroUser(5, kFirstHero), heroUser(6, kFirstHero + 1)},
+           {monsterUser(60, rows::kSlime, CREATURE_GREEN_SLIME), monsterUser(61, rows::kNoRowMonster, 2)});
+    EXPECT_EQ(shownIds(), (std::set<int16_t>{kFirstHero, kFirstHero + 1, 60}))
+        << "the monster without a row is not drawn";
+    for (PTCreature* f : shown()) {
+        ASSERT_NE(f->node, nullptr);
+        EXPECT_EQ(f->node->parent(), view.GetMap()) << "figures stand on the map";
+    }
+    EXPECT_EQ(pool().IdleCount(PARTY_TYPE_CHARACTER), 18u);
+    EXPECT_EQ(pool().IdleCount(PARTY_TYPE_ENEMY), 29u) << "the figure that could not attach went back";
+    EXPECT_EQ(shown()[2]->side(), PARTY_TYPE_ENEMY);
+}
+
+TEST_F(FieldView, EachEnterGivesEveryFigureBackAndNeverDrawsOneCreatureTwice) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        region({heroUser(5, kFirstHero)}, {monsterUser(60, rows::kSlime, CREATURE_GREEN_SLIME)});
+        EXPECT_EQ(shown().size(), 2u);
+        EXPECT_EQ(pool().IdleCount(), 48u);
+        run(0.2f);
+    }
+    // The same creature entering again, one in state 5 and a new one.
+    send(ArenaMessage::RegionUserEnterNotify, memberEnter(PARTY_TYPE_ENEMY, monsterUser(60, rows::kSlime, 2)));
+    send(ArenaMessage::RegionUserEnterNotify,
+         memberEnter(PARTY_TYPE_ENEMY, monsterUser(62, rows::kSlime, CREATURE_GREEN_SLIME, 5)));
+    send(ArenaMessage::RegionUserEnterNotify,
+         memberEnter(PARTY_TYPE_ENEMY, monsterUser(63, rows::kSlime, CREATURE_GREEN_SLIME)));
+    EXPECT_EQ(shownIds(), (std::set<int16_t>{kFirstHero, 60, 63}));
+}
+
+TEST_F(FieldView, AnEnterWhileAFigureIsLeavingTakesItBackCleanly) {
+    region({heroUser(5, kFirstHero), heroUser(6, kFirstHero + 1)}, {});
+    send(ArenaMessage::RegionUserLeaveNotify, regionLeave({kFirstHero + 1}));
+    run(0.1f);
+    // The battle frees the leaving creature; its figure must not read it.
+    region({heroUser(5, kFirstHero)}, {});
+    run(3);
+    EXPECT_EQ(shownIds(), (std::set<int16_t>{kFirstHero}));
+    EXPECT_EQ(pool().IdleCount(), 49u);
+}
+
+TEST_F(FieldView, ADuelDrawsItsOpponentAsACharacterAndARankerCutItsNewcomers) {
+    DuelSpec me, them;
+    me.name = "Me";
+    me.creature.type = CREATURE_KNIGHT;
+    me.creature.play = PlayInfo{kFirstHero, 2, 100, 0, 100, 300, 250};
+    them.name = "Them";
+    them.creature.type = CREATURE_KNIGHT;
+    them.creature.play = PlayInfo{kFirstHero + 1, 2, 100, 0, 100, 700, 250};
+    send(ArenaMessage::EnterDuelBattleNotify, duelEnter(me, them));
+    ASSERT_EQ(shown().size(), 2u);
+    for (PTCreature* f : shown()) EXPECT_EQ(f->side(), PARTY_TYPE_CHARACTER);
+
+    region({heroUser(5, kFirstHero)}, {}, int8_t(GameType::RankerCut));
+    send(ArenaMessage::RegionUserEnterNotify, memberEnter(PARTY_TYPE_ENEMY, heroUser(7, kFirstHero + 5)));
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[1]->side(), PARTY_TYPE_CHARACTER) << "a ranker cut draws every newcomer as a character";
+}
+
+TEST_F(FieldView, ARaidOrdersItsFiguresByDepthAndAnUnknownBossShowsNothing) {
+    CreatureSpec boss;
+    boss.type = 2;
+    boss.dataId = 31000;
+    boss.play = PlayInfo{1, 2, 1000, 180, 0, 1000, 400};
+    send(ArenaMessage::EnterRaidBattleNotify, raidEnter(boss, {heroUser(5, kFirstHero)}));
+    EXPECT_TRUE(eng::test::logged("ERROR,invalid boss id: 31000"));
+    EXPECT_TRUE(shown().empty());
+
+    boss.dataId = 20002;
+    send(ArenaMessage::EnterRaidBattleNotify,
+         raidEnter(boss, {heroUser(5, kFirstHero), heroUser(6, kFirstHero + 1), heroUser(7, kFirstHero + 2)}));
+    ASSERT_GE(shown().size(), 2u);
+    view.Update(1.0f / 60);
+    std::vector<int> zs;
+    for (PTCreature* f : shown()) zs.push_back(f->node->localZOrder());
+    std::sort(zs.begin(), zs.end());
+    for (size_t i = 0; i < zs.size(); ++i) EXPECT_EQ(zs[i], PTBattle::kRaidFirstZ + int(i));
+}
+
+TEST_F(FieldView, AMessageAfterAStalledFrameCatchesUpOnce) {
+    region({heroUser(5, kFirstHero)}, {});
+    send(ArenaMessage::PlayInfoNotify, playInfoNotify(0, PlayInfo{kFirstHero, 2, 100, 0, 100, 320, 250}));
+    EXPECT_EQ(eng::test::logCount("DEBUG,force update"), 0u) << "no update has run yet";
+    view.Update(1.0f / 60);
+    h.advance(0.6f);
+    send(ArenaMessage::PlayInfoNotify, playInfoNotify(0, PlayInfo{kFirstHero, 2, 100, 0, 100, 330, 250}));
+    EXPECT_EQ(eng::test::logCount("DEBUG,force update"), 1u);
+    send(ArenaMessage::PlayInfoNotify, playInfoNotify(0, PlayInfo{kFirstHero, 2, 100, 0, 100, 340, 250}));
+    EXPECT_EQ(eng::test::logCount("DEBUG,force update"), 1u) << "caught up: the next message runs nothing";
+}
+
+}  // namespace field_view_test
