@@ -3,6 +3,8 @@
 // world); and showing a node that may not have been built.
 #pragma once
 
+#include "Classes/Battle/Party.h"
+#include "Classes/Battle/PartyManager.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/GameType.h"
 #include "platform/engine/Node.h"
@@ -22,6 +24,13 @@ inline Creature* HudControlledCreature() {
 inline GameType HudGameType() {
     World* w = HudWorld();
     return w ? w->GetGameType() : GameType::None;
+}
+// The living members of the player's side; -1 while there is no such side.
+inline int HudAliveCharacters() {
+    World* w = HudWorld();
+    PartyManager* pm = w ? w->GetPartyManager() : nullptr;
+    Party* party = pm ? pm->GetParty(PARTY_TYPE_CHARACTER) : nullptr;
+    return party ? party->GetAliveMemberCount() : -1;
 }
 // True without a world: nothing battle-like is shown then.
 inline bool HudInLobby() {

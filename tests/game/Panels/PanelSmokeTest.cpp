@@ -153,6 +153,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
     const PanelRowSpan smoked[] = {
         DialogsPanelRows(),  // tests/game/Dialogs/DialogsSmokeTest.cpp
         PanelsPanelRows(),   // here
+        HudPanelRows(),      // tests/game/Hud/HudSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
