@@ -1,15 +1,12 @@
 #include "Classes/Hud/BuffItemInfoPanel.h"
 
-#include "Classes/App/GameController.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "framework/Base/Clock.h"
-#include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
@@ -19,12 +16,6 @@ constexpr float kRefreshSeconds = 1;
 
 // The frame image is drawn upside down; its labels are turned back.
 void turnUpright(eng::Node* n) { n->setRotation(180); }
-
-int64_t serverNow() {
-    const NetworkConnector* c =
-        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
-    return c ? c->GetServerTime() : Clock::GetCurrentTimeS();
-}
 
 // The premium bonus counts down only once past the newcomer levels.
 bool premiumCounts() {
@@ -94,7 +85,7 @@ void BuffItemInfoPanel::UpdateUi(float dt) {
             break;
         case BUFF_ITEM_TYPE_GUILD_OCCUPATION:
             // The seconds the territory had left at the opening.
-            timeLabel_->setText(GameController::GetTimeInfo(endTime_));
+            timeLabel_->setText(GameLogic::GetTimeInfo(endTime_));
             return;
         case BUFF_ITEM_TYPE_ADS_BOOST:
             if (endTime_ == 0) {
@@ -105,12 +96,12 @@ void BuffItemInfoPanel::UpdateUi(float dt) {
         default: break;
     }
     if (elapsed_ < kRefreshSeconds) return;
-    const int64_t left = int64_t(endTime_) - serverNow();
+    const int64_t left = int64_t(endTime_) - World::ServerTime();
     if (left <= 0) {
         timeLabel_->setText("");
         close();
         return;
     }
-    timeLabel_->setText(GameController::GetTimeInfo(left));
+    timeLabel_->setText(GameLogic::GetTimeInfo(left));
     elapsed_ -= kRefreshSeconds;
 }

@@ -22,7 +22,6 @@
 #include "Server/CommonData/UpgradeTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
-#include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 
 namespace {
@@ -306,7 +305,7 @@ void BuffItemNotificationWidget::touchAction() {
                 TextFormat::Format("TEXT_ENHANCE_BONUS_DESC_%d", int(w->GetEnhanceBonusScheduleId()));
             const int64_t end = w->GetEnhanceBonusEndTime();
             open(TextFormat::Format(TextManager::GetInstance()->GetTextData(alias), first->value), end < 0 ? 0 : end,
-                 GameManager::GetVisiblePos(0.15f, 0.435f));
+                 HudVisiblePos(0.15f, 0.435f));
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include "Classes/Battle/PartyManager.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/GameType.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 
 class Creature;
@@ -36,6 +37,14 @@ inline int HudAliveCharacters() {
 inline bool HudInLobby() {
     World* w = HudWorld();
     return !w || w->IsInLobby();
+}
+
+// The point at fractions of the visible area.
+inline eng::Vec2 HudVisiblePos(float fx, float fy) {
+    eng::Engine& e = eng::engine();
+    const eng::Vec2 o = e.visibleOrigin();
+    const eng::Size s = e.visibleSize();
+    return eng::Vec2(o.x + s.width * fx, o.y + s.height * fy);
 }
 
 inline void SetShown(eng::Node* node, bool shown) {
