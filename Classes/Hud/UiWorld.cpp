@@ -559,16 +559,20 @@ void UiWorld::fever(const PacketBase& packet) {
 void UiWorld::raidOpened(const PacketBase& packet) {
     const CommonData* t = CurrentTables();
     const ContentsReleaseData* release = t ? GetContentsReleaseData(*t, CONTENTS_RAID) : nullptr;
+    // A raid that is not out goes nowhere, the panels included.
     if (!release) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,data is null, data type, %d", LOG_SRC, int(CONTENTS_RAID));
+        handedOn_ = true;
         return;
     }
     if (!release->release) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,raid, not released", LOG_SRC);
+        handedOn_ = true;
         return;
     }
     if (!packet.has(0, 2)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short raid open notice, length:%d", LOG_SRC, int(packet.bodyLength()));
+        handedOn_ = true;
         return;
     }
     const RaidInfoData* raid = GetRaidInfoData(*t, packet.i16(0));

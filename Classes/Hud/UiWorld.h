@@ -161,6 +161,7 @@ private:
     eng::ui::Button* optionButton_ = nullptr;
     eng::ui::Button* auctionButton_ = nullptr;
     skel::SkeletonNode* alarmAnimation_ = nullptr;
-    // Set when this message's row handed it to the panels already.
+    // Set when this message's row handed it to the panels already, or
+    // stopped it going on.
     bool handedOn_ = false;
 };
