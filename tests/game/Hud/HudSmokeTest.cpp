@@ -3,10 +3,19 @@
 // per slot and state.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Hud/HudOpeners.h"
+#include "Classes/Hud/UiFieldPanel.h"
+#include "Classes/Hud/UiLobbyPanel.h"
+#include "Classes/Hud/UiWorld.h"
+#include "Classes/Hud/UserInfoWidget.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "Classes/Social/CommunityTabPanel.h"
+#include "Classes/Social/WholeChattingPanel.h"
+#include "Classes/Events/QuestNotificationPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
@@ -50,9 +59,49 @@ const std::vector<SlotSmokeRow> kHudSmokeRows = {
      }},
 };
 
+// A second root beside the scene's own, built, entered into a hunting
+// region and taken down again.
+std::unique_ptr<UiWorld> root;
+
+const std::vector<eng::test::HostSmokeRow> kHudSmokeHosts = {
+    {"UiWorld", "field",
+     [](eng::Node* scene) -> eng::Node* {
+         root = std::make_unique<UiWorld>();
+         root->Init(static_cast<WorldScene*>(scene));
+         partyOfThree();
+         const battle_bodies::Bytes body = battle_bodies::regionEnter(7, 3, {}, {});
+         PacketBase enter = body.view(uint16_t(ArenaMessage::EnterRegionBattleNotify));
+         root->ProcessPacket(&enter);
+         root->SetVisible(true);
+         return root->rootNode();
+     },
+     [](eng::test::Headless& h, eng::Node*) {
+         EXPECT_TRUE(root->fieldPanel()->isVisible());
+         EXPECT_FALSE(root->lobbyPanel()->isVisible());
+         EXPECT_TRUE(h.isShown(root->optionButton()));
+         EXPECT_TRUE(h.isShown(root->userInfoWidget()->rootNode()));
+         EXPECT_TRUE(root->communityTabPanel()->isVisible());
+         EXPECT_TRUE(root->questNotificationPanel()->isVisible());
+         for (int i = 0; i < 30; ++i) {
+             root->UpdateUi(h.dt());
+             h.step(1);
+         }
+     },
+     [](eng::Node* host) {
+         if (WholeChattingPanel* chat = root->wholeChattingPanel()) chat->removeFromParent();
+         host->removeFromParent();
+         root.reset();
+     }},
+};
+
 struct HudSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(HudSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kHudSmokeRows); }
+
+TEST_F(HudSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
+    eng::test::ExpectHostRowsDistinct(kHudSmokeHosts);
+    walk(kHudSmokeHosts);
+}
 
 TEST(HudSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectRowsCoverTable(kHudSmokeRows, HudPanelRows());
