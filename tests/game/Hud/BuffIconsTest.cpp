@@ -48,14 +48,9 @@ void parse(tinyxml2::XMLDocument& doc, const fixtures::XmlTable& t) {
 
 void loadTables() {
     CommonData* data = GameData::GetInstance()->GetCommonData();
-    fixtures::XmlTable rules;
-    const std::pair<const char*, const char*> values[] = {{"growing_support_level", "20"},
+    const fixtures::XmlTable rules = fixtures::RuleTable({{"growing_support_level", "20"},
                                                           {"field_party_additional_reward_scale_3", "0.1"},
-                                                          {"field_party_additional_reward_scale_5", "0.25"}};
-    for (const auto& v : values) {
-        rules.record({{"key", v.first}, {"value", v.second}});
-        if (rules.records() == 1) rules.version(5);
-    }
+                                                          {"field_party_additional_reward_scale_5", "0.25"}});
     tinyxml2::XMLDocument ruleDoc;
     parse(ruleDoc, rules);
     data->LoadCommonRule(ruleDoc, false);
