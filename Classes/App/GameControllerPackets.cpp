@@ -111,14 +111,7 @@ void GameController::processItemReceiveEffect(float dt) {
     ShowItemReceiveEffectPanel(info.attachmentType, info.equipmentType, info.dataId, info.amount);
 }
 
-std::string GameController::GetTimeInfo(int64_t seconds) {
-    const DateInfo t = GameLogic::GetDateInfo(int32_t(seconds));
-    const int32_t d = t.days, h = t.hours, m = t.minutes, s = t.seconds;
-    char buf[64];
-    if (d >= 1) std::snprintf(buf, sizeof buf, "%dd %02d:%02d:%02d", d, h, m, s);
-    else std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
-    return buf;
-}
+std::string GameController::GetTimeInfo(int64_t seconds) { return GameLogic::GetTimeInfo(seconds); }
 
 std::string GameController::GetTimeInfo2(int64_t seconds) {
     const DateInfo t = GameLogic::GetDateInfo(int32_t(seconds));

@@ -3,8 +3,11 @@
 // world); and showing a node that may not have been built.
 #pragma once
 
+#include "Classes/Battle/Party.h"
+#include "Classes/Battle/PartyManager.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/GameType.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 
 class Creature;
@@ -23,10 +26,25 @@ inline GameType HudGameType() {
     World* w = HudWorld();
     return w ? w->GetGameType() : GameType::None;
 }
+// The living members of the player's side; -1 while there is no such side.
+inline int HudAliveCharacters() {
+    World* w = HudWorld();
+    PartyManager* pm = w ? w->GetPartyManager() : nullptr;
+    Party* party = pm ? pm->GetParty(PARTY_TYPE_CHARACTER) : nullptr;
+    return party ? party->GetAliveMemberCount() : -1;
+}
 // True without a world: nothing battle-like is shown then.
 inline bool HudInLobby() {
     World* w = HudWorld();
     return !w || w->IsInLobby();
+}
+
+// The point at fractions of the visible area.
+inline eng::Vec2 HudVisiblePos(float fx, float fy) {
+    eng::Engine& e = eng::engine();
+    const eng::Vec2 o = e.visibleOrigin();
+    const eng::Size s = e.visibleSize();
+    return eng::Vec2(o.x + s.width * fx, o.y + s.height * fy);
 }
 
 inline void SetShown(eng::Node* node, bool shown) {

@@ -4,3 +4,4 @@
 #include "Classes/Panels/PanelOpeners.h"
 
 void ShowMacroCheck() { PanelManager::GetInstance()->ShowSlot(PanelType::MacroCheckPanel); }
+void ShowOption() { PanelManager::GetInstance()->ShowSlot(PanelType::OptionPanel); }

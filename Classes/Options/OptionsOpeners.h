@@ -3,3 +3,5 @@
 #pragma once
 
 void ShowMacroCheck();
+// The options panel (slot 48); opens nothing until its class lands.
+void ShowOption();

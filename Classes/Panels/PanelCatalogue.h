@@ -90,6 +90,7 @@ private:
 
 // The folders' tables.
 PanelRowSpan PanelsPanelRows();
+PanelRowSpan HudPanelRows();
 
 // The tables of every folder of the game.
 std::vector<PanelRowSpan> GamePanelTables();

@@ -158,10 +158,6 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
     Run(pm, packet, {Hand(PanelType::DungeonEntrancePanel)});
 }
 
-void partyChanged(PanelManager& pm, const PacketBase& packet) {
-    Run(pm, packet, {Refresh(PanelType::BuffPartyInfoPanel)});
-}
-
 // 10041: the action a player's menu chose, with that player's name. A name
 // without its terminator inside the body is dropped (cstr logs it).
 void userActionMenu(PanelManager& pm, const PacketBase& packet) {
@@ -307,8 +303,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByHud(G::ChangeActionSkillDeckRes)}, {Hand(P::DeckSettingPanel)}},
         {{ByController(G::DrawRandomBingoRes)}, {Hand(P::EventBingoPanel)}},
         {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},
-        {{ByHud(A::RegionUserEnterNotify), ByHud(A::RegionUserLeaveNotify), ByHud(C::PartyUpdateEvent)},
-         {Call(partyChanged)}},
         {{ByHud(A::EnterDuelBattleNotify)}, {Hand(P::DuelStartEffectPanel)}},
         {{ByHud(C::PackageShopOpenEvent)}, {Call(packageShopOpen)}},
         {{ByHud(C::IapShopOpenEvent), ByHud(C::GoldShopOpenEvent), ByHud(C::RubyShopOpenEvent)},

@@ -1,5 +1,7 @@
 #include "Classes/Player/GameLogic.h"
 
+#include <cstdio>
+
 DateInfo GameLogic::GetDateInfo(int32_t seconds) {
     DateInfo d;
     if (seconds <= 0) return d;
@@ -8,4 +10,12 @@ DateInfo GameLogic::GetDateInfo(int32_t seconds) {
     d.minutes = seconds % 3600 / 60;
     d.seconds = seconds % 60;
     return d;
+}
+
+std::string GameLogic::GetTimeInfo(int64_t seconds) {
+    const DateInfo t = GetDateInfo(int32_t(seconds));
+    char buf[64];
+    if (t.days >= 1) std::snprintf(buf, sizeof buf, "%dd %02d:%02d:%02d", t.days, t.hours, t.minutes, t.seconds);
+    else std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hours, t.minutes, t.seconds);
+    return buf;
 }

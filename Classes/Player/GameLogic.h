@@ -35,6 +35,8 @@ class GameLogic {
 public:
     // All 0 when the count is not positive.
     static DateInfo GetDateInfo(int32_t seconds);
+    // "1d 02:03:04", or "02:03:04" under a day.
+    static std::string GetTimeInfo(int64_t seconds);
 
     // --- names and icons of rewards, leagues, guilds, NPCs and times ---
     // Operations that name something give a text alias unless they say they

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/PacketBase.h"
@@ -116,6 +117,11 @@ void RecordingPanels::fill(const std::vector<PanelType>& types) {
         row.type = t;
         row.className = name.c_str();
         row.make = &MakePanel<RecordingPanel>;
+        // What the slot hears stays with the slot: the recording stands in
+        // for its class only.
+        const PanelRow* current = pm->Catalogue().Row(t);
+        row.hears = current ? current->hears : nullptr;
+        row.hearsCount = current ? current->hearsCount : 0;
         const PanelRow* old = pm->PutPanelRow(t, &row);
         if (!replaced_.count(int(t))) replaced_[int(t)] = old;
     }

@@ -92,6 +92,16 @@ private:
     std::vector<std::vector<Field>> records_;
 };
 
+// The common rule table of these key and value pairs, at version 5.
+inline XmlTable RuleTable(std::initializer_list<std::pair<const char*, const char*>> values) {
+    XmlTable rules;
+    for (const auto& v : values) {
+        rules.record({{"key", v.first}, {"value", v.second}});
+        if (rules.records() == 1) rules.version(5);
+    }
+    return rules;
+}
+
 // --- binary tables and message bodies (packed, little-endian) ---
 
 class Bytes {

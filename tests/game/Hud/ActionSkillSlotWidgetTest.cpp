@@ -47,15 +47,10 @@ void parse(tinyxml2::XMLDocument& doc, const fixtures::XmlTable& t) {
 
 void loadTables() {
     CommonData* data = GameData::GetInstance()->GetCommonData();
-    fixtures::XmlTable rules;
-    const std::pair<const char*, const char*> values[] = {
-        {"action_skill_slot_2_level_limit", "10"}, {"action_skill_slot_3_level_limit", "20"},
-        {"action_skill_slot_4_level_limit", "31"}, {"action_skill_global_cooltime", "1"},
-        {"paladin_level_limit", "30"}};
-    for (const auto& v : values) {
-        rules.record({{"key", v.first}, {"value", v.second}});
-        if (rules.records() == 1) rules.version(5);
-    }
+    const fixtures::XmlTable rules = fixtures::RuleTable(
+        {{"action_skill_slot_2_level_limit", "10"}, {"action_skill_slot_3_level_limit", "20"},
+         {"action_skill_slot_4_level_limit", "31"}, {"action_skill_global_cooltime", "1"},
+         {"paladin_level_limit", "30"}});
     tinyxml2::XMLDocument ruleDoc;
     parse(ruleDoc, rules);
     data->LoadCommonRule(ruleDoc, false);

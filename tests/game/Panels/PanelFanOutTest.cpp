@@ -69,7 +69,8 @@ const FanCase kFanCases[] = {
     {{269, 10016}, "C39 H39"},
     {{282, 283, 10011, 10019}, "C78 H78"},
     {{290, 525, 528, 555, 557}, "H19"},
-    {{305, 506, 534}, "H48"},
+    {{305, 534}, "H48"},
+    {{506}, "H48 X109"},  // the ads boost's answer ends its explanation
     {{311, 314, 317}, "H10"},
     {{329, 331, 334, 350, 353, 356, 359, 363, 366, 372, 375, 377, 10020}, "H9"},
     {{332, 336, 338, 339, 342, 343, 360}, "H64 H9"},
@@ -90,7 +91,7 @@ const FanCase kFanCases[] = {
     {{469}, "H93"},
     {{471}, "H92"},
     {{473}, "H12", {1}},
-    {{473}, "H12", {2}},  // the mode dialog refreshes from its own row
+    {{473}, "H12 R96", {2}},  // the mode dialog refreshes from its own row
     {{510}, "H108"},
     {{552}, "H18"},
     {{2012, 2013, 10045}, "R105"},
@@ -144,6 +145,9 @@ Lines expected(const std::string& steps, int type, Start start) {
                 break;
             case 'R':
                 if (exists[slot]) out.push_back("update " + s + " 0");
+                break;
+            case 'X':
+                if (exists[slot] && visible[slot]) out.push_back("hide " + s);
                 break;
         }
     }

@@ -14,6 +14,7 @@
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Hud/UiWorld.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Panels/BackButtonPanel.h"
@@ -27,6 +28,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
@@ -89,10 +91,15 @@ const std::vector<HostSmokeRow> kPanelsSmokeHosts = {
          ASSERT_NE(back, nullptr);
          EXPECT_TRUE(h.isShown(back));
          GameController* gc = GameController::GetInstance();
+         // The player's plate of the HUD lies over the button's place: the
+         // button is tapped with the HUD put away.
+         UiWorld* hud = static_cast<WorldScene*>(gc->currentScene())->GetUiWorld();
+         if (hud) hud->SetVisible(false);
          ASSERT_TRUE(h.tap(back));
          EXPECT_TRUE(gc->IsClosePopupShowing());
          ASSERT_TRUE(h.tap(back));
          EXPECT_FALSE(gc->IsClosePopupShowing());
+         if (hud) hud->SetVisible(true);
          panel->OnKeyReleased(eng::KeyCode::BACK, nullptr);
          EXPECT_EQ(panel->lastKeyCode(), eng::KeyCode::BACK);
      },
@@ -154,6 +161,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         DialogsPanelRows(),  // tests/game/Dialogs/DialogsSmokeTest.cpp
         PanelsPanelRows(),   // here
         UpgradePanelRows(),  // tests/game/Upgrade/UpgradeSmokeTest.cpp
+        HudPanelRows(),      // tests/game/Hud/HudSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -235,6 +236,10 @@ void harvestWorld(Road& road, const std::function<void(eng::test::WorldFixture&)
     if (addDisplay) addDisplay(w);
     Aliases found;
     harvestFrames(w.h(), 3.0f, "world of a logged-in player", found, [&] { w.frame(); });
+    // The plate's grade name is named by the league table's row, which the
+    // fixture's tables make up; the league rows' texts come with the table.
+    for (auto it = found.begin(); it != found.end();)
+        it = it->first.rfind("TEXT_HERO_GRADE_", 0) == 0 ? found.erase(it) : std::next(it);
     merge(road, "world of a logged-in player", found);
     for (const eng::AudioCall& c : w.h().audio().calls()) {
         if (c.file.empty()) continue;

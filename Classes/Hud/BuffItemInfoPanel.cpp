@@ -1,0 +1,107 @@
+#include "Classes/Hud/BuffItemInfoPanel.h"
+
+#include "Classes/Data/GameData.h"
+#include "Classes/Hud/HudReads.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace {
+
+constexpr float kRefreshSeconds = 1;
+
+// The frame image is drawn upside down; its labels are turned back.
+void turnUpright(eng::Node* n) { n->setRotation(180); }
+
+// The premium bonus counts down only once past the newcomer levels.
+bool premiumCounts() {
+    User* u = HudUser();
+    World* w = HudWorld();
+    const CommonData* t = CurrentTables();
+    const CommonRuleData* r = t ? t->GetCommonRuleData() : nullptr;
+    return u && w && r && u->GetHeroLevel() >= r->growing_support_level && w->IsPremiumBuffOn();
+}
+
+}  // namespace
+
+void BuffItemInfoPanel::Init(eng::Node* parent) {
+    if (!parent || rootNode) return;
+    AttachCounted(parent);
+    enum { kBox };
+    rootNode = BuildNodes(this, {
+        SpriteRow("stage_box.png", {0.5f, 0.5f}, 100).Anchor(0.5f, 0.95f).Cascade().Tweak(turnUpright).Name("box")
+            .Keep(box_),
+        ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Scale(150, 75).Closes().Name("close"),
+        LabelRow("", 19, {0.5f, 0.45f}, 100).Under(kBox).Color(255, 182, 0)
+            .Align(eng::TextHAlignment::CENTER).Tweak(turnUpright).Name("description").Keep(descLabel_),
+        LabelRow("", 20, {0.5f, 0.82f}, 100).Under(kBox).Color(255, 255, 255).Tweak(turnUpright).Name("time")
+            .Keep(timeLabel_),
+    }, this)[kBox];
+    HidePanel(false);
+}
+
+void BuffItemInfoPanel::SetData(const std::string& text, const eng::Vec2& position, int endTime, BuffItemType type) {
+    if (!box_ || !descLabel_) return;
+    endTime_ = endTime;
+    type_ = type;
+    descLabel_->setText(text);
+    const float width = descLabel_->contentSize().width;
+    descLabel_->setScale(width > kWidestText ? kWidestText / width : 1.0f);
+    const eng::Size boxSize = box_->contentSize();
+    box_->setPosition(eng::Vec2(position.x - 0.07f * boxSize.width, position.y - 0.75f * boxSize.height));
+    descLabel_->setPosition(
+        eng::Vec2(descLabel_->position().x, (endTime_ <= 0 ? 0.5f : 0.45f) * boxSize.height));
+    ShowPanel();
+}
+
+void BuffItemInfoPanel::ShowPanel() {
+    if (!rootNode || isVisible() || closed_) return;
+    UpdateUi(kRefreshSeconds);
+    if (closed_) return;
+    setVisible(true);
+    touchEnable(true);
+}
+
+void BuffItemInfoPanel::close() {
+    closed_ = true;
+    CloseSlot();
+}
+
+void BuffItemInfoPanel::UpdateUi(float dt) {
+    if (!timeLabel_ || closed_) return;
+    elapsed_ += dt;
+    switch (type_) {
+        case BUFF_ITEM_TYPE_PARTY:
+        case BUFF_ITEM_TYPE_TEMPLE_BLESSING: timeLabel_->setText(""); return;
+        case BUFF_ITEM_TYPE_PREMIUM:
+            if (!premiumCounts()) {
+                timeLabel_->setText("");
+                return;
+            }
+            break;
+        case BUFF_ITEM_TYPE_GUILD_OCCUPATION:
+            // The seconds the territory had left at the opening.
+            timeLabel_->setText(GameLogic::GetTimeInfo(endTime_));
+            return;
+        case BUFF_ITEM_TYPE_ADS_BOOST:
+            if (endTime_ == 0) {
+                timeLabel_->setText("");
+                return;
+            }
+            break;
+        default: break;
+    }
+    if (elapsed_ < kRefreshSeconds) return;
+    const int64_t left = int64_t(endTime_) - World::ServerTime();
+    if (left <= 0) {
+        timeLabel_->setText("");
+        close();
+        return;
+    }
+    timeLabel_->setText(GameLogic::GetTimeInfo(left));
+    elapsed_ -= kRefreshSeconds;
+}

@@ -1,0 +1,26 @@
+#include "Classes/Hud/BuffPartyWidget.h"
+
+#include "Classes/Hud/HudOpeners.h"
+#include "Classes/Hud/HudReads.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Sprite.h"
+
+void BuffPartyWidget::Init(eng::Node* parent, const eng::Vec2& position) {
+    if (!parent || button_) return;
+    BuildNodes(parent, {
+        ButtonRow("transparent_10x10.png", {0, 0}, 100, [](eng::ui::Button*) { ShowBuffPartyInfoPanel(); })
+            .Size(Points(55, 45)).Anchor(0.5f, 0.5f).Offset(position.x, position.y).Name("party_bonus")
+            .Keep(button_),
+        SpriteRow("icon_party2.png", {0.5f, 0.5f}, 0).Under(0).Hidden().Keep(iconTwo_),
+        SpriteRow("icon_party3.png", {0.5f, 0.5f}, 0).Under(0).Hidden().Keep(iconThree_),
+    });
+}
+
+void BuffPartyWidget::Update() {
+    const int alive = HudAliveCharacters();
+    if (!button_ || alive < 0) return;
+    SetShown(iconTwo_, alive == 2);
+    SetShown(iconThree_, alive == 3);
+    button_->setEnabled(alive == 2 || alive == 3);
+}

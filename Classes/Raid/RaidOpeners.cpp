@@ -1,0 +1,5 @@
+#include "Classes/Raid/RaidOpeners.h"
+
+#include "Classes/Panels/PanelOpeners.h"
+
+void ShowRaidAuction() { PanelManager::GetInstance()->ShowSlot(PanelType::RaidAuctionPanel); }

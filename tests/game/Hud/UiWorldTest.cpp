@@ -1,0 +1,334 @@
+// The HUD root on the world scene of a logged-in player, built with
+// recording displays: the message table (id and game type in, the
+// displays and the panels handed it, in order), the raid notice that is
+// not out, the tab events, the battle enters switching displays and
+// buttons, and, with the game's own displays, every row of the table
+// handled in every game type without a missing display.
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/Character/CharacterTabMenuPanel.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Events/QuestNotificationPanel.h"
+#include "Classes/Hud/UiDuelPanel.h"
+#include "Classes/Hud/UiFieldPanel.h"
+#include "Classes/Hud/UiLobbyPanel.h"
+#include "Classes/Hud/UiRaidPanel.h"
+#include "Classes/Hud/UiWorld.h"
+#include "Classes/Hud/UserInfoWidget.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelSteps.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "Classes/Social/CommunityTabPanel.h"
+#include "Classes/Social/WholeChattingPanel.h"
+#include "Server/CommonData/CommonData.h"
+#include "framework/Main/GameManager.h"
+#include "platform/engine/Button.h"
+#include "tests/support/BattleBodies.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/TableFixtures.h"
+#include "tests/support/WorldFixture.h"
+
+namespace ui_world_test {
+
+using Lines = std::vector<std::string>;
+namespace G = GameMessage;
+namespace A = ArenaMessage;
+namespace C = ClientEvent;
+
+Lines* journal = nullptr;
+void note(const std::string& line) {
+    if (journal) journal->push_back(line);
+}
+
+template <class Base>
+class Rec : public Base {
+public:
+    explicit Rec(const char* name) : name_(name) {}
+    void ProcessPacket(const PacketBase* packet) override { note(name_ + " " + std::to_string(packet->type())); }
+
+private:
+    std::string name_;
+};
+
+template <class T>
+std::function<T*()> recording(const char* name) {
+    return [name]() -> T* {
+        auto* made = new (std::nothrow) Rec<T>(name);
+        if (made && !made->init()) {
+            delete made;
+            return nullptr;
+        }
+        if (made) made->autorelease();
+        return made;
+    };
+}
+
+// The panels' road: a slot no class fills hears every id of the table on
+// the HUD's road and writes "panels <id>".
+void panelsHeard(PanelManager&, const PacketBase& packet) { note("panels " + std::to_string(packet.type())); }
+
+struct Root : ::testing::Test {
+    std::unique_ptr<eng::test::WorldFixture> w;
+    std::unique_ptr<UiWorld> hud;
+    Lines lines;
+    std::vector<panel_steps::PanelHears> hears;
+    PanelRow spy;
+    const PanelRow* replaced = nullptr;
+
+    void SetUp() override {
+        w = std::make_unique<eng::test::WorldFixture>(eng::test::WorldPlayer::Default(),
+                                                       eng::test::WorldStage::InWorld);
+        ASSERT_TRUE(w->ready()) << w->error();
+        journal = &lines;
+        panel_steps::PanelHears all;
+        for (size_t i = 0; i < UiWorld::Hearing().count; ++i)
+            all.messages.push_back(panel_steps::ByHud(UiWorld::Hearing().rows[i].id));
+        all.messages.push_back(panel_steps::ByHud(9999));
+        all.steps = {panel_steps::Call(panelsHeard)};
+        hears.push_back(all);
+        spy = PANEL_SPY_ROW();
+        spy.hears = hears.data();
+        spy.hearsCount = 1;
+        replaced = PanelManager::GetInstance()->PutPanelRow(PanelType::OptionPanel, &spy);
+    }
+    static PanelRow PANEL_SPY_ROW() {
+        PanelRow r;
+        r.type = PanelType::OptionPanel;
+        r.className = "PanelsHeard";
+        return r;
+    }
+    void TearDown() override {
+        hud.reset();
+        PanelManager::GetInstance()->PutPanelRow(PanelType::OptionPanel, replaced);
+        journal = nullptr;
+        w.reset();
+    }
+    void build(bool recordingDisplays = true) {
+        UiWorld::Makers m;
+        if (recordingDisplays) {
+            m.lobby = recording<UiLobbyPanel>("lobby");
+            m.field = recording<UiFieldPanel>("field");
+            m.duel = recording<UiDuelPanel>("duel");
+            m.raid = recording<UiRaidPanel>("raid");
+            m.character = recording<CharacterTabMenuPanel>("character");
+            m.wholeChat = recording<WholeChattingPanel>("chat");
+            m.community = recording<CommunityTabPanel>("community");
+            m.quest = recording<QuestNotificationPanel>("quest");
+        }
+        hud = std::make_unique<UiWorld>(m);
+        hud->Init(w->scene());
+        lines.clear();
+    }
+    // Game type and region as a battle enter leaves them; region 0 of type 7
+    // is the lobby.
+    void place(GameType g, int16_t region = 3) {
+        World* world = w->world();
+        world->SetGameType(g);
+        world->SetRegionId(region);
+        world->SetLobbyHudReady();
+    }
+    Lines feed(uint16_t id, const std::vector<uint8_t>& body = {}) {
+        lines.clear();
+        PacketBase p(id, body.empty() ? nullptr : body.data(), body.size());
+        hud->ProcessPacket(&p);
+        return lines;
+    }
+};
+
+struct TableCase {
+    uint16_t id;
+    GameType g;
+    int16_t region;
+    Lines expected;
+};
+
+TEST_F(Root, EachMessageReachesItsDisplaysThenThePanelsInOrder) {
+    build();
+    const GameType R = GameType::Region, D = GameType::Training, X = GameType::Raid;
+    const TableCase cases[] = {
+        // The character rows: the panels in the lobby right after the lobby display.
+        {G::ChangeEquipmentRes, R, 0, {"lobby 40", "panels 40"}},
+        {G::ChangeEquipmentRes, R, 3, {"panels 40"}},
+        // Items: lobby and panels, and then the field since the lobby is type 7.
+        {G::ItemListNotify, R, 0, {"lobby 141", "panels 141", "field 141"}},
+        {G::ItemListNotify, R, 3, {"field 141", "panels 141"}},
+        {G::ItemListNotify, D, 3, {"duel 141", "panels 141"}},
+        {G::FeverNotify, X, 3, {"panels 199"}},
+        {G::FeverNotify, R, 3, {"field 199", "panels 199"}},
+        {G::FeverNotify, D, 3, {"duel 199", "panels 199"}},
+        // Scene-only answers reach the lobby display whatever the type.
+        {G::RetrievePrivateStoreRes, R, 3, {"lobby 48", "panels 48"}},
+        {G::CreateGuildRes, D, 3, {"lobby 329", "panels 329"}},
+        {G::FinishTrainingNotify, D, 3, {"duel 72", "community 72", "panels 72"}},
+        {A::HpInfoNotify, D, 3, {"duel 2049", "panels 2049"}},
+        {G::EquipmentUpdateSyncNotify, R, 0, {"panels 77"}},
+        {A::SkillNotify, R, 3, {"field 2033", "raid 2033", "duel 2033", "chat 2033", "community 2033", "panels 2033"}},
+        {C::CreatureDeadEffectEvent, R, 0, {"panels 10003"}},
+        {G::MessageNotify, R, 0, {"chat 110", "community 110", "panels 110"}},
+        {G::UpdateMissionNotify, R, 3, {"quest 118", "lobby 118", "panels 118"}},
+        {G::EquipmentListNotify, R, 3, {"lobby 128", "field 128", "panels 128"}},
+        {G::OpenRegionNotify, R, 0, {"lobby 282", "field 282", "panels 282"}},
+        {A::RegionUserEnterNotify, R, 0, {"panels 2012"}},
+        {A::RegionUserEnterNotify, R, 3, {"field 2012", "panels 2012"}},
+        {G::GuildMemberListNotify, R, 0, {"lobby 332", "chat 332", "community 332", "panels 332"}},
+        {G::JoinBattleGroupNotify, R, 3, {"community 487", "panels 487"}},
+        {G::LeaveBattleGroupNotify, R, 3, {"community 503", "field 503", "panels 503"}},
+        {G::PremiumBuffNotify, R, 3, {"chat 543", "panels 543"}},
+        {G::RandomQuestNotify, R, 0, {"quest 544", "panels 544"}},
+        {G::RaidStatusNotify, X, 3, {"raid 220", "panels 220"}},
+        {A::EffectNotify, D, 3, {"duel 2036", "panels 2036"}},
+        {A::EffectNotify, X, 3, {"raid 2036", "panels 2036"}},
+        {A::UsePotionRes, R, 3, {"field 2042", "panels 2042"}},
+        {A::UsePotionRes, GameType::Dungeon, 3, {"field 2042", "panels 2042"}},
+        {C::DuelStartBattleEvent, D, 3, {"duel 10028", "panels 10028"}},
+        {G::RaidAuctionEndNotify, R, 0, {"panels 444"}},
+        // No row: only the panels.
+        {9999, R, 3, {"panels 9999"}},
+    };
+    for (const TableCase& c : cases) {
+        place(c.g, c.region);
+        EXPECT_EQ(feed(c.id), c.expected) << "message " << c.id << " in type " << int(c.g) << " region " << c.region;
+    }
+}
+
+void loadRelease(const char* contents, const char* released) {
+    fixtures::XmlTable t;
+    t.record({{"contents_type", contents}, {"release", released}});
+    tinyxml2::XMLDocument doc;
+    const std::string text = t.text();
+    ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
+    CommonData* data = GameData::GetInstance()->GetCommonData();
+    data->ClearData(COMMON_DATA_TYPE_CONTENTS_RELEASE);
+    data->LoadRows<COMMON_DATA_TYPE_CONTENTS_RELEASE>(doc, false);
+}
+
+TEST_F(Root, ARaidNoticeGoesOnOnlyWhenTheRaidIsOut) {
+    build();
+    place(GameType::Region, 0);
+    loadRelease("CONTENTS_RANKER_CUT", "y");
+    EXPECT_EQ(feed(G::OpenRaidNotify, {1, 0}), Lines{});
+    EXPECT_TRUE(eng::test::logged("ERROR,data is null, data type, 2", eng::test::Match::Part));
+    loadRelease("CONTENTS_RAID", "n");
+    EXPECT_EQ(feed(G::OpenRaidNotify, {1, 0}), Lines{});
+    EXPECT_TRUE(eng::test::logged("ERROR,raid, not released", eng::test::Match::Part));
+    loadRelease("CONTENTS_RAID", "y");
+    EXPECT_EQ(feed(G::OpenRaidNotify, {}), Lines{}) << "a body without its raid";
+    EXPECT_EQ(feed(G::OpenRaidNotify, {1, 0}), (Lines{"lobby 218", "panels 218"}));
+}
+
+TEST_F(Root, TabEventsOpenTheCharacterScreen) {
+    build();
+    place(GameType::Region, 0);
+    EXPECT_EQ(hud->characterTabMenuPanel(), nullptr);
+    feed(C::CharacterTabOpenEvent, {uint8_t(-1)});
+    CharacterTabMenuPanel* screen = hud->characterTabMenuPanel();
+    ASSERT_NE(screen, nullptr) << "made on first need";
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->GetCurrentTab(), CharacterTabMenuPanel::TAB_STATUS);
+    EXPECT_TRUE(hud->IsVisibleCharacterStatusPanel());
+    feed(C::CharacterTabOpenEvent, {4});
+    EXPECT_EQ(screen->GetCurrentTab(), CharacterTabMenuPanel::TAB_SKILL) << "changed while shown";
+    screen->HidePanel(false);
+
+    struct Go {
+        uint16_t id;
+        std::vector<uint8_t> body;
+        int tab;  // -1: no tab opened
+    };
+    const Go goes[] = {
+        {C::TodayWorkGoEvent, {29, 0}, CharacterTabMenuPanel::TAB_EQUIPMENT},
+        {C::TodayWorkGoEvent, {24, 0}, CharacterTabMenuPanel::TAB_SKILL},
+        {C::TodayWorkGoEvent, {99, 0}, -1},
+        {C::RandomQuestGoEvent, {12, 0, 72, 0}, CharacterTabMenuPanel::TAB_SKILL},
+        {C::RandomQuestGoEvent, {12, 0, 73, 0}, -1},
+        {C::RandomQuestGoEvent, {53, 0, 1, 0}, CharacterTabMenuPanel::TAB_STAMP},
+    };
+    for (const Go& g : goes) {
+        SCOPED_TRACE(std::to_string(g.id) + " " + std::to_string(g.body[0]));
+        screen->HidePanel(false);
+        const Lines got = feed(g.id, g.body);
+        EXPECT_EQ(screen->isVisible(), g.tab >= 0);
+        if (g.tab >= 0) {
+            EXPECT_EQ(screen->GetCurrentTab(), g.tab);
+        }
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(got.front(), "lobby " + std::to_string(g.id)) << "the lobby display hears it either way";
+    }
+    screen->HidePanel(false);
+    feed(C::RandomQuestGoEvent, {14, 0, 1, 0});
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(hud->wholeChattingPanel()->isVisible()) << "the chat quest opens the whole chat";
+}
+
+TEST_F(Root, BattleEntersSwitchTheDisplaysAndButtons) {
+    build();
+    using battle_bodies::regionEnter;
+    auto enter = [&](uint16_t id, const battle_bodies::WireBody& body) {
+        PacketBase p = body.view(id);
+        w->world()->ProcessPacket(&p);
+        hud->ProcessPacket(&p);
+    };
+    battle_bodies::UserSpec me;
+    me.userNo = w->player().userId;
+    me.creature.play = battle_bodies::PlayInfo{5, 2, 100, 0, 0, 0, 0};
+
+    enter(A::EnterRegionBattleNotify, regionEnter(7, 3, {me}, {}));
+    EXPECT_TRUE(hud->fieldPanel()->isVisible());
+    EXPECT_FALSE(hud->lobbyPanel()->isVisible());
+    ASSERT_NE(hud->optionButton(), nullptr);
+    EXPECT_TRUE(hud->optionButton()->isVisible());
+    const eng::Vec2 fieldPlace = GameManager::GetVisiblePos(0.955f, 0.934f) - GameManager::GetVisiblePos(0, 0);
+    EXPECT_EQ(hud->optionButton()->position(), fieldPlace);
+    EXPECT_TRUE(hud->userInfoWidget()->rootNode()->isVisible());
+
+    enter(A::EnterRegionBattleNotify, regionEnter(7, 0, {me}, {}));
+    EXPECT_TRUE(hud->lobbyPanel()->isVisible());
+    EXPECT_FALSE(hud->fieldPanel()->isVisible());
+    EXPECT_FALSE(hud->optionButton()->isVisible());
+    EXPECT_FALSE(hud->auctionButton()->isVisible()) << "no auction running";
+    EXPECT_TRUE(hud->questNotificationPanel()->isVisible());
+
+    battle_bodies::DuelSpec mine, theirs;
+    mine.creature.play = battle_bodies::PlayInfo{5, 2, 100, 0, 0, 0, 0};
+    theirs.creature.play = battle_bodies::PlayInfo{6, 2, 100, 0, 0, 0, 0};
+    enter(A::EnterDuelBattleNotify, battle_bodies::duelEnter(mine, theirs));
+    EXPECT_FALSE(hud->optionButton()->isVisible());
+    EXPECT_FALSE(hud->lobbyPanel()->isVisible() || hud->fieldPanel()->isVisible());
+    EXPECT_FALSE(hud->questNotificationPanel()->isVisible());
+    EXPECT_TRUE(hud->communityTabPanel()->isVisible());
+    EXPECT_TRUE(hud->userInfoWidget()->rootNode()->isVisible());
+}
+
+// The game's own displays: every row in every game type reaches a display
+// that is there, with bodies empty and short.
+TEST_F(Root, EveryRowWithTheGamesDisplaysInEveryGameType) {
+    build(false);
+    for (GameType g : {GameType::Region, GameType::Training, GameType::Raid, GameType::Tower, GameType::None}) {
+        for (int16_t region : {int16_t(0), int16_t(3)}) {
+            place(g, region);
+            for (size_t i = 0; i < UiWorld::Hearing().count; ++i) {
+                const uint16_t id = UiWorld::Hearing().rows[i].id;
+                if (id == A::EnterRegionBattleNotify || id == A::EnterRaidBattleNotify ||
+                    id == A::EnterDuelBattleNotify)
+                    continue;
+                for (const std::vector<uint8_t>& body : {std::vector<uint8_t>{}, std::vector<uint8_t>{1}}) {
+                    const Lines got = feed(id, body);
+                    if (id == G::OpenRaidNotify) continue;
+                    EXPECT_EQ(got.back(), "panels " + std::to_string(id)) << id << " type " << int(g);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace ui_world_test
