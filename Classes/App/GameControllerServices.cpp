@@ -10,6 +10,11 @@ GameChannel* CurrentGameChannel() {
     return net ? net->GetGameChannel() : nullptr;
 }
 
+int64_t CurrentServerTime() {
+    const NetworkConnector* net = GameManager::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
+    return net ? net->GetServerTime() : 0;
+}
+
 StoredData* CurrentStoredData() {
     return GameManager::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
 }

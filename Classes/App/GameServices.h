@@ -14,6 +14,8 @@ class StoredData;
 // The game connection's sender; null before the connector has one.
 GameChannel* CurrentGameChannel();
 StoredData* CurrentStoredData();
+// NetworkConnector::GetServerTime, in seconds; 0 before the connector exists.
+int64_t CurrentServerTime();
 // GameController::ShowResponseWaiting.
 void ShowWaitingOverlay();
 // GameController::Restart: the restart runs at the controller's next step.

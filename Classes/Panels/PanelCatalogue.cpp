@@ -55,5 +55,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         DialogsPanelRows(),
         PanelsPanelRows(),
         UpgradePanelRows(),
+        ArenaPanelRows(),
     };
 }

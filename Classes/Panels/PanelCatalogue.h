@@ -95,3 +95,4 @@ PanelRowSpan PanelsPanelRows();
 std::vector<PanelRowSpan> GamePanelTables();
 PanelRowSpan DialogsPanelRows();
 PanelRowSpan UpgradePanelRows();
+PanelRowSpan ArenaPanelRows();
