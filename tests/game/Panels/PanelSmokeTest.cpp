@@ -154,6 +154,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         DialogsPanelRows(),  // tests/game/Dialogs/DialogsSmokeTest.cpp
         PanelsPanelRows(),   // here
         UpgradePanelRows(),  // tests/game/Upgrade/UpgradeSmokeTest.cpp
+        ArenaPanelRows(),    // tests/game/Arena/ArenaSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
