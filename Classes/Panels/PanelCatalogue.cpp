@@ -56,5 +56,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         PanelsPanelRows(),
         UpgradePanelRows(),
         ArenaPanelRows(),
+        RaidPanelRows(),
     };
 }

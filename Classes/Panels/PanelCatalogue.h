@@ -96,3 +96,4 @@ std::vector<PanelRowSpan> GamePanelTables();
 PanelRowSpan DialogsPanelRows();
 PanelRowSpan UpgradePanelRows();
 PanelRowSpan ArenaPanelRows();
+PanelRowSpan RaidPanelRows();

@@ -1,0 +1,6 @@
+#include "Classes/Raid/RaidOpeners.h"
+
+#include "Classes/Panels/PanelManager.h"
+
+void InitChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::ChallengeRankingTabMenuPanel); }
+void InitBossChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::BossChallengeRankingTabMenuPanel); }

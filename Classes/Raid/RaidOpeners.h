@@ -1,0 +1,8 @@
+// The openers of the raid and challenge panels: each builds its slot of the
+// panel manager (Classes/Raid/RaidOpeners.cpp).
+#pragma once
+
+// The challenge tower's ranking window (slot 54), built hidden.
+void InitChallengeRanking();
+// The boss challenge's ranking window (slot 38), built hidden.
+void InitBossChallengeRanking();
