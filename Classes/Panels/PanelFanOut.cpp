@@ -238,8 +238,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::CostumeListNotify, Gate::CostumeListInLobby), ByController(G::CostumeExtractionNotify)},
          {Create(P::ReceiveCostumeInfoPanel), Hand(P::ReceiveCostumeInfoPanel), Hand(P::CostumeShopPanel)}},
         {{ByHud(G::BuyCostumeRes)}, {Hand(P::CostumeShopPanel)}},
-        {{ByController(G::GetRaidRankingListRes), ByController(C::RaidRankingOpenEvent)},
-         {Create(P::RaidRankingTabMenuPanel), Hand(P::RaidRankingTabMenuPanel)}},
         {{ByHud(G::OpenRegionNotify), ByHud(G::CloseRegionNotify), ByController(C::FirstRegionOpenEvent),
           ByController(C::WorldMapSelectionResetEvent)},
          {Create(P::WorldMapPanel), Hand(P::WorldMapPanel)}},

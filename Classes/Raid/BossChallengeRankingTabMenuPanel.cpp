@@ -10,7 +10,7 @@
 #include "platform/engine/Label.h"
 
 void BossChallengeRankingTabMenuPanel::Init(eng::Node* parent) {
-    Build(parent, {"chat_tapon.png", 592, 627, 569, 482, 569, 60, "TEXT_BOSS_CHALLENGE_RANKING", 19,
+    Build(parent, {"chat_tapon.png", 592, 627, 569, 482, 0.555f, 569, 60, "TEXT_BOSS_CHALLENGE_RANKING", 19,
                    RANKING_TYPE_BOSS_CHALLENGE, 0});
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     BuildNodes(Named("frame"), {

@@ -13,7 +13,7 @@ constexpr size_t kTowerEventTabAt = 0;  // 10015: int16 tab + 1
 }  // namespace
 
 void ChallengeRankingTabMenuPanel::Init(eng::Node* parent) {
-    Build(parent, {"public_window05.png", 590, 624, 576, 488, 567, 62, "TEXT_AREA_TOWER", 23, RANKING_TYPE_CHALLENGE_TOWER,
+    Build(parent, {"public_window05.png", 590, 624, 576, 488, 0.555f, 567, 62, "TEXT_AREA_TOWER", 23, RANKING_TYPE_CHALLENGE_TOWER,
                    kTowerSubKey});
 }
 

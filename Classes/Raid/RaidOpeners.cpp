@@ -4,3 +4,4 @@
 
 void InitChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::ChallengeRankingTabMenuPanel); }
 void InitBossChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::BossChallengeRankingTabMenuPanel); }
+void InitRaidRanking() { PanelManager::GetInstance()->InitSlot(PanelType::RaidRankingTabMenuPanel); }

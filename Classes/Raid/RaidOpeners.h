@@ -6,3 +6,5 @@
 void InitChallengeRanking();
 // The boss challenge's ranking window (slot 38), built hidden.
 void InitBossChallengeRanking();
+// The raid ranking window (slot 39), built hidden.
+void InitRaidRanking();

@@ -1,10 +1,12 @@
-// The raid and challenge panels: the tower's and the boss challenge's
-// ranking windows.
+// The raid and challenge panels: the raid's, the tower's and the boss
+// challenge's ranking windows.
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
+#include "Classes/Raid/RaidRankingTabMenuPanel.h"
+#include "Classes/Net/Messages/MessageIds.h"
 
 namespace raid_panels {
 
@@ -20,8 +22,14 @@ const PanelHears kBossRankingHears[] = {
      {Create(P::BossChallengeRankingTabMenuPanel), Hand(P::BossChallengeRankingTabMenuPanel)}},
 };
 
+const PanelHears kRaidRankingHears[] = {
+    {{ByController(GameMessage::GetRaidRankingListRes), ByController(ClientEvent::RaidRankingOpenEvent)},
+     {Create(P::RaidRankingTabMenuPanel), Hand(P::RaidRankingTabMenuPanel)}},
+};
+
 const PanelRow kRaidPanels[] = {
     PanelHearing(PANEL(BossChallengeRankingTabMenuPanel), kBossRankingHears),
+    PanelHearing(PANEL(RaidRankingTabMenuPanel), kRaidRankingHears),
     PanelHearing(PANEL(ChallengeRankingTabMenuPanel), kTowerRankingHears),
 };
 

@@ -12,7 +12,7 @@ void SingleRankingWindow::Build(eng::Node* parent, const Look& look) {
         NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Cascade(),
         NineSliceRow(look.frame, Points(look.frameW, look.frameH), {0.5f, 0.49f}, 100).Under(kMask).Cascade()
             .Name("frame"),
-        NineSliceRow("public_window03.png", Points(look.areaW, look.areaH), {0.5f, 0.555f}, 100).Under(kFrame)
+        NineSliceRow("public_window03.png", Points(look.areaW, look.areaH), {0.5f, look.areaY}, 100).Under(kFrame)
             .Cascade().Name("area"),
         NineSliceRow("public_window03sub.png", Points(look.stripW, look.stripH), {0.5f, 1}, 0)
             .Under(kArea).Anchor(0.5f, 1),

@@ -19,7 +19,7 @@ public:
 protected:
     struct Look {
         const char* frame;
-        float frameW, frameH, areaW, areaH, stripW, stripH;
+        float frameW, frameH, areaW, areaH, areaY, stripW, stripH;
         const char* caption;
         float captionSize;
         RankingType type;

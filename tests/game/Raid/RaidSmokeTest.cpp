@@ -30,6 +30,11 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
          InitChallengeRanking();
          post(pm, ClientEvent::ChallengeRankingOpenEvent, 1);
      }},
+    {PanelType::RaidRankingTabMenuPanel, "raid",
+     [](PanelManager& pm) {
+         InitRaidRanking();
+         post(pm, ClientEvent::RaidRankingOpenEvent, 1);
+     }},
     {PanelType::BossChallengeRankingTabMenuPanel, "boss",
      [](PanelManager& pm) {
          InitBossChallengeRanking();

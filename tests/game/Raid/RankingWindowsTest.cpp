@@ -14,6 +14,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
+#include "Classes/Raid/RaidRankingTabMenuPanel.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
 #include "tests/support/PanelTest.h"
@@ -93,6 +94,25 @@ TEST_F(Windows, TheBossWindowAsksOnEachNewWindowAndNotWhileShown) {
     t.frame();
     post(ClientEvent::BossChallengeRankingOpenEvent, {});
     EXPECT_EQ(t.requests(), Lines({"82 0a0000", "82 0a0000"})) << "a new window has a new list";
+}
+
+TEST_F(Windows, TheRaidEventPointsTheListAndAVisibleWindowAsksNothingNew) {
+    std::vector<uint8_t> raidAnswer(1749, 0);
+    raidAnswer[2] = 1;
+    t.mark();
+    post(GameMessage::GetRaidRankingListRes, raidAnswer);
+    auto* w = dynamic_cast<RaidRankingTabMenuPanel*>(pm->GetPanel(PanelType::RaidRankingTabMenuPanel));
+    ASSERT_NE(w, nullptr) << "an answer builds the window";
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->List()->Rows().Filled(), 2u) << "the group header and the last attacker";
+    EXPECT_TRUE(t.requests().empty());
+
+    post(ClientEvent::RaidRankingOpenEvent, {3, 0});
+    EXPECT_TRUE(t.h().isShown(w));
+    EXPECT_EQ(t.requests(), Lines({"268 0300"}));
+    post(ClientEvent::RaidRankingOpenEvent, {4, 0});
+    EXPECT_EQ(w->List()->GetSubKey(), 4);
+    EXPECT_EQ(t.requests().size(), 1u) << "re-pointed without a request";
 }
 
 }  // namespace ranking_windows_test
