@@ -24,8 +24,7 @@ void BossChallengeRankingTabMenuPanel::Init(eng::Node* parent) {
 void BossChallengeRankingTabMenuPanel::UpdateUi(float) {
     // The first show selects the only tab for good (its button then shows
     // the selected picture and takes no touch).
-    if (tabs_.Select(0)) return;
-    if (RankingListPanel* list = List()) list->ShowPanel();
+    if (!tabs_.Select(0)) SingleRankingWindow::UpdateUi(0);
 }
 
 void BossChallengeRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {

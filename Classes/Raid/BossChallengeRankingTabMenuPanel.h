@@ -7,7 +7,7 @@
 class BossChallengeRankingTabMenuPanel : public SingleRankingWindow {
 public:
     void Init(eng::Node* parent) override;
-    // Shows the list, which asks when its time has come.
+    // The first show selects the only tab for good, then the list shows.
     void UpdateUi(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
 };

@@ -13,10 +13,6 @@ void RaidRankingTabMenuPanel::Init(eng::Node* parent) {
     Build(parent, {"chat_tapon.png", 592, 627, 569, 490, 0.558f, 569, 62, "RANK_TAB_BUTTON_RAID", 23, RANKING_TYPE_RAID, 0});
 }
 
-void RaidRankingTabMenuPanel::UpdateUi(float) {
-    if (RankingListPanel* list = List()) list->ShowPanel();
-}
-
 void RaidRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || !rootNode) return;
     RankingListPanel* list = List();

@@ -7,7 +7,5 @@
 class RaidRankingTabMenuPanel : public SingleRankingWindow {
 public:
     void Init(eng::Node* parent) override;
-    // Shows the list, which asks when its time has come.
-    void UpdateUi(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
 };

@@ -5,6 +5,10 @@
 
 RankingListPanel* SingleRankingWindow::List() const { return dynamic_cast<RankingListPanel*>(tabs_.Page(0)); }
 
+void SingleRankingWindow::UpdateUi(float) {
+    if (RankingListPanel* list = List()) list->ShowPanel();
+}
+
 void SingleRankingWindow::Build(eng::Node* parent, const Look& look) {
     AttachCounted(parent);
     enum { kMask, kFrame, kArea };

@@ -14,6 +14,8 @@ class RankingListPanel;
 class SingleRankingWindow : public PanelBase {
 public:
     void ShowPanel() override { ShowAsModal(); }
+    // Shows the list, which asks when its time has come.
+    void UpdateUi(float dt) override;
     RankingListPanel* List() const;
 
 protected:
