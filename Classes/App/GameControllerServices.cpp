@@ -3,6 +3,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
+#include "framework/Base/Clock.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
@@ -25,6 +26,11 @@ GameChannel* CurrentGameChannel() {
 ArenaChannel* CurrentArenaChannel() {
     NetworkConnector* net = servicesNet();
     return net ? net->GetArenaChannel() : nullptr;
+}
+
+int64_t CurrentServerTime() {
+    const NetworkConnector* net = servicesNet();
+    return net ? net->GetServerTime() : Clock::GetCurrentTimeS();
 }
 
 StoredData* CurrentStoredData() {

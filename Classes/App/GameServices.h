@@ -29,6 +29,9 @@ skel::SkeletonNode* CreateFigureSkeleton(const std::string& skeletonFile, const 
                                          bool useCache);
 // The low-quality byte of the stored settings is set.
 bool IsLowQualityMode();
+// NetworkConnector::GetServerTime, in seconds; the device's clock while
+// there is no connector.
+int64_t CurrentServerTime();
 // GameController::ShowResponseWaiting.
 void ShowWaitingOverlay();
 // GameController::Restart: the restart runs at the controller's next step.

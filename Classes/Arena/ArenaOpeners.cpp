@@ -3,3 +3,4 @@
 #include "Classes/Panels/PanelManager.h"
 
 void ShowUserLeagueInfoPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::UserLeagueInfoPanel); }
+void ShowRanking() { PanelManager::GetInstance()->ShowSlot(PanelType::RankingTabMenuPanel); }

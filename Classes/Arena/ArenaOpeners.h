@@ -4,3 +4,6 @@
 
 // The league information of the player (slot 113).
 void ShowUserLeagueInfoPanel();
+
+// The main ranking window (slot 40), on the tab last selected.
+void ShowRanking();

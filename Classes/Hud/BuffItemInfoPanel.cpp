@@ -1,5 +1,6 @@
 #include "Classes/Hud/BuffItemInfoPanel.h"
 
+#include "Classes/App/GameServices.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -96,7 +97,7 @@ void BuffItemInfoPanel::UpdateUi(float dt) {
         default: break;
     }
     if (elapsed_ < kRefreshSeconds) return;
-    const int64_t left = int64_t(endTime_) - World::ServerTime();
+    const int64_t left = int64_t(endTime_) - CurrentServerTime();
     if (left <= 0) {
         timeLabel_->setText("");
         close();

@@ -56,5 +56,7 @@ std::vector<PanelRowSpan> GamePanelTables() {
         PanelsPanelRows(),
         UpgradePanelRows(),
         HudPanelRows(),
+        ArenaPanelRows(),
+        RaidPanelRows(),
     };
 }

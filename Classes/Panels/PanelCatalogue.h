@@ -96,3 +96,5 @@ PanelRowSpan HudPanelRows();
 std::vector<PanelRowSpan> GamePanelTables();
 PanelRowSpan DialogsPanelRows();
 PanelRowSpan UpgradePanelRows();
+PanelRowSpan ArenaPanelRows();
+PanelRowSpan RaidPanelRows();

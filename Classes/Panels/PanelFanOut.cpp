@@ -76,7 +76,6 @@ namespace panel_fan_out {
 using namespace panel_steps;
 
 // Body offsets the fan-out reads.
-constexpr size_t kRankingTypeAt = 0;     // 83, 379: int8 RankingType
 constexpr size_t kStampListCountAt = 0;  // 394: int16 count, then the entries
 constexpr size_t kStampEntrySize = 4;    // StampProperty, int16 data id first
 constexpr size_t kActionAt = 0;          // 10041: int8 action, then the name
@@ -88,19 +87,6 @@ constexpr int kOfflineRewardBadge = NOTIFICATION_OFFLINE_REWARD;
 constexpr int kAnotherDuelBadge = 2;
 constexpr int kEventPopupTutorial = 14;  // TutorialType
 constexpr int32_t kKorean = 1;           // TextLanguageType
-
-// 83, 379: the ranking window by the list's ranking type.
-void rankingList(PanelManager& pm, const PacketBase& packet) {
-    PanelType window;
-    switch (packet.i8(kRankingTypeAt)) {
-        case 2: window = PanelType::ChallengeRankingTabMenuPanel; break;
-        case 8: window = PanelType::RankerCutRankingTabMenuPanel; break;
-        case 10: window = PanelType::BossChallengeRankingTabMenuPanel; break;
-        default: window = PanelType::RankingTabMenuPanel; break;
-    }
-    Run(pm, packet, {Create(window), Hand(window)});
-    if (packet.type() == GameMessage::GetRankingListRes) Run(pm, packet, {Hand(PanelType::ArenaPanel)});
-}
 
 void offlineRewardTaken(PanelManager&, const PacketBase&) {
     World::GetInstance()->DeleteNotification(kOfflineRewardBadge);
@@ -211,7 +197,6 @@ const std::vector<PanelHears>& fanOutRows() {
          {Hand(P::ArenaPanel)}},
         {{ByController(G::FinishTrainingNotify), ByController(A::StartDuelFail)},
          {Hand(P::ArenaPanel), Hand(P::DuelResultPanel)}},
-        {{ByController(G::GetRankingListRes), ByController(G::GetGuildRankingListRes)}, {Call(rankingList)}},
         {{ByController(G::GetRankerDetailRes), ByController(G::GetFriendDetailRes),
           ByController(G::GetGuildMemberDetailRes), ByController(A::GetOnlineUserDetailRes)},
          {Create(P::ShowRankerDetailPanel), Hand(P::ShowRankerDetailPanel)}},
@@ -242,8 +227,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::CostumeListNotify, Gate::CostumeListInLobby), ByController(G::CostumeExtractionNotify)},
          {Create(P::ReceiveCostumeInfoPanel), Hand(P::ReceiveCostumeInfoPanel), Hand(P::CostumeShopPanel)}},
         {{ByHud(G::BuyCostumeRes)}, {Hand(P::CostumeShopPanel)}},
-        {{ByController(G::GetRaidRankingListRes), ByController(C::RaidRankingOpenEvent)},
-         {Create(P::RaidRankingTabMenuPanel), Hand(P::RaidRankingTabMenuPanel)}},
         {{ByHud(G::OpenRegionNotify), ByHud(G::CloseRegionNotify), ByController(C::FirstRegionOpenEvent),
           ByController(C::WorldMapSelectionResetEvent)},
          {Create(P::WorldMapPanel), Hand(P::WorldMapPanel)}},
@@ -266,8 +249,6 @@ const std::vector<PanelHears>& fanOutRows() {
           ByController(G::RefuseGuildAdmissionRes), ByController(G::RefuseGuildAdmissionNotify),
           ByController(G::BanishGuildMemberNotify)},
          {Hand(P::GuildTabMenuPanel), Hand(P::GuildPanel)}},
-        {{ByController(G::GetSimpleGuildMemberListRes)},
-         {Create(P::SimpleGuildMemberListPanel), Hand(P::SimpleGuildMemberListPanel)}},
         {{ByController(G::GetGuildOccupationInfoRes), ByController(G::GetGuildOccupationInfoNotify)},
          {Hand(P::GuildOccupationPanel)}},
         {{ByController(G::GetGuildOccupationRankingRes)}, {HandWhileVisible(P::GuildOccupationPanel)}},
@@ -309,18 +290,12 @@ const std::vector<PanelHears>& fanOutRows() {
          {Create(P::IapShopPanel), Hand(P::IapShopPanel)}},
         {{ByController(C::PotionShopOpenEvent)}, {Open(P::PotionShopPanel)}},
         {{ByController(C::EnterSelectedRegionEvent)}, {Hand(P::RegionPanel)}},
-        {{ByController(C::ChallengeRankingOpenEvent)},
-         {Create(P::ChallengeRankingTabMenuPanel), Hand(P::ChallengeRankingTabMenuPanel)}},
-        {{ByController(C::BossChallengeRankingOpenEvent)},
-         {Create(P::BossChallengeRankingTabMenuPanel), Hand(P::BossChallengeRankingTabMenuPanel)}},
         {{ByController(C::RankerCutRankingOpenEvent)},
          {Create(P::RankerCutRankingTabMenuPanel), Hand(P::RankerCutRankingTabMenuPanel)}},
         {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
         {{ByController(C::UserLeagueInfoOpenEvent)}, {Open(P::UserLeagueInfoPanel)}},
         {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
         {{ByHud(C::RandomQuestGoEvent)}, {Call(randomQuestGo)}},
-        {{ByController(C::WeeklyEventRankingOpenEvent)},
-         {Create(P::RankingTabMenuPanel), Hand(P::RankingTabMenuPanel)}},
     };
     return rows;
 }

@@ -55,6 +55,13 @@ bool TabWindow::Select(int tab) {
     const int before = bar_.Current();
     if (!bar_.Select(tab)) return false;
     if (PanelBase* old = Page(before)) old->HidePanel(false);
+    if (PanelBase* page = Make(tab)) page->ShowPanel();
+    if (onSelect_) onSelect_(tab);
+    return true;
+}
+
+PanelBase* TabWindow::Make(int tab) {
+    if (tab < 0 || size_t(tab) >= made_.size()) return nullptr;
     PanelBase*& page = made_[size_t(tab)];
     if (!page && tabs_[size_t(tab)].makePage) {
         page = tabs_[size_t(tab)].makePage();
@@ -63,9 +70,7 @@ bool TabWindow::Select(int tab) {
             owner_->addChildPanel(page);
         }
     }
-    if (page) page->ShowPanel();
-    if (onSelect_) onSelect_(tab);
-    return true;
+    return page;
 }
 
 void TabWindow::ShowCurrent() {

@@ -68,6 +68,9 @@ public:
     // before hidden. False, changing nothing, for the open tab or one out of
     // range.
     bool Select(int tab);
+    // Makes (and builds, hidden) the tab's page when it has none, for a
+    // window that fills a page it does not show; null out of range.
+    PanelBase* Make(int tab);
     // Shows the open tab's page again (the owner's hide hid it), for the
     // owner's ShowPanel.
     void ShowCurrent();

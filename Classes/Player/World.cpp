@@ -460,8 +460,6 @@ bool World::CheckShowAdsNotification(int messageId) {
 
 bool World::IsPremiumBuffOn() const { return worldServerTime() < premiumBuffEndTime; }
 
-int64_t World::ServerTime() { return worldServerTime(); }
-
 int64_t World::GetResetCountdown(int index) const {
     return index >= 0 && index < kResetCountdowns ? resetCountdown[index] : 0;
 }

@@ -112,8 +112,6 @@ public:
     // Whether the finished play named by the message raises the show-ad badge.
     bool CheckShowAdsNotification(int messageId);
     bool IsPremiumBuffOn() const;
-    // The server's clock in seconds; the device's while there is no connector.
-    static int64_t ServerTime();
 
     void ProcessPacket(const PacketBase* packet) override;
 

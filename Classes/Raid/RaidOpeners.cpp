@@ -1,5 +1,8 @@
 #include "Classes/Raid/RaidOpeners.h"
 
-#include "Classes/Panels/PanelOpeners.h"
+#include "Classes/Panels/PanelManager.h"
 
 void ShowRaidAuction() { PanelManager::GetInstance()->ShowSlot(PanelType::RaidAuctionPanel); }
+void InitChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::ChallengeRankingTabMenuPanel); }
+void InitBossChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::BossChallengeRankingTabMenuPanel); }
+void InitRaidRanking() { PanelManager::GetInstance()->InitSlot(PanelType::RaidRankingTabMenuPanel); }

@@ -1,5 +1,12 @@
-// The openers of the raid panels (Classes/Raid/RaidOpeners.cpp).
+// The openers of the raid and challenge panels: each opens or builds its
+// slot of the panel manager (Classes/Raid/RaidOpeners.cpp).
 #pragma once
 
 // The raid loot auction (slot 45); opens nothing until its class lands.
 void ShowRaidAuction();
+// The challenge tower's ranking window (slot 54), built hidden.
+void InitChallengeRanking();
+// The boss challenge's ranking window (slot 38), built hidden.
+void InitBossChallengeRanking();
+// The raid ranking window (slot 39), built hidden.
+void InitRaidRanking();

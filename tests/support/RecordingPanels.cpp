@@ -117,11 +117,11 @@ void RecordingPanels::fill(const std::vector<PanelType>& types) {
         row.type = t;
         row.className = name.c_str();
         row.make = &MakePanel<RecordingPanel>;
-        // What the slot hears stays with the slot: the recording stands in
-        // for its class only.
-        const PanelRow* current = pm->Catalogue().Row(t);
-        row.hears = current ? current->hears : nullptr;
-        row.hearsCount = current ? current->hearsCount : 0;
+        // A slot keeps what its panel hears, so the fan-out reaches it still.
+        const auto kept = replaced_.find(int(t));
+        const PanelRow* original = kept != replaced_.end() ? kept->second : pm->Catalogue().Row(t);
+        row.hears = original ? original->hears : nullptr;
+        row.hearsCount = original ? original->hearsCount : 0;
         const PanelRow* old = pm->PutPanelRow(t, &row);
         if (!replaced_.count(int(t))) replaced_[int(t)] = old;
     }

@@ -162,6 +162,8 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         PanelsPanelRows(),   // here
         UpgradePanelRows(),  // tests/game/Upgrade/UpgradeSmokeTest.cpp
         HudPanelRows(),      // tests/game/Hud/HudSmokeTest.cpp
+        ArenaPanelRows(),    // tests/game/Arena/ArenaSmokeTest.cpp
+        RaidPanelRows(),     // tests/game/Raid/RaidSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

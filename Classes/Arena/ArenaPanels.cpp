@@ -1,0 +1,50 @@
+// The arena's panels: the rankings.
+#include "Classes/Arena/RankingListPanel.h"
+#include "Classes/Arena/RankingTabMenuPanel.h"
+#include "Classes/Arena/SimpleGuildMemberListPanel.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelSteps.h"
+#include "framework/Base/PacketBase.h"
+
+namespace arena_panels {
+
+using namespace panel_steps;
+using P = PanelType;
+
+constexpr size_t kListRankingTypeAt = 0;  // 83, 379: int8 RankingType
+
+// 83, 379: the ranking window of the list's ranking type; 83 also reaches
+// the arena panel.
+void rankingList(PanelManager& pm, const PacketBase& packet) {
+    PanelType window;
+    switch (packet.i8(kListRankingTypeAt)) {
+        case RANKING_TYPE_CHALLENGE_TOWER: window = P::ChallengeRankingTabMenuPanel; break;
+        case RANKING_TYPE_RANKER_CUT: window = P::RankerCutRankingTabMenuPanel; break;
+        case RANKING_TYPE_BOSS_CHALLENGE: window = P::BossChallengeRankingTabMenuPanel; break;
+        default: window = P::RankingTabMenuPanel; break;
+    }
+    Run(pm, packet, {Create(window), Hand(window)});
+    if (packet.type() == GameMessage::GetRankingListRes) Run(pm, packet, {Hand(P::ArenaPanel)});
+}
+
+const PanelHears kRankingHears[] = {
+    {{ByController(GameMessage::GetRankingListRes), ByController(GameMessage::GetGuildRankingListRes)},
+     {Call(rankingList)}},
+    {{ByController(ClientEvent::WeeklyEventRankingOpenEvent)}, {Create(P::RankingTabMenuPanel), Hand(P::RankingTabMenuPanel)}},
+};
+const PanelHears kGuildMemberHears[] = {
+    {{ByController(GameMessage::GetSimpleGuildMemberListRes)},
+     {Create(P::SimpleGuildMemberListPanel), Hand(P::SimpleGuildMemberListPanel)}},
+};
+
+const PanelRow kArenaPanels[] = {
+    PanelHearing(PANEL(RankingTabMenuPanel), kRankingHears),
+    PanelHearing(PANEL(SimpleGuildMemberListPanel), kGuildMemberHears),
+};
+
+}  // namespace arena_panels
+
+PanelRowSpan ArenaPanelRows() { return RowsOf(arena_panels::kArenaPanels); }

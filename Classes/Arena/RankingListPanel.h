@@ -1,0 +1,66 @@
+// One ranking list, a child panel of a ranking window: 52 rows built once
+// and refilled by the answers, the player's own bar under them, a detail
+// button per row. It asks for its list when shown and its last request is
+// more than 600 s of server time old. Nodes: "list", rows with "rankIcon" or
+// "rankLabel", "name", "value", "value2", "detail" (tag: the ranked index)
+// and "detailLabel"; the bar "bar" with "ownRank", "ownName", "ownValue".
+//
+// Every ranking window makes its lists as the pages of its tab window:
+//
+//   {"RANKING_TAB_PVP", [] { return MakeRankingList(RANKING_TYPE_PVP, LeagueSubKey()); }},
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Classes/Arena/RankingRecords.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+class PacketBase;
+
+class RankingListPanel : public PanelBase {
+public:
+    static constexpr size_t kRowCount = 52;
+    static constexpr size_t kRankedCount = ranking_bodies::kRowCount;
+    static constexpr int64_t kRefreshSeconds = 600;
+
+    // Applies to the next request, answer and tap; the rank cells stay.
+    void SetRankingType(RankingType type, int16_t subKey);
+    void Init(eng::Node* host) override;
+    // Shown without swallowing, so touches reach the host's widgets.
+    void ShowPanel() override;
+    // The request rule.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+    // A tap on the detail button tagged index: the ranked player's detail,
+    // or the guild's members; ignored outside 0..49 or for an empty place.
+    void TapRow(int index);
+
+    RankingType GetRankingType() const { return type_; }
+    int16_t GetSubKey() const { return subKey_; }
+    int64_t GetLastRequestTime() const { return lastRequest_; }
+    int64_t RankedId(size_t i) const { return i < kRankedCount ? ranked_[i] : 0; }
+    const RowPool& Rows() const { return rows_; }
+
+private:
+    bool leagueList() const { return type_ == RANKING_TYPE_HERO_LEVEL || type_ == RANKING_TYPE_PVP; }
+    void onRankingList(const PacketBase& p);
+    void onRaidList(const PacketBase& p);
+    void onGuildList(const PacketBase& p);
+    void onMiniGameList(const PacketBase& p);
+    void showRows(size_t count);
+    eng::Label* ownLabel(const char* name) const;
+
+    RankingType type_ = RANKING_TYPE_NONE;
+    int16_t subKey_ = 0;
+    int64_t lastRequest_ = 0;
+    std::array<int64_t, kRankedCount> ranked_{};
+    RowPool rows_;
+};
+
+// A list of type and sub-key, not yet built (Init on the host's frame);
+// null when it cannot be made.
+RankingListPanel* MakeRankingList(RankingType type, int16_t subKey);
+// The player's league id, the sub-key of the league lists (0 without one).
+int16_t LeagueSubKey();

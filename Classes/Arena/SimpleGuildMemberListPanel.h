@@ -1,0 +1,39 @@
+// Another guild's members (slot 25): the guild's name over a list of its
+// members, each with grade icon, name and level, leaders first. Filled and
+// shown by every GetSimpleGuildMemberListRes. Nodes: "title", "list", rows
+// with "grade", "name", "level"; "close".
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+class SimpleGuildMemberListPanel : public PanelBase {
+public:
+    // One member place; empty places carry grade -10.
+    struct ListMember {
+        static constexpr int8_t kEmptyGrade = -10;
+        int8_t grade = kEmptyGrade;
+        std::string name;
+        int32_t level = 0;
+        bool filled = false;
+        // Members before empty places, then by grade; equal ones keep their
+        // order under a stable sort.
+        static bool Compare(const ListMember& a, const ListMember& b);
+    };
+
+    void Init(eng::Node* host) override;
+    void ShowPanel() override { ShowAsModal(); }
+    void UpdateUi(float dt) override {}
+    void ProcessPacket(const PacketBase* packet) override;
+
+    const std::list<ListMember>& Members() const { return members_; }
+    const RowPool& Rows() const { return rows_; }
+
+private:
+    RowPool rows_;
+    std::list<ListMember> members_;
+};

@@ -1,0 +1,44 @@
+#include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
+
+#include "Classes/Arena/RankingListPanel.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+
+namespace {
+constexpr size_t kTowerRankingTypeAt = 0;  // 83: int8 RankingType, int16 sub-key
+constexpr size_t kTowerSubKeyAt = 1;
+constexpr size_t kTowerEventTabAt = 0;  // 10015: int16 tab + 1
+}  // namespace
+
+void ChallengeRankingTabMenuPanel::Init(eng::Node* parent) {
+    Build(parent, {"public_window05.png", 590, 624, 576, 488, 0.555f, 567, 62, "TEXT_AREA_TOWER", 23, RANKING_TYPE_CHALLENGE_TOWER,
+                   kTowerSubKey});
+}
+
+void ChallengeRankingTabMenuPanel::changeTab(int tab) {
+    RankingListPanel* list = tab == 0 ? List() : nullptr;
+    if (!list) {
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,no tower ranking tab %d", LOG_SRC, tab);
+        return;
+    }
+    // One tab: its list is hidden and shown again, which refreshes it.
+    list->HidePanel(false);
+    if (!tabs_.Select(tab)) list->ShowPanel();
+    current_ = tab;
+}
+
+void ChallengeRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !rootNode) return;
+    if (packet->type() == GameMessage::GetRankingListRes) {
+        if (packet->i8(kTowerRankingTypeAt) != RANKING_TYPE_CHALLENGE_TOWER) return;
+        if (packet->i16(kTowerSubKeyAt) - 1 != 0) return;
+        if (RankingListPanel* list = List()) list->ProcessPacket(packet);
+    } else if (packet->type() == ClientEvent::ChallengeRankingOpenEvent) {
+        const int tab = packet->i16(kTowerEventTabAt) - 1;
+        if (tab != 0) return;
+        changeTab(tab);
+        ShowPanel();
+    }
+}

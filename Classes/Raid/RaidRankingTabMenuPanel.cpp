@@ -1,0 +1,27 @@
+#include "Classes/Raid/RaidRankingTabMenuPanel.h"
+
+#include "Classes/Arena/RankingListPanel.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "framework/Base/PacketBase.h"
+
+namespace {
+constexpr size_t kRaidEventIdAt = 0;  // 10016: int16 raid id
+}  // namespace
+
+void RaidRankingTabMenuPanel::Init(eng::Node* parent) {
+    Build(parent, {"chat_tapon.png", 592, 627, 569, 490, 0.558f, 569, 62, "RANK_TAB_BUTTON_RAID", 23, RANKING_TYPE_RAID, 0});
+}
+
+void RaidRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !rootNode) return;
+    RankingListPanel* list = List();
+    if (packet->type() == GameMessage::GetRaidRankingListRes) {
+        if (list) list->ProcessPacket(packet);
+    } else if (packet->type() == ClientEvent::RaidRankingOpenEvent) {
+        // A visible window re-points its list without asking: the new raid is
+        // asked for when the window is opened again.
+        if (list) list->SetRankingType(RANKING_TYPE_RAID, packet->i16(kRaidEventIdAt));
+        ShowPanel();
+    }
+}

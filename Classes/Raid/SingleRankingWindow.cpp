@@ -1,0 +1,35 @@
+#include "Classes/Raid/SingleRankingWindow.h"
+
+#include "Classes/Arena/RankingListPanel.h"
+#include "Classes/Panels/PanelNodes.h"
+
+RankingListPanel* SingleRankingWindow::List() const { return dynamic_cast<RankingListPanel*>(tabs_.Page(0)); }
+
+void SingleRankingWindow::UpdateUi(float) {
+    if (RankingListPanel* list = List()) list->ShowPanel();
+}
+
+void SingleRankingWindow::Build(eng::Node* parent, const Look& look) {
+    AttachCounted(parent);
+    enum { kMask, kFrame, kArea };
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Cascade(),
+        NineSliceRow(look.frame, Points(look.frameW, look.frameH), {0.5f, 0.49f}, 100).Under(kMask).Cascade()
+            .Name("frame"),
+        NineSliceRow("public_window03.png", Points(look.areaW, look.areaH), {0.5f, look.areaY}, 100).Under(kFrame)
+            .Cascade().Name("area"),
+        NineSliceRow("public_window03sub.png", Points(look.stripW, look.stripH), {0.5f, 1}, 0)
+            .Under(kArea).Anchor(0.5f, 1),
+        ButtonRow("button_exit.png", {0.975f, 0.989f}, 100).Under(kFrame).Sound(Click::Popup).Closes().Name("close"),
+    }, this);
+    rootNode = n[kMask];
+    const RankingType type = look.type;
+    const int16_t subKey = look.subKey;
+    TabStrip strip;
+    strip.first = eng::Vec2(look.areaW * 0.126f, look.areaH * 0.932f);
+    strip.captionSize = look.captionSize;
+    tabs_.Build(this, n[kArea], n[kFrame], strip,
+                {{look.caption, [type, subKey]() -> PanelBase* { return MakeRankingList(type, subKey); }}});
+    tabs_.Make(0);
+    HidePanel(false);
+}

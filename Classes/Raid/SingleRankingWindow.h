@@ -1,0 +1,34 @@
+// A ranking window of one tab and one list: the dimmed screen, the frame,
+// the list area with its tab strip, the close button and the tab whose page
+// is the list. Nodes: "frame", "area", "tab0", "close".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Arena/RankingRecords.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelShapes.h"
+
+class RankingListPanel;
+
+class SingleRankingWindow : public PanelBase {
+public:
+    void ShowPanel() override { ShowAsModal(); }
+    // Shows the list, which asks when its time has come.
+    void UpdateUi(float dt) override;
+    RankingListPanel* List() const;
+
+protected:
+    struct Look {
+        const char* frame;
+        float frameW, frameH, areaW, areaH, areaY, stripW, stripH;
+        const char* caption;
+        float captionSize;
+        RankingType type;
+        int16_t subKey;
+    };
+    // Builds the window hidden, its list made on the tab's first show.
+    void Build(eng::Node* parent, const Look& look);
+
+    TabWindow tabs_;
+};

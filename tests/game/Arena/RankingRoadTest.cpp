@@ -1,0 +1,68 @@
+// The main ranking window against the test peer: the peer expects each
+// request the window's tabs and rows send, byte by byte, and answers it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/Arena/ArenaOpeners.h"
+#include "Classes/Arena/RankingListPanel.h"
+#include "Classes/Arena/RankingTabMenuPanel.h"
+#include "Classes/Arena/SimpleGuildMemberListPanel.h"
+#include "Classes/Panels/PanelManager.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/PanelTest.h"
+#include "tests/support/WorldFixture.h"
+#include "tools/testpeer/lib/Peer.h"
+
+namespace ranking_road_test {
+
+// One ranked row of 83 (49 bytes) and the zeros of the rows after it.
+std::string rankRow(long long userNo, int value, const std::string& name) {
+    return "i64:" + std::to_string(userNo) + " i32:" + std::to_string(value) + " i16:0 i8:0 i16:0 i16:0 i32:0 text26:\"" +
+           name + "\"";
+}
+
+eng::test::WorldPlayer rankingPlayer() {
+    eng::test::WorldPlayer p = eng::test::WorldPlayer::Default();
+    p.afterLists =
+        // The level list of league 0, which names no league row.
+        "expect 82 i8:1 i16:0\n"
+        "send 83 i8:1 i16:0 " + rankRow(501, 40, "ann") + " zeros:2401 zeros:45\n"
+        // The event tab's list.
+        "expect 82 i8:7 i16:0\n"
+        "send 83 i8:7 i16:0 " + rankRow(601, 4321, "bea") + " " + rankRow(602, 1234, "cid") + " zeros:2352 zeros:45\n"
+        // The guild tab's list, and a tap on its first row.
+        "expect 378\n"
+        "send 379 i64:153 zeros:44 text37:\"Knights\" zeros:245 i64:1250 zeros:26 zeros:18032\n"
+        "expect 384 i64:153\n"
+        "send 385 i16:7 text37:\"Knights\" i32:30 i8:1 text26:\"lead\" zeros:899\n";
+    return p;
+}
+
+TEST(RankingRoad, TabsAskThePeerAndARowTapOpensTheGuildsMembers) {
+    eng::test::PanelTest<RankingTabMenuPanel> t(PanelType::RankingTabMenuPanel, [](PanelManager&) { ShowRanking(); },
+                                                rankingPlayer());
+    ASSERT_TRUE(t.ready()) << t.error();
+    eng::test::WorldFixture& w = t.world();
+    RankingTabMenuPanel* window = t.panel();
+    ASSERT_TRUE(w.until([] { return eng::test::logged("invalid duel league data, leagueId:0", eng::test::Match::Part); }))
+        << "the level list of no league";
+    EXPECT_EQ(window->List(0)->Rows().Filled(), RankingListPanel::kRowCount) << "its rows stay as built";
+
+    ASSERT_TRUE(t.tap("tab3"));
+    ASSERT_TRUE(w.until([&] { return window->List(3) && window->List(3)->RankedId(1) == 602; }));
+    EXPECT_EQ(window->List(3)->Rows().Filled(), 2u);
+
+    ASSERT_TRUE(t.tap("tab2"));
+    ASSERT_TRUE(w.until([&] { return window->List(2) && window->List(2)->RankedId(0) == 153; }));
+    ASSERT_TRUE(w.h().tap(eng::test::FindNode(window->List(2)->Rows().At(0), "detail")));
+    SimpleGuildMemberListPanel* members = nullptr;
+    ASSERT_TRUE(w.until([&] {
+        members = dynamic_cast<SimpleGuildMemberListPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::SimpleGuildMemberListPanel));
+        return members && members->isVisible();
+    }));
+    EXPECT_EQ(members->Rows().Filled(), 1u);
+    EXPECT_EQ(w.peer().error(), "");
+}
+
+}  // namespace ranking_road_test

@@ -1,0 +1,53 @@
+// The raid and challenge panels of Classes/Raid/RaidPanels.cpp once through
+// their life on the world scene of a logged-in player
+// (tests/support/PanelSmoke.h), a row per slot and state.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Raid/RaidOpeners.h"
+#include "framework/Base/PacketBase.h"
+#include "tests/support/PanelSmoke.h"
+
+namespace raid_smoke_test {
+
+using eng::test::SlotSmokeRow;
+
+// The event the window's button posts, with its 16-bit value.
+void post(PanelManager& pm, uint16_t event, int16_t value) {
+    const uint8_t body[2] = {uint8_t(value), uint8_t(uint16_t(value) >> 8)};
+    PacketBase p(event, body, sizeof body);
+    pm.ProcessPacket(&p);
+}
+
+const std::vector<SlotSmokeRow> kRaidSmokeRows = {
+    {PanelType::ChallengeRankingTabMenuPanel, "tower",
+     [](PanelManager& pm) {
+         InitChallengeRanking();
+         post(pm, ClientEvent::ChallengeRankingOpenEvent, 1);
+     }},
+    {PanelType::RaidRankingTabMenuPanel, "raid",
+     [](PanelManager& pm) {
+         InitRaidRanking();
+         post(pm, ClientEvent::RaidRankingOpenEvent, 1);
+     }},
+    {PanelType::BossChallengeRankingTabMenuPanel, "boss",
+     [](PanelManager& pm) {
+         InitBossChallengeRanking();
+         post(pm, ClientEvent::BossChallengeRankingOpenEvent, 0);
+     }},
+};
+
+struct RaidSmoke : eng::test::SmokeInWorld {};
+
+TEST_F(RaidSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kRaidSmokeRows); }
+
+TEST(RaidSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
+    eng::test::ExpectRowsCoverTable(kRaidSmokeRows, RaidPanelRows());
+}
+
+}  // namespace raid_smoke_test

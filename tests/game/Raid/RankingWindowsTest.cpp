@@ -1,0 +1,118 @@
+// The tower's and the boss challenge's ranking windows on the logged-in
+// player in the world scene: opened by their events, their one list asking
+// and taking only its own answers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameController.h"
+#include "Classes/Arena/RankingListPanel.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
+#include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
+#include "Classes/Raid/RaidRankingTabMenuPanel.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Button.h"
+#include "tests/support/PanelTest.h"
+
+namespace ranking_windows_test {
+
+using Lines = std::vector<std::string>;
+
+struct Windows : ::testing::Test {
+    // Any panel in no slot stands the world up; the windows come by events.
+    eng::test::PanelTest<RankingListPanel> t;
+    PanelManager* pm = PanelManager::GetInstance();
+
+    void SetUp() override { ASSERT_TRUE(t.world().ready()) << t.world().error(); }
+    void post(uint16_t type, std::vector<uint8_t> body) {
+        PacketBase p(type, body.data(), body.size());
+        pm->ProcessPacket(&p);
+        t.frame(2);
+        GameController::GetInstance()->HideResponseWaiting();
+    }
+    // 83 of a type and sub-key with one ranked player.
+    std::vector<uint8_t> rankingList(int8_t type, int16_t subKey) {
+        std::vector<uint8_t> b(2498, 0);
+        b[0] = uint8_t(type);
+        b[1] = uint8_t(subKey);
+        b[3] = 7;       // user number
+        b[3 + 23] = 'z';  // name
+        return b;
+    }
+};
+
+TEST_F(Windows, TheTowerEventOpensTheTowerListAndOnlyItsAnswersReachIt) {
+    t.mark();
+    post(ClientEvent::ChallengeRankingOpenEvent, {2, 0});
+    EXPECT_EQ(pm->GetPanel(PanelType::ChallengeRankingTabMenuPanel) == nullptr ||
+                  !pm->GetPanel(PanelType::ChallengeRankingTabMenuPanel)->isVisible(),
+              true)
+        << "a tab the window does not have";
+    post(ClientEvent::ChallengeRankingOpenEvent, {1, 0});
+    auto* w = dynamic_cast<ChallengeRankingTabMenuPanel*>(pm->GetPanel(PanelType::ChallengeRankingTabMenuPanel));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(t.h().isShown(w));
+    EXPECT_EQ(t.requests(), Lines({"82 020100"}));
+    ASSERT_NE(w->List(), nullptr);
+    for (int8_t type : {1, 10}) {
+        post(GameMessage::GetRankingListRes, rankingList(type, 1));
+        EXPECT_EQ(w->List()->Rows().Filled(), RankingListPanel::kRowCount) << int(type);
+    }
+    post(GameMessage::GetRankingListRes, rankingList(2, 2));
+    EXPECT_EQ(w->List()->Rows().Filled(), RankingListPanel::kRowCount) << "another challenge kind";
+    post(GameMessage::GetRankingListRes, rankingList(2, 1));
+    EXPECT_EQ(w->List()->Rows().Filled(), 1u);
+
+    t.mark();
+    post(ClientEvent::ChallengeRankingOpenEvent, {1, 0});
+    EXPECT_TRUE(t.requests().empty()) << "within 600 s the list does not ask again";
+}
+
+TEST_F(Windows, TheBossWindowAsksOnEachNewWindowAndNotWhileShown) {
+    t.mark();
+    post(ClientEvent::BossChallengeRankingOpenEvent, {});
+    auto* w = dynamic_cast<BossChallengeRankingTabMenuPanel*>(pm->GetPanel(PanelType::BossChallengeRankingTabMenuPanel));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(t.h().isShown(w));
+    EXPECT_EQ(t.requests(), Lines({"82 0a0000"}));
+    auto* tab = eng::test::FindNode<eng::ui::Button>(w, "tab0");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->isEnabled()) << "the only tab is always selected";
+
+    post(ClientEvent::BossChallengeRankingOpenEvent, {});
+    EXPECT_EQ(t.requests().size(), 1u);
+
+    post(GameMessage::GetRankingListRes, rankingList(10, 0));
+    EXPECT_EQ(w->List()->Rows().Filled(), 1u);
+
+    pm->HidePanel(PanelType::BossChallengeRankingTabMenuPanel);
+    t.frame();
+    post(ClientEvent::BossChallengeRankingOpenEvent, {});
+    EXPECT_EQ(t.requests(), Lines({"82 0a0000", "82 0a0000"})) << "a new window has a new list";
+}
+
+TEST_F(Windows, TheRaidEventPointsTheListAndAVisibleWindowAsksNothingNew) {
+    std::vector<uint8_t> raidAnswer(1749, 0);
+    raidAnswer[2] = 1;
+    t.mark();
+    post(GameMessage::GetRaidRankingListRes, raidAnswer);
+    auto* w = dynamic_cast<RaidRankingTabMenuPanel*>(pm->GetPanel(PanelType::RaidRankingTabMenuPanel));
+    ASSERT_NE(w, nullptr) << "an answer builds the window";
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->List()->Rows().Filled(), 2u) << "the group header and the last attacker";
+    EXPECT_TRUE(t.requests().empty());
+
+    post(ClientEvent::RaidRankingOpenEvent, {3, 0});
+    EXPECT_TRUE(t.h().isShown(w));
+    EXPECT_EQ(t.requests(), Lines({"268 0300"}));
+    post(ClientEvent::RaidRankingOpenEvent, {4, 0});
+    EXPECT_EQ(w->List()->GetSubKey(), 4);
+    EXPECT_EQ(t.requests().size(), 1u) << "re-pointed without a request";
+}
+
+}  // namespace ranking_windows_test
