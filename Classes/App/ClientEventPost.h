@@ -9,6 +9,8 @@
 
 // GameController::ProcessPacket with a bodiless record of that type.
 void PostClientEvent(uint16_t type);
+// The same with a one-byte body (the size field left 0).
+void PostClientEvent(uint16_t type, int8_t value);
 // Controller::ShowSystemMessage: text shown for seconds, of a system message type.
 void ShowToast(const std::string& text, int type, float seconds);
 // When the connection-failure notice is up, the game restarts to try the

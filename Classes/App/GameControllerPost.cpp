@@ -10,6 +10,14 @@ void PostClientEvent(uint16_t type) {
     gc->ProcessPacket(&event);
 }
 
+void PostClientEvent(uint16_t type, int8_t value) {
+    GameController* gc = GameController::GetInstance();
+    if (!gc) return;
+    const uint8_t body[1] = {uint8_t(value)};
+    PacketBase event(0, type, body, sizeof body);
+    gc->ProcessPacket(&event);
+}
+
 void ShowToast(const std::string& text, int type, float seconds) {
     if (GameController* gc = GameController::GetInstance()) gc->ShowSystemMessage(text, type, seconds);
 }

@@ -2,6 +2,7 @@
 // (Classes/Dialogs/DialogsOpeners.cpp).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 void ShowServerMaintenanceNotice();
@@ -12,3 +13,20 @@ void ShowRequestReview();
 void ShowSelectLanguage(bool first);
 void ShowMacroWarning();
 void ShowUserInfoErrorMessagePanel(const std::string& text);
+
+// Party, guild, auto-play, feature confirmations and reading.
+void ShowInvitePartyMemberPanel();
+// The user action menu's choice: the dialog with the player's name in its field.
+void ShowInvitePartyMemberWithName(const std::string& name);
+// The oldest queued invitation; nothing (one log line) without a party or
+// with no invitation waiting.
+void ShowReceivePartyInvitationPanel();
+void ShowChangeGuildMemberGrade(int64_t memberUserNo);
+void ShowGuildNotice();
+void ShowAutoAttackOption();
+// The three keep the value they were built with while open.
+void ShowCheckKingdomQuestAcceptPanel(int16_t questId);
+void ShowConfirmPetLevelUpPanel(int16_t petDataId, bool levelUp);
+void ShowConfirmTempleDonationPanel(int64_t amount);
+void ShowConfirmSaveAutoStatPercent();
+void ShowDescription(const std::string& titleAlias, const std::string& descriptionAlias);

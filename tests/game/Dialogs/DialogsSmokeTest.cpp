@@ -8,6 +8,11 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "tests/support/PanelSmoke.h"
+// Party, guild, auto-play, feature confirmations, reading, rename and mini-game results.
+#include "Classes/Dialogs/ConfirmChangeNickNamePanel.h"
+#include "Classes/Dialogs/MiniGameResultPanels.h"
+#include "Classes/Dialogs/ReadingPanels.h"
+#include "tests/game/Dialogs/DialogWorld.h"
 
 namespace {
 
@@ -24,6 +29,86 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
          eng::test::ClearReviewAsked();
          ShowRequestReview();
      }},
+    // Party, guild, auto-play, feature confirmations and reading.
+    {PanelType::InvitePartyMemberPanel, "empty", [](PanelManager&) { ShowInvitePartyMemberPanel(); }},
+    {PanelType::InvitePartyMemberPanel, "named", [](PanelManager&) { ShowInvitePartyMemberWithName("Friend"); }},
+    {PanelType::ReceivePartyInvitationPanel, "invited",
+     [](PanelManager&) {
+         dialog_world::QueueInvitation(5150, "Inviter");
+         ShowReceivePartyInvitationPanel();
+     }},
+    {PanelType::ChangeGuildMemberGradePanel, "co-leader",
+     [](PanelManager&) {
+         dialog_world::JoinGuild(77, "Guild", "", {{880011, 1}, {6001, 2}, {6003, 3}, {6006, 6}});
+         ShowChangeGuildMemberGrade(6001);
+     }},
+    {PanelType::ChangeGuildMemberGradePanel, "elite",
+     [](PanelManager&) {
+         dialog_world::JoinGuild(77, "Guild", "", {{880011, 1}, {6001, 2}, {6003, 3}, {6006, 6}});
+         ShowChangeGuildMemberGrade(6003);
+     }},
+    {PanelType::ChangeGuildMemberGradePanel, "member",
+     [](PanelManager&) {
+         dialog_world::JoinGuild(77, "Guild", "", {{880011, 1}, {6001, 2}, {6003, 3}, {6006, 6}});
+         ShowChangeGuildMemberGrade(6006);
+     }},
+    {PanelType::ShowGuildNoticePanel, "notice",
+     [](PanelManager&) {
+         dialog_world::JoinGuild(77, "Guild", "Raid at nine, bring potions.", {{880011, 1}});
+         ShowGuildNotice();
+     }},
+    {PanelType::ShowAutoOptionPanel, "options", [](PanelManager&) { ShowAutoAttackOption(); }},
+    {PanelType::CheckKingdomQuestAcceptPanel, "quest", [](PanelManager&) { ShowCheckKingdomQuestAcceptPanel(3); }},
+    {PanelType::ConfirmPetLevelUpPanel, "summon", [](PanelManager&) { ShowConfirmPetLevelUpPanel(501, false); }},
+    {PanelType::ConfirmPetLevelUpPanel, "level-up", [](PanelManager&) { ShowConfirmPetLevelUpPanel(501, true); }},
+    {PanelType::ConfirmTempleDonationPanel, "amount", [](PanelManager&) { ShowConfirmTempleDonationPanel(50000); }},
+    {PanelType::ShowMacroWarningPanel, "warning", [](PanelManager&) { ShowMacroWarning(); }},
+    {PanelType::ConfirmSaveAutoStatPercentPanel, "asked", [](PanelManager&) { ShowConfirmSaveAutoStatPercent(); }},
+    {PanelType::DeleteCharacterPanel, "asked", [](PanelManager& pm) { pm.ShowSlot(PanelType::DeleteCharacterPanel); }},
+    {PanelType::ShowDescriptionPanel, "recipe",
+     [](PanelManager&) { ShowDescription("TEXT_AUTO_OPTION", "MACRO_WARNING_DESC"); }},
+};
+
+// A dialog in no slot, built on the scene as its owner builds it and shown.
+template <class D>
+eng::test::HostSmokeRow dialogHost(const std::string& name, const std::string& state, bool oneButton,
+                                   std::function<void(D*)> before = {}) {
+    return {name, state,
+            [oneButton, before](eng::Node* scene) -> eng::Node* {
+                D* d = eng::create<D>();
+                if (!d) return nullptr;
+                d->SetOneButton(oneButton);
+                if (before) before(d);
+                d->Init(scene);
+                d->ShowPanel();
+                return d;
+            },
+            {},
+            [](eng::Node* host) {
+                if (auto* d = dynamic_cast<ConfirmPanel*>(host)) d->HidePanel();
+                eng::releaseAtFrameEnd(host);
+            }};
+}
+
+const std::vector<eng::test::HostSmokeRow> kDialogsHostRows = {
+    dialogHost<RankMiniGameOverPanel>("RankMiniGameOverPanel", "flappy", true, [](RankMiniGameOverPanel* d) {
+        d->SetData(1);
+    }),
+    dialogHost<RankMiniGameOverPanel>("RankMiniGameOverPanel", "missile-war", true, [](RankMiniGameOverPanel* d) {
+        d->SetData(4);
+    }),
+    dialogHost<DiceGameOverPanel>("DiceGameOverPanel", "trap", true),
+    dialogHost<DiceCongratulationPanel>("DiceCongratulationPanel", "reward", true),
+    dialogHost<DiceCheckPanel>("DiceCheckPanel", "stop", false),
+    dialogHost<ConfirmChangeNickNamePanel>("ConfirmChangeNickNamePanel", "nickname", false,
+                                           [](ConfirmChangeNickNamePanel* d) { d->SetData(4000); }),
+    dialogHost<ConfirmChangeNickNamePanel>("ConfirmChangeNickNamePanel", "guild-name", false,
+                                           [](ConfirmChangeNickNamePanel* d) {
+                                               dialog_world::JoinGuild(77, "Old Guild", "", {{880011, 1}});
+                                               d->SetData(4010);
+                                           }),
+    dialogHost<ShowNoticeDetailPanel>("ShowNoticeDetailPanel", "newest", true,
+                                      [](ShowNoticeDetailPanel* d) { d->SetData(0); }),
 };
 
 struct DialogsSmoke : eng::test::SmokeInWorld {};
@@ -33,5 +118,9 @@ TEST_F(DialogsSmoke, EveryDialogOfThisFolderOpensShowsClosesAndLeavesNothing) { 
 TEST(DialogsSmokeTable, EveryDialogOfThisFolderHasItsRowAndEveryRowItsDialog) {
     eng::test::ExpectRowsCoverTable(kDialogsSmokeRows, DialogsPanelRows());
 }
+
+TEST_F(DialogsSmoke, EveryDialogInNoSlotIsBuiltShownAndClosedLeavingNothing) { walk(kDialogsHostRows); }
+
+TEST(DialogsSmokeTable, HostRowsNameEachDialogAndStateOnce) { eng::test::ExpectHostRowsDistinct(kDialogsHostRows); }
 
 }  // namespace

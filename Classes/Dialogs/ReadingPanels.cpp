@@ -1,0 +1,60 @@
+#include "Classes/Dialogs/ReadingPanels.h"
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/World.h"
+#include "Classes/Social/Notice.h"
+#include "framework/Base/Log.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
+
+void ShowDescriptionPanel::initSubUi() {
+    OnTapped(confirm_, [] { PanelManager::GetInstance()->HidePanel(PanelType::ShowDescriptionPanel); });
+}
+
+void ShowDescriptionPanel::UpdateUi(float) {
+    TextManager* tm = TextManager::GetInstance();
+    if (title_) title_->setText(tm->GetTextData(titleAlias_));
+    if (message_) message_->setText(tm->GetTextData(descriptionAlias_));
+}
+
+ShowNoticeDetailPanel::ShowNoticeDetailPanel() { windowPicture_ = "equipment_accbox.png"; }
+
+DialogRow ShowNoticeDetailPanel::Frame() {
+    return DialogRow().Window(423, 600).TitleAt(0.045f, 0.94f).MessageSize(23).MessageAt(0.5f, 0.89f)
+        .Rows({ButtonRow("button_exit.png", {0.975f, 0.985f}, 100).Name("exit")});
+}
+
+void ShowNoticeDetailPanel::initSubUi() {
+    if (edge_) edge_->setVisible(false);
+    if (inner_) inner_->setVisible(false);
+    if (confirm_) confirm_->setVisible(false);
+    // By language: Korean 27 and 23, Chinese 24 and 20, the others 23 and 18.
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
+    const bool korean = language == TEXT_LANGUAGE_KOREAN;
+    if (title_) {
+        title_->setTextColor(eng::Color4B(239, 161, 58, 255));
+        title_->setFontSize(korean ? 27 : chinese ? 24 : 23);
+        title_->setAnchorPoint(eng::Vec2(0, 0.5f));
+    }
+    if (message_ && window_) {
+        message_->setFontSize(korean ? 23 : chinese ? 20 : 18);
+        message_->setAnchorPoint(eng::Vec2(0.5f, 1));
+        message_->setHAlign(eng::TextHAlignment::LEFT);
+        message_->setBox(SizeFraction(window_, 0.9f, 0.82f));
+    }
+    OnTapped(Named<eng::ui::Button>("exit"), [this] { HidePanel(); });
+}
+
+void ShowNoticeDetailPanel::UpdateUi(float) {
+    const Notice* notices = World::Exists() ? World::GetInstance()->GetNotice() : nullptr;
+    const ClientGamePacket::NoticeInfo* notice = notices ? notices->GetNoticeInfo(index_) : nullptr;
+    if (!notice) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no notice at index:%d", LOG_SRC, index_);
+        return;
+    }
+    if (title_) title_->setText(std::string(notice->title()));
+    if (message_) message_->setText(std::string(notice->body()));
+}
