@@ -23,8 +23,9 @@ inline BattleGroup* Party() {
 // InviteBattleGroupNotify as the server sends it: the inviter, the name's
 // length, the 25-byte name field.
 inline void QueueInvitation(int64_t inviter, const std::string& name) {
-    PacketBase p = PacketBuilder(GameMessage::InviteBattleGroupNotify)
-                       .i64(inviter).i8(int8_t(name.size())).text(name, 25).packet();
+    PacketBuilder body(GameMessage::InviteBattleGroupNotify);
+    body.i64(inviter).i8(int8_t(name.size())).text(name, 25);
+    const PacketBase p = body.packet();
     if (BattleGroup* party = Party()) party->ProcessPacket(&p);
 }
 
