@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
+#include <tinyxml2.h>
+
+#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/BattleGroup.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataType.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/support/TableFixtures.h"
 
 namespace dialog_world {
 
@@ -63,6 +69,16 @@ inline void JoinGuild(int64_t guildNo, const std::string& name, const std::strin
         list.i64(m.userNo).i64(guildNo).i8(m.grade).zeros(32).u32(10).i8(1).i32(0).text("M" + std::to_string(m.userNo), 26);
     PacketBase l = list.packet();
     World::GetInstance()->ProcessPacket(&l);
+}
+
+// The forbidden words, as the table brings them.
+inline void ForbidWords(const std::vector<std::string>& words) {
+    fixtures::XmlTable table;
+    for (const std::string& w : words) table.record({{"english", w}});
+    tinyxml2::XMLDocument doc;
+    const std::string text = table.text();
+    doc.Parse(text.c_str(), text.size());
+    GameData::GetInstance()->GetCommonData()->LoadInsult(COMMON_DATA_TYPE_INSULT, doc, false);
 }
 
 }  // namespace dialog_world
