@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 using eng::test::PanelTest;
 using Rename = ConfirmChangeNickNamePanel;
 
-constexpr int64_t kPlayer = 880011;
+constexpr int64_t kRenamePlayer = 880011;
 
 std::string nicknameBytes(const std::string& n) {
     return std::to_string(GameMessage::CreateUserNameReq) + " " + rowkit::h8(int64_t(n.size())) +
@@ -73,7 +73,7 @@ TEST(Rename, EachTicketsChecksAtTheWholeByteLengthAndTheBytesSent) {
         PanelTest<Rename> t;
         ASSERT_TRUE(t.ready()) << t.error();
         dialog_world::ForbidWords({"bad"});
-        dialog_world::JoinGuild(77, "Old Guild", "", {{kPlayer, 1}});
+        dialog_world::JoinGuild(77, "Old Guild", "", {{kRenamePlayer, 1}});
         showFor(t.panel(), c.ticket);
         if (!c.typed.empty()) {
             ASSERT_TRUE(dialog_test::TypeInto(t, "name", c.typed));
@@ -92,7 +92,7 @@ TEST(Rename, EachTicketsChecksAtTheWholeByteLengthAndTheBytesSent) {
 TEST(Rename, TheGuildTicketAfterTheNicknameShowsTheGuildAndSendsItsRequestWithTheTextKept) {
     PanelTest<Rename> t;
     ASSERT_TRUE(t.ready()) << t.error();
-    dialog_world::JoinGuild(77, "Old Guild", "", {{kPlayer, 1}});
+    dialog_world::JoinGuild(77, "Old Guild", "", {{kRenamePlayer, 1}});
     TextManager::GetInstance()->Add({"TEXT_TICKET_NICKNAME_CHANGE", "New nickname"});
     TextManager::GetInstance()->Add({"TEXT_TICKET_GUILDNAME_CHANGE", "New guild name"});
     showFor(t.panel(), Rename::kNicknameTicket);
