@@ -1,5 +1,6 @@
 // The dialogs that end a mini-game, children of the game's map panel, built
-// with it and gone with it. The ranked result shows the score, opens the
+// with it and gone with it, each in its own buttons' mode (the stop
+// confirmation two, the others one). The ranked result shows the score, opens the
 // ranking reward list and leads out of the game; the dice board's trap and
 // reward notices close the board and then say why; the stop confirmation
 // reports the game finished and leaves the board to the answer. Node: the
@@ -12,6 +13,7 @@
 
 class RankMiniGameOverPanel : public ConfirmPanel {
 public:
+    RankMiniGameOverPanel() { oneButton_ = 1; }
     // MinigameType: 1 the flappy game, 4 missile war.
     void SetData(int8_t minigameType) { minigameType_ = minigameType; }
     virtual void UpdateScore(int score);
@@ -27,12 +29,18 @@ private:
 };
 
 class DiceGameOverPanel : public ConfirmPanel {
+public:
+    DiceGameOverPanel() { oneButton_ = 1; }
+
 protected:
     DialogRow Frame() override;
     void initSubUi() override;
 };
 
 class DiceCongratulationPanel : public ConfirmPanel {
+public:
+    DiceCongratulationPanel() { oneButton_ = 1; }
+
 protected:
     DialogRow Frame() override;
     void initSubUi() override;

@@ -19,7 +19,11 @@ void ShowDescriptionPanel::UpdateUi(float) {
     if (message_) message_->setText(tm->GetTextData(descriptionAlias_));
 }
 
-ShowNoticeDetailPanel::ShowNoticeDetailPanel() { windowPicture_ = "equipment_accbox.png"; }
+// Always one button (hidden): its owner builds it so.
+ShowNoticeDetailPanel::ShowNoticeDetailPanel() {
+    oneButton_ = 1;
+    windowPicture_ = "equipment_accbox.png";
+}
 
 DialogRow ShowNoticeDetailPanel::Frame() {
     return DialogRow().Window(423, 600).TitleAt(0.045f, 0.94f).MessageSize(23).MessageAt(0.5f, 0.89f)

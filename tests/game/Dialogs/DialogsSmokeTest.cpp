@@ -70,14 +70,14 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
 };
 
 // A dialog in no slot, built on the scene as its owner builds it and shown.
+// Each takes its own buttons' mode.
 template <class D>
-eng::test::HostSmokeRow dialogHost(const std::string& name, const std::string& state, bool oneButton,
+eng::test::HostSmokeRow dialogHost(const std::string& name, const std::string& state,
                                    std::function<void(D*)> before = {}) {
     return {name, state,
-            [oneButton, before](eng::Node* scene) -> eng::Node* {
+            [before](eng::Node* scene) -> eng::Node* {
                 D* d = eng::create<D>();
                 if (!d) return nullptr;
-                d->SetOneButton(oneButton);
                 if (before) before(d);
                 d->Init(scene);
                 d->ShowPanel();
@@ -91,23 +91,23 @@ eng::test::HostSmokeRow dialogHost(const std::string& name, const std::string& s
 }
 
 const std::vector<eng::test::HostSmokeRow> kDialogsHostRows = {
-    dialogHost<RankMiniGameOverPanel>("RankMiniGameOverPanel", "flappy", true, [](RankMiniGameOverPanel* d) {
+    dialogHost<RankMiniGameOverPanel>("RankMiniGameOverPanel", "flappy", [](RankMiniGameOverPanel* d) {
         d->SetData(1);
     }),
-    dialogHost<RankMiniGameOverPanel>("RankMiniGameOverPanel", "missile-war", true, [](RankMiniGameOverPanel* d) {
+    dialogHost<RankMiniGameOverPanel>("RankMiniGameOverPanel", "missile-war", [](RankMiniGameOverPanel* d) {
         d->SetData(4);
     }),
-    dialogHost<DiceGameOverPanel>("DiceGameOverPanel", "trap", true),
-    dialogHost<DiceCongratulationPanel>("DiceCongratulationPanel", "reward", true),
-    dialogHost<DiceCheckPanel>("DiceCheckPanel", "stop", false),
-    dialogHost<ConfirmChangeNickNamePanel>("ConfirmChangeNickNamePanel", "nickname", false,
+    dialogHost<DiceGameOverPanel>("DiceGameOverPanel", "trap"),
+    dialogHost<DiceCongratulationPanel>("DiceCongratulationPanel", "reward"),
+    dialogHost<DiceCheckPanel>("DiceCheckPanel", "stop"),
+    dialogHost<ConfirmChangeNickNamePanel>("ConfirmChangeNickNamePanel", "nickname",
                                            [](ConfirmChangeNickNamePanel* d) { d->SetData(4000); }),
-    dialogHost<ConfirmChangeNickNamePanel>("ConfirmChangeNickNamePanel", "guild-name", false,
+    dialogHost<ConfirmChangeNickNamePanel>("ConfirmChangeNickNamePanel", "guild-name",
                                            [](ConfirmChangeNickNamePanel* d) {
                                                dialog_world::JoinGuild(77, "Old Guild", "", {{880011, 1}});
                                                d->SetData(4010);
                                            }),
-    dialogHost<ShowNoticeDetailPanel>("ShowNoticeDetailPanel", "newest", true,
+    dialogHost<ShowNoticeDetailPanel>("ShowNoticeDetailPanel", "newest",
                                       [](ShowNoticeDetailPanel* d) { d->SetData(0); }),
 };
 
