@@ -124,16 +124,21 @@ DialogRow DiceGameOverPanel::Frame() {
         .Lang(minigame_result::kNotKoreanOrChinese, [](DialogRow& f) { f.MessageSize(20).MessageAt(0.509f, 0.468f); });
 }
 
+void DiceNoticePanel::buildNotice(float boxW, float boxH, const char* said) {
+    using namespace minigame_result;
+    sizeLabel(title_, 38);
+    sizeLabel(message_, message_ ? message_->fontSize() : 24, window_, boxW, boxH);
+    sizeLabel(confirmLabel_, 22);
+    OnTapped(confirm_, [this, said] {
+        HidePanel();
+        closeBoardSaying(said);
+    });
+}
+
 void DiceGameOverPanel::initSubUi() {
     using namespace minigame_result;
     const bool wide = group() == Group::Latin || group() == Group::Japanese;
-    sizeLabel(title_, 38);
-    sizeLabel(message_, message_ ? message_->fontSize() : 24, window_, wide ? 0.925f : 0.85f, 0.39f);
-    sizeLabel(confirmLabel_, 22);
-    OnTapped(confirm_, [this] {
-        HidePanel();
-        closeBoardSaying("MINIGAME_DICE_SYSTEM_MSG_TRAP");
-    });
+    buildNotice(wide ? 0.925f : 0.85f, 0.39f, "MINIGAME_DICE_SYSTEM_MSG_TRAP");
 }
 
 DialogRow DiceCongratulationPanel::Frame() {
@@ -147,13 +152,7 @@ void DiceCongratulationPanel::initSubUi() {
     using namespace minigame_result;
     enlargeMask(mask_);
     const float boxW = group() == Group::Chinese ? 0.86f : group() == Group::Korean ? 0.9f : 0.85f;
-    sizeLabel(title_, 38);
-    sizeLabel(message_, message_ ? message_->fontSize() : 30, window_, boxW, 0.4f);
-    sizeLabel(confirmLabel_, 22);
-    OnTapped(confirm_, [this] {
-        HidePanel();
-        closeBoardSaying("MINIGAME_DICE_SYSTEM_MSG_REWARD");
-    });
+    buildNotice(boxW, 0.4f, "MINIGAME_DICE_SYSTEM_MSG_REWARD");
 }
 
 // --- the stop confirmation: confirm on the left, cancel on the right ---

@@ -28,19 +28,24 @@ private:
     int8_t minigameType_ = 0;
 };
 
-class DiceGameOverPanel : public ConfirmPanel {
+// The dice board's two notices, alike but for their texts and boxes: the
+// confirm button closes the board, then the message says why.
+class DiceNoticePanel : public ConfirmPanel {
 public:
-    DiceGameOverPanel() { oneButton_ = 1; }
+    DiceNoticePanel() { oneButton_ = 1; }
 
+protected:
+    // The message's box as fractions of the window; said, the alias shown.
+    void buildNotice(float boxW, float boxH, const char* said);
+};
+
+class DiceGameOverPanel : public DiceNoticePanel {
 protected:
     DialogRow Frame() override;
     void initSubUi() override;
 };
 
-class DiceCongratulationPanel : public ConfirmPanel {
-public:
-    DiceCongratulationPanel() { oneButton_ = 1; }
-
+class DiceCongratulationPanel : public DiceNoticePanel {
 protected:
     DialogRow Frame() override;
     void initSubUi() override;

@@ -18,6 +18,14 @@ namespace {
 
 using eng::test::SlotSmokeRow;
 
+// The grade dialog for one member of a guild of each kind of grade.
+SlotSmokeRow gradeRow(const std::string& state, int64_t member) {
+    return {PanelType::ChangeGuildMemberGradePanel, state, [member](PanelManager&) {
+                dialog_world::JoinGuild(77, "Guild", "", {{880011, 1}, {6001, 2}, {6003, 3}, {6006, 6}});
+                ShowChangeGuildMemberGrade(member);
+            }};
+}
+
 const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
     {PanelType::UpdateNoticePanel, "notice", [](PanelManager& pm) { ShowUpdateNotice(); }},
     {PanelType::ServerMaintenaceNoticePanel, "notice", [](PanelManager& pm) { ShowServerMaintenanceNotice(); }},
@@ -37,21 +45,9 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
          dialog_world::QueueInvitation(5150, "Inviter");
          ShowReceivePartyInvitationPanel();
      }},
-    {PanelType::ChangeGuildMemberGradePanel, "co-leader",
-     [](PanelManager&) {
-         dialog_world::JoinGuild(77, "Guild", "", {{880011, 1}, {6001, 2}, {6003, 3}, {6006, 6}});
-         ShowChangeGuildMemberGrade(6001);
-     }},
-    {PanelType::ChangeGuildMemberGradePanel, "elite",
-     [](PanelManager&) {
-         dialog_world::JoinGuild(77, "Guild", "", {{880011, 1}, {6001, 2}, {6003, 3}, {6006, 6}});
-         ShowChangeGuildMemberGrade(6003);
-     }},
-    {PanelType::ChangeGuildMemberGradePanel, "member",
-     [](PanelManager&) {
-         dialog_world::JoinGuild(77, "Guild", "", {{880011, 1}, {6001, 2}, {6003, 3}, {6006, 6}});
-         ShowChangeGuildMemberGrade(6006);
-     }},
+    gradeRow("co-leader", 6001),
+    gradeRow("elite", 6003),
+    gradeRow("member", 6006),
     {PanelType::ShowGuildNoticePanel, "notice",
      [](PanelManager&) {
          dialog_world::JoinGuild(77, "Guild", "Raid at nine, bring potions.", {{880011, 1}});
