@@ -82,6 +82,7 @@ DialogRow ShowAutoOptionPanel::Frame() {
                 .Lang({TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
                        TEXT_LANGUAGE_THAI},
                       Look().FontSize(20));
+        caption.Name(std::string(b.name) + "Caption");
         AddRow(rows, std::move(caption));
     }
     return DialogRow().Title("TEXT_AUTO_OPTION").TitleAt(0.5f, 0.82f).ConfirmAt(0.5f, 0.15f).Rows(std::move(rows));

@@ -2,7 +2,7 @@
 // phone at once. A change of attack, potion or skill is reported to the arena
 // server with all three; dash stays on the phone. In a raid attack and dash
 // cannot be changed. Nodes: the boxes "attack", "potion", "dash", "skill",
-// each with its mark "<box>Mark".
+// each with its mark "<box>Mark" and its caption "<box>Caption".
 #pragma once
 
 #include "Classes/Dialogs/ConfirmPanel.h"
