@@ -144,6 +144,15 @@ void ReceivePartyInvitationPanel::initSubUi() {
     updateInvitationInfo();
 }
 
+void ReceivePartyInvitationPanel::ShowPanel() {
+    if (!hasInvitation_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no party invitation to show", LOG_SRC);
+        CloseSlot();
+        return;
+    }
+    ConfirmPanel::ShowPanel();
+}
+
 void ReceivePartyInvitationPanel::UpdateUi(float dt) { updateLeftTime(dt); }
 
 void ReceivePartyInvitationPanel::updateLeftTime(float dt) {
@@ -160,9 +169,11 @@ void ReceivePartyInvitationPanel::updateInvitationInfo() {
     if (!party) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,battleGroup is NULL", LOG_SRC);
     const BattleGroup::InvitationInfo* first = party ? party->GetFirstInvitation() : nullptr;
     if (!first) {
+        hasInvitation_ = false;
         CloseSlot();
         return;
     }
+    hasInvitation_ = true;
     inviterUserNo_ = first->userNo;
     inviterName_ = first->userName;
     popInvitation();

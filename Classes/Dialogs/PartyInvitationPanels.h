@@ -34,6 +34,8 @@ class ReceivePartyInvitationPanel : public ConfirmPanel {
 public:
     static constexpr int kAnswerSeconds = 10;
 
+    // Only with an invitation taken: one built with none closes instead.
+    void ShowPanel() override;
     // One step of the countdown; the shown invitation is refused on the
     // step after its count reached 0.
     void UpdateUi(float dt) override;
@@ -56,6 +58,7 @@ private:
     void writeLeft();
 
     Countdown left_;
+    bool hasInvitation_ = false;
     std::string inviterName_;
     int64_t inviterUserNo_ = 0;
 };

@@ -187,6 +187,15 @@ TEST(ReceivePartyOpener, NoDialogWithoutAnInvitationAndOneLine) {
     w.frame();
     EXPECT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::ReceivePartyInvitationPanel), nullptr);
     EXPECT_EQ(eng::test::logCount("ERROR,no party invitation waiting", eng::test::Match::Part), before + 1);
+    // Opened by its slot with nothing queued: it closes again, answering nobody.
+    const size_t sent = w.sent("game").size();
+    PanelManager::GetInstance()->ShowSlot(PanelType::ReceivePartyInvitationPanel);
+    w.frame();
+    w.frame();
+    EXPECT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::ReceivePartyInvitationPanel), nullptr);
+    EXPECT_EQ(PanelManager::GetInstance()->GetZOrder(), PanelManager::kInitialZOrder);
+    for (int i = 0; i < 700; ++i) w.frame();
+    for (const std::string& r : dialog_test::RequestsOn(w, "game", sent)) EXPECT_NE(r.substr(0, 4), "486 ") << r;
     // One queued by the server's notification: the lobby's HUD opens it.
     PacketBuilder body(GameMessage::InviteBattleGroupNotify);
     body.i64(7100).i8(4).text("Pals", 25);
