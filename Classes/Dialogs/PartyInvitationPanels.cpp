@@ -88,11 +88,8 @@ void InvitePartyMemberPanel::initSubUi() {
 
 void InvitePartyMemberPanel::SetData(const std::string& name) {
     name_.SetText(name);
-    updateSubUi();
     ShowPanel();
 }
-
-void InvitePartyMemberPanel::updateSubUi() { name_.SetText(name_.Text()); }
 
 // The name is checked at its whole length: the request's field holds 24
 // bytes, and a longer name is no player's.

@@ -18,7 +18,6 @@ class InvitePartyMemberPanel : public ConfirmPanel {
 public:
     // Puts the name in the field, then shows the dialog.
     void SetData(const std::string& name);
-    void updateSubUi();
     const std::string& InviteeName() const { return name_.Text(); }
 
 protected:
