@@ -1,7 +1,10 @@
 #include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameReach.h"
 
 #include "Classes/App/GameController.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
 
 void PostClientEvent(uint16_t type) {
     GameController* gc = GameController::GetInstance();
@@ -27,4 +30,20 @@ bool RetryConnectionIfOffered() {
     if (!gc || !gc->IsConnectionRetryOffered()) return false;
     gc->Restart();
     return true;
+}
+
+StoredData* ReachStoredData() {
+    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
+}
+
+GameChannel* ReachGameChannel() {
+    if (!Singleton<GameManager>::Exists()) return nullptr;
+    const NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
+    return net ? net->GetGameChannel() : nullptr;
+}
+
+ArenaChannel* ReachArenaChannel() {
+    if (!Singleton<GameManager>::Exists()) return nullptr;
+    const NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
+    return net ? net->GetArenaChannel() : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "Classes/Dialogs/ConfirmChangeNickNamePanel.h"
 
+#include "Classes/App/GameReach.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogParts.h"
@@ -78,7 +79,7 @@ void ConfirmChangeNickNamePanel::renameNickname() {
         ShowDialogMessage("ERROR_NAME_INVALID_NAME");
         return;
     }
-    if (GameChannel* channel = DialogGameChannel()) SendCreateUserNameReq(*channel, int8_t(length), name.c_str());
+    if (GameChannel* channel = ReachGameChannel()) SendCreateUserNameReq(*channel, int8_t(length), name.c_str());
 }
 
 void ConfirmChangeNickNamePanel::renameGuild() {
@@ -90,5 +91,5 @@ void ConfirmChangeNickNamePanel::renameGuild() {
         ShowDialogMessage("CREATE_GUILD_FAIL_INVALID_GUILD_NAME");
         return;
     }
-    if (GameChannel* channel = DialogGameChannel()) SendChangeGuildNameReq(*channel, int8_t(length), name.c_str());
+    if (GameChannel* channel = ReachGameChannel()) SendChangeGuildNameReq(*channel, int8_t(length), name.c_str());
 }

@@ -1,11 +1,10 @@
 #include "Classes/Dialogs/DialogParts.h"
 
 #include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameReach.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/World.h"
-#include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
@@ -14,18 +13,6 @@
 namespace {
 constexpr float kDialogMessageSeconds = 0.85f;
 }  // namespace
-
-GameChannel* DialogGameChannel() {
-    if (!Singleton<GameManager>::Exists()) return nullptr;
-    const NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
-    return net ? net->GetGameChannel() : nullptr;
-}
-
-ArenaChannel* DialogArenaChannel() {
-    if (!Singleton<GameManager>::Exists()) return nullptr;
-    const NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
-    return net ? net->GetArenaChannel() : nullptr;
-}
 
 User* DialogUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 

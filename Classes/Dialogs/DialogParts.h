@@ -9,8 +9,6 @@
 #include "Classes/Panels/TextEntry.h"
 #include "platform/engine/Types.h"
 
-class ArenaChannel;
-class GameChannel;
 class User;
 namespace eng {
 class Label;
@@ -20,9 +18,7 @@ class TextField;
 }
 }  // namespace eng
 
-// Null while there is no such connection (or no player).
-GameChannel* DialogGameChannel();
-ArenaChannel* DialogArenaChannel();
+// Null while there is no player.
 User* DialogUser();
 
 // The text of alias as a system message (type 0, 0.85 s).

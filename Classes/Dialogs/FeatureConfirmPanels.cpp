@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameReach.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/GameChannel.h"
@@ -32,7 +33,7 @@ DialogRow SendingConfirmPanel::SendingFrame(const std::string& message, const ch
 void SendingConfirmPanel::BindSend(PanelType slot, std::function<void(GameChannel&)> send) {
     if (title_) title_->setVisible(false);
     OnTapped(confirm_, [send = std::move(send)] {
-        if (GameChannel* channel = DialogGameChannel()) send(*channel);
+        if (GameChannel* channel = ReachGameChannel()) send(*channel);
     });
     OnTapped(close_, [slot] { PanelManager::GetInstance()->HidePanel(slot); });
 }

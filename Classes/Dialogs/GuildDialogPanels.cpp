@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/GameReach.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Guild/Guild.h"
@@ -127,7 +128,7 @@ void ChangeGuildMemberGradePanel::requestChangeGrade() {
         ShowDialogMessage("CHANGE_GUILD_MEMBER_GRADE_FAIL_SAME_GRADE");
     } else if (chosenGrade_ == GUILD_MEMBER_GRADE_LEADER) {
         confirmForMember(kConfirmDelegateLeader, memberUserNo_, GUILD_MEMBER_GRADE_LEADER);
-    } else if (GameChannel* channel = DialogGameChannel()) {
+    } else if (GameChannel* channel = ReachGameChannel()) {
         channel->Send(kChangeGuildMemberGradeReq, memberUserNo_, int8_t(chosenGrade_));
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/GameReach.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/GameChannel.h"
@@ -178,7 +179,7 @@ void DiceCheckPanel::initSubUi() {
         closeLabel_->setPosition(FractionOf(close_, 0.455f, 0.5f));
     OnTapped(confirm_, [this] {
         HidePanel();
-        if (GameChannel* channel = DialogGameChannel()) SendFinishMiniGameReq(*channel, kDiceGame, 0, nullptr);
+        if (GameChannel* channel = ReachGameChannel()) SendFinishMiniGameReq(*channel, kDiceGame, 0, nullptr);
     });
     OnTapped(close_, [this] { HidePanel(); });
 }

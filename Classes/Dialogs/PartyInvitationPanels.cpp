@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/App/GameReach.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
@@ -14,7 +15,6 @@
 #include "Classes/Social/BattleGroup.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
-#include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
@@ -36,7 +36,7 @@ bool smallInviteTexts() {
 }
 
 bool isBlocked(const std::string& name) {
-    const StoredData* stored = GameManager::GetInstance()->GetStoredData();
+    const StoredData* stored = ReachStoredData();
     if (!stored) return false;
     for (int32_t i = 0; i < stored->GetChattingBlockCount(); ++i)
         if (stored->GetChattingBlockUserName(i) == name) return true;
@@ -108,7 +108,7 @@ void InvitePartyMemberPanel::invite() {
         if (name.size() > size_t(kUserNameMaxLength)) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invite name too long:%zu", LOG_SRC, name.size());
             ShowDialogMessage("SYSTEM_MSG_USER_NOT_FOUND");
-        } else if (GameChannel* channel = DialogGameChannel()) {
+        } else if (GameChannel* channel = ReachGameChannel()) {
             SendInviteBattleGroupReq(*channel, int8_t(name.size()), name.c_str());
         }
     }
@@ -157,7 +157,7 @@ void ReceivePartyInvitationPanel::updateLeftTime(float dt) {
         if (left_.Tick(dt)) writeLeft();
         return;
     }
-    if (GameChannel* channel = DialogGameChannel()) channel->Send(kInviteBattleGroupOk, inviterUserNo_, int8_t(0));
+    if (GameChannel* channel = ReachGameChannel()) channel->Send(kInviteBattleGroupOk, inviterUserNo_, int8_t(0));
     updateInvitationInfo();
 }
 
@@ -191,7 +191,7 @@ void ReceivePartyInvitationPanel::clearInvitation() {
 }
 
 void ReceivePartyInvitationPanel::answer(bool accept) {
-    if (GameChannel* channel = DialogGameChannel())
+    if (GameChannel* channel = ReachGameChannel())
         channel->Send(kInviteBattleGroupOk, inviterUserNo_, int8_t(accept ? 1 : 0));
     if (!accept) {
         updateInvitationInfo();
