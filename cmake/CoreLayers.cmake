@@ -4,6 +4,10 @@
 function(core_common_flags)
   add_compile_options(-Wall -Wextra -Wno-unused-parameter)
   if(CORE_SANITIZE)
+    # Lightly optimised, as sanitizer and fuzzing builds usually are: at -O0
+    # every inline helper is a call with its own checks and coverage, and
+    # the sanitized tests and fuzz targets run three to four times slower.
+    add_compile_options(-O1)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                         -fsanitize-address-use-after-return=runtime
                         -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
@@ -19,11 +23,30 @@ function(core_common_flags)
   endif()
 endfunction()
 
-# Unity builds keep the full build quick as the game grows: a file's private
-# names must be unique across its target.
+# Unity builds keep the full build quick as the game grows. Units are cut
+# per folder (up to CORE_UNITY_BATCH files each, in name order), so a file
+# added in one folder never regroups another folder's files: a file's
+# private names must be unique among the files of its folder.
 set(CORE_UNITY_BATCH 16 CACHE STRING "source files per unity unit")
 function(core_unity target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CORE_UNITY_BATCH})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  get_target_property(srcs ${target} SOURCES)
+  list(SORT srcs)
+  foreach(s IN LISTS srcs)
+    if(NOT s MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(d ${s} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${d}" key)
+    if(NOT DEFINED seen_${key})
+      set(seen_${key} 0)
+    endif()
+    math(EXPR unit "${seen_${key}} / ${CORE_UNITY_BATCH}")
+    math(EXPR seen_${key} "${seen_${key}} + 1")
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${d})
+    string(MAKE_C_IDENTIFIER "${rel}_${unit}" group)
+    set_source_files_properties(${s} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
 endfunction()
 
 # core_layer(NAME [UNITY] DIRS d... [TOPDIRS d...] LINK libs...)

@@ -6,7 +6,9 @@
 // boundaries, the rest is the stream of frames, bodies in clear.
 //
 // One launched game and one session a connection serve every input; the
-// world, the timers, the panels and the recorders are reset after each.
+// timers, the panels and the recorders are reset after each, and the world
+// after each that handed it or its player a record. The reset is not counted
+// as the input's coverage (fuzz/Uncounted.h).
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -37,6 +39,7 @@
 #include "tests/support/TableFixtures.h"
 #include "fuzz/ChunkedFeed.h"
 #include "fuzz/MemoryDir.h"
+#include "fuzz/Uncounted.h"
 
 namespace {
 
@@ -83,6 +86,8 @@ struct GameArenaRun {
     std::unique_ptr<eng::test::Headless> h;
     NetworkConnector* net = nullptr;
     Connection game, arena;
+    // A record reached the world or its player since the last reset.
+    bool worldTouched = false;
 
     bool launch() {
         eng::test::HeadlessConfig c = eng::test::gameConfig();
@@ -93,10 +98,13 @@ struct GameArenaRun {
         plat::state().platformLog.setCap(0);
         h->launch(&AppInitEntry);
         net = Singleton<GameManager>::GetInstance()->GetNetworkConnector();
+        if (net)
+            net->SetRecordObserver([this](NetworkConnector::RecordReceiver, const PacketBase&) { worldTouched = true; });
         return net && game.open<GameChannel>(net->GetGameTable(), net) &&
                arena.open<ArenaChannel>(net->GetArenaTable(), net);
     }
     void release() {
+        if (net) net->SetRecordObserver(nullptr);
         game.close();
         arena.close();
         h.reset();
@@ -107,13 +115,14 @@ struct GameArenaRun {
     // What one input may have left behind, undone before it ends: what an
     // input allocates it frees, or the fuzzer runs it again to look for a
     // leak over the whole heap.
-    void reset(bool handled) {
+    void reset() {
         // A fresh world with its player, as a restart makes it, so every
-        // input reaches the models; an input no message of which was handled
-        // changed nothing.
-        if (handled) {
+        // input reaches the models as the launch left them; an input no
+        // record of which reached them changed nothing there.
+        if (worldTouched) {
             World::GetInstance()->Release();
             World::GetInstance()->Init();
+            worldTouched = false;
         }
         if (TimerManager* timers = Singleton<GameManager>::GetInstance()->GetTimerManager()) timers->Clear();
         // Panels an input opened leave the scene now, and what the frame's
@@ -162,9 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameArenaRun& run = *g_gameArena;
     Connection& c = data[0] & 1 ? run.arena : run.game;
     if (!c.ready()) return 0;
-    // Every message handled stamps the session's receive time.
-    c.session->SetLastRecvTime(0);
     fuzzing::feedInChunks(c.session, c.handler.get(), data, size);
-    run.reset(!c.session || c.session->GetLastRecvTime() != 0);
+    fuzzing::uncounted([&] { run.reset(); });
     return 0;
 }

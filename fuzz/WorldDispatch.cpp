@@ -8,9 +8,15 @@
 // "with this panel open" is the slot's byte before a GameArenaDispatch seed.
 //
 // One fixture serves many inputs; the game steps a frame now and then
-// between them. After each, only what it touched is put back: the panels it opened, the waiting overlay and the timers, and, when
-// a record reached the world or the player, the player as the login left it
-// (the world made anew and the login and lists handed to it again).
+// between them. After each, only what it touched is put back: the panels it
+// opened, the waiting overlay and the timers, and, when a record reached the
+// world or the player, the player as the login left it (the world made anew
+// and the login and lists handed to it again). The panel the input's first
+// byte opened stays open for the next input that names the same slot, as
+// long as the world was not made anew under it. An input that finishes the
+// game is put back the same way and the game goes on; one that leaves the
+// world scene ends the fixture. None of this counts as an input's coverage
+// (fuzz/Uncounted.h).
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -20,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/CSoundManager.h"
 #include "Classes/App/GameController.h"
 #include "Classes/App/TimerManager.h"
 #include "Classes/Net/ArenaChannel.h"
@@ -36,7 +43,9 @@
 #include "framework/Network/SessionManager.h"
 #include "fuzz/ChunkedFeed.h"
 #include "fuzz/MemoryDir.h"
+#include "fuzz/Uncounted.h"
 #include "platform/app/Platform.h"
+#include "platform/engine/Engine.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -69,6 +78,8 @@ struct WorldRun {
     std::vector<std::pair<uint16_t, std::string>> login;
     bool touched = false;
     int inputs = 0;
+    // The slot whose panel the last input opened and left open, or none.
+    int keptSlot = -1;
 
     bool start() {
         eng::test::WorldOptions options;
@@ -113,11 +124,24 @@ struct WorldRun {
         gameSession = arenaSession = nullptr;
     }
 
-    // The panel of the slot named by the byte, opened as its slot opens it.
-    static void openPanel(uint8_t slot) {
+    static bool isPanelSlot(uint8_t slot) {
+        return slot < kPanelTypeCount && PanelManager::GetInstance()->Catalogue().Row(PanelType(slot));
+    }
+
+    // The panel the last input left open goes unless this one names its slot.
+    void keepOnly(uint8_t slot) {
+        if (keptSlot < 0 || keptSlot == slot) return;
+        PanelManager::GetInstance()->HidePanel(PanelType(keptSlot));
+        keptSlot = -1;
+    }
+
+    // The panel of the slot named by the byte, opened as its slot opens it,
+    // unless the last input left it open.
+    void openPanel(uint8_t slot) {
+        if (!isPanelSlot(slot)) return;
         PanelManager* pm = PanelManager::GetInstance();
-        if (slot >= kPanelTypeCount || !pm->Catalogue().Row(PanelType(slot))) return;
-        pm->ShowSlot(PanelType(slot));
+        if (keptSlot != slot || !pm->GetPanel(PanelType(slot))) pm->ShowSlot(PanelType(slot));
+        keptSlot = pm->GetPanel(PanelType(slot)) ? slot : -1;
     }
 
     // What the recorders wrote for the input, dropped before it ends: an input
@@ -134,12 +158,27 @@ struct WorldRun {
 
     // What the input touched, put back.
     void putBack() {
-        PanelManager::GetInstance()->HideAllPanel();
+        // The game finished goes on: frames run again, the sounds it paused
+        // play on.
+        if (w->h().ended()) {
+            w->h().engine().clearEnd();
+            CSoundManager::GetInstance()->resumeAllBgm();
+            CSoundManager::GetInstance()->resumeAllEffects();
+        }
+        // The panels go, but for the one the input's byte opened while the
+        // world it shows stays; a new world closes it too.
+        PanelManager* pm = PanelManager::GetInstance();
+        if (touched) keptSlot = -1;
+        for (int32_t t = 0; t < kPanelTypeCount; ++t)
+            if (t != keptSlot) pm->HidePanel(PanelType(t));
+        if (keptSlot >= 0 && !pm->GetPanel(PanelType(keptSlot))) keptSlot = -1;
         if (GameController* gc = GameController::GetInstance()) {
             gc->HideResponseWaiting();
             if (gc->IsClosePopupShowing()) gc->HideClosePopup();
         }
         if (TimerManager* timers = GameManager::GetInstance()->GetTimerManager()) timers->Clear();
+        // What a frame's end would free (the panels closed) is freed now.
+        w->h().runtime().pool().drain();
         if (!touched) return;
         World* world = World::GetInstance();
         world->Release();
@@ -178,22 +217,18 @@ void worldStart() {
 }  // namespace
 
 // The fixture stands before the fuzzing starts, so the features of its
-// start-up are not taken for the first input's. Two flags go before the
-// command line's, which may ask otherwise:
-// - each input reaches thousands of features (the dispatch, the player's
-//   models, the login put back), and the entropic schedule's bookkeeping of
-//   rare features would cost many times the input: the plain schedule;
-// - the world keeps what the messages made (scene nodes fading out, the
-//   models' lists) across inputs by design, so libFuzzer's check after each
-//   input that allocated more than it freed would scan the heap every time
-//   until it gives up by itself after a thousand: it is left out, and the
-//   leak check at the end of the run stays.
+// start-up are not taken for the first input's. The world keeps what the
+// messages made (scene nodes fading out, the models' lists, the panel left
+// open) across inputs by design, so libFuzzer's check after each input that
+// allocated more than it freed would scan the heap every time until it gives
+// up by itself after a thousand: it is left out ahead of the command line's
+// flags (which may ask otherwise), and the leak check at the end of the run
+// stays.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static char plainSchedule[] = "-entropic=0";
     static char noLeakScanPerInput[] = "-detect_leaks=0";
     static std::vector<char*> args;
     args.assign(*argv, *argv + *argc);
-    args.insert(args.begin() + (args.empty() ? 0 : 1), {plainSchedule, noLeakScanPerInput});
+    args.insert(args.begin() + (args.empty() ? 0 : 1), noLeakScanPerInput);
     args.push_back(nullptr);
     *argc = int(args.size()) - 1;
     *argv = args.data();
@@ -203,23 +238,30 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
-    if (!g_world || g_world->inputs >= kInputsPerWorld) worldStart();
+    bool ready = true;
+    fuzzing::uncounted([&] {
+        if (!g_world || g_world->inputs >= kInputsPerWorld) worldStart();
+        g_world->keepOnly(data[0]);
+        ready = g_world->openSessions();
+    });
     WorldRun& run = *g_world;
     ++run.inputs;
-    if (!run.openSessions()) return 0;
+    if (!ready) return 0;
 
-    WorldRun::openPanel(data[0]);
+    run.openPanel(data[0]);
     const bool arena = data[1] & 1;
     fuzzing::feedInChunks(arena ? run.arenaSession : run.gameSession,
                           arena ? run.arenaHandler.get() : run.gameHandler.get(), data + 1, size - 1);
-    run.putBack();
-    run.closeSessions();
-    // The game and the peer go on now and then, on the state put back, so
-    // the connections stay alive and the scene's timers run.
-    if (run.inputs % kInputsPerFrame == 0) run.w->frame();
-    run.forget();
-    // An input that left the world scene (a finish, a restart) ends this
-    // fixture: the next input stands in a fresh one.
-    if (run.w->h().ended() || !run.w->scene()) run.inputs = kInputsPerWorld;
+    fuzzing::uncounted([&] {
+        run.putBack();
+        run.closeSessions();
+        // The game and the peer go on now and then, on the state put back,
+        // so the connections stay alive and the scene's timers run.
+        if (run.inputs % kInputsPerFrame == 0) run.w->frame();
+        run.forget();
+        // An input that left the world scene (a restart) ends this fixture:
+        // the next input stands in a fresh one.
+        if (!run.w->scene()) run.inputs = kInputsPerWorld;
+    });
     return 0;
 }

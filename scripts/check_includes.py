@@ -19,7 +19,8 @@ file includes game files of its own sub-layer or those below it:
 
 A feature folder (Battle, Field, Character, ... Options, and Scenes) holds
 models and panels side by side; each file is placed by what it is: it is a
-view when its name holds "Panel" or "Openers" or starts with "Ui", or when it
+view when its name holds "Panel" or "Openers" or starts with "Ui" or "PT" (the
+battle field's figures), or when it
 (or, for a source file, its header of the same name) declares a class that
 derives from PanelBase; every other file of a feature folder is a model (in
 Scenes, a scene).
@@ -104,7 +105,8 @@ def derives_from_panel(path):
 
 def is_view_file(p):
     name = os.path.splitext(os.path.basename(p))[0]
-    return "Panel" in name or "Openers" in name or name.startswith("Ui") or derives_from_panel(p)
+    return ("Panel" in name or "Openers" in name or name.startswith(("Ui", "PT"))
+            or derives_from_panel(p))
 
 
 _sublayer_cache = {}
@@ -258,6 +260,10 @@ def self_test():
          {"Classes/Guild/GuildOpeners.cpp": inc("Classes/Scenes/WorldScene.h"),
           "Classes/Scenes/ScenePanel.h": inc("Classes/Guild/GuildOpeners.cpp")}, [],
          ['Classes/Guild/GuildOpeners.cpp (views) reaches up to "Classes/Scenes/WorldScene.h" (scenes)']),
+        ("the battle field's figures are views, above the models",
+         {"Classes/Battle/PTPet.cpp": inc("Classes/Panels/PanelBase.h"),
+          "Classes/Battle/Battle.cpp": inc("Classes/Battle/PTPet.cpp")}, [],
+         ['Classes/Battle/Battle.cpp (models) reaches up to "Classes/Battle/PTPet.cpp" (views)']),
         ("the controller's files of App are above the scenes, its services below the data",
          {"Classes/App/GameControllerX.cpp": inc("Classes/Scenes/WorldScene.h"),
           "Classes/App/TextManager.cpp": inc("Classes/Player/World.h")}, [],

@@ -4,13 +4,14 @@
 // failed connection. All do nothing before the controller exists. Defined with the controller (Classes/App/GameControllerPost.cpp).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 // GameController::ProcessPacket with a bodiless record of that type.
 void PostClientEvent(uint16_t type);
-// The same with a one-byte body (the size field left 0).
-void PostClientEvent(uint16_t type, int8_t value);
+// The same with a body of size bytes (the record's size field stays 0).
+void PostClientEvent(uint16_t type, const uint8_t* body, size_t size);
 // Controller::ShowSystemMessage: text shown for seconds, of a system message type.
 void ShowToast(const std::string& text, int type, float seconds);
 // When the connection-failure notice is up, the game restarts to try the

@@ -10,11 +10,14 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 
+SpriteCache* SpriteCache::running_ = nullptr;
+
 SpriteCache::SpriteCache() = default;
 
 // The engine's frame and animation caches go with the sprite cache, so a
 // restarted game reads its sheets again; what is on screen keeps its frames.
 SpriteCache::~SpriteCache() {
+    if (running_ == this) running_ = nullptr;
     if (!eng::runtimeExists()) return;
     if (animationCache_) animationCache_->clear();
     if (frameCache_) frameCache_->clear();
@@ -28,6 +31,7 @@ bool SpriteCache::Initialize(GameData* data) {
         spriteInfo_ = data->GetSpriteInfoData();
     }
     for (auto& flag : loaded_) flag = 0;
+    running_ = this;
     return true;
 }
 

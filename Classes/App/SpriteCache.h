@@ -27,7 +27,11 @@ public:
     SpriteCache& operator=(const SpriteCache&) = delete;
 
     // Takes the engine's caches and the sheet and animation tables; always true.
+    // The cache initialized last is the running game's until it goes.
     bool Initialize(GameData* data);
+    // The running game's cache, for views and figures below the game manager;
+    // null before the launch and after the game goes.
+    static SpriteCache* Running() { return running_; }
 
     // Loads the sheet and registers its animations, the first time only.
     void InitCache(TextureSet sheet);
@@ -72,4 +76,5 @@ private:
     eng::SpriteFrameCache* frameCache_ = nullptr;
     eng::AnimationCache* animationCache_ = nullptr;
     uint8_t loaded_[TEXTURE_SET_COUNT] = {};
+    static SpriteCache* running_;
 };

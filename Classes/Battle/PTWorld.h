@@ -1,32 +1,56 @@
-// The battle-field view of the world scene: the map and the creatures of the
-// region being played. The scene owns it and hands it the battle messages.
-// The maps, creatures and skills it draws come with the battle field; until
-// then the view is its layer on the scene, shown and hidden with the game.
+// The battle-field view of the world scene: the map of the game mode and
+// the battle view with one figure per creature. The scene owns it and hands
+// it every message after the world has updated the battle state.
 #pragma once
 
+#include <memory>
+
+#include "Classes/Battle/FigureField.h"
 #include "Classes/Net/NetHandler.h"
 
 namespace eng {
 class Layer;
-}
+class Node;
+}  // namespace eng
+class PTBattle;
 class WorldScene;
+class WorldMap;
+template <class M>
+struct Hears;
 
-class PTWorld : public NetHandler {
+class PTWorld : public NetHandler, public FigureField {
 public:
-    PTWorld() = default;
-    ~PTWorld() override = default;
+    PTWorld();
+    ~PTWorld() override;
     PTWorld(const PTWorld&) = delete;
     PTWorld& operator=(const PTWorld&) = delete;
 
     void ProcessPacket(const PacketBase* packet) override;
-    // Builds the view's layer under the scene.
+    // Builds the view's layer under the scene, the map view on it and the
+    // battle view with its pool of figures.
     virtual void Init(WorldScene* scene);
     // The battle and the map, once a frame.
     virtual void Update(float dt);
     virtual void SetVisible(bool visible);
 
     eng::Layer* layer() const { return layer_; }
+    WorldMap* GetWorldMap() const { return worldMap_.get(); }
+    PTBattle* GetBattleView() const { return battle_.get(); }
+    // The player's figure keeps the map on itself.
+    void ScrollMap(float x, float y, bool jump) override;
+    // The node the figures and ground effects hang on: the current map's
+    // root, or null while there is none.
+    eng::Node* GetMap() const;
 
 private:
+    static const Hears<PTWorld> kHears[];
+    // A battle begins: the figures back to the pool, a new map for the
+    // world's game type and region, the new battle's figures.
+    void battleEntered(const PacketBase& packet);
+    void toBattle(const PacketBase& packet);
+    void toBattleAndMap(const PacketBase& packet);
+
     eng::Layer* layer_ = nullptr;  // on the scene graph
+    std::unique_ptr<WorldMap> worldMap_;
+    std::unique_ptr<PTBattle> battle_;
 };

@@ -11,6 +11,7 @@
 #include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/ParallaxNode.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 namespace {
@@ -31,29 +32,44 @@ bool UiCreature::Init(eng::Node* parent, const eng::Vec2& position, float scale,
     node_->setAnchorPoint(eng::Vec2(0, 0));
     node_->setPosition(position);
     if (parent) parent->addChild(node_.get(), zOrder);
+    return startFigure(scale, mirrored);
+}
+
+bool UiCreature::InitParallaxNode(eng::ParallaxNode* parent, int zOrder, const eng::Vec2& ratio,
+                                  const eng::Vec2& offset, float scale, bool mirrored) {
+    node_ = eng::create<eng::Node>();
+    if (!node_) return true;
+    node_->setAnchorPoint(eng::Vec2(0.5f, 0));
+    if (parent) parent->addChild(node_.get(), zOrder, ratio, offset);
+    return startFigure(scale, mirrored);
+}
+
+bool UiCreature::startFigure(float scale, bool mirrored) {
     scale_ = scale;
     mirrored_ = mirrored;
     setSkeletonForHero(0);
     return true;
 }
 
+bool UiCreature::CostumeSkeleton(int16_t costumeId, std::string& name) {
+    name = kHeroSkeleton;
+    if (costumeId <= 0) return true;
+    CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const CostumeData* row = tables ? GetCostumeData(*tables, costumeId) : nullptr;
+    if (!row) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", LOG_SRC, int(costumeId));
+        return false;
+    }
+    if (!row->heroSpine) name = row->spineSkin;
+    return true;
+}
+
 bool UiCreature::setSkeletonForHero(int16_t costumeId) {
     if (!node_) return false;
     SpineManager* spines = GameManager::GetInstance()->GetSpineManager();
-    bool hero = true;
     std::string ownSkin;
-    if (costumeId > 0) {
-        CommonData* tables = GameData::GetInstance()->GetCommonData();
-        const CostumeData* row = tables ? GetCostumeData(*tables, costumeId) : nullptr;
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", LOG_SRC, int(costumeId));
-            return false;
-        }
-        if (!row->heroSpine) {
-            hero = false;
-            ownSkin = row->spineSkin;
-        }
-    }
+    if (!CostumeSkeleton(costumeId, ownSkin)) return false;
+    const bool hero = ownSkin == kHeroSkeleton;
     auto replace = [&](skel::SkeletonNode* fresh) {
         if (skeleton_) {
             skeleton_->stopAllActions();

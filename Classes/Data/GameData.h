@@ -224,3 +224,8 @@ private:
     std::vector<PotionRecommendData> potionRecommends_;
     std::vector<TodayWorkData> todayWorks_;
 };
+
+// The running game's tables; null before the game data exists.
+inline const CommonData* CurrentTables() {
+    return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+}

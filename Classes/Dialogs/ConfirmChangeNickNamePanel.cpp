@@ -1,6 +1,6 @@
 #include "Classes/Dialogs/ConfirmChangeNickNamePanel.h"
 
-#include "Classes/App/GameReach.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogParts.h"
@@ -26,13 +26,17 @@ DialogRow ConfirmChangeNickNamePanel::Frame() {
 }
 
 void ConfirmChangeNickNamePanel::initSubUi() {
+    eng::Node* edge = Named("edge");
+    eng::Node* inner = Named("inner");
+    auto* confirmLabel = Named<eng::Label>("confirmLabel");
+    auto* closeLabel = Named<eng::Label>("closeLabel");
     TextManager* tm = TextManager::GetInstance();
     const std::string nameFont = tm->GetCharacterNameFont();
-    if (edge_) edge_->setVisible(false);
+    if (edge) edge->setVisible(false);
     auto caption = [](const char* alias, float fy) {
         return LabelRow(alias, 30, {0.05f, fy}, 100).Alias().Color(255, 248, 194).Outline().Anchor(0, 0.5f);
     };
-    BuiltNodes n = BuildNodes(inner_, {
+    BuiltNodes n = BuildNodes(inner, {
         caption("TEXT_TICKET_CURRENT_NAME", 0.6f),
         caption("TEXT_TICKET_CHANGE_NAME", 0.3f),
         NineSliceRow("notice_box.png", Points(315, 43), {0.65f, 0.6f}, 0).Anchor(0.5f, 0.5f),
@@ -42,8 +46,8 @@ void ConfirmChangeNickNamePanel::initSubUi() {
     }, this);
     BuildNameLine(name_, n.Get("nameBox"), this, TextEntry::Spec{"CHANGE_NAME_TEXT_HINT", nameFont, 25}
                                             .Color(eng::Color3B(232, 184, 154)).Named("name"));
-    ResizeDialogButton(confirm_, confirmLabel_, 140, 54);
-    ResizeDialogButton(close_, closeLabel_, 140, 54);
+    ResizeDialogButton(confirm_, confirmLabel, 140, 54);
+    ResizeDialogButton(close_, closeLabel, 140, 54);
     // Both hide; the ticket's rename is bound by UpdateUi.
     OnTapped(confirm_, [this] {
         HidePanel();
@@ -79,7 +83,7 @@ void ConfirmChangeNickNamePanel::renameNickname() {
         ShowDialogMessage("ERROR_NAME_INVALID_NAME");
         return;
     }
-    if (GameChannel* channel = ReachGameChannel()) SendCreateUserNameReq(*channel, int8_t(length), name.c_str());
+    if (GameChannel* channel = CurrentGameChannel()) SendCreateUserNameReq(*channel, int8_t(length), name.c_str());
 }
 
 void ConfirmChangeNickNamePanel::renameGuild() {
@@ -91,5 +95,5 @@ void ConfirmChangeNickNamePanel::renameGuild() {
         ShowDialogMessage("CREATE_GUILD_FAIL_INVALID_GUILD_NAME");
         return;
     }
-    if (GameChannel* channel = ReachGameChannel()) SendChangeGuildNameReq(*channel, int8_t(length), name.c_str());
+    if (GameChannel* channel = CurrentGameChannel()) SendChangeGuildNameReq(*channel, int8_t(length), name.c_str());
 }

@@ -30,23 +30,24 @@ void ConfirmPanel::Init(eng::Node* parent) {
     std::vector<NodeRow> rows;
     const int mask =
         AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kZOrder).Anchor(0, 0).Name("mask").Keep(mask_));
-    AddRow(rows, NineSliceRow("window_edge.png", f.edge, {0.5f, 0.5f}, 101).Under(mask).Name("edge").Keep(edge_));
+    AddRow(rows, NineSliceRow("window_edge.png", f.edge, {0.5f, 0.5f}, 101).Under(mask).Name("edge"));
     const int window = AddRow(
-        rows, NineSliceRow(windowFrame, f.window, {0.5f, 0.5f}, 100).Under(mask).Cascade().Name("window").Keep(window_));
+        rows, NineSliceRow(windowFrame, f.window, {0.5f, 0.5f}, 100).Under(mask).Cascade().Name("window"));
+    const std::string innerFrame = f.innerPicture.empty() ? std::string("popup_window2.png") : f.innerPicture;
     const int inner = AddRow(
-        rows, NineSliceRow("popup_window2.png", f.inner, f.innerAt, 0).Under(window).Cascade().Name("inner").Keep(inner_));
-    AddRow(rows, label(f.title, 34, f.titleAt, 100).Alias().Under(window).Name("title").Keep(title_));
-    AddRow(rows, label(f.message, f.messageSize, f.messageAt, 100).Alias().Under(window).Name("message").Keep(message_));
+        rows, NineSliceRow(innerFrame, f.inner, f.innerAt, 0).Under(window).Cascade().Name("inner"));
+    AddRow(rows, label(f.title, 34, f.titleAt, 100).Alias().Under(window).Name("title"));
+    AddRow(rows, label(f.message, f.messageSize, f.messageAt, 100).Alias().Under(window).Name("message"));
     if (!one) {
         const int close = AddRow(rows, ButtonRow("public_button7.png", f.closeAt, 100)
                                            .Under(window).Size(Points(kButtonW, kButtonH)).Cascade().Name("close").Keep(close_));
         AddRow(rows, label(f.closeText.empty() ? "CLOSE" : f.closeText, 25, {0.5f, 0.5f}, 0)
-                         .Alias().Under(close).Name("closeLabel").Keep(closeLabel_));
+                         .Alias().Under(close).Name("closeLabel"));
     }
     const int confirm = AddRow(rows, ButtonRow("public_button6.png", confirmAt, 100)
                                          .Under(window).Size(Points(kButtonW, kButtonH)).Cascade().Name("confirm").Keep(confirm_));
     const std::string confirmText = !f.confirmText.empty() ? f.confirmText : one ? "CONFIRMATION" : "YES";
-    AddRow(rows, label(confirmText, 25, {0.5f, 0.5f}, 100).Alias().Under(confirm).Name("confirmLabel").Keep(confirmLabel_));
+    AddRow(rows, label(confirmText, 25, {0.5f, 0.5f}, 100).Alias().Under(confirm).Name("confirmLabel"));
     // The dialog's own rows come after the frame's and count from the window.
     const int first = int(rows.size());
     for (NodeRow r : f.rows) {

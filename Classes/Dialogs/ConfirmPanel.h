@@ -35,7 +35,6 @@
 #include "Classes/Panels/PanelNodes.h"
 
 namespace eng {
-class Label;
 class NineSliceSprite;
 namespace ui {
 class Button;
@@ -55,6 +54,7 @@ struct DialogRow {
     std::string confirmText, closeText;  // aliases, "" the frame's own
     Extent window = Points(469, 279), edge = Points(483, 293), inner = Points(450, 194);
     eng::Vec2 innerAt{0.5f, 0.615f};
+    std::string innerPicture;  // "" the frame's own
     // The dialog's own widgets, built under the window (or the inner
     // window) after the frame; Under() counts among these rows.
     std::vector<NodeRow> rows;
@@ -79,6 +79,7 @@ struct DialogRow {
     DialogRow& Inner(float w, float h, float fx, float fy) {
         inner = Points(w, h); innerAt = eng::Vec2(fx, fy); return *this;
     }
+    DialogRow& InnerPicture(const std::string& frame) { innerPicture = frame; return *this; }
     // The inner window as fractions of the window.
     DialogRow& InnerOf(float fw, float fh, float fx, float fy) {
         inner = OfParent(fw, fh); innerAt = eng::Vec2(fx, fy); return *this;
@@ -120,16 +121,6 @@ public:
     virtual void HidePanel() { HidePanel(false); }
     void UpdateUi(float) override {}
 
-    eng::Label* titleLabel() const { return title_; }
-    eng::Label* messageLabel() const { return message_; }
-    eng::ui::Button* confirmButton() const { return confirm_; }
-    eng::ui::Button* closeButton() const { return close_; }
-    eng::Label* confirmLabel() const { return confirmLabel_; }
-    eng::Label* closeLabel() const { return closeLabel_; }
-    eng::NineSliceSprite* window() const { return window_; }
-    eng::NineSliceSprite* innerWindow() const { return inner_; }
-    eng::NineSliceSprite* edge() const { return edge_; }
-
 protected:
     // The frame this dialog shows; the plain one by default.
     virtual DialogRow Frame() { return DialogRow(); }
@@ -143,15 +134,8 @@ protected:
     int32_t oneButton_ = 0;
     std::string windowPicture_;
     eng::NineSliceSprite* mask_ = nullptr;
-    eng::NineSliceSprite* window_ = nullptr;
-    eng::NineSliceSprite* inner_ = nullptr;
-    eng::NineSliceSprite* edge_ = nullptr;
-    eng::Label* title_ = nullptr;
-    eng::Label* message_ = nullptr;
     eng::ui::Button* confirm_ = nullptr;
     eng::ui::Button* close_ = nullptr;
-    eng::Label* confirmLabel_ = nullptr;
-    eng::Label* closeLabel_ = nullptr;
 };
 
 // The maker of a dialog's slot row: its buttons (1: one) and window picture.

@@ -1,7 +1,6 @@
 #include "Classes/Dialogs/DialogParts.h"
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameReach.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/World.h"

@@ -1,7 +1,7 @@
 // What the dialogs of party, guild, rename, auto-play, feature confirmation,
-// reading and mini-game results share: the connections and the player their
-// buttons reach, the system message of a text alias, and the changes to the
-// frame's nodes that a dialog row cannot say.
+// reading and mini-game results share: the player their buttons reach, the
+// system message of a text alias, and the changes to the frame's nodes that a
+// dialog row cannot say.
 #pragma once
 
 #include <string>

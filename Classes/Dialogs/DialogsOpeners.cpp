@@ -1,7 +1,12 @@
 // The openers of the dialogs.
 #include "Classes/Dialogs/DialogsOpeners.h"
 
+#include "Classes/Dialogs/ConfirmActionPanel.h"
+#include "Classes/Dialogs/EquipmentDialogs.h"
+#include "Classes/Dialogs/NextSkillInfoPanel.h"
+#include "Classes/Dialogs/SaleAndEnergyPanels.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
+#include "Classes/Dialogs/SmallDialogs.h"
 #include "Classes/Panels/PanelOpeners.h"
 // Party, guild, auto-play, feature confirmations and reading.
 #include "Classes/Dialogs/DialogParts.h"
@@ -32,6 +37,72 @@ void ShowMacroWarning() { PanelManager::GetInstance()->ShowSlot(PanelType::ShowM
 // The dialog takes the text once, before its Init.
 void ShowUserInfoErrorMessagePanel(const std::string& text) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::UesrInfoErrorMessagePanel, text);
+}
+
+// --- equipment, skill, friend, duel, package, private store, online mode
+// and ads boost dialogs ---
+
+// Each call hands its piece over and shows; a shown dialog keeps its
+// picture until it is shown again.
+void ShowEquipmentInfo(long long instanceId) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ShowEquipmentPanel, DataWhen::EveryCall, Then::Show,
+             static_cast<void (ShowEquipmentPanel::*)(long long)>(&ShowEquipmentPanel::SetData), instanceId);
+}
+
+void ShowEquipmentInfo(const EquipmentProperty& prop) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ShowEquipmentPanel, DataWhen::EveryCall, Then::Show,
+             static_cast<void (ShowEquipmentPanel::*)(const EquipmentProperty&)>(&ShowEquipmentPanel::SetData), prop);
+}
+
+void ShowNextSkillInfoPanel(short skillId) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::NextSkillInfoPanel, DataWhen::BeforeInit, Then::Show,
+             &NextSkillInfoPanel::SetData, skillId);
+}
+
+void ShowDeleteFriendCheckPanel(int64_t friendUserNo) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::DeleteFriendCheckPanel, DataWhen::EveryCall, Then::Show,
+             &SmallDialog::SetData, friendUserNo);
+}
+
+void ShowTimeSavingInfo() { PanelManager::GetInstance()->ShowSlot(PanelType::ShowDuelTimeSavingInfoPanel); }
+
+void ShowDuelAuto() { PanelManager::GetInstance()->ShowSlot(PanelType::ShowDuelAutoEntrancePanel); }
+
+void ShowCheckingPriceBuyAllEquipmentPanel(int64_t value) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::CheckingPriceBuyAllEquipment, DataWhen::BeforeInit, Then::Show,
+             &SmallDialog::SetData, value);
+}
+
+void ShowConfirmPrivateStoreBuyAll(int64_t value) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ConfirmPrivateStoreBuyAllPanel, DataWhen::EveryCall, Then::Show,
+             &SmallDialog::SetData, value);
+}
+
+void ShowAdsBoostDescPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::AdsBoostDescPanel); }
+
+void ShowAppliedAdsBoostItemDescPanel() {
+    PanelManager::GetInstance()->ShowSlot(PanelType::AppliedAdsBoostItemDescPanel);
+}
+
+void ShowNewbieGrowthSupportPackage() {
+    PanelManager::GetInstance()->ShowSlot(PanelType::NewbieGrowthSupportPackagePanel);
+}
+
+void ShowOnlineOfflineModePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::OnlineOfflineModePanel); }
+// The five values on every call; SetData shows the dialog.
+void ShowConfirmAction(int8_t kind, int64_t a, int64_t b, int64_t c, const std::string& text) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ConfirmActionPanel, DataWhen::EveryCall, Then::SetterShows,
+             &ConfirmActionPanel::SetData, kind, a, b, c, text);
+}
+
+void ShowBuyEnergyConfirmAction() {
+    OpenWith(*PanelManager::GetInstance(), PanelType::BuyEnergyPanel, DataWhen::OnceAfterInit, Then::Show,
+             &BuyEnergyPanel::SetData);
+}
+
+void ShowSellGroceryCheck(int64_t instanceId, int32_t count) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::SellGroceryCheckPanel, DataWhen::EveryCall, Then::Show,
+             &SellGroceryCheckPanel::SetData, instanceId, count);
 }
 
 // Party, guild, auto-play, feature confirmations and reading.

@@ -1,9 +1,21 @@
 // The dialogs' slots: class, maker, buttons (1 one, 2 confirm and close) and
 // window picture ("" the frame's own).
+#include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Dialogs/ConfirmPanel.h"
+#include "Classes/Dialogs/EquipmentDialogs.h"
+#include "Classes/Dialogs/NewbieGrowthSupportPackagePanel.h"
+#include "Classes/Dialogs/NextSkillInfoPanel.h"
+#include "Classes/Dialogs/OnlineOfflineModePanel.h"
+#include "Classes/Dialogs/SaleAndEnergyPanels.h"
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Dialogs/ServiceNoticePanels.h"
+#include "Classes/Dialogs/SmallDialogs.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelSteps.h"
+#include "framework/Base/PacketBase.h"
 // Party, guild, auto-play, feature confirmations and reading.
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Dialogs/FeatureConfirmPanels.h"
@@ -11,8 +23,6 @@
 #include "Classes/Dialogs/PartyInvitationPanels.h"
 #include "Classes/Dialogs/ReadingPanels.h"
 #include "Classes/Dialogs/ShowAutoOptionPanel.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/World.h"
 
 // Party, guild, auto-play, feature confirmations and reading.
@@ -27,11 +37,49 @@ const panel_steps::PanelHears kReceivePartyInvitationHears[] = {
 }  // namespace party_hears
 
 namespace {
+// equipment, skill, friend, duel, package, private store, online mode, ads boost
+using panel_steps::ByController;
+using panel_steps::Call;
+
+// The ads boost's answer ends its explanation (the option panel, when open,
+// refreshes and tells the player).
+const panel_steps::PanelHears kAdsBoostDescHears[] = {
+    {{ByController(GameMessage::ChangeAdsBoostingRes)},
+     {Call([](PanelManager& pm, const PacketBase&) { pm.HidePanel(PanelType::AdsBoostDescPanel); })}},
+};
+
+// The server's confirmed offline mode (setting 2) moves the mark.
+constexpr size_t kChangedSettingAt = 0;  // ChangeUserSettingsRes: int8 setting, int8 value
+constexpr int8_t kMarkedSetting = 2;
+const panel_steps::PanelHears kOnlineOfflineModeHears[] = {
+    {{ByController(GameMessage::ChangeUserSettingsRes)},
+     {Call([](PanelManager& pm, const PacketBase& packet) {
+         if (packet.i8(kChangedSettingAt) != kMarkedSetting) return;
+         if (PanelBase* p = pm.GetPanel(PanelType::OnlineOfflineModePanel)) p->UpdateUi(0);
+     })}},
+};
+
 const PanelRow kDialogsPanels[] = {
     DIALOG(UpdateNoticePanel, 1),
     DIALOG(ServerMaintenaceNoticePanel, 1),
     DIALOG(RequestReviewPanel, 2),
     DIALOG(SelectLanguagePanel, 2),
+    // equipment, skill, friend, duel, package, private store, online mode, ads boost
+    DIALOG(ShowEquipmentPanel, 1, "public_window04.png"),
+    DIALOG(NextSkillInfoPanel, 1),
+    DIALOG(DeleteFriendCheckPanel, 2),
+    DIALOG(ShowDuelTimeSavingInfoPanel, 1),
+    DIALOG(ShowDuelAutoEntrancePanel, 1),
+    DIALOG(CheckingPriceBuyAllEquipment, 2),
+    DIALOG(ConfirmPrivateStoreBuyAllPanel, 2),
+    PanelHearing(DIALOG(AdsBoostDescPanel, 2), kAdsBoostDescHears),
+    DIALOG(AppliedAdsBoostItemDescPanel, 1),
+    DIALOG(NewbieGrowthSupportPackagePanel, 2),
+    PanelHearing(DIALOG(OnlineOfflineModePanel, 1), kOnlineOfflineModeHears),
+    // The action confirmation, the counter dialogs and the sale check.
+    DIALOG(ConfirmActionPanel, 2),
+    DIALOG(BuyEnergyPanel, 2),
+    DIALOG(SellGroceryCheckPanel, 2),
     // Party, guild, auto-play, feature confirmations and reading.
     DIALOG(InvitePartyMemberPanel, 1),
     PanelHearing(DIALOG(ReceivePartyInvitationPanel, 2), party_hears::kReceivePartyInvitationHears),

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameReach.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/GameChannel.h"
@@ -20,7 +20,8 @@ namespace feature_confirm {
 
 // The auto-stat answer: 1 confirmed, 0 declined, then the dialog goes.
 void answerAutoStat(int8_t answer) {
-    PostClientEvent(ClientEvent::AutoStatSavedEvent, answer);
+    const uint8_t body = uint8_t(answer);
+    PostClientEvent(ClientEvent::AutoStatSavedEvent, &body, 1);
     PanelManager::GetInstance()->HidePanel(PanelType::ConfirmSaveAutoStatPercentPanel);
 }
 
@@ -31,9 +32,10 @@ DialogRow SendingConfirmPanel::SendingFrame(const std::string& message, const ch
 }
 
 void SendingConfirmPanel::BindSend(PanelType slot, std::function<void(GameChannel&)> send) {
-    if (title_) title_->setVisible(false);
+    auto* title = Named<eng::Label>("title");
+    if (title) title->setVisible(false);
     OnTapped(confirm_, [send = std::move(send)] {
-        if (GameChannel* channel = ReachGameChannel()) send(*channel);
+        if (GameChannel* channel = CurrentGameChannel()) send(*channel);
     });
     OnTapped(close_, [slot] { PanelManager::GetInstance()->HidePanel(slot); });
 }
@@ -57,8 +59,9 @@ void ConfirmPetLevelUpPanel::initSubUi() {
 DialogRow ConfirmTempleDonationPanel::Frame() { return SendingFrame("", "COMMON_TEXT_ACCEPT"); }
 
 void ConfirmTempleDonationPanel::initSubUi() {
-    if (message_)
-        message_->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_DONATION_CONFIRM"), amount_));
+    auto* message = Named<eng::Label>("message");
+    if (message)
+        message->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_DONATION_CONFIRM"), amount_));
     BindSend(PanelType::ConfirmTempleDonationPanel, [amount = amount_](GameChannel& c) { c.Send(kDonateMoneyReq, amount); });
 }
 
@@ -68,7 +71,8 @@ DialogRow ShowMacroWarningPanel::Frame() {
 }
 
 void ShowMacroWarningPanel::initSubUi() {
-    StyleNoticeTitle(title_);
+    auto* title = Named<eng::Label>("title");
+    StyleNoticeTitle(title);
     OnTapped(confirm_, [] {
         World::GetInstance()->AddMacroCheckingCount();
         PanelManager::GetInstance()->HidePanel(PanelType::ShowMacroWarningPanel);
@@ -80,9 +84,11 @@ DialogRow ConfirmSaveAutoStatPercentPanel::Frame() {
 }
 
 void ConfirmSaveAutoStatPercentPanel::initSubUi() {
+    auto* window = Named<eng::NineSliceSprite>("window");
+    eng::Node* edge = Named("edge");
     // A little right of the screen's centre, with all it holds.
-    if (window_) PlaceInParent(window_, 0.54f, 0.5f);
-    if (edge_) PlaceInParent(edge_, 0.54f, 0.5f);
+    if (window) PlaceInParent(window, 0.54f, 0.5f);
+    if (edge) PlaceInParent(edge, 0.54f, 0.5f);
     OnTapped(confirm_, [] { feature_confirm::answerAutoStat(1); });
     OnTapped(close_, [] { feature_confirm::answerAutoStat(0); });
 }
@@ -93,7 +99,8 @@ DialogRow DeleteCharacterPanel::Frame() {
 }
 
 void DeleteCharacterPanel::initSubUi() {
-    if (message_) message_->setBox(eng::Size(390, 80));
+    auto* message = Named<eng::Label>("message");
+    if (message) message->setBox(eng::Size(390, 80));
     // What a confirmed deletion sends is not settled: the button only clicks.
     OnTapped(confirm_, [] {});
     OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::DeleteCharacterPanel); });

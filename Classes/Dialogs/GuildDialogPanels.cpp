@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameReach.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Guild/Guild.h"
-#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelOpeners.h"
@@ -44,12 +43,6 @@ const Guild* playerGuild() {
     return user ? user->GetGuild() : nullptr;
 }
 
-// The action confirmation of a kind for the member; its confirm button sends.
-void confirmForMember(int8_t kind, int64_t memberUserNo, int64_t second) {
-    OpenTellingData(*PanelManager::GetInstance(), OpenerSlot{PanelType::ConfirmActionPanel, "ShowConfirmAction"},
-                    kind, memberUserNo, second, int64_t(0), std::string());
-}
-
 // A label of the grade rows: caption size 25, 22 in the languages whose texts run long.
 NodeRow gradeLabel(const char* alias, float size, const eng::Vec2& at) {
     return LabelRow(alias, size, at, 100).Alias().Lang(LongTextLanguages(), Look().FontSize(size - 3));
@@ -73,7 +66,7 @@ DialogRow ChangeGuildMemberGradePanel::Frame() {
     }
     const int banish = AddRow(rows, ButtonRow("public_button14.png", {0.5f, -0.05f}, 100).Size(Points(200, 70))
                                         .Anchor(0.5f, 1.0f).Name("banish").Acts([this](eng::ui::Button*) {
-                                            guild_dialogs::confirmForMember(kConfirmBanishMember, memberUserNo_, 0);
+                                            ShowConfirmAction(kConfirmBanishMember, memberUserNo_, 0, 0, "");
                                         }));
     AddRow(rows, gradeLabel("GUILD_BANISH", 26, {0.5f, 0.5f}).Under(banish).Color(255, 255, 255));
     return DialogRow().Window(489, 455).Edge(501, 467).Inner(473, 358, 0.5f, 0.57f)
@@ -85,15 +78,21 @@ DialogRow ChangeGuildMemberGradePanel::Frame() {
 
 void ChangeGuildMemberGradePanel::initSubUi() {
     using namespace guild_dialogs;
-    if (window_) PlaceInParent(window_, 0.5f, 0.56f);
-    if (edge_) PlaceInParent(edge_, 0.5f, 0.56f);
-    ColourDialogLabel(title_, eng::Color3B(248, 232, 189));
-    BuildNodes(inner_, {NineSliceRow("guild_line.png", Points(444, 6), {0.5f, 0.8f}, 0).Opacity(50)});
+    auto* window = Named<eng::NineSliceSprite>("window");
+    eng::Node* edge = Named("edge");
+    auto* title = Named<eng::Label>("title");
+    eng::Node* inner = Named("inner");
+    auto* confirmLabel = Named<eng::Label>("confirmLabel");
+    auto* closeLabel = Named<eng::Label>("closeLabel");
+    if (window) PlaceInParent(window, 0.5f, 0.56f);
+    if (edge) PlaceInParent(edge, 0.5f, 0.56f);
+    ColourDialogLabel(title, eng::Color3B(248, 232, 189));
+    BuildNodes(inner, {NineSliceRow("guild_line.png", Points(444, 6), {0.5f, 0.8f}, 0).Opacity(50)});
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     for (int32_t wide : kWideGradeButtons)
         if (wide == language) {
-            ResizeDialogButton(confirm_, confirmLabel_, 132, 54);
-            ResizeDialogButton(close_, closeLabel_, 132, 54);
+            ResizeDialogButton(confirm_, confirmLabel, 132, 54);
+            ResizeDialogButton(close_, closeLabel, 132, 54);
         }
     OnTapped(confirm_, [this] { requestChangeGrade(); });
     OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::ChangeGuildMemberGradePanel); });
@@ -127,9 +126,9 @@ void ChangeGuildMemberGradePanel::requestChangeGrade() {
     } else if (chosenGrade_ == currentGrade_) {
         ShowDialogMessage("CHANGE_GUILD_MEMBER_GRADE_FAIL_SAME_GRADE");
     } else if (chosenGrade_ == GUILD_MEMBER_GRADE_LEADER) {
-        confirmForMember(kConfirmDelegateLeader, memberUserNo_, GUILD_MEMBER_GRADE_LEADER);
-    } else if (GameChannel* channel = ReachGameChannel()) {
-        channel->Send(kChangeGuildMemberGradeReq, memberUserNo_, int8_t(chosenGrade_));
+        ShowConfirmAction(kConfirmDelegateLeader, memberUserNo_, GUILD_MEMBER_GRADE_LEADER, 0, "");
+    } else {
+        SendGameRequest(kChangeGuildMemberGradeReq, memberUserNo_, int8_t(chosenGrade_));
     }
 }
 
@@ -148,7 +147,8 @@ DialogRow ShowGuildNoticePanel::Frame() {
 }
 
 void ShowGuildNoticePanel::initSubUi() {
-    StyleNoticeTitle(title_);
+    auto* title = Named<eng::Label>("title");
+    StyleNoticeTitle(title);
     OnTapped(confirm_, [] { PanelManager::GetInstance()->HidePanel(PanelType::ShowGuildNoticePanel); });
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameReach.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/GameChannel.h"
@@ -96,12 +96,15 @@ DialogRow RankMiniGameOverPanel::Frame() {
 
 void RankMiniGameOverPanel::initSubUi() {
     using namespace minigame_result;
+    auto* title = Named<eng::Label>("title");
+    auto* message = Named<eng::Label>("message");
+    auto* confirmLabel = Named<eng::Label>("confirmLabel");
     score_ = 0;
-    sizeLabel(title_, 35);
-    if (message_) message_->setText("0");
-    sizeLabel(confirmLabel_, 22);
+    sizeLabel(title, 35);
+    if (message) message->setText("0");
+    sizeLabel(confirmLabel, 22);
     if (group() == Group::Latin || group() == Group::Japanese) {
-        if (confirmLabel_ && confirm_) confirmLabel_->setPosition(FractionOf(confirm_, 0.5f, 0.515f));
+        if (confirmLabel && confirm_) confirmLabel->setPosition(FractionOf(confirm_, 0.5f, 0.515f));
     }
     OnTapped(confirm_, [this] {
         HidePanel();
@@ -111,8 +114,9 @@ void RankMiniGameOverPanel::initSubUi() {
 }
 
 void RankMiniGameOverPanel::UpdateScore(int score) {
+    auto* message = Named<eng::Label>("message");
     score_ = score;
-    if (message_) message_->setText(TextFormat::Format("%d", score));
+    if (message) message->setText(TextFormat::Format("%d", score));
 }
 
 // --- the dice board's notices ---
@@ -127,9 +131,13 @@ DialogRow DiceGameOverPanel::Frame() {
 
 void DiceNoticePanel::buildNotice(float boxW, float boxH, const char* said) {
     using namespace minigame_result;
-    sizeLabel(title_, 38);
-    sizeLabel(message_, message_ ? message_->fontSize() : 24, window_, boxW, boxH);
-    sizeLabel(confirmLabel_, 22);
+    auto* title = Named<eng::Label>("title");
+    auto* message = Named<eng::Label>("message");
+    auto* window = Named<eng::NineSliceSprite>("window");
+    auto* confirmLabel = Named<eng::Label>("confirmLabel");
+    sizeLabel(title, 38);
+    sizeLabel(message, message ? message->fontSize() : 24, window, boxW, boxH);
+    sizeLabel(confirmLabel, 22);
     OnTapped(confirm_, [this, said] {
         HidePanel();
         closeBoardSaying(said);
@@ -167,19 +175,24 @@ DialogRow DiceCheckPanel::Frame() {
 
 void DiceCheckPanel::initSubUi() {
     using namespace minigame_result;
+    auto* title = Named<eng::Label>("title");
+    auto* message = Named<eng::Label>("message");
+    auto* window = Named<eng::NineSliceSprite>("window");
+    auto* confirmLabel = Named<eng::Label>("confirmLabel");
+    auto* closeLabel = Named<eng::Label>("closeLabel");
     enlargeMask(mask_);
     const Group g = group();
     const float titleSize = g == Group::Japanese ? 35 : g == Group::Latin ? 25 : 38;
     const float labelSize = g == Group::Korean ? 22 : g == Group::Chinese ? 18 : 17;
-    sizeLabel(title_, titleSize);
-    sizeLabel(message_, message_ ? message_->fontSize() : 30, window_, 0.845f, 0.4f);
-    sizeLabel(confirmLabel_, labelSize);
-    sizeLabel(closeLabel_, labelSize);
-    if ((g == Group::Japanese || g == Group::Latin) && closeLabel_ && close_)
-        closeLabel_->setPosition(FractionOf(close_, 0.455f, 0.5f));
+    sizeLabel(title, titleSize);
+    sizeLabel(message, message ? message->fontSize() : 30, window, 0.845f, 0.4f);
+    sizeLabel(confirmLabel, labelSize);
+    sizeLabel(closeLabel, labelSize);
+    if ((g == Group::Japanese || g == Group::Latin) && closeLabel && close_)
+        closeLabel->setPosition(FractionOf(close_, 0.455f, 0.5f));
     OnTapped(confirm_, [this] {
         HidePanel();
-        if (GameChannel* channel = ReachGameChannel()) SendFinishMiniGameReq(*channel, kDiceGame, 0, nullptr);
+        if (GameChannel* channel = CurrentGameChannel()) SendFinishMiniGameReq(*channel, kDiceGame, 0, nullptr);
     });
     OnTapped(close_, [this] { HidePanel(); });
 }

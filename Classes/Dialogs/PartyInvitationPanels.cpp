@@ -2,11 +2,12 @@
 
 #include <vector>
 
-#include "Classes/App/GameReach.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/PartyMessages.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelManager.h"
@@ -36,7 +37,7 @@ bool smallInviteTexts() {
 }
 
 bool isBlocked(const std::string& name) {
-    const StoredData* stored = ReachStoredData();
+    const StoredData* stored = CurrentStoredData();
     if (!stored) return false;
     for (int32_t i = 0; i < stored->GetChattingBlockCount(); ++i)
         if (stored->GetChattingBlockUserName(i) == name) return true;
@@ -66,19 +67,22 @@ DialogRow InvitePartyMemberPanel::Frame() {
 
 void InvitePartyMemberPanel::initSubUi() {
     using namespace party_dialogs;
+    auto* message = Named<eng::Label>("message");
+    auto* confirmLabel = Named<eng::Label>("confirmLabel");
+    eng::Node* edge = Named("edge");
     TextManager* tm = TextManager::GetInstance();
-    if (message_) {
-        ColourDialogLabel(message_, kInviteTextColour, false);
-        message_->setBox(eng::Size(360, 75));
+    if (message) {
+        ColourDialogLabel(message, kInviteTextColour, false);
+        message->setBox(eng::Size(360, 75));
     }
     eng::Node* box = Named("nameBox");
     if (eng::ui::TextField* field = BuildNameLine(
             name_, box, this, TextEntry::Spec{"CREATE_NAME_HINT", tm->GetGlobalFont(), smallInviteTexts() ? 18.0f : 21.0f}
                            .Color(eng::Color3B(232, 184, 154)).Named("name")))
         BuildNodes(field, {SpriteRow("nickname_icon.png", {0.93f, 0.5f}, 100)});
-    ResizeDialogButton(confirm_, confirmLabel_, 140, 60);
+    ResizeDialogButton(confirm_, confirmLabel, 140, 60);
     OnTapped(confirm_, [this] { invite(); });
-    BuildNodes(edge_, {
+    BuildNodes(edge, {
         ButtonRow("button_help.png", {0.88f, 1.03f}, 120).Sound(Click::Popup).Name("help")
             .Acts([](eng::ui::Button*) { ShowHelp("party", 1.0f, 0, 0); }),
         ButtonRow("button_exit.png", {1.0f, 1.03f}, 120).Anchor(0.5f, 0.5f).Name("exit")
@@ -108,7 +112,7 @@ void InvitePartyMemberPanel::invite() {
         if (name.size() > size_t(kUserNameMaxLength)) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invite name too long:%zu", LOG_SRC, name.size());
             ShowDialogMessage("SYSTEM_MSG_USER_NOT_FOUND");
-        } else if (GameChannel* channel = ReachGameChannel()) {
+        } else if (GameChannel* channel = CurrentGameChannel()) {
             SendInviteBattleGroupReq(*channel, int8_t(name.size()), name.c_str());
         }
     }
@@ -131,10 +135,13 @@ DialogRow ReceivePartyInvitationPanel::Frame() {
 }
 
 void ReceivePartyInvitationPanel::initSubUi() {
+    auto* title = Named<eng::Label>("title");
+    auto* confirmLabel = Named<eng::Label>("confirmLabel");
+    auto* closeLabel = Named<eng::Label>("closeLabel");
     left_.Set(kAnswerSeconds);
-    ColourDialogLabel(title_, eng::Color3B(255, 192, 0));
-    ResizeDialogButton(confirm_, confirmLabel_, 108, 50);
-    ResizeDialogButton(close_, closeLabel_, 108, 50);
+    ColourDialogLabel(title, eng::Color3B(255, 192, 0));
+    ResizeDialogButton(confirm_, confirmLabel, 108, 50);
+    ResizeDialogButton(close_, closeLabel, 108, 50);
     if (close_) close_->setImages("public_button14.png", "", "", eng::ui::TextureType::FILE);
     OnTapped(confirm_, [this] { answer(true); });
     OnTapped(close_, [this] { answer(false); });
@@ -157,7 +164,7 @@ void ReceivePartyInvitationPanel::updateLeftTime(float dt) {
         if (left_.Tick(dt)) writeLeft();
         return;
     }
-    if (GameChannel* channel = ReachGameChannel()) channel->Send(kInviteBattleGroupOk, inviterUserNo_, int8_t(0));
+    SendGameRequest(kInviteBattleGroupOk, inviterUserNo_, int8_t(0));
     updateInvitationInfo();
 }
 
@@ -191,8 +198,7 @@ void ReceivePartyInvitationPanel::clearInvitation() {
 }
 
 void ReceivePartyInvitationPanel::answer(bool accept) {
-    if (GameChannel* channel = ReachGameChannel())
-        channel->Send(kInviteBattleGroupOk, inviterUserNo_, int8_t(accept ? 1 : 0));
+    SendGameRequest(kInviteBattleGroupOk, inviterUserNo_, int8_t(accept ? 1 : 0));
     if (!accept) {
         updateInvitationInfo();
         return;

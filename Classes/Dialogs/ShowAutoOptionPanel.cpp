@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameReach.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
@@ -32,7 +32,7 @@ const Box kBoxes[] = {
     {"skill", Switch::Skill, 0.543f, 0.4f, 0.58f, "AUTO_SKILL", false},
 };
 
-StoredData* stored() { return ReachStoredData(); }
+StoredData* stored() { return CurrentStoredData(); }
 
 int8_t value(const StoredSettings& s, Switch which) {
     switch (which) {
@@ -101,7 +101,7 @@ void ShowAutoOptionPanel::UpdateUi(float) {
 
 void ShowAutoOptionPanel::requestAutoMode() {
     const StoredData* s = auto_option::stored();
-    ArenaChannel* arena = ReachArenaChannel();
+    ArenaChannel* arena = CurrentArenaChannel();
     if (!s || !arena) return;
     const StoredSettings& v = s->GetSettings();
     arena->Send(ArenaRequest::kChangeAttackModeReq, v.attackMode, v.autoPotionEnable, int8_t(0), v.autoSkillEnable);

@@ -1,16 +1,13 @@
 // An on-screen back button in the upper left corner: a tap does what the
 // device's back key does in the world scene. It is visible from Init on and
-// sits in no slot of the manager.
+// sits in no slot of the manager. Its button is the node "back".
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
 
 namespace eng {
 class Event;
-namespace ui {
-class Button;
 }
-}  // namespace eng
 
 class BackButtonPanel : public PanelBase {
 public:
@@ -21,11 +18,9 @@ public:
     // Keeps what it is given and does nothing else.
     void OnKeyReleased(int keyCode, eng::Event* event);
 
-    eng::ui::Button* button() const { return button_; }
     int lastKeyCode() const { return lastKeyCode_; }
 
 private:
-    eng::ui::Button* button_ = nullptr;
     int32_t lastKeyCode_ = 0;
     eng::Event* lastKeyEvent_ = nullptr;
 };

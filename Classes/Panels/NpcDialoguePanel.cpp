@@ -58,6 +58,13 @@ int utf8Step(unsigned char b) {
 
 const eng::Color4B kNameOutline{26, 11, 3, 255};
 
+// The talk text's size and place while it shows a fixed text, by language.
+NodeRow fixedTextLook() {
+    return LabelRow("", 20, {0.04f, 0.5f}, 100)
+        .Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(24).At(0.04f, 0.47f))
+        .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18).At(0.04f, 0.47f));
+}
+
 }  // namespace
 
 void NpcDialoguePanel::Init(eng::Node* parent) {
@@ -74,21 +81,23 @@ void NpcDialoguePanel::Init(eng::Node* parent) {
     enum { kWindow, kText, kNext, kPlate, kPattern, kName };
     BuildNodes(root, {
         NineSliceRow("talk_window.png", Points(1000, 150), {0.009f, 0.005f}, 100).Anchor(0, 0).Cascade()
-            .Keep(window_),
+            .Name("window"),
         LabelRow("", 23, {0.03f, 0.465f}, 100).Under(kWindow).Anchor(0, 0.5f).Color(255, 255, 255)
             .Box(OfParent(0.95f, 0.7f)).Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)).Keep(talkText_),
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)).Name("text"),
         LabelRow("NEXT>>", 21, {0.936f, 0.15f}, 100).Under(kWindow).Color(255, 255, 255)
-            .Outline(kNameOutline, 1).Hidden().Keep(nextMark_),
+            .Outline(kNameOutline, 1).Hidden().Name("next"),
         NineSliceRow("talk_name.png", Points(255, 76), {0.01f, 1.0f}, 100).Under(kWindow).Anchor(0, 0.4f)
             .Lang(LongTextLanguages(), Look().Size(Points(590, 70)).At(0.01f, 1.0668f))
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(340, 76)).At(0.01f, 1.0668f))
-            .Lang(ChineseLanguages(), Look().Size(Points(315, 76)).At(0.01f, 1.068f)).Keep(namePlate_),
+            .Lang(ChineseLanguages(), Look().Size(Points(315, 76)).At(0.01f, 1.068f)).Name("namePlate"),
         SpriteRow("talk_pattern1.png", {0.18f, 0.5f}, 100).Under(kPlate).Lang(LongTextLanguages(), Look().At(0.1f, 0.5f))
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.16f, 0.5f)).Lang(ChineseLanguages(), Look().At(0.175f, 0.5f)).Keep(pattern_),
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.16f, 0.5f)).Lang(ChineseLanguages(), Look().At(0.175f, 0.5f))
+            .Name("pattern"),
         LabelRow("", 26, {0.58f, 0.5f}, 100).Under(kPlate).Font(tm->GetNameFont()).Color(255, 255, 255)
             .Outline(kNameOutline, 1).Lang(LongTextLanguages(), Look().At(0.5f, 0.5f).FontSize(23))
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.59f, 0.5f)).Lang(ChineseLanguages(), Look().At(0.59f, 0.5f)).Keep(nameText_),
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.59f, 0.5f)).Lang(ChineseLanguages(), Look().At(0.59f, 0.5f))
+            .Name("name"),
     });
     HidePanel(false);
 }
@@ -105,39 +114,39 @@ void NpcDialoguePanel::ShowPanel() {
 void NpcDialoguePanel::UpdateUi(float dt) { printText(dt); }
 
 void NpcDialoguePanel::SetDialogueBoxPos(const eng::Vec2& anchor, const eng::Vec2& position) {
-    if (!window_ || !rootNode) return;
-    window_->setAnchorPoint(anchor);
+    auto* window = Named("window");
+    if (!window || !rootNode) return;
+    window->setAnchorPoint(anchor);
     const eng::Size r = rootNode->contentSize();
-    window_->setPosition(eng::Vec2(position.x * r.width, position.y * r.height));
+    window->setPosition(eng::Vec2(position.x * r.width, position.y * r.height));
 }
 
 void NpcDialoguePanel::SetDialogBoxSize(float width, float height) {
-    if (!window_) return;
-    window_->setContentSize(eng::Size(width, height));
-    if (namePlate_) namePlate_->setPosition(eng::Vec2(width * 0.01f, height));
-    if (talkText_) talkText_->setPosition(eng::Vec2(width * 0.04f, height * 0.48f));
+    auto* window = Named("window");
+    if (!window) return;
+    window->setContentSize(eng::Size(width, height));
+    if (auto* plate = Named("namePlate")) plate->setPosition(eng::Vec2(width * 0.01f, height));
+    if (auto* text = Named("text")) text->setPosition(eng::Vec2(width * 0.04f, height * 0.48f));
 }
 
 void NpcDialoguePanel::SetDialogTextColor(const eng::Color3B& colour) {
-    if (talkText_) talkText_->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
+    if (auto* text = Named<eng::Label>("text")) text->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
 }
 
 void NpcDialoguePanel::SetNpcId(int32_t id) {
     npcId_ = id;
-    if (figure_) {
-        figure_->removeFromParent();
-        figure_ = nullptr;
-    }
+    if (auto* figure = Named("figure")) figure->removeFromParent();
     const NpcLook* npc = npcLook(id);
     if (!npc) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid npc id, npcId:%d", LOG_SRC, int(id));
         return;
     }
-    if (id == kSaraId && nameText_)
-        nameText_->setFontSize(TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE ? 21 : 24);
+    auto* name = Named<eng::Label>("name");
+    if (id == kSaraId && name)
+        name->setFontSize(TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE ? 21 : 24);
     if (rootNode)
-        BuildNodes(rootNode, {SkeletonRow(npc->skeleton, {npc->figureX, 0}, 99).Anchor(0.5f, 0).Keep(figure_)});
-    if (nameText_) nameText_->setText(TextManager::GetInstance()->GetTextData(npc->nameAlias));
+        BuildNodes(rootNode, {SkeletonRow(npc->skeleton, {npc->figureX, 0}, 99).Anchor(0.5f, 0).Name("figure")});
+    if (name) name->setText(TextManager::GetInstance()->GetTextData(npc->nameAlias));
 }
 
 void NpcDialoguePanel::SetRandomText() {
@@ -147,29 +156,19 @@ void NpcDialoguePanel::SetRandomText() {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid npc id, npcId:%d", LOG_SRC, int(npcId_));
         return;
     }
-    if (!npc->linePrefix || !talkText_) return;
+    auto* text = Named<eng::Label>("text");
+    if (!npc->linePrefix || !text) return;
     const int n = std::rand() % kRandomLineCount + 1;
-    talkText_->setText(TextManager::GetInstance()->GetTextData(std::string(npc->linePrefix) + std::to_string(n)));
+    text->setText(TextManager::GetInstance()->GetTextData(std::string(npc->linePrefix) + std::to_string(n)));
 }
 
 void NpcDialoguePanel::SetFixedText(const std::string& text) {
-    if (talkText_ && window_) {
-        talkText_->setText(text);
-        const eng::Size w = window_->contentSize();
-        switch (TextManager::GetInstance()->GetLanguageType()) {
-            case TEXT_LANGUAGE_KOREAN:
-                talkText_->setFontSize(24);
-                talkText_->setPosition(eng::Vec2(w.width * 0.04f, w.height * 0.47f));
-                break;
-            case TEXT_LANGUAGE_JAPANESE:
-                talkText_->setFontSize(18);
-                talkText_->setPosition(eng::Vec2(w.width * 0.04f, w.height * 0.47f));
-                break;
-            default:
-                talkText_->setFontSize(20);
-                talkText_->setPosition(eng::Vec2(w.width * 0.04f, w.height * 0.5f));
-                break;
-        }
+    auto* label = Named<eng::Label>("text");
+    if (label && Named("window")) {
+        label->setText(text);
+        const NodeRow look = InLanguage(fixedTextLook(), TextManager::GetInstance()->GetLanguageType());
+        label->setFontSize(look.fontSize);
+        PlaceInParent(label, look.at.x, look.at.y);
     }
     isFinished = true;
 }
@@ -207,14 +206,14 @@ void NpcDialoguePanel::printText(float dt) {
     tickTimer_ = tickInterval_;
     if (showWholePage_) {
         showWholePage_ = false;
-        if (talkText_) talkText_->setText(currentPage_);
+        if (auto* text = Named<eng::Label>("text")) text->setText(currentPage_);
         endPage();
         return;
     }
     const int32_t length = int32_t(currentPage_.size());
     if (typedLength_ <= length) {
         shownText_ = currentPage_.substr(0, size_t(typedLength_));
-        if (talkText_) talkText_->setText(shownText_);
+        if (auto* text = Named<eng::Label>("text")) text->setText(shownText_);
         // The end of the page counts as one byte, as its terminating zero.
         const unsigned char b = typedLength_ < length ? static_cast<unsigned char>(currentPage_[size_t(typedLength_)]) : 0;
         const int step = utf8Step(b);
@@ -252,15 +251,15 @@ void NpcDialoguePanel::initText() {
     }
     currentPage_ = pages_[size_t(pageIndex_)];
     shownText_.clear();
-    if (talkText_) talkText_->setText("");
-    if (nextMark_) nextMark_->setVisible(false);
+    if (auto* text = Named<eng::Label>("text")) text->setText("");
+    if (auto* next = Named("next")) next->setVisible(false);
     ShowPanel();
     ++pageIndex_;
 }
 
 void NpcDialoguePanel::showNext() {
     if (pages_.empty()) return;
-    if (nextMark_) nextMark_->setVisible(true);
+    if (auto* next = Named("next")) next->setVisible(true);
     waitingForTouch_ = true;
 }
 
@@ -274,22 +273,23 @@ void NpcDialoguePanel::clearTextStep() {
 }
 
 void NpcDialoguePanel::randomNpcAnim(bool smile) {
-    if (!figure_) return;
+    auto* figure = Named<skel::SkeletonNode>("figure");
+    if (!figure) return;
     if (!smile) {
-        figure_->setScale(1.0f);
+        figure->setScale(1.0f);
         const NpcLook* npc = npcLook(npcId_);
         if (npcId_ == 2 || npcId_ == 3 || npcId_ == 6 || npcId_ == 7) {
-            figure_->play(0, "idle", true);
+            figure->play(0, "idle", true);
         } else if (npcId_ == kEsteraId) {
-            figure_->setScale(1.2f);
-            figure_->play(0, npc ? npc->idle : "npc_estera_idle", true);
+            figure->setScale(1.2f);
+            figure->play(0, npc ? npc->idle : "npc_estera_idle", true);
         } else {
-            figure_->setMix(kIdleNormal, kIdleNormal, 1.0f);
-            figure_->play(0, kIdleNormal, true);
+            figure->setMix(kIdleNormal, kIdleNormal, 1.0f);
+            figure->play(0, kIdleNormal, true);
         }
         return;
     }
-    if (!figure_->data() || !figure_->data()->hasAnimation(kSmile)) return;
-    figure_->setMix(kIdleNormal, kSmile, 0.5f);
-    figure_->play(0, kSmile, true);
+    if (!figure->data() || !figure->data()->hasAnimation(kSmile)) return;
+    figure->setMix(kIdleNormal, kSmile, 0.5f);
+    figure->play(0, kSmile, true);
 }

@@ -2,7 +2,9 @@
 // host's node with the character's name plate and figure, typing queued pages
 // out one UTF-8 character per tick and waiting for a touch after each page.
 // Hosts create it themselves (never a manager slot), drive it with UpdateUi
-// and ReadFullText and clear the finished flag when they have read it.
+// and ReadFullText and clear the finished flag when they have read it. Its
+// nodes: the "window" with the "text" and the "next" mark, the "namePlate"
+// with its "pattern" and the character's "name", and the character's "figure".
 #pragma once
 
 #include <cstdint>
@@ -11,15 +13,6 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class NineSliceSprite;
-class Sprite;
-}  // namespace eng
-namespace skel {
-class SkeletonNode;
-}
 
 class NpcDialoguePanel : public PanelBase {
 public:
@@ -38,6 +31,7 @@ public:
     void SetDialogTextColor(const eng::Color3B& colour);
     void SetNpcId(int32_t id);
     void SetRandomText();
+    // A text shown whole, in the fixed text's look, and the box finished.
     void SetFixedText(const std::string& text);
     void AddText(const std::string& text);
     // The player's touch: the whole page at once, or on to the next page.
@@ -50,12 +44,6 @@ public:
     int32_t NpcId() const { return npcId_; }
     size_t PageCount() const { return pages_.size(); }
     bool IsWaitingForTouch() const { return waitingForTouch_; }
-    eng::NineSliceSprite* Window() const { return window_; }
-    eng::Label* TalkText() const { return talkText_; }
-    eng::Label* NextMark() const { return nextMark_; }
-    eng::NineSliceSprite* NamePlate() const { return namePlate_; }
-    eng::Label* NameText() const { return nameText_; }
-    skel::SkeletonNode* Figure() const { return figure_; }
 
 private:
     void printText(float dt);
@@ -64,14 +52,6 @@ private:
     void showNext();
     void clearTextStep();
     void randomNpcAnim(bool smile);
-
-    eng::NineSliceSprite* window_ = nullptr;
-    eng::Label* talkText_ = nullptr;
-    eng::Label* nextMark_ = nullptr;
-    eng::NineSliceSprite* namePlate_ = nullptr;
-    eng::Sprite* pattern_ = nullptr;
-    eng::Label* nameText_ = nullptr;
-    skel::SkeletonNode* figure_ = nullptr;
 
     int32_t npcId_ = 0;
     int32_t pageIndex_ = 0;

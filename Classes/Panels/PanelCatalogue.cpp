@@ -54,5 +54,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
     return {
         DialogsPanelRows(),
         PanelsPanelRows(),
+        UpgradePanelRows(),
     };
 }

@@ -94,3 +94,4 @@ PanelRowSpan PanelsPanelRows();
 // The tables of every folder of the game.
 std::vector<PanelRowSpan> GamePanelTables();
 PanelRowSpan DialogsPanelRows();
+PanelRowSpan UpgradePanelRows();

@@ -80,11 +80,9 @@ using namespace panel_steps;
 constexpr size_t kRankingTypeAt = 0;     // 83, 379: int8 RankingType
 constexpr size_t kStampListCountAt = 0;  // 394: int16 count, then the entries
 constexpr size_t kStampEntrySize = 4;    // StampProperty, int16 data id first
-constexpr size_t kUserSettingAt = 0;     // 473: int8 changed setting
 constexpr size_t kActionAt = 0;          // 10041: int8 action, then the name
 constexpr size_t kActionNameAt = 1;
 
-constexpr int kOnlineOfflineSetting = 2;
 constexpr int kActionInviteToParty = 3;
 constexpr int kActionAddFriend = 4;
 constexpr int kOfflineRewardBadge = NOTIFICATION_OFFLINE_REWARD;
@@ -114,11 +112,6 @@ void stampList(PanelManager& pm, const PacketBase& packet) {
     PacketList stamps = packet.list(kStampListCountAt, kStampEntrySize);
     if (stamps.count() < 1) return;
     ShowStampDetailPanel(stamps.entry(0).i16(0));
-}
-
-void onlineOfflineSetting(PanelManager& pm, const PacketBase& packet) {
-    if (packet.i8(kUserSettingAt) != kOnlineOfflineSetting) return;
-    if (PanelBase* p = pm.GetPanel(PanelType::OnlineOfflineModePanel)) p->UpdateUi(0);
 }
 
 // 2011: the event pop-up once per new event version, only in the lobby, only
@@ -308,7 +301,7 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::MiniAttendanceRewardNotify)}, {Create(P::MiniAttendancePanel), Hand(P::MiniAttendancePanel)}},
         {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},
         {{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}},
-        {{ByController(G::ChangeUserSettingsRes)}, {Hand(P::ArenaPanel), Call(onlineOfflineSetting)}},
+        {{ByController(G::ChangeUserSettingsRes)}, {Hand(P::ArenaPanel)}},
         {{ByHud(G::ChangeActionSkillDeckRes)}, {Hand(P::DeckSettingPanel)}},
         {{ByController(G::DrawRandomBingoRes)}, {Hand(P::EventBingoPanel)}},
         {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},

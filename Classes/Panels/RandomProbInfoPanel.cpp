@@ -11,7 +11,6 @@
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/RandomBoxTables.h"
 #include "framework/Base/TextFormat.h"
-#include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
@@ -44,7 +43,7 @@ const CardPlace kCardPlaces[RandomProbInfoPanel::kCardCount] = {
 }  // namespace
 
 void RandomProbInfoPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = GameManager::GetInstance()->GetSpriteCache())
+    if (SpriteCache* sprites = SpriteCache::Running())
         for (int sheet : kProbSheets) sprites->InitCache(sheet);
     backKeyBlocked = true;
     AttachCounted(parent);

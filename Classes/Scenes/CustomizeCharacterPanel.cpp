@@ -1,6 +1,7 @@
 #include "Classes/Scenes/CustomizeCharacterPanel.h"
 
 #include <climits>
+#include <vector>
 
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/SoundManager.h"
@@ -31,7 +32,7 @@ constexpr int kPanelZ = 130;
 constexpr int kWidgetZ = 100;
 constexpr int kChainZ = 10;
 constexpr int kEmptyEquipment = 9;
-const eng::Color3B kGold(254, 228, 177);
+const eng::Color3B kCustomizeGold(254, 228, 177);
 const eng::Color4B kBrownOutline(67, 13, 0, 255);
 const eng::Color4B kEnabledLabel(255, 255, 255, 255);
 const eng::Color4B kDisabledLabel(166, 166, 166, 255);
@@ -40,27 +41,27 @@ const char* const kPartTitles[CustomizeCharacterPanel::kParts] = {
 
 bool hasColourButton(int part) { return part == APPEARANCE_HAIR || part == APPEARANCE_EYE; }
 
-// What differs by language: sizes of the board and buttons, font sizes and
-// the heading's place.
-struct CustomizeLook {
-    float titleSize;
-    float headingX, headingY;
-    float boardW;
-    float randomW, randomIconX, randomLabelX;
-    float confirmW;
-    float partTitleSize;
-    float valueSize;
-};
+// The rows by part, named so.
+const char* const kPartNames[CustomizeCharacterPanel::kParts] = {"hair", "head", "eye", "eyebrow", "mouth"};
 
-CustomizeLook lookFor(int32_t language) {
-    switch (language) {
-        case TEXT_LANGUAGE_KOREAN: return {46, 0.14f, 0.935f, 560, 100, 0.22f, 0.37f, 108, 27, 27};
-        case TEXT_LANGUAGE_JAPANESE: return {38, 0.14f, 0.92f, 600, 114, 0.22f, 0.298f, 114, 27, 18};
-        case TEXT_LANGUAGE_CHINESE:
-        case TEXT_LANGUAGE_CHINESE_TRADITIONAL: return {38, 0.14f, 0.935f, 560, 100, 0.22f, 0.37f, 108, 27, 22};
-        default: return {30, 0.18f, 0.92f, 600, 150, 0.25f, 0.4f, 150, 18, 18};  // English, Indonesian, Malay, Thai
-    }
+// The looks by language: the rows' own are the long-text languages'
+// (English, Indonesian, Malay, Thai).
+const std::vector<int32_t> kKorean{TEXT_LANGUAGE_KOREAN};
+const std::vector<int32_t> kJapanese{TEXT_LANGUAGE_JAPANESE};
+const std::vector<int32_t> kKoreanAndChinese{TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_CHINESE,
+                                             TEXT_LANGUAGE_CHINESE_TRADITIONAL};
+const std::vector<int32_t> kJapaneseAndChinese{TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_CHINESE,
+                                               TEXT_LANGUAGE_CHINESE_TRADITIONAL};
+const std::vector<int32_t> kNotLongText{TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_CHINESE,
+                                        TEXT_LANGUAGE_CHINESE_TRADITIONAL};
+
+// The value's font once a look's name is written in it.
+NodeRow filledValueLook() {
+    return LabelRow("", 18, {0.5f, 0.5f}, 0).Lang(kKorean, Look().FontSize(27)).Lang(ChineseLanguages(), Look().FontSize(22));
 }
+
+// The right window and its inner window, by whose sizes the confirm button is placed.
+constexpr float kRightW = 610, kRightH = 600, kInnerW = 584, kInnerH = 530;
 
 void playSound(const char* alias) {
     CSoundManager::GetInstance()->playEffect(SoundManager::GetInstance()->GetSoundData(alias), false, 1.0f);
@@ -81,116 +82,107 @@ CustomizeCharacterPanel::CustomizeCharacterPanel() = default;
 
 CustomizeCharacterPanel::~CustomizeCharacterPanel() = default;
 
-const CustomizeCharacterPanel::Row* CustomizeCharacterPanel::row(int part) const {
-    return validPart(part) ? rows_[part].get() : nullptr;
-}
-
 void CustomizeCharacterPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, kPanelZ);
-    const CustomizeLook look = lookFor(TextManager::GetInstance()->GetLanguageType());
-    eng::Node* board = nullptr;
-    eng::Label* title = nullptr;
-    BuildNodes(this, {NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, kWidgetZ).Anchor(0.5f, 0.5f)
-                          .Cascade().Keep(rootNode)});
-    if (!rootNode) return;
-    enum { kLeft, kLeftInner, kUserBg, kChainL, kChainR, kBoard, kTitle, kRight, kInner };
-    BuildNodes(rootNode, {
-        NineSliceRow("public_window04.png", Points(560, 330), {0.265f, 0.46f}, kWidgetZ).Anchor(0.5f, 0.5f)
-            .Keep(leftWindow_),
+    enum {
+        kMask, kLeft, kLeftInner, kUserBg, kChainL, kChainR, kBoard, kTitle, kRight, kInner,
+        kHeading, kRandom, kIcon, kRandomLabel, kLineTop, kLineBottom, kList, kConfirm,
+    };
+    const eng::Vec2 confirmAt(0.5f * kRightW / kInnerW, 0.065f * kRightH / kInnerH);
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, kWidgetZ).Anchor(0.5f, 0.5f).Cascade(),
+        NineSliceRow("public_window04.png", Points(560, 330), {0.265f, 0.46f}, kWidgetZ).Under(kMask)
+            .Anchor(0.5f, 0.5f).Name("left"),
         NineSliceRow("chat_tapon.png", Points(526, 288), {0.5f, 0.5f}, 0).Under(kLeft).Anchor(0.5f, 0.5f),
         SpriteRow("user_bg.png", {0.5f, 0.5f}, 0).Under(kLeftInner).Anchor(0.5f, 0.5f),
         SpriteRow("custom_chain.png", {0.2f, 1.0f}, kChainZ).Under(kLeft).Anchor(0.5f, 0.2f),
         SpriteRow("custom_chain.png", {0.8f, 1.0f}, kChainZ).Under(kLeft).Anchor(0.5f, 0.2f),
-        NineSliceRow("custom_board.png", Points(look.boardW, 100), {0.5f, 1.2f}, 0).Under(kLeft).Anchor(0.5f, 0.5f)
-            .Keep(board),
-        LabelRow("APPEARANCE_CUSTOMIZING", look.titleSize, {0.5f, 0.55f}, 0).Under(kBoard).Alias()
-            .Anchor(0.5f, 0.5f).Color(kGold).Outline(kBrownOutline, 1).Keep(title),
-        NineSliceRow("chat_tapon.png", Points(610, 600), {0.75f, 0.5f}, kWidgetZ).Anchor(0.5f, 0.5f)
-            .Keep(rightWindow_),
-        NineSliceRow("public_window03.png", Points(584, 530), {0.5f, 0.5f}, 0).Under(kRight).Anchor(0.5f, 0.5f)
-            .Keep(innerWindow_),
-    });
-    if (!leftWindow_ || !rightWindow_ || !innerWindow_) return;
-    enum { kHeading, kRandom, kIcon, kRandomLabel };
-    BuildNodes(innerWindow_, {
-        LabelRow("CUSTOMIZE_DETAIL_PART", 34, {look.headingX, look.headingY}, 0).Alias().Anchor(0.5f, 0.5f)
-            .Color(eng::Color3B::WHITE).Outline(eng::Color4B::BLACK, 1),
+        NineSliceRow("custom_board.png", Points(600, 100), {0.5f, 1.2f}, 0).Under(kLeft).Anchor(0.5f, 0.5f)
+            .Lang(kKoreanAndChinese, Look().Size(Points(560, 100))).Name("board"),
+        LabelRow("APPEARANCE_CUSTOMIZING", 30, {0.5f, 0.55f}, 0).Under(kBoard).Alias().Anchor(0.5f, 0.5f)
+            .Color(kCustomizeGold).Outline(kBrownOutline, 1).Lang(kKorean, Look().FontSize(46))
+            .Lang(kJapaneseAndChinese, Look().FontSize(38)).Name("title"),
+        NineSliceRow("chat_tapon.png", Points(kRightW, kRightH), {0.75f, 0.5f}, kWidgetZ).Under(kMask)
+            .Anchor(0.5f, 0.5f).Name("right"),
+        NineSliceRow("public_window03.png", Points(kInnerW, kInnerH), {0.5f, 0.5f}, 0).Under(kRight)
+            .Anchor(0.5f, 0.5f).Name("inner"),
+        LabelRow("CUSTOMIZE_DETAIL_PART", 34, {0.18f, 0.92f}, 0).Under(kInner).Alias().Anchor(0.5f, 0.5f)
+            .Color(eng::Color3B::WHITE).Outline(eng::Color4B::BLACK, 1)
+            .Lang(kKoreanAndChinese, Look().At(0.14f, 0.935f)).Lang(kJapanese, Look().At(0.14f, 0.92f))
+            .Name("heading"),
         ButtonRow("custom_button.png", {0.9f, 0.935f}, 0, [this](eng::ui::Button*) { randomizeAppearance(); })
-            .Size(Points(look.randomW, 46)).Anchor(1, 0.5f).Keep(random_),
-        SpriteRow("icon_random.png", {look.randomIconX, 0.5f}, 0).Under(kRandom).Anchor(0.5f, 0.5f),
-        LabelRow("RANDOMIZE", 20, {look.randomLabelX, 0.5f}, 0).Under(kRandom).Alias().Anchor(0, 0.5f)
-            .Color(kGold).Outline(kBrownOutline, 1),
-        NineSliceRow("equipment_windowline.png", Points(552, 6), {0.5f, 0.8715f}, 0).Anchor(0.5f, 0.5f),
-        NineSliceRow("equipment_windowline.png", Points(552, 6), {0.5f, 0.132f}, 0).Anchor(0.5f, 0.5f),
-        ListRow(Points(580, 380), {0.5f, 0.506f}, kWidgetZ).Anchor(0.5f, 0.5f).Margin(15)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Cascade().Keep(list_),
-    }, this);
-    for (int part = 0; part < kParts; ++part) buildRow(part);
-    preview_ = std::make_unique<UiCreature>();
-    preview_->Init(leftWindow_, FractionOf(leftWindow_, 0.5f, 0.165f), 0.75f, true, kWidgetZ);
-    // The confirm button is placed by the right window's size, on the inner one.
-    const eng::Vec2 confirmAt(0.5f * rightWindow_->contentSize().width / innerWindow_->contentSize().width,
-                              0.065f * rightWindow_->contentSize().height / innerWindow_->contentSize().height);
-    BuildNodes(innerWindow_, {
+            .Under(kInner).Size(Points(150, 46)).Anchor(1, 0.5f).Lang(kKoreanAndChinese, Look().Size(Points(100, 46)))
+            .Lang(kJapanese, Look().Size(Points(114, 46))).Name("random"),
+        SpriteRow("icon_random.png", {0.25f, 0.5f}, 0).Under(kRandom).Anchor(0.5f, 0.5f)
+            .Lang(kNotLongText, Look().At(0.22f, 0.5f)),
+        LabelRow("RANDOMIZE", 20, {0.4f, 0.5f}, 0).Under(kRandom).Alias().Anchor(0, 0.5f).Color(kCustomizeGold)
+            .Outline(kBrownOutline, 1).Lang(kKoreanAndChinese, Look().At(0.37f, 0.5f))
+            .Lang(kJapanese, Look().At(0.298f, 0.5f)),
+        NineSliceRow("equipment_windowline.png", Points(552, 6), {0.5f, 0.8715f}, 0).Under(kInner).Anchor(0.5f, 0.5f),
+        NineSliceRow("equipment_windowline.png", Points(552, 6), {0.5f, 0.132f}, 0).Under(kInner).Anchor(0.5f, 0.5f),
+        ListRow(Points(580, 380), {0.5f, 0.506f}, kWidgetZ).Under(kInner).Anchor(0.5f, 0.5f).Margin(15)
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Cascade().Name("list"),
         ButtonRow("public_button20.png", confirmAt, kWidgetZ, [this](eng::ui::Button*) { confirm(); })
-            .Size(Points(look.confirmW, 52)).Anchor(0.5f, 0.5f).Keep(confirm_),
-        LabelRow("CONFIRMATION", 27, {0.5f, 0.5f}, 0).Under(0).Alias().Anchor(0.5f, 0.5f)
+            .Under(kInner).Size(Points(150, 52)).Anchor(0.5f, 0.5f).Lang(kKoreanAndChinese, Look().Size(Points(108, 52)))
+            .Lang(kJapanese, Look().Size(Points(114, 52))).Name("confirm"),
+        LabelRow("CONFIRMATION", 27, {0.5f, 0.5f}, 0).Under(kConfirm).Alias().Anchor(0.5f, 0.5f)
             .Color(eng::Color3B::WHITE).Outline(eng::Color4B::BLACK, 1),
     }, this);
+    rootNode = n[kMask];
+    auto* list = n.Get<eng::ui::ListView>("list");
+    if (!rootNode || !n[kLeft] || !n[kInner]) return;
+    for (int part = 0; part < kParts; ++part) buildRow(part, list);
+    preview_ = std::make_unique<UiCreature>();
+    preview_->Init(n[kLeft], FractionOf(n[kLeft], 0.5f, 0.165f), 0.75f, true, kWidgetZ);
     HidePanel(false);
     const int16_t noEquipment[kEmptyEquipment] = {};
     preview_->UpdateEquipment(0, 0, 0, noEquipment, false, false);
 }
 
-void CustomizeCharacterPanel::buildRow(int part) {
-    auto r = std::make_unique<Row>();
-    const CustomizeLook look = lookFor(TextManager::GetInstance()->GetLanguageType());
-    eng::ui::Layout* layout = eng::ui::Layout::create();
-    if (!layout || !list_) {
-        rows_[part] = std::move(r);
-        return;
-    }
+void CustomizeCharacterPanel::buildRow(int part, eng::ui::ListView* list) {
+    eng::ui::Layout* layout = list ? eng::ui::Layout::create() : nullptr;
+    if (!layout) return;
     layout->setContentSize(eng::Size(585, 65));
-    r->row = layout;
-    enum { kBackground, kSmallBox, kTitle, kValueBox, kValue, kPrevious, kNext };
-    BuildNodes(layout, {
+    layout->setName(kPartNames[part]);
+    rows_[part] = layout;
+    enum { kBackground, kSmallBox, kTitle, kValueBox };
+    std::vector<NodeRow> rows = {
         NineSliceRow("custom_box1.png", Points(506, 62), {0.448f, 0.5f}, kWidgetZ).Anchor(0.5f, 0.5f)
-            .Keep(r->background),
+            .Name("background"),
         NineSliceRow("custom_box2.png", Points(94, 62), {0, 0.5f}, 0).Under(kBackground).Anchor(0, 0.5f),
-        LabelRow(kPartTitles[part], look.partTitleSize, {0.092f, 0.5f}, 0).Under(kBackground).Alias()
-            .Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE).Outline(eng::Color4B::BLACK, 1).Keep(r->title),
+        LabelRow(kPartTitles[part], 18, {0.092f, 0.5f}, 0).Under(kBackground).Alias().Anchor(0.5f, 0.5f)
+            .Color(eng::Color3B::WHITE).Outline(eng::Color4B::BLACK, 1).Lang(kNotLongText, Look().FontSize(27))
+            .Name("partTitle"),
         NineSliceRow("popup_subbox.png", Points(275, 46), {0.59f, 0.5f}, 0).Under(kBackground).Anchor(0.5f, 0.5f)
-            .Keep(r->valueBox),
+            .Name("valueBox"),
         LabelRow("10", 24, {0.5f, 0.5f}, 0).Under(kValueBox).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE)
-            .Keep(r->value),
+            .Name("value"),
         ButtonRow("button_next.png", {0.253f, 0.5f}, kWidgetZ,
                   [this](eng::ui::Button* b) {
                       playSound("SOUND_EFFECT_STATUS_UP");
                       previousGroup(b->tag());
                   })
-            .Under(kBackground).Anchor(0.5f, 0.5f).Scale(-1, 1).Tag(part).Sound(Click::None).Keep(r->previous),
+            .Under(kBackground).Anchor(0.5f, 0.5f).Scale(-1, 1).Tag(part).Sound(Click::None).Name("previous"),
         ButtonRow("button_next.png", {0.927f, 0.5f}, kWidgetZ, [this](eng::ui::Button* b) {
             playSound("SOUND_EFFECT_STATUS_UP");
             nextGroup(b->tag());
         })
-            .Under(kBackground).Anchor(0.5f, 0.5f).Tag(part).Sound(Click::None).Keep(r->next),
-    }, this);
+            .Under(kBackground).Anchor(0.5f, 0.5f).Tag(part).Sound(Click::None).Name("next"),
+    };
     if (hasColourButton(part)) {
-        BuildNodes(layout, {
-            ButtonRow("public_equipbox1.png", {0.94f, 0.5f}, kWidgetZ,
-                      [this](eng::ui::Button* b) {
-                          playSound("SOUND_EFFECT_STATUS_UP");
-                          nextColour(b->tag());
-                      })
-                .Anchor(0.5f, 0.5f).Scale(0.55f).Tag(part).Sound(Click::None).Keep(r->colour),
-            LabelRow("CHANGE_COLOR", 30, {0.48f, 0.5f}, 0).Under(0).Alias().Anchor(0.5f, 0.5f)
-                .Color(eng::Color3B::WHITE).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
-                .Keep(r->colourLabel),
-        }, this);
+        const int colour = AddRow(rows, ButtonRow("public_equipbox1.png", {0.94f, 0.5f}, kWidgetZ,
+                                                  [this](eng::ui::Button* b) {
+                                                      playSound("SOUND_EFFECT_STATUS_UP");
+                                                      nextColour(b->tag());
+                                                  })
+                                            .Anchor(0.5f, 0.5f).Scale(0.55f).Tag(part).Sound(Click::None).Name("colour"));
+        AddRow(rows, LabelRow("CHANGE_COLOR", 30, {0.48f, 0.5f}, 0).Under(colour).Alias().Anchor(0.5f, 0.5f)
+                         .Color(eng::Color3B::WHITE).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
+                         .Name("colourLabel"));
     }
-    list_->pushBack(layout);
-    rows_[part] = std::move(r);
+    BuildNodes(layout, rows, this);
+    list->pushBack(layout);
 }
 
 void CustomizeCharacterPanel::ShowPanel() {
@@ -281,8 +273,8 @@ void CustomizeCharacterPanel::randomizeAppearance() {
 
 void CustomizeCharacterPanel::UpdateUi(float) {
     const CommonData* tables = customizeTables();
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    const CustomizeLook look = lookFor(language);
+    const float valueSize =
+        InLanguage(filledValueLook(), TextManager::GetInstance()->GetLanguageType()).fontSize;
     for (int part = 0; tables && part < kParts; ++part) {
         if (look_[part] == 0) continue;
         const AppearanceData* data = GetAppearanceData(*tables, look_[part]);
@@ -290,10 +282,9 @@ void CustomizeCharacterPanel::UpdateUi(float) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance data, data:%d", LOG_SRC, int(look_[part]));
             break;
         }
-        Row* r = rows_[part].get();
-        if (r && r->value) {
-            r->value->setText(TextManager::GetInstance()->GetTextData(data->nameAlias));
-            r->value->setFontSize(look.valueSize);
+        if (auto* value = FindNamed<eng::Label>(rows_[part], "value")) {
+            value->setText(TextManager::GetInstance()->GetTextData(data->nameAlias));
+            value->setFontSize(valueSize);
         }
         groupPos_[part] = int16_t(GetAppearanceGroupListIndex(*tables, partType(part), data->groupId));
         const AppearanceGroupData* group = GetAppearanceGroupData(*tables, partType(part), data->groupId);
@@ -302,10 +293,11 @@ void CustomizeCharacterPanel::UpdateUi(float) {
                        int(data->groupId));
             break;
         }
-        if (r && r->colour) {
+        if (auto* colour = FindNamed<eng::ui::Button>(rows_[part], "colour")) {
             const bool colours = group->count >= 2;
-            r->colour->setEnabled(colours);
-            if (r->colourLabel) r->colourLabel->setTextColor(colours ? kEnabledLabel : kDisabledLabel);
+            colour->setEnabled(colours);
+            if (auto* label = FindNamed<eng::Label>(rows_[part], "colourLabel"))
+                label->setTextColor(colours ? kEnabledLabel : kDisabledLabel);
         }
     }
     if (!preview_) return;

@@ -8,8 +8,8 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/GameDataLists.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelTimeline.h"
 #include "framework/Main/GameManager.h"
-#include "platform/engine/Actions.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
@@ -24,25 +24,25 @@ void PrologueAnimationPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachCounted(parent);
     enum { kRoot, kBackdrop, kSkeletons, kTalk, kCaption, kSkip, kSkipIcon, kSkipText, kFade };
-    BuildNodes(this, {
+    BuiltNodes n = BuildNodes(this, {
         GroupRow(VisibleSize(), {0, 0}, 0).Anchor(0.5f, 0.5f)
-            .Tweak([](eng::Node* n) { n->setPosition(GameManager::GetVisiblePos(0.5f, 0.5f)); }).Keep(root_),
+            .Tweak([](eng::Node* n) { n->setPosition(GameManager::GetVisiblePos(0.5f, 0.5f)); }),
         NineSliceRow("black.png", VisibleSize(), {0.5f, 0.5f}, 0).Under(kRoot).Anchor(0.5f, 0.5f),
         GroupRow(VisibleSize(), {0.5f, 0.5f}, zSkeletons_).Under(kRoot).Anchor(0.5f, 0.5f).Cascade()
-            .Keep(skeletonLayer_),
+            .Name("skeletons"),
         NineSliceRow("talk_window.png", Points(1000, 150), {0.5f, 0.12f}, zTalkWindow_).Under(kRoot)
-            .Anchor(0.5f, 0.5f).Cascade().Hidden().Keep(talkWindow_),
+            .Anchor(0.5f, 0.5f).Cascade().Hidden().Name("talkWindow"),
         LabelRow("", 34, {0.5f, 0.035f}, zCaption_).Under(kRoot).Anchor(0.5f, 0).Outline(eng::Color4B::BLACK, 2)
-            .Box(Points(980, 130)).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Keep(caption_),
+            .Box(Points(980, 130)).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("caption"),
         ButtonRow("transparent_10x10.png", {0.92f, 0.935f}, zSkip_, [this](eng::ui::Button*) { skip(); })
             .Under(kRoot).Pressed("transparent_10x10.png").Disabled("transparent_10x10.png").Size(Points(100, 50))
-            .Sound(Click::None).Keep(skipButton_),
+            .Sound(Click::None).Name("skip"),
         SpriteRow("icon_skip.png", {0.09f, 0.5f}, 0).Under(kSkip).Anchor(0, 0.5f).Scale(0.5f),
         LabelRow("SKIP", 25, {0.5f, 0.5f}, 0).Under(kSkip).Anchor(0, 0.5f).Outline(eng::Color4B(255, 194, 31, 255)),
         NineSliceRow("black.png", VisibleSize(), {0.5f, 0.5f}, zFade_).Under(kRoot).Anchor(0.5f, 0.5f).Hidden()
-            .Keep(fadeLayer_),
+            .Name("fade"),
     }, this);
-    rootNode = root_;
+    rootNode = n[kRoot];
     HidePanel(false);
 }
 
@@ -55,7 +55,8 @@ void PrologueAnimationPanel::SetData() {
         scenes_.push_back(scene);
     }
     SpineManager* spines = GameManager::GetInstance()->GetSpineManager();
-    if (!spines || !skeletonLayer_) return;
+    eng::Node* layer = Named("skeletons");
+    if (!spines || !layer) return;
     for (const SceneInfoData* scene : scenes_) {
         for (const SceneAnimationData& a : scene->animations) {
             if (skeletons_.count(a.skeleton)) continue;
@@ -64,7 +65,8 @@ void PrologueAnimationPanel::SetData() {
             if (!node) continue;
             node->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
             node->setVisible(false);
-            skeletonLayer_->addChild(node);
+            node->setName(a.skeleton);
+            layer->addChild(node);
             PlaceInParent(node, 0.5f, 0);
             skeletons_[a.skeleton] = node;
         }
@@ -91,14 +93,8 @@ void PrologueAnimationPanel::UpdateUi(float dt) {
         sceneTimer_ -= dt;
         return;
     }
-    if (fadeLayer_ && !fadeLayer_->isVisible() && !fading_) {
-        fading_ = true;
-        fadeLayer_->setVisible(true);
-        fadeLayer_->setOpacity(0);
-        fadeLayer_->runAction(eng::FadeIn::create(kEndFade));
-        root_->runAction(eng::Sequence::make(eng::Delay::create(kEndFade),
-                                             eng::Call::create([this] { closePrologue(); })));
-    }
+    eng::Node* fade = Named("fade");
+    if (fade && !fade->isVisible() && !fading_) fadeOut(kEndFade);
 }
 
 void PrologueAnimationPanel::goNextScene() {
@@ -128,42 +124,50 @@ void PrologueAnimationPanel::playAnim() {
 
 void PrologueAnimationPanel::playText() {
     const SceneInfoData* scene = scenes_[size_t(sceneIndex_)];
-    if (scene->texts.empty() || !caption_) return;
-    std::vector<eng::Action*> steps;
+    if (scene->texts.empty() || !Named("caption")) return;
+    // Each caption comes a moment after the one before has had its time.
+    Timeline captions;
+    float at = 0;
     for (const SceneTextData& t : scene->texts) {
+        at += kCaptionDelay;
         const bool box = t.dialogueBox;
-        if (talkWindow_)
-            talkWindow_->runAction(eng::Sequence::make(eng::Delay::create(kCaptionDelay),
-                                                       eng::Call::create([this, box] { setDialogueBoxVisible(box); })));
         const std::string alias = t.textAlias;
-        steps.push_back(eng::Delay::create(kCaptionDelay));
-        steps.push_back(eng::Call::create([this, alias] { setTextScript(alias); }));
-        steps.push_back(eng::Call::create([this] { setTextVisible(true); }));
-        steps.push_back(eng::Delay::create(t.time));
+        captions.At(at).Call([this, box, alias] {
+            setDialogueBoxVisible(box);
+            setTextScript(alias);
+            setTextVisible(true);
+        });
+        at += t.time;
     }
-    caption_->runAction(eng::Sequence::create(steps));
+    // A scene's captions run on beside the last one's and the fade.
+    captions.RunBeside(this);
 }
 
 void PrologueAnimationPanel::setTextScript(const std::string& alias) {
-    if (caption_) caption_->setText(TextManager::GetInstance()->GetTextData(alias));
+    if (auto* caption = Named<eng::Label>("caption")) caption->setText(TextManager::GetInstance()->GetTextData(alias));
 }
 
 void PrologueAnimationPanel::setTextVisible(bool visible) {
-    if (caption_) caption_->setVisible(visible);
+    if (auto* caption = Named("caption")) caption->setVisible(visible);
 }
 
 void PrologueAnimationPanel::setDialogueBoxVisible(bool visible) {
-    if (talkWindow_) talkWindow_->setVisible(visible);
+    if (auto* window = Named("talkWindow")) window->setVisible(visible);
 }
 
 void PrologueAnimationPanel::skip() {
-    if (!fadeLayer_ || !root_ || fading_ || fadeLayer_->runningActionCount() > 0) return;
-    fading_ = true;
+    eng::Node* fade = Named("fade");
+    if (!fade || !rootNode || fading_ || fade->runningActionCount() > 0) return;
     PlayPopupSound();
-    fadeLayer_->setVisible(true);
-    fadeLayer_->setOpacity(0);
-    fadeLayer_->runAction(eng::FadeIn::create(kSkipFade));
-    root_->runAction(eng::Sequence::make(eng::Delay::create(kSkipFade), eng::Call::create([this] { closePrologue(); })));
+    fadeOut(kSkipFade);
+}
+
+void PrologueAnimationPanel::fadeOut(float seconds) {
+    fading_ = true;
+    Timeline()
+        .At(0).Show({"fade"}).Call([this] { if (auto* f = Named("fade")) f->setOpacity(0); }).Fade("fade", seconds, 255)
+        .At(seconds).Call([this] { closePrologue(); })
+        .RunBeside(this);
 }
 
 void PrologueAnimationPanel::closePrologue() {

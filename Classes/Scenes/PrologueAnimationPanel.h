@@ -1,7 +1,9 @@
 // The challenge tower's introduction: the scenes of the built-in scene list
 // one after another, skeletons over a black backdrop with captions (some in
 // a talk window), and a skip button; at the end, or on a skip, the screen
-// fades to black, the panel closes and the lobby music comes back.
+// fades to black, the panel closes and the lobby music comes back. Its
+// nodes: the "skeletons" layer (each skeleton named by its file), the
+// "talkWindow", the "caption", the "skip" button and the "fade" layer.
 #pragma once
 
 #include <cstdint>
@@ -12,13 +14,6 @@
 #include "Classes/Panels/PanelBase.h"
 
 struct SceneInfoData;
-namespace eng {
-class Label;
-class NineSliceSprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 namespace skel {
 class SkeletonNode;
 }
@@ -58,24 +53,16 @@ public:
     int32_t SceneIndex() const { return sceneIndex_; }
     float SceneTimer() const { return sceneTimer_; }
     size_t SceneCount() const { return scenes_.size(); }
-    eng::Label* Caption() const { return caption_; }
-    eng::NineSliceSprite* TalkWindow() const { return talkWindow_; }
-    eng::NineSliceSprite* FadeLayer() const { return fadeLayer_; }
-    eng::ui::Button* SkipButton() const { return skipButton_; }
-    const std::map<std::string, skel::SkeletonNode*>& Skeletons() const { return skeletons_; }
 
 private:
+    // The fade to black over seconds, then the close.
+    void fadeOut(float seconds);
+
     const int zSkeletons_ = 100, zTalkWindow_ = 200, zCaption_ = 210, zSkip_ = 300, zFade_ = 400;
-    eng::Label* caption_ = nullptr;
     std::vector<const SceneInfoData*> scenes_;
     std::map<std::string, skel::SkeletonNode*> skeletons_;
-    eng::Node* root_ = nullptr;
-    eng::Node* skeletonLayer_ = nullptr;
-    eng::ui::Button* skipButton_ = nullptr;
     int32_t sceneIndex_ = -1;
     float sceneTimer_ = 0.0f;
-    eng::NineSliceSprite* talkWindow_ = nullptr;
-    eng::NineSliceSprite* fadeLayer_ = nullptr;
     std::string lastAnimationName_;
     // Set by the first fade to black (the end's or a skip's): nothing starts
     // another one, so the panel closes once.

@@ -6,7 +6,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"
-#include "platform/engine/Button.h"
 
 namespace {
 constexpr int kTouchBlockZ = 100;
@@ -22,7 +21,7 @@ void TutorialPanel::Init(eng::Node* parent) {
     AttachAt(parent, kZOrder);
     BuildNodes(this, {
         ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, kTouchBlockZ).Sound(Click::None)
-            .Scale(kTouchBlockScaleX, kTouchBlockScaleY).Hidden().Keep(touchBlock_),
+            .Scale(kTouchBlockScaleX, kTouchBlockScaleY).Hidden().Name("touchBlock"),
     }, this);
     runner_.reset(new (std::nothrow) TutorialBase());
     if (runner_ && runner_->Init(this)) {
@@ -66,7 +65,7 @@ void TutorialPanel::UpdateUi(float dt) {
 }
 
 void TutorialPanel::SetTouchBlock(bool shown) {
-    if (touchBlock_) touchBlock_->setVisible(shown);
+    if (auto* block = Named("touchBlock")) block->setVisible(shown);
 }
 
 void TutorialPanel::ReadingCompleted() {

@@ -1,16 +1,13 @@
 // The tutorial overlay on the controller, above every scene and the waiting
 // overlay (z-order 140). One for the run; it keeps its runner and blocks
-// every touch while a tutorial shows.
+// every touch while a tutorial shows; its "touchBlock" button, shown by the
+// runner's steps, keeps touches from the scene below.
 #pragma once
 
 #include <memory>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Scenes/TutorialBase.h"
-
-namespace eng::ui {
-class Button;
-}
 
 class TutorialPanel : public PanelBase {
 public:
@@ -31,9 +28,7 @@ public:
     void OnKeyReleased(int keyCode, eng::Event* event) {}
 
     TutorialBase* runner() const { return runner_.get(); }
-    eng::ui::Button* touchBlock() const { return touchBlock_; }
 
 private:
     std::unique_ptr<TutorialBase> runner_;
-    eng::ui::Button* touchBlock_ = nullptr;
 };

@@ -71,6 +71,9 @@ public:
     bool framesRunning() const { return framesRunning_; }
     void end() { ended_ = true; }
     bool ended() const { return ended_; }
+    // Frames again after an end, as a relaunch would (a harness that goes on
+    // with the same game after a finish).
+    void clearEnd() { ended_ = false; }
 
     // One frame in the fixed order: clock, actions, updates, timers,
     // main-thread queue, visit, drain.

@@ -227,10 +227,13 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
               std::vector<uint16_t>({10013, 2011, 2038, 2031, 2049, 2033}));
     // The small potion table has no row of the potion in the login deck, the
     // small armour table none of the plain armour the lobby's figure wears
-    // (it is dressed once for its summary, not every frame).
+    // (it is dressed once for its summary, not every frame), and the small
+    // region table none of the lobby region the map view is asked to draw.
     EXPECT_EQ(logCount("ERROR,invalid armor id, dataId:3000"), 1u);
-    EXPECT_EQ(logCount("ERROR,", Match::Prefix),
-              logCount("ERROR,invalid potion id, dataId:501") + logCount("ERROR,invalid armor id, dataId:3000"));
+    EXPECT_EQ(logCount("ERROR,invaild region map data, dataId:0"), 1u);
+    EXPECT_EQ(logCount("ERROR,", Match::Prefix), logCount("ERROR,invalid potion id, dataId:501") +
+                                                     logCount("ERROR,invalid armor id, dataId:3000") +
+                                                     logCount("ERROR,invaild region map data, dataId:0"));
 
     // The login record and the lists reached the real player.
     const User* user = world->GetUser();

@@ -189,10 +189,10 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
     std::vector<int16_t> loginLook;
     for (int i = 0; i < CustomizeCharacterPanel::kLookValues; ++i)
         loginLook.push_back(World::GetInstance()->GetUser()->GetAppearance().part(i));
-    ASSERT_TRUE(h->tap(customize->randomButton()));
+    ASSERT_TRUE(h->tap(eng::test::FindNode(customize, "random")));
     std::vector<int16_t> chosen;
     for (int i = 0; i < CustomizeCharacterPanel::kLookValues; ++i) chosen.push_back(customize->look(i));
-    ASSERT_TRUE(h->tap(customize->confirmButton()));
+    ASSERT_TRUE(h->tap(eng::test::FindNode(customize, "confirm")));
 
     // The look answered, the third tutorial, the arena join, the world scene.
     ASSERT_TRUE(playTutorial(3)) << peer->where() << peer->error();
@@ -270,7 +270,7 @@ TEST_F(NewPlayerRoad, ANewAccountAnswerRefusedForItsSizeEndsOnTheNotice) {
     EXPECT_TRUE(gc()->IsConnectionRetryOffered());
     auto* notice = dynamic_cast<ConfirmPanel*>(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel));
     ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(h->tap(notice->confirmButton()));
+    ASSERT_TRUE(h->tap(eng::test::FindNode(notice, "confirm")));
     frame();
     EXPECT_FALSE(h->ended());
     EXPECT_EQ(gc()->currentSceneType(), int(SceneType::Logo));

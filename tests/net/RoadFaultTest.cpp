@@ -12,6 +12,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/LogoScene.h"
 #include "tests/net/MainRoadFixture.h"
+#include "tests/support/PanelFind.h"
 
 namespace nettest {
 namespace {
@@ -128,7 +129,7 @@ TEST_P(RoadFaults, EndOnTheNoticeWhoseButtonPlaysTheRoadAgain) {
     if (refused) plat::setSetting(NetworkConnector::kInquiryPortSetting, std::to_string(t.peer->port("inquiry")));
     auto* notice = dynamic_cast<ServerMaintenaceNoticePanel*>(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel));
     ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(t.h->tap(notice->confirmButton()));
+    ASSERT_TRUE(t.h->tap(eng::test::FindNode(notice, "confirm")));
     t.frame();
     EXPECT_FALSE(t.h->ended()) << "the button tries again, it does not quit";
     EXPECT_NE(dynamic_cast<LogoScene*>(t.gc()->currentScene()), nullptr) << "the road starts again from the logo";

@@ -52,9 +52,10 @@ TEST_F(PeerChain, AFirstStartEndsAtTheLanguageDialogAndAChoiceRestartsToTheTitle
     EXPECT_FALSE(lobbyGot(*peer, 7)) << "no server is entered on a first start";
     auto* dialog = dynamic_cast<SelectLanguagePanel*>(pm->GetPanel(PanelType::SelectLanguagePanel));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->closeButton()->isVisible());
+    ASSERT_NE(eng::test::FindNode(dialog, "close"), nullptr);
+    EXPECT_FALSE(eng::test::FindNode(dialog, "close")->isVisible());
     ASSERT_TRUE(h->tap(eng::test::FindNode(dialog, "language" + std::to_string(TEXT_LANGUAGE_KOREAN))));
-    ASSERT_TRUE(h->tap(dialog->confirmButton()));
+    ASSERT_TRUE(h->tap(eng::test::FindNode(dialog, "confirm")));
     frame();
     StoredData* stored = GameManager::GetInstance()->GetStoredData();
     EXPECT_EQ(stored->GetLanguageType(), TEXT_LANGUAGE_KOREAN);

@@ -11,7 +11,9 @@
 //   EXPECT_EQ(t.panel(), nullptr);
 //
 // A panel in no slot is made with eng::create<P>(), put on the scene with
-// Init and shown: PanelTest<ChangeNicknamePanel> t;
+// Init and shown: PanelTest<ChangeNicknamePanel> t; or after what it needs
+// first (texts, the player's look, the language it is built in):
+// PanelTest<NpcDialoguePanel> t([] { TextManager::GetInstance()->Add({"NPC_NAME_MARI", "Mari"}); });
 #pragma once
 
 #include <cstdint>
@@ -44,9 +46,13 @@ public:
         show();
     }
     // A panel in no slot: made, put on the world scene and shown.
-    explicit PanelTest(WorldPlayer player = WorldPlayer::Default())
+    explicit PanelTest(WorldPlayer player = WorldPlayer::Default()) : PanelTest([] {}, std::move(player)) {}
+    // The same after before() ran in the standing world (tables, the
+    // player's state, the language the panel is built in).
+    explicit PanelTest(const std::function<void()>& before, WorldPlayer player = WorldPlayer::Default())
         : w_(std::make_unique<WorldFixture>(std::move(player), WorldStage::InWorld)) {
         if (!w_->ready()) return;
+        before();
         mark();
         if ((host_ = eng::create<P>())) {
             host_->Init(w_->scene());
@@ -56,11 +62,8 @@ public:
         show();
     }
     ~PanelTest() {
-        if (host_ && w_->ready()) {
-            host_->HidePanel(false);
-            eng::releaseAtFrameEnd(host_);
-            w_->frame();
-        }
+        if (host_ && w_->ready()) host_->HidePanel(false);
+        release();
     }
     PanelTest(const PanelTest&) = delete;
     PanelTest& operator=(const PanelTest&) = delete;
@@ -78,6 +81,16 @@ public:
     P* panel() const {
         if (host_) return host_;
         return dynamic_cast<P*>(PanelManager::GetInstance()->GetPanel(slot_));
+    }
+
+    // A panel in no slot let go as its host lets it go, as it stands
+    // (released at the frame's end, that frame run); panel() is null from
+    // then on.
+    void release() {
+        if (!host_ || !w_->ready()) return;
+        eng::releaseAtFrameEnd(host_);
+        host_ = nullptr;
+        w_->frame();
     }
 
     // Frames of the game, the peer answering between them.

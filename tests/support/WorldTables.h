@@ -409,6 +409,33 @@ inline std::string WorldAppearanceTable() {
     return t.text();
 }
 
+// The regions the map view draws: the lobby (region 0, 3000 points wide),
+// the four hunting regions 1 to 4 (map ids 1 to 4, as wide), a region on the tower
+// map (5, map id 100), one on the orc dungeon's (6, map id 200) and one
+// whose map id has no layout (7, map id 5).
+namespace world_rows {
+constexpr int16_t kLobbyRegion = 0, kTowerMapRegion = 5, kOrcDungeonMapRegion = 6, kNoLayoutRegion = 7;
+constexpr float kLobbyMapWidth = 3000, kLobbyMapHeight = 720;
+}  // namespace world_rows
+
+inline std::string WorldRegionMapTable() {
+    XmlTable t;
+    struct Region {
+        int id, mapId;
+        const char* width;
+        const char* height;
+    };
+    const Region regions[] = {{0, 0, "3000", "720"}, {1, 1, "3000", "720"}, {2, 2, "3000", "720"},
+                              {3, 3, "3000", "720"}, {4, 4, "3000", "720"}, {5, 100, "1280", "720"},
+                              {6, 200, "1280", "720"}, {7, 5, "1600", "800"}};
+    for (const Region& r : regions) {
+        t.record({{"region_id", std::to_string(r.id)}, {"contents_type", "FIELD_CONTENTS_HUNTING"},
+                  {"map_id", std::to_string(r.mapId)}, {"map_width", r.width}, {"map_height", r.height}});
+        if (t.records() == 1) t.version(kWorldTableVersion);
+    }
+    return t.text();
+}
+
 // The raw table of each type 1..81.
 inline std::string WorldTable(int type) {
     switch (type) {
@@ -430,6 +457,7 @@ inline std::string WorldTable(int type) {
         case 33: return WorldCostumeTable();
         case 46: return WorldRaidTable();
         case 50: return WorldAppearanceTable();
+        case 51: return WorldRegionMapTable();
         case 57: return WorldAccessoryChanceTable();
         case 58: return WorldAccessoryValueTable();
         case 59: return WorldAccessoryCostTable();

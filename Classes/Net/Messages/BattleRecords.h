@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "Classes/Net/Messages/SharedRecords.h"
@@ -20,31 +21,85 @@ struct CreaturePlayInfo : WireRecord<26> {
     int16_t state() const { return get<2, int16_t>(); }  // CreatureState
     int64_t hitPoints() const { return get<4, int64_t>(); }
     int16_t facing() const { return get<12, int16_t>(); }  // degrees; 180 faces left
-    int32_t value() const { return get<14, int32_t>(); }
+    float moveSpeed() const { return get<14, float>(); }   // map units per second
     float x() const { return get<18, float>(); }
     float y() const { return get<22, float>(); }
+
+    void setCreatureId(int16_t id) { set<0>(id); }
+    void setState(int16_t state) { set<2>(state); }
+    void setHitPoints(int64_t hp) { set<4>(hp); }
+    void setFacing(int16_t angle) { set<12>(angle); }
+    void setMoveSpeed(float speed) { set<14>(speed); }
+    void setPosition(float x, float y) {
+        set<18>(x);
+        set<22>(y);
+    }
 };
 
 // One creature's battle record, copied whole into the creature.
 struct CreatureProperty : WireRecord<348> {
     static constexpr int kEquipmentSlots = 9;
+    static constexpr int kPotionSkillKeys = 5;
     int16_t creatureType() const { return get<0, int16_t>(); }  // CreatureType: 1 a hero
+    int8_t grade() const { return get<2, int8_t>(); }           // CreatureGrade of a monster
     int16_t dataId() const { return get<3, int16_t>(); }
     int16_t costumeId() const { return get<5, int16_t>(); }
     int16_t weaponLookId() const { return get<7, int16_t>(); }
     int16_t shieldLookId() const { return get<9, int16_t>(); }
-    bool displayFlag1() const { return get<11, int8_t>() != 0; }
-    bool displayFlag2() const { return get<12, int8_t>() != 0; }
+    bool hideHelmet() const { return get<11, int8_t>() != 0; }
+    bool hideShield() const { return get<12, int8_t>() != 0; }
     // The data id worn in an EquipmentType slot 0..8 (0: nothing).
     int16_t equippedDataId(int slot) const {
         return slot >= 0 && slot < kEquipmentSlots ? int16_t(ByteReader::load(bytes_ + 13 + 2 * size_t(slot), 2))
                                                    : int16_t(0);
     }
+    // Nonzero: the member is not counted among the alive ones.
+    bool uncounted() const { return get<32, int8_t>() != 0; }
     BattleParameter battleParameter() const { return record<33, BattleParameter>(); }
     CreaturePlayInfo playInfo() const { return record<117, CreaturePlayInfo>(); }
+    AppearanceProperty appearance() const { return record<143, AppearanceProperty>(); }
     int16_t petDataId() const { return get<163, int16_t>(); }  // 0 or less: no pet
     int16_t petLevel() const { return get<165, int16_t>(); }
     bool petShown() const { return get<171, int8_t>() != 0; }
+    // The skill upgrade that lengthens the potion of deck slot 0..4 (a zero
+    // key outside them), and the one of the pet's potion.
+    int16_t potionSkillGroup(int slot) const { return potionSkillKey(slot, 0); }
+    int16_t potionSkillLevel(int slot) const { return potionSkillKey(slot, 2); }
+    int16_t petPotionSkillGroup() const { return get<244, int16_t>(); }
+    int16_t petPotionSkillLevel() const { return get<246, int16_t>(); }
+
+    void setCostumeId(int16_t id) { set<5>(id); }
+    void setLooks(int8_t hideHelmet, int8_t hideShield, int16_t weaponLookId, int16_t shieldLookId) {
+        set<11>(hideHelmet);
+        set<12>(hideShield);
+        set<7>(weaponLookId);
+        set<9>(shieldLookId);
+    }
+    void setEquippedDataId(int slot, int16_t dataId) {
+        if (slot < 0 || slot >= kEquipmentSlots) return;
+        bytes_[13 + 2 * size_t(slot)] = uint8_t(uint16_t(dataId));
+        bytes_[14 + 2 * size_t(slot)] = uint8_t(uint16_t(dataId) >> 8);
+    }
+    void setBattleParameter(const BattleParameter& p) { place<33>(p); }
+    void setMaxHitPoints(int64_t hp) { set<33>(hp); }
+    void setPlayInfo(const CreaturePlayInfo& info) { place<117>(info); }
+    void setAppearance(const AppearanceProperty& look) { place<143>(look); }
+    // The pet id, level and the four bytes after them, as a message carries them.
+    void setPet(const uint8_t (&eight)[8], bool shown) {
+        std::memcpy(bytes_ + 163, eight, sizeof eight);
+        set<171>(int8_t(shown ? 1 : 0));
+    }
+
+private:
+    template <size_t Off, class R>
+    void place(const R& r) {
+        static_assert(Off + R::kSize <= kSize, "record lies past the record");
+        std::memcpy(bytes_ + Off, r.data(), R::kSize);
+    }
+    int16_t potionSkillKey(int slot, size_t at) const {
+        return slot >= 0 && slot < kPotionSkillKeys ? int16_t(ByteReader::load(bytes_ + 172 + 8 * size_t(slot) + at, 2))
+                                                    : int16_t(0);
+    }
 };
 
 // One user in a region or raid.
@@ -54,8 +109,8 @@ struct BattleUserInfo : WireRecord<435> {
     std::string_view name() const { return text<13, 25>(); }
     int64_t guildId() const { return get<38, int64_t>(); }
     std::string_view guildName() const { return text<48, kGuildNameFieldSize>(); }
-    int8_t guildMark1() const { return get<85, int8_t>(); }
-    int8_t guildMark2() const { return get<86, int8_t>(); }
+    int8_t guildGrade() const { return get<85, int8_t>(); }  // GuildMemberGrade; below 1 no guild
+    int8_t guildRank() const { return get<86, int8_t>(); }   // below 1 none
     CreatureProperty creature() const { return record<87, CreatureProperty>(); }
 };
 
@@ -65,8 +120,8 @@ struct DuelUserInfo : WireRecord<429> {
     int16_t duelPoints() const { return get<11, int16_t>(); }
     std::string_view name() const { return text<15, 27>(); }
     std::string_view guildName() const { return text<42, kGuildNameFieldSize>(); }
-    int8_t guildMark1() const { return get<79, int8_t>(); }
-    int8_t guildMark2() const { return get<80, int8_t>(); }
+    int8_t guildGrade() const { return get<79, int8_t>(); }
+    int8_t guildRank() const { return get<80, int8_t>(); }
     CreatureProperty creature() const { return record<81, CreatureProperty>(); }
 };
 
@@ -221,8 +276,8 @@ struct CreatureLevelRecord : WireRecord<4> {
 // CreatureEquipmentChangedNotify (2048).
 struct CreatureEquipmentRecord : WireRecord<8> {
     int16_t creatureId() const { return get<0, int16_t>(); }
-    bool displayFlag1() const { return get<2, int8_t>() != 0; }
-    bool displayFlag2() const { return get<3, int8_t>() != 0; }
+    bool hideHelmet() const { return get<2, int8_t>() != 0; }
+    bool hideShield() const { return get<3, int8_t>() != 0; }
     int16_t weaponLookId() const { return get<4, int16_t>(); }
     int16_t shieldLookId() const { return get<6, int16_t>(); }
 };

@@ -187,6 +187,8 @@ struct BattleParameter : WireRecord<84> {
     float balanceRate() const { return get<52, float>(); }
     float accuracyRate() const { return get<56, float>(); }
     float dodgeRate() const { return get<60, float>(); }
+    // 0.1 lengthens the player's potion effects by 10 %.
+    float potionDurationBonus() const { return get<68, float>(); }
     float penetrationRate() const { return get<72, float>(); }
     float moveSpeed() const { return get<76, float>(); }
     int32_t creatureValue() const { return get<80, int32_t>(); }

@@ -10,6 +10,7 @@
 #include "Classes/Net/TableService.h"
 #include <string>
 #include "framework/Base/TextFormat.h"
+#include "framework/Network/MessageDispatch.h"
 
 namespace {
 

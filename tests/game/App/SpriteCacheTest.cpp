@@ -75,9 +75,12 @@ TEST(SpriteCacheSheets, LoadingASheetRegistersTheAnimationsThatLiveOnIt) {
          nullptr},
         {30, eng::AssetPolicy::Lenient, {{"Fountain_0", 4}}, nullptr},
         {31, eng::AssetPolicy::Lenient, {{"low_Fountain_0", 4}}, nullptr},
+        // The lobby's sheets are shipped with their fountain frames.
+        {30, eng::AssetPolicy::Strict, {{"Fountain_0", 4}}, nullptr},
+        {31, eng::AssetPolicy::Strict, {{"low_Fountain_0", 4}}, nullptr},
         {0, eng::AssetPolicy::Strict, {}, nullptr},
         // The list is not shipped: nothing to draw, and the gap is logged.
-        {30, eng::AssetPolicy::Strict, {}, "ERROR,failed to load sprite sheet:bg_lobby_3.plist"},
+        {40, eng::AssetPolicy::Strict, {}, "ERROR,failed to load sprite sheet:ui_minigame.plist"},
         {53, eng::AssetPolicy::Strict, {}, nullptr},
         {-1, eng::AssetPolicy::Strict, {}, nullptr},
     };

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/SoundManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/ConfirmPanel.h"
@@ -23,10 +22,12 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/PanelTest.h"
 #include "tests/support/PhonePlatform.h"
 
 namespace {
 
+using eng::test::FindNode;
 using eng::test::GameInScene;
 
 // A dialog that counts its refreshes and acts on its confirm button.
@@ -68,21 +69,27 @@ TEST_F(DialogFrame, TwoButtonsLeftCloseRightYesOneButtonCentredConfirmation) {
         CountingDialog* d = make(c.one);
         EXPECT_EQ(d->localZOrder(), ConfirmPanel::kZOrder);
         EXPECT_FALSE(d->isVisible());
-        ASSERT_NE(d->window(), nullptr);
-        EXPECT_EQ(d->window()->contentSize(), eng::Size(469, 279));
-        EXPECT_EQ(d->edge()->contentSize(), eng::Size(483, 293));
-        EXPECT_EQ(d->edge()->localZOrder(), 101) << "the edge frames the window from above";
-        EXPECT_EQ(d->window()->localZOrder(), 100);
-        EXPECT_EQ(d->innerWindow()->position(), eng::Vec2(0.5f * 469, 0.615f * 279));
-        ASSERT_NE(d->confirmButton(), nullptr);
-        EXPECT_EQ(d->confirmButton()->position(), eng::Vec2(c.confirmX * 469, 0.15f * 279));
-        EXPECT_EQ(d->confirmButton()->contentSize(), eng::Size(109, 54));
-        EXPECT_EQ(d->confirmLabel()->text(), TextManager::GetInstance()->GetTextData(c.confirmText));
-        EXPECT_EQ(d->closeButton() != nullptr, c.hasClose);
-        EXPECT_EQ(d->closeLabel() != nullptr, c.hasClose);
-        if (c.hasClose) { EXPECT_EQ(d->closeButton()->position(), eng::Vec2(0.35f * 469, 0.15f * 279)); }
-        EXPECT_EQ(d->titleLabel()->fontSize(), 34);
-        EXPECT_EQ(d->messageLabel()->fontSize(), 25);
+        auto* window = FindNode<eng::NineSliceSprite>(d, "window");
+        auto* edge = FindNode<eng::NineSliceSprite>(d, "edge");
+        auto* confirm = FindNode<eng::ui::Button>(d, "confirm");
+        auto* close = FindNode<eng::ui::Button>(d, "close");
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(edge, nullptr);
+        EXPECT_EQ(window->contentSize(), eng::Size(469, 279));
+        EXPECT_EQ(edge->contentSize(), eng::Size(483, 293));
+        EXPECT_EQ(edge->localZOrder(), 101) << "the edge frames the window from above";
+        EXPECT_EQ(window->localZOrder(), 100);
+        EXPECT_EQ(FindNode(d, "inner")->position(), eng::Vec2(0.5f * 469, 0.615f * 279));
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirm->position(), eng::Vec2(c.confirmX * 469, 0.15f * 279));
+        EXPECT_EQ(confirm->contentSize(), eng::Size(109, 54));
+        EXPECT_EQ(FindNode<eng::Label>(d, "confirmLabel")->text(),
+                  TextManager::GetInstance()->GetTextData(c.confirmText));
+        EXPECT_EQ(close != nullptr, c.hasClose);
+        EXPECT_EQ(FindNode<eng::Label>(d, "closeLabel") != nullptr, c.hasClose);
+        if (c.hasClose) { EXPECT_EQ(close->position(), eng::Vec2(0.35f * 469, 0.15f * 279)); }
+        EXPECT_EQ(FindNode<eng::Label>(d, "title")->fontSize(), 34);
+        EXPECT_EQ(FindNode<eng::Label>(d, "message")->fontSize(), 25);
         d->removeFromParent();
     }
 }
@@ -129,10 +136,10 @@ TEST_F(DialogFrame, WhileShownTouchesStopAtItAndAButtonWithoutActionDoesNothing)
     CountingDialog* d = make(false);
     d->ShowPanel();
     game.h.tap(eng::Vec2(20, 20));
-    ASSERT_TRUE(game.h.tap(d->closeButton()));
+    ASSERT_TRUE(game.h.tap(FindNode(d, "close")));
     EXPECT_TRUE(d->isVisible()) << "the frame gives the close button no action";
     EXPECT_EQ(reached, 0);
-    ASSERT_TRUE(game.h.tap(d->confirmButton()));
+    ASSERT_TRUE(game.h.tap(FindNode(d, "confirm")));
     EXPECT_EQ(d->confirms, 1);
     d->HidePanel();
     game.h.tap(eng::Vec2(20, 20));
@@ -140,21 +147,24 @@ TEST_F(DialogFrame, WhileShownTouchesStopAtItAndAButtonWithoutActionDoesNothing)
     d->removeFromParent();
 }
 
-TEST_F(DialogFrame, TheMaintenanceNoticeOpensOnceItsLinkWorksAgainAndAgain) {
+TEST(MaintenanceNotice, OpensOnceItsLinkWorksAgainAndAgain) {
+    int32_t z = 0;
+    eng::test::PanelTest<ServerMaintenaceNoticePanel> t(PanelType::ServerMaintenaceNoticePanel, [&](PanelManager& pm) {
+        z = pm.GetZOrder();
+        ShowServerMaintenanceNotice();
+    });
+    ASSERT_TRUE(t.ready()) << t.error();
     PanelManager* pm = PanelManager::GetInstance();
-    const int32_t z = pm->GetZOrder();
+    ServerMaintenaceNoticePanel* m = t.panel();
     ShowServerMaintenanceNotice();
-    PanelBase* notice = pm->GetPanel(PanelType::ServerMaintenaceNoticePanel);
-    ShowServerMaintenanceNotice();
-    EXPECT_EQ(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel), notice) << "no second dialog";
+    EXPECT_EQ(t.panel(), m) << "no second dialog";
     EXPECT_EQ(pm->GetZOrder(), z + 1);
-    auto* m = dynamic_cast<ServerMaintenaceNoticePanel*>(notice);
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->messageLabel()->text(), TextManager::GetInstance()->GetTextData("GAME_SERVER_STATUS_STOPPED_TEXT"));
-    const size_t views = eng::test::helperCalls(game.h.jni(), "startWebView").size();
-    ASSERT_TRUE(game.h.tap(eng::test::FindNode(m, "link")));
-    ASSERT_TRUE(game.h.tap(eng::test::FindNode(m, "link")));
-    const std::vector<std::string> urls = eng::test::helperTexts(game.h.jni(), "startWebView");
+    EXPECT_EQ(FindNode<eng::Label>(m, "message")->text(),
+              TextManager::GetInstance()->GetTextData("GAME_SERVER_STATUS_STOPPED_TEXT"));
+    const size_t views = eng::test::helperCalls(t.h().jni(), "startWebView").size();
+    ASSERT_TRUE(t.tap("link"));
+    ASSERT_TRUE(t.tap("link"));
+    const std::vector<std::string> urls = eng::test::helperTexts(t.h().jni(), "startWebView");
     ASSERT_EQ(urls.size(), views + 2);
     EXPECT_EQ(urls.back(), TextManager::GetInstance()->GetTextData("GO_TO_NOTICE_LINK_URL"));
     EXPECT_TRUE(m->isVisible());
@@ -184,11 +194,11 @@ TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToThe
         ShowUpdateNotice();
         auto* u = dynamic_cast<UpdateNoticePanel*>(pm->GetPanel(PanelType::UpdateNoticePanel));
         ASSERT_NE(u, nullptr);
-        EXPECT_EQ(u->window()->contentSize(), c.window);
-        EXPECT_EQ(u->confirmButton()->position().y, c.confirmY * c.window.height);
-        EXPECT_EQ(u->messageLabel()->fontSize(), c.messageSize);
+        EXPECT_EQ(FindNode<eng::NineSliceSprite>(u, "window")->contentSize(), c.window);
+        EXPECT_EQ(FindNode<eng::ui::Button>(u, "confirm")->position().y, c.confirmY * c.window.height);
+        EXPECT_EQ(FindNode<eng::Label>(u, "message")->fontSize(), c.messageSize);
         const size_t pages = eng::test::helperCalls(game.h.jni(), "goGooglePlay").size();
-        ASSERT_TRUE(game.h.tap(u->confirmButton()));
+        ASSERT_TRUE(game.h.tap(FindNode(u, "confirm")));
         EXPECT_EQ(eng::test::helperCalls(game.h.jni(), "goGooglePlay").size(), pages + 1);
         EXPECT_EQ(pm->GetPanel(PanelType::UpdateNoticePanel), nullptr) << "the button closes the notice";
         game.h.step(1);
@@ -199,39 +209,36 @@ TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToThe
 // Asked once per installation: the flag is stored when the request opens,
 // before any button; either button closes it, only the confirm one goes to
 // the store; with the flag stored nothing opens.
-TEST_F(DialogFrame, TheReviewRequestIsAskedOnceAndEitherButtonClosesIt) {
-    PanelManager* pm = PanelManager::GetInstance();
-    StoredData* stored = GameManager::GetInstance()->GetStoredData();
-    ASSERT_NE(stored, nullptr);
-    auto review = [&] { return dynamic_cast<RequestReviewPanel*>(pm->GetPanel(PanelType::RequestReviewPanel)); };
+TEST(ReviewRequest, AskedOnceAndEitherButtonClosesIt) {
     struct Case {
         bool confirm;
         size_t storePages;
     };
     for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
         SCOPED_TRACE(c.confirm);
-        stored->SaveRequestReview(0);
-        const int32_t z = pm->GetZOrder();
-        ShowRequestReview();
-        ASSERT_NE(review(), nullptr);
+        StoredData* stored = nullptr;
+        int32_t z = 0;
+        eng::test::PanelTest<RequestReviewPanel> t(PanelType::RequestReviewPanel, [&](PanelManager& pm) {
+            stored = GameManager::GetInstance()->GetStoredData();
+            ASSERT_NE(stored, nullptr);
+            stored->SaveRequestReview(0);
+            z = pm.GetZOrder();
+            ShowRequestReview();
+        });
+        ASSERT_TRUE(t.ready()) << t.error();
+        PanelManager* pm = PanelManager::GetInstance();
         EXPECT_EQ(stored->GetRequestReview(), 1) << "stored when shown";
-        EXPECT_TRUE(review()->isVisible());
-        EXPECT_TRUE(review()->isSwallowingTouches());
+        EXPECT_TRUE(t.panel()->isVisible());
+        EXPECT_TRUE(t.panel()->isSwallowingTouches());
         EXPECT_EQ(pm->GetZOrder(), z + 1);
-        const size_t pages = eng::test::helperCalls(game.h.jni(), "goGooglePlay").size();
-        const size_t sounds = game.h.audio().calls().size();
-        ASSERT_TRUE(game.h.tap(c.confirm ? review()->confirmButton() : review()->closeButton()));
-        std::vector<std::string> played;
-        const auto& calls = game.h.audio().calls();
-        for (size_t i = sounds; i < calls.size(); ++i)
-            if (calls[i].op == "play") played.push_back(calls[i].file);
-        EXPECT_EQ(played, std::vector<std::string>{SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_BUTTON")});
-        EXPECT_EQ(eng::test::helperCalls(game.h.jni(), "goGooglePlay").size(), pages + c.storePages);
-        EXPECT_EQ(review(), nullptr);
+        const size_t pages = eng::test::helperCalls(t.h().jni(), "goGooglePlay").size();
+        ASSERT_TRUE(t.tap(c.confirm ? "confirm" : "close"));
+        EXPECT_EQ(t.sounds(), std::vector<std::string>{t.sound("SOUND_EFFECT_BUTTON")});
+        EXPECT_EQ(eng::test::helperCalls(t.h().jni(), "goGooglePlay").size(), pages + c.storePages);
+        EXPECT_EQ(t.panel(), nullptr);
         EXPECT_EQ(pm->GetZOrder(), z);
-        game.h.step(1);
         ShowRequestReview();
-        EXPECT_EQ(review(), nullptr) << "never a second time";
+        EXPECT_EQ(t.panel(), nullptr) << "never a second time";
         EXPECT_EQ(pm->GetZOrder(), z);
     }
 }
@@ -257,14 +264,14 @@ TEST_F(DialogFrame, TheReviewRequestLayoutFollowsTheLanguage) {
         ShowRequestReview();
         auto* r = dynamic_cast<RequestReviewPanel*>(pm->GetPanel(PanelType::RequestReviewPanel));
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->window()->contentSize(), eng::Size(469, 279)) << "the frame's own window";
-        EXPECT_EQ(r->messageLabel()->fontSize(), c.messageSize);
-        EXPECT_EQ(r->messageLabel()->text(), tm->GetTextData("CONFIRM_GO_REVIEW_TEXT"));
-        EXPECT_EQ(r->confirmButton()->position(), eng::Vec2(0.65f * 469, 0.135f * 279));
-        ASSERT_NE(r->closeButton(), nullptr);
-        EXPECT_EQ(r->closeButton()->position(), eng::Vec2(0.35f * 469, 0.135f * 279));
-        EXPECT_EQ(r->confirmLabel()->text(), tm->GetTextData("YES"));
-        EXPECT_EQ(r->closeLabel()->text(), tm->GetTextData("CLOSE"));
+        EXPECT_EQ(FindNode(r, "window")->contentSize(), eng::Size(469, 279)) << "the frame's own window";
+        EXPECT_EQ(FindNode<eng::Label>(r, "message")->fontSize(), c.messageSize);
+        EXPECT_EQ(FindNode<eng::Label>(r, "message")->text(), tm->GetTextData("CONFIRM_GO_REVIEW_TEXT"));
+        EXPECT_EQ(FindNode<eng::ui::Button>(r, "confirm")->position(), eng::Vec2(0.65f * 469, 0.135f * 279));
+        ASSERT_NE(FindNode<eng::ui::Button>(r, "close"), nullptr);
+        EXPECT_EQ(FindNode<eng::ui::Button>(r, "close")->position(), eng::Vec2(0.35f * 469, 0.135f * 279));
+        EXPECT_EQ(FindNode<eng::Label>(r, "confirmLabel")->text(), tm->GetTextData("YES"));
+        EXPECT_EQ(FindNode<eng::Label>(r, "closeLabel")->text(), tm->GetTextData("CLOSE"));
         pm->HidePanel(PanelType::RequestReviewPanel);
         game.h.step(1);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Dialogs/GuildDialogPanels.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Label.h"
 #include "tests/game/Dialogs/DialogTestParts.h"
 #include "tests/game/Dialogs/DialogWorld.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/RowKit.h"
 
@@ -29,6 +31,23 @@ const std::vector<dialog_world::Member> kMembers = {{kGuildPlayer, 1}, {6002, 2}
 
 std::string gradeBytes(int64_t member, int grade) {
     return std::to_string(GameMessage::ChangeGuildMemberGradeReq) + " " + rowkit::h64(member) + rowkit::h8(grade);
+}
+
+// The action confirmation in its slot, shown with the kind and the values
+// its confirm button will send; null when none is shown.
+void expectConfirmation(eng::test::Headless& h, int kind, int64_t member, int64_t second) {
+    auto* d = dynamic_cast<ConfirmActionPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel));
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(h.isShown(d));
+    EXPECT_EQ(d->Kind(), kind);
+    EXPECT_EQ(d->GetValues().a, member);
+    EXPECT_EQ(d->GetValues().b, second);
+    EXPECT_EQ(d->GetValues().c, 0);
+}
+
+bool confirmationShown(eng::test::Headless& h) {
+    PanelBase* d = PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel);
+    return d && h.isShown(d);
 }
 
 struct GradeDialog {
@@ -86,6 +105,11 @@ TEST(GuildGrade, EachPressAndConfirmShowsSendsOrAsksAsItsRuleSays) {
         ASSERT_TRUE(g.t.tap("confirm"));
         EXPECT_EQ(g.t.requests(), c.sent);
         EXPECT_EQ(g.opened, c.opened);
+        if (c.opened.empty()) {
+            EXPECT_FALSE(confirmationShown(g.t.h()));
+        } else {
+            expectConfirmation(g.t.h(), 25, c.member, 1);
+        }
         if (*c.said) {
             EXPECT_TRUE(dialog_test::Said(g.t.h(), c.said)) << c.said;
         }
@@ -99,6 +123,11 @@ TEST(GuildGrade, BanishAsksTheConfirmationAndCloseClosesTheSlot) {
     g.t.mark();
     ASSERT_TRUE(g.t.tap("banish"));
     EXPECT_EQ(g.opened, Lines{"ShowConfirmAction(20, 6005, 0, 0, )"});
+    expectConfirmation(g.t.h(), 20, 6005, 0);
+    // Cancelled, it leaves the grade dialog on top again.
+    PanelBase* asked = PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel);
+    ASSERT_TRUE(g.t.h().tap(eng::test::FindNode(asked, "close")));
+    EXPECT_FALSE(confirmationShown(g.t.h()));
     EXPECT_TRUE(g.t.requests().empty());
     ASSERT_NE(g.t.panel(), nullptr);
     EXPECT_EQ(g.t.panel()->CurrentGrade(), 5);

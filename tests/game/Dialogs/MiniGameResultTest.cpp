@@ -66,11 +66,11 @@ TEST_F(MiniGameResult, TheRankedResultShowsTheScoreOpensTheRewardListAndLeadsOut
         SCOPED_TRACE(int(c.type));
         auto* d = onBoard<RankMiniGameOverPanel>(c.board, c.type);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->messageLabel()->text(), "0") << "0 until the score comes";
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "message")->text(), "0") << "0 until the score comes";
         d->UpdateScore(1234);
         d->ShowPanel();
         w.frame();
-        EXPECT_EQ(d->messageLabel()->text(), "1234");
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "message")->text(), "1234");
         Lines opened;
         pm->SetOpenerObserver([&](const std::string& call) { opened.push_back(call); });
         for (int i = 0; i < 2; ++i) {
@@ -116,8 +116,8 @@ TEST_F(MiniGameResult, TheDiceNoticesCloseTheBoardThenSayWhy) {
 TEST_F(MiniGameResult, StoppingTheDiceGameReportsItFinishedAndCancellingSendsNothing) {
     auto* d = onBoard<DiceCheckPanel>(PanelType::DiceGameMapPanel);
     ASSERT_NE(d, nullptr);
-    ASSERT_NE(d->closeButton(), nullptr) << "two buttons";
-    EXPECT_LT(d->confirmButton()->position().x, d->closeButton()->position().x) << "confirm on the left";
+    ASSERT_NE(eng::test::FindNode(d, "close"), nullptr) << "two buttons";
+    EXPECT_LT(eng::test::FindNode(d, "confirm")->position().x, eng::test::FindNode(d, "close")->position().x) << "confirm on the left";
     const size_t from = w.sent("game").size();
     d->ShowPanel();
     w.frame();
@@ -139,7 +139,7 @@ TEST_F(MiniGameResult, TheScoreStandsLowerInKoreanThanInTheOtherLanguages) {
         auto* d = onBoard<RankMiniGameOverPanel>(PanelType::FlappyBirdMapPanel, 1);
         ASSERT_NE(d, nullptr);
         const float y = language == TEXT_LANGUAGE_KOREAN ? 0.58f : 0.591f;
-        EXPECT_FLOAT_EQ(d->messageLabel()->position().y, y * ConfirmPanel::kWindowH);
+        EXPECT_FLOAT_EQ(eng::test::FindNode<eng::Label>(d, "message")->position().y, y * ConfirmPanel::kWindowH);
         pm->HidePanel(PanelType::FlappyBirdMapPanel);
         w.frame(), w.frame();
     }

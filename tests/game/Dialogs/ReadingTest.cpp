@@ -15,6 +15,7 @@
 #include "Classes/Social/Notice.h"
 #include "platform/engine/Label.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST(NoticeDetail, EachTouchedNoticeShowsItsTextsAndExitOnlyHidesIt) {
     ASSERT_TRUE(notices->LoadNotice(readingNotice("Older", "The older text.")));
     ASSERT_TRUE(notices->LoadNotice(readingNotice("Newest", "The newest text.")));
     ShowNoticeDetailPanel* d = t.panel();
-    EXPECT_EQ(d->confirmButton()->isVisible(), false);
+    EXPECT_EQ(eng::test::FindNode(d, "confirm")->isVisible(), false);
     const int32_t z = PanelManager::GetInstance()->GetZOrder();
     for (int index : {0, 1, 0}) {
         SCOPED_TRACE(index);
@@ -55,8 +56,8 @@ TEST(NoticeDetail, EachTouchedNoticeShowsItsTextsAndExitOnlyHidesIt) {
         d->SetData(index);
         d->ShowPanel();
         t.frame();
-        EXPECT_EQ(d->titleLabel()->text(), index == 0 ? "Newest" : "Older");
-        EXPECT_EQ(d->messageLabel()->text(), index == 0 ? "The newest text." : "The older text.");
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "title")->text(), index == 0 ? "Newest" : "Older");
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "message")->text(), index == 0 ? "The newest text." : "The older text.");
         ASSERT_TRUE(t.tap("exit"));
         EXPECT_EQ(t.panel(), d) << "the same dialog, kept by its owner";
         EXPECT_FALSE(d->isVisible());
@@ -67,7 +68,7 @@ TEST(NoticeDetail, EachTouchedNoticeShowsItsTextsAndExitOnlyHidesIt) {
     d->SetData(40);
     d->ShowPanel();
     EXPECT_EQ(eng::test::logCount("ERROR,no notice at index:40", eng::test::Match::Part), lines + 1);
-    EXPECT_EQ(d->titleLabel()->text(), "Newest");
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "title")->text(), "Newest");
 }
 
 TEST(NoticeDetail, KoreanKeepsTheLargerSizesChineseAndTheOthersSmaller) {
@@ -84,8 +85,8 @@ TEST(NoticeDetail, KoreanKeepsTheLargerSizesChineseAndTheOthersSmaller) {
         TextManager::GetInstance()->Init(c.language);
         ShowNoticeDetailPanel* d = eng::create<ShowNoticeDetailPanel>();
         d->Init(t.world().scene());
-        EXPECT_EQ(d->titleLabel()->fontSize(), c.title);
-        EXPECT_EQ(d->messageLabel()->fontSize(), c.message);
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "title")->fontSize(), c.title);
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "message")->fontSize(), c.message);
         eng::releaseAtFrameEnd(d);
         TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
     }

@@ -18,6 +18,7 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/PanelFind.h"
@@ -25,6 +26,7 @@
 
 namespace {
 
+using eng::test::FindNode;
 using eng::test::GameInScene;
 
 struct SelectLanguage : ::testing::Test {
@@ -46,13 +48,13 @@ TEST_F(SelectLanguage, FirstStartShowsOnlyTheConfirmButtonCentredAndStoresTheCur
     SelectLanguagePanel* d = open(true);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
-    ASSERT_NE(d->closeButton(), nullptr) << "a two-button dialog that hides its close button";
-    EXPECT_FALSE(d->closeButton()->isVisible());
-    EXPECT_EQ(d->confirmButton()->position(), eng::Vec2(0.5f * 649, 0.125f * 495));
+    ASSERT_NE(FindNode<eng::ui::Button>(d, "close"), nullptr) << "a two-button dialog that hides its close button";
+    EXPECT_FALSE(FindNode<eng::ui::Button>(d, "close")->isVisible());
+    EXPECT_EQ(FindNode<eng::ui::Button>(d, "confirm")->position(), eng::Vec2(0.5f * 649, 0.125f * 495));
     EXPECT_EQ(d->SelectedLanguage(), current);
     ASSERT_EQ(stored()->HasUserId(), false);
     const size_t events = newbieEvents();
-    ASSERT_TRUE(game.h.tap(d->confirmButton()));
+    ASSERT_TRUE(game.h.tap(FindNode(d, "confirm")));
     EXPECT_EQ(stored()->GetLanguageType(), current);
     EXPECT_EQ(stored()->GetSettings().isSelectLanguage, 1);
     EXPECT_TRUE(GameController::GetInstance()->restartPending());
@@ -65,15 +67,15 @@ TEST_F(SelectLanguage, TheBoxesMoveTheMarkAndConfirmingStoresTheTouchedOne) {
     stored()->SaveUserId(1, id);
     SelectLanguagePanel* d = open(false);
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(d->closeButton()->isVisible());
-    EXPECT_EQ(d->confirmButton()->position(), eng::Vec2(0.65f * 649, 0.125f * 495));
+    EXPECT_TRUE(FindNode<eng::ui::Button>(d, "close")->isVisible());
+    EXPECT_EQ(FindNode<eng::ui::Button>(d, "confirm")->position(), eng::Vec2(0.65f * 649, 0.125f * 495));
     for (int i : {TEXT_LANGUAGE_THAI, TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_JAPANESE}) {
-        ASSERT_TRUE(game.h.tap(eng::test::FindNode(d, "language" + std::to_string(i))));
+        ASSERT_TRUE(game.h.tap(FindNode(d, "language" + std::to_string(i))));
         EXPECT_EQ(d->SelectedLanguage(), i);
-        EXPECT_EQ(eng::test::FindNode(d, "mark")->position(), eng::test::FindNode(d, "language" + std::to_string(i))->position());
+        EXPECT_EQ(FindNode(d, "mark")->position(), FindNode(d, "language" + std::to_string(i))->position());
     }
     const size_t events = newbieEvents();
-    ASSERT_TRUE(game.h.tap(d->confirmButton()));
+    ASSERT_TRUE(game.h.tap(FindNode(d, "confirm")));
     EXPECT_EQ(stored()->GetLanguageType(), TEXT_LANGUAGE_JAPANESE);
     EXPECT_EQ(newbieEvents(), events) << "a stored account is no first run";
     EXPECT_TRUE(GameController::GetInstance()->restartPending());
@@ -85,8 +87,8 @@ TEST_F(SelectLanguage, ClosingStoresNothingAndTheNextOpeningMarksTheCurrentLangu
     const int32_t z = pm->GetZOrder();
     SelectLanguagePanel* d = open(false);
     ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(game.h.tap(eng::test::FindNode(d, "language" + std::to_string(TEXT_LANGUAGE_MALAY))));
-    ASSERT_TRUE(game.h.tap(d->closeButton()));
+    ASSERT_TRUE(game.h.tap(FindNode(d, "language" + std::to_string(TEXT_LANGUAGE_MALAY))));
+    ASSERT_TRUE(game.h.tap(FindNode(d, "close")));
     EXPECT_EQ(pm->GetPanel(PanelType::SelectLanguagePanel), nullptr);
     EXPECT_EQ(pm->GetZOrder(), z);
     EXPECT_EQ(stored()->GetLanguageType(), before);
@@ -104,7 +106,7 @@ TEST_F(SelectLanguage, TheNamesAreTheSameInEveryInterfaceLanguage) {
         SelectLanguagePanel* d = open(false);
         ASSERT_NE(d, nullptr);
         std::string names;
-        for (eng::Node* n : d->innerWindow()->children())
+        for (eng::Node* n : FindNode<eng::NineSliceSprite>(d, "inner")->children())
             if (auto* l = dynamic_cast<eng::Label*>(n); l && l->fontSize() == 23) names += l->text() + "|";
         EXPECT_NE(names.find("English|"), std::string::npos);
         EXPECT_NE(names.find("Indon\xC3\xA9sia|"), std::string::npos);

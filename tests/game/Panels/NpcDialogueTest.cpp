@@ -9,35 +9,44 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
-#include "Classes/Scenes/SceneType.h"
 #include "platform/engine/Label.h"
 #include "platform/skeleton/SkeletonNode.h"
-#include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
+#include "tests/support/PanelTest.h"
 
 namespace {
 
-using eng::test::GameInScene;
+using eng::test::PanelTest;
 
 struct TalkBox : ::testing::Test {
-    GameInScene game{SceneType::World};
-    NpcDialoguePanel* box = nullptr;
-    void SetUp() override {
-        ASSERT_TRUE(game.ready());
+    PanelTest<NpcDialoguePanel> t{[] {
         for (int i = 1; i <= 8; ++i)
             TextManager::GetInstance()->Add({"SHOP_POTION_NPC_TALK_" + std::to_string(i), "potion line " + std::to_string(i)});
         TextManager::GetInstance()->Add({"NPC_NAME_MARI", "Mari"});
-        box = eng::create<NpcDialoguePanel>();
-        ASSERT_NE(box, nullptr);
-        box->Init(game.scene());
+    }};
+    NpcDialoguePanel* box = nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(t.ready()) << t.error();
+        box = t.panel();
+        // As the hosts have it: hidden, with its character, before anything shows it.
+        box->HidePanel(false);
         box->SetNpcId(4);
     }
-    std::string shown() const { return box->TalkText() ? box->TalkText()->text() : "?"; }
-    bool nextShown() const { return box->NextMark() && box->NextMark()->isVisible(); }
+    // The box's node of that name (null when none is).
+    template <class T = eng::Node>
+    T* node(const char* name) const {
+        return eng::test::FindNode<T>(box, name);
+    }
+    std::string shown() const {
+        auto* text = node<eng::Label>("text");
+        return text ? text->text() : "?";
+    }
+    bool nextShown() const { return node("next") && node("next")->isVisible(); }
     // One frame as the hosts drive it: the box's update, then the engine's.
     void frame() {
-        box->UpdateUi(game.h.dt());
-        game.h.step(1);
+        box->UpdateUi(t.h().dt());
+        t.frame();
     }
     // The texts the window showed, one per change, from the start of the due
     // page until the next mark shows.
@@ -106,9 +115,9 @@ TEST_F(TalkBox, APageOfKCharactersTakesKPlusTwoTicksAFrameAtMost) {
     }
     // The first tick shows "" (no change), so four changes are seen of five ticks.
     EXPECT_EQ(ticks, 4);
-    const float seconds = frames * game.h.dt();
+    const float seconds = frames * t.h().dt();
     EXPECT_GE(seconds, 4 * NpcDialoguePanel::kTickInterval);
-    EXPECT_LE(seconds, 5 * (NpcDialoguePanel::kTickInterval + game.h.dt()));
+    EXPECT_LE(seconds, 5 * (NpcDialoguePanel::kTickInterval + t.h().dt()));
     EXPECT_TRUE(box->IsWaitingForTouch());
 }
 
@@ -176,11 +185,11 @@ TEST_F(TalkBox, RandomLinesOnlyWithNoPageQueued) {
 }
 
 TEST_F(TalkBox, AnUnknownCharacterLogsAndLeavesNoFigure) {
-    ASSERT_NE(box->Figure(), nullptr);
-    EXPECT_EQ(box->NameText()->text(), "Mari");
+    ASSERT_NE(node("figure"), nullptr);
+    EXPECT_EQ(node<eng::Label>("name")->text(), "Mari");
     box->SetNpcId(10);
-    EXPECT_EQ(box->Figure(), nullptr);
-    EXPECT_EQ(box->NameText()->text(), "Mari");
+    EXPECT_EQ(node("figure"), nullptr);
+    EXPECT_EQ(node<eng::Label>("name")->text(), "Mari");
     EXPECT_TRUE(eng::test::logged("ERROR,invalid npc id, npcId:10"));
     box->ShowPanel();
     EXPECT_TRUE(box->isVisible());
@@ -198,10 +207,38 @@ TEST_F(TalkBox, FixedTextStopsTheTypingUntilTheHostClearsTheFlag) {
     EXPECT_FALSE(typeOut().empty());
 }
 
+TEST_F(TalkBox, AFixedTextTakesItsLanguagesSizeAndPlace) {
+    struct Case {
+        int8_t language;
+        float fontSize;
+        float y;  // of the window's height
+    };
+    const Case cases[] = {
+        {TEXT_LANGUAGE_KOREAN, 24, 0.47f}, {TEXT_LANGUAGE_JAPANESE, 18, 0.47f}, {TEXT_LANGUAGE_ENGLISH, 20, 0.5f},
+        {TEXT_LANGUAGE_CHINESE, 20, 0.5f}, {TEXT_LANGUAGE_THAI, 20, 0.5f},
+    };
+    TextManager* tm = TextManager::GetInstance();
+    const int32_t language = tm->GetLanguageType();
+    ASSERT_NE(node("window"), nullptr);
+    const eng::Size window = node("window")->contentSize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        tm->Init(c.language);
+        box->SetFixedText("fixed");
+        auto* text = node<eng::Label>("text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), "fixed");
+        EXPECT_EQ(text->fontSize(), c.fontSize);
+        EXPECT_FLOAT_EQ(text->position().x, window.width * 0.04f);
+        EXPECT_FLOAT_EQ(text->position().y, window.height * c.y);
+    }
+    tm->Init(int8_t(language));
+}
+
 TEST_F(TalkBox, ShowingAVisibleBoxChangesNothing) {
     box->ShowPanel();
     box->SetFixedText("kept");
-    skel::SkeletonNode* figure = box->Figure();
+    auto* figure = node<skel::SkeletonNode>("figure");
     ASSERT_NE(figure, nullptr);
     auto* track = figure->current(0);
     box->ShowPanel();
@@ -211,29 +248,29 @@ TEST_F(TalkBox, ShowingAVisibleBoxChangesNothing) {
 
 TEST_F(TalkBox, BoxPlacementAndSize) {
     box->SetDialogueBoxPos(eng::Vec2(0.5f, 0.5f), eng::Vec2(0.5f, 0.12f));
-    const eng::Size scene = game.scene()->contentSize();
-    EXPECT_FLOAT_EQ(box->Window()->position().x, scene.width * 0.5f);
-    EXPECT_FLOAT_EQ(box->Window()->position().y, scene.height * 0.12f);
+    const eng::Size scene = t.world().scene()->contentSize();
+    EXPECT_FLOAT_EQ(node("window")->position().x, scene.width * 0.5f);
+    EXPECT_FLOAT_EQ(node("window")->position().y, scene.height * 0.12f);
     box->SetDialogBoxSize(1000, 200);
-    EXPECT_FLOAT_EQ(box->NamePlate()->position().y, 200.0f);
-    EXPECT_FLOAT_EQ(box->TalkText()->position().x, 40.0f);
+    EXPECT_FLOAT_EQ(node("namePlate")->position().y, 200.0f);
+    EXPECT_FLOAT_EQ(node("text")->position().x, 40.0f);
 }
 
 TEST_F(TalkBox, ReleasedWithItsHostLeavesNothing) {
     // The tutorial overlay keeps a box of its own for the run.
     auto liveBoxes = [&] {
-        const std::map<std::string, int> live = game.h.liveObjects();
+        const std::map<std::string, int> live = t.h().liveObjects();
         auto it = live.find("NpcDialoguePanel");
         return it == live.end() ? 0 : it->second;
     };
     const int before = liveBoxes();
     box->AddText("page");
     box->ShowPanel();
-    game.h.tap(eng::Vec2(640, 60));
+    t.h().tap(eng::Vec2(640, 60));
     frame();
-    eng::releaseAtFrameEnd(box);
+    t.release();
     box = nullptr;
-    game.h.step(2);
+    t.h().step(2);
     EXPECT_EQ(liveBoxes(), before - 1);
 }
 

@@ -31,6 +31,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/WorldFixture.h"
@@ -84,12 +85,13 @@ const std::vector<HostSmokeRow> kPanelsSmokeHosts = {
      },
      [](eng::test::Headless& h, eng::Node* host) {
          auto* panel = static_cast<BackButtonPanel*>(host);
-         ASSERT_NE(panel->button(), nullptr);
-         EXPECT_TRUE(h.isShown(panel->button()));
+         eng::Node* back = eng::test::FindNode(panel, "back");
+         ASSERT_NE(back, nullptr);
+         EXPECT_TRUE(h.isShown(back));
          GameController* gc = GameController::GetInstance();
-         ASSERT_TRUE(h.tap(panel->button()));
+         ASSERT_TRUE(h.tap(back));
          EXPECT_TRUE(gc->IsClosePopupShowing());
-         ASSERT_TRUE(h.tap(panel->button()));
+         ASSERT_TRUE(h.tap(back));
          EXPECT_FALSE(gc->IsClosePopupShowing());
          panel->OnKeyReleased(eng::KeyCode::BACK, nullptr);
          EXPECT_EQ(panel->lastKeyCode(), eng::KeyCode::BACK);
@@ -114,8 +116,8 @@ const std::vector<HostSmokeRow> kPanelsSmokeHosts = {
              h.step(1);
          }
          EXPECT_TRUE(talk->isVisible());
-         EXPECT_TRUE(h.isShown(talk->Window()));
-         EXPECT_EQ(talk->TalkText()->text(), "Welcome, traveller.");
+         EXPECT_TRUE(h.isShown(eng::test::FindNode(talk, "window")));
+         EXPECT_EQ(eng::test::FindNode<eng::Label>(talk, "text")->text(), "Welcome, traveller.");
          h.panelScreenshot(eng::test::SmokePictureName("NpcDialoguePanel", "typed-out"));
      },
      [](eng::Node* host) {
@@ -151,6 +153,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
     const PanelRowSpan smoked[] = {
         DialogsPanelRows(),  // tests/game/Dialogs/DialogsSmokeTest.cpp
         PanelsPanelRows(),   // here
+        UpgradePanelRows(),  // tests/game/Upgrade/UpgradeSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

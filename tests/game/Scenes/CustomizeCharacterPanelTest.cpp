@@ -22,6 +22,7 @@
 #include "platform/engine/Random.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/TableFixtures.h"
 
 namespace {
@@ -103,7 +104,16 @@ struct Customize : ::testing::Test {
         for (int t = 0; t < 10; ++t) v.push_back(panel->look(t));
         return v;
     }
-    std::string value(int part) const { return panel->row(part)->value->text(); }
+    // A node of a part's row by its name.
+    template <class T = eng::Node>
+    T* inRow(int part, const char* name) const {
+        static const char* const kRows[] = {"hair", "head", "eye", "eyebrow", "mouth"};
+        return eng::test::FindNode<T>(eng::test::FindNode(panel, kRows[part]), name);
+    }
+    std::string value(int part) const {
+        auto* v = inRow<eng::Label>(part, "value");
+        return v ? v->text() : "<no value>";
+    }
 };
 
 TEST_F(Customize, ShowsThePlayersLookOnTheRowsAndStacksAt130) {
@@ -175,24 +185,30 @@ TEST_F(Customize, ColourCyclesWithinTheGroupFromItsOwnPosition) {
 }
 
 TEST_F(Customize, OnlyHairAndEyeHaveColourButtonsEnabledForSeveralColours) {
-    for (int part : {kHead, kEyebrow, kMouth}) EXPECT_EQ(panel->row(part)->colour, nullptr) << part;
-    const CustomizeCharacterPanel::Row* hair = panel->row(kHair);
-    ASSERT_NE(hair->colour, nullptr);
-    EXPECT_TRUE(hair->colour->isEnabled());
-    EXPECT_EQ(hair->colourLabel->textColor(), eng::Color4B(255, 255, 255, 255));
+    for (int part : {kHead, kEyebrow, kMouth}) {
+        ASSERT_NE(inRow(part, "value"), nullptr) << part;
+        EXPECT_EQ(inRow(part, "colour"), nullptr) << part;
+    }
+    auto* colour = inRow<eng::ui::Button>(kHair, "colour");
+    auto* colourLabel = inRow<eng::Label>(kHair, "colourLabel");
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(colourLabel, nullptr);
+    EXPECT_TRUE(colour->isEnabled());
+    EXPECT_EQ(colourLabel->textColor(), eng::Color4B(255, 255, 255, 255));
     panel->nextGroup(kHair);  // 110: one colour
-    EXPECT_FALSE(hair->colour->isEnabled());
-    EXPECT_FALSE(hair->colourLabel->textColor() == eng::Color4B(255, 255, 255, 255)) << "grey when disabled";
+    EXPECT_FALSE(colour->isEnabled());
+    EXPECT_FALSE(colourLabel->textColor() == eng::Color4B(255, 255, 255, 255)) << "grey when disabled";
     panel->nextGroup(kHair);  // 120: two colours
-    EXPECT_TRUE(hair->colour->isEnabled());
+    EXPECT_TRUE(colour->isEnabled());
     panel->nextGroup(kEye);  // 310: one colour
-    EXPECT_FALSE(panel->row(kEye)->colour->isEnabled());
+    ASSERT_NE(inRow<eng::ui::Button>(kEye, "colour"), nullptr);
+    EXPECT_FALSE(inRow<eng::ui::Button>(kEye, "colour")->isEnabled());
 }
 
 TEST_F(Customize, TappingTheButtonsActsOnTheirPart) {
-    ASSERT_TRUE(game.h.tap(panel->row(kHead)->next));
+    ASSERT_TRUE(game.h.tap(inRow(kHead, "next")));
     EXPECT_EQ(panel->look(kHead), 210);
-    ASSERT_TRUE(game.h.tap(panel->row(kHair)->colour));
+    ASSERT_TRUE(game.h.tap(inRow(kHair, "colour")));
     EXPECT_EQ(panel->look(kHair), 101);
 }
 
@@ -246,6 +262,43 @@ TEST_F(Customize, TheBackKeyLeavesItOpenAndTheAnswerHidesIt) {
     const PacketBase answer(GameMessage::ChangeAppearanceRes, body, sizeof body);
     panel->ProcessPacket(&answer);
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(Customize, TheLayoutFollowsTheLanguage) {
+    struct Case {
+        int8_t language;
+        float boardW, titleSize, headingX, headingY, randomW, confirmW, partTitleSize, valueSize;
+    };
+    const Case cases[] = {
+        {TEXT_LANGUAGE_KOREAN, 560, 46, 0.14f, 0.935f, 100, 108, 27, 27},
+        {TEXT_LANGUAGE_JAPANESE, 600, 38, 0.14f, 0.92f, 114, 114, 27, 18},
+        {TEXT_LANGUAGE_CHINESE, 560, 38, 0.14f, 0.935f, 100, 108, 27, 22},
+        {TEXT_LANGUAGE_CHINESE_TRADITIONAL, 560, 38, 0.14f, 0.935f, 100, 108, 27, 22},
+        {TEXT_LANGUAGE_ENGLISH, 600, 30, 0.18f, 0.92f, 150, 150, 18, 18},
+        {TEXT_LANGUAGE_THAI, 600, 30, 0.18f, 0.92f, 150, 150, 18, 18},
+    };
+    TextManager* tm = TextManager::GetInstance();
+    const int32_t language = tm->GetLanguageType();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        tm->Init(c.language);
+        eng::releaseAtFrameEnd(panel);
+        game.h.step(1);
+        open();
+        auto find = [&](const char* name) { return eng::test::FindNode(panel, name); };
+        ASSERT_NE(find("board"), nullptr);
+        EXPECT_EQ(find("board")->contentSize().width, c.boardW);
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(panel, "title")->fontSize(), c.titleSize);
+        const eng::Size inner = find("inner")->contentSize();
+        EXPECT_EQ(find("heading")->position(), eng::Vec2(c.headingX * inner.width, c.headingY * inner.height));
+        EXPECT_EQ(find("random")->contentSize().width, c.randomW);
+        EXPECT_EQ(find("confirm")->contentSize().width, c.confirmW);
+        for (int part = 0; part < CustomizeCharacterPanel::kParts; ++part) {
+            EXPECT_EQ(inRow<eng::Label>(part, "partTitle")->fontSize(), c.partTitleSize) << part;
+            EXPECT_EQ(inRow<eng::Label>(part, "value")->fontSize(), c.valueSize) << part;
+        }
+    }
+    tm->Init(int8_t(language));
 }
 
 // Without mouths: the random draw stops at the mouth with the log line and

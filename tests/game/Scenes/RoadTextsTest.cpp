@@ -46,6 +46,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/ShownAliases.h"
 #include "tests/support/WorldFixture.h"
 
@@ -152,19 +153,22 @@ void harvestTalkBox(GameInScene& game, Road& road) {
     constexpr int kDraws = 400;
     std::srand(1);
     int characters = 0;
+    auto* nameText = eng::test::FindNode<eng::Label>(box, "name");
+    auto* talkText = eng::test::FindNode<eng::Label>(box, "text");
+    ASSERT_NE(nameText, nullptr);
+    ASSERT_NE(talkText, nullptr);
     for (int id = 1; id < 64; ++id) {
         box->SetNpcId(id);
-        if (!box->NameText()) continue;
         const std::string where = "talk box, character " + std::to_string(id);
-        const std::string name = box->NameText()->text();
+        const std::string name = nameText->text();
         if (name.find(kMissing) == std::string::npos) continue;  // not a character: the name stayed empty
         ++characters;
         harvestText(name, where, found);
         for (int i = 0; i < kDraws; ++i) {
             box->SetRandomText();
-            if (box->TalkText()) harvestText(box->TalkText()->text(), where, found);
+            harvestText(talkText->text(), where, found);
         }
-        box->NameText()->setText("");
+        nameText->setText("");
     }
     EXPECT_GT(characters, 0) << "no character of the talk box was found";
     merge(road, "talk box", found);

@@ -20,6 +20,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST_F(ScenesSmoke, TheTutorialOverlaySpeaksPointsEndsAndLeavesNothing) {
     playDialogueTutorial(h, true);
     ASSERT_FALSE(HasFatalFailure());
     TutorialBase* runner = GameController::GetInstance()->tutorialPanel()->runner();
-    skel::SkeletonNode* figure = runner->talkBox()->Figure();
+    auto* figure = eng::test::FindNode<skel::SkeletonNode>(runner->talkBox(), "figure");
     ASSERT_NE(figure, nullptr);
     EXPECT_FALSE(h.isShown(figure));
     EXPECT_EQ(eng::test::LiveDiff(liveBefore, eng::test::LiveOutsideFrameCache(h)), "");

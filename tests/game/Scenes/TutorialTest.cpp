@@ -30,6 +30,7 @@
 #include "tests/support/FanOutSpy.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PhonePlatform.h"
 
 namespace {
@@ -91,8 +92,15 @@ struct Tutorial : ::testing::Test {
     }
     NpcDialoguePanel* talk() { return runner()->talkBox(); }
     bool talkVisible() { return talk() && talk()->isVisible(); }
-    std::string talkText() { return talk() && talk()->TalkText() ? talk()->TalkText()->text() : "<no talk text>"; }
-    bool nextMarkShown() { return talk() && talk()->NextMark() && talk()->NextMark()->isVisible(); }
+    std::string talkText() {
+        auto* text = eng::test::FindNode<eng::Label>(talk(), "text");
+        return text ? text->text() : "<no talk text>";
+    }
+    bool nextMarkShown() {
+        eng::Node* next = eng::test::FindNode(talk(), "next");
+        return next && next->isVisible();
+    }
+    eng::Node* touchBlock() { return eng::test::FindNode(panel(), "touchBlock"); }
     eng::Vec2 at(eng::Node* n) { return Headless::worldPos(n); }
     eng::Vec2 visibleAt(float fx, float fy) {
         eng::Rect r = Headless::worldRect(runner()->root());
@@ -106,10 +114,10 @@ TEST_F(Tutorial, TheOverlayLiesAboveEverySceneHiddenWithItsTouchBlockAndArrow) {
     EXPECT_EQ(p->localZOrder(), TutorialPanel::kZOrder);
     EXPECT_FALSE(p->isVisible());
     EXPECT_TRUE(p->IsBackKeyBlocked());
-    ASSERT_NE(p->touchBlock(), nullptr);
-    EXPECT_FALSE(p->touchBlock()->isVisible());
-    EXPECT_EQ(p->touchBlock()->scaleX(), 128);
-    EXPECT_EQ(p->touchBlock()->scaleY(), 72);
+    ASSERT_NE(touchBlock(), nullptr);
+    EXPECT_FALSE(touchBlock()->isVisible());
+    EXPECT_EQ(touchBlock()->scaleX(), 128);
+    EXPECT_EQ(touchBlock()->scaleY(), 72);
     TutorialBase* r = runner();
     EXPECT_EQ(r->step(), TutorialBase::STEP_IDLE);
     EXPECT_EQ(r->root()->localZOrder(), 110);
@@ -171,7 +179,7 @@ TEST_F(Tutorial, EveryScriptWithASpotShowsItsArrowAndTakesOnlyATouchOnTheSpot) {
         ASSERT_TRUE(playToInput());
         ASSERT_EQ(runner()->step(), TutorialBase::STEP_WAITING_TOUCH);
         EXPECT_TRUE(panel()->isVisible());
-        EXPECT_TRUE(panel()->touchBlock()->isVisible());
+        EXPECT_TRUE(touchBlock()->isVisible());
         EXPECT_FALSE(runner()->mask()->isVisible());
         EXPECT_FALSE(talkVisible());
         EXPECT_FALSE(runner()->talkShown());
@@ -198,7 +206,7 @@ TEST_F(Tutorial, EveryScriptWithASpotShowsItsArrowAndTakesOnlyATouchOnTheSpot) {
         EXPECT_EQ(runner()->step(), TutorialBase::STEP_FINISHED);
         EXPECT_TRUE(stored()->IsTutorialDone(c.type));
         EXPECT_FALSE(panel()->isVisible());
-        EXPECT_FALSE(panel()->touchBlock()->isVisible());
+        EXPECT_FALSE(touchBlock()->isVisible());
         ASSERT_EQ(posted.size(), 1u);
         EXPECT_EQ(posted[0].type, c.event);
         EXPECT_EQ(posted[0].size, 0);
@@ -422,11 +430,13 @@ TEST_F(Tutorial, TheTalkBoxHangsOnTheRootBetweenTheBackdropsAndTheArrowAndSitsLo
     TextManager::GetInstance()->Add({"NPC_NAME_ESTERA", "Estera"});
     start(4);
     ASSERT_TRUE(game.h.advanceUntil([&] { return runner()->talkShown(); }, 5));
-    EXPECT_TRUE(game.h.isShown(box->Window()));
-    const eng::Vec2 centre = Headless::worldCentre(box->Window()), want = visibleAt(0.5f, 0.12f);
+    eng::Node* window = eng::test::FindNode(box, "window");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(game.h.isShown(window));
+    const eng::Vec2 centre = Headless::worldCentre(window), want = visibleAt(0.5f, 0.12f);
     EXPECT_NEAR(centre.x, want.x, 0.5f);
     EXPECT_NEAR(centre.y, want.y, 0.5f);
-    EXPECT_EQ(box->NameText()->text(), "Estera");
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(box, "name")->text(), "Estera");
     // Shown without swallowing: the overlay under it still takes the touch.
     EXPECT_FALSE(box->isSwallowingTouches());
 }

@@ -1,0 +1,210 @@
+#include "Classes/Battle/PTBattle.h"
+
+#include <algorithm>
+
+#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/PTCreature.h"
+#include "Classes/Battle/PTObjectPool.h"
+#include "Classes/Battle/PTWorld.h"
+#include "Classes/Battle/Party.h"
+#include "Classes/Battle/PartyManager.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/Listeners.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/GameType.h"
+#include "framework/Base/Clock.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Node.h"
+
+namespace {
+
+namespace A = ArenaMessage;
+namespace G = GameMessage;
+
+GameType viewGameType() {
+    World* w = World::Exists() ? World::GetInstance() : nullptr;
+    return w ? w->GetGameType() : GameType::None;
+}
+
+// Asked each time: the world may make its battle anew.
+Battle* worldBattle() {
+    World* w = World::Exists() ? World::GetInstance() : nullptr;
+    return w ? w->GetBattle() : nullptr;
+}
+
+bool viewInLobby() {
+    World* w = World::Exists() ? World::GetInstance() : nullptr;
+    return w && w->IsInLobby();
+}
+
+// SkillNotify: the state byte, the states the figures hear.
+constexpr size_t kSkillStateAt = 5;
+
+}  // namespace
+
+// The messages the figures act on; each figure picks its own creature's.
+const Hears<PTBattle> PTBattle::kHears[] = {
+    {G::CreateUserNameRes, &PTBattle::toFigures},
+    {G::ChangeEquipmentRes, &PTBattle::toFigures},
+    {G::CloseRaidNotify, &PTBattle::toFigures},
+    {G::RaidStatusNotify, &PTBattle::toFigures},
+    {G::ChangePetRes, &PTBattle::toFigures},
+    {G::ChangeCostumeRes, &PTBattle::toFigures},
+    {G::RegionRewardNotify, &PTBattle::toFigures},
+    {G::FinishTowerNotify, &PTBattle::toFigures},
+    {G::GuildInfoNotify, &PTBattle::toFigures},
+    {G::GuildMemberListNotify, &PTBattle::toFigures},
+    {G::LeaveGuildRes, &PTBattle::toFigures},
+    {G::ChangeEquipmentDeckRes, &PTBattle::toFigures},
+    {G::FinishRankerCutNotify, &PTBattle::toFigures},
+    {G::BossChallengeClearNotify, &PTBattle::toFigures},
+    {G::FinishDungeonNotify, &PTBattle::toFigures},
+    {G::PremiumBuffNotify, &PTBattle::toFigures},
+    {A::RegionUserLeaveNotify, &PTBattle::toFigures},
+    {A::RaidUserLeaveNotify, &PTBattle::toFigures},
+    {A::PlayInfoNotify, &PTBattle::toFigures},
+    {A::ChangeCreatureStateNotify, &PTBattle::toFigures},
+    {A::EffectNotify, &PTBattle::toFigures},
+    {A::MoveNotify, &PTBattle::toFigures},
+    {A::EmoticonNotify, &PTBattle::toFigures},
+    {A::LevelUpNotify, &PTBattle::toFigures},
+    {A::CreatureEquipmentChangedNotify, &PTBattle::toFigures},
+    {A::HpInfoNotify, &PTBattle::toFigures},
+    {A::PetChangedNotify, &PTBattle::toFigures},
+    {A::RegionUserEnterNotify, &PTBattle::memberEntered},
+    {A::RaidUserEnterNotify, &PTBattle::raidMemberEntered},
+    {A::SkillNotify, &PTBattle::skillNotified},
+};
+
+HearsSpan<PTBattle> PTBattle::Hearing() { return HearsOf(kHears); }
+
+PTBattle::PTBattle() = default;
+
+PTBattle::~PTBattle() { ClearAll(); }
+
+bool PTBattle::Init(PTWorld* owner) {
+    owner_ = owner;
+    pool_ = std::make_unique<PTObjectPool>();
+    return pool_->Init();
+}
+
+bool PTBattle::show(Creature* member, PartyType figureSide, bool wander) {
+    PTCreature* figure = pool_ ? pool_->PullPTCreature(figureSide) : nullptr;
+    if (!figure) return false;
+    eng::Node* map = owner_ ? owner_->GetMap() : nullptr;
+    // A figure that could not attach goes straight back: nothing of it stays
+    // on the map or in the list.
+    if (!map || !figure->AddToWorld(owner_, map, member, wander)) {
+        pool_->ReturnPTCreature(figure);
+        return true;
+    }
+    figures_.push_back(figure);
+    return true;
+}
+
+bool PTBattle::showMembers(PartyType partyType, PartyType figureSide, bool useMemberSide, bool skipShown,
+                           bool lobbyFlag) {
+    Battle* battle = worldBattle();
+    PartyManager* parties = battle ? battle->GetPartyManager() : nullptr;
+    Party* side = parties ? parties->GetParty(partyType) : nullptr;
+    if (!side) return true;
+    for (int i = 0; i < side->GetMemberCount(); ++i) {
+        Creature* member = side->GetMember(i);
+        if (!member) continue;
+        if (skipShown) {
+            if (member->IsExpired() || member->GetState() == CREATURE_STATE_DEAD) continue;
+            if (FindPTCreatureById(member->GetCreatureId())) continue;
+        }
+        const PartyType built = useMemberSide ? member->GetPartyType() : figureSide;
+        if (!show(member, built, lobbyFlag && !member->IsPlayer())) return false;
+    }
+    return true;
+}
+
+void PTBattle::InitBattle() {
+    const bool lobby = viewInLobby();
+    if (!showMembers(PARTY_TYPE_CHARACTER, PARTY_TYPE_CHARACTER, false, false, lobby)) return;
+    // A duel's opponent is a character, drawn as one.
+    const PartyType enemyFigures = viewGameType() == GameType::Training ? PARTY_TYPE_CHARACTER : PARTY_TYPE_ENEMY;
+    showMembers(PARTY_TYPE_ENEMY, enemyFigures, false, false, false);
+}
+
+void PTBattle::ClearAll() {
+    for (PTCreature* figure : figures_) {
+        if (pool_)
+            pool_->ReturnPTCreature(figure);
+        else
+            delete figure;
+    }
+    figures_.clear();
+    depth_.clear();
+}
+
+PTCreature* PTBattle::FindPTCreatureById(int16_t id) const {
+    for (PTCreature* figure : figures_)
+        if (figure->creature() && figure->creature()->IsEqual(id)) return figure;
+    return nullptr;
+}
+
+void PTBattle::toFigures(const PacketBase& packet) {
+    // A message may end a figure (a leave): walk a copy.
+    const std::vector<PTCreature*> shown = figures_;
+    for (PTCreature* figure : shown)
+        if (!figure->isFinished()) figure->ProcessPacket(&packet);
+}
+
+void PTBattle::memberEntered(const PacketBase& packet) {
+    if (packet.size() < 4) return;
+    const PartyType side = PartyType(packet.i32(0));
+    // A ranker cut draws everyone as a character.
+    const bool rankerCut = viewGameType() == GameType::RankerCut;
+    showMembers(side, PARTY_TYPE_CHARACTER, !rankerCut, true, false);
+}
+
+void PTBattle::raidMemberEntered(const PacketBase&) {
+    showMembers(PARTY_TYPE_CHARACTER, PARTY_TYPE_CHARACTER, true, true, false);
+}
+
+void PTBattle::skillNotified(const PacketBase& packet) {
+    if (packet.size() <= kSkillStateAt) return;
+    const int8_t state = packet.i8(kSkillStateAt);
+    // The casts, hits and ends the figures play; the flying visuals come with
+    // the skill visuals.
+    if (state == 1 || state == 3 || state == 5) toFigures(packet);
+}
+
+void PTBattle::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    HearOwn(*this, Hearing(), *packet);
+    const int64_t now = Clock::GetCurrentTimeMS();
+    if (lastUpdateMs_ > 0 && now - lastUpdateMs_ >= kForcedUpdateMs) {
+        // No frame ran for a while (a stalled or hidden scene): catch up once.
+        Update(float(now - lastUpdateMs_) * 0.001f);
+        lastUpdateMs_ = now;
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,force update", LOG_SRC);
+    }
+}
+
+void PTBattle::sortRaidDepth() {
+    depth_.assign(figures_.begin(), figures_.end());
+    std::stable_sort(depth_.begin(), depth_.end(), PTObject::ComparePosition());
+    int z = kRaidFirstZ;
+    for (PTObject* o : depth_)
+        if (o->node) o->node->setLocalZOrder(z++);
+}
+
+void PTBattle::Update(float dt) {
+    if (viewGameType() == GameType::Raid) sortRaidDepth();
+    for (size_t i = 0; i < figures_.size();) {
+        PTCreature* figure = figures_[i];
+        if (figure->isFinished()) {
+            figures_.erase(figures_.begin() + long(i));
+            if (pool_) pool_->ReturnPTCreature(figure);
+            continue;
+        }
+        figure->Update(dt);
+        ++i;
+    }
+    lastUpdateMs_ = Clock::GetCurrentTimeMS();
+}

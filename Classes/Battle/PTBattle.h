@@ -1,0 +1,70 @@
+// The battle view: one creature figure per creature of the battle, taken
+// from the pool at each battle enter and member enter, advanced once a
+// frame, ordered by depth in raids, and handed the battle messages that
+// concern them. A figure whose death has played goes back to the pool.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Classes/Battle/Creature.h"
+#include "Classes/Net/NetHandler.h"
+
+class Battle;
+class PTCreature;
+class PTObject;
+class PTObjectPool;
+class PTWorld;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
+class PTBattle : public NetHandler {
+public:
+    // A frame may be skipped this long before a message runs the update.
+    static constexpr int64_t kForcedUpdateMs = 500;
+    // Raid figures are drawn from this z-order up, by depth.
+    static constexpr int kRaidFirstZ = 70;
+
+    PTBattle();
+    ~PTBattle() override;
+    PTBattle(const PTBattle&) = delete;
+    PTBattle& operator=(const PTBattle&) = delete;
+
+    // The owner and the pool; false when the pool's
+    // starting figures could not all be built.
+    bool Init(PTWorld* owner);
+    // The characters' side, then the enemies'.
+    void InitBattle();
+    // Every figure back to the pool.
+    void ClearAll();
+    void Update(float dt);
+    void ProcessPacket(const PacketBase* packet) override;
+    static HearsSpan<PTBattle> Hearing();
+
+    // The first shown figure of that creature id, or null.
+    PTCreature* FindPTCreatureById(int16_t id) const;
+    const std::vector<PTCreature*>& Figures() const { return figures_; }
+    PTObjectPool* Pool() const { return pool_.get(); }
+
+private:
+    static const Hears<PTBattle> kHears[];
+    void toFigures(const PacketBase& packet);
+    void memberEntered(const PacketBase& packet);
+    void raidMemberEntered(const PacketBase& packet);
+    void skillNotified(const PacketBase& packet);
+    // Shows the side's members not shown yet and alive, each on a figure
+    // built for figureSide (or the member's own side); false when the pool
+    // ran dry.
+    bool showMembers(PartyType partyType, PartyType figureSide, bool useMemberSide, bool skipShown, bool lobbyFlag);
+    bool show(Creature* member, PartyType figureSide, bool wander);
+    void sortRaidDepth();
+
+    PTWorld* owner_ = nullptr;
+    std::unique_ptr<PTObjectPool> pool_;
+    std::vector<PTObject*> depth_;
+    std::vector<PTCreature*> figures_;  // held here until they go back to the pool
+    int64_t lastUpdateMs_ = 0;
+};

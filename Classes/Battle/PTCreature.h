@@ -1,0 +1,196 @@
+// The figure of one creature of the battle on the field's map: the player's
+// own character, other players' characters, monsters, raid bosses and duel
+// opponents. It draws the skeleton, the health bar, the labels and guild
+// marks, the speech bubble, the buff icons and the pet, mirrors the creature
+// the server's messages keep current, and acts out its state: idle, moving
+// between the server's position reports, dying, down and revived, leaving.
+//
+// Figures are pooled: built once for a side by Init, attached to a creature
+// by AddToWorld, updated every frame, and detached by Reset once finished.
+// A figure changes its creature only where its death ends (expired), where
+// it moves it between reports, and at a raid's close (the boss dies).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/Battle/Creature.h"
+#include "Classes/Net/Messages/BattleRecords.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Types.h"
+
+namespace eng {
+class Node;
+class Label;
+class Sprite;
+class NineSliceSprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+namespace skel {
+class SkeletonNode;
+}
+class PacketBase;
+class FigureField;
+class ProgressBarWidget;
+class PTPet;
+class PTCreatureDialog;
+class BuffIndicator;
+struct MonsterData;
+
+class PTObject {
+public:
+    // Raids draw the lower figures over the higher ones.
+    struct ComparePosition {
+        bool operator()(const PTObject* a, const PTObject* b) const;
+    };
+    eng::Node* node = nullptr;  // the object's root node
+};
+
+class PTCreature : public PTObject {
+public:
+    struct Area {
+        float x = 0, y = 0;
+        int32_t width = 0, height = 0;
+    };
+
+    PTCreature();
+    virtual ~PTCreature();
+    PTCreature(const PTCreature&) = delete;
+    PTCreature& operator=(const PTCreature&) = delete;
+
+    // Builds the figure's nodes for a side once. Always true.
+    bool Init(PartyType side);
+    // Attaches the figure to a creature on the map node; false (nothing is
+    // shown) when the creature's skeleton or table row is missing.
+    bool AddToWorld(FigureField* world, eng::Node* map, Creature* creature, bool wander);
+    // Detaches the figure for the pool.
+    void Reset();
+
+    // One battle message; each acts only on the figure's own creature.
+    virtual void ProcessPacket(const PacketBase* packet);
+    void Update(float dt);
+
+    // --- look and labels ---
+    bool setSkeletonForHero(int16_t costumeId);
+    // 0: the creature's own costume.
+    void updateAppearance(int16_t costumeId);
+    void updateEquipment(bool removeAttachments, int16_t costumeId);
+    void initPet();
+    void updateGuildInfo();
+    void updateUserInfo(int level);
+    void applyPremiumUserTitle() {}
+    const Area& GetArea();
+    eng::Vec2 getAdjustedCenterPos() const;
+    void updateHp();
+    // Outlines target in colour, inside parent at target's place or, without
+    // one, over target itself; the figure keeps the outline.
+    void AddDebugNodeRenderer(eng::Node* target, const eng::Color3B& color, eng::Node* parent);
+
+    // --- state, movement, departure ---
+    void updateState();
+    void updatePosition(bool apply);
+    void updatePlayInfo();
+    void updateScroll(bool jump);
+    void AdjustDirection(bool force);
+    void move(float dt);
+    void behavior(float dt);
+    float playIdleAnim();
+    void playMoveAnim();
+    void randomAction();
+    void revive();
+    void showGraveStone();
+    void leaveRegion();
+    void returnEffect();
+    void returnCompleted();
+    void died();
+
+    // --- what tests and the field view read ---
+    Creature* creature() const { return creature_; }
+    PartyType side() const { return side_; }
+    skel::SkeletonNode* skeleton() const { return skeleton_; }
+    skel::SkeletonNode* graveStone() const { return graveStone_; }
+    skel::SkeletonNode* summonEffect() const { return summonEffect_.get(); }
+    ProgressBarWidget* hpBar() const { return hpBar_; }
+    PTPet* pet() const { return pet_; }
+    PTCreatureDialog* dialog() const { return dialog_; }
+    BuffIndicator* buffIndicator() const { return buffIndicator_; }
+    eng::Label* levelLabel() const { return levelLabel_; }
+    eng::Label* guildLabel() const { return guildLabel_; }
+    eng::Sprite* guildMark() const { return guildMark_; }
+    eng::Sprite* guildMemberIcon() const { return guildMemberIcon_; }
+    eng::ui::Button* detailButton() const { return detailButton_; }
+    eng::ui::Button* reviveButton() const { return reviveButton_; }
+    eng::Sprite* emoticonBox() const { return emoticonBox_; }
+    eng::Sprite* emoticonTalkBox() const { return emoticonTalkBox_; }
+    const MonsterData* monsterData() const { return monsterData_; }
+    const eng::Size& boxSize() const { return boxSize_; }
+    const CreaturePlayInfo& lastPlayInfo() const { return lastPlayInfo_; }
+    int32_t lastDir() const { return lastDir_; }
+    bool isDead() const { return isDead_; }
+    bool isFinished() const { return isFinished_; }
+    bool isLeaving() const { return leaving_; }
+    int64_t deathTimeMs() const { return deathTimeMs_; }
+    float attackTimeScale() const { return attackTimeScale_; }
+    float wanderMinX() const { return wanderMinX_; }
+    float wanderRange() const { return wanderRange_; }
+    float wanderSecondsPerUnit() const { return wanderSecondsPerUnit_; }
+    // Seconds the figure neither attacks nor moves.
+    void setActionLock(float seconds) { actionLock_ = seconds; }
+    void setQueueAnimations(bool on) { queueAnimations_ = on; }
+
+private:
+    void initMember();
+    void onDetailTouched();
+    void onReviveTouched();
+    void deathSequence(int16_t state);
+    // The skeleton plays name in a loop on track 0, queued or replacing.
+    void loopAnimation(const std::string& name);
+    // The exit animation of the weapon in hand.
+    std::string exitAnimation() const;
+    float mapWidth() const;
+    bool own() const;
+    bool isKnight() const;
+    bool isType(int32_t type) const;
+    int32_t creatureType() const;
+    // Runs delay then the figure's death fade, ending in died().
+    void fadeOutAndDie(float delay);
+
+    eng::RefPtr<eng::Node> node_;  // the figure's hold on PTObject::node
+    FigureField* world_ = nullptr;
+    Creature* creature_ = nullptr;
+    PTPet* pet_ = nullptr;
+    const MonsterData* monsterData_ = nullptr;
+    PartyType side_ = PARTY_TYPE_CHARACTER;
+    skel::SkeletonNode* skeleton_ = nullptr;
+    eng::RefPtr<skel::SkeletonNode> summonEffect_;
+    skel::SkeletonNode* graveStone_ = nullptr;
+    eng::Size boxSize_;
+    CreaturePlayInfo lastPlayInfo_;
+    int32_t lastDir_ = -1;
+    Area area_;
+    eng::Label* levelLabel_ = nullptr;
+    ProgressBarWidget* hpBar_ = nullptr;
+    PTCreatureDialog* dialog_ = nullptr;
+    BuffIndicator* buffIndicator_ = nullptr;
+    eng::ui::Button* detailButton_ = nullptr;
+    eng::ui::Button* reviveButton_ = nullptr;
+    eng::Sprite* emoticonBox_ = nullptr;
+    eng::Sprite* emoticonTalkBox_ = nullptr;
+    eng::Label* emoticonTalkLabel_ = nullptr;
+    float actionLock_ = 0;
+    bool queueAnimations_ = false;
+    bool isDead_ = false;
+    bool isFinished_ = false;
+    // A departure is under way: a second one is ignored.
+    bool leaving_ = false;
+    float wanderMinX_ = 0, wanderMaxX_ = 0, wanderRange_ = 0, wanderSecondsPerUnit_ = 0;
+    float attackTimeScale_ = 0;
+    eng::Sprite* guildMark_ = nullptr;
+    eng::Sprite* guildMemberIcon_ = nullptr;
+    eng::Label* guildLabel_ = nullptr;
+    int64_t deathTimeMs_ = 0;
+    std::vector<eng::RefPtr<eng::NineSliceSprite>> debugOutlines_;
+};

@@ -1,0 +1,93 @@
+#include "Classes/Dialogs/CounterDialog.h"
+
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace {
+const eng::Color3B kCounterText(233, 193, 148);
+
+struct StepButton {
+    const char* name;
+    const char* picture;
+    float x, scale;
+};
+// By CounterDialog::Step, all at 0.35 of the window's height.
+const StepButton kStepButtons[CounterDialog::kStepCount] = {
+    {"minusLarge", "public_minus1.png", 0.14f, 1.3f},
+    {"minusSmall", "public_minus1.png", 0.27f, 1.0f},
+    {"plusSmall", "public_plus1.png", 0.73f, 1.0f},
+    {"plusLarge", "public_plus1.png", 0.86f, 1.3f},
+};
+}  // namespace
+
+DialogRow CounterDialog::Frame() {
+    const CounterRow c = Counter();
+    std::vector<NodeRow> rows;
+    const int itemBox = AddRow(rows, SpriteRow("public_equipbox1.png", {0.5f, 0.695f}, 100).Cascade().Name("itemBox"));
+    AddRow(rows, SpriteRow(c.icon.empty() ? std::string("public_equipbox1.png") : c.icon, {0.5f, 0.5f}, 100)
+                     .Under(itemBox).Scale(c.iconScale).Name("icon").Keep(icon_));
+    NodeRow nameBoxRow = NineSliceRow("popup_subbox.png", c.nameBox, {0.5f, 0.5f}, 100).Cascade().Name("nameBox");
+    if (!c.longTextNameBox.empty()) nameBoxRow.Lang(LongTextLanguages(), Look().Size(c.longTextNameBox));
+    const int nameBox = AddRow(rows, nameBoxRow);
+    AddRow(rows, LabelRow(c.name, 28, {0.5f, 0.5f}, 100).Under(nameBox).Alias().Color(kCounterText).Outline()
+                     .Align(eng::TextHAlignment::CENTER).Name("name").Keep(name_));
+    const int countBox =
+        AddRow(rows, NineSliceRow("equipment_checkbox.png", c.countBox, {0.5f, 0.35f}, 100).Cascade().Name("countBox"));
+    AddRow(rows, LabelRow("", 25, {0.5f, 0.5f}, 100).Under(countBox).Color(kCounterText).Outline()
+                     .Align(eng::TextHAlignment::CENTER).Name("count"));
+    for (int i = 0; i < kStepCount; ++i) {
+        const StepButton& b = kStepButtons[i];
+        AddRow(rows, ButtonRow(b.picture, {b.x, 0.35f}, 100).Scale(b.scale).Name(b.name)
+                         .Acts([this, i](eng::ui::Button*) { Take(Step(i)); }));
+    }
+    AddRow(rows, LabelRow("", 23, {0.5f, 0.24f}, 100).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+                     .Align(eng::TextHAlignment::CENTER).Name("total"));
+    DialogRow f;
+    f.window = c.window;
+    f.edge = c.edge;
+    f.inner = c.inner;
+    f.innerAt = c.innerAt;
+    return f.Title(c.title).TitleAt(0.5f, 0.875f).ConfirmText(c.confirmText).ConfirmAt(c.confirmAt.x, c.confirmAt.y)
+        .CloseAt(c.closeAt.x, c.closeAt.y).Rows(std::move(rows));
+}
+
+void CounterDialog::initSubUi() {
+    OnTapped(confirm_, [this] { OnConfirm(); });
+    OnTapped(close_, [this] { OnClose(); });
+    ShowCount();
+}
+
+int32_t CounterDialog::stepOf(Step step) const {
+    const CounterRow c = Counter();
+    return step == MinusSmall || step == PlusSmall ? c.smallStep : c.largeStep;
+}
+
+void CounterDialog::ShowCount() {
+    if (auto* count = Named<eng::Label>("count"))
+        count->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("GROCERY_SELL_COUNT_TEXT"), count_));
+    const bool data = HasData();
+    for (int i = 0; i < kStepCount; ++i) {
+        const Step step = Step(i);
+        const bool up = step == PlusSmall || step == PlusLarge;
+        const bool on = data && (up ? CanAdd(stepOf(step)) : count_ > stepOf(step) - 1);
+        if (auto* b = Named<eng::ui::Button>(kStepButtons[i].name)) b->setEnabled(on);
+    }
+    if (confirm_) confirm_->setEnabled(data && count_ > 0);
+    if (auto* total = Named<eng::Label>("total")) total->setText(data ? Total() : std::string());
+}
+
+void CounterDialog::Take(Step step) {
+    if (!HasData()) return;
+    const int32_t n = stepOf(step);
+    if (step == PlusSmall || step == PlusLarge) {
+        if (CanAdd(n)) count_ = Added(n);
+    } else if (count_ > n - 1) {
+        count_ -= n;
+    }
+    ShowCount();
+}

@@ -1,0 +1,92 @@
+// The dialogs about one equipment piece: the piece shown in full (its name
+// with the step, its icon, its abilities against the worn piece and its
+// options), and the twins that confirm disassembling or selling one of the
+// player's pieces (its icon and name, the list request holding only it).
+//
+// The twins have no slot: the panel that asks holds an OwnedDialog
+// (OwnedDialog.h).
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Dialogs/ConfirmPanel.h"
+#include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Panels/EquipmentAbility.h"
+#include "Classes/Panels/EquipmentIcon.h"
+#include "Classes/Panels/EquipmentOption.h"
+
+class GameChannel;
+
+namespace eng {
+class Sprite;
+}
+
+class ShowEquipmentPanel : public ConfirmPanel {
+public:
+    // The player's piece; an id the player does not hold keeps the record
+    // shown before (all zero on a new dialog).
+    void SetData(long long instanceId);
+    // Another record, such as another player's piece: shown as none of the
+    // player's (instance id -1).
+    void SetData(const EquipmentProperty& prop);
+    void UpdateUi(float) override;
+
+    const EquipmentProperty& Shown() const { return prop_; }
+    const EquipmentIcon& Icon() const { return icon_; }
+    const EquipmentAbility& Ability() const { return ability_; }
+    const EquipmentOption& Option() const { return option_; }
+
+protected:
+    DialogRow Frame() override;
+    void initSubUi() override;
+
+private:
+    EquipmentProperty prop_;
+    eng::Label* name_ = nullptr;
+    EquipmentIcon icon_;
+    EquipmentAbility ability_;
+    EquipmentOption option_;
+};
+
+// What the disassembly and sale dialogs differ in.
+struct EquipmentActionRow {
+    const char* title;    // alias
+    const char* confirm;  // alias of the confirm button
+    const char* message;  // alias; with the price as its one text argument when sells
+    bool sells;
+    bool (*send)(GameChannel& channel, const int64_t* ids);
+    // The long texts' languages get wider buttons, lower.
+    bool wideButtonsForLongTexts;
+};
+
+class EquipmentActionPanel : public ConfirmPanel {
+public:
+    void SetData(int64_t instanceId) { instanceId_ = instanceId; }
+    int64_t InstanceId() const { return instanceId_; }
+    // The name, icon and message from the piece; a piece no longer held or
+    // without its table row changes nothing.
+    void UpdateUi(float) override;
+
+protected:
+    explicit EquipmentActionPanel(const EquipmentActionRow& row) : row_(row) {}
+    DialogRow Frame() override;
+    void initSubUi() override;
+
+private:
+    void confirm();
+
+    const EquipmentActionRow& row_;
+    int64_t instanceId_ = 0;
+    eng::Label* name_ = nullptr;
+    eng::Sprite* icon_ = nullptr;
+};
+
+class DecomposeEquipmentPanel : public EquipmentActionPanel {
+public:
+    DecomposeEquipmentPanel();
+};
+
+class SellEquipmentPanel : public EquipmentActionPanel {
+public:
+    SellEquipmentPanel();
+};

@@ -1,0 +1,151 @@
+#include "Classes/Dialogs/SaleAndEnergyPanels.h"
+
+#include <algorithm>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/CraftingMessages.h"
+#include "Classes/Net/Messages/ShopCouponMessages.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/Item.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/PotionTables.h"
+#include "Server/CommonData/ShopTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace {
+// ItemType of the consumables.
+constexpr int8_t kGroceryItemType = 3;
+// The energy good: shop type 2, data id 2.
+constexpr int16_t kEnergyShopDataId = 2;
+
+std::string counterText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+}  // namespace
+
+// --- the consumable sale ---
+
+CounterRow SellGroceryPanel::Counter() const {
+    // window, edge, inner window and its place; title and confirm texts, confirm and
+    // close places; icon (the row's, set later) and its scale; name boxes, name (set
+    // later); count box; steps.
+    return CounterRow{Points(494, 454), Points(510, 470), Points(478, 368), {0.5f, 0.58f},
+                      "POPUP_TITLE_SELL_GROCERY", "COMMON_SELL_BUTTON", {0.35f, 0.095f}, {0.65f, 0.095f},
+                      "", 1, Points(322, 60), Points(440, 60), "", Points(173, 51), 1000, 50000};
+}
+
+void SellGroceryPanel::SetData(int16_t dataId) {
+    dataId_ = dataId;
+    grocery_ = GameData::GetInstance()->GetGroceryData(dataId);
+    if (!grocery_) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, dataId:%d", LOG_SRC, int(dataId));
+}
+
+void SellGroceryPanel::UpdateUi(float) {
+    // Without its row there is nothing to sell or price: every button stays off.
+    if (!grocery_) {
+        if (name_) name_->setText("");
+        ShowCount();
+        return;
+    }
+    User* user = World::GetInstance()->GetUser();
+    const Item* item = user && user->GetInventory() ? user->GetInventory()->GetItemByDataId(kGroceryItemType, dataId_)
+                                                    : nullptr;
+    if (!item) return;
+    maxCount_ = item->GetCount();
+    instanceId_ = item->GetInstanceNo();
+    count_ = std::min(maxCount_, kStartCount);
+    ShowCount();
+    if (name_) name_->setText(counterText(grocery_->titleAlias));
+    if (icon_) icon_->setFrame(grocery_->iconImg);
+}
+
+int32_t SellGroceryPanel::Added(int32_t step) const {
+    return int32_t(std::min<int64_t>(int64_t(count_) + step, maxCount_));
+}
+
+std::string SellGroceryPanel::Total() const {
+    const int64_t total = int64_t(count_) * grocery_->salePrice;
+    return TextFormat::Format(counterText("EQUIP_SELL_POPUP"), Util::numberToCurrency(total));
+}
+
+void SellGroceryPanel::OnConfirm() { ShowSellGroceryCheck(instanceId_, count_); }
+
+// --- the sale's check ---
+
+DialogRow SellGroceryCheckPanel::Frame() {
+    return DialogRow().Title("SHOP_SELL").TitleAt(0.5f, 0.83f).Message("SELL_GROCERY_CHECK_POPUP").MessageAt(0.5f, 0.458f)
+        .ConfirmText("COMMON_SELL_BUTTON").CloseText("COMMON_TEXT_CANCLE").ConfirmAt(0.35f, 0.141f)
+        .CloseAt(0.65f, 0.141f);
+}
+
+void SellGroceryCheckPanel::initSubUi() {
+    auto* message = Named<eng::Label>("message");
+    if (eng::Node* window = Named("window"); message && window) {
+        const eng::Size w = window->contentSize();
+        message->setBox(eng::Size(0.85f * w.width, 0.39f * w.height));
+    }
+    if (auto* confirmLabel = Named<eng::Label>("confirmLabel")) confirmLabel->setFontSize(22);
+    // The sale's answer closes the check.
+    OnTapped(confirm_, [this] { SendGameRequest(kSellGroceryReq, instanceId_, count_); });
+    OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::SellGroceryCheckPanel); });
+}
+
+void SellGroceryCheckPanel::SetData(int64_t instanceId, int32_t count) {
+    instanceId_ = instanceId;
+    count_ = count;
+}
+
+// --- the energy purchase ---
+
+CounterRow BuyEnergyPanel::Counter() const {
+    // As the sale's: the stone's icon and name, one name box in every language.
+    return CounterRow{Points(498, 460), Points(508, 470), Points(478, 371), {0.5f, 0.57f},
+                      "COMMON_BUY_BUTTON", "COMMON_BUY_BUTTON", {0.65f, 0.104f}, {0.35f, 0.104f},
+                      "dimension_stone.png", 0.92f, Points(322, 60), Extent(), "MAILBOX_DIMENSION_STONE",
+                      Points(165, 44), 100, 1000};
+}
+
+void BuyEnergyPanel::SetData() {
+    const CommonData* data = GameData::GetInstance()->GetCommonData();
+    shop_ = data ? GetShopData(*data, SHOP_ENERGY, kEnergyShopDataId) : nullptr;
+    if (!shop_)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopType:%d, dataId:%d", LOG_SRC, int(SHOP_ENERGY),
+                   int(kEnergyShopDataId));
+}
+
+int64_t BuyEnergyPanel::PriceOf(int32_t amount) const {
+    if (amount < 1 || !shop_) return 0;
+    return int64_t(amount / kPricedAmount) * shop_->price;
+}
+
+// Up only while the energy stays below its limit and the rubies pay for the
+// next steps.
+bool BuyEnergyPanel::CanAdd(int32_t step) const {
+    const User* user = World::GetInstance()->GetUser();
+    const CommonData* data = GameData::GetInstance()->GetCommonData();
+    const CommonRuleData* rule = data ? data->GetCommonRuleData() : nullptr;
+    if (!user || !rule || !shop_) return false;
+    const int64_t energy = user->GetRecord().energy();
+    const int64_t steps = step / kPricedAmount;
+    return int64_t(rule->max_energy) > energy + count_ + step - 1 &&
+           user->GetRuby() >= PriceOf(count_) + steps * shop_->price;
+}
+
+std::string BuyEnergyPanel::Total() const { return TextFormat::Format(counterText("ACTION_BUY_SHOP_ITEM"), PriceOf(count_)); }
+
+void BuyEnergyPanel::OnConfirm() {
+    SendGameRequest(kBuyShopItemReq, int8_t(SHOP_ENERGY), kEnergyShopDataId, count_);
+    PanelManager::GetInstance()->HidePanel(PanelType::BuyEnergyPanel);
+}
+
+void BuyEnergyPanel::OnClose() { PanelManager::GetInstance()->HidePanel(PanelType::BuyEnergyPanel); }

@@ -1,0 +1,170 @@
+#include "Classes/Dialogs/SmallDialogs.h"
+
+#include <string>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/ClientDataMessages.h"
+#include "Classes/Net/Messages/FriendChatMessages.h"
+#include "Classes/Net/Messages/PrivateStoreMessages.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
+
+namespace small_dialogs {
+
+// UserSettingType: the duel time-saving mode.
+constexpr int8_t kTimeSavingSetting = 1;
+
+std::string smallText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+const CommonRuleData* ruleValues() {
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    return tables ? tables->GetCommonRuleData() : nullptr;
+}
+
+int8_t storedAdsBoost() {
+    const StoredData* stored = CurrentStoredData();
+    return stored ? stored->GetSettings().isAdsBoostOn : 0;
+}
+
+void closes(SmallDialog& d) { d.Close(); }
+
+// --- friend removal: the confirm button on the left ---
+const SmallDialogRow kDeleteFriend{
+    [] {
+        return DialogRow().Title("DELETE_FRIEND").TitleAt(0.5f, 0.83f).Message("CONFIRM_FRIEND_REMOVE_TEXT")
+            .MessageAt(0.5f, 0.458f).ConfirmText("COMMON_TEXT_REMOVE").CloseText("COMMON_TEXT_CANCLE")
+            .ConfirmAt(0.35f, 0.141f).CloseAt(0.65f, 0.141f);
+    },
+    [](SmallDialog& d) {
+        if (eng::Label* m = d.Named<eng::Label>("message")) m->setBox(SizeFraction(d.Named("window"), 0.85f, 0.39f));
+        if (eng::Label* c = d.Named<eng::Label>("confirmLabel")) c->setFontSize(22);
+    },
+    [](SmallDialog& d) {
+        const int64_t friendNo = d.Value();
+        SendGameRequest(kDeleteFriendReq, friendNo);
+        d.Close();
+    },
+    closes,
+};
+
+// --- the duel explanations: a gold title, the rule values in the message ---
+void duelStyle(SmallDialog& d, const std::string& message) {
+    if (eng::Label* t = d.Named<eng::Label>("title")) {
+        t->setFontSize(27);
+        t->setTextColor(eng::Color4B(255, 187, 0, 255));
+        t->setOutline(eng::Color4B(74, 37, 3, 255), 1);
+    }
+    if (eng::Label* m = d.Named<eng::Label>("message")) {
+        m->setFontSize(23);
+        m->setOutline(eng::Color4B::BLACK, 1);
+        m->setText(message);
+    }
+}
+
+const SmallDialogRow kDuelTimeSaving{
+    [] { return DialogRow().Title("TIME_SAVING_MODE_TITLE").MessageAt(0.5f, 0.55f).ConfirmAt(0.5f, 0.15f); },
+    [](SmallDialog& d) {
+        const CommonRuleData* r = ruleValues();
+        duelStyle(d, TextFormat::Format(smallText("TIME_SAVING_MODE_DESC"), r ? r->energy_cost_by_training_boost : 0,
+                                        double(r ? r->training_boost_reward_scale : 0)));
+    },
+    [](SmallDialog& d) {
+        SendGameRequest(kChangeUserSettingsReq, kTimeSavingSetting, int8_t(1));
+        d.Close();
+    },
+    nullptr,
+};
+
+const SmallDialogRow kDuelAutoEntrance{
+    [] {
+        return DialogRow().Title("DUEL_AUTO_ENTRANCE_TITLE").TitleAt(0.5f, 0.77f).MessageAt(0.5f, 0.55f)
+            .ConfirmAt(0.5f, 0.18f);
+    },
+    [](SmallDialog& d) {
+        const CommonRuleData* r = ruleValues();
+        duelStyle(d, TextFormat::Format(smallText("DUEL_AUTO_ENTRANCE_DESC"), r ? r->duel_auto_entrance_cost : 0));
+    },
+    closes,
+    nullptr,
+};
+
+// --- the private store's buy-all ---
+const SmallDialogRow kBuyAllPriceCheck{
+    [] {
+        return DialogRow().TitleAt(0.5f, 0.8f).Message("TEXT_BUY_ALL_CHECK_PRICE").MessageAt(0.5f, 0.5f)
+            .ConfirmText("CONFIRMATION");
+    },
+    [](SmallDialog& d) {
+        if (eng::Label* t = d.Named<eng::Label>("title")) {
+            t->setFontSize(28);
+            t->setText("* " + smallText("ACTION_ENHANCE_EQUIPMEN_WARNING") + " *");
+        }
+    },
+    // Closed before the request leaves, so it cannot be confirmed twice.
+    [](SmallDialog& d) {
+        d.Close();
+        SendGameRequest(kBuyAllEquipmentReq);
+    },
+    closes,
+};
+
+const SmallDialogRow kBuyAllConfirm{
+    [] { return DialogRow().TitleAt(0.5f, 0.8f).MessageAt(0.5f, 0.5f).ConfirmText("CONFIRMATION"); },
+    [](SmallDialog& d) {
+        if (eng::Label* t = d.Named<eng::Label>("title")) t->setFontSize(25);
+    },
+    closes,
+    closes,
+};
+
+// --- ads boost: offered the other way from the stored flag ---
+const SmallDialogRow kAdsBoost{
+    [] {
+        const bool off = storedAdsBoost() == 0;
+        return DialogRow().Title(off ? "SYSTEM_MSG_ADS_BOOST_ON" : "SYSTEM_MSG_ADS_BOOST_OFF")
+            .Message(off ? "TEXT_ADS_BOOST_ON_DESC" : "TEXT_ADS_BOOST_OFF_DESC")
+            .ConfirmText("COMMON_CHECK").CloseText("COMMON_TEXT_CANCLE");
+    },
+    [](SmallDialog& d) {
+        if (eng::Label* m = d.Named<eng::Label>("message")) m->setBox(eng::Size(390, 80));
+    },
+    // The answer closes the dialog.
+    [](SmallDialog&) { SendGameRequest(kChangeAdsBoostingSettingReq, int8_t(storedAdsBoost() == 0 ? 1 : 0)); },
+    closes,
+};
+
+const SmallDialogRow kAdsBoostItem{
+    [] { return DialogRow().Message("TEXT_ADS_BOOST_APPLY_DESC").ConfirmText("COMMON_CHECK"); },
+    [](SmallDialog& d) {
+        if (eng::Label* t = d.Named<eng::Label>("title")) t->setVisible(false);
+        if (eng::Label* m = d.Named<eng::Label>("message")) m->setBox(eng::Size(390, 80));
+    },
+    closes,
+    nullptr,
+};
+
+}  // namespace small_dialogs
+
+using namespace small_dialogs;
+
+void SmallDialog::initSubUi() {
+    if (row_.build) row_.build(*this);
+    // The act may close (and so release) the dialog: nothing of it is read after.
+    if (row_.confirm) OnTapped(confirm_, [this, act = row_.confirm] { act(*this); });
+    if (row_.close) OnTapped(close_, [this, act = row_.close] { act(*this); });
+}
+
+DeleteFriendCheckPanel::DeleteFriendCheckPanel() : SmallDialog(kDeleteFriend) {}
+ShowDuelTimeSavingInfoPanel::ShowDuelTimeSavingInfoPanel() : SmallDialog(kDuelTimeSaving) {}
+ShowDuelAutoEntrancePanel::ShowDuelAutoEntrancePanel() : SmallDialog(kDuelAutoEntrance) {}
+CheckingPriceBuyAllEquipment::CheckingPriceBuyAllEquipment() : SmallDialog(kBuyAllPriceCheck) {}
+ConfirmPrivateStoreBuyAllPanel::ConfirmPrivateStoreBuyAllPanel() : SmallDialog(kBuyAllConfirm) {}
+AdsBoostDescPanel::AdsBoostDescPanel() : SmallDialog(kAdsBoost) {}
+AppliedAdsBoostItemDescPanel::AppliedAdsBoostItemDescPanel() : SmallDialog(kAdsBoostItem) {}

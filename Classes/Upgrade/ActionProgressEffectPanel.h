@@ -1,0 +1,43 @@
+// The two-second gauge between a confirmed costly action and its request:
+// it fills while it blocks the screen (the back key does nothing to it), then
+// sends the kind's request and closes itself. Five kinds: 0 an enhancement
+// step, 1 transcend with a piece, 2 transcend with items, 3 compose, 4
+// craft. A second action while one runs replaces it: the first is never sent.
+// Nodes: "mask", "circle", "captionBox", "icon0".."icon4", "caption0".."caption4".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Classes/Panels/PanelBase.h"
+
+class ProgressBarWidget;
+
+class ActionProgressEffectPanel : public PanelBase {
+public:
+    static constexpr int kKindCount = 5;
+    static constexpr float kSeconds = 2;
+
+    ActionProgressEffectPanel();
+    ~ActionProgressEffectPanel() override;
+
+    static bool IsKind(int32_t kind) { return kind >= 0 && kind < kKindCount; }
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override { ShowAsModal(); }
+    void UpdateUi(float) override {}
+    // Starts the gauge from empty for the kind and its values and shows it;
+    // a kind outside 0 to 4 is logged and changes nothing.
+    void SetAction(int8_t kind, int64_t a, int64_t b, int64_t c);
+
+    int32_t PendingKind() const { return kind_; }
+    ProgressBarWidget* Bar() const { return bar_.get(); }
+
+private:
+    // When the bar is full: the kind's request, then the gauge closes.
+    void actionRequest();
+
+    int32_t kind_ = 0;
+    int64_t a_ = 0, b_ = 0, c_ = 0;
+    std::unique_ptr<ProgressBarWidget> bar_;
+};

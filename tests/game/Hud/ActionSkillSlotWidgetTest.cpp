@@ -1,0 +1,317 @@
+// The battle skill cluster on the logged-in world after a battle enter: the
+// open slots by level with one lock per closed button, what each deck slot
+// shows for its skill and the worn weapon, the used skill's cooldown with
+// the shared one, the paladin button's duration and cooldown, and which
+// presses reach the arena server.
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/Character/ActionSkillSlot.h"
+#include "Classes/Character/SkillUpgradeManager.h"
+#include "Classes/App/GameController.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Hud/ActionSkillSlotWidget.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/SkillTables.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ProgressTimer.h"
+#include "platform/engine/Sprite.h"
+#include "tests/support/BattleBodies.h"
+#include "tests/support/GameInScene.h"
+#include "tests/support/TableFixtures.h"
+#include "tests/support/WorldFixture.h"
+
+namespace skill_cluster_test {
+
+using namespace battle_bodies;
+using eng::test::WorldFixture;
+using eng::test::WorldPlayer;
+
+constexpr int16_t kMine = 5, kOther = 9;
+// Deck 0: a dash (cooldown 8, starting 3), a throw (cooldown 6), an
+// automatic skill (starting 2) and a bow skill; a sword is worn.
+constexpr int16_t kDash = 4001, kThrow = 4002, kAuto = 4003, kBowShot = 4004, kNotInDeck = 4005;
+
+void parse(tinyxml2::XMLDocument& doc, const fixtures::XmlTable& t) {
+    const std::string text = t.text();
+    ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
+}
+
+void loadTables() {
+    CommonData* data = GameData::GetInstance()->GetCommonData();
+    fixtures::XmlTable rules;
+    const std::pair<const char*, const char*> values[] = {
+        {"action_skill_slot_2_level_limit", "10"}, {"action_skill_slot_3_level_limit", "20"},
+        {"action_skill_slot_4_level_limit", "31"}, {"action_skill_global_cooltime", "1"},
+        {"paladin_level_limit", "30"}};
+    for (const auto& v : values) {
+        rules.record({{"key", v.first}, {"value", v.second}});
+        if (rules.records() == 1) rules.version(5);
+    }
+    tinyxml2::XMLDocument ruleDoc;
+    parse(ruleDoc, rules);
+    data->LoadCommonRule(ruleDoc, false);
+
+    fixtures::XmlTable skills;
+    auto skill = [&](int16_t id, const char* type, const char* weapon, const char* range, const char* manual) {
+        skills.record({{"data_id", std::to_string(id)}, {"group_id", std::to_string(id)}, {"skill_type", type},
+                       {"weapon_type", weapon}, {"weapon_range", range}, {"manual_use", manual},
+                       {"action_slot_icon", "skill_" + std::to_string(id) + ".png"}});
+        if (skills.records() == 1) skills.version(5);
+    };
+    skill(kDash, "SKILL_DASH", "WEAPON_SWORD", "WEAPON_RANGE_MELEE", "y");
+    skill(kThrow, "SKILL_THROW", "WEAPON_SWORD", "WEAPON_RANGE_MELEE", "y");
+    skill(kAuto, "SKILL_HIT", "WEAPON_SWORD", "WEAPON_RANGE_MELEE", "n");
+    skill(kBowShot, "SKILL_HIT", "WEAPON_BOW", "WEAPON_RANGE_RANGED", "y");
+    skill(ActionSkillSlotWidget::kPaladinSkill, "SKILL_TRANSIT", "WEAPON_SWORD", "WEAPON_RANGE_MELEE", "y");
+    tinyxml2::XMLDocument skillDoc;
+    parse(skillDoc, skills);
+    data->LoadRows<COMMON_DATA_TYPE_SKILL>(skillDoc, false);
+
+    struct Up {
+        int16_t group;
+        float initCooltime, cooltime, value1;
+    } ups[] = {{kDash, 3, 8, 0},    {kThrow, 0, 6, 0},
+               {kAuto, 2, 5, 0},    {kBowShot, 4, 4, 0},
+               {ActionSkillSlotWidget::kPaladinCooldownGroup, 5, 30, 0},
+               {ActionSkillSlotWidget::kPaladinDurationGroup, 0, 0, 12}};
+    std::string blob = fixtures::Bytes::table(5, int16_t(std::size(ups))).str();
+    for (const Up& u : ups) {
+        SkillUpgradeData row;
+        row.skillGroupId = u.group;
+        row.level = 1;
+        row.initCooltime = u.initCooltime;
+        row.cooltime = u.cooltime;
+        row.skillValue1 = u.value1;
+        blob.append(reinterpret_cast<const char*>(&row), sizeof row);
+    }
+    data->LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>(blob.data(), blob.size(), false);
+}
+
+struct SkillCluster : ::testing::Test {
+    std::unique_ptr<WorldFixture> w;
+    std::unique_ptr<ActionSkillSlotWidget> made;
+    size_t seen = 0;
+
+    void enter(int16_t heroLevel, int8_t gameType = 11) {
+        made.reset();
+        w.reset();
+        seen = 0;
+        WorldPlayer p = WorldPlayer::Default();
+        p.heroLevel = heroLevel;
+        w = std::make_unique<WorldFixture>(p, eng::test::WorldStage::InWorld);
+        ASSERT_TRUE(w->ready()) << w->error();
+        loadTables();
+        User* u = w->user();
+        WireBody deck(40);
+        deck.i16(0, kDash).i16(2, kThrow).i16(4, kAuto).i16(6, kBowShot);
+        ActionSkillSlotProperty decks;
+        decks.LoadBytes(deck.b.data(), deck.size());
+        u->GetActionSkillSlot()->Load(0, decks);
+        for (int16_t group : {kDash, kThrow, kAuto, kBowShot, ActionSkillSlotWidget::kPaladinCooldownGroup,
+                              ActionSkillSlotWidget::kPaladinDurationGroup}) {
+            WireBody level(8);
+            level.i16(0, group).i16(2, 1);
+            SkillProperty s;
+            s.LoadBytes(level.b.data(), level.size());
+            u->GetSkillUpgradeManager()->Update(s);
+        }
+
+        UserSpec me;
+        me.userNo = w->player().userId;
+        me.name = "Hero";
+        me.creature.play = PlayInfo{kMine, 2, 100, 0, 100, 300, 300};
+        feed(ArenaMessage::EnterRegionBattleNotify, regionEnter(gameType, 3, {me}, {}));
+        ASSERT_NE(w->world()->GetControlledCreature(), nullptr);
+
+        eng::Node* parent = eng::create<eng::Node>();
+        parent->setContentSize(eng::Size(1280, 720));
+        eng::test::gc()->currentScene()->addChild(parent, 10000);
+        made = std::make_unique<ActionSkillSlotWidget>();
+        made->Init(parent, eng::Vec2(640, 360), false);
+        made->ownerCreatureId = kMine;
+        made->ClearAll();
+        made->UpdateActionSkillSlot();
+        made->UpdatePaladinActionSkillSlot();
+    }
+    void TearDown() override {
+        made.reset();
+        w.reset();
+    }
+    void feed(uint16_t type, const WireBody& body) {
+        PacketBase packet = body.view(type);
+        w->world()->ProcessPacket(&packet);
+    }
+    std::vector<std::string> skillRequests() {
+        std::vector<std::string> out;
+        const std::vector<std::string> frames = w->sent("arena");
+        for (size_t i = seen; i < frames.size(); ++i) {
+            const std::string& f = frames[i];
+            if (f.size() < 8) continue;
+            const unsigned id = unsigned(std::stoul(f.substr(6, 2) + f.substr(4, 2), nullptr, 16));
+            if (id == unsigned(ArenaMessage::SkillReq)) out.push_back(f.substr(8));
+        }
+        seen = frames.size();
+        return out;
+    }
+    // The texts the press queued as system messages (read before a frame
+    // shows and takes them).
+    std::vector<std::string> press(const ActionSkillSlotWidget::SkillButtonSlot& slot) {
+        const size_t before = eng::test::gc()->systemMessageQueue().size();
+        EXPECT_TRUE(w->h().tap(slot.button));
+        std::vector<std::string> told;
+        size_t i = 0;
+        for (const auto& m : eng::test::gc()->systemMessageQueue())
+            if (i++ >= before) told.push_back(m.text);
+        w->frame();
+        w->frame();
+        return told;
+    }
+    static size_t locksOn(const eng::Node* button) {
+        size_t n = 0;
+        for (const eng::Node* c : button->children())
+            if (auto* s = dynamic_cast<const eng::Sprite*>(c); s && s->frameName() == "equipment_lockicon2.png") ++n;
+        return n;
+    }
+};
+
+TEST_F(SkillCluster, OpenSlotsFollowTheLevelLimits) {
+    enter(31);
+    const std::pair<int32_t, int> cases[] = {{1, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}, {30, 3}, {31, 4}, {90, 4}};
+    for (const auto& c : cases) EXPECT_EQ(ActionSkillSlotWidget::OpenSlotCount(c.first), c.second) << c.first;
+}
+
+TEST_F(SkillCluster, ClosedButtonsCarryOneLockThroughRepeatedUpdates) {
+    enter(10);
+    made->UpdateActionSkillSlot();
+    made->UpdateActionSkillSlot();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(locksOn(made->Slot(i).button), 1u);
+        EXPECT_EQ(made->Slot(i).lock->isVisible(), i >= 2) << "two open at level 10";
+    }
+    EXPECT_TRUE(made->PaladinSlot().lock->isVisible()) << "level 10 is below the paladin's 30";
+}
+
+TEST_F(SkillCluster, EachSlotShowsItsSkillForTheWornWeapon) {
+    enter(31);
+    const auto& dash = made->Slot(0);
+    EXPECT_EQ(dash.icon->frameName(), "skill_4001.png");
+    EXPECT_TRUE(dash.icon->isVisible());
+    EXPECT_FLOAT_EQ(dash.remainingTime, 3);
+    EXPECT_EQ(dash.timeLabel->text(), "3.0");
+    EXPECT_FALSE(dash.autoLabel->isVisible());
+    EXPECT_FALSE(dash.blockedMark->isVisible());
+    EXPECT_TRUE(made->Slot(2).autoLabel->isVisible()) << "a skill the character uses by itself";
+    const auto& bow = made->Slot(3);
+    EXPECT_TRUE(bow.blockedMark->isVisible()) << "a bow skill with a sword worn";
+    EXPECT_TRUE(bow.icon->isVisible());
+    EXPECT_EQ(bow.timeLabel->text(), "");
+    EXPECT_FLOAT_EQ(bow.remainingTime, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(made->Slot(i).lock->isVisible());
+    EXPECT_FLOAT_EQ(made->Slot(0).maskTimer->percentage(), 100) << "masks stand full until the battle starts";
+}
+
+TEST_F(SkillCluster, AUsedSkillCoolsAndHoldsBackTheOtherReadyManualSkills) {
+    enter(31);
+    made->ClearAll();
+    made->ApplyActiveSkillMaskTimer(kOther, kDash);
+    made->ApplyActiveSkillMaskTimer(kMine, kNotInDeck);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(made->Slot(i).remainingTime, 0) << i;
+
+    made->ApplyActiveSkillMaskTimer(kMine, kDash);
+    EXPECT_FLOAT_EQ(made->Slot(0).remainingTime, 8);
+    EXPECT_EQ(made->Slot(0).timeLabel->text(), "8.0") << "without the s until the next frame";
+    EXPECT_FLOAT_EQ(made->Slot(1).remainingTime, 1) << "the shared cooldown";
+    EXPECT_FLOAT_EQ(made->Slot(2).remainingTime, 0) << "an automatic skill is not held back";
+    EXPECT_FLOAT_EQ(made->Slot(3).remainingTime, 1);
+
+    made->ApplyActiveSkillMaskTimer(kMine, kThrow);
+    EXPECT_FLOAT_EQ(made->Slot(1).remainingTime, 6);
+    EXPECT_FLOAT_EQ(made->Slot(0).remainingTime, 8) << "a skill still cooling keeps its own time";
+    made->UpdateActiveSkillLeftTime(0.5f);
+    EXPECT_EQ(made->Slot(0).timeLabel->text(), "8.0s");
+    EXPECT_FLOAT_EQ(made->Slot(0).remainingTime, 7.5f);
+}
+
+TEST_F(SkillCluster, BattleStartRunsTheMasksOverTheirTimes) {
+    enter(31);
+    made->RunAction();
+    w->h().advance(1.5f);
+    EXPECT_NEAR(made->Slot(0).maskTimer->percentage(), 50, 3) << "3 s from full to empty";
+    EXPECT_FLOAT_EQ(made->Slot(1).maskTimer->percentage(), 0) << "a ready slot clears at once";
+    EXPECT_LT(made->PaladinSlot().maskTimer->percentage(), 100);
+}
+
+TEST_F(SkillCluster, ThePaladinFormsDurationFillsTheMaskThenItsCooldownRuns) {
+    enter(31);
+    EXPECT_FLOAT_EQ(made->PaladinSlot().remainingTime, 5);
+    EXPECT_FALSE(made->PaladinSlot().lock->isVisible());
+    made->ShowPaladinActivationTimer(kMine, kDash);
+    EXPECT_FLOAT_EQ(made->PaladinSlot().remainingTime, 5) << "only the paladin skill";
+    made->ShowPaladinActivationTimer(kMine, ActionSkillSlotWidget::kPaladinSkill);
+    EXPECT_FLOAT_EQ(made->PaladinSlot().remainingTime, 12);
+    EXPECT_EQ(made->PaladinSlot().timeLabel->text(), "12.0");
+    w->h().advance(6);
+    EXPECT_NEAR(made->PaladinSlot().maskTimer->percentage(), 50, 3) << "filling over the form's 12 s";
+    made->ApplyPaladinActiveSkillMaskTimer(kMine, ActionSkillSlotWidget::kPaladinSkill);
+    EXPECT_FLOAT_EQ(made->PaladinSlot().remainingTime, 30);
+}
+
+TEST_F(SkillCluster, PressesSendTheSkillTypeAndSlotOnlyWhenReady) {
+    enter(31);
+    made->ClearAll();
+    press(made->Slot(0));
+    EXPECT_EQ(skillRequests(), std::vector<std::string>({"040000"})) << "dash, slot 0";
+    press(made->Slot(2));
+    EXPECT_TRUE(skillRequests().empty()) << "an automatic skill";
+    made->ApplyActiveSkillMaskTimer(kMine, kDash);
+    press(made->Slot(0));
+    EXPECT_TRUE(skillRequests().empty()) << "cooling";
+    made->ClearAll();
+    press(made->Slot(3));
+    EXPECT_EQ(skillRequests(), std::vector<std::string>({"010300"})) << "a blocked skill still sends";
+
+    press(made->PaladinSlot());
+    EXPECT_EQ(skillRequests(), std::vector<std::string>({"060000"})) << "the paladin form, slot 0";
+
+    feed(ArenaMessage::ChangeAttackModeRes, WireBody(4).i8(3, 1));
+    ASSERT_EQ(w->user()->GetAutoSkill(), 1);
+    press(made->Slot(1));
+    EXPECT_TRUE(skillRequests().empty()) << "automatic skills on";
+
+    feed(ArenaMessage::ChangeCreatureStateNotify, stateNotify(kMine, 6));
+    press(made->PaladinSlot());
+    EXPECT_TRUE(skillRequests().empty()) << "down";
+}
+
+TEST_F(SkillCluster, BelowItsLevelThePaladinButtonSaysFromWhichLevel) {
+    enter(29);
+    EXPECT_TRUE(made->PaladinSlot().lock->isVisible());
+    const std::vector<std::string> told = press(made->PaladinSlot());
+    EXPECT_TRUE(skillRequests().empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL"), std::string::npos) << told[0];
+}
+
+TEST_F(SkillCluster, InADuelThePaladinIsBlockedAndSaysSo) {
+    enter(31, 2);
+    EXPECT_TRUE(made->PaladinSlot().blockedMark->isVisible());
+    made->RunAction();
+    w->h().advance(1);
+    EXPECT_FLOAT_EQ(made->PaladinSlot().maskTimer->percentage(), 100) << "no mask at battle start";
+    const std::vector<std::string> told = press(made->PaladinSlot());
+    EXPECT_TRUE(skillRequests().empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("TEXT_PALADIN_NOT_AVAILABLE_PVP"), std::string::npos) << told[0];
+}
+
+}  // namespace skill_cluster_test
