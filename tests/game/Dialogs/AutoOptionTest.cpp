@@ -80,7 +80,7 @@ TEST(AutoOption, EachBoxTogglesItsStoredByteShowsItsMarkAndReports) {
         EXPECT_EQ(t.node("potionMark") != nullptr, shown.potion > 0);
         EXPECT_EQ(t.node("dashMark") != nullptr, shown.dash > 0);
         EXPECT_EQ(t.node("skillMark") != nullptr, shown.skill > 0);
-        EXPECT_EQ(dialog_test::RequestsOn(t.world(), "arena", from), c.reported ? Lines{report(c.after)} : Lines{});
+        EXPECT_EQ(eng::test::SentRequests(t.world(), "arena", from), c.reported ? Lines{report(c.after)} : Lines{});
         const bool locked = c.raid && (std::string(c.box) == "attack" || std::string(c.box) == "dash");
         EXPECT_EQ(dialog_test::Said(t.h(), "RAID_AUTO_MODE_DESC"), locked);
     }

@@ -15,6 +15,7 @@
 #include "platform/engine/Label.h"
 #include "tests/game/Dialogs/DialogTestParts.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/PanelTest.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/RowKit.h"
 #include "tests/support/WorldFixture.h"
@@ -52,7 +53,7 @@ struct MiniGameResult : ::testing::Test {
         w.frame();
         return true;
     }
-    std::vector<std::string> requests(size_t from) { return dialog_test::RequestsOn(w, "game", from); }
+    std::vector<std::string> requests(size_t from) { return eng::test::SentRequests(w, "game", from); }
 };
 
 TEST_F(MiniGameResult, TheRankedResultShowsTheScoreOpensTheRewardListAndLeadsOutOfItsGame) {

@@ -195,7 +195,7 @@ TEST(ReceivePartyOpener, NoDialogWithoutAnInvitationAndOneLine) {
     EXPECT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::ReceivePartyInvitationPanel), nullptr);
     EXPECT_EQ(PanelManager::GetInstance()->GetZOrder(), PanelManager::kInitialZOrder);
     for (int i = 0; i < 700; ++i) w.frame();
-    for (const std::string& r : dialog_test::RequestsOn(w, "game", sent)) EXPECT_NE(r.substr(0, 4), "486 ") << r;
+    for (const std::string& r : eng::test::SentRequests(w, "game", sent)) EXPECT_NE(r.substr(0, 4), "486 ") << r;
     // One queued by the server's notification: the lobby's HUD opens it.
     PacketBuilder body(GameMessage::InviteBattleGroupNotify);
     body.i64(7100).i8(4).text("Pals", 25);
