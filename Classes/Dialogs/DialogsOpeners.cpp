@@ -8,6 +8,15 @@
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 #include "Classes/Dialogs/SmallDialogs.h"
 #include "Classes/Panels/PanelOpeners.h"
+// Party, guild, auto-play, feature confirmations and reading.
+#include "Classes/Dialogs/DialogParts.h"
+#include "Classes/Dialogs/FeatureConfirmPanels.h"
+#include "Classes/Dialogs/GuildDialogPanels.h"
+#include "Classes/Dialogs/PartyInvitationPanels.h"
+#include "Classes/Dialogs/ReadingPanels.h"
+#include "Classes/Player/User.h"
+#include "Classes/Social/BattleGroup.h"
+#include "framework/Base/Log.h"
 
 void ShowServerMaintenanceNotice() {
     PanelManager::GetInstance()->ShowSlot(PanelType::ServerMaintenaceNoticePanel);
@@ -94,4 +103,62 @@ void ShowBuyEnergyConfirmAction() {
 void ShowSellGroceryCheck(int64_t instanceId, int32_t count) {
     OpenWith(*PanelManager::GetInstance(), PanelType::SellGroceryCheckPanel, DataWhen::EveryCall, Then::Show,
              &SellGroceryCheckPanel::SetData, instanceId, count);
+}
+
+// Party, guild, auto-play, feature confirmations and reading.
+void ShowInvitePartyMemberPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::InvitePartyMemberPanel); }
+
+void ShowInvitePartyMemberWithName(const std::string& name) {
+    OpenWith(*PanelManager::GetInstance(), OpenerSlot{PanelType::InvitePartyMemberPanel, "InvitePartyMemberPanel::SetData"},
+             DataWhen::EveryCall, Then::SetterShows, &InvitePartyMemberPanel::SetData, name);
+}
+
+// The dialog takes its first invitation while it is built: without one it
+// would show a made-up inviter and refuse for nobody.
+void ShowReceivePartyInvitationPanel() {
+    PanelManager* pm = PanelManager::GetInstance();
+    const User* user = DialogUser();
+    const BattleGroup* party = user ? user->GetBattleGroup() : nullptr;
+    if (!party) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,battleGroup is NULL", LOG_SRC);
+        return;
+    }
+    if (!pm->GetPanel(PanelType::ReceivePartyInvitationPanel) && !party->GetFirstInvitation()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no party invitation waiting", LOG_SRC);
+        return;
+    }
+    pm->ShowSlot(PanelType::ReceivePartyInvitationPanel);
+}
+
+void ShowChangeGuildMemberGrade(int64_t memberUserNo) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ChangeGuildMemberGradePanel, DataWhen::EveryCall, Then::Show,
+             &ChangeGuildMemberGradePanel::SetData, memberUserNo);
+}
+
+void ShowGuildNotice() { PanelManager::GetInstance()->ShowSlot(PanelType::ShowGuildNoticePanel); }
+
+void ShowAutoAttackOption() { PanelManager::GetInstance()->ShowSlot(PanelType::ShowAutoOptionPanel); }
+
+void ShowCheckKingdomQuestAcceptPanel(int16_t questId) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::CheckKingdomQuestAcceptPanel, DataWhen::BeforeInit, Then::Show,
+             &CheckKingdomQuestAcceptPanel::SetData, questId);
+}
+
+void ShowConfirmPetLevelUpPanel(int16_t petDataId, bool levelUp) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ConfirmPetLevelUpPanel, DataWhen::BeforeInit, Then::Show,
+             &ConfirmPetLevelUpPanel::SetData, petDataId, levelUp);
+}
+
+void ShowConfirmTempleDonationPanel(int64_t amount) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ConfirmTempleDonationPanel, DataWhen::BeforeInit, Then::Show,
+             &ConfirmTempleDonationPanel::SetData, amount);
+}
+
+void ShowConfirmSaveAutoStatPercent() {
+    PanelManager::GetInstance()->ShowSlot(PanelType::ConfirmSaveAutoStatPercentPanel);
+}
+
+void ShowDescription(const std::string& titleAlias, const std::string& descriptionAlias) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ShowDescriptionPanel, DataWhen::EveryCall, Then::Show,
+             &ShowDescriptionPanel::SetData, titleAlias, descriptionAlias);
 }

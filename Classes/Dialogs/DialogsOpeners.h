@@ -41,3 +41,20 @@ void ShowConfirmAction(int8_t kind, int64_t a, int64_t b, int64_t c, const std::
 void ShowBuyEnergyConfirmAction();
 // The check of a consumable sale: the item and the count on every call.
 void ShowSellGroceryCheck(int64_t instanceId, int32_t count);
+
+// Party, guild, auto-play, feature confirmations and reading.
+void ShowInvitePartyMemberPanel();
+// The user action menu's choice: the dialog with the player's name in its field.
+void ShowInvitePartyMemberWithName(const std::string& name);
+// The oldest queued invitation; nothing (one log line) without a party or
+// with no invitation waiting.
+void ShowReceivePartyInvitationPanel();
+void ShowChangeGuildMemberGrade(int64_t memberUserNo);
+void ShowGuildNotice();
+void ShowAutoAttackOption();
+// The three keep the value they were built with while open.
+void ShowCheckKingdomQuestAcceptPanel(int16_t questId);
+void ShowConfirmPetLevelUpPanel(int16_t petDataId, bool levelUp);
+void ShowConfirmTempleDonationPanel(int64_t amount);
+void ShowConfirmSaveAutoStatPercent();
+void ShowDescription(const std::string& titleAlias, const std::string& descriptionAlias);

@@ -16,6 +16,25 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "framework/Base/PacketBase.h"
+// Party, guild, auto-play, feature confirmations and reading.
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Dialogs/FeatureConfirmPanels.h"
+#include "Classes/Dialogs/GuildDialogPanels.h"
+#include "Classes/Dialogs/PartyInvitationPanels.h"
+#include "Classes/Dialogs/ReadingPanels.h"
+#include "Classes/Dialogs/ShowAutoOptionPanel.h"
+#include "Classes/Player/World.h"
+
+// Party, guild, auto-play, feature confirmations and reading.
+namespace party_hears {
+// The lobby's HUD shows the invitations the party model queued.
+void invitationReceived(PanelManager&, const PacketBase&) {
+    if (World::GetInstance()->IsInLobby()) ShowReceivePartyInvitationPanel();
+}
+const panel_steps::PanelHears kReceivePartyInvitationHears[] = {
+    {{panel_steps::ByHud(GameMessage::InviteBattleGroupNotify)}, {panel_steps::Call(invitationReceived)}},
+};
+}  // namespace party_hears
 
 namespace {
 // equipment, skill, friend, duel, package, private store, online mode, ads boost
@@ -61,6 +80,19 @@ const PanelRow kDialogsPanels[] = {
     DIALOG(ConfirmActionPanel, 2),
     DIALOG(BuyEnergyPanel, 2),
     DIALOG(SellGroceryCheckPanel, 2),
+    // Party, guild, auto-play, feature confirmations and reading.
+    DIALOG(InvitePartyMemberPanel, 1),
+    PanelHearing(DIALOG(ReceivePartyInvitationPanel, 2), party_hears::kReceivePartyInvitationHears),
+    DIALOG(ChangeGuildMemberGradePanel, 2),
+    DIALOG(ShowGuildNoticePanel, 1),
+    DIALOG(ShowAutoOptionPanel, 1),
+    DIALOG(CheckKingdomQuestAcceptPanel, 2),
+    DIALOG(ConfirmPetLevelUpPanel, 2),
+    DIALOG(ConfirmTempleDonationPanel, 2),
+    DIALOG(ShowMacroWarningPanel, 1),
+    DIALOG(ConfirmSaveAutoStatPercentPanel, 2),
+    DIALOG(DeleteCharacterPanel, 2),
+    DIALOG(ShowDescriptionPanel, 1),
 };
 }  // namespace
 

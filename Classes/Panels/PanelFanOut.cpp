@@ -8,6 +8,7 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/CharacterOpeners.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Field/FieldOpeners.h"
@@ -155,10 +156,7 @@ void userActionMenu(PanelManager& pm, const PacketBase& packet) {
     if (name.empty() && packet.u8(kActionNameAt) != 0) return;
     const std::string text(name);
     if (action == kActionInviteToParty) {
-        // The invitation dialog is built as its opener builds it and shown by
-        // InvitePartyMemberPanel::SetData with the name.
-        pm.TellOpener("InvitePartyMemberPanel::SetData(" + text + ")");
-        Run(pm, packet, {Open(PanelType::InvitePartyMemberPanel)});
+        ShowInvitePartyMemberWithName(text);
     } else {
         pm.TellOpener("FriendPanel::ShowTabRegisterWithFriendName(" + text + ")");
         Run(pm, packet, {Open(PanelType::FriendPanel)});

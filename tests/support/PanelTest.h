@@ -34,6 +34,22 @@
 
 namespace eng::test {
 
+// "<id> <body in hex>" of every frame the client sent on the connection
+// ("game", "arena") from index from on, pings left out.
+inline std::vector<std::string> SentRequests(WorldFixture& w, const std::string& conn, size_t from = 0) {
+    constexpr unsigned kPingId = 3;
+    const std::vector<std::string> frames = w.sent(conn);
+    std::vector<std::string> out;
+    for (size_t i = from; i < frames.size(); ++i) {
+        const std::string& f = frames[i];
+        if (f.size() < 8) continue;
+        const unsigned id = unsigned(std::stoul(f.substr(6, 2) + f.substr(4, 2), nullptr, 16));
+        if (id == kPingId) continue;
+        out.push_back(std::to_string(id) + " " + f.substr(8));
+    }
+    return out;
+}
+
 template <class P>
 class PanelTest {
 public:
@@ -126,18 +142,7 @@ public:
     static std::string sound(const std::string& alias) { return SoundManager::GetInstance()->GetSoundData(alias); }
     // The requests sent on the game connection, "<id> <body in hex>", pings
     // left out.
-    std::vector<std::string> requests() const {
-        const std::vector<std::string> frames = w_->sent("game");
-        std::vector<std::string> out;
-        for (size_t i = requestMark_; i < frames.size(); ++i) {
-            const std::string& f = frames[i];
-            if (f.size() < 8) continue;
-            const unsigned id = unsigned(std::stoul(f.substr(6, 2) + f.substr(4, 2), nullptr, 16));
-            if (id == kPingId) continue;
-            out.push_back(std::to_string(id) + " " + f.substr(8));
-        }
-        return out;
-    }
+    std::vector<std::string> requests() const { return SentRequests(*w_, "game", requestMark_); }
     // Starts both records afresh.
     void mark() {
         soundMark_ = w_->h().audio().calls().size();
@@ -145,8 +150,6 @@ public:
     }
 
 private:
-    static constexpr unsigned kPingId = 3;
-
     void show() {
         frame();
         P* p = panel();

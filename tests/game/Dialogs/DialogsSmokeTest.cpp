@@ -21,6 +21,11 @@
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/WorldTables.h"
+// Party, guild, auto-play, feature confirmations, reading, rename and mini-game results.
+#include "Classes/Dialogs/ConfirmChangeNickNamePanel.h"
+#include "Classes/Dialogs/MiniGameResultPanels.h"
+#include "Classes/Dialogs/ReadingPanels.h"
+#include "tests/game/Dialogs/DialogWorld.h"
 
 namespace {
 
@@ -41,6 +46,14 @@ SlotSmokeRow confirmRow(const char* state, int8_t kind, int64_t a = 0, int64_t b
 
 using dialog_fixtures::SaleOwner;
 constexpr int64_t kHeldStones = 61500;
+
+// The grade dialog for one member of a guild of each kind of grade.
+SlotSmokeRow gradeRow(const std::string& state, int64_t member) {
+    return {PanelType::ChangeGuildMemberGradePanel, state, [member](PanelManager&) {
+                dialog_world::JoinGuild(77, "Guild", "", {{880011, 1}, {6001, 2}, {6003, 3}, {6006, 6}});
+                ShowChangeGuildMemberGrade(member);
+            }};
+}
 
 const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
     {PanelType::UpdateNoticePanel, "notice", [](PanelManager& pm) { ShowUpdateNotice(); }},
@@ -122,7 +135,54 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
          dialog_fixtures::AddTexts();
          ShowSellGroceryCheck(9100, 1000);
      }},
+    // Party, guild, auto-play, feature confirmations and reading.
+    {PanelType::InvitePartyMemberPanel, "empty", [](PanelManager&) { ShowInvitePartyMemberPanel(); }},
+    {PanelType::InvitePartyMemberPanel, "named", [](PanelManager&) { ShowInvitePartyMemberWithName("Friend"); }},
+    {PanelType::ReceivePartyInvitationPanel, "invited",
+     [](PanelManager&) {
+         dialog_world::QueueInvitation(5150, "Inviter");
+         ShowReceivePartyInvitationPanel();
+     }},
+    gradeRow("co-leader", 6001),
+    gradeRow("elite", 6003),
+    gradeRow("member", 6006),
+    {PanelType::ShowGuildNoticePanel, "notice",
+     [](PanelManager&) {
+         dialog_world::JoinGuild(77, "Guild", "Raid at nine, bring potions.", {{880011, 1}});
+         ShowGuildNotice();
+     }},
+    {PanelType::ShowAutoOptionPanel, "options", [](PanelManager&) { ShowAutoAttackOption(); }},
+    {PanelType::CheckKingdomQuestAcceptPanel, "quest", [](PanelManager&) { ShowCheckKingdomQuestAcceptPanel(3); }},
+    {PanelType::ConfirmPetLevelUpPanel, "summon", [](PanelManager&) { ShowConfirmPetLevelUpPanel(501, false); }},
+    {PanelType::ConfirmPetLevelUpPanel, "level-up", [](PanelManager&) { ShowConfirmPetLevelUpPanel(501, true); }},
+    {PanelType::ConfirmTempleDonationPanel, "amount", [](PanelManager&) { ShowConfirmTempleDonationPanel(50000); }},
+    {PanelType::ShowMacroWarningPanel, "warning", [](PanelManager&) { ShowMacroWarning(); }},
+    {PanelType::ConfirmSaveAutoStatPercentPanel, "asked", [](PanelManager&) { ShowConfirmSaveAutoStatPercent(); }},
+    {PanelType::DeleteCharacterPanel, "asked", [](PanelManager& pm) { pm.ShowSlot(PanelType::DeleteCharacterPanel); }},
+    {PanelType::ShowDescriptionPanel, "recipe",
+     [](PanelManager&) { ShowDescription("TEXT_AUTO_OPTION", "MACRO_WARNING_DESC"); }},
 };
+
+// A dialog in no slot, built on the scene as its owner builds it and shown.
+// Each takes its own buttons' mode.
+template <class D>
+eng::test::HostSmokeRow dialogHost(const std::string& name, const std::string& state,
+                                   std::function<void(D*)> before = {}) {
+    return {name, state,
+            [before](eng::Node* scene) -> eng::Node* {
+                D* d = eng::create<D>();
+                if (!d) return nullptr;
+                if (before) before(d);
+                d->Init(scene);
+                d->ShowPanel();
+                return d;
+            },
+            {},
+            [](eng::Node* host) {
+                if (auto* d = dynamic_cast<ConfirmPanel*>(host)) d->HidePanel();
+                eng::releaseAtFrameEnd(host);
+            }};
+}
 
 // The dialogs that sit in no slot, each asked for by a panel that owns it;
 // the owner's end takes the dialog with it.
@@ -168,6 +228,25 @@ const std::vector<HostSmokeRow> kDialogsSmokeHosts = {
          EXPECT_EQ(sale->Count(), 51000);
      },
      {}},
+    // Party, guild, auto-play, feature confirmations, reading, rename and mini-game results.
+    dialogHost<RankMiniGameOverPanel>("RankMiniGameOverPanel", "flappy", [](RankMiniGameOverPanel* d) {
+        d->SetData(1);
+    }),
+    dialogHost<RankMiniGameOverPanel>("RankMiniGameOverPanel", "missile-war", [](RankMiniGameOverPanel* d) {
+        d->SetData(4);
+    }),
+    dialogHost<DiceGameOverPanel>("DiceGameOverPanel", "trap"),
+    dialogHost<DiceCongratulationPanel>("DiceCongratulationPanel", "reward"),
+    dialogHost<DiceCheckPanel>("DiceCheckPanel", "stop"),
+    dialogHost<ConfirmChangeNickNamePanel>("ConfirmChangeNickNamePanel", "nickname",
+                                           [](ConfirmChangeNickNamePanel* d) { d->SetData(4000); }),
+    dialogHost<ConfirmChangeNickNamePanel>("ConfirmChangeNickNamePanel", "guild-name",
+                                           [](ConfirmChangeNickNamePanel* d) {
+                                               dialog_world::JoinGuild(77, "Old Guild", "", {{880011, 1}});
+                                               d->SetData(4010);
+                                           }),
+    dialogHost<ShowNoticeDetailPanel>("ShowNoticeDetailPanel", "newest",
+                                      [](ShowNoticeDetailPanel* d) { d->SetData(0); }),
 };
 
 struct DialogsSmoke : eng::test::SmokeInWorld {};

@@ -18,6 +18,7 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/PanelFind.h"

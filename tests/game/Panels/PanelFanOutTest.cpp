@@ -301,9 +301,10 @@ std::vector<uint8_t> actionMenu(int8_t action, const std::string& name, bool ter
 }
 
 TEST_F(FanOut, TheActionMenuInvitesOrBefriendsTheNamedPlayer) {
-    EXPECT_EQ(feed(10041, actionMenu(3, "Alice")),
-              (Lines{"InvitePartyMemberPanel::SetData(Alice)", "new 103", "show 103", "update 103 0"}));
-    EXPECT_EQ(feed(10041, actionMenu(3, "Bob")), (Lines{"InvitePartyMemberPanel::SetData(Bob)", "show 103"}))
+    // The dialog shows itself once it has the name; a recording panel takes
+    // no name (the dialog's own tests show it, tests/game/Dialogs).
+    EXPECT_EQ(feed(10041, actionMenu(3, "Alice")), (Lines{"InvitePartyMemberPanel::SetData(Alice)", "new 103"}));
+    EXPECT_EQ(feed(10041, actionMenu(3, "Bob")), (Lines{"InvitePartyMemberPanel::SetData(Bob)"}))
         << "one dialog, given the second name";
     EXPECT_EQ(feed(10041, actionMenu(4, "Carol")),
               (Lines{"FriendPanel::ShowTabRegisterWithFriendName(Carol)", "new 59", "show 59", "update 59 0"}));

@@ -1,0 +1,99 @@
+#include "Classes/Dialogs/ConfirmChangeNickNamePanel.h"
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogParts.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/NameDataMessages.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Server/CommonData/InsultTable.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
+
+DialogRow ConfirmChangeNickNamePanel::Frame() {
+    return DialogRow().Window(550, 306).Inner(520, 212, 0.5f, 0.6f).ConfirmAt(0.65f, 0.14f).CloseAt(0.35f, 0.14f)
+        .ConfirmText("TEXT_CHANGE").CloseText("COMMON_TEXT_CANCLE")
+        .Rows({
+            NineSliceRow("window_edge2.png", Points(553, 308), {0.5f, 0.5f}, 0),
+            SpriteRow("ticket_title.png", {0.5f, 1.0f}, 0),
+            LabelRow("TEXT_TICKET_NICKNAME_CHANGE", 35, {0.5f, 0.5f}, 100).Under(1).Alias()
+                .Color(250, 199, 73).Outline().Anchor(0.5f, 0.5f).Name("renameTitle"),
+        });
+}
+
+void ConfirmChangeNickNamePanel::initSubUi() {
+    eng::Node* edge = Named("edge");
+    eng::Node* inner = Named("inner");
+    auto* confirmLabel = Named<eng::Label>("confirmLabel");
+    auto* closeLabel = Named<eng::Label>("closeLabel");
+    TextManager* tm = TextManager::GetInstance();
+    const std::string nameFont = tm->GetCharacterNameFont();
+    if (edge) edge->setVisible(false);
+    auto caption = [](const char* alias, float fy) {
+        return LabelRow(alias, 30, {0.05f, fy}, 100).Alias().Color(255, 248, 194).Outline().Anchor(0, 0.5f);
+    };
+    BuiltNodes n = BuildNodes(inner, {
+        caption("TEXT_TICKET_CURRENT_NAME", 0.6f),
+        caption("TEXT_TICKET_CHANGE_NAME", 0.3f),
+        NineSliceRow("notice_box.png", Points(315, 43), {0.65f, 0.6f}, 0).Anchor(0.5f, 0.5f),
+        LabelRow("AAA", 25, {0.5f, 0.5f}, 100).Under(2).Font(nameFont).Color(255, 255, 255).Outline()
+            .Anchor(0.5f, 0.5f).Name("currentName"),
+        LayoutRow("notice_box.png", Points(315, 43), {0.65f, 0.3f}, 100).Anchor(0.5f, 0.5f).Name("nameBox"),
+    }, this);
+    BuildNameLine(name_, n.Get("nameBox"), this, TextEntry::Spec{"CHANGE_NAME_TEXT_HINT", nameFont, 25}
+                                            .Color(eng::Color3B(232, 184, 154)).Named("name"));
+    ResizeDialogButton(confirm_, confirmLabel, 140, 54);
+    ResizeDialogButton(close_, closeLabel, 140, 54);
+    // Both hide; the ticket's rename is bound by UpdateUi.
+    OnTapped(confirm_, [this] {
+        HidePanel();
+        if (confirmAction_) confirmAction_();
+    });
+    OnTapped(close_, [this] { HidePanel(); });
+}
+
+void ConfirmChangeNickNamePanel::UpdateUi(float) {
+    TextManager* tm = TextManager::GetInstance();
+    auto* title = Named<eng::Label>("renameTitle");
+    auto* current = Named<eng::Label>("currentName");
+    const User* user = DialogUser();
+    if (ticketDataId_ == kNicknameTicket) {
+        if (title) title->setText(tm->GetTextData("TEXT_TICKET_NICKNAME_CHANGE"));
+        if (current && user) current->setText(std::string(user->GetName()));
+        confirmAction_ = [this] { renameNickname(); };
+    } else if (ticketDataId_ == kGuildNameTicket) {
+        if (title) title->setText(tm->GetTextData("TEXT_TICKET_GUILDNAME_CHANGE"));
+        const Guild* guild = user ? user->GetGuild() : nullptr;
+        if (guild && guild->GetProp().guildNo() != 0) {
+            if (current) current->setText(std::string(guild->GetProp().name()));
+            confirmAction_ = [this] { renameGuild(); };
+        }
+    }
+}
+
+// Lengths are the name's whole byte count: a long name never wraps into range.
+void ConfirmChangeNickNamePanel::renameNickname() {
+    const std::string& name = name_.Text();
+    const int length = int(name.size());
+    if (!GameLogic::CheckValidationOfUserName(length, name.c_str(), kMinNameBytes, kMaxNicknameBytes)) {
+        ShowDialogMessage("ERROR_NAME_INVALID_NAME");
+        return;
+    }
+    if (GameChannel* channel = CurrentGameChannel()) SendCreateUserNameReq(*channel, int8_t(length), name.c_str());
+}
+
+void ConfirmChangeNickNamePanel::renameGuild() {
+    const std::string& name = name_.Text();
+    const int length = int(name.size());
+    const CommonData* tables = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+    const bool fits = length >= kMinNameBytes && length <= kMaxGuildNameBytes;
+    if (!fits || !tables || CheckInsult(*tables, name.c_str())) {
+        ShowDialogMessage("CREATE_GUILD_FAIL_INVALID_GUILD_NAME");
+        return;
+    }
+    if (GameChannel* channel = CurrentGameChannel()) SendChangeGuildNameReq(*channel, int8_t(length), name.c_str());
+}

@@ -1,0 +1,35 @@
+// What the dialogs of party, guild, rename, auto-play, feature confirmation,
+// reading and mini-game results share: the player their buttons reach, the
+// system message of a text alias, and the changes to the frame's nodes that a
+// dialog row cannot say.
+#pragma once
+
+#include <string>
+
+#include "Classes/Panels/TextEntry.h"
+#include "platform/engine/Types.h"
+
+class User;
+namespace eng {
+class Label;
+namespace ui {
+class Button;
+class TextField;
+}
+}  // namespace eng
+
+// Null while there is no player.
+User* DialogUser();
+
+// The text of alias as a system message (type 0, 0.85 s).
+void ShowDialogMessage(const std::string& alias);
+
+// A frame button at a new size (stretched), its label centred on it again.
+void ResizeDialogButton(eng::ui::Button* button, eng::Label* label, float w, float h);
+// The label's text colour; its outline off when outline is false.
+void ColourDialogLabel(eng::Label* label, const eng::Color3B& colour, bool outline = true);
+// The notices' title: size 27, gold on a brown outline.
+void StyleNoticeTitle(eng::Label* title);
+// A name line: the field on its box's stretched picture, at the box's size
+// and kept there; the dialog rises with the keyboard. Null without a box.
+eng::ui::TextField* BuildNameLine(TextEntry& entry, eng::Node* box, eng::Node* lifted, const TextEntry::Spec& spec);

@@ -1,0 +1,214 @@
+#include "Classes/Dialogs/PartyInvitationPanels.h"
+
+#include <vector>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Dialogs/DialogParts.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/PartyMessages.h"
+#include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/User.h"
+#include "Classes/Social/BattleGroup.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/TextField.h"
+
+namespace party_dialogs {
+
+const eng::Color3B kInviteTextColour{183, 149, 105};
+constexpr int kFullParty = 3;
+// The languages whose invite texts are set smaller.
+const std::vector<int32_t> kSmallInviteTexts = {TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE,
+                                                TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
+
+bool smallInviteTexts() {
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    for (int32_t l : kSmallInviteTexts)
+        if (l == language) return true;
+    return false;
+}
+
+bool isBlocked(const std::string& name) {
+    const StoredData* stored = CurrentStoredData();
+    if (!stored) return false;
+    for (int32_t i = 0; i < stored->GetChattingBlockCount(); ++i)
+        if (stored->GetChattingBlockUserName(i) == name) return true;
+    return false;
+}
+
+BattleGroup* battleGroup() {
+    const User* user = DialogUser();
+    return user ? user->GetBattleGroup() : nullptr;
+}
+
+}  // namespace party_dialogs
+
+// --- the invite dialog ---
+
+DialogRow InvitePartyMemberPanel::Frame() {
+    using namespace party_dialogs;
+    return DialogRow().Message("TEXT_PARTY_INVITATION_DESC").MessageAt(0.5f, 0.725f)
+        .ConfirmAt(0.5f, 0.15f).ConfirmText("COMMON_CHECK")
+        .InnerRows({
+            LayoutRow("popup_subbox.png", Points(365, 58), {0.5f, 0.38f}, 100).Anchor(0.5f, 0.5f).Name("nameBox"),
+            LabelRow("TEXT_PARTY_INVITATION_SUB_DESC", 19, {0.5f, 0.135f}, 0).Alias().Color(kInviteTextColour)
+                .Anchor(0.5f, 0.5f),
+        })
+        .Lang(kSmallInviteTexts, [](DialogRow& f) { f.MessageSize(18); });
+}
+
+void InvitePartyMemberPanel::initSubUi() {
+    using namespace party_dialogs;
+    auto* message = Named<eng::Label>("message");
+    auto* confirmLabel = Named<eng::Label>("confirmLabel");
+    eng::Node* edge = Named("edge");
+    TextManager* tm = TextManager::GetInstance();
+    if (message) {
+        ColourDialogLabel(message, kInviteTextColour, false);
+        message->setBox(eng::Size(360, 75));
+    }
+    eng::Node* box = Named("nameBox");
+    if (eng::ui::TextField* field = BuildNameLine(
+            name_, box, this, TextEntry::Spec{"CREATE_NAME_HINT", tm->GetGlobalFont(), smallInviteTexts() ? 18.0f : 21.0f}
+                           .Color(eng::Color3B(232, 184, 154)).Named("name")))
+        BuildNodes(field, {SpriteRow("nickname_icon.png", {0.93f, 0.5f}, 100)});
+    ResizeDialogButton(confirm_, confirmLabel, 140, 60);
+    OnTapped(confirm_, [this] { invite(); });
+    BuildNodes(edge, {
+        ButtonRow("button_help.png", {0.88f, 1.03f}, 120).Sound(Click::Popup).Name("help")
+            .Acts([](eng::ui::Button*) { ShowHelp("party", 1.0f, 0, 0); }),
+        ButtonRow("button_exit.png", {1.0f, 1.03f}, 120).Anchor(0.5f, 0.5f).Name("exit")
+            .Acts([](eng::ui::Button*) { PanelManager::GetInstance()->HidePanel(PanelType::InvitePartyMemberPanel); }),
+    }, this);
+}
+
+void InvitePartyMemberPanel::SetData(const std::string& name) {
+    name_.SetText(name);
+    ShowPanel();
+}
+
+// The name is checked at its whole length: the request's field holds 24
+// bytes, and a longer name is no player's.
+void InvitePartyMemberPanel::invite() {
+    using namespace party_dialogs;
+    const std::string name = name_.Text();
+    if (name.empty()) return;
+    const User* user = DialogUser();
+    if (user && name == user->GetName()) {
+        ShowDialogMessage("ERROR_PARTY_CANNOT_INVITE_YOURSELF");
+    } else if (isBlocked(name)) {
+        ShowDialogMessage("ERROR_PARTY_CANNOT_INVITE_BLOCKING_USER");
+    } else {
+        BattleGroup* party = battleGroup();
+        if (!party || party->GetMemberCount() >= kFullParty) return;
+        if (name.size() > size_t(kUserNameMaxLength)) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invite name too long:%zu", LOG_SRC, name.size());
+            ShowDialogMessage("SYSTEM_MSG_USER_NOT_FOUND");
+        } else if (GameChannel* channel = CurrentGameChannel()) {
+            SendInviteBattleGroupReq(*channel, int8_t(name.size()), name.c_str());
+        }
+    }
+    name_.SetText("");
+}
+
+// --- the receive dialog ---
+
+DialogRow ReceivePartyInvitationPanel::Frame() {
+    const std::string alarm = TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM");
+    const std::string autoDeny = TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM_AUTO_DENY_DESC");
+    // The inviter's line: the window's (0.5, 0.32) in points, on the inner window.
+    return DialogRow().Title("TEXT_PARTY_INVITATION_TITLE").ConfirmAt(0.68f, 0.135f).CloseAt(0.32f, 0.135f)
+        .ConfirmText("COMMON_TEXT_ACCEPT").CloseText("COMMON_TEXT_REFUSE")
+        .InnerRows({
+            LabelRow(TextFormat::Format(alarm, "User Name"), 25, {0, 0}, 0).GlobalFont().Outline()
+                .Offset(0.5f * kWindowW, 0.32f * kWindowH).Name("inviter"),
+            LabelRow(TextFormat::Format(autoDeny, kAnswerSeconds), 20, {0.5f, 0.13f}, 0).Outline().Name("autoRefuse"),
+        });
+}
+
+void ReceivePartyInvitationPanel::initSubUi() {
+    auto* title = Named<eng::Label>("title");
+    auto* confirmLabel = Named<eng::Label>("confirmLabel");
+    auto* closeLabel = Named<eng::Label>("closeLabel");
+    left_.Set(kAnswerSeconds);
+    ColourDialogLabel(title, eng::Color3B(255, 192, 0));
+    ResizeDialogButton(confirm_, confirmLabel, 108, 50);
+    ResizeDialogButton(close_, closeLabel, 108, 50);
+    if (close_) close_->setImages("public_button14.png", "", "", eng::ui::TextureType::FILE);
+    OnTapped(confirm_, [this] { answer(true); });
+    OnTapped(close_, [this] { answer(false); });
+    updateInvitationInfo();
+}
+
+void ReceivePartyInvitationPanel::ShowPanel() {
+    if (!hasInvitation_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no party invitation to show", LOG_SRC);
+        CloseSlot();
+        return;
+    }
+    ConfirmPanel::ShowPanel();
+}
+
+void ReceivePartyInvitationPanel::UpdateUi(float dt) { updateLeftTime(dt); }
+
+void ReceivePartyInvitationPanel::updateLeftTime(float dt) {
+    if (left_.Left() > 0) {
+        if (left_.Tick(dt)) writeLeft();
+        return;
+    }
+    SendGameRequest(kInviteBattleGroupOk, inviterUserNo_, int8_t(0));
+    updateInvitationInfo();
+}
+
+void ReceivePartyInvitationPanel::updateInvitationInfo() {
+    BattleGroup* party = party_dialogs::battleGroup();
+    if (!party) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,battleGroup is NULL", LOG_SRC);
+    const BattleGroup::InvitationInfo* first = party ? party->GetFirstInvitation() : nullptr;
+    if (!first) {
+        hasInvitation_ = false;
+        CloseSlot();
+        return;
+    }
+    hasInvitation_ = true;
+    inviterUserNo_ = first->userNo;
+    inviterName_ = first->userName;
+    popInvitation();
+    left_.Set(kAnswerSeconds);
+    if (auto* inviter = Named<eng::Label>("inviter"))
+        inviter->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM"), inviterName_));
+    writeLeft();
+}
+
+void ReceivePartyInvitationPanel::popInvitation() {
+    if (BattleGroup* party = party_dialogs::battleGroup()) party->PopFirstInvitation();
+    else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,battleGroup is NULL", LOG_SRC);
+}
+
+void ReceivePartyInvitationPanel::clearInvitation() {
+    if (BattleGroup* party = party_dialogs::battleGroup()) party->ClearInvitation();
+    else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,battleGroup is NULL", LOG_SRC);
+}
+
+void ReceivePartyInvitationPanel::answer(bool accept) {
+    SendGameRequest(kInviteBattleGroupOk, inviterUserNo_, int8_t(accept ? 1 : 0));
+    if (!accept) {
+        updateInvitationInfo();
+        return;
+    }
+    clearInvitation();
+    CloseSlot();
+}
+
+void ReceivePartyInvitationPanel::writeLeft() {
+    if (auto* label = Named<eng::Label>("autoRefuse"))
+        label->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM_AUTO_DENY_DESC"),
+                                          int(left_.Left())));
+}
