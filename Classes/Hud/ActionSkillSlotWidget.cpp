@@ -49,11 +49,6 @@ const SkillData* skillData(int16_t id) {
     return t ? GetSkillData(*t, id) : nullptr;
 }
 
-const SkillUpgradeData* upgradeData(int16_t group, int16_t level) {
-    const CommonData* t = CurrentTables();
-    return t ? GetSkillUpgradeData(*t, group, level) : nullptr;
-}
-
 // The player's level of a skill group; null without an upgrade state.
 const SkillUpgrade* playerSkill(const User& u, int16_t group) {
     const SkillUpgradeManager* upgrades = u.GetSkillUpgradeManager();
@@ -191,7 +186,7 @@ void ActionSkillSlotWidget::UpdateActionSkillSlot() {
         SetShown(slot.timeLabel, true);
         const SkillUpgrade* level = playerSkill(*u, skill->groupId);
         if (!level) return;
-        const SkillUpgradeData* row = upgradeData(skill->groupId, level->GetStep());
+        const SkillUpgradeData* row = HudSkillUpgrade(skill->groupId, level->GetStep());
         upgrades_[size_t(j)] = row;
         if (!row) continue;
         slot.remainingTime = row->initCooltime;
@@ -211,7 +206,7 @@ void ActionSkillSlotWidget::UpdatePaladinActionSkillSlot() {
         return;
     }
     SetShown(paladin_.timeLabel, true);
-    const SkillUpgradeData* row = upgradeData(kPaladinCooldownGroup, playerSkillLevel(*u, kPaladinCooldownGroup));
+    const SkillUpgradeData* row = HudSkillUpgrade(kPaladinCooldownGroup, playerSkillLevel(*u, kPaladinCooldownGroup));
     paladinUpgrade_ = row;
     if (row) {
         paladin_.remainingTime = row->initCooltime;
@@ -271,7 +266,7 @@ void ActionSkillSlotWidget::ApplyActiveSkillMaskTimer(int16_t creatureId, int16_
 void ActionSkillSlotWidget::ShowPaladinActivationTimer(int16_t creatureId, int16_t skillDataId) {
     User* u = HudUser();
     if (creatureId != ownerCreatureId || skillDataId != kPaladinSkill || !u) return;
-    const SkillUpgradeData* row = upgradeData(kPaladinDurationGroup, playerSkillLevel(*u, kPaladinDurationGroup));
+    const SkillUpgradeData* row = HudSkillUpgrade(kPaladinDurationGroup, playerSkillLevel(*u, kPaladinDurationGroup));
     if (!row) return;
     paladin_.remainingTime = row->skillValue1;
     if (paladin_.timeLabel) {

@@ -5,7 +5,9 @@
 
 #include "Classes/Battle/Party.h"
 #include "Classes/Battle/PartyManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Player/World.h"
+#include "Server/CommonData/SkillTables.h"
 #include "Server/CommonData/GameType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
@@ -45,6 +47,12 @@ inline eng::Vec2 HudVisiblePos(float fx, float fy) {
     const eng::Vec2 o = e.visibleOrigin();
     const eng::Size s = e.visibleSize();
     return eng::Vec2(o.x + s.width * fx, o.y + s.height * fy);
+}
+
+// The upgrade row of a skill group at a level, from the running game's tables.
+inline const SkillUpgradeData* HudSkillUpgrade(int16_t group, int16_t level) {
+    const CommonData* t = CurrentTables();
+    return t ? GetSkillUpgradeData(*t, group, level) : nullptr;
 }
 
 inline void SetShown(eng::Node* node, bool shown) {

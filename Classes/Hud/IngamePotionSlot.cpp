@@ -37,11 +37,6 @@ const PotionData* potionData(int16_t dataId) {
     return t ? GetPotionData(*t, dataId) : nullptr;
 }
 
-const SkillUpgradeData* upgradeOf(int16_t group, int16_t level) {
-    const CommonData* t = CurrentTables();
-    return t ? GetSkillUpgradeData(*t, group, level) : nullptr;
-}
-
 // The potion's icon on the button, at the filled look's scale.
 void showIcon(eng::Sprite* icon, const std::string& image, float scale) {
     if (!icon) return;
@@ -134,7 +129,7 @@ void IngamePotionSlot::UpdatePotionSlot() {
         SetShown(slot.countLabel, true);
         SetShown(slot.timeLabel, true);
         SetShown(slot.blockedMark, false);
-        upgrades_[size_t(i)] = upgradeOf(property.potionSkillGroup(i), property.potionSkillLevel(i));
+        upgrades_[size_t(i)] = HudSkillUpgrade(property.potionSkillGroup(i), property.potionSkillLevel(i));
         if (HudGameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE)
             SetShown(slot.blockedMark, true);
     }
@@ -161,7 +156,7 @@ void IngamePotionSlot::UpdatePetPotionSlot() {
     SetShown(pet_.countLabel, true);
     SetShown(pet_.timeLabel, true);
     const CreatureProperty& property = creature->GetProperty();
-    petUpgrade_ = upgradeOf(property.petPotionSkillGroup(), property.petPotionSkillLevel());
+    petUpgrade_ = HudSkillUpgrade(property.petPotionSkillGroup(), property.petPotionSkillLevel());
     if (HudGameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE) SetShown(pet_.blockedMark, true);
 }
 
