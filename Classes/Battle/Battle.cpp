@@ -132,7 +132,14 @@ const Hears<Battle> Battle::kEnters[] = {
 HearsSpan<Battle> Battle::Hearing() { return HearsOf(kBattleHears); }
 
 
-Battle::Battle() = default;
+namespace {
+uint64_t nextBattleSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+Battle::Battle() : serial_(nextBattleSerial()) {}
 Battle::~Battle() = default;
 
 bool Battle::Init() {
@@ -147,6 +154,7 @@ void Battle::Update(float dt) {
 
 void Battle::clear() {
     if (partyManager_) partyManager_->Clear();
+    serial_ = nextBattleSerial();
 }
 
 Creature* Battle::GetControlledCreature() const {

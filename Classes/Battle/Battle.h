@@ -41,6 +41,10 @@ public:
     static HearsSpan<Battle> Hearing();
     // Deletes both sides; the player's creature id stays.
     void clear();
+    // Unique to this battle's sides since they were last deleted (across
+    // every battle the game makes): a view that drew creatures of another
+    // serial must let them go unread.
+    uint64_t Serial() const { return serial_; }
 
     PartyManager* GetPartyManager() const { return partyManager_.get(); }
     World* GetWorld() const { return world_; }
@@ -58,6 +62,7 @@ private:
 
     World* world_ = nullptr;
     std::unique_ptr<PartyManager> partyManager_;
+    uint64_t serial_;
     int16_t battleNo_ = 0;
     int16_t controlledCreatureId_ = 0;
 };

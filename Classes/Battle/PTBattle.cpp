@@ -122,7 +122,20 @@ bool PTBattle::showMembers(PartyType partyType, PartyType figureSide, bool useMe
     return true;
 }
 
+bool PTBattle::creaturesAlive() {
+    Battle* battle = worldBattle();
+    if (figures_.empty()) {
+        drawnSerial_ = battle ? battle->Serial() : 0;
+        return true;
+    }
+    if (battle && battle->Serial() == drawnSerial_) return true;
+    ClearAll();
+    return false;
+}
+
 void PTBattle::InitBattle() {
+    Battle* battle = worldBattle();
+    drawnSerial_ = battle ? battle->Serial() : 0;
     const bool lobby = viewInLobby();
     if (!showMembers(PARTY_TYPE_CHARACTER, PARTY_TYPE_CHARACTER, false, false, lobby)) return;
     // A duel's opponent is a character, drawn as one.
@@ -142,12 +155,15 @@ void PTBattle::ClearAll() {
 }
 
 PTCreature* PTBattle::FindPTCreatureById(int16_t id) const {
+    const Battle* battle = worldBattle();
+    if (!battle || battle->Serial() != drawnSerial_) return nullptr;
     for (PTCreature* figure : figures_)
         if (figure->creature() && figure->creature()->IsEqual(id)) return figure;
     return nullptr;
 }
 
 void PTBattle::toFigures(const PacketBase& packet) {
+    if (!creaturesAlive()) return;
     // A message may end a figure (a leave): walk a copy.
     const std::vector<PTCreature*> shown = figures_;
     for (PTCreature* figure : shown)
@@ -155,7 +171,7 @@ void PTBattle::toFigures(const PacketBase& packet) {
 }
 
 void PTBattle::memberEntered(const PacketBase& packet) {
-    if (packet.size() < 4) return;
+    if (packet.size() < 4 || !creaturesAlive()) return;
     const PartyType side = PartyType(packet.i32(0));
     // A ranker cut draws everyone as a character.
     const bool rankerCut = viewGameType() == GameType::RankerCut;
@@ -163,6 +179,7 @@ void PTBattle::memberEntered(const PacketBase& packet) {
 }
 
 void PTBattle::raidMemberEntered(const PacketBase&) {
+    if (!creaturesAlive()) return;
     showMembers(PARTY_TYPE_CHARACTER, PARTY_TYPE_CHARACTER, true, true, false);
 }
 
@@ -195,6 +212,7 @@ void PTBattle::sortRaidDepth() {
 }
 
 void PTBattle::Update(float dt) {
+    creaturesAlive();
     if (viewGameType() == GameType::Raid) sortRaidDepth();
     for (size_t i = 0; i < figures_.size();) {
         PTCreature* figure = figures_[i];

@@ -61,10 +61,15 @@ private:
     bool showMembers(PartyType partyType, PartyType figureSide, bool useMemberSide, bool skipShown, bool lobbyFlag);
     bool show(Creature* member, PartyType figureSide, bool wander);
     void sortRaidDepth();
+    // The figures' creatures are still the battle's: false (and every figure
+    // given back) when the battle was made anew or its sides deleted without
+    // the view hearing the enter that did it.
+    bool creaturesAlive();
 
     PTWorld* owner_ = nullptr;
     std::unique_ptr<PTObjectPool> pool_;
     std::vector<PTObject*> depth_;
     std::vector<PTCreature*> figures_;  // held here until they go back to the pool
     int64_t lastUpdateMs_ = 0;
+    uint64_t drawnSerial_ = 0;  // the battle serial the figures were drawn from
 };

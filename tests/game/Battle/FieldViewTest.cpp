@@ -169,6 +169,24 @@ TEST_F(FieldView, ARaidOrdersItsFiguresByDepthAndAnUnknownBossShowsNothing) {
     for (size_t i = 0; i < zs.size(); ++i) EXPECT_EQ(zs[i], PTBattle::kRaidFirstZ + int(i));
 }
 
+TEST_F(FieldView, SidesRebuiltWithoutTheViewHearingItLetTheOldFiguresGoUnread) {
+    region({heroUser(5, kFirstHero)}, {monsterUser(60, rows::kSlime, CREATURE_GREEN_SLIME)});
+    ASSERT_EQ(shown().size(), 2u);
+    // Only the world hears this enter: its creatures replace the drawn ones.
+    const WireBody again = regionEnter(int8_t(GameType::Dungeon), 1, {heroUser(5, kFirstHero + 9)}, {});
+    const PacketBase p = again.view(ArenaMessage::EnterRegionBattleNotify);
+    World::GetInstance()->ProcessPacket(&p);
+    EXPECT_EQ(view.GetBattleView()->FindPTCreatureById(kFirstHero), nullptr);
+    send(ArenaMessage::PlayInfoNotify, playInfoNotify(0, PlayInfo{kFirstHero, 2, 100, 0, 100, 320, 250}));
+    view.Update(1.0f / 60);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(pool().IdleCount(), 50u);
+    send(ArenaMessage::RegionUserEnterNotify, memberEnter(PARTY_TYPE_CHARACTER, heroUser(6, kFirstHero + 10)));
+    view.Update(1.0f / 60);
+    EXPECT_EQ(shownIds(), (std::set<int16_t>{kFirstHero + 9, kFirstHero + 10}))
+        << "a member enter draws every member of the side not drawn yet";
+}
+
 TEST_F(FieldView, AMessageAfterAStalledFrameCatchesUpOnce) {
     region({heroUser(5, kFirstHero)}, {});
     send(ArenaMessage::PlayInfoNotify, playInfoNotify(0, PlayInfo{kFirstHero, 2, 100, 0, 100, 320, 250}));
