@@ -14,6 +14,9 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Battle.h"
 #include "Classes/Battle/Creature.h"
+#include "Classes/Battle/PTBattle.h"
+#include "Classes/Battle/PTCreature.h"
+#include "Classes/Battle/PTWorld.h"
 #include "Classes/Battle/Party.h"
 #include "Classes/Battle/PartyManager.h"
 #include "Classes/Data/GameData.h"
@@ -24,6 +27,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/World.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "Classes/Raid/Raid.h"
 #include "Server/CommonData/CommonData.h"
 #include "framework/Main/NetworkConnector.h"
@@ -133,8 +137,18 @@ TEST(BattleInWorld, TheArenaStreamDrivesTheSides) {
     ASSERT_TRUE(in.next([&] { return in.member(102)->GetPlayInfo().hitPoints() == 10; }));
     ASSERT_NE(in.member(201), nullptr);
     eng::test::FanOutSpy spy;
-    in.member(201)->SetExpired(true);
-    in.member(101)->SetExpired(true);
+    // As the game ends them: the drawn figure finishes, which marks its
+    // creature; one without a figure is marked directly.
+    auto finish = [&](int16_t id) {
+        PTWorld* view = in.w.scene() ? in.w.scene()->GetPTWorld() : nullptr;
+        PTCreature* figure = view && view->GetBattleView() ? view->GetBattleView()->FindPTCreatureById(id) : nullptr;
+        if (figure)
+            figure->died();
+        else
+            in.member(id)->SetExpired(true);
+    };
+    finish(201);
+    finish(101);
     in.w.frame();
     EXPECT_EQ(in.member(201), nullptr);
     EXPECT_EQ(in.member(101), nullptr);
