@@ -91,11 +91,8 @@ int ActionSkillSlotWidget::OpenSlotCount(int32_t level) {
 
 void ActionSkillSlotWidget::Init(eng::Node* parent, const eng::Vec2& position, bool) {
     if (!parent || root_) return;
-    root_ = eng::create<eng::Node>();
-    root_->setContentSize(parent->contentSize());
-    root_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    root_->setPosition(position);
-    parent->addChild(root_, 100);
+    root_ = MakeWidgetRoot(parent, position, 100);
+    if (!root_) return;
 
     auto build = [&](SkillButtonSlot& slot, const char* frame, const eng::Vec2& at, float scale, int tag, bool icon) {
         std::vector<NodeRow> rows = {

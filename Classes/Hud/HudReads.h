@@ -1,6 +1,7 @@
 // What the HUD's widgets read of the world, none of it making anything:
 // the player, the controlled creature and the game type (None without a
-// world); and showing a node that may not have been built.
+// world); showing a node that may not have been built, and the root a
+// widget hangs its nodes on.
 #pragma once
 
 #include "Classes/Battle/Party.h"
@@ -57,4 +58,15 @@ inline const SkillUpgradeData* HudSkillUpgrade(int16_t group, int16_t level) {
 
 inline void SetShown(eng::Node* node, bool shown) {
     if (node) node->setVisible(shown);
+}
+
+// An empty node of the parent's size, centred on position, on parent at z.
+inline eng::Node* MakeWidgetRoot(eng::Node* parent, const eng::Vec2& position, int z) {
+    eng::Node* root = eng::create<eng::Node>();
+    if (!root) return nullptr;
+    root->setContentSize(parent->contentSize());
+    root->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    root->setPosition(position);
+    parent->addChild(root, z);
+    return root;
 }

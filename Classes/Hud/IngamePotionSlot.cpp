@@ -67,11 +67,8 @@ IngamePotionSlot::~IngamePotionSlot() {
 
 void IngamePotionSlot::Init(eng::Node* parent, const eng::Vec2& position, bool touchEnabled) {
     if (!parent || root_) return;
-    root_ = eng::create<eng::Node>();
-    root_->setContentSize(parent->contentSize());
-    root_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    root_->setPosition(position);
-    parent->addChild(root_, 100);
+    root_ = MakeWidgetRoot(parent, position, 100);
+    if (!root_) return;
 
     auto build = [&](PotionButtonSlot& slot, const char* frame, float x, const char* iconImage, float iconScale,
                      int tag) {

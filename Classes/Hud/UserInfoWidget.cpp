@@ -5,6 +5,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Hud/HudReads.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -41,11 +42,8 @@ void fill(ProgressBarWidget* bar, const char* format, double value, double max) 
 
 void UserInfoWidget::Init(eng::Node* parent, const eng::Vec2& position, bool withExpBar) {
     if (!parent || root_) return;
-    root_ = eng::create<eng::Node>();
-    root_->setContentSize(parent->contentSize());
-    root_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    root_->setPosition(position);
-    parent->addChild(root_, 110);
+    root_ = MakeWidgetRoot(parent, position, 110);
+    if (!root_) return;
 
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     eng::Node* levelPlate = nullptr;
