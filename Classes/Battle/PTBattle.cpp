@@ -8,6 +8,7 @@
 #include "Classes/Battle/PTWorld.h"
 #include "Classes/Battle/Party.h"
 #include "Classes/Battle/PartyManager.h"
+#include "Classes/Hud/HudReads.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Listeners.h"
 #include "Classes/Player/World.h"
@@ -22,20 +23,10 @@ namespace {
 namespace A = ArenaMessage;
 namespace G = GameMessage;
 
-GameType viewGameType() {
-    World* w = World::Exists() ? World::GetInstance() : nullptr;
-    return w ? w->GetGameType() : GameType::None;
-}
-
 // Asked each time: the world may make its battle anew.
 Battle* worldBattle() {
     World* w = World::Exists() ? World::GetInstance() : nullptr;
     return w ? w->GetBattle() : nullptr;
-}
-
-bool viewInLobby() {
-    World* w = World::Exists() ? World::GetInstance() : nullptr;
-    return w && w->IsInLobby();
 }
 
 // SkillNotify: the state byte, the states the figures hear.
@@ -136,10 +127,10 @@ bool PTBattle::creaturesAlive() {
 void PTBattle::InitBattle() {
     Battle* battle = worldBattle();
     drawnSerial_ = battle ? battle->Serial() : 0;
-    const bool lobby = viewInLobby();
+    const bool lobby = HudInLobby();
     if (!showMembers(PARTY_TYPE_CHARACTER, PARTY_TYPE_CHARACTER, false, false, lobby)) return;
     // A duel's opponent is a character, drawn as one.
-    const PartyType enemyFigures = viewGameType() == GameType::Training ? PARTY_TYPE_CHARACTER : PARTY_TYPE_ENEMY;
+    const PartyType enemyFigures = HudGameType() == GameType::Training ? PARTY_TYPE_CHARACTER : PARTY_TYPE_ENEMY;
     showMembers(PARTY_TYPE_ENEMY, enemyFigures, false, false, false);
 }
 
@@ -174,7 +165,7 @@ void PTBattle::memberEntered(const PacketBase& packet) {
     if (packet.size() < 4 || !creaturesAlive()) return;
     const PartyType side = PartyType(packet.i32(0));
     // A ranker cut draws everyone as a character.
-    const bool rankerCut = viewGameType() == GameType::RankerCut;
+    const bool rankerCut = HudGameType() == GameType::RankerCut;
     showMembers(side, PARTY_TYPE_CHARACTER, !rankerCut, true, false);
 }
 
@@ -213,7 +204,7 @@ void PTBattle::sortRaidDepth() {
 
 void PTBattle::Update(float dt) {
     creaturesAlive();
-    if (viewGameType() == GameType::Raid) sortRaidDepth();
+    if (HudGameType() == GameType::Raid) sortRaidDepth();
     for (size_t i = 0; i < figures_.size();) {
         PTCreature* figure = figures_[i];
         if (figure->isFinished()) {
