@@ -2,6 +2,7 @@
 // manager-held panels that need it, creating some of them first. The model
 // has applied the message already; this only refreshes and opens panels.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -79,8 +80,10 @@ using namespace panel_steps;
 // Body offsets the fan-out reads.
 constexpr size_t kStampListCountAt = 0;  // 394: int16 count, then the entries
 constexpr size_t kStampEntrySize = 4;    // StampProperty, int16 data id first
-constexpr size_t kActionAt = 0;          // 10041: int8 action, then the name
-constexpr size_t kActionNameAt = 1;
+constexpr size_t kActionAt = 0;          // 10041: int8 action, int8 name length,
+constexpr size_t kActionNameLengthAt = 1;  // then the name in a 25-byte
+constexpr size_t kActionNameAt = 2;        // zero-filled field
+constexpr size_t kActionNameField = 25;
 
 constexpr int kActionInviteToParty = 3;
 constexpr int kActionAddFriend = 4;
@@ -150,11 +153,16 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
 void userActionMenu(PanelManager& pm, const PacketBase& packet) {
     const int action = packet.i8(kActionAt);
     if (action != kActionInviteToParty && action != kActionAddFriend) return;
-    if (!packet.has(kActionNameAt, 1)) return;
-    const size_t room = packet.bodyLength() - kActionNameAt;
-    std::string_view name = packet.cstr(kActionNameAt, room);
-    if (name.empty() && packet.u8(kActionNameAt) != 0) return;
-    const std::string text(name);
+    const size_t length = std::min<size_t>(packet.u8(kActionNameLengthAt), kActionNameField);
+    if (!packet.has(kActionNameAt, length)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,action menu name past the event, length:%zu, size:%zu", LOG_SRC, length,
+                   packet.bodyLength());
+        return;
+    }
+    // A name of the field's full width has no terminator; a shorter one stops
+    // at its first zero.
+    const char* at = reinterpret_cast<const char*>(packet.body() + kActionNameAt);
+    const std::string text(at, strnlen(at, length));
     if (action == kActionInviteToParty) {
         ShowInvitePartyMemberWithName(text);
     } else {
@@ -195,9 +203,6 @@ const std::vector<PanelHears>& fanOutRows() {
          {Hand(P::ArenaPanel)}},
         {{ByController(G::FinishTrainingNotify), ByController(A::StartDuelFail)},
          {Hand(P::ArenaPanel), Hand(P::DuelResultPanel)}},
-        {{ByController(G::GetRankerDetailRes), ByController(G::GetFriendDetailRes),
-          ByController(G::GetGuildMemberDetailRes), ByController(A::GetOnlineUserDetailRes)},
-         {Create(P::ShowRankerDetailPanel), Hand(P::ShowRankerDetailPanel)}},
         {{ByController(G::RequestFriendRes), ByController(G::RequestFriendNotify), ByController(G::ConfirmFriendRes),
           ByController(G::ConfirmFriendNotify), ByController(G::RefuseFriendRes), ByController(G::DeleteFriendRes),
           ByController(G::DeleteFriendNotify), ByController(G::SendEnergyRes), ByController(G::SendAllEnergyRes),
