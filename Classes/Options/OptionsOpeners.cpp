@@ -4,4 +4,5 @@
 #include "Classes/Panels/PanelOpeners.h"
 
 void ShowMacroCheck() { PanelManager::GetInstance()->ShowSlot(PanelType::MacroCheckPanel); }
+void ShowCoupon() { PanelManager::GetInstance()->ShowSlot(PanelType::CouponPanel); }
 void ShowOption() { PanelManager::GetInstance()->ShowSlot(PanelType::OptionPanel); }

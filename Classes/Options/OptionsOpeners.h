@@ -3,5 +3,7 @@
 #pragma once
 
 void ShowMacroCheck();
+// The coupon entry (slot 46).
+void ShowCoupon();
 // The options panel (slot 48); opens nothing until its class lands.
 void ShowOption();
