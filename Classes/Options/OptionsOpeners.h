@@ -5,5 +5,7 @@
 void ShowMacroCheck();
 // The coupon entry (slot 46).
 void ShowCoupon();
+// The game guides (slot 49).
+void ShowGuide();
 // The options panel (slot 48); opens nothing until its class lands.
 void ShowOption();

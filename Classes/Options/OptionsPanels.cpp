@@ -1,5 +1,6 @@
 // The option and service panels.
 #include "Classes/Options/CouponPanel.h"
+#include "Classes/Options/GuideLinkPanel.h"
 #include "Classes/Options/MacroCheckPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 
@@ -7,6 +8,7 @@ namespace options_panels {
 
 const PanelRow kOptionsPanels[] = {
     PANEL(CouponPanel),
+    PANEL(GuideLinkPanel),
     PANEL(MacroCheckPanel),
 };
 

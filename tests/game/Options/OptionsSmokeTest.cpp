@@ -16,6 +16,7 @@ using eng::test::SlotSmokeRow;
 
 const std::vector<SlotSmokeRow> kOptionsSmokeRows = {
     {PanelType::CouponPanel, "empty", [](PanelManager&) { ShowCoupon(); }},
+    {PanelType::GuideLinkPanel, "guides", [](PanelManager&) { ShowGuide(); }},
     {PanelType::MacroCheckPanel, "check", [](PanelManager&) { ShowMacroCheck(); }},
 };
 
