@@ -5,13 +5,16 @@
 
 #include <vector>
 
+#include "Classes/Options/MemoryCheckPanel.h"
 #include "Classes/Options/OptionsOpeners.h"
+#include "Classes/Options/TesterListPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace options_smoke_test {
 
+using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
 
 const std::vector<SlotSmokeRow> kOptionsSmokeRows = {
@@ -20,12 +23,28 @@ const std::vector<SlotSmokeRow> kOptionsSmokeRows = {
     {PanelType::MacroCheckPanel, "check", [](PanelManager&) { ShowMacroCheck(); }},
 };
 
+// The panels in no slot, built on the scene as their hosts build them.
+template <class P>
+eng::Node* made(eng::Node* scene) {
+    P* p = eng::create<P>();
+    if (!p) return nullptr;
+    p->Init(scene);
+    p->ShowPanel();
+    return p;
+}
+const std::vector<HostSmokeRow> kOptionsSmokeHosts = {
+    {"MemoryCheckPanel", "shown", made<MemoryCheckPanel>, {}, {}},
+    {"TesterListPanel", "shown", made<TesterListPanel>, {}, {}},
+};
+
 struct OptionsSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(OptionsSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kOptionsSmokeRows); }
+TEST_F(OptionsSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) { walk(kOptionsSmokeHosts); }
 
 TEST(OptionsSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectRowsCoverTable(kOptionsSmokeRows, OptionsPanelRows());
+    eng::test::ExpectHostRowsDistinct(kOptionsSmokeHosts);
 }
 
 }  // namespace options_smoke_test
