@@ -7,5 +7,5 @@ void ShowMacroCheck();
 void ShowCoupon();
 // The game guides (slot 49).
 void ShowGuide();
-// The options panel (slot 48); opens nothing until its class lands.
+// The options window (slot 48), on the tab last shown.
 void ShowOption();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/Options/MemoryCheckPanel.h"
+#include "Classes/Options/OptionPanel.h"
 #include "Classes/Options/OptionsOpeners.h"
 #include "Classes/Options/TesterListPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -17,9 +18,17 @@ namespace options_smoke_test {
 using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
 
+void optionsOnTab(int tab) {
+    ShowOption();
+    if (auto* p = dynamic_cast<OptionPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::OptionPanel))) p->changeTab(tab);
+}
+
 const std::vector<SlotSmokeRow> kOptionsSmokeRows = {
     {PanelType::CouponPanel, "empty", [](PanelManager&) { ShowCoupon(); }},
     {PanelType::GuideLinkPanel, "guides", [](PanelManager&) { ShowGuide(); }},
+    {PanelType::OptionPanel, "function", [](PanelManager&) { optionsOnTab(0); }},
+    {PanelType::OptionPanel, "community", [](PanelManager&) { optionsOnTab(1); }},
+    {PanelType::OptionPanel, "game", [](PanelManager&) { optionsOnTab(2); }},
     {PanelType::MacroCheckPanel, "check", [](PanelManager&) { ShowMacroCheck(); }},
 };
 
