@@ -69,3 +69,17 @@ void SaveToCloud(const uint8_t* bytes, int32_t length) {
 void LoadFromCloud() {
     ExternalManager::GetInstance()->LoadData();
 }
+
+void ShowWebPage(const std::string& url) { ExternalManager::GetInstance()->ShowWebView(url); }
+void SendMail(const std::string& first, const std::string& second, const std::string& third) {
+    ExternalManager::GetInstance()->SendMail(first.c_str(), second.c_str(), third.c_str());
+}
+void ShareApp(const std::string& title, const std::string& message, const std::string& link) {
+    ExternalManager::GetInstance()->ShareApp(title.c_str(), message.c_str(), link.c_str());
+}
+void ShowStorePage() { ExternalManager::GetInstance()->GoReviewPage(); }
+void ShowLeaderBoard() { ExternalManager::GetInstance()->ShowLeaderBoard(); }
+void ShowAchievements() { ExternalManager::GetInstance()->ShowAchievements(); }
+void EnablePush(bool on) { ExternalManager::GetInstance()->EnablePush(on); }
+void CancelPush() { ExternalManager::GetInstance()->CancelPush(); }
+std::string DeviceInfo() { return ExternalManager::GetInstance()->GetDeviceInfo(); }

@@ -40,3 +40,15 @@ void RestartGame();
 // platform's callbacks.
 void SaveToCloud(const uint8_t* bytes, int32_t length);
 void LoadFromCloud();
+
+// The platform's pages and services (ExternalManager), for the views that
+// open them. SendMail hands its three texts on in call order.
+void ShowWebPage(const std::string& url);
+void SendMail(const std::string& first, const std::string& second, const std::string& third);
+void ShareApp(const std::string& title, const std::string& message, const std::string& link);
+void ShowStorePage();
+void ShowLeaderBoard();
+void ShowAchievements();
+void EnablePush(bool on);
+void CancelPush();
+std::string DeviceInfo();

@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/TextFormat.h"
-#include "framework/External/ExternalManager.h"
-#include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/ScrollView.h"
@@ -32,7 +31,7 @@ void GuideLinkPanel::Init(eng::Node* host) {
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0),
         NineSliceRow("popup_window1.png", Points(1050, 600), {0, 0}, 110).Anchor(0.5f, 0.5f)
-            .Tweak([](eng::Node* w) { w->setPosition(GameManager::GetVisiblePos(0.5f, 0.5f)); }).Name("window"),
+            .Tweak([](eng::Node* w) { w->setPosition(VisiblePos(0.5f, 0.5f)); }).Name("window"),
         NineSliceRow("chat_windowtitle.png", Points(1050, 85), {0.5f, 1}, 0).Under(kWindow).Anchor(0.5f, 1),
         NineSliceRow("window_edge.png", Points(1050, 600), {0.5f, 0.5f}, 0).Under(kWindow),
         NineSliceRow("popup_window2.png", Points(1020, 490), {0.5f, 0.443f}, 110).Under(kWindow),
@@ -67,7 +66,7 @@ void GuideLinkPanel::Init(eng::Node* host) {
             LabelRow(guideText("GUIDE_LINK_TITLE_%d", guide), 22, {0.05f, 0.5f}, 100).Under(0).Anchor(0, 0.5f)
                 .Color(white).Outline(),
             ButtonRow("public_button13_2.png", {0.85f, 0.5f}, 100, [guide](eng::ui::Button*) {
-                ExternalManager::GetInstance()->ShowWebView(guideText("GUIDE_LINK_URL_%d", guide));
+                ShowWebPage(guideText("GUIDE_LINK_URL_%d", guide));
             }).Under(0).Size(Points(110, 72)).Tag(guide).Name("detail"),
             LabelRow("SHOW_DETAIL", 21, {0.5f, 0.5f}, 100).Under(2).Alias().Anchor(0.5f, 0.5f).Color(white).Outline(),
         }, this);

@@ -27,8 +27,6 @@
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
-#include "framework/External/ExternalManager.h"
-#include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 
@@ -119,7 +117,7 @@ void OptionPanel::Init(eng::Node* host) {
     std::vector<NodeRow> rows = {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0),
         NineSliceRow("popup_window1.png", Points(kPopupW, kPopupH), {0, 0}, 110).Anchor(0.5f, 0.5f)
-            .Tweak([](eng::Node* p) { p->setPosition(GameManager::GetVisiblePos(0.5f, 0.5f)); }).Name("popup"),
+            .Tweak([](eng::Node* p) { p->setPosition(VisiblePos(0.5f, 0.5f)); }).Name("popup"),
         NineSliceRow("window_edge.png", Points(710, 84), {0.5f, 0.93f}, 0).Under(kPopup),
         NineSliceRow("window_edge.png", Points(710, 472.5f), {0.5f, 0.43f}, 0).Under(kPopup),
         NineSliceRow("popup_window2.png", Points(678, 405), {0.5f, 0.465f}, 0).Under(kPopup),
@@ -237,7 +235,6 @@ void OptionPanel::UpdateUi(float) {
 }
 
 void OptionPanel::press(int option) {
-    ExternalManager* ext = ExternalManager::GetInstance();
     CSoundManager* sound = CSoundManager::GetInstance();
     StoredData* stored = CurrentStoredData();
     User* user = optionUser();
@@ -247,8 +244,8 @@ void OptionPanel::press(int option) {
         case OPTION_LOAD_ID: ShowConfirmAction(19, 0, 0, 0, ""); break;
         // Handed on in call order: the platform takes title, body, address.
         case OPTION_BUG_REPORT:
-            ext->SendMail(optionText("TEXT_OPTION_BUG_REPORT_TITLE").c_str(), optionText("TEXT_OPTION_BUG_REPORT_DESC").c_str(),
-                          optionText("TEXT_OPTION_BUG_REPORT_ADDR").c_str());
+            SendMail(optionText("TEXT_OPTION_BUG_REPORT_TITLE"), optionText("TEXT_OPTION_BUG_REPORT_DESC"),
+                     optionText("TEXT_OPTION_BUG_REPORT_ADDR"));
             break;
         case OPTION_SOUND_BGM:
             if (sound) sound->setBgmVolume(sound->getBgmVolume() > 0 ? 0.0f : 1.0f, true);
@@ -261,27 +258,27 @@ void OptionPanel::press(int option) {
         case OPTION_PUSH:
             if (stored && stored->GetSettings().pushEnable > 0) {
                 stored->SavePushEnable(0);
-                ext->EnablePush(false);
-                ext->CancelPush();
+                EnablePush(false);
+                CancelPush();
             } else if (stored) {
                 stored->SavePushEnable(1);
-                ext->EnablePush(true);
+                EnablePush(true);
             }
             UpdateUi(0);
             break;
         case OPTION_SHARE:
-            ext->ShareApp(optionText("SHARE_TITLE").c_str(), optionText("SHARE_MESSAGE").c_str(), optionText("SHARE_LINK_ANDROID").c_str());
+            ShareApp(optionText("SHARE_TITLE"), optionText("SHARE_MESSAGE"), optionText("SHARE_LINK_ANDROID"));
             break;
-        case OPTION_GAME_RECOMMEND: ext->ShowWebView(optionText(kDeveloperPage)); break;
-        case OPTION_GOOGLE: ext->GoReviewPage(); break;
-        case OPTION_LEADER_BOARD: ext->ShowLeaderBoard(); break;
-        case OPTION_ACHIEVEMENT: ext->ShowAchievements(); break;
+        case OPTION_GAME_RECOMMEND: ShowWebPage(optionText(kDeveloperPage)); break;
+        case OPTION_GOOGLE: ShowStorePage(); break;
+        case OPTION_LEADER_BOARD: ShowLeaderBoard(); break;
+        case OPTION_ACHIEVEMENT: ShowAchievements(); break;
         case OPTION_HOMEPAGE:
-            ext->ShowWebView(optionText(language == TEXT_LANGUAGE_JAPANESE ? kMicroBlog : kHomepage));
+            ShowWebPage(optionText(language == TEXT_LANGUAGE_JAPANESE ? kMicroBlog : kHomepage));
             reportOptionQuest(2);
             break;
         case OPTION_CAFE:
-            ext->ShowWebView(optionText(kCommunitySite));
+            ShowWebPage(optionText(kCommunitySite));
             reportOptionQuest(2);
             break;
         case OPTION_LOW_QUALITY: ShowConfirmAction(29, 0, 0, 0, ""); break;

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "Classes/App/GameController.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
@@ -70,10 +69,9 @@ bool TesterListPanel::SwitchTo(int index) {
         return false;
     }
     StoredData* stored = CurrentStoredData();
-    GameController* gc = GameController::GetInstance();
-    if (!stored || !gc) return false;
+    if (!stored) return false;
     stored->SaveUserId(1, id);
     stored->SkipTutorial();
-    gc->Restart();
+    RestartGame();
     return true;
 }
