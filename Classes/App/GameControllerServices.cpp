@@ -3,10 +3,12 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/Clock.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 // Asking never makes the game manager.
@@ -68,4 +70,18 @@ void SaveToCloud(const uint8_t* bytes, int32_t length) {
 
 void LoadFromCloud() {
     ExternalManager::GetInstance()->LoadData();
+}
+
+void SetCharacterCurrencyFrame(CharacterCurrency frames) {
+    auto* scene = dynamic_cast<WorldScene*>(eng::engine().runningScene());
+    if (!scene) return;
+    switch (frames) {
+        case CharacterCurrency::Status: scene->SetCurrencyFrame_CharacterStatus(); break;
+        case CharacterCurrency::Enhancement: scene->SetCurrencyFrame_CharacterEnhancement(); break;
+        case CharacterCurrency::Lobby: scene->SetCurrencyFrame_DefaultLobby(); break;
+    }
+}
+
+void ShowTutorialOfType(int type) {
+    if (GameController* gc = GameController::GetInstance()) gc->ShowTutorialType(type);
 }
