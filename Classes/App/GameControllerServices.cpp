@@ -8,7 +8,6 @@
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
-#include "platform/engine/Engine.h"
 
 namespace {
 // Asking never makes the game manager.
@@ -73,7 +72,8 @@ void LoadFromCloud() {
 }
 
 void SetCharacterCurrencyFrame(CharacterCurrency frames) {
-    auto* scene = dynamic_cast<WorldScene*>(eng::engine().runningScene());
+    GameController* gc = GameController::GetInstance();
+    auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
     if (!scene) return;
     switch (frames) {
         case CharacterCurrency::Status: scene->SetCurrencyFrame_CharacterStatus(); break;

@@ -767,7 +767,9 @@ void CharacterInventoryPanel::onCellNormal(int index) {
         const Item* item = items && itemIndex >= 0 ? items->GetItem(INVENTORY_TAB_ITEM, itemIndex) : nullptr;
         if (!item) return;
         PlayClick(Click::Button);
-        if (SellGroceryPanel* sale = sellGrocery_.Get(this, parent())) {
+        // On the panel itself, so it goes with the panel's nodes even when the
+        // screen's whole tree is torn down at once.
+        if (SellGroceryPanel* sale = sellGrocery_.Get(this, this)) {
             sale->SetData(item->GetDataId());
             sale->ShowPanel();
         }
