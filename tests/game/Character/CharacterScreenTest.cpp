@@ -23,7 +23,9 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/NotificationType.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/PacketBase.h"
@@ -486,6 +488,114 @@ TEST(CharacterInventoryGrid, TheItemsTabSkipsAConsumableWithoutItsRowAndTouchesT
     ASSERT_NE(sale, nullptr);
     EXPECT_TRUE(sale->isVisible());
     EXPECT_EQ(sale->InstanceId(), 602) << "the guild coin the cell shows, not the item at index 1";
+}
+
+}  // namespace character_screen_test
+
+namespace character_screen_test {
+
+// --- the equipment doll ---
+
+WorldPlayer answeringPlayer() {
+    WorldPlayer p = WorldPlayer::Default();
+    p.afterLists = "answer game " + std::to_string(G::ChangeEquipmentReq) + " " +
+                   std::to_string(G::ChangeEquipmentRes) + " i8:1 i64:70001\n" + "answer game " +
+                   std::to_string(G::ChangeEquipmentDeckReq) + " " + std::to_string(G::ChangeEquipmentDeckRes) +
+                   " i8:2\n";
+    return p;
+}
+
+struct SlotState {
+    bool enabled, defaultShown, pieceShown;
+};
+SlotState slotState(const CharacterEquipmentPanel* doll, int type) {
+    const auto& slot = doll->GetSlot(type);
+    return {slot.button && slot.button->isEnabled(), slot.defaultIcon && slot.defaultIcon->isVisible(),
+            slot.equipmentIcon && slot.equipmentIcon->isVisible()};
+}
+
+TEST(CharacterDoll, SlotsShowTheWornPiecesOfTheCurrentDeck) {
+    Screen s;
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_EQUIPMENT);
+    CharacterEquipmentPanel* doll = s.doll();
+    ASSERT_TRUE(doll && doll->isVisible());
+    for (int t = 1; t <= CharacterEquipmentPanel::kSlotCount; ++t) {
+        SCOPED_TRACE(t);
+        const SlotState st = slotState(doll, t);
+        const bool worn = t == 1;  // the default player wears the sword only
+        EXPECT_EQ(st.enabled, worn);
+        EXPECT_EQ(st.defaultShown, !worn);
+        EXPECT_EQ(st.pieceShown, worn);
+    }
+    EXPECT_EQ(doll->GetSelectedDeck(), 0);
+    const eng::Node* marker = s.shown("deckMarker", doll);
+    const eng::Node* deck0 = s.shown("deck0", doll);
+    ASSERT_TRUE(marker && deck0);
+    EXPECT_EQ(marker->position().x, deck0->position().x);
+    EXPECT_FALSE(static_cast<const eng::ui::Button*>(deck0)->isEnabled()) << "the selected deck is disabled";
+    // The values, in their formats.
+    const auto* hp = static_cast<const eng::Label*>(s.shown("value1", doll));
+    ASSERT_NE(hp, nullptr);
+    EXPECT_EQ(hp->text(), std::to_string(s.w->user()->GetBattleParameter().hitPoints()));
+}
+
+TEST(CharacterDoll, TakingOffAndChangingDecksSendTheirRequestsAndFollowTheAnswers) {
+    Screen s(answeringPlayer());
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_EQUIPMENT);
+    CharacterEquipmentPanel* doll = s.doll();
+    ASSERT_NE(doll, nullptr);
+    s.startRequests();
+    ASSERT_TRUE(s.tap("slot1", doll));
+    EXPECT_EQ(s.requests(), Lines{std::to_string(G::ChangeEquipmentReq) + " " + hex64(70001) + "00"});
+    ASSERT_TRUE(s.w->until([&] { return !slotState(doll, 1).enabled; })) << "the answer empties the slot";
+    EXPECT_TRUE(slotState(doll, 1).defaultShown);
+    EXPECT_FALSE(s.w->user()->GetEquipmentManager()->GetEquipped(EQUIPMENT_TYPE_WEAPON));
+    // A touch on an empty slot sends nothing.
+    s.startRequests();
+    EXPECT_FALSE(s.tap("slot2", doll) && !s.requests().empty());
+    EXPECT_TRUE(s.requests().empty());
+
+    s.startRequests();
+    ASSERT_TRUE(s.tap("deck2", doll));
+    EXPECT_EQ(doll->GetSelectedDeck(), 2) << "marked at once";
+    EXPECT_EQ(s.shown("deckMarker", doll)->position().x, s.shown("deck2", doll)->position().x);
+    EXPECT_EQ(s.requests(), Lines{std::to_string(G::ChangeEquipmentDeckReq) + " 02"});
+    ASSERT_TRUE(s.w->until([&] { return s.w->user()->GetEquipmentManager()->GetCurrentDeck() == 2; }));
+    s.w->frame();
+    EXPECT_EQ(doll->GetSelectedDeck(), 2);
+    s.startRequests();
+    ASSERT_TRUE(s.tap("deck2", doll));
+    EXPECT_TRUE(s.requests().empty()) << "the selected deck sends nothing";
+}
+
+TEST(CharacterDoll, AnUnansweredDeckChangeKeepsNoWrongMarkAfterARefresh) {
+    Screen s;
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_EQUIPMENT);
+    CharacterEquipmentPanel* doll = s.doll();
+    ASSERT_TRUE(s.tap("deck3", doll));
+    EXPECT_EQ(doll->GetSelectedDeck(), 3);
+    // The parameters' sync refreshes the doll; the player still wears deck 0.
+    PacketBase sync(G::BattleParameterSyncNotify, nullptr, 0);
+    doll->ProcessPacket(&sync);
+    EXPECT_EQ(doll->GetSelectedDeck(), 0);
+    EXPECT_EQ(s.shown("deckMarker", doll)->position().x, s.shown("deck0", doll)->position().x);
+    EXPECT_TRUE(static_cast<eng::ui::Button*>(s.shown("deck3", doll))->isEnabled());
+}
+
+TEST(CharacterDoll, AWornPieceWithoutItsRowIsLoggedAndShownEmpty) {
+    WorldPlayer p;
+    p.equipment = {WorldPlayer::Piece(80001, 5, 399, 0, true)};
+    p.decks.setPiece(0, 5, 80001);
+    Screen s(p);
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_EQUIPMENT);
+    const SlotState ring = slotState(s.doll(), 5);
+    EXPECT_FALSE(ring.enabled);
+    EXPECT_TRUE(ring.defaultShown);
+    EXPECT_TRUE(eng::test::logged("ERROR,accessory data is null, dataId:399", eng::test::Match::Part));
 }
 
 }  // namespace character_screen_test
