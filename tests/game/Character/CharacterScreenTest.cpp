@@ -599,3 +599,239 @@ TEST(CharacterDoll, AWornPieceWithoutItsRowIsLoggedAndShownEmpty) {
 }
 
 }  // namespace character_screen_test
+
+namespace character_screen_test {
+
+// --- the inventory's modes ---
+
+// The weapons tab shows, by cell: 0 the worn sword (#1), 1 a unique spear
+// (#6), 2 a bow worn in deck 1 only (#7), 3 a rare sword (#3), 4 a locked
+// rare sword (#4), 5 a normal sword (#2), 6 a sword at step 10 (#5).
+WorldPlayer disassemblyPlayer(bool premium = false) {
+    using P = WorldPlayer;
+    WorldPlayer p;
+    EquipmentProperty locked = P::Piece(4, 1, rows::kTwoHandSword, 0);
+    locked.setLocked(1);
+    p.equipment = {P::Piece(1, 1, rows::kSword, 1, true), P::Piece(2, 1, rows::kSword), P::Piece(3, 1, rows::kTwoHandSword),
+                   locked, P::Piece(5, 1, rows::kSword, 10), P::Piece(6, 1, rows::kSpear),
+                   P::Piece(7, 1, rows::kBow), P::Piece(8, 2, rows::kHelmet)};
+    p.decks.setPiece(0, 1, 1);
+    p.decks.setPiece(1, 1, 7);
+    if (premium) p.items = {{0, P::Item(700, ITEM_TYPE_PREMIUM, 1, 1)}};
+    p.afterLists = "answer game " + std::to_string(G::WarehouseEquipmentReq) + " " +
+                   std::to_string(G::WarehouseEquipmentRes) + " i64:2 i8:1\n" + "answer game " +
+                   std::to_string(G::DisassembleEquipmentListReq) + " " +
+                   std::to_string(G::DisassembleEquipmentListRes) + " zeros:1514\n";
+    return p;
+}
+
+bool checked(const CharacterInventoryPanel* inv, int cell) { return inv->GetCell(cell)->checkMark->isVisible(); }
+
+std::vector<int64_t> targets(const CharacterInventoryPanel* inv, size_t n) {
+    const auto& all = inv->GetActionTargets();
+    return std::vector<int64_t>(all.begin(), all.begin() + long(n));
+}
+
+struct Modes : ::testing::Test {
+    std::unique_ptr<Screen> s;
+    CharacterInventoryPanel* inv = nullptr;
+    void start(bool premium = false) {
+        s = std::make_unique<Screen>(disassemblyPlayer(premium));
+        ASSERT_TRUE(s->ready()) << s->error();
+        s->open(Tab::TAB_EQUIPMENT);
+        inv = s->inventory();
+        ASSERT_NE(inv, nullptr);
+    }
+    bool shown(const std::string& name) const { return s->shown(name, inv) != nullptr; }
+};
+
+TEST_F(Modes, EachModeShowsItsButtonsAndTakesTouchesAsItsTableSays) {
+    start(true);
+    struct Row {
+        int mode;
+        bool swallow, mask, tabsEnabled, grades, tools, confirm, filterBar;
+    };
+    const Row table[] = {
+        {CharacterInventoryPanel::ACTION_NORMAL, false, false, true, false, true, false, true},
+        {CharacterInventoryPanel::ACTION_DISASSEMBLE, true, true, false, true, false, true, true},
+        {CharacterInventoryPanel::ACTION_WAREHOUSE, false, false, true, false, false, false, false},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.mode);
+        inv->setInventoryAction(r.mode);
+        EXPECT_EQ(inv->GetInventoryAction(), r.mode);
+        EXPECT_EQ(inv->isSwallowingTouches(), r.swallow);
+        EXPECT_EQ(shown("mask"), r.mask);
+        EXPECT_EQ(static_cast<eng::ui::Button*>(s->shown("invTab1", inv))->isEnabled(), r.tabsEnabled);
+        EXPECT_EQ(shown("gradeBox0") && shown("gradeBox1") && shown("gradeLabel0"), r.grades);
+        EXPECT_EQ(shown("disassembleAll"), r.tools);
+        EXPECT_EQ(shown("warehouse"), r.tools);
+        EXPECT_EQ(shown("guide"), r.tools);
+        EXPECT_EQ(shown("confirm") && shown("cancel"), r.confirm);
+        EXPECT_EQ(shown("filterBar"), r.filterBar);
+    }
+    inv->setInventoryAction(CharacterInventoryPanel::ACTION_NORMAL);
+    inv->changeTab(INVENTORY_TAB_ITEM);
+    EXPECT_FALSE(shown("disassembleAll")) << "no tools on the items tab";
+    inv->changeTab(INVENTORY_TAB_WEAPON);
+    s->menu()->ChangeTabMenu(Tab::TAB_ENHANCEMENT);
+    s->settle();
+    EXPECT_FALSE(shown("disassembleAll")) << "tools on the equipment tab only";
+}
+
+TEST_F(Modes, DisassemblyChoosesByStoredGradesRefusesWhatCannotGoAndSendsTheList) {
+    start();
+    StoredData* stored = GameManager::GetInstance()->GetStoredData();
+    stored->SaveEquipmentDisassembleGrade(0, 1);
+    stored->SaveEquipmentDisassembleGrade(1, 1);
+    inv->selectEquipmentFilter(2);
+    ASSERT_TRUE(s->tap("disassembleAll", inv));
+    EXPECT_EQ(inv->GetInventoryAction(), CharacterInventoryPanel::ACTION_DISASSEMBLE);
+    EXPECT_EQ(inv->GetFilterIndex(), 0) << "the whole tab";
+    // The normal and the rare sword; not the worn, locked, unique, step-10
+    // pieces nor the bow another deck wears.
+    EXPECT_EQ(targets(inv, 3), (std::vector<int64_t>{2, 3, 0}));
+    for (int cell = 0; cell < 7; ++cell) EXPECT_EQ(checked(inv, cell), cell == 3 || cell == 5) << cell;
+
+    struct Refusal {
+        int cell;
+        const char* alias;
+    };
+    for (const Refusal& r : {Refusal{0, "ERROR_EQUIPPED_EQUIPMENT"}, Refusal{4, "ERROR_LOCKED_EQUIPMENT"},
+                             Refusal{6, "ERROR_UPPER_ENHANCEMENT_EQUIPMENT"}, Refusal{1, "ERROR_UNIQUE_EQUIPMENT"}}) {
+        SCOPED_TRACE(r.alias);
+        ASSERT_TRUE(s->tap("cell" + std::to_string(r.cell), inv));
+        EXPECT_TRUE(s->said(r.alias));
+        EXPECT_FALSE(checked(inv, r.cell));
+    }
+    EXPECT_EQ(targets(inv, 3), (std::vector<int64_t>{2, 3, 0})) << "a refusal changes nothing";
+    ASSERT_TRUE(s->tap("cell2", inv));
+    EXPECT_TRUE(checked(inv, 2)) << "a touch takes the bow of another deck";
+    ASSERT_TRUE(s->tap("cell5", inv));
+    EXPECT_FALSE(checked(inv, 5));
+    EXPECT_EQ(targets(inv, 3), (std::vector<int64_t>{0, 3, 7}));
+    ASSERT_TRUE(s->tap("gradeBox1", inv));
+    EXPECT_FALSE(checked(inv, 3)) << "unchecking the rare box drops the rare sword";
+    EXPECT_TRUE(checked(inv, 2));
+    EXPECT_EQ(stored->GetSettings().equipmentDisassembleGrade[1], 0);
+    EXPECT_EQ(stored->GetSettings().equipmentDisassembleGrade[0], 1);
+
+    s->startRequests();
+    ASSERT_TRUE(s->tap("confirm", inv));
+    std::string body = hex64(0) + hex64(0) + hex64(7);
+    for (int i = 3; i < CharacterInventoryPanel::kCellCount; ++i) body += hex64(0);
+    EXPECT_EQ(s->requests(), Lines{std::to_string(G::DisassembleEquipmentListReq) + " " + body});
+    EXPECT_EQ(inv->GetInventoryAction(), CharacterInventoryPanel::ACTION_DISASSEMBLE) << "until the answer";
+    ASSERT_TRUE(s->w->until([&] { return inv->GetInventoryAction() == CharacterInventoryPanel::ACTION_NORMAL; }))
+        << "the answer refreshes the grid, which ends the selection";
+    EXPECT_EQ(targets(inv, 3), (std::vector<int64_t>{0, 0, 0}));
+    EXPECT_FALSE(checked(inv, 2));
+
+    // The next selection starts from the stored choice: normal only.
+    ASSERT_TRUE(s->tap("disassembleAll", inv));
+    EXPECT_EQ(targets(inv, 2), (std::vector<int64_t>{2, 0}));
+    ASSERT_TRUE(s->tap("cancel", inv));
+    EXPECT_EQ(inv->GetInventoryAction(), CharacterInventoryPanel::ACTION_NORMAL);
+    EXPECT_EQ(targets(inv, 2), (std::vector<int64_t>{0, 0}));
+    EXPECT_FALSE(checked(inv, 5));
+    ASSERT_TRUE(s->tap("disassembleAll", inv));
+    s->startRequests();
+    ASSERT_TRUE(s->tap("cell5", inv));
+    ASSERT_TRUE(s->tap("confirm", inv));
+    EXPECT_TRUE(s->said("NO_SELECTED_EQUIPOMENT"));
+    EXPECT_TRUE(s->requests().empty());
+    EXPECT_EQ(inv->GetInventoryAction(), CharacterInventoryPanel::ACTION_DISASSEMBLE);
+}
+
+TEST_F(Modes, EnhancementAnswersRefreshOnlyWhenATrySucceeded) {
+    start();
+    auto answer = [](std::vector<std::pair<int8_t, int8_t>> tries) {
+        std::vector<uint8_t> body(451, 0);
+        for (size_t i = 0; i < tries.size(); ++i) {
+            body[1 + 18 * i] = uint8_t(tries[i].first);
+            body[1 + 18 * i + 3] = uint8_t(tries[i].second);
+        }
+        return body;
+    };
+    struct Case {
+        std::vector<std::pair<int8_t, int8_t>> tries;
+        bool refreshed;
+    };
+    const Case cases[] = {
+        {{{3, 0}, {4, 0}}, false},
+        {{{3, 0}, {4, 1}}, true},
+        {{{0, 1}}, false},  // a step of 0 ends the list
+        {{}, false},
+    };
+    for (const Case& c : cases) {
+        inv->setInventoryAction(CharacterInventoryPanel::ACTION_DISASSEMBLE);
+        const std::vector<uint8_t> body = answer(c.tries);
+        PacketBase p(G::EnhanceEquipmentRes, body.data(), body.size());
+        inv->ProcessPacket(&p);
+        EXPECT_EQ(inv->GetInventoryAction() == CharacterInventoryPanel::ACTION_NORMAL, c.refreshed) << c.tries.size();
+    }
+    // A short body refreshes nothing and reads nothing past its end.
+    inv->setInventoryAction(CharacterInventoryPanel::ACTION_DISASSEMBLE);
+    const uint8_t shortBody[5] = {1, 3, 0, 0, 1};
+    PacketBase shortAnswer(G::EnhanceEquipmentRes, shortBody, sizeof shortBody);
+    inv->ProcessPacket(&shortAnswer);
+    EXPECT_EQ(inv->GetInventoryAction(), CharacterInventoryPanel::ACTION_DISASSEMBLE);
+}
+
+TEST_F(Modes, TheWarehouseWantsPremium) {
+    start();
+    ASSERT_TRUE(s->tap("warehouse", inv));
+    EXPECT_TRUE(s->said("WAREHOUSE_EQUIPMENT_FAIL_NOT_AVAILABLE"));
+    EXPECT_EQ(inv->GetInventoryAction(), CharacterInventoryPanel::ACTION_NORMAL);
+}
+
+TEST_F(Modes, InTheWarehouseATouchMovesThePieceAndTheAnswerTakesItOffTheGrid) {
+    start(true);
+    inv->selectEquipmentFilter(2);
+    ASSERT_TRUE(s->tap("warehouse", inv));
+    EXPECT_EQ(inv->GetInventoryAction(), CharacterInventoryPanel::ACTION_WAREHOUSE);
+    EXPECT_EQ(inv->GetFilterIndex(), 0);
+    EXPECT_FALSE(shown("filterBar"));
+    inv->changeTab(INVENTORY_TAB_ITEM);
+    EXPECT_TRUE(s->said("SYSTEM_MSG_ONLY_EQUIPMENTS_STORED_IN_WAREHOUSE"));
+    EXPECT_EQ(inv->GetInventoryTab(), INVENTORY_TAB_WEAPON);
+    s->startRequests();
+    ASSERT_TRUE(s->tap("cell0", inv));
+    EXPECT_TRUE(s->said("WAREHOUSE_EQUIPMENT_FAIL_EQUIPPED"));
+    EXPECT_TRUE(s->requests().empty());
+    ASSERT_TRUE(s->tap("cell5", inv));
+    EXPECT_EQ(s->requests(), Lines{std::to_string(G::WarehouseEquipmentReq) + " " + hex64(2) + "01"});
+    ASSERT_TRUE(s->w->until([&] { return enabledCells(inv) == 6; })) << "the moved sword leaves the grid";
+    EXPECT_EQ(inv->GetInventoryAction(), CharacterInventoryPanel::ACTION_WAREHOUSE) << "a refresh keeps the mode";
+    const uint8_t none = 0;
+    PacketBase closed(C::WarehouseEquipmentEvent, &none, 0);
+    inv->ProcessPacket(&closed);
+    EXPECT_EQ(inv->GetInventoryAction(), CharacterInventoryPanel::ACTION_NORMAL);
+    EXPECT_TRUE(shown("filterBar"));
+}
+
+TEST(CharacterInventoryModes, ConsumablesCannotBeEnhancedOrEnchanted) {
+    Screen s(gridPlayer());
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_EQUIPMENT);
+    struct Case {
+        int screenTab;
+        const char* alias;
+    };
+    for (const Case& c : {Case{Tab::TAB_ENHANCEMENT, "SYSTEM_MSG_ENHANCEMENT_NOT_POSSIBLE"},
+                          Case{Tab::TAB_ENCHANT, "SYSTEM_MSG_ENCHANT_NOT_POSSIBLE"}}) {
+        SCOPED_TRACE(c.alias);
+        s.menu()->ChangeTabMenu(c.screenTab);
+        s.settle();
+        CharacterInventoryPanel* inv = s.inventory();
+        inv->changeTab(INVENTORY_TAB_ITEM);
+        EXPECT_FALSE(s.said(c.alias));
+        ASSERT_TRUE(s.tap("cell0", inv));
+        EXPECT_TRUE(s.said(c.alias));
+        EXPECT_EQ(inv->GetSellGroceryPanel(), nullptr) << "no sale outside the equipment tab";
+        s.settle();
+        for (int i = 0; i < 60; ++i) s.w->frame();  // the message goes
+    }
+}
+
+}  // namespace character_screen_test
