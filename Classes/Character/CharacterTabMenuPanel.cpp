@@ -279,7 +279,8 @@ void CharacterTabMenuPanel::initInventoryPanel() {
 
 void CharacterTabMenuPanel::SetCharacterEquipmentVisible(bool visible) {
     if (!equipmentPanel_) {
-        if (!rootNode) return;
+        // A doll never made is hidden already.
+        if (!rootNode || !visible) return;
         CharacterEquipmentPanel* made = eng::create<CharacterEquipmentPanel>();
         if (!made) return;
         made->Init(rootNode);
