@@ -10,6 +10,7 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Character/EquipmentLook.h"
 #include "Classes/Costume/CostumeManager.h"
+#include "Classes/Hud/HudReads.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/EquipmentTransformMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -44,13 +45,8 @@ const SlotLook kSlots[CharacterEquipmentPanel::kSlotCount] = {
     {"icon_earring.png", 0.62f, -0.145f}, {"icon_belt.png", 0.85f, -0.145f},
 };
 
-User* dollUser() {
-    World* w = Singleton<World>::Exists() ? World::GetInstance() : nullptr;
-    return w ? w->GetUser() : nullptr;
-}
-
 EquipmentManager* dollPieces() {
-    User* u = dollUser();
+    User* u = HudUser();
     return u ? u->GetEquipmentManager() : nullptr;
 }
 
@@ -174,9 +170,8 @@ void CharacterEquipmentPanel::ShowPanel() {
 }
 
 void CharacterEquipmentPanel::updateUiCreatureAppearance() {
-    World* world = Singleton<World>::Exists() ? World::GetInstance() : nullptr;
-    User* user = dollUser();
-    if (!figure_ || !world || !user || world->GetGameType() != GameType::Region) return;
+    User* user = HudUser();
+    if (!figure_ || !user || HudGameType() != GameType::Region) return;
     EquipmentManager* pieces = user->GetEquipmentManager();
     if (!pieces) return;
     const Equipment* weapon = pieces->GetEquipped(EQUIPMENT_TYPE_WEAPON);
@@ -192,7 +187,7 @@ void CharacterEquipmentPanel::updateUiCreatureAppearance() {
 
 void CharacterEquipmentPanel::UpdateUi(float) {
     if (!IsBuilt()) return;
-    User* user = dollUser();
+    User* user = HudUser();
     if (user)
         for (int k = 0; k < kBattleValueCount; ++k)
             if (values_[k]) values_[k]->setText(BattleValueText(k + 1, user->GetBattleParameter()));

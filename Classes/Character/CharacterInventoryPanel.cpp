@@ -12,6 +12,7 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Character/EquipmentLook.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Hud/HudReads.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -70,16 +71,12 @@ struct GuideCounters {
 };
 const GuideCounters kGuideCounters[3] = {{49, 56}, {57, 59}, {60, 63}};
 
-User* inventoryUser() {
-    World* w = Singleton<World>::Exists() ? World::GetInstance() : nullptr;
-    return w ? w->GetUser() : nullptr;
-}
 EquipmentManager* inventoryPieces() {
-    User* u = inventoryUser();
+    User* u = HudUser();
     return u ? u->GetEquipmentManager() : nullptr;
 }
 Inventory* inventoryItems() {
-    User* u = inventoryUser();
+    User* u = HudUser();
     return u ? u->GetInventory() : nullptr;
 }
 
@@ -636,7 +633,7 @@ void CharacterInventoryPanel::selectEquipmentByGrade(int grade, bool select) {
 }
 
 void CharacterInventoryPanel::updateNotification() {
-    const World* w = Singleton<World>::Exists() ? World::GetInstance() : nullptr;
+    const World* w = HudWorld();
     bool mark = false;
     if (w && inventoryTab_ >= 0 && inventoryTab_ < 3)
         for (NotificationType t = kGuideCounters[inventoryTab_].first; !mark && t <= kGuideCounters[inventoryTab_].last;

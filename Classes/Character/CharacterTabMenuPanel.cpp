@@ -1,5 +1,6 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Classes/Character/CharacterEquipmentPanel.h"
 #include "Classes/Character/CharacterInventoryPanel.h"
 #include "Classes/Events/RandomQuest.h"
+#include "Classes/Hud/HudReads.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -125,7 +127,17 @@ void hand(NetHandler* to, const PacketBase* packet) {
     if (to) to->ProcessPacket(packet);
 }
 
-World* menuWorld() { return Singleton<World>::Exists() ? World::GetInstance() : nullptr; }
+// A panel the screen makes on first use, built on its root and listed among
+// its child panels; null when it cannot be made.
+template <class P>
+P* makeOnRoot(CharacterTabMenuPanel* screen, eng::Node* root, const std::function<void(P*)>& before = {}) {
+    P* made = root ? eng::create<P>() : nullptr;
+    if (!made) return nullptr;
+    if (before) before(made);
+    made->Init(root);
+    screen->addChildPanel(made);
+    return made;
+}
 
 }  // namespace
 
@@ -215,7 +227,7 @@ void CharacterTabMenuPanel::ShowPanel() {
     setVisible(true);
     touchEnable(true);
 
-    World* world = menuWorld();
+    World* world = HudWorld();
     const User* user = world ? world->GetUser() : nullptr;
     const RandomQuest* quest = user ? user->GetRandomQuest() : nullptr;
     const RandomQuestData* questRow = quest ? quest->GetQuestData() : nullptr;
@@ -268,25 +280,15 @@ void CharacterTabMenuPanel::initTabPanel(int tab) {
 }
 
 void CharacterTabMenuPanel::initInventoryPanel() {
-    if (inventoryPanel_ || !rootNode) return;
-    CharacterInventoryPanel* made = eng::create<CharacterInventoryPanel>();
-    if (!made) return;
-    made->SetTabMenuPanel(this);
-    made->Init(rootNode);
-    addChildPanel(made);
-    inventoryPanel_ = made;
+    if (inventoryPanel_) return;
+    inventoryPanel_ = makeOnRoot<CharacterInventoryPanel>(
+        this, rootNode, [this](CharacterInventoryPanel* inventory) { inventory->SetTabMenuPanel(this); });
 }
 
 void CharacterTabMenuPanel::SetCharacterEquipmentVisible(bool visible) {
     if (!equipmentPanel_) {
         // A doll never made is hidden already.
-        if (!rootNode || !visible) return;
-        CharacterEquipmentPanel* made = eng::create<CharacterEquipmentPanel>();
-        if (!made) return;
-        made->Init(rootNode);
-        made->HidePanel(false);
-        addChildPanel(made);
-        equipmentPanel_ = made;
+        if (!visible || !(equipmentPanel_ = makeOnRoot<CharacterEquipmentPanel>(this, rootNode))) return;
     }
     if (visible) equipmentPanel_->ShowPanel();
     else equipmentPanel_->HidePanel(false);
@@ -298,7 +300,7 @@ void CharacterTabMenuPanel::UpdateUi(float dt) {
 }
 
 void CharacterTabMenuPanel::updateNotification() {
-    const World* world = menuWorld();
+    const World* world = HudWorld();
     for (int i = 0; i < kTabCount; ++i) {
         const TabButtonRecord* record = tabButtons_[i];
         if (!record || !record->badge) continue;

@@ -169,7 +169,9 @@ TEST(CharacterTabMenu, EachSwitchShowsItsPanelsFramesAndBackground) {
         EXPECT_TRUE(s.currencyShown(CURRENCY_FRAME_GOLD));
         EXPECT_EQ(s.inventory() && s.inventory()->isVisible(), sw.inventory);
         EXPECT_EQ(s.doll() && s.doll()->isVisible(), sw.doll);
-        if (const eng::Node* inner = s.shown("rightInnerBg")) EXPECT_FLOAT_EQ(inner->contentSize().height, sw.innerHeight);
+        const eng::Node* inner = s.shown("rightInnerBg");
+        ASSERT_NE(inner, nullptr);
+        EXPECT_FLOAT_EQ(inner->contentSize().height, sw.innerHeight);
         if (s.inventory()) {
             if (!first) first = s.inventory();
             EXPECT_EQ(s.inventory(), first) << "one inventory serves the three tabs";
