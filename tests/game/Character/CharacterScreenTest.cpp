@@ -6,6 +6,7 @@
 // the peer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +37,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/PhonePlatform.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/WorldTables.h"
 
@@ -834,6 +836,108 @@ TEST(CharacterInventoryModes, ConsumablesCannotBeEnhancedOrEnchanted) {
         s.settle();
         for (int i = 0; i < 60; ++i) s.w->frame();  // the message goes
     }
+}
+
+}  // namespace character_screen_test
+
+namespace character_screen_test {
+
+// --- tutorials, the guide and the marks ---
+
+size_t analytics(Screen& s, const std::string& name) {
+    const auto log = eng::test::helperTexts(s.w->h().jni(), "writeEventLog");
+    return size_t(std::count(log.begin(), log.end(), name));
+}
+
+TEST(CharacterTabMenu, ClosingAfterTheStatusUpgradeTutorialStartsTheTabButtonOne) {
+    Screen s;
+    ASSERT_TRUE(s.ready()) << s.error();
+    StoredData* stored = GameManager::GetInstance()->GetStoredData();
+    stored->ResetTutorial();
+    const std::string tabButtonTutorial = "newbie_test_2_step_29";
+    struct Case {
+        std::vector<int32_t> done;
+        size_t started;
+    };
+    const Case cases[] = {{{}, 0}, {{14}, 1}, {{14, 19}, 0}, {{19}, 0}};
+    for (const Case& c : cases) {
+        stored->ResetTutorial();
+        for (int32_t t : c.done) stored->SaveTutorial(t);
+        stored->SetChanged(false);
+        s.open(Tab::TAB_STATUS);
+        const size_t before = analytics(s, tabButtonTutorial);
+        ASSERT_TRUE(s.tap("close"));
+        EXPECT_EQ(analytics(s, tabButtonTutorial) - before, c.started) << c.done.size();
+        if (GameController* gc = GameController::GetInstance()) gc->ShowTutorialType(-1);
+        s.settle();
+    }
+}
+
+TEST(CharacterInventoryGuide, TheGuideOpensOnTheTabAndNamesTheChosenKind) {
+    Screen s(gridPlayer());
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_EQUIPMENT);
+    CharacterInventoryPanel* inv = s.inventory();
+    std::vector<std::vector<uint8_t>> chosen;
+    GameController::GetInstance()->SetPacketObserver([&](GameController::PacketReceiver, const PacketBase& p) {
+        if (p.type() == C::EquipmentTypeChosenEvent) chosen.emplace_back(p.body(), p.body() + p.bodyLength());
+    });
+    inv->selectEquipmentFilter(3);  // axes
+    ASSERT_TRUE(s.tap("guide", inv));
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0], (std::vector<uint8_t>{2, 0}));
+    PanelManager::GetInstance()->HidePanel(PanelType::EquipmentGuidePanel);
+    s.w->frame();
+    inv->selectEquipmentFilter(0);
+    ASSERT_TRUE(s.tap("guide", inv));
+    EXPECT_EQ(chosen.size(), 1u) << "no kind under ALL";
+    GameController::GetInstance()->SetPacketObserver(nullptr);
+}
+
+TEST(CharacterInventoryGuide, TheGuideMarkFollowsTheTabsRewardCounters) {
+    Screen s(gridPlayer());
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_EQUIPMENT);
+    CharacterInventoryPanel* inv = s.inventory();
+    World* world = s.w->world();
+    for (NotificationType n = NOTIFICATION_WEAPON_GUIDE_FIRST; n <= NOTIFICATION_ACCESSORY_GUIDE_LAST; ++n)
+        world->ClearNotification(n);
+    struct Case {
+        NotificationType counter;
+        bool weapons, armor, accessories;
+    };
+    const Case cases[] = {{49, true, false, false}, {56, true, false, false}, {57, false, true, false},
+                          {59, false, true, false}, {60, false, false, true}, {63, false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counter);
+        world->AddNotification(c.counter);
+        const PacketBase guide(G::EquipmentGuideListNotify, nullptr, 0);
+        const bool expected[3] = {c.weapons, c.armor, c.accessories};
+        for (int tab = 0; tab < 3; ++tab) {
+            inv->changeTab(tab);
+            inv->ProcessPacket(&guide);
+            EXPECT_EQ(s.shown("guideMark", inv) != nullptr, expected[tab]) << tab;
+        }
+        world->ClearNotification(c.counter);
+    }
+}
+
+TEST(CharacterInventoryGrid, NewPiecesMarkTheirCellAndTheirTabWhicheverTabIsShown) {
+    Screen s(gridPlayer());
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_EQUIPMENT);
+    CharacterInventoryPanel* inv = s.inventory();
+    inv->changeTab(INVENTORY_TAB_WEAPON);
+    EXPECT_EQ(s.shown("invTabMark1", inv), nullptr);
+    s.w->user()->GetEquipmentManager()->Add(WorldPlayer::Piece(90, 4, rows::kShield, 14), true);
+    inv->updateInventory();
+    EXPECT_NE(s.shown("invTabMark1", inv), nullptr) << "the armor tab's mark while the weapons show";
+    EXPECT_EQ(s.shown("invTabMark0", inv), nullptr);
+    EXPECT_EQ(s.shown("invTabMark3", inv), nullptr);
+    inv->changeTab(INVENTORY_TAB_ARMOR);
+    EXPECT_EQ(inv->GetCell(0)->stepLabel->text(), "+14") << "the shield sorts first";
+    EXPECT_TRUE(inv->GetCell(0)->newMark->isVisible());
+    EXPECT_FALSE(inv->GetCell(1)->newMark->isVisible());
 }
 
 }  // namespace character_screen_test
