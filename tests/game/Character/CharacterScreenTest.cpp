@@ -24,6 +24,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
@@ -91,6 +92,11 @@ struct Screen {
     bool said(const std::string& alias) const {
         const std::string text = TextManager::GetInstance()->GetTextData(alias);
         return GameController::GetInstance()->checkSameSystemMessage(text) || !w->h().labelsWithText(text).empty();
+    }
+    // The response-waiting overlay is up.
+    bool waiting() const {
+        const PanelBase* overlay = GameController::GetInstance()->responseWaitingPanel();
+        return overlay && overlay->isVisible();
     }
     float tabX(int tab) const {
         const auto* record = menu()->GetTabButton(tab);
@@ -556,6 +562,7 @@ TEST(CharacterDoll, TakingOffAndChangingDecksSendTheirRequestsAndFollowTheAnswer
     ASSERT_TRUE(s.w->until([&] { return !slotState(doll, 1).enabled; })) << "the answer empties the slot";
     EXPECT_TRUE(slotState(doll, 1).defaultShown);
     EXPECT_FALSE(s.w->user()->GetEquipmentManager()->GetEquipped(EQUIPMENT_TYPE_WEAPON));
+    EXPECT_FALSE(s.waiting()) << "the answer takes the overlay down";
     // A touch on an empty slot sends nothing.
     s.startRequests();
     EXPECT_FALSE(s.tap("slot2", doll) && !s.requests().empty());
@@ -728,6 +735,7 @@ TEST_F(Modes, DisassemblyChoosesByStoredGradesRefusesWhatCannotGoAndSendsTheList
     EXPECT_EQ(inv->GetInventoryAction(), CharacterInventoryPanel::ACTION_DISASSEMBLE) << "until the answer";
     ASSERT_TRUE(s->w->until([&] { return inv->GetInventoryAction() == CharacterInventoryPanel::ACTION_NORMAL; }))
         << "the answer refreshes the grid, which ends the selection";
+    EXPECT_FALSE(s->waiting());
     EXPECT_EQ(targets(inv, 3), (std::vector<int64_t>{0, 0, 0}));
     EXPECT_FALSE(checked(inv, 2));
 
@@ -806,6 +814,7 @@ TEST_F(Modes, InTheWarehouseATouchMovesThePieceAndTheAnswerTakesItOffTheGrid) {
     ASSERT_TRUE(s->tap("cell5", inv));
     EXPECT_EQ(s->requests(), Lines{std::to_string(G::WarehouseEquipmentReq) + " " + hex64(2) + "01"});
     ASSERT_TRUE(s->w->until([&] { return enabledCells(inv) == 6; })) << "the moved sword leaves the grid";
+    EXPECT_FALSE(s->waiting());
     EXPECT_EQ(inv->GetInventoryAction(), CharacterInventoryPanel::ACTION_WAREHOUSE) << "a refresh keeps the mode";
     const uint8_t none = 0;
     PacketBase closed(C::WarehouseEquipmentEvent, &none, 0);
