@@ -258,7 +258,9 @@ void CharacterInventoryPanel::buildActionWidgets() {
     if (wide) {
         disassemble.Size(Points(145, 54)).at = eng::Vec2(0.85f, 0.085f);
         disassembleLabel.at = eng::Vec2(0.5f, 0.5f);
-        guide.Size(Points(0, 0)).at = eng::Vec2(0.4f, 0.085f);
+        guide.Tweak([](eng::Node* n) {
+            if (auto* b = dynamic_cast<eng::ui::Button*>(n)) b->setNineSlice(true);
+        }).at = eng::Vec2(0.4f, 0.085f);
         warehouse.Size(Points(145, 54)).at = eng::Vec2(0.6f, 0.085f);
     }
     BuiltNodes n = BuildNodes(rightFrame_, {
