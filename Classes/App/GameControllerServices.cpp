@@ -3,6 +3,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/Clock.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
@@ -83,3 +84,17 @@ void ShowAchievements() { ExternalManager::GetInstance()->ShowAchievements(); }
 void EnablePush(bool on) { ExternalManager::GetInstance()->EnablePush(on); }
 void CancelPush() { ExternalManager::GetInstance()->CancelPush(); }
 std::string DeviceInfo() { return ExternalManager::GetInstance()->GetDeviceInfo(); }
+void SetCharacterCurrencyFrame(CharacterCurrency frames) {
+    GameController* gc = GameController::GetInstance();
+    auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+    if (!scene) return;
+    switch (frames) {
+        case CharacterCurrency::Status: scene->SetCurrencyFrame_CharacterStatus(); break;
+        case CharacterCurrency::Enhancement: scene->SetCurrencyFrame_CharacterEnhancement(); break;
+        case CharacterCurrency::Lobby: scene->SetCurrencyFrame_DefaultLobby(); break;
+    }
+}
+
+void ShowTutorialOfType(int type) {
+    if (GameController* gc = GameController::GetInstance()) gc->ShowTutorialType(type);
+}
