@@ -3,6 +3,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/Clock.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
@@ -68,4 +69,24 @@ void SaveToCloud(const uint8_t* bytes, int32_t length) {
 
 void LoadFromCloud() {
     ExternalManager::GetInstance()->LoadData();
+}
+
+void StartTutorial(int type) {
+    if (GameController* gc = GameController::GetInstance()) gc->ShowTutorialType(type);
+}
+
+eng::Node* CurrentUiRoot() {
+    GameController* gc = GameController::GetInstance();
+    return gc ? gc->currentScene() : nullptr;
+}
+
+void ShowCurrencyBar(CurrencyBar bar) {
+    GameController* gc = GameController::GetInstance();
+    auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+    if (!scene) return;
+    switch (bar) {
+        case CurrencyBar::DefaultLobby: scene->SetCurrencyFrame_DefaultLobby(); break;
+        case CurrencyBar::CharacterStatus: scene->SetCurrencyFrame_CharacterStatus(); break;
+        case CurrencyBar::CharacterEnhancement: scene->SetCurrencyFrame_CharacterEnhancement(); break;
+    }
 }

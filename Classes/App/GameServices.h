@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string>
 
+namespace eng {
+class Node;
+}
 namespace skel {
 class SkeletonNode;
 }
@@ -40,3 +43,14 @@ void RestartGame();
 // platform's callbacks.
 void SaveToCloud(const uint8_t* bytes, int32_t length);
 void LoadFromCloud();
+
+// --- the character screen's status side ---
+// GameController::ShowTutorialType: nothing before the controller exists.
+void StartTutorial(int type);
+// The controller's UI root (its current scene), which the modal dialogs of
+// the screens hang on; null while there is none.
+eng::Node* CurrentUiRoot();
+// The currency bar of the world scene: WorldScene::SetCurrencyFrame_DefaultLobby,
+// _CharacterStatus and _CharacterEnhancement; nothing outside the world scene.
+enum class CurrencyBar : uint8_t { DefaultLobby, CharacterStatus, CharacterEnhancement };
+void ShowCurrencyBar(CurrencyBar bar);
