@@ -83,10 +83,11 @@ void CharacterStatusPanel::Init(eng::Node* parent) {
     }
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kRoot];
-    // Over the same frames of the screen, on the same node as this tab.
+    // Over the same frames of the screen; on this tab (which covers the same
+    // node) rather than beside it, so that the two go together.
     if ((upgrade_ = eng::create<CharacterStatusUpgradePanel>())) {
         upgrade_->SetFrames(frames_);
-        upgrade_->Init(parent);
+        upgrade_->Init(this);
         addChildPanel(upgrade_);
     }
     HidePanel(false);

@@ -27,6 +27,8 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Core.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
@@ -73,7 +75,10 @@ CharacterStatusUpgradePanel::~CharacterStatusUpgradePanel() {
 void CharacterStatusUpgradePanel::letGo(SoulStoneDialogPanel* dialog) {
     if (!dialog) return;
     dialog->HidePanel(false);
-    eng::releaseAtFrameEnd(dialog);
+    // Taken off the UI root at the next step, not now: the root may be the
+    // scene that is freeing its children, this panel among them.
+    eng::RefPtr<SoulStoneDialogPanel> held(dialog);
+    eng::engine().scheduler().performInMainThread([held] { held->removeFromParent(true); });
 }
 
 void CharacterStatusUpgradePanel::Init(eng::Node* parent) {
