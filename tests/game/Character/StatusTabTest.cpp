@@ -319,7 +319,7 @@ struct FreeReincarnationCase {
     bool freeQuota;
     int16_t freeLeft;    // of 6
     int64_t lastUseAgo;  // seconds
-    int16_t pricedLeft;  // of 9, -1 without the priced quota
+    int16_t pricedLeft;  // of 4, -1 without the priced quota
     const char* price;
     bool countdown;
     const char* countdownText;
@@ -369,11 +369,11 @@ TEST_P(StatusCountdown, ThePriceAndTheCountdownFollowTheFreeQuota) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatusCountdown,
     ::testing::Values(
-        FreeReincarnationCase{"free now", true, 6, 0, 9, "Free", false, ""},
-        FreeReincarnationCase{"one used a minute ago", true, 5, 60, 9, "-31", true, "free in 00:09:00"},
-        FreeReincarnationCase{"two used, priced twice", true, 4, 1, 7, "-93", true, "free in 00:29:59"},
+        FreeReincarnationCase{"free now", true, 6, 0, 4, "Free", false, ""},
+        FreeReincarnationCase{"one used a minute ago", true, 5, 60, 4, "-31", true, "free in 00:09:00"},
+        FreeReincarnationCase{"two used, priced twice", true, 4, 1, 2, "-93", true, "free in 00:29:59"},
         // No free quota: no free one to count down to, and the price stands.
-        FreeReincarnationCase{"no free quota", false, 0, 0, 9, "-31", false, ""},
+        FreeReincarnationCase{"no free quota", false, 0, 0, 4, "-31", false, ""},
         FreeReincarnationCase{"no quota at all", false, 0, 0, -1, "Free", false, ""}),
     [](const ::testing::TestParamInfo<FreeReincarnationCase>& i) {
         std::string n = i.param.what;
@@ -510,7 +510,7 @@ TEST_F(StatusTab, TheSoulStrengthDialogStacksItsWindowsInEnglish) {
 TEST_F(StatusTab, TheReincarnationDialogAsksNothingForAFreeOne) {
     ResetInADay(*w.world());
     const int64_t now = CurrentServerTime();
-    quotas().Add(WorldPlayer::Quota(CONTENT_QUOTA_REINCARNATION, 1, 7));
+    quotas().Add(WorldPlayer::Quota(CONTENT_QUOTA_REINCARNATION, 1, 2));
     CharacterStatusUpgradePanel* up = open();
     ASSERT_NE(up, nullptr);
     ASSERT_TRUE(tap(up, "reincarnation"));
