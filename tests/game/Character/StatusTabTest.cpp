@@ -29,12 +29,14 @@
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Scenes/SceneType.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Label.h"
+#include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -545,6 +547,118 @@ TEST(StatusTabLanguages, TitleAndRowSizesFollowTheLanguage) {
         w.frame();
     }
     TextManager::GetInstance()->Init(before);
+}
+
+}  // namespace status_tab_test
+
+namespace status_tab_test {
+
+// Without the soul stone's row (the run's own assets hold no tables), a
+// dialog stops before its buttons: it never shows its swallowing mask, and
+// the upgrade panel does not keep it.
+TEST(SoulStoneDialogs, WithoutTheSoulStoneRowNoDialogShowsOrIsKept) {
+    eng::test::GameInScene game(SceneType::World);
+    ASSERT_TRUE(game.ready());
+    plat::state().platformLog.clear();
+    ReincarnationPanel* d = eng::create<ReincarnationPanel>();
+    ASSERT_NE(d, nullptr);
+    d->Init(game.scene());
+    EXPECT_FALSE(d->IsComplete());
+    EXPECT_EQ(eng::test::FindNode(d, "yes"), nullptr);
+    d->ShowPanel();
+    EXPECT_FALSE(d->isVisible()) << "a mask without buttons would leave the player no way on";
+    EXPECT_EQ(logCount("ERROR,invalid soul stone data"), 1u);
+    eng::releaseAtFrameEnd(d);
+    game.h.step(1);
+
+    CharacterStatusUpgradePanel* up = eng::create<CharacterStatusUpgradePanel>();
+    ASSERT_NE(up, nullptr);
+    up->SetFrames(ScreenFrames());
+    up->Init(game.scene());
+    up->ShowPanel();
+    for (int press = 0; press < 2; ++press) {
+        up->functionReincarnation();
+        EXPECT_EQ(up->reincarnationPanel(), nullptr);
+    }
+    game.h.step(2);
+    EXPECT_EQ(logCount("ERROR,soul stone dialog not built"), 2u);
+    for (eng::Node* child : game.scene()->children()) {
+        auto* panel = dynamic_cast<SoulStoneDialogPanel*>(child);
+        EXPECT_EQ(panel, nullptr) << "a dialog that was not kept is taken off the UI root";
+    }
+    up->HidePanel(false);
+    eng::releaseAtFrameEnd(up);
+    game.h.step(1);
+}
+
+// Through the test peer: the reincarnation and soul strengthening requests
+// as the server reads them, a failure that ends the request in flight and
+// leaves the dialog open, and a success that the screen hands on.
+WorldPlayer PeerPlayer() {
+    WorldPlayer p = WorldPlayer::Default();
+    // A soul strengthening answer: the player record at level 45, SP level 7,
+    // and 2 skill points gained.
+    std::string record(228, '\0');
+    record[24] = 45;
+    record[40] = 7;
+    std::string hex;
+    static const char* digits = "0123456789abcdef";
+    for (unsigned char ch : record + std::string("\x02\0\0\0", 4)) hex += {digits[ch >> 4], digits[ch & 15]};
+    p.afterLists = "expect 285 any\nsend 287 i32:671\nexpect 415 any\nsend 416 hex:" + hex + "\n";
+    return p;
+}
+
+// A text in the queue of system messages or already on the screen.
+bool ShowsText(const eng::Node* node, const std::string& text) {
+    if (!node) return false;
+    if (const std::string* shown = node->shownText(); shown && *shown == text) return true;
+    for (const eng::Node* child : node->children())
+        if (ShowsText(child, text)) return true;
+    return false;
+}
+
+struct StatusWithPeer : StatusTab {
+    StatusWithPeer() : StatusTab(PeerPlayer()) {}
+    bool told(const std::string& text) {
+        for (const std::string& t : toasts())
+            if (t == text) return true;
+        return ShowsText(eng::engine().runningScene(), text);
+    }
+};
+
+TEST_F(StatusWithPeer, AFailedReincarnationEndsTheRequestAndASoulStrengtheningRefreshes) {
+    quotas().Add(WorldPlayer::Quota(CONTENT_QUOTA_STRENGTHEN_SOUL, 1, 3));
+    CharacterStatusUpgradePanel* up = open();
+    ASSERT_NE(up, nullptr);
+    World* world = w.world();
+    const int32_t pending = world->GetNotificationCount(NOTIFICATION_REINCARNATION_PENDING);
+    const size_t sentBefore = w.sent("game").size();
+
+    ASSERT_TRUE(tap(up, "reincarnation"));
+    ReincarnationPanel* rebirth = up->reincarnationPanel();
+    ASSERT_NE(rebirth, nullptr);
+    ASSERT_TRUE(tap(rebirth, "yes"));
+    EXPECT_EQ(world->GetNotificationCount(NOTIFICATION_REINCARNATION_PENDING), pending + 1);
+    bool toldCost = false;
+    ASSERT_TRUE(w.until([&] {
+        toldCost = toldCost || told("Not enough soul stones");
+        return world->GetNotificationCount(NOTIFICATION_REINCARNATION_PENDING) == pending;
+    })) << "the failure never lowered the counter";
+    EXPECT_TRUE(toldCost);
+    EXPECT_TRUE(rebirth->isVisible()) << "a failure leaves the dialog open";
+    ASSERT_TRUE(tap(rebirth, "no"));
+
+    ASSERT_TRUE(tap(up, "soulStrength"));
+    SoulStrengthPanel* soul = up->soulStrengthPanel();
+    ASSERT_NE(soul, nullptr);
+    ASSERT_TRUE(tap(soul, "yes"));
+    ASSERT_TRUE(w.until([&] { return user().GetHeroLevel() == 45; })) << "the answer never reached the player";
+    // The screen hands the answer on to its status tab.
+    hand(GameMessage::StrengthenSoulRes, 232);
+    EXPECT_FALSE(soul->isVisible());
+    EXPECT_EQ(text("level"), "45");
+    EXPECT_EQ(text("spLevel"), "7");
+    EXPECT_EQ(eng::test::SentRequests(w, "game", sentBefore), (std::vector<std::string>{"285 ", "415 "}));
 }
 
 }  // namespace status_tab_test
