@@ -183,13 +183,20 @@ void CharacterStatusUpgradePanel::ShowPanel() {
 void CharacterStatusUpgradePanel::UpdateUi(float dt) {
     const User* user = status_upgrade::player();
     if (user && rootNode) {
-        if (level_) level_->setText(TextFormat::Format("%d", int32_t(user->GetHeroLevel())));
-        if (exp_) exp_->setText(TextFormat::Format("%lld / %lld", user->GetHeroExp(), user->GetHeroNextExp()));
-        if (spLevel_) spLevel_->setText(TextFormat::Format("%d", int32_t(user->GetRecord().spLevel())));
-        if (spExp_) spExp_->setText(TextFormat::Format("%d / %d", user->GetSpExp(), user->GetSpNextExp()));
+        // Written again only when a value changed: the same text needs no formatting.
+        const LevelValues now{user->GetHeroLevel(), user->GetHeroExp(), user->GetHeroNextExp(),
+                              user->GetRecord().spLevel(), user->GetSpExp(), user->GetSpNextExp()};
+        if (!shownValues_ || !(*shownValues_ == now)) {
+            if (level_) level_->setText(TextFormat::Format("%d", now.level));
+            if (exp_) exp_->setText(TextFormat::Format("%lld / %lld", now.exp, now.nextExp));
+            if (spLevel_) spLevel_->setText(TextFormat::Format("%d", int32_t(now.spLevel)));
+            if (spExp_) spExp_->setText(TextFormat::Format("%d / %d", now.spExp, now.spNextExp));
+            shownValues_ = now;
+        }
     }
     updateReincarNationLeftTime(dt);
-    if (reincarnation_) reincarnation_->UpdateUi(dt);
+    // A hidden dialog is refreshed by its ShowPanel; only an open one follows the price.
+    if (reincarnation_ && reincarnation_->isVisible()) reincarnation_->UpdateUi(dt);
 }
 
 void CharacterStatusUpgradePanel::updateReincarNationLeftTime(float dt) {

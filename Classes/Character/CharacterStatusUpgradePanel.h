@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Classes/Character/CharacterOpeners.h"
@@ -88,4 +89,16 @@ private:
     eng::Label* freeCountdown_ = nullptr;
     eng::Label* reincarnationPrice_ = nullptr;
     SecondTicker countdownTicker_;
+    // The level values the labels show.
+    struct LevelValues {
+        int32_t level;
+        int64_t exp, nextExp;
+        int16_t spLevel;
+        int32_t spExp, spNextExp;
+        bool operator==(const LevelValues& o) const {
+            return level == o.level && exp == o.exp && nextExp == o.nextExp && spLevel == o.spLevel &&
+                   spExp == o.spExp && spNextExp == o.spNextExp;
+        }
+    };
+    std::optional<LevelValues> shownValues_;
 };

@@ -166,6 +166,14 @@ struct StatusTab : ::testing::Test {
         w.frame();
         return tab->upgradePanel();
     }
+    // The tab shown with that many soul strengthening uses left, and its
+    // dialog opened from its button; null when any of it failed.
+    SoulStrengthPanel* openSoulStrength(int16_t remaining) {
+        quotas().Add(WorldPlayer::Quota(CONTENT_QUOTA_STRENGTHEN_SOUL, 1, remaining));
+        CharacterStatusUpgradePanel* up = open();
+        if (!up || !tap(up, "soulStrength")) return nullptr;
+        return up->soulStrengthPanel();
+    }
     User& user() { return *w.user(); }
     ContentQuotaManager& quotas() { return *user().GetContentQuotaManager(); }
     // Under the tab, or under its upgrade panel, which stands beside it on the screen's root.
@@ -468,11 +476,7 @@ TEST_F(StatusTab, AReincarnationAnswerWithoutItsDialogStillTellsThePlayer) {
 }
 
 TEST_F(StatusTab, TheSoulStrengthAnswerClosesItsDialogAndRefreshesTheUses) {
-    quotas().Add(WorldPlayer::Quota(CONTENT_QUOTA_STRENGTHEN_SOUL, 1, 3));
-    CharacterStatusUpgradePanel* up = open();
-    ASSERT_NE(up, nullptr);
-    ASSERT_TRUE(tap(up, "soulStrength"));
-    SoulStrengthPanel* d = up->soulStrengthPanel();
+    SoulStrengthPanel* d = openSoulStrength(3);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->isVisible());
     const size_t sentBefore = w.sent("game").size();
@@ -488,11 +492,7 @@ TEST_F(StatusTab, TheSoulStrengthAnswerClosesItsDialogAndRefreshesTheUses) {
 
 // Shown as English, the soul strength windows stack under a wider talk box.
 TEST_F(StatusTab, TheSoulStrengthDialogStacksItsWindowsInEnglish) {
-    quotas().Add(WorldPlayer::Quota(CONTENT_QUOTA_STRENGTHEN_SOUL, 1, 3));
-    CharacterStatusUpgradePanel* up = open();
-    ASSERT_NE(up, nullptr);
-    ASSERT_TRUE(tap(up, "soulStrength"));
-    SoulStrengthPanel* d = up->soulStrengthPanel();
+    SoulStrengthPanel* d = openSoulStrength(3);
     ASSERT_NE(d, nullptr);
     const eng::Node* mask = eng::test::FindNode(d, "mask");
     const eng::Node* stone = eng::test::FindNode(d, "stoneWindow");
