@@ -531,10 +531,13 @@ TEST(StatusTabLanguages, TitleAndRowSizesFollowTheLanguage) {
     WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
     const int8_t before = int8_t(TextManager::GetInstance()->GetLanguageType());
+    // The upgrade panel's captions follow the display language: the languages
+    // shown as English (0, 5, 6, 7) take 24, the SP description 19 in Japanese.
     const struct {
         int8_t language;
-        float title, row;
-    } cases[] = {{0, 30, 19}, {1, 35, 24}, {2, 28, 17}, {3, 33, 22}, {4, 33, 22}, {5, 30, 19}, {7, 30, 19}, {9, 35, 24}};
+        float title, row, caption, description;
+    } cases[] = {{0, 30, 19, 24, 21}, {1, 35, 24, 27, 21}, {2, 28, 17, 27, 19}, {3, 33, 22, 27, 21},
+                 {4, 33, 22, 27, 21}, {5, 30, 19, 24, 21}, {7, 30, 19, 24, 21}, {9, 35, 24, 27, 21}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.language));
         TextManager::GetInstance()->Init(c.language);
@@ -543,6 +546,11 @@ TEST(StatusTabLanguages, TitleAndRowSizesFollowTheLanguage) {
         EXPECT_EQ(eng::test::FindNode<eng::Label>(tab, "title")->fontSize(), c.title);
         EXPECT_EQ(eng::test::FindNode<eng::Label>(tab, "name1")->fontSize(), c.row);
         EXPECT_EQ(eng::test::FindNode<eng::Label>(tab, "value11")->fontSize(), c.row);
+        auto* status = static_cast<CharacterStatusPanel*>(tab);
+        ASSERT_NE(status->upgradePanel(), nullptr);
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(status->upgradePanel(), "soulStrengthCaption")->fontSize(), c.caption);
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(status->upgradePanel(), "reincarnationCaption")->fontSize(), c.caption);
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(status->upgradePanel(), "spDescription")->fontSize(), c.description);
         eng::releaseAtFrameEnd(tab);
         w.frame();
     }
