@@ -98,3 +98,9 @@ void SetCharacterCurrencyFrame(CharacterCurrency frames) {
 void ShowTutorialOfType(int type) {
     if (GameController* gc = GameController::GetInstance()) gc->ShowTutorialType(type);
 }
+
+eng::Node* CurrentUiRoot() {
+    GameController* gc = GameController::GetInstance();
+    return gc ? gc->currentScene() : nullptr;
+}
+

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string>
 
+namespace eng {
+class Node;
+}
 namespace skel {
 class SkeletonNode;
 }
@@ -61,3 +64,7 @@ enum class CharacterCurrency : int8_t { Lobby, Status, Enhancement };
 void SetCharacterCurrencyFrame(CharacterCurrency frames);
 // GameController::ShowTutorialType.
 void ShowTutorialOfType(int type);
+// The controller's UI root (its current scene), which the modal dialogs of
+// the screens hang on; null while there is none.
+eng::Node* CurrentUiRoot();
+
