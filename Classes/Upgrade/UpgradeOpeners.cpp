@@ -3,6 +3,7 @@
 
 #include "Classes/Panels/PanelOpeners.h"
 #include "Classes/Upgrade/ActionProgressEffectPanel.h"
+#include "Classes/Upgrade/EnhancementEffectPanel.h"
 
 // EquipmentGuidePanel::ShowEquipmentGuidePanel takes the kind on every call.
 void ShowEquipmentGuide(int8_t kind) {
@@ -17,4 +18,10 @@ void ShowActionProgressEffect(int8_t kind, int64_t a, int64_t b, int64_t c) {
     }
     OpenWith(*PanelManager::GetInstance(), PanelType::ActionProgressEffectPanel, DataWhen::EveryCall,
              Then::SetterShows, &ActionProgressEffectPanel::SetAction, kind, a, b, c);
+}
+
+void ShowEnhancementEffectPanel(int32_t rewardType, int32_t equipmentType, int16_t dataId, int64_t before,
+                                int64_t after, bool postDone) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::EnhancementEffectPanel, DataWhen::EveryCall, Then::Show,
+             &EnhancementEffectPanel::SetData, rewardType, equipmentType, dataId, before, after, postDone);
 }

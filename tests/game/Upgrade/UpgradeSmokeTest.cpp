@@ -9,6 +9,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "tests/game/Dialogs/DialogTexts.h"
+#include "tests/game/Upgrade/UpgradeFixture.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace {
@@ -25,6 +26,16 @@ const std::vector<SlotSmokeRow> kUpgradeSmokeRows = {
      [](PanelManager&) {
          dialog_fixtures::AddTexts();
          ShowActionProgressEffect(4, 4, 120, 2);
+     }},
+    {PanelType::EnhancementEffectPanel, "single",
+     [](PanelManager&) {
+         upgrade_fixtures::loadAll();
+         ShowEnhancementEffectPanel(5, 1, upgrade_fixtures::kUnique, 7, 8, false);
+     }},
+    {PanelType::EnhancementEffectPanel, "run",
+     [](PanelManager&) {
+         upgrade_fixtures::loadAll();
+         ShowEnhancementEffectPanel(5, 2, upgrade_fixtures::kUniqueHelmet, 4, 9, true);
      }},
 };
 
