@@ -17,6 +17,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
@@ -289,6 +290,50 @@ inline std::vector<uint8_t> enhanceAnswer(bool automatic, const std::vector<Step
     b.resize(451, 0);
     return b;
 }
+
+// Stands in for the character screen's forwarding: every message and client
+// event the hosted panels hear, once the world scene took it, is handed to
+// the panel too. Removed when it goes.
+class ForwardToHosted {
+public:
+    explicit ForwardToHosted(NetHandler* hosted) {
+        GameController* gc = GameController::GetInstance();
+        if (!gc) return;
+        gc->SetPacketObserver([hosted](GameController::PacketReceiver to, const PacketBase& p) {
+            if (to != GameController::PacketReceiver::Scene || !hosted) return;
+            for (uint16_t id : kHeard)
+                if (p.type() == id) hosted->ProcessPacket(&p);
+        });
+    }
+    ~ForwardToHosted() {
+        if (GameController* gc = GameController::GetInstance()) gc->SetPacketObserver(nullptr);
+    }
+    ForwardToHosted(const ForwardToHosted&) = delete;
+    ForwardToHosted& operator=(const ForwardToHosted&) = delete;
+
+    static constexpr uint16_t kHeard[] = {63, 141, 418, 522, 559, 10024, 10029, 10031};
+};
+
+// The opener calls since it was made ("ShowConfirmAction(8, 1, 4, 0, +3 Sword)").
+class OpenerCalls {
+public:
+    OpenerCalls() {
+        PanelManager::GetInstance()->SetOpenerObserver([this](const std::string& call) { calls_.push_back(call); });
+    }
+    ~OpenerCalls() { PanelManager::GetInstance()->SetOpenerObserver(nullptr); }
+    OpenerCalls(const OpenerCalls&) = delete;
+    OpenerCalls& operator=(const OpenerCalls&) = delete;
+    // The calls of that opener, in order.
+    std::vector<std::string> of(const std::string& opener) const {
+        std::vector<std::string> out;
+        for (const std::string& c : calls_)
+            if (c.rfind(opener + "(", 0) == 0 && c != opener + "()") out.push_back(c);
+        return out;
+    }
+
+private:
+    std::vector<std::string> calls_;
+};
 
 // The texts queued as toasts now.
 inline std::vector<std::string> queuedToasts() {
