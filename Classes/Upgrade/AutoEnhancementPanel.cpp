@@ -12,18 +12,13 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Upgrade/UpgradePieces.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 
-namespace {
-Equipment* heldPiece(int64_t instanceId) {
-    User* user = World::GetInstance() ? World::GetInstance()->GetUser() : nullptr;
-    EquipmentManager* equipment = user ? user->GetEquipmentManager() : nullptr;
-    return equipment && instanceId != 0 ? equipment->GetEquipment(uint64_t(instanceId)) : nullptr;
-}
-}  // namespace
+using upgrade_pieces::Held;
 
 void AutoEnhancementPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
@@ -68,7 +63,7 @@ void AutoEnhancementPanel::Init(eng::Node* parent) {
 
 void AutoEnhancementPanel::Show(long long instanceId) {
     instanceId_ = instanceId;
-    Equipment* piece = heldPiece(instanceId);
+    Equipment* piece = Held(instanceId);
     if (!piece) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,equipment is null, instanceId:%lld", LOG_SRC, instanceId);
         return;
@@ -87,7 +82,7 @@ void AutoEnhancementPanel::ShowPanel() {
 }
 
 void AutoEnhancementPanel::updatePanel() {
-    Equipment* piece = heldPiece(instanceId_);
+    Equipment* piece = Held(instanceId_);
     if (!piece) return;
     const EquipmentProperty prop = piece->GetProp();
     current_ = prop.enhancement();
@@ -114,13 +109,13 @@ void AutoEnhancementPanel::updateTargetStep() {
 
 void AutoEnhancementPanel::start() {
     if (!GameLogic::CheckEquipmentEnhancement(instanceId_)) return;
-    if (!heldPiece(instanceId_)) return;
+    if (!Held(instanceId_)) return;
     SendGameRequest(kEnhanceEquipmentReq, instanceId_, target_, uint8_t(1));
 }
 
 void AutoEnhancementPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || packet->type() != GameMessage::EnhanceEquipmentRes || !isVisible()) return;
     updatePanel();
-    Equipment* piece = heldPiece(instanceId_);
+    Equipment* piece = Held(instanceId_);
     if (piece && piece->GetEnhancementStep() >= target_) HidePanel(false);
 }

@@ -21,6 +21,7 @@
 #include "Classes/Upgrade/EnhanceStepResult.h"
 #include "Classes/Upgrade/EnhancementResultPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
+#include "Classes/Upgrade/UpgradePieces.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
@@ -34,24 +35,13 @@
 
 namespace {
 
-constexpr float kToastSeconds = 0.85f;
 constexpr size_t kItemRecord = 24;     // 141: change kind, the item, 4 bytes unread
 constexpr size_t kItemTypeAt = 9;      // the item's kind within the record
 const eng::Color4B kRed(255, 0, 0, 255);
 
-User* currentUser() { return World::GetInstance() ? World::GetInstance()->GetUser() : nullptr; }
-
-Equipment* heldPiece(uint64_t instanceId) {
-    User* user = currentUser();
-    EquipmentManager* equipment = user ? user->GetEquipmentManager() : nullptr;
-    return equipment && instanceId != 0 ? equipment->GetEquipment(instanceId) : nullptr;
-}
-
-void toast(const char* alias) { ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kToastSeconds); }
-
-void show(eng::Node* n, bool visible) {
-    if (n) n->setVisible(visible);
-}
+using upgrade_pieces::Held;
+using upgrade_pieces::SetShown;
+using upgrade_pieces::Toast;
 
 }  // namespace
 
@@ -128,7 +118,7 @@ void EquipmentEnhancementPanel::Init(eng::Node* parent) {
 }
 
 void EquipmentEnhancementPanel::Show(long long instanceId) {
-    instanceId_ = heldPiece(uint64_t(instanceId)) ? uint64_t(instanceId) : 0;
+    instanceId_ = Held(uint64_t(instanceId)) ? uint64_t(instanceId) : 0;
     ShowPanel();
 }
 
@@ -146,19 +136,19 @@ void EquipmentEnhancementPanel::updateBuffIcon() {
 }
 
 void EquipmentEnhancementPanel::updatePanel() {
-    const Equipment* piece = heldPiece(instanceId_);
+    const Equipment* piece = Held(instanceId_);
     const EquipmentProperty prop = piece ? piece->GetProp() : EquipmentProperty();
     icon_.UpdateProp(prop);
     ability_.UpdateProp(prop);
     const char* const pieceLabels[] = {"name", "scrollRequired", "scrollIcon", "scrollCount"};
     if (prop.instanceId() == 0) {
-        show(Named("select"), true);
-        for (const char* name : pieceLabels) show(Named(name), false);
-        for (const char* name : {"probCaption", "prob", "maxStep"}) show(Named(name), false);
+        SetShown(Named("select"), true);
+        for (const char* name : pieceLabels) SetShown(Named(name), false);
+        for (const char* name : {"probCaption", "prob", "maxStep"}) SetShown(Named(name), false);
         return;
     }
-    show(Named("select"), false);
-    for (const char* name : pieceLabels) show(Named(name), true);
+    SetShown(Named("select"), false);
+    for (const char* name : pieceLabels) SetShown(Named(name), true);
     const EquipmentEnhancementInfo info = GameLogic::GetEquipmentEnhancementInfo(prop);
     scrollCount_ = info.scroll_count;
     goldCost_ = info.gold_cost;
@@ -184,27 +174,24 @@ void EquipmentEnhancementPanel::updatePanel() {
         if (auto* icon = Named<eng::Sprite>("scrollIcon")) icon->setFrame(scroll->iconImg);
         if (auto* name = Named<eng::Label>("scrollName")) name->setText(tm->GetTextData(scroll->titleAlias));
     }
-    User* user = currentUser();
-    const Item* owned = user && user->GetInventory() ? user->GetInventory()->GetItemByDataId(ITEM_TYPE_CONSUMABLE, scrollId)
-                                                     : nullptr;
-    const int32_t held = owned ? owned->GetCount() : 0;
+    const int32_t held = upgrade_pieces::HeldItems(scrollId);
     if (auto* count = Named<eng::Label>("scrollCount")) {
         count->setText(TextFormat::Format("%d/%d", held, scrollCount_));
         count->setTextColor(held < scrollCount_ ? kRed : eng::Color4B::WHITE);
     }
 
     const bool below = step < info.max_step;
-    show(Named("maxStep"), !below);
-    show(Named("probCaption"), below);
-    show(Named("prob"), below);
-    show(Named("scrollIcon"), below);
+    SetShown(Named("maxStep"), !below);
+    SetShown(Named("probCaption"), below);
+    SetShown(Named("prob"), below);
+    SetShown(Named("scrollIcon"), below);
     for (const char* button : {"auto", "enhance"})
         if (auto* b = Named<eng::ui::Button>(button)) b->setEnabled(below);
     if (below) {
         showChance(prop, info.success_prob);
         return;
     }
-    show(Named("feverOn"), false);
+    SetShown(Named("feverOn"), false);
     if (auto* name = Named<eng::Label>("scrollName")) name->setText("");
     if (auto* count = Named<eng::Label>("scrollCount")) count->setText("");
 }
@@ -236,7 +223,7 @@ void EquipmentEnhancementPanel::showChance(const EquipmentProperty& prop, int ch
     auto* fever = Named<eng::Label>("feverOn");
     if (!group) {
         if (prob) prob->setText(TextFormat::Format("%.1f%%", double(chance) * 0.1));
-        show(fever, false);
+        SetShown(fever, false);
         return;
     }
     float p = float(double(chance) * 0.1 * (1.0 + double(group->value) * 0.01));
@@ -250,7 +237,7 @@ void EquipmentEnhancementPanel::showChance(const EquipmentProperty& prop, int ch
 
 void EquipmentEnhancementPanel::enhanceTapped() {
     if (!GameLogic::CheckEquipmentEnhancement(static_cast<long long>(instanceId_))) return;
-    const Equipment* piece = heldPiece(instanceId_);
+    const Equipment* piece = Held(instanceId_);
     if (!piece) return;
     auto* name = Named<eng::Label>("name");
     ShowConfirmAction(8, int64_t(instanceId_), piece->GetEnhancementStep() + 1, 0, name ? name->text() : "");
@@ -292,15 +279,15 @@ void EquipmentEnhancementPanel::ProcessPacket(const PacketBase* packet) {
 
 void EquipmentEnhancementPanel::showAnswer(const PacketBase& packet) {
     const EnhanceAnswer answer = EnhanceAnswer::Read(packet);
-    const Equipment* piece = heldPiece(instanceId_);
+    const Equipment* piece = Held(instanceId_);
     if (!answer.automatic) {
         EnhanceStepResult first;
         first.Load(packet, EnhanceAnswer::kRecordsAt);
         if (first.success() == 0) {
-            toast("EQUIPMENT_ENHANCEMENT_FAILURE");
+            Toast("EQUIPMENT_ENHANCEMENT_FAILURE");
             return;
         }
-        toast("EQUIPMENT_ENHANCEMENT_SUCCESS");
+        Toast("EQUIPMENT_ENHANCEMENT_SUCCESS");
         if (!piece) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,enhanced equipment is gone, instanceId:%lld", LOG_SRC,
                        static_cast<long long>(instanceId_));

@@ -4,6 +4,7 @@
 #include "Classes/Panels/PanelOpeners.h"
 #include "Classes/Upgrade/ActionProgressEffectPanel.h"
 #include "Classes/Upgrade/EnhancementEffectPanel.h"
+#include "Classes/Upgrade/EnhancementTabPanel.h"
 
 // EquipmentGuidePanel::ShowEquipmentGuidePanel takes the kind on every call.
 void ShowEquipmentGuide(int8_t kind) {
@@ -24,4 +25,17 @@ void ShowEnhancementEffectPanel(int32_t rewardType, int32_t equipmentType, int16
                                 int64_t after, bool postDone) {
     OpenWith(*PanelManager::GetInstance(), PanelType::EnhancementEffectPanel, DataWhen::EveryCall, Then::Show,
              &EnhancementEffectPanel::SetData, rewardType, equipmentType, dataId, before, after, postDone);
+}
+
+PanelBase* MakeEnhancementTabs(eng::Node* parent, const HostedFrame& frame, std::function<void()> lobbyCurrency) {
+    if (!parent) return nullptr;
+    EnhancementTabPanel* tabs = eng::create<EnhancementTabPanel>();
+    if (!tabs) return nullptr;
+    tabs->SetHost(frame, std::move(lobbyCurrency));
+    tabs->Init(parent);
+    return tabs;
+}
+
+void ShowEnhancementTabsPiece(PanelBase* tabs, long long instanceId) {
+    if (auto* t = dynamic_cast<EnhancementTabPanel*>(tabs)) t->Show(instanceId);
 }

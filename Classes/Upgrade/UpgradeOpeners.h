@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/engine/Types.h"
 
@@ -39,7 +40,9 @@ struct HostedFrame {
 // they cannot be made. The host keeps the panel as a child panel, shows and
 // hides it, and hands it the messages and client events its tabs hear
 // (63, 141, 418, 522, 559, 10024, 10029, 10031) through ProcessPacket.
-PanelBase* MakeEnhancementTabs(eng::Node* parent, const HostedFrame& frame);
+// lobbyCurrency puts the world scene's currency frames back to the lobby's
+// (gold and ruby) when the tabs are hidden.
+PanelBase* MakeEnhancementTabs(eng::Node* parent, const HostedFrame& frame, std::function<void()> lobbyCurrency);
 // A piece picked in the inventory while the enhancement tab is open; a
 // panel that is not the tabs is ignored.
 void ShowEnhancementTabsPiece(PanelBase* tabs, long long instanceId);

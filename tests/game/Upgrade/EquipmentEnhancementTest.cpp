@@ -105,8 +105,9 @@ TEST_F(Enhancement, EachPieceShowsTheFiguresOfItsNextStep) {
         EXPECT_EQ(label("scrollRequired"), c.required);
         EXPECT_EQ(p()->Named<eng::Label>("scrollName")->text(), c.scrollName);
         EXPECT_EQ(p()->Named<eng::Label>("scrollCount")->text(), c.scrolls);
-        if (!c.atMax)
+        if (!c.atMax) {
             EXPECT_EQ(p()->Named<eng::Label>("scrollCount")->textColor().g, c.red ? 0 : 255);
+        }
         EXPECT_EQ(label("cost"), c.cost);
         EXPECT_EQ(label("prob"), c.chance);
         EXPECT_EQ(t.node("feverOn") != nullptr, c.fever);
