@@ -160,9 +160,9 @@ void TranscendEnhancementPanel::Show(long long instanceId, bool quiet) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC,
                        int(t.found ? offered->GetDataId() : target->GetDataId()));
         } else if (t.transcendLevel != s.transcendLevel) {
-            Toast("ERROR_TRANSCEND_ENHANCEMENT_CONDITION_LVL");
+            if (!quiet) Toast("ERROR_TRANSCEND_ENHANCEMENT_CONDITION_LVL");
         } else if (t.dataId != s.dataId) {
-            Toast("ERROR_TRANSCEND_ENHANCEMENT_CONDITION_TYPE");
+            if (!quiet) Toast("ERROR_TRANSCEND_ENHANCEMENT_CONDITION_TYPE");
         } else {
             material_ = instanceId;
         }

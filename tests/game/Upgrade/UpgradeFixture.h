@@ -155,12 +155,14 @@ inline void loadPremium() {
     load(COMMON_DATA_TYPE_PREMIUM_BENEFITS, t);
 }
 
-// Leagues from 0, 50 and 100; the compose gate at limit, with the world's rules.
-inline void loadLeagues(int64_t limit = kComposeLimit) {
+// Leagues from 0, 50 and 100 (none without leagues); the compose gate at
+// limit, with the world's rules.
+inline void loadLeagues(int64_t limit = kComposeLimit, bool leagues = true) {
     fixtures::XmlTable l;
-    const std::pair<int, const char*> leagues[] = {{0, "LEAGUE_A"}, {50, "LEAGUE_B"}, {100, "LEAGUE_C"}};
+    const std::pair<int, const char*> rows[] = {{0, "LEAGUE_A"}, {50, "LEAGUE_B"}, {100, "LEAGUE_C"}};
     int id = 1;
-    for (auto [entrance, name] : leagues) {
+    for (auto [entrance, name] : rows) {
+        if (!leagues) break;
         l.record({{"data_id", std::to_string(id++)}, {"entrance_level", std::to_string(entrance)}, {"name_alias", name}});
         if (l.records() == 1) l.version(fixtures::kWorldTableVersion);
     }
