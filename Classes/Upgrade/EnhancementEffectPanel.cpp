@@ -58,6 +58,7 @@ void EnhancementEffectPanel::SetData(int32_t rewardType, int32_t equipmentType, 
     target_ = after;
     postDone_ = postDone;
     current_ = before;
+    fresh_ = true;
     if (auto* icon = Named<eng::Sprite>("icon")) {
         float scale = 1.0f;
         const std::string picture = GameLogic::GetRewardAttachmentIconInfo(kind, type, dataId, &scale);
@@ -70,7 +71,9 @@ void EnhancementEffectPanel::SetData(int32_t rewardType, int32_t equipmentType, 
 void EnhancementEffectPanel::ShowPanel() {
     if (!rootNode) return;
     UpdateUi(0);
-    runAnimationAction();
+    // Each SetData plays once: showing again would step past its numbers.
+    if (fresh_) runAnimationAction();
+    fresh_ = false;
     setVisible(true);
     touchEnable(true);
 }

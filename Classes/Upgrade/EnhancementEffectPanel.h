@@ -19,7 +19,7 @@ public:
     static constexpr float kDescDelay = 0.17f;
 
     void Init(eng::Node* parent) override;
-    // Plays the current step and shows the panel.
+    // Plays the first step of the data last set (once) and shows the panel.
     void ShowPanel() override;
     void UpdateUi(float) override {}
     void SetData(int32_t rewardType, int32_t equipmentType, int16_t dataId, int64_t before, int64_t after,
@@ -38,5 +38,6 @@ private:
     int64_t current_ = 0;
     int64_t target_ = 0;
     bool postDone_ = false;
+    bool fresh_ = false;  // data set and not played yet
     eng::Node* effect_ = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "Classes/Panels/PanelOpeners.h"
 #include "Classes/Upgrade/ActionProgressEffectPanel.h"
+#include "Classes/Upgrade/AutoActionPanel.h"
 #include "Classes/Upgrade/EnhancementEffectPanel.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
 
@@ -25,6 +26,12 @@ void ShowEnhancementEffectPanel(int32_t rewardType, int32_t equipmentType, int16
                                 int64_t after, bool postDone) {
     OpenWith(*PanelManager::GetInstance(), PanelType::EnhancementEffectPanel, DataWhen::EveryCall, Then::Show,
              &EnhancementEffectPanel::SetData, rewardType, equipmentType, dataId, before, after, postDone);
+}
+
+// The kind goes to the popup on every call; an open popup keeps counting.
+void ShowAutoEntrance(int32_t kind) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::AutoActionPanel, DataWhen::EveryCall, Then::Show,
+             &AutoActionPanel::SetInfo, kind);
 }
 
 PanelBase* MakeEnhancementTabs(eng::Node* parent, const HostedFrame& frame, std::function<void()> lobbyCurrency) {

@@ -93,6 +93,9 @@ TEST(EnhancementEffect, ShowsThePiecesIconAndNameAndReopensAfresh) {
     EXPECT_EQ(t.node<eng::Label>("caption")->text(), uf::text("ENHANCE_SUCCESS"));
     t.h().back();
     EXPECT_NE(t.panel(), nullptr) << "the back key does not close it";
+    t.panel()->ShowPanel();
+    EXPECT_EQ(t.node<eng::Label>("before")->text(), "2") << "showing again replays nothing";
+    EXPECT_EQ(t.panel()->CurrentStep(), 3);
     ASSERT_TRUE(t.tap("tap"));
     EXPECT_EQ(t.panel(), nullptr);
     // The next opening builds a new panel from its own values.
