@@ -49,11 +49,7 @@ void ComposeEnhancementPanel::Init(eng::Node* parent) {
     const auto middle = eng::TextVAlignment::CENTER;
     const Look longName = Look().Box(Points(220, 45));
     auto caption = [&](float x) {
-        return LabelRow("COMPOSE_EQUIPMENT_ITEM", 17, {x, 0.4f}, 100).Alias().Outline(brown).Align(centre)
-            .Tweak([](eng::Node* n) {
-                if (TextManager::GetInstance()->GetDisplayLanguageType() == 0)
-                    if (auto* l = dynamic_cast<eng::Label*>(n)) l->setTextColor(eng::Color4B(255, 187, 0, 255));
-            });
+        return GoldInLongTexts(LabelRow("COMPOSE_EQUIPMENT_ITEM", 17, {x, 0.4f}, 100).Alias().Outline(brown).Align(centre));
     };
     const int window = AddRow(rows, NineSliceRow("public_window03.png", Points(504, 476), {0.4955f, 0.55f}, 110)
                                         .Under(kLeftFrameRow).Name("window"));
@@ -112,9 +108,7 @@ void ComposeEnhancementPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void ComposeEnhancementPanel::setText(const char* name, const std::string& text) {
-    if (auto* l = Named<eng::Label>(name)) l->setText(text);
-}
+void ComposeEnhancementPanel::setText(const char* name, const std::string& text) { SetLabelText(this, name, text); }
 
 void ComposeEnhancementPanel::Show(long long instanceId, bool quiet) {
     if (target_ == 0) {
@@ -195,13 +189,20 @@ void ComposeEnhancementPanel::showSource(long long instanceId, bool quiet) {
         return;
     }
     const bool weapon = type == EQUIPMENT_TYPE_WEAPON;
-    const PieceRow t = RowOf(type, target->GetDataId());
-    if (!t.found) {
-        Log::Print(LOG_ERROR, weapon ? "%s,%s,%d,ERROR,weapon tgt data is null, dataId:%d"
-                                     : "%s,%s,%d,ERROR,armor data is null, dataId:%d",
-                   LOG_SRC, int(target->GetDataId()));
+    // A missing row is logged; for a weapon the source goes too.
+    auto missingRow = [&](bool targetRow, int16_t dataId) {
+        if (!weapon)
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC, int(dataId));
+        else if (targetRow)
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon tgt data is null, dataId:%d", LOG_SRC, int(dataId));
+        else
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon src data is null, dataId:%d", LOG_SRC, int(dataId));
         if (weapon) source_ = 0;
         ShowPanel();
+    };
+    const PieceRow t = RowOf(type, target->GetDataId());
+    if (!t.found) {
+        missingRow(true, target->GetDataId());
         return;
     }
     if (weapon ? offeredType != EQUIPMENT_TYPE_WEAPON : !isArmor(offeredType)) {
@@ -211,11 +212,7 @@ void ComposeEnhancementPanel::showSource(long long instanceId, bool quiet) {
     }
     const PieceRow s = RowOf(offeredType, offered->GetDataId());
     if (!s.found) {
-        Log::Print(LOG_ERROR, weapon ? "%s,%s,%d,ERROR,weapon src data is null, dataId:%d"
-                                     : "%s,%s,%d,ERROR,armor data is null, dataId:%d",
-                   LOG_SRC, int(offered->GetDataId()));
-        if (weapon) source_ = 0;
-        ShowPanel();
+        missingRow(false, offered->GetDataId());
         return;
     }
     if (quiet) {

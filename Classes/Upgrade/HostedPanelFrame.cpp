@@ -1,6 +1,8 @@
 #include "Classes/Upgrade/HostedPanelFrame.h"
 
+#include "Classes/App/TextManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 
 std::vector<NodeRow> HostedFrameRows(const HostedFrame& frame, int baseZ, int leftZ) {
@@ -20,4 +22,15 @@ eng::Node* UiRootAbove(const eng::Node* node) {
         if (up && up->parent() == running) return const_cast<eng::Node*>(n);
     }
     return running;
+}
+
+NodeRow GoldInLongTexts(NodeRow row) {
+    return row.Tweak([](eng::Node* n) {
+        if (TextManager::GetInstance()->GetDisplayLanguageType() != 0) return;
+        if (auto* l = dynamic_cast<eng::Label*>(n)) l->setTextColor(eng::Color4B(255, 187, 0, 255));
+    });
+}
+
+void SetLabelText(const eng::Node* root, const std::string& name, const std::string& text) {
+    if (auto* l = FindNamed<eng::Label>(root, name)) l->setText(text);
 }

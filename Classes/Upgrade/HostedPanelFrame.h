@@ -4,6 +4,7 @@
 // root by a gone owner would stay there and swallow touches).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
@@ -19,6 +20,11 @@
 constexpr int kBaseFrameRow = 0;
 constexpr int kLeftFrameRow = 1;
 std::vector<NodeRow> HostedFrameRows(const HostedFrame& frame, int baseZ = 110, int leftZ = 100);
+
+// The captions that turn gold in the languages shown as English.
+NodeRow GoldInLongTexts(NodeRow row);
+// The text of the label so named under root, when there is one.
+void SetLabelText(const eng::Node* root, const std::string& name, const std::string& text);
 
 // The game's UI root above node: the scene the panel manager's panels lie
 // on (the running scene itself when node lies on none).

@@ -44,20 +44,14 @@ void TranscendEnhancementPanel::Init(eng::Node* parent) {
     in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.28f, 0.75f}, 101).Name("mainFrame"));
     in(LabelRow("AAA", 19, {0.28f, 0.558f}, 100).Outline().Align(centre, middle).Name("mainName")
            .Lang(LongTextLanguages(), longName));
-    in(LabelRow("QUALITY_ENHANCEMENT_MAIN_ITEM", 17, {0.28f, 0.608f}, 100).Alias().Outline(brown).Align(centre)
-           .Lang(LongTextLanguages(), Look().At(0.28f, 0.625f)).Tweak([](eng::Node* n) {
-               if (TextManager::GetInstance()->GetDisplayLanguageType() == 0)
-                   if (auto* l = dynamic_cast<eng::Label*>(n)) l->setTextColor(eng::Color4B(255, 187, 0, 255));
-           }));
+    in(GoldInLongTexts(LabelRow("QUALITY_ENHANCEMENT_MAIN_ITEM", 17, {0.28f, 0.608f}, 100).Alias().Outline(brown)
+                           .Align(centre).Lang(LongTextLanguages(), Look().At(0.28f, 0.625f))));
     in(SpriteRow("icon_plus.png", {0.5f, 0.75f}, 100));
     in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.72f, 0.75f}, 101).Name("materialFrame"));
     in(LabelRow("AAA", 19, {0.72f, 0.558f}, 100).Outline().Align(centre, middle).Name("materialName")
            .Lang(LongTextLanguages(), longName));
-    in(LabelRow("QUALITY_ENHANCEMENT_SUB_ITEM", 17, {0.72f, 0.608f}, 100).Alias().Outline(brown).Align(centre)
-           .Lang(LongTextLanguages(), Look().At(0.72f, 0.625f)).Tweak([](eng::Node* n) {
-               if (TextManager::GetInstance()->GetDisplayLanguageType() == 0)
-                   if (auto* l = dynamic_cast<eng::Label*>(n)) l->setTextColor(eng::Color4B(255, 187, 0, 255));
-           }));
+    in(GoldInLongTexts(LabelRow("QUALITY_ENHANCEMENT_SUB_ITEM", 17, {0.72f, 0.608f}, 100).Alias().Outline(brown)
+                           .Align(centre).Lang(LongTextLanguages(), Look().At(0.72f, 0.625f))));
     const int itemSlot = in(SpriteRow("public_equipbox2.png", {0.72f, 0.75f}, 100).Hidden().Name("itemSlot"));
     AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Under(itemSlot).Name("itemIcon"));
     const int itemName = AddRow(rows, LabelRow("", 18, {0.5f, 0}, 100).Under(itemSlot).Anchor(0.5f, 1).Offset(0, -30)
@@ -103,9 +97,7 @@ void TranscendEnhancementPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void TranscendEnhancementPanel::setText(const char* name, const std::string& text) {
-    if (auto* l = Named<eng::Label>(name)) l->setText(text);
-}
+void TranscendEnhancementPanel::setText(const char* name, const std::string& text) { SetLabelText(this, name, text); }
 
 bool TranscendEnhancementPanel::targetLevel(int8_t type, int16_t dataId, int16_t& level) const {
     if (type < EQUIPMENT_TYPE_WEAPON || type > EQUIPMENT_TYPE_SHIELD) {
