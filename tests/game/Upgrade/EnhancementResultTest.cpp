@@ -141,6 +141,9 @@ TEST_F(ResultList, ABodyThatHoldsFewerRecordsGivesFewerAndTheExitCloses) {
     EXPECT_EQ(label("gold"), "600");
     feed({});
     EXPECT_TRUE(rows().empty());
+    feed(uf::enhanceAnswer(true, {{3, 0, 1, 300, 2000, 3}}));
+    t.panel()->UpdateUi(0);
+    EXPECT_EQ(rows(), Lines{"+3 success"}) << "nothing pending: nothing changes";
     ASSERT_TRUE(t.tap("exit"));
     EXPECT_FALSE(t.panel()->isVisible());
     EXPECT_EQ(t.sounds(), Lines{t.sound("SOUND_EFFECT_POPUP")});

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/GameServices.h"
+#include "Classes/Hud/BuffItemNotificationWidget.h"
+#include "Classes/Hud/HudOpeners.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
@@ -164,6 +167,21 @@ TEST_F(Enhancement, WithoutABonusScheduleNoChanceIsShown) {
     EXPECT_EQ(eng::test::logCount("ERROR,invalid schedule data, schedule_id : 77"), before + 1);
     EXPECT_EQ(label("prob"), "") << "nothing before a schedule the tables know";
     EXPECT_EQ(label("cost"), "400") << "the rest of the refresh stands";
+}
+
+TEST_F(Enhancement, ANewBonusClosesTheBonusPopupWhileTheTabIsShown) {
+    p()->Show(1);
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        if (!shown) p()->HidePanel(false);
+        ShowBuffItemInfo("bonus", eng::Vec2(100, 100), int(CurrentServerTime()) + 3600, BUFF_ITEM_TYPE_ENHANCE_BONUS);
+        ASSERT_NE(PanelManager::GetInstance()->GetPanel(PanelType::BuffItemInfoPanel), nullptr);
+        const std::vector<uint8_t> body = uf::bonusBody(uf::kBonusSchedule, 100);
+        PacketBase bonus(GameMessage::EnhancementBonusNotify, body.data(), body.size());
+        p()->ProcessPacket(&bonus);
+        EXPECT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::BuffItemInfoPanel) == nullptr, shown);
+        PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
+    }
 }
 
 struct PremiumEnhancement : Enhancement {
