@@ -59,8 +59,8 @@ EnhancementTabPanel::~EnhancementTabPanel() {
     leave(enhance_);
     leave(transcend_);
     leave(compose_);
-    for (eng::Node* b : buttons_)
-        if (b && b->parent()) eng::releaseAtFrameEnd(b);
+    for (const eng::RefPtr<eng::Node>& b : buttons_)
+        if (b && b->parent()) eng::releaseAtFrameEnd(b.get());
 }
 
 void EnhancementTabPanel::Init(eng::Node* parent) {
@@ -84,7 +84,7 @@ void EnhancementTabPanel::Init(eng::Node* parent) {
     }
     BuiltNodes n = BuildNodes(parent, rows, this);
     for (int i = 0; i < kTabCount; ++i) {
-        buttons_[size_t(i)] = n.Get("tab" + std::to_string(i));
+        buttons_[size_t(i)] = n.Get("tab" + std::to_string(i));  // null when not built
         bar_.Add(n.Get<eng::ui::Button>("tab" + std::to_string(i)), n.Get<eng::Label>("tabCaption" + std::to_string(i)));
     }
     // Hidden as HidePanel hides it, without the currency frames: nothing was shown yet.
@@ -94,7 +94,7 @@ void EnhancementTabPanel::Init(eng::Node* parent) {
 }
 
 void EnhancementTabPanel::showButtons(bool shown) {
-    for (eng::Node* b : buttons_) SetShown(b, shown);
+    for (const eng::RefPtr<eng::Node>& b : buttons_) SetShown(b.get(), shown);
 }
 
 void EnhancementTabPanel::ShowPanel() {

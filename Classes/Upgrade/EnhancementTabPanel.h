@@ -59,6 +59,7 @@ private:
     eng::RefPtr<EquipmentEnhancementPanel> enhance_;
     eng::RefPtr<TranscendEnhancementPanel> transcend_;
     eng::RefPtr<ComposeEnhancementPanel> compose_;
-    std::array<eng::Node*, kTabCount> buttons_{};
+    // Held: they lie on the parent, which may go before this panel.
+    std::array<eng::RefPtr<eng::Node>, kTabCount> buttons_;
     TabBar bar_;
 };

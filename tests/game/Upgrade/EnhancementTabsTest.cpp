@@ -164,6 +164,22 @@ TEST_F(Tabs, HidingRestoresTheLobbyCurrencyAndHidesTheTabs) {
     EXPECT_EQ(t.h().liveObjects()["EquipmentEnhancementPanel"], 1) << "its tabs went with it";
 }
 
+TEST_F(Tabs, TabsGoneWithTheirParentLeaveNothingBehind) {
+    eng::Layer* screen = eng::create<eng::Layer>();
+    t.world().scene()->addChild(screen, 1);
+    PanelBase* made = MakeEnhancementTabs(screen, HostedFrame{}, [] {});
+    ASSERT_NE(made, nullptr);
+    made->ShowPanel();
+    ShowEnhancementTabsPiece(made, 21);
+    ASSERT_EQ(t.h().liveObjects()["EnhancementTabPanel"], 2);
+    // The screen goes with everything on it, the tabs' buttons among them.
+    eng::releaseAtFrameEnd(screen);
+    t.frame(2);
+    EXPECT_EQ(t.h().liveObjects()["EnhancementTabPanel"], 1) << "only the fixture's";
+    EXPECT_EQ(t.h().liveObjects()["TranscendEnhancementPanel"], 1);
+    EXPECT_EQ(t.h().liveObjects()["ComposeEnhancementPanel"], 1);
+}
+
 // --- transcend ---
 
 TEST_F(Tabs, TranscendTakesAMaterialOfTheSameDataIdAndLevel) {
