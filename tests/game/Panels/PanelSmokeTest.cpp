@@ -164,6 +164,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         HudPanelRows(),      // tests/game/Hud/HudSmokeTest.cpp
         ArenaPanelRows(),    // tests/game/Arena/ArenaSmokeTest.cpp
         RaidPanelRows(),     // tests/game/Raid/RaidSmokeTest.cpp
+        OptionsPanelRows(),  // tests/game/Options/OptionsSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
