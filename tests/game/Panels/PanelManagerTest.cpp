@@ -9,7 +9,6 @@
 #include "Classes/App/GameController.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventsOpeners.h"
-#include "Classes/Options/OptionsOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
