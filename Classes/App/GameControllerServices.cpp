@@ -3,6 +3,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/Clock.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
@@ -68,4 +69,27 @@ void SaveToCloud(const uint8_t* bytes, int32_t length) {
 
 void LoadFromCloud() {
     ExternalManager::GetInstance()->LoadData();
+}
+
+void ShowTutorialOverlay(int type) {
+    if (GameController* gc = GameController::GetInstance()) gc->ShowTutorialType(type);
+}
+
+namespace {
+WorldScene* servicesWorldScene() {
+    GameController* gc = GameController::GetInstance();
+    return gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+}
+}  // namespace
+
+void SetWorldCurrencyFrameEmpty() {
+    if (WorldScene* scene = servicesWorldScene()) scene->SetCurrencyFrame_Empty();
+}
+
+void SetWorldCurrencyFrameLobby() {
+    if (WorldScene* scene = servicesWorldScene()) scene->SetCurrencyFrame_DefaultLobby();
+}
+
+void ComposeMail(const std::string& address, const std::string& subject, const std::string& body) {
+    ExternalManager::GetInstance()->SendMail(address.c_str(), subject.c_str(), body.c_str());
 }

@@ -40,3 +40,13 @@ void RestartGame();
 // platform's callbacks.
 void SaveToCloud(const uint8_t* bytes, int32_t length);
 void LoadFromCloud();
+
+// The world map, region window and account dialogs.
+// GameController::ShowTutorialType.
+void ShowTutorialOverlay(int type);
+// The world scene's currency frames: none, or the lobby's (nothing outside
+// the world scene).
+void SetWorldCurrencyFrameEmpty();
+void SetWorldCurrencyFrameLobby();
+// ExternalManager::SendMail: the platform's mail composer.
+void ComposeMail(const std::string& address, const std::string& subject, const std::string& body);
