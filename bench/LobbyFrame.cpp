@@ -7,11 +7,14 @@
 
 #include <vector>
 
+#include "Classes/App/StoredData.h"
+#include "Classes/Field/FieldOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "platform/engine/Ref.h"
+#include "framework/Main/GameManager.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -62,6 +65,25 @@ void BM_LobbyFrameTwentyHiddenPanels(benchmark::State& state) {
     state.SetLabel("at most 1.2x baseline");
 }
 BENCHMARK(BM_LobbyFrameTwentyHiddenPanels);
+
+// The same frame with the world map open: its per-frame update rewrites the
+// occupation countdown once a second, not every frame.
+void BM_LobbyFrameWorldMapOpen(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    GameManager::GetInstance()->GetStoredData()->SaveTutorial(9);
+    ShowWorldMap();
+    w.frame();
+    if (!PanelManager::GetInstance()->IsVisible(PanelType::WorldMapPanel)) {
+        state.SkipWithError("the world map did not open");
+        return;
+    }
+    for (auto _ : state) w.frame();
+}
+BENCHMARK(BM_LobbyFrameWorldMapOpen);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Field/FieldReads.h"
 #include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Net/GameRequest.h"
@@ -39,22 +40,9 @@ constexpr int kRegionTutorial = 10;  // TUTORIAL_REGION_SELECTION
 constexpr int16_t kQuestStageFourDataId = 38;
 constexpr size_t kQuestDataIdAt = 2;  // 10055: the quest's data id, its second 16-bit value
 
-std::string regionText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 const RegionMapData* regionRow(int32_t regionId) {
-    const CommonData* t = GameData::GetInstance()->GetCommonData();
+    const CommonData* t = field_reads::Tables();
     return t ? GetRegionMapData(*t, int16_t(regionId)) : nullptr;
-}
-
-User* regionPlayer() {
-    World* w = World::GetInstance();
-    return w ? w->GetUser() : nullptr;
-}
-
-bool regionBossDefeated(int32_t regionId) {
-    const User* u = regionPlayer();
-    const BossChallenge* b = u ? u->GetBossChallenge() : nullptr;
-    return b && b->DepeatBoss(int16_t(regionId));
 }
 
 void sendEnterRegion(int32_t regionId) {
@@ -177,8 +165,8 @@ void RegionPanel::UpdateUi(float) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, int(regionId));
         return;
     }
-    if (titleLabel_) titleLabel_->setText(regionText(region->regionAlias));
-    if (fieldNameLabel_) fieldNameLabel_->setText(regionText(region->nameAlias));
+    if (titleLabel_) titleLabel_->setText(field_reads::Text(region->regionAlias));
+    if (fieldNameLabel_) fieldNameLabel_->setText(field_reads::Text(region->nameAlias));
     updateFieldDetail();
     updateEnterButton();
     updatePreClearInfo();
@@ -187,8 +175,7 @@ void RegionPanel::UpdateUi(float) {
         b->setEnabled(false);
         b->setScale(1.5f);
     }
-    if (eng::Label* l = stageLabels_[size_t(selectedStage_)])
-        l->setTextColor(eng::Color4B(eng::Color3B::GREEN.r, eng::Color3B::GREEN.g, eng::Color3B::GREEN.b, 255));
+    field_reads::Paint(stageLabels_[size_t(selectedStage_)], eng::Color3B::GREEN);
 }
 
 void RegionPanel::selectStage(int index) {
@@ -202,7 +189,7 @@ void RegionPanel::selectStage(int index) {
 }
 
 void RegionPanel::updateEnterButton() {
-    const bool defeated = regionBossDefeated(getSelectedRegionId());
+    const bool defeated = field_reads::BossDefeated(getSelectedRegionId());
     if (enterButton_) enterButton_->setVisible(defeated);
     if (bossButton_) bossButton_->setVisible(!defeated);
 }
@@ -220,7 +207,7 @@ void RegionPanel::enter() {
 }
 
 void RegionPanel::checkIsSendRankingReqPacket() {
-    const User* u = regionPlayer();
+    const User* u = field_reads::Player();
     if (!u || u->GetGuildNo() == 0) return;
     const RegionMapData* region = regionRow(getSelectedRegionId());
     if (!region) return;

@@ -9,6 +9,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Field/FieldReads.h"
 #include "Classes/Field/RegionPanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -50,13 +51,8 @@ void fieldBonuses(const FieldData& f, float (&out)[RegionPanel::kWeaponKinds]) {
     for (int k = 0; k < RegionPanel::kWeaponKinds; ++k) out[k] = values[k];
 }
 
-void detailColour(eng::Label* l, const eng::Color3B& c) {
-    if (l) l->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
-}
-
 int16_t wornWeaponDataId() {
-    World* w = World::GetInstance();
-    const User* u = w ? w->GetUser() : nullptr;
+    const User* u = field_reads::Player();
     const EquipmentManager* equipment = u ? u->GetEquipmentManager() : nullptr;
     const Equipment* weapon = equipment ? equipment->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
     return weapon ? weapon->GetDataId() : kNoWeaponDataId;
@@ -110,7 +106,7 @@ void RegionPanel::updateFieldDetail() {
     StoredData* stored = CurrentStoredData();
     if (stored && stored->GetSettings().fieldRegion != mapNumber_) stored->SaveFieldRegion(int8_t(mapNumber_));
     const int32_t regionId = getSelectedRegionId();
-    const CommonData* t = GameData::GetInstance()->GetCommonData();
+    const CommonData* t = field_reads::Tables();
     const RegionMapData* region = t ? GetRegionMapData(*t, int16_t(regionId)) : nullptr;
     if (!region) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, int(regionId));
@@ -122,9 +118,8 @@ void RegionPanel::updateFieldDetail() {
                    int(region->fieldId), int(region->difficulty));
         return;
     }
-    TextManager* tm = TextManager::GetInstance();
-    const std::string gain = tm->GetTextData("TEXT_INCREASE");
-    const std::string loss = tm->GetTextData("TEXT_DECREASE");
+    const std::string gain = field_reads::Text("TEXT_INCREASE");
+    const std::string loss = field_reads::Text("TEXT_DECREASE");
     float bonus[kWeaponKinds];
     fieldBonuses(*field, bonus);
     for (int k = 0; k < kWeaponKinds; ++k) {
@@ -132,17 +127,16 @@ void RegionPanel::updateFieldDetail() {
         if (!l) continue;
         const float b = bonus[k];
         l->setText(b >= 0 ? TextFormat::Format("+%.0f%% %s", b, gain) : TextFormat::Format("%.0f%% %s", b, loss));
-        detailColour(l, kPlain);
+        field_reads::Paint(l, kPlain);
     }
     int kind = GameLogic::GetWeaponBonusType(wornWeaponDataId());
     if (kind < 0 || kind >= kWeaponKinds) kind = 0;
-    detailColour(bonusLabels_[size_t(kind)], bonus[kind] >= 0 ? kWornGain : kWornLoss);
+    field_reads::Paint(bonusLabels_[size_t(kind)], bonus[kind] >= 0 ? kWornGain : kWornLoss);
 }
 
 void RegionPanel::updateRecommendPower() {
     if (!powerLabel_) return;
     const int64_t power = truncatedPower(GameLogic::CalcRecommendRegionPower(getSelectedRegionId()));
-    powerLabel_->setText(TextFormat::Format("%s : %s", TextManager::GetInstance()->GetTextData(
-                                                           "TEXT_RECOMMEND_REGION_POWER"),
+    powerLabel_->setText(TextFormat::Format("%s : %s", field_reads::Text("TEXT_RECOMMEND_REGION_POWER"),
                                             Util::numberToCurrency(power)));
 }

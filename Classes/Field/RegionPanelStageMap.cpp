@@ -7,6 +7,7 @@
 #include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Field/FieldReads.h"
 #include "Classes/Field/RegionPanel.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
@@ -36,21 +37,6 @@ constexpr StagePlace kStagePlaces[RegionPanel::kStageCount] = {
     {0.8515f, 0.678f}, {0.5f, 0.6315f},  {0.145f, 0.571f}, {0.49f, 0.53f}, {0.855f, 0.493f},  {0.5f, 0.43f},
     {0.145f, 0.385f}, {0.47f, 0.33f},    {0.843f, 0.279f}, {0.5f, 0.192f}, {0.143f, 0.151f},  {0.513f, 0.058f},
 };
-
-std::string stageText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
-const CommonData* stageTables() { return GameData::GetInstance()->GetCommonData(); }
-
-bool stageBossDefeated(int16_t regionId) {
-    World* w = World::GetInstance();
-    const User* u = w ? w->GetUser() : nullptr;
-    const BossChallenge* b = u ? u->GetBossChallenge() : nullptr;
-    return b && b->DepeatBoss(regionId);
-}
-
-void labelColour(eng::Label* l, const eng::Color3B& c) {
-    if (l) l->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
-}
 
 }  // namespace region_stage_map
 
@@ -92,7 +78,7 @@ void RegionPanel::initStageMap() {
     std::vector<NodeRow> rows;
     AddRow(rows, SpriteRow("map_stage_beginner.png", {0.5f, 0.5f}, 100).Anchor(0.5f, 0.5f).Scale(2).Name("mapImage")
                      .Keep(mapImage_));
-    const std::string stageFormat = stageText("TEXT_STAGE_NUM");
+    const std::string stageFormat = field_reads::Text("TEXT_STAGE_NUM");
     for (int i = 0; i < kStageCount; ++i) {
         const int n = i + 1;
         const StagePlace p = kStagePlaces[i];
@@ -130,7 +116,7 @@ void RegionPanel::initStageMap() {
 
 void RegionPanel::updateStageMap() {
     const int32_t regionId = getSelectedRegionId();
-    const CommonData* t = stageTables();
+    const CommonData* t = field_reads::Tables();
     const RegionMapData* region = t ? GetRegionMapData(*t, int16_t(regionId)) : nullptr;
     if (!region) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, int(regionId));
@@ -174,15 +160,15 @@ void RegionPanel::updatePreClearInfo() {
     // count that kept growing would point past the last stage.
     unlockedCount_ = 0;
     for (int i = 0; i < kStageCount; ++i) {
-        labelColour(stageLabels_[size_t(i)], eng::Color3B::GRAY);
+        field_reads::Paint(stageLabels_[size_t(i)], eng::Color3B::GRAY);
         if (preLabels_[size_t(i)]) preLabels_[size_t(i)]->setVisible(false);
         unlocked_[size_t(i)] = 0;
         if (lockIcons_[size_t(i)]) lockIcons_[size_t(i)]->setVisible(true);
     }
-    const CommonData* t = stageTables();
+    const CommonData* t = field_reads::Tables();
     if (!t) return;
     auto open = [this](int i) {
-        labelColour(stageLabels_[size_t(i)], eng::Color3B::WHITE);
+        field_reads::Paint(stageLabels_[size_t(i)], eng::Color3B::WHITE);
         unlocked_[size_t(i)] = 1;
         if (lockIcons_[size_t(i)]) lockIcons_[size_t(i)]->setVisible(false);
     };
@@ -198,7 +184,7 @@ void RegionPanel::updatePreClearInfo() {
             open(i);
             continue;
         }
-        if (stageBossDefeated(before)) {
+        if (field_reads::BossDefeated(before)) {
             open(i);
             ++unlockedCount_;
             continue;
@@ -206,8 +192,8 @@ void RegionPanel::updatePreClearInfo() {
         const RegionMapData* region = GetRegionMapData(*t, before);
         if (!region) return;
         if (eng::Label* pre = preLabels_[size_t(i)]) {
-            pre->setText(TextFormat::Format(stageText("TEXT_FIELD_PRE_REQUIRE_CONDITION_2"),
-                                            stageText(region->nameAlias)));
+            pre->setText(TextFormat::Format(field_reads::Text("TEXT_FIELD_PRE_REQUIRE_CONDITION_2"),
+                                            field_reads::Text(region->nameAlias)));
             pre->setVisible(true);
         }
     }
@@ -219,7 +205,7 @@ void RegionPanel::stageTouched(int index) {
         selectStage(index);
         return;
     }
-    const CommonData* t = stageTables();
+    const CommonData* t = field_reads::Tables();
     const int16_t fieldId = stageRegionId(index);
     const FieldData* field = t ? GetFieldData(*t, fieldId) : nullptr;
     if (!field) {
@@ -228,6 +214,6 @@ void RegionPanel::stageTouched(int index) {
     }
     const RegionMapData* region = GetRegionMapData(*t, field->precedingFieldId);
     if (!region) return;
-    ShowToast(TextFormat::Format(stageText("TEXT_FIELD_PRE_REQUIRE_CONDITION"), stageText(region->nameAlias)), 0,
+    ShowToast(TextFormat::Format(field_reads::Text("TEXT_FIELD_PRE_REQUIRE_CONDITION"), field_reads::Text(region->nameAlias)), 0,
               kToastSeconds);
 }

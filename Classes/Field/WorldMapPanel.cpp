@@ -11,6 +11,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Field/FieldOpeners.h"
+#include "Classes/Field/FieldReads.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
@@ -79,16 +80,12 @@ const std::vector<int32_t>& compactLanguages() {
     return l;
 }
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+using field_reads::Player;
+const CommonData* mapTables() { return field_reads::Tables(); }
 void toast(const std::string& message) { ShowToast(message, kToastType, kToastSeconds); }
 
-const CommonData* mapTables() { return GameData::GetInstance()->GetCommonData(); }
-User* player() {
-    World* w = World::GetInstance();
-    return w ? w->GetUser() : nullptr;
-}
 int playerLevel() {
-    const User* u = player();
+    const User* u = Player();
     return u ? u->GetUserLevel() : 0;
 }
 int towerLevelLimit() {
@@ -97,21 +94,13 @@ int towerLevelLimit() {
     return rules ? rules->challenge_tower_enterance_level_limit : 0;
 }
 bool towerQuotaLeft() {
-    const User* u = player();
+    const User* u = Player();
     return u && u->IsQuotaRemainedForPremiumBenefits(CONTENT_QUOTA_ENTER_CHALLENGE_TOWER,
                                                      PREMIUM_BENEFITS_TOWER_ADMISSIONS_INCREASE);
 }
 const ContentsReleaseData* releaseRow(ContentsType type) {
     const CommonData* t = mapTables();
     return t ? GetContentsReleaseData(*t, type) : nullptr;
-}
-bool bossDefeated(int16_t regionId) {
-    const User* u = player();
-    const BossChallenge* b = u ? u->GetBossChallenge() : nullptr;
-    return b && b->DepeatBoss(regionId);
-}
-void setLabelColour(eng::Label* l, const eng::Color3B& c) {
-    if (l) l->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
 }
 
 }  // namespace world_map
@@ -265,7 +254,7 @@ void WorldMapPanel::regionTouched(int tag) {
     if (tag == kTowerRegion) {
         const int limit = towerLevelLimit();
         if (playerLevel() < limit) {
-            toast(TextFormat::Format(text("CHALLENGE_TOWER_LIMIT_CONDITOIN"), limit));
+            toast(TextFormat::Format(field_reads::Text("CHALLENGE_TOWER_LIMIT_CONDITOIN"), limit));
             return;
         }
         StoredData* stored = CurrentStoredData();
@@ -283,14 +272,14 @@ void WorldMapPanel::regionTouched(int tag) {
         return;
     }
     if (!raid->release) {
-        toast(text("OPTION_PREPARING"));
+        toast(field_reads::Text("OPTION_PREPARING"));
         return;
     }
     const CommonData* t = mapTables();
     const RaidInfoData* first = t ? GetRaidInfoDataByIndex(*t, 0) : nullptr;
     if (!first) return;
     if (playerLevel() < first->entranceLevel) {
-        toast(TextFormat::Format(text("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL"), int(first->entranceLevel)));
+        toast(TextFormat::Format(field_reads::Text("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL"), int(first->entranceLevel)));
         return;
     }
     World* w = World::GetInstance();
@@ -299,7 +288,7 @@ void WorldMapPanel::regionTouched(int tag) {
             PanelManager::GetInstance()->ShowSlot(PanelType::RaidPanel);
             return;
         }
-    toast(text("OPEN_SOON"));
+    toast(field_reads::Text("OPEN_SOON"));
 }
 
 void WorldMapPanel::backTouched() {
@@ -310,13 +299,13 @@ void WorldMapPanel::backTouched() {
 
 void WorldMapPanel::occupationTouched() {
     World* w = World::GetInstance();
-    const User* u = player();
+    const User* u = Player();
     if (!w || !w->IsRegion9Open()) {
-        toast(text("GUILD_OCCUPATION_NOT_OPEN"));
+        toast(field_reads::Text("GUILD_OCCUPATION_NOT_OPEN"));
         return;
     }
     if (!u || u->GetGuildNo() <= 0) {
-        toast(text("ONLY_GUILD_MEMBER_AVAILABLE"));
+        toast(field_reads::Text("ONLY_GUILD_MEMBER_AVAILABLE"));
         return;
     }
     PanelManager::GetInstance()->ShowSlot(PanelType::GuildOccupationPanel);
@@ -333,10 +322,10 @@ void WorldMapPanel::updateUi(float) {
         }
         WorldMapRegionEntry& e = regionEntries_[size_t(i)];
         eng::Sprite* off = lockedPictures_[size_t(i)];
-        if (bossDefeated(field->precedingFieldId)) {
+        if (field_reads::BossDefeated(field->precedingFieldId)) {
             if (e.lockIcon) e.lockIcon->setVisible(false);
             if (e.conditionLabel) e.conditionLabel->setVisible(false);
-            setLabelColour(e.nameLabel, eng::Color3B::WHITE);
+            field_reads::Paint(e.nameLabel, eng::Color3B::WHITE);
             if (off) off->setVisible(false);
             continue;
         }
@@ -344,11 +333,11 @@ void WorldMapPanel::updateUi(float) {
         if (!before) break;
         if (e.conditionLabel) {
             e.conditionLabel->setText(
-                TextFormat::Format(text("TEXT_FIELD_PRE_REQUIRE_CONDITION"), text(before->nameAlias)));
+                TextFormat::Format(field_reads::Text("TEXT_FIELD_PRE_REQUIRE_CONDITION"), field_reads::Text(before->nameAlias)));
             e.conditionLabel->setVisible(true);
         }
         if (e.lockIcon) e.lockIcon->setVisible(true);
-        setLabelColour(e.nameLabel, eng::Color3B::GRAY);
+        field_reads::Paint(e.nameLabel, eng::Color3B::GRAY);
         if (off) off->setVisible(true);
     }
     updateOfflineFieldInfo();
@@ -357,10 +346,10 @@ void WorldMapPanel::updateUi(float) {
 
 void WorldMapPanel::updateOfflineFieldInfo() {
     if (!offlineFieldLabel_) return;
-    const User* u = player();
+    const User* u = Player();
     const int16_t regionId = u ? u->GetRecord().offlineRegion() : 0;
     if (regionId == 0) {
-        offlineFieldLabel_->setText(text("OFFLINE_FIELD_INFO_NOT_SELECTED"));
+        offlineFieldLabel_->setText(field_reads::Text("OFFLINE_FIELD_INFO_NOT_SELECTED"));
         return;
     }
     const CommonData* t = mapTables();
@@ -369,8 +358,8 @@ void WorldMapPanel::updateOfflineFieldInfo() {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid region id, regionId:%d", LOG_SRC, int(regionId));
         return;
     }
-    const std::string difficulty = text("FIELD_DIFFICULTY_" + std::to_string(region->difficulty));
-    offlineFieldLabel_->setText(TextFormat::Format(text("OFFLINE_FIELD_INFO"), difficulty, text(region->nameAlias)));
+    const std::string difficulty = field_reads::Text("FIELD_DIFFICULTY_" + std::to_string(region->difficulty));
+    offlineFieldLabel_->setText(TextFormat::Format(field_reads::Text("OFFLINE_FIELD_INFO"), difficulty, field_reads::Text(region->nameAlias)));
 }
 
 void WorldMapPanel::updateNotification() {
@@ -420,7 +409,7 @@ void WorldMapPanel::ShowPanel() {
         ShowTutorialOverlay(kWorldMapTutorial);
         return;
     }
-    const User* u = player();
+    const User* u = Player();
     if (const RandomQuest* quest = u ? u->GetRandomQuest() : nullptr) {
         const RandomQuestData* data = quest->GetQuestData();
         if (!data) return;

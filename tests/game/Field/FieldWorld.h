@@ -160,6 +160,13 @@ inline void HoldQuest(int16_t id) {
     World::GetInstance()->GetUser()->GetRandomQuest()->Load(p);
 }
 
+// The system messages queued, read before a frame takes them out.
+inline std::vector<std::string> Toasts() {
+    std::vector<std::string> out;
+    for (const auto& m : GameController::GetInstance()->systemMessageQueue()) out.push_back(m.text);
+    return out;
+}
+
 inline std::vector<uint8_t> Le16(int16_t v) { return {uint8_t(v), uint8_t(uint16_t(v) >> 8)}; }
 
 }  // namespace field_world

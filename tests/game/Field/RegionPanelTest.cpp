@@ -44,11 +44,6 @@ struct Region {
         eng::Label* l = label(name);
         return l ? l->text() : "<none>";
     }
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> out;
-        for (const auto& m : GameController::GetInstance()->systemMessageQueue()) out.push_back(m.text);
-        return out;
-    }
     PanelTest<RegionPanel> t;
 };
 
@@ -97,7 +92,7 @@ TEST(RegionWindow, AClosedStageTellsItsPrerequisiteAndAnOpenOneIsSelected) {
     ASSERT_TRUE(r.t.ready()) << r.t.error();
     EXPECT_EQ(r.p()->SelectedStage(), 0);
     r.p()->stageTouched(5);
-    EXPECT_EQ(r.toasts(), std::vector<std::string>({"Defeat the boss of Field 103 first"}));
+    EXPECT_EQ(field_world::Toasts(), std::vector<std::string>({"Defeat the boss of Field 103 first"}));
     EXPECT_EQ(r.p()->SelectedStage(), 0);
 
     auto* first = r.p()->Named<eng::ui::Button>("stage0");

@@ -49,9 +49,7 @@ struct Map {
     std::vector<std::string> touch(const std::string& name) {
         eng::Node* n = t.node(name);
         if (!n || !t.h().tap(n)) return {"<no " + name + ">"};
-        std::vector<std::string> out;
-        for (const auto& m : GameController::GetInstance()->systemMessageQueue()) out.push_back(m.text);
-        return out;
+        return field_world::Toasts();
     }
     PanelTest<WorldMapPanel> t;
 };
