@@ -73,7 +73,7 @@ void RegionPanel::buildFieldDetail() {
     const std::vector<int32_t> wideValueLanguages{TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_CHINESE,
                                                   TEXT_LANGUAGE_CHINESE_TRADITIONAL};
     std::vector<NodeRow> rows;
-    const int drop = AddRow(rows, ButtonRow("button_5.png", {0.5f, 0.0832f}, 100, [this](eng::ui::Button*) {
+    const int drop = AddRow(rows, ButtonRow("button_5.png", {0.5f, 0.0832f}, 100, [](eng::ui::Button*) {
                                       PanelManager::GetInstance()->ShowSlot(PanelType::FieldDropGroceryInfoPanel);
                                   }).Size(Points(240, 48)).Anchor(0.5f, 0.5f).Name("dropInfo"));
     AddRow(rows, SpriteRow("icon_material.png", {0.135f, 0.5f}, 100).Under(drop).Anchor(0.5f, 0.5f).Scale(0.75f));

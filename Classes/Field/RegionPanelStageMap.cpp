@@ -102,7 +102,7 @@ void RegionPanel::initStageMap() {
     // The recommended power, above the stage map.
     BuildNodes(window_, {
         ButtonRow("mail_box.png", {0.82f, 0.85f}, 100,
-                  [this](eng::ui::Button*) {
+                  [](eng::ui::Button*) {
                       PanelManager::GetInstance()->ShowSlot(PanelType::RecommendRegionPowerPanel);
                   })
             .Pressed("mail_box.png").Disabled("mail_box.png").Size(Points(330, 46)).Anchor(0.5f, 0.5f).Cascade()

@@ -18,6 +18,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/skeleton/SkeletonNode.h"
+#include "tests/game/Dialogs/DialogWorld.h"
 #include "tests/game/Field/FieldWorld.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
@@ -132,6 +133,16 @@ TEST(RegionWindow, EitherEntryButtonSendsTheEnterRequestAndStoresWhereThePlayerW
         EXPECT_EQ(field_world::Stored()->GetSettings().selectedFieldIndex, 1);
         EXPECT_NE(r.p(), nullptr) << "the window stays until the field's enter notification";
     }
+}
+
+// A guild member's entry also asks for the ranking of the field's occupation
+// area (map 1's is 501), until one is known.
+TEST(RegionWindow, AGuildMembersEntryAsksForTheOccupationRanking) {
+    Region r(1, [] { dialog_world::JoinGuild(77, "Guild", "", {{880011, 1}}); });
+    ASSERT_TRUE(r.t.ready()) << r.t.error();
+    r.t.mark();
+    ASSERT_TRUE(r.t.tap("bossChallenge"));
+    EXPECT_EQ(r.t.requests(), std::vector<std::string>({"277 650000", "391 f501"}));
 }
 
 TEST(RegionWindow, CloseForgetsTheStageAndTheRegionToReopen) {
