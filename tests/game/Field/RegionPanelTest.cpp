@@ -241,6 +241,7 @@ TEST(RegionWindow, TheFirstShowStartsTheRegionTutorialAndTellsTheServer) {
     });
     ASSERT_TRUE(t.ready()) << t.error();
     EXPECT_EQ(t.requests(), std::vector<std::string>({"479 0a"}));
+    EXPECT_TRUE(GameController::GetInstance()->IsTutorialVisible());
 }
 
 TEST(RegionWindow, AStoredStageOutsideTheMapSelectsTheFirst) {

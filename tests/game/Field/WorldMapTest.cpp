@@ -95,6 +95,8 @@ TEST(WorldMap, ALockedRegionOpensNothingAndAnOpenOneOpensItsWindow) {
     ASSERT_TRUE(m.t.tap("region2"));
     EXPECT_EQ(pm->GetPanel(PanelType::RegionPanel), nullptr);
     EXPECT_EQ(m.map()->SelectedRegion(), 2);
+    Deliver(ClientEvent::WorldMapSelectionResetEvent);
+    EXPECT_EQ(m.map()->SelectedRegion(), 0);
     ASSERT_TRUE(m.t.tap("region1"));
     auto* region = dynamic_cast<RegionPanel*>(pm->GetPanel(PanelType::RegionPanel));
     ASSERT_NE(region, nullptr);
@@ -218,6 +220,7 @@ TEST(WorldMap, TheRememberedRegionIsReopenedOnlyWhenNothingHoldsItBack) {
             EXPECT_EQ(region->MapNumber(), c.stored);
         }
         EXPECT_EQ(m.map()->SelectedRegion(), c.stored);
+        EXPECT_EQ(GameController::GetInstance()->IsTutorialVisible(), !c.tutorialDone);
     }
 }
 
