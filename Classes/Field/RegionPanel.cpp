@@ -158,13 +158,16 @@ void RegionPanel::scrollToUnlocked() {
     stageScroll_->jumpToPercent(eng::ui::ScrollView::Direction::VERTICAL, percent);
 }
 
-void RegionPanel::UpdateUi(float) {
+const RegionMapData* RegionPanel::selectedRegionRow() const {
     const int32_t regionId = getSelectedRegionId();
     const RegionMapData* region = regionRow(regionId);
-    if (!region) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, int(regionId));
-        return;
-    }
+    if (!region) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, int(regionId));
+    return region;
+}
+
+void RegionPanel::UpdateUi(float) {
+    const RegionMapData* region = selectedRegionRow();
+    if (!region) return;
     if (titleLabel_) titleLabel_->setText(field_reads::Text(region->regionAlias));
     if (fieldNameLabel_) fieldNameLabel_->setText(field_reads::Text(region->nameAlias));
     updateFieldDetail();

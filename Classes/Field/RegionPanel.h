@@ -24,6 +24,7 @@ class ScrollView;
 namespace skel {
 class SkeletonNode;
 }
+struct RegionMapData;
 
 // The widgets of the clear reward box, owned here (the nodes belong to the
 // scene graph).
@@ -81,6 +82,8 @@ public:
     const ClearRewardItem* RewardItem() const { return rewardItem_; }
 
 private:
+    // The region map row of the selected stage; null (logged) when none.
+    const RegionMapData* selectedRegionRow() const;
     void buildFrame();
     void buildFieldDetail();
     void enter();

@@ -105,13 +105,9 @@ void RegionPanel::buildFieldDetail() {
 void RegionPanel::updateFieldDetail() {
     StoredData* stored = CurrentStoredData();
     if (stored && stored->GetSettings().fieldRegion != mapNumber_) stored->SaveFieldRegion(int8_t(mapNumber_));
-    const int32_t regionId = getSelectedRegionId();
+    const RegionMapData* region = selectedRegionRow();
     const CommonData* t = field_reads::Tables();
-    const RegionMapData* region = t ? GetRegionMapData(*t, int16_t(regionId)) : nullptr;
-    if (!region) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, int(regionId));
-        return;
-    }
+    if (!region || !t) return;
     const FieldData* field = GetFieldData(*t, region->fieldId);
     if (!field) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field data, fieldId:%d, difficulty:%d", LOG_SRC,

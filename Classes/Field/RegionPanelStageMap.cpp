@@ -115,13 +115,9 @@ void RegionPanel::initStageMap() {
 }
 
 void RegionPanel::updateStageMap() {
-    const int32_t regionId = getSelectedRegionId();
+    const RegionMapData* region = selectedRegionRow();
     const CommonData* t = field_reads::Tables();
-    const RegionMapData* region = t ? GetRegionMapData(*t, int16_t(regionId)) : nullptr;
-    if (!region) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, int(regionId));
-        return;
-    }
+    if (!region || !t) return;
     if (mapImage_ && !region->mapImg.empty()) mapImage_->setFrame(region->mapImg);
     for (int k = 1; k <= kBossCount; ++k) {
         skel::SkeletonNode*& figure = bossFigures_[size_t(k - 1)];

@@ -233,6 +233,21 @@ TEST(RegionWindow, TheRegionEventsEnterOrSelectAsTheyAsk) {
     EXPECT_EQ(r.p()->SelectedStage(), 3);
 }
 
+// A map no table knows: each refresh logs the missing row, nothing is drawn
+// for it, and the window still closes.
+TEST(RegionWindow, AMapWithoutRowsLogsAndStillCloses) {
+    Region r(7);
+    ASSERT_TRUE(r.t.ready()) << r.t.error();
+    EXPECT_TRUE(eng::test::logged("ERROR,invaild region map data, dataId:701"));
+    EXPECT_EQ(r.text("title"), "");
+    for (int i = 0; i < RegionPanel::kStageCount; ++i) EXPECT_FALSE(r.p()->IsStageOpen(i));
+    r.p()->stageTouched(4);
+    EXPECT_TRUE(eng::test::logged("ERROR,invalid field data, fieldId:705"));
+    EXPECT_TRUE(field_world::Toasts().empty());
+    ASSERT_TRUE(r.t.tap("close"));
+    EXPECT_EQ(r.p(), nullptr);
+}
+
 TEST(RegionWindow, TheFirstShowStartsTheRegionTutorialAndTellsTheServer) {
     PanelTest<RegionPanel> t(PanelType::RegionPanel, [](PanelManager&) {
         field_world::AddMaps();
