@@ -10,6 +10,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Field/RegionPanel.h"
+#include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
@@ -143,6 +144,20 @@ TEST(RegionWindow, AGuildMembersEntryAsksForTheOccupationRanking) {
     r.t.mark();
     ASSERT_TRUE(r.t.tap("bossChallenge"));
     EXPECT_EQ(r.t.requests(), std::vector<std::string>({"277 650000", "391 f501"}));
+    // Once a ranking of the area is known, the entry asks for none.
+    std::vector<uint8_t> ranking(10 * 55, 0);
+    ranking[0] = 77;
+    const PacketBase entries(0, ranking.data(), ranking.size());
+    World::GetInstance()->GetUser()->GetGuildOccupationManager()->UpdateRankingList(501, entries);
+    r.t.mark();
+    r.p()->checkIsSendRankingReqPacket();
+    r.t.frame();
+    EXPECT_TRUE(r.t.requests().empty());
+    // Another map's area is not known yet.
+    r.p()->SetInfo(2);
+    r.p()->checkIsSendRankingReqPacket();
+    r.t.frame();
+    EXPECT_EQ(r.t.requests(), std::vector<std::string>({"391 f601"}));
 }
 
 TEST(RegionWindow, CloseForgetsTheStageAndTheRegionToReopen) {
