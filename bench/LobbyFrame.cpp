@@ -7,9 +7,11 @@
 
 #include <vector>
 
+#include "Classes/App/StoredData.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/CharacterStatusPanel.h"
 #include "Classes/Character/CharacterStatusUpgradePanel.h"
+#include "Classes/Field/FieldOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
@@ -17,6 +19,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "Server/CommonData/ContentQuotaTables.h"
+#include "framework/Main/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "tests/support/WorldFixture.h"
@@ -112,6 +115,25 @@ void BM_LobbyFrameStatusSideHidden(benchmark::State& state) {
     w.frame();
 }
 BENCHMARK(BM_LobbyFrameStatusSideHidden);
+
+// The same frame with the world map open: its per-frame update rewrites the
+// occupation countdown once a second, not every frame.
+void BM_LobbyFrameWorldMapOpen(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    GameManager::GetInstance()->GetStoredData()->SaveTutorial(9);
+    ShowWorldMap();
+    w.frame();
+    if (!PanelManager::GetInstance()->IsVisible(PanelType::WorldMapPanel)) {
+        state.SkipWithError("the world map did not open");
+        return;
+    }
+    for (auto _ : state) w.frame();
+}
+BENCHMARK(BM_LobbyFrameWorldMapOpen);
 
 }  // namespace
 

@@ -84,14 +84,15 @@ void ShowAchievements() { ExternalManager::GetInstance()->ShowAchievements(); }
 void EnablePush(bool on) { ExternalManager::GetInstance()->EnablePush(on); }
 void CancelPush() { ExternalManager::GetInstance()->CancelPush(); }
 std::string DeviceInfo() { return ExternalManager::GetInstance()->GetDeviceInfo(); }
-void SetCharacterCurrencyFrame(CharacterCurrency frames) {
+void SetWorldCurrencyFrame(CurrencyFrame frames) {
     GameController* gc = GameController::GetInstance();
     auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
     if (!scene) return;
     switch (frames) {
-        case CharacterCurrency::Status: scene->SetCurrencyFrame_CharacterStatus(); break;
-        case CharacterCurrency::Enhancement: scene->SetCurrencyFrame_CharacterEnhancement(); break;
-        case CharacterCurrency::Lobby: scene->SetCurrencyFrame_DefaultLobby(); break;
+        case CurrencyFrame::Empty: scene->SetCurrencyFrame_Empty(); break;
+        case CurrencyFrame::Lobby: scene->SetCurrencyFrame_DefaultLobby(); break;
+        case CurrencyFrame::CharacterStatus: scene->SetCurrencyFrame_CharacterStatus(); break;
+        case CurrencyFrame::CharacterEnhancement: scene->SetCurrencyFrame_CharacterEnhancement(); break;
     }
 }
 
@@ -103,4 +104,5 @@ eng::Node* CurrentUiRoot() {
     GameController* gc = GameController::GetInstance();
     return gc ? gc->currentScene() : nullptr;
 }
+
 

@@ -55,16 +55,16 @@ void ShowAchievements();
 void EnablePush(bool on);
 void CancelPush();
 std::string DeviceInfo();
-// --- what the character screen asks of the world scene and the controller ---
-// The running world scene's currency frames for a screen of the character
-// screen: the lobby's (WorldScene::SetCurrencyFrame_DefaultLobby), the
-// status tab's (_CharacterStatus) or the enhancement tab's
-// (_CharacterEnhancement); nothing off the world scene.
-enum class CharacterCurrency : int8_t { Lobby, Status, Enhancement };
-void SetCharacterCurrencyFrame(CharacterCurrency frames);
+// The running world scene's currency frames: none (WorldScene::
+// SetCurrencyFrame_Empty), the lobby's (_DefaultLobby), the status tab's
+// (_CharacterStatus) or the enhancement tab's (_CharacterEnhancement);
+// nothing off the world scene.
+enum class CurrencyFrame : int8_t { Empty, Lobby, CharacterStatus, CharacterEnhancement };
+void SetWorldCurrencyFrame(CurrencyFrame frames);
 // GameController::ShowTutorialType.
 void ShowTutorialOfType(int type);
 // The controller's UI root (its current scene), which the modal dialogs of
 // the screens hang on; null while there is none.
 eng::Node* CurrentUiRoot();
+
 

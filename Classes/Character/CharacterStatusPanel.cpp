@@ -115,7 +115,7 @@ void CharacterStatusPanel::HidePanel(bool) {
     touchEnable(false);
     setVisible(false);
     if (upgrade_) upgrade_->HidePanel(false);
-    SetCharacterCurrencyFrame(CharacterCurrency::Lobby);
+    SetWorldCurrencyFrame(CurrencyFrame::Lobby);
     hide();
 }
 

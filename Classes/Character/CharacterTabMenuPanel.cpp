@@ -311,9 +311,9 @@ void CharacterTabMenuPanel::updateNotification() {
 
 void CharacterTabMenuPanel::updateCurrencyFrame() {
     switch (currentTab_) {
-        case TAB_STATUS: SetCharacterCurrencyFrame(CharacterCurrency::Status); break;
-        case TAB_ENHANCEMENT: SetCharacterCurrencyFrame(CharacterCurrency::Enhancement); break;
-        default: SetCharacterCurrencyFrame(CharacterCurrency::Lobby); break;
+        case TAB_STATUS: SetWorldCurrencyFrame(CurrencyFrame::CharacterStatus); break;
+        case TAB_ENHANCEMENT: SetWorldCurrencyFrame(CurrencyFrame::CharacterEnhancement); break;
+        default: SetWorldCurrencyFrame(CurrencyFrame::Lobby); break;
     }
 }
 

@@ -1,9 +1,12 @@
 // The openers of the field panels.
 #include "Classes/Field/FieldOpeners.h"
 
+#include "Classes/Field/RegionPanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
-// RegionPanel::SetInfo takes the region type on every call and shows the panel.
 void ShowRegion(int regionType) {
-    OpenTellingData(*PanelManager::GetInstance(), PanelType::RegionPanel, regionType);
+    OpenWith(*PanelManager::GetInstance(), PanelType::RegionPanel, DataWhen::EveryCall, Then::SetterShows,
+             &RegionPanel::SetInfo, regionType);
 }
+void ShowWorldMap() { PanelManager::GetInstance()->ShowSlot(PanelType::WorldMapPanel); }
+void InitWorldMap() { PanelManager::GetInstance()->InitSlot(PanelType::WorldMapPanel); }

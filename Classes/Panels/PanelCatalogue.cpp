@@ -59,5 +59,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         ArenaPanelRows(),
         RaidPanelRows(),
         OptionsPanelRows(),
+        FieldPanelRows(),
     };
 }

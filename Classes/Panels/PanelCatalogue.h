@@ -99,3 +99,4 @@ PanelRowSpan UpgradePanelRows();
 PanelRowSpan ArenaPanelRows();
 PanelRowSpan RaidPanelRows();
 PanelRowSpan OptionsPanelRows();
+PanelRowSpan FieldPanelRows();
