@@ -1,9 +1,17 @@
 // The openers of the field panels.
 #include "Classes/Field/FieldOpeners.h"
 
+#include "Classes/Field/FieldDropGroceryInfoPanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
 // RegionPanel::SetInfo takes the region type on every call and shows the panel.
 void ShowRegion(int regionType) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::RegionPanel, regionType);
+}
+
+// --- offline hunting and the field pop-ups ---
+
+void ShowFieldDropGroceryInfoPanel(int regionId) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::FieldDropGroceryInfoPanel, DataWhen::EveryCall, Then::Show,
+             &FieldDropGroceryInfoPanel::SetData, regionId);
 }

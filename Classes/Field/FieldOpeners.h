@@ -3,3 +3,7 @@
 #pragma once
 
 void ShowRegion(int regionType);
+
+// --- offline hunting and the field pop-ups ---
+// What a field's monsters drop (slot 106), for any region id.
+void ShowFieldDropGroceryInfoPanel(int regionId);

@@ -58,5 +58,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         HudPanelRows(),
         ArenaPanelRows(),
         RaidPanelRows(),
+        OfflineHuntingPanelRows(),
     };
 }

@@ -98,3 +98,4 @@ PanelRowSpan DialogsPanelRows();
 PanelRowSpan UpgradePanelRows();
 PanelRowSpan ArenaPanelRows();
 PanelRowSpan RaidPanelRows();
+PanelRowSpan OfflineHuntingPanelRows();

@@ -164,6 +164,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         HudPanelRows(),      // tests/game/Hud/HudSmokeTest.cpp
         ArenaPanelRows(),    // tests/game/Arena/ArenaSmokeTest.cpp
         RaidPanelRows(),     // tests/game/Raid/RaidSmokeTest.cpp
+        OfflineHuntingPanelRows(),  // tests/game/Field/OfflineHuntingSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

@@ -1,0 +1,13 @@
+// The slots of the field pop-ups and the offline hunting panels.
+#include "Classes/Field/FieldDropGroceryInfoPanel.h"
+#include "Classes/Panels/PanelCatalogue.h"
+
+namespace offline_hunting_panels {
+
+const PanelRow kOfflineHuntingPanels[] = {
+    PANEL(FieldDropGroceryInfoPanel),
+};
+
+}  // namespace offline_hunting_panels
+
+PanelRowSpan OfflineHuntingPanelRows() { return RowsOf(offline_hunting_panels::kOfflineHuntingPanels); }
