@@ -2,6 +2,7 @@
 #include "Classes/Field/FieldOpeners.h"
 
 #include "Classes/Field/FieldDropGroceryInfoPanel.h"
+#include "Classes/Field/RecommendRegionPowerPanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
 // RegionPanel::SetInfo takes the region type on every call and shows the panel.
@@ -14,4 +15,9 @@ void ShowRegion(int regionType) {
 void ShowFieldDropGroceryInfoPanel(int regionId) {
     OpenWith(*PanelManager::GetInstance(), PanelType::FieldDropGroceryInfoPanel, DataWhen::EveryCall, Then::Show,
              &FieldDropGroceryInfoPanel::SetData, regionId);
+}
+
+void ShowRecommendRegionPowerPanel(int regionId) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::RecommendRegionPowerPanel, DataWhen::EveryCall, Then::Show,
+             &RecommendRegionPowerPanel::SetData, regionId);
 }

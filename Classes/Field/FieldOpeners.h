@@ -7,3 +7,5 @@ void ShowRegion(int regionType);
 // --- offline hunting and the field pop-ups ---
 // What a field's monsters drop (slot 106), for any region id.
 void ShowFieldDropGroceryInfoPanel(int regionId);
+// A field's recommended power against the player's (slot 122).
+void ShowRecommendRegionPowerPanel(int regionId);

@@ -1,11 +1,13 @@
 // The slots of the field pop-ups and the offline hunting panels.
 #include "Classes/Field/FieldDropGroceryInfoPanel.h"
+#include "Classes/Field/RecommendRegionPowerPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 
 namespace offline_hunting_panels {
 
 const PanelRow kOfflineHuntingPanels[] = {
     PANEL(FieldDropGroceryInfoPanel),
+    PANEL(RecommendRegionPowerPanel),
 };
 
 }  // namespace offline_hunting_panels

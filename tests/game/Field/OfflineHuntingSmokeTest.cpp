@@ -23,6 +23,11 @@ const std::vector<SlotSmokeRow> kOfflineHuntingSmokeRows = {
          AddFieldPopupWorld();
          ShowFieldDropGroceryInfoPanel(kRegion);
      }},
+    {PanelType::RecommendRegionPowerPanel, "power",
+     [](PanelManager&) {
+         AddFieldPopupWorld();
+         ShowRecommendRegionPowerPanel(kRegion);
+     }},
 };
 
 struct OfflineHuntingSmoke : eng::test::SmokeInWorld {};

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "framework/Base/PacketBuilder.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "tests/game/Dialogs/DialogTables.h"
@@ -84,6 +88,15 @@ inline void AddGrocery(int id) {
     TextManager::GetInstance()->Add({"GROCERY_NAME_" + n, "Grocery " + n});
 }
 
+// The player's combat values as the server syncs them (BattleParameterSyncNotify).
+inline void SetBattleValues(int64_t hp, float maxDamage, float minDamage, float attackSpeed, float accuracy) {
+    PacketBuilder b(GameMessage::BattleParameterSyncNotify);
+    b.i64(hp).i32(100).f32(0).f32(maxDamage).f32(minDamage).i64(0).f32(attackSpeed).f32(1).f32(0).f32(0).i32(0);
+    b.f32(0).f32(accuracy).f32(0).i32(0).f32(0).f32(0).f32(1).i32(0);
+    const PacketBase p = b.packet();
+    World::GetInstance()->GetUser()->ProcessPacket(&p);
+}
+
 inline void AddTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
     for (const auto& t : texts) TextManager::GetInstance()->Add(t);
 }
@@ -110,7 +123,15 @@ inline void AddFieldPopupTexts() {
               {"REGION_NAME_101", "Green Meadow"},
               {"GROCERY_NAME_2010", "Soul stone"},
               {"GROCERY_NAME_2050", "Guild coin"},
-              {"GROCERY_NAME_1400", "Equipment coin"}});
+              {"GROCERY_NAME_1400", "Equipment coin"},
+              {"TEXT_RECOMMEND_REGION_POWER", "Recommended"},
+              {"TEXT_BATTLE_POWER", "Battle power"},
+              {"TEXT_WEAPON_BONUS", "Weapon bonus"},
+              {"TEXT_RECOMMEND_REGION_POTION", "Recommended potions"},
+              {"TEXT_RECOMMEND_POWER_DIFFCULT_1", "Easy"},
+              {"TEXT_RECOMMEND_POWER_DIFFCULT_2", "Fair"},
+              {"TEXT_RECOMMEND_POWER_DIFFCULT_3", "Hard"},
+              {"TEXT_RECOMMEND_POWER_DIFFCULT_4", "Very hard"}});
 }
 
 inline void AddFieldPopupWorld() {
