@@ -2,6 +2,7 @@
 #include "Classes/Field/FieldOpeners.h"
 
 #include "Classes/Field/FieldDropGroceryInfoPanel.h"
+#include "Classes/Field/FieldOfflineHuntingInfoPanel.h"
 #include "Classes/Field/RecommendRegionPowerPanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
@@ -20,4 +21,9 @@ void ShowFieldDropGroceryInfoPanel(int regionId) {
 void ShowRecommendRegionPowerPanel(int regionId) {
     OpenWith(*PanelManager::GetInstance(), PanelType::RecommendRegionPowerPanel, DataWhen::EveryCall, Then::Show,
              &RecommendRegionPowerPanel::SetData, regionId);
+}
+
+void ShowFieldOfflineHuntingInfoPanel(int regionId) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::FieldOfflineHuntingInfoPanel, DataWhen::EveryCall, Then::Show,
+             &FieldOfflineHuntingInfoPanel::SetData, regionId);
 }

@@ -9,3 +9,6 @@ void ShowRegion(int regionType);
 void ShowFieldDropGroceryInfoPanel(int regionId);
 // A field's recommended power against the player's (slot 122).
 void ShowRecommendRegionPowerPanel(int regionId);
+// Asks to make the region the offline hunting field, or with 0 to give the
+// choice up (slot 107).
+void ShowFieldOfflineHuntingInfoPanel(int regionId);

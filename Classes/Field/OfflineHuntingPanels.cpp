@@ -1,5 +1,7 @@
 // The slots of the field pop-ups and the offline hunting panels.
+#include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Field/FieldDropGroceryInfoPanel.h"
+#include "Classes/Field/FieldOfflineHuntingInfoPanel.h"
 #include "Classes/Field/RecommendRegionPowerPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 
@@ -8,6 +10,7 @@ namespace offline_hunting_panels {
 const PanelRow kOfflineHuntingPanels[] = {
     PANEL(FieldDropGroceryInfoPanel),
     PANEL(RecommendRegionPowerPanel),
+    DIALOG(FieldOfflineHuntingInfoPanel, 2),
 };
 
 }  // namespace offline_hunting_panels

@@ -28,6 +28,11 @@ const std::vector<SlotSmokeRow> kOfflineHuntingSmokeRows = {
          AddFieldPopupWorld();
          ShowRecommendRegionPowerPanel(kRegion);
      }},
+    {PanelType::FieldOfflineHuntingInfoPanel, "choose",
+     [](PanelManager&) {
+         AddFieldPopupTexts();
+         ShowFieldOfflineHuntingInfoPanel(kRegion);
+     }},
 };
 
 struct OfflineHuntingSmoke : eng::test::SmokeInWorld {};

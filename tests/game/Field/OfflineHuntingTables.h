@@ -131,7 +131,12 @@ inline void AddFieldPopupTexts() {
               {"TEXT_RECOMMEND_POWER_DIFFCULT_1", "Easy"},
               {"TEXT_RECOMMEND_POWER_DIFFCULT_2", "Fair"},
               {"TEXT_RECOMMEND_POWER_DIFFCULT_3", "Hard"},
-              {"TEXT_RECOMMEND_POWER_DIFFCULT_4", "Very hard"}});
+              {"TEXT_RECOMMEND_POWER_DIFFCULT_4", "Very hard"},
+              {"OFFLINE_HUNTING_FIELD_INFO_TITLE", "Offline hunting"},
+              {"OFFLINE_HUNTING_FIELD_INFO_DESC_01", "While the game is closed your hero keeps hunting here."},
+              {"OFFLINE_HUNTING_FIELD_INFO_DESC_02", "Hunt in this field while offline?"},
+              {"CONFIRMATION", "OK"},
+              {"CLOSE", "Close"}});
 }
 
 inline void AddFieldPopupWorld() {
