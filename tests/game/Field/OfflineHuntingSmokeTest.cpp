@@ -9,11 +9,13 @@
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "tests/game/Field/OfflineBoxHost.h"
 #include "tests/game/Field/OfflineHuntingTables.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace offline_hunting_smoke_test {
 
+using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
 using namespace offline_hunting_tables;
 
@@ -35,9 +37,34 @@ const std::vector<SlotSmokeRow> kOfflineHuntingSmokeRows = {
      }},
 };
 
+// The region window's lower box, on a detail panel of its own.
+HostSmokeRow boxRow(const char* state, int region) {
+    return {"OfflineHuntingBox", state, [region](eng::Node* scene) -> eng::Node* {
+                offline_box_host::standWorld();
+                auto* host = eng::create<offline_box_host::BoxHost>();
+                if (!host) return nullptr;
+                host->Init(scene);
+                host->box.SetRegion(region);
+                host->ShowPanel();
+                host->UpdateUi(0);
+                return host;
+            }};
+}
+const std::vector<HostSmokeRow> kOfflineHuntingHostRows = {
+    boxRow("offlineField", offline_box_host::kOffline),
+    boxRow("otherField", offline_box_host::kDefeated),
+    boxRow("bossStands", offline_box_host::kStanding),
+};
+
 struct OfflineHuntingSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(OfflineHuntingSmoke, EveryPanelOfThisTableOpensShowsClosesAndLeavesNothing) { walk(kOfflineHuntingSmokeRows); }
+
+TEST_F(OfflineHuntingSmoke, TheRegionWindowsLowerBoxShowsAndLeavesNothing) { walk(kOfflineHuntingHostRows); }
+
+TEST(OfflineHuntingSmokeTable, EveryHostRowNamesItsClassAndStateOnce) {
+    eng::test::ExpectHostRowsDistinct(kOfflineHuntingHostRows);
+}
 
 TEST(OfflineHuntingSmokeTable, EveryPanelOfThisTableHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectRowsCoverTable(kOfflineHuntingSmokeRows, OfflineHuntingPanelRows());
