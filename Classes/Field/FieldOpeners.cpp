@@ -3,6 +3,7 @@
 
 #include "Classes/Field/FieldDropGroceryInfoPanel.h"
 #include "Classes/Field/FieldOfflineHuntingInfoPanel.h"
+#include "Classes/Field/OfflineHuntingResultPanel.h"
 #include "Classes/Field/RecommendRegionPowerPanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
@@ -26,4 +27,10 @@ void ShowRecommendRegionPowerPanel(int regionId) {
 void ShowFieldOfflineHuntingInfoPanel(int regionId) {
     OpenWith(*PanelManager::GetInstance(), PanelType::FieldOfflineHuntingInfoPanel, DataWhen::EveryCall, Then::Show,
              &FieldOfflineHuntingInfoPanel::SetData, regionId);
+}
+
+// SetData refreshes and shows when the result reports something.
+void ShowOfflineHuntingResult(const PacketBase* result) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::OfflineHuntingResultPanel, DataWhen::EveryCall,
+             Then::SetterShows, &OfflineHuntingResultPanel::SetData, result);
 }

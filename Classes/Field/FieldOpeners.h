@@ -2,6 +2,8 @@
 // (Classes/Field/FieldOpeners.cpp).
 #pragma once
 
+class PacketBase;
+
 void ShowRegion(int regionType);
 
 // --- offline hunting and the field pop-ups ---
@@ -12,3 +14,6 @@ void ShowRecommendRegionPowerPanel(int regionId);
 // Asks to make the region the offline hunting field, or with 0 to give the
 // choice up (slot 107).
 void ShowFieldOfflineHuntingInfoPanel(int regionId);
+// The offline hunting result (slot 71) from the last result notification
+// the game connection kept; shown only when it has something to report.
+void ShowOfflineHuntingResult(const PacketBase* result);

@@ -2,6 +2,7 @@
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Field/FieldDropGroceryInfoPanel.h"
 #include "Classes/Field/FieldOfflineHuntingInfoPanel.h"
+#include "Classes/Field/OfflineHuntingResultPanel.h"
 #include "Classes/Field/RecommendRegionPowerPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 
@@ -11,6 +12,7 @@ const PanelRow kOfflineHuntingPanels[] = {
     PANEL(FieldDropGroceryInfoPanel),
     PANEL(RecommendRegionPowerPanel),
     DIALOG(FieldOfflineHuntingInfoPanel, 2),
+    PANEL(OfflineHuntingResultPanel),
 };
 
 }  // namespace offline_hunting_panels

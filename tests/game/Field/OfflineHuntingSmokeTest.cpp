@@ -8,7 +8,9 @@
 
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "framework/Base/PacketBuilder.h"
 #include "tests/game/Field/OfflineBoxHost.h"
 #include "tests/game/Field/OfflineHuntingTables.h"
 #include "tests/support/PanelSmoke.h"
@@ -34,6 +36,20 @@ const std::vector<SlotSmokeRow> kOfflineHuntingSmokeRows = {
      [](PanelManager&) {
          AddFieldPopupTexts();
          ShowFieldOfflineHuntingInfoPanel(kRegion);
+     }},
+    {PanelType::OfflineHuntingResultPanel, "report",
+     [](PanelManager&) {
+         AddFieldPopupTexts();
+         AddTexts({{"OFFLINE_FIELD_RESULT", "Offline hunting: %d minutes"},
+                   {"OFFLINE_FIELD_RESULT_TIME", "%d min"},
+                   {"OFFLINE_FIELD_INFO_NOT_SELECTED", "No offline field"},
+                   {"CHARACTER_TAB_EQUIPMENT", " equipment"},
+                   {"COMMON_COUNTING_FORMAT", "x%d"}});
+         PacketBuilder b(GameMessage::OfflineHuntingResultNotify);
+         b.i64(1234567).i32(4500).i16(2010).i16(2050).i16(0).i16(12).i16(3).i16(0);
+         b.i16(0).i16(5).i16(2).i16(1).i16(0).i32(480).i16(0);
+         const PacketBase result = b.packet();
+         ShowOfflineHuntingResult(&result);
      }},
 };
 

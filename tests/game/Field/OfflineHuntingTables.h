@@ -136,7 +136,11 @@ inline void AddFieldPopupTexts() {
               {"OFFLINE_HUNTING_FIELD_INFO_DESC_01", "While the game is closed your hero keeps hunting here."},
               {"OFFLINE_HUNTING_FIELD_INFO_DESC_02", "Hunt in this field while offline?"},
               {"CONFIRMATION", "OK"},
-              {"CLOSE", "Close"}});
+              {"CLOSE", "Close"},
+              {"TEXT_OFFLINE_TIME", "Time"},
+              {"TEXT_OFFLINE_FIELD_NAME", "Field"},
+              {"POPUP_TITLE_SHOW_DECOMPOSED_MATERIAL", "Materials"},
+              {"TEXT_FATIGUE", "Tired"}});
 }
 
 inline void AddFieldPopupWorld() {
