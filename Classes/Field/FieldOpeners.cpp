@@ -5,7 +5,11 @@
 #include "Classes/Field/FieldOfflineHuntingInfoPanel.h"
 #include "Classes/Field/OfflineHuntingResultPanel.h"
 #include "Classes/Field/RecommendRegionPowerPanel.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/Panels/PanelOpeners.h"
+#include "Classes/Player/NotificationType.h"
+#include "Classes/Player/World.h"
 
 // RegionPanel::SetInfo takes the region type on every call and shows the panel.
 void ShowRegion(int regionType) {
@@ -33,4 +37,15 @@ void ShowFieldOfflineHuntingInfoPanel(int regionId) {
 void ShowOfflineHuntingResult(const PacketBase* result) {
     OpenWith(*PanelManager::GetInstance(), PanelType::OfflineHuntingResultPanel, DataWhen::EveryCall,
              Then::SetterShows, &OfflineHuntingResultPanel::SetData, result);
+}
+
+void ShowOfflineReward() { PanelManager::GetInstance()->ShowSlot(PanelType::OfflineRewardPanel); }
+void InitOfflineReward() { PanelManager::GetInstance()->InitSlot(PanelType::OfflineRewardPanel); }
+
+void OpenOfflineRewardEntry() {
+    if (World::GetInstance()->GetNotificationCount(NOTIFICATION_OFFLINE_REWARD) > 0) {
+        SendGameRequest(kRetrieveOfflineRewardReq);
+        return;
+    }
+    ShowOfflineReward();
 }

@@ -17,3 +17,9 @@ void ShowFieldOfflineHuntingInfoPanel(int regionId);
 // The offline hunting result (slot 71) from the last result notification
 // the game connection kept; shown only when it has something to report.
 void ShowOfflineHuntingResult(const PacketBase* result);
+// The scarecrow's offline reward (slot 53): shown, or built hidden.
+void ShowOfflineReward();
+void InitOfflineReward();
+// The lobby's offline reward entry: with a reward waiting (badge 20) it is
+// collected first and the answer opens the panel; else the panel opens.
+void OpenOfflineRewardEntry();

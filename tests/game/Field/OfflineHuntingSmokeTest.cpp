@@ -51,6 +51,20 @@ const std::vector<SlotSmokeRow> kOfflineHuntingSmokeRows = {
          const PacketBase result = b.packet();
          ShowOfflineHuntingResult(&result);
      }},
+    {PanelType::OfflineRewardPanel, "scarecrow",
+     [](PanelManager&) {
+         fixtures::XmlTable t;
+         t.record({{"data_id", "31"}, {"next_data_id", "0"}, {"base_upgrade_price", "500"},
+                   {"upgrade_price_scale", "1.2"}});
+         for (const char* list : {"g_", "e_", "m_"})
+             for (int n = 1; n <= 20; ++n) t.field(list + std::to_string(n), 100 * n);
+         AddTableRows(&CommonData::LoadScarecrow, t);
+         PacketBuilder b(GameMessage::UpgradeScarecrowRes);
+         b.i16(31).i16(5);
+         const PacketBase p = b.packet();
+         World::GetInstance()->GetUser()->ProcessPacket(&p);
+         ShowOfflineReward();
+     }},
 };
 
 // The region window's lower box, on a detail panel of its own.
