@@ -6,6 +6,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
+#include "Classes/Field/FieldRows.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -123,18 +124,10 @@ void FieldDropGroceryInfoPanel::ShowPanel() {
 }
 
 void FieldDropGroceryInfoPanel::updateFieldGroceryInfo() {
+    const FieldData* field = LookUpRegionField(regionId_).field;
+    if (!field) return;
     GameData* data = GameData::GetInstance();
     const CommonData* tables = data->GetCommonData();
-    const RegionMapData* region = tables ? GetRegionMapData(*tables, int16_t(regionId_)) : nullptr;
-    if (!region) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, regionId_);
-        return;
-    }
-    const FieldData* field = GetFieldData(*tables, region->fieldId);
-    if (!field) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field data, fieldId:%d", LOG_SRC, int(region->fieldId));
-        return;
-    }
     const int16_t kinds[3] = {field->weaponProb, field->armorProb, field->accProb};
     const int16_t grades[3] = {field->normalProb, field->rareProb, field->uniqueProb};
     for (int c = 0; c < 3; ++c)

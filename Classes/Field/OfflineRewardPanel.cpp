@@ -8,6 +8,7 @@
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Field/FieldRows.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
@@ -28,12 +29,6 @@ const eng::Color3B kPayingGold(244, 199, 8);
 const eng::Color3B kCaptionOrange(255, 156, 9);
 const eng::Color3B kTitleLight(243, 228, 216);
 const eng::Color4B kTitleOutline(72, 29, 13, 255);
-
-int64_t wholeGold(float f) {
-    if (!(f > -9223372036854775808.0f)) return INT64_MIN;
-    if (!(f < 9223372036854775808.0f)) return INT64_MAX;
-    return int64_t(f);
-}
 
 bool isChinese(int32_t l) { return l == TEXT_LANGUAGE_CHINESE || l == TEXT_LANGUAGE_CHINESE_TRADITIONAL; }
 
@@ -180,7 +175,7 @@ void OfflineRewardPanel::UpdateUi(float) {
         show("cost", true);
         show("goldCost", true);
         // The power entry n is the scale to the power n + 1.
-        goldCost_ = wholeGold(float(d->baseUpgradePrice) * d->upgradePriceScale[size_t(level)]);
+        goldCost_ = WholeTowardZero(float(d->baseUpgradePrice) * d->upgradePriceScale[size_t(level)]);
         setText("cost", TextFormat::Format("%sG", Util::numberToCurrency(goldCost_)));
         if (upgrade) upgrade->setEnabled(goldCost_ <= user->GetGold());
     } else if (const ScarecrowData* x = GetScarecrowData(*tables, d->nextDataId)) {

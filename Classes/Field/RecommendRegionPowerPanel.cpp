@@ -8,6 +8,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Field/FieldRows.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
@@ -29,12 +30,6 @@ const eng::Color3B kBeige(237, 216, 193);
 const eng::Color4B kEasyGreen(57, 239, 33, 255);
 const eng::Color4B kFairYellow(255, 251, 18, 255);
 const eng::Color4B kHardRed(255, 0, 0, 255);
-
-int64_t whole(float f) {
-    if (!(f > -9223372036854775808.0f)) return INT64_MIN;
-    if (!(f < 9223372036854775808.0f)) return INT64_MAX;
-    return int64_t(f);
-}
 
 }  // namespace region_power
 
@@ -62,7 +57,7 @@ void RecommendRegionPowerPanel::Init(eng::Node* parent) {
         for (int sheet : kPowerSheets) sprites->InitCache(sheet);
     AttachCounted(parent);
     const User* user = World::GetInstance()->GetUser();
-    const long long base = user ? region_power::whole(GameLogic::CalcBattlePower(user->GetBattleParameter(), 1.0f)) : 0;
+    const long long base = user ? WholeTowardZero(GameLogic::CalcBattlePower(user->GetBattleParameter(), 1.0f)) : 0;
     std::vector<NodeRow> rows;
     AddRow(rows, NineSliceRow("mask_bg.png", Points(1280, 720), {0, 0}, 110).Anchor(0, 0).Name("mask"));
     const int window = AddRow(rows, NineSliceRow("chatting_tapon.png", Points(740, 480), {0.5f, 0.46f}, 110)
@@ -119,18 +114,12 @@ void RecommendRegionPowerPanel::Init(eng::Node* parent) {
 }
 
 void RecommendRegionPowerPanel::UpdateUi(float) {
+    // A missing row is logged as the drop information logs it and ends the refresh.
+    const RegionField rows = LookUpRegionField(regionId_);
+    if (!rows.field) return;
+    const RegionMapData* region = rows.region;
+    const FieldData* field = rows.field;
     GameData* data = GameData::GetInstance();
-    const CommonData* tables = data->GetCommonData();
-    const RegionMapData* region = tables ? GetRegionMapData(*tables, int16_t(regionId_)) : nullptr;
-    if (!region) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid region map data, regionId:%d", LOG_SRC, regionId_);
-        return;
-    }
-    const FieldData* field = GetFieldData(*tables, region->fieldId);
-    if (!field) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field data, fieldId:%d", LOG_SRC, int(region->fieldId));
-        return;
-    }
     const User* user = World::GetInstance()->GetUser();
     if (!user) return;
     TextManager* tm = TextManager::GetInstance();
@@ -140,16 +129,16 @@ void RecommendRegionPowerPanel::UpdateUi(float) {
     const float low = float(rule.recommend_region_diffcult_low) / 1000;
     const float mid = float(rule.recommend_region_diffcult_mid) / 1000;
     const float high = float(rule.recommend_region_diffcult_high) / 1000;
-    const int64_t recommended = whole(GameLogic::CalcRecommendRegionPower(regionId_));
-    const int64_t regionPower = whole(GameLogic::CalcRegionPower(regionId_));
+    const int64_t recommended = WholeTowardZero(GameLogic::CalcRecommendRegionPower(regionId_));
+    const int64_t regionPower = WholeTowardZero(GameLogic::CalcRegionPower(regionId_));
     if (recommend_) recommend_->setText(Util::numberToCurrency(recommended));
 
-    const int64_t base = whole(GameLogic::CalcBattlePower(user->GetBattleParameter(), 1.0f));
+    const int64_t base = WholeTowardZero(GameLogic::CalcBattlePower(user->GetBattleParameter(), 1.0f));
     const EquipmentManager* equipment = user->GetEquipmentManager();
     const Equipment* worn = equipment ? equipment->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
     const float bonus = WeaponBonus(*field, worn ? data->GetWeaponData(worn->GetDataId()) : nullptr);
     const int64_t withBonus =
-        whole(GameLogic::CalcBattlePower(user->GetBattleParameter(), float(1.0 + double(bonus) * 0.01)));
+        WholeTowardZero(GameLogic::CalcBattlePower(user->GetBattleParameter(), float(1.0 + double(bonus) * 0.01)));
     if (player_) player_->setText(Util::numberToCurrency(withBonus));
     const int64_t difference = withBonus - base;
     const int64_t size = difference < 0 ? -difference : difference;

@@ -78,7 +78,9 @@ HostSmokeRow boxRow(const char* state, int region) {
                 host->ShowPanel();
                 host->UpdateUi(0);
                 return host;
-            }};
+            },
+            {},
+            {}};
 }
 const std::vector<HostSmokeRow> kOfflineHuntingHostRows = {
     boxRow("offlineField", offline_box_host::kOffline),

@@ -151,7 +151,9 @@ TEST(OfflineReward, AScarecrowWithoutARowOrWithALevelOutOfRangeIsLoggedAndOffers
         EXPECT_GE(eng::test::logCount(c.line), 1u);
         EXPECT_EQ(t.panel()->GoldCost(), 0);
         EXPECT_EQ(t.panel()->RubyCost(), 0);
-        if (FindNode<eng::ui::Button>(t.panel(), "upgrade")->isEnabled()) ASSERT_TRUE(t.tap("upgrade"));
+        if (FindNode<eng::ui::Button>(t.panel(), "upgrade")->isEnabled()) {
+            ASSERT_TRUE(t.tap("upgrade"));
+        }
         EXPECT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel), nullptr);
         ASSERT_TRUE(t.tap("close"));
         EXPECT_EQ(t.panel(), nullptr);
@@ -163,9 +165,9 @@ TEST(OfflineReward, AScarecrowWithoutARowOrWithALevelOutOfRangeIsLoggedAndOffers
 TEST(OfflineReward, TheUpgradeAsksTheConfirmationWithItsPrice) {
     struct Case {
         int16_t level;
-        ConfirmActionPanel::Values values;
+        int64_t a, b, c;
     };
-    const Case cases[] = {{3, {150000, 0, 0}}, {20, {0, 300, 0}}};
+    const Case cases[] = {{3, 150000, 0, 0}, {20, 0, 300, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Reward t(PanelType::OfflineRewardPanel, [&](PanelManager&) {
@@ -180,9 +182,9 @@ TEST(OfflineReward, TheUpgradeAsksTheConfirmationWithItsPrice) {
             dynamic_cast<ConfirmActionPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel));
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->Kind(), 12);
-        EXPECT_EQ(confirm->GetValues().a, c.values.a);
-        EXPECT_EQ(confirm->GetValues().b, c.values.b);
-        EXPECT_EQ(confirm->GetValues().c, c.values.c);
+        EXPECT_EQ(confirm->GetValues().a, c.a);
+        EXPECT_EQ(confirm->GetValues().b, c.b);
+        EXPECT_EQ(confirm->GetValues().c, c.c);
         EXPECT_EQ(t.requests(), std::vector<std::string>{}) << "nothing sent before the confirmation";
     }
 }

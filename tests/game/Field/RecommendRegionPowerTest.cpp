@@ -165,7 +165,7 @@ TEST(RecommendRegionPower, AMissingRowIsLoggedAndThePopUpStillCloses) {
         int region;
         std::string line;
     };
-    const Case cases[] = {{"region", 9790, "ERROR,invalid region map data, regionId:9790"},
+    const Case cases[] = {{"region", 9790, "ERROR,invaild region map data, dataId:9790"},
                           {"field", 9791, "ERROR,invalid field data, fieldId:9791"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
