@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Field/FieldDropGroceryInfoPanel.h"
 #include "Classes/Field/FieldOpeners.h"
@@ -15,6 +16,7 @@
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Field/OfflineHuntingTables.h"
 #include "tests/support/LogLines.h"
@@ -240,6 +242,49 @@ TEST(FieldDropInfo, ShowingReportsTheRandomQuestsDropInformationActionOncePerSho
     t.panel()->ShowPanel();
     t.frame();
     EXPECT_EQ(t.requests(), once);
+}
+
+}  // namespace field_drop_info_test
+
+namespace field_drop_info_test {
+
+// English-like display and Japanese take the wide window; the rows pair up
+// from 0.485 of the inner container down by 0.065, the last pairs below it.
+TEST(FieldDropInfo, TheWindowsFormByLanguageAndTheRowsPlaces) {
+    struct Case {
+        int8_t language;
+        float windowW, scrollW;
+        eng::Size inner;
+        float nameSize;
+    };
+    const Case cases[] = {{TEXT_LANGUAGE_ENGLISH, 745, 725, {725, 840}, 22},
+                          {TEXT_LANGUAGE_MALAY, 745, 725, {725, 840}, 22},
+                          {TEXT_LANGUAGE_JAPANESE, 745, 725, {725, 840}, 20},
+                          {TEXT_LANGUAGE_KOREAN, 590, 580, {580, 1040}, 22},
+                          {TEXT_LANGUAGE_CHINESE, 590, 580, {580, 1040}, 22}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        Drop t(PanelType::FieldDropGroceryInfoPanel, [&](PanelManager&) {
+            TextManager::GetInstance()->Init(c.language);
+            addField(9240, 924, {}, {false, false, false});
+            ShowFieldDropGroceryInfoPanel(9240);
+        });
+        ASSERT_TRUE(t.ready()) << t.error();
+        const FieldDropGroceryInfoPanel* p = t.panel();
+        EXPECT_EQ(FindNode(p, "window")->contentSize(), eng::Size(c.windowW, 574));
+        EXPECT_EQ(FindNode(p, "scroll")->contentSize(), eng::Size(c.scrollW, 555));
+        // The inner container is never narrower than its view.
+        EXPECT_EQ(FindNode<eng::ui::ScrollView>(p, "scroll")->innerSize(), c.inner);
+        const float h = c.inner.height, w = c.inner.width;
+        const float ys[] = {0.485f, 0.42f, 0.355f, 0.29f, 0.225f, 0.16f, 0.095f, 0.03f, -0.035f, -0.1f};
+        for (int j = 0; j < FieldDropGroceryInfoPanel::kRowCount; ++j) {
+            const DropGroceryRow& r = p->Rows()[size_t(j)];
+            EXPECT_NEAR(r.layout->position().y, h * ys[j / 2], 0.01f) << "row " << j;
+            EXPECT_NEAR(r.layout->position().x, w * (j % 2 ? 0.51f : 0.01f), 0.01f) << "row " << j;
+            EXPECT_EQ(r.layout->contentSize(), eng::Size(c.scrollW * 0.5f, 112));
+            EXPECT_EQ(r.name->fontSize(), c.nameSize);
+        }
+    }
 }
 
 }  // namespace field_drop_info_test
