@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Field/OfflineRewardPanel.h"
@@ -238,6 +239,74 @@ TEST(OfflineReward, WithoutAWaitingRewardTheLobbyEntryOpensThePanel) {
     ASSERT_TRUE(t.ready()) << t.error();
     EXPECT_EQ(t.requests(), std::vector<std::string>{});
     EXPECT_EQ(text(t.panel(), "gold"), "+0");
+}
+
+}  // namespace offline_reward_test
+
+namespace offline_reward_test {
+
+// The forms by language: the long-text languages move the title and stand
+// the two time labels by their right ends; Japanese moves the captions, the
+// costs and a smaller upgrade button; Chinese shrinks texts.
+TEST(OfflineReward, TheLayoutByLanguage) {
+    struct Place {
+        const char* name;
+        float fx, fy;       // of the window (the picture for the time covered)
+        float anchorX;      // -1: not checked
+        float fontSize;     // 0: not checked
+    };
+    struct Case {
+        int8_t language;
+        std::vector<Place> places;
+        eng::Size upgrade;
+    };
+    const Case cases[] = {
+        {TEXT_LANGUAGE_KOREAN,
+         {{"title", 0.05f, 0.917f, 0, 32}, {"maxTime", 0.84f, 0.89f, 0.5f, 15}, {"cost", 0.492f, 0.0857f, 0, 22},
+          {"goldCost", 0.43f, 0.0857f, -1, 0}, {"upgrade", 0.85f, 0.08f, -1, 0}, {"upgradeLabel", 0.49f, 0.5f, -1, 18}},
+         {}},
+        {TEXT_LANGUAGE_THAI,
+         {{"title", 0.05f, 0.925f, 0, 32}, {"maxTime", 0.97f, 0.88f, 1, 16}, {"coveredTime", 0.95f, 0.84f, 1, 16},
+          {"paying", 0.017f, 0.84f, 0, 20}},
+         {}},
+        {TEXT_LANGUAGE_JAPANESE,
+         {{"maxTime", 0.84f, 0.89f, 0.5f, 14}, {"cost", 0.413f, 0.0857f, 0, 22}, {"goldCost", 0.355f, 0.0857f, -1, 0},
+          {"rubyCost", 0.355f, 0.0857f, -1, 0}, {"upgrade", 0.8f, 0.0828f, -1, 0}, {"upgradeLabel", 0.5f, 0.5f, -1, 18},
+          {"coveredTime", 0.412f, 0.84f, 0, 15}, {"description", 0.017f, 0.625f, 0, 20}},
+         {150, 54}},
+        {TEXT_LANGUAGE_CHINESE_TRADITIONAL,
+         {{"paying", 0.017f, 0.84f, 0, 19.5f}, {"coveredTime", 0.45f, 0.84f, 0, 13.5f},
+          {"description", 0.017f, 0.648f, 0, 17}, {"maxTime", 0.84f, 0.89f, 0.5f, 15},
+          {"upgradeLabel", 0.49f, 0.5f, -1, 19.5f}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        Reward t(PanelType::OfflineRewardPanel, [&](PanelManager&) {
+            TextManager::GetInstance()->Init(c.language);
+            addScarecrows();
+            setScarecrow(31, 3);
+            ShowOfflineReward();
+        });
+        ASSERT_TRUE(t.ready()) << t.error();
+        for (const Place& pl : c.places) {
+            SCOPED_TRACE(pl.name);
+            const eng::Node* n = FindNode(t.panel(), pl.name);
+            ASSERT_NE(n, nullptr);
+            const eng::Size parent = n->parent()->contentSize();
+            EXPECT_NEAR(n->position().x, parent.width * pl.fx, 0.01f);
+            EXPECT_NEAR(n->position().y, parent.height * pl.fy, 0.01f);
+            if (pl.anchorX >= 0) {
+                EXPECT_EQ(n->anchorPoint().x, pl.anchorX);
+            }
+            if (pl.fontSize > 0) {
+                EXPECT_EQ(dynamic_cast<const eng::Label*>(n)->fontSize(), pl.fontSize);
+            }
+        }
+        if (c.upgrade.width > 0) {
+            EXPECT_EQ(FindNode(t.panel(), "upgrade")->contentSize(), c.upgrade);
+        }
+    }
 }
 
 }  // namespace offline_reward_test
