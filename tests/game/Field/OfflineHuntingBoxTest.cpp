@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Field/FieldOfflineHuntingInfoPanel.h"
 #include "Classes/Field/OfflineHuntingBoxPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -174,6 +175,37 @@ TEST(OfflineHuntingBox, AnOfflineFieldWithoutARegionRowIsLoggedAndKeepsItsInform
     EXPECT_EQ(eng::test::logCount("ERROR,invalid region id, regionId:1777"), 1u);
     EXPECT_EQ(text(host, "offlineLabel"), "Hunting here");
     EXPECT_EQ(text(host, "offlineInfo"), "Not the offline field") << "the information before stays";
+}
+
+}  // namespace offline_hunting_box_test
+
+namespace offline_hunting_box_test {
+
+TEST(OfflineHuntingBox, TheInformationLabelByLanguage) {
+    struct Case {
+        int8_t language;
+        float size;
+        eng::Size box;
+        float fy;
+    };
+    const Case cases[] = {{TEXT_LANGUAGE_KOREAN, 22, {260, 160}, 0.3f},
+                          {TEXT_LANGUAGE_ENGLISH, 22, {260, 160}, 0.3f},
+                          {TEXT_LANGUAGE_JAPANESE, 17, {260, 200}, 0.34f},
+                          {TEXT_LANGUAGE_CHINESE, 18, {260, 160}, 0.3f},
+                          {TEXT_LANGUAGE_CHINESE_TRADITIONAL, 18, {260, 160}, 0.3f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        Box t([&] {
+            TextManager::GetInstance()->Init(c.language);
+            standWorld();
+        });
+        ASSERT_TRUE(t.ready()) << t.error();
+        const auto* info = FindNode<eng::Label>(t.panel(), "offlineInfo");
+        EXPECT_EQ(info->fontSize(), c.size);
+        EXPECT_EQ(info->box(), c.box);
+        EXPECT_NEAR(info->position().y, 135 * c.fy, 0.01f) << "in the 330 x 135 box";
+        EXPECT_NEAR(info->position().x, 165, 0.01f);
+    }
 }
 
 }  // namespace offline_hunting_box_test
