@@ -100,3 +100,4 @@ PanelRowSpan ArenaPanelRows();
 PanelRowSpan RaidPanelRows();
 PanelRowSpan OptionsPanelRows();
 PanelRowSpan FieldPanelRows();
+PanelRowSpan OfflineHuntingPanelRows();

@@ -21,7 +21,6 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
-#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
@@ -87,14 +86,9 @@ constexpr size_t kActionNameField = 25;
 
 constexpr int kActionInviteToParty = 3;
 constexpr int kActionAddFriend = 4;
-constexpr int kOfflineRewardBadge = NOTIFICATION_OFFLINE_REWARD;
 constexpr int kAnotherDuelBadge = 2;
 constexpr int kEventPopupTutorial = 14;  // TutorialType
 constexpr int32_t kKorean = 1;           // TextLanguageType
-
-void offlineRewardTaken(PanelManager&, const PacketBase&) {
-    World::GetInstance()->DeleteNotification(kOfflineRewardBadge);
-}
 
 // 394: the detail of the list's first stamp; an empty list opens nothing.
 void stampList(PanelManager& pm, const PacketBase& packet) {
@@ -219,10 +213,6 @@ const std::vector<PanelHears>& fanOutRows() {
           Hand(P::CostumeShopPanel), Hand(P::MyPetPanel)}},
         {{ByController(G::ReceiveRecommendRewardRes)}, {Hand(P::RecommenderPanel)}},
         {{ByHud(G::SellGroceryRes)}, {Hand(P::DungeonEntrancePanel)}},
-        {{ByController(G::RetrieveOfflineRewardRes)},
-         {Create(P::OfflineRewardPanel), Hand(P::OfflineRewardPanel), Call(offlineRewardTaken)}},
-        {{ByController(G::RetrieveOfflineRewardFail), ByController(G::UpgradeScarecrowRes)},
-         {Create(P::OfflineRewardPanel), Hand(P::OfflineRewardPanel)}},
         {{ByHud(G::OpenRaidNotify), ByHud(G::CloseRaidNotify), ByController(G::RaidInfoRes)}, {Hand(P::RaidPanel)}},
         {{ByController(G::PetListNotify), ByController(G::ChangePetRes), ByController(G::UpgradePetRes),
           ByController(G::ItemAcquisitionNotify), ByController(C::PetShopEvent)},
