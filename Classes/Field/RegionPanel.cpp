@@ -63,14 +63,12 @@ RegionPanel::~RegionPanel() {
         figure->removeFromParent();
         figure = nullptr;
     }
-    delete rewardItem_;
 }
 
 void RegionPanel::Init(eng::Node* parent) {
     if (SpriteCache* sprites = SpriteCache::Running())
         for (TextureSet s : kRegionSheets) sprites->InitCache(s);
     AttachCounted(parent);
-    rewardItem_ = new ClearRewardItem();
     buildFrame();
     HidePanel(false);
 }
@@ -174,6 +172,9 @@ void RegionPanel::UpdateUi(float) {
     updateEnterButton();
     updatePreClearInfo();
     updateRecommendPower();
+    offlineBox_.SetRegion(getSelectedRegionId());
+    offlineBox_.updateOfflineField();
+    offlineBox_.updateBossChallengeReward();
     if (eng::ui::Button* b = stageButtons_[size_t(selectedStage_)]) {
         b->setEnabled(false);
         b->setScale(1.5f);
@@ -238,6 +239,10 @@ void RegionPanel::ProcessPacket(const PacketBase* packet) {
             break;
         case ClientEvent::EnterSelectedRegionEvent:
             sendEnterRegion(getSelectedRegionId());
+            break;
+        // The offline field changed: the box's button says so.
+        case GameMessage::ChangeOfflineRegionRes:
+            offlineBox_.updateOfflineField();
             break;
         case ClientEvent::RandomQuestGoEvent:
             if (packet->i16(kQuestDataIdAt) == kQuestStageFourDataId) selectStage(3);

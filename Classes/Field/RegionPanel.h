@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Classes/Field/OfflineHuntingBoxPanel.h"
 #include "Classes/Panels/PanelBase.h"
 
 namespace eng {
@@ -25,16 +26,6 @@ namespace skel {
 class SkeletonNode;
 }
 struct RegionMapData;
-
-// The widgets of the clear reward box, owned here (the nodes belong to the
-// scene graph).
-struct ClearRewardItem {
-    eng::Node* itemLayout = nullptr;
-    eng::Label* nameLabel = nullptr;
-    eng::Node* itemFrame = nullptr;
-    eng::Sprite* itemIcon = nullptr;
-    eng::Label* countLabel = nullptr;
-};
 
 class RegionPanel : public PanelBase {
 public:
@@ -79,7 +70,8 @@ public:
     bool IsStageOpen(int index) const {
         return index >= 0 && index < kStageCount && unlocked_[size_t(index)] != 0;
     }
-    const ClearRewardItem* RewardItem() const { return rewardItem_; }
+    // The offline hunting choice and the boss clear reward under the detail.
+    const OfflineHuntingBox& OfflineBox() const { return offlineBox_; }
 
 private:
     // The region map row of the selected stage; null (logged) when none.
@@ -118,5 +110,5 @@ private:
     std::array<eng::Label*, kWeaponKinds> bonusLabels_{};
     eng::Label* powerLabel_ = nullptr;
 
-    ClearRewardItem* rewardItem_ = nullptr;
+    OfflineHuntingBox offlineBox_;
 };

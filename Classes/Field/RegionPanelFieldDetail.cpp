@@ -10,6 +10,7 @@
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Field/FieldReads.h"
+#include "Classes/Field/FieldOpeners.h"
 #include "Classes/Field/RegionPanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -73,8 +74,8 @@ void RegionPanel::buildFieldDetail() {
     const std::vector<int32_t> wideValueLanguages{TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_CHINESE,
                                                   TEXT_LANGUAGE_CHINESE_TRADITIONAL};
     std::vector<NodeRow> rows;
-    const int drop = AddRow(rows, ButtonRow("button_5.png", {0.5f, 0.0832f}, 100, [](eng::ui::Button*) {
-                                      PanelManager::GetInstance()->ShowSlot(PanelType::FieldDropGroceryInfoPanel);
+    const int drop = AddRow(rows, ButtonRow("button_5.png", {0.5f, 0.0832f}, 100, [this](eng::ui::Button*) {
+                                      ShowFieldDropGroceryInfoPanel(getSelectedRegionId());
                                   }).Size(Points(240, 48)).Anchor(0.5f, 0.5f).Name("dropInfo"));
     AddRow(rows, SpriteRow("icon_material.png", {0.135f, 0.5f}, 100).Under(drop).Anchor(0.5f, 0.5f).Scale(0.75f));
     AddRow(rows, LabelRow("TEXT_ACQUIRE_EQUIPMENT_INFO", 26, {0.6f, 0.5f}, 100).Under(drop).Alias().Anchor(0.5f, 0.5f)
@@ -100,6 +101,7 @@ void RegionPanel::buildFieldDetail() {
         AddRow(rows, NineSliceRow("equipment_windowline.png", Points(118, 6), {s[0], s[1]}, 0).Under(box)
                          .Anchor(0.5f, 0.5f));
     BuildNodes(detailPanel_, rows, this);
+    offlineBox_.Build(detailPanel_);
 }
 
 void RegionPanel::updateFieldDetail() {

@@ -8,6 +8,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Field/FieldReads.h"
+#include "Classes/Field/FieldOpeners.h"
 #include "Classes/Field/RegionPanel.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
@@ -102,9 +103,7 @@ void RegionPanel::initStageMap() {
     // The recommended power, above the stage map.
     BuildNodes(window_, {
         ButtonRow("mail_box.png", {0.82f, 0.85f}, 100,
-                  [](eng::ui::Button*) {
-                      PanelManager::GetInstance()->ShowSlot(PanelType::RecommendRegionPowerPanel);
-                  })
+                  [this](eng::ui::Button*) { ShowRecommendRegionPowerPanel(getSelectedRegionId()); })
             .Pressed("mail_box.png").Disabled("mail_box.png").Size(Points(330, 46)).Anchor(0.5f, 0.5f).Cascade()
             .Sound(Click::Popup).Name("recommendPower"),
         LabelRow("", 24, {0.5f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE).Outline()

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/Field/FieldDropGroceryInfoPanel.h"
 #include "Classes/Field/FieldOpeners.h"
+#include "Classes/Field/RecommendRegionPowerPanel.h"
 #include "Classes/Field/RegionPanel.h"
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -110,6 +112,26 @@ TEST(RegionWindow, AClosedStageTellsItsPrerequisiteAndAnOpenOneIsSelected) {
     EXPECT_EQ(r.label("stageLabel1")->textColor(), kGreen);
     EXPECT_EQ(r.text("fieldName"), "Field 102");
     EXPECT_EQ(r.text("title"), "Map 1");
+}
+
+// The pop-ups and the offline box follow the stage chosen.
+TEST(RegionWindow, TheDropAndPowerButtonsAndTheOfflineBoxTakeTheSelectedField) {
+    Region r(1);
+    ASSERT_TRUE(r.t.ready()) << r.t.error();
+    ASSERT_TRUE(r.t.tap("stage1"));
+    const int selected = r.p()->getSelectedRegionId();
+    EXPECT_EQ(r.p()->OfflineBox().Region(), selected);
+    PanelManager* pm = PanelManager::GetInstance();
+    ASSERT_TRUE(r.t.tap("dropInfo"));
+    auto* drop = dynamic_cast<FieldDropGroceryInfoPanel*>(pm->GetPanel(PanelType::FieldDropGroceryInfoPanel));
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->RegionId(), selected);
+    pm->HidePanel(PanelType::FieldDropGroceryInfoPanel);
+    r.t.frame();
+    ASSERT_TRUE(r.t.tap("recommendPower"));
+    auto* power = dynamic_cast<RecommendRegionPowerPanel*>(pm->GetPanel(PanelType::RecommendRegionPowerPanel));
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power->RegionId(), selected);
 }
 
 TEST(RegionWindow, EitherEntryButtonSendsTheEnterRequestAndStoresWhereThePlayerWent) {
