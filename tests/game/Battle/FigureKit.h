@@ -148,8 +148,17 @@ public:
         float x, y;
         bool jump;
     };
+    struct SkillAdded {
+        int16_t instanceId, skillId;
+        SkillState state;
+        PTCreature* caster;
+    };
     std::vector<Scroll> scrolls;
+    std::vector<SkillAdded> skills;
     void ScrollMap(float x, float y, bool jump) override { scrolls.push_back({x, y, jump}); }
+    void AddSkill(int16_t instanceId, int16_t skillId, SkillState state, PTCreature* caster) override {
+        skills.push_back({instanceId, skillId, state, caster});
+    }
 };
 
 inline void loadRows(int (CommonData::*loader)(tinyxml2::XMLDocument&, bool), const fixtures::XmlTable& t) {
