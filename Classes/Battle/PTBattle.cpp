@@ -203,7 +203,7 @@ void PTBattle::raidMemberEntered(const PacketBase&) {
 void PTBattle::skillNotified(const PacketBase& packet) {
     SkillRecord r;
     if (!r.Load(packet)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short skill notify, size:%d", LOG_SRC, int(packet.size()));
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short skill notify, size:%d", LOG_SRC, int(packet.bodyLength()));
         return;
     }
     const int8_t state = r.state();

@@ -216,7 +216,12 @@ struct FigureKit : FigureStage {
                         {"one_hand", "y"},
                         {"melee", "y"}});
         weapons.version(1);
-        weapons.record({{"data_id", std::to_string(rows::kBow)}, {"weapon_type", "WEAPON_BOW"}, {"melee", "n"}});
+        weapons.record({{"data_id", std::to_string(rows::kBow)},
+                        {"weapon_type", "WEAPON_BOW"},
+                        {"melee", "n"},
+                        {"attack_range", "400"},
+                        {"attack_offset_x", "30"},
+                        {"attack_offset_y", "50"}});
         weapons.record({{"data_id", std::to_string(rows::kGun)}, {"weapon_type", "WEAPON_GUN"}, {"melee", "n"}});
         loadRows(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON>, weapons);
     }
