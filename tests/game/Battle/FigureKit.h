@@ -28,8 +28,10 @@ namespace figuretest {
 
 // Table rows by data id.
 namespace rows {
-constexpr int16_t kSlime = 10, kOgre = 11, kGiant = 12, kCage = 13, kSoldier = 14, kBoss = 15, kNoRowMonster = 99;
+constexpr int16_t kSlime = 10, kOgre = 11, kGiant = 12, kCage = 13, kSoldier = 14, kBoss = 15, kHydra = 16,
+                  kNoRowMonster = 99;
 constexpr int16_t kOwnSkeletonCostume = 501, kHeroCostume = 502, kMissingCostume = 599;
+constexpr int16_t kPaladinCostume = 200;  // the paladin form's look
 constexpr int16_t kCat = 7;
 constexpr int16_t kBow = 103, kGun = 108, kSword = 101;
 }  // namespace rows
@@ -198,12 +200,15 @@ struct FigureKit : FigureStage {
         monster(rows::kCage, "CREATURE_CAGE", "CREATURE_GRADE_NORMAL", "cage");
         monster(rows::kSoldier, "CREATURE_DARKSOLDIER_1", "CREATURE_GRADE_NORMAL", "ogre");
         monster(rows::kBoss, "CREATURE_KING_BEAR", "CREATURE_GRADE_AWFUL", "ogre");
+        monster(rows::kHydra, "CREATURE_HYDRA", "CREATURE_GRADE_STRONG", "ogre");
         loadRows(&CommonData::LoadMonster, monsters);
         XmlTable costumes;
         costumes.record(
             {{"data_id", std::to_string(rows::kOwnSkeletonCostume)}, {"hero_spine", "n"}, {"spine_skin", "slime"}});
         costumes.version(1);
         costumes.record({{"data_id", std::to_string(rows::kHeroCostume)}, {"hero_spine", "y"}});
+        costumes.record(
+            {{"data_id", std::to_string(rows::kPaladinCostume)}, {"hero_spine", "n"}, {"spine_skin", "giant"}});
         loadRows(&CommonData::LoadCostume, costumes);
         XmlTable pets;
         pets.record(
