@@ -154,20 +154,18 @@ PTSkill* PTBattle::FindPTSkillById(int16_t instanceId) const {
 }
 
 void PTBattle::ClearAll() {
-    for (PTSkill* skill : skills_) {
-        if (pool_)
-            pool_->ReturnPTSkill(skill);
-        else
-            delete skill;
-    }
-    skills_.clear();
-    for (PTCreature* figure : figures_) {
-        if (pool_)
-            pool_->ReturnPTCreature(figure);
-        else
-            delete figure;
-    }
-    figures_.clear();
+    // Without a pool (a failed Init) the view owns what it shows.
+    auto giveBack = [this](auto& shown, auto returnTo) {
+        for (auto* object : shown) {
+            if (pool_)
+                (pool_.get()->*returnTo)(object);
+            else
+                delete object;
+        }
+        shown.clear();
+    };
+    giveBack(skills_, &PTObjectPool::ReturnPTSkill);
+    giveBack(figures_, &PTObjectPool::ReturnPTCreature);
     depth_.clear();
 }
 

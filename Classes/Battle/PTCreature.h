@@ -161,6 +161,7 @@ public:
     eng::ui::Button* reviveButton() const { return reviveButton_; }
     eng::Sprite* emoticonBox() const { return emoticonBox_; }
     eng::Sprite* emoticonTalkBox() const { return emoticonTalkBox_; }
+    eng::Label* emoticonTalkLabel() const { return emoticonTalkLabel_; }
     const MonsterData* monsterData() const { return monsterData_; }
     const eng::Size& boxSize() const { return boxSize_; }
     const CreaturePlayInfo& lastPlayInfo() const { return lastPlayInfo_; }

@@ -51,6 +51,14 @@ eng::Action* effectRise(float fade, float seconds, float dy) {
 // rand() % range, 0 for a range of 0 or less.
 int effectRandBelow(int range) { return range > 0 ? std::rand() % range : 0; }
 
+// An emoticon box stopped and transparent, its picture gone when asked.
+void quietEmoticonBox(eng::Node* box, bool dropPicture) {
+    if (!box) return;
+    box->stopAllActions();
+    if (dropPicture) box->removeAllChildren(true);
+    box->setOpacity(0);
+}
+
 bool enemyBarGame(GameType g) {
     return g == GameType::Raid || g == GameType::Region || g == GameType::Tower || g == GameType::GuildOccupation ||
            g == GameType::RankerCut || g == GameType::Dungeon;
@@ -332,14 +340,9 @@ void PTCreature::showEmoticon(int16_t dataId) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid emoticon id, dataId:%d", LOG_SRC, int(dataId));
         return;
     }
-    if (emoticonTalkBox_) {
-        emoticonTalkBox_->stopAllActions();
-        emoticonTalkBox_->setOpacity(0);
-    }
+    quietEmoticonBox(emoticonTalkBox_, false);
+    quietEmoticonBox(emoticonBox_, true);
     if (!emoticonBox_) return;
-    emoticonBox_->stopAllActions();
-    emoticonBox_->removeAllChildren(true);
-    emoticonBox_->setOpacity(0);
     SpriteCache* sprites = SpriteCache::Running();
     if (eng::Sprite* picture = sprites ? sprites->GetSprite(row->picture) : nullptr) {
         const eng::Size& s = emoticonBox_->contentSize();
@@ -358,14 +361,9 @@ void PTCreature::showEmoticonTalk(int16_t dataId) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid emoticon talk id, dataId:%d", LOG_SRC, int(dataId));
         return;
     }
-    if (emoticonBox_) {
-        emoticonBox_->stopAllActions();
-        emoticonBox_->removeAllChildren(true);
-        emoticonBox_->setOpacity(0);
-    }
+    quietEmoticonBox(emoticonBox_, true);
+    quietEmoticonBox(emoticonTalkBox_, false);
     if (!emoticonTalkBox_) return;
-    emoticonTalkBox_->stopAllActions();
-    emoticonTalkBox_->setOpacity(0);
     if (emoticonTalkLabel_) emoticonTalkLabel_->setText(TextManager::GetInstance()->GetTextData(row->textAlias));
     emoticonTalkBox_->runAction(
         eng::Sequence::make(eng::FadeIn::create(0.1f), eng::Delay::create(0.7f), eng::FadeOut::create(0.3f)));

@@ -108,13 +108,16 @@ TEST_F(Effects, HitNumbersByKind) {
             EXPECT_EQ(n->localZOrder(), 100);
             EXPECT_FLOAT_EQ(n->position().x, area.x);
             const float y = area.y + c.heightShare * float(area.height);
-            if (c.jitter)
+            if (c.jitter) {
                 EXPECT_LT(std::fabs(n->position().y - y), 30.f);
-            else
+            } else {
                 EXPECT_FLOAT_EQ(n->position().y, y);
+            }
             EXPECT_FLOAT_EQ(n->scale(), c.startScale);
             EXPECT_EQ(sprites("effect_critical.png").size(), c.critical ? 1u : 0u);
-            if (c.critical) EXPECT_FLOAT_EQ(sprites("effect_critical.png")[0]->position().y, y + 80);
+            if (c.critical) {
+                EXPECT_FLOAT_EQ(sprites("effect_critical.png")[0]->position().y, y + 80);
+            }
             run(0.15f);
             EXPECT_NEAR(n->scale(), c.restScale, 1e-3) << "popped and settled";
             run(1);
@@ -222,7 +225,9 @@ TEST_F(Effects, AKnockBackPushesAwayFromTheFacingUnlessPastTheEdge) {
         deliver(figuretest::effectBody(kMonster, kHero, 7, c.skill, true));
         EXPECT_FLOAT_EQ(f->creature()->GetPlayInfo().x(), c.toX);
         EXPECT_EQ(f->node->runningActionCount(), actionsBefore + (c.hops ? 1 : 0));
-        if (c.busy) EXPECT_FLOAT_EQ(f->node->position().x, c.toX) << "jumps there at once";
+        if (c.busy) {
+            EXPECT_FLOAT_EQ(f->node->position().x, c.toX) << "jumps there at once";
+        }
         run(0.35f);
         EXPECT_NEAR(f->node->position().x, c.toX, 0.01);
         figures.clear();
@@ -239,10 +244,11 @@ TEST_F(Effects, ACoinShowerSendsTheFirstFiveRightAndTheRestLeft) {
     ASSERT_EQ(coins.size(), 30u);
     run(0.3f);
     for (size_t i = 0; i < coins.size(); ++i) {
-        if (i < 5)
+        if (i < 5) {
             EXPECT_GT(coins[i]->position().x, x) << i;
-        else
+        } else {
             EXPECT_LT(coins[i]->position().x, x) << i;
+        }
     }
     run(1.2f);
     EXPECT_TRUE(sprites("item_gold.PNG").empty());
@@ -290,7 +296,9 @@ TEST_F(Effects, EffectsOnTheTargetByType) {
         field.skills.clear();
         deliver(figuretest::effectBody(kMonster, kHero, c.type, sk::kRevive, true));
         EXPECT_EQ(sprites("effect_miss.png").size() + sprites("effect_stun.png").size(), *c.frame ? 1u : 0u);
-        if (*c.frame) EXPECT_EQ(sprites(c.frame).size(), 1u);
+        if (*c.frame) {
+            EXPECT_EQ(sprites(c.frame).size(), 1u);
+        }
         ASSERT_EQ(field.skills.size(), c.skill ? 1u : 0u);
         if (c.skill) {
             EXPECT_EQ(field.skills[0].instanceId, 0);
@@ -324,6 +332,38 @@ TEST_F(Effects, PotionsOnTheirOwnerAndTheBossEnragesOnce) {
         EXPECT_EQ(h.labelsWithText("The boss is enraged").size(), 1u) << "shown once";
     }
     (void)boss;
+}
+
+// A picture and a phrase never show together; an unknown one shows nothing.
+TEST_F(Effects, EmoticonsShowAPictureOrAPhrase) {
+    TextManager::GetInstance()->Add({"EMOTICON_TALK_2", "Well played"});
+    PTCreature* f = attach(hero(kHero), PARTY_TYPE_CHARACTER);
+    eng::Sprite* box = f->emoticonBox();
+    eng::Sprite* talk = f->emoticonTalkBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(talk, nullptr);
+    deliver({emoticonNotify(kHero, false, 2), ArenaMessage::EmoticonNotify});
+    ASSERT_EQ(box->children().size(), 1u);
+    auto* picture = dynamic_cast<eng::Sprite*>(box->children()[0]);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->frameName(), "emoticon_sadness.PNG");
+    EXPECT_FLOAT_EQ(picture->scale(), 0.9f);
+    run(0.2f);
+    EXPECT_EQ(box->opacity(), 255);
+    EXPECT_EQ(talk->opacity(), 0);
+    deliver({emoticonNotify(kHero, true, 2), ArenaMessage::EmoticonNotify});
+    EXPECT_TRUE(box->children().empty()) << "the picture goes for the phrase";
+    EXPECT_EQ(box->opacity(), 0);
+    EXPECT_EQ(f->emoticonTalkLabel()->text(), "Well played");
+    run(0.2f);
+    EXPECT_EQ(talk->opacity(), 255);
+    run(1.2f);
+    EXPECT_EQ(talk->opacity(), 0) << "faded after 1.1 s";
+    deliver({emoticonNotify(kHero, false, 99), ArenaMessage::EmoticonNotify});
+    deliver({emoticonNotify(kHero, true, 99), ArenaMessage::EmoticonNotify});
+    EXPECT_TRUE(box->children().empty());
+    EXPECT_TRUE(eng::test::logged("ERROR,invalid emoticon id, dataId:99", eng::test::Match::Part));
+    EXPECT_TRUE(eng::test::logged("ERROR,invalid emoticon talk id, dataId:99", eng::test::Match::Part));
 }
 
 }  // namespace figure_effects_test
