@@ -334,6 +334,43 @@ TEST_F(Effects, PotionsOnTheirOwnerAndTheBossEnragesOnce) {
     (void)boss;
 }
 
+// The appearance (state 1): a character plays its weapon's summon, a monster
+// fades in behind its summon effect.
+TEST_F(Effects, TheAppearanceByKind) {
+    struct Case {
+        const char* name;
+        figuretest::Prop prop;
+        PartyType side;
+        const char* anim;  // on the figure's skeleton, "" none
+    };
+    const Case cases[] = {
+        {"a swordsman", hero(kHero).weapon(rows::kSword), PARTY_TYPE_CHARACTER, "summon"},
+        {"an archer", hero(kHero).weapon(rows::kBow), PARTY_TYPE_CHARACTER, "summon_bow"},
+        {"a gunner", hero(kHero).weapon(rows::kGun), PARTY_TYPE_CHARACTER, "summon_gun"},
+        {"a monster", monster(kHero, rows::kSlime, CREATURE_GREEN_SLIME), PARTY_TYPE_ENEMY, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PTCreature* f = attach(c.prop, c.side);
+        deliver(figuretest::stateBody(kHero, CREATURE_STATE_APPEAR));
+        if (*c.anim) {
+            EXPECT_EQ(f->skeleton()->current(0)->name, c.anim);
+            EXPECT_FALSE(f->skeleton()->current(0)->loop);
+        } else {
+            ASSERT_NE(f->summonEffect(), nullptr);
+            EXPECT_EQ(f->summonEffect()->current(0)->name, "summon");
+            EXPECT_FLOAT_EQ(f->summonEffect()->position().x, f->GetArea().x);
+            EXPECT_EQ(f->skeleton()->opacity(), 0);
+            run(0.6f);
+            EXPECT_EQ(f->skeleton()->opacity(), 0) << "hidden for 0.7 s";
+            run(1);
+            EXPECT_EQ(f->skeleton()->opacity(), 255) << "then faded in over 0.8 s";
+        }
+        figures.clear();
+        creatures.clear();
+    }
+}
+
 // A picture and a phrase never show together; an unknown one shows nothing.
 TEST_F(Effects, EmoticonsShowAPictureOrAPhrase) {
     TextManager::GetInstance()->Add({"EMOTICON_TALK_2", "Well played"});

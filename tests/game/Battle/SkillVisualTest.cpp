@@ -136,7 +136,9 @@ TEST_F(SkillVisuals, TheThrowAngleTurnsTheProjectile) {
         EXPECT_FLOAT_EQ(v->rotation(), c.rotation);
         SpriteObject* arrow = v->movingObject(0);
         ASSERT_NE(arrow, nullptr);
-        eng::Node* holder = arrow->holder();
+        // Held here: the projectile's end frees it otherwise.
+        const eng::RefPtr<eng::Node> held(arrow->holder());
+        eng::Node* holder = held.get();
         EXPECT_EQ(holder->parent(), view.GetMap());
         EXPECT_FLOAT_EQ(holder->rotation(), c.rotation);
         // From the caster, its weapon's offset along the angle and above.
