@@ -256,6 +256,20 @@ TEST_F(Effects, ACoinShowerSendsTheFirstFiveRightAndTheRestLeft) {
     EXPECT_EQ(sprites("item_gold.PNG").size(), 10u);
 }
 
+// A figure under five points tall has no room for the showers' random rise:
+// they start at its foot instead of dividing by zero.
+TEST_F(Effects, AFigureUnderFivePointsTallStillShowers) {
+    PTCreature* f = attach(hero(kHero), PARTY_TYPE_CHARACTER);
+    f->node->setContentSize(eng::Size(100, 4));
+    ASSERT_EQ(f->GetArea().height, 4);
+    deliver({regionReward(kHero, false, kRedHerb, 2), GameMessage::RegionRewardNotify});
+    const std::vector<eng::Sprite*> coins = sprites("item_gold.PNG");
+    ASSERT_EQ(coins.size(), 10u);
+    EXPECT_FLOAT_EQ(coins[0]->position().y, f->GetArea().y + 0.2f * 4);
+    ASSERT_EQ(sprites("grocery_herb.png").size(), 2u);
+    EXPECT_FLOAT_EQ(sprites("grocery_herb.png")[0]->position().y, f->GetArea().y + 0.5f * 4);
+}
+
 TEST_F(Effects, AnItemShowerDrawsItsIconsAndNoMoreThanItCanShow) {
     attach(monster(kMonster, rows::kSlime, CREATURE_GREEN_SLIME), PARTY_TYPE_ENEMY);
     struct Case {
