@@ -225,6 +225,43 @@ TEST_F(Combat, TheRaidAutoAttackFollowsTheWeapon) {
     EXPECT_EQ(field->autoAttackCount(), 0) << "no sequence outside a raid";
 }
 
+// In an open raid another player's figure swings its weapon's sequence on
+// its own, one skill each time its first slot runs out; the player's own
+// figure and a closed raid swing nothing.
+TEST_F(Combat, AnOpenRaidSwingsOtherPlayersSequences) {
+    // The raid in progress has the type no raid enter set yet: a row of that
+    // type opens it.
+    fixtures::XmlTable raids;
+    raids.record({{"data_id", "1"}}).version(1);
+    figuretest::loadRows(&CommonData::LoadRows<COMMON_DATA_TYPE_RAID_INFO>, raids);
+    World* world = World::GetInstance();
+    const WireBody open = WireBody(2).i16(0, 1);
+    const PacketBase p = open.view(GameMessage::OpenRaidNotify);
+    world->ProcessPacket(&p);
+    ASSERT_TRUE(world->IsRaidOpen());
+    game(GameType::Raid, 1);
+    // Bow: one skill (0.4 + 0.6) x 0.8 x 0.9 = 0.72 s apart.
+    PTCreature* archer = attach(hero(kHero).weapon(rows::kBow), PARTY_TYPE_CHARACTER, false);
+    PTCreature* own = attach(hero(kHero + 1).weapon(rows::kBow), PARTY_TYPE_CHARACTER, true);
+    ASSERT_EQ(archer->autoAttackCount(), 1);
+    int swings = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        run(h.dt());
+        const skel::TrackState* t = archer->skeleton()->current(0);
+        if (t && t->name == "attack_bow" && t->time == 0) ++swings;
+    }
+    // 2.5 s: at 0, 0.72, 1.44 and 2.16.
+    EXPECT_EQ(swings, 4);
+    EXPECT_GT(archer->GetSkillCooltime(0), 0);
+    EXPECT_FLOAT_EQ(own->GetSkillCooltime(0), 0) << "the player's own figure waits for the player";
+    EXPECT_NE(own->skeleton()->current(0)->name, "attack_bow");
+    const PacketBase close = open.view(GameMessage::CloseRaidNotify);
+    world->ProcessPacket(&close);
+    ASSERT_FALSE(world->IsRaidOpen());
+    run(1);
+    EXPECT_LE(archer->GetSkillCooltime(0), 0) << "a closed raid swings no more";
+}
+
 TEST_F(Combat, AHydraTurnsOnItsFirstAttackThenAfterThreeToFive) {
     PTCreature* f = attach(monster(5, rows::kHydra, CREATURE_HYDRA), PARTY_TYPE_ENEMY);
     std::vector<int> turns;
