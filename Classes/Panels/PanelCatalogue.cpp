@@ -60,5 +60,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         RaidPanelRows(),
         OptionsPanelRows(),
         FieldPanelRows(),
+        MiniGamePanelRows(),
     };
 }

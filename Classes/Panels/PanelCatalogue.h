@@ -100,3 +100,5 @@ PanelRowSpan ArenaPanelRows();
 PanelRowSpan RaidPanelRows();
 PanelRowSpan OptionsPanelRows();
 PanelRowSpan FieldPanelRows();
+// Classes/MiniGame/MiniGamePanels.cpp
+PanelRowSpan MiniGamePanelRows();

@@ -167,6 +167,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         RaidPanelRows(),     // tests/game/Raid/RaidSmokeTest.cpp
         OptionsPanelRows(),  // tests/game/Options/OptionsSmokeTest.cpp
         FieldPanelRows(),    // tests/game/Field/FieldSmokeTest.cpp
+        MiniGamePanelRows(),  // tests/game/MiniGame/MiniGameSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
