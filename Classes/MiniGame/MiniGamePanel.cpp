@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameController.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/Data/GameData.h"
@@ -12,6 +11,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
+#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -19,7 +19,6 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
-#include "framework/External/ExternalManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 
@@ -59,7 +58,7 @@ MiniGamePanel::~MiniGamePanel() {
 
 std::string MiniGamePanel::CountdownText(int64_t secondsLeft) {
     if (secondsLeft <= 0) return "[NEXT GAME : 00:00:00]";
-    return TextFormat::Format("[NEXT GAME : %s]", GameController::GetTimeInfo(secondsLeft));
+    return TextFormat::Format("[NEXT GAME : %s]", GameLogic::GetTimeInfo(secondsLeft));
 }
 
 void MiniGamePanel::Init(eng::Node* parent) {
@@ -176,7 +175,7 @@ void MiniGamePanel::backTouched() {
     if (w && w->GetNotificationCount(NOTIFICATION_SHOW_ADS) > 0) {
         w->ClearNotification(NOTIFICATION_SHOW_ADS);
         w->AddNotification(NOTIFICATION_FULL_ADS_SHOWN);
-        if (ExternalManager* ext = ExternalManager::GetInstance()) ext->ShowFullAds();
+        ShowFullScreenAd();
     }
     PanelManager::GetInstance()->HidePanel(PanelType::MiniGamePanel);
 }
