@@ -29,6 +29,7 @@
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/RecordingPanels.h"
 
 namespace minigame_hall_test {
 
@@ -343,6 +344,43 @@ TEST_F(Hall, AShortAnswerHandedToTheCardIsLoggedOnceAndChangesNothing) {
     hall()->ProcessPacket(&shortQuota);
     EXPECT_EQ(cardText("quota"), quota);
     EXPECT_TRUE(hall()->isVisible());
+}
+
+TEST_F(Hall, TheStartOpensTheGameOfTheAnswerAndTheRankingButtonPostsItsEvent) {
+    eng::test::RecordingPanels rec;
+    rec.fill({PanelType::FlappyBirdMapPanel, PanelType::DiceGameMapPanel, PanelType::AvoidPooMapPanel,
+              PanelType::MissileWarMapPanel, PanelType::MinigameRankingTabMenuPanel});
+    const struct {
+        int8_t game;
+        Lines opened;
+    } cases[] = {
+        {1, {"ShowFlappyBird()", "new 74", "show 74", "update 74 0"}},
+        {2, {"ShowDiceGame()", "new 75", "show 75", "update 75 0"}},
+        // The avoid game hears the answer after the hall opened it.
+        {3, {"ShowAvoidPoo()", "new 76", "show 76", "update 76 0", "packet 76 420"}},
+        {4, {"ShowMissileWar()", "new 102", "show 102", "update 102 0"}},
+        {5, {}},
+        {-1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.game));
+        const size_t from = rec.lines().size();
+        deliver(GameMessage::StartMiniGameRes, answer(c.game));
+        Lines got(rec.lines().begin() + long(from), rec.lines().end());
+        EXPECT_EQ(got, c.opened);
+        for (PanelType g : {PanelType::FlappyBirdMapPanel, PanelType::DiceGameMapPanel, PanelType::AvoidPooMapPanel,
+                            PanelType::MissileWarMapPanel})
+            PanelManager::GetInstance()->HidePanel(g);
+        t.frame();
+        EXPECT_TRUE(hall()->isVisible()) << "the hall stays open under the game";
+    }
+    openCard(4);
+    const size_t from = rec.lines().size();
+    t.mark();
+    ASSERT_TRUE(t.tap("ranking"));
+    Lines got(rec.lines().begin() + long(from), rec.lines().end());
+    EXPECT_EQ(got, Lines({"new 37", "packet 37 10018"}));
+    EXPECT_EQ(t.sounds(), Lines({t.sound("SOUND_EFFECT_POPUP")}));
 }
 
 }  // namespace minigame_hall_test
