@@ -25,6 +25,7 @@
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
@@ -219,6 +220,22 @@ TEST_F(Hall, BackClosesTheCardFirstThenTheHall) {
     EXPECT_EQ(hall(), nullptr);
     EXPECT_EQ(world()->GetNotificationCount(NOTIFICATION_FULL_ADS_SHOWN), shown) << "no ad was due";
     EXPECT_EQ(t.h().jni().calls().size(), calls);
+}
+
+TEST_F(Hall, TheBackKeyPassesTheBlockedCardAndHidesTheHallWhichOpensAgain) {
+    openCard(2);
+    ASSERT_TRUE(card()->IsBackKeyBlocked());
+    PanelManager::GetInstance()->OnKeyReleased(eng::KeyCode::BACK, nullptr);
+    t.frame();
+    ASSERT_NE(hall(), nullptr) << "the key hides the hall; only its back button frees it";
+    EXPECT_FALSE(hall()->isVisible());
+    EXPECT_FALSE(card()->isVisible());
+    ShowMiniGame();
+    t.frame();
+    EXPECT_TRUE(hall()->isVisible());
+    ASSERT_TRUE(t.tap("game4"));
+    EXPECT_TRUE(card()->isVisible());
+    EXPECT_EQ(card()->GetGame(), 4);
 }
 
 TEST_F(Hall, BackOnTheGridWithAnAdDueShowsOneAndCountsIt) {
