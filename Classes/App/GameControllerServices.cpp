@@ -81,6 +81,7 @@ void ShareApp(const std::string& title, const std::string& message, const std::s
 void ShowStorePage() { ExternalManager::GetInstance()->GoReviewPage(); }
 void ShowLeaderBoard() { ExternalManager::GetInstance()->ShowLeaderBoard(); }
 void ShowAchievements() { ExternalManager::GetInstance()->ShowAchievements(); }
+void ShowFullScreenAd() { ExternalManager::GetInstance()->ShowFullAds(); }
 void EnablePush(bool on) { ExternalManager::GetInstance()->EnablePush(on); }
 void CancelPush() { ExternalManager::GetInstance()->CancelPush(); }
 std::string DeviceInfo() { return ExternalManager::GetInstance()->GetDeviceInfo(); }

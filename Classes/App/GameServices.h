@@ -52,6 +52,8 @@ void ShareApp(const std::string& title, const std::string& message, const std::s
 void ShowStorePage();
 void ShowLeaderBoard();
 void ShowAchievements();
+// ExternalManager::ShowFullAds: a full-screen ad.
+void ShowFullScreenAd();
 void EnablePush(bool on);
 void CancelPush();
 std::string DeviceInfo();

@@ -61,5 +61,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         OptionsPanelRows(),
         FieldPanelRows(),
         OfflineHuntingPanelRows(),
+        MiniGamePanelRows(),
     };
 }

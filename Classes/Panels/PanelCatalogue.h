@@ -101,3 +101,5 @@ PanelRowSpan RaidPanelRows();
 PanelRowSpan OptionsPanelRows();
 PanelRowSpan FieldPanelRows();
 PanelRowSpan OfflineHuntingPanelRows();
+// Classes/MiniGame/MiniGamePanels.cpp
+PanelRowSpan MiniGamePanelRows();

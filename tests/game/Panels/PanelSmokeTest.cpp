@@ -168,6 +168,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         OptionsPanelRows(),  // tests/game/Options/OptionsSmokeTest.cpp
         FieldPanelRows(),    // tests/game/Field/FieldSmokeTest.cpp
         OfflineHuntingPanelRows(),  // tests/game/Field/OfflineHuntingSmokeTest.cpp
+        MiniGamePanelRows(),  // tests/game/MiniGame/MiniGameSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
