@@ -179,7 +179,11 @@ TEST_F(Root, EachMessageReachesItsDisplaysThenThePanelsInOrder) {
         {G::EquipmentListNotify, R, 3, {"lobby 128", "field 128", "panels 128"}},
         {G::OpenRegionNotify, R, 0, {"lobby 282", "field 282", "panels 282"}},
         {A::RegionUserEnterNotify, R, 0, {"panels 2012"}},
-        {A::RegionUserEnterNotify, R, 3, {"field 2012", "panels 2012"}},
+        // In a field the field display hands the members' messages on itself
+        // (a recording one does not).
+        {A::RegionUserEnterNotify, R, 3, {"field 2012"}},
+        {C::PartyUpdateEvent, R, 3, {"field 10045"}},
+        {A::RegionUserLeaveNotify, R, 0, {"panels 2013"}},
         {G::GuildMemberListNotify, R, 0, {"lobby 332", "chat 332", "community 332", "panels 332"}},
         {G::JoinBattleGroupNotify, R, 3, {"community 487", "panels 487"}},
         {G::LeaveBattleGroupNotify, R, 3, {"community 503", "field 503", "panels 503"}},
