@@ -23,6 +23,9 @@
 #include "Classes/Battle/PartyManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
+#include "Classes/Hud/IngamePotionSlot.h"
+#include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Shops/PotionSlot.h"
 #include "Classes/Hud/UiFieldPanel.h"
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
@@ -45,6 +48,8 @@
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/FieldRegions.h"
+#include "tests/support/GameInScene.h"
+#include "tests/support/HudSkillTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/TableFixtures.h"
@@ -127,6 +132,7 @@ struct Field : ::testing::Test {
     void enter(int8_t gameType, int16_t region, int16_t state = 2) {
         battle_bodies::UserSpec me;
         me.userNo = w->player().userId;
+        me.name = "Hero";
         me.creature.weapon = fixtures::world_rows::kSword;
         me.creature.play = battle_bodies::PlayInfo{kMine, 2, 100, 0, 0, x, y};
         hand(A::EnterRegionBattleNotify, battle_bodies::regionEnter(7, 0, {me}, {}));
@@ -573,6 +579,95 @@ TEST_F(Field, InAFieldThePanelsHearTheMembersOnceAndUpdateOncePerFrame) {
         EXPECT_EQ(mailbox->updates() - updates, 30) << "one update a frame";
     }
     PanelManager::GetInstance()->PutPanelRow(PanelType::OptionPanel, replaced);
+}
+
+
+// --- the HUD root's battle widgets in the field, through the scene ---
+
+namespace widgets {
+
+using namespace fixtures::hud_skills;
+constexpr int16_t kAttackPotion = 11;
+
+void loadPotion() {
+    fixtures::XmlTable t;
+    t.record({{"data_id", std::to_string(kAttackPotion)}, {"enable", "y"}, {"effect_type1", "EFFECT_ATTACK_UP"},
+              {"duration_time", "10"}, {"icon_img", "potion_attack.png"}});
+    t.version(5);
+    tinyxml2::XMLDocument doc;
+    const std::string text = t.text();
+    ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
+    GameData::GetInstance()->GetCommonData()->LoadPotion(doc, false);
+}
+
+std::vector<std::string> toasts(size_t from) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    for (const auto& m : eng::test::gc()->systemMessageQueue())
+        if (i++ >= from) out.push_back(m.text);
+    return out;
+}
+
+}  // namespace widgets
+
+TEST_F(Field, PotionAndSkillPressesGoThroughTheScenesDisplayToThePeerAndAnswersRefreshTheRows) {
+    using namespace widgets;
+    loadPotion();
+    LoadHudSkillTables();
+    GiveHudSkillDeck(*w->user());
+    WireBody deck(5 * 20);
+    deck.i16(0, kAttackPotion).i16(2, 3);
+    PotionSlotProperty decks[5];
+    for (int d = 0; d < 5; ++d) decks[d].LoadBytes(deck.b.data() + 20 * d, 20);
+    w->user()->GetPotionSlot()->Load(0, decks);
+    enter(7, kHunting);
+    UiFieldPanel* f = field();
+    const IngamePotionSlot::PotionButtonSlot& potion = f->potionSlot()->Slot(0);
+    ASSERT_EQ(potion.countLabel->text(), "3");
+
+    ASSERT_TRUE(w->h().tap(potion.button));
+    w->frame();
+    EXPECT_EQ(arena.take(A::UsePotionReq), std::vector<std::string>{"00"}) << "slot 0";
+    // The answer: slot 0 holds two now; the effect starts on the player.
+    hand(A::UsePotionRes, WireBody(7).i16(0, kMine).i8(2, 0).i16(3, kAttackPotion).i16(5, 2));
+    EXPECT_EQ(potion.countLabel->text(), "2");
+    hand(A::EffectNotify, WireBody(10).i16(0, kMine).i16(2, 0).i16(4, 1).i16(6, kAttackPotion).i8(8, 1));
+    EXPECT_GT(potion.remainingTime, 9.0f) << "the effect's seconds run on the button";
+
+    const ActionSkillSlotWidget::SkillButtonSlot& skill = f->actionSkillSlot()->Slot(1);
+    frames(0.2f);
+    ASSERT_TRUE(w->h().tap(skill.button));
+    w->frame();
+    const std::vector<std::string> skills = arena.take(A::SkillReq);
+    ASSERT_EQ(skills.size(), 1u);
+    EXPECT_EQ(skills[0].substr(0, 2), "02") << "the throw, SkillType 2";
+    // The server's cast of the throw by the player starts its cooldown.
+    hand(A::SkillNotify, WireBody(48).i16(2, kThrow).i8(4, 2).i8(5, 1).i16(6, kMine));
+    EXPECT_GT(skill.remainingTime, 5.0f);
+    ASSERT_TRUE(w->h().tap(skill.button));
+    w->frame();
+    EXPECT_TRUE(arena.take(A::SkillReq).empty()) << "cooling down";
+}
+
+TEST_F(Field, SkillFailuresAndRevivesAreToldForTheirCasesOnly) {
+    using namespace widgets;
+    enter(7, kHunting);
+    struct Fail {
+        int16_t code;
+        std::vector<std::string> told;
+    };
+    for (const Fail& c : {Fail{110, {"Not learned"}}, Fail{113, {"Not now"}}, Fail{111, {}}, Fail{0, {}}}) {
+        const size_t before = eng::test::gc()->systemMessageQueue().size();
+        hand(A::SkillFail, WireBody(2).i16(0, c.code));
+        EXPECT_EQ(toasts(before), c.told) << c.code;
+    }
+    TextManager::GetInstance()->Add({"SYSTEM_MSG_REVIVE_SUCCESS", "%s stands again %d"});
+    size_t before = eng::test::gc()->systemMessageQueue().size();
+    hand(A::ReviveRes, WireBody(4).i16(2, kMine));
+    EXPECT_EQ(toasts(before), std::vector<std::string>{"Hero stands again %d"}) << "a stray placeholder stays";
+    before = eng::test::gc()->systemMessageQueue().size();
+    hand(A::ReviveRes, WireBody(4).i16(2, kOther));
+    EXPECT_TRUE(toasts(before).empty()) << "a creature not in the battle";
 }
 
 }  // namespace field_panel_test
