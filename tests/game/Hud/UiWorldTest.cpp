@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/QuestNotificationPanel.h"
@@ -33,6 +34,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
+#include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
@@ -333,6 +335,52 @@ TEST_F(Root, EveryRowWithTheGamesDisplaysInEveryGameType) {
             }
         }
     }
+}
+
+// The alarm on the skeleton stand-in: the animation of the text language,
+// the raid's at once, the territory's after its delay, each from
+// transparent again when it comes while one runs.
+TEST_F(Root, TheAlarmsPlayTheAnimationOfTheTextLanguage) {
+    build();
+    place(GameType::Region, 0);
+    TextManager* texts = TextManager::GetInstance();
+    const int32_t language = texts->GetLanguageType();
+    struct Case {
+        int8_t language;
+        const char* raid;
+        const char* territory;
+    };
+    const Case cases[] = {
+        {1, "idle_raid", "idle"},
+        {2, "idle_raid_japan", "idle_japan"},
+        {3, "idle_raid_china", "idle_china"},
+        {4, "idle_raid_taiwan", "idle_taiwan"},
+        {0, "idle_raid_english", "idle_english"},
+        {5, "idle_raid_english", "idle_english"},
+        {7, "idle_raid_english", "idle_english"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        texts->Init(c.language);
+        hud->ShowRaidAlarm(5.0f);
+        skel::SkeletonNode* alarm = hud->alarmAnimation();
+        ASSERT_NE(alarm, nullptr);
+        ASSERT_NE(alarm->current(0), nullptr);
+        EXPECT_EQ(alarm->current(0)->name, c.raid);
+        EXPECT_FALSE(alarm->current(0)->loop);
+        w->h().advance(0.6f);
+        EXPECT_EQ(alarm->opacity(), 255) << "the argument is not read: at once";
+        hud->ShowGuildOccupationAlarm(1.0f);
+        EXPECT_EQ(alarm->current(0)->name, c.territory);
+        EXPECT_EQ(alarm->opacity(), 0) << "a new alarm starts transparent";
+        w->h().advance(0.9f);
+        EXPECT_EQ(alarm->opacity(), 0) << "still waiting";
+        w->h().advance(0.7f);
+        EXPECT_EQ(alarm->opacity(), 255);
+        w->h().advance(4.0f);
+        EXPECT_EQ(alarm->opacity(), 0) << "faded out";
+    }
+    texts->Init(int8_t(language));
 }
 
 }  // namespace ui_world_test
