@@ -23,7 +23,9 @@
 #include "Classes/Battle/PartyManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
+#include "Classes/Hud/BuffItemNotificationWidget.h"
 #include "Classes/Hud/IngamePotionSlot.h"
+#include "Classes/Player/Inventory.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Classes/Hud/UiFieldPanel.h"
@@ -668,6 +670,35 @@ TEST_F(Field, SkillFailuresAndRevivesAreToldForTheirCasesOnly) {
     before = eng::test::gc()->systemMessageQueue().size();
     hand(A::ReviveRes, WireBody(4).i16(2, kOther));
     EXPECT_TRUE(toasts(before).empty()) << "a creature not in the battle";
+}
+
+TEST_F(Field, ShownBuffIconsPackFromTheLeftInTheOrderOfTheirKinds) {
+    auto hold = [&](int16_t booster) {
+        ItemProperty item;
+        item.setItemType(5);
+        item.setDataId(booster);
+        item.setCount(1);
+        w->user()->GetInventory()->Add(item);
+    };
+    hold(1);  // experience
+    hold(4);  // drops
+    enter(7, kHunting);
+    UiFieldPanel* f = field();
+    for (int t = 1; t <= 10; ++t)
+        EXPECT_EQ(f->buffIconPosition(t), GameManager::GetVisiblePos(0.35f + 0.045f * float(t - 1), 0.923f) -
+                                              GameManager::GetVisiblePos(0, 0))
+            << t;
+    auto placeOf = [&](int type) { return f->buffIcon(type)->button()->position(); };
+    EXPECT_TRUE(f->buffIcon(BUFF_ITEM_TYPE_EXP_BOOSTER)->IsShown());
+    EXPECT_EQ(placeOf(BUFF_ITEM_TYPE_EXP_BOOSTER), f->buffIconPosition(1));
+    EXPECT_EQ(placeOf(BUFF_ITEM_TYPE_DROP_BOOSTER), f->buffIconPosition(2)) << "no gap for the hidden ones";
+    hold(3);  // gold: between the two
+    w->frame();
+    EXPECT_EQ(placeOf(BUFF_ITEM_TYPE_EXP_BOOSTER), f->buffIconPosition(1));
+    EXPECT_EQ(placeOf(BUFF_ITEM_TYPE_GOLD_BOOSTER), f->buffIconPosition(2));
+    EXPECT_EQ(placeOf(BUFF_ITEM_TYPE_DROP_BOOSTER), f->buffIconPosition(3));
+    EXPECT_EQ(f->buffIcon(0), nullptr);
+    EXPECT_EQ(f->buffIcon(11), nullptr) << "only the kinds 1 to 10";
 }
 
 }  // namespace field_panel_test
