@@ -295,6 +295,7 @@ void UiFieldPanel::HidePanel(bool) {
 }
 
 void UiFieldPanel::hideFieldEffect() {
+    dying_ = false;
     SetShown(dimmer_.get(), false);
     SetShown(dieAnimation_.get(), false);
     for (skel::SkeletonNode* banner : {stageClearAnimation_.get(), timeoutAnimation_.get()}) {

@@ -123,6 +123,7 @@ public:
     // --- what tests and the root read ---
     int16_t controlledId() const { return controlledId_; }
     bool isFinished() const { return isFinished_; }
+    bool isDying() const { return dying_; }
     bool isMoving() const { return isMoving_; }
     int32_t facingRight() const { return facingRight_; }
     int32_t timeLeft() const { return timeLeft_; }
@@ -250,6 +251,9 @@ private:
     int32_t wave_ = 1;
     eng::NineSliceSprite* inventoryFullPopup_ = nullptr;
     eng::Label* inventoryFullLabel_ = nullptr;
+    // The death sequence runs (the dimmer is up): a second death starts none,
+    // also where the dimmer's picture could not be made.
+    bool dying_ = false;
 
     // What hangs on the display's parent, over the whole HUD: held, so the
     // destructor can stop what calls back here and take back the handlers.

@@ -28,7 +28,6 @@
 #include "framework/Joystick/Joystick.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 
 namespace {
@@ -162,7 +161,7 @@ void UiFieldPanel::onAutoButton() { ShowAutoAttackOption(); }
 
 void UiFieldPanel::onReturnButton() {
     Creature* c = HudControlledCreature();
-    if (!c || c->GetState() == CREATURE_STATE_DEAD || (dimmer_ && dimmer_->isVisible()) || isFinished_) return;
+    if (!c || c->GetState() == CREATURE_STATE_DEAD || dying_ || isFinished_) return;
     const GameType g = HudGameType();
     if (g == GameType::GuildOccupation || g == GameType::Dungeon) {
         ShowConfirmAction(kConfirmReturnToLobby, 0, 0, 0, TextManager::GetInstance()->GetTextData("RETURN_TO_KESTROM"));

@@ -389,8 +389,9 @@ void UiFieldPanel::creatureDeadEffect(const PacketBase&) {
 // --- the result sequences ---
 
 void UiFieldPanel::GameOver() {
-    if (!dimmer_ || dimmer_->isVisible()) return;
-    dimmer_->setVisible(true);
+    if (dying_) return;
+    dying_ = true;
+    SetShown(dimmer_.get(), true);
     if (HudGameType() == GameType::Region && !bossBeaten()) {
         runAction(eng::Sequence::make(eng::Delay::create(1.0f), eng::Call::create([this] { dieEffectWithRetryBtn(); })));
     } else {
@@ -483,36 +484,28 @@ void UiFieldPanel::regionReward(const PacketBase& p) {
     const int16_t weapon = p.i16(23), armor = p.i16(25), accessory = p.i16(27);
     EquipmentProperty prop;
     std::string nameAlias;
-    if (weapon > 0) {
-        const WeaponData* row = GetWeaponData(*t, weapon);
+    // The piece's row gives its name and, for armor and accessories, its equipment type.
+    auto piece = [&](const auto* row, const char* kind, int16_t dataId, int32_t equipmentType) {
         if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon data, dataId:%d", LOG_SRC, int(weapon));
-            return;
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid %s data, dataId:%d", LOG_SRC, kind, int(dataId));
+            return false;
         }
-        prop.setEquipmentType(int8_t(EQUIPMENT_TYPE_WEAPON));
-        prop.setDataId(weapon);
+        prop.setEquipmentType(int8_t(equipmentType));
+        prop.setDataId(dataId);
         nameAlias = row->nameAlias;
+        return true;
+    };
+    bool found = false;
+    if (weapon > 0) {
+        found = piece(GetWeaponData(*t, weapon), "weapon", weapon, EQUIPMENT_TYPE_WEAPON);
     } else if (armor > 0) {
         const ArmorData* row = GetArmorData(*t, armor);
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor data, dataId:%d", LOG_SRC, int(armor));
-            return;
-        }
-        prop.setEquipmentType(int8_t(row->equipmentType));
-        prop.setDataId(armor);
-        nameAlias = row->nameAlias;
+        found = piece(row, "armor", armor, row ? row->equipmentType : 0);
     } else if (accessory > 0) {
         const AccessoryData* row = GetAccessoryData(*t, accessory);
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid accessory data, dataId:%d", LOG_SRC, int(accessory));
-            return;
-        }
-        prop.setEquipmentType(int8_t(row->type));
-        prop.setDataId(accessory);
-        nameAlias = row->nameAlias;
-    } else {
-        return;
+        found = piece(row, "accessory", accessory, row ? row->type : 0);
     }
+    if (!found) return;
     const std::string name = nameAlias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(nameAlias);
     if (name.empty() || !acquireWindow_) return;
     acquireIcon_.UpdateProp(prop);
