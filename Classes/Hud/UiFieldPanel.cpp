@@ -100,7 +100,10 @@ void UiFieldPanel::Init(eng::Node* parent) {
     buildControls();
     buildBanner();
     buildResults(parent);
-    HidePanel(false);
+    // Built hidden; the banner's text waits for the first region (the world
+    // scene starts in the lobby, which has none to show).
+    touchEnable(false);
+    setVisible(false);
 }
 
 void UiFieldPanel::buildControls() {

@@ -345,6 +345,10 @@ TEST_F(Root, TheAlarmsPlayTheAnimationOfTheTextLanguage) {
     place(GameType::Region, 0);
     TextManager* texts = TextManager::GetInstance();
     const int32_t language = texts->GetLanguageType();
+    // Frames of the game with the peer pumped, so the connection lives on.
+    auto run = [&](float seconds) {
+        for (int i = 0, n = int(seconds * 60 + 0.5f); i < n; ++i) w->frame();
+    };
     struct Case {
         int8_t language;
         const char* raid;
@@ -368,16 +372,16 @@ TEST_F(Root, TheAlarmsPlayTheAnimationOfTheTextLanguage) {
         ASSERT_NE(alarm->current(0), nullptr);
         EXPECT_EQ(alarm->current(0)->name, c.raid);
         EXPECT_FALSE(alarm->current(0)->loop);
-        w->h().advance(0.6f);
+        run(0.6f);
         EXPECT_EQ(alarm->opacity(), 255) << "the argument is not read: at once";
         hud->ShowGuildOccupationAlarm(1.0f);
         EXPECT_EQ(alarm->current(0)->name, c.territory);
         EXPECT_EQ(alarm->opacity(), 0) << "a new alarm starts transparent";
-        w->h().advance(0.9f);
+        run(0.9f);
         EXPECT_EQ(alarm->opacity(), 0) << "still waiting";
-        w->h().advance(0.7f);
+        run(0.7f);
         EXPECT_EQ(alarm->opacity(), 255);
-        w->h().advance(4.0f);
+        run(4.0f);
         EXPECT_EQ(alarm->opacity(), 0) << "faded out";
     }
     texts->Init(int8_t(language));
