@@ -120,7 +120,8 @@ void UiFieldPanel::buildControls() {
         rootNode->addChild(joystick_, 100);
     }
 
-    const char* pictures[2] = {"ingame_attack.png", dashPicture()};
+    // The dash button takes the worn weapon's picture when shown (updateDashSkillIcon).
+    const char* pictures[2] = {"ingame_attack.png", "ingame_dash.png"};
     const eng::Vec2 places[2] = {{0.9f, 0.13f}, {0.78f, 0.088f}};
     for (int i = 0; i < 2; ++i) {
         AttackButtonSlot& slot = attackButtons_[size_t(i)];
