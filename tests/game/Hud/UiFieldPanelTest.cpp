@@ -424,6 +424,14 @@ TEST_F(Field, EachEndReturnsToTheLobbyAfterItsDelay) {
             EXPECT_TRUE(game.take(G::EnterRegionReq).empty()) << "not before";
             frames(0.2f);
             EXPECT_EQ(game.take(G::EnterRegionReq), std::vector<std::string>{kLobbyEnter});
+            // The server's answer: the lobby.
+            battle_bodies::UserSpec me;
+            me.userNo = w->player().userId;
+            me.creature.play = battle_bodies::PlayInfo{kMine, 2, 100, 0, 0, x, y};
+            hand(A::EnterRegionBattleNotify, battle_bodies::regionEnter(7, 0, {me}, {}));
+            EXPECT_TRUE(root()->lobbyPanel()->isVisible());
+            EXPECT_FALSE(field()->isVisible());
+            EXPECT_FALSE(field()->dimmer()->isVisible());
         } else {
             frames(8.0f);
             EXPECT_TRUE(game.take(G::EnterRegionReq).empty()) << "the display stays";
