@@ -80,7 +80,6 @@ public:
     size_t touchListSize() const { return touchList_.size(); }
     // The count of rapid touches the macro warning reads, back to 0 (a battle enter).
     void ResetRapidTouchCount() { touchCounter_ = 0; }
-    int32_t rapidTouchCount() const { return touchCounter_; }
 
     TutorialPanel* tutorialPanel() const { return tutorialPanel_; }
     ResponseWaitingPanel* responseWaitingPanel() const { return responseWaitingPanel_; }

@@ -3,6 +3,8 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Battle/PTWorld.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/Clock.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
@@ -68,4 +70,15 @@ void SaveToCloud(const uint8_t* bytes, int32_t length) {
 
 void LoadFromCloud() {
     ExternalManager::GetInstance()->LoadData();
+}
+
+PTBattle* CurrentBattleView() {
+    GameController* gc = GameController::GetInstance();
+    WorldScene* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+    PTWorld* view = scene ? scene->GetPTWorld() : nullptr;
+    return view ? view->GetBattleView() : nullptr;
+}
+
+void ResetRapidTouchCount() {
+    if (GameController* gc = GameController::GetInstance()) gc->ResetRapidTouchCount();
 }

@@ -14,6 +14,7 @@ namespace skel {
 class SkeletonNode;
 }
 class ArenaChannel;
+class PTBattle;
 class GameChannel;
 class SpineManager;
 class StoredData;
@@ -40,3 +41,9 @@ void RestartGame();
 // platform's callbacks.
 void SaveToCloud(const uint8_t* bytes, int32_t length);
 void LoadFromCloud();
+// The battle view of the world scene's field view while a battle is in
+// play; null elsewhere.
+PTBattle* CurrentBattleView();
+// GameController's count of rapid touches (the one the macro warning reads)
+// back to 0.
+void ResetRapidTouchCount();

@@ -3,13 +3,11 @@
 // the countdown and the auto, return, retry and close buttons.
 #include <cmath>
 
-#include "Classes/App/GameController.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
 #include "Classes/Battle/PTBattle.h"
-#include "Classes/Battle/PTWorld.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 #include "Classes/Hud/HudReads.h"
@@ -23,7 +21,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Classes/Scenes/WorldScene.h"
 #include "Server/CommonData/SkillTables.h"
 #include "framework/Joystick/Joystick.h"
 #include "platform/engine/Button.h"
@@ -114,10 +111,7 @@ void UiFieldPanel::move(float dt) {
 }
 
 PTCreature* UiFieldPanel::ownFigure() const {
-    Controller* gc = GameController::GetInstance();
-    WorldScene* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
-    PTWorld* view = scene ? scene->GetPTWorld() : nullptr;
-    PTBattle* battle = view ? view->GetBattleView() : nullptr;
+    PTBattle* battle = CurrentBattleView();
     return battle ? battle->FindPTCreatureById(controlledId_) : nullptr;
 }
 

@@ -5,7 +5,7 @@
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/CSoundManager.h"
-#include "Classes/App/GameController.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
@@ -289,7 +289,7 @@ void UiFieldPanel::battleEnter(const PacketBase&) {
                             int8_t(u->GetAutoPotion()), int8_t(0), int8_t(u->GetAutoSkill()));
         }
     }
-    if (GameController* gc = GameController::GetInstance()) gc->ResetRapidTouchCount();
+    ResetRapidTouchCount();
 }
 
 // On the HUD's road, as the root hands the rest: a panel that hears it from
