@@ -44,6 +44,7 @@
 #include "framework/Joystick/Joystick.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
@@ -252,6 +253,13 @@ TEST_F(Field, TheCountdownTicksWholeSecondsAndStopsOnceFinished) {
     const int32_t left = f->timeLeft();
     frames(2.0f);
     EXPECT_EQ(f->timeLeft(), left) << "the end stops the countdown";
+}
+
+TEST_F(Field, TheBackKeyNeverHidesTheDisplay) {
+    enter(7, kHunting);
+    field()->OnKeyReleased(eng::KeyCode::BACK, nullptr);
+    EXPECT_TRUE(field()->isVisible());
+    EXPECT_TRUE(field()->IsBackKeyBlocked());
 }
 
 TEST_F(Field, TheStageBannerSlidesOnceUntilItIsBack) {
