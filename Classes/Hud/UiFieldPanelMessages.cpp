@@ -1,6 +1,8 @@
 // What the field display does for the messages the HUD root hands it, and
 // the timed sequences that end a battle in a request for the lobby.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
@@ -92,6 +94,15 @@ int16_t regionId() {
 // fade in, wait, fade out, then the rest.
 std::vector<eng::Action*> fadeSteps(float in, float wait, float out) {
     return {eng::FadeIn::create(in), eng::Delay::create(wait), eng::FadeOut::create(out)};
+}
+
+// The banner's fades, a wait, then the lobby; without the banner the return
+// still comes, on the display.
+void fadeThenLobby(eng::Node* display, skel::SkeletonNode* banner, std::vector<eng::Action*> steps, float wait,
+                   std::function<void()> toLobby) {
+    steps.push_back(eng::Delay::create(wait));
+    steps.push_back(eng::Call::create(std::move(toLobby)));
+    (banner ? static_cast<eng::Node*>(banner) : display)->runAction(eng::Sequence::create(steps));
 }
 
 }  // namespace
@@ -434,23 +445,14 @@ void UiFieldPanel::missionSuccess() {
     skel::SkeletonNode* banner = missionAnimation_.get();
     resetBanner(banner);
     playBanner(banner, "mission_success", false, "", false);
-    std::vector<eng::Action*> steps = fadeSteps(0, 2.5f, 0);
-    steps.push_back(eng::Delay::create(1.0f));
-    steps.push_back(eng::Call::create([this] { returnToLobby(); }));
-    // Without the banner the return still comes, on the display.
-    if (banner) banner->runAction(eng::Sequence::create(steps));
-    else runAction(eng::Sequence::create(steps));
+    fadeThenLobby(this, banner, fadeSteps(0, 2.5f, 0), 1.0f, [this] { returnToLobby(); });
 }
 
 void UiFieldPanel::bossClearEffect() {
     skel::SkeletonNode* banner = stageClearAnimation_.get();
     resetBanner(banner);
     playBanner(banner, "stageclear_intro", false, "stageclear_idle", true);
-    std::vector<eng::Action*> steps = fadeSteps(0.5f, 2.0f, 0.5f);
-    steps.push_back(eng::Delay::create(2.0f));
-    steps.push_back(eng::Call::create([this] { returnToLobby(); }));
-    if (banner) banner->runAction(eng::Sequence::create(steps));
-    else runAction(eng::Sequence::create(steps));
+    fadeThenLobby(this, banner, fadeSteps(0.5f, 2.0f, 0.5f), 2.0f, [this] { returnToLobby(); });
 }
 
 void UiFieldPanel::showBossChallengeClearPanel() {
