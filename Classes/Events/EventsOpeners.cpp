@@ -12,3 +12,7 @@ void InitEventPopup() { PanelManager::GetInstance()->InitSlot(PanelType::EventIm
 
 // Shown only when the init opener filled the slot.
 void ShowEventPopup() { PanelManager::GetInstance()->ShowSlot(PanelType::EventImagePanel); }
+
+void ShowAttendance(bool fromButton) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::AttendancePanel, fromButton);
+}

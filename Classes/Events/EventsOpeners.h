@@ -5,3 +5,6 @@
 void ShowKingdomQuestPanel(bool completed);
 void InitEventPopup();
 void ShowEventPopup();
+// The attendance board (slot 30); fromButton: opened by the player, not by
+// the lobby's arrival.
+void ShowAttendance(bool fromButton);

@@ -58,5 +58,8 @@ std::vector<PanelRowSpan> GamePanelTables() {
         HudPanelRows(),
         ArenaPanelRows(),
         RaidPanelRows(),
+        OptionsPanelRows(),
+        FieldPanelRows(),
+        OfflineHuntingPanelRows(),
     };
 }

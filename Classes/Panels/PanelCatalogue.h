@@ -98,3 +98,6 @@ PanelRowSpan DialogsPanelRows();
 PanelRowSpan UpgradePanelRows();
 PanelRowSpan ArenaPanelRows();
 PanelRowSpan RaidPanelRows();
+PanelRowSpan OptionsPanelRows();
+PanelRowSpan FieldPanelRows();
+PanelRowSpan OfflineHuntingPanelRows();

@@ -242,6 +242,11 @@ TEST_F(Root, TabEventsOpenTheCharacterScreen) {
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->GetCurrentTab(), CharacterTabMenuPanel::TAB_STATUS);
     EXPECT_TRUE(hud->IsVisibleCharacterStatusPanel());
+    // A tab change waits for the chosen tab's button to finish its slide.
+    auto slideDone = [this] {
+        for (int i = 0; i < 15; ++i) w->frame();  // 0.25 s at 60 frames a second
+    };
+    slideDone();
     feed(C::CharacterTabOpenEvent, {4});
     EXPECT_EQ(screen->GetCurrentTab(), CharacterTabMenuPanel::TAB_SKILL) << "changed while shown";
     screen->HidePanel(false);
@@ -262,6 +267,7 @@ TEST_F(Root, TabEventsOpenTheCharacterScreen) {
     for (const Go& g : goes) {
         SCOPED_TRACE(std::to_string(g.id) + " " + std::to_string(g.body[0]));
         screen->HidePanel(false);
+        slideDone();
         const Lines got = feed(g.id, g.body);
         EXPECT_EQ(screen->isVisible(), g.tab >= 0);
         if (g.tab >= 0) {
