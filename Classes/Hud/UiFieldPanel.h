@@ -95,6 +95,8 @@ public:
     // Sends the skill request when the player's creature may act; true when sent.
     bool skillTapped(int32_t skillType, int slot);
     void checkAutoSkill(float dt);
+    // The dash button's sweep for a skill group of the player's figure.
+    void setActionTimer(int skillGroupId);
     void updateLeftTime(float dt);
     void updateAttackMode();
 

@@ -8,6 +8,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
 #include "Classes/Battle/PTBattle.h"
+#include "Classes/Battle/PTCreature.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 #include "Classes/Hud/HudReads.h"
@@ -25,6 +26,7 @@
 #include "framework/Joystick/Joystick.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
 
 namespace {
@@ -120,12 +122,26 @@ bool UiFieldPanel::skillTapped(int32_t skillType, int slot) {
     if (!c) return false;
     const CreatureState s = c->GetState();
     if (s == CREATURE_STATE_APPEAR || s == CREATURE_STATE_DOWN) return false;
-    if (!ownFigure()) return false;
+    PTCreature* figure = ownFigure();
+    // The cool-down lives in the figure, fed by the server's skill notifications.
+    if (!figure || figure->GetSkillCooltime(slot) > 0) return false;
     ArenaChannel* arena = CurrentArenaChannel();
     return arena && arena->Send(ArenaRequest::kSkillReq, int8_t(skillType), int16_t(slot));
 }
 
 void UiFieldPanel::onAttackButton(int tag) { skillTapped(SKILL_HIT, tag); }
+
+void UiFieldPanel::setActionTimer(int skillGroupId) {
+    PTCreature* figure = ownFigure();
+    if (!figure) return;
+    const int slot = figure->GetSkillIndex(skillGroupId);
+    // Only the attack and dash buttons have a slot; only the dash button a sweep.
+    if (slot != 0 && slot != 1) return;
+    eng::ProgressTimer* sweep = attackButtons_[size_t(slot)].cooldown;
+    if (!sweep) return;
+    sweep->stopAllActions();
+    sweep->runAction(eng::ProgressFromTo::create(figure->GetSkillCooltime(slot), 100, 0));
+}
 
 void UiFieldPanel::checkAutoSkill(float dt) {
     StoredData* stored = CurrentStoredData();

@@ -337,7 +337,9 @@ void UiFieldPanel::skillCast(const PacketBase& p) {
     if (step == kSkillStepCast) {
         const CommonData* t = CurrentTables();
         const SkillData* skill = t ? GetSkillData(*t, skillId) : nullptr;
-        if (!skill || !actionSkillSlot_) return;
+        if (!skill) return;
+        setActionTimer(skill->groupId);
+        if (!actionSkillSlot_) return;
         actionSkillSlot_->ApplyActiveSkillMaskTimer(controlledId_, skillId);
         actionSkillSlot_->ShowPaladinActivationTimer(controlledId_, skillId);
     } else if (step == kSkillStepEnd && p.i8(4) == SKILL_PALADIN && actionSkillSlot_) {

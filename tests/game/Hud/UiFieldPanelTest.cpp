@@ -19,6 +19,8 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
+#include "Classes/Battle/PTBattle.h"
+#include "Classes/Battle/PTCreature.h"
 #include "Classes/Battle/Party.h"
 #include "Classes/Battle/PartyManager.h"
 #include "Classes/Data/GameData.h"
@@ -47,6 +49,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/BattleBodies.h"
@@ -715,6 +718,57 @@ TEST_F(Field, ShownBuffIconsPackFromTheLeftInTheOrderOfTheirKinds) {
     EXPECT_EQ(placeOf(BUFF_ITEM_TYPE_DROP_BOOSTER), f->buffIconPosition(3));
     EXPECT_EQ(f->buffIcon(0), nullptr);
     EXPECT_EQ(f->buffIcon(11), nullptr) << "only the kinds 1 to 10";
+}
+
+// The figure's cool-down slots hold the buttons back; the dash button's sweep
+// runs over its slot's seconds.
+TEST_F(Field, TheFiguresCooldownsHoldTheButtonsBackAndTheDashSweepRunsOverIt) {
+    // The sword's base skill, so other groups cool in the dash slot.
+    fixtures::XmlTable skills;
+    skills.record({{"data_id", "5000"}, {"group_id", "5000"}, {"creature_type", "CREATURE_KNIGHT"},
+                   {"skill_type", "SKILL_HIT"}, {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "y"}, {"skill_index", "0"}});
+    skills.version(5);
+    skills.record({{"data_id", "5001"}, {"group_id", "5001"}, {"creature_type", "CREATURE_KNIGHT"},
+                   {"skill_type", "SKILL_DASH"}, {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "y"}, {"skill_index", "1"}});
+    loadXml(COMMON_DATA_TYPE_SKILL, skills);
+    enter(7, kHunting);
+    PTBattle* battle = CurrentBattleView();
+    ASSERT_NE(battle, nullptr);
+    PTCreature* figure = battle->FindPTCreatureById(kMine);
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(w->world()->GetControlledCreature()->GetBaseSkill(), nullptr);
+    UiFieldPanel* f = field();
+
+    figure->setCooltime(5000, 0.5f);
+    ASSERT_EQ(figure->GetSkillIndex(5000), 0);
+    EXPECT_FALSE(f->skillTapped(1, 0)) << "the attack cools";
+    EXPECT_TRUE(f->skillTapped(1, 1)) << "the dash does not";
+    w->frame();
+    EXPECT_EQ(arena.take(A::SkillReq), std::vector<std::string>{"010100"});
+    frames(0.6f);
+    EXPECT_TRUE(f->skillTapped(1, 0)) << "run out";
+    w->frame();
+    arena.take(0);
+
+    figure->setCooltime(5001, 2.0f);
+    ASSERT_EQ(figure->GetSkillIndex(5001), 1);
+    f->setActionTimer(5001);
+    eng::ProgressTimer* sweep = f->attackButton(1).cooldown;
+    ASSERT_NE(sweep, nullptr);
+    w->frame();
+    EXPECT_NEAR(sweep->percentage(), 100, 2);
+    EXPECT_FALSE(f->skillTapped(1, 1));
+    frames(1.0f);
+    EXPECT_NEAR(sweep->percentage(), 50, 3);
+    frames(1.1f);
+    EXPECT_NEAR(sweep->percentage(), 0, 0.5);
+    EXPECT_TRUE(f->skillTapped(1, 1));
+    // A group in no slot of a button starts nothing.
+    sweep->setPercentage(0);
+    f->setActionTimer(777);
+    w->frame();
+    EXPECT_EQ(sweep->runningActionCount(), 0);
+    EXPECT_EQ(f->attackButton(0).cooldown, nullptr) << "the attack button has no sweep";
 }
 
 }  // namespace field_panel_test
