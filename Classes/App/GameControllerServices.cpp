@@ -3,6 +3,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Battle/PTWorld.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/Clock.h"
 #include "framework/External/ExternalManager.h"
@@ -106,4 +107,13 @@ eng::Node* CurrentUiRoot() {
     return gc ? gc->currentScene() : nullptr;
 }
 
+PTBattle* CurrentBattleView() {
+    GameController* gc = GameController::GetInstance();
+    WorldScene* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+    PTWorld* view = scene ? scene->GetPTWorld() : nullptr;
+    return view ? view->GetBattleView() : nullptr;
+}
 
+void ResetRapidTouchCount() {
+    if (GameController* gc = GameController::GetInstance()) gc->ResetRapidTouchCount();
+}

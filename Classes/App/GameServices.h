@@ -17,6 +17,7 @@ namespace skel {
 class SkeletonNode;
 }
 class ArenaChannel;
+class PTBattle;
 class GameChannel;
 class SpineManager;
 class StoredData;
@@ -68,5 +69,9 @@ void ShowTutorialOfType(int type);
 // The controller's UI root (its current scene), which the modal dialogs of
 // the screens hang on; null while there is none.
 eng::Node* CurrentUiRoot();
-
-
+// The battle view of the world scene's field view while a battle is in
+// play; null elsewhere.
+PTBattle* CurrentBattleView();
+// GameController's count of rapid touches (the one the macro warning reads)
+// back to 0.
+void ResetRapidTouchCount();
