@@ -347,7 +347,9 @@ TEST(SkillTab, TheDetailShowsGoldOrBooksTheCountBarAndTheHighestLevel) {
         EXPECT_EQ(s.shown("maxLabel") != nullptr, c.max);
         auto* up = dynamic_cast<eng::ui::Button*>(s.shown("upgrade"));
         ASSERT_NE(up, nullptr);
-        if (c.max) EXPECT_FALSE(up->isEnabled()) << "nothing left to buy";
+        if (c.max) {
+            EXPECT_FALSE(up->isEnabled()) << "nothing left to buy";
+        }
     }
 }
 
@@ -412,7 +414,9 @@ TEST(SkillTab, EquipSendsAddOrRemoveOnlyWhenItMay) {
         s.startRequests();
         ASSERT_TRUE(s.tap("equip"));
         EXPECT_EQ(s.requests(), c.sent);
-        if (c.toast) EXPECT_TRUE(s.saidText(c.toast));
+        if (c.toast) {
+            EXPECT_TRUE(s.saidText(c.toast));
+        }
         // What the answer would do: the overlay goes.
         GameController::GetInstance()->HideResponseWaiting();
     }
@@ -439,14 +443,23 @@ TEST(SkillTab, TheDeckButtonsStepWithinTheFiveDecks) {
     EXPECT_EQ(s.requests(), Lines{"509 03"});
 }
 
-TEST(SkillTab, UpgradeGoesThroughTheConfirmAndTheAnswerShowsTheToastAndEffect) {
+// A player whose upgrade request the peer answers with that message and
+// fields, holding 5 skill points and the hit at step 1 with its 10 uses.
+WorldPlayer upgradeAnswered(uint16_t answer, const std::string& fields) {
     WorldPlayer p = WorldPlayer::Default();
-    p.afterLists = "answer game " + std::to_string(G::UpgradeSkillReq) + " " + std::to_string(G::UpgradeSkillRes) +
-                   " i16:501 i32:3\n";
-    SkillScreen s(p);
-    ASSERT_TRUE(s.ready()) << s.w->error();
+    p.afterLists = "answer game " + std::to_string(G::UpgradeSkillReq) + " " + std::to_string(answer) + " " + fields +
+                   "\n";
+    return p;
+}
+void readyToUpgrade(SkillScreen& s) {
     s.skillPoints(5);
     s.skills({{kHit, 1, 10}});
+}
+
+TEST(SkillTab, UpgradeGoesThroughTheConfirmAndTheAnswerShowsTheToastAndEffect) {
+    SkillScreen s(upgradeAnswered(G::UpgradeSkillRes, "i16:501 i32:3"));
+    ASSERT_TRUE(s.ready()) << s.w->error();
+    readyToUpgrade(s);
     auto* up = dynamic_cast<eng::ui::Button*>(s.shown("upgrade"));
     ASSERT_NE(up, nullptr);
     ASSERT_TRUE(up->isEnabled()) << "gold, points, level and uses are enough";
@@ -470,13 +483,9 @@ TEST(SkillTab, UpgradeGoesThroughTheConfirmAndTheAnswerShowsTheToastAndEffect) {
 }
 
 TEST(SkillTab, AFailedUpgradeSaysWhyAndChangesNothing) {
-    WorldPlayer p = WorldPlayer::Default();
-    p.afterLists = "answer game " + std::to_string(G::UpgradeSkillReq) + " " + std::to_string(G::UpgradeSkillFail) +
-                   " i16:651\n";
-    SkillScreen s(p);
+    SkillScreen s(upgradeAnswered(G::UpgradeSkillFail, "i16:651"));
     ASSERT_TRUE(s.ready()) << s.w->error();
-    s.skillPoints(5);
-    s.skills({{kHit, 1, 10}});
+    readyToUpgrade(s);
     ASSERT_TRUE(s.tap("upgrade"));
     PanelBase* confirm = PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel);
     ASSERT_NE(confirm, nullptr);
@@ -485,6 +494,7 @@ TEST(SkillTab, AFailedUpgradeSaysWhyAndChangesNothing) {
     EXPECT_FALSE(s.said("SKILL_UPGRADE_COMPLETE"));
     EXPECT_EQ(s.panel()->upgradeEffect(), nullptr);
     EXPECT_EQ(s.w->user()->GetRecord().skillPoint(), 5);
+    EXPECT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel), nullptr) << "the confirm closed";
 }
 
 }  // namespace skill_tab_test
