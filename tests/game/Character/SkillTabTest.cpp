@@ -422,6 +422,27 @@ TEST(SkillTab, EquipSendsAddOrRemoveOnlyWhenItMay) {
     }
 }
 
+TEST(SkillTab, OnlyTheActionTabShowsTheBoardAndTheEquipButtonAndTheSelectionStays) {
+    SkillScreen s;
+    ASSERT_TRUE(s.ready()) << s.w->error();
+    EXPECT_EQ(s.shown("deckBoard"), nullptr);
+    ASSERT_TRUE(s.tap("skillTab1"));
+    ASSERT_TRUE(s.tap("select", s.row(kDash)));
+    EXPECT_NE(s.shown("deckBoard"), nullptr);
+    EXPECT_NE(s.shown("equip"), nullptr);
+    EXPECT_NE(s.shown("highlight", s.row(kDash)), nullptr);
+    auto* open = dynamic_cast<eng::ui::Button*>(s.shown("skillTab1"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(open->isEnabled()) << "the open tab's button does nothing";
+    ASSERT_TRUE(s.tap("skillTab0"));
+    EXPECT_EQ(s.panel()->currentTab(), 0);
+    EXPECT_EQ(s.shown("deckBoard"), nullptr);
+    EXPECT_EQ(s.shown("equip"), nullptr) << "hidden although an action skill stays selected";
+    EXPECT_EQ(s.panel()->selectedSkillId(), kDash);
+    EXPECT_EQ(s.label("detailName"), "Twin Cut");
+    EXPECT_EQ(s.shown("highlight", s.row(kHit)), nullptr) << "no row of this list is the selected one";
+}
+
 TEST(SkillTab, TheDeckButtonsStepWithinTheFiveDecks) {
     SkillScreen s;
     ASSERT_TRUE(s.ready()) << s.w->error();
