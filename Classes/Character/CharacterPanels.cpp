@@ -2,6 +2,7 @@
 // built elsewhere, one block per work that builds them.
 #include "Classes/Character/CharacterChildPanels.h"
 
+#include "Classes/Character/CharacterSkillPanel.h"
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Log.h"
 
@@ -15,6 +16,12 @@ const char* const kChildNames[kCharacterChildCount] = {
 
 // The rows by kind; a kind stays empty until its panel is built.
 const CharacterChildRow* gChildRows[kCharacterChildCount] = {};
+
+// --- the skill tab ---
+PanelBase* makeSkillTab(CharacterTabMenuPanel*) { return eng::create<CharacterSkillPanel>(); }
+const CharacterChildRow kSkillTabRow = {CharacterChild::SkillTab, "CharacterSkillPanel", &makeSkillTab, nullptr};
+[[maybe_unused]] const bool kSkillTabHosted = (gChildRows[int(CharacterChild::SkillTab)] = &kSkillTabRow, true);
+// --- end of the skill tab ---
 
 int childIndex(CharacterChild kind) {
     const int i = int(kind);

@@ -1,0 +1,155 @@
+// Tab 4 of the character screen: the character's skills under four kind
+// tabs with their levels and what still locks their next level, the chosen
+// skill's detail with its costs and the upgrade, and on the action-skill tab
+// the board of the deck in use with its four slots. It shows what the skill
+// models hold; it sends only from its buttons, and refreshes on the skill
+// messages the screen hands it.
+// Nodes: "skillTab0".."skillTab3", "skillList0".."skillList3" (rows with "select", "level",
+// "lock", "lockLine1", "lockLine2", "highlight", "equipped"), "deckBoard",
+// "deckTitle", "deckPrev", "deckNext", "deckSlot0".."deckSlot3" (with "slotIcon",
+// "slotLock", "slotNext", "slotWeapon", "slotMismatch"), "detailLevel",
+// "detailName", "detailDesc", "detailIcon", "ability1", "ability2", "spBox",
+// "spLabel", "costBox", "costIcon", "costLabel", "maxLabel", "remainingSp",
+// "upgrade", "equip", "equipLabel", "info", "help".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+class ListView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+namespace skel {
+class SkeletonNode;
+}
+class CommonData;
+class ProgressBarWidget;
+
+class CharacterSkillPanel : public PanelBase {
+public:
+    enum SkillTabType : int8_t { TAB_BASIC = 0, TAB_ACTION = 1, TAB_POTION = 2, TAB_ASSIST = 3 };
+    static constexpr int kTabCount = 4;
+    static constexpr int kSlotCount = 4;
+
+    CharacterSkillPanel();
+    ~CharacterSkillPanel() override;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    // The lists and the detail; not per frame.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void changeTab(int tab);
+    void updateSelectedWidget();
+    void updateDetailUi();
+    void showSuccessSkillUpgradeAnim();
+    void updateActionSkillDeckTitle();
+    void updateActionSkillSlot();
+    void updateActionSkillEquipedWidget();
+    // Whether the selected skill (not the argument) is an action skill.
+    bool isActionSkill(int16_t skillId) const;
+    bool isActionSkillEquip(int16_t skillId) const;
+    static bool isSkillRangeMatch(int32_t weaponRange, int32_t weaponType);
+
+    // The list tab of a skill table kind, -1 for a kind no tab lists.
+    static int TabOfSkillType(int32_t skillType);
+    // The skill ids one tab lists: the character's rows of its kinds in
+    // table order, one per run of rows of the same group.
+    static std::vector<int16_t> SkillsOfTab(const CommonData& tables, int tab);
+    // The last slot open at that level (0..3) and which slots stay locked,
+    // with the three level limits of slots 1, 2 and 3.
+    struct SlotOpening {
+        int openIndex = 0;
+        std::array<bool, kSlotCount> locked{};
+    };
+    static SlotOpening OpenSlots(int32_t level, int32_t s2, int32_t s3, int32_t s4);
+    // Filled share of the action-count bar, 0..100; 0 without a requirement.
+    static float ActionCountPercent(int32_t actionCount, int32_t requiredCount);
+
+    int currentTab() const { return currentTab_; }
+    int16_t selectedSkillId() const { return selectedSkillId_; }
+    int emptySlotIndex() const { return emptySlotIndex_; }
+    bool noFreeSlot() const { return noFreeSlot_; }
+    // The ids listed on a tab, in list order.
+    std::vector<int16_t> listedSkills(int tab) const;
+    skel::SkeletonNode* upgradeEffect() const { return upgradeEffect_; }
+
+private:
+    struct SkillCell {
+        int16_t skillId = 0;
+        eng::ui::Widget* layout = nullptr;
+        eng::Label* levelLabel = nullptr;
+        eng::Label* equippedLabel = nullptr;
+        eng::Node* lockBox = nullptr;
+        eng::Label* lockLine1 = nullptr;
+        eng::Label* lockLine2 = nullptr;
+        eng::Node* highlight = nullptr;
+        eng::ui::Button* selectButton = nullptr;
+    };
+    struct DeckSlot {
+        eng::ui::Button* button = nullptr;
+        eng::Label* lockLabel = nullptr;
+        eng::Node* nextFrame = nullptr;
+        eng::Sprite* icon = nullptr;
+        eng::Node* mismatch = nullptr;
+        eng::Label* weapon = nullptr;
+    };
+
+    void buildList(int tab, eng::Node* leftFrame);
+    void buildDeckBoard(eng::Node* leftFrame);
+    void createDetailUi(eng::Node* rightFrame);
+    // One row's level and lock lines; false when the refresh must end here.
+    bool refreshCell(SkillCell& cell);
+    void selectSkill(int16_t skillId);
+    void onUpgrade();
+    void onEquip();
+    void onDeckStep(int by);
+    void onSlot(int slot);
+
+    eng::Node* baseFrame_ = nullptr;
+    eng::Node* leftFrame_ = nullptr;
+    eng::Node* rightFrame_ = nullptr;
+    int currentTab_ = TAB_BASIC;
+    std::array<eng::ui::ListView*, kTabCount> listViews_{};
+    std::array<std::vector<std::unique_ptr<SkillCell>>, kTabCount> cells_;
+    std::array<RowPool, kTabCount> rowPools_;
+    std::array<eng::ui::Button*, kTabCount> tabButtons_{};
+    std::array<eng::Label*, kTabCount> tabLabels_{};
+    eng::Node* deckBoard_ = nullptr;
+    std::array<DeckSlot, kSlotCount> slots_{};
+    eng::Sprite* detailIcon_ = nullptr;
+    eng::Label* detailLevelLabel_ = nullptr;
+    eng::Label* detailNameLabel_ = nullptr;
+    eng::Label* detailDescLabel_ = nullptr;
+    std::array<eng::Label*, 2> abilityLines_{};
+    eng::Node* spBox_ = nullptr;
+    eng::Node* costBox_ = nullptr;
+    eng::Label* spLabel_ = nullptr;
+    eng::Label* costLabel_ = nullptr;
+    eng::Label* maxLabel_ = nullptr;
+    std::unique_ptr<ProgressBarWidget> actionCountBar_;
+    eng::ui::Button* upgradeButton_ = nullptr;
+    eng::ui::Button* equipButton_ = nullptr;
+    eng::Label* equipButtonLabel_ = nullptr;
+    eng::Sprite* costIcon_ = nullptr;
+    eng::ui::Button* helpButton_ = nullptr;
+    eng::Label* remainingSpLabel_ = nullptr;
+    eng::Label* deckTitleLabel_ = nullptr;
+    int16_t selectedSkillId_ = 0;
+    int emptySlotIndex_ = -1;
+    bool noFreeSlot_ = false;
+    skel::SkeletonNode* upgradeEffect_ = nullptr;
+};
