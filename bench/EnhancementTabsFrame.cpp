@@ -34,7 +34,7 @@ void runWithTabs(benchmark::State& state, bool shown) {
         state.SkipWithError(w.error().c_str());
         return;
     }
-    eng::RefPtr<PanelBase> tabs(MakeEnhancementTabs(w.scene(), HostedFrame{}, [] {}));
+    eng::RefPtr<PanelBase> tabs(MakeEnhancementTabs(w.scene(), CharacterFrames{}, [] {}));
     if (!tabs) {
         state.SkipWithError("the tabs were not made");
         return;

@@ -144,7 +144,7 @@ TEST_F(Tabs, ComposeStaysClosedBelowTheLeagueOfTheLimit) {
 
 TEST_F(Tabs, HidingRestoresTheLobbyCurrencyAndHidesTheTabs) {
     int restored = 0;
-    PanelBase* made = MakeEnhancementTabs(t.world().scene(), HostedFrame{}, [&] { ++restored; });
+    PanelBase* made = MakeEnhancementTabs(t.world().scene(), CharacterFrames{}, [&] { ++restored; });
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(restored, 0) << "not on building";
     made->ShowPanel();
@@ -167,7 +167,7 @@ TEST_F(Tabs, HidingRestoresTheLobbyCurrencyAndHidesTheTabs) {
 TEST_F(Tabs, TabsGoneWithTheirParentLeaveNothingBehind) {
     eng::Layer* screen = eng::create<eng::Layer>();
     t.world().scene()->addChild(screen, 1);
-    PanelBase* made = MakeEnhancementTabs(screen, HostedFrame{}, [] {});
+    PanelBase* made = MakeEnhancementTabs(screen, CharacterFrames{}, [] {});
     ASSERT_NE(made, nullptr);
     made->ShowPanel();
     ShowEnhancementTabsPiece(made, 21);

@@ -62,7 +62,7 @@ HostSmokeRow tabsRow(const char* state, int32_t tab, int64_t piece) {
             [tab, piece](eng::Node* scene) -> eng::Node* {
                 uf::loadAll();
                 uf::loadLeagues(0);
-                PanelBase* tabs = MakeEnhancementTabs(scene, HostedFrame{}, [] {});
+                PanelBase* tabs = MakeEnhancementTabs(scene, CharacterFrames{}, [] {});
                 auto* t = dynamic_cast<EnhancementTabPanel*>(tabs);
                 if (!t) return nullptr;
                 EXPECT_FALSE(t->isVisible()) << "built hidden";
