@@ -1,6 +1,7 @@
 // The upgrading roads end to end on the logged-in world against the peer,
-// the enhance bonus (418) sent first, the character screen's forwarding
-// stood in for: one enhancement step through the confirmation and the gauge
+// the enhance bonus (418) sent first, on the character screen's enhancement
+// tab opened as the game opens it, so every answer reaches the tabs through
+// the screen and its inventory: one enhancement step through the confirmation and the gauge
 // with its bytes at the peer and the answer's toast and effect; an automatic
 // run to its list; a transcend and a compose through the gauge, each answer
 // applied to the player and shown.
@@ -10,6 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/Character/CharacterChildPanels.h"
+#include "Classes/Character/CharacterInventoryPanel.h"
+#include "Classes/Character/CharacterTabMenuPanel.h"
+#include "Classes/Hud/UiWorld.h"
+#include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
@@ -29,7 +36,7 @@
 
 namespace {
 
-using eng::test::PanelTest;
+using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 namespace uf = upgrade_fixtures;
 
@@ -67,13 +74,28 @@ WorldPlayer roadPlayer() {
 }
 
 struct Road : ::testing::Test {
-    PanelTest<EnhancementTabPanel> t{[] { uf::loadAll(); }, roadPlayer()};
-    void SetUp() override { ASSERT_TRUE(t.ready()) << t.error(); }
+    WorldFixture w{roadPlayer(), eng::test::WorldStage::InWorld};
+    EnhancementTabPanel* tabs = nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(w.ready()) << w.error();
+        uf::loadAll();
+        const uint8_t tab = CharacterTabMenuPanel::TAB_ENHANCEMENT;
+        PostClientEvent(ClientEvent::CharacterTabOpenEvent, &tab, 1);
+        w.frame();
+        UiWorld* hud = w.scene()->GetUiWorld();
+        CharacterTabMenuPanel* screen = hud ? hud->characterTabMenuPanel() : nullptr;
+        ASSERT_NE(screen, nullptr);
+        CharacterInventoryPanel* inventory = screen->GetInventoryPanel();
+        ASSERT_NE(inventory, nullptr);
+        tabs = dynamic_cast<EnhancementTabPanel*>(inventory->GetHostedPanel(CharacterChild::EnhancementTabs));
+        ASSERT_NE(tabs, nullptr) << "the enhancement tab hosts the tabs beside the inventory";
+        ASSERT_TRUE(tabs->isVisible());
+    }
     PanelBase* slot(PanelType type) { return PanelManager::GetInstance()->GetPanel(type); }
     bool tapIn(PanelBase* p, const char* name) {
-        eng::Node* n = p ? eng::test::FindShownByName(t.h(), p, name) : nullptr;
-        if (!n || !t.h().tap(n)) return false;
-        t.frame();
+        eng::Node* n = p ? eng::test::FindShownByName(w.h(), p, name) : nullptr;
+        if (!n || !w.h().tap(n)) return false;
+        w.frame();
         return true;
     }
     // Confirms the open action confirmation, then waits out the gauge and
@@ -81,20 +103,17 @@ struct Road : ::testing::Test {
     bool confirmAndWait(const std::function<bool()>& answered) {
         if (!tapIn(slot(PanelType::ConfirmActionPanel), "confirm")) return false;
         if (!slot(PanelType::ActionProgressEffectPanel)) return false;
-        return t.world().until(answered, 600);
+        return w.until(answered, 600);
     }
     void tapThroughEffect() {
         for (int i = 0; i < 10 && slot(PanelType::EnhancementEffectPanel); ++i) {
-            t.frame(12);
+            for (int f = 0; f < 12; ++f) w.frame();
             tapIn(slot(PanelType::EnhancementEffectPanel), "tap");
         }
     }
 };
 
 TEST_F(Road, EnhanceRunTranscendAndComposeReachThePeerAndTheirAnswersShow) {
-    uf::ForwardToHosted host(t.panel());
-    EnhancementTabPanel* tabs = t.panel();
-    tabs->ShowPanel();
     tabs->Show(1);
     EquipmentEnhancementPanel* enhance = tabs->EnhanceTab();
     EXPECT_EQ(FindNamed<eng::Label>(enhance, "prob")->text(), "100.0%") << "the bonus of the 418 sent first";
@@ -102,7 +121,7 @@ TEST_F(Road, EnhanceRunTranscendAndComposeReachThePeerAndTheirAnswersShow) {
     // One step: confirmation, gauge, request, sync, answer.
     ASSERT_TRUE(tapIn(enhance, "enhance"));
     ASSERT_TRUE(confirmAndWait([&] { return slot(PanelType::EnhancementEffectPanel) != nullptr; }))
-        << t.world().peer().where();
+        << w.peer().where();
     auto* effect = dynamic_cast<EnhancementEffectPanel*>(slot(PanelType::EnhancementEffectPanel));
     EXPECT_EQ(effect->TargetStep(), 4);
     EXPECT_EQ(FindNamed<eng::Label>(enhance, "name")->text(), "+4 Sword");
@@ -115,8 +134,8 @@ TEST_F(Road, EnhanceRunTranscendAndComposeReachThePeerAndTheirAnswersShow) {
     ASSERT_NE(autoPanel, nullptr);
     ASSERT_TRUE(tapIn(autoPanel, "plus"));
     ASSERT_TRUE(tapIn(autoPanel, "start"));
-    ASSERT_TRUE(t.world().until([&] { return slot(PanelType::EnhancementEffectPanel) != nullptr; }, 600))
-        << t.world().peer().where();
+    ASSERT_TRUE(w.until([&] { return slot(PanelType::EnhancementEffectPanel) != nullptr; }, 600))
+        << w.peer().where();
     EXPECT_FALSE(autoPanel->isVisible()) << "target 6 reached";
     ASSERT_NE(enhance->ResultPanel(), nullptr);
     EXPECT_FALSE(enhance->ResultPanel()->isVisible());
@@ -133,8 +152,8 @@ TEST_F(Road, EnhanceRunTranscendAndComposeReachThePeerAndTheirAnswersShow) {
     ASSERT_EQ(transcend->Material(), 22);
     ASSERT_TRUE(tapIn(transcend, "transcend"));
     ASSERT_TRUE(confirmAndWait([&] { return slot(PanelType::GetUniqueAnimationPanel) != nullptr; }))
-        << t.world().peer().where();
-    EquipmentManager* pieces = t.world().user()->GetEquipmentManager();
+        << w.peer().where();
+    EquipmentManager* pieces = w.user()->GetEquipmentManager();
     EXPECT_EQ(pieces->GetEquipment(21)->GetDataId(), uf::kUnique1);
     EXPECT_EQ(pieces->GetEquipment(22), nullptr) << "the material used up";
     EXPECT_EQ(transcend->Target(), 0);
@@ -149,7 +168,7 @@ TEST_F(Road, EnhanceRunTranscendAndComposeReachThePeerAndTheirAnswersShow) {
     ASSERT_EQ(compose->Source(), 37);
     EXPECT_EQ(FindNamed<eng::Label>(compose, "gold")->text(), "40,000");
     ASSERT_TRUE(tapIn(compose, "compose"));
-    ASSERT_TRUE(confirmAndWait([&] { return compose->Target() == 0; })) << t.world().peer().where();
+    ASSERT_TRUE(confirmAndWait([&] { return compose->Target() == 0; })) << w.peer().where();
     EXPECT_EQ(pieces->GetEquipment(25)->GetDataId(), uf::kUnique5);
     EXPECT_EQ(pieces->GetEquipment(37), nullptr);
     EXPECT_NE(slot(PanelType::ShowEquipmentPanel), nullptr) << "the composed piece's information";
