@@ -891,7 +891,6 @@ TEST(CharacterHostedTabs, TheStatusTabLiesOnTheScreensFramesAndHearsItsEventsThr
     EXPECT_TRUE(upgrade->reincarnationPanel()->isVisible());
     upgrade->reincarnationPanel()->HidePanel(false);
 
-    s.w->h().panelScreenshot("CharacterTabMenuPanel_statusHosted");
     s.menu()->ChangeTabMenu(Tab::TAB_SKILL);
     s.settle();
     EXPECT_FALSE(status->isVisible());
@@ -920,7 +919,7 @@ TEST(CharacterHostedTabs, TheEnhancementTabHostsTheTabsBesideTheInventoryAndPuts
     ASSERT_TRUE(s.w->h().tap(first->button));
     s.w->frame();
     EXPECT_EQ(tabs->Remembered(EnhancementTabPanel::ENHANCE), 70001u);
-    s.w->h().panelScreenshot("CharacterTabMenuPanel_enhancementHosted");
+    s.w->h().panelScreenshot("CharacterTabMenuPanel-enhancementPiece");
 
     // Back on the equipment tab the tabs hide and the lobby's frames return.
     s.menu()->ChangeTabMenu(Tab::TAB_EQUIPMENT);
