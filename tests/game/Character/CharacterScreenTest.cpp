@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
@@ -28,12 +29,14 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
+#include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
+#include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
@@ -895,6 +898,26 @@ TEST(CharacterHostedTabs, TheStatusTabLiesOnTheScreensFramesAndHearsItsEventsThr
     s.settle();
     EXPECT_FALSE(status->isVisible());
     EXPECT_FALSE(upgrade->isVisible()) << "its upgrade panel goes with it";
+}
+
+TEST(CharacterHostedTabs, TheScreenTicksTheStatusTabEveryLobbyFrameAlsoWhileClosed) {
+    Screen s;
+    ASSERT_TRUE(s.ready()) << s.error();
+    // A free reincarnation used a minute ago: its countdown runs.
+    s.w->user()->GetContentQuotaManager()->Update(
+        WorldPlayer::Quota(CONTENT_QUOTA_REINCARNATION, 2, 5, int32_t(CurrentServerTime() - 60)));
+    s.open(Tab::TAB_STATUS);
+    auto* status = dynamic_cast<CharacterStatusPanel*>(s.menu()->GetTabPanel(Tab::TAB_STATUS));
+    ASSERT_NE(status, nullptr);
+    auto* countdown = dynamic_cast<eng::Label*>(eng::test::FindNode(status->upgradePanel(), "freeCountdown"));
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_TRUE(s.tap("close"));
+    ASSERT_FALSE(s.menu()->isVisible());
+    countdown->setText("stale");
+    // Over a second of lobby frames, nobody but the HUD root ticking it.
+    for (int i = 0; i < 90; ++i) s.w->frame();
+    EXPECT_NE(countdown->text(), "stale");
+    EXPECT_TRUE(countdown->isVisible()) << "the countdown, not the free state";
 }
 
 TEST(CharacterHostedTabs, TheEnhancementTabHostsTheTabsBesideTheInventoryAndPutsTheLobbyCurrencyBack) {
