@@ -24,11 +24,9 @@
 #include "tests/game/Upgrade/UpgradeFixture.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
-#include "tests/support/PanelTest.h"
 
 namespace {
 
-using eng::test::PanelTest;
 using eng::test::WorldPlayer;
 namespace uf = upgrade_fixtures;
 using Lines = std::vector<std::string>;
@@ -55,7 +53,7 @@ WorldPlayer upgrader(int32_t level = 40) {
 
 struct Tabs : ::testing::Test {
     explicit Tabs(WorldPlayer player = upgrader()) : t([] { uf::loadAll(); }, std::move(player)) {}
-    PanelTest<EnhancementTabPanel> t;
+    uf::OnEnhancementTab t;
     void SetUp() override {
         ASSERT_TRUE(t.ready()) << t.error();
         t.frame(120);  // the toasts of the start shown
@@ -264,7 +262,6 @@ TEST_F(Tabs, PowersOfTwoSaturateInsteadOfOverflowing) {
 }
 
 TEST_F(Tabs, TheTranscendAnswerPlaysTheAnimationAndEmptiesBothSlots) {
-    uf::ForwardToHosted host(tabs());
     tabs()->changeTab(EnhancementTabPanel::TRANSCEND, true);
     pick(21);
     pick(22);
@@ -287,7 +284,6 @@ TEST_F(Tabs, TheTranscendAnswerPlaysTheAnimationAndEmptiesBothSlots) {
 }
 
 TEST_F(Tabs, ResetForgetsTheTranscendAndComposePiecesThroughTheHost) {
-    uf::ForwardToHosted host(tabs());
     tabs()->changeTab(EnhancementTabPanel::TRANSCEND, true);
     pick(21);
     ASSERT_EQ(tabs()->Remembered(EnhancementTabPanel::TRANSCEND), 21u);
@@ -412,7 +408,6 @@ TEST_F(ComposeTabs, TheAnswersEmptyTheSlots) {
 }
 
 TEST_F(ComposeTabs, ComposeResetForgetsOnlyTheComposePiece) {
-    uf::ForwardToHosted host(tabs());
     tabs()->changeTab(EnhancementTabPanel::TRANSCEND, true);
     pick(21);
     open();

@@ -11,12 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/ClientEventPost.h"
-#include "Classes/Character/CharacterChildPanels.h"
-#include "Classes/Character/CharacterInventoryPanel.h"
-#include "Classes/Character/CharacterTabMenuPanel.h"
-#include "Classes/Hud/UiWorld.h"
-#include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
@@ -31,12 +25,10 @@
 #include "platform/engine/Label.h"
 #include "tests/game/Upgrade/UpgradeFixture.h"
 #include "tests/support/PanelFind.h"
-#include "tests/support/PanelTest.h"
 #include "tools/testpeer/lib/Peer.h"
 
 namespace {
 
-using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 namespace uf = upgrade_fixtures;
 
@@ -74,28 +66,17 @@ WorldPlayer roadPlayer() {
 }
 
 struct Road : ::testing::Test {
-    WorldFixture w{roadPlayer(), eng::test::WorldStage::InWorld};
+    uf::OnEnhancementTab t{[] { uf::loadAll(); }, roadPlayer()};
     EnhancementTabPanel* tabs = nullptr;
     void SetUp() override {
-        ASSERT_TRUE(w.ready()) << w.error();
-        uf::loadAll();
-        const uint8_t tab = CharacterTabMenuPanel::TAB_ENHANCEMENT;
-        PostClientEvent(ClientEvent::CharacterTabOpenEvent, &tab, 1);
-        w.frame();
-        UiWorld* hud = w.scene()->GetUiWorld();
-        CharacterTabMenuPanel* screen = hud ? hud->characterTabMenuPanel() : nullptr;
-        ASSERT_NE(screen, nullptr);
-        CharacterInventoryPanel* inventory = screen->GetInventoryPanel();
-        ASSERT_NE(inventory, nullptr);
-        tabs = dynamic_cast<EnhancementTabPanel*>(inventory->GetHostedPanel(CharacterChild::EnhancementTabs));
-        ASSERT_NE(tabs, nullptr) << "the enhancement tab hosts the tabs beside the inventory";
-        ASSERT_TRUE(tabs->isVisible());
+        ASSERT_TRUE(t.ready()) << t.error();
+        tabs = t.panel();
     }
     PanelBase* slot(PanelType type) { return PanelManager::GetInstance()->GetPanel(type); }
     bool tapIn(PanelBase* p, const char* name) {
-        eng::Node* n = p ? eng::test::FindShownByName(w.h(), p, name) : nullptr;
-        if (!n || !w.h().tap(n)) return false;
-        w.frame();
+        eng::Node* n = p ? eng::test::FindShownByName(t.h(), p, name) : nullptr;
+        if (!n || !t.h().tap(n)) return false;
+        t.frame();
         return true;
     }
     // Confirms the open action confirmation, then waits out the gauge and
@@ -103,11 +84,11 @@ struct Road : ::testing::Test {
     bool confirmAndWait(const std::function<bool()>& answered) {
         if (!tapIn(slot(PanelType::ConfirmActionPanel), "confirm")) return false;
         if (!slot(PanelType::ActionProgressEffectPanel)) return false;
-        return w.until(answered, 600);
+        return t.world().until(answered, 600);
     }
     void tapThroughEffect() {
         for (int i = 0; i < 10 && slot(PanelType::EnhancementEffectPanel); ++i) {
-            for (int f = 0; f < 12; ++f) w.frame();
+            t.frame(12);
             tapIn(slot(PanelType::EnhancementEffectPanel), "tap");
         }
     }
@@ -121,7 +102,7 @@ TEST_F(Road, EnhanceRunTranscendAndComposeReachThePeerAndTheirAnswersShow) {
     // One step: confirmation, gauge, request, sync, answer.
     ASSERT_TRUE(tapIn(enhance, "enhance"));
     ASSERT_TRUE(confirmAndWait([&] { return slot(PanelType::EnhancementEffectPanel) != nullptr; }))
-        << w.peer().where();
+        << t.world().peer().where();
     auto* effect = dynamic_cast<EnhancementEffectPanel*>(slot(PanelType::EnhancementEffectPanel));
     EXPECT_EQ(effect->TargetStep(), 4);
     EXPECT_EQ(FindNamed<eng::Label>(enhance, "name")->text(), "+4 Sword");
@@ -134,8 +115,8 @@ TEST_F(Road, EnhanceRunTranscendAndComposeReachThePeerAndTheirAnswersShow) {
     ASSERT_NE(autoPanel, nullptr);
     ASSERT_TRUE(tapIn(autoPanel, "plus"));
     ASSERT_TRUE(tapIn(autoPanel, "start"));
-    ASSERT_TRUE(w.until([&] { return slot(PanelType::EnhancementEffectPanel) != nullptr; }, 600))
-        << w.peer().where();
+    ASSERT_TRUE(t.world().until([&] { return slot(PanelType::EnhancementEffectPanel) != nullptr; }, 600))
+        << t.world().peer().where();
     EXPECT_FALSE(autoPanel->isVisible()) << "target 6 reached";
     ASSERT_NE(enhance->ResultPanel(), nullptr);
     EXPECT_FALSE(enhance->ResultPanel()->isVisible());
@@ -152,8 +133,8 @@ TEST_F(Road, EnhanceRunTranscendAndComposeReachThePeerAndTheirAnswersShow) {
     ASSERT_EQ(transcend->Material(), 22);
     ASSERT_TRUE(tapIn(transcend, "transcend"));
     ASSERT_TRUE(confirmAndWait([&] { return slot(PanelType::GetUniqueAnimationPanel) != nullptr; }))
-        << w.peer().where();
-    EquipmentManager* pieces = w.user()->GetEquipmentManager();
+        << t.world().peer().where();
+    EquipmentManager* pieces = t.world().user()->GetEquipmentManager();
     EXPECT_EQ(pieces->GetEquipment(21)->GetDataId(), uf::kUnique1);
     EXPECT_EQ(pieces->GetEquipment(22), nullptr) << "the material used up";
     EXPECT_EQ(transcend->Target(), 0);
@@ -168,7 +149,7 @@ TEST_F(Road, EnhanceRunTranscendAndComposeReachThePeerAndTheirAnswersShow) {
     ASSERT_EQ(compose->Source(), 37);
     EXPECT_EQ(FindNamed<eng::Label>(compose, "gold")->text(), "40,000");
     ASSERT_TRUE(tapIn(compose, "compose"));
-    ASSERT_TRUE(confirmAndWait([&] { return compose->Target() == 0; })) << w.peer().where();
+    ASSERT_TRUE(confirmAndWait([&] { return compose->Target() == 0; })) << t.world().peer().where();
     EXPECT_EQ(pieces->GetEquipment(25)->GetDataId(), uf::kUnique5);
     EXPECT_EQ(pieces->GetEquipment(37), nullptr);
     EXPECT_NE(slot(PanelType::ShowEquipmentPanel), nullptr) << "the composed piece's information";
