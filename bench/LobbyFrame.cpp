@@ -2,15 +2,24 @@
 // on the lobby region with the HUD up and no panel open (the world fixture
 // over the test peer). It is the baseline feature benchmarks divide by; the
 // same frame with twenty of the game's panels made and hidden, as the panels
-// a player opened and closed stay, should cost at most 1.2 times it.
+// a player opened and closed stay, should cost at most 1.2 times it, and so
+// should the frame with the whole character screen built and closed.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Character/CharacterChildPanels.h"
+#include "Classes/Character/CharacterInventoryPanel.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/CharacterStatusPanel.h"
 #include "Classes/Character/CharacterStatusUpgradePanel.h"
+#include "Classes/Character/CharacterTabMenuPanel.h"
+#include "Classes/Character/ReincarnationPanel.h"
+#include "Classes/Character/SoulStrengthPanel.h"
+#include "Classes/Hud/UiWorld.h"
+#include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -18,6 +27,7 @@
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Classes/Upgrade/UpgradeOpeners.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Engine.h"
@@ -115,6 +125,85 @@ void BM_LobbyFrameStatusSideHidden(benchmark::State& state) {
     w.frame();
 }
 BENCHMARK(BM_LobbyFrameStatusSideHidden);
+
+// The character screen opened as the game opens it, on one tab; null when
+// it did not open there. Frames enough for the tab's slide to end.
+CharacterTabMenuPanel* openCharacterScreen(WorldFixture& w, int tab) {
+    const uint8_t body = uint8_t(tab);
+    PostClientEvent(ClientEvent::CharacterTabOpenEvent, &body, 1);
+    for (int i = 0; i < 15; ++i) w.frame();
+    UiWorld* hud = w.scene() ? w.scene()->GetUiWorld() : nullptr;
+    CharacterTabMenuPanel* screen = hud ? hud->characterTabMenuPanel() : nullptr;
+    return screen && screen->isVisible() && screen->GetCurrentTab() == tab ? screen : nullptr;
+}
+
+// The whole character screen as it stays once a player went through it:
+// every tab, the inventory with the enhancement tabs beside it, the doll and
+// both soul-stone dialogs built, the screen closed. The HUD root still ticks
+// it every frame in the lobby (badges, the status tab); at most 1.2 times
+// the baseline, as an unchanged label costs no relayout.
+void BM_LobbyFrameCharacterScreenHidden(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    w.user()->GetContentQuotaManager()->Add(WorldPlayer::Quota(CONTENT_QUOTA_STRENGTHEN_SOUL, 1, 4));
+    CharacterTabMenuPanel* screen = nullptr;
+    for (int tab = 0; tab < CharacterTabMenuPanel::kTabCount; ++tab) {
+        if (!(screen = openCharacterScreen(w, tab))) {
+            state.SkipWithError("the character screen did not open on every tab");
+            return;
+        }
+        if (tab == CharacterTabMenuPanel::TAB_STATUS) {
+            auto* status = dynamic_cast<CharacterStatusPanel*>(screen->GetTabPanel(tab));
+            CharacterStatusUpgradePanel* upgrade = status ? status->upgradePanel() : nullptr;
+            if (!upgrade) {
+                state.SkipWithError("the status tab was not hosted");
+                return;
+            }
+            upgrade->showSoulStrengthPanel();
+            upgrade->showReincarnationPanel();
+            if (!upgrade->soulStrengthPanel() || !upgrade->reincarnationPanel()) {
+                state.SkipWithError("the dialogs were not made");
+                return;
+            }
+            upgrade->soulStrengthPanel()->HidePanel(false);
+            upgrade->reincarnationPanel()->HidePanel(false);
+        }
+    }
+    CharacterInventoryPanel* inventory = screen->GetInventoryPanel();
+    if (!inventory || !inventory->GetHostedPanel(CharacterChild::EnhancementTabs)) {
+        state.SkipWithError("the enhancement tabs were not hosted");
+        return;
+    }
+    screen->HidePanel(false);
+    w.frame();
+    for (auto _ : state) w.frame();
+    state.SetLabel("at most 1.2x baseline");
+}
+BENCHMARK(BM_LobbyFrameCharacterScreenHidden);
+
+// The screen open on its enhancement tab with a piece picked: the
+// inventory beside the enhancement tabs, the enhance tab showing the piece.
+void BM_LobbyFrameEnhancementTabShown(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    CharacterTabMenuPanel* screen = openCharacterScreen(w, CharacterTabMenuPanel::TAB_ENHANCEMENT);
+    CharacterInventoryPanel* inventory = screen ? screen->GetInventoryPanel() : nullptr;
+    PanelBase* tabs = inventory ? inventory->GetHostedPanel(CharacterChild::EnhancementTabs) : nullptr;
+    if (!tabs) {
+        state.SkipWithError("the enhancement tabs were not hosted");
+        return;
+    }
+    ShowEnhancementTabsPiece(tabs, 70001);
+    w.frame();
+    for (auto _ : state) w.frame();
+}
+BENCHMARK(BM_LobbyFrameEnhancementTabShown);
 
 // The same frame with the world map open: its per-frame update rewrites the
 // occupation countdown once a second, not every frame.

@@ -3,7 +3,8 @@
 // (the world fixture over the test peer), and the panel of one slot open.
 // Input: byte 0 names the slot whose panel is opened before the frames
 // (a slot no panel fills, 0xff for one, opens nothing; 0xfe opens the
-// character screen on its equipment tab, which sits in no slot), then what
+// character screen, which sits in no slot, on its equipment tab, 0xfd on its
+// enhancement tab with the enhancement tabs beside the inventory), then what
 // GameArenaDispatch takes: a byte picking the connection, two bytes seeding
 // the read boundaries, the stream of frames with bodies in clear. A seed
 // "with this panel open" is the slot's byte before a GameArenaDispatch seed.
@@ -88,25 +89,34 @@ struct WorldRun {
     // The character screen, opened by its byte and kept open for the next
     // input that names it.
     static constexpr uint8_t kCharacterScreen = 0xfe;
-    bool characterKept = false;
+    static constexpr uint8_t kEnhancementTab = 0xfd;
+    // The byte that opened the kept screen, 0 when none is kept.
+    uint8_t characterKept = 0;
+
+    static int characterTabOf(uint8_t byte) {
+        if (byte == kCharacterScreen) return CharacterTabMenuPanel::TAB_EQUIPMENT;
+        if (byte == kEnhancementTab) return CharacterTabMenuPanel::TAB_ENHANCEMENT;
+        return -1;
+    }
 
     CharacterTabMenuPanel* characterScreen() const {
         UiWorld* hud = w && w->scene() ? w->scene()->GetUiWorld() : nullptr;
         return hud ? hud->characterTabMenuPanel() : nullptr;
     }
     void keepCharacterScreenOnly(uint8_t byte) {
-        if (!characterKept || byte == kCharacterScreen) return;
+        if (!characterKept || byte == characterKept) return;
         if (CharacterTabMenuPanel* screen = characterScreen()) screen->HidePanel(false);
-        characterKept = false;
+        characterKept = 0;
     }
     void openCharacterScreen(uint8_t byte) {
-        if (byte != kCharacterScreen) return;
+        const int tab = characterTabOf(byte);
+        if (tab < 0) return;
         CharacterTabMenuPanel* screen = characterScreen();
         if (screen && screen->isVisible()) return;
-        const uint8_t equipmentTab = CharacterTabMenuPanel::TAB_EQUIPMENT;
-        PacketBase open(ClientEvent::CharacterTabOpenEvent, &equipmentTab, 1);
+        const uint8_t body = uint8_t(tab);
+        PacketBase open(ClientEvent::CharacterTabOpenEvent, &body, 1);
         if (GameController* gc = GameController::GetInstance()) gc->ProcessPacket(&open);
-        characterKept = characterScreen() != nullptr;
+        characterKept = characterScreen() ? byte : 0;
     }
 
     bool start() {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/Types.h"
+#include "Classes/Character/CharacterFrames.h"
 
 namespace eng {
 class Node;
@@ -14,13 +14,6 @@ class PanelBase;
 void ShowStampDetailPanel(int16_t stampDataId);
 
 // --- the status side of the character screen (in no slot) ---
-
-// Where the character screen's frames stand: the base frame in the screen's
-// root node, the left and right frames inside the base frame.
-struct CharacterFrames {
-    eng::Size baseSize, leftSize, rightSize;
-    eng::Vec2 basePos, leftPos, rightPos;
-};
 
 // The status tab (tab 0), built hidden on parent (the screen's root node)
 // over those frames, with its status upgrade panel; null when it cannot be

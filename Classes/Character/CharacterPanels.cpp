@@ -2,8 +2,13 @@
 // built elsewhere, one block per work that builds them.
 #include "Classes/Character/CharacterChildPanels.h"
 
+#include "Classes/App/GameServices.h"
 #include "Classes/Character/CharacterSkillPanel.h"
+#include "Classes/Character/CharacterStatusPanel.h"
+#include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Upgrade/EnhancementTabPanel.h"
+#include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
 
 namespace {
@@ -14,32 +19,68 @@ const char* const kChildNames[kCharacterChildCount] = {
     "EquipmentEnchantPanel", "AccessoryEnchantPanel", "EquipmentWarehousePanel",
 };
 
-// The rows by kind; a kind stays empty until its panel is built.
-const CharacterChildRow* gChildRows[kCharacterChildCount] = {};
-
-// --- the skill tab ---
-PanelBase* makeSkillTab(CharacterTabMenuPanel*) { return eng::create<CharacterSkillPanel>(); }
-const CharacterChildRow kSkillTabRow = {CharacterChild::SkillTab, "CharacterSkillPanel", &makeSkillTab, nullptr};
-[[maybe_unused]] const bool kSkillTabHosted = (gChildRows[int(CharacterChild::SkillTab)] = &kSkillTabRow, true);
-// --- end of the skill tab ---
-
 int childIndex(CharacterChild kind) {
     const int i = int(kind);
     return i >= 0 && i < kCharacterChildCount ? i : -1;
+}
+
+// --- the status tab and the enhancement tabs beside the inventory: both
+// lay themselves over the frames the screen wrote when it was built ---
+
+PanelBase* makeStatusTab(CharacterTabMenuPanel*) {
+    auto* tab = eng::create<CharacterStatusPanel>();
+    if (tab) tab->SetFrames(CharacterTabMenuPanel::Frames());
+    return tab;
+}
+
+PanelBase* makeEnhancementTabs(CharacterTabMenuPanel*) {
+    auto* tabs = eng::create<EnhancementTabPanel>();
+    if (tabs) tabs->SetHost(CharacterTabMenuPanel::Frames(), [] { SetWorldCurrencyFrame(CurrencyFrame::Lobby); });
+    return tabs;
+}
+
+void showEnhancementPiece(PanelBase* tabs, int64_t instanceId) { ShowEnhancementTabsPiece(tabs, instanceId); }
+
+PanelBase* makeSkillTab(CharacterTabMenuPanel*) { return eng::create<CharacterSkillPanel>(); }
+
+const CharacterChildRow kSkillTabRow{CharacterChild::SkillTab, "CharacterSkillPanel", &makeSkillTab, nullptr};
+const CharacterChildRow kStatusRow{CharacterChild::StatusTab, "CharacterStatusPanel", &makeStatusTab, nullptr};
+const CharacterChildRow kEnhancementRow{CharacterChild::EnhancementTabs, "EnhancementTabPanel", &makeEnhancementTabs,
+                                        &showEnhancementPiece};
+
+// The rows of the panels built so far, one line each.
+const CharacterChildRow* const kBuiltRows[] = {
+    &kStatusRow,
+    &kEnhancementRow,
+    &kSkillTabRow,
+};
+
+// The rows by kind, from kBuiltRows on first use; a kind stays empty until
+// its panel is built.
+const CharacterChildRow** childRows() {
+    static const CharacterChildRow* rows[kCharacterChildCount] = {};
+    static const bool filled = [] {
+        for (const CharacterChildRow* row : kBuiltRows)
+            if (const int i = childIndex(row->kind); i >= 0) rows[i] = row;
+        return true;
+    }();
+    (void)filled;
+    return rows;
 }
 
 }  // namespace
 
 const CharacterChildRow* FindCharacterChildRow(CharacterChild kind) {
     const int i = childIndex(kind);
-    return i < 0 ? nullptr : gChildRows[i];
+    return i < 0 ? nullptr : childRows()[i];
 }
 
 const CharacterChildRow* PutCharacterChildRow(CharacterChild kind, const CharacterChildRow* row) {
     const int i = childIndex(kind);
     if (i < 0) return nullptr;
-    const CharacterChildRow* old = gChildRows[i];
-    gChildRows[i] = row;
+    const CharacterChildRow** rows = childRows();
+    const CharacterChildRow* old = rows[i];
+    rows[i] = row;
     return old;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "Classes/Character/CharacterFrames.h"
 #include "Classes/Hud/HudDisplay.h"
 #include "platform/engine/Types.h"
 
@@ -51,6 +52,10 @@ public:
     // the base frame in the root node, the left and right frames in the base.
     static eng::Size BaseFrameSize, LeftFrameSize, RightFrameSize;
     static eng::Vec2 BaseFramePos, LeftFramePos, RightFramePos;
+    // The six in one, for the panels shown inside the screen.
+    static CharacterFrames Frames() {
+        return CharacterFrames{BaseFrameSize, LeftFrameSize, RightFrameSize, BaseFramePos, LeftFramePos, RightFramePos};
+    }
 
     CharacterTabMenuPanel() : HudDisplay(kZOrder) {}
     ~CharacterTabMenuPanel() override;

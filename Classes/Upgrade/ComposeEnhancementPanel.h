@@ -16,7 +16,7 @@
 
 class ComposeEnhancementPanel : public PanelBase {
 public:
-    void SetFrame(const HostedFrame& frame) { frame_ = frame; }
+    void SetFrame(const CharacterFrames& frame) { frame_ = frame; }
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
@@ -42,7 +42,7 @@ private:
     void updateComposeResultInfo();
     void setText(const char* name, const std::string& text);
 
-    HostedFrame frame_;
+    CharacterFrames frame_;
     int64_t target_ = 0, source_ = 0;
     int64_t gold_ = 0, coins_ = 0;
     EquipmentIcon targetIcon_, sourceIcon_;

@@ -37,7 +37,7 @@ const TabLook kTabs[EnhancementTabPanel::kTabCount] = {
 };
 
 template <class P>
-P* makeTab(PanelBase* owner, eng::Node* parent, const HostedFrame& frame) {
+P* makeTab(PanelBase* owner, eng::Node* parent, const CharacterFrames& frame) {
     P* p = eng::create<P>();
     if (!p) return nullptr;
     p->SetFrame(frame);

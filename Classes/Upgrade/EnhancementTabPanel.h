@@ -27,7 +27,7 @@ public:
     EnhancementTabPanel();
     ~EnhancementTabPanel() override;
 
-    void SetHost(const HostedFrame& frame, std::function<void()> lobbyCurrency) {
+    void SetHost(const CharacterFrames& frame, std::function<void()> lobbyCurrency) {
         frame_ = frame;
         lobbyCurrency_ = std::move(lobbyCurrency);
     }
@@ -52,7 +52,7 @@ private:
     bool composeOpen() const;
     void showButtons(bool shown);
 
-    HostedFrame frame_;
+    CharacterFrames frame_;
     std::function<void()> lobbyCurrency_;
     int32_t current_ = ENHANCE;
     std::array<uint64_t, kTabCount> pieces_{};

@@ -32,7 +32,7 @@ public:
     EquipmentEnhancementPanel();
     ~EquipmentEnhancementPanel() override;
 
-    void SetFrame(const HostedFrame& frame) { frame_ = frame; }
+    void SetFrame(const CharacterFrames& frame) { frame_ = frame; }
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
@@ -58,7 +58,7 @@ private:
     void enhanceTapped();
     void autoTapped();
 
-    HostedFrame frame_;
+    CharacterFrames frame_;
     uint64_t instanceId_ = 0;
     int32_t scrollCount_ = 0;
     int64_t goldCost_ = 0;

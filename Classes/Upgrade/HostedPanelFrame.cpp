@@ -5,7 +5,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 
-std::vector<NodeRow> HostedFrameRows(const HostedFrame& frame, int baseZ, int leftZ) {
+std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ, int leftZ) {
     NodeRow base = GroupRow(Points(frame.baseSize.width, frame.baseSize.height), {0, 0}, baseZ)
                        .Anchor(0.5f, 0.5f).Offset(frame.basePos.x, frame.basePos.y).Cascade().Name("base");
     NodeRow left = GroupRow(Points(frame.leftSize.width, frame.leftSize.height), {0, 0}, leftZ)

@@ -19,7 +19,7 @@
 // lie under row kLeftFrameRow.
 constexpr int kBaseFrameRow = 0;
 constexpr int kLeftFrameRow = 1;
-std::vector<NodeRow> HostedFrameRows(const HostedFrame& frame, int baseZ = 110, int leftZ = 100);
+std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ = 110, int leftZ = 100);
 
 // The captions that turn gold in the languages shown as English.
 NodeRow GoldInLongTexts(NodeRow row);

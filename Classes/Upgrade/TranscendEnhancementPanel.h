@@ -21,7 +21,7 @@ public:
     static constexpr int16_t kTranscendItem = 3010;
     static constexpr int kMaxLevel = 4;
 
-    void SetFrame(const HostedFrame& frame) { frame_ = frame; }
+    void SetFrame(const CharacterFrames& frame) { frame_ = frame; }
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
@@ -50,7 +50,7 @@ private:
     bool targetLevel(int8_t type, int16_t dataId, int16_t& level) const;
     void setText(const char* name, const std::string& text);
 
-    HostedFrame frame_;
+    CharacterFrames frame_;
     int64_t target_ = 0, material_ = 0;
     int32_t itemNeed_ = 0, itemsHeld_ = 0;
     bool atMax_ = false;

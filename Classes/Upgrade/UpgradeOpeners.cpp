@@ -34,7 +34,7 @@ void ShowAutoEntrance(int32_t kind) {
              &AutoActionPanel::SetInfo, kind);
 }
 
-PanelBase* MakeEnhancementTabs(eng::Node* parent, const HostedFrame& frame, std::function<void()> lobbyCurrency) {
+PanelBase* MakeEnhancementTabs(eng::Node* parent, const CharacterFrames& frame, std::function<void()> lobbyCurrency) {
     if (!parent) return nullptr;
     EnhancementTabPanel* tabs = eng::create<EnhancementTabPanel>();
     if (!tabs) return nullptr;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/engine/Types.h"
+#include "Classes/Character/CharacterFrames.h"
 
 class PanelBase;
 namespace eng {
@@ -25,24 +25,15 @@ void ShowEnhancementEffectPanel(int32_t rewardType, int32_t equipmentType, int16
 // duel repeat.
 void ShowAutoEntrance(int32_t kind);
 
-// Where the hosting screen's frames lie, in its parent's space: the base
-// frame over the whole screen and the left frame the hosted panels lay
-// their widgets on (the inventory takes the rest).
-struct HostedFrame {
-    eng::Size baseSize{1280, 720};
-    eng::Vec2 basePos{640, 360};
-    eng::Size leftSize{560, 640};
-    eng::Vec2 leftPos{300, 340};
-};
-
 // The enhancement tabs (enhance, transcend, compose) for the character
-// screen: built under parent on the host's frames and hidden; null when
+// screen: built under parent on the screen's frames (the base and the left
+// one; the inventory takes the right) and hidden; null when
 // they cannot be made. The host keeps the panel as a child panel, shows and
 // hides it, and hands it the messages and client events its tabs hear
 // (63, 141, 418, 522, 559, 10024, 10029, 10031) through ProcessPacket.
 // lobbyCurrency puts the world scene's currency frames back to the lobby's
 // (gold and ruby) when the tabs are hidden.
-PanelBase* MakeEnhancementTabs(eng::Node* parent, const HostedFrame& frame, std::function<void()> lobbyCurrency);
+PanelBase* MakeEnhancementTabs(eng::Node* parent, const CharacterFrames& frame, std::function<void()> lobbyCurrency);
 // A piece picked in the inventory while the enhancement tab is open; a
 // panel that is not the tabs is ignored.
 void ShowEnhancementTabsPiece(PanelBase* tabs, long long instanceId);

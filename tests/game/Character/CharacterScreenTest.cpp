@@ -13,23 +13,30 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/CharacterChildPanels.h"
 #include "Classes/Character/CharacterEquipmentPanel.h"
 #include "Classes/Character/CharacterInventoryPanel.h"
+#include "Classes/Character/CharacterStatusPanel.h"
+#include "Classes/Character/CharacterStatusUpgradePanel.h"
+#include "Classes/Character/ReincarnationPanel.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
+#include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Classes/Upgrade/EnhancementTabPanel.h"
+#include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
@@ -136,8 +143,10 @@ TEST(CharacterTabMenu, FirstShowOpensTheStatusTabWithItsFramesAndSlide) {
     const eng::Node* inner = s.shown("rightInnerBg");
     ASSERT_NE(inner, nullptr);
     EXPECT_FLOAT_EQ(inner->contentSize().height, 550);
-    EXPECT_EQ(menu->GetTabPanel(Tab::TAB_STATUS), nullptr) << "no status tab is hosted yet";
-    EXPECT_TRUE(eng::test::logged("DEBUG,not hosted yet, panel:CharacterStatusPanel", eng::test::Match::Part));
+    const PanelBase* status = menu->GetTabPanel(Tab::TAB_STATUS);
+    ASSERT_NE(dynamic_cast<const CharacterStatusPanel*>(status), nullptr) << "the status tab is made on the first show";
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_FALSE(eng::test::logged("not hosted yet, panel:CharacterStatusPanel", eng::test::Match::Part));
     EXPECT_EQ(menu->GetInventoryPanel(), nullptr) << "made on the first equipment tab only";
     // The frames every tab reads.
     EXPECT_FLOAT_EQ(CharacterTabMenuPanel::BaseFrameSize.width, 1160);
@@ -856,6 +865,96 @@ namespace character_screen_test {
 size_t analytics(Screen& s, const std::string& name) {
     const auto log = eng::test::helperTexts(s.w->h().jni(), "writeEventLog");
     return size_t(std::count(log.begin(), log.end(), name));
+}
+
+// --- the hosted status and enhancement tabs ---
+
+TEST(CharacterHostedTabs, TheStatusTabLiesOnTheScreensFramesAndHearsItsEventsThroughIt) {
+    Screen s;
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_STATUS);
+    auto* status = dynamic_cast<CharacterStatusPanel*>(s.menu()->GetTabPanel(Tab::TAB_STATUS));
+    ASSERT_NE(status, nullptr);
+    CharacterStatusUpgradePanel* upgrade = status->upgradePanel();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(upgrade->isVisible());
+    // Its right frame is the screen's, so it covers the screen's right frame.
+    const eng::Node* right = eng::test::FindNode(status, "right");
+    ASSERT_NE(right, nullptr);
+    EXPECT_FLOAT_EQ(right->contentSize().width, CharacterTabMenuPanel::RightFrameSize.width);
+    EXPECT_FLOAT_EQ(right->position().x, CharacterTabMenuPanel::RightFramePos.x);
+
+    // The event the tutorial scripts post reaches the tab through the HUD
+    // root and the screen.
+    EXPECT_EQ(upgrade->reincarnationPanel(), nullptr);
+    PostClientEvent(C::ReincarnationPanelOpenEvent, nullptr, 0);
+    s.w->frame();
+    ASSERT_NE(upgrade->reincarnationPanel(), nullptr);
+    EXPECT_TRUE(upgrade->reincarnationPanel()->isVisible());
+    upgrade->reincarnationPanel()->HidePanel(false);
+
+    s.menu()->ChangeTabMenu(Tab::TAB_SKILL);
+    s.settle();
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_FALSE(upgrade->isVisible()) << "its upgrade panel goes with it";
+}
+
+TEST(CharacterHostedTabs, TheScreenTicksTheStatusTabEveryLobbyFrameAlsoWhileClosed) {
+    Screen s;
+    ASSERT_TRUE(s.ready()) << s.error();
+    // A free reincarnation used a minute ago: its countdown runs.
+    s.w->user()->GetContentQuotaManager()->Update(
+        WorldPlayer::Quota(CONTENT_QUOTA_REINCARNATION, 2, 5, int32_t(CurrentServerTime() - 60)));
+    s.open(Tab::TAB_STATUS);
+    auto* status = dynamic_cast<CharacterStatusPanel*>(s.menu()->GetTabPanel(Tab::TAB_STATUS));
+    ASSERT_NE(status, nullptr);
+    auto* countdown = dynamic_cast<eng::Label*>(eng::test::FindNode(status->upgradePanel(), "freeCountdown"));
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_TRUE(s.tap("close"));
+    ASSERT_FALSE(s.menu()->isVisible());
+    countdown->setText("stale");
+    // Over a second of lobby frames, nobody but the HUD root ticking it.
+    for (int i = 0; i < 90; ++i) s.w->frame();
+    EXPECT_NE(countdown->text(), "stale");
+    EXPECT_TRUE(countdown->isVisible()) << "the countdown, not the free state";
+}
+
+TEST(CharacterHostedTabs, TheEnhancementTabHostsTheTabsBesideTheInventoryAndPutsTheLobbyCurrencyBack) {
+    Screen s;
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_ENHANCEMENT);
+    CharacterInventoryPanel* inv = s.inventory();
+    ASSERT_NE(inv, nullptr);
+    auto* tabs = dynamic_cast<EnhancementTabPanel*>(inv->GetHostedPanel(CharacterChild::EnhancementTabs));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_TRUE(s.currencyShown(CURRENCY_FRAME_EQUIPMENT_COIN));
+    // Laid over the screen's base frame.
+    const eng::Node* base = eng::test::FindNode(tabs, "base");
+    ASSERT_NE(base, nullptr);
+    EXPECT_FLOAT_EQ(base->contentSize().width, CharacterTabMenuPanel::BaseFrameSize.width);
+    EXPECT_FLOAT_EQ(base->position().x, CharacterTabMenuPanel::BaseFramePos.x);
+
+    // A picked weapon goes to the open tab.
+    const CharacterInventoryPanel::InventoryCell* first = inv->GetCell(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(s.w->h().tap(first->button));
+    s.w->frame();
+    EXPECT_EQ(tabs->Remembered(EnhancementTabPanel::ENHANCE), 70001u);
+    s.w->h().panelScreenshot("CharacterTabMenuPanel-enhancementPiece");
+
+    // Back on the equipment tab the tabs hide and the lobby's frames return.
+    s.menu()->ChangeTabMenu(Tab::TAB_EQUIPMENT);
+    s.settle();
+    EXPECT_FALSE(tabs->isVisible());
+    EXPECT_FALSE(s.currencyShown(CURRENCY_FRAME_EQUIPMENT_COIN));
+    EXPECT_TRUE(s.currencyShown(CURRENCY_FRAME_GOLD));
+    s.menu()->ChangeTabMenu(Tab::TAB_ENHANCEMENT);
+    s.settle();
+    EXPECT_EQ(inv->GetHostedPanel(CharacterChild::EnhancementTabs), tabs) << "made once";
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_EQ(tabs->Remembered(EnhancementTabPanel::ENHANCE), 70001u) << "the piece kept across the switch";
 }
 
 TEST(CharacterTabMenu, ClosingAfterTheStatusUpgradeTutorialStartsTheTabButtonOne) {

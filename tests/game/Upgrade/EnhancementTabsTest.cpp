@@ -24,11 +24,9 @@
 #include "tests/game/Upgrade/UpgradeFixture.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
-#include "tests/support/PanelTest.h"
 
 namespace {
 
-using eng::test::PanelTest;
 using eng::test::WorldPlayer;
 namespace uf = upgrade_fixtures;
 using Lines = std::vector<std::string>;
@@ -55,7 +53,7 @@ WorldPlayer upgrader(int32_t level = 40) {
 
 struct Tabs : ::testing::Test {
     explicit Tabs(WorldPlayer player = upgrader()) : t([] { uf::loadAll(); }, std::move(player)) {}
-    PanelTest<EnhancementTabPanel> t;
+    uf::OnEnhancementTab t;
     void SetUp() override {
         ASSERT_TRUE(t.ready()) << t.error();
         t.frame(120);  // the toasts of the start shown
@@ -144,7 +142,7 @@ TEST_F(Tabs, ComposeStaysClosedBelowTheLeagueOfTheLimit) {
 
 TEST_F(Tabs, HidingRestoresTheLobbyCurrencyAndHidesTheTabs) {
     int restored = 0;
-    PanelBase* made = MakeEnhancementTabs(t.world().scene(), HostedFrame{}, [&] { ++restored; });
+    PanelBase* made = MakeEnhancementTabs(t.world().scene(), CharacterFrames{}, [&] { ++restored; });
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(restored, 0) << "not on building";
     made->ShowPanel();
@@ -167,7 +165,7 @@ TEST_F(Tabs, HidingRestoresTheLobbyCurrencyAndHidesTheTabs) {
 TEST_F(Tabs, TabsGoneWithTheirParentLeaveNothingBehind) {
     eng::Layer* screen = eng::create<eng::Layer>();
     t.world().scene()->addChild(screen, 1);
-    PanelBase* made = MakeEnhancementTabs(screen, HostedFrame{}, [] {});
+    PanelBase* made = MakeEnhancementTabs(screen, CharacterFrames{}, [] {});
     ASSERT_NE(made, nullptr);
     made->ShowPanel();
     ShowEnhancementTabsPiece(made, 21);
@@ -264,7 +262,6 @@ TEST_F(Tabs, PowersOfTwoSaturateInsteadOfOverflowing) {
 }
 
 TEST_F(Tabs, TheTranscendAnswerPlaysTheAnimationAndEmptiesBothSlots) {
-    uf::ForwardToHosted host(tabs());
     tabs()->changeTab(EnhancementTabPanel::TRANSCEND, true);
     pick(21);
     pick(22);
@@ -287,7 +284,6 @@ TEST_F(Tabs, TheTranscendAnswerPlaysTheAnimationAndEmptiesBothSlots) {
 }
 
 TEST_F(Tabs, ResetForgetsTheTranscendAndComposePiecesThroughTheHost) {
-    uf::ForwardToHosted host(tabs());
     tabs()->changeTab(EnhancementTabPanel::TRANSCEND, true);
     pick(21);
     ASSERT_EQ(tabs()->Remembered(EnhancementTabPanel::TRANSCEND), 21u);
@@ -412,7 +408,6 @@ TEST_F(ComposeTabs, TheAnswersEmptyTheSlots) {
 }
 
 TEST_F(ComposeTabs, ComposeResetForgetsOnlyTheComposePiece) {
-    uf::ForwardToHosted host(tabs());
     tabs()->changeTab(EnhancementTabPanel::TRANSCEND, true);
     pick(21);
     open();

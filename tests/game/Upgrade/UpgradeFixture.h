@@ -7,18 +7,28 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <tinyxml2.h>
 
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/GameController.h"
+#include "Classes/Character/CharacterChildPanels.h"
+#include "Classes/Character/CharacterInventoryPanel.h"
+#include "Classes/Character/CharacterTabMenuPanel.h"
+#include "Classes/Hud/UiWorld.h"
+#include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "Classes/Upgrade/EnhancementTabPanel.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "framework/Base/PacketBase.h"
@@ -293,7 +303,52 @@ inline std::vector<uint8_t> enhanceAnswer(bool automatic, const std::vector<Step
     return b;
 }
 
-// Stands in for the character screen's forwarding: every message and client
+// The enhancement tabs as the game shows them: the logged-in player in the
+// lobby, before() run (the tables), then the character screen opened on its
+// enhancement tab by CharacterTabOpenEvent, so every answer and client event
+// reaches the tabs through the screen and its inventory.
+class OnEnhancementTab {
+public:
+    explicit OnEnhancementTab(const std::function<void()>& before, eng::test::WorldPlayer player)
+        : w_(std::make_unique<eng::test::WorldFixture>(std::move(player), eng::test::WorldStage::InWorld)) {
+        if (!w_->ready()) return;
+        before();
+        const uint8_t tab = CharacterTabMenuPanel::TAB_ENHANCEMENT;
+        PostClientEvent(ClientEvent::CharacterTabOpenEvent, &tab, 1);
+        w_->frame();
+        UiWorld* hud = w_->scene() ? w_->scene()->GetUiWorld() : nullptr;
+        screen_ = hud ? hud->characterTabMenuPanel() : nullptr;
+        CharacterInventoryPanel* inventory = screen_ ? screen_->GetInventoryPanel() : nullptr;
+        tabs_ = inventory ? dynamic_cast<EnhancementTabPanel*>(inventory->GetHostedPanel(CharacterChild::EnhancementTabs))
+                          : nullptr;
+    }
+    ~OnEnhancementTab() {
+        if (screen_ && w_->ready()) screen_->HidePanel(false);
+    }
+    OnEnhancementTab(const OnEnhancementTab&) = delete;
+    OnEnhancementTab& operator=(const OnEnhancementTab&) = delete;
+
+    bool ready() const { return w_->ready() && tabs_ && tabs_->isVisible(); }
+    std::string error() const {
+        if (!w_->ready()) return w_->error();
+        return tabs_ ? "the tabs did not show" : "the screen hosts no enhancement tabs";
+    }
+    eng::test::WorldFixture& world() { return *w_; }
+    eng::test::Headless& h() { return w_->h(); }
+    EnhancementTabPanel* panel() const { return tabs_; }
+    CharacterTabMenuPanel* screen() const { return screen_; }
+    void frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i) w_->frame();
+    }
+
+private:
+    std::unique_ptr<eng::test::WorldFixture> w_;
+    CharacterTabMenuPanel* screen_ = nullptr;
+    EnhancementTabPanel* tabs_ = nullptr;
+};
+
+// Stands in for the character screen's forwarding, for the panels tested
+// alone: every message and client
 // event the hosted panels hear, once the world scene took it, is handed to
 // the panel too. Removed when it goes.
 class ForwardToHosted {

@@ -1,6 +1,7 @@
 // The upgrading roads end to end on the logged-in world against the peer,
-// the enhance bonus (418) sent first, the character screen's forwarding
-// stood in for: one enhancement step through the confirmation and the gauge
+// the enhance bonus (418) sent first, on the character screen's enhancement
+// tab opened as the game opens it, so every answer reaches the tabs through
+// the screen and its inventory: one enhancement step through the confirmation and the gauge
 // with its bytes at the peer and the answer's toast and effect; an automatic
 // run to its list; a transcend and a compose through the gauge, each answer
 // applied to the player and shown.
@@ -24,12 +25,10 @@
 #include "platform/engine/Label.h"
 #include "tests/game/Upgrade/UpgradeFixture.h"
 #include "tests/support/PanelFind.h"
-#include "tests/support/PanelTest.h"
 #include "tools/testpeer/lib/Peer.h"
 
 namespace {
 
-using eng::test::PanelTest;
 using eng::test::WorldPlayer;
 namespace uf = upgrade_fixtures;
 
@@ -67,8 +66,12 @@ WorldPlayer roadPlayer() {
 }
 
 struct Road : ::testing::Test {
-    PanelTest<EnhancementTabPanel> t{[] { uf::loadAll(); }, roadPlayer()};
-    void SetUp() override { ASSERT_TRUE(t.ready()) << t.error(); }
+    uf::OnEnhancementTab t{[] { uf::loadAll(); }, roadPlayer()};
+    EnhancementTabPanel* tabs = nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(t.ready()) << t.error();
+        tabs = t.panel();
+    }
     PanelBase* slot(PanelType type) { return PanelManager::GetInstance()->GetPanel(type); }
     bool tapIn(PanelBase* p, const char* name) {
         eng::Node* n = p ? eng::test::FindShownByName(t.h(), p, name) : nullptr;
@@ -92,9 +95,6 @@ struct Road : ::testing::Test {
 };
 
 TEST_F(Road, EnhanceRunTranscendAndComposeReachThePeerAndTheirAnswersShow) {
-    uf::ForwardToHosted host(t.panel());
-    EnhancementTabPanel* tabs = t.panel();
-    tabs->ShowPanel();
     tabs->Show(1);
     EquipmentEnhancementPanel* enhance = tabs->EnhanceTab();
     EXPECT_EQ(FindNamed<eng::Label>(enhance, "prob")->text(), "100.0%") << "the bonus of the 418 sent first";

@@ -10,6 +10,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
 #include "Classes/Upgrade/AutoActionPanel.h"
+#include "Classes/Upgrade/AutoEnhancementPanel.h"
 #include "Classes/Upgrade/EnhancementResultPanel.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
@@ -62,7 +63,7 @@ HostSmokeRow tabsRow(const char* state, int32_t tab, int64_t piece) {
             [tab, piece](eng::Node* scene) -> eng::Node* {
                 uf::loadAll();
                 uf::loadLeagues(0);
-                PanelBase* tabs = MakeEnhancementTabs(scene, HostedFrame{}, [] {});
+                PanelBase* tabs = MakeEnhancementTabs(scene, CharacterFrames{}, [] {});
                 auto* t = dynamic_cast<EnhancementTabPanel*>(tabs);
                 if (!t) return nullptr;
                 EXPECT_FALSE(t->isVisible()) << "built hidden";
@@ -106,6 +107,34 @@ const std::vector<HostSmokeRow> kUpgradeSmokeHosts = {
      },
      [](eng::Node* host) {
          static_cast<EnhancementResultPanel*>(host)->HidePanel(false);
+         eng::releaseAtFrameEnd(host);
+     }},
+    // Opened on the fixture player's +3 sword, as the enhancement panel's
+    // auto button opens it; its plus raises the target, its close hides it.
+    {"AutoEnhancementPanel", "sword",
+     [](eng::Node* scene) -> eng::Node* {
+         uf::loadAll();
+         auto* panel = eng::create<AutoEnhancementPanel>();
+         if (!panel) return nullptr;
+         panel->Init(scene);
+         EXPECT_FALSE(panel->isVisible()) << "built hidden";
+         panel->Show(70001);
+         return panel;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         auto* panel = static_cast<AutoEnhancementPanel*>(host);
+         ASSERT_TRUE(panel->isVisible());
+         EXPECT_EQ(panel->TargetStep(), 4) << "the next step";
+         EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, panel, "plus")));
+         h.step(1);
+         EXPECT_EQ(panel->TargetStep(), 5);
+         EXPECT_TRUE(h.isShown(eng::test::FindNode(panel, "start")));
+         EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, panel, "close")));
+         h.step(1);
+         EXPECT_FALSE(panel->isVisible());
+     },
+     [](eng::Node* host) {
+         static_cast<AutoEnhancementPanel*>(host)->HidePanel(false);
          eng::releaseAtFrameEnd(host);
      }},
 };
