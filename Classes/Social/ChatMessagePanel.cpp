@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/App/GameController.h"
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
@@ -14,7 +14,6 @@
 #include "Classes/Social/ChatLineRules.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
-#include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
@@ -314,8 +313,8 @@ void ChatMessagePanel::touched(int index) {
     char field[kChatNameField] = {};
     const size_t n = std::min(line.sender.size(), size_t(kChatMaxNameLength));
     std::copy_n(line.sender.data(), n, field);
-    PacketBuilder b(ClientEvent::ChatMessageActionEvent);
-    b.i8(int8_t(n)).bytes(field, sizeof field);
-    PacketBase event = b.packet();
-    if (GameController* c = GameController::GetInstance()) c->ProcessPacket(&event);
+    uint8_t body[1 + kChatNameField] = {};
+    body[0] = uint8_t(n);
+    std::copy_n(field, sizeof field, body + 1);
+    PostClientEvent(ClientEvent::ChatMessageActionEvent, body, sizeof body);
 }
