@@ -63,19 +63,13 @@ NotificationType BadgeOf(int32_t channelType) {
 }
 
 Look LookOf(int8_t lineType) {
+    if (ChatNoticeTexts::IsBroadcast(lineType)) return look(kNotice, true, false);
     switch (lineType) {
         case CHAT_MESSAGE_GUILD: return look(kGuild, true, true);
         case CHAT_MESSAGE_SERVER: return look(kServer, true, false);
         case CHAT_MESSAGE_SYSTEM: return look(kNotice, true, false);
         case CHAT_MESSAGE_REWARD: return look(kWhite, false, false);
         case CHAT_MESSAGE_CHANNEL_MOVE: return look(kChannelMove, false, false);
-        case CHAT_MESSAGE_ENHANCE_EQUIPMENT:
-        case CHAT_MESSAGE_ACQUIRE_EQUIPMENT:
-        case CHAT_MESSAGE_TRANSCEND_EQUIPMENT:
-        case CHAT_MESSAGE_ACQUIRE_COSTUME:
-        case CHAT_MESSAGE_ACQUIRE_PET:
-        case CHAT_MESSAGE_RAID_AUCTION_GIFT:
-            return look(kNotice, true, false);
         case CHAT_MESSAGE_WHISPER: return look(kWhisper, true, true, kWhisper);
         case CHAT_MESSAGE_GUILD_NOTICE: return look(kNotice, false, false);
         case CHAT_MESSAGE_PARTY: return look(kNotice, true, true);
