@@ -1,6 +1,8 @@
 #include "Classes/Social/ChatMessagePanel.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/GameServices.h"
@@ -159,6 +161,13 @@ void ChatMessagePanel::emptyLabels(Line& line) {
 void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const std::string& text, int32_t /*value*/,
                                   int64_t score) {
     if (!list_ || pool_.empty()) return;
+    std::string shown = text;
+    if (ChatNoticeTexts::IsBroadcast(type)) {
+        // A broadcast short of its fields makes no line (logged).
+        std::optional<std::string> rebuilt = ChatNoticeTexts::BroadcastText(type, text);
+        if (!rebuilt) return;
+        shown = std::move(*rebuilt);
+    }
     while (list_->count() > kViewKeeps) {
         list_->removeAt(0);
         emptyLabels(lines_[size_t(pool_.front())]);
@@ -174,11 +183,6 @@ void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const st
     line.sender.clear();
     line.score = 0;
 
-    std::string shown = text;
-    if (ChatNoticeTexts::IsBroadcast(type)) {
-        std::optional<std::string> rebuilt = ChatNoticeTexts::BroadcastText(type, text);
-        shown = rebuilt ? *rebuilt : std::string();
-    }
     const ChatLineRules::Look look = ChatLineRules::LookOf(type);
     if (line.message) line.message->setTextColor(opaque(look.message));
     if (line.name) {
@@ -252,9 +256,6 @@ void ChatMessagePanel::messageNotify(const PacketBase& p) {
         if (f.blockList && stored && stored->GetBlockUserExist(name.c_str())) continue;
         if (f.badge && !isVisible() && World::Exists() && World::GetInstance()->GetNotificationCount(f.badge) <= 0)
             World::GetInstance()->AddNotification(f.badge);
-        // A broadcast short of its fields makes no line.
-        if (ChatNoticeTexts::IsBroadcast(info.kind()) && !ChatNoticeTexts::BroadcastText(info.kind(), info.message()))
-            continue;
         AddMessage(info.kind(), name, std::string(info.message()), info.value(), 0);
     }
 }
