@@ -138,6 +138,18 @@ TEST_F(ChatList, PrefixesSendersAndMagnifiersFollowTheType) {
     EXPECT_FALSE(mini->Shown().at(0).magnifier);
 }
 
+TEST_F(ChatList, TheMiniLayoutCutsWideTextsAtWholeCharacters) {
+    ChatMessagePanel* p = make(ChatMessagePanel::SCREEN_MINI, 0);
+    std::string wide;
+    for (int i = 0; i < 40; ++i) wide += "\xea\xb0\x80";
+    std::string tenWide;
+    for (int i = 0; i < 10; ++i) tenWide += "\xea\xb0\x80";
+    p->AddMessage(1, "Ann", "hi", 0, 0);
+    p->AddMessage(1, "Ann", std::string(60, 'w'), 0, 0);
+    p->AddMessage(1, "Ann", wide, 0, 0);
+    EXPECT_EQ(texts(p), (std::vector<std::string>{"hi", std::string(10, 'w') + "..", tenWide + ".."}));
+}
+
 TEST_F(ChatList, RewardTakeOutNeverPutsARowInTheViewTwice) {
     ChatMessagePanel* p = make(ChatMessagePanel::SCREEN_MINI, 0);
     p->AddMessage(5, "", "reward", 0, 0);
