@@ -1,0 +1,101 @@
+#include "Classes/Social/ChattingChannelListPanel.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/FriendChatMessages.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+
+namespace {
+
+constexpr TextureSet kChannelSheet = 18;
+const std::vector<int32_t> kChannelJapanese{TEXT_LANGUAGE_JAPANESE};
+const std::vector<int32_t> kChannelLongTitle{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
+                                             TEXT_LANGUAGE_THAI};
+
+int32_t playerChannel() {
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    return user ? user->GetChatChannel() : 0;
+}
+
+}  // namespace
+
+void ChattingChannelListPanel::Init(eng::Node* parent) {
+    if (IsBuilt()) return;
+    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kChannelSheet);
+    AttachAt(parent, 120);
+    enum { kMask, kWindow, kBox, kList };
+    const eng::Color4B titleOutline(72, 29, 13, 255);
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 100).Anchor(0, 0).Name("channelMask"),
+        NineSliceRow("public_window03.png", Points(346, 569), {0.5f, 0.5f}, 100).Name("channelWindow"),
+        SpriteRow("raid_box3.png", {0.815f, 0.903f}, 100).Under(kWindow).Name("channelBox"),
+        ListRow(Points(320, 460), {0.5f, 0.436f}, 100).Under(kWindow).Margin(5)
+            .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("channelList"),
+        NineSliceRow("public_window03sub.png", Points(346, 78), {0.5f, 0.929f}, 0).Under(kWindow),
+        NineSliceRow("window_edge.png", Points(346, 569), {0.5f, 0.5f}, 0).Under(kWindow),
+        LabelRow("CHATTING_SELECT_CHANNEL", 34, {0.06f, 0.92f}, 0).Under(kWindow).Alias().Anchor(0, 0.5f)
+            .Color(243, 228, 216).Outline(titleOutline, 1)
+            .Lang(kChannelLongTitle, Look().At(0.2f, 0.9f))
+            .Lang(kChannelJapanese, Look().FontSize(24).At(0.06f, 0.93f)),
+        LabelRow("", 21, {0.5f, 0.5f}, 0).Under(kBox).Color(255, 255, 255).Outline()
+            .Lang(kChannelJapanese, Look().At(0.5f, 0.51f)).Name("channelCurrent"),
+        ButtonRow("button_exit.png", {0.975f, 0.98f}, 110, [this](eng::ui::Button*) { HidePanel(false); })
+            .Under(kWindow).Sound(Click::Popup).Name("channelExit"),
+    }, this);
+    rootNode = n[kWindow] ? n[kMask] : nullptr;
+    currentChannelLabel_ = n.Get<eng::Label>("channelCurrent");
+    auto* list = dynamic_cast<eng::ui::ListView*>(n[kList]);
+    if (list) {
+        list->setScrollBarEnabled(true);
+        list->setScrollBarAutoHide(false);
+        list->setScrollBarWidth(5);
+        list->setScrollBarColor(eng::Color3B(245, 239, 223));
+    }
+    const eng::Color4B rowOutline(51, 21, 6, 255);
+    channelRows_.Build(kChannelCount, {
+        LayoutRow("", Points(320, 48), {0, 0}, 0).Name("channelRow"),
+        ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 0, [this](eng::ui::Button* b) { choose(b->tag()); })
+            .Under(0).Size(Points(100, 50)).Sound(Click::Popup).Name("channelButton"),
+        LabelRow("", 25, {0.5f, 0.5f}, 0).Under(1).Color(238, 230, 185).Outline(rowOutline, 1).Name("channelName"),
+        SpriteRow("chatting_line2.png", {0.5f, -0.07f}, 100).Under(0).Name("channelLine"),
+    });
+    for (size_t i = 0; i < channelRows_.Size(); ++i) {
+        eng::ui::Widget* row = channelRows_.At(i);
+        if (auto* b = FindNamed<eng::ui::Button>(row, "channelButton")) b->setTag(int(i) + 1);
+        // The last row has no divider below it.
+        if (eng::Node* line = FindNamed(row, "channelLine"))
+            if (i + 1 == channelRows_.Size()) line->removeFromParent();
+    }
+    channelRows_.Into(list);
+    HidePanel(false);
+}
+
+void ChattingChannelListPanel::ShowPanel() { ShowAsModal(); }
+
+void ChattingChannelListPanel::UpdateUi(float) {
+    TextManager* tm = TextManager::GetInstance();
+    const std::string format = tm->GetTextData("CHAT_CHANNEL_TEXT");
+    channelRows_.Refill(size_t(kChannelCount), [&](eng::ui::Widget* row, size_t i) {
+        if (auto* label = FindNamed<eng::Label>(row, "channelName")) label->setText(TextFormat::Format(format, int(i) + 1));
+    });
+    if (currentChannelLabel_) {
+        const int32_t channel = playerChannel();
+        currentChannelLabel_->setText(tm->GetLanguageType() == TEXT_LANGUAGE_JAPANESE ? std::to_string(channel)
+                                                                                     : TextFormat::Format(format, channel));
+    }
+}
+
+void ChattingChannelListPanel::choose(int channel) {
+    if (channel == playerChannel()) return;
+    if (GameChannel* game = CurrentGameChannel()) game->Send(kChangeChannelReq, int32_t(channel));
+}

@@ -1,0 +1,136 @@
+#include "Classes/Social/ReportViolationUserPanel.h"
+
+#include <vector>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/RandomStoreMessages.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Social/ViolationBlockUserListPanel.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/TextField.h"
+
+namespace {
+
+constexpr size_t kReportMinName = 2;
+constexpr size_t kReportMaxName = 24;
+constexpr float kReportMessageSeconds = 0.85f;
+// UserActionMenuEvent: the name's zero-terminated text from byte 6.
+constexpr size_t kMenuNameAt = 6;
+constexpr size_t kMenuNameField = 25;
+const std::vector<int32_t> kSmallNameFont{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN,
+                                          TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
+
+void reportTell(const char* alias) {
+    ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kReportMessageSeconds);
+}
+
+// The full length in bytes is checked, never a narrowed one.
+bool reportNameFits(const std::string& name) {
+    return name.size() >= kReportMinName && name.size() <= kReportMaxName;
+}
+
+}  // namespace
+
+void ReportViolationUserPanel::Init(eng::Node* parent) {
+    if (IsBuilt()) return;
+    AttachAt(parent, 120);
+    TextManager* tm = TextManager::GetInstance();
+    enum { kWindow, kBox, kBlockList, kBlock, kReport };
+    const eng::Color3B white = eng::Color3B::WHITE;
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("popup2_window.png", Points(562, 370), {0.5f, 0.5f}, 110).Cascade().Name("reportWindow"),
+        LayoutRow("notice_box.png", Points(423, 62), {0.5f, 0.63f}, 100).Under(kWindow).Anchor(0.5f, 0.5f)
+            .Name("reportBox"),
+        ButtonRow("public_button11.png", {0.23f, 0.135f}, 100, [this](eng::ui::Button*) {
+            if (blockList_) blockList_->ShowPanel();
+        }).Under(kWindow).Name("reportBlockList"),
+        ButtonRow("public_button2.png", {0.62f, 0.135f}, 100, [this](eng::ui::Button*) { block(); })
+            .Under(kWindow).Name("reportBlock"),
+        ButtonRow("public_button1.png", {0.85f, 0.135f}, 100, [this](eng::ui::Button*) { report(); })
+            .Under(kWindow).Name("reportSend"),
+        ButtonRow("button_exit.png", {0.9f, 0.85f}, 100, [this](eng::ui::Button*) { HidePanel(false); })
+            .Under(kWindow).Sound(Click::Popup).Name("reportExit"),
+        LabelRow("CHATTING_VIOLATION_REPORT", 38, {0.5f, 0.8f}, 100).Under(kWindow).Alias().Color(white).Outline(),
+        SpriteRow("nickname_icon.png", {0.93f, 0.5f}, 100).Under(kBox),
+        LabelRow("CHATTING_VIOLATION_REPORT_DESC", 21, {0.5f, 0.4f}, 100).Under(kWindow).Alias()
+            .Align(eng::TextHAlignment::CENTER).Color(218, 189, 151),
+        LabelRow("CHATTING_BLOCK_LIST", 23, {0.5f, 0.5f}, 100).Under(kBlockList).Alias().Color(white).Outline(),
+        LabelRow("CHATTING_BLOCK", 23, {0.5f, 0.5f}, 100).Under(kBlock).Alias().Color(white).Outline(),
+        LabelRow("CHATTING_REPORT", 23, {0.5f, 0.5f}, 100).Under(kReport).Alias().Color(white).Outline(),
+    }, this);
+    rootNode = n[kWindow];
+    if (auto* layout = dynamic_cast<eng::ui::Layout*>(n[kBox])) layout->setBackgroundNineSlice(true);
+    bool small = false;
+    for (int32_t l : kSmallNameFont) small = small || tm->GetLanguageType() == l;
+    if (eng::ui::TextField* field =
+            entry_.Build(n[kBox], this,
+                         TextEntry::Spec{"VIOLATION_REPORT_NICKNAME", tm->GetCharacterNameFont(), small ? 18.0f : 21.0f}
+                             .Color(eng::Color3B(183, 149, 105)).At(0.5f, 0.47f).Named("reportName")))
+        field->setFixedSize(true);
+    entry_.OnChange([this](const std::string& text) { name_ = text; });
+    if (rootNode) {
+        blockList_ = eng::create<ViolationBlockUserListPanel>();
+        if (blockList_) {
+            blockList_->Init(rootNode);
+            addChildPanel(blockList_);
+        }
+    }
+    HidePanel(false);
+}
+
+void ReportViolationUserPanel::ShowPanel() { ShowAsModal(); }
+
+void ReportViolationUserPanel::setName(const std::string& name) {
+    name_ = name;
+    entry_.SetText(name);
+}
+
+void ReportViolationUserPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !IsBuilt()) return;
+    switch (packet->type()) {
+        case GameMessage::ReportChattingViolationRes:
+            setName("");
+            HidePanel(false);
+            break;
+        case ClientEvent::UserActionMenuEvent:
+            setName(std::string(packet->text(kMenuNameAt, kMenuNameField)));
+            ShowPanel();
+            break;
+        default: break;
+    }
+}
+
+void ReportViolationUserPanel::report() {
+    if (!reportNameFits(name_)) {
+        reportTell("ERROR_NAME_INVALID_NAME");
+        return;
+    }
+    if (GameChannel* channel = CurrentGameChannel())
+        SendReportChattingViolationReq(*channel, name_.c_str(), int8_t(name_.size()));
+    entry_.CloseKeyboard();
+}
+
+void ReportViolationUserPanel::block() {
+    if (!reportNameFits(name_)) {
+        reportTell("ERROR_NAME_INVALID_NAME");
+        return;
+    }
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    if (user && user->GetName() == name_) {
+        reportTell("ERROR_CHATTING_BLOCK_FAIL_DO_NOT_BLOCK_YOUR_NAME");
+        return;
+    }
+    entry_.CloseKeyboard();
+    StoredData* stored = CurrentStoredData();
+    const bool added = stored && stored->AddChattingBlockUserList(int8_t(name_.size()), name_.c_str());
+    reportTell(added ? "CHATTING_BLOCK_SUCCESS" : "CHATTING_BLOCK_FAIL");
+}
