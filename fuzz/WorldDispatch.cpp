@@ -260,11 +260,11 @@ void worldStart() {
 // stays. The entropic schedule counts a feature as rare until it was seen
 // 255 times and searches the list of rare ones for every feature of every
 // input: with this target's tens of thousands of features that search was
-// most of an input's time, so rare ends at 32 sightings (the command line
+// most of an input's time, so rare ends at 8 sightings (the command line
 // may still say otherwise).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static char noLeakScanPerInput[] = "-detect_leaks=0";
-    static char rareUntil[] = "-entropic_feature_frequency_threshold=32";
+    static char rareUntil[] = "-entropic_feature_frequency_threshold=8";
     static std::vector<char*> args;
     args.assign(*argv, *argv + *argc);
     args.insert(args.begin() + (args.empty() ? 0 : 1), rareUntil);
