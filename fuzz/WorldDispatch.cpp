@@ -207,6 +207,12 @@ struct WorldRun {
         // world it shows stays; a new world closes it too.
         PanelManager* pm = PanelManager::GetInstance();
         if (touched) keptSlot = -1;
+        // The character screen goes with the world too, or the login handed
+        // to the new world rebuilds its grid once per list.
+        if (touched && characterKept) {
+            if (CharacterTabMenuPanel* screen = characterScreen()) screen->HidePanel(false);
+            characterKept = false;
+        }
         for (int32_t t = 0; t < kPanelTypeCount; ++t)
             if (t != keptSlot) pm->HidePanel(PanelType(t));
         if (keptSlot >= 0 && !pm->GetPanel(PanelType(keptSlot))) keptSlot = -1;
@@ -261,11 +267,17 @@ void worldStart() {
 // allocated more than it freed would scan the heap every time until it gives
 // up by itself after a thousand: it is left out ahead of the command line's
 // flags (which may ask otherwise), and the leak check at the end of the run
-// stays.
+// stays. The entropic schedule counts a feature as rare until it was seen
+// 255 times and searches the list of rare ones for every feature of every
+// input: with this target's tens of thousands of features that search was
+// most of an input's time, so rare ends at 8 sightings (the command line
+// may still say otherwise).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static char noLeakScanPerInput[] = "-detect_leaks=0";
+    static char rareUntil[] = "-entropic_feature_frequency_threshold=8";
     static std::vector<char*> args;
     args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + (args.empty() ? 0 : 1), rareUntil);
     args.insert(args.begin() + (args.empty() ? 0 : 1), noLeakScanPerInput);
     args.push_back(nullptr);
     *argc = int(args.size()) - 1;

@@ -836,6 +836,11 @@ void CharacterInventoryPanel::onGradeBox(int kind, bool checked) {
 
 void CharacterInventoryPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || !baseFrame_) return;
+    // A hidden grid is rebuilt when it shows: what arrives meanwhile leaves
+    // it be.
+    auto refresh = [this] {
+        if (isVisible()) updateInventory();
+    };
     switch (packet->type()) {
         case G::ChangeEquipmentRes:
         case G::SellEquipmentListRes:
@@ -845,7 +850,7 @@ void CharacterInventoryPanel::ProcessPacket(const PacketBase* packet) {
         case G::TransformEquipmentRes:
         case G::ChangeEquipmentDeckRes:
             passTo(CharacterChild::EquipmentDetail, packet);
-            updateInventory();
+            refresh();
             break;
         case G::EnhanceEquipmentRes: {
             passTo(CharacterChild::EnhancementTabs, packet);
@@ -855,11 +860,11 @@ void CharacterInventoryPanel::ProcessPacket(const PacketBase* packet) {
                 if (!packet->has(at, kEnhanceTrySize) || packet->i8(at) <= 0) break;
                 success = packet->i8(at + kEnhanceResultByte) >= 1;
             }
-            if (success) updateInventory();
+            if (success) refresh();
             break;
         }
         case G::ItemListNotify:
-            updateInventory();
+            refresh();
             passTo(CharacterChild::EnhancementTabs, packet);
             break;
         case C::AutoEnhancementEvent:
@@ -870,7 +875,7 @@ void CharacterInventoryPanel::ProcessPacket(const PacketBase* packet) {
         case G::EnhancementBonusNotify: passTo(CharacterChild::EnhancementTabs, packet); break;
         case G::SellGroceryRes:
             if (SellGroceryPanel* sale = sellGrocery_.Peek()) sale->HidePanel(false);
-            updateInventory();
+            refresh();
             break;
         case G::ChangeEquipmentOptionRes:
             passTo(CharacterChild::EquipmentEnchant, packet);
@@ -880,10 +885,10 @@ void CharacterInventoryPanel::ProcessPacket(const PacketBase* packet) {
         case G::UpgradeTranscendRes:
         case G::EquipmentComposeRes:
             passTo(CharacterChild::EnhancementTabs, packet);
-            updateInventory();
+            refresh();
             break;
         case G::WarehouseEquipmentRes:
-            updateInventory();
+            refresh();
             passTo(CharacterChild::EquipmentWarehouse, packet);
             break;
         case C::WarehouseEquipmentEvent: setInventoryAction(ACTION_NORMAL); break;

@@ -1048,4 +1048,32 @@ TEST(CharacterInventoryGrid, NewPiecesMarkTheirCellAndTheirTabWhicheverTabIsShow
     EXPECT_FALSE(inv->GetCell(1)->newMark->isVisible());
 }
 
+// A list that arrives while the grid is hidden is shown when the grid comes
+// back; one that arrives while it shows is shown at once.
+TEST(CharacterInventoryGrid, AListWhileHiddenShowsWhenTheGridComesBack) {
+    Screen s(gridPlayer());
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_EQUIPMENT);
+    CharacterInventoryPanel* inv = s.inventory();
+    ASSERT_NE(inv, nullptr);
+    inv->changeTab(INVENTORY_TAB_ARMOR);
+    ASSERT_EQ(gridSteps(inv), (Lines{"+8", "+9", "+7"}));
+    const uint8_t none = 0;
+    PacketBase list(G::ItemListNotify, &none, 0);
+
+    s.open(Tab::TAB_STATUS);
+    ASSERT_FALSE(inv->isVisible());
+    s.w->user()->GetEquipmentManager()->Add(WorldPlayer::Piece(90, 4, rows::kShield, 14), true);
+    inv->ProcessPacket(&list);
+    EXPECT_EQ(gridSteps(inv), (Lines{"+8", "+9", "+7"})) << "the hidden grid waits for its show";
+    s.open(Tab::TAB_EQUIPMENT);
+    ASSERT_TRUE(inv->isVisible());
+    EXPECT_EQ(gridSteps(inv), (Lines{"+14", "+8", "+9", "+7"}));
+    EXPECT_TRUE(inv->GetCell(0)->newMark->isVisible());
+
+    s.w->user()->GetEquipmentManager()->Add(WorldPlayer::Piece(91, 2, rows::kHelmet, 15), false);
+    inv->ProcessPacket(&list);
+    EXPECT_EQ(gridSteps(inv), (Lines{"+14", "+8", "+9", "+7", "+15"})) << "the shown grid follows at once";
+}
+
 }  // namespace character_screen_test
