@@ -38,6 +38,7 @@
 #include "tests/support/Headless.h"
 #include "tests/support/TableFixtures.h"
 #include "fuzz/ChunkedFeed.h"
+#include "fuzz/FuzzerFlags.h"
 #include "fuzz/MemoryDir.h"
 #include "fuzz/Uncounted.h"
 
@@ -161,7 +162,9 @@ bool gameArenaLaunch() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+// Rare features end at 8 sightings (fuzz/FuzzerFlags.h).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzing::PrependFlags(argc, argv, {fuzzing::kRareUntilEight});
     gameArenaLaunch();
     return 0;
 }

@@ -48,6 +48,7 @@
 #include "framework/Network/Session.h"
 #include "framework/Network/SessionManager.h"
 #include "fuzz/ChunkedFeed.h"
+#include "fuzz/FuzzerFlags.h"
 #include "fuzz/MemoryDir.h"
 #include "fuzz/Uncounted.h"
 #include "platform/app/Platform.h"
@@ -267,21 +268,10 @@ void worldStart() {
 // allocated more than it freed would scan the heap every time until it gives
 // up by itself after a thousand: it is left out ahead of the command line's
 // flags (which may ask otherwise), and the leak check at the end of the run
-// stays. The entropic schedule counts a feature as rare until it was seen
-// 255 times and searches the list of rare ones for every feature of every
-// input: with this target's tens of thousands of features that search was
-// most of an input's time, so rare ends at 8 sightings (the command line
-// may still say otherwise).
+// stays. Rare features end at 8 sightings (fuzz/FuzzerFlags.h).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static char noLeakScanPerInput[] = "-detect_leaks=0";
-    static char rareUntil[] = "-entropic_feature_frequency_threshold=8";
-    static std::vector<char*> args;
-    args.assign(*argv, *argv + *argc);
-    args.insert(args.begin() + (args.empty() ? 0 : 1), rareUntil);
-    args.insert(args.begin() + (args.empty() ? 0 : 1), noLeakScanPerInput);
-    args.push_back(nullptr);
-    *argc = int(args.size()) - 1;
-    *argv = args.data();
+    fuzzing::PrependFlags(argc, argv, {noLeakScanPerInput, fuzzing::kRareUntilEight});
     worldStart();
     return 0;
 }

@@ -1,0 +1,25 @@
+// Flags a target gives libFuzzer ahead of the command line's, which may
+// still say otherwise (the later flag wins). For LLVMFuzzerInitialize.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+namespace fuzzing {
+
+// The entropic schedule counts a feature as rare until it was seen 255
+// times and searches the list of rare ones for every feature of every
+// input: with a game's tens of thousands of features that search was most
+// of an input's time, so rare ends at 8 sightings.
+inline char kRareUntilEight[] = "-entropic_feature_frequency_threshold=8";
+
+inline void PrependFlags(int* argc, char*** argv, std::initializer_list<char*> flags) {
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + (args.empty() ? 0 : 1), flags.begin(), flags.end());
+    args.push_back(nullptr);
+    *argc = int(args.size()) - 1;
+    *argv = args.data();
+}
+
+}  // namespace fuzzing
