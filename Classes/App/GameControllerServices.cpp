@@ -69,3 +69,16 @@ void SaveToCloud(const uint8_t* bytes, int32_t length) {
 void LoadFromCloud() {
     ExternalManager::GetInstance()->LoadData();
 }
+
+void ShowTutorialOfType(int type) {
+    if (GameController* gc = GameController::GetInstance()) gc->ShowTutorialType(type);
+}
+
+PacketBase OfflineHuntingResultRecord() {
+    GameController* gc = GameController::GetInstance();
+    return gc ? gc->GetOfflineHuntingResultPacket() : PacketBase();
+}
+
+int32_t CurrentMarketType() { return ExternalManager::GetInstance()->GetMarketType(); }
+
+void ShowFullScreenAds() { ExternalManager::GetInstance()->ShowFullAds(); }

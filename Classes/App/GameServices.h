@@ -14,6 +14,7 @@ namespace skel {
 class SkeletonNode;
 }
 class ArenaChannel;
+class PacketBase;
 class GameChannel;
 class SpineManager;
 class StoredData;
@@ -40,3 +41,13 @@ void RestartGame();
 // platform's callbacks.
 void SaveToCloud(const uint8_t* bytes, int32_t length);
 void LoadFromCloud();
+
+// The lobby display's reach into the controller and the platform facade.
+// GameController::ShowTutorialType.
+void ShowTutorialOfType(int type);
+// GameController::GetOfflineHuntingResultPacket: an empty record without a controller.
+PacketBase OfflineHuntingResultRecord();
+// ExternalManager's market of the running build (MarketType).
+int32_t CurrentMarketType();
+// ExternalManager::ShowFullAds.
+void ShowFullScreenAds();

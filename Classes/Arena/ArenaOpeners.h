@@ -7,3 +7,9 @@ void ShowUserLeagueInfoPanel();
 
 // The main ranking window (slot 40), on the tab last selected.
 void ShowRanking();
+
+// The lobby display's openers; each opens its slot until its panel lands.
+void ShowArenaPanel();
+// The duel's start effect and result, built hidden for their messages.
+void InitDuelStartEffect();
+void InitDuelResult();

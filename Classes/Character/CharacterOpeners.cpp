@@ -7,3 +7,7 @@
 void ShowStampDetailPanel(int16_t stampDataId) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::StampDetailPanel, stampDataId);
 }
+
+// The lobby display's openers.
+void ShowTemplePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::TemplePanel); }
+void ShowStampMachine() { PanelManager::GetInstance()->ShowSlot(PanelType::StampMachinePanel); }

@@ -5,3 +5,7 @@
 #include <cstdint>
 
 void ShowStampDetailPanel(int16_t stampDataId);
+
+// The lobby display's openers; each opens its slot until its panel lands.
+void ShowTemplePanel();
+void ShowStampMachine();

@@ -162,3 +162,9 @@ void ShowDescription(const std::string& titleAlias, const std::string& descripti
     OpenWith(*PanelManager::GetInstance(), PanelType::ShowDescriptionPanel, DataWhen::EveryCall, Then::Show,
              &ShowDescriptionPanel::SetData, titleAlias, descriptionAlias);
 }
+
+// The lobby display's openers.
+void ShowSaveDataToCloudPopupPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::SvaeDataToCloudPopupPanel); }
+void ShowOptionWithdrawalPanel(int64_t userNo) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::WithdrawalPanel, userNo);
+}

@@ -58,3 +58,8 @@ void ShowConfirmPetLevelUpPanel(int16_t petDataId, bool levelUp);
 void ShowConfirmTempleDonationPanel(int64_t amount);
 void ShowConfirmSaveAutoStatPercent();
 void ShowDescription(const std::string& titleAlias, const std::string& descriptionAlias);
+
+// The lobby display's openers; each opens its slot until its panel lands.
+void ShowSaveDataToCloudPopupPanel();
+// The account withdrawal asks about the player's user number.
+void ShowOptionWithdrawalPanel(int64_t userNo);

@@ -5,3 +5,13 @@
 void ShowKingdomQuestPanel(bool completed);
 void InitEventPopup();
 void ShowEventPopup();
+
+// The lobby display's openers; each opens its slot until its panel lands.
+void ShowEventTabPanel();
+void ShowCastlePanel();
+// The attendance boards take whether they open on their own (false: on an answer).
+void ShowAttendance(bool fromButton);
+void ShowNewbieAttendance(bool fromButton);
+void ShowEventBingoPanel();
+void ShowTodayWorkPanel();
+void ShowMiniGame();

@@ -7,3 +7,10 @@
 void ShowRegion(int regionType) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::RegionPanel, regionType);
 }
+
+// The lobby display's openers.
+void ShowWorldMap() { PanelManager::GetInstance()->ShowSlot(PanelType::WorldMapPanel); }
+void ShowOfflineReward() { PanelManager::GetInstance()->ShowSlot(PanelType::OfflineRewardPanel); }
+void ShowOfflineHuntingResult(const PacketBase& result) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::OfflineHuntingResultPanel, result);
+}

@@ -6,6 +6,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
+#include "Classes/Battle/PTWorld.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/QuestNotificationPanel.h"
@@ -336,7 +337,15 @@ void UiWorld::InitUi() {
     });
 
     lobbyPanel_ = makeDisplay<UiLobbyPanel>(makers_.lobby);
-    if (lobbyPanel_) lobbyPanel_->Init(rootNode_);
+    if (lobbyPanel_) {
+        WorldScene* scene = scene_;
+        lobbyPanel_->SetSceneReach({[scene]() -> WorldMap* {
+                                        PTWorld* view = scene ? scene->GetPTWorld() : nullptr;
+                                        return view ? view->GetWorldMap() : nullptr;
+                                    },
+                                    [scene]() -> eng::Node* { return scene; }});
+        lobbyPanel_->Init(rootNode_);
+    }
     communityTabPanel_ = makeDisplay<CommunityTabPanel>(makers_.community);
     if (communityTabPanel_) communityTabPanel_->Init(rootNode_);
     fieldPanel_ = makeDisplay<UiFieldPanel>(makers_.field);
@@ -381,10 +390,8 @@ void UiWorld::UpdateUi(float dt) {
         if (raidPanel_ && !raidPanel_->battleFinished) raidPanel_->UpdateUi(dt);
         updatePlayInfo();
     } else if (hudInLobby()) {
+        // The lobby display refreshes the manager's panels itself.
         if (lobbyPanel_) lobbyPanel_->UpdateUi(dt);
-        // The panels the manager refreshes each frame: the lobby and field
-        // displays' part, driven here until they drive it.
-        PanelManager::GetInstance()->UpdateUi(dt);
         if (characterTabMenuPanel_) characterTabMenuPanel_->UpdateUi(dt);
         updatePlayInfo();
     } else {
@@ -499,13 +506,22 @@ void UiWorld::characterChanged(const PacketBase& packet) {
     if (packet.type() == G::CreateUserNameRes && userInfoWidget_)
         if (User* u = HudUser()) userInfoWidget_->UpdateUserName(std::string(u->GetName()));
     if (hudInLobby()) {
-        hand(lobbyPanel_, packet);
-        toPanels(packet);
+        toLobbyDisplay(packet);
+        if (!handedOn_) toPanels(packet);
     }
     updateAll();
 }
 
-void UiWorld::toLobby(const PacketBase& packet) { hand(lobbyPanel_, packet); }
+// The lobby display decides which of these go on to the panels.
+void UiWorld::toLobby(const PacketBase& packet) {
+    hand(lobbyPanel_, packet);
+    if (lobbyPanel_) handedOn_ = true;
+}
+
+void UiWorld::toLobbyDisplay(const PacketBase& packet) {
+    hand(lobbyPanel_, packet);
+    if (lobbyPanel_ && UiLobbyPanel::HandsOnToPanels(packet.type())) handedOn_ = true;
+}
 
 void UiWorld::duelMessage(const PacketBase& packet) {
     hand(duelPanel_, packet);
@@ -530,11 +546,11 @@ void UiWorld::chatMessage(const PacketBase& packet) {
 
 void UiWorld::missionUpdated(const PacketBase& packet) {
     hand(questNotificationPanel_, packet);
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
 }
 
 void UiWorld::equipmentList(const PacketBase& packet) {
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
     hand(fieldPanel_, packet);
     hand(characterTabMenuPanel_, packet);
 }
@@ -542,8 +558,8 @@ void UiWorld::equipmentList(const PacketBase& packet) {
 void UiWorld::itemList(const PacketBase& packet) {
     hand(characterTabMenuPanel_, packet);
     if (hudInLobby()) {
-        hand(lobbyPanel_, packet);
-        toPanels(packet);
+        toLobbyDisplay(packet);
+        if (!handedOn_) toPanels(packet);
     }
     const GameType g = HudGameType();
     if (g == GameType::Region) hand(fieldPanel_, packet);
@@ -577,11 +593,11 @@ void UiWorld::raidOpened(const PacketBase& packet) {
     }
     const RaidInfoData* raid = GetRaidInfoData(*t, packet.i16(0));
     if (raid && raid->raidType == kHudNormalRaid) ShowRaidAlarm(0);
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
 }
 
 void UiWorld::regionOpenClose(const PacketBase& packet) {
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
     hand(fieldPanel_, packet);
 }
 
@@ -605,7 +621,7 @@ void UiWorld::toFieldOutsideLobby(const PacketBase& packet) {
 }
 
 void UiWorld::guildMembers(const PacketBase& packet) {
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
     hand(wholeChattingPanel_, packet);
     hand(communityTabPanel_, packet);
 }
@@ -636,7 +652,7 @@ void UiWorld::toDuel(const PacketBase& packet) { hand(duelPanel_, packet); }
 
 void UiWorld::enterRegion(const PacketBase& packet) {
     updateAll();
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
     SetShown(optionButton_, true);
     World* w = HudWorld();
     if (w && w->GetRegionId() == kHudLobbyRegion) {
@@ -726,7 +742,7 @@ void UiWorld::todayWorkGo(const PacketBase& packet) {
     } else {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short to-do event", LOG_SRC);
     }
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
 }
 
 void UiWorld::randomQuestGo(const PacketBase& packet) {
@@ -737,5 +753,5 @@ void UiWorld::randomQuestGo(const PacketBase& packet) {
     } else {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short random quest event", LOG_SRC);
     }
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
 }

@@ -5,3 +5,6 @@
 
 void ShowMacroCheck() { PanelManager::GetInstance()->ShowSlot(PanelType::MacroCheckPanel); }
 void ShowOption() { PanelManager::GetInstance()->ShowSlot(PanelType::OptionPanel); }
+
+// The lobby display's openers.
+void ShowGuide() { PanelManager::GetInstance()->ShowSlot(PanelType::GuideLinkPanel); }

@@ -5,3 +5,6 @@
 void ShowMacroCheck();
 // The options panel (slot 48); opens nothing until its class lands.
 void ShowOption();
+
+// The lobby display's openers; each opens its slot until its panel lands.
+void ShowGuide();

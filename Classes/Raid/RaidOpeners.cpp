@@ -6,3 +6,6 @@ void ShowRaidAuction() { PanelManager::GetInstance()->ShowSlot(PanelType::RaidAu
 void InitChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::ChallengeRankingTabMenuPanel); }
 void InitBossChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::BossChallengeRankingTabMenuPanel); }
 void InitRaidRanking() { PanelManager::GetInstance()->InitSlot(PanelType::RaidRankingTabMenuPanel); }
+
+// The lobby display's openers.
+void ShowDungeonEntrancePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::DungeonEntrancePanel); }

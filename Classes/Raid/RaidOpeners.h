@@ -10,3 +10,6 @@ void InitChallengeRanking();
 void InitBossChallengeRanking();
 // The raid ranking window (slot 39), built hidden.
 void InitRaidRanking();
+
+// The lobby display's openers; each opens its slot until its panel lands.
+void ShowDungeonEntrancePanel();

@@ -18,3 +18,8 @@ void ShowActionProgressEffect(int8_t kind, int64_t a, int64_t b, int64_t c) {
     OpenWith(*PanelManager::GetInstance(), PanelType::ActionProgressEffectPanel, DataWhen::EveryCall,
              Then::SetterShows, &ActionProgressEffectPanel::SetAction, kind, a, b, c);
 }
+
+// The lobby display's openers.
+void ShowAutoEntrance(int kind) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::AutoActionPanel, kind);
+}

@@ -1,0 +1,8 @@
+// The openers of the social panels.
+#include "Classes/Social/SocialOpeners.h"
+
+#include "Classes/Panels/PanelOpeners.h"
+
+// The lobby display's openers.
+void ShowFriend() { PanelManager::GetInstance()->ShowSlot(PanelType::FriendPanel); }
+void ShowMailbox() { PanelManager::GetInstance()->ShowSlot(PanelType::MailboxPanel); }
