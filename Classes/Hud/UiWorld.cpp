@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/GameController.h"
 #include "Classes/App/TextManager.h"
@@ -639,7 +640,11 @@ void UiWorld::toQuest(const PacketBase& packet) { hand(questNotificationPanel_, 
 
 void UiWorld::auctionChanged(const PacketBase&) { showAuctionButton(); }
 
-void UiWorld::toRaid(const PacketBase& packet) { hand(raidPanel_, packet); }
+// The raid display hands the reward on to the panels itself.
+void UiWorld::toRaid(const PacketBase& packet) {
+    hand(raidPanel_, packet);
+    if (raidPanel_ && packet.type() == G::RaidRewardNotify) handedOn_ = true;
+}
 
 void UiWorld::toBattleDisplay(const PacketBase& packet) {
     const GameType g = HudGameType();
@@ -706,7 +711,9 @@ void UiWorld::enterDuel(const PacketBase& packet) {
     hide(raidPanel_);
     if (userInfoWidget_) SetShown(userInfoWidget_->rootNode(), true);
     hide(questNotificationPanel_);
+    // The duel display hands the enter on to the panels itself.
     hand(duelPanel_, packet);
+    if (duelPanel_) handedOn_ = true;
     PanelManager::GetInstance()->HidePanel(PanelType::ArenaPanel);
     show(communityTabPanel_);
     hand(communityTabPanel_, packet);
