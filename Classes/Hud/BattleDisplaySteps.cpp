@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/App/ButtonSound.h"
+#include "Classes/Battle/Creature.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Hud/IngamePotionSlot.h"
@@ -92,4 +93,47 @@ void HideFinishSkillBox(eng::Node* box) {
     if (!box) return;
     box->stopAllActions();
     box->setOpacity(0);
+}
+
+int16_t TakeButtonsOwner(IngamePotionSlot* potions, ActionSkillSlotWidget* skills, int16_t current) {
+    Creature* c = HudControlledCreature();
+    if (!c) return current;
+    const int16_t id = c->GetCreatureId();
+    if (potions) potions->ownerCreatureId = id;
+    if (skills) skills->ownerCreatureId = id;
+    return id;
+}
+
+void RefillButtons(IngamePotionSlot* potions, ActionSkillSlotWidget* skills) {
+    if (potions) {
+        potions->ClearAll();
+        potions->UpdatePotionSlot();
+        potions->UpdatePetPotionSlot();
+    }
+    if (skills) {
+        skills->ClearAll();
+        skills->UpdateActionSkillSlot();
+        skills->UpdatePaladinActionSkillSlot();
+    }
+}
+
+void CountDownButtons(IngamePotionSlot* potions, ActionSkillSlotWidget* skills, float dt, bool skillsRun) {
+    if (potions) {
+        potions->UpdatePotionLeftTime(dt);
+        potions->UpdatePetPotionLeftTime(dt);
+    }
+    if (skillsRun && skills) {
+        skills->UpdateActiveSkillLeftTime(dt);
+        skills->UpdatePaladinActiveSkillLeftTime(dt);
+    }
+}
+
+void SkillToButtons(const SkillNotice& s, int16_t owner, ActionSkillSlotWidget* skills) {
+    if (!skills || s.casterId != owner) return;
+    if (s.state == kSkillStarts) {
+        skills->ApplyActiveSkillMaskTimer(owner, s.skillDataId);
+        skills->ShowPaladinActivationTimer(s.casterId, s.skillDataId);
+    } else if (s.state == kSkillEnds && s.skillType == kSkillPaladin) {
+        skills->ApplyPaladinActiveSkillMaskTimer(s.casterId, s.skillDataId);
+    }
 }

@@ -26,6 +26,16 @@ constexpr int8_t kSkillStarts = 1;
 constexpr int8_t kSkillEnds = 5;
 constexpr int8_t kSkillPaladin = 10;
 
+// The owner of the buttons: the player's creature, when there is one
+// (current stays otherwise).
+int16_t TakeButtonsOwner(IngamePotionSlot* potions, ActionSkillSlotWidget* skills, int16_t current);
+// Both rows emptied and filled again from the decks.
+void RefillButtons(IngamePotionSlot* potions, ActionSkillSlotWidget* skills);
+// A frame of the potions' countdowns and, when skillsRun, the skills'.
+void CountDownButtons(IngamePotionSlot* potions, ActionSkillSlotWidget* skills, float dt, bool skillsRun);
+// The owner's skill starting (its mask and the paladin's timer) or the
+// paladin form ending.
+void SkillToButtons(const SkillNotice& notice, int16_t owner, ActionSkillSlotWidget* skills);
 // EffectNotify (2036): the pet's potion, or a potion (and, for the effect
 // types 8 and 9, a skill) of the buttons' owner.
 void EffectToButtons(const PacketBase& packet, IngamePotionSlot* potions, ActionSkillSlotWidget* skills);

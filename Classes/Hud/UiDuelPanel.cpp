@@ -2,7 +2,6 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Arena/ArenaOpeners.h"
-#include "Classes/Battle/Creature.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 #include "Classes/Hud/BattleDisplaySteps.h"
 #include "Classes/Hud/BuffItemNotificationWidget.h"
@@ -71,14 +70,7 @@ void UiDuelPanel::ShowPanel() {
 }
 
 void UiDuelPanel::UpdateUi(float dt) {
-    if (potionSlot_) {
-        potionSlot_->UpdatePotionLeftTime(dt);
-        potionSlot_->UpdatePetPotionLeftTime(dt);
-    }
-    if (skillTimersRunning_ && actionSkillSlot_) {
-        actionSkillSlot_->UpdateActiveSkillLeftTime(dt);
-        actionSkillSlot_->UpdatePaladinActiveSkillLeftTime(dt);
-    }
+    CountDownButtons(potionSlot_.get(), actionSkillSlot_.get(), dt, skillTimersRunning_);
     World* w = HudWorld();
     if (w && w->GetNotificationCount(kDuelStarted) > 0) {
         w->DeleteNotification(kDuelStarted);
@@ -108,21 +100,8 @@ void UiDuelPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
         case ArenaMessage::EnterDuelBattleNotify: {
-            if (Creature* c = HudControlledCreature()) {
-                creatureId_ = c->GetCreatureId();
-                if (potionSlot_) potionSlot_->ownerCreatureId = creatureId_;
-                if (actionSkillSlot_) actionSkillSlot_->ownerCreatureId = creatureId_;
-            }
-            if (potionSlot_) {
-                potionSlot_->ClearAll();
-                potionSlot_->UpdatePotionSlot();
-                potionSlot_->UpdatePetPotionSlot();
-            }
-            if (actionSkillSlot_) {
-                actionSkillSlot_->ClearAll();
-                actionSkillSlot_->UpdateActionSkillSlot();
-                actionSkillSlot_->UpdatePaladinActionSkillSlot();
-            }
+            creatureId_ = TakeButtonsOwner(potionSlot_.get(), actionSkillSlot_.get(), creatureId_);
+            RefillButtons(potionSlot_.get(), actionSkillSlot_.get());
             HideFinishSkillBox(finishSkillBox_);
             battleFinished = false;
             ShowPanel();
@@ -147,13 +126,7 @@ void UiDuelPanel::ProcessPacket(const PacketBase* packet) {
             return;
         case ArenaMessage::SkillNotify: {
             SkillNotice s;
-            if (!s.Read(*packet) || s.casterId != creatureId_ || !actionSkillSlot_) return;
-            if (s.state == kSkillStarts) {
-                actionSkillSlot_->ApplyActiveSkillMaskTimer(creatureId_, s.skillDataId);
-                actionSkillSlot_->ShowPaladinActivationTimer(s.casterId, s.skillDataId);
-            } else if (s.state == kSkillEnds && s.skillType == kSkillPaladin) {
-                actionSkillSlot_->ApplyPaladinActiveSkillMaskTimer(s.casterId, s.skillDataId);
-            }
+            if (s.Read(*packet)) SkillToButtons(s, creatureId_, actionSkillSlot_.get());
             return;
         }
         case ArenaMessage::EffectNotify:

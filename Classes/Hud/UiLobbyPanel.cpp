@@ -136,21 +136,16 @@ void limitedTouched() {
 
 // A level gate on a rule value: the panel at or above it, else the message
 // with the value.
-void levelGate(int32_t CommonRuleData::*limit, const char* refusal, void (*open)()) {
+template <class V>
+void levelGate(V CommonRuleData::*limit, const char* refusal, void (*open)()) {
     const CommonRuleData* r = lobbyRules();
-    const int32_t need = r ? r->*limit : 0;
-    if (heroLevel() >= need) open();
-    else toastWith(refusal, need);
-}
-void levelGate16(int16_t CommonRuleData::*limit, const char* refusal, void (*open)()) {
-    const CommonRuleData* r = lobbyRules();
-    const int32_t need = r ? r->*limit : 0;
+    const int32_t need = r ? int32_t(r->*limit) : 0;
     if (heroLevel() >= need) open();
     else toastWith(refusal, need);
 }
 
 void arenaTouched() {
-    levelGate16(&CommonRuleData::training_entrance_level_limit, "DUEL_LIMIT_CONDITION", ShowArenaPanel);
+    levelGate(&CommonRuleData::training_entrance_level_limit, "DUEL_LIMIT_CONDITION", ShowArenaPanel);
 }
 void templeTouched() {
     if (!HudUser()) return;
@@ -163,10 +158,10 @@ void petTouched() {
         return;
     }
     if (!HudUser()) return;
-    levelGate16(&CommonRuleData::pet_entrance_level_limit, "TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL", ShowMyPetPanel);
+    levelGate(&CommonRuleData::pet_entrance_level_limit, "TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL", ShowMyPetPanel);
 }
 void guildTouched() {
-    levelGate16(&CommonRuleData::guild_admission_level_limit, "GUILD_ADMISSION_LIMIT_CONDITOIN", ShowGuildPanel);
+    levelGate(&CommonRuleData::guild_admission_level_limit, "GUILD_ADMISSION_LIMIT_CONDITOIN", ShowGuildPanel);
 }
 
 // The bottom row's icon: the sprite, the touch area on it, the caption.

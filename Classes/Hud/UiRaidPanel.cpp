@@ -7,7 +7,6 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Battle/Creature.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
@@ -155,16 +154,7 @@ void UiRaidPanel::ShowPanel() {
     touchEnable(false);
 }
 
-void UiRaidPanel::UpdateUi(float dt) {
-    if (potionSlot_) {
-        potionSlot_->UpdatePotionLeftTime(dt);
-        potionSlot_->UpdatePetPotionLeftTime(dt);
-    }
-    if (actionSkillSlot_) {
-        actionSkillSlot_->UpdateActiveSkillLeftTime(dt);
-        actionSkillSlot_->UpdatePaladinActiveSkillLeftTime(dt);
-    }
-}
+void UiRaidPanel::UpdateUi(float dt) { CountDownButtons(potionSlot_.get(), actionSkillSlot_.get(), dt, true); }
 
 void UiRaidPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
@@ -186,11 +176,7 @@ void UiRaidPanel::ProcessPacket(const PacketBase* packet) {
 }
 
 void UiRaidPanel::entered(const PacketBase& packet) {
-    if (Creature* c = HudControlledCreature()) {
-        creatureId_ = c->GetCreatureId();
-        if (potionSlot_) potionSlot_->ownerCreatureId = creatureId_;
-        if (actionSkillSlot_) actionSkillSlot_->ownerCreatureId = creatureId_;
-    }
+    creatureId_ = TakeButtonsOwner(potionSlot_.get(), actionSkillSlot_.get(), creatureId_);
     if (User* u = HudUser()) {
         const int8_t attack = int8_t(u->GetAttackMode()), potion = int8_t(u->GetAutoPotion()),
                      skills = int8_t(u->GetAutoSkill());
@@ -210,17 +196,8 @@ void UiRaidPanel::entered(const PacketBase& packet) {
         return;
     }
     if (bossNameLabel_) bossNameLabel_->setText(bossTitle(TextManager::GetInstance()->GetTextData(boss->nameAlias)));
-    if (potionSlot_) {
-        potionSlot_->ClearAll();
-        potionSlot_->UpdatePotionSlot();
-        potionSlot_->UpdatePetPotionSlot();
-    }
-    if (actionSkillSlot_) {
-        actionSkillSlot_->ClearAll();
-        actionSkillSlot_->UpdateActionSkillSlot();
-        actionSkillSlot_->UpdatePaladinActionSkillSlot();
-        actionSkillSlot_->RunAction();
-    }
+    RefillButtons(potionSlot_.get(), actionSkillSlot_.get());
+    if (actionSkillSlot_) actionSkillSlot_->RunAction();
     HideFinishSkillBox(finishSkillBox_);
     if (myContributionLabel_) myContributionLabel_->setText("0");
     battleFinished = false;
@@ -281,16 +258,11 @@ void UiRaidPanel::showFinishSkillDesc() {
 void UiRaidPanel::skill(const PacketBase& packet) {
     SkillNotice s;
     if (!s.Read(packet)) return;
-    if (s.state == kSkillStarts) {
-        if (s.casterId == creatureId_ && actionSkillSlot_) {
-            actionSkillSlot_->ApplyActiveSkillMaskTimer(creatureId_, s.skillDataId);
-            actionSkillSlot_->ShowPaladinActivationTimer(s.casterId, s.skillDataId);
-        }
+    SkillToButtons(s, creatureId_, actionSkillSlot_.get());
+    // Whoever casts it; an empty target slot (0) aims at nobody.
+    if (s.state == kSkillStarts)
         for (int16_t target : s.targets)
             if (target != 0 && target == creatureId_) showHitNotice();
-    } else if (s.state == kSkillEnds && s.skillType == kSkillPaladin && s.casterId == creatureId_ && actionSkillSlot_) {
-        actionSkillSlot_->ApplyPaladinActiveSkillMaskTimer(s.casterId, s.skillDataId);
-    }
 }
 
 void UiRaidPanel::showHitNotice() {
