@@ -7,10 +7,20 @@
 
 #include <vector>
 
+#include "Classes/App/StoredData.h"
+#include "Classes/Character/CharacterOpeners.h"
+#include "Classes/Character/CharacterStatusPanel.h"
+#include "Classes/Character/CharacterStatusUpgradePanel.h"
+#include "Classes/Field/FieldOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "framework/Main/GameManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "tests/support/WorldFixture.h"
 
@@ -62,6 +72,68 @@ void BM_LobbyFrameTwentyHiddenPanels(benchmark::State& state) {
     state.SetLabel("at most 1.2x baseline");
 }
 BENCHMARK(BM_LobbyFrameTwentyHiddenPanels);
+
+// The character screen's status side built and hidden: the status tab, its
+// upgrade panel and both soul-stone dialogs, the tab ticked every frame as
+// the screen ticks it in the lobby (the four level values written again, the
+// countdown once a second, the reincarnation dialog's price); unchanged
+// texts cost no new layout.
+void BM_LobbyFrameStatusSideHidden(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    w.user()->GetContentQuotaManager()->Add(WorldPlayer::Quota(CONTENT_QUOTA_STRENGTHEN_SOUL, 1, 4));
+    const eng::Size v = eng::engine().visibleSize();
+    const CharacterFrames frames{eng::Size(1160, 610), eng::Size(527, 590), eng::Size(606, 590),
+                                 eng::Vec2(0.535f * v.width, 0.45f * v.height), eng::Vec2(0.237f * 1160, 0.5f * 610),
+                                 eng::Vec2(0.728f * 1160, 0.5f * 610)};
+    eng::RefPtr<PanelBase> tab(MakeCharacterStatusTab(w.scene(), frames));
+    auto* status = dynamic_cast<CharacterStatusPanel*>(tab.get());
+    if (!status || !status->upgradePanel()) {
+        state.SkipWithError("the status tab was not made");
+        return;
+    }
+    // Both dialogs made as their buttons make them, then everything hidden.
+    status->ShowPanel();
+    status->upgradePanel()->showSoulStrengthPanel();
+    status->upgradePanel()->showReincarnationPanel();
+    if (!status->upgradePanel()->soulStrengthPanel() || !status->upgradePanel()->reincarnationPanel()) {
+        state.SkipWithError("the dialogs were not made");
+        return;
+    }
+    status->HidePanel(false);
+    w.frame();
+    const float dt = 1.0f / 60;
+    for (auto _ : state) {
+        status->UpdateUi(dt);
+        w.frame();
+    }
+    status->HidePanel(false);
+    eng::releaseAtFrameEnd(status);
+    w.frame();
+}
+BENCHMARK(BM_LobbyFrameStatusSideHidden);
+
+// The same frame with the world map open: its per-frame update rewrites the
+// occupation countdown once a second, not every frame.
+void BM_LobbyFrameWorldMapOpen(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    GameManager::GetInstance()->GetStoredData()->SaveTutorial(9);
+    ShowWorldMap();
+    w.frame();
+    if (!PanelManager::GetInstance()->IsVisible(PanelType::WorldMapPanel)) {
+        state.SkipWithError("the world map did not open");
+        return;
+    }
+    for (auto _ : state) w.frame();
+}
+BENCHMARK(BM_LobbyFrameWorldMapOpen);
 
 }  // namespace
 

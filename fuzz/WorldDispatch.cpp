@@ -2,7 +2,8 @@
 // a logged-in player in the world scene on the lobby region, the HUD up
 // (the world fixture over the test peer), and the panel of one slot open.
 // Input: byte 0 names the slot whose panel is opened before the frames
-// (a slot no panel fills, 0xff for one, opens nothing), then what
+// (a slot no panel fills, 0xff for one, opens nothing; 0xfe opens the
+// character screen on its equipment tab, which sits in no slot), then what
 // GameArenaDispatch takes: a byte picking the connection, two bytes seeding
 // the read boundaries, the stream of frames with bodies in clear. A seed
 // "with this panel open" is the slot's byte before a GameArenaDispatch seed.
@@ -29,13 +30,17 @@
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/GameController.h"
 #include "Classes/App/TimerManager.h"
+#include "Classes/Character/CharacterTabMenuPanel.h"
+#include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "framework/Network/RowPacketHandler.h"
@@ -80,6 +85,29 @@ struct WorldRun {
     int inputs = 0;
     // The slot whose panel the last input opened and left open, or none.
     int keptSlot = -1;
+    // The character screen, opened by its byte and kept open for the next
+    // input that names it.
+    static constexpr uint8_t kCharacterScreen = 0xfe;
+    bool characterKept = false;
+
+    CharacterTabMenuPanel* characterScreen() const {
+        UiWorld* hud = w && w->scene() ? w->scene()->GetUiWorld() : nullptr;
+        return hud ? hud->characterTabMenuPanel() : nullptr;
+    }
+    void keepCharacterScreenOnly(uint8_t byte) {
+        if (!characterKept || byte == kCharacterScreen) return;
+        if (CharacterTabMenuPanel* screen = characterScreen()) screen->HidePanel(false);
+        characterKept = false;
+    }
+    void openCharacterScreen(uint8_t byte) {
+        if (byte != kCharacterScreen) return;
+        CharacterTabMenuPanel* screen = characterScreen();
+        if (screen && screen->isVisible()) return;
+        const uint8_t equipmentTab = CharacterTabMenuPanel::TAB_EQUIPMENT;
+        PacketBase open(ClientEvent::CharacterTabOpenEvent, &equipmentTab, 1);
+        if (GameController* gc = GameController::GetInstance()) gc->ProcessPacket(&open);
+        characterKept = characterScreen() != nullptr;
+    }
 
     bool start() {
         eng::test::WorldOptions options;
@@ -242,6 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::uncounted([&] {
         if (!g_world || g_world->inputs >= kInputsPerWorld) worldStart();
         g_world->keepOnly(data[0]);
+        g_world->keepCharacterScreenOnly(data[0]);
         ready = g_world->openSessions();
     });
     WorldRun& run = *g_world;
@@ -249,6 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ready) return 0;
 
     run.openPanel(data[0]);
+    run.openCharacterScreen(data[0]);
     const bool arena = data[1] & 1;
     fuzzing::feedInChunks(arena ? run.arenaSession : run.gameSession,
                           arena ? run.arenaHandler.get() : run.gameHandler.get(), data + 1, size - 1);

@@ -78,6 +78,8 @@ public:
     void checkTouchInterval();
     void ResetTouchInfoList();
     size_t touchListSize() const { return touchList_.size(); }
+    // The count of rapid touches the macro warning reads, back to 0 (a battle enter).
+    void ResetRapidTouchCount() { touchCounter_ = 0; }
 
     TutorialPanel* tutorialPanel() const { return tutorialPanel_; }
     ResponseWaitingPanel* responseWaitingPanel() const { return responseWaitingPanel_; }

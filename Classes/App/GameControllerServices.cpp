@@ -3,6 +3,8 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Battle/PTWorld.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/Clock.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
@@ -70,8 +72,50 @@ void LoadFromCloud() {
     ExternalManager::GetInstance()->LoadData();
 }
 
+void ShowWebPage(const std::string& url) { ExternalManager::GetInstance()->ShowWebView(url); }
+void SendMail(const std::string& first, const std::string& second, const std::string& third) {
+    ExternalManager::GetInstance()->SendMail(first.c_str(), second.c_str(), third.c_str());
+}
+void ShareApp(const std::string& title, const std::string& message, const std::string& link) {
+    ExternalManager::GetInstance()->ShareApp(title.c_str(), message.c_str(), link.c_str());
+}
+void ShowStorePage() { ExternalManager::GetInstance()->GoReviewPage(); }
+void ShowLeaderBoard() { ExternalManager::GetInstance()->ShowLeaderBoard(); }
+void ShowAchievements() { ExternalManager::GetInstance()->ShowAchievements(); }
+void ShowFullScreenAd() { ExternalManager::GetInstance()->ShowFullAds(); }
+void EnablePush(bool on) { ExternalManager::GetInstance()->EnablePush(on); }
+void CancelPush() { ExternalManager::GetInstance()->CancelPush(); }
+std::string DeviceInfo() { return ExternalManager::GetInstance()->GetDeviceInfo(); }
+void SetWorldCurrencyFrame(CurrencyFrame frames) {
+    GameController* gc = GameController::GetInstance();
+    auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+    if (!scene) return;
+    switch (frames) {
+        case CurrencyFrame::Empty: scene->SetCurrencyFrame_Empty(); break;
+        case CurrencyFrame::Lobby: scene->SetCurrencyFrame_DefaultLobby(); break;
+        case CurrencyFrame::CharacterStatus: scene->SetCurrencyFrame_CharacterStatus(); break;
+        case CurrencyFrame::CharacterEnhancement: scene->SetCurrencyFrame_CharacterEnhancement(); break;
+    }
+}
+
 void ShowTutorialOfType(int type) {
     if (GameController* gc = GameController::GetInstance()) gc->ShowTutorialType(type);
+}
+
+eng::Node* CurrentUiRoot() {
+    GameController* gc = GameController::GetInstance();
+    return gc ? gc->currentScene() : nullptr;
+}
+
+PTBattle* CurrentBattleView() {
+    GameController* gc = GameController::GetInstance();
+    WorldScene* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+    PTWorld* view = scene ? scene->GetPTWorld() : nullptr;
+    return view ? view->GetBattleView() : nullptr;
+}
+
+void ResetRapidTouchCount() {
+    if (GameController* gc = GameController::GetInstance()) gc->ResetRapidTouchCount();
 }
 
 PacketBase OfflineHuntingResultRecord() {
@@ -80,5 +124,3 @@ PacketBase OfflineHuntingResultRecord() {
 }
 
 int32_t CurrentMarketType() { return ExternalManager::GetInstance()->GetMarketType(); }
-
-void ShowFullScreenAds() { ExternalManager::GetInstance()->ShowFullAds(); }

@@ -10,11 +10,15 @@
 #include <cstdint>
 #include <string>
 
+namespace eng {
+class Node;
+}
 namespace skel {
 class SkeletonNode;
 }
 class ArenaChannel;
 class PacketBase;
+class PTBattle;
 class GameChannel;
 class SpineManager;
 class StoredData;
@@ -42,12 +46,38 @@ void RestartGame();
 void SaveToCloud(const uint8_t* bytes, int32_t length);
 void LoadFromCloud();
 
-// The lobby display's reach into the controller and the platform facade.
+// The platform's pages and services (ExternalManager), for the views that
+// open them. SendMail hands its three texts on in call order.
+void ShowWebPage(const std::string& url);
+void SendMail(const std::string& first, const std::string& second, const std::string& third);
+void ShareApp(const std::string& title, const std::string& message, const std::string& link);
+void ShowStorePage();
+void ShowLeaderBoard();
+void ShowAchievements();
+// ExternalManager::ShowFullAds: a full-screen ad.
+void ShowFullScreenAd();
+void EnablePush(bool on);
+void CancelPush();
+std::string DeviceInfo();
+// The running world scene's currency frames: none (WorldScene::
+// SetCurrencyFrame_Empty), the lobby's (_DefaultLobby), the status tab's
+// (_CharacterStatus) or the enhancement tab's (_CharacterEnhancement);
+// nothing off the world scene.
+enum class CurrencyFrame : int8_t { Empty, Lobby, CharacterStatus, CharacterEnhancement };
+void SetWorldCurrencyFrame(CurrencyFrame frames);
 // GameController::ShowTutorialType.
 void ShowTutorialOfType(int type);
+// The controller's UI root (its current scene), which the modal dialogs of
+// the screens hang on; null while there is none.
+eng::Node* CurrentUiRoot();
+// The battle view of the world scene's field view while a battle is in
+// play; null elsewhere.
+PTBattle* CurrentBattleView();
+// GameController's count of rapid touches (the one the macro warning reads)
+// back to 0.
+void ResetRapidTouchCount();
+// The lobby display's reach into the controller and the platform facade.
 // GameController::GetOfflineHuntingResultPacket: an empty record without a controller.
 PacketBase OfflineHuntingResultRecord();
 // ExternalManager's market of the running build (MarketType).
 int32_t CurrentMarketType();
-// ExternalManager::ShowFullAds.
-void ShowFullScreenAds();

@@ -1,9 +1,19 @@
 #include "Classes/Arena/ArenaOpeners.h"
 
+#include "Classes/Arena/ShowRankerDetailPanel.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelOpeners.h"
 
 void ShowUserLeagueInfoPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::UserLeagueInfoPanel); }
 void ShowRanking() { PanelManager::GetInstance()->ShowSlot(PanelType::RankingTabMenuPanel); }
+
+void ShowRankerDetail(const std::string& titleAlias, const EquipmentProperty* pieces, const AppearanceProperty& look,
+                      int16_t costumeId, int16_t weaponLookId, int16_t shieldLookId, int32_t rank, int32_t level,
+                      const std::string& name) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::ShowRankerDetailPanel, DataWhen::EveryCall, Then::SetterShows,
+             &ShowRankerDetailPanel::SetData, titleAlias, pieces, look, costumeId, weaponLookId, shieldLookId, rank,
+             level, name);
+}
 
 // The lobby display's openers.
 void ShowArenaPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::ArenaPanel); }

@@ -2,12 +2,23 @@
 // (Classes/Arena/ArenaOpeners.cpp).
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+struct AppearanceProperty;
+struct EquipmentProperty;
+
 // The league information of the player (slot 113).
 void ShowUserLeagueInfoPanel();
 
 // The main ranking window (slot 40), on the tab last selected.
 void ShowRanking();
 
+// The player detail popup (slot 24) for the player's own character under the
+// title of titleAlias: pieces are nine records by equipment type.
+void ShowRankerDetail(const std::string& titleAlias, const EquipmentProperty* pieces, const AppearanceProperty& look,
+                      int16_t costumeId, int16_t weaponLookId, int16_t shieldLookId, int32_t rank, int32_t level,
+                      const std::string& name);
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowArenaPanel();
 // The duel's start effect and result, built hidden for their messages.

@@ -1,6 +1,7 @@
 // The arena's panels: the rankings.
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Arena/RankingTabMenuPanel.h"
+#include "Classes/Arena/ShowRankerDetailPanel.h"
 #include "Classes/Arena/SimpleGuildMemberListPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -39,10 +40,16 @@ const PanelHears kGuildMemberHears[] = {
     {{ByController(GameMessage::GetSimpleGuildMemberListRes)},
      {Create(P::SimpleGuildMemberListPanel), Hand(P::SimpleGuildMemberListPanel)}},
 };
+const PanelHears kDetailHears[] = {
+    {{ByController(GameMessage::GetRankerDetailRes), ByController(GameMessage::GetFriendDetailRes),
+      ByController(GameMessage::GetGuildMemberDetailRes), ByController(ArenaMessage::GetOnlineUserDetailRes)},
+     {Create(P::ShowRankerDetailPanel), Hand(P::ShowRankerDetailPanel)}},
+};
 
 const PanelRow kArenaPanels[] = {
     PanelHearing(PANEL(RankingTabMenuPanel), kRankingHears),
     PanelHearing(PANEL(SimpleGuildMemberListPanel), kGuildMemberHears),
+    PanelHearing(PANEL(ShowRankerDetailPanel), kDetailHears),
 };
 
 }  // namespace arena_panels

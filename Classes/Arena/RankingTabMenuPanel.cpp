@@ -1,8 +1,10 @@
 #include "Classes/Arena/RankingTabMenuPanel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -67,6 +69,11 @@ void RankingTabMenuPanel::Init(eng::Node* host) {
     look.first = eng::Vec2(window.width * 0.126f, window.height * 0.937f);
     look.step = eng::Vec2(window.width * 0.24f, 0);
     look.captionSize = 23;
+    look.captionAt = eng::Vec2(0.485f, 0.37f);
+    // The long texts' languages stretch the tabs.
+    const std::vector<int32_t>& longTexts = LongTextLanguages();
+    if (std::find(longTexts.begin(), longTexts.end(), TextManager::GetInstance()->GetLanguageType()) != longTexts.end())
+        look.size = Points(133, 51);
     tabs_.Build(this, n[kWindow], n[kFrame], look, std::move(tabs));
     tabs_.OnSelect([this](int tab) { settleTab(tab); });
     HidePanel(false);

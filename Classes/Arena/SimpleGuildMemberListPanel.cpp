@@ -44,7 +44,15 @@ void SimpleGuildMemberListPanel::Init(eng::Node* host) {
             .Name("name"),
         LabelRow("", 24, {0.93f, 0.5f}, 100).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Outline().Name("level"),
     });
-    rows_.Into(n.Get<eng::ui::ListView>("list"));
+    if (auto* list = n.Get<eng::ui::ListView>("list")) {
+        list->setScrollBarEnabled(true);
+        list->setScrollBarAutoHide(false);
+        list->setScrollBarOpacity(255);
+        list->setScrollBarWidth(7);
+        list->setScrollBarColor(eng::Color3B(245, 239, 223));
+        if (n[kWindow]) list->setScrollBarPositionFromCorner(FractionOf(n[kWindow], 0.003f, 0.002f));
+        rows_.Into(list);
+    }
     rows_.Refill(rows_.Size(), nullptr);
     members_.assign(places, ListMember{});
     HidePanel(false);

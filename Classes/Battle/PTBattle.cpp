@@ -5,10 +5,12 @@
 #include "Classes/Battle/Battle.h"
 #include "Classes/Battle/PTCreature.h"
 #include "Classes/Battle/PTObjectPool.h"
+#include "Classes/Battle/PTSkill.h"
 #include "Classes/Battle/PTWorld.h"
 #include "Classes/Battle/Party.h"
 #include "Classes/Battle/PartyManager.h"
 #include "Classes/Hud/HudReads.h"
+#include "Classes/Net/Messages/BattleRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Listeners.h"
 #include "Classes/Player/World.h"
@@ -29,8 +31,8 @@ Battle* worldBattle() {
     return w ? w->GetBattle() : nullptr;
 }
 
-// SkillNotify: the state byte, the states the figures hear.
-constexpr size_t kSkillStateAt = 5;
+// SkillNotify: the ten per-target values.
+constexpr size_t kSkillValuesAt = 28;
 
 }  // namespace
 
@@ -134,14 +136,36 @@ void PTBattle::InitBattle() {
     showMembers(PARTY_TYPE_ENEMY, enemyFigures, false, false, false);
 }
 
-void PTBattle::ClearAll() {
-    for (PTCreature* figure : figures_) {
-        if (pool_)
-            pool_->ReturnPTCreature(figure);
-        else
-            delete figure;
+void PTBattle::AddSkill(int16_t instanceId, int16_t skillId, SkillState state, PTCreature* caster) {
+    PTSkill* skill = pool_ ? pool_->PullPTSkill(skillId) : nullptr;
+    if (!skill) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,skill is null, skillId:%d", LOG_SRC, int(skillId));
+        return;
     }
-    figures_.clear();
+    skill->AddToWorld(owner_, instanceId, state, caster);
+    skill->Fire();
+    skills_.push_back(skill);
+}
+
+PTSkill* PTBattle::FindPTSkillById(int16_t instanceId) const {
+    for (PTSkill* skill : skills_)
+        if (skill->instanceId() == instanceId) return skill;
+    return nullptr;
+}
+
+void PTBattle::ClearAll() {
+    // Without a pool (a failed Init) the view owns what it shows.
+    auto giveBack = [this](auto& shown, auto returnTo) {
+        for (auto* object : shown) {
+            if (pool_)
+                (pool_.get()->*returnTo)(object);
+            else
+                delete object;
+        }
+        shown.clear();
+    };
+    giveBack(skills_, &PTObjectPool::ReturnPTSkill);
+    giveBack(figures_, &PTObjectPool::ReturnPTCreature);
     depth_.clear();
 }
 
@@ -175,11 +199,34 @@ void PTBattle::raidMemberEntered(const PacketBase&) {
 }
 
 void PTBattle::skillNotified(const PacketBase& packet) {
-    if (packet.size() <= kSkillStateAt) return;
-    const int8_t state = packet.i8(kSkillStateAt);
-    // The casts, hits and ends the figures play; the flying visuals come with
-    // the skill visuals.
+    SkillRecord r;
+    if (!r.Load(packet)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short skill notify, size:%d", LOG_SRC, int(packet.bodyLength()));
+        return;
+    }
+    const int8_t state = r.state();
+    // The casts and ends the figures play: the caster's figure starts the
+    // visual.
     if (state == 1 || state == 3 || state == 5) toFigures(packet);
+    if (state != 2 && state != 3) return;
+    if (!creaturesAlive()) return;
+    PTCreature* targets[SkillRecord::kTargets] = {};
+    int16_t values[SkillRecord::kTargets] = {};
+    for (int i = 0; i < SkillRecord::kTargets; ++i) {
+        const int16_t id = r.targetId(i);
+        targets[i] = id > 0 ? FindPTCreatureById(id) : nullptr;
+        values[i] = packet.i16(kSkillValuesAt + 2 * size_t(i));
+    }
+    PTSkill* skill = FindPTSkillById(r.instanceId());
+    if (!skill) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,skill is null, instanceId:%d, dataId:%d, state:%d", LOG_SRC,
+                   int(r.instanceId()), int(r.skillId()), int(state));
+        return;
+    }
+    if (state == 2)
+        skill->Exec(targets, values);
+    else
+        skill->Collide(targets);
 }
 
 void PTBattle::ProcessPacket(const PacketBase* packet) {
@@ -213,6 +260,16 @@ void PTBattle::Update(float dt) {
             continue;
         }
         figure->Update(dt);
+        ++i;
+    }
+    for (size_t i = 0; i < skills_.size();) {
+        PTSkill* skill = skills_[i];
+        skill->Update(dt);
+        if (skill->state() == SKILL_STATE_DONE) {
+            skills_.erase(skills_.begin() + long(i));
+            if (pool_) pool_->ReturnPTSkill(skill);
+            continue;
+        }
         ++i;
     }
     lastUpdateMs_ = Clock::GetCurrentTimeMS();

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "Classes/Battle/Creature.h"
+#include "Classes/Battle/FigureField.h"
 #include "Classes/Net/NetHandler.h"
 
 class Battle;
 class PTCreature;
 class PTObject;
 class PTObjectPool;
+class PTSkill;
 class PTWorld;
 template <class M>
 struct Hears;
@@ -38,7 +40,10 @@ public:
     bool Init(PTWorld* owner);
     // The characters' side, then the enemies'.
     void InitBattle();
-    // Every figure back to the pool.
+    // A visual of the skill from the pool, added for caster and fired;
+    // nothing (logged) when the skill cannot be shown.
+    void AddSkill(int16_t instanceId, int16_t skillId, SkillState state, PTCreature* caster);
+    // Every skill visual and every figure back to the pool.
     void ClearAll();
     void Update(float dt);
     void ProcessPacket(const PacketBase* packet) override;
@@ -46,7 +51,10 @@ public:
 
     // The first shown figure of that creature id, or null.
     PTCreature* FindPTCreatureById(int16_t id) const;
+    // The first active skill visual of that instance id, or null.
+    PTSkill* FindPTSkillById(int16_t instanceId) const;
     const std::vector<PTCreature*>& Figures() const { return figures_; }
+    const std::vector<PTSkill*>& Skills() const { return skills_; }
     PTObjectPool* Pool() const { return pool_.get(); }
 
 private:
@@ -70,6 +78,7 @@ private:
     std::unique_ptr<PTObjectPool> pool_;
     std::vector<PTObject*> depth_;
     std::vector<PTCreature*> figures_;  // held here until they go back to the pool
+    std::vector<PTSkill*> skills_;      // the same
     int64_t lastUpdateMs_ = 0;
     uint64_t drawnSerial_ = 0;  // the battle serial the figures were drawn from
 };

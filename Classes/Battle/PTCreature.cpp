@@ -135,6 +135,10 @@ void PTCreature::initMember() {
     boxSize_ = eng::Size();
     area_ = Area();
     lastPlayInfo_ = CreaturePlayInfo();
+    skillSlots_ = {};
+    baseSkillIds_ = {};
+    autoAttackIndex_ = autoAttackCount_ = 0;
+    paladinOffPending_ = enrageShown_ = false;
 }
 
 bool PTCreature::Init(PartyType side) {
@@ -361,6 +365,7 @@ bool PTCreature::AddToWorld(FigureField* world, eng::Node* map, Creature* creatu
             placeNode(levelLabel_, 0, (type == CREATURE_CAGE ? 2.3f : 1.f) * h);
         }
         applyPremiumUserTitle();
+        initWeaponBaseSkill();
     }
     placeNode(emoticonBox_, 0, h);
     placeNode(emoticonTalkBox_, 0, h);
@@ -605,10 +610,13 @@ void PTCreature::Update(float dt) {
 
 void PTCreature::behavior(float dt) {
     if (isDead_ || isFinished_ || !creature_) return;
+    if (paladinOffPending_) TurnOffPaladinTransformation();
+    updateCooltime(dt);
     if (actionLock_ > 0) {
         actionLock_ -= dt;
         return;
     }
+    autoAttack(dt);
     if (creature_->GetState() == CREATURE_STATE_MOVE) move(dt);
 }
 
@@ -728,7 +736,7 @@ void PTCreature::updateState() {
         case CREATURE_STATE_PLACED: updatePosition(true); break;
         case CREATURE_STATE_DEAD:
         case CREATURE_STATE_DOWN: deathSequence(creature_->GetState()); break;
-        // The appearance (state 1) is one of the figure's visual effects.
+        case CREATURE_STATE_APPEAR: spawnEffect(); break;
         default: break;
     }
 }
@@ -757,6 +765,7 @@ void PTCreature::deathSequence(int16_t state) {
                 if (!monsterData_->soundDead.empty()) figureSound(monsterData_->soundDead);
             }
         }
+        showDeadEffect();
     } else {
         figureSound("SOUND_EFFECT_DIE");
         for (eng::Node* n : {static_cast<eng::Node*>(levelLabel_), static_cast<eng::Node*>(guildLabel_),
@@ -924,8 +933,16 @@ void PTCreature::ProcessPacket(const PacketBase* packet) {
             }
             break;
         case GameMessage::RaidStatusNotify:
-            // The hit number it shows is one of the figure's visual effects.
-            if (mine(0)) updatePlayInfo();
+            if (mine(0)) {
+                damageEffect(p.i64(4) - lastPlayInfo_.hitPoints(), 0);
+                updatePlayInfo();
+            }
+            break;
+        case GameMessage::RegionRewardNotify:
+            if (mine(0)) {
+                goldDropEffect(p.u8(4) != 0);
+                if (p.i16(17) > 0) groceryDropEffect(p.i16(17), p.i32(19));
+            }
             break;
         case GameMessage::ChangeCostumeRes:
             if (own() && setSkeletonForHero(creature_->GetProperty().costumeId())) {
@@ -992,17 +1009,29 @@ void PTCreature::ProcessPacket(const PacketBase* packet) {
             const int16_t type = p.i16(4);
             if (type != 1 && type != 2 && type != 7 && buffIndicator_)
                 buffIndicator_->ApplyEffectIcon(p.i16(0), p.i16(2), type, p.i16(6), p.u8(8) != 0);
-            // A revival reaching a fallen figure raises it; the effect's
-            // other visuals are the figure's visual effects.
-            if (type == 8 && mine(2) && creature_->GetState() == CREATURE_STATE_DOWN) revive();
+            applyEffect(p.i16(0), p.i16(2), type, p.i16(6), p.u8(8) != 0);
             break;
         }
         case ArenaMessage::MoveNotify:
             if (mine(0)) updatePosition(true);
             break;
         case ArenaMessage::LevelUpNotify:
-            if (mine(0)) updateUserInfo(p.i16(2));
+            if (mine(0)) {
+                showLevelUpEffect();
+                updateUserInfo(p.i16(2));
+            }
             break;
+        case ArenaMessage::EmoticonNotify:
+            if (!mine(1)) break;
+            if (p.u8(0) != 0)
+                showEmoticonTalk(p.i8(3));
+            else
+                showEmoticon(p.i8(3));
+            break;
+        case ArenaMessage::HpInfoNotify:
+            if (mine(0)) damageEffect(p.i64(18), p.i8(26));
+            break;
+        case ArenaMessage::SkillNotify: skillNotified(p); break;
         case ArenaMessage::CreatureEquipmentChangedNotify:
             if (mine(0)) {
                 updateAppearance(0);

@@ -11,6 +11,7 @@
 // it moves it between reports, and at a raid's close (the boss dies).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -107,6 +108,41 @@ public:
     void returnCompleted();
     void died();
 
+    // --- attacks, cool-downs and the paladin form ---
+    // One attack of the creature: animation, sound, and (own figure or
+    // force) the cool-down of its slot.
+    void playAttackAnim(int16_t skillId, bool force);
+    void setCooltime(int16_t groupId, float seconds);
+    void updateCooltime(float dt);
+    // Seconds left in slot 0, 1 or 2 (below 0 once run out); 0 for any
+    // other slot. The field HUD's action buttons read these.
+    float GetSkillCooltime(int slot) const;
+    // The slot holding that skill group, or -1.
+    int GetSkillIndex(int groupId) const;
+    void dashEffect(int16_t skillId);
+    void chargingShopEffect(int16_t skillId);
+    void initWeaponBaseSkill();
+    void autoAttack(float dt);
+    void TurnOffPaladinTransformation();
+    void transformingFinished();
+
+    // --- hit numbers and visual effects ---
+    // value below 0 is damage, above 0 healing; kind 2 is a critical hit.
+    void damageEffect(int64_t value, int8_t kind);
+    void criticalEffect(const eng::Vec2& position);
+    void missEffect();
+    void stunEffect();
+    void showDeadEffect();
+    void knockbackEffect(int16_t skillId);
+    void goldDropEffect(bool many);
+    void groceryDropEffect(int16_t groceryId, int count);
+    void showLevelUpEffect();
+    void spawnEffect();
+    void applyEffect(int16_t ownerId, int16_t targetId, int32_t type, int16_t dataId, bool added);
+    void showEmoticon(int16_t dataId);
+    void showEmoticonTalk(int16_t dataId);
+    void playEffectSound(const std::string& alias);
+
     // --- what tests and the field view read ---
     Creature* creature() const { return creature_; }
     PartyType side() const { return side_; }
@@ -125,6 +161,7 @@ public:
     eng::ui::Button* reviveButton() const { return reviveButton_; }
     eng::Sprite* emoticonBox() const { return emoticonBox_; }
     eng::Sprite* emoticonTalkBox() const { return emoticonTalkBox_; }
+    eng::Label* emoticonTalkLabel() const { return emoticonTalkLabel_; }
     const MonsterData* monsterData() const { return monsterData_; }
     const eng::Size& boxSize() const { return boxSize_; }
     const CreaturePlayInfo& lastPlayInfo() const { return lastPlayInfo_; }
@@ -140,6 +177,16 @@ public:
     // Seconds the figure neither attacks nor moves.
     void setActionLock(float seconds) { actionLock_ = seconds; }
     void setQueueAnimations(bool on) { queueAnimations_ = on; }
+    bool queueAnimations() const { return queueAnimations_; }
+    float actionLock() const { return actionLock_; }
+    bool paladinOffPending() const { return paladinOffPending_; }
+    int flipCountdown() const { return flipCountdown_; }
+    // The raid auto-attack's weapon sequence and where it stands.
+    const std::array<int16_t, 5>& baseSkillIds() const { return baseSkillIds_; }
+    int autoAttackIndex() const { return autoAttackIndex_; }
+    int autoAttackCount() const { return autoAttackCount_; }
+    skel::SkeletonNode* levelUpEffect() const { return levelUpEffect_.get(); }
+    skel::SkeletonNode* potionEffect() const { return potionEffect_.get(); }
 
 private:
     void initMember();
@@ -157,6 +204,17 @@ private:
     int32_t creatureType() const;
     // Runs delay then the figure's death fade, ending in died().
     void fadeOutAndDie(float delay);
+    void skillNotified(const PacketBase& packet);
+    // The map the figure stands on, for its short-lived marks and numbers.
+    eng::Node* effectLayer() const;
+    // A sprite of frame on the map at z, or null.
+    eng::Sprite* effectSprite(const std::string& frame, float x, float y, int z);
+    skel::SkeletonNode* figureEffect(eng::RefPtr<skel::SkeletonNode>& held, const char* name, float y);
+
+    struct SkillSlot {
+        int16_t groupId = 0;
+        float seconds = 0;
+    };
 
     eng::RefPtr<eng::Node> node_;  // the figure's hold on PTObject::node
     FigureField* world_ = nullptr;
@@ -193,4 +251,14 @@ private:
     eng::Label* guildLabel_ = nullptr;
     int64_t deathTimeMs_ = 0;
     std::vector<eng::RefPtr<eng::NineSliceSprite>> debugOutlines_;
+    std::array<SkillSlot, 3> skillSlots_{};
+    std::array<int16_t, 5> baseSkillIds_{};
+    int autoAttackIndex_ = 0;
+    int autoAttackCount_ = 0;
+    // A hydra turns when this runs out; kept across Reset.
+    int flipCountdown_ = 0;
+    bool paladinOffPending_ = false;
+    bool enrageShown_ = false;
+    eng::RefPtr<skel::SkeletonNode> levelUpEffect_;
+    eng::RefPtr<skel::SkeletonNode> potionEffect_;
 };

@@ -1,6 +1,7 @@
 #include "Classes/Battle/PTObjectPool.h"
 
 #include "Classes/Battle/PTCreature.h"
+#include "Classes/Battle/PTSkill.h"
 #include "framework/Base/Log.h"
 
 PTObjectPool::~PTObjectPool() = default;
@@ -45,4 +46,25 @@ size_t PTObjectPool::IdleCount(PartyType side) const {
     size_t n = 0;
     for (const auto& f : idle_) n += f->side() == side;
     return n;
+}
+
+PTSkill* PTObjectPool::PullPTSkill(int16_t skillId) {
+    for (auto it = idleSkills_.begin(); it != idleSkills_.end(); ++it)
+        if ((*it)->GetSkillId() == skillId) {
+            PTSkill* skill = it->release();
+            idleSkills_.erase(it);
+            return skill;
+        }
+    auto skill = std::make_unique<PTSkill>();
+    if (!skill->Init(skillId)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to init pt creature", LOG_SRC);
+        return nullptr;
+    }
+    return skill.release();
+}
+
+void PTObjectPool::ReturnPTSkill(PTSkill* skill) {
+    if (!skill) return;
+    skill->Reset();
+    idleSkills_.emplace_back(skill);
 }

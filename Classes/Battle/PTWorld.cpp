@@ -55,6 +55,10 @@ void PTWorld::ScrollMap(float x, float y, bool jump) {
     if (worldMap_) worldMap_->ScrollMap(x, y, jump);
 }
 
+void PTWorld::AddSkill(int16_t instanceId, int16_t skillId, SkillState state, PTCreature* caster) {
+    if (battle_) battle_->AddSkill(instanceId, skillId, state, caster);
+}
+
 void PTWorld::battleEntered(const PacketBase& packet) {
     // The battle state has freed the last battle's creatures: no figure may
     // read them again.

@@ -38,6 +38,7 @@ public:
     PTBattle* GetBattleView() const { return battle_.get(); }
     // The player's figure keeps the map on itself.
     void ScrollMap(float x, float y, bool jump) override;
+    void AddSkill(int16_t instanceId, int16_t skillId, SkillState state, PTCreature* caster) override;
     // The node the figures and ground effects hang on: the current map's
     // root, or null while there is none.
     eng::Node* GetMap() const;

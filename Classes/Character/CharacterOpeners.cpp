@@ -1,11 +1,20 @@
 // The openers of the character growth panels.
 #include "Classes/Character/CharacterOpeners.h"
 
+#include "Classes/Character/CharacterStatusPanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
 // StampDetailPanel::SetData takes the stamp on every call and shows the panel.
 void ShowStampDetailPanel(int16_t stampDataId) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::StampDetailPanel, stampDataId);
+}
+
+PanelBase* MakeCharacterStatusTab(eng::Node* parent, const CharacterFrames& frames) {
+    CharacterStatusPanel* tab = eng::create<CharacterStatusPanel>();
+    if (!tab) return nullptr;
+    tab->SetFrames(frames);
+    tab->Init(parent);
+    return tab;
 }
 
 // The lobby display's openers.

@@ -4,8 +4,29 @@
 
 #include <cstdint>
 
+#include "platform/engine/Types.h"
+
+namespace eng {
+class Node;
+}
+class PanelBase;
+
 void ShowStampDetailPanel(int16_t stampDataId);
 
+// --- the status side of the character screen (in no slot) ---
+
+// Where the character screen's frames stand: the base frame in the screen's
+// root node, the left and right frames inside the base frame.
+struct CharacterFrames {
+    eng::Size baseSize, leftSize, rightSize;
+    eng::Vec2 basePos, leftPos, rightPos;
+};
+
+// The status tab (tab 0), built hidden on parent (the screen's root node)
+// over those frames, with its status upgrade panel; null when it cannot be
+// made. The screen lists it among its child panels and hands it ShowPanel,
+// HidePanel, UpdateUi every frame and the messages of its forwarding table.
+PanelBase* MakeCharacterStatusTab(eng::Node* parent, const CharacterFrames& frames);
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowTemplePanel();
 void ShowStampMachine();

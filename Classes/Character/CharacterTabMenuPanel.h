@@ -1,11 +1,28 @@
 // The character screen: status, equipment, enhancement, enchant, skill,
-// skin and stamp tabs. It hangs on the world scene; the HUD root makes it on
-// first need.
+// skin and stamp tabs down its left edge, each showing its panel inside the
+// frame. The three equipment tabs share the inventory panel, and the
+// equipment tab shows the equipment doll beside it. It hangs on the world
+// scene; the HUD root makes it on first need, updates it every frame in the
+// lobby (its badges follow the player even while it is hidden) and hands it
+// the player's messages, which it passes on to the tab panels that exist.
+// Its nodes: "close", the tab buttons "tab0" to "tab6", their badges
+// "badge0" to "badge6", "rightInnerBg".
 #pragma once
 
 #include <cstdint>
 
 #include "Classes/Hud/HudDisplay.h"
+#include "platform/engine/Types.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+class CharacterEquipmentPanel;
+class CharacterInventoryPanel;
 
 class CharacterTabMenuPanel : public HudDisplay {
 public:
@@ -18,19 +35,69 @@ public:
         TAB_SKIN = 5,
         TAB_STAMP = 6,
     };
+    static constexpr int kTabCount = 7;
+    // How far the chosen tab's button stands out, and how long it slides.
+    static constexpr float kSlide = 25;
+    static constexpr float kSlideSeconds = 0.2f;
+
+    struct TabButtonRecord {
+        eng::ui::Button* button = nullptr;
+        eng::Sprite* icon = nullptr;
+        eng::Label* name = nullptr;
+        eng::Sprite* badge = nullptr;
+    };
+
+    // The frames every tab panel lays its content over, written by Init:
+    // the base frame in the root node, the left and right frames in the base.
+    static eng::Size BaseFrameSize, LeftFrameSize, RightFrameSize;
+    static eng::Vec2 BaseFramePos, LeftFramePos, RightFramePos;
 
     CharacterTabMenuPanel() : HudDisplay(kZOrder) {}
-    // Opens on the tab stored to open.
+    ~CharacterTabMenuPanel() override;
+
+    void Init(eng::Node* parent) override;
+    // Opens on the tab stored to open; nothing before Init or while shown.
     void ShowPanel() override;
-    // Changes the open tab while shown.
+    // Every frame in the lobby, shown or not: the status tab, then the badges.
+    void UpdateUi(float dt) override;
+    // On to the tab panels that hear the message and exist.
+    void ProcessPacket(const PacketBase* packet) override;
+    // Changes the open tab (0-6); dropped while the open tab's button still
+    // slides.
     virtual void ChangeTabMenu(int tab);
+    // Shows or hides the equipment doll, made (hidden) on first call.
+    void SetCharacterEquipmentVisible(bool visible);
     // The tab the next showing opens.
     void SetTabToOpen(int tab) { tabToOpen_ = tab; }
     int GetTabToOpen() const { return tabToOpen_; }
+    // -1 until first shown.
     int GetCurrentTab() const { return currentTab_; }
 
+    // Null until first made.
+    PanelBase* GetTabPanel(int tab) const;
+    CharacterInventoryPanel* GetInventoryPanel() const { return inventoryPanel_; }
+    CharacterEquipmentPanel* GetEquipmentPanel() const { return equipmentPanel_; }
+    const TabButtonRecord* GetTabButton(int tab) const;
+
 private:
-    static constexpr int kZOrder = 100;
-    int tabToOpen_ = TAB_STATUS;
-    int currentTab_ = TAB_STATUS;
+    static constexpr int kZOrder = 110;
+    static bool isTab(int tab) { return tab >= 0 && tab < kTabCount; }
+    static bool isInventoryTab(int tab) { return tab >= TAB_EQUIPMENT && tab <= TAB_ENCHANT; }
+
+    void initTabPanel(int tab);
+    void initInventoryPanel();
+    void updateNotification();
+    void updateCurrencyFrame();
+    void updateRightInnerBg();
+    void onClose();
+
+    int tabToOpen_ = -1;
+    int currentTab_ = -1;
+    TabButtonRecord* tabButtons_[kTabCount] = {};
+    // Indices 0 status, 4 skill, 5 skin, 6 stamp; 1-3 stay empty.
+    PanelBase* tabPanels_[kTabCount] = {};
+    CharacterInventoryPanel* inventoryPanel_ = nullptr;
+    CharacterEquipmentPanel* equipmentPanel_ = nullptr;
+    eng::Node* rightFrame_ = nullptr;
+    eng::Node* rightInnerBg_ = nullptr;
 };

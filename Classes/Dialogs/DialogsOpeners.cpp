@@ -1,6 +1,7 @@
 // The openers of the dialogs.
 #include "Classes/Dialogs/DialogsOpeners.h"
 
+#include "Classes/Dialogs/AccountDialogs.h"
 #include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Dialogs/EquipmentDialogs.h"
 #include "Classes/Dialogs/NextSkillInfoPanel.h"
@@ -17,6 +18,8 @@
 #include "Classes/Player/User.h"
 #include "Classes/Social/BattleGroup.h"
 #include "framework/Base/Log.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
 
 void ShowServerMaintenanceNotice() {
     PanelManager::GetInstance()->ShowSlot(PanelType::ServerMaintenaceNoticePanel);
@@ -36,7 +39,8 @@ void ShowMacroWarning() { PanelManager::GetInstance()->ShowSlot(PanelType::ShowM
 
 // The dialog takes the text once, before its Init.
 void ShowUserInfoErrorMessagePanel(const std::string& text) {
-    OpenTellingData(*PanelManager::GetInstance(), PanelType::UesrInfoErrorMessagePanel, text);
+    OpenWith(*PanelManager::GetInstance(), PanelType::UesrInfoErrorMessagePanel, DataWhen::BeforeInit, Then::Show,
+             &UesrInfoErrorMessagePanel::SetData, text);
 }
 
 // --- equipment, skill, friend, duel, package, private store, online mode
@@ -163,8 +167,13 @@ void ShowDescription(const std::string& titleAlias, const std::string& descripti
              &ShowDescriptionPanel::SetData, titleAlias, descriptionAlias);
 }
 
-// The lobby display's openers.
-void ShowSaveDataToCloudPopupPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::SvaeDataToCloudPopupPanel); }
+// Account dialogs.
+void ShowSaveDataToCloudPopupPanel() {
+    if (StoredData* stored = CurrentStoredData()) stored->SaveisSaveId(1);
+    PanelManager::GetInstance()->ShowSlot(PanelType::SvaeDataToCloudPopupPanel);
+}
+
 void ShowOptionWithdrawalPanel(int64_t userNo) {
-    OpenTellingData(*PanelManager::GetInstance(), PanelType::WithdrawalPanel, userNo);
+    OpenWith(*PanelManager::GetInstance(), PanelType::WithdrawalPanel, DataWhen::EveryCall, Then::Show,
+             &SmallDialog::SetData, userNo);
 }

@@ -14,6 +14,7 @@ void ShowRequestReview();
 // first: the choice after the lobby's hello answer (not the option menu's).
 void ShowSelectLanguage(bool first);
 void ShowMacroWarning();
+// The text goes to the dialog when it is built; a built one keeps its own.
 void ShowUserInfoErrorMessagePanel(const std::string& text);
 
 // --- equipment, skill, friend, duel, package, private store, online mode
@@ -59,7 +60,8 @@ void ShowConfirmTempleDonationPanel(int64_t amount);
 void ShowConfirmSaveAutoStatPercent();
 void ShowDescription(const std::string& titleAlias, const std::string& descriptionAlias);
 
-// The lobby display's openers; each opens its slot until its panel lands.
+// Account dialogs.
+// The cloud-save invitation, once: the stored flag is set before it opens.
 void ShowSaveDataToCloudPopupPanel();
-// The account withdrawal asks about the player's user number.
+// The account deletion's confirmation, with the player's user number.
 void ShowOptionWithdrawalPanel(int64_t userNo);

@@ -24,6 +24,8 @@
 #include "Classes/Dialogs/ReadingPanels.h"
 #include "Classes/Dialogs/ShowAutoOptionPanel.h"
 #include "Classes/Player/World.h"
+// Account dialogs.
+#include "Classes/Dialogs/AccountDialogs.h"
 
 // Party, guild, auto-play, feature confirmations and reading.
 namespace party_hears {
@@ -93,6 +95,10 @@ const PanelRow kDialogsPanels[] = {
     DIALOG(ConfirmSaveAutoStatPercentPanel, 2),
     DIALOG(DeleteCharacterPanel, 2),
     DIALOG(ShowDescriptionPanel, 1),
+    // Account dialogs.
+    DIALOG(UesrInfoErrorMessagePanel, 2),
+    DIALOG(SvaeDataToCloudPopupPanel, 2),
+    DIALOG(WithdrawalPanel, 2),
 };
 }  // namespace
 

@@ -13,15 +13,15 @@ void InitEventPopup() { PanelManager::GetInstance()->InitSlot(PanelType::EventIm
 // Shown only when the init opener filled the slot.
 void ShowEventPopup() { PanelManager::GetInstance()->ShowSlot(PanelType::EventImagePanel); }
 
-// The lobby display's openers.
-void ShowEventTabPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EventTabPanel); }
-void ShowCastlePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::CastlePanel); }
 void ShowAttendance(bool fromButton) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::AttendancePanel, fromButton);
 }
+
+// The lobby display's openers.
+void ShowEventTabPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EventTabPanel); }
+void ShowCastlePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::CastlePanel); }
 void ShowNewbieAttendance(bool fromButton) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::NewbieAttendancePanel, fromButton);
 }
 void ShowEventBingoPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EventBingoPanel); }
 void ShowTodayWorkPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::TodayWorkPanel); }
-void ShowMiniGame() { PanelManager::GetInstance()->ShowSlot(PanelType::MiniGamePanel); }

@@ -5,13 +5,14 @@
 void ShowKingdomQuestPanel(bool completed);
 void InitEventPopup();
 void ShowEventPopup();
+// The attendance board (slot 30); fromButton: opened by the player, not by
+// the lobby's arrival.
+void ShowAttendance(bool fromButton);
 
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowEventTabPanel();
 void ShowCastlePanel();
-// The attendance boards take whether they open on their own (false: on an answer).
-void ShowAttendance(bool fromButton);
+// The newcomers' board takes whether the player opened it (false: on an answer).
 void ShowNewbieAttendance(bool fromButton);
 void ShowEventBingoPanel();
 void ShowTodayWorkPanel();
-void ShowMiniGame();

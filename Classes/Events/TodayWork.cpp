@@ -1,5 +1,7 @@
 #include "Classes/Events/TodayWork.h"
 
+#include <optional>
+
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/Character/SkillUpgradeManager.h"
@@ -231,7 +233,8 @@ bool TodayWork::evaluate(int type, bool* pending) const {
             return true;
         }
         case kWorkFreeReincarnation:
-            *pending = user->GetNextReincarnationFreeTime() == 0;
+            // Without the free quota there is no free reincarnation to take.
+            *pending = user->GetNextReincarnationFreeTime() == std::optional<int64_t>(0);
             return true;
         case kWorkFriendEnergy: {
             const FriendManager* friends = user->GetFriendManager();

@@ -170,8 +170,7 @@ void DropDownMenuListPanel::showMenuListPanel(int index) {
             }
             break;
         case ENTRY_OFFLINE_REWARD:
-            if (counted(NOTIFICATION_OFFLINE_REWARD)) SendGameRequest(kRetrieveOfflineRewardReq);
-            else ShowOfflineReward();
+            OpenOfflineRewardEntry();
             break;
         case ENTRY_LOG_OUT: RestartGame(); break;
         case ENTRY_WITHDRAWAL:

@@ -7,6 +7,7 @@
 #include "Classes/Battle/Party.h"
 #include "Classes/Battle/PartyManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/SkillTables.h"
 #include "Server/CommonData/GameType.h"
@@ -43,12 +44,7 @@ inline bool HudInLobby() {
 }
 
 // The point at fractions of the visible area.
-inline eng::Vec2 HudVisiblePos(float fx, float fy) {
-    eng::Engine& e = eng::engine();
-    const eng::Vec2 o = e.visibleOrigin();
-    const eng::Size s = e.visibleSize();
-    return eng::Vec2(o.x + s.width * fx, o.y + s.height * fy);
-}
+inline eng::Vec2 HudVisiblePos(float fx, float fy) { return VisiblePos(fx, fy); }
 
 // The upgrade row of a skill group at a level, from the running game's tables.
 inline const SkillUpgradeData* HudSkillUpgrade(int16_t group, int16_t level) {

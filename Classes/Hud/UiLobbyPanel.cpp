@@ -20,6 +20,7 @@
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Hud/DropDownMenuListPanel.h"
 #include "Classes/Hud/HudReads.h"
+#include "Classes/MiniGame/MiniGameOpeners.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
@@ -89,7 +90,6 @@ void eventTouched() {
 void huntingTouched() {
     StoredData* stored = CurrentStoredData();
     if (stored && stored->GetSettings().isSaveId == 0 && heroLevel() > kCloudInvitationLevel) {
-        stored->SaveisSaveId(1);
         ShowSaveDataToCloudPopupPanel();
         return;
     }
@@ -97,8 +97,7 @@ void huntingTouched() {
 }
 
 void offlineRewardTouched() {
-    if (!badgeCounted(NOTIFICATION_OFFLINE_REWARD)) ShowOfflineReward();
-    else SendGameRequest(kRetrieveOfflineRewardReq);
+    OpenOfflineRewardEntry();
 }
 
 void friendTouched() {

@@ -327,7 +327,10 @@ void UiLobbyPanel::arrive(const PacketBase& packet) {
         w->SetLobbyVisited(true);
         if (s && s->GetSettings().lastDuelGrade == 0 && u && u->GetRanking())
             s->SaveLastDuelGrade(u->GetRanking()->GetLeagueId());
-        if (tutorialDone(kTutorialRegionSelection)) ShowOfflineHuntingResult(OfflineHuntingResultRecord());
+        if (tutorialDone(kTutorialRegionSelection)) {
+            const PacketBase kept = OfflineHuntingResultRecord();
+            ShowOfflineHuntingResult(&kept);
+        }
     }
     requestAttendance();
     SendGameRequest(kGetDonationRankingListReq);
@@ -362,6 +365,6 @@ void UiLobbyPanel::arrive(const PacketBase& packet) {
     if (w->GetNotificationCount(NOTIFICATION_SHOW_ADS) >= 1) {
         w->ClearNotification(NOTIFICATION_SHOW_ADS);
         w->AddNotification(NOTIFICATION_FULL_ADS_SHOWN);
-        ShowFullScreenAds();
+        ShowFullScreenAd();
     }
 }

@@ -300,8 +300,8 @@ UiWorld::UiWorld() = default;
 UiWorld::UiWorld(Makers makers) : makers_(std::move(makers)) {}
 UiWorld::~UiWorld() = default;
 
-// The row's steps, then, unless the row placed it, the panels that hear the
-// message on the HUD's road (the displays do not hand those on yet).
+// The row's steps, then, unless the row or a display placed it, the panels
+// that hear the message on the HUD's road.
 void UiWorld::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     handedOn_ = false;
@@ -396,8 +396,8 @@ void UiWorld::UpdateUi(float dt) {
         if (characterTabMenuPanel_) characterTabMenuPanel_->UpdateUi(dt);
         updatePlayInfo();
     } else {
+        // The field display drives the panels' per-frame update itself.
         if (fieldPanel_) fieldPanel_->UpdateUi(dt);
-        PanelManager::GetInstance()->UpdateUi(dt);
         updatePlayInfo();
     }
     if (questNotificationPanel_) questNotificationPanel_->UpdateUi(dt);
@@ -618,7 +618,12 @@ void UiWorld::soulStrengthened(const PacketBase& packet) {
 }
 
 void UiWorld::toFieldOutsideLobby(const PacketBase& packet) {
-    if (!hudInLobby()) hand(fieldPanel_, packet);
+    if (hudInLobby() || !fieldPanel_) return;
+    hand(fieldPanel_, packet);
+    // The field display hands the members' and the party's messages on to the panels itself.
+    const uint16_t id = packet.type();
+    if (id == A::RegionUserEnterNotify || id == A::RegionUserLeaveNotify || id == C::PartyUpdateEvent)
+        handedOn_ = true;
 }
 
 void UiWorld::guildMembers(const PacketBase& packet) {

@@ -4,7 +4,6 @@
 #include "Classes/Panels/PanelOpeners.h"
 
 void ShowMacroCheck() { PanelManager::GetInstance()->ShowSlot(PanelType::MacroCheckPanel); }
-void ShowOption() { PanelManager::GetInstance()->ShowSlot(PanelType::OptionPanel); }
-
-// The lobby display's openers.
 void ShowGuide() { PanelManager::GetInstance()->ShowSlot(PanelType::GuideLinkPanel); }
+void ShowCoupon() { PanelManager::GetInstance()->ShowSlot(PanelType::CouponPanel); }
+void ShowOption() { PanelManager::GetInstance()->ShowSlot(PanelType::OptionPanel); }

@@ -3,8 +3,9 @@
 #pragma once
 
 void ShowMacroCheck();
-// The options panel (slot 48); opens nothing until its class lands.
-void ShowOption();
-
-// The lobby display's openers; each opens its slot until its panel lands.
+// The coupon entry (slot 46).
+void ShowCoupon();
+// The game guides (slot 49).
 void ShowGuide();
+// The options window (slot 48), on the tab last shown.
+void ShowOption();

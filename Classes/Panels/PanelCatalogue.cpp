@@ -58,5 +58,9 @@ std::vector<PanelRowSpan> GamePanelTables() {
         HudPanelRows(),
         ArenaPanelRows(),
         RaidPanelRows(),
+        OptionsPanelRows(),
+        FieldPanelRows(),
+        OfflineHuntingPanelRows(),
+        MiniGamePanelRows(),
     };
 }

@@ -98,3 +98,8 @@ PanelRowSpan DialogsPanelRows();
 PanelRowSpan UpgradePanelRows();
 PanelRowSpan ArenaPanelRows();
 PanelRowSpan RaidPanelRows();
+PanelRowSpan OptionsPanelRows();
+PanelRowSpan FieldPanelRows();
+PanelRowSpan OfflineHuntingPanelRows();
+// Classes/MiniGame/MiniGamePanels.cpp
+PanelRowSpan MiniGamePanelRows();

@@ -2,6 +2,7 @@
 // manager-held panels that need it, creating some of them first. The model
 // has applied the message already; this only refreshes and opens panels.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -20,7 +21,6 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
-#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
@@ -79,19 +79,16 @@ using namespace panel_steps;
 // Body offsets the fan-out reads.
 constexpr size_t kStampListCountAt = 0;  // 394: int16 count, then the entries
 constexpr size_t kStampEntrySize = 4;    // StampProperty, int16 data id first
-constexpr size_t kActionAt = 0;          // 10041: int8 action, then the name
-constexpr size_t kActionNameAt = 1;
+constexpr size_t kActionAt = 0;          // 10041: int8 action, int8 name length,
+constexpr size_t kActionNameLengthAt = 1;  // then the name in a 25-byte
+constexpr size_t kActionNameAt = 2;        // zero-filled field
+constexpr size_t kActionNameField = 25;
 
 constexpr int kActionInviteToParty = 3;
 constexpr int kActionAddFriend = 4;
-constexpr int kOfflineRewardBadge = NOTIFICATION_OFFLINE_REWARD;
 constexpr int kAnotherDuelBadge = 2;
 constexpr int kEventPopupTutorial = 14;  // TutorialType
 constexpr int32_t kKorean = 1;           // TextLanguageType
-
-void offlineRewardTaken(PanelManager&, const PacketBase&) {
-    World::GetInstance()->DeleteNotification(kOfflineRewardBadge);
-}
 
 // 394: the detail of the list's first stamp; an empty list opens nothing.
 void stampList(PanelManager& pm, const PacketBase& packet) {
@@ -150,11 +147,16 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
 void userActionMenu(PanelManager& pm, const PacketBase& packet) {
     const int action = packet.i8(kActionAt);
     if (action != kActionInviteToParty && action != kActionAddFriend) return;
-    if (!packet.has(kActionNameAt, 1)) return;
-    const size_t room = packet.bodyLength() - kActionNameAt;
-    std::string_view name = packet.cstr(kActionNameAt, room);
-    if (name.empty() && packet.u8(kActionNameAt) != 0) return;
-    const std::string text(name);
+    const size_t length = std::min<size_t>(packet.u8(kActionNameLengthAt), kActionNameField);
+    if (!packet.has(kActionNameAt, length)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,action menu name past the event, length:%zu, size:%zu", LOG_SRC, length,
+                   packet.bodyLength());
+        return;
+    }
+    // A name of the field's full width has no terminator; a shorter one stops
+    // at its first zero.
+    const char* at = reinterpret_cast<const char*>(packet.body() + kActionNameAt);
+    const std::string text(at, strnlen(at, length));
     if (action == kActionInviteToParty) {
         ShowInvitePartyMemberWithName(text);
     } else {
@@ -180,7 +182,7 @@ namespace C = ClientEvent;
 const std::vector<PanelHears>& fanOutRows() {
     static const std::vector<PanelHears> rows = {
         {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
-         {Hand(P::RegionPanel), Hand(P::ChallengeTowerPanel), Hand(P::MiniGamePanel), Hand(P::IapShopPanel),
+         {Hand(P::ChallengeTowerPanel), Hand(P::MiniGamePanel), Hand(P::IapShopPanel),
           Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel), Hand(P::ForgePanel),
           Hand(P::GroceryShopPanel), Hand(P::CostumeShopPanel), Hand(P::CastlePanel), Hand(P::MailboxPanel),
           Hand(P::MyPetPanel)}},
@@ -195,9 +197,6 @@ const std::vector<PanelHears>& fanOutRows() {
          {Hand(P::ArenaPanel)}},
         {{ByController(G::FinishTrainingNotify), ByController(A::StartDuelFail)},
          {Hand(P::ArenaPanel), Hand(P::DuelResultPanel)}},
-        {{ByController(G::GetRankerDetailRes), ByController(G::GetFriendDetailRes),
-          ByController(G::GetGuildMemberDetailRes), ByController(A::GetOnlineUserDetailRes)},
-         {Create(P::ShowRankerDetailPanel), Hand(P::ShowRankerDetailPanel)}},
         {{ByController(G::RequestFriendRes), ByController(G::RequestFriendNotify), ByController(G::ConfirmFriendRes),
           ByController(G::ConfirmFriendNotify), ByController(G::RefuseFriendRes), ByController(G::DeleteFriendRes),
           ByController(G::DeleteFriendNotify), ByController(G::SendEnergyRes), ByController(G::SendAllEnergyRes),
@@ -214,10 +213,6 @@ const std::vector<PanelHears>& fanOutRows() {
           Hand(P::CostumeShopPanel), Hand(P::MyPetPanel)}},
         {{ByController(G::ReceiveRecommendRewardRes)}, {Hand(P::RecommenderPanel)}},
         {{ByHud(G::SellGroceryRes)}, {Hand(P::DungeonEntrancePanel)}},
-        {{ByController(G::RetrieveOfflineRewardRes)},
-         {Create(P::OfflineRewardPanel), Hand(P::OfflineRewardPanel), Call(offlineRewardTaken)}},
-        {{ByController(G::RetrieveOfflineRewardFail), ByController(G::UpgradeScarecrowRes)},
-         {Create(P::OfflineRewardPanel), Hand(P::OfflineRewardPanel)}},
         {{ByHud(G::OpenRaidNotify), ByHud(G::CloseRaidNotify), ByController(G::RaidInfoRes)}, {Hand(P::RaidPanel)}},
         {{ByController(G::PetListNotify), ByController(G::ChangePetRes), ByController(G::UpgradePetRes),
           ByController(G::ItemAcquisitionNotify), ByController(C::PetShopEvent)},
@@ -225,15 +220,9 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::CostumeListNotify, Gate::CostumeListInLobby), ByController(G::CostumeExtractionNotify)},
          {Create(P::ReceiveCostumeInfoPanel), Hand(P::ReceiveCostumeInfoPanel), Hand(P::CostumeShopPanel)}},
         {{ByHud(G::BuyCostumeRes)}, {Hand(P::CostumeShopPanel)}},
-        {{ByHud(G::OpenRegionNotify), ByHud(G::CloseRegionNotify), ByController(C::FirstRegionOpenEvent),
-          ByController(C::WorldMapSelectionResetEvent)},
-         {Create(P::WorldMapPanel), Hand(P::WorldMapPanel)}},
         {{ByHud(G::UpgradeSkillRes), ByController(G::GetDonationRankingRes), ByController(G::DonateMoneyRes),
           ByController(G::GetGuildMemberDonationRankingRes), ByController(G::GuildDonationNotify)},
          {Hand(P::TemplePanel)}},
-        {{ByController(G::UpdateEquipmentHideRes), ByController(G::ChangeAdsBoostingRes),
-          ByController(G::ChangeTranslationOptionRes)},
-         {Hand(P::OptionPanel)}},
         {{ByHud(G::RetrieveRandomStoreRes), ByHud(G::RefreshRandomStoreRes), ByHud(G::BuyRandomStoreItemRes)},
          {Hand(P::GroceryShopPanel)}},
         {{ByHud(G::CreateGuildRes), ByHud(G::GuildInfoNotify), ByHud(G::ApplyGuildRes),
@@ -255,14 +244,9 @@ const std::vector<PanelHears>& fanOutRows() {
           ByController(G::EquipEquipmentAppearanceRes), ByController(C::EquipmentTypeChosenEvent),
           ByController(C::EquipmentGradeChosenEvent), ByController(C::EquipmentDropListClosedEvent)},
          {Hand(P::EquipmentGuidePanel)}},
-        {{ByController(G::ChangeOfflineRegionRes)}, {Hand(P::RegionPanel), Hand(P::WorldMapPanel)}},
         {{ByController(G::GetSweepRewardRes)},
          {Create(P::ChallengeTowerSweepResultPanel), Hand(P::ChallengeTowerSweepResultPanel)}},
-        {{ByController(G::EnhancementBonusNotify)}, {Hand(P::EventTabPanel), Hand(P::MiniGamePanel)}},
-        {{ByController(G::StartMiniGameRes)}, {Hand(P::MiniGamePanel), Hand(P::AvoidPooMapPanel)}},
-        {{ByController(G::FinishMiniGameRes)},
-         {Hand(P::DiceGameMapPanel), Hand(P::FlappyBirdMapPanel), Hand(P::MiniGamePanel), Hand(P::AvoidPooMapPanel),
-          Hand(P::MissileWarMapPanel)}},
+        {{ByController(G::EnhancementBonusNotify)}, {Hand(P::EventTabPanel)}},
         {{ByController(G::GetMiniGameRandomValueRes), ByController(C::DollIdleEvent), ByController(C::DollDeadEvent),
           ByController(C::DollWinEvent)},
          {Hand(P::DiceGameMapPanel)}},
@@ -273,7 +257,7 @@ const std::vector<PanelHears>& fanOutRows() {
           ByController(G::RaidAuctionEndNotify), ByHud(G::RaidAuctionProgressInfoNotify)},
          {Hand(P::RaidAuctionPanel)}},
         {{ByHud(G::ChangeEquipmentDeckRes)},
-         {Hand(P::DeckSettingPanel), Hand(P::RegionPanel), Hand(P::RaidPanel), Hand(P::ChallengeTowerPanel),
+         {Hand(P::DeckSettingPanel), Hand(P::RaidPanel), Hand(P::ChallengeTowerPanel),
           Hand(P::GuildOccupationPanel)}},
         {{ByController(G::MiniAttendanceRewardNotify)}, {Create(P::MiniAttendancePanel), Hand(P::MiniAttendancePanel)}},
         {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},
@@ -287,7 +271,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByHud(C::IapShopOpenEvent), ByHud(C::GoldShopOpenEvent), ByHud(C::RubyShopOpenEvent)},
          {Create(P::IapShopPanel), Hand(P::IapShopPanel)}},
         {{ByController(C::PotionShopOpenEvent)}, {Open(P::PotionShopPanel)}},
-        {{ByController(C::EnterSelectedRegionEvent)}, {Hand(P::RegionPanel)}},
         {{ByController(C::RankerCutRankingOpenEvent)},
          {Create(P::RankerCutRankingTabMenuPanel), Hand(P::RankerCutRankingTabMenuPanel)}},
         {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},

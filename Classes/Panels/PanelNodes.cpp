@@ -37,6 +37,11 @@ Extent VisibleSize() {
     return Points(s.width, s.height);
 }
 
+eng::Vec2 VisiblePos(float fx, float fy) {
+    const eng::Rect r = VisibleRect::GetVisibleRect();
+    return eng::Vec2(r.origin.x + r.size.width * fx, r.origin.y + r.size.height * fy);
+}
+
 void PlayClick(Click click) {
     switch (click) {
         case Click::Button: PlayButtonSound(); break;

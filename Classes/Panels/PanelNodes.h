@@ -60,6 +60,8 @@ constexpr Extent Points(float w, float h) { return Extent{w, h, false}; }
 constexpr Extent OfParent(float fw, float fh) { return Extent{fw, fh, true}; }
 // The size of the visible area.
 Extent VisibleSize();
+// The point at fractions of the visible area.
+eng::Vec2 VisiblePos(float fx, float fy);
 
 enum class NodeKind : uint8_t { Node, Sprite, NineSlice, Label, Button, Layout, List, Skeleton };
 // The click a button plays before it acts.

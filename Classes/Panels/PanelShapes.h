@@ -52,6 +52,8 @@ struct TabStrip {
     eng::Vec2 first{80, 30};
     eng::Vec2 step{160, 0};
     float captionSize = 24;
+    Extent size;                        // empty: the picture's own size
+    eng::Vec2 captionAt{0.5f, 0.5f};    // on the button
 };
 
 class TabWindow {

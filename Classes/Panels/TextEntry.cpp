@@ -42,12 +42,16 @@ void TextEntry::CloseKeyboard() {
 
 void TextEntry::onEvent(int type) {
     switch (eng::ui::TextFieldEventType(type)) {
+        // The moves are relative: each goes only with a real change, so a
+        // close without an open never sends the panel down off the screen.
         case eng::ui::TextFieldEventType::ATTACH:
-            if (lifted_) lifted_->runAction(eng::MoveBy::create(spec_.riseSeconds, eng::Vec2(0, spec_.rise)));
+            if (lifted_ && !raised_) lifted_->runAction(eng::MoveBy::create(spec_.riseSeconds, eng::Vec2(0, spec_.rise)));
+            raised_ = true;
             break;
         case eng::ui::TextFieldEventType::DETACH:
             copyFromField(false);
-            if (lifted_) lifted_->runAction(eng::MoveBy::create(spec_.riseSeconds, eng::Vec2(0, -spec_.rise)));
+            if (lifted_ && raised_) lifted_->runAction(eng::MoveBy::create(spec_.riseSeconds, eng::Vec2(0, -spec_.rise)));
+            raised_ = false;
             break;
         case eng::ui::TextFieldEventType::INSERT:
         case eng::ui::TextFieldEventType::DELETE_BACKWARD: copyFromField(true); break;

@@ -63,6 +63,8 @@ public:
     void SetText(const std::string& text);
     void CloseKeyboard();
     eng::ui::TextField* Field() const { return field_; }
+    // The lifted node stands raised for the keyboard.
+    bool Raised() const { return raised_; }
 
     // text cut to at most maxBytes, not inside a character (0: as it is).
     static std::string CutToBytes(const std::string& text, size_t maxBytes);
@@ -76,5 +78,6 @@ private:
     eng::Label* mirror_ = nullptr;
     Spec spec_;
     std::string text_;
+    bool raised_ = false;
     std::function<void(const std::string&)> onChange_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Events/Mission.h"
@@ -76,7 +77,8 @@ bool guideRewardOpen(const User& user, const GuideBadge& g) {
 bool freeReincarnationNow(const User& user) {
     const ContentQuotaManager* quotas = user.GetContentQuotaManager();
     if (!quotas || !quotas->FindContentQuota(CONTENT_QUOTA_REINCARNATION, kBadgeFreeReincarnationSubType)) return false;
-    return user.GetNextReincarnationFreeTime() <= 0;
+    const std::optional<int64_t> freeAt = user.GetNextReincarnationFreeTime();
+    return freeAt && *freeAt <= 0;
 }
 
 bool voucherHeld(const User& user) {

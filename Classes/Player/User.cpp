@@ -283,14 +283,16 @@ int16_t User::GetKingdomQuestMaxQuota() const {
     return rules->kingdom_quest_quota_level_1;
 }
 
-int64_t User::GetNextReincarnationFreeTime() const {
+std::optional<int64_t> User::GetNextReincarnationFreeTime() const {
     const ContentQuota* q = contentQuotaManager ? contentQuotaManager->FindContentQuota(CONTENT_QUOTA_REINCARNATION,
                                                                                          kUserFreeReincarnationSubType)
                                                 : nullptr;
     if (!q) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,free quota is null", LOG_SRC);
-        return 0;
+        if (!freeQuotaMissingLogged) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,free quota is null", LOG_SRC);
+        freeQuotaMissingLogged = true;
+        return std::nullopt;
     }
+    freeQuotaMissingLogged = false;
     const int64_t now = userServerTime();
     const int64_t reset = World::GetInstance()->GetResetCountdown(World::RESET_FREE_REINCARNATION);
     if (q->GetRemaining() <= 0) return now + reset;

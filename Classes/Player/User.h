@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/NetHandler.h"
@@ -96,8 +97,9 @@ public:
     bool IsQuotaRemainedForPremiumBenefits(ContentQuotaType quota, PremiumBenefitsType benefit) const;
     int16_t GetKingdomQuestMaxQuota() const;
     // The server time of the next free reincarnation, 0 when one is possible
-    // now.
-    int64_t GetNextReincarnationFreeTime() const;
+    // now; none without the free reincarnation quota (no free one to count
+    // down to, and the price stands), logged once until the quota comes.
+    std::optional<int64_t> GetNextReincarnationFreeTime() const;
 
     // --- the record and the values ---
     const PlayerBaseRecord& GetRecord() const { return record; }
@@ -227,4 +229,6 @@ private:
     bool guildAccountBookPending = true;
     bool equipmentGuideListReceived = false;
     bool randomQuestReceived = false;
+    // The missing free reincarnation quota was logged (asked every frame).
+    mutable bool freeQuotaMissingLogged = false;
 };

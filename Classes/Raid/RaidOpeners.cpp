@@ -1,11 +1,15 @@
 #include "Classes/Raid/RaidOpeners.h"
 
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelOpeners.h"
 
 void ShowRaidAuction() { PanelManager::GetInstance()->ShowSlot(PanelType::RaidAuctionPanel); }
 void InitChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::ChallengeRankingTabMenuPanel); }
 void InitBossChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::BossChallengeRankingTabMenuPanel); }
 void InitRaidRanking() { PanelManager::GetInstance()->InitSlot(PanelType::RaidRankingTabMenuPanel); }
+void ShowBossChallengeClearPanel(int minutes, int seconds) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::BossChallengeClearPanel, minutes, seconds);
+}
 
 // The lobby display's openers.
 void ShowDungeonEntrancePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::DungeonEntrancePanel); }

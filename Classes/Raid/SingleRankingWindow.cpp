@@ -26,8 +26,10 @@ void SingleRankingWindow::Build(eng::Node* parent, const Look& look) {
     const RankingType type = look.type;
     const int16_t subKey = look.subKey;
     TabStrip strip;
-    strip.first = eng::Vec2(look.areaW * 0.126f, look.areaH * 0.932f);
+    strip.first = eng::Vec2(look.areaW * look.tabX, look.areaH * 0.932f);
     strip.captionSize = look.captionSize;
+    strip.size = look.tabSize;
+    strip.captionAt = eng::Vec2(look.captionX, 0.37f);
     tabs_.Build(this, n[kArea], n[kFrame], strip,
                 {{look.caption, [type, subKey]() -> PanelBase* { return MakeRankingList(type, subKey); }}});
     tabs_.Make(0);

@@ -26,6 +26,11 @@ protected:
         float captionSize;
         RankingType type;
         int16_t subKey;
+        // The tab: its place across the list area, its size (empty: the
+        // picture's) and where its caption stands across it.
+        float tabX = 0.126f;
+        Extent tabSize = {};
+        float captionX = 0.485f;
     };
     // Builds the window hidden, its list made on the tab's first show.
     void Build(eng::Node* parent, const Look& look);

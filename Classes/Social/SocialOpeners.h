@@ -7,3 +7,6 @@
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowFriend();
 void ShowMailbox();
+
+// The recommender entry (slot 47).
+void ShowRecommender();

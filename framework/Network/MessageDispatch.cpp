@@ -15,9 +15,15 @@ void refuse(const MessageRow& row, const char* fn, long expected, long received)
     Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s", Log::BaseName(__FILE__), fn, __LINE__, msg);
 }
 
-// A refused answer still ends the wait its request started.
-void unwaitRefused(const MessageRow& row, MessageReceiver& receiver) {
+// A refused answer still ends the wait its request started, and undoes what
+// its row says any answer undoes.
+void unwaitRefused(const MessageRow& row, MessageReceiver& receiver, Session* session, Channel* channel,
+                   const char* fn) {
     if (row.refusedUnwaits || row.HasWord(Word::Unwait)) receiver.HideResponseWaiting();
+    if (!row.refusedStill) return;
+    PacketBase empty(row.id, nullptr, 0);
+    RowCall call{row, session, empty, receiver, channel, fn};
+    row.refusedStill(call);
 }
 
 void showFailure(const MessageRow& row, int32_t code, MessageReceiver& receiver) {
@@ -85,7 +91,7 @@ void DispatchMessage(const MessageTable& table, uint16_t id, const uint8_t* body
     case BodyRule::Fixed:
         if (len != row->size) {
             refuse(*row, fn, row->size, len);
-            unwaitRefused(*row, receiver);
+            unwaitRefused(*row, receiver, session, channel, fn);
             return;
         }
         break;
@@ -93,7 +99,7 @@ void DispatchMessage(const MessageTable& table, uint16_t id, const uint8_t* body
         long header = row->size, entry = row->entrySize;
         if (entry <= 0 || len < header + entry || long(row->countOffset) + row->countBytes > len) {
             refuse(*row, fn, -4, len);
-            unwaitRefused(*row, receiver);
+            unwaitRefused(*row, receiver, session, channel, fn);
             return;
         }
         long count = row->countBytes == 1 ? long(int8_t(body[row->countOffset]))
@@ -106,7 +112,7 @@ void DispatchMessage(const MessageTable& table, uint16_t id, const uint8_t* body
             const char* line = row->listLine ? row->listLine : "invalid body size, count:%d, expectedBodySize:%d, bodySize:%d";
             std::snprintf(msg, sizeof msg, line, int(count), int(expected), int(len - header));
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s", Log::BaseName(__FILE__), fn, __LINE__, msg);
-            unwaitRefused(*row, receiver);
+            unwaitRefused(*row, receiver, session, channel, fn);
             return;
         }
         break;

@@ -144,6 +144,9 @@ struct MessageRow {
     // A body refused for its length still hides the waiting overlay (set
     // for rows whose hook hides it, as Unwait among the words does).
     bool refusedUnwaits = false;
+    // What a body refused for its length still does (its hook is given an
+    // empty body): the state its request set that any answer must undo.
+    RowHook refusedStill = nullptr;
 
     // Requests: the body fields (i8 u8 i16 u16 i32 u32 i64 u64 f32 f64, cN a
     // zero-padded char[N], bN raw bytes[N]); null while no sender exists.
@@ -245,6 +248,11 @@ struct MessageRow {
     constexpr MessageRow RefusedUnwaits() const {
         MessageRow r = *this;
         r.refusedUnwaits = true;
+        return r;
+    }
+    constexpr MessageRow RefusedStill(RowHook hook) const {
+        MessageRow r = *this;
+        r.refusedStill = hook;
         return r;
     }
     constexpr MessageRow Clear() const {

@@ -242,4 +242,33 @@ inline WireBody effectNotify(int16_t owner, int16_t target, int16_t type, int16_
     return WireBody(10).i16(0, owner).i16(2, target).i16(4, type).i16(6, potionId).i8(8, added ? 1 : 0);
 }
 
+// --- skill casts, hits and the figure's effects ---
+
+// SkillNotify (2033) in full: instance id, skill data id, SkillType, state,
+// caster, ten target ids from 8 and ten values (values[0]: the throw angle)
+// from 28.
+inline WireBody skillCast(int16_t instance, int16_t skillId, int8_t kind, int8_t state, int16_t caster,
+                          std::initializer_list<int16_t> targets = {}, std::initializer_list<int16_t> values = {}) {
+    WireBody b(48);
+    b.i16(0, instance).i16(2, skillId).i8(4, kind).i8(5, state).i16(6, caster);
+    size_t i = 0;
+    for (int16_t t : targets) b.i16(8 + 2 * i++, t);
+    i = 0;
+    for (int16_t v : values) b.i16(28 + 2 * i++, v);
+    return b;
+}
+// HpInfoNotify (2049) of a hit: the value at 18 (below 0 damage), the kind
+// at 26 (2 critical).
+inline WireBody hitNotify(int16_t id, int64_t hp, int64_t value, int8_t kind) {
+    return WireBody(27).i16(0, id).i64(2, hp).i64(10, 100).i64(18, value).i8(26, kind);
+}
+// EmoticonNotify (2039): a phrase (talk set) or a picture, by data id.
+inline WireBody emoticonNotify(int16_t id, bool talk, int8_t dataId) {
+    return WireBody(4).i8(0, talk ? 1 : 0).i16(1, id).i8(3, dataId);
+}
+// RegionRewardNotify (284): the creature, many coins, a grocery and its count.
+inline WireBody regionReward(int16_t id, bool many, int16_t groceryId, int32_t count) {
+    return WireBody(33).i16(0, id).i8(4, many ? 1 : 0).i16(17, groceryId).i32(19, count);
+}
+
 }  // namespace battle_bodies

@@ -165,7 +165,9 @@ inline std::string WorldContentQuotaTable() {
     const Row rows[] = {{"CONTENT_QUOTA_ENTER_FIELD", 0, 5},       {"CONTENT_QUOTA_ENTER_FIELD", 1, 2},
                         {"CONTENT_QUOTA_REINCARNATION", 2, 6},     {"CONTENT_QUOTA_ENTER_RANKER_CUT", 1, 3},
                         {"CONTENT_QUOTA_ENTER_RANKER_CUT", 2, 3},  {"CONTENT_QUOTA_ENTER_RANKER_CUT", 3, 3},
-                        {"CONTENT_QUOTA_ENTER_RAID", 1, 4}};
+                        {"CONTENT_QUOTA_ENTER_RAID", 1, 4},
+                        // The status tab's soul-stone actions: their uses per period.
+                        {"CONTENT_QUOTA_STRENGTHEN_SOUL", 1, 5},   {"CONTENT_QUOTA_REINCARNATION", 1, 4}};
     for (const Row& r : rows) {
         t.record({{"content_type", r.type}, {"sub_type", std::to_string(r.sub)}, {"quota", std::to_string(r.quota)}});
         if (t.records() == 1) t.version(kWorldTableVersion);
@@ -313,6 +315,9 @@ inline constexpr WorldRule kWorldRules[] = {
     {"equipment_enhancement_step_for_first_option", 5},
     {"equipment_enhancement_step_for_second_option", 10},
     {"equipment_enhancement_step_for_third_option", 15},
+    // The soul-stone prices and the skill points soul strengthening gives.
+    {"soul_strengthening_base_cost", 20},    {"reincarnation_base_soul_stone_cost", 30},
+    {"soul_strengthening_min_acquisition_sp", 3}, {"soul_strengthening_max_acquisition_sp", 8},
 };
 
 inline std::string WorldRuleTable() {

@@ -11,8 +11,10 @@
 
 namespace {
 
-// The reincarnation badge (NotificationType) one answer takes one off.
-constexpr int kGrowthReincarnationBadge = 8;  // NOTIFICATION_REINCARNATION_PENDING
+// NOTIFICATION_REINCARNATION_PENDING: raised by the request, lowered by its
+// answer of any kind (success, failure, refused), so the automatic potion
+// refresh it holds back comes back.
+constexpr int kReincarnationPending = 8;
 
 // The enchant and upgrade answers close the confirmation they came from.
 bool growthCloseConfirm(RowCall& c) {
@@ -20,8 +22,8 @@ bool growthCloseConfirm(RowCall& c) {
     return true;
 }
 
-bool growthReincarnated(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Badges().DeleteNotification(kGrowthReincarnationBadge);
+bool reincarnationPendingDone(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Badges().DeleteNotification(kReincarnationPending);
     return true;
 }
 
@@ -69,13 +71,22 @@ MessageRowSpan EquipmentGrowthMessageRows() {
             .Hook(growthCloseConfirm)
             .FailCodes(Fails(kChangeEquipmentOptionFailCodes, Unlisted::ErrorCodeText)),
         C2S(ReincarnationReq).Fields("").Wait(),
-        S2C(ReincarnationRes).Fixed(232).ReceivedEmpty().ToWorld().ToController().Unwait().Hook(growthReincarnated),
+        S2C(ReincarnationRes)
+            .Fixed(232)
+            .ReceivedEmpty()
+            .ToWorld()
+            .ToController()
+            .Unwait()
+            .Hook(reincarnationPendingDone)
+            .RefusedStill(reincarnationPendingDone),
         S2C(ReincarnationFail)
             .Fixed(4)
             .CodeBytes(4)
             .ErrorCode()
             .Unwait()
-            .FailCodes(Fails(kReincarnationFailCodes, Unlisted::ErrorCodeAlias), 4),
+            .Hook(reincarnationPendingDone)
+            .FailCodes(Fails(kReincarnationFailCodes, Unlisted::ErrorCodeAlias), 4)
+            .RefusedStill(reincarnationPendingDone),
         S2C(SkillListNotify)
             .Counted(2, 0, 8, "invalid body size, equipmentCount:%d, expectedBodySize:%d, bodySize:%d")
             .ReceivedEmpty()

@@ -85,6 +85,8 @@ struct PlayerBaseRecord : WireRecord<228> {
     int16_t offlineRegion() const { return get<154, int16_t>(); }
     int8_t onlineMode() const { return get<156, int8_t>(); }
     int8_t miniAttendanceDay() const { return get<161, int8_t>(); }
+    // At 2 the option panel leaves out the coupon and the recommender.
+    int8_t optionLayoutKind() const { return get<162, int8_t>(); }
     int8_t translationOption() const { return get<164, int8_t>(); }
     bool adsBoostOn() const { return get<183, int8_t>() != 0; }
     int32_t boostValue() const { return get<184, int32_t>(); }

@@ -184,6 +184,8 @@ struct BattleParameter : WireRecord<84> {
     float attackRange() const { return get<36, float>(); }
     float criticalProbability() const { return get<40, float>(); }
     float criticalDamage() const { return get<44, float>(); }
+    // Between critical damage and balance, in the order the values are listed.
+    float criticalResistance() const { return get<48, float>(); }
     float balanceRate() const { return get<52, float>(); }
     float accuracyRate() const { return get<56, float>(); }
     float dodgeRate() const { return get<60, float>(); }

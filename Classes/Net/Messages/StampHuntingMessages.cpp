@@ -1,4 +1,5 @@
 // Game messages: stamps, offline hunting, sweep, soul strengthening, mini-games and action skills.
+#include "Classes/Net/BadgeService.h"
 #include "Classes/Net/ControllerService.h"
 #include "Classes/Net/DailyService.h"
 #include "Classes/Net/GameChannel.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kSoulStrengthTodayWork = 15;  // TodayWorkType: soul strengthening
 constexpr int32_t kSoulStrengthReviveLimitCode = 912;
+// NOTIFICATION_MINI_GAME_PLAYING: the models lie above this layer.
+constexpr int kMiniGamePlayingBadge = 9;
 
 // Soul strengthening done: its daily to-do item is no longer pending.
 bool soulStrengthTodayWork(RowCall& c) {
@@ -35,9 +38,16 @@ bool soulStrengthReviveLimit(RowCall& c) {
     return false;
 }
 
-// A failed finish closes the avoid-the-droppings map, whichever game sent it.
+// A failed finish closes whichever game is open (an empty slot is left as
+// it is) and lowers the playing badge, which only a finish answer would
+// lower otherwise: a game left open has no way out.
 bool miniGameCloseMap(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::AvoidPooMapPanel);
+    GameMessageReceiver* g = GameReceiverOf(c);
+    if (!g) return true;
+    for (PanelType game : {PanelType::FlappyBirdMapPanel, PanelType::DiceGameMapPanel, PanelType::AvoidPooMapPanel,
+                           PanelType::MissileWarMapPanel})
+        g->Panels().HidePanel(game);
+    g->Badges().DeleteNotification(kMiniGamePlayingBadge);
     return true;
 }
 

@@ -4,12 +4,17 @@
 
 #include <string>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Arena/RankingTabMenuPanel.h"
+#include "Classes/Arena/ShowRankerDetailPanel.h"
 #include "Classes/Arena/SimpleGuildMemberListPanel.h"
 #include "Classes/Panels/PanelManager.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
@@ -35,7 +40,11 @@ eng::test::WorldPlayer rankingPlayer() {
         "expect 378\n"
         "send 379 i64:153 zeros:44 text37:\"Knights\" zeros:245 i64:1250 zeros:26 zeros:18032\n"
         "expect 384 i64:153\n"
-        "send 385 i16:7 text37:\"Knights\" i32:30 i8:1 text26:\"lead\" zeros:899\n";
+        "send 385 i16:7 text37:\"Knights\" i32:30 i8:1 text26:\"lead\" zeros:899\n"
+        // A tap on the event list's first row: the player's detail, level 55
+        // at rank 3 (the record: level at 2, rank at 9, name at 29).
+        "expect 85 i8:7 i16:0 i64:601\n"
+        "send 86 i8:7 i16:0 zeros:2 i32:55 zeros:3 i64:3 zeros:12 text25:\"bea\" zeros:428\n";
     return p;
 }
 
@@ -62,6 +71,19 @@ TEST(RankingRoad, TabsAskThePeerAndARowTapOpensTheGuildsMembers) {
         return members && members->isVisible();
     }));
     EXPECT_EQ(members->Rows().Filled(), 1u);
+
+    PanelManager::GetInstance()->HidePanel(PanelType::SimpleGuildMemberListPanel);
+    ASSERT_TRUE(t.tap("tab3"));
+    ASSERT_TRUE(w.h().tap(eng::test::FindNode(window->List(3)->Rows().At(0), "detail")));
+    ShowRankerDetailPanel* detail = nullptr;
+    ASSERT_TRUE(w.until([&] {
+        detail = dynamic_cast<ShowRankerDetailPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ShowRankerDetailPanel));
+        return detail && detail->isVisible();
+    }));
+    EXPECT_EQ(detail->PartyName(), "bea");
+    auto* rank = dynamic_cast<eng::Label*>(eng::test::FindNode(detail, "rank"));
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->text(), TextFormat::Format(TextManager::GetInstance()->GetTextData("RANKING_RANK"), 4));
     EXPECT_EQ(w.peer().error(), "");
 }
 

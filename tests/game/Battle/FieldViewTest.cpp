@@ -18,7 +18,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
-#include "tests/game/Battle/FigureKit.h"
+#include "tests/game/Battle/FieldViewKit.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
@@ -26,66 +26,12 @@
 namespace field_view_test {
 
 using namespace battle_bodies;
-using figuretest::FigureKit;
 namespace rows = figuretest::rows;
 
-constexpr int16_t kFirstHero = 40;
-
-UserSpec heroUser(int64_t userNo, int16_t id) {
-    UserSpec u;
-    u.userNo = userNo;
-    u.name = "Rider" + std::to_string(id);
-    u.creature.type = CREATURE_KNIGHT;
-    u.creature.play = PlayInfo{id, 2, 100, 0, 100, 300.0f + id, 250};
-    return u;
-}
-
-UserSpec monsterUser(int16_t id, int16_t dataId, int16_t type, int16_t state = 2) {
-    UserSpec u;
-    u.userNo = 9000 + id;  // a filled record
-    u.creature.type = type;
-    u.creature.dataId = dataId;
-    u.creature.play = PlayInfo{id, state, 100, 0, 100, 900, 300.0f - id};
-    return u;
-}
-
-fixtures::XmlTable regionMaps() {
-    fixtures::XmlTable t;
-    t.record({{"region_id", "1"}, {"contents_type", "FIELD_CONTENTS_HUNTING"}, {"map_id", "1"}, {"map_width", "3000"},
-              {"map_height", "720"}});
-    t.version(1);
-    return t;
-}
-
-struct FieldView : FigureKit {
-    PTWorld view;
-    void SetUp() override {
-        FigureKit::SetUp();
-        if (HasFatalFailure()) return;
-        // Region 1's map, as the fixture tables spell it.
-        figuretest::loadRows(&CommonData::LoadRows<COMMON_DATA_TYPE_REGION_MAP>, regionMaps());
-        view.Init(static_cast<WorldScene*>(FigureStage::game.scene()));
-        ASSERT_NE(view.GetBattleView(), nullptr);
-    }
-    // A dungeon: a game mode whose map needs no region row.
-    // The world first, then the view, as the scene hands messages on.
-    void send(uint16_t type, const WireBody& body) {
-        const PacketBase p = body.view(type);
-        World::GetInstance()->ProcessPacket(&p);
-        view.ProcessPacket(&p);
-    }
-    const std::vector<PTCreature*>& shown() const { return view.GetBattleView()->Figures(); }
-    PTObjectPool& pool() const { return *view.GetBattleView()->Pool(); }
-    std::set<int16_t> shownIds() const {
-        std::set<int16_t> ids;
-        for (PTCreature* f : shown()) ids.insert(f->creature()->GetCreatureId());
-        return ids;
-    }
-    void region(const std::vector<UserSpec>& heroes, const std::vector<UserSpec>& enemies,
-                int8_t gameType = int8_t(GameType::Dungeon)) {
-        send(ArenaMessage::EnterRegionBattleNotify, regionEnter(gameType, 1, heroes, enemies));
-    }
-};
+using figuretest::FieldView;
+using figuretest::heroUser;
+using figuretest::kFirstHero;
+using figuretest::monsterUser;
 
 TEST_F(FieldView, TheStartingPoolAndAnEnterDrawnFromIt) {
     EXPECT_EQ(pool().IdleCount(PARTY_TYPE_CHARACTER), 20u);

@@ -28,8 +28,10 @@ namespace figuretest {
 
 // Table rows by data id.
 namespace rows {
-constexpr int16_t kSlime = 10, kOgre = 11, kGiant = 12, kCage = 13, kSoldier = 14, kBoss = 15, kNoRowMonster = 99;
+constexpr int16_t kSlime = 10, kOgre = 11, kGiant = 12, kCage = 13, kSoldier = 14, kBoss = 15, kHydra = 16,
+                  kNoRowMonster = 99;
 constexpr int16_t kOwnSkeletonCostume = 501, kHeroCostume = 502, kMissingCostume = 599;
+constexpr int16_t kPaladinCostume = 200;  // the paladin form's look
 constexpr int16_t kCat = 7;
 constexpr int16_t kBow = 103, kGun = 108, kSword = 101;
 }  // namespace rows
@@ -148,8 +150,17 @@ public:
         float x, y;
         bool jump;
     };
+    struct SkillAdded {
+        int16_t instanceId, skillId;
+        SkillState state;
+        PTCreature* caster;
+    };
     std::vector<Scroll> scrolls;
+    std::vector<SkillAdded> skills;
     void ScrollMap(float x, float y, bool jump) override { scrolls.push_back({x, y, jump}); }
+    void AddSkill(int16_t instanceId, int16_t skillId, SkillState state, PTCreature* caster) override {
+        skills.push_back({instanceId, skillId, state, caster});
+    }
 };
 
 inline void loadRows(int (CommonData::*loader)(tinyxml2::XMLDocument&, bool), const fixtures::XmlTable& t) {
@@ -189,12 +200,15 @@ struct FigureKit : FigureStage {
         monster(rows::kCage, "CREATURE_CAGE", "CREATURE_GRADE_NORMAL", "cage");
         monster(rows::kSoldier, "CREATURE_DARKSOLDIER_1", "CREATURE_GRADE_NORMAL", "ogre");
         monster(rows::kBoss, "CREATURE_KING_BEAR", "CREATURE_GRADE_AWFUL", "ogre");
+        monster(rows::kHydra, "CREATURE_HYDRA", "CREATURE_GRADE_STRONG", "ogre");
         loadRows(&CommonData::LoadMonster, monsters);
         XmlTable costumes;
         costumes.record(
             {{"data_id", std::to_string(rows::kOwnSkeletonCostume)}, {"hero_spine", "n"}, {"spine_skin", "slime"}});
         costumes.version(1);
         costumes.record({{"data_id", std::to_string(rows::kHeroCostume)}, {"hero_spine", "y"}});
+        costumes.record(
+            {{"data_id", std::to_string(rows::kPaladinCostume)}, {"hero_spine", "n"}, {"spine_skin", "giant"}});
         loadRows(&CommonData::LoadCostume, costumes);
         XmlTable pets;
         pets.record(
@@ -207,7 +221,12 @@ struct FigureKit : FigureStage {
                         {"one_hand", "y"},
                         {"melee", "y"}});
         weapons.version(1);
-        weapons.record({{"data_id", std::to_string(rows::kBow)}, {"weapon_type", "WEAPON_BOW"}, {"melee", "n"}});
+        weapons.record({{"data_id", std::to_string(rows::kBow)},
+                        {"weapon_type", "WEAPON_BOW"},
+                        {"melee", "n"},
+                        {"attack_range", "400"},
+                        {"attack_offset_x", "30"},
+                        {"attack_offset_y", "50"}});
         weapons.record({{"data_id", std::to_string(rows::kGun)}, {"weapon_type", "WEAPON_GUN"}, {"melee", "n"}});
         loadRows(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON>, weapons);
     }

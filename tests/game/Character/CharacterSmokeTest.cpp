@@ -4,7 +4,14 @@
 
 #include <vector>
 
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/StoredData.h"
 #include "Classes/Character/ChangeNicknamePanel.h"
+#include "Classes/Character/CharacterTabMenuPanel.h"
+#include "Classes/Hud/UiWorld.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
@@ -12,6 +19,52 @@
 namespace {
 
 using eng::test::HostSmokeRow;
+
+// The walk's world, for the rows that let the screen's slides end: its
+// frames pump the peer too, so the connection keeps its pings answered.
+eng::test::WorldFixture* gWalked = nullptr;
+
+void slidesEnd() {
+    for (int i = 0; gWalked && i < 20; ++i) gWalked->frame();
+}
+
+// The character screen as the tutorial scripts open it, on one tab: the HUD
+// root makes it on the first open and keeps it for the run.
+CharacterTabMenuPanel* characterScreen(eng::Node* scene) {
+    auto* world = dynamic_cast<WorldScene*>(scene);
+    UiWorld* hud = world ? world->GetUiWorld() : nullptr;
+    return hud ? hud->characterTabMenuPanel() : nullptr;
+}
+
+HostSmokeRow characterTabRow(int tab, const char* state) {
+    return {"CharacterTabMenuPanel", state,
+            [tab](eng::Node* scene) -> eng::Node* {
+                const uint8_t body = uint8_t(tab);
+                PostClientEvent(ClientEvent::CharacterTabOpenEvent, &body, 1);
+                return characterScreen(scene);
+            },
+            [tab](eng::test::Headless& h, eng::Node* host) {
+                auto* screen = static_cast<CharacterTabMenuPanel*>(host);
+                slidesEnd();
+                EXPECT_EQ(screen->GetCurrentTab(), tab);
+                const std::string own = "tab" + std::to_string(tab);
+                EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, screen, own))) << own;
+                h.step(1);
+                EXPECT_EQ(screen->GetCurrentTab(), tab) << "the open tab only shows again";
+                // The walk's peer answers no settings save, whose overlay would
+                // stay up: the close's save has its own test.
+                GameManager::GetInstance()->GetStoredData()->SetChanged(false);
+                EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, screen, "close")));
+                h.step(1);
+                EXPECT_FALSE(screen->isVisible());
+            },
+            [](eng::Node* host) {
+                auto* screen = static_cast<CharacterTabMenuPanel*>(host);
+                screen->HidePanel(false);
+                // The slide of the tab it opened ends, hidden, as it would.
+                slidesEnd();
+            }};
+}
 
 const std::vector<HostSmokeRow> kCharacterSmokeHosts = {
     // Built on the world scene hidden, shown with its confirm button.
@@ -33,13 +86,22 @@ const std::vector<HostSmokeRow> kCharacterSmokeHosts = {
          static_cast<ChangeNicknamePanel*>(host)->HidePanel(false);
          eng::releaseAtFrameEnd(host);
      }},
+    characterTabRow(CharacterTabMenuPanel::TAB_STATUS, "status"),
+    characterTabRow(CharacterTabMenuPanel::TAB_EQUIPMENT, "equipment"),
+    characterTabRow(CharacterTabMenuPanel::TAB_ENHANCEMENT, "enhancement"),
+    characterTabRow(CharacterTabMenuPanel::TAB_ENCHANT, "enchant"),
+    characterTabRow(CharacterTabMenuPanel::TAB_SKILL, "skill"),
+    characterTabRow(CharacterTabMenuPanel::TAB_SKIN, "skin"),
+    characterTabRow(CharacterTabMenuPanel::TAB_STAMP, "stamp"),
 };
 
 struct CharacterSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(CharacterSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
     eng::test::ExpectHostRowsDistinct(kCharacterSmokeHosts);
+    gWalked = &w;
     walk(kCharacterSmokeHosts);
+    gWalked = nullptr;
 }
 
 }  // namespace

@@ -301,6 +301,13 @@ TEST_F(ConfirmAction, ConfirmingSendsTheKindsRequestAndItsAnswerClosesTheDialog)
                 break;
             case After::Restart: break;
         }
+        if (k.kind == 12) {
+            // The upgrade's answer builds the offline reward panel hidden in its slot.
+            const PanelBase* reward = pm->GetPanel(PanelType::OfflineRewardPanel);
+            ASSERT_NE(reward, nullptr);
+            EXPECT_FALSE(reward->isVisible());
+            pm->HidePanel(PanelType::OfflineRewardPanel);
+        }
         close();
         EXPECT_EQ(pm->GetZOrder(), z) << "the counter back where it was";
     }

@@ -161,6 +161,11 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
     {PanelType::DeleteCharacterPanel, "asked", [](PanelManager& pm) { pm.ShowSlot(PanelType::DeleteCharacterPanel); }},
     {PanelType::ShowDescriptionPanel, "recipe",
      [](PanelManager&) { ShowDescription("TEXT_AUTO_OPTION", "MACRO_WARNING_DESC"); }},
+    // Account dialogs.
+    {PanelType::UesrInfoErrorMessagePanel, "refused",
+     [](PanelManager&) { ShowUserInfoErrorMessagePanel("The server could not find this account."); }},
+    {PanelType::SvaeDataToCloudPopupPanel, "invited", [](PanelManager&) { ShowSaveDataToCloudPopupPanel(); }},
+    {PanelType::WithdrawalPanel, "asked", [](PanelManager&) { ShowOptionWithdrawalPanel(880011); }},
 };
 
 // A dialog in no slot, built on the scene as its owner builds it and shown.

@@ -85,7 +85,7 @@ TEST(InviteParty, TheActionMenuHandsItTheNameAndTheAnswerClosesIt) {
         PanelType::InvitePartyMemberPanel,
         [](PanelManager& pm) {
             PacketBuilder menu(ClientEvent::UserActionMenuEvent);
-            menu.i8(3).text("Ally", 5);
+            menu.i8(3).i8(4).text("Ally", 25);  // the action, the length, the 25-byte field
             const PacketBase event = menu.packet();
             pm.ProcessPacket(&event);
         },

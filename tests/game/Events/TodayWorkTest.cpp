@@ -29,8 +29,8 @@ namespace {
 using eng::test::logCount;
 
 // ContentQuotaType numbers as the server sends them.
-constexpr int8_t kQuotaAdReward = 1, kQuotaEnterRaid = 4, kQuotaStrengthenSoul = 17, kQuotaMiniGame = 19,
-                 kQuotaRankerCut = 20;
+constexpr int8_t kQuotaAdReward = 1, kQuotaEnterRaid = 4, kQuotaReincarnation = 10, kQuotaStrengthenSoul = 17,
+                 kQuotaMiniGame = 19, kQuotaRankerCut = 20;
 
 struct QuotaRow {
     const char* type;
@@ -307,6 +307,8 @@ TEST_F(TodayWorks, DailyMissionItemsFollowTheMissionMessages) {
 
 TEST_F(TodayWorks, ANewDayRecomputesTheFreeReincarnation) {
     login({40});
+    // The free reincarnation quota, none of it used: free now.
+    quotas({{kQuotaReincarnation, 2, 1}});
     ASSERT_EQ(game.user()->GetNextReincarnationFreeTime(), 0);
     EXPECT_FALSE(work->IsPending(2));
     PacketBuilder reset(GameMessage::ContentsResetTimeNotify);

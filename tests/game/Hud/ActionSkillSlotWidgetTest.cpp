@@ -26,6 +26,7 @@
 #include "platform/engine/Sprite.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/HudSkillTables.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
 
@@ -36,60 +37,7 @@ using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 
 constexpr int16_t kMine = 5, kOther = 9;
-// Deck 0: a dash (cooldown 8, starting 3), a throw (cooldown 6), an
-// automatic skill (starting 2) and a bow skill; a sword is worn.
-constexpr int16_t kDash = 4001, kThrow = 4002, kAuto = 4003, kBowShot = 4004, kNotInDeck = 4005;
-
-void parse(tinyxml2::XMLDocument& doc, const fixtures::XmlTable& t) {
-    const std::string text = t.text();
-    ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
-}
-
-void loadTables() {
-    CommonData* data = GameData::GetInstance()->GetCommonData();
-    const fixtures::XmlTable rules = fixtures::RuleTable(
-        {{"action_skill_slot_2_level_limit", "10"}, {"action_skill_slot_3_level_limit", "20"},
-         {"action_skill_slot_4_level_limit", "31"}, {"action_skill_global_cooltime", "1"},
-         {"paladin_level_limit", "30"}});
-    tinyxml2::XMLDocument ruleDoc;
-    parse(ruleDoc, rules);
-    data->LoadCommonRule(ruleDoc, false);
-
-    fixtures::XmlTable skills;
-    auto skill = [&](int16_t id, const char* type, const char* weapon, const char* range, const char* manual) {
-        skills.record({{"data_id", std::to_string(id)}, {"group_id", std::to_string(id)}, {"skill_type", type},
-                       {"weapon_type", weapon}, {"weapon_range", range}, {"manual_use", manual},
-                       {"action_slot_icon", "skill_" + std::to_string(id) + ".png"}});
-        if (skills.records() == 1) skills.version(5);
-    };
-    skill(kDash, "SKILL_DASH", "WEAPON_SWORD", "WEAPON_RANGE_MELEE", "y");
-    skill(kThrow, "SKILL_THROW", "WEAPON_SWORD", "WEAPON_RANGE_MELEE", "y");
-    skill(kAuto, "SKILL_HIT", "WEAPON_SWORD", "WEAPON_RANGE_MELEE", "n");
-    skill(kBowShot, "SKILL_HIT", "WEAPON_BOW", "WEAPON_RANGE_RANGED", "y");
-    skill(ActionSkillSlotWidget::kPaladinSkill, "SKILL_TRANSIT", "WEAPON_SWORD", "WEAPON_RANGE_MELEE", "y");
-    tinyxml2::XMLDocument skillDoc;
-    parse(skillDoc, skills);
-    data->LoadRows<COMMON_DATA_TYPE_SKILL>(skillDoc, false);
-
-    struct Up {
-        int16_t group;
-        float initCooltime, cooltime, value1;
-    } ups[] = {{kDash, 3, 8, 0},    {kThrow, 0, 6, 0},
-               {kAuto, 2, 5, 0},    {kBowShot, 4, 4, 0},
-               {ActionSkillSlotWidget::kPaladinCooldownGroup, 5, 30, 0},
-               {ActionSkillSlotWidget::kPaladinDurationGroup, 0, 0, 12}};
-    std::string blob = fixtures::Bytes::table(5, int16_t(std::size(ups))).str();
-    for (const Up& u : ups) {
-        SkillUpgradeData row;
-        row.skillGroupId = u.group;
-        row.level = 1;
-        row.initCooltime = u.initCooltime;
-        row.cooltime = u.cooltime;
-        row.skillValue1 = u.value1;
-        blob.append(reinterpret_cast<const char*>(&row), sizeof row);
-    }
-    data->LoadRowsFromBinary<COMMON_DATA_TYPE_SKILL_UPGRADE>(blob.data(), blob.size(), false);
-}
+using namespace fixtures::hud_skills;
 
 struct SkillCluster : ::testing::Test {
     std::unique_ptr<WorldFixture> w;
@@ -104,21 +52,8 @@ struct SkillCluster : ::testing::Test {
         p.heroLevel = heroLevel;
         w = std::make_unique<WorldFixture>(p, eng::test::WorldStage::InWorld);
         ASSERT_TRUE(w->ready()) << w->error();
-        loadTables();
-        User* u = w->user();
-        WireBody deck(40);
-        deck.i16(0, kDash).i16(2, kThrow).i16(4, kAuto).i16(6, kBowShot);
-        ActionSkillSlotProperty decks;
-        decks.LoadBytes(deck.b.data(), deck.size());
-        u->GetActionSkillSlot()->Load(0, decks);
-        for (int16_t group : {kDash, kThrow, kAuto, kBowShot, ActionSkillSlotWidget::kPaladinCooldownGroup,
-                              ActionSkillSlotWidget::kPaladinDurationGroup}) {
-            WireBody level(8);
-            level.i16(0, group).i16(2, 1);
-            SkillProperty s;
-            s.LoadBytes(level.b.data(), level.size());
-            u->GetSkillUpgradeManager()->Update(s);
-        }
+        LoadHudSkillTables();
+        GiveHudSkillDeck(*w->user());
 
         UserSpec me;
         me.userNo = w->player().userId;

@@ -19,9 +19,12 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "platform/engine/Label.h"
 #include "framework/Base/Clock.h"
 #include "tests/support/BattleBodies.h"
+#include "tests/support/FieldRegions.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace hud_smoke_test {
@@ -59,6 +62,40 @@ const std::vector<SlotSmokeRow> kHudSmokeRows = {
      }},
 };
 
+eng::test::HostSmokeRow FieldHost(const char* state, int8_t gameType, int16_t region, std::string stage) {
+    return {"UiFieldPanel", state,
+            [gameType, region](eng::Node* scene) -> eng::Node* {
+                fixtures::field_regions::LoadFieldTables();
+                eng::Node* host = eng::create<eng::Node>();
+                host->setContentSize(scene->contentSize());
+                scene->addChild(host, 100);
+                UiFieldPanel* field = eng::create<UiFieldPanel>();
+                field->Init(host);
+                battle_bodies::UserSpec me, monster;
+                me.userNo = World::GetInstance()->GetUser()->GetUserId();
+                me.creature.play = battle_bodies::PlayInfo{5, 2, 100, 0, 0, 300, 300};
+                monster.creature.type = 2;
+                monster.creature.play = battle_bodies::PlayInfo{20, 2, 100, 0, 0, 900, 300};
+                const battle_bodies::WireBody body = battle_bodies::regionEnter(gameType, region, {me}, {monster});
+                PacketBase enter = body.view(uint16_t(ArenaMessage::EnterRegionBattleNotify));
+                World::GetInstance()->ProcessPacket(&enter);
+                field->ProcessPacket(&enter);
+                field->ShowPanel();
+                return host;
+            },
+            [stage](eng::test::Headless& h, eng::Node* host) {
+                auto* field = dynamic_cast<UiFieldPanel*>(host->children().front());
+                ASSERT_NE(field, nullptr);
+                EXPECT_TRUE(field->isVisible());
+                EXPECT_EQ(field->stageLabel()->text(), stage);
+                for (int i = 0; i < 60; ++i) {
+                    field->UpdateUi(h.dt());
+                    h.step(1);
+                }
+            },
+            [](eng::Node* host) { host->removeFromParent(); }};
+}
+
 // A second root beside the scene's own, built, entered into a hunting
 // region and taken down again.
 std::unique_ptr<UiWorld> root;
@@ -92,6 +129,13 @@ const std::vector<eng::test::HostSmokeRow> kHudSmokeHosts = {
          host->removeFromParent();
          root.reset();
      }},
+    // The field display alone in each game mode: on a host of the visible
+    // size, the player entered with a monster, shown and run a second.
+    FieldHost("hunting", 7, fixtures::field_regions::kHunting, "Meadow"),
+    FieldHost("tower", 8, fixtures::field_regions::kTowerFirst, "Tower 1F"),
+    FieldHost("ranker-cut", 10, fixtures::field_regions::kRankerCut, "Left : 100"),
+    FieldHost("guild-territory", 9, fixtures::field_regions::kOccupation, "Wave : 1"),
+    FieldHost("dungeon", 11, fixtures::field_regions::kDungeonTimed, "Cave"),
 };
 
 struct HudSmoke : eng::test::SmokeInWorld {};

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/QuestNotificationPanel.h"
@@ -33,6 +34,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
+#include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
@@ -180,7 +182,11 @@ TEST_F(Root, EachMessageReachesItsDisplaysThenThePanelsInOrder) {
         {G::EquipmentListNotify, R, 3, {"lobby 128", "field 128"}},
         {G::OpenRegionNotify, R, 0, {"lobby 282", "field 282"}},
         {A::RegionUserEnterNotify, R, 0, {"panels 2012"}},
-        {A::RegionUserEnterNotify, R, 3, {"field 2012", "panels 2012"}},
+        // In a field the field display hands the members' messages on itself
+        // (a recording one does not); in the lobby the root still does.
+        {A::RegionUserEnterNotify, R, 3, {"field 2012"}},
+        {C::PartyUpdateEvent, R, 3, {"field 10045"}},
+        {A::RegionUserLeaveNotify, R, 0, {"panels 2013"}},
         {G::GuildMemberListNotify, R, 0, {"lobby 332", "chat 332", "community 332"}},
         {G::JoinBattleGroupNotify, R, 3, {"community 487", "panels 487"}},
         {G::LeaveBattleGroupNotify, R, 3, {"community 503", "field 503", "panels 503"}},
@@ -237,6 +243,11 @@ TEST_F(Root, TabEventsOpenTheCharacterScreen) {
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->GetCurrentTab(), CharacterTabMenuPanel::TAB_STATUS);
     EXPECT_TRUE(hud->IsVisibleCharacterStatusPanel());
+    // A tab change waits for the chosen tab's button to finish its slide.
+    auto slideDone = [this] {
+        for (int i = 0; i < 15; ++i) w->frame();  // 0.25 s at 60 frames a second
+    };
+    slideDone();
     feed(C::CharacterTabOpenEvent, {4});
     EXPECT_EQ(screen->GetCurrentTab(), CharacterTabMenuPanel::TAB_SKILL) << "changed while shown";
     screen->HidePanel(false);
@@ -257,6 +268,7 @@ TEST_F(Root, TabEventsOpenTheCharacterScreen) {
     for (const Go& g : goes) {
         SCOPED_TRACE(std::to_string(g.id) + " " + std::to_string(g.body[0]));
         screen->HidePanel(false);
+        slideDone();
         const Lines got = feed(g.id, g.body);
         EXPECT_EQ(screen->isVisible(), g.tab >= 0);
         if (g.tab >= 0) {
@@ -346,6 +358,56 @@ TEST_F(Root, EveryRowWithTheGamesDisplaysInEveryGameType) {
             }
         }
     }
+}
+
+// The alarm on the skeleton stand-in: the animation of the text language,
+// the raid's at once, the territory's after its delay, each from
+// transparent again when it comes while one runs.
+TEST_F(Root, TheAlarmsPlayTheAnimationOfTheTextLanguage) {
+    build();
+    place(GameType::Region, 0);
+    TextManager* texts = TextManager::GetInstance();
+    const int32_t language = texts->GetLanguageType();
+    // Frames of the game with the peer pumped, so the connection lives on.
+    auto run = [&](float seconds) {
+        for (int i = 0, n = int(seconds * 60 + 0.5f); i < n; ++i) w->frame();
+    };
+    struct Case {
+        int8_t language;
+        const char* raid;
+        const char* territory;
+    };
+    const Case cases[] = {
+        {1, "idle_raid", "idle"},
+        {2, "idle_raid_japan", "idle_japan"},
+        {3, "idle_raid_china", "idle_china"},
+        {4, "idle_raid_taiwan", "idle_taiwan"},
+        {0, "idle_raid_english", "idle_english"},
+        {5, "idle_raid_english", "idle_english"},
+        {7, "idle_raid_english", "idle_english"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        texts->Init(c.language);
+        hud->ShowRaidAlarm(5.0f);
+        skel::SkeletonNode* alarm = hud->alarmAnimation();
+        ASSERT_NE(alarm, nullptr);
+        ASSERT_NE(alarm->current(0), nullptr);
+        EXPECT_EQ(alarm->current(0)->name, c.raid);
+        EXPECT_FALSE(alarm->current(0)->loop);
+        run(0.6f);
+        EXPECT_EQ(alarm->opacity(), 255) << "the argument is not read: at once";
+        hud->ShowGuildOccupationAlarm(1.0f);
+        EXPECT_EQ(alarm->current(0)->name, c.territory);
+        EXPECT_EQ(alarm->opacity(), 0) << "a new alarm starts transparent";
+        run(0.9f);
+        EXPECT_EQ(alarm->opacity(), 0) << "still waiting";
+        run(0.7f);
+        EXPECT_EQ(alarm->opacity(), 255);
+        run(4.0f);
+        EXPECT_EQ(alarm->opacity(), 0) << "faded out";
+    }
+    texts->Init(int8_t(language));
 }
 
 }  // namespace ui_world_test

@@ -30,12 +30,44 @@ const std::vector<Row> kRows = {
 TEST(EquipmentGrowthRows, ABodyOfItsLengthReachesItsReceiversInOrder) { checkValidBodies(kRows); }
 
 TEST(EquipmentGrowthRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
-    std::vector<Row> rows = kRows;
-    for (Row r : std::vector<Row>{{228, 4, {}}, {276, 2, {}}, {287, 4, {}}, {291, 2, {}}, {294, 2, {}}}) {
+    // The reincarnation answers are refused with one more step (below).
+    std::vector<Row> rows;
+    for (const Row& r : kRows)
+        if (r.id != 286) rows.push_back(r);
+    for (Row r : std::vector<Row>{{228, 4, {}}, {276, 2, {}}, {291, 2, {}}, {294, 2, {}}}) {
         r.unwaits = true;
         rows.push_back(r);
     }
     checkRefusedLengths(rows);
+}
+
+// The request raised the reincarnation-in-flight counter (8); every answer
+// lowers it again, or the automatic potion refresh stays held back for the
+// rest of the session: a success, a failure, and either refused for its size.
+TEST(EquipmentGrowthRows, EveryReincarnationAnswerEndsTheRequestInFlight) {
+    struct Case {
+        uint16_t id;
+        size_t length;
+        std::vector<std::string> calls;
+        std::string line;
+    } cases[] = {
+        {286, 232, {"W", "C", "U", "badge removed 8"}, ""},
+        {286, 231, {"unwait", "badge removed 8"}, "ERROR,invalid body, packetBodySize:232, receivedBodySize:231"},
+        {286, 233, {"unwait", "badge removed 8"}, "ERROR,invalid body, packetBodySize:232, receivedBodySize:233"},
+        {287, 4, {"unwait", "badge removed 8", "alias ErrorCode 0" + t}, "ERROR,errorCode:0"},
+        {287, 3, {"unwait", "badge removed 8"}, "ERROR,invalid body, packetBodySize:4, receivedBodySize:3"},
+        {287, 5, {"unwait", "badge removed 8"}, "ERROR,invalid body, packetBodySize:4, receivedBodySize:5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " of " + std::to_string(c.length));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        const std::vector<uint8_t> body(c.length, 0);
+        o.deliver(c.id, body);
+        EXPECT_EQ(o.rx.calls, callsOf(c.calls, c.id, body));
+        if (!c.line.empty()) { EXPECT_EQ(logCount(c.line), 1u); }
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), c.line.empty() ? 0u : 1u);
+    }
 }
 
 TEST(EquipmentGrowthRows, TheSkillListNeedsAnEntryAndACountThatFitsTheBody) {
@@ -82,11 +114,11 @@ TEST(EquipmentGrowthRows, FailureCodesShowTheirTexts) {
          {"unwait", "hide panel 0", "alias CHANGE_EQUIPMENT_OPTION_FAIL_ENAHNCEMENT_STEP_NOT_ENOUGH" + t},
          "ERROR,errorCode:633"},
         {276, code16(634), {"unwait", "hide panel 0", "text error code 634" + t}, "ERROR,errorCode:634"},
-        {287, code32(8), {"unwait", "alias ERROR_CONTENT_QUOTA_LIMIT" + t}, "ERROR,errorCode:8"},
-        {287, code32(670), {"unwait", "alias ERROR_REINCARNATION_FAIL_LEVEL_LIMIT" + t}, "ERROR,errorCode:670"},
-        {287, code32(671), {"unwait", "alias ERROR_REINCARNATION_FAIL_COST_NOT_ENOUGH" + t}, "ERROR,errorCode:671"},
+        {287, code32(8), {"unwait", "badge removed 8", "alias ERROR_CONTENT_QUOTA_LIMIT" + t}, "ERROR,errorCode:8"},
+        {287, code32(670), {"unwait", "badge removed 8", "alias ERROR_REINCARNATION_FAIL_LEVEL_LIMIT" + t}, "ERROR,errorCode:670"},
+        {287, code32(671), {"unwait", "badge removed 8", "alias ERROR_REINCARNATION_FAIL_COST_NOT_ENOUGH" + t}, "ERROR,errorCode:671"},
         // An unlisted code is looked up as the alias built from it.
-        {287, code32(672), {"unwait", "alias ErrorCode 672" + t}, "ERROR,errorCode:672"},
+        {287, code32(672), {"unwait", "badge removed 8", "alias ErrorCode 672" + t}, "ERROR,errorCode:672"},
         {291, code16(650), {"unwait", "hide panel 0", "alias UPGRADE_SKILL_FAIL_MAX_LEVEL" + t}, "ERROR,errorCode:650"},
         {291, code16(651), {"unwait", "hide panel 0", "alias UPGRADE_SKILL_FAIL_SP_NOT_ENOUGH" + t}, "ERROR,errorCode:651"},
         {291, code16(652), {"unwait", "hide panel 0", "alias UPGRADE_SKILL_FAIL_COST_NOT_ENOUGH" + t},

@@ -95,8 +95,10 @@ TEST(StampHuntingRows, FailureCodesShowTheirTexts) {
         {417, 4, 911, {"unwait", "alias ERROR_REINCARNATION_FAIL_COST_NOT_ENOUGH" + t}},
         {417, 4, 913, {"unwait", "text error code 913" + t}},
         {421, 4, 100000, {"unwait", "text error code 100000" + t}},
-        // The finish failure closes the avoid-the-droppings map first.
-        {424, 4, 5, {"unwait", "hide panel 76", "text error code 5" + t}},
+        // The finish failure closes every game's map and lowers the playing badge first.
+        {424, 4, 5,
+         {"unwait", "hide panel 74", "hide panel 75", "hide panel 76", "hide panel 102", "badge removed 9",
+          "text error code 5" + t}},
         {427, 4, -7, {"unwait", "text error code -7" + t}},
         {430, 2, 430, {"unwait", "text error code 430" + t}},
         {434, 2, 1, {"unwait", "text error code 1" + t}},

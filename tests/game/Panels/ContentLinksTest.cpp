@@ -27,14 +27,19 @@ using eng::test::GameInScene;
 using eng::test::Lines;
 using eng::test::RecordingPanels;
 
-// O: opened (the show opener), H: handed the event; anything else is an
-// opener call as the observer tells it.
+// O: opened (the show opener), C: made by an opener whose panel shows itself
+// from its setter (a recording panel has none), H: handed the event;
+// anything else is an opener call as the observer tells it.
 Lines expect(int eventType, const std::string& steps) {
     Lines out;
     std::istringstream in(steps);
     std::string step;
     std::vector<int> built;
     while (in >> step) {
+        if (step[0] == 'C') {
+            out.push_back("new " + step.substr(1));
+            continue;
+        }
         if (step[0] == 'O' || step[0] == 'H') {
             const std::string s = step.substr(1);
             if (step[0] == 'H') {
@@ -131,7 +136,7 @@ TEST_F(Links, TheRandomQuestTypesOpenTheirPanels) {
         int16_t dataId;
         std::string steps;
     } cases[] = {
-        {{4, 17, 40, 45, 54}, 0, "O78 ShowRegion(2) O33"},
+        {{4, 17, 40, 45, 54}, 0, "O78 ShowRegion(2) C33"},
         {{2, 7, 41}, 0, "O7 H7"},
         {{3, 18}, 0, "O11 H11"},
         {{9, 56}, 0, "ShowEquipmentGuide(0) O5"},
@@ -147,7 +152,7 @@ TEST_F(Links, TheRandomQuestTypesOpenTheirPanels) {
         {{22}, 0, "O78 O57 H57"},
         {{23}, 0, "O77"},
         {{24}, 0, "O48 H48"},
-        {{26}, 0, "O78 ShowRegion(0) O33 H33"},
+        {{26}, 0, "O78 ShowRegion(0) C33 H33"},
         {{27}, 0, "O53"},
         {{28}, 0, "O97 H97"},
         {{29}, 47, "O13 H13"},
@@ -180,17 +185,17 @@ TEST_F(Links, TheRandomQuestTypesOpenTheirPanels) {
 
 TEST_F(Links, ANegativeStoredRegionTypeOpensRegionZero) {
     stored->SaveSelectedRegionType(-1);
-    EXPECT_EQ(post(10055, 40, 0, true), expect(10055, "O78 ShowRegion(0) O33"));
+    EXPECT_EQ(post(10055, 40, 0, true), expect(10055, "O78 ShowRegion(0) C33"));
 }
 
 TEST_F(Links, ABossQuestStoresItsFieldAndOpensItsRegion) {
     stored->SaveSelectedFieldIndex(9);
     heldQuest()->SetHeld(141, true, 302);
-    EXPECT_EQ(post(10055, 1, 141, true), expect(10055, "O78 ShowRegion(3) O33"));
+    EXPECT_EQ(post(10055, 1, 141, true), expect(10055, "O78 ShowRegion(3) C33"));
     EXPECT_EQ(stored->GetSettings().selectedFieldIndex, 1);
 
     heldQuest()->SetHeld(17, true, 108);
-    EXPECT_EQ(post(10055, 31, 17, true), expect(10055, "O78 ShowRegion(1) O33"));
+    EXPECT_EQ(post(10055, 31, 17, true), expect(10055, "O78 ShowRegion(1) C33"));
     EXPECT_EQ(stored->GetSettings().selectedFieldIndex, 7);
 
     // A data id of no boss quest: only the world map.
@@ -207,7 +212,7 @@ TEST_F(Links, ABossQuestWhoseConditionNamesAnotherRegionStoresNoIndex) {
     stored->SaveSelectedFieldIndex(4);
     // Region type 3 from the data id, a condition of region 1: index -199.
     heldQuest()->SetHeld(141, true, 102);
-    EXPECT_EQ(post(10055, 1, 141, true), expect(10055, "O78 ShowRegion(3) O33"));
+    EXPECT_EQ(post(10055, 1, 141, true), expect(10055, "O78 ShowRegion(3) C33"));
     // A condition far past the region: index 9699, which a signed byte would wrap.
     heldQuest()->SetHeld(141, true, 10000);
     post(10055, 1, 141, true);

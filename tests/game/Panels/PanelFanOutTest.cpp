@@ -41,7 +41,7 @@ struct FanCase {
 };
 
 const FanCase kFanCases[] = {
-    {{20, 141, 177}, "H33 H55 H77 H14 H15 H16 H17 H7 H10 H13 H8 H34 H20"},
+    {{20, 141, 177}, "H55 H77 H14 H15 H16 H17 H7 H10 H13 H8 H34 H20 H33"},
     {{22, 25, 190, 193}, "H11 H108"},
     {{48, 51, 57, 187, 267, 461}, "H7 H10 H11"},
     {{66, 70, 112, 10022}, "H12"},
@@ -86,7 +86,7 @@ const FanCase kFanCases[] = {
     {{426, 10032, 10033, 10034}, "H75"},
     {{429, 10018}, "C37 H37"},
     {{438, 439, 441, 443, 444, 445}, "H45"},
-    {{447}, "H108 H33 H51 H55 H57"},
+    {{447}, "H108 H51 H55 H57 H33"},
     {{449}, "C29 H29"},
     {{469}, "H93"},
     {{471}, "H92"},
@@ -293,10 +293,14 @@ TEST_F(FanOut, ThePackageShopEventOpensTheFirstTabThenHandsItOn) {
     EXPECT_EQ(feed(10004, {}), (Lines{"ShowPackageShopPanel(0)", "new 15", "show 15", "update 15 0", "packet 15 10004"}));
 }
 
-std::vector<uint8_t> actionMenu(int8_t action, const std::string& name, bool terminated = true) {
-    std::vector<uint8_t> b(1, uint8_t(action));
-    for (char c : name) b.push_back(uint8_t(c));
-    if (terminated) b.push_back(0);
+// 10041 as its senders post it: the action, the name's length and the name
+// in a 25-byte zero-filled field; cut short to `size` bytes when given.
+std::vector<uint8_t> actionMenu(int8_t action, const std::string& name, size_t size = 27) {
+    std::vector<uint8_t> b(27, 0);
+    b[0] = uint8_t(action);
+    b[1] = uint8_t(name.size());
+    std::copy(name.begin(), name.begin() + std::min<size_t>(name.size(), 25), b.begin() + 2);
+    b.resize(size);
     return b;
 }
 
@@ -309,8 +313,11 @@ TEST_F(FanOut, TheActionMenuInvitesOrBefriendsTheNamedPlayer) {
     EXPECT_EQ(feed(10041, actionMenu(4, "Carol")),
               (Lines{"FriendPanel::ShowTabRegisterWithFriendName(Carol)", "new 59", "show 59", "update 59 0"}));
     for (int8_t other : {0, 1, 2, 5, -1}) EXPECT_TRUE(feed(10041, actionMenu(other, "Dan")).empty()) << int(other);
-    // A name without its terminator is dropped with the accessor's line.
-    EXPECT_TRUE(feed(10041, actionMenu(3, "Eve", false)).empty());
+    // A name of the field's whole width has no terminator and is whole; one
+    // whose length runs past the event is dropped with a line.
+    EXPECT_EQ(feed(10041, actionMenu(3, "Twentyfivecharacterslong1")),
+              (Lines{"InvitePartyMemberPanel::SetData(Twentyfivecharacterslong1)"}));
+    EXPECT_EQ(feed(10041, actionMenu(3, "Frederica", 5)), Lines{});
     EXPECT_TRUE(feed(10041, {3}).empty());
     EXPECT_GE(logCount("ERROR,", eng::test::Match::Prefix), 1u);
 }

@@ -9,10 +9,10 @@
 #include "Classes/App/GameController.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventsOpeners.h"
-#include "Classes/Options/OptionsOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Social/SocialOpeners.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelOpeners.h"
 #include "Classes/Player/World.h"
@@ -278,13 +278,13 @@ TEST_F(Slots, CreatingASlotThatIsFilledClosesTheOlderPanel) {
 }
 
 TEST_F(Slots, ASlotWithoutAClassBuildsNothing) {
-    ShowMacroCheck();
+    ShowRecommender();
     InitEventPopup();
-    EXPECT_EQ(pm->GetPanel(PanelType::MacroCheckPanel), nullptr);
+    EXPECT_EQ(pm->GetPanel(PanelType::RecommenderPanel), nullptr);
     EXPECT_EQ(pm->GetPanel(PanelType::EventImagePanel), nullptr);
     EXPECT_FALSE(pm->IsVisible());
     EXPECT_EQ(pm->GetZOrder(), 120);
-    EXPECT_EQ(logCount("DEBUG,no panel class for slot 66"), 1u);
+    EXPECT_EQ(logCount("DEBUG,no panel class for slot 47"), 1u);
     EXPECT_EQ(logCount("DEBUG,no panel class for slot 32"), 1u);
 }
 

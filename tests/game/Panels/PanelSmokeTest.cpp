@@ -16,6 +16,7 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Field/FieldOpeners.h"
+#include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Panels/BackButtonPanel.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
@@ -164,6 +165,10 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         HudPanelRows(),      // tests/game/Hud/HudSmokeTest.cpp
         ArenaPanelRows(),    // tests/game/Arena/ArenaSmokeTest.cpp
         RaidPanelRows(),     // tests/game/Raid/RaidSmokeTest.cpp
+        OptionsPanelRows(),  // tests/game/Options/OptionsSmokeTest.cpp
+        FieldPanelRows(),    // tests/game/Field/FieldSmokeTest.cpp
+        OfflineHuntingPanelRows(),  // tests/game/Field/OfflineHuntingSmokeTest.cpp
+        MiniGamePanelRows(),  // tests/game/MiniGame/MiniGameSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
@@ -187,13 +192,13 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
 TEST_F(PanelSmoke, TheWalkPassesEveryKindOfStacking) {
     RecordingPanels rec;
     rec.fill({PanelType::HelpPanel, PanelType::ForgePanel, PanelType::BuffPartyInfoPanel,
-              PanelType::ServerMaintenaceNoticePanel, PanelType::RegionPanel});
+              PanelType::ServerMaintenaceNoticePanel, PanelType::StampDetailPanel});
     const SlotSmokeRow walks[] = {
         {PanelType::HelpPanel, "recording", [](PanelManager& pm) { pm.ShowSlot(PanelType::HelpPanel); }},
         {PanelType::ForgePanel, "recording", [](PanelManager& pm) { pm.ShowSlot(PanelType::ForgePanel); }},
         {PanelType::BuffPartyInfoPanel, "recording", [](PanelManager& pm) { pm.ShowSlot(PanelType::BuffPartyInfoPanel); }},
         {PanelType::ServerMaintenaceNoticePanel, "recording", [](PanelManager& pm) { ShowServerMaintenanceNotice(); }},
-        {PanelType::RegionPanel, "recording", [](PanelManager& pm) { ShowRegion(2); }},
+        {PanelType::StampDetailPanel, "recording", [](PanelManager& pm) { ShowStampDetailPanel(2); }},
     };
     for (const SlotSmokeRow& w : walks) {
         eng::test::SmokeSlot(game.h, game.scene(), w);

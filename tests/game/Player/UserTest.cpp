@@ -3,6 +3,8 @@
 // next free reincarnation; its models and the settings it starts from.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Classes/App/StoredData.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -186,8 +188,14 @@ struct FreeReincarnation : ::testing::Test {
     }
 };
 
-TEST_F(FreeReincarnation, WithoutTheQuotaTheAnswerIsNowAndAnError) {
-    EXPECT_EQ(u->GetNextReincarnationFreeTime(), 0);
+// Asked every frame in the lobby: without the quota there is no free one
+// (never "free now"), and the missing quota is logged once.
+TEST_F(FreeReincarnation, WithoutTheQuotaThereIsNoneAndOneError) {
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(u->GetNextReincarnationFreeTime(), std::nullopt);
+    EXPECT_EQ(logCount("ERROR,free quota is null"), 1u);
+    resetIn(5000);
+    quota(0, 99999);
+    EXPECT_EQ(u->GetNextReincarnationFreeTime(), now + 5000);
     EXPECT_EQ(logCount("ERROR,free quota is null"), 1u);
 }
 

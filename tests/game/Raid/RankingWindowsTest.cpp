@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -17,6 +18,8 @@
 #include "Classes/Raid/RaidRankingTabMenuPanel.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/ListView.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 
 namespace ranking_windows_test {
@@ -113,6 +116,54 @@ TEST_F(Windows, TheRaidEventPointsTheListAndAVisibleWindowAsksNothingNew) {
     post(ClientEvent::RaidRankingOpenEvent, {4, 0});
     EXPECT_EQ(w->List()->GetSubKey(), 4);
     EXPECT_EQ(t.requests().size(), 1u) << "re-pointed without a request";
+}
+
+// The tabs' sizes, places and captions by text language, in the main window
+// and the boss window; a size of 0 is the picture's own.
+TEST_F(Windows, TabsTakeTheLookOfTheTextLanguage) {
+    struct Case {
+        PanelType slot;
+        int32_t language;
+        float width, x, captionX;  // x as a fraction of the strip's width
+    } cases[] = {
+        {PanelType::RankingTabMenuPanel, TEXT_LANGUAGE_ENGLISH, 133, 0.126f, 0.485f},
+        {PanelType::RankingTabMenuPanel, TEXT_LANGUAGE_THAI, 133, 0.126f, 0.485f},
+        {PanelType::RankingTabMenuPanel, TEXT_LANGUAGE_KOREAN, 0, 0.126f, 0.485f},
+        {PanelType::BossChallengeRankingTabMenuPanel, TEXT_LANGUAGE_JAPANESE, 180, 0.17f, 0.485f},
+        {PanelType::BossChallengeRankingTabMenuPanel, TEXT_LANGUAGE_CHINESE, 0, 0.126f, 0.5f},
+        {PanelType::BossChallengeRankingTabMenuPanel, TEXT_LANGUAGE_KOREAN, 0, 0.126f, 0.485f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.slot)) + " in " + std::to_string(c.language));
+        TextManager::GetInstance()->Init(c.language);
+        ASSERT_NE(pm->InitSlot(c.slot, nullptr), nullptr);
+        auto* tab = dynamic_cast<eng::ui::Button*>(eng::test::FindNode(pm->GetPanel(c.slot), "tab0"));
+        ASSERT_NE(tab, nullptr);
+        const eng::Node* strip = tab->parent();
+        EXPECT_NEAR(tab->position().x / strip->contentSize().width, c.x, 1e-3);
+        if (c.width > 0) EXPECT_FLOAT_EQ(tab->contentSize().width, c.width);
+        else EXPECT_LT(tab->contentSize().width, 133) << "the picture's own size";
+        ASSERT_FALSE(tab->children().empty());
+        const eng::Node* caption = tab->children().front();
+        EXPECT_NEAR(caption->position().x / tab->contentSize().width, c.captionX, 1e-3);
+        EXPECT_NEAR(caption->position().y / tab->contentSize().height, 0.37f, 1e-3);
+        pm->HidePanel(c.slot);
+        t.frame();
+    }
+    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
+}
+
+// The guild member popup's list keeps its scroll bar shown.
+TEST_F(Windows, TheGuildMemberListShowsItsScrollBarAlways) {
+    ASSERT_NE(pm->InitSlot(PanelType::SimpleGuildMemberListPanel, nullptr), nullptr);
+    auto* list = dynamic_cast<eng::ui::ListView*>(eng::test::FindNode(pm->GetPanel(PanelType::SimpleGuildMemberListPanel), "list"));
+    ASSERT_NE(list, nullptr);
+    const eng::ui::ScrollBarLook& bar = list->scrollBar();
+    EXPECT_TRUE(bar.enabled);
+    EXPECT_FALSE(bar.autoHide);
+    EXPECT_EQ(bar.opacity, 255);
+    EXPECT_FLOAT_EQ(bar.width, 7);
+    EXPECT_EQ(bar.colour, eng::Color3B(245, 239, 223));
 }
 
 }  // namespace ranking_windows_test

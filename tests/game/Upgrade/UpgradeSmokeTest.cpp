@@ -1,19 +1,27 @@
 // The equipment upgrading panels of Classes/Upgrade/UpgradePanels.cpp once
 // through their life on the world scene of a logged-in player
-// (tests/support/PanelSmoke.h), a row per slot and state.
+// (tests/support/PanelSmoke.h), a row per slot and state; and the hosted
+// ones (the enhancement tabs, the results list) as host rows.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/World.h"
+#include "Classes/Upgrade/AutoActionPanel.h"
+#include "Classes/Upgrade/EnhancementResultPanel.h"
+#include "Classes/Upgrade/EnhancementTabPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "tests/game/Dialogs/DialogTexts.h"
+#include "tests/game/Upgrade/UpgradeFixture.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace {
 
+using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
+namespace uf = upgrade_fixtures;
 
 const std::vector<SlotSmokeRow> kUpgradeSmokeRows = {
     {PanelType::ActionProgressEffectPanel, "enhance",
@@ -26,11 +34,90 @@ const std::vector<SlotSmokeRow> kUpgradeSmokeRows = {
          dialog_fixtures::AddTexts();
          ShowActionProgressEffect(4, 4, 120, 2);
      }},
+    {PanelType::EnhancementEffectPanel, "single",
+     [](PanelManager&) {
+         uf::loadAll();
+         ShowEnhancementEffectPanel(5, 1, uf::kUnique, 7, 8, false);
+     }},
+    {PanelType::EnhancementEffectPanel, "run",
+     [](PanelManager&) {
+         uf::loadAll();
+         ShowEnhancementEffectPanel(5, 2, uf::kUniqueHelmet, 4, 9, true);
+     }},
+    {PanelType::AutoActionPanel, "region",
+     [](PanelManager&) {
+         uf::addTexts();
+         ShowAutoEntrance(AutoActionPanel::REGION);
+     }},
+    {PanelType::AutoActionPanel, "duel",
+     [](PanelManager&) {
+         uf::addTexts();
+         ShowAutoEntrance(AutoActionPanel::DUEL);
+     }},
+};
+
+// The tabs on the world scene with the fixture player's sword picked.
+HostSmokeRow tabsRow(const char* state, int32_t tab, int64_t piece) {
+    return {"EnhancementTabPanel", state,
+            [tab, piece](eng::Node* scene) -> eng::Node* {
+                uf::loadAll();
+                uf::loadLeagues(0);
+                PanelBase* tabs = MakeEnhancementTabs(scene, HostedFrame{}, [] {});
+                auto* t = dynamic_cast<EnhancementTabPanel*>(tabs);
+                if (!t) return nullptr;
+                EXPECT_FALSE(t->isVisible()) << "built hidden";
+                t->ShowPanel();
+                t->changeTab(tab, true);
+                t->Show(piece);
+                return t;
+            },
+            [tab](eng::test::Headless& h, eng::Node* host) {
+                auto* t = static_cast<EnhancementTabPanel*>(host);
+                EXPECT_TRUE(t->isVisible());
+                EXPECT_EQ(t->CurrentTab(), tab);
+                EXPECT_TRUE(h.isShown(eng::test::FindNode(h.scene(), "tab" + std::to_string(tab))));
+            },
+            [](eng::Node* host) {
+                static_cast<EnhancementTabPanel*>(host)->HidePanel(false);
+                eng::releaseAtFrameEnd(host);
+            }};
+}
+
+const std::vector<HostSmokeRow> kUpgradeSmokeHosts = {
+    tabsRow("enhance", EnhancementTabPanel::ENHANCE, 70001),
+    tabsRow("transcend", EnhancementTabPanel::TRANSCEND, 70001),
+    tabsRow("compose", EnhancementTabPanel::COMPOSE, 70001),
+    {"EnhancementResultPanel", "run",
+     [](eng::Node* scene) -> eng::Node* {
+         uf::addTexts();
+         auto* list = eng::create<EnhancementResultPanel>();
+         if (!list) return nullptr;
+         list->Init(scene);
+         EXPECT_FALSE(list->isVisible()) << "built hidden";
+         const std::vector<uint8_t> body = uf::enhanceAnswer(
+             true, {{4, 2, 1, 400, 2000, 4}, {5, 0, 1, 500, 2000, 5}, {20, 1, 1, 2000, 2120, 20}, {21, 3, 0, 2100, 2120, 21}});
+         PacketBase packet(GameMessage::EnhanceEquipmentRes, body.data(), body.size());
+         list->SetData(&packet);
+         return list;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "scroll2")));
+         EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "exit")));
+     },
+     [](eng::Node* host) {
+         static_cast<EnhancementResultPanel*>(host)->HidePanel(false);
+         eng::releaseAtFrameEnd(host);
+     }},
 };
 
 struct UpgradeSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(UpgradeSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kUpgradeSmokeRows); }
+
+TEST_F(UpgradeSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
+    eng::test::ExpectHostRowsDistinct(kUpgradeSmokeHosts);
+    walk(kUpgradeSmokeHosts);
+}
 
 TEST(UpgradeSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectRowsCoverTable(kUpgradeSmokeRows, UpgradePanelRows());

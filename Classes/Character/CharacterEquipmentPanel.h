@@ -1,0 +1,67 @@
+// The equipment doll of the character screen: over the screen's left frame
+// the player's figure dressed in the current deck and costume, the eight
+// slots of that deck around and below it, the eight deck buttons and the
+// ten battle values. Touching a worn slot takes the piece off; touching
+// another deck wears that deck. Its nodes: "slot1" to "slot8" with their
+// "slotDefault<t>" and "slotIcon<t>", "deck0" to "deck7", "deckMarker",
+// "value1" to "value10".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+class UiCreature;
+
+class CharacterEquipmentPanel : public PanelBase {
+public:
+    static constexpr int kSlotCount = 8;
+    static constexpr int kDeckCount = 8;
+
+    struct EquipmentSlotRecord {
+        eng::ui::Button* button = nullptr;
+        eng::Sprite* defaultIcon = nullptr;
+        eng::Sprite* equipmentIcon = nullptr;
+    };
+
+    CharacterEquipmentPanel();
+    ~CharacterEquipmentPanel() override;
+
+    void Init(eng::Node* parent) override;
+    // Dresses the figure, marks the player's deck, refreshes, shows without
+    // swallowing touches.
+    void ShowPanel() override;
+    // The ten values and the eight slots (not every frame). The selected
+    // deck follows the player's, so a refused change does not keep its mark.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+    // Dresses the figure in the lobby (game type REGION); the two names are
+    // the same step.
+    void updateUiCreatureAppearance();
+    void updateUiCreatureEquipment() { updateUiCreatureAppearance(); }
+
+    int8_t GetSelectedDeck() const { return selectedDeck_; }
+    const EquipmentSlotRecord& GetSlot(int type) const;
+    UiCreature* GetFigure() const { return figure_.get(); }
+
+private:
+    void onSlot(int type);
+    void onDeck(int deck);
+    void markDeck(int deck);
+
+    eng::Node* leftNode_ = nullptr;
+    std::unique_ptr<UiCreature> figure_;
+    EquipmentSlotRecord slots_[kSlotCount];
+    eng::Label* values_[10] = {};
+    eng::ui::Button* deckButtons_[kDeckCount] = {};
+    eng::Sprite* deckMarker_ = nullptr;
+    int8_t selectedDeck_ = 0;
+};

@@ -1,0 +1,892 @@
+#include "Classes/Character/CharacterInventoryPanel.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Character/CharacterChildPanels.h"
+#include "Classes/Character/CharacterTabMenuPanel.h"
+#include "Classes/Character/EquipmentLook.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Hud/HudReads.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/ClientDataMessages.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/EquipmentGrowthMessages.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/Equipment.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/Item.h"
+#include "Classes/Player/NotificationType.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Upgrade/UpgradeOpeners.h"
+#include "Server/CommonData/CommonDataEnums.h"
+#include "Server/CommonData/PotionTables.h"
+#include "framework/Base/ByteWriter.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/CheckBox.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
+#include "platform/engine/Sprite.h"
+
+namespace {
+
+namespace G = GameMessage;
+namespace C = ClientEvent;
+
+constexpr int kInvPanelZ = 111;
+constexpr int kInvFrameZ = 110;
+constexpr int kInvPartZ = 100;
+constexpr float kInvSystemMessageSeconds = 0.85f;
+constexpr int kCapacity = CharacterInventoryPanel::kCellCount;
+// The enhancement answer: a multi flag, then 25 attempt records of 18 bytes,
+// the step tried in byte 0 (0 or less ends the list), the result in byte 3
+// (1 or more a success).
+constexpr int kEnhanceTries = 25;
+constexpr int kEnhanceTrySize = 18;
+constexpr int kEnhanceFirstTry = 1;
+constexpr int kEnhanceResultByte = 3;
+constexpr int8_t kPlaceInventory = 0;
+constexpr int8_t kPlaceWarehouse = 1;
+constexpr int kMaxStepForDisassembly = 9;
+
+const eng::Color4B kTabOutline{58, 24, 1, 255};
+const eng::Color4B kTabClosed{169, 104, 64, 255};
+const eng::Color4B kTabOpen{231, 175, 124, 255};
+
+const char* const kTabAliases[CharacterInventoryPanel::kTabCount] = {"INVENTORY_WEAPON", "INVENTORY_ARMOR",
+                                                                     "INVENTORY_ACCESSORY", "INVENTORY_ETC"};
+
+// The guide counters of each inventory tab: first and last, both included.
+struct GuideCounters {
+    NotificationType first, last;
+};
+const GuideCounters kGuideCounters[3] = {{49, 56}, {57, 59}, {60, 63}};
+
+EquipmentManager* inventoryPieces() {
+    User* u = HudUser();
+    return u ? u->GetEquipmentManager() : nullptr;
+}
+Inventory* inventoryItems() {
+    User* u = HudUser();
+    return u ? u->GetInventory() : nullptr;
+}
+
+void shown(eng::Node* n, bool on) {
+    if (n && n->isVisible() != on) n->setVisible(on);
+}
+void enabled(eng::ui::Button* b, bool on) {
+    if (b && b->isEnabled() != on) b->setEnabled(on);
+}
+void text(eng::Label* l, const std::string& t) {
+    if (l && l->text() != t) l->setText(t);
+}
+
+bool longTexts() { return TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH; }
+
+}  // namespace
+
+CharacterInventoryPanel::CharacterInventoryPanel() {
+    static const char* const kWeapons[] = {"enhance_bonus_1_on.png", "enhance_bonus_2_on.png",
+                                           "enhance_bonus_3_on.png", "enhance_bonus_4_on.png",
+                                           "enhance_bonus_5_on.png", "enhance_bonus_8_on.png",
+                                           "enhance_bonus_9_on.png", "enhance_bonus_10_on.png"};
+    static const char* const kArmor[] = {"icon_helmet.png", "icon_armor.png", "icon_shield.png"};
+    static const char* const kAccessories[] = {"icon_ring.png", "icon_necklace.png", "icon_earring.png",
+                                               "icon_belt.png"};
+    for (int i = 0; i < 8; ++i) filterIconNames_[0][i] = kWeapons[i];
+    for (int i = 0; i < 3; ++i) filterIconNames_[1][i] = kArmor[i];
+    for (int i = 0; i < 4; ++i) filterIconNames_[2][i] = kAccessories[i];
+}
+
+CharacterInventoryPanel::~CharacterInventoryPanel() {
+    for (InventoryCell* cell : cells_) delete cell;
+    cells_.clear();
+}
+
+const CharacterInventoryPanel::InventoryCell* CharacterInventoryPanel::GetCell(int index) const {
+    return index >= 0 && size_t(index) < cells_.size() ? cells_[size_t(index)] : nullptr;
+}
+
+PanelBase* CharacterInventoryPanel::GetHostedPanel(CharacterChild kind) const {
+    const int i = int(kind);
+    return i >= 0 && i < kCharacterChildCount ? hosted_[i] : nullptr;
+}
+
+void CharacterInventoryPanel::Init(eng::Node* parent) {
+    if (baseFrame_ || !parent) return;
+    backKeyBlocked = true;
+    AttachAt(parent, kInvPanelZ);
+    const eng::Size& base = CharacterTabMenuPanel::BaseFrameSize;
+    const eng::Size& right = CharacterTabMenuPanel::RightFrameSize;
+    enum { kMask, kBase, kRight, kTabBar };
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kInvFrameZ).Anchor(0, 0).Hidden().Name("mask"),
+        GroupRow(Points(base.width, base.height), {0, 0}, kInvFrameZ).Anchor(0.5f, 0.5f).Cascade()
+            .Offset(CharacterTabMenuPanel::BaseFramePos.x, CharacterTabMenuPanel::BaseFramePos.y),
+        GroupRow(Points(right.width, right.height), {0, 0}, kInvPartZ).Under(kBase).Anchor(0.5f, 0.5f)
+            .Offset(CharacterTabMenuPanel::RightFramePos.x, CharacterTabMenuPanel::RightFramePos.y).Name("right"),
+        NineSliceRow("equipment_tap.png", Points(582, 59), {0.5f, 0.9f}, kInvPartZ).Under(kRight),
+    }, this);
+    mask_ = n[kMask];
+    baseFrame_ = n[kBase];
+    rightFrame_ = n[kRight];
+    if (!baseFrame_ || !rightFrame_) return;
+    rootNode = baseFrame_;
+
+    if (eng::Node* bar = n[kTabBar]) {
+        const int32_t language = TextManager::GetInstance()->GetLanguageType();
+        const float size = language == TEXT_LANGUAGE_KOREAN ? 30
+                           : (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL) ? 24
+                                                                                                                 : 20;
+        std::vector<NodeRow> rows;
+        for (int i = 0; i < kTabCount; ++i) {
+            const int b = AddRow(rows, ButtonRow("transparent_10x10.png", {0.25f * float(i) + 0.125f, 0.5f}, kInvPartZ,
+                                                 [this, i](eng::ui::Button*) { changeTab(i); })
+                                           .Size(Points(145.55f, 59)).Tag(i).Name("invTab" + std::to_string(i)));
+            AddRow(rows, LabelRow(kTabAliases[i], size, {0.5f, 0.5f}, kInvPartZ).Under(b).Alias().Anchor(0.5f, 0.5f)
+                             .Outline(kTabOutline, 1));
+            AddRow(rows, SpriteRow("icon_exclamation.png", {0.8f, 0.86f}, kInvPartZ).Under(b)
+                             .Name("invTabMark" + std::to_string(i)));
+        }
+        for (int i = 0; i < 3; ++i)
+            AddRow(rows, SpriteRow("equipment_line.png", {0.25f * float(i) + 0.25f, 0.5f}, kInvPartZ));
+        BuiltNodes t = BuildNodes(bar, rows, this);
+        for (int i = 0; i < kTabCount; ++i) {
+            tabButtons_[i] = dynamic_cast<eng::ui::Button*>(t[3 * i]);
+            tabLabels_[i] = dynamic_cast<eng::Label*>(t[3 * i + 1]);
+            tabMarks_[i] = dynamic_cast<eng::Sprite*>(t[3 * i + 2]);
+        }
+    }
+    BuiltNodes f = BuildNodes(rightFrame_, {
+        NineSliceRow("event_box4.png", Points(580, 40), {0.5f, 0.815f}, kInvPartZ).Name("filterBar"),
+    }, this);
+    filterBar_ = f[0];
+    if ((grid_ = eng::ui::ScrollView::create())) {
+        grid_->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+        grid_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        grid_->setContentSize(eng::Size(600, 400));
+        grid_->setInnerSize(eng::Size(600, 3540));
+        grid_->setName("grid");
+        rightFrame_->addChild(grid_, kInvPartZ);
+        PlaceInParent(grid_, 0.522f, 0.51f);
+    }
+    initEquipmentFilterIcon(inventoryTab_);
+    updateEquipmentFilter();
+    buildCells();
+    BuiltNodes a = BuildNodes(rightFrame_, {
+        NineSliceRow("character_amountbox.png", Points(127, 44), {0.13f, 0.085f}, kInvPartZ).Name("amountBox"),
+        LabelRow("80/80", 24, {0.5f, 0.5f}, kInvPartZ).Under(0).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+            .Name("count"),
+    }, this);
+    amountBox_ = a[0];
+    countLabel_ = dynamic_cast<eng::Label*>(a[1]);
+    buildActionWidgets();
+    setInventoryAction(ACTION_NORMAL);
+    changeTab(INVENTORY_TAB_WEAPON);
+    HidePanel(false);
+}
+
+void CharacterInventoryPanel::buildCells() {
+    if (!grid_ || !cells_.empty()) return;
+    eng::Node* inner = grid_->inner();
+    cells_.reserve(kCellCount);
+    for (int i = 0; i < kCellCount; ++i) {
+        const float c = float(i % 5), r = float(i / 5);
+        const std::string index = std::to_string(i);
+        BuiltNodes n = BuildNodes(inner, {
+            ButtonRow("public_equipbox1.png", {0.1f + 0.19f * c, 0.985f - 0.0277f * r}, kInvPartZ,
+                      [this, i](eng::ui::Button*) { onCell(i); }).Sound(Click::None).Tag(i).Name("cell" + index),
+            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Name("empty"),
+            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Scale(0.9f).Name("picture"),
+            LabelRow("", 18, {0.82f, 0.12f}, kInvPartZ).Under(0).Anchor(1, 0).Color(255, 255, 255).Outline()
+                .Name("step"),
+            LabelRow("COMMON_EQUIP_BUTTON", 29, {0.5f, 0.5f}, kInvPartZ).Under(0).Alias().Anchor(0.5f, 0.5f)
+                .Outline(eng::Color4B::BLACK, 2).Opacity(95).Name("equipped"),
+            SpriteRow("publicicon_onehand.png", {0.78f, 0.78f}, kInvPartZ).Under(0).Name("oneHand"),
+            SpriteRow("publicicon_twohand.png", {0.78f, 0.78f}, kInvPartZ).Under(0).Name("twoHand"),
+            LabelRow("x10000", 15, {0.825f, 0.23f}, kInvPartZ).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Hidden()
+                .Name("itemCount"),
+            SpriteRow("icon_breakLimit.png", {0.12f, 0.88f}, kInvPartZ).Under(0).Hidden().Name("breakLimit"),
+            LabelRow("", 18, {0.5f, 0.5f}, kInvPartZ).Under(8).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+                .Name("breakLimitLevel"),
+            SpriteRow("icon_check.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Scale(1.5f).Name("check"),
+            SpriteRow("public_itemnew.png", {0.21f, 0.87f}, kInvPartZ).Under(0).Name("new"),
+        }, this);
+        auto* cell = new InventoryCell;
+        cell->button = dynamic_cast<eng::ui::Button*>(n[0]);
+        cell->emptyFrame = dynamic_cast<eng::Sprite*>(n[1]);
+        cell->picture = dynamic_cast<eng::Sprite*>(n[2]);
+        cell->stepLabel = dynamic_cast<eng::Label*>(n[3]);
+        cell->equippedLabel = dynamic_cast<eng::Label*>(n[4]);
+        cell->oneHandMark = dynamic_cast<eng::Sprite*>(n[5]);
+        cell->twoHandMark = dynamic_cast<eng::Sprite*>(n[6]);
+        cell->countLabel = dynamic_cast<eng::Label*>(n[7]);
+        cell->breakLimitMark = dynamic_cast<eng::Sprite*>(n[8]);
+        cell->breakLimitLabel = dynamic_cast<eng::Label*>(n[9]);
+        cell->checkMark = dynamic_cast<eng::Sprite*>(n[10]);
+        cell->newMark = dynamic_cast<eng::Sprite*>(n[11]);
+        cells_.push_back(cell);
+    }
+}
+
+void CharacterInventoryPanel::buildActionWidgets() {
+    const bool wide = longTexts();
+    auto caption = [](const char* alias) {
+        return LabelRow(alias, 22, {0.49f, 0.5f}, kInvPartZ).Alias().Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline();
+    };
+    enum { kDisassemble, kDisassembleLabel, kGrade0, kGrade1, kConfirm, kConfirmLabel, kCancel, kCancelLabel,
+           kGuide, kGuideMark, kWarehouse, kWarehouseLabel };
+    NodeRow disassemble = ButtonRow("public_button9.png", {0.88f, 0.085f}, kInvPartZ, [this](eng::ui::Button*) {
+        onDisassembleAll();
+    }).Name("disassembleAll");
+    NodeRow disassembleLabel = caption("INVENTORY_DISASSEMBLE_ALL").Under(kDisassemble);
+    NodeRow guide = ButtonRow("icon_book.png", {0.5f, 0.085f}, kInvPartZ, [this](eng::ui::Button*) { onGuide(); })
+                        .Anchor(0.5f, 0.5f).Name("guide");
+    NodeRow warehouse = ButtonRow("public_button8.png", {0.69f, 0.085f}, kInvPartZ, [this](eng::ui::Button*) {
+        onWarehouse();
+    }).Name("warehouse");
+    NodeRow warehouseLabel = caption("TEXT_WAREHOUSE").Under(kWarehouse);
+    if (wide) {
+        disassemble.Size(Points(145, 54)).at = eng::Vec2(0.85f, 0.085f);
+        disassembleLabel.at = eng::Vec2(0.5f, 0.5f);
+        guide.Tweak([](eng::Node* n) {
+            if (auto* b = dynamic_cast<eng::ui::Button*>(n)) b->setNineSlice(true);
+        }).at = eng::Vec2(0.4f, 0.085f);
+        warehouse.Size(Points(145, 54)).at = eng::Vec2(0.6f, 0.085f);
+    }
+    BuiltNodes n = BuildNodes(rightFrame_, {
+        disassemble,
+        disassembleLabel,
+        LabelRow("EQUIPMENT_GRADE_NORMAL", 20, {0.3f, 0.085f}, kInvPartZ).Alias().Anchor(0.5f, 0.5f)
+            .Color(255, 255, 255).Outline().Name("gradeLabel0"),
+        LabelRow("EQUIPMENT_GRADE_RARE", 20, {0.46f, 0.085f}, kInvPartZ).Alias().Anchor(0.5f, 0.5f)
+            .Color(255, 255, 255).Outline().Name("gradeLabel1"),
+        ButtonRow("public_button6.png", {0.69f, 0.085f}, kInvPartZ, [this](eng::ui::Button*) { onConfirm(); })
+            .Name("confirm"),
+        LabelRow("", 22, {0.49f, 0.5f}, kInvPartZ).Under(kConfirm).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline(),
+        ButtonRow("public_button7.png", {0.88f, 0.085f}, kInvPartZ, [this](eng::ui::Button*) {
+            setInventoryAction(ACTION_NORMAL);
+        }).Name("cancel"),
+        caption("CONFIRM_TEXT_CANCEL").Under(kCancel),
+        guide,
+        SpriteRow("icon_exclamation.png", {0.84f, 0.84f}, kInvPartZ).Under(kGuide).Hidden().Name("guideMark"),
+        warehouse,
+        warehouseLabel,
+    }, this);
+    disassembleAll_ = dynamic_cast<eng::ui::Button*>(n[kDisassemble]);
+    gradeLabels_[0] = dynamic_cast<eng::Label*>(n[kGrade0]);
+    gradeLabels_[1] = dynamic_cast<eng::Label*>(n[kGrade1]);
+    confirm_ = dynamic_cast<eng::ui::Button*>(n[kConfirm]);
+    confirmLabel_ = dynamic_cast<eng::Label*>(n[kConfirmLabel]);
+    cancel_ = dynamic_cast<eng::ui::Button*>(n[kCancel]);
+    guide_ = dynamic_cast<eng::ui::Button*>(n[kGuide]);
+    guideMark_ = dynamic_cast<eng::Sprite*>(n[kGuideMark]);
+    warehouse_ = dynamic_cast<eng::ui::Button*>(n[kWarehouse]);
+    for (int k = 0; k < 2; ++k) {
+        eng::ui::CheckBox* box = eng::ui::CheckBox::create("equipment_checkbox.png", "publicicon_checkicon.png",
+                                                           "publicicon_checkicon.png", "equipment_checkbox.png",
+                                                           "equipment_checkbox.png");
+        if (!box) continue;
+        box->setScale(1.5f);
+        box->setTag(k);
+        box->setName("gradeBox" + std::to_string(k));
+        box->onChange([this, k](eng::Ref*, eng::ui::CheckBoxEventType type) {
+            onGradeBox(k, type == eng::ui::CheckBoxEventType::SELECTED);
+        });
+        rightFrame_->addChild(box, kInvPartZ);
+        PlaceInParent(box, 0.37f + 0.16f * float(k), 0.085f);
+        gradeBoxes_[k] = box;
+    }
+}
+
+// --- the filter bar ---
+
+void CharacterInventoryPanel::calcMaxFilterTypeCount(int tab) {
+    switch (tab) {
+        case INVENTORY_TAB_WEAPON: filterButtonCount_ = 9; break;
+        case INVENTORY_TAB_ARMOR: filterButtonCount_ = 4; break;
+        case INVENTORY_TAB_ACCESSORY: filterButtonCount_ = 5; break;
+        default: break;
+    }
+}
+
+void CharacterInventoryPanel::initEquipmentFilterIcon(int tab) {
+    if (!filterBar_ || tab == INVENTORY_TAB_ITEM || filterButtons_[0]) return;
+    calcMaxFilterTypeCount(tab);
+    std::vector<NodeRow> rows;
+    for (int i = 0; i < kFilterCount; ++i) {
+        NodeRow button = ButtonRow(i == 0 ? std::string("transparent_10x10.png") : filterIconNames_[tab][i - 1],
+                                   {0.1f * float(i + 1), 0.5f}, kInvPartZ,
+                                   [this, i](eng::ui::Button*) { selectEquipmentFilter(i); })
+                             .Sound(Click::None).Name("filter" + std::to_string(i));
+        if (i == 0) button.Size(Points(60, 50));
+        else button.Scale(0.4f);
+        if (i >= filterButtonCount_) button.Hidden();
+        const int b = AddRow(rows, button);
+        // A literal, not a text alias.
+        if (i == 0)
+            AddRow(rows, LabelRow("ALL", 30, {0.5f, 0.5f}, kInvPartZ).Under(b).Anchor(0.5f, 0.5f)
+                             .Outline(kTabOutline, 1));
+    }
+    BuiltNodes n = BuildNodes(filterBar_, rows, this);
+    for (int i = 0, row = 0; i < kFilterCount; ++i) {
+        filterButtons_[i] = dynamic_cast<eng::ui::Button*>(n[size_t(row)]);
+        row += i == 0 ? 2 : 1;
+    }
+}
+
+void CharacterInventoryPanel::updateEquipmentFilter() {
+    const bool barShown = inventoryAction_ != ACTION_WAREHOUSE && inventoryTab_ != INVENTORY_TAB_ITEM;
+    calcMaxFilterTypeCount(inventoryTab_);
+    for (int i = 1; i < kFilterCount; ++i) {
+        eng::ui::Button* b = filterButtons_[i];
+        if (!b) continue;
+        const bool used = i < filterButtonCount_ && inventoryTab_ < 3;
+        if (used) b->setImages(filterIconNames_[inventoryTab_][i - 1], "", "");
+        shown(b, used);
+    }
+    shown(filterBar_, barShown);
+    if (!grid_) return;
+    if (barShown) {
+        const float barHeight = filterBar_ ? filterBar_->contentSize().height : 0;
+        grid_->setAnchorPoint(eng::Vec2(0.5f, 1));
+        grid_->setContentSize(eng::Size(600, 400 - barHeight));
+        PlaceInParent(grid_, 0.522f, 0.785f);
+    } else {
+        grid_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        grid_->setContentSize(eng::Size(600, 400));
+        PlaceInParent(grid_, 0.522f, 0.51f);
+    }
+}
+
+EquipmentFilter CharacterInventoryPanel::CurrentFilter() const {
+    EquipmentFilter f;
+    f.wholeTab = filterIndex_ == 0;
+    f.equipmentType = filterEquipmentType_;
+    f.weaponType = filterWeaponType_;
+    f.oneHand = filterOneHand_;
+    return f;
+}
+
+void CharacterInventoryPanel::selectEquipmentFilter(int index) {
+    if (index < 0 || index >= kFilterCount) return;
+    filterIndex_ = index;
+    switch (inventoryTab_) {
+        case INVENTORY_TAB_WEAPON:
+            filterEquipmentType_ = EQUIPMENT_TYPE_WEAPON;
+            // Button 1 is the one-handed sword, 2 the two-handed one; the
+            // others are the weapon kinds of their number.
+            filterWeaponType_ = index == 1 ? WEAPON_TYPE_SWORD : index;
+            filterOneHand_ = index == 1 || index == WEAPON_TYPE_SPEAR;
+            break;
+        case INVENTORY_TAB_ARMOR:
+            if (index >= 1 && index <= 3) filterEquipmentType_ = EQUIPMENT_TYPE_HELMET + index - 1;
+            filterWeaponType_ = WEAPON_TYPE_NONE;
+            filterOneHand_ = true;
+            break;
+        case INVENTORY_TAB_ACCESSORY:
+            if (index >= 1 && index <= 4) filterEquipmentType_ = EQUIPMENT_TYPE_RING + index - 1;
+            filterWeaponType_ = WEAPON_TYPE_NONE;
+            filterOneHand_ = true;
+            break;
+        default: break;
+    }
+    if (grid_) grid_->jumpToTop();
+    updateInventory();
+}
+
+void CharacterInventoryPanel::changeTab(int tab) {
+    if (tab < 0 || tab >= kTabCount) return;
+    if (tab == INVENTORY_TAB_ITEM && inventoryAction_ == ACTION_WAREHOUSE) {
+        systemMessage("SYSTEM_MSG_ONLY_EQUIPMENTS_STORED_IN_WAREHOUSE");
+        return;
+    }
+    inventoryTab_ = tab;
+    for (int i = 0; i < kTabCount; ++i)
+        if (tabLabels_[i]) tabLabels_[i]->setTextColor(i == tab ? kTabOpen : kTabClosed);
+    updateEquipmentFilter();
+    selectEquipmentFilter(0);
+}
+
+// --- the grid ---
+
+void CharacterInventoryPanel::resetCell(InventoryCell& cell) {
+    enabled(cell.button, false);
+    shown(cell.emptyFrame, true);
+    for (eng::Node* n : {static_cast<eng::Node*>(cell.picture), static_cast<eng::Node*>(cell.stepLabel),
+                         static_cast<eng::Node*>(cell.equippedLabel), static_cast<eng::Node*>(cell.oneHandMark),
+                         static_cast<eng::Node*>(cell.twoHandMark), static_cast<eng::Node*>(cell.countLabel),
+                         static_cast<eng::Node*>(cell.breakLimitMark), static_cast<eng::Node*>(cell.checkMark),
+                         static_cast<eng::Node*>(cell.newMark)})
+        shown(n, false);
+    cell.itemIndex = -1;
+}
+
+void CharacterInventoryPanel::updateInventory() {
+    if (!baseFrame_) return;
+    if (inventoryAction_ != ACTION_WAREHOUSE) setInventoryAction(ACTION_NORMAL);
+    if (inventoryTab_ == INVENTORY_TAB_ITEM) fillItems();
+    else fillEquipment();
+    updateNotificationList();
+}
+
+void CharacterInventoryPanel::fillItems() {
+    shown(amountBox_, false);
+    text(countLabel_, "");
+    shown(tabMarks_[INVENTORY_TAB_ITEM], false);
+    for (InventoryCell* cell : cells_) resetCell(*cell);
+    const Inventory* items = inventoryItems();
+    const GameData* gd = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const int count = items ? items->GetShownItemCount() : 0;
+    size_t k = 0;
+    for (int j = 0; j < count && k < cells_.size(); ++j) {
+        const Item* item = items->GetItem(INVENTORY_TAB_ITEM, j);
+        if (!item) break;
+        const GroceryData* grocery = gd ? gd->GetGroceryData(item->GetDataId()) : nullptr;
+        if (!grocery) {
+            // The next consumable takes the cell.
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,grocery data is null, dataId:%d", LOG_SRC, int(item->GetDataId()));
+            continue;
+        }
+        InventoryCell& cell = *cells_[k++];
+        cell.itemIndex = j;
+        enabled(cell.button, true);
+        shown(cell.emptyFrame, false);
+        if (cell.picture) {
+            cell.picture->setFrame(grocery->iconImg);
+            shown(cell.picture, true);
+        }
+        char countText[24];
+        std::snprintf(countText, sizeof countText, "x%d", int(item->GetCount()));
+        text(cell.countLabel, countText);
+        shown(cell.countLabel, true);
+    }
+}
+
+void CharacterInventoryPanel::fillEquipment() {
+    EquipmentManager* pieces = inventoryPieces();
+    shown(amountBox_, true);
+    char countText[32];
+    std::snprintf(countText, sizeof countText, "%d / %d", pieces ? pieces->GetInventoryCount() : 0, kCapacity);
+    text(countLabel_, countText);
+    const EquipmentFilter filter = CurrentFilter();
+    const InventoryTabType tab = InventoryTabType(inventoryTab_);
+    for (size_t n = 0; n < cells_.size(); ++n) {
+        InventoryCell& cell = *cells_[n];
+        shown(cell.countLabel, false);
+        const Equipment* piece = pieces ? pieces->GetEquipmentByIndex(tab, int(n), filter) : nullptr;
+        if (!piece) {
+            resetCell(cell);
+            continue;
+        }
+        cell.itemIndex = -1;
+        enabled(cell.button, true);
+        shown(cell.emptyFrame, false);
+        shown(cell.picture, true);
+        shown(cell.oneHandMark, false);
+        shown(cell.twoHandMark, false);
+        shown(cell.breakLimitMark, false);
+        shown(cell.checkMark, false);
+        shown(cell.equippedLabel, piece->IsEquipped());
+        shown(cell.newMark, piece->IsNew());
+        const int step = piece->GetEnhancementStep();
+        text(cell.stepLabel, step > 0 ? "+" + std::to_string(step) : std::string());
+        shown(cell.stepLabel, true);
+        const EquipmentLook look = LookOfEquipment(piece->GetEquipmentType(), piece->GetDataId());
+        // Without its row the cell shows the blank picture, never the last piece's.
+        if (cell.picture) cell.picture->setFrame(look.found() ? look.icon : std::string("public_equipbox3.png"));
+        if (!look.found()) continue;
+        if (look.weapon) shown(look.oneHand ? cell.oneHandMark : cell.twoHandMark, true);
+        if (look.transcendLevel > 0) {
+            shown(cell.breakLimitMark, true);
+            text(cell.breakLimitLabel, std::to_string(look.transcendLevel));
+        }
+    }
+}
+
+void CharacterInventoryPanel::updateNotificationList() {
+    EquipmentManager* pieces = inventoryPieces();
+    const bool anyNew = pieces && pieces->NewItemExists();
+    EquipmentFilter whole;
+    whole.wholeTab = true;
+    for (int t = 0; t < 3; ++t) {
+        bool mark = false;
+        for (int n = 0; anyNew && !mark && n < kCellCount; ++n) {
+            const Equipment* piece = pieces->GetEquipmentByIndex(InventoryTabType(t), n, whole);
+            if (!piece) break;
+            mark = piece->IsNew();
+        }
+        shown(tabMarks_[t], mark);
+    }
+    shown(tabMarks_[INVENTORY_TAB_ITEM], false);
+}
+
+// --- modes and selection ---
+
+int CharacterInventoryPanel::currentScreenTab() const { return tabMenu_ ? tabMenu_->GetCurrentTab() : -1; }
+
+void CharacterInventoryPanel::setEquipmentVisible(bool visible) {
+    if (tabMenu_) tabMenu_->SetCharacterEquipmentVisible(visible);
+}
+
+void CharacterInventoryPanel::setInventoryAction(int action) {
+    if (action < ACTION_NORMAL || action > ACTION_WAREHOUSE) return;
+    const bool selecting = action == ACTION_DISASSEMBLE;
+    touchEnable(selecting);
+    shown(mask_, selecting);
+    for (eng::ui::Button* b : tabButtons_) enabled(b, !selecting);
+    for (eng::ui::CheckBox* box : gradeBoxes_) {
+        if (!box) continue;
+        box->setSelected(false);
+        shown(box, selecting);
+    }
+    for (eng::Label* l : gradeLabels_) shown(l, selecting);
+    const bool tools = action == ACTION_NORMAL && currentScreenTab() == CharacterTabMenuPanel::TAB_EQUIPMENT &&
+                       inventoryTab_ != INVENTORY_TAB_ITEM;
+    shown(disassembleAll_, tools);
+    shown(warehouse_, tools);
+    shown(guide_, tools);
+    shown(confirm_, selecting);
+    shown(cancel_, selecting);
+    if (selecting) text(confirmLabel_, TextManager::GetInstance()->GetTextData("INVENTORY_DETAIL_DECOMPOSE"));
+    if (action == ACTION_NORMAL) {
+        clearAllInventoryActionTarget();
+        hideSelectdItem();
+        hideHosted(CharacterChild::EquipmentWarehouse);
+        updateNotification();
+    } else {
+        hideHosted(CharacterChild::EquipmentDetail);
+        if (selecting) hideHosted(CharacterChild::EquipmentWarehouse);
+        else showHosted(CharacterChild::EquipmentWarehouse);
+    }
+    inventoryAction_ = action;
+    if (selecting) {
+        const StoredData* stored = CurrentStoredData();
+        for (int k = 0; k < 2; ++k) {
+            if (!stored || stored->GetSettings().equipmentDisassembleGrade[k] == 0 || !gradeBoxes_[k]) continue;
+            gradeBoxes_[k]->setSelected(true);
+            selectEquipmentByGrade(k + 1, true);
+        }
+    }
+    updateEquipmentFilter();
+}
+
+void CharacterInventoryPanel::addInventoryActionTarget(int64_t id) {
+    for (int64_t& slot : actionTargets_)
+        if (slot == 0) {
+            slot = id;
+            return;
+        }
+}
+
+void CharacterInventoryPanel::removeInventoryActionTarget(int64_t id) {
+    for (int64_t& slot : actionTargets_)
+        if (slot == id) {
+            slot = 0;
+            return;
+        }
+}
+
+void CharacterInventoryPanel::clearAllInventoryActionTarget() { actionTargets_.fill(0); }
+
+void CharacterInventoryPanel::hideSelectdItem() {
+    for (InventoryCell* cell : cells_) shown(cell->checkMark, false);
+}
+
+Equipment* CharacterInventoryPanel::pieceAt(int index, bool wholeTab) {
+    EquipmentManager* pieces = inventoryPieces();
+    if (!pieces || inventoryTab_ == INVENTORY_TAB_ITEM) return nullptr;
+    EquipmentFilter filter = CurrentFilter();
+    if (wholeTab) filter.wholeTab = true;
+    return pieces->GetEquipmentByIndex(InventoryTabType(inventoryTab_), index, filter);
+}
+
+void CharacterInventoryPanel::selectEquipmentByGrade(int grade, bool select) {
+    EquipmentManager* pieces = inventoryPieces();
+    if (!pieces) return;
+    for (int n = 0; n < kCellCount && size_t(n) < cells_.size(); ++n) {
+        const Equipment* piece = pieceAt(n, true);
+        if (!piece) break;
+        if (piece->IsEquipped() || piece->IsLocked() || piece->GetEnhancementStep() > kMaxStepForDisassembly)
+            continue;
+        const int pieceGrade = GameLogic::GetEquipmentEnhancementInfo(piece->GetProp()).grade;
+        if (pieceGrade != grade || pieceGrade > EQUIPMENT_GRADE_RARE) continue;
+        if (pieces->IsEquippedCheckAll(uint64_t(piece->GetInstanceId()), EquipmentType(piece->GetEquipmentType())))
+            continue;
+        eng::Sprite* check = cells_[size_t(n)]->checkMark;
+        const bool marked = check && check->isVisible();
+        if (select && !marked) {
+            shown(check, true);
+            addInventoryActionTarget(piece->GetInstanceId());
+        } else if (!select && marked) {
+            shown(check, false);
+            removeInventoryActionTarget(piece->GetInstanceId());
+        }
+    }
+}
+
+void CharacterInventoryPanel::updateNotification() {
+    const World* w = HudWorld();
+    bool mark = false;
+    if (w && inventoryTab_ >= 0 && inventoryTab_ < 3)
+        for (NotificationType t = kGuideCounters[inventoryTab_].first; !mark && t <= kGuideCounters[inventoryTab_].last;
+             ++t)
+            mark = w->GetNotificationCount(t) > 0;
+    shown(guideMark_, mark);
+}
+
+// --- showing and hosting ---
+
+void CharacterInventoryPanel::ShowPanel() {
+    if (!baseFrame_) return;
+    updateInventory();
+    hideHosted(CharacterChild::EquipmentDetail);
+    switch (currentScreenTab()) {
+        case CharacterTabMenuPanel::TAB_EQUIPMENT:
+            hideHosted(CharacterChild::EnhancementTabs);
+            hideHosted(CharacterChild::EquipmentEnchant);
+            hideHosted(CharacterChild::AccessoryEnchant);
+            setEquipmentVisible(true);
+            break;
+        case CharacterTabMenuPanel::TAB_ENHANCEMENT:
+            setEquipmentVisible(false);
+            hideHosted(CharacterChild::EquipmentEnchant);
+            hideHosted(CharacterChild::AccessoryEnchant);
+            showHosted(CharacterChild::EnhancementTabs);
+            break;
+        case CharacterTabMenuPanel::TAB_ENCHANT:
+            setEquipmentVisible(false);
+            hideHosted(CharacterChild::EnhancementTabs);
+            showHosted(inventoryTab_ == INVENTORY_TAB_ACCESSORY ? CharacterChild::AccessoryEnchant
+                                                                 : CharacterChild::EquipmentEnchant);
+            break;
+        default: break;
+    }
+    setInventoryAction(ACTION_NORMAL);
+    setVisible(true);
+    touchEnable(false);
+}
+
+void CharacterInventoryPanel::HidePanel(bool fromManager) {
+    touchEnable(false);
+    setVisible(false);
+    if (baseFrame_) setInventoryAction(ACTION_NORMAL);
+    hideHosted(CharacterChild::EquipmentDetail);
+    hideHosted(CharacterChild::EquipmentWarehouse);
+    if (currentScreenTab() != CharacterTabMenuPanel::TAB_EQUIPMENT) setEquipmentVisible(false);
+    PanelBase::HidePanel(fromManager);
+    hide();
+}
+
+PanelBase* CharacterInventoryPanel::hosted(CharacterChild kind) {
+    const int i = int(kind);
+    if (i < 0 || i >= kCharacterChildCount) return nullptr;
+    if (!hosted_[i]) hosted_[i] = MakeCharacterChild(kind, tabMenu_, this, parent());
+    return hosted_[i];
+}
+
+void CharacterInventoryPanel::hideHosted(CharacterChild kind) {
+    if (PanelBase* p = GetHostedPanel(kind)) p->HidePanel(false);
+}
+
+void CharacterInventoryPanel::showHosted(CharacterChild kind) {
+    if (PanelBase* p = hosted(kind)) p->ShowPanel();
+}
+
+void CharacterInventoryPanel::showPiece(CharacterChild kind, int64_t instanceId) {
+    PanelBase* p = hosted(kind);
+    const CharacterChildRow* row = FindCharacterChildRow(kind);
+    if (p && row && row->showPiece) row->showPiece(p, instanceId);
+}
+
+void CharacterInventoryPanel::passTo(CharacterChild kind, const PacketBase* packet) {
+    if (PanelBase* p = GetHostedPanel(kind)) p->ProcessPacket(packet);
+}
+
+void CharacterInventoryPanel::systemMessage(const char* alias) {
+    ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kInvSystemMessageSeconds);
+}
+
+// --- touches ---
+
+void CharacterInventoryPanel::onCell(int index) {
+    if (index < 0 || size_t(index) >= cells_.size()) return;
+    InventoryCell& cell = *cells_[size_t(index)];
+    if (inventoryAction_ == ACTION_DISASSEMBLE) {
+        PlayClick(Click::Button);
+        const Equipment* piece = pieceAt(index, false);
+        if (!piece) return;
+        if (piece->IsEquipped()) return systemMessage("ERROR_EQUIPPED_EQUIPMENT");
+        if (piece->IsLocked()) return systemMessage("ERROR_LOCKED_EQUIPMENT");
+        if (piece->GetEnhancementStep() > kMaxStepForDisassembly)
+            return systemMessage("ERROR_UPPER_ENHANCEMENT_EQUIPMENT");
+        if (GameLogic::GetEquipmentEnhancementInfo(piece->GetProp()).grade >= EQUIPMENT_GRADE_UNIQUE)
+            return systemMessage("ERROR_UNIQUE_EQUIPMENT");
+        if (cell.checkMark && cell.checkMark->isVisible()) {
+            shown(cell.checkMark, false);
+            removeInventoryActionTarget(piece->GetInstanceId());
+        } else {
+            shown(cell.checkMark, true);
+            addInventoryActionTarget(piece->GetInstanceId());
+        }
+        return;
+    }
+    if (inventoryAction_ == ACTION_WAREHOUSE) {
+        PlayClick(Click::Button);
+        if (inventoryTab_ == INVENTORY_TAB_ITEM) return systemMessage("SYSTEM_MSG_ONLY_EQUIPMENTS_STORED_IN_WAREHOUSE");
+        const Equipment* piece = pieceAt(index, true);
+        if (!piece) return;
+        if (piece->IsEquipped()) return systemMessage("WAREHOUSE_EQUIPMENT_FAIL_EQUIPPED");
+        const int8_t to = piece->GetPlace() == kPlaceInventory ? kPlaceWarehouse : kPlaceInventory;
+        if (GameChannel* channel = CurrentGameChannel()) channel->Send(kWarehouseEquipmentReq, piece->GetInstanceId(), to);
+        return;
+    }
+    onCellNormal(index);
+}
+
+void CharacterInventoryPanel::onCellNormal(int index) {
+    hideSelectdItem();
+    const int screenTab = currentScreenTab();
+    if (inventoryTab_ == INVENTORY_TAB_ITEM) {
+        if (screenTab == CharacterTabMenuPanel::TAB_ENHANCEMENT) return systemMessage("SYSTEM_MSG_ENHANCEMENT_NOT_POSSIBLE");
+        if (screenTab == CharacterTabMenuPanel::TAB_ENCHANT) return systemMessage("SYSTEM_MSG_ENCHANT_NOT_POSSIBLE");
+        if (screenTab != CharacterTabMenuPanel::TAB_EQUIPMENT) return;
+        // The item the cell shows, recorded by the refresh.
+        const Inventory* items = inventoryItems();
+        const int itemIndex = cells_[size_t(index)]->itemIndex;
+        const Item* item = items && itemIndex >= 0 ? items->GetItem(INVENTORY_TAB_ITEM, itemIndex) : nullptr;
+        if (!item) return;
+        PlayClick(Click::Button);
+        // On the panel itself, so it goes with the panel's nodes even when the
+        // screen's whole tree is torn down at once.
+        if (SellGroceryPanel* sale = sellGrocery_.Get(this, this)) {
+            sale->SetData(item->GetDataId());
+            sale->ShowPanel();
+        }
+        return;
+    }
+    if (screenTab == CharacterTabMenuPanel::TAB_ENCHANT)
+        hideHosted(inventoryTab_ == INVENTORY_TAB_ACCESSORY ? CharacterChild::EquipmentEnchant
+                                                             : CharacterChild::AccessoryEnchant);
+    Equipment* piece = pieceAt(index, false);
+    if (!piece) return;
+    switch (screenTab) {
+        case CharacterTabMenuPanel::TAB_EQUIPMENT:
+            PlayClick(Click::Button);
+            showPiece(CharacterChild::EquipmentDetail, piece->GetInstanceId());
+            updateInventory();
+            break;
+        case CharacterTabMenuPanel::TAB_ENHANCEMENT:
+            PlayClick(Click::Button);
+            showPiece(CharacterChild::EnhancementTabs, piece->GetInstanceId());
+            break;
+        case CharacterTabMenuPanel::TAB_ENCHANT:
+            PlayClick(Click::Button);
+            showPiece(inventoryTab_ == INVENTORY_TAB_ACCESSORY ? CharacterChild::AccessoryEnchant
+                                                                : CharacterChild::EquipmentEnchant,
+                      piece->GetInstanceId());
+            break;
+        default: break;
+    }
+}
+
+void CharacterInventoryPanel::onDisassembleAll() {
+    selectEquipmentFilter(0);
+    setInventoryAction(ACTION_DISASSEMBLE);
+}
+
+void CharacterInventoryPanel::onConfirm() {
+    if (inventoryAction_ != ACTION_DISASSEMBLE) return;
+    bool any = false;
+    for (int64_t id : actionTargets_) any = any || id > 0;
+    if (!any) return systemMessage("NO_SELECTED_EQUIPOMENT");
+    if (GameChannel* channel = CurrentGameChannel()) SendDisassembleEquipmentListReq(*channel, actionTargets_.data());
+}
+
+void CharacterInventoryPanel::onGuide() {
+    ShowEquipmentGuide(int8_t(inventoryTab_));
+    if (filterIndex_ < 1) return;
+    uint8_t body[2];
+    ByteWriter(body, sizeof body).i16(int16_t(filterIndex_ - 1));
+    PostClientEvent(C::EquipmentTypeChosenEvent, body, sizeof body);
+}
+
+void CharacterInventoryPanel::onWarehouse() {
+    if (User::GetPreminumLevel() < 1) return systemMessage("WAREHOUSE_EQUIPMENT_FAIL_NOT_AVAILABLE");
+    setInventoryAction(ACTION_WAREHOUSE);
+    updateEquipmentFilter();
+    selectEquipmentFilter(0);
+}
+
+void CharacterInventoryPanel::onGradeBox(int kind, bool checked) {
+    selectEquipmentByGrade(kind + 1, checked);
+    if (StoredData* stored = CurrentStoredData()) stored->SaveEquipmentDisassembleGrade(int8_t(kind), checked ? 1 : 0);
+}
+
+// --- messages ---
+
+void CharacterInventoryPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !baseFrame_) return;
+    switch (packet->type()) {
+        case G::ChangeEquipmentRes:
+        case G::SellEquipmentListRes:
+        case G::EquipmentListNotify:
+        case G::ChangeLockStateRes:
+        case G::DisassembleEquipmentListRes:
+        case G::TransformEquipmentRes:
+        case G::ChangeEquipmentDeckRes:
+            passTo(CharacterChild::EquipmentDetail, packet);
+            updateInventory();
+            break;
+        case G::EnhanceEquipmentRes: {
+            passTo(CharacterChild::EnhancementTabs, packet);
+            bool success = false;
+            for (int i = 0; i < kEnhanceTries && !success; ++i) {
+                const size_t at = size_t(kEnhanceFirstTry + i * kEnhanceTrySize);
+                if (!packet->has(at, kEnhanceTrySize) || packet->i8(at) <= 0) break;
+                success = packet->i8(at + kEnhanceResultByte) >= 1;
+            }
+            if (success) updateInventory();
+            break;
+        }
+        case G::ItemListNotify:
+            updateInventory();
+            passTo(CharacterChild::EnhancementTabs, packet);
+            break;
+        case C::AutoEnhancementEvent:
+        case C::EnhancementEffectDoneEvent:
+        case C::TranscendEnhancementEvent:
+        case C::TranscendPanelUpdatedEvent:
+        case C::ComposeEnhancementEvent:
+        case G::EnhancementBonusNotify: passTo(CharacterChild::EnhancementTabs, packet); break;
+        case G::SellGroceryRes:
+            if (SellGroceryPanel* sale = sellGrocery_.Peek()) sale->HidePanel(false);
+            updateInventory();
+            break;
+        case G::ChangeEquipmentOptionRes:
+            passTo(CharacterChild::EquipmentEnchant, packet);
+            passTo(CharacterChild::AccessoryEnchant, packet);
+            break;
+        case G::EquipmentGuideListNotify: updateNotification(); break;
+        case G::UpgradeTranscendRes:
+        case G::EquipmentComposeRes:
+            passTo(CharacterChild::EnhancementTabs, packet);
+            updateInventory();
+            break;
+        case G::WarehouseEquipmentRes:
+            updateInventory();
+            passTo(CharacterChild::EquipmentWarehouse, packet);
+            break;
+        case C::WarehouseEquipmentEvent: setInventoryAction(ACTION_NORMAL); break;
+        default: break;
+    }
+}

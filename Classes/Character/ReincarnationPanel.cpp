@@ -1,0 +1,33 @@
+#include "Classes/Character/ReincarnationPanel.h"
+
+#include <optional>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/EquipmentGrowthMessages.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/NotificationType.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+
+void ReincarnationPanel::Init(eng::Node* parent) {
+    if (buildFrame(parent, "REINCARNATION_DESC", {0.765f, 0.29f})) {
+        buildButtons([] {
+            // In flight until its answer (or its failure) comes back.
+            World::GetInstance()->AddNotification(NOTIFICATION_REINCARNATION_PENDING);
+            SendGameRequest(kReincarnationReq);
+        });
+    }
+    HidePanel(false);
+}
+
+void ReincarnationPanel::UpdateUi(float) {
+    if (!stones()) return;
+    const User* user = World::GetInstance()->GetUser();
+    const std::optional<int64_t> freeAt = user ? user->GetNextReincarnationFreeTime() : std::nullopt;
+    // Without the free quota there is no free one: the price stands.
+    const int32_t n = freeAt && *freeAt <= 0 ? 0 : GameLogic::GetRequiredStoneReincarnation();
+    stones()->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("REINCARNATION_SKILL_POINT_ACQUISITION"), n));
+}

@@ -1,0 +1,46 @@
+// What the two soul-stone dialogs of the status upgrade panel share: the
+// full-screen mask, the explaining NPC, the soul stone's window with the
+// stones needed, and Yes and No. A dialog whose soul stone row is missing
+// stops building before its buttons; it is not complete, and it never
+// shows, so no swallowing mask without a way out is ever on the screen.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Types.h"
+
+namespace eng {
+class Label;
+}
+class NpcDialoguePanel;
+
+class SoulStoneDialogPanel : public PanelBase {
+public:
+    // The soul stone's grocery row.
+    static constexpr int16_t kSoulStoneId = 2010;
+
+    // While complete and hidden: UpdateUi(0), shown, swallowing.
+    void ShowPanel() override;
+    // Every widget was built, the buttons included.
+    bool IsComplete() const { return complete_; }
+
+protected:
+    // The mask on parent, the NPC saying descAlias and the stone window at
+    // stoneAt of the mask; false, logged, when the soul stone row is missing.
+    bool buildFrame(eng::Node* parent, const std::string& descAlias, const eng::Vec2& stoneAt);
+    // Yes (yes runs after the click) and No (hides); the dialog is complete.
+    void buildButtons(std::function<void()> yes);
+
+    eng::Node* mask() const { return rootNode; }
+    eng::Node* stoneWindow() const { return stoneWindow_; }
+    eng::Label* stones() const { return stones_; }
+    NpcDialoguePanel* npc() const { return npc_; }
+
+private:
+    eng::Node* stoneWindow_ = nullptr;
+    eng::Label* stones_ = nullptr;
+    NpcDialoguePanel* npc_ = nullptr;
+    bool complete_ = false;
+};

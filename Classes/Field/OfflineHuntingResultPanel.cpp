@@ -1,0 +1,276 @@
+#include "Classes/Field/OfflineHuntingResultPanel.h"
+
+#include <string>
+
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/FieldTables.h"
+#include "Server/CommonData/PotionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/Sprite.h"
+
+namespace offline_result {
+
+constexpr int kResultSheet = 5;
+const eng::Color3B kCaptionBeige(248, 232, 189);
+const eng::Color4B kBrownOutline(73, 29, 17, 255);
+// Where the body keeps each value.
+constexpr size_t kGoldAt = 0, kExpAt = 8, kMaterialIdAt = 12, kMaterialCountAt = 18, kEquipmentAt = 24,
+                 kTimeAt = 34, kFurtherAt = 38;
+constexpr int kMaterialEntries = 3;
+
+struct GradeLine {
+    const char* alias;
+    eng::Color4B colour;
+};
+const GradeLine kGradeLines[3] = {{"EQUIPMENT_GRADE_NORMAL", eng::Color4B(255, 255, 255, 255)},
+                                  {"EQUIPMENT_GRADE_RARE", eng::Color4B(0, 153, 255, 255)},
+                                  {"EQUIPMENT_GRADE_UNIQUE", eng::Color4B(247, 178, 57, 255)}};
+
+}  // namespace offline_result
+
+using namespace offline_result;
+
+OfflineHuntingResultPanel::~OfflineHuntingResultPanel() {
+    for (OfflineResultMaterialRow& r : rows_)
+        if (r.container) r.container->release();
+}
+
+void OfflineHuntingResultPanel::Init(eng::Node* parent) {
+    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(TextureSet(kResultSheet));
+    setCascadeOpacityEnabled(true);
+    AttachCounted(parent);
+    TextManager* tm = TextManager::GetInstance();
+    const int32_t language = tm->GetLanguageType();
+    const eng::Size windowSize(895, 620);
+    auto ofWindow = [&](double fx, double fy) {
+        return eng::Vec2(float(double(windowSize.width) * fx), float(double(windowSize.height) * fy));
+    };
+    std::vector<NodeRow> rows;
+    const int root = AddRow(rows, GroupRow(OfParent(1, 1), {0, 0}, 120).Name("root"));
+    AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Name("mask"));
+    const int window = AddRow(rows, NineSliceRow("public_window04.png", Points(895, 620), {0.5f, 0.495f}, 110)
+                                        .Anchor(0.5f, 0.5f).Cascade().Name("window"));
+    const int inner = AddRow(rows, NineSliceRow("public_window01sub.png", Points(867, 592), {0.5f, 0.5f}, 0)
+                                       .Under(window).Anchor(0.5f, 0.5f).Cascade().Name("inner"));
+    AddRow(rows, NineSliceRow("public_window03sub.png", Points(867, 64), {0.5f, 1}, 0).Under(inner).Anchor(0.5f, 1)
+                     .Cascade());
+    // The title and the help button stand by the window's size.
+    AddRow(rows, LabelRow("", 30, {0, 0}, 100).Under(inner).Color(255, 255, 255)
+                     .Offset(ofWindow(language == TEXT_LANGUAGE_JAPANESE ? 0.495 : 0.5, 0.9).x, ofWindow(0.5, 0.9).y)
+                     .Keep(title_).Name("title"));
+    AddRow(rows, ButtonRow("button_help.png", {0.992f, 0.993f}, 101, [](eng::ui::Button*) {
+                     ShowHelp("offline_hunting", 1.0f, 0, 0);
+                 }).Under(window).Sound(Click::Popup).Keep(help_).Name("help"));
+    const int image = AddRow(rows, SpriteRow("stage_beginnermap.png", {0.98f, 0.88f}, 100).Under(inner).Anchor(1, 1)
+                                       .Scale(0.5f).Keep(fieldImage_).Name("fieldImage"));
+    AddRow(rows, SpriteRow("stage_beginnermap.png", {1, 0}, 100).Under(image).Anchor(1, 0).Keep(bossIcon_)
+                     .Name("bossIcon"));
+    const struct {
+        float y;
+        const char* caption;
+        const char* name;
+        eng::Label** value;
+    } captions[] = {{0.87f, "TEXT_OFFLINE_TIME", "timeValue", &timeValue_},
+                    {0.77f, "TEXT_OFFLINE_FIELD_NAME", "fieldValue", &fieldValue_}};
+    for (const auto& c : captions) {
+        const int box = AddRow(rows, NineSliceRow("transparent_10x10.png", Points(430, 40), {0.02f, c.y}, 0)
+                                         .Under(inner).Anchor(0, 1));
+        const int caption = AddRow(rows, LabelRow(c.caption, 25, {0.02f, 0.5f}, 100).Under(box).Alias()
+                                             .Anchor(0, 0.5f).Color(kCaptionBeige).Outline(kBrownOutline));
+        AddRow(rows, LabelRow("TEXT_OFFLINE_TIME", 25, {1.15f, 0.5f}, 100).Under(caption).Alias().Anchor(0, 0.5f)
+                         .Color(255, 187, 0).Outline(kBrownOutline).Keep(*c.value).Name(c.name));
+    }
+    int material = -1;
+    for (int side = 0; side < 2; ++side) {
+        const int box = AddRow(rows, NineSliceRow("popup_window2.png", Points(400, 245), {side ? 0.75f : 0.25f, 0.52f}, 0)
+                                         .Under(inner).Anchor(0.5f, 1).Name(side ? "materialBox" : "equipmentBox"));
+        if (side == 0)
+            for (int i = 0; i < 4; ++i)
+                AddRow(rows, LabelRow("grade xN", 25, {0.1f, float(0.7 - 0.2 * i)}, 100).Under(box).Anchor(0, 0.5f)
+                                 .Color(255, 255, 255).Outline(kBrownOutline).Keep(equipment_[size_t(i)])
+                                 .Name("equip" + std::to_string(i)));
+        else
+            material = box;
+        const int band = AddRow(rows, NineSliceRow("equipment_accbox.png", Points(350, 50), {0.5f, 1}, 0)
+                                          .Under(box).Anchor(0.5f, 0.5f).Cascade());
+        AddRow(rows, LabelRow(side ? "POPUP_TITLE_SHOW_DECOMPOSED_MATERIAL" : "TEXT_ACQUIRE_EQUIPMENT_INFO", 27,
+                              {0.5f, 0.5f}, 100)
+                         .Under(band).Alias().Color(kCaptionBeige).Outline(kBrownOutline));
+    }
+    const struct {
+        float x;
+        const char* icon;
+        float scale;
+        const char* name;
+        eng::Label** value;
+    } sums[] = {{0.35f, "ingame_gold.png", 1, "gold", &gold_}, {0.65f, "ingame_exp.png", 1.5f, "exp", &exp_}};
+    for (const auto& s : sums) {
+        const int box = AddRow(rows, NineSliceRow("character_statbox2.png", Points(250, 50), {s.x, 0.66f}, 0)
+                                         .Under(inner).Anchor(0.5f, 1));
+        AddRow(rows, SpriteRow(s.icon, {0.15f, 0.5f}, 100).Under(box).Scale(s.scale));
+        AddRow(rows, LabelRow("", 25, {0.5f, 0.5f}, 100).Under(box).Anchor(0, 0.5f).Color(255, 255, 255)
+                         .Outline(kBrownOutline).Keep(*s.value).Name(s.name));
+    }
+    AddRow(rows, ListRow(Points(390, 218), {0.5f, 0.42f}, 100).Under(material).Anchor(0.5f, 0.5f).Margin(6)
+                     .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list_).Name("materials"));
+    const int confirm = AddRow(rows, ButtonRow("public_button6.png", {0.5f, 0.075f}, 100).Under(window).Closes()
+                                         .Name("confirm"));
+    AddRow(rows, LabelRow("CONFIRMATION", 24, {0.5f, 0.5f}, 100).Under(confirm).Alias().Color(255, 255, 255)
+                     .Outline());
+    BuiltNodes built = BuildNodes(this, rows, this);
+    rootNode = built[size_t(root)];
+    if (list_) {
+        list_->setScrollBarEnabled(true);
+        list_->setScrollBarAutoHide(false);
+        list_->setScrollBarWidth(5);
+        list_->setScrollBarColor(eng::Color3B(245, 239, 223));
+        if (const eng::Node* box = built[size_t(material)])
+            list_->setScrollBarPositionFromCorner(eng::Vec2(float(double(box->contentSize().width) * 0.03),
+                                                            float(double(box->contentSize().height) * 0.03)));
+    }
+    const float fatigueSize =
+        language == TEXT_LANGUAGE_JAPANESE || language == TEXT_LANGUAGE_CHINESE ||
+                language == TEXT_LANGUAGE_CHINESE_TRADITIONAL
+            ? 23
+            : 27;
+    for (int i = 0; list_ && i < kMaterialRows; ++i) {
+        eng::ui::Layout* row = eng::ui::Layout::create();
+        if (!row) continue;
+        row->setBackgroundNineSlice(true);
+        row->setBackgroundImage("popup_window2.png", eng::ui::TextureType::FRAME);
+        row->setContentSize(eng::Size(370, 65));
+        row->setCascadeOpacityEnabled(true);
+        row->setName("material" + std::to_string(i));
+        BuiltNodes parts = BuildNodes(
+            row, {NineSliceRow("public_equipbox1.png", Points(54, 54), {0.1f, 0.5f}, 100).Name("iconBox"),
+                  SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(0).Name("icon"),
+                  LabelRow("TEXT_FATIGUE", fatigueSize, {0.5f, 0.5f}, 100).Under(0).Alias().Color(239, 102, 41)
+                      .Outline().Hidden().Name("fatigue"),
+                  LabelRow("", 23, {0.24f, 0.5f}, 100).Anchor(0, 0.5f).Color(255, 255, 255).Name("name"),
+                  LabelRow("", 23, {0.7f, 0.5f}, 100).Anchor(0, 0.5f).Color(255, 255, 255).Name("count")});
+        list_->pushBack(row);
+        row->retain();
+        OfflineResultMaterialRow r;
+        r.container = row;
+        r.iconBox = parts.Get("iconBox");
+        r.icon = parts.Get<eng::Sprite>("icon");
+        r.fatigue = parts.Get<eng::Label>("fatigue");
+        r.name = parts.Get<eng::Label>("name");
+        r.count = parts.Get<eng::Label>("count");
+        rows_.push_back(r);
+    }
+    HidePanel(false);
+}
+
+void OfflineHuntingResultPanel::SetData(const PacketBase* result) {
+    if (!result) return;
+    if (result->bodyLength() < kBodySize) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short offline hunting result, size:%d", LOG_SRC,
+                   int(result->bodyLength()));
+        return;
+    }
+    result->copy(0, result_.data(), kBodySize);
+    hasResult_ = true;
+    UpdateUi(0);
+    if (reported_) ShowPanel();
+}
+
+void OfflineHuntingResultPanel::ShowPanel() {
+    if (!IsBuilt() || isVisible()) return;
+    setVisible(true);
+    touchEnable(true);
+}
+
+void OfflineHuntingResultPanel::UpdateUi(float) {
+    if (!hasResult_) return;
+    const PacketBase result(0, result_.data(), result_.size());
+    TextManager* tm = TextManager::GetInstance();
+    for (OfflineResultMaterialRow& r : rows_)
+        if (r.container) r.container->setVisible(false);
+    const int32_t minutes = result.i32(kTimeAt);
+    if (title_) title_->setText(TextFormat::Format(tm->GetTextData("OFFLINE_FIELD_RESULT"), minutes));
+    if (help_) help_->setVisible(true);
+    const int64_t gold = result.i64(kGoldAt);
+    const int32_t exp = result.i32(kExpAt);
+    if (gold <= 0 && exp <= 0 && result.i16(kFurtherAt) <= 0) return;
+    reported_ = true;
+
+    for (eng::Label* line : equipment_)
+        if (line) line->setVisible(false);
+    size_t line = 0;
+    for (int grade = 1; grade <= 3; ++grade) {
+        const int16_t count = result.i16(kEquipmentAt + 2 * size_t(grade));
+        if (count <= 0) continue;
+        if (eng::Label* l = equipment_[line]) {
+            const GradeLine& g = kGradeLines[grade - 1];
+            l->setVisible(true);
+            l->setTextColor(g.colour);
+            l->setText("[" + tm->GetTextData(g.alias) + "]" + tm->GetTextData("CHARACTER_TAB_EQUIPMENT") + " " +
+                       TextFormat::Format("x%d", int(count)));
+        }
+        ++line;
+    }
+    int row = 0;
+    for (int k = 0; k < kMaterialEntries; ++k) {
+        const int16_t id = result.i16(kMaterialIdAt + 2 * size_t(k));
+        const int16_t count = result.i16(kMaterialCountAt + 2 * size_t(k));
+        if (id != 0 && count != 0) updateWidget(row++, id, count);
+    }
+    if (gold_) gold_->setText(Util::numberToCurrency(gold));
+    if (exp_) exp_->setText(Util::numberToCurrency(exp));
+    if (timeValue_) timeValue_->setText(TextFormat::Format(tm->GetTextData("OFFLINE_FIELD_RESULT_TIME"), minutes));
+
+    const User* user = World::GetInstance()->GetUser();
+    const int16_t regionId = user ? user->GetRecord().offlineRegion() : 0;
+    if (regionId == 0) {
+        if (fieldValue_) fieldValue_->setText(tm->GetTextData("OFFLINE_FIELD_INFO_NOT_SELECTED"));
+    } else {
+        const CommonData* tables = GameData::GetInstance()->GetCommonData();
+        const RegionMapData* region = tables ? GetRegionMapData(*tables, regionId) : nullptr;
+        if (!region) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid region id, regionId:%d", LOG_SRC, int(regionId));
+            return;
+        }
+        if (fieldImage_) fieldImage_->setFrame(region->mapIcon);
+        if (bossIcon_) bossIcon_->setFrame(region->bossIcon);
+        if (fieldValue_)
+            fieldValue_->setText("[" + tm->GetTextData(TextFormat::Format("FIELD_DIFFICULTY_%d", region->difficulty)) +
+                                 "] " + tm->GetTextData(region->nameAlias));
+    }
+    if (list_) list_->jumpToPercent(eng::ui::ScrollView::Direction::VERTICAL, 0);
+    hasResult_ = false;
+}
+
+void OfflineHuntingResultPanel::updateWidget(int row, int16_t groceryId, int count) {
+    if (groceryId == 0 || count == 0) return;
+    if (row < 0 || size_t(row) >= rows_.size()) return;
+    OfflineResultMaterialRow& r = rows_[size_t(row)];
+    if (r.container) r.container->setVisible(true);
+    const GroceryData* grocery = GameData::GetInstance()->GetGroceryData(groceryId);
+    if (!grocery) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, groceryId:%d", LOG_SRC, int(groceryId));
+        return;
+    }
+    TextManager* tm = TextManager::GetInstance();
+    if (r.icon) {
+        r.icon->setFrame(grocery->iconImg);
+        r.icon->setScale(0.5f);
+    }
+    if (r.name) r.name->setText(tm->GetTextData(grocery->titleAlias));
+    if (r.count) r.count->setText(TextFormat::Format(tm->GetTextData("COMMON_COUNTING_FORMAT"), count));
+}

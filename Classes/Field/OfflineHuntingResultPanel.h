@@ -1,0 +1,71 @@
+// What the character earned while the app was closed: the time, the field
+// and its difficulty, gold and experience, equipment pieces by grade and up
+// to three materials, from the last offline hunting result the game server
+// sent (40 bytes). A result with nothing to report leaves a new panel
+// hidden. Its nodes: "title", "help", "timeValue", "fieldValue",
+// "fieldImage", "bossIcon", "equip0".."equip3", "gold", "exp",
+// "materials" (the list), its rows "material0".."material9" with their
+// "icon", "fatigue", "name" and "count", and "confirm".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+class ListView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+
+struct OfflineResultMaterialRow {
+    eng::ui::Widget* container = nullptr;
+    eng::Sprite* icon = nullptr;
+    eng::Label* fatigue = nullptr;
+    eng::Node* iconBox = nullptr;
+    eng::Label* name = nullptr;
+    eng::Label* count = nullptr;
+};
+
+class OfflineHuntingResultPanel : public PanelBase {
+public:
+    static constexpr size_t kBodySize = 40;
+    static constexpr int kMaterialRows = 10;
+
+    ~OfflineHuntingResultPanel() override;
+
+    void Init(eng::Node* parent) override;
+    // Refreshes from the result at once and shows when it had something to
+    // report. A result shorter than its 40 bytes is logged and dropped.
+    void SetData(const PacketBase* result);
+    // Shows without refreshing.
+    void ShowPanel() override;
+    void UpdateUi(float) override;
+    void ProcessPacket(const PacketBase*) override {}
+    void updateWidget(int row, int16_t groceryId, int count);
+
+    bool HasReported() const { return reported_; }
+
+private:
+    std::vector<OfflineResultMaterialRow> rows_;
+    std::array<eng::Label*, 4> equipment_{};
+    eng::Label* title_ = nullptr;
+    eng::ui::Button* help_ = nullptr;
+    eng::Label* timeValue_ = nullptr;
+    eng::Label* fieldValue_ = nullptr;
+    eng::Sprite* fieldImage_ = nullptr;
+    eng::Sprite* bossIcon_ = nullptr;
+    eng::Label* gold_ = nullptr;
+    eng::Label* exp_ = nullptr;
+    eng::ui::ListView* list_ = nullptr;
+    // The result being shown, copied from the record handed over.
+    std::array<uint8_t, kBodySize> result_{};
+    bool hasResult_ = false;
+    bool reported_ = false;
+};

@@ -1,0 +1,84 @@
+// The full-screen world map the player chooses where to go from: four
+// hunting regions (locked until the boss before them falls), the challenge
+// tower and the boss raid, the guild occupation entry with its countdown,
+// the boss ranking button and the box naming the offline hunting field.
+// Slot 78; refreshed every frame while visible.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng {
+class Label;
+class Node;
+class Sprite;
+namespace ui {
+class Button;
+class Layout;
+}  // namespace ui
+}  // namespace eng
+namespace skel {
+class SkeletonNode;
+}
+
+struct WorldMapRegionEntry {
+    eng::ui::Layout* frame = nullptr;
+    eng::ui::Button* button = nullptr;
+    eng::Sprite* lockIcon = nullptr;
+    eng::Label* conditionLabel = nullptr;
+    eng::Label* nameLabel = nullptr;
+};
+
+class WorldMapPanel : public PanelBase {
+public:
+    static constexpr int kRegionCount = 6;
+    static constexpr int kTowerRegion = 4;
+    static constexpr int kRaidRegion = 5;
+
+    WorldMapPanel() = default;
+    ~WorldMapPanel() override;
+
+    // Built hidden, whatever is missing.
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // The locks of regions 1 to 3, then the offline box and the tower mark.
+    void updateUi(float);
+    void updateOfflineFieldInfo();
+    void updateNotification();
+    // The occupation countdown, rewritten once a second at most.
+    void updateRefreshTime(float dt);
+    void changeGuildOccupationState(bool open);
+
+    int SelectedRegion() const { return selectedRegion_; }
+    const WorldMapRegionEntry* Entry(int index) const {
+        return index >= 0 && index < kRegionCount ? &regionEntries_[size_t(index)] : nullptr;
+    }
+    bool IsRegionLocked(int index) const;
+
+private:
+    void buildMap(bool lowQuality);
+    void buildEntries();
+    bool buildAroundMap();
+    void regionTouched(int tag);
+    void backTouched();
+    void occupationTouched();
+
+    eng::Node* mapRoot_ = nullptr;
+    std::array<WorldMapRegionEntry, kRegionCount> regionEntries_{};
+    skel::SkeletonNode* castleSkeleton_ = nullptr;
+    skel::SkeletonNode* effectSkeleton_ = nullptr;
+    skel::SkeletonNode* eyeSkeleton_ = nullptr;
+    std::array<eng::Sprite*, kRegionCount> lockedPictures_{};
+    int selectedRegion_ = 0;
+    eng::Label* offlineFieldLabel_ = nullptr;
+    eng::Sprite* raidNoticeIcon_ = nullptr;
+    eng::Sprite* towerNoticeIcon_ = nullptr;
+    eng::ui::Button* occupationButton_ = nullptr;
+    eng::Label* occupationTimeLabel_ = nullptr;
+    float refreshTimer_ = 1.0f;
+};

@@ -1,0 +1,42 @@
+// The card of one mini-game inside the mini-game hall: title, screenshot,
+// descriptions, the stored best score, the day's uses left, the entrance
+// (start request 419) and, for the ranked games, the ranking button. The
+// start answer (420) raises the playing badge and opens the game; the finish
+// answer (423) lowers it and rewrites the best score. Nodes: "window",
+// "title", "screenshot", "desc", "subDesc", "bestScore", "quota", "entrance",
+// "ranking".
+#pragma once
+
+#include <string>
+
+#include "Classes/Panels/PanelBase.h"
+
+class MiniGameCardPanel : public PanelBase {
+public:
+    static constexpr int kGameCount = 4;  // MinigameType 1..4
+    static constexpr float kTitleSize = 40, kJapaneseFlappyTitleSize = 34;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override { ShowAsModal(); }
+    void UpdateUi(float) override { updateMinigameInfo(); }
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // Nothing is redrawn until the next ShowPanel.
+    void SetData(int type) { game_ = type; }
+    int GetGame() const { return game_; }
+    void updateMinigameInfo();
+
+    // "%d", or "%d s" for the avoid game, of the stored best of a game; "0"
+    // for a value outside 1..4.
+    static std::string BestScoreText(int type);
+    // The stored best score of a game; 0 outside 1..4.
+    static int32_t StoredBestScore(int type);
+
+private:
+    void enter();
+    void openRanking();
+    void writeQuota();
+    void writeBestScore(int type);
+
+    int game_ = 0;
+};

@@ -1,0 +1,29 @@
+// The mini-game panels.
+#include "Classes/MiniGame/MiniGamePanel.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelSteps.h"
+
+namespace minigame_panels {
+
+using namespace panel_steps;
+using P = PanelType;
+
+// The hall hands the answers to its card; the start answer reaches the avoid
+// game after the hall has opened it, the finish answer the games before the
+// hall.
+const PanelHears kMiniGameHears[] = {
+    {{ByController(GameMessage::EnhancementBonusNotify)}, {Hand(P::MiniGamePanel)}},
+    {{ByController(GameMessage::StartMiniGameRes)}, {Hand(P::MiniGamePanel), Hand(P::AvoidPooMapPanel)}},
+    {{ByController(GameMessage::FinishMiniGameRes)},
+     {Hand(P::DiceGameMapPanel), Hand(P::FlappyBirdMapPanel), Hand(P::MiniGamePanel), Hand(P::AvoidPooMapPanel),
+      Hand(P::MissileWarMapPanel)}},
+};
+
+const PanelRow kMiniGamePanels[] = {
+    PanelHearing(PANEL(MiniGamePanel), kMiniGameHears),
+};
+
+}  // namespace minigame_panels
+
+PanelRowSpan MiniGamePanelRows() { return RowsOf(minigame_panels::kMiniGamePanels); }

@@ -1,0 +1,121 @@
+#include "Classes/Upgrade/AutoEnhancementPanel.h"
+
+#include <string>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/PrivateStoreMessages.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/Equipment.h"
+#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Upgrade/UpgradePieces.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+
+using upgrade_pieces::Held;
+
+void AutoEnhancementPanel::Init(eng::Node* parent) {
+    AttachAt(parent, 110);
+    enum { kMask, kEdge, kWindow, kTargetBox = 5 };
+    const auto centre = eng::TextHAlignment::CENTER;
+    const auto middle = eng::TextVAlignment::CENTER;
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0),
+        NineSliceRow("window_edge.png", Points(511, 470), {0.5f, 0.5f}, 0),
+        NineSliceRow("popup_window1.png", Points(495, 454), {0.5f, 0.5f}, 0).Name("window"),
+        NineSliceRow("popup_window2.png", Points(481, 372), {0.5f, 0.58f}, 0).Under(kWindow),
+        LabelRow("AUTO_ENHANCEMENT", 34, {0.5f, 0.9f}, 0).Under(kWindow).Alias().Color(255, 187, 0).Outline()
+            .Align(centre),
+        NineSliceRow("popup_subbox.png", Points(172, 49), {0.5f, 0.415f}, 0).Under(kWindow),
+        LabelRow("", 25, {0.5f, 0.5f}, 0).Under(kTargetBox).Color(233, 193, 148).Align(centre, middle).Name("target"),
+        ButtonRow("public_minus1.png", {0.24f, 0.415f}, 0, [this](eng::ui::Button*) {
+            if (current_ + 1 < target_) {
+                --target_;
+                checkButtonEnable();
+            }
+        }).Under(kWindow).Name("minus"),
+        ButtonRow("public_plus1.png", {0.76f, 0.415f}, 0, [this](eng::ui::Button*) {
+            if (target_ < max_) {
+                ++target_;
+                checkButtonEnable();
+            }
+        }).Under(kWindow).Name("plus"),
+        LabelRow("", 20, {0.5f, 0.565f}, 0).Under(kWindow).Outline().Align(centre, middle).Name("name")
+            .Lang(LongTextLanguages(), Look().At(0.5f, 0.55f).Box(Points(200, 45))),
+        LabelRow("TARGET_EQUIPMENT_STEP", 25, {0.5f, 0.28f}, 0).Under(kWindow).Alias().Outline().Align(centre),
+        ButtonRow("public_button7.png", {0.35f, 0.1f}, 0, [this](eng::ui::Button*) { HidePanel(false); })
+            .Under(kWindow).Name("close"),
+        LabelRow("CLOSE", 24, {0.5f, 0.5f}, 0).Under(11).Alias().Outline().Align(centre, middle),
+        ButtonRow("public_button6.png", {0.65f, 0.1f}, 0, [this](eng::ui::Button*) { start(); })
+            .Under(kWindow).Sound(Click::None).Name("start"),
+        LabelRow("CHARACTER_TAB_ENHANCEMENT", 24, {0.5f, 0.5f}, 0).Under(13).Alias().Outline().Align(centre, middle),
+    }, this);
+    rootNode = n[kWindow];
+    if (rootNode) icon_.Init(rootNode, "public_equipbox1.png", FractionOf(rootNode, 0.5f, 0.71f), 1.0f);
+    HidePanel(false);
+}
+
+void AutoEnhancementPanel::Show(long long instanceId) {
+    instanceId_ = instanceId;
+    Equipment* piece = Held(instanceId);
+    if (!piece) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,equipment is null, instanceId:%lld", LOG_SRC, instanceId);
+        return;
+    }
+    current_ = 0;
+    max_ = 0;
+    target_ = int8_t(piece->GetEnhancementStep() + 1);
+    ShowPanel();
+}
+
+void AutoEnhancementPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    updatePanel();
+    setVisible(true);
+    touchEnable(true);
+}
+
+void AutoEnhancementPanel::updatePanel() {
+    Equipment* piece = Held(instanceId_);
+    if (!piece) return;
+    const EquipmentProperty prop = piece->GetProp();
+    current_ = prop.enhancement();
+    icon_.UpdateProp(prop);
+    const EquipmentEnhancementInfo info = GameLogic::GetEquipmentEnhancementInfo(prop);
+    max_ = int8_t(info.max_step);
+    if (auto* name = Named<eng::Label>("name")) {
+        const std::string text = info.name_alias.empty() ? std::string()
+                                                         : TextManager::GetInstance()->GetTextData(info.name_alias);
+        name->setText(TextFormat::Format("+%d %s", int(current_), text));
+    }
+    checkButtonEnable();
+}
+
+void AutoEnhancementPanel::checkButtonEnable() {
+    if (auto* minus = Named<eng::ui::Button>("minus")) minus->setEnabled(current_ + 1 < target_);
+    if (auto* plus = Named<eng::ui::Button>("plus")) plus->setEnabled(target_ < max_);
+    updateTargetStep();
+}
+
+void AutoEnhancementPanel::updateTargetStep() {
+    if (auto* target = Named<eng::Label>("target")) target->setText(std::to_string(int(target_)));
+}
+
+void AutoEnhancementPanel::start() {
+    if (!GameLogic::CheckEquipmentEnhancement(instanceId_)) return;
+    if (!Held(instanceId_)) return;
+    SendGameRequest(kEnhanceEquipmentReq, instanceId_, target_, uint8_t(1));
+}
+
+void AutoEnhancementPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || packet->type() != GameMessage::EnhanceEquipmentRes || !isVisible()) return;
+    updatePanel();
+    Equipment* piece = Held(instanceId_);
+    if (piece && piece->GetEnhancementStep() >= target_) HidePanel(false);
+}

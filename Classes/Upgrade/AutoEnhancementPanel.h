@@ -1,0 +1,39 @@
+// Automatic enhancement of one piece: the player picks a target step between
+// the piece's next step and its maximum and asks the server for one run up
+// to it. The answer is handed on by the enhancement panel; a run that
+// reached the target closes this panel.
+// Nodes: "icon" (the piece's frame), "name", "target", "minus", "plus",
+// "close", "start".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/EquipmentIcon.h"
+#include "Classes/Panels/PanelBase.h"
+
+class AutoEnhancementPanel : public PanelBase {
+public:
+    void Init(eng::Node* parent) override;
+    // Nothing while shown; else refreshed, shown and swallowing touches.
+    void ShowPanel() override;
+    void UpdateUi(float) override {}
+    // The answer of a run (63); ignored while hidden.
+    void ProcessPacket(const PacketBase* packet) override;
+    // Targets the piece's next step; a piece the player does not hold is
+    // logged and the panel stays hidden.
+    void Show(long long instanceId);
+
+    int8_t CurrentStep() const { return current_; }
+    int8_t MaxStep() const { return max_; }
+    int8_t TargetStep() const { return target_; }
+
+private:
+    void updatePanel();
+    void checkButtonEnable();
+    void updateTargetStep();
+    void start();
+
+    int64_t instanceId_ = 0;
+    int8_t current_ = 0, max_ = 0, target_ = 0;
+    EquipmentIcon icon_;
+};

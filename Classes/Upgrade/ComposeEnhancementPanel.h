@@ -1,0 +1,49 @@
+// The compose tab: a target piece kept and upgraded and a source piece used
+// up, both weapons or both armor of one grade and transcend level. It shows
+// the gold and equipment-coin cost and what the target becomes, and opens
+// the confirmation of kind 11, whose gauge sends the request; the answer
+// opens the composed piece's information and empties both slots.
+// Nodes: "window", "targetName", "sourceName", "targetFrame", "sourceFrame",
+// "select", "maxStep", "gold", "coins", "result" with "resultText", "reset",
+// "compose", "help".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/EquipmentIcon.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Upgrade/UpgradeOpeners.h"
+
+class ComposeEnhancementPanel : public PanelBase {
+public:
+    void SetFrame(const HostedFrame& frame) { frame_ = frame; }
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float) override {}
+    // 559 the composed piece; 522 a transcended target or source.
+    void ProcessPacket(const PacketBase* packet) override;
+    // The target while none is chosen, else a source candidate. quiet: shown
+    // again by a tab switch, without the refusals about the piece and without
+    // the grade and level checks.
+    void Show(long long instanceId, bool quiet);
+    void resetPanel();
+
+    bool getIsShowSelectMsg() const { return target_ == 0; }
+    int64_t Target() const { return target_; }
+    int64_t Source() const { return source_; }
+    int64_t GoldCost() const { return gold_; }
+    int64_t CoinCost() const { return coins_; }
+
+private:
+    void showTarget(long long instanceId);
+    void showSource(long long instanceId, bool quiet);
+    void updatePanel();
+    void updateSrcPanel();
+    void updateComposeResultInfo();
+    void setText(const char* name, const std::string& text);
+
+    HostedFrame frame_;
+    int64_t target_ = 0, source_ = 0;
+    int64_t gold_ = 0, coins_ = 0;
+    EquipmentIcon targetIcon_, sourceIcon_;
+};

@@ -1,0 +1,173 @@
+#include "Classes/Upgrade/EnhancementResultPanel.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Upgrade/EnhanceStepResult.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Sprite.h"
+
+namespace {
+constexpr int kResultSheet = 5;
+const eng::Color3B kGoldColour(255, 187, 0);
+
+struct ResultLine {
+    std::string text;
+    eng::Color4B colour;
+    float fontSize;
+};
+}  // namespace
+
+void EnhancementResultPanel::Init(eng::Node* parent) {
+    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kResultSheet);
+    AttachAt(parent, 120);
+    enum { kMask, kOuter, kInner, kTitleBar, kTitle, kListFrame, kList, kCostBox };
+    const auto centre = eng::TextHAlignment::CENTER;
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0),
+        NineSliceRow("public_window04.png", Points(600, 620), {0.5f, 0.495f}, 0).Name("window"),
+        NineSliceRow("popup_window1.png", Points(570, 592), {0.5f, 0.5f}, 0).Under(kOuter),
+        NineSliceRow("public_window03sub.png", Points(570, 64), {0.5f, 1}, 0).Under(kInner).Anchor(0.5f, 1),
+        LabelRow("TEXT_ENHANCE_RESULT_TITLE", 34, {0.5f, 0.5f}, 0).Under(kTitleBar).Alias().Color(kGoldColour)
+            .Outline().Align(centre).Name("title").Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.495f, 0.5f)),
+        NineSliceRow("popup_window2.png", Points(540, 385), {0.5f, 0.88f}, 0).Under(kInner).Anchor(0.5f, 1),
+        ListRow(Points(537, 375), {0.5f, 1}, 0).Under(kListFrame).Anchor(0.5f, 1).Offset(0, -6).Margin(5)
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
+        NineSliceRow("popup_window2.png", Points(540, 110), {0.5f, 0.21f}, 0).Under(kInner).Anchor(0.5f, 1)
+            .Name("costBox"),
+        LabelRow("TEXT_COST_CONSUMED_LIST", 30, {0.5f, 0.8f}, 0).Under(kCostBox).Alias().Color(kGoldColour).Outline()
+            .Align(centre),
+        SpriteRow("ingame_gold.png", {0.05f, 0.4f}, 0).Under(kCostBox).Scale(0.9f),
+        LabelRow("0", 23, {0.22f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("gold"),
+        SpriteRow("enhancement_scroll.png", {0.4f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll1"),
+        LabelRow("0", 23, {0.575f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("scroll1Count"),
+        SpriteRow("enhancement_scroll_high.png", {0.74f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll2"),
+        LabelRow("0", 23, {0.87f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("scroll2Count"),
+        ButtonRow("button_exit.png", {0.975f, 0.985f}, 120, [this](eng::ui::Button*) { HidePanel(false); })
+            .Under(kOuter).Sound(Click::Popup).Name("exit"),
+    }, this);
+    rootNode = n[kOuter];
+    auto* list = n.Get<eng::ui::ListView>("list");
+    if (list) {
+        list->setScrollBarEnabled(true);
+        list->setScrollBarAutoHide(false);
+        list->setScrollBarWidth(5);
+        list->setScrollBarColor(eng::Color3B(245, 239, 223));
+        if (eng::Node* frame = n[kListFrame]) list->setScrollBarPositionFromCorner(FractionOf(frame, 0.03f, 0.03f));
+    }
+    rows_.Build(kRowCount, {
+        LayoutRow("public_window01sub.png", Points(510, 50), {0, 0}, 0),
+        LabelRow("", 23, {0.5f, 0.5f}, 0).Under(0).Outline().Align(centre, eng::TextVAlignment::CENTER).Name("text"),
+    });
+    rows_.Into(list);
+    rows_.Refill(0, nullptr);
+    setScrollPosition(false, false);
+    HidePanel(false);
+}
+
+void EnhancementResultPanel::SetData(const PacketBase* message) {
+    pending_ = message;
+    UpdateUi(0);
+    ShowPanel();
+}
+
+int64_t EnhancementResultPanel::ScrollTotal(int16_t scrollId) const {
+    switch (scrollId) {
+        case kScroll: return scrolls_;
+        case kAccessoryScroll: return accessoryScrolls_;
+        case kHighScroll: return highScrolls_;
+        default: return 0;
+    }
+}
+
+void EnhancementResultPanel::UpdateUi(float) {
+    if (!pending_) return;
+    // Read now: the answer lives only as long as its dispatch.
+    const EnhanceAnswer answer = EnhanceAnswer::Read(*pending_);
+    pending_ = nullptr;
+    gold_ = scrolls_ = accessoryScrolls_ = highScrolls_ = 0;
+    TextManager* tm = TextManager::GetInstance();
+    std::vector<ResultLine> lines;
+    for (const EnhanceStepResult& r : answer.steps) {
+        gold_ += r.gold();
+        int64_t* total = nullptr;
+        switch (r.scrollId()) {
+            case kScroll: total = &scrolls_; break;
+            case kAccessoryScroll: total = &accessoryScrolls_; break;
+            case kHighScroll: total = &highScrolls_; break;
+            default: break;
+        }
+        // An unknown scroll ends the list there: its gold counts, nothing after it.
+        if (!total) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid scroll id, %d", LOG_SRC, int(r.scrollId()));
+            break;
+        }
+        *total += r.scrollCount();
+        const int step = r.step();
+        if (r.failCount() > 0) {
+            const std::string fail = TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_FAIL"), step);
+            const std::string count =
+                TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_FAIL_COUNT"), int(r.failCount()));
+            lines.push_back({fail + " (" + count + ")", eng::Color4B(214, 219, 223, 255), 22});
+        }
+        if (r.success() > 0)
+            lines.push_back({TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_SUCCESS"), step),
+                             eng::Color4B(255, 215, 0, 255), 25});
+    }
+    rows_.Refill(lines.size(), [&](eng::ui::Widget* row, size_t i) {
+        if (auto* text = FindNamed<eng::Label>(row, "text")) {
+            text->setText(lines[i].text);
+            text->setTextColor(lines[i].colour);
+            text->setFontSize(lines[i].fontSize);
+        }
+    });
+    setConsumedCost();
+}
+
+void EnhancementResultPanel::setConsumedCost() {
+    auto setCount = [this](const char* name, int64_t value) {
+        if (auto* l = Named<eng::Label>(name)) l->setText(TextFormat::Format("%lld", static_cast<long long>(value)));
+    };
+    setCount("gold", gold_);
+    if (scrolls_ >= 1) {
+        if (auto* icon = Named<eng::Sprite>("scroll1")) icon->setFrame("enhancement_scroll.png");
+        setCount("scroll1Count", scrolls_);
+        if (highScrolls_ >= 1) {
+            setCount("scroll2Count", highScrolls_);
+            setScrollPosition(true, false);
+        } else {
+            setScrollPosition(false, false);
+        }
+    } else if (accessoryScrolls_ >= 1) {
+        if (auto* icon = Named<eng::Sprite>("scroll1")) icon->setFrame("icon_accessory_enhancement_scroll.png");
+        setCount("scroll1Count", accessoryScrolls_);
+        setScrollPosition(false, false);
+    } else if (highScrolls_ >= 1) {
+        setCount("scroll2Count", highScrolls_);
+        setScrollPosition(false, true);
+    } else {
+        // The first slot keeps what an earlier run put there.
+        setScrollPosition(false, false);
+    }
+}
+
+void EnhancementResultPanel::setScrollPosition(bool both, bool secondOnly) {
+    eng::Node* icon1 = Named("scroll1");
+    eng::Node* count1 = Named("scroll1Count");
+    eng::Node* icon2 = Named("scroll2");
+    eng::Node* count2 = Named("scroll2Count");
+    auto place = [](eng::Node* n, float fx, bool show) {
+        if (!n) return;
+        n->setVisible(show);
+        if (show) PlaceInParent(n, fx, 0.4f);
+    };
+    place(icon1, 0.4f, !secondOnly || both);
+    place(count1, 0.575f, !secondOnly || both);
+    place(icon2, both ? 0.74f : 0.4f, both || secondOnly);
+    place(count2, both ? 0.87f : 0.575f, both || secondOnly);
+}

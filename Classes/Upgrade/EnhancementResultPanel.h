@@ -1,0 +1,37 @@
+// The summary of one automatic enhancement run: for every step tried, a row
+// of its failures and a row of its success, and below the list the gold and
+// the scrolls the run spent. Its 50 rows are built once and refilled from
+// each answer; the answer is read while it is handed over and never kept.
+// Nodes: "list" with rows holding "text"; the cost box's "gold", "scroll1"
+// and "scroll1Count", "scroll2" and "scroll2Count"; "exit".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+class EnhancementResultPanel : public PanelBase {
+public:
+    static constexpr size_t kRowCount = 50;
+    static constexpr int16_t kScroll = 2000, kAccessoryScroll = 2080, kHighScroll = 2120;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override { ShowAsModal(); }
+    // Fills from the pending answer, if any, and forgets it.
+    void UpdateUi(float dt) override;
+    // Fills the list and the costs from an answer and shows the list.
+    void SetData(const PacketBase* message);
+
+    int64_t GoldTotal() const { return gold_; }
+    int64_t ScrollTotal(int16_t scrollId) const;
+    const RowPool& Rows() const { return rows_; }
+
+private:
+    void setConsumedCost();
+    void setScrollPosition(bool both, bool secondOnly);
+
+    RowPool rows_;
+    const PacketBase* pending_ = nullptr;
+    int64_t gold_ = 0, scrolls_ = 0, accessoryScrolls_ = 0, highScrolls_ = 0;
+};

@@ -1,0 +1,65 @@
+// The enhancement tabs the character screen shows beside its inventory:
+// enhance, transcend and compose, one shown at a time. It lets a picked
+// piece into the open tab by that tab's rules, remembers one piece per tab,
+// keeps the compose tab closed below the duel league of the compose limit
+// and hands its tabs their messages. Its tab buttons lie on its parent.
+// Nodes: "tab0".."tab2" with "tabCaption0".."tabCaption2" (on the parent).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Upgrade/UpgradeOpeners.h"
+#include "platform/engine/Ref.h"
+
+class ComposeEnhancementPanel;
+class EquipmentEnhancementPanel;
+class TranscendEnhancementPanel;
+
+class EnhancementTabPanel : public PanelBase {
+public:
+    enum EnhanceType : int32_t { ENHANCE = 0, TRANSCEND = 1, COMPOSE = 2 };
+    static constexpr int kTabCount = 3;
+
+    EnhancementTabPanel();
+    ~EnhancementTabPanel() override;
+
+    void SetHost(const HostedFrame& frame, std::function<void()> lobbyCurrency) {
+        frame_ = frame;
+        lobbyCurrency_ = std::move(lobbyCurrency);
+    }
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void HidePanel(bool fromManager) override;
+    void UpdateUi(float) override {}
+    void ProcessPacket(const PacketBase* packet) override;
+    // A piece picked in the inventory, for the open tab.
+    void Show(long long instanceId);
+    // quiet: from the tab buttons, the piece only shown again.
+    void changeTab(int32_t type, bool quiet);
+
+    int32_t CurrentTab() const { return current_; }
+    uint64_t Remembered(int32_t tab) const { return tab >= 0 && tab < kTabCount ? pieces_[size_t(tab)] : 0; }
+    EquipmentEnhancementPanel* EnhanceTab() const { return enhance_.get(); }
+    TranscendEnhancementPanel* TranscendTab() const { return transcend_.get(); }
+    ComposeEnhancementPanel* ComposeTab() const { return compose_.get(); }
+
+private:
+    // False (with its toast or log line) while compose stays closed.
+    bool composeOpen() const;
+    void showButtons(bool shown);
+
+    HostedFrame frame_;
+    std::function<void()> lobbyCurrency_;
+    int32_t current_ = ENHANCE;
+    std::array<uint64_t, kTabCount> pieces_{};
+    eng::RefPtr<EquipmentEnhancementPanel> enhance_;
+    eng::RefPtr<TranscendEnhancementPanel> transcend_;
+    eng::RefPtr<ComposeEnhancementPanel> compose_;
+    // Held: they lie on the parent, which may go before this panel.
+    std::array<eng::RefPtr<eng::Node>, kTabCount> buttons_;
+    TabBar bar_;
+};

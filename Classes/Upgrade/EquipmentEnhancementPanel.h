@@ -1,0 +1,70 @@
+// The enhancement tab: one piece with the figures of its next step (its
+// scrolls needed and held, the gold after the premium discount, the chance
+// with the enhance bonus), an enhance button that asks for one step through
+// the action confirmation and the gauge, and an auto button that opens the
+// automatic enhancement. It shows the server's answers: a toast and the
+// effect for one step; for an automatic run the results list, filled at
+// once and shown once the effect over the steps won has been tapped through.
+// Nodes: "window", "name", "scrollRequired", "scrollIcon", "scrollName",
+// "scrollCount", "cost", "probCaption", "prob", "feverOn", "select",
+// "maxStep", "auto", "enhance".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "Classes/Panels/EquipmentAbility.h"
+#include "Classes/Panels/EquipmentIcon.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Upgrade/HostedPanelFrame.h"
+
+class AutoEnhancementPanel;
+class BuffItemNotificationWidget;
+class EnhancementResultPanel;
+
+class EquipmentEnhancementPanel : public PanelBase {
+public:
+    static constexpr int16_t kScroll = 2000, kAccessoryScroll = 2080, kHighScroll = 2120;
+    // The step from which the high scroll is needed.
+    static constexpr int kHighScrollStep = 20;
+
+    EquipmentEnhancementPanel();
+    ~EquipmentEnhancementPanel() override;
+
+    void SetFrame(const HostedFrame& frame) { frame_ = frame; }
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float) override {}
+    void ProcessPacket(const PacketBase* packet) override;
+    // The piece to show; one the player does not hold shows the select state.
+    void Show(long long instanceId);
+
+    // The scroll a step of that piece takes.
+    static int16_t ScrollIdFor(int8_t equipmentType, int step);
+
+    int64_t InstanceId() const { return instanceId_; }
+    int32_t ScrollCount() const { return scrollCount_; }
+    int64_t GoldCost() const { return goldCost_; }
+    AutoEnhancementPanel* AutoPanel() const { return auto_.Peek(); }
+    EnhancementResultPanel* ResultPanel() const { return results_.Peek(); }
+
+private:
+    void updatePanel();
+    void updateBuffIcon();
+    // Stops early (logged) when the bonus rows are missing.
+    void showChance(const EquipmentProperty& prop, int chance);
+    void showAnswer(const PacketBase& packet);
+    void enhanceTapped();
+    void autoTapped();
+
+    HostedFrame frame_;
+    uint64_t instanceId_ = 0;
+    int32_t scrollCount_ = 0;
+    int64_t goldCost_ = 0;
+    EquipmentIcon icon_;
+    EquipmentAbility ability_;
+    std::array<std::unique_ptr<BuffItemNotificationWidget>, 12> buffs_;
+    RootChild<AutoEnhancementPanel> auto_;
+    RootChild<EnhancementResultPanel> results_;
+};

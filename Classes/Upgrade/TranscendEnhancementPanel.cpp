@@ -1,0 +1,326 @@
+#include "Classes/Upgrade/TranscendEnhancementPanel.h"
+
+#include <string>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/Equipment.h"
+#include "Classes/Upgrade/HostedPanelFrame.h"
+#include "Classes/Upgrade/UpgradePieces.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/EquipmentTables.h"
+#include "Server/CommonData/PotionTables.h"
+#include "Server/CommonData/UpgradeTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace {
+using namespace upgrade_pieces;
+// 522: the target, the material (0 for items), the target's new data id.
+constexpr size_t kAnswerSize = 18;
+}  // namespace
+
+void TranscendEnhancementPanel::Init(eng::Node* parent) {
+    AttachAt(parent, 110);
+    backKeyBlocked = true;
+    std::vector<NodeRow> rows = HostedFrameRows(frame_);
+    const eng::Color4B brown(34, 11, 0, 255);
+    const auto centre = eng::TextHAlignment::CENTER;
+    const auto middle = eng::TextVAlignment::CENTER;
+    const Look longName = Look().Box(Points(220, 45));
+    const int window = AddRow(rows, NineSliceRow("public_window03.png", Points(504, 476), {0.4955f, 0.55f}, 110)
+                                        .Under(kLeftFrameRow).Name("window"));
+    auto in = [&](NodeRow r) { return AddRow(rows, r.Under(window)); };
+    in(NineSliceRow("public_window03sub.png", Points(504, 60), {0.5f, 0.93f}, 100));
+    in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.28f, 0.75f}, 101).Name("mainFrame"));
+    in(LabelRow("AAA", 19, {0.28f, 0.558f}, 100).Outline().Align(centre, middle).Name("mainName")
+           .Lang(LongTextLanguages(), longName));
+    in(GoldInLongTexts(LabelRow("QUALITY_ENHANCEMENT_MAIN_ITEM", 17, {0.28f, 0.608f}, 100).Alias().Outline(brown)
+                           .Align(centre).Lang(LongTextLanguages(), Look().At(0.28f, 0.625f))));
+    in(SpriteRow("icon_plus.png", {0.5f, 0.75f}, 100));
+    in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.72f, 0.75f}, 101).Name("materialFrame"));
+    in(LabelRow("AAA", 19, {0.72f, 0.558f}, 100).Outline().Align(centre, middle).Name("materialName")
+           .Lang(LongTextLanguages(), longName));
+    in(GoldInLongTexts(LabelRow("QUALITY_ENHANCEMENT_SUB_ITEM", 17, {0.72f, 0.608f}, 100).Alias().Outline(brown)
+                           .Align(centre).Lang(LongTextLanguages(), Look().At(0.72f, 0.625f))));
+    const int itemSlot = in(SpriteRow("public_equipbox2.png", {0.72f, 0.75f}, 100).Hidden().Name("itemSlot"));
+    AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Under(itemSlot).Name("itemIcon"));
+    const int itemName = AddRow(rows, LabelRow("", 18, {0.5f, 0}, 100).Under(itemSlot).Anchor(0.5f, 1).Offset(0, -30)
+                                          .Outline().Align(centre).Name("itemName"));
+    AddRow(rows, LabelRow("100/10", 16, {0.5f, 0}, 100).Under(itemName).Anchor(0.5f, 1).Outline().Align(centre)
+                     .Name("itemCount"));
+    in(LabelRow("ENHANCEMENT_COST", 21, {0.37f, 0.49f}, 100).Alias().Outline().Align(centre)
+           .Lang(LongTextLanguages(), Look().FontSize(19).At(0.31f, 0.49f)));
+    in(SpriteRow("ingame_gold.png", {0.49f, 0.49f}, 100).Scale(0.6f));
+    in(LabelRow("", 21, {0.54f, 0.49f}, 100).Anchor(0, 0.5f).Color(255, 215, 0).Outline().Name("cost"));
+    in(SpriteRow("public_line01.png", {0.5f, 0.442f}, 100));
+    in(LabelRow("", 27, {0.5f, 0.4f}, 100).Color(255, 215, 81).Outline(brown).Align(centre).Name("preview"));
+    in(LabelRow("EQUIPMENT_ENHANCEMENT_SELECT_EQUIPMENT", 24, {0.5f, 0.4f}, 100).Alias().Outline().Align(centre)
+           .Name("select"));
+    in(LabelRow("EQUIPMENT_ENHANCEMENT_MAX_STEP", 27, {0.5f, 0.4f}, 100).Alias().Outline().Align(centre).Hidden()
+           .Name("maxStep"));
+    const int reset = in(ButtonRow("public_button7.png", {0.35f, 0.085f}, 100, [this](eng::ui::Button*) {
+                             resetTapped();
+                         }).Name("reset"));
+    AddRow(rows, LabelRow("COMMON_INIT", 24, {0.5f, 0.5f}, 100).Under(reset).Alias().Outline().Align(centre, middle));
+    const int transcend = in(ButtonRow("public_button6.png", {0.65f, 0.085f}, 100, [this](eng::ui::Button*) {
+                                 transcendTapped();
+                             }).Name("transcend"));
+    AddRow(rows, LabelRow("TRANSCEND_ENHANCEMENT", 24, {0.5f, 0.5f}, 100).Under(transcend).Alias().Outline()
+                     .Align(centre, middle));
+    in(ButtonRow("button_change.png", {0.89f, 0.74f}, 102, [this](eng::ui::Button*) { changeType(); })
+           .Sound(Click::Popup).Name("change"));
+    AddRow(rows, ButtonRow("button_help.png", {0.85f, 0.085f}, 100, [](eng::ui::Button*) {
+                     ShowHelp("transcend", 1.0f, 0, 0);
+                 }).Under(kLeftFrameRow).Sound(Click::Popup).Name("help"));
+    BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[kBaseFrameRow];
+    if (eng::Node* w = n[size_t(window)]) {
+        main_.Init(w, "public_equipbox1.png", FractionOf(w, 0.28f, 0.75f), 1.0f);
+        material_icon_.Init(w, "public_equipbox1.png", FractionOf(w, 0.72f, 0.75f), 1.0f);
+        ability_.Init(EquipmentAbility::COMPARE_NEXT_STEP, w, FractionOf(w, 0.5f, 0.187f));
+    }
+    GameData* data = GameData::GetInstance();
+    if (const GroceryData* item = data ? data->GetGroceryData(kTranscendItem) : nullptr) {
+        if (auto* icon = n.Get<eng::Sprite>("itemIcon")) icon->setFrame(item->iconImg);
+        if (auto* name = n.Get<eng::Label>("itemName")) name->setText(TextManager::GetInstance()->GetTextData(item->titleAlias));
+    }
+    HidePanel(false);
+}
+
+void TranscendEnhancementPanel::setText(const char* name, const std::string& text) { SetLabelText(this, name, text); }
+
+bool TranscendEnhancementPanel::targetLevel(int8_t type, int16_t dataId, int16_t& level) const {
+    if (type < EQUIPMENT_TYPE_WEAPON || type > EQUIPMENT_TYPE_SHIELD) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,equipment type invalid, %d", LOG_SRC, int(type));
+        return false;
+    }
+    const PieceRow row = RowOf(type, dataId);
+    if (!row.found) {
+        if (type == EQUIPMENT_TYPE_WEAPON)
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, %d", LOG_SRC, int(dataId));
+        else
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, %d", LOG_SRC, int(dataId));
+        return false;
+    }
+    level = row.transcendLevel;
+    return true;
+}
+
+void TranscendEnhancementPanel::Show(long long instanceId, bool quiet) {
+    if (kind_ == 1) {
+        target_ = instanceId;
+        material_ = 0;
+        accept(quiet);
+        return;
+    }
+    if (target_ == 0) {
+        target_ = instanceId;
+        accept(quiet);
+        return;
+    }
+    if (instanceId == target_) {
+        if (!quiet) Toast("ERROR_TRANSCEND_ENHANCEMENT_CONDITION_ITSELF");
+        ShowPanel();
+        return;
+    }
+    const Equipment* target = Held(target_);
+    const Equipment* offered = Held(instanceId);
+    if (!target) {
+        target_ = material_ = 0;
+    } else if (!offered) {
+        material_ = 0;
+    } else {
+        const PieceRow t = RowOf(target->GetEquipmentType(), target->GetDataId());
+        const PieceRow s = RowOf(target->GetEquipmentType(), offered->GetDataId());
+        if (target->GetEquipmentType() == EQUIPMENT_TYPE_WEAPON && !t.found) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon tgt data is null, dataId:%d", LOG_SRC, int(target->GetDataId()));
+            material_ = 0;
+        } else if (target->GetEquipmentType() == EQUIPMENT_TYPE_WEAPON && !s.found) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon src data is null, dataId:%d", LOG_SRC, int(offered->GetDataId()));
+            material_ = 0;
+        } else if (!t.found || !s.found) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC,
+                       int(t.found ? offered->GetDataId() : target->GetDataId()));
+        } else if (t.transcendLevel != s.transcendLevel) {
+            if (!quiet) Toast("ERROR_TRANSCEND_ENHANCEMENT_CONDITION_LVL");
+        } else if (t.dataId != s.dataId) {
+            if (!quiet) Toast("ERROR_TRANSCEND_ENHANCEMENT_CONDITION_TYPE");
+        } else {
+            material_ = instanceId;
+        }
+    }
+    ShowPanel();
+}
+
+void TranscendEnhancementPanel::accept(bool quiet) {
+    const Equipment* piece = Held(target_);
+    if (!piece) {
+        target_ = 0;
+        setText("itemCount", "");
+        ShowPanel();
+        return;
+    }
+    int16_t level = 0;
+    if (!targetLevel(piece->GetEquipmentType(), piece->GetDataId(), level)) return;
+    if (level > kMaxLevel && !quiet) {
+        Toast("ERROR_UPGRADE_QUALITY_FAIL_MAX_QUALITY");
+        target_ = 0;
+        setText("itemCount", "");
+        ShowPanel();
+        return;
+    }
+    itemNeed_ = PowerOfTwo(level);
+    itemsHeld_ = HeldItems(kTranscendItem);
+    setText("itemCount", level <= kMaxLevel ? TextFormat::Format("(%d/%d)", itemsHeld_, itemNeed_) : "");
+    ShowPanel();
+}
+
+void TranscendEnhancementPanel::ShowPanel() {
+    if (!rootNode) return;
+    updatePanel();
+    updateSrcPanel();
+    setVisible(true);
+    touchEnable(false);
+}
+
+void TranscendEnhancementPanel::updatePanel() {
+    const Equipment* piece = Held(target_);
+    if (!piece) target_ = 0;
+    const EquipmentProperty prop = piece ? piece->GetProp() : EquipmentProperty();
+    main_.UpdateProp(prop);
+    ability_.UpdateProp2(prop);
+    SetShown(Named("select"), getIsShowSelectMsg());
+    if (!piece) {
+        SetShown(Named("mainName"), false);
+        SetShown(Named("maxStep"), false);
+        setText("itemCount", "");
+        setText("cost", "");
+        atMax_ = false;
+        return;
+    }
+    SetShown(Named("mainName"), true);
+    setText("mainName", StepAndName(*piece));
+    int16_t level = 0;
+    if (!targetLevel(piece->GetEquipmentType(), piece->GetDataId(), level)) return;
+    auto* button = Named<eng::ui::Button>("transcend");
+    if (level <= kMaxLevel) {
+        SetShown(Named("maxStep"), false);
+        if (button) button->setEnabled(true);
+        atMax_ = false;
+        GameData* data = GameData::GetInstance();
+        const CommonData* tables = data ? data->GetCommonData() : nullptr;
+        const TranscendUpgradeData* row = tables ? GetTranscendUpgradeData(*tables, int16_t(level + 1)) : nullptr;
+        if (!row) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,transcend upgrade data is null, level: %d", LOG_SRC, int(level));
+            return;
+        }
+        setText("cost", Util::numberToCurrency(kind_ == 0 ? row->cost : row->costByCube));
+        return;
+    }
+    SetShown(Named("maxStep"), true);
+    if (button) button->setEnabled(false);
+    SetShown(Named("select"), false);
+    atMax_ = true;
+    setText("cost", "");
+}
+
+void TranscendEnhancementPanel::updateSrcPanel() {
+    const Equipment* piece = Held(material_);
+    if (!piece) material_ = 0;
+    material_icon_.UpdateProp(piece ? piece->GetProp() : EquipmentProperty());
+    if (!piece) {
+        SetShown(Named("select"), atMax_ ? false : getIsShowSelectMsg());
+        SetShown(Named("materialName"), false);
+        SetShown(Named("preview"), kind_ == 1 && target_ > 0);
+    } else {
+        SetShown(Named("select"), false);
+        setText("materialName", StepAndName(*piece));
+        SetShown(Named("materialName"), true);
+        SetShown(Named("preview"), true);
+    }
+    SetShown(Named("mainFrame"), target_ == 0);
+    SetShown(Named("materialFrame"), target_ != 0);
+    updateTranscendUpdateInfo();
+}
+
+void TranscendEnhancementPanel::updateTranscendUpdateInfo() {
+    const Equipment* piece = Held(target_);
+    if (!piece) return;
+    int16_t level = 0;
+    if (!targetLevel(piece->GetEquipmentType(), piece->GetDataId(), level)) return;
+    if (level > kMaxLevel) {
+        setText("preview", "");
+        return;
+    }
+    const std::string t = TextManager::GetInstance()->GetTextData("TRANSCEND_ENHANCEMENT");
+    setText("preview", TextFormat::Format("%s%d -> %s%d", t, int(level), t, int(level) + 1));
+}
+
+void TranscendEnhancementPanel::changeType() {
+    kind_ = kind_ == 0 ? 1 : 0;
+    updatePanel();
+    updateSrcPanel();
+    if (kind_ == 1) {
+        material_icon_.SetVisible(false);
+        SetShown(Named("materialName"), false);
+        SetShown(Named("select"), getIsShowSelectMsg());
+        SetShown(Named("itemSlot"), true);
+    } else {
+        material_icon_.SetVisible(true);
+        SetShown(Named("materialName"), true);
+        SetShown(Named("select"), false);
+        updateSrcPanel();
+        SetShown(Named("itemSlot"), false);
+    }
+}
+
+void TranscendEnhancementPanel::transcendTapped() {
+    if (target_ == 0) return;
+    auto* name = Named<eng::Label>("mainName");
+    const std::string text = name ? name->text() : "";
+    if (kind_ == 0) {
+        if (material_ != 0) ShowConfirmAction(9, target_, material_, 0, text);
+        return;
+    }
+    if (itemNeed_ < 1) return;
+    if (itemsHeld_ < itemNeed_) {
+        Toast("UPGRADE_TRANSCEND_FAIL_NO_TRANSCEND_ITEM");
+        return;
+    }
+    ShowConfirmAction(10, target_, kTranscendItem, itemNeed_, text);
+}
+
+void TranscendEnhancementPanel::resetTapped() {
+    target_ = material_ = 0;
+    updatePanel();
+    updateSrcPanel();
+    setText("itemCount", "");
+    setText("cost", "");
+    PostClientEvent(ClientEvent::TranscendEnhancementEvent);
+}
+
+void TranscendEnhancementPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || packet->type() != GameMessage::UpgradeTranscendRes) return;
+    if (!packet->has(0, kAnswerSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid body, packetBodySize:%d, receivedBodySize:%d", LOG_SRC,
+                   int(kAnswerSize), int(packet->bodyLength()));
+        return;
+    }
+    const long long target = packet->i64(0), material = packet->i64(8);
+    Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,res received, tgt instance id: %lld, src instance id: %lld, changed data id: %d",
+               LOG_SRC, target, material, int(packet->i16(16)));
+    ShowGetUniqueAnimationPanel(target, true);
+    target_ = material_ = 0;
+    updatePanel();
+    updateSrcPanel();
+}
