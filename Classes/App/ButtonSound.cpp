@@ -13,3 +13,5 @@ void playClickAlias(const char* alias) {
 void PlayButtonSound() { playClickAlias("SOUND_EFFECT_BUTTON"); }
 
 void PlayPopupSound() { playClickAlias("SOUND_EFFECT_POPUP"); }
+
+void PlayPotionSound() { playClickAlias("SOUND_EFFECT_POTION"); }

@@ -5,3 +5,5 @@
 void PlayButtonSound();
 // "SOUND_EFFECT_POPUP", the click of the buttons that open pop-ups.
 void PlayPopupSound();
+// "SOUND_EFFECT_POTION", a potion or the pet's potion taken in battle.
+void PlayPotionSound();

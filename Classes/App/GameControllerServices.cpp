@@ -117,3 +117,10 @@ PTBattle* CurrentBattleView() {
 void ResetRapidTouchCount() {
     if (GameController* gc = GameController::GetInstance()) gc->ResetRapidTouchCount();
 }
+
+PacketBase OfflineHuntingResultRecord() {
+    GameController* gc = GameController::GetInstance();
+    return gc ? gc->GetOfflineHuntingResultPacket() : PacketBase();
+}
+
+int32_t CurrentMarketType() { return ExternalManager::GetInstance()->GetMarketType(); }

@@ -17,6 +17,7 @@ namespace skel {
 class SkeletonNode;
 }
 class ArenaChannel;
+class PacketBase;
 class PTBattle;
 class GameChannel;
 class SpineManager;
@@ -75,3 +76,8 @@ PTBattle* CurrentBattleView();
 // GameController's count of rapid touches (the one the macro warning reads)
 // back to 0.
 void ResetRapidTouchCount();
+// The lobby display's reach into the controller and the platform facade.
+// GameController::GetOfflineHuntingResultPacket: an empty record without a controller.
+PacketBase OfflineHuntingResultRecord();
+// ExternalManager's market of the running build (MarketType).
+int32_t CurrentMarketType();

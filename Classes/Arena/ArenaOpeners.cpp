@@ -14,3 +14,8 @@ void ShowRankerDetail(const std::string& titleAlias, const EquipmentProperty* pi
              &ShowRankerDetailPanel::SetData, titleAlias, pieces, look, costumeId, weaponLookId, shieldLookId, rank,
              level, name);
 }
+
+// The lobby display's openers.
+void ShowArenaPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::ArenaPanel); }
+void InitDuelStartEffect() { PanelManager::GetInstance()->InitSlot(PanelType::DuelStartEffectPanel); }
+void InitDuelResult() { PanelManager::GetInstance()->InitSlot(PanelType::DuelResultPanel); }

@@ -19,3 +19,8 @@ void ShowRanking();
 void ShowRankerDetail(const std::string& titleAlias, const EquipmentProperty* pieces, const AppearanceProperty& look,
                       int16_t costumeId, int16_t weaponLookId, int16_t shieldLookId, int32_t rank, int32_t level,
                       const std::string& name);
+// The lobby display's openers; each opens its slot until its panel lands.
+void ShowArenaPanel();
+// The duel's start effect and result, built hidden for their messages.
+void InitDuelStartEffect();
+void InitDuelResult();

@@ -16,3 +16,7 @@ PanelBase* MakeCharacterStatusTab(eng::Node* parent, const CharacterFrames& fram
     tab->Init(parent);
     return tab;
 }
+
+// The lobby display's openers.
+void ShowTemplePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::TemplePanel); }
+void ShowStampMachine() { PanelManager::GetInstance()->ShowSlot(PanelType::StampMachinePanel); }

@@ -20,3 +20,6 @@ void ShowStampDetailPanel(int16_t stampDataId);
 // made. The screen lists it among its child panels and hands it ShowPanel,
 // HidePanel, UpdateUi every frame and the messages of its forwarding table.
 PanelBase* MakeCharacterStatusTab(eng::Node* parent, const CharacterFrames& frames);
+// The lobby display's openers; each opens its slot until its panel lands.
+void ShowTemplePanel();
+void ShowStampMachine();

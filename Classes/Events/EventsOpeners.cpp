@@ -16,3 +16,12 @@ void ShowEventPopup() { PanelManager::GetInstance()->ShowSlot(PanelType::EventIm
 void ShowAttendance(bool fromButton) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::AttendancePanel, fromButton);
 }
+
+// The lobby display's openers.
+void ShowEventTabPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EventTabPanel); }
+void ShowCastlePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::CastlePanel); }
+void ShowNewbieAttendance(bool fromButton) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::NewbieAttendancePanel, fromButton);
+}
+void ShowEventBingoPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EventBingoPanel); }
+void ShowTodayWorkPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::TodayWorkPanel); }

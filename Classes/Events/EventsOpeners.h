@@ -8,3 +8,11 @@ void ShowEventPopup();
 // The attendance board (slot 30); fromButton: opened by the player, not by
 // the lobby's arrival.
 void ShowAttendance(bool fromButton);
+
+// The lobby display's openers; each opens its slot until its panel lands.
+void ShowEventTabPanel();
+void ShowCastlePanel();
+// The newcomers' board takes whether the player opened it (false: on an answer).
+void ShowNewbieAttendance(bool fromButton);
+void ShowEventBingoPanel();
+void ShowTodayWorkPanel();

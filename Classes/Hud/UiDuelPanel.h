@@ -1,12 +1,50 @@
-// The duel display: the HUD of a duel.
+// The duel display: the stage plate, the player's potion and action-skill
+// buttons, the fever icon, and the box of the finishing skill that comes up
+// a while after the duel really starts.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
 
 #include "Classes/Hud/HudDisplay.h"
 
+class ActionSkillSlotWidget;
+class BuffItemNotificationWidget;
+class IngamePotionSlot;
+
 class UiDuelPanel : public HudDisplay {
 public:
-    UiDuelPanel() : HudDisplay(110) {}
+    static constexpr int kBuffWidgets = 12;
+
+    UiDuelPanel();
+    ~UiDuelPanel() override;
+
+    void Init(eng::Node* parent) override;
+    // The countdowns stop; made sure the duel's start and result panels
+    // exist, refreshed and shown without swallowing.
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+    void showFinishSkillDesc();
+    void updateBuffIcon();
+
+    IngamePotionSlot* potionSlot() const { return potionSlot_.get(); }
+    ActionSkillSlotWidget* actionSkillSlot() const { return actionSkillSlot_.get(); }
+    eng::Node* finishSkillBox() const { return finishSkillBox_; }
+    int16_t creatureId() const { return creatureId_; }
+    bool skillTimersRunning() const { return skillTimersRunning_; }
 
     // Set once the duel's result is in; the root stops updating it then.
     bool battleFinished = false;
+
+private:
+    void ended();
+
+    int16_t creatureId_ = 0;
+    std::unique_ptr<IngamePotionSlot> potionSlot_;
+    std::unique_ptr<ActionSkillSlotWidget> actionSkillSlot_;
+    std::array<std::unique_ptr<BuffItemNotificationWidget>, kBuffWidgets> buffWidgets_;
+    eng::Node* finishSkillBox_ = nullptr;
+    bool skillTimersRunning_ = false;
 };

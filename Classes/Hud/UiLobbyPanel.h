@@ -1,9 +1,146 @@
-// The lobby display: the menu buttons, the lobby's messages and its per-frame update.
+// The lobby display: the row of menu icons, the corner buttons (hunting
+// ground, offline reward, package banner, event shops, the menu of the
+// drop-down and the daily to-do), their badges, and the invisible areas over
+// the lobby's buildings on a layer that follows the map, which a drag
+// scrolls. Per frame it keeps the badges, the offline reward and the
+// rotating banner current and refreshes the manager's panels; on each
+// arrival in the lobby it runs the pop-ups and requests of the arrival.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+
 #include "Classes/Hud/HudDisplay.h"
+#include "Classes/Player/NotificationType.h"
+
+namespace eng {
+class ParallaxNode;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+class DropDownMenuListPanel;
+class WorldMap;
 
 class UiLobbyPanel : public HudDisplay {
 public:
-    UiLobbyPanel() : HudDisplay(100) {}
+    static constexpr int kBadgeCount = 64;
+    static constexpr float kBannerSeconds = 5.3f;
+    static constexpr float kBannerUnfoldSeconds = 1.0f;
+
+    // What the display reads of the scene it stands on: the lobby's map
+    // (null while there is none) and the scene node a menu made by a
+    // message hangs under.
+    struct SceneReach {
+        std::function<WorldMap*()> map;
+        std::function<eng::Node*()> scene;
+    };
+
+    UiLobbyPanel() : HudDisplay(110) {}
+    void SetSceneReach(SceneReach reach) { reach_ = std::move(reach); }
+
+    // The buttons, the building areas and the badges, then the lobby marked
+    // ready; without the lobby map record only the buttons of the bottom
+    // row stand and the lobby is never marked ready.
+    void Init(eng::Node* parent) override;
+    bool IsInitDone() const { return initDone_; }
+    // Refreshed, the next banner, shown without swallowing.
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    // Scrolls the lobby map by dx within its bounds.
+    void updateParallaxNode(float dx);
+
+    void initSpriteAnimation();
+    // Opens the menu, made on first need, or closes it.
+    void showDropDownMenuListPanel();
+    void updatePackageBanner();
+    void requestAttendance();
+    void showNewbieGrowthSupportPanel();
+
+    // Whether the display hands this id on to the manager's panels itself.
+    static bool HandsOnToPanels(uint16_t id);
+
+    DropDownMenuListPanel* dropDownMenuPanel() const { return dropDownMenuPanel_; }
+    eng::Node* buildingLayer() const { return buildingLayer_; }
+    eng::Sprite* badge(NotificationType type) const {
+        return type >= 0 && type < kBadgeCount ? notificationBadges_[size_t(type)] : nullptr;
+    }
+    eng::Sprite* menuBadge() const { return menuBadge_; }
+    eng::Sprite* toDoBadge() const { return toDoBadge_; }
+    eng::Sprite* bannerSprite() const { return bannerSprite_; }
+    eng::Sprite* offlineRewardSprite() const { return offlineRewardSprite_; }
+    eng::ui::Button* offlineRewardButton() const { return offlineRewardButton_; }
+    eng::ui::Button* limitedButton() const { return limitedButton_; }
+    int bannerIndex() const { return bannerIndex_; }
+    float bannerTime() const { return bannerTime_; }
+
+private:
+    void buildButtons();
+    void buildBuildingAreas(float width, float height);
+    void buildBadges();
+    void buildToDo();
+    void arrive(const PacketBase& packet);
+    void dropDownMenuStep(const PacketBase& packet);
+    void raidNotice(const PacketBase& packet);
+    void templeSign(const PacketBase& packet);
+    void handOn(const PacketBase& packet);
+    void unfoldBanner(float dt);
+    WorldMap* lobbyMap() const;
+    eng::Node* lobbyMapNode() const;
+
+    SceneReach reach_;
+    DropDownMenuListPanel* dropDownMenuPanel_ = nullptr;
+    eng::ui::Button* skinButton_ = nullptr;
+    eng::ui::Button* eventButton_ = nullptr;
+    eng::ui::Button* huntingButton_ = nullptr;
+    eng::ui::Button* mailButton_ = nullptr;
+    eng::ui::Button* rankingButton_ = nullptr;
+    eng::ui::Button* characterButton_ = nullptr;
+    eng::ui::Button* shopButton_ = nullptr;
+    eng::ui::Button* offlineRewardButton_ = nullptr;
+    eng::ui::Button* friendButton_ = nullptr;
+    eng::ui::Button* knightsButton_ = nullptr;
+    eng::ui::Button* packageShopButton_ = nullptr;
+    eng::ui::Button* forgeArea_ = nullptr;
+    eng::ui::Button* groceryShopArea_ = nullptr;
+    eng::ui::Button* potionShopArea_ = nullptr;
+    eng::ui::Button* guildArea_ = nullptr;
+    eng::ui::Button* castleArea_ = nullptr;
+    eng::ui::Button* arenaArea_ = nullptr;
+    eng::ui::Button* petArea_ = nullptr;
+    eng::ui::Button* templeArea_ = nullptr;
+    eng::ui::Button* stampMachineArea_ = nullptr;
+    eng::ui::Button* dungeonArea_ = nullptr;
+    eng::ui::Button* menuButton_ = nullptr;
+    eng::Sprite* menuBadge_ = nullptr;
+    eng::Sprite* offlineRewardSprite_ = nullptr;
+    std::array<eng::Sprite*, kBadgeCount> notificationBadges_{};
+    eng::ui::Button* miniGameArea_ = nullptr;
+    eng::Node* buildingLayer_ = nullptr;
+    eng::ParallaxNode* buildingParallax_ = nullptr;
+    eng::ui::Button* bannerButton_ = nullptr;
+    eng::Sprite* bannerSprite_ = nullptr;
+    int32_t bannerIndex_ = 1;
+    float bannerTime_ = 0;
+    float bannerUnfolded_ = kBannerUnfoldSeconds;
+    eng::ui::Button* specialButton_ = nullptr;
+    eng::ui::Button* limitedButton_ = nullptr;
+    eng::ui::Button* toDoButton_ = nullptr;
+    eng::Sprite* toDoSprite_ = nullptr;
+    eng::Sprite* toDoBadge_ = nullptr;
+    // The icon sprites the badges of the bottom row hang on.
+    eng::Sprite* eventIcon_ = nullptr;
+    eng::Sprite* mailIcon_ = nullptr;
+    eng::Sprite* characterIcon_ = nullptr;
+    eng::Sprite* shopIcon_ = nullptr;
+    eng::Sprite* friendIcon_ = nullptr;
+    eng::Sprite* knightsIcon_ = nullptr;
+    bool initDone_ = false;
 };

@@ -1,12 +1,82 @@
-// The raid display: the HUD of a raid battle.
+// The raid display: the boss's HP gauge, number and name, the league group
+// and the five top contributors with the player's own contribution, the
+// potion and skill buttons, the auto-play button, the warning when the boss
+// aims at the player, and the loading cover lowered at each raid enter.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
 #include "Classes/Hud/HudDisplay.h"
+#include "framework/Base/WireRecord.h"
+
+namespace eng {
+class Label;
+class Sprite;
+}  // namespace eng
+class ActionSkillSlotWidget;
+class IngamePotionSlot;
+class ProgressBarWidget;
+
+// CommonPacket::RaidTopContributorInfo: the contribution, the name's length
+// and the 25-byte name.
+struct RaidTopContributorInfo : WireRecord<34> {
+    int64_t Contribution() const { return get<0, int64_t>(); }
+    std::string_view Name() const { return text<9, 25>(); }
+};
 
 class UiRaidPanel : public HudDisplay {
 public:
-    UiRaidPanel() : HudDisplay(110) {}
+    static constexpr int kContributors = 5;
 
-    // Set once the raid's result is in; the root stops updating it then.
+    UiRaidPanel();
+    ~UiRaidPanel() override;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // The number and the gauge; a maximum of 0 or less shows 0 %.
+    void updateBossHp(int64_t hp);
+    void updateTopContributorInfo(const RaidTopContributorInfo* records);
+    // Groups outside 1 to 7 change nothing.
+    void updateDuelGroup(int8_t group);
+    void showLoading();
+    void showFinishSkillDesc();
+
+    int16_t creatureId() const { return creatureId_; }
+    int16_t bossDataId() const { return bossDataId_; }
+    int64_t bossMaxHp() const { return bossMaxHp_; }
+
+    // Set once the raid's reward is in; the root stops updating it then.
     bool battleFinished = false;
+
+private:
+    void entered(const PacketBase& packet);
+    void status(const PacketBase& packet);
+    void skill(const PacketBase& packet);
+    void showHitNotice();
+
+    int16_t creatureId_ = 0;
+    int16_t bossDataId_ = 0;
+    int64_t bossMaxHp_ = 0;
+    std::unique_ptr<IngamePotionSlot> potionSlot_;
+    std::unique_ptr<ActionSkillSlotWidget> actionSkillSlot_;
+    eng::Node* finishSkillBox_ = nullptr;
+    eng::Label* myContributionLabel_ = nullptr;
+    std::array<eng::Label*, kContributors> contributorNameLabels_{};
+    std::array<eng::Label*, kContributors> contributorValueLabels_{};
+    std::unique_ptr<ProgressBarWidget> bossHpBar_;
+    eng::Label* bossHpLabel_ = nullptr;
+    eng::Label* bossNameLabel_ = nullptr;
+    eng::Node* autoButton_ = nullptr;
+    eng::Node* hitNoticeBox_ = nullptr;
+    eng::Label* hitNoticeLabel_ = nullptr;
+    eng::Node* loadingLayer_ = nullptr;
+    eng::Node* loadingAnimation_ = nullptr;
+    eng::Sprite* leagueEmblem_ = nullptr;
+    eng::Label* leagueLabel_ = nullptr;
 };

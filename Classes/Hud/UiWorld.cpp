@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/GameController.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
+#include "Classes/Battle/PTWorld.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/QuestNotificationPanel.h"
@@ -298,8 +300,8 @@ UiWorld::UiWorld() = default;
 UiWorld::UiWorld(Makers makers) : makers_(std::move(makers)) {}
 UiWorld::~UiWorld() = default;
 
-// The row's steps, then, unless the row placed it, the panels that hear the
-// message on the HUD's road (the lobby display does not hand those on yet).
+// The row's steps, then, unless the row or a display placed it, the panels
+// that hear the message on the HUD's road.
 void UiWorld::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     handedOn_ = false;
@@ -336,7 +338,15 @@ void UiWorld::InitUi() {
     });
 
     lobbyPanel_ = makeDisplay<UiLobbyPanel>(makers_.lobby);
-    if (lobbyPanel_) lobbyPanel_->Init(rootNode_);
+    if (lobbyPanel_) {
+        WorldScene* scene = scene_;
+        lobbyPanel_->SetSceneReach({[scene]() -> WorldMap* {
+                                        PTWorld* view = scene ? scene->GetPTWorld() : nullptr;
+                                        return view ? view->GetWorldMap() : nullptr;
+                                    },
+                                    [scene]() -> eng::Node* { return scene; }});
+        lobbyPanel_->Init(rootNode_);
+    }
     communityTabPanel_ = makeDisplay<CommunityTabPanel>(makers_.community);
     if (communityTabPanel_) communityTabPanel_->Init(rootNode_);
     fieldPanel_ = makeDisplay<UiFieldPanel>(makers_.field);
@@ -381,10 +391,8 @@ void UiWorld::UpdateUi(float dt) {
         if (raidPanel_ && !raidPanel_->battleFinished) raidPanel_->UpdateUi(dt);
         updatePlayInfo();
     } else if (hudInLobby()) {
+        // The lobby display refreshes the manager's panels itself.
         if (lobbyPanel_) lobbyPanel_->UpdateUi(dt);
-        // The panels the manager refreshes each frame: the lobby display's
-        // part, driven here until it drives it.
-        PanelManager::GetInstance()->UpdateUi(dt);
         if (characterTabMenuPanel_) characterTabMenuPanel_->UpdateUi(dt);
         updatePlayInfo();
     } else {
@@ -499,13 +507,22 @@ void UiWorld::characterChanged(const PacketBase& packet) {
     if (packet.type() == G::CreateUserNameRes && userInfoWidget_)
         if (User* u = HudUser()) userInfoWidget_->UpdateUserName(std::string(u->GetName()));
     if (hudInLobby()) {
-        hand(lobbyPanel_, packet);
-        toPanels(packet);
+        toLobbyDisplay(packet);
+        if (!handedOn_) toPanels(packet);
     }
     updateAll();
 }
 
-void UiWorld::toLobby(const PacketBase& packet) { hand(lobbyPanel_, packet); }
+// The lobby display decides which of these go on to the panels.
+void UiWorld::toLobby(const PacketBase& packet) {
+    hand(lobbyPanel_, packet);
+    if (lobbyPanel_) handedOn_ = true;
+}
+
+void UiWorld::toLobbyDisplay(const PacketBase& packet) {
+    hand(lobbyPanel_, packet);
+    if (lobbyPanel_ && UiLobbyPanel::HandsOnToPanels(packet.type())) handedOn_ = true;
+}
 
 void UiWorld::duelMessage(const PacketBase& packet) {
     hand(duelPanel_, packet);
@@ -530,11 +547,11 @@ void UiWorld::chatMessage(const PacketBase& packet) {
 
 void UiWorld::missionUpdated(const PacketBase& packet) {
     hand(questNotificationPanel_, packet);
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
 }
 
 void UiWorld::equipmentList(const PacketBase& packet) {
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
     hand(fieldPanel_, packet);
     hand(characterTabMenuPanel_, packet);
 }
@@ -542,8 +559,8 @@ void UiWorld::equipmentList(const PacketBase& packet) {
 void UiWorld::itemList(const PacketBase& packet) {
     hand(characterTabMenuPanel_, packet);
     if (hudInLobby()) {
-        hand(lobbyPanel_, packet);
-        toPanels(packet);
+        toLobbyDisplay(packet);
+        if (!handedOn_) toPanels(packet);
     }
     const GameType g = HudGameType();
     if (g == GameType::Region) hand(fieldPanel_, packet);
@@ -577,11 +594,11 @@ void UiWorld::raidOpened(const PacketBase& packet) {
     }
     const RaidInfoData* raid = GetRaidInfoData(*t, packet.i16(0));
     if (raid && raid->raidType == kHudNormalRaid) ShowRaidAlarm(0);
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
 }
 
 void UiWorld::regionOpenClose(const PacketBase& packet) {
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
     hand(fieldPanel_, packet);
 }
 
@@ -610,7 +627,7 @@ void UiWorld::toFieldOutsideLobby(const PacketBase& packet) {
 }
 
 void UiWorld::guildMembers(const PacketBase& packet) {
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
     hand(wholeChattingPanel_, packet);
     hand(communityTabPanel_, packet);
 }
@@ -628,7 +645,11 @@ void UiWorld::toQuest(const PacketBase& packet) { hand(questNotificationPanel_, 
 
 void UiWorld::auctionChanged(const PacketBase&) { showAuctionButton(); }
 
-void UiWorld::toRaid(const PacketBase& packet) { hand(raidPanel_, packet); }
+// The raid display hands the reward on to the panels itself.
+void UiWorld::toRaid(const PacketBase& packet) {
+    hand(raidPanel_, packet);
+    if (raidPanel_ && packet.type() == G::RaidRewardNotify) handedOn_ = true;
+}
 
 void UiWorld::toBattleDisplay(const PacketBase& packet) {
     const GameType g = HudGameType();
@@ -641,7 +662,7 @@ void UiWorld::toDuel(const PacketBase& packet) { hand(duelPanel_, packet); }
 
 void UiWorld::enterRegion(const PacketBase& packet) {
     updateAll();
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
     SetShown(optionButton_, true);
     World* w = HudWorld();
     if (w && w->GetRegionId() == kHudLobbyRegion) {
@@ -695,7 +716,9 @@ void UiWorld::enterDuel(const PacketBase& packet) {
     hide(raidPanel_);
     if (userInfoWidget_) SetShown(userInfoWidget_->rootNode(), true);
     hide(questNotificationPanel_);
+    // The duel display hands the enter on to the panels itself.
     hand(duelPanel_, packet);
+    if (duelPanel_) handedOn_ = true;
     PanelManager::GetInstance()->HidePanel(PanelType::ArenaPanel);
     show(communityTabPanel_);
     hand(communityTabPanel_, packet);
@@ -731,7 +754,7 @@ void UiWorld::todayWorkGo(const PacketBase& packet) {
     } else {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short to-do event", LOG_SRC);
     }
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
 }
 
 void UiWorld::randomQuestGo(const PacketBase& packet) {
@@ -742,5 +765,5 @@ void UiWorld::randomQuestGo(const PacketBase& packet) {
     } else {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short random quest event", LOG_SRC);
     }
-    hand(lobbyPanel_, packet);
+    toLobbyDisplay(packet);
 }

@@ -142,6 +142,8 @@ private:
 
     // The panels that hear the message on the HUD's road, once per message.
     void toPanels(const PacketBase& packet);
+    // The lobby display, which hands on to the panels the ids it takes.
+    void toLobbyDisplay(const PacketBase& packet);
     void openCharacterTab(int tab);
     void showAuctionButton();
     void playAlarm(float fx, float fy, const char* const* animations, float delay);

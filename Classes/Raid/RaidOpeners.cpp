@@ -10,3 +10,6 @@ void InitRaidRanking() { PanelManager::GetInstance()->InitSlot(PanelType::RaidRa
 void ShowBossChallengeClearPanel(int minutes, int seconds) {
     OpenTellingData(*PanelManager::GetInstance(), PanelType::BossChallengeClearPanel, minutes, seconds);
 }
+
+// The lobby display's openers.
+void ShowDungeonEntrancePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::DungeonEntrancePanel); }

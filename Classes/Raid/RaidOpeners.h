@@ -13,3 +13,6 @@ void InitRaidRanking();
 // The boss challenge's clear (slot 115) with the minutes and seconds the
 // clear took; opens nothing until its class lands.
 void ShowBossChallengeClearPanel(int minutes, int seconds);
+
+// The lobby display's openers; each opens its slot until its panel lands.
+void ShowDungeonEntrancePanel();

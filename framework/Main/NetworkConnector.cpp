@@ -480,7 +480,13 @@ bool NetworkConnector::IsPartyInvitationAccepted() {
 }
 
 void NetworkConnector::SaveClientDataToGameServer() {
-    if (StoredData* stored = storedData()) stored->SaveClientDataToGameServer();
+    StoredData* stored = storedData();
+    if (!stored) return;
+    // The server's answer to a save is no change to send back: left marked,
+    // every later close would send the settings again and be answered again.
+    const bool unsent = stored->IsChanged();
+    stored->SaveClientDataToGameServer();
+    stored->SetChanged(unsent);
 }
 
 // The to-do list keeps its own copy of the notify and deleted switches, so it

@@ -77,18 +77,20 @@ std::string createUser(const char* language) {
     return std::string("20000a0001") + language + "06" + "526f6f6b6965" + std::string(38, '0');
 }
 
+// Each road ends with the lobby's arrival: the temple's donation ranking,
+// then the settings once more as the lobby tutorial starts.
 const Road kRoads[] = {
     {"ReturningPlayer", {"--returning-player", "0"}, "main.scenario", "main-road.script", nullptr, 7,
-     {7, 536, 13, 47, 310, 277, 454},
+     {7, 536, 13, 47, 310, 277, 454, 524, 454},
      {{1, "34001802" + mainAccount() + std::string(64, '0')}, {2, "16000d000100" + mainAccount()}},
      "1400d807" + mainAccount()},
     {"NewPlayerInEnglish", {"--new-player", "0"}, "newplayer-road.scenario", "new-player.script", nullptr, 9,
-     {7, 10, 13, 47, 310, 295, 277, 454},
+     {7, 10, 13, 47, 310, 295, 277, 454, 524, 454},
      {{1, createUser("00")}, {2, "16000d000100" + std::string(eng::test::kNewPlayerAccount)}, {6, "07001501000000"}},
      "1400d807" + std::string(eng::test::kNewPlayerAccount)},
     // The same road in Korean: the language chosen reaches the texts and the server.
     {"NewPlayerInKorean", {"--new-player", "1"}, "newplayer-road.scenario", "new-player.script",
-     "\xED\x99\x95\xEC\x9D\xB8", 9, {7, 10, 13, 47, 310, 295, 277, 454},
+     "\xED\x99\x95\xEC\x9D\xB8", 9, {7, 10, 13, 47, 310, 295, 277, 454, 524, 454},
      {{1, createUser("01")}, {2, "16000d000101" + std::string(eng::test::kNewPlayerAccount)}},
      "1400d807" + std::string(eng::test::kNewPlayerAccount)},
 };

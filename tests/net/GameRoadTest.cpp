@@ -231,9 +231,18 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     // region table none of the lobby region the map view is asked to draw.
     EXPECT_EQ(logCount("ERROR,invalid armor id, dataId:3000"), 1u);
     EXPECT_EQ(logCount("ERROR,invaild region map data, dataId:0"), 1u);
+    // The lobby display misses the same row: it says so and the lobby is
+    // not marked ready on this road.
+    EXPECT_EQ(logCount("ERROR,Lobby mapData is NULL"), 1u);
+    EXPECT_FALSE(World::GetInstance()->IsLobbyHudReady());
+    // The arrival builds the offline hunting result, whose sheet the road's
+    // small asset set does not carry.
+    EXPECT_EQ(logCount("ERROR,failed to load sprite sheet:ui_region.plist"), 1u);
     EXPECT_EQ(logCount("ERROR,", Match::Prefix), logCount("ERROR,invalid potion id, dataId:501") +
                                                      logCount("ERROR,invalid armor id, dataId:3000") +
-                                                     logCount("ERROR,invaild region map data, dataId:0"));
+                                                     logCount("ERROR,invaild region map data, dataId:0") +
+                                                     logCount("ERROR,Lobby mapData is NULL") +
+                                                     logCount("ERROR,failed to load sprite sheet:ui_region.plist"));
 
     // The login record and the lists reached the real player.
     const User* user = world->GetUser();
@@ -284,10 +293,14 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     // The settings changed on the phone went to the game server when the
     // region battle began: the 4,096-byte client data block.
     std::vector<std::string> sent = withoutPings(peer->framesOf("game"), "04000300");
-    ASSERT_EQ(sent.size(), game.size() + 1);
-    EXPECT_EQ(sent.back().substr(0, 8), "0410c601");
-    EXPECT_EQ(sent.back().size(), 2u * (4 + 4096));
-    sent.pop_back();
+    // Then the lobby's arrival: the attendance (the region tutorial is
+    // done) and the temple's donation ranking, in this order.
+    ASSERT_EQ(sent.size(), game.size() + 3);
+    EXPECT_EQ(sent[game.size()].substr(0, 8), "0410c601");
+    EXPECT_EQ(sent[game.size()].size(), 2u * (4 + 4096));
+    EXPECT_EQ(sent[game.size() + 1], "04002a01");
+    EXPECT_EQ(sent[game.size() + 2], "04000c02");
+    sent.resize(game.size());
     EXPECT_EQ(sent, game);
     EXPECT_EQ(withoutPings(peer->framesOf("arena"), "0400d107"),
               std::vector<std::string>({helloFrame(2005, "arena_hello"), "1400d807" + std::string(kAccountHex)}));

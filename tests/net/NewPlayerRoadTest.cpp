@@ -228,9 +228,11 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
     size_t downloads = 0;
     for (const std::string& f : peer->framesOf("game")) downloads += frameType(f) == 42;
     EXPECT_EQ(downloads, 81u);
-    // Last, the phone's changed settings in the 4,096-byte client data
-    // block, sent when the region battle began.
-    ASSERT_EQ(types, std::vector<int>({7, 10, 13, 47, 310, 295, 277, 454}));
+    // Then the phone's changed settings in the 4,096-byte client data
+    // block, sent when the region battle began; last the lobby's arrival:
+    // the temple's donation ranking, and the settings once more as the lobby
+    // tutorial starts (the region tutorial is not done: no attendance).
+    ASSERT_EQ(types, std::vector<int>({7, 10, 13, 47, 310, 295, 277, 454, 524, 454}));
     const std::string lang = le16(kChosenLanguage).substr(0, 2);
     EXPECT_EQ(game[0], helloFrame(7, "game_hello"));
     // Kind, language, the name's length and the name in 25 bytes.

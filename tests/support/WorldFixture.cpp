@@ -1,5 +1,8 @@
 #include "tests/support/WorldFixture.h"
 
+#include "Classes/App/GameController.h"
+#include "Classes/Panels/ResponseWaitingPanel.h"
+
 #include <uuid/uuid.h>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
+#include "Classes/Shops/RandomStore.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
 #include "Classes/Scenes/WorldScene.h"
@@ -39,6 +43,10 @@ namespace {
 constexpr int64_t kWorldFixtureEpochMs = 1767225600000LL;
 constexpr int64_t kWorldFixtureServerTime = kWorldFixtureEpochMs / 1000 + 100;
 const char* const kWorldFixtureAccount = "6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab";
+constexpr int kWorldFixtureLobbyTutorial = 4;
+constexpr int64_t kWorldFixtureStoreDay = 86400;
+// A little over the stores' 5-second check.
+constexpr int kWorldFixtureStoreCheckFrames = 330;
 // The login answer keeps the stored ads-boost setting with this kind.
 constexpr int8_t kWorldFixtureAdsBoostKept = 3;
 
@@ -265,7 +273,11 @@ std::string WorldFixture::scenario() const {
          "pings arena 2001 2002 i32:0\n"
          // The store records the login asks for, as a server answers them.
          "answer game 47 48 zeros:18\n"
-         "answer game 310 311 i8:0 i8:1 zeros:126\n";
+         "answer game 310 311 i8:0 i8:1 zeros:126\n"
+         // Each arrival in the lobby asks for the temple's donation ranking.
+         "answer game 524 525 zeros:570\n"
+         // and keeps a settings change on the server (the last duel grade).
+         "answer game 454 455\n";
     s += "on inquiry\naccept 5\nexpect 1 any\nsend 2 i32:0 i32:${lobby_port} i8:9 text33:\"127.0.0.1\"\nclosed\n";
     s += "on lobby\naccept 5\nexpect 1 any\nsend 2 i8:1 i8:1 i8:0 zeros:26 zeros:261\nexpect 7 any\n"
          "send 8 i8:1 i32:${game_port} i8:9 text33:\"127.0.0.1\" i32:${arena_port} i8:9 text33:\"127.0.0.1\"\n"
@@ -329,6 +341,9 @@ bool WorldFixture::run() {
     uuid_parse(kWorldFixtureAccount, account);
     stored->SaveUserId(1, account);
     stored->SaveSelectedHeroNo(1);
+    // A player who has played the lobby's own tutorial: arriving in the
+    // lobby lays no tutorial over the panels tested there.
+    stored->SaveTutorial(kWorldFixtureLobbyTutorial);
     stored->SetChanged(false);
 
     if (!connector->ConnectToInquiryServer()) return fail("no inquiry connection");
@@ -344,6 +359,30 @@ bool WorldFixture::run() {
         return fail("the store records did not arrive");
     net()->SetRecordObserver(nullptr);
     return true;
+}
+
+// The lobby checks its stores every 5 s and asks again for a record whose
+// refresh time has come; the fixture's records came without reset times.
+// The stores' countdowns get a day to run and the private store's record is
+// kept anew with it; the random store takes its day with the answer to its
+// next check, which the fixture waits for. So no check asks (and lays the
+// waiting overlay over the screen) while a test taps.
+void WorldFixture::settleStores() {
+    const int64_t now = net() ? net()->GetServerTime() : 0;
+    std::vector<uint8_t> times(48, 0);
+    for (size_t i = 0; i < size_t(World::kResetCountdowns); ++i) {
+        const bool store = i == size_t(World::RESET_PRIVATE_STORE) || i == size_t(World::RESET_RANDOM_STORE);
+        const int32_t at = int32_t(now + (store ? kWorldFixtureStoreDay : world()->GetResetCountdown(int(i))));
+        for (size_t b = 0; b < 4; ++b) times[4 + 4 * i + b] = uint8_t(uint32_t(at) >> (8 * b));
+    }
+    std::vector<uint8_t> privateStore(18, 0);
+    for (const auto& r : {std::make_pair(uint16_t(GameMessage::ContentsResetTimeNotify), &times),
+                          std::make_pair(uint16_t(GameMessage::RetrievePrivateStoreRes), &privateStore)}) {
+        PacketBase p(r.first, r.second->data(), r.second->size());
+        world()->ProcessPacket(&p);
+    }
+    RandomStore* random = user() ? user()->GetRandomStore() : nullptr;
+    until([&] { return !random || random->GetNextRefreshTime() > now; }, kWorldFixtureStoreCheckFrames);
 }
 
 bool WorldFixture::enterWorld() {
@@ -368,7 +407,17 @@ bool WorldFixture::enterWorld() {
     // ready once they stand.
     UiWorld* hud = world->GetUiWorld();
     if (!hud || !h_->isShown(hud->rootNode())) return fail("the HUD is not up");
-    this->world()->SetLobbyHudReady();
+    // The arrival's requests are answered before the player goes on.
+    auto waiting = [] {
+        GameController* gc = GameController::GetInstance();
+        ResponseWaitingPanel* overlay = gc ? gc->responseWaitingPanel() : nullptr;
+        return overlay && overlay->isVisible();
+    };
+    if (!until([&] { return !waiting(); })) return fail("the lobby arrival was not answered");
+    // What the arrival stored (the last duel grade) counts as kept, so a
+    // battle enter a test feeds the world alone sends no settings to keep.
+    GameManager::GetInstance()->GetStoredData()->SetChanged(false);
+    settleStores();
     frame();
     return true;
 }

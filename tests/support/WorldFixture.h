@@ -163,6 +163,7 @@ public:
 private:
     bool run();
     bool enterWorld();
+    void settleStores();
     bool fail(const std::string& why);
 
     WorldPlayer player_;

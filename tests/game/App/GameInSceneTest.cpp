@@ -24,7 +24,9 @@ TEST(GameInScene, EverySceneIsReachedAndStaysWithoutErrors) {
         // A second of the scene's own steps (the logo's three seconds are not up).
         game.h.advance(1);
         EXPECT_EQ(game.controller()->currentSceneType(), scene);
-        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+        // Without tables the world scene's lobby display has no lobby map
+        // and says so; nothing else may.
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), logCount("ERROR,Lobby mapData is NULL"));
         EXPECT_EQ(logCount("CRASH,", Match::Prefix), 0u);
     }
 }

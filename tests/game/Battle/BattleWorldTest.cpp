@@ -78,7 +78,8 @@ struct InWorld {
     explicit InWorld(const std::string& arenaSteps) : w(player(arenaSteps), WorldStage::InWorld) {}
     static WorldPlayer player(const std::string& arenaSteps) {
         WorldPlayer p = WorldPlayer::Default();
-        p.afterLists = "on arena\n" + arenaSteps;
+        // A raid enter sends the player's auto-play modes; the server answers.
+        p.afterLists = "answer arena 2044 2045 i8:1 i8:1 i8:0 i8:1\non arena\n" + arenaSteps;
         return p;
     }
     Battle& battle() const { return *w.world()->GetBattle(); }

@@ -121,8 +121,10 @@ TEST(OnlineOfflineMode, ItStartsOnTheOnlineTabAndTheOtherTabSwitchesThePages) {
 // Both options send, the marked one too; the mark waits for the answer,
 // moves on the server's confirmation and stays on a refusal.
 TEST(OnlineOfflineMode, TheOptionsSendAndOnlyTheServersConfirmationMovesTheMark) {
-    ModeDialog d(0, "expect 472 i8:2 i8:0\nexpect 472 i8:2 i8:1\nsend 474 i16:9\nexpect 472 i8:2 i8:1\n"
-                    "send 473 i8:2 i8:1\n");
+    // The server confirms the marked mode again, refuses the other once, then
+    // confirms it.
+    ModeDialog d(0, "expect 472 i8:2 i8:0\nsend 473 i8:2 i8:0\nexpect 472 i8:2 i8:1\nsend 474 i16:9\n"
+                    "expect 472 i8:2 i8:1\nsend 473 i8:2 i8:1\n");
     ASSERT_TRUE(d.ready) << d.w.error();
     ASSERT_TRUE(d.tap("offlineTab"));
     ASSERT_TRUE(d.tap("option2"));

@@ -162,31 +162,32 @@ TEST_F(Root, EachMessageReachesItsDisplaysThenThePanelsInOrder) {
         {G::ChangeEquipmentRes, R, 0, {"lobby 40", "panels 40"}},
         {G::ChangeEquipmentRes, R, 3, {"panels 40"}},
         // Items: lobby and panels, and then the field since the lobby is type 7.
-        {G::ItemListNotify, R, 0, {"lobby 141", "panels 141", "field 141"}},
+        {G::ItemListNotify, R, 0, {"lobby 141", "field 141"}},
         {G::ItemListNotify, R, 3, {"field 141", "panels 141"}},
         {G::ItemListNotify, D, 3, {"duel 141", "panels 141"}},
         {G::FeverNotify, X, 3, {"panels 199"}},
         {G::FeverNotify, R, 3, {"field 199", "panels 199"}},
         {G::FeverNotify, D, 3, {"duel 199", "panels 199"}},
-        // Scene-only answers reach the lobby display whatever the type.
-        {G::RetrievePrivateStoreRes, R, 3, {"lobby 48", "panels 48"}},
-        {G::CreateGuildRes, D, 3, {"lobby 329", "panels 329"}},
+        // Scene-only answers reach the lobby display whatever the type; it
+        // hands them on to the panels itself.
+        {G::RetrievePrivateStoreRes, R, 3, {"lobby 48"}},
+        {G::CreateGuildRes, D, 3, {"lobby 329"}},
         {G::FinishTrainingNotify, D, 3, {"duel 72", "community 72", "panels 72"}},
         {A::HpInfoNotify, D, 3, {"duel 2049", "panels 2049"}},
         {G::EquipmentUpdateSyncNotify, R, 0, {"panels 77"}},
         {A::SkillNotify, R, 3, {"field 2033", "raid 2033", "duel 2033", "chat 2033", "community 2033", "panels 2033"}},
         {C::CreatureDeadEffectEvent, R, 0, {"panels 10003"}},
         {G::MessageNotify, R, 0, {"chat 110", "community 110", "panels 110"}},
-        {G::UpdateMissionNotify, R, 3, {"quest 118", "lobby 118", "panels 118"}},
-        {G::EquipmentListNotify, R, 3, {"lobby 128", "field 128", "panels 128"}},
-        {G::OpenRegionNotify, R, 0, {"lobby 282", "field 282", "panels 282"}},
+        {G::UpdateMissionNotify, R, 3, {"quest 118", "lobby 118"}},
+        {G::EquipmentListNotify, R, 3, {"lobby 128", "field 128"}},
+        {G::OpenRegionNotify, R, 0, {"lobby 282", "field 282"}},
         {A::RegionUserEnterNotify, R, 0, {"panels 2012"}},
         // In a field the field display hands the members' messages on itself
-        // (a recording one does not).
+        // (a recording one does not); in the lobby the root still does.
         {A::RegionUserEnterNotify, R, 3, {"field 2012"}},
         {C::PartyUpdateEvent, R, 3, {"field 10045"}},
         {A::RegionUserLeaveNotify, R, 0, {"panels 2013"}},
-        {G::GuildMemberListNotify, R, 0, {"lobby 332", "chat 332", "community 332", "panels 332"}},
+        {G::GuildMemberListNotify, R, 0, {"lobby 332", "chat 332", "community 332"}},
         {G::JoinBattleGroupNotify, R, 3, {"community 487", "panels 487"}},
         {G::LeaveBattleGroupNotify, R, 3, {"community 503", "field 503", "panels 503"}},
         {G::PremiumBuffNotify, R, 3, {"chat 543", "panels 543"}},
@@ -229,7 +230,7 @@ TEST_F(Root, ARaidNoticeGoesOnOnlyWhenTheRaidIsOut) {
     EXPECT_TRUE(eng::test::logged("ERROR,raid, not released", eng::test::Match::Part));
     loadRelease("CONTENTS_RAID", "y");
     EXPECT_EQ(feed(G::OpenRaidNotify, {}), Lines{}) << "a body without its raid";
-    EXPECT_EQ(feed(G::OpenRaidNotify, {1, 0}), (Lines{"lobby 218", "panels 218"}));
+    EXPECT_EQ(feed(G::OpenRaidNotify, {1, 0}), (Lines{"lobby 218"}));
 }
 
 TEST_F(Root, TabEventsOpenTheCharacterScreen) {
@@ -321,6 +322,20 @@ TEST_F(Root, BattleEntersSwitchTheDisplaysAndButtons) {
     EXPECT_TRUE(hud->userInfoWidget()->rootNode()->isVisible());
 }
 
+// What the root hands the lobby display whatever the game type and the
+// display keeps to itself: the menu's and attendance answers, the party
+// invitation, the billboard, the events it opens a panel for, and the raid
+// closing, which goes nowhere while the raid has no release row.
+bool lobbyKeeps(uint16_t id) {
+    const uint16_t kept[] = {G::SendEnergyRes, G::RequestAttendanceRes, G::RequestAttendanceFail,
+                             G::SendAllEnergyRes, G::ReceiveEquipmentGuideRewardRes, G::FinishTutorialRes,
+                             G::InviteBattleGroupNotify, G::GetDonationRankingRes, C::PotionShopOpenEvent,
+                             C::WorldMapOpenEvent, C::ForgeOpenEvent, G::CloseRaidNotify};
+    for (uint16_t k : kept)
+        if (k == id) return true;
+    return false;
+}
+
 // The game's own displays: every row in every game type reaches a display
 // that is there, with bodies empty and short.
 TEST_F(Root, EveryRowWithTheGamesDisplaysInEveryGameType) {
@@ -336,6 +351,8 @@ TEST_F(Root, EveryRowWithTheGamesDisplaysInEveryGameType) {
                 for (const std::vector<uint8_t>& body : {std::vector<uint8_t>{}, std::vector<uint8_t>{1}}) {
                     const Lines got = feed(id, body);
                     if (id == G::OpenRaidNotify) continue;
+                    // The lobby display keeps some of what it takes to itself.
+                    if (lobbyKeeps(id)) continue;
                     EXPECT_EQ(got.back(), "panels " + std::to_string(id)) << id << " type " << int(g);
                 }
             }

@@ -215,6 +215,7 @@ TEST_F(ClientDataRoundTrip, TheBackupIsTheStoredBufferAndItsAnswerRestoresIt) {
 
     deliver(455, {});
     EXPECT_EQ(sd->GetSettings().clientDataToGameServer, 1);
+    EXPECT_FALSE(sd->IsChanged()) << "the answer is no change to send again";
 
     // Other values now; the answer brings the backup's back.
     sd->SaveAttackMode(0);

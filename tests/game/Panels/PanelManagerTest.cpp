@@ -78,6 +78,8 @@ TEST_F(Slots, TheCounterGoesUpOnCreationOnlyAndBackOnClosing) {
 }
 
 TEST_F(Slots, TypesOutsideTheSlotsAndEmptySlotsChangeNothing) {
+    // The scene has no tables: its lobby display logs the missing lobby map.
+    const size_t errorsBefore = logCount("ERROR,", Match::Prefix);
     rec.fill({PanelType::HelpPanel});
     pm->ShowSlot(PanelType::HelpPanel);
     const int32_t z = pm->GetZOrder();
@@ -89,7 +91,7 @@ TEST_F(Slots, TypesOutsideTheSlotsAndEmptySlotsChangeNothing) {
     pm->HidePanel(PanelType::CouponPanel);
     EXPECT_EQ(pm->GetZOrder(), z);
     EXPECT_TRUE(pm->IsVisible(PanelType::HelpPanel));
-    EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    EXPECT_EQ(logCount("ERROR,", Match::Prefix), errorsBefore);
 }
 
 TEST_F(Slots, TheFloorCatchesAFallingCounter) {

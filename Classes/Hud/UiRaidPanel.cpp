@@ -1,0 +1,275 @@
+#include "Classes/Hud/UiRaidPanel.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Hud/ActionSkillSlotWidget.h"
+#include "Classes/Hud/BattleDisplaySteps.h"
+#include "Classes/Hud/HudReads.h"
+#include "Classes/Hud/IngamePotionSlot.h"
+#include "Classes/Hud/ProgressBarWidget.h"
+#include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/Messages/ArenaMessages.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelSteps.h"
+#include "Classes/Player/User.h"
+#include "Server/CommonData/FieldTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Actions.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace raid_display {
+
+constexpr TextureSet kRaidSheet = 18;
+// EnterRaidBattleNotify: the boss's property first.
+constexpr size_t kBossDataIdAt = 3;
+constexpr size_t kBossMaxHpAt = 33;
+// RaidStatusNotify (205 bytes).
+constexpr size_t kStatusSize = 205;
+constexpr size_t kBossHpAt = 4;
+constexpr size_t kContributorsAt = 26;
+constexpr size_t kOwnContributionAt = 196;
+constexpr size_t kGroupAt = 204;
+constexpr float kHitShown = 0.5f;
+constexpr float kHitFade = 0.2f;
+
+struct League {
+    const char* emblem;
+    const char* alias;
+};
+const League kLeagues[] = {
+    {"pvp_platinum.png", "LEAGUE_BRONZE"},     {"pvp_diamond.png", "LEAGUE_SILVER"},
+    {"pvp_master.png", "LEAGUE_GOLD"},         {"pvp_challenger.png", "LEAGUE_PLATINUM"},
+    {"pvp_legend.png", "LEAGUE_DIAMOND"},      {"pvp_immortal.png", "LEAGUE_IMMORTAL"},
+    {"pvp_incarnation.png", "LEAGUE_INCARNATION"},
+};
+
+eng::Vec2 raidAt(float fx, float fy) { return HudVisiblePos(fx, fy) - HudVisiblePos(0, 0); }
+std::string raidText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+std::string bossTitle(const std::string& name) { return raidText("RAID_BOSS_HP_TITLE") + " " + name; }
+
+// English and the languages shown with its pictures, and Thai, get the wide box.
+bool wideBox() {
+    TextManager* t = TextManager::GetInstance();
+    return t->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH || t->GetLanguageType() == TEXT_LANGUAGE_THAI;
+}
+
+}  // namespace raid_display
+
+using namespace raid_display;
+
+UiRaidPanel::UiRaidPanel() : HudDisplay(110) {}
+
+UiRaidPanel::~UiRaidPanel() {
+    if (SpriteCache* sprites = SpriteCache::Running()) sprites->ClearCache(kRaidSheet);
+}
+
+void UiRaidPanel::Init(eng::Node* parent) {
+    if (!parent || rootNode) return;
+    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kRaidSheet);
+    backKeyBlocked = true;
+    AttachAt(parent, 110);
+    setContentSize(parent->contentSize());
+    const bool wide = wideBox();
+    const float c0 = wide ? 0.1f : 0.07f, c1 = wide ? 0.23f : 0.18f, c2 = wide ? 0.72f : 0.65f;
+    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
+    enum { kPlate, kBox = 3 };
+    const eng::Vec2 plate = raidAt(0.5f, 0.95f), box = raidAt(0.86f, 0.846f);
+    std::vector<NodeRow> rows = {
+        SpriteRow("raid_hpbarb.png", {0, 0}, 100).Offset(plate.x, plate.y).Name("hpPlate"),
+        LabelRow("100000000", 25, {0.05f, 0.5f}, 100).Under(kPlate).Color(255, 255, 255).Outline().Anchor(0, 0.5f)
+            .Name("bossHp").Keep(bossHpLabel_),
+        LabelRow("BOSS - NAME", 25, {0.95f, 0.5f}, 100).Under(kPlate).Color(255, 255, 255).Outline().Anchor(1, 0.5f)
+            .Align(eng::TextHAlignment::RIGHT).Name("bossName").Keep(bossNameLabel_),
+        NineSliceRow("chat_mainwindow.png", Points(wide ? 380 : 338, 206), {0, 0}, 100).Offset(box.x, box.y)
+            .Name("rankingBox"),
+        SpriteRow("pvp_bronze.png", {0.26f, 0.885f}, 100).Under(kBox).Anchor(0.5f, 0.5f).Scale(0.35f)
+            .Name("leagueEmblem").Keep(leagueEmblem_),
+        LabelRow("LEAGUE_BRONZE", 22, {0.39f, 0.885f}, 100).Under(kBox).Alias().Anchor(0, 0.5f).Name("league")
+            .Keep(leagueLabel_),
+    };
+    for (int r = 0; r < kContributors; ++r) {
+        const float y = 0.75f - 0.13f * float(r);
+        const std::string n = std::to_string(r + 1);
+        NodeRow rank = LabelRow(n + raidText("TEXT_RANK"), 22, {c0, y}, 100).Under(kBox).Anchor(1, 0.5f)
+                           .Align(eng::TextHAlignment::RIGHT).Name("rank" + n);
+        rank.Color(r == 0 ? eng::Color3B(255, 215, 0) : eng::Color3B(255, 255, 255));
+        rows.push_back(rank);
+        rows.push_back(LabelRow("UserName", 21, {c1, y}, 100).Under(kBox).Font(nameFont).Color(255, 255, 255)
+                           .Anchor(0, 0.5f).Name("contributor" + n).Keep(contributorNameLabels_[size_t(r)]));
+        rows.push_back(LabelRow("1000000", 22, {c2, y}, 100).Under(kBox).Color(255, 255, 255).Anchor(0, 0.5f)
+                           .Name("contribution" + n).Keep(contributorValueLabels_[size_t(r)]));
+    }
+    rows.push_back(LabelRow("RAID_MY_CONTRIBUTION_NEW", 23, {wide ? 0.28f : 0.3f, wide ? 0.12f : 0.1f}, 100)
+                       .Under(kBox).Alias().Color(255, 255, 255).Anchor(0.5f, 0.5f));
+    rows.push_back(LabelRow("", 23, {wide ? 0.65f : 0.6f, 0.1f}, 100).Under(kBox).Color(255, 255, 255).Outline()
+                       .Anchor(0, 0.5f).Name("myContribution").Keep(myContributionLabel_));
+    const eng::Vec2 finish = raidAt(0.5f, 0.77f), autoAt = raidAt(0.966f, 0.49f), centre = raidAt(0.5f, 0.5f),
+                    hit = raidAt(0.5f, 0.3f);
+    rows.push_back(SpriteRow("popup_subbox.png", {0, 0}, 100).Offset(finish.x, finish.y).Cascade().Opacity(0)
+                       .Name("finishSkillBox").Keep(finishSkillBox_));
+    rows.push_back(ButtonRow("ingame_autoon.png", {0, 0}, 100, [](eng::ui::Button*) { ShowAutoAttackOption(); })
+                       .Offset(autoAt.x, autoAt.y).OnBegan().Name("auto").Keep(autoButton_));
+    const int cover = AddRow(rows, NineSliceRow("black.png", Points(1280, 720), {0, 0}, 141)
+                                       .Offset(centre.x, centre.y).Cascade().Name("loading").Keep(loadingLayer_));
+    rows.push_back(SkeletonRow("dragon_advertising", {0.5f, 0.4f}, 100).Under(cover).Name("loadingAnimation")
+                       .Keep(loadingAnimation_));
+    const int notice = AddRow(rows, SpriteRow("textbox.png", {0, 0}, 140).Offset(hit.x, hit.y).Opacity(0)
+                                        .Name("hitNotice").Keep(hitNoticeBox_));
+    rows.push_back(LabelRow("RAID_HIT_TARGET", 27, {0.5f, 0.5f}, 100).Under(notice).Alias().Color(255, 255, 255)
+                       .Outline().Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER).Opacity(0)
+                       .Name("hitNoticeText").Keep(hitNoticeLabel_));
+    const BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[kPlate] ? n[kPlate] : this;
+    if (bossNameLabel_) bossNameLabel_->setText(bossTitle(raidText("BOSS_NAME")));
+    if (n[kPlate]) {
+        bossHpBar_ = std::make_unique<ProgressBarWidget>();
+        const eng::Size s = n[kPlate]->contentSize();
+        bossHpBar_->Init(n[kPlate], "raid_hpbarb.png", "", "raid_hpbarf.png", eng::Vec2(s.width / 2, s.height / 2),
+                         100, 17, eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
+    }
+    BuildFinishSkillLines(finishSkillBox_);
+    potionSlot_ = std::make_unique<IngamePotionSlot>();
+    potionSlot_->Init(this, raidAt(0.465f, 0.498f), true);
+    potionSlot_->UpdatePotionSlot();
+    actionSkillSlot_ = std::make_unique<ActionSkillSlotWidget>();
+    actionSkillSlot_->Init(this, raidAt(0.5f, 0.5f), true);
+    HidePanel(false);
+}
+
+void UiRaidPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    UpdateUi(0);
+    setVisible(true);
+    touchEnable(false);
+}
+
+void UiRaidPanel::UpdateUi(float dt) { CountDownButtons(potionSlot_.get(), actionSkillSlot_.get(), dt, true); }
+
+void UiRaidPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case ArenaMessage::EnterRaidBattleNotify: entered(*packet); return;
+        case GameMessage::RaidStatusNotify: status(*packet); return;
+        case GameMessage::RaidRewardNotify:
+            battleFinished = true;
+            HideFinishSkillBox(finishSkillBox_);
+            PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
+            PanelManager::GetInstance()->HandOn(*packet, panel_steps::Road::Hud, false, false);
+            return;
+        case ArenaMessage::SkillNotify: skill(*packet); return;
+        case ArenaMessage::EffectNotify: EffectToButtons(*packet, potionSlot_.get(), actionSkillSlot_.get()); return;
+        case ArenaMessage::UsePotionRes:
+        case ArenaMessage::UsePetRes: PotionTakenToButtons(*packet, potionSlot_.get()); return;
+        default: return;
+    }
+}
+
+void UiRaidPanel::entered(const PacketBase& packet) {
+    creatureId_ = TakeButtonsOwner(potionSlot_.get(), actionSkillSlot_.get(), creatureId_);
+    if (User* u = HudUser()) {
+        const int8_t attack = int8_t(u->GetAttackMode()), potion = int8_t(u->GetAutoPotion()),
+                     skills = int8_t(u->GetAutoSkill());
+        if (attack == 1 || potion == 1 || skills == 1)
+            if (ArenaChannel* arena = CurrentArenaChannel())
+                arena->Send(ArenaRequest::kChangeAttackModeReq, attack, potion, int8_t(0), skills);
+    }
+    if (!packet.has(kBossMaxHpAt, 8)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short raid enter, length:%d", LOG_SRC, int(packet.bodyLength()));
+        return;
+    }
+    bossDataId_ = packet.i16(kBossDataIdAt);
+    bossMaxHp_ = packet.i64(kBossMaxHpAt);
+    const MonsterData* boss = GameData::Exists() ? GameData::GetInstance()->GetMonsterData(bossDataId_) : nullptr;
+    if (!boss) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid monster data, data_id: %d", LOG_SRC, int(bossDataId_));
+        return;
+    }
+    if (bossNameLabel_) bossNameLabel_->setText(bossTitle(TextManager::GetInstance()->GetTextData(boss->nameAlias)));
+    RefillButtons(potionSlot_.get(), actionSkillSlot_.get());
+    if (actionSkillSlot_) actionSkillSlot_->RunAction();
+    HideFinishSkillBox(finishSkillBox_);
+    if (myContributionLabel_) myContributionLabel_->setText("0");
+    battleFinished = false;
+    showLoading();
+    ShowPanel();
+}
+
+void UiRaidPanel::status(const PacketBase& packet) {
+    if (!packet.has(0, kStatusSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short raid status, length:%d", LOG_SRC, int(packet.bodyLength()));
+        return;
+    }
+    if (myContributionLabel_) myContributionLabel_->setText(Util::numberToCurrency(packet.i64(kOwnContributionAt)));
+    updateBossHp(packet.i64(kBossHpAt));
+    RaidTopContributorInfo records[kContributors];
+    for (int i = 0; i < kContributors; ++i)
+        records[i].Load(packet, kContributorsAt + size_t(i) * RaidTopContributorInfo::kSize);
+    updateTopContributorInfo(records);
+    updateDuelGroup(packet.i8(kGroupAt));
+}
+
+void UiRaidPanel::updateBossHp(int64_t hp) {
+    if (bossHpLabel_) bossHpLabel_->setText(std::to_string(static_cast<long long>(hp)));
+    // A boss without a maximum shows an empty gauge.
+    const float percent = bossMaxHp_ > 0 ? float(hp) / float(bossMaxHp_) * 100.0f : 0.0f;
+    if (bossHpBar_) bossHpBar_->SetBarPercentage(percent);
+}
+
+void UiRaidPanel::updateTopContributorInfo(const RaidTopContributorInfo* records) {
+    if (!records) return;
+    for (int i = 0; i < kContributors; ++i) {
+        const eng::Color4B colour = i == 0 ? eng::Color4B(255, 215, 0, 255) : eng::Color4B::WHITE;
+        if (eng::Label* name = contributorNameLabels_[size_t(i)]) {
+            name->setText(std::string(records[i].Name()));
+            name->setTextColor(colour);
+        }
+        if (eng::Label* value = contributorValueLabels_[size_t(i)]) {
+            value->setText(Util::numberToCurrency(records[i].Contribution()));
+            value->setTextColor(colour);
+        }
+    }
+}
+
+void UiRaidPanel::updateDuelGroup(int8_t group) {
+    if (group < 1 || group > int8_t(sizeof kLeagues / sizeof kLeagues[0])) return;
+    const League& l = kLeagues[group - 1];
+    if (leagueEmblem_) leagueEmblem_->setFrame(l.emblem);
+    if (leagueLabel_) leagueLabel_->setText(raidText(l.alias));
+}
+
+void UiRaidPanel::showLoading() { SetShown(loadingLayer_, false); }
+
+void UiRaidPanel::showFinishSkillDesc() {
+    HideFinishSkillBox(finishSkillBox_);
+    RunFinishSkillSequence(finishSkillBox_);
+}
+
+void UiRaidPanel::skill(const PacketBase& packet) {
+    SkillNotice s;
+    if (!s.Read(packet)) return;
+    SkillToButtons(s, creatureId_, actionSkillSlot_.get());
+    // Whoever casts it; an empty target slot (0) aims at nobody.
+    if (s.state == kSkillStarts)
+        for (int16_t target : s.targets)
+            if (target != 0 && target == creatureId_) showHitNotice();
+}
+
+void UiRaidPanel::showHitNotice() {
+    for (eng::Node* n : {hitNoticeBox_, static_cast<eng::Node*>(hitNoticeLabel_)}) {
+        if (!n) continue;
+        n->stopAllActions();
+        n->runAction(eng::Sequence::make(eng::FadeIn::create(0), eng::Delay::create(kHitShown),
+                                         eng::FadeOut::create(kHitFade)));
+    }
+}

@@ -1,0 +1,12 @@
+// The openers of the shops panels.
+#include "Classes/Shops/ShopsOpeners.h"
+
+#include "Classes/Panels/PanelOpeners.h"
+
+// The lobby display's openers.
+void ShowIapShopPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::IapShopPanel); }
+void ShowEventShopPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EventShopPanel); }
+void ShowEventShop3GoodsPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EventShop3GoodsPanel); }
+void ShowForgePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::ForgePanel); }
+void ShowGroceryShopPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::GroceryShopPanel); }
+void ShowPotionShopPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::PotionShopPanel); }

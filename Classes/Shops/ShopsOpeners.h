@@ -1,0 +1,13 @@
+// The openers of the shop panels: each opens its slot of the panel manager
+// (Classes/Shops/ShopsOpeners.cpp).
+#pragma once
+
+#include <cstdint>
+
+// The lobby display's openers; each opens its slot until its panel lands.
+void ShowIapShopPanel();
+void ShowEventShopPanel();
+void ShowEventShop3GoodsPanel();
+void ShowForgePanel();
+void ShowGroceryShopPanel();
+void ShowPotionShopPanel();

@@ -1,0 +1,151 @@
+// The duel and raid displays on the world scene of a logged-in player: the
+// raid's HP text and gauge (a boss without a maximum at 0 %), the top
+// contributors read at most their field's width, gold then white, the
+// league row and a group it does not know, the warning when the boss aims
+// at the player; the duel's countdowns, its end and the finishing-skill box
+// after the rule's delay.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Hud/UiDuelPanel.h"
+#include "Classes/Hud/UiRaidPanel.h"
+#include "Classes/Hud/UiWorld.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/WorldScene.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+#include "tests/support/BattleBodies.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
+#include "tests/support/WorldFixture.h"
+
+namespace battle_displays_test {
+
+using battle_bodies::WireBody;
+namespace G = GameMessage;
+namespace A = ArenaMessage;
+
+struct Displays : ::testing::Test {
+    std::unique_ptr<eng::test::WorldFixture> w;
+    void SetUp() override {
+        w = std::make_unique<eng::test::WorldFixture>(eng::test::WorldPlayer::Default(),
+                                                       eng::test::WorldStage::InWorld);
+        ASSERT_TRUE(w->ready()) << w->error();
+    }
+    UiRaidPanel* raid() const { return w->scene()->GetUiWorld()->raidPanel(); }
+    UiDuelPanel* duel() const { return w->scene()->GetUiWorld()->duelPanel(); }
+    template <class D>
+    void feed(D* to, uint16_t id, const WireBody& body) {
+        PacketBase p = body.view(id);
+        to->ProcessPacket(&p);
+    }
+    template <class T = eng::Label>
+    T* raidNode(const char* name) const {
+        return eng::test::FindNode<T>(raid(), name);
+    }
+};
+
+// RaidStatusNotify: the boss's HP at 4, five contributors from 26, the
+// player's own at 196, the group at 204.
+WireBody raidStatus(int64_t hp, const std::vector<std::string>& names, int8_t group) {
+    WireBody b(205);
+    b.i64(4, hp);
+    for (size_t i = 0; i < names.size() && i < 5; ++i) {
+        const size_t at = 26 + 34 * i;
+        b.i64(at, int64_t(1000000 * (5 - i)));
+        b.i8(at + 8, int8_t(names[i].size()));
+        for (size_t c = 0; c < names[i].size() && c < 25; ++c) b.i8(at + 9 + c, int8_t(names[i][c]));
+    }
+    b.i64(196, 12345);
+    b.i8(204, group);
+    return b;
+}
+
+TEST_F(Displays, RaidStatusShowsHpContributorsAndLeague) {
+    battle_bodies::CreatureSpec boss;
+    boss.dataId = 9999;  // no monster row: the enter logs and shows nothing more
+    boss.maxHp = 2000;
+    feed(raid(), A::EnterRaidBattleNotify, battle_bodies::raidEnter(boss, {}));
+    EXPECT_TRUE(eng::test::logged("ERROR,invalid monster data, data_id: 9999", eng::test::Match::Part));
+    EXPECT_EQ(raid()->bossMaxHp(), 2000);
+
+    // A name filling its whole 25-byte field, with no terminator, stops there.
+    const std::string full(25, 'N');
+    feed(raid(), G::RaidStatusNotify, raidStatus(500, {full, "Bee", "Cee", "Dee", "Eee"}, 3));
+    EXPECT_EQ(raidNode("bossHp")->text(), "500");
+    EXPECT_EQ(raidNode("myContribution")->text(), "12,345");
+    EXPECT_EQ(raidNode("contributor1")->text(), full);
+    EXPECT_EQ(raidNode("contributor2")->text(), "Bee");
+    EXPECT_EQ(raidNode("contribution1")->text(), "5,000,000");
+    EXPECT_EQ(raidNode("contributor1")->textColor(), eng::Color4B(255, 215, 0, 255));
+    for (const char* n : {"contributor2", "contribution5"}) EXPECT_EQ(raidNode(n)->textColor(), eng::Color4B::WHITE);
+    EXPECT_EQ(raidNode<eng::Sprite>("leagueEmblem")->frameName(), "pvp_master.png");
+    EXPECT_EQ(raidNode("league")->text(), TextManager::GetInstance()->GetTextData("LEAGUE_GOLD"));
+
+    feed(raid(), G::RaidStatusNotify, raidStatus(500, {}, 9));
+    EXPECT_EQ(raidNode<eng::Sprite>("leagueEmblem")->frameName(), "pvp_master.png") << "an unknown group";
+    feed(raid(), G::RaidStatusNotify, WireBody(204));
+    EXPECT_TRUE(eng::test::logged("ERROR,short raid status, length:204", eng::test::Match::Part));
+}
+
+TEST_F(Displays, ABossWithoutMaximumShowsAnEmptyGauge) {
+    ASSERT_EQ(raid()->bossMaxHp(), 0);
+    raid()->updateBossHp(700);
+    EXPECT_EQ(raidNode("bossHp")->text(), "700");
+    const auto* bar = eng::test::FindNode<eng::Node>(raid(), "hpPlate");
+    ASSERT_NE(bar, nullptr);
+    // The gauge's timer is the plate's progress child; 0 % rather than a
+    // division by zero.
+    bool found = false;
+    std::function<void(const eng::Node*)> walk = [&](const eng::Node* n) {
+        if (auto* t = dynamic_cast<const eng::ProgressTimer*>(n)) {
+            found = true;
+            EXPECT_FLOAT_EQ(t->percentage(), 0);
+        }
+        for (const eng::Node* c : n->children()) walk(c);
+    };
+    walk(bar);
+    EXPECT_TRUE(found);
+}
+
+TEST_F(Displays, TheWarningShowsWhenTheBossAimsAtThePlayerOnly) {
+    eng::Node* box = eng::test::FindNode<eng::Node>(raid(), "hitNotice");
+    ASSERT_NE(box, nullptr);
+    // No creature of the player: empty target slots (0) are no aim.
+    feed(raid(), A::SkillNotify, WireBody(48).i16(2, 301).i8(5, 1).i16(6, 55));
+    w->frame();
+    EXPECT_EQ(box->opacity(), 0);
+    feed(raid(), A::SkillNotify, WireBody(20));
+    EXPECT_TRUE(eng::test::logged("ERROR,short skill notice, length:20", eng::test::Match::Part));
+}
+
+TEST_F(Displays, TheDuelsEndStopsItsCountdownsAndTheBoxFollowsTheStart) {
+    feed(duel(), ClientEvent::DuelStartBattleEvent, WireBody(0));
+    EXPECT_TRUE(duel()->skillTimersRunning());
+    feed(duel(), G::FinishTrainingNotify, WireBody(0));
+    EXPECT_FALSE(duel()->skillTimersRunning());
+    EXPECT_TRUE(duel()->battleFinished);
+    EXPECT_EQ(duel()->finishSkillBox()->opacity(), 0);
+
+    World* world = w->world();
+    world->AddNotification(3);
+    world->AddNotification(3);
+    duel()->UpdateUi(0);
+    EXPECT_EQ(world->GetNotificationCount(3), 1) << "one a frame";
+    duel()->UpdateUi(0);
+    EXPECT_EQ(world->GetNotificationCount(3), 0);
+    w->h().advance(0.2f);
+    EXPECT_GT(duel()->finishSkillBox()->opacity(), 0) << "no delay in the fixture's rules: it comes up";
+    w->h().advance(5.0f);
+    EXPECT_EQ(duel()->finishSkillBox()->opacity(), 0) << "gone after its 4 s";
+}
+
+}  // namespace battle_displays_test
