@@ -29,6 +29,7 @@ std::string BattleValueText(int n, const BattleParameter& v) {
         case 8: return percent(v.accuracyRate());
         case 9: return percent(v.dodgeRate());
         case 10: return percent(v.penetrationRate());
+        case 11: return percent(v.criticalResistance());
         default: return "";
     }
 }

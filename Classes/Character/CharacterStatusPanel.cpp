@@ -7,6 +7,7 @@
 #include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
+#include "Classes/Character/BattleValueTexts.h"
 #include "Classes/Character/CharacterStatusUpgradePanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -161,26 +162,5 @@ std::string CharacterStatusPanel::PowerText(float power) {
 }
 
 std::string CharacterStatusPanel::ParameterText(int row, const BattleParameter& v) {
-    using status_tab::percent;
-    char text[96];
-    switch (row) {
-        case 1:
-            std::snprintf(text, sizeof text, "%" PRId64, v.hitPoints());
-            return text;
-        case 2: return percent(v.defenceRate());
-        case 3:
-            std::snprintf(text, sizeof text, "%.0f~%.0f", double(v.minDamage()), double(v.maxDamage()));
-            return text;
-        case 4:
-            std::snprintf(text, sizeof text, "%.3f/sec", double(v.attackSpeed()));
-            return text;
-        case 5: return percent(v.criticalProbability());
-        case 6: return percent(v.criticalDamage());
-        case 7: return percent(v.balanceRate());
-        case 8: return percent(v.accuracyRate());
-        case 9: return percent(v.dodgeRate());
-        case 10: return percent(v.penetrationRate());
-        case 11: return percent(v.criticalResistance());
-        default: return "";
-    }
+    return BattleValueText(row, v);
 }

@@ -23,6 +23,7 @@ BattleParameter values() {
     putFloat(b, 32, 1.25f);     // attack speed
     putFloat(b, 40, 0.5f);      // critical probability
     putFloat(b, 44, 1.5f);      // critical damage
+    putFloat(b, 48, 0.125f);    // critical resistance
     putFloat(b, 52, 0.25f);     // balance
     putFloat(b, 56, 0.755f);    // accuracy
     putFloat(b, 60, 0.0f);      // dodge
@@ -34,11 +35,12 @@ BattleParameter values() {
 
 TEST(BattleValueTexts, EachValueInItsFormat) {
     const BattleParameter p = values();
-    const std::string expected[kBattleValueCount + 2] = {
+    // The doll shows the first ten; the status tab adds critical resistance.
+    const std::string expected[kBattleValueCount + 3] = {
         "",          "1234567890123", "12.3%", "80~150", "1.250/sec", "50.0%", "150.0%",
-        "25.0%",     "75.5%",         "0.0%",  "7.0%",  "",
+        "25.0%",     "75.5%",         "0.0%",  "7.0%",  "12.5%", "",
     };
-    for (int n = 0; n <= kBattleValueCount + 1; ++n) EXPECT_EQ(BattleValueText(n, p), expected[n]) << n;
+    for (int n = 0; n <= kBattleValueCount + 2; ++n) EXPECT_EQ(BattleValueText(n, p), expected[n]) << n;
 }
 
 }  // namespace battle_value_texts_test
