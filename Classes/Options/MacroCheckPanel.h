@@ -35,7 +35,6 @@ public:
 
     int CheckDigit(int i) const { return check_[size_t(i)]; }
     int PadDigit(int button) const { return pad_[size_t(button)]; }
-    int Failures() const { return failures_; }
 
 private:
     void press(int button);

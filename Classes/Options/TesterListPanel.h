@@ -28,7 +28,6 @@ public:
     // Switches to tester index's account; false, with an ERROR line and
     // nothing stored or restarted, when its id is no UUID text.
     bool SwitchTo(int index);
-    const Tester& At(int index) const { return testers_[index]; }
 
 private:
     Tester testers_[kTesters];
