@@ -1,5 +1,7 @@
 // The mini-game panels.
+#include "Classes/MiniGame/FlappyBirdMapPanel.h"
 #include "Classes/MiniGame/MiniGamePanel.h"
+#include "Classes/MiniGame/MissileWarMapPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
@@ -22,6 +24,8 @@ const PanelHears kMiniGameHears[] = {
 
 const PanelRow kMiniGamePanels[] = {
     PanelHearing(PANEL(MiniGamePanel), kMiniGameHears),
+    PANEL(FlappyBirdMapPanel),
+    PANEL(MissileWarMapPanel),
 };
 
 }  // namespace minigame_panels

@@ -28,6 +28,8 @@ const std::vector<SlotSmokeRow> kMiniGameSmokeRows = {
     {PanelType::MiniGamePanel, "grid", [](PanelManager&) { ShowMiniGame(); }},
     {PanelType::MiniGamePanel, "flappy card", [](PanelManager&) { hallWithCard(1); }},
     {PanelType::MiniGamePanel, "avoid card", [](PanelManager&) { hallWithCard(3); }},
+    {PanelType::FlappyBirdMapPanel, "intro", [](PanelManager&) { ShowFlappyBird(); }},
+    {PanelType::MissileWarMapPanel, "intro", [](PanelManager&) { ShowMissileWar(); }},
 };
 
 struct MiniGameSmoke : eng::test::SmokeInWorld {};
