@@ -8,3 +8,4 @@ void ShowFlappyBird() { PanelManager::GetInstance()->ShowSlot(PanelType::FlappyB
 void ShowDiceGame() { PanelManager::GetInstance()->ShowSlot(PanelType::DiceGameMapPanel); }
 void ShowAvoidPoo() { PanelManager::GetInstance()->ShowSlot(PanelType::AvoidPooMapPanel); }
 void ShowMissileWar() { PanelManager::GetInstance()->ShowSlot(PanelType::MissileWarMapPanel); }
+void ShowMinigameRankingReward() { PanelManager::GetInstance()->ShowSlot(PanelType::MinigameContributionRewardPanel); }

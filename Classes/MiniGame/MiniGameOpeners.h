@@ -10,3 +10,5 @@ void ShowFlappyBird();
 void ShowDiceGame();
 void ShowAvoidPoo();
 void ShowMissileWar();
+// The ranking rewards (73), from the ranked result's reward button.
+void ShowMinigameRankingReward();

@@ -1,7 +1,10 @@
 // The mini-game panels.
 #include "Classes/MiniGame/FlappyBirdMapPanel.h"
 #include "Classes/MiniGame/MiniGamePanel.h"
+#include "Classes/MiniGame/MinigameContributionRewardPanel.h"
+#include "Classes/MiniGame/MinigameRankingTabMenuPanel.h"
 #include "Classes/MiniGame/MissileWarMapPanel.h"
+#include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
@@ -22,10 +25,18 @@ const PanelHears kMiniGameHears[] = {
       Hand(P::MissileWarMapPanel)}},
 };
 
+// The ranking window is made when the card's event or an answer comes.
+const PanelHears kMinigameRankingHears[] = {
+    {{ByController(GameMessage::GetMiniGameRankingListRes), ByController(ClientEvent::MinigameRankingOpenEvent)},
+     {Create(P::MinigameRankingTabMenuPanel), Hand(P::MinigameRankingTabMenuPanel)}},
+};
+
 const PanelRow kMiniGamePanels[] = {
     PanelHearing(PANEL(MiniGamePanel), kMiniGameHears),
     PANEL(FlappyBirdMapPanel),
     PANEL(MissileWarMapPanel),
+    PanelHearing(PANEL(MinigameRankingTabMenuPanel), kMinigameRankingHears),
+    PANEL(MinigameContributionRewardPanel),
 };
 
 }  // namespace minigame_panels

@@ -250,8 +250,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::GetMiniGameRandomValueRes), ByController(C::DollIdleEvent), ByController(C::DollDeadEvent),
           ByController(C::DollWinEvent)},
          {Hand(P::DiceGameMapPanel)}},
-        {{ByController(G::GetMiniGameRankingListRes), ByController(C::MinigameRankingOpenEvent)},
-         {Create(P::MinigameRankingTabMenuPanel), Hand(P::MinigameRankingTabMenuPanel)}},
         {{ByController(G::RaidAuctionItemListNotify), ByController(G::RaidAuctionStartNotify),
           ByController(G::BidRaidAuctionItemRes), ByController(G::BidRaidAuctionItemNotify),
           ByController(G::RaidAuctionEndNotify), ByHud(G::RaidAuctionProgressInfoNotify)},

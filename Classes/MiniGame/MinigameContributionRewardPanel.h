@@ -1,0 +1,35 @@
+// The rewards of the mini-game ranking by band (slot 73), built once from
+// the ranking reward table: medals for the first three rows, then the rank
+// bands and the top-percentage bands, each with its gold and its item.
+// Nodes: "window", "title", "close", "list"; in each row "rankIcon" or
+// "rank", "gold", "goldLabel", "item", "itemLabel".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+struct MinigameRankingRewardData;
+
+class MinigameContributionRewardPanel : public PanelBase {
+public:
+    static constexpr int kMedalRows = 3;
+
+    // A missing table row leaves the table empty (logged).
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override { ShowAsModal(); }
+    void UpdateUi(float) override {}
+
+    // The rank texts of the rows from the fourth on, by the records before
+    // them (the first three rows are medals: "").
+    static std::vector<std::string> RankTexts(const std::vector<const MinigameRankingRewardData*>& records);
+    const RowPool& Rows() const { return rows_; }
+
+private:
+    // The records 1..N; empty when one is missing.
+    static std::vector<const MinigameRankingRewardData*> records();
+
+    RowPool rows_;
+};

@@ -1,0 +1,73 @@
+#include "Classes/MiniGame/MinigameRankingTabMenuPanel.h"
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Arena/RankingListPanel.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Server/CommonData/UpgradeTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Label.h"
+
+namespace {
+const char kFlappyCaption[] = "RANK_TAB_BUTTON_MINIGAME_FLAPPY";
+const char kMissileWarCaption[] = "MINIGAME_MISSILE_WAR_TITLE";
+constexpr int16_t kFirstSubKey = 1;
+constexpr size_t kEventGameAt = 0, kEventSize = 4;
+}  // namespace
+
+const char* MinigameRankingTabMenuPanel::CaptionOf(int32_t game) {
+    if (game == MINIGAME_FLAPPY_BIRD) return kFlappyCaption;
+    if (game == MINIGAME_MISSILE_WAR) return kMissileWarCaption;
+    return "";
+}
+
+void MinigameRankingTabMenuPanel::Init(eng::Node* parent) {
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    Look look{"chat_tapon.png", 592, 627, 569, 482, 0.555f, 569, 60, kFlappyCaption, 19,
+              RANKING_TYPE_MINI_GAME, kFirstSubKey};
+    if (language == TEXT_LANGUAGE_JAPANESE) {
+        look.tabX = 0.17f;
+        look.tabSize = Points(180, 51);
+    } else if (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL) {
+        look.captionX = 0.5f;
+    }
+    Build(parent, look);
+    BuildNodes(Named("frame"), {
+        LabelRow("RANKING_REFRESH_DESC", 22, {0.6f, 0.88f}, 100).Alias().Anchor(0.5f, 0.5f).Color(254, 215, 0)
+            .Outline().Name("refreshNote"),
+    }, this);
+    if (language == TEXT_LANGUAGE_JAPANESE)
+        if (eng::Node* note = Named("refreshNote")) note->setVisible(false);
+}
+
+void MinigameRankingTabMenuPanel::UpdateUi(float) {
+    if (!tabs_.Select(0)) SingleRankingWindow::UpdateUi(0);
+}
+
+void MinigameRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !rootNode) return;
+    if (packet->type() == GameMessage::GetMiniGameRankingListRes) {
+        if (!packet->has(0, kAnswerSize)) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini-game ranking answer too short, bodySize:%zu", LOG_SRC,
+                       packet->bodyLength());
+            return;
+        }
+        if (RankingListPanel* list = List()) list->ProcessPacket(packet);
+    } else if (packet->type() == ClientEvent::MinigameRankingOpenEvent) {
+        if (!packet->has(kEventGameAt, kEventSize)) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini-game ranking event without its game, bodySize:%zu", LOG_SRC,
+                       packet->bodyLength());
+            return;
+        }
+        game_ = packet->i32(kEventGameAt);
+        if (tabs_.Bar().Count() > 0)
+            if (eng::Label* caption = tabs_.Bar().At(0).caption) {
+                const char* alias = CaptionOf(game_);
+                caption->setText(*alias ? TextManager::GetInstance()->GetTextData(alias) : "");
+            }
+        if (RankingListPanel* list = List()) list->SetRankingType(RANKING_TYPE_MINI_GAME, int16_t(game_));
+        ShowPanel();
+    }
+}
