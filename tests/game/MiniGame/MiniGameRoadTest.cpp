@@ -1,0 +1,170 @@
+// The mini-game road of a logged-in player against the test peer: the hall,
+// the flappy card, the start (419, 420), a game played by taps to its end,
+// the finish (422, 423) and its result, back to the hall, the ranking asked
+// for from the card (428, 429); and a failed finish (424) arriving during a
+// game, which frees the game and lowers the playing badge.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/Arena/RankingListPanel.h"
+#include "Classes/Dialogs/MiniGameResultPanels.h"
+#include "Classes/MiniGame/FlappyBirdMapPanel.h"
+#include "Classes/MiniGame/MiniGameCardPanel.h"
+#include "Classes/MiniGame/MiniGameOpeners.h"
+#include "Classes/MiniGame/MiniGamePanel.h"
+#include "Classes/MiniGame/MinigameRankingTabMenuPanel.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/NotificationType.h"
+#include "Classes/Player/World.h"
+#include "platform/engine/Label.h"
+#include "tests/support/PanelFind.h"
+#include "tests/support/PanelTest.h"
+#include "tests/support/WorldFixture.h"
+#include "tools/testpeer/lib/Peer.h"
+
+namespace minigame_road_test {
+
+using eng::test::WorldFixture;
+using eng::test::WorldPlayer;
+using Lines = std::vector<std::string>;
+
+constexpr int8_t kMiniGameQuota = 19;
+
+// The flappy player with three uses left and the server's side of the road.
+WorldPlayer player(const std::string& serverSteps) {
+    WorldPlayer p = WorldPlayer::Default();
+    p.quotas.push_back(WorldPlayer::Quota(kMiniGameQuota, 1, 3));
+    p.afterLists = serverSteps;
+    return p;
+}
+
+struct Road {
+    WorldFixture& w;
+    PanelManager* pm = PanelManager::GetInstance();
+
+    template <class P>
+    P* panel(PanelType t) const {
+        return dynamic_cast<P*>(pm->GetPanel(t));
+    }
+    bool tap(eng::Node* under, const std::string& name) {
+        eng::Node* n = eng::test::FindShownByName(w.h(), under, name);
+        if (!n || !w.h().tap(n)) return false;
+        w.frame();
+        return true;
+    }
+    // The hall, the flappy card, its entrance; true once the game shows.
+    bool startFlappy() {
+        ShowMiniGame();
+        w.frame();
+        auto* hall = panel<MiniGamePanel>(PanelType::MiniGamePanel);
+        if (!hall || !tap(hall, "game1") || !tap(hall->GetCard(), "entrance")) return false;
+        return w.until([&] {
+            auto* g = panel<FlappyBirdMapPanel>(PanelType::FlappyBirdMapPanel);
+            return g && g->isVisible();
+        });
+    }
+    std::vector<std::string> requestIds() {
+        std::vector<std::string> ids;
+        for (const std::string& r : eng::test::SentRequests(w, "game")) {
+            const std::string id = r.substr(0, r.find(' '));
+            if (id == "419" || id == "422" || id == "428") ids.push_back(id);
+        }
+        return ids;
+    }
+    int badge() const { return World::GetInstance()->GetNotificationCount(NOTIFICATION_MINI_GAME_PLAYING); }
+};
+
+TEST(MiniGameRoad, AFlappyGameFromTheHallToItsResultAndTheRanking) {
+    WorldFixture w(player("expect 419 i8:1\n"
+                          "send 420 i8:1 zeros:240\n"
+                          "expect 422 any\n"
+                          "send 423 i8:1 zeros:240\n"
+                          "expect 428 i8:1\n"
+                          "send 429 i8:1 i8:0 text25:\"Ann\" i32:1500 zeros:1470 i32:0 i64:3\n"),
+                   eng::test::WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    CurrentStoredData()->SaveMinigameFlappyBirdBestScore(0);
+    Road r{w};
+    ASSERT_TRUE(r.startFlappy()) << "the peer waits at " << w.peer().where();
+    EXPECT_EQ(r.badge(), 1);
+    auto* game = r.panel<FlappyBirdMapPanel>(PanelType::FlappyBirdMapPanel);
+
+    // Level flight until two columns are passed, then the dragon falls.
+    int frames = 0;
+    auto* score = game->Named<eng::Label>("score");
+    while (!game->IsPlaying() && frames++ < 600) w.frame();
+    while (score->text() != "2" && frames++ < 1500) {
+        for (int i = 0; i < 72 && score->text() != "2"; ++i, ++frames) w.frame();
+        if (score->text() != "2") {
+            ASSERT_TRUE(w.h().tap(game->Named("tap")));
+        }
+    }
+    ASSERT_EQ(score->text(), "2");
+    ASSERT_TRUE(w.until([&] { return game->IsGameOver(); }));
+    const int final = game->CurrentScore();
+    EXPECT_GE(final, 2);
+    EXPECT_EQ(CurrentStoredData()->GetSettings().minigameFlappyBirdBestScore, final);
+
+    // The finish 2 s later, its answer showing the result.
+    RankMiniGameOverPanel* result = game->GetResultDialog();
+    ASSERT_TRUE(w.until([&] { return result->isVisible(); })) << "the peer waits at " << w.peer().where();
+    std::vector<std::string> finishes;
+    for (const std::string& s : eng::test::SentRequests(w, "game"))
+        if (s.rfind("422 ", 0) == 0) finishes.push_back(s);
+    char head[16];
+    std::snprintf(head, sizeof head, "01%02x000000", unsigned(final));
+    EXPECT_EQ(finishes, Lines({"422 " + std::string(head) + std::string(480, '0')}));
+    EXPECT_EQ(result->Named<eng::Label>("message")->text(), std::to_string(final));
+    EXPECT_EQ(r.badge(), 0) << "the card lowers the playing badge";
+    auto* hall = r.panel<MiniGamePanel>(PanelType::MiniGamePanel);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->GetCard()->Named<eng::Label>("bestScore")->text(), std::to_string(final));
+
+    // Back to the hall; the card's ranking asks for the flappy ranking.
+    ASSERT_TRUE(r.tap(result, "confirm"));
+    w.frame();
+    EXPECT_EQ(r.panel<FlappyBirdMapPanel>(PanelType::FlappyBirdMapPanel), nullptr);
+    EXPECT_TRUE(w.h().isShown(hall->GetCard()));
+    ASSERT_TRUE(r.tap(hall->GetCard(), "ranking"));
+    auto* ranking = r.panel<MinigameRankingTabMenuPanel>(PanelType::MinigameRankingTabMenuPanel);
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_TRUE(w.until([&] { return ranking->List()->Rows().Filled() == 1; }))
+        << "the peer waits at " << w.peer().where();
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(ranking->List()->Rows().At(0), "name")->text(), "Ann");
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(ranking->List()->Rows().At(0), "value")->text(), "1,500 pt");
+    EXPECT_EQ(r.requestIds(), Lines({"419", "422", "428"}));
+}
+
+TEST(MiniGameRoad, AFailedFinishDuringAGameFreesItAndLowersThePlayingBadge) {
+    WorldFixture w(player("expect 419 i8:1\n"
+                          "send 420 i8:1 zeros:240\n"
+                          "send 424 i32:5\n"),
+                   eng::test::WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    Road r{w};
+    ShowMiniGame();
+    w.frame();
+    auto* hall = r.panel<MiniGamePanel>(PanelType::MiniGamePanel);
+    ASSERT_NE(hall, nullptr);
+    Lines opened;
+    r.pm->SetOpenerObserver([&](const std::string& call) { opened.push_back(call); });
+    ASSERT_TRUE(r.tap(hall, "game1"));
+    ASSERT_TRUE(r.tap(hall->GetCard(), "entrance"));
+    ASSERT_TRUE(w.until([&] {
+        for (const auto& t : w.h().visibleTexts())
+            if (t.text == "error code 5") return true;
+        return false;
+    })) << "the screen says what happened; the peer waits at " << w.peer().where();
+    r.pm->SetOpenerObserver(nullptr);
+    EXPECT_EQ(opened, Lines({"ShowFlappyBird()"}));
+    EXPECT_EQ(r.panel<FlappyBirdMapPanel>(PanelType::FlappyBirdMapPanel), nullptr) << "the failure frees the game";
+    EXPECT_EQ(r.badge(), 0);
+    EXPECT_TRUE(w.h().isShown(hall)) << "the hall is there to go on from";
+}
+
+}  // namespace minigame_road_test
