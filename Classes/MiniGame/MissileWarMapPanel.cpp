@@ -263,8 +263,7 @@ void MissileWarMapPanel::secondPassed() {
     for (const DifficultyStep& s : kSteps) {
         if (elapsed_ < s.from || elapsed_ > s.to || level_ != s.levelBefore) continue;
         level_ = s.levelBefore + 1;
-        inPlay_ += s.added;
-        createNewObjects();
+        addObjectsInPlay(s.added);
     }
 }
 
@@ -338,6 +337,12 @@ void MissileWarMapPanel::settingJem(int type) {
     }
     launch(makeObject(), type);
     inPlay_ = int(pool_.size());
+}
+
+void MissileWarMapPanel::addObjectsInPlay(int count) {
+    if (count <= 0) return;
+    inPlay_ += count;
+    createNewObjects();
 }
 
 void MissileWarMapPanel::createNewObjects() {

@@ -58,6 +58,9 @@ public:
     void recycleMissileObjectList();
     void settingJem(int type);
     void createNewObjects();
+    // More objects take part in the game (a difficulty step), the pool
+    // grown to hold them.
+    void addObjectsInPlay(int count);
     void collisionWithObject();
     void runGetScoreLabelAction(const eng::Vec2& position, int points);
     void setVisibleGetScoreLabelList(int index, bool visible);
