@@ -28,6 +28,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
+#include "bench/LobbyFrameLoop.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Engine.h"
@@ -42,15 +43,7 @@ using eng::test::WorldStage;
 
 constexpr int kHiddenPanels = 20;
 
-void BM_LobbyFrameBaseline(benchmark::State& state) {
-    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
-    if (!w.ready()) {
-        state.SkipWithError(w.error().c_str());
-        return;
-    }
-    w.frame();
-    for (auto _ : state) w.frame();
-}
+void BM_LobbyFrameBaseline(benchmark::State& state) { RunLobbyFrames(state); }
 BENCHMARK(BM_LobbyFrameBaseline);
 
 void BM_LobbyFrameTwentyHiddenPanels(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include "Classes/MiniGame/MissileWarMapPanel.h"
 #include "Classes/MiniGame/PlayerCharacter.h"
 #include "Classes/Panels/PanelManager.h"
+#include "bench/LobbyFrameLoop.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/support/WorldFixture.h"
@@ -28,15 +29,7 @@ using eng::test::WorldStage;
 constexpr int kIntroFrames = 220;  // 3.5 s and a little
 constexpr int kHopFrames = 72;     // a tap every 1.2 s keeps the dragon level
 
-void BM_MiniGameLobbyFrameBaseline(benchmark::State& state) {
-    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
-    if (!w.ready()) {
-        state.SkipWithError(w.error().c_str());
-        return;
-    }
-    w.frame();
-    for (auto _ : state) w.frame();
-}
+void BM_MiniGameLobbyFrameBaseline(benchmark::State& state) { RunLobbyFrames(state); }
 BENCHMARK(BM_MiniGameLobbyFrameBaseline);
 
 FlappyBirdMapPanel* newFlappy(WorldFixture& w) {

@@ -4,7 +4,6 @@
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Server/CommonData/UpgradeTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -24,22 +23,8 @@ const char* MinigameRankingTabMenuPanel::CaptionOf(int32_t game) {
 }
 
 void MinigameRankingTabMenuPanel::Init(eng::Node* parent) {
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    Look look{"chat_tapon.png", 592, 627, 569, 482, 0.555f, 569, 60, kFlappyCaption, 19,
-              RANKING_TYPE_MINI_GAME, kFirstSubKey};
-    if (language == TEXT_LANGUAGE_JAPANESE) {
-        look.tabX = 0.17f;
-        look.tabSize = Points(180, 51);
-    } else if (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL) {
-        look.captionX = 0.5f;
-    }
-    Build(parent, look);
-    BuildNodes(Named("frame"), {
-        LabelRow("RANKING_REFRESH_DESC", 22, {0.6f, 0.88f}, 100).Alias().Anchor(0.5f, 0.5f).Color(254, 215, 0)
-            .Outline().Name("refreshNote"),
-    }, this);
-    if (language == TEXT_LANGUAGE_JAPANESE)
-        if (eng::Node* note = Named("refreshNote")) note->setVisible(false);
+    BuildNoted(parent, {"chat_tapon.png", 592, 627, 569, 482, 0.555f, 569, 60, kFlappyCaption, 19,
+                        RANKING_TYPE_MINI_GAME, kFirstSubKey});
 }
 
 void MinigameRankingTabMenuPanel::UpdateUi(float) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Classes/App/SpriteCache.h"
+#include "Classes/MiniGame/MissileWarObject.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Node.h"
@@ -19,14 +20,9 @@ MissileWarCharacter::~MissileWarCharacter() {
 
 bool MissileWarCharacter::Init(eng::Node* parent) {
     if (!parent || container_) return container_ != nullptr;
-    container_ = eng::create<eng::Node>();
-    if (!container_) return false;
-    container_->retain();
     const eng::Size s = parent->contentSize();
-    container_->setAnchorPoint(eng::Vec2(0, 0));
-    container_->setPosition(s.width / 2, s.height / 2);
-    container_->setCascadeOpacityEnabled(true);
-    parent->addChild(container_, 130);
+    container_ = MakeMissileWarContainer(parent, eng::Vec2(s.width / 2, s.height / 2));
+    if (!container_) return false;
     SpriteCache* cache = SpriteCache::Running();
     for (size_t i = 0; i < sprites_.size(); ++i) {
         eng::Sprite* sp = cache ? cache->GetSprite(kShipPictures[i]) : nullptr;

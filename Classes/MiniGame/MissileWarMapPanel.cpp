@@ -172,19 +172,20 @@ void MissileWarMapPanel::settingStars() {
             layers_[l]->addChild(star);
         }
     }
+    // Each pair covers the screen without a gap: the first layer moves down
+    // a screen, then repeats from the top; the second, a screen above it,
+    // moves down two screens and starts over from the top.
     const float h = s.height;
-    if (eng::Node* a1 = layers_[0])
-        a1->runAction(eng::Sequence::make(eng::MoveBy::create(30, eng::Vec2(0, -h)),
-                                          eng::Call::create([this, a1] { repeatLayer(a1, 60); })));
-    if (eng::Node* a2 = layers_[1])
-        a2->runAction(eng::RepeatForever::create(
-            eng::Sequence::make(eng::MoveBy::create(60, eng::Vec2(0, -2 * h)), eng::Place::create(eng::Vec2(0, h)))));
-    if (eng::Node* b1 = layers_[2])
-        b1->runAction(eng::Sequence::make(eng::MoveBy::create(20, eng::Vec2(0, -h)),
-                                          eng::Call::create([this, b1] { repeatLayer(b1, 40); })));
-    if (eng::Node* b2 = layers_[3])
-        b2->runAction(eng::RepeatForever::create(
-            eng::Sequence::make(eng::MoveBy::create(40, eng::Vec2(0, -2 * h)), eng::Place::create(eng::Vec2(0, h)))));
+    const float pairSeconds[2] = {30, 20};  // a screen's height, for the A and the B pair
+    for (size_t pair = 0; pair < 2; ++pair) {
+        const float t = pairSeconds[pair];
+        if (eng::Node* first = layers_[2 * pair])
+            first->runAction(eng::Sequence::make(eng::MoveBy::create(t, eng::Vec2(0, -h)),
+                                                 eng::Call::create([this, first, t] { repeatLayer(first, 2 * t); })));
+        if (eng::Node* second = layers_[2 * pair + 1])
+            second->runAction(eng::RepeatForever::create(eng::Sequence::make(
+                eng::MoveBy::create(2 * t, eng::Vec2(0, -2 * h)), eng::Place::create(eng::Vec2(0, h)))));
+    }
 }
 
 void MissileWarMapPanel::repeatLayer(eng::Node* layer, float seconds) {

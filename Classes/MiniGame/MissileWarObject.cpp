@@ -23,6 +23,17 @@ bool evenCoin() { return (std::rand() & 1) == 0; }
 
 }  // namespace
 
+eng::Node* MakeMissileWarContainer(eng::Node* parent, const eng::Vec2& at) {
+    eng::Node* c = parent ? eng::create<eng::Node>() : nullptr;
+    if (!c) return nullptr;
+    c->retain();
+    c->setAnchorPoint(eng::Vec2(0, 0));
+    c->setPosition(at);
+    c->setCascadeOpacityEnabled(true);
+    parent->addChild(c, 130);
+    return c;
+}
+
 float MissileWarObject::FlightSeconds(int type) {
     return type >= 0 && type < kTypeCount ? kSeconds[type] : 0.0f;
 }
@@ -36,15 +47,10 @@ MissileWarObject::~MissileWarObject() {
 
 bool MissileWarObject::Init(eng::Node* parent) {
     if (!parent || container_) return container_ != nullptr;
-    container_ = eng::create<eng::Node>();
-    if (!container_) return false;
-    container_->retain();
     const eng::Size s = parent->contentSize();
-    container_->setAnchorPoint(eng::Vec2(0, 0));
+    container_ = MakeMissileWarContainer(parent, eng::Vec2(0.5f * s.width, 0.2f * s.height));
+    if (!container_) return false;
     container_->setContentSize(s);
-    container_->setPosition(0.5f * s.width, 0.2f * s.height);
-    container_->setCascadeOpacityEnabled(true);
-    parent->addChild(container_, 130);
     SpriteCache* cache = SpriteCache::Running();
     for (int t = 0; t < kTypeCount; ++t) {
         eng::Sprite* sp = cache ? cache->GetSprite(kObjectPictures[t]) : nullptr;

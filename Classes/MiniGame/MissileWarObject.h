@@ -13,6 +13,11 @@ class Node;
 class Sprite;
 }  // namespace eng
 
+// The container a missile war figure keeps its pictures on: anchored at its
+// origin, at `at` on parent at z 130, cascading its opacity, retained for the
+// figure (which releases it); null when it cannot be made.
+eng::Node* MakeMissileWarContainer(eng::Node* parent, const eng::Vec2& at);
+
 class MissileWarObject {
 public:
     enum ObjectType : int {

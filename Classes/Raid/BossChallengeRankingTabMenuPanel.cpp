@@ -10,22 +10,8 @@
 #include "platform/engine/Label.h"
 
 void BossChallengeRankingTabMenuPanel::Init(eng::Node* parent) {
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    Look look{"chat_tapon.png", 592, 627, 569, 482, 0.555f, 569, 60, "TEXT_BOSS_CHALLENGE_RANKING", 19,
-              RANKING_TYPE_BOSS_CHALLENGE, 0};
-    if (language == TEXT_LANGUAGE_JAPANESE) {
-        look.tabX = 0.17f;
-        look.tabSize = Points(180, 51);
-    } else if (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL) {
-        look.captionX = 0.5f;
-    }
-    Build(parent, look);
-    BuildNodes(Named("frame"), {
-        LabelRow("RANKING_REFRESH_DESC", 22, {0.6f, 0.88f}, 100).Alias().Anchor(0.5f, 0.5f).Color(254, 215, 0)
-            .Outline().Name("refreshNote"),
-    }, this);
-    if (language == TEXT_LANGUAGE_JAPANESE)
-        if (eng::Node* note = Named("refreshNote")) note->setVisible(false);
+    BuildNoted(parent, {"chat_tapon.png", 592, 627, 569, 482, 0.555f, 569, 60, "TEXT_BOSS_CHALLENGE_RANKING", 19,
+                        RANKING_TYPE_BOSS_CHALLENGE, 0});
 }
 
 void BossChallengeRankingTabMenuPanel::UpdateUi(float) {

@@ -1,5 +1,6 @@
 #include "Classes/Raid/SingleRankingWindow.h"
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Panels/PanelNodes.h"
 
@@ -34,4 +35,21 @@ void SingleRankingWindow::Build(eng::Node* parent, const Look& look) {
                 {{look.caption, [type, subKey]() -> PanelBase* { return MakeRankingList(type, subKey); }}});
     tabs_.Make(0);
     HidePanel(false);
+}
+
+void SingleRankingWindow::BuildNoted(eng::Node* parent, Look look) {
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    if (language == TEXT_LANGUAGE_JAPANESE) {
+        look.tabX = 0.17f;
+        look.tabSize = Points(180, 51);
+    } else if (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL) {
+        look.captionX = 0.5f;
+    }
+    Build(parent, look);
+    BuildNodes(Named("frame"), {
+        LabelRow("RANKING_REFRESH_DESC", 22, {0.6f, 0.88f}, 100).Alias().Anchor(0.5f, 0.5f).Color(254, 215, 0)
+            .Outline().Name("refreshNote"),
+    }, this);
+    if (language == TEXT_LANGUAGE_JAPANESE)
+        if (eng::Node* note = Named("refreshNote")) note->setVisible(false);
 }

@@ -34,6 +34,10 @@ protected:
     };
     // Builds the window hidden, its list made on the tab's first show.
     void Build(eng::Node* parent, const Look& look);
+    // The same with the refresh note over the list ("refreshNote"), hidden
+    // in Japanese, where the tab is wider and further in; in Chinese the
+    // tab's caption stands at its middle.
+    void BuildNoted(eng::Node* parent, Look look);
 
     TabWindow tabs_;
 };

@@ -1,0 +1,18 @@
+// The lobby frame of a logged-in player with the HUD up and no panel open,
+// stepped once an iteration: the baseline the feature benchmarks divide by,
+// in each binary that measures against it.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "tests/support/WorldFixture.h"
+
+inline void RunLobbyFrames(benchmark::State& state) {
+    eng::test::WorldFixture w(eng::test::WorldPlayer::Default(), eng::test::WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    w.frame();
+    for (auto _ : state) w.frame();
+}
