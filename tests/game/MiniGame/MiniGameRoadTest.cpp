@@ -1,5 +1,5 @@
-// The mini-game road of a logged-in player against the test peer: the hall,
-// the flappy card, the start (419, 420), a game played by taps to its end,
+// The mini-game road of a logged-in player against the test peer: the hall
+// with the server's schedule, the flappy card, the start (419, 420), a game played by taps to its end,
 // the finish (422, 423) and its result, back to the hall, the ranking asked
 // for from the card (428, 429); and a failed finish (424) arriving during a
 // game, which frees the game and lowers the playing badge.
@@ -21,7 +21,10 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
+#include "Server/CommonData/CommonDataType.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/WorldFixture.h"
@@ -80,7 +83,8 @@ struct Road {
 };
 
 TEST(MiniGameRoad, AFlappyGameFromTheHallToItsResultAndTheRanking) {
-    WorldFixture w(player("expect 419 i8:1\n"
+    WorldFixture w(player("send 418 i16:830 i32:2000000000\n"
+                          "expect 419 i8:1\n"
                           "send 420 i8:1 zeros:240\n"
                           "expect 422 any\n"
                           "send 423 i8:1 zeros:240\n"
@@ -88,9 +92,21 @@ TEST(MiniGameRoad, AFlappyGameFromTheHallToItsResultAndTheRanking) {
                           "send 429 i8:1 i8:0 text25:\"Ann\" i32:1500 zeros:1470 i32:0 i64:3\n"),
                    eng::test::WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
+    // The schedule the server named features flappy and missile war.
+    eng::test::AddTableRow(COMMON_DATA_TYPE_ENHANCE_BONUS_SCHEDULE, {{"schedule_id", "830"},
+                                                                     {"minigame_1", "MINIGAME_FLAPPY_BIRD"},
+                                                                     {"minigame_2", "MINIGAME_MISSILE_WAR"},
+                                                                     {"minigame_3", "MINIGAME_NONE"}});
     CurrentStoredData()->SaveMinigameFlappyBirdBestScore(0);
     Road r{w};
     ASSERT_TRUE(r.startFlappy()) << "the peer waits at " << w.peer().where();
+    auto* hall = r.panel<MiniGamePanel>(PanelType::MiniGamePanel);
+    ASSERT_NE(hall, nullptr);
+    for (int g = 1; g <= 4; ++g) {
+        const bool featured = g == 1 || g == 4;
+        EXPECT_EQ(hall->Named<eng::ui::Button>("game" + std::to_string(g))->isEnabled(), featured) << g;
+        EXPECT_EQ(hall->Named("featured" + std::to_string(g))->isVisible(), featured) << g;
+    }
     EXPECT_EQ(r.badge(), 1);
     auto* game = r.panel<FlappyBirdMapPanel>(PanelType::FlappyBirdMapPanel);
 
@@ -121,8 +137,6 @@ TEST(MiniGameRoad, AFlappyGameFromTheHallToItsResultAndTheRanking) {
     EXPECT_EQ(finishes, Lines({"422 " + std::string(head) + std::string(480, '0')}));
     EXPECT_EQ(result->Named<eng::Label>("message")->text(), std::to_string(final));
     EXPECT_EQ(r.badge(), 0) << "the card lowers the playing badge";
-    auto* hall = r.panel<MiniGamePanel>(PanelType::MiniGamePanel);
-    ASSERT_NE(hall, nullptr);
     EXPECT_EQ(hall->GetCard()->Named<eng::Label>("bestScore")->text(), std::to_string(final));
 
     // Back to the hall; the card's ranking asks for the flappy ranking.
