@@ -8,6 +8,7 @@
 #include "Server/CommonData/PotionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
+#include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Widget.h"
@@ -105,7 +106,9 @@ void MinigameContributionRewardPanel::Init(eng::Node* parent) {
     std::vector<std::vector<NodeRow>> made;
     for (size_t k = 0; k < recs.size(); ++k) {
         const MinigameRankingRewardData& r = *recs[k];
-        std::vector<NodeRow> row = {LayoutRow("mail_window.png", Points(600, 45), {0, 0}, 0)};
+        std::vector<NodeRow> row = {LayoutRow("mail_window.png", Points(600, 45), {0, 0}, 0).Tweak([](eng::Node* n) {
+            if (auto* l = dynamic_cast<eng::ui::Layout*>(n)) l->setBackgroundNineSlice(true);
+        })};
         if (k < size_t(kMedalRows))
             row.push_back(SpriteRow(kMedals[k], {0.07f, 0.5f}, 130).Under(0).Scale(0.55f).Name("rankIcon"));
         else

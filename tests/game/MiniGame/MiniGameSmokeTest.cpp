@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "Classes/Data/GameData.h"
 #include "Classes/MiniGame/MiniGameCardPanel.h"
 #include "Classes/MiniGame/MiniGameOpeners.h"
 #include "Classes/MiniGame/MiniGamePanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataType.h"
 #include "framework/Base/PacketBase.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace minigame_smoke_test {
@@ -34,6 +39,27 @@ void rankingOf(PanelManager& pm, int32_t game) {
     pm.ProcessPacket(&event);
 }
 
+// The reward table as a server sends it: medals, rank bands, percentage bands.
+void rewardBands() {
+    GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_MINIGAME_RANKING_REWARD);
+    eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY, {{"data_id", "901"}, {"icon_img", "icon_901.png"}});
+    const struct {
+        const char* target;
+        int count;
+        int gold;
+    } bands[] = {{"TOP", 1, 500000}, {"TOP", 2, 300000}, {"TOP", 3, 200000}, {"TOP", 10, 100000},
+                 {"TOP", 100, 50000}, {"HIGH", 10, 20000}, {"HIGH", 30, 10000}};
+    int id = 1;
+    for (const auto& b : bands)
+        eng::test::AddTableRow(COMMON_DATA_TYPE_MINIGAME_RANKING_REWARD,
+                               {{"data_id", std::to_string(id++)},
+                                {"reward_target", std::string("MINIGAME_REWARD_TARGET_") + b.target + "_RANKER"},
+                                {"target_count", std::to_string(b.count)},
+                                {"reward_gold", std::to_string(b.gold)},
+                                {"reward_data_id_1", "901"},
+                                {"reward_value_1", "2"}});
+}
+
 const std::vector<SlotSmokeRow> kMiniGameSmokeRows = {
     {PanelType::MiniGamePanel, "grid", [](PanelManager&) { ShowMiniGame(); }},
     {PanelType::MiniGamePanel, "flappy card", [](PanelManager&) { hallWithCard(1); }},
@@ -42,7 +68,10 @@ const std::vector<SlotSmokeRow> kMiniGameSmokeRows = {
     {PanelType::MissileWarMapPanel, "intro", [](PanelManager&) { ShowMissileWar(); }},
     {PanelType::MinigameRankingTabMenuPanel, "flappy", [](PanelManager& pm) { rankingOf(pm, 1); }},
     {PanelType::MinigameRankingTabMenuPanel, "missile war", [](PanelManager& pm) { rankingOf(pm, 4); }},
-    {PanelType::MinigameContributionRewardPanel, "bands", [](PanelManager&) { ShowMinigameRankingReward(); }},
+    {PanelType::MinigameContributionRewardPanel, "bands", [](PanelManager&) {
+         rewardBands();
+         ShowMinigameRankingReward();
+     }},
 };
 
 struct MiniGameSmoke : eng::test::SmokeInWorld {};
