@@ -77,7 +77,8 @@ MissileWarMapPanel* newMissileWar(WorldFixture& w, int objects) {
     w.frame();
     ShowMissileWar();
     for (int i = 0; i < kIntroFrames; ++i) w.frame();
-    auto* game = dynamic_cast<MissileWarMapPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::MissileWarMapPanel));
+    auto* game =
+        dynamic_cast<MissileWarMapPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::MissileWarMapPanel));
     if (game) game->addObjectsInPlay(objects - game->GetInPlayCount());
     // The added objects are launched one a frame.
     for (int i = 0; game && i < objects; ++i) w.frame();

@@ -125,7 +125,7 @@ void FlappyBirdMapPanel::columnRunAction(int index) {
 }
 
 void FlappyBirdMapPanel::tapped() {
-    if (playing_ && !gameOver_) dragon_->DragonJump();
+    if (playing_ && !gameOver_ && dragon_) dragon_->DragonJump();
 }
 
 void FlappyBirdMapPanel::UpdateUi(float) {
@@ -148,6 +148,7 @@ void FlappyBirdMapPanel::endGame() {
 }
 
 bool FlappyBirdMapPanel::collisionPlayerNColumns() {
+    if (!dragon_) return false;
     const eng::Rect r = dragon_->GetRcCollision();
     const float half = contentSize().width / 2;
     for (HurdleColumn* c : columns_) {

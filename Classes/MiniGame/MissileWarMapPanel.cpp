@@ -104,7 +104,8 @@ void MissileWarMapPanel::Init(eng::Node* parent) {
     ship_->Init(playfield_);
     shipSize_ = ship_->GetPlayerCharacterCollisionSize();
 
-    joystick_ = pondglass::Joystick::create("ingame_joystick.png", "ingame_pin.png", pondglass::Joystick::TEXTURE_FRAME);
+    joystick_ =
+        pondglass::Joystick::create("ingame_joystick.png", "ingame_pin.png", pondglass::Joystick::TEXTURE_FRAME);
     if (joystick_) {
         // A touch anywhere takes it; it moves to where the touch begins.
         const eng::Vec2 rt = VisibleRect::RightTop();
@@ -309,8 +310,8 @@ void MissileWarMapPanel::collisionWithObject() {
         ship_->StopMoveAction();
         ship_->FadeOutCharacter();
         if (SpriteCache* cache = SpriteCache::Running())
-            cache->PlayAnimation(ship_->GetContainer(), kExplosionTag, kExplosionZ, SPRITE_TYPE_EXPLOSION, eng::Vec2(0, 0),
-                                 eng::Vec2(0.5f, 0.5f), false, 0, 1, false, 1.0f, 255);
+            cache->PlayAnimation(ship_->GetContainer(), kExplosionTag, kExplosionZ, SPRITE_TYPE_EXPLOSION,
+                                 eng::Vec2(0, 0), eng::Vec2(0.5f, 0.5f), false, 0, 1, false, 1.0f, 255);
         playEffect(kHitSound);
         return;
     }
@@ -362,7 +363,8 @@ void MissileWarMapPanel::runGetScoreLabelAction(const eng::Vec2& position, int p
         l->setText(TextFormat::Format("+%d", points));
         const float rise = kPopupRise * playfield_->contentSize().height;
         l->runAction(eng::Sequence::make(
-            eng::Spawn::make(eng::FadeOut::create(kPopupSeconds), eng::MoveBy::create(kPopupSeconds, eng::Vec2(0, rise))),
+            eng::Spawn::make(eng::FadeOut::create(kPopupSeconds),
+                             eng::MoveBy::create(kPopupSeconds, eng::Vec2(0, rise))),
             eng::Call::create([this, i] { setVisibleGetScoreLabelList(i, false); })));
         return;
     }

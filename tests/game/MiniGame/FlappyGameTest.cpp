@@ -290,7 +290,8 @@ TEST_F(Flappy, TheFinishAnswerOfItsOwnGameShowsTheResultAndItsGoBackFreesThePane
     t.frame();
     EXPECT_EQ(game(), nullptr) << "the go-back frees the game";
     bool lobby = false;
-    for (const auto& call : t.h().audio().calls()) lobby |= call.op == "play" && call.file == t.sound("SOUND_BGM_LOBBY");
+    for (const auto& call : t.h().audio().calls())
+        lobby |= call.op == "play" && call.file == t.sound("SOUND_BGM_LOBBY");
     EXPECT_TRUE(lobby);
 }
 

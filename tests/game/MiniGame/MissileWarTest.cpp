@@ -193,7 +193,8 @@ TEST_F(MissileWar, CollisionsAreTestedInIndexOrderAndStopAtTheMeteor) {
         game()->collisionWithObject();
         EXPECT_EQ(game()->CurrentScore(), c.points);
         EXPECT_EQ(game()->IsGameOver(), c.over);
-        for (size_t i = 0; i < c.aliveAfter.size(); ++i) EXPECT_EQ(game()->GetObjects()[i]->IsAlive(), c.aliveAfter[i]) << i;
+        for (size_t i = 0; i < c.aliveAfter.size(); ++i)
+            EXPECT_EQ(game()->GetObjects()[i]->IsAlive(), c.aliveAfter[i]) << i;
         Lines popups;
         for (int i = 0; i < MissileWarMapPanel::kPopupCount; ++i) {
             auto* l = game()->Named<eng::Label>("popup" + std::to_string(i));
