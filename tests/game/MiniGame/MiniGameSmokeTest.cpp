@@ -12,6 +12,8 @@
 #include "Classes/MiniGame/MiniGameOpeners.h"
 #include "Classes/MiniGame/MiniGamePanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Server/CommonData/CommonData.h"
@@ -37,6 +39,16 @@ void rankingOf(PanelManager& pm, int32_t game) {
     const uint8_t body[4] = {uint8_t(game), uint8_t(game >> 8), uint8_t(game >> 16), uint8_t(game >> 24)};
     PacketBase event(ClientEvent::MinigameRankingOpenEvent, body, sizeof body);
     pm.ProcessPacket(&event);
+}
+
+// A game over and the server's answer: the result over the game.
+void resultOf(PanelType slot, int8_t game) {
+    PanelBase* map = PanelManager::GetInstance()->ShowSlot(slot);
+    if (!map) return;
+    uint8_t body[241] = {};
+    body[0] = uint8_t(game);
+    PacketBase answer(GameMessage::FinishMiniGameRes, body, sizeof body);
+    map->ProcessPacket(&answer);
 }
 
 // The reward table as a server sends it: medals, rank bands, percentage bands.
@@ -66,6 +78,8 @@ const std::vector<SlotSmokeRow> kMiniGameSmokeRows = {
     {PanelType::MiniGamePanel, "avoid card", [](PanelManager&) { hallWithCard(3); }},
     {PanelType::FlappyBirdMapPanel, "intro", [](PanelManager&) { ShowFlappyBird(); }},
     {PanelType::MissileWarMapPanel, "intro", [](PanelManager&) { ShowMissileWar(); }},
+    {PanelType::FlappyBirdMapPanel, "result", [](PanelManager&) { resultOf(PanelType::FlappyBirdMapPanel, 1); }},
+    {PanelType::MissileWarMapPanel, "result", [](PanelManager&) { resultOf(PanelType::MissileWarMapPanel, 4); }},
     {PanelType::MinigameRankingTabMenuPanel, "flappy", [](PanelManager& pm) { rankingOf(pm, 1); }},
     {PanelType::MinigameRankingTabMenuPanel, "missile war", [](PanelManager& pm) { rankingOf(pm, 4); }},
     {PanelType::MinigameContributionRewardPanel, "bands", [](PanelManager&) {
