@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <unordered_set>
 
 #include "platform/engine/AssetRead.h"
 #include "platform/engine/Dump.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Texture.h"
 
 namespace eng {
@@ -144,9 +147,22 @@ void TextMetrics::install(TextMetric m) {
 
 Label::Label() { anchor_ = Vec2(0.5f, 0.5f); }
 
+namespace {
+// A screen makes hundreds of labels in a few fonts: a font found under an
+// asset root is not looked for on disk again.
+bool fontFound(const std::string& font) {
+    static std::unordered_set<std::string> found;
+    std::string key = Runtime::get().config().assetRoot + '\n' + font;
+    if (found.count(key)) return true;
+    if (!assetread::exists(font)) return false;
+    found.insert(std::move(key));
+    return true;
+}
+}  // namespace
+
 Label* Label::create(const std::string& text, const std::string& fontFile, float size, const Size& box,
                      TextHAlignment h, TextVAlignment v) {
-    if (isFontFile(fontFile) && !assetread::exists(fontFile)) {
+    if (isFontFile(fontFile) && !fontFound(fontFile)) {
         if (!assetread::lenient()) {
             log("Label: font \"%s\" not found", fontFile.c_str());
             assetread::noteRefused("font", fontFile);

@@ -15,7 +15,9 @@ void ListView::adopt(Widget* item, size_t index, int localZ) {
         log("ListView: the item already has a parent; not added");
         return;
     }
+    adopting_ = true;
     ScrollView::addChild(item, localZ);
+    adopting_ = false;
     if (item->parent() != innerNode()) return;
     items_.insert(items_.begin() + long(std::min(index, items_.size())), RefPtr<Widget>(item));
     dirty_ = true;
@@ -85,10 +87,11 @@ void ListView::setContentSize(const Size& s) {
 void ListView::innerChildrenChanged() {
     // Items taken out of the inner container by any road leave the list;
     // the list's own reference kept them alive until now.
+    dirty_ = true;
+    if (adopting_) return;
     ScrollInner* in = innerNode();
     auto gone = [in](const RefPtr<Widget>& w) { return w->parent() != in; };
     items_.erase(std::remove_if(items_.begin(), items_.end(), gone), items_.end());
-    dirty_ = true;
 }
 
 void ListView::settle() const {

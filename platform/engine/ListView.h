@@ -75,6 +75,8 @@ private:
     float margin_ = 0;
     Gravity gravity_ = Gravity::CENTER_VERTICAL;
     mutable bool dirty_ = false;
+    // Set while an item goes in: adding takes nothing out, so no scan.
+    bool adopting_ = false;
     bool inLayout_ = false;
     uint64_t layouts_ = 0;
 };

@@ -22,6 +22,8 @@ void Scheduler::clear() {
             if (!e.removed) targets.push_back(e.target);
         l->clear();
     }
+    updating_.clear();
+    timersOf_.clear();
     std::vector<Timer*> timers;
     timers.swap(timers_);
     for (Timer* t : timers) {
@@ -43,7 +45,7 @@ void Scheduler::addUpdate(std::vector<UpdateEntry>& list, Node* target, int prio
 }
 
 void Scheduler::scheduleUpdate(Node* target, int priority) {
-    if (!target || isUpdateScheduled(target)) return;
+    if (!target || !updating_.insert(target).second) return;
     target->retain();
     if (inPass_) {
         pendingUpdates_.push_back(UpdateEntry{target, priority, false});
@@ -53,6 +55,7 @@ void Scheduler::scheduleUpdate(Node* target, int priority) {
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
+    if (!updating_.erase(target)) return;
     for (auto* l : {&negative_, &zero_, &positive_, &pendingUpdates_})
         for (auto& e : *l)
             if (e.target == target && !e.removed) {
@@ -62,37 +65,40 @@ void Scheduler::unscheduleUpdate(Node* target) {
             }
 }
 
-bool Scheduler::isUpdateScheduled(const Node* target) const {
-    for (auto* l : {&negative_, &zero_, &positive_, &pendingUpdates_})
-        for (auto& e : *l)
-            if (e.target == target && !e.removed) return true;
-    return false;
+bool Scheduler::isUpdateScheduled(const Node* target) const { return updating_.count(target) != 0; }
+
+void Scheduler::dropTimer(Timer* t) {
+    t->removed = true;
+    t->fn = nullptr;
+    auto it = timersOf_.find(t->target);
+    if (it != timersOf_.end() && --it->second <= 0) timersOf_.erase(it);
+    t->target->release();
 }
 
 void Scheduler::schedule(Node* target, std::function<void(float)> fn, float interval, int repeat, float delay,
                          const std::string& key) {
     if (!target) return;
-    for (Timer* t : timers_)
-        if (!t->removed && t->target == target && t->key == key) {
-            // Rescheduling a key changes its interval, as the engine does.
-            t->interval = interval;
-            t->fn = std::move(fn);
-            return;
-        }
+    if (timersOf_.count(target))
+        for (Timer* t : timers_)
+            if (!t->removed && t->target == target && t->key == key) {
+                // Rescheduling a key changes its interval, as the engine does.
+                t->interval = interval;
+                t->fn = std::move(fn);
+                return;
+            }
     target->retain();
+    ++timersOf_[target];
     timers_.push_back(new Timer{target, key, std::move(fn), interval, repeat, delay, 0, 0, false, inPass_});
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
+    if (!timersOf_.count(target)) return;
     for (Timer* t : timers_)
-        if (!t->removed && t->target == target && t->key == key) {
-            t->removed = true;
-            t->fn = nullptr;
-            target->release();
-        }
+        if (!t->removed && t->target == target && t->key == key) dropTimer(t);
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
+    if (!timersOf_.count(target)) return false;
     for (Timer* t : timers_)
         if (!t->removed && t->target == target && t->key == key) return true;
     return false;
@@ -107,12 +113,9 @@ size_t Scheduler::timerCount() const {
 
 void Scheduler::unscheduleAllFor(Node* target) {
     unscheduleUpdate(target);
+    if (!timersOf_.count(target)) return;
     for (Timer* t : timers_)
-        if (!t->removed && t->target == target) {
-            t->removed = true;
-            t->fn = nullptr;
-            target->release();
-        }
+        if (!t->removed && t->target == target) dropTimer(t);
 }
 
 void Scheduler::runUpdates(float dt) {
@@ -159,11 +162,7 @@ void Scheduler::runTimers(float dt) {
         Node* target = t->target;
         hold(target);
         std::function<void(float)> fn = t->fn;  // the timer may be unscheduled inside
-        if (last && !t->removed) {
-            t->removed = true;
-            t->fn = nullptr;
-            target->release();
-        }
+        if (last && !t->removed) dropTimer(t);
         if (fn) fn(passed);
     }
     // Timers added by a timer start counting next frame, like any other.

@@ -4,6 +4,8 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -58,9 +60,15 @@ private:
     };
     void addUpdate(std::vector<UpdateEntry>& list, Node* target, int priority);
     void compact();
+    void dropTimer(Timer* t);
+
 
     std::vector<UpdateEntry> negative_, zero_, positive_, pendingUpdates_;
     std::vector<Timer*> timers_;
+    // Which targets have an update and how many live timers each has, so
+    // a node being cleaned up that has neither (most) scans no list.
+    std::unordered_set<const Node*> updating_;
+    std::unordered_map<const Node*, int> timersOf_;
     bool inPass_ = false;
     std::mutex mainMutex_;
     std::vector<std::function<void()>> mainQueue_;
