@@ -75,6 +75,11 @@ void ChatMessagePanel::Init(eng::Node* parent) {
     rootNode = n[0];
     list_ = dynamic_cast<eng::ui::ListView*>(rootNode);
     if (list_) {
+        // Placed by the parent's size (the window's message area), though it
+        // hangs on this full-screen layer.
+        const eng::Size ps = parent ? parent->contentSize() : contentSize();
+        list_->setPosition(whole ? eng::Vec2(0.492f * ps.width, 0.415f * ps.height)
+                                 : eng::Vec2(0.5f * ps.width, 0.5f * ps.height));
         list_->setScrollBarEnabled(true);
         list_->setScrollBarAutoHide(false);
         list_->setScrollBarColor(eng::Color3B(245, 239, 223));
