@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -478,6 +479,63 @@ TEST_F(ChatWindow, AChannelChangeClosesTheListAndAddsOneLine) {
     EXPECT_EQ(window()->ChatList(1)->ShownLines(), 0u);
     EXPECT_EQ(FindNode<eng::Label>(window(), "chatChannel")->text(),
               TextFormat::Format(alias("CHAT_CHANNEL_TEXT"), 8));
+}
+
+// The nodes the chat makes or recycles, counted by kind.
+std::map<std::string, int> chatNodeCounts(const eng::test::Headless& h) {
+    std::map<std::string, int> out;
+    const std::map<std::string, int> live = h.liveObjects();
+    for (const char* kind : {"Label", "Layout", "Button", "Sprite", "NineSliceSprite", "ListView"}) {
+        auto it = live.find(kind);
+        out[kind] = it == live.end() ? 0 : it->second;
+    }
+    return out;
+}
+
+// The road with the servers: a channel change, a chat line sent, then
+// bursts of ten lines; the peer checks the request's bytes before it
+// answers, and hundreds of lines make no node.
+TEST_F(ChatWindow, ChannelChangeChatSentAndBurstsThroughThePeer) {
+    constexpr int kBursts = 30;
+    auto burst = [](int n) {
+        std::vector<Line> lines;
+        for (int i = 0; i < 10; ++i) {
+            const int at = n * 10 + i;
+            const int8_t kind = i == 3 ? 2 : i == 7 ? 11 : 1;
+            lines.push_back({kind, "P" + std::to_string(at % 7), "line " + std::to_string(at)});
+        }
+        return chatBody(lines);
+    };
+    WorldPlayer player = WorldPlayer::Default();
+    player.afterLists = "expect 163 i32:8\nsend 164 i32:8\n"
+                        "expect 107 i8:1 i64:0 i8:0 zeros:25 i16:5 text121:\"hello\"\n" +
+                        sendStep(GameMessage::MessageNotify, burst(0)) +
+                        "expect 107 i8:1 i64:0 i8:0 zeros:25 i16:4 text121:\"more\"\n";
+    for (int n = 1; n < kBursts; ++n) player.afterLists += sendStep(GameMessage::MessageNotify, burst(n));
+    start(player);
+    show();
+    ASSERT_TRUE(tap("chatChannelButton"));
+    eng::Node* row8 = nullptr;
+    for (eng::Node* n : h().byType<eng::ui::Button>(window()->ChannelList()))
+        if (n->name() == "channelButton" && n->tag() == 8) row8 = n;
+    ASSERT_NE(row8, nullptr);
+    ASSERT_TRUE(h().tap(row8));
+    ASSERT_TRUE(w->until([&] { return w->user()->GetChatChannel() == 8; }));
+    w->frame();
+    send("hello");
+    ChatMessagePanel* whole = window()->ChatList(0);
+    ASSERT_TRUE(w->until([&] { return !texts(whole).empty() && texts(whole).back() == "line 9"; }));
+    const std::map<std::string, int> before = chatNodeCounts(h());
+    send("more");
+    const std::string last = "line " + std::to_string(kBursts * 10 - 1);
+    ASSERT_TRUE(w->until([&] { return texts(whole).back() == last; }));
+    w->frame();
+    EXPECT_EQ(chatNodeCounts(h()), before);
+    EXPECT_EQ(whole->ShownLines(), size_t(ChatMessagePanel::kLineCount));
+    EXPECT_EQ(window()->ChatList(3)->ShownLines(), size_t(kBursts));
+    EXPECT_EQ(texts(window()->ChatList(1)).back(), "line " + std::to_string(kBursts * 10 - 7));
+    // Both requests are in what the client sent, in order.
+    EXPECT_EQ(requests(), (Lines{chatRequest(1, 0, "", "hello"), chatRequest(1, 0, "", "more")}));
 }
 
 }  // namespace chat_window_test
