@@ -4,7 +4,6 @@
 // a few label writes and a list push, not a node.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Ref.h"
+#include "tests/support/ChatBodies.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -32,17 +32,9 @@ std::string lineText(int i) { return "a line of chat number " + std::to_string(i
 // MessageNotify's body: the count, then ten 344-byte lines of every kind the
 // whole tab keeps, one a whisper.
 std::vector<uint8_t> tenLines() {
-    std::vector<uint8_t> b(1 + 344 * kLines, 0);
-    b[0] = kLines;
-    for (int i = 0; i < kLines; ++i) {
-        uint8_t* at = b.data() + 1 + 344 * i;
-        at[0] = uint8_t(i == 4 ? 11 : i % 3 == 1 ? 2 : 1);
-        std::memcpy(at + 12, "Speaker", 7);
-        const std::string text = lineText(i);
-        at[37] = uint8_t(text.size());
-        std::memcpy(at + 39, text.data(), text.size());
-    }
-    return b;
+    std::vector<eng::test::ChatLineSpec> lines;
+    for (int i = 0; i < kLines; ++i) lines.push_back({int8_t(i == 4 ? 11 : i % 3 == 1 ? 2 : 1), "Speaker", lineText(i)});
+    return eng::test::ChatNotifyBody(lines);
 }
 
 void BM_ChatLinesBaseline(benchmark::State& state) {

@@ -12,10 +12,12 @@
 #include "Classes/Battle/Creature.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/ChatLineRules.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
@@ -236,6 +238,14 @@ void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const st
     }
     pool_.push_back(index);
     if (!keepPosition_) list_->jumpToBottom();
+}
+
+void ChatMessagePanel::AddChannelMoveLine() {
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    AddMessage(CHAT_MESSAGE_CHANNEL_MOVE, "",
+               TextFormat::Format(TextManager::GetInstance()->GetTextData("CHAT_ENTER_CHANNEL"),
+                                  user ? user->GetChatChannel() : 0),
+               0, 0);
 }
 
 void ChatMessagePanel::addLines(const std::vector<ChatNoticeLine>& lines) {

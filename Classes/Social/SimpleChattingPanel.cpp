@@ -4,15 +4,12 @@
 
 #include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/ChatMessagePanel.h"
 #include "Server/CommonData/GameType.h"
 #include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 
 namespace {
@@ -99,12 +96,7 @@ void SimpleChattingPanel::openWholeChat() {
 }
 
 void SimpleChattingPanel::addChannelMoveMsg() {
-    if (!miniChatList_) return;
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
-    miniChatList_->AddMessage(CHAT_MESSAGE_CHANNEL_MOVE, "",
-                              TextFormat::Format(TextManager::GetInstance()->GetTextData("CHAT_ENTER_CHANNEL"),
-                                                 user ? user->GetChatChannel() : 0),
-                              0, 0);
+    if (miniChatList_) miniChatList_->AddChannelMoveLine();
 }
 
 void SimpleChattingPanel::ProcessPacket(const PacketBase* packet) {

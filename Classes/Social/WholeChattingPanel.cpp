@@ -433,13 +433,7 @@ void WholeChattingPanel::sendChatMessage(std::string text) {
 }
 
 void WholeChattingPanel::addChannelMoveMsg() {
-    ChatMessagePanel* whole = chatLists_[TAB_WHOLE];
-    if (!whole) return;
-    const User* user = chatUser();
-    whole->AddMessage(CHAT_MESSAGE_CHANNEL_MOVE, "",
-                      TextFormat::Format(TextManager::GetInstance()->GetTextData("CHAT_ENTER_CHANNEL"),
-                                         user ? user->GetChatChannel() : 0),
-                      0, 0);
+    if (ChatMessagePanel* whole = chatLists_[TAB_WHOLE]) whole->AddChannelMoveLine();
 }
 
 void WholeChattingPanel::whisperChosen(const PacketBase& packet, size_t nameAt) {

@@ -36,6 +36,7 @@
 #include "platform/engine/Layout.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/TextField.h"
+#include "tests/support/ChatBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -74,25 +75,8 @@ std::string chatRequest(int8_t kind, int64_t guild, const std::string& target, c
     return "107 " + hexOf(b);
 }
 
-struct Line {
-    int8_t kind;
-    std::string name;
-    std::string text;
-};
-
-// MessageNotify's body: the count, then 344-byte lines.
-std::vector<uint8_t> chatBody(const std::vector<Line>& lines) {
-    std::vector<uint8_t> b(1 + 344 * lines.size(), 0);
-    b[0] = uint8_t(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        uint8_t* at = b.data() + 1 + 344 * i;
-        at[0] = uint8_t(lines[i].kind);
-        std::memcpy(at + 12, lines[i].name.data(), std::min<size_t>(lines[i].name.size(), 25));
-        at[37] = uint8_t(lines[i].text.size());
-        std::memcpy(at + 39, lines[i].text.data(), std::min<size_t>(lines[i].text.size(), 301));
-    }
-    return b;
-}
+using Line = eng::test::ChatLineSpec;
+std::vector<uint8_t> chatBody(const std::vector<Line>& lines) { return eng::test::ChatNotifyBody(lines); }
 
 std::string sendStep(uint16_t id, const std::vector<uint8_t>& body) {
     return "send " + std::to_string(id) + " hex:" + hexOf(body) + "\n";

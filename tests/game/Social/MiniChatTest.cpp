@@ -4,7 +4,6 @@
 // and the lines it is handed; the back key leaves it alone.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/EventDispatcher.h"
+#include "tests/support/ChatBodies.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 
@@ -126,12 +126,7 @@ TEST_F(MiniChat, AChannelChangeWhileFoldedAddsTheLineAndStaysFolded) {
 }
 
 TEST_F(MiniChat, TheListTakesTheChatAndIgnoresOtherMessages) {
-    std::vector<uint8_t> body(1 + 344, 0);
-    body[0] = 1;
-    body[1] = 1;
-    std::memcpy(body.data() + 1 + 12, "Ann", 3);
-    body[1 + 37] = 5;
-    std::memcpy(body.data() + 1 + 39, "howdy", 5);
+    const std::vector<uint8_t> body = eng::test::ChatNotifyBody({{1, "Ann", "howdy"}});
     PacketBase line(0, GameMessage::MessageNotify, body.data(), body.size());
     mini->ProcessPacket(&line);
     EXPECT_EQ(texts().back(), "howdy");
