@@ -65,7 +65,13 @@ void SimpleChattingPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void SimpleChattingPanel::ShowPanel() { ShowEmbedded(); }
+// Shown again while shown, the game type and the flag are applied anew.
+void SimpleChattingPanel::ShowPanel() {
+    if (!IsBuilt()) return;
+    UpdateUi(0);
+    setVisible(true);
+    touchEnable(false);
+}
 
 void SimpleChattingPanel::UpdateUi(float) {
     if (!IsBuilt()) return;

@@ -17,7 +17,8 @@ public:
     SimpleChattingPanel() = default;
 
     void Init(eng::Node* parent) override;
-    // Shown without swallowing: the world screen keeps the touches around it.
+    // Shown without swallowing (the world screen keeps the touches around
+    // it), the game type and the fold flag applied at every call.
     void ShowPanel() override;
     // What is shown by the game type and the stored fold flag.
     void UpdateUi(float dt) override;

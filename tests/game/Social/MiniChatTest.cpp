@@ -88,7 +88,8 @@ TEST_F(MiniChat, ShowsByGameTypeAndFoldFlag) {
     for (const Row& r : rows) {
         world->SetGameType(r.type);
         CurrentStoredData()->SaveIsSimpleChatOn(r.flag);
-        mini->UpdateUi(0);
+        // Shown again while it stands shown, as the community box does.
+        mini->ShowPanel();
         w.frame();
         EXPECT_EQ(looks(), r.looks) << int(r.type) << " flag " << int(r.flag);
         EXPECT_EQ(mini->ChatList()->isVisible(), r.looks[0] || r.looks[1]) << int(r.type);
