@@ -16,6 +16,7 @@
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -28,6 +29,7 @@
 #include "Classes/Social/Notice.h"
 #include "Classes/Social/ReportViolationUserPanel.h"
 #include "Classes/Social/WholeChattingPanel.h"
+#include "Server/CommonData/InsultTable.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "framework/External/ExternalManager.h"
@@ -291,6 +293,21 @@ TEST_F(ChatWindow, RefusedTextsAreToldAndNotKept) {
     window()->changeTab(0);
     for (const char* t : {"a", "b", "c"}) send(t);
     EXPECT_EQ(requests().size(), 3u);
+}
+
+TEST_F(ChatWindow, AForbiddenWordIsToldWithTheWordAndNothingIsSent) {
+    start();
+    ASSERT_EQ(GetInsultDataByIndex(*CurrentTables(), 0), "word13");
+    show();
+    send("say word13 now");
+    // The word fills the text's one string; the typed text is never a format.
+    EXPECT_TRUE(said(TextFormat::Format(alias("ERROR_INSULT"), std::string("word13"))));
+    EXPECT_EQ(requests(), Lines{});
+    EXPECT_EQ(window()->ChatText(), "");
+    // Only a sent or refused-by-the-rules text closes the keyboard.
+    EXPECT_NE(h().keyboardField(), nullptr);
+    send("%s %d %n");
+    EXPECT_EQ(requests(), (Lines{chatRequest(1, 0, "", "%s %d %n")}));
 }
 
 TEST_F(ChatWindow, CommandsOnTheWholeTabOpenTheirPanelsOnIosOnly) {
