@@ -36,6 +36,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
+#include "platform/engine/ListView.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/TextField.h"
 #include "tests/support/ChatBodies.h"
@@ -352,9 +353,25 @@ TEST_F(ChatWindow, ThePinKeepsTheListsStillAndTwoPressesRestoreIt) {
     EXPECT_TRUE(window()->HoldsScrollPosition());
     EXPECT_FALSE(h().isShown(FindNode(window(), "chatPinOff")));
     EXPECT_TRUE(said(alias("SYSTEM_MSG_AUTO_SCROLL_ON")));
+    // Held, a list read from its top stays there while lines come in.
+    auto tenLines = [this](const std::string& tag) {
+        std::vector<Line> lines;
+        for (int i = 0; i < 10; ++i) lines.push_back({1, "Ann", tag + std::to_string(i)});
+        hear(GameMessage::MessageNotify, chatBody(lines));
+        w->frame();
+    };
+    eng::ui::ListView* list = window()->ChatList(0)->ListView();
+    tenLines("a");
+    list->jumpToTop();
+    tenLines("b");
+    EXPECT_LT(list->scrolledPercent(eng::ui::ScrollView::Direction::VERTICAL), 50);
     ASSERT_TRUE(h().tap(FindNode(window(), "chatPin")));
     w->frame();
     EXPECT_FALSE(window()->HoldsScrollPosition());
+    // Let go, the lists jump to the newest line again.
+    list->jumpToTop();
+    tenLines("c");
+    EXPECT_FLOAT_EQ(list->scrolledPercent(eng::ui::ScrollView::Direction::VERTICAL), 100);
     EXPECT_TRUE(h().isShown(FindNode(window(), "chatPinOff")));
     EXPECT_TRUE(said(alias("SYSTEM_MSG_AUTO_SCROLL_OFF")));
 }
