@@ -247,6 +247,15 @@ TEST_F(ChatWindow, ServerLinesGoToTheirListsAndHiddenListsRaiseBadges) {
     ASSERT_TRUE(tap("chatTab0"));
     EXPECT_FALSE(badgeShown(3));
     EXPECT_TRUE(badgeShown(1));
+    // The guild tab shown takes its badge away; a guild line heard while
+    // another tab is open raises it again at once.
+    win->changeTab(1);
+    EXPECT_EQ(world->GetNotificationCount(30), 0);
+    EXPECT_FALSE(badgeShown(1));
+    win->changeTab(0);
+    hear(GameMessage::MessageNotify, chatBody({{2, "Bo", "again"}}));
+    EXPECT_EQ(world->GetNotificationCount(30), 1);
+    EXPECT_TRUE(badgeShown(1));
 }
 
 TEST_F(ChatWindow, TheSendButtonSendsThroughTheRules) {
