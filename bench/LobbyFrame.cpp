@@ -27,6 +27,7 @@
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Classes/Social/WholeChattingPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "bench/LobbyFrameLoop.h"
 #include "Server/CommonData/ContentQuotaTables.h"
@@ -216,6 +217,25 @@ void BM_LobbyFrameWorldMapOpen(benchmark::State& state) {
     for (auto _ : state) w.frame();
 }
 BENCHMARK(BM_LobbyFrameWorldMapOpen);
+
+// The whole chat window open on its whole tab, as the HUD built it: it draws
+// nothing per frame, so the frame costs what its nodes cost to visit.
+void BM_LobbyFrameChatWindowOpen(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    UiWorld* hud = w.ready() && w.scene() ? w.scene()->GetUiWorld() : nullptr;
+    if (!hud || !hud->wholeChattingPanel()) {
+        state.SkipWithError(w.ready() ? "no chat window" : w.error().c_str());
+        return;
+    }
+    hud->ShowWholeChattingPanel();
+    w.frame();
+    if (!hud->wholeChattingPanel()->isVisible()) {
+        state.SkipWithError("the chat window did not open");
+        return;
+    }
+    for (auto _ : state) w.frame();
+}
+BENCHMARK(BM_LobbyFrameChatWindowOpen);
 
 }  // namespace
 

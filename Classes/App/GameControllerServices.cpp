@@ -4,6 +4,7 @@
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Battle/PTWorld.h"
+#include "Classes/Hud/UiWorld.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/Clock.h"
 #include "framework/External/ExternalManager.h"
@@ -96,6 +97,12 @@ void SetWorldCurrencyFrame(CurrencyFrame frames) {
         case CurrencyFrame::CharacterStatus: scene->SetCurrencyFrame_CharacterStatus(); break;
         case CurrencyFrame::CharacterEnhancement: scene->SetCurrencyFrame_CharacterEnhancement(); break;
     }
+}
+
+void ShowWorldWholeChatting() {
+    GameController* gc = GameController::GetInstance();
+    auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+    if (UiWorld* hud = scene ? scene->GetUiWorld() : nullptr) hud->ShowWholeChattingPanel();
 }
 
 void ShowTutorialOfType(int type) {

@@ -12,10 +12,12 @@
 #include "Classes/Battle/Creature.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/ChatLineRules.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
@@ -75,6 +77,11 @@ void ChatMessagePanel::Init(eng::Node* parent) {
     rootNode = n[0];
     list_ = dynamic_cast<eng::ui::ListView*>(rootNode);
     if (list_) {
+        // Placed by the parent's size (the window's message area), though it
+        // hangs on this full-screen layer.
+        const eng::Size ps = parent ? parent->contentSize() : contentSize();
+        list_->setPosition(whole ? eng::Vec2(0.492f * ps.width, 0.415f * ps.height)
+                                 : eng::Vec2(0.5f * ps.width, 0.5f * ps.height));
         list_->setScrollBarEnabled(true);
         list_->setScrollBarAutoHide(false);
         list_->setScrollBarColor(eng::Color3B(245, 239, 223));
@@ -231,6 +238,14 @@ void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const st
     }
     pool_.push_back(index);
     if (!keepPosition_) list_->jumpToBottom();
+}
+
+void ChatMessagePanel::AddChannelMoveLine() {
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    AddMessage(CHAT_MESSAGE_CHANNEL_MOVE, "",
+               TextFormat::Format(TextManager::GetInstance()->GetTextData("CHAT_ENTER_CHANNEL"),
+                                  user ? user->GetChatChannel() : 0),
+               0, 0);
 }
 
 void ChatMessagePanel::addLines(const std::vector<ChatNoticeLine>& lines) {

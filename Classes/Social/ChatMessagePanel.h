@@ -45,6 +45,9 @@ public:
 
     // Appends one line; the oldest gives way past 51.
     void AddMessage(int8_t type, const std::string& name, const std::string& text, int32_t value, int64_t score);
+    // The channel line the windows add: "CHAT_ENTER_CHANNEL" with the
+    // player's channel.
+    void AddChannelMoveLine();
 
     // What tests and the windows read of the list.
     eng::ui::ListView* ListView() const { return list_; }

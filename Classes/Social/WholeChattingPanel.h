@@ -1,9 +1,101 @@
-// The whole chat window: it hangs on the world scene, so it stays while the HUD root is hidden.
+// The whole chat window of the world scene: five tabs (whole channel,
+// guild, party, whisper, system), each with its own chat list; the channel
+// box that opens the channel list, the report entry, the pin that keeps the
+// lists still, the flow-notice ticker, the unread badges, and the input line
+// whose send button runs the send rules. The HUD root builds it once and
+// keeps it for the world scene; closing only hides it, so lines, tab, typed
+// text and the rules' state stay.
 #pragma once
 
-#include "Classes/Hud/HudDisplay.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class WholeChattingPanel : public HudDisplay {
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/TextEntry.h"
+#include "Classes/Social/ChatSendRules.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+class Layout;
+class ScrollView;
+}  // namespace ui
+}  // namespace eng
+class ChatMessagePanel;
+class ChattingChannelListPanel;
+class ReportViolationUserPanel;
+
+class WholeChattingPanel : public PanelBase {
 public:
-    WholeChattingPanel() : HudDisplay(100) {}
+    enum TabType : int32_t { TAB_WHOLE = 0, TAB_GUILD = 1, TAB_PARTY = 2, TAB_WHISPER = 3, TAB_SYSTEM = 4 };
+    static constexpr int kTabCount = 5;
+    static constexpr float kKeyboardRise = 210.0f;
+
+    WholeChattingPanel() = default;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    // While shown: hidden with the lists and the child panels, and the HUD
+    // told (ChattingPanelHiddenEvent).
+    void HidePanel(bool fromManager) override;
+    // Re-selects the current tab and restarts or stops the ticker.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // Selects a tab, without the guild and party checks of its button.
+    void changeTab(int32_t tab);
+
+    // What tests and the HUD read.
+    int32_t CurrentTab() const { return currentTab_; }
+    bool HoldsScrollPosition() const { return holdScrollPosition_; }
+    ChatMessagePanel* ChatList(int tab) const {
+        return tab >= 0 && tab < kTabCount ? chatLists_[size_t(tab)] : nullptr;
+    }
+    ChattingChannelListPanel* ChannelList() const { return channelListPanel_; }
+    ReportViolationUserPanel* ReportPanel() const { return reportPanel_; }
+    const std::string& ChatText() const { return input_.Text(); }
+    std::string WhisperName() const;
+    const ChatSendRules& SendRules() const { return rules_; }
+    // The flow notices' ticker and what it carries.
+    eng::ui::ScrollView* NoticeTicker() const { return noticeTicker_; }
+    float TickerContentWidth() const { return tickerContentWidth_; }
+
+private:
+    void tabPressed(int tab);
+    void openChannelList();
+    void initChattingViolationPanel();
+    void togglePin();
+    void sendPressed();
+    void sendChatMessage(std::string text);
+    void clearInput(bool closeKeyboard);
+    void updateNotification();
+    void addChannelMoveMsg();
+    void buildTicker(eng::Node* area);
+    void runTicker();
+    void whisperChosen(const PacketBase& packet, size_t nameAt);
+
+    int32_t currentTab_ = TAB_WHOLE;
+    TabBar tabs_;
+    std::array<ChatMessagePanel*, kTabCount> chatLists_{};
+    std::array<eng::Node*, kTabCount> tabBadges_{};
+    eng::ui::Button* channelButton_ = nullptr;
+    eng::Label* channelLabel_ = nullptr;
+    eng::Node* normalFrame_ = nullptr;
+    eng::Node* whisperFrame_ = nullptr;
+    eng::ui::Layout* inputBox_ = nullptr;
+    TextEntry input_;
+    TextEntry whisperName_;
+    ChattingChannelListPanel* channelListPanel_ = nullptr;
+    ReportViolationUserPanel* reportPanel_ = nullptr;
+    ChatSendRules rules_;
+    bool holdScrollPosition_ = false;
+    eng::Node* pinOffOverlay_ = nullptr;
+    eng::ui::ScrollView* noticeTicker_ = nullptr;
+    eng::Label* noticeTitleLabel_ = nullptr;
+    int tickerLabels_ = 0;
+    float tickerContentWidth_ = 0;
 };

@@ -19,6 +19,7 @@
 #include "Classes/Social/ChatMessagePanel.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/ListView.h"
+#include "tests/support/ChatBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -28,25 +29,9 @@ using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 using eng::test::WorldStage;
 
-struct Entry {
-    int8_t kind;
-    std::string name;
-    std::string text;
-};
-
+using Entry = eng::test::ChatLineSpec;
 // MessageNotify as the chat windows hand it on: the count, then the lines.
-std::vector<uint8_t> chatBody(const std::vector<Entry>& entries) {
-    std::vector<uint8_t> b(1 + 344 * entries.size(), 0);
-    b[0] = uint8_t(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        uint8_t* at = b.data() + 1 + 344 * i;
-        at[0] = uint8_t(entries[i].kind);
-        std::memcpy(at + 12, entries[i].name.data(), std::min<size_t>(entries[i].name.size(), 25));
-        at[37] = uint8_t(entries[i].text.size());
-        std::memcpy(at + 39, entries[i].text.data(), std::min<size_t>(entries[i].text.size(), 301));
-    }
-    return b;
-}
+inline std::vector<uint8_t> chatBody(const std::vector<Entry>& entries) { return eng::test::ChatNotifyBody(entries); }
 
 struct ChatList : ::testing::Test {
     WorldFixture w{WorldPlayer::Default(), WorldStage::InWorld};

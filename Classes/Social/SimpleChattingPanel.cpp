@@ -1,0 +1,124 @@
+#include "Classes/Social/SimpleChattingPanel.h"
+
+#include <string>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/World.h"
+#include "Classes/Social/ChatMessagePanel.h"
+#include "Server/CommonData/GameType.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Button.h"
+
+namespace {
+
+// Places a row at fractions of the visible area rather than of its parent.
+NodeRow& atVisible(NodeRow& row, float fx, float fy) {
+    return row.Tweak([fx, fy](eng::Node* n) { n->setPosition(VisiblePos(fx, fy)); });
+}
+
+bool miniChatUnfolded() {
+    StoredData* stored = CurrentStoredData();
+    return !stored || stored->GetSettings().isSimpleChatOn != 0;
+}
+
+}  // namespace
+
+void SimpleChattingPanel::Init(eng::Node* parent) {
+    if (IsBuilt() || !parent) return;
+    backKeyBlocked = true;
+    AttachAt(parent, 110);
+    enum { kWindow, kCollapse, kCollapseArrow, kExpand, kExpandArrow, kIcon, kCaption };
+    NodeRow window = NineSliceRow("chat_miniwindow.png", Points(326, 158), {0, 0}, 110).Anchor(0, 0.5f).Cascade()
+                         .Name("miniWindow");
+    NodeRow expand = ButtonRow("chat_box.png", {0, 0}, 110, [this](eng::ui::Button*) { fold(false); })
+                         .Size(Points(50, 36)).Sound(Click::Popup).Hidden().Name("miniExpand");
+    NodeRow icon = ButtonRow("icon_chat.png", {0, 0}, 110, [this](eng::ui::Button*) { openWholeChat(); })
+                       .Sound(Click::Popup).Name("miniChatIcon");
+    BuiltNodes n = BuildNodes(this, {
+        atVisible(window, 0.005f, 0.623f),
+        ButtonRow("chat_box.png", {0.1f, 0.025f}, 0, [this](eng::ui::Button*) { fold(true); })
+            .Under(kWindow).Size(Points(50, 36)).Sound(Click::Popup).Name("miniCollapse"),
+        SpriteRow("arrow_icon.png", {0.5f, 0.5f}, 0).Under(kCollapse).Tweak([](eng::Node* a) { a->setRotation(180); }),
+        atVisible(expand, 0.03f, 0.7f),
+        SpriteRow("arrow_icon.png", {0.5f, 0.5f}, 0).Under(kExpand),
+        atVisible(icon, 0.033f, 0.75f),
+        LabelRow("COMMON_TEXT_CHAT", 23, {0.42f, -0.27f}, 0).Under(kIcon).Alias().Color(255, 255, 255)
+            .Outline(eng::Color4B::BLACK, 2),
+    }, this);
+    rootNode = n[kWindow];
+    collapseButton_ = n.Get<eng::ui::Button>("miniCollapse");
+    expandButton_ = n.Get<eng::ui::Button>("miniExpand");
+    chatIconButton_ = n.Get<eng::ui::Button>("miniChatIcon");
+    if (rootNode) {
+        miniChatList_ = eng::create<ChatMessagePanel>();
+        if (miniChatList_) {
+            miniChatList_->SetScreenType(ChatMessagePanel::SCREEN_MINI);
+            miniChatList_->Init(rootNode);
+            miniChatList_->ShowPanel();
+            addChildPanel(miniChatList_);
+        }
+    }
+    addChannelMoveMsg();
+    HidePanel(false);
+}
+
+// Shown again while shown, the game type and the flag are applied anew.
+void SimpleChattingPanel::ShowPanel() {
+    if (!IsBuilt()) return;
+    UpdateUi(0);
+    setVisible(true);
+    touchEnable(false);
+}
+
+void SimpleChattingPanel::UpdateUi(float) {
+    if (!IsBuilt()) return;
+    const GameType g = World::Exists() ? World::GetInstance()->GetGameType() : GameType::None;
+    if (g == GameType::Raid || g == GameType::Training) {
+        rootNode->setVisible(false);
+        if (miniChatList_) miniChatList_->HidePanel(false);
+        if (chatIconButton_) chatIconButton_->setVisible(true);
+        if (expandButton_) expandButton_->setVisible(false);
+        return;
+    }
+    if (miniChatList_) miniChatList_->ShowPanel();
+    if (chatIconButton_) chatIconButton_->setVisible(false);
+    const bool unfolded = miniChatUnfolded();
+    rootNode->setVisible(unfolded);
+    if (expandButton_) expandButton_->setVisible(!unfolded);
+}
+
+void SimpleChattingPanel::fold(bool folded) {
+    if (expandButton_) expandButton_->setVisible(folded);
+    if (rootNode) rootNode->setVisible(!folded);
+    if (StoredData* stored = CurrentStoredData()) stored->SaveIsSimpleChatOn(folded ? 0 : 1);
+}
+
+void SimpleChattingPanel::openWholeChat() {
+    ShowWorldWholeChatting();
+    HidePanel(false);
+}
+
+void SimpleChattingPanel::addChannelMoveMsg() {
+    if (miniChatList_) miniChatList_->AddChannelMoveLine();
+}
+
+void SimpleChattingPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !IsBuilt()) return;
+    switch (packet->type()) {
+        case GameMessage::MessageNotify:
+        case GameMessage::RegionRewardNotify:
+        case GameMessage::PartyRewardNotify:
+        case ArenaMessage::EnterRegionBattleNotify:
+        case ArenaMessage::LevelUpNotify:
+            if (miniChatList_) miniChatList_->ProcessPacket(packet);
+            break;
+        case GameMessage::ChangeChannelRes:
+            addChannelMoveMsg();
+            UpdateUi(0);
+            break;
+        default: break;
+    }
+}

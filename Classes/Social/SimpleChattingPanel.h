@@ -1,0 +1,38 @@
+// The mini chat at the left edge of the world screen: the latest lines in
+// the chat list's compact layout, folded away to one button and back (the
+// choice kept on the phone), and in raid and duel play only a chat icon that
+// opens the whole chat window. The community box makes it and hands it the
+// chat messages; the back key never closes it.
+#pragma once
+
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng::ui {
+class Button;
+}
+class ChatMessagePanel;
+
+class SimpleChattingPanel : public PanelBase {
+public:
+    SimpleChattingPanel() = default;
+
+    void Init(eng::Node* parent) override;
+    // Shown without swallowing (the world screen keeps the touches around
+    // it), the game type and the fold flag applied at every call.
+    void ShowPanel() override;
+    // What is shown by the game type and the stored fold flag.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    ChatMessagePanel* ChatList() const { return miniChatList_; }
+
+private:
+    void fold(bool folded);
+    void openWholeChat();
+    void addChannelMoveMsg();
+
+    ChatMessagePanel* miniChatList_ = nullptr;
+    eng::ui::Button* chatIconButton_ = nullptr;
+    eng::ui::Button* collapseButton_ = nullptr;
+    eng::ui::Button* expandButton_ = nullptr;
+};
