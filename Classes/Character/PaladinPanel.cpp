@@ -77,7 +77,7 @@ void setColour(eng::Label* label, const eng::Color4B& c) {
     if (label) label->setTextColor(c);
 }
 
-// A paladin skill's row; a missing one is logged once per build.
+// A paladin skill's row; a missing one is logged.
 const SkillData* skillRow(int16_t skillId) {
     const CommonData* data = commonTables();
     const SkillData* row = data ? GetSkillData(*data, skillId) : nullptr;
@@ -149,11 +149,12 @@ void PaladinPanel::buildSlots(eng::Node* inner) {
     // Every slot is kept, also for a skill without a row, so slot = id - 21001.
     std::vector<NodeRow> rows;
     std::vector<int> iconRows(kSkillCount);
+    std::array<const SkillData*, kSkillCount> skills{};
     for (int i = 0; i < kSkillCount; ++i) {
         PaladinSkillSlot& slot = slots_[size_t(i)];
         slot = PaladinSkillSlot{};
         slot.skillId = int16_t(kFirstSkillId + i);
-        const SkillData* row = skillRow(slot.skillId);
+        const SkillData* row = skills[size_t(i)] = skillRow(slot.skillId);
         const std::string icon = row ? row->iconImg : kMissingIcon;
         const std::string s = std::to_string(i);
         iconRows[size_t(i)] = AddRow(rows, ButtonRow(icon, kPlaces[i], kWidgetZ, [this](eng::ui::Button* b) {
@@ -164,7 +165,7 @@ void PaladinPanel::buildSlots(eng::Node* inner) {
     }
     for (int i = 0; i < kSkillCount; ++i) {
         PaladinSkillSlot& slot = slots_[size_t(i)];
-        const SkillData* row = skillRow(slot.skillId);
+        const SkillData* row = skills[size_t(i)];
         const std::string s = std::to_string(i);
         const int popup = AddRow(rows, ButtonRow("transparent_10x10.png", {kPlaces[i].x, kPlaces[i].y - kPopupDrop},
                                                  kWidgetZ, [this](eng::ui::Button* b) {
