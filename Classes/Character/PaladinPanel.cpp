@@ -204,12 +204,7 @@ void PaladinPanel::buildSlots(eng::Node* inner) {
         if (slot.name && slot.name->text().empty()) slot.name->setText(std::to_string(slot.skillId));
 }
 
-void PaladinPanel::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    UpdateUi(0);
-    setVisible(true);
-    touchEnable(false);
-}
+void PaladinPanel::ShowPanel() { ShowEmbedded(); }
 
 void PaladinPanel::UpdateUi(float) {
     hideAllPaladinSkillPopup();

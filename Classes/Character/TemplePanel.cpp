@@ -122,9 +122,7 @@ void TemplePanel::dressFigure() {
 
 void TemplePanel::ShowPanel() {
     if (!rootNode || isVisible()) return;
-    UpdateUi(0);
-    setVisible(true);
-    touchEnable(true);
+    ShowAsModal();
     SetWorldCurrencyFrame(CurrencyFrame::TempleMenu);
 }
 

@@ -131,12 +131,7 @@ void TicketPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void TicketPanel::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    UpdateUi(0);
-    setVisible(true);
-    touchEnable(false);
-}
+void TicketPanel::ShowPanel() { ShowEmbedded(); }
 
 void TicketPanel::UpdateUi(float) {
     using namespace ticket_page;
