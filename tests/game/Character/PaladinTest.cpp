@@ -287,6 +287,23 @@ TEST(PaladinView, AnUpgradeGoesThroughTheConfirmAndTheAnswerCongratulatesAndPlay
     EXPECT_EQ(v.panel()->levelUpAnimation(2), effect);
 }
 
+TEST(PaladinView, AFailedUpgradeClosesTheConfirmSaysWhyAndChangesNothing) {
+    PaladinView v({}, upgradeAnswered(G::UpgradeSkillFail, "i16:651"));
+    ASSERT_TRUE(v.ready()) << v.w->error();
+    TextManager::GetInstance()->Add({"UPGRADE_SKILL_FAIL_SP_NOT_ENOUGH", "Not enough SP"});
+    v.levels({2, 1});
+    ASSERT_TRUE(v.tap("upgrade"));
+    ASSERT_TRUE(v.tap("confirm", v.confirm()));
+    ASSERT_TRUE(v.w->until([&] { return v.said("Not enough SP"); }));
+    EXPECT_EQ(v.confirm(), nullptr) << "the confirmation closed";
+    EXPECT_FALSE(v.said("The paladin grew"));
+    for (int i = 0; i < PaladinPanel::kSkillCount; ++i) EXPECT_EQ(v.panel()->levelUpAnimation(i), nullptr);
+    EXPECT_EQ(v.text("totalLevel"), "Total Lv. 3");
+    // The waiting overlay went with the answer: the view takes touches again.
+    ASSERT_TRUE(v.tap("icon1"));
+    EXPECT_NE(v.shown("popup1"), nullptr);
+}
+
 TEST(PaladinView, AnAnswerWithoutASkillChangesNothingAndAnUnknownSkillIsLogged) {
     PaladinView v;
     ASSERT_TRUE(v.ready()) << v.w->error();

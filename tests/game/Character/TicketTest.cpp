@@ -42,8 +42,9 @@ using Held = std::vector<std::pair<int16_t, int32_t>>;
 constexpr int16_t kNickname = TicketPanel::kNicknameTicket, kGuildName = TicketPanel::kGuildNameTicket,
                   kAppearance = TicketPanel::kAppearanceTicket;
 
-WorldPlayer holding(const Held& tickets) {
+WorldPlayer holding(const Held& tickets, const std::string& afterLists = "") {
     WorldPlayer p = WorldPlayer::Default();
+    p.afterLists = afterLists;
     p.items.clear();
     int64_t instance = 700;
     for (const auto& [id, count] : tickets) p.items.push_back({0, WorldPlayer::Item(instance++, 3, id, count)});
@@ -55,8 +56,9 @@ struct TicketPage {
     std::unique_ptr<WorldFixture> w;
     TicketPanel* page = nullptr;
 
-    explicit TicketPage(const Held& tickets, const std::set<int16_t>& withoutRow = {})
-        : w(std::make_unique<WorldFixture>(holding(tickets), eng::test::WorldStage::InWorld)) {
+    explicit TicketPage(const Held& tickets, const std::set<int16_t>& withoutRow = {},
+                        const std::string& afterLists = "")
+        : w(std::make_unique<WorldFixture>(holding(tickets, afterLists), eng::test::WorldStage::InWorld)) {
         if (!w->ready()) return;
         temple_tables::LoadTicketGroceries(withoutRow);
         GameController::GetInstance()->ShowTutorialType(-1);
@@ -233,6 +235,30 @@ TEST(TicketPage, ItsDialogsGoWithThePage) {
     EXPECT_EQ(count(renames), 0);
     EXPECT_EQ(count(looks), 0);
     EXPECT_EQ(PanelManager::GetInstance()->GetZOrder(), z) << "the dialog's step given back";
+}
+
+TEST(TicketPage, ANicknameTicketUsedRenamesThePlayerThroughTheServer) {
+    Held held{{kNickname, 1}};
+    TicketPage t(held, {}, "expect " + std::to_string(GameMessage::CreateUserNameReq) + " i8:7 text25:\"Renamed\"\n" +
+                               "send " + std::to_string(GameMessage::CreateUserNameRes) + " i8:7 text25:\"Renamed\"\n");
+    ASSERT_TRUE(t.ready()) << t.w->error();
+    ASSERT_TRUE(t.use(kNickname));
+    ConfirmChangeNickNamePanel* dialog = t.page->nameChangeDialog();
+    ASSERT_NE(dialog, nullptr);
+    eng::Node* field = eng::test::FindShownByName(t.w->h(), dialog, "name");
+    ASSERT_TRUE(field && t.w->h().tap(field));
+    ASSERT_TRUE(t.w->h().typeText("Renamed"));
+    t.w->h().closeKeyboard();
+    for (int i = 0; i < 20; ++i) t.w->frame();
+    const size_t mark = t.w->sent("game").size();
+    eng::Node* confirm = eng::test::FindShownByName(t.w->h(), dialog, "confirm");
+    ASSERT_TRUE(confirm && t.w->h().tap(confirm));
+    t.w->frame();
+    // The name's length, then the name in its 25-byte field.
+    std::string body = "07" + std::string("52656e616d6564") + std::string(2 * (25 - 7), '0');
+    EXPECT_EQ(eng::test::SentRequests(*t.w, "game", mark),
+              std::vector<std::string>{std::to_string(GameMessage::CreateUserNameReq) + " " + body});
+    EXPECT_TRUE(t.w->until([&] { return t.w->user()->GetName() == "Renamed"; }, 120));
 }
 
 // The mailbox as far as the page needs it: it hosts the page and hands it
