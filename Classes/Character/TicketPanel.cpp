@@ -148,6 +148,7 @@ void TicketPanel::UpdateUi(float) {
         if (auto* use = FindNamed<eng::ui::Button>(row, "use")) use->setTag(t.id);
         listed_.push_back(t.id);
     });
+    ticketList_->jumpToTop();
 }
 
 std::vector<int16_t> TicketPanel::listedTickets() const { return listed_; }
