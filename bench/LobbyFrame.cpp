@@ -18,6 +18,7 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Character/ReincarnationPanel.h"
 #include "Classes/Character/SoulStrengthPanel.h"
+#include "Classes/Character/TemplePanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Field/FieldOpeners.h"
@@ -236,6 +237,32 @@ void BM_LobbyFrameChatWindowOpen(benchmark::State& state) {
     for (auto _ : state) w.frame();
 }
 BENCHMARK(BM_LobbyFrameChatWindowOpen);
+// The temple open in the lobby, on its menu and in its paladin view: the
+// manager's per-frame update reaches it every frame (and the donation view's
+// when there is one), the NPC and the figure idle, the view's twelve slots
+// stay as they were drawn.
+void lobbyFrameTemple(benchmark::State& state, TemplePanel::ActionState view) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    ShowTemplePanel();
+    auto* temple = dynamic_cast<TemplePanel*>(PanelManager::GetInstance()->GetPanel(PanelType::TemplePanel));
+    if (!temple || !temple->isVisible()) {
+        state.SkipWithError("the temple did not open");
+        return;
+    }
+    temple->changeActionState(view);
+    w.frame();
+    for (auto _ : state) w.frame();
+    PanelManager::GetInstance()->HidePanel(PanelType::TemplePanel);
+    w.frame();
+}
+void BM_LobbyFrameTempleMenu(benchmark::State& state) { lobbyFrameTemple(state, TemplePanel::ACTION_MENU); }
+BENCHMARK(BM_LobbyFrameTempleMenu);
+void BM_LobbyFrameTemplePaladinView(benchmark::State& state) { lobbyFrameTemple(state, TemplePanel::ACTION_PALADIN); }
+BENCHMARK(BM_LobbyFrameTemplePaladinView);
 
 }  // namespace
 

@@ -96,6 +96,8 @@ void SetWorldCurrencyFrame(CurrencyFrame frames) {
         case CurrencyFrame::Lobby: scene->SetCurrencyFrame_DefaultLobby(); break;
         case CurrencyFrame::CharacterStatus: scene->SetCurrencyFrame_CharacterStatus(); break;
         case CurrencyFrame::CharacterEnhancement: scene->SetCurrencyFrame_CharacterEnhancement(); break;
+        case CurrencyFrame::TempleMenu: scene->SetCurrencyFrame_Temple(true); break;
+        case CurrencyFrame::TempleView: scene->SetCurrencyFrame_Temple(false); break;
     }
 }
 

@@ -61,9 +61,10 @@ void CancelPush();
 std::string DeviceInfo();
 // The running world scene's currency frames: none (WorldScene::
 // SetCurrencyFrame_Empty), the lobby's (_DefaultLobby), the status tab's
-// (_CharacterStatus) or the enhancement tab's (_CharacterEnhancement);
-// nothing off the world scene.
-enum class CurrencyFrame : int8_t { Empty, Lobby, CharacterStatus, CharacterEnhancement };
+// (_CharacterStatus), the enhancement tab's (_CharacterEnhancement) or the
+// temple's: its menu's (_Temple(true)) or its views' (_Temple(false), with
+// the soul stone); nothing off the world scene.
+enum class CurrencyFrame : int8_t { Empty, Lobby, CharacterStatus, CharacterEnhancement, TempleMenu, TempleView };
 void SetWorldCurrencyFrame(CurrencyFrame frames);
 // The world scene's HUD shows its whole chat window (UiWorld::
 // ShowWholeChattingPanel); nothing off the world scene.

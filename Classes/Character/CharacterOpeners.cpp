@@ -2,6 +2,7 @@
 #include "Classes/Character/CharacterOpeners.h"
 
 #include "Classes/Character/CharacterStatusPanel.h"
+#include "Classes/Character/TicketPanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
 // StampDetailPanel::SetData takes the stamp on every call and shows the panel.
@@ -17,6 +18,14 @@ PanelBase* MakeCharacterStatusTab(eng::Node* parent, const CharacterFrames& fram
     return tab;
 }
 
-// The lobby display's openers.
+PanelBase* MakeTicketPage(eng::Node* parent) {
+    TicketPanel* page = eng::create<TicketPanel>();
+    if (!page) return nullptr;
+    page->Init(parent);
+    return page;
+}
+
 void ShowTemplePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::TemplePanel); }
+
+// The lobby display's openers.
 void ShowStampMachine() { PanelManager::GetInstance()->ShowSlot(PanelType::StampMachinePanel); }

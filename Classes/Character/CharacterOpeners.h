@@ -20,6 +20,11 @@ void ShowStampDetailPanel(int16_t stampDataId);
 // made. The screen lists it among its child panels and hands it ShowPanel,
 // HidePanel, UpdateUi every frame and the messages of its forwarding table.
 PanelBase* MakeCharacterStatusTab(eng::Node* parent, const CharacterFrames& frames);
-// The lobby display's openers; each opens its slot until its panel lands.
+// The mailbox's ticket page (its fourth tab), built hidden on parent (the
+// mailbox window); null when it cannot be made. The mailbox shows and hides
+// it with its tabs and hands it ItemListNotify and ChangeAppearanceRes.
+PanelBase* MakeTicketPage(eng::Node* parent);
+// The temple (slot 19), built on first use and shown on its menu.
 void ShowTemplePanel();
+// The lobby display's openers; each opens its slot until its panel lands.
 void ShowStampMachine();

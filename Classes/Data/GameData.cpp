@@ -13,6 +13,7 @@
 #include "Server/CommonData/CommonDataCatalog.h"
 #include "Server/CommonData/EnhancementTables.h"
 #include "Server/CommonData/EquipmentTables.h"
+#include "Server/CommonData/SkillTables.h"
 #include "framework/Base/Log.h"
 #include "platform/app/Platform.h"
 #include "platform/engine/KeyValueStore.h"
@@ -291,6 +292,8 @@ bool GameData::loadCommonData(int type, bool versionOnly) {
                        info->loader);
     }
     document.Clear();
+    if (!versionOnly && found && (type == COMMON_DATA_TYPE_ALL || type == COMMON_DATA_TYPE_SKILL))
+        CheckSkill(*tables_);
     if (type == COMMON_DATA_TYPE_ALL || found) return true;
     Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to load common data, dataType:%d", LOG_SRC, type);
     return false;

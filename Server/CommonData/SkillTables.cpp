@@ -218,7 +218,19 @@ const SkillUpgradeData* GetSkillUpgradeDataByIndex(const CommonData& data, int i
     return data.Tables().skillUpgrades.at(index);
 }
 
-bool CheckSkill(const CommonData& data) { return true; }
+// The skill-upgrade confirmation reads a first value of 11 (the paladin
+// upgrade kind) as the paladin's upgrade, so a character skill keyed 11 would
+// be upgraded as the paladin. Logged, the table still passes.
+bool CheckSkill(const CommonData& data) {
+    constexpr int16_t kPaladinUpgradeMarker = SKILL_PALADIN_UPGRADE;
+    for (const SkillData* s : data.Tables().skills) {
+        if (s->creatureType != CREATURE_KNIGHT) continue;
+        if (s->groupId == kPaladinUpgradeMarker || s->dataId == kPaladinUpgradeMarker)
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,skill taken for the paladin upgrade, dataId:%d, groupId:%d",
+                       LOG_SRC, int(s->dataId), int(s->groupId));
+    }
+    return true;
+}
 
 bool CheckSkillUpgrade(const CommonData& data) {
     for (const SkillUpgradeData* u : data.Tables().skillUpgrades) {

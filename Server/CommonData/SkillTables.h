@@ -158,6 +158,9 @@ const SkillData* GetSkillDataByEffectType(const CommonData& data, CreatureType c
 // The group is the skill's data id.
 const SkillUpgradeData* GetSkillUpgradeData(const CommonData& data, short groupId, short level);
 const SkillUpgradeData* GetSkillUpgradeDataByIndex(const CommonData& data, int index);
+// Logs every character skill whose data id or group is the paladin upgrade
+// kind (11), which the upgrade confirmation would take for the paladin;
+// always true.
 bool CheckSkill(const CommonData& data);
 // Every upgrade row has at most two stat gains; a row of a group that no
 // skill has is logged and passes.

@@ -344,4 +344,35 @@ TEST_F(Skill, TheUpgradeCheckCountsAtMostTwoGains) {
     EXPECT_TRUE(CheckSkillUpgrade(data));
 }
 
+TEST_F(Skill, TheSkillCheckLogsACharacterSkillTheUpgradeConfirmTakesForThePaladin) {
+    const struct {
+        const char* dataId;
+        const char* groupId;
+        const char* creature;
+        bool logged;
+    } cases[] = {
+        {"11", "11", "CREATURE_KNIGHT", true},
+        {"1101", "11", "CREATURE_KNIGHT", true},
+        {"11", "1100", "CREATURE_KNIGHT", true},
+        {"12", "12", "CREATURE_KNIGHT", false},
+        {"110", "110", "CREATURE_KNIGHT", false},
+        // A monster's skill never reaches the skill tab's upgrade.
+        {"11", "11", "CREATURE_GREEN_SLIME", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dataId) + "/" + c.groupId + " " + c.creature);
+        data.ClearData(COMMON_DATA_TYPE_SKILL);
+        XmlTable t;
+        t.record({{"version", "4"}, {"data_id", c.dataId}, {"group_id", c.groupId}, {"creature_type", c.creature}});
+        t.record({{"data_id", "500"}, {"group_id", "500"}, {"creature_type", "CREATURE_KNIGHT"}});
+        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t);
+        plat::state().platformLog.clear();
+        EXPECT_TRUE(CheckSkill(data)) << "the table still loads";
+        EXPECT_EQ(logCount("ERROR,skill taken for the paladin upgrade, dataId:" + std::string(c.dataId) +
+                           ", groupId:" + c.groupId),
+                  c.logged ? 1u : 0u);
+        EXPECT_EQ(logCount("paladin upgrade", Match::Part), c.logged ? 1u : 0u) << "only the colliding row";
+    }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "Classes/Data/GameData.h"
 #include "Server/CommonData/CommonDataCatalog.h"
+#include "Server/CommonData/SkillTables.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/SyntheticCache.h"
@@ -485,6 +486,22 @@ TEST(StoreInflate, AStreamThatGrowsPastTheLimitIsRefused) {
         std::string out = GameData::decompressString(packed.data(), long(packedSize));
         EXPECT_EQ(out.size(), k.accepted ? plain.size() : 0u) << k.inflated;
     }
+}
+
+// The skill-upgrade confirmation takes 11 for the paladin's upgrade: a
+// character skill keyed so is said at the full load, and the tables load.
+TEST_F(Store, AFullLoadLogsACharacterSkillKeyedAsThePaladinUpgrade) {
+    fillServer(server, 6);
+    fixtures::XmlTable skills;
+    skills.record({{"version", "6"}, {"data_id", "11"}, {"group_id", "11"}, {"creature_type", "CREATURE_KNIGHT"}});
+    skills.record({{"data_id", "12"}, {"group_id", "12"}, {"creature_type", "CREATURE_KNIGHT"}});
+    server.setTable(24, 6, skills.text());
+    server.deliverHello(gd, server.helloBody());
+    server.serveAll(gd);
+    ASSERT_GE(server.fullLoads(), 1);
+    EXPECT_EQ(logCount("ERROR,skill taken for the paladin upgrade, dataId:11, groupId:11"), size_t(server.fullLoads()));
+    EXPECT_EQ(logCount("dataId:12, groupId:12", Match::Part), 0u);
+    EXPECT_NE(GetSkillData(*gd.GetCommonData(), 11), nullptr) << "the row stays";
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// The temple's paladin view: the twelve paladin skills with their levels and
+// a detail pop-up each, the total paladin level, what the next upgrade costs
+// and the upgrade button, which asks through the kind-7 confirmation. The
+// answer (290) names the skill that rose; the view congratulates and plays
+// the level-up on that skill's icon. It reads the levels from the player's
+// SkillUpgradeManager and the costs from the paladin cost table.
+// Nodes: "window", "totalLevel", "costIcon", "costAmount", "upgrade", "help",
+// per slot i "icon<i>" (with "iconLevel<i>" and, after a level-up,
+// "levelUp<i>") and "popup<i>" (with "popupName<i>", "popupIcon<i>",
+// "popupLevel<i>", "currentEffect<i>", "nextEffect<i>").
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Server/CommonData/StampPetGuildTables.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+namespace skel {
+class SkeletonNode;
+}
+class SkillUpgradeManager;
+
+class PaladinPanel : public PanelBase {
+public:
+    static constexpr int kSkillCount = 12;
+    static constexpr int16_t kFirstSkillId = 21001;
+    // A step above 19 is the last level of a skill.
+    static constexpr int16_t kLastLevel = 20;
+    static constexpr int32_t kMaxTotalLevel = kSkillCount * kLastLevel;
+    // The upgrade kind the confirmation and the request carry.
+    static constexpr int8_t kPaladinUpgradeKind = 11;
+
+    PaladinPanel();
+    ~PaladinPanel() override;
+
+    void Init(eng::Node* parent) override;
+    // Refreshes and shows; does not swallow touches (the temple under it does).
+    void ShowPanel() override;
+    // Closes the pop-ups, rewrites the cost and the twelve slots; not per frame.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void hideAllPaladinSkillPopup();
+    void showPaladinSkill(int index);
+    // True when a cost for the next upgrade was found and shown.
+    bool checkUpgradeCost();
+    void updateList();
+    void showSuccessSkillUpgradeAnim(int16_t skillId);
+
+    // The sum of the steps of the twelve paladin skills (0 for a skill
+    // without a record).
+    static int32_t TotalLevel(const SkillUpgradeManager& upgrades);
+
+    // --- for the tests ---
+    const PaladinUpgradeCostData& upgradeCost() const { return upgradeCost_; }
+    bool isMaxTotal() const { return isMaxTotal_; }
+    bool isMaxLevel(int index) const { return valid(index) && slots_[size_t(index)].isMaxLevel; }
+    skel::SkeletonNode* levelUpAnimation(int index) const {
+        return valid(index) ? slots_[size_t(index)].levelUp : nullptr;
+    }
+
+private:
+    struct PaladinSkillSlot {
+        eng::ui::Button* icon = nullptr;
+        skel::SkeletonNode* levelUp = nullptr;
+        eng::Label* iconLevel = nullptr;
+        eng::ui::Button* popup = nullptr;
+        eng::Sprite* popupIcon = nullptr;
+        eng::Node* popupLine = nullptr;
+        eng::Label* name = nullptr;
+        eng::Label* popupLevel = nullptr;
+        eng::Label* currentEffect = nullptr;
+        eng::Label* nextEffect = nullptr;
+        int16_t skillId = 0;
+        bool isMaxLevel = false;
+    };
+
+    static bool valid(int index) { return index >= 0 && index < kSkillCount; }
+    void buildSlots(eng::Node* inner);
+    void onUpgrade();
+
+    eng::Node* window_ = nullptr;
+    std::array<PaladinSkillSlot, kSkillCount> slots_{};
+    eng::Sprite* costIcon_ = nullptr;
+    eng::Label* costAmount_ = nullptr;
+    eng::Label* totalLevel_ = nullptr;
+    PaladinUpgradeCostData upgradeCost_{};
+    bool isMaxTotal_ = false;
+};

@@ -1,0 +1,232 @@
+#include "Classes/Character/TicketPanel.h"
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/ConfirmChangeNickNamePanel.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/Item.h"
+#include "Classes/Player/NotificationType.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/CustomizeCharacterPanel.h"
+#include "Server/CommonData/PotionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/Sprite.h"
+
+namespace ticket_page {
+
+constexpr int kContentZ = 100;
+constexpr int kWidgetZ = 100;
+constexpr int8_t kGroceryItem = 3;  // ItemType
+constexpr float kToastSeconds = 0.85f;
+constexpr int16_t kLobbyRegion = 0;
+const int16_t kTicketOrder[TicketPanel::kTicketKinds] = {TicketPanel::kNicknameTicket, TicketPanel::kGuildNameTicket,
+                                                         TicketPanel::kAppearanceTicket};
+
+std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+void toast(const std::string& alias) { ShowToast(text(alias), 0, kToastSeconds); }
+
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+
+// What one row shows.
+struct HeldTicket {
+    int16_t id = 0;
+    int32_t count = 0;
+    const GroceryData* grocery = nullptr;
+};
+
+// The tickets held with a grocery row and a count, in the fixed order.
+std::vector<HeldTicket> heldTickets() {
+    std::vector<HeldTicket> held;
+    const User* user = player();
+    const Inventory* inventory = user ? user->GetInventory() : nullptr;
+    if (!inventory) return held;
+    for (int16_t id : kTicketOrder) {
+        const Item* item = inventory->GetItemByDataId(kGroceryItem, id);
+        if (!item) continue;
+        const GroceryData* grocery = GameData::GetInstance()->GetGroceryData(item->GetDataId());
+        if (!grocery) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,grocery data is null, dataId:%d", LOG_SRC, int(item->GetDataId()));
+            continue;
+        }
+        if (item->GetCount() <= 0) continue;
+        held.push_back(HeldTicket{id, item->GetCount(), grocery});
+    }
+    return held;
+}
+
+// Hidden now, taken off its parent at the next step: the parent may be the
+// scene that is freeing its children, the page among them.
+template <class D>
+void letGo(eng::RefPtr<D>& held, void (*hide)(D*)) {
+    if (!held) return;
+    hide(held.get());
+    eng::RefPtr<D> keep = held;
+    held.reset();
+    eng::engine().scheduler().performInMainThread([keep] { keep->removeFromParent(true); });
+}
+
+}  // namespace ticket_page
+
+TicketPanel::TicketPanel() = default;
+
+TicketPanel::~TicketPanel() {
+    using namespace ticket_page;
+    letGo<ConfirmChangeNickNamePanel>(nameChangeDialog_, [](ConfirmChangeNickNamePanel* d) { d->HidePanel(); });
+    letGo<CustomizeCharacterPanel>(customizePanel_, [](CustomizeCharacterPanel* p) { p->HidePanel(false); });
+}
+
+void TicketPanel::Init(eng::Node* parent) {
+    using namespace ticket_page;
+    backKeyBlocked = true;
+    AttachAt(parent, kZOrder);
+    const eng::Size area = parent ? parent->contentSize() : eng::Size();
+    BuiltNodes n = BuildNodes(this, {
+        GroupRow(Points(area.width, area.height), {0, 0}, kContentZ).Anchor(0, 0).Name("content"),
+        ListRow(Points(635, 500), {0.5f, 0.5f}, kWidgetZ).Under(0).Anchor(0.5f, 0.5f).Margin(5)
+            .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Color(255, 255, 255).Keep(ticketList_).Name("ticketList"),
+    }, this);
+    rootNode = n[0];
+    if (!rootNode || !ticketList_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,ticket list not built", LOG_SRC);
+        rootNode = nullptr;
+        HidePanel(false);
+        return;
+    }
+    ticketList_->setScrollBarEnabled(true);
+    ticketList_->setScrollBarAutoHide(false);
+    ticketList_->setScrollBarWidth(5);
+    ticketList_->setScrollBarColor(eng::Color3B(245, 239, 223));
+    ticketList_->setScrollBarPositionFromCorner(FractionOf(rootNode, 0.005f, 0.01f));
+    // The three rows, made once and refilled by every refresh.
+    ticketCells_.Build(kTicketKinds, {
+        LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),
+        SpriteRow("public_equipbox1.png", {0.12f, 0.5f}, kWidgetZ).Under(0).Name("iconFrame"),
+        SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, kWidgetZ).Under(1).Name("icon"),
+        LabelRow("", 23, {0.25f, 0.67f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Outline().Name("name"),
+        LabelRow("", 21, {0.25f, 0.32f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Color(240, 215, 183)
+            .Outline().Name("count"),
+        ButtonRow("public_button2.png", {0.85f, 0.5f}, kWidgetZ, [this](eng::ui::Button* b) {
+            onUse(int16_t(b->tag()));
+        }).Under(0).Name("use"),
+        LabelRow("TEXT_COMMON_USE", 23, {0.5f, 0.5f}, kWidgetZ).Under(5).Alias().Anchor(0.5f, 0.5f).Outline()
+            .Name("useLabel"),
+    });
+    ticketCells_.Into(ticketList_);
+    HidePanel(false);
+}
+
+void TicketPanel::ShowPanel() { ShowEmbedded(); }
+
+void TicketPanel::UpdateUi(float) {
+    using namespace ticket_page;
+    if (!rootNode) return;
+    const std::vector<HeldTicket> held = heldTickets();
+    listed_.clear();
+    ticketCells_.Refill(held.size(), [&](eng::ui::Widget* row, size_t i) {
+        const HeldTicket& t = held[i];
+        row->setVisible(true);
+        if (auto* icon = FindNamed<eng::Sprite>(row, "icon")) icon->setFrame(t.grocery->iconImg);
+        if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(text(t.grocery->titleAlias));
+        if (auto* count = FindNamed<eng::Label>(row, "count"))
+            count->setText(TextFormat::Format("%s x%d", text("TEXT_TICKET_COUNT"), t.count));
+        if (auto* use = FindNamed<eng::ui::Button>(row, "use")) use->setTag(t.id);
+        listed_.push_back(t.id);
+    });
+    ticketList_->jumpToTop();
+}
+
+std::vector<int16_t> TicketPanel::listedTickets() const { return listed_; }
+
+void TicketPanel::onUse(int16_t ticketDataId) {
+    using namespace ticket_page;
+    switch (ticketDataId) {
+        case kNicknameTicket: showChangeNamePanel(kNicknameTicket); return;
+        case kGuildNameTicket: {
+            const User* user = player();
+            if (!user || user->GetGuildNo() == 0) {
+                toast("NOT_GUILD_MEMBER");
+                return;
+            }
+            const Guild* guild = user->GetGuild();
+            if (!guild) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,guild is null", LOG_SRC);
+                return;
+            }
+            const GuildMemberProperty& own = guild->GetMyMemberProp();
+            if (own.guildNo() <= 0) return;
+            if (own.grade() == GUILD_MEMBER_GRADE_LEADER) showChangeNamePanel(kGuildNameTicket);
+            else toast("SYSTEM_MSG_GUILDLEADER_ONLY");
+            return;
+        }
+        case kAppearanceTicket: showCustomizeCharacterPanel(); return;
+        default:
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,ticket type is invalid, type: %d", LOG_SRC, int(ticketDataId));
+            return;
+    }
+}
+
+void TicketPanel::showChangeNamePanel(int16_t ticketDataId) {
+    if (!nameChangeDialog_) {
+        eng::Node* root = CurrentUiRoot();
+        ConfirmChangeNickNamePanel* dialog = root ? eng::create<ConfirmChangeNickNamePanel>() : nullptr;
+        if (!dialog) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,rename dialog not made, ticket:%d", LOG_SRC, int(ticketDataId));
+            return;
+        }
+        dialog->Init(root);
+        nameChangeDialog_ = dialog;
+    }
+    nameChangeDialog_->SetData(ticketDataId);
+    nameChangeDialog_->ShowPanel();
+}
+
+void TicketPanel::showCustomizeCharacterPanel() {
+    if (customizePanel_) {
+        customizePanel_->ShowPanel();
+        return;
+    }
+    eng::Node* root = CurrentUiRoot();
+    CustomizeCharacterPanel* panel = root ? eng::create<CustomizeCharacterPanel>() : nullptr;
+    if (!panel) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,appearance panel not made", LOG_SRC);
+        return;
+    }
+    panel->Init(root);
+    customizePanel_ = panel;
+    addChildPanel(panel);
+    panel->ShowPanel();
+}
+
+void TicketPanel::ProcessPacket(const PacketBase* packet) {
+    using namespace ticket_page;
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::ItemListNotify: UpdateUi(0); break;
+        case GameMessage::ChangeAppearanceRes:
+            ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_VOUCHER);
+            UpdateUi(0);
+            if (customizePanel_) customizePanel_->HidePanel(false);
+            // Frees the mailbox and this page at the frame's end; nothing of
+            // the page is read after it.
+            PanelManager::GetInstance()->HidePanel(PanelType::MailboxPanel);
+            SendGameRequest(kEnterRegionReq, kLobbyRegion, int8_t(0));
+            break;
+        default: break;
+    }
+}
