@@ -169,7 +169,9 @@ TEST(Temple, ATouchNoButtonTakesGivesTheNpcANewLineAlsoBehindTheView) {
     EXPECT_EQ(lines.count(said->text()), 1u) << "a line from the start";
     for (bool inView : {false, true}) {
         SCOPED_TRACE(inView ? "paladin view" : "menu");
-        if (inView) ASSERT_TRUE(t.tap("menu0"));
+        if (inView) {
+            ASSERT_TRUE(t.tap("menu0"));
+        }
         said->setText("");
         // The left edge at mid height: no button of the menu or the view there.
         const eng::Rect area = t.w->h().screenArea();
