@@ -30,6 +30,7 @@
 #include "framework/Main/GameManager.h"
 #include "Classes/Social/CommunityTabPanel.h"
 #include "Classes/Social/WholeChattingPanel.h"
+#include "Classes/Events/QuestInProgressInfoPanel.h"
 #include "Classes/Events/QuestNotificationPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -351,6 +352,36 @@ battle_bodies::WireBody raidEnterBody() {
     return battle_bodies::raidEnter(boss, {me});
 }
 
+// The lobby's kingdom-quest box, shown through the display as nothing in
+// the game does yet, and each of its buttons tapped with it shown.
+eng::test::HostSmokeRow QuestBoxHost() {
+    return {"QuestInProgressInfoPanel", "not-accepted",
+            [](eng::Node* scene) -> eng::Node* {
+                eng::Node* host = hostOnScene(scene);
+                UiLobbyPanel* lobby = eng::create<UiLobbyPanel>();
+                lobby->SetSceneReach({[scene] { return sceneMap(scene); }, [scene] { return scene; }});
+                lobby->Init(host);
+                lobby->ShowPanel();
+                lobby->updateQuestInProgressInfoPanel();
+                return host;
+            },
+            [](eng::test::Headless& h, eng::Node* host) {
+                auto* lobby = dynamic_cast<UiLobbyPanel*>(host->children().front());
+                ASSERT_NE(lobby, nullptr);
+                QuestInProgressInfoPanel* box = lobby->questInProgressPanel();
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->isVisible());
+                eng::Node* scene = host->parent();
+                for (const char* name : {"blocker", "check", "close"}) {
+                    lobby->updateQuestInProgressInfoPanel();
+                    h.step(1);
+                    EXPECT_EQ(tapOnce(h, scene, eng::test::FindNode(box, name)), "") << name;
+                    EXPECT_EQ(box->isVisible(), std::string(name) == "blocker") << name;
+                }
+            },
+            [](eng::Node* host) { host->removeFromParent(); }};
+}
+
 // A second root beside the scene's own, built, entered into a hunting
 // region and taken down again.
 std::unique_ptr<UiWorld> root;
@@ -358,6 +389,7 @@ std::unique_ptr<UiWorld> root;
 const std::vector<eng::test::HostSmokeRow> kHudSmokeHosts = {
     // The lobby display first, while the world is still in the lobby.
     LobbyHost(),
+    QuestBoxHost(),
     {"UiWorld", "field",
      [](eng::Node* scene) -> eng::Node* {
          root = std::make_unique<UiWorld>();
