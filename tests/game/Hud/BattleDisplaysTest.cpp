@@ -3,8 +3,10 @@
 // contributors read at most their field's width, gold then white, the
 // league row and a group it does not know, the warning when the boss aims
 // at the player; the duel's countdowns, its end and the finishing-skill box
-// after the rule's delay.
+// after the rule's delay; and a duel and a raid entered through the test
+// peer's scripted streams showing their displays.
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <cstring>
 #include <memory>
@@ -12,6 +14,10 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Hud/UiLobbyPanel.h"
+#include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Hud/UiDuelPanel.h"
 #include "Classes/Hud/UiRaidPanel.h"
 #include "Classes/Hud/UiWorld.h"
@@ -19,12 +25,16 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Server/CommonData/CommonData.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Main/NetworkConnector.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/RowKit.h"
+#include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
 
 namespace battle_displays_test {
@@ -146,6 +156,106 @@ TEST_F(Displays, TheDuelsEndStopsItsCountdownsAndTheBoxFollowsTheStart) {
     EXPECT_GT(duel()->finishSkillBox()->opacity(), 0) << "no delay in the fixture's rules: it comes up";
     w->h().advance(5.0f);
     EXPECT_EQ(duel()->finishSkillBox()->opacity(), 0) << "gone after its 4 s";
+}
+
+// --- the displays entered through the peer ---
+
+std::string sendLine(uint16_t type, const WireBody& body) {
+    return "send " + std::to_string(type) + " hex:" + rowkit::hex(body.b) + "\n";
+}
+
+// A stream the peer plays once the client's next emotion request is in:
+// its arena frames, then its game frames.
+struct Stream {
+    const char* what;
+    std::vector<std::pair<uint16_t, WireBody>> arena, game;
+    std::function<eng::Node*(UiWorld*)> display;
+    GameType type;
+};
+
+std::string scripted(const Stream& s) {
+    std::string out = "expect " + std::to_string(A::EmotionReq) + " any\n";
+    for (const auto& [id, body] : s.arena) out += sendLine(id, body);
+    if (!s.game.empty()) {
+        out += "on game\n";
+        for (const auto& [id, body] : s.game) out += sendLine(id, body);
+    }
+    return out;
+}
+
+WireBody duelStream() {
+    battle_bodies::DuelSpec me, them;
+    me.level = 31;
+    me.name = "Hero";
+    me.creature.play = battle_bodies::PlayInfo{1, 2, 800, 0, 0, 200, 300};
+    them.level = 35;
+    them.name = "Rival";
+    them.creature.play = battle_bodies::PlayInfo{2, 2, 800, 180, 0, 900, 300};
+    return battle_bodies::duelEnter(me, them);
+}
+
+WireBody raidStream() {
+    battle_bodies::CreatureSpec boss;
+    boss.type = 2;
+    boss.dataId = 20002;
+    boss.maxHp = 4000;
+    boss.play = battle_bodies::PlayInfo{1, 2, 4000, 180, 0, 1000, 400};
+    battle_bodies::UserSpec me;
+    me.userNo = eng::test::WorldPlayer::Default().userId;
+    me.level = 31;
+    me.name = "Hero";
+    me.creature.play = battle_bodies::PlayInfo{5, 2, 800, 0, 0, 300, 300};
+    return battle_bodies::raidEnter(boss, {me});
+}
+
+TEST(DisplaysThroughThePeer, ADuelAndARaidEnterShowTheirDisplaysOverTheLobbys) {
+    const Stream streams[] = {
+        {"duel", {{A::EnterDuelBattleNotify, duelStream()}}, {},
+         [](UiWorld* hud) -> eng::Node* { return hud->duelPanel(); }, GameType::Training},
+        {"raid", {{A::EnterRaidBattleNotify, raidStream()}}, {{G::RaidStatusNotify, raidStatus(1000, {"Ann"}, 3)}},
+         [](UiWorld* hud) -> eng::Node* { return hud->raidPanel(); }, GameType::Raid},
+    };
+    for (const Stream& s : streams) {
+        SCOPED_TRACE(s.what);
+        eng::test::WorldPlayer player = eng::test::WorldPlayer::Default();
+        // A raid enter sends the player's auto-play modes; the server answers.
+        player.afterLists = "answer arena 2044 2045 i8:1 i8:1 i8:0 i8:1\non arena\n" + scripted(s);
+        eng::test::WorldFixture w(player, eng::test::WorldStage::InWorld);
+        ASSERT_TRUE(w.ready()) << w.error();
+        // The raid's boss, a row the fixture tables do not hold.
+        fixtures::XmlTable monsters;
+        monsters.record({{"data_id", "20002"}, {"creature_type", "CREATURE_HYDRA"}, {"name_alias", "RAID_BOSS_1"}});
+        const std::string text = monsters.text();
+        tinyxml2::XMLDocument doc;
+        doc.Parse(text.c_str(), text.size());
+        GameData::GetInstance()->GetCommonData()->LoadMonster(doc, false);
+        TextManager::GetInstance()->Add({"RAID_BOSS_1", "Fafnir"});
+
+        UiWorld* hud = w.scene()->GetUiWorld();
+        eng::Node* display = s.display(hud);
+        ASSERT_NE(display, nullptr);
+        EXPECT_FALSE(display->isVisible());
+        EXPECT_TRUE(hud->lobbyPanel()->isVisible());
+        ArenaChannel* arena = eng::test::WorldFixture::net()->GetArenaChannel();
+        ASSERT_NE(arena, nullptr);
+        ASSERT_TRUE(arena->Send(ArenaRequest::kEmotionReq, int8_t(0), int16_t(1), int8_t(1)));
+        ASSERT_TRUE(w.until([&] { return display->isVisible(); })) << "the enter did not show it";
+        EXPECT_EQ(w.world()->GetGameType(), s.type);
+        EXPECT_FALSE(hud->lobbyPanel()->isVisible()) << "the lobby's display goes";
+        EXPECT_FALSE(w.world()->IsInLobby());
+        if (s.type == GameType::Raid) {
+            auto* hp = eng::test::FindNode<eng::Label>(display, "bossHp");
+            ASSERT_NE(hp, nullptr);
+            EXPECT_TRUE(w.until([&] { return hp->text() == "1000"; })) << "the status did not arrive: " << hp->text();
+            EXPECT_EQ(eng::test::FindNode<eng::Label>(display, "bossName")->text().find("Fafnir") != std::string::npos,
+                      true);
+            EXPECT_EQ(eng::test::FindNode<eng::Label>(display, "contributor1")->text(), "Ann");
+        } else {
+            EXPECT_TRUE(w.h().isShown(eng::test::FindNode(display, "stagePlate")));
+        }
+        for (int i = 0; i < 30; ++i) w.frame();
+        EXPECT_TRUE(display->isVisible());
+    }
 }
 
 }  // namespace battle_displays_test
