@@ -1,7 +1,8 @@
 // The roads the host plays unattended, through the built corehost on the
 // checked-in scripts against the test peer on the checked-in scenarios (on
 // the virtual clock): every step passed, exit 0, and the peer got the road's
-// requests in the road's order, and the run logged no error.
+// requests in the road's order, the run logged no error, and the screen it
+// ends on shows the lobby display.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +43,20 @@ std::vector<std::string> errorLines(const std::string& log) {
         from = end + 1;
     }
     return out;
+}
+
+// The dump's line of the first node of that kind; "" when there is none.
+std::string dumpLineOf(const std::string& dump, const std::string& type) {
+    size_t from = 0;
+    while (from < dump.size()) {
+        size_t end = dump.find('\n', from);
+        if (end == std::string::npos) end = dump.size();
+        const std::string line = dump.substr(from, end - from);
+        const size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && line.compare(at, type.size() + 1, type + " ") == 0) return line;
+        from = end + 1;
+    }
+    return "";
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -116,7 +131,7 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
         std::vector<std::string> args = road.phone;
         args.insert(args.end(), {"--script", script, "--writable", dir.path + "phone", "--assets", src + "/assets",
                                  "--inquiry-port", std::to_string(peer.port("inquiry")), "--log", dir.path + "run.log",
-                                 "--wall-timeout", "110"});
+                                 "--wall-timeout", "110", "--dump"});
         hosttest::HostRun r = hosttest::runHost(args, dir, [&] { peer.serve(5); });
         // What the host sent just before it ended may still be on its way.
         for (int i = 0; i < 10; ++i) peer.pump(5);
@@ -129,6 +144,10 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
         const std::string log = hosttest::readFile(dir.path + "run.log");
         EXPECT_NE(log.find(",DEBUG,"), std::string::npos) << "the run's log was written";
         EXPECT_EQ(errorLines(log), std::vector<std::string>());
+        // The final dump shows the lobby display over the lobby region.
+        const std::string lobby = dumpLineOf(r.out, "UiLobbyPanel");
+        EXPECT_NE(lobby, "") << r.out;
+        EXPECT_EQ(lobby.find(" vis=0"), std::string::npos) << lobby;
 
         std::vector<std::string> game;
         std::vector<int> types;
