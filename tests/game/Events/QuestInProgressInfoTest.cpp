@@ -4,7 +4,6 @@
 // was when every quest is done, and where its check
 // button leads by the player's level.
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <cstdlib>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
@@ -37,16 +37,6 @@ struct Quest {
     int8_t rewarded = 0;
 };
 
-void loadXml(int type, const fixtures::XmlTable& t) {
-    CommonData* tables = GameData::GetInstance()->GetCommonData();
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
-    tables->ClearData(type);
-    if (type == COMMON_DATA_TYPE_MISSION) tables->LoadMission(doc, false);
-    else tables->LoadCommonRule(doc, false);
-}
-
 // Kingdom rows 601 to 612, each done after 3 + (id - 600) steps; 701 is a
 // daily one.
 void loadMissions() {
@@ -56,7 +46,7 @@ void loadMissions() {
                          {"repeat_type", "MISSION_REPEAT_KINGDOM"}, {"repeat_count", std::to_string(3 + id - 600)}});
     missions.record({{"data_id", "701"}, {"link_id", "1"}, {"available", "y"}, {"repeat_type", "MISSION_REPEAT_DAILY"},
                      {"repeat_count", "1"}});
-    loadXml(COMMON_DATA_TYPE_MISSION, missions);
+    eng::test::AddTableRows(&CommonData::LoadMission, missions);
 }
 
 // A player with no missions yet, the box built on the running scene.
@@ -175,7 +165,7 @@ TEST_F(QuestBox, TheCheckButtonLeadsByThePlayersLevelAndHidesTheBox) {
         fresh();
         fixtures::XmlTable rules;
         rules.record({{"key", "kingdom_quest_level_limit"}, {"value", std::to_string(c.limit)}});
-        loadXml(COMMON_DATA_TYPE_COMMON_RULE, rules);
+        eng::test::AddTableRows(&CommonData::LoadCommonRule, rules);
         w->hold(c.questShown ? std::vector<Quest>{{601, 1}} : std::vector<Quest>{});
         w->box->ShowPanel();
         ASSERT_TRUE(w->box->isVisible());

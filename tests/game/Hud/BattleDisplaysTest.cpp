@@ -6,7 +6,6 @@
 // after the rule's delay; and a duel and a raid entered through the test
 // peer's scripted streams showing their displays.
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <cstring>
 #include <memory>
@@ -14,7 +13,6 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
@@ -25,16 +23,15 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
-#include "Server/CommonData/CommonData.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/NetworkConnector.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "tests/game/Hud/HudBattleBodies.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/RowKit.h"
-#include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
 
 namespace battle_displays_test {
@@ -183,36 +180,11 @@ std::string scripted(const Stream& s) {
     return out;
 }
 
-WireBody duelStream() {
-    battle_bodies::DuelSpec me, them;
-    me.level = 31;
-    me.name = "Hero";
-    me.creature.play = battle_bodies::PlayInfo{1, 2, 800, 0, 0, 200, 300};
-    them.level = 35;
-    them.name = "Rival";
-    them.creature.play = battle_bodies::PlayInfo{2, 2, 800, 180, 0, 900, 300};
-    return battle_bodies::duelEnter(me, them);
-}
-
-WireBody raidStream() {
-    battle_bodies::CreatureSpec boss;
-    boss.type = 2;
-    boss.dataId = 20002;
-    boss.maxHp = 4000;
-    boss.play = battle_bodies::PlayInfo{1, 2, 4000, 180, 0, 1000, 400};
-    battle_bodies::UserSpec me;
-    me.userNo = eng::test::WorldPlayer::Default().userId;
-    me.level = 31;
-    me.name = "Hero";
-    me.creature.play = battle_bodies::PlayInfo{5, 2, 800, 0, 0, 300, 300};
-    return battle_bodies::raidEnter(boss, {me});
-}
-
 TEST(DisplaysThroughThePeer, ADuelAndARaidEnterShowTheirDisplaysOverTheLobbys) {
     const Stream streams[] = {
-        {"duel", {{A::EnterDuelBattleNotify, duelStream()}}, {},
+        {"duel", {{A::EnterDuelBattleNotify, hud_battle_bodies::DuelEnter()}}, {},
          [](UiWorld* hud) -> eng::Node* { return hud->duelPanel(); }, GameType::Training},
-        {"raid", {{A::EnterRaidBattleNotify, raidStream()}}, {{G::RaidStatusNotify, raidStatus(1000, {"Ann"}, 3)}},
+        {"raid", {{A::EnterRaidBattleNotify, hud_battle_bodies::RaidEnter(eng::test::WorldPlayer::Default().userId)}}, {{G::RaidStatusNotify, raidStatus(1000, {"Ann"}, 3)}},
          [](UiWorld* hud) -> eng::Node* { return hud->raidPanel(); }, GameType::Raid},
     };
     for (const Stream& s : streams) {
@@ -222,14 +194,7 @@ TEST(DisplaysThroughThePeer, ADuelAndARaidEnterShowTheirDisplaysOverTheLobbys) {
         player.afterLists = "answer arena 2044 2045 i8:1 i8:1 i8:0 i8:1\non arena\n" + scripted(s);
         eng::test::WorldFixture w(player, eng::test::WorldStage::InWorld);
         ASSERT_TRUE(w.ready()) << w.error();
-        // The raid's boss, a row the fixture tables do not hold.
-        fixtures::XmlTable monsters;
-        monsters.record({{"data_id", "20002"}, {"creature_type", "CREATURE_HYDRA"}, {"name_alias", "RAID_BOSS_1"}});
-        const std::string text = monsters.text();
-        tinyxml2::XMLDocument doc;
-        doc.Parse(text.c_str(), text.size());
-        GameData::GetInstance()->GetCommonData()->LoadMonster(doc, false);
-        TextManager::GetInstance()->Add({"RAID_BOSS_1", "Fafnir"});
+        hud_battle_bodies::AddRaidBoss();
 
         UiWorld* hud = w.scene()->GetUiWorld();
         eng::Node* display = s.display(hud);

@@ -2,7 +2,6 @@
 // the world scene of a logged-in player (tests/support/PanelSmoke.h), a row
 // per slot and state.
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <functional>
 #include <memory>
@@ -14,7 +13,6 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/PTWorld.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Battle/WorldMap.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Hud/DropDownMenuListPanel.h"
@@ -37,15 +35,14 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "framework/Base/Clock.h"
+#include "tests/game/Hud/HudBattleBodies.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/FieldRegions.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
-#include "tests/support/TableFixtures.h"
 
 namespace hud_smoke_test {
 
@@ -318,38 +315,10 @@ eng::test::HostSmokeRow BattleDisplayHost(const char* name, uint16_t enterId,
             [](eng::Node* host) { host->removeFromParent(); }};
 }
 
-battle_bodies::WireBody duelEnterBody() {
-    battle_bodies::DuelSpec me, them;
-    me.level = 31;
-    me.name = "Hero";
-    me.creature.play = battle_bodies::PlayInfo{1, 2, 800, 0, 0, 200, 300};
-    them.level = 33;
-    them.name = "Rival";
-    them.creature.play = battle_bodies::PlayInfo{2, 2, 800, 180, 0, 900, 300};
-    return battle_bodies::duelEnter(me, them);
-}
-
-// The raid's boss, a row the fixture tables do not hold.
-void addRaidBoss() {
-    fixtures::XmlTable monsters;
-    monsters.record({{"data_id", "20002"}, {"creature_type", "CREATURE_HYDRA"}, {"name_alias", "RAID_BOSS_1"}});
-    const std::string text = monsters.text();
-    tinyxml2::XMLDocument doc;
-    doc.Parse(text.c_str(), text.size());
-    GameData::GetInstance()->GetCommonData()->LoadMonster(doc, false);
-}
-
+battle_bodies::WireBody duelEnterBody() { return hud_battle_bodies::DuelEnter(); }
 battle_bodies::WireBody raidEnterBody() {
-    addRaidBoss();
-    battle_bodies::CreatureSpec boss;
-    boss.type = 2;
-    boss.dataId = 20002;
-    boss.maxHp = 50000;
-    boss.play = battle_bodies::PlayInfo{1, 2, 1000, 180, 0, 1000, 400};
-    battle_bodies::UserSpec me;
-    me.userNo = World::GetInstance()->GetUser()->GetUserId();
-    me.creature.play = battle_bodies::PlayInfo{5, 2, 100, 0, 0, 300, 300};
-    return battle_bodies::raidEnter(boss, {me});
+    hud_battle_bodies::AddRaidBoss();
+    return hud_battle_bodies::RaidEnter(World::GetInstance()->GetUser()->GetUserId());
 }
 
 // The lobby's kingdom-quest box, shown through the display as nothing in
