@@ -82,7 +82,9 @@ struct Road {
     std::vector<int> game;
     // Requests whose frame is known whole: index into game, hex.
     std::vector<std::pair<size_t, std::string>> frames;
-    std::string arenaJoin;
+    // The arena requests after the hello, without pings: the join, then what
+    // the road asks on the way.
+    std::vector<std::string> arena;
 };
 
 std::string mainAccount() { return withoutDashes(eng::test::kMainRoadAccount); }
@@ -93,21 +95,30 @@ std::string createUser(const char* language) {
 }
 
 // Each road ends with the lobby's arrival: the temple's donation ranking,
-// then the settings once more as the lobby tutorial starts.
+// then the settings once more as the lobby tutorial starts (the field road
+// arrives twice).
 const Road kRoads[] = {
     {"ReturningPlayer", {"--returning-player", "0"}, "main.scenario", "main-road.script", nullptr, 7,
      {7, 536, 13, 47, 310, 277, 454, 524, 454},
      {{1, "34001802" + mainAccount() + std::string(64, '0')}, {2, "16000d000100" + mainAccount()}},
-     "1400d807" + mainAccount()},
+     {"1400d807" + mainAccount()}},
     {"NewPlayerInEnglish", {"--new-player", "0"}, "newplayer-road.scenario", "new-player.script", nullptr, 9,
      {7, 10, 13, 47, 310, 295, 277, 454, 524, 454},
      {{1, createUser("00")}, {2, "16000d000100" + std::string(eng::test::kNewPlayerAccount)}, {6, "07001501000000"}},
-     "1400d807" + std::string(eng::test::kNewPlayerAccount)},
+     {"1400d807" + std::string(eng::test::kNewPlayerAccount)}},
+    // The field road: the main road, then the lobby's tutorial, the world map,
+    // the region window's tutorial entering stage 1, the fight, the return
+    // button and the lobby again (its arrival asks for the attendance now).
+    {"FieldRoad", {"--returning-player", "0"}, "field-road.scenario", "field-road.script", nullptr, 9,
+     {7, 536, 13, 47, 310, 277, 454, 524, 454, 479, 277, 454, 301, 277, 298, 524},
+     {{5, "07001501000000"}, {9, "0500df010a"}, {10, "07001501010000"}, {12, "04002d01"}, {13, "07001501000000"}},
+     // The field's entry tells the server the player's auto-play modes.
+     {"1400d807" + mainAccount(), "0800fc0700010000"}},
     // The same road in Korean: the language chosen reaches the texts and the server.
     {"NewPlayerInKorean", {"--new-player", "1"}, "newplayer-road.scenario", "new-player.script",
      "\xED\x99\x95\xEC\x9D\xB8", 9, {7, 10, 13, 47, 310, 295, 277, 454, 524, 454},
      {{1, createUser("01")}, {2, "16000d000101" + std::string(eng::test::kNewPlayerAccount)}},
-     "1400d807" + std::string(eng::test::kNewPlayerAccount)},
+     {"1400d807" + std::string(eng::test::kNewPlayerAccount)}},
 };
 
 struct HostRoads : ::testing::TestWithParam<Road> {};
@@ -165,9 +176,9 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
         std::vector<std::string> arena;
         for (const std::string& f : peer.framesOf("arena"))
             if (recordedType(f) != kArenaPing) arena.push_back(f);
-        ASSERT_EQ(arena.size(), 2u);
+        ASSERT_EQ(arena.size(), road.arena.size() + 1);
         EXPECT_EQ(recordedType(arena[0]), 2005);
-        EXPECT_EQ(arena[1], road.arenaJoin);
+        EXPECT_EQ(std::vector<std::string>(arena.begin() + 1, arena.end()), road.arena);
     }
 }
 

@@ -46,6 +46,7 @@ TEST(MainRoadScenario, TheCheckedInScenariosAreTheFixtureRoads) {
     } cases[] = {
         {"main.scenario", "main", eng::test::MainRoadScenario()},
         {"newplayer-road.scenario", "new-player", eng::test::NewPlayerRoadScenario()},
+        {"field-road.scenario", "field", eng::test::FieldRoadScenario()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
