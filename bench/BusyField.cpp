@@ -6,7 +6,9 @@
 // update never runs. The baseline, in the same run, is the same field frame
 // with nobody in it; the cost above it should grow at most linearly from 30
 // to 300 creatures and stay under 6 % of a 16.7 ms frame with 300 monsters
-// and 20 players.
+// and 20 players. The lobby case is the lobby region with its map and the
+// lobby display, twenty players wandering; it too stays under 6 % of a
+// frame above the baseline.
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
@@ -18,6 +20,8 @@
 #include "Classes/Battle/PTBattle.h"
 #include "Classes/Battle/PTWorld.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Hud/UiLobbyPanel.h"
+#include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
@@ -39,7 +43,7 @@ namespace bb = battle_bodies;
 constexpr int16_t kMonsterRow = 19;
 constexpr int16_t kFirstHeroId = 1, kFirstMonsterId = 100;
 constexpr int16_t kSwing = 1000;  // the skill the heroes cast
-constexpr int kRegion = 1;
+constexpr int kRegion = 1, kLobbyRegion = 0;
 constexpr int kMovesPerFrame = 12, kHitsPerFrame = 6, kFramesPerCast = 4;
 
 void deliver(uint16_t type, const bb::WireBody& body) {
@@ -93,24 +97,39 @@ struct BusyField {
     int16_t instance = 1;
     int frames = 0;
 
+    std::vector<bb::UserSpec> heroes() const {
+        std::vector<bb::UserSpec> out;
+        for (int i = 0; i < players; ++i)
+            out.push_back(walker(100 + i, int16_t(kFirstHeroId + i), 1, 0, float(200 + 100 * i), 0));
+        return out;
+    }
     bool enter(int monsterCount, int playerCount) {
         if (!w.ready()) return false;
         loadSwing();
         monsters = monsterCount;
         players = playerCount;
-        std::vector<bb::UserSpec> heroes, enemies;
-        for (int i = 0; i < players; ++i)
-            heroes.push_back(walker(100 + i, int16_t(kFirstHeroId + i), 1, 0, float(200 + 100 * i), 0));
+        std::vector<bb::UserSpec> enemies;
         for (int i = 0; i < monsters; ++i)
             enemies.push_back(walker(9000 + i, int16_t(kFirstMonsterId + i), 2, kMonsterRow,
                                      float(300 + (i * 37) % 2400), int16_t(i % 2 ? 0 : 180)));
         // A frame holds at most 64 KiB: the players enter with the battle,
         // the monsters after it, one member enter each, as a field fills.
-        deliver(ArenaMessage::EnterRegionBattleNotify, bb::regionEnter(int8_t(GameType::Region), kRegion, heroes, {}));
+        deliver(ArenaMessage::EnterRegionBattleNotify, bb::regionEnter(int8_t(GameType::Region), kRegion, heroes(), {}));
         for (const bb::UserSpec& u : enemies)
             deliver(ArenaMessage::RegionUserEnterNotify, bb::memberEnter(PARTY_TYPE_ENEMY, u));
         for (int i = 0; i < 30; ++i) w.frame();
         return shown() == size_t(monsters + players);
+    }
+    // The lobby region with its players: the lobby display up.
+    bool enterLobby(int playerCount) {
+        if (!w.ready()) return false;
+        players = playerCount;
+        deliver(ArenaMessage::EnterRegionBattleNotify,
+                bb::regionEnter(int8_t(GameType::Region), kLobbyRegion, heroes(), {}));
+        for (int i = 0; i < 30; ++i) w.frame();
+        UiWorld* hud = w.scene() ? w.scene()->GetUiWorld() : nullptr;
+        return World::GetInstance()->IsInLobby() && hud && hud->lobbyPanel() && hud->lobbyPanel()->isVisible() &&
+               shown() == size_t(players);
     }
     size_t shown() const {
         WorldScene* scene = w.scene();
@@ -127,6 +146,12 @@ struct BusyField {
             for (int i = 0; i < kHitsPerFrame; ++i)
                 deliver(ArenaMessage::HpInfoNotify,
                         bb::hitNotify(monster(), 90, -int64_t(1 + rng() % 9999), int8_t(rng() % 3)));
+        }
+        if (monsters == 0 && players > 0) {
+            for (int i = 0; i < kMovesPerFrame; ++i)
+                deliver(ArenaMessage::MoveNotify,
+                        bb::moveNotify(int16_t(kFirstHeroId + int(rng() % unsigned(players))),
+                                       int16_t(rng() % 2 ? 0 : 180), float(200 + rng() % 2000), 200));
         }
         if (players > 0 && monsters > 0 && frames % kFramesPerCast == 0) {
             const int16_t caster = int16_t(kFirstHeroId + int(rng() % unsigned(players)));
@@ -166,6 +191,19 @@ BENCHMARK(BM_BusyField)
     ->Args({280, 20})
     ->Args({300, 20})
     ->Unit(benchmark::kMicrosecond);
+
+void BM_BusyFieldLobby(benchmark::State& state) {
+    BusyField f;
+    if (!f.enterLobby(int(state.range(0)))) {
+        state.SkipWithError(f.w.ready() ? ("not in the lobby, figures shown: " + std::to_string(f.shown())).c_str()
+                                        : f.w.error().c_str());
+        return;
+    }
+    for (auto _ : state) f.frame();
+    state.counters["creatures"] = double(state.range(0));
+    state.SetLabel("the lobby with its display: under 1 ms above the baseline");
+}
+BENCHMARK(BM_BusyFieldLobby)->ArgNames({"players"})->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The frame of the lobby as a logged-in player stands in it: the world scene
-// on the lobby region with the HUD up and no panel open (the world fixture
-// over the test peer). It is the baseline feature benchmarks divide by; the
+// on the lobby region with the HUD up, its real lobby display shown, and no
+// panel open (the world fixture over the test peer). It is the baseline feature benchmarks divide by; the
 // same frame with twenty of the game's panels made and hidden, as the panels
 // a player opened and closed stay, should cost at most 1.2 times it, and so
 // should the frame with the whole character screen built and closed.
@@ -19,6 +19,7 @@
 #include "Classes/Character/ReincarnationPanel.h"
 #include "Classes/Character/SoulStrengthPanel.h"
 #include "Classes/Character/TemplePanel.h"
+#include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Field/FieldOpeners.h"
@@ -27,6 +28,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "Classes/Social/WholeChattingPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"

@@ -5,6 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Classes/Hud/UiLobbyPanel.h"
+#include "Classes/Hud/UiWorld.h"
+#include "Classes/Player/World.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "tests/support/WorldFixture.h"
 
 inline void RunLobbyFrames(benchmark::State& state) {
@@ -14,5 +18,12 @@ inline void RunLobbyFrames(benchmark::State& state) {
         return;
     }
     w.frame();
+    // A baseline without the real lobby display would flatter every ratio.
+    UiWorld* hud = w.scene()->GetUiWorld();
+    if (!hud || !hud->lobbyPanel() || !hud->lobbyPanel()->IsInitDone() || !hud->lobbyPanel()->isVisible() ||
+        !World::GetInstance()->IsInLobby()) {
+        state.SkipWithError("the lobby display is not up");
+        return;
+    }
     for (auto _ : state) w.frame();
 }

@@ -42,6 +42,9 @@ CommandRegistrar tutorialCmd("tutorial", [](Host& host, const std::vector<std::s
     int rc = host.waitFor(
         [&] {
             TutorialBase* r = runner();
+            // Once it ran, another tutorial in its place means it ended and
+            // its last touch started the next one at once.
+            if (started && r && r->type() != type) return true;
             if (!r || r->type() != type) return false;
             const int step = r->step();
             if (step == TutorialBase::STEP_IDLE) return false;
@@ -53,7 +56,7 @@ CommandRegistrar tutorialCmd("tutorial", [](Host& host, const std::vector<std::s
             else if (step == TutorialBase::STEP_DIALOGUE && r->talkShown())
                 host.h().tap(middle);
             TutorialBase* after = runner();
-            return after && after->type() == type && after->step() == TutorialBase::STEP_FINISHED;
+            return after && (after->type() != type || after->step() == TutorialBase::STEP_FINISHED);
         },
         timeout);
     if (rc == EXIT_TIMEOUT) {

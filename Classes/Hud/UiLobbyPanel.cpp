@@ -16,6 +16,7 @@
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/EventsOpeners.h"
+#include "Classes/Events/QuestInProgressInfoPanel.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Hud/DropDownMenuListPanel.h"
@@ -227,6 +228,7 @@ void UiLobbyPanel::Init(eng::Node* parent) {
         SpriteRow("icon_exclamation.png", {0.84f, 0.84f}, 100).Under(0).Hidden().Name("menuBadge").Keep(menuBadge_),
     });
     buildBadges();
+    buildQuestBox();
     buildToDo();
     if (World* w = HudWorld()) w->SetLobbyHudReady();
     initDone_ = true;
@@ -428,6 +430,23 @@ void UiLobbyPanel::buildBadges() {
                                 .Name("badge" + std::to_string(b.type)).Keep(s)});
         notificationBadges_[size_t(b.type)] = s;
     }
+}
+
+// Built hidden; shown only by updateQuestInProgressInfoPanel.
+void UiLobbyPanel::buildQuestBox() {
+    if (questInProgressPanel_) return;
+    questInProgressPanel_ = eng::create<QuestInProgressInfoPanel>();
+    if (!questInProgressPanel_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest box not made", LOG_SRC);
+        return;
+    }
+    questInProgressPanel_->Init(this);
+    addChildPanel(questInProgressPanel_);
+}
+
+void UiLobbyPanel::updateQuestInProgressInfoPanel() {
+    buildQuestBox();
+    if (questInProgressPanel_) questInProgressPanel_->ShowPanel();
 }
 
 void UiLobbyPanel::buildToDo() {

@@ -22,6 +22,7 @@ class Button;
 }
 }  // namespace eng
 class DropDownMenuListPanel;
+class QuestInProgressInfoPanel;
 class WorldMap;
 
 class UiLobbyPanel : public HudDisplay {
@@ -63,11 +64,14 @@ public:
     void updatePackageBanner();
     void requestAttendance();
     void showNewbieGrowthSupportPanel();
+    // The kingdom-quest box, made when missing, asked to show itself.
+    void updateQuestInProgressInfoPanel();
 
     // Whether the display hands this id on to the manager's panels itself.
     static bool HandsOnToPanels(uint16_t id);
 
     DropDownMenuListPanel* dropDownMenuPanel() const { return dropDownMenuPanel_; }
+    QuestInProgressInfoPanel* questInProgressPanel() const { return questInProgressPanel_; }
     eng::Node* buildingLayer() const { return buildingLayer_; }
     eng::Sprite* badge(NotificationType type) const {
         return type >= 0 && type < kBadgeCount ? notificationBadges_[size_t(type)] : nullptr;
@@ -86,6 +90,7 @@ private:
     void buildBuildingAreas(float width, float height);
     void buildBadges();
     void buildToDo();
+    void buildQuestBox();
     void arrive(const PacketBase& packet);
     void dropDownMenuStep(const PacketBase& packet);
     void raidNotice(const PacketBase& packet);
@@ -97,6 +102,7 @@ private:
 
     SceneReach reach_;
     DropDownMenuListPanel* dropDownMenuPanel_ = nullptr;
+    QuestInProgressInfoPanel* questInProgressPanel_ = nullptr;
     eng::ui::Button* skinButton_ = nullptr;
     eng::ui::Button* eventButton_ = nullptr;
     eng::ui::Button* huntingButton_ = nullptr;

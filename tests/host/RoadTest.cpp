@@ -1,7 +1,8 @@
 // The roads the host plays unattended, through the built corehost on the
 // checked-in scripts against the test peer on the checked-in scenarios (on
 // the virtual clock): every step passed, exit 0, and the peer got the road's
-// requests in the road's order, and the run logged no error.
+// requests in the road's order, the run logged no error, and the screen it
+// ends on shows the lobby display.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +45,20 @@ std::vector<std::string> errorLines(const std::string& log) {
     return out;
 }
 
+// The dump's line of the first node of that kind; "" when there is none.
+std::string dumpLineOf(const std::string& dump, const std::string& type) {
+    size_t from = 0;
+    while (from < dump.size()) {
+        size_t end = dump.find('\n', from);
+        if (end == std::string::npos) end = dump.size();
+        const std::string line = dump.substr(from, end - from);
+        const size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && line.compare(at, type.size() + 1, type + " ") == 0) return line;
+        from = end + 1;
+    }
+    return "";
+}
+
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -67,7 +82,9 @@ struct Road {
     std::vector<int> game;
     // Requests whose frame is known whole: index into game, hex.
     std::vector<std::pair<size_t, std::string>> frames;
-    std::string arenaJoin;
+    // The arena requests after the hello, without pings: the join, then what
+    // the road asks on the way.
+    std::vector<std::string> arena;
 };
 
 std::string mainAccount() { return withoutDashes(eng::test::kMainRoadAccount); }
@@ -78,21 +95,30 @@ std::string createUser(const char* language) {
 }
 
 // Each road ends with the lobby's arrival: the temple's donation ranking,
-// then the settings once more as the lobby tutorial starts.
+// then the settings once more as the lobby tutorial starts (the field road
+// arrives twice).
 const Road kRoads[] = {
     {"ReturningPlayer", {"--returning-player", "0"}, "main.scenario", "main-road.script", nullptr, 7,
      {7, 536, 13, 47, 310, 277, 454, 524, 454},
      {{1, "34001802" + mainAccount() + std::string(64, '0')}, {2, "16000d000100" + mainAccount()}},
-     "1400d807" + mainAccount()},
+     {"1400d807" + mainAccount()}},
     {"NewPlayerInEnglish", {"--new-player", "0"}, "newplayer-road.scenario", "new-player.script", nullptr, 9,
      {7, 10, 13, 47, 310, 295, 277, 454, 524, 454},
      {{1, createUser("00")}, {2, "16000d000100" + std::string(eng::test::kNewPlayerAccount)}, {6, "07001501000000"}},
-     "1400d807" + std::string(eng::test::kNewPlayerAccount)},
+     {"1400d807" + std::string(eng::test::kNewPlayerAccount)}},
+    // The field road: the main road, then the lobby's tutorial, the world map,
+    // the region window's tutorial entering stage 1, the fight, the return
+    // button and the lobby again (its arrival asks for the attendance now).
+    {"FieldRoad", {"--returning-player", "0"}, "field-road.scenario", "field-road.script", nullptr, 9,
+     {7, 536, 13, 47, 310, 277, 454, 524, 454, 479, 277, 454, 301, 277, 298, 524},
+     {{5, "07001501000000"}, {9, "0500df010a"}, {10, "07001501010000"}, {12, "04002d01"}, {13, "07001501000000"}},
+     // The field's entry tells the server the player's auto-play modes.
+     {"1400d807" + mainAccount(), "0800fc0700010000"}},
     // The same road in Korean: the language chosen reaches the texts and the server.
     {"NewPlayerInKorean", {"--new-player", "1"}, "newplayer-road.scenario", "new-player.script",
      "\xED\x99\x95\xEC\x9D\xB8", 9, {7, 10, 13, 47, 310, 295, 277, 454, 524, 454},
      {{1, createUser("01")}, {2, "16000d000101" + std::string(eng::test::kNewPlayerAccount)}},
-     "1400d807" + std::string(eng::test::kNewPlayerAccount)},
+     {"1400d807" + std::string(eng::test::kNewPlayerAccount)}},
 };
 
 struct HostRoads : ::testing::TestWithParam<Road> {};
@@ -116,7 +142,7 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
         std::vector<std::string> args = road.phone;
         args.insert(args.end(), {"--script", script, "--writable", dir.path + "phone", "--assets", src + "/assets",
                                  "--inquiry-port", std::to_string(peer.port("inquiry")), "--log", dir.path + "run.log",
-                                 "--wall-timeout", "110"});
+                                 "--wall-timeout", "110", "--dump"});
         hosttest::HostRun r = hosttest::runHost(args, dir, [&] { peer.serve(5); });
         // What the host sent just before it ended may still be on its way.
         for (int i = 0; i < 10; ++i) peer.pump(5);
@@ -129,6 +155,10 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
         const std::string log = hosttest::readFile(dir.path + "run.log");
         EXPECT_NE(log.find(",DEBUG,"), std::string::npos) << "the run's log was written";
         EXPECT_EQ(errorLines(log), std::vector<std::string>());
+        // The final dump shows the lobby display over the lobby region.
+        const std::string lobby = dumpLineOf(r.out, "UiLobbyPanel");
+        EXPECT_NE(lobby, "") << r.out;
+        EXPECT_EQ(lobby.find(" vis=0"), std::string::npos) << lobby;
 
         std::vector<std::string> game;
         std::vector<int> types;
@@ -146,9 +176,9 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
         std::vector<std::string> arena;
         for (const std::string& f : peer.framesOf("arena"))
             if (recordedType(f) != kArenaPing) arena.push_back(f);
-        ASSERT_EQ(arena.size(), 2u);
+        ASSERT_EQ(arena.size(), road.arena.size() + 1);
         EXPECT_EQ(recordedType(arena[0]), 2005);
-        EXPECT_EQ(arena[1], road.arenaJoin);
+        EXPECT_EQ(std::vector<std::string>(arena.begin() + 1, arena.end()), road.arena);
     }
 }
 

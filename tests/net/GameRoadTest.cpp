@@ -235,14 +235,13 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     // not marked ready on this road.
     EXPECT_EQ(logCount("ERROR,Lobby mapData is NULL"), 1u);
     EXPECT_FALSE(World::GetInstance()->IsLobbyHudReady());
-    // The arrival builds the offline hunting result, whose sheet the road's
-    // small asset set does not carry.
-    EXPECT_EQ(logCount("ERROR,failed to load sprite sheet:ui_region.plist"), 1u);
+    // The arrival builds the offline hunting result, whose sheet the assets
+    // carry.
+    EXPECT_EQ(logCount("ERROR,failed to load sprite sheet:ui_region.plist"), 0u);
     EXPECT_EQ(logCount("ERROR,", Match::Prefix), logCount("ERROR,invalid potion id, dataId:501") +
                                                      logCount("ERROR,invalid armor id, dataId:3000") +
                                                      logCount("ERROR,invaild region map data, dataId:0") +
-                                                     logCount("ERROR,Lobby mapData is NULL") +
-                                                     logCount("ERROR,failed to load sprite sheet:ui_region.plist"));
+                                                     logCount("ERROR,Lobby mapData is NULL"));
 
     // The login record and the lists reached the real player.
     const User* user = world->GetUser();

@@ -4,6 +4,8 @@
 // player's character, the enter button tapped, the login and the arena join,
 // the world scene and the lobby region's battle notification applied. A
 // second run on the same phone finds the tables cached and downloads none.
+// Once the lobby region is entered the player is in the lobby, by the lobby
+// display's own build, and what waits for the lobby follows.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <uuid/uuid.h>
@@ -16,10 +18,15 @@
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Hud/UiLobbyPanel.h"
+#include "Classes/Hud/UiWorld.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/LobbyScene.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -39,6 +46,7 @@ TEST(MainRoadScenario, TheCheckedInScenariosAreTheFixtureRoads) {
     } cases[] = {
         {"main.scenario", "main", eng::test::MainRoadScenario()},
         {"newplayer-road.scenario", "new-player", eng::test::NewPlayerRoadScenario()},
+        {"field-road.scenario", "field", eng::test::FieldRoadScenario()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -111,6 +119,41 @@ TEST_F(MainRoad, FromTheLogoToTheLobbyRegionThenAgainWithTheTablesCached) {
     ASSERT_GE(game.size(), 4u);
     EXPECT_EQ(game[1].substr(0, 8), "34001802");
     EXPECT_EQ(world->currencyLabel(CURRENCY_FRAME_GOLD)->text(), "150,000");
+}
+
+TEST_F(MainRoad, TheLobbyRegionPutsThePlayerInTheLobbyAndWhatWaitsForItFollows) {
+    WorldScene* world = run();
+    ASSERT_NE(world, nullptr);
+    World* w = World::GetInstance();
+    UiWorld* hud = world->GetUiWorld();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->lobbyPanel(), nullptr);
+    EXPECT_TRUE(hud->lobbyPanel()->IsInitDone());
+    EXPECT_TRUE(h->isShown(hud->lobbyPanel()));
+    EXPECT_TRUE(w->IsLobbyHudReady()) << "the lobby display's build marks it";
+    EXPECT_TRUE(w->IsInLobby());
+
+    User* u = w->GetUser();
+    ASSERT_NE(u, nullptr);
+    const int vouchers = w->GetNotificationCount(NOTIFICATION_VOUCHER);
+    // The lists and the voucher a server sends in the lobby, as the game
+    // connection hands them on.
+    auto arrive = [&](PacketBuilder b) {
+        PacketBase p = b.packet();
+        w->ProcessPacket(&p);
+    };
+    PacketBuilder costumes(GameMessage::CostumeListNotify);
+    costumes.i16(0);
+    arrive(costumes);
+    PacketBuilder stamps(GameMessage::StampListNotify);
+    stamps.i16(0);
+    arrive(stamps);
+    PacketBuilder voucher(GameMessage::ItemListNotify);
+    voucher.i16(1).i8(1).i64(9001).i8(3).i16(4000).i32(1).i32(0).i32(1);
+    arrive(voucher);
+    EXPECT_TRUE(u->IsCostumeListReceived());
+    EXPECT_TRUE(u->IsStampListReceived());
+    EXPECT_EQ(w->GetNotificationCount(NOTIFICATION_VOUCHER), vouchers + 1) << "a new voucher in the lobby is marked";
 }
 
 }  // namespace

@@ -30,4 +30,16 @@ constexpr const char kNewPlayerAccount[] = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
 // missing.
 std::string NewPlayerRoadScenario();
 
+// The field road of the returning player: the main road with the fields of
+// the first map in its region and field tables (FieldRoadTable), then
+// assets/testpeer/field.scenario: from the lobby to a field of the first
+// map, its fight and back to the lobby. assets/testpeer/field-road.scenario
+// is this text; "" when a file is missing.
+std::string FieldRoadScenario();
+// The raw table of type 1..81 on the field road: the fixture's own, but the
+// region maps and the fields, which hold the lobby, the eighteen stages of
+// the first map (regions and fields 1 to 18) and the first field of the
+// three maps after it (101, 201, 301, each after the boss before it).
+std::string FieldRoadTable(int type);
+
 }  // namespace eng::test

@@ -292,6 +292,7 @@ std::string WorldFixture::scenario() const {
     if (!player_.quotas.empty()) s += "send 177 hex:" + worldHex(quotaListBody()) + "\n";
     if (!player_.guide.empty()) s += "send 398 hex:" + worldHex(guideListBody()) + "\n";
     s += "send 508 hex:" + worldHex(decksBody()) + "\n";
+    s += player_.beforeWorld;
     if (stage_ == WorldStage::InWorld) s += enterWorldSteps();
     s += player_.afterLists;
     return s;

@@ -70,6 +70,9 @@ struct WorldPlayer {
     int8_t currentDeck = 0;
     // More steps of the game connection after the lists (scenario lines).
     std::string afterLists;
+    // Steps of the game connection between the lists and the world's
+    // entry (what a server sends a player before the lobby).
+    std::string beforeWorld;
 
     // A worn one-handed sword at step 3, a helmet and a ring in the
     // inventory, a bow in the warehouse; enhancement scrolls, a voucher and a

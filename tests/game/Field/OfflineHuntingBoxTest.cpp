@@ -208,4 +208,28 @@ TEST(OfflineHuntingBox, TheInformationLabelByLanguage) {
     }
 }
 
+// Through the test peer: a defeated field chosen in its dialog goes to the
+// server, whose answer makes it the offline field, and the box turns.
+TEST(OfflineHuntingBox, ADefeatedFieldBecomesTheOfflineFieldThroughItsRequestAndAnswer) {
+    eng::test::WorldPlayer player = eng::test::WorldPlayer::Default();
+    player.afterLists = "expect 408 i16:" + std::to_string(kDefeated) + "\nsend 409 i16:" + std::to_string(kDefeated) + "\n";
+    Box t(standWorld, player);
+    ASSERT_TRUE(t.ready()) << t.error();
+    BoxHost* host = t.panel();
+    host->box.SetRegion(kDefeated);
+    host->UpdateUi(0);
+    ASSERT_EQ(text(host, "offlineLabel"), "Hunt here");
+    ASSERT_TRUE(t.tap("offlineButton"));
+    auto* dialog = dynamic_cast<FieldOfflineHuntingInfoPanel*>(
+        PanelManager::GetInstance()->GetPanel(PanelType::FieldOfflineHuntingInfoPanel));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(t.h().tap(FindNode(dialog, "confirm")));
+    User* user = World::GetInstance()->GetUser();
+    ASSERT_TRUE(t.world().until([&] { return user->GetRecord().offlineRegion() == kDefeated; }))
+        << "the answer did not arrive";
+    host->UpdateUi(0);
+    EXPECT_EQ(text(host, "offlineLabel"), "Hunting here");
+    EXPECT_FALSE(FindNode(host, "offlineOverlay")->isVisible());
+}
+
 }  // namespace offline_hunting_box_test

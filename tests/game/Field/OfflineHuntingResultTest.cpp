@@ -2,18 +2,22 @@
 // result notifications the test peer sends and the game connection keeps:
 // the sums, the equipment lines from the top, the materials that have both
 // an id and a count, the time texts, the field, what is not reported and
-// what a short or unknown entry does.
+// what a short or unknown entry does; and the first arrival in the lobby
+// showing it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Field/OfflineHuntingResultPanel.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Scenes/TutorialScripts.h"
 #include "framework/Base/PacketBuilder.h"
+#include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
@@ -246,6 +250,41 @@ TEST(OfflineHuntingResult, InJapaneseTheTitleSitsALittleLeft) {
         ASSERT_TRUE(t.ready()) << t.error();
         EXPECT_FLOAT_EQ(FindNode(t.panel(), "title")->position().x,
                         float(895 * (language == TEXT_LANGUAGE_JAPANESE ? 0.495 : 0.5)));
+    }
+}
+
+// A returning player whose game server reported a result before the lobby
+// sees it on the first arrival in the lobby, once the region tutorial is
+// behind them; before that tutorial the arrival shows nothing.
+TEST(OfflineHuntingResult, TheFirstArrivalInTheLobbyShowsTheResultOnceTheRegionTutorialIsDone) {
+    Body body;
+    body.gold = 5000;
+    body.exp = 120;
+    body.minutes = 95;
+    for (bool tutorialDone : {true, false}) {
+        SCOPED_TRACE(tutorialDone ? "region tutorial done" : "region tutorial ahead");
+        WorldPlayer player = WorldPlayer::Default();
+        player.beforeWorld = body.step();
+        eng::test::WorldOptions options;
+        options.beforeWorld = [tutorialDone](eng::test::Headless&) {
+            resultTexts();
+            StoredData* stored = GameManager::GetInstance()->GetStoredData();
+            if (tutorialDone) stored->SaveTutorial(TUTORIAL_REGION_SELECTION);
+        };
+        eng::test::WorldFixture w(player, eng::test::WorldStage::InWorld, options);
+        ASSERT_TRUE(w.ready()) << w.error();
+        w.frame();
+        auto* panel = dynamic_cast<OfflineHuntingResultPanel*>(
+            PanelManager::GetInstance()->GetPanel(PanelType::OfflineHuntingResultPanel));
+        if (!tutorialDone) {
+            EXPECT_TRUE(panel == nullptr || !panel->isVisible());
+            continue;
+        }
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(text(panel, "title"), "Hunted 95 minutes");
+        EXPECT_EQ(text(panel, "gold"), "5,000");
+        EXPECT_EQ(text(panel, "exp"), "120");
     }
 }
 

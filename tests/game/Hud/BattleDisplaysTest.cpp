@@ -3,7 +3,8 @@
 // contributors read at most their field's width, gold then white, the
 // league row and a group it does not know, the warning when the boss aims
 // at the player; the duel's countdowns, its end and the finishing-skill box
-// after the rule's delay.
+// after the rule's delay; and a duel and a raid entered through the test
+// peer's scripted streams showing their displays.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +13,9 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
+#include "Classes/Hud/UiLobbyPanel.h"
+#include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Hud/UiDuelPanel.h"
 #include "Classes/Hud/UiRaidPanel.h"
 #include "Classes/Hud/UiWorld.h"
@@ -20,11 +24,14 @@
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Main/NetworkConnector.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "tests/game/Hud/HudBattleBodies.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/RowKit.h"
 #include "tests/support/WorldFixture.h"
 
 namespace battle_displays_test {
@@ -146,6 +153,74 @@ TEST_F(Displays, TheDuelsEndStopsItsCountdownsAndTheBoxFollowsTheStart) {
     EXPECT_GT(duel()->finishSkillBox()->opacity(), 0) << "no delay in the fixture's rules: it comes up";
     w->h().advance(5.0f);
     EXPECT_EQ(duel()->finishSkillBox()->opacity(), 0) << "gone after its 4 s";
+}
+
+// --- the displays entered through the peer ---
+
+std::string sendLine(uint16_t type, const WireBody& body) {
+    return "send " + std::to_string(type) + " hex:" + rowkit::hex(body.b) + "\n";
+}
+
+// A stream the peer plays once the client's next emotion request is in:
+// its arena frames, then its game frames.
+struct Stream {
+    const char* what;
+    std::vector<std::pair<uint16_t, WireBody>> arena, game;
+    std::function<eng::Node*(UiWorld*)> display;
+    GameType type;
+};
+
+std::string scripted(const Stream& s) {
+    std::string out = "expect " + std::to_string(A::EmotionReq) + " any\n";
+    for (const auto& [id, body] : s.arena) out += sendLine(id, body);
+    if (!s.game.empty()) {
+        out += "on game\n";
+        for (const auto& [id, body] : s.game) out += sendLine(id, body);
+    }
+    return out;
+}
+
+TEST(DisplaysThroughThePeer, ADuelAndARaidEnterShowTheirDisplaysOverTheLobbys) {
+    const Stream streams[] = {
+        {"duel", {{A::EnterDuelBattleNotify, hud_battle_bodies::DuelEnter()}}, {},
+         [](UiWorld* hud) -> eng::Node* { return hud->duelPanel(); }, GameType::Training},
+        {"raid", {{A::EnterRaidBattleNotify, hud_battle_bodies::RaidEnter(eng::test::WorldPlayer::Default().userId)}}, {{G::RaidStatusNotify, raidStatus(1000, {"Ann"}, 3)}},
+         [](UiWorld* hud) -> eng::Node* { return hud->raidPanel(); }, GameType::Raid},
+    };
+    for (const Stream& s : streams) {
+        SCOPED_TRACE(s.what);
+        eng::test::WorldPlayer player = eng::test::WorldPlayer::Default();
+        // A raid enter sends the player's auto-play modes; the server answers.
+        player.afterLists = "answer arena 2044 2045 i8:1 i8:1 i8:0 i8:1\non arena\n" + scripted(s);
+        eng::test::WorldFixture w(player, eng::test::WorldStage::InWorld);
+        ASSERT_TRUE(w.ready()) << w.error();
+        hud_battle_bodies::AddRaidBoss();
+
+        UiWorld* hud = w.scene()->GetUiWorld();
+        eng::Node* display = s.display(hud);
+        ASSERT_NE(display, nullptr);
+        EXPECT_FALSE(display->isVisible());
+        EXPECT_TRUE(hud->lobbyPanel()->isVisible());
+        ArenaChannel* arena = eng::test::WorldFixture::net()->GetArenaChannel();
+        ASSERT_NE(arena, nullptr);
+        ASSERT_TRUE(arena->Send(ArenaRequest::kEmotionReq, int8_t(0), int16_t(1), int8_t(1)));
+        ASSERT_TRUE(w.until([&] { return display->isVisible(); })) << "the enter did not show it";
+        EXPECT_EQ(w.world()->GetGameType(), s.type);
+        EXPECT_FALSE(hud->lobbyPanel()->isVisible()) << "the lobby's display goes";
+        EXPECT_FALSE(w.world()->IsInLobby());
+        if (s.type == GameType::Raid) {
+            auto* hp = eng::test::FindNode<eng::Label>(display, "bossHp");
+            ASSERT_NE(hp, nullptr);
+            EXPECT_TRUE(w.until([&] { return hp->text() == "1000"; })) << "the status did not arrive: " << hp->text();
+            EXPECT_EQ(eng::test::FindNode<eng::Label>(display, "bossName")->text().find("Fafnir") != std::string::npos,
+                      true);
+            EXPECT_EQ(eng::test::FindNode<eng::Label>(display, "contributor1")->text(), "Ann");
+        } else {
+            EXPECT_TRUE(w.h().isShown(eng::test::FindNode(display, "stagePlate")));
+        }
+        for (int i = 0; i < 30; ++i) w.frame();
+        EXPECT_TRUE(display->isVisible());
+    }
 }
 
 }  // namespace battle_displays_test

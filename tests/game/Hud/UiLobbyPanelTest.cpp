@@ -12,6 +12,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/WorldMap.h"
 #include "Classes/Battle/PTWorld.h"
+#include "Classes/Events/QuestInProgressInfoPanel.h"
 #include "Classes/Hud/DropDownMenuListPanel.h"
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
@@ -67,6 +68,19 @@ TEST_F(Lobby, TheRealRoadMarksTheLobbyReady) {
     EXPECT_TRUE(w->world()->IsInLobby());
     EXPECT_TRUE(lobby()->isVisible());
     EXPECT_FALSE(lobby()->isSwallowingTouches()) << "touches go on to the scene";
+}
+
+TEST_F(Lobby, TheQuestBoxIsBuiltHiddenUnderItAndShowsOnlyWhenAsked) {
+    QuestInProgressInfoPanel* box = lobby()->questInProgressPanel();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->parent(), lobby());
+    EXPECT_FALSE(box->isVisible());
+    w->frame();
+    EXPECT_FALSE(box->isVisible()) << "the lobby's frame does not show it";
+    lobby()->updateQuestInProgressInfoPanel();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->ShownMissionId(), 0) << "the player holds no kingdom quest";
+    EXPECT_EQ(lobby()->questInProgressPanel(), box) << "made once";
 }
 
 TEST_F(Lobby, BadgesFollowTheirCountersWithinAFrame) {
