@@ -8,3 +8,10 @@ void ShowRecommender() { PanelManager::GetInstance()->ShowSlot(PanelType::Recomm
 // The lobby display's openers.
 void ShowFriend() { PanelManager::GetInstance()->ShowSlot(PanelType::FriendPanel); }
 void ShowMailbox() { PanelManager::GetInstance()->ShowSlot(PanelType::MailboxPanel); }
+
+// The emoticon picker and the chat user action menu.
+void ShowEmoticonPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EmoticonPanel); }
+void ShowSelectWhisperOrReportViolationPanel(int64_t leagueScore, int8_t nameLength, const std::string& name) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::SelectWhisperOrReportViolationPanel, leagueScore,
+                    nameLength, name);
+}
