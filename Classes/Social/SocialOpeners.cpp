@@ -2,6 +2,7 @@
 #include "Classes/Social/SocialOpeners.h"
 
 #include "Classes/Panels/PanelOpeners.h"
+#include "Classes/Social/SelectWhisperOrReportViolationPanel.h"
 
 void ShowRecommender() { PanelManager::GetInstance()->ShowSlot(PanelType::RecommenderPanel); }
 
@@ -12,6 +13,6 @@ void ShowMailbox() { PanelManager::GetInstance()->ShowSlot(PanelType::MailboxPan
 // The emoticon picker and the chat user action menu.
 void ShowEmoticonPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EmoticonPanel); }
 void ShowSelectWhisperOrReportViolationPanel(int64_t leagueScore, int8_t nameLength, const std::string& name) {
-    OpenTellingData(*PanelManager::GetInstance(), PanelType::SelectWhisperOrReportViolationPanel, leagueScore,
-                    nameLength, name);
+    OpenWith(*PanelManager::GetInstance(), PanelType::SelectWhisperOrReportViolationPanel, DataWhen::EveryCall,
+             Then::Show, &SelectWhisperOrReportViolationPanel::SetData, leagueScore, nameLength, name);
 }

@@ -1,0 +1,185 @@
+// The chat user action menu on the world scene: the sender's grade and
+// nickname, each button's event (10041: action, length, the 25-byte name)
+// or refusal in and outside the lobby and by the player's level, which
+// buttons close it, and a second opening replacing the first sender.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameController.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelSteps.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/World.h"
+#include "Classes/Social/SelectWhisperOrReportViolationPanel.h"
+#include "Classes/Social/SocialOpeners.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+#include "tests/support/PanelTest.h"
+#include "tests/support/RecordingPanels.h"
+
+namespace action_menu_test {
+
+using Lines = std::vector<std::string>;
+using Menu = SelectWhisperOrReportViolationPanel;
+
+// Every 10041 the controller's road carries, as its body in hex.
+Lines gMenuEvents;
+void heardMenu(PanelManager&, const PacketBase& p) {
+    std::string hex;
+    char b[3];
+    for (size_t i = 0; i < p.bodyLength(); ++i) {
+        std::snprintf(b, sizeof b, "%02x", unsigned(p.body()[i]));
+        hex += b;
+    }
+    gMenuEvents.push_back(hex);
+}
+const panel_steps::PanelHears kMenuEars[] = {
+    {{panel_steps::ByController(ClientEvent::UserActionMenuEvent)}, {panel_steps::Call(heardMenu)}},
+};
+
+// The event's body as the menu must post it.
+std::string eventBytes(int action, const std::string& name) {
+    std::string hex;
+    char b[3];
+    std::snprintf(b, sizeof b, "%02x", unsigned(action));
+    hex += b;
+    std::snprintf(b, sizeof b, "%02x", unsigned(name.size()));
+    hex += b;
+    for (size_t i = 0; i < Menu::kNameField; ++i) {
+        std::snprintf(b, sizeof b, "%02x", i < name.size() ? unsigned(static_cast<unsigned char>(name[i])) : 0u);
+        hex += b;
+    }
+    return hex;
+}
+
+std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+// The menu opened for a sender, with an ear on the event's road in a slot
+// nobody fills.
+struct MenuTest {
+    explicit MenuTest(eng::test::WorldPlayer player = eng::test::WorldPlayer::Default())
+        : t(PanelType::SelectWhisperOrReportViolationPanel,
+            [](PanelManager&) { ShowSelectWhisperOrReportViolationPanel(1500, 6, "Kestra"); }, std::move(player)) {
+        gMenuEvents.clear();
+        ears = PanelHearing(PanelRow{kEarSlot, "Ears", &MakePanel<eng::test::RecordingPanel>}, kMenuEars);
+        PanelManager::GetInstance()->PutPanelRow(kEarSlot, &ears);
+    }
+    ~MenuTest() { PanelManager::GetInstance()->PutPanelRow(kEarSlot, nullptr); }
+    bool said(const std::string& s) {
+        return GameController::GetInstance()->checkSameSystemMessage(s) || !t.h().labelsWithText(s).empty();
+    }
+    void inLobby(bool lobby) { t.world().world()->SetRegionId(lobby ? 0 : 3); }
+
+    static constexpr PanelType kEarSlot = PanelType(123);
+    eng::test::PanelTest<Menu> t;
+    PanelRow ears;
+};
+
+TEST(ActionMenu, ShowsTheSendersGradeAndNicknameAndASecondOpeningReplacesBoth) {
+    MenuTest m;
+    ASSERT_TRUE(m.t.ready()) << m.t.error();
+    const std::string grade = GameLogic::GetLeagueNameByLevel(1500);
+    ASSERT_FALSE(grade.empty());
+    EXPECT_EQ(m.t.node<eng::Label>("menuLeague")->text(), grade);
+    EXPECT_EQ(m.t.node<eng::Label>("menuName")->text(), "Kestra");
+    ShowSelectWhisperOrReportViolationPanel(0, 4, "Brin");
+    m.t.frame();
+    EXPECT_EQ(m.t.node<eng::Label>("menuLeague")->text(), GameLogic::GetLeagueNameByLevel(0));
+    EXPECT_EQ(m.t.node<eng::Label>("menuName")->text(), "Brin");
+    ASSERT_TRUE(m.t.tap("menuWhisper"));
+    EXPECT_EQ(gMenuEvents, Lines{eventBytes(1, "Brin")});
+}
+
+TEST(ActionMenu, EachButtonPostsItsActionOrSaysWhyNotAndOnlyWhisperReportAndCloseClose) {
+    struct Case {
+        const char* button;
+        bool lobby;
+        int action;           // 0: no event
+        const char* refusal;  // "" none
+        bool staysOpen;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"menuWhisper", true, 1, "", false, "SOUND_EFFECT_BUTTON"},
+        {"menuReport", true, 2, "", false, "SOUND_EFFECT_BUTTON"},
+        {"menuWhisper", false, 1, "", false, "SOUND_EFFECT_BUTTON"},
+        {"menuReport", false, 2, "", false, "SOUND_EFFECT_BUTTON"},
+        {"menuParty", true, 3, "", true, "SOUND_EFFECT_BUTTON"},
+        {"menuParty", false, 0, "ERROR_PARTY_SEND_INVITATION_IN_LOBBY", true, "SOUND_EFFECT_BUTTON"},
+        {"menuFriend", true, 4, "", true, "SOUND_EFFECT_BUTTON"},
+        {"menuFriend", false, 0, "ERRO_ONLY_USE_IN_LOBBY", true, "SOUND_EFFECT_BUTTON"},
+        {"menuClose", true, 0, "", false, "SOUND_EFFECT_POPUP"},
+    };
+    MenuTest m;
+    ASSERT_TRUE(m.t.ready()) << m.t.error();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.lobby ? " lobby" : " region"));
+        PanelManager::GetInstance()->HidePanel(PanelType::InvitePartyMemberPanel);
+        ShowSelectWhisperOrReportViolationPanel(1500, 6, "Kestra");
+        m.inLobby(c.lobby);
+        m.t.frame();
+        gMenuEvents.clear();
+        m.t.mark();
+        ASSERT_TRUE(m.t.tap(c.button));
+        EXPECT_EQ(gMenuEvents, c.action ? Lines{eventBytes(c.action, "Kestra")} : Lines{});
+        if (*c.refusal) {
+            EXPECT_TRUE(m.said(text(c.refusal)));
+        }
+        ASSERT_FALSE(m.t.sounds().empty());
+        EXPECT_EQ(m.t.sounds().front(), m.t.sound(c.sound));
+        m.t.frame();
+        EXPECT_EQ(m.t.panel() != nullptr, c.staysOpen);
+        m.inLobby(true);
+    }
+}
+
+TEST(ActionMenu, BelowLevelThirtyTheFriendButtonSaysTheLimitAndPostsNothing) {
+    eng::test::WorldPlayer low = eng::test::WorldPlayer::Default();
+    low.heroLevel = 29;
+    MenuTest m(low);
+    ASSERT_TRUE(m.t.ready()) << m.t.error();
+    ASSERT_TRUE(m.t.tap("menuFriend"));
+    EXPECT_EQ(gMenuEvents, Lines{});
+    EXPECT_TRUE(m.said(TextFormat::Format(text("FRIEND_LIMIT_CONDITION"), 30)));
+    EXPECT_NE(m.t.panel(), nullptr);
+}
+
+TEST(ActionMenu, ANicknameOfTwentyFourBytesIsCarriedWholeAndLongerOnesAreHeldToTheField) {
+    struct Case {
+        int8_t length;
+        std::string name;
+        std::string carried;
+    };
+    const std::string full(24, 'W');
+    const Case cases[] = {
+        {24, full, full},
+        // A length past the field or the name keeps what both hold.
+        {30, full + "XYZ", full},
+        {10, "Abc", "Abc"},
+        {-3, "Abc", ""},
+        // Nine three-byte letters: 27 bytes, kept to 24.
+        {27, "\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80",
+         "\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80\xea\xb0\x80"},
+    };
+    MenuTest m;
+    ASSERT_TRUE(m.t.ready()) << m.t.error();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.length));
+        ShowSelectWhisperOrReportViolationPanel(0, c.length, c.name);
+        m.t.frame();
+        ASSERT_NE(m.t.panel(), nullptr);
+        EXPECT_EQ(m.t.panel()->Name(), c.carried);
+        gMenuEvents.clear();
+        ASSERT_TRUE(m.t.tap("menuReport"));
+        EXPECT_EQ(gMenuEvents, Lines{eventBytes(2, c.carried)});
+    }
+}
+
+}  // namespace action_menu_test
