@@ -4,6 +4,7 @@
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Battle/PTWorld.h"
+#include "Classes/Hud/UiWorld.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/Clock.h"
 #include "framework/External/ExternalManager.h"
@@ -112,6 +113,12 @@ PTBattle* CurrentBattleView() {
     WorldScene* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
     PTWorld* view = scene ? scene->GetPTWorld() : nullptr;
     return view ? view->GetBattleView() : nullptr;
+}
+
+void ShowWorldWholeChat() {
+    GameController* gc = GameController::GetInstance();
+    auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+    if (UiWorld* hud = scene ? scene->GetUiWorld() : nullptr) hud->ShowWholeChattingPanel();
 }
 
 void ResetRapidTouchCount() {
