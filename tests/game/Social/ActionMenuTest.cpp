@@ -4,7 +4,8 @@
 // buttons close it, and a second opening replacing the first sender.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/engine/Label.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/RecordingPanels.h"
+#include "tests/support/RowKit.h"
 
 namespace action_menu_test {
 
@@ -31,32 +33,16 @@ using Menu = SelectWhisperOrReportViolationPanel;
 
 // Every 10041 the controller's road carries, as its body in hex.
 Lines gMenuEvents;
-void heardMenu(PanelManager&, const PacketBase& p) {
-    std::string hex;
-    char b[3];
-    for (size_t i = 0; i < p.bodyLength(); ++i) {
-        std::snprintf(b, sizeof b, "%02x", unsigned(p.body()[i]));
-        hex += b;
-    }
-    gMenuEvents.push_back(hex);
-}
+void heardMenu(PanelManager&, const PacketBase& p) { gMenuEvents.push_back(rowkit::hex(p.body(), p.bodyLength())); }
 const panel_steps::PanelHears kMenuEars[] = {
     {{panel_steps::ByController(ClientEvent::UserActionMenuEvent)}, {panel_steps::Call(heardMenu)}},
 };
 
 // The event's body as the menu must post it.
 std::string eventBytes(int action, const std::string& name) {
-    std::string hex;
-    char b[3];
-    std::snprintf(b, sizeof b, "%02x", unsigned(action));
-    hex += b;
-    std::snprintf(b, sizeof b, "%02x", unsigned(name.size()));
-    hex += b;
-    for (size_t i = 0; i < Menu::kNameField; ++i) {
-        std::snprintf(b, sizeof b, "%02x", i < name.size() ? unsigned(static_cast<unsigned char>(name[i])) : 0u);
-        hex += b;
-    }
-    return hex;
+    std::vector<uint8_t> field(Menu::kNameField, 0);
+    std::copy(name.begin(), name.end(), field.begin());
+    return rowkit::h8(action) + rowkit::h8(int64_t(name.size())) + rowkit::hex(field);
 }
 
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }

@@ -4,7 +4,6 @@
 // creature, and a touch beside the buttons closing it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/RowKit.h"
 
 namespace emoticon_panel_test {
 
@@ -25,10 +25,8 @@ using Lines = std::vector<std::string>;
 
 // 2035's body: kind, creature id (int16), data id.
 std::string emotionBytes(int kind, int16_t creature, int dataId) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%02x%02x%02x%02x", unsigned(kind) & 0xff, unsigned(creature) & 0xff,
-                  (unsigned(creature) >> 8) & 0xff, unsigned(dataId) & 0xff);
-    return std::to_string(ArenaMessage::EmotionReq) + " " + b;
+    return std::to_string(ArenaMessage::EmotionReq) + " " + rowkit::h8(kind) + rowkit::h16(creature) +
+           rowkit::h8(dataId);
 }
 
 struct Emoticons : ::testing::Test {

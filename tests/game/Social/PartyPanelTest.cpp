@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -57,16 +56,6 @@ struct Mate {
 void putMate(PacketBuilder& b, const Mate& m) {
     b.i64(m.id).i8(m.grade).i8(m.online).i8(m.league).i16(m.level).i8(m.gameType).i16(m.region)
         .i8(int8_t(m.name.size())).text(m.name, 25);
-}
-
-std::string hexOf(int64_t v) {
-    std::string s;
-    char b[3];
-    for (int i = 0; i < 8; ++i) {
-        std::snprintf(b, sizeof b, "%02x", unsigned(uint64_t(v) >> (8 * i)) & 0xff);
-        s += b;
-    }
-    return s;
 }
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
@@ -242,7 +231,7 @@ TEST_F(PartyOnScreen, ATouchedCellOffersWhatThePlayersRoleAllowsAndSendsItsReque
         b{8, 2, 22, "Brann"};
     const std::string disbandReq = std::to_string(GameMessage::DisbandBattleGroupReq) + " ";
     const std::string leaveReq = std::to_string(GameMessage::LeaveBattleGroupReq) + " ";
-    const std::string banishReq = std::to_string(GameMessage::BanishBattleGroupMemberReq) + " " + hexOf(8);
+    const std::string banishReq = std::to_string(GameMessage::BanishBattleGroupMemberReq) + " " + rowkit::h64(8);
     const Case cases[] = {
         {"the leader on himself", {me, a, b}, 0, "TEXT_PARTY_DISBAND", false, disbandReq},
         {"the leader on another", {me, a, b}, 2, "TEXT_PARTY_BANISH", true, banishReq},
@@ -268,7 +257,7 @@ TEST_F(PartyOnScreen, ATouchedCellOffersWhatThePlayersRoleAllowsAndSendsItsReque
         if (c.authority) {
             markRequests();
             ASSERT_TRUE(tap("partyAuthority" + n));
-            EXPECT_EQ(requests(), Lines{std::to_string(GameMessage::DelegateBattleGroupReq) + " " + hexOf(8)});
+            EXPECT_EQ(requests(), Lines{std::to_string(GameMessage::DelegateBattleGroupReq) + " " + rowkit::h64(8)});
         }
         // The request changes nothing until the server's notification does.
         EXPECT_EQ(w->user()->GetBattleGroup()->GetMemberCount(), 3);
