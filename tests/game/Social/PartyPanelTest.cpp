@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/UiWorld.h"
@@ -65,9 +66,10 @@ struct PartyOnScreen : ::testing::Test {
     PartyPanel* party = nullptr;
     size_t mark = 0;
 
+    // The player and what the game connection's peer does after the lists.
+    virtual eng::test::WorldPlayer player() const { return eng::test::WorldPlayer::Default(); }
     void SetUp() override {
-        w = std::make_unique<eng::test::WorldFixture>(eng::test::WorldPlayer::Default(),
-                                                       eng::test::WorldStage::InWorld);
+        w = std::make_unique<eng::test::WorldFixture>(player(), eng::test::WorldStage::InWorld);
         ASSERT_TRUE(w->ready()) << w->error();
         ASSERT_EQ(w->user()->GetUserId(), kMe);
         UiWorld* hud = w->scene()->GetUiWorld();
@@ -298,6 +300,34 @@ TEST_F(PartyOnScreen, ThePlusButtonOpensTheInvitationOnlyInTheLobby) {
     EXPECT_TRUE(GameController::GetInstance()->checkSameSystemMessage(refusal) ||
                 !w->h().labelsWithText(refusal).empty());
     w->world()->SetRegionId(0);
+}
+
+// The peer answers a leave as the server does: the answer, then the leave
+// notification naming the player, which ends the party on the screen.
+struct PartyThroughThePeer : PartyOnScreen {
+    eng::test::WorldPlayer player() const override {
+        eng::test::WorldPlayer p = eng::test::WorldPlayer::Default();
+        p.afterLists = "expect " + std::to_string(GameMessage::LeaveBattleGroupReq) + " any\nsend " +
+                       std::to_string(GameMessage::LeaveBattleGroupRes) + "\nsend " +
+                       std::to_string(GameMessage::LeaveBattleGroupNotify) + " i64:" + std::to_string(kMe) + "\n";
+        return p;
+    }
+};
+
+TEST_F(PartyThroughThePeer, LeavingSendsTheRequestAndOnlyTheServersNoticeEndsTheParty) {
+    join({{7, 1, 20, "Aria"}, {kMe, 2, 31, "Hero"}, {8, 2, 22, "Brann"}});
+    ASSERT_EQ(cellsShown(), 3);
+    ASSERT_TRUE(tap("partyCell1"));
+    EXPECT_EQ(label("partyGetOutCaption1")->text(), text("TEXT_PARTY_LEAVE"));
+    markRequests();
+    ASSERT_TRUE(tap("partyGetOut1"));
+    EXPECT_EQ(eng::test::SentRequests(*w, "game", mark), Lines{std::to_string(GameMessage::LeaveBattleGroupReq) + " "});
+    EXPECT_TRUE(w->until([&] { return w->user()->GetBattleGroup()->GetMemberCount() == 0; }, 120));
+    EXPECT_EQ(cellsShown(), 0);
+    EXPECT_NE(shown("partyInvitation"), nullptr);
+    ResponseWaitingPanel* waiting = GameController::GetInstance()->responseWaitingPanel();
+    EXPECT_TRUE(!waiting || !w->h().isShown(waiting)) << "the answer ends the wait";
+    EXPECT_TRUE(w->until([&] { return !w->h().labelsWithText(text("SYSTEM_MSG_PARTY_LEAVE_COMPLETE")).empty(); }, 180));
 }
 
 }  // namespace party_panel_test
