@@ -122,6 +122,8 @@ TEST(ActionMenu, EachButtonPostsItsActionOrSaysWhyNotAndOnlyWhisperReportAndClos
         EXPECT_EQ(m.t.sounds().front(), m.t.sound(c.sound));
         m.t.frame();
         EXPECT_EQ(m.t.panel() != nullptr, c.staysOpen);
+        // The manager hands a party invitation to its dialog.
+        EXPECT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::InvitePartyMemberPanel) != nullptr, c.action == 3);
         m.inLobby(true);
     }
 }
