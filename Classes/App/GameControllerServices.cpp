@@ -99,6 +99,12 @@ void SetWorldCurrencyFrame(CurrencyFrame frames) {
     }
 }
 
+void ShowWorldWholeChatting() {
+    GameController* gc = GameController::GetInstance();
+    auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+    if (UiWorld* hud = scene ? scene->GetUiWorld() : nullptr) hud->ShowWholeChattingPanel();
+}
+
 void ShowTutorialOfType(int type) {
     if (GameController* gc = GameController::GetInstance()) gc->ShowTutorialType(type);
 }
@@ -113,12 +119,6 @@ PTBattle* CurrentBattleView() {
     WorldScene* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
     PTWorld* view = scene ? scene->GetPTWorld() : nullptr;
     return view ? view->GetBattleView() : nullptr;
-}
-
-void ShowWorldWholeChat() {
-    GameController* gc = GameController::GetInstance();
-    auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
-    if (UiWorld* hud = scene ? scene->GetUiWorld() : nullptr) hud->ShowWholeChattingPanel();
 }
 
 void ResetRapidTouchCount() {

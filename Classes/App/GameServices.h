@@ -65,10 +65,9 @@ std::string DeviceInfo();
 // nothing off the world scene.
 enum class CurrencyFrame : int8_t { Empty, Lobby, CharacterStatus, CharacterEnhancement };
 void SetWorldCurrencyFrame(CurrencyFrame frames);
-// The running world scene's HUD root shows its whole chat window
-// (WorldScene::GetUiWorld, UiWorld::ShowWholeChattingPanel); nothing when the
-// scene has no HUD root.
-void ShowWorldWholeChat();
+// The world scene's HUD shows its whole chat window (UiWorld::
+// ShowWholeChattingPanel); nothing off the world scene.
+void ShowWorldWholeChatting();
 // GameController::ShowTutorialType.
 void ShowTutorialOfType(int type);
 // The controller's UI root (its current scene), which the modal dialogs of

@@ -161,7 +161,7 @@ void CommunityTabPanel::showPartyMarker() {
 }
 
 void CommunityTabPanel::openWholeChat() {
-    ShowWorldWholeChat();
+    ShowWorldWholeChatting();
     boxHide(miniChat_);
 }
 

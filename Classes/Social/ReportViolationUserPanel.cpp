@@ -23,8 +23,8 @@ namespace {
 constexpr size_t kReportMinName = 2;
 constexpr size_t kReportMaxName = 24;
 constexpr float kReportMessageSeconds = 0.85f;
-// UserActionMenuEvent: byte 6 of the event counts its 4-byte header, so the
-// name's field starts at byte 2 of the body (after the action and length).
+// UserActionMenuEvent: the action byte, the name's length, then the name's
+// zero-terminated text (byte 6 of the event counting its 4-byte header).
 constexpr size_t kMenuNameAt = 2;
 constexpr size_t kMenuNameField = 25;
 const std::vector<int32_t> kSmallNameFont{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN,

@@ -48,11 +48,12 @@ struct Report : ::testing::Test {
         ASSERT_NE(stored, nullptr);
         while (stored->GetChattingBlockCount() > 0) stored->DeleteChattingBlockUserList(0);
     }
-    // The action menu's report choice: the action, the length, the name's 25-byte field.
+    // The action menu's report choice as the menu posts it: the action, the
+    // name's length, then its 25-byte field.
     void fromMenu(const std::string& name) {
         std::vector<uint8_t> body(2 + 25, 0);
         body[0] = 2;
-        body[1] = uint8_t(name.size());
+        body[1] = uint8_t(std::min<size_t>(name.size(), 25));
         std::memcpy(body.data() + 2, name.data(), std::min<size_t>(name.size(), 25));
         PacketBase event(ClientEvent::UserActionMenuEvent, body.data(), body.size());
         t.panel()->ProcessPacket(&event);
