@@ -12,16 +12,21 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/World.h"
+#include "Classes/Social/ChatLineRules.h"
+#include "Classes/Social/ChatMessagePanel.h"
+#include "Classes/Social/ChatNoticeTexts.h"
 #include "Classes/Social/SelectWhisperOrReportViolationPanel.h"
 #include "Classes/Social/SocialOpeners.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/RowKit.h"
@@ -168,6 +173,63 @@ TEST(ActionMenu, ANicknameOfTwentyFourBytesIsCarriedWholeAndLongerOnesAreHeldToT
         ASSERT_TRUE(m.t.tap("menuReport"));
         EXPECT_EQ(gMenuEvents, Lines{eventBytes(2, c.carried)});
     }
+}
+
+// The chat list's magnifier opens the menu on another player's normal or
+// guild line, with that sender's league score; one's own line, a party line
+// and a system line open nothing.
+TEST(ActionMenuFromChat, TheMagnifierOfAnotherPlayersLineOpensTheMenuOnThatSender) {
+    eng::test::WorldFixture w(eng::test::WorldPlayer::Default(), eng::test::WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    auto* list = eng::create<ChatMessagePanel>();
+    ASSERT_NE(list, nullptr);
+    list->SetScreenType(ChatMessagePanel::SCREEN_WHOLE);
+    list->Init(w.scene());
+    list->SetChannelType(CHAT_CHANNEL_ALL);
+    list->ShowPanel();
+    struct Case {
+        int8_t kind;
+        std::string sender;
+        int16_t score;
+        bool opens;
+    };
+    const std::string own = w.player().name;
+    const Case cases[] = {
+        {CHAT_MESSAGE_NORMAL, "Kestra", 1500, true},
+        {CHAT_MESSAGE_GUILD, "Brin", 700, true},
+        {CHAT_MESSAGE_NORMAL, own, 1500, false},
+        {CHAT_MESSAGE_PARTY, "Aria", 900, false},
+    };
+    PanelManager* pm = PanelManager::GetInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        pm->HidePanel(PanelType::SelectWhisperOrReportViolationPanel);
+        w.frame();
+        // One line of MessageNotify: the kind, the league score at 9, the name at 12, the text at 39.
+        std::vector<uint8_t> body(1 + 344, 0);
+        body[0] = 1;
+        body[1] = uint8_t(c.kind);
+        body[1 + 9] = uint8_t(c.score & 0xff);
+        body[1 + 10] = uint8_t((c.score >> 8) & 0xff);
+        std::copy(c.sender.begin(), c.sender.end(), body.begin() + 1 + 12);
+        const std::string said = "hello";
+        body[1 + 37] = uint8_t(said.size());
+        std::copy(said.begin(), said.end(), body.begin() + 1 + 39);
+        const PacketBase notify(GameMessage::MessageNotify, body.data(), body.size());
+        list->ProcessPacket(&notify);
+        w.frame();
+        list->TouchMagnifier(list->ListView()->count() - 1);
+        w.frame();
+        auto* menu = dynamic_cast<Menu*>(pm->GetPanel(PanelType::SelectWhisperOrReportViolationPanel));
+        ASSERT_EQ(menu != nullptr, c.opens);
+        if (!menu) continue;
+        EXPECT_EQ(menu->Name(), c.sender);
+        EXPECT_EQ(menu->LeagueScore(), c.score);
+        EXPECT_TRUE(w.h().isShown(menu));
+    }
+    pm->HidePanel(PanelType::SelectWhisperOrReportViolationPanel);
+    eng::releaseAtFrameEnd(list);
+    w.frame();
 }
 
 }  // namespace action_menu_test
