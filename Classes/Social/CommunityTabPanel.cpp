@@ -81,10 +81,11 @@ void CommunityTabPanel::Init(eng::Node* parent) {
             .Name("communityPartyMarker").Keep(partyMarker_),
         LabelRow("COMMON_TEXT_CHAT", 24, {0.5f, 0.5f}, 0).Under(kChatTab).Alias().Color(192, 192, 192)
             .Outline(eng::Color4B(200, 200, 200, 255), 1).Anchor(0.5f, 0.5f)
-            .Lang(kBoxLongText, Look().FontSize(20).At(0.6f, 0.5f)).Keep(tabLabels_[TAB_CHAT]),
+            .Lang(kBoxLongText, Look().FontSize(20).At(0.6f, 0.5f)).Name("communityChatLabel")
+            .Keep(tabLabels_[TAB_CHAT]),
         LabelRow("HELP_PARTY_TITLE_01", 24, {0.5f, 0.5f}, 0).Under(kPartyTab).Alias().Color(192, 192, 192)
             .Outline(eng::Color4B(200, 200, 200, 255), 1).Anchor(0.5f, 0.5f)
-            .Lang(kBoxLongText, Look().FontSize(20)).Keep(tabLabels_[TAB_PARTY]),
+            .Lang(kBoxLongText, Look().FontSize(20)).Name("communityPartyLabel").Keep(tabLabels_[TAB_PARTY]),
     }, this);
     tabButtons_ = {n.Get<eng::ui::Button>("communityChatTab"), n.Get<eng::ui::Button>("communityPartyTab")};
     rootNode = frame_;

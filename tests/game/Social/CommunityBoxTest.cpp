@@ -25,6 +25,7 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
 #include "tests/support/PanelTest.h"
 
 namespace community_box_test {
@@ -127,6 +128,17 @@ TEST_F(Box, ABuiltBoxShowsTheChatTabWithItsMiniChat) {
     EXPECT_TRUE(miniShown());
     EXPECT_FALSE(partyShown());
     EXPECT_FALSE(box->isSwallowingTouches()) << "the world below keeps its touches";
+    // The open tab's caption is white, the other grey; the underline stands under the open tab.
+    const eng::Color4B white(255, 255, 255, 255), grey(192, 192, 192, 255);
+    auto caption = [&](const char* name) { return eng::test::FindNode<eng::Label>(box, name)->textColor(); };
+    auto underlineX = [&] { return eng::test::FindNode(box, "communityUnderline")->position().x; };
+    EXPECT_EQ(caption("communityChatLabel"), white);
+    EXPECT_EQ(caption("communityPartyLabel"), grey);
+    EXPECT_FLOAT_EQ(underlineX(), eng::test::FindNode(box, "communityChatTab")->position().x);
+    box->changeTab(CommunityTabPanel::TAB_PARTY);
+    EXPECT_EQ(caption("communityChatLabel"), grey);
+    EXPECT_EQ(caption("communityPartyLabel"), white);
+    EXPECT_FLOAT_EQ(underlineX(), eng::test::FindNode(box, "communityPartyTab")->position().x);
 }
 
 TEST_F(Box, AJoinTakesThePartyTabWithTheMarkerAndLeavingKeepsTheTab) {
