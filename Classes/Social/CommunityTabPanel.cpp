@@ -26,9 +26,6 @@ namespace G = GameMessage;
 namespace A = ArenaMessage;
 namespace C = ClientEvent;
 
-// Every language but Korean and the two Chinese.
-const std::vector<int32_t> kBoxLongText{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN,
-                                        TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
 const eng::Color4B kBoxTabClosed(192, 192, 192, 255);
 const eng::Color4B kBoxTabOpen(255, 255, 255, 255);
 constexpr float kBoxUnderlineY = 0.1f;
@@ -56,6 +53,7 @@ void boxHand(PanelBase* panel, const PacketBase& packet) {
 void CommunityTabPanel::Init(eng::Node* parent) {
     if (IsBuilt()) return;
     AttachAt(parent, 120);
+    const std::vector<int32_t>& wide = PartyPanel::WideLanguages();
     // The frame stands at a fraction of the visible area; the box sits at the HUD root's origin, the visible one.
     const eng::Vec2 at = VisiblePos(0.005f, 0.766f) - VisiblePos(0, 0);
     enum { kFrame, kChatTab, kPartyTab, kChatButton = 5 };
@@ -81,11 +79,11 @@ void CommunityTabPanel::Init(eng::Node* parent) {
             .Name("communityPartyMarker").Keep(partyMarker_),
         LabelRow("COMMON_TEXT_CHAT", 24, {0.5f, 0.5f}, 0).Under(kChatTab).Alias().Color(192, 192, 192)
             .Outline(eng::Color4B(200, 200, 200, 255), 1).Anchor(0.5f, 0.5f)
-            .Lang(kBoxLongText, Look().FontSize(20).At(0.6f, 0.5f)).Name("communityChatLabel")
+            .Lang(wide, Look().FontSize(20).At(0.6f, 0.5f)).Name("communityChatLabel")
             .Keep(tabLabels_[TAB_CHAT]),
         LabelRow("HELP_PARTY_TITLE_01", 24, {0.5f, 0.5f}, 0).Under(kPartyTab).Alias().Color(192, 192, 192)
             .Outline(eng::Color4B(200, 200, 200, 255), 1).Anchor(0.5f, 0.5f)
-            .Lang(kBoxLongText, Look().FontSize(20)).Name("communityPartyLabel").Keep(tabLabels_[TAB_PARTY]),
+            .Lang(wide, Look().FontSize(20)).Name("communityPartyLabel").Keep(tabLabels_[TAB_PARTY]),
     }, this);
     tabButtons_ = {n.Get<eng::ui::Button>("communityChatTab"), n.Get<eng::ui::Button>("communityPartyTab")};
     rootNode = frame_;

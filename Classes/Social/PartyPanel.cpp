@@ -30,9 +30,6 @@ namespace {
 
 using Member = ClientGamePacket::BattleGroupMemberInfo;
 
-// Every language but Korean and the two Chinese lays the cells out wider.
-const std::vector<int32_t> kPartyLongText{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN,
-                                          TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
 // The captions of the get-out types 0, 1 and 2.
 const char* const kPartyGetOutAliases[] = {"TEXT_PARTY_BANISH", "TEXT_PARTY_DISBAND", "TEXT_PARTY_LEAVE"};
 constexpr float kPartyCellTop = 0.676f;
@@ -62,7 +59,14 @@ void partyShown(eng::Node* node, bool shown) {
 
 }  // namespace
 
+const std::vector<int32_t>& PartyPanel::WideLanguages() {
+    static const std::vector<int32_t> languages{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE,
+                                                TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
+    return languages;
+}
+
 void PartyPanel::Init(eng::Node* parent) {
+    const std::vector<int32_t>& wide = WideLanguages();
     if (IsBuilt()) return;
     backKeyBlocked = true;
     AttachAt(parent, 110);
@@ -73,43 +77,43 @@ void PartyPanel::Init(eng::Node* parent) {
         const int cell = AddRow(rows, ButtonRow("ingame_partybox.png", {0.003f, kPartyCellTop - kPartyCellStep * i}, 100,
                                                 [this](eng::ui::Button* b) { updateSelectPartyMemberFunction(b->tag()); })
                                           .Under(kRoot).Pressed("ingame_partybox.png").Disabled("ingame_partybox.png")
-                                          .Size(Points(280, 80)).Lang(kPartyLongText, Look().Size(Points(310, 80)))
+                                          .Size(Points(280, 80)).Lang(wide, Look().Size(Points(310, 80)))
                                           .Anchor(0, 0.5f).Tag(i).Sound(Click::Popup).Hidden().Name("partyCell" + n));
         AddRow(rows, NineSliceRow("party_line.png", Points(170, 4), {0.29f, 0.5f}, 0).Under(cell).Anchor(0, 0.5f)
-                         .Lang(kPartyLongText, Look().Size(Points(200, 4)).At(0.24f, 0.5f)));
+                         .Lang(wide, Look().Size(Points(200, 4)).At(0.24f, 0.5f)));
         AddRow(rows, SpriteRow("pvp_bronze.png", {0.17f, 0.63f}, 100).Under(cell).Scale(0.3f)
-                         .Lang(kPartyLongText, Look().At(0.135f, 0.63f)).Name("partyLeague" + n));
+                         .Lang(wide, Look().At(0.135f, 0.63f)).Name("partyLeague" + n));
         AddRow(rows, LabelRow("Lv.1", 18, {0.17f, 0.28f}, 100).Under(cell).GlobalFont().Color(210, 134, 1).Outline()
-                         .Anchor(0.5f, 0.5f).Lang(kPartyLongText, Look().At(0.135f, 0.28f)).Name("partyLevel" + n));
+                         .Anchor(0.5f, 0.5f).Lang(wide, Look().At(0.135f, 0.28f)).Name("partyLevel" + n));
         AddRow(rows, LabelRow("", 18, {0.29f, 0.7f}, 100).Under(cell).GlobalFont().Color(205, 207, 5).Outline()
-                         .Anchor(0, 0.5f).Lang(kPartyLongText, Look().At(0.24f, 0.7f)).Name("partyName" + n));
+                         .Anchor(0, 0.5f).Lang(wide, Look().At(0.24f, 0.7f)).Name("partyName" + n));
         AddRow(rows, LabelRow("", 18, {0.29f, 0.3f}, 100).Under(cell).Outline().Anchor(0, 0.5f)
-                         .Lang(kPartyLongText, Look().At(0.24f, 0.3f)).Name("partyArea" + n));
+                         .Lang(wide, Look().At(0.24f, 0.3f)).Name("partyArea" + n));
         AddRow(rows, SpriteRow("icon_partyleader.png", {0.8581f, 0.7f}, 100).Under(cell)
-                         .Lang(kPartyLongText, Look().At(0.885f, 0.7f)).Name("partyLeader" + n));
+                         .Lang(wide, Look().At(0.885f, 0.7f)).Name("partyLeader" + n));
         AddRow(rows, SpriteRow("icon_arrow3.png", {1.01f, 0.5f}, 100).Under(cell).Hidden().Name("partyArrow" + n));
         const int getOut = AddRow(rows, ButtonRow("public_button14.png", {1.05f, 0.5f}, 100, [this](eng::ui::Button*) {
                                             sendPacketByGetOutType();
                                         }).Under(cell).Size(Points(80, 50)).Anchor(0, 0.5f).Sound(Click::Popup)
-                                            .Lang(kPartyLongText, Look().At(1.03f, 0.5f)).Hidden()
+                                            .Lang(wide, Look().At(1.03f, 0.5f)).Hidden()
                                             .Name("partyGetOut" + n));
         AddRow(rows, LabelRow("TEXT_PARTY_LEAVE", 21, {0.5f, 0.5f}, 100).Under(getOut).Alias().Outline()
                          .Anchor(0.5f, 0.5f).Tag(0).Name("partyGetOutCaption" + n));
         const int authority = AddRow(rows, ButtonRow("public_button8.png", {1.4f, 0.5f}, 100, [this](eng::ui::Button*) {
                                                delegateLead();
                                            }).Under(cell).Size(Points(80, 50)).Anchor(0, 0.5f).Sound(Click::Popup)
-                                               .Lang(kPartyLongText, Look().At(1.3f, 0.5f)).Hidden()
+                                               .Lang(wide, Look().At(1.3f, 0.5f)).Hidden()
                                                .Name("partyAuthority" + n));
         AddRow(rows, LabelRow("TEXT_PARTY_AUTHORITY", 21, {0.5f, 0.5f}, 100).Under(authority).Alias().Outline()
                          .Anchor(0.5f, 0.5f));
     }
     const int box = AddRow(rows, NineSliceRow("ingame_partybox.png", Points(165, 65), {kPartyBoxX, kPartyBoxTop}, 100)
-                                     .Under(kRoot).Anchor(0, 0.5f).Lang(kPartyLongText, Look().Size(Points(330, 65)))
+                                     .Under(kRoot).Anchor(0, 0.5f).Lang(wide, Look().Size(Points(330, 65)))
                                      .Name("partyInvitation").Keep(invitationBox_));
     AddRow(rows, LabelRow("TEXT_PARTY_INVITATION_TITLE", 24, {0.1f, 0.5f}, 100).Under(box).Alias().Outline()
-                     .Anchor(0, 0.5f).Lang(kPartyLongText, Look().FontSize(21)));
+                     .Anchor(0, 0.5f).Lang(wide, Look().FontSize(21)));
     AddRow(rows, ButtonRow("public_plus2.png", {0.81f, 0.5f}, 100, [this](eng::ui::Button*) { invite(); })
-                     .Under(box).Sound(Click::Popup).Lang(kPartyLongText, Look().At(0.85f, 0.5f)).Name("partyPlus"));
+                     .Under(box).Sound(Click::Popup).Lang(wide, Look().At(0.85f, 0.5f)).Name("partyPlus"));
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kRoot];
     for (int i = 0; i < kCells; ++i) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 
@@ -27,6 +28,10 @@ public:
     enum GetOutType : int8_t { kNoGetOut = -1, kBanish = 0, kDisband = 1, kLeave = 2 };
 
     PartyPanel() = default;
+
+    // The languages the party panel and the community box lay out wider:
+    // every one but Korean and the two Chinese.
+    static const std::vector<int32_t>& WideLanguages();
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowEmbedded(); }

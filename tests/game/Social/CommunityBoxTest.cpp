@@ -23,10 +23,10 @@
 #include "Classes/Social/PartyPanel.h"
 #include "Classes/Social/WholeChattingPanel.h"
 #include "framework/Base/PacketBase.h"
-#include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/PartyBodies.h"
 
 namespace community_box_test {
 
@@ -66,18 +66,8 @@ T* madeWith(Arg arg) {
 }
 
 // Three members, the player leading, as a join's body.
-PacketBase joinOfThree(std::vector<uint8_t>& bytes) {
-    bytes.assign(126, 0);
-    const int64_t ids[] = {kBoxMe, 7, 8};
-    for (int i = 0; i < 3; ++i) {
-        uint8_t* m = &bytes[size_t(42 * i)];
-        for (int k = 0; k < 8; ++k) m[k] = uint8_t(uint64_t(ids[i]) >> (8 * k));
-        m[8] = i == 0 ? 1 : 2;
-        m[9] = 1;
-        m[16] = 1;
-        m[17] = uint8_t('A' + i);
-    }
-    return PacketBase(G::JoinBattleGroupNotify, bytes.data(), bytes.size());
+std::vector<uint8_t> joinOfThree() {
+    return party_bodies::Join({{kBoxMe, 1, 31, "A"}, {7, 2, 20, "B"}, {8, 2, 22, "C"}});
 }
 
 struct Box : ::testing::Test {
@@ -114,8 +104,8 @@ struct Box : ::testing::Test {
         BattleGroup* g = w->user()->GetBattleGroup();
         g->clearMemberInfoList();
         if (in) {
-            std::vector<uint8_t> bytes;
-            const PacketBase join = joinOfThree(bytes);
+            const std::vector<uint8_t> bytes = joinOfThree();
+            const PacketBase join(G::JoinBattleGroupNotify, bytes.data(), bytes.size());
             g->ProcessPacket(&join);
         }
     }
@@ -142,8 +132,8 @@ TEST_F(Box, ABuiltBoxShowsTheChatTabWithItsMiniChat) {
 }
 
 TEST_F(Box, AJoinTakesThePartyTabWithTheMarkerAndLeavingKeepsTheTab) {
-    std::vector<uint8_t> bytes;
-    const PacketBase join = joinOfThree(bytes);
+    const std::vector<uint8_t> bytes = joinOfThree();
+    const PacketBase join(G::JoinBattleGroupNotify, bytes.data(), bytes.size());
     w->user()->GetBattleGroup()->ProcessPacket(&join);  // the model first, as the road runs
     box->ProcessPacket(&join);
     w->frame();

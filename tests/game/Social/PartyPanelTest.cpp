@@ -24,7 +24,6 @@
 #include "Classes/Social/CommunityTabPanel.h"
 #include "Classes/Social/PartyPanel.h"
 #include "Server/CommonData/FieldTables.h"
-#include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "framework/Network/MessageDispatch.h"
@@ -36,6 +35,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/PartyBodies.h"
 #include "tests/support/RowKit.h"
 
 namespace party_panel_test {
@@ -43,21 +43,7 @@ namespace party_panel_test {
 using Lines = std::vector<std::string>;
 constexpr int64_t kMe = 880011;  // the default player's user number
 
-struct Mate {
-    int64_t id = 0;
-    int8_t grade = 2;
-    int16_t level = 10;
-    std::string name;
-    int8_t online = 1;
-    int8_t gameType = 1;
-    int16_t region = 0;
-    int8_t league = 1;
-};
-
-void putMate(PacketBuilder& b, const Mate& m) {
-    b.i64(m.id).i8(m.grade).i8(m.online).i8(m.league).i16(m.level).i8(m.gameType).i16(m.region)
-        .i8(int8_t(m.name.size())).text(m.name, 25);
-}
+using party_bodies::Mate;
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
@@ -81,24 +67,16 @@ struct PartyOnScreen : ::testing::Test {
         box->changeTab(CommunityTabPanel::TAB_PARTY);
         w->frame();
     }
-    void deliver(const PacketBuilder& b) {
+    // Through the game connection's rows, as the server's bytes arrive.
+    void deliver(uint16_t id, const std::vector<uint8_t>& body) {
         NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
-        const std::vector<uint8_t> body = rowkit::bytesOf(b);
-        DispatchMessage(net->GetGameTable(), b.packet().type(), body.empty() ? nullptr : body.data(), body.size(),
-                        nullptr, *net, nullptr);
+        DispatchMessage(net->GetGameTable(), id, body.empty() ? nullptr : body.data(), body.size(), nullptr, *net,
+                        nullptr);
         w->frame();
     }
-    void join(const std::vector<Mate>& mates) {
-        PacketBuilder p(GameMessage::JoinBattleGroupNotify);
-        for (size_t i = 0; i < 3; ++i) putMate(p, i < mates.size() ? mates[i] : Mate{});
-        deliver(p);
-    }
-    void memberInfo(const Mate& m) {
-        PacketBuilder p(GameMessage::SendBattleGroupMemberInfoNotify);
-        putMate(p, m);
-        deliver(p);
-    }
-    void disband() { deliver(PacketBuilder(GameMessage::DisbandBattleGroupNotify)); }
+    void join(const std::vector<Mate>& mates) { deliver(GameMessage::JoinBattleGroupNotify, party_bodies::Join(mates)); }
+    void memberInfo(const Mate& m) { deliver(GameMessage::SendBattleGroupMemberInfoNotify, party_bodies::Member(m)); }
+    void disband() { deliver(GameMessage::DisbandBattleGroupNotify, {}); }
     eng::Node* shown(const std::string& name) const { return eng::test::FindShownByName(w->h(), party, name); }
     int cellsShown() const {
         int n = 0;

@@ -20,6 +20,7 @@
 #include "Classes/Social/SocialOpeners.h"
 #include "framework/Base/PacketBase.h"
 #include "tests/support/PanelSmoke.h"
+#include "tests/support/PartyBodies.h"
 
 namespace social_smoke_test {
 
@@ -40,28 +41,12 @@ void smokeParty(int members) {
     BattleGroup* group = World::GetInstance()->GetUser()->GetBattleGroup();
     group->clearMemberInfoList();
     if (members == 0) return;
-    std::vector<uint8_t> body(126, 0);
-    const struct {
-        int64_t id;
-        int8_t grade, online, gameType;
-        int16_t level, region;
-        const char* name;
-    } mates[] = {{World::GetInstance()->GetUser()->GetUserId(), 1, 1, 7, 31, 0, "Hero"},
-                 {7, 2, 0, 7, 28, 3, "Aria"},
-                 {8, 2, 1, 6, 44, 0, "Brannoch the Tall"}};
-    for (int i = 0; i < members && i < 3; ++i) {
-        uint8_t* m = &body[size_t(42 * i)];
-        for (int k = 0; k < 8; ++k) m[k] = uint8_t(uint64_t(mates[i].id) >> (8 * k));
-        m[8] = uint8_t(mates[i].grade);
-        m[9] = uint8_t(mates[i].online);
-        m[10] = 1;
-        m[11] = uint8_t(mates[i].level);
-        m[13] = uint8_t(mates[i].gameType);
-        m[14] = uint8_t(mates[i].region);
-        const std::string name = mates[i].name;
-        m[16] = uint8_t(name.size());
-        std::copy(name.begin(), name.end(), m + 17);
-    }
+    const std::vector<party_bodies::Mate> all = {
+        {World::GetInstance()->GetUser()->GetUserId(), 1, 31, "Hero", 1, 7, 0},
+        {7, 2, 28, "Aria", 0, 7, 3},
+        {8, 2, 44, "Brannoch the Tall", 1, 6, 0},
+    };
+    const std::vector<uint8_t> body = party_bodies::Join({all.begin(), all.begin() + std::min(members, 3)});
     const PacketBase join(GameMessage::JoinBattleGroupNotify, body.data(), body.size());
     group->ProcessPacket(&join);
 }
