@@ -63,5 +63,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         OfflineHuntingPanelRows(),
         MiniGamePanelRows(),
         TemplePanelRows(),
+        SocialPanelRows(),
     };
 }

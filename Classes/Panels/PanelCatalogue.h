@@ -105,3 +105,5 @@ PanelRowSpan OfflineHuntingPanelRows();
 PanelRowSpan MiniGamePanelRows();
 // Classes/Character/TemplePanels.cpp
 PanelRowSpan TemplePanelRows();
+// Classes/Social/SocialPanels.cpp
+PanelRowSpan SocialPanelRows();

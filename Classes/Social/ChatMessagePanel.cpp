@@ -10,11 +10,14 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Battle/Creature.h"
+#include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/ChatLineRules.h"
+#include "Classes/Social/SocialOpeners.h"
+#include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
@@ -271,7 +274,7 @@ void ChatMessagePanel::messageNotify(const PacketBase& p) {
         if (f.blockList && stored && stored->GetBlockUserExist(name.c_str())) continue;
         if (f.badge && !isVisible() && World::Exists() && World::GetInstance()->GetNotificationCount(f.badge) <= 0)
             World::GetInstance()->AddNotification(f.badge);
-        AddMessage(info.kind(), name, std::string(info.message()), info.value(), 0);
+        AddMessage(info.kind(), name, std::string(info.message()), info.value(), info.senderKey());
     }
 }
 
@@ -324,7 +327,12 @@ void ChatMessagePanel::TouchMagnifier(size_t i) {
 void ChatMessagePanel::touched(int index) {
     if (index < 0 || size_t(index) >= lines_.size()) return;
     const Line& line = lines_[size_t(index)];
-    if (line.type != CHAT_MESSAGE_WHISPER || line.sender.empty()) return;
+    if (line.sender.empty()) return;
+    if (line.type == CHAT_MESSAGE_NORMAL || line.type == CHAT_MESSAGE_GUILD) {
+        openActionMenu(line);
+        return;
+    }
+    if (line.type != CHAT_MESSAGE_WHISPER) return;
     // The whisper target: the name's length, then its 25-byte field.
     char field[kChatNameField] = {};
     const size_t n = std::min(line.sender.size(), size_t(kChatMaxNameLength));
@@ -333,4 +341,14 @@ void ChatMessagePanel::touched(int index) {
     body[0] = uint8_t(n);
     std::copy_n(field, sizeof field, body + 1);
     PostClientEvent(ClientEvent::ChatMessageActionEvent, body, sizeof body);
+}
+
+// Another player's normal or guild line opens the action menu on that
+// player; one's own line opens nothing.
+void ChatMessagePanel::openActionMenu(const Line& line) {
+    const std::string name = line.sender.substr(0, size_t(kChatMaxNameLength));
+    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    if (user && user->GetName() == name) return;
+    ShowSelectWhisperOrReportViolationPanel(line.score, int8_t(name.size()), name);
+    if (user && user->GetRandomQuest()) user->GetRandomQuest()->AchieveQuest(RANDOM_QUEST_CHECK_MAGNIFYING_GLASS, 0, 0);
 }

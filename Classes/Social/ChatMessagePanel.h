@@ -80,6 +80,7 @@ private:
     void takeOutRewards();
     void emptyLabels(Line& line);
     void touched(int index);
+    void openActionMenu(const Line& line);
     const Line* lineOfRow(const eng::ui::Widget* row) const;
 
     RowPool rows_;

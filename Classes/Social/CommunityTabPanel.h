@@ -1,16 +1,69 @@
-// The community box of the HUD: the short chat and the party.
+// The community box in the upper left of the world screen: the mini chat on
+// its chat tab, the party panel on its party tab, a button to the whole chat
+// window, one to the emoticon picker, the unread-chat badge and the marker
+// of being in a party. The box decides which of its children shows, so that
+// in raids, duels and the ranker cut only the mini chat stays.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
 
 #include "Classes/Hud/HudDisplay.h"
 
+namespace eng {
+class Label;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+class PartyPanel;
+
 class CommunityTabPanel : public HudDisplay {
 public:
-    CommunityTabPanel() : HudDisplay(100) {}
+    enum TabType : int8_t { TAB_CHAT = 0, TAB_PARTY = 1 };
+    static constexpr int kTabs = 2;
 
-    // Shows or hides the short chat inside the box.
-    void SetVisibleChattingPanel(bool visible) { chattingVisible_ = visible; }
-    bool IsVisibleChattingPanel() const { return chattingVisible_; }
+    // How the box makes its children; an empty maker makes the child's own
+    // class. The mini chat has no class of its own here: without a maker the
+    // chat tab shows no window.
+    struct Makers {
+        std::function<PanelBase*()> miniChat;
+        std::function<PartyPanel*()> party;
+    };
+
+    CommunityTabPanel() : CommunityTabPanel(Makers{}) {}
+    explicit CommunityTabPanel(Makers makers) : HudDisplay(120), makers_(std::move(makers)) {}
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void changeTab(int tab);
+    // Only on the chat tab: shows or hides the mini chat.
+    void SetVisibleChattingPanel(bool visible);
+    void updateNotification();
+    bool isPartyState() const;
+
+    int CurrentTab() const { return currentTab_; }
+    PanelBase* MiniChat() const { return miniChat_; }
+    PartyPanel* Party() const { return party_; }
 
 private:
-    bool chattingVisible_ = true;
+    PanelBase* childOf(int tab) const;
+    void showFrame(bool shown);
+    void showPartyMarker();
+    void openWholeChat();
+
+    Makers makers_;
+    eng::Node* frame_ = nullptr;
+    int currentTab_ = TAB_CHAT;
+    std::array<eng::ui::Button*, kTabs> tabButtons_{};
+    std::array<eng::Label*, kTabs> tabLabels_{};
+    eng::Node* underline_ = nullptr;
+    PanelBase* miniChat_ = nullptr;
+    PartyPanel* party_ = nullptr;
+    eng::Node* chatBadge_ = nullptr;
+    eng::Node* partyMarker_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowFriend();
@@ -10,3 +11,9 @@ void ShowMailbox();
 
 // The recommender entry (slot 47).
 void ShowRecommender();
+
+// The emoticon picker (slot 116) and the chat user action menu (slot 88):
+// the menu takes the sender's duel league score and nickname (at most 24
+// bytes are kept).
+void ShowEmoticonPanel();
+void ShowSelectWhisperOrReportViolationPanel(int64_t leagueScore, int8_t nameLength, const std::string& name);

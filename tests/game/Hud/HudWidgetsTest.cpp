@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/ItemInfoWidget.h"
 #include "Classes/Hud/UserInfoWidget.h"
@@ -165,8 +166,8 @@ TEST_F(Plate, TouchedOutsideTheLobbyItSaysItServesOnlyThere) {
     ASSERT_FALSE(w->world()->IsInLobby());
     w->h().tap(eng::Vec2(200, 650));
     bool told = false;
-    for (const auto& m : eng::test::gc()->systemMessageQueue())
-        told |= m.text.find("ERRO_ONLY_USE_IN_LOBBY") != std::string::npos;
+    const std::string lobbyOnly = TextManager::GetInstance()->GetTextData("ERRO_ONLY_USE_IN_LOBBY");
+    for (const auto& m : eng::test::gc()->systemMessageQueue()) told |= m.text == lobbyOnly;
     EXPECT_TRUE(told);
 }
 

@@ -170,6 +170,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         OfflineHuntingPanelRows(),  // tests/game/Field/OfflineHuntingSmokeTest.cpp
         MiniGamePanelRows(),  // tests/game/MiniGame/MiniGameSmokeTest.cpp
         TemplePanelRows(),    // tests/game/Character/TempleSmokeTest.cpp
+        SocialPanelRows(),    // tests/game/Social/SocialSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

@@ -1,0 +1,280 @@
+#include "Classes/Social/PartyPanel.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/PartyMessages.h"
+#include "Classes/Net/Messages/PartyRecords.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Social/BattleGroup.h"
+#include "Server/CommonData/FieldTables.h"
+#include "Server/CommonData/GameType.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrame.h"
+
+namespace {
+
+using Member = ClientGamePacket::BattleGroupMemberInfo;
+
+// The captions of the get-out types 0, 1 and 2.
+const char* const kPartyGetOutAliases[] = {"TEXT_PARTY_BANISH", "TEXT_PARTY_DISBAND", "TEXT_PARTY_LEAVE"};
+constexpr float kPartyCellTop = 0.676f;
+constexpr float kPartyCellStep = 0.103f;
+constexpr float kPartyBoxX = 0.003f;
+constexpr float kPartyBoxTop = 0.682f;
+constexpr float kPartyBoxUnderTwo = 0.481f;
+constexpr float kPartyMessageSeconds = 0.85f;
+
+std::string partyText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+const User* partyUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+
+BattleGroup* partyModel() {
+    const User* user = partyUser();
+    return user ? user->GetBattleGroup() : nullptr;
+}
+
+int64_t partyOwnNumber() {
+    const User* user = partyUser();
+    return user ? user->GetUserId() : 0;
+}
+
+void partyShown(eng::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+}  // namespace
+
+const std::vector<int32_t>& PartyPanel::WideLanguages() {
+    static const std::vector<int32_t> languages{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE,
+                                                TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
+    return languages;
+}
+
+void PartyPanel::Init(eng::Node* parent) {
+    const std::vector<int32_t>& wide = WideLanguages();
+    if (IsBuilt()) return;
+    backKeyBlocked = true;
+    AttachAt(parent, 110);
+    enum { kRoot };
+    std::vector<NodeRow> rows{GroupRow(VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("partyRoot")};
+    for (int i = 0; i < kCells; ++i) {
+        const std::string n = std::to_string(i);
+        const int cell = AddRow(rows, ButtonRow("ingame_partybox.png", {0.003f, kPartyCellTop - kPartyCellStep * i}, 100,
+                                                [this](eng::ui::Button* b) { updateSelectPartyMemberFunction(b->tag()); })
+                                          .Under(kRoot).Pressed("ingame_partybox.png").Disabled("ingame_partybox.png")
+                                          .Size(Points(280, 80)).Lang(wide, Look().Size(Points(310, 80)))
+                                          .Anchor(0, 0.5f).Tag(i).Sound(Click::Popup).Hidden().Name("partyCell" + n));
+        AddRow(rows, NineSliceRow("party_line.png", Points(170, 4), {0.29f, 0.5f}, 0).Under(cell).Anchor(0, 0.5f)
+                         .Lang(wide, Look().Size(Points(200, 4)).At(0.24f, 0.5f)));
+        AddRow(rows, SpriteRow("pvp_bronze.png", {0.17f, 0.63f}, 100).Under(cell).Scale(0.3f)
+                         .Lang(wide, Look().At(0.135f, 0.63f)).Name("partyLeague" + n));
+        AddRow(rows, LabelRow("Lv.1", 18, {0.17f, 0.28f}, 100).Under(cell).GlobalFont().Color(210, 134, 1).Outline()
+                         .Anchor(0.5f, 0.5f).Lang(wide, Look().At(0.135f, 0.28f)).Name("partyLevel" + n));
+        AddRow(rows, LabelRow("", 18, {0.29f, 0.7f}, 100).Under(cell).GlobalFont().Color(205, 207, 5).Outline()
+                         .Anchor(0, 0.5f).Lang(wide, Look().At(0.24f, 0.7f)).Name("partyName" + n));
+        AddRow(rows, LabelRow("", 18, {0.29f, 0.3f}, 100).Under(cell).Outline().Anchor(0, 0.5f)
+                         .Lang(wide, Look().At(0.24f, 0.3f)).Name("partyArea" + n));
+        AddRow(rows, SpriteRow("icon_partyleader.png", {0.8581f, 0.7f}, 100).Under(cell)
+                         .Lang(wide, Look().At(0.885f, 0.7f)).Name("partyLeader" + n));
+        AddRow(rows, SpriteRow("icon_arrow3.png", {1.01f, 0.5f}, 100).Under(cell).Hidden().Name("partyArrow" + n));
+        const int getOut = AddRow(rows, ButtonRow("public_button14.png", {1.05f, 0.5f}, 100, [this](eng::ui::Button*) {
+                                            sendPacketByGetOutType();
+                                        }).Under(cell).Size(Points(80, 50)).Anchor(0, 0.5f).Sound(Click::Popup)
+                                            .Lang(wide, Look().At(1.03f, 0.5f)).Hidden()
+                                            .Name("partyGetOut" + n));
+        AddRow(rows, LabelRow("TEXT_PARTY_LEAVE", 21, {0.5f, 0.5f}, 100).Under(getOut).Alias().Outline()
+                         .Anchor(0.5f, 0.5f).Tag(0).Name("partyGetOutCaption" + n));
+        const int authority = AddRow(rows, ButtonRow("public_button8.png", {1.4f, 0.5f}, 100, [this](eng::ui::Button*) {
+                                               delegateLead();
+                                           }).Under(cell).Size(Points(80, 50)).Anchor(0, 0.5f).Sound(Click::Popup)
+                                               .Lang(wide, Look().At(1.3f, 0.5f)).Hidden()
+                                               .Name("partyAuthority" + n));
+        AddRow(rows, LabelRow("TEXT_PARTY_AUTHORITY", 21, {0.5f, 0.5f}, 100).Under(authority).Alias().Outline()
+                         .Anchor(0.5f, 0.5f));
+    }
+    const int box = AddRow(rows, NineSliceRow("ingame_partybox.png", Points(165, 65), {kPartyBoxX, kPartyBoxTop}, 100)
+                                     .Under(kRoot).Anchor(0, 0.5f).Lang(wide, Look().Size(Points(330, 65)))
+                                     .Name("partyInvitation").Keep(invitationBox_));
+    AddRow(rows, LabelRow("TEXT_PARTY_INVITATION_TITLE", 24, {0.1f, 0.5f}, 100).Under(box).Alias().Outline()
+                     .Anchor(0, 0.5f).Lang(wide, Look().FontSize(21)));
+    AddRow(rows, ButtonRow("public_plus2.png", {0.81f, 0.5f}, 100, [this](eng::ui::Button*) { invite(); })
+                     .Under(box).Sound(Click::Popup).Lang(wide, Look().At(0.85f, 0.5f)).Name("partyPlus"));
+    BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[kRoot];
+    for (int i = 0; i < kCells; ++i) {
+        const std::string s = std::to_string(i);
+        PartyMemberCell& c = cells_[size_t(i)];
+        c.button = n.Get<eng::ui::Button>("partyCell" + s);
+        c.league = n.Get<eng::Sprite>("partyLeague" + s);
+        c.level = n.Get<eng::Label>("partyLevel" + s);
+        c.name = n.Get<eng::Label>("partyName" + s);
+        c.area = n.Get<eng::Label>("partyArea" + s);
+        c.leader = n.Get("partyLeader" + s);
+        c.arrow = n.Get("partyArrow" + s);
+        c.getOut = n.Get<eng::ui::Button>("partyGetOut" + s);
+        c.getOutCaption = n.Get<eng::Label>("partyGetOutCaption" + s);
+        c.authority = n.Get<eng::ui::Button>("partyAuthority" + s);
+    }
+    HidePanel(false);
+}
+
+void PartyPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !IsBuilt()) return;
+    switch (packet->type()) {
+        case GameMessage::JoinBattleGroupNotify:
+        case GameMessage::DisbandBattleGroupNotify:
+        case GameMessage::DelegateBattleGroupNotify:
+        case GameMessage::BanishBattleGroupMemberNotify:
+        case GameMessage::LeaveBattleGroupNotify:
+        case GameMessage::SendBattleGroupMemberInfoNotify:
+            updateMemberList();
+            break;
+        default: break;
+    }
+}
+
+void PartyPanel::updateMemberList() {
+    if (!IsBuilt()) return;
+    const BattleGroup* group = partyModel();
+    if (!group) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,JOIN_BATTLE_GROUP_NOTIFY - battleGroup is NULL", LOG_SRC);
+        return;
+    }
+    const int n = group->GetMemberCount();
+    if (invitationBox_) {
+        const eng::Vec2 top = FractionOf(rootNode, kPartyBoxX, kPartyBoxTop);
+        const eng::Vec2 underTwo = FractionOf(rootNode, kPartyBoxX, kPartyBoxUnderTwo);
+        if (n >= kCells) {
+            invitationBox_->setVisible(false);
+        } else if (n == 2) {
+            // Only the leader of a two-member party invites.
+            const Member* leader = group->GetPartyLeaderInfo();
+            const bool leads = leader && leader->userNo() == partyOwnNumber();
+            invitationBox_->setVisible(leads);
+            invitationBox_->setPosition(underTwo);
+        } else {
+            invitationBox_->setVisible(true);
+            invitationBox_->setPosition(top);
+        }
+    }
+    // The model has no bound; the cells stay packed and at most three.
+    int i = 0;
+    for (int j = 0; j < n && i < kCells; ++j) {
+        const Member* m = group->GetMemberInfoByIndex(j);
+        if (!m) continue;
+        PartyMemberCell& c = cells_[size_t(i++)];
+        partyShown(c.button, true);
+        if (c.name) c.name->setText(std::string(m->userName()));
+        const std::string icon = GameLogic::GetLeagueIconName(m->league());
+        if (c.league && !icon.empty() && eng::SpriteFrameCache::get().findFrame(icon)) c.league->setFrame(icon);
+        if (c.level) c.level->setText(TextFormat::Format("Lv.%d", int(m->level())));
+        if (c.area) {
+            if (!m->online()) c.area->setText(partyText("OFFLINE_STATE"));
+            else switch (GameType(m->gameType())) {
+                case GameType::Lobby: c.area->setText(partyText("TEXT_AREA_VILLAGE")); break;
+                case GameType::Training: c.area->setText(partyText("TEXT_AREA_TRAINING")); break;
+                case GameType::Raid: c.area->setText(partyText("TEXT_AREA_RAID")); break;
+                case GameType::Region: c.area->setText(getRegionName(m->regionId())); break;
+                case GameType::Tower: c.area->setText(partyText("TEXT_AREA_TOWER")); break;
+                case GameType::GuildOccupation: c.area->setText(partyText("TEXT_AREA_GUILD_OCCUPATION")); break;
+                case GameType::RankerCut: c.area->setText(partyText("TEXT_AREA_RANKER_CUT")); break;
+                case GameType::Dungeon: c.area->setText(partyText("LOBBY_DUNGEON_TEXT")); break;
+                default: break;  // the arenas and the field keep what the cell showed
+            }
+        }
+        partyShown(c.leader, m->grade() == Member::kGradeLeader);
+        showActions(c, false, kNoGetOut);
+    }
+    for (; i < kCells; ++i) partyShown(cells_[size_t(i)].button, false);
+}
+
+std::string PartyPanel::getRegionName(int16_t regionId) const {
+    const CommonData* tables = CurrentTables();
+    const RegionMapData* row = tables ? GetRegionMapData(*tables, regionId) : nullptr;
+    if (!row) return "";
+    return partyText("FIELD_DIFFICULTY_" + std::to_string(row->difficulty)) + " / " + partyText(row->nameAlias);
+}
+
+PartyPanel::GetOutType PartyPanel::getPartyFuncGetOutType() const {
+    const BattleGroup* group = partyModel();
+    const Member* selected = group ? group->GetMemberInfoByIndex(selected_) : nullptr;
+    const Member* leader = group ? group->GetPartyLeaderInfo() : nullptr;
+    if (!selected || !leader) return kNoGetOut;
+    const int64_t own = partyOwnNumber();
+    if (leader->userNo() == own) return selected->grade() == Member::kGradeLeader ? kDisband : kBanish;
+    return selected->userNo() == own ? kLeave : kNoGetOut;
+}
+
+void PartyPanel::sendPacketByGetOutType() {
+    switch (getPartyFuncGetOutType()) {
+        case kDisband: SendGameRequest(kDisbandBattleGroupReq); break;
+        case kLeave: SendGameRequest(kLeaveBattleGroupReq); break;
+        case kBanish: {
+            const BattleGroup* group = partyModel();
+            if (const Member* m = group ? group->GetMemberInfoByIndex(selected_) : nullptr)
+                SendGameRequest(kBanishBattleGroupMemberReq, m->userNo());
+            break;
+        }
+        case kNoGetOut: break;
+    }
+}
+
+void PartyPanel::showActions(PartyMemberCell& c, bool shown, GetOutType type) {
+    partyShown(c.arrow, shown);
+    partyShown(c.getOut, shown);
+    partyShown(c.authority, shown && type == kBanish);
+}
+
+void PartyPanel::updateSelectPartyMemberFunction(int index) {
+    // Tags are the cell indices; anything else is no cell.
+    if (index < 0 || index >= kCells) return;
+    const int previous = selected_;
+    PartyMemberCell& before = cells_[size_t(previous)];
+    const bool wasShown = before.arrow && before.arrow->isVisible();
+    showActions(before, false, kNoGetOut);
+    selected_ = index;
+    if (!partyModel()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,JOIN_BATTLE_GROUP_NOTIFY - battleGroup is NULL", LOG_SRC);
+        return;
+    }
+    PartyMemberCell& c = cells_[size_t(index)];
+    const GetOutType type = getPartyFuncGetOutType();
+    if (type == kNoGetOut) {
+        showActions(c, false, type);
+        return;
+    }
+    if (c.getOutCaption) c.getOutCaption->setText(partyText(kPartyGetOutAliases[type]));
+    // The same cell touched again toggles its actions.
+    showActions(c, index == previous ? !wasShown : true, type);
+}
+
+void PartyPanel::delegateLead() {
+    const BattleGroup* group = partyModel();
+    if (!group) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,BattleGroup is NULL", LOG_SRC);
+        return;
+    }
+    if (const Member* m = group->GetMemberInfoByIndex(selected_))
+        SendGameRequest(kDelegateBattleGroupReq, m->userNo());
+}
+
+void PartyPanel::invite() {
+    World* world = World::Exists() ? World::GetInstance() : nullptr;
+    if (world && world->IsInLobby()) ShowInvitePartyMemberPanel();
+    else ShowToast(partyText("ERROR_PARTY_SEND_INVITATION_IN_LOBBY"), 0, kPartyMessageSeconds);
+}

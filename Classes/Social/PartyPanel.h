@@ -1,0 +1,72 @@
+// The party tab of the community box: up to three member cells (league,
+// level, whereabouts, the leader's mark), the invitation box, and the party
+// actions of the touched cell (banish, disband, leave, hand over the lead).
+// Everything drawn comes from the player's party model; the requests change
+// nothing here until the server's notifications have changed the model.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+class BattleGroup;
+
+class PartyPanel : public PanelBase {
+public:
+    static constexpr int kCells = 3;
+    // The touched cell's action.
+    enum GetOutType : int8_t { kNoGetOut = -1, kBanish = 0, kDisband = 1, kLeave = 2 };
+
+    PartyPanel() = default;
+
+    // The languages the party panel and the community box lay out wider:
+    // every one but Korean and the two Chinese.
+    static const std::vector<int32_t>& WideLanguages();
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override { ShowEmbedded(); }
+    void UpdateUi(float) override { updateMemberList(); }
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // Redraws the invitation box and the cells from the model.
+    void updateMemberList();
+    // "difficulty / name" of a region; "" without its row.
+    std::string getRegionName(int16_t regionId) const;
+    GetOutType getPartyFuncGetOutType() const;
+    void sendPacketByGetOutType();
+    void updateSelectPartyMemberFunction(int index);
+
+    int SelectedIndex() const { return selected_; }
+
+private:
+    struct PartyMemberCell {
+        eng::ui::Button* button = nullptr;
+        eng::Label* name = nullptr;
+        eng::Sprite* league = nullptr;
+        eng::Label* level = nullptr;
+        eng::Label* area = nullptr;
+        eng::Node* leader = nullptr;
+        eng::Node* arrow = nullptr;
+        eng::ui::Button* getOut = nullptr;
+        eng::Label* getOutCaption = nullptr;
+        eng::ui::Button* authority = nullptr;
+    };
+
+    void showActions(PartyMemberCell& cell, bool shown, GetOutType type);
+    void delegateLead();
+    void invite();
+
+    std::array<PartyMemberCell, kCells> cells_{};
+    eng::Node* invitationBox_ = nullptr;
+    int selected_ = 0;
+};
