@@ -3,6 +3,7 @@
 #include "Classes/Arena/RankingTabMenuPanel.h"
 #include "Classes/Arena/ShowRankerDetailPanel.h"
 #include "Classes/Arena/SimpleGuildMemberListPanel.h"
+#include "Classes/Arena/UserLeagueInfoPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -46,10 +47,15 @@ const PanelHears kDetailHears[] = {
      {Create(P::ShowRankerDetailPanel), Hand(P::ShowRankerDetailPanel)}},
 };
 
+const PanelHears kLeagueInfoHears[] = {
+    {{ByController(ClientEvent::UserLeagueInfoOpenEvent)}, {Open(P::UserLeagueInfoPanel)}},
+};
+
 const PanelRow kArenaPanels[] = {
     PanelHearing(PANEL(RankingTabMenuPanel), kRankingHears),
     PanelHearing(PANEL(SimpleGuildMemberListPanel), kGuildMemberHears),
     PanelHearing(PANEL(ShowRankerDetailPanel), kDetailHears),
+    PanelHearing(PANEL(UserLeagueInfoPanel), kLeagueInfoHears),
 };
 
 }  // namespace arena_panels

@@ -274,7 +274,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(C::RankerCutRankingOpenEvent)},
          {Create(P::RankerCutRankingTabMenuPanel), Hand(P::RankerCutRankingTabMenuPanel)}},
         {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
-        {{ByController(C::UserLeagueInfoOpenEvent)}, {Open(P::UserLeagueInfoPanel)}},
         {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
         {{ByHud(C::RandomQuestGoEvent)}, {Call(randomQuestGo)}},
     };
