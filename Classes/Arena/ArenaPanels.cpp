@@ -1,4 +1,6 @@
 // The arena's panels: the rankings.
+#include "Classes/Arena/RankerCutRewardPanel.h"
+#include "Classes/Arena/RankerCutStepRewardPanel.h"
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Arena/RankingTabMenuPanel.h"
 #include "Classes/Arena/ShowRankerDetailPanel.h"
@@ -56,6 +58,8 @@ const PanelRow kArenaPanels[] = {
     PanelHearing(PANEL(SimpleGuildMemberListPanel), kGuildMemberHears),
     PanelHearing(PANEL(ShowRankerDetailPanel), kDetailHears),
     PanelHearing(PANEL(UserLeagueInfoPanel), kLeagueInfoHears),
+    PANEL(RankerCutRewardPanel),
+    PANEL(RankerCutStepRewardPanel),
 };
 
 }  // namespace arena_panels
