@@ -1,4 +1,5 @@
 // The arena's panels: the rankings.
+#include "Classes/Arena/RankerCutRankingTabMenuPanel.h"
 #include "Classes/Arena/RankerCutRewardPanel.h"
 #include "Classes/Arena/RankerCutStepRewardPanel.h"
 #include "Classes/Arena/RankingListPanel.h"
@@ -53,6 +54,11 @@ const PanelHears kLeagueInfoHears[] = {
     {{ByController(ClientEvent::UserLeagueInfoOpenEvent)}, {Open(P::UserLeagueInfoPanel)}},
 };
 
+const PanelHears kRankerCutRankingHears[] = {
+    {{ByController(ClientEvent::RankerCutRankingOpenEvent)},
+     {Create(P::RankerCutRankingTabMenuPanel), Hand(P::RankerCutRankingTabMenuPanel)}},
+};
+
 const PanelRow kArenaPanels[] = {
     PanelHearing(PANEL(RankingTabMenuPanel), kRankingHears),
     PanelHearing(PANEL(SimpleGuildMemberListPanel), kGuildMemberHears),
@@ -60,6 +66,7 @@ const PanelRow kArenaPanels[] = {
     PanelHearing(PANEL(UserLeagueInfoPanel), kLeagueInfoHears),
     PANEL(RankerCutRewardPanel),
     PANEL(RankerCutStepRewardPanel),
+    PanelHearing(PANEL(RankerCutRankingTabMenuPanel), kRankerCutRankingHears),
 };
 
 }  // namespace arena_panels

@@ -271,8 +271,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByHud(C::IapShopOpenEvent), ByHud(C::GoldShopOpenEvent), ByHud(C::RubyShopOpenEvent)},
          {Create(P::IapShopPanel), Hand(P::IapShopPanel)}},
         {{ByController(C::PotionShopOpenEvent)}, {Open(P::PotionShopPanel)}},
-        {{ByController(C::RankerCutRankingOpenEvent)},
-         {Create(P::RankerCutRankingTabMenuPanel), Hand(P::RankerCutRankingTabMenuPanel)}},
         {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
         {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
         {{ByHud(C::RandomQuestGoEvent)}, {Call(randomQuestGo)}},
