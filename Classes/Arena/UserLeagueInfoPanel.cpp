@@ -10,6 +10,7 @@
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/ProgressBarWidget.h"
+#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
