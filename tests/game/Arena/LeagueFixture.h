@@ -114,12 +114,13 @@ inline XmlTable rankingRewardTable(const std::vector<Tier>& tiers) {
         t.record().field("ranking_type", "RANKING_REWARD_TYPE_RANKER_CUT").field("data_id", id++);
         if (*tier.target) t.field("reward_target", tier.target);
         t.field("target_count", tier.count);
+        // The three rewards in order; one of no kind keeps its place empty.
         for (int j = 0; j < 3; ++j) {
-            if (tier.rewardTypes[j] == 0) continue;
             const char* kinds[] = {"", "REWARD_ATTACHMENT_GOLD", "REWARD_ATTACHMENT_DIAMOND"};
-            t.field("reward_type_" + std::to_string(j + 1), kinds[tier.rewardTypes[j]])
-                .field("reward_data_id_" + std::to_string(j + 1), 0)
-                .field("reward_value_" + std::to_string(j + 1), 1000 * (j + 1));
+            const std::string n = std::to_string(j + 1);
+            if (tier.rewardTypes[j] == 0) t.empty("reward_type_" + n);
+            else t.field("reward_type_" + n, kinds[tier.rewardTypes[j]]);
+            t.field("reward_data_id_" + n, 0).field("reward_value_" + n, tier.rewardTypes[j] ? 1000 * (j + 1) : 0);
         }
     }
     return t;
