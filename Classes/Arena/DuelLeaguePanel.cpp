@@ -293,7 +293,10 @@ void DuelLeaguePanel::acceptList(const PacketBase& p) {
     for (size_t j = n; j < kRowCount; ++j) rankerIds_[j] = 0;
     if (auto* empty = Named("emptyList")) empty->setVisible(n == 0);
     rankingRows_.Refill(n, nullptr);
-    if (auto* list = Named<eng::ui::ListView>("rankingList")) list->jumpToTop();
+    if (auto* list = Named<eng::ui::ListView>("rankingList")) {
+        list->layoutNow();
+        list->jumpToTop();
+    }
     updateLeagueInfo(leagueId_);
 
     TextManager* tm = TextManager::GetInstance();
