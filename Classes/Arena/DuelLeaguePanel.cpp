@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Classes/App/GameController.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
@@ -349,5 +348,5 @@ void DuelLeaguePanel::UpdateUi(float frameTime) {
 
 void DuelLeaguePanel::updateInitTime() {
     const int64_t left = World::Exists() ? World::GetInstance()->GetResetCountdown(lp::kSeasonCountdown) : 0;
-    lp::setLabel(this, "leftTime", GameController::GetTimeInfo(left));
+    lp::setLabel(this, "leftTime", GameLogic::GetTimeInfo(left));
 }
