@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
+#include "Classes/Arena/SelfClosingPopup.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -32,15 +33,8 @@ void DuelLeagueInfoPanel::Init(eng::Node* parent) {
         LabelRow("DUEL_LEAGUE_LEVEL_INFO", 34, {0.5f, 0.907f}, 100).Under(kWindow).Alias().Color(255, 255, 255)
             .Outline(),
         ListRow(Points(490, 385), {0.5f, 0.43f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list").Tweak([](eng::Node* node) {
-                auto* list = dynamic_cast<eng::ui::ListView*>(node);
-                if (!list) return;
-                list->setScrollBarEnabled(true);
-                list->setScrollBarAutoHide(false);
-                list->setScrollBarWidth(5);
-                list->setScrollBarColor(eng::Color3B(63, 22, 2));
-                list->setScrollBarPositionFromCorner(eng::Vec2(0, 0.001f * 491));
-            }),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list")
+            .Tweak([](eng::Node* list) { KeepScrollBarShown(list, 5, eng::Color3B(63, 22, 2), eng::Vec2(0, 0.001f * 491)); }),
     }, this);
     rootNode = n[kContent];
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/Arena/RankingListPanel.h"
+#include "Classes/Arena/RankingTabMenuPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "framework/Base/Log.h"
@@ -39,12 +40,7 @@ bool RankerCutRankingTabMenuPanel::Build() {
     for (int t = 0; t < kTabCount; ++t)
         tabs.push_back({kCutTabCaptions[t],
                         [t]() -> PanelBase* { return MakeRankingList(RANKING_TYPE_RANKER_CUT, int16_t(t)); }});
-    const eng::Size inner = n[kInner] ? n[kInner]->contentSize() : eng::Size(576, 488);
-    TabStrip look;
-    look.first = eng::Vec2(inner.width * 0.126f, inner.height * 0.932f);
-    look.step = eng::Vec2(inner.width * 0.24f, 0);
-    look.captionSize = 23;
-    look.captionAt = eng::Vec2(0.485f, 0.37f);
+    const TabStrip look = RankingTabs(n[kInner] ? n[kInner]->contentSize() : eng::Size(576, 488), 0.932f);
     tabs_.Build(this, n[kInner], n[kFrame], look, std::move(tabs));
     tabs_.OnSelect([this](int tab) { settleTab(tab); });
     // Every list is there from the start, so each answer finds its list.

@@ -8,6 +8,10 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 
+// The arena's popup lists keep their scroll bar shown: width, colour and
+// place from the list's corner.
+void KeepScrollBarShown(eng::Node* list, float width, const eng::Color3B& colour, const eng::Vec2& fromCorner);
+
 class SelfClosingPopup : public PanelBase {
 public:
     void Init(eng::Node* parent) final;
