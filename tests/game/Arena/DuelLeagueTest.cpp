@@ -129,6 +129,14 @@ TEST_F(LeaguePage, ARowsDetailButtonAsksForItsRankerInTheListsLeague) {
     EXPECT_TRUE(t.requests().empty());
 }
 
+TEST_F(LeaguePage, ANameFillingItsFieldEndsAtTheEntrysEnd) {
+    // 26 letters and no terminator; the next entry's id follows at once.
+    std::vector<Entry> rows = {{7000, 10, "abcdefghijklmnopqrstuvwxyz"}, {0x4141414141414141, 20, "next"}};
+    deliver(rankingListBody(9, 5, rows));
+    EXPECT_EQ(labelOf(page()->RankingRows().At(0), "name"), "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(labelOf(page()->RankingRows().At(1), "name"), "next");
+}
+
 TEST_F(LeaguePage, ShowsThePlayersStandingFromTheAnswer) {
     deliver(rankingListBody(9, 5, entries(2), 0, 7, 3, -12));
     EXPECT_EQ(labelOf(page(), "playerName"), "Hero");
