@@ -43,8 +43,6 @@ bool RankerCutRankingTabMenuPanel::Build() {
     const TabStrip look = RankingTabs(n[kInner] ? n[kInner]->contentSize() : eng::Size(576, 488), 0.932f);
     tabs_.Build(this, n[kInner], n[kFrame], look, std::move(tabs));
     tabs_.OnSelect([this](int tab) { settleTab(tab); });
-    // Every list is there from the start, so each answer finds its list.
-    for (int t = 0; t < kTabCount; ++t) tabs_.Make(t);
     return true;
 }
 
@@ -83,7 +81,8 @@ void RankerCutRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
                            int(subKey));
                 return;
             }
-            if (RankingListPanel* list = List(subKey)) list->ProcessPacket(packet);
+            // A list is made on its tab's first use or its first answer.
+            if (auto* list = dynamic_cast<RankingListPanel*>(tabs_.Make(subKey))) list->ProcessPacket(packet);
             return;
         }
         case ClientEvent::RankerCutRankingOpenEvent:

@@ -1,6 +1,6 @@
 // The ranker-cut ranking window (slot 83): four tabs, total, normal, hard
 // and nightmare, each a ranking list of the ranker-cut type with the tab as
-// its sub-key. Nodes: "frame" (the lists' host), "window", "tab0".."tab3",
+// its sub-key, made on its tab's first use or its first answer. Nodes: "frame" (the lists' host), "window", "tab0".."tab3",
 // "close".
 #pragma once
 
@@ -21,6 +21,7 @@ public:
     // Logs and does nothing for a tab outside 0..3.
     void changeTab(int tab);
     int CurrentTab() const { return current_; }
+    // Null until the tab's list is made.
     RankingListPanel* List(int tab) const;
 
 protected:

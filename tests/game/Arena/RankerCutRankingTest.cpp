@@ -50,12 +50,11 @@ struct CutRanking : ::testing::Test {
 TEST_F(CutRanking, TheOpenEventShowsTheTotalTabWhichAsksForItsList) {
     EXPECT_EQ(window()->CurrentTab(), 0);
     EXPECT_EQ(t.requests(), Lines({"82 080000"}));
-    for (int tab = 0; tab < 4; ++tab) {
-        ASSERT_NE(window()->List(tab), nullptr) << "every list is made with the window";
-        EXPECT_EQ(window()->List(tab)->GetRankingType(), RANKING_TYPE_RANKER_CUT);
-        EXPECT_EQ(window()->List(tab)->GetSubKey(), tab);
-        EXPECT_EQ(window()->List(tab)->isVisible(), tab == 0);
-    }
+    ASSERT_NE(window()->List(0), nullptr);
+    EXPECT_EQ(window()->List(0)->GetRankingType(), RANKING_TYPE_RANKER_CUT);
+    EXPECT_EQ(window()->List(0)->GetSubKey(), 0);
+    EXPECT_TRUE(window()->List(0)->isVisible());
+    EXPECT_EQ(window()->List(1), nullptr) << "a tab's list is made on its first use";
     EXPECT_FALSE(t.node<eng::ui::Button>("tab0")->isEnabled());
 }
 
@@ -78,15 +77,22 @@ TEST_F(CutRanking, TabsAskOncePerListAndGreyTheOthers) {
 
 TEST_F(CutRanking, AnswersReachTheListOfTheirSubKeyAndOthersAreDropped) {
     answer(8, 2, 3);
+    ASSERT_NE(window()->List(2), nullptr) << "made for its answer";
     EXPECT_EQ(window()->List(2)->RankedId(2), 502);
+    EXPECT_FALSE(window()->List(2)->isVisible()) << "shown only on its tab";
+    EXPECT_EQ(window()->CurrentTab(), 0);
     EXPECT_EQ(window()->List(0)->RankedId(0), 0);
     answer(9, 1, 4);
-    EXPECT_EQ(window()->List(1)->RankedId(0), 0) << "another ranking type";
+    EXPECT_EQ(window()->List(1), nullptr) << "another ranking type";
     answer(8, 7, 4);
     EXPECT_TRUE(eng::test::logged("ERROR,invalid ranker cut ranking sub key, subKey:7", Match::Part));
     answer(8, -1, 4);
     EXPECT_TRUE(eng::test::logged("ERROR,invalid ranker cut ranking sub key, subKey:-1", Match::Part));
-    for (int tab = 0; tab < 4; ++tab) EXPECT_EQ(window()->List(tab)->RankedId(3), 0) << tab;
+    for (int tab = 0; tab < 4; ++tab) {
+        if (RankingListPanel* list = window()->List(tab)) {
+            EXPECT_EQ(list->RankedId(3), 0) << tab;
+        }
+    }
     answer(8, 0, 1);
     EXPECT_EQ(window()->List(0)->RankedId(0), 500) << "still in use";
 }
