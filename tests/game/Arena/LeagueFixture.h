@@ -222,4 +222,10 @@ inline std::vector<uint8_t> rankingListBody(int8_t type, int16_t subKey, const s
     return b;
 }
 
+// One entry of 83 as the test peer's scenario lines write it (49 bytes).
+inline std::string scenarioEntry(long long id, int value, int points, const std::string& name) {
+    return "i64:" + std::to_string(id) + " i32:" + std::to_string(value) + " i16:" + std::to_string(points) +
+           " i8:0 i16:0 i16:0 i32:0 text26:\"" + name + "\"";
+}
+
 }  // namespace league_fixture

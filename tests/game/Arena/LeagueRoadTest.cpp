@@ -59,8 +59,7 @@ public:
 };
 
 std::string rankRow(long long id, int points, const std::string& name) {
-    return "i64:" + std::to_string(id) + " i32:0 i16:" + std::to_string(points) + " i8:0 i16:0 i16:0 i32:0 text26:\"" +
-           name + "\"";
+    return league_fixture::scenarioEntry(id, 0, points, name);
 }
 
 eng::test::WorldPlayer roadPlayer() {
