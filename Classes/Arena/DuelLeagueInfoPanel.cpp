@@ -34,7 +34,9 @@ void DuelLeagueInfoPanel::Init(eng::Node* parent) {
             .Outline(),
         ListRow(Points(490, 385), {0.5f, 0.43f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Margin(5)
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list")
-            .Tweak([](eng::Node* list) { KeepScrollBarShown(list, 5, eng::Color3B(63, 22, 2), eng::Vec2(0, 0.001f * 491)); }),
+            .Tweak([](eng::Node* list) {
+                KeepScrollBarShown(list, 5, eng::Color3B(63, 22, 2), eng::Vec2(0, 0.001f * 491));
+            }),
     }, this);
     rootNode = n[kContent];
 
@@ -85,7 +87,8 @@ void DuelLeagueInfoPanel::UpdateUi(float) {
         if (i == 0) range = TextFormat::Format(tm->GetTextData("DUEL_LEAGUE_LEVEL_INFO_1"), nextLevel - 1);
         else if (level < league->entranceLevel) range = tm->GetTextData("DUEL_LEAGUE_LEVEL_QUESTION");
         else if (i < count - 1)
-            range = TextFormat::Format(tm->GetTextData("DUEL_LEAGUE_LEVEL_INFO_2"), league->entranceLevel, nextLevel - 1);
+            range = TextFormat::Format(tm->GetTextData("DUEL_LEAGUE_LEVEL_INFO_2"), league->entranceLevel,
+                                       nextLevel - 1);
         else range = TextFormat::Format(tm->GetTextData("DUEL_LEAGUE_LEVEL_INFO_3"), league->entranceLevel);
         if (auto* label = FindNamed<eng::Label>(rows_.At(size_t(i)), "range")) label->setText(range);
     }

@@ -1,6 +1,7 @@
 // The ranker-cut ranking window (slot 83): four tabs, total, normal, hard
 // and nightmare, each a ranking list of the ranker-cut type with the tab as
-// its sub-key, made on its tab's first use or its first answer. Nodes: "frame" (the lists' host), "window", "tab0".."tab3",
+// its sub-key, made on its tab's first use or its first answer. Nodes:
+// "frame" (the lists' host), "window", "tab0".."tab3",
 // "close".
 #pragma once
 

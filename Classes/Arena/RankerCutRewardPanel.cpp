@@ -27,7 +27,9 @@ bool RankerCutRewardPanel::Build() {
             .Outline(eng::Color4B::BLACK, -1),
         ListRow(Points(610, 450), {0.5f, 0.4385f}, 110).Under(kWindow).Anchor(0.5f, 0.5f).Margin(10)
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list")
-            .Tweak([](eng::Node* list) { KeepScrollBarShown(list, 10, eng::Color3B(245, 239, 223), eng::Vec2(0, 0.0001f * 450)); }),
+            .Tweak([](eng::Node* list) {
+                KeepScrollBarShown(list, 10, eng::Color3B(245, 239, 223), eng::Vec2(0, 0.0001f * 450));
+            }),
     }, this);
     rootNode = n[kContent];
 
@@ -69,7 +71,8 @@ bool RankerCutRewardPanel::Build() {
             if (auto* icon = FindNamed(row, "rankIcon")) icon->removeFromParent();
             const RewardRange kind =
                 tier->rewardTarget == RANKING_REWARD_TARGET_TOP_RANKER ? RewardRange::Rank : RewardRange::Percent;
-            if (auto* label = FindNamed<eng::Label>(row, "range")) label->setText(ranges.Label(kind, tier->targetCount));
+            if (auto* label = FindNamed<eng::Label>(row, "range"))
+                label->setText(ranges.Label(kind, tier->targetCount));
         }
         for (int j = 0; j < kRewards; ++j) {
             const PackageRewardData& reward = tier->rewards[j];

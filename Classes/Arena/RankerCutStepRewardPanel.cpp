@@ -128,7 +128,8 @@ void RankerCutStepRewardPanel::updateProgressState() {
     const int64_t score = PlayerScore();
     int64_t previous = 0;
     for (RankerCutStepSegment& s : segments_) {
-        if (s.fill) s.fill->setContentSize(eng::Size(FillWidth(score, previous, s.score, s.fullFillWidth), s.fillHeight));
+        if (s.fill)
+            s.fill->setContentSize(eng::Size(FillWidth(score, previous, s.score, s.fullFillWidth), s.fillHeight));
         previous = s.score;
     }
 }

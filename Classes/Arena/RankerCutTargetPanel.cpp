@@ -288,7 +288,8 @@ void RankerCutTargetPanel::start() {
         return;
     }
     const CommonData* data = rc::tables();
-    const RegionMapData* region = data ? GetRegionMapDataByTypeDifficulty(*data, FIELD_CONTENTS_RANKER_CUT, d) : nullptr;
+    const RegionMapData* region =
+        data ? GetRegionMapDataByTypeDifficulty(*data, FIELD_CONTENTS_RANKER_CUT, d) : nullptr;
     if (!region) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, type:%d, difficulty:%d", LOG_SRC,
                    int(FIELD_CONTENTS_RANKER_CUT), int(d));

@@ -146,7 +146,8 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
     {"DuelLeaguePanel", "answered", [](eng::Node* scene) -> eng::Node* {
          eng::Node* page = childPage<DuelLeaguePanel>(scene);
          std::vector<league_fixture::Entry> rows;
-         for (int i = 0; i < 8; ++i) rows.push_back({900 + i, int16_t(2400 - 90 * i), "ranker" + std::to_string(i + 1)});
+         for (int i = 0; i < 8; ++i)
+             rows.push_back({900 + i, int16_t(2400 - 90 * i), "ranker" + std::to_string(i + 1)});
          const std::vector<uint8_t> body = league_fixture::rankingListBody(9, 5, rows, 3, 12, 4, 1320, 5);
          PacketBase p(GameMessage::GetRankingListRes, body.data(), body.size());
          if (auto* league = dynamic_cast<DuelLeaguePanel*>(page)) league->ProcessPacket(&p);

@@ -56,7 +56,8 @@ inline XmlTable leagueTable(const std::vector<League>& leagues) {
                   {"reward_gold_min", std::to_string(100 * l.id)}, {"reward_gold_max", std::to_string(200 * l.id)},
                   {"reward_exp_min", std::to_string(10 * l.id)}, {"reward_exp_max", std::to_string(20 * l.id)},
                   {"reward_enhance_min", std::to_string(l.id)}, {"reward_enhance_max", std::to_string(2 * l.id)},
-                  {"name_alias", "LEAGUE_NAME_" + std::to_string(l.id)}, {"icon_name", "pvp_league" + std::to_string(l.id) + ".png"}});
+                  {"name_alias", "LEAGUE_NAME_" + std::to_string(l.id)},
+                  {"icon_name", "pvp_league" + std::to_string(l.id) + ".png"}});
         if (t.records() == 1) t.version(5);
     }
     return t;

@@ -152,7 +152,8 @@ TEST_F(CutPopups, AMissingStepRowStopsTheGaugeThereAndThePopupEndsHidden) {
     ASSERT_TRUE(load(COMMON_DATA_TYPE_COMMON_SCORE_REWARD, t));
     InitRankerCutStepReward();
     w.frame();
-    auto* p = dynamic_cast<RankerCutStepRewardPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::RankerCutStepRewardPanel));
+    auto* p = dynamic_cast<RankerCutStepRewardPanel*>(
+        PanelManager::GetInstance()->GetPanel(PanelType::RankerCutStepRewardPanel));
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(eng::test::logged("ERROR,data is null, dataId: 3", Match::Part));
     EXPECT_FALSE(p->IsComplete());

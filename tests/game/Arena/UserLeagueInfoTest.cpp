@@ -57,7 +57,8 @@ struct LeagueInfo : ::testing::Test {
     UserLeagueInfoPanel* open() {
         ShowUserLeagueInfoPanel();
         w.frame();
-        return dynamic_cast<UserLeagueInfoPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::UserLeagueInfoPanel));
+        PanelBase* p = PanelManager::GetInstance()->GetPanel(PanelType::UserLeagueInfoPanel);
+        return dynamic_cast<UserLeagueInfoPanel*>(p);
     }
     void close() {
         PanelManager::GetInstance()->HidePanel(PanelType::UserLeagueInfoPanel);
@@ -87,7 +88,8 @@ TEST_F(LeagueInfo, EachLeagueShowsItsCardsGaugeRewardsAndSkillSteps) {
         UserLeagueInfoPanel* p = open();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(textOf(p->Card(0).second), c.currentLevel);
-        EXPECT_EQ(textOf(p->Card(0).first), TextManager::GetInstance()->GetTextData("LEAGUE_NAME_" + std::to_string(c.league)));
+        const std::string name = TextManager::GetInstance()->GetTextData("LEAGUE_NAME_" + std::to_string(c.league));
+        EXPECT_EQ(textOf(p->Card(0).first), name);
         EXPECT_EQ(p->Card(0).icon->frameName(), "pvp_league" + std::to_string(c.league) + ".png");
         EXPECT_EQ(textOf(p->RewardRow(UserLeagueInfoPanel::kGold).first), c.goldNow);
         EXPECT_EQ(textOf(p->SkillRow(UserLeagueInfoPanel::kDash).first), c.dashNow);
