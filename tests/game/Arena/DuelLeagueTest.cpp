@@ -231,6 +231,26 @@ TEST_F(LeaguePage, TheLeagueInfoButtonStaysHiddenAndItsPopupHidesWithThePage) {
     EXPECT_TRUE(info->isVisible());
 }
 
+// The page built in Korean: ranks and ranges with the rank text after the number.
+TEST(LeaguePageKorean, RowsAndRangesWriteTheRankTextAfterTheNumber) {
+    eng::test::PanelTest<DuelLeaguePanel> t([] {
+        TextManager* tm = TextManager::GetInstance();
+        tm->Init(TEXT_LANGUAGE_KOREAN);
+        tm->Add({"RANK_INFO", "R"});
+        tm->Add({"RANKING_HIGE_RATE", "Top"});
+        loadArenaTables();
+    });
+    ASSERT_TRUE(t.ready()) << t.error();
+    DuelLeaguePanel* page = t.panel();
+    EXPECT_EQ(labelOf(page->RankingRows().At(3), "rankLabel"), "4R");
+    const char* ranges[] = {"4~10R", "11R~Top 10%", "Top 11~30%"};
+    for (size_t i = 3; i < 6; ++i) EXPECT_EQ(labelOf(page->RewardRows().At(i), "range"), ranges[i - 3]);
+    const std::vector<uint8_t> body = rankingListBody(9, 5, entries(1), 4);
+    PacketBase p(GameMessage::GetRankingListRes, body.data(), body.size());
+    page->ProcessPacket(&p);
+    EXPECT_EQ(labelOf(page, "rankValue"), "5R");
+}
+
 // The league popup over its own league tables.
 struct LeagueLevels : ::testing::Test {
     eng::test::PanelTest<DuelLeagueInfoPanel> t{[] {

@@ -174,6 +174,21 @@ TEST_F(LeagueInfo, EarlyExitsLogAndLeaveThePlaceholders) {
     EXPECT_EQ(textOf(p->RewardRow(UserLeagueInfoPanel::kGold).second), "%lld~%lld");
 }
 
+TEST_F(LeagueInfo, InJapaneseTheSkillArrowSitsFurtherRight) {
+    loadArenaTables();
+    setStanding(7);
+    for (int32_t language : {int32_t(TEXT_LANGUAGE_KOREAN), int32_t(TEXT_LANGUAGE_JAPANESE)}) {
+        SCOPED_TRACE(language);
+        TextManager::GetInstance()->Init(int8_t(language));
+        UserLeagueInfoPanel* p = open();
+        ASSERT_NE(p, nullptr);
+        const eng::Node* arrow = p->Named("skillArrow");
+        const float width = p->Named("skillPane")->contentSize().width;
+        EXPECT_FLOAT_EQ(arrow->position().x, width * (language == TEXT_LANGUAGE_JAPANESE ? 0.58f : 0.55f));
+        close();
+    }
+}
+
 TEST_F(LeagueInfo, TheTutorialStartsAtEveryOpeningUntilItIsDone) {
     loadArenaTables();
     setStanding(5);
