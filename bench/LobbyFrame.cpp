@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameController.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Arena/DuelLeaguePanel.h"
 #include "Classes/Character/CharacterChildPanels.h"
 #include "Classes/Character/CharacterInventoryPanel.h"
 #include "Classes/Character/CharacterOpeners.h"
@@ -22,6 +25,7 @@
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -34,7 +38,9 @@
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "bench/LobbyFrameLoop.h"
 #include "Server/CommonData/ContentQuotaTables.h"
+#include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
+#include "platform/engine/Core.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "tests/support/WorldFixture.h"
@@ -265,6 +271,40 @@ void BM_LobbyFrameTempleMenu(benchmark::State& state) { lobbyFrameTemple(state, 
 BENCHMARK(BM_LobbyFrameTempleMenu);
 void BM_LobbyFrameTemplePaladinView(benchmark::State& state) { lobbyFrameTemple(state, TemplePanel::ACTION_PALADIN); }
 BENCHMARK(BM_LobbyFrameTemplePaladinView);
+
+// The same frame with the arena's duel league page built on the scene and
+// shown as the arena holds it, its update run every frame as the arena runs
+// it: the season countdown, whose label is rewritten once a second.
+void BM_LobbyFrameDuelLeaguePage(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    // A season of a day and more left (ContentsResetTimeNotify, its end at offset 12).
+    std::vector<uint8_t> times(48, 0);
+    const uint32_t end = uint32_t(CurrentServerTime() + 90000);
+    for (int i = 0; i < 4; ++i) times[12 + size_t(i)] = uint8_t(end >> (8 * i));
+    PacketBase season(GameMessage::ContentsResetTimeNotify, times.data(), times.size());
+    World::GetInstance()->ProcessPacket(&season);
+    eng::RefPtr<DuelLeaguePanel> page(eng::create<DuelLeaguePanel>());
+    if (!page) {
+        state.SkipWithError("the league page was not made");
+        return;
+    }
+    page->Init(w.scene());
+    page->ShowPanel();
+    GameController::GetInstance()->HideResponseWaiting();
+    w.frame();
+    const float dt = 1.0f / 60;
+    for (auto _ : state) {
+        page->UpdateUi(dt);
+        w.frame();
+    }
+    state.SetLabel("the page's countdown on top of the lobby frame");
+    eng::releaseAtFrameEnd(page.get());
+}
+BENCHMARK(BM_LobbyFrameDuelLeaguePage);
 
 }  // namespace
 

@@ -19,3 +19,10 @@ void ShowRankerDetail(const std::string& titleAlias, const EquipmentProperty* pi
 void ShowArenaPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::ArenaPanel); }
 void InitDuelStartEffect() { PanelManager::GetInstance()->InitSlot(PanelType::DuelStartEffectPanel); }
 void InitDuelResult() { PanelManager::GetInstance()->InitSlot(PanelType::DuelResultPanel); }
+
+// The ranker cut's popups.
+void InitRankingReward() { PanelManager::GetInstance()->InitSlot(PanelType::RankerCutRewardPanel); }
+void ShowRankingReward() { PanelManager::GetInstance()->ShowSlot(PanelType::RankerCutRewardPanel); }
+void InitRankerCutStepReward() { PanelManager::GetInstance()->InitSlot(PanelType::RankerCutStepRewardPanel); }
+void ShowRankerCutStepReward() { PanelManager::GetInstance()->ShowSlot(PanelType::RankerCutStepRewardPanel); }
+void InitRankerCutRanking() { PanelManager::GetInstance()->InitSlot(PanelType::RankerCutRankingTabMenuPanel); }

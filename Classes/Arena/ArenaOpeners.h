@@ -24,3 +24,11 @@ void ShowArenaPanel();
 // The duel's start effect and result, built hidden for their messages.
 void InitDuelStartEffect();
 void InitDuelResult();
+// The ranker cut's popups: the ranking rewards (slot 79), the step rewards
+// (slot 80) and the ranking window (slot 83), each built on the UI root when
+// its slot is empty.
+void InitRankingReward();
+void ShowRankingReward();
+void InitRankerCutStepReward();
+void ShowRankerCutStepReward();
+void InitRankerCutRanking();

@@ -1,8 +1,12 @@
 // The arena's panels: the rankings.
+#include "Classes/Arena/RankerCutRankingTabMenuPanel.h"
+#include "Classes/Arena/RankerCutRewardPanel.h"
+#include "Classes/Arena/RankerCutStepRewardPanel.h"
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Arena/RankingTabMenuPanel.h"
 #include "Classes/Arena/ShowRankerDetailPanel.h"
 #include "Classes/Arena/SimpleGuildMemberListPanel.h"
+#include "Classes/Arena/UserLeagueInfoPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -46,10 +50,23 @@ const PanelHears kDetailHears[] = {
      {Create(P::ShowRankerDetailPanel), Hand(P::ShowRankerDetailPanel)}},
 };
 
+const PanelHears kLeagueInfoHears[] = {
+    {{ByController(ClientEvent::UserLeagueInfoOpenEvent)}, {Open(P::UserLeagueInfoPanel)}},
+};
+
+const PanelHears kRankerCutRankingHears[] = {
+    {{ByController(ClientEvent::RankerCutRankingOpenEvent)},
+     {Create(P::RankerCutRankingTabMenuPanel), Hand(P::RankerCutRankingTabMenuPanel)}},
+};
+
 const PanelRow kArenaPanels[] = {
     PanelHearing(PANEL(RankingTabMenuPanel), kRankingHears),
     PanelHearing(PANEL(SimpleGuildMemberListPanel), kGuildMemberHears),
     PanelHearing(PANEL(ShowRankerDetailPanel), kDetailHears),
+    PanelHearing(PANEL(UserLeagueInfoPanel), kLeagueInfoHears),
+    PANEL(RankerCutRewardPanel),
+    PANEL(RankerCutStepRewardPanel),
+    PanelHearing(PANEL(RankerCutRankingTabMenuPanel), kRankerCutRankingHears),
 };
 
 }  // namespace arena_panels

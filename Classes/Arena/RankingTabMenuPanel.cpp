@@ -43,6 +43,15 @@ NodeRow helpRow(const char* name, const char* topic) {
 
 }  // namespace
 
+TabStrip RankingTabs(const eng::Size& window, float y) {
+    TabStrip look;
+    look.first = eng::Vec2(window.width * 0.126f, window.height * y);
+    look.step = eng::Vec2(window.width * 0.24f, 0);
+    look.captionSize = 23;
+    look.captionAt = eng::Vec2(0.485f, 0.37f);
+    return look;
+}
+
 void RankingTabMenuPanel::Init(eng::Node* host) {
     AttachCounted(host);
     enum { kMask, kFrame, kWindow, kStrip };
@@ -63,13 +72,7 @@ void RankingTabMenuPanel::Init(eng::Node* host) {
         const RankingType type = t.type;
         tabs.push_back({t.caption, [type]() -> PanelBase* { return MakeRankingList(type, LeagueSubKey()); }});
     }
-    // Tab i at (0.24 i + 0.126, 0.937) of the window.
-    const eng::Size window = n[kWindow] ? n[kWindow]->contentSize() : eng::Size(576, 488);
-    TabStrip look;
-    look.first = eng::Vec2(window.width * 0.126f, window.height * 0.937f);
-    look.step = eng::Vec2(window.width * 0.24f, 0);
-    look.captionSize = 23;
-    look.captionAt = eng::Vec2(0.485f, 0.37f);
+    TabStrip look = RankingTabs(n[kWindow] ? n[kWindow]->contentSize() : eng::Size(576, 488), 0.937f);
     // The long texts' languages stretch the tabs.
     const std::vector<int32_t>& longTexts = LongTextLanguages();
     if (std::find(longTexts.begin(), longTexts.end(), TextManager::GetInstance()->GetLanguageType()) != longTexts.end())

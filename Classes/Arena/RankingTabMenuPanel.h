@@ -10,6 +10,10 @@
 
 class RankingListPanel;
 
+// The tab strip of the ranking windows: tab i at (0.126 + 0.24 i, y) of the
+// window the strip lies on, captions of size 23 a little below the middle.
+TabStrip RankingTabs(const eng::Size& window, float y);
+
 class RankingTabMenuPanel : public PanelBase {
 public:
     static constexpr int kTabCount = 4;

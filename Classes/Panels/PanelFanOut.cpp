@@ -266,10 +266,7 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByHud(C::IapShopOpenEvent), ByHud(C::GoldShopOpenEvent), ByHud(C::RubyShopOpenEvent)},
          {Create(P::IapShopPanel), Hand(P::IapShopPanel)}},
         {{ByController(C::PotionShopOpenEvent)}, {Open(P::PotionShopPanel)}},
-        {{ByController(C::RankerCutRankingOpenEvent)},
-         {Create(P::RankerCutRankingTabMenuPanel), Hand(P::RankerCutRankingTabMenuPanel)}},
         {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
-        {{ByController(C::UserLeagueInfoOpenEvent)}, {Open(P::UserLeagueInfoPanel)}},
         {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
         {{ByHud(C::RandomQuestGoEvent)}, {Call(randomQuestGo)}},
     };

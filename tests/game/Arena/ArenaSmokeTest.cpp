@@ -6,7 +6,16 @@
 #include <cstring>
 #include <vector>
 
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/StoredData.h"
 #include "Classes/Arena/ArenaOpeners.h"
+#include "Classes/Arena/DuelLeaguePanel.h"
+#include "Classes/Arena/RankerCutRankingTabMenuPanel.h"
+#include "Classes/Arena/RankerCutTargetPanel.h"
+#include "Classes/Arena/UserLeagueInfoPanel.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "framework/Main/GameManager.h"
+#include "tests/game/Arena/LeagueFixture.h"
 #include "Classes/Arena/RankingTabMenuPanel.h"
 #include "Classes/Arena/ShowRankerDetailPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -18,6 +27,7 @@
 
 namespace arena_smoke_test {
 
+using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
 
 // The main window on one tab.
@@ -63,6 +73,22 @@ void detail(PanelManager& pm, uint16_t type, size_t recordAt) {
     pm.ProcessPacket(&p);
 }
 
+// The league and ranker-cut tables and the player in league 5.
+void leagueTables() {
+    league_fixture::loadArenaTables();
+    league_fixture::setStanding(5, 12, 4, 1320);
+}
+
+// The ranker-cut ranking as the lobby opens it, then on one tab.
+void cutRankingOnTab(int tab) {
+    leagueTables();
+    const uint8_t total[2] = {0, 0};
+    PostClientEvent(ClientEvent::RankerCutRankingOpenEvent, total, sizeof total);
+    if (auto* w = dynamic_cast<RankerCutRankingTabMenuPanel*>(
+            PanelManager::GetInstance()->GetPanel(PanelType::RankerCutRankingTabMenuPanel)))
+        w->changeTab(tab);
+}
+
 const std::vector<SlotSmokeRow> kArenaSmokeRows = {
     {PanelType::RankingTabMenuPanel, "level", [](PanelManager&) { rankingOnTab(0); }},
     {PanelType::RankingTabMenuPanel, "pvp", [](PanelManager&) { rankingOnTab(1); }},
@@ -79,13 +105,73 @@ const std::vector<SlotSmokeRow> kArenaSmokeRows = {
          EquipmentProperty none[ShowRankerDetailPanel::kPieces] = {};
          ShowRankerDetail("POPUP_COSTUME_PREVIEW", none, AppearanceProperty{}, 0, 0, 0, -1, 31, "Hero");
      }},
+    // The league and ranker-cut popups.
+    {PanelType::UserLeagueInfoPanel, "league5", [](PanelManager&) {
+         leagueTables();
+         GameManager::GetInstance()->GetStoredData()->SaveTutorial(UserLeagueInfoPanel::kTutorialType);
+         ShowUserLeagueInfoPanel();
+     }},
+    {PanelType::UserLeagueInfoPanel, "top_league", [](PanelManager&) {
+         leagueTables();
+         league_fixture::setStanding(8);
+         GameManager::GetInstance()->GetStoredData()->SaveTutorial(UserLeagueInfoPanel::kTutorialType);
+         ShowUserLeagueInfoPanel();
+     }},
+    {PanelType::RankerCutRewardPanel, "tiers", [](PanelManager&) { leagueTables(); ShowRankingReward(); }},
+    {PanelType::RankerCutStepRewardPanel, "steps", [](PanelManager&) {
+         leagueTables();
+         league_fixture::setKills(1, 20);
+         league_fixture::setKills(3, 7);
+         ShowRankerCutStepReward();
+     }},
+    {PanelType::RankerCutRankingTabMenuPanel, "total", [](PanelManager&) { cutRankingOnTab(0); }},
+    {PanelType::RankerCutRankingTabMenuPanel, "normal", [](PanelManager&) { cutRankingOnTab(1); }},
+    {PanelType::RankerCutRankingTabMenuPanel, "hard", [](PanelManager&) { cutRankingOnTab(2); }},
+    {PanelType::RankerCutRankingTabMenuPanel, "nightmare", [](PanelManager&) { cutRankingOnTab(3); }},
+};
+
+// The arena's child pages, built on the scene as the arena holds them.
+template <class P>
+eng::Node* childPage(eng::Node* scene) {
+    leagueTables();
+    P* page = eng::create<P>();
+    if (!page) return nullptr;
+    page->Init(scene);
+    EXPECT_FALSE(page->isVisible()) << "built hidden";
+    page->ShowPanel();
+    return page;
+}
+
+const std::vector<HostSmokeRow> kArenaSmokeHosts = {
+    {"DuelLeaguePanel", "answered", [](eng::Node* scene) -> eng::Node* {
+         eng::Node* page = childPage<DuelLeaguePanel>(scene);
+         std::vector<league_fixture::Entry> rows;
+         for (int i = 0; i < 8; ++i)
+             rows.push_back({900 + i, int16_t(2400 - 90 * i), "ranker" + std::to_string(i + 1)});
+         const std::vector<uint8_t> body = league_fixture::rankingListBody(9, 5, rows, 3, 12, 4, 1320, 5);
+         PacketBase p(GameMessage::GetRankingListRes, body.data(), body.size());
+         if (auto* league = dynamic_cast<DuelLeaguePanel*>(page)) league->ProcessPacket(&p);
+         return page;
+     },
+     {}, {}},
+    {"DuelLeaguePanel", "empty", &childPage<DuelLeaguePanel>, {}, {}},
+    {"RankerCutTargetPanel", "normal", &childPage<RankerCutTargetPanel>, {}, {}},
+    {"RankerCutTargetPanel", "nightmare", [](eng::Node* scene) -> eng::Node* {
+         eng::Node* page = childPage<RankerCutTargetPanel>(scene);
+         if (auto* cut = dynamic_cast<RankerCutTargetPanel*>(page)) cut->changeDifficulty(FIELD_DIFFICULTY_NIGHTMARE);
+         return page;
+     },
+     {}, {}},
 };
 
 struct ArenaSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(ArenaSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kArenaSmokeRows); }
 
+TEST_F(ArenaSmoke, TheArenasChildPagesBuildShowAndLeaveNothing) { walk(kArenaSmokeHosts); }
+
 TEST(ArenaSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
+    eng::test::ExpectHostRowsDistinct(kArenaSmokeHosts);
     eng::test::ExpectRowsCoverTable(kArenaSmokeRows, ArenaPanelRows());
 }
 

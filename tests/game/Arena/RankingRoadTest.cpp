@@ -13,6 +13,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
+#include "tests/game/Arena/LeagueFixture.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -23,8 +24,7 @@ namespace ranking_road_test {
 
 // One ranked row of 83 (49 bytes) and the zeros of the rows after it.
 std::string rankRow(long long userNo, int value, const std::string& name) {
-    return "i64:" + std::to_string(userNo) + " i32:" + std::to_string(value) + " i16:0 i8:0 i16:0 i16:0 i32:0 text26:\"" +
-           name + "\"";
+    return league_fixture::scenarioEntry(userNo, value, 0, name);
 }
 
 eng::test::WorldPlayer rankingPlayer() {

@@ -184,8 +184,9 @@ TEST(PlateInLobby, TouchedInTheLobbyItAsksForTheLeagueSlot) {
     w.h().tap(eng::Vec2(640, 360));
     w.frame();
     EXPECT_EQ(eng::test::gc()->systemMessageQueue().size(), queued);
-    EXPECT_TRUE(eng::test::logged("DEBUG,no panel class for slot " +
-                                  std::to_string(int(PanelType::UserLeagueInfoPanel))));
+    PanelBase* league = PanelManager::GetInstance()->GetPanel(PanelType::UserLeagueInfoPanel);
+    ASSERT_NE(league, nullptr) << "the league information opens";
+    EXPECT_TRUE(league->isVisible());
 }
 
 struct Slot : ::testing::Test {

@@ -1,0 +1,101 @@
+#include "Classes/Arena/RankerCutRewardPanel.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/Util.h"
+#include "Classes/Arena/RewardRangeLabel.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Player/GameLogic.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/LeagueTables.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Sprite.h"
+
+bool RankerCutRewardPanel::Build() {
+    enum { kContent, kBackdrop, kWindow };
+    BuiltNodes n = BuildNodes(this, {
+        GroupRow(OfParent(1, 1), {0.5f, 0.5f}, 100).Anchor(0.5f, 0.5f),
+        Backdrop(110).Under(kContent),
+        NineSliceRow("public_window01.png", Points(650, 560), {0.5f, 0.44f}, 110).Under(kContent).Name("window"),
+        NineSliceRow("public_window03sub.png", OfParent(1, 0.15f), {0.5f, 1}, 0).Under(kWindow).Anchor(0.5f, 1),
+        NineSliceRow("window_edge.png", Points(650, 560), {0.5f, 0.5f}, 1).Under(kWindow),
+        ButtonRow("button_exit.png", {0.988f, 0.99f}, 120).Under(kWindow).Sound(Click::Popup).Closes().Name("close"),
+        LabelRow("TEXT_RANKING_REWARD", 36, {0.5f, 0.917f}, 110).Under(kWindow).Alias().Color(255, 255, 255)
+            .Outline(eng::Color4B::BLACK, -1),
+        ListRow(Points(610, 450), {0.5f, 0.4385f}, 110).Under(kWindow).Anchor(0.5f, 0.5f).Margin(10)
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list")
+            .Tweak([](eng::Node* list) {
+                KeepScrollBarShown(list, 10, eng::Color3B(245, 239, 223), eng::Vec2(0, 0.0001f * 450));
+            }),
+    }, this);
+    rootNode = n[kContent];
+
+    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+    std::vector<const RankingRewardData*> tiers;  // by position; null for a tier without a target
+    const int count = data ? GetRankingRewardDataCountByType(*data, RANKING_REWARD_TYPE_RANKER_CUT) : 0;
+    size_t listed = 0;
+    for (int i = 0; i < count; ++i) {
+        const RankingRewardData* row = GetRankingRewardData(*data, RANKING_REWARD_TYPE_RANKER_CUT, i);
+        tiers.push_back(row && row->rewardTarget != RANKING_REWARD_TARGET_NONE ? row : nullptr);
+        if (tiers.back()) ++listed;
+    }
+    std::vector<NodeRow> rowNodes = {
+        LayoutRow("mail_window.png", Points(600, 45), {0, 0}, 0),
+        SpriteRow("ranking_icon1.png", {0.07f, 0.505f}, 10).Under(0).Scale(0.55f).Name("rankIcon"),
+        LabelRow("", 23, {0.032f, 0.5f}, 10).Under(0).Anchor(0, 0.5f).Color(255, 255, 255)
+            .Outline(eng::Color4B::BLACK, -1).Name("range"),
+    };
+    for (int j = 0; j < kRewards; ++j) {
+        const float x = 0.35f + 0.23f * float(j);
+        AddRow(rowNodes, SpriteRow("make_stone.png", {x, 0.5f}, 10).Under(0).Name("reward" + std::to_string(j)));
+        AddRow(rowNodes, LabelRow("", 22, {x + 0.03f, 0.5f}, 10).Under(0).Anchor(0, 0.5f).Color(255, 255, 255)
+                             .Name("amount" + std::to_string(j)));
+    }
+    rows_.Build(listed, rowNodes);
+
+    RewardRangeWalk ranges(false);
+    size_t shown = 0;
+    for (size_t i = 0; i < tiers.size() && shown < rows_.Size(); ++i) {
+        const RankingRewardData* tier = tiers[i];
+        if (!tier) continue;
+        eng::ui::Widget* row = rows_.At(shown++);
+        if (i < 3) {
+            if (auto* label = FindNamed(row, "range")) label->removeFromParent();
+            if (auto* icon = FindNamed<eng::Sprite>(row, "rankIcon"))
+                icon->setFrame(TextFormat::Format("ranking_icon%d.png", int(i) + 1));
+            ranges.Pass(tier->targetCount);
+        } else {
+            if (auto* icon = FindNamed(row, "rankIcon")) icon->removeFromParent();
+            const RewardRange kind =
+                tier->rewardTarget == RANKING_REWARD_TARGET_TOP_RANKER ? RewardRange::Rank : RewardRange::Percent;
+            if (auto* label = FindNamed<eng::Label>(row, "range"))
+                label->setText(ranges.Label(kind, tier->targetCount));
+        }
+        for (int j = 0; j < kRewards; ++j) {
+            const PackageRewardData& reward = tier->rewards[j];
+            auto* icon = FindNamed<eng::Sprite>(row, "reward" + std::to_string(j));
+            auto* amount = FindNamed<eng::Label>(row, "amount" + std::to_string(j));
+            // A reward of no kind leaves its place empty.
+            if (reward.type == 0) {
+                if (icon) icon->removeFromParent();
+                if (amount) amount->removeFromParent();
+                continue;
+            }
+            float scale = 1.0f;
+            const std::string picture =
+                GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(reward.type), EquipmentType(0),
+                                                       reward.dataId, &scale);
+            if (icon) {
+                icon->setFrame(picture);
+                icon->setScale(scale * 0.7f);
+            }
+            if (amount) amount->setText(TextFormat::Format("x %s", Util::numberToCurrency(reward.value)));
+        }
+    }
+    rows_.Into(n.Get<eng::ui::ListView>("list"));
+    rows_.Refill(rows_.Size(), nullptr);
+    return true;
+}

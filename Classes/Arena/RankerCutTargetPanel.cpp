@@ -1,0 +1,300 @@
+#include "Classes/Arena/RankerCutTargetPanel.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Arena/ArenaOpeners.h"
+#include "Classes/Battle/UiCreature.h"
+#include "Classes/Costume/CostumeManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/ContentQuota.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/Equipment.h"
+#include "Classes/Player/EquipmentGuideManager.h"
+#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Shops/PotionSlot.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/FieldTables.h"
+#include "Server/CommonData/PotionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace ranker_cut {
+
+const eng::Color3B kButtonText(250, 241, 211);
+const std::vector<int32_t> kJapanese = {TEXT_LANGUAGE_JAPANESE};
+
+const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+void show(eng::Node* n, bool on) {
+    if (n) n->setVisible(on);
+}
+
+// A window's frame and what every window holds: the inner frames, the
+// title band, the backdrop behind the figure and the five potion slots.
+void windowRows(std::vector<NodeRow>& rows, int frame, const std::string& slotName) {
+    const int inner = AddRow(rows, NineSliceRow("popup_window1.png", Points(405, 425), {0.5f, 0.5f}, 0).Under(frame));
+    const int panel =
+        AddRow(rows, NineSliceRow("public_window03.png", Points(392, 357), {0.5f, 0.46f}, 0).Under(inner));
+    AddRow(rows, NineSliceRow("pvp_title.png", Points(392, 67), {0.5f, 1}, 0).Under(panel).Anchor(0.5f, 0));
+    AddRow(rows, SpriteRow("user_bg.png", {0.5f, 0.55f}, 1).Under(frame).Scale(0.76f).Name("figureBackdrop"));
+    for (int i = 0; i < RankerCutWindow::kSlots; ++i) {
+        const eng::Vec2 at(0.14f + 0.18f * float(i), 0.16f);
+        const int filled = AddRow(rows, NineSliceRow("public_equipbox1.png", Points(73, 73), at, 10).Under(frame)
+                                            .Scale(0.9f).Name(slotName + std::to_string(i)));
+        AddRow(rows, SpriteRow("icon_help.png", {0.5f, 0.5f}, 1).Under(filled).Name("icon"));
+        AddRow(rows, LabelRow("", 21, {0.95f, 0.08f}, 2).Under(filled).Anchor(1, 0).Color(255, 255, 255)
+                         .Align(eng::TextHAlignment::RIGHT).Name("count"));
+        AddRow(rows, NineSliceRow("public_equipbox2.png", Points(73, 73), at, 11).Under(frame).Scale(0.9f)
+                         .Name(slotName + std::to_string(i) + "Empty"));
+    }
+}
+
+}  // namespace ranker_cut
+
+namespace rc = ranker_cut;
+
+RankerCutWindow::RankerCutWindow() = default;
+RankerCutWindow::~RankerCutWindow() = default;
+
+RankerCutTargetPanel::RankerCutTargetPanel() = default;
+RankerCutTargetPanel::~RankerCutTargetPanel() = default;
+
+void RankerCutTargetPanel::Init(eng::Node* parent) {
+    backKeyBlocked = true;
+    setCascadeOpacityEnabled(true);
+    AttachAt(parent, 101);
+    TextManager* tm = TextManager::GetInstance();
+    const Look chineseTitle = Look().At(0.5f, 0.899f);
+    std::vector<NodeRow> rows;
+    const int backdrop = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("backdrop"));
+    const int playerFrame = AddRow(rows, NineSliceRow("public_window01sub.png", Points(420, 442), {0.21f, 0.531f}, 10)
+                                             .Under(backdrop).Name("playerWindow"));
+    rc::windowRows(rows, playerFrame, "playerSlot");
+    AddRow(rows, NineSliceRow("pvp_titlesub.png", Points(148, 47), {0.22f, 0.89f}, 2).Under(playerFrame)
+                     .Lang(ChineseLanguages(), Look().At(0.22f, 0.899f)));
+    AddRow(rows, LabelRow(TextFormat::Format("DUEL_USER_INFO_%d", 1), 32, {0.22f, 0.89f}, 3).Under(playerFrame)
+                     .Alias().Color(255, 255, 255).Outline().Lang(rc::kJapanese, Look().FontSize(25).At(0.23f, 0.895f))
+                     .Lang(ChineseLanguages(), Look().At(0.22f, 0.899f)).Keep(player_.title).Name("playerTitle"));
+    AddRow(rows, LabelRow("", 27, {0.5f, 0.75f}, 3).Under(playerFrame).Font(tm->GetCharacterNameFont())
+                     .Color(255, 255, 255).Outline().Keep(player_.name).Name("playerName"));
+    const int ranking = AddRow(rows, ButtonRow("challenge_ranking.png", {0.11f, 0.07f}, 12, [](eng::ui::Button*) {
+                                         const uint8_t totalTab[2] = {0, 0};
+                                         PostClientEvent(ClientEvent::RankerCutRankingOpenEvent, totalTab, 2);
+                                     }).Under(playerFrame).Scale(0.57f).Name("ranking"));
+    AddRow(rows, LabelRow("RANK_TITLE", 28, {0.5f, 0.2f}, 1).Under(ranking).Alias().Color(255, 255, 255).Outline());
+    const int reward =
+        AddRow(rows, ButtonRow("button_white.png", {0.5f, 0.06f}, 12, [](eng::ui::Button*) { ShowRankingReward(); })
+                         .Under(playerFrame).Size(Points(160, 51))
+                         .Lang(rc::kJapanese, Look().Size(Points(200, 51)).At(0.55f, 0.06f)).Name("rankingReward"));
+    AddRow(rows, SpriteRow("icon_giftbox.png", {0.17f, 0.5f}, 1).Under(reward).Scale(0.85f));
+    AddRow(rows, LabelRow("TEXT_RANKING_REWARD", 20, {0.6f, 0.5f}, 1).Under(reward).Alias().Color(rc::kButtonText)
+                     .Outline().Lang(rc::kJapanese, Look().FontSize(18)));
+
+    const int targetFrame = AddRow(rows, NineSliceRow("public_window01sub.png", Points(420, 442), {0.79f, 0.531f}, 10)
+                                             .Under(backdrop).Name("targetWindow"));
+    rc::windowRows(rows, targetFrame, "targetSlot");
+    AddRow(rows, LabelRow("", 22, {0.5f, 0.89f}, 3).Under(targetFrame).Color(255, 255, 255).Outline()
+                     .Lang(ChineseLanguages(), chineseTitle).Keep(target_.title).Name("targetTitle"));
+    AddRow(rows, SpriteRow("icon_100character.png", {0.5f, 0.59f}, 2).Under(targetFrame).Scale(0.95f));
+    for (int d = FIELD_DIFFICULTY_NORMAL; d <= FIELD_DIFFICULTY_NIGHTMARE; ++d) {
+        const int b = AddRow(rows, ButtonRow("public_button10.png", {0.2f + 0.3f * float(d - 1), 0.06f}, 12,
+                                             [this](eng::ui::Button* sender) {
+                                                 changeDifficulty(FieldDifficulty(sender->tag()));
+                                             })
+                                       .Under(targetFrame).Pressed("public_button6.png").Disabled("public_button6.png")
+                                       .Tag(d).Name("difficulty" + std::to_string(d)));
+        AddRow(rows, LabelRow(TextFormat::Format("%s_%d", "FIELD_DIFFICULTY", d), 20, {0.5f, 0.5f}, 1).Under(b)
+                         .Alias().Color(rc::kButtonText).Outline());
+    }
+    const int step = AddRow(rows, ButtonRow("button_white.png", {0.8f, 0.8f}, 12,
+                                            [](eng::ui::Button*) { ShowRankerCutStepReward(); })
+                                      .Under(targetFrame).Size(Points(120, 51)).Name("stepReward"));
+    AddRow(rows, LabelRow("TEXT_RANKER_CUT_STEP_REWARD_BTN", 20, {0.5f, 0.5f}, 1).Under(step).Alias()
+                     .Color(rc::kButtonText).Outline());
+    AddRow(rows, ButtonRow("button_help.png", {0.97f, 0.97f}, 12,
+                           [](eng::ui::Button*) { ShowHelp("ranker_cut", 1, 0, 0); })
+                     .Under(targetFrame).Sound(Click::Popup).Name("help"));
+
+    AddRow(rows, SkeletonRow("pvp_icon", {0.5f, 0.531f}, 20).Under(backdrop).Plays("idle", true)
+                     .Tweak([](eng::Node* n) { n->setScale(0.7f); }));
+    AddRow(rows, ButtonRow("icon_decksetting.png", {0.5f, 0.283f}, 20, [](eng::ui::Button*) {
+                     PanelManager::GetInstance()->ShowSlot(PanelType::DeckSettingPanel);
+                 }).Under(backdrop).Sound(Click::Popup).Keep(deckSetting_).Name("deckSetting"));
+    const int startButton =
+        AddRow(rows, ButtonRow("pvplobby_start.png", {0.5f, 0.155f}, 20, [this](eng::ui::Button*) { start(); })
+                         .Under(backdrop).Sound(Click::None).Keep(start_).Name("start"));
+    const int plate =
+        AddRow(rows, NineSliceRow("character_window.png", Points(115, 31), {0.5f, 0.8f}, 1).Under(startButton));
+    AddRow(rows, LabelRow("DUEL_BATTLE_START", 21, {0.5f, 0.4f}, 1).Under(startButton).Alias().Color(255, 255, 255)
+                     .Outline());
+    AddRow(rows, LabelRow("a/a", 16, {0.5f, 0.5f}, 1).Under(plate).Color(255, 255, 255).Outline().Keep(quota_)
+                     .Name("quota"));
+    BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[size_t(backdrop)];
+    buildWindow(player_, n[size_t(playerFrame)], "playerSlot");
+    buildWindow(target_, n[size_t(targetFrame)], "targetSlot");
+    for (int d = 0; d < 3; ++d) difficulties_[d] = n.Get<eng::ui::Button>("difficulty" + std::to_string(d + 1));
+    if (player_.frame) {
+        player_.figure = std::make_unique<UiCreature>();
+        player_.figure->Init(player_.frame, FractionOf(player_.frame, 0.5f, 0.4f), 0.57f, true, 100);
+    }
+    changeDifficulty(FieldDifficulty(selected_));
+    HidePanel(false);
+}
+
+void RankerCutTargetPanel::buildWindow(RankerCutWindow& w, eng::Node* frame, const char* slotName) {
+    w.frame = frame;
+    w.backdrop = FindNamed(frame, "figureBackdrop");
+    for (int i = 0; i < RankerCutWindow::kSlots; ++i) {
+        const std::string name = slotName + std::to_string(i);
+        RankerCutSlotView& s = w.slots[i];
+        s.filled = FindNamed(frame, name);
+        s.empty = FindNamed(frame, name + "Empty");
+        s.icon = FindNamed<eng::Sprite>(s.filled, "icon");
+        s.count = FindNamed<eng::Label>(s.filled, "count");
+    }
+}
+
+eng::ui::Button* RankerCutTargetPanel::DifficultyButton(int difficulty) const {
+    return difficulty >= 1 && difficulty <= 3 ? difficulties_[difficulty - 1] : nullptr;
+}
+
+void RankerCutTargetPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    UpdateUi(0);
+    updateTarget();
+    updateEntranceQuota();
+    setVisible(true);
+    touchEnable(false);
+}
+
+int16_t RankerCutTargetPanel::getCurrentTargetNum(FieldDifficulty difficulty) const {
+    const User* user = rc::player();
+    return int16_t(kTargets - (user ? int(user->GetRecord().rankerKillCount(difficulty)) : 0));
+}
+
+int16_t RankerCutTargetPanel::getPotionCount(FieldDifficulty difficulty) const {
+    const CommonData* data = rc::tables();
+    const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
+    if (!rules || difficulty < FIELD_DIFFICULTY_NORMAL || difficulty > FIELD_DIFFICULTY_NIGHTMARE) return 0;
+    return rules->ranker_potion_slot_count[difficulty];
+}
+
+void RankerCutTargetPanel::changeDifficulty(FieldDifficulty difficulty) {
+    selected_ = int8_t(difficulty);
+    for (eng::ui::Button* b : difficulties_)
+        if (b) b->setEnabled(true);
+    if (eng::ui::Button* b = DifficultyButton(difficulty)) b->setEnabled(false);
+    updateTarget();
+    updateEntranceQuota();
+}
+
+void RankerCutTargetPanel::updateTarget() {
+    const FieldDifficulty d = SelectedDifficulty();
+    if (target_.title)
+        target_.title->setText(TextFormat::Format(rc::text("DUEL_HUNDRED_CUT_LEFT_TARGET"), getCurrentTargetNum(d)));
+    for (RankerCutSlotView& s : target_.slots) rc::show(s.empty, true);
+    // Five slots to show: a rule above that fills them all.
+    const int carried = std::min<int>(getPotionCount(d), RankerCutWindow::kSlots);
+    for (int i = 0; i < carried; ++i) rc::show(target_.slots[i].empty, false);
+}
+
+void RankerCutTargetPanel::updateEntranceQuota() {
+    const User* user = rc::player();
+    const ContentQuotaManager* quotas = user ? user->GetContentQuotaManager() : nullptr;
+    const ContentQuota* quota = quotas ? quotas->FindContentQuota(CONTENT_QUOTA_ENTER_RANKER_CUT, selected_) : nullptr;
+    if (!quota) return;
+    const int16_t max = quota->GetData() ? quota->GetData()->quota : int16_t(0);
+    if (quota_)
+        quota_->setText(TextFormat::Format("%s : %d/%d", rc::text("TOWER_REMAINED_QUOTA"), quota->GetRemaining(), max));
+    if (start_) start_->setEnabled(quota->GetRemaining() >= 1);
+}
+
+void RankerCutTargetPanel::UpdateUi(float) {
+    User* user = rc::player();
+    if (!user) return;
+    if (player_.name)
+        player_.name->setText(TextFormat::Format("Lv.%d %s", user->GetHeroLevel(), user->GetName()));
+    if (player_.figure) {
+        const CostumeManager* costumes = user->GetCostumeManager();
+        const int16_t costume = costumes ? costumes->GetEquippedCostumeId() : 0;
+        EquipmentManager* pieces = user->GetEquipmentManager();
+        const EquipmentGuideManager* guide = user->GetEquipmentGuideManager();
+        const Equipment* weapon = pieces ? pieces->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
+        player_.figure->UpdateApperance(user->GetAppearance(), costume);
+        if (pieces)
+            player_.figure->UpdateEquipment(costume, guide ? guide->GetWeaponId(weapon ? weapon->GetDataId() : 0) : 0,
+                                            guide ? guide->GetEquipmentId(EQUIPMENT_TYPE_SHIELD) : 0,
+                                            pieces->GetEquippedList(), user->GetRecord().helmetHidden(),
+                                            user->GetRecord().shieldHidden());
+    }
+    if (const PotionSlot* potions = user->GetPotionSlot())
+        updatePotionSlot(0, potions->GetDeck(potions->GetCurrentDeck()));
+}
+
+void RankerCutTargetPanel::updatePotionSlot(int window, const PotionSlotProperty& deck) {
+    RankerCutWindow& w = window == 0 ? player_ : target_;
+    const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    for (int i = 0; i < RankerCutWindow::kSlots; ++i) {
+        const PotionSlotInfo info = deck.slot(i);
+        RankerCutSlotView& s = w.slots[i];
+        if (info.potionId() >= 1 && info.count() >= 1) {
+            const PotionData* potion = data ? data->GetPotionData(info.potionId()) : nullptr;
+            if (!potion) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, dataId:%d", LOG_SRC, int(info.potionId()));
+                return;
+            }
+            if (s.icon) {
+                s.icon->setFrame(potion->iconImg);
+                s.icon->setScale(0.8f);
+            }
+            rc::show(s.filled, true);
+            rc::show(s.empty, false);
+            rc::show(s.icon, true);
+            if (s.count) s.count->setText(TextFormat::Format("x%d", int(info.count())));
+            rc::show(s.count, true);
+        } else {
+            rc::show(s.filled, false);
+            rc::show(s.empty, true);
+            rc::show(s.icon, false);
+            rc::show(s.count, false);
+        }
+    }
+}
+
+void RankerCutTargetPanel::start() {
+    PlayClick(Click::Button);
+    const FieldDifficulty d = SelectedDifficulty();
+    if (getCurrentTargetNum(d) == 0) {
+        ShowToast(rc::text("TEXT_RANKER_CUT_COMPLETE_STAGE"), 0, 0.85f);
+        return;
+    }
+    const CommonData* data = rc::tables();
+    const RegionMapData* region =
+        data ? GetRegionMapDataByTypeDifficulty(*data, FIELD_CONTENTS_RANKER_CUT, d) : nullptr;
+    if (!region) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, type:%d, difficulty:%d", LOG_SRC,
+                   int(FIELD_CONTENTS_RANKER_CUT), int(d));
+        return;
+    }
+    if (region->regionId == 0) return;
+    SendGameRequest(kEnterRegionReq, region->regionId, int8_t(0));
+}
