@@ -20,3 +20,4 @@ PanelBase* MakeCharacterStatusTab(eng::Node* parent, const CharacterFrames& fram
 // The lobby display's openers.
 void ShowTemplePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::TemplePanel); }
 void ShowStampMachine() { PanelManager::GetInstance()->ShowSlot(PanelType::StampMachinePanel); }
+void ShowDeckSettingPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::DeckSettingPanel); }

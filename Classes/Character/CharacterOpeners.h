@@ -23,3 +23,5 @@ PanelBase* MakeCharacterStatusTab(eng::Node* parent, const CharacterFrames& fram
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowTemplePanel();
 void ShowStampMachine();
+// The deck setting panel (slot 108), which the content windows' deck buttons open.
+void ShowDeckSettingPanel();
