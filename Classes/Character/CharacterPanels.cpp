@@ -1,11 +1,16 @@
 // The character screen's child-panel table: the tabs and the hosted panels
-// built elsewhere, one block per work that builds them.
+// built elsewhere, one block per work that builds them; and the character
+// folder's slot rows.
 #include "Classes/Character/CharacterChildPanels.h"
 
 #include "Classes/App/GameServices.h"
 #include "Classes/Character/CharacterSkillPanel.h"
 #include "Classes/Character/CharacterStatusPanel.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
+#include "Classes/Character/DeckSettingPanel.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelSteps.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
@@ -105,3 +110,29 @@ PanelBase* MakeCharacterChild(CharacterChild kind, CharacterTabMenuPanel* screen
     if (owner) owner->addChildPanel(panel);
     return panel;
 }
+
+// --- the character folder's slots ---
+
+namespace character_panels {
+
+using namespace panel_steps;
+using P = PanelType;
+namespace G = GameMessage;
+
+// The deck setting panel redraws a row on its kind's answer (the potion
+// shop's answers too, whose deck it shows).
+const PanelHears kDeckSettingHears[] = {
+    {{ByController(G::BuyPotionRes), ByController(G::SellPotionRes), ByController(G::ChangePotionDeckRes),
+      ByController(G::ClearPotionDeckRes)},
+     {Hand(P::DeckSettingPanel)}},
+    {{ByHud(G::ChangeEquipmentDeckRes)}, {Hand(P::DeckSettingPanel)}},
+    {{ByHud(G::ChangeActionSkillDeckRes)}, {Hand(P::DeckSettingPanel)}},
+};
+
+const PanelRow kCharacterPanels[] = {
+    PanelHearing(PANEL(DeckSettingPanel), kDeckSettingHears),
+};
+
+}  // namespace character_panels
+
+PanelRowSpan CharacterPanelRows() { return RowsOf(character_panels::kCharacterPanels); }

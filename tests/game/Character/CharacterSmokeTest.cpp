@@ -1,5 +1,7 @@
-// The character screens' hosts that sit in no slot once through their life
-// on the world scene of a logged-in player (tests/support/PanelSmoke.h).
+// The character screens' hosts that sit in no slot, and the panels of
+// Classes/Character/CharacterPanels.cpp a row per slot and state, once
+// through their life on the world scene of a logged-in player
+// (tests/support/PanelSmoke.h).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,9 +9,12 @@
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Character/ChangeNicknamePanel.h"
+#include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
@@ -19,6 +24,7 @@
 namespace {
 
 using eng::test::HostSmokeRow;
+using eng::test::SlotSmokeRow;
 
 // The walk's world, for the rows that let the screen's slides end: its
 // frames pump the peer too, so the connection keeps its pings answered.
@@ -95,7 +101,19 @@ const std::vector<HostSmokeRow> kCharacterSmokeHosts = {
     characterTabRow(CharacterTabMenuPanel::TAB_STAMP, "stamp"),
 };
 
+const std::vector<SlotSmokeRow> kCharacterSmokeRows = {
+    // The default player wears the sword in deck 0 and holds the login's
+    // potion deck; no action skill is equipped.
+    {PanelType::DeckSettingPanel, "decks", [](PanelManager&) { ShowDeckSettingPanel(); }},
+};
+
 struct CharacterSmoke : eng::test::SmokeInWorld {};
+
+TEST_F(CharacterSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kCharacterSmokeRows); }
+
+TEST(CharacterSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
+    eng::test::ExpectRowsCoverTable(kCharacterSmokeRows, CharacterPanelRows());
+}
 
 TEST_F(CharacterSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
     eng::test::ExpectHostRowsDistinct(kCharacterSmokeHosts);
