@@ -169,10 +169,12 @@ void DeckSettingPanel::buildRow(int t) {
 
 void DeckSettingPanel::ShowPanel() { ShowAsModal(); }
 
+// Each row once: the equipment row's own refresh of the skill row would
+// draw (and log) it twice.
 void DeckSettingPanel::UpdateUi(float) {
-    updateItemList(DECK_EQUIPMENT);
-    updateItemList(DECK_POTION);
-    updateItemList(DECK_ACTION_SKILL);
+    updateEquipmentList();
+    updatePotionList();
+    updateActionSkillList();
 }
 
 void DeckSettingPanel::updateItemList(int deckType) {
