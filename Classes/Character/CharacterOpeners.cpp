@@ -2,11 +2,13 @@
 #include "Classes/Character/CharacterOpeners.h"
 
 #include "Classes/Character/CharacterStatusPanel.h"
+#include "Classes/Character/StampDetailPanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
 // StampDetailPanel::SetData takes the stamp on every call and shows the panel.
 void ShowStampDetailPanel(int16_t stampDataId) {
-    OpenTellingData(*PanelManager::GetInstance(), PanelType::StampDetailPanel, stampDataId);
+    OpenWith(*PanelManager::GetInstance(), PanelType::StampDetailPanel, DataWhen::EveryCall, Then::SetterShows,
+             &StampDetailPanel::SetData, stampDataId);
 }
 
 PanelBase* MakeCharacterStatusTab(eng::Node* parent, const CharacterFrames& frames) {

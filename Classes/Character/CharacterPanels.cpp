@@ -8,6 +8,7 @@
 #include "Classes/Character/CharacterStatusPanel.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Character/DeckSettingPanel.h"
+#include "Classes/Character/StampDetailPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
@@ -131,6 +132,7 @@ const PanelHears kDeckSettingHears[] = {
 
 const PanelRow kCharacterPanels[] = {
     PanelHearing(PANEL(DeckSettingPanel), kDeckSettingHears),
+    PANEL(StampDetailPanel),
 };
 
 }  // namespace character_panels

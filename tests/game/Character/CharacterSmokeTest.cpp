@@ -10,6 +10,8 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/Character/ChangeNicknamePanel.h"
 #include "Classes/Character/CharacterOpeners.h"
+#include "Classes/Character/StampManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -20,6 +22,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
+#include "tests/game/Character/StampWorld.h"
 
 namespace {
 
@@ -105,6 +108,17 @@ const std::vector<SlotSmokeRow> kCharacterSmokeRows = {
     // The default player wears the sword in deck 0 and holds the login's
     // potion deck; no action skill is equipped.
     {PanelType::DeckSettingPanel, "decks", [](PanelManager&) { ShowDeckSettingPanel(); }},
+    // A stamp of the login list (no fly-in), and one the player does not own.
+    {PanelType::StampDetailPanel, "owned",
+     [](PanelManager&) {
+         // Loaded once: the player's stamps keep their rows.
+         if (!World::GetInstance()->GetUser()->GetStampManager()->FindStamp(101))
+             stamp_world::LoadStamps({{101, {{6, "0.5"}}}});
+         stamp_world::GiveStamps({{101, 7}});
+         if (Stamp* s = World::GetInstance()->GetUser()->GetStampManager()->FindStamp(101)) s->IsNewItem();
+         ShowStampDetailPanel(101);
+     }},
+    {PanelType::StampDetailPanel, "not-owned", [](PanelManager&) { ShowStampDetailPanel(4321); }},
 };
 
 struct CharacterSmoke : eng::test::SmokeInWorld {};
