@@ -9,6 +9,7 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Character/DeckSettingPanel.h"
 #include "Classes/Character/StampDetailPanel.h"
+#include "Classes/Character/StampMachinePanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
@@ -133,6 +134,7 @@ const PanelHears kDeckSettingHears[] = {
 const PanelRow kCharacterPanels[] = {
     PanelHearing(PANEL(DeckSettingPanel), kDeckSettingHears),
     PANEL(StampDetailPanel),
+    PANEL(StampMachinePanel),
 };
 
 }  // namespace character_panels

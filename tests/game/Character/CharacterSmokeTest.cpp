@@ -119,6 +119,9 @@ const std::vector<SlotSmokeRow> kCharacterSmokeRows = {
          ShowStampDetailPanel(101);
      }},
     {PanelType::StampDetailPanel, "not-owned", [](PanelManager&) { ShowStampDetailPanel(4321); }},
+    // The fixture tables have neither its quota nor its good: the
+    // placeholders (the machine's own tests hold the tables).
+    {PanelType::StampMachinePanel, "placeholders", [](PanelManager&) { ShowStampMachine(); }},
 };
 
 struct CharacterSmoke : eng::test::SmokeInWorld {};

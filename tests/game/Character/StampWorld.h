@@ -19,10 +19,18 @@
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/support/Headless.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldTables.h"
 
 namespace stamp_world {
+
+// A table of the test's own stored on the phone in the place of the
+// fixture's (WorldOptions::beforeLaunch).
+inline void StoreTable(eng::test::Headless& h, int type, const std::string& xml) {
+    const std::string entry = fixtures::CacheEntry(xml, fixtures::kTestCacheKey);
+    h.kv().setData(fixtures::StoredKeyOf(type), entry.data(), entry.size());
+}
 
 // The table's column of each bonus kind, in StampAbilityType order.
 inline const char* BonusColumn(int kind) {
