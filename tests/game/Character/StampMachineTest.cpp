@@ -178,6 +178,7 @@ TEST(StampMachine, ADrawIsConfirmedBoughtAndItsStampShown) {
     ASSERT_TRUE(m.ready()) << m.w->error();
     stamp_world::LoadStamps(stamp_world::StampKinds(3));
     m.open();
+    m.w->h().panelScreenshot("StampMachinePanel-discounted");
     const size_t mark = m.w->sent("game").size();
     ASSERT_TRUE(m.tap(m.panel(), "draw"));
     EXPECT_EQ(m.panel(), nullptr) << "closed at once";
