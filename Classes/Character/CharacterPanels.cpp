@@ -5,6 +5,7 @@
 
 #include "Classes/App/GameServices.h"
 #include "Classes/Character/CharacterSkillPanel.h"
+#include "Classes/Character/CharacterStampPanel.h"
 #include "Classes/Character/CharacterStatusPanel.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Character/DeckSettingPanel.h"
@@ -50,7 +51,14 @@ void showEnhancementPiece(PanelBase* tabs, int64_t instanceId) { ShowEnhancement
 
 PanelBase* makeSkillTab(CharacterTabMenuPanel*) { return eng::create<CharacterSkillPanel>(); }
 
+PanelBase* makeStampTab(CharacterTabMenuPanel* screen) {
+    auto* tab = eng::create<CharacterStampPanel>();
+    if (tab) tab->SetTabMenuPanel(screen);
+    return tab;
+}
+
 const CharacterChildRow kSkillTabRow{CharacterChild::SkillTab, "CharacterSkillPanel", &makeSkillTab, nullptr};
+const CharacterChildRow kStampTabRow{CharacterChild::StampTab, "CharacterStampPanel", &makeStampTab, nullptr};
 const CharacterChildRow kStatusRow{CharacterChild::StatusTab, "CharacterStatusPanel", &makeStatusTab, nullptr};
 const CharacterChildRow kEnhancementRow{CharacterChild::EnhancementTabs, "EnhancementTabPanel", &makeEnhancementTabs,
                                         &showEnhancementPiece};
@@ -60,6 +68,7 @@ const CharacterChildRow* const kBuiltRows[] = {
     &kStatusRow,
     &kEnhancementRow,
     &kSkillTabRow,
+    &kStampTabRow,
 };
 
 // The rows by kind, from kBuiltRows on first use; a kind stays empty until
