@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/GameController.h"
@@ -42,6 +43,11 @@ struct MachineSetup {
     const char* priceType = "PRICE_DIAMOND";
     long long price = 300;
     bool good = true;              // the stamp good is in the shop table
+
+    MachineSetup(int16_t draws, int premium = 0, std::vector<int> discounts = {},
+                 const char* currency = "PRICE_DIAMOND", long long cost = 300, bool inShop = true)
+        : left(draws), premiumItems(premium), discountAt(std::move(discounts)), priceType(currency), price(cost),
+          good(inShop) {}
 };
 
 // A record added to a fixture table's text.
@@ -136,7 +142,7 @@ TEST(StampMachine, ShowsTheDrawsLeftAndThePriceLessThePremiumDiscount) {
 }
 
 TEST(StampMachine, ACompleteCollectionDisablesTheDrawWhateverTheQuota) {
-    Machine m({3});
+    Machine m(MachineSetup(3));
     ASSERT_TRUE(m.ready()) << m.w->error();
     stamp_world::LoadStamps(stamp_world::StampKinds(2));
     // Every kind of the table (the fixture's small table's too), the last at 99.
@@ -156,7 +162,7 @@ TEST(StampMachine, ACompleteCollectionDisablesTheDrawWhateverTheQuota) {
 }
 
 TEST(StampMachine, EachShowPicksOneOfTheFourHints) {
-    Machine m({3});
+    Machine m(MachineSetup(3));
     ASSERT_TRUE(m.ready()) << m.w->error();
     std::srand(7);
     std::set<std::string> seen;
@@ -174,7 +180,7 @@ TEST(StampMachine, EachShowPicksOneOfTheFourHints) {
 // button sends the stamp good's purchase; the won stamp's list opens its
 // detail.
 TEST(StampMachine, ADrawIsConfirmedBoughtAndItsStampShown) {
-    Machine m({3, 1, {1}});
+    Machine m(MachineSetup(3, 1, {1}));
     ASSERT_TRUE(m.ready()) << m.w->error();
     stamp_world::LoadStamps(stamp_world::StampKinds(3));
     m.open();
@@ -200,7 +206,7 @@ TEST(StampMachine, ADrawIsConfirmedBoughtAndItsStampShown) {
 }
 
 TEST(StampMachine, AGoodPricedInAnotherCurrencyClosesWithoutADialog) {
-    Machine m({3, 0, {}, "PRICE_GOLD"});
+    Machine m(MachineSetup(3, 0, {}, "PRICE_GOLD"));
     ASSERT_TRUE(m.ready()) << m.w->error();
     m.open();
     ASSERT_TRUE(m.tap(m.panel(), "draw"));
@@ -210,7 +216,7 @@ TEST(StampMachine, AGoodPricedInAnotherCurrencyClosesWithoutADialog) {
 
 TEST(StampMachine, WithoutItsQuotaOrItsGoodTheMachineSaysSoAndKeepsItsState) {
     {
-        Machine m({-1});
+        Machine m(MachineSetup(-1));
         ASSERT_TRUE(m.ready()) << m.w->error();
         m.open();
         EXPECT_EQ(logCount("ERROR,quota data is null, subtype:5"), 1u);
@@ -219,7 +225,7 @@ TEST(StampMachine, WithoutItsQuotaOrItsGoodTheMachineSaysSoAndKeepsItsState) {
         EXPECT_TRUE(m.drawEnabled());
     }
     {
-        Machine m({2, 0, {}, "PRICE_DIAMOND", 300, false});
+        Machine m(MachineSetup(2, 0, {}, "PRICE_DIAMOND", 300, false));
         ASSERT_TRUE(m.ready()) << m.w->error();
         m.open();
         EXPECT_EQ(m.label("quota"), "(2/3)");
