@@ -75,6 +75,37 @@ HostSmokeRow characterTabRow(int tab, const char* state) {
             }};
 }
 
+// The stamp tab itself with three kinds owned, its first cell opening the
+// detail; the screen keeps the tab for the run.
+HostSmokeRow stampTabRow() {
+    return {"CharacterStampPanel", "owned",
+            [](eng::Node* scene) -> eng::Node* {
+                if (!World::GetInstance()->GetUser()->GetStampManager()->FindStamp(101))
+                    stamp_world::LoadStamps(stamp_world::StampKinds(3));
+                stamp_world::GiveStamps({{101, 3}, {102, 1}, {103, 12}});
+                // Seen before: the detail plays no fly-in.
+                StampManager* stamps = World::GetInstance()->GetUser()->GetStampManager();
+                for (int i = 0; i < stamps->GetCount(); ++i) stamps->FindStampByIndex(i)->IsNewItem();
+                const uint8_t body = uint8_t(CharacterTabMenuPanel::TAB_STAMP);
+                PostClientEvent(ClientEvent::CharacterTabOpenEvent, &body, 1);
+                slidesEnd();
+                CharacterTabMenuPanel* screen = characterScreen(scene);
+                return screen ? screen->GetTabPanel(CharacterTabMenuPanel::TAB_STAMP) : nullptr;
+            },
+            [](eng::test::Headless& h, eng::Node* host) {
+                EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, host, "stampCell0")));
+                h.step(1);
+                PanelManager* pm = PanelManager::GetInstance();
+                EXPECT_NE(pm->GetPanel(PanelType::StampDetailPanel), nullptr);
+                pm->HidePanel(PanelType::StampDetailPanel);
+            },
+            [](eng::Node*) {
+                if (CharacterTabMenuPanel* screen = characterScreen(gWalked ? gWalked->scene() : nullptr))
+                    screen->HidePanel(false);
+                slidesEnd();
+            }};
+}
+
 const std::vector<HostSmokeRow> kCharacterSmokeHosts = {
     // Built on the world scene hidden, shown with its confirm button.
     {"ChangeNicknamePanel", "empty",
@@ -102,6 +133,7 @@ const std::vector<HostSmokeRow> kCharacterSmokeHosts = {
     characterTabRow(CharacterTabMenuPanel::TAB_SKILL, "skill"),
     characterTabRow(CharacterTabMenuPanel::TAB_SKIN, "skin"),
     characterTabRow(CharacterTabMenuPanel::TAB_STAMP, "stamp"),
+    stampTabRow(),
 };
 
 const std::vector<SlotSmokeRow> kCharacterSmokeRows = {
