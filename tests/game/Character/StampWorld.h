@@ -3,8 +3,6 @@
 // tables, and the stamp list as the server sends it.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -50,8 +48,9 @@ struct StampRow {
     std::vector<std::pair<int, std::string>> bonuses;
 };
 
-// Named "Stamp <id>" with "stamp_<id>.png" and "STAMP_DESC_<id>".
-inline void LoadStamps(const std::vector<StampRow>& rows) {
+// Named "Stamp <id>" with "stamp_<id>.png" and "STAMP_DESC_<id>"; false
+// when the table's text did not parse.
+inline bool LoadStamps(const std::vector<StampRow>& rows) {
     fixtures::XmlTable t;
     TextManager* tm = TextManager::GetInstance();
     for (const StampRow& r : rows) {
@@ -65,8 +64,9 @@ inline void LoadStamps(const std::vector<StampRow>& rows) {
     }
     tinyxml2::XMLDocument doc;
     const std::string text = t.text();
-    ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
+    if (doc.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) return false;
     GameData::GetInstance()->GetCommonData()->LoadStamp(doc, false);
+    return true;
 }
 
 // Kinds 101 to 100 + n, kind 101 + k giving bonus k mod 21 at 1 %.
