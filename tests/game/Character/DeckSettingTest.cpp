@@ -86,10 +86,11 @@ struct Decks : eng::test::PanelTest<DeckSettingPanel> {
         frame();
     }
     void answer(uint16_t id, int8_t deck) { hear(std::move(PacketBuilder(id).i8(deck))); }
-    void actionDeck(const std::vector<int16_t>& deck0) {
+    // The five decks' twenty ids from deck 0 on, and the deck in use.
+    void actionDeck(const std::vector<int16_t>& ids, int8_t current = 0) {
         PacketBuilder b(G::ActionSkillSlotNotify);
-        for (int i = 0; i < 20; ++i) b.i16(i < int(deck0.size()) ? deck0[size_t(i)] : int16_t(0));
-        b.i8(0);
+        for (int i = 0; i < 20; ++i) b.i16(i < int(ids.size()) ? ids[size_t(i)] : int16_t(0));
+        b.i8(current);
         hear(b);
     }
     struct PotionEntry {
@@ -246,6 +247,23 @@ TEST(DeckSetting, AMissingSkillRowIsLoggedAndEndsTheSkillRow) {
     t.panel()->UpdateUi(0);
     EXPECT_EQ(logCount("ERROR,invalid skill data, dataId:4444"), before + 1);
     EXPECT_EQ(t.slots("skill", 4), "1.1.");
+}
+
+// A deck in use past the five decks is refused by the model, which keeps
+// the one before: the row never reads past the twenty ids.
+TEST(DeckSetting, ADeckInUsePastTheFiveKeepsTheSkillRowOnTheDeckBefore) {
+    Decks t;
+    ASSERT_TRUE(t.ready()) << t.error();
+    const std::vector<int16_t> ids = {kCut, 0, 0, 0, kShot, kShot, 0, 0};
+    t.actionDeck(ids, 1);
+    t.panel()->UpdateUi(0);
+    EXPECT_EQ(t.slots("skill", 4), "xx..") << "deck 1's two bow shots";
+    for (int8_t past : {int8_t(5), int8_t(7), int8_t(-1)}) {
+        SCOPED_TRACE(int(past));
+        t.actionDeck(ids, past);
+        t.panel()->UpdateUi(0);
+        EXPECT_EQ(t.slots("skill", 4), "xx..");
+    }
 }
 
 TEST(DeckSetting, TheCloseButtonEmptiesTheSlot) {

@@ -223,4 +223,32 @@ TEST(StampTab, ShowingScrollsTheGridToItsTop) {
     EXPECT_EQ(scroll->inner()->position().y, top.y);
 }
 
+// The help's sizes follow the text language, not the display language:
+// Thai, like English, takes 21 and 18; Korean keeps the defaults.
+TEST(StampTab, TheHelpsSizesFollowTheTextLanguage) {
+    StampScreen s;
+    ASSERT_TRUE(s.ready()) << s.w->error();
+    PanelManager* pm = PanelManager::GetInstance();
+    const struct {
+        int8_t language;
+        const char* call;
+    } cases[] = {
+        {TEXT_LANGUAGE_THAI, "ShowHelp(character_stamp, 1.000000, 21, 18)"},
+        {TEXT_LANGUAGE_KOREAN, "ShowHelp(character_stamp, 0.870000, 0, 0)"},
+        {TEXT_LANGUAGE_ENGLISH, "ShowHelp(character_stamp, 1.000000, 21, 18)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        TextManager::GetInstance()->Init(c.language);
+        Lines calls;
+        pm->SetOpenerObserver([&](const std::string& call) { calls.push_back(call); });
+        ASSERT_TRUE(s.w->h().tap(eng::test::FindShownByName(s.w->h(), s.tab(), "help")));
+        s.w->frame();
+        pm->SetOpenerObserver(nullptr);
+        EXPECT_EQ(calls, Lines{c.call});
+        pm->HidePanel(PanelType::HelpPanel);
+        s.w->frame();
+    }
+}
+
 }  // namespace stamp_tab_test
