@@ -19,6 +19,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/GameLogic.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Label.h"
@@ -45,7 +46,6 @@ struct StampScreen {
         if (!w->ready()) return;
         TextManager* tm = TextManager::GetInstance();
         tm->Add({"STAMP_TOTAL_ACQUISITION", "%d kinds"});
-        for (int k = 0; k < 21; ++k) tm->Add({kAliases[k], "bonus " + std::to_string(k)});
         if (!kinds.empty()) stamp_world::LoadStamps(kinds);
         if (!owned.empty()) stamp_world::GiveStamps(owned);
         GameController::GetInstance()->ShowTutorialType(-1);
@@ -53,16 +53,6 @@ struct StampScreen {
         PostClientEvent(ClientEvent::CharacterTabOpenEvent, &body, 1);
         settle();
     }
-    static constexpr const char* kAliases[21] = {
-        "STAMP_ABILITY_RAID_ATK",       "STAMP_ABILITY_RAID_DEF",        "STAMP_ABILITY_RAID_PEN",
-        "STAMP_ABILITY_CHALLENGE_ATK",  "STAMP_ABILITY_CHALLENGE_DEF",   "STAMP_ABILITY_CHALLENGE_PEN",
-        "STAMP_ABILITY_FIELD_ATK",      "STAMP_ABILITY_FIELD_DEF",       "STAMP_ABILITY_FIELD_PEN",
-        "STAMP_ABILITY_TRAINING_ATK",   "STAMP_ABILITY_TRAINING_DEF",    "STAMP_ABILITY_TRAINING_PEN",
-        "STAMP_ABILITY_RANKER_CUT_ATK", "STAMP_ABILITY_RANKER_CUT_DEF",  "STAMP_ABILITY_RANKER_CUT_PEN",
-        "STAMP_ABILITY_GUILD_OCCUPATION_ATK", "STAMP_ABILITY_GUILD_OCCUPATION_DEF",
-        "STAMP_ABILITY_GUILD_OCCUPATION_PEN", "STAMP_ABILITY_DUNGEON_ATK", "STAMP_ABILITY_DUNGEON_DEF",
-        "STAMP_ABILITY_DUNGEON_PEN",
-    };
     bool ready() const { return w->ready() && tab(); }
     void settle() {
         for (int i = 0; i < 15; ++i) w->frame();
@@ -105,6 +95,11 @@ struct StampScreen {
 
 const std::string kEmpty = "public_equipbox3.png ";
 
+// A filled line: the name of bonus kind k and its total.
+std::string line(int k, const std::string& value) {
+    return GameLogic::GetStampAbilityStr(StampAbilityType(k)) + "=" + value;
+}
+
 TEST(StampTab, WithNoStampEveryCellIsEmptyEveryLineEmptyAndTheCountZero) {
     StampScreen s;
     ASSERT_TRUE(s.ready()) << s.w->error();
@@ -132,14 +127,14 @@ TEST(StampTab, BonusTotalsAddEveryBonusOfEveryKindAndLeaveNoGaps) {
         Lines lines;
     } cases[] = {
         // Raid attack 1.5 % x 2 and 0.5 % x 4 make one line.
-        {{{201, {{0, "1.5"}}}, {202, {{0, "0.5"}}}}, {{201, 2}, {202, 4}}, {"bonus 0=5.0%"}},
+        {{{201, {{0, "1.5"}}}, {202, {{0, "0.5"}}}}, {{201, 2}, {202, 4}}, {line(0, "5.0%")}},
         // Only kinds 3 and 17: the first row's two columns.
-        {{{201, {{17, "2"}}}, {202, {{3, "1"}}}}, {{201, 1}, {202, 3}}, {"bonus 3=3.0%", "bonus 17=2.0%"}},
+        {{{201, {{17, "2"}}}, {202, {{3, "1"}}}}, {{201, 1}, {202, 3}}, {line(3, "3.0%"), line(17, "2.0%")}},
         // Every bonus of a row counts here, not only the first.
-        {{{201, {{1, "2"}, {20, "1"}}}}, {{201, 3}}, {"bonus 1=6.0%", "bonus 20=3.0%"}},
+        {{{201, {{1, "2"}, {20, "1"}}}}, {{201, 3}}, {line(1, "6.0%"), line(20, "3.0%")}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lines.front());
+        SCOPED_TRACE(c.lines.size());
         StampScreen s(c.kinds, c.owned);
         ASSERT_TRUE(s.ready()) << s.w->error();
         EXPECT_EQ(s.lines(), c.lines);
@@ -154,7 +149,7 @@ TEST(StampTab, AllTwentyOneKindsHaveTheirLine) {
     ASSERT_TRUE(s.ready()) << s.w->error();
     Lines want;
     for (int k = 0; k < 21; ++k) {
-        want.push_back("bonus " + std::to_string(k) + "=" + std::to_string(k + 1) + ".0%");
+        want.push_back(line(k, std::to_string(k + 1) + ".0%"));
         EXPECT_FLOAT_EQ(s.tab()->AbilityTotal(k), float(k + 1));
     }
     EXPECT_EQ(s.lines(), want);
@@ -168,8 +163,8 @@ TEST(StampTab, KindsPastTheEightyCellsAreCountedNotDrawn) {
     EXPECT_EQ(s.cell(79), "stamp_180.png x1");
     EXPECT_EQ(s.text("acquisition"), "85 kinds");
     // 85 stamps over 21 bonus kinds: kind 0 has five, the others four.
-    EXPECT_EQ(s.lines().front(), "bonus 0=5.0%");
-    EXPECT_EQ(s.lines().back(), "bonus 20=4.0%");
+    EXPECT_EQ(s.lines().front(), line(0, "5.0%"));
+    EXPECT_EQ(s.lines().back(), line(20, "4.0%"));
 }
 
 TEST(StampTab, AKindWithoutItsRowShowsItsCountOnTheEmptyBoxAndAddsNoBonus) {
@@ -177,7 +172,7 @@ TEST(StampTab, AKindWithoutItsRowShowsItsCountOnTheEmptyBoxAndAddsNoBonus) {
     ASSERT_TRUE(s.ready()) << s.w->error();
     EXPECT_EQ(s.cell(0), "public_equipbox3.png x7");
     EXPECT_EQ(s.cell(1), "stamp_101.png x2");
-    EXPECT_EQ(s.lines(), (Lines{"bonus 6=2.0%"}));
+    EXPECT_EQ(s.lines(), (Lines{line(6, "2.0%")}));
     EXPECT_EQ(s.text("acquisition"), "2 kinds");
 }
 
