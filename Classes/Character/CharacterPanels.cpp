@@ -3,7 +3,10 @@
 // folder's slot rows.
 #include "Classes/Character/CharacterChildPanels.h"
 
+#include <cstddef>
+
 #include "Classes/App/GameServices.h"
+#include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/CharacterSkillPanel.h"
 #include "Classes/Character/CharacterStampPanel.h"
 #include "Classes/Character/CharacterStatusPanel.h"
@@ -18,6 +21,7 @@
 #include "Classes/Upgrade/EnhancementTabPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 
 namespace {
 
@@ -140,9 +144,24 @@ const PanelHears kDeckSettingHears[] = {
     {{ByHud(G::ChangeActionSkillDeckRes)}, {Hand(P::DeckSettingPanel)}},
 };
 
+constexpr size_t kStampListCountAt = 0;  // 394: int16 count, then the entries
+constexpr size_t kStampEntrySize = 4;    // StampProperty, int16 data id first
+
+// 394 in the lobby: the detail of the list's first stamp; an empty list
+// opens nothing.
+void stampList(PanelManager&, const PacketBase& packet) {
+    PacketList stamps = packet.list(kStampListCountAt, kStampEntrySize);
+    if (stamps.count() < 1) return;
+    ShowStampDetailPanel(stamps.entry(0).i16(0));
+}
+
+const PanelHears kStampDetailHears[] = {
+    {{ByController(G::StampListNotify, Gate::StampListInLobby)}, {Call(stampList)}},
+};
+
 const PanelRow kCharacterPanels[] = {
     PanelHearing(PANEL(DeckSettingPanel), kDeckSettingHears),
-    PANEL(StampDetailPanel),
+    PanelHearing(PANEL(StampDetailPanel), kStampDetailHears),
     PANEL(StampMachinePanel),
 };
 
