@@ -189,4 +189,39 @@ TEST(StampDetail, OnlyAListWithAStampOpensTheSlot) {
     }
 }
 
+// The description's look by text language: the long and the Japanese texts
+// take a wider box centred on its line, the others the plain one.
+TEST(StampDetail, TheDescriptionsLookFollowsTheTextLanguage) {
+    Detail d;
+    ASSERT_TRUE(d.w.ready()) << d.w.error();
+    const struct {
+        int8_t language;
+        float size, boxW, boxH, y;
+        eng::TextVAlignment v;
+    } cases[] = {
+        {TEXT_LANGUAGE_KOREAN, 27, 560, 150, 0.5f, eng::TextVAlignment::TOP},
+        {TEXT_LANGUAGE_CHINESE_TRADITIONAL, 27, 560, 150, 0.5f, eng::TextVAlignment::TOP},
+        {TEXT_LANGUAGE_ENGLISH, 21, 570, 200, 0.53f, eng::TextVAlignment::CENTER},
+        {TEXT_LANGUAGE_THAI, 21, 570, 200, 0.53f, eng::TextVAlignment::CENTER},
+        {TEXT_LANGUAGE_JAPANESE, 22, 570, 200, 0.53f, eng::TextVAlignment::CENTER},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        TextManager::GetInstance()->Init(c.language);
+        ShowStampDetailPanel(555);
+        d.settle();
+        auto* desc = eng::test::FindNode<eng::Label>(d.panel(), "stampDesc");
+        auto* popup = eng::test::FindNode(d.panel(), "popup");
+        ASSERT_TRUE(desc && popup);
+        EXPECT_FLOAT_EQ(desc->fontSize(), c.size);
+        EXPECT_FLOAT_EQ(desc->box().width, c.boxW);
+        EXPECT_FLOAT_EQ(desc->box().height, c.boxH);
+        EXPECT_EQ(desc->vAlign(), c.v);
+        EXPECT_FLOAT_EQ(desc->position().y, popup->contentSize().height * c.y);
+        PanelManager::GetInstance()->HidePanel(PanelType::StampDetailPanel);
+        d.settle();
+    }
+    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
+}
+
 }  // namespace stamp_detail_test

@@ -40,11 +40,13 @@ struct StampScreen {
 
     // The table and the player's stamps are there before the tab is first
     // shown, as a player's are.
+    // language: the text language the tab is built in (-1 the fixture's).
     explicit StampScreen(const std::vector<stamp_world::StampRow>& kinds = {},
-                         const std::vector<stamp_world::Owned>& owned = {})
+                         const std::vector<stamp_world::Owned>& owned = {}, int8_t language = -1)
         : w(std::make_unique<WorldFixture>(eng::test::WorldPlayer::Default(), eng::test::WorldStage::InWorld)) {
         if (!w->ready()) return;
         TextManager* tm = TextManager::GetInstance();
+        if (language >= 0) tm->Init(language);
         tm->Add({"STAMP_TOTAL_ACQUISITION", "%d kinds"});
         if (!kinds.empty()) stamp_world::LoadStamps(kinds);
         if (!owned.empty()) stamp_world::GiveStamps(owned);
@@ -216,6 +218,37 @@ TEST(StampTab, ShowingScrollsTheGridToItsTop) {
     s.tab()->HidePanel(false);
     s.tab()->ShowPanel();
     EXPECT_EQ(scroll->inner()->position().y, top.y);
+}
+
+// The bonus lines' look by display language: Indonesian, Malay and Thai
+// look as English does.
+TEST(StampTab, TheBonusLinesLookFollowsTheDisplayLanguage) {
+    const struct {
+        int8_t language;
+        float size, boxW, nameX, y;
+    } cases[] = {
+        {TEXT_LANGUAGE_KOREAN, 23, 0, 0.04f, 0.8f},
+        {TEXT_LANGUAGE_CHINESE, 23, 0, 0.04f, 0.8f},
+        {TEXT_LANGUAGE_ENGLISH, 15, 180, 0.04f, 0.78f},
+        {TEXT_LANGUAGE_MALAY, 15, 180, 0.04f, 0.78f},
+        {TEXT_LANGUAGE_JAPANESE, 17, 180, 0.02f, 0.8f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        StampScreen s({}, {}, c.language);
+        ASSERT_TRUE(s.ready()) << s.w->error();
+        // Line 3: the second column of the second row.
+        auto* name = eng::test::FindNode<eng::Label>(s.tab(), "abilityName3");
+        auto* value = eng::test::FindNode<eng::Label>(s.tab(), "abilityValue3");
+        ASSERT_TRUE(name && value && name->parent());
+        const eng::Size window = name->parent()->contentSize();
+        EXPECT_FLOAT_EQ(name->fontSize(), c.size);
+        EXPECT_FLOAT_EQ(name->box().width, c.boxW);
+        EXPECT_FLOAT_EQ(name->position().x, window.width * (c.nameX + 0.495f));
+        EXPECT_FLOAT_EQ(name->position().y, window.height * (c.y - 0.075f));
+        EXPECT_FLOAT_EQ(value->position().y, name->position().y);
+        EXPECT_FLOAT_EQ(value->position().x, window.width * 0.955f);
+    }
 }
 
 // The help's sizes follow the text language, not the display language:
