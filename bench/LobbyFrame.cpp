@@ -16,6 +16,7 @@
 #include "Classes/Character/CharacterChildPanels.h"
 #include "Classes/Character/CharacterInventoryPanel.h"
 #include "Classes/Character/CharacterOpeners.h"
+#include "Classes/Character/CharacterStampPanel.h"
 #include "Classes/Character/CharacterStatusPanel.h"
 #include "Classes/Character/CharacterStatusUpgradePanel.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
@@ -43,6 +44,7 @@
 #include "platform/engine/Core.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
+#include "tests/game/Character/StampWorld.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -186,6 +188,29 @@ void BM_LobbyFrameCharacterScreenHidden(benchmark::State& state) {
     state.SetLabel("at most 1.2x baseline");
 }
 BENCHMARK(BM_LobbyFrameCharacterScreenHidden);
+
+// The stamp tab shown with its 80 cells filled: it redraws only on showing
+// and on a level up, so a frame costs the drawing of its nodes; at most 1.5
+// times the baseline.
+void BM_LobbyFrameStampTabShown(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    stamp_world::LoadStamps(stamp_world::StampKinds(CharacterStampPanel::kCellCount));
+    std::vector<stamp_world::Owned> owned;
+    for (int k = 0; k < CharacterStampPanel::kCellCount; ++k) owned.push_back({int16_t(101 + k), int16_t(k + 1)});
+    stamp_world::GiveStamps(owned);
+    CharacterTabMenuPanel* screen = openCharacterScreen(w, CharacterTabMenuPanel::TAB_STAMP);
+    if (!screen || !dynamic_cast<CharacterStampPanel*>(screen->GetTabPanel(CharacterTabMenuPanel::TAB_STAMP))) {
+        state.SkipWithError("the stamp tab did not open");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    state.SetLabel("at most 1.5x baseline");
+}
+BENCHMARK(BM_LobbyFrameStampTabShown);
 
 // The screen open on its enhancement tab with a piece picked: the
 // inventory beside the enhancement tabs, the enhance tab showing the piece.

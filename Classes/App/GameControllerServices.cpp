@@ -61,6 +61,11 @@ void ShowWaitingOverlay() {
     if (GameController* gc = GameController::GetInstance()) gc->ShowResponseWaiting();
 }
 
+void QueueItemReceiveEffect(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount) {
+    if (GameController* gc = GameController::GetInstance())
+        gc->ShowItemReceiveEffect(attachmentType, equipmentType, dataId, amount);
+}
+
 void RestartGame() {
     if (GameController* gc = GameController::GetInstance()) gc->Restart();
 }

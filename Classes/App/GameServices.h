@@ -39,6 +39,9 @@ bool IsLowQualityMode();
 int64_t CurrentServerTime();
 // GameController::ShowResponseWaiting.
 void ShowWaitingOverlay();
+// GameController::ShowItemReceiveEffect: the reward fly-in, queued behind
+// the ones before it.
+void QueueItemReceiveEffect(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount);
 // GameController::Restart: the restart runs at the controller's next step.
 void RestartGame();
 // ExternalManager::SaveData and LoadData: the outcome comes back through the

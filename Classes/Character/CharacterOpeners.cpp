@@ -3,11 +3,13 @@
 
 #include "Classes/Character/CharacterStatusPanel.h"
 #include "Classes/Character/TicketPanel.h"
+#include "Classes/Character/StampDetailPanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
 // StampDetailPanel::SetData takes the stamp on every call and shows the panel.
 void ShowStampDetailPanel(int16_t stampDataId) {
-    OpenTellingData(*PanelManager::GetInstance(), PanelType::StampDetailPanel, stampDataId);
+    OpenWith(*PanelManager::GetInstance(), PanelType::StampDetailPanel, DataWhen::EveryCall, Then::SetterShows,
+             &StampDetailPanel::SetData, stampDataId);
 }
 
 PanelBase* MakeCharacterStatusTab(eng::Node* parent, const CharacterFrames& frames) {
@@ -29,3 +31,4 @@ void ShowTemplePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::Temple
 
 // The lobby display's openers.
 void ShowStampMachine() { PanelManager::GetInstance()->ShowSlot(PanelType::StampMachinePanel); }
+void ShowDeckSettingPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::DeckSettingPanel); }

@@ -28,3 +28,5 @@ PanelBase* MakeTicketPage(eng::Node* parent);
 void ShowTemplePanel();
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowStampMachine();
+// The deck setting panel (slot 108), which the content windows' deck buttons open.
+void ShowDeckSettingPanel();

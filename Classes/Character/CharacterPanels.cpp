@@ -1,15 +1,27 @@
 // The character screen's child-panel table: the tabs and the hosted panels
-// built elsewhere, one block per work that builds them.
+// built elsewhere, one block per work that builds them; and the character
+// folder's slot rows.
 #include "Classes/Character/CharacterChildPanels.h"
 
+#include <cstddef>
+
 #include "Classes/App/GameServices.h"
+#include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/CharacterSkillPanel.h"
+#include "Classes/Character/CharacterStampPanel.h"
 #include "Classes/Character/CharacterStatusPanel.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
+#include "Classes/Character/DeckSettingPanel.h"
+#include "Classes/Character/StampDetailPanel.h"
+#include "Classes/Character/StampMachinePanel.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelSteps.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 
 namespace {
 
@@ -43,7 +55,14 @@ void showEnhancementPiece(PanelBase* tabs, int64_t instanceId) { ShowEnhancement
 
 PanelBase* makeSkillTab(CharacterTabMenuPanel*) { return eng::create<CharacterSkillPanel>(); }
 
+PanelBase* makeStampTab(CharacterTabMenuPanel* screen) {
+    auto* tab = eng::create<CharacterStampPanel>();
+    if (tab) tab->SetTabMenuPanel(screen);
+    return tab;
+}
+
 const CharacterChildRow kSkillTabRow{CharacterChild::SkillTab, "CharacterSkillPanel", &makeSkillTab, nullptr};
+const CharacterChildRow kStampTabRow{CharacterChild::StampTab, "CharacterStampPanel", &makeStampTab, nullptr};
 const CharacterChildRow kStatusRow{CharacterChild::StatusTab, "CharacterStatusPanel", &makeStatusTab, nullptr};
 const CharacterChildRow kEnhancementRow{CharacterChild::EnhancementTabs, "EnhancementTabPanel", &makeEnhancementTabs,
                                         &showEnhancementPiece};
@@ -53,6 +72,7 @@ const CharacterChildRow* const kBuiltRows[] = {
     &kStatusRow,
     &kEnhancementRow,
     &kSkillTabRow,
+    &kStampTabRow,
 };
 
 // The rows by kind, from kBuiltRows on first use; a kind stays empty until
@@ -105,3 +125,46 @@ PanelBase* MakeCharacterChild(CharacterChild kind, CharacterTabMenuPanel* screen
     if (owner) owner->addChildPanel(panel);
     return panel;
 }
+
+// --- the character folder's slots ---
+
+namespace character_panels {
+
+using namespace panel_steps;
+using P = PanelType;
+namespace G = GameMessage;
+
+// The deck setting panel redraws a row on its kind's answer (the potion
+// shop's answers too, whose deck it shows).
+const PanelHears kDeckSettingHears[] = {
+    {{ByController(G::BuyPotionRes), ByController(G::SellPotionRes), ByController(G::ChangePotionDeckRes),
+      ByController(G::ClearPotionDeckRes)},
+     {Hand(P::DeckSettingPanel)}},
+    {{ByHud(G::ChangeEquipmentDeckRes)}, {Hand(P::DeckSettingPanel)}},
+    {{ByHud(G::ChangeActionSkillDeckRes)}, {Hand(P::DeckSettingPanel)}},
+};
+
+constexpr size_t kStampListCountAt = 0;  // 394: int16 count, then the entries
+constexpr size_t kStampEntrySize = 4;    // StampProperty, int16 data id first
+
+// 394 in the lobby: the detail of the list's first stamp; an empty list
+// opens nothing.
+void stampList(PanelManager&, const PacketBase& packet) {
+    PacketList stamps = packet.list(kStampListCountAt, kStampEntrySize);
+    if (stamps.count() < 1) return;
+    ShowStampDetailPanel(stamps.entry(0).i16(0));
+}
+
+const PanelHears kStampDetailHears[] = {
+    {{ByController(G::StampListNotify, Gate::StampListInLobby)}, {Call(stampList)}},
+};
+
+const PanelRow kCharacterPanels[] = {
+    PanelHearing(PANEL(DeckSettingPanel), kDeckSettingHears),
+    PanelHearing(PANEL(StampDetailPanel), kStampDetailHears),
+    PANEL(StampMachinePanel),
+};
+
+}  // namespace character_panels
+
+PanelRowSpan CharacterPanelRows() { return RowsOf(character_panels::kCharacterPanels); }

@@ -64,5 +64,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         MiniGamePanelRows(),
         TemplePanelRows(),
         SocialPanelRows(),
+        CharacterPanelRows(),
     };
 }

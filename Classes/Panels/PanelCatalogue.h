@@ -107,3 +107,5 @@ PanelRowSpan MiniGamePanelRows();
 PanelRowSpan TemplePanelRows();
 // Classes/Social/SocialPanels.cpp
 PanelRowSpan SocialPanelRows();
+// Classes/Character/CharacterPanels.cpp
+PanelRowSpan CharacterPanelRows();

@@ -8,7 +8,6 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/EventsOpeners.h"
@@ -77,8 +76,6 @@ namespace panel_fan_out {
 using namespace panel_steps;
 
 // Body offsets the fan-out reads.
-constexpr size_t kStampListCountAt = 0;  // 394: int16 count, then the entries
-constexpr size_t kStampEntrySize = 4;    // StampProperty, int16 data id first
 constexpr size_t kActionAt = 0;          // 10041: int8 action, int8 name length,
 constexpr size_t kActionNameLengthAt = 1;  // then the name in a 25-byte
 constexpr size_t kActionNameAt = 2;        // zero-filled field
@@ -89,13 +86,6 @@ constexpr int kActionAddFriend = 4;
 constexpr int kAnotherDuelBadge = 2;
 constexpr int kEventPopupTutorial = 14;  // TutorialType
 constexpr int32_t kKorean = 1;           // TextLanguageType
-
-// 394: the detail of the list's first stamp; an empty list opens nothing.
-void stampList(PanelManager& pm, const PacketBase& packet) {
-    PacketList stamps = packet.list(kStampListCountAt, kStampEntrySize);
-    if (stamps.count() < 1) return;
-    ShowStampDetailPanel(stamps.entry(0).i16(0));
-}
 
 // 2011: the event pop-up once per new event version, only in the lobby, only
 // in Korean and only after tutorial 14; then the repeated duel.
@@ -188,7 +178,7 @@ const std::vector<PanelHears>& fanOutRows() {
           Hand(P::MyPetPanel)}},
         {{ByController(G::BuyPotionRes), ByController(G::SellPotionRes), ByController(G::ChangePotionDeckRes),
           ByController(G::ClearPotionDeckRes)},
-         {Hand(P::PotionShopPanel), Hand(P::DeckSettingPanel)}},
+         {Hand(P::PotionShopPanel)}},
         {{ByHud(G::RetrievePrivateStoreRes), ByHud(G::RefreshPrivateStoreRes), ByHud(G::BuyEquipmentRes),
           ByHud(G::ExchangeCraftItemRes), ByHud(G::ContentsResetTimeNotify), ByHud(G::BuyAllEquipmentRes)},
          {Hand(P::ForgePanel), Hand(P::GroceryShopPanel), Hand(P::PotionShopPanel)}},
@@ -236,7 +226,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::GetGuildOccupationInfoRes), ByController(G::GetGuildOccupationInfoNotify)},
          {Hand(P::GuildOccupationPanel)}},
         {{ByController(G::GetGuildOccupationRankingRes)}, {HandWhileVisible(P::GuildOccupationPanel)}},
-        {{ByController(G::StampListNotify, Gate::StampListInLobby)}, {Call(stampList)}},
         {{ByController(G::ReceiveEquipmentGuideRewardRes), ByController(G::ExtractEquipmentAppearanceRes),
           ByController(G::EquipEquipmentAppearanceRes), ByController(C::EquipmentTypeChosenEvent),
           ByController(C::EquipmentGradeChosenEvent), ByController(C::EquipmentDropListClosedEvent)},
@@ -252,13 +241,11 @@ const std::vector<PanelHears>& fanOutRows() {
           ByController(G::RaidAuctionEndNotify), ByHud(G::RaidAuctionProgressInfoNotify)},
          {Hand(P::RaidAuctionPanel)}},
         {{ByHud(G::ChangeEquipmentDeckRes)},
-         {Hand(P::DeckSettingPanel), Hand(P::RaidPanel), Hand(P::ChallengeTowerPanel),
-          Hand(P::GuildOccupationPanel)}},
+         {Hand(P::RaidPanel), Hand(P::ChallengeTowerPanel), Hand(P::GuildOccupationPanel)}},
         {{ByController(G::MiniAttendanceRewardNotify)}, {Create(P::MiniAttendancePanel), Hand(P::MiniAttendancePanel)}},
         {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},
         {{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}},
         {{ByController(G::ChangeUserSettingsRes)}, {Hand(P::ArenaPanel)}},
-        {{ByHud(G::ChangeActionSkillDeckRes)}, {Hand(P::DeckSettingPanel)}},
         {{ByController(G::DrawRandomBingoRes)}, {Hand(P::EventBingoPanel)}},
         {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},
         {{ByHud(A::EnterDuelBattleNotify)}, {Hand(P::DuelStartEffectPanel)}},

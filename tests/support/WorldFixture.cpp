@@ -329,6 +329,7 @@ bool WorldFixture::run() {
     if (!options_.writablePath.empty()) c.writablePath = options_.writablePath;
     h_ = std::make_unique<Headless>(c);
     worldStoreTables(*h_);
+    if (options_.beforeLaunch) options_.beforeLaunch(*h_);
     h_->launch(&::AppInitEntry);
     NetworkConnector* connector = net();
     if (!connector) return fail("the game did not start");

@@ -118,6 +118,11 @@ struct WorldOptions {
     // built (a test that reads what the scene asks for empties the text
     // table there).
     std::function<void(Headless&)> beforeWorld;
+    // Runs on the phone once the fixture tables are stored, before the game
+    // launches: a test stores a table of its own in the place of one (the
+    // models bind some rows when the lists arrive, so a table loaded later
+    // would leave them on freed rows).
+    std::function<void(Headless&)> beforeLaunch;
     // The phone's writable folder ("": one made for the run).
     std::string writablePath;
 };

@@ -1,5 +1,7 @@
-// The character screens' hosts that sit in no slot once through their life
-// on the world scene of a logged-in player (tests/support/PanelSmoke.h).
+// The character screens' hosts that sit in no slot, and the panels of
+// Classes/Character/CharacterPanels.cpp a row per slot and state, once
+// through their life on the world scene of a logged-in player
+// (tests/support/PanelSmoke.h).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,18 +9,25 @@
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Character/ChangeNicknamePanel.h"
+#include "Classes/Character/CharacterOpeners.h"
+#include "Classes/Character/StampManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
+#include "tests/game/Character/StampWorld.h"
 
 namespace {
 
 using eng::test::HostSmokeRow;
+using eng::test::SlotSmokeRow;
 
 // The walk's world, for the rows that let the screen's slides end: its
 // frames pump the peer too, so the connection keeps its pings answered.
@@ -66,6 +75,37 @@ HostSmokeRow characterTabRow(int tab, const char* state) {
             }};
 }
 
+// The stamp tab itself with three kinds owned, its first cell opening the
+// detail; the screen keeps the tab for the run.
+HostSmokeRow stampTabRow() {
+    return {"CharacterStampPanel", "owned",
+            [](eng::Node* scene) -> eng::Node* {
+                if (!World::GetInstance()->GetUser()->GetStampManager()->FindStamp(101))
+                    stamp_world::LoadStamps(stamp_world::StampKinds(3));
+                stamp_world::GiveStamps({{101, 3}, {102, 1}, {103, 12}});
+                // Seen before: the detail plays no fly-in.
+                StampManager* stamps = World::GetInstance()->GetUser()->GetStampManager();
+                for (int i = 0; i < stamps->GetCount(); ++i) stamps->FindStampByIndex(i)->IsNewItem();
+                const uint8_t body = uint8_t(CharacterTabMenuPanel::TAB_STAMP);
+                PostClientEvent(ClientEvent::CharacterTabOpenEvent, &body, 1);
+                slidesEnd();
+                CharacterTabMenuPanel* screen = characterScreen(scene);
+                return screen ? screen->GetTabPanel(CharacterTabMenuPanel::TAB_STAMP) : nullptr;
+            },
+            [](eng::test::Headless& h, eng::Node* host) {
+                EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, host, "stampCell0")));
+                h.step(1);
+                PanelManager* pm = PanelManager::GetInstance();
+                EXPECT_NE(pm->GetPanel(PanelType::StampDetailPanel), nullptr);
+                pm->HidePanel(PanelType::StampDetailPanel);
+            },
+            [](eng::Node*) {
+                if (CharacterTabMenuPanel* screen = characterScreen(gWalked ? gWalked->scene() : nullptr))
+                    screen->HidePanel(false);
+                slidesEnd();
+            }};
+}
+
 const std::vector<HostSmokeRow> kCharacterSmokeHosts = {
     // Built on the world scene hidden, shown with its confirm button.
     {"ChangeNicknamePanel", "empty",
@@ -93,9 +133,36 @@ const std::vector<HostSmokeRow> kCharacterSmokeHosts = {
     characterTabRow(CharacterTabMenuPanel::TAB_SKILL, "skill"),
     characterTabRow(CharacterTabMenuPanel::TAB_SKIN, "skin"),
     characterTabRow(CharacterTabMenuPanel::TAB_STAMP, "stamp"),
+    stampTabRow(),
+};
+
+const std::vector<SlotSmokeRow> kCharacterSmokeRows = {
+    // The default player wears the sword in deck 0 and holds the login's
+    // potion deck; no action skill is equipped.
+    {PanelType::DeckSettingPanel, "decks", [](PanelManager&) { ShowDeckSettingPanel(); }},
+    // A stamp of the login list (no fly-in), and one the player does not own.
+    {PanelType::StampDetailPanel, "owned",
+     [](PanelManager&) {
+         // Loaded once: the player's stamps keep their rows.
+         if (!World::GetInstance()->GetUser()->GetStampManager()->FindStamp(101))
+             stamp_world::LoadStamps({{101, {{6, "0.5"}}}});
+         stamp_world::GiveStamps({{101, 7}});
+         if (Stamp* s = World::GetInstance()->GetUser()->GetStampManager()->FindStamp(101)) s->IsNewItem();
+         ShowStampDetailPanel(101);
+     }},
+    {PanelType::StampDetailPanel, "not-owned", [](PanelManager&) { ShowStampDetailPanel(4321); }},
+    // The fixture tables have neither its quota nor its good: the
+    // placeholders (the machine's own tests hold the tables).
+    {PanelType::StampMachinePanel, "placeholders", [](PanelManager&) { ShowStampMachine(); }},
 };
 
 struct CharacterSmoke : eng::test::SmokeInWorld {};
+
+TEST_F(CharacterSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kCharacterSmokeRows); }
+
+TEST(CharacterSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
+    eng::test::ExpectRowsCoverTable(kCharacterSmokeRows, CharacterPanelRows());
+}
 
 TEST_F(CharacterSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
     eng::test::ExpectHostRowsDistinct(kCharacterSmokeHosts);

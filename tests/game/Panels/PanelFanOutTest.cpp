@@ -86,7 +86,7 @@ const FanCase kFanCases[] = {
     {{426, 10032, 10033, 10034}, "H75"},
     {{429, 10018}, "C37 H37"},
     {{438, 439, 441, 443, 444, 445}, "H45"},
-    {{447}, "H108 H51 H55 H57 H33"},
+    {{447}, "H51 H55 H57 H33 H108"},
     {{449}, "C29 H29"},
     {{469}, "H93"},
     {{471}, "H92"},
@@ -280,9 +280,11 @@ TEST_F(FanOut, TheOfflineRewardAnswerTakesOneBadgeNeverBelowZero) {
 }
 
 TEST_F(FanOut, TheStampListOpensTheFirstStampAndAnEmptyListNothing) {
-    // count 2: stamps 7001 and 7002 (int16 data id, int16 more).
+    // count 2: stamps 7001 and 7002 (int16 data id, int16 more). The
+    // recording panel in slot 100 is no detail panel: made, not handed the
+    // stamp (the detail's own tests show it).
     EXPECT_EQ(feed(394, {2, 0, 0x59, 0x1b, 1, 0, 0x5a, 0x1b, 1, 0}),
-              (Lines{"ShowStampDetailPanel(7001)", "new 100", "show 100", "update 100 0"}));
+              (Lines{"ShowStampDetailPanel(7001)", "new 100"}));
     startFrom(Start::Empty);
     EXPECT_TRUE(feed(394, {0, 0}).empty());
     // A count past the entries is an empty list too (logged), never an overread.

@@ -171,6 +171,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         MiniGamePanelRows(),  // tests/game/MiniGame/MiniGameSmokeTest.cpp
         TemplePanelRows(),    // tests/game/Character/TempleSmokeTest.cpp
         SocialPanelRows(),    // tests/game/Social/SocialSmokeTest.cpp
+        CharacterPanelRows(),  // tests/game/Character/CharacterSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

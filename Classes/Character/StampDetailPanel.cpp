@@ -1,0 +1,121 @@
+#include "Classes/Character/StampDetailPanel.h"
+
+#include <string>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Character/StampManager.h"
+#include "Classes/Events/RandomQuest.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonDataEnums.h"
+#include "Server/CommonData/MissionTables.h"
+#include "Server/CommonData/StampPetGuildTables.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/Sprite.h"
+
+namespace stamp_detail {
+
+constexpr TextureSet kStampSheet = 19;
+constexpr int kZ = 100;
+constexpr int kWindowZ = 110;
+// The value stands this far right of the bonus name's end.
+constexpr float kValueGap = 20;
+const eng::Color3B kGold{255, 177, 0};
+
+User* detailPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+
+}  // namespace stamp_detail
+
+void StampDetailPanel::Init(eng::Node* parent) {
+    using namespace stamp_detail;
+    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kStampSheet);
+    setCascadeOpacityEnabled(true);
+    AttachCounted(parent);
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    const bool longText = language == TEXT_LANGUAGE_ENGLISH || language == TEXT_LANGUAGE_INDONESIAN ||
+                          language == TEXT_LANGUAGE_MALAY || language == TEXT_LANGUAGE_THAI;
+    const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
+    enum { kMask, kRoot, kWindow, kIconBox = 10 };
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kZ).Anchor(0, 0),
+        GroupRow(OfParent(1, 1), {0, 0}, kZ).Anchor(0, 0).Name("root"),
+        NineSliceRow("popup_window1.png", Points(860, 466), {0, 0}, kWindowZ).Under(kRoot)
+            .Tweak([](eng::Node* w) { w->setPosition(VisiblePos(0.5f, 0.45f)); }).Keep(popupWindow).Name("popup"),
+        NineSliceRow("pvp_box.png", Points(855, 90), {0.5f, 0.9f}, 0).Under(kWindow),
+        NineSliceRow("window_edge1.png", Points(860, 10), {0.5f, 0.8f}, 0).Under(kWindow),
+        NineSliceRow("window_edge.png", Points(860, 466), {0.5f, 0.5f}, kZ).Under(kWindow),
+        NineSliceRow("public_window03.png", Points(601, 185), {0.62f, 0.53f}, kZ).Under(kWindow),
+        NineSliceRow("public_window03.png", Points(813, 96), {0.5f, 0.17f}, kZ).Under(kWindow),
+        ButtonRow("button_exit.png", {0.99f, 0.987f}, kWindowZ).Under(kWindow).Sound(Click::Popup).Closes()
+            .Name("close"),
+        LabelRow("", 42, {0.5f, 0.884f}, kZ).Under(kWindow).Anchor(0.5f, 0.5f).Color(kGold).Outline()
+            .Keep(stampNameLabel).Name("stampName"),
+        SpriteRow("public_equipbox1.png", {0.15f, 0.5255f}, kZ).Under(kWindow).Scale(2),
+        SpriteRow("stamp_field_atk_n.png", {0.49f, 0.5f}, kZ).Under(kIconBox).Keep(stampIcon).Name("stampIcon"),
+        LabelRow("", 30, {0.07f, 0.17f}, kZ).Under(kWindow).Anchor(0, 0.5f).Outline().Keep(abilityNameLabel)
+            .Name("abilityName"),
+        LabelRow("", 30, {1, 0.5f}, kZ).Under(kIconBox + 2).Anchor(0, 0.5f).Offset(kValueGap, 0).Color(kGold)
+            .Outline().Keep(abilityValueLabel).Name("abilityValue"),
+        LabelRow("", 30, {0.94f, 0.17f}, kZ).Under(kWindow).Anchor(1, 0.5f).Outline().Keep(stampCountLabel)
+            .Name("stampCount"),
+        // The long and the Japanese texts take a wider, centred box.
+        (longText || japanese
+             ? LabelRow("", longText ? 21 : 22, {0.625f, 0.53f}, kZ).Box(Points(570, 200))
+                   .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)
+             : LabelRow("", 27, {0.625f, 0.5f}, kZ).Box(Points(560, 150))
+                   .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP))
+            .Under(kWindow).Outline().Keep(stampDescLabel).Name("stampDesc"),
+    }, this);
+    rootNode = popupWindow ? n[kRoot] : nullptr;
+    HidePanel(false);
+}
+
+void StampDetailPanel::SetData(int16_t id) {
+    stampDataId = id;
+    ShowPanel();
+}
+
+void StampDetailPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    UpdateUi(0);
+    setVisible(true);
+    touchEnable(true);
+    User* u = stamp_detail::detailPlayer();
+    if (RandomQuest* quests = u ? u->GetRandomQuest() : nullptr) quests->AchieveQuest(RANDOM_QUEST_CHECK_STAMP, 0);
+}
+
+void StampDetailPanel::UpdateUi(float) {
+    using namespace stamp_detail;
+    User* u = detailPlayer();
+    StampManager* stamps = u ? u->GetStampManager() : nullptr;
+    Stamp* stamp = stamps ? stamps->FindStamp(stampDataId) : nullptr;
+    // Without its row the stamp has nothing to show (logged when it came).
+    const StampData* data = stamp ? stamp->GetData() : nullptr;
+    if (!data) return;
+    if (stamp->IsNewItem()) QueueItemReceiveEffect(REWARD_ATTACHMENT_STAMP, 0, stampDataId, 1);
+    TextManager* tm = TextManager::GetInstance();
+    if (stampIcon) {
+        stampIcon->setFrame(data->iconImg);
+        stampIcon->setScale(0.5f);
+    }
+    if (stampNameLabel) stampNameLabel->setText(tm->GetTextData(data->nameAlias));
+    if (stampDescLabel) stampDescLabel->setText(tm->GetTextData(data->descAlias));
+    if (abilityNameLabel)
+        abilityNameLabel->setText(GameLogic::GetStampAbilityStr(StampAbilityType(stamp->GetAbilityType())));
+    if (abilityValueLabel) {
+        abilityValueLabel->setText(TextFormat::Format("+%.1f%%", double(stamp->GetAbilityValue() * 100.0f)));
+        if (abilityNameLabel) {
+            const eng::Size name = abilityNameLabel->contentSize();
+            abilityValueLabel->setPosition(eng::Vec2(name.width + kValueGap, name.height / 2));
+        }
+    }
+    if (stampCountLabel)
+        stampCountLabel->setText(
+            TextFormat::Format("(%s x%d)", tm->GetTextData("STAMP_ABILITY_PLUS"), int(stamp->GetCount())));
+}

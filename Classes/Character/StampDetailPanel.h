@@ -1,0 +1,43 @@
+// The detail of one stamp kind the player owns: its icon, name and
+// description, the bonus it gives at the count owned and the count. Opened
+// from the stamp tab and by the manager when a stamp list arrives in the
+// lobby, when it also plays the reward fly-in for a newly won stamp. Slot
+// 100 of the panel manager.
+// Nodes: "popup", "stampIcon", "stampName", "stampDesc", "abilityName",
+// "abilityValue", "stampCount", "close".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng {
+class Label;
+class NineSliceSprite;
+class Sprite;
+}  // namespace eng
+
+class StampDetailPanel : public PanelBase {
+public:
+    StampDetailPanel() = default;
+
+    void Init(eng::Node* parent) override;
+    // Takes the stamp and shows; while shown only the id changes.
+    void SetData(int16_t stampDataId);
+    void ShowPanel() override;
+    // The widgets from the player's stamp; a stamp not owned, or one without
+    // its table row, leaves them as they are.
+    void UpdateUi(float dt) override;
+
+    int16_t GetStampDataId() const { return stampDataId; }
+
+private:
+    eng::NineSliceSprite* popupWindow = nullptr;
+    eng::Sprite* stampIcon = nullptr;
+    eng::Label* stampNameLabel = nullptr;
+    eng::Label* stampDescLabel = nullptr;
+    eng::Label* abilityNameLabel = nullptr;
+    eng::Label* abilityValueLabel = nullptr;
+    eng::Label* stampCountLabel = nullptr;
+    int16_t stampDataId = 0;
+};

@@ -1,0 +1,129 @@
+#include "Classes/Character/StampMachinePanel.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Character/StampManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/ContentQuota.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/ShopTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
+
+namespace stamp_machine {
+
+constexpr int kPanelZ = 110;
+constexpr int kWidgetZ = 100;
+constexpr int kPictureZ = 20;
+constexpr int kHints = 4;
+constexpr int8_t kActionBuyShopItem = 13;
+
+const CommonData* machineTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
+User* machinePlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+const ShopData* stampGood() {
+    const CommonData* data = machineTables();
+    const ShopData* good = data ? GetShopData(*data, ShopType(StampMachinePanel::kStampShopType),
+                                              StampMachinePanel::kStampGoodId)
+                                : nullptr;
+    if (!good) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop stamp data", LOG_SRC);
+    return good;
+}
+
+}  // namespace stamp_machine
+
+int64_t StampMachinePanel::StampPrice(const CommonData& tables, const ShopData& good, int premiumLevel) {
+    int64_t price = good.price;
+    if (premiumLevel <= 0) return price;
+    const PremiumBenefitsData* discount =
+        GetPremiumBenefitsData(tables, PREMIUM_BENEFITS_STAMP_DISCOUNT, PremiumLevel(premiumLevel));
+    if (discount) price = int64_t(double(price) * (1.0 - double(discount->value) * 0.01));
+    return price;
+}
+
+void StampMachinePanel::Init(eng::Node* parent) {
+    using namespace stamp_machine;
+    AttachCounted(parent);
+    const auto white = eng::Color3B::WHITE;
+    enum { kMask, kWindow, kEdge, kInner, kPicture, kTitle, kAdvice, kCaption, kQuota, kDraw };
+    BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kPanelZ).Anchor(0, 0),
+        NineSliceRow("popup_window1.png", Points(550, 400), {0.5f, 0.5f}, kPanelZ).Keep(machineWindow)
+            .Name("window"),
+        NineSliceRow("window_edge.png", Points(552, 402), {0.5f, 0.5f}, kPanelZ).Under(kWindow),
+        NineSliceRow("popup_window2.png", Points(500, 220), {0.5f, 0.53f}, kWidgetZ).Under(kWindow),
+        SpriteRow("stampmachine.png", {0.23f, 0.5f}, kPictureZ).Under(kInner),
+        LabelRow("TEXT_STAMP_MACHINE_TITLE", 35, {0.5f, 0.895f}, kWidgetZ).Under(kWindow).Alias().Anchor(0.5f, 0.5f)
+            .Color(white).Outline(),
+        LabelRow("TEXT_STAMP_MACHINE_ADV_MSG1", 29, {0.73f, 0.69f}, kWidgetZ).Under(kInner).Alias().Anchor(0.5f, 0.5f)
+            .Box(OfParent(0.55f, 0.45f)).Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Color(white)
+            .Outline().Keep(adviceLabel).Name("advice"),
+        LabelRow("LEFT_QUOTA", 29, {0.45f, 0.3f}, kWidgetZ).Under(kInner).Alias().Anchor(0, 0.5f).Color(white)
+            .Outline(),
+        LabelRow(": (3/3)", 30, {1, 0.5f}, kWidgetZ).Under(kCaption).Anchor(0, 0.5f).Offset(10, 0).Color(white)
+            .Outline().Keep(quotaLabel).Name("quota"),
+        ButtonRow("public_button6.png", {0.5f, 0.14f}, kPanelZ, [this](eng::ui::Button*) { onDraw(); })
+            .Under(kWindow).Size(Points(160, 60)).Sound(Click::Popup).Keep(drawButton).Name("draw"),
+        SpriteRow("ingame_ruby.png", {0.32f, 0.5f}, kWidgetZ).Under(kDraw).Scale(0.6f),
+        LabelRow("0", 25, {0.62f, 0.5f}, kWidgetZ).Under(kDraw).Anchor(0.5f, 0.5f).Color(white).Outline()
+            .Keep(priceLabel).Name("price"),
+        ButtonRow("button_exit.png", {0.99f, 0.99f}, kPanelZ).Under(kWindow).Sound(Click::Popup).Closes()
+            .Keep(closeButton).Name("close"),
+    }, this);
+    rootNode = machineWindow;
+    HidePanel(false);
+}
+
+void StampMachinePanel::ShowPanel() {
+    if (!machineWindow) return;
+    UpdateUi(0);
+    setVisible(true);
+    touchEnable(true);
+}
+
+void StampMachinePanel::UpdateUi(float) {
+    using namespace stamp_machine;
+    User* u = machinePlayer();
+    const ContentQuotaManager* quotas = u ? u->GetContentQuotaManager() : nullptr;
+    const ContentQuota* quota = quotas ? quotas->FindContentQuota(CONTENT_QUOTA_SHOP_PURCHASE, kQuotaSubType) : nullptr;
+    if (!quota) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quota data is null, subtype:%d", LOG_SRC, int(kQuotaSubType));
+        return;
+    }
+    // Without its table row the quota has no maximum (logged when it came).
+    const int32_t maximum = quota->GetData() ? quota->GetData()->quota : 0;
+    const int32_t remaining = maximum - quota->GetConsumedQuotaCount();
+    if (quotaLabel) quotaLabel->setText(TextFormat::Format("(%d/%d)", remaining, maximum));
+    const StampManager* stamps = u->GetStampManager();
+    if (drawButton) drawButton->setEnabled(remaining > 0 && !(stamps && stamps->HasAllStamp()));
+    const ShopData* good = stampGood();
+    const CommonData* data = machineTables();
+    if (!good || !data) return;
+    if (priceLabel) priceLabel->setText(TextFormat::Format("%lld", (long long)StampPrice(*data, *good, User::GetPreminumLevel())));
+    if (adviceLabel)
+        adviceLabel->setText(TextManager::GetInstance()->GetTextData(
+            TextFormat::Format("TEXT_STAMP_MACHINE_ADV_MSG%d", std::rand() % kHints + 1)));
+}
+
+void StampMachinePanel::onDraw() {
+    using namespace stamp_machine;
+    const ShopData* good = stampGood();
+    const CommonData* data = machineTables();
+    if (!good || !data) return;
+    const int64_t price = StampPrice(*data, *good, User::GetPreminumLevel());
+    if (priceLabel) priceLabel->setText(TextFormat::Format("%lld", (long long)price));
+    if (good->priceType == PRICE_DIAMOND)
+        ShowConfirmAction(kActionBuyShopItem, price, good->shopType, good->dataId,
+                          TextManager::GetInstance()->GetTextData(good->nameAlias));
+    CloseSlot();
+}
