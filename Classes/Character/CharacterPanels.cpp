@@ -8,6 +8,7 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
+#include "Classes/Upgrade/EquipmentDetailPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
 
@@ -48,11 +49,28 @@ const CharacterChildRow kStatusRow{CharacterChild::StatusTab, "CharacterStatusPa
 const CharacterChildRow kEnhancementRow{CharacterChild::EnhancementTabs, "EnhancementTabPanel", &makeEnhancementTabs,
                                         &showEnhancementPiece};
 
+// --- the equipment detail pop-up beside the inventory: it too lies over
+// the screen's frames ---
+
+PanelBase* makeEquipmentDetail(CharacterTabMenuPanel*) {
+    auto* detail = eng::create<EquipmentDetailPanel>();
+    if (detail) detail->SetFrame(CharacterTabMenuPanel::Frames());
+    return detail;
+}
+
+void showDetailPiece(PanelBase* panel, int64_t instanceId) {
+    if (auto* detail = dynamic_cast<EquipmentDetailPanel*>(panel)) detail->Show(instanceId);
+}
+
+const CharacterChildRow kDetailRow{CharacterChild::EquipmentDetail, "EquipmentDetailPanel", &makeEquipmentDetail,
+                                   &showDetailPiece};
+
 // The rows of the panels built so far, one line each.
 const CharacterChildRow* const kBuiltRows[] = {
     &kStatusRow,
     &kEnhancementRow,
     &kSkillTabRow,
+    &kDetailRow,
 };
 
 // The rows by kind, from kBuiltRows on first use; a kind stays empty until
