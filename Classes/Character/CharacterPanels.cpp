@@ -7,8 +7,10 @@
 #include "Classes/Character/CharacterStatusPanel.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Upgrade/AccessoryEnchantPanel.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
 #include "Classes/Upgrade/EquipmentDetailPanel.h"
+#include "Classes/Upgrade/EquipmentEnchantPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
 
@@ -49,21 +51,28 @@ const CharacterChildRow kStatusRow{CharacterChild::StatusTab, "CharacterStatusPa
 const CharacterChildRow kEnhancementRow{CharacterChild::EnhancementTabs, "EnhancementTabPanel", &makeEnhancementTabs,
                                         &showEnhancementPiece};
 
-// --- the equipment detail pop-up beside the inventory: it too lies over
-// the screen's frames ---
+// --- the equipment detail pop-up and the two enchant tabs beside the
+// inventory: they too lie over the screen's frames ---
 
-PanelBase* makeEquipmentDetail(CharacterTabMenuPanel*) {
-    auto* detail = eng::create<EquipmentDetailPanel>();
-    if (detail) detail->SetFrame(CharacterTabMenuPanel::Frames());
-    return detail;
+template <class P>
+PanelBase* makeOnFrames(CharacterTabMenuPanel*) {
+    auto* panel = eng::create<P>();
+    if (panel) panel->SetFrame(CharacterTabMenuPanel::Frames());
+    return panel;
 }
 
-void showDetailPiece(PanelBase* panel, int64_t instanceId) {
-    if (auto* detail = dynamic_cast<EquipmentDetailPanel*>(panel)) detail->Show(instanceId);
+template <class P>
+void showPieceIn(PanelBase* panel, int64_t instanceId) {
+    if (auto* p = dynamic_cast<P*>(panel)) p->Show(instanceId);
 }
 
-const CharacterChildRow kDetailRow{CharacterChild::EquipmentDetail, "EquipmentDetailPanel", &makeEquipmentDetail,
-                                   &showDetailPiece};
+const CharacterChildRow kDetailRow{CharacterChild::EquipmentDetail, "EquipmentDetailPanel",
+                                   &makeOnFrames<EquipmentDetailPanel>, &showPieceIn<EquipmentDetailPanel>};
+const CharacterChildRow kEnchantRow{CharacterChild::EquipmentEnchant, "EquipmentEnchantPanel",
+                                    &makeOnFrames<EquipmentEnchantPanel>, &showPieceIn<EquipmentEnchantPanel>};
+const CharacterChildRow kAccessoryEnchantRow{CharacterChild::AccessoryEnchant, "AccessoryEnchantPanel",
+                                             &makeOnFrames<AccessoryEnchantPanel>,
+                                             &showPieceIn<AccessoryEnchantPanel>};
 
 // The rows of the panels built so far, one line each.
 const CharacterChildRow* const kBuiltRows[] = {
@@ -71,6 +80,8 @@ const CharacterChildRow* const kBuiltRows[] = {
     &kEnhancementRow,
     &kSkillTabRow,
     &kDetailRow,
+    &kEnchantRow,
+    &kAccessoryEnchantRow,
 };
 
 // The rows by kind, from kBuiltRows on first use; a kind stays empty until

@@ -1,0 +1,42 @@
+// What the two enchant panels (weapons and armor for rubies, accessories for
+// scrolls) share: the rows of their common frame over the character
+// screen's left frame, the answer they both hear and the guide page of a
+// piece's kind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/Character/CharacterFrames.h"
+#include "Classes/Panels/PanelNodes.h"
+
+class Equipment;
+class PacketBase;
+
+namespace enchant_parts {
+
+// The rows both panels build, by index: the base and left frames, the
+// window and its header, the title, the guide button and its caption, the
+// separator, the select hint, the option heading, and the enchant button
+// with its caption.
+struct FrameRows {
+    std::vector<NodeRow> rows;
+    int window = -1;
+    int guide = -1;
+    int enchant = -1;
+};
+// title (an alias) at titleSize; the select hint at x of the window; the
+// two buttons act through guide and enchant, which play their own sounds.
+FrameRows BuildFrameRows(const CharacterFrames& frame, const char* titleAlias, float titleSize, float selectX,
+                         NodeRow::Act guide, NodeRow::Act enchant);
+
+// The held piece that an option change answer (275) names, when it is of
+// a type between first and last; null otherwise.
+Equipment* ChangedPiece(const PacketBase& answer, int8_t first, int8_t last);
+
+// The guide page of a piece type (1 weapons, 2 to 4 armor, 5 to 8
+// accessories) in the current language; "" for another type.
+std::string GuideLinkAlias(int equipmentType);
+
+}  // namespace enchant_parts
