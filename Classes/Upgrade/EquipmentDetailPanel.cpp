@@ -254,9 +254,13 @@ void EquipmentDetailPanel::UpdateUi(float) {
             const bool wide = window_ && name_->contentSize().width > window_->contentSize().width * detail::kLongNameShare;
             name_->setScale(wide ? detail::kLongNameScale : 1.0f);
         }
-    } else if (name_) {
-        name_->setText(TextFormat::Format("+%d %s", int(prop.enhancement()), ""));
-        name_->setScale(1.0f);
+    } else {
+        // No table for such a type: shown without its texts.
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type:%d", LOG_SRC, int(type));
+        if (name_) {
+            name_->setText(TextFormat::Format("+%d %s", int(prop.enhancement()), ""));
+            name_->setScale(1.0f);
+        }
     }
     if (category_)
         category_->setText(categoryAlias.empty()
