@@ -24,7 +24,7 @@
 #include "tests/support/PanelTest.h"
 #include "tests/support/PhonePlatform.h"
 
-namespace {
+namespace enchant_panels_test {
 
 using eng::test::PanelTest;
 using eng::test::WorldPlayer;
@@ -315,4 +315,4 @@ TEST_F(AccessoryEnchant, TheGuideOpensTheAccessoryPageInJapaneseToo) {
     EXPECT_EQ(pagesOpened().back(), "https://guide.test/13");
 }
 
-}  // namespace
+}  // namespace enchant_panels_test

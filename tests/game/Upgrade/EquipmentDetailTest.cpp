@@ -26,7 +26,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
 
-namespace {
+namespace equipment_detail_test {
 
 using eng::test::PanelTest;
 namespace ef = equipment_fixtures;
@@ -396,4 +396,4 @@ TEST_F(Detail, ThePopupsItPutOnTheUiRootGoWithIt) {
     EXPECT_EQ(count(), 0);
 }
 
-}  // namespace
+}  // namespace equipment_detail_test

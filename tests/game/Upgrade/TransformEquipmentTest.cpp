@@ -22,7 +22,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
 
-namespace {
+namespace transform_equipment_test {
 
 using eng::test::PanelTest;
 using eng::test::WorldPlayer;
@@ -237,4 +237,4 @@ TEST(TransformWindow, IsWideInTheLanguagesShownAsEnglishAndNarrowElsewhere) {
     }
 }
 
-}  // namespace
+}  // namespace transform_equipment_test
