@@ -35,9 +35,7 @@ int32_t AccessoryEnchantPanel::NeededScrolls(int enchantCount) {
 }
 
 void AccessoryEnchantPanel::Init(eng::Node* parent) {
-    if (rootNode || !parent) return;
-    backKeyBlocked = true;
-    AttachAt(parent, 110);
+    if (!beginInit(parent)) return;
     enchant_parts::FrameRows f = enchant_parts::BuildFrameRows(
         frame_, "ACCESSORY_ENCHANT", 32, 0.28f,
         [](eng::ui::Button*) {
@@ -62,25 +60,7 @@ void AccessoryEnchantPanel::Init(eng::Node* parent) {
                .Color(255, 255, 255).Outline().Align(centre, middle).Name("scrollCaption"));
     onLeft(LabelRow("0/0", 16, {0.72f, 0.6f}, 100).Anchor(0.5f, 0.5f).Color(255, 0, 0).Outline().Align(centre, middle)
                .Name("count"));
-    BuiltNodes n = BuildNodes(this, rows, this);
-    rootNode = n[kLeftFrameRow] ? n[kBaseFrameRow] : nullptr;
-    if (eng::Node* w = n[size_t(f.window)]) {
-        icon_.Init(w, "public_equipbox1.png", FractionOf(w, 0.28f, 0.74f), 1.0f);
-        option_.Init(w, FractionOf(w, 0.5f, 0.28f));
-    }
-    HidePanel(false);
-}
-
-void AccessoryEnchantPanel::Show(long long instanceId) {
-    instanceId_ = Held(instanceId) ? instanceId : 0;
-    ShowPanel();
-}
-
-void AccessoryEnchantPanel::ShowPanel() {
-    if (!rootNode) return;
-    UpdateUi(0);
-    setVisible(true);
-    touchEnable(false);
+    endInit(f, eng::Vec2(0.28f, 0.74f));
 }
 
 void AccessoryEnchantPanel::UpdateUi(float) {

@@ -58,3 +58,32 @@ std::string GuideLinkAlias(int equipmentType) {
 }
 
 }  // namespace enchant_parts
+
+void EnchantTabBase::Show(long long instanceId) {
+    instanceId_ = upgrade_pieces::Held(instanceId) ? instanceId : 0;
+    ShowPanel();
+}
+
+void EnchantTabBase::ShowPanel() {
+    if (!rootNode) return;
+    UpdateUi(0);
+    setVisible(true);
+    touchEnable(false);
+}
+
+bool EnchantTabBase::beginInit(eng::Node* parent) {
+    if (rootNode || !parent) return false;
+    backKeyBlocked = true;
+    AttachAt(parent, 110);
+    return true;
+}
+
+void EnchantTabBase::endInit(const enchant_parts::FrameRows& f, const eng::Vec2& iconAt) {
+    BuiltNodes n = BuildNodes(this, f.rows, this);
+    rootNode = n[kLeftFrameRow] ? n[kBaseFrameRow] : nullptr;
+    if (eng::Node* w = n[size_t(f.window)]) {
+        icon_.Init(w, "public_equipbox1.png", FractionOf(w, iconAt.x, iconAt.y), 1.0f);
+        option_.Init(w, FractionOf(w, 0.5f, 0.28f));
+    }
+    HidePanel(false);
+}

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "Classes/Character/CharacterFrames.h"
+#include "Classes/Panels/EquipmentIcon.h"
+#include "Classes/Panels/EquipmentOption.h"
+#include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 
 class Equipment;
@@ -40,3 +43,31 @@ Equipment* ChangedPiece(const PacketBase& answer, int8_t first, int8_t last);
 std::string GuideLinkAlias(int equipmentType);
 
 }  // namespace enchant_parts
+
+// The part both enchant tabs share: the screen's frames they lie on, the
+// chosen piece (0 for none, also for one the player does not hold), its
+// icon and option list, and a showing that refreshes on every call and lets
+// touches through to the inventory beside it.
+class EnchantTabBase : public PanelBase {
+public:
+    // Before Init: the character screen's frames.
+    void SetFrame(const CharacterFrames& frame) { frame_ = frame; }
+    void ShowPanel() override;
+    void Show(long long instanceId);
+
+    int64_t InstanceId() const { return instanceId_; }
+    const EquipmentIcon& Icon() const { return icon_; }
+    const EquipmentOption& Option() const { return option_; }
+
+protected:
+    // False when built already or without a parent; else attached.
+    bool beginInit(eng::Node* parent);
+    // Builds the rows, the icon at iconAt of the window and the option list,
+    // and hides the panel.
+    void endInit(const enchant_parts::FrameRows& f, const eng::Vec2& iconAt);
+
+    CharacterFrames frame_;
+    int64_t instanceId_ = 0;
+    EquipmentIcon icon_;
+    EquipmentOption option_;
+};

@@ -37,9 +37,7 @@ using upgrade_pieces::SetShown;
 using upgrade_pieces::Toast;
 
 void EquipmentEnchantPanel::Init(eng::Node* parent) {
-    if (rootNode || !parent) return;
-    backKeyBlocked = true;
-    AttachAt(parent, 110);
+    if (!beginInit(parent)) return;
     enchant_parts::FrameRows f = enchant_parts::BuildFrameRows(
         frame_, "EQUIPMENT_ENCHANT", 30, 0.5f, [this](eng::ui::Button*) { guideTapped(); },
         [this](eng::ui::Button*) { enchantTapped(); });
@@ -56,25 +54,7 @@ void EquipmentEnchantPanel::Init(eng::Node* parent) {
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.55f, 0.5f}, 100).Under(cost).Scale(0.6f).Name("ruby"));
     AddRow(rows, LabelRow("", 25, {0.6f, 0.5f}, 100).Under(cost).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
                      .Align(eng::TextHAlignment::LEFT, middle).Name("cost"));
-    BuiltNodes n = BuildNodes(this, rows, this);
-    rootNode = n[kLeftFrameRow] ? n[kBaseFrameRow] : nullptr;
-    if (eng::Node* w = n[size_t(f.window)]) {
-        icon_.Init(w, "public_equipbox1.png", FractionOf(w, 0.5f, 0.735f), 1.0f);
-        option_.Init(w, FractionOf(w, 0.5f, 0.28f));
-    }
-    HidePanel(false);
-}
-
-void EquipmentEnchantPanel::Show(long long instanceId) {
-    instanceId_ = Held(instanceId) ? instanceId : 0;
-    ShowPanel();
-}
-
-void EquipmentEnchantPanel::ShowPanel() {
-    if (!rootNode) return;
-    UpdateUi(0);
-    setVisible(true);
-    touchEnable(false);
+    endInit(f, eng::Vec2(0.5f, 0.735f));
 }
 
 void EquipmentEnchantPanel::UpdateUi(float) {

@@ -11,35 +11,19 @@
 
 #include <cstdint>
 
-#include "Classes/Character/CharacterFrames.h"
-#include "Classes/Panels/EquipmentIcon.h"
-#include "Classes/Panels/EquipmentOption.h"
-#include "Classes/Panels/PanelBase.h"
+#include "Classes/Upgrade/EnchantPanelParts.h"
 
-class EquipmentEnchantPanel : public PanelBase {
+class EquipmentEnchantPanel : public EnchantTabBase {
 public:
-    // Before Init: the character screen's frames.
-    void SetFrame(const CharacterFrames& frame) { frame_ = frame; }
     void Init(eng::Node* parent) override;
-    // Refreshes on every call and shows the panel without swallowing touches.
-    void ShowPanel() override;
     void UpdateUi(float) override;
     void ProcessPacket(const PacketBase* packet) override;
-    // A piece the player does not hold shows the select hint.
-    void Show(long long instanceId);
 
-    int64_t InstanceId() const { return instanceId_; }
     int ShownType() const { return shownType_; }
-    const EquipmentIcon& Icon() const { return icon_; }
-    const EquipmentOption& Option() const { return option_; }
 
 private:
     void enchantTapped();
     void guideTapped();
 
-    CharacterFrames frame_;
-    int64_t instanceId_ = 0;
     int shownType_ = 0;
-    EquipmentIcon icon_;
-    EquipmentOption option_;
 };

@@ -12,45 +12,34 @@ void logMissing(const char* table, int16_t dataId) {
     Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s data is null, dataId:%d", LOG_SRC, table, int(dataId));
 }
 
-}  // namespace piece_table_row
-
-using piece_table_row::logMissing;
-
-PieceTableRow FindPieceTableRow(int8_t equipmentType, int16_t dataId, bool accessories) {
+// The row found (its name and materials), or the missing one logged.
+template <class Row>
+PieceTableRow read(const Row* row, const Row* PieceTableRow::*slot, const char* table, int16_t dataId) {
     PieceTableRow r;
-    const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
-    if (equipmentType == EQUIPMENT_TYPE_WEAPON) {
-        r.weapon = data ? data->GetWeaponData(dataId) : nullptr;
-        if (!r.weapon) {
-            logMissing("weapon", dataId);
-            r.state = PieceTableRow::Missing;
-            return r;
-        }
-        r.nameAlias = r.weapon->nameAlias;
-        r.materialCount = r.weapon->materialCount;
-    } else if (equipmentType >= EQUIPMENT_TYPE_HELMET && equipmentType <= EQUIPMENT_TYPE_SHIELD) {
-        r.armor = data ? data->GetArmorData(dataId) : nullptr;
-        if (!r.armor) {
-            logMissing("armor", dataId);
-            r.state = PieceTableRow::Missing;
-            return r;
-        }
-        r.nameAlias = r.armor->nameAlias;
-        r.materialCount = r.armor->materialCount;
-    } else if (accessories && equipmentType >= EQUIPMENT_TYPE_RING && equipmentType <= EQUIPMENT_TYPE_BELT) {
-        r.accessory = data ? data->GetAccessoryData(dataId) : nullptr;
-        if (!r.accessory) {
-            logMissing("accessory", dataId);
-            r.state = PieceTableRow::Missing;
-            return r;
-        }
-        r.nameAlias = r.accessory->nameAlias;
-        r.materialCount = r.accessory->materialCount;
-    } else {
+    if (!row) {
+        logMissing(table, dataId);
+        r.state = PieceTableRow::Missing;
         return r;
     }
+    r.*slot = row;
+    r.nameAlias = row->nameAlias;
+    r.materialCount = row->materialCount;
     r.state = PieceTableRow::Found;
     return r;
+}
+
+}  // namespace piece_table_row
+
+PieceTableRow FindPieceTableRow(int8_t equipmentType, int16_t dataId, bool accessories) {
+    using piece_table_row::read;
+    const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    if (equipmentType == EQUIPMENT_TYPE_WEAPON)
+        return read(data ? data->GetWeaponData(dataId) : nullptr, &PieceTableRow::weapon, "weapon", dataId);
+    if (equipmentType >= EQUIPMENT_TYPE_HELMET && equipmentType <= EQUIPMENT_TYPE_SHIELD)
+        return read(data ? data->GetArmorData(dataId) : nullptr, &PieceTableRow::armor, "armor", dataId);
+    if (accessories && equipmentType >= EQUIPMENT_TYPE_RING && equipmentType <= EQUIPMENT_TYPE_BELT)
+        return read(data ? data->GetAccessoryData(dataId) : nullptr, &PieceTableRow::accessory, "accessory", dataId);
+    return PieceTableRow{};
 }
 
 const CommonRuleData* CurrentCommonRules() {

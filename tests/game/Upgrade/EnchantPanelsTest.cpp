@@ -66,6 +66,15 @@ struct EnchantTab : ::testing::Test {
         return toasts;
     }
     std::vector<std::string> pagesOpened() { return eng::test::helperTexts(t.h().jni(), "startWebView"); }
+    // YES on the action confirmation the enchant button opened; the
+    // requests sent since.
+    Lines confirmAndRequests() {
+        PanelBase* confirm = PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel);
+        eng::Node* yes = confirm ? eng::test::FindShownByName(t.h(), confirm, "confirm") : nullptr;
+        if (!yes || !t.h().tap(yes)) return {"(no confirmation)"};
+        t.frame();
+        return t.requests();
+    }
 };
 
 using Enchant = EnchantTab<EquipmentEnchantPanel>;
@@ -122,12 +131,7 @@ TEST_F(Enchant, TheEnchantButtonConfirmsKindOneAndOnlyTheConfirmationAsks) {
     EXPECT_EQ(t.sounds(), Lines{t.sound("SOUND_EFFECT_BUTTON")});
     EXPECT_EQ(calls.of("ShowConfirmAction"), Lines{"ShowConfirmAction(1, 50, 25, 0, )"});
     EXPECT_TRUE(t.requests().empty()) << "nothing before YES";
-    PanelBase* confirm = PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel);
-    ASSERT_NE(confirm, nullptr);
-    eng::Node* yes = eng::test::FindShownByName(t.h(), confirm, "confirm");
-    ASSERT_TRUE(yes && t.h().tap(yes));
-    t.frame();
-    EXPECT_EQ(t.requests(), Lines{ef::request(274, ef::ids({25}))});
+    EXPECT_EQ(confirmAndRequests(), Lines{ef::request(274, ef::ids({25}))});
 }
 
 TEST_F(Enchant, AMissingRowIsLoggedAndTheFiguresBeforeStay) {
@@ -248,12 +252,7 @@ TEST_F(AccessoryEnchant, TheEnchantButtonConfirmsKindTwoWithTheScrollsNeeded) {
     EXPECT_EQ(tapAndToasts("enchant"), Lines{});
     EXPECT_EQ(t.sounds(), Lines{t.sound("SOUND_EFFECT_BUTTON")});
     EXPECT_EQ(calls.of("ShowConfirmAction"), Lines{"ShowConfirmAction(2, 1, 7, 0, )"});
-    PanelBase* confirm = PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel);
-    ASSERT_NE(confirm, nullptr);
-    eng::Node* yes = eng::test::FindShownByName(t.h(), confirm, "confirm");
-    ASSERT_TRUE(yes && t.h().tap(yes));
-    t.frame();
-    EXPECT_EQ(t.requests(), Lines{ef::request(274, ef::ids({7}))});
+    EXPECT_EQ(confirmAndRequests(), Lines{ef::request(274, ef::ids({7}))});
 }
 
 TEST_F(AccessoryEnchant, AnOptionAnswerForAnAccessoryShowsTheNewPriceAlsoWhileHidden) {

@@ -145,7 +145,9 @@ TEST_F(Transform, TheAnswerOpensTheNewPieceAndClosesAndAnEmptyOneOnlyCloses) {
         EXPECT_EQ(uf::queuedToasts(), made > 0 ? Lines{ef::text("TRANSFORM_COMPLETE")} : Lines{});
         auto* info = dynamic_cast<ShowEquipmentPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ShowEquipmentPanel));
         EXPECT_EQ(info != nullptr, made > 0);
-        if (info) EXPECT_EQ(info->Shown().instanceId(), made);
+        if (info) {
+            EXPECT_EQ(info->Shown().instanceId(), made);
+        }
     }
     // Other messages are not its own.
     open(4);
