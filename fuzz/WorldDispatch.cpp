@@ -33,6 +33,7 @@
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/GameController.h"
 #include "Classes/App/TimerManager.h"
+#include "Classes/Character/CharacterChildPanels.h"
 #include "Classes/Character/CharacterInventoryPanel.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Hud/UiWorld.h"
@@ -43,8 +44,13 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/Equipment.h"
+#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Classes/Upgrade/EnchantPanelParts.h"
+#include "Classes/Upgrade/EquipmentDetailPanel.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
@@ -121,16 +127,14 @@ struct WorldRun {
         const int tab = characterTabOf(byte);
         if (tab < 0) return;
         CharacterTabMenuPanel* screen = characterScreen();
-        const bool opened = !screen || !screen->isVisible();
-        if (opened) {
+        if (!screen || !screen->isVisible()) {
             const uint8_t body = uint8_t(tab);
             PacketBase open(ClientEvent::CharacterTabOpenEvent, &body, 1);
             if (GameController* gc = GameController::GetInstance()) gc->ProcessPacket(&open);
             characterKept = characterScreen() ? byte : 0;
         }
         // A screen closed and opened again within one input may stay on the
-        // tab it had: put on the byte's tab, and let the inventory lay
-        // itself out, before its first piece is touched.
+        // tab it had: put on the byte's tab before its first piece is touched.
         if (byte == kEquipmentDetail || byte == kEnchantTab)
             fuzzing::uncounted([&] {
                 CharacterTabMenuPanel* s = characterScreen();
@@ -138,7 +142,6 @@ struct WorldRun {
                     s->ChangeTabMenu(tab);
                     w->frame();
                 }
-                if (opened) w->frame();
             });
         if (byte == kEquipmentDetail || byte == kEnchantTab) touchFirstPiece();
     }
@@ -148,6 +151,19 @@ struct WorldRun {
         CharacterTabMenuPanel* screen = characterScreen();
         CharacterInventoryPanel* inventory = screen ? screen->GetInventoryPanel() : nullptr;
         if (!inventory || !w) return;
+        // Shown already: no touch (its refresh costs the grid's too).
+        const User* user = World::GetInstance()->GetUser();
+        const Equipment* first = user ? user->GetEquipmentManager()->GetEquipmentByIndex(
+                                            InventoryTabType(inventory->GetInventoryTab()), 0, inventory->CurrentFilter())
+                                      : nullptr;
+        if (!first) return;
+        const bool enchant = screen->GetCurrentTab() == CharacterTabMenuPanel::TAB_ENCHANT;
+        PanelBase* shown =
+            inventory->GetHostedPanel(enchant ? CharacterChild::EquipmentEnchant : CharacterChild::EquipmentDetail);
+        int64_t showing = -1;
+        if (auto* detail = dynamic_cast<EquipmentDetailPanel*>(shown)) showing = detail->InstanceId();
+        if (auto* tab = dynamic_cast<EnchantTabBase*>(shown)) showing = tab->InstanceId();
+        if (shown && shown->isVisible() && showing == first->GetInstanceId()) return;
         if (eng::Node* cell = FindNamed(inventory, "cell0")) w->h().tap(cell);
     }
 
