@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/EquipmentDialogs.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
@@ -394,6 +395,43 @@ TEST_F(Detail, ThePopupsItPutOnTheUiRootGoWithIt) {
     ASSERT_EQ(count(), 2);
     t.release();
     EXPECT_EQ(count(), 0);
+}
+
+// The looks by language: the wide buttons and the small lock label where
+// texts are displayed as English, the lock label moved in Japanese.
+TEST(DetailLooks, FollowTheLanguage) {
+    struct Case {
+        int8_t language;
+        bool wideButtons;
+        float lockSize, lockX, lockY;
+    };
+    const Case cases[] = {
+        {TEXT_LANGUAGE_ENGLISH, true, 17, 0.19f, 0.5f},  {6, true, 17, 0.19f, 0.5f},
+        {TEXT_LANGUAGE_KOREAN, false, 23, 0.19f, 0.5f},  {TEXT_LANGUAGE_JAPANESE, false, 23, 0.11f, 0.51f},
+        {3, false, 23, 0.19f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        PanelTest<EquipmentDetailPanel> t(
+            [&c] {
+                ef::loadAll();
+                TextManager::GetInstance()->Init(c.language);
+            },
+            ef::player());
+        ASSERT_TRUE(t.ready()) << t.error();
+        EquipmentDetailPanel* p = t.panel();
+        for (const char* name : {"disassemble", "transform", "equip"}) {
+            const eng::Size size = p->Named(name)->contentSize();
+            EXPECT_EQ(size.width == 135 && size.height == 54, c.wideButtons) << name;
+        }
+        const eng::Size overlay = p->Named("equipOverlay")->contentSize();
+        EXPECT_EQ(overlay.width == 135 && overlay.height == 54, c.wideButtons);
+        auto* lock = p->Named<eng::Label>("lockLabel");
+        EXPECT_FLOAT_EQ(lock->fontSize(), c.lockSize);
+        EXPECT_FLOAT_EQ(lock->position().x, 180 * c.lockX);
+        EXPECT_FLOAT_EQ(lock->position().y, 30 * c.lockY);
+        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
+    }
 }
 
 }  // namespace equipment_detail_test
