@@ -4,7 +4,9 @@
 // Input: byte 0 names the slot whose panel is opened before the frames
 // (a slot no panel fills, 0xff for one, opens nothing; 0xfe opens the
 // character screen, which sits in no slot, on its equipment tab, 0xfd on its
-// enhancement tab with the enhancement tabs beside the inventory), then what
+// enhancement tab with the enhancement tabs beside the inventory, 0xfc on
+// its equipment tab with the detail pop-up of the first piece, 0xfb on its
+// enchant tab with the first piece in the enchant tab), then what
 // GameArenaDispatch takes: a byte picking the connection, two bytes seeding
 // the read boundaries, the stream of frames with bodies in clear. A seed
 // "with this panel open" is the slot's byte before a GameArenaDispatch seed.
@@ -31,6 +33,8 @@
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/GameController.h"
 #include "Classes/App/TimerManager.h"
+#include "Classes/Character/CharacterChildPanels.h"
+#include "Classes/Character/CharacterInventoryPanel.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/ArenaChannel.h"
@@ -39,8 +43,14 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/Equipment.h"
+#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Classes/Upgrade/EnchantPanelParts.h"
+#include "Classes/Upgrade/EquipmentDetailPanel.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
@@ -91,12 +101,16 @@ struct WorldRun {
     // input that names it.
     static constexpr uint8_t kCharacterScreen = 0xfe;
     static constexpr uint8_t kEnhancementTab = 0xfd;
+    static constexpr uint8_t kEquipmentDetail = 0xfc;
+    static constexpr uint8_t kEnchantTab = 0xfb;
     // The byte that opened the kept screen, 0 when none is kept.
     uint8_t characterKept = 0;
 
     static int characterTabOf(uint8_t byte) {
         if (byte == kCharacterScreen) return CharacterTabMenuPanel::TAB_EQUIPMENT;
         if (byte == kEnhancementTab) return CharacterTabMenuPanel::TAB_ENHANCEMENT;
+        if (byte == kEquipmentDetail) return CharacterTabMenuPanel::TAB_EQUIPMENT;
+        if (byte == kEnchantTab) return CharacterTabMenuPanel::TAB_ENCHANT;
         return -1;
     }
 
@@ -113,11 +127,44 @@ struct WorldRun {
         const int tab = characterTabOf(byte);
         if (tab < 0) return;
         CharacterTabMenuPanel* screen = characterScreen();
-        if (screen && screen->isVisible()) return;
-        const uint8_t body = uint8_t(tab);
-        PacketBase open(ClientEvent::CharacterTabOpenEvent, &body, 1);
-        if (GameController* gc = GameController::GetInstance()) gc->ProcessPacket(&open);
-        characterKept = characterScreen() ? byte : 0;
+        if (!screen || !screen->isVisible()) {
+            const uint8_t body = uint8_t(tab);
+            PacketBase open(ClientEvent::CharacterTabOpenEvent, &body, 1);
+            if (GameController* gc = GameController::GetInstance()) gc->ProcessPacket(&open);
+            characterKept = characterScreen() ? byte : 0;
+        }
+        // A screen closed and opened again within one input may stay on the
+        // tab it had: put on the byte's tab before its first piece is touched.
+        if (byte == kEquipmentDetail || byte == kEnchantTab)
+            fuzzing::uncounted([&] {
+                CharacterTabMenuPanel* s = characterScreen();
+                for (int i = 0; i < 30 && s && s->GetCurrentTab() != tab; ++i) {
+                    s->ChangeTabMenu(tab);
+                    w->frame();
+                }
+            });
+        if (byte == kEquipmentDetail || byte == kEnchantTab) touchFirstPiece();
+    }
+    // The first piece of the inventory shown (again, after an answer closed
+    // it) in the panel beside it, as a touch on its cell shows it.
+    void touchFirstPiece() {
+        CharacterTabMenuPanel* screen = characterScreen();
+        CharacterInventoryPanel* inventory = screen ? screen->GetInventoryPanel() : nullptr;
+        if (!inventory || !w) return;
+        // Shown already: no touch (its refresh costs the grid's too).
+        const User* user = World::GetInstance()->GetUser();
+        const Equipment* first = user ? user->GetEquipmentManager()->GetEquipmentByIndex(
+                                            InventoryTabType(inventory->GetInventoryTab()), 0, inventory->CurrentFilter())
+                                      : nullptr;
+        if (!first) return;
+        const bool enchant = screen->GetCurrentTab() == CharacterTabMenuPanel::TAB_ENCHANT;
+        PanelBase* shown =
+            inventory->GetHostedPanel(enchant ? CharacterChild::EquipmentEnchant : CharacterChild::EquipmentDetail);
+        int64_t showing = -1;
+        if (auto* detail = dynamic_cast<EquipmentDetailPanel*>(shown)) showing = detail->InstanceId();
+        if (auto* tab = dynamic_cast<EnchantTabBase*>(shown)) showing = tab->InstanceId();
+        if (shown && shown->isVisible() && showing == first->GetInstanceId()) return;
+        if (eng::Node* cell = FindNamed(inventory, "cell0")) w->h().tap(cell);
     }
 
     bool start() {

@@ -18,7 +18,10 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Upgrade/AccessoryEnchantPanel.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
+#include "Classes/Upgrade/EquipmentDetailPanel.h"
+#include "Classes/Upgrade/EquipmentEnchantPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -67,12 +70,38 @@ const CharacterChildRow kStatusRow{CharacterChild::StatusTab, "CharacterStatusPa
 const CharacterChildRow kEnhancementRow{CharacterChild::EnhancementTabs, "EnhancementTabPanel", &makeEnhancementTabs,
                                         &showEnhancementPiece};
 
+// --- the equipment detail pop-up and the two enchant tabs beside the
+// inventory: they too lie over the screen's frames ---
+
+template <class P>
+PanelBase* makeOnFrames(CharacterTabMenuPanel*) {
+    auto* panel = eng::create<P>();
+    if (panel) panel->SetFrame(CharacterTabMenuPanel::Frames());
+    return panel;
+}
+
+template <class P>
+void showPieceIn(PanelBase* panel, int64_t instanceId) {
+    if (auto* p = dynamic_cast<P*>(panel)) p->Show(instanceId);
+}
+
+const CharacterChildRow kDetailRow{CharacterChild::EquipmentDetail, "EquipmentDetailPanel",
+                                   &makeOnFrames<EquipmentDetailPanel>, &showPieceIn<EquipmentDetailPanel>};
+const CharacterChildRow kEnchantRow{CharacterChild::EquipmentEnchant, "EquipmentEnchantPanel",
+                                    &makeOnFrames<EquipmentEnchantPanel>, &showPieceIn<EquipmentEnchantPanel>};
+const CharacterChildRow kAccessoryEnchantRow{CharacterChild::AccessoryEnchant, "AccessoryEnchantPanel",
+                                             &makeOnFrames<AccessoryEnchantPanel>,
+                                             &showPieceIn<AccessoryEnchantPanel>};
+
 // The rows of the panels built so far, one line each.
 const CharacterChildRow* const kBuiltRows[] = {
     &kStatusRow,
     &kEnhancementRow,
     &kSkillTabRow,
     &kStampTabRow,
+    &kDetailRow,
+    &kEnchantRow,
+    &kAccessoryEnchantRow,
 };
 
 // The rows by kind, from kBuiltRows on first use; a kind stays empty until

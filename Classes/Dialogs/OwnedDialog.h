@@ -8,6 +8,8 @@
 //   SellGroceryPanel* d = sellGrocery_.Get(this, parent());
 #pragma once
 
+#include <string>
+
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Core.h"
 #include "platform/engine/Ref.h"
@@ -21,13 +23,15 @@ public:
     ~OwnedDialog() { Release(); }
 
     // The dialog, built on parent and listed among owner's child panels (so
-    // it hides with the owner) the first time; null when it cannot be made.
-    D* Get(PanelBase* owner, eng::Node* parent, bool oneButton = false) {
+    // it hides with the owner) the first time, with its window picture when
+    // one is named; null when it cannot be made.
+    D* Get(PanelBase* owner, eng::Node* parent, bool oneButton = false, const std::string& windowPicture = "") {
         if (dialog_) return dialog_.get();
         if (!owner || !parent) return nullptr;
         D* d = eng::create<D>();
         if (!d) return nullptr;
         d->SetOneButton(oneButton);
+        if (!windowPicture.empty()) d->SetWindowPicture(windowPicture);
         d->Init(parent);
         owner->addChildPanel(d);
         dialog_ = d;

@@ -42,12 +42,17 @@ Node::Node() { arrival_ = ++g_arrival; }
 
 Node::~Node() {
     if (EventDispatcher* d = EventDispatcher::live()) d->removeListenersOf(this);
-    for (Node* c : children_) {
+    // Every child is let go of before any is released: a child's destructor
+    // that takes a sibling off this node (an owner removing what it put
+    // beside itself) then finds it detached, instead of erasing from the
+    // list being walked.
+    std::vector<Node*> children;
+    children.swap(children_);
+    for (Node* c : children) {
         c->parent_ = nullptr;
         c->invalidateWorld();
-        c->release();
     }
-    children_.clear();
+    for (Node* c : children) c->release();
     if (Runtime* rt = Runtime::current()) {
         rt->actions().removeAll(this);
         rt->scheduler().unscheduleAllFor(this);

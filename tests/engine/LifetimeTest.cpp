@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Actions.h"
+#include "platform/engine/Core.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Scheduler.h"
 #include "tests/support/BareScene.h"
 
@@ -176,6 +178,43 @@ TEST_F(Lifetime, HookThatRemovesASiblingDuringTheParentsWalk) {
         parent->removeFromParent(true);
         parent.reset();
         h.runtime().pool().drain();
+    }
+}
+
+// A child whose destructor lets go of a sibling it put beside itself, as an
+// owner of pop-ups on a shared parent does.
+struct ReleasesSiblingWhenFreed : Probe {
+    RefPtr<Node> sibling;
+    ~ReleasesSiblingWhenFreed() override {
+        if (sibling) releaseAtFrameEnd(sibling.get());
+    }
+};
+
+TEST_F(Lifetime, AChildFreedWithItsParentMayReleaseASiblingOfItsOwn) {
+    // The sibling before or after the owner, among others; the last child
+    // also held from outside, so a second release of it shows.
+    for (bool siblingFirst : {false, true}) {
+        SCOPED_TRACE(siblingFirst);
+        Probe::destroyed = 0;
+        auto* parent = create<Node>();
+        scene->addChild(parent);
+        auto* owner = create<ReleasesSiblingWhenFreed>();
+        auto* sibling = create<Probe>();
+        owner->sibling = sibling;
+        if (siblingFirst) parent->addChild(sibling);
+        parent->addChild(create<Probe>());
+        parent->addChild(owner);
+        parent->addChild(create<Probe>());
+        if (!siblingFirst) parent->addChild(sibling);
+        RefPtr<Probe> last = create<Probe>();
+        parent->addChild(last.get());
+        h.runtime().pool().drain();
+        ASSERT_EQ(last->getReferenceCount(), 2);
+        parent->removeFromParent(true);
+        h.runtime().pool().drain();
+        EXPECT_EQ(Probe::destroyed, 4) << "each child but the one held freed once";
+        EXPECT_EQ(last->getReferenceCount(), 1) << "released once by its parent";
+        EXPECT_EQ(last->parent(), nullptr);
     }
 }
 

@@ -1,7 +1,8 @@
 // The equipment upgrading panels of Classes/Upgrade/UpgradePanels.cpp once
 // through their life on the world scene of a logged-in player
 // (tests/support/PanelSmoke.h), a row per slot and state; and the hosted
-// ones (the enhancement tabs, the results list) as host rows.
+// ones (the enhancement tabs, the results list, the detail pop-up with its
+// transform and disassembly, the enchant tabs) as host rows.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,10 +10,14 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
+#include "Classes/Upgrade/AccessoryEnchantPanel.h"
 #include "Classes/Upgrade/AutoActionPanel.h"
 #include "Classes/Upgrade/AutoEnhancementPanel.h"
 #include "Classes/Upgrade/EnhancementResultPanel.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
+#include "Classes/Upgrade/EquipmentDetailPanel.h"
+#include "Classes/Upgrade/EquipmentEnchantPanel.h"
+#include "Classes/Upgrade/TransformEquipmentPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "tests/game/Dialogs/DialogTexts.h"
 #include "tests/game/Upgrade/UpgradeFixture.h"
@@ -84,6 +89,58 @@ HostSmokeRow tabsRow(const char* state, int32_t tab, int64_t piece) {
             }};
 }
 
+// The detail pop-up and the two enchant tabs as the inventory hosts them,
+// on the fixture player's pieces: on a node of the scene below the UI
+// root's own panels, as the character screen lies, which goes with them.
+template <class P>
+P* besideInventory(eng::Node* host) {
+    return host && !host->children().empty() ? dynamic_cast<P*>(host->children().front()) : nullptr;
+}
+template <class P>
+HostSmokeRow besideInventoryRow(const char* name, const char* state, int64_t piece,
+                                std::function<void(eng::test::Headless&, P*)> play = {}) {
+    return {name, state,
+            [piece](eng::Node* scene) -> eng::Node* {
+                uf::loadAll();
+                auto* screen = eng::create<eng::Node>();
+                auto* panel = eng::create<P>();
+                if (!screen || !panel) return nullptr;
+                scene->addChild(screen, 0);
+                panel->SetFrame(CharacterFrames{});
+                panel->Init(screen);
+                EXPECT_FALSE(panel->isVisible()) << "built hidden";
+                panel->Show(piece);
+                return screen;
+            },
+            [play](eng::test::Headless& h, eng::Node* host) {
+                P* panel = besideInventory<P>(host);
+                ASSERT_NE(panel, nullptr);
+                EXPECT_TRUE(panel->isVisible());
+                EXPECT_FALSE(panel->isSwallowingTouches()) << "the inventory beside it keeps its touches";
+                if (play) play(h, panel);
+            },
+            [](eng::Node* host) {
+                if (P* panel = besideInventory<P>(host)) panel->HidePanel(false);
+                eng::releaseAtFrameEnd(host);
+            }};
+}
+
+// The helmet's transform opened from its detail, then its disassembly: both
+// pop-ups on the UI root go with the detail.
+void openTransformAndDisassembly(eng::test::Headless& h, EquipmentDetailPanel* detail) {
+    EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, detail, "transform")));
+    h.step(1);
+    TransformEquipmentPanel* transform = detail->TransformPanel();
+    ASSERT_TRUE(transform && transform->isVisible());
+    h.panelScreenshot(eng::test::SmokePictureName("TransformEquipmentPanel", "helmet"));
+    EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, transform, "close")));
+    h.step(1);
+    EXPECT_FALSE(transform->isVisible());
+    EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, detail, "disassemble")));
+    h.step(1);
+    ASSERT_TRUE(detail->DisassemblyDialog() && detail->DisassemblyDialog()->isVisible());
+}
+
 const std::vector<HostSmokeRow> kUpgradeSmokeHosts = {
     tabsRow("enhance", EnhancementTabPanel::ENHANCE, 70001),
     tabsRow("transcend", EnhancementTabPanel::TRANSCEND, 70001),
@@ -137,6 +194,12 @@ const std::vector<HostSmokeRow> kUpgradeSmokeHosts = {
          static_cast<AutoEnhancementPanel*>(host)->HidePanel(false);
          eng::releaseAtFrameEnd(host);
      }},
+    besideInventoryRow<EquipmentDetailPanel>("EquipmentDetailPanel", "sword", 70001),
+    besideInventoryRow<EquipmentDetailPanel>("EquipmentDetailPanel", "helmet", 70002, &openTransformAndDisassembly),
+    besideInventoryRow<EquipmentEnchantPanel>("EquipmentEnchantPanel", "sword", 70001),
+    besideInventoryRow<EquipmentEnchantPanel>("EquipmentEnchantPanel", "select", 0),
+    besideInventoryRow<AccessoryEnchantPanel>("AccessoryEnchantPanel", "ring", 70003),
+    besideInventoryRow<AccessoryEnchantPanel>("AccessoryEnchantPanel", "select", 0),
 };
 
 struct UpgradeSmoke : eng::test::SmokeInWorld {};

@@ -1,0 +1,29 @@
+// The enchant tab for weapons and armor: the chosen piece's icon, step and
+// name, its option lines and the ruby price of one change; the enchant
+// button (open from the step of the first option) asks for the change
+// through the action confirmation of kind 1, and the answer (275) shows the
+// new options, also while the panel is hidden. The guide button opens the
+// guide page of the piece's kind.
+// Nodes: "base", "left", "window", "header", "title", "guide", "name",
+// "select", "optionHeading", "costRow", "costCaption", "ruby", "cost",
+// "enchant".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Upgrade/EnchantPanelParts.h"
+
+class EquipmentEnchantPanel : public EnchantTabBase {
+public:
+    void Init(eng::Node* parent) override;
+    void UpdateUi(float) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    int ShownType() const { return shownType_; }
+
+private:
+    void enchantTapped();
+    void guideTapped();
+
+    int shownType_ = 0;
+};

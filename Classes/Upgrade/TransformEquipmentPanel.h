@@ -1,0 +1,42 @@
+// The transform pop-up of one of the player's pieces: the piece, how many
+// transforms it has left, the transform material held against the material
+// needed and the gold price. Its button checks the gold and that some
+// material is held and asks the server at once; the server picks the new
+// piece, which the answer (396, handed on by the equipment detail) opens in
+// the equipment information before the pop-up closes.
+// Nodes: "mask", "edge", "window", "inner", "title", "name", "remaining",
+// "materialBox", "materialIcon", "materialName", "materialCount",
+// "priceCaption", "gold", "price", "notice", "close", "transform".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/EquipmentIcon.h"
+#include "Classes/Panels/PanelBase.h"
+
+class TransformEquipmentPanel : public PanelBase {
+public:
+    // The transform material (a consumable).
+    static constexpr int16_t kMaterial = 2060;
+
+    void Init(eng::Node* parent) override;
+    // Nothing before Init or while shown; else refreshed, shown, swallowing.
+    void ShowPanel() override;
+    void UpdateUi(float) override {}
+    // The transform answer (396) only.
+    void ProcessPacket(const PacketBase* packet) override;
+    // A piece the player does not hold is logged and not shown.
+    void Show(long long instanceId);
+
+    int64_t InstanceId() const { return instanceId_; }
+    int32_t HeldMaterial() const { return heldMaterial_; }
+    const EquipmentIcon& Icon() const { return icon_; }
+
+private:
+    void updatePanel();
+    void transformTapped();
+
+    int64_t instanceId_ = 0;
+    int32_t heldMaterial_ = 0;
+    EquipmentIcon icon_;
+};
