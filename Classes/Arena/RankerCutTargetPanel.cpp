@@ -8,6 +8,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Battle/UiCreature.h"
+#include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Costume/CostumeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameRequest.h"
@@ -136,7 +137,7 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
     AddRow(rows, SkeletonRow("pvp_icon", {0.5f, 0.531f}, 20).Under(backdrop).Plays("idle", true)
                      .Tweak([](eng::Node* n) { n->setScale(0.7f); }));
     AddRow(rows, ButtonRow("icon_decksetting.png", {0.5f, 0.283f}, 20, [](eng::ui::Button*) {
-                     PanelManager::GetInstance()->ShowSlot(PanelType::DeckSettingPanel);
+                     ShowDeckSettingPanel();
                  }).Under(backdrop).Sound(Click::Popup).Keep(deckSetting_).Name("deckSetting"));
     const int startButton =
         AddRow(rows, ButtonRow("pvplobby_start.png", {0.5f, 0.155f}, 20, [this](eng::ui::Button*) { start(); })

@@ -8,6 +8,7 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Field/FieldReads.h"
 #include "Classes/Guild/GuildOccupation.h"
@@ -101,7 +102,7 @@ void RegionPanel::buildFrame() {
         LabelRow("", 36, {0.5f, 0.94f}, 100).Under(kDetail).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE).Outline()
             .Name("fieldName").Keep(fieldNameLabel_),
         ButtonRow("icon_decksetting.png", {0.72f, 0.1f}, 100,
-                  [](eng::ui::Button*) { PanelManager::GetInstance()->ShowSlot(PanelType::DeckSettingPanel); })
+                  [](eng::ui::Button*) { ShowDeckSettingPanel(); })
             .Anchor(0.5f, 0.5f).Sound(Click::Popup).Name("deck"),
         ButtonRow("public_button5.png", {0.865f, 0.1f}, 100, [this](eng::ui::Button*) { enter(); })
             .Anchor(0.5f, 0.5f).Scale(1.2f).Sound(Click::Popup).Name("enter").Keep(enterButton_),
