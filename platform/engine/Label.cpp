@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/engine/AssetRead.h"
 #include "platform/engine/Dump.h"
@@ -148,15 +148,16 @@ void TextMetrics::install(TextMetric m) {
 Label::Label() { anchor_ = Vec2(0.5f, 0.5f); }
 
 namespace {
-// A screen makes hundreds of labels in a few fonts: a font found under an
-// asset root is not looked for on disk again.
+// A screen makes hundreds of labels in a few fonts: whether a font is
+// under an asset root is looked up on disk once.
 bool fontFound(const std::string& font) {
-    static std::unordered_set<std::string> found;
+    static std::unordered_map<std::string, bool> seen;
     std::string key = Runtime::get().config().assetRoot + '\n' + font;
-    if (found.count(key)) return true;
-    if (!assetread::exists(font)) return false;
-    found.insert(std::move(key));
-    return true;
+    auto it = seen.find(key);
+    if (it != seen.end()) return it->second;
+    const bool found = assetread::exists(font);
+    seen.emplace(std::move(key), found);
+    return found;
 }
 }  // namespace
 
