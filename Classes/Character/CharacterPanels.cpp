@@ -8,6 +8,7 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
+#include "Classes/Upgrade/EquipmentWarehousePanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
 
@@ -48,11 +49,23 @@ const CharacterChildRow kStatusRow{CharacterChild::StatusTab, "CharacterStatusPa
 const CharacterChildRow kEnhancementRow{CharacterChild::EnhancementTabs, "EnhancementTabPanel", &makeEnhancementTabs,
                                         &showEnhancementPiece};
 
+// --- the warehouse beside the inventory, on the screen's frames ---
+
+PanelBase* makeWarehouse(CharacterTabMenuPanel*) {
+    auto* warehouse = eng::create<EquipmentWarehousePanel>();
+    if (warehouse) warehouse->SetFrame(CharacterTabMenuPanel::Frames());
+    return warehouse;
+}
+
+const CharacterChildRow kWarehouseRow{CharacterChild::EquipmentWarehouse, "EquipmentWarehousePanel", &makeWarehouse,
+                                      nullptr};
+
 // The rows of the panels built so far, one line each.
 const CharacterChildRow* const kBuiltRows[] = {
     &kStatusRow,
     &kEnhancementRow,
     &kSkillTabRow,
+    &kWarehouseRow,
 };
 
 // The rows by kind, from kBuiltRows on first use; a kind stays empty until
