@@ -15,6 +15,7 @@
 #include "Classes/Upgrade/EnhancementTabPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "tests/game/Dialogs/DialogTexts.h"
+#include "tests/game/Upgrade/GuideTables.h"
 #include "tests/game/Upgrade/UpgradeFixture.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -23,6 +24,11 @@ namespace {
 using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
 namespace uf = upgrade_fixtures;
+
+void openGuide(int8_t tab) {
+    guide_tables::loadGuide({eng::test::WorldPlayer::Guide(1, 1049, false), eng::test::WorldPlayer::Guide(2, 2000, true)});
+    ShowEquipmentGuide(tab);
+}
 
 const std::vector<SlotSmokeRow> kUpgradeSmokeRows = {
     {PanelType::ActionProgressEffectPanel, "enhance",
@@ -55,6 +61,10 @@ const std::vector<SlotSmokeRow> kUpgradeSmokeRows = {
          uf::addTexts();
          ShowAutoEntrance(AutoActionPanel::DUEL);
      }},
+    // The guide on each of its tabs over its fixture tables.
+    {PanelType::EquipmentGuidePanel, "weapons", [](PanelManager&) { openGuide(0); }},
+    {PanelType::EquipmentGuidePanel, "armor", [](PanelManager&) { openGuide(1); }},
+    {PanelType::EquipmentGuidePanel, "accessories", [](PanelManager&) { openGuide(2); }},
 };
 
 // The tabs on the world scene with the fixture player's sword picked.
