@@ -36,39 +36,12 @@ EquipmentGuideManager* guideBook() {
 
 // The name alias and grade of a piece's row; false (logged) without one.
 bool guideRowOf(int8_t type, int16_t dataId, std::string& alias, int32_t& grade) {
-    GameData* data = GameData::GetInstance();
-    if (type == EQUIPMENT_TYPE_WEAPON) {
-        const WeaponData* row = data ? data->GetWeaponData(dataId) : nullptr;
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, dataId:%d", LOG_SRC, int(dataId));
-            return false;
-        }
-        alias = row->nameAlias;
-        grade = row->equipmentGrade;
-        return true;
-    }
-    if (type >= EQUIPMENT_TYPE_HELMET && type <= EQUIPMENT_TYPE_SHIELD) {
-        const ArmorData* row = data ? data->GetArmorData(dataId) : nullptr;
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC, int(dataId));
-            return false;
-        }
-        alias = row->nameAlias;
-        grade = row->equipmentGrade;
-        return true;
-    }
-    if (type >= EQUIPMENT_TYPE_RING && type <= EQUIPMENT_TYPE_BELT) {
-        const AccessoryData* row = data ? data->GetAccessoryData(dataId) : nullptr;
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,accessory data is null, dataId:%d", LOG_SRC, int(dataId));
-            return false;
-        }
-        alias = row->nameAlias;
-        grade = row->equipmentGrade;
-        return true;
-    }
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, int(type));
-    return false;
+    const upgrade_pieces::ShownRow row = upgrade_pieces::ShownRowOf(type, dataId);
+    if (!row.knownType) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, int(type));
+    if (!row.found) return false;
+    alias = *row.nameAlias;
+    grade = row.grade;
+    return true;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -17,7 +16,6 @@
 #include "Classes/Upgrade/EquipmentGuideDetailPanel.h"
 #include "Classes/Upgrade/EquipmentTypeDropListPanel.h"
 #include "Classes/Upgrade/UpgradePieces.h"
-#include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -214,29 +212,16 @@ void EquipmentGuidePanel::UpdateUi(float) {
     const EquipmentType type = EquipmentType(tabTypes_[size_t(currentTab_)]);
     const EquipmentGrade grade = EquipmentGrade(grade_);
     const int n = book->GetEquipmentDataInfoSize(type, grade);
-    GameData* data = GameData::GetInstance();
     SpriteCache* sprites = SpriteCache::Running();
     size_t cell = 0;
     for (int i = 0; i < n; ++i) {
         const int16_t id = book->GetDataInfo(type, grade, i).data_id;
         if (id == 0) break;
-        const std::string* icon = nullptr;
-        if (type == EQUIPMENT_TYPE_WEAPON) {
-            const WeaponData* row = data ? data->GetWeaponData(id) : nullptr;
-            if (row && (row->weaponType != weaponType_ || row->oneHand != oneHand_)) continue;
-            if (row) icon = &row->iconImg;
-        } else if (type >= EQUIPMENT_TYPE_HELMET && type <= EQUIPMENT_TYPE_SHIELD) {
-            const ArmorData* row = data ? data->GetArmorData(id) : nullptr;
-            if (row) icon = &row->iconImg;
-        } else {
-            const AccessoryData* row = data ? data->GetAccessoryData(id) : nullptr;
-            if (row) icon = &row->iconImg;
-        }
-        if (!icon) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,guide piece without its row, type:%d, dataId:%d", LOG_SRC, int(type),
-                       int(id));
-            break;
-        }
+        // A missing row is logged and ends the fill, as a missing picture does.
+        const upgrade_pieces::ShownRow row = upgrade_pieces::ShownRowOf(int8_t(type), id);
+        if (!row.found) break;
+        if (type == EQUIPMENT_TYPE_WEAPON && (row.weaponType != weaponType_ || row.oneHand != oneHand_)) continue;
+        const std::string* icon = row.icon;
         if (cell >= slots_.size()) {
             if (overflowLogged_) break;
             overflowLogged_ = true;

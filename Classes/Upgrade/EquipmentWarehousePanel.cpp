@@ -169,37 +169,11 @@ void EquipmentWarehousePanel::drawCell(Cell& cell, int index, int capacity) {
     if (!piece) return;
 
     const EquipmentProperty& prop = piece->GetProp();
-    GameData* data = GameData::GetInstance();
-    const int8_t type = prop.equipmentType();
-    const int16_t id = prop.dataId();
-    const std::string* icon = nullptr;
-    int transcend = 0;
-    if (type == EQUIPMENT_TYPE_WEAPON) {
-        const WeaponData* row = data ? data->GetWeaponData(id) : nullptr;
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, dataId:%d", LOG_SRC, int(id));
-            return;
-        }
-        icon = &row->iconImg;
-        transcend = row->transcendLevel;
-        SetShown(row->oneHand ? cell.oneHand : cell.twoHand, true);
-    } else if (type >= EQUIPMENT_TYPE_HELMET && type <= EQUIPMENT_TYPE_SHIELD) {
-        const ArmorData* row = data ? data->GetArmorData(id) : nullptr;
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC, int(id));
-            return;
-        }
-        icon = &row->iconImg;
-        transcend = row->transcendLevel;
-    } else if (type >= EQUIPMENT_TYPE_RING && type <= EQUIPMENT_TYPE_BELT) {
-        const AccessoryData* row = data ? data->GetAccessoryData(id) : nullptr;
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,accessory data is null, dataId:%d", LOG_SRC, int(id));
-            return;
-        }
-        icon = &row->iconImg;
-        transcend = row->transcendLevel;
-    }
+    const upgrade_pieces::ShownRow row = upgrade_pieces::ShownRowOf(prop.equipmentType(), prop.dataId());
+    if (row.knownType && !row.found) return;
+    if (prop.equipmentType() == EQUIPMENT_TYPE_WEAPON) SetShown(row.oneHand ? cell.oneHand : cell.twoHand, true);
+    const std::string* icon = row.icon;
+    const int transcend = row.transcendLevel;
     if (icon && cell.picture) cell.picture->setFrame(*icon);
     if (icon && transcend >= 1) {
         SetShown(cell.breakLimit, true);
