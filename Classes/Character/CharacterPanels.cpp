@@ -22,6 +22,7 @@
 #include "Classes/Upgrade/EnhancementTabPanel.h"
 #include "Classes/Upgrade/EquipmentDetailPanel.h"
 #include "Classes/Upgrade/EquipmentEnchantPanel.h"
+#include "Classes/Upgrade/EquipmentWarehousePanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -93,6 +94,11 @@ const CharacterChildRow kAccessoryEnchantRow{CharacterChild::AccessoryEnchant, "
                                              &makeOnFrames<AccessoryEnchantPanel>,
                                              &showPieceIn<AccessoryEnchantPanel>};
 
+// --- the warehouse beside the inventory, on the screen's frames ---
+
+const CharacterChildRow kWarehouseRow{CharacterChild::EquipmentWarehouse, "EquipmentWarehousePanel",
+                                      &makeOnFrames<EquipmentWarehousePanel>, nullptr};
+
 // The rows of the panels built so far, one line each.
 const CharacterChildRow* const kBuiltRows[] = {
     &kStatusRow,
@@ -102,6 +108,7 @@ const CharacterChildRow* const kBuiltRows[] = {
     &kDetailRow,
     &kEnchantRow,
     &kAccessoryEnchantRow,
+    &kWarehouseRow,
 };
 
 // The rows by kind, from kBuiltRows on first use; a kind stays empty until

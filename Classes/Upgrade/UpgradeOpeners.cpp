@@ -6,10 +6,12 @@
 #include "Classes/Upgrade/AutoActionPanel.h"
 #include "Classes/Upgrade/EnhancementEffectPanel.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
+#include "Classes/Upgrade/EquipmentGuidePanel.h"
 
-// EquipmentGuidePanel::ShowEquipmentGuidePanel takes the kind on every call.
+// The tab goes to the guide on every call; it shows itself.
 void ShowEquipmentGuide(int8_t kind) {
-    OpenTellingData(*PanelManager::GetInstance(), PanelType::EquipmentGuidePanel, kind);
+    OpenWith(*PanelManager::GetInstance(), PanelType::EquipmentGuidePanel, DataWhen::EveryCall, Then::SetterShows,
+             &EquipmentGuidePanel::ShowEquipmentGuidePanel, kind);
 }
 
 // A kind the gauge does not know opens nothing.

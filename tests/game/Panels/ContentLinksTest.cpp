@@ -139,7 +139,7 @@ TEST_F(Links, TheRandomQuestTypesOpenTheirPanels) {
         {{4, 17, 40, 45, 54}, 0, "O78 ShowRegion(2) C33"},
         {{2, 7, 41}, 0, "O7 H7"},
         {{3, 18}, 0, "O11 H11"},
-        {{9, 56}, 0, "ShowEquipmentGuide(0) O5"},
+        {{9, 56}, 0, "ShowEquipmentGuide(0) C5"},
         {{12}, 73, "O19"},
         {{12}, 72, ""},
         {{19}, 0, "O78 O55 H55"},

@@ -18,8 +18,17 @@
 #include "Classes/Upgrade/EquipmentDetailPanel.h"
 #include "Classes/Upgrade/EquipmentEnchantPanel.h"
 #include "Classes/Upgrade/TransformEquipmentPanel.h"
+#include "Classes/Upgrade/EquipmentGradeDropListPanel.h"
+#include "Classes/Upgrade/EquipmentGuideDetailPanel.h"
+#include "Classes/Upgrade/EquipmentTypeDropListPanel.h"
+#include "Classes/Upgrade/EquipmentWarehousePanel.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/Item.h"
+#include "Classes/Player/User.h"
+#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "tests/game/Dialogs/DialogTexts.h"
+#include "tests/game/Upgrade/GuideTables.h"
 #include "tests/game/Upgrade/UpgradeFixture.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -28,6 +37,11 @@ namespace {
 using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
 namespace uf = upgrade_fixtures;
+
+void openGuide(int8_t tab) {
+    guide_tables::loadGuide({eng::test::WorldPlayer::Guide(1, 1049, false), eng::test::WorldPlayer::Guide(2, 2000, true)});
+    ShowEquipmentGuide(tab);
+}
 
 const std::vector<SlotSmokeRow> kUpgradeSmokeRows = {
     {PanelType::ActionProgressEffectPanel, "enhance",
@@ -60,6 +74,10 @@ const std::vector<SlotSmokeRow> kUpgradeSmokeRows = {
          uf::addTexts();
          ShowAutoEntrance(AutoActionPanel::DUEL);
      }},
+    // The guide on each of its tabs over its fixture tables.
+    {PanelType::EquipmentGuidePanel, "weapons", [](PanelManager&) { openGuide(0); }},
+    {PanelType::EquipmentGuidePanel, "armor", [](PanelManager&) { openGuide(1); }},
+    {PanelType::EquipmentGuidePanel, "accessories", [](PanelManager&) { openGuide(2); }},
 };
 
 // The tabs on the world scene with the fixture player's sword picked.
@@ -202,6 +220,101 @@ const std::vector<HostSmokeRow> kUpgradeSmokeHosts = {
     besideInventoryRow<AccessoryEnchantPanel>("AccessoryEnchantPanel", "select", 0),
 };
 
+// The warehouse, the guide's drop lists and its detail, each alone on the
+// world scene.
+template <class P>
+void releaseHost(eng::Node* host) {
+    static_cast<P*>(host)->HidePanel(false);
+    eng::releaseAtFrameEnd(host);
+}
+
+const std::vector<HostSmokeRow> kGuideAndWarehouseHosts = {
+    {"EquipmentWarehousePanel", "stored",
+     [](eng::Node* scene) -> eng::Node* {
+         uf::loadAll();
+         User* user = World::GetInstance()->GetUser();
+         user->GetInventory()->Add(eng::test::WorldPlayer::Item(990, ITEM_TYPE_PREMIUM, 4000, 1));
+         uf::addPieces({eng::test::WorldPlayer::Piece(81, 1, uf::kUnique4, 6, false, 1),
+                        eng::test::WorldPlayer::Piece(82, 2, uf::kHelmet, 0, false, 1)});
+         auto* warehouse = eng::create<EquipmentWarehousePanel>();
+         if (!warehouse) return nullptr;
+         warehouse->Init(scene);
+         EXPECT_FALSE(warehouse->isVisible()) << "built hidden";
+         warehouse->ShowPanel();
+         return warehouse;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "cell0")));
+         EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "close")));
+     },
+     &releaseHost<EquipmentWarehousePanel>},
+    {"EquipmentTypeDropListPanel", "armor-open",
+     [](eng::Node* scene) -> eng::Node* {
+         auto* list = eng::create<EquipmentTypeDropListPanel>();
+         if (!list) return nullptr;
+         list->Init(scene);
+         list->SetPos(VisiblePos(0.5f, 0.8f));
+         list->SetData(EQUIPMENT_TYPE_BODY);
+         list->setDropListVisible(true);
+         return list;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         auto* list = static_cast<EquipmentTypeDropListPanel*>(host);
+         EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "shortBox")));
+         EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, list, "header")));
+         h.step(1);
+         EXPECT_FALSE(list->IsOpen());
+     },
+     &releaseHost<EquipmentTypeDropListPanel>},
+    {"EquipmentGradeDropListPanel", "legend-open",
+     [](eng::Node* scene) -> eng::Node* {
+         auto* list = eng::create<EquipmentGradeDropListPanel>();
+         if (!list) return nullptr;
+         list->Init(scene);
+         list->SetPos(VisiblePos(0.5f, 0.8f));
+         list->SetData(EQUIPMENT_GRADE_LEGEND);
+         list->UpdateNotification(false, true, false, true);
+         list->setDropListVisible(true);
+         return list;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "entryMark1")));
+         EXPECT_FALSE(h.isShown(eng::test::FindNode(host, "entryMark0")));
+     },
+     &releaseHost<EquipmentGradeDropListPanel>},
+    {"EquipmentGuideDetailPanel", "reward-open",
+     [](eng::Node* scene) -> eng::Node* {
+         guide_tables::loadGuide({eng::test::WorldPlayer::Guide(1, 1049, false)});
+         auto* detail = eng::create<EquipmentGuideDetailPanel>();
+         if (!detail) return nullptr;
+         detail->Init(scene);
+         EXPECT_FALSE(detail->isVisible()) << "built hidden";
+         detail->Show(1, 1049, eng::test::WorldPlayer::Guide(1, 1049, false));
+         return detail;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "rewardButton")));
+         EXPECT_FALSE(h.isShown(eng::test::FindNode(host, "look")));
+     },
+     &releaseHost<EquipmentGuideDetailPanel>},
+    {"EquipmentGuideDetailPanel", "shield-worn",
+     [](eng::Node* scene) -> eng::Node* {
+         guide_tables::loadGuide({eng::test::WorldPlayer::Guide(4, 2003, true, true)});
+         auto* detail = eng::create<EquipmentGuideDetailPanel>();
+         if (!detail) return nullptr;
+         detail->Init(scene);
+         detail->Show(4, 2003, eng::test::WorldPlayer::Guide(4, 2003, true, true));
+         return detail;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "look")));
+         EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, static_cast<PanelBase*>(host), "close")));
+         h.step(1);
+         EXPECT_FALSE(static_cast<PanelBase*>(host)->isVisible());
+     },
+     &releaseHost<EquipmentGuideDetailPanel>},
+};
+
 struct UpgradeSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(UpgradeSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kUpgradeSmokeRows); }
@@ -209,6 +322,11 @@ TEST_F(UpgradeSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { w
 TEST_F(UpgradeSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
     eng::test::ExpectHostRowsDistinct(kUpgradeSmokeHosts);
     walk(kUpgradeSmokeHosts);
+}
+
+TEST_F(UpgradeSmoke, TheWarehouseAndTheGuidesPartsShowAndLeaveNothing) {
+    eng::test::ExpectHostRowsDistinct(kGuideAndWarehouseHosts);
+    walk(kGuideAndWarehouseHosts);
 }
 
 TEST(UpgradeSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {

@@ -1,0 +1,130 @@
+#include "Classes/Upgrade/EquipmentDropListPanel.h"
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Upgrade/UpgradePieces.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace {
+constexpr float kDropListHeaderHeight = 61;
+constexpr float kDropListHeight = 255;
+}  // namespace
+
+EquipmentDropListPanel::~EquipmentDropListPanel() = default;
+
+float EquipmentDropListPanel::HeaderWidth() {
+    return TextManager::GetInstance()->GetDisplayLanguageType() == 0 ? 200.0f : 156.0f;
+}
+float EquipmentDropListPanel::ListWidth() {
+    return TextManager::GetInstance()->GetDisplayLanguageType() == 0 ? 190.0f : 148.0f;
+}
+
+void EquipmentDropListPanel::Init(eng::Node* parent) {
+    AttachAt(parent, 120);
+    const float w = HeaderWidth(), l = ListWidth();
+    std::vector<NodeRow> rows;
+    AddRow(rows, ButtonRow("transparent_10x10.png", {0, 0}, 100, [this](eng::ui::Button*) {
+                     setDropListVisible(false);
+                     PostClientEvent(ClientEvent::EquipmentDropListClosedEvent);
+                 }).Size(VisibleSize()).Anchor(0.5f, 0.5f).Sound(Click::None).Name("catcher"));
+    const int header = AddRow(rows, ButtonRow("illustrated_typebox1.png", {0, 0}, 100, [this](eng::ui::Button*) {
+                                        onHeader();
+                                    }).Size(Points(w, kDropListHeaderHeight)).Anchor(0.5f, 0.5f).Name("header"));
+    NodeRow label = LabelRow(headerAlias(), 25, {0.45f, 0.5f}, 100).Under(header).Anchor(0.5f, 0.5f)
+                        .Color(255, 255, 255).Name("headerLabel");
+    if (!headerAlias().empty()) label.Alias();
+    AddRow(rows, label);
+    AddRow(rows, SpriteRow("icon_arrow.png", {0.84f, 0.5f}, 100).Under(header).Name("openArrow"));
+    AddRow(rows, SpriteRow("icon_arrow.png", {0.84f, 0.5f}, 100).Under(header).Name("closedArrow")
+                     .Tweak([](eng::Node* n) {
+                         if (auto* s = dynamic_cast<eng::Sprite*>(n)) s->setFlippedY(true);
+                     }));
+    const int dropped = AddRow(rows, droppedRow(l).Anchor(0.5f, 1).Offset(0, -kDropListHeaderHeight * 0.5f)
+                                         .Cascade().Name("dropped"));
+    addDroppedRows(rows, dropped);
+    for (int i = 0; i < entryCount_; ++i) {
+        const std::string n = std::to_string(i);
+        const int entry = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.9f - 0.1945f * float(i)}, 100,
+                                                 [this, i](eng::ui::Button*) { onEntry(i); })
+                                           .Under(dropped).Size(Points(l + 2, 51)).Anchor(0.5f, 0.5f).Opacity(0)
+                                           .Tag(i).Name("entry" + n));
+        AddRow(rows, LabelRow("", 24, {0.5f, 0.5f}, 100).Under(entry).Anchor(0.5f, 0.5f).Color(255, 255, 255)
+                         .Name("entryLabel" + n));
+        NodeRow mark = SpriteRow("icon_exclamation.png", {0.9f, 0.68f}, 100).Under(entry).Scale(0.8f)
+                           .Name("entryMark" + n);
+        if (!marksShown()) mark.Hidden();
+        AddRow(rows, mark);
+    }
+    BuiltNodes b = BuildNodes(this, rows, this);
+    rootNode = b.Get("header");
+    catcher_ = b.Get<eng::ui::Button>("catcher");
+    header_ = b.Get<eng::ui::Button>("header");
+    headerLabel_ = b.Get<eng::Label>("headerLabel");
+    openArrow_ = b.Get<eng::Sprite>("openArrow");
+    closedArrow_ = b.Get<eng::Sprite>("closedArrow");
+    dropped_ = b.Get("dropped");
+    for (int i = 0; i < entryCount_; ++i) {
+        labels_.push_back(b.Get<eng::Label>("entryLabel" + std::to_string(i)));
+        marks_.push_back(b.Get<eng::Sprite>("entryMark" + std::to_string(i)));
+    }
+    setDropListVisible(false);
+    HidePanel(false);
+}
+
+void EquipmentDropListPanel::ShowPanel() {
+    UpdateUi(1.0f);
+    setVisible(true);
+    touchEnable(false);
+}
+
+bool EquipmentDropListPanel::IsOpen() const { return dropped_ && dropped_->isVisible(); }
+
+void EquipmentDropListPanel::setDropListVisible(bool open) {
+    upgrade_pieces::SetShown(dropped_, open);
+    upgrade_pieces::SetShown(openArrow_, open);
+    upgrade_pieces::SetShown(closedArrow_, !open);
+    if (open) onOpened();
+    touchEnable(open);
+    if (catcher_) catcher_->setEnabled(open);
+}
+
+void EquipmentDropListPanel::updateCaterogy() {
+    const int p = currentPosition();
+    if (headerLabel_ && p >= 0 && p < int(labels_.size()) && labels_[size_t(p)])
+        headerLabel_->setText(labels_[size_t(p)]->text());
+}
+
+void EquipmentDropListPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !header_) return;
+    const uint16_t t = packet->type();
+    if (t == ClientEvent::EquipmentTypeChosenEvent || t == ClientEvent::EquipmentGradeChosenEvent ||
+        t == ClientEvent::EquipmentDropListClosedEvent)
+        header_->setEnabled(headerEnabledOn(t));
+}
+
+// Opening: the guide answers the event by closing the list, and it is read
+// again afterwards, so the list opens.
+void EquipmentDropListPanel::onHeader() {
+    const bool open = IsOpen();
+    postWithPosition(open ? uint16_t(ClientEvent::EquipmentDropListClosedEvent) : chosenEvent(), currentPosition());
+    setDropListVisible(!IsOpen());
+    afterHeader();
+}
+
+void EquipmentDropListPanel::postWithPosition(uint16_t type, int position) {
+    const uint16_t v = uint16_t(int16_t(position));
+    const uint8_t body[2] = {uint8_t(v), uint8_t(v >> 8)};
+    PostClientEvent(type, body, sizeof body);
+}
+
+void EquipmentDropListPanel::setEntryText(int i, const std::string& text) {
+    if (i >= 0 && i < int(labels_.size()) && labels_[size_t(i)]) labels_[size_t(i)]->setText(text);
+}
+
+void EquipmentDropListPanel::setMark(int i, bool shown) {
+    if (i >= 0 && i < int(marks_.size())) upgrade_pieces::SetShown(marks_[size_t(i)], shown);
+}

@@ -1,0 +1,195 @@
+#include "Classes/Upgrade/EquipmentWarehousePanel.h"
+
+#include <string>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/ClientDataMessages.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/Equipment.h"
+#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Upgrade/HostedPanelFrame.h"
+#include "Classes/Upgrade/UpgradePieces.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/EquipmentTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
+#include "platform/engine/Sprite.h"
+
+namespace {
+
+constexpr int kWarehouseColumns = 4;
+constexpr int8_t kToInventory = 0, kToWarehouse = 1;
+constexpr float kWarehouseToastSeconds = 0.85f;
+
+using upgrade_pieces::SetShown;
+
+EquipmentManager* playerPieces() {
+    World* world = World::GetInstance();
+    User* user = world ? world->GetUser() : nullptr;
+    return user ? user->GetEquipmentManager() : nullptr;
+}
+
+void setText(eng::Label* label, const std::string& text) {
+    if (label) label->setText(text);
+}
+
+}  // namespace
+
+EquipmentWarehousePanel::EquipmentWarehousePanel() = default;
+
+// The cells' nodes belong to the scene; only their records are ours.
+EquipmentWarehousePanel::~EquipmentWarehousePanel() {
+    for (Cell* c : cells_) delete c;
+}
+
+int EquipmentWarehousePanel::Capacity() {
+    const int level = User::GetPreminumLevel();
+    if (level < 1) return 0;
+    GameData* data = GameData::GetInstance();
+    const CommonData* tables = data ? data->GetCommonData() : nullptr;
+    const PremiumBenefitsData* row =
+        tables ? GetPremiumBenefitsData(*tables, PREMIUM_BENEFITS_WAREHOUSE_AVAILABLE, PremiumLevel(level)) : nullptr;
+    return row ? int(row->value) : 0;
+}
+
+void EquipmentWarehousePanel::Init(eng::Node* parent) {
+    AttachAt(parent, 110);
+    backKeyBlocked = true;
+    const auto centre = eng::TextHAlignment::CENTER;
+    const auto middle = eng::TextVAlignment::CENTER;
+    std::vector<NodeRow> rows = HostedFrameRows(frame_);
+    AddRow(rows, NineSliceRow("chat_tapon.png", Points(527, 590), {0.237f, 0.5f}, 0).Under(kBaseFrameRow));
+    const int window = AddRow(rows, NineSliceRow("public_window03.png", Points(504, 476), {0.495f, 0.55f}, 100)
+                                        .Under(kLeftFrameRow).Name("window"));
+    AddRow(rows, NineSliceRow("public_window03sub.png", Points(504, 60), {0.5f, 0.93f}, 100).Under(window));
+    AddRow(rows, LabelRow("TEXT_WAREHOUSE", 32, {0.03f, 0.93f}, 100).Under(window).Alias().Anchor(0, 0.5f)
+                     .Color(248, 232, 189).Outline(eng::Color4B(73, 29, 17, 255)).Name("title"));
+    const int box = AddRow(rows, NineSliceRow("character_amountbox.png", Points(127, 44), {0.14f, 0.085f}, 100)
+                                     .Under(kLeftFrameRow).Name("capacityBox"));
+    AddRow(rows, LabelRow("", 24, {0.5f, 0.5f}, 100).Under(box).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+                     .Align(centre, middle).Name("count"));
+    const int close = AddRow(rows, ButtonRow("public_button6.png", {0.5f, 0.085f}, 100, [](eng::ui::Button*) {
+                                       PostClientEvent(ClientEvent::WarehouseEquipmentEvent);
+                                   }).Under(kLeftFrameRow).Name("close"));
+    AddRow(rows, LabelRow("CLOSE", 22, {0.49f, 0.5f}, 100).Under(close).Alias().Anchor(0.5f, 0.5f)
+                     .Color(255, 255, 255).Outline().Align(centre, middle));
+    BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[kBaseFrameRow];
+    if (eng::Node* w = n[size_t(window)]) {
+        if (auto* grid = eng::ui::ScrollView::create()) {
+            grid->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+            grid->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+            grid->setContentSize(eng::Size(500, 390));
+            grid->setInnerSize(eng::Size(500, 980));
+            grid->setName("grid");
+            w->addChild(grid, 100);
+            PlaceInParent(grid, 0.522f, 0.44f);
+            buildCells(grid->inner());
+        }
+    }
+    HidePanel(false);
+}
+
+void EquipmentWarehousePanel::buildCells(eng::Node* inner) {
+    if (!inner || !cells_.empty()) return;
+    cells_.reserve(kCellCount);
+    for (int i = 0; i < kCellCount; ++i) {
+        const float c = float(i % kWarehouseColumns), r = float(i / kWarehouseColumns);
+        BuiltNodes n = BuildNodes(inner, {
+            ButtonRow("public_equipbox1.png", {0.12f + 0.23f * c, 0.952f - 0.0988f * r}, 100,
+                      [this, i](eng::ui::Button*) { onCell(i); }).Tag(i).Name("cell" + std::to_string(i)),
+            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, 100).Under(0).Name("empty"),
+            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, 100).Under(0).Scale(0.9f).Name("picture"),
+            LabelRow("", 18, {0.82f, 0.12f}, 100).Under(0).Anchor(1, 0).Color(255, 255, 255).Outline().Name("step"),
+            SpriteRow("publicicon_onehand.png", {0.78f, 0.78f}, 100).Under(0).Name("oneHand"),
+            SpriteRow("publicicon_twohand.png", {0.78f, 0.78f}, 100).Under(0).Name("twoHand"),
+            SpriteRow("icon_breakLimit.png", {0.12f, 0.88f}, 100).Under(0).Name("breakLimit"),
+            LabelRow("", 18, {0.5f, 0.5f}, 100).Under(6).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+                .Name("breakLimitLevel"),
+            SpriteRow("worldmap_lock.png", {0.5f, 0.5f}, 100).Under(0).Scale(0.5f).Name("lock"),
+        }, this);
+        auto* cell = new Cell;
+        cell->button = dynamic_cast<eng::ui::Button*>(n[0]);
+        cell->empty = dynamic_cast<eng::Sprite*>(n[1]);
+        cell->picture = dynamic_cast<eng::Sprite*>(n[2]);
+        cell->step = dynamic_cast<eng::Label*>(n[3]);
+        cell->oneHand = dynamic_cast<eng::Sprite*>(n[4]);
+        cell->twoHand = dynamic_cast<eng::Sprite*>(n[5]);
+        cell->breakLimit = dynamic_cast<eng::Sprite*>(n[6]);
+        cell->breakLimitLevel = dynamic_cast<eng::Label*>(n[7]);
+        cell->lock = dynamic_cast<eng::Sprite*>(n[8]);
+        cells_.push_back(cell);
+    }
+}
+
+void EquipmentWarehousePanel::ShowPanel() {
+    if (!rootNode) return;
+    updateInventory();
+    setVisible(true);
+    touchEnable(false);
+}
+
+void EquipmentWarehousePanel::ProcessPacket(const PacketBase* packet) {
+    if (packet && packet->type() == GameMessage::WarehouseEquipmentRes) updateInventory();
+}
+
+void EquipmentWarehousePanel::updateInventory() {
+    const int capacity = Capacity();
+    EquipmentManager* pieces = playerPieces();
+    SetShown(Named("capacityBox"), true);
+    setText(Named<eng::Label>("count"),
+            TextFormat::Format("%d / %d", pieces ? pieces->GetWarehouseCount() : 0, capacity));
+    for (int i = 0; i < int(cells_.size()); ++i) drawCell(*cells_[size_t(i)], i, capacity);
+}
+
+void EquipmentWarehousePanel::drawCell(Cell& cell, int index, int capacity) {
+    EquipmentManager* pieces = playerPieces();
+    const Equipment* piece = pieces ? pieces->GetWarehouseByIndex(index) : nullptr;
+    SetShown(cell.lock, index >= capacity);
+    SetShown(cell.oneHand, false);
+    SetShown(cell.twoHand, false);
+    SetShown(cell.breakLimit, false);
+    if (cell.button) cell.button->setEnabled(piece != nullptr);
+    SetShown(cell.empty, piece == nullptr);
+    SetShown(cell.step, piece != nullptr);
+    SetShown(cell.picture, piece != nullptr);
+    if (!piece) return;
+
+    const EquipmentProperty& prop = piece->GetProp();
+    const upgrade_pieces::ShownRow row = upgrade_pieces::ShownRowOf(prop.equipmentType(), prop.dataId());
+    if (row.knownType && !row.found) return;
+    if (prop.equipmentType() == EQUIPMENT_TYPE_WEAPON) SetShown(row.oneHand ? cell.oneHand : cell.twoHand, true);
+    const std::string* icon = row.icon;
+    const int transcend = row.transcendLevel;
+    if (icon && cell.picture) cell.picture->setFrame(*icon);
+    if (icon && transcend >= 1) {
+        SetShown(cell.breakLimit, true);
+        setText(cell.breakLimitLevel, TextFormat::Format("%d", transcend));
+    }
+    setText(cell.step, prop.enhancement() > 0 ? TextFormat::Format("+%d", int(prop.enhancement())) : "");
+}
+
+void EquipmentWarehousePanel::onCell(int index) {
+    if (index >= Capacity()) {
+        ShowToast(TextManager::GetInstance()->GetTextData("SYSTEM_MSG_NOT_AVAILABLE"), 0, kWarehouseToastSeconds);
+        return;
+    }
+    EquipmentManager* pieces = playerPieces();
+    const Equipment* piece = pieces ? pieces->GetWarehouseByIndex(index) : nullptr;
+    if (!piece) return;
+    const int8_t to = piece->GetPlace() == kToInventory ? kToWarehouse : kToInventory;
+    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kWarehouseEquipmentReq, piece->GetInstanceId(), to);
+}

@@ -1,0 +1,62 @@
+// The equipment warehouse beside the character inventory: a grid of 40
+// cells of the pieces the player stores, the stored count against the
+// capacity of the premium level, and a touch on a stored piece asks the
+// server to move it back to the inventory. Cells at or past the capacity are
+// locked. The close button posts WarehouseEquipmentEvent (10048), which the
+// inventory answers by leaving its warehouse mode.
+// Nodes: "cell0".."cell39", each with "empty", "picture", "step", "oneHand",
+// "twoHand", "breakLimit", "breakLimitLevel" and "lock" under it; "count",
+// "capacityBox", "close".
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Classes/Character/CharacterFrames.h"
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+
+class EquipmentWarehousePanel : public PanelBase {
+public:
+    static constexpr int kCellCount = 40;
+
+    EquipmentWarehousePanel();
+    ~EquipmentWarehousePanel() override;
+
+    void SetFrame(const CharacterFrames& frame) { frame_ = frame; }
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float) override {}
+    void ProcessPacket(const PacketBase* packet) override;
+    void updateInventory();
+
+    // The warehouse's room at the player's premium level now: 0 below level
+    // 1 or without its benefit row, else the row's value cut to an integer.
+    static int Capacity();
+
+private:
+    struct Cell {
+        eng::ui::Button* button = nullptr;
+        eng::Sprite* empty = nullptr;
+        eng::Sprite* picture = nullptr;
+        eng::Label* step = nullptr;
+        eng::Sprite* oneHand = nullptr;
+        eng::Sprite* twoHand = nullptr;
+        eng::Sprite* breakLimit = nullptr;
+        eng::Label* breakLimitLevel = nullptr;
+        eng::Sprite* lock = nullptr;
+    };
+    void buildCells(eng::Node* inner);
+    void drawCell(Cell& cell, int index, int capacity);
+    void onCell(int index);
+
+    CharacterFrames frame_;
+    std::vector<Cell*> cells_;
+};
