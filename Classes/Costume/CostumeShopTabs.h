@@ -45,9 +45,10 @@ public:
     bool updateCostumeDataIdList();
     void updateCostumeScheduleWidgetList();
     int16_t CardDataId(size_t i) const { return i < kCardCount ? cardIds_[i] : 0; }
+    // The buy button of card i.
+    void buyTouched(size_t card);
 
 private:
-    void buyTouched(size_t card);
     std::array<int16_t, kCardCount> costumeIds_{};
     std::array<int16_t, kCardCount> cardIds_{};
     eng::Label* leftTime_ = nullptr;
@@ -76,13 +77,14 @@ public:
     void UpdateUi(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
     void updateQuota();
+    // The buy button of card i.
+    void buyTouched(size_t card);
 
 private:
     struct Slot {
         int32_t shopType = 0;
         int16_t dataId = 0;
     };
-    void buyTouched(size_t card);
     void detailTouched();
     std::vector<Slot> slots_;
 };
@@ -94,9 +96,10 @@ public:
     void UpdateUi(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
     int16_t CardDataId(size_t i) const { return i < cardIds_.size() ? cardIds_[i] : 0; }
+    // The buy button of card i.
+    void buyTouched(size_t card);
 
 private:
-    void buyTouched(size_t card);
     std::vector<int16_t> cardIds_;
 };
 
@@ -109,13 +112,14 @@ public:
     // The price before the discount d (percent) of price, for 1 <= d <= 99;
     // -1 otherwise (no price to strike through).
     static int64_t PriceBeforeDiscount(int64_t price, int32_t percent);
+    // The buy and information buttons of card i.
+    void buyTouched(size_t card);
+    void infoTouched(size_t card);
 
 private:
     struct Slot {
         int32_t shopType = 0;
         int16_t dataId = 0;
     };
-    void buyTouched(size_t card);
-    void infoTouched(size_t card);
     std::vector<Slot> slots_;
 };
