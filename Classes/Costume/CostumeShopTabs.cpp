@@ -167,12 +167,29 @@ void tagButton(eng::Node* card, const char* name, size_t i) {
     if (eng::Node* b = FindNamed(card, name)) b->setTag(int(i));
 }
 
-// The costume purchase confirmation, kind 26: price, costume, 0.
-void confirmCostume(const CostumeData& c) {
-    ShowConfirmAction(26, c.costDia, c.dataId, 0, text(c.nameAlias));
+// The costume purchase confirmation, kind 26: price, costume, 0. A costume
+// the table lacks is logged as invalid data of that kind and asks nothing.
+void confirmCostume(int16_t id, const char* kind) {
+    const CommonData* t = shopTables();
+    const CostumeData* c = t ? GetCostumeData(*t, id) : nullptr;
+    if (!c) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid %s data, dataId:%d", LOG_SRC, kind, int(id));
+        return;
+    }
+    ShowConfirmAction(26, c->costDia, c->dataId, 0, text(c->nameAlias));
 }
 
 std::string formattedPrice(int64_t v) { return Util::numberToCurrency(v); }
+
+// The shop row a card shows; null, logged, when the table lacks it.
+const ShopData* cardShopRow(int32_t shopType, int16_t dataId) {
+    const CommonData* t = shopTables();
+    const ShopData* row = t ? GetShopData(*t, ShopType(shopType), dataId) : nullptr;
+    if (!row)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(shopType),
+                   int(dataId));
+    return row;
+}
 
 // The shop purchase confirmation: kind 13 for rubies, 15 for a grocery item.
 void confirmShopRow(const ShopData& row) {
@@ -267,6 +284,15 @@ CardStripLook saleStrip(float cardWidth) {
 const GroceryData* priceGrocery(const ShopData& row) {
     GameData* d = GameData::GetInstance();
     return d ? d->GetGroceryData(row.priceDataId) : nullptr;
+}
+
+// A box the draw and weekly tabs can price: rubies, or a grocery item the
+// tables have; the fills stop at any other (an unknown price type logged).
+bool payable(const ShopData& row) {
+    if (row.priceType == PRICE_DIAMOND) return true;
+    if (row.priceType == PRICE_GROCERY) return priceGrocery(row) != nullptr;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid price type, priceType:%d", LOG_SRC, int(row.priceType));
+    return false;
 }
 
 // "%s (%d/%d)": the price, the uses left and the most uses of the draw's
@@ -370,16 +396,7 @@ void CostumeSchedulePanel::updateCostumeScheduleWidgetList() {
     });
 }
 
-void CostumeSchedulePanel::buyTouched(size_t card) {
-    const int16_t id = CardDataId(card);
-    const CommonData* t = shopTables();
-    const CostumeData* c = t ? GetCostumeData(*t, id) : nullptr;
-    if (!c) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume data, dataId:%d", LOG_SRC, int(id));
-        return;
-    }
-    confirmCostume(*c);
-}
+void CostumeSchedulePanel::buyTouched(size_t card) { confirmCostume(CardDataId(card), "costume"); }
 
 // --- the paid costume products ---
 
@@ -536,11 +553,7 @@ void CostumeRandomPanel::UpdateUi(float) {
                        int(SHOP_COSTUME_RANDOM_BOX), idx);
             return;
         }
-        if (row->priceType == PRICE_GROCERY && !priceGrocery(*row)) break;
-        if (row->priceType != PRICE_DIAMOND && row->priceType != PRICE_GROCERY) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid price type, priceType:%d", LOG_SRC, int(row->priceType));
-            break;
-        }
+        if (!payable(*row)) break;
         rows.push_back(row);
     }
     strip_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t p) {
@@ -613,18 +626,14 @@ void CostumeRandomPanel::ProcessPacket(const PacketBase* packet) {
 
 void CostumeRandomPanel::buyTouched(size_t card) {
     const Slot s = card < slots_.size() ? slots_[card] : Slot{};
-    const CommonData* t = shopTables();
-    const ShopData* row = t ? GetShopData(*t, ShopType(s.shopType), s.dataId) : nullptr;
-    if (!row) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(s.shopType),
-                   int(s.dataId));
-        return;
-    }
+    const ShopData* row = cardShopRow(s.shopType, s.dataId);
+    if (!row) return;
     if (row->shopType == SHOP_COSTUME_RANDOM_BOX && row->dataId == kQuotaEntry) {
         const User* u = player();
         const CostumeManager* m = u ? u->GetCostumeManager() : nullptr;
         const int held = m ? m->GetCount() : 0;
-        if (held >= GetCostumeDataSize(*t) - 1) {
+        const CommonData* t = shopTables();
+        if (t && held >= GetCostumeDataSize(*t) - 1) {
             ShowToast(text("SYSTEM_MSG_ALREADY_HAVE_ALL_COSTUME"), 0, 0.85f);
             return;
         }
@@ -689,16 +698,7 @@ void CostumeMonsterPanel::ProcessPacket(const PacketBase* packet) {
     if (packet && packet->type() == GameMessage::BuyCostumeRes) UpdateUi(0);
 }
 
-void CostumeMonsterPanel::buyTouched(size_t card) {
-    const int16_t id = CardDataId(card);
-    const CommonData* t = shopTables();
-    const CostumeData* c = t ? GetCostumeData(*t, id) : nullptr;
-    if (!c) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, dataId:%d", LOG_SRC, int(id));
-        return;
-    }
-    confirmCostume(*c);
-}
+void CostumeMonsterPanel::buyTouched(size_t card) { confirmCostume(CardDataId(card), "shop"); }
 
 // --- the weekly offer ---
 
@@ -729,11 +729,7 @@ void CostumeWeeklyPanel::UpdateUi(float) {
         if (!row->onOffSetting || row->shopType != SHOP_COSTUME_GROUP_SET ||
             row->rewards[0].type != REWARD_ATTACHMENT_RANDOM_BOX || owned(row->rewards[0].dataId))
             continue;
-        if (row->priceType == PRICE_GROCERY && !priceGrocery(*row)) break;
-        if (row->priceType != PRICE_DIAMOND && row->priceType != PRICE_GROCERY) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid price type, priceType:%d", LOG_SRC, int(row->priceType));
-            break;
-        }
+        if (!payable(*row)) break;
         rows.push_back(row);
     }
     const CommonRuleData* rules = t->GetCommonRuleData();
@@ -786,13 +782,8 @@ void CostumeWeeklyPanel::ProcessPacket(const PacketBase* packet) {
 
 void CostumeWeeklyPanel::buyTouched(size_t card) {
     const Slot s = card < slots_.size() ? slots_[card] : Slot{};
-    const CommonData* t = shopTables();
-    const ShopData* row = t ? GetShopData(*t, ShopType(s.shopType), s.dataId) : nullptr;
-    if (!row) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(s.shopType),
-                   int(s.dataId));
-        return;
-    }
+    const ShopData* row = cardShopRow(s.shopType, s.dataId);
+    if (!row) return;
     confirmShopRow(*row);
 }
 
