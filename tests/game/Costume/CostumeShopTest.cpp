@@ -214,6 +214,28 @@ TEST_F(Shop, ASetShowsYellowWithItsRibbonAndAnOwnedSetLetsTheCostumeMoveUp) {
     EXPECT_FALSE(paid->Strip().Card(1)->isVisible());
 }
 
+TEST_F(Shop, PaidProductsRefillOnAnItemListOnlyWhenAPaidProductCame) {
+    open();
+    shop->changeTab(1);
+    auto* paid = tab<CostumeLimitedPanel>(1);
+    ASSERT_EQ(paid->ShownCards(), 2u);
+    cst::own({2});  // the world's list only: the tab has not refilled yet
+    const struct {
+        int16_t count;
+        int8_t type;
+        size_t records;
+        size_t cards;
+    } cases[] = {{1, 3, 1, 2}, {3, 2, 1, 2}, {1, 2, 1, 1}};  // a consumable; a count past its records; a product
+    for (const auto& c : cases) {
+        PacketBuilder items(GameMessage::ItemListNotify);
+        items.i16(c.count);
+        for (size_t r = 0; r < c.records; ++r) items.i8(1).i64(9200).i8(c.type).i16(71).i32(1).i32(0).i32(1);
+        PacketBase p = items.packet();
+        shop->ProcessPacket(&p);
+        EXPECT_EQ(paid->ShownCards(), c.cards) << int(c.type) << " x" << c.count;
+    }
+}
+
 TEST_F(Shop, MonsterCardsNameTheirMissionAndGroupThePrice) {
     open();
     shop->changeTab(3);
