@@ -60,13 +60,19 @@ TEST_F(Road, ADrawAndASaleCostumeAreBoughtThroughTheirDialogs) {
     auto* shop = dynamic_cast<CostumeShopPanel*>(slot(PanelType::CostumeShopPanel));
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(shop->isVisible());
+    for (int i = 0; i < 30; ++i) w.frame();
+    ASSERT_TRUE(w.h().tap(eng::test::FindShownByName(w.h(), shop, "tab3")));
+    w.frame();
+    EXPECT_EQ(shop->CurrentTab(), CostumeShopPanel::kMonster) << "the tab button takes the tap";
 
-    shop->changeTab(CostumeShopPanel::kRandom);
+    ASSERT_TRUE(w.h().tap(eng::test::FindShownByName(w.h(), shop, "tab2")));
+    w.frame();
     auto* draw = dynamic_cast<CostumeRandomPanel*>(shop->TabPanel(CostumeShopPanel::kRandom));
     ASSERT_NE(draw, nullptr);
     eng::Node* entry = draw->Strip().Card(0);
     EXPECT_EQ(FindNamed<eng::Label>(entry, "price")->text(), "3,000 (2/0)") << "the fixture has no quota row";
-    draw->buyTouched(0);
+    ASSERT_TRUE(w.h().tap(eng::test::FindShownByName(w.h(), entry, "buy")));
+    w.frame();
     ASSERT_TRUE(confirm());
     ASSERT_TRUE(w.until([&] { return FindNamed<eng::Label>(entry, "price")->text() == "3,000 (1/0)"; }))
         << w.peer().where();
@@ -75,9 +81,20 @@ TEST_F(Road, ADrawAndASaleCostumeAreBoughtThroughTheirDialogs) {
     auto* sale = dynamic_cast<CostumeSchedulePanel*>(shop->TabPanel(CostumeShopPanel::kSchedule));
     ASSERT_NE(sale, nullptr);
     ASSERT_EQ(sale->CardDataId(1), 2);
-    sale->buyTouched(1);
+    ASSERT_TRUE(w.h().tap(eng::test::FindShownByName(w.h(), sale->Strip().Card(1), "buy")));
+    w.frame();
     ASSERT_TRUE(confirm());
     ASSERT_TRUE(w.until([&] { return w.peer().where().empty(); })) << w.peer().where();
+
+    // Closed from the draw tab, the shop is gone and opens again on the sale.
+    shop->changeTab(CostumeShopPanel::kRandom);
+    ASSERT_TRUE(w.h().tap(eng::test::FindShownByName(w.h(), shop, "close")));
+    w.frame();
+    EXPECT_EQ(slot(PanelType::CostumeShopPanel), nullptr);
+    ShowCostumeShopPanel();
+    shop = dynamic_cast<CostumeShopPanel*>(slot(PanelType::CostumeShopPanel));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->CurrentTab(), CostumeShopPanel::kSchedule);
 }
 
 }  // namespace costume_shop_road_test
