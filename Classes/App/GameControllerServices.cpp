@@ -138,3 +138,8 @@ PacketBase OfflineHuntingResultRecord() {
 }
 
 int32_t CurrentMarketType() { return ExternalManager::GetInstance()->GetMarketType(); }
+
+void SetWorldCurrencyFrameCostume() {
+    GameController* gc = GameController::GetInstance();
+    if (auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr) scene->SetCurrencyFrame_Costume();
+}

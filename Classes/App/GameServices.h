@@ -88,3 +88,7 @@ void ResetRapidTouchCount();
 PacketBase OfflineHuntingResultRecord();
 // ExternalManager's market of the running build (MarketType).
 int32_t CurrentMarketType();
+
+// The costume shop's currency frames (WorldScene::SetCurrencyFrame_Costume:
+// gold and ruby); nothing off the world scene.
+void SetWorldCurrencyFrameCostume();

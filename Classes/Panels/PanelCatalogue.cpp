@@ -65,5 +65,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         TemplePanelRows(),
         SocialPanelRows(),
         CharacterPanelRows(),
+        CostumePanelRows(),
     };
 }

@@ -109,3 +109,5 @@ PanelRowSpan TemplePanelRows();
 PanelRowSpan SocialPanelRows();
 // Classes/Character/CharacterPanels.cpp
 PanelRowSpan CharacterPanelRows();
+// Classes/Costume/CostumePanels.cpp
+PanelRowSpan CostumePanelRows();

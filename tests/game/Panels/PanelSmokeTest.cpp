@@ -172,6 +172,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         TemplePanelRows(),    // tests/game/Character/TempleSmokeTest.cpp
         SocialPanelRows(),    // tests/game/Social/SocialSmokeTest.cpp
         CharacterPanelRows(),  // tests/game/Character/CharacterSmokeTest.cpp
+        CostumePanelRows(),   // tests/game/Costume/CostumeSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

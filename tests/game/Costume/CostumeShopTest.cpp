@@ -1,0 +1,363 @@
+// The costume shop on the world scene of a logged-in player: the frame's
+// tabs, counters and messages, each tab's cards and prices by language and
+// store, the draw's quota entry and refusal, the weekly discount, and the
+// purchase requests the confirmed dialogs send.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameController.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Costume/CostumeOpeners.h"
+#include "Classes/Costume/CostumeShopPanel.h"
+#include "Classes/Costume/CostumeShopTabs.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "framework/Base/PacketBuilder.h"
+#include "framework/External/ExternalManager.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrame.h"
+#include "tests/game/Costume/CostumeShopTables.h"
+#include "tests/support/PanelFind.h"
+#include "tests/support/WorldFixture.h"
+
+namespace costume_shop_test {
+
+namespace cst = costume_shop_tables;
+using eng::test::WorldFixture;
+using eng::test::WorldPlayer;
+using eng::test::WorldStage;
+
+std::vector<std::string> g_calls;
+
+std::string labelText(eng::Node* card, const char* name) {
+    auto* l = FindNamed<eng::Label>(card, name);
+    return l ? l->text() : "<none>";
+}
+bool shown(eng::Node* card, const char* name) {
+    eng::Node* n = FindNamed(card, name);
+    return n && n->isVisible();
+}
+std::string frameOf(eng::Node* card, const char* name) {
+    auto* s = FindNamed<eng::Sprite>(card, name);
+    return s && s->frame() ? s->frame()->name() : "<none>";
+}
+
+// A message the world takes first, then the shop when it is open.
+void deliver(const PacketBuilder& b, PanelBase* shop = nullptr) {
+    PacketBase p = b.packet();
+    World::GetInstance()->ProcessPacket(&p);
+    if (shop) shop->ProcessPacket(&p);
+}
+
+struct Shop : ::testing::Test {
+    WorldFixture w{WorldPlayer::Default(), WorldStage::InWorld};
+    CostumeShopPanel* shop = nullptr;
+    void SetUp() override {
+        ASSERT_TRUE(w.ready()) << w.error();
+        cst::loadShopTables();
+        cst::scheduleOf(cst::kSchedule);
+        for (const char* f : {"packagestore_sign.png", "packagestore_sign_yen.png", "packagestore_sign_dollar.png",
+                              "new_icon_ribbon.png", "best_icon_purple.png", "enhance_bonus_8_off.png"})
+            eng::SpriteFrameCache::get().addFrame(f, eng::Size(40, 40));
+        g_calls.clear();
+        PanelManager::GetInstance()->SetOpenerObserver([](const std::string& c) {
+            if (c.rfind("ShowConfirmAction(", 0) == 0) g_calls.push_back(c);
+        });
+    }
+    void TearDown() override {
+        PanelManager::GetInstance()->SetOpenerObserver(nullptr);
+        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
+        ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
+    }
+    void open() {
+        ShowCostumeShopPanel();
+        shop = dynamic_cast<CostumeShopPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::CostumeShopPanel));
+        ASSERT_NE(shop, nullptr);
+    }
+    template <class T>
+    T* tab(int i) {
+        return dynamic_cast<T*>(shop->TabPanel(i));
+    }
+};
+
+TEST_F(Shop, OpensOnTheSaleTabAndTabsSwitchWithTheirCaptionColours) {
+    open();
+    EXPECT_EQ(shop->CurrentTab(), 0);
+    for (int i = 0; i < 4; ++i) {
+        auto* b = FindNamed<eng::ui::Button>(shop, "tab" + std::to_string(i));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->isEnabled(), i != 0) << i;
+        EXPECT_EQ(shop->TabPanel(i)->isVisible(), i == 0) << i;
+    }
+    shop->changeTab(3);
+    EXPECT_EQ(shop->CurrentTab(), 3);
+    EXPECT_TRUE(shop->TabPanel(3)->isVisible());
+    EXPECT_FALSE(shop->TabPanel(0)->isVisible());
+    const eng::Color4B open = FindNamed<eng::Label>(shop, "caption3")->textColor();
+    const eng::Color4B closed = FindNamed<eng::Label>(shop, "caption0")->textColor();
+    EXPECT_EQ(int(open.r), 82);
+    EXPECT_EQ(int(closed.r), 40);
+}
+
+TEST_F(Shop, TheGoEventOfADrawQuestSwitchesToTheDrawAndListsNeverChangeTheTab) {
+    open();
+    shop->changeTab(3);
+    const struct {
+        int16_t quest;
+        size_t length;
+        int tab;
+    } cases[] = {{12, 4, 3}, {126, 2, 3}, {126, 4, 2}};
+    for (const auto& c : cases) {
+        shop->changeTab(3);
+        uint8_t body[4] = {29, 0, uint8_t(c.quest), uint8_t(c.quest >> 8)};
+        PacketBase go(ClientEvent::RandomQuestGoEvent, body, c.length);
+        shop->ProcessPacket(&go);
+        EXPECT_EQ(shop->CurrentTab(), c.tab) << c.quest << " in " << c.length << " bytes";
+    }
+    cst::own({1});
+    EXPECT_EQ(shop->CurrentTab(), 2);
+    PacketBuilder list(GameMessage::CostumeListNotify);
+    list.i16(0);
+    PacketBase p = list.packet();
+    shop->ProcessPacket(&p);
+    EXPECT_EQ(shop->CurrentTab(), 2);
+}
+
+TEST_F(Shop, TheCoinCounterFollowsTheItemListInPlace) {
+    open();
+    auto* coin = FindNamed<eng::Label>(shop, "coinCount");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->text(), "0");
+    PacketBuilder items(GameMessage::ItemListNotify);
+    items.i16(1).i8(1).i64(9100).i8(3).i16(1100).i32(250).i32(0).i32(250);
+    deliver(items, shop);
+    EXPECT_EQ(coin->text(), "250");
+    EXPECT_EQ(FindNamed<eng::Label>(shop, "eventCount"), nullptr) << "the rules leave the event item off";
+}
+
+TEST_F(Shop, TheSaleShowsTheScheduledCostumesUntilTheyAreOwnedAndAsksFor26) {
+    open();
+    auto* sale = tab<CostumeSchedulePanel>(0);
+    ASSERT_NE(sale, nullptr);
+    ASSERT_EQ(sale->ShownCards(), 2u) << "1 and 2; the 0 ends the list before 4";
+    EXPECT_EQ(labelText(sale->Strip().Card(0), "price"), "1500");
+    EXPECT_EQ(labelText(sale->Strip().Card(1), "price"), "300");
+    EXPECT_FALSE(sale->Strip().SoldOut()->isVisible());
+    sale->buyTouched(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"ShowConfirmAction(26, 300, 2, 0, NAME_2)"}));
+
+    cst::own({1});
+    shop->changeTab(0);
+    ASSERT_EQ(sale->ShownCards(), 1u);
+    EXPECT_EQ(sale->CardDataId(0), 2);
+    cst::own({2});
+    PacketBuilder bought(GameMessage::BuyCostumeRes);
+    bought.i16(2);
+    PacketBase p = bought.packet();
+    shop->ProcessPacket(&p);
+    EXPECT_EQ(sale->ShownCards(), 0u);
+    EXPECT_TRUE(sale->Strip().SoldOut()->isVisible());
+    EXPECT_FALSE(sale->Strip().Card(0)->isVisible());
+}
+
+TEST_F(Shop, PaidProductsShowTheirStorePriceByLanguageAndStore) {
+    const struct {
+        int32_t language, market;
+        size_t cards;
+        const char* price;
+        const char* sign;
+    } cases[] = {
+        {TEXT_LANGUAGE_ENGLISH, MARKET_ANDROID, 2, "4.99", "packagestore_sign_dollar.png"},
+        {TEXT_LANGUAGE_KOREAN, MARKET_ANDROID, 2, "5,500", "packagestore_sign.png"},
+        {TEXT_LANGUAGE_JAPANESE, MARKET_ANDROID, 2, "600", "packagestore_sign_yen.png"},
+        {TEXT_LANGUAGE_JAPANESE, MARKET_IOS, 1, "4.99", "packagestore_sign_dollar.png"},
+    };
+    for (const auto& c : cases) {
+        TextManager::GetInstance()->Init(int8_t(c.language));
+        ExternalManager::GetInstance()->SetMarketType(c.market);
+        open();
+        shop->changeTab(1);
+        auto* paid = tab<CostumeLimitedPanel>(1);
+        ASSERT_NE(paid, nullptr);
+        EXPECT_EQ(paid->ShownCards(), c.cards) << c.language << "/" << c.market;
+        EXPECT_EQ(labelText(paid->Strip().Card(0), "price"), c.price) << c.language << "/" << c.market;
+        EXPECT_EQ(frameOf(paid->Strip().Card(0), "currency"), c.sign) << c.language << "/" << c.market;
+        PanelManager::GetInstance()->HidePanel(PanelType::CostumeShopPanel);
+        w.frame();
+    }
+}
+
+TEST_F(Shop, ASetShowsYellowWithItsRibbonAndAnOwnedSetLetsTheCostumeMoveUp) {
+    open();
+    shop->changeTab(1);
+    auto* paid = tab<CostumeLimitedPanel>(1);
+    ASSERT_EQ(paid->ShownCards(), 2u);
+    eng::Node* first = paid->Strip().Card(0);
+    EXPECT_EQ(FindNamed<eng::Label>(first, "title")->textColor().b, 0) << "a set's name is yellow";
+    EXPECT_EQ(frameOf(first, "mark"), "new_icon_ribbon.png");
+    EXPECT_FALSE(shown(first, "icon")) << "the figure stands in the placeholder's place";
+    cst::own({2});
+    PacketBuilder list(GameMessage::CostumeListNotify);
+    list.i16(0);
+    PacketBase p = list.packet();
+    shop->ProcessPacket(&p);
+    ASSERT_EQ(paid->ShownCards(), 1u);
+    EXPECT_EQ(FindNamed<eng::Label>(first, "title")->textColor().b, 255);
+    EXPECT_EQ(frameOf(first, "mark"), "best_icon_purple.png");
+    EXPECT_FALSE(paid->Strip().Card(1)->isVisible());
+}
+
+TEST_F(Shop, PaidProductsRefillOnAnItemListOnlyWhenAPaidProductCame) {
+    open();
+    shop->changeTab(1);
+    auto* paid = tab<CostumeLimitedPanel>(1);
+    ASSERT_EQ(paid->ShownCards(), 2u);
+    cst::own({2});  // the world's list only: the tab has not refilled yet
+    const struct {
+        int16_t count;
+        int8_t type;
+        size_t records;
+        size_t cards;
+    } cases[] = {{1, 3, 1, 2}, {3, 2, 1, 2}, {1, 2, 1, 1}};  // a consumable; a count past its records; a product
+    for (const auto& c : cases) {
+        PacketBuilder items(GameMessage::ItemListNotify);
+        items.i16(c.count);
+        for (size_t r = 0; r < c.records; ++r) items.i8(1).i64(9200).i8(c.type).i16(71).i32(1).i32(0).i32(1);
+        PacketBase p = items.packet();
+        shop->ProcessPacket(&p);
+        EXPECT_EQ(paid->ShownCards(), c.cards) << int(c.type) << " x" << c.count;
+    }
+}
+
+TEST_F(Shop, MonsterCardsNameTheirMissionAndGroupThePrice) {
+    open();
+    shop->changeTab(3);
+    auto* monster = tab<CostumeMonsterPanel>(3);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->Strip().Size(), 4u) << "every costume with a price, owned or not";
+    ASSERT_EQ(monster->ShownCards(), 3u) << "4 has no mission row";
+    EXPECT_EQ(labelText(monster->Strip().Card(0), "desc"), "Hunt 0/10");
+    EXPECT_EQ(labelText(monster->Strip().Card(0), "price"), "1,500");
+    EXPECT_EQ(monster->CardDataId(2), 5) << "a switched-off costume still sells here";
+    monster->buyTouched(0);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"ShowConfirmAction(26, 1500, 1, 0, NAME_1)"}));
+}
+
+TEST_F(Shop, TheDrawQuotaEntryShowsItsUsesAndRefusesWhenEveryCostumeIsHeld) {
+    cst::add(COMMON_DATA_TYPE_CONTENT_QUOTA,
+             {{"content_type", "CONTENT_QUOTA_SHOP_PURCHASE"}, {"sub_type", "8"}, {"quota", "3"}});
+    open();
+    shop->changeTab(2);
+    auto* draw = tab<CostumeRandomPanel>(2);
+    ASSERT_NE(draw, nullptr);
+    ASSERT_EQ(draw->ShownCards(), 2u);
+    eng::Node* entry = draw->Strip().Card(0);
+    EXPECT_EQ(labelText(entry, "price"), "3,000 (0/0)") << "no quota held";
+    EXPECT_FALSE(FindNamed<eng::ui::Button>(entry, "buy")->isEnabled());
+    eng::Node* box = draw->Strip().Card(1);
+    EXPECT_EQ(labelText(box, "price"), "20");
+    EXPECT_TRUE(shown(box, "badge"));
+    EXPECT_EQ(frameOf(box, "badge"), "enhance_bonus_8_off.png");
+    EXPECT_FALSE(shown(entry, "badge"));
+
+    const struct {
+        int remaining;
+        const char* text;
+        bool enabled;
+    } quotas[] = {{2, "3,000 (2/3)", true}, {0, "3,000 (0/3)", false}};
+    int8_t action = 1;  // added, then updated
+    for (const auto& q : quotas) {
+        PacketBuilder b(GameMessage::ContentQuotaNotify);
+        b.i8(action).i16(1).i8(11).i8(8).i16(int16_t(q.remaining)).i32(0);
+        deliver(b);
+        action = 2;
+        PacketBuilder answer(GameMessage::BuyShopItemRes);
+        PacketBase p = answer.packet();
+        shop->ProcessPacket(&p);
+        EXPECT_EQ(labelText(entry, "price"), q.text);
+        EXPECT_EQ(FindNamed<eng::ui::Button>(entry, "buy")->isEnabled(), q.enabled);
+    }
+    PacketBuilder b(GameMessage::ContentQuotaNotify);
+    b.i8(2).i16(1).i8(11).i8(8).i16(2).i32(0);
+    deliver(b);
+    shop->changeTab(2);
+
+    cst::own({1, 2, 3});
+    draw->buyTouched(0);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"ShowConfirmAction(13, 3000, 14, 8, NAME_8)"}))
+        << "three of five held";
+    g_calls.clear();
+    cst::own({4});
+    draw->buyTouched(0);
+    EXPECT_TRUE(g_calls.empty()) << "four of five held: refused";
+    draw->buyTouched(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"ShowConfirmAction(15, 20, 14, 9, NAME_9)"}))
+        << "the other boxes are not held back";
+}
+
+TEST_F(Shop, TheWeeklyOfferStrikesThePriceBeforeItsDiscountOnlyBelowAHundred) {
+    CommonRuleData* rules = const_cast<CommonRuleData*>(GameData::GetInstance()->GetCommonData()->GetCommonRuleData());
+    ASSERT_NE(rules, nullptr);
+    const int16_t kept = rules->discount_costume_percent;
+    const struct {
+        int16_t percent;
+        bool ribbon, strike;
+        const char* price;
+    } cases[] = {{0, false, false, "1,000"}, {50, true, true, "2,000 -> 1,000"}, {100, true, false, "1,000"}};
+    for (const auto& c : cases) {
+        rules->discount_costume_percent = c.percent;
+        CostumeWeeklyPanel* weekly = eng::create<CostumeWeeklyPanel>();
+        ASSERT_NE(weekly, nullptr);
+        weekly->Init(CurrentUiRoot());
+        weekly->ShowPanel();
+        ASSERT_EQ(weekly->ShownCards(), 2u);
+        eng::Node* card = weekly->Strip().Card(0);
+        EXPECT_EQ(shown(card, "ribbon"), c.ribbon) << c.percent;
+        EXPECT_EQ(shown(card, "strike"), c.strike) << c.percent;
+        EXPECT_EQ(labelText(card, "price"), c.price) << c.percent;
+        if (c.ribbon) {
+            EXPECT_EQ(labelText(card, "ribbonText"), std::to_string(c.percent) + "% Off");
+        }
+        if (c.percent == 100) {
+            cst::own({4});
+            PacketBuilder bought(GameMessage::BuyCostumeRes);
+            PacketBase p = bought.packet();
+            weekly->ProcessPacket(&p);
+            EXPECT_EQ(weekly->ShownCards(), 1u) << "the set whose box is held goes";
+            EXPECT_FALSE(weekly->Strip().Card(1)->isVisible());
+        }
+        weekly->removeFromParent();
+    }
+    rules->discount_costume_percent = kept;
+    EXPECT_EQ(CostumeWeeklyPanel::PriceBeforeDiscount(1000, 50), 2000);
+    EXPECT_EQ(CostumeWeeklyPanel::PriceBeforeDiscount(990, 1), 1000);
+    EXPECT_EQ(CostumeWeeklyPanel::PriceBeforeDiscount(10, 99), 1000);
+    EXPECT_EQ(CostumeWeeklyPanel::PriceBeforeDiscount(10, 100), -1);
+    EXPECT_EQ(CostumeWeeklyPanel::PriceBeforeDiscount(10, -5), -1);
+}
+
+TEST_F(Shop, RepeatedShowsAndMessagesKeepTheNodeCountFlat) {
+    open();
+    auto count = [&] { return w.h().liveObjects()["Sprite"] + w.h().liveObjects()["Label"]; };
+    for (int t = 0; t < 4; ++t) shop->changeTab(t);
+    const int before = count();
+    for (int round = 0; round < 3; ++round) {
+        for (int t = 0; t < 4; ++t) {
+            shop->changeTab(t);
+            PacketBuilder bought(GameMessage::BuyCostumeRes);
+            PacketBase p = bought.packet();
+            shop->ProcessPacket(&p);
+        }
+        shop->UpdateUi(1.5f);
+    }
+    EXPECT_EQ(count(), before);
+}
+
+}  // namespace costume_shop_test
