@@ -6,6 +6,7 @@
 #include "Classes/Character/CharacterSkillPanel.h"
 #include "Classes/Character/CharacterStatusPanel.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
+#include "Classes/Costume/CharacterCostumePanel.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
@@ -45,6 +46,16 @@ PanelBase* makeSkillTab(CharacterTabMenuPanel*) { return eng::create<CharacterSk
 
 const CharacterChildRow kSkillTabRow{CharacterChild::SkillTab, "CharacterSkillPanel", &makeSkillTab, nullptr};
 const CharacterChildRow kStatusRow{CharacterChild::StatusTab, "CharacterStatusPanel", &makeStatusTab, nullptr};
+// --- the wardrobe: handed the screen, whose equipment doll it hides ---
+
+PanelBase* makeWardrobeTab(CharacterTabMenuPanel* screen) {
+    auto* tab = eng::create<CharacterCostumePanel>();
+    if (tab) tab->SetTabMenuPanel(screen);
+    return tab;
+}
+
+const CharacterChildRow kWardrobeRow{CharacterChild::CostumeTab, "CharacterCostumePanel", &makeWardrobeTab, nullptr};
+
 const CharacterChildRow kEnhancementRow{CharacterChild::EnhancementTabs, "EnhancementTabPanel", &makeEnhancementTabs,
                                         &showEnhancementPiece};
 
@@ -53,6 +64,7 @@ const CharacterChildRow* const kBuiltRows[] = {
     &kStatusRow,
     &kEnhancementRow,
     &kSkillTabRow,
+    &kWardrobeRow,
 };
 
 // The rows by kind, from kBuiltRows on first use; a kind stays empty until
