@@ -3,6 +3,7 @@
 // locked looks, the counts, the bonus total and a cell's two stat lines,
 // and the wear and take-off requests with their answers.
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <string>
 #include <vector>
@@ -29,7 +30,6 @@
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/TableFixtures.h"
-#include "tinyxml2.h"
 
 namespace wardrobe_tab_test {
 
