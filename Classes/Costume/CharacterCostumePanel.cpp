@@ -75,12 +75,11 @@ void setText(eng::Label* l, const std::string& t) {
 
 }  // namespace wardrobe_tab
 
-using namespace wardrobe_tab;
-
 CharacterCostumePanel::CharacterCostumePanel() = default;
 CharacterCostumePanel::~CharacterCostumePanel() = default;
 
 void CharacterCostumePanel::Init(eng::Node* parent) {
+    using namespace wardrobe_tab;
     if (SpriteCache* sprites = SpriteCache::Running()) {
         sprites->InitCache(12);
         sprites->InitCache(13);
@@ -126,6 +125,7 @@ void CharacterCostumePanel::Init(eng::Node* parent) {
 }
 
 void CharacterCostumePanel::buildLeftFrame(eng::Node* left) {
+    using namespace wardrobe_tab;
     enum { kBox, kNameBox, kName, kLevelBox, kLevelTitle, kLevel, kExpBox, kExpTitle, kExp, kBonus };
     const bool wide = !koreanOrChinese(language());
     BuiltNodes n = BuildNodes(left, {
@@ -170,6 +170,7 @@ void CharacterCostumePanel::buildLeftFrame(eng::Node* left) {
 }
 
 void CharacterCostumePanel::buildRightFrame(eng::Node* right) {
+    using namespace wardrobe_tab;
     const int32_t lang = language();
     const float tabFont = lang == TEXT_LANGUAGE_KOREAN ? 28 : koreanOrChinese(lang) ? 24 : 20;
     std::vector<NodeRow> rows;
@@ -227,6 +228,7 @@ void CharacterCostumePanel::buildRightFrame(eng::Node* right) {
 }
 
 void CharacterCostumePanel::buildCell(eng::Node* inner, size_t i, float innerHeight) {
+    using namespace wardrobe_tab;
     const int32_t lang = language();
     const float nameFont = lang == TEXT_LANGUAGE_KOREAN ? 21 : koreanOrChinese(lang) ? 17 : 14;
     const int tag = int(i);
@@ -280,6 +282,7 @@ void CharacterCostumePanel::buildCell(eng::Node* inner, size_t i, float innerHei
 }
 
 void CharacterCostumePanel::ShowPanel() {
+    using namespace wardrobe_tab;
     if (!IsBuilt()) return;
     UpdateUi(0);
     if (grid_) grid_->jumpToTop();
@@ -288,12 +291,14 @@ void CharacterCostumePanel::ShowPanel() {
 }
 
 void CharacterCostumePanel::HidePanel(bool fromManager) {
+    using namespace wardrobe_tab;
     if (!isVisible()) return;
     if (tabMenu_) tabMenu_->SetCharacterEquipmentVisible(false);
     PanelBase::HidePanel(fromManager);
 }
 
 void CharacterCostumePanel::UpdateUi(float) {
+    using namespace wardrobe_tab;
     if (!IsBuilt()) return;
     updateUiCreatureAppearance();
     User* user = HudUser();
@@ -313,6 +318,7 @@ void CharacterCostumePanel::UpdateUi(float) {
 }
 
 void CharacterCostumePanel::ProcessPacket(const PacketBase* packet) {
+    using namespace wardrobe_tab;
     if (!packet || packet->type() != GameMessage::ChangeCostumeRes) return;
     if (!packet->has(0, 3)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short change costume answer, size:%d", LOG_SRC,
@@ -327,6 +333,7 @@ void CharacterCostumePanel::ProcessPacket(const PacketBase* packet) {
 }
 
 void CharacterCostumePanel::changeTab(int grade) {
+    using namespace wardrobe_tab;
     if (grade < 0 || grade >= kGradeTabCount) return;
     gradeTab_ = int16_t(grade);
     for (int i = 0; i < kGradeTabCount; ++i)
@@ -336,6 +343,7 @@ void CharacterCostumePanel::changeTab(int grade) {
 }
 
 void CharacterCostumePanel::sortAllCostumeList(std::vector<ListTotalCostume>& list, int type) {
+    using namespace wardrobe_tab;
     auto byId = [](const ListTotalCostume& a, const ListTotalCostume& b) { return a.dataId < b.dataId; };
     if (type == LIST_BY_GRADE) {
         std::stable_sort(list.begin(), list.end(), byId);
@@ -351,6 +359,7 @@ void CharacterCostumePanel::sortAllCostumeList(std::vector<ListTotalCostume>& li
 }
 
 void CharacterCostumePanel::updateAllCostumeList() {
+    using namespace wardrobe_tab;
     setText(sortLabel_, text(listType_ == LIST_BY_GRADE ? "COSTUME_LIST_ALL_BY_GRADE" : "COSTUME_LIST_ALL_BY_EXISTS"));
     const User* user = HudUser();
     const CostumeManager* costumes = user ? user->GetCostumeManager() : nullptr;
@@ -375,6 +384,7 @@ void CharacterCostumePanel::updateAllCostumeList() {
 }
 
 void CharacterCostumePanel::fillHeld(CostumeCell& c, const ListTotalCostume& e) {
+    using namespace wardrobe_tab;
     const CostumeData* row = GetCostumeData(*costumeRows(), e.dataId);
     if (c.icon) {
         if (!c.icon->setFrame(row->iconImg))
@@ -411,6 +421,7 @@ void CharacterCostumePanel::fillHeld(CostumeCell& c, const ListTotalCostume& e) 
 }
 
 void CharacterCostumePanel::fillLocked(CostumeCell& c, const ListTotalCostume& e, int n) {
+    using namespace wardrobe_tab;
     const CostumeData* row = GetCostumeData(*costumeRows(), e.dataId);
     show(c.icon, false);
     show(c.nameLabel, false);
@@ -433,12 +444,14 @@ void CharacterCostumePanel::fillLocked(CostumeCell& c, const ListTotalCostume& e
 }
 
 void CharacterCostumePanel::markWorn(CostumeCell& c, bool worn) {
+    using namespace wardrobe_tab;
     setText(c.wearLabel, text(worn ? "COMMON_UNEQUIP_BUTTON" : "TEXT_EQUIP"));
     show(c.wearButtonOff, worn);
     show(c.wornFrame, worn);
 }
 
 void CharacterCostumePanel::openAbility(int n) {
+    using namespace wardrobe_tab;
     if (n < 0 || size_t(n) >= cells_.size()) return;
     CostumeCell& c = *cells_[size_t(n)];
     show(c.abilityOverlay, true);
@@ -451,6 +464,7 @@ void CharacterCostumePanel::openAbility(int n) {
 }
 
 void CharacterCostumePanel::closeAbility() {
+    using namespace wardrobe_tab;
     if (openAbilityCell_ >= 0 && size_t(openAbilityCell_) < cells_.size())
         show(cells_[size_t(openAbilityCell_)]->abilityOverlay, false);
     openAbilityCell_ = -1;
@@ -461,6 +475,7 @@ void CharacterCostumePanel::closeAbility() {
 }
 
 void CharacterCostumePanel::wear(int16_t dataId) {
+    using namespace wardrobe_tab;
     const User* user = HudUser();
     const CostumeManager* costumes = user ? user->GetCostumeManager() : nullptr;
     if (!costumes || !costumes->FindCostume(dataId)) return;
@@ -468,6 +483,7 @@ void CharacterCostumePanel::wear(int16_t dataId) {
 }
 
 void CharacterCostumePanel::updateSelectedCostumeAbility(int cellPosition, int dataId) {
+    using namespace wardrobe_tab;
     const User* user = HudUser();
     const CommonData* data = costumeRows();
     if (!user || !user->GetCostumeManager() || !data || cellPosition < 0 || size_t(cellPosition) >= cells_.size())
@@ -488,6 +504,7 @@ void CharacterCostumePanel::updateSelectedCostumeAbility(int cellPosition, int d
 }
 
 void CharacterCostumePanel::updateTotalAbilityInfo() {
+    using namespace wardrobe_tab;
     const User* user = HudUser();
     const CostumeManager* costumes = user ? user->GetCostumeManager() : nullptr;
     if (!costumes) return;
@@ -506,6 +523,7 @@ void CharacterCostumePanel::updateTotalAbilityInfo() {
 }
 
 void CharacterCostumePanel::updateUiCreatureAppearance() {
+    using namespace wardrobe_tab;
     User* user = HudUser();
     if (!figure_ || !user || HudGameType() != GameType::Region) return;
     EquipmentManager* pieces = user->GetEquipmentManager();
@@ -517,12 +535,14 @@ void CharacterCostumePanel::updateUiCreatureAppearance() {
 }
 
 int CharacterCostumePanel::getSelectedCostumeIndex(int dataId) const {
+    using namespace wardrobe_tab;
     for (const ListTotalCostume& e : costumeList_)
         if (e.dataId == dataId) return e.position;
     return -1;
 }
 
 void CharacterCostumePanel::updateSelectedCostume(int cellPosition) {
+    using namespace wardrobe_tab;
     for (size_t i = 0; i < costumeList_.size() && i < cells_.size(); ++i) markWorn(*cells_[i], false);
     if (cellPosition >= 0 && size_t(cellPosition) < cells_.size()) markWorn(*cells_[size_t(cellPosition)], true);
 }
