@@ -17,3 +17,5 @@ void ShowToast(const std::string& text, int type, float seconds);
 // When the connection-failure notice is up, the game restarts to try the
 // road again and this is true; otherwise nothing happens.
 bool RetryConnectionIfOffered();
+// GameController::ShowItemReceiveEffect: the reward fly-in queued.
+void QueueItemReceiveEffect(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount);

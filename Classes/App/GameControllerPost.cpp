@@ -22,3 +22,8 @@ bool RetryConnectionIfOffered() {
     gc->Restart();
     return true;
 }
+
+void QueueItemReceiveEffect(int32_t attachmentType, int32_t equipmentType, int16_t dataId, int64_t amount) {
+    if (GameController* gc = GameController::GetInstance())
+        gc->ShowItemReceiveEffect(attachmentType, equipmentType, dataId, amount);
+}

@@ -20,3 +20,5 @@ void ShowCostumeAbilityInfo(PanelBase* tab, eng::Node* content, PanelBase*& popu
     }
     popup->ShowPanel();
 }
+
+void InitReceiveCostumeInfo() { PanelManager::GetInstance()->InitSlot(PanelType::ReceiveCostumeInfoPanel); }

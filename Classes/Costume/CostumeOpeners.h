@@ -19,3 +19,5 @@ class PanelBase;
 // (kept in popup; a popup that cannot be made leaves it null), then shown on
 // every call.
 void ShowCostumeAbilityInfo(PanelBase* tab, eng::Node* content, PanelBase*& popup);
+// The received costume popup (slot 35), built hidden for its messages.
+void InitReceiveCostumeInfo();

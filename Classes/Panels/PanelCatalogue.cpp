@@ -62,5 +62,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         FieldPanelRows(),
         OfflineHuntingPanelRows(),
         MiniGamePanelRows(),
+        CostumeReceivePanelRows(),
     };
 }

@@ -103,3 +103,5 @@ PanelRowSpan FieldPanelRows();
 PanelRowSpan OfflineHuntingPanelRows();
 // Classes/MiniGame/MiniGamePanels.cpp
 PanelRowSpan MiniGamePanelRows();
+// Classes/Costume/CostumeReceivePanels.cpp
+PanelRowSpan CostumeReceivePanelRows();

@@ -217,8 +217,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::PetListNotify), ByController(G::ChangePetRes), ByController(G::UpgradePetRes),
           ByController(G::ItemAcquisitionNotify), ByController(C::PetShopEvent)},
          {Hand(P::MyPetPanel)}},
-        {{ByController(G::CostumeListNotify, Gate::CostumeListInLobby), ByController(G::CostumeExtractionNotify)},
-         {Create(P::ReceiveCostumeInfoPanel), Hand(P::ReceiveCostumeInfoPanel), Hand(P::CostumeShopPanel)}},
         {{ByHud(G::BuyCostumeRes)}, {Hand(P::CostumeShopPanel)}},
         {{ByHud(G::UpgradeSkillRes), ByController(G::GetDonationRankingRes), ByController(G::DonateMoneyRes),
           ByController(G::GetGuildMemberDonationRankingRes), ByController(G::GuildDonationNotify)},

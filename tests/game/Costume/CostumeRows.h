@@ -20,9 +20,11 @@ namespace costume_rows {
 
 using fixtures::XmlTable;
 
-inline void loadInto(int type, int (CommonData::*loader)(tinyxml2::XMLDocument&, bool), const XmlTable& t) {
+// The rows added to the table of that type; in place of it when fresh.
+inline void loadInto(int type, int (CommonData::*loader)(tinyxml2::XMLDocument&, bool), const XmlTable& t,
+                     bool fresh = true) {
     CommonData* data = GameData::GetInstance()->GetCommonData();
-    data->ClearData(type);
+    if (fresh) data->ClearData(type);
     const std::string text = t.text();
     tinyxml2::XMLDocument doc;
     doc.Parse(text.c_str(), text.size());

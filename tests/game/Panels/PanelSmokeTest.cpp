@@ -169,6 +169,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         FieldPanelRows(),    // tests/game/Field/FieldSmokeTest.cpp
         OfflineHuntingPanelRows(),  // tests/game/Field/OfflineHuntingSmokeTest.cpp
         MiniGamePanelRows(),  // tests/game/MiniGame/MiniGameSmokeTest.cpp
+        CostumeReceivePanelRows(),  // tests/game/Costume/CostumeReceiveSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
