@@ -1,7 +1,7 @@
 // The received costume popup of Classes/Costume/CostumeReceivePanels.cpp
 // once through its life on the world scene of a logged-in player
 // (tests/support/PanelSmoke.h), a duplicate; the wardrobe and the
-// costume ability list as host rows.
+// costume ability list and the package detail as host rows.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,6 +9,7 @@
 #include "Classes/Costume/CharacterCostumePanel.h"
 #include "Classes/Costume/CostumeAbilityInfoPanel.h"
 #include "Classes/Costume/CostumeOpeners.h"
+#include "Classes/Costume/CostumePackageDetailPanel.h"
 #include "Classes/Costume/ReceiveCostumeInfoPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
@@ -54,6 +55,9 @@ void release(eng::Node* host) {
 const std::vector<HostSmokeRow> kCostumeReceiveSmokeHosts = {
     {"CharacterCostumePanel", "grid", &hosted<CharacterCostumePanel>, {}, &release<CharacterCostumePanel>},
     {"CostumeAbilityInfoPanel", "list", &hosted<CostumeAbilityInfoPanel>, {}, &release<CostumeAbilityInfoPanel>},
+    // No product set: logged, the placeholders shown.
+    {"CostumePackageDetailPanel", "empty", &hosted<CostumePackageDetailPanel>, {},
+     &release<CostumePackageDetailPanel>},
 };
 
 struct CostumeReceiveSmoke : eng::test::SmokeInWorld {};
