@@ -497,8 +497,7 @@ void CharacterCostumePanel::updateSelectedCostumeAbility(int cellPosition, int d
     const std::vector<size_t> given = CostumeStatsGiven(ability->stat, 2);
     for (size_t k = 0; k < given.size(); ++k) {
         if (!c.abilityLabels[k]) continue;
-        c.abilityLabels[k]->setText(text(CostumeStatAt(given[k])->alias) + "\n" +
-                                    CostumeStatValueText(ability->stat, given[k]));
+        c.abilityLabels[k]->setText(CostumeStatLine(ability->stat, given[k], "\n"));
         c.abilityLabels[k]->setVisible(true);
     }
 }

@@ -23,8 +23,6 @@ namespace ability_popup {
 constexpr int kZ = 110;
 constexpr int kWidgetZ = 100;
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 }  // namespace ability_popup
 
 CostumeAbilityInfoPanel::~CostumeAbilityInfoPanel() {
@@ -111,8 +109,7 @@ bool CostumeAbilityInfoPanel::buildRows() {
         const std::vector<size_t> given = CostumeStatsGiven(ability->stat, 2);
         for (size_t k = 0; k < given.size(); ++k) {
             if (!row.abilityLabels[k]) continue;
-            row.abilityLabels[k]->setText(text(CostumeStatAt(given[k])->alias) + " " +
-                                          CostumeStatValueText(ability->stat, given[k]));
+            row.abilityLabels[k]->setText(CostumeStatLine(ability->stat, given[k], " "));
             row.abilityLabels[k]->setVisible(true);
         }
         row.layout->retain();

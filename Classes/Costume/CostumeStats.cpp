@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Classes/App/TextManager.h"
+
 namespace {
 
 using S = CostumeStatShape;
@@ -53,4 +55,10 @@ std::vector<size_t> CostumeStatsGiven(const StatBonus& stats, size_t limit) {
     for (size_t i = 0; i < kCostumeStatCount && out.size() < limit; ++i)
         if (CostumeStatGiven(stats, i)) out.push_back(i);
     return out;
+}
+
+std::string CostumeStatLine(const StatBonus& stats, size_t index, const char* separator) {
+    const CostumeStat* s = CostumeStatAt(index);
+    if (!s) return "";
+    return TextManager::GetInstance()->GetTextData(s->alias) + separator + CostumeStatValueText(stats, index);
 }

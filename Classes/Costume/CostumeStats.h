@@ -27,5 +27,7 @@ const CostumeStat* CostumeStatAt(size_t index);
 bool CostumeStatGiven(const StatBonus& stats, size_t index);
 // "+120", "+15/sec", "+3", "+2.5%"; "" outside the table.
 std::string CostumeStatValueText(const StatBonus& stats, size_t index);
+// The stat's name text, separator, then its value text ("HP\n+120", "HP +120").
+std::string CostumeStatLine(const StatBonus& stats, size_t index, const char* separator);
 // The orders of the stats the costume gives, in table order, at most limit.
 std::vector<size_t> CostumeStatsGiven(const StatBonus& stats, size_t limit = kCostumeStatCount);
