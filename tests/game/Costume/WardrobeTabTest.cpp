@@ -182,6 +182,7 @@ TEST_F(Wardrobe, ShowingListsHeldFirstWithTheWornOneMarkedAndTheOthersLocked) {
     }
     EXPECT_EQ(label("ownedCount"), "2/4");
     EXPECT_EQ(label("coinCount"), "0");
+    t.w->h().panelScreenshot("CharacterCostumePanel-screen");
 }
 
 TEST_F(Wardrobe, EachGradeTabShowsOnlyItsCostumes) {
