@@ -255,3 +255,26 @@ TEST_F(Wardrobe, WearAndTakeOffSendTheirRequestsAndTheAnswersMoveTheMark) {
 }
 
 }  // namespace wardrobe_tab_test
+
+namespace wardrobe_tab_test {
+
+int nodesUnder(const eng::Node* n) {
+    int count = 1;
+    for (const eng::Node* child : n->children()) count += nodesUnder(child);
+    return count;
+}
+
+TEST_F(Wardrobe, ShowsTabsAndAnswersRefillTheCellsWithoutMakingNodes) {
+    const int before = nodesUnder(t.panel());
+    for (int round = 0; round < 3; ++round) {
+        for (int tab = 0; tab < CharacterCostumePanel::kGradeTabCount; ++tab) t.panel()->changeTab(tab);
+        answer(3, 1);
+        answer(3, 0);
+        t.panel()->HidePanel(false);
+        t.panel()->ShowPanel();
+        t.frame();
+    }
+    EXPECT_EQ(nodesUnder(t.panel()), before);
+}
+
+}  // namespace wardrobe_tab_test
