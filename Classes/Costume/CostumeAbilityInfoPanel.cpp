@@ -18,12 +18,12 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
-namespace ability_popup {
+namespace costume_ability_popup {
 
 constexpr int kZ = 110;
 constexpr int kWidgetZ = 100;
 
-}  // namespace ability_popup
+}  // namespace costume_ability_popup
 
 CostumeAbilityInfoPanel::~CostumeAbilityInfoPanel() {
     for (CostumeAbilityRow& r : rows_)
@@ -31,7 +31,7 @@ CostumeAbilityInfoPanel::~CostumeAbilityInfoPanel() {
 }
 
 bool CostumeAbilityInfoPanel::Build(eng::Node* parent) {
-    using namespace ability_popup;
+    using namespace costume_ability_popup;
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 120);
@@ -66,7 +66,7 @@ bool CostumeAbilityInfoPanel::Build(eng::Node* parent) {
 }
 
 bool CostumeAbilityInfoPanel::buildRows() {
-    using namespace ability_popup;
+    using namespace costume_ability_popup;
     const CommonData* data = GameData::GetInstance()->GetCommonData();
     const int count = data ? GetCostumeDataSize(*data) : 0;
     for (int i = 0; i < count; ++i) {
@@ -123,7 +123,7 @@ bool CostumeAbilityInfoPanel::buildRows() {
 void CostumeAbilityInfoPanel::ShowPanel() { ShowAsModal(); }
 
 void CostumeAbilityInfoPanel::TryOn(const CostumeData& costume) {
-    using namespace ability_popup;
+    using namespace costume_ability_popup;
     User* user = HudUser();
     EquipmentManager* pieces = user ? user->GetEquipmentManager() : nullptr;
     if (!user || !pieces) return;

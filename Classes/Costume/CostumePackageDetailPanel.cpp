@@ -17,7 +17,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
-namespace package_detail {
+namespace costume_package_detail {
 
 constexpr int kRandomBoxReward = 8;
 const float kRowY[CostumePackageDetailPanel::kItemRows] = {0.71f, 0.515f, 0.32f};
@@ -38,7 +38,7 @@ bool putIcon(eng::Sprite* sprite, const std::string& image, float scale, const e
     return true;
 }
 
-}  // namespace package_detail
+}  // namespace costume_package_detail
 
 void CostumePackageDetailPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);
@@ -59,7 +59,7 @@ void CostumePackageDetailPanel::Init(eng::Node* parent) {
     AddRow(r, SpriteRow("skin_box_old.png", {0.49f, 0.5f}, 100).Under(box).Keep(boxIcon_).Name("boxIcon"));
     for (int k = 0; k < kItemRows; ++k) {
         const int row = AddRow(r, LayoutRow("packagestore_item_frame.png", Points(320, 80),
-                                            {0.725f, package_detail::kRowY[k]}, 100)
+                                            {0.725f, costume_package_detail::kRowY[k]}, 100)
                                       .Under(kWindow).Anchor(0.5f, 0.5f).Name("itemRow" + std::to_string(k)));
         const int frame = AddRow(r, SpriteRow("public_equipbox1.png", {0.13f, 0.5f}, 100).Under(row).Anchor(0, 0.5f)
                                         .Scale(0.7f).Name("frame"));
@@ -110,7 +110,7 @@ bool CostumePackageDetailPanel::RandomBoxRepeats(const PackageData& package, con
     for (int i : listed) {
         if (i < 0 || i >= kPackageRewardSlots) continue;
         const PackageRewardData& reward = package.rewards[i];
-        if (reward.type != package_detail::kRandomBoxReward) continue;
+        if (reward.type != costume_package_detail::kRandomBoxReward) continue;
         if (box == 0)
             box = reward.dataId;
         else if (reward.dataId == box)
@@ -171,7 +171,7 @@ bool CostumePackageDetailPanel::fillEquipment(const PackageData& package, int& r
         if (row.icon) row.icon->setVisible(true);
         if (row.nameLabel) row.nameLabel->setText(tm->GetTextData(name));
         if (row.countLabel) row.countLabel->setText("x1");
-        if (package_detail::putIcon(row.icon, icon, 0.8f, row.frame)) ++rows;
+        if (costume_package_detail::putIcon(row.icon, icon, 0.8f, row.frame)) ++rows;
     }
     return true;
 }
@@ -207,7 +207,7 @@ void CostumePackageDetailPanel::UpdateUi(float) {
     const PackageRewardData& first = package->rewards[0];
     if (first.type == REWARD_ATTACHMENT_COSTUME && boxIcon_) {
         float unused = 1;
-        package_detail::putIcon(boxIcon_, GameLogic::GetRewardAttachmentIconInfo(REWARD_ATTACHMENT_COSTUME,
+        costume_package_detail::putIcon(boxIcon_, GameLogic::GetRewardAttachmentIconInfo(REWARD_ATTACHMENT_COSTUME,
                                                                                  EquipmentType(0), first.dataId,
                                                                                  &unused),
                                 boxIcon_->scaleX(), nullptr);
@@ -224,7 +224,7 @@ void CostumePackageDetailPanel::UpdateUi(float) {
         if (row.countLabel) row.countLabel->setText("x" + Util::numberToCurrency(reward.value));
         float scale = 1;
         const std::string icon = GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), reward.dataId, &scale);
-        package_detail::putIcon(row.icon, icon, scale, row.frame);
+        costume_package_detail::putIcon(row.icon, icon, scale, row.frame);
     }
     if (randomBoxNote_) randomBoxNote_->setVisible(RandomBoxRepeats(*package, listed));
 }

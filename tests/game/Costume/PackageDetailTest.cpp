@@ -10,7 +10,7 @@
 #include "Classes/Costume/CostumePackageDetailPanel.h"
 #include "Server/CommonData/ShopTables.h"
 
-namespace package_detail_test {
+namespace costume_package_detail_test {
 
 using Listed = std::vector<int>;
 
@@ -82,4 +82,4 @@ TEST(PackageDetailRules, PriceAndSignByLanguageAndStore) {
             << s.language << " " << s.market;
 }
 
-}  // namespace package_detail_test
+}  // namespace costume_package_detail_test
