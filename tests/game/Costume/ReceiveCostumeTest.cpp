@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/TextManager.h"
@@ -160,6 +161,44 @@ TEST_F(Received, MissingRowsAreLoggedAndShowNothingOrAnEmptyCoinName) {
     PacketBase p = shortList.packet();
     popup()->ProcessPacket(&p);
     EXPECT_EQ(label("name"), text("COSTUME_NAME_5")) << "nothing read past the body";
+}
+
+}  // namespace receive_costume_test
+
+namespace receive_costume_test {
+
+// The name's size by language and width: the long-text languages and
+// Japanese start at 18 and step down to 12, then 8, while it is wider than
+// 90 % of the plate; Korean keeps 26.
+TEST_F(Received, TheNameShrinksToThePlateInTheLongTextLanguages) {
+    TextManager* tm = TextManager::GetInstance();
+    const int32_t language = tm->GetLanguageType();
+    const struct {
+        int8_t language;
+        const char* name;
+        float size;
+    } cases[] = {
+        {TEXT_LANGUAGE_JAPANESE, "A", 18},
+        {TEXT_LANGUAGE_JAPANESE, "A costume with a name far too long for its plate", 8},
+        {TEXT_LANGUAGE_KOREAN, "A costume with a name far too long for its plate", 26},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tm->Init(c.language);
+        tm->Add({"COSTUME_NAME_5", c.name});
+        extraction(5, 1);
+        ASSERT_TRUE(shown());
+        auto* name = FindNamed<eng::Label>(popup(), "name");
+        auto* plate = FindNamed<eng::Node>(popup(), "namePlate");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->fontSize(), c.size);
+        if (c.language != TEXT_LANGUAGE_KOREAN && name->fontSize() > 8) {
+            EXPECT_LE(name->contentSize().width, 0.9f * plate->contentSize().width);
+        }
+        popup()->CloseSlot();
+        w->frame();
+    }
+    tm->Init(int8_t(language));
 }
 
 }  // namespace receive_costume_test
