@@ -22,3 +22,4 @@ bool RetryConnectionIfOffered() {
     gc->Restart();
     return true;
 }
+

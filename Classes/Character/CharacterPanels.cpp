@@ -17,6 +17,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
+#include "Classes/Costume/CharacterCostumePanel.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Upgrade/AccessoryEnchantPanel.h"
 #include "Classes/Upgrade/EnhancementTabPanel.h"
@@ -59,15 +60,22 @@ void showEnhancementPiece(PanelBase* tabs, int64_t instanceId) { ShowEnhancement
 
 PanelBase* makeSkillTab(CharacterTabMenuPanel*) { return eng::create<CharacterSkillPanel>(); }
 
-PanelBase* makeStampTab(CharacterTabMenuPanel* screen) {
-    auto* tab = eng::create<CharacterStampPanel>();
+// The stamp tab and the wardrobe are handed the screen (the wardrobe hides
+// its equipment doll).
+template <class T>
+PanelBase* makeWithScreen(CharacterTabMenuPanel* screen) {
+    auto* tab = eng::create<T>();
     if (tab) tab->SetTabMenuPanel(screen);
     return tab;
 }
 
 const CharacterChildRow kSkillTabRow{CharacterChild::SkillTab, "CharacterSkillPanel", &makeSkillTab, nullptr};
-const CharacterChildRow kStampTabRow{CharacterChild::StampTab, "CharacterStampPanel", &makeStampTab, nullptr};
+const CharacterChildRow kStampTabRow{CharacterChild::StampTab, "CharacterStampPanel",
+                                    &makeWithScreen<CharacterStampPanel>, nullptr};
 const CharacterChildRow kStatusRow{CharacterChild::StatusTab, "CharacterStatusPanel", &makeStatusTab, nullptr};
+const CharacterChildRow kWardrobeRow{CharacterChild::CostumeTab, "CharacterCostumePanel",
+                                    &makeWithScreen<CharacterCostumePanel>, nullptr};
+
 const CharacterChildRow kEnhancementRow{CharacterChild::EnhancementTabs, "EnhancementTabPanel", &makeEnhancementTabs,
                                         &showEnhancementPiece};
 
@@ -109,6 +117,7 @@ const CharacterChildRow* const kBuiltRows[] = {
     &kEnchantRow,
     &kAccessoryEnchantRow,
     &kWarehouseRow,
+    &kWardrobeRow,
 };
 
 // The rows by kind, from kBuiltRows on first use; a kind stays empty until

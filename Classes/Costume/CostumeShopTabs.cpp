@@ -644,10 +644,7 @@ void CostumeRandomPanel::buyTouched(size_t card) {
     confirmShopRow(*row);
 }
 
-void CostumeRandomPanel::detailTouched() {
-    // The ability popup is its own panel; until it lands the button only says so.
-    Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,costume ability popup not available", LOG_SRC);
-}
+void CostumeRandomPanel::detailTouched() { ShowCostumeAbilityInfo(this, rootNode, abilityPopup_); }
 
 // --- the monster costumes ---
 

@@ -68,8 +68,6 @@ private:
     std::vector<std::unique_ptr<UiCreature>> figures_;
 };
 
-class CostumeAbilityInfoPanel;
-
 class CostumeRandomPanel : public CostumeShopTab {
 public:
     void Init(eng::Node* parent) override;
@@ -87,6 +85,9 @@ private:
     };
     void detailTouched();
     std::vector<Slot> slots_;
+    // The ability popup with its try-on, made on the first detail touch and
+    // held as a child panel of the tab.
+    PanelBase* abilityPopup_ = nullptr;
 };
 
 class CostumeMonsterPanel : public CostumeShopTab {

@@ -66,5 +66,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         SocialPanelRows(),
         CharacterPanelRows(),
         CostumePanelRows(),
+        CostumeReceivePanelRows(),
     };
 }

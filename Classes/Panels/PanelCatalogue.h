@@ -111,3 +111,5 @@ PanelRowSpan SocialPanelRows();
 PanelRowSpan CharacterPanelRows();
 // Classes/Costume/CostumePanels.cpp
 PanelRowSpan CostumePanelRows();
+// Classes/Costume/CostumeReceivePanels.cpp
+PanelRowSpan CostumeReceivePanelRows();

@@ -207,8 +207,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::PetListNotify), ByController(G::ChangePetRes), ByController(G::UpgradePetRes),
           ByController(G::ItemAcquisitionNotify), ByController(C::PetShopEvent)},
          {Hand(P::MyPetPanel)}},
-        {{ByController(G::CostumeListNotify, Gate::CostumeListInLobby), ByController(G::CostumeExtractionNotify)},
-         {Create(P::ReceiveCostumeInfoPanel), Hand(P::ReceiveCostumeInfoPanel), Hand(P::CostumeShopPanel)}},
         {{ByHud(G::RetrieveRandomStoreRes), ByHud(G::RefreshRandomStoreRes), ByHud(G::BuyRandomStoreItemRes)},
          {Hand(P::GroceryShopPanel)}},
         {{ByHud(G::CreateGuildRes), ByHud(G::GuildInfoNotify), ByHud(G::ApplyGuildRes),

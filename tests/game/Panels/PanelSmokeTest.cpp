@@ -173,6 +173,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         SocialPanelRows(),    // tests/game/Social/SocialSmokeTest.cpp
         CharacterPanelRows(),  // tests/game/Character/CharacterSmokeTest.cpp
         CostumePanelRows(),   // tests/game/Costume/CostumeSmokeTest.cpp
+        CostumeReceivePanelRows(),  // tests/game/Costume/CostumeReceiveSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

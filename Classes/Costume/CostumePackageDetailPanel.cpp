@@ -1,0 +1,230 @@
+#include "Classes/Costume/CostumePackageDetailPanel.h"
+
+#include <cstdio>
+
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/GameLogic.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataEnums.h"
+#include "Server/CommonData/EquipmentTables.h"
+#include "Server/CommonData/ShopTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace costume_package_detail {
+
+constexpr int kRandomBoxReward = 8;
+const float kRowY[CostumePackageDetailPanel::kItemRows] = {0.71f, 0.515f, 0.32f};
+
+// The named frame on sprite at scale / the frame sprite's scale; false,
+// leaving the placeholder, when the image cannot be made.
+bool putIcon(eng::Sprite* sprite, const std::string& image, float scale, const eng::Sprite* frame) {
+    if (!sprite) return false;
+    SpriteCache* cache = SpriteCache::Running();
+    eng::Sprite* made = cache && !image.empty() ? cache->GetSprite(image) : nullptr;
+    if (!made || !made->frame()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,package icon missing, image:%s", LOG_SRC, image.c_str());
+        return false;
+    }
+    sprite->setFrame(made->frame());
+    const float frameScale = frame && frame->scaleX() != 0 ? frame->scaleX() : 1.0f;
+    sprite->setScale(scale / frameScale);
+    return true;
+}
+
+}  // namespace costume_package_detail
+
+void CostumePackageDetailPanel::Init(eng::Node* parent) {
+    setCascadeOpacityEnabled(true);
+    AttachAt(parent, 110);
+    enum { kMask, kWindow };
+    std::vector<NodeRow> r;
+    AddRow(r, NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("mask"));
+    AddRow(r, NineSliceRow("popup_window1.png", Points(562, 418), {0.5f, 0.53f}, 110).Cascade().Keep(window_)
+                  .Name("window"));
+    AddRow(r, NineSliceRow("pvp_title.png", Points(562, 66), {0.5f, 0.93f}, 0).Under(kWindow));
+    AddRow(r, NineSliceRow("popup_window2.png", Points(520, 265), {0.5f, 0.516f}, 0).Under(kWindow));
+    AddRow(r, NineSliceRow("window_edge1.png", Points(561, 10), {0.5f, 0.85f}, 0).Under(kWindow));
+    AddRow(r, NineSliceRow("window_edge.png", Points(562, 422), {0.5f, 0.5f}, 0).Under(kWindow));
+    AddRow(r, LabelRow("", 34, {0.5f, 0.92f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Color(92, 48, 33)
+                  .Keep(titleLabel_).Name("title"));
+    const int box = AddRow(r, SpriteRow("skin_box_old.png", {0.275f, 0.515f}, 100).Under(kWindow).Scale(1.1f)
+                                  .Name("box"));
+    AddRow(r, SpriteRow("skin_box_old.png", {0.49f, 0.5f}, 100).Under(box).Keep(boxIcon_).Name("boxIcon"));
+    for (int k = 0; k < kItemRows; ++k) {
+        const int row = AddRow(r, LayoutRow("packagestore_item_frame.png", Points(320, 80),
+                                            {0.725f, costume_package_detail::kRowY[k]}, 100)
+                                      .Under(kWindow).Anchor(0.5f, 0.5f).Name("itemRow" + std::to_string(k)));
+        const int frame = AddRow(r, SpriteRow("public_equipbox1.png", {0.13f, 0.5f}, 100).Under(row).Anchor(0, 0.5f)
+                                        .Scale(0.7f).Name("frame"));
+        AddRow(r, SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(frame).Name("icon"));
+        AddRow(r, LabelRow("", 19, {0.343f, 0.7f}, 100).Under(row).Anchor(0, 0.5f).Name("name"));
+        AddRow(r, LabelRow("", 17, {0.343f, 0.3f}, 100).Under(row).Anchor(0, 0.5f).Name("count"));
+    }
+    AddRow(r, SpriteRow(CurrencySign(TextManager::GetInstance()->GetLanguageType(), market_), {0.4f, 0.11f}, 100)
+                  .Under(kWindow).Keep(currencySign_).Name("sign"));
+    AddRow(r, LabelRow("", 40, {0.54f, 0.11f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Outline().Keep(priceLabel_)
+                  .Name("price"));
+    const int cancel = AddRow(r, ButtonRow("public_button11.png", {0.3f, -0.11f}, 100, [this](eng::ui::Button*) {
+                                     HidePanel(false);
+                                 }).Under(kWindow).Sound(Click::Popup).Name("cancel"));
+    AddRow(r, LabelRow("CONFIRM_TEXT_CANCEL", 32, {0.5f, 0.5f}, 100).Under(cancel).Alias().Anchor(0.5f, 0.5f)
+                  .Outline());
+    AddRow(r, LabelRow("TEXT_PACKAGE_RANDOM_BOX_DESC", 21, {0.5f, 0.07f}, 100).Under(kMask).Alias()
+                  .Anchor(0.5f, 0.5f).Hidden().Name("randomBoxNote"));
+    BuiltNodes n = BuildNodes(this, r, this);
+    randomBoxNote_ = n.Get("randomBoxNote");
+    for (int k = 0; k < kItemRows; ++k) {
+        PackageItemRow& row = rows_[k];
+        row.layout = n.Get("itemRow" + std::to_string(k));
+        if (!row.layout) continue;
+        row.frame = FindNamed<eng::Sprite>(row.layout, "frame");
+        row.icon = FindNamed<eng::Sprite>(row.layout, "icon");
+        row.nameLabel = FindNamed<eng::Label>(row.layout, "name");
+        row.countLabel = FindNamed<eng::Label>(row.layout, "count");
+    }
+    rootNode = window_;
+    HidePanel(false);
+}
+
+void CostumePackageDetailPanel::ShowPanel() { ShowAsModal(); }
+
+std::vector<int> CostumePackageDetailPanel::ListedRewards(const PackageData& package, int rowsTaken) {
+    std::vector<int> listed;
+    for (int i = 1; i < kPackageRewardSlots && rowsTaken + int(listed.size()) < kItemRows; ++i) {
+        if (package.rewards[i].type == 0) break;
+        listed.push_back(i);
+    }
+    return listed;
+}
+
+bool CostumePackageDetailPanel::RandomBoxRepeats(const PackageData& package, const std::vector<int>& listed) {
+    int16_t box = 0;
+    int repeats = 0;
+    for (int i : listed) {
+        if (i < 0 || i >= kPackageRewardSlots) continue;
+        const PackageRewardData& reward = package.rewards[i];
+        if (reward.type != costume_package_detail::kRandomBoxReward) continue;
+        if (box == 0)
+            box = reward.dataId;
+        else if (reward.dataId == box)
+            ++repeats;
+        else
+            box = 0;
+    }
+    return repeats > 0;
+}
+
+std::string CostumePackageDetailPanel::PriceText(const IAPData& product, int32_t language) {
+    if (language == TEXT_LANGUAGE_KOREAN) return Util::numberToCurrency(int64_t(product.price));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", double(product.basePrice));
+    return buf;
+}
+
+const char* CostumePackageDetailPanel::CurrencySign(int32_t language, int32_t market) {
+    if (language == TEXT_LANGUAGE_KOREAN) return "packagestore_sign.png";
+    if (language == TEXT_LANGUAGE_JAPANESE && market == MARKET_ANDROID) return "packagestore_sign_yen.png";
+    return "packagestore_sign_dollar.png";
+}
+
+void CostumePackageDetailPanel::clearRows() {
+    for (PackageItemRow& row : rows_) {
+        if (row.icon) row.icon->setVisible(false);
+        if (row.nameLabel) row.nameLabel->setText("");
+        if (row.countLabel) row.countLabel->setText("");
+    }
+}
+
+bool CostumePackageDetailPanel::fillEquipment(const PackageData& package, int& rows) {
+    GameData* gd = GameData::GetInstance();
+    TextManager* tm = TextManager::GetInstance();
+    const int16_t set[4] = {package.weaponId, package.helmetId, package.bodyId, package.shieldId};
+    for (int k = 0; k < 4 && rows < kItemRows; ++k) {
+        if (set[k] == 0) continue;
+        std::string name, icon;
+        if (k == 0) {
+            const WeaponData* w = gd->GetWeaponData(set[k]);
+            if (!w) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon data, dataId:%d", LOG_SRC, int(set[k]));
+                return false;
+            }
+            name = w->nameAlias;
+            icon = w->iconImg;
+        } else {
+            const ArmorData* a = gd->GetArmorData(set[k]);
+            if (!a) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor data, dataId:%d", LOG_SRC, int(set[k]));
+                return false;
+            }
+            name = a->nameAlias;
+            icon = a->iconImg;
+        }
+        if (icon.empty()) break;
+        PackageItemRow& row = rows_[rows];
+        if (row.icon) row.icon->setVisible(true);
+        if (row.nameLabel) row.nameLabel->setText(tm->GetTextData(name));
+        if (row.countLabel) row.countLabel->setText("x1");
+        if (costume_package_detail::putIcon(row.icon, icon, 0.8f, row.frame)) ++rows;
+    }
+    return true;
+}
+
+void CostumePackageDetailPanel::UpdateUi(float) {
+    if (!IsBuilt()) return;
+    const CommonData* data = GameData::GetInstance()->GetCommonData();
+    const IAPData* product =
+        data ? GetIAPData(*data, IAPType(productType_), MarketType(market_), productDataId_) : nullptr;
+    if (!product) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid iap data, iapType:%d, marketType:%d, dataId:%d", LOG_SRC,
+                   int(productType_), int(market_), int(productDataId_));
+        return;
+    }
+    const PackageData* package = GetPackageData(*data, product->dataId);
+    if (!package) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid package, dataId:%d", LOG_SRC, int(product->dataId));
+        return;
+    }
+    TextManager* tm = TextManager::GetInstance();
+    const int32_t language = tm->GetLanguageType();
+    if (titleLabel_) titleLabel_->setText(tm->GetTextData(product->nameAlias));
+    if (priceLabel_) {
+        priceLabel_->setText(PriceText(*product, language));
+        if (currencySign_) {
+            currencySign_->setFrame(CurrencySign(language, market_));
+            currencySign_->setPositionX(priceLabel_->position().x - priceLabel_->contentSize().width / 2 - 40);
+        }
+    }
+    clearRows();
+    int rows = 0;
+    if (!fillEquipment(*package, rows)) return;
+    const PackageRewardData& first = package->rewards[0];
+    if (first.type == REWARD_ATTACHMENT_COSTUME && boxIcon_) {
+        float unused = 1;
+        costume_package_detail::putIcon(boxIcon_, GameLogic::GetRewardAttachmentIconInfo(REWARD_ATTACHMENT_COSTUME,
+                                                                                 EquipmentType(0), first.dataId,
+                                                                                 &unused),
+                                boxIcon_->scaleX(), nullptr);
+    }
+    const std::vector<int> listed = ListedRewards(*package, rows);
+    for (int i : listed) {
+        const PackageRewardData& reward = package->rewards[i];
+        PackageItemRow& row = rows_[rows++];
+        const auto kind = RewardAttachmentType(reward.type);
+        if (row.icon) row.icon->setVisible(true);
+        if (row.nameLabel)
+            row.nameLabel->setText(tm->GetTextData(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0),
+                                                                                           reward.dataId)));
+        if (row.countLabel) row.countLabel->setText("x" + Util::numberToCurrency(reward.value));
+        float scale = 1;
+        const std::string icon = GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), reward.dataId, &scale);
+        costume_package_detail::putIcon(row.icon, icon, scale, row.frame);
+    }
+    if (randomBoxNote_) randomBoxNote_->setVisible(RandomBoxRepeats(*package, listed));
+}

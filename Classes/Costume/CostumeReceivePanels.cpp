@@ -1,0 +1,27 @@
+// The received costume popup's slot and what it hears; the costume shop's
+// rows are in CostumePanels.cpp.
+#include "Classes/Costume/ReceiveCostumeInfoPanel.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelSteps.h"
+
+namespace costume_receive_panels {
+
+using namespace panel_steps;
+using P = PanelType;
+
+// Made first, then the popup and the shop hear it; a costume list only once
+// one came in the lobby.
+const PanelHears kReceiveCostumeHears[] = {
+    {{ByController(GameMessage::CostumeListNotify, Gate::CostumeListInLobby),
+      ByController(GameMessage::CostumeExtractionNotify)},
+     {Create(P::ReceiveCostumeInfoPanel), Hand(P::ReceiveCostumeInfoPanel), Hand(P::CostumeShopPanel)}},
+};
+
+const PanelRow kCostumeReceivePanels[] = {
+    PanelHearing(PANEL(ReceiveCostumeInfoPanel), kReceiveCostumeHears),
+};
+
+}  // namespace costume_receive_panels
+
+PanelRowSpan CostumeReceivePanelRows() { return RowsOf(costume_receive_panels::kCostumeReceivePanels); }

@@ -1,0 +1,43 @@
+// The popup for a costume just received (slot 35): a costume new to the
+// player, from the costume list that brought it, or a duplicate the server
+// turned into extraction coins. Picture, name, a state line and a
+// description, and one confirm button that closes it. It sends nothing.
+// Nodes: "frame", "picture", "namePlate", "name", "state", "description",
+// "confirm".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng {
+class Label;
+class Sprite;
+}  // namespace eng
+
+class ReceiveCostumeInfoPanel : public PanelBase {
+public:
+    enum CostumeReceiveState : int8_t { RECEIVE_NEW = 0, RECEIVE_DUPLICATE = 1 };
+
+    ReceiveCostumeInfoPanel() = default;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float) override {}
+    // 250 and 453 only.
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // False, changing nothing, when the costume has no row.
+    bool updateCostumeInfo(int16_t dataId, CostumeReceiveState state, int16_t count);
+
+private:
+    void onCostumeList(const PacketBase& packet);
+    void onExtraction(const PacketBase& packet);
+
+    eng::Node* frameSprite_ = nullptr;
+    eng::Node* namePlate_ = nullptr;
+    eng::Sprite* costumePicture_ = nullptr;
+    eng::Label* nameLabel_ = nullptr;
+    eng::Label* stateLabel_ = nullptr;
+    eng::Label* descriptionLabel_ = nullptr;
+};
