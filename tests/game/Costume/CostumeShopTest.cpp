@@ -10,6 +10,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Costume/CostumeAbilityInfoPanel.h"
 #include "Classes/Costume/CostumeOpeners.h"
 #include "Classes/Costume/CostumeShopPanel.h"
 #include "Classes/Costume/CostumeShopTabs.h"
@@ -300,6 +301,31 @@ TEST_F(Shop, TheDrawQuotaEntryShowsItsUsesAndRefusesWhenEveryCostumeIsHeld) {
     draw->buyTouched(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"ShowConfirmAction(15, 20, 14, 9, NAME_9)"}))
         << "the other boxes are not held back";
+}
+
+// The draw's detail button opens the ability popup with its try-on, made
+// once and held by the tab.
+TEST_F(Shop, TheDrawDetailOpensTheAbilityPopupOnceAndShowsItAgain) {
+    open();
+    shop->changeTab(2);
+    auto* draw = tab<CostumeRandomPanel>(2);
+    ASSERT_NE(draw, nullptr);
+    for (int i = 0; i < 3; ++i) w.frame();
+    auto popups = [draw] {
+        std::vector<CostumeAbilityInfoPanel*> found;
+        for (PanelBase* p : draw->childPanelList())
+            if (auto* a = dynamic_cast<CostumeAbilityInfoPanel*>(p)) found.push_back(a);
+        return found;
+    };
+    ASSERT_TRUE(popups().empty());
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(w.h().tap(eng::test::FindShownByName(w.h(), draw, "detail"))) << press;
+        w.frame();
+        ASSERT_EQ(popups().size(), 1u) << press;
+        EXPECT_TRUE(popups()[0]->isVisible()) << press;
+        popups()[0]->HidePanel(false);
+        w.frame();
+    }
 }
 
 TEST_F(Shop, TheWeeklyOfferStrikesThePriceBeforeItsDiscountOnlyBelowAHundred) {
