@@ -29,10 +29,12 @@ WorldPlayer drawPlayer() {
     p.quotas.push_back(WorldPlayer::Quota(11, 8, 2));
     // The draw (138: random box shop 14, row 8, 0), its answer (139, fixed
     // 147 bytes) and the quota that answer used; then the sale costume
-    // (251: costume 2) and its answer (252).
+    // (251: costume 2) and its answer (252). The drawn costume comes in the
+    // costume list after the answer (250: costume 3, not worn).
     p.afterLists = "expect 138 i8:14 i16:8 i32:0\n"
                    "send 177 i8:2 i16:1 i8:11 i8:8 i16:1 i32:0\n"
                    "send 139 i8:14 i16:8 zeros:144\n"
+                   "send 250 i16:1 i16:3 i8:0\n"
                    "expect 251 i16:2\n"
                    "send 252 i16:2\n";
     return p;
@@ -76,6 +78,22 @@ TEST_F(Road, ADrawAndASaleCostumeAreBoughtThroughTheirDialogs) {
     ASSERT_TRUE(confirm());
     ASSERT_TRUE(w.until([&] { return FindNamed<eng::Label>(entry, "price")->text() == "3,000 (1/0)"; }))
         << w.peer().where();
+    // The drawn costume's list opens the received popup over the shop.
+    ASSERT_TRUE(w.until([&] {
+        PanelBase* received = slot(PanelType::ReceiveCostumeInfoPanel);
+        return received && received->isVisible();
+    })) << w.peer().where();
+    // A new costume's fly-in receipt is tapped away first, as a player does.
+    auto receiptClose = [&]() -> eng::ui::Button* {
+        PanelBase* receipt = slot(PanelType::ItemReceiveEffectPanel);
+        auto* b = receipt ? FindNamed<eng::ui::Button>(receipt, "close") : nullptr;
+        return b && b->isEnabled() ? b : nullptr;
+    };
+    ASSERT_TRUE(w.until([&] { return receiptClose() != nullptr; }, 300));
+    ASSERT_TRUE(w.h().tap(receiptClose()));
+    w.frame();
+    slot(PanelType::ReceiveCostumeInfoPanel)->CloseSlot();
+    w.frame();
 
     shop->changeTab(CostumeShopPanel::kSchedule);
     auto* sale = dynamic_cast<CostumeSchedulePanel*>(shop->TabPanel(CostumeShopPanel::kSchedule));
