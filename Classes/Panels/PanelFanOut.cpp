@@ -172,7 +172,7 @@ namespace C = ClientEvent;
 const std::vector<PanelHears>& fanOutRows() {
     static const std::vector<PanelHears> rows = {
         {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
-         {Hand(P::ChallengeTowerPanel), Hand(P::MiniGamePanel), Hand(P::IapShopPanel),
+         {Hand(P::MiniGamePanel), Hand(P::IapShopPanel),
           Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel), Hand(P::ForgePanel),
           Hand(P::GroceryShopPanel), Hand(P::CostumeShopPanel), Hand(P::CastlePanel), Hand(P::MailboxPanel),
           Hand(P::MyPetPanel)}},
@@ -194,7 +194,7 @@ const std::vector<PanelHears>& fanOutRows() {
          {Hand(P::FriendPanel)}},
         {{ByHud(G::UpdateMissionNotify), ByHud(G::ReceiveMissionRewardRes), ByHud(G::KingdomQuestListNotify),
           ByHud(G::KingdomTaxNotify), ByHud(G::MissionCompleteImmediatelyRes), ByHud(C::RankingLoadedEvent)},
-         {Hand(P::ChallengeTowerPanel), Hand(P::CastlePanel)}},
+         {Hand(P::CastlePanel)}},
         {{ByHud(G::MailNotify), ByHud(G::ReceiveMailAttachmentRes), ByHud(G::ChangeAppearanceRes)},
          {Hand(P::MailboxPanel)}},
         {{ByHud(G::EquipmentListNotify)}, {Hand(P::IapShopPanel)}},
@@ -241,7 +241,7 @@ const std::vector<PanelHears>& fanOutRows() {
           ByController(G::RaidAuctionEndNotify), ByHud(G::RaidAuctionProgressInfoNotify)},
          {Hand(P::RaidAuctionPanel)}},
         {{ByHud(G::ChangeEquipmentDeckRes)},
-         {Hand(P::RaidPanel), Hand(P::ChallengeTowerPanel), Hand(P::GuildOccupationPanel)}},
+         {Hand(P::RaidPanel), Hand(P::GuildOccupationPanel)}},
         {{ByController(G::MiniAttendanceRewardNotify)}, {Create(P::MiniAttendancePanel), Hand(P::MiniAttendancePanel)}},
         {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},
         {{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}},

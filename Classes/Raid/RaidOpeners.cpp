@@ -13,3 +13,6 @@ void ShowBossChallengeClearPanel(int minutes, int seconds) {
 
 // The lobby display's openers.
 void ShowDungeonEntrancePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::DungeonEntrancePanel); }
+
+// The tower, its sweep result, the boss clear and the party dungeon.
+void ShowTower() { PanelManager::GetInstance()->ShowSlot(PanelType::ChallengeTowerPanel); }

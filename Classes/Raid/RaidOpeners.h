@@ -16,3 +16,7 @@ void ShowBossChallengeClearPanel(int minutes, int seconds);
 
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowDungeonEntrancePanel();
+
+// The challenge tower (slot 55), built on first use and shown at the highest
+// cleared floor.
+void ShowTower();

@@ -4,6 +4,7 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
+#include "Classes/Raid/ChallengeTowerPanel.h"
 #include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/RaidRankingTabMenuPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -27,10 +28,22 @@ const PanelHears kRaidRankingHears[] = {
      {Create(P::RaidRankingTabMenuPanel), Hand(P::RaidRankingTabMenuPanel)}},
 };
 
+// The tower, its sweep result, the boss clear and the party dungeon.
+namespace G = GameMessage;
+const PanelHears kTowerHears[] = {
+    {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify),
+      ByHud(G::UpdateMissionNotify), ByHud(G::ReceiveMissionRewardRes), ByHud(G::KingdomQuestListNotify),
+      ByHud(G::KingdomTaxNotify), ByHud(G::MissionCompleteImmediatelyRes), ByHud(ClientEvent::RankingLoadedEvent),
+      ByHud(G::ChangeEquipmentDeckRes)},
+     {Hand(P::ChallengeTowerPanel)}},
+};
+
 const PanelRow kRaidPanels[] = {
     PanelHearing(PANEL(BossChallengeRankingTabMenuPanel), kBossRankingHears),
     PanelHearing(PANEL(RaidRankingTabMenuPanel), kRaidRankingHears),
     PanelHearing(PANEL(ChallengeRankingTabMenuPanel), kTowerRankingHears),
+    // The tower, its sweep result, the boss clear and the party dungeon.
+    PanelHearing(PANEL(ChallengeTowerPanel), kTowerHears),
 };
 
 }  // namespace raid_panels

@@ -40,6 +40,8 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
          InitBossChallengeRanking();
          post(pm, ClientEvent::BossChallengeRankingOpenEvent, 0);
      }},
+    // The tower, its sweep result, the boss clear and the party dungeon.
+    {PanelType::ChallengeTowerPanel, "tower", [](PanelManager&) { ShowTower(); }},
 };
 
 struct RaidSmoke : eng::test::SmokeInWorld {};
