@@ -230,8 +230,6 @@ const std::vector<PanelHears>& fanOutRows() {
           ByController(G::EquipEquipmentAppearanceRes), ByController(C::EquipmentTypeChosenEvent),
           ByController(C::EquipmentGradeChosenEvent), ByController(C::EquipmentDropListClosedEvent)},
          {Hand(P::EquipmentGuidePanel)}},
-        {{ByController(G::GetSweepRewardRes)},
-         {Create(P::ChallengeTowerSweepResultPanel), Hand(P::ChallengeTowerSweepResultPanel)}},
         {{ByController(G::EnhancementBonusNotify)}, {Hand(P::EventTabPanel)}},
         {{ByController(G::GetMiniGameRandomValueRes), ByController(C::DollIdleEvent), ByController(C::DollDeadEvent),
           ByController(C::DollWinEvent)},

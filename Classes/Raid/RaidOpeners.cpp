@@ -16,3 +16,4 @@ void ShowDungeonEntrancePanel() { PanelManager::GetInstance()->ShowSlot(PanelTyp
 
 // The tower, its sweep result, the boss clear and the party dungeon.
 void ShowTower() { PanelManager::GetInstance()->ShowSlot(PanelType::ChallengeTowerPanel); }
+void InitChallengeTowerSweepResult() { PanelManager::GetInstance()->InitSlot(PanelType::ChallengeTowerSweepResultPanel); }

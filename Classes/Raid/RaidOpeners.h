@@ -20,3 +20,5 @@ void ShowDungeonEntrancePanel();
 // The challenge tower (slot 55), built on first use and shown at the highest
 // cleared floor.
 void ShowTower();
+// The tower's sweep result (slot 72), built hidden; the sweep answer shows it.
+void InitChallengeTowerSweepResult();

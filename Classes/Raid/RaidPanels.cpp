@@ -5,6 +5,7 @@
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/ChallengeTowerPanel.h"
+#include "Classes/Raid/ChallengeTowerSweepResultPanel.h"
 #include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/RaidRankingTabMenuPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -37,6 +38,10 @@ const PanelHears kTowerHears[] = {
       ByHud(G::ChangeEquipmentDeckRes)},
      {Hand(P::ChallengeTowerPanel)}},
 };
+const PanelHears kSweepResultHears[] = {
+    {{ByController(G::GetSweepRewardRes)},
+     {Create(P::ChallengeTowerSweepResultPanel), Hand(P::ChallengeTowerSweepResultPanel)}},
+};
 
 const PanelRow kRaidPanels[] = {
     PanelHearing(PANEL(BossChallengeRankingTabMenuPanel), kBossRankingHears),
@@ -44,6 +49,7 @@ const PanelRow kRaidPanels[] = {
     PanelHearing(PANEL(ChallengeRankingTabMenuPanel), kTowerRankingHears),
     // The tower, its sweep result, the boss clear and the party dungeon.
     PanelHearing(PANEL(ChallengeTowerPanel), kTowerHears),
+    PanelHearing(PANEL(ChallengeTowerSweepResultPanel), kSweepResultHears),
 };
 
 }  // namespace raid_panels
