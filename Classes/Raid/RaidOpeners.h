@@ -11,7 +11,7 @@ void InitBossChallengeRanking();
 // The raid ranking window (slot 39), built hidden.
 void InitRaidRanking();
 // The boss challenge's clear (slot 115) with the minutes and seconds the
-// clear took; opens nothing until its class lands.
+// clear took; a clear panel already open only shows again.
 void ShowBossChallengeClearPanel(int minutes, int seconds);
 
 // The lobby display's openers; each opens its slot until its panel lands.

@@ -3,6 +3,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
+#include "Classes/Raid/BossChallengeClearPanel.h"
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/ChallengeTowerPanel.h"
 #include "Classes/Raid/ChallengeTowerSweepResultPanel.h"
@@ -50,6 +51,7 @@ const PanelRow kRaidPanels[] = {
     // The tower, its sweep result, the boss clear and the party dungeon.
     PanelHearing(PANEL(ChallengeTowerPanel), kTowerHears),
     PanelHearing(PANEL(ChallengeTowerSweepResultPanel), kSweepResultHears),
+    PANEL(BossChallengeClearPanel),
 };
 
 }  // namespace raid_panels

@@ -51,6 +51,7 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
          PacketBase p(GameMessage::GetSweepRewardRes, body.data(), body.size());
          pm.ProcessPacket(&p);
      }},
+    {PanelType::BossChallengeClearPanel, "2m5s", [](PanelManager&) { ShowBossChallengeClearPanel(2, 5); }},
 };
 
 struct RaidSmoke : eng::test::SmokeInWorld {};
