@@ -129,7 +129,6 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
             Run(pm, packet, {Open(PanelType::ArenaPanel)});
         Run(pm, packet, {Hand(PanelType::ArenaPanel)});
     }
-    Run(pm, packet, {Hand(PanelType::DungeonEntrancePanel)});
 }
 
 // 10041: the action a player's menu chose, with that player's name. A name
@@ -202,7 +201,6 @@ const std::vector<PanelHears>& fanOutRows() {
          {Hand(P::IapShopPanel), Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel),
           Hand(P::CostumeShopPanel), Hand(P::MyPetPanel)}},
         {{ByController(G::ReceiveRecommendRewardRes)}, {Hand(P::RecommenderPanel)}},
-        {{ByHud(G::SellGroceryRes)}, {Hand(P::DungeonEntrancePanel)}},
         {{ByHud(G::OpenRaidNotify), ByHud(G::CloseRaidNotify), ByController(G::RaidInfoRes)}, {Hand(P::RaidPanel)}},
         {{ByController(G::PetListNotify), ByController(G::ChangePetRes), ByController(G::UpgradePetRes),
           ByController(G::ItemAcquisitionNotify), ByController(C::PetShopEvent)},

@@ -6,6 +6,7 @@
 #include "Classes/Raid/BossChallengeClearPanel.h"
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/ChallengeTowerPanel.h"
+#include "Classes/Raid/DungeonEntrancePanel.h"
 #include "Classes/Raid/ChallengeTowerSweepResultPanel.h"
 #include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/RaidRankingTabMenuPanel.h"
@@ -44,6 +45,10 @@ const PanelHears kSweepResultHears[] = {
      {Create(P::ChallengeTowerSweepResultPanel), Hand(P::ChallengeTowerSweepResultPanel)}},
 };
 
+const PanelHears kDungeonHears[] = {
+    {{ByHud(G::SellGroceryRes), ByHud(ArenaMessage::EnterRegionBattleNotify)}, {Hand(P::DungeonEntrancePanel)}},
+};
+
 const PanelRow kRaidPanels[] = {
     PanelHearing(PANEL(BossChallengeRankingTabMenuPanel), kBossRankingHears),
     PanelHearing(PANEL(RaidRankingTabMenuPanel), kRaidRankingHears),
@@ -52,6 +57,7 @@ const PanelRow kRaidPanels[] = {
     PanelHearing(PANEL(ChallengeTowerPanel), kTowerHears),
     PanelHearing(PANEL(ChallengeTowerSweepResultPanel), kSweepResultHears),
     PANEL(BossChallengeClearPanel),
+    PanelHearing(PANEL(DungeonEntrancePanel), kDungeonHears),
 };
 
 }  // namespace raid_panels

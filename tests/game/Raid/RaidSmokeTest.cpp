@@ -52,6 +52,7 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
          pm.ProcessPacket(&p);
      }},
     {PanelType::BossChallengeClearPanel, "2m5s", [](PanelManager&) { ShowBossChallengeClearPanel(2, 5); }},
+    {PanelType::DungeonEntrancePanel, "pass", [](PanelManager&) { ShowDungeonEntrancePanel(); }},
 };
 
 struct RaidSmoke : eng::test::SmokeInWorld {};
