@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameController.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
@@ -290,7 +289,7 @@ void DungeonEntrancePanel::UpdateUi(float dt) {
     if (accumulated_ < 1.0f) return;
     if (!isQuotaLeft())
         if (auto* l = Named<eng::Label>("countdown"))
-            l->setText(GameController::GetTimeInfo(
+            l->setText(GameLogic::GetTimeInfo(
                 World::Exists() ? World::GetInstance()->GetResetCountdown(World::RESET_DUNGEON) : 0));
     const int64_t now = CurrentServerTime();
     for (PassSlot& s : slots_) {
@@ -298,7 +297,7 @@ void DungeonEntrancePanel::UpdateUi(float dt) {
         de::show(s.expiredCover, s.expired);
     }
     if (selectionValid_ && selected_ >= 0 && selected_ < kSlots && !slots_[size_t(selected_)].expired)
-        if (auto* l = Named<eng::Label>("value3")) l->setText(GameController::GetTimeInfo(selectedExpireTime_ - now));
+        if (auto* l = Named<eng::Label>("value3")) l->setText(GameLogic::GetTimeInfo(selectedExpireTime_ - now));
     accumulated_ = 0;
 }
 
