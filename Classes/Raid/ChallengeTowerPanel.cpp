@@ -81,6 +81,25 @@ const RegionMapData* regionOf(int regionId) {
     return data ? GetRegionMapData(*data, int16_t(regionId)) : nullptr;
 }
 
+// The floor's region and field rows; each missing one logs its line (the
+// detail's field line names the difficulty too) and gives null.
+const FieldData* floorOf(int regionId, bool withDifficulty, const RegionMapData** regionOut) {
+    const CommonData* data = tables();
+    const RegionMapData* region = regionOf(regionId);
+    if (!region) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, regionId);
+        return nullptr;
+    }
+    if (regionOut) *regionOut = region;
+    const FieldData* field = data ? GetFieldData(*data, region->fieldId) : nullptr;
+    if (!field && withDifficulty)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field data, fieldId:%d, difficulty:%d", LOG_SRC,
+                   int(region->fieldId), int(region->difficulty));
+    else if (!field)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field data, fieldId:%d", LOG_SRC, int(region->fieldId));
+    return field;
+}
+
 }  // namespace tower_panel
 
 namespace tp = tower_panel;
@@ -307,17 +326,9 @@ void ChallengeTowerPanel::selectFloor(int floor) {
 }
 
 void ChallengeTowerPanel::UpdateUi(float) {
-    const CommonData* data = tp::tables();
-    const RegionMapData* region = tp::regionOf(selectedRegionId_);
-    if (!region) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, selectedRegionId_);
-        return;
-    }
-    const FieldData* field = data ? GetFieldData(*data, region->fieldId) : nullptr;
-    if (!field) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field data, fieldId:%d", LOG_SRC, int(region->fieldId));
-        return;
-    }
+    const RegionMapData* region = nullptr;
+    const FieldData* field = tp::floorOf(selectedRegionId_, false, &region);
+    if (!field) return;
     const int floor = selectedRegionId_ - kFirstRegion;
     if (title_) title_->setText(tp::text(region->regionAlias));
     if (floorName_) floorName_->setText(TextFormat::Format("%s %d", tp::text(region->nameAlias), floor));
@@ -374,18 +385,8 @@ void ChallengeTowerPanel::UpdateUi(float) {
 }
 
 void ChallengeTowerPanel::updateFieldDetail() {
-    const CommonData* data = tp::tables();
-    const RegionMapData* region = tp::regionOf(selectedRegionId_);
-    if (!region) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, selectedRegionId_);
-        return;
-    }
-    const FieldData* field = data ? GetFieldData(*data, region->fieldId) : nullptr;
-    if (!field) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field data, fieldId:%d, difficulty:%d", LOG_SRC,
-                   int(region->fieldId), int(region->difficulty));
-        return;
-    }
+    const FieldData* field = tp::floorOf(selectedRegionId_, true, nullptr);
+    if (!field) return;
     for (int k = 0; k < kBonusKinds; ++k) {
         eng::Label* label = bonus_[size_t(k)];
         if (!label) continue;
