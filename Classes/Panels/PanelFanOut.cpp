@@ -129,7 +129,6 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
             Run(pm, packet, {Open(PanelType::ArenaPanel)});
         Run(pm, packet, {Hand(PanelType::ArenaPanel)});
     }
-    Run(pm, packet, {Hand(PanelType::DungeonEntrancePanel)});
 }
 
 // 10041: the action a player's menu chose, with that player's name. A name
@@ -172,7 +171,7 @@ namespace C = ClientEvent;
 const std::vector<PanelHears>& fanOutRows() {
     static const std::vector<PanelHears> rows = {
         {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
-         {Hand(P::ChallengeTowerPanel), Hand(P::MiniGamePanel), Hand(P::IapShopPanel),
+         {Hand(P::MiniGamePanel), Hand(P::IapShopPanel),
           Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel), Hand(P::ForgePanel),
           Hand(P::GroceryShopPanel), Hand(P::CastlePanel), Hand(P::MailboxPanel),
           Hand(P::MyPetPanel)}},
@@ -194,7 +193,7 @@ const std::vector<PanelHears>& fanOutRows() {
          {Hand(P::FriendPanel)}},
         {{ByHud(G::UpdateMissionNotify), ByHud(G::ReceiveMissionRewardRes), ByHud(G::KingdomQuestListNotify),
           ByHud(G::KingdomTaxNotify), ByHud(G::MissionCompleteImmediatelyRes), ByHud(C::RankingLoadedEvent)},
-         {Hand(P::ChallengeTowerPanel), Hand(P::CastlePanel)}},
+         {Hand(P::CastlePanel)}},
         {{ByHud(G::MailNotify), ByHud(G::ReceiveMailAttachmentRes), ByHud(G::ChangeAppearanceRes)},
          {Hand(P::MailboxPanel)}},
         {{ByHud(G::EquipmentListNotify)}, {Hand(P::IapShopPanel)}},
@@ -202,7 +201,6 @@ const std::vector<PanelHears>& fanOutRows() {
          {Hand(P::IapShopPanel), Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel),
           Hand(P::MyPetPanel)}},
         {{ByController(G::ReceiveRecommendRewardRes)}, {Hand(P::RecommenderPanel)}},
-        {{ByHud(G::SellGroceryRes)}, {Hand(P::DungeonEntrancePanel)}},
         {{ByHud(G::OpenRaidNotify), ByHud(G::CloseRaidNotify), ByController(G::RaidInfoRes)}, {Hand(P::RaidPanel)}},
         {{ByController(G::PetListNotify), ByController(G::ChangePetRes), ByController(G::UpgradePetRes),
           ByController(G::ItemAcquisitionNotify), ByController(C::PetShopEvent)},
@@ -223,8 +221,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::GetGuildOccupationInfoRes), ByController(G::GetGuildOccupationInfoNotify)},
          {Hand(P::GuildOccupationPanel)}},
         {{ByController(G::GetGuildOccupationRankingRes)}, {HandWhileVisible(P::GuildOccupationPanel)}},
-        {{ByController(G::GetSweepRewardRes)},
-         {Create(P::ChallengeTowerSweepResultPanel), Hand(P::ChallengeTowerSweepResultPanel)}},
         {{ByController(G::EnhancementBonusNotify)}, {Hand(P::EventTabPanel)}},
         {{ByController(G::GetMiniGameRandomValueRes), ByController(C::DollIdleEvent), ByController(C::DollDeadEvent),
           ByController(C::DollWinEvent)},
@@ -234,7 +230,7 @@ const std::vector<PanelHears>& fanOutRows() {
           ByController(G::RaidAuctionEndNotify), ByHud(G::RaidAuctionProgressInfoNotify)},
          {Hand(P::RaidAuctionPanel)}},
         {{ByHud(G::ChangeEquipmentDeckRes)},
-         {Hand(P::RaidPanel), Hand(P::ChallengeTowerPanel), Hand(P::GuildOccupationPanel)}},
+         {Hand(P::RaidPanel), Hand(P::GuildOccupationPanel)}},
         {{ByController(G::MiniAttendanceRewardNotify)}, {Create(P::MiniAttendancePanel), Hand(P::MiniAttendancePanel)}},
         {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},
         {{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}},

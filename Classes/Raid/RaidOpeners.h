@@ -11,8 +11,14 @@ void InitBossChallengeRanking();
 // The raid ranking window (slot 39), built hidden.
 void InitRaidRanking();
 // The boss challenge's clear (slot 115) with the minutes and seconds the
-// clear took; opens nothing until its class lands.
+// clear took; a clear panel already open only shows again.
 void ShowBossChallengeClearPanel(int minutes, int seconds);
 
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowDungeonEntrancePanel();
+
+// The challenge tower (slot 55), built on first use and shown at the highest
+// cleared floor.
+void ShowTower();
+// The tower's sweep result (slot 72), built hidden; the sweep answer shows it.
+void InitChallengeTowerSweepResult();

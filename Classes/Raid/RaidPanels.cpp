@@ -3,7 +3,11 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
+#include "Classes/Raid/BossChallengeClearPanel.h"
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
+#include "Classes/Raid/ChallengeTowerPanel.h"
+#include "Classes/Raid/DungeonEntrancePanel.h"
+#include "Classes/Raid/ChallengeTowerSweepResultPanel.h"
 #include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/RaidRankingTabMenuPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -27,10 +31,33 @@ const PanelHears kRaidRankingHears[] = {
      {Create(P::RaidRankingTabMenuPanel), Hand(P::RaidRankingTabMenuPanel)}},
 };
 
+// The tower, its sweep result, the boss clear and the party dungeon.
+namespace G = GameMessage;
+const PanelHears kTowerHears[] = {
+    {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify),
+      ByHud(G::UpdateMissionNotify), ByHud(G::ReceiveMissionRewardRes), ByHud(G::KingdomQuestListNotify),
+      ByHud(G::KingdomTaxNotify), ByHud(G::MissionCompleteImmediatelyRes), ByHud(ClientEvent::RankingLoadedEvent),
+      ByHud(G::ChangeEquipmentDeckRes)},
+     {Hand(P::ChallengeTowerPanel)}},
+};
+const PanelHears kSweepResultHears[] = {
+    {{ByController(G::GetSweepRewardRes)},
+     {Create(P::ChallengeTowerSweepResultPanel), Hand(P::ChallengeTowerSweepResultPanel)}},
+};
+
+const PanelHears kDungeonHears[] = {
+    {{ByHud(G::SellGroceryRes), ByHud(ArenaMessage::EnterRegionBattleNotify)}, {Hand(P::DungeonEntrancePanel)}},
+};
+
 const PanelRow kRaidPanels[] = {
     PanelHearing(PANEL(BossChallengeRankingTabMenuPanel), kBossRankingHears),
     PanelHearing(PANEL(RaidRankingTabMenuPanel), kRaidRankingHears),
     PanelHearing(PANEL(ChallengeRankingTabMenuPanel), kTowerRankingHears),
+    // The tower, its sweep result, the boss clear and the party dungeon.
+    PanelHearing(PANEL(ChallengeTowerPanel), kTowerHears),
+    PanelHearing(PANEL(ChallengeTowerSweepResultPanel), kSweepResultHears),
+    PANEL(BossChallengeClearPanel),
+    PanelHearing(PANEL(DungeonEntrancePanel), kDungeonHears),
 };
 
 }  // namespace raid_panels

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Raid/RaidOpeners.h"
@@ -40,6 +41,18 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
          InitBossChallengeRanking();
          post(pm, ClientEvent::BossChallengeRankingOpenEvent, 0);
      }},
+    // The tower, its sweep result, the boss clear and the party dungeon.
+    {PanelType::ChallengeTowerPanel, "tower", [](PanelManager&) { ShowTower(); }},
+    {PanelType::ChallengeTowerSweepResultPanel, "gold",
+     [](PanelManager& pm) {
+         std::vector<uint8_t> body(31, 0);
+         body[8] = 0x87;  // 1,671 gold
+         body[9] = 0x06;
+         PacketBase p(GameMessage::GetSweepRewardRes, body.data(), body.size());
+         pm.ProcessPacket(&p);
+     }},
+    {PanelType::BossChallengeClearPanel, "2m5s", [](PanelManager&) { ShowBossChallengeClearPanel(2, 5); }},
+    {PanelType::DungeonEntrancePanel, "pass", [](PanelManager&) { ShowDungeonEntrancePanel(); }},
 };
 
 struct RaidSmoke : eng::test::SmokeInWorld {};

@@ -1,0 +1,156 @@
+#include "Classes/Raid/ChallengeTowerSweepResultPanel.h"
+
+#include <string>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Server/CommonData/EquipmentTables.h"
+#include "Server/CommonData/PotionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Sprite.h"
+
+namespace sweep_result {
+
+// GetSweepRewardRes: three values ahead of the experience, then the rewards.
+constexpr size_t kExpAt = 4, kGoldAt = 8, kItemIdsAt = 16, kItemCountsAt = 22, kEquipTypeAt = 28, kEquipIdAt = 29;
+constexpr size_t kBodySize = 31;
+constexpr int kItems = 3;
+constexpr int kFirstItemRow = 2;
+
+std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+// The icon and name key of an equipment piece by its type, 1 to 8; false
+// when the type is outside them or the record lacks either.
+bool equipmentLooks(int type, int16_t id, std::string* icon, std::string* name) {
+    const GameData* g = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    if (!g) return false;
+    if (type == 1) {
+        if (const WeaponData* w = g->GetWeaponData(id)) *icon = w->iconImg, *name = w->nameAlias;
+    } else if (type >= 2 && type <= 4) {
+        if (const ArmorData* a = g->GetArmorData(id)) *icon = a->iconImg, *name = a->nameAlias;
+    } else if (type >= 5 && type <= 8) {
+        if (const AccessoryData* a = g->GetAccessoryData(id)) *icon = a->iconImg, *name = a->nameAlias;
+    } else {
+        return false;
+    }
+    return !icon->empty() && !name->empty();
+}
+
+}  // namespace sweep_result
+
+namespace sr = sweep_result;
+
+void ChallengeTowerSweepResultPanel::Init(eng::Node* parent) {
+    setCascadeOpacityEnabled(true);
+    AttachCounted(parent);
+    enum { kRoot, kWindow };
+    BuiltNodes n = BuildNodes(this, {
+        GroupRow(VisibleSize(), {0, 0}, 0).Cascade(),
+        NineSliceRow("public_window01.png", Points(534, 594), {0.5f, 0.5f}, 1).Under(kRoot).Name("window"),
+        NineSliceRow("public_window01sub.png", Points(506, 566), {0.5f, 0.5f}, 1).Under(kWindow),
+        NineSliceRow("public_window03sub.png", Points(506, 64), {0.5f, 0.97f}, 2).Under(kWindow).Anchor(0.5f, 1),
+        LabelRow("", 30, {0.5f, 0.5f}, 1).Under(3).Color(255, 255, 255).Keep(title_).Name("title"),
+        ListRow(Points(533, 430), {0.5f, 0.5f}, 3).Under(kWindow).Anchor(0.5f, 0.5f)
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list_).Name("list"),
+        ButtonRow("public_button6.png", {0.5f, 0.085f}, 3).Under(kWindow).Closes().Name("confirm"),
+        LabelRow("CONFIRMATION", 24, {0.5f, 0.5f}, 1).Under(6).Alias().Color(255, 255, 255).Outline(),
+    }, this);
+    rootNode = n[kRoot];
+    if (list_) {
+        list_->setScrollBarEnabled(true);
+        list_->setScrollBarAutoHide(false);
+        list_->setScrollBarWidth(5);
+        list_->setScrollBarColor(eng::Color3B(245, 239, 223));
+        list_->setScrollBarPositionFromCorner(eng::Vec2(0.0367f * 534, 0.005f * 594));
+    }
+    rows_.Build(kRows, {
+        LayoutRow("mail_box.png", Points(489, 107), {0, 0}, 0),
+        SpriteRow("public_equipbox1.png", {0.125f, 0.5f}, 1).Under(0).Name("frame"),
+        SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 1).Under(1).Name("icon"),
+        LabelRow("", 25, {0.24f, 0.7f}, 1).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("name"),
+        LabelRow("", 23, {0.24f, 0.3f}, 1).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("value"),
+    });
+    rows_.Into(list_);
+    rows_.Refill(0, nullptr);
+    HidePanel(false);
+}
+
+void ChallengeTowerSweepResultPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    setVisible(true);
+    touchEnable(true);
+}
+
+void ChallengeTowerSweepResultPanel::showRow(int index, bool on) {
+    if (eng::ui::Widget* row = rows_.At(size_t(index))) row->setVisible(on);
+}
+
+void ChallengeTowerSweepResultPanel::fill(int index, const std::string& icon, float scale, const std::string& name,
+                                          const std::string& value) {
+    eng::ui::Widget* row = rows_.At(size_t(index));
+    if (!row) return;
+    row->setVisible(true);
+    if (auto* s = FindNamed<eng::Sprite>(row, "icon")) {
+        // An icon that cannot be made keeps the frame it has.
+        if (s->setFrame(icon)) s->setScale(scale);
+        else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no sweep reward icon, icon:%s", LOG_SRC, icon.c_str());
+    }
+    if (auto* l = FindNamed<eng::Label>(row, "name")) l->setText(name);
+    if (auto* l = FindNamed<eng::Label>(row, "value")) l->setText(value);
+}
+
+void ChallengeTowerSweepResultPanel::updateWidget(int index, int16_t itemId, int32_t count) {
+    if (itemId == 0 || count == 0) return;
+    showRow(index, true);
+    const GroceryData* item = GameData::Exists() ? GameData::GetInstance()->GetGroceryData(itemId) : nullptr;
+    if (!item) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, groceryId:%d", LOG_SRC, int(itemId));
+        return;
+    }
+    fill(index, item->iconImg, 1.0f, sr::text(item->titleAlias),
+         TextFormat::Format(sr::text("COMMON_COUNTING_FORMAT"), count));
+}
+
+void ChallengeTowerSweepResultPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || packet->type() != GameMessage::GetSweepRewardRes) return;
+    if (!packet->has(0, sr::kBodySize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,sweep reward too short, size:%zu", LOG_SRC, packet->bodyLength());
+        return;
+    }
+    // Every row out of the list first, then only the filled ones back in order.
+    int used = 0;
+    auto next = [&]() { return used++; };
+    for (size_t i = 0; i < kRows; ++i) showRow(int(i), false);
+    if (title_) title_->setText(sr::text("CHALLENGE_TOWER_SWEEP_RESULT"));
+    const int32_t exp = packet->i32(sr::kExpAt);
+    const int64_t gold = packet->i64(sr::kGoldAt);
+    fill(next(), "ingame_gold.png", 1.2f, sr::text("MONEY_GOLD"), Util::numberToCurrency(gold));
+    fill(next(), "ingame_exp.png", 1.7f, sr::text("COMMON_TEXT_EXP"), Util::numberToCurrency(exp));
+    for (int k = 0; k < sr::kItems; ++k) {
+        const int16_t id = packet->i16(sr::kItemIdsAt + 2 * size_t(k));
+        const int16_t count = packet->i16(sr::kItemCountsAt + 2 * size_t(k));
+        if (id == 0 || count == 0) continue;
+        updateWidget(next(), id, count);
+    }
+    const int type = packet->i8(sr::kEquipTypeAt);
+    const int16_t equipmentId = packet->i16(sr::kEquipIdAt);
+    if (type != 0 && equipmentId != 0) {
+        std::string icon, name;
+        // A bad equipment record loses only its own row: the gold, experience
+        // and items the server granted are still shown.
+        if (sr::equipmentLooks(type, equipmentId, &icon, &name))
+            fill(next(), icon, 1.0f, sr::text(name), TextFormat::Format(sr::text("COMMON_COUNTING_FORMAT"), 1));
+        else
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid iconImg or nameAlias: equipmentType: %d, equipmentId: %d",
+                       LOG_SRC, type, int(equipmentId));
+    }
+    rows_.Refill(size_t(used), nullptr);
+    if (list_) list_->jumpToTop();
+    ShowPanel();
+}

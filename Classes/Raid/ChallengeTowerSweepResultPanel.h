@@ -1,0 +1,39 @@
+// What a tower sweep earned (slot 72): gold, experience, up to three items and
+// one equipment piece as rows of a list, and a confirm button that closes
+// it. Filled and shown by GetSweepRewardRes. Nodes: "title", "list",
+// "confirm"; rows with "icon", "name", "value".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+namespace eng {
+class Label;
+namespace ui {
+class ListView;
+}
+}  // namespace eng
+
+class ChallengeTowerSweepResultPanel : public PanelBase {
+public:
+    static constexpr size_t kRows = 10;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float) override {}
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // Fills row index with a consumable item; nothing for an id or count of 0.
+    void updateWidget(int index, int16_t itemId, int32_t count);
+    const RowPool& Rows() const { return rows_; }
+
+private:
+    void fill(int index, const std::string& icon, float scale, const std::string& name, const std::string& value);
+    void showRow(int index, bool on);
+
+    eng::Label* title_ = nullptr;
+    eng::ui::ListView* list_ = nullptr;
+    RowPool rows_;
+};

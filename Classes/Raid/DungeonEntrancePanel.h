@@ -1,0 +1,67 @@
+// The party dungeon's entrance (slot 117): the player's first five dungeon
+// passes, the selected pass's dungeon and remaining validity, the phoenix
+// feathers, the entries left and, with none left, the time to the daily
+// reset; an expired pass is sold back, a valid one enters after the action
+// confirmation. Refreshed once per accumulated second while visible. Nodes:
+// "slot0".."slot4" (buttons, each with "expired" and "glow"), "name",
+// "title0".."title3", "value0".."value3", "hint", "enter", "remove",
+// "reward", "quota", "feather", "featherCount", "featherBox", "featherTip",
+// "leftTime", "countdown", "close", "help".
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+
+class DungeonEntrancePanel : public PanelBase {
+public:
+    static constexpr int kSlots = 5;
+
+    struct PassSlot {
+        eng::ui::Button* button = nullptr;
+        eng::Node* expiredCover = nullptr;
+        eng::Node* glow = nullptr;
+        eng::Sprite* ticket = nullptr;
+        eng::Sprite* league = nullptr;
+        int32_t expireTime = 0;
+        int32_t passId = 0;  // 0: an empty slot
+        bool expired = false;
+        int64_t itemNo = 0;
+    };
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void updateDungeonPassList();
+    void updateSelectDungoen(int index);
+    void updateFeather();
+    bool isQuotaLeft() const;
+
+    const PassSlot& Slot(int i) const { return slots_[size_t(i)]; }
+    int SelectedIndex() const { return selected_; }
+    bool IsSelectionValid() const { return selectionValid_; }
+    int16_t SelectedFieldId() const { return selectedFieldId_; }
+
+private:
+    void select(int index);
+    void enter();
+
+    eng::Node* window_ = nullptr;
+    std::array<PassSlot, kSlots> slots_{};
+    float accumulated_ = 0;
+    int32_t selectedExpireTime_ = 0;
+    int8_t selected_ = 0;
+    int16_t selectedFieldId_ = 0;
+    bool selectionValid_ = false;
+};

@@ -1,0 +1,147 @@
+// The party dungeon's entrance on the logged-in player in the world scene:
+// the passes in inventory order with their expiry, the entries left by
+// quota and premium bonus, an expired pass sold back, a valid one entered
+// through the confirmation, and the battle's start closing the panel.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameController.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Raid/DungeonEntrancePanel.h"
+#include "Classes/Raid/RaidOpeners.h"
+#include "framework/Base/PacketBuilder.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "tests/game/Dialogs/DialogTables.h"
+#include "tests/game/Raid/TowerTables.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/PanelTest.h"
+
+namespace dungeon_entrance_test {
+
+using eng::test::WorldPlayer;
+using Lines = std::vector<std::string>;
+
+// The default player's expired pass 1 (item 502), then pass 2 valid until
+// the end of time, an unknown pass 99 that takes no slot, and a feather.
+WorldPlayer passPlayer() {
+    WorldPlayer p = WorldPlayer::Default();
+    p.items.push_back({0, WorldPlayer::Item(610, 9, 99, 1, INT32_MAX)});
+    p.items.push_back({0, WorldPlayer::Item(611, 9, 2, 1, INT32_MAX)});
+    p.items.push_back({0, WorldPlayer::Item(612, 3, 4100, 7)});
+    return p;
+}
+
+void addDungeonRows(int remaining) {
+    for (int id : {1, 2})
+        eng::test::AddTableRow(COMMON_DATA_TYPE_DUNGEON_PASS,
+                               {{"data_id", std::to_string(id)}, {"field_id", std::to_string(7000 + id)},
+                                {"min_user_count", "2"}, {"max_user_count", "4"}, {"icon_img", "dungeon_ticket.png"},
+                                {"name_alias", "DUNGEON_" + std::to_string(id)}, {"desc_alias", "DUNGEON_DESC"}});
+    eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA,
+                           {{"content_type", "CONTENT_QUOTA_ENTER_DUNGEON"}, {"sub_type", "1"}, {"quota", "10"}});
+    eng::test::AddTableRow(COMMON_DATA_TYPE_PREMIUM_BENEFITS,
+                           {{"type", "PREMIUM_BENEFITS_DUNGEON_ADMISSIONS_INCREASE"}, {"level", "3"}, {"value", "3"}});
+    TextManager* tm = TextManager::GetInstance();
+    tm->Add({"DUNGEON_1", "Old pass"});
+    tm->Add({"DUNGEON_2", "Crypt"});
+    tm->Add({"TEXT_DUNGEON_PASS_EXPIRED", "Expired"});
+    PacketBuilder b(GameMessage::ContentQuotaNotify);
+    tower_tables::toUser(tower_tables::quotaNotify(b, 1, 23, int16_t(remaining)));
+}
+
+struct Dungeon : ::testing::Test {
+    explicit Dungeon(int remaining = 5)
+        : t(PanelType::DungeonEntrancePanel,
+            [remaining](PanelManager&) {
+                addDungeonRows(remaining);
+                ShowDungeonEntrancePanel();
+            },
+            passPlayer()) {}
+    eng::test::PanelTest<DungeonEntrancePanel> t;
+    PanelManager* pm = PanelManager::GetInstance();
+    void SetUp() override { ASSERT_TRUE(t.ready()) << t.error(); }
+    DungeonEntrancePanel* panel() const { return t.panel(); }
+    std::string label(const std::string& name) const {
+        auto* l = panel() ? panel()->Named<eng::Label>(name) : nullptr;
+        return l ? l->text() : "<none>";
+    }
+    bool shown(const std::string& name) const { return t.node(name) != nullptr; }
+    void hand(uint16_t type) {
+        PacketBase p(type, nullptr, 0);
+        pm->ProcessPacket(&p);
+        t.frame();
+    }
+};
+struct DungeonWithoutEntries : Dungeon {
+    DungeonWithoutEntries() : Dungeon(3) {}
+};
+
+TEST_F(Dungeon, PassesInInventoryOrderWithTheirExpiryAndTheEntriesLeft) {
+    EXPECT_EQ(panel()->Slot(0).passId, 1);
+    EXPECT_EQ(panel()->Slot(1).passId, 2) << "the unknown pass takes no slot";
+    EXPECT_EQ(panel()->Slot(2).passId, 0);
+    EXPECT_TRUE(panel()->Slot(0).expired);
+    EXPECT_FALSE(panel()->Slot(1).expired);
+    // 5 left less the level-3 bonus of 3, of 10 less 3.
+    EXPECT_EQ(label("quota"), "(2/7)");
+    EXPECT_FALSE(shown("leftTime"));
+    EXPECT_EQ(label("featherCount"), "7");
+    // Slot 0 is selected on opening: expired, so remove instead of enter.
+    EXPECT_EQ(label("name"), "Old pass");
+    EXPECT_EQ(label("value3"), "Expired");
+    EXPECT_TRUE(shown("remove"));
+    EXPECT_FALSE(shown("enter"));
+    EXPECT_FALSE(shown("slot2")) << "an empty slot shows only its frame";
+}
+
+TEST_F(Dungeon, AnExpiredPassIsSoldBackThenAValidOneEntersThroughTheConfirmation) {
+    t.mark();
+    ASSERT_TRUE(t.tap("remove"));
+    GameController::GetInstance()->HideResponseWaiting();
+    // 209: item 502, one.
+    EXPECT_EQ(t.requests(), Lines({"209 f601000000000000" "01000000"}));
+    hand(GameMessage::SellGroceryRes);
+    EXPECT_EQ(panel()->SelectedIndex(), 0) << "the answer selects slot 0 again";
+
+    ASSERT_TRUE(t.tap("slot1"));
+    EXPECT_EQ(label("name"), "Crypt");
+    EXPECT_EQ(panel()->SelectedFieldId(), 7002);
+    ASSERT_TRUE(shown("enter"));
+    EXPECT_FALSE(shown("remove"));
+    t.mark();
+    ASSERT_TRUE(t.tap("enter"));
+    PanelBase* confirm = pm->GetPanel(PanelType::ConfirmActionPanel);
+    eng::Node* yes = confirm ? eng::test::FindShownByName(t.h(), confirm, "confirm") : nullptr;
+    ASSERT_NE(yes, nullptr) << "kind 28 asks first";
+    ASSERT_TRUE(t.h().tap(yes));
+    t.frame();
+    GameController::GetInstance()->HideResponseWaiting();
+    // 277: field 7002, not auto.
+    EXPECT_EQ(t.requests(), Lines({"277 5a1b00"}));
+}
+
+TEST_F(DungeonWithoutEntries, NoEntryLeftShowsTheResetTimeAndSendsNothing) {
+    EXPECT_EQ(label("quota"), "(0/7)");
+    EXPECT_TRUE(shown("leftTime"));
+    EXPECT_FALSE(panel()->isQuotaLeft());
+    ASSERT_TRUE(t.tap("slot1"));
+    t.mark();
+    ASSERT_TRUE(t.tap("enter"));
+    EXPECT_TRUE(t.requests().empty());
+    PanelBase* confirm = pm->GetPanel(PanelType::ConfirmActionPanel);
+    EXPECT_TRUE(!confirm || !t.h().isShown(confirm));
+}
+
+TEST_F(Dungeon, TheRegionBattlesStartClosesThePanelInsideTheDispatch) {
+    hand(ArenaMessage::EnterRegionBattleNotify);
+    t.frame();
+    EXPECT_EQ(t.panel(), nullptr);
+}
+
+}  // namespace dungeon_entrance_test
