@@ -1,4 +1,5 @@
 // The mini-game panels.
+#include "Classes/MiniGame/AvoidPooMapPanel.h"
 #include "Classes/MiniGame/FlappyBirdMapPanel.h"
 #include "Classes/MiniGame/MiniGamePanel.h"
 #include "Classes/MiniGame/MinigameContributionRewardPanel.h"
@@ -35,6 +36,7 @@ const PanelRow kMiniGamePanels[] = {
     PanelHearing(PANEL(MiniGamePanel), kMiniGameHears),
     PANEL(FlappyBirdMapPanel),
     PANEL(MissileWarMapPanel),
+    PANEL(AvoidPooMapPanel),
     PanelHearing(PANEL(MinigameRankingTabMenuPanel), kMinigameRankingHears),
     PANEL(MinigameContributionRewardPanel),
 };
