@@ -51,6 +51,19 @@ void resultOf(PanelType slot, int8_t game) {
     map->ProcessPacket(&answer);
 }
 
+// The avoid game's finish answer with two granted rewards after an empty one.
+void avoidRewardList() {
+    PanelBase* map = PanelManager::GetInstance()->ShowSlot(PanelType::AvoidPooMapPanel);
+    if (!map) return;
+    uint8_t body[241] = {};
+    body[0] = 3;
+    const uint8_t granted[2][12] = {{1, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0}};
+    for (int k = 0; k < 2; ++k)
+        for (int b = 0; b < 12; ++b) body[1 + 12 * (k + 1) + b] = granted[k][b];
+    PacketBase answer(GameMessage::FinishMiniGameRes, body, sizeof body);
+    map->ProcessPacket(&answer);
+}
+
 // The reward table as a server sends it: medals, rank bands, percentage bands.
 void rewardBands() {
     GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_MINIGAME_RANKING_REWARD);
@@ -86,6 +99,9 @@ const std::vector<SlotSmokeRow> kMiniGameSmokeRows = {
          rewardBands();
          ShowMinigameRankingReward();
      }},
+    // Avoid the droppings: the intro, then the granted rewards over the game.
+    {PanelType::AvoidPooMapPanel, "intro", [](PanelManager&) { ShowAvoidPoo(); }},
+    {PanelType::AvoidPooMapPanel, "reward list", [](PanelManager&) { avoidRewardList(); }},
 };
 
 struct MiniGameSmoke : eng::test::SmokeInWorld {};
