@@ -10,6 +10,8 @@
 // again outside the timing.
 #include <benchmark/benchmark.h>
 
+#include "Classes/MiniGame/AvoidPooCharacter.h"
+#include "Classes/MiniGame/AvoidPooMapPanel.h"
 #include "Classes/MiniGame/FlappyBirdMapPanel.h"
 #include "Classes/MiniGame/MiniGameOpeners.h"
 #include "Classes/MiniGame/MissileWarMapPanel.h"
@@ -118,6 +120,48 @@ void BM_MiniGameMissileWarInPlay(benchmark::State& state) {
     state.counters["restarts"] = restarts;
 }
 BENCHMARK(BM_MiniGameMissileWarInPlay)->Arg(36)->Arg(100);
+
+// Avoid the droppings past its second difficulty step: all 60 obstacles
+// falling and tested each frame. The walker stands off the field, so
+// nothing hits it and the clock is wound back before it runs out.
+AvoidPooMapPanel* newAvoidPoo(WorldFixture& w) {
+    PanelManager::GetInstance()->HidePanel(PanelType::AvoidPooMapPanel);
+    w.frame();
+    ShowAvoidPoo();
+    for (int i = 0; i < kIntroFrames; ++i) w.frame();
+    auto* game = dynamic_cast<AvoidPooMapPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::AvoidPooMapPanel));
+    if (!game || !game->GetCharacter() || !game->GetCharacter()->GetRoot()) return nullptr;
+    game->GetCharacter()->GetRoot()->setPositionX(-100000);
+    for (int i = 0; i < AvoidPooMapPanel::kTimeLimit - AvoidPooMapPanel::kSecondStepAt; ++i) game->UpdateUi(1.0f);
+    return game;
+}
+
+void BM_MiniGameAvoidPooInPlay(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    AvoidPooMapPanel* game = newAvoidPoo(w);
+    if (!game || game->GetActiveObstacles() != AvoidPooMapPanel::kObstacleCount) {
+        state.SkipWithError("the avoid game did not reach its 60 obstacles");
+        return;
+    }
+    int restarts = 0;
+    for (auto _ : state) {
+        w.frame();
+        if (game->GetTimeLeft() < 5 || game->IsGameOver()) {
+            state.PauseTiming();
+            game = newAvoidPoo(w);
+            ++restarts;
+            state.ResumeTiming();
+            if (!game) break;
+        }
+    }
+    state.counters["obstacles"] = AvoidPooMapPanel::kObstacleCount;
+    state.counters["restarts"] = restarts;
+}
+BENCHMARK(BM_MiniGameAvoidPooInPlay);
 
 }  // namespace
 
