@@ -10,14 +10,18 @@
 // again outside the timing.
 #include <benchmark/benchmark.h>
 
-#include "Classes/MiniGame/AvoidPooCharacter.h"
 #include "Classes/MiniGame/AvoidPooMapPanel.h"
+#include "Classes/MiniGame/DiceGameMapPanel.h"
 #include "Classes/MiniGame/FlappyBirdMapPanel.h"
 #include "Classes/MiniGame/MiniGameOpeners.h"
 #include "Classes/MiniGame/MissileWarMapPanel.h"
 #include "Classes/MiniGame/PlayerCharacter.h"
+#include "Classes/MiniGame/UiAvoidPooCharacter.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "bench/LobbyFrameLoop.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/support/WorldFixture.h"
@@ -162,6 +166,51 @@ void BM_MiniGameAvoidPooInPlay(benchmark::State& state) {
     state.counters["restarts"] = restarts;
 }
 BENCHMARK(BM_MiniGameAvoidPooInPlay);
+
+// The dice board while the doll walks: a throw of 3 answered whenever the
+// doll rests, a new board before the walk would reach the last row.
+DiceGameMapPanel* newDiceBoard(WorldFixture& w) {
+    PanelManager::GetInstance()->HidePanel(PanelType::DiceGameMapPanel);
+    w.frame();
+    ShowDiceGame();
+    w.frame();
+    return dynamic_cast<DiceGameMapPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::DiceGameMapPanel));
+}
+
+void BM_MiniGameDiceBoardWalking(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    DiceGameMapPanel* board = newDiceBoard(w);
+    if (!board || !board->GetDoll()) {
+        state.SkipWithError("the dice board did not open");
+        return;
+    }
+    // Tiles 1 to 8 hold no trap, so throws of 2 from tile 0 rest on 2, 4, 6, 8.
+    const uint8_t body[5] = {2, 2, 0, 0, 0};
+    const PacketBase throwOfTwo(GameMessage::GetMiniGameRandomValueRes, body, sizeof body);
+    int throws = 0, restarts = 0;
+    for (auto _ : state) {
+        auto* throwButton = board->Named<eng::ui::Button>("throw");
+        if (!throwButton || throwButton->isEnabled()) {
+            state.PauseTiming();
+            if (board->GetCurrentIndex() >= 8) {
+                board = newDiceBoard(w);
+                ++restarts;
+            }
+            if (board) PanelManager::GetInstance()->ProcessPacket(&throwOfTwo);
+            ++throws;
+            state.ResumeTiming();
+            if (!board) break;
+        }
+        w.frame();
+    }
+    state.counters["throws"] = throws;
+    state.counters["restarts"] = restarts;
+}
+BENCHMARK(BM_MiniGameDiceBoardWalking);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "Classes/MiniGame/AvoidPooCharacter.h"
+#include "Classes/MiniGame/UiAvoidPooCharacter.h"
 
 #include "Classes/App/GameServices.h"
 #include "Classes/App/VisibleRect.h"
