@@ -91,6 +91,7 @@ void AvoidPooMapPanel::Init(eng::Node* parent) {
         joystick_->setOperationType(pondglass::Joystick::OPERATION_FIXED);
         joystick_->setHandlerRotationType(pondglass::Joystick::ROTATION_FREE);
         addChild(joystick_, 140);
+        setTouchJoystick(joystick_);
     }
     character_ = new AvoidPooCharacter();
     character_->Init(this);
@@ -157,20 +158,6 @@ void AvoidPooMapPanel::ShowPanel() {
     CSoundManager::GetInstance()->playBgm(avoidSound(kAvoidMusic), true, true, 1.0f);
     runActionReadyStartText();
     touchEnable(true);
-}
-
-bool AvoidPooMapPanel::onTouchBegan(eng::Touch* touch, eng::Event* event) {
-    const bool claimed = MiniGameMapPanel::onTouchBegan(touch, event);
-    if (joystick_ && touch && isVisible()) joystick_->touchBegan({touch}, event);
-    return claimed;
-}
-
-void AvoidPooMapPanel::onTouchMoved(eng::Touch* touch, eng::Event* event) {
-    if (joystick_ && touch) joystick_->touchMoved({touch}, event);
-}
-
-void AvoidPooMapPanel::onTouchEnded(eng::Touch* touch, eng::Event* event) {
-    if (joystick_ && touch) joystick_->touchEnded({touch}, event);
 }
 
 void AvoidPooMapPanel::runActionReadyStartText() {

@@ -56,9 +56,6 @@ public:
     void ProcessPacket(const PacketBase* packet) override;
     int32_t CurrentScore() const override;
 
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     void runActionReadyStartText();
     void playStartEffectSound();
