@@ -18,8 +18,9 @@ class DiceCongratulationPanel;
 class DiceGameOverPanel;
 
 namespace eng {
+class Sprite;
 class TileMap;
-}
+}  // namespace eng
 
 class DiceGameMapPanel : public MiniGameMapPanel {
 public:
