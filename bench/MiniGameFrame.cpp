@@ -10,12 +10,18 @@
 // again outside the timing.
 #include <benchmark/benchmark.h>
 
+#include "Classes/MiniGame/AvoidPooMapPanel.h"
+#include "Classes/MiniGame/DiceGameMapPanel.h"
 #include "Classes/MiniGame/FlappyBirdMapPanel.h"
 #include "Classes/MiniGame/MiniGameOpeners.h"
 #include "Classes/MiniGame/MissileWarMapPanel.h"
 #include "Classes/MiniGame/PlayerCharacter.h"
+#include "Classes/MiniGame/UiAvoidPooCharacter.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "bench/LobbyFrameLoop.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/support/WorldFixture.h"
@@ -118,6 +124,93 @@ void BM_MiniGameMissileWarInPlay(benchmark::State& state) {
     state.counters["restarts"] = restarts;
 }
 BENCHMARK(BM_MiniGameMissileWarInPlay)->Arg(36)->Arg(100);
+
+// Avoid the droppings past its second difficulty step: all 60 obstacles
+// falling and tested each frame. The walker stands off the field, so
+// nothing hits it and the clock is wound back before it runs out.
+AvoidPooMapPanel* newAvoidPoo(WorldFixture& w) {
+    PanelManager::GetInstance()->HidePanel(PanelType::AvoidPooMapPanel);
+    w.frame();
+    ShowAvoidPoo();
+    for (int i = 0; i < kIntroFrames; ++i) w.frame();
+    auto* game = dynamic_cast<AvoidPooMapPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::AvoidPooMapPanel));
+    if (!game || !game->GetCharacter() || !game->GetCharacter()->GetRoot()) return nullptr;
+    game->GetCharacter()->GetRoot()->setPositionX(-100000);
+    for (int i = 0; i < AvoidPooMapPanel::kTimeLimit - AvoidPooMapPanel::kSecondStepAt; ++i) game->UpdateUi(1.0f);
+    return game;
+}
+
+void BM_MiniGameAvoidPooInPlay(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    AvoidPooMapPanel* game = newAvoidPoo(w);
+    if (!game || game->GetActiveObstacles() != AvoidPooMapPanel::kObstacleCount) {
+        state.SkipWithError("the avoid game did not reach its 60 obstacles");
+        return;
+    }
+    int restarts = 0;
+    for (auto _ : state) {
+        w.frame();
+        if (game->GetTimeLeft() < 5 || game->IsGameOver()) {
+            state.PauseTiming();
+            game = newAvoidPoo(w);
+            ++restarts;
+            state.ResumeTiming();
+            if (!game) break;
+        }
+    }
+    state.counters["obstacles"] = AvoidPooMapPanel::kObstacleCount;
+    state.counters["restarts"] = restarts;
+}
+BENCHMARK(BM_MiniGameAvoidPooInPlay);
+
+// The dice board while the doll walks: a throw of 3 answered whenever the
+// doll rests, a new board before the walk would reach the last row.
+DiceGameMapPanel* newDiceBoard(WorldFixture& w) {
+    PanelManager::GetInstance()->HidePanel(PanelType::DiceGameMapPanel);
+    w.frame();
+    ShowDiceGame();
+    w.frame();
+    return dynamic_cast<DiceGameMapPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::DiceGameMapPanel));
+}
+
+void BM_MiniGameDiceBoardWalking(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    DiceGameMapPanel* board = newDiceBoard(w);
+    if (!board || !board->GetDoll()) {
+        state.SkipWithError("the dice board did not open");
+        return;
+    }
+    // Tiles 1 to 8 hold no trap, so throws of 2 from tile 0 rest on 2, 4, 6, 8.
+    const uint8_t body[5] = {2, 2, 0, 0, 0};
+    const PacketBase throwOfTwo(GameMessage::GetMiniGameRandomValueRes, body, sizeof body);
+    int throws = 0, restarts = 0;
+    for (auto _ : state) {
+        auto* throwButton = board->Named<eng::ui::Button>("throw");
+        if (!throwButton || throwButton->isEnabled()) {
+            state.PauseTiming();
+            if (board->GetCurrentIndex() >= 8) {
+                board = newDiceBoard(w);
+                ++restarts;
+            }
+            if (board) PanelManager::GetInstance()->ProcessPacket(&throwOfTwo);
+            ++throws;
+            state.ResumeTiming();
+            if (!board) break;
+        }
+        w.frame();
+    }
+    state.counters["throws"] = throws;
+    state.counters["restarts"] = restarts;
+}
+BENCHMARK(BM_MiniGameDiceBoardWalking);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "Server/CommonData/UpgradeTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Joystick/Joystick.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Label.h"
 
@@ -47,6 +48,20 @@ void MiniGameMapPanel::HidePanel(bool) {
     touchEnable(false);
     setVisible(false);
     hide();
+}
+
+bool MiniGameMapPanel::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    const bool claimed = PanelBase::onTouchBegan(touch, event);
+    if (touchJoystick_ && touch && isVisible()) touchJoystick_->touchBegan({touch}, event);
+    return claimed;
+}
+
+void MiniGameMapPanel::onTouchMoved(eng::Touch* touch, eng::Event* event) {
+    if (touchJoystick_ && touch) touchJoystick_->touchMoved({touch}, event);
+}
+
+void MiniGameMapPanel::onTouchEnded(eng::Touch* touch, eng::Event* event) {
+    if (touchJoystick_ && touch) touchJoystick_->touchEnded({touch}, event);
 }
 
 void MiniGameMapPanel::ProcessPacket(const PacketBase* packet) {

@@ -16,6 +16,9 @@ class RankMiniGameOverPanel;
 namespace eng {
 class Label;
 }
+namespace pondglass {
+class Joystick;
+}
 
 class MiniGameMapPanel : public PanelBase {
 public:
@@ -29,6 +32,10 @@ public:
     // While shown: the lobby music, touches let through, hidden with the
     // child panels.
     void HidePanel(bool fromManager) override;
+    // The joystick, when the game has one, takes the touches the panel swallows.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     // The finish answer of this panel's game shows the result with the score.
     void ProcessPacket(const PacketBase* packet) override;
 
@@ -51,8 +58,10 @@ protected:
                        std::function<void()> go);
     // The finish request kFinishDelay from now, on runner.
     void runFinishAfterDelay(eng::Node* runner);
+    void setTouchJoystick(pondglass::Joystick* joystick) { touchJoystick_ = joystick; }
 
 private:
     int8_t minigameType_;
     RankMiniGameOverPanel* result_ = nullptr;
+    pondglass::Joystick* touchJoystick_ = nullptr;
 };

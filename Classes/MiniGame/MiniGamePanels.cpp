@@ -1,4 +1,6 @@
 // The mini-game panels.
+#include "Classes/MiniGame/AvoidPooMapPanel.h"
+#include "Classes/MiniGame/DiceGameMapPanel.h"
 #include "Classes/MiniGame/FlappyBirdMapPanel.h"
 #include "Classes/MiniGame/MiniGamePanel.h"
 #include "Classes/MiniGame/MinigameContributionRewardPanel.h"
@@ -25,6 +27,13 @@ const PanelHears kMiniGameHears[] = {
       Hand(P::MissileWarMapPanel)}},
 };
 
+// The dice board hears its throws and its doll's events.
+const PanelHears kDiceGameHears[] = {
+    {{ByController(GameMessage::GetMiniGameRandomValueRes), ByController(ClientEvent::DollIdleEvent),
+      ByController(ClientEvent::DollDeadEvent), ByController(ClientEvent::DollWinEvent)},
+     {Hand(P::DiceGameMapPanel)}},
+};
+
 // The ranking window is made when the card's event or an answer comes.
 const PanelHears kMinigameRankingHears[] = {
     {{ByController(GameMessage::GetMiniGameRankingListRes), ByController(ClientEvent::MinigameRankingOpenEvent)},
@@ -35,6 +44,8 @@ const PanelRow kMiniGamePanels[] = {
     PanelHearing(PANEL(MiniGamePanel), kMiniGameHears),
     PANEL(FlappyBirdMapPanel),
     PANEL(MissileWarMapPanel),
+    PANEL(AvoidPooMapPanel),
+    PanelHearing(PANEL(DiceGameMapPanel), kDiceGameHears),
     PanelHearing(PANEL(MinigameRankingTabMenuPanel), kMinigameRankingHears),
     PANEL(MinigameContributionRewardPanel),
 };

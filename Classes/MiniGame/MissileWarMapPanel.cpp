@@ -116,6 +116,7 @@ void MissileWarMapPanel::Init(eng::Node* parent) {
         joystick_->setHandlerRotationType(pondglass::Joystick::ROTATION_FREE);
         joystick_->setOperationType(pondglass::Joystick::OPERATION_FADE);
         playfield_->addChild(joystick_, 140);
+        setTouchJoystick(joystick_);
     }
     pool_.reserve(kPoolSize);
     for (int i = 0; i < kPoolSize; ++i) makeObject();
@@ -140,20 +141,6 @@ void MissileWarMapPanel::ShowPanel() {
     UpdateUi(0);
     setVisible(true);
     touchEnable(true);
-}
-
-bool MissileWarMapPanel::onTouchBegan(eng::Touch* touch, eng::Event* event) {
-    const bool claimed = MiniGameMapPanel::onTouchBegan(touch, event);
-    if (joystick_ && touch && isVisible()) joystick_->touchBegan({touch}, event);
-    return claimed;
-}
-
-void MissileWarMapPanel::onTouchMoved(eng::Touch* touch, eng::Event* event) {
-    if (joystick_ && touch) joystick_->touchMoved({touch}, event);
-}
-
-void MissileWarMapPanel::onTouchEnded(eng::Touch* touch, eng::Event* event) {
-    if (joystick_ && touch) joystick_->touchEnded({touch}, event);
 }
 
 void MissileWarMapPanel::settingStars() {

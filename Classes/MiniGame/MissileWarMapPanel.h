@@ -42,10 +42,6 @@ public:
     void UpdateUi(float dt) override;
     int32_t CurrentScore() const override { return score_; }
 
-    // The joystick takes the touches the panel swallows.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     void settingStars();
     void repeatLayer(eng::Node* layer, float seconds);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/MiniGameResultPanels.h"
+#include "Classes/MiniGame/DiceGameMapPanel.h"
 #include "Classes/MiniGame/MiniGameCardPanel.h"
 #include "Classes/MiniGame/MiniGameOpeners.h"
 #include "Classes/MiniGame/MiniGamePanel.h"
@@ -51,6 +53,29 @@ void resultOf(PanelType slot, int8_t game) {
     map->ProcessPacket(&answer);
 }
 
+// The avoid game's finish answer with two granted rewards after an empty one.
+void avoidRewardList() {
+    PanelBase* map = PanelManager::GetInstance()->ShowSlot(PanelType::AvoidPooMapPanel);
+    if (!map) return;
+    uint8_t body[241] = {};
+    body[0] = 3;
+    const uint8_t granted[2][12] = {{1, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0}};
+    for (int k = 0; k < 2; ++k)
+        for (int b = 0; b < 12; ++b) body[1 + 12 * (k + 1) + b] = granted[k][b];
+    PacketBase answer(GameMessage::FinishMiniGameRes, body, sizeof body);
+    map->ProcessPacket(&answer);
+}
+
+// The dice board with one of its dialogs up: 0 stop, 1 game over, 2 congratulation.
+void diceDialog(int which) {
+    auto* board = dynamic_cast<DiceGameMapPanel*>(PanelManager::GetInstance()->ShowSlot(PanelType::DiceGameMapPanel));
+    if (!board) return;
+    PanelBase* d = which == 0 ? static_cast<PanelBase*>(board->GetCheckDialog())
+                   : which == 1 ? static_cast<PanelBase*>(board->GetGameOverDialog())
+                                : static_cast<PanelBase*>(board->GetCongratulationDialog());
+    if (d) d->ShowPanel();
+}
+
 // The reward table as a server sends it: medals, rank bands, percentage bands.
 void rewardBands() {
     GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_MINIGAME_RANKING_REWARD);
@@ -86,6 +111,14 @@ const std::vector<SlotSmokeRow> kMiniGameSmokeRows = {
          rewardBands();
          ShowMinigameRankingReward();
      }},
+    // Avoid the droppings: the intro, then the granted rewards over the game.
+    {PanelType::AvoidPooMapPanel, "intro", [](PanelManager&) { ShowAvoidPoo(); }},
+    {PanelType::AvoidPooMapPanel, "reward list", [](PanelManager&) { avoidRewardList(); }},
+    // The dice board, and its stop dialog and result dialogs over it.
+    {PanelType::DiceGameMapPanel, "board", [](PanelManager&) { ShowDiceGame(); }},
+    {PanelType::DiceGameMapPanel, "stop dialog", [](PanelManager&) { diceDialog(0); }},
+    {PanelType::DiceGameMapPanel, "game over", [](PanelManager&) { diceDialog(1); }},
+    {PanelType::DiceGameMapPanel, "congratulation", [](PanelManager&) { diceDialog(2); }},
 };
 
 struct MiniGameSmoke : eng::test::SmokeInWorld {};
