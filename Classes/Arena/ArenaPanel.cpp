@@ -127,7 +127,7 @@ void ArenaPanel::talkMenuShown() {
 }
 
 void ArenaPanel::backPressed() {
-    if (ActionState() == kRevenge) {
+    if (GetActionState() == kRevenge) {
         // A revenge target opened over the list closes first.
         PanelBase* search = Child(kSearch);
         if (search && search->isVisible()) {

@@ -55,7 +55,7 @@ public:
     // Hides the talk box, the entries and the children, then shows the
     // state's part.
     void updateActionState();
-    int32_t ActionState() const { return state_; }
+    int32_t GetActionState() const { return state_; }
 
     // Null where not built.
     PanelBase* Child(int32_t state) const;
