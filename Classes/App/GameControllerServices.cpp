@@ -103,6 +103,7 @@ void SetWorldCurrencyFrame(CurrencyFrame frames) {
         case CurrencyFrame::CharacterEnhancement: scene->SetCurrencyFrame_CharacterEnhancement(); break;
         case CurrencyFrame::TempleMenu: scene->SetCurrencyFrame_Temple(true); break;
         case CurrencyFrame::TempleView: scene->SetCurrencyFrame_Temple(false); break;
+        case CurrencyFrame::Arena: scene->SetCurrencyFrame_Arena(); break;
     }
 }
 

@@ -66,8 +66,9 @@ std::string DeviceInfo();
 // SetCurrencyFrame_Empty), the lobby's (_DefaultLobby), the status tab's
 // (_CharacterStatus), the enhancement tab's (_CharacterEnhancement) or the
 // temple's: its menu's (_Temple(true)) or its views' (_Temple(false), with
-// the soul stone); nothing off the world scene.
-enum class CurrencyFrame : int8_t { Empty, Lobby, CharacterStatus, CharacterEnhancement, TempleMenu, TempleView };
+// the soul stone), or the arena's (_Arena: gold, ruby, dimension stone);
+// nothing off the world scene.
+enum class CurrencyFrame : int8_t { Empty, Lobby, CharacterStatus, CharacterEnhancement, TempleMenu, TempleView, Arena };
 void SetWorldCurrencyFrame(CurrencyFrame frames);
 // The world scene's HUD shows its whole chat window (UiWorld::
 // ShowWholeChattingPanel); nothing off the world scene.

@@ -17,6 +17,7 @@ void ShowRankerDetail(const std::string& titleAlias, const EquipmentProperty* pi
 
 // The lobby display's openers.
 void ShowArenaPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::ArenaPanel); }
+void ShowLeagueUpgradeAnimPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::LeagueUpgradeAnimPanel); }
 void InitDuelStartEffect() { PanelManager::GetInstance()->InitSlot(PanelType::DuelStartEffectPanel); }
 void InitDuelResult() { PanelManager::GetInstance()->InitSlot(PanelType::DuelResultPanel); }
 

@@ -21,6 +21,8 @@ void ShowRankerDetail(const std::string& titleAlias, const EquipmentProperty* pi
                       const std::string& name);
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowArenaPanel();
+// The league promotion (slot 114), over the arena.
+void ShowLeagueUpgradeAnimPanel();
 // The duel's start effect and result, built hidden for their messages.
 void InitDuelStartEffect();
 void InitDuelResult();

@@ -1,4 +1,8 @@
 // The arena's panels: the rankings.
+#include "Classes/Arena/ArenaPanel.h"
+#include "Classes/Arena/DuelResultPanel.h"
+#include "Classes/Arena/DuelStartEffectPanel.h"
+#include "Classes/Arena/LeagueUpgradeAnimPanel.h"
 #include "Classes/Arena/RankerCutRankingTabMenuPanel.h"
 #include "Classes/Arena/RankerCutRewardPanel.h"
 #include "Classes/Arena/RankerCutStepRewardPanel.h"
@@ -59,7 +63,26 @@ const PanelHears kRankerCutRankingHears[] = {
      {Create(P::RankerCutRankingTabMenuPanel), Hand(P::RankerCutRankingTabMenuPanel)}},
 };
 
+// The arena's own messages; 2011 is handed on by the lobby's entry (fan-out).
+const PanelHears kArenaHears[] = {
+    {{ByController(GameMessage::SearchTrainingTargetRes), ByController(GameMessage::StartTrainingFail),
+      ByController(GameMessage::RevengeRes), ByController(ClientEvent::AutoEntranceEvent),
+      ByController(GameMessage::ChangeUserSettingsRes)},
+     {Hand(P::ArenaPanel)}},
+    {{ByController(GameMessage::FinishTrainingNotify), ByController(ArenaMessage::StartDuelFail)},
+     {Hand(P::ArenaPanel), Hand(P::DuelResultPanel)}},
+};
+
+// The duel HUD hands the entry on once it has shown itself.
+const PanelHears kDuelStartHears[] = {
+    {{ByHud(ArenaMessage::EnterDuelBattleNotify)}, {Hand(P::DuelStartEffectPanel)}},
+};
+
 const PanelRow kArenaPanels[] = {
+    PanelHearing(PANEL(ArenaPanel), kArenaHears),
+    PanelHearing(PANEL(DuelStartEffectPanel), kDuelStartHears),
+    PANEL(DuelResultPanel),
+    PANEL(LeagueUpgradeAnimPanel),
     PanelHearing(PANEL(RankingTabMenuPanel), kRankingHears),
     PanelHearing(PANEL(SimpleGuildMemberListPanel), kGuildMemberHears),
     PanelHearing(PANEL(ShowRankerDetailPanel), kDetailHears),

@@ -9,6 +9,9 @@
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Arena/ArenaOpeners.h"
+#include "Classes/Arena/ArenaPanel.h"
+#include "Classes/Arena/DuelResultPanel.h"
+#include "Classes/Arena/DuelStartEffectPanel.h"
 #include "Classes/Arena/DuelLeaguePanel.h"
 #include "Classes/Arena/RankerCutRankingTabMenuPanel.h"
 #include "Classes/Arena/RankerCutTargetPanel.h"
@@ -89,7 +92,67 @@ void cutRankingOnTab(int tab) {
         w->changeTab(tab);
 }
 
+// The arena opened, then in one state; the league already seen, so no
+// promotion opens over it.
+void arenaIn(int32_t state) {
+    leagueTables();
+    GameManager::GetInstance()->GetStoredData()->SaveLastDuelGrade(5);
+    ShowArenaPanel();
+    if (auto* arena = dynamic_cast<ArenaPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ArenaPanel)))
+        arena->changeActionState(state);
+}
+
+// A duel entry: level 31 "Hero" at 1320 points against level 33 "Rival".
+std::vector<uint8_t> duelEntryBody() {
+    std::vector<uint8_t> body(858, 0);
+    const struct {
+        int16_t level, points;
+        const char* name;
+    } sides[2] = {{31, 1320, "Hero"}, {33, -15, "Rival"}};
+    for (size_t i = 0; i < 2; ++i) {
+        uint8_t* r = &body[429 * i];
+        std::memcpy(r + 8, &sides[i].level, 2);
+        std::memcpy(r + 11, &sides[i].points, 2);
+        std::memcpy(r + 15, sides[i].name, std::strlen(sides[i].name));
+    }
+    return body;
+}
+
+void duelStart(PanelManager& pm) {
+    InitDuelStartEffect();
+    const std::vector<uint8_t> body = duelEntryBody();
+    PacketBase p(ArenaMessage::EnterDuelBattleNotify, body.data(), body.size());
+    if (PanelBase* intro = pm.GetPanel(PanelType::DuelStartEffectPanel)) intro->ProcessPacket(&p);
+}
+
+void duelResult(PanelManager& pm, bool won) {
+    InitDuelResult();
+    uint8_t body[28] = {};
+    body[1] = won ? 1 : 0;
+    body[2] = 150;
+    body[18] = 40;
+    body[22] = 2;
+    const int16_t change = won ? 24 : -12;
+    std::memcpy(body + 26, &change, 2);
+    PacketBase p(GameMessage::FinishTrainingNotify, body, sizeof body);
+    if (PanelBase* result = pm.GetPanel(PanelType::DuelResultPanel)) {
+        result->ProcessPacket(&p);
+        result->ShowPanel();
+    }
+}
+
 const std::vector<SlotSmokeRow> kArenaSmokeRows = {
+    // The arena, the duel and the promotion.
+    {PanelType::ArenaPanel, "menu", [](PanelManager&) { arenaIn(ArenaPanel::kMenu); }},
+    {PanelType::ArenaPanel, "search", [](PanelManager&) { arenaIn(ArenaPanel::kSearch); }},
+    {PanelType::ArenaPanel, "league", [](PanelManager&) { arenaIn(ArenaPanel::kLeague); }},
+    {PanelType::ArenaPanel, "revenge", [](PanelManager&) { arenaIn(ArenaPanel::kRevenge); }},
+    {PanelType::ArenaPanel, "ranker_cut", [](PanelManager&) { arenaIn(ArenaPanel::kRankerCut); }},
+    {PanelType::DuelStartEffectPanel, "intro", duelStart},
+    {PanelType::DuelResultPanel, "victory", [](PanelManager& pm) { duelResult(pm, true); }},
+    {PanelType::DuelResultPanel, "defeat", [](PanelManager& pm) { duelResult(pm, false); }},
+    {PanelType::LeagueUpgradeAnimPanel, "league5", [](PanelManager&) { leagueTables(); ShowLeagueUpgradeAnimPanel(); }},
+
     {PanelType::RankingTabMenuPanel, "level", [](PanelManager&) { rankingOnTab(0); }},
     {PanelType::RankingTabMenuPanel, "pvp", [](PanelManager&) { rankingOnTab(1); }},
     {PanelType::RankingTabMenuPanel, "guild", [](PanelManager&) { rankingOnTab(2); }},

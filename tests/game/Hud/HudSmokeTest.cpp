@@ -312,7 +312,13 @@ eng::test::HostSmokeRow BattleDisplayHost(const char* name, uint16_t enterId,
                     h.step(1);
                 }
             },
-            [](eng::Node* host) { host->removeFromParent(); }};
+            [](eng::Node* host) {
+                host->removeFromParent();
+                // The duel display builds the intro and the result in their
+                // slots; they go with it, so each pass starts without them.
+                PanelManager::GetInstance()->HidePanel(PanelType::DuelStartEffectPanel);
+                PanelManager::GetInstance()->HidePanel(PanelType::DuelResultPanel);
+            }};
 }
 
 battle_bodies::WireBody duelEnterBody() { return hud_battle_bodies::DuelEnter(); }

@@ -1,0 +1,211 @@
+#include "Classes/Arena/ArenaPanel.h"
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Arena/ArenaOpeners.h"
+#include "Classes/Arena/DuelLeaguePanel.h"
+#include "Classes/Arena/Ranking.h"
+#include "Classes/Arena/RankerCutTargetPanel.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/NotificationType.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Sprite.h"
+
+namespace arena_panel {
+
+constexpr NotificationType kDuelRepeatPending = 2;
+constexpr NotificationType kRankerCutBadge = NOTIFICATION_RANKER_CUT;
+constexpr int kRankerCutContents = 5;  // ContentsType CONTENTS_RANKER_CUT
+constexpr int kSystemMessage = 0;
+constexpr float kMessageSeconds = 0.85f;
+constexpr int16_t kToDoRankerCut = 12;
+constexpr int16_t kToDoDuel = 17, kToDoDuelAgain = 18;
+constexpr int16_t kQuestDuel = 52, kQuestDuelAgain = 88;
+
+const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
+
+const ContentsReleaseData* rankerCutRelease() {
+    const CommonData* data = tables();
+    return data ? GetContentsReleaseData(*data, ContentsType(kRankerCutContents)) : nullptr;
+}
+
+World* world() { return World::Exists() ? World::GetInstance() : nullptr; }
+
+std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+NpcMenuPanel::Layout layout() {
+    NpcMenuPanel::Layout l;
+    l.background = "bg_arena.png";
+    l.npcId = ArenaPanel::kNpcId;
+    l.backZ = 110;
+    l.firstEntryY = 0.765f;
+    l.entryStep = 0.13f;
+    const eng::Vec2 mark(0.1f, 0.71f);
+    l.entries = {{"ARENA_DUEL", true, mark},
+                 {"ARENA_LEAGUE", true, mark},
+                 {"ARENA_REVENGE", true, mark},
+                 {"DUEL_HUNDRED_CUT_TITLE", true, mark}};
+    // The search and revenge pages land in their own change; until then
+    // states 0 and 2 show the background alone.
+    l.children = {ChildPanelRow{"search", {}, ""}, ChildPanel<DuelLeaguePanel>("league"),
+                  ChildPanelRow{"revenge", {}, ""}, ChildPanel<RankerCutTargetPanel>("rankerCut")};
+    return l;
+}
+
+}  // namespace arena_panel
+
+namespace ap = arena_panel;
+
+ArenaPanel::ArenaPanel() : NpcMenuPanel(ap::layout()) {}
+
+bool ArenaPanel::entryBuilt(int i) const {
+    if (i != kRankerCut) return true;
+    // A missing release row builds the entry; touching it logs.
+    const ContentsReleaseData* release = ap::rankerCutRelease();
+    return !release || release->release;
+}
+
+bool ArenaPanel::entryAllowed(int i) {
+    if (i != kRankerCut) return true;
+    const ContentsReleaseData* release = ap::rankerCutRelease();
+    if (!release) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,data is null, data type: %d", LOG_SRC, ap::kRankerCutContents);
+        return false;
+    }
+    if (!release->release) {
+        ShowToast(ap::text("OPTION_PREPARING"), ap::kSystemMessage, ap::kMessageSeconds);
+        return false;
+    }
+    const CommonData* data = ap::tables();
+    const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
+    const int16_t limit = rules ? rules->ranker_cut_entrance_level_limit : 0;
+    World* w = ap::world();
+    const User* user = w ? w->GetUser() : nullptr;
+    const int32_t level = user ? user->GetHeroLevel() : 0;
+    if (level < int32_t(limit)) {
+        ShowToast(TextFormat::Format(ap::text("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL"), int32_t(limit)),
+                  ap::kSystemMessage, ap::kMessageSeconds);
+        return false;
+    }
+    return true;
+}
+
+void ArenaPanel::ShowPanel() {
+    if (!IsBuilt() || isVisible()) return;
+    changeActionState(kMenu);
+    UpdateUi(0);
+    showLeagueUpAnimationPanel();
+    setVisible(true);
+    touchEnable(true);
+    if (World* w = ap::world(); w && w->GetNotificationCount(NOTIFICATION_ARENA_OPEN) == 0)
+        w->AddNotification(NOTIFICATION_ARENA_OPEN);
+    SetWorldCurrencyFrame(CurrencyFrame::Arena);
+}
+
+void ArenaPanel::UpdateUi(float dt) {
+    if (auto* league = dynamic_cast<DuelLeaguePanel*>(Child(kLeague))) league->UpdateUi(dt);
+    if (eng::Sprite* mark = EntryMark(kRankerCut)) {
+        World* w = ap::world();
+        mark->setVisible(w && w->GetNotificationCount(ap::kRankerCutBadge) > 0);
+    }
+}
+
+void ArenaPanel::talkMenuShown() {
+    if (PanelManager::GetInstance()->IsVisible(PanelType::ArenaPanel)) SetWorldCurrencyFrame(CurrencyFrame::Arena);
+}
+
+void ArenaPanel::backPressed() {
+    if (GetActionState() == kRevenge) {
+        // A revenge target opened over the list closes first.
+        PanelBase* search = Child(kSearch);
+        if (search && search->isVisible()) {
+            search->HidePanel(false);
+            return;
+        }
+    }
+    NpcMenuPanel::backPressed();
+}
+
+void ArenaPanel::leaveMenu() {
+    if (PanelBase* search = Child(kSearch)) search->HidePanel(false);
+    SetWorldCurrencyFrame(CurrencyFrame::Lobby);
+    HidePanel(false);
+    if (World* w = ap::world()) w->DeleteNotification(NOTIFICATION_ARENA_OPEN);
+    const uint8_t shown = 1;
+    PostClientEvent(ClientEvent::PartyPanelVisibilityEvent, &shown, 1);
+}
+
+void ArenaPanel::showLeagueUpAnimationPanel() {
+    World* w = ap::world();
+    const User* user = w ? w->GetUser() : nullptr;
+    const Ranking* ranking = user ? user->GetRanking() : nullptr;
+    StoredData* stored = CurrentStoredData();
+    if (!ranking || !stored) return;
+    const int8_t league = ranking->GetLeagueId();
+    // A demotion is not stored, so a return to the stored league shows nothing.
+    if (stored->GetSettings().lastDuelGrade >= league) return;
+    ShowLeagueUpgradeAnimPanel();
+    stored->SaveLastDuelGrade(league);
+}
+
+void ArenaPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%d", LOG_SRC, int(packet->type()));
+    PanelBase* search = Child(kSearch);
+    switch (packet->type()) {
+        case GameMessage::SearchTrainingTargetRes:
+        case GameMessage::StartTrainingFail:
+        case GameMessage::RevengeRes:
+        case GameMessage::ChangeUserSettingsRes:
+        case ClientEvent::AutoEntranceEvent:
+            if (search) search->ProcessPacket(packet);
+            return;
+        case GameMessage::FinishTrainingNotify:
+            changeActionState(kMenu);
+            if (search) search->ProcessPacket(packet);
+            return;
+        case GameMessage::GetRankingListRes:
+            if (PanelBase* league = Child(kLeague)) league->ProcessPacket(packet);
+            return;
+        case ArenaMessage::EnterRegionBattleNotify:
+            if (World* w = ap::world(); w && w->GetNotificationCount(ap::kDuelRepeatPending) > 0)
+                changeActionState(kSearch);
+            if (isVisible()) SetWorldCurrencyFrame(CurrencyFrame::Arena);
+            return;
+        case ArenaMessage::StartDuelFail:
+            changeActionState(kMenu);
+            return;
+        case ClientEvent::TodayWorkGoEvent: {
+            if (!packet->has(0, 2)) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,to-do link too short, size:%zu", LOG_SRC, packet->bodyLength());
+                return;
+            }
+            const int16_t type = packet->i16(0);
+            if (type == ap::kToDoRankerCut) changeActionState(kRankerCut);
+            else if (type == ap::kToDoDuel || type == ap::kToDoDuelAgain) changeActionState(kSearch);
+            return;
+        }
+        case ClientEvent::RandomQuestGoEvent: {
+            if (!packet->has(0, 4)) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet->bodyLength());
+                return;
+            }
+            const int16_t dataId = packet->i16(2);
+            if (dataId == ap::kQuestDuel || dataId == ap::kQuestDuelAgain) changeActionState(kSearch);
+            return;
+        }
+        default: return;
+    }
+}

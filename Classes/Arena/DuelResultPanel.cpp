@@ -1,0 +1,162 @@
+#include "Classes/Arena/DuelResultPanel.h"
+
+#include <limits>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/Arena/ArenaOpeners.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelTimeline.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+#include "platform/skeleton/SkeletonNode.h"
+
+namespace duel_result {
+
+constexpr NotificationType kDuelRepeatPending = 2;
+constexpr int16_t kLobbyRegion = 0;
+// FinishTrainingNotify
+constexpr size_t kBodySize = 28;
+constexpr size_t kRepeatBlockAt = 0, kVictoryAt = 1, kGoldAt = 2, kExtraGoldAt = 10, kExpAt = 18, kScrollAt = 22,
+                 kPointsAt = 26;
+const eng::Color3B kLoss(237, 0, 0), kGain(255, 195, 0);
+
+void setText(eng::Label* l, const std::string& s) {
+    if (l) l->setText(s);
+}
+
+}  // namespace duel_result
+
+namespace dr = duel_result;
+
+std::string DuelResultPanel::PointsText(int16_t change) {
+    return TextFormat::Format(change < 0 ? "%dpt" : "+%dpt", int32_t(change));
+}
+
+eng::Color3B DuelResultPanel::PointsColor(int16_t change) { return change < 0 ? dr::kLoss : dr::kGain; }
+
+int64_t DuelResultPanel::GoldSum(int64_t first, int64_t second) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(first, second, &sum))
+        return second > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return sum;
+}
+
+void DuelResultPanel::Init(eng::Node* parent) {
+    backKeyBlocked = true;
+    AttachCounted(parent);
+    std::vector<NodeRow> rows;
+    const int mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Cascade().Name("mask"));
+    AddRow(rows, SkeletonRow("victory", {0.5f, 0.5f}, 100).Under(mask).Plays("victory", true).Name("victory"));
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    AddRow(rows, LabelRow(user ? std::string(user->GetName()) : std::string(), 32, {0.5f, 0.62f}, 100).Under(mask).Color(255, 255, 255)
+                     .Outline().Name("name"));
+    AddRow(rows, SpriteRow("pvpresult_lose.png", {0.5f, 0.75f}, 100).Under(mask).Name("defeat"));
+    AddRow(rows, LabelRow("COMMON_TEXT_ACQUIRE", 27, {0.5f, 0.445f}, 100).Under(mask).Alias().Color(255, 255, 255)
+                     .Outline().Name("caption"));
+    struct Reward {
+        const char* icon;
+        float scale;
+        float y;
+        const char* name;
+    };
+    const Reward rewards[] = {{"pvpresult_pticon.png", 1.0f, 0.39f, "points"},
+                              {"ingame_gold.png", 0.9f, 0.33f, "gold"},
+                              {"ingame_exp.png", 1.0f, 0.27f, "exp"},
+                              {"enhancement_scroll.png", 0.55f, 0.21f, "scrolls"}};
+    for (const Reward& r : rewards) {
+        AddRow(rows, SpriteRow(r.icon, {0.41f, r.y}, 100).Under(mask).Scale(r.scale));
+        AddRow(rows, LabelRow("COMMON_TEXT_ACQUIRE", 24, {0.59f, r.y - 0.01f}, 100).Under(mask).Alias()
+                         .Anchor(1, 0.5f).Color(255, 255, 255).Outline().Name(r.name));
+    }
+    const int again = AddRow(rows, ButtonRow("public_button5.png", {0.415f, 0.1f}, 110,
+                                             [this](eng::ui::Button*) { repeatDuel(); })
+                                       .Under(mask).Name("again"));
+    AddRow(rows, LabelRow("COMMON_TEXT_AGAIN", 27, {0.5f, 0.5f}, 100).Under(again).Alias().Color(255, 255, 255)
+                     .Outline().Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
+    const int back = AddRow(rows, ButtonRow("public_button5.png", {0.585f, 0.1f}, 110,
+                                            [this](eng::ui::Button*) { goBack(); })
+                                      .Under(mask).Name("back"));
+    AddRow(rows, LabelRow("COMMON_TEXT_GO_BACK", 27, {0.5f, 0.5f}, 100).Under(back).Alias().Color(255, 255, 255)
+                     .Outline().Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
+    const BuiltNodes nodes = BuildNodes(this, rows, this);
+    rootNode = nodes[size_t(mask)];
+    HidePanel(false);
+}
+
+void DuelResultPanel::ShowPanel() {
+    if (!IsBuilt() || isVisible()) return;
+    UpdateUi(0);
+    setVisible(true);
+    touchEnable(true);
+    StoredData* stored = CurrentStoredData();
+    if (stored && stored->GetSettings().autoDuelEntrance >= 1 && repeatBlock_ == 0) repeatDuel();
+}
+
+void DuelResultPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    if (packet->type() == ArenaMessage::StartDuelFail) {
+        repeatDuel();
+        return;
+    }
+    if (packet->type() != GameMessage::FinishTrainingNotify) return;
+    if (!packet->has(0, dr::kBodySize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel finish too short, size:%zu", LOG_SRC, packet->bodyLength());
+        return;
+    }
+    repeatBlock_ = packet->i8(dr::kRepeatBlockAt);
+    eng::Node* again = Named("again");
+    if (again) again->setVisible(repeatBlock_ == 0);
+    if (eng::Node* back = Named("back")) PlaceInParent(back, repeatBlock_ == 0 ? 0.585f : 0.5f, 0.1f);
+
+    const bool won = packet->i8(dr::kVictoryAt) != 0;
+    // Either figure may be missing; the rest of the result still shows.
+    if (auto* victory = Named<skel::SkeletonNode>("victory")) {
+        if (won) victory->play(0, "victory", true);
+        victory->setVisible(won);
+    }
+    if (eng::Node* defeat = Named("defeat")) defeat->setVisible(!won);
+    if (eng::Node* name = Named("name")) name->setVisible(won);
+
+    const int16_t change = packet->i16(dr::kPointsAt);
+    if (auto* points = Named<eng::Label>("points")) {
+        points->setText(PointsText(change));
+        points->setColor(PointsColor(change));
+    }
+    const int64_t gold = GoldSum(packet->i64(dr::kGoldAt), packet->i64(dr::kExtraGoldAt));
+    dr::setText(Named<eng::Label>("gold"), TextFormat::Format("%lld", (long long)gold));
+    dr::setText(Named<eng::Label>("exp"), TextFormat::Format("%d", packet->i32(dr::kExpAt)));
+    dr::setText(Named<eng::Label>("scrolls"), TextFormat::Format("%d", packet->i32(dr::kScrollAt)));
+    Timeline().At(kShowDelay).Call([this] { ShowPanel(); }).Run(this);
+}
+
+void DuelResultPanel::repeatDuel() {
+    SendGameRequest(kEnterRegionReq, dr::kLobbyRegion, int8_t(0));
+    if (World::Exists()) World::GetInstance()->AddNotification(dr::kDuelRepeatPending);
+    CloseSlot();
+}
+
+void DuelResultPanel::goBack() {
+    SendGameRequest(kEnterRegionReq, dr::kLobbyRegion, int8_t(0));
+    if (World::Exists()) World::GetInstance()->DeleteNotification(dr::kDuelRepeatPending);
+    CloseSlot();
+    ShowArenaPanel();
+}
+
+void DuelResultPanel::TouchAgain() {
+    PlayClick(Click::Button);
+    repeatDuel();
+}
+
+void DuelResultPanel::TouchBack() {
+    PlayClick(Click::Button);
+    goBack();
+}

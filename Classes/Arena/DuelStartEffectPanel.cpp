@@ -1,0 +1,109 @@
+#include "Classes/Arena/DuelStartEffectPanel.h"
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Net/ArenaChannel.h"
+#include "Classes/Net/Messages/ArenaMessages.h"
+#include "Classes/Net/Messages/BattleRecords.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelTimeline.h"
+#include "Classes/Player/World.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+
+namespace duel_start {
+
+// The duel HUD reads it on its next frame to show the finish-skill hint once.
+constexpr NotificationType kDuelStarted = 3;
+const eng::Vec2 kEmblemStart(0.5f, 1.3f), kEmblemEnd(0.5f, 0.3f);
+const eng::Vec2 kPlateStart[2] = {{-0.3f, 0.5f}, {1.3f, 0.5f}};
+const eng::Vec2 kPlateEnd[2] = {{0.21f, 0.5f}, {0.79f, 0.5f}};
+const char* const kPlate[2] = {"plate0", "plate1"};
+const char* const kName[2] = {"name0", "name1"};
+const char* const kPoints[2] = {"points0", "points1"};
+
+void place(eng::Node* n, const eng::Vec2& at) {
+    if (n) PlaceInParent(n, at.x, at.y);
+}
+
+}  // namespace duel_start
+
+namespace ds = duel_start;
+
+std::string DuelStartEffectPanel::NameText(int32_t level, const std::string& name) {
+    return TextFormat::Format("Lv.%d %s", level, name);
+}
+
+std::string DuelStartEffectPanel::PointsText(int32_t points) { return TextFormat::Format("%d pt", points); }
+
+void DuelStartEffectPanel::Init(eng::Node* parent) {
+    backKeyBlocked = true;
+    AttachCounted(parent);
+    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
+    std::vector<NodeRow> rows;
+    const int mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Cascade().Name("mask"));
+    AddRow(rows, SkeletonRow("pvp_icon", {ds::kEmblemStart.x, ds::kEmblemStart.y}, 100).Under(mask)
+                     .Plays("idle", true).Name("emblem"));
+    for (int i = 0; i < 2; ++i) {
+        const float x = i == 0 ? 0.07f : 0.93f;
+        const float ax = i == 0 ? 0.0f : 1.0f;
+        const int plate = AddRow(rows, NineSliceRow("illustrated_typebox2.png", Points(341, 110),
+                                                    {ds::kPlateStart[i].x, ds::kPlateStart[i].y}, 100)
+                                           .Under(mask).Name(ds::kPlate[i]));
+        AddRow(rows, LabelRow("", 31, {x, 0.7f}, 100).Under(plate).Anchor(ax, 0.5f).Font(nameFont)
+                         .Color(255, 255, 255).Outline().Name(ds::kName[i]));
+        AddRow(rows, LabelRow("", 28, {x, 0.3f}, 100).Under(plate).Anchor(ax, 0.5f).Color(255, 168, 0).Outline()
+                         .Name(ds::kPoints[i]));
+    }
+    const BuiltNodes nodes = BuildNodes(this, rows, this);
+    rootNode = nodes[size_t(mask)];
+    HidePanel(false);
+}
+
+void DuelStartEffectPanel::ShowPanel() { ShowAsModal(); }
+
+void DuelStartEffectPanel::UpdateUi(float) {
+    ds::place(Named("emblem"), ds::kEmblemStart);
+    for (int i = 0; i < 2; ++i) ds::place(Named(ds::kPlate[i]), ds::kPlateStart[i]);
+}
+
+void DuelStartEffectPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || packet->type() != ArenaMessage::EnterDuelBattleNotify) return;
+    if (!packet->has(0, DuelBattleRecord::kSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel entry too short, size:%zu", LOG_SRC, packet->bodyLength());
+        return;
+    }
+    DuelBattleRecord duel;
+    duel.Load(*packet);
+    const DuelUserInfo sides[2] = {duel.player(), duel.opponent()};
+    for (int i = 0; i < 2; ++i) {
+        if (auto* name = Named<eng::Label>(ds::kName[i]))
+            name->setText(NameText(sides[i].level(), std::string(sides[i].name())));
+        if (auto* points = Named<eng::Label>(ds::kPoints[i])) points->setText(PointsText(sides[i].duelPoints()));
+    }
+    // Shown first, so the moves start from the start positions ShowPanel puts.
+    ShowPanel();
+    playEffect();
+}
+
+void DuelStartEffectPanel::playEffect() {
+    Timeline t;
+    t.At(0).Move("emblem", kEmblemDrop, ds::kEmblemEnd.x, ds::kEmblemEnd.y);
+    for (int i = 0; i < 2; ++i) t.At(kPlateDelay).Move(ds::kPlate[i], kPlateSlide, ds::kPlateEnd[i].x, ds::kPlateEnd[i].y);
+    t.At(kReadyAt).Call([this] { requestStartBattle(); }).Close();
+    t.Run(this);
+}
+
+void DuelStartEffectPanel::requestStartBattle() {
+    if (ArenaChannel* arena = CurrentArenaChannel())
+        arena->Send(ArenaRequest::kStartDuelOk);
+    else
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no arena connection for the duel start", LOG_SRC);
+    if (World::Exists()) World::GetInstance()->AddNotification(ds::kDuelStarted);
+    PostClientEvent(ClientEvent::DuelStartBattleEvent);
+}

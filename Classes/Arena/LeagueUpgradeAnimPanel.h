@@ -1,0 +1,27 @@
+// The league promotion (slot 114): over a dimmed screen the promotion effect
+// plays, the new league's mark and name come up with a congratulation line,
+// and the panel closes itself 4.03 s after it was shown. A league without a
+// row closes it at once.
+#pragma once
+
+#include "Classes/Panels/PanelBase.h"
+
+class LeagueUpgradeAnimPanel : public PanelBase {
+public:
+    static constexpr float kMarkAt = 0.33f;
+    static constexpr float kTextAfter = 1.5f;
+    static constexpr float kCloseAfter = 2.2f;
+
+    LeagueUpgradeAnimPanel() = default;
+
+    void Init(eng::Node* parent) override;
+    // Runs the sequence each time; shown only when it did not close.
+    void ShowPanel() override;
+    void UpdateUi(float) override { runAnimationAction(); }
+
+    // False when the panel closed itself (no player, ranking or league row):
+    // nothing of it may be touched after that.
+    bool runAnimationAction();
+    void setVisibleLeagueGradeMark(bool on);
+    void setVisibleLeagueGradeText(bool on);
+};
