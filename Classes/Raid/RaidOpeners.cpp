@@ -3,6 +3,10 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelOpeners.h"
 
+void ShowRaid() { PanelManager::GetInstance()->ShowSlot(PanelType::RaidPanel); }
+void ShowRaidReward(int16_t raidId, int8_t raidType) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::RaidContributionRewardPanel, raidId, raidType);
+}
 void ShowRaidAuction() { PanelManager::GetInstance()->ShowSlot(PanelType::RaidAuctionPanel); }
 void InitChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::ChallengeRankingTabMenuPanel); }
 void InitBossChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::BossChallengeRankingTabMenuPanel); }

@@ -5,6 +5,7 @@
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
+#include "Classes/Raid/RaidPanel.h"
 #include "Classes/Raid/RaidRankingTabMenuPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 
@@ -27,7 +28,15 @@ const PanelHears kRaidRankingHears[] = {
      {Create(P::RaidRankingTabMenuPanel), Hand(P::RaidRankingTabMenuPanel)}},
 };
 
+// The raid window, its reward popup and the loot auction.
+const PanelHears kRaidWindowHears[] = {
+    {{ByHud(GameMessage::OpenRaidNotify), ByHud(GameMessage::CloseRaidNotify), ByController(GameMessage::RaidInfoRes),
+      ByHud(GameMessage::ChangeEquipmentDeckRes)},
+     {Hand(P::RaidPanel)}},
+};
+
 const PanelRow kRaidPanels[] = {
+    PanelHearing(PANEL(RaidPanel), kRaidWindowHears),
     PanelHearing(PANEL(BossChallengeRankingTabMenuPanel), kBossRankingHears),
     PanelHearing(PANEL(RaidRankingTabMenuPanel), kRaidRankingHears),
     PanelHearing(PANEL(ChallengeRankingTabMenuPanel), kTowerRankingHears),
