@@ -133,10 +133,9 @@ void RaidPanel::Init(eng::Node* parent) {
         if (!item->layout || !item->button) break;
         raidListItems.push_back(std::move(item));
     }
-    enum { kBoss, kName, kBonusBox, kHpPanel, kHpTitle, kHpBox, kContribution, kReward, kRewardLabel, kCondition,
+    enum { kName, kBonusBox, kHpPanel, kHpTitle, kHpBox, kContribution, kReward, kRewardLabel, kCondition,
            kConditionLabel, kQuotaTitle, kQuotaBox, kQuota, kDeck, kEnter, kEnterLabel, kRanking, kRankingLabel };
     BuiltNodes r = BuildNodes(window, {
-        SpriteRow("stage_raidboss01.png", {1, 0}, kZ).Under(-1).Anchor(1, 0).Name("boss"),
         LabelRow("CREATURE_NAME_RAID_2018TGD", 30, {0.33f, 0.93f}, kZ).Alias().Anchor(0, 0.5f).Outline()
             .Keep(bossNameLabel).Name("bossName"),
         NineSliceRow("public_window03.png", Points(280, 170), {0.48f, 0.3f}, kZ).Name("weaponBox"),
@@ -162,7 +161,7 @@ void RaidPanel::Init(eng::Node* parent) {
             .Name("quota"),
         ButtonRow("icon_decksetting.png", {0.53f, 0.08f}, kZ, [](eng::ui::Button*) { ShowDeckSettingPanel(); })
             .Sound(Click::Popup).Keep(deckButton).Name("deck"),
-        ButtonRow("public_button5.png", {0.7f, 0.08f}, kZ, [this](eng::ui::Button*) { onEnter(); })
+        ButtonRow("public_button5.png", {0.7f, 0.08f}, kZ, [this](eng::ui::Button*) { onEnterRaid(); })
             .Scale(1.2f).Sound(Click::Popup).Keep(enterButton).Name("enter"),
         LabelRow("ENTER_RAID", 25, {0.5f, 0.5f}, kZ).Under(kEnter).Alias().Outline().Keep(enterLabel)
             .Name("enterLabel"),
@@ -173,10 +172,10 @@ void RaidPanel::Init(eng::Node* parent) {
         }).Scale(0.8f).Sound(Click::Popup).Name("ranking"),
         LabelRow("RANK_TITLE", 24, {0.5f, 0.2f}, kZ).Under(kRanking).Alias().Outline(),
     }, this);
-    if (eng::Node* boss = r[kBoss]) {
-        boss->removeFromParent();
-        if (stageSprite) stageSprite->addChild(boss);
-        bossSprite = dynamic_cast<eng::Sprite*>(boss);
+    if (stageSprite) {
+        BuildNodes(stageSprite, {
+            SpriteRow("stage_raidboss01.png", {1, 0}, kZ).Anchor(1, 0).Keep(bossSprite).Name("boss"),
+        }, this);
     }
     weaponBox.Build(r[kBonusBox]);
     bossHpLabel = nullptr;
@@ -369,7 +368,7 @@ void RaidPanel::onRaidClosed(const PacketBase& p) {
     if (PanelManager* pm = PanelManager::GetInstance()) pm->HidePanel(PanelType::RaidPanel);
 }
 
-void RaidPanel::onEnter() {
+void RaidPanel::onEnterRaid() {
     CarryOutRaidEnter(DecideRaidEnter(selectedRaidId, weaponBox.Matched()), selectedRaidId);
 }
 

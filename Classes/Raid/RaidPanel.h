@@ -74,7 +74,7 @@ private:
     void onRaidInfo(const PacketBase& p);
     void onRaidOpened(const PacketBase& p);
     void onRaidClosed(const PacketBase& p);
-    void onEnter();
+    void onEnterRaid();
     // The raid row of a message's raid id with a type of 1 or 2; logs and
     // gives null otherwise.
     const RaidInfoData* raidRow(int16_t raidId, int line) const;
