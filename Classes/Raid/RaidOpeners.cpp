@@ -1,11 +1,14 @@
 #include "Classes/Raid/RaidOpeners.h"
 
+#include "Classes/Raid/RaidContributionRewardPanel.h"
+
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelOpeners.h"
 
 void ShowRaid() { PanelManager::GetInstance()->ShowSlot(PanelType::RaidPanel); }
 void ShowRaidReward(int16_t raidId, int8_t raidType) {
-    OpenTellingData(*PanelManager::GetInstance(), PanelType::RaidContributionRewardPanel, raidId, raidType);
+    OpenWith(*PanelManager::GetInstance(), PanelType::RaidContributionRewardPanel, DataWhen::EveryCall, Then::Show,
+             &RaidContributionRewardPanel::SetData, raidId, raidType);
 }
 void ShowRaidAuction() { PanelManager::GetInstance()->ShowSlot(PanelType::RaidAuctionPanel); }
 void InitChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::ChallengeRankingTabMenuPanel); }

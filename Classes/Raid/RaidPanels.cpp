@@ -5,6 +5,7 @@
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
+#include "Classes/Raid/RaidContributionRewardPanel.h"
 #include "Classes/Raid/RaidPanel.h"
 #include "Classes/Raid/RaidRankingTabMenuPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -37,6 +38,7 @@ const PanelHears kRaidWindowHears[] = {
 
 const PanelRow kRaidPanels[] = {
     PanelHearing(PANEL(RaidPanel), kRaidWindowHears),
+    PANEL(RaidContributionRewardPanel),
     PanelHearing(PANEL(BossChallengeRankingTabMenuPanel), kBossRankingHears),
     PanelHearing(PANEL(RaidRankingTabMenuPanel), kRaidRankingHears),
     PanelHearing(PANEL(ChallengeRankingTabMenuPanel), kTowerRankingHears),

@@ -37,6 +37,7 @@ void openRaids() {
 }
 
 const std::vector<SlotSmokeRow> kRaidSmokeRows = {
+    {PanelType::RaidContributionRewardPanel, "type1", [](PanelManager&) { ShowRaidReward(1, 1); }},
     {PanelType::RaidPanel, "tab1",
      [](PanelManager&) {
          openRaids();
