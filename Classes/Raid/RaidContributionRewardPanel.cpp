@@ -11,7 +11,7 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Classes/Raid/RaidEntry.h"
+#include "Classes/Raid/RaidEntryPanelParts.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/MissionTables.h"

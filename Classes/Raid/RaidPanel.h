@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-#include "Classes/Raid/RaidEntry.h"
+#include "Classes/Raid/RaidEntryPanelParts.h"
 
 class ProgressBarWidget;
 struct RaidInfoData;

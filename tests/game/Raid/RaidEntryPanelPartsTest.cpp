@@ -14,7 +14,7 @@
 #include "Classes/Pet/PetManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
-#include "Classes/Raid/RaidEntry.h"
+#include "Classes/Raid/RaidEntryPanelParts.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"

@@ -1,6 +1,6 @@
-#include "Classes/Raid/RaidEntry.h"
+#include "Classes/Raid/RaidEntryPanelParts.h"
 
-#include "Classes/App/GameController.h"
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Data/GameData.h"
@@ -244,8 +244,7 @@ void CarryOutRaidEnter(const RaidEnterDecision& d, int16_t raidId) {
     switch (d.step) {
         case RaidEnterStep::Nothing: break;
         case RaidEnterStep::Refuse:
-            if (GameController* gc = GameController::GetInstance())
-                gc->ShowSystemMessage(d.message, 0, raid_entry::kMessageSeconds);
+            ShowToast(d.message, 0, raid_entry::kMessageSeconds);
             break;
         case RaidEnterStep::WarnWeapon:
         case RaidEnterStep::WarnSkillSet:
