@@ -347,23 +347,25 @@ void RaidPanel::onRaidInfo(const PacketBase& p) {
     enable(enterButton, enteringAllowed);
 }
 
+bool RaidPanel::noteRaid(const PacketBase& p, int line, int16_t* raidId) {
+    if (!p.has(0, 2)) return false;
+    *raidId = p.i16(0);
+    const RaidInfoData* raid = raidRow(*raidId, line);
+    if (!raid) return false;
+    raidIdByType[size_t(raid->raidType)] = *raidId;
+    return true;
+}
+
 void RaidPanel::onRaidOpened(const PacketBase& p) {
-    if (!p.has(0, 2)) return;
-    const int16_t raidId = p.i16(0);
-    const RaidInfoData* raid = raidRow(raidId, __LINE__);
-    if (!raid) return;
-    raidIdByType[size_t(raid->raidType)] = raidId;
-    if (raidId != selectedRaidId) return;
+    int16_t raidId = 0;
+    if (!noteRaid(p, __LINE__, &raidId) || raidId != selectedRaidId) return;
     raid_panel::enable(enterButton, true);
     if (isVisible()) requestRaidInfo();
 }
 
 void RaidPanel::onRaidClosed(const PacketBase& p) {
-    if (!p.has(0, 2)) return;
-    const int16_t raidId = p.i16(0);
-    const RaidInfoData* raid = raidRow(raidId, __LINE__);
-    if (!raid) return;
-    raidIdByType[size_t(raid->raidType)] = raidId;
+    int16_t raidId = 0;
+    if (!noteRaid(p, __LINE__, &raidId)) return;
     // Whichever raid closed; the manager frees the panel after this call.
     if (PanelManager* pm = PanelManager::GetInstance()) pm->HidePanel(PanelType::RaidPanel);
 }

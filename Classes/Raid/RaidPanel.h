@@ -72,6 +72,9 @@ private:
     void applyLevelGate(const RaidInfoData* raid);
     void showClosedState();
     void onRaidInfo(const PacketBase& p);
+    // The raid id at the start of a notice; its type's entry takes it.
+    // False for a short body or a raid without a usable row.
+    bool noteRaid(const PacketBase& p, int line, int16_t* raidId);
     void onRaidOpened(const PacketBase& p);
     void onRaidClosed(const PacketBase& p);
     void onEnterRaid();
