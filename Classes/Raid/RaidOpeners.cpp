@@ -1,9 +1,16 @@
 #include "Classes/Raid/RaidOpeners.h"
 
+#include "Classes/Raid/RaidContributionRewardPanel.h"
+
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelOpeners.h"
 #include "Classes/Raid/BossChallengeClearPanel.h"
 
+void ShowRaid() { PanelManager::GetInstance()->ShowSlot(PanelType::RaidPanel); }
+void ShowRaidReward(int16_t raidId, int8_t raidType) {
+    OpenWith(*PanelManager::GetInstance(), PanelType::RaidContributionRewardPanel, DataWhen::EveryCall, Then::Show,
+             &RaidContributionRewardPanel::SetData, raidId, raidType);
+}
 void ShowRaidAuction() { PanelManager::GetInstance()->ShowSlot(PanelType::RaidAuctionPanel); }
 void InitChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::ChallengeRankingTabMenuPanel); }
 void InitBossChallengeRanking() { PanelManager::GetInstance()->InitSlot(PanelType::BossChallengeRankingTabMenuPanel); }

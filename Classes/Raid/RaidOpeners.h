@@ -2,6 +2,12 @@
 // slot of the panel manager (Classes/Raid/RaidOpeners.cpp).
 #pragma once
 
+#include <cstdint>
+
+// The raid window (slot 51).
+void ShowRaid();
+// The contribution reward popup (slot 50) of a raid and its raid type.
+void ShowRaidReward(int16_t raidId, int8_t raidType);
 // The raid loot auction (slot 45); opens nothing until its class lands.
 void ShowRaidAuction();
 // The challenge tower's ranking window (slot 54), built hidden.

@@ -9,6 +9,8 @@
 #include "Classes/Raid/DungeonEntrancePanel.h"
 #include "Classes/Raid/ChallengeTowerSweepResultPanel.h"
 #include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
+#include "Classes/Raid/RaidContributionRewardPanel.h"
+#include "Classes/Raid/RaidPanel.h"
 #include "Classes/Raid/RaidRankingTabMenuPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 
@@ -47,9 +49,16 @@ const PanelHears kSweepResultHears[] = {
 
 const PanelHears kDungeonHears[] = {
     {{ByHud(G::SellGroceryRes), ByHud(ArenaMessage::EnterRegionBattleNotify)}, {Hand(P::DungeonEntrancePanel)}},
+// The raid window, its reward popup and the loot auction.
+const PanelHears kRaidWindowHears[] = {
+    {{ByHud(GameMessage::OpenRaidNotify), ByHud(GameMessage::CloseRaidNotify), ByController(GameMessage::RaidInfoRes),
+      ByHud(GameMessage::ChangeEquipmentDeckRes)},
+     {Hand(P::RaidPanel)}},
 };
 
 const PanelRow kRaidPanels[] = {
+    PanelHearing(PANEL(RaidPanel), kRaidWindowHears),
+    PANEL(RaidContributionRewardPanel),
     PanelHearing(PANEL(BossChallengeRankingTabMenuPanel), kBossRankingHears),
     PanelHearing(PANEL(RaidRankingTabMenuPanel), kRaidRankingHears),
     PanelHearing(PANEL(ChallengeRankingTabMenuPanel), kTowerRankingHears),

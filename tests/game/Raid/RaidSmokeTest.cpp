@@ -10,7 +10,10 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/World.h"
 #include "Classes/Raid/RaidOpeners.h"
+#include "Classes/Raid/RaidPanel.h"
 #include "framework/Base/PacketBase.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -25,7 +28,28 @@ void post(PanelManager& pm, uint16_t event, int16_t value) {
     pm.ProcessPacket(&p);
 }
 
+// The world told of the open raids 1 (type 1) and 2 (type 2).
+void openRaids() {
+    for (int16_t id : {int16_t(1), int16_t(2)}) {
+        const uint8_t body[2] = {uint8_t(id), 0};
+        PacketBase p(GameMessage::OpenRaidNotify, body, sizeof body);
+        World::GetInstance()->ProcessPacket(&p);
+    }
+}
+
 const std::vector<SlotSmokeRow> kRaidSmokeRows = {
+    {PanelType::RaidContributionRewardPanel, "type1", [](PanelManager&) { ShowRaidReward(1, 1); }},
+    {PanelType::RaidPanel, "tab1",
+     [](PanelManager&) {
+         openRaids();
+         ShowRaid();
+     }},
+    {PanelType::RaidPanel, "tab2",
+     [](PanelManager& pm) {
+         openRaids();
+         ShowRaid();
+         if (auto* raid = dynamic_cast<RaidPanel*>(pm.GetPanel(PanelType::RaidPanel))) raid->chooseTab(2);
+     }},
     {PanelType::ChallengeRankingTabMenuPanel, "tower",
      [](PanelManager& pm) {
          InitChallengeRanking();

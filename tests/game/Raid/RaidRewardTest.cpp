@@ -1,0 +1,99 @@
+// The raid contribution reward popup on the world scene: the header and a
+// row per reward step of the raid type's table, the last-blow row, the
+// names only random boxes show, the information button's data id, a type
+// without a table, and the random quest told on every show.
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <string>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Raid/RaidContributionRewardPanel.h"
+#include "Classes/Raid/RaidOpeners.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataType.h"
+#include "platform/engine/Label.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
+#include "tests/support/PanelTest.h"
+#include "tests/support/TableFixtures.h"
+
+namespace raid_reward_test {
+
+using eng::test::logCount;
+using eng::test::Match;
+
+// Type 1 pays three steps: 1,234,567 damage for gold, 5,000 for a random
+// box and gold, and the last blow for 3 rubies.
+void rewardTable() {
+    fixtures::XmlTable t;
+    t.record({{"data_id", "1"}, {"reward_target", "RAID_REWARD_TARGET_TOP_RANKER"}, {"total_damage", "1234567"},
+              {"reward_type_1", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_1", "0"}, {"reward_value_1", "500"},
+              {"reward_type_2", "REWARD_ATTACHMENT_NONE"}, {"reward_data_id_2", "0"}, {"reward_value_2", "0"}});
+    t.record({{"data_id", "1"}, {"reward_target", "RAID_REWARD_TARGET_HIGH_RANK"}, {"total_damage", "5000"},
+              {"reward_type_1", "REWARD_ATTACHMENT_RANDOM_BOX"}, {"reward_data_id_1", "77"}, {"reward_value_1", "2"},
+              {"reward_type_2", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_2", "0"}, {"reward_value_2", "1000"}});
+    t.record({{"data_id", "1"}, {"reward_target", "RAID_REWARD_TARGET_LAST_ATTACKER"}, {"total_damage", "0"},
+              {"reward_type_1", "REWARD_ATTACHMENT_DIAMOND"}, {"reward_data_id_1", "0"}, {"reward_value_1", "3"},
+              {"reward_type_2", "REWARD_ATTACHMENT_NONE"}, {"reward_data_id_2", "0"}, {"reward_value_2", "0"}});
+    CommonData* data = GameData::GetInstance()->GetCommonData();
+    data->ClearData(COMMON_DATA_TYPE_RAID_REWARD);
+    tinyxml2::XMLDocument doc;
+    const std::string text = t.text();
+    ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
+    data->LoadRaidReward(doc, false);
+    TextManager::GetInstance()->Add({"RAID_LAST_ATTACK", "Last blow"});
+}
+
+struct Reward : eng::test::PanelTest<RaidContributionRewardPanel> {
+    explicit Reward(int8_t type)
+        : PanelTest(PanelType::RaidContributionRewardPanel, [type](PanelManager&) {
+              rewardTable();
+              ShowRaidReward(5, type);
+          }) {}
+    std::string text(size_t row, const std::string& name) {
+        auto* l = eng::test::FindNode<eng::Label>(panel()->Row(row), name);
+        return l ? l->text() : "?";
+    }
+};
+
+TEST(RaidReward, AHeaderAndARowPerStep) {
+    Reward t(1);
+    ASSERT_TRUE(t.ready()) << t.error();
+    EXPECT_EQ(t.panel()->ShownRows(), 4u);
+    const struct {
+        size_t row;
+        const char* damage;
+        const char* name0;
+        const char* count0;
+        const char* count1;
+        int16_t info;
+    } rows[] = {
+        {1, "1,234,567", "", "x500", "x0", 0},
+        {2, "5,000", "?", "x2", "x1,000", 0},
+        {3, "Last blow", "", "x3", "x0", 0},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(t.text(r.row, "damage"), r.damage) << r.row;
+        if (std::string(r.name0) != "?") {
+            EXPECT_EQ(t.text(r.row, "name0"), r.name0) << r.row;
+        }
+        EXPECT_EQ(t.text(r.row, "count0"), r.count0) << r.row;
+        EXPECT_EQ(t.text(r.row, "count1"), r.count1) << r.row;
+        EXPECT_EQ(t.panel()->InfoDataId(r.row), r.info) << "the second reward's id, row " << r.row;
+    }
+    EXPECT_FALSE(t.text(2, "name0").empty()) << "a random box shows its name";
+    EXPECT_EQ(t.panel()->RaidId(), 5);
+}
+
+TEST(RaidReward, ATypeWithoutItsTableShowsOnlyTheWindowAndLogs) {
+    const size_t before = logCount("ERROR,invalid raid reward data, index:2", Match::Part);
+    Reward t(2);
+    ASSERT_TRUE(t.ready()) << t.error();
+    EXPECT_EQ(t.panel()->ShownRows(), 0u);
+    EXPECT_EQ(logCount("ERROR,invalid raid reward data, index:2", Match::Part), before + 1);
+}
+
+}  // namespace raid_reward_test
