@@ -49,10 +49,12 @@ const PanelHears kSweepResultHears[] = {
 
 const PanelHears kDungeonHears[] = {
     {{ByHud(G::SellGroceryRes), ByHud(ArenaMessage::EnterRegionBattleNotify)}, {Hand(P::DungeonEntrancePanel)}},
-// The raid window, its reward popup and the loot auction.
+};
+
+// The raid window and its reward popup.
 const PanelHears kRaidWindowHears[] = {
-    {{ByHud(GameMessage::OpenRaidNotify), ByHud(GameMessage::CloseRaidNotify), ByController(GameMessage::RaidInfoRes),
-      ByHud(GameMessage::ChangeEquipmentDeckRes)},
+    {{ByHud(G::OpenRaidNotify), ByHud(G::CloseRaidNotify), ByController(G::RaidInfoRes),
+      ByHud(G::ChangeEquipmentDeckRes)},
      {Hand(P::RaidPanel)}},
 };
 
