@@ -9,9 +9,8 @@
 
 namespace {
 
-int benefitOf(PremiumBenefitsType benefit, int level) {
-    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-    const PremiumBenefitsData* row = data ? GetPremiumBenefitsData(*data, benefit, PremiumLevel(level)) : nullptr;
+int benefitOf(const CommonData& tables, PremiumBenefitsType benefit, int level) {
+    const PremiumBenefitsData* row = GetPremiumBenefitsData(tables, benefit, PremiumLevel(level));
     return row ? int(row->value) : 0;
 }
 
@@ -23,17 +22,23 @@ const ContentQuota* FindPlayerQuota(ContentQuotaType type, int8_t subType) {
     return quotas ? quotas->FindContentQuota(type, subType) : nullptr;
 }
 
-ContentEntries EffectiveEntries(const ContentQuota& quota, PremiumBenefitsType benefit, int playerLevel) {
-    ContentEntries e;
-    e.remaining = quota.GetRemaining();
-    e.maximum = quota.GetData() ? quota.GetData()->quota : 0;
-    const int base = benefitOf(benefit, 3);
-    e.remaining -= base;
-    e.maximum -= base;
+ContentEntries PremiumEntries(const CommonData& tables, int remaining, int maximum, PremiumBenefitsType benefit,
+                              int playerLevel) {
+    // The counts carry the top level's extra entries; take them off, then
+    // give back the player's own.
+    const int top = benefitOf(tables, benefit, 3);
+    ContentEntries e{remaining - top, maximum - top};
     if (playerLevel > 0) {
-        const int own = benefitOf(benefit, playerLevel);
+        const int own = benefitOf(tables, benefit, playerLevel);
         e.remaining += own;
         e.maximum += own;
     }
     return e;
+}
+
+ContentEntries EffectiveEntries(const ContentQuota& quota, PremiumBenefitsType benefit, int playerLevel) {
+    const int maximum = quota.GetData() ? quota.GetData()->quota : 0;
+    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+    if (!data) return ContentEntries{quota.GetRemaining(), maximum};
+    return PremiumEntries(*data, quota.GetRemaining(), maximum, benefit, playerLevel);
 }

@@ -9,6 +9,7 @@
 
 #include "Server/CommonData/ContentQuotaTables.h"
 
+class CommonData;
 class ContentQuota;
 
 struct ContentEntries {
@@ -20,3 +21,7 @@ struct ContentEntries {
 const ContentQuota* FindPlayerQuota(ContentQuotaType type, int8_t subType);
 // The entries of quota under benefit at premium level playerLevel.
 ContentEntries EffectiveEntries(const ContentQuota& quota, PremiumBenefitsType benefit, int playerLevel);
+// The same from counts, with the tables given (the raid window's and the
+// guild occupation's entries too).
+ContentEntries PremiumEntries(const CommonData& tables, int remaining, int maximum, PremiumBenefitsType benefit,
+                              int playerLevel);

@@ -52,12 +52,6 @@ std::string text(const std::string& alias) {
 }
 User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
-int benefit(const CommonData& tables, int level) {
-    const PremiumBenefitsData* row =
-        GetPremiumBenefitsData(tables, PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE, PremiumLevel(level));
-    return row ? int(row->value) : 0;
-}
-
 std::string potionRefusal(const PotionData& potion) {
     return TextFormat::Format(text("SYSTEM_MSG_POTION_CANNOT_USE_IN_RAID"), text(potion.nameAlias));
 }
@@ -72,16 +66,7 @@ int16_t wornWeaponId(const User& user) {
 }  // namespace raid_entry
 
 RaidEntries EffectiveRaidEntries(const CommonData& tables, int remaining, int maximum, int premiumLevel) {
-    // The counts carry the top level's extra entries; take them off, then
-    // give back the player's own.
-    const int top = raid_entry::benefit(tables, 3);
-    RaidEntries e{remaining - top, maximum - top};
-    if (premiumLevel > 0) {
-        const int own = raid_entry::benefit(tables, premiumLevel);
-        e.remaining += own;
-        e.maximum += own;
-    }
-    return e;
+    return PremiumEntries(tables, remaining, maximum, PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE, premiumLevel);
 }
 
 std::optional<RaidEntries> PlayerRaidEntries(int8_t raidType) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "Classes/Raid/ContentEntries.h"
+
 class CommonData;
 struct RaidInfoData;
 
@@ -20,10 +22,7 @@ class Sprite;
 }  // namespace eng
 
 // The remaining entries and their maximum as the window shows them.
-struct RaidEntries {
-    int remaining = 0;
-    int maximum = 0;
-};
+using RaidEntries = ContentEntries;
 // The quota's counts with the level-3 raid benefit taken off both and the
 // benefit of the player's premium level (above 0) added back.
 RaidEntries EffectiveRaidEntries(const CommonData& tables, int remaining, int maximum, int premiumLevel);
