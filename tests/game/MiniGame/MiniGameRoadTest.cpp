@@ -13,6 +13,9 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Dialogs/MiniGameResultPanels.h"
+#include "Classes/MiniGame/AvoidPooGetRewardListPanel.h"
+#include "Classes/MiniGame/AvoidPooMapPanel.h"
+#include "Classes/MiniGame/DiceGameMapPanel.h"
 #include "Classes/MiniGame/FlappyBirdMapPanel.h"
 #include "Classes/MiniGame/MiniGameCardPanel.h"
 #include "Classes/MiniGame/MiniGameOpeners.h"
@@ -179,6 +182,132 @@ TEST(MiniGameRoad, AFailedFinishDuringAGameFreesItAndLowersThePlayingBadge) {
     EXPECT_EQ(r.panel<FlappyBirdMapPanel>(PanelType::FlappyBirdMapPanel), nullptr) << "the failure frees the game";
     EXPECT_EQ(r.badge(), 0);
     EXPECT_TRUE(w.h().isShown(hall)) << "the hall is there to go on from";
+}
+
+// An avoid game from its card: the start answer's twenty rewards, the game
+// left to run to its end with the walker standing still, the finish sent
+// once, and its answer's granted rewards listed, whose confirm ends the game.
+TEST(MiniGameRoad, AnAvoidGameFromItsCardToItsRewardList) {
+    std::string start = "send 420 i8:3";
+    for (int k = 1; k <= 20; ++k) start += " i8:1 i8:0 i16:" + std::to_string(k) + " i64:" + std::to_string(10 + k);
+    WorldPlayer p = WorldPlayer::Default();
+    p.quotas.push_back(WorldPlayer::Quota(kMiniGameQuota, 3, 3));
+    p.afterLists = "expect 419 i8:3\n" + start +
+                   "\n"
+                   "expect 422 any\n"
+                   "send 423 i8:3 i8:1 i8:0 i16:1 i64:50 i8:1 i8:0 i16:2 i64:60 zeros:216\n";
+    WorldFixture w(p, eng::test::WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    Road r{w};
+    ShowMiniGame();
+    w.frame();
+    auto* hall = r.panel<MiniGamePanel>(PanelType::MiniGamePanel);
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(r.tap(hall, "game3"));
+    ASSERT_TRUE(r.tap(hall->GetCard(), "entrance"));
+    AvoidPooMapPanel* game = nullptr;
+    ASSERT_TRUE(w.until([&] {
+        game = r.panel<AvoidPooMapPanel>(PanelType::AvoidPooMapPanel);
+        return game && game->isVisible() && game->IsGameStarted();
+    }, 1200)) << "the peer waits at " << w.peer().where();
+    ASSERT_TRUE(w.until([&] { return game->IsGameOver(); }, 60 * 200)) << "the game ends by hits or by its clock";
+    ASSERT_TRUE(w.until([&] {
+        AvoidPooGetRewardListPanel* list = game->GetRewardList();
+        return list && list->isVisible();
+    }, 600)) << "the peer waits at " << w.peer().where();
+    EXPECT_EQ(game->GetRewardList()->GetFilledRows(), 2u);
+    std::vector<std::string> finishes;
+    for (const std::string& s : eng::test::SentRequests(w, "game"))
+        if (s.rfind("422 ", 0) == 0) finishes.push_back(s);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(finishes[0].substr(0, 6), "422 03");
+    EXPECT_EQ(r.badge(), 0);
+    ASSERT_TRUE(r.tap(game->GetRewardList(), "confirm"));
+    w.frame();
+    EXPECT_EQ(r.pm->GetPanel(PanelType::AvoidPooMapPanel), nullptr) << "the list's confirm ends the game";
+}
+
+// A dice game from its card: the throw asked and answered by the server,
+// the doll walking nine tiles onto a trap, the finish two seconds after the
+// fall and its answer's game-over dialog.
+TEST(MiniGameRoad, ADiceGameThrownOntoATrapToItsGameOver) {
+    WorldPlayer p = WorldPlayer::Default();
+    p.quotas.push_back(WorldPlayer::Quota(kMiniGameQuota, 2, 3));
+    p.afterLists = "expect 419 i8:2\n"
+                   "send 420 i8:2 zeros:240\n"
+                   "expect 425 i8:2\n"
+                   "send 426 i8:2 i8:9 i8:18 i16:0\n"
+                   "expect 422 any\n"
+                   "send 423 i8:2 i8:0 zeros:239\n";
+    WorldFixture w(p, eng::test::WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    Road r{w};
+    ShowMiniGame();
+    w.frame();
+    auto* hall = r.panel<MiniGamePanel>(PanelType::MiniGamePanel);
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(r.tap(hall, "game2"));
+    ASSERT_TRUE(r.tap(hall->GetCard(), "entrance"));
+    DiceGameMapPanel* board = nullptr;
+    ASSERT_TRUE(w.until([&] {
+        board = r.panel<DiceGameMapPanel>(PanelType::DiceGameMapPanel);
+        return board && board->isVisible();
+    })) << "the peer waits at " << w.peer().where();
+    for (int i = 0; i < 30; ++i) w.frame();
+    ASSERT_TRUE(r.tap(board, "throw"));
+    ASSERT_TRUE(w.until([&] { return board->GetCurrentIndex() == 9; })) << "the peer waits at " << w.peer().where();
+    ASSERT_TRUE(w.until([&] { return board->GetDoll()->IsDead() == 1; }, 600)) << "tile 9 is a trap";
+    ASSERT_TRUE(w.until([&] { return board->GetGameOverDialog() && board->GetGameOverDialog()->isVisible(); }, 600))
+        << "the peer waits at " << w.peer().where();
+    std::vector<std::string> ids;
+    for (const std::string& s : eng::test::SentRequests(w, "game")) {
+        const std::string id = s.substr(0, s.find(' '));
+        if (id == "419" || id == "422" || id == "425") ids.push_back(id);
+    }
+    EXPECT_EQ(ids, Lines({"419", "425", "422"}));
+    EXPECT_EQ(r.badge(), 0);
+}
+
+// The same failure during each of the other games: the game entered from
+// its card is freed, the badge lowered and the hall left to go on from.
+TEST(MiniGameRoad, AFailedFinishDuringEachOtherGameFreesIt) {
+    const struct {
+        int game;
+        const char* opener;
+        PanelType slot;
+    } games[] = {
+        {2, "ShowDiceGame()", PanelType::DiceGameMapPanel},
+        {3, "ShowAvoidPoo()", PanelType::AvoidPooMapPanel},
+        {4, "ShowMissileWar()", PanelType::MissileWarMapPanel},
+    };
+    for (const auto& g : games) {
+        SCOPED_TRACE(g.opener);
+        const std::string n = std::to_string(g.game);
+        WorldPlayer p = WorldPlayer::Default();
+        p.quotas.push_back(WorldPlayer::Quota(kMiniGameQuota, int8_t(g.game), 3));
+        p.afterLists = "expect 419 i8:" + n + "\nsend 420 i8:" + n + " zeros:240\nsend 424 i32:5\n";
+        WorldFixture w(p, eng::test::WorldStage::InWorld);
+        ASSERT_TRUE(w.ready()) << w.error();
+        Road r{w};
+        ShowMiniGame();
+        w.frame();
+        auto* hall = r.panel<MiniGamePanel>(PanelType::MiniGamePanel);
+        ASSERT_NE(hall, nullptr);
+        Lines opened;
+        r.pm->SetOpenerObserver([&](const std::string& call) { opened.push_back(call); });
+        ASSERT_TRUE(r.tap(hall, "game" + n));
+        ASSERT_TRUE(r.tap(hall->GetCard(), "entrance"));
+        ASSERT_TRUE(w.until([&] {
+            for (const auto& t : w.h().visibleTexts())
+                if (t.text == "error code 5") return true;
+            return false;
+        })) << "the peer waits at " << w.peer().where();
+        r.pm->SetOpenerObserver(nullptr);
+        EXPECT_EQ(opened, Lines({g.opener}));
+        EXPECT_EQ(r.pm->GetPanel(g.slot), nullptr) << "the failure frees the game";
+        EXPECT_EQ(r.badge(), 0);
+        EXPECT_TRUE(w.h().isShown(hall)) << "the hall is there to go on from";
+    }
 }
 
 }  // namespace minigame_road_test
