@@ -14,6 +14,7 @@
 #include "Classes/Raid/RaidOpeners.h"
 #include "framework/Base/PacketBuilder.h"
 #include "bench/LobbyFrameLoop.h"
+#include "tests/game/Raid/AuctionBodies.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -53,12 +54,9 @@ void tellRaidAndAuction() {
         World::GetInstance()->ProcessPacket(&p);
     };
     tell(std::move(PacketBuilder(GameMessage::OpenRaidNotify).i16(1)));
-    PacketBuilder list(GameMessage::RaidAuctionItemListNotify);
-    for (int i = 0; i < 3; ++i) list.i8(1).i8(0).i16(0).i64(1000);
-    tell(list);
-    tell(std::move(PacketBuilder(GameMessage::RaidAuctionStartNotify).i8(0).i8(2).i64(500).i64(0).i32(1000000)));
-    tell(std::move(PacketBuilder(GameMessage::BidRaidAuctionItemNotify).i8(0).i64(500).i64(550).i32(1000000).i8(3)
-                       .text("Kim", 25)));
+    tell(auction_bodies::itemList({{1, 0, 1000}, {1, 0, 2000}, {1, 0, 3000}}));
+    tell(auction_bodies::start(0, 2, 500, 0, 1000000));
+    tell(auction_bodies::bid(0, 500, 550, 1000000, "Kim"));
 }
 
 void BM_RaidFrameAuctionRaidAndDungeonOpen(benchmark::State& state) {
