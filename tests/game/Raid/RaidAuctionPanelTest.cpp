@@ -47,7 +47,8 @@ void texts() {
              {"TEXT_RAID_AUCTION_START_MSG", "Running"}, {"TEXT_RAID_AUCTION_FINISH", "Over"},
              {"TEXT_RAID_AUCTION_ITEM_START", "Item %d up"}, {"TEXT_RAID_AUCTION_ITEM_END", "Item %d ends"},
              {"TEXT_RAID_AUCTION_FINAL_BIDDER_MSG", "%s to %s"}, {"TEXT_RESET_BID_PRICE", "New price"},
-             {"TEXT_RAID_AUCTION_ALREADY_BIDDING", "Yours already"}})
+             {"TEXT_RAID_AUCTION_ALREADY_BIDDING", "Yours already"},
+             {"TEXT_RAID_BID_ERROR_NOT_MATCH_INDEX", "No item up"}})
         tm->Add(t);
 }
 
@@ -302,11 +303,13 @@ TEST(RaidAuctionPanel, ABidSendsTheAnnouncedPriceAndTheHighestBidderIsRefused) {
 TEST(RaidAuctionPanel, WithNoItemInBiddingNothingIsSent) {
     Auction t([] { hear(itemList(kItems)); });
     ASSERT_TRUE(t.ready()) << t.error();
+    EXPECT_EQ(t.node("bid"), nullptr) << "no bid window, no button";
+    t.frame(120);
     t.mark();
     t.panel()->sendBidReq();
+    EXPECT_EQ(queuedToasts(), Lines{"No item up"});
     t.frame();
     EXPECT_EQ(t.requests(), Lines{});
-    EXPECT_EQ(logCount("no game connection", Match::Part), 0u);
 }
 
 TEST(RaidAuctionPanel, TheNotificationsToastsWithTheItemsNumberAndTheWinner) {
@@ -405,6 +408,7 @@ TEST(RaidAuctionRoad, FromTheHudButtonToABidTheServerTakes) {
     const Lines sent = eng::test::SentRequests(w, "game");
     EXPECT_NE(std::find(sent.begin(), sent.end(), "440 00f401000000000000"), sent.end());
     EXPECT_FALSE(World::GetInstance()->GetUser()->GetRaidAuction()->IsBidAvailable());
+    EXPECT_EQ(w.peer().where(), "") << "the peer played every step";
 }
 
 }  // namespace raid_auction_panel_test
