@@ -404,7 +404,7 @@ void SearchDuelTargetPanel::showTarget(const PacketBase& p, const TargetLayout& 
     look.Load(p, at.look);
     int16_t worn[dsr::kWornPieces] = {};
     for (size_t i = 0; i < dsr::kWornPieces; ++i) worn[i] = p.i16(at.worn + 2 * i);
-    const std::string name(p.cstr(at.name, size_t(kUserNameMaxLength)));
+    const std::string name(p.text(at.name, size_t(kUserNameMaxLength)));
     changeDuelMode();
     updateTarget(p.i16(at.level), name.c_str(), look, worn, p.i16(at.costume), p.i16(at.weapon), p.i16(at.shield),
                  p.i16(at.points), potions);
