@@ -75,7 +75,8 @@ void RevengePanel::Init(eng::Node* parent) {
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     const auto middle = eng::TextVAlignment::CENTER;
     rows_.Build(kRows, {
-        LayoutRow("pvp_title.png", Points(551, 86), {0, 0}, 0).Anchor(0.5f, 0.5f),
+        LayoutRow("", Points(551, 86), {0, 0}, 0).Anchor(0.5f, 0.5f),
+        NineSliceRow("pvp_title.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(0),
         LabelRow("", 27, {0.08f, 0.5f}, 1).Under(0).Outline().Align(eng::TextHAlignment::CENTER, middle)
             .Name("result"),
         SpriteRow("pvp_bronze.png", {0.2f, 0.5f}, 1).Under(0).Scale(0.55f).Name("league"),
@@ -86,7 +87,7 @@ void RevengePanel::Init(eng::Node* parent) {
         ButtonRow("public_button6.png", {0.87f, 0.5f}, 1, [this](eng::ui::Button* sender) {
             TouchRevenge(sender->tag());
         }).Under(0).Sound(Click::None).Name("revenge"),
-        LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 1).Under(5).Alias().Color(255, 255, 255).Outline(),
+        LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 1).Under(6).Alias().Color(255, 255, 255).Outline(),
     });
     for (int i = 0; i < kRows; ++i) {
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,====== RevengePanel :  _list[%d] ======", LOG_SRC, i);

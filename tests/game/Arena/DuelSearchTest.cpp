@@ -33,6 +33,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "tests/game/Arena/DuelBodies.h"
 #include "tests/game/Arena/LeagueFixture.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/LogLines.h"
@@ -44,6 +45,7 @@ namespace duel_search_test {
 
 using namespace league_fixture;
 using battle_bodies::WireBody;
+using namespace duel_bodies;
 using eng::test::Match;
 using Lines = std::vector<std::string>;
 
@@ -152,45 +154,6 @@ TEST(RevengeTimes, DaysHoursAndMinutesAgo) {
         }
     }
     for (int64_t notPast : {int64_t(0), int64_t(-30)}) EXPECT_EQ(RevengePanel::TimeAgo(notPast).alias, nullptr);
-}
-
-// --- the bodies ---
-
-struct Opponent {
-    int16_t level = 33;
-    std::string name = "Rival";
-    int16_t points = 1410;
-    // Five {potion, count}.
-    std::vector<std::pair<int16_t, int16_t>> deck = {{610, 3}, {0, 0}, {620, 1}, {0, 0}, {0, 0}};
-};
-
-void putDeck(WireBody& b, size_t at, const Opponent& o) {
-    for (size_t i = 0; i < o.deck.size() && i < 5; ++i) b.i16(at + 4 * i, o.deck[i].first).i16(at + 4 * i + 2, o.deck[i].second);
-}
-
-// SearchTrainingTargetRes (123 bytes) as its handler hands it on.
-WireBody searched(const Opponent& o = {}) {
-    WireBody b(123);
-    putDeck(b, 0, o);
-    b.i16(42, 101).i16(78, o.level).i8(86, int8_t(o.name.size())).text(87, o.name).i16(113, o.points);
-    return b;
-}
-
-// RevengeRes (111 bytes).
-WireBody revenged(int64_t recordId, const Opponent& o = {}) {
-    WireBody b(111);
-    b.i64(0, recordId);
-    putDeck(b, 8, o);
-    b.i16(66, o.level).i8(74, int8_t(o.name.size())).text(75, o.name).i16(101, o.points);
-    return b;
-}
-
-BattleRecordProperty record(int64_t id, const std::string& name, bool won, int32_t time, int8_t league = 2) {
-    WireBody b(BattleRecordProperty::kSize);
-    b.i64(0, id).i8(26, league).text(27, name.substr(0, 26)).i8(53, won ? 1 : 0).i32(62, time);
-    BattleRecordProperty r;
-    r.LoadBytes(b.b.data(), b.b.size());
-    return r;
 }
 
 void hand(PanelBase* p, uint16_t type, const WireBody& body = WireBody()) {
