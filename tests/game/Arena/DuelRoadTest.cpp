@@ -8,7 +8,6 @@
 // its bytes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "Classes/Player/World.h"
 #include "tests/game/Arena/DuelBodies.h"
 #include "tests/game/Arena/LeagueFixture.h"
+#include "tests/game/Hud/HudBattleBodies.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -40,29 +40,6 @@ using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 using Lines = std::vector<std::string>;
 
-std::string hexOf(const WireBody& b) {
-    std::string s;
-    char two[3];
-    for (uint8_t c : b.b) {
-        std::snprintf(two, sizeof two, "%02x", c);
-        s += two;
-    }
-    return s;
-}
-
-// The duel's entry: the player, level 31 at 1320 points, against level 33
-// "Rival".
-WireBody duelEntry() {
-    battle_bodies::DuelSpec mine, theirs;
-    mine.level = 31;
-    mine.name = "Hero";
-    mine.creature.play = battle_bodies::PlayInfo{5, 2, 100, 0, 0, 0, 0};
-    theirs.level = 33;
-    theirs.name = "Rival";
-    theirs.creature.play = battle_bodies::PlayInfo{6, 2, 100, 0, 0, 0, 0};
-    return battle_bodies::duelEnter(mine, theirs);
-}
-
 // FinishTrainingNotify: repeatable, won, 150 gold, 24 points.
 WireBody finish() { return WireBody(28).i8(1, 1).i64(2, 150).i16(26, 24); }
 
@@ -75,14 +52,14 @@ std::string lobbyEntered() {
 
 std::string oneDuel(bool automatic) {
     return "expect 65 u8:0\n"
-           "send 66 hex:" + hexOf(duel_bodies::searched()) + "\n"
+           "send 66 hex:" + duel_bodies::searched().hex() + "\n"
            "expect 68 i8:0 u8:" + std::string(automatic ? "1" : "0") + "\n"
            "send 69 i32:0\n"
            "on arena\n"
-           "send 2017 hex:" + hexOf(duelEntry()) + "\n"
+           "send 2017 hex:" + hud_battle_bodies::DuelEnter().hex() + "\n"
            "expect 2018 any\n"
            "on game\n"
-           "send 72 hex:" + hexOf(finish()) + "\n"
+           "send 72 hex:" + finish().hex() + "\n"
            "expect 277 i16:0 i8:0\n"
            "send 278\n" + lobbyEntered();
 }
@@ -90,7 +67,7 @@ std::string oneDuel(bool automatic) {
 WorldPlayer roadPlayer() {
     WorldPlayer p = WorldPlayer::Default();
     p.afterLists = oneDuel(false) + oneDuel(false) + "expect 65 u8:0\nsend 66 hex:" +
-                   hexOf(duel_bodies::searched()) + "\nexpect 68 i8:0 u8:1\n";
+                   duel_bodies::searched().hex() + "\nexpect 68 i8:0 u8:1\n";
     return p;
 }
 
