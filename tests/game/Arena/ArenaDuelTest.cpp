@@ -253,6 +253,21 @@ TEST(DuelIntro, SignsReadyOnceAfterItsTimeAndCloses) {
     EXPECT_EQ(eng::test::SentRequests(t.world(), "arena", arenaMark), std::vector<std::string>({"2018 "}));
 }
 
+// A name that fills its field without a terminator stops at the field's
+// end, never running into the guild name after it.
+TEST(DuelIntro, AnUnterminatedNameStopsAtItsField) {
+    const std::string full(27, 'z');
+    eng::test::PanelTest<DuelStartEffectPanel> t{PanelType::DuelStartEffectPanel, [&](PanelManager&) {
+                                                     std::vector<uint8_t> body = duelEntry(full.c_str());
+                                                     std::memcpy(&body[429 + 42], "Guild", 5);
+                                                     InitDuelStartEffect();
+                                                     send(pm()->GetPanel(PanelType::DuelStartEffectPanel),
+                                                          ArenaMessage::EnterDuelBattleNotify, body);
+                                                 }};
+    ASSERT_TRUE(t.ready()) << t.error();
+    EXPECT_EQ(t.panel()->Named<eng::Label>("name1")->text(), "Lv.33 " + full);
+}
+
 // Assets refused rather than stood in for, over a folder that holds
 // skeletons but not the emblem's: the intro goes on without its emblem and
 // the duel still starts.

@@ -229,7 +229,8 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
     // The duel search with an opponent found, and with a revenge target.
     {"SearchDuelTargetPanel", "found", [](eng::Node* scene) -> eng::Node* {
          eng::Node* page = childPage<SearchDuelTargetPanel>(scene);
-         const PacketBase p = duel_bodies::searched().view(GameMessage::SearchTrainingTargetRes);
+         const battle_bodies::WireBody body = duel_bodies::searched();
+         const PacketBase p = body.view(GameMessage::SearchTrainingTargetRes);
          if (auto* search = dynamic_cast<SearchDuelTargetPanel*>(page)) search->ProcessPacket(&p);
          return page;
      },
@@ -239,7 +240,8 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
          auto* search = eng::create<SearchDuelTargetPanel>();
          if (!search) return nullptr;
          search->Init(scene);
-         const PacketBase p = duel_bodies::revenged(81).view(GameMessage::RevengeRes);
+         const battle_bodies::WireBody body = duel_bodies::revenged(81);
+         const PacketBase p = body.view(GameMessage::RevengeRes);
          search->ProcessPacket(&p);
          return search;
      },
