@@ -12,7 +12,10 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Arena/ArenaOpeners.h"
+#include "Classes/Arena/ArenaPanel.h"
 #include "Classes/Arena/DuelLeaguePanel.h"
+#include "Classes/Arena/Ranking.h"
 #include "Classes/Character/CharacterChildPanels.h"
 #include "Classes/Character/CharacterInventoryPanel.h"
 #include "Classes/Character/CharacterOpeners.h"
@@ -330,6 +333,32 @@ void BM_LobbyFrameDuelLeaguePage(benchmark::State& state) {
     eng::releaseAtFrameEnd(page.get());
 }
 BENCHMARK(BM_LobbyFrameDuelLeaguePage);
+
+// The same frame with the arena open on its duel search, as a player stands
+// at it: the manager refreshes the arena every frame (the league page's clock
+// and the ranker-cut mark), the search's boxes stay as they were drawn.
+void BM_LobbyFrameArenaOpen(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    CurrentStoredData()->SaveLastDuelGrade(World::GetInstance()->GetUser()->GetRanking()->GetLeagueId());
+    ShowArenaPanel();
+    auto* arena = dynamic_cast<ArenaPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ArenaPanel));
+    if (!arena) {
+        state.SkipWithError("the arena did not open");
+        return;
+    }
+    arena->changeActionState(ArenaPanel::kSearch);
+    GameController::GetInstance()->HideResponseWaiting();
+    w.frame();
+    for (auto _ : state) w.frame();
+    state.SetLabel("the arena on its duel search over the lobby frame");
+    PanelManager::GetInstance()->HidePanel(PanelType::ArenaPanel);
+    w.frame();
+}
+BENCHMARK(BM_LobbyFrameArenaOpen);
 
 }  // namespace
 
