@@ -224,7 +224,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByHud(C::PackageShopOpenEvent)}, {Call(packageShopOpen)}},
         {{ByHud(C::IapShopOpenEvent), ByHud(C::GoldShopOpenEvent), ByHud(C::RubyShopOpenEvent)},
          {Create(P::IapShopPanel), Hand(P::IapShopPanel)}},
-        {{ByController(G::ReceiveRecommendRewardRes)}, {Hand(P::RecommenderPanel)}},
         {{ByController(C::PotionShopOpenEvent)}, {Open(P::PotionShopPanel)}},
         {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
         {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},

@@ -1,8 +1,10 @@
-// The friend panels: the friends window, with what it hears.
+// The friend panels: the friends window and the recommender, with what they
+// hear.
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Social/FriendPanel.h"
+#include "Classes/Social/RecommenderPanel.h"
 
 namespace friend_panels {
 
@@ -18,9 +20,13 @@ const PanelHears kFriendWindowHears[] = {
       ByController(G::FriendEnergyChargingNotify)},
      {Hand(P::FriendPanel)}},
 };
+const PanelHears kRecommenderHears[] = {
+    {{ByController(G::ReceiveRecommendRewardRes)}, {Hand(P::RecommenderPanel)}},
+};
 
 const PanelRow kFriendPanels[] = {
     PanelHearing(PANEL(FriendPanel), kFriendWindowHears),
+    PanelHearing(PANEL(RecommenderPanel), kRecommenderHears),
 };
 
 }  // namespace friend_panels

@@ -1,6 +1,7 @@
 // The friend panels of Classes/Social/FriendPanels.cpp once through their
 // life on the world scene of a logged-in player (tests/support/PanelSmoke.h):
-// the friends window on each tab with a full model.
+// the friends window on each tab with a full model, the recommender in each
+// of its states.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +39,20 @@ SlotSmokeRow friendTab(const char* state, int tab) {
             }};
 }
 
+// The player's three recommendation values as 146 brings them.
+void recommendValues(int8_t count, int8_t unrewarded, int8_t registered) {
+    const uint8_t body[3] = {uint8_t(count), uint8_t(unrewarded), uint8_t(registered)};
+    const PacketBase values(GameMessage::ReceiveRecommendRewardRes, body, sizeof body);
+    World::GetInstance()->ProcessPacket(&values);
+}
+
+SlotSmokeRow recommender(const char* state, int8_t count, int8_t unrewarded, int8_t registered) {
+    return {PanelType::RecommenderPanel, state, [=](PanelManager&) {
+                recommendValues(count, unrewarded, registered);
+                ShowRecommender();
+            }};
+}
+
 const std::vector<SlotSmokeRow> kFriendSmokeRows = {
     friendTab("friend_list", FriendPanel::kTabFriendList),
     friendTab("requests", FriendPanel::kTabRequest),
@@ -47,6 +62,9 @@ const std::vector<SlotSmokeRow> kFriendSmokeRows = {
          fullModel();
          ShowFriendRegisterWithName("Carol");
      }},
+    recommender("nothing_to_claim", 1, 0, 0),
+    recommender("rewards_waiting", 3, 3, 1),
+    recommender("limit_reached", 5, 2, 1),
 };
 
 struct FriendSmoke : eng::test::SmokeInWorld {
