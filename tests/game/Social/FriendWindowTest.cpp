@@ -4,12 +4,14 @@
 // name checks and keyboard, and the random quest's tab links.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
@@ -22,6 +24,8 @@
 #include "Classes/Social/SocialOpeners.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
+#include "Server/CommonData/InsultTable.h"
+#include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
@@ -331,6 +335,18 @@ TEST_F(Window, TheRegisterTabSendsNamesThatFitAndRefusesLongerOnes) {
             EXPECT_TRUE(said(tr("ERROR_NAME_INVALID_NAME")));
         }
     }
+}
+
+TEST_F(Window, ANameWithAForbiddenWordIsToldWithTheWordAndEmptied) {
+    ASSERT_EQ(GetInsultDataByIndex(*CurrentTables(), 0), "word13");
+    ShowFriendRegisterWithName("Xword13");
+    t.frame();
+    t.mark();
+    ASSERT_TRUE(tapIn(w->RegisterTab(), "friendRegisterSend"));
+    EXPECT_TRUE(t.requests().empty());
+    EXPECT_TRUE(said(TextFormat::Format(tr("ERROR_INSULT"), std::string("word13"))));
+    EXPECT_EQ(w->RegisterTab()->Name(), "");
+    EXPECT_EQ(t.node<eng::ui::TextField>("friendRegisterName")->text(), "");
 }
 
 TEST_F(Window, TheKeyboardRaisesTheWholeWindowAndTypingFillsTheName) {
