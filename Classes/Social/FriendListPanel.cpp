@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Classes/App/GameServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
@@ -13,12 +12,11 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/FriendManager.h"
+#include "Classes/Social/FriendPanelParts.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 namespace friend_list_tab {
 
@@ -58,39 +56,29 @@ void FriendListPanel::Init(eng::Node* frame) {
     }, this);
     rootNode = n[kRoot];
     auto* list = dynamic_cast<eng::ui::ListView*>(n[kList]);
-    if (list) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(245, 239, 223));
-        list->setScrollBarPositionFromCorner(eng::Vec2(0.005f * size.width, 0.0001f * size.height));
-    }
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
+    ShowFriendListScrollBar(list, eng::Vec2(0.005f * size.width, 0.0001f * size.height));
     enum { kRow, kIcon, kName, kPoints, kOnline, kLogout, kEnergy, kEnergyOn, kEnergyOff, kDetail };
-    rows_.Build(kRowCount, {
-        LayoutRow("pvp_window.png", Points(550, 86), {0, 0}, 0).Anchor(0.5f, 0.5f).Name("friendRow"),
-        SpriteRow("pvp_bronze.png", {0.09f, 0.5f}, 100).Under(kRow).Scale(0.55f).Name("friendLeague"),
-        LabelRow("", 19, {0.18f, 0.68f}, 100).Under(kRow).Anchor(0, 0.5f).Font(nameFont).Outline()
-            .Name("friendName"),
-        LabelRow("", 19, {0.18f, 0.32f}, 100).Under(kRow).Anchor(0, 0.5f).Color(friend_list_tab::kPointsColour)
-            .Outline().Name("friendPoints"),
-        LabelRow("ON", 19, {0.64f, 0.68f}, 100).Under(kRow).Anchor(1, 0.5f).Color(friend_list_tab::kPointsColour)
-            .Outline().Name("friendOnline"),
-        LabelRow("", 19, {0.64f, 0.32f}, 100).Under(kRow).Anchor(1, 0.5f).Outline().Name("friendLogout"),
-        ButtonRow("public_button12.png", {0.725f, 0.5f}, 100, [this](eng::ui::Button* b) { sendEnergy(b->tag()); })
-            .Under(kRow).Sound(Click::None).Name("friendEnergy"),
-        SpriteRow("friend_iconon.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOn"),
-        SpriteRow("friend_iconoff.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOff"),
-        ButtonRow("public_button6.png", {0.884f, 0.5f}, 100, [this](eng::ui::Button* b) { askDetail(b->tag()); })
-            .Under(kRow).Sound(Click::None).Name("friendDetail"),
-        LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 100).Under(kDetail).Alias().Outline()
-            .Align(eng::TextHAlignment::CENTER),
-    });
-    for (size_t i = 0; i < rows_.Size(); ++i) {
-        if (auto* layout = dynamic_cast<eng::ui::Layout*>(rows_.At(i))) layout->setBackgroundNineSlice(true);
+    std::vector<NodeRow> rows = FriendRowHead();
+    for (NodeRow row : {
+             LabelRow("ON", 19, {0.64f, 0.68f}, 100).Under(kRow).Anchor(1, 0.5f).Color(friend_list_tab::kPointsColour)
+                 .Outline().Name("friendOnline"),
+             LabelRow("", 19, {0.64f, 0.32f}, 100).Under(kRow).Anchor(1, 0.5f).Outline().Name("friendLogout"),
+             ButtonRow("public_button12.png", {0.725f, 0.5f}, 100,
+                       [this](eng::ui::Button* b) { sendEnergy(b->tag()); })
+                 .Under(kRow).Sound(Click::None).Name("friendEnergy"),
+             SpriteRow("friend_iconon.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOn"),
+             SpriteRow("friend_iconoff.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOff"),
+             ButtonRow("public_button6.png", {0.884f, 0.5f}, 100, [this](eng::ui::Button* b) { askDetail(b->tag()); })
+                 .Under(kRow).Sound(Click::None).Name("friendDetail"),
+             LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 100).Under(kDetail).Alias().Outline()
+                 .Align(eng::TextHAlignment::CENTER),
+         })
+        rows.push_back(std::move(row));
+    rows_.Build(kRowCount, rows);
+    StretchFriendRows(rows_);
+    for (size_t i = 0; i < rows_.Size(); ++i)
         for (const char* button : {"friendEnergy", "friendDetail"})
             if (auto* b = FindNamed<eng::ui::Button>(rows_.At(i), button)) b->setTag(int(i));
-    }
     rows_.Into(list);
     HidePanel(false);
 }
@@ -103,12 +91,7 @@ void FriendListPanel::UpdateUi(float) {
     rows_.Refill(size_t(std::clamp(count, 0, kRowCount)), [fm](eng::ui::Widget* row, size_t i) {
         const ClientGamePacket::FriendInfo* f = fm->GetFriendByIndex(int(i));
         if (!f) return;
-        const std::string icon = GameLogic::GetLeagueIconName(f->league());
-        if (!icon.empty())
-            if (auto* league = FindNamed<eng::Sprite>(row, "friendLeague")) league->setFrame(icon);
-        if (auto* name = FindNamed<eng::Label>(row, "friendName")) name->setText(std::string(f->userName()));
-        if (auto* points = FindNamed<eng::Label>(row, "friendPoints"))
-            points->setText(std::to_string(f->duelPoints()) + " pt");
+        FillFriendRowHead(row, f->league(), std::string(f->userName()), f->duelPoints());
         if (auto* online = FindNamed<eng::Label>(row, "friendOnline")) online->setVisible(f->online());
         if (auto* logout = FindNamed<eng::Label>(row, "friendLogout")) {
             logout->setVisible(!f->online());

@@ -4,20 +4,16 @@
 #include <string>
 
 #include "Classes/App/GameServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/FriendManager.h"
+#include "Classes/Social/FriendPanelParts.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 namespace friend_ask_tabs {
 
@@ -55,22 +51,8 @@ void FriendAskTabBase::Init(eng::Node* frame) {
     }, this);
     rootNode = n[kRoot];
     auto* list = dynamic_cast<eng::ui::ListView*>(n[kList]);
-    if (list) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(245, 239, 223));
-        list->setScrollBarPositionFromCorner(eng::Vec2(0.005f * size.width, 0.001f * size.height));
-    }
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
-    std::vector<NodeRow> rows{
-        LayoutRow("pvp_window.png", Points(550, 86), {0, 0}, 0).Anchor(0.5f, 0.5f).Name("friendAskRow"),
-        SpriteRow("pvp_bronze.png", {0.09f, 0.5f}, 100).Under(0).Scale(0.55f).Name("friendAskLeague"),
-        LabelRow("", 19, {0.18f, 0.68f}, 100).Under(0).Anchor(0, 0.5f).Font(nameFont).Outline()
-            .Name("friendAskName"),
-        LabelRow("", 19, {0.18f, 0.32f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 181, 0).Outline()
-            .Name("friendAskPoints"),
-    };
+    ShowFriendListScrollBar(list, eng::Vec2(0.005f * size.width, 0.001f * size.height));
+    std::vector<NodeRow> rows = FriendRowHead();
     for (size_t b = 0; b < buttons_.size(); ++b) {
         const int which = int(b);
         const int button = AddRow(rows, ButtonRow("public_button6.png", {buttons_[b].x, 0.5f}, 100,
@@ -82,11 +64,10 @@ void FriendAskTabBase::Init(eng::Node* frame) {
                          .Align(eng::TextHAlignment::CENTER));
     }
     rows_.Build(size_t(rowCount()), rows);
-    for (size_t i = 0; i < rows_.Size(); ++i) {
-        if (auto* layout = dynamic_cast<eng::ui::Layout*>(rows_.At(i))) layout->setBackgroundNineSlice(true);
+    StretchFriendRows(rows_);
+    for (size_t i = 0; i < rows_.Size(); ++i)
         for (const RowButton& b : buttons_)
             if (auto* button = FindNamed<eng::ui::Button>(rows_.At(i), b.name)) button->setTag(int(i));
-    }
     rows_.Into(list);
     HidePanel(false);
 }
@@ -98,12 +79,7 @@ void FriendAskTabBase::UpdateUi(float) {
     rows_.Refill(size_t(std::clamp(count, 0, rowCount())), [this, fm](eng::ui::Widget* row, size_t i) {
         const ClientGamePacket::FriendRequestInfo* r = record(*fm, int(i));
         if (!r) return;
-        const std::string icon = GameLogic::GetLeagueIconName(r->league());
-        if (!icon.empty())
-            if (auto* league = FindNamed<eng::Sprite>(row, "friendAskLeague")) league->setFrame(icon);
-        if (auto* name = FindNamed<eng::Label>(row, "friendAskName")) name->setText(std::string(r->userName()));
-        if (auto* points = FindNamed<eng::Label>(row, "friendAskPoints"))
-            points->setText(std::to_string(r->duelPoints()) + " pt");
+        FillFriendRowHead(row, r->league(), std::string(r->userName()), r->duelPoints());
     });
 }
 

@@ -166,7 +166,7 @@ TEST_F(Window, MoreFriendsThanRowsFillFiftyRowsAndCountPastFifty) {
     t.frame();
     EXPECT_EQ(w->RequestTab()->Rows().Filled(), 30u);
     EXPECT_EQ(w->RecommendTab()->Rows().Filled(), 10u);
-    EXPECT_EQ(text(w->RecommendTab()->Rows().At(9), "friendAskName"), "Rec9");
+    EXPECT_EQ(text(w->RecommendTab()->Rows().At(9), "friendName"), "Rec9");
 }
 
 TEST_F(Window, EachButtonSendsItsRequest) {
@@ -257,8 +257,8 @@ TEST_F(Window, TabsBadgeAndCountBox) {
     for (int i : {0, 2, 3}) EXPECT_EQ(t.node("friendBadge" + std::to_string(i)), nullptr);
     ASSERT_TRUE(t.tap("tab1"));
     ASSERT_EQ(w->RequestTab()->Rows().Filled(), 1u);
-    EXPECT_EQ(text(row(w->RequestTab()->Rows(), 0), "friendAskName"), "Newcomer");
-    EXPECT_EQ(text(row(w->RequestTab()->Rows(), 0), "friendAskPoints"), "40 pt");
+    EXPECT_EQ(text(row(w->RequestTab()->Rows(), 0), "friendName"), "Newcomer");
+    EXPECT_EQ(text(row(w->RequestTab()->Rows(), 0), "friendPoints"), "40 pt");
     // Accepting it: the friend joins the list, the request and badge go.
     deliver(PacketBuilder(GameMessage::ConfirmFriendRes)
                 .i64(901).i32(0).i8(1).i16(40).u8(1).u8(1).i32(0).text("Newcomer", 25).u8(0));
@@ -277,7 +277,7 @@ TEST_F(Window, ARecommendedPlayerLeavesOnlyAfterTheAnswer) {
     EXPECT_EQ(w->RecommendTab()->Rows().Filled(), 2u);
     deliver(PacketBuilder(GameMessage::RequestFriendRes).i64(42));
     ASSERT_EQ(w->RecommendTab()->Rows().Filled(), 1u);
-    EXPECT_EQ(text(row(w->RecommendTab()->Rows(), 0), "friendAskName"), "Stays");
+    EXPECT_EQ(text(row(w->RecommendTab()->Rows(), 0), "friendName"), "Stays");
 }
 
 TEST_F(Window, TheRandomQuestLinkChoosesATab) {
