@@ -14,6 +14,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/ContentLinks.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
@@ -301,6 +302,32 @@ TEST_F(Window, TheRandomQuestLinkChoosesATab) {
     const PacketBase shortGo = shortEvent.packet();
     w->ProcessPacket(&shortGo);
     EXPECT_EQ(w->CurrentTab(), 3);
+}
+
+// The links reach the window where it is closed: the to-do entry opens it,
+// the friend quests open it on the tab their quest names.
+TEST_F(Window, TheToDoAndQuestLinksOpenTheWindowOnTheirTab) {
+    struct Case {
+        bool quest;
+        int16_t type, dataId;
+        int tab;
+    } cases[] = {{false, 3, 0, 0}, {true, 37, 64, 2}, {true, 38, 66, 0}, {true, 39, 64, 2}, {true, 38, 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.dataId));
+        PanelManager::GetInstance()->HidePanel(PanelType::FriendPanel);
+        t.frame();
+        ASSERT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::FriendPanel), nullptr);
+        PacketBuilder event(c.quest ? ClientEvent::RandomQuestGoEvent : ClientEvent::TodayWorkGoEvent);
+        event.i16(c.type).i16(c.dataId);
+        const PacketBase go = event.packet();
+        if (c.quest) RunRandomQuestLink(*PanelManager::GetInstance(), go);
+        else RunTodayWorkLink(*PanelManager::GetInstance(), go);
+        t.frame();
+        auto* opened = dynamic_cast<FriendPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::FriendPanel));
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(opened->CurrentTab(), c.tab);
+    }
 }
 
 TEST_F(Window, TheRegisterTabSendsNamesThatFitAndRefusesLongerOnes) {
