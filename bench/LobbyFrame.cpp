@@ -38,6 +38,9 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Classes/Social/FriendListPanel.h"
+#include "Classes/Social/FriendPanel.h"
+#include "Classes/Social/SocialOpeners.h"
 #include "Classes/Social/WholeChattingPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "bench/LobbyFrameLoop.h"
@@ -48,6 +51,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "tests/game/Character/StampWorld.h"
+#include "tests/game/Social/FriendRecords.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -359,6 +363,33 @@ void BM_LobbyFrameArenaOpen(benchmark::State& state) {
     w.frame();
 }
 BENCHMARK(BM_LobbyFrameArenaOpen);
+
+// The friends window open on its friend list with fifty friends: the window
+// sets its badge and count every frame (the count's label only when it
+// changed); the list's rows are filled on showing and on the answers, so a
+// frame costs what the fifty rows' nodes cost to visit (about 1.5 times the
+// baseline on the build machine).
+void BM_LobbyFrameFriendsWindowFiftyRows(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    friend_records::SetFriends(friend_records::ManyMates(FriendListPanel::kRowCount, int32_t(CurrentServerTime())));
+    ShowFriend();
+    w.frame();
+    auto* window = dynamic_cast<FriendPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::FriendPanel));
+    if (!window || !window->isVisible() || !window->ListTab() ||
+        window->ListTab()->Rows().Filled() != size_t(FriendListPanel::kRowCount)) {
+        state.SkipWithError("the friends window did not open with its rows");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    state.SetLabel("fifty rows shown on top of the lobby frame");
+    PanelManager::GetInstance()->HidePanel(PanelType::FriendPanel);
+    w.frame();
+}
+BENCHMARK(BM_LobbyFrameFriendsWindowFiftyRows);
 
 }  // namespace
 

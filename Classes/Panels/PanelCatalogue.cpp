@@ -64,6 +64,7 @@ std::vector<PanelRowSpan> GamePanelTables() {
         MiniGamePanelRows(),
         TemplePanelRows(),
         SocialPanelRows(),
+        FriendPanelRows(),
         CharacterPanelRows(),
         CostumePanelRows(),
         CostumeReceivePanelRows(),

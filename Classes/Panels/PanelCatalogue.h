@@ -107,6 +107,8 @@ PanelRowSpan MiniGamePanelRows();
 PanelRowSpan TemplePanelRows();
 // Classes/Social/SocialPanels.cpp
 PanelRowSpan SocialPanelRows();
+// Classes/Social/FriendPanels.cpp
+PanelRowSpan FriendPanelRows();
 // Classes/Character/CharacterPanels.cpp
 PanelRowSpan CharacterPanelRows();
 // Classes/Costume/CostumePanels.cpp

@@ -21,6 +21,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/World.h"
+#include "Classes/Social/SocialOpeners.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -149,8 +150,7 @@ void userActionMenu(PanelManager& pm, const PacketBase& packet) {
     if (action == kActionInviteToParty) {
         ShowInvitePartyMemberWithName(text);
     } else {
-        pm.TellOpener("FriendPanel::ShowTabRegisterWithFriendName(" + text + ")");
-        Run(pm, packet, {Open(PanelType::FriendPanel)});
+        ShowFriendRegisterWithName(text);
     }
 }
 
@@ -181,11 +181,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByHud(G::RetrievePrivateStoreRes), ByHud(G::RefreshPrivateStoreRes), ByHud(G::BuyEquipmentRes),
           ByHud(G::ExchangeCraftItemRes), ByHud(G::ContentsResetTimeNotify), ByHud(G::BuyAllEquipmentRes)},
          {Hand(P::ForgePanel), Hand(P::GroceryShopPanel), Hand(P::PotionShopPanel)}},
-        {{ByController(G::RequestFriendRes), ByController(G::RequestFriendNotify), ByController(G::ConfirmFriendRes),
-          ByController(G::ConfirmFriendNotify), ByController(G::RefuseFriendRes), ByController(G::DeleteFriendRes),
-          ByController(G::DeleteFriendNotify), ByController(G::SendEnergyRes), ByController(G::SendAllEnergyRes),
-          ByController(G::FriendEnergyChargingNotify)},
-         {Hand(P::FriendPanel)}},
         {{ByHud(G::UpdateMissionNotify), ByHud(G::ReceiveMissionRewardRes), ByHud(G::KingdomQuestListNotify),
           ByHud(G::KingdomTaxNotify), ByHud(G::MissionCompleteImmediatelyRes), ByHud(C::RankingLoadedEvent)},
          {Hand(P::CastlePanel)}},
@@ -195,7 +190,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByHud(G::BuyShopItemRes), ByHud(G::ReceiveAdRewardRes)},
          {Hand(P::IapShopPanel), Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel),
           Hand(P::MyPetPanel)}},
-        {{ByController(G::ReceiveRecommendRewardRes)}, {Hand(P::RecommenderPanel)}},
         {{ByController(G::PetListNotify), ByController(G::ChangePetRes), ByController(G::UpgradePetRes),
           ByController(G::ItemAcquisitionNotify), ByController(C::PetShopEvent)},
          {Hand(P::MyPetPanel)}},

@@ -310,6 +310,7 @@ inline constexpr WorldRule kWorldRules[] = {
     {"kingdom_quest_quota_level_5", 7},      {"kingdom_quest_quota_level_6", 8},
     {"ranker_cut_entrance_level_limit", 30}, {"private_store_free_refresh_count", 2},
     {"max_energy", 100},                     {"max_guild_member", 30},
+    {"max_recommender", 5},
     {"reward_ad_gold_cooltime", 600},        {"reward_ad_diamond_cooltime", 1800},
     {"reward_ad_equipment_randombox_cooltime", 3600},
     {"equipment_enhancement_step_for_first_option", 5},
