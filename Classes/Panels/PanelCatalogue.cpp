@@ -64,6 +64,7 @@ std::vector<PanelRowSpan> GamePanelTables() {
         MiniGamePanelRows(),
         TemplePanelRows(),
         SocialPanelRows(),
+        MailboxPanelRows(),
         CharacterPanelRows(),
         CostumePanelRows(),
         CostumeReceivePanelRows(),

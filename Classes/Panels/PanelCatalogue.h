@@ -107,6 +107,8 @@ PanelRowSpan MiniGamePanelRows();
 PanelRowSpan TemplePanelRows();
 // Classes/Social/SocialPanels.cpp
 PanelRowSpan SocialPanelRows();
+// Classes/Social/MailboxPanels.cpp
+PanelRowSpan MailboxPanelRows();
 // Classes/Character/CharacterPanels.cpp
 PanelRowSpan CharacterPanelRows();
 // Classes/Costume/CostumePanels.cpp

@@ -16,3 +16,6 @@ void ShowSelectWhisperOrReportViolationPanel(int64_t leagueScore, int8_t nameLen
     OpenWith(*PanelManager::GetInstance(), PanelType::SelectWhisperOrReportViolationPanel, DataWhen::EveryCall,
              Then::Show, &SelectWhisperOrReportViolationPanel::SetData, leagueScore, nameLength, name);
 }
+
+// The mailbox window.
+void InitMailbox() { PanelManager::GetInstance()->InitSlot(PanelType::MailboxPanel); }

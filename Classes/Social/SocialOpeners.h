@@ -17,3 +17,6 @@ void ShowRecommender();
 // bytes are kept).
 void ShowEmoticonPanel();
 void ShowSelectWhisperOrReportViolationPanel(int64_t leagueScore, int8_t nameLength, const std::string& name);
+
+// The mailbox window (slot 34), built hidden on its first use.
+void InitMailbox();

@@ -171,6 +171,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         MiniGamePanelRows(),  // tests/game/MiniGame/MiniGameSmokeTest.cpp
         TemplePanelRows(),    // tests/game/Character/TempleSmokeTest.cpp
         SocialPanelRows(),    // tests/game/Social/SocialSmokeTest.cpp
+        MailboxPanelRows(),   // tests/game/Social/MailboxSmokeTest.cpp
         CharacterPanelRows(),  // tests/game/Character/CharacterSmokeTest.cpp
         CostumePanelRows(),   // tests/game/Costume/CostumeSmokeTest.cpp
         CostumeReceivePanelRows(),  // tests/game/Costume/CostumeReceiveSmokeTest.cpp
