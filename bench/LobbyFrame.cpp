@@ -35,6 +35,9 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Classes/Social/MailListPanels.h"
+#include "Classes/Social/MailboxPanel.h"
+#include "Classes/Social/SocialOpeners.h"
 #include "Classes/Social/WholeChattingPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "bench/LobbyFrameLoop.h"
@@ -45,6 +48,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "tests/game/Character/StampWorld.h"
+#include "tests/support/MailBodies.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -330,6 +334,40 @@ void BM_LobbyFrameDuelLeaguePage(benchmark::State& state) {
     eng::releaseAtFrameEnd(page.get());
 }
 BENCHMARK(BM_LobbyFrameDuelLeaguePage);
+
+// The mailbox open on its gift tab with 50 gift rows listed, as the lobby
+// HUD ticks it every frame: the three badges, both mail tabs' gathered
+// seconds, and once a second the gift tab's pass rewriting each row's time
+// left.
+void BM_LobbyFrameMailboxFiftyGifts(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    const int32_t sent = int32_t(CurrentServerTime() - 3600);
+    std::vector<mail_bodies::MailSpec> mails;
+    for (int64_t id = 1; id <= 50; ++id) mails.push_back(mail_bodies::Mail(id, mail_bodies::kGold, id, sent));
+    PacketBase delivery = mail_bodies::Notify(mails).packet();
+    World::GetInstance()->ProcessPacket(&delivery);
+    ShowMailbox();
+    auto* mailbox = dynamic_cast<MailboxPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::MailboxPanel));
+    if (!mailbox) {
+        state.SkipWithError("the mailbox did not open");
+        return;
+    }
+    mailbox->changeTab(MailboxPanel::TAB_GIFT);
+    w.frame();
+    if (!mailbox->Gifts() || mailbox->Gifts()->listedMails().size() != 50) {
+        state.SkipWithError("the gifts were not listed");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    state.SetLabel("the mailbox with 50 gift rows on top of the lobby frame");
+    PanelManager::GetInstance()->HidePanel(PanelType::MailboxPanel);
+    w.frame();
+}
+BENCHMARK(BM_LobbyFrameMailboxFiftyGifts);
 
 }  // namespace
 
