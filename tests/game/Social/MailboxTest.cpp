@@ -165,6 +165,27 @@ TEST(MailboxWindow, TheTicketsTabStaysShutUntilTheNameChangeIsReleasedThenTakesA
     EXPECT_EQ(m.w()->CurrentTab(), MailboxPanel::TAB_NOTICE);
 }
 
+TEST(MailboxWindow, TheMailQuestLinkOpensTheWindowAndItsTicketQuestTheTicketsTab) {
+    WorldFixture w(WorldPlayer::Default(), eng::test::WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENTS_RELEASE,
+                           {{"contents_type", "CONTENTS_CHANGE_NAME"}, {"release", "y"}});
+    PanelManager* pm = PanelManager::GetInstance();
+    for (int16_t quest : {int16_t(91), MailboxPanel::kTicketQuestDataId}) {
+        SCOPED_TRACE(quest);
+        const uint8_t link[] = {44, 0, uint8_t(quest), 0};
+        PacketBase go(ClientEvent::RandomQuestGoEvent, link, sizeof link);
+        pm->ProcessPacket(&go);
+        w.frame();
+        auto* mailbox = dynamic_cast<MailboxPanel*>(pm->GetPanel(PanelType::MailboxPanel));
+        ASSERT_NE(mailbox, nullptr);
+        EXPECT_TRUE(mailbox->isVisible());
+        EXPECT_EQ(mailbox->CurrentTab(), quest == 91 ? MailboxPanel::TAB_NOTICE : MailboxPanel::TAB_TICKET);
+        pm->HidePanel(PanelType::MailboxPanel);
+        w.frame();
+    }
+}
+
 TEST(MailboxWindow, TheBadgesFollowTheirCountsEveryFrameAndTheNoticesHaveNone) {
     Mailbox m;
     ASSERT_TRUE(m.t.ready()) << m.t.error();
