@@ -348,7 +348,8 @@ void BM_LobbyFrameMailboxFiftyGifts(benchmark::State& state) {
     const int32_t sent = int32_t(CurrentServerTime() - 3600);
     std::vector<mail_bodies::MailSpec> mails;
     for (int64_t id = 1; id <= 50; ++id) mails.push_back(mail_bodies::Mail(id, mail_bodies::kGold, id, sent));
-    PacketBase delivery = mail_bodies::Notify(mails).packet();
+    const PacketBuilder notify = mail_bodies::Notify(mails);
+    PacketBase delivery = notify.packet();
     World::GetInstance()->ProcessPacket(&delivery);
     ShowMailbox();
     auto* mailbox = dynamic_cast<MailboxPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::MailboxPanel));

@@ -94,7 +94,7 @@ bool MailboxPanel::mayOpen(int tab) const {
 }
 
 void MailboxPanel::changeTab(TabType tab) {
-    if (tab < 0 || tab >= kTabCount || !rootNode) return;
+    if (int(tab) < 0 || int(tab) >= kTabCount || !rootNode) return;
     if (!mayOpen(tab)) return;
     if (tabs_.Select(tab)) return;  // settled through the tab window's hook
     tabs_.ShowCurrent();
@@ -107,7 +107,7 @@ void MailboxPanel::settleTab(int tab) {
 }
 
 void MailboxPanel::updateNotification(TabType tab) {
-    if (tab < 0 || tab >= kTabCount || !badges_[tab]) return;
+    if (int(tab) < 0 || int(tab) >= kTabCount || !badges_[tab]) return;
     const NotificationType badge = mailbox_window::kTabBadges[tab];
     const bool on = tab != TAB_NOTICE && World::Exists() && World::GetInstance()->GetNotificationCount(badge) >= 1;
     badges_[tab]->setVisible(on);

@@ -31,7 +31,8 @@ void smokeMails() {
     std::vector<MailSpec> mails;
     for (int64_t id = 1; id <= 3; ++id) mails.push_back(mail_bodies::Mail(id, mail_bodies::kGold, 1000 * id, sent));
     for (int64_t id = 4; id <= 5; ++id) mails.push_back(mail_bodies::Mail(id, mail_bodies::kDimensionStone, 5, sent));
-    PacketBase p = mail_bodies::Notify(mails).packet();
+    const PacketBuilder notify = mail_bodies::Notify(mails);
+    PacketBase p = notify.packet();
     World::GetInstance()->ProcessPacket(&p);
 }
 
