@@ -76,4 +76,18 @@ inline std::string ReceivedFields(int64_t id, int8_t type, int64_t amount, int64
            " i64:" + std::to_string(objectId) + " i8:" + std::string(kept ? "1" : "0");
 }
 
+// The mail numbers of the receive requests (124) among "<id> <body in hex>"
+// lines (tests/support/PanelTest.h, SentRequests), in order.
+inline std::vector<long long> ReceiveRequests(const std::vector<std::string>& requests) {
+    std::vector<long long> out;
+    const std::string prefix = std::to_string(GameMessage::ReceiveMailAttachmentReq) + " ";
+    for (const std::string& r : requests) {
+        if (r.rfind(prefix, 0) != 0 || r.size() < prefix.size() + 16) continue;
+        unsigned long long v = 0;
+        for (int k = 7; k >= 0; --k) v = (v << 8) | std::stoul(r.substr(prefix.size() + size_t(2 * k), 2), nullptr, 16);
+        out.push_back((long long)v);
+    }
+    return out;
+}
+
 }  // namespace mail_bodies

@@ -61,19 +61,6 @@ WorldPlayer player() {
     return p;
 }
 
-Ids requested(WorldFixture& w) {
-    Ids out;
-    const std::string prefix = std::to_string(GameMessage::ReceiveMailAttachmentReq) + " ";
-    for (const std::string& r : eng::test::SentRequests(w, "game")) {
-        if (r.rfind(prefix, 0) != 0) continue;
-        const std::string hex = r.substr(prefix.size());
-        unsigned long long v = 0;
-        for (int k = 7; k >= 0; --k) v = (v << 8) | std::stoul(hex.substr(size_t(2 * k), 2), nullptr, 16);
-        out.push_back((long long)v);
-    }
-    return out;
-}
-
 TEST(MailboxRoad, GiftsOneByOneThenTheDimensionStonesAllAtOnce) {
     WorldFixture w(player(), eng::test::WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
@@ -123,7 +110,7 @@ TEST(MailboxRoad, GiftsOneByOneThenTheDimensionStonesAllAtOnce) {
     EXPECT_EQ(World::GetInstance()->GetNotificationCount(NOTIFICATION_DIMENSION_STONE_MAIL), 0);
     w.frame();
     EXPECT_EQ(w.peer().where(), "") << "every answer was asked for";
-    EXPECT_EQ(requested(w), (Ids{11, 12, 21, 22, 23}));
+    EXPECT_EQ(mail_bodies::ReceiveRequests(eng::test::SentRequests(w, "game")), (Ids{11, 12, 21, 22, 23}));
 }
 
 }  // namespace mailbox_road_test

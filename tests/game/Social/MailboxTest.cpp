@@ -90,17 +90,7 @@ struct Mailbox {
         return l ? l->text() : "(none)";
     }
     // The request bodies of 124 sent since the mark, as mail numbers.
-    Ids receives() const {
-        Ids out;
-        for (const std::string& r : t.requests()) {
-            if (r.rfind(std::to_string(GameMessage::ReceiveMailAttachmentReq) + " ", 0) != 0) continue;
-            const std::string hex = r.substr(r.find(' ') + 1);
-            unsigned long long v = 0;
-            for (int k = 7; k >= 0; --k) v = (v << 8) | std::stoul(hex.substr(size_t(2 * k), 2), nullptr, 16);
-            out.push_back((long long)v);
-        }
-        return out;
-    }
+    Ids receives() const { return mail_bodies::ReceiveRequests(t.requests()); }
     PanelTest<MailboxPanel> t;
 };
 
