@@ -40,6 +40,8 @@
 #include "Classes/Scenes/WorldScene.h"
 #include "Classes/Social/FriendListPanel.h"
 #include "Classes/Social/FriendPanel.h"
+#include "Classes/Social/MailListPanels.h"
+#include "Classes/Social/MailboxPanel.h"
 #include "Classes/Social/SocialOpeners.h"
 #include "Classes/Social/WholeChattingPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
@@ -52,6 +54,7 @@
 #include "platform/engine/Ref.h"
 #include "tests/game/Character/StampWorld.h"
 #include "tests/game/Social/FriendRecords.h"
+#include "tests/support/MailBodies.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -390,6 +393,41 @@ void BM_LobbyFrameFriendsWindowFiftyRows(benchmark::State& state) {
     w.frame();
 }
 BENCHMARK(BM_LobbyFrameFriendsWindowFiftyRows);
+
+// The mailbox open on its gift tab with 50 gift rows listed, as the lobby
+// HUD ticks it every frame: the three badges, both mail tabs' gathered
+// seconds, and once a second the gift tab's pass rewriting each row's time
+// left.
+void BM_LobbyFrameMailboxFiftyGifts(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    const int32_t sent = int32_t(CurrentServerTime() - 3600);
+    std::vector<mail_bodies::MailSpec> mails;
+    for (int64_t id = 1; id <= 50; ++id) mails.push_back(mail_bodies::Mail(id, mail_bodies::kGold, id, sent));
+    const PacketBuilder notify = mail_bodies::Notify(mails);
+    PacketBase delivery = notify.packet();
+    World::GetInstance()->ProcessPacket(&delivery);
+    ShowMailbox();
+    auto* mailbox = dynamic_cast<MailboxPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::MailboxPanel));
+    if (!mailbox) {
+        state.SkipWithError("the mailbox did not open");
+        return;
+    }
+    mailbox->changeTab(MailboxPanel::TAB_GIFT);
+    w.frame();
+    if (!mailbox->Gifts() || mailbox->Gifts()->listedMails().size() != 50) {
+        state.SkipWithError("the gifts were not listed");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    state.SetLabel("the mailbox with 50 gift rows on top of the lobby frame");
+    PanelManager::GetInstance()->HidePanel(PanelType::MailboxPanel);
+    w.frame();
+}
+BENCHMARK(BM_LobbyFrameMailboxFiftyGifts);
 
 }  // namespace
 

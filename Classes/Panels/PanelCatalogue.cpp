@@ -65,6 +65,7 @@ std::vector<PanelRowSpan> GamePanelTables() {
         TemplePanelRows(),
         SocialPanelRows(),
         FriendPanelRows(),
+        MailboxPanelRows(),
         CharacterPanelRows(),
         CostumePanelRows(),
         CostumeReceivePanelRows(),

@@ -109,6 +109,8 @@ PanelRowSpan TemplePanelRows();
 PanelRowSpan SocialPanelRows();
 // Classes/Social/FriendPanels.cpp
 PanelRowSpan FriendPanelRows();
+// Classes/Social/MailboxPanels.cpp
+PanelRowSpan MailboxPanelRows();
 // Classes/Character/CharacterPanels.cpp
 PanelRowSpan CharacterPanelRows();
 // Classes/Costume/CostumePanels.cpp

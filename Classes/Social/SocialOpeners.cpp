@@ -23,3 +23,5 @@ void ShowFriendRegisterWithName(const std::string& name) {
     OpenWith(*PanelManager::GetInstance(), {PanelType::FriendPanel, "FriendPanel::ShowTabRegisterWithFriendName"},
              DataWhen::EveryCall, Then::SetterShows, &FriendPanel::ShowTabRegisterWithFriendName, name);
 }
+// The mailbox window.
+void InitMailbox() { PanelManager::GetInstance()->InitSlot(PanelType::MailboxPanel); }

@@ -319,6 +319,8 @@ inline constexpr WorldRule kWorldRules[] = {
     // The soul-stone prices and the skill points soul strengthening gives.
     {"soul_strengthening_base_cost", 20},    {"reincarnation_base_soul_stone_cost", 30},
     {"soul_strengthening_min_acquisition_sp", 3}, {"soul_strengthening_max_acquisition_sp", 8},
+    // The days a gift mail and a dimension-stone mail are kept.
+    {"mail_expire_time_general", 7},         {"mail_exprie_time_energy_stone", 3},
 };
 
 inline std::string WorldRuleTable() {

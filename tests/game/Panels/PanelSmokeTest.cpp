@@ -172,6 +172,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         TemplePanelRows(),    // tests/game/Character/TempleSmokeTest.cpp
         SocialPanelRows(),    // tests/game/Social/SocialSmokeTest.cpp
         FriendPanelRows(),    // tests/game/Social/FriendSmokeTest.cpp
+        MailboxPanelRows(),   // tests/game/Social/MailboxSmokeTest.cpp
         CharacterPanelRows(),  // tests/game/Character/CharacterSmokeTest.cpp
         CostumePanelRows(),   // tests/game/Costume/CostumeSmokeTest.cpp
         CostumeReceivePanelRows(),  // tests/game/Costume/CostumeReceiveSmokeTest.cpp
