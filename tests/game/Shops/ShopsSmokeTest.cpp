@@ -8,8 +8,15 @@
 
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/Shops/BuyEquipmentPanel.h"
+#include "Classes/Shops/ForgePanel.h"
+#include "Classes/Shops/GroceryShopPanel.h"
 #include "Classes/Shops/PotionSettingPanel.h"
+#include "Classes/Shops/PotionShopPanel.h"
+#include "Classes/Shops/PrivateStorePanel.h"
 #include "Classes/Shops/ShopsOpeners.h"
+#include "framework/Main/GameManager.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/WorldFixture.h"
 
@@ -18,7 +25,34 @@ namespace shops_smoke_test {
 using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
 
+// A shop menu opened, then in one state; the potion shop's tutorial done,
+// so that it opens in its talk menu.
+template <class Menu>
+void shopIn(PanelType slot, void (*opener)(), int32_t state) {
+    GameManager::GetInstance()->GetStoredData()->SaveTutorial(PotionShopPanel::kTutorialType);
+    opener();
+    if (auto* menu = dynamic_cast<Menu*>(PanelManager::GetInstance()->GetPanel(slot))) menu->changeActionState(state);
+}
+
 const std::vector<SlotSmokeRow> kShopsSmokeRows = {
+    {PanelType::ForgePanel, "menu", [](PanelManager&) { shopIn<ForgePanel>(PanelType::ForgePanel, ShowForgePanel, -1); }},
+    {PanelType::ForgePanel, "private_store",
+     [](PanelManager&) { shopIn<ForgePanel>(PanelType::ForgePanel, ShowForgePanel, ForgePanel::kPrivateStore); }},
+    {PanelType::ForgePanel, "craft",
+     [](PanelManager&) { shopIn<ForgePanel>(PanelType::ForgePanel, ShowForgePanel, ForgePanel::kCraft); }},
+    {PanelType::GroceryShopPanel, "menu",
+     [](PanelManager&) { shopIn<GroceryShopPanel>(PanelType::GroceryShopPanel, ShowGroceryShopPanel, -1); }},
+    {PanelType::GroceryShopPanel, "random_store", [](PanelManager&) {
+         shopIn<GroceryShopPanel>(PanelType::GroceryShopPanel, ShowGroceryShopPanel, GroceryShopPanel::kRandomStore);
+     }},
+    {PanelType::PotionShopPanel, "menu",
+     [](PanelManager&) { shopIn<PotionShopPanel>(PanelType::PotionShopPanel, ShowPotionShopPanel, -1); }},
+    {PanelType::PotionShopPanel, "potion_deck", [](PanelManager&) {
+         shopIn<PotionShopPanel>(PanelType::PotionShopPanel, ShowPotionShopPanel, PotionShopPanel::kPotionDeck);
+     }},
+    {PanelType::PotionShopPanel, "skill_book", [](PanelManager&) {
+         shopIn<PotionShopPanel>(PanelType::PotionShopPanel, ShowPotionShopPanel, PotionShopPanel::kSkillBook);
+     }},
     {PanelType::RecommendPotionDeckPanel, "decks", [](PanelManager&) { ShowRecommendPotionDeckPanel(); }},
 };
 
@@ -35,6 +69,8 @@ eng::Node* childPage(eng::Node* scene) {
 
 const std::vector<HostSmokeRow> kShopsSmokeHosts = {
     {"PotionSettingPanel", "deck", &childPage<PotionSettingPanel>, {}, {}},
+    {"PrivateStorePanel", "offers", &childPage<PrivateStorePanel>, {}, {}},
+    {"BuyEquipmentPanel", "empty", &childPage<BuyEquipmentPanel>, {}, {}},
 };
 
 struct ShopsSmoke : eng::test::SmokeInWorld {};
