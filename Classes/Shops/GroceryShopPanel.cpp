@@ -4,6 +4,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Shops/RandomStoreGroceryPanel.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
@@ -17,7 +18,7 @@ NpcMenuPanel::Layout layout() {
     l.npcId = GroceryShopPanel::kNpcId;
     l.backZ = 110;
     l.entries = {{"GROCERY_RANDOM_STORE", false, {}}};
-    l.children = {ChildPanelRow{"randomStore", {}, ""}};
+    l.children = {ChildPanel<RandomStoreGroceryPanel>("randomStore")};
     return l;
 }
 

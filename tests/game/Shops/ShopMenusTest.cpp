@@ -112,6 +112,8 @@ TEST(ShopMenus, EachShopsStateUnderEntriesBackAndLinks) {
         {"a quest of data id 5 leaves the forge in its menu", forge, false, {Q(2, 5)}, -1},
         {"a link between the pages moves the open forge", forge, true, {E(0), T(22)}, 1},
         {"the grocery opens in its talk menu", grocery, true, {}, -1},
+        {"the grocery's entry opens the random store", grocery, true, {E(0)}, 0},
+        {"back from the random store is the talk menu", grocery, true, {E(0), B()}, -1},
         {"to-do 7 opens the random store", grocery, false, {T(7)}, 0},
         {"to-do 30 opens the random store", grocery, false, {T(30)}, 0},
         {"a quest of type 35 opens the grocery in its menu", grocery, false, {Q(35, 9)}, -1},

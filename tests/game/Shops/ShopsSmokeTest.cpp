@@ -15,6 +15,7 @@
 #include "Classes/Shops/PotionSettingPanel.h"
 #include "Classes/Shops/PotionShopPanel.h"
 #include "Classes/Shops/PrivateStorePanel.h"
+#include "Classes/Shops/RandomStoreGroceryPanel.h"
 #include "Classes/Shops/ShopsOpeners.h"
 #include "framework/Main/GameManager.h"
 #include "tests/support/PanelSmoke.h"
@@ -71,6 +72,7 @@ const std::vector<HostSmokeRow> kShopsSmokeHosts = {
     {"PotionSettingPanel", "deck", &childPage<PotionSettingPanel>, {}, {}},
     {"PrivateStorePanel", "offers", &childPage<PrivateStorePanel>, {}, {}},
     {"BuyEquipmentPanel", "empty", &childPage<BuyEquipmentPanel>, {}, {}},
+    {"RandomStoreGroceryPanel", "stock", &childPage<RandomStoreGroceryPanel>, {}, {}},
 };
 
 struct ShopsSmoke : eng::test::SmokeInWorld {};
