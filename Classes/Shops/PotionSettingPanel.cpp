@@ -23,6 +23,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Classes/Shops/ShopsOpeners.h"
+#include "Classes/Shops/StorePanelParts.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/PotionTables.h"
@@ -65,16 +66,13 @@ int32_t truncated(float v) {
     return int32_t(v);
 }
 
-// What the player's upgrade of the potion's skill adds; false when the
-// potion, its hero skill, the player's upgrade list or the upgrade's row is
-// missing (the step is 0 without an upgrade).
-struct SkillBonus {
-    int32_t step = 0;
-    float weight = 0, power = 0, duration = 0;
-};
-bool skillBonus(const PotionData& potion, SkillBonus& out) {
-    const CommonData* data = tables();
-    const User* user = player();
+}  // namespace potion_setting
+
+namespace ps = potion_setting;
+
+bool PotionSettingPanel::GetSkillBonus(const PotionData& potion, SkillBonus& out) {
+    const CommonData* data = ps::tables();
+    const User* user = ps::player();
     const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
     if (!data || !upgrades) return false;
     const SkillData* skill = GetSkillDataByEffectType(*data, CREATURE_KNIGHT, EffectType(potion.effects[0].type));
@@ -90,12 +88,6 @@ bool skillBonus(const PotionData& potion, SkillBonus& out) {
     out.duration = row->potionDuration;
     return true;
 }
-
-bool slotHolds(const PotionSlotInfo& info) { return info.potionId() > 0 && info.count() > 0; }
-
-}  // namespace potion_setting
-
-namespace ps = potion_setting;
 
 PotionSettingPanel::~PotionSettingPanel() {
     for (Row& r : rows_)
@@ -274,13 +266,9 @@ void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<in
                                         .Opacity(200).Hidden().Name("cover" + tag));
         AddRow(r, LabelRow(TextFormat::Format(levelLimit, int(potion->equipmentUserLevelMin)), 30, {0.5f, 0.5f}, 1)
                       .Under(cover).Color(white).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
-        eng::RefPtr<eng::Node> holder(eng::create<eng::Node>());
-        if (!holder) continue;
-        const BuiltNodes n = BuildNodes(holder.get(), r, this);
-        auto* row = dynamic_cast<eng::ui::Widget*>(n[0]);
+        BuiltNodes n;
+        eng::ui::Widget* row = BuildKeptRow(r, this, n);
         if (!row) continue;
-        row->retain();
-        row->removeFromParent();
         Row rec;
         rec.row = row;
         rec.level = n.Get<eng::Label>("level");
@@ -330,8 +318,8 @@ void PotionSettingPanel::updatePotionStatList() {
     const std::string weightText = ps::text("POTION_WEIGHT");
     for (Row& r : rows_) {
         const PotionData* potion = GameData::GetInstance()->GetPotionData(r.potionId);
-        ps::SkillBonus bonus;
-        if (!potion || !ps::skillBonus(*potion, bonus)) continue;
+        SkillBonus bonus;
+        if (!potion || !GetSkillBonus(*potion, bonus)) continue;
         if (r.level) r.level->setText(TextFormat::Format("lv.%d", bonus.step));
         if (potion->hasTwoEffects) continue;
         if (r.weight)
@@ -428,8 +416,8 @@ int PotionSettingPanel::getAvailablePotionCount(int potionId) const {
     const int64_t room = int64_t(user->GetBattleParameter().potionWeightLimit()) - decks->GetCurrentWeight();
     if (room <= 0) return 0;
     const PotionData* potion = GameData::GetInstance()->GetPotionData(int16_t(potionId));
-    ps::SkillBonus bonus;
-    if (!potion || !ps::skillBonus(*potion, bonus)) return 0;
+    SkillBonus bonus;
+    if (!potion || !GetSkillBonus(*potion, bonus)) return 0;
     const int32_t unit = ps::truncated(float(potion->weight) + bonus.weight);
     // A potion that weighs nothing is bounded by the count alone.
     if (unit <= 0) return ps::kMaxCount;

@@ -11,6 +11,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 
+struct PotionData;
 struct PotionEffectData;
 namespace eng {
 class Label;
@@ -26,6 +27,16 @@ class PotionSettingPanel : public PanelBase {
 public:
     static constexpr int kSlots = 5;
     static constexpr int kBuyFiveCount = 5;
+
+    // What the player's upgrade of a potion's hero skill adds: its step,
+    // weight, power and duration (all 0 without an upgrade).
+    struct SkillBonus {
+        int32_t step = 0;
+        float weight = 0, power = 0, duration = 0;
+    };
+    // False when the potion's hero skill, the player's upgrade list or the
+    // upgrade's row is missing.
+    static bool GetSkillBonus(const PotionData& potion, SkillBonus& out);
 
     PotionSettingPanel() = default;
     ~PotionSettingPanel() override;

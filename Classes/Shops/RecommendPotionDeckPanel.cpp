@@ -15,6 +15,8 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Shops/PotionSettingPanel.h"
+#include "Classes/Shops/StorePanelParts.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/PotionTables.h"
@@ -39,23 +41,6 @@ const char kPlateOn[] = "button_optionon.png";
 
 User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
-// The weight one share of the potion stands for; false adds nothing.
-bool shareUnit(const CommonData& data, const SkillUpgradeManager& upgrades, const PotionData& potion, int64_t& unit) {
-    const SkillData* skill = GetSkillDataByEffectType(data, CREATURE_KNIGHT, EffectType(potion.effects[0].type));
-    if (!skill) return false;
-    const SkillUpgrade* own = upgrades.GetByDataId(skill->groupId);
-    if (!own) {
-        unit = potion.weight;
-        return true;
-    }
-    const SkillUpgradeData* row = GetSkillUpgradeData(data, own->GetSkillId(), own->GetStep());
-    if (!row) return false;
-    const float w = row->weight;
-    const int64_t added = !(w == w) ? 0 : w >= 2147483520.0f ? INT32_MAX : w <= -2147483648.0f ? INT32_MIN : int64_t(w);
-    unit = int64_t(potion.weight) + added;
-    return true;
-}
 
 }  // namespace recommend_deck
 
@@ -131,13 +116,9 @@ void RecommendPotionDeckPanel::buildCell(const PotionRecommendData& data, float 
         AddRow(r, LabelRow(TextFormat::Format("%d%%", int32_t(float(data.ratios[j]) * 0.1f)), 23, {0.5f, 0.5f}, 100)
                       .Under(pct).Color(white).Outline().Name("share" + std::to_string(j)));
     }
-    eng::RefPtr<eng::Node> holder(eng::create<eng::Node>());
-    if (!holder) return;
-    const BuiltNodes n = BuildNodes(holder.get(), r, this);
-    auto* cell = dynamic_cast<eng::ui::Widget*>(n[0]);
+    BuiltNodes n;
+    eng::ui::Widget* cell = BuildKeptRow(r, this, n);
     if (!cell) return;
-    cell->retain();
-    cell->removeFromParent();
     Cell c;
     c.cell = cell;
     c.plate = n.Get<eng::NineSliceSprite>("plate");
@@ -200,9 +181,6 @@ void RecommendPotionDeckPanel::TouchApply() {
 
 std::vector<int32_t> RecommendPotionDeckPanel::RecommendedCounts(const PotionRecommendData& row, int32_t weightLimit) {
     std::vector<int32_t> counts(kPotions, 0);
-    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-    const User* user = rd::player();
-    const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
     int64_t weighted = 0;
     for (int j = 0; j < kPotions; ++j) {
         const PotionData* potion = GameData::GetInstance()->GetPotionData(row.potionIds[j]);
@@ -210,8 +188,12 @@ std::vector<int32_t> RecommendPotionDeckPanel::RecommendedCounts(const PotionRec
             counts[size_t(j)] = -1;
             continue;
         }
-        int64_t unit = 0;
-        if (data && upgrades && rd::shareUnit(*data, *upgrades, *potion, unit)) weighted += int64_t(row.ratios[j]) * unit;
+        // The potion's weight and the upgrade's share of it cut to a whole number.
+        PotionSettingPanel::SkillBonus bonus;
+        if (!PotionSettingPanel::GetSkillBonus(*potion, bonus)) continue;
+        const float w = bonus.weight;
+        const int64_t added = !(w == w) ? 0 : w >= 2147483520.0f ? INT32_MAX : w <= -2147483648.0f ? INT32_MIN : int64_t(w);
+        weighted += int64_t(row.ratios[j]) * (int64_t(potion->weight) + added);
     }
     // Shares that weigh nothing fill nothing.
     if (weighted <= 0) return counts;
