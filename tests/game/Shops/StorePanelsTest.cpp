@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/ConfirmActionPanel.h"
@@ -183,6 +184,40 @@ TEST_F(Stores, PrivateStoreCellsShowEachOfferItsHandAndItsDiscountedPrice) {
     plain.i16(1).i8(1).i64(9002).i8(3).i16(1301).i32(4).i32(0).i32(0);
     deliver(plain);
     EXPECT_EQ(label(store, "price0"), "kept");
+}
+
+TEST_F(Stores, TheCountdownsFollowTheResetTimesAndRestWhileTheyAreBelowZero) {
+    PrivateStorePanel* privateStorePage = openPrivateStore();
+    ASSERT_NE(privateStorePage, nullptr);
+    RandomStoreGroceryPanel* randomStorePage = openRandomStore();
+    ASSERT_NE(randomStorePage, nullptr);
+    ShowForgePanel();  // both menus stand, each running its page's clock
+    w.frame();
+    // The private store's reset is the second value, the random store's the eighth.
+    auto resets = [&](int64_t privateIn, int64_t randomIn) {
+        const int64_t now = CurrentServerTime();
+        PacketBuilder b(GameMessage::ContentsResetTimeNotify);
+        for (int i = 0; i < 12; ++i)
+            b.i32(int32_t(now + (i == 1 ? privateIn : i == 7 ? randomIn : 100000)));
+        deliver(b);
+    };
+    struct Case {
+        int64_t in;
+        const char* shown;
+    };
+    for (const Case& c : {Case{3661, "01:01:01"}, Case{90061, "1d 01:01:01"}, Case{-5, "00:00:00"}}) {
+        resets(c.in, c.in);
+        EXPECT_EQ(label(privateStorePage, "countdown"), c.shown) << c.in;
+        EXPECT_EQ(label(randomStorePage, "countdown"), c.shown) << c.in;
+    }
+    // Below zero the clock leaves the label alone.
+    privateStorePage->Named<eng::Label>("countdown")->setText("kept");
+    for (int i = 0; i < 150; ++i) w.frame();
+    EXPECT_EQ(label(privateStorePage, "countdown"), "kept");
+    // Above it, a redraw once a second.
+    resets(3661, 3661);
+    EXPECT_TRUE(w.until([&] { return label(privateStorePage, "countdown") == "01:01:00"; }, 150));
+    EXPECT_TRUE(w.until([&] { return label(randomStorePage, "countdown") == "01:00:59"; }, 150));
 }
 
 TEST_F(Stores, ThePrivateStoreRefreshAsksForItsPriceAndItsConfirmSendsTheRefresh) {
