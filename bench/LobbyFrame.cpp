@@ -43,6 +43,7 @@
 #include "Classes/Social/MailListPanels.h"
 #include "Classes/Social/MailboxPanel.h"
 #include "Classes/Social/SocialOpeners.h"
+#include "Classes/Shops/ShopsOpeners.h"
 #include "Classes/Social/WholeChattingPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "bench/LobbyFrameLoop.h"
@@ -428,6 +429,33 @@ void BM_LobbyFrameMailboxFiftyGifts(benchmark::State& state) {
     w.frame();
 }
 BENCHMARK(BM_LobbyFrameMailboxFiftyGifts);
+
+// The forge, then the grocery shop, open on the lobby in their talk menus:
+// the manager runs each menu's update every frame, which passes the frame
+// time to its stores' countdowns and reads the private store's badge.
+void lobbyFrameShop(benchmark::State& state, void (*open)(), PanelType slot) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    open();
+    w.frame();
+    PanelBase* shop = PanelManager::GetInstance()->GetPanel(slot);
+    if (!shop || !shop->isVisible()) {
+        state.SkipWithError("the shop did not open");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    PanelManager::GetInstance()->HidePanel(slot);
+    w.frame();
+}
+void BM_LobbyFrameForgeOpen(benchmark::State& state) { lobbyFrameShop(state, ShowForgePanel, PanelType::ForgePanel); }
+BENCHMARK(BM_LobbyFrameForgeOpen);
+void BM_LobbyFrameGroceryShopOpen(benchmark::State& state) {
+    lobbyFrameShop(state, ShowGroceryShopPanel, PanelType::GroceryShopPanel);
+}
+BENCHMARK(BM_LobbyFrameGroceryShopOpen);
 
 }  // namespace
 

@@ -144,3 +144,14 @@ void SetWorldCurrencyFrameCostume() {
     GameController* gc = GameController::GetInstance();
     if (auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr) scene->SetCurrencyFrame_Costume();
 }
+
+void SetWorldShopCurrencyFrame(ShopCurrencyFrame frames) {
+    GameController* gc = GameController::GetInstance();
+    auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+    if (!scene) return;
+    switch (frames) {
+        case ShopCurrencyFrame::Forge: scene->SetCurrencyFrame_Forge(); break;
+        case ShopCurrencyFrame::Grocery: scene->SetCurrencyFrame_Grocery(); break;
+        case ShopCurrencyFrame::Potion: scene->SetCurrencyFrame_Potion(); break;
+    }
+}

@@ -93,3 +93,9 @@ int32_t CurrentMarketType();
 // The costume shop's currency frames (WorldScene::SetCurrencyFrame_Costume:
 // gold and ruby); nothing off the world scene.
 void SetWorldCurrencyFrameCostume();
+
+// The shops' currency frames (WorldScene::SetCurrencyFrame_Forge: gold,
+// ruby and equipment coin; _Grocery and _Potion: gold and ruby); nothing off
+// the world scene.
+enum class ShopCurrencyFrame : int8_t { Forge, Grocery, Potion };
+void SetWorldShopCurrencyFrame(ShopCurrencyFrame frames);

@@ -56,6 +56,7 @@ std::vector<PanelRowSpan> GamePanelTables() {
         PanelsPanelRows(),
         UpgradePanelRows(),
         HudPanelRows(),
+        ShopsPanelRows(),
         ArenaPanelRows(),
         RaidPanelRows(),
         OptionsPanelRows(),

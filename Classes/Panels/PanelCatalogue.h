@@ -96,6 +96,8 @@ PanelRowSpan HudPanelRows();
 std::vector<PanelRowSpan> GamePanelTables();
 PanelRowSpan DialogsPanelRows();
 PanelRowSpan UpgradePanelRows();
+// Classes/Shops/ShopsPanels.cpp
+PanelRowSpan ShopsPanelRows();
 PanelRowSpan ArenaPanelRows();
 PanelRowSpan RaidPanelRows();
 PanelRowSpan OptionsPanelRows();

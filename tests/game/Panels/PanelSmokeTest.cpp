@@ -163,6 +163,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         PanelsPanelRows(),   // here
         UpgradePanelRows(),  // tests/game/Upgrade/UpgradeSmokeTest.cpp
         HudPanelRows(),      // tests/game/Hud/HudSmokeTest.cpp
+        ShopsPanelRows(),    // tests/game/Shops/ShopsSmokeTest.cpp
         ArenaPanelRows(),    // tests/game/Arena/ArenaSmokeTest.cpp
         RaidPanelRows(),     // tests/game/Raid/RaidSmokeTest.cpp
         OptionsPanelRows(),  // tests/game/Options/OptionsSmokeTest.cpp

@@ -428,3 +428,28 @@ TEST(RoadTexts, EverySoundAliasHasARowAndItsFileIsASound) {
     }
     for (const std::string& file : files) EXPECT_TRUE(isWave(assetsDir() + file)) << file << " is no sound file";
 }
+
+// Two rows of one alias in the shipped files: the later file's text wins
+// over the earlier, silently, so a panel may show another panel's words.
+TEST(RoadTexts, EveryAliasIsWrittenOnceAcrossTheShippedFiles) {
+    std::map<std::string, std::vector<std::string>> rowsOf;
+    for (const auto& entry : std::filesystem::directory_iterator(assetsDir())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("text_client", 0) != 0 || entry.path().extension() != ".xml") continue;
+        tinyxml2::XMLDocument doc;
+        ASSERT_EQ(doc.LoadFile(entry.path().c_str()), tinyxml2::XML_SUCCESS) << name;
+        const tinyxml2::XMLElement* root = doc.RootElement();
+        for (const tinyxml2::XMLElement* row = root ? root->FirstChildElement() : nullptr; row;
+             row = row->NextSiblingElement())
+            if (const tinyxml2::XMLElement* alias = row->FirstChildElement("alias"))
+                rowsOf[alias->GetText() ? alias->GetText() : ""].push_back(name);
+    }
+    std::vector<std::string> twice;
+    for (const auto& [alias, files] : rowsOf)
+        if (files.size() > 1) {
+            std::string line = alias + " in";
+            for (const std::string& f : files) line += " " + f;
+            twice.push_back(line);
+        }
+    EXPECT_TRUE(twice.empty()) << "aliases written more than once:" << joined(twice);
+}
