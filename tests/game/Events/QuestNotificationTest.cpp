@@ -4,7 +4,6 @@
 // in the lobby and in a field; the dialogue's states, its claim (548) and go
 // (10055), its refresh on reopening, and the tutorials it starts once.
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <cstdint>
 #include <string>
@@ -28,8 +27,6 @@
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Scenes/WorldScene.h"
-#include "Server/CommonData/CommonData.h"
-#include "Server/CommonData/CommonDataType.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Base/TextFormat.h"
@@ -38,8 +35,8 @@
 #include "platform/engine/Sprite.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
-#include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/WorldTables.h"
 
 namespace quest_notification_test {
 
@@ -47,33 +44,12 @@ using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 using Lines = std::vector<std::string>;
 
-// Quests: 1 the first one, claimed where it is given; 40 potions to drink,
-// ten times; 41 the boss challenge, whose place is the world map.
-void loadQuests() {
-    fixtures::XmlTable t;
-    struct Row {
-        int id;
-        const char* type;
-        const char* npc;
-        int repeat;
-    };
-    const Row rows[] = {{1, "RANDOM_QUEST_ACHIEVE_LEVEL", "NPC_SARA", 1},
-                        {40, "RANDOM_QUEST_USE_POTION", "NPC_MARI", 10},
-                        {41, "RANDOM_QUEST_CLEAR_BOSS_CHALLENGE", "NPC_LINA", 1}};
-    for (const Row& r : rows) {
-        const std::string id = std::to_string(r.id);
-        t.record({{"data_id", id}, {"quest_type", r.type}, {"npc_type", r.npc}, {"repeat_count", std::to_string(r.repeat)},
-                  {"reward_type", "REWARD_GOLD"}, {"reward_value", "250"}, {"name_alias", "QUEST_NAME_" + id},
-                  {"progress_dialogue", "QUEST_TALK_" + id}, {"complete_dialogue", "QUEST_DONE_" + id}});
-    }
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
-    CommonData* tables = GameData::GetInstance()->GetCommonData();
-    tables->ClearData(COMMON_DATA_TYPE_RANDOM_QUEST);
-    tables->LoadRows<COMMON_DATA_TYPE_RANDOM_QUEST>(doc, false);
+namespace rows = fixtures::world_rows;
+
+// The texts of the fixture's quests.
+void questTexts() {
     TextManager* texts = TextManager::GetInstance();
-    for (int id : {1, 40, 41}) {
+    for (int id : {rows::kFirstQuest, rows::kPotionQuest, rows::kBossQuest}) {
         const std::string n = std::to_string(id);
         texts->Add({"QUEST_NAME_" + n, "Quest " + n});
         texts->Add({"QUEST_TALK_" + n, "Do quest " + n});
@@ -89,7 +65,7 @@ struct RandomQuestBox : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(w.ready()) << w.error();
-        loadQuests();
+        questTexts();
         // The dialogue's own first-time tutorial would cover it.
         if (dialogTutorialDone) CurrentStoredData()->SaveTutorial(kQuestDialogTutorial);
     }
