@@ -379,7 +379,8 @@ inline std::string WorldRandomQuestTable() {
     for (const Quest& q : quests) {
         const std::string id = std::to_string(q.id);
         t.record({{"data_id", id}, {"quest_type", q.type}, {"npc_type", q.npc}, {"repeat_count", q.repeat},
-                  {"reward_type", "REWARD_GOLD"}, {"reward_value", "250"}, {"name_alias", "QUEST_NAME_" + id},
+                  {"reward_type", "REWARD_ATTACHMENT_GOLD"}, {"reward_value", "250"},
+                  {"name_alias", "QUEST_NAME_" + id},
                   {"progress_dialogue", "QUEST_TALK_" + id}, {"complete_dialogue", "QUEST_DONE_" + id}});
     }
     return t.text();

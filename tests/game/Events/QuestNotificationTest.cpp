@@ -33,6 +33,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "tests/game/Events/RandomQuestTexts.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/WorldFixture.h"
@@ -46,17 +47,6 @@ using Lines = std::vector<std::string>;
 
 namespace rows = fixtures::world_rows;
 
-// The texts of the fixture's quests.
-void questTexts() {
-    TextManager* texts = TextManager::GetInstance();
-    for (int id : {rows::kFirstQuest, rows::kPotionQuest, rows::kBossQuest}) {
-        const std::string n = std::to_string(id);
-        texts->Add({"QUEST_NAME_" + n, "Quest " + n});
-        texts->Add({"QUEST_TALK_" + n, "Do quest " + n});
-        texts->Add({"QUEST_DONE_" + n, "Quest " + n + " is done"});
-    }
-}
-
 const eng::Color4B kCyan(0, 255, 255, 255), kWhite(255, 255, 255, 255), kGold(255, 214, 38, 255),
     kYellow(255, 255, 0, 255);
 
@@ -65,7 +55,7 @@ struct RandomQuestBox : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(w.ready()) << w.error();
-        questTexts();
+        fixtures::AddRandomQuestTexts();
         // The dialogue's own first-time tutorial would cover it.
         if (dialogTutorialDone) CurrentStoredData()->SaveTutorial(kQuestDialogTutorial);
     }
@@ -244,7 +234,7 @@ TEST_F(RandomQuestBox, TheDialoguesNameAndRewardFollowTheQuestsRow) {
     EXPECT_EQ(label(d, "npcName")->text(), TextFormat::Format(text("TEXT_RANDOM_QUEST_NPC_TITLE"), lina));
     EXPECT_NE(label(d, "npcName")->text().find(lina), std::string::npos);
     EXPECT_EQ(d->GetTalkBox()->NpcId(), 3);
-    EXPECT_EQ(label(d, "rewardText")->text().substr(label(d, "rewardText")->text().size() - 5), " x250");
+    EXPECT_EQ(label(d, "rewardText")->text(), text("MONEY_GOLD") + " x250");
 
     // A translation whose placeholder wants a number shows as it stands.
     TextManager::GetInstance()->Add({"TEXT_RANDOM_QUEST_NPC_TITLE", "Request of %d"});
