@@ -14,6 +14,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/MissionTables.h"
+#include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Actions.h"
@@ -156,7 +157,15 @@ void QuestNotificationPanel::foldTapped() {
     if (row_.exclamation) row_.exclamation->setVisible(folded_ && row_.completed);
 }
 
+// A dialogue about no quest would show only its placeholders (the lobby's
+// arrival tutorial asks for it whether a quest is held or not).
 void QuestNotificationPanel::showRandomQuestDialog() {
+    const RandomQuest* quest = HeldRandomQuest();
+    if (!quest || !quest->GetQuestData()) {
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,no random quest to talk about, questDataId:%d", LOG_SRC,
+                   quest ? int(quest->GetProp().questDataId()) : 0);
+        return;
+    }
     if (!dialog_) {
         eng::Node* scene = CurrentUiRoot();
         if (!scene) return;

@@ -34,6 +34,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Events/RandomQuestTexts.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/WorldFixture.h"
@@ -303,6 +304,16 @@ TEST_F(RandomQuestBoxFirstTime, TheOpenEventOpensTheDialogueAndItsTutorialTheFir
     ASSERT_NE(dialog(), nullptr);
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_EQ(tutorialShown(), kQuestDialogTutorial);
+}
+
+// The lobby's arrival tutorial ends with the open event whether a quest is
+// held or not: without one nothing opens, not even the dialogue's tutorial.
+TEST_F(RandomQuestBoxFirstTime, TheOpenEventWithoutAQuestOpensNothing) {
+    notify(0, 0, 0);
+    event(ClientEvent::RandomQuestDialogOpenEvent);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(tutorialShown(), -1);
+    EXPECT_EQ(eng::test::logCount("DEBUG,no random quest to talk about, questDataId:0"), 1u);
 }
 
 TEST_F(RandomQuestBox, TheCloseEventClosesBothAndStartsTheFirstQuestsTutorial) {

@@ -25,6 +25,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Widget.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/WorldFixture.h"
@@ -264,6 +265,25 @@ TEST_F(TodayWorkPopup, TheSettingsSwitchAnItemOffAndOnAndTheSwitchIsStored) {
     ASSERT_TRUE(tapIn(settings, "settingClose"));
     EXPECT_EQ(p->ListedTypes(), Types({3})) << "switched on, listed again";
     EXPECT_EQ(stored().todayWorkNotify[3], 1);
+}
+
+// Items without their records get no row and one line says so; the popup
+// still opens on its empty list and closes.
+TEST_F(TodayWorkPopup, WithoutTheRecordsThePopupHasNoRowsSaysSoOnceAndStillCloses) {
+    work->Release();
+    TodayWorkPanel* p = open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(eng::test::logCount("ERROR,today work items without a row: 36"), 1u);
+    EXPECT_TRUE(p->ListedTypes().empty());
+    EXPECT_TRUE(eng::test::FindNode(p, "empty")->isVisible());
+    EXPECT_FALSE(eng::test::FindNode(p, "deleteAll")->isVisible());
+    ASSERT_TRUE(tapIn(p, "settings"));
+    EXPECT_EQ(p->GetSettingPanel()->RowCount(), size_t(kTodayWorkTypeCount)) << "the switches need only the texts";
+    ASSERT_TRUE(tapIn(p->GetSettingPanel()->Row(0), "switch")) << "a switch without its record does nothing";
+    ASSERT_TRUE(tapIn(p->GetSettingPanel(), "settingClose"));
+    ASSERT_TRUE(tapIn(p, "close"));
+    EXPECT_EQ(popup(), nullptr);
+    work->Init();
 }
 
 }  // namespace today_work_panel_test

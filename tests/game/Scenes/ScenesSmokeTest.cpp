@@ -98,9 +98,6 @@ TEST_F(ScenesSmokeInWorld, EveryHostOfThisFolderShowsAndLeavesNothing) {
 void playDialogueTutorial(eng::test::Headless& h, bool pictures) {
     GameController* gc = GameController::GetInstance();
     GameManager::GetInstance()->GetStoredData()->ResetTutorial();
-    // The arrival's end opens the random quest dialogue, whose own
-    // tutorial would follow it.
-    GameManager::GetInstance()->GetStoredData()->SaveTutorial(24);
     TutorialPanel* panel = gc->tutorialPanel();
     ASSERT_NE(panel, nullptr);
     TutorialBase* runner = panel->runner();
