@@ -286,4 +286,25 @@ TEST_F(TodayWorkPopup, WithoutTheRecordsThePopupHasNoRowsSaysSoOnceAndStillClose
     work->Init();
 }
 
+// The row texts' sizes by the text language: Japanese has its own in the
+// settings only.
+TEST_F(TodayWorkPopup, TheRowTextSizesFollowTheTextLanguage) {
+    const struct {
+        int8_t language;
+        float list, settings;
+    } cases[] = {{TEXT_LANGUAGE_ENGLISH, 28, 28}, {TEXT_LANGUAGE_JAPANESE, 28, 30}, {TEXT_LANGUAGE_KOREAN, 36, 36},
+                 {TEXT_LANGUAGE_CHINESE, 36, 36}, {TEXT_LANGUAGE_THAI, 28, 28}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        TextManager::GetInstance()->Init(c.language);
+        pending({3});
+        TodayWorkPanel* p = open();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(p->ListedRow(0), "text")->fontSize(), c.list);
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(p->GetSettingPanel()->Row(0), "text")->fontSize(), c.settings);
+        PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
+        w.frame();
+    }
+}
+
 }  // namespace today_work_panel_test
