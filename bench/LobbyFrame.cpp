@@ -26,6 +26,7 @@
 #include "Classes/Character/ReincarnationPanel.h"
 #include "Classes/Character/SoulStrengthPanel.h"
 #include "Classes/Character/TemplePanel.h"
+#include "Classes/Events/QuestNotificationPanel.h"
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -456,6 +457,25 @@ void BM_LobbyFrameGroceryShopOpen(benchmark::State& state) {
     lobbyFrameShop(state, ShowGroceryShopPanel, PanelType::GroceryShopPanel);
 }
 BENCHMARK(BM_LobbyFrameGroceryShopOpen);
+// The lobby frame with the HUD's random quest box shown: a quest in
+// progress, sent before the lobby as a server sends it, rewritten from the
+// model every frame; unchanged texts cost no new layout, so at most 1.2
+// times the baseline.
+void BM_LobbyFrameQuestBoxShown(benchmark::State& state) {
+    WorldPlayer player = WorldPlayer::Default();
+    player.beforeWorld = "send 544 i16:40 i64:3 i8:0 i32:0\n";
+    WorldFixture w(player, WorldStage::InWorld);
+    UiWorld* hud = w.ready() && w.scene() ? w.scene()->GetUiWorld() : nullptr;
+    QuestNotificationPanel* box = hud ? hud->questNotificationPanel() : nullptr;
+    w.frame();
+    if (!box || !box->isVisible()) {
+        state.SkipWithError(w.ready() ? "the quest box is not shown" : w.error().c_str());
+        return;
+    }
+    for (auto _ : state) w.frame();
+    state.SetLabel("at most 1.2x baseline");
+}
+BENCHMARK(BM_LobbyFrameQuestBoxShown);
 
 }  // namespace
 

@@ -70,5 +70,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         CharacterPanelRows(),
         CostumePanelRows(),
         CostumeReceivePanelRows(),
+        QuestWidgetPanelRows(),
     };
 }

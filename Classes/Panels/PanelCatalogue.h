@@ -119,3 +119,5 @@ PanelRowSpan CharacterPanelRows();
 PanelRowSpan CostumePanelRows();
 // Classes/Costume/CostumeReceivePanels.cpp
 PanelRowSpan CostumeReceivePanelRows();
+// Classes/Events/QuestWidgetPanels.cpp
+PanelRowSpan QuestWidgetPanelRows();
