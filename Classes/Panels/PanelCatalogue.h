@@ -113,3 +113,5 @@ PanelRowSpan CharacterPanelRows();
 PanelRowSpan CostumePanelRows();
 // Classes/Costume/CostumeReceivePanels.cpp
 PanelRowSpan CostumeReceivePanelRows();
+// Classes/Events/EventsPanels.cpp
+PanelRowSpan EventsPanelRows();
