@@ -31,20 +31,22 @@ struct MissionRow {
     int32_t goal;
     const char* reward;
     int64_t value;
+    int32_t repeatType;  // the same as numbers, for the binary form
+    int32_t rewardType;
 };
 
 inline const std::vector<MissionRow>& MissionRows() {
     static const std::vector<MissionRow> rows = {
-        {1001, 1, "MISSION_REPEAT_DAILY", 10, "REWARD_ATTACHMENT_GOLD", 100},
-        {1002, 1, "MISSION_REPEAT_DAILY", 10, "REWARD_ATTACHMENT_DIAMOND", 5},
-        {1002, 2, "MISSION_REPEAT_DAILY", 20, "REWARD_ATTACHMENT_DIAMOND", 5},
-        {2001, 1, "MISSION_REPEAT_WEEKLY", 5, "REWARD_ATTACHMENT_GOLD", 1000},
-        {3001, 1, "MISSION_REPEAT_WEEKLY_GUILD", 3, "REWARD_ATTACHMENT_GOLD", 2000},
-        {4001, 1, "MISSION_REPEAT_PERMANENT", 1, "REWARD_ATTACHMENT_DIAMOND", 50},
-        {7001, 1, "MISSION_REPEAT_GROWTH_PACKAGE", 1, "REWARD_ATTACHMENT_DIAMOND", 300},
-        {601, 1, "MISSION_REPEAT_KINGDOM", 3, "REWARD_ATTACHMENT_GOLD", 0},
-        {602, 1, "MISSION_REPEAT_KINGDOM", 5, "REWARD_ATTACHMENT_GOLD", 0},
-        {603, 1, "MISSION_REPEAT_KINGDOM", 2, "REWARD_ATTACHMENT_GOLD", 0},
+        {1001, 1, "MISSION_REPEAT_DAILY", 10, "REWARD_ATTACHMENT_GOLD", 100, 1, 1},
+        {1002, 1, "MISSION_REPEAT_DAILY", 10, "REWARD_ATTACHMENT_DIAMOND", 5, 1, 2},
+        {1002, 2, "MISSION_REPEAT_DAILY", 20, "REWARD_ATTACHMENT_DIAMOND", 5, 1, 2},
+        {2001, 1, "MISSION_REPEAT_WEEKLY", 5, "REWARD_ATTACHMENT_GOLD", 1000, 3, 1},
+        {3001, 1, "MISSION_REPEAT_WEEKLY_GUILD", 3, "REWARD_ATTACHMENT_GOLD", 2000, 5, 1},
+        {4001, 1, "MISSION_REPEAT_PERMANENT", 1, "REWARD_ATTACHMENT_DIAMOND", 50, 2, 2},
+        {7001, 1, "MISSION_REPEAT_GROWTH_PACKAGE", 1, "REWARD_ATTACHMENT_DIAMOND", 300, 7, 2},
+        {601, 1, "MISSION_REPEAT_KINGDOM", 3, "REWARD_ATTACHMENT_GOLD", 0, 6, 1},
+        {602, 1, "MISSION_REPEAT_KINGDOM", 5, "REWARD_ATTACHMENT_GOLD", 0, 6, 1},
+        {603, 1, "MISSION_REPEAT_KINGDOM", 2, "REWARD_ATTACHMENT_GOLD", 0, 6, 1},
     };
     return rows;
 }
@@ -60,6 +62,15 @@ inline fixtures::XmlTable MissionTable() {
         if (t.records() == 1) t.version(fixtures::kWorldTableVersion);
     }
     return t;
+}
+
+// The same rows in the form the server stores the mission table in.
+inline std::string MissionBinaryTable() {
+    fixtures::Bytes b = fixtures::Bytes::table(fixtures::kWorldTableVersion, int16_t(MissionRows().size()));
+    for (const MissionRow& r : MissionRows())
+        b.i16(r.id).i8(r.link).i8(1).i32(r.repeatType).i8(0).i16(0).i32(r.goal).i32(r.goal).i32(r.rewardType).i16(0)
+            .i64(r.value).str(MissionName(r.id)).str("");
+    return b.str();
 }
 
 inline fixtures::XmlTable KingdomTable() {
