@@ -33,6 +33,11 @@ WorldPlayer castlePlayer() {
     return p;
 }
 
+bool standing(const WorldFixture& w, benchmark::State& state) {
+    if (!w.ready()) state.SkipWithError(w.error().c_str());
+    return w.ready();
+}
+
 CastlePanel* castle() {
     return dynamic_cast<CastlePanel*>(PanelManager::GetInstance()->GetPanel(PanelType::CastlePanel));
 }
@@ -58,10 +63,7 @@ BENCHMARK(BM_CastleLobbyFrameBaseline);
 
 void BM_CastleHiddenLobbyFrame(benchmark::State& state) {
     WorldFixture w(castlePlayer(), WorldStage::InWorld);
-    if (!w.ready()) {
-        state.SkipWithError(w.error().c_str());
-        return;
-    }
+    if (!standing(w, state)) return;
     if (!hiddenCastle(w)) {
         state.SkipWithError("the castle did not make its views");
         return;
@@ -91,10 +93,7 @@ PacketBuilder manyMissions() {
 
 void BM_MissionListModelBaseline(benchmark::State& state) {
     WorldFixture w(castlePlayer(), WorldStage::InWorld);
-    if (!w.ready()) {
-        state.SkipWithError(w.error().c_str());
-        return;
-    }
+    if (!standing(w, state)) return;
     const PacketBuilder list = manyMissions();
     const PacketBase p = list.packet();
     for (auto _ : state) w.world()->ProcessPacket(&p);
@@ -103,10 +102,7 @@ BENCHMARK(BM_MissionListModelBaseline);
 
 void BM_MissionListWithTheBoardOpen(benchmark::State& state) {
     WorldFixture w(castlePlayer(), WorldStage::InWorld);
-    if (!w.ready()) {
-        state.SkipWithError(w.error().c_str());
-        return;
-    }
+    if (!standing(w, state)) return;
     const PacketBuilder list = manyMissions();
     ShowCastlePanel();
     CastlePanel* c = castle();

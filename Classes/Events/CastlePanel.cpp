@@ -17,6 +17,7 @@
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelShapes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/NotificationType.h"
 #include "Server/CommonData/ContentQuotaTables.h"
@@ -37,18 +38,23 @@ constexpr float kMessageSeconds = 0.85f;
 // The badge of each menu entry.
 constexpr NotificationType kEntryBadges[2] = {NOTIFICATION_MISSION, NOTIFICATION_KINGDOM_MISSION};
 
-// The castle's child panels: built under the background and listed among
-// its children, or null (logged) when one cannot be made.
-template <class P>
-P* makeChild(PanelBase* castle, eng::Node* background, const char* name) {
-    P* view = eng::create<P>();
-    if (!view) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,castle view not made, view:%s", LOG_SRC, name);
-        return nullptr;
+// The castle's child panels, built under its background and listed among
+// its children: the income box with the castle, the views on first use.
+enum ChildView { kQuestView, kKingdomView, kIncomeBox };
+
+ChildPanelRow childRow(ChildView view) {
+    switch (view) {
+        case kQuestView: return ChildPanel<QuestPanel>("QuestPanel", "background");
+        case kKingdomView: return ChildPanel<KingdomQuestPanel>("KingdomQuestPanel", "background");
+        case kIncomeBox: break;
     }
-    view->Init(background);
-    castle->addChildPanel(view);
-    return view;
+    return ChildPanel<KingdomIncomeInfoPanel>("KingdomIncomeInfoPanel", "background");
+}
+
+template <class P>
+P* makeChild(PanelBase* castle, ChildView view) {
+    const std::vector<PanelBase*> made = BuildChildPanels(castle, {childRow(view)});
+    return made.empty() ? nullptr : dynamic_cast<P*>(made.front());
 }
 
 bool kingdomQuestReleased() {
@@ -71,7 +77,7 @@ CastlePanel::CastlePanel() = default;
 CastlePanel::~CastlePanel() = default;
 
 void CastlePanel::Init(eng::Node* parent) {
-    if (rootNode) return;
+    if (rootNode || !parent) return;
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(cp::kCastleSheet);
     AttachAt(parent, kZOrder);
     entryCount_ = cp::kingdomQuestReleased() ? 2 : 1;
@@ -82,7 +88,7 @@ void CastlePanel::Init(eng::Node* parent) {
         HidePanel(false);
         return;
     }
-    if (parent) background_->setPosition(FractionOf(parent, 0.5f, 0.5f));
+    background_->setPosition(FractionOf(parent, 0.5f, 0.5f));
     rootNode = background_;
 
     std::vector<NodeRow> rows = {
@@ -119,7 +125,7 @@ void CastlePanel::Init(eng::Node* parent) {
         talkBox_->SetNpcId(kNpcId);
         talkBox_->ShowPanel();
     }
-    income_ = cp::makeChild<KingdomIncomeInfoPanel>(this, background_, "KingdomIncomeInfoPanel");
+    income_ = cp::makeChild<KingdomIncomeInfoPanel>(this, cp::kIncomeBox);
     updateActionState(false);
     HidePanel(false);
 }
@@ -170,12 +176,12 @@ void CastlePanel::updateActionState(bool ongoing) {
 }
 
 QuestPanel* CastlePanel::questView() {
-    if (!quest_ && background_) quest_ = cp::makeChild<QuestPanel>(this, background_, "QuestPanel");
+    if (!quest_ && background_) quest_ = cp::makeChild<QuestPanel>(this, cp::kQuestView);
     return quest_;
 }
 
 KingdomQuestPanel* CastlePanel::kingdomView() {
-    if (!kingdom_ && background_) kingdom_ = cp::makeChild<KingdomQuestPanel>(this, background_, "KingdomQuestPanel");
+    if (!kingdom_ && background_) kingdom_ = cp::makeChild<KingdomQuestPanel>(this, cp::kKingdomView);
     return kingdom_;
 }
 

@@ -6,7 +6,6 @@
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/GameServices.h"
-#include "Classes/Arena/Ranking.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/CastleReads.h"
 #include "Classes/Events/KingdomQuestPanelItems.h"
@@ -246,9 +245,7 @@ void KingdomQuestPanel::updateQuestList() {
 void KingdomQuestPanel::updateQuestLevelLimit() {
     const KingdomQuestManager* quests = castle_reads::kingdomQuests();
     if (!quests) return;
-    const User* user = castle_reads::player();
-    const Ranking* ranking = user ? user->GetRanking() : nullptr;
-    const int32_t group = ranking ? int32_t(ranking->GetDuelGroup()) : 0;
+    const int32_t group = castle_reads::duelGroup();
     for (int c = 0; c < kCards && size_t(c) < cards_.Size(); ++c) {
         const KingdomQuest* slot = CardSlot(c) >= 0 ? quests->GetKingdomQuestByIndex(CardSlot(c)) : nullptr;
         const KingdomQuestData* quest = slot ? slot->GetQuestData() : nullptr;
@@ -312,9 +309,7 @@ void KingdomQuestPanel::TouchAccept(int card) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,KingdomQuestData is NULL, inded : %d", LOG_SRC, card);
         return;
     }
-    const User* user = castle_reads::player();
-    const Ranking* ranking = user ? user->GetRanking() : nullptr;
-    const int32_t group = ranking ? int32_t(ranking->GetDuelGroup()) : 0;
+    const int32_t group = castle_reads::duelGroup();
     const KingdomQuestProperty& p = slot->GetProp();
     if (group >= quest->league && p.appliableCount() > 0 && p.dataId() > 0) ShowCheckKingdomQuestAcceptPanel(p.dataId());
 }

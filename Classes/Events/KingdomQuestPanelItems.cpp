@@ -121,12 +121,7 @@ bool FillRankAndRewards(eng::Node* item, const KingdomQuestData& quest) {
     for (int r = 0; r < 3; ++r) {
         const PackageRewardData& reward = quest.rewards[r];
         const std::string s = std::to_string(r + 1);
-        if (auto* icon = FindNamed<eng::Sprite>(item, "icon" + s)) {
-            float scale = 1.0f;
-            icon->setFrame(GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(reward.type),
-                                                                 EQUIPMENT_TYPE_NONE, reward.dataId, &scale));
-            icon->setScale(scale);
-        }
+        castle_reads::setRewardIcon(FindNamed<eng::Sprite>(item, "icon" + s), reward.type, reward.dataId);
         SetText(item, "amount" + s, TextFormat::Format("x%lld", static_cast<long long>(reward.value)));
     }
     return true;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "Classes/Arena/Ranking.h"
 #include "Classes/Events/CastleReads.h"
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
@@ -55,14 +54,6 @@ bool inLanguages(const std::vector<int32_t>& languages) {
     for (int32_t l : languages)
         if (l == language) return true;
     return false;
-}
-
-void setIcon(eng::Sprite* icon, int32_t rewardType, int16_t rewardDataId) {
-    if (!icon) return;
-    float scale = 1.0f;
-    icon->setFrame(GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(rewardType), EQUIPMENT_TYPE_NONE,
-                                                         rewardDataId, &scale));
-    icon->setScale(scale);
 }
 
 }  // namespace quest_board
@@ -145,7 +136,7 @@ void QuestListPage::BuildRows(int tab, int32_t repeatType, const std::function<v
         eng::ui::Widget* row = rows_.At(i);
         const MissionData& data = *taken[i];
         if (auto* reward = FindNamed<eng::ui::Button>(row, "reward")) reward->setTag(int(i));
-        qb::setIcon(FindNamed<eng::Sprite>(row, "icon"), data.rewardType, data.rewardDataId);
+        castle_reads::setRewardIcon(FindNamed<eng::Sprite>(row, "icon"), data.rewardType, data.rewardDataId);
         if (auto* amount = FindNamed<eng::Label>(row, "amount"))
             amount->setText(TextFormat::Format("x%lld", static_cast<long long>(data.rewardValue)));
         if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(castle_reads::text(data.nameAlias));
@@ -180,10 +171,8 @@ void QuestListPage::Fill(int tab, int32_t repeatType) {
 
 void QuestListPage::fillRow(size_t i, int tab, const Mission& mission, const MissionData& data) {
     eng::ui::Widget* row = rows_.At(i);
-    qb::setIcon(FindNamed<eng::Sprite>(row, "icon"), data.rewardType, data.rewardDataId);
-    const User* user = castle_reads::player();
-    const Ranking* ranking = user ? user->GetRanking() : nullptr;
-    const int32_t league = ranking ? ranking->GetLeagueId() : 0;
+    castle_reads::setRewardIcon(FindNamed<eng::Sprite>(row, "icon"), data.rewardType, data.rewardDataId);
+    const int32_t league = castle_reads::leagueNumber();
     const int level = User::GetPreminumLevel();
     const CommonData* tables = CurrentTables();
     const PremiumBenefitsData* benefit =
@@ -261,6 +250,9 @@ QuestPanel::~QuestPanel() = default;
 
 void QuestPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
+    // The back key passes to the castle, which leaves as a whole, rather
+    // than hiding the board and leaving the castle's view empty.
+    backKeyBlocked = true;
     AttachAt(parent, 100);
     setCascadeOpacityEnabled(true);
     enum { kMask, kFrame, kTitleBar, kEdge, kLeftPane, kRightPane, kTitle, kCountdownBox };

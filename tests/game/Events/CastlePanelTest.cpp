@@ -50,7 +50,9 @@ TEST(CastleMenu, TheKingdomEntryStandsOnlyWhileItsContentIsReleased) {
         World::GetInstance()->AddNotification(NOTIFICATION_KINGDOM_MISSION);
         castle->UpdateUi(0);
         EXPECT_TRUE(castle->Named("badge0")->isVisible());
-        if (c.entry) EXPECT_TRUE(castle->Named("badge1")->isVisible());
+        if (c.entry) {
+            EXPECT_TRUE(castle->Named("badge1")->isVisible());
+        }
         World::GetInstance()->ClearNotification(NOTIFICATION_MISSION);
         castle->UpdateUi(0);
         EXPECT_FALSE(castle->Named("badge0")->isVisible());

@@ -121,11 +121,14 @@ TEST_F(Kingdom, AcceptedQuestsAreVeiledAndTheLockNamesTheLeague) {
     EXPECT_EQ(cw.w.scene() ? panel->Named<eng::Label>("quota")->text() : "",
               std::to_string(most - 1) + "/" + std::to_string(most));
     // Group 2: 603 asks for the legend league; its name is in the lock.
+    // A translated limit whose placeholder wants text shows as it stands.
     TextManager::GetInstance()->Add({"TEXT_KINGDOM_QUEST_GRADE_LIMIT", "From %s"});
+    TextManager::GetInstance()->Add({"TEXT_LIMIT_TIME_HOUR", "%s hours"});
     cw.serve(ct::KingdomList({{0, 601, 2, kNow + 600}, {1, 602, 2, kNow + 600}, {2, 603, 2, kNow + 600}, {3}}));
     EXPECT_FALSE(shown(panel->Card(0), "lock"));
     EXPECT_TRUE(shown(panel->Card(2), "lock"));
     EXPECT_EQ(label(panel->Card(2), "lockLabel")->text(), "From " + text("HELP_CHAR_TITLE_26"));
+    EXPECT_EQ(label(panel->Card(2), "time")->text(), "%s hours");
     cw.opened.clear();
     panel->TouchAccept(2);
     EXPECT_TRUE(cw.opened.empty()) << "nothing under the lock";
@@ -205,8 +208,11 @@ TEST(KingdomOngoing, CompleteNowIsPricedByWhatIsLeftAndAFreePriceIsRefused) {
         EXPECT_EQ(k->OngoingPrice(0), c.price) << c.id << " " << c.count;
         EXPECT_TRUE(shown(row, "complete"));
         EXPECT_EQ(enabled(row, "complete"), c.price > 0) << c.id << " " << c.count;
-        if (c.price > 0) EXPECT_EQ(label(row, "price")->text(), std::to_string(c.price));
-        else EXPECT_TRUE(eng::test::logged("ERROR,invalid complete cost: 0"));
+        if (c.price > 0) {
+            EXPECT_EQ(label(row, "price")->text(), std::to_string(c.price));
+        } else {
+            EXPECT_TRUE(eng::test::logged("ERROR,invalid complete cost: 0"));
+        }
     }
 }
 
