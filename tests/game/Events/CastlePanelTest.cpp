@@ -19,6 +19,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ProgressTimer.h"
 #include "tests/game/Events/CastleWorld.h"
+#include "framework/Main/GameManager.h"
 #include "tests/support/LogLines.h"
 
 namespace castle_panel_test {
@@ -132,6 +133,37 @@ TEST(CastleMenu, ShowingAShownCastleKeepsItsViewAndMessagesBeforeAViewAreDropped
     castle->ShowPanel();
     EXPECT_EQ(castle->actionState(), CastlePanel::ACTION_QUEST);
     EXPECT_TRUE(cw.board()->isVisible());
+}
+
+// The scene's currency frames stand as the preset says.
+void expectPreset(WorldScene* scene, int preset) {
+    const GameCurrencyFrameSetting* p = WorldScene::CurrencyPreset(preset);
+    ASSERT_NE(p, nullptr);
+    for (const auto& e : p->entries) {
+        const eng::Node* frame = scene->currencyFrame(e.kind);
+        if (!frame) continue;
+        EXPECT_EQ(frame->isVisible(), e.visible) << preset << " kind " << e.kind;
+        if (e.visible) {
+            EXPECT_EQ(frame->position(), GameManager::GetVisiblePos(e.position.x, e.position.y)) << preset;
+        }
+    }
+}
+
+TEST(CastleMenu, TheCastleShowsItsCurrencyFramesAndGivesTheLobbyItsOwnBack) {
+    CastleWorld cw;
+    ASSERT_TRUE(cw.ready()) << cw.w.error();
+    WorldScene* scene = cw.w.scene();
+    ASSERT_NE(scene, nullptr);
+    scene->SetCurrencyFrame_Empty();
+    ShowCastlePanel();
+    ASSERT_NE(cw.castle(), nullptr);
+    expectPreset(scene, 4);
+    cw.castle()->TouchMenu(CastlePanel::ACTION_QUEST);
+    cw.castle()->TouchBack();
+    expectPreset(scene, 4);
+    cw.castle()->TouchBack();
+    cw.frames(1);
+    expectPreset(scene, 0);
 }
 
 // --- the board ---
