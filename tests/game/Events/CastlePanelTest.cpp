@@ -10,6 +10,7 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Events/KingdomIncomeInfoPanel.h"
+#include "Classes/Events/RandomQuest.h"
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Player/NotificationType.h"
@@ -133,6 +134,24 @@ TEST(CastleMenu, ShowingAShownCastleKeepsItsViewAndMessagesBeforeAViewAreDropped
     castle->ShowPanel();
     EXPECT_EQ(castle->actionState(), CastlePanel::ACTION_QUEST);
     EXPECT_TRUE(cw.board()->isVisible());
+}
+
+TEST(CastleMenu, OpeningTheCastleReportsTheTaxCheckOnceAndAShownCastleReportsNothing) {
+    CastleWorld cw;
+    ASSERT_TRUE(cw.ready()) << cw.w.error();
+    // The held random quest asks for a look at the kingdom's tax.
+    eng::test::AddTableRow(COMMON_DATA_TYPE_RANDOM_QUEST, {{"data_id", "9"}, {"quest_type", "RANDOM_QUEST_CHECK_KINGDOM_TAX"},
+                                                           {"npc_type", "NPC_LUCAS"}, {"repeat_count", "1"},
+                                                           {"client_completion", "y"}});
+    uint8_t body[15] = {9, 0};
+    RandomQuestProperty quest;
+    ASSERT_TRUE(quest.Load(PacketBase(GameMessage::RandomQuestNotify, body, sizeof body)));
+    ASSERT_TRUE(cw.w.user()->GetRandomQuest()->Load(quest));
+    cw.markRequests();
+    ShowCastlePanel();
+    ASSERT_NE(cw.castle(), nullptr);
+    cw.castle()->ShowPanel();
+    EXPECT_EQ(cw.requests(), Lines({"545 0900"}));
 }
 
 // The scene's currency frames stand as the preset says.
