@@ -104,6 +104,7 @@ void SetWorldCurrencyFrame(CurrencyFrame frames) {
         case CurrencyFrame::TempleMenu: scene->SetCurrencyFrame_Temple(true); break;
         case CurrencyFrame::TempleView: scene->SetCurrencyFrame_Temple(false); break;
         case CurrencyFrame::Arena: scene->SetCurrencyFrame_Arena(); break;
+        case CurrencyFrame::Castle: scene->SetCurrencyFrame_Castle(); break;
     }
 }
 

@@ -71,5 +71,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         CostumePanelRows(),
         CostumeReceivePanelRows(),
         QuestWidgetPanelRows(),
+        EventsPanelRows(),
     };
 }

@@ -121,3 +121,5 @@ PanelRowSpan CostumePanelRows();
 PanelRowSpan CostumeReceivePanelRows();
 // Classes/Events/QuestWidgetPanels.cpp
 PanelRowSpan QuestWidgetPanelRows();
+// Classes/Events/EventsPanels.cpp
+PanelRowSpan EventsPanelRows();

@@ -178,6 +178,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         CostumePanelRows(),   // tests/game/Costume/CostumeSmokeTest.cpp
         CostumeReceivePanelRows(),  // tests/game/Costume/CostumeReceiveSmokeTest.cpp
         QuestWidgetPanelRows(),  // tests/game/Events/QuestWidgetSmokeTest.cpp
+        EventsPanelRows(),    // tests/game/Events/EventsSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
