@@ -113,26 +113,13 @@ void CraftPanel::Init(eng::Node* parent) {
         counts[tab - 1] = found.size();
     }
 
-    const eng::Size size = parent->contentSize();
     const auto centre = eng::TextHAlignment::CENTER;
     const auto middle = eng::TextVAlignment::CENTER;
     std::vector<NodeRow> rows;
-    const int content = AddRow(rows, GroupRow(Points(size.width, size.height), {0, 0}, 0).Anchor(0, 0).Cascade()
-                                         .Name("content"));
     auto under = [&](int parentRow, NodeRow r) { return AddRow(rows, r.Under(parentRow)); };
-    under(content, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("mask"));
-    const int leftFrame = under(content, NineSliceRow("public_window04.png", Points(550, 620), {0.28f, 0.44f}, 100));
-    const int left = under(leftFrame, NineSliceRow("public_window05.png", Points(526, 593), {0.5f, 0.5f}, 100)
-                                          .Name("leftWindow"));
-    const int leftSub = under(left, NineSliceRow("public_window01sub.png", Points(506, 537), {0.5f, 0.5f}, 100));
-    under(leftSub, NineSliceRow("public_window03sub.png", Points(504, 65), {0.5f, 1}, 100).Anchor(0.5f, 1));
-    const int rightFrame = under(content, NineSliceRow("public_window04.png", Points(550, 620), {0.72f, 0.44f}, 100));
-    const int right = under(rightFrame, NineSliceRow("public_window05.png", Points(526, 593), {0.5f, 0.5f}, 100)
-                                            .Name("rightWindow"));
-    const int rightSub = under(right, NineSliceRow("public_window01sub.png", Points(504, 481), {0.5f, 0.55f}, 100));
-    under(rightSub, ButtonRow("button_help.png", {0.925f, 0.932f}, 100, [](eng::ui::Button*) {
-              ShowHelp("craft", 1, 0, 0);
-          }).Sound(Click::Popup).Name("help"));
+    const craft_core::FrameRows frame =
+        craft_core::AddCraftFrames(rows, parent->contentSize(), Points(506, 537), Points(504, 65), "craft");
+    const int left = frame.left, right = frame.right;
     const std::vector<int32_t> japanese = {TEXT_LANGUAGE_JAPANESE};
     for (int32_t tab : {kEquipmentTab, kGroceryTab}) {
         const std::string n = std::to_string(tab);
@@ -153,16 +140,10 @@ void CraftPanel::Init(eng::Node* parent) {
     }
     under(right, LabelRow("CRAFT_MATERIAL_LIST", 33, {0.05f, 0.9f}, 100).Alias().Anchor(0, 0.5f)
                      .Color(255, 255, 255).Outline());
-    const int craft = under(right, ButtonRow("stage_neglecton.png", {0.5f, 0.077f}, 100, [this](eng::ui::Button*) {
-                                       TouchCraft();
-                                   }).Sound(Click::None).Name("craft"));
-    under(craft, LabelRow("CRAFT_EQUIPMENT_ACTION", 19, {0.5f, 0.725f}, 100).Alias().Anchor(0.5f, 0.5f)
-                     .Align(centre, middle).Color(255, 255, 255).Outline());
-    under(craft, SpriteRow("ingame_gold.png", {0.191f, 0.315f}, 100).Scale(0.5f));
-    under(craft, LabelRow("", 17, {0.55f, 0.315f}, 100).Anchor(0.5f, 0.5f).Align(centre, middle)
-                     .Color(255, 255, 255).Outline().Name("gold"));
+    const int craft =
+        craft_core::AddCraftButton(rows, right, 0.077f, "craft", [this](eng::ui::Button*) { TouchCraft(); });
     BuiltNodes n = BuildNodes(this, rows, this);
-    eng::Node* root = n[size_t(content)];
+    eng::Node* root = n[size_t(frame.content)];
     eng::Node* rightWindow = n[size_t(right)];
     craft_ = dynamic_cast<eng::ui::Button*>(n[size_t(craft)]);
     gold_ = n.Get<eng::Label>("gold");
@@ -376,15 +357,9 @@ bool CraftPanel::checkIsUnique(int64_t instanceId) const {
 void CraftPanel::changeTab(int32_t tab) {
     if (!rootNode || !validTab(tab)) return;
     cellTextBack(selected_);
-    for (Tab& t : tabs_) {
-        if (t.list) t.list->setVisible(false);
-        if (t.button) t.button->setEnabled(true);
-        if (t.highlight) t.highlight->setVisible(false);
-    }
+    for (Tab& t : tabs_) craft_core::SetTabOpen(t.list, t.button, t.highlight, false);
     Tab& chosen = tabOf(tab);
-    if (chosen.list) chosen.list->setVisible(true);
-    if (chosen.button) chosen.button->setEnabled(false);
-    if (chosen.highlight) chosen.highlight->setVisible(true);
+    craft_core::SetTabOpen(chosen.list, chosen.button, chosen.highlight, true);
     tab_ = tab;
     selected_ = 0;
     updateDetail();

@@ -5,6 +5,7 @@
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
 #include "Classes/Player/User.h"
@@ -12,6 +13,7 @@
 #include "Server/CommonData/PotionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
@@ -94,6 +96,47 @@ std::string AliasFormat(const char* alias, const std::string& value) {
 }
 
 void ToastAlias(const char* alias) { ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, 0.85f); }
+
+FrameRows AddCraftFrames(std::vector<NodeRow>& rows, const eng::Size& parentSize, const Extent& leftSub,
+                         const Extent& strip, const std::string& helpTopic) {
+    auto under = [&](int parentRow, NodeRow r) { return AddRow(rows, r.Under(parentRow)); };
+    FrameRows f;
+    f.content = AddRow(rows, GroupRow(Points(parentSize.width, parentSize.height), {0, 0}, 0).Anchor(0, 0).Cascade()
+                                 .Name("content"));
+    under(f.content, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("mask"));
+    const int leftFrame = under(f.content, NineSliceRow("public_window04.png", Points(550, 620), {0.28f, 0.44f}, 100));
+    f.left = under(leftFrame, NineSliceRow("public_window05.png", Points(526, 593), {0.5f, 0.5f}, 100)
+                                  .Name("leftWindow"));
+    const int sub = under(f.left, NineSliceRow("public_window01sub.png", leftSub, {0.5f, 0.5f}, 100));
+    under(sub, NineSliceRow("public_window03sub.png", strip, {0.5f, 1}, 100).Anchor(0.5f, 1));
+    const int rightFrame = under(f.content, NineSliceRow("public_window04.png", Points(550, 620), {0.72f, 0.44f}, 100));
+    f.right = under(rightFrame, NineSliceRow("public_window05.png", Points(526, 593), {0.5f, 0.5f}, 100)
+                                    .Name("rightWindow"));
+    const int rightSub = under(f.right, NineSliceRow("public_window01sub.png", Points(504, 481), {0.5f, 0.55f}, 100));
+    under(rightSub, ButtonRow("button_help.png", {0.925f, 0.932f}, 100, [helpTopic](eng::ui::Button*) {
+              ShowHelp(helpTopic, 1, 0, 0);
+          }).Sound(Click::Popup).Name("help"));
+    return f;
+}
+
+void SetTabOpen(eng::Node* list, eng::Node* button, eng::Node* mark, bool open) {
+    if (list) list->setVisible(open);
+    if (auto* b = dynamic_cast<eng::ui::Button*>(button)) b->setEnabled(!open);
+    if (mark) mark->setVisible(open);
+}
+
+int AddCraftButton(std::vector<NodeRow>& rows, int right, float y, const std::string& name, NodeRow::Act act) {
+    const auto centre = eng::TextHAlignment::CENTER;
+    const auto middle = eng::TextVAlignment::CENTER;
+    const int button = AddRow(rows, ButtonRow("stage_neglecton.png", {0.5f, y}, 100, std::move(act)).Under(right)
+                                        .Sound(Click::None).Name(name));
+    AddRow(rows, LabelRow("CRAFT_EQUIPMENT_ACTION", 19, {0.5f, 0.725f}, 100).Under(button).Alias()
+                     .Anchor(0.5f, 0.5f).Align(centre, middle).Color(255, 255, 255).Outline());
+    AddRow(rows, SpriteRow("ingame_gold.png", {0.191f, 0.315f}, 100).Under(button).Scale(0.5f));
+    AddRow(rows, LabelRow("", 17, {0.55f, 0.315f}, 100).Under(button).Anchor(0.5f, 0.5f).Align(centre, middle)
+                     .Color(255, 255, 255).Outline().Name("gold"));
+    return button;
+}
 
 }  // namespace craft_core
 

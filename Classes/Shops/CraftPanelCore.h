@@ -62,6 +62,25 @@ std::string AliasFormat(const char* alias, const std::string& value);
 // The system message of an alias's text (type 0, 0.85 s).
 void ToastAlias(const char* alias);
 
+// Where the rows of a crafting page's frame stand (AddCraftFrames).
+struct FrameRows {
+    int content = -1, left = -1, right = -1;
+};
+// The frame every crafting page opens with: the content node of the
+// parent's size ("content"), the mask, the left and right frames with their
+// windows ("leftWindow", "rightWindow"), the left window's sub-window of
+// leftSub with its tab strip along the top, the right window's sub-window
+// with the help button of that topic ("help").
+FrameRows AddCraftFrames(std::vector<NodeRow>& rows, const eng::Size& parentSize, const Extent& leftSub,
+                         const Extent& strip, const std::string& helpTopic);
+// The craft button of a page's right window at y, named name, with its
+// caption, the gold icon and the gold label ("gold"); returns its row.
+int AddCraftButton(std::vector<NodeRow>& rows, int right, float y, const std::string& name, NodeRow::Act act);
+
+// A tab of a crafting page open or closed: its list and its mark shown
+// and its button disabled while it is open.
+void SetTabOpen(eng::Node* list, eng::Node* button, eng::Node* mark, bool open);
+
 }  // namespace craft_core
 
 // The material side of a crafting page: a scroll view of 500 x 410 over an

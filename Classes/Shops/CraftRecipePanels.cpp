@@ -73,43 +73,21 @@ void CraftRecipePage::Init(eng::Node* parent) {
         for (TextureSet s : kSheets) sprites->InitCache(s);
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 100);
-    const eng::Size size = parent->contentSize();
-    const auto centre = eng::TextHAlignment::CENTER;
-    const auto middle = eng::TextVAlignment::CENTER;
     std::vector<NodeRow> rows;
     auto under = [&](int parentRow, NodeRow r) { return AddRow(rows, r.Under(parentRow)); };
-    const int content = AddRow(rows, GroupRow(Points(size.width, size.height), {0, 0}, 0).Anchor(0, 0).Cascade()
-                                         .Name("content"));
-    under(content, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("mask"));
-    const int leftFrame = under(content, NineSliceRow("public_window04.png", Points(550, 620), {0.28f, 0.44f}, 100));
-    const int left = under(leftFrame, NineSliceRow("public_window05.png", Points(526, 593), {0.5f, 0.5f}, 100)
-                                          .Name("leftWindow"));
-    const int leftSub = under(left, NineSliceRow("public_window01sub.png", Points(504, 524), {0.5f, 0.5f}, 100));
-    under(leftSub, NineSliceRow("public_window03sub.png", Points(504, 62), {0.5f, 1}, 100).Anchor(0.5f, 1));
-    const int rightFrame = under(content, NineSliceRow("public_window04.png", Points(550, 620), {0.72f, 0.44f}, 100));
-    const int right = under(rightFrame, NineSliceRow("public_window05.png", Points(526, 593), {0.5f, 0.5f}, 100)
-                                            .Name("rightWindow"));
-    const int rightSub = under(right, NineSliceRow("public_window01sub.png", Points(504, 481), {0.5f, 0.55f}, 100));
-    const std::string topic = config_.helpTopic;
-    under(rightSub, ButtonRow("button_help.png", {0.925f, 0.932f}, 100, [topic](eng::ui::Button*) {
-              ShowHelp(topic, 1, 0, 0);
-          }).Sound(Click::Popup).Name("help"));
+    const craft_core::FrameRows frame = craft_core::AddCraftFrames(rows, parent->contentSize(), Points(504, 524),
+                                                                   Points(504, 62), config_.helpTopic);
+    const int left = frame.left, right = frame.right;
     for (size_t t = 0; t < std::min(config_.tabs.size(), kMaxTabs); ++t) {
         under(left, ListRow(Points(510, 455), {0.5f, 0.45f}, 100).Anchor(0.5f, 0.5f).Margin(5)
                         .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list" + std::to_string(t)));
     }
     under(right, LabelRow(config_.title, 33, {0.05f, 0.9f}, 100).Alias().Anchor(0, 0.5f).Color(255, 255, 255)
                      .Outline().Name("title"));
-    const int exchange = under(right, ButtonRow("stage_neglecton.png", {0.5f, 0.079f}, 100, [this](eng::ui::Button*) {
-                                          TouchExchange();
-                                      }).Sound(Click::None).Name("exchange"));
-    under(exchange, LabelRow("CRAFT_EQUIPMENT_ACTION", 19, {0.5f, 0.725f}, 100).Alias().Anchor(0.5f, 0.5f)
-                        .Align(centre, middle).Color(255, 255, 255).Outline());
-    under(exchange, SpriteRow("ingame_gold.png", {0.191f, 0.315f}, 100).Scale(0.5f));
-    under(exchange, LabelRow("", 17, {0.55f, 0.315f}, 100).Anchor(0.5f, 0.5f).Align(centre, middle)
-                        .Color(255, 255, 255).Outline().Name("gold"));
+    const int exchange = craft_core::AddCraftButton(rows, right, 0.079f, "exchange",
+                                                    [this](eng::ui::Button*) { TouchExchange(); });
     BuiltNodes n = BuildNodes(this, rows, this);
-    eng::Node* root = n[size_t(content)];
+    eng::Node* root = n[size_t(frame.content)];
     eng::Node* leftWindow = n[size_t(left)];
     eng::Node* rightWindow = n[size_t(right)];
     exchange_ = dynamic_cast<eng::ui::Button*>(n[size_t(exchange)]);
@@ -347,15 +325,10 @@ void CraftRecipePage::updateDetail() {
 void CraftRecipePage::selectTab(int32_t tab) {
     if (!rootNode || tab < 0 || size_t(tab) >= tabCount_) return;
     for (size_t i = 0; i < tabCount_; ++i) {
-        Tab& t = tabs_[i];
-        if (t.list) t.list->setVisible(false);
-        if (t.button) t.button->setEnabled(true);
-        if (t.marker) t.marker->setVisible(false);
+        craft_core::SetTabOpen(tabs_[i].list, tabs_[i].button, tabs_[i].marker, false);
     }
     Tab& chosen = tabs_[size_t(tab)];
-    if (chosen.list) chosen.list->setVisible(true);
-    if (chosen.button) chosen.button->setEnabled(false);
-    if (chosen.marker) chosen.marker->setVisible(true);
+    craft_core::SetTabOpen(chosen.list, chosen.button, chosen.marker, true);
     tab_ = tab;
     selected_ = 0;
     updateDetail();

@@ -31,21 +31,14 @@ namespace craft_panel_test {
 
 namespace ct = craft_tables;
 using eng::test::PanelTest;
+using ct::feed;
+using ct::holding;
 using eng::test::WorldPlayer;
 using Lines = std::vector<std::string>;
 
 constexpr int32_t kEquip = CraftPanel::kEquipmentTab, kGrocery = CraftPanel::kGroceryTab;
 constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
 
-WorldPlayer holding(int32_t iron, int32_t cloth, int32_t gem, int64_t gold = 150000) {
-    WorldPlayer p = WorldPlayer::Default();
-    p.gold = gold;
-    int64_t instance = 9100;
-    const std::pair<int16_t, int32_t> held[] = {{ct::kIron, iron}, {ct::kCloth, cloth}, {ct::kGem, gem}};
-    for (const auto& [id, count] : held)
-        if (count > 0) p.items.push_back({0, WorldPlayer::Item(instance++, 3, id, count)});
-    return p;
-}
 
 void setHeld(int16_t id, int32_t count) {
     Inventory* items = World::GetInstance()->GetUser()->GetInventory();
@@ -60,12 +53,6 @@ Lines toasts() {
     return out;
 }
 
-// The panel takes the record while the builder holds its bytes.
-template <class P>
-void feed(P& page, PacketBuilder b) {
-    const PacketBase packet = b.packet();
-    page.ProcessPacket(&packet);
-}
 
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 

@@ -30,18 +30,11 @@ namespace craft_recipe_page_test {
 
 namespace ct = craft_tables;
 using eng::test::PanelTest;
+using ct::feed;
+using ct::holding;
 using eng::test::WorldPlayer;
 using Lines = std::vector<std::string>;
 
-WorldPlayer holding(int32_t iron, int32_t cloth, int32_t gem, int64_t gold) {
-    WorldPlayer p = WorldPlayer::Default();
-    p.gold = gold;
-    int64_t instance = 9200;
-    const std::pair<int16_t, int32_t> held[] = {{ct::kIron, iron}, {ct::kCloth, cloth}, {ct::kGem, gem}};
-    for (const auto& [id, count] : held)
-        if (count > 0) p.items.push_back({0, WorldPlayer::Item(instance++, 3, id, count)});
-    return p;
-}
 
 void own(int16_t costume) {
     CostumeProperty p;
@@ -59,11 +52,6 @@ Lines entries(const P& page, int32_t tab) {
     return out;
 }
 
-template <class P>
-void feed(P& page, PacketBuilder b) {
-    const PacketBase packet = b.packet();
-    page.ProcessPacket(&packet);
-}
 
 ConfirmActionPanel* dialog() {
     return dynamic_cast<ConfirmActionPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel));

@@ -15,9 +15,11 @@ namespace craft_smoke_test {
 namespace ct = craft_tables;
 using eng::test::HostSmokeRow;
 
-eng::Node* forge(eng::Node* scene, int32_t tab) {
-    ct::loadCraftTables(ct::forgeRecipes());
-    CraftPanel* page = eng::create<CraftPanel>();
+// The page built over those recipes on the scene, on that tab, shown.
+template <class P, class Tab>
+eng::Node* hosted(eng::Node* scene, const std::vector<ct::Recipe>& recipes, Tab tab) {
+    ct::loadCraftTables(recipes);
+    P* page = eng::create<P>();
     if (!page) return nullptr;
     page->Init(scene);
     page->changeTab(tab);
@@ -25,14 +27,10 @@ eng::Node* forge(eng::Node* scene, int32_t tab) {
     return page;
 }
 
+eng::Node* forge(eng::Node* scene, int32_t tab) { return hosted<CraftPanel>(scene, ct::forgeRecipes(), tab); }
+
 eng::Node* skillBooks(eng::Node* scene, CraftSkillBookPanel::CraftSkillCategory tab) {
-    ct::loadCraftTables(ct::shopRecipes());
-    CraftSkillBookPanel* page = eng::create<CraftSkillBookPanel>();
-    if (!page) return nullptr;
-    page->Init(scene);
-    page->changeTab(tab);
-    page->ShowPanel();
-    return page;
+    return hosted<CraftSkillBookPanel>(scene, ct::shopRecipes(), tab);
 }
 
 const std::vector<HostSmokeRow> kCraftSmokeHosts = {
@@ -59,13 +57,8 @@ const std::vector<HostSmokeRow> kCraftSmokeHosts = {
      },
      [](eng::Node* host) { host->removeFromParent(); }},
     {"CraftGroceryPanel", "recipes",
-     [](eng::Node* scene) -> eng::Node* {
-         ct::loadCraftTables(ct::shopRecipes());
-         CraftGroceryPanel* page = eng::create<CraftGroceryPanel>();
-         if (!page) return nullptr;
-         page->Init(scene);
-         page->ShowPanel();
-         return page;
+     [](eng::Node* scene) {
+         return hosted<CraftGroceryPanel>(scene, ct::shopRecipes(), CraftGroceryPanel::kOnlyTab);
      },
      [](eng::test::Headless&, eng::Node* host) {
          EXPECT_EQ(static_cast<CraftGroceryPanel*>(host)->ShownEntries(0), 2u);

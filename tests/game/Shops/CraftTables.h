@@ -13,8 +13,11 @@
 #include "Classes/Data/GameData.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/PacketBuilder.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/WorldFixture.h"
 
 namespace craft_tables {
 
@@ -150,6 +153,25 @@ inline void loadCraftTables(const std::vector<Recipe>& recipes) {
     }
     setRaid(false);
     loadRecipes(recipes);
+}
+
+// A player holding these counts of the materials and that much gold.
+inline eng::test::WorldPlayer holding(int32_t iron, int32_t cloth, int32_t gem, int64_t gold = 150000) {
+    using eng::test::WorldPlayer;
+    WorldPlayer p = WorldPlayer::Default();
+    p.gold = gold;
+    int64_t instance = 9100;
+    const std::pair<int16_t, int32_t> held[] = {{kIron, iron}, {kCloth, cloth}, {kGem, gem}};
+    for (const auto& [id, count] : held)
+        if (count > 0) p.items.push_back({0, WorldPlayer::Item(instance++, 3, id, count)});
+    return p;
+}
+
+// Hands a page the record while the builder holds its bytes.
+template <class P>
+void feed(P& page, PacketBuilder b) {
+    const PacketBase packet = b.packet();
+    page.ProcessPacket(&packet);
 }
 
 }  // namespace craft_tables
