@@ -141,7 +141,7 @@ void CraftPanel::Init(eng::Node* parent) {
     under(right, LabelRow("CRAFT_MATERIAL_LIST", 33, {0.05f, 0.9f}, 100).Alias().Anchor(0, 0.5f)
                      .Color(255, 255, 255).Outline());
     const int craft =
-        craft_core::AddCraftButton(rows, right, 0.077f, "craft", [this](eng::ui::Button*) { TouchCraft(); });
+        craft_core::AddCraftButton(rows, right, 0.077f, "craftButton", [this](eng::ui::Button*) { TouchCraft(); });
     BuiltNodes n = BuildNodes(this, rows, this);
     eng::Node* root = n[size_t(frame.content)];
     eng::Node* rightWindow = n[size_t(right)];

@@ -28,7 +28,7 @@ class ListView;
 
 // Nodes: "tab1", "tab2" (and their "tabOn1", "tabOn2"), "list1", "list2",
 // cells "cell" (in each list, tag = place), "info" on a selected equipment
-// cell, the material slots, "gold", "craft", "countFrame", "count", "minus",
+// cell, the material slots, "gold", "craftButton", "countFrame", "count", "minus",
 // "plus", "max", "help".
 class CraftPanel : public PanelBase {
 public:

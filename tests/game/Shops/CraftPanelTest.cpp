@@ -167,7 +167,7 @@ TEST_F(Forge, TheMakingCountMultipliesTheDetailAndGoesToTheConfirmation) {
     EXPECT_EQ(slot(0).count->text(), "20/12");
     EXPECT_EQ(slot(1).count->text(), "5/3");
     EXPECT_EQ(page().GoldLabel()->text(), "4,500 G");
-    ASSERT_TRUE(t.tap("craft"));
+    ASSERT_TRUE(t.tap("craftButton"));
     ConfirmActionPanel* d = dialog();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Kind(), 6);

@@ -93,7 +93,7 @@ TEST(CraftRoad, AGroceryCraftGoesThroughTheConfirmationAndTheGaugeAndItsAnswerCo
     ASSERT_TRUE(tap("plus"));
     ASSERT_EQ(page->MakingCount(), 3);
     ASSERT_TRUE(page->CraftButton()->isEnabled());
-    ASSERT_TRUE(tap("craft"));
+    ASSERT_TRUE(tap("craftButton"));
     // The dialog pops in before its button takes touches.
     for (int i = 0; i < 30; ++i) w.frame();
     PanelBase* dialog = pm->GetPanel(PanelType::ConfirmActionPanel);
