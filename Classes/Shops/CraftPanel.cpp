@@ -161,6 +161,7 @@ void CraftPanel::Init(eng::Node* parent) {
         t.button = n.Get<eng::ui::Button>("tab" + s);
         t.highlight = n.Get<eng::Node>("tabOn" + s);
         t.list = n.Get<eng::ui::ListView>("list" + s);
+        craft_core::LookOfRecipeList(t.list, n[size_t(left)]);
     }
 
     grid_.Build(rightWindow, LabelRow("", 20, {0.38f, 0.75f}, 100).Color(255, 255, 255).Outline()

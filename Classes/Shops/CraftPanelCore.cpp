@@ -15,6 +15,7 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
 
@@ -117,6 +118,17 @@ FrameRows AddCraftFrames(std::vector<NodeRow>& rows, const eng::Size& parentSize
               ShowHelp(helpTopic, 1, 0, 0);
           }).Sound(Click::Popup).Name("help"));
     return f;
+}
+
+void LookOfRecipeList(eng::ui::ListView* list, const eng::Node* window) {
+    if (!list) return;
+    list->setScrollBarEnabled(true);
+    list->setScrollBarAutoHide(false);
+    list->setScrollBarWidth(5);
+    list->setScrollBarColor(eng::Color3B(245, 239, 223));
+    if (window)
+        list->setScrollBarPositionFromCorner(
+            eng::Vec2(window->contentSize().width * 0.01f, window->contentSize().height * 0.01f));
 }
 
 void SetTabOpen(eng::Node* list, eng::Node* button, eng::Node* mark, bool open) {

@@ -18,8 +18,9 @@ class Label;
 class Node;
 class Sprite;
 namespace ui {
+class ListView;
 class ScrollView;
-}
+}  // namespace ui
 }  // namespace eng
 
 // One of the ten material slots of a crafting page's detail.
@@ -77,6 +78,9 @@ FrameRows AddCraftFrames(std::vector<NodeRow>& rows, const eng::Size& parentSize
 // caption, the gold icon and the gold label ("gold"); returns its row.
 int AddCraftButton(std::vector<NodeRow>& rows, int right, float y, const std::string& name, NodeRow::Act act);
 
+// A recipe list's scroll bar: always shown, 5 wide, in the pages' colour,
+// 1 % of the window in from its corner.
+void LookOfRecipeList(eng::ui::ListView* list, const eng::Node* window);
 // A tab of a crafting page open or closed: its list and its mark shown
 // and its button disabled while it is open.
 void SetTabOpen(eng::Node* list, eng::Node* button, eng::Node* mark, bool open);

@@ -101,7 +101,10 @@ void CraftRecipePage::Init(eng::Node* parent) {
         return;
     }
     tabCount_ = std::min(config_.tabs.size(), kMaxTabs);
-    for (size_t t = 0; t < tabCount_; ++t) tabs_[t].list = n.Get<eng::ui::ListView>("list" + std::to_string(t));
+    for (size_t t = 0; t < tabCount_; ++t) {
+        tabs_[t].list = n.Get<eng::ui::ListView>("list" + std::to_string(t));
+        craft_core::LookOfRecipeList(tabs_[t].list, leftWindow);
+    }
     buildTabs(leftWindow);
     if (config_.materialName) grid_.Build(rightWindow, config_.materialName());
     // Every enabled recipe of the store has an entry in each list.
