@@ -96,6 +96,8 @@ PanelRowSpan HudPanelRows();
 std::vector<PanelRowSpan> GamePanelTables();
 PanelRowSpan DialogsPanelRows();
 PanelRowSpan UpgradePanelRows();
+// Classes/Shops/ShopsPanels.cpp
+PanelRowSpan ShopsPanelRows();
 PanelRowSpan ArenaPanelRows();
 PanelRowSpan RaidPanelRows();
 PanelRowSpan OptionsPanelRows();
@@ -107,9 +109,17 @@ PanelRowSpan MiniGamePanelRows();
 PanelRowSpan TemplePanelRows();
 // Classes/Social/SocialPanels.cpp
 PanelRowSpan SocialPanelRows();
+// Classes/Social/FriendPanels.cpp
+PanelRowSpan FriendPanelRows();
+// Classes/Social/MailboxPanels.cpp
+PanelRowSpan MailboxPanelRows();
 // Classes/Character/CharacterPanels.cpp
 PanelRowSpan CharacterPanelRows();
 // Classes/Costume/CostumePanels.cpp
 PanelRowSpan CostumePanelRows();
 // Classes/Costume/CostumeReceivePanels.cpp
 PanelRowSpan CostumeReceivePanelRows();
+// Classes/Events/QuestWidgetPanels.cpp
+PanelRowSpan QuestWidgetPanelRows();
+// Classes/Events/EventsPanels.cpp
+PanelRowSpan EventsPanelRows();

@@ -35,13 +35,6 @@ constexpr int kRewards = 2;
 std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
-// Places node right after the end of prev.
-void after(eng::Node* node, const eng::Node* prev) {
-    if (!node || !prev) return;
-    const float right =
-        prev->position().x + prev->contentSize().width * prev->scaleX() * (1 - prev->anchorPoint().x);
-    node->setPositionX(right + node->contentSize().width * node->scaleX() * node->anchorPoint().x);
-}
 
 }  // namespace raid_reward
 
@@ -172,9 +165,9 @@ void RaidContributionRewardPanel::fillRow(eng::ui::Widget* row, size_t i, const 
             SetRewardIcon(icon, GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), reward.dataId, &scale),
                           "raid contribution reward");
         }
-        after(icon, name);
+        PlaceAfter(icon, name);
         if (count) count->setText(TextFormat::Format("x%s", Util::numberToCurrency(reward.value)));
-        after(count, icon);
+        PlaceAfter(count, icon);
         infoIds_[i] = reward.dataId;
     }
 }

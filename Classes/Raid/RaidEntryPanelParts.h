@@ -2,7 +2,8 @@
 // window and the guild occupation: the entries left with the premium
 // benefit applied, the level gate, the weapon bonus box and the enter
 // decision (potions, pet potion, skills, weapon and skill set). Also the
-// setter the raid pop-ups give their reward icons through.
+// setter the raid pop-ups give their reward icons through, and the placing
+// of a node after a text.
 #pragma once
 
 #include <array>
@@ -89,3 +90,6 @@ void CarryOutRaidEnter(const RaidEnterDecision& decision, int16_t raidId);
 // Shows a reward's icon frame; an empty or unknown name keeps the frame the
 // icon had and logs, naming where.
 bool SetRewardIcon(eng::Sprite* icon, const std::string& frame, const char* where);
+// Places node right after the right edge of prev, gap points apart (both
+// under one parent), for a value that follows a text of any length.
+void PlaceAfter(eng::Node* node, const eng::Node* prev, float gap = 0);

@@ -8,7 +8,7 @@
 void ShowRaid();
 // The contribution reward popup (slot 50) of a raid and its raid type.
 void ShowRaidReward(int16_t raidId, int8_t raidType);
-// The raid loot auction (slot 45); opens nothing until its class lands.
+// The raid loot auction (slot 45), built on first use.
 void ShowRaidAuction();
 // The challenge tower's ranking window (slot 54), built hidden.
 void InitChallengeRanking();

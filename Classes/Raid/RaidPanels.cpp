@@ -7,6 +7,7 @@
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/ChallengeTowerPanel.h"
 #include "Classes/Raid/DungeonEntrancePanel.h"
+#include "Classes/Raid/RaidAuctionPanel.h"
 #include "Classes/Raid/ChallengeTowerSweepResultPanel.h"
 #include "Classes/Raid/ChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/RaidContributionRewardPanel.h"
@@ -58,6 +59,14 @@ const PanelHears kRaidWindowHears[] = {
      {Hand(P::RaidPanel)}},
 };
 
+// The loot auction: its notifications after the model took them, and the bid answer.
+const PanelHears kAuctionHears[] = {
+    {{ByController(G::RaidAuctionItemListNotify), ByController(G::RaidAuctionStartNotify),
+      ByController(G::BidRaidAuctionItemRes), ByController(G::BidRaidAuctionItemNotify),
+      ByController(G::RaidAuctionEndNotify), ByHud(G::RaidAuctionProgressInfoNotify)},
+     {Hand(P::RaidAuctionPanel)}},
+};
+
 const PanelRow kRaidPanels[] = {
     PanelHearing(PANEL(RaidPanel), kRaidWindowHears),
     PANEL(RaidContributionRewardPanel),
@@ -69,6 +78,7 @@ const PanelRow kRaidPanels[] = {
     PanelHearing(PANEL(ChallengeTowerSweepResultPanel), kSweepResultHears),
     PANEL(BossChallengeClearPanel),
     PanelHearing(PANEL(DungeonEntrancePanel), kDungeonHears),
+    PanelHearing(PANEL(RaidAuctionPanel), kAuctionHears),
 };
 
 }  // namespace raid_panels

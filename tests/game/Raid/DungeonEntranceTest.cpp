@@ -15,6 +15,7 @@
 #include "Classes/Raid/DungeonEntrancePanel.h"
 #include "Classes/Raid/RaidOpeners.h"
 #include "framework/Base/PacketBuilder.h"
+#include "framework/Main/NetworkConnector.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "tests/game/Dialogs/DialogTables.h"
@@ -142,6 +143,52 @@ TEST_F(Dungeon, TheRegionBattlesStartClosesThePanelInsideTheDispatch) {
     hand(ArenaMessage::EnterRegionBattleNotify);
     t.frame();
     EXPECT_EQ(t.panel(), nullptr);
+}
+
+// A selected pass that runs out while the panel is open: its cover shows at
+// the next refresh, its remaining time stays at the last value, and its
+// colours and buttons change only when it is selected again.
+TEST(DungeonPassExpiry, APassRunningOutWhileOpenIsCoveredAtTheNextRefreshAndRestyledOnlyWhenSelected) {
+    constexpr int32_t kExpiry = 2000000000;
+    WorldPlayer player = WorldPlayer::Default();  // slot 0: the default player's expired pass
+    player.items.push_back({0, WorldPlayer::Item(611, 9, 2, 1, kExpiry)});
+    eng::test::PanelTest<DungeonEntrancePanel> t(PanelType::DungeonEntrancePanel, [](PanelManager&) {
+        addDungeonRows(5);
+        eng::test::WorldFixture::net()->UpdateServerTime(kExpiry - 3);
+        ShowDungeonEntrancePanel();
+    }, player);
+    ASSERT_TRUE(t.ready()) << t.error();
+    auto label = [&](const std::string& name) {
+        auto* l = t.panel()->Named<eng::Label>(name);
+        return l ? l->text() : "<none>";
+    };
+    auto colour = [&](const std::string& name) {
+        auto* l = t.panel()->Named<eng::Label>(name);
+        return l ? int(l->color().g) : -1;
+    };
+    ASSERT_TRUE(t.tap("slot1"));
+    ASSERT_FALSE(t.panel()->Slot(1).expired);
+    EXPECT_EQ(label("name"), "Crypt");
+    const std::string left = label("value3");
+    EXPECT_EQ(left.substr(0, 6), "00:00:") << left;
+    EXPECT_NE(t.node("enter"), nullptr);
+    EXPECT_FALSE(eng::test::FindShownByName(t.h(), t.panel()->Slot(1).button, "expired"));
+
+    // The server's clock passes the expiry; the once-a-second refresh sees it.
+    eng::test::WorldFixture::net()->UpdateServerTime(kExpiry);
+    t.frame(61);
+    EXPECT_TRUE(t.panel()->Slot(1).expired);
+    EXPECT_TRUE(eng::test::FindShownByName(t.h(), t.panel()->Slot(1).button, "expired"));
+    EXPECT_EQ(label("value3").substr(0, 6), "00:00:") << "the last remaining time stays";
+    EXPECT_NE(t.node("enter"), nullptr) << "the buttons change only on a new selection";
+    EXPECT_EQ(t.node("remove"), nullptr);
+    EXPECT_EQ(colour("name"), 255);
+
+    ASSERT_TRUE(t.tap("slot1"));
+    EXPECT_EQ(label("value3"), "Expired");
+    EXPECT_NE(t.node("remove"), nullptr);
+    EXPECT_EQ(t.node("enter"), nullptr);
+    EXPECT_EQ(colour("name"), 85) << "red";
 }
 
 }  // namespace dungeon_entrance_test

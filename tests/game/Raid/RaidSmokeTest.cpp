@@ -15,6 +15,8 @@
 #include "Classes/Raid/RaidOpeners.h"
 #include "Classes/Raid/RaidPanel.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Base/PacketBuilder.h"
+#include "tests/game/Raid/AuctionBodies.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace raid_smoke_test {
@@ -37,7 +39,32 @@ void openRaids() {
     }
 }
 
+// The world told of an auction of three items: the list, then item 0 up for
+// gold with a bid on it; with finished, every item ended (the second unsold).
+void auction(bool finished) {
+    namespace ab = auction_bodies;
+    auto tell = [](const PacketBuilder& b) {
+        PacketBase p = b.packet();
+        World::GetInstance()->ProcessPacket(&p);
+    };
+    tell(ab::itemList({{1, 0, 1000}, {2, 0, 30}, {1, 0, 5000}}));
+    tell(ab::start(0, 2, 500, 0, 30));
+    tell(ab::bid(0, 500, 550, 29, "Kim"));
+    if (!finished) return;
+    for (int8_t i = 0; i < 3; ++i) tell(ab::end(i, i == 1 ? 0 : 550, 1100, 0, "Kim"));
+}
+
 const std::vector<SlotSmokeRow> kRaidSmokeRows = {
+    {PanelType::RaidAuctionPanel, "bidding",
+     [](PanelManager&) {
+         auction(false);
+         ShowRaidAuction();
+     }},
+    {PanelType::RaidAuctionPanel, "finished",
+     [](PanelManager&) {
+         auction(true);
+         ShowRaidAuction();
+     }},
     {PanelType::RaidContributionRewardPanel, "type1", [](PanelManager&) { ShowRaidReward(1, 1); }},
     {PanelType::RaidPanel, "tab1",
      [](PanelManager&) {

@@ -1,0 +1,72 @@
+// The raid loot auction (slot 45): a list window with the three items, their
+// states, winners and final prices and the gold and ruby taken so far, and a
+// bid window for the item up for bidding with its countdown, highest bidder
+// and the bid button. Everything shown comes from the player's RaidAuction;
+// the only request is the bid (440) at the price the server last announced.
+// Nodes: "listWindow", "rubyTotal", "goldTotal", "stateMsg", "help", "back",
+// "item0".."item2" (rows, each with "icon", "count", "name", "bidder",
+// "mark", "status", "ruby", "gold", "price"), "bidWindow", "bidIcon",
+// "bidCount", "bidName", "leftTime", "bid", "bidRuby", "bidGold",
+// "bidPrice", "bidderName", "highestRuby", "highestGold", "highestBid".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "framework/Base/Countdown.h"
+
+class RaidAuction;
+struct RaidAuctionItem;
+namespace eng {
+class Label;
+class Sprite;
+}  // namespace eng
+
+class RaidAuctionPanel : public PanelBase {
+public:
+    static constexpr int kItems = 3;
+
+    RaidAuctionPanel() = default;
+    ~RaidAuctionPanel() override = default;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    // The bid window's countdown, every frame while the panel exists.
+    void UpdateUi(float dt) override { updateLeftTime(dt); }
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void updateLeftTime(float dt);
+    // The item rows and the totals.
+    void updateLeftFrame();
+    void updateStateMsg();
+    void hideRightFrame();
+    // The bid window of the item in bidding; hidden when none is.
+    void updateRightFrame();
+    void showRightFrame();
+    void sendBidReq();
+
+    // The panel's own copy of the running item's seconds.
+    int32_t CountdownSeconds() const { return int32_t(countdown_.Left()); }
+    eng::ui::Widget* Row(int i) const { return rows_.At(size_t(i)); }
+
+private:
+    // What the bid button does on release.
+    void onBid();
+    // The icon of an item, scaled 1.4 times its display scale.
+    void setItemIcon(eng::Sprite* icon, const RaidAuctionItem& item);
+    // Sets the countdown from the model and shows it.
+    void resetCountdown(const RaidAuction& auction);
+    void showCountdown();
+
+    eng::Node* listWindow_ = nullptr;
+    eng::Node* bidWindow_ = nullptr;
+    eng::Node* bidderBar_ = nullptr;
+    eng::Label* rubyTotal_ = nullptr;
+    eng::Label* goldTotal_ = nullptr;
+    eng::Label* stateMsg_ = nullptr;
+    eng::Label* leftTime_ = nullptr;
+    eng::Label* bidderName_ = nullptr;
+    RowPool rows_;
+    Countdown countdown_;
+};
