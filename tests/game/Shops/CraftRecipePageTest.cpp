@@ -174,14 +174,14 @@ using GroceryPage = Page<CraftGroceryPanel>;
 
 TEST_F(GroceryPage, OneTabOfTheGroceryStoresRecipesOfAnyCategoryCostumesAbove90AfterTheRaid) {
     EXPECT_EQ(page().TabCount(), 1u);
-    EXPECT_EQ(entries(page(), 0), (Lines{"NAME_90 @5", "23001 @8"}))
+    EXPECT_EQ(entries(page(), 0), (Lines{"NAME_90 @5", "23003 @8"}))
         << "not 91 while the raid is locked, a disabled recipe or another store's";
     EXPECT_EQ(page().EntryText(0, 1, "held"), "") << "no held count on this page";
     EXPECT_EQ(FindNamed<eng::Label>(&page(), "title")->text(), "Materials");
     ct::setRaid(true);
     page().HidePanel(false);
     page().ShowPanel();
-    EXPECT_EQ(entries(page(), 0), (Lines{"NAME_90 @5", "NAME_91 @6", "23001 @8"}));
+    EXPECT_EQ(entries(page(), 0), (Lines{"NAME_90 @5", "NAME_91 @6", "23003 @8"}));
 }
 
 // What ends a list: the row it cannot find is logged and the entries before

@@ -1,19 +1,21 @@
-// A grocery craft on the road to the test peer: the logged-in player in the
-// lobby opens the forge's crafting page, makes three of a grocery recipe,
+// Crafting on the road to the test peer: the logged-in player in the lobby
+// opens the forge's crafting page, makes three of a grocery recipe,
 // confirms, the gauge fills and sends the craft, and the peer's answer comes
-// back to the page through the forge's slot.
+// back to the page through the forge; the potion shop's skill-book page
+// exchanges a costume recipe the same way.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/App/StoredData.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelShapes.h"
 #include "Classes/Shops/CraftPanels.h"
+#include "Classes/Shops/ForgePanel.h"
+#include "Classes/Shops/PotionShopPanel.h"
 #include "Classes/Shops/ShopsOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "framework/Base/PacketBase.h"
+#include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "tests/game/Shops/CraftTables.h"
 #include "tests/support/PanelFind.h"
@@ -27,34 +29,6 @@ namespace ct = craft_tables;
 using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 using eng::test::WorldStage;
-
-// The forge's slot holding the crafting page as its child, passing it the
-// craft answer as the forge does.
-class ForgeStandIn : public PanelBase {
-public:
-    void Init(eng::Node* parent) override {
-        AttachAt(parent, 110);
-        BuiltNodes n = BuildNodes(this, {GroupRow(VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("background")});
-        rootNode = n[0];
-        const std::vector<PanelBase*> made = BuildChildPanels(this, {ChildPanel<CraftPanel>("crafting", "background")});
-        craft_ = made.empty() ? nullptr : dynamic_cast<CraftPanel*>(made[0]);
-        HidePanel(false);
-    }
-    void ShowPanel() override {
-        ShowAsModal();
-        if (craft_) craft_->ShowPanel();
-    }
-    void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override {
-        if (craft_ && packet && packet->type() == GameMessage::ExchangeCraftItemRes) craft_->ProcessPacket(packet);
-    }
-    CraftPanel* craft() const { return craft_; }
-
-private:
-    CraftPanel* craft_ = nullptr;
-};
-
-const PanelRow kStandInRow{PanelType::ForgePanel, "ForgeStandIn", &MakePanel<ForgeStandIn>};
 
 WorldPlayer crafter() {
     WorldPlayer p = WorldPlayer::Default();
@@ -72,15 +46,18 @@ TEST(CraftRoad, AGroceryCraftGoesThroughTheConfirmationAndTheGaugeAndItsAnswerCo
     ASSERT_TRUE(w.ready()) << w.error();
     ct::loadCraftTables(ct::forgeRecipes());
     PanelManager* pm = PanelManager::GetInstance();
-    const PanelRow* forge = pm->PutPanelRow(PanelType::ForgePanel, &kStandInRow);
     const size_t sentBefore = w.sent("game").size();
 
     ShowForgePanel();
-    auto* standIn = dynamic_cast<ForgeStandIn*>(pm->GetPanel(PanelType::ForgePanel));
-    ASSERT_NE(standIn, nullptr);
-    CraftPanel* page = standIn->craft();
-    ASSERT_NE(page, nullptr);
+    auto* forge = dynamic_cast<ForgePanel*>(pm->GetPanel(PanelType::ForgePanel));
+    ASSERT_NE(forge, nullptr);
     w.frame();
+    forge->TouchEntry(ForgePanel::kCraft);
+    w.frame();
+    ASSERT_EQ(pm->GetPanel(PanelType::ForgePanel), forge);
+    ASSERT_EQ(forge->GetActionState(), ForgePanel::kCraft);
+    auto* page = dynamic_cast<CraftPanel*>(forge->Child(ForgePanel::kCraft));
+    ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->isVisible());
     auto tap = [&](const char* name) {
         eng::Node* n = eng::test::FindShownByName(w.h(), page, name);
@@ -120,7 +97,46 @@ TEST(CraftRoad, AGroceryCraftGoesThroughTheConfirmationAndTheGaugeAndItsAnswerCo
 
     pm->HidePanel(PanelType::ForgePanel);
     w.frame();
-    pm->PutPanelRow(PanelType::ForgePanel, forge);
+}
+
+WorldPlayer bookMaker() {
+    WorldPlayer p = WorldPlayer::Default();
+    p.items.push_back({0, WorldPlayer::Item(9400, 3, ct::kIron, 20)});
+    // The costume recipe (186: skin, costume 501, one), its answer naming
+    // the costume in its low 16 bits.
+    p.afterLists = "expect 186 i8:6 i16:501 i32:1\n"
+                   "send 187 i64:501\n";
+    return p;
+}
+
+TEST(CraftRoad, ThePotionShopsSkillBookPageExchangesAndHearsTheAnswerThroughTheShop) {
+    WorldFixture w{bookMaker(), WorldStage::InWorld};
+    ASSERT_TRUE(w.ready()) << w.error();
+    ct::loadCraftTables(ct::shopRecipes());
+    GameManager::GetInstance()->GetStoredData()->SaveTutorial(PotionShopPanel::kTutorialType);
+    PanelManager* pm = PanelManager::GetInstance();
+    ShowPotionShopPanel();
+    auto* shop = dynamic_cast<PotionShopPanel*>(pm->GetPanel(PanelType::PotionShopPanel));
+    ASSERT_NE(shop, nullptr);
+    shop->changeActionState(PotionShopPanel::kSkillBook);
+    w.frame();
+    auto* page = dynamic_cast<CraftSkillBookPanel*>(shop->Child(PotionShopPanel::kSkillBook));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    page->changeTab(CraftSkillBookPanel::kSkillBookTab);
+    page->TouchEntry(1);
+    ASSERT_EQ(page->EntryText(1, 1), "NAME_501");
+    ASSERT_TRUE(w.h().tap(eng::test::FindShownByName(w.h(), page, "exchange")));
+    for (int i = 0; i < 30; ++i) w.frame();
+    PanelBase* dialog = pm->GetPanel(PanelType::ConfirmActionPanel);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(w.h().tap(eng::test::FindShownByName(w.h(), dialog, "confirm")));
+    ASSERT_TRUE(w.until([&] { return w.peer().where().empty(); })) << w.peer().where();
+    ASSERT_TRUE(w.until([&] { return page->LastCraftedId() == ct::kCostume; }));
+    EXPECT_EQ(page->ShownEntries(1), 2u) << "the crafted costume left the list";
+    EXPECT_EQ(page->SelectedPosition(), 0);
+    pm->HidePanel(PanelType::PotionShopPanel);
+    w.frame();
 }
 
 }  // namespace craft_road_test

@@ -26,9 +26,12 @@ constexpr int16_t kIron = 3001, kCloth = 3002, kGem = 3003, kNoRow = 3004;
 constexpr int16_t kSkillBookItem = 3500;
 // Random boxes: equipment 21001 and 21007 (a raid recipe), grocery 22001
 // (group 900: yields 5) and 22002 (no group), potion grocery 23001 (group
-// 901: yields 2), the skill book's result 24001.
+// 901: yields 2), the skill book's result 24001. Recipes are unique by type
+// and data id.
 constexpr int16_t kSword = 21001, kRaidSword = 21007, kOffSword = 21002, kPotions = 22001, kPlainBox = 22002;
 constexpr int16_t kPotionBox = 23001, kBookResult = 24001;
+// The grocery store's boxes (group 901), one of a disabled recipe.
+constexpr int16_t kOffPotionBox = 23002, kGroceryBox = 23003;
 // Costumes of the fixture world.
 constexpr int16_t kCostume = 501, kOtherCostume = 502;
 
@@ -78,7 +81,7 @@ inline std::vector<Recipe> forgeRecipes() {
         {"CRAFT_CATEGORY_EQUIPMENT", "CRAFT_RANDOM_BOX", kRaidSword, "store_forge", 5000, {{kIron, 9}}},
         {"CRAFT_CATEGORY_EQUIPMENT", "CRAFT_RANDOM_BOX", kSword, "store_forge", 1000, {{kIron, 5}, {kCloth, 2}}},
         {"CRAFT_CATEGORY_EQUIPMENT", "CRAFT_RANDOM_BOX", kOffSword, "store_forge", 1000, {{kIron, 1}}, false},
-        {"CRAFT_CATEGORY_EQUIPMENT", "CRAFT_RANDOM_BOX", kSword, "store_potion", 1000, {{kIron, 1}}},
+        {"CRAFT_CATEGORY_EQUIPMENT", "CRAFT_WEAPON", kSword, "store_potion", 1000, {{kIron, 1}}},
         {"CRAFT_CATEGORY_SKILLBOOK", "CRAFT_SKILL_BOOK", kSkillBookItem, "store_forge", 1000, {{kIron, 1}}},
         {"CRAFT_CATEGORY_GROCERY", "CRAFT_GROCERY", kPotions, "store_forge", 1500, {{kIron, 4}, {kGem, 1}}},
         {"CRAFT_CATEGORY_GROCERY", "CRAFT_GROCERY", kPlainBox, "store_forge", 200, {{kCloth, 1}}},
@@ -96,8 +99,8 @@ inline std::vector<Recipe> shopRecipes() {
         {"CRAFT_CATEGORY_GROCERY", "CRAFT_GROCERY", kPotions, "store_forge", 1500, {{kIron, 4}}},
         {"CRAFT_CATEGORY_EQUIPMENT", "CRAFT_SKIN", 90, "store_grocery", 100, {{kIron, 1}}},
         {"CRAFT_CATEGORY_GROCERY", "CRAFT_SKIN", 91, "store_grocery", 100, {{kIron, 1}}},
-        {"CRAFT_CATEGORY_GROCERY", "CRAFT_GROCERY", kPotionBox, "store_grocery", 100, {{kCloth, 1}}, false},
-        {"CRAFT_CATEGORY_SKILLBOOK", "CRAFT_GROCERY", kPotionBox, "store_grocery", 100, {{kCloth, 1}}},
+        {"CRAFT_CATEGORY_GROCERY", "CRAFT_GROCERY", kOffPotionBox, "store_grocery", 100, {{kCloth, 1}}, false},
+        {"CRAFT_CATEGORY_SKILLBOOK", "CRAFT_GROCERY", kGroceryBox, "store_grocery", 100, {{kCloth, 1}}},
     };
 }
 
@@ -125,6 +128,8 @@ inline void loadCraftTables(const std::vector<Recipe>& recipes) {
     box(kPotions, 900);
     box(kPlainBox, 0);
     box(kPotionBox, 901);
+    box(kOffPotionBox, 901);
+    box(kGroceryBox, 901);
     box(kBookResult, 0);
     fixtures::XmlTable groups;
     groups.record({{"group_id", "900"}, {"reward_type", "REWARD_ATTACHMENT_GROCERY"}, {"reward_data_id", "1"},
@@ -145,7 +150,7 @@ inline void loadCraftTables(const std::vector<Recipe>& recipes) {
                          {"icon_img", "costume_" + std::to_string(id) + ".png"}});
     AddTableRows(&CommonData::LoadCostume, costumes);
     TextManager* tm = TextManager::GetInstance();
-    for (const char* alias : {"BOX_21001", "BOX_21007", "BOX_22001", "BOX_22002", "BOX_23001", "BOX_24001", "ITEM_3001",
+    for (const char* alias : {"BOX_21001", "BOX_21007", "BOX_22001", "BOX_22002", "BOX_23001", "BOX_23003", "BOX_24001", "ITEM_3001",
                               "ITEM_3002", "ITEM_3003", "ITEM_3500", "COSTUME_NAME_501", "COSTUME_NAME_502",
                               "COSTUME_NAME_90", "COSTUME_NAME_91"}) {
         const std::string a = alias;
