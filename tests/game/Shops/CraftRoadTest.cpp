@@ -30,19 +30,18 @@ using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 using eng::test::WorldStage;
 
-WorldPlayer crafter() {
-    WorldPlayer p = WorldPlayer::Default();
-    p.items.push_back({0, WorldPlayer::Item(9400, 3, ct::kIron, 20)});
-    p.items.push_back({0, WorldPlayer::Item(9401, 3, ct::kGem, 5)});
-    // The craft (186: grocery, recipe 22001, three), its answer (187: no
-    // equipment).
-    p.afterLists = "expect 186 i8:5 i16:22001 i32:3\n"
-                   "send 187 i64:0\n";
+// The player holding iron and gems, and what the peer expects and answers
+// after the lists.
+WorldPlayer crafter(const std::string& road) {
+    WorldPlayer p = ct::holding(20, 0, 5);
+    p.afterLists = road;
     return p;
 }
 
 TEST(CraftRoad, AGroceryCraftGoesThroughTheConfirmationAndTheGaugeAndItsAnswerComesBack) {
-    WorldFixture w{crafter(), WorldStage::InWorld};
+    // The craft (186: grocery, recipe 22001, three), its answer (187: no
+    // equipment).
+    WorldFixture w{crafter("expect 186 i8:5 i16:22001 i32:3\nsend 187 i64:0\n"), WorldStage::InWorld};
     ASSERT_TRUE(w.ready()) << w.error();
     ct::loadCraftTables(ct::forgeRecipes());
     PanelManager* pm = PanelManager::GetInstance();
@@ -99,18 +98,10 @@ TEST(CraftRoad, AGroceryCraftGoesThroughTheConfirmationAndTheGaugeAndItsAnswerCo
     w.frame();
 }
 
-WorldPlayer bookMaker() {
-    WorldPlayer p = WorldPlayer::Default();
-    p.items.push_back({0, WorldPlayer::Item(9400, 3, ct::kIron, 20)});
+TEST(CraftRoad, ThePotionShopsSkillBookPageExchangesAndHearsTheAnswerThroughTheShop) {
     // The costume recipe (186: skin, costume 501, one), its answer naming
     // the costume in its low 16 bits.
-    p.afterLists = "expect 186 i8:6 i16:501 i32:1\n"
-                   "send 187 i64:501\n";
-    return p;
-}
-
-TEST(CraftRoad, ThePotionShopsSkillBookPageExchangesAndHearsTheAnswerThroughTheShop) {
-    WorldFixture w{bookMaker(), WorldStage::InWorld};
+    WorldFixture w{crafter("expect 186 i8:6 i16:501 i32:1\nsend 187 i64:501\n"), WorldStage::InWorld};
     ASSERT_TRUE(w.ready()) << w.error();
     ct::loadCraftTables(ct::shopRecipes());
     GameManager::GetInstance()->GetStoredData()->SaveTutorial(PotionShopPanel::kTutorialType);
