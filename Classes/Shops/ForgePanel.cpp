@@ -6,6 +6,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
+#include "Classes/Shops/CraftPanels.h"
 #include "Classes/Shops/PrivateStorePanel.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -24,8 +25,7 @@ NpcMenuPanel::Layout layout() {
     l.npcId = ForgePanel::kNpcId;
     l.backZ = 110;
     l.entries = {{"PRIVATE_STORE_TITLE", true, eng::Vec2(0.06f, 0.85f)}, {"CRAFT_TITLE", false, {}}};
-    // Crafting is built in its own change; until then its entry does nothing.
-    l.children = {ChildPanel<PrivateStorePanel>("privateStore"), ChildPanelRow{"craft", {}, ""}};
+    l.children = {ChildPanel<PrivateStorePanel>("privateStore"), ChildPanel<CraftPanel>("craft")};
     return l;
 }
 

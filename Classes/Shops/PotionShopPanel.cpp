@@ -13,6 +13,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Shops/CraftPanels.h"
 #include "Classes/Shops/PotionSettingPanel.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
@@ -31,9 +32,7 @@ NpcMenuPanel::Layout layout() {
     l.npcId = PotionShopPanel::kNpcId;
     l.backZ = 100;
     l.entries = {{"GROCERY_SHOP_ACTION_POTION", false, {}}, {"GROCERY_CRAFT_ACTION_SKILL_BOX", false, {}}};
-    // Skill-book crafting is built in its own change; until then its entry
-    // does nothing.
-    l.children = {ChildPanel<PotionSettingPanel>("potionDeck"), ChildPanelRow{"skillBook", {}, ""}};
+    l.children = {ChildPanel<PotionSettingPanel>("potionDeck"), ChildPanel<CraftSkillBookPanel>("skillBook")};
     return l;
 }
 

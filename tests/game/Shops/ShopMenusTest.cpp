@@ -102,7 +102,7 @@ TEST(ShopMenus, EachShopsStateUnderEntriesBackAndLinks) {
         {"the forge's entry 0 opens the private store", forge, true, {E(0)}, 0},
         {"back from a page is the talk menu", forge, true, {E(0), B()}, -1},
         {"back from the talk menu leaves", forge, true, {B()}, kClosed},
-        {"crafting's entry without its page stays in the menu", forge, true, {E(1)}, -1},
+        {"the forge's entry 1 opens crafting", forge, true, {E(1)}, 1},
         {"to-do 0 opens the forge on the private store", forge, false, {T(0)}, 0},
         {"to-do 22 opens crafting", forge, false, {T(22)}, 1},
         {"to-do 23 opens crafting", forge, false, {T(23)}, 1},
@@ -135,7 +135,7 @@ TEST(ShopMenus, EachShopsStateUnderEntriesBackAndLinks) {
         }
         EXPECT_EQ(run(w, c.shop, c.steps), c.state) << c.what;
     }
-    EXPECT_GE(eng::test::logCount("ERROR,forge entry without its page, entry:1"), 1u);
+    EXPECT_EQ(eng::test::logCount("ERROR,forge entry without its page, entry:1"), 0u);
 }
 
 TEST(ShopMenus, TheForgesMarkShowsWhileTheFreeRefreshBadgeCounts) {
