@@ -144,3 +144,8 @@ void SetWorldCurrencyFrameCostume() {
     GameController* gc = GameController::GetInstance();
     if (auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr) scene->SetCurrencyFrame_Costume();
 }
+
+void SetWorldCurrencyFramePet() {
+    GameController* gc = GameController::GetInstance();
+    if (auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr) scene->SetCurrencyFrame_Pet();
+}

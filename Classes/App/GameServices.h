@@ -93,3 +93,7 @@ int32_t CurrentMarketType();
 // The costume shop's currency frames (WorldScene::SetCurrencyFrame_Costume:
 // gold and ruby); nothing off the world scene.
 void SetWorldCurrencyFrameCostume();
+
+// The pet hall's currency frames (WorldScene::SetCurrencyFrame_Pet: gold,
+// ruby and guild coin); nothing off the world scene.
+void SetWorldCurrencyFramePet();

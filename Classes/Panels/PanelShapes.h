@@ -54,6 +54,7 @@ struct TabStrip {
     float captionSize = 24;
     Extent size;                        // empty: the picture's own size
     eng::Vec2 captionAt{0.5f, 0.5f};    // on the button
+    eng::Color4B openCaption = eng::Color4B::WHITE, closedCaption{179, 179, 179, 255};
 };
 
 class TabWindow {
