@@ -12,7 +12,10 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Arena/ArenaOpeners.h"
+#include "Classes/Arena/ArenaPanel.h"
 #include "Classes/Arena/DuelLeaguePanel.h"
+#include "Classes/Arena/Ranking.h"
 #include "Classes/Character/CharacterChildPanels.h"
 #include "Classes/Character/CharacterInventoryPanel.h"
 #include "Classes/Character/CharacterOpeners.h"
@@ -23,6 +26,7 @@
 #include "Classes/Character/ReincarnationPanel.h"
 #include "Classes/Character/SoulStrengthPanel.h"
 #include "Classes/Character/TemplePanel.h"
+#include "Classes/Events/QuestNotificationPanel.h"
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -35,6 +39,12 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Classes/Social/FriendListPanel.h"
+#include "Classes/Social/FriendPanel.h"
+#include "Classes/Social/MailListPanels.h"
+#include "Classes/Social/MailboxPanel.h"
+#include "Classes/Social/SocialOpeners.h"
+#include "Classes/Shops/ShopsOpeners.h"
 #include "Classes/Social/WholeChattingPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "bench/LobbyFrameLoop.h"
@@ -45,6 +55,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "tests/game/Character/StampWorld.h"
+#include "tests/game/Social/FriendRecords.h"
+#include "tests/support/MailBodies.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -330,6 +342,140 @@ void BM_LobbyFrameDuelLeaguePage(benchmark::State& state) {
     eng::releaseAtFrameEnd(page.get());
 }
 BENCHMARK(BM_LobbyFrameDuelLeaguePage);
+
+// The same frame with the arena open on its duel search, as a player stands
+// at it: the manager refreshes the arena every frame (the league page's clock
+// and the ranker-cut mark), the search's boxes stay as they were drawn.
+void BM_LobbyFrameArenaOpen(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    CurrentStoredData()->SaveLastDuelGrade(World::GetInstance()->GetUser()->GetRanking()->GetLeagueId());
+    ShowArenaPanel();
+    auto* arena = dynamic_cast<ArenaPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ArenaPanel));
+    if (!arena) {
+        state.SkipWithError("the arena did not open");
+        return;
+    }
+    arena->changeActionState(ArenaPanel::kSearch);
+    GameController::GetInstance()->HideResponseWaiting();
+    w.frame();
+    for (auto _ : state) w.frame();
+    state.SetLabel("the arena on its duel search over the lobby frame");
+    PanelManager::GetInstance()->HidePanel(PanelType::ArenaPanel);
+    w.frame();
+}
+BENCHMARK(BM_LobbyFrameArenaOpen);
+
+// The friends window open on its friend list with fifty friends: the window
+// sets its badge and count every frame (the count's label only when it
+// changed); the list's rows are filled on showing and on the answers, so a
+// frame costs what the fifty rows' nodes cost to visit (about 1.5 times the
+// baseline on the build machine).
+void BM_LobbyFrameFriendsWindowFiftyRows(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    friend_records::SetFriends(friend_records::ManyMates(FriendListPanel::kRowCount, int32_t(CurrentServerTime())));
+    ShowFriend();
+    w.frame();
+    auto* window = dynamic_cast<FriendPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::FriendPanel));
+    if (!window || !window->isVisible() || !window->ListTab() ||
+        window->ListTab()->Rows().Filled() != size_t(FriendListPanel::kRowCount)) {
+        state.SkipWithError("the friends window did not open with its rows");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    state.SetLabel("fifty rows shown on top of the lobby frame");
+    PanelManager::GetInstance()->HidePanel(PanelType::FriendPanel);
+    w.frame();
+}
+BENCHMARK(BM_LobbyFrameFriendsWindowFiftyRows);
+
+// The mailbox open on its gift tab with 50 gift rows listed, as the lobby
+// HUD ticks it every frame: the three badges, both mail tabs' gathered
+// seconds, and once a second the gift tab's pass rewriting each row's time
+// left.
+void BM_LobbyFrameMailboxFiftyGifts(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    const int32_t sent = int32_t(CurrentServerTime() - 3600);
+    std::vector<mail_bodies::MailSpec> mails;
+    for (int64_t id = 1; id <= 50; ++id) mails.push_back(mail_bodies::Mail(id, mail_bodies::kGold, id, sent));
+    const PacketBuilder notify = mail_bodies::Notify(mails);
+    PacketBase delivery = notify.packet();
+    World::GetInstance()->ProcessPacket(&delivery);
+    ShowMailbox();
+    auto* mailbox = dynamic_cast<MailboxPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::MailboxPanel));
+    if (!mailbox) {
+        state.SkipWithError("the mailbox did not open");
+        return;
+    }
+    mailbox->changeTab(MailboxPanel::TAB_GIFT);
+    w.frame();
+    if (!mailbox->Gifts() || mailbox->Gifts()->listedMails().size() != 50) {
+        state.SkipWithError("the gifts were not listed");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    state.SetLabel("the mailbox with 50 gift rows on top of the lobby frame");
+    PanelManager::GetInstance()->HidePanel(PanelType::MailboxPanel);
+    w.frame();
+}
+BENCHMARK(BM_LobbyFrameMailboxFiftyGifts);
+
+// The forge, then the grocery shop, open on the lobby in their talk menus:
+// the manager runs each menu's update every frame, which passes the frame
+// time to its stores' countdowns and reads the private store's badge.
+void lobbyFrameShop(benchmark::State& state, void (*open)(), PanelType slot) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    open();
+    w.frame();
+    PanelBase* shop = PanelManager::GetInstance()->GetPanel(slot);
+    if (!shop || !shop->isVisible()) {
+        state.SkipWithError("the shop did not open");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    PanelManager::GetInstance()->HidePanel(slot);
+    w.frame();
+}
+void BM_LobbyFrameForgeOpen(benchmark::State& state) { lobbyFrameShop(state, ShowForgePanel, PanelType::ForgePanel); }
+BENCHMARK(BM_LobbyFrameForgeOpen);
+void BM_LobbyFrameGroceryShopOpen(benchmark::State& state) {
+    lobbyFrameShop(state, ShowGroceryShopPanel, PanelType::GroceryShopPanel);
+}
+BENCHMARK(BM_LobbyFrameGroceryShopOpen);
+// The lobby frame with the HUD's random quest box shown: a quest in
+// progress, sent before the lobby as a server sends it, rewritten from the
+// model every frame; unchanged texts cost no new layout, so at most 1.2
+// times the baseline.
+void BM_LobbyFrameQuestBoxShown(benchmark::State& state) {
+    WorldPlayer player = WorldPlayer::Default();
+    player.beforeWorld = "send 544 i16:40 i64:3 i8:0 i32:0\n";
+    WorldFixture w(player, WorldStage::InWorld);
+    UiWorld* hud = w.ready() && w.scene() ? w.scene()->GetUiWorld() : nullptr;
+    QuestNotificationPanel* box = hud ? hud->questNotificationPanel() : nullptr;
+    w.frame();
+    if (!box || !box->isVisible()) {
+        state.SkipWithError(w.ready() ? "the quest box is not shown" : w.error().c_str());
+        return;
+    }
+    for (auto _ : state) w.frame();
+    state.SetLabel("at most 1.2x baseline");
+}
+BENCHMARK(BM_LobbyFrameQuestBoxShown);
 
 }  // namespace
 

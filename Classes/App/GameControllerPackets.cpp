@@ -113,16 +113,7 @@ void GameController::processItemReceiveEffect(float dt) {
 
 std::string GameController::GetTimeInfo(int64_t seconds) { return GameLogic::GetTimeInfo(seconds); }
 
-std::string GameController::GetTimeInfo2(int64_t seconds) {
-    const DateInfo t = GameLogic::GetDateInfo(int32_t(seconds));
-    const int32_t d = t.days, h = t.hours, m = t.minutes, s = t.seconds;
-    TextManager* tm = TextManager::GetInstance();
-    // The texts are formats from the text tables: filled as data, never handed to printf.
-    if (d > 0) return TextFormat::Format(tm->GetTextData("LEFT_TIME_DAY_HOUR"), d, h);
-    if (h > 0) return TextFormat::Format(tm->GetTextData("LEFT_TIME_HOUR_MIN"), h, m);
-    if (m > 0) return TextFormat::Format(tm->GetTextData("LEFT_TIME_MIN_SEC"), m, s);
-    return TextFormat::Format(tm->GetTextData("LEFT_TIME_SEC"), s);
-}
+std::string GameController::GetTimeInfo2(int64_t seconds) { return GameLogic::GetTimeInfo2(seconds); }
 
 void GameController::AddTouchInfo(const eng::Vec2& pos) {
     int64_t now = Clock::GetCurrentTimeMS();

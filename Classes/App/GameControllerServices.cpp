@@ -104,6 +104,7 @@ void SetWorldCurrencyFrame(CurrencyFrame frames) {
         case CurrencyFrame::TempleMenu: scene->SetCurrencyFrame_Temple(true); break;
         case CurrencyFrame::TempleView: scene->SetCurrencyFrame_Temple(false); break;
         case CurrencyFrame::Arena: scene->SetCurrencyFrame_Arena(); break;
+        case CurrencyFrame::Castle: scene->SetCurrencyFrame_Castle(); break;
     }
 }
 
@@ -143,6 +144,17 @@ int32_t CurrentMarketType() { return ExternalManager::GetInstance()->GetMarketTy
 void SetWorldCurrencyFrameCostume() {
     GameController* gc = GameController::GetInstance();
     if (auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr) scene->SetCurrencyFrame_Costume();
+}
+
+void SetWorldShopCurrencyFrame(ShopCurrencyFrame frames) {
+    GameController* gc = GameController::GetInstance();
+    auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+    if (!scene) return;
+    switch (frames) {
+        case ShopCurrencyFrame::Forge: scene->SetCurrencyFrame_Forge(); break;
+        case ShopCurrencyFrame::Grocery: scene->SetCurrencyFrame_Grocery(); break;
+        case ShopCurrencyFrame::Potion: scene->SetCurrencyFrame_Potion(); break;
+    }
 }
 
 void SetWorldCurrencyFramePet() {

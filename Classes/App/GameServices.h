@@ -66,9 +66,11 @@ std::string DeviceInfo();
 // SetCurrencyFrame_Empty), the lobby's (_DefaultLobby), the status tab's
 // (_CharacterStatus), the enhancement tab's (_CharacterEnhancement) or the
 // temple's: its menu's (_Temple(true)) or its views' (_Temple(false), with
-// the soul stone), or the arena's (_Arena: gold, ruby, dimension stone);
-// nothing off the world scene.
-enum class CurrencyFrame : int8_t { Empty, Lobby, CharacterStatus, CharacterEnhancement, TempleMenu, TempleView, Arena };
+// the soul stone), the arena's (_Arena: gold, ruby, dimension stone) or the
+// castle's (_Castle: gold and ruby); nothing off the world scene.
+enum class CurrencyFrame : int8_t {
+    Empty, Lobby, CharacterStatus, CharacterEnhancement, TempleMenu, TempleView, Arena, Castle
+};
 void SetWorldCurrencyFrame(CurrencyFrame frames);
 // The world scene's HUD shows its whole chat window (UiWorld::
 // ShowWholeChattingPanel); nothing off the world scene.
@@ -93,6 +95,12 @@ int32_t CurrentMarketType();
 // The costume shop's currency frames (WorldScene::SetCurrencyFrame_Costume:
 // gold and ruby); nothing off the world scene.
 void SetWorldCurrencyFrameCostume();
+
+// The shops' currency frames (WorldScene::SetCurrencyFrame_Forge: gold,
+// ruby and equipment coin; _Grocery and _Potion: gold and ruby); nothing off
+// the world scene.
+enum class ShopCurrencyFrame : int8_t { Forge, Grocery, Potion };
+void SetWorldShopCurrencyFrame(ShopCurrencyFrame frames);
 
 // The pet hall's currency frames (WorldScene::SetCurrencyFrame_Pet: gold,
 // ruby and guild coin); nothing off the world scene.

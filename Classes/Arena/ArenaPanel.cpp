@@ -8,6 +8,8 @@
 #include "Classes/Arena/DuelLeaguePanel.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Arena/RankerCutTargetPanel.h"
+#include "Classes/Arena/RevengePanel.h"
+#include "Classes/Arena/SearchDuelTargetPanel.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -57,10 +59,8 @@ NpcMenuPanel::Layout layout() {
                  {"ARENA_LEAGUE", true, mark},
                  {"ARENA_REVENGE", true, mark},
                  {"DUEL_HUNDRED_CUT_TITLE", true, mark}};
-    // The search and revenge pages land in their own change; until then
-    // states 0 and 2 show the background alone.
-    l.children = {ChildPanelRow{"search", {}, ""}, ChildPanel<DuelLeaguePanel>("league"),
-                  ChildPanelRow{"revenge", {}, ""}, ChildPanel<RankerCutTargetPanel>("rankerCut")};
+    l.children = {ChildPanel<SearchDuelTargetPanel>("search"), ChildPanel<DuelLeaguePanel>("league"),
+                  ChildPanel<RevengePanel>("revenge"), ChildPanel<RankerCutTargetPanel>("rankerCut")};
     return l;
 }
 

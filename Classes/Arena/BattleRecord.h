@@ -37,6 +37,8 @@ public:
     const BattleRecordProperty* GetPropByIndex(int index) const {
         return index >= 0 && size_t(index) < records_.size() ? &records_[size_t(index)] : nullptr;
     }
+    // The oldest record of that opponent; null for none.
+    const BattleRecordProperty* FindProp(int64_t userNo) const;
     // Removes the oldest record of that opponent; the later ones move up in
     // order. Nothing changes when none matches.
     void DeleteProp(int64_t userNo);

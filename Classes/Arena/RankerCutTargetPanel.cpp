@@ -9,7 +9,6 @@
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Character/CharacterOpeners.h"
-#include "Classes/Costume/CostumeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -19,9 +18,6 @@
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
-#include "Classes/Player/Equipment.h"
-#include "Classes/Player/EquipmentGuideManager.h"
-#include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
@@ -29,7 +25,6 @@
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/FieldTables.h"
-#include "Server/CommonData/PotionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
@@ -48,32 +43,9 @@ void show(eng::Node* n, bool on) {
     if (n) n->setVisible(on);
 }
 
-// A window's frame and what every window holds: the inner frames, the
-// title band, the backdrop behind the figure and the five potion slots.
-void windowRows(std::vector<NodeRow>& rows, int frame, const std::string& slotName) {
-    const int inner = AddRow(rows, NineSliceRow("popup_window1.png", Points(405, 425), {0.5f, 0.5f}, 0).Under(frame));
-    const int panel =
-        AddRow(rows, NineSliceRow("public_window03.png", Points(392, 357), {0.5f, 0.46f}, 0).Under(inner));
-    AddRow(rows, NineSliceRow("pvp_title.png", Points(392, 67), {0.5f, 1}, 0).Under(panel).Anchor(0.5f, 0));
-    AddRow(rows, SpriteRow("user_bg.png", {0.5f, 0.55f}, 1).Under(frame).Scale(0.76f).Name("figureBackdrop"));
-    for (int i = 0; i < RankerCutWindow::kSlots; ++i) {
-        const eng::Vec2 at(0.14f + 0.18f * float(i), 0.16f);
-        const int filled = AddRow(rows, NineSliceRow("public_equipbox1.png", Points(73, 73), at, 10).Under(frame)
-                                            .Scale(0.9f).Name(slotName + std::to_string(i)));
-        AddRow(rows, SpriteRow("icon_help.png", {0.5f, 0.5f}, 1).Under(filled).Name("icon"));
-        AddRow(rows, LabelRow("", 21, {0.95f, 0.08f}, 2).Under(filled).Anchor(1, 0).Color(255, 255, 255)
-                         .Align(eng::TextHAlignment::RIGHT).Name("count"));
-        AddRow(rows, NineSliceRow("public_equipbox2.png", Points(73, 73), at, 11).Under(frame).Scale(0.9f)
-                         .Name(slotName + std::to_string(i) + "Empty"));
-    }
-}
-
 }  // namespace ranker_cut
 
 namespace rc = ranker_cut;
-
-RankerCutWindow::RankerCutWindow() = default;
-RankerCutWindow::~RankerCutWindow() = default;
 
 RankerCutTargetPanel::RankerCutTargetPanel() = default;
 RankerCutTargetPanel::~RankerCutTargetPanel() = default;
@@ -88,7 +60,7 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
     const int backdrop = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("backdrop"));
     const int playerFrame = AddRow(rows, NineSliceRow("public_window01sub.png", Points(420, 442), {0.21f, 0.531f}, 10)
                                              .Under(backdrop).Name("playerWindow"));
-    rc::windowRows(rows, playerFrame, "playerSlot");
+    FighterBoxRows(rows, playerFrame, "playerSlot", "icon_help.png", 1);
     AddRow(rows, NineSliceRow("pvp_titlesub.png", Points(148, 47), {0.22f, 0.89f}, 2).Under(playerFrame)
                      .Lang(ChineseLanguages(), Look().At(0.22f, 0.899f)));
     AddRow(rows, LabelRow(TextFormat::Format("DUEL_USER_INFO_%d", 1), 32, {0.22f, 0.89f}, 3).Under(playerFrame)
@@ -111,7 +83,7 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
 
     const int targetFrame = AddRow(rows, NineSliceRow("public_window01sub.png", Points(420, 442), {0.79f, 0.531f}, 10)
                                              .Under(backdrop).Name("targetWindow"));
-    rc::windowRows(rows, targetFrame, "targetSlot");
+    FighterBoxRows(rows, targetFrame, "targetSlot", "icon_help.png", 1);
     AddRow(rows, LabelRow("", 22, {0.5f, 0.89f}, 3).Under(targetFrame).Color(255, 255, 255).Outline()
                      .Lang(ChineseLanguages(), chineseTitle).Keep(target_.title).Name("targetTitle"));
     AddRow(rows, SpriteRow("icon_100character.png", {0.5f, 0.59f}, 2).Under(targetFrame).Scale(0.95f));
@@ -150,8 +122,8 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
                      .Name("quota"));
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[size_t(backdrop)];
-    buildWindow(player_, n[size_t(playerFrame)], "playerSlot");
-    buildWindow(target_, n[size_t(targetFrame)], "targetSlot");
+    player_.Bind(n[size_t(playerFrame)], "playerSlot");
+    target_.Bind(n[size_t(targetFrame)], "targetSlot");
     for (int d = 0; d < 3; ++d) difficulties_[d] = n.Get<eng::ui::Button>("difficulty" + std::to_string(d + 1));
     if (player_.frame) {
         player_.figure = std::make_unique<UiCreature>();
@@ -159,19 +131,6 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
     }
     changeDifficulty(FieldDifficulty(selected_));
     HidePanel(false);
-}
-
-void RankerCutTargetPanel::buildWindow(RankerCutWindow& w, eng::Node* frame, const char* slotName) {
-    w.frame = frame;
-    w.backdrop = FindNamed(frame, "figureBackdrop");
-    for (int i = 0; i < RankerCutWindow::kSlots; ++i) {
-        const std::string name = slotName + std::to_string(i);
-        RankerCutSlotView& s = w.slots[i];
-        s.filled = FindNamed(frame, name);
-        s.empty = FindNamed(frame, name + "Empty");
-        s.icon = FindNamed<eng::Sprite>(s.filled, "icon");
-        s.count = FindNamed<eng::Label>(s.filled, "count");
-    }
 }
 
 eng::ui::Button* RankerCutTargetPanel::DifficultyButton(int difficulty) const {
@@ -234,51 +193,13 @@ void RankerCutTargetPanel::UpdateUi(float) {
     if (!user) return;
     if (player_.name)
         player_.name->setText(TextFormat::Format("Lv.%d %s", user->GetHeroLevel(), user->GetName()));
-    if (player_.figure) {
-        const CostumeManager* costumes = user->GetCostumeManager();
-        const int16_t costume = costumes ? costumes->GetEquippedCostumeId() : 0;
-        EquipmentManager* pieces = user->GetEquipmentManager();
-        const EquipmentGuideManager* guide = user->GetEquipmentGuideManager();
-        const Equipment* weapon = pieces ? pieces->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
-        player_.figure->UpdateApperance(user->GetAppearance(), costume);
-        if (pieces)
-            player_.figure->UpdateEquipment(costume, guide ? guide->GetWeaponId(weapon ? weapon->GetDataId() : 0) : 0,
-                                            guide ? guide->GetEquipmentId(EQUIPMENT_TYPE_SHIELD) : 0,
-                                            pieces->GetEquippedList(), user->GetRecord().helmetHidden(),
-                                            user->GetRecord().shieldHidden());
-    }
+    player_.DressAsPlayer(*user);
     if (const PotionSlot* potions = user->GetPotionSlot())
         updatePotionSlot(0, potions->GetDeck(potions->GetCurrentDeck()));
 }
 
 void RankerCutTargetPanel::updatePotionSlot(int window, const PotionSlotProperty& deck) {
-    RankerCutWindow& w = window == 0 ? player_ : target_;
-    const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
-    for (int i = 0; i < RankerCutWindow::kSlots; ++i) {
-        const PotionSlotInfo info = deck.slot(i);
-        RankerCutSlotView& s = w.slots[i];
-        if (info.potionId() >= 1 && info.count() >= 1) {
-            const PotionData* potion = data ? data->GetPotionData(info.potionId()) : nullptr;
-            if (!potion) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, dataId:%d", LOG_SRC, int(info.potionId()));
-                return;
-            }
-            if (s.icon) {
-                s.icon->setFrame(potion->iconImg);
-                s.icon->setScale(0.8f);
-            }
-            rc::show(s.filled, true);
-            rc::show(s.empty, false);
-            rc::show(s.icon, true);
-            if (s.count) s.count->setText(TextFormat::Format("x%d", int(info.count())));
-            rc::show(s.count, true);
-        } else {
-            rc::show(s.filled, false);
-            rc::show(s.empty, true);
-            rc::show(s.icon, false);
-            rc::show(s.count, false);
-        }
-    }
+    (window == 0 ? player_ : target_).ShowDeck(deck);
 }
 
 void RankerCutTargetPanel::start() {

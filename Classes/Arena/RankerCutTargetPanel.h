@@ -10,39 +10,22 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
+#include "Classes/Arena/UiFighterBox.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/CommonDataEnums.h"
 
-class UiCreature;
 namespace eng {
 class Label;
-class Sprite;
 namespace ui {
 class Button;
 }
 }  // namespace eng
 
-struct RankerCutSlotView {
-    eng::Node* filled = nullptr;
-    eng::Node* empty = nullptr;
-    eng::Sprite* icon = nullptr;
-    eng::Label* count = nullptr;
-};
-
-struct RankerCutWindow {
-    static constexpr int kSlots = 5;
-    eng::Node* frame = nullptr;
-    eng::Label* title = nullptr;
-    eng::Label* name = nullptr;  // the player window's only
-    eng::Node* backdrop = nullptr;
-    std::unique_ptr<UiCreature> figure;  // the player window's only
-    RankerCutSlotView slots[kSlots];
-    RankerCutWindow();
-    ~RankerCutWindow();
-};
+using RankerCutSlotView = PotionSlotView;
+// The player window holds a name and a figure; the rankers' neither.
+using RankerCutWindow = FighterBox;
 
 class RankerCutTargetPanel : public PanelBase {
 public:
@@ -75,8 +58,6 @@ public:
     eng::ui::Button* DifficultyButton(int difficulty) const;
 
 private:
-    void buildWindow(RankerCutWindow& w, eng::Node* frame, const char* slotName);
-
     eng::Label* quota_ = nullptr;
     eng::ui::Button* deckSetting_ = nullptr;
     eng::ui::Button* start_ = nullptr;

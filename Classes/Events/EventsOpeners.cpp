@@ -1,11 +1,13 @@
 // The openers of the event and quest panels.
 #include "Classes/Events/EventsOpeners.h"
 
+#include "Classes/Events/CastlePanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
-// The castle opens on its kingdom-quest view (CastlePanel::ShowKingdomQuestPanel).
+// The castle opens on its kingdom-quest view, on its accepted tab when asked.
 void ShowKingdomQuestPanel(bool completed) {
-    OpenTellingData(*PanelManager::GetInstance(), PanelType::CastlePanel, completed);
+    OpenWith(*PanelManager::GetInstance(), PanelType::CastlePanel, DataWhen::EveryCall, Then::SetterShows,
+             &CastlePanel::ShowKingdomQuestPanel, completed);
 }
 
 void InitEventPopup() { PanelManager::GetInstance()->InitSlot(PanelType::EventImagePanel); }

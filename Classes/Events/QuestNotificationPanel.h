@@ -1,9 +1,62 @@
-// The quest notification box of the HUD.
+// The quest box of the HUD: the player's random quest at the top right of the
+// world screen, its name and progress or a call to claim the reward. A tap
+// in the lobby opens the quest's NPC dialogue; the side tab slides the box
+// out of view and back. The HUD root builds it once, refreshes it every frame
+// and hands it 544, 10052 and 10053; no slot of the panel manager holds it.
 #pragma once
 
-#include "Classes/Hud/HudDisplay.h"
+#include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Ref.h"
 
-class QuestNotificationPanel : public HudDisplay {
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+class RandomQuestDialogPanel;
+
+class QuestNotificationPanel : public PanelBase {
 public:
-    QuestNotificationPanel() : HudDisplay(100) {}
+    static constexpr float kSlideSeconds = 0.3f;
+    static constexpr float kSlideDistance = 320;
+
+    QuestNotificationPanel();
+    ~QuestNotificationPanel() override;
+
+    void Init(eng::Node* parent) override;
+    // Shown already: only the dialogue is closed. Otherwise refreshed and
+    // shown without swallowing (only its buttons take touches).
+    void ShowPanel() override;
+    // The box from the held quest; no quest hides the whole widget.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void showRandomQuestDialog();
+
+    bool IsFolded() const { return folded_; }
+    // Null until first opened.
+    RandomQuestDialogPanel* GetDialog() const { return dialog_.get(); }
+
+private:
+    // The one row the box shows.
+    struct ListWidget {
+        eng::RefPtr<eng::ui::Button> button;
+        eng::Label* title = nullptr;
+        eng::Label* status = nullptr;
+        eng::Sprite* exclamation = nullptr;
+        bool completed = false;
+    };
+
+    void rowTapped();
+    void foldTapped();
+    void hideDialog();
+
+    ListWidget row_;
+    bool hasRow_ = false;
+    eng::Sprite* arrow_ = nullptr;
+    // Held so the widget never reaches a dialogue its scene let go first.
+    eng::RefPtr<RandomQuestDialogPanel> dialog_;
+    bool folded_ = false;
 };

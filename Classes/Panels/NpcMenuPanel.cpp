@@ -4,6 +4,8 @@
 
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Sprite.h"
 
@@ -142,4 +144,16 @@ void NpcMenuPanel::backPressed() {
         return;
     }
     leaveMenu();
+}
+
+bool NpcMenuPanel::ReadLink(const PacketBase& packet, int16_t* type, int16_t* dataId) {
+    const size_t need = dataId ? 4 : 2;
+    if (!packet.has(0, need)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,link event too short, type:%d, size:%zu", LOG_SRC, int(packet.type()),
+                   packet.bodyLength());
+        return false;
+    }
+    if (type) *type = packet.i16(0);
+    if (dataId) *dataId = packet.i16(2);
+    return true;
 }

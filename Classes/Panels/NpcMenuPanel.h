@@ -82,6 +82,9 @@ protected:
     virtual void leaveMenu() = 0;
     // Right after the talk menu is shown again.
     virtual void talkMenuShown() {}
+    // A link event's int16 type and, when asked for, the quest data id after
+    // it; false (logged) for a body too short for them.
+    static bool ReadLink(const PacketBase& packet, int16_t* type, int16_t* dataId = nullptr);
 
 private:
     void TouchEntryAfterClick(int i);

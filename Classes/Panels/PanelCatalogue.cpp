@@ -56,6 +56,7 @@ std::vector<PanelRowSpan> GamePanelTables() {
         PanelsPanelRows(),
         UpgradePanelRows(),
         HudPanelRows(),
+        ShopsPanelRows(),
         ArenaPanelRows(),
         RaidPanelRows(),
         OptionsPanelRows(),
@@ -64,9 +65,13 @@ std::vector<PanelRowSpan> GamePanelTables() {
         MiniGamePanelRows(),
         TemplePanelRows(),
         SocialPanelRows(),
+        FriendPanelRows(),
+        MailboxPanelRows(),
         CharacterPanelRows(),
         CostumePanelRows(),
         CostumeReceivePanelRows(),
+        QuestWidgetPanelRows(),
+        EventsPanelRows(),
         PetPanelRows(),
     };
 }

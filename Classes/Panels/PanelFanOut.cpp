@@ -21,6 +21,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/World.h"
+#include "Classes/Social/SocialOpeners.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -149,8 +150,7 @@ void userActionMenu(PanelManager& pm, const PacketBase& packet) {
     if (action == kActionInviteToParty) {
         ShowInvitePartyMemberWithName(text);
     } else {
-        pm.TellOpener("FriendPanel::ShowTabRegisterWithFriendName(" + text + ")");
-        Run(pm, packet, {Open(PanelType::FriendPanel)});
+        ShowFriendRegisterWithName(text);
     }
 }
 
@@ -172,30 +172,10 @@ const std::vector<PanelHears>& fanOutRows() {
     static const std::vector<PanelHears> rows = {
         {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
          {Hand(P::MiniGamePanel), Hand(P::IapShopPanel),
-          Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel), Hand(P::ForgePanel),
-          Hand(P::GroceryShopPanel), Hand(P::CastlePanel), Hand(P::MailboxPanel)}},
-        {{ByController(G::BuyPotionRes), ByController(G::SellPotionRes), ByController(G::ChangePotionDeckRes),
-          ByController(G::ClearPotionDeckRes)},
-         {Hand(P::PotionShopPanel)}},
-        {{ByHud(G::RetrievePrivateStoreRes), ByHud(G::RefreshPrivateStoreRes), ByHud(G::BuyEquipmentRes),
-          ByHud(G::ExchangeCraftItemRes), ByHud(G::ContentsResetTimeNotify), ByHud(G::BuyAllEquipmentRes)},
-         {Hand(P::ForgePanel), Hand(P::GroceryShopPanel), Hand(P::PotionShopPanel)}},
-        {{ByController(G::RequestFriendRes), ByController(G::RequestFriendNotify), ByController(G::ConfirmFriendRes),
-          ByController(G::ConfirmFriendNotify), ByController(G::RefuseFriendRes), ByController(G::DeleteFriendRes),
-          ByController(G::DeleteFriendNotify), ByController(G::SendEnergyRes), ByController(G::SendAllEnergyRes),
-          ByController(G::FriendEnergyChargingNotify)},
-         {Hand(P::FriendPanel)}},
-        {{ByHud(G::UpdateMissionNotify), ByHud(G::ReceiveMissionRewardRes), ByHud(G::KingdomQuestListNotify),
-          ByHud(G::KingdomTaxNotify), ByHud(G::MissionCompleteImmediatelyRes), ByHud(C::RankingLoadedEvent)},
-         {Hand(P::CastlePanel)}},
-        {{ByHud(G::MailNotify), ByHud(G::ReceiveMailAttachmentRes), ByHud(G::ChangeAppearanceRes)},
-         {Hand(P::MailboxPanel)}},
+          Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel)}},
         {{ByHud(G::EquipmentListNotify)}, {Hand(P::IapShopPanel)}},
         {{ByHud(G::BuyShopItemRes), ByHud(G::ReceiveAdRewardRes)},
          {Hand(P::IapShopPanel), Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel)}},
-        {{ByController(G::ReceiveRecommendRewardRes)}, {Hand(P::RecommenderPanel)}},
-        {{ByHud(G::RetrieveRandomStoreRes), ByHud(G::RefreshRandomStoreRes), ByHud(G::BuyRandomStoreItemRes)},
-         {Hand(P::GroceryShopPanel)}},
         {{ByHud(G::CreateGuildRes), ByHud(G::GuildInfoNotify), ByHud(G::ApplyGuildRes),
           ByHud(G::RefuseGuildInvitationRes), ByHud(G::LeaveGuildRes), ByHud(G::DisbandGuildRes),
           ByHud(G::BanishGuildMemberRes), ByHud(G::UpdateGuildInfoRes), ByHud(G::ChangeGuildMemberGradeRes),
@@ -221,7 +201,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByHud(C::PackageShopOpenEvent)}, {Call(packageShopOpen)}},
         {{ByHud(C::IapShopOpenEvent), ByHud(C::GoldShopOpenEvent), ByHud(C::RubyShopOpenEvent)},
          {Create(P::IapShopPanel), Hand(P::IapShopPanel)}},
-        {{ByController(C::PotionShopOpenEvent)}, {Open(P::PotionShopPanel)}},
         {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
         {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
         {{ByHud(C::RandomQuestGoEvent)}, {Call(randomQuestGo)}},

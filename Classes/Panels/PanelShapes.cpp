@@ -36,8 +36,8 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
         const int tab = int(i);
         const eng::Vec2 at = look.first + eng::Vec2(look.step.x * float(i), look.step.y * float(i));
         const int button = AddRow(rows, ButtonRow(look.closed, {0, 0}, 10, [this, tab](eng::ui::Button*) {
-            Select(tab);
-        }).Disabled(look.open).Offset(at.x, at.y).Size(look.size).Name("tab" + std::to_string(i)));
+            if (!guard_ || guard_(tab)) Select(tab);
+        }).Disabled(look.open).Offset(at.x, at.y).Size(look.size).Scale(look.scale).Name("tab" + std::to_string(i)));
         AddRow(rows, LabelRow(tabs_[i].caption, look.captionSize, look.captionAt, 1).Under(button).Alias()
                          .Outline().Align(eng::TextHAlignment::CENTER));
     }

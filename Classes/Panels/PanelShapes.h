@@ -54,6 +54,7 @@ struct TabStrip {
     float captionSize = 24;
     Extent size;                        // empty: the picture's own size
     eng::Vec2 captionAt{0.5f, 0.5f};    // on the button
+    float scale = 1;                    // of each button, caption included
     eng::Color4B openCaption = eng::Color4B::WHITE, closedCaption{179, 179, 179, 255};
 };
 
@@ -79,6 +80,9 @@ public:
     void ShowCurrent();
     // Called after a tab opened by a touch or by Select.
     void OnSelect(std::function<void(int)> fn) { onSelect_ = std::move(fn); }
+    // Asked before a touched tab opens: false keeps the open tab (the guard
+    // says why itself).
+    void Guard(std::function<bool(int)> fn) { guard_ = std::move(fn); }
 
     int Current() const { return bar_.Current(); }
     size_t Count() const { return tabs_.size(); }
@@ -93,4 +97,5 @@ private:
     std::vector<PanelBase*> made_;  // held by the page holder
     TabBar bar_;
     std::function<void(int)> onSelect_;
+    std::function<bool(int)> guard_;
 };

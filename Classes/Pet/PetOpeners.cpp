@@ -5,3 +5,8 @@
 
 // The lobby display's openers.
 void ShowMyPetPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::MyPetPanel); }
+
+// The pet card draw: until its panel lands it opens the slot and tells the box.
+void ShowMyPetShopCardPanel(int8_t kind) {
+    OpenTellingData(*PanelManager::GetInstance(), PanelType::MyPetShopCardPanel, kind);
+}

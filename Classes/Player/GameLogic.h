@@ -37,6 +37,9 @@ public:
     static DateInfo GetDateInfo(int32_t seconds);
     // "1d 02:03:04", or "02:03:04" under a day.
     static std::string GetTimeInfo(int64_t seconds);
+    // The time left in words of the text table: days and hours, else hours
+    // and minutes, else minutes and seconds, else seconds.
+    static std::string GetTimeInfo2(int64_t seconds);
 
     // --- names and icons of rewards, leagues, guilds, NPCs and times ---
     // Operations that name something give a text alias unless they say they

@@ -10,3 +10,5 @@ void ShowEventShop3GoodsPanel() { PanelManager::GetInstance()->ShowSlot(PanelTyp
 void ShowForgePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::ForgePanel); }
 void ShowGroceryShopPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::GroceryShopPanel); }
 void ShowPotionShopPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::PotionShopPanel); }
+void InitRecommendPotionDeckPanel() { PanelManager::GetInstance()->InitSlot(PanelType::RecommendPotionDeckPanel); }
+void ShowRecommendPotionDeckPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::RecommendPotionDeckPanel); }

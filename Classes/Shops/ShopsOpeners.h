@@ -11,3 +11,7 @@ void ShowEventShop3GoodsPanel();
 void ShowForgePanel();
 void ShowGroceryShopPanel();
 void ShowPotionShopPanel();
+// The recommended potion decks: made in slot 121 when it is empty; Show
+// then shows it.
+void InitRecommendPotionDeckPanel();
+void ShowRecommendPotionDeckPanel();

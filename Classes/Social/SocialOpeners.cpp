@@ -2,6 +2,7 @@
 #include "Classes/Social/SocialOpeners.h"
 
 #include "Classes/Panels/PanelOpeners.h"
+#include "Classes/Social/FriendPanel.h"
 #include "Classes/Social/SelectWhisperOrReportViolationPanel.h"
 
 void ShowRecommender() { PanelManager::GetInstance()->ShowSlot(PanelType::RecommenderPanel); }
@@ -16,3 +17,11 @@ void ShowSelectWhisperOrReportViolationPanel(int64_t leagueScore, int8_t nameLen
     OpenWith(*PanelManager::GetInstance(), PanelType::SelectWhisperOrReportViolationPanel, DataWhen::EveryCall,
              Then::Show, &SelectWhisperOrReportViolationPanel::SetData, leagueScore, nameLength, name);
 }
+
+// The friends window's register tab, from a name.
+void ShowFriendRegisterWithName(const std::string& name) {
+    OpenWith(*PanelManager::GetInstance(), {PanelType::FriendPanel, "FriendPanel::ShowTabRegisterWithFriendName"},
+             DataWhen::EveryCall, Then::SetterShows, &FriendPanel::ShowTabRegisterWithFriendName, name);
+}
+// The mailbox window.
+void InitMailbox() { PanelManager::GetInstance()->InitSlot(PanelType::MailboxPanel); }

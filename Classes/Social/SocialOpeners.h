@@ -17,3 +17,9 @@ void ShowRecommender();
 // bytes are kept).
 void ShowEmoticonPanel();
 void ShowSelectWhisperOrReportViolationPanel(int64_t leagueScore, int8_t nameLength, const std::string& name);
+
+// The friends window on its register tab with the name filled in (the chat
+// user action menu's friend request by name).
+void ShowFriendRegisterWithName(const std::string& name);
+// The mailbox window (slot 34), built hidden on its first use.
+void InitMailbox();

@@ -48,6 +48,16 @@ struct WireBody {
         return *this;
     }
     size_t size() const { return b.size(); }
+    // The bytes in hex, as the test peer's scenario lines take them.
+    std::string hex() const {
+        static const char digits[] = "0123456789abcdef";
+        std::string s;
+        for (uint8_t c : b) {
+            s += digits[c >> 4];
+            s += digits[c & 15];
+        }
+        return s;
+    }
     PacketBase view(uint16_t type) const { return PacketBase(type, b.empty() ? nullptr : b.data(), b.size()); }
 };
 

@@ -310,6 +310,7 @@ inline constexpr WorldRule kWorldRules[] = {
     {"kingdom_quest_quota_level_5", 7},      {"kingdom_quest_quota_level_6", 8},
     {"ranker_cut_entrance_level_limit", 30}, {"private_store_free_refresh_count", 2},
     {"max_energy", 100},                     {"max_guild_member", 30},
+    {"max_recommender", 5},
     {"reward_ad_gold_cooltime", 600},        {"reward_ad_diamond_cooltime", 1800},
     {"reward_ad_equipment_randombox_cooltime", 3600},
     {"equipment_enhancement_step_for_first_option", 5},
@@ -318,6 +319,8 @@ inline constexpr WorldRule kWorldRules[] = {
     // The soul-stone prices and the skill points soul strengthening gives.
     {"soul_strengthening_base_cost", 20},    {"reincarnation_base_soul_stone_cost", 30},
     {"soul_strengthening_min_acquisition_sp", 3}, {"soul_strengthening_max_acquisition_sp", 8},
+    // The days a gift mail and a dimension-stone mail are kept.
+    {"mail_expire_time_general", 7},         {"mail_exprie_time_energy_stone", 3},
 };
 
 inline std::string WorldRuleTable() {
@@ -344,6 +347,11 @@ constexpr Potion kPotions[] = {{610, 10, true}, {kDeckPotion, 10, true}, {615, 1
                                {630, 30, true}};
 // The random quest 7 is given by Sara.
 constexpr int16_t kSaraQuest = 7;
+// The quest box's quests: 1 the first one, claimed where it is given; 40
+// potions drunk ten times for Mari; 41 Lina's boss challenge. Each pays
+// 250 gold; names and talks are "QUEST_NAME_<id>", "QUEST_TALK_<id>" and
+// "QUEST_DONE_<id>".
+constexpr int16_t kFirstQuest = 1, kPotionQuest = 40, kBossQuest = 41;
 }  // namespace world_rows
 
 inline std::string WorldPotionTable() {
@@ -362,6 +370,22 @@ inline std::string WorldRandomQuestTable() {
     t.record({{"data_id", std::to_string(world_rows::kSaraQuest)}, {"quest_type", "RANDOM_QUEST_USE_POTION"},
               {"npc_type", "NPC_SARA"}, {"repeat_count", "3"}});
     t.version(kWorldTableVersion);
+    struct Quest {
+        int16_t id;
+        const char* type;
+        const char* npc;
+        const char* repeat;
+    };
+    const Quest quests[] = {{world_rows::kFirstQuest, "RANDOM_QUEST_ACHIEVE_LEVEL", "NPC_SARA", "1"},
+                            {world_rows::kPotionQuest, "RANDOM_QUEST_USE_POTION", "NPC_MARI", "10"},
+                            {world_rows::kBossQuest, "RANDOM_QUEST_CLEAR_BOSS_CHALLENGE", "NPC_LINA", "1"}};
+    for (const Quest& q : quests) {
+        const std::string id = std::to_string(q.id);
+        t.record({{"data_id", id}, {"quest_type", q.type}, {"npc_type", q.npc}, {"repeat_count", q.repeat},
+                  {"reward_type", "REWARD_ATTACHMENT_GOLD"}, {"reward_value", "250"},
+                  {"name_alias", "QUEST_NAME_" + id},
+                  {"progress_dialogue", "QUEST_TALK_" + id}, {"complete_dialogue", "QUEST_DONE_" + id}});
+    }
     return t.text();
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,9 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Runtime.h"
 #include "tests/game/Arena/LeagueFixture.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/WorldFixture.h"
@@ -246,6 +250,53 @@ TEST(DuelIntro, SignsReadyOnceAfterItsTimeAndCloses) {
     t.frame();
     EXPECT_EQ(t.panel(), nullptr);
     EXPECT_EQ(world()->GetNotificationCount(kDuelStarted), started + 1);
+    EXPECT_EQ(eng::test::SentRequests(t.world(), "arena", arenaMark), std::vector<std::string>({"2018 "}));
+}
+
+// A name that fills its field without a terminator stops at the field's
+// end, never running into the guild name after it.
+TEST(DuelIntro, AnUnterminatedNameStopsAtItsField) {
+    const std::string full(27, 'z');
+    eng::test::PanelTest<DuelStartEffectPanel> t{PanelType::DuelStartEffectPanel, [&](PanelManager&) {
+                                                     std::vector<uint8_t> body = duelEntry(full.c_str());
+                                                     std::memcpy(&body[429 + 42], "Guild", 5);
+                                                     InitDuelStartEffect();
+                                                     send(pm()->GetPanel(PanelType::DuelStartEffectPanel),
+                                                          ArenaMessage::EnterDuelBattleNotify, body);
+                                                 }};
+    ASSERT_TRUE(t.ready()) << t.error();
+    EXPECT_EQ(t.panel()->Named<eng::Label>("name1")->text(), "Lv.33 " + full);
+}
+
+// Assets refused rather than stood in for, over a folder that holds
+// skeletons but not the emblem's: the intro goes on without its emblem and
+// the duel still starts.
+TEST(DuelIntro, WithoutItsEmblemUnderStrictAssetsStillSignsReady) {
+    eng::test::TempDir folder;
+    for (const char* f : {"hero.skel", "hero.atlas.txt", "broken.skel", "broken.atlas.txt"}) {
+        std::ifstream in(eng::test::engineFixtures() + "skeletons/" + f, std::ios::binary);
+        folder.write(std::string("skeletons/") + f, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    eng::RuntimeConfig* config = nullptr;
+    eng::RuntimeConfig kept;
+    eng::test::PanelTest<DuelStartEffectPanel> t{PanelType::DuelStartEffectPanel, [&](PanelManager&) {
+                                                     config = &eng::Runtime::get().mutableConfig();
+                                                     kept = *config;
+                                                     config->assets = eng::AssetPolicy::Strict;
+                                                     config->assetRoot = folder.path;
+                                                     InitDuelStartEffect();
+                                                     send(pm()->GetPanel(PanelType::DuelStartEffectPanel),
+                                                          ArenaMessage::EnterDuelBattleNotify, duelEntry());
+                                                 }};
+    ASSERT_TRUE(t.ready()) << t.error();
+    EXPECT_EQ(t.panel()->Named("emblem"), nullptr);
+    EXPECT_EQ(eng::test::engineLogCount("ERROR SkeletonData: pvp_icon.skel: missing"), 1u);
+    const size_t arenaMark = t.world().sent("arena").size();
+    t.h().advance(3.0f);
+    t.frame();
+    config->assets = kept.assets;
+    config->assetRoot = kept.assetRoot;
+    EXPECT_EQ(t.panel(), nullptr) << "closed after its time";
     EXPECT_EQ(eng::test::SentRequests(t.world(), "arena", arenaMark), std::vector<std::string>({"2018 "}));
 }
 

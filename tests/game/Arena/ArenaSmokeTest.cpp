@@ -15,6 +15,13 @@
 #include "Classes/Arena/DuelLeaguePanel.h"
 #include "Classes/Arena/RankerCutRankingTabMenuPanel.h"
 #include "Classes/Arena/RankerCutTargetPanel.h"
+#include "Classes/Arena/RevengePanel.h"
+#include "Classes/Arena/SearchDuelTargetPanel.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/Arena/BattleRecord.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "tests/game/Arena/DuelBodies.h"
 #include "Classes/Arena/UserLeagueInfoPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "framework/Main/GameManager.h"
@@ -219,6 +226,37 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
      {}, {}},
     {"DuelLeaguePanel", "empty", &childPage<DuelLeaguePanel>, {}, {}},
     {"RankerCutTargetPanel", "normal", &childPage<RankerCutTargetPanel>, {}, {}},
+    // The duel search with an opponent found, and with a revenge target.
+    {"SearchDuelTargetPanel", "found", [](eng::Node* scene) -> eng::Node* {
+         eng::Node* page = childPage<SearchDuelTargetPanel>(scene);
+         const battle_bodies::WireBody body = duel_bodies::searched();
+         const PacketBase p = body.view(GameMessage::SearchTrainingTargetRes);
+         if (auto* search = dynamic_cast<SearchDuelTargetPanel*>(page)) search->ProcessPacket(&p);
+         return page;
+     },
+     {}, {}},
+    {"SearchDuelTargetPanel", "revenge", [](eng::Node* scene) -> eng::Node* {
+         leagueTables();
+         auto* search = eng::create<SearchDuelTargetPanel>();
+         if (!search) return nullptr;
+         search->Init(scene);
+         const battle_bodies::WireBody body = duel_bodies::revenged(81);
+         const PacketBase p = body.view(GameMessage::RevengeRes);
+         search->ProcessPacket(&p);
+         return search;
+     },
+     {}, {}},
+    {"RevengePanel", "records", [](eng::Node* scene) -> eng::Node* {
+         BattleRecord* records = World::GetInstance()->GetUser()->GetBattleRecord();
+         const int32_t now = int32_t(CurrentServerTime());
+         if (records->GetCount() == 0) {
+             records->Add(duel_bodies::record(81, "Kestrel", true, now - 3700, 3));
+             records->Add(duel_bodies::record(82, "Wren", false, now - 90061, 5));
+             records->Add(duel_bodies::record(83, "Osprey", false, now - 125, 1));
+         }
+         return childPage<RevengePanel>(scene);
+     },
+     {}, {}},
     {"RankerCutTargetPanel", "nightmare", [](eng::Node* scene) -> eng::Node* {
          eng::Node* page = childPage<RankerCutTargetPanel>(scene);
          if (auto* cut = dynamic_cast<RankerCutTargetPanel*>(page)) cut->changeDifficulty(FIELD_DIFFICULTY_NIGHTMARE);

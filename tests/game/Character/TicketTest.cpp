@@ -293,7 +293,10 @@ TEST(TicketPage, AnAppearanceAnswerClosesTheMailboxFromInsideItsOwnDispatchAndRe
     TicketPage t({{kAppearance, 1}});
     ASSERT_TRUE(t.ready()) << t.w->error();
     PanelManager* pm = PanelManager::GetInstance();
-    const PanelRow hostRow{PanelType::MailboxPanel, "TicketHost", &MakePanel<TicketHost>};
+    // The host hears what the mailbox's row hears.
+    PanelRow hostRow = *pm->Catalogue().Row(PanelType::MailboxPanel);
+    hostRow.className = "TicketHost";
+    hostRow.make = &MakePanel<TicketHost>;
     const PanelRow* old = pm->PutPanelRow(PanelType::MailboxPanel, &hostRow);
     const int32_t z = pm->GetZOrder();
     pm->ShowSlot(PanelType::MailboxPanel);

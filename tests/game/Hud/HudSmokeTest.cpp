@@ -215,6 +215,8 @@ eng::test::HostSmokeRow LobbyHost() {
                 StoredData* stored = GameManager::GetInstance()->GetStoredData();
                 stored->SaveTutorial(TUTORIAL_WORLD_MAP);
                 stored->SaveTutorial(TUTORIAL_REGION_SELECTION);
+                // So is the potion shop's, which its first visit would start.
+                stored->SaveTutorial(TUTORIAL_POTION_SHOP_AND_PETS);
                 // The offline reward's button shows while its count is up.
                 world->AddNotification(NOTIFICATION_OFFLINE_REWARD);
                 eng::Node* host = hostOnScene(scene);

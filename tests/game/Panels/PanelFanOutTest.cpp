@@ -41,7 +41,7 @@ struct FanCase {
 };
 
 const FanCase kFanCases[] = {
-    {{20, 141, 177}, "H77 H14 H15 H16 H17 H7 H10 H8 H34 H13 H20 H33 H55"},
+    {{20, 141, 177}, "H77 H14 H15 H16 H17 H7 H8 H10 H13 H20 H33 H34 H55"},
     {{22, 25, 190, 193}, "H11 H108"},
     {{48, 51, 57, 187, 267, 461}, "H7 H10 H11"},
     {{66, 70, 112, 10022}, "H12"},
@@ -243,7 +243,7 @@ TEST_F(FanOut, ACatalogueRowHearsWhatItsPanelDeclares) {
     const PanelRow* recording = pm->Catalogue().Row(PanelType::CouponPanel);
     ASSERT_NE(recording, nullptr);
     static const PanelHears kHears[] = {
-        {{ByController(89), ByHud(9999)}, {Create(PanelType::CouponPanel), Hand(PanelType::CouponPanel)}},
+        {{ByController(10009), ByHud(9999)}, {Create(PanelType::CouponPanel), Hand(PanelType::CouponPanel)}},
     };
     const PanelRow row = PanelHearing(*recording, kHears);
     ASSERT_EQ(row.type, recording->type);
@@ -251,10 +251,10 @@ TEST_F(FanOut, ACatalogueRowHearsWhatItsPanelDeclares) {
     pm->PutPanelRow(PanelType::CouponPanel, &row);
     startFrom(Start::Hidden);
     const std::string coupon = std::to_string(int(PanelType::CouponPanel));
-    PacketBase friendAnswer(uint16_t(89), nullptr, 0);
-    EXPECT_TRUE(pm->HandOn(friendAnswer, Road::Controller, false, false));
-    EXPECT_EQ(rec.take(), (Lines{"packet 59 89", "packet " + coupon + " 89"}))
-        << "the friend panel's row first, then the coupon panel's";
+    PacketBase potionShopOpen(uint16_t(10009), nullptr, 0);
+    EXPECT_TRUE(pm->HandOn(potionShopOpen, Road::Controller, false, false));
+    EXPECT_EQ(rec.take(), (Lines{"show 11", "update 11 0", "packet " + coupon + " 10009"}))
+        << "the potion shop's row first, then the coupon panel's";
     PacketBase other(uint16_t(9999), nullptr, 0);
     EXPECT_FALSE(pm->HandOn(other, Road::Controller, false, false));
     EXPECT_TRUE(pm->HandOn(other, Road::Hud, false, false));
@@ -313,7 +313,8 @@ TEST_F(FanOut, TheActionMenuInvitesOrBefriendsTheNamedPlayer) {
     EXPECT_EQ(feed(10041, actionMenu(3, "Bob")), (Lines{"InvitePartyMemberPanel::SetData(Bob)"}))
         << "one dialog, given the second name";
     EXPECT_EQ(feed(10041, actionMenu(4, "Carol")),
-              (Lines{"FriendPanel::ShowTabRegisterWithFriendName(Carol)", "new 59", "show 59", "update 59 0"}));
+              (Lines{"FriendPanel::ShowTabRegisterWithFriendName(Carol)", "new 59"}))
+        << "a recording panel takes no name (the window's own tests show it)";
     for (int8_t other : {0, 1, 2, 5, -1}) EXPECT_TRUE(feed(10041, actionMenu(other, "Dan")).empty()) << int(other);
     // A name of the field's whole width has no terminator and is whole; one
     // whose length runs past the event is dropped with a line.

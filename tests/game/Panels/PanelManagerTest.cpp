@@ -9,6 +9,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventsOpeners.h"
+#include "Classes/Pet/PetOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
@@ -278,13 +279,13 @@ TEST_F(Slots, CreatingASlotThatIsFilledClosesTheOlderPanel) {
 }
 
 TEST_F(Slots, ASlotWithoutAClassBuildsNothing) {
-    ShowRecommender();
+    ShowMyPetPanel();
     InitEventPopup();
-    EXPECT_EQ(pm->GetPanel(PanelType::RecommenderPanel), nullptr);
+    EXPECT_EQ(pm->GetPanel(PanelType::MyPetPanel), nullptr);
     EXPECT_EQ(pm->GetPanel(PanelType::EventImagePanel), nullptr);
     EXPECT_FALSE(pm->IsVisible());
     EXPECT_EQ(pm->GetZOrder(), 120);
-    EXPECT_EQ(logCount("DEBUG,no panel class for slot 47"), 1u);
+    EXPECT_EQ(logCount("DEBUG,no panel class for slot 20"), 1u);
     EXPECT_EQ(logCount("DEBUG,no panel class for slot 32"), 1u);
 }
 

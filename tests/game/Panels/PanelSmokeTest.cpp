@@ -163,6 +163,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         PanelsPanelRows(),   // here
         UpgradePanelRows(),  // tests/game/Upgrade/UpgradeSmokeTest.cpp
         HudPanelRows(),      // tests/game/Hud/HudSmokeTest.cpp
+        ShopsPanelRows(),    // tests/game/Shops/ShopsSmokeTest.cpp
         ArenaPanelRows(),    // tests/game/Arena/ArenaSmokeTest.cpp
         RaidPanelRows(),     // tests/game/Raid/RaidSmokeTest.cpp
         OptionsPanelRows(),  // tests/game/Options/OptionsSmokeTest.cpp
@@ -171,9 +172,13 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         MiniGamePanelRows(),  // tests/game/MiniGame/MiniGameSmokeTest.cpp
         TemplePanelRows(),    // tests/game/Character/TempleSmokeTest.cpp
         SocialPanelRows(),    // tests/game/Social/SocialSmokeTest.cpp
+        FriendPanelRows(),    // tests/game/Social/FriendSmokeTest.cpp
+        MailboxPanelRows(),   // tests/game/Social/MailboxSmokeTest.cpp
         CharacterPanelRows(),  // tests/game/Character/CharacterSmokeTest.cpp
         CostumePanelRows(),   // tests/game/Costume/CostumeSmokeTest.cpp
         CostumeReceivePanelRows(),  // tests/game/Costume/CostumeReceiveSmokeTest.cpp
+        QuestWidgetPanelRows(),  // tests/game/Events/QuestWidgetSmokeTest.cpp
+        EventsPanelRows(),    // tests/game/Events/EventsSmokeTest.cpp
         PetPanelRows(),       // tests/game/Pet/PetSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;

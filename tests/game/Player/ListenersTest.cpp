@@ -43,7 +43,7 @@ const HeardByNobody kHeardByNobody[] = {
     {G::GetMiniGameRankingListRes, Word::World,
      "the world keeps nothing of it; MinigameRankingTabMenuPanel's list (not built) acts"},
     {G::MissionCompleteImmediatelyRes, Word::World,
-     "the world keeps nothing of it; the kingdom quest panel (CastlePanel, not built) acts"},
+     "the world keeps nothing of it; the castle's kingdom quest view acts"},
     {G::RaidRewardNotify, Word::World, "no model keeps it; the raid display of the HUD (not built) acts"},
     {G::ReceiveRandomQuestRewardRes, Word::World, "the world keeps nothing of it; the next quest arrives as 544"},
     {G::ReceiveRandomQuestRewardRes, Word::Controller,

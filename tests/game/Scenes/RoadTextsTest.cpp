@@ -31,6 +31,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/ChangeNicknamePanel.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Data/GameDataLists.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Player/GameLogic.h"
@@ -120,6 +121,20 @@ const std::vector<std::pair<const char*, const char*>> kLaterTexts = {
     {"world: item gain", "DIMENSION_STONE"},
     {"world: shared buff", "TEXT_VIP_FEVER_TITLE"},
     {"world: shared buff", "TEXT_VIP_FEVER_DESC"},
+    // The quest box once a random quest is held, its dialogue, the to-do
+    // popup and its settings.
+    {"quest box: a completed quest", "GET_REWARD"},
+    {"quest box: a tap outside the lobby", "ERRO_ONLY_USE_IN_LOBBY"},
+    {"quest dialogue", "TEXT_SPECIAL_QUEST"},
+    {"quest dialogue", "TEXT_RANDOM_QUEST_NPC_TITLE"},
+    {"quest dialogue", "CLEAR_REWARD"},
+    {"quest dialogue", "TEXT_REDIRECT"},
+    {"to-do popup", "TEXT_TODAY_WORK"},
+    {"to-do popup", "TEXT_NOT_NEWER_NOTIFICATION"},
+    {"to-do popup", "TEXT_ALL_NOTIFY"},
+    {"to-do popup", "TEXT_ALL_DELETE"},
+    {"to-do popup", "TEXT_NOTIFICATION_OPTION"},
+    {"to-do settings", "TEXT_SETTING_CLOSE"},
 };
 
 // Sounds played only on a later event.
@@ -271,6 +286,10 @@ void addTables(Road& road) {
         }
     Aliases later;
     for (const auto& [where, alias] : kLaterTexts) later.emplace(alias, where);
+    // The to-do items' texts, in the popup and its settings: item n has key
+    // number n + 1.
+    for (int item = 0; item < kTodayWorkTypeCount; ++item)
+        later.emplace("TEXT_TODAY_WORK_DESC_" + std::to_string(item + 1), "to-do item " + std::to_string(item));
     merge(road, "later lookups", later);
 
     road.sounds.emplace(prologue::kMusic, "prologue music");
@@ -427,4 +446,29 @@ TEST(RoadTexts, EverySoundAliasHasARowAndItsFileIsASound) {
         if (file.rfind(kMissing, 0) != 0) files.insert(file);
     }
     for (const std::string& file : files) EXPECT_TRUE(isWave(assetsDir() + file)) << file << " is no sound file";
+}
+
+// Two rows of one alias in the shipped files: the later file's text wins
+// over the earlier, silently, so a panel may show another panel's words.
+TEST(RoadTexts, EveryAliasIsWrittenOnceAcrossTheShippedFiles) {
+    std::map<std::string, std::vector<std::string>> rowsOf;
+    for (const auto& entry : std::filesystem::directory_iterator(assetsDir())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("text_client", 0) != 0 || entry.path().extension() != ".xml") continue;
+        tinyxml2::XMLDocument doc;
+        ASSERT_EQ(doc.LoadFile(entry.path().c_str()), tinyxml2::XML_SUCCESS) << name;
+        const tinyxml2::XMLElement* root = doc.RootElement();
+        for (const tinyxml2::XMLElement* row = root ? root->FirstChildElement() : nullptr; row;
+             row = row->NextSiblingElement())
+            if (const tinyxml2::XMLElement* alias = row->FirstChildElement("alias"))
+                rowsOf[alias->GetText() ? alias->GetText() : ""].push_back(name);
+    }
+    std::vector<std::string> twice;
+    for (const auto& [alias, files] : rowsOf)
+        if (files.size() > 1) {
+            std::string line = alias + " in";
+            for (const std::string& f : files) line += " " + f;
+            twice.push_back(line);
+        }
+    EXPECT_TRUE(twice.empty()) << "aliases written more than once:" << joined(twice);
 }

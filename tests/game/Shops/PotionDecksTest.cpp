@@ -14,6 +14,7 @@
 #include "Classes/Shops/PotionSlot.h"
 #include "Server/CommonData/CommonData.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
@@ -166,6 +167,8 @@ TEST(PotionSlotModel, ADeckOutsideTheDecksIsRefusedEverywhere) {
     s.ClearDeck(9);
     EXPECT_EQ(s.GetCurrentDeck(), 4);
     EXPECT_EQ(logCount("DEBUG,currentDeckIndex:", eng::test::Match::Prefix), 1u);
+    // The weighing made the game data without a game; the next test starts clean.
+    eng::test::resetProcess();
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ TEST(ActionMenu, EachButtonPostsItsActionOrSaysWhyNotAndOnlyWhisperReportAndClos
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + (c.lobby ? " lobby" : " region"));
         PanelManager::GetInstance()->HidePanel(PanelType::InvitePartyMemberPanel);
+        PanelManager::GetInstance()->HidePanel(PanelType::FriendPanel);
         ShowSelectWhisperOrReportViolationPanel(1500, 6, "Kestra");
         m.inLobby(c.lobby);
         m.t.frame();

@@ -333,6 +333,10 @@ TEST_F(ChatWindow, CommandsOnTheWholeTabOpenTheirPanelsOnIosOnly) {
     EXPECT_EQ(opened, Lines{});
     ext->SetMarketType(2);
     send("/recommend");
+    // The recommender covers the window; its exit closes it.
+    ASSERT_NE(PanelManager::GetInstance()->GetPanel(PanelType::RecommenderPanel), nullptr);
+    PanelManager::GetInstance()->HidePanel(PanelType::RecommenderPanel);
+    w->frame();
     send("/coupon");
     EXPECT_EQ(opened, (Lines{"ShowRecommender()", "ShowCoupon()"}));
     ASSERT_NE(PanelManager::GetInstance()->GetPanel(PanelType::CouponPanel), nullptr);

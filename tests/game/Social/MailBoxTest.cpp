@@ -150,6 +150,40 @@ TEST_F(Mailbox, SkillPointsReceivedAddToThePlayer) {
     EXPECT_EQ(game.user()->GetRecord().skillPoint(), before + 25) << "other kinds leave the points";
 }
 
+// The end of a mail's time is formed in 32 bits as the server forms it: past
+// 2038 it wraps to a negative second, and the mail has expired.
+TEST_F(Mailbox, TheExpiryEndWrapsInThirtyTwoBitsAsTheServerFormsIt) {
+    struct Case {
+        int8_t type;
+        int32_t sendTime;
+        int64_t now;
+    };
+    const Case cases[] = {
+        {REWARD_ATTACHMENT_GOLD, 1800000000, 1800000000},
+        {REWARD_ATTACHMENT_ENERGY, 1800000000, 1800000000},
+        {REWARD_ATTACHMENT_GOLD, 2147483647 - 100, 2147483000},
+        {REWARD_ATTACHMENT_ENERGY, 2147483647 - 259100, 2147400000},
+        {REWARD_ATTACHMENT_ENERGY, 2147483647 - 259300, 2147400000},
+        {REWARD_ATTACHMENT_GOLD, -5, 0},
+    };
+    int64_t id = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sendTime));
+        box->clearAll();
+        PacketBuilder b(GameMessage::MailNotify);
+        b.i16(1);
+        b.i64(++id).zeros(27).text("t", 123).text("m", 243).i8(c.type).i64(1).zeros(8).i8(0).i16(0).zeros(25)
+            .i32(c.sendTime);
+        send(b);
+        ASSERT_EQ(box->GetMailCount(), 1);
+        // The fixture keeps a gift 7 days and a dimension stone 3.
+        const int64_t days = c.type == REWARD_ATTACHMENT_ENERGY ? 3 : 7;
+        int64_t end = int64_t(c.sendTime) + days * 86400;
+        if (end > 2147483647) end -= int64_t(1) << 32;
+        EXPECT_EQ(box->GetMail(0)->GetRemainSeconds(c.now), end - c.now - 60);
+    }
+}
+
 TEST(MailArrivals, RandomBoxesAreAnnouncedOnlyAfterTheFirstList) {
     auto shown = [](const char* alias) {
         return GameController::GetInstance()->checkSameSystemMessage(TextManager::GetInstance()->GetTextData(alias));

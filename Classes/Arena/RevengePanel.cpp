@@ -1,0 +1,146 @@
+#include "Classes/Arena/RevengePanel.h"
+
+#include <string>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Arena/BattleRecord.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/ProgressRankingMessages.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Sprite.h"
+
+namespace revenge_list {
+
+constexpr int64_t kDay = 86400, kHour = 3600, kMinute = 60;
+const eng::Color3B kWon(255, 181, 0);
+
+const BattleRecord* records() {
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    return user ? user->GetBattleRecord() : nullptr;
+}
+
+std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+}  // namespace revenge_list
+
+namespace rl = revenge_list;
+
+RevengePanel::Ago RevengePanel::TimeAgo(int64_t t) {
+    Ago ago;
+    if (t <= 0) return ago;
+    const int64_t days = t / rl::kDay, hours = t / rl::kHour;
+    if (days >= 1) {
+        ago.alias = "BATTLE_RECORD_TIME_DAY";
+        ago.first = int32_t(days);
+        ago.second = int32_t(hours % 24);
+    } else if (hours < 1) {
+        ago.alias = "BATTLE_RECORD_TIME_MIN";
+        ago.first = int32_t(t / rl::kMinute);
+    } else {
+        ago.alias = "BATTLE_RECORD_TIME_HOUR";
+        ago.first = int32_t(hours);
+        ago.second = int32_t((t / rl::kMinute) % 60);
+    }
+    return ago;
+}
+
+void RevengePanel::Init(eng::Node* parent) {
+    backKeyBlocked = true;
+    AttachAt(parent, 100);
+    enum { kMask, kWindow, kStrip, kEdgeLine, kEdge, kInner };
+    const BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("mask"),
+        NineSliceRow("popup_window1.png", Points(596, 626), {0.5f, 0.45f}, 110).Under(kMask).Name("window"),
+        NineSliceRow("chat_windowtitle.png", Points(596, 68), {0.5f, 1}, 0).Under(kWindow).Anchor(0.5f, 1),
+        NineSliceRow("window_edge1.png", Points(582, 10), {0.5f, 0}, 0).Under(kStrip).Anchor(0.5f, 0.4f),
+        NineSliceRow("window_edge.png", Points(597, 627), {0.5f, 0.5f}, 0).Under(kWindow),
+        NineSliceRow("popup_window2.png", Points(560, 522), {0.5f, 0.45f}, 0).Under(kWindow),
+        LabelRow("ARENA_REVENGE", 32, {0.5f, 0.5f}, 1).Under(kStrip).Alias().Color(255, 255, 255).Name("title"),
+        ButtonRow("button_help.png", {0.93f, 0.5f}, 110, [](eng::ui::Button*) { ShowHelp("duel_revenge", 1, 0, 0); })
+            .Under(kStrip).Sound(Click::Popup).Name("help"),
+        ListRow(Points(551, 510), {0.5f, 0.5f}, 100).Under(kInner).Anchor(0.5f, 0.5f).Margin(5)
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
+    }, this);
+    rootNode = n[kWindow];
+    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
+    const auto middle = eng::TextVAlignment::CENTER;
+    rows_.Build(kRows, {
+        LayoutRow("", Points(551, 86), {0, 0}, 0).Anchor(0.5f, 0.5f),
+        NineSliceRow("pvp_title.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(0),
+        LabelRow("", 27, {0.08f, 0.5f}, 1).Under(0).Outline().Align(eng::TextHAlignment::CENTER, middle)
+            .Name("result"),
+        SpriteRow("pvp_bronze.png", {0.2f, 0.5f}, 1).Under(0).Scale(0.55f).Name("league"),
+        LabelRow("", 19, {0.26f, 0.5f}, 1).Under(0).Font(nameFont).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
+            .Align(eng::TextHAlignment::LEFT, middle).Name("name"),
+        LabelRow("", 19, {0.75f, 0.5f}, 1).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
+            .Align(eng::TextHAlignment::RIGHT, middle).Name("time"),
+        ButtonRow("public_button6.png", {0.87f, 0.5f}, 1, [this](eng::ui::Button* sender) {
+            TouchRevenge(sender->tag());
+        }).Under(0).Sound(Click::None).Name("revenge"),
+        LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 1).Under(6).Alias().Color(255, 255, 255).Outline(),
+    });
+    for (int i = 0; i < kRows; ++i) {
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,====== RevengePanel :  _list[%d] ======", LOG_SRC, i);
+        if (auto* button = FindNamed<eng::ui::Button>(rows_.At(size_t(i)), "revenge")) button->setTag(i);
+    }
+    if (auto* list = n.Get<eng::ui::ListView>("list")) {
+        list->setScrollBarEnabled(true);
+        list->setScrollBarAutoHide(false);
+        list->setScrollBarWidth(5);
+        list->setScrollBarColor(eng::Color3B(245, 239, 223));
+        rows_.Into(list);
+    }
+    rows_.Refill(0, nullptr);
+    HidePanel(false);
+}
+
+void RevengePanel::ShowPanel() { ShowEmbedded(); }
+
+void RevengePanel::UpdateUi(float) {
+    const BattleRecord* records = rl::records();
+    int shown = 0;
+    while (records && shown < kRows) {
+        const BattleRecordProperty* r = records->GetPropByIndex(shown);
+        if (!r || r->opponentUserNo() == 0) break;
+        ++shown;
+    }
+    for (int64_t& id : rowIds_) id = 0;
+    const int64_t now = CurrentServerTime();
+    rows_.Refill(size_t(shown), [&](eng::ui::Widget* row, size_t i) {
+        const BattleRecordProperty* r = records->GetPropByIndex(int(i));
+        if (!r) return;
+        rowIds_[i] = r->opponentUserNo();
+        row->setVisible(true);
+        if (auto* result = FindNamed<eng::Label>(row, "result")) {
+            const eng::Color3B c = r->won() ? rl::kWon : Util::WhiteGray;
+            result->setText(rl::text(r->won() ? "COMMON_TEXT_WIN" : "COMMON_TEXT_LOSE"));
+            result->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
+        }
+        const std::string icon = GameLogic::GetLeagueIconName(r->opponentLeague());
+        if (auto* league = FindNamed<eng::Sprite>(row, "league"); league && !icon.empty()) league->setFrame(icon);
+        if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(std::string(r->opponentName()));
+        const Ago ago = TimeAgo(now - int64_t(r->battleTime()));
+        if (auto* time = FindNamed<eng::Label>(row, "time"); time && ago.alias)
+            time->setText(TextFormat::Format(rl::text(ago.alias), ago.first, ago.second));
+    });
+}
+
+void RevengePanel::TouchRevenge(int row) {
+    if (row < 0 || row >= kRows || size_t(row) >= rows_.Filled()) return;
+    const int64_t id = rowIds_[row];
+    const BattleRecord* records = rl::records();
+    if (id == 0 || !records) return;
+    // The row shows its own opponent: a record removed since the opening
+    // must not send the one that moved into its place.
+    if (records->FindProp(id)) SendGameRequest(kRevengeReq, id);
+}

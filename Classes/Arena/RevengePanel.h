@@ -1,0 +1,47 @@
+// The revenge list, a child panel of the arena: the player's latest duel
+// battle records (won or lost, the opponent's league and name, how long
+// ago), each with a button that asks the game server for a revenge duel
+// against that opponent. Rows are a snapshot of the opening; a row asks only
+// for its own record, and only while that record is still held. Nodes:
+// "window", "title", "help", "list"; in each row "result", "league",
+// "name", "time" and "revenge".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+class RevengePanel : public PanelBase {
+public:
+    static constexpr int kRows = 10;
+
+    // How long ago a duel was, as its text alias and the integers that fill
+    // it; no alias for a time not in the past.
+    struct Ago {
+        const char* alias = nullptr;
+        int32_t first = 0, second = 0;
+    };
+    static Ago TimeAgo(int64_t seconds);
+
+    RevengePanel() = default;
+    ~RevengePanel() override = default;
+
+    void Init(eng::Node* parent) override;
+    // Fills the rows, then shown without swallowing.
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase*) override {}
+
+    // The revenge button of row: RevengeReq with the row's record id, when
+    // that record is still among the player's battle records.
+    void TouchRevenge(int row);
+
+    eng::ui::Widget* Row(int i) const { return rows_.At(size_t(i)); }
+    size_t FilledRows() const { return rows_.Filled(); }
+
+private:
+    RowPool rows_;
+    int64_t rowIds_[kRows] = {};
+};

@@ -1,0 +1,449 @@
+#include "Classes/Arena/SearchDuelTargetPanel.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Arena/BattleRecord.h"
+#include "Classes/Arena/Ranking.h"
+#include "Classes/Battle/UiCreature.h"
+#include "Classes/Character/CharacterOpeners.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Hud/ProgressBarWidget.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/ClientDataMessages.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/DuelQueueMessages.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/NotificationType.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Shops/PotionSlot.h"
+#include "Classes/Upgrade/UpgradeOpeners.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+// Where 66 and 112 keep the opponent's fields; 112 leads with the battle
+// record id and has no reserved run after the worn pieces.
+struct SearchDuelTargetPanel::TargetLayout {
+    size_t potions, look, worn, level, costume, weapon, shield, name, points;
+};
+
+namespace duel_search {
+
+constexpr SearchDuelTargetPanel::TargetLayout kSearched{0, 20, 40, 78, 80, 82, 84, 87, 113};
+constexpr SearchDuelTargetPanel::TargetLayout kRevenged{8, 28, 48, 66, 68, 70, 72, 75, 101};
+constexpr size_t kWornPieces = 9;
+// A pending repeat of a duel, counted by the result panel.
+constexpr NotificationType kDuelRepeatPending = 2;
+constexpr int32_t kAutoEntranceDuel = 2;  // AutoActionPanel's duel kind
+const char* const kBoxName[2] = {"player", "target"};
+const std::vector<int32_t> kKorean = {TEXT_LANGUAGE_KOREAN};
+const std::vector<int32_t> kJapanese = {TEXT_LANGUAGE_JAPANESE};
+
+World* world() { return World::Exists() ? World::GetInstance() : nullptr; }
+User* player() {
+    World* w = world();
+    return w ? w->GetUser() : nullptr;
+}
+const CommonRuleData* rules() {
+    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+    return data ? data->GetCommonRuleData() : nullptr;
+}
+std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+void show(eng::Node* n, bool on) {
+    if (n) n->setVisible(on);
+}
+void setText(eng::Label* l, const std::string& s) {
+    if (l) l->setText(s);
+}
+
+// A switch: its "on" button with the caption in its colour, and the "off"
+// picture over it with its own grey caption.
+void switchRows(std::vector<NodeRow>& rows, int under, const char* on, const char* off, const char* alias,
+                const eng::Color3B& onColour, const eng::Color3B& offColour, float x, const std::string& name,
+                NodeRow::Act act) {
+    const bool autoCaption = std::string(alias) == "DULE_AUTO_BATTLE";
+    auto caption = [&](const eng::Color3B& colour, int parent) {
+        NodeRow r = LabelRow(alias, 13, {0.5f, 0.2f}, 1).Under(parent).Alias().Color(colour).Outline()
+                        .Lang(kKorean, Look().FontSize(15));
+        if (autoCaption) r.Lang(kJapanese, Look().FontSize(11.5f));
+        return r;
+    };
+    const int button = AddRow(rows, ButtonRow(on, {x, 0.283f}, 20, std::move(act)).Under(under).Name(name));
+    AddRow(rows, caption(onColour, button));
+    const int cover = AddRow(rows, SpriteRow(off, {0.5f, 0.5f}, 2).Under(button).Name(name + "Off"));
+    AddRow(rows, caption(offColour, cover));
+}
+
+}  // namespace duel_search
+
+namespace dsr = duel_search;
+
+int32_t SearchDuelTargetPanel::EntranceCost(const CommonRuleData& rules, int8_t timeSaving, int8_t autoEntrance,
+                                            const PremiumBenefitsData* discount) {
+    int32_t cost = timeSaving > 0 ? rules.energy_cost_by_training_boost : rules.energy_cost_by_training;
+    if (autoEntrance > 0) cost += rules.duel_auto_entrance_cost;
+    if (discount) cost = int32_t(double(cost) * (1.0 - double(discount->value) * 0.01));
+    return cost;
+}
+
+SearchDuelTargetPanel::FatigueLook SearchDuelTargetPanel::Fatigue(const CommonRuleData& rules, int32_t count) {
+    const struct {
+        int16_t rating;
+        float penalty;
+        eng::Color3B colour;
+    } steps[] = {
+        {rules.arena_fatigue_step_1_rating, rules.arena_fatigue_step_1_penalty, eng::Color3B(0, 255, 0)},
+        {rules.arena_fatigue_step_2_rating, rules.arena_fatigue_step_2_penalty, eng::Color3B(200, 255, 0)},
+        {rules.arena_fatigue_step_3_rating, rules.arena_fatigue_step_3_penalty, eng::Color3B(255, 255, 0)},
+        {rules.arena_fatigue_step_4_rating, rules.arena_fatigue_step_4_penalty, eng::Color3B(255, 155, 0)},
+    };
+    FatigueLook look;
+    look.color = eng::Color3B(255, 0, 0);
+    float penalty = rules.arena_fatigue_step_4_penalty;
+    for (const auto& s : steps) {
+        if (count > s.rating) continue;
+        look.color = s.colour;
+        penalty = s.penalty;
+        break;
+    }
+    look.penaltyPercent = int32_t(penalty * 100.0f);
+    const int16_t last = rules.arena_fatigue_step_4_rating;
+    // No last step: an empty gauge rather than a division by zero.
+    look.gaugePercent = last > 0 ? float(count) / float(last) * 100.0f : 0.0f;
+    return look;
+}
+
+SearchDuelTargetPanel::SearchDuelTargetPanel() = default;
+SearchDuelTargetPanel::~SearchDuelTargetPanel() = default;
+
+void SearchDuelTargetPanel::Init(eng::Node* parent) {
+    backKeyBlocked = true;
+    AttachAt(parent, 101);
+    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
+    std::vector<NodeRow> rows;
+    const int mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("mask"));
+    int frames[kBoxes];
+    for (int i = 0; i < kBoxes; ++i) {
+        const std::string box = dsr::kBoxName[i];
+        const float x = i == 0 ? 0.21f : 0.79f;
+        frames[i] = AddRow(rows, NineSliceRow("public_window01sub.png", Points(420, 442), {x, 0.531f}, 10)
+                                     .Under(mask).Name(box + "Box"));
+        FighterBoxRows(rows, frames[i], box + "Slot", "potion_hps.png", 0.5f);
+        AddRow(rows, NineSliceRow("pvp_titlesub.png", Points(148, 47), {0.22f, 0.89f}, 2).Under(frames[i]));
+        AddRow(rows, LabelRow(TextFormat::Format("DUEL_USER_INFO_%d", i + 1), 32, {0.22f, 0.89f}, 3)
+                         .Under(frames[i]).Alias().Color(255, 255, 255).Outline()
+                         .Lang(dsr::kJapanese, Look().FontSize(25)).Name(box + "Title"));
+        AddRow(rows, LabelRow("", 27, {0.5f, 0.75f}, 3).Under(frames[i]).Font(nameFont).Color(255, 255, 255)
+                         .Outline().Name(box + "Name"));
+        NodeRow points = LabelRow("", 25, {i == 0 ? 0.05f : 0.95f, 0.82f}, 3).Under(frames[i])
+                             .Color(255, 154, 35).Outline().Name(box + "Points");
+        if (i == 0) points.Anchor(0, 0.5f).Align(eng::TextHAlignment::LEFT);
+        else points.Anchor(1, 0.5f).Align(eng::TextHAlignment::RIGHT);
+        AddRow(rows, points);
+    }
+    const int reward = AddRow(rows, NineSliceRow("popup_subbox.png", Points(238, 45), {0.5f, 0.045f}, 12)
+                                        .Under(frames[0]).Keep(winReward_).Name("winReward"));
+    AddRow(rows, LabelRow(TextFormat::Format("%s:", dsr::text("DUEL_WIN_REWARD")), 25, {0.05f, 0.5f}, 1)
+                     .Under(reward).Anchor(0, 0.5f).Color(255, 255, 255).Outline());
+    AddRow(rows, SpriteRow("enhancement_scroll.png", {0.72f, 0.5f}, 1).Under(reward).Scale(0.5f));
+    AddRow(rows, LabelRow("99", 25, {0.95f, 0.5f}, 1).Under(reward).Anchor(1, 0.5f)
+                     .Align(eng::TextHAlignment::RIGHT).Color(255, 255, 255).Outline().Keep(rewardCount_)
+                     .Name("rewardCount"));
+    AddRow(rows, SpriteRow("ingame_gold.png", {0.08f, 0.045f}, 12).Under(frames[1]).Scale(0.8f)
+                     .Keep(searchCostIcon_).Name("searchCostIcon"));
+    AddRow(rows, LabelRow("", 27, {0.14f, 0.045f}, 12).Under(frames[1]).Anchor(0, 0.5f).Color(255, 255, 255)
+                     .Outline().Keep(searchCost_).Name("searchCost"));
+    const int next = AddRow(rows, ButtonRow("pvplobby_research.png", {0.78f, 0.045f}, 12, [this](eng::ui::Button*) {
+                                      requestDuelTarget(true);
+                                  }).Under(frames[1]).Keep(next_).Name("next"));
+    AddRow(rows, LabelRow("COMMON_TEXT_NEXT", 22, {0.5f, 0.5f}, 1).Under(next).Alias().Color(254, 164, 42));
+    AddRow(rows, SkeletonRow("pvp_icon", {0.5f, 0.4f}, 20).Under(mask).Scale(0.7f).Plays("idle", true)
+                     .Name("emblem"));
+    AddRow(rows, ButtonRow("icon_decksetting.png", {0.41f, 0.283f}, 20, [](eng::ui::Button*) {
+                     ShowDeckSettingPanel();
+                 }).Under(mask).Scale(0.94f).Sound(Click::Popup).Keep(deckSetting_).Name("deckSetting"));
+    dsr::switchRows(rows, mask, "pvp_timeon.png", "pvp_timeoff.png", "DUEL_TIME_SAVE", eng::Color3B(255, 201, 21),
+                    eng::Color3B(140, 140, 140), 0.5f, "timeSaving", [this](eng::ui::Button*) { TouchTimeSaving(); });
+    dsr::switchRows(rows, mask, "pvp_autoon.png", "pvp_autooff.png", "DULE_AUTO_BATTLE", eng::Color3B(250, 241, 211),
+                    eng::Color3B(227, 227, 227), 0.59f, "autoEntrance",
+                    [this](eng::ui::Button*) { TouchAutoEntrance(); });
+    const int start = AddRow(rows, ButtonRow("pvplobby_start.png", {0.5f, 0.155f}, 20, [this](eng::ui::Button*) {
+                                       startDuel(false);
+                                   }).Under(mask).Keep(start_).Name("start"));
+    AddRow(rows, LabelRow("DUEL_BATTLE_START", 21, {0.5f, 0.64f}, 1).Under(start).Alias().Color(255, 255, 255)
+                     .Outline());
+    AddRow(rows, SpriteRow("dimension_stone.png", {0.4f, 0.3f}, 1).Under(start).Scale(0.25f));
+    const CommonRuleData* r = dsr::rules();
+    AddRow(rows, LabelRow(TextFormat::Format("-%d", r ? r->energy_cost_by_training : 0), 19, {0.47f, 0.3f}, 1)
+                     .Under(start).Anchor(0, 0.5f).Color(255, 255, 255).Outline().Keep(entranceCost_)
+                     .Name("entranceCost"));
+    AddRow(rows, ButtonRow("button_help.png", {0.4f, 0.9f}, 110, [](eng::ui::Button*) {
+                     ShowHelp("duel", 1, 0, 0);
+                 }).Under(mask).Sound(Click::Popup).Name("help"));
+    // The fatigue box hangs below the player's box by two chains.
+    for (float x : {0.2f, 0.8f})
+        AddRow(rows, SpriteRow("custom_chain.png", {x, -0.02f}, 110).Under(frames[0]));
+    const int fatigue = AddRow(rows, NineSliceRow("public_window01sub.png", Points(420, 140), {0.5f, -0.18f}, 5)
+                                         .Under(frames[0]).Name("fatigueBox"));
+    AddRow(rows, NineSliceRow("popup_window1.png", Points(405, 125), {0.5f, 0.5f}, 0).Under(fatigue));
+    AddRow(rows, LabelRow("TEXT_DUEL_FATIGUE_TITLE", 23, {0.06f, 0.78f}, 1).Under(fatigue).Anchor(0, 0.5f).Alias()
+                     .Color(255, 255, 255).Outline());
+    AddRow(rows, LabelRow(TextFormat::Format(dsr::text("TEXT_DUEL_FATIGUE_DESC"), 0), 21, {0.94f, 0.78f}, 1)
+                     .Under(fatigue).Anchor(1, 0.5f).Align(eng::TextHAlignment::RIGHT).Color(0, 255, 0).Outline()
+                     .Keep(fatigueDesc_).Name("fatigueDesc"));
+    AddRow(rows, LabelRow("TEXT_DUEL_FATIGUE_RESET_DESC", 19, {0.5f, 0.16f}, 1).Under(fatigue).Alias()
+                     .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline());
+    const BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[size_t(mask)];
+    for (int i = 0; i < kBoxes; ++i) {
+        boxes_[i] = std::make_unique<FighterBox>();
+        FighterBox& b = *boxes_[i];
+        const std::string box = dsr::kBoxName[i];
+        b.Bind(n[size_t(frames[i])], box + "Slot");
+        b.title = n.Get<eng::Label>(box + "Title");
+        b.name = n.Get<eng::Label>(box + "Name");
+        b.points = n.Get<eng::Label>(box + "Points");
+        if (b.frame) {
+            b.figure = std::make_unique<UiCreature>();
+            b.figure->Init(b.frame, FractionOf(b.frame, 0.5f, 0.4f), 0.57f, i == 0, 100);
+        }
+    }
+    timeSaving_ = n.Get<eng::ui::Button>("timeSaving");
+    timeSavingOff_ = n.Get("timeSavingOff");
+    autoEntrance_ = n.Get<eng::ui::Button>("autoEntrance");
+    autoEntranceOff_ = n.Get("autoEntranceOff");
+    if (eng::Node* box = n[size_t(fatigue)]) {
+        fatigueGauge_ = std::make_unique<ProgressBarWidget>();
+        fatigueGauge_->Init(box, "gauge_frame.png", "gauge_frameback.png", "gauge_gauge.png",
+                            FractionOf(box, 0.5f, 0.47f), 100, 20, eng::Color3B::WHITE, eng::Color4B::BLACK);
+        fatigueGauge_->SetBarText(TextFormat::Format("%d/%d", 0, 0));
+        fatigueGauge_->SetBarPercentage(0);
+        if (eng::Sprite* back = fatigueGauge_->background()) back->setName("fatigueGauge");
+    }
+    HidePanel(false);
+}
+
+void SearchDuelTargetPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    UpdateUi(0);
+    updateTimeSaving();
+    updateDuelAuto();
+    updateFatigue();
+    if (duelMode_ == kNormal) {
+        if (boxes_[1] && boxes_[1]->figure) boxes_[1]->figure->SetVisible(false);
+        requestDuelTarget(false);
+        if (start_) start_->setEnabled(false);
+        startAutoEntrance();
+    }
+    setVisible(true);
+    touchEnable(false);
+}
+
+void SearchDuelTargetPanel::HidePanel(bool) {
+    if (!isVisible()) return;
+    duelMode_ = kNormal;
+    // A revenge left unstarted must not remove its record at the next start.
+    revengeRecordId_ = 0;
+    touchEnable(false);
+    setVisible(false);
+    hide();
+}
+
+void SearchDuelTargetPanel::UpdateUi(float) {
+    User* user = dsr::player();
+    if (!user || !boxes_[0]) return;
+    FighterBox& me = *boxes_[0];
+    dsr::setText(me.name, TextFormat::Format("Lv.%d %s", user->GetHeroLevel(), user->GetName()));
+    me.DressAsPlayer(*user);
+    const Ranking* ranking = user->GetRanking();
+    dsr::setText(me.points, TextFormat::Format("%d pt", int32_t(ranking ? ranking->GetDuelPoint() : 0)));
+    if (const PotionSlot* potions = user->GetPotionSlot()) updatePotionSlot(0, potions->GetDeck(potions->GetCurrentDeck()));
+    const CommonRuleData* r = dsr::rules();
+    const int64_t perLevel = r ? r->training_target_searching_cost : 0;
+    dsr::setText(searchCost_, Util::numberToCurrency(perLevel * int64_t(user->GetUserLevel())));
+}
+
+void SearchDuelTargetPanel::changeDuelMode(long long) {
+    const bool normal = duelMode_ == kNormal;
+    dsr::show(searchCostIcon_, normal);
+    dsr::show(searchCost_, normal);
+    dsr::show(next_, normal);
+    dsr::show(winReward_, normal);
+    dsr::setText(rewardCount_, normal ? "?" : "");
+    if (normal) updateEntranceCost();
+}
+
+void SearchDuelTargetPanel::updateTarget(int level, const char* name, const AppearanceProperty& look,
+                                         const int16_t* wornEquipment, int16_t costumeId, int16_t weaponLookId,
+                                         int16_t shieldLookId, int points, const PotionSlotProperty& potions) {
+    if (!boxes_[1]) return;
+    FighterBox& them = *boxes_[1];
+    dsr::setText(them.name, TextFormat::Format("Lv.%d %s", level, std::string(name ? name : "")));
+    if (them.figure) {
+        them.figure->UpdateApperance(look, costumeId);
+        them.figure->UpdateEquipment(costumeId, weaponLookId, shieldLookId, wornEquipment, false, false);
+    }
+    dsr::setText(them.points, TextFormat::Format("%d pt", points));
+    updatePotionSlot(1, potions);
+    if (them.figure) them.figure->SetVisible(true);
+}
+
+void SearchDuelTargetPanel::updatePotionSlot(int boxIndex, const PotionSlotProperty& potions) {
+    if (boxIndex < 0 || boxIndex >= kBoxes || !boxes_[boxIndex]) return;
+    boxes_[boxIndex]->ShowDeck(potions);
+}
+
+void SearchDuelTargetPanel::requestDuelTarget(bool again) {
+    SendGameRequest(kSearchTrainingTargetReq, uint8_t(again ? 1 : 0));
+}
+
+void SearchDuelTargetPanel::startDuel(bool automatic) {
+    SendGameRequest(kStartTrainingReq, int8_t(duelMode_), uint8_t(automatic ? 1 : 0));
+    if (revengeRecordId_ > 0) {
+        User* user = dsr::player();
+        if (BattleRecord* records = user ? user->GetBattleRecord() : nullptr) records->DeleteProp(revengeRecordId_);
+    }
+    duelMode_ = kNormal;
+    revengeRecordId_ = 0;
+}
+
+void SearchDuelTargetPanel::updateEntranceCost() {
+    const CommonRuleData* r = dsr::rules();
+    const User* user = dsr::player();
+    if (!r) return;
+    const int8_t timeSaving = user ? user->GetRecord().duelTimeSaving() : 0;
+    const StoredData* stored = CurrentStoredData();
+    const int8_t autoEntrance = stored ? stored->GetSettings().autoDuelEntrance : 0;
+    const int level = User::GetPreminumLevel();
+    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+    const PremiumBenefitsData* discount =
+        level > 0 && data ? GetPremiumBenefitsData(*data, PREMIUM_BENEFITS_DUEL_COST_DISCOUNT, PremiumLevel(level))
+                          : nullptr;
+    dsr::setText(entranceCost_, TextFormat::Format("-%d", EntranceCost(*r, timeSaving, autoEntrance, discount)));
+}
+
+void SearchDuelTargetPanel::updateTimeSaving() {
+    const User* user = dsr::player();
+    dsr::show(timeSavingOff_, !user || user->GetRecord().duelTimeSaving() <= 0);
+    updateEntranceCost();
+}
+
+void SearchDuelTargetPanel::updateDuelAuto() {
+    const StoredData* stored = CurrentStoredData();
+    dsr::show(autoEntranceOff_, !stored || stored->GetSettings().autoDuelEntrance <= 0);
+    updateEntranceCost();
+}
+
+void SearchDuelTargetPanel::updateFatigue() {
+    const User* user = dsr::player();
+    const Ranking* ranking = user ? user->GetRanking() : nullptr;
+    const CommonRuleData* r = dsr::rules();
+    if (!ranking || !r) return;
+    const int64_t fought = int64_t(ranking->GetWinCount()) + int64_t(ranking->GetLoseCount());
+    fatigueCount_ = int32_t(std::clamp<int64_t>(fought, INT32_MIN, INT32_MAX));
+    const FatigueLook look = Fatigue(*r, fatigueCount_);
+    if (fatigueGauge_) {
+        fatigueGauge_->SetBarText(TextFormat::Format("%d/%d", fatigueCount_, int32_t(r->arena_fatigue_step_4_rating)));
+        fatigueGauge_->SetBarPercentage(look.gaugePercent);
+    }
+    if (fatigueDesc_) {
+        fatigueDesc_->setTextColor(eng::Color4B(look.color.r, look.color.g, look.color.b, 255));
+        fatigueDesc_->setText(TextFormat::Format(dsr::text("TEXT_DUEL_FATIGUE_DESC"), look.penaltyPercent));
+    }
+}
+
+void SearchDuelTargetPanel::TouchTimeSaving() {
+    const User* user = dsr::player();
+    if (!user || user->GetRecord().duelTimeSaving() <= 0) {
+        // The explanation's confirm turns it on.
+        ShowTimeSavingInfo();
+        return;
+    }
+    SendGameRequest(kChangeUserSettingsReq, kTimeSavingSetting, int8_t(0));
+}
+
+void SearchDuelTargetPanel::TouchAutoEntrance() {
+    StoredData* stored = CurrentStoredData();
+    if (!stored) return;
+    stored->SaveAutoDuelEntrance(stored->GetSettings().autoDuelEntrance <= 0 ? 1 : 0);
+    updateDuelAuto();
+}
+
+void SearchDuelTargetPanel::startAutoEntrance() {
+    const StoredData* stored = CurrentStoredData();
+    World* w = dsr::world();
+    if (!stored || !w || stored->GetSettings().autoDuelEntrance <= 0) return;
+    if (w->GetNotificationCount(dsr::kDuelRepeatPending) <= 0) return;
+    // Taken before the countdown: one pending repeat starts one entrance.
+    w->DeleteNotification(dsr::kDuelRepeatPending);
+    ShowAutoEntrance(dsr::kAutoEntranceDuel);
+}
+
+void SearchDuelTargetPanel::showTarget(const PacketBase& p, const TargetLayout& at) {
+    PotionSlotProperty potions;
+    AppearanceProperty look;
+    potions.Load(p, at.potions);
+    look.Load(p, at.look);
+    int16_t worn[dsr::kWornPieces] = {};
+    for (size_t i = 0; i < dsr::kWornPieces; ++i) worn[i] = p.i16(at.worn + 2 * i);
+    const std::string name(p.text(at.name, size_t(kUserNameMaxLength)));
+    changeDuelMode();
+    updateTarget(p.i16(at.level), name.c_str(), look, worn, p.i16(at.costume), p.i16(at.weapon), p.i16(at.shield),
+                 p.i16(at.points), potions);
+}
+
+void SearchDuelTargetPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::SearchTrainingTargetRes:
+            if (!packet->has(0, dsr::kSearched.points + 2)) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel target too short, size:%zu", LOG_SRC, packet->bodyLength());
+                return;
+            }
+            showTarget(*packet, dsr::kSearched);
+            updateTimeSaving();
+            if (start_) start_->setEnabled(true);
+            return;
+        case GameMessage::StartTrainingFail:
+            if (start_) start_->setEnabled(true);
+            return;
+        case GameMessage::FinishTrainingNotify: updateFatigue(); return;
+        case GameMessage::RevengeRes:
+            if (!packet->has(0, dsr::kRevenged.points + 2)) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,revenge target too short, size:%zu", LOG_SRC,
+                           packet->bodyLength());
+                return;
+            }
+            revengeRecordId_ = packet->i64(0);
+            duelMode_ = kRevenge;
+            showTarget(*packet, dsr::kRevenged);
+            ShowPanel();
+            return;
+        case GameMessage::ChangeUserSettingsRes:
+            if (packet->has(0, 1) && packet->i8(0) == kTimeSavingSetting) updateTimeSaving();
+            return;
+        case ClientEvent::AutoEntranceEvent:
+            PanelManager::GetInstance()->HidePanel(PanelType::AutoActionPanel);
+            startDuel(true);
+            return;
+        default: return;
+    }
+}

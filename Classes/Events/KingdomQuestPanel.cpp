@@ -1,0 +1,315 @@
+#include "Classes/Events/KingdomQuestPanel.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Events/CastleReads.h"
+#include "Classes/Events/KingdomQuestPanelItems.h"
+#include "Classes/Hud/ProgressBarWidget.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/GameLogic.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/MissionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/ListView.h"
+
+namespace kq = kingdom_quest_items;
+
+int32_t KingdomQuestPanel::getRepeatType(int tab) { return tab == TAB_ONGOING ? MISSION_REPEAT_KINGDOM : 0; }
+
+const char* KingdomQuestPanel::RankLetter(int16_t rankId) {
+    switch (rankId) {
+        case 1: return "C";
+        case 2: return "B";
+        case 3: return "A";
+        default: return "";
+    }
+}
+
+KingdomQuestPanel::KingdomQuestPanel() { cardSlot_.fill(-1); }
+
+KingdomQuestPanel::~KingdomQuestPanel() = default;
+
+void KingdomQuestPanel::Init(eng::Node* parent) {
+    if (rootNode || !parent) return;
+    backKeyBlocked = true;
+    setCascadeOpacityEnabled(true);
+    AttachAt(parent, 100);
+    const bool englishLook = TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH;
+    const float headerFont = englishLook ? 20 : 22;
+    std::vector<NodeRow> rows;
+    AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 100));
+    const int frame = AddRow(rows, NineSliceRow("guild_window1.png", Points(870, 500), {0.5f, 0.46f}, 110).Name("frame"));
+    AddRow(rows, NineSliceRow("window_edge.png", Points(870, 500), {0.5f, 0.5f}, 100).Under(frame));
+    AddRow(rows, ButtonRow("button_help.png", {0.99f, 1}, 100, [](eng::ui::Button*) { ShowHelp("kingdom_quest", 0.87f, 0, 0); })
+                     .Under(frame).Scale(0.9f).Sound(Click::Popup).Name("help"));
+    AddRow(rows, NineSliceRow("guild_line.png", Points(840, 7), {0.5f, 0.84f}, 100).Under(frame));
+    const auto centre = eng::TextVAlignment::CENTER;
+    const struct {
+        float width, x;
+        const char* caption;
+        const char* placeholder;
+        eng::Label** value;
+        const char* name;
+    } header[2] = {{170, 0.6f, "LEFT_QUOTA", "3/3", &quota_, "quota"}, {235, 0.845f, "LEFT_TIME", "88:88:88", &reset_, "reset"}};
+    for (const auto& h : header) {
+        const int box = AddRow(rows, NineSliceRow("guild_titlebox.png", Points(h.width, 38), {h.x, 0.91f}, 100).Under(frame));
+        AddRow(rows, LabelRow(h.caption, headerFont, {0.05f, 0.5f}, 100).Under(box).Alias().Anchor(0, 0.5f)
+                         .Color(255, 255, 255).Align(eng::TextHAlignment::LEFT, centre));
+        AddRow(rows, LabelRow(h.placeholder, headerFont, {0.95f, 0.5f}, 100).Under(box).Anchor(1, 0.5f)
+                         .Color(255, 255, 255).Align(eng::TextHAlignment::RIGHT, centre).Keep(*h.value).Name(h.name));
+    }
+    const char* const tabCaptions[2] = {"TEXT_SELECT_QUEST", "TEXT_ONGOING"};
+    const char* const titles[2] = {"TEXT_KINGDOM_QUEST", "TEXT_KINGDOM_QUEST_ONGOING"};
+    const char* const notices[2] = {"TEXT_KINGDOM_QUEST_DUPLICATE_NOTICE", "TEXT_KINGDOM_QUEST_RESET_NOTICE"};
+    int tabButton[2] = {}, tabLabel[2] = {}, page[2] = {};
+    for (int t = 0; t < 2; ++t) {
+        const std::string s = std::to_string(t);
+        tabButton[t] = AddRow(rows, ButtonRow("button_nonselect.png", {-0.09f, 0.8f - 0.17f * float(t)}, 100,
+                                              [this](eng::ui::Button* b) { changeTab(b->tag()); })
+                                        .Under(frame).Disabled("button_select.png").Size(Points(160, 70)).Tag(t)
+                                        .Name("tab" + s));
+        tabLabel[t] = AddRow(rows, LabelRow(tabCaptions[t], 26, {0.12f, 0.5f}, 100).Under(tabButton[t]).Alias()
+                                       .Anchor(0, 0.5f).Align(eng::TextHAlignment::LEFT, centre));
+        page[t] = AddRow(rows, GroupRow(OfParent(1, 1), {0, 0}, 100).Under(frame).Anchor(0, 0).Name("page" + s));
+        AddRow(rows, LabelRow(titles[t], 40, {0.03f, 0.92f}, 100).Under(page[t]).Alias().Anchor(0, 0.5f)
+                         .Color(247, 178, 57).Outline());
+        AddRow(rows, LabelRow(notices[t], 23, {0.5f, -0.04f}, 100).Under(page[t]).Alias().Anchor(0.5f, 0.5f)
+                         .Color(255, 255, 255).Outline());
+        AddRow(rows, ListRow(Points(847, 390), {0.5f, 0.43f}, 100).Under(page[t]).Anchor(0.5f, 0.5f).Margin(7)
+                         .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list" + s));
+    }
+    const BuiltNodes n = BuildNodes(this, rows, this);
+    if (!n[size_t(frame)]) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,kingdom quest window not built", LOG_SRC);
+        HidePanel(false);
+        return;
+    }
+    rootNode = n[size_t(frame)];
+    tabBar_.SetColours(eng::Color4B(82, 25, 1, 255), eng::Color4B(40, 40, 40, 255));
+    for (int t = 0; t < 2; ++t) {
+        pages_[size_t(t)] = n[size_t(page[t])];
+        tabBar_.Add(dynamic_cast<eng::ui::Button*>(n[size_t(tabButton[t])]), dynamic_cast<eng::Label*>(n[size_t(tabLabel[t])]),
+                    pages_[size_t(t)]);
+        if (auto* list = n.Get<eng::ui::ListView>("list" + std::to_string(t))) kq::StyleList(list, rootNode);
+    }
+
+    cards_.Build(kCards, kq::CardRows([this](eng::ui::Button* b) { TouchAccept(b->tag()); }));
+    ongoing_.Build(kOngoingRows, kq::OngoingRows([this](eng::ui::Button* b) { TouchClaim(b->tag()); },
+                                                 [this](eng::ui::Button* b) { TouchCompleteNow(b->tag()); }));
+    for (size_t i = 0; i < cards_.Size(); ++i) kq::TagButtons(cards_.At(i), int(i));
+    for (size_t i = 0; i < ongoing_.Size() && i < bars_.size(); ++i) {
+        eng::ui::Widget* row = ongoing_.At(i);
+        kq::TagButtons(row, int(i));
+        bars_[i] = std::make_unique<ProgressBarWidget>();
+        bars_[i]->Init(row, "quest_bar1.png", "", "quest_bar2.png", FractionOf(row, 0.615f, 0.26f), 100, 17,
+                       eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
+        bars_[i]->SetBgFrameScale(0.9f, 0.9f);
+    }
+    cards_.Into(n.Get<eng::ui::ListView>("list0"));
+    cards_.Refill(cards_.Size(), nullptr);
+    ongoing_.Into(n.Get<eng::ui::ListView>("list1"));
+    ongoing_.Refill(ongoing_.Size(), nullptr);
+    changeTab(TAB_OFFERED);
+    HidePanel(false);
+}
+
+void KingdomQuestPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    updateList();
+    UpdateUi(1.0f);
+    setVisible(true);
+    touchEnable(false);
+}
+
+void KingdomQuestPanel::ShowKingomQuestPanel(bool ongoing) {
+    if (!rootNode || isVisible()) return;
+    ShowPanel();
+    if (ongoing) changeTab(TAB_ONGOING);
+}
+
+void KingdomQuestPanel::UpdateUi(float dt) { updateRefreshTime(dt); }
+
+void KingdomQuestPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::UpdateMissionNotify:
+            updateOngoingList();
+            updateQuestList();
+            updateQuestLevelLimit();
+            break;
+        case GameMessage::KingdomQuestListNotify:
+            updateQuestList();
+            updateQuestLevelLimit();
+            break;
+        case GameMessage::ReceiveMissionRewardRes:
+            ShowToast(castle_reads::text("MSG_SEND_REWARD_TO_MAILBOX"), 0, kq::kMessageSeconds);
+            break;
+        case GameMessage::MissionCompleteImmediatelyRes:
+            ShowToast(castle_reads::text("KINGDOM_QUEST_COMPLETE_IMMEDIATELY_SUCCESS"), 0, kq::kMessageSeconds);
+            break;
+        default:
+            break;
+    }
+}
+
+void KingdomQuestPanel::changeTab(int tab) {
+    if (tab != TAB_OFFERED && tab != TAB_ONGOING) return;
+    tabBar_.Select(tab);
+    for (size_t t = 0; t < pages_.size(); ++t)
+        if (pages_[t]) pages_[t]->setVisible(int(t) == tab);
+    currentTab_ = tab;
+    UpdateUi(1.0f);
+}
+
+void KingdomQuestPanel::updateList() {
+    updateQuestList();
+    updateOngoingList();
+    updateQuestLevelLimit();
+}
+
+int KingdomQuestPanel::CardSlot(int card) const {
+    return card >= 0 && card < kCards ? cardSlot_[size_t(card)] : -1;
+}
+
+void KingdomQuestPanel::updateQuestList() {
+    for (size_t c = 0; c < cards_.Size(); ++c) cards_.At(c)->setVisible(false);
+    cardSlot_.fill(-1);
+    User* user = castle_reads::player();
+    const ContentQuotaManager* quotas = user ? user->GetContentQuotaManager() : nullptr;
+    if (!quotas || !quotas->FindContentQuota(CONTENT_QUOTA_KINGDOM_QUEST, 1)) return;
+    const MissionManager* missions = castle_reads::missions();
+    const int32_t maximum = user->GetKingdomQuestMaxQuota();
+    const int32_t accepted = missions ? missions->GetKingdomQuestCount() : 0;
+    if (quota_) quota_->setText(TextFormat::Format("%d/%d", maximum - accepted, maximum));
+    const KingdomQuestManager* quests = castle_reads::kingdomQuests();
+    for (int i = 0; i < kCards; ++i) {
+        const KingdomQuest* slot = quests ? quests->GetKingdomQuestByIndex(i) : nullptr;
+        if (!slot) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest is null, index:%d", LOG_SRC, i);
+            return;
+        }
+        // A slot shows on the card its index names; one naming no card is left out.
+        const int card = slot->GetProp().slotIndex();
+        if (card < 0 || card >= kCards || size_t(card) >= cards_.Size()) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid slot index, index:%d, slotIndex:%d", LOG_SRC, i, card);
+            continue;
+        }
+        eng::ui::Widget* item = cards_.At(size_t(card));
+        item->setVisible(true);
+        cardSlot_[size_t(card)] = i;
+        eng::Node* waiting = FindNamed(item, "waiting");
+        if (slot->GetProp().dataId() == 0) {
+            if (waiting) waiting->setVisible(true);
+            continue;
+        }
+        if (waiting) waiting->setVisible(false);
+        const KingdomQuestData* quest = slot->GetQuestData();
+        if (!quest) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,kingdom quest data is null, index:%d", LOG_SRC, i);
+            return;
+        }
+        const MissionData* mission = slot->GetMissionData();
+        if (!mission) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mission data is null, index:%d", LOG_SRC, i);
+            return;
+        }
+        if (!kq::FillRankAndRewards(item, *quest)) return;
+        kq::SetText(item, "name", castle_reads::text(mission->nameAlias));
+        kq::SetText(item, "time", TextFormat::Format(castle_reads::text("TEXT_LIMIT_TIME_HOUR"), quest->deadline));
+        kq::SetText(item, "count", TextFormat::Format("%s %d/%d", castle_reads::text("TEXT_QUEST_APPLIABLE_COUNT"),
+                                                      int32_t(slot->GetProp().appliableCount()), quest->quota));
+        const int32_t most = user->GetKingdomQuestMaxQuota();
+        if (most <= 0) continue;
+        bool taken = false;
+        for (int j = 0; j < most && missions && !taken; ++j) {
+            const Mission* m = missions->GetByIndex(MISSION_REPEAT_KINGDOM, j);
+            taken = m && m->GetDataId() == quest->missionId;
+        }
+        if (auto* accept = FindNamed<eng::ui::Button>(item, "main")) accept->setEnabled(!taken);
+        if (eng::Node* veil = FindNamed(item, "accepted")) veil->setVisible(taken);
+    }
+}
+
+void KingdomQuestPanel::updateQuestLevelLimit() {
+    const KingdomQuestManager* quests = castle_reads::kingdomQuests();
+    if (!quests) return;
+    const int32_t group = castle_reads::duelGroup();
+    for (int c = 0; c < kCards && size_t(c) < cards_.Size(); ++c) {
+        const KingdomQuest* slot = CardSlot(c) >= 0 ? quests->GetKingdomQuestByIndex(CardSlot(c)) : nullptr;
+        const KingdomQuestData* quest = slot ? slot->GetQuestData() : nullptr;
+        if (!quest) continue;
+        eng::ui::Widget* item = cards_.At(size_t(c));
+        const bool locked = group < quest->league;
+        if (eng::Node* veil = FindNamed(item, "lock")) veil->setVisible(locked);
+        if (locked)
+            kq::SetText(item, "lockLabel", TextFormat::Format(castle_reads::text("TEXT_KINGDOM_QUEST_GRADE_LIMIT"),
+                                                              kq::LeagueName(quest->league)));
+    }
+}
+
+void KingdomQuestPanel::updateRefreshTime(float dt) {
+    if (refresh_.Tick(dt) == 0) return;
+    if (reset_) reset_->setText(GameLogic::GetTimeInfo(castle_reads::resetCountdown(World::RESET_WEEKLY)));
+    refreshCards();
+    if (!refreshOngoingTimes()) updateOngoingList();
+}
+
+void KingdomQuestPanel::refreshCards() {
+    const KingdomQuestManager* quests = castle_reads::kingdomQuests();
+    const int64_t now = CurrentServerTime();
+    for (int c = 0; c < kCards && size_t(c) < cards_.Size(); ++c) {
+        // The card's own slot, whatever position it has in the list.
+        const KingdomQuest* slot = quests && CardSlot(c) >= 0 ? quests->GetKingdomQuestByIndex(CardSlot(c)) : nullptr;
+        if (!slot) continue;
+        eng::ui::Widget* item = cards_.At(size_t(c));
+        const int64_t left = std::max<int64_t>(0, int64_t(slot->GetProp().slotTime()) - now);
+        eng::Node* waiting = FindNamed(item, "waiting");
+        if (waiting && waiting->isVisible()) {
+            kq::ShowWaiting(item, left);
+            continue;
+        }
+        kq::SetText(item, "deadline", TextFormat::Format("%s %s", castle_reads::text("TEXT_QUEST_DEADLINE"),
+                                                         GameLogic::GetTimeInfo(left)));
+        eng::Node* acceptedVeil = FindNamed(item, "accepted");
+        const bool accepted = acceptedVeil && acceptedVeil->isVisible();
+        auto* accept = FindNamed<eng::ui::Button>(item, "main");
+        eng::Node* expired = FindNamed(item, "expired");
+        if (left == 0) {
+            if (accept) accept->setEnabled(false);
+            if (!accepted && expired) expired->setVisible(true);
+        } else {
+            if (expired) expired->setVisible(false);
+            if (accept) accept->setEnabled(!accepted);
+        }
+    }
+}
+
+void KingdomQuestPanel::TouchAccept(int card) {
+    const int index = CardSlot(card);
+    const KingdomQuestManager* quests = castle_reads::kingdomQuests();
+    const KingdomQuest* slot = quests && index >= 0 ? quests->GetKingdomQuestByIndex(index) : nullptr;
+    if (!slot) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest is null, index: %d", LOG_SRC, card);
+        return;
+    }
+    const KingdomQuestData* quest = slot->GetQuestData();
+    if (!quest) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,KingdomQuestData is NULL, inded : %d", LOG_SRC, card);
+        return;
+    }
+    const int32_t group = castle_reads::duelGroup();
+    const KingdomQuestProperty& p = slot->GetProp();
+    if (group >= quest->league && p.appliableCount() > 0 && p.dataId() > 0) ShowCheckKingdomQuestAcceptPanel(p.dataId());
+}

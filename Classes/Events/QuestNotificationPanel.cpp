@@ -1,0 +1,184 @@
+#include "Classes/Events/QuestNotificationPanel.h"
+
+#include <string>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Events/RandomQuest.h"
+#include "Classes/Events/RandomQuestDialogPanel.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/MissionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Actions.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Sprite.h"
+
+namespace quest_widget {
+
+constexpr int kTutorialFirstQuestClosed = 8;  // TutorialType
+constexpr int kTutorialQuestDialog = 24;
+
+eng::Color4B colour(uint8_t r, uint8_t g, uint8_t b) { return eng::Color4B(r, g, b, 255); }
+
+void setTextIfChanged(eng::Label* label, const std::string& text) {
+    if (label && label->text() != text) label->setText(text);
+}
+
+}  // namespace quest_widget
+
+QuestNotificationPanel::QuestNotificationPanel() = default;
+QuestNotificationPanel::~QuestNotificationPanel() = default;
+
+void QuestNotificationPanel::Init(eng::Node* parent) {
+    if (!parent || rootNode) return;
+    backKeyBlocked = true;
+    AttachAt(parent, 110);
+    eng::Node* root = eng::create<eng::Node>();
+    if (!root) return;
+    root->setContentSize(eng::Size(1280, 720));
+    addChild(root, 110);
+    rootNode = root;
+
+    enum { kGuard, kList, kRow };
+    const BuiltNodes n = BuildNodes(root, {
+        ButtonRow("transparent_10x10.png", {1.0f, 0.88f}, 100).Size(Points(395, 100)).Anchor(1, 1)
+            .Sound(Click::None).Name("guard"),
+        ListRow(Points(490, 110), {1.0f, 0.88f}, 100).Anchor(0.9f, 1).Margin(2)
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Cascade().LetTouchesThrough().Name("list"),
+        ButtonRow("tutorial_quest_ui.png", {0, 0}, 0, [this](eng::ui::Button*) { rowTapped(); }).Under(kList)
+            .Size(Points(390, 97)).Anchor(1, 0.9f).Hidden().Name("row"),
+        LabelRow("", 23, {0.97f, 0.65f}, 0).Under(kRow).Anchor(1, 0.5f).Box(OfParent(0.76f, 0.5f))
+            .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Color(239, 200, 46).Outline()
+            .Name("title"),
+        LabelRow("", 22, {0.88f, 0.3f}, 0).Under(kRow).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19)).Name("status"),
+        SpriteRow("icon_exclamation.png", {0.05f, 0.85f}, 0).Under(kRow).Hidden().Name("exclamation"),
+        ButtonRow("transparent_10x10.png", {0.18f, 0.5f}, 0, [this](eng::ui::Button*) { foldTapped(); })
+            .Under(kRow).Size(Points(80, 97)).Anchor(1, 0.5f).OnBegan().Sound(Click::None).Name("fold"),
+        SpriteRow("tutorial_quest_arrow.png", {0.1f, 0.5f}, 0).Under(kRow).Name("arrow").Keep(arrow_),
+    }, this);
+    if (auto* list = n.Get<eng::ui::ListView>("list")) {
+        list->setScrollBarEnabled(false);
+        list->setTouchEnabled(false);
+    }
+    if (auto* button = n.Get<eng::ui::Button>("row")) {
+        row_.button = button;
+        row_.title = n.Get<eng::Label>("title");
+        row_.status = n.Get<eng::Label>("status");
+        row_.exclamation = n.Get<eng::Sprite>("exclamation");
+        hasRow_ = true;
+    }
+    HidePanel(false);
+}
+
+void QuestNotificationPanel::ShowPanel() {
+    if (!rootNode) return;
+    if (isVisible()) {
+        hideDialog();
+        return;
+    }
+    UpdateUi(0);
+    setVisible(true);
+    touchEnable(false);
+}
+
+void QuestNotificationPanel::UpdateUi(float) {
+    if (!hasRow_) return;
+    row_.button->setVisible(true);
+    const RandomQuest* quest = HeldRandomQuest();
+    if (!quest) return;
+    if (quest->GetProp().questDataId() == 0) {
+        HidePanel(false);
+        return;
+    }
+    const RandomQuestData* data = quest->GetQuestData();
+    if (!data) return;
+    TextManager* texts = TextManager::GetInstance();
+    quest_widget::setTextIfChanged(row_.title, texts->GetTextData(data->nameAlias));
+    row_.completed = quest->GetProp().completed() != 0;
+    if (quest->GetProp().completed() < 1) {
+        quest_widget::setTextIfChanged(row_.status,
+                         TextFormat::Format("(%lld/%lld)", quest->GetProp().progressCount(), data->repeatCount));
+        if (row_.title) row_.title->setTextColor(quest_widget::colour(0, 255, 255));
+        if (row_.status) row_.status->setTextColor(quest_widget::colour(255, 255, 255));
+    } else {
+        quest_widget::setTextIfChanged(row_.status, TextFormat::Format("(%s)", texts->GetTextData("GET_REWARD")));
+        if (row_.title) row_.title->setTextColor(quest_widget::colour(255, 214, 38));
+        if (row_.status) row_.status->setTextColor(quest_widget::colour(255, 214, 38));
+    }
+}
+
+void QuestNotificationPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case ClientEvent::RandomQuestDialogOpenEvent:
+            showRandomQuestDialog();
+            break;
+        case ClientEvent::RandomQuestDialogCloseEvent: {
+            hideDialog();
+            HidePanel(false);
+            const RandomQuest* quest = HeldRandomQuest();
+            if (quest && quest->GetProp().questDataId() == RandomQuestDialogPanel::kFirstQuest)
+                StartTutorialOnce(quest_widget::kTutorialFirstQuestClosed);
+            break;
+        }
+        case GameMessage::RandomQuestNotify:
+            UpdateUi(0);
+            hideDialog();
+            break;
+        default: break;
+    }
+}
+
+void QuestNotificationPanel::rowTapped() {
+    if (World::Exists() && World::GetInstance()->IsInLobby())
+        showRandomQuestDialog();
+    else
+        ShowToast(TextManager::GetInstance()->GetTextData("ERRO_ONLY_USE_IN_LOBBY"), 0, 0.85f);
+}
+
+// The slide runs 0.3 s; a tap during it changes nothing.
+void QuestNotificationPanel::foldTapped() {
+    if (!rootNode || rootNode->runningActionCount() > 0) return;
+    folded_ = !folded_;
+    if (arrow_) arrow_->setFlippedX(folded_);
+    const float by = folded_ ? kSlideDistance : -kSlideDistance;
+    rootNode->runAction(eng::MoveBy::create(kSlideSeconds, eng::Vec2(by, 0)));
+    if (row_.exclamation) row_.exclamation->setVisible(folded_ && row_.completed);
+}
+
+// A dialogue about no quest would show only its placeholders (the lobby's
+// arrival tutorial asks for it whether a quest is held or not).
+void QuestNotificationPanel::showRandomQuestDialog() {
+    const RandomQuest* quest = HeldRandomQuest();
+    if (!quest || !quest->GetQuestData()) {
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,no random quest to talk about, questDataId:%d", LOG_SRC,
+                   quest ? int(quest->GetProp().questDataId()) : 0);
+        return;
+    }
+    if (!dialog_) {
+        eng::Node* scene = CurrentUiRoot();
+        if (!scene) return;
+        RandomQuestDialogPanel* dialog = eng::create<RandomQuestDialogPanel>();
+        if (!dialog) return;
+        dialog->Init(scene);
+        dialog_ = dialog;
+        addChildPanel(dialog);
+    }
+    dialog_->ShowPanel();
+    StartTutorialOnce(quest_widget::kTutorialQuestDialog);
+}
+
+void QuestNotificationPanel::hideDialog() {
+    if (dialog_) dialog_->HidePanel(false);
+}

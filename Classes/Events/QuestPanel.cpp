@@ -1,0 +1,397 @@
+#include "Classes/Events/QuestPanel.h"
+
+#include <cmath>
+#include <string>
+
+#include "Classes/Events/CastleReads.h"
+#include "Classes/Hud/ProgressBarWidget.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/OwnedListMailMessages.h"
+#include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/NotificationType.h"
+#include "Server/CommonData/CommonDataEnums.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/MissionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Sprite.h"
+
+namespace quest_board {
+
+const eng::Color4B kWhite(255, 255, 255, 255);
+const eng::Color4B kGrey(218, 218, 218, 255);
+const eng::Color4B kTabClosed(40, 40, 40, 255);
+const eng::Color4B kTabOpen(82, 25, 1, 255);
+// The growth-package tab pays out only to holders of the package item.
+constexpr int8_t kPackageItemType = 2;
+constexpr int16_t kGrowthPackageItem = 10;
+constexpr int kGrowthPackageShopTab = 1;
+constexpr NotificationType kTabBadges[QuestPanel::kBadgedTabs] = {
+    NOTIFICATION_DAILY_MISSION, NOTIFICATION_WEEKLY_MISSION, NOTIFICATION_GUILD_MISSION,
+    NOTIFICATION_PERMANENT_MISSION};
+// Past this a float no longer fits an int64.
+constexpr float kLargestAmount = 9.2233715e18f;
+const char* const kTabCaptions[QuestPanel::kTabs] = {"MISSION_DAILY", "MISSION_WEEKLY", "MISSION_WEEKLY_GUILD",
+                                                     "MISSION_ACHIEVEMENT", "MISSION_GROWTH_PACKAGE"};
+
+const std::vector<int32_t>& shortCaptionLanguages() {
+    static const std::vector<int32_t> languages{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE,
+                                                TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
+    return languages;
+}
+
+bool inLanguages(const std::vector<int32_t>& languages) {
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    for (int32_t l : languages)
+        if (l == language) return true;
+    return false;
+}
+
+}  // namespace quest_board
+
+namespace qb = quest_board;
+
+// --- one tab's page ---
+
+QuestListPage::QuestListPage() = default;
+
+QuestListPage::~QuestListPage() = default;
+
+void QuestListPage::Init(eng::Node* parent) {
+    if (rootNode || !parent) return;
+    AttachAt(parent, 100);
+    setContentSize(parent->contentSize());
+    BuildNodes(this, {ListRow(Points(605, 411), {0.5f, 0.5f}, 100).Anchor(0.5f, 0.5f).Margin(5)
+                          .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list_).Name("list")},
+               this);
+    if (list_) {
+        list_->setScrollBarEnabled(true);
+        list_->setScrollBarAutoHide(false);
+        list_->setScrollBarWidth(5);
+        list_->setScrollBarColor(eng::Color3B(245, 239, 223));
+        // The corner offset is a fraction of the board's frame, the pane's parent.
+        const eng::Node* frame = parent->parent() ? parent->parent() : parent;
+        list_->setScrollBarPositionFromCorner(FractionOf(frame, 0.0052f, 0.001f));
+    }
+    rootNode = list_;
+    HidePanel(false);
+}
+
+void QuestListPage::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    setVisible(true);
+    touchEnable(false);
+}
+
+void QuestListPage::JumpToTop() {
+    if (list_) list_->jumpToTop();
+}
+
+void QuestListPage::BuildRows(int tab, int32_t repeatType, const std::function<void(int)>& onReward) {
+    const CommonData* tables = CurrentTables();
+    if (!list_ || rows_.Size() > 0 || !tables) return;
+    std::vector<const MissionData*> taken;
+    int16_t lastTaken = 0;
+    const int count = GetMissionDataSize(*tables);
+    for (int i = 0; i < count; ++i) {
+        const MissionData* row = GetMissionDataByIndex(*tables, i);
+        if (!row) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid mission data, type:%d, index:%d", LOG_SRC, int(repeatType), i);
+            break;
+        }
+        // The steps of one mission stand together and give one row.
+        if (row->repeatType != repeatType || !row->available || row->dataId == lastTaken) continue;
+        taken.push_back(row);
+        lastTaken = row->dataId;
+    }
+    const auto centre = eng::TextVAlignment::CENTER;
+    rows_.Build(taken.size(), {
+        LayoutRow("pvp_title.png", Points(597, 92), {0, 0}, 0),
+        NineSliceRow("public_equipbox1.png", Points(69, 69), {0.075f, 0.5f}, 100).Under(0),
+        SpriteRow("icon_guildpoint.png", {0.075f, 0.5f}, 100).Under(0).Name("icon"),
+        LabelRow("", 16, {0.119f, 0.264f}, 100).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
+            .Align(eng::TextHAlignment::RIGHT, centre).Name("amount"),
+        NineSliceRow("pvp_line2.png", Points(7, 73), {0.152f, 0.5f}, 100).Under(0),
+        LabelRow("", 24, {0.177f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(40, 40, 40).Name("name"),
+        NineSliceRow("pvp_line2.png", Points(7, 73), {0.842f, 0.5f}, 100).Under(0),
+        ButtonRow("public_button12.png", {0.92f, 0.5f}, 100,
+                  [onReward](eng::ui::Button* b) {
+                      if (onReward) onReward(b->tag());
+                  })
+            .Under(0).Disabled("public_button13.png").Size(Points(82, 79)).Name("reward"),
+        LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, 100).Under(7).Alias().Anchor(0.5f, 0.5f).Color(255, 255, 255)
+            .Outline().Align(eng::TextHAlignment::CENTER, centre).Name("rewardLabel")
+            .Lang(qb::shortCaptionLanguages(), Look().FontSize(15.5f)),
+    });
+    for (size_t i = 0; i < rows_.Size() && i < taken.size(); ++i) {
+        eng::ui::Widget* row = rows_.At(i);
+        const MissionData& data = *taken[i];
+        if (auto* reward = FindNamed<eng::ui::Button>(row, "reward")) reward->setTag(int(i));
+        castle_reads::setRewardIcon(FindNamed<eng::Sprite>(row, "icon"), data.rewardType, data.rewardDataId);
+        if (auto* amount = FindNamed<eng::Label>(row, "amount"))
+            amount->setText(TextFormat::Format("x%lld", static_cast<long long>(data.rewardValue)));
+        if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(castle_reads::text(data.nameAlias));
+        auto bar = std::make_unique<ProgressBarWidget>();
+        bar->Init(row, "quest_bar1.png", "", "quest_bar2.png", FractionOf(row, 0.497f, 0.26f), 100, 17,
+                  eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
+        bars_.push_back(std::move(bar));
+    }
+    (void)tab;
+    rows_.Into(list_);
+    rows_.Refill(rows_.Size(), nullptr);
+}
+
+void QuestListPage::Fill(int tab, int32_t repeatType) {
+    const MissionManager* missions = castle_reads::missions();
+    if (!missions) return;
+    for (size_t i = 0; i < rows_.Size(); ++i) {
+        const Mission* m = missions->GetByIndex(repeatType, int(i));
+        if (!m) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mission is null, index:%d", LOG_SRC, int(i));
+            return;
+        }
+        // A mission reloaded with a step the table lacks keeps its place
+        // without a row: the tab stops there as for a missing mission.
+        if (!m->GetData()) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mission data is null, index:%d", LOG_SRC, int(i));
+            return;
+        }
+        fillRow(i, tab, *m, *m->GetData());
+    }
+}
+
+void QuestListPage::fillRow(size_t i, int tab, const Mission& mission, const MissionData& data) {
+    eng::ui::Widget* row = rows_.At(i);
+    castle_reads::setRewardIcon(FindNamed<eng::Sprite>(row, "icon"), data.rewardType, data.rewardDataId);
+    const int32_t league = castle_reads::leagueNumber();
+    const int level = User::GetPreminumLevel();
+    const CommonData* tables = CurrentTables();
+    const PremiumBenefitsData* benefit =
+        level > 0 && tables
+            ? GetPremiumBenefitsData(*tables, PREMIUM_BENEFITS_DAILY_QUEST_REWARD_INCREASE, PremiumLevel(level))
+            : nullptr;
+    const int64_t amount = QuestPanel::RewardAmount(tab, data.rewardType, data.rewardValue, league, benefit != nullptr,
+                                                    benefit ? benefit->value : 0);
+    if (auto* label = FindNamed<eng::Label>(row, "amount"))
+        label->setText(TextFormat::Format("+%lld", static_cast<long long>(amount)));
+    if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(castle_reads::text(data.nameAlias));
+
+    auto* button = FindNamed<eng::ui::Button>(row, "reward");
+    auto* label = FindNamed<eng::Label>(row, "rewardLabel");
+    if (button) button->setEnabled(mission.IsAchieved());
+    if (label) label->setTextColor(mission.IsAchieved() ? qb::kWhite : qb::kGrey);
+    ProgressBarWidget* bar = Bar(i);
+    if (mission.IsRewarded()) {
+        // The button keeps its state: a rewarded mission stays pressable.
+        const std::string finish = castle_reads::text("COMMON_FINISH");
+        if (label) {
+            label->setText(finish);
+            label->setTextColor(qb::kGrey);
+        }
+        if (bar) {
+            bar->SetBarPercentage(100);
+            bar->SetBarText(finish);
+        }
+        return;
+    }
+    if (label) label->setText(castle_reads::text("RECEIVE_REWARD"));
+    if (bar) {
+        bar->SetBarPercentage(QuestPanel::BarPercent(mission.GetProp().count(), data.repeatCount));
+        bar->SetBarText(TextFormat::Format("%d/%d", mission.GetProp().count(), data.repeatCount));
+    }
+}
+
+// --- the board ---
+
+int32_t QuestPanel::getRepeatType(int tab) {
+    switch (tab) {
+        case TAB_DAILY: return MISSION_REPEAT_DAILY;
+        case TAB_WEEKLY: return MISSION_REPEAT_WEEKLY;
+        case TAB_WEEKLY_GUILD: return MISSION_REPEAT_WEEKLY_GUILD;
+        case TAB_ACHIEVEMENT: return MISSION_REPEAT_PERMANENT;
+        case TAB_GROWTH_PACKAGE: return MISSION_REPEAT_GROWTH_PACKAGE;
+        default: return MISSION_REPEAT_NONE;
+    }
+}
+
+int64_t QuestPanel::RewardAmount(int tab, int32_t rewardType, int64_t value, int32_t leagueNumber, bool premium,
+                                 float premiumFactor) {
+    if (tab != TAB_DAILY) return value;
+    int64_t amount = value;
+    if (rewardType == REWARD_ATTACHMENT_GOLD && __builtin_mul_overflow(value, int64_t(leagueNumber) + 1, &amount))
+        amount = (value < 0) == (leagueNumber + 1 < 0) ? INT64_MAX : INT64_MIN;
+    if (!premium) return amount;
+    const float raised = std::ceil(float(amount) * premiumFactor);
+    if (!(raised == raised)) return 0;
+    if (raised >= qb::kLargestAmount) return INT64_MAX;
+    if (raised <= -qb::kLargestAmount) return INT64_MIN;
+    return int64_t(raised);
+}
+
+float QuestPanel::BarPercent(int32_t count, int32_t goal) {
+    if (goal == 0) return 0;
+    // Wide, so that a large count cannot overflow the product.
+    const int64_t percent = int64_t(count) * 100 / int64_t(goal);
+    return percent > 100 ? 100.0f : float(percent);
+}
+
+QuestPanel::QuestPanel() = default;
+
+QuestPanel::~QuestPanel() = default;
+
+void QuestPanel::Init(eng::Node* parent) {
+    if (rootNode || !parent) return;
+    // The back key passes to the castle, which leaves as a whole, rather
+    // than hiding the board and leaving the castle's view empty.
+    backKeyBlocked = true;
+    AttachAt(parent, 100);
+    setCascadeOpacityEnabled(true);
+    enum { kMask, kFrame, kTitleBar, kEdge, kLeftPane, kRightPane, kTitle, kCountdownBox };
+    const std::vector<int32_t> japanese{TEXT_LANGUAGE_JAPANESE};
+    const BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 100),
+        NineSliceRow("popup_window1.png", Points(845, 511), {0.5f, 0.46f}, 100).Name("frame"),
+        NineSliceRow("pvp_title.png", Points(830, 68), {0.5f, 1}, 100).Under(kFrame).Anchor(0.5f, 1),
+        NineSliceRow("window_edge.png", Points(847, 513), {0.5f, 0.5f}, 100).Under(kFrame),
+        NineSliceRow("public_window01sub.png", Points(200, 421), {0.017f, 0.44f}, 100).Under(kFrame).Anchor(0, 0.5f)
+            .Name("tabs"),
+        NineSliceRow("public_window01sub.png", Points(607, 423), {0.622f, 0.44f}, 100).Under(kFrame).Name("pages"),
+        LabelRow("CASTLE_QUEST", 34, {0.085f, 0.5f}, 100).Under(kTitleBar).Alias().Anchor(0.5f, 0.5f)
+            .Color(255, 255, 255).Outline(),
+        NineSliceRow("pvp_titlesub.png", Points(174, 32), {0.873f, 0.4f}, 100).Under(kTitleBar)
+            .Lang(japanese, Look().Size(Points(210, 40)).At(0.85f, 0.45f)).Keep(countdownBox_).Name("countdownBox"),
+        LabelRow("", 18, {0.5f, 0.5f}, 100).Under(kCountdownBox).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+            .Lang(japanese, Look().FontSize(19).At(0.5f, 0.495f)).Keep(countdown_).Name("countdown"),
+    }, this);
+    eng::Node* frame = n[kFrame];
+    eng::Node* strip = n[kLeftPane];
+    if (!frame || !strip || !n[kRightPane]) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest board not built", LOG_SRC);
+        HidePanel(false);
+        return;
+    }
+    rootNode = frame;
+
+    const eng::Size pane = strip->contentSize();
+    TabStrip look;
+    look.closed = "packagestore_categoryoff.png";
+    look.open = "packagestore_categoryon.png";
+    look.first = eng::Vec2(0.52f * pane.width, 0.905f * pane.height);
+    look.step = eng::Vec2(0, -0.158f * pane.height);
+    look.captionSize = qb::inLanguages(qb::shortCaptionLanguages()) ? 19 : 27;
+    std::vector<TabWindow::Tab> tabs;
+    for (const char* caption : qb::kTabCaptions) tabs.push_back({caption, [] { return MakeChild<QuestListPage>(); }});
+    tabs_.Build(this, strip, n[kRightPane], look, std::move(tabs));
+    tabs_.OnSelect([this](int tab) { tabSelected(tab); });
+
+    const float captionY = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_KOREAN ? 0.5f : 0.525f;
+    for (int t = 0; t < kTabs && size_t(t) < tabs_.Count(); ++t) {
+        const TabBar::Tab& tab = tabs_.Bar().At(size_t(t));
+        if (tab.caption && tab.button) {
+            tab.caption->setAnchorPoint(eng::Vec2(0, 0.5f));
+            tab.caption->setHAlign(eng::TextHAlignment::LEFT);
+            tab.caption->setPosition(FractionOf(tab.button, 0.077f, captionY));
+        }
+        if (t == TAB_GROWTH_PACKAGE && tab.button)
+            tab.button->setImages("packagestore_category.png", "", "packagestore_category.png",
+                                  eng::ui::TextureType::FRAME);
+        if (t < kBadgedTabs && tab.button)
+            BuildNodes(tab.button, {SpriteRow("icon_exclamation.png", {0.04f, 0.84f}, 100).Hidden()
+                                        .Keep(badges_[size_t(t)]).Name("badge" + std::to_string(t))});
+        if (auto* page = dynamic_cast<QuestListPage*>(tabs_.Make(t)))
+            page->BuildRows(t, getRepeatType(t), [this](int row) { TouchReward(row); });
+    }
+    changeTab(TAB_DAILY);
+    HidePanel(false);
+}
+
+QuestListPage* QuestPanel::Page(int tab) const { return dynamic_cast<QuestListPage*>(tabs_.Page(tab)); }
+
+void QuestPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    UpdateUi(0);
+    updateList();
+    for (int t = 0; t < kTabs; ++t)
+        if (QuestListPage* page = Page(t)) page->JumpToTop();
+    setVisible(true);
+    touchEnable(false);
+    tabs_.ShowCurrent();
+}
+
+void QuestPanel::UpdateUi(float dt) {
+    updateRefreshTime(dt);
+    updateNotification();
+}
+
+void QuestPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    if (packet->type() == GameMessage::UpdateMissionNotify || packet->type() == ClientEvent::RankingLoadedEvent)
+        updateList();
+}
+
+void QuestPanel::changeTab(int tab) {
+    if (tab < 0 || tab >= kTabs) return;
+    // Choosing the open tab again still refreshes its countdown.
+    if (!tabs_.Select(tab)) tabSelected(tab);
+}
+
+void QuestPanel::tabSelected(int tab) {
+    for (size_t t = 0; t < tabs_.Count(); ++t) {
+        eng::Label* caption = tabs_.Bar().At(t).caption;
+        if (caption) caption->setTextColor(int(t) == tab ? qb::kTabOpen : qb::kTabClosed);
+    }
+    if (tabs_.Count() > size_t(TAB_GROWTH_PACKAGE))
+        if (eng::Label* caption = tabs_.Bar().At(TAB_GROWTH_PACKAGE).caption) caption->setTextColor(qb::kWhite);
+    currentTab_ = tab;
+    if (countdownBox_) countdownBox_->setVisible(false);
+    if (tab == TAB_DAILY || tab == TAB_WEEKLY || tab == TAB_WEEKLY_GUILD) {
+        updateRefreshTime(1.0f);
+        if (countdownBox_) countdownBox_->setVisible(true);
+    }
+    UpdateUi(0);
+}
+
+void QuestPanel::updateList() {
+    if (!rootNode) return;
+    for (int t = 0; t < kTabs; ++t)
+        if (QuestListPage* page = Page(t); page && page->RowCount() > 0) page->Fill(t, getRepeatType(t));
+}
+
+void QuestPanel::updateRefreshTime(float dt) {
+    // One refresh per call however long the frame; the rest carries.
+    if (refresh_.Tick(dt) == 0 || !countdown_) return;
+    int index = -1;
+    if (currentTab_ == TAB_DAILY) index = World::RESET_DUNGEON;
+    else if (currentTab_ == TAB_WEEKLY || currentTab_ == TAB_WEEKLY_GUILD) index = World::RESET_WEEKLY;
+    if (index < 0) return;
+    countdown_->setText(TextFormat::Format("%s %s", castle_reads::text("LEFT_TIME"),
+                                           GameLogic::GetTimeInfo(castle_reads::resetCountdown(index))));
+}
+
+void QuestPanel::updateNotification() {
+    for (int t = 0; t < kBadgedTabs; ++t)
+        if (badges_[size_t(t)]) badges_[size_t(t)]->setVisible(castle_reads::badgeRaised(qb::kTabBadges[t]));
+}
+
+void QuestPanel::TouchReward(int row) {
+    if (currentTab_ == TAB_GROWTH_PACKAGE) {
+        const User* user = castle_reads::player();
+        const Inventory* inventory = user ? user->GetInventory() : nullptr;
+        if (!inventory || !inventory->GetItemByDataId(qb::kPackageItemType, qb::kGrowthPackageItem)) {
+            ShowPackageShopPanel(qb::kGrowthPackageShopTab);
+            return;
+        }
+    }
+    const MissionManager* missions = castle_reads::missions();
+    const Mission* m = missions ? missions->GetByIndex(getRepeatType(currentTab_), row) : nullptr;
+    if (m) SendGameRequest(kReceiveMissionRewardReq, m->GetDataId());
+}

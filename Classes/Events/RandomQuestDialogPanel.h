@@ -1,0 +1,56 @@
+// The NPC conversation about the player's random quest: the quest's NPC
+// talks in the shared talk box, a quest window shows the quest, its progress
+// and reward and one action (claim the reward when done, otherwise go where
+// it is done), and a back button closes it. The quest box of the HUD makes
+// it on first use on the current scene and keeps it as its child panel.
+#pragma once
+
+#include "Classes/Panels/PanelBase.h"
+#include "Server/CommonData/PackageRewardData.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+class NpcDialoguePanel;
+class RandomQuest;
+
+// The player's random quest; null without a player.
+const RandomQuest* HeldRandomQuest();
+// Starts a tutorial the stored settings do not mark done yet.
+void StartTutorialOnce(int type);
+
+class RandomQuestDialogPanel : public PanelBase {
+public:
+    // The quest the game starts with: claimed where it is given.
+    static constexpr int16_t kFirstQuest = 1;
+
+    void Init(eng::Node* parent) override;
+    // Nothing before Init or while shown; else refreshed, shown, swallowing.
+    void ShowPanel() override;
+    // Hides the talk box too; closing it while no quest is held starts its
+    // tutorial once.
+    void HidePanel(bool fromManager) override;
+    // Everything from the held quest; no quest or no row leaves it as it is.
+    void UpdateUi(float dt) override;
+
+    void updateRewardInfo(PackageRewardData reward);
+
+    NpcDialoguePanel* GetTalkBox() const { return talkBox_; }
+
+private:
+    void claim();
+    void go();
+
+    NpcDialoguePanel* talkBox_ = nullptr;
+    eng::Label* npcName_ = nullptr;
+    eng::Label* questName_ = nullptr;
+    eng::Label* progress_ = nullptr;
+    eng::Sprite* rewardIcon_ = nullptr;
+    eng::Label* rewardText_ = nullptr;
+    eng::ui::Button* claimButton_ = nullptr;
+    eng::ui::Button* goButton_ = nullptr;
+};

@@ -1,0 +1,164 @@
+#include "Classes/Shops/BuyEquipmentPanel.h"
+
+#include <string>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Shops/PrivateStore.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/EquipmentTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+
+namespace buy_equipment {
+
+constexpr int8_t kWeapon = 1;  // EquipmentType
+constexpr int kSystemMessage = 0;
+constexpr float kMessageSeconds = 0.85f;
+const eng::Color4B kBrownOutline(73, 29, 17, 255);
+
+std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+float rubyScale() {
+    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+    const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
+    return rules ? rules->forge_equipment_diamond_price_scale : 0;
+}
+
+// A float price cut toward zero; one no integer holds is no price.
+int64_t truncatedPrice(float v) {
+    if (!(v == v) || v >= 9.2e18f || v <= -9.2e18f) return 0;
+    return int64_t(v);
+}
+
+}  // namespace buy_equipment
+
+namespace be = buy_equipment;
+
+void BuyEquipmentPanel::Init(eng::Node* parent) {
+    AttachAt(parent, 120);
+    const eng::Color3B white(255, 255, 255);
+    std::vector<NodeRow> rows;
+    AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0));
+    const int window = AddRow(rows, NineSliceRow("public_window01.png", Points(529, 586), {0.5f, 0.44f}, 110)
+                                        .Cascade().Name("window"));
+    const int inner = AddRow(rows, NineSliceRow("public_window01sub.png", OfParent(0.95f, 0.95f), {0.5f, 0.5f}, 0)
+                                       .Under(window));
+    AddRow(rows, NineSliceRow("public_window03sub.png", OfParent(1, 0), {0.5f, 1}, 0).Under(inner).Anchor(0.5f, 1)
+                     .Name("header"));
+    AddRow(rows, ButtonRow("button_exit.png", {0.975f, 0.985f}, 120, [this](eng::ui::Button*) { HidePanel(false); })
+                     .Under(window).Sound(Click::Popup).Name("close"));
+    AddRow(rows, LabelRow("", 27, {0.5f, 0.927f}, 100).Under(window).Color(248, 232, 189)
+                     .Outline(be::kBrownOutline, 1).Keep(title_).Name("title"));
+    const int coin = AddRow(rows, ButtonRow("public_button8.png", {0.7f, 0.08f}, 100,
+                                            [this](eng::ui::Button*) { TouchCoinBuy(); })
+                                      .Under(window).Size(Points(170, 50)).Sound(Click::None).Name("coinBuy"));
+    AddRow(rows, SpriteRow("coin_equipment.png", {0.16f, 0.5f}, 1).Under(coin).Scale(0.4f));
+    AddRow(rows, LabelRow("", 26, {0.61f, 0.5f}, 1).Under(coin).Color(white).Outline(be::kBrownOutline, 1)
+                     .Keep(coinLabel_).Name("coinPrice"));
+    const int ruby = AddRow(rows, ButtonRow("public_button5.png", {0.3f, 0.08f}, 100,
+                                            [this](eng::ui::Button*) { TouchRubyBuy(); })
+                                      .Under(window).Size(Points(170, 50)).Sound(Click::None).Name("rubyBuy"));
+    AddRow(rows, LabelRow("", 26, {0.59f, 0.5f}, 1).Under(ruby).Color(white).Outline(be::kBrownOutline, 1)
+                     .Keep(rubyLabel_).Name("rubyPrice"));
+    AddRow(rows, SpriteRow("ingame_ruby.png", {0.16f, 0.5f}, 1).Under(ruby).Scale(0.6f));
+    const BuiltNodes n = BuildNodes(this, rows, this);
+    eng::Node* w = n[size_t(window)];
+    if (eng::Node* header = n.Get("header"); header && n[size_t(inner)])
+        header->setContentSize(eng::Size(n[size_t(inner)]->contentSize().width, 60));
+    if (w) {
+        icon_.Init(w, "public_equipbox1.png", FractionOf(w, 0.5f, 0.764f), 1.0f);
+        ability_.Init(EquipmentAbility::COMPARE_EQUIPPED, w, FractionOf(w, 0.5f, 0.515f));
+        option_.Init(w, FractionOf(w, 0.5f, 0.253f));
+    }
+    rootNode = w;
+    HidePanel(false);
+}
+
+void BuyEquipmentPanel::Show(const PrivateStoreProperty& record, int index) {
+    offerIndex_ = index;
+    piece_ = EquipmentProperty();
+    const int16_t dataId = record.offerDataId(index);
+    if (record.offerKind(index) == be::kWeapon) {
+        const WeaponData* row = GameData::GetInstance()->GetWeaponData(dataId);
+        if (!row) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon, dataId:%d", LOG_SRC, int(dataId));
+            return;
+        }
+        piece_.setEquipmentType(be::kWeapon);
+        piece_.setDataId(row->dataId);
+    } else {
+        const ArmorData* row = GameData::GetInstance()->GetArmorData(dataId);
+        if (!row) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor, dataId:%d", LOG_SRC, int(dataId));
+            return;
+        }
+        piece_.setEquipmentType(int8_t(row->equipmentType));
+        piece_.setDataId(row->dataId);
+    }
+    ShowPanel();
+}
+
+void BuyEquipmentPanel::UpdateUi(float) {
+    icon_.UpdateProp(piece_);
+    ability_.UpdateProp(piece_);
+    option_.UpdateProp(piece_);
+    const int type = piece_.equipmentType();
+    std::string nameAlias;
+    int64_t price = 0;
+    if (type == be::kWeapon) {
+        const WeaponData* row = GameData::GetInstance()->GetWeaponData(piece_.dataId());
+        if (!row) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, dataId:%d", LOG_SRC, int(piece_.dataId()));
+            return;
+        }
+        nameAlias = row->nameAlias;
+        price = row->purchasePriceCoin;
+    } else if (type >= 2 && type <= 4) {
+        const ArmorData* row = GameData::GetInstance()->GetArmorData(piece_.dataId());
+        if (!row) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC, int(piece_.dataId()));
+            return;
+        }
+        nameAlias = row->nameAlias;
+        price = row->purchasePriceCoin;
+    } else {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, type);
+        return;
+    }
+    if (title_) title_->setText(TextFormat::Format("+%d %s", 0, be::text(nameAlias.c_str())));
+    const int64_t coin = PrivateStore::ApplyPremiumDiscount(PREMIUM_BENEFITS_FORGE_DISCOUNT, price);
+    const int64_t ruby = be::truncatedPrice(float(coin) * be::rubyScale());
+    if (coinLabel_) coinLabel_->setText(Util::numberToCurrency(coin));
+    if (rubyLabel_) rubyLabel_->setText(Util::numberToCurrency(ruby));
+    rubyPrice_ = ruby;
+    coinPrice_ = coin;
+}
+
+void BuyEquipmentPanel::TouchCoinBuy() {
+    PlayClick(Click::Button);
+    if (coinPrice_ <= 0) return;
+    ShowConfirmAction(kConfirmCoin, coinPrice_, kPriceCoin, offerIndex_, be::text("PRIVATE_STORE_TITLE"));
+}
+
+void BuyEquipmentPanel::TouchRubyBuy() {
+    PlayClick(Click::Button);
+    if (rubyPrice_ <= 0) return;
+    ShowConfirmAction(kConfirmRuby, rubyPrice_, kPriceRuby, offerIndex_, be::text("PRIVATE_STORE_TITLE"));
+}
+
+void BuyEquipmentPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    if (packet->type() != GameMessage::BuyEquipmentRes && packet->type() != GameMessage::BuyAllEquipmentRes) return;
+    ShowToast(be::text("ACQUIRE_EQUIPMENT_FROM_MAIL"), be::kSystemMessage, be::kMessageSeconds);
+    HidePanel(false);
+}

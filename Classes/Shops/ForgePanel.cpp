@@ -1,0 +1,103 @@
+#include "Classes/Shops/ForgePanel.h"
+
+#include "Classes/App/GameServices.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/NotificationType.h"
+#include "Classes/Player/World.h"
+#include "Classes/Shops/PrivateStorePanel.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Sprite.h"
+
+namespace forge_menu {
+
+constexpr NotificationType kPrivateStoreBadge = NOTIFICATION_PRIVATE_STORE;
+constexpr int16_t kToDoPrivateStore = 0, kToDoCraft = 22, kToDoCraftAgain = 23;
+constexpr int16_t kQuestPrivateStore = 2;
+constexpr int16_t kQuestCraft[] = {9, 41, 77, 109, 118};
+
+NpcMenuPanel::Layout layout() {
+    NpcMenuPanel::Layout l;
+    l.background = "bg_forge.png";
+    l.npcId = ForgePanel::kNpcId;
+    l.backZ = 110;
+    l.entries = {{"PRIVATE_STORE_TITLE", true, eng::Vec2(0.06f, 0.85f)}, {"CRAFT_TITLE", false, {}}};
+    // Crafting is built in its own change; until then its entry does nothing.
+    l.children = {ChildPanel<PrivateStorePanel>("privateStore"), ChildPanelRow{"craft", {}, ""}};
+    return l;
+}
+
+bool isCraftQuest(int16_t dataId) {
+    for (int16_t id : kQuestCraft)
+        if (id == dataId) return true;
+    return false;
+}
+
+}  // namespace forge_menu
+
+namespace fm = forge_menu;
+
+ForgePanel::ForgePanel() : NpcMenuPanel(fm::layout()) {}
+
+bool ForgePanel::entryAllowed(int i) {
+    if (Child(i)) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,forge entry without its page, entry:%d", LOG_SRC, i);
+    return false;
+}
+
+void ForgePanel::ShowPanel() {
+    if (!IsBuilt() || isVisible()) return;
+    NpcMenuPanel::ShowPanel();
+    SetWorldShopCurrencyFrame(ShopCurrencyFrame::Forge);
+}
+
+void ForgePanel::UpdateUi(float dt) {
+    if (PanelBase* store = Child(kPrivateStore)) store->UpdateUi(dt);
+    if (PanelBase* craft = Child(kCraft)) craft->UpdateUi(dt);
+    if (eng::Sprite* mark = EntryMark(kPrivateStore))
+        mark->setVisible(World::Exists() && World::GetInstance()->GetNotificationCount(fm::kPrivateStoreBadge) > 0);
+}
+
+void ForgePanel::leaveMenu() {
+    if (PanelBase* store = Child(kPrivateStore)) store->HidePanel(false);
+    SetWorldCurrencyFrame(CurrencyFrame::Lobby);
+    PanelManager::GetInstance()->HidePanel(PanelType::ForgePanel);
+}
+
+void ForgePanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::RetrievePrivateStoreRes:
+        case GameMessage::RefreshPrivateStoreRes:
+        case GameMessage::BuyEquipmentRes:
+        case GameMessage::ItemListNotify:
+        case GameMessage::ContentsResetTimeNotify:
+        case GameMessage::BuyAllEquipmentRes:
+            if (PanelBase* store = Child(kPrivateStore)) store->ProcessPacket(packet);
+            return;
+        case GameMessage::ExchangeCraftItemRes:
+            if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(packet);
+            return;
+        case ClientEvent::TodayWorkGoEvent: {
+            int16_t type = 0;
+            if (!ReadLink(*packet, &type)) return;
+            if (type == fm::kToDoPrivateStore) changeActionState(kPrivateStore);
+            else if (type == fm::kToDoCraft || type == fm::kToDoCraftAgain) changeActionState(kCraft);
+            return;
+        }
+        case ClientEvent::RandomQuestGoEvent: {
+            int16_t type = 0, dataId = 0;
+            if (!ReadLink(*packet, &type, &dataId)) return;
+            if (fm::isCraftQuest(dataId)) {
+                changeActionState(kCraft);
+                if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(packet);
+            } else if (dataId == fm::kQuestPrivateStore) {
+                changeActionState(kPrivateStore);
+            }
+            return;
+        }
+        default: return;
+    }
+}

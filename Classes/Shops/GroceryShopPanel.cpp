@@ -1,0 +1,71 @@
+#include "Classes/Shops/GroceryShopPanel.h"
+
+#include "Classes/App/GameServices.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Shops/RandomStoreGroceryPanel.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+
+namespace grocery_menu {
+
+constexpr int16_t kToDoRandomStore = 7, kToDoRandomStoreAgain = 30;
+
+NpcMenuPanel::Layout layout() {
+    NpcMenuPanel::Layout l;
+    l.background = "bg_grocery_shop.png";
+    l.npcId = GroceryShopPanel::kNpcId;
+    l.backZ = 110;
+    l.entries = {{"GROCERY_RANDOM_STORE", false, {}}};
+    l.children = {ChildPanel<RandomStoreGroceryPanel>("randomStore")};
+    return l;
+}
+
+}  // namespace grocery_menu
+
+namespace gm = grocery_menu;
+
+GroceryShopPanel::GroceryShopPanel() : NpcMenuPanel(gm::layout()) {}
+
+bool GroceryShopPanel::entryAllowed(int i) {
+    if (Child(i)) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,grocery entry without its page, entry:%d", LOG_SRC, i);
+    return false;
+}
+
+void GroceryShopPanel::ShowPanel() {
+    if (!IsBuilt() || isVisible()) return;
+    NpcMenuPanel::ShowPanel();
+    SetWorldShopCurrencyFrame(ShopCurrencyFrame::Grocery);
+}
+
+void GroceryShopPanel::UpdateUi(float dt) {
+    if (PanelBase* store = Child(kRandomStore)) store->UpdateUi(dt);
+}
+
+void GroceryShopPanel::leaveMenu() {
+    if (PanelBase* store = Child(kRandomStore)) store->HidePanel(false);
+    SetWorldCurrencyFrame(CurrencyFrame::Lobby);
+    PanelManager::GetInstance()->HidePanel(PanelType::GroceryShopPanel);
+}
+
+void GroceryShopPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::ItemListNotify:
+        case GameMessage::ContentsResetTimeNotify:
+        case GameMessage::RetrieveRandomStoreRes:
+        case GameMessage::RefreshRandomStoreRes:
+        case GameMessage::BuyRandomStoreItemRes:
+            if (PanelBase* store = Child(kRandomStore)) store->ProcessPacket(packet);
+            return;
+        case ClientEvent::TodayWorkGoEvent: {
+            int16_t type = 0;
+            if (!ReadLink(*packet, &type)) return;
+            if (type == gm::kToDoRandomStore || type == gm::kToDoRandomStoreAgain) changeActionState(kRandomStore);
+            return;
+        }
+        default: return;
+    }
+}

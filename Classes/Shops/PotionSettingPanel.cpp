@@ -1,0 +1,539 @@
+#include "Classes/Shops/PotionSettingPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/CSoundManager.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/SoundManager.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Character/SkillUpgradeManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/CraftingMessages.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/MoneyPotionMessages.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Shops/PotionSlot.h"
+#include "Classes/Shops/ShopsOpeners.h"
+#include "Classes/Shops/StorePanelParts.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CreatureType.h"
+#include "Server/CommonData/PotionTables.h"
+#include "Server/CommonData/SkillTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Actions.h"
+#include "platform/engine/Core.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Sprite.h"
+
+namespace potion_setting {
+
+constexpr int kSystemMessage = 0;
+constexpr float kMessageSeconds = 0.85f;
+// Counts travel as 16 bits.
+constexpr int kMaxCount = 32767;
+constexpr int16_t kRecommendQuestId = 3;
+constexpr NotificationType kNewPotionBadge = 19;
+const eng::Color3B kRowText(255, 211, 161);
+
+const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+int32_t textLanguage() { return TextManager::GetInstance()->GetLanguageType(); }
+
+void playSound(const char* alias) {
+    CSoundManager::GetInstance()->playEffect(SoundManager::GetInstance()->GetSoundData(alias), false, 1.0f);
+}
+
+// A float cut toward zero and held to the int range.
+int32_t truncated(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return INT32_MAX;
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return int32_t(v);
+}
+
+}  // namespace potion_setting
+
+namespace ps = potion_setting;
+
+bool PotionSettingPanel::GetSkillBonus(const PotionData& potion, SkillBonus& out) {
+    const CommonData* data = ps::tables();
+    const User* user = ps::player();
+    const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
+    if (!data || !upgrades) return false;
+    const SkillData* skill = GetSkillDataByEffectType(*data, CREATURE_KNIGHT, EffectType(potion.effects[0].type));
+    if (!skill) return false;
+    out = SkillBonus();
+    const SkillUpgrade* own = upgrades->GetByDataId(skill->groupId);
+    if (!own) return true;
+    const SkillUpgradeData* row = GetSkillUpgradeData(*data, own->GetSkillId(), own->GetStep());
+    if (!row) return false;
+    out.step = own->GetStep();
+    out.weight = row->weight;
+    out.power = row->potionPower;
+    out.duration = row->potionDuration;
+    return true;
+}
+
+PotionSettingPanel::~PotionSettingPanel() {
+    for (Row& r : rows_)
+        if (r.row) r.row->release();
+}
+
+void PotionSettingPanel::Init(eng::Node* parent) {
+    backKeyBlocked = true;
+    setCascadeOpacityEnabled(true);
+    AttachAt(parent, 100);
+    // Every row of the table read first: a partial panel is never shown.
+    std::vector<int16_t> potions;
+    const CommonData* data = ps::tables();
+    const int size = data ? GetPotionDataSize(*data) : 0;
+    for (int i = 0; i < size; ++i) {
+        const PotionData* potion = GameData::GetInstance()->GetPotionDataByIndex(int16_t(i));
+        if (!potion) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, index:%d", LOG_SRC, i);
+            HidePanel(false);
+            return;
+        }
+        if (potion->enable) potions.push_back(potion->dataId);
+    }
+
+    const int32_t lang = ps::textLanguage();
+    const bool japanese = lang == TEXT_LANGUAGE_JAPANESE;
+    const bool wideButton = lang == 0 || lang == 2 || lang == 5 || lang == 6 || lang == 7;
+    const eng::Color3B white(255, 255, 255);
+    std::vector<NodeRow> rows;
+    AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 100).Anchor(0, 0));
+    const int root = AddRow(rows, GroupRow(OfParent(1, 1), {0.5f, 0.5f}, 100).Anchor(0.5f, 0.5f).Name("root"));
+    const int listWindow = AddRow(rows, NineSliceRow("public_window01.png", Points(650, 608), {0.265f, 0.47f}, 0)
+                                            .Under(root).Cascade());
+    AddRow(rows, NineSliceRow("public_window02.png", OfParent(0.96f, 0.96f), {0.5f, 0.5f}, 0).Under(listWindow));
+    const int listFrame = AddRow(rows, NineSliceRow("public_window03.png", Points(650 * 0.925f, 608 * 0.92f),
+                                                    {0.5f, 0.5f}, 0).Under(listWindow));
+    AddRow(rows, ListRow(OfParent(0.965f, 0.95f), {0.5f, 0.5f}, 0).Under(listFrame)
+                                      .Anchor(0.5f, 0.5f).Margin(8).Gravity(eng::ui::Gravity::CENTER_HORIZONTAL)
+                                      .Name("potionList"));
+    const int recommend = AddRow(rows, ButtonRow("public_button14.png", {0.99f, 0.72f}, 0,
+                                                 [](eng::ui::Button*) { ShowRecommendPotionDeckPanel(); })
+                                           .Under(root).Anchor(1, 0.5f).Size(Points(wideButton ? 300 : 180, 70))
+                                           .Name("recommend"));
+    AddRow(rows, LabelRow("TEXT_RECOMMEND_POTION_DECK", wideButton ? 28 : 30, {0.5f, 0.5f}, 100).Under(recommend)
+                     .Alias().Color(white).Outline().Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
+    const int deck = AddRow(rows, NineSliceRow("public_window01.png", Points(604, 311), {0.765f, 0.44f}, 0)
+                                      .Under(root).Cascade().Name("deckWindow"));
+    const int plate = AddRow(rows, NineSliceRow("user_windowstat.png", Points(japanese ? 250 : 148, 56),
+                                                {japanese ? 0.23f : 0.15f, 0.83f}, 0).Under(deck));
+    AddRow(rows, LabelRow("Potion Deck 1", 28, {0.5f, 0.5f}, 100).Under(plate).Color(ps::kRowText)
+                     .Keep(deckLabel_).Name("deckLabel"));
+    const int weightPlate = AddRow(rows, NineSliceRow("user_windowstat.png", Points(197, 52), {0.19f, 0.13f}, 0)
+                                             .Under(deck));
+    AddRow(rows, LabelRow("1000/1000", 25, {0.5f, 0.5f}, 100).Under(weightPlate).Color(ps::kRowText)
+                     .Keep(weightLabel_).Name("weightLabel"));
+    const int autoSwitch = AddRow(rows, ButtonRow("public_button6.png", {japanese ? 0.53f : 0.38f, 0.83f}, 0,
+                                                  [this](eng::ui::Button*) { TouchAutoSwitch(); })
+                                            .Under(deck).Sound(Click::None).Name("autoSwitch"));
+    AddRow(rows, SpriteRow("public_button10.png", {0.5f, 0.5f}, 50).Under(autoSwitch).Hidden().Name("autoOff"));
+    AddRow(rows, LabelRow("", 19, {0.5f, 0.5f}, 100).Under(autoSwitch).Color(white).Outline().Keep(autoLabel_)
+                     .Name("autoLabel"));
+    AddRow(rows, ButtonRow("button_help.png", {japanese ? 0.67f : 0.52f, 0.83f}, 0,
+                           [](eng::ui::Button*) { ShowHelp("auto_upgrade", 1.0f, 20, 20); })
+                     .Under(deck).Sound(Click::Popup).Name("help"));
+    AddRow(rows, ButtonRow("button_next.png", {0.78f, 0.83f}, 0, [this](eng::ui::Button*) { TouchPreviousDeck(); })
+                     .Under(deck).Scale(-1, 1).Sound(Click::None).Name("previousDeck"));
+    AddRow(rows, ButtonRow("button_next.png", {0.905f, 0.83f}, 0, [this](eng::ui::Button*) { TouchNextDeck(); })
+                     .Under(deck).Sound(Click::None).Name("nextDeck"));
+    const Look wide = Look().Size(Points(160, 60));
+    const int empty = AddRow(rows, ButtonRow("public_button9.png", {0.68f, 0.13f}, 0,
+                                             [this](eng::ui::Button*) { TouchEmpty(); })
+                                       .Under(deck).Sound(Click::None)
+                                       .Lang({TEXT_LANGUAGE_JAPANESE}, Look(wide).At(0.56f, 0.13f)).Name("emptyDeck"));
+    AddRow(rows, LabelRow("POTION_SLOT_EMPTY_ALL", 18, {0.5f, 0.5f}, 100).Under(empty).Alias().Color(white)
+                     .Outline().Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)));
+    const int sell = AddRow(rows, ButtonRow("public_button8.png", {0.88f, 0.13f}, 0,
+                                            [this](eng::ui::Button*) { TouchSell(); })
+                                      .Under(deck).Sound(Click::None)
+                                      .Lang({TEXT_LANGUAGE_JAPANESE}, Look(wide).At(0.84f, 0.13f)).Name("sellOne"));
+    AddRow(rows, LabelRow("POTION_SLOT_EMPTY", 19, {0.5f, 0.5f}, 100).Under(sell).Alias().Color(white).Outline()
+                     .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)));
+    const int tray = AddRow(rows, NineSliceRow("public_window02.png", Points(580, 145), {0.5f, 0.47f}, 0)
+                                      .Under(deck).Name("tray"));
+    AddRow(rows, NineSliceRow("public_window03.png", Points(556, 121), {0.5f, 0.5f}, 0).Under(tray));
+    int slotRow[kSlots];
+    for (int s = 0; s < kSlots; ++s) {
+        const std::string n = std::to_string(s);
+        const int b = AddRow(rows, ButtonRow("public_equipbox2.png", {0.113f + 0.195f * float(s), 0.5f}, 10,
+                                             [this, s](eng::ui::Button*) { TouchSlot(s); })
+                                       .Under(tray).Size(Points(105.7f, 105.7f)).Tag(s).Sound(Click::None)
+                                       .Name("slot" + n));
+        AddRow(rows, NineSliceRow("public_equipbox1.png", Points(105.7f, 105.7f), {0.5f, 0.5f}, 0).Under(b).Hidden()
+                         .Name("slotFilled" + n));
+        const int sel = AddRow(rows, NineSliceRow("potion_select.png", Points(95, 95), {0.5f, 0.5f}, 1).Under(b)
+                                         .Hidden().Name("slotSelection" + n));
+        AddRow(rows, NineSliceRow("boxselect_green.png", Points(106.5f, 106.5f), {0.5f, 0.5f}, 0).Under(sel));
+        AddRow(rows, SpriteRow("potion_hps.png", {0.4915f, 0.5f}, 2).Under(b).Scale(0.95f).Name("slotIcon" + n));
+        AddRow(rows, LabelRow("", 21, {0.85f, 0.22f}, 3).Under(b).Anchor(1, 0.5f).Color(white).Outline()
+                         .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)).Name("slotCount" + n));
+        slotRow[s] = b;
+    }
+    AddRow(rows, SpriteRow("icon_arrow2.png", {0.113f, 0.5f}, 20).Under(tray).Name("arrow"));
+    const int box = AddRow(rows, NineSliceRow("popup_window1.png", Points(604, 108), {0.765f, 0.15f}, 0).Under(root)
+                                     .Cascade());
+    AddRow(rows, NineSliceRow("window_edge.png", Points(605, 108), {0.5f, 0.5f}, 1).Under(box));
+    const int inner = AddRow(rows, NineSliceRow("popup_window2.png", Points(567, 75), {0.5f, 0.5f}, 0).Under(box));
+    AddRow(rows, LabelRow("TEXT_AUTO_POTION_SETTING_DESC", 22, {0.5f, 0.5f}, 100).Under(inner).Alias().Color(white)
+                     .Outline().Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
+    const BuiltNodes n = BuildNodes(this, rows, this);
+    eng::Node* rootNode_ = n[size_t(root)];
+    tray_ = n[size_t(tray)];
+    for (int s = 0; s < kSlots; ++s) {
+        const std::string i = std::to_string(s);
+        SlotView& v = slots_[s];
+        v.button = dynamic_cast<eng::ui::Button*>(n[size_t(slotRow[s])]);
+        v.filled = n.Get("slotFilled" + i);
+        v.selection = n.Get("slotSelection" + i);
+        v.icon = n.Get<eng::Sprite>("slotIcon" + i);
+        v.count = n.Get<eng::Label>("slotCount" + i);
+    }
+    autoOff_ = n.Get("autoOff");
+    if ((arrow_ = n.Get("arrow"))) {
+        arrow_->setPosition(arrow_->position() + eng::Vec2(0, 0.6f * 105.7f));
+        arrow_->runAction(eng::RepeatForever::create(eng::Spawn::create({
+            eng::Sequence::create({eng::FadeTo::create(0.75f, 120), eng::FadeTo::create(0.75f, 255)}),
+            eng::Sequence::create({eng::MoveBy::create(0.75f, eng::Vec2(0, 15)),
+                                   eng::MoveBy::create(0.75f, eng::Vec2(0, -15))}),
+        })));
+    }
+    buildRows(n.Get<eng::ui::ListView>("potionList"), potions);
+    const StoredData* stored = CurrentStoredData();
+    showAutoSwitch(stored && stored->GetSettings().isSetPotionAutoOn == 1);
+    rootNode = rootNode_;
+    HidePanel(false);
+}
+
+void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<int16_t>& potions) {
+    const int32_t lang = ps::textLanguage();
+    const bool japanese = lang == TEXT_LANGUAGE_JAPANESE;
+    const float small = japanese ? 14 : 19;
+    const eng::Color3B white(255, 255, 255);
+    const std::string put = ps::text("POTION_SLOT_PUT");
+    const std::string weightText = ps::text("POTION_WEIGHT");
+    const std::string levelLimit = ps::text("POTION_LEVEL_LIMIT");
+    for (int16_t id : potions) {
+        const PotionData* potion = GameData::GetInstance()->GetPotionData(id);
+        if (!potion) continue;
+        const std::string tag = std::to_string(id);
+        std::vector<NodeRow> r;
+        AddRow(r, LayoutRow("user_windowstat.png", Points(570, 130), {0, 0}, 0).Tweak([](eng::Node* node) {
+            if (auto* l = dynamic_cast<eng::ui::Layout*>(node)) l->setBackgroundNineSlice(true);
+        }));
+        const int frame = AddRow(r, NineSliceRow("public_equipbox1.png", Points(106, 105), {0.117f, 0.5f}, 0).Under(0));
+        AddRow(r, SpriteRow(potion->iconImg, {0.4915f, 0.5f}, 1).Under(frame).Scale(0.95f));
+        AddRow(r, LabelRow("Lv. 1", 20, {0.5f, 0.2f}, 2).Under(frame).Color(ps::kRowText).Outline(eng::Color4B::BLACK, 2)
+                      .Name("level"));
+        AddRow(r, LabelRow(potion->nameAlias, japanese ? 18 : 22, {japanese ? 0.232f : 0.227f, japanese ? 0.82f : 0.81f},
+                           0)
+                      .Under(0).Alias().Anchor(0, 0.5f).Color(ps::kRowText).Name("name"));
+        AddRow(r, LabelRow("", japanese ? 17 : small, {0.227f, 0.68f}, 0).Under(0).Anchor(0, 1).Box(Points(435, 60))
+                      .Color(ps::kRowText).Name("description"));
+        AddRow(r, LabelRow(TextFormat::Format("%s: %d", weightText, potion->weight), japanese ? 18 : small,
+                           {japanese ? 0.232f : 0.227f, japanese ? 0.2f : 0.27f}, 0)
+                      .Under(0).Anchor(0, 0.5f).Color(ps::kRowText).Name("weight"));
+        const float buttonFont = japanese ? 15 : small;
+        const int one = AddRow(r, ButtonRow("public_button6.png", {0.695f, 0.27f}, 0,
+                                            [this, id](eng::ui::Button*) { TouchBuy(id, false); })
+                                      .Under(0).Tag(id).Sound(Click::None).Name("buyOne" + tag));
+        AddRow(r, LabelRow(TextFormat::Format(put, 1), buttonFont, {0.5f, 0.5f}, 1).Under(one).Color(white).Outline());
+        const int five = AddRow(r, ButtonRow("public_button6.png", {0.89f, 0.27f}, 0,
+                                             [this, id](eng::ui::Button*) { TouchBuy(id, true); })
+                                       .Under(0).Tag(id).Sound(Click::None).Name("buyFive" + tag));
+        AddRow(r, LabelRow(TextFormat::Format(put, kBuyFiveCount), buttonFont, {0.5f, 0.5f}, 1).Under(five).Color(white)
+                      .Outline());
+        const int cover = AddRow(r, NineSliceRow("user_windowstat.png", Points(570, 130), {0.5f, 0.5f}, 10).Under(0)
+                                        .Opacity(200).Hidden().Name("cover" + tag));
+        AddRow(r, LabelRow(TextFormat::Format(levelLimit, int(potion->equipmentUserLevelMin)), 30, {0.5f, 0.5f}, 1)
+                      .Under(cover).Color(white).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
+        BuiltNodes n;
+        eng::ui::Widget* row = BuildKeptRow(r, this, n);
+        if (!row) continue;
+        Row rec;
+        rec.row = row;
+        rec.level = n.Get<eng::Label>("level");
+        rec.description = n.Get<eng::Label>("description");
+        rec.weight = n.Get<eng::Label>("weight");
+        rec.buyOne = n.Get<eng::ui::Button>("buyOne" + tag);
+        rec.buyFive = n.Get<eng::ui::Button>("buyFive" + tag);
+        rec.cover = n.Get("cover" + tag);
+        rec.potionId = id;
+        rows_.push_back(rec);
+        rowPotions_.push_back(id);
+        if (list) list->pushBack(row);
+    }
+}
+
+void PotionSettingPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    updatePotionLevelLimit();
+    updatePotionStatList();
+    UpdateUi(0);
+    setVisible(true);
+    touchEnable(false);
+}
+
+void PotionSettingPanel::updatePotionLevelLimit() {
+    const User* user = ps::player();
+    const int32_t level = user ? user->GetUserLevel() : 0;
+    for (Row& r : rows_) {
+        const PotionData* potion = GameData::GetInstance()->GetPotionData(r.potionId);
+        if (!potion) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, index:%d", LOG_SRC, int(&r - rows_.data()));
+            break;
+        }
+        const bool locked = level < potion->equipmentUserLevelMin;
+        if (r.cover) r.cover->setVisible(locked);
+        if (r.buyOne) r.buyOne->setEnabled(!locked);
+        if (r.buyFive) r.buyFive->setEnabled(!locked);
+    }
+    if (ContentsNotification::Exists()) ContentsNotification::GetInstance()->UpdateNotification(ps::kNewPotionBadge);
+}
+
+void PotionSettingPanel::updatePotionStatList() {
+    const User* user = ps::player();
+    if (!user || !user->GetSkillUpgradeManager()) return;
+    const int32_t lang = ps::textLanguage();
+    const bool valueFirst = lang == 0 || lang == 5 || lang == 6;
+    const std::string weightText = ps::text("POTION_WEIGHT");
+    for (Row& r : rows_) {
+        const PotionData* potion = GameData::GetInstance()->GetPotionData(r.potionId);
+        SkillBonus bonus;
+        if (!potion || !GetSkillBonus(*potion, bonus)) continue;
+        if (r.level) r.level->setText(TextFormat::Format("lv.%d", bonus.step));
+        if (potion->hasTwoEffects) continue;
+        if (r.weight)
+            r.weight->setText(
+                TextFormat::Format("%s: %d", weightText, ps::truncated(float(potion->weight) + bonus.weight)));
+        const PotionEffectData& effect = potion->effects[0];
+        const float value = float(getPotionValueExpress(effect)) * (1.0f + bonus.power * 0.01f);
+        const float duration = effect.durationTime * (1.0f + bonus.duration * 0.01f);
+        const std::string desc = ps::text(potion->descAlias.c_str());
+        std::string shown;
+        if (effect.type == EFFECT_INSTANT_HEAL)
+            shown = TextFormat::Format(desc, ps::truncated(value));
+        else if (effect.type == EFFECT_CANCEL_TARGET_BUFF)
+            shown = desc;
+        else if (valueFirst)
+            shown = TextFormat::Format(desc, double(value), double(duration));
+        else
+            shown = TextFormat::Format(desc, double(duration), double(value));
+        if (r.description) r.description->setText(shown);
+    }
+}
+
+int PotionSettingPanel::getPotionValueExpress(const PotionEffectData& effect) {
+    const int type = effect.type;
+    if (type == EFFECT_INSTANT_HEAL || type == EFFECT_DOT_HEAL || type == EFFECT_POISON)
+        return ps::truncated(effect.value);
+    if ((type >= 3 && type <= 12) || (type >= 14 && type <= 16) || type == 18)
+        return ps::truncated(effect.value * 100.0f);
+    return -1;
+}
+
+void PotionSettingPanel::UpdateUi(float) {
+    User* user = ps::player();
+    PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    if (!decks || !rootNode) return;
+    decks->calculateWeight();
+    const PotionSlotProperty deck = decks->GetDeck(decks->GetCurrentDeck());
+    for (int s = 0; s < kSlots; ++s) {
+        const PotionSlotInfo info = deck.slot(s);
+        SlotView& v = slots_[s];
+        const bool filled = info.potionId() >= 1 && info.count() >= 1;
+        if (!filled) {
+            if (v.filled) v.filled->setVisible(false);
+            if (v.icon) v.icon->setVisible(false);
+            if (v.count) v.count->setVisible(false);
+            continue;
+        }
+        const PotionData* potion = GameData::GetInstance()->GetPotionData(info.potionId());
+        if (!potion) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, dataId:%d", LOG_SRC, int(info.potionId()));
+            break;
+        }
+        if (v.icon) {
+            v.icon->setFrame(potion->iconImg);
+            v.icon->setVisible(true);
+        }
+        if (v.count) {
+            v.count->setText(TextFormat::Format("%d", int(info.count())));
+            v.count->setVisible(true);
+        }
+        if (v.filled) v.filled->setVisible(true);
+    }
+    updatePotionDeckIndex();
+    updateSelectedPotionSlot();
+    updatePotionDeckWeight();
+}
+
+void PotionSettingPanel::updatePotionDeckIndex() {
+    const User* user = ps::player();
+    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    if (!deckLabel_ || !decks) return;
+    deckLabel_->setText(TextFormat::Format("%s %d", ps::text("POTION_DECK"), int(decks->GetCurrentDeck()) + 1));
+}
+
+void PotionSettingPanel::updatePotionDeckWeight() {
+    const User* user = ps::player();
+    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    if (!weightLabel_ || !decks) return;
+    weightLabel_->setText(TextFormat::Format("%s : %d/%d", ps::text("POTION_WEIGHT"), decks->GetCurrentWeight(),
+                                             user->GetBattleParameter().potionWeightLimit()));
+}
+
+void PotionSettingPanel::updateSelectedPotionSlot() {
+    for (int s = 0; s < kSlots; ++s)
+        if (slots_[s].selection) slots_[s].selection->setVisible(s == selectedSlot_);
+    const SlotView& v = slots_[selectedSlot_];
+    if (arrow_ && v.button) arrow_->setPositionX(v.button->position().x);
+}
+
+int PotionSettingPanel::getAvailablePotionCount(int potionId) const {
+    const User* user = ps::player();
+    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    if (!decks) return 0;
+    const int64_t room = int64_t(user->GetBattleParameter().potionWeightLimit()) - decks->GetCurrentWeight();
+    if (room <= 0) return 0;
+    const PotionData* potion = GameData::GetInstance()->GetPotionData(int16_t(potionId));
+    SkillBonus bonus;
+    if (!potion || !GetSkillBonus(*potion, bonus)) return 0;
+    const int32_t unit = ps::truncated(float(potion->weight) + bonus.weight);
+    // A potion that weighs nothing is bounded by the count alone.
+    if (unit <= 0) return ps::kMaxCount;
+    const int32_t count = ps::truncated(float(room) / float(unit));
+    return std::clamp(count, 0, ps::kMaxCount);
+}
+
+bool PotionSettingPanel::selectAvailableSlotIndex(int16_t potionId) {
+    const User* user = ps::player();
+    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    if (!decks) return false;
+    const PotionSlotProperty deck = decks->GetDeck(decks->GetCurrentDeck());
+    int found = -1;
+    for (int s = 0; s < kSlots && found < 0; ++s)
+        if (deck.slot(s).potionId() == potionId) found = s;
+    for (int s = 0; s < kSlots && found < 0; ++s)
+        if (deck.slot(s).potionId() == 0) found = s;
+    if (found < 0) return false;
+    selectedSlot_ = found;
+    updateSelectedPotionSlot();
+    return true;
+}
+
+void PotionSettingPanel::TouchBuy(int16_t potionId, bool five) {
+    auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.potionId == potionId; });
+    if (row == rows_.end()) return;
+    const eng::ui::Button* button = five ? row->buyFive : row->buyOne;
+    if (!button || !button->isEnabled()) return;
+    const User* user = ps::player();
+    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    if (!decks) return;
+    if (decks->GetDeck(decks->GetCurrentDeck()).slot(selectedSlot_).potionId() > 0 &&
+        !selectAvailableSlotIndex(potionId))
+        return;
+    const int count = getAvailablePotionCount(potionId);
+    if (count < 1) {
+        ShowToast(ps::text("ERROR_WEIGHT_EXCEEDED"), ps::kSystemMessage, ps::kMessageSeconds);
+        return;
+    }
+    ps::playSound("SOUND_EFFECT_POTION_BUY");
+    const int n = five ? std::min(count, int(kBuyFiveCount)) : 1;
+    SendGameRequest(kBuyPotionReq, int8_t(selectedSlot_), potionId, int16_t(n));
+}
+
+void PotionSettingPanel::TouchSlot(int slot) {
+    if (slot < 0 || slot >= kSlots) return;
+    PlayClick(Click::Button);
+    selectedSlot_ = slot;
+    updateSelectedPotionSlot();
+}
+
+void PotionSettingPanel::TouchSell() {
+    const User* user = ps::player();
+    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    if (!decks) return;
+    const PotionSlotInfo info = decks->GetDeck(decks->GetCurrentDeck()).slot(selectedSlot_);
+    if (info.potionId() == 0 || info.count() == 0) return;
+    ps::playSound("SOUND_EFFECT_POTION_SELL");
+    SendGameRequest(kSellPotionReq, int8_t(selectedSlot_), info.potionId(), int16_t(1));
+}
+
+void PotionSettingPanel::TouchEmpty() {
+    ps::playSound("SOUND_EFFECT_POTION_SELL");
+    SendGameRequest(kClearPotionDeckReq);
+}
+
+void PotionSettingPanel::TouchPreviousDeck() {
+    const User* user = ps::player();
+    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    if (!decks || decks->GetCurrentDeck() <= 0) return;
+    PlayClick(Click::Button);
+    SendGameRequest(kChangePotionDeckReq, int8_t(decks->GetCurrentDeck() - 1));
+}
+
+void PotionSettingPanel::TouchNextDeck() {
+    const User* user = ps::player();
+    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    if (!decks || decks->GetCurrentDeck() > 3) return;
+    PlayClick(Click::Button);
+    SendGameRequest(kChangePotionDeckReq, int8_t(decks->GetCurrentDeck() + 1));
+}
+
+void PotionSettingPanel::TouchAutoSwitch() {
+    PlayClick(Click::Button);
+    StoredData* stored = CurrentStoredData();
+    if (!stored) return;
+    if (stored->GetSettings().isSetPotionAutoOn == 1) {
+        stored->SaveIsSetPotionAutoOn(0);
+        showAutoSwitch(false);
+        return;
+    }
+    stored->SaveIsSetPotionAutoOn(1);
+    showAutoSwitch(true);
+    const User* user = ps::player();
+    if (PotionSlot* decks = user ? user->GetPotionSlot() : nullptr) decks->UpdateAutoPotionSetting();
+}
+
+void PotionSettingPanel::showAutoSwitch(bool on) {
+    if (autoLabel_) autoLabel_->setText(ps::text(on ? "TEXT_AUTO_ON" : "TEXT_AUTO_OFF"));
+    if (autoOff_) autoOff_->setVisible(!on);
+}
+
+void PotionSettingPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::BuyPotionRes:
+        case GameMessage::SellPotionRes:
+        case GameMessage::ChangePotionDeckRes:
+        case GameMessage::ClearPotionDeckRes: UpdateUi(0); return;
+        case ClientEvent::RandomQuestGoEvent:
+            if (!packet->has(0, 4)) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet->bodyLength());
+                return;
+            }
+            if (packet->i16(2) == ps::kRecommendQuestId) ShowRecommendPotionDeckPanel();
+            return;
+        default: return;
+    }
+}

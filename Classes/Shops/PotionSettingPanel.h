@@ -1,0 +1,115 @@
+// The potion shop's deck editor: every potion on sale with its skill level,
+// description, weight and buy buttons on the left; the deck in use, its
+// number and weight, the sell and empty buttons, the automatic switch and
+// the recommended decks on the right. Purchases go into the selected slot;
+// every change is a request, and the deck is redrawn from the player's
+// potion decks when the answers come (the potion shop hands them on).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+
+struct PotionData;
+struct PotionEffectData;
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+class ListView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+
+class PotionSettingPanel : public PanelBase {
+public:
+    static constexpr int kSlots = 5;
+    static constexpr int kBuyFiveCount = 5;
+
+    // What the player's upgrade of a potion's hero skill adds: its step,
+    // weight, power and duration (all 0 without an upgrade).
+    struct SkillBonus {
+        int32_t step = 0;
+        float weight = 0, power = 0, duration = 0;
+    };
+    // False when the potion's hero skill, the player's upgrade list or the
+    // upgrade's row is missing.
+    static bool GetSkillBonus(const PotionData& potion, SkillBonus& out);
+
+    PotionSettingPanel() = default;
+    ~PotionSettingPanel() override;
+
+    // A potion row that cannot be read leaves the panel unbuilt (logged),
+    // so ShowPanel does nothing.
+    void Init(eng::Node* parent) override;
+    // When built and hidden: the level covers, the row texts, the deck;
+    // shown without swallowing touches.
+    void ShowPanel() override;
+    // Redraws the deck in use, its number, the selection and the weight.
+    void UpdateUi(float dt) override;
+    // 22, 25, 190, 193 redraw; the recommended-deck quest link opens them.
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void updatePotionLevelLimit();
+    void updatePotionStatList();
+    void updatePotionDeckIndex();
+    void updatePotionDeckWeight();
+    void updateSelectedPotionSlot();
+    // The number an effect is described with; -1 for one described by none.
+    static int getPotionValueExpress(const PotionEffectData& effect);
+    // How many more of the potion fit the weight limit: 0 without room or
+    // without the potion, its skill or the player's upgrade row; a potion
+    // that weighs nothing is never held back by the weight.
+    int getAvailablePotionCount(int potionId) const;
+    // Moves the selection to the slot a purchase of the potion goes to;
+    // false, keeping it, when every slot holds another potion.
+    bool selectAvailableSlotIndex(int16_t potionId);
+
+    // What the buttons do, for hosts and tests that press them.
+    void TouchBuy(int16_t potionId, bool five);
+    void TouchSlot(int slot);
+    void TouchSell();
+    void TouchEmpty();
+    void TouchPreviousDeck();
+    void TouchNextDeck();
+    void TouchAutoSwitch();
+
+    int32_t GetSelectedSlot() const { return selectedSlot_; }
+    // The potion of each list row, in list order.
+    const std::vector<int16_t>& RowPotions() const { return rowPotions_; }
+
+private:
+    struct SlotView {
+        eng::ui::Button* button = nullptr;
+        eng::Node* filled = nullptr;
+        eng::Node* selection = nullptr;
+        eng::Sprite* icon = nullptr;
+        eng::Label* count = nullptr;
+    };
+    struct Row {
+        eng::ui::Widget* row = nullptr;  // retained
+        eng::Label* level = nullptr;
+        eng::Label* description = nullptr;
+        eng::Label* weight = nullptr;
+        eng::ui::Button* buyOne = nullptr;
+        eng::ui::Button* buyFive = nullptr;
+        eng::Node* cover = nullptr;
+        int16_t potionId = 0;
+    };
+
+    void buildRows(eng::ui::ListView* list, const std::vector<int16_t>& potions);
+    void showAutoSwitch(bool on);
+
+    std::vector<Row> rows_;
+    std::vector<int16_t> rowPotions_;
+    SlotView slots_[kSlots];
+    eng::Node* tray_ = nullptr;
+    eng::Node* arrow_ = nullptr;
+    eng::Label* deckLabel_ = nullptr;
+    eng::Label* weightLabel_ = nullptr;
+    eng::Label* autoLabel_ = nullptr;
+    eng::Node* autoOff_ = nullptr;
+    int32_t selectedSlot_ = 0;
+};

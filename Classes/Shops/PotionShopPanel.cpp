@@ -1,0 +1,112 @@
+#include "Classes/Shops/PotionShopPanel.h"
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Character/SkillUpgradeManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/ClientDataMessages.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Shops/PotionSettingPanel.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+
+namespace potion_menu {
+
+constexpr int kHellFields = 3;  // ContentsType CONTENTS_FIELD_HELL
+constexpr int kSystemMessage = 0;
+constexpr float kMessageSeconds = 0.85f;
+
+NpcMenuPanel::Layout layout() {
+    NpcMenuPanel::Layout l;
+    l.background = "bg_potion.png";
+    l.npcId = PotionShopPanel::kNpcId;
+    l.backZ = 100;
+    l.entries = {{"GROCERY_SHOP_ACTION_POTION", false, {}}, {"GROCERY_CRAFT_ACTION_SKILL_BOX", false, {}}};
+    // Skill-book crafting is built in its own change; until then its entry
+    // does nothing.
+    l.children = {ChildPanel<PotionSettingPanel>("potionDeck"), ChildPanelRow{"skillBook", {}, ""}};
+    return l;
+}
+
+}  // namespace potion_menu
+
+namespace pm_ = potion_menu;
+
+PotionShopPanel::PotionShopPanel() : NpcMenuPanel(pm_::layout()) {}
+
+bool PotionShopPanel::entryShown(int i) const {
+    if (i != kSkillBook) return true;
+    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+    return data && IsContentsAvailable(*data, ContentsType(pm_::kHellFields));
+}
+
+bool PotionShopPanel::entryAllowed(int i) {
+    if (i == kSkillBook) {
+        const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+        const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
+        if (!upgrades || !upgrades->SkillBookIsNeeded()) {
+            ShowToast(TextManager::GetInstance()->GetTextData("SKILL_BOOK_NOT_AVAILABLE"), pm_::kSystemMessage,
+                      pm_::kMessageSeconds);
+            return false;
+        }
+    }
+    if (Child(i)) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,potion shop entry without its page, entry:%d", LOG_SRC, i);
+    return false;
+}
+
+void PotionShopPanel::ShowPanel() {
+    if (!IsBuilt() || isVisible()) return;
+    NpcMenuPanel::ShowPanel();
+    SetWorldShopCurrencyFrame(ShopCurrencyFrame::Potion);
+    const StoredData* stored = CurrentStoredData();
+    if (stored && !stored->IsTutorialDone(kTutorialType)) {
+        changeActionState(kPotionDeck);
+        ShowTutorialOfType(kTutorialType);
+    }
+}
+
+void PotionShopPanel::backPressed() {
+    // Decided before the shop may close: nothing of it is touched after.
+    StoredData* stored = CurrentStoredData();
+    const bool upload = stored && stored->IsChanged();
+    NpcMenuPanel::backPressed();
+    if (!upload) return;
+    if (GameChannel* channel = CurrentGameChannel()) SendSaveClientDataReq(*channel);
+}
+
+void PotionShopPanel::leaveMenu() {
+    SetWorldCurrencyFrame(CurrencyFrame::Lobby);
+    PanelManager::GetInstance()->HidePanel(PanelType::PotionShopPanel);
+    const uint8_t shown = 1;
+    PostClientEvent(ClientEvent::PartyPanelVisibilityEvent, &shown, 1);
+}
+
+void PotionShopPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::BuyPotionRes:
+        case GameMessage::SellPotionRes:
+        case GameMessage::ChangePotionDeckRes:
+        case GameMessage::ClearPotionDeckRes:
+            if (PanelBase* deck = Child(kPotionDeck)) deck->ProcessPacket(packet);
+            return;
+        case GameMessage::ExchangeCraftItemRes:
+            if (PanelBase* craft = Child(kSkillBook)) craft->ProcessPacket(packet);
+            return;
+        case ClientEvent::RandomQuestGoEvent:
+            changeActionState(kPotionDeck);
+            if (PanelBase* deck = Child(kPotionDeck)) deck->ProcessPacket(packet);
+            return;
+        default: return;
+    }
+}

@@ -1,0 +1,32 @@
+// The potion shop of the lobby: the alchemist's menu of the potion decks
+// (state 0) and skill-book crafting (state 1, shown once the hell fields are
+// released and opened only while a skill needs skill books). The first
+// visits open the decks at once with tutorial 5; stepping back uploads the
+// client settings when they changed.
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/NpcMenuPanel.h"
+
+class PotionShopPanel : public NpcMenuPanel {
+public:
+    enum ActionState : int32_t { kMenu = -1, kPotionDeck = 0, kSkillBook = 1 };
+    static constexpr int32_t kNpcId = 4;
+    static constexpr int kTutorialType = 5;  // TUTORIAL_POTION_SHOP_AND_PETS
+
+    PotionShopPanel();
+
+    // When built and hidden: shown, swallowing, the potion shop's
+    // currencies; the decks and tutorial 5 while that tutorial is not done.
+    void ShowPanel() override;
+    // Nothing: the slot is not refreshed per frame.
+    void UpdateUi(float) override {}
+    void ProcessPacket(const PacketBase* packet) override;
+
+protected:
+    bool entryShown(int i) const override;
+    bool entryAllowed(int i) override;
+    void backPressed() override;
+    void leaveMenu() override;
+};

@@ -1,0 +1,229 @@
+#include "Classes/Shops/PrivateStorePanel.h"
+
+#include <string>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Shops/BuyEquipmentPanel.h"
+#include "Classes/Shops/PrivateStore.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/EquipmentTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Core.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Sprite.h"
+
+namespace private_store_panel {
+
+constexpr int16_t kWeapon = 1;  // EquipmentType
+constexpr int kResetIndex = World::RESET_PRIVATE_STORE;
+
+std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+PrivateStore* store() {
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    return user ? user->GetPrivateStore() : nullptr;
+}
+
+}  // namespace private_store_panel
+
+namespace psp = private_store_panel;
+
+PrivateStorePanel::~PrivateStorePanel() {
+    for (Cell& c : cells_)
+        if (c.cell) c.cell->release();
+    if (buyPanel_) eng::releaseAtFrameEnd(buyPanel_.get());
+}
+
+void PrivateStorePanel::Init(eng::Node* parent) {
+    backKeyBlocked = true;
+    setCascadeOpacityEnabled(true);
+    AttachAt(parent, 100);
+    const eng::Color3B white(255, 255, 255);
+    const int32_t lang = TextManager::GetInstance()->GetLanguageType();
+    std::vector<NodeRow> rows;
+    AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0));
+    const int content = AddRow(rows, GroupRow(OfParent(1, 1), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f));
+    const int window = AddRow(rows, NineSliceRow("chat_window1.png", Points(650, 617), {0.5f, 0.44f}, 0)
+                                        .Under(content).Cascade());
+    const int inner = AddRow(rows, NineSliceRow("public_window05.png", Points(628, 600), {0.5f, 0.5f}, 0)
+                                       .Under(window).Name("inner"));
+    const int frame = AddRow(rows, NineSliceRow("public_window03.png", Points(610, 473), {0.5f, 0.55f}, 0)
+                                       .Under(inner));
+    AddRow(rows, ButtonRow("button_help.png", {0.98f, 0.98f}, 10,
+                           [](eng::ui::Button*) { ShowHelp("forge", 1.0f, 0, 0); })
+                     .Under(inner).Sound(Click::Popup).Name("help"));
+    const int refresh = AddRow(rows, ButtonRow("equipmentpurchase_.png", {0.5f, 0.09f}, 10,
+                                               [this](eng::ui::Button*) { TouchRefresh(); })
+                                         .Under(inner).Sound(Click::None).Name("refresh"));
+    AddRow(rows, SpriteRow("ingame_ruby.png", {0.35f, 0.69f}, 1).Under(refresh).Scale(0.4f));
+    const float costY = lang == 2 ? 0.69f : (lang == 3 || lang == 4) ? 0.692f : 0.67f;
+    AddRow(rows, LabelRow("Free", lang >= 2 && lang <= 4 ? 14 : 15, {0.56f, costY}, 1).Under(refresh).Color(white)
+                     .Outline().Keep(refreshCost_).Name("refreshCost"));
+    AddRow(rows, LabelRow("PRIVATE_STORE_REFRESH", 18, {0.5f, 0.3f}, 1).Under(refresh).Alias().Color(white).Outline());
+    AddRow(rows, ListRow(Points(600, 452), {0.5f, 0.5f}, 0).Under(frame).Anchor(0.5f, 0.5f).Margin(7)
+                     .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("offerList"));
+    const int reset = AddRow(rows, NineSliceRow("public_window03.png", Points(140, 62), {0.2f, 0.09f}, 0).Under(inner));
+    AddRow(rows, LabelRow("PRIVATE_STORE_FREE_REFRESH_TIME", 18, {0.5f, 0.7f}, 1).Under(reset).Alias().Color(white)
+                     .Outline());
+    AddRow(rows, LabelRow("", 18, {0.5f, 0.3f}, 1).Under(reset).Color(white).Outline().Keep(countdown_)
+                     .Name("countdown"));
+    const BuiltNodes n = BuildNodes(this, rows, this);
+
+    if (BuyEquipmentPanel* popup = eng::create<BuyEquipmentPanel>()) {
+        popup->Init(parent);
+        addChildPanel(popup);
+        buyPanel_ = popup;
+    }
+    auto* list = n.Get<eng::ui::ListView>("offerList");
+    for (int i = 0; i < kOffers; ++i) {
+        const std::string k = std::to_string(i);
+        std::vector<NodeRow> c;
+        AddRow(c, LayoutRow("skill_box.png", Points(589, 107), {0, 0}, 0).Tweak([](eng::Node* node) {
+            if (auto* l = dynamic_cast<eng::ui::Layout*>(node)) l->setBackgroundNineSlice(true);
+        }));
+        const int iconFrame = AddRow(c, NineSliceRow("public_equipbox1.png", Points(90, 90), {0.1f, 0.5f}, 0).Under(0)
+                                            .Name("iconFrame" + k));
+        AddRow(c, SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 1).Under(iconFrame).Scale(0.955f).Name("icon" + k));
+        AddRow(c, SpriteRow("publicicon_onehand.png", {0.78f, 0.78f}, 2).Under(iconFrame).Hidden()
+                      .Name("oneHand" + k));
+        AddRow(c, SpriteRow("publicicon_twohand.png", {0.78f, 0.78f}, 2).Under(iconFrame).Hidden()
+                      .Name("twoHand" + k));
+        AddRow(c, LabelRow("", 21, {0.22f, 0.7f}, 0).Under(0).Anchor(0, 0.5f).Color(white).Name("name" + k));
+        AddRow(c, SpriteRow("coin_equipment.png", {0.22f, 0.29f}, 0).Under(0).Anchor(0, 0.5f).Scale(0.35f)
+                      .Name("coinIcon" + k));
+        AddRow(c, LabelRow("", 20, {0.29f, 0.29f}, 0).Under(0).Anchor(0, 0.5f).Color(white).Name("price" + k));
+        AddRow(c, LabelRow("PRIVATE_STORE_SOLD_OUT", 30, {0.5f, 0.5f}, 0).Under(0).Alias().Color(white)
+                      .Name("soldOut" + k));
+        const int detail = AddRow(c, ButtonRow("public_button2.png", {0.865f, 0.5f}, 0,
+                                               [this, i](eng::ui::Button*) { TouchDetail(i); })
+                                         .Under(0).Tag(i).Sound(Click::None).Name("detail" + k));
+        AddRow(c, LabelRow("SHOW_DETAIL", 21, {0.5f, 0.5f}, 1).Under(detail).Alias().Color(white).Outline());
+        BuiltNodes cn;
+        Cell& cell = cells_[i];
+        cell.cell = BuildKeptRow(c, this, cn);
+        if (!cell.cell) continue;
+        cell.iconFrame = cn.Get("iconFrame" + k);
+        cell.icon = cn.Get<eng::Sprite>("icon" + k);
+        cell.oneHand = cn.Get("oneHand" + k);
+        cell.twoHand = cn.Get("twoHand" + k);
+        cell.name = cn.Get<eng::Label>("name" + k);
+        cell.coinIcon = cn.Get("coinIcon" + k);
+        cell.price = cn.Get<eng::Label>("price" + k);
+        cell.soldOut = cn.Get("soldOut" + k);
+        cell.detail = cn.Get<eng::ui::Button>("detail" + k);
+        if (list) list->pushBack(cell.cell);
+    }
+    rootNode = n[size_t(content)];
+    HidePanel(false);
+}
+
+void PrivateStorePanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    updateList();
+    updateInitTime();
+    setVisible(true);
+    touchEnable(false);
+}
+
+void PrivateStorePanel::updateList() {
+    const PrivateStore* s = psp::store();
+    if (!s) return;
+    const PrivateStoreProperty& r = s->GetProp();
+    const std::string coinTitle = psp::text("GROCERY_EQUIPMENT_POWDER_TITLE");
+    for (int i = 0; i < kOffers; ++i) {
+        Cell& c = cells_[i];
+        if (!c.cell) continue;
+        auto show = [](eng::Node* n, bool on) {
+            if (n) n->setVisible(on);
+        };
+        show(c.oneHand, false);
+        show(c.twoHand, false);
+        const int16_t dataId = r.offerDataId(i);
+        const bool soldOut = dataId == 0;
+        show(c.soldOut, soldOut);
+        for (eng::Node* n : {c.iconFrame, static_cast<eng::Node*>(c.name), c.coinIcon,
+                             static_cast<eng::Node*>(c.price), static_cast<eng::Node*>(c.detail)})
+            show(n, !soldOut);
+        if (soldOut) continue;
+        std::string icon, nameAlias;
+        if (r.offerKind(i) == psp::kWeapon) {
+            const WeaponData* row = GameData::GetInstance()->GetWeaponData(dataId);
+            if (!row) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon, dataId:%d", LOG_SRC, int(dataId));
+                continue;
+            }
+            icon = row->iconImg;
+            nameAlias = row->nameAlias;
+            show(row->oneHand ? c.oneHand : c.twoHand, true);
+        } else {
+            const ArmorData* row = GameData::GetInstance()->GetArmorData(dataId);
+            if (!row) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor, dataId:%d", LOG_SRC, int(dataId));
+                continue;
+            }
+            icon = row->iconImg;
+            nameAlias = row->nameAlias;
+        }
+        if (c.icon) c.icon->setFrame(icon);
+        if (c.name) c.name->setText(psp::text(nameAlias.c_str()));
+        if (c.price) c.price->setText(TextFormat::Format("%s : %lld", coinTitle, (long long)s->GetOfferPrice(i)));
+    }
+    if (!refreshCost_) return;
+    if (s->IsFreeRefreshLeft()) {
+        refreshCost_->setText("Free");
+    } else {
+        const CommonData* data = GameData::GetInstance()->GetCommonData();
+        const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
+        refreshCost_->setText(TextFormat::Format("x%d", int32_t(rules ? rules->private_store_refresh_cost : 0)));
+    }
+}
+
+void PrivateStorePanel::updateInitTime() {
+    if (countdown_) countdown_->setText(StoreResetText(psp::kResetIndex));
+}
+
+void PrivateStorePanel::UpdateUi(float dt) {
+    if (ticker_.Tick(dt, psp::kResetIndex)) updateInitTime();
+}
+
+void PrivateStorePanel::TouchDetail(int offer) {
+    const PrivateStore* s = psp::store();
+    if (!s || !buyPanel_ || offer < 0 || offer >= kOffers) return;
+    buyPanel_->Show(s->GetProp(), offer);
+}
+
+void PrivateStorePanel::TouchRefresh() {
+    PlayClick(Click::Button);
+    const PrivateStore* s = psp::store();
+    ShowConfirmAction(kConfirmRefresh, s ? s->GetRefreshPrice() : 0, 0, 0, "");
+}
+
+void PrivateStorePanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::RetrievePrivateStoreRes:
+        case GameMessage::RefreshPrivateStoreRes: updateList(); return;
+        case GameMessage::BuyEquipmentRes:
+        case GameMessage::BuyAllEquipmentRes:
+            if (buyPanel_) buyPanel_->ProcessPacket(packet);
+            updateList();
+            return;
+        case GameMessage::ItemListNotify:
+            if (PremiumItemsChanged(*packet)) updateList();
+            return;
+        case GameMessage::ContentsResetTimeNotify: updateInitTime(); return;
+        default: return;
+    }
+}

@@ -1,0 +1,69 @@
+// The forge's private store: the four offers of the store record, each with
+// its icon, name and equipment-coin price or a sold-out mark and a button
+// to its purchase popup; the refresh with its price and the countdown to
+// the store's reset.
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Shops/BuyEquipmentPanel.h"
+#include "Classes/Shops/StorePanelParts.h"
+#include "platform/engine/Ref.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+class ListView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+
+class PrivateStorePanel : public PanelBase {
+public:
+    static constexpr int kOffers = 4;
+    static constexpr int8_t kConfirmRefresh = 3;
+
+    PrivateStorePanel() = default;
+    ~PrivateStorePanel() override;
+
+    // Builds the store and its purchase popup once, hidden.
+    void Init(eng::Node* parent) override;
+    // When built and hidden: the offers and the countdown; shown without
+    // swallowing touches.
+    void ShowPanel() override;
+    // The countdown, once a second while it is not below 0.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void updateList();
+    void updateInitTime();
+
+    void TouchDetail(int offer);
+    void TouchRefresh();
+
+    BuyEquipmentPanel* GetBuyPanel() const { return buyPanel_.get(); }
+
+private:
+    struct Cell {
+        eng::ui::Widget* cell = nullptr;  // retained
+        eng::Node* iconFrame = nullptr;
+        eng::Sprite* icon = nullptr;
+        eng::Node* oneHand = nullptr;
+        eng::Node* twoHand = nullptr;
+        eng::Label* name = nullptr;
+        eng::Node* coinIcon = nullptr;
+        eng::Label* price = nullptr;
+        eng::Node* soldOut = nullptr;
+        eng::ui::Button* detail = nullptr;
+    };
+
+    // Beside the store on its parent; it goes with the store.
+    eng::RefPtr<BuyEquipmentPanel> buyPanel_;
+    Cell cells_[kOffers];
+    eng::Label* refreshCost_ = nullptr;
+    eng::Label* countdown_ = nullptr;
+    StoreCountdown ticker_;
+};

@@ -1,0 +1,63 @@
+// The grocery shop's random store: six slots of dimension stones or grocery
+// items, each with its count and its discounted gold or ruby price, or sold
+// out; the selected slot bought through the confirmation, the refresh with
+// its price and the countdown to the store's reset. Showing it clears the
+// new-stock badge and the to-do item, and remembers when it was opened.
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Shops/StorePanelParts.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+
+class RandomStoreGroceryPanel : public PanelBase {
+public:
+    static constexpr int kSlots = 6;
+    static constexpr int8_t kConfirmRefresh = 4, kConfirmBuy = 5;
+
+    RandomStoreGroceryPanel() = default;
+
+    // Builds the store once, hidden, with slot 0 selected.
+    void Init(eng::Node* parent) override;
+    // When built and hidden: the slots; shown without swallowing touches;
+    // one new-stock badge less, the opening stored, the to-do item done.
+    void ShowPanel() override;
+    // The countdown, once a second while it is not below 0.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void selectSlot(int slot);
+    void updateList();
+    void updateInitTime();
+
+    void TouchBuy();
+    void TouchRefresh();
+
+    int32_t GetSelectedSlot() const { return selectedSlot_; }
+
+private:
+    struct Cell {
+        eng::ui::Button* cell = nullptr;
+        eng::Label* name = nullptr;
+        eng::Sprite* icon = nullptr;
+        eng::Label* count = nullptr;
+        eng::Node* gold = nullptr;
+        eng::Node* ruby = nullptr;
+        eng::Label* price = nullptr;
+        eng::Node* selection = nullptr;
+    };
+
+    Cell cells_[kSlots];
+    eng::Label* refreshLabel_ = nullptr;
+    eng::Label* countdown_ = nullptr;
+    StoreCountdown ticker_;
+    int32_t selectedSlot_ = 0;
+};

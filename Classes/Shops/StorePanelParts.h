@@ -1,0 +1,42 @@
+// What the store panels share: a row built apart and kept for a list, the
+// check of an item list for premium items (which set the discounts), and
+// the countdown to a store's reset redrawn once a second.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/PanelNodes.h"
+#include "framework/Base/Countdown.h"
+
+class PacketBase;
+class PanelBase;
+namespace eng::ui {
+class Widget;
+}
+
+// The rows built under a holder they leave at once: the first row (a
+// layout) comes back retained, for the caller to release; null when it
+// cannot be built. nodes gets every node by row and name.
+eng::ui::Widget* BuildKeptRow(const std::vector<NodeRow>& rows, PanelBase* owner, BuiltNodes& nodes);
+
+// An ItemListNotify that adds, changes or removes a premium item (ItemType
+// 1); a list whose count runs past its body has no entries.
+bool PremiumItemsChanged(const PacketBase& itemList);
+
+// A reset countdown of the world ("%02d:%02d:%02d", from one day on
+// "%dd %02d:%02d:%02d"); 0 or below reads as zero.
+std::string StoreResetText(int resetIndex);
+int64_t StoreResetLeft(int resetIndex);
+
+// Frame times gathered into seconds: true once a second has passed while
+// the countdown is not below 0 (at most once a frame).
+class StoreCountdown {
+public:
+    bool Tick(float dt, int resetIndex);
+
+private:
+    SecondTicker seconds_;
+    bool pending_ = false;
+};

@@ -1,0 +1,157 @@
+#include "Classes/Social/FriendListPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/FriendChatMessages.h"
+#include "Classes/Net/Messages/GuildManagementMessages.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Social/FriendManager.h"
+#include "Classes/Social/FriendPanelParts.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+
+namespace friend_list_tab {
+
+const eng::Color3B kPointsColour{255, 181, 0};
+
+FriendManager* friends() {
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    return user ? user->GetFriendManager() : nullptr;
+}
+
+}  // namespace friend_list_tab
+
+void FriendListPanel::Init(eng::Node* frame) {
+    if (IsBuilt()) return;
+    AttachAt(frame, 120);
+    // The back key closes the window, not the tab inside it.
+    backKeyBlocked = true;
+    const eng::Size size = frame ? frame->contentSize() : eng::Size(590, 620);
+    enum { kRoot, kPlate, kSendAll, kSendAllIcon, kSendAllLabel, kList };
+    BuiltNodes n = BuildNodes(this, {
+        GroupRow(Points(size.width, size.height), {0, 0}, 100).Anchor(0, 0).Name("friendListRoot"),
+        NineSliceRow("popup_window2.png", Points(559, 455), {0.5f, 0.4992f}, 0).Under(kRoot),
+        ButtonRow("public_button5.png", {0.83f, 0.075f}, 100, [this](eng::ui::Button*) { sendAll(); })
+            .Under(kRoot).Sound(Click::Popup).Name("friendSendAll").Keep(sendAll_)
+            .Lang({TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE_TRADITIONAL}, Look().At(0.832f, 0.075f))
+            .Lang({TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
+                   TEXT_LANGUAGE_THAI},
+                  Look().At(0.835f, 0.075f).Size(Points(165, 62))),
+        SpriteRow("friend_iconon.png", {0.177f, 0.5f}, 100).Under(kSendAll).Cascade(),
+        LabelRow("FRIEND_SEND_ALL_ENERGY", 22, {0.577f, 0.5f}, 100).Under(kSendAll).Alias().Outline()
+            .Align(eng::TextHAlignment::CENTER)
+            .Lang({TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
+                   TEXT_LANGUAGE_THAI},
+                  Look().FontSize(17.5f)),
+        ListRow(Points(555, 440), {0.502f, 0.507f}, 100).Under(kRoot).Margin(5)
+            .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("friendList"),
+    }, this);
+    rootNode = n[kRoot];
+    auto* list = dynamic_cast<eng::ui::ListView*>(n[kList]);
+    ShowFriendListScrollBar(list, eng::Vec2(0.005f * size.width, 0.0001f * size.height));
+    enum { kRow, kIcon, kName, kPoints, kOnline, kLogout, kEnergy, kEnergyOn, kEnergyOff, kDetail };
+    std::vector<NodeRow> rows = FriendRowHead();
+    for (NodeRow row : {
+             LabelRow("ON", 19, {0.64f, 0.68f}, 100).Under(kRow).Anchor(1, 0.5f).Color(friend_list_tab::kPointsColour)
+                 .Outline().Name("friendOnline"),
+             LabelRow("", 19, {0.64f, 0.32f}, 100).Under(kRow).Anchor(1, 0.5f).Outline().Name("friendLogout"),
+             ButtonRow("public_button12.png", {0.725f, 0.5f}, 100,
+                       [this](eng::ui::Button* b) { sendEnergy(b->tag()); })
+                 .Under(kRow).Sound(Click::None).Name("friendEnergy"),
+             SpriteRow("friend_iconon.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOn"),
+             SpriteRow("friend_iconoff.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOff"),
+             ButtonRow("public_button6.png", {0.884f, 0.5f}, 100, [this](eng::ui::Button* b) { askDetail(b->tag()); })
+                 .Under(kRow).Sound(Click::None).Name("friendDetail"),
+             LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 100).Under(kDetail).Alias().Outline()
+                 .Align(eng::TextHAlignment::CENTER),
+         })
+        rows.push_back(std::move(row));
+    rows_.Build(kRowCount, rows);
+    StretchFriendRows(rows_);
+    for (size_t i = 0; i < rows_.Size(); ++i)
+        for (const char* button : {"friendEnergy", "friendDetail"})
+            if (auto* b = FindNamed<eng::ui::Button>(rows_.At(i), button)) b->setTag(int(i));
+    rows_.Into(list);
+    HidePanel(false);
+}
+
+void FriendListPanel::UpdateUi(float) {
+    anyEnergy_ = false;
+    const FriendManager* fm = friend_list_tab::friends();
+    const int count = fm ? fm->GetFriendCount() : 0;
+    // The model holds every friend the server reports; the tab shows its rows' worth.
+    rows_.Refill(size_t(std::clamp(count, 0, kRowCount)), [fm](eng::ui::Widget* row, size_t i) {
+        const ClientGamePacket::FriendInfo* f = fm->GetFriendByIndex(int(i));
+        if (!f) return;
+        FillFriendRowHead(row, f->league(), std::string(f->userName()), f->duelPoints());
+        if (auto* online = FindNamed<eng::Label>(row, "friendOnline")) online->setVisible(f->online());
+        if (auto* logout = FindNamed<eng::Label>(row, "friendLogout")) {
+            logout->setVisible(!f->online());
+            if (!f->online()) logout->setText(GameLogic::GetLastLogoutTimeStr(f->lastLogout()));
+        }
+    });
+    updateEnergy();
+}
+
+void FriendListPanel::updateEnergy() {
+    anyEnergy_ = false;
+    const FriendManager* fm = friend_list_tab::friends();
+    for (size_t i = 0; i < rows_.Filled(); ++i) {
+        const ClientGamePacket::FriendInfo* f = fm ? fm->GetFriendByIndex(int(i)) : nullptr;
+        const bool sendable = f && f->energySendable();
+        eng::ui::Widget* row = rows_.At(i);
+        if (auto* b = FindNamed<eng::ui::Button>(row, "friendEnergy")) b->setEnabled(sendable);
+        if (eng::Node* on = FindNamed(row, "friendEnergyOn")) on->setVisible(sendable);
+        if (eng::Node* off = FindNamed(row, "friendEnergyOff")) off->setVisible(!sendable);
+        anyEnergy_ = anyEnergy_ || sendable;
+    }
+    updateAllSendBtn();
+}
+
+void FriendListPanel::updateAllSendBtn() {
+    if (sendAll_) sendAll_->setEnabled(anyEnergy_);
+}
+
+void FriendListPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !IsBuilt()) return;
+    switch (packet->type()) {
+        case GameMessage::ConfirmFriendRes:
+        case GameMessage::ConfirmFriendNotify:
+        case GameMessage::DeleteFriendRes:
+        case GameMessage::DeleteFriendNotify:
+            UpdateUi(0);
+            break;
+        case GameMessage::SendEnergyRes:
+        case GameMessage::SendAllEnergyRes:
+        case GameMessage::FriendEnergyChargingNotify:
+            updateEnergy();
+            break;
+        default: break;
+    }
+}
+
+void FriendListPanel::sendEnergy(int index) {
+    const FriendManager* fm = friend_list_tab::friends();
+    const ClientGamePacket::FriendInfo* f = fm ? fm->GetFriendByIndex(index) : nullptr;
+    if (!f) return;
+    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kSendEnergyReq, f->userNo());
+}
+
+void FriendListPanel::askDetail(int index) {
+    const FriendManager* fm = friend_list_tab::friends();
+    const ClientGamePacket::FriendInfo* f = fm ? fm->GetFriendByIndex(index) : nullptr;
+    if (!f) return;
+    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kGetFriendDetailReq, f->userNo());
+}
+
+void FriendListPanel::sendAll() {
+    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kSendAllEnergyReq);
+}

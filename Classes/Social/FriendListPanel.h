@@ -1,0 +1,39 @@
+// The friends window's friend list tab: a row per friend (at most 50) with
+// the league icon, name and points, "ON" or the time since logout, a
+// send-energy button enabled while that friend can be sent energy and a
+// detail button; under the list a send-all button enabled while any friend
+// can. Nodes: "friendList", "friendRow", "friendName", "friendPoints",
+// "friendOnline", "friendLogout", "friendEnergy", "friendEnergyOn",
+// "friendEnergyOff", "friendDetail", "friendSendAll".
+#pragma once
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+namespace eng::ui {
+class Button;
+}
+
+class FriendListPanel : public PanelBase {
+public:
+    static constexpr int kRowCount = 50;
+
+    void Init(eng::Node* frame) override;
+    void ShowPanel() override { ShowEmbedded(); }
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void updateEnergy();
+    void updateAllSendBtn();
+    bool AnyEnergy() const { return anyEnergy_; }
+    const RowPool& Rows() const { return rows_; }
+
+private:
+    void sendEnergy(int index);
+    void askDetail(int index);
+    void sendAll();
+
+    RowPool rows_;
+    eng::ui::Button* sendAll_ = nullptr;
+    bool anyEnergy_ = false;
+};

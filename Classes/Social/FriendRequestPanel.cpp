@@ -1,0 +1,118 @@
+#include "Classes/Social/FriendRequestPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/FriendChatMessages.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Social/FriendManager.h"
+#include "Classes/Social/FriendPanelParts.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/ListView.h"
+
+namespace friend_ask_tabs {
+
+const FriendManager* friends() {
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    return user ? user->GetFriendManager() : nullptr;
+}
+
+void confirm(int64_t userNo) {
+    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kConfirmFriendReq, userNo);
+}
+void refuse(int64_t userNo) {
+    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kRefuseFriendReq, userNo);
+}
+// A recommended player is asked by number, with no name.
+void request(int64_t userNo) {
+    if (GameChannel* channel = CurrentGameChannel()) SendRequestFriendReq(*channel, userNo, nullptr, 0);
+}
+
+}  // namespace friend_ask_tabs
+
+void FriendAskTabBase::Init(eng::Node* frame) {
+    if (IsBuilt()) return;
+    AttachAt(frame, 120);
+    // The back key closes the window, not the tab inside it.
+    backKeyBlocked = true;
+    buttons_ = buttons();
+    const eng::Size size = frame ? frame->contentSize() : eng::Size(590, 620);
+    enum { kRoot, kPlate, kList };
+    BuiltNodes n = BuildNodes(this, {
+        GroupRow(Points(size.width, size.height), {0, 0}, 100).Anchor(0, 0).Name("friendAskRoot"),
+        NineSliceRow("popup_window2.png", Points(559, 522), {0.5f, 0.448f}, 0).Under(kRoot),
+        ListRow(Points(555, 515), {listX(), 0.45f}, 100).Under(kRoot).Margin(5)
+            .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("friendAskList"),
+    }, this);
+    rootNode = n[kRoot];
+    auto* list = dynamic_cast<eng::ui::ListView*>(n[kList]);
+    ShowFriendListScrollBar(list, eng::Vec2(0.005f * size.width, 0.001f * size.height));
+    std::vector<NodeRow> rows = FriendRowHead();
+    for (size_t b = 0; b < buttons_.size(); ++b) {
+        const int which = int(b);
+        const int button = AddRow(rows, ButtonRow("public_button6.png", {buttons_[b].x, 0.5f}, 100,
+                                                  [this, which](eng::ui::Button* sender) {
+                                                      press(which, sender->tag());
+                                                  })
+                                            .Under(0).Sound(Click::None).Name(buttons_[b].name));
+        AddRow(rows, LabelRow(buttons_[b].caption, 21, {0.5f, 0.5f}, 100).Under(button).Alias().Outline()
+                         .Align(eng::TextHAlignment::CENTER));
+    }
+    rows_.Build(size_t(rowCount()), rows);
+    StretchFriendRows(rows_);
+    for (size_t i = 0; i < rows_.Size(); ++i)
+        for (const RowButton& b : buttons_)
+            if (auto* button = FindNamed<eng::ui::Button>(rows_.At(i), b.name)) button->setTag(int(i));
+    rows_.Into(list);
+    HidePanel(false);
+}
+
+void FriendAskTabBase::UpdateUi(float) {
+    const FriendManager* fm = friend_ask_tabs::friends();
+    const int count = fm ? recordCount(*fm) : 0;
+    // The model keeps every record; the tab fills no row it does not have.
+    rows_.Refill(size_t(std::clamp(count, 0, rowCount())), [this, fm](eng::ui::Widget* row, size_t i) {
+        const ClientGamePacket::FriendRequestInfo* r = record(*fm, int(i));
+        if (!r) return;
+        FillFriendRowHead(row, r->league(), std::string(r->userName()), r->duelPoints());
+    });
+}
+
+void FriendAskTabBase::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !IsBuilt()) return;
+    const std::vector<uint16_t> types = refreshedBy();
+    if (std::find(types.begin(), types.end(), packet->type()) != types.end()) UpdateUi(0);
+}
+
+void FriendAskTabBase::press(int buttonIndex, int row) {
+    const FriendManager* fm = friend_ask_tabs::friends();
+    const ClientGamePacket::FriendRequestInfo* r = fm ? record(*fm, row) : nullptr;
+    if (!r || buttonIndex < 0 || size_t(buttonIndex) >= buttons_.size()) return;
+    buttons_[size_t(buttonIndex)].send(r->userNo());
+}
+
+std::vector<FriendAskTabBase::RowButton> FriendRequestPanel::buttons() const {
+    return {{"friendRefuse", "COMMON_TEXT_REFUSE", 0.665f, &friend_ask_tabs::refuse},
+            {"friendAccept", "COMMON_TEXT_ACCEPT", 0.88f, &friend_ask_tabs::confirm}};
+}
+std::vector<uint16_t> FriendRequestPanel::refreshedBy() const {
+    return {GameMessage::RequestFriendNotify, GameMessage::ConfirmFriendRes, GameMessage::RefuseFriendRes};
+}
+int FriendRequestPanel::recordCount(const FriendManager& fm) const { return fm.GetFriendRequestCount(); }
+const ClientGamePacket::FriendRequestInfo* FriendRequestPanel::record(const FriendManager& fm, int index) const {
+    return fm.GetFriendRequestByIndex(index);
+}
+
+std::vector<FriendAskTabBase::RowButton> FriendRecommendPanel::buttons() const {
+    return {{"friendRequest", "COMMON_TEXT_REQUEST", 0.88f, &friend_ask_tabs::request}};
+}
+std::vector<uint16_t> FriendRecommendPanel::refreshedBy() const { return {GameMessage::RequestFriendRes}; }
+int FriendRecommendPanel::recordCount(const FriendManager& fm) const { return fm.GetRecommendedCount(); }
+const ClientGamePacket::FriendRequestInfo* FriendRecommendPanel::record(const FriendManager& fm, int index) const {
+    return fm.GetFriendRecommendByIndex(index);
+}

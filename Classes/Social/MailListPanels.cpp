@@ -1,0 +1,414 @@
+#include "Classes/Social/MailListPanels.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/OwnedListMailMessages.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Pet/PetOpeners.h"
+#include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/Equipment.h"
+#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/Social/MailBox.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataEnums.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/RandomBoxTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrame.h"
+
+namespace mail_list_panels {
+
+constexpr int kWidgetZ = 100;
+constexpr float kMessageSeconds = 0.85f;
+constexpr float kPassSeconds = 1.0f;
+constexpr TextureSet kMailSheets[] = {2, 14};
+
+// ReceiveMailAttachmentRes: the mail, the attachment type, the amount, the
+// object and whether the mail still holds attachments.
+constexpr size_t kReceivedMailAt = 0;
+constexpr size_t kReceivedTypeAt = 8;
+constexpr size_t kReceivedAmountAt = 9;
+constexpr size_t kReceivedObjectAt = 17;
+constexpr size_t kReceivedKeptAt = 25;
+constexpr size_t kReceivedSize = 26;
+
+// Pet boxes by object id, and the card draw each opens.
+struct PetBoxKind {
+    long long objectId;
+    int8_t kind;
+};
+constexpr PetBoxKind kPetBoxKinds[] = {{15004, 1}, {15005, 2}, {15006, 3}};
+
+std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+void toast(const std::string& message) { ShowToast(message, 0, kMessageSeconds); }
+
+const CommonRuleData* rules() {
+    const CommonData* tables = CurrentTables();
+    return tables ? tables->GetCommonRuleData() : nullptr;
+}
+
+}  // namespace mail_list_panels
+
+void StyleMailboxList(eng::ui::ListView* list, const eng::Node* root) {
+    if (!list || !root) return;
+    list->setScrollBarEnabled(true);
+    list->setScrollBarAutoHide(false);
+    list->setScrollBarWidth(5);
+    list->setScrollBarColor(eng::Color3B(245, 239, 223));
+    list->setScrollBarPositionFromCorner(FractionOf(root, 0.005f, 0.01f));
+}
+
+// --- the base ---
+
+MailBox* MailListPanel::mailBox() {
+    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    return user ? user->GetMailBox() : nullptr;
+}
+
+void MailListPanel::sendReceive(long long mailId) {
+    SendGameRequest(kReceiveMailAttachmentReq, int64_t(mailId));
+}
+
+void MailListPanel::Init(eng::Node* parent) {
+    using namespace mail_list_panels;
+    loadSheets();
+    backKeyBlocked = true;
+    AttachAt(parent, kZOrder);
+    const eng::Size area = parent ? parent->contentSize() : eng::Size();
+    std::vector<NodeRow> rows = {
+        GroupRow(Points(area.width, area.height), {0, 0}, kWidgetZ).Anchor(0, 0).Name("content"),
+        ListRow(Points(635, 500), {0.5f, 0.5f}, kWidgetZ).Under(0).Anchor(0.5f, 0.5f).Margin(5)
+            .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Color(255, 255, 255).Keep(list_).Name("mailList"),
+        LabelRow(TextFormat::Format(text("MAIL_EXPIRED_DATE"), expiryDays()), 22, {0.05f, 0.055f}, kWidgetZ)
+            .Under(0).Anchor(0, 0.5f).Color(240, 215, 183).Outline()
+            .Lang(narrowLanguages(), Look().At(0.02f, 0.055f).FontSize(18)).Name("expiryNote"),
+    };
+    for (NodeRow& r : extraRows()) rows.push_back(std::move(r));
+    BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[0];
+    if (!rootNode || !list_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mail list not built", LOG_SRC);
+        rootNode = nullptr;
+        HidePanel(false);
+        return;
+    }
+    StyleMailboxList(list_, rootNode);
+    // Korean, Japanese and Chinese show the left time smaller.
+    const float leftTimeSize = TextManager::GetInstance()->GetDisplayLanguageType() != 0 ? 15 : 18;
+    rows_.Build(kRowCount, {
+        LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),
+        SpriteRow("public_equipbox1.png", {0.12f, 0.5f}, kWidgetZ).Under(0).Name("iconFrame"),
+        SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, kWidgetZ).Under(1).Name("icon"),
+        LabelRow("", 23, {0.25f, 0.78f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Outline().Name("title"),
+        LabelRow("", 21, {0.25f, 0.5f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Color(240, 215, 183)
+            .Outline().Name("message"),
+        LabelRow("", 21, {0.25f, 0.22f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Color(240, 215, 183)
+            .Outline().Name("count"),
+        // The click is the receive's own: a touch the tab ignores plays none.
+        ButtonRow("public_button2.png", {0.85f, 0.63f}, kWidgetZ, [this](eng::ui::Button* b) {
+            const int row = b->tag();
+            if (row >= 0 && size_t(row) < rowMail_.size() && rowMail_[size_t(row)] != 0) onReceive(rowMail_[size_t(row)]);
+        }).Under(0).Sound(Click::None).Name("receive"),
+        LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, kWidgetZ).Under(6).Alias().Anchor(0.5f, 0.5f).Outline()
+            .Name("receiveLabel"),
+        LabelRow("3000-01-01", leftTimeSize, {0.85f, 0.22f}, kWidgetZ).Under(0).Anchor(0.5f, 0.5f).Outline()
+            .Name("leftTime"),
+    });
+    rowMail_.assign(rows_.Size(), 0);
+    for (size_t i = 0; i < rows_.Size(); ++i)
+        if (auto* receive = FindNamed<eng::ui::Button>(rows_.At(i), "receive")) receive->setTag(int(i));
+    HidePanel(false);
+}
+
+void MailListPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    updateList();
+    ShowEmbedded();
+}
+
+void MailListPanel::UpdateUi(float dt) {
+    accumulator_ += dt;
+    if (!(accumulator_ > mail_list_panels::kPassSeconds)) return;
+    accumulator_ = 0;
+    if (!passPaused()) updateLeftTime();
+}
+
+void MailListPanel::fillRow(eng::ui::Widget* row, const Mail& mail, int64_t secondsLeft) {
+    if (auto* receive = FindNamed<eng::ui::Button>(row, "receive")) receive->setEnabled(true);
+    if (auto* left = FindNamed<eng::Label>(row, "leftTime"))
+        left->setText(TextFormat::Format("%s", GameLogic::GetTimeInfo2(secondsLeft)));
+    if (auto* title = FindNamed<eng::Label>(row, "title")) title->setText(std::string(mail.title()));
+    if (auto* message = FindNamed<eng::Label>(row, "message")) message->setText(std::string(mail.message()));
+    if (auto* count = FindNamed<eng::Label>(row, "count"))
+        count->setText(TextFormat::Format("%s x%lld", mail_list_panels::text("TEXT_TICKET_COUNT"),
+                                          (long long)mail.attachmentCount()));
+    float scale = 1.0f;
+    const std::string icon = GameLogic::GetRewardAttachmentIconInfo(
+        RewardAttachmentType(mail.attachmentType()), EquipmentType(mail.attachmentEquipmentType()),
+        mail.attachmentDataId(), &scale);
+    // A picture no sheet holds leaves the row's icon as it was.
+    if (eng::SpriteFrame* frame = eng::SpriteFrameCache::get().findFrame(icon))
+        if (auto* sprite = FindNamed<eng::Sprite>(row, "icon")) {
+            sprite->setFrame(frame);
+            sprite->setScale(scale);
+        }
+}
+
+void MailListPanel::updateList() {
+    if (!rootNode) return;
+    // Every row starts without a mail, so no number stays on a row that is
+    // not in the list.
+    std::fill(rowMail_.begin(), rowMail_.end(), 0);
+    list_->removeAll();
+    const MailBox* box = mailBox();
+    const int count = box ? std::min(box->GetMailCount(), kListedMails) : 0;
+    const int64_t now = CurrentServerTime();
+    size_t next = 0;
+    for (int i = 0; i < count && next < rowMail_.size(); ++i) {
+        const Mail* mail = box->GetMail(i);
+        if (!mail) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid mail index, index:%d", LOG_SRC, i);
+            break;
+        }
+        if (!lists(*mail)) continue;
+        const int64_t left = mail->GetRemainSeconds(now);
+        if (left <= 0) continue;
+        eng::ui::Widget* row = rows_.At(next);
+        rowMail_[next] = mail->mailId();
+        fillRow(row, *mail, left);
+        list_->pushBack(row);
+        ++next;
+    }
+    list_->jumpToTop();
+}
+
+void MailListPanel::removeMail(long long mailId) {
+    if (!rootNode || mailId == 0) return;
+    size_t position = 0;
+    for (size_t i = 0; i < rowMail_.size(); ++i) {
+        if (rowMail_[i] != mailId) {
+            if (rowMail_[i] != 0) ++position;
+            continue;
+        }
+        rowMail_[i] = 0;
+        if (position < list_->count()) {
+            list_->removeAt(position);
+        } else {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mail row past the list, instance id: %lld, position: %zu, items: %zu",
+                       LOG_SRC, mailId, position, list_->count());
+        }
+        return;
+    }
+}
+
+void MailListPanel::updateLeftTime() {
+    MailBox* box = mailBox();
+    if (!box) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mail box is null", LOG_SRC);
+        return;
+    }
+    const int64_t now = CurrentServerTime();
+    // No more rows with a mail than the mailbox holds mails; the rows a
+    // removal emptied do not count, or they would hide the listed rows
+    // behind them from every later pass.
+    const int limit = box->GetMailCount();
+    int looked = 0;
+    for (size_t i = 0; i < rowMail_.size() && looked < limit; ++i) {
+        const long long id = rowMail_[i];
+        if (id == 0) continue;
+        ++looked;
+        const Mail* mail = box->FindMail(id);
+        if (!mail) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mail is null, instance id: %lld, listIndex: %d", LOG_SRC, id, int(i));
+            return;
+        }
+        if (!lists(*mail)) return;
+        const int64_t left = mail->GetRemainSeconds(now);
+        if (left <= 0) {
+            removeMail(id);
+            box->DeleteMail(id);
+            ContentsNotification::GetInstance()->UpdateNotification(badge());
+            return;
+        }
+        if (auto* label = FindNamed<eng::Label>(rows_.At(i), "leftTime"))
+            label->setText(TextFormat::Format("%s", GameLogic::GetTimeInfo2(left)));
+    }
+}
+
+void MailListPanel::ProcessPacket(const PacketBase* packet) {
+    using namespace mail_list_panels;
+    if (!packet || !rootNode) return;
+    switch (packet->type()) {
+        case GameMessage::MailNotify:
+            updateList();
+            receivePending_ = false;
+            return;
+        case GameMessage::ReceiveMailAttachmentRes: {
+            if (!packet->has(0, kReceivedSize)) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short receive answer, size:%zu", LOG_SRC, packet->bodyLength());
+                return;
+            }
+            Receipt r;
+            r.mailId = packet->i64(kReceivedMailAt);
+            r.type = packet->i8(kReceivedTypeAt);
+            r.amount = packet->i64(kReceivedAmountAt);
+            r.objectId = packet->i64(kReceivedObjectAt);
+            r.kept = packet->i8(kReceivedKeptAt) != 0;
+            onReceived(r);
+            receivePending_ = false;
+            return;
+        }
+        default: return;
+    }
+}
+
+void MailListPanel::onReceive(long long mailId) {
+    receivePending_ = true;
+    PlayClick(Click::Button);
+    sendReceive(mailId);
+}
+
+std::vector<long long> MailListPanel::listedMails() const {
+    std::vector<long long> out;
+    if (!list_) return out;
+    for (eng::ui::Widget* item : list_->items())
+        for (size_t i = 0; i < rows_.Size(); ++i)
+            if (rows_.At(i) == item) out.push_back(rowMail_[i]);
+    return out;
+}
+
+// --- the gift tab ---
+
+bool GiftPanel::lists(const Mail& mail) const { return !mail.IsDimensionStone(); }
+
+int GiftPanel::expiryDays() const {
+    const CommonRuleData* r = mail_list_panels::rules();
+    return r ? r->mail_expire_time_general : 0;
+}
+
+void GiftPanel::loadSheets() {
+    if (SpriteCache* sprites = SpriteCache::Running())
+        for (TextureSet s : mail_list_panels::kMailSheets) sprites->InitCache(s);
+}
+
+bool GiftPanel::checkIsOverUnique(long long equipmentId) const {
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const EquipmentManager* equipment = user ? user->GetEquipmentManager() : nullptr;
+    const Equipment* piece = equipment ? equipment->GetEquipment(uint64_t(equipmentId)) : nullptr;
+    return piece && GameLogic::GetEquipmentEnhancementInfo(piece->GetProp()).grade >= EQUIPMENT_GRADE_UNIQUE;
+}
+
+void GiftPanel::showReceipt(int8_t attachmentType, long long objectId, long long amount) {
+    using namespace mail_list_panels;
+    switch (attachmentType) {
+        case REWARD_ATTACHMENT_EQUIPMENT: {
+            toast(text("ACQUIRE_EQUIPMENT_FROM_MAIL"));
+            if (checkIsOverUnique(objectId)) {
+                ShowGetUniqueAnimationPanel(objectId, false);
+                return;
+            }
+            const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+            const EquipmentManager* equipment = user ? user->GetEquipmentManager() : nullptr;
+            if (const Equipment* piece = equipment ? equipment->GetEquipment(uint64_t(objectId)) : nullptr)
+                QueueItemReceiveEffect(REWARD_ATTACHMENT_EQUIPMENT, piece->GetEquipmentType(), piece->GetDataId(), 1);
+            return;
+        }
+        case REWARD_ATTACHMENT_RANDOM_BOX: {
+            const CommonData* tables = CurrentTables();
+            const RandomBoxData* box = tables ? GetRandomBoxData(*tables, int16_t(objectId & 0xffff)) : nullptr;
+            if (!box) return;
+            if (box->isPet) {
+                for (const PetBoxKind& k : kPetBoxKinds)
+                    if (k.objectId == objectId) ShowMyPetShopCardPanel(k.kind);
+                return;
+            }
+            QueueItemReceiveEffect(REWARD_ATTACHMENT_RANDOM_BOX, 0, box->dataId, amount);
+            return;
+        }
+        case REWARD_ATTACHMENT_PRIVATE_FEVER: toast(text("ACQUIRE_PRIVATE_FEVER_FROM_MAIL")); return;
+        case REWARD_ATTACHMENT_PET: toast(text("SYSTEM_MSG_PET_RECEIVE_MAIL_SUCCESS")); return;
+        case REWARD_ATTACHMENT_SKILL_POINT:
+            toast(TextFormat::Format(text("SOULSTRENGTH_RES_SHOW_LEVEL_SKILL_POINT"), int32_t(amount)));
+            return;
+        case REWARD_ATTACHMENT_EXP: toast(TextFormat::Format(text("UPDATE_EXP_COMMON"), int32_t(amount))); return;
+        default: return;
+    }
+}
+
+void GiftPanel::onReceived(const Receipt& r) {
+    showReceipt(r.type, r.objectId, r.amount);
+    if (r.kept) updateList();
+    else removeMail(r.mailId);
+}
+
+// --- the dimension-stone tab ---
+
+bool DimensionStonePanel::lists(const Mail& mail) const { return mail.IsDimensionStone(); }
+
+int DimensionStonePanel::expiryDays() const {
+    const CommonRuleData* r = mail_list_panels::rules();
+    return r ? r->mail_exprie_time_energy_stone : 0;
+}
+
+std::vector<int32_t> DimensionStonePanel::narrowLanguages() const {
+    return {TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
+            TEXT_LANGUAGE_THAI};
+}
+
+std::vector<NodeRow> DimensionStonePanel::extraRows() {
+    // After the content (0), the list (1) and the note (2).
+    constexpr int kButton = 3;
+    const std::vector<int32_t> narrow = narrowLanguages();
+    return {
+        ButtonRow("public_button1.png", {0.824f, 0.055f}, mail_list_panels::kWidgetZ, [this](eng::ui::Button*) { receiveAll(); })
+            .Under(0).Size(Points(117, 54)).Sound(Click::None).Lang(narrow, Look().At(0.85f, 0.055f))
+            .Name("receiveAll"),
+        LabelRow("MAIL_ALL_GET", 21, {0.49f, 0.5f}, mail_list_panels::kWidgetZ).Under(kButton).Alias().Anchor(0.5f, 0.5f).Outline()
+            .Lang(narrow, Look().FontSize(15)).Name("receiveAllLabel"),
+    };
+}
+
+void DimensionStonePanel::onReceive(long long mailId) {
+    if (receiveAll_) return;
+    MailListPanel::onReceive(mailId);
+}
+
+bool DimensionStonePanel::checkAllReceived() {
+    const MailBox* box = mailBox();
+    const Mail* mail = box && box->GetMailCount() > 0 ? box->GetMailByAttachmentType(REWARD_ATTACHMENT_ENERGY) : nullptr;
+    if (!mail) return true;
+    sendReceive(mail->mailId());
+    return false;
+}
+
+void DimensionStonePanel::receiveAll() {
+    PlayClick(Click::Button);
+    receivePending_ = true;
+    receiveAll_ = true;
+    if (checkAllReceived()) {
+        receivePending_ = false;
+        receiveAll_ = false;
+    }
+}
+
+void DimensionStonePanel::onReceived(const Receipt& r) {
+    removeMail(r.mailId);
+    if (receiveAll_ && checkAllReceived()) receiveAll_ = false;
+}

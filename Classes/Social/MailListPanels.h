@@ -1,0 +1,140 @@
+// The mailbox's two mail tabs, one base: the gift mails (every attachment
+// but dimension stones) and the dimension-stone mails, each row with its
+// title, message, icon, count, time left and a receive button. A tab lists
+// its kind among the mailbox's first 50 mails, counts the times down once a
+// second while the window exists, shown or not, and drops one expired mail a
+// pass from its list and from the mailbox. The gift tab shows what a receive
+// brought; the dimension-stone tab can receive all its mails, one request
+// after each answer.
+// Nodes: "content", "mailList" with rows of "iconFrame", "icon", "title",
+// "message", "count", "receive" (tagged with the row's pool index),
+// "receiveLabel", "leftTime"; "expiryNote"; the dimension-stone tab's
+// "receiveAll" and "receiveAllLabel".
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/NotificationType.h"
+
+namespace eng::ui {
+class ListView;
+}  // namespace eng::ui
+class Mail;
+class MailBox;
+
+// The mailbox tabs' list look: the scroll bar always shown, 5 wide, placed
+// from the root's corner.
+void StyleMailboxList(eng::ui::ListView* list, const eng::Node* root);
+
+class MailListPanel : public PanelBase {
+public:
+    // A receive answer's fields.
+    struct Receipt {
+        long long mailId = 0;
+        int8_t type = 0;
+        long long amount = 0;
+        long long objectId = 0;
+        bool kept = false;  // the mail still holds attachments
+    };
+
+    static constexpr int kRowCount = 70;
+    // The mails looked at, of both kinds, front first.
+    static constexpr int kListedMails = 50;
+    static constexpr int kZOrder = 120;
+
+    void Init(eng::Node* parent) override;
+    // Refills the list, then shows the tab; the window keeps the touches.
+    void ShowPanel() override;
+    // The frame time gathered; past a second the left-time pass runs unless
+    // it is paused, and the sum starts again either way.
+    void UpdateUi(float dt) override;
+
+    void updateList();
+    // Takes the first row holding that mail out of the list.
+    void removeMail(long long mailId);
+    void updateLeftTime();
+    // MailNotify refills; a receive answer goes to the tab's own handling;
+    // either ends a pending receive.
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // --- for the tests ---
+    // The mails of the listed rows, in list order.
+    std::vector<long long> listedMails() const;
+    // The mail number of each pool row (0 for none).
+    const std::vector<long long>& rowMails() const { return rowMail_; }
+    bool IsReceivePending() const { return receivePending_; }
+    float GetAccumulator() const { return accumulator_; }
+    eng::ui::ListView* List() const { return list_; }
+
+protected:
+    // Whether this tab lists the mail (its kind).
+    virtual bool lists(const Mail& mail) const = 0;
+    virtual NotificationType badge() const = 0;
+    // The common rule's days the expiry note names.
+    virtual int expiryDays() const = 0;
+    virtual bool passPaused() const { return receivePending_; }
+    // What a row's receive button does with the row's mail.
+    virtual void onReceive(long long mailId);
+    virtual void onReceived(const Receipt& receipt) = 0;
+    // The rows of the tab's own, under the content node (row 0 of the build).
+    virtual std::vector<NodeRow> extraRows() { return {}; }
+    // The languages whose expiry note sits further left in a smaller size.
+    virtual std::vector<int32_t> narrowLanguages() const { return {}; }
+    virtual void loadSheets() {}
+
+    static MailBox* mailBox();
+    static void sendReceive(long long mailId);
+
+    bool receivePending_ = false;
+
+private:
+    void fillRow(eng::ui::Widget* row, const Mail& mail, int64_t secondsLeft);
+
+    eng::ui::ListView* list_ = nullptr;
+    RowPool rows_;
+    std::vector<long long> rowMail_;
+    float accumulator_ = 0;
+};
+
+class GiftPanel : public MailListPanel {
+public:
+    // The player holds that equipment and it is of unique grade or above.
+    bool checkIsOverUnique(long long equipmentId) const;
+
+protected:
+    bool lists(const Mail& mail) const override;
+    NotificationType badge() const override { return NOTIFICATION_GIFT_MAIL; }
+    int expiryDays() const override;
+    void loadSheets() override;
+    // The receipt by attachment type, then the list refilled or the row taken out.
+    void onReceived(const Receipt& receipt) override;
+
+private:
+    void showReceipt(int8_t attachmentType, long long objectId, long long amount);
+};
+
+class DimensionStonePanel : public MailListPanel {
+public:
+    // True when there is nothing left to receive; otherwise asks for the
+    // first dimension-stone mail of the mailbox.
+    bool checkAllReceived();
+    void receiveAll();
+    bool IsReceivingAll() const { return receiveAll_; }
+
+protected:
+    bool lists(const Mail& mail) const override;
+    NotificationType badge() const override { return NOTIFICATION_DIMENSION_STONE_MAIL; }
+    int expiryDays() const override;
+    bool passPaused() const override { return receivePending_ || receiveAll_; }
+    void onReceive(long long mailId) override;
+    std::vector<NodeRow> extraRows() override;
+    std::vector<int32_t> narrowLanguages() const override;
+    // The row taken out whatever the answer says; a receive-all run goes on.
+    void onReceived(const Receipt& receipt) override;
+
+private:
+    bool receiveAll_ = false;
+};

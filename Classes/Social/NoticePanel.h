@@ -1,0 +1,42 @@
+// The mailbox's notices tab: the titles of the notices the player can read,
+// front first, each with a button that opens the notice in full in the
+// notice detail dialog. The dialog lives on the UI root; the tab hides it and
+// takes it off there when the tab goes, so none outlives the mailbox.
+// Nodes: "content", "noticeList" with rows of "title", "detail" (tagged
+// with the row's index) and "detailLabel".
+#pragma once
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Ref.h"
+
+namespace eng::ui {
+class ListView;
+}  // namespace eng::ui
+class ShowNoticeDetailPanel;
+
+class NoticePanel : public PanelBase {
+public:
+    static constexpr int kRowCount = 10;
+    static constexpr int kZOrder = 120;
+
+    NoticePanel();
+    ~NoticePanel() override;
+
+    void Init(eng::Node* parent) override;
+    // Refreshes the rows, then shows the tab; the window keeps the touches.
+    void ShowPanel() override;
+    // The rows from the notices held now.
+    void UpdateUi(float dt) override;
+    // Opens the notice of that row in the detail dialog.
+    void showDetail(int index);
+
+    // --- for the tests ---
+    ShowNoticeDetailPanel* detailDialog() const { return detail_.get(); }
+    eng::ui::ListView* List() const { return list_; }
+
+private:
+    eng::ui::ListView* list_ = nullptr;
+    RowPool rows_;
+    eng::RefPtr<ShowNoticeDetailPanel> detail_;
+};

@@ -1,0 +1,65 @@
+// The mailbox window of Classes/Social/MailboxPanels.cpp once through its
+// life on the world scene of a logged-in player (tests/support/PanelSmoke.h),
+// a row per tab: the notices, gifts and dimension stones with mails of both
+// kinds in the box, and the tickets with the name change released.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/World.h"
+#include "Classes/Social/MailBox.h"
+#include "Classes/Social/MailboxPanel.h"
+#include "Classes/Social/SocialOpeners.h"
+#include "Server/CommonData/CommonDataType.h"
+#include "tests/game/Dialogs/DialogTables.h"
+#include "tests/support/MailBodies.h"
+#include "tests/support/PanelSmoke.h"
+
+namespace mailbox_smoke_test {
+
+using eng::test::SlotSmokeRow;
+using mail_bodies::MailSpec;
+
+// Three gifts and two dimension-stone mails, sent a day ago, once per run.
+void smokeMails() {
+    User* user = World::GetInstance()->GetUser();
+    if (user->GetMailBox()->GetMailCount() > 0) return;
+    const int32_t sent = int32_t(CurrentServerTime() - 86400);
+    std::vector<MailSpec> mails;
+    for (int64_t id = 1; id <= 3; ++id) mails.push_back(mail_bodies::Mail(id, mail_bodies::kGold, 1000 * id, sent));
+    for (int64_t id = 4; id <= 5; ++id) mails.push_back(mail_bodies::Mail(id, mail_bodies::kDimensionStone, 5, sent));
+    const PacketBuilder notify = mail_bodies::Notify(mails);
+    PacketBase p = notify.packet();
+    World::GetInstance()->ProcessPacket(&p);
+}
+
+SlotSmokeRow tabRow(const char* state, MailboxPanel::TabType tab) {
+    return {PanelType::MailboxPanel, state, [tab](PanelManager& pm) {
+                smokeMails();
+                if (tab == MailboxPanel::TAB_TICKET)
+                    eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENTS_RELEASE,
+                                           {{"contents_type", "CONTENTS_CHANGE_NAME"}, {"release", "y"}});
+                ShowMailbox();
+                if (auto* box = dynamic_cast<MailboxPanel*>(pm.GetPanel(PanelType::MailboxPanel))) box->changeTab(tab);
+            }};
+}
+
+const std::vector<SlotSmokeRow> kMailboxSmokeRows = {
+    tabRow("notices", MailboxPanel::TAB_NOTICE),
+    tabRow("gifts", MailboxPanel::TAB_GIFT),
+    tabRow("dimension_stones", MailboxPanel::TAB_DIMENSION_STONE),
+    tabRow("tickets", MailboxPanel::TAB_TICKET),
+};
+
+struct MailboxSmoke : eng::test::SmokeInWorld {};
+
+TEST_F(MailboxSmoke, EveryTabOfTheMailboxOpensShowsClosesAndLeavesNothing) { walk(kMailboxSmokeRows); }
+
+TEST(MailboxSmokeTable, TheMailboxHasItsRowsAndEveryRowItsPanel) {
+    eng::test::ExpectRowsCoverTable(kMailboxSmokeRows, MailboxPanelRows());
+}
+
+}  // namespace mailbox_smoke_test
