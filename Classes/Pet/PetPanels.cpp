@@ -1,10 +1,11 @@
-// The pet panels: the pet hall.
+// The pet panels: the pet hall and the card draw.
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Pet/MyPetPanel.h"
+#include "Classes/Pet/MyPetShopCardPanel.h"
 
 namespace pet_panels {
 
@@ -26,6 +27,7 @@ const PanelHears kHallHears[] = {
 
 const PanelRow kPetPanels[] = {
     PanelHearing(PANEL(MyPetPanel), kHallHears),
+    PANEL(MyPetShopCardPanel),
 };
 
 }  // namespace pet_panels

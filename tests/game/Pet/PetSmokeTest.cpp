@@ -1,6 +1,6 @@
 // The pet panels of Classes/Pet/PetPanels.cpp once through their life on the
 // world scene of a logged-in player (tests/support/PanelSmoke.h): the hall
-// with its character, and on each tab of its menu.
+// with its character, and on each tab of its menu; the card draw.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -30,6 +30,7 @@ const std::vector<SlotSmokeRow> kPetSmokeRows = {
     {PanelType::MyPetPanel, "talk", [](PanelManager&) { ShowMyPetPanel(); }},
     {PanelType::MyPetPanel, "shop", [](PanelManager&) { hallOnTab(MyPetTabMenuPanel::kShop); }},
     {PanelType::MyPetPanel, "setting", [](PanelManager&) { hallOnTab(MyPetTabMenuPanel::kSetting); }},
+    {PanelType::MyPetShopCardPanel, "egg", [](PanelManager&) { ShowMyPetShopCardPanel(1); }},
 };
 
 struct PetSmoke : eng::test::SmokeInWorld {};
