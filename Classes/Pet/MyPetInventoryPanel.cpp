@@ -129,6 +129,8 @@ MyPetInventoryPanel::~MyPetInventoryPanel() = default;
 
 void MyPetInventoryPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
+    // Its root takes the size of the node it sits in, not the screen.
+    if (parent) setContentSize(parent->contentSize());
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     enum { kRoot, kWindow, kCounter };
     const BuiltNodes n = BuildNodes(this, {

@@ -75,6 +75,8 @@ MyPetSettingPanel::~MyPetSettingPanel() = default;
 void MyPetSettingPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 110);
+    // Its root takes the size of the node it sits in, not the screen.
+    if (parent) setContentSize(parent->contentSize());
     const bool wideGold = TextManager::GetInstance()->GetLanguageType() == 2;
     enum { kRoot, kWindow, kInfo, kPlate, kIconBox, kPotionBox, kAbilityBox };
     std::vector<NodeRow> rows = {

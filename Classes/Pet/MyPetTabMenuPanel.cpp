@@ -1,5 +1,6 @@
 #include "Classes/Pet/MyPetTabMenuPanel.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,14 @@ std::vector<NodeRow> countBox(const GroceryData& row, float y, float iconX, floa
     return rows;
 }
 
+// Places a node at fractions of the visible area, whatever its parent.
+std::function<void(eng::Node*)> atVisible(float fx, float fy) {
+    return [fx, fy](eng::Node* n) {
+        const eng::Vec2 at = VisiblePos(fx, fy);
+        n->setPosition(n->parent() ? n->parent()->toLocal(at) : at);
+    };
+}
+
 }  // namespace pet_tab_menu
 
 namespace ptm = pet_tab_menu;
@@ -75,9 +84,9 @@ void MyPetTabMenuPanel::Init(eng::Node* parent) {
     const int32_t language = texts->GetLanguageType();
     enum { kMask, kWindow, kTitleBar };
     std::vector<NodeRow> rows = {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0),
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Tweak(ptm::atVisible(0, 0)),
         NineSliceRow("popup_window1.png", Points(1120, 610), {0, 0}, 110).Cascade().Name("window")
-            .Tweak([](eng::Node* n) { n->setPosition(VisiblePos(0.5f, 0.45f)); }),
+            .Tweak(ptm::atVisible(0.5f, 0.45f)),
         NineSliceRow("chat_windowtitle.png", Points(1124, 88), {0.5f, 0.92f}, 0).Under(kWindow),
         NineSliceRow("window_edge1.png", Points(1126, 10), {0.5f, 0.85f}, 0).Under(kWindow),
         NineSliceRow("window_edge.png", Points(1129, 610), {0.5f, 0.5f}, 0).Under(kWindow),
