@@ -21,6 +21,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/RowKit.h"
 
 namespace pet_hall_test {
 
@@ -29,16 +30,17 @@ using eng::test::logCount;
 PanelManager* pm() { return PanelManager::GetInstance(); }
 MyPetPanel* hallInSlot() { return dynamic_cast<MyPetPanel*>(pm()->GetPanel(PanelType::MyPetPanel)); }
 
-void send(PanelBase* p, uint16_t type, std::vector<uint8_t> body = {}) {
+void send(PanelBase* hall, uint16_t type, const std::vector<uint8_t>& body = {}) {
     PacketBase packet(type, body.data(), body.size());
-    if (p) p->ProcessPacket(&packet);
+    if (hall) hall->ProcessPacket(&packet);
 }
 
-std::vector<uint8_t> i16s(std::initializer_list<int16_t> values) {
-    std::vector<uint8_t> b;
-    for (int16_t v : values) {
-        b.push_back(uint8_t(v & 0xff));
-        b.push_back(uint8_t((uint16_t(v) >> 8) & 0xff));
+// A link's body: its kind, then the quest's data id when given.
+std::vector<uint8_t> link(int16_t kind, int dataId = -1) {
+    std::vector<uint8_t> b = rowkit::code16(kind);
+    if (dataId >= 0) {
+        const std::vector<uint8_t> id = rowkit::code16(dataId);
+        b.insert(b.end(), id.begin(), id.end());
     }
     return b;
 }
@@ -109,14 +111,14 @@ TEST_F(Hall, LinksToPetsOpenTheMenuOnTheirTab) {
         int32_t state;
         int32_t tab;
     } cases[] = {
-        {ClientEvent::TodayWorkGoEvent, i16s({5}), MyPetPanel::kTabMenu, MyPetTabMenuPanel::kShop},
-        {ClientEvent::TodayWorkGoEvent, i16s({4}), MyPetPanel::kTalk, MyPetTabMenuPanel::kSetting},
-        {ClientEvent::RandomQuestGoEvent, i16s({29, 99}), MyPetPanel::kTabMenu, MyPetTabMenuPanel::kShop},
-        {ClientEvent::RandomQuestGoEvent, i16s({29, 100}), MyPetPanel::kTabMenu, MyPetTabMenuPanel::kShop},
-        {ClientEvent::RandomQuestGoEvent, i16s({51, 101}), MyPetPanel::kTabMenu, MyPetTabMenuPanel::kSetting},
-        {ClientEvent::RandomQuestGoEvent, i16s({52, 102}), MyPetPanel::kTabMenu, MyPetTabMenuPanel::kSetting},
-        {ClientEvent::RandomQuestGoEvent, i16s({29, 103}), MyPetPanel::kTalk, MyPetTabMenuPanel::kSetting},
-        {ClientEvent::RandomQuestGoEvent, i16s({29}), MyPetPanel::kTalk, MyPetTabMenuPanel::kSetting},
+        {ClientEvent::TodayWorkGoEvent, link(5), MyPetPanel::kTabMenu, MyPetTabMenuPanel::kShop},
+        {ClientEvent::TodayWorkGoEvent, link(4), MyPetPanel::kTalk, MyPetTabMenuPanel::kSetting},
+        {ClientEvent::RandomQuestGoEvent, link(29, 99), MyPetPanel::kTabMenu, MyPetTabMenuPanel::kShop},
+        {ClientEvent::RandomQuestGoEvent, link(29, 100), MyPetPanel::kTabMenu, MyPetTabMenuPanel::kShop},
+        {ClientEvent::RandomQuestGoEvent, link(51, 101), MyPetPanel::kTabMenu, MyPetTabMenuPanel::kSetting},
+        {ClientEvent::RandomQuestGoEvent, link(52, 102), MyPetPanel::kTabMenu, MyPetTabMenuPanel::kSetting},
+        {ClientEvent::RandomQuestGoEvent, link(29, 103), MyPetPanel::kTalk, MyPetTabMenuPanel::kSetting},
+        {ClientEvent::RandomQuestGoEvent, link(29), MyPetPanel::kTalk, MyPetTabMenuPanel::kSetting},
         {ClientEvent::TodayWorkGoEvent, {5}, MyPetPanel::kTalk, MyPetTabMenuPanel::kSetting},
     };
     for (const auto& c : cases) {

@@ -22,6 +22,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/game/Pet/PetBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -63,17 +64,8 @@ void loadPets(const std::vector<PetKind>& kinds) {
         TextManager::GetInstance()->Add({"PET_NAME_" + std::to_string(k.id), "Pet" + std::to_string(k.id)});
 }
 
-struct Owned {
-    int16_t id, level;
-    int32_t pieces;
-    int8_t accompany;
-};
-PacketBuilder petList(const std::vector<Owned>& pets) {
-    PacketBuilder b(GameMessage::PetListNotify);
-    b.i16(int16_t(pets.size()));
-    for (const Owned& p : pets) b.i16(p.id).i16(p.level).i32(p.pieces).i8(p.accompany);
-    return b;
-}
+using Owned = pet_bodies::PetSpec;
+using pet_bodies::petList;
 
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 std::string labelText(const eng::Label* l) { return l ? l->text() : "<none>"; }
