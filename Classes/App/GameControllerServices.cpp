@@ -156,3 +156,8 @@ void SetWorldShopCurrencyFrame(ShopCurrencyFrame frames) {
         case ShopCurrencyFrame::Potion: scene->SetCurrencyFrame_Potion(); break;
     }
 }
+
+void SetWorldCurrencyFramePet() {
+    GameController* gc = GameController::GetInstance();
+    if (auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr) scene->SetCurrencyFrame_Pet();
+}

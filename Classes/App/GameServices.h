@@ -101,3 +101,7 @@ void SetWorldCurrencyFrameCostume();
 // the world scene.
 enum class ShopCurrencyFrame : int8_t { Forge, Grocery, Potion };
 void SetWorldShopCurrencyFrame(ShopCurrencyFrame frames);
+
+// The pet hall's currency frames (WorldScene::SetCurrencyFrame_Pet: gold,
+// ruby and guild coin); nothing off the world scene.
+void SetWorldCurrencyFramePet();

@@ -72,5 +72,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         CostumeReceivePanelRows(),
         QuestWidgetPanelRows(),
         EventsPanelRows(),
+        PetPanelRows(),
     };
 }

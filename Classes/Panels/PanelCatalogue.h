@@ -123,3 +123,5 @@ PanelRowSpan CostumeReceivePanelRows();
 PanelRowSpan QuestWidgetPanelRows();
 // Classes/Events/EventsPanels.cpp
 PanelRowSpan EventsPanelRows();
+// Classes/Pet/PetPanels.cpp
+PanelRowSpan PetPanelRows();

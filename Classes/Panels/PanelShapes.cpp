@@ -42,6 +42,7 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
                          .Outline().Align(eng::TextHAlignment::CENTER));
     }
     BuiltNodes n = BuildNodes(strip, rows, owner);
+    bar_.SetColours(look.openCaption, look.closedCaption);
     for (size_t i = 0; i < tabs_.size(); ++i)
         bar_.Add(dynamic_cast<eng::ui::Button*>(n[2 * i]), dynamic_cast<eng::Label*>(n[2 * i + 1]));
     bar_.Refresh();

@@ -55,6 +55,7 @@ struct TabStrip {
     Extent size;                        // empty: the picture's own size
     eng::Vec2 captionAt{0.5f, 0.5f};    // on the button
     float scale = 1;                    // of each button, caption included
+    eng::Color4B openCaption = eng::Color4B::WHITE, closedCaption{179, 179, 179, 255};
 };
 
 class TabWindow {

@@ -9,7 +9,6 @@
 #include "Classes/App/GameController.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventsOpeners.h"
-#include "Classes/Pet/PetOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
@@ -279,13 +278,13 @@ TEST_F(Slots, CreatingASlotThatIsFilledClosesTheOlderPanel) {
 }
 
 TEST_F(Slots, ASlotWithoutAClassBuildsNothing) {
-    ShowMyPetPanel();
+    pm->ShowSlot(PanelType::Unused4);
     InitEventPopup();
-    EXPECT_EQ(pm->GetPanel(PanelType::MyPetPanel), nullptr);
+    EXPECT_EQ(pm->GetPanel(PanelType::Unused4), nullptr);
     EXPECT_EQ(pm->GetPanel(PanelType::EventImagePanel), nullptr);
     EXPECT_FALSE(pm->IsVisible());
     EXPECT_EQ(pm->GetZOrder(), 120);
-    EXPECT_EQ(logCount("DEBUG,no panel class for slot 20"), 1u);
+    EXPECT_EQ(logCount("DEBUG,no panel class for slot 4"), 1u);
     EXPECT_EQ(logCount("DEBUG,no panel class for slot 32"), 1u);
 }
 

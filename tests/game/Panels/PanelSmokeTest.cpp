@@ -179,6 +179,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         CostumeReceivePanelRows(),  // tests/game/Costume/CostumeReceiveSmokeTest.cpp
         QuestWidgetPanelRows(),  // tests/game/Events/QuestWidgetSmokeTest.cpp
         EventsPanelRows(),    // tests/game/Events/EventsSmokeTest.cpp
+        PetPanelRows(),       // tests/game/Pet/PetSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

@@ -10,6 +10,7 @@
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/game/Pet/PetBodies.h"
 #include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
@@ -19,19 +20,8 @@ namespace {
 using eng::test::logCount;
 using eng::test::WorldTablesGame;
 
-struct PetSpec {
-    int16_t id;
-    int16_t level;
-    int32_t pieces;
-    int8_t accompany;
-};
-
-PacketBuilder petList(const std::vector<PetSpec>& pets) {
-    PacketBuilder b(GameMessage::PetListNotify);
-    b.i16(int16_t(pets.size()));
-    for (const PetSpec& p : pets) b.i16(p.id).i16(p.level).i32(p.pieces).i8(p.accompany);
-    return b;
-}
+using pet_bodies::PetSpec;
+using pet_bodies::petList;
 
 PacketBuilder rewards(int n) {
     PacketBuilder b(GameMessage::ItemAcquisitionNotify);

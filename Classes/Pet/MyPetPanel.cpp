@@ -1,0 +1,92 @@
+#include "Classes/Pet/MyPetPanel.h"
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/SpriteCache.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Pet/MyPetTabMenuPanel.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+
+namespace my_pet_panel {
+
+constexpr int kSheet = 14;
+constexpr size_t kLinkTypeAt = 0;    // 10054, 10055: int16 TodayWorkType or RandomQuestType
+constexpr size_t kQuestDataAt = 2;   // 10055: int16 data id of the random quest record
+constexpr int16_t kToDoPets = 5;
+
+bool questLeadsToPets(int16_t dataId) { return dataId >= 99 && dataId <= 102; }
+
+NpcMenuPanel::Layout layout() {
+    NpcMenuPanel::Layout l;
+    l.background = "bg_pet_shop.png";
+    l.npcId = MyPetPanel::kNpcId;
+    l.backZ = 100;
+    l.firstEntryY = 0.7f;
+    l.entries = {{"LOBBY_PET", false, {}}};
+    l.children = {ChildPanel<MyPetTabMenuPanel>("tabMenu")};
+    return l;
+}
+
+}  // namespace my_pet_panel
+
+namespace mpp = my_pet_panel;
+
+MyPetPanel::MyPetPanel() : NpcMenuPanel(mpp::layout()) {}
+
+void MyPetPanel::Init(eng::Node* parent) {
+    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(mpp::kSheet);
+    NpcMenuPanel::Init(parent);
+}
+
+MyPetTabMenuPanel* MyPetPanel::TabMenu() const { return dynamic_cast<MyPetTabMenuPanel*>(Child(kTabMenu)); }
+
+void MyPetPanel::ShowPanel() {
+    if (!IsBuilt() || isVisible()) return;
+    NpcMenuPanel::ShowPanel();
+    // The first-visit tutorial of this number is the potion shop's (its
+    // character and texts), so the hall does not start it.
+    SetWorldCurrencyFramePet();
+}
+
+void MyPetPanel::leaveMenu() {
+    SetWorldCurrencyFrame(CurrencyFrame::Lobby);
+    // Frees the slot: the next hall is new and starts on the shop tab.
+    PanelManager::GetInstance()->HidePanel(PanelType::MyPetPanel);
+}
+
+void MyPetPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    MyPetTabMenuPanel* menu = TabMenu();
+    switch (packet->type()) {
+        case GameMessage::BuyShopItemRes:
+        case GameMessage::ItemListNotify:
+        case GameMessage::PetListNotify:
+        case GameMessage::ChangePetRes:
+        case GameMessage::UpgradePetRes:
+        case GameMessage::ItemAcquisitionNotify:
+        case ClientEvent::PetShopEvent:
+            if (menu) menu->ProcessPacket(packet);
+            return;
+        case ClientEvent::TodayWorkGoEvent:
+            if (!packet->has(mpp::kLinkTypeAt, 2)) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,to-do link too short, size:%zu", LOG_SRC, packet->bodyLength());
+                return;
+            }
+            if (packet->i16(mpp::kLinkTypeAt) != mpp::kToDoPets) return;
+            changeActionState(kTabMenu);
+            if (menu) menu->ProcessPacket(packet);
+            return;
+        case ClientEvent::RandomQuestGoEvent:
+            if (!packet->has(mpp::kQuestDataAt, 2)) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet->bodyLength());
+                return;
+            }
+            if (!mpp::questLeadsToPets(packet->i16(mpp::kQuestDataAt))) return;
+            changeActionState(kTabMenu);
+            if (menu) menu->ProcessPacket(packet);
+            return;
+        default: return;
+    }
+}

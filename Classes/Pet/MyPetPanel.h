@@ -1,0 +1,29 @@
+// The pet hall: the pet character talking, and behind its talk box the pet
+// tab menu. Back steps from the tab menu to the character and from the
+// character out, freeing the slot, so the next hall starts on the shop tab.
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/NpcMenuPanel.h"
+
+class MyPetTabMenuPanel;
+
+class MyPetPanel : public NpcMenuPanel {
+public:
+    enum ActionState : int32_t { kTalk = -1, kTabMenu = 0 };
+    static constexpr int32_t kNpcId = 8;
+
+    MyPetPanel();
+
+    void Init(eng::Node* parent) override;
+    // When built and hidden: shown, swallowing, and the pet currency frame.
+    void ShowPanel() override;
+    void UpdateUi(float) override {}
+    void ProcessPacket(const PacketBase* packet) override;
+
+    MyPetTabMenuPanel* TabMenu() const;
+
+protected:
+    void leaveMenu() override;
+};

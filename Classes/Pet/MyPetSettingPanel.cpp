@@ -1,0 +1,301 @@
+#include "Classes/Pet/MyPetSettingPanel.h"
+
+#include <string>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Hud/ProgressBarWidget.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Net/Messages/PetCostumeMessages.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Pet/PetManager.h"
+#include "Classes/Pet/PetModel.h"
+#include "Classes/Pet/PetPrice.h"
+#include "Server/CommonData/CostumeTables.h"
+#include "Server/CommonData/PotionTables.h"
+#include "Server/CommonData/StampPetGuildTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace pet_setting {
+
+constexpr int kZ = 100;
+constexpr int16_t kTopLevel = 10;
+constexpr int kSystemMessage = 0;
+constexpr float kMessageSeconds = 0.85f;
+
+std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+// The abilities in the order they are tried, with their value formats.
+struct Ability {
+    const char* alias;
+    const char* format;
+    int64_t StatBonus::*whole;
+    float StatBonus::*real;
+};
+const Ability kAbilities[] = {
+    {"SKILL_UPGRADE_ABILITY_HP", "+ %lld", &StatBonus::hp, nullptr},
+    {"", "%.1f%%", nullptr, &StatBonus::defense},  // the alias goes by language
+    {"SKILL_UPGRADE_ABILITY_MAX_DAMAGE", "+ %.1f%%", nullptr, &StatBonus::maxDamage},
+    {"SKILL_UPGRADE_ABILITY_MIN_DAMAGE", "+ %.1f%%", nullptr, &StatBonus::minDamage},
+    {"SKILL_UPGRADE_ABILITY_HP_RECOVERY", "+ %lld/sec", &StatBonus::hpRecovery, nullptr},
+    {"SKILL_UPGRADE_ABILITY_ATTACK_SPEED", "+ %.1f/sec", nullptr, &StatBonus::attackSpeed},
+    {"SKILL_UPGRADE_ABILITY_CRITICAL_PROB", "+ %.1f%%", nullptr, &StatBonus::criticalProb},
+    {"SKILL_UPGRADE_ABILITY_CRITICAL_DAMAGE", "+ %.1f%%", nullptr, &StatBonus::criticalDamage},
+    {"SKILL_UPGRADE_ABILITY_BALANCE", "+ %.1f%%", nullptr, &StatBonus::balance},
+    {"SKILL_UPGRADE_ABILITY_ACCURACY", "+ %.1f%%", nullptr, &StatBonus::accuracy},
+    {"SKILL_UPGRADE_ABILITY_DODGE", "+ %.1f%%", nullptr, &StatBonus::dodge},
+    {"SKILL_UPGRADE_ABILITY_PENETRATION", "+ %.1f%%", nullptr, &StatBonus::penetration},
+    {"SKILL_UPGRADE_ABILITY_POTION_POWER", "+ %.1f%%", nullptr, &StatBonus::potionPower},
+    {"SKILL_UPGRADE_ABILITY_POTION_DURATION", "+ %.1f%%", nullptr, &StatBonus::potionDuration},
+    {"SKILL_UPGRADE_ABILITY_WEIGHT", "+ %.0f", nullptr, &StatBonus::weight},
+    {"SKILL_UPGRADE_ABILITY_CRITICAL_RESISTANCE", "+ %.1f%%", nullptr, &StatBonus::criticalResistance},
+};
+
+void setText(eng::Label* l, const std::string& s) {
+    if (l) l->setText(s);
+}
+
+void toast(const char* alias) { ShowToast(text(alias), kSystemMessage, kMessageSeconds); }
+
+}  // namespace pet_setting
+
+namespace ps = pet_setting;
+
+MyPetSettingPanel::MyPetSettingPanel() = default;
+MyPetSettingPanel::~MyPetSettingPanel() = default;
+
+void MyPetSettingPanel::Init(eng::Node* parent) {
+    backKeyBlocked = true;
+    AttachAt(parent, 110);
+    // Its root takes the size of the node it sits in, not the screen.
+    if (parent) setContentSize(parent->contentSize());
+    const bool wideGold = TextManager::GetInstance()->GetLanguageType() == 2;
+    enum { kRoot, kWindow, kInfo, kPlate, kIconBox, kPotionBox, kAbilityBox };
+    std::vector<NodeRow> rows = {
+        GroupRow(OfParent(1, 1), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Name("setting"),
+        NineSliceRow("popup_window2.png", Points(304, 480), {0.35f, 0.43f}, ps::kZ).Under(kRoot).Name("detail"),
+        NineSliceRow("user_window3.png", Points(286, 199), {0.5f, 0.77f}, 0).Under(kWindow),
+        NineSliceRow("user_window4.png", Points(267, 42), {0.5f, 0.85f}, 0).Under(kInfo),
+        NineSliceRow("user_window4.png", Points(173, 135), {0.34f, 0.38f}, 0).Under(kInfo),
+        NineSliceRow("user_window4.png", Points(88, 135), {0.81f, 0.38f}, 0).Under(kInfo),
+        NineSliceRow("user_window3.png", Points(286, 110), {0.5f, 0.44f}, 0).Under(kWindow),
+    };
+    AddRow(rows, LabelRow("", 26, {0.5f, 0.5f}, 0).Under(kPlate).Color(255, 255, 255)
+                     .Outline(eng::Color4B::BLACK, 2).Align(eng::TextHAlignment::CENTER).Keep(name_).Name("name"));
+    AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 0).Under(kIconBox).Keep(icon_).Name("icon"));
+    AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.64f}, 0).Under(kPotionBox).Scale(0.65f)
+                     .Keep(potionIcon_).Name("potionIcon"));
+    AddRow(rows, LabelRow("", 22, {0.5f, 0.24f}, 0).Under(kPotionBox).Color(255, 255, 255).Outline()
+                     .Align(eng::TextHAlignment::CENTER).Keep(potionCount_).Name("potionCount"));
+    AddRow(rows, NineSliceRow("equipment_windowline.png", Points(272, 8), {0.03f, 0.685f}, 0).Under(kAbilityBox)
+                     .Anchor(0, 0.5f));
+    AddRow(rows, NineSliceRow("equipment_windowline.png", Points(272, 8), {0.03f, 0.36f}, 0).Under(kAbilityBox)
+                     .Anchor(0, 0.5f));
+    for (int i = 0; i < kAbilityRows; ++i) {
+        const float y = 0.82f - 0.32f * float(i);
+        AddRow(rows, LabelRow("", 17, {0.3f, y}, 0).Under(kAbilityBox).Color(255, 181, 0)
+                         .Outline(eng::Color4B(142, 77, 9, 255), 1).Align(eng::TextHAlignment::CENTER)
+                         .Keep(abilityNames_[i]).Name("abilityName" + std::to_string(i)));
+        AddRow(rows, LabelRow("", 17, {0.85f, y}, 0).Under(kAbilityBox).Anchor(1, 0.5f).Color(255, 255, 255)
+                         .Outline().Keep(abilityValues_[i]).Name("abilityValue" + std::to_string(i)));
+    }
+    AddRow(rows, LabelRow("", 30, {0.5f, 0.26f}, 1).Under(kWindow).Color(255, 255, 255)
+                     .Outline(eng::Color4B::BLACK, 2).Align(eng::TextHAlignment::CENTER).Keep(pieces_).Name("pieces"));
+    AddRow(rows, LabelRow("TEXT_GOLD_AMOUNT", 20, {wideGold ? 0.07f : 0.1f, 0.17f}, 0).Under(kWindow).Alias()
+                     .Anchor(0, 0.5f).Color(255, 255, 255).Outline());
+    AddRow(rows, SpriteRow("ingame_gold.png", {wideGold ? 0.5f : 0.43f, 0.17f}, 0).Under(kWindow).Scale(0.7f));
+    AddRow(rows, LabelRow("", 20, {wideGold ? 0.74f : 0.7f, 0.17f}, 0).Under(kWindow).Color(255, 255, 255).Outline()
+                     .Align(eng::TextHAlignment::CENTER).Keep(gold_).Name("gold"));
+    const int up = AddRow(rows, ButtonRow("public_button5.png", {0.27f, 0.07f}, 0,
+                                          [this](eng::ui::Button*) { levelUpTouched(); })
+                                    .Under(kWindow).Size(Points(132, 52)).Sound(Click::Popup).Keep(levelUp_)
+                                    .Name("levelUp"));
+    AddRow(rows, LabelRow("TEXT_LEVELUP", 20, {0.5f, 0.5f}, 0).Under(up).Alias().Color(255, 255, 255).Outline()
+                     .Align(eng::TextHAlignment::CENTER).Keep(levelUpLabel_).Name("levelUpLabel"));
+    const int with = AddRow(rows, ButtonRow("public_button9.png", {0.73f, 0.07f}, 0,
+                                            [this](eng::ui::Button*) { accompanyTouched(); })
+                                      .Under(kWindow).Size(Points(132, 52)).Sound(Click::Popup).Keep(accompany_)
+                                      .Name("accompany"));
+    AddRow(rows, LabelRow("MYPET_COMPANY", 20, {0.5f, 0.5f}, 0).Under(with).Alias().Color(255, 255, 255).Outline()
+                     .Align(eng::TextHAlignment::CENTER).Keep(accompanyLabel_).Name("accompanyLabel"));
+    const BuiltNodes n = BuildNodes(this, rows, this);
+    if (!n[kRoot]) return;
+    rootNode = n[kRoot];
+    if (eng::Node* window = n[kWindow]) {
+        bar_ = std::make_unique<ProgressBarWidget>();
+        const eng::Size ws = window->contentSize();
+        bar_->Init(window, "pet_bar3.png", "", "pet_bar4.png", eng::Vec2(ws.width * 0.5f, ws.height * 0.26f), ps::kZ,
+                   17, eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
+        bar_->SetBarPercentage(0);
+    }
+    resetPanel();
+}
+
+void MyPetSettingPanel::ShowPanel() { ShowEmbedded(); }
+
+void MyPetSettingPanel::UpdateUi(float) {
+    if (selected_ < 1) resetPanel();
+    else UpdatePanelByDataId(selected_);
+}
+
+void MyPetSettingPanel::resetPanel() {
+    ps::setText(name_, "");
+    for (int i = 0; i < kAbilityRows; ++i) {
+        ps::setText(abilityNames_[i], "");
+        ps::setText(abilityValues_[i], "");
+    }
+    ps::setText(potionCount_, "");
+    ps::setText(gold_, "");
+    if (icon_) icon_->setVisible(false);
+    if (potionIcon_) potionIcon_->setVisible(false);
+    ps::setText(pieces_, "0/0");
+    percent_ = 0;
+    if (bar_) bar_->SetBarPercentage(0);
+    if (levelUp_) levelUp_->setEnabled(false);
+    if (accompany_) accompany_->setEnabled(false);
+}
+
+void MyPetSettingPanel::UpdatePanelByDataId(int16_t dataId) {
+    const CommonData* t = pet_model::Tables();
+    if (!t) return;
+    const Pet* pet = pet_model::OwnedPet(dataId);
+    const int16_t level = pet ? pet->GetLevel() : 0;
+    const int32_t pieces = pet ? pet->GetPieceCount() : 0;
+    const int32_t accompanies = pet ? pet->GetAccompany() : 0;
+    const int16_t tableLevel = PetRowLevel(level);
+    const PetData* row = GetPetData(*t, dataId, tableLevel);
+    if (!row) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,pet data is null, data id: %d, level: %d (%d)", LOG_SRC, int(dataId),
+                   int(tableLevel), int(level));
+        return;
+    }
+    selected_ = row->dataId;
+    accompanies_ = accompanies;
+    if (icon_) {
+        icon_->setFrame(pet ? row->iconImg : PetOffIconName(row->iconImg));
+        icon_->setVisible(true);
+    }
+    ps::setText(name_, TextFormat::Format("Lv.%d %s", level, ps::text(row->nameAlias)));
+    if (name_) {
+        if (const auto colour = PetGradeColour(row->grade)) name_->setTextColor(eng::Color4B(*colour));
+    }
+    for (int i = 0; i < kAbilityRows; ++i) {
+        ps::setText(abilityNames_[i], "");
+        ps::setText(abilityValues_[i], "");
+    }
+    updateAbilityInfo(row->stat);
+    const PotionData* potion = GetPotionData(*t, row->potionId);
+    if (!potion) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,potion data is null, potion id: %d", LOG_SRC, int(row->potionId));
+        return;
+    }
+    if (potionIcon_) {
+        potionIcon_->setFrame(potion->iconImg);
+        potionIcon_->setVisible(true);
+    }
+    ps::setText(potionCount_, TextFormat::Format("x%d", row->potionCount));
+    if (level >= ps::kTopLevel) {
+        ps::setText(pieces_, "MAX");
+        ps::setText(gold_, "");
+        percent_ = 100;
+    } else if (const PetData* next = GetPetData(*t, dataId, int16_t(level + 1))) {
+        ps::setText(pieces_, TextFormat::Format("%d/%lld", pieces, next->requiredPiece));
+        percent_ = PetPiecePercent(pieces, next->requiredPiece);
+        ps::setText(gold_, Util::numberToCurrency(next->requiredGold));
+    } else {
+        // Without the next row nothing can be asked for: empty fields, bar 0.
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,pet data is null, data id: %d, level: %d", LOG_SRC, int(dataId),
+                   int(level + 1));
+        ps::setText(pieces_, "");
+        ps::setText(gold_, "");
+        percent_ = 0;
+    }
+    if (bar_) bar_->SetBarPercentage(float(percent_));
+    if (accompany_) accompany_->setEnabled(level >= 1);
+    if (accompanyLabel_) {
+        const bool with = accompanies == 1;
+        accompanyLabel_->setText(ps::text(with ? "MYPET_DECOMPANY" : "MYPET_COMPANY"));
+        accompanyLabel_->setTextColor(with ? eng::Color4B(214, 219, 223, 255) : eng::Color4B(255, 215, 0, 255));
+    }
+    if (levelUp_) levelUp_->setEnabled(percent_ == 100 && level != ps::kTopLevel);
+    if (levelUpLabel_) levelUpLabel_->setText(ps::text(level == 0 ? "MYPET_SUMMONS" : "TEXT_LEVELUP"));
+}
+
+void MyPetSettingPanel::updateAbilityInfo(const StatBonus& stats) {
+    const bool korean = TextManager::GetInstance()->GetLanguageType() == 1;
+    int filled = 0;
+    for (const ps::Ability& a : ps::kAbilities) {
+        const bool given = a.whole ? stats.*(a.whole) > 0 : stats.*(a.real) > 0;
+        if (!given) continue;
+        if (filled == kAbilityRows) return;
+        const std::string alias =
+            a.real == &StatBonus::defense ? (korean ? "BATTLE_PARAMETER_2" : "BATTLE_PARAMETER_GLOBAL_2") : a.alias;
+        ps::setText(abilityNames_[filled], ps::text(alias));
+        ps::setText(abilityValues_[filled], a.whole ? TextFormat::Format(a.format, stats.*(a.whole))
+                                                    : TextFormat::Format(a.format, stats.*(a.real)));
+        ++filled;
+    }
+}
+
+void MyPetSettingPanel::levelUpTouched() {
+    const Pet* pet = pet_model::OwnedPet(selected_);
+    if (!pet) return;
+    ShowConfirmPetLevelUpPanel(selected_, pet->GetLevel() >= 1);
+}
+
+void MyPetSettingPanel::accompanyTouched() {
+    // A pending switch from an earlier press would turn a release around.
+    switchPending_ = false;
+    if (accompanies_ == 1) {
+        SendGameRequest(kChangePetReq, selected_, int8_t(0));
+        return;
+    }
+    const PetManager* pets = pet_model::Pets();
+    const int other = pets ? pets->GetEquippedPetId() : 0;
+    if (other > 0 && other != selected_) {
+        switchPending_ = true;
+        SendGameRequest(kChangePetReq, int16_t(other), int8_t(0));
+        return;
+    }
+    SendGameRequest(kChangePetReq, selected_, int8_t(1));
+}
+
+void MyPetSettingPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::ChangePetRes: {
+            if (switchPending_) {
+                switchPending_ = false;
+                const PetManager* pets = pet_model::Pets();
+                if (!pets || pets->GetEquippedPetId() < 1) SendGameRequest(kChangePetReq, selected_, int8_t(1));
+                else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,already have company", LOG_SRC);
+            } else if (const Pet* pet = pet_model::OwnedPet(selected_)) {
+                ps::toast(pet->GetAccompany() == 1 ? "SYSTEM_MSG_PET_COMPANY_SUCCESS" : "SYSTEM_MSG_PET_DECOMPANY_SUCCESS");
+            } else {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,selected pet is not owned, data id: %d", LOG_SRC, int(selected_));
+            }
+            UpdateUi(0);
+            return;
+        }
+        case GameMessage::UpgradePetRes: {
+            UpdateUi(0);
+            const Pet* pet = pet_model::OwnedPet(selected_);
+            if (!pet) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,selected pet is not owned, data id: %d", LOG_SRC, int(selected_));
+                return;
+            }
+            if (pet->GetLevel() > 1) ps::toast("SYSTEM_MSG_PET_LEVELUP_SUCCESS");
+            else if (pet->GetLevel() == 1) ps::toast("SYSTEM_MSG_PET_SUMMON_SUCCESS");
+            return;
+        }
+        default: return;
+    }
+}

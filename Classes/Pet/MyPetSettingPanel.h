@@ -1,0 +1,66 @@
+// One pet chosen in the pet grid: its level, name, icon, potion and first
+// three abilities, the pieces and gold the next level needs, and the two
+// actions the server decides: raising the level (or summoning a pet that has
+// only pieces) and choosing it to accompany the character.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Classes/Panels/PanelBase.h"
+
+class ProgressBarWidget;
+struct StatBonus;
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+
+class MyPetSettingPanel : public PanelBase {
+public:
+    static constexpr int kAbilityRows = 3;
+
+    MyPetSettingPanel();
+    ~MyPetSettingPanel() override;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    // Redraws the chosen pet from the model, or the empty state.
+    void UpdateUi(float) override;
+    // 237 and 240.
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void resetPanel();
+    void UpdatePanelByDataId(int16_t dataId);
+    void updateAbilityInfo(const StatBonus& stats);
+
+    // The buttons' actions after their sound, for hosts and tests.
+    void levelUpTouched();
+    void accompanyTouched();
+
+    int16_t SelectedPet() const { return selected_; }
+    bool SwitchPending() const { return switchPending_; }
+    int32_t ShownPercent() const { return percent_; }
+
+private:
+    eng::Sprite* icon_ = nullptr;
+    eng::Label* name_ = nullptr;
+    eng::Label* abilityNames_[kAbilityRows] = {};
+    eng::Label* abilityValues_[kAbilityRows] = {};
+    eng::Sprite* potionIcon_ = nullptr;
+    eng::Label* potionCount_ = nullptr;
+    eng::Label* gold_ = nullptr;
+    std::unique_ptr<ProgressBarWidget> bar_;
+    eng::Label* pieces_ = nullptr;
+    eng::ui::Button* levelUp_ = nullptr;
+    eng::Label* levelUpLabel_ = nullptr;
+    eng::ui::Button* accompany_ = nullptr;
+    eng::Label* accompanyLabel_ = nullptr;
+    int16_t selected_ = 0;
+    int32_t accompanies_ = 0;
+    bool switchPending_ = false;
+    int32_t percent_ = 0;
+};

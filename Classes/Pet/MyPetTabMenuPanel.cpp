@@ -1,0 +1,212 @@
+#include "Classes/Pet/MyPetTabMenuPanel.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Pet/MyPetInventoryPanel.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/Item.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/PotionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+
+namespace pet_tab_menu {
+
+constexpr int8_t kGroceryItem = 3;   // ItemType of the grocery items
+constexpr size_t kQuestDataAt = 2;   // 10055: int16 data id of the random quest record
+constexpr int kSheets[] = {2, 12, 13};
+const char* const kCaptions[MyPetTabMenuPanel::kTabCount] = {"MYPET_TAB_SHOP", "MYPET_TAB_SETTING"};
+
+const GroceryData* grocery(int16_t dataId) {
+    return GameData::Exists() ? GameData::GetInstance()->GetGroceryData(dataId) : nullptr;
+}
+
+const CommonRuleData* rules() {
+    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+    return data ? data->GetCommonRuleData() : nullptr;
+}
+
+int16_t eventItemId() {
+    const CommonRuleData* r = rules();
+    return r ? r->event_item_grocery_id : 0;
+}
+
+// The held count of a grocery item; 0 without one.
+int64_t held(int16_t dataId) {
+    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const User* u = w ? w->GetUser() : nullptr;
+    const Inventory* inv = u ? u->GetInventory() : nullptr;
+    const Item* item = inv ? inv->GetItemByDataId(kGroceryItem, dataId) : nullptr;
+    return item ? item->GetCount() : 0;
+}
+
+// The goods box below the tabs with its icon and right-aligned count.
+std::vector<NodeRow> countBox(const GroceryData& row, float y, float iconX, float iconScale, const std::string& name) {
+    std::vector<NodeRow> rows;
+    const int box = AddRow(rows, NineSliceRow("ingame_goodsbox.png", Points(195, 51), {0.1078f, y}, 100));
+    AddRow(rows, SpriteRow(row.iconImg, {iconX, 0.53f}, 0).Under(box).Anchor(0.5f, 0.5f).Scale(iconScale));
+    AddRow(rows, LabelRow("0", 23, {0.85f, 0.5f}, 0).Under(box).Anchor(1, 0.5f).Color(255, 255, 255).Name(name));
+    return rows;
+}
+
+// Places a node at fractions of the visible area, whatever its parent.
+std::function<void(eng::Node*)> atVisible(float fx, float fy) {
+    return [fx, fy](eng::Node* n) {
+        const eng::Vec2 at = VisiblePos(fx, fy);
+        n->setPosition(n->parent() ? n->parent()->toLocal(at) : at);
+    };
+}
+
+}  // namespace pet_tab_menu
+
+namespace ptm = pet_tab_menu;
+
+void MyPetTabMenuPanel::Init(eng::Node* parent) {
+    if (SpriteCache* sprites = SpriteCache::Running())
+        for (int s : ptm::kSheets) sprites->InitCache(s);
+    AttachAt(parent, 100);
+    const TextManager* texts = TextManager::GetInstance();
+    const int32_t language = texts->GetLanguageType();
+    enum { kMask, kWindow, kTitleBar };
+    std::vector<NodeRow> rows = {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Tweak(ptm::atVisible(0, 0)),
+        NineSliceRow("popup_window1.png", Points(1120, 610), {0, 0}, 110).Cascade().Name("window")
+            .Tweak(ptm::atVisible(0.5f, 0.45f)),
+        NineSliceRow("chat_windowtitle.png", Points(1124, 88), {0.5f, 0.92f}, 0).Under(kWindow),
+        NineSliceRow("window_edge1.png", Points(1126, 10), {0.5f, 0.85f}, 0).Under(kWindow),
+        NineSliceRow("window_edge.png", Points(1129, 610), {0.5f, 0.5f}, 0).Under(kWindow),
+        NineSliceRow("popup_window2.png", Points(221, 480), {0.11f, 0.43f}, 0).Under(kWindow),
+    };
+    const float ornament = language == 2 ? 0.3f : 0.35f;
+    AddRow(rows, SpriteRow("pet_pattern1.png", {ornament, 0.5f}, 100).Under(kTitleBar));
+    AddRow(rows, SpriteRow("pet_pattern1.png", {1 - ornament, 0.5f}, 100).Under(kTitleBar).Mirrored());
+    AddRow(rows, LabelRow("MYPET_INCUBATION", 54, {0.5f, language == 3 || language == 4 ? 0.93f : 0.92f}, 100)
+                     .Under(kWindow).Alias().Color(255, 181, 0).Outline(eng::Color4B(142, 77, 9, 255), 1)
+                     .Name("title"));
+    if (const GroceryData* coin = ptm::grocery(kPetCoin)) {
+        std::vector<NodeRow> box = ptm::countBox(*coin, 0.11f, 0.12f, 0.7f, "petCoins");
+        box.front().Under(kWindow);
+        for (size_t i = 1; i < box.size(); ++i) box[i].Under(int(rows.size()));
+        rows.insert(rows.end(), box.begin(), box.end());
+    }
+    const CommonRuleData* r = ptm::rules();
+    if (const GroceryData* event = r && r->shop_event_item_visible ? ptm::grocery(ptm::eventItemId()) : nullptr) {
+        std::vector<NodeRow> box = ptm::countBox(*event, 0.2f, 0.08f, 0.6f, "eventItems");
+        box.front().Under(kWindow);
+        for (size_t i = 1; i < box.size(); ++i) box[i].Under(int(rows.size()));
+        rows.insert(rows.end(), box.begin(), box.end());
+    }
+    const BuiltNodes n = BuildNodes(this, rows, this);
+    eng::Node* window = n[kWindow];
+    if (!window) return;
+    rootNode = window;
+    coinLabel_ = Named<eng::Label>("petCoins");
+    eventLabel_ = Named<eng::Label>("eventItems");
+
+    TabStrip look;
+    look.closed = "packagestore_categoryoff.png";
+    look.open = "packagestore_categoryon.png";
+    look.size = Points(198, 75);
+    const eng::Size ws = window->contentSize();
+    look.first = eng::Vec2(ws.width * 0.113f, ws.height * 0.73f);
+    look.step = eng::Vec2(0, -ws.height * 0.15f);
+    const bool small = language == 2 || language == 7 || texts->GetDisplayLanguageType() == 0;
+    look.captionSize = small ? 20 : 35;
+    look.captionAt = eng::Vec2(0.465f, small ? 0.52f : 0.5f);
+    look.openCaption = eng::Color4B(82, 15, 1, 255);
+    look.closedCaption = eng::Color4B(40, 40, 40, 255);
+    // The shop lands in its own change.
+    std::vector<TabWindow::Tab> tabs = {{ptm::kCaptions[kShop], {}},
+                                        {ptm::kCaptions[kSetting], &MakeChild<MyPetInventoryPanel>}};
+    tabs_.Build(this, window, window, look, std::move(tabs));
+    for (size_t i = 0; i < tabs_.Bar().Count(); ++i) {
+        const TabBar::Tab& t = tabs_.Bar().At(i);
+        if (!t.button) continue;
+        t.button->setTag(int(i));
+        if (small && t.caption && t.caption->contentSize().width > t.button->contentSize().width * 0.8f)
+            t.caption->setFontSize(17);
+    }
+    // Both tabs hear their messages hidden too, so both exist from the start.
+    for (int i = 0; i < kTabCount; ++i) tabs_.Make(i);
+    changeTab(current_);
+    HidePanel(false);
+}
+
+void MyPetTabMenuPanel::ShowPanel() {
+    if (!IsBuilt() || isVisible()) return;
+    UpdateUi(0);
+    changeTab(current_);
+    updatePetCoin();
+    updateEventItem();
+    setVisible(true);
+    touchEnable(true);
+}
+
+void MyPetTabMenuPanel::changeTab(int32_t tab) {
+    if (tab < 0 || tab >= kTabCount) return;
+    current_ = tab;
+    if (!tabs_.Select(tab)) tabs_.ShowCurrent();
+}
+
+void MyPetTabMenuPanel::updatePetCoin() {
+    const int64_t coins = ptm::held(kPetCoin);
+    if (!coinLabel_) return;
+    shownCoins_ = coins;
+    coinLabel_->setText(TextFormat::Format("%d", coins));
+}
+
+void MyPetTabMenuPanel::updateEventItem() {
+    const int16_t id = ptm::eventItemId();
+    if (!ptm::grocery(id) || !eventLabel_) return;
+    shownEventItems_ = ptm::held(id);
+    eventLabel_->setText(TextFormat::Format("%d", shownEventItems_));
+}
+
+void MyPetTabMenuPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::BuyShopItemRes:
+        case GameMessage::ItemAcquisitionNotify:
+            if (PanelBase* shop = TabPanel(kShop)) shop->ProcessPacket(packet);
+            return;
+        case GameMessage::PetListNotify:
+        case GameMessage::ChangePetRes:
+        case GameMessage::UpgradePetRes:
+            if (PanelBase* inventory = TabPanel(kSetting)) inventory->ProcessPacket(packet);
+            return;
+        case GameMessage::ItemListNotify:
+            // Only a fall: a gain shows with the next shop event or showing.
+            if (ptm::held(kPetCoin) >= shownCoins_) return;
+            updatePetCoin();
+            if (ptm::held(ptm::eventItemId()) < shownEventItems_) updateEventItem();
+            return;
+        case ClientEvent::PetShopEvent:
+            updatePetCoin();
+            updateEventItem();
+            return;
+        case ClientEvent::TodayWorkGoEvent: changeTab(kShop); return;
+        case ClientEvent::RandomQuestGoEvent: {
+            if (!packet->has(ptm::kQuestDataAt, 2)) return;
+            const int16_t id = packet->i16(ptm::kQuestDataAt);
+            if (id == 99 || id == 100) changeTab(kShop);
+            else if (id == 101 || id == 102) changeTab(kSetting);
+            return;
+        }
+        default: return;
+    }
+}
