@@ -10,6 +10,7 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Widget.h"
 
@@ -80,6 +81,20 @@ void GuildTabs::ShowMark(int tab, bool shown) {
     if (eng::Node* mark = Mark(tab)) mark->setVisible(shown);
 }
 
+eng::ui::ListView* BuildGuildList(eng::Node* content, eng::ui::Gravity gravity) {
+    BuiltNodes n = BuildNodes(content, {ListRow(Points(554, 510), {0.5f, 0.445f}, 100).Anchor(0.5f, 0.5f).Margin(5)
+                                            .Gravity(gravity).Name("list")});
+    auto* list = n.Get<eng::ui::ListView>("list");
+    if (!list) return nullptr;
+    list->setScrollBarEnabled(true);
+    list->setScrollBarAutoHide(false);
+    list->setScrollBarOpacity(255);
+    list->setScrollBarWidth(8);
+    list->setScrollBarColor(eng::Color3B(255, 213, 0));
+    list->setScrollBarPositionFromCorner(FractionOf(content, 0.0052f, 0.0048f));
+    return list;
+}
+
 size_t FillGuildRows(RowPool& pool, size_t count, const GuildRowFill& fill) {
     const size_t n = std::min(count, pool.Size());
     const size_t before = pool.Filled();
@@ -129,7 +144,8 @@ std::vector<NodeRow> GuildMemberRowRows(const std::vector<GuildMemberColumn>& co
                 AddRow(rows, NineSliceRow(c.first, Points(c.w, c.h), at, 100).Under(0).Name(c.name));
                 break;
             case NodeKind::Button: {
-                const int button = AddRow(rows, ButtonRow(c.first, at, 100, details).Under(0).Name(c.name));
+                const int button =
+                    AddRow(rows, ButtonRow(c.first, at, 100, details).Under(0).Sound(Click::None).Name(c.name));
                 AddRow(rows, LabelRow(c.caption, look.buttonCaptionSize, {0.5f, 0.5f}, 100).Under(button).Alias()
                                  .Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline());
                 break;

@@ -110,6 +110,10 @@ private:
     std::vector<eng::Node*> marks_;  // held by their buttons
 };
 
+// The pages' list: 554 x 510 centred at (50 %, 44.5 %) of content, items 5
+// apart, its scroll bar always shown (8 wide, yellow); named "list".
+eng::ui::ListView* BuildGuildList(eng::Node* content, eng::ui::Gravity gravity);
+
 // --- rows with a fill that can stop or abort ---
 
 enum class GuildRowStep : uint8_t {

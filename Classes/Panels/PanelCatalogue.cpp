@@ -67,5 +67,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         CharacterPanelRows(),
         CostumePanelRows(),
         CostumeReceivePanelRows(),
+        GuildPanelRows(),
     };
 }

@@ -113,3 +113,5 @@ PanelRowSpan CharacterPanelRows();
 PanelRowSpan CostumePanelRows();
 // Classes/Costume/CostumeReceivePanels.cpp
 PanelRowSpan CostumeReceivePanelRows();
+// Classes/Guild/GuildPanels.cpp
+PanelRowSpan GuildPanelRows();

@@ -174,6 +174,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         CharacterPanelRows(),  // tests/game/Character/CharacterSmokeTest.cpp
         CostumePanelRows(),   // tests/game/Costume/CostumeSmokeTest.cpp
         CostumeReceivePanelRows(),  // tests/game/Costume/CostumeReceiveSmokeTest.cpp
+        GuildPanelRows(),     // tests/game/Guild/GuildSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
