@@ -21,12 +21,23 @@ const eng::Color3B kWhite{255, 255, 255};
 const eng::Color3B kPale{248, 232, 189};
 const eng::Color3B kGold{255, 181, 0};
 
-std::vector<GuildMemberColumn> memberColumns() {
-    return {
-        {F::GradeText, K::Label, "grade", "", "", "", 23, false, kWhite, 0.155f, 0.835f},
+// Both lists' grade, name and divider on the left, the details button on
+// the right, around the columns of each.
+std::vector<GuildMemberColumn> around(std::vector<GuildMemberColumn> middle) {
+    std::vector<GuildMemberColumn> c = {
         {F::GradeIcon, K::Sprite, "gradeIcon", "guild_member_icon_1.PNG", "", "", 0, false, kWhite, 0.155f, 0.52f},
+        {F::GradeText, K::Label, "grade", "", "", "", 23, false, kWhite, 0.155f, 0.835f},
         {F::Name, K::Label, "name", "USERNAME", "", "", 23, true, kWhite, 0.155f, 0.175f},
         {F::None, K::NineSlice, "line", "pvp_line2.png", "", "", 0, false, kWhite, 0.31f, 0.5f, 6, 124},
+    };
+    c.insert(c.end(), middle.begin(), middle.end());
+    c.push_back({F::Details, K::Button, "details", "public_button16.png", "RANK_PLAYER_INFO_BUTTON", "", 0, false,
+                 kWhite, 0.855f, 0.5f});
+    return c;
+}
+
+std::vector<GuildMemberColumn> memberColumns() {
+    return around({
         {F::Contribution, K::Label, "contribution", "9999999", "GUILD_CONTRIBUTION", "%s %lld pt", 22, false, kWhite,
          0.53f, 0.80f},
         {F::LastWeek, K::Label, "lastWeek", "9999999", "GUILD_TAB_LAST_WEEK_CONTRIBUTION", "(%s %lld pt)", 20, false,
@@ -34,12 +45,22 @@ std::vector<GuildMemberColumn> memberColumns() {
         {F::Level, K::Label, "level", "9999", "GUILD_TOTAL_LEVEL", "%s %d", 22, false, kWhite, 0.53f, 0.40f},
         {F::Online, K::Label, "online", "ON", "", "", 22, false, kGold, 0.53f, 0.20f},
         {F::LastLogout, K::Label, "logout", "1 DAY", "", "", 22, false, kWhite, 0.53f, 0.20f},
-        {F::Details, K::Button, "details", "public_button16.png", "RANK_PLAYER_INFO_BUTTON", "", 0, false, kWhite,
-         0.855f, 0.5f},
-    };
+    });
+}
+
+std::vector<GuildMemberColumn> lastWeek() {
+    return around({
+        {F::LastWeek, K::Label, "contribution", "9999999", "GUILD_TAB_LAST_WEEK_CONTRIBUTION", "%s %lld pt", 20, false,
+         kPale, 0.53f, 0.77f},
+        {F::Level, K::Label, "level", "9999", "GUILD_TOTAL_LEVEL", "%s %d", 22, false, kWhite, 0.53f, 0.50f},
+        {F::Online, K::Label, "online", "ON", "", "", 22, false, kGold, 0.53f, 0.23f},
+        {F::LastLogout, K::Label, "logout", "1 DAY", "", "", 22, false, kWhite, 0.53f, 0.23f},
+    });
 }
 
 }  // namespace guild_member_list
+
+std::vector<GuildMemberColumn> GuildMemberListPanel::LastWeekColumns() { return guild_member_list::lastWeek(); }
 
 GuildMemberListPanel::GuildMemberListPanel()
     : GuildMemberListPanel(guild_member_list::memberColumns(), eng::ui::Gravity::CENTER_VERTICAL) {}

@@ -24,6 +24,9 @@ public:
 
 protected:
     GuildMemberListPanel(std::vector<GuildMemberColumn> columns, eng::ui::Gravity gravity);
+    // The last-week page's columns: last week's amount in the contribution's
+    // place, no total.
+    static std::vector<GuildMemberColumn> LastWeekColumns();
     void BuildPage(eng::Node* content) override;
 
 private:
