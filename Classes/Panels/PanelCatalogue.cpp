@@ -73,5 +73,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         QuestWidgetPanelRows(),
         EventsPanelRows(),
         PetPanelRows(),
+        GuildPanelRows(),
     };
 }

@@ -125,3 +125,5 @@ PanelRowSpan QuestWidgetPanelRows();
 PanelRowSpan EventsPanelRows();
 // Classes/Pet/PetPanels.cpp
 PanelRowSpan PetPanelRows();
+// Classes/Guild/GuildPanels.cpp
+PanelRowSpan GuildPanelRows();

@@ -180,6 +180,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         QuestWidgetPanelRows(),  // tests/game/Events/QuestWidgetSmokeTest.cpp
         EventsPanelRows(),    // tests/game/Events/EventsSmokeTest.cpp
         PetPanelRows(),       // tests/game/Pet/PetSmokeTest.cpp
+        GuildPanelRows(),     // tests/game/Guild/GuildSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

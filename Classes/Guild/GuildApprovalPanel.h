@@ -1,0 +1,28 @@
+// The guild window's approve tab: the players who applied to the guild, in
+// arrival order, each with accept (337), refuse (341) and details (368)
+// buttons sent at once. Opening it lowers the applicants badge (29) by one.
+// Nodes: "list"; rows with "name", "level", "accept", "refuse", "details".
+#pragma once
+
+#include "Classes/Guild/GuildShapes.h"
+
+class GuildApprovalPanel : public GuildPage {
+public:
+    static constexpr size_t kRowCount = 30;
+
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    // 336, 338, 339, 342 and 343 refill the rows, shown or not.
+    void ProcessPacket(const PacketBase* packet) override;
+
+    const RowPool& Rows() const { return rows_; }
+    enum class Ask { Accept, Refuse, Details };
+    // The button of row index: nothing when no applicant stands there.
+    void Send(Ask ask, int index);
+
+protected:
+    void BuildPage(eng::Node* content) override;
+
+private:
+    RowPool rows_;
+};

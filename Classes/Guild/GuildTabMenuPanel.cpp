@@ -1,0 +1,104 @@
+#include "Classes/Guild/GuildTabMenuPanel.h"
+
+#include <vector>
+
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Guild/GuildApprovalPanel.h"
+#include "Classes/Guild/GuildInvitationPanel.h"
+#include "Classes/Guild/GuildMemberListPanel.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/NotificationType.h"
+#include "Classes/Player/World.h"
+#include "framework/Base/PacketBase.h"
+
+namespace guild_tab_menu {
+
+constexpr TextureSet kGuildSheet = 20;
+
+template <class P>
+PanelBase* makePage(const char* name) {
+    PanelBase* page = MakeChild<P>();
+    if (page) page->setName(name);
+    return page;
+}
+
+}  // namespace guild_tab_menu
+
+void GuildTabMenuPanel::Init(eng::Node* parent) {
+    using namespace guild_tab_menu;
+    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kGuildSheet);
+    AttachCounted(parent);
+    std::vector<NodeRow> rows;
+    const GuildFrameRows f = AddGuildFrame(rows, GuildFrameLook{}
+                                                     .Window(Points(590, 620), 0.5f, 0.48f)
+                                                     .Title(Points(586, 70), Points(583, 10))
+                                                     .Edge(Points(592, 622))
+                                                     .Inner(Points(559, 520), 0.5f, 0.445f)
+                                                     .Close(0.99f, 0.995f));
+    BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[size_t(f.mask)];
+    eng::Node* window = n[size_t(f.window)];
+    if (!window) {
+        HidePanel(false);
+        return;
+    }
+    const eng::Size size = window->contentSize();
+    TabStrip look;
+    const bool wide = TextManager::GetInstance()->GetDisplayLanguageType() == 0;
+    look.size = wide ? Points(155, 51) : Points(143, 51);
+    look.first = eng::Vec2(size.width * (wide ? 0.146f : 0.14f), size.height * 0.925f);
+    look.step = eng::Vec2(size.width * (wide ? 0.27f : 0.235f), 0);
+    look.captionSize = 23;
+    look.captionAt = eng::Vec2(0.49f, 0.385f);
+    tabs_.Build(this, window, window, look, {
+        {"GUILD_TAB_MEMBER_LIST", [] { return makePage<GuildMemberListPanel>("members"); }},
+        {"GUILD_TAB_INVITE", [] { return makePage<GuildInvitationPanel>("invite"); }},
+        {"GUILD_TAB_APPROVE", [] { return makePage<GuildApprovalPanel>("approve"); }},
+    });
+    HidePanel(false);
+}
+
+GuildMemberListPanel* GuildTabMenuPanel::MemberList() const {
+    return dynamic_cast<GuildMemberListPanel*>(tabs_.Page(kMemberList));
+}
+GuildInvitationPanel* GuildTabMenuPanel::Invitation() const {
+    return dynamic_cast<GuildInvitationPanel*>(tabs_.Page(kInvite));
+}
+GuildApprovalPanel* GuildTabMenuPanel::Approval() const {
+    return dynamic_cast<GuildApprovalPanel*>(tabs_.Page(kApprove));
+}
+
+void GuildTabMenuPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    ShowAsModal();
+    changeTab(tabs_.Current() < 0 ? kMemberList : tabs_.Current());
+}
+
+void GuildTabMenuPanel::changeTab(int tab) { tabs_.Select(tab); }
+
+void GuildTabMenuPanel::UpdateUi(float) {
+    tabs_.ShowMark(kMemberList, false);
+    tabs_.ShowMark(kInvite, false);
+    tabs_.ShowMark(kApprove, World::GetInstance()->GetNotificationCount(NOTIFICATION_GUILD_ADMISSION) > 0);
+}
+
+void GuildTabMenuPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !rootNode) return;
+    switch (packet->type()) {
+        case GameMessage::GuildMemberListNotify:
+            if (GuildMemberListPanel* page = MemberList()) page->ProcessPacket(packet);
+            break;
+        case GameMessage::GuildAdmissionWaitingListNotify:
+        case GameMessage::AcceptGuildAdmissionRes:
+        case GameMessage::AcceptGuildAdmissionNotify:
+        case GameMessage::RefuseGuildAdmissionRes:
+        case GameMessage::RefuseGuildAdmissionNotify:
+            if (GuildApprovalPanel* page = Approval()) page->ProcessPacket(packet);
+            break;
+        // The player left the guild: the window goes, and nothing of it is
+        // touched after (it is freed at the frame's end).
+        case GameMessage::BanishGuildMemberNotify: CloseSlot(); return;
+        default: break;
+    }
+}

@@ -1,0 +1,35 @@
+// The guild window (slot 64): three tabs over one frame, the member list,
+// the invite tab and the applicants, all built with the window and handed
+// the guild's messages shown or not. Every opening starts on the member
+// list; the applicants tab's mark follows badge 29. Closed by its button
+// and by the player's banishment (360). Nodes: the frame's ("window",
+// "close"...), "tab0".."tab2" with "mark0".."mark2", pages "members",
+// "invite", "approve".
+#pragma once
+
+#include "Classes/Guild/GuildShapes.h"
+
+class GuildApprovalPanel;
+class GuildInvitationPanel;
+class GuildMemberListPanel;
+
+class GuildTabMenuPanel : public PanelBase {
+public:
+    enum TabType : int { kMemberList = 0, kInvite = 1, kApprove = 2, kTabCount = 3 };
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    // The applicants mark; every frame while the window stands.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void changeTab(int tab);
+    int CurrentTab() const { return tabs_.Current(); }
+    GuildMemberListPanel* MemberList() const;
+    GuildInvitationPanel* Invitation() const;
+    GuildApprovalPanel* Approval() const;
+    const GuildTabs& Tabs() const { return tabs_; }
+
+private:
+    GuildTabs tabs_;
+};
