@@ -205,6 +205,18 @@ TEST(GuildWindow, AMemberRowShowsItsRecordAndOnlineOrTheTimeSinceLogout) {
     EXPECT_FALSE(FindNamed<eng::Label>(bo, "logout")->text().empty());
 }
 
+// Names that fill their fields with no zero behind them stop inside the
+// field (the records keep a name to 25 bytes) and run into nothing after.
+TEST(GuildWindow, NamesFillingTheirFieldsStopThere) {
+    Window t;
+    ASSERT_TRUE(t.ready()) << t.error();
+    const std::string member(26, 'N'), applicant(26, 'A');
+    gb::deliver(gb::memberList(1, {{91, member, 6, 5, 5, 3, 1, 0}, {92, "Next", 6, 1, 1, 3, 1, 0}}));
+    gb::deliver(gb::applicants({{93, applicant, 4}, {94, "Then", 4}}));
+    EXPECT_EQ(Window::names(t.window()->MemberList()->Rows()), Lines({member.substr(0, 25), "Next"}));
+    EXPECT_EQ(Window::names(t.window()->Approval()->Rows()), Lines({applicant.substr(0, 25), "Then"}));
+}
+
 TEST(GuildWindow, TheDetailsButtonAsksForItsMemberAndNothingOnceTheRowIsEmpty) {
     Window t;
     ASSERT_TRUE(t.ready()) << t.error();
