@@ -314,6 +314,33 @@ TEST(GuildInvite, AnEmptyNameSendsNothingAndTheKeyboardLiftsTheWindowOnceAndDrop
     EXPECT_EQ(t.requests().size(), 1u);
 }
 
+// The name's font size follows the language, the tabs' width the language of
+// the pictures (Thai takes the English ones).
+TEST(GuildInvite, TheNameFontAndTheTabsByLanguage) {
+    struct Case {
+        int32_t language;
+        float nameSize;
+        float tabWidth;
+    };
+    const Case cases[] = {{TEXT_LANGUAGE_ENGLISH, 16, 155},  {TEXT_LANGUAGE_KOREAN, 22, 143},
+                          {TEXT_LANGUAGE_JAPANESE, 16, 143}, {TEXT_LANGUAGE_CHINESE, 22, 143},
+                          {TEXT_LANGUAGE_CHINESE_TRADITIONAL, 22, 143}, {TEXT_LANGUAGE_THAI, 16, 155}};
+    Window t;
+    ASSERT_TRUE(t.ready()) << t.error();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        TextManager::GetInstance()->Init(int8_t(c.language));
+        PanelManager::GetInstance()->HidePanel(PanelType::GuildTabMenuPanel);
+        t.frame();
+        ShowGuildTabMenu();
+        t.frame();
+        ASSERT_NE(t.window(), nullptr);
+        EXPECT_FLOAT_EQ(t.window()->Invitation()->Entry().Field()->fontSize(), c.nameSize);
+        EXPECT_FLOAT_EQ(t.window()->Named("tab0")->contentSize().width, c.tabWidth);
+    }
+    TextManager::GetInstance()->Init(int8_t(TEXT_LANGUAGE_ENGLISH));
+}
+
 // --- the approve tab ---
 
 TEST(GuildApprove, ApplicantsInArrivalOrderWithTheirRequestsAndTheBadge) {
