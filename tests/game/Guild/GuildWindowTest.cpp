@@ -205,6 +205,18 @@ TEST(GuildWindow, AMemberRowShowsItsRecordAndOnlineOrTheTimeSinceLogout) {
     EXPECT_FALSE(FindNamed<eng::Label>(bo, "logout")->text().empty());
 }
 
+// Names that fill their fields with no zero behind them stop inside the
+// field (the records keep a name to 25 bytes) and run into nothing after.
+TEST(GuildWindow, NamesFillingTheirFieldsStopThere) {
+    Window t;
+    ASSERT_TRUE(t.ready()) << t.error();
+    const std::string member(26, 'N'), applicant(26, 'A');
+    gb::deliver(gb::memberList(1, {{91, member, 6, 5, 5, 3, 1, 0}, {92, "Next", 6, 1, 1, 3, 1, 0}}));
+    gb::deliver(gb::applicants({{93, applicant, 4}, {94, "Then", 4}}));
+    EXPECT_EQ(Window::names(t.window()->MemberList()->Rows()), Lines({member.substr(0, 25), "Next"}));
+    EXPECT_EQ(Window::names(t.window()->Approval()->Rows()), Lines({applicant.substr(0, 25), "Then"}));
+}
+
 TEST(GuildWindow, TheDetailsButtonAsksForItsMemberAndNothingOnceTheRowIsEmpty) {
     Window t;
     ASSERT_TRUE(t.ready()) << t.error();
@@ -300,6 +312,33 @@ TEST(GuildInvite, AnEmptyNameSendsNothingAndTheKeyboardLiftsTheWindowOnceAndDrop
     t.frame(20);
     EXPECT_FLOAT_EQ(window->position().y, y);
     EXPECT_EQ(t.requests().size(), 1u);
+}
+
+// The name's font size follows the language, the tabs' width the language of
+// the pictures (Thai takes the English ones).
+TEST(GuildInvite, TheNameFontAndTheTabsByLanguage) {
+    struct Case {
+        int32_t language;
+        float nameSize;
+        float tabWidth;
+    };
+    const Case cases[] = {{TEXT_LANGUAGE_ENGLISH, 16, 155},  {TEXT_LANGUAGE_KOREAN, 22, 143},
+                          {TEXT_LANGUAGE_JAPANESE, 16, 143}, {TEXT_LANGUAGE_CHINESE, 22, 143},
+                          {TEXT_LANGUAGE_CHINESE_TRADITIONAL, 22, 143}, {TEXT_LANGUAGE_THAI, 16, 155}};
+    Window t;
+    ASSERT_TRUE(t.ready()) << t.error();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        TextManager::GetInstance()->Init(int8_t(c.language));
+        PanelManager::GetInstance()->HidePanel(PanelType::GuildTabMenuPanel);
+        t.frame();
+        ShowGuildTabMenu();
+        t.frame();
+        ASSERT_NE(t.window(), nullptr);
+        EXPECT_FLOAT_EQ(t.window()->Invitation()->Entry().Field()->fontSize(), c.nameSize);
+        EXPECT_FLOAT_EQ(t.window()->Named("tab0")->contentSize().width, c.tabWidth);
+    }
+    TextManager::GetInstance()->Init(int8_t(TEXT_LANGUAGE_ENGLISH));
 }
 
 // --- the approve tab ---
