@@ -132,7 +132,9 @@ TEST(GuildRankMark, TheFirstThreePlacesByIconTheRestByNumber) {
         ASSERT_TRUE(icon && number);
         EXPECT_EQ(icon->isVisible(), c.icon);
         EXPECT_EQ(number->isVisible(), c.number);
-        if (c.number) EXPECT_EQ(number->text(), c.text);
+        if (c.number) {
+            EXPECT_EQ(number->text(), c.text);
+        }
     }
 }
 
