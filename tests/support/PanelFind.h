@@ -40,4 +40,15 @@ inline eng::Node* FindShownByName(const Headless& h, const eng::Node* root, cons
     return FindNamedWhere(root, name, [&](const eng::Node* n) { return h.isShown(n); });
 }
 
+// A tap on the shown node so named under root, then one frame of the game
+// (any fixture with h() and frame()); false when no such node is shown or
+// the tap reached nothing.
+template <class Fixture>
+bool TapShownAndStep(Fixture& w, const eng::Node* root, const std::string& name) {
+    eng::Node* n = FindShownByName(w.h(), root, name);
+    if (!n || !w.h().tap(n)) return false;
+    w.frame();
+    return true;
+}
+
 }  // namespace eng::test

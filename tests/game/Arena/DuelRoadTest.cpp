@@ -84,12 +84,7 @@ struct Road {
         ArenaPanel* a = arena();
         return a ? dynamic_cast<SearchDuelTargetPanel*>(a->Child(ArenaPanel::kSearch)) : nullptr;
     }
-    bool tap(eng::Node* under, const std::string& name) {
-        eng::Node* n = eng::test::FindShownByName(w.h(), under, name);
-        if (!n || !w.h().tap(n)) return false;
-        w.frame();
-        return true;
-    }
+    bool tap(eng::Node* under, const std::string& name) { return eng::test::TapShownAndStep(w, under, name); }
     // The search showing its found opponent, the start usable.
     bool opponentFound() {
         return w.until([&] {

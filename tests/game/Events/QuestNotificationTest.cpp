@@ -89,12 +89,7 @@ struct RandomQuestBox : ::testing::Test {
         return eng::test::FindNode<T>(under, name);
     }
     eng::Label* label(eng::Node* under, const std::string& name) const { return at<eng::Label>(under, name); }
-    bool tap(eng::Node* under, const std::string& name) {
-        eng::Node* n = eng::test::FindShownByName(w.h(), under, name);
-        if (!n || !w.h().tap(n)) return false;
-        w.frame();
-        return true;
-    }
+    bool tap(eng::Node* under, const std::string& name) { return eng::test::TapShownAndStep(w, under, name); }
     // The tutorial on screen, -1 for none.
     static int tutorialShown() {
         GameController* gc = GameController::GetInstance();

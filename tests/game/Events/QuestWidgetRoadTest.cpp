@@ -62,12 +62,7 @@ struct Road {
         auto* l = dynamic_cast<eng::Label*>(eng::test::FindShownByName(w.h(), box(), name));
         return l ? l->text() : "(not shown)";
     }
-    bool tap(eng::Node* under, const std::string& name) {
-        eng::Node* n = eng::test::FindShownByName(w.h(), under, name);
-        if (!n || !w.h().tap(n)) return false;
-        w.frame();
-        return true;
-    }
+    bool tap(eng::Node* under, const std::string& name) { return eng::test::TapShownAndStep(w, under, name); }
     Lines requests(const std::vector<std::string>& ids) {
         Lines out;
         for (const std::string& r : eng::test::SentRequests(w, "game")) {

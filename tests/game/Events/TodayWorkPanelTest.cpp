@@ -80,10 +80,7 @@ struct TodayWorkPopup : ::testing::Test {
         return out;
     }
     bool tapIn(eng::Node* under, const std::string& name) {
-        eng::Node* n = eng::test::FindShownByName(w.h(), under, name);
-        if (!n || !w.h().tap(n)) return false;
-        w.frame();
-        return true;
+        return eng::test::TapShownAndStep(w, under, name);
     }
     const StoredSettings& stored() const { return CurrentStoredData()->GetSettings(); }
     std::vector<std::string> saves(size_t from) {

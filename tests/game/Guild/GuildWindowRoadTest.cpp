@@ -63,10 +63,7 @@ struct Road {
         return dynamic_cast<GuildTabMenuPanel*>(pm->GetPanel(PanelType::GuildTabMenuPanel));
     }
     bool tap(const eng::Node* under, const std::string& name) {
-        eng::Node* n = eng::test::FindShownByName(w.h(), under, name);
-        if (!n || !w.h().tap(n)) return false;
-        w.frame();
-        return true;
+        return eng::test::TapShownAndStep(w, under, name);
     }
     std::string rowName(size_t i) const {
         const RowPool& rows = window()->Approval()->Rows();

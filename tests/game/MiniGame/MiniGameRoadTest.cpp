@@ -57,12 +57,7 @@ struct Road {
     P* panel(PanelType t) const {
         return dynamic_cast<P*>(pm->GetPanel(t));
     }
-    bool tap(eng::Node* under, const std::string& name) {
-        eng::Node* n = eng::test::FindShownByName(w.h(), under, name);
-        if (!n || !w.h().tap(n)) return false;
-        w.frame();
-        return true;
-    }
+    bool tap(eng::Node* under, const std::string& name) { return eng::test::TapShownAndStep(w, under, name); }
     // The hall, the flappy card, its entrance; true once the game shows.
     bool startFlappy() {
         ShowMiniGame();

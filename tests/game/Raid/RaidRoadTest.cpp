@@ -145,10 +145,7 @@ TEST(RaidRoad, TheDungeonsBattleStartClosesTheEntranceInsideItsOwnHandlingAndThe
     auto* entrance = dynamic_cast<DungeonEntrancePanel*>(slot(PanelType::DungeonEntrancePanel));
     ASSERT_NE(entrance, nullptr);
     auto tap = [&](const eng::Node* under, const std::string& name) {
-        eng::Node* n = eng::test::FindShownByName(w.h(), under, name);
-        if (!n || !w.h().tap(n)) return false;
-        w.frame();
-        return true;
+        return eng::test::TapShownAndStep(w, under, name);
     };
     ASSERT_TRUE(tap(entrance, "slot1"));
     ASSERT_TRUE(tap(entrance, "enter"));
