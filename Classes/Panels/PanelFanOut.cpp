@@ -210,7 +210,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::EnhancementBonusNotify)}, {Hand(P::EventTabPanel)}},
         {{ByHud(G::ChangeEquipmentDeckRes)},
          {Hand(P::GuildOccupationPanel)}},
-        {{ByController(G::MiniAttendanceRewardNotify)}, {Create(P::MiniAttendancePanel), Hand(P::MiniAttendancePanel)}},
         {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},
         {{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}},
         {{ByController(G::DrawRandomBingoRes)}, {Hand(P::EventBingoPanel)}},

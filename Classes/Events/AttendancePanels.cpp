@@ -1,0 +1,30 @@
+// The attendance boards' slots and what they hear; the castle's and the
+// event window's rows are in the other tables of this folder.
+#include "Classes/Events/AttendancePanel.h"
+#include "Classes/Events/MiniAttendancePanel.h"
+#include "Classes/Events/NewbieAttendancePanel.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelSteps.h"
+
+namespace attendance_panels {
+
+using namespace panel_steps;
+using P = PanelType;
+
+// Made on its first notice, then handed it.
+const PanelHears kMiniAttendanceHears[] = {
+    {{ByController(GameMessage::MiniAttendanceRewardNotify)},
+     {Create(P::MiniAttendancePanel), Hand(P::MiniAttendancePanel)}},
+};
+
+const PanelRow kAttendancePanels[] = {
+    PANEL(AttendancePanel),
+    PANEL(NewbieAttendancePanel),
+    PanelHearing(PANEL(MiniAttendancePanel), kMiniAttendanceHears),
+    PANEL(MiniAttendanceWeekPanel),
+};
+
+}  // namespace attendance_panels
+
+PanelRowSpan AttendancePanelRows() { return RowsOf(attendance_panels::kAttendancePanels); }
