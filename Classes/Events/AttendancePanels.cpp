@@ -1,6 +1,8 @@
-// The attendance boards' slots and what they hear; the castle's and the
-// event window's rows are in the other tables of this folder.
+// The attendance boards' and the bingo board's slots and what they hear;
+// the castle's and the event window's rows are in the other tables of this
+// folder.
 #include "Classes/Events/AttendancePanel.h"
+#include "Classes/Events/EventBingoPanel.h"
 #include "Classes/Events/MiniAttendancePanel.h"
 #include "Classes/Events/NewbieAttendancePanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -18,7 +20,13 @@ const PanelHears kMiniAttendanceHears[] = {
      {Create(P::MiniAttendancePanel), Hand(P::MiniAttendancePanel)}},
 };
 
+// The draw's answer; the world has applied it to the board first.
+const PanelHears kBingoHears[] = {
+    {{ByController(GameMessage::DrawRandomBingoRes)}, {Hand(P::EventBingoPanel)}},
+};
+
 const PanelRow kAttendancePanels[] = {
+    PanelHearing(PANEL(EventBingoPanel), kBingoHears),
     PANEL(AttendancePanel),
     PANEL(NewbieAttendancePanel),
     PanelHearing(PANEL(MiniAttendancePanel), kMiniAttendanceHears),

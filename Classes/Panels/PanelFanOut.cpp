@@ -212,7 +212,6 @@ const std::vector<PanelHears>& fanOutRows() {
          {Hand(P::GuildOccupationPanel)}},
         {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},
         {{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}},
-        {{ByController(G::DrawRandomBingoRes)}, {Hand(P::EventBingoPanel)}},
         {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},
         {{ByHud(C::PackageShopOpenEvent)}, {Call(packageShopOpen)}},
         {{ByHud(C::IapShopOpenEvent), ByHud(C::GoldShopOpenEvent), ByHud(C::RubyShopOpenEvent)},

@@ -8,7 +8,11 @@
 #include "Classes/Events/MiniAttendancePanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Events/Bingo.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "tests/game/Events/AttendanceTables.h"
+#include "tests/game/Events/BingoTables.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace attendance_smoke_test {
@@ -17,6 +21,13 @@ using eng::test::SlotSmokeRow;
 namespace at = attendance_tables;
 
 const std::vector<SlotSmokeRow> kAttendanceSmokeRows = {
+    {PanelType::EventBingoPanel, "a row, a column and a diagonal",
+     [](PanelManager&) {
+         bingo_tables::loadBingoTables();
+         // Row 2, column 2 and the first diagonal through the centre.
+         World::GetInstance()->GetUser()->GetBingo()->Load(0x1467CC5);
+         ShowEventBingoPanel();
+     }},
     {PanelType::AttendancePanel, "day 9 of 28",
      [](PanelManager&) {
          at::addBasicRows(28);
