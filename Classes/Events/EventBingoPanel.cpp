@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameController.h"
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
@@ -226,7 +226,7 @@ void EventBingoPanel::UpdateUi(float dt) {
     }
     World* world = World::GetInstance();
     const int64_t left = world ? world->GetResetCountdown(World::RESET_WEEKLY) : 0;
-    timeLabel_->setText(bingoLeftTime(GameController::GetTimeInfo(left)));
+    timeLabel_->setText(bingoLeftTime(GameLogic::GetTimeInfo(left)));
     timeAccumulator_ -= 1;
 }
 
@@ -334,8 +334,7 @@ void EventBingoPanel::draw() {
     const int64_t price = bingoPrice();
     const int64_t held = heldItems();
     if (held == 0 || held < price) {
-        if (GameController* gc = GameController::GetInstance())
-            gc->ShowSystemMessage(TextManager::GetInstance()->GetTextData("ERROR_NOT_ENOUGH_MATERIAL"), 0, 0.85f);
+        ShowToast(TextManager::GetInstance()->GetTextData("ERROR_NOT_ENOUGH_MATERIAL"), 0, 0.85f);
         return;
     }
     const Bingo* bingo = playerBingo();

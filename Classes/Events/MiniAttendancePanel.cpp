@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Arena/Ranking.h"
@@ -18,7 +19,6 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
-#include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
@@ -132,7 +132,7 @@ void MiniAttendancePanel::ProcessPacket(const PacketBase* packet) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid day, day: %d", LOG_SRC, int(todayDay_));
         return;
     }
-    StoredData* stored = GameManager::GetInstance()->GetStoredData();
+    StoredData* stored = CurrentStoredData();
     if (stored && stored->IsTutorialDone(kRegionSelectionTutorial)) showMiniAttendancePanel();
 }
 
