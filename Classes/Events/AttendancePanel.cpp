@@ -47,6 +47,13 @@ AttendanceReward PickAttendanceReward(const AttendanceData& row, bool withGold) 
     return r;
 }
 
+int8_t PlayerAttendanceDay(bool newbie) {
+    World* world = World::GetInstance();
+    User* user = world ? world->GetUser() : nullptr;
+    if (!user) return 0;
+    return newbie ? user->GetRecord().newbieDay() : user->GetRecord().basicDay();
+}
+
 std::string AttendanceDayText(int day) {
     TextManager* text = TextManager::GetInstance();
     if (text->GetLanguageType() == TEXT_LANGUAGE_ENGLISH) {
@@ -64,12 +71,6 @@ constexpr float kCellW = 115, kCellH = 88;
 }  // namespace attendance_board
 
 using namespace attendance_board;
-
-int8_t AttendancePanel::basicDay() {
-    World* world = World::GetInstance();
-    User* user = world ? world->GetUser() : nullptr;
-    return user ? user->GetRecord().basicDay() : 0;
-}
 
 void AttendancePanel::Init(eng::Node* parent) {
     AttachCounted(parent);
@@ -148,7 +149,7 @@ void AttendancePanel::ShowPanel() {
 }
 
 void AttendancePanel::UpdateUi(float) {
-    const int n = basicDay();
+    const int n = PlayerAttendanceDay(false);
     if (n == 0) return;
     const int ticked = fromButton_ ? n : n - 1;
     for (size_t i = 0; i < cells_.size(); ++i)
@@ -157,7 +158,7 @@ void AttendancePanel::UpdateUi(float) {
 }
 
 void AttendancePanel::markTodayReward() {
-    const int n = basicDay();
+    const int n = PlayerAttendanceDay(false);
     if (n < 1 || n > int(cells_.size())) return;
     if (eng::Node* check = cells_[size_t(n - 1)].check) check->setVisible(true);
 }

@@ -30,6 +30,9 @@ struct AttendanceReward {
 };
 AttendanceReward PickAttendanceReward(const AttendanceData& row, bool withGold);
 
+// The player's day of the basic or the newbie attendance (0 without a player).
+int8_t PlayerAttendanceDay(bool newbie);
+
 // "1st Day", "2nd Day" in English, else the translated day text with the day.
 std::string AttendanceDayText(int day);
 
@@ -59,7 +62,6 @@ private:
         eng::Node* check = nullptr;
     };
     void buildCells(eng::Node* window);
-    static int8_t basicDay();
 
     std::vector<AttendanceCell> cells_;
     bool fromButton_ = false;

@@ -8,18 +8,10 @@
 #include "Classes/Events/AttendancePanel.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelTimeline.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
-
-int8_t NewbieAttendancePanel::newbieDay() {
-    World* world = World::GetInstance();
-    User* user = world ? world->GetUser() : nullptr;
-    return user ? user->GetRecord().newbieDay() : 0;
-}
 
 void NewbieAttendancePanel::Init(eng::Node* parent) {
     AttachCounted(parent);
@@ -40,7 +32,7 @@ void NewbieAttendancePanel::Init(eng::Node* parent) {
     if (rootNode && n[4])
         for (int i = 0; i < kDays; ++i)
             if (!buildDay(rootNode, n[4], i)) break;
-    todayDay_ = newbieDay();
+    todayDay_ = PlayerAttendanceDay(true);
     HidePanel(false);
 }
 
@@ -112,7 +104,7 @@ void NewbieAttendancePanel::ShowPanel() {
 }
 
 bool NewbieAttendancePanel::mark() {
-    todayDay_ = newbieDay();
+    todayDay_ = PlayerAttendanceDay(true);
     if (todayDay_ == 0) {
         CloseSlot();
         return false;
@@ -126,7 +118,7 @@ bool NewbieAttendancePanel::mark() {
 
 // Only a day among the built cells (the day byte may wrap negative).
 void NewbieAttendancePanel::markTodayReward() {
-    todayDay_ = newbieDay();
+    todayDay_ = PlayerAttendanceDay(true);
     if (todayDay_ < 1 || todayDay_ > int(cells_.size())) return;
     if (eng::Node* check = cells_[size_t(todayDay_ - 1)].check) check->setVisible(true);
 }

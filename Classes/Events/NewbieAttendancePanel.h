@@ -41,7 +41,6 @@ private:
     // False when the day is 0 and the board was closed.
     bool mark();
     bool buildDay(eng::Node* frame, eng::Node* inner, int i);
-    static int8_t newbieDay();
 
     std::vector<NewbieDayCell> cells_;
     int8_t todayDay_ = 0;
