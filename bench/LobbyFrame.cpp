@@ -32,6 +32,9 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Field/FieldOpeners.h"
+#include "Classes/Events/Bingo.h"
+#include "Classes/Events/EventBingoPanel.h"
+#include "Classes/Events/EventsOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
@@ -55,6 +58,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "tests/game/Character/StampWorld.h"
+#include "tests/game/Events/BingoTables.h"
 #include "tests/game/Social/FriendRecords.h"
 #include "tests/support/MailBodies.h"
 #include "tests/support/WorldFixture.h"
@@ -476,6 +480,30 @@ void BM_LobbyFrameQuestBoxShown(benchmark::State& state) {
     state.SetLabel("at most 1.2x baseline");
 }
 BENCHMARK(BM_LobbyFrameQuestBoxShown);
+
+// The bingo board open over the lobby with a row, a column and a diagonal
+// complete: the manager ticks it every frame, and its time label is rewritten
+// once a second, not every frame; at most 1.2 times the baseline.
+void BM_LobbyFrameBingoBoardOpen(benchmark::State& state) {
+    WorldFixture w(bingo_tables::player(3, 10), WorldStage::InWorld);
+    if (!w.ready() || !bingo_tables::loadBingoTables()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    w.user()->GetBingo()->Load(0x1467CC5);
+    ShowEventBingoPanel();
+    w.frame();
+    auto* board = dynamic_cast<EventBingoPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::EventBingoPanel));
+    if (!board || !board->isVisible() || !board->IsLineMarkShown(2)) {
+        state.SkipWithError("the bingo board did not open on its lines");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    state.SetLabel("at most 1.2x baseline");
+    PanelManager::GetInstance()->HidePanel(PanelType::EventBingoPanel);
+    w.frame();
+}
+BENCHMARK(BM_LobbyFrameBingoBoardOpen);
 
 }  // namespace
 

@@ -16,3 +16,7 @@ void ShowCastlePanel();
 void ShowNewbieAttendance(bool fromButton);
 void ShowEventBingoPanel();
 void ShowTodayWorkPanel();
+
+// The week attendance board (slot 89); nothing in the game opens it.
+void ShowMiniAttendanceWeek();
+void InitMiniAttendanceWeek();

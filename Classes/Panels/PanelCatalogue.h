@@ -127,3 +127,5 @@ PanelRowSpan EventsPanelRows();
 PanelRowSpan PetPanelRows();
 // Classes/Guild/GuildPanels.cpp
 PanelRowSpan GuildPanelRows();
+// Classes/Events/AttendancePanels.cpp
+PanelRowSpan AttendancePanelRows();

@@ -167,7 +167,9 @@ inline std::string WorldContentQuotaTable() {
                         {"CONTENT_QUOTA_ENTER_RANKER_CUT", 2, 3},  {"CONTENT_QUOTA_ENTER_RANKER_CUT", 3, 3},
                         {"CONTENT_QUOTA_ENTER_RAID", 1, 4},
                         // The status tab's soul-stone actions: their uses per period.
-                        {"CONTENT_QUOTA_STRENGTHEN_SOUL", 1, 5},   {"CONTENT_QUOTA_REINCARNATION", 1, 4}};
+                        {"CONTENT_QUOTA_STRENGTHEN_SOUL", 1, 5},   {"CONTENT_QUOTA_REINCARNATION", 1, 4},
+                        // The bingo board's draws.
+                        {"CONTENT_QUOTA_EVENT_BINGO", 1, 5}};
     for (const Row& r : rows) {
         t.record({{"content_type", r.type}, {"sub_type", std::to_string(r.sub)}, {"quota", std::to_string(r.quota)}});
         if (t.records() == 1) t.version(kWorldTableVersion);

@@ -181,6 +181,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         EventsPanelRows(),    // tests/game/Events/EventsSmokeTest.cpp
         PetPanelRows(),       // tests/game/Pet/PetSmokeTest.cpp
         GuildPanelRows(),     // tests/game/Guild/GuildSmokeTest.cpp
+        AttendancePanelRows(),  // tests/game/Events/AttendanceSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

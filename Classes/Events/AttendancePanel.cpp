@@ -1,0 +1,168 @@
+#include "Classes/Events/AttendancePanel.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelTimeline.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/MissionTables.h"
+#include "Server/CommonData/PotionTables.h"
+#include "Server/CommonData/RandomBoxTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+
+AttendanceReward PickAttendanceReward(const AttendanceData& row, bool withGold) {
+    AttendanceReward r;
+    if (row.diamond >= 1) {
+        r = {AttendanceReward::Diamond, "ingame_ruby.png", "MONEY_DIAMOND", 1.0f, row.diamond};
+    } else if (withGold && row.gold >= 1) {
+        r = {AttendanceReward::Gold, "ingame_gold.png", "MONEY_GOLD", 1.0f, row.gold};
+    } else if (row.energy > 0) {
+        r = {AttendanceReward::Energy, "dimension_stone.png", "DIMENSION_STONE", 0.65f, row.energy};
+    } else if (row.groceryId > 0) {
+        r = {AttendanceReward::Grocery, "", "", 0.8f, row.groceryCount};
+        const GroceryData* g = GameData::Exists() ? GameData::GetInstance()->GetGroceryData(row.groceryId) : nullptr;
+        if (g) {
+            r.icon = g->iconImg;
+            r.nameAlias = g->titleAlias;
+        } else {
+            r.rowMissing = true;
+        }
+    } else if (row.randomBoxId >= 1) {
+        r = {AttendanceReward::RandomBox, "", "", 0.55f, 1};
+        const CommonData* tables = CurrentTables();
+        const RandomBoxData* box = tables ? GetRandomBoxData(*tables, row.randomBoxId) : nullptr;
+        if (box) {
+            r.icon = box->iconImg;
+            r.nameAlias = box->nameAlias;
+        } else {
+            r.rowMissing = true;
+        }
+    }
+    return r;
+}
+
+int8_t PlayerAttendanceDay(bool newbie) {
+    World* world = World::GetInstance();
+    User* user = world ? world->GetUser() : nullptr;
+    if (!user) return 0;
+    return newbie ? user->GetRecord().newbieDay() : user->GetRecord().basicDay();
+}
+
+std::string AttendanceDayText(int day) {
+    TextManager* text = TextManager::GetInstance();
+    if (text->GetLanguageType() == TEXT_LANGUAGE_ENGLISH) {
+        if (day == 1) return "1st Day";
+        if (day == 2) return "2nd Day";
+    }
+    return TextFormat::Format(text->GetTextData("TEXT_MINI_ATTENDANCE_DAY"), day);
+}
+
+namespace attendance_board {
+
+const eng::Color4B kTitleOutline(141, 49, 0, 255);
+constexpr float kCellW = 115, kCellH = 88;
+
+}  // namespace attendance_board
+
+using namespace attendance_board;
+
+void AttendancePanel::Init(eng::Node* parent) {
+    AttachCounted(parent);
+    const bool longTexts = TextManager::GetInstance()->GetDisplayLanguageType() == 0;
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0),
+        NineSliceRow("chat_tapoff.png", Points(866, 505), {0.5f, 0.42f}, 110).Cascade().Name("window"),
+        NineSliceRow("chat_tapon.png", Points(848, 483), {0.5f, 0.5f}, 0).Under(1),
+        NineSliceRow("popup_window2.png", Points(830, 390), {0.5f, 0.56f}, 0).Under(1),
+        NineSliceRow("custom_board.png", Points(593, 100), {0.5f, 1.12f}, 0).Under(1),
+        LabelRow("OPTION_ATTENDANCE", 38, {0.5f, 0.5f}, 100).Under(4).Alias().Outline(kTitleOutline)
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.5f, 0.51f)).Name("title"),
+        NineSliceRow("custom_chain.png", Points(45, 42), {0.25f, 1.01f}, 0).Under(1),
+        NineSliceRow("custom_chain.png", Points(45, 42), {0.75f, 1.01f}, 0).Under(1),
+        LabelRow("ATTENDANCE_REWARD_DESC", 21, {0.025f, 0.112f}, 100).Under(1).Alias().Anchor(0, 0.5f)
+            .Color(250, 226, 194).Outline(eng::Color4B(130, 64, 8, 255)).Name("description"),
+        ButtonRow("public_button4.png", {longTexts ? 0.85f : 0.5f, 0.11f}, 100).Under(1)
+            .Disabled("public_button4.png").Closes().Name("close"),
+        LabelRow("CLOSE", 32, {0.49f, 0.5f}, 0).Under(9).Alias().Outline(kTitleOutline)
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.51f, 0.5f)),
+    }, this);
+    rootNode = n[1];
+    if (rootNode) buildCells(rootNode);
+    HidePanel(false);
+}
+
+// Cells in table order until a row is missing or names no reward shown here.
+void AttendancePanel::buildCells(eng::Node* window) {
+    const CommonData* tables = CurrentTables();
+    const eng::Size w = window->contentSize();
+    for (int i = 0; i < kMaxCells; ++i) {
+        const AttendanceData* row = tables ? GetAttendanceDataByIndex(*tables, ATTENDANCE_BASIC, i) : nullptr;
+        if (!row) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid attendance data, dataIndex:%d", LOG_SRC, i);
+            return;
+        }
+        const int column = i % kPerRow, line = i / kPerRow;
+        const float x = float(column) * 117.5f + 0.093f * w.width;
+        const float y = 0.84f * w.height - float(line) * 94.0f;
+        const std::string name = "cell" + std::to_string(i);
+        BuiltNodes frame = BuildNodes(window, {
+            NineSliceRow("user_windowstat.png", Points(kCellW, kCellH), {x / w.width, y / w.height}, 100).Name(name),
+            LabelRow(TextFormat::Format("%d", row->dataId), 18, {0.05f, 0.86f}, 0).Under(0).Anchor(0, 0.5f)
+                .Color(196, 149, 95),
+        }, this);
+        AttendanceCell cell;
+        cell.frame = frame[0];
+        cell.day = frame[1];
+        if (!cell.frame) return;
+        const AttendanceReward reward = PickAttendanceReward(*row, false);
+        if (reward.kind == AttendanceReward::None) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid attendance reward, dataIndex:%d", LOG_SRC, i);
+            return;
+        }
+        std::vector<NodeRow> rows;
+        if (!reward.icon.empty())
+            rows.push_back(SpriteRow(reward.icon, {0.5f, reward.kind == AttendanceReward::Energy ? 0.55f : 0.5f}, 0)
+                               .Scale(reward.scale).Name(name + "Icon"));
+        rows.push_back(LabelRow(TextFormat::Format("x %lld", static_cast<long long>(reward.amount)), 18,
+                                {0.93f, 0.15f}, 0)
+                           .Anchor(1, 0.5f).Color(209, 162, 128).Outline().Name(name + "Amount"));
+        rows.push_back(SpriteRow("attendance_check.png", {0.5f, 0.5f}, 0).Hidden().Name(name + "Check"));
+        BuiltNodes parts = BuildNodes(cell.frame, rows, this);
+        cell.icon = reward.icon.empty() ? nullptr : parts[0];
+        cell.amount = parts[reward.icon.empty() ? 0 : 1];
+        cell.check = parts[reward.icon.empty() ? 1 : 2];
+        cells_.push_back(cell);
+    }
+}
+
+void AttendancePanel::ShowPanel() {
+    if (!rootNode) return;
+    UpdateUi(0);
+    setVisible(true);
+    touchEnable(true);
+}
+
+void AttendancePanel::UpdateUi(float) {
+    const int n = PlayerAttendanceDay(false);
+    if (n == 0) return;
+    const int ticked = fromButton_ ? n : n - 1;
+    for (size_t i = 0; i < cells_.size(); ++i)
+        if (cells_[i].check) cells_[i].check->setVisible(int(i) < ticked);
+    Timeline().At(kTodayDelay).Call([this] { markTodayReward(); }).Run(this);
+}
+
+void AttendancePanel::markTodayReward() {
+    const int n = PlayerAttendanceDay(false);
+    if (n < 1 || n > int(cells_.size())) return;
+    if (eng::Node* check = cells_[size_t(n - 1)].check) check->setVisible(true);
+}
+
+bool AttendancePanel::IsChecked(size_t cell) const {
+    return cell < cells_.size() && cells_[cell].check && cells_[cell].check->isVisible();
+}

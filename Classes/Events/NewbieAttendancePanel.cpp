@@ -1,0 +1,128 @@
+#include "Classes/Events/NewbieAttendancePanel.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Events/AttendancePanel.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelTimeline.h"
+#include "Server/CommonData/MissionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+
+void NewbieAttendancePanel::Init(eng::Node* parent) {
+    AttachCounted(parent);
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0),
+        NineSliceRow("popup_window1.png", Points(972, 570), {0.5f, 0.5f}, 110).Name("frame"),
+        NineSliceRow("chat_windowtitle.png", Points(972, 77), {0.5f, 0.925f}, 0).Under(1),
+        LabelRow("TEXT_NEWBIE_ATTENDANCE_TITLE", 40, {0.5f, 0.5f}, 100).Under(2).Alias().Color(255, 210, 0)
+            .Outline().Name("title"),
+        NineSliceRow("popup_window2.png", Points(950, 434), {0.5f, 0.465f}, 0).Under(1).Name("inner"),
+        NineSliceRow("window_edge1.png", Points(975, 10), {0.5f, 0.86f}, 0).Under(1),
+        NineSliceRow("window_edge.png", Points(980, 574), {0.5f, 0.5f}, 0).Under(1),
+        LabelRow("TEXT_MINI_ATTENDANCE_REWARD_MSG", 23, {0.03f, 0.05f}, 100).Under(1).Alias().Anchor(0, 0.5f)
+            .Outline().Name("message"),
+        ButtonRow("button_exit.png", {0.99f, 0.99f}, 100).Under(1).Closes().Name("close"),
+    }, this);
+    rootNode = n[1];
+    if (rootNode && n[4])
+        for (int i = 0; i < kDays; ++i)
+            if (!buildDay(rootNode, n[4], i)) break;
+    todayDay_ = PlayerAttendanceDay(true);
+    HidePanel(false);
+}
+
+// One day's cell; false, with the line, when the days stop here.
+bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) {
+    const CommonData* tables = CurrentTables();
+    const AttendanceData* row = tables ? GetAttendanceDataByIndex(*tables, ATTENDANCE_NEWBIE, i) : nullptr;
+    if (!row) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid newbie attendance data, dataIndex:%d", LOG_SRC, i);
+        return false;
+    }
+    const AttendanceReward reward = PickAttendanceReward(*row, true);
+    // A grocery or box the tables lack has no icon or name to show either.
+    if (reward.kind == AttendanceReward::None || reward.rowMissing) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid attendance reward, dataIndex:%d", LOG_SRC, i);
+        return false;
+    }
+    const bool last = i == kDays - 1;
+    const eng::Size fw = frame->contentSize(), in = inner->contentSize();
+    const int language = TextManager::GetInstance()->GetLanguageType();
+    const std::string name = "day" + std::to_string(i + 1);
+    const eng::Vec2 plateAt = last ? eng::Vec2(0.82f, 0.91f)
+                                   : eng::Vec2(fw.width * (0.11f + 0.21f * float(i % 3)) / in.width,
+                                               i < 3 ? 0.92f : 0.44f);
+    std::vector<NodeRow> rows = {
+        NineSliceRow("shop_subtitle.png", last ? Points(303, 50) : Points(172, 42), plateAt, 100).Name(name),
+        LabelRow(AttendanceDayText(i + 1), 29, {0.5f, 0.5f}, 0).Under(0).Outline(),
+    };
+    int goods = 0;
+    if (last) {
+        AddRow(rows, NineSliceRow("pvp_window.png", Points(300, 360), {0.5f, 0.07f}, 0).Under(0).Anchor(0.5f, 1)
+                         .Name(name + "Back"));
+        AddRow(rows, NineSliceRow("pvp_line1.png", Points(282, 344), {0.5f, 0.5f}, 0).Under(2));
+        goods = AddRow(rows, NineSliceRow("packagestore_goodsbox.png", Points(187, 173), {0.5f, 0.6f}, 0).Under(2)
+                                 .Scale(1.5f).Name(name + "Goods"));
+    } else {
+        goods = AddRow(rows, NineSliceRow("packagestore_goodsbox.png", Points(180, 170), {0.5f, 0.2f}, 0).Under(0)
+                                 .Anchor(0.5f, 1).Name(name + "Goods"));
+    }
+    AddRow(rows, SpriteRow("item_effect.png", {0.5f, 0.5f}, 0).Under(goods));
+    const float extra = last ? 0.3f : 0.0f;
+    const int icon = AddRow(rows, SpriteRow(reward.icon, {0.5f, reward.kind == AttendanceReward::Energy ? 0.55f : 0.5f},
+                                            100)
+                                      .Under(goods).Scale(reward.scale + extra).Name(name + "Icon"));
+    const std::string label = TextFormat::Format("%s x%lld", TextManager::GetInstance()->GetTextData(reward.nameAlias),
+                                                 static_cast<long long>(reward.amount));
+    if (last) {
+        const float size = language == TEXT_LANGUAGE_JAPANESE ? 23 : language == TEXT_LANGUAGE_KOREAN ? 28 : 25;
+        AddRow(rows, LabelRow(label, size, {0.5f, 0.14f}, 0).Under(2).Outline().Name(name + "Reward"));
+    } else {
+        AddRow(rows, LabelRow(label, 20, {0.5f, 0.21f}, 0).Under(goods).Outline()
+                         .Box(OfParent(1, 0.3f)).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::BOTTOM)
+                         .Name(name + "Reward"));
+    }
+    const int check = AddRow(rows, SpriteRow("attendance_check.png", {0.5f, 0.5f}, 100).Under(goods)
+                                       .Scale(last ? 1.5f : 1.3f).Hidden().Name(name + "Check"));
+    BuiltNodes n = BuildNodes(inner, rows, this);
+    if (!n[0]) return false;
+    cells_.push_back(NewbieDayCell{n[size_t(goods)], n[size_t(icon)], n[size_t(check)]});
+    return true;
+}
+
+void NewbieAttendancePanel::ShowPanel() {
+    if (!rootNode) return;
+    // A day of 0 closed the board: it is not shown.
+    if (!mark()) return;
+    setVisible(true);
+    touchEnable(true);
+}
+
+bool NewbieAttendancePanel::mark() {
+    todayDay_ = PlayerAttendanceDay(true);
+    if (todayDay_ == 0) {
+        CloseSlot();
+        return false;
+    }
+    const int limit = isFromMenu_ ? todayDay_ : todayDay_ - 1;
+    for (size_t i = 0; i < cells_.size(); ++i)
+        if (cells_[i].check) cells_[i].check->setVisible(int(i) < limit);
+    Timeline().At(kTodayDelay).Call([this] { markTodayReward(); }).Run(this);
+    return true;
+}
+
+// Only a day among the built cells (the day byte may wrap negative).
+void NewbieAttendancePanel::markTodayReward() {
+    todayDay_ = PlayerAttendanceDay(true);
+    if (todayDay_ < 1 || todayDay_ > int(cells_.size())) return;
+    if (eng::Node* check = cells_[size_t(todayDay_ - 1)].check) check->setVisible(true);
+}
+
+bool NewbieAttendancePanel::IsChecked(size_t cell) const {
+    return cell < cells_.size() && cells_[cell].check && cells_[cell].check->isVisible();
+}

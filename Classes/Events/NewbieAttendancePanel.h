@@ -1,0 +1,48 @@
+// The newbie attendance board (slot 31): the seven rewards of the newbie
+// period, the seventh large, with the days attended checked. The lobby opens
+// it after the daily board on the attendance answer (today's check half a
+// second later), the drop-down menu with every attended day at once. A day
+// of 0 (outside the period) closes it instead of showing it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng {
+class Node;
+}
+
+class NewbieAttendancePanel : public PanelBase {
+public:
+    static constexpr int kDays = 7;
+    static constexpr float kTodayDelay = 0.5f;
+
+    void Init(eng::Node* parent) override;
+    // Returns at once when the marking closed the board.
+    void ShowPanel() override;
+    void UpdateUi(float dt) override { mark(); }
+
+    // Set before every show by its opener: true from the menu.
+    void SetFromButton(bool fromButton) { isFromMenu_ = fromButton; }
+    void markTodayReward();
+
+    size_t CellCount() const { return cells_.size(); }
+    bool IsChecked(size_t cell) const;
+    int8_t TodayDay() const { return todayDay_; }
+
+private:
+    struct NewbieDayCell {
+        eng::Node* goods = nullptr;
+        eng::Node* icon = nullptr;
+        eng::Node* check = nullptr;
+    };
+    // False when the day is 0 and the board was closed.
+    bool mark();
+    bool buildDay(eng::Node* frame, eng::Node* inner, int i);
+
+    std::vector<NewbieDayCell> cells_;
+    int8_t todayDay_ = 0;
+    bool isFromMenu_ = false;
+};
