@@ -207,7 +207,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::GetGuildOccupationInfoRes), ByController(G::GetGuildOccupationInfoNotify)},
          {Hand(P::GuildOccupationPanel)}},
         {{ByController(G::GetGuildOccupationRankingRes)}, {HandWhileVisible(P::GuildOccupationPanel)}},
-        {{ByController(G::EnhancementBonusNotify)}, {Hand(P::EventTabPanel)}},
         {{ByHud(G::ChangeEquipmentDeckRes)},
          {Hand(P::GuildOccupationPanel)}},
         {{ByController(G::MiniAttendanceRewardNotify)}, {Create(P::MiniAttendancePanel), Hand(P::MiniAttendancePanel)}},
