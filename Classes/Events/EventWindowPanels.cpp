@@ -1,4 +1,5 @@
 // The event window and the event picture, with what they hear.
+#include "Classes/Events/EventImagePanel.h"
 #include "Classes/Events/EventTabPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -17,6 +18,8 @@ const PanelHears kEventWindowHears[] = {
 
 const PanelRow kEventWindowPanels[] = {
     PanelHearing(PANEL(EventTabPanel), kEventWindowHears),
+    // Opened on 2011 by the fan-out and by the lobby's event button; hears nothing.
+    PANEL(EventImagePanel),
 };
 
 }  // namespace event_window_panels

@@ -3,13 +3,16 @@
 // (tests/support/PanelSmoke.h), a row per slot and state.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
+#include "Classes/Events/EventImage.h"
 #include "Classes/Events/EventTabPanel.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "tests/game/Events/EventWindowTables.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace event_window_smoke_test {
@@ -24,9 +27,19 @@ void windowOnTab(int tab) {
         w->changeTab(tab);
 }
 
+// A picture of the text language in place, then the popup.
+void popupWithPicture() {
+    std::ifstream in(eng::test::engineFixtures() + "logo.png", std::ios::binary);
+    std::ofstream out(EventImage::PicturePath(), std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
+    out.close();
+    ShowEventPopup();
+}
+
 const std::vector<SlotSmokeRow> kEventWindowSmokeRows = {
     {PanelType::EventTabPanel, "daily", [](PanelManager&) { windowOnTab(EventTabPanel::kTabDaily); }},
     {PanelType::EventTabPanel, "weekly", [](PanelManager&) { windowOnTab(EventTabPanel::kTabWeekly); }},
+    {PanelType::EventImagePanel, "picture", [](PanelManager&) { popupWithPicture(); }},
 };
 
 struct EventWindowSmoke : eng::test::SmokeInWorld {};

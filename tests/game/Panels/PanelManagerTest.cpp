@@ -280,13 +280,13 @@ TEST_F(Slots, CreatingASlotThatIsFilledClosesTheOlderPanel) {
 
 TEST_F(Slots, ASlotWithoutAClassBuildsNothing) {
     ShowMyPetPanel();
-    InitEventPopup();
+    pm->InitSlot(PanelType::Unused4);
     EXPECT_EQ(pm->GetPanel(PanelType::MyPetPanel), nullptr);
-    EXPECT_EQ(pm->GetPanel(PanelType::EventImagePanel), nullptr);
+    EXPECT_EQ(pm->GetPanel(PanelType::Unused4), nullptr);
     EXPECT_FALSE(pm->IsVisible());
     EXPECT_EQ(pm->GetZOrder(), 120);
     EXPECT_EQ(logCount("DEBUG,no panel class for slot 20"), 1u);
-    EXPECT_EQ(logCount("DEBUG,no panel class for slot 32"), 1u);
+    EXPECT_EQ(logCount("DEBUG,no panel class for slot 4"), 1u);
 }
 
 class Unattached : public PanelBase {
