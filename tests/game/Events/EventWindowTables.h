@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Classes/Data/GameData.h"
+#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "tests/game/Dialogs/DialogTables.h"
 
@@ -31,7 +33,11 @@ inline const EventFeverRow kEventFevers[7] = {
     {"GAME_REGION", "1", "0", "0", "0", "0", "0"},
 };
 
+// Each replaces what the fixture's tables hold of its kind.
 inline void AddEventScheduleTables(int groupRows = 8) {
+    CommonData* data = GameData::GetInstance()->GetCommonData();
+    for (int type : {COMMON_DATA_TYPE_FEVER, COMMON_DATA_TYPE_ENHANCE_BONUS_SCHEDULE, COMMON_DATA_TYPE_ENHANCE_BONUS_GROUP})
+        data->ClearData(type);
     for (int s = 1; s <= 7; ++s) {
         const EventFeverRow& f = kEventFevers[s - 1];
         AddTableRow(COMMON_DATA_TYPE_FEVER, {{"data_id", std::to_string(100 + s)}, {"game_type", f.gameType},
@@ -49,18 +55,21 @@ inline void AddEventScheduleTables(int groupRows = 8) {
 }
 
 inline void AddEventRankingTables(int rankings = 4, bool reward = true) {
+    CommonData* data = GameData::GetInstance()->GetCommonData();
+    data->ClearData(COMMON_DATA_TYPE_EVENT_RANKING);
+    data->ClearData(COMMON_DATA_TYPE_COMMON_RANKING_REWARD);
     for (int i = 1; i <= rankings; ++i)
         AddTableRow(COMMON_DATA_TYPE_EVENT_RANKING, {{"data_id", std::to_string(i)},
                                                      {"type", "EVENT_RANKING_TYPE_HERO_LEVEL"},
                                                      {"on_off_setting", i == 1 ? "y" : "n"},
                                                      {"name_alias", "TEXT_EVENT_RANKING_" + std::to_string(i)}});
     if (!reward) return;
-    AddTableRow(COMMON_DATA_TYPE_COMMON_RANKING_REWARD,
-                {{"ranking_type", "RANKING_REWARD_TYPE_WEEKLY_EVENT_RANKING"}, {"data_id", "1"},
+    AddTableRows(&CommonData::LoadCommonRankingReward,
+                 OneRecord({{"ranking_type", "RANKING_REWARD_TYPE_WEEKLY_EVENT_RANKING"}, {"data_id", "1"},
                  {"reward_target", "RANKING_REWARD_TARGET_TOP_RANKER"}, {"target_count", "1"},
                  {"reward_type_1", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_1", "0"}, {"reward_value_1", "1500"},
                  {"reward_type_2", "REWARD_ATTACHMENT_DIAMOND"}, {"reward_data_id_2", "0"}, {"reward_value_2", "30"},
-                 {"reward_type_3", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_3", "0"}, {"reward_value_3", "700"}});
+                 {"reward_type_3", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_3", "0"}, {"reward_value_3", "700"}}));
 }
 
 }  // namespace eng::test
