@@ -26,6 +26,8 @@
 #include "Classes/Character/ReincarnationPanel.h"
 #include "Classes/Character/SoulStrengthPanel.h"
 #include "Classes/Character/TemplePanel.h"
+#include "Classes/Events/EventTabPanel.h"
+#include "Classes/Events/EventsOpeners.h"
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -53,6 +55,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
 #include "tests/game/Character/StampWorld.h"
+#include "tests/game/Events/EventWindowTables.h"
 #include "tests/game/Social/FriendRecords.h"
 #include "tests/support/MailBodies.h"
 #include "tests/support/WorldFixture.h"
@@ -428,6 +431,31 @@ void BM_LobbyFrameMailboxFiftyGifts(benchmark::State& state) {
     w.frame();
 }
 BENCHMARK(BM_LobbyFrameMailboxFiftyGifts);
+
+// The event window open on its daily tab with the week's seven schedules
+// filled: both tabs tick their countdowns every frame, the labels change
+// once a second.
+void BM_LobbyFrameEventWindowDaily(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    eng::test::AddEventScheduleTables();
+    eng::test::AddEventRankingTables();
+    ShowEventTabPanel();
+    w.frame();
+    auto* window = dynamic_cast<EventTabPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::EventTabPanel));
+    if (!window || !window->isVisible() || !window->DailyTab() || !window->DailyTab()->isVisible()) {
+        state.SkipWithError("the event window did not open on its daily tab");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    state.SetLabel("the event window on top of the lobby frame");
+    PanelManager::GetInstance()->HidePanel(PanelType::EventTabPanel);
+    w.frame();
+}
+BENCHMARK(BM_LobbyFrameEventWindowDaily);
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "Classes/Events/EventImage.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Log.h"
-#include "framework/Main/GameManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/FileUtilities.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Sprite.h"
@@ -16,7 +16,9 @@
 void EventImagePanel::Init(eng::Node* parent) {
     if (IsBuilt()) return;
     AttachCounted(parent);
-    const eng::Size device = GameManager::GetInstance()->GetDeviceSize();
+    // The device's size, as the game manager keeps it from the view.
+    const eng::GlView* view = eng::engine().glView();
+    const eng::Size device = view ? view->frameSize() : eng::Size(VisibleSize().w, VisibleSize().h);
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("black.png", Points(device.width, device.height), {0.5f, 0.5f}, 110).Name("eventPopupBackdrop"),
         ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Under(0).Size(Points(device.width, device.height))
