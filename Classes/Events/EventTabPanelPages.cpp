@@ -1,6 +1,8 @@
 // The two tabs of the event window: the daily schedules and the weekly
 // event rankings.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/GameServices.h"
@@ -81,6 +83,37 @@ std::string leftTimeText(int64_t left) {
     return left <= 0 ? text("TEXT_UPDATE_TIME_SOON") : GameLogic::GetTimeInfo(left);
 }
 
+
+// A label's text colour, which the rows cannot say.
+std::function<void(eng::Node*)> textColour(const eng::Color4B& colour) {
+    return [colour](eng::Node* node) {
+        if (auto* label = dynamic_cast<eng::Label*>(node)) label->setTextColor(colour);
+    };
+}
+
+// The head both tabs' rows share: the row (the first one in its own picture),
+// the frame only the first keeps, and the big day or week caption.
+std::vector<NodeRow> rowHead(bool first, const std::string& name, float height, const std::string& caption,
+                             float captionX, const std::string& captionName) {
+    return {
+        LayoutRow(first ? "event_box1.png" : "event_box2.png", Points(765, height), {0, 0}, 0).Name(name),
+        NineSliceRow("boxselect_yellow.png", Points(768, height - 3), {0.5f, 0.5f}, 110).Under(0),
+        LabelRow(caption, 42, {captionX, 0.5f}, 0).Under(0).Outline(first ? kTodayOutline : kOtherOutline, 1)
+            .Align(eng::TextHAlignment::CENTER).Name(captionName).Tweak(textColour(first ? kGold : kWhite)),
+    };
+}
+
+// The built row into the list, the frame only on the first.
+void placeRow(const BuiltNodes& r, bool first, eng::ui::ListView* list) {
+    if (!first && r[1]) r[1]->removeFromParent();
+    auto* widget = dynamic_cast<eng::ui::Widget*>(r[0]);
+    if (!list || !widget) return;
+    widget->retain();
+    widget->removeFromParent();
+    list->pushBack(widget);
+    widget->release();
+}
+
 }  // namespace event_tab_pages
 
 // --- daily ---
@@ -155,18 +188,11 @@ void EventDailyPanel::Init(eng::Node* parent) {
     for (int n = 0; n < kDayCount; ++n) {
         const bool today = n == 0;
         enum { kRow, kFrame, kDay, kUpper, kLower, kName, kBonus, kFever, kStamp };
-        std::vector<NodeRow> rows = {
-            LayoutRow(today ? "event_box1.png" : "event_box2.png", Points(765, 168), {0, 0}, 0)
-                .Name("dailyRow" + std::to_string(n)),
-            NineSliceRow("boxselect_yellow.png", Points(768, 165), {0.5f, 0.5f}, 110).Under(kRow),
-            LabelRow(today ? "D-DAY" : TextFormat::Format("D-%d", n), 42, {0.185f, 0.5f}, 0).Under(kRow)
-                .Outline(today ? event_tab_pages::kTodayOutline : event_tab_pages::kOtherOutline, 1)
-                .Align(eng::TextHAlignment::CENTER).Name("dailyDay")
-                .Tweak([today](eng::Node* node) {
-                    if (auto* label = dynamic_cast<eng::Label*>(node))
-                        label->setTextColor(today ? event_tab_pages::kGold : event_tab_pages::kWhite);
-                })
-                .Lang(compact, Look().At(0.13f, 0.5f)),
+        std::vector<NodeRow> rows = event_tab_pages::rowHead(today, "dailyRow" + std::to_string(n), 168,
+                                                             today ? "D-DAY" : TextFormat::Format("D-%d", n), 0.185f,
+                                                             "dailyDay");
+        rows[kDay].Lang(compact, Look().At(0.13f, 0.5f));
+        for (NodeRow row : {
             NineSliceRow("chat_line.png", Points(367, 4), {0.62f, 0.664f}, 0).Under(kRow),
             NineSliceRow("chat_line.png", Points(367, 4), {0.62f, 0.335f}, 0).Under(kRow),
             LabelRow("", 25, {0.58f, 0.78f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
@@ -174,28 +200,18 @@ void EventDailyPanel::Init(eng::Node* parent) {
                 .Lang(compact, Look().FontSize(18).At(0.6f, 0.8f)),
             LabelRow("", 25, {0.58f, 0.78f}, 0).Under(kRow).Anchor(0, 0.5f).Outline(eng::Color4B::BLACK, 1)
                 .Name("dailyBonus")
-                .Tweak([today](eng::Node* node) {
-                    if (auto* label = dynamic_cast<eng::Label*>(node))
-                        label->setTextColor(today ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(255, 255, 0, 255));
-                }),
+                .Tweak(event_tab_pages::textColour(today ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(255, 255, 0, 255))),
             LabelRow("", 25, {0.62f, 0.5f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
                 .Align(eng::TextHAlignment::CENTER).Name("dailyFever")
                 .Lang(compact, Look().FontSize(17).At(0.6f, 0.5f)),
             LabelRow("Stamp bonus (50%)", 25, {0.62f, 0.2f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
                 .Align(eng::TextHAlignment::CENTER).Name("dailyStamp")
                 .Lang(compact, Look().FontSize(18).At(0.6f, 0.2f)),
-        };
+             })
+            rows.push_back(row);
         BuiltNodes r = BuildNodes(content, rows, this);
         if (!r[kRow]) continue;
-        // Only today's row carries the frame.
-        if (!today && r[kFrame]) r[kFrame]->removeFromParent();
-        auto* widget = dynamic_cast<eng::ui::Widget*>(r[kRow]);
-        if (list && widget) {
-            widget->retain();
-            widget->removeFromParent();
-            list->pushBack(widget);
-            widget->release();
-        }
+        event_tab_pages::placeRow(r, today, list);
         rows_.push_back(DailyEventRow{r[kRow], dynamic_cast<eng::Label*>(r[kDay]), dynamic_cast<eng::Label*>(r[kName]),
                                       dynamic_cast<eng::Label*>(r[kBonus]), dynamic_cast<eng::Label*>(r[kFever]),
                                       dynamic_cast<eng::Label*>(r[kStamp])});
@@ -332,34 +348,16 @@ void EventWeeklyPanel::Init(eng::Node* parent) {
     for (int i = 0; i < count; ++i) {
         const bool thisWeek = i == 0;
         enum { kRow, kFrame, kWeek, kName };
-        std::vector<NodeRow> rows = {
-            LayoutRow(thisWeek ? "event_box1.png" : "event_box2.png", Points(765, 80), {0, 0}, 0)
-                .Name("weeklyRow" + std::to_string(i)),
-            NineSliceRow("boxselect_yellow.png", Points(768, 83), {0.5f, 0.5f}, 110).Under(kRow),
-            LabelRow(thisWeek ? "This Week" : TextFormat::Format("+%d week", i), 42, {0.2f, 0.5f}, 0).Under(kRow)
-                .Outline(thisWeek ? event_tab_pages::kTodayOutline : event_tab_pages::kOtherOutline, 1)
-                .Align(eng::TextHAlignment::CENTER).Name("weeklyWeek")
-                .Tweak([thisWeek](eng::Node* node) {
-                    if (auto* label = dynamic_cast<eng::Label*>(node))
-                        label->setTextColor(thisWeek ? event_tab_pages::kGold : event_tab_pages::kWhite);
-                }),
+        std::vector<NodeRow> rows = event_tab_pages::rowHead(
+            thisWeek, "weeklyRow" + std::to_string(i), 80,
+            thisWeek ? "This Week" : TextFormat::Format("+%d week", i), 0.2f, "weeklyWeek");
+        rows.push_back(
             LabelRow("", 25, {0.58f, 0.5f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
                 .Align(eng::TextHAlignment::CENTER).Name("weeklyName")
-                .Tweak([thisWeek](eng::Node* node) {
-                    if (auto* label = dynamic_cast<eng::Label*>(node))
-                        label->setTextColor(thisWeek ? eng::Color4B(255, 255, 0, 255) : event_tab_pages::kWhite);
-                }),
-        };
+                .Tweak(event_tab_pages::textColour(thisWeek ? eng::Color4B(255, 255, 0, 255) : event_tab_pages::kWhite)));
         BuiltNodes r = BuildNodes(content, rows, this);
         if (!r[kRow]) continue;
-        if (!thisWeek && r[kFrame]) r[kFrame]->removeFromParent();
-        auto* widget = dynamic_cast<eng::ui::Widget*>(r[kRow]);
-        if (list && widget) {
-            widget->retain();
-            widget->removeFromParent();
-            list->pushBack(widget);
-            widget->release();
-        }
+        event_tab_pages::placeRow(r, thisWeek, list);
         rows_.push_back(WeeklyEventRow{r[kRow], dynamic_cast<eng::Label*>(r[kWeek]), dynamic_cast<eng::Label*>(r[kName])});
     }
     const RankingRewardData* reward =
