@@ -27,6 +27,8 @@
 #include "Classes/Character/SoulStrengthPanel.h"
 #include "Classes/Character/TemplePanel.h"
 #include "Classes/Events/QuestNotificationPanel.h"
+#include "Classes/Events/EventTabPanel.h"
+#include "Classes/Events/EventsOpeners.h"
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -34,7 +36,6 @@
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Events/Bingo.h"
 #include "Classes/Events/EventBingoPanel.h"
-#include "Classes/Events/EventsOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
@@ -59,6 +60,7 @@
 #include "platform/engine/Ref.h"
 #include "tests/game/Character/StampWorld.h"
 #include "tests/game/Events/BingoTables.h"
+#include "tests/game/Events/EventWindowTables.h"
 #include "tests/game/Social/FriendRecords.h"
 #include "tests/support/MailBodies.h"
 #include "tests/support/WorldFixture.h"
@@ -504,6 +506,31 @@ void BM_LobbyFrameBingoBoardOpen(benchmark::State& state) {
     w.frame();
 }
 BENCHMARK(BM_LobbyFrameBingoBoardOpen);
+
+// The event window open on its daily tab with the week's seven schedules
+// filled: both tabs tick their countdowns every frame, the labels change
+// once a second.
+void BM_LobbyFrameEventWindowDaily(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    eng::test::AddEventScheduleTables();
+    eng::test::AddEventRankingTables();
+    ShowEventTabPanel();
+    w.frame();
+    auto* window = dynamic_cast<EventTabPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::EventTabPanel));
+    if (!window || !window->isVisible() || !window->DailyTab() || !window->DailyTab()->isVisible()) {
+        state.SkipWithError("the event window did not open on its daily tab");
+        return;
+    }
+    for (auto _ : state) w.frame();
+    state.SetLabel("the event window on top of the lobby frame");
+    PanelManager::GetInstance()->HidePanel(PanelType::EventTabPanel);
+    w.frame();
+}
+BENCHMARK(BM_LobbyFrameEventWindowDaily);
 
 }  // namespace
 

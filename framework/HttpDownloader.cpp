@@ -38,6 +38,13 @@ void HttpDownloader::DownloadData(const std::string& url, const std::string& fil
 }
 
 void HttpDownloader::onHttpRequest(eng::HttpClient* client, eng::HttpResponse* response) {
+    // Copied first: the completion callback may destroy this downloader.
+    const std::function<void()> finished = finished_;
+    answer(client, response);
+    if (finished) finished();
+}
+
+void HttpDownloader::answer(eng::HttpClient*, eng::HttpResponse* response) {
     if (!response) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,response is null", LOG_SRC);
         return;

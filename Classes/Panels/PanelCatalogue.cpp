@@ -75,5 +75,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         PetPanelRows(),
         GuildPanelRows(),
         AttendancePanelRows(),
+        EventWindowPanelRows(),
     };
 }

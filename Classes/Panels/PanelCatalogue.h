@@ -129,3 +129,5 @@ PanelRowSpan PetPanelRows();
 PanelRowSpan GuildPanelRows();
 // Classes/Events/AttendancePanels.cpp
 PanelRowSpan AttendancePanelRows();
+// Classes/Events/EventWindowPanels.cpp
+PanelRowSpan EventWindowPanelRows();

@@ -185,7 +185,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::GetGuildOccupationInfoRes), ByController(G::GetGuildOccupationInfoNotify)},
          {Hand(P::GuildOccupationPanel)}},
         {{ByController(G::GetGuildOccupationRankingRes)}, {HandWhileVisible(P::GuildOccupationPanel)}},
-        {{ByController(G::EnhancementBonusNotify)}, {Hand(P::EventTabPanel)}},
         {{ByHud(G::ChangeEquipmentDeckRes)},
          {Hand(P::GuildOccupationPanel)}},
         {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},

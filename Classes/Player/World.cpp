@@ -162,7 +162,8 @@ struct WorldHandlers {
         w.totalEventRankingValue = p.i64(0);
     }
     static void enterRegion(World& w, const PacketBase& p) {
-        w.eventImage = std::make_unique<EventImage>();
+        // The fetcher replaced lives on while its downloads run (they share it).
+        w.eventImage = std::make_shared<EventImage>();
         w.eventImage->Init();
         w.SetGameType(GameType(p.i8(0)));
         w.regionId = p.i16(1);
@@ -405,7 +406,7 @@ void World::ClearNotification(NotificationType type) {
     notificationCount[type] = 0;
 }
 
-void World::SetEventImage(std::unique_ptr<EventImage> image) { eventImage = std::move(image); }
+void World::SetEventImage(std::shared_ptr<EventImage> image) { eventImage = std::move(image); }
 
 bool World::IsInLobby() const { return lobbyHudReady && gameType == GameType::Region && regionId == 0; }
 

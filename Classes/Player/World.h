@@ -120,7 +120,7 @@ public:
     Raid* GetRaid() const { return raid.get(); }
     Notice* GetNotice() const { return notice.get(); }
     EventImage* GetEventImage() const { return eventImage.get(); }
-    void SetEventImage(std::unique_ptr<EventImage> image);
+    void SetEventImage(std::shared_ptr<EventImage> image);
 
     // 0 for an index outside the eleven.
     int64_t GetResetCountdown(int index) const;
@@ -172,7 +172,7 @@ private:
     std::unique_ptr<Battle> battle;
     std::unique_ptr<Notice> notice;
     std::unique_ptr<Raid> raid;
-    std::unique_ptr<EventImage> eventImage;
+    std::shared_ptr<EventImage> eventImage;
     ListenIndex listeners_;
     int16_t regionId = 0;
     int16_t openRaidDataId[kRaidTypes] = {};

@@ -279,13 +279,13 @@ TEST_F(Slots, CreatingASlotThatIsFilledClosesTheOlderPanel) {
 
 TEST_F(Slots, ASlotWithoutAClassBuildsNothing) {
     pm->ShowSlot(PanelType::Unused4);
-    InitEventPopup();
+    pm->InitSlot(PanelType::Unused95);
     EXPECT_EQ(pm->GetPanel(PanelType::Unused4), nullptr);
-    EXPECT_EQ(pm->GetPanel(PanelType::EventImagePanel), nullptr);
+    EXPECT_EQ(pm->GetPanel(PanelType::Unused95), nullptr);
     EXPECT_FALSE(pm->IsVisible());
     EXPECT_EQ(pm->GetZOrder(), 120);
     EXPECT_EQ(logCount("DEBUG,no panel class for slot 4"), 1u);
-    EXPECT_EQ(logCount("DEBUG,no panel class for slot 32"), 1u);
+    EXPECT_EQ(logCount("DEBUG,no panel class for slot 95"), 1u);
 }
 
 class Unattached : public PanelBase {

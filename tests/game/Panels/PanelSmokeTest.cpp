@@ -182,6 +182,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         PetPanelRows(),       // tests/game/Pet/PetSmokeTest.cpp
         GuildPanelRows(),     // tests/game/Guild/GuildSmokeTest.cpp
         AttendancePanelRows(),  // tests/game/Events/AttendanceSmokeTest.cpp
+        EventWindowPanelRows(),  // tests/game/Events/EventWindowSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

@@ -1,0 +1,118 @@
+// The event window (slot 97): a modal popup with two tabs on its left, the
+// daily schedules (EventDailyPanel) and the weekly event rankings
+// (EventWeeklyPanel), both built by the window and refreshed on every show.
+// Nodes: "eventTab0", "eventTab1" (buttons), "eventTabLabel0/1",
+// "eventTabIcon0/1", "eventClose"; the daily tab's "dailyRow0".."dailyRow6"
+// with "dailyName", "dailyBonus", "dailyFever", "dailyStamp" under each,
+// "dailyTimeCaption", "dailyTime"; the weekly tab's "weeklyRow<i>" with
+// "weeklyName", "weeklyTime", "weeklyReward0..2", "weeklyCount0..2",
+// "weeklyRanking".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+namespace eng {
+class Label;
+}
+struct FeverData;
+
+class EventDailyPanel : public PanelBase {
+public:
+    static constexpr int8_t kDayCount = 7;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void updateEventEnhance();
+    void updateEventFever();
+    void updateLeftTime(float dt);
+
+    // The schedule shown n days after today's current one: 1 after 7.
+    static int16_t ScheduleOfDay(int16_t current, int n);
+    // The fever row's text, the words looked up through text.
+    static std::string FeverText(const FeverData& fever, const std::function<std::string(const char*)>& text);
+
+    float GetAccumulator() const { return accumulator_; }
+
+private:
+    struct DailyEventRow {
+        eng::Node* row = nullptr;
+        eng::Label* day = nullptr;
+        eng::Label* name = nullptr;
+        eng::Label* bonus = nullptr;
+        eng::Label* fever = nullptr;
+        eng::Label* stamp = nullptr;
+    };
+    std::vector<DailyEventRow> rows_;
+    eng::Label* caption_ = nullptr;
+    eng::Label* time_ = nullptr;
+    eng::Node* timeBox_ = nullptr;
+    float accumulator_ = 0;
+};
+
+class EventWeeklyPanel : public PanelBase {
+public:
+    static constexpr int kRewardSlots = 3;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase*) override {}
+
+    void updateEventRanking();
+    void updateLeftTime(float dt);
+
+    // The ranking shown i weeks after the current one, among count rows.
+    static int NextRanking(int dataId, int count);
+    bool HasRewards() const { return rewardsBuilt_; }
+
+private:
+    struct WeeklyEventRow {
+        eng::Node* row = nullptr;
+        eng::Label* week = nullptr;
+        eng::Label* name = nullptr;
+    };
+    std::vector<WeeklyEventRow> rows_;
+    eng::Label* time_ = nullptr;
+    bool rewardsBuilt_ = false;
+    float accumulator_ = 0;
+};
+
+class EventTabPanel : public PanelBase {
+public:
+    enum TabType : int32_t { kTabDaily = 0, kTabWeekly = 1 };
+    static constexpr int kTabCount = 2;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    // Both tabs, shown or not.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // Shows the tab, refreshed also when it is the open one.
+    void changeTab(int tab);
+
+    int CurrentTab() const { return current_; }
+    EventDailyPanel* DailyTab() const { return daily_; }
+    EventWeeklyPanel* WeeklyTab() const { return weekly_; }
+
+private:
+    struct TabRecord {
+        eng::ui::Button* button = nullptr;
+        eng::Label* label = nullptr;
+        eng::Node* icon = nullptr;
+    };
+    std::array<TabRecord, kTabCount> tabs_{};
+    EventDailyPanel* daily_ = nullptr;
+    EventWeeklyPanel* weekly_ = nullptr;
+    int current_ = kTabDaily;
+};

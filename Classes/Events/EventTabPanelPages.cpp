@@ -1,0 +1,434 @@
+// The two tabs of the event window: the daily schedules and the weekly
+// event rankings.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Events/EventTabPanel.h"
+#include "Classes/Events/RandomQuest.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataTables.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/EventTables.h"
+#include "Server/CommonData/LeagueTables.h"
+#include "Server/CommonData/ScarecrowFeverTables.h"
+#include "Server/CommonData/UpgradeTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Sprite.h"
+
+namespace event_tab_pages {
+
+constexpr int kCheckDailyFever = 28;  // RandomQuestType
+constexpr int kGameTypeLobby = 1;     // crafting
+constexpr int kGameTypeTraining = 2;
+constexpr int kGameTypeRegion = 7;
+constexpr int kUnsetTime[3] = {23, 59, 59};
+
+const eng::Color4B kGold{255, 215, 0, 255};
+const eng::Color4B kWhite{255, 255, 255, 255};
+const eng::Color4B kTodayOutline{255, 214, 89, 255};
+const eng::Color4B kOtherOutline{163, 162, 162, 255};
+
+std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+void reportCheckDailyFever() {
+    World* w = World::Exists() ? World::GetInstance() : nullptr;
+    User* u = w ? w->GetUser() : nullptr;
+    if (RandomQuest* q = u ? u->GetRandomQuest() : nullptr) q->AchieveQuest(kCheckDailyFever, 0, 0);
+}
+
+// The time box both tabs share: the box, its caption and the time after it.
+struct TimeBox {
+    eng::Node* box = nullptr;
+    eng::Label* caption = nullptr;
+    eng::Label* time = nullptr;
+};
+
+TimeBox buildTimeBox(PanelBase* owner, eng::Node* content, const std::string& prefix) {
+    const float width = content ? content->contentSize().width : 800;
+    BuiltNodes n = BuildNodes(content, {
+        NineSliceRow("event_box3.png", Points(0.985f * width, 47), {0.5f, 0.99f}, 110).Anchor(0.5f, 1),
+        LabelRow("LEFT_TIME", 26, {0.45f, 0.5f}, 0).Under(0).Alias().Outline(eng::Color4B::BLACK, -1)
+            .Align(eng::TextHAlignment::CENTER).Name(prefix + "TimeCaption"),
+        LabelRow(TextFormat::Format("%d : %d : %d", kUnsetTime[0], kUnsetTime[1], kUnsetTime[2]), 25, {1.05f, 0.5f},
+                 0)
+            .Under(1).Anchor(0, 0.5f).Outline(eng::Color4B::BLACK, -1).Name(prefix + "Time"),
+    }, owner);
+    return TimeBox{n[0], dynamic_cast<eng::Label*>(n[1]), dynamic_cast<eng::Label*>(n[2])};
+}
+
+eng::Node* buildContent(PanelBase* owner, eng::Node* parent) {
+    const eng::Size size = parent ? parent->contentSize() : eng::Size(800, 523);
+    BuiltNodes n = BuildNodes(owner, {
+        GroupRow(Points(size.width, size.height), {0, 0}, 110).Anchor(0, 0).Cascade(),
+    }, owner);
+    return n[0];
+}
+
+std::string leftTimeText(int64_t left) {
+    return left <= 0 ? text("TEXT_UPDATE_TIME_SOON") : GameLogic::GetTimeInfo(left);
+}
+
+
+// A label's text colour, which the rows cannot say.
+std::function<void(eng::Node*)> textColour(const eng::Color4B& colour) {
+    return [colour](eng::Node* node) {
+        if (auto* label = dynamic_cast<eng::Label*>(node)) label->setTextColor(colour);
+    };
+}
+
+// The head both tabs' rows share: the row (the first one in its own picture),
+// the frame only the first keeps, and the big day or week caption.
+std::vector<NodeRow> rowHead(bool first, const std::string& name, float height, const std::string& caption,
+                             float captionX, const std::string& captionName) {
+    return {
+        LayoutRow(first ? "event_box1.png" : "event_box2.png", Points(765, height), {0, 0}, 0).Name(name),
+        NineSliceRow("boxselect_yellow.png", Points(768, height - 3), {0.5f, 0.5f}, 110).Under(0),
+        LabelRow(caption, 42, {captionX, 0.5f}, 0).Under(0).Outline(first ? kTodayOutline : kOtherOutline, 1)
+            .Align(eng::TextHAlignment::CENTER).Name(captionName).Tweak(textColour(first ? kGold : kWhite)),
+    };
+}
+
+// The built row into the list, the frame only on the first.
+void placeRow(const BuiltNodes& r, bool first, eng::ui::ListView* list) {
+    if (!first && r[1]) r[1]->removeFromParent();
+    auto* widget = dynamic_cast<eng::ui::Widget*>(r[0]);
+    if (!list || !widget) return;
+    widget->retain();
+    widget->removeFromParent();
+    list->pushBack(widget);
+    widget->release();
+}
+
+}  // namespace event_tab_pages
+
+// --- daily ---
+
+int16_t EventDailyPanel::ScheduleOfDay(int16_t current, int n) {
+    int s = current;
+    for (int i = 0; i < n; ++i) s = s + 1 > kDayCount ? 1 : s + 1;
+    return int16_t(s);
+}
+
+std::string EventDailyPanel::FeverText(const FeverData& fever, const std::function<std::string(const char*)>& text) {
+    std::string place;
+    switch (fever.gameType) {
+        case event_tab_pages::kGameTypeTraining: place = text("EVENT_DAILY_FEVER_TRAINING"); break;
+        case event_tab_pages::kGameTypeRegion: place = text("EVENT_DAILY_FEVER_REGION"); break;
+        case event_tab_pages::kGameTypeLobby: place = text("EVENT_DAILY_FEVER_CRAFT_DETAIL"); break;
+        default: break;
+    }
+    struct Kind {
+        float ratio;
+        const char* kind;
+        bool consume;
+    };
+    const Kind kinds[] = {
+        {fever.goldRatio, "COMMON_TEXT_GOLD", false},          {fever.itemRatio, "TEXT_ITEM", false},
+        {fever.enhanceScrollRatio, "COMMON_TEXT_ENHANCE_SCROLL", false},
+        {fever.expRatio, "COMMON_TEXT_EXP", false},            {fever.craftGroceryRatio, "COMMON_TEXT_GROCERY", true},
+        {fever.craftGoldRatio, "COMMON_TEXT_GOLD", true},
+    };
+    std::string names, verb, amount;
+    for (const Kind& k : kinds) {
+        if (!(k.ratio > 0)) continue;
+        if (!names.empty()) names += " &";
+        names += " " + text(k.kind);
+        if (k.consume) {
+            verb = text("TEXT_CONSUME_AMOUNT");
+            // In single precision, as the ratio is stored: 0.29 reads 29%.
+            const float percent = k.ratio * 100.0f;
+            amount = TextFormat::Format("%d%% %s", int(percent), text("COMMON_REDUCE_BUTTON"));
+        } else {
+            verb = text("TEXT_ACQUIRE_AMOUNT");
+            amount = TextFormat::Format(text("VIP_DESC_DAILY_HUNT_RIGHT"), k.ratio);
+        }
+    }
+    return place + names + " " + verb + " " + amount;
+}
+
+void EventDailyPanel::Init(eng::Node* parent) {
+    if (IsBuilt()) return;
+    backKeyBlocked = true;
+    AttachAt(parent, 110);
+    eng::Node* content = event_tab_pages::buildContent(this, parent);
+    rootNode = content;
+    const event_tab_pages::TimeBox box = event_tab_pages::buildTimeBox(this, content, "daily");
+    timeBox_ = box.box;
+    caption_ = box.caption;
+    time_ = box.time;
+    BuiltNodes l = BuildNodes(content, {
+        ListRow(Points(780, 450), {0.5f, 0.445f}, 100).Margin(13).Gravity(eng::ui::Gravity::CENTER_VERTICAL)
+            .Name("dailyList"),
+    }, this);
+    auto* list = dynamic_cast<eng::ui::ListView*>(l[0]);
+    const eng::Size size = content ? content->contentSize() : eng::Size(800, 523);
+    if (list) {
+        list->setScrollBarEnabled(true);
+        list->setScrollBarAutoHide(false);
+        list->setScrollBarWidth(5);
+        list->setScrollBarColor(eng::Color3B(156, 104, 87));
+        list->setScrollBarPositionFromCorner(eng::Vec2(0.0052f * size.width, 0.0048f * size.height));
+    }
+    const std::vector<int32_t> compact = LongTextLanguages();
+    for (int n = 0; n < kDayCount; ++n) {
+        const bool today = n == 0;
+        enum { kRow, kFrame, kDay, kUpper, kLower, kName, kBonus, kFever, kStamp };
+        std::vector<NodeRow> rows = event_tab_pages::rowHead(today, "dailyRow" + std::to_string(n), 168,
+                                                             today ? "D-DAY" : TextFormat::Format("D-%d", n), 0.185f,
+                                                             "dailyDay");
+        rows[kDay].Lang(compact, Look().At(0.13f, 0.5f));
+        for (NodeRow row : {
+            NineSliceRow("chat_line.png", Points(367, 4), {0.62f, 0.664f}, 0).Under(kRow),
+            NineSliceRow("chat_line.png", Points(367, 4), {0.62f, 0.335f}, 0).Under(kRow),
+            LabelRow("", 25, {0.58f, 0.78f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
+                .Align(eng::TextHAlignment::CENTER).Name("dailyName")
+                .Lang(compact, Look().FontSize(18).At(0.6f, 0.8f)),
+            LabelRow("", 25, {0.58f, 0.78f}, 0).Under(kRow).Anchor(0, 0.5f).Outline(eng::Color4B::BLACK, 1)
+                .Name("dailyBonus")
+                .Tweak(event_tab_pages::textColour(today ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(255, 255, 0, 255))),
+            LabelRow("", 25, {0.62f, 0.5f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
+                .Align(eng::TextHAlignment::CENTER).Name("dailyFever")
+                .Lang(compact, Look().FontSize(17).At(0.6f, 0.5f)),
+            LabelRow("Stamp bonus (50%)", 25, {0.62f, 0.2f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
+                .Align(eng::TextHAlignment::CENTER).Name("dailyStamp")
+                .Lang(compact, Look().FontSize(18).At(0.6f, 0.2f)),
+             })
+            rows.push_back(row);
+        BuiltNodes r = BuildNodes(content, rows, this);
+        if (!r[kRow]) continue;
+        event_tab_pages::placeRow(r, today, list);
+        rows_.push_back(DailyEventRow{r[kRow], dynamic_cast<eng::Label*>(r[kDay]), dynamic_cast<eng::Label*>(r[kName]),
+                                      dynamic_cast<eng::Label*>(r[kBonus]), dynamic_cast<eng::Label*>(r[kFever]),
+                                      dynamic_cast<eng::Label*>(r[kStamp])});
+    }
+    HidePanel(false);
+}
+
+void EventDailyPanel::ShowPanel() {
+    if (!IsBuilt() || isVisible()) return;
+    updateEventEnhance();
+    updateEventFever();
+    updateLeftTime(1.0f);
+    setVisible(true);
+    touchEnable(false);
+    event_tab_pages::reportCheckDailyFever();
+}
+
+void EventDailyPanel::UpdateUi(float dt) { updateLeftTime(dt); }
+
+void EventDailyPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || packet->type() != GameMessage::EnhancementBonusNotify) return;
+    updateEventEnhance();
+    updateEventFever();
+}
+
+void EventDailyPanel::updateEventEnhance() {
+    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const int16_t current = w ? w->GetEnhanceBonusScheduleId() : 0;
+    if (current == 0) return;
+    const CommonData* tables = CurrentTables();
+    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    const std::string stampTitle = event_tab_pages::text("TEXT_STAMP_MACHINE_TITLE");
+    for (size_t n = 0; n < rows_.size(); ++n) {
+        const int16_t s = ScheduleOfDay(current, int(n));
+        const DailyEventRow& row = rows_[n];
+        if (row.name) row.name->setText(event_tab_pages::text("TEXT_ENHANCE_BONUS_SCHEDULE_" + std::to_string(s)));
+        const EnhanceBonusGroupData* group = tables ? GetEnhanceBonusGroupDataByIndex(*tables, s) : nullptr;
+        if (!group) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Event Daily Panel - groupData is NULL", LOG_SRC);
+            return;
+        }
+        if (row.bonus) {
+            row.bonus->setText(TextFormat::Format("+%lld%%", static_cast<long long>(group->value)));
+            if (row.name) {
+                const eng::Vec2 at = row.name->position();
+                row.bonus->setPosition(eng::Vec2(at.x + row.name->contentSize().width / 2 + 6, at.y));
+            }
+        }
+        if (row.stamp)
+            row.stamp->setText(TextFormat::Format(
+                "%s: %s (%d%%)", stampTitle,
+                event_tab_pages::text("TEXT_STAMP_DAILY_BONUS_SCHEDULE_" + std::to_string(s)),
+                int(rules ? rules->daily_bonus_stamp_by_content_prob : 0)));
+    }
+}
+
+void EventDailyPanel::updateEventFever() {
+    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const int16_t current = w ? w->GetEnhanceBonusScheduleId() : 0;
+    if (current == 0) return;
+    const CommonData* tables = CurrentTables();
+    for (size_t n = 0; n < rows_.size(); ++n) {
+        const int16_t s = ScheduleOfDay(current, int(n));
+        const EnhanceBonusScheduleData* schedule = tables ? GetEnhanceBonusScheduleData(*tables, s) : nullptr;
+        if (!schedule) {
+            Log::Print(LOG_ERROR,
+                       "%s,%s,%d,ERROR,Event Daily Panel - updateEventFever() : Enhance Bonus Schedule Data is NULL",
+                       LOG_SRC);
+            return;
+        }
+        const FeverData* fever = GetFeverData(*tables, schedule->feverId);
+        if (!fever) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Event Daily Panel - feverData is NULL", LOG_SRC);
+            return;
+        }
+        if (rows_[n].fever)
+            rows_[n].fever->setText(FeverText(*fever, [](const char* alias) { return event_tab_pages::text(alias); }));
+    }
+}
+
+void EventDailyPanel::updateLeftTime(float dt) {
+    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const User* u = w ? w->GetUser() : nullptr;
+    const CommonData* tables = CurrentTables();
+    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    const bool growing = u && rules && u->GetHeroLevel() < rules->growing_support_level;
+    if (growing) {
+        if (caption_) {
+            caption_->setText(event_tab_pages::text("TEXT_MILLION_LEVEL_ALL_DAY_BUFF"));
+            caption_->setTextColor(event_tab_pages::kGold);
+            PlaceInParent(caption_, 0.5f, 0.5f);
+        }
+        if (time_) time_->setVisible(false);
+        return;
+    }
+    if (caption_) {
+        caption_->setText(event_tab_pages::text("LEFT_TIME"));
+        caption_->setTextColor(event_tab_pages::kWhite);
+        PlaceInParent(caption_, 0.45f, 0.5f);
+    }
+    if (time_) {
+        time_->setVisible(true);
+        // The time hangs on the caption's right whatever its text.
+        PlaceInParent(time_, 1.05f, 0.5f);
+    }
+    accumulator_ += dt;
+    if (accumulator_ < 1.0f) return;
+    const int64_t left = (w ? w->GetEnhanceBonusEndTime() : 0) - CurrentServerTime();
+    if (time_) time_->setText(event_tab_pages::leftTimeText(left));
+    accumulator_ -= 1.0f;
+}
+
+// --- weekly ---
+
+int EventWeeklyPanel::NextRanking(int dataId, int count) { return dataId + 1 > count ? 1 : dataId + 1; }
+
+void EventWeeklyPanel::Init(eng::Node* parent) {
+    if (IsBuilt()) return;
+    backKeyBlocked = true;
+    AttachAt(parent, 110);
+    eng::Node* content = event_tab_pages::buildContent(this, parent);
+    rootNode = content;
+    time_ = event_tab_pages::buildTimeBox(this, content, "weekly").time;
+    BuiltNodes l = BuildNodes(content, {
+        ListRow(Points(765, 370), {0.5f, 0.35f}, 100).Margin(10).Gravity(eng::ui::Gravity::CENTER_VERTICAL)
+            .Name("weeklyList"),
+        LabelRow("TEXT_WEEKLY_EVENT_RANKING_REWARD", 25, {0.21f, 0.8f}, 100).Alias().Color(255, 211, 161)
+            .Align(eng::TextHAlignment::CENTER),
+    }, this);
+    auto* list = dynamic_cast<eng::ui::ListView*>(l[0]);
+    if (list) list->setScrollBarEnabled(false);
+    const CommonData* tables = CurrentTables();
+    const int count = tables ? tables->Tables().eventRankings.size() : 0;
+    for (int i = 0; i < count; ++i) {
+        const bool thisWeek = i == 0;
+        enum { kRow, kFrame, kWeek, kName };
+        std::vector<NodeRow> rows = event_tab_pages::rowHead(
+            thisWeek, "weeklyRow" + std::to_string(i), 80,
+            thisWeek ? "This Week" : TextFormat::Format("+%d week", i), 0.2f, "weeklyWeek");
+        rows.push_back(
+            LabelRow("", 25, {0.58f, 0.5f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
+                .Align(eng::TextHAlignment::CENTER).Name("weeklyName")
+                .Tweak(event_tab_pages::textColour(thisWeek ? eng::Color4B(255, 255, 0, 255) : event_tab_pages::kWhite)));
+        BuiltNodes r = BuildNodes(content, rows, this);
+        if (!r[kRow]) continue;
+        event_tab_pages::placeRow(r, thisWeek, list);
+        rows_.push_back(WeeklyEventRow{r[kRow], dynamic_cast<eng::Label*>(r[kWeek]), dynamic_cast<eng::Label*>(r[kName])});
+    }
+    const RankingRewardData* reward =
+        tables ? GetRankingRewardData(*tables, RANKING_REWARD_TYPE_WEEKLY_EVENT_RANKING, 0) : nullptr;
+    if (!reward) {
+        // The rows and the time still work; the tab is hidden by the window before a show.
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid event ranking data", LOG_SRC);
+        return;
+    }
+    const float slotX[kRewardSlots] = {0.435f, 0.55f, 0.665f};
+    for (int k = 0; k < kRewardSlots; ++k) {
+        const PackageRewardData& r = reward->rewards[k];
+        float scale = 1.0f;
+        const std::string icon = GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(r.type), EquipmentType(0),
+                                                                        r.dataId, &scale);
+        const std::string id = std::to_string(k);
+        BuiltNodes s = BuildNodes(content, {
+            GroupRow(Points(0, 0), {slotX[k], 0.8f}, 100).Cascade(),
+            SpriteRow("public_equipbox1.png", {0, 0}, 100).Under(0).Scale(0.85f),
+            SpriteRow(icon.empty() ? "transparent_10x10.png" : icon, {0.5f, 0.5f}, 0).Under(1).Scale(scale)
+                .Name("weeklyReward" + id),
+            LabelRow(TextFormat::Format("%lld", static_cast<long long>(r.value)), 20, {0.875f, 0.09125f}, 100)
+                .Under(1).Anchor(1, 0).Align(eng::TextHAlignment::RIGHT, eng::TextVAlignment::BOTTOM)
+                .Name("weeklyCount" + id),
+        }, this);
+    }
+    BuildNodes(content, {
+        ButtonRow("challenge_ranking.png", {0.85f, 0.8f}, 100,
+                  [](eng::ui::Button*) { PostClientEvent(ClientEvent::WeeklyEventRankingOpenEvent); })
+            .Scale(0.8f).Sound(Click::Popup).Name("weeklyRanking"),
+        LabelRow("RANK_TITLE", 24, {0.46f, 0.31f}, 100).Under(0).Alias().Outline(eng::Color4B::BLACK, 1)
+            .Align(eng::TextHAlignment::CENTER),
+    }, this);
+    rewardsBuilt_ = true;
+    HidePanel(false);
+}
+
+void EventWeeklyPanel::ShowPanel() {
+    if (!IsBuilt() || isVisible()) return;
+    updateEventRanking();
+    updateLeftTime(1.0f);
+    setVisible(true);
+    touchEnable(false);
+    event_tab_pages::reportCheckDailyFever();
+}
+
+void EventWeeklyPanel::UpdateUi(float dt) { updateLeftTime(dt); }
+
+void EventWeeklyPanel::updateEventRanking() {
+    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const CommonData* tables = CurrentTables();
+    const int count = tables ? tables->Tables().eventRankings.size() : 0;
+    int d = w ? w->GetEventRankingDataId() : 0;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const EventRankingData* row = tables ? GetEventRankingDataByDataId(*tables, d) : nullptr;
+        if (!row) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid event ranking data, dataId:%d", LOG_SRC, d);
+            return;
+        }
+        if (rows_[i].name) rows_[i].name->setText(event_tab_pages::text(row->nameAlias));
+        d = NextRanking(d, count);
+    }
+    if (rows_.empty() && count == 0 && tables && !GetEventRankingDataByDataId(*tables, d))
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid event ranking data, dataId:%d", LOG_SRC, d);
+}
+
+void EventWeeklyPanel::updateLeftTime(float dt) {
+    accumulator_ += dt;
+    if (accumulator_ < 1.0f) return;
+    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const int64_t left = w ? w->GetResetCountdown(World::RESET_WEEKLY) : 0;
+    if (time_) time_->setText(event_tab_pages::leftTimeText(left));
+    accumulator_ -= 1.0f;
+}
