@@ -32,6 +32,8 @@ std::string withoutDashes(const char* uuid) {
 }
 
 // The lines of a log that report an error.
+const std::string kNoEventInfo = ",ERROR,file not exists";
+
 std::vector<std::string> errorLines(const std::string& log) {
     std::vector<std::string> out;
     size_t from = 0;
@@ -39,7 +41,10 @@ std::vector<std::string> errorLines(const std::string& log) {
         size_t end = log.find('\n', from);
         if (end == std::string::npos) end = log.size();
         const std::string line = log.substr(from, end - from);
-        if (line.find("ERROR,") != std::string::npos) out.push_back(line);
+        // The first start has no cached event info yet, and says so.
+        const bool noEventInfoYet = line.size() >= kNoEventInfo.size() &&
+                                    line.compare(line.size() - kNoEventInfo.size(), kNoEventInfo.size(), kNoEventInfo) == 0;
+        if (line.find("ERROR,") != std::string::npos && !noEventInfoYet) out.push_back(line);
         from = end + 1;
     }
     return out;

@@ -238,10 +238,12 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     // The arrival builds the offline hunting result, whose sheet the assets
     // carry.
     EXPECT_EQ(logCount("ERROR,failed to load sprite sheet:ui_region.plist"), 0u);
+    // And the first start's missing event info (no cached file yet).
     EXPECT_EQ(logCount("ERROR,", Match::Prefix), logCount("ERROR,invalid potion id, dataId:501") +
                                                      logCount("ERROR,invalid armor id, dataId:3000") +
                                                      logCount("ERROR,invaild region map data, dataId:0") +
-                                                     logCount("ERROR,Lobby mapData is NULL"));
+                                                     logCount("ERROR,Lobby mapData is NULL") +
+                                                     logCount("ERROR,file not exists"));
 
     // The login record and the lists reached the real player.
     const User* user = world->GetUser();

@@ -152,7 +152,8 @@ TEST_F(MainRoad, AnInquiryServerThatClosesAfterItsAnswerIsNoFault) {
                       main.substr(lobby + 1)));
     returningPlayer();
     ASSERT_NE(playToWorld(), nullptr) << peer->where() << peer->error();
-    EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    // Only the first start's missing event info, which it logs.
+    EXPECT_EQ(logCount("ERROR,", Match::Prefix), logCount("ERROR,file not exists"));
     EXPECT_FALSE(PanelManager::GetInstance()->IsVisible(PanelType::ServerMaintenaceNoticePanel));
 }
 
