@@ -1,0 +1,198 @@
+#include "Classes/Guild/GuildShapes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Player/GameLogic.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Widget.h"
+
+GuildFrameRows AddGuildFrame(std::vector<NodeRow>& rows, const GuildFrameLook& look) {
+    GuildFrameRows f;
+    if (look.mask) f.mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, look.z).Cascade()
+                                             .Name("mask"));
+    f.window = AddRow(rows, NineSliceRow(look.window, look.size, look.at, look.z).Under(f.mask).Cascade()
+                                .Name("window"));
+    if (!look.titleBar.empty()) {
+        f.titleBar = AddRow(rows, NineSliceRow("chat_windowtitle.png", look.titleBar, {0.5f, 1}, 0).Under(f.window)
+                                      .Anchor(0.5f, 1).Name("titleBar"));
+        if (!look.titleEdge.empty())
+            f.titleEdge = AddRow(rows, NineSliceRow("window_edge1.png", look.titleEdge, {0.5f, 0}, 0)
+                                           .Under(f.titleBar).Anchor(0.5f, 0.9f).Name("titleEdge"));
+    }
+    if (!look.edge.empty())
+        f.edge = AddRow(rows, NineSliceRow("window_edge.png", look.edge, {0.5f, 0.5f}, 100).Under(f.window)
+                                  .Name("edge"));
+    if (!look.inner.empty())
+        f.inner = AddRow(rows, NineSliceRow("popup_window2.png", look.inner, look.innerAt, 0).Under(f.window)
+                                   .Name("inner"));
+    if (look.close)
+        f.close = AddRow(rows, ButtonRow("button_exit.png", look.closeAt, 101).Under(f.window).Sound(Click::Popup)
+                                   .Closes().Name("close"));
+    return f;
+}
+
+void GuildPage::Init(eng::Node* parent) {
+    if (rootNode || !parent) return;
+    backKeyBlocked = true;
+    AttachAt(parent, 120);
+    eng::Node* content = eng::create<eng::Node>();
+    if (!content) return;
+    content->setContentSize(parent->contentSize());
+    addChild(content, 100);
+    rootNode = content;
+    BuildPage(content);
+    HidePanel(false);
+}
+
+void GuildTabs::Build(PanelBase* owner, eng::Node* window, eng::Node* pages, const TabStrip& look,
+                      std::vector<TabWindow::Tab> tabs, eng::Vec2 markAt) {
+    if (!marks_.empty() || !owner || !window) return;
+    const size_t count = tabs.size();
+    tabs_.Build(owner, window, pages, look, std::move(tabs));
+    marks_.assign(count, nullptr);
+    for (size_t i = 0; i < count; ++i) {
+        eng::Node* button = tabs_.Bar().At(i).button;
+        if (!button) continue;
+        marks_[i] = BuildNodes(button, {SpriteRow("icon_exclamation.png", markAt, 101).Hidden()
+                                            .Name("mark" + std::to_string(i))})[0];
+        tabs_.Make(int(i));
+    }
+}
+
+bool GuildTabs::Select(int tab) {
+    if (tab < 0 || size_t(tab) >= tabs_.Count()) return false;
+    if (!tabs_.Select(tab)) tabs_.ShowCurrent();
+    return true;
+}
+
+eng::Node* GuildTabs::Mark(int tab) const {
+    return tab >= 0 && size_t(tab) < marks_.size() ? marks_[size_t(tab)] : nullptr;
+}
+
+void GuildTabs::ShowMark(int tab, bool shown) {
+    if (eng::Node* mark = Mark(tab)) mark->setVisible(shown);
+}
+
+size_t FillGuildRows(RowPool& pool, size_t count, const GuildRowFill& fill) {
+    const size_t n = std::min(count, pool.Size());
+    const size_t before = pool.Filled();
+    size_t shown = n;
+    for (size_t i = 0; i < n; ++i) {
+        const GuildRowStep step = fill ? fill(pool.At(i), i) : GuildRowStep::Next;
+        if (step == GuildRowStep::Next) continue;
+        shown = step == GuildRowStep::Stop ? i : std::max(i, before);
+        break;
+    }
+    return pool.Refill(shown, nullptr);
+}
+
+void AddGuildRankMark(std::vector<NodeRow>& rows, int under, const GuildRankMarkLook& look) {
+    AddRow(rows, SpriteRow("ranking_icon1.png", look.at, look.z).Under(under).Scale(look.iconScale).Hidden()
+                     .Name("rankIcon"));
+    AddRow(rows, LabelRow("", look.numberSize, look.at, look.z).Under(under).Anchor(0.5f, 0.5f)
+                     .Align(eng::TextHAlignment::CENTER).Color(look.numberColour).Outline(eng::Color4B::BLACK, look.outline)
+                     .Hidden().Name("rankNumber"));
+}
+
+void SetGuildRankMark(eng::Node* row, int place) {
+    auto* icon = FindNamed<eng::Sprite>(row, "rankIcon");
+    auto* number = FindNamed<eng::Label>(row, "rankNumber");
+    const bool byIcon = place >= 1 && place <= 3;
+    if (icon) {
+        icon->setVisible(byIcon);
+        if (byIcon) icon->setFrame(TextFormat::Format("ranking_icon%d.png", place));
+    }
+    if (number) {
+        number->setVisible(place > 3);
+        if (place > 3) number->setText(TextFormat::Format("%d", place));
+    }
+}
+
+std::vector<NodeRow> GuildMemberRowRows(const std::vector<GuildMemberColumn>& columns, const GuildMemberRowLook& look,
+                                        NodeRow::Act details) {
+    TextManager* tm = TextManager::GetInstance();
+    const std::string nameFont = tm->GetCharacterNameFont();
+    std::vector<NodeRow> rows;
+    AddRow(rows, LayoutRow(look.background, look.size, {0, 0}, 0).Anchor(0.5f, 0.5f));
+    for (const GuildMemberColumn& c : columns) {
+        const eng::Vec2 at(c.x, c.y);
+        switch (c.kind) {
+            case NodeKind::Sprite: AddRow(rows, SpriteRow(c.first, at, 100).Under(0).Name(c.name)); break;
+            case NodeKind::NineSlice:
+                AddRow(rows, NineSliceRow(c.first, Points(c.w, c.h), at, 100).Under(0).Name(c.name));
+                break;
+            case NodeKind::Button: {
+                const int button = AddRow(rows, ButtonRow(c.first, at, 100, details).Under(0).Name(c.name));
+                AddRow(rows, LabelRow(c.caption, look.buttonCaptionSize, {0.5f, 0.5f}, 100).Under(button).Alias()
+                                 .Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline());
+                break;
+            }
+            default: {
+                NodeRow label = LabelRow(c.first, c.fontSize, at, 100).Under(0).Anchor(0.5f, 0.5f)
+                                    .Align(eng::TextHAlignment::CENTER).Color(c.colour).Outline().Name(c.name);
+                if (c.nameFont) label.Font(nameFont);
+                if (c.field == GuildMemberField::GradeText)
+                    label.picture = TextFormat::Format("[%s]", tm->GetTextData("GUILD_MEMBER_GRADE_MEMBER"));
+                AddRow(rows, std::move(label));
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+void SetGuildRowTags(const RowPool& pool, const std::string& button) {
+    for (size_t i = 0; i < pool.Size(); ++i)
+        if (eng::Node* b = FindNamed(pool.At(i), button)) b->setTag(int(i));
+}
+
+void FillGuildMemberRow(eng::Node* row, const std::vector<GuildMemberColumn>& columns,
+                        const GuildMemberProperty& member) {
+    TextManager* tm = TextManager::GetInstance();
+    const bool online = member.online() != 0;
+    for (const GuildMemberColumn& c : columns) {
+        eng::Node* node = FindNamed(row, c.name);
+        if (!node) continue;
+        auto* label = dynamic_cast<eng::Label*>(node);
+        const std::string caption = *c.caption ? tm->GetTextData(c.caption) : std::string();
+        switch (c.field) {
+            case GuildMemberField::GradeText: {
+                const std::string key = GameLogic::GetGuildMemberGradeStr(member.grade());
+                if (label && !key.empty()) label->setText(TextFormat::Format("[%s]", tm->GetTextData(key)));
+                break;
+            }
+            case GuildMemberField::GradeIcon: {
+                const std::string icon = GameLogic::GetGuildMemberGradeIcon(member.grade());
+                if (auto* sprite = dynamic_cast<eng::Sprite*>(node); sprite && !icon.empty()) sprite->setFrame(icon);
+                break;
+            }
+            case GuildMemberField::Name:
+                if (label) label->setText(std::string(member.name()));
+                break;
+            case GuildMemberField::Contribution:
+                if (label) label->setText(TextFormat::Format(c.format, caption, (long long)member.contribution()));
+                break;
+            case GuildMemberField::LastWeek:
+                if (label)
+                    label->setText(TextFormat::Format(c.format, caption, (long long)member.lastWeekContribution()));
+                break;
+            case GuildMemberField::Level:
+                if (label) label->setText(TextFormat::Format(c.format, caption, int(member.level())));
+                break;
+            case GuildMemberField::Online: node->setVisible(online); break;
+            case GuildMemberField::LastLogout:
+                node->setVisible(!online);
+                if (label && !online) label->setText(GameLogic::GetLastLogoutTimeStr(member.lastLogoutTime()));
+                break;
+            case GuildMemberField::None:
+            case GuildMemberField::Details: break;
+        }
+    }
+}
