@@ -69,5 +69,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         CharacterPanelRows(),
         CostumePanelRows(),
         CostumeReceivePanelRows(),
+        GuildOccupationPanelRows(),
     };
 }

@@ -117,3 +117,5 @@ PanelRowSpan CharacterPanelRows();
 PanelRowSpan CostumePanelRows();
 // Classes/Costume/CostumeReceivePanels.cpp
 PanelRowSpan CostumeReceivePanelRows();
+// Classes/Guild/GuildOccupationPanels.cpp
+PanelRowSpan GuildOccupationPanelRows();

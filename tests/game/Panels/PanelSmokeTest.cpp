@@ -176,6 +176,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         CharacterPanelRows(),  // tests/game/Character/CharacterSmokeTest.cpp
         CostumePanelRows(),   // tests/game/Costume/CostumeSmokeTest.cpp
         CostumeReceivePanelRows(),  // tests/game/Costume/CostumeReceiveSmokeTest.cpp
+        GuildOccupationPanelRows(),  // tests/game/Guild/GuildOccupationSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
