@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameController.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
@@ -12,17 +11,18 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildRankRows.h"
 #include "Classes/Guild/GuildShapes.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "Server/CommonData/StampPetGuildTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
@@ -53,17 +53,6 @@ User* player() { return World::Exists() ? World::GetInstance()->GetUser() : null
 const Guild* guildOf(const User* user) {
     const Guild* g = user ? user->GetGuild() : nullptr;
     return g && g->GetProp().guildNo() > 0 ? g : nullptr;
-}
-// Shows the emblem row's picture on sprite; false without the row.
-bool showEmblem(eng::Sprite* sprite, int16_t emblemId) {
-    const CommonData* tables = CurrentTables();
-    const GuildEmblemData* e = tables ? GetGuildEmblemData(*tables, emblemId) : nullptr;
-    if (!e) return false;
-    if (sprite) {
-        sprite->setVisible(true);
-        sprite->setFrame(e->iconImg);
-    }
-    return true;
 }
 // Totals stop at the int64 range rather than wrap.
 int64_t addCapped(int64_t a, int64_t b) {
@@ -198,17 +187,11 @@ void DonationPanel::Init(eng::Node* parent) {
     }));
     AddRow(row, SpriteRow("ingame_gold.png", {0.7f, 0.5f}, kZ).Under(0));
     AddRow(row, LabelRow("98,888,888,888", 27, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Outline().Name("amount"));
-    rows_.Build(kRows, row);
-    rows_.Into(list_);
-    for (size_t i = 0; i < rows_.Size(); ++i) {
-        SetGuildRankMark(rows_.At(i), int(i) + 1);
-        rows_.At(i)->setName("guild" + std::to_string(i));
-    }
-    rows_.Refill(0, nullptr);
+    BuildRankedRows(rows_, kRows, row, list_, "guild", 0);
 
     if (const Guild* g = guildOf(player())) {
         setText(nameLabel_, std::string(g->GetProp().name()));
-        showEmblem(emblem_, g->GetProp().emblemId());
+        ShowGuildEmblem(emblem_, g->GetProp().emblemId());
     } else {
         setText(rankLabel_, "");
         setText(nameLabel_, text("NOT_GUILD_MEMBER"));
@@ -247,7 +230,7 @@ void DonationPanel::UpdateUi(float dt) {
     const World* world = World::Exists() ? World::GetInstance() : nullptr;
     const int64_t left = world ? world->GetResetCountdown(World::RESET_WEEKLY) : 0;
     setText(seasonLabel_, TextFormat::Format("%s %s", text("DUEL_LEAGUE_LEFT_TIME"),
-                                             GameController::GetTimeInfo(left < 0 ? 0 : left)));
+                                             GameLogic::GetTimeInfo(left < 0 ? 0 : left)));
     second_ -= 1;
 }
 
@@ -297,7 +280,7 @@ void DonationPanel::onRanking(const PacketBase& p) {
         info.Load(p, i * Info::kSize);
         if (info.donation() < 1) return GuildRowStep::Stop;
         // A guild without its emblem row ends the fill; the row itself shows.
-        if (!donation_view::showEmblem(FindNamed<eng::Sprite>(row, "emblem"), info.emblemId())) {
+        if (!ShowGuildEmblem(FindNamed<eng::Sprite>(row, "emblem"), info.emblemId())) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no guild emblem data, emblemId:%d", LOG_SRC, int(info.emblemId()));
             row->setVisible(true);
             return GuildRowStep::Abort;

@@ -7,6 +7,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Guild/DonationPanel.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildRankRows.h"
 #include "Classes/Guild/GuildShapes.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
@@ -91,13 +92,7 @@ void DonationRankingPanel::Init(eng::Node* parent) {
     }));
     AddRow(row, SpriteRow("ingame_gold.png", {0.67f, 0.5f}, kZ).Under(0).Scale(0.8f));
     AddRow(row, LabelRow("8,888,888,888", 23, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Name("memberAmount"));
-    rows_.Build(kRows, row);
-    rows_.Into(list_);
-    for (size_t i = 0; i < rows_.Size(); ++i) {
-        SetGuildRankMark(rows_.At(i), int(i) + 1);
-        rows_.At(i)->setName("member" + std::to_string(i));
-    }
-    rows_.Refill(rows_.Size(), nullptr);
+    BuildRankedRows(rows_, kRows, row, list_, "member", kRows);
     HidePanel(false);
 }
 
@@ -112,13 +107,7 @@ void DonationRankingPanel::UpdateUi(float) {
     const Guild* g = user ? user->GetGuild() : nullptr;
     if (!g || g->GetProp().guildNo() <= 0) return;
     donation_popups::setText(guildName_, std::string(g->GetProp().name()));
-    const CommonData* tables = CurrentTables();
-    if (const GuildEmblemData* e = tables ? GetGuildEmblemData(*tables, g->GetProp().emblemId()) : nullptr) {
-        if (emblem_) {
-            emblem_->setVisible(true);
-            emblem_->setFrame(e->iconImg);
-        }
-    }
+    ShowGuildEmblem(emblem_, g->GetProp().emblemId());
 }
 
 void DonationRankingPanel::ProcessPacket(const PacketBase* packet) {

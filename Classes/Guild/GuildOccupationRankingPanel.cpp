@@ -8,6 +8,7 @@
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Guild/GuildOccupationManager.h"
+#include "Classes/Guild/GuildRankRows.h"
 #include "Classes/Guild/GuildShapes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/User.h"
@@ -71,13 +72,7 @@ void GuildOccupationRankingPanel::Init(eng::Node* parent) {
     AddGuildRankMark(row, 0, GuildRankMarkLook{});
     AddRow(row, LabelRow("", 24, {0.18f, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).GlobalFont().Outline().Name("guildName"));
     AddRow(row, LabelRow("", 24, {0.9f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Color(254, 215, 0).Name("guildScore"));
-    rows_.Build(kRows, row);
-    rows_.Into(list_);
-    for (size_t i = 0; i < rows_.Size(); ++i) {
-        SetGuildRankMark(rows_.At(i), int(i) + 1);
-        rows_.At(i)->setName("rank" + std::to_string(i));
-    }
-    rows_.Refill(rows_.Size(), nullptr);
+    BuildRankedRows(rows_, kRows, row, list_, "rank", kRows);
     HidePanel(false);
 }
 
