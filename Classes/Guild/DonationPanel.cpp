@@ -11,7 +11,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
-#include "Classes/Guild/GuildRankRows.h"
+#include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Guild/GuildShapes.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"

@@ -7,7 +7,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Guild/DonationPanel.h"
 #include "Classes/Guild/Guild.h"
-#include "Classes/Guild/GuildRankRows.h"
+#include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Guild/GuildShapes.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"

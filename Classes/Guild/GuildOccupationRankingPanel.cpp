@@ -8,7 +8,7 @@
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Guild/GuildOccupationManager.h"
-#include "Classes/Guild/GuildRankRows.h"
+#include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Guild/GuildShapes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/User.h"

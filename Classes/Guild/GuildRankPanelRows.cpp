@@ -1,4 +1,4 @@
-#include "Classes/Guild/GuildRankRows.h"
+#include "Classes/Guild/GuildRankPanelRows.h"
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Guild/GuildShapes.h"
