@@ -290,6 +290,7 @@ void DonationPanel::onRanking(const PacketBase& p) {
                                TextFormat::Format("%s", Util::numberToCurrency(info.donation())));
         return GuildRowStep::Next;
     });
+    if (list_) list_->jumpToTop();
 }
 
 void DonationPanel::onDonated(const PacketBase& p) {

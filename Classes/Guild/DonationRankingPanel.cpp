@@ -139,6 +139,7 @@ void DonationRankingPanel::ProcessPacket(const PacketBase* packet) {
         }
     }
     rows_.Refill(filled, nullptr);
+    if (list_) list_->jumpToTop();
 }
 
 DonationRankingRewardPanel::DonationRankingRewardPanel() = default;

@@ -115,7 +115,8 @@ void GuildOccupationPanel::Init(eng::Node* parent) {
             ShowHelp("guild_occupation", 1.0f, 18, 18);
         }).Under(kEdge).Sound(Click::Popup).Name("help"),
         ButtonRow("button_exit.png", {0.994f, 0.993f}, kZ).Under(kEdge).Sound(Click::Popup).Closes().Name("close"),
-        SpriteRow("title_contents.png", {0.35f, 0.96f}, kZ),
+        // At (0.35, 0.9) of the visible area.
+        SpriteRow("title_contents.png", {0.334f, 0.98f}, kZ),
         LabelRow("", 40, {0.5f, 0.51f}, kZ).Under(kTitlePlate).Outline().Keep(titleLabel_).Name("title"),
         NineSliceRow("popup_window2.png", Points(356, 487), {0.82f, 0.59f}, kZ),
         LabelRow("", 30, {0.5f, 0.94f}, kZ).Under(kDetail).Outline().Keep(stageNameLabel_).Name("stageName"),

@@ -86,8 +86,9 @@ void GuildOccupationRankingPanel::SetRegionId(int16_t regionId, int16_t firstSta
 
 void GuildOccupationRankingPanel::ShowPanel() {
     if (!mask_ || isVisible()) return;
-    list_->jumpToTop();
     UpdateUi(0);
+    // After the fill, which lists the rows again.
+    list_->jumpToTop();
     ShowAsModal();
 }
 

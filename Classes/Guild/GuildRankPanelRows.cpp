@@ -16,6 +16,7 @@ void BuildRankedRows(RowPool& pool, size_t count, const std::vector<NodeRow>& ro
         pool.At(i)->setName(name + std::to_string(i));
     }
     pool.Refill(shown, nullptr);
+    if (list) list->jumpToTop();
 }
 
 bool ShowGuildEmblem(eng::Sprite* sprite, int16_t emblemId) {
