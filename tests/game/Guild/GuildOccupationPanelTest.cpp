@@ -12,6 +12,7 @@
 #include "Classes/Guild/GuildOccupationPanel.h"
 #include "Classes/Guild/GuildOccupationRankingPanel.h"
 #include "Classes/Guild/GuildOpeners.h"
+#include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
@@ -230,6 +231,35 @@ TEST(OccupationRanking, TenGuildsFillEveryRowAndAnEmptyRankingHidesThemAll) {
     t.ranking(2001, {});
     ranking->UpdateUi(0);
     EXPECT_EQ(ranking->Rows().Filled(), 0u);
+}
+
+TEST(OccupationLinks, TheToDoAndQuestLinksOpenTheWindowOverTheWorldMap) {
+    struct Case {
+        uint16_t event;
+        int16_t type, condition;
+        size_t size;
+    };
+    const Case cases[] = {
+        {ClientEvent::TodayWorkGoEvent, 8, 0, 2},
+        {ClientEvent::TodayWorkGoEvent, 33, 0, 2},
+        {ClientEvent::RandomQuestGoEvent, 21, 30, 4},
+        {ClientEvent::RandomQuestGoEvent, 22, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.event) + " " + std::to_string(c.type));
+        eng::test::WorldFixture w(withQuota(), eng::test::WorldStage::InWorld);
+        ASSERT_TRUE(w.ready()) << w.error();
+        ot::LoadRegions(ot::FiveRegions());
+        const uint8_t body[4] = {uint8_t(c.type), uint8_t(uint16_t(c.type) >> 8), uint8_t(c.condition),
+                                 uint8_t(uint16_t(c.condition) >> 8)};
+        PacketBase p(0, c.event, body, c.size);
+        PanelManager::GetInstance()->ProcessPacket(&p);
+        w.frame();
+        PanelBase* window = PanelManager::GetInstance()->GetPanel(PanelType::GuildOccupationPanel);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_NE(PanelManager::GetInstance()->GetPanel(PanelType::WorldMapPanel), nullptr);
+    }
 }
 
 }  // namespace occupation_panel_test
