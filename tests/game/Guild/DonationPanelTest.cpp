@@ -92,7 +92,8 @@ struct Donation {
             tm->Add({"NOT_GUILD_MEMBER", "No guild"});
             tm->Add({"SYSTEM_MSG_DONATION_SUCCESS", "Gave %lld"});
             if (inGuild) {
-                PacketBase p = guildInfo(42, "Donors").packet();
+                const PacketBuilder info = guildInfo(42, "Donors");
+                PacketBase p = info.packet();
                 World::GetInstance()->ProcessPacket(&p);
             }
             GameController::GetInstance()->ShowTutorialType(-1);
