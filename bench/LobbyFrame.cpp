@@ -314,6 +314,12 @@ void BM_LobbyFrameTempleMenu(benchmark::State& state) { lobbyFrameTemple(state, 
 BENCHMARK(BM_LobbyFrameTempleMenu);
 void BM_LobbyFrameTemplePaladinView(benchmark::State& state) { lobbyFrameTemple(state, TemplePanel::ACTION_PALADIN); }
 BENCHMARK(BM_LobbyFrameTemplePaladinView);
+// The temple on its donation tab: the season label each second, the ten
+// guild rows and the member popup built once and only re-labelled.
+void BM_LobbyFrameTempleDonationView(benchmark::State& state) {
+    lobbyFrameTemple(state, TemplePanel::ACTION_DONATION);
+}
+BENCHMARK(BM_LobbyFrameTempleDonationView);
 
 // The same frame with the arena's duel league page built on the scene and
 // shown as the arena holds it, its update run every frame as the arena runs

@@ -40,10 +40,6 @@ P* makeView(PanelBase* temple, eng::Node* background, const char* name) {
 
 }  // namespace temple_view
 
-// The guild window brings the donation view; until it does the temple has
-// none, and its menu does not offer the entry.
-PanelBase* MakeTempleDonationView() { return nullptr; }
-
 TemplePanel::TemplePanel() = default;
 
 TemplePanel::~TemplePanel() = default;

@@ -69,5 +69,6 @@ private:
 };
 
 // The guild's donation view, built under the temple's background (hidden)
-// with its own Init; null while the guild window has none to give.
+// with its own Init (Classes/Guild/DonationPanel.cpp); null when it cannot
+// be made.
 PanelBase* MakeTempleDonationView();

@@ -7,3 +7,8 @@
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowGuildTabMenu();
 void ShowGuildPanel();
+
+// The territory window and the ranking of one of its regions.
+void ShowGuildOccupation();
+void ShowGuildOccupationRanking(int16_t regionId, int16_t firstStage);
+void InitGuildOccupationRanking();

@@ -76,5 +76,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         GuildPanelRows(),
         AttendancePanelRows(),
         EventWindowPanelRows(),
+        GuildOccupationPanelRows(),
     };
 }

@@ -131,3 +131,5 @@ PanelRowSpan GuildPanelRows();
 PanelRowSpan AttendancePanelRows();
 // Classes/Events/EventWindowPanels.cpp
 PanelRowSpan EventWindowPanelRows();
+// Classes/Guild/GuildOccupationPanels.cpp
+PanelRowSpan GuildOccupationPanelRows();

@@ -151,11 +151,17 @@ void WeaponBonusBox::ShowClosed() {
 }
 
 bool WeaponBonusBox::Show(const RaidInfoData* raid) {
-    using namespace raid_entry;
     if (!raid) return matched_;
+    std::array<float, kKinds> bonuses{};
+    for (int k = 0; k < kKinds; ++k) bonuses[size_t(k)] = RaidWeaponBonus(*raid, k);
+    return Show(bonuses);
+}
+
+bool WeaponBonusBox::Show(const std::array<float, kKinds>& bonuses) {
+    using namespace raid_entry;
     std::array<bool, kKinds> positive{};
     for (int k = 0; k < kKinds; ++k) {
-        const float v = RaidWeaponBonus(*raid, k);
+        const float v = bonuses[size_t(k)];
         positive[size_t(k)] = v >= 0;
         eng::Label* l = labels_[size_t(k)];
         if (!l) continue;

@@ -58,6 +58,8 @@ public:
     // The raid's bonuses, the worn weapon's kind coloured; without a row
     // nothing changes. Returns the match.
     bool Show(const RaidInfoData* raid);
+    // The same from the bonuses by kind (percent), for a field's row.
+    bool Show(const std::array<float, 8>& bonuses);
     // Whether the worn weapon's kind has a bonus that is not negative.
     bool Matched() const { return matched_; }
     eng::Label* label(int kind) const;

@@ -45,6 +45,7 @@ void templeIn(TemplePanel::ActionState state) {
 const std::vector<SlotSmokeRow> kTempleSmokeRows = {
     {PanelType::TemplePanel, "menu", [](PanelManager&) { templeIn(TemplePanel::ACTION_MENU); }},
     {PanelType::TemplePanel, "paladin", [](PanelManager&) { templeIn(TemplePanel::ACTION_PALADIN); }},
+    {PanelType::TemplePanel, "donation", [](PanelManager&) { templeIn(TemplePanel::ACTION_DONATION); }},
 };
 
 eng::Node* useButton(const eng::Node* page, int16_t ticket) {

@@ -83,7 +83,7 @@ TEST(Temple, TheMenuAndEachViewShowTheirPartsAndCurrencyFramesAndBackLeadsOut) {
         EXPECT_EQ(t.w->h().isShown(p->npcTalkBox()), s.npc);
         EXPECT_EQ(t.w->h().isShown(p->figure()->node()), s.figure);
         EXPECT_EQ(t.shown("menu0") != nullptr, s.paladinEntry);
-        EXPECT_EQ(t.shown("menu1"), nullptr) << "no donation view to lead to yet";
+        EXPECT_EQ(t.shown("menu1") != nullptr, s.paladinEntry) << "the donation entry stands beside the paladin's";
         EXPECT_EQ(t.w->h().isShown(p->paladinPanel()), s.paladinView);
         EXPECT_TRUE(t.showsFrame(CURRENCY_FRAME_GOLD));
         EXPECT_TRUE(t.showsFrame(CURRENCY_FRAME_RUBY));

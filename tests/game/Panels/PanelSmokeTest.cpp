@@ -183,6 +183,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         GuildPanelRows(),     // tests/game/Guild/GuildSmokeTest.cpp
         AttendancePanelRows(),  // tests/game/Events/AttendanceSmokeTest.cpp
         EventWindowPanelRows(),  // tests/game/Events/EventWindowSmokeTest.cpp
+        GuildOccupationPanelRows(),  // tests/game/Guild/GuildOccupationSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

@@ -1,0 +1,325 @@
+#include "Classes/Guild/DonationPanel.h"
+
+#include <cstdint>
+#include <string>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Character/TemplePanel.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildRankPanelRows.h"
+#include "Classes/Guild/GuildShapes.h"
+#include "Classes/Net/GameRequest.h"
+#include "Classes/Net/Messages/KingdomQuestMessages.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/ListView.h"
+#include "platform/engine/Sprite.h"
+
+namespace donation_view {
+
+constexpr int kZ = 100;
+constexpr int kWindowZ = 110;
+constexpr TextureSet kDonationSheet = 24;
+constexpr float kToastSeconds = 0.85f;
+constexpr size_t kDonatedAt = 0, kDonatedSize = 16;
+const eng::Color4B kBrown{142, 77, 9, 255};
+
+std::string text(const std::string& alias) {
+    return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
+}
+std::string nameFont() { return TextManager::Exists() ? TextManager::GetInstance()->GetCharacterNameFont() : ""; }
+void setText(eng::Label* l, const std::string& s) {
+    if (l) l->setText(s);
+}
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+// The player's guild, while he is in one.
+const Guild* guildOf(const User* user) {
+    const Guild* g = user ? user->GetGuild() : nullptr;
+    return g && g->GetProp().guildNo() > 0 ? g : nullptr;
+}
+// Totals stop at the int64 range rather than wrap.
+int64_t addCapped(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? INT64_MAX : INT64_MIN) : sum;
+}
+int64_t rule(int64_t CommonRuleData::*field) {
+    const CommonData* tables = CurrentTables();
+    const CommonRuleData* r = tables ? tables->GetCommonRuleData() : nullptr;
+    return r ? r->*field : 0;
+}
+
+}  // namespace donation_view
+
+DonationStep StepDonation(int64_t amount, int type, int64_t step, int64_t gold, bool inGuild) {
+    DonationStep s;
+    s.amount = amount;
+    if (!inGuild) {
+        s.amount = 0;
+        return s;
+    }
+    int64_t next = 0;
+    if (type == DonationPanel::PLUS) {
+        // A sum past the int64 range is past any gold held.
+        if (__builtin_add_overflow(amount, step, &next) || gold < next) {
+            s.refused = true;
+            s.enabled = amount > 0;
+            return s;
+        }
+    } else if (type == DonationPanel::MINUS) {
+        if (__builtin_sub_overflow(amount, step, &next)) next = 0;
+    } else {
+        s.amount = 0;
+        s.relabel = true;
+        return s;
+    }
+    s.amount = next < 1 ? 0 : next;
+    s.enabled = s.amount > 0;
+    s.relabel = true;
+    return s;
+}
+
+PanelBase* MakeTempleDonationView() {
+    PanelBase* view = eng::create<DonationPanel>();
+    if (!view) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,temple view not made, view:DonationPanel", LOG_SRC);
+    return view;
+}
+
+DonationPanel::DonationPanel() = default;
+DonationPanel::~DonationPanel() = default;
+
+void DonationPanel::Init(eng::Node* parent) {
+    using namespace donation_view;
+    backKeyBlocked = true;
+    setCascadeOpacityEnabled(true);
+    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kDonationSheet);
+    AttachAt(parent, kZ);
+    const eng::Size area = parent ? parent->contentSize() : eng::Size();
+    const eng::Vec2 windowAt = VisiblePos(0.5f, 0.445f);
+    enum { kRoot, kMask, kWindow, kEdge, kTitleBar, kTitle, kSeasonBox, kSeason, kHelp, kFrame, kList, kMine,
+           kMyRank, kMyEmblem, kMyName, kMyLine, kMyGold, kMyTotal, kStepper, kAmount, kBigMinus, kSmallMinus,
+           kSmallPlus, kBigPlus, kDonate, kDonateLabel, kMyGuild, kMyGuildLabel };
+    const std::string font = nameFont();
+    BuiltNodes n = BuildNodes(this, {
+        GroupRow(Points(area.width, area.height), {0, 0}, kZ).Anchor(0, 0).Name("root"),
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kWindowZ).Under(kRoot).Anchor(0, 0),
+        NineSliceRow("popup_window1.png", Points(1050, 600), {0, 0}, kWindowZ).Under(kRoot).Anchor(0.5f, 0.5f)
+            .Offset(windowAt.x, windowAt.y).Keep(window_).Name("window"),
+        NineSliceRow("window_edge.png", Points(1050, 600), {0.5f, 0.5f}, 0).Under(kWindow),
+        NineSliceRow("chat_windowtitle.png", Points(1050, 86), {0.5f, 1}, 0).Under(kWindow).Anchor(0.5f, 1),
+        LabelRow("TEXT_DONATION", 40, {0.03f, 0.45f}, kZ).Under(kTitleBar).Alias().Anchor(0, 0.5f)
+            .Outline(kBrown, 1),
+        NineSliceRow("public_box1.png", Points(200, 30), {0.8f, 0.45f}, kZ).Under(kTitleBar),
+        LabelRow(TextFormat::Format("%s %s", text("DUEL_LEAGUE_LEFT_TIME"), "3d 88:88:88"), 16, {0.5f, 0.5f}, kZ)
+            .Under(kSeasonBox).Outline().Keep(seasonLabel_).Name("season"),
+        ButtonRow("button_help.png", {0.95f, 0.45f}, kZ, [](eng::ui::Button*) {
+            ShowHelp("temple_donation", 0.87f, 0, 0);
+        }).Under(kTitleBar).Scale(0.9f).Sound(Click::Popup).Name("help"),
+        NineSliceRow("popup_window2.png", Points(1020, 330), {0.5f, 0.58f}, kWindowZ).Under(kWindow),
+        ListRow(Points(1000, 320), {0.5f, 0.5f}, kZ).Under(kFrame).Anchor(0.5f, 0.5f).Margin(3).Keep(list_)
+            .Name("ranking"),
+        NineSliceRow("ranking_box.png", Points(1000, 90), {0.5f, 0.22f}, kWindowZ).Under(kWindow).Name("mine"),
+        LabelRow("", 36, {0.08f, 0.5f}, kZ).Under(kMine).Font(font).Color(254, 215, 0).Outline(eng::Color4B::BLACK, 2)
+            .Keep(rankLabel_).Name("myRank"),
+        SpriteRow("guild_emblem_2.PNG", {0.17f, 0.5f}, kZ).Under(kMine).Scale(0.5f).Keep(emblem_).Name("myEmblem"),
+        LabelRow("", 27, {0.25f, 0.5f}, kZ).Under(kMine).Font(font).Anchor(0, 0.5f).Outline(eng::Color4B::BLACK, 2)
+            .Keep(nameLabel_).Name("myName"),
+        NineSliceRow("skill_line.png", Points(50, 3), {0.65f, 0.5f}, kZ).Under(kMine).Tweak([](eng::Node* l) {
+            l->setRotation(90);
+        }),
+        SpriteRow("ingame_gold.png", {0.7f, 0.5f}, kZ).Under(kMine),
+        LabelRow("", 27, {0.95f, 0.5f}, kZ).Under(kMine).Anchor(1, 0.5f).Outline().Keep(totalLabel_).Name("myTotal"),
+        NineSliceRow("transparent_10x10.png", Points(400, 60), {0.15f, 0.08f}, kZ).Under(kWindow).Anchor(0, 0.5f),
+        LabelRow("0", 24, {0.5f, 0.5f}, kZ).Under(kStepper).Outline().Keep(amountLabel_).Name("amount"),
+        ButtonRow("public_minus1.png", {0.06f, 0.5f}, kZ, [this](eng::ui::Button*) {
+            setCost(MINUS, rule(&CommonRuleData::temple_donation_cost_big));
+        }).Under(kStepper).Sound(Click::Button).Name("bigMinus"),
+        ButtonRow("public_minus1.png", {0.22f, 0.5f}, kZ, [this](eng::ui::Button*) {
+            setCost(MINUS, rule(&CommonRuleData::temple_donation_cost_small));
+        }).Under(kStepper).Scale(0.9f).Sound(Click::Button).Name("smallMinus"),
+        ButtonRow("public_plus1.png", {0.78f, 0.5f}, kZ, [this](eng::ui::Button*) {
+            setCost(PLUS, rule(&CommonRuleData::temple_donation_cost_small));
+        }).Under(kStepper).Scale(0.9f).Sound(Click::Button).Name("smallPlus"),
+        ButtonRow("public_plus1.png", {0.94f, 0.5f}, kZ, [this](eng::ui::Button*) {
+            setCost(PLUS, rule(&CommonRuleData::temple_donation_cost_big));
+        }).Under(kStepper).Sound(Click::Button).Name("bigPlus"),
+        ButtonRow("public_button9.png", {0.69f, 0.08f}, kZ, [this](eng::ui::Button*) {
+            if (amount_ > 0) ShowConfirmTempleDonationPanel(amount_);
+        }).Under(kWindow).Size(Points(110, 50)).Sound(Click::Button).Keep(donateButton_).Name("donate"),
+        LabelRow("TEXT_DONATION", 23, {0.5f, 0.5f}, kZ).Under(kDonate).Alias().Outline(),
+        ButtonRow("icon_myguild.png", {0.85f, 0.085f}, kZ, [this](eng::ui::Button*) {
+            if (memberRanking_ && guildOf(player())) memberRanking_->ShowPanel();
+        }).Under(kWindow).Sound(Click::Button).Name("myGuild"),
+        LabelRow("MY_GUILD_TEXT", 20, {0.5f, 0.1f}, kZ).Under(kMyGuild).Alias().Outline(),
+    }, this);
+    rootNode = n[kRoot];
+    if (!rootNode || !window_ || !list_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,donation view not built", LOG_SRC);
+        rootNode = window_ = nullptr;
+        HidePanel(false);
+        return;
+    }
+    std::vector<NodeRow> row = {
+        LayoutRow("skill_box.png", Points(995, 80), {0, 0}, 0).Name("guild"),
+    };
+    AddGuildRankMark(row, 0, GuildRankMarkLook{{0.08f, 0.5f}, 0.8f, 36, {254, 215, 0}, 2, kZ});
+    AddRow(row, SpriteRow("guild_emblem_1.PNG", {0.17f, 0.5f}, kZ).Under(0).Scale(0.5f).Name("emblem"));
+    AddRow(row, LabelRow("username", 27, {0.25f, 0.5f}, kZ).Under(0).Font(font).Anchor(0, 0.5f)
+                    .Outline(eng::Color4B::BLACK, 2).Name("guildName"));
+    AddRow(row, NineSliceRow("skill_line.png", Points(50, 3), {0.65f, 0.5f}, kZ).Under(0).Tweak([](eng::Node* l) {
+        l->setRotation(90);
+    }));
+    AddRow(row, SpriteRow("ingame_gold.png", {0.7f, 0.5f}, kZ).Under(0));
+    AddRow(row, LabelRow("98,888,888,888", 27, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Outline().Name("amount"));
+    BuildRankedRows(rows_, kRows, row, list_, "guild", 0);
+
+    if (const Guild* g = guildOf(player())) {
+        setText(nameLabel_, std::string(g->GetProp().name()));
+        ShowGuildEmblem(emblem_, g->GetProp().emblemId());
+    } else {
+        setText(rankLabel_, "");
+        setText(nameLabel_, text("NOT_GUILD_MEMBER"));
+        if (nameLabel_ && nameLabel_->parent())
+            nameLabel_->setPositionX(0.1f * nameLabel_->parent()->contentSize().width);
+        if (emblem_) emblem_->setVisible(false);
+        setText(totalLabel_, "0");
+    }
+    if ((memberRanking_ = eng::create<DonationRankingPanel>())) {
+        memberRanking_->Init(window_);
+        addChildPanel(memberRanking_);
+    }
+    HidePanel(false);
+}
+
+void DonationPanel::ShowPanel() {
+    using namespace donation_view;
+    if (!rootNode || isVisible()) return;
+    SendGameRequest(kGetDonationRankingListReq);
+    if (guildOf(player())) {
+        SendGameRequest(kGetGuildMemberDonationRankingReq);
+        updateMyGuildRank();
+    }
+    setCost(0, 0);
+    ShowEmbedded();
+}
+
+void DonationPanel::UpdateUi(float dt) {
+    using namespace donation_view;
+    if (dt >= 1) {
+        second_ = 1;
+    } else {
+        second_ += dt;
+        if (second_ < 1) return;
+    }
+    const World* world = World::Exists() ? World::GetInstance() : nullptr;
+    const int64_t left = world ? world->GetResetCountdown(World::RESET_WEEKLY) : 0;
+    setText(seasonLabel_, TextFormat::Format("%s %s", text("DUEL_LEAGUE_LEFT_TIME"),
+                                             GameLogic::GetTimeInfo(left < 0 ? 0 : left)));
+    second_ -= 1;
+}
+
+void DonationPanel::setCost(int type, int64_t step) {
+    using namespace donation_view;
+    const User* user = player();
+    if (!user) return;
+    const DonationStep s = StepDonation(amount_, type, step, user->GetGold(), guildOf(user) != nullptr);
+    if (s.refused) {
+        ShowToast(text("SYSTEM_MSG_DONATION_MINIMUM_GOLD"), 0, kToastSeconds);
+        return;
+    }
+    amount_ = s.amount;
+    if (donateButton_) donateButton_->setEnabled(s.enabled);
+    if (s.relabel) setText(amountLabel_, TextFormat::Format("%s", Util::numberToCurrency(amount_)));
+}
+
+void DonationPanel::updateMyGuildRank() {
+    const User* user = donation_view::player();
+    if (!user) return;
+    donation_view::setText(rankLabel_, TextFormat::Format("%d", int(user->GetGuildDonation())));
+}
+
+void DonationPanel::showTotal() {
+    donation_view::setText(totalLabel_, TextFormat::Format("%s", Util::numberToCurrency(guildTotal_)));
+}
+
+void DonationPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !rootNode) return;
+    switch (packet->type()) {
+        case GameMessage::GetDonationRankingRes: onRanking(*packet); break;
+        case GameMessage::DonateMoneyRes: onDonated(*packet); break;
+        case GameMessage::GetGuildMemberDonationRankingRes: onMemberRanking(*packet); break;
+        case GameMessage::GuildDonationNotify: updateMyGuildRank(); break;
+        default: break;
+    }
+}
+
+void DonationPanel::onRanking(const PacketBase& p) {
+    using Info = ClientGamePacket::GuildDonationRankingInfo;
+    if (!p.has(0, Info::kSize * kRows)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short donation ranking, size:%zu", LOG_SRC, p.bodyLength());
+        return;
+    }
+    FillGuildRows(rows_, kRows, [&p](eng::ui::Widget* row, size_t i) {
+        Info info;
+        info.Load(p, i * Info::kSize);
+        if (info.donation() < 1) return GuildRowStep::Stop;
+        // A guild without its emblem row ends the fill; the row itself shows.
+        if (!ShowGuildEmblem(FindNamed<eng::Sprite>(row, "emblem"), info.emblemId())) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no guild emblem data, emblemId:%d", LOG_SRC, int(info.emblemId()));
+            row->setVisible(true);
+            return GuildRowStep::Abort;
+        }
+        donation_view::setText(FindNamed<eng::Label>(row, "guildName"), std::string(info.name()));
+        donation_view::setText(FindNamed<eng::Label>(row, "amount"),
+                               TextFormat::Format("%s", Util::numberToCurrency(info.donation())));
+        return GuildRowStep::Next;
+    });
+    if (list_) list_->jumpToTop();
+}
+
+void DonationPanel::onDonated(const PacketBase& p) {
+    using namespace donation_view;
+    if (!p.has(0, kDonatedSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short donation result, size:%zu", LOG_SRC, p.bodyLength());
+        return;
+    }
+    const int64_t donated = p.i64(kDonatedAt);
+    if (PanelManager* pm = PanelManager::GetInstance()) pm->HidePanel(PanelType::ConfirmTempleDonationPanel);
+    ShowToast(TextFormat::Format(text("SYSTEM_MSG_DONATION_SUCCESS"), donated), 0, kToastSeconds);
+    setCost(0, 0);
+    guildTotal_ = addCapped(guildTotal_, donated);
+    showTotal();
+}
+
+void DonationPanel::onMemberRanking(const PacketBase& p) {
+    using Info = ClientGamePacket::GuildMemberDonationRankingInfo;
+    if (!p.has(0, Info::kSize * DonationRankingPanel::kRows)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short member donation ranking, size:%zu", LOG_SRC, p.bodyLength());
+        return;
+    }
+    int64_t total = 0;
+    for (size_t i = 0; i < size_t(DonationRankingPanel::kRows); ++i) {
+        Info info;
+        info.Load(p, i * Info::kSize);
+        if (info.donation() > 0) total = donation_view::addCapped(total, info.donation());
+    }
+    guildTotal_ = total;
+    showTotal();
+    if (memberRanking_) memberRanking_->ProcessPacket(&p);
+}

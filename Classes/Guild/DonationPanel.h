@@ -1,0 +1,148 @@
+// The temple's donation view: the guild donation ranking (ten places), the
+// player's guild with its rank and total, the season's time left, and the
+// stepper that picks the gold to give. Its popups: the member ranking of the
+// player's guild and the reward window (opened by nothing yet).
+// Nodes of the view: "window", "season", "help", "ranking", rows "guild<n>"
+// ("rankIcon", "rankNumber", "emblem", "guildName", "amount"), "myRank",
+// "myEmblem", "myName", "myTotal", "amount", "bigMinus", "smallMinus",
+// "smallPlus", "bigPlus", "donate", "myGuild".
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "framework/Base/WireRecord.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+class ListView;
+}  // namespace ui
+}  // namespace eng
+
+namespace ClientGamePacket {
+// One guild of the donation ranking (525 carries ten).
+struct GuildDonationRankingInfo : WireRecord<57> {
+    static constexpr size_t kNameField = 37;
+    int16_t emblemId() const { return get<8, int16_t>(); }
+    std::string_view name() const { return text<12, kNameField>(); }
+    // Below 1: an empty row.
+    int64_t donation() const { return get<49, int64_t>(); }
+};
+// One member of the guild's donation ranking (555 carries thirty).
+struct GuildMemberDonationRankingInfo : WireRecord<42> {
+    static constexpr size_t kNameField = 25;
+    int64_t userNo() const { return get<0, int64_t>(); }
+    // Above 0 in a filled row.
+    int8_t marker() const { return get<8, int8_t>(); }
+    std::string_view name() const { return text<9, kNameField>(); }
+    int64_t donation() const { return get<34, int64_t>(); }
+};
+}  // namespace ClientGamePacket
+
+// What one press of the stepper makes of the chosen amount.
+struct DonationStep {
+    int64_t amount = 0;    // the chosen amount after the press
+    bool enabled = false;  // the donate button
+    bool refused = false;  // more than the gold held: the amount stays
+    bool relabel = false;  // the amount label shows the new amount
+};
+// type 1 adds step, 2 takes it off, anything else clears; outside a guild
+// every press only clears.
+DonationStep StepDonation(int64_t amount, int type, int64_t step, int64_t gold, bool inGuild);
+
+class DonationRankingPanel;
+
+class DonationPanel : public PanelBase {
+public:
+    enum PlusMinusType : int { PLUS = 1, MINUS = 2 };
+    static constexpr int kRows = 10;
+
+    DonationPanel();
+    ~DonationPanel() override;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    // The season label, once a whole second has gathered.
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void setCost(int type, int64_t step);
+    void updateMyGuildRank();
+
+    int64_t ChosenAmount() const { return amount_; }
+    int64_t GuildTotal() const { return guildTotal_; }
+    DonationRankingPanel* MemberRanking() const { return memberRanking_; }
+    const RowPool& Rows() const { return rows_; }
+
+private:
+    void onRanking(const PacketBase& p);
+    void onDonated(const PacketBase& p);
+    void onMemberRanking(const PacketBase& p);
+    void showTotal();
+
+    eng::Node* window_ = nullptr;
+    eng::ui::ListView* list_ = nullptr;
+    RowPool rows_;
+    eng::Label* amountLabel_ = nullptr;
+    int64_t amount_ = 0;
+    eng::Label* seasonLabel_ = nullptr;
+    float second_ = 0;
+    eng::Label* rankLabel_ = nullptr;
+    eng::Label* nameLabel_ = nullptr;
+    eng::Label* totalLabel_ = nullptr;
+    eng::Sprite* emblem_ = nullptr;
+    eng::ui::Button* donateButton_ = nullptr;
+    DonationRankingPanel* memberRanking_ = nullptr;
+    int64_t guildTotal_ = 0;
+};
+
+// The donations of the members of the player's guild, filled from 555.
+class DonationRankingPanel : public PanelBase {
+public:
+    static constexpr int kRows = 30;
+
+    DonationRankingPanel();
+    ~DonationRankingPanel() override;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    const RowPool& Rows() const { return rows_; }
+
+private:
+    eng::Node* window_ = nullptr;
+    eng::ui::ListView* list_ = nullptr;
+    RowPool rows_;
+    eng::Label* guildName_ = nullptr;
+    eng::Sprite* emblem_ = nullptr;
+    eng::Label* myRank_ = nullptr;
+    eng::Label* myName_ = nullptr;
+    eng::Label* myAmount_ = nullptr;
+};
+
+// The reward window of the donation ranking: a title and four framed rows.
+class DonationRankingRewardPanel : public PanelBase {
+public:
+    static constexpr int kRows = 4;
+
+    DonationRankingRewardPanel();
+    ~DonationRankingRewardPanel() override;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float) override {}
+    void ProcessPacket(const PacketBase*) override {}
+
+    const RowPool& Rows() const { return rows_; }
+
+private:
+    eng::Node* window_ = nullptr;
+    RowPool rows_;
+};

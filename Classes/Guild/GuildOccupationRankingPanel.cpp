@@ -1,0 +1,116 @@
+#include "Classes/Guild/GuildOccupationRankingPanel.h"
+
+#include <string>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Events/RandomQuest.h"
+#include "Classes/Guild/GuildOccupation.h"
+#include "Classes/Guild/GuildOccupationManager.h"
+#include "Classes/Guild/GuildRankPanelRows.h"
+#include "Classes/Guild/GuildShapes.h"
+#include "Classes/Panels/PanelsOpeners.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/FieldTables.h"
+#include "Server/CommonData/MissionTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/ListView.h"
+
+namespace occupation_ranking {
+
+constexpr int kZ = 100;
+constexpr int kMaskZ = 110;
+
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+
+}  // namespace occupation_ranking
+
+GuildOccupationRankingPanel::GuildOccupationRankingPanel() = default;
+GuildOccupationRankingPanel::~GuildOccupationRankingPanel() = default;
+
+void GuildOccupationRankingPanel::Init(eng::Node* parent) {
+    using namespace occupation_ranking;
+    AttachCounted(parent);
+    eng::Node* window = nullptr;
+    enum { kMask, kWindow, kInner, kStrip, kHelp, kClose, kTitle, kList, kBottom, kReward };
+    BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kMaskZ).Anchor(0, 0).Keep(mask_).Name("mask"),
+        NineSliceRow("popup_window1.png", Points(592, 627), {0.5f, 0.49f}, kZ).Under(kMask).Cascade().Keep(window)
+            .Name("window"),
+        NineSliceRow("popup_window2.png", Points(569, 475), {0.5f, 0.57f}, kZ).Under(kWindow).Cascade(),
+        NineSliceRow("public_window03sub.png", Points(569, 58), {0.5f, 0.94f}, kZ).Under(kInner),
+        ButtonRow("button_help.png", {0.885f, 0.989f}, kMaskZ, [](eng::ui::Button*) {
+            ShowHelp("guild_occupation_ranking", 1.0f, 0, 0);
+        }).Under(kWindow).Sound(Click::Popup).Name("help"),
+        ButtonRow("button_exit.png", {0.975f, 0.989f}, kZ).Under(kWindow).Sound(Click::Popup).Closes().Name("close"),
+        LabelRow("", 36, {0.5f, 0.9f}, kZ).Under(kWindow).Outline().Keep(title_).Name("title"),
+        ListRow(Points(557, 408), {0.5f, 0.525f}, kZ).Under(kWindow).Anchor(0.5f, 0.5f).Margin(3).Keep(list_)
+            .Name("list"),
+        NineSliceRow("ranking_box.png", Points(559, 82), {0.5f, 0.117f}, kZ).Under(kWindow).Cascade(),
+        LabelRow("GUILD_OCCUPATION_TOP_GUILD_REWARD_DESC", 24, {0.5f, 0.5f}, kZ).Under(kBottom).Alias().GlobalFont()
+            .Outline().Name("reward"),
+    }, this);
+    rootNode = mask_;
+    if (!mask_ || !list_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,territory ranking not built", LOG_SRC);
+        rootNode = mask_ = nullptr;
+        HidePanel(false);
+        return;
+    }
+    list_->setScrollBarWidth(5);
+    list_->setScrollBarColor(eng::Color3B(245, 239, 223));
+    std::vector<NodeRow> row = {
+        ButtonRow("skill_box.png", {0, 0}, kZ).Pressed("skill_box.png").Size(Points(553, 77)).Name("rank"),
+    };
+    AddGuildRankMark(row, 0, GuildRankMarkLook{});
+    AddRow(row, LabelRow("", 24, {0.18f, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).GlobalFont().Outline().Name("guildName"));
+    AddRow(row, LabelRow("", 24, {0.9f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Color(254, 215, 0).Name("guildScore"));
+    BuildRankedRows(rows_, kRows, row, list_, "rank", kRows);
+    HidePanel(false);
+}
+
+void GuildOccupationRankingPanel::SetRegionId(int16_t regionId, int16_t firstStage) {
+    regionId_ = regionId;
+    firstStage_ = firstStage;
+    ShowPanel();
+    if (User* user = occupation_ranking::player(); user && user->GetRandomQuest())
+        user->GetRandomQuest()->AchieveQuest(RANDOM_QUEST_CHECK_GUILD_OCCUPATION_RANKING, 0, 0);
+}
+
+void GuildOccupationRankingPanel::ShowPanel() {
+    if (!mask_ || isVisible()) return;
+    UpdateUi(0);
+    // After the fill, which lists the rows again.
+    list_->jumpToTop();
+    ShowAsModal();
+}
+
+void GuildOccupationRankingPanel::UpdateUi(float) {
+    const CommonData* tables = CurrentTables();
+    const RegionMapData* r = tables ? GetRegionMapData(*tables, regionId_) : nullptr;
+    if (!r) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, int(regionId_));
+        return;
+    }
+    const std::string alias = TextManager::Exists() ? TextManager::GetInstance()->GetTextData(r->regionAlias) : "";
+    if (title_) title_->setText(TextFormat::Format("%s (%d ~ %d)", alias, int(firstStage_), firstStage_ + 2));
+    const User* user = occupation_ranking::player();
+    const GuildOccupationManager* m = user ? user->GetGuildOccupationManager() : nullptr;
+    const GuildOccupation* o = m ? m->FindGuildOccupation(regionId_) : nullptr;
+    if (!o) return;
+    FillGuildRows(rows_, kRows, [o](eng::ui::Widget* row, size_t i) {
+        const ClientGamePacket::GuildOccupationRankingInfo* e = o->GetRankingInfoByIndex(int(i));
+        if (!e || e->guildNo() == 0) return GuildRowStep::Stop;
+        if (auto* name = FindNamed<eng::Label>(row, "guildName")) name->setText(std::string(e->guildName()));
+        if (auto* score = FindNamed<eng::Label>(row, "guildScore"))
+            score->setText(TextFormat::Format("%s pt", Util::numberToCurrency(e->score())));
+        return GuildRowStep::Next;
+    });
+}

@@ -1,0 +1,45 @@
+// The ranking of one guild territory region (slot 58): up to ten guilds with
+// their place and score under the region's name and stage range, and the
+// top guild's reward line. It reads the region's record; it sends nothing.
+// Nodes: "mask", "window", "title", "help", "close", "list", "reward"; rows
+// "rank<n>" with "rankIcon", "rankNumber", "guildName" and "guildScore".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+namespace eng {
+class Label;
+namespace ui {
+class ListView;
+}
+}  // namespace eng
+
+class GuildOccupationRankingPanel : public PanelBase {
+public:
+    static constexpr int kRows = 10;
+
+    GuildOccupationRankingPanel();
+    ~GuildOccupationRankingPanel() override;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase*) override {}
+    // Stores the region and its first stage, shows the panel and reports
+    // the ranking looked at.
+    void SetRegionId(int16_t regionId, int16_t firstStage);
+
+    int16_t RegionId() const { return regionId_; }
+    const RowPool& Rows() const { return rows_; }
+
+private:
+    eng::Node* mask_ = nullptr;
+    eng::ui::ListView* list_ = nullptr;
+    eng::Label* title_ = nullptr;
+    RowPool rows_;
+    int16_t regionId_ = 0;
+    int16_t firstStage_ = 0;
+};
