@@ -37,14 +37,15 @@ void HttpDownloader::DownloadData(const std::string& url, const std::string& fil
     eng::HttpClient::get().send(request_);
 }
 
-void HttpDownloader::onHttpRequest(eng::HttpClient* client, eng::HttpResponse* response) {
-    // Copied first: the completion callback may destroy this downloader.
-    const std::function<void()> finished = finished_;
-    answer(client, response);
-    if (finished) finished();
-}
-
-void HttpDownloader::answer(eng::HttpClient*, eng::HttpResponse* response) {
+void HttpDownloader::onHttpRequest(eng::HttpClient*, eng::HttpResponse* response) {
+    // Told however the answer ends; copied first, since the completion
+    // callback may destroy this downloader.
+    struct Finish {
+        std::function<void()> fn;
+        ~Finish() {
+            if (fn) fn();
+        }
+    } finish{finished_};
     if (!response) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,response is null", LOG_SRC);
         return;

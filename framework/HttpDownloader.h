@@ -32,8 +32,6 @@ public:
     void onHttpRequest(eng::HttpClient* client, eng::HttpResponse* response);
 
 private:
-    void answer(eng::HttpClient* client, eng::HttpResponse* response);
-
     eng::HttpRequest* request_ = nullptr;
     CompletionCallback callback_;
     std::function<void()> finished_;

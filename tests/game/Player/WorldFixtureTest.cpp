@@ -91,7 +91,8 @@ TEST(WorldFixture, InTheWorldThePlayerStandsInTheLobbyRegionWithTheHudUp) {
     for (const std::string& f : w.sent("game")) enters += f == "07001501000000";
     EXPECT_EQ(enters, 1u);
     EXPECT_EQ(w.peer().state(), testpeer::Peer::State::Done);
-    EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    // Only the first start's missing event info, which it logs.
+    EXPECT_EQ(logCount("ERROR,", Match::Prefix), logCount("ERROR,file not exists"));
 }
 
 }  // namespace
