@@ -74,5 +74,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         EventsPanelRows(),
         PetPanelRows(),
         GuildPanelRows(),
+        ShopCataloguePanelRows(),
     };
 }

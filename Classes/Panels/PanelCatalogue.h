@@ -127,3 +127,5 @@ PanelRowSpan EventsPanelRows();
 PanelRowSpan PetPanelRows();
 // Classes/Guild/GuildPanels.cpp
 PanelRowSpan GuildPanelRows();
+// Classes/ShopCatalogue/ShopCataloguePanels.cpp
+PanelRowSpan ShopCataloguePanelRows();

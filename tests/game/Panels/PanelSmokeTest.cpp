@@ -181,6 +181,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         EventsPanelRows(),    // tests/game/Events/EventsSmokeTest.cpp
         PetPanelRows(),       // tests/game/Pet/PetSmokeTest.cpp
         GuildPanelRows(),     // tests/game/Guild/GuildSmokeTest.cpp
+        ShopCataloguePanelRows(),  // tests/game/ShopCatalogue/ShopCatalogueSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
