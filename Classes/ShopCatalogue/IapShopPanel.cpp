@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameController.h"
+#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
@@ -73,16 +72,13 @@ int32_t badge(int type) {
     return w ? w->GetNotificationCount(NotificationType(type)) : 0;
 }
 
-WorldScene* worldScene() {
-    GameController* gc = GameController::GetInstance();
-    return gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
-}
+// CurrencyFrameType, as the world scene numbers its frames.
+constexpr int32_t kGold = 0, kRuby = 1, kDimensionStone = 2, kSoulStone = 3, kEquipmentCoin = 4, kGuildCoin = 5;
 
 IapShopBeneath beneath() {
     IapShopBeneath b;
     PanelManager* pm = PanelManager::GetInstance();
-    if (WorldScene* scene = worldScene())
-        if (UiWorld* hud = scene->GetUiWorld()) b.characterStatus = hud->IsVisibleCharacterStatusPanel();
+    b.characterStatus = WorldCharacterStatusShown();
     if (!pm) return b;
     b.temple = pm->IsVisible(PanelType(19));
     b.pet = pm->IsVisible(PanelType(20));
@@ -115,32 +111,28 @@ int IapShopLandingTab(const PacketBase& event) {
     }
 }
 
-GameCurrencyFrameSetting IapShopRestoredBar(const IapShopBeneath& b) {
+IapShopBar IapShopRestoredBar(const IapShopBeneath& b) {
     constexpr float kTop = 0.934f;
-    GameCurrencyFrameSetting s;
-    s.maskVisible = false;
-    const int32_t kinds[kCurrencyFrameCount] = {CURRENCY_FRAME_GOLD,       CURRENCY_FRAME_RUBY,
-                                                CURRENCY_FRAME_GUILD_COIN, CURRENCY_FRAME_DIMENSION_STONE,
-                                                CURRENCY_FRAME_SOUL_STONE, CURRENCY_FRAME_EQUIPMENT_COIN};
-    for (int i = 0; i < kCurrencyFrameCount; ++i) s.entries[i] = {kinds[i], {0.5f, 0.5f}, false};
-    s.entries[0] = {CURRENCY_FRAME_GOLD, {0.667f, kTop}, true};
-    s.entries[1] = {CURRENCY_FRAME_RUBY, {0.84f, kTop}, true};
-    // Each open panel of the list, in order, overrides what the ones before set.
+    IapShopBar s;
+    const int32_t kinds[kCurrencyFramePlaces] = {kGold, kRuby, kGuildCoin, kDimensionStone, kSoulStone, kEquipmentCoin};
+    for (int i = 0; i < kCurrencyFramePlaces; ++i) s.places[i] = {kinds[i], 0.5f, 0.5f, false};
+    s.places[0] = {kGold, 0.667f, kTop, true};
+    s.places[1] = {kRuby, 0.84f, kTop, true};
+    // Each open panel of the list, in order, overrides the entries it names.
     const struct {
         bool open;
         int32_t third;  // -1 none
     } tests[] = {
-        {b.characterStatus, CURRENCY_FRAME_SOUL_STONE}, {b.temple, CURRENCY_FRAME_SOUL_STONE},
-        {b.pet, CURRENCY_FRAME_GUILD_COIN},             {b.forge, CURRENCY_FRAME_EQUIPMENT_COIN},
-        {b.arena, CURRENCY_FRAME_DIMENSION_STONE},      {b.shop, -1},
+        {b.characterStatus, kSoulStone}, {b.temple, kSoulStone},           {b.pet, kGuildCoin},
+        {b.forge, kEquipmentCoin},       {b.arena, kDimensionStone},       {b.shop, -1},
     };
     for (const auto& t : tests) {
         if (!t.open) continue;
-        s.entries[0].position.x = 0.6163f;
-        s.entries[1].position.x = 0.785f;
+        s.places[0].x = 0.6163f;
+        s.places[1].x = 0.785f;
         if (t.third < 0) continue;
-        for (auto& e : s.entries)
-            if (e.kind == t.third) e = {t.third, {0.461f, kTop}, true};
+        for (CurrencyFramePlace& p : s.places)
+            if (p.kind == t.third) p = {t.third, 0.461f, kTop, true};
     }
     return s;
 }
@@ -247,13 +239,13 @@ void IapShopPanel::ShowPanel() {
     changeTab(currentTab_);
     setVisible(true);
     touchEnable(true);
-    if (WorldScene* scene = worldScene())
-        if (const GameCurrencyFrameSetting* bar = WorldScene::CurrencyPreset(8)) scene->SetCurrencyFrame(*bar);
+    SetWorldCurrencyFrameIapShop();
 }
 
 void IapShopPanel::HidePanel(bool fromManager) {
     if (!isVisible()) return;
-    if (WorldScene* scene = worldScene()) scene->SetCurrencyFrame(IapShopRestoredBar(beneath()));
+    const IapShopBar bar = IapShopRestoredBar(beneath());
+    SetWorldCurrencyFrames(bar.mask, bar.places);
     touchEnable(false);
     setVisible(false);
     hide();

@@ -11,7 +11,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Scenes/WorldScene.h"
+#include "Classes/App/GameServices.h"
 
 namespace eng {
 class Label;
@@ -74,5 +74,9 @@ struct IapShopBeneath {
     bool shop = false;             // slots 11, 10, 8 or 9
 };
 // The bar the paid shop gives back: the lobby's (gold and ruby), else that
-// of the last open panel of the list.
-GameCurrencyFrameSetting IapShopRestoredBar(const IapShopBeneath& beneath);
+// of the open panels of the list, each adding its frame.
+struct IapShopBar {
+    bool mask = false;
+    CurrencyFramePlace places[kCurrencyFramePlaces];
+};
+IapShopBar IapShopRestoredBar(const IapShopBeneath& beneath);

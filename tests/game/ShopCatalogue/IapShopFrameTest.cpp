@@ -8,6 +8,7 @@
 
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "Classes/ShopCatalogue/IapShopPanel.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
@@ -59,9 +60,9 @@ struct Frame {
     bool shown;
     float x;
 };
-Frame frameOf(const GameCurrencyFrameSetting& s, int32_t kind) {
-    for (const auto& e : s.entries)
-        if (e.kind == kind) return {e.visible, e.position.x};
+Frame frameOf(const IapShopBar& s, int32_t kind) {
+    for (const auto& e : s.places)
+        if (e.kind == kind) return {e.shown, e.x};
     return {false, -1};
 }
 
@@ -85,8 +86,8 @@ TEST(IapShopFrame, BarGivenBackByWhatLiesBeneath) {
     const int32_t thirds[] = {CURRENCY_FRAME_SOUL_STONE, CURRENCY_FRAME_GUILD_COIN, CURRENCY_FRAME_EQUIPMENT_COIN,
                               CURRENCY_FRAME_DIMENSION_STONE};
     for (const auto& c : cases) {
-        const GameCurrencyFrameSetting s = IapShopRestoredBar(c.b);
-        EXPECT_FALSE(s.maskVisible) << c.beneath;
+        const IapShopBar s = IapShopRestoredBar(c.b);
+        EXPECT_FALSE(s.mask) << c.beneath;
         const Frame gold = frameOf(s, CURRENCY_FRAME_GOLD), ruby = frameOf(s, CURRENCY_FRAME_RUBY);
         EXPECT_TRUE(gold.shown && ruby.shown) << c.beneath;
         EXPECT_FLOAT_EQ(gold.x, c.goldX) << c.beneath;
@@ -100,9 +101,9 @@ TEST(IapShopFrame, BarGivenBackByWhatLiesBeneath) {
         for (int32_t k : thirds) shownThirds += frameOf(s, k).shown;
         if (std::string(c.beneath) == "pet and arena") EXPECT_EQ(shownThirds, 2);
         else EXPECT_EQ(shownThirds, c.third >= 0 ? 1 : 0) << c.beneath;
-        for (const auto& e : s.entries) {
-            if (!e.visible) continue;
-            EXPECT_FLOAT_EQ(e.position.y, 0.934f) << c.beneath << " frame " << e.kind;
+        for (const auto& e : s.places) {
+            if (!e.shown) continue;
+            EXPECT_FLOAT_EQ(e.y, 0.934f) << c.beneath << " frame " << e.kind;
         }
     }
 }
