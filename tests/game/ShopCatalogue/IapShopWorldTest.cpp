@@ -13,7 +13,11 @@
 #include "Classes/ShopCatalogue/IapShopPanel.h"
 #include "Classes/ShopCatalogue/ShopCatalogueOpeners.h"
 #include "framework/Base/PacketBuilder.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonDataType.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/WorldFixture.h"
 
 namespace iap_shop_world_test {
@@ -87,6 +91,30 @@ TEST_F(ShopFrame, TabsNotBuiltAreLeftOutAndThePackageTabOpensThePackageShop) {
     EXPECT_EQ(calls, std::vector<std::string>{"ShowPackageShopPanel(0)"});
     EXPECT_EQ(f->CurrentTab(), IapShopPanel::TAB_BOOSTER);
     EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(ShopFrame, EventItemCountFollowsTheGoodsMessagesAndMarksItsTabs) {
+    eng::test::SetRules({{"shop_event_item_visible", "1"}, {"event_item_grocery_id", "1100"}});
+    eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY, {{"data_id", "1100"}, {"icon_img", "ingame_ruby.png"}});
+    ShowIapShopPanel();
+    IapShopPanel* f = frame();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->EventItemCount(), nullptr);
+    EXPECT_EQ(f->EventItemCount()->text(), "0");
+    // The world takes the item first, then the frame hears the list.
+    PacketBuilder b(GameMessage::ItemListNotify);
+    b.i16(1).i8(0).i64(77).i8(3).i16(1100).i32(7).i32(0).i32(0);
+    PacketBase p = b.packet();
+    World::GetInstance()->ProcessPacket(&p);
+    pm->ProcessPacket(&p);
+    EXPECT_EQ(f->EventItemCount()->text(), "7");
+    f->UpdateUi(0.1f);
+    EXPECT_TRUE(f->TabMarkShown(IapShopPanel::TAB_CONSUMABLE_ITEM));
+    EXPECT_TRUE(f->TabMarkShown(IapShopPanel::TAB_RANDOM_BOX));  // whatever its badge
+    const World* w = World::GetInstance();
+    EXPECT_EQ(f->TabMarkShown(IapShopPanel::TAB_FREE),
+              w->GetNotificationCount(NotificationType(22)) > 0 || w->GetNotificationCount(NotificationType(23)) > 0);
+    EXPECT_FALSE(f->TabMarkShown(IapShopPanel::TAB_BOOSTER));
 }
 
 }  // namespace iap_shop_world_test
