@@ -161,3 +161,31 @@ void SetWorldCurrencyFramePet() {
     GameController* gc = GameController::GetInstance();
     if (auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr) scene->SetCurrencyFrame_Pet();
 }
+
+namespace {
+WorldScene* runningWorldScene() {
+    GameController* gc = GameController::GetInstance();
+    return gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;
+}
+}  // namespace
+
+void SetWorldCurrencyFrameIapShop() {
+    if (WorldScene* scene = runningWorldScene()) scene->SetCurrencyFrame_IapShop();
+}
+
+void SetWorldCurrencyFrames(bool mask, const CurrencyFramePlace (&places)[kCurrencyFramePlaces]) {
+    static_assert(kCurrencyFramePlaces == kCurrencyFrameCount);
+    WorldScene* scene = runningWorldScene();
+    if (!scene) return;
+    GameCurrencyFrameSetting s;
+    s.maskVisible = mask;
+    for (int i = 0; i < kCurrencyFramePlaces; ++i)
+        s.entries[i] = {places[i].kind, eng::Vec2(places[i].x, places[i].y), places[i].shown};
+    scene->SetCurrencyFrame(s);
+}
+
+bool WorldCharacterStatusShown() {
+    WorldScene* scene = runningWorldScene();
+    UiWorld* hud = scene ? scene->GetUiWorld() : nullptr;
+    return hud && hud->IsVisibleCharacterStatusPanel();
+}

@@ -105,3 +105,22 @@ void SetWorldShopCurrencyFrame(ShopCurrencyFrame frames);
 // The pet hall's currency frames (WorldScene::SetCurrencyFrame_Pet: gold,
 // ruby and guild coin); nothing off the world scene.
 void SetWorldCurrencyFramePet();
+
+// The paid shop's currency frames (WorldScene::SetCurrencyFrame_IapShop:
+// guild coin, dimension stone, gold and ruby over the mask); nothing off
+// the world scene.
+void SetWorldCurrencyFrameIapShop();
+// One currency frame of the world scene (CurrencyFrameType kind) at a
+// fraction of the visible area.
+struct CurrencyFramePlace {
+    int32_t kind = 0;
+    float x = 0.5f, y = 0.5f;
+    bool shown = false;
+};
+constexpr int kCurrencyFramePlaces = 6;
+// WorldScene::SetCurrencyFrame with these entries; nothing off the world
+// scene.
+void SetWorldCurrencyFrames(bool mask, const CurrencyFramePlace (&places)[kCurrencyFramePlaces]);
+// The HUD's character tab menu shows its status tab
+// (UiWorld::IsVisibleCharacterStatusPanel); false off the world scene.
+bool WorldCharacterStatusShown();

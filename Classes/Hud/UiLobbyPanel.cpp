@@ -30,6 +30,7 @@
 #include "Classes/Pet/PetOpeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Raid/RaidOpeners.h"
+#include "Classes/ShopCatalogue/ShopCatalogueOpeners.h"
 #include "Classes/Shops/ShopsOpeners.h"
 #include "Classes/Social/SocialOpeners.h"
 #include "Server/CommonData/CommonData.h"

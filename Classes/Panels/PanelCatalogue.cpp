@@ -77,5 +77,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         AttendancePanelRows(),
         EventWindowPanelRows(),
         GuildOccupationPanelRows(),
+        ShopCataloguePanelRows(),
     };
 }

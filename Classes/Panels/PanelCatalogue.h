@@ -133,3 +133,5 @@ PanelRowSpan AttendancePanelRows();
 PanelRowSpan EventWindowPanelRows();
 // Classes/Guild/GuildOccupationPanels.cpp
 PanelRowSpan GuildOccupationPanelRows();
+// Classes/ShopCatalogue/ShopCataloguePanels.cpp
+PanelRowSpan ShopCataloguePanelRows();

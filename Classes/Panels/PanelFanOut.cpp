@@ -171,11 +171,10 @@ namespace C = ClientEvent;
 const std::vector<PanelHears>& fanOutRows() {
     static const std::vector<PanelHears> rows = {
         {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
-         {Hand(P::MiniGamePanel), Hand(P::IapShopPanel),
+         {Hand(P::MiniGamePanel),
           Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel)}},
-        {{ByHud(G::EquipmentListNotify)}, {Hand(P::IapShopPanel)}},
         {{ByHud(G::BuyShopItemRes), ByHud(G::ReceiveAdRewardRes)},
-         {Hand(P::IapShopPanel), Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel)}},
+         {Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel)}},
         {{ByHud(G::CreateGuildRes), ByHud(G::GuildInfoNotify), ByHud(G::ApplyGuildRes),
           ByHud(G::RefuseGuildInvitationRes), ByHud(G::LeaveGuildRes), ByHud(G::DisbandGuildRes),
           ByHud(G::BanishGuildMemberRes), ByHud(G::UpdateGuildInfoRes), ByHud(G::ChangeGuildMemberGradeRes),
@@ -186,8 +185,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}},
         {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},
         {{ByHud(C::PackageShopOpenEvent)}, {Call(packageShopOpen)}},
-        {{ByHud(C::IapShopOpenEvent), ByHud(C::GoldShopOpenEvent), ByHud(C::RubyShopOpenEvent)},
-         {Create(P::IapShopPanel), Hand(P::IapShopPanel)}},
         {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
         {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
         {{ByHud(C::RandomQuestGoEvent)}, {Call(randomQuestGo)}},

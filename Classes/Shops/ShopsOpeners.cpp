@@ -4,7 +4,6 @@
 #include "Classes/Panels/PanelOpeners.h"
 
 // The lobby display's openers.
-void ShowIapShopPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::IapShopPanel); }
 void ShowEventShopPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EventShopPanel); }
 void ShowEventShop3GoodsPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EventShop3GoodsPanel); }
 void ShowForgePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::ForgePanel); }

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 // The lobby display's openers; each opens its slot until its panel lands.
-void ShowIapShopPanel();
 void ShowEventShopPanel();
 void ShowEventShop3GoodsPanel();
 void ShowForgePanel();

@@ -184,6 +184,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         AttendancePanelRows(),  // tests/game/Events/AttendanceSmokeTest.cpp
         EventWindowPanelRows(),  // tests/game/Events/EventWindowSmokeTest.cpp
         GuildOccupationPanelRows(),  // tests/game/Guild/GuildOccupationSmokeTest.cpp
+        ShopCataloguePanelRows(),  // tests/game/ShopCatalogue/ShopCatalogueSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

@@ -1,0 +1,82 @@
+// The paid shop (slot 14): a framed window with seven tab buttons on the
+// left ("tab0".."tab6") and the shown tab's goods on the right. Tabs 0 to 5
+// are child panels; tab 6 opens the package shop over the frame. The frame
+// hands the four goods messages to the current tab only, shows the tab
+// marks and the event-item count, and sets the currency bar while it is
+// shown, giving it back to whatever lies beneath when it hides.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/App/GameServices.h"
+
+namespace eng {
+class Label;
+class Sprite;
+}  // namespace eng
+
+class IapShopPanel : public PanelBase {
+public:
+    enum TabType : int32_t {
+        TAB_BOOSTER = 0,
+        TAB_CONSUMABLE_ITEM = 1,
+        TAB_FREE = 2,
+        TAB_RANDOM_BOX = 3,
+        TAB_VOUCHER = 4,
+        TAB_GUILD_SHOP = 5,
+        TAB_MOVE_TO_PACKAGE = 6,
+    };
+    static constexpr int kTabCount = 7;
+    static constexpr int kPanelTabs = 6;
+
+    ~IapShopPanel() override;
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void HidePanel(bool fromManager) override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void changeTab(int tab);
+    void updateEventItem();
+
+    int CurrentTab() const { return currentTab_; }
+    PanelBase* TabPanel(int tab) const { return tab >= 0 && tab < kPanelTabs ? tabPanels_[size_t(tab)] : nullptr; }
+    eng::ui::Button* TabButton(int tab) const;
+    bool TabMarkShown(int tab) const;
+    eng::Label* EventItemCount() const { return eventItemCount_; }
+
+private:
+    int currentTab_ = TAB_BOOSTER;
+    std::array<PanelBase*, kPanelTabs> tabPanels_{};
+    std::array<eng::ui::Button*, kTabCount> buttons_{};
+    std::array<eng::Label*, kTabCount> labels_{};
+    std::array<eng::Node*, kTabCount> marks_{};
+    eng::Label* eventItemCount_ = nullptr;
+};
+
+// The tab an opening event lands on: 10005, 10007 and 10008 on tab 1; a
+// to-do entry (10054) and a random quest (10055) by their type and data id;
+// -1 for any other message, type or id, and for a body too short to hold
+// the field.
+int IapShopLandingTab(const PacketBase& event);
+
+// What lies beneath the paid shop when it closes, in the order the bar
+// tests them.
+struct IapShopBeneath {
+    bool characterStatus = false;  // the HUD's status tab
+    bool temple = false;           // slot 19
+    bool pet = false;              // slot 20
+    bool forge = false;            // slot 7
+    bool arena = false;            // slot 12
+    bool shop = false;             // slots 11, 10, 8 or 9
+};
+// The bar the paid shop gives back: the lobby's (gold and ruby), else that
+// of the open panels of the list, each adding its frame.
+struct IapShopBar {
+    bool mask = false;
+    CurrencyFramePlace places[kCurrencyFramePlaces];
+};
+IapShopBar IapShopRestoredBar(const IapShopBeneath& beneath);

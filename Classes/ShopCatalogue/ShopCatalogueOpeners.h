@@ -1,0 +1,8 @@
+// The openers of the paid shop: each opens its slot of the panel manager
+// (Classes/ShopCatalogue/ShopCatalogueOpeners.cpp).
+#pragma once
+
+// The lobby's shop button: the frame on its current tab (tab 0 when new).
+void ShowIapShopPanel();
+// Made in slot 14 without showing it, for an opening event to choose its tab.
+void InitIapShopPanel();
