@@ -370,6 +370,8 @@ void MyPetShopPanel::updateAcquiredList() {
         }
         shown.push_back(std::move(s));
     }
+    for (eng::ui::Widget* entry : entries_)
+        if (entry) entry->setVisible(false);
     pool_.Refill(shown.size(), [&](eng::ui::Widget* entry, size_t i) {
         const Shown& s = shown[i];
         if (auto* icon = pshop::part<eng::Sprite>(entry, "icon")) {
