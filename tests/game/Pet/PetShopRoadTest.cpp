@@ -17,6 +17,7 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/game/Pet/PetShopTables.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
@@ -42,21 +43,9 @@ WorldPlayer drawPlayer() {
 void loadTables() {
     eng::SpriteFrameCache::get().addFrame("ingame_ruby.png", eng::Size(40, 40));
     GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_SHOP);
-    eng::test::AddTableRows(&CommonData::LoadShop,
-                            eng::test::OneRecord({{"shop_type", "SHOP_PET"},
-                                                  {"data_id", "1"},
-                                                  {"price_type", "PRICE_DIAMOND"},
-                                                  {"price", "300"},
-                                                  {"reward_type_1", "REWARD_ATTACHMENT_GROCERY"},
-                                                  {"reward_data_id_1", "1300"},
-                                                  {"reward_value_1", "5"},
-                                                  {"on_off_setting", "y"},
-                                                  {"name_alias", "PET_SHOP_1"},
-                                                  {"desc_alias", "PET_SHOP_DESC"},
-                                                  {"icon_img", "ingame_ruby.png"}}));
+    pet_shop_tables::addShop({1, "PRICE_DIAMOND", 300});
     eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY,
                            {{"data_id", "1300"}, {"icon_img", "ingame_ruby.png"}, {"title_alias", "PET_COIN"}});
-    TextManager::GetInstance()->Add({"PET_SHOP_1", "Pet egg"});
 }
 
 struct Road : ::testing::Test {

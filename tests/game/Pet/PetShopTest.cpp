@@ -28,6 +28,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/game/Pet/PetShopTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -39,32 +40,9 @@ using eng::test::logCount;
 using eng::test::WorldPlayer;
 using Lines = std::vector<std::string>;
 
-struct Row {
-    int16_t id;
-    const char* priceType;
-    int64_t price;
-    int16_t priceItem = 0;
-};
-// Rubies (with an event mark), gold within the quota, the pet coin item.
-const std::vector<Row> kRows = {{1, "PRICE_DIAMOND", 1000}, {2, "PRICE_GOLD", 1000}, {3, "PRICE_GROCERY", 50, 1300}};
-
-void addShop(const Row& r) {
-    eng::test::AddTableRows(&CommonData::LoadShop,
-                            eng::test::OneRecord({{"shop_type", "SHOP_PET"},
-                                                  {"data_id", std::to_string(r.id)},
-                                                  {"price_type", r.priceType},
-                                                  {"price_data_id", std::to_string(r.priceItem)},
-                                                  {"price", std::to_string(r.price)},
-                                                  {"reward_type_1", "REWARD_ATTACHMENT_PET"},
-                                                  {"reward_data_id_1", "11"},
-                                                  {"reward_value_1", "1"},
-                                                  {"event_enable", r.id == 1 ? "y" : "n"},
-                                                  {"on_off_setting", "y"},
-                                                  {"name_alias", "PET_SHOP_" + std::to_string(r.id)},
-                                                  {"desc_alias", "PET_SHOP_DESC"},
-                                                  {"icon_img", "ingame_ruby.png"}}));
-    TextManager::GetInstance()->Add({"PET_SHOP_" + std::to_string(r.id), "Goods" + std::to_string(r.id)});
-}
+using pet_shop_tables::addShop;
+using pet_shop_tables::kRows;
+using pet_shop_tables::Row;
 
 // The shop rows, the gold quota (11, 3) of at most `most` uses with `left`
 // remaining, the pet coin item, the pet-store benefit 7 at premium level 1
