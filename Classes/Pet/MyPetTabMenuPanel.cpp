@@ -12,6 +12,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Pet/MyPetInventoryPanel.h"
+#include "Classes/Pet/MyPetShopPanel.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
 #include "Classes/Player/User.h"
@@ -130,8 +131,7 @@ void MyPetTabMenuPanel::Init(eng::Node* parent) {
     look.captionAt = eng::Vec2(0.465f, small ? 0.52f : 0.5f);
     look.openCaption = eng::Color4B(82, 15, 1, 255);
     look.closedCaption = eng::Color4B(40, 40, 40, 255);
-    // The shop lands in its own change.
-    std::vector<TabWindow::Tab> tabs = {{ptm::kCaptions[kShop], {}},
+    std::vector<TabWindow::Tab> tabs = {{ptm::kCaptions[kShop], &MakeChild<MyPetShopPanel>},
                                         {ptm::kCaptions[kSetting], &MakeChild<MyPetInventoryPanel>}};
     tabs_.Build(this, window, window, look, std::move(tabs));
     for (size_t i = 0; i < tabs_.Bar().Count(); ++i) {

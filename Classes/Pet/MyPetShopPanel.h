@@ -1,0 +1,55 @@
+// The pet hall's shop tab: the switched-on pet shop rows as cards in a
+// horizontal strip, each bought for rubies, gold within the daily quota or
+// an item through the action confirmation; the purchase answer opens the
+// card draw or the tab's acquired-result popup, whose close posts 10043.
+// Card nodes: "title", "desc", "icon", "mark", "info", "buy", "currency",
+// "price".
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Classes/Panels/CardStrip.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Widget;
+}
+}  // namespace eng
+
+class MyPetShopPanel : public PanelBase {
+public:
+    static constexpr int kAcquiredSlots = 4;
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    // Refills every card; called on show and after a purchase answer only.
+    void UpdateUi(float) override;
+    void ProcessPacket(const PacketBase* packet) override;
+    void updateAcquiredList();
+
+    // The buttons of card i and of the popup, as their touches run them.
+    void buyTouched(size_t card);
+    void infoTouched(size_t card);
+    void checkTouched();
+
+    const CardStrip& Strip() const { return strip_; }
+    size_t ShownCards() const { return strip_.Filled(); }
+    eng::Node* AcquiredFrame() const { return acquired_; }
+    eng::ui::Widget* AcquiredEntry(int i) const { return i >= 0 && i < kAcquiredSlots ? entries_[i] : nullptr; }
+
+private:
+    struct Goods {
+        int32_t shopType = 0;
+        int16_t dataId = 0;
+    };
+    CardStrip strip_;
+    RowPool pool_;  // the popup's entries
+    std::vector<Goods> goods_;
+    eng::Node* acquired_ = nullptr;
+    eng::ui::Widget* entries_[kAcquiredSlots] = {};
+};
