@@ -20,6 +20,7 @@
 #include "Classes/Events/EventImagePanel.h"
 #include "Classes/Events/EventTabPanel.h"
 #include "Classes/Events/EventsOpeners.h"
+#include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
@@ -255,6 +256,40 @@ TEST_F(EventWindowWorld, TheWindowOpensOnTheDailyTabAndARandomQuestLinkBringsItB
     pm->ProcessPacket(&go);
     EXPECT_EQ(window()->CurrentTab(), EventTabPanel::kTabDaily);
     EXPECT_TRUE(window()->DailyTab()->isVisible());
+}
+
+// Each tab's showing reports the daily-fever look to the held random quest,
+// which sends its completion then; the ranking button opens the ranking
+// window over the event window, which stays.
+TEST_F(EventWindowWorld, EachTabShownReportsTheFeverCheckAndTheRankingButtonOpensTheRankingOnce) {
+    eng::test::AddTableRow(COMMON_DATA_TYPE_RANDOM_QUEST, {{"data_id", "9"}, {"quest_type", "RANDOM_QUEST_CHECK_DAILY_FEVER"},
+                                                           {"npc_type", "NPC_SARA"}, {"repeat_count", "1"},
+                                                           {"client_completion", "y"}});
+    uint8_t body[15] = {9, 0};
+    RandomQuestProperty quest;
+    ASSERT_TRUE(quest.Load(PacketBase(GameMessage::RandomQuestNotify, body, sizeof body)));
+    ASSERT_TRUE(w->user()->GetRandomQuest()->Load(quest));
+    const size_t mark = w->sent("game").size();
+    auto completions = [&] {
+        w->frame();
+        w->frame();
+        size_t n = 0;
+        for (const std::string& r : eng::test::SentRequests(*w, "game", mark)) n += r == "545 0900";
+        return n;
+    };
+    ShowEventTabPanel();
+    w->frame();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(completions(), 1u) << "the daily tab, shown with the window";
+    window()->changeTab(EventTabPanel::kTabWeekly);
+    EXPECT_EQ(completions(), 2u) << "the weekly tab, shown by its button";
+
+    ASSERT_EQ(pm->GetPanel(PanelType::RankingTabMenuPanel), nullptr);
+    // The completions wait for the server's answer, which would lift the overlay.
+    GameController::GetInstance()->HideResponseWaiting();
+    ASSERT_TRUE(eng::test::TapShownAndStep(*w, window()->WeeklyTab(), "weeklyRanking"));
+    EXPECT_NE(pm->GetPanel(PanelType::RankingTabMenuPanel), nullptr);
+    EXPECT_TRUE(window()->isVisible()) << "the event window does not close itself";
 }
 
 // --- the picture and its downloads ---
