@@ -357,6 +357,7 @@ void ActionManager::clear() {
 
 void ActionManager::drop(Entry& e) {
     e.removed = true;
+    --e.target->actionEntries_;
     e.action->stop();
     e.action->release();
     e.target->release();
@@ -366,10 +367,12 @@ void ActionManager::add(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     action->retain();
     target->retain();
+    ++target->actionEntries_;
     pending_.push_back(Entry{action, target, false, false, paused});
 }
 
 void ActionManager::removeAll(Node* target) {
+    if (!target || target->actionEntries_ <= 0) return;
     for (auto* l : {&entries_, &pending_})
         for (auto& e : *l)
             if (!e.removed && e.target == target) drop(e);

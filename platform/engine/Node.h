@@ -162,12 +162,16 @@ protected:
     Size size_;
 
 private:
+    friend class ActionManager;
     void sortChildren() const;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup, bool erase);
     void invalidateWorld();
 
     Node* parent_ = nullptr;
+    // Actions the action manager holds for this node, so a node with none
+    // (most of them) is not looked for on cleanup.
+    int actionEntries_ = 0;
     mutable std::vector<Node*> children_;
     mutable bool reorderDirty_ = false;
     int localZ_ = 0;

@@ -12,7 +12,7 @@ Ref::Ref() {
 }
 
 Ref::~Ref() {
-    if (Runtime* rt = Runtime::current()) rt->objects().remove(this);
+    if (registry_) registry_->remove(this);
 }
 
 void Ref::release() {

@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class ObjectRegistry;
+
 class Ref {
 public:
     Ref();
@@ -21,7 +23,13 @@ public:
     int getReferenceCount() const { return refs_; }
 
 private:
+    friend class ObjectRegistry;
     int refs_ = 1;
+    // Linked into the registry of the runtime it was made under, so making
+    // and freeing an object costs no allocation of its own.
+    ObjectRegistry* registry_ = nullptr;
+    Ref* prevLive_ = nullptr;
+    Ref* nextLive_ = nullptr;
 };
 
 // Holds one reference for as long as it lives.

@@ -25,9 +25,38 @@ void AutoreleasePool::drain() {
     }
 }
 
+ObjectRegistry::~ObjectRegistry() {
+    for (Ref* r = head_; r;) {
+        Ref* next = r->nextLive_;
+        r->registry_ = nullptr;
+        r->prevLive_ = r->nextLive_ = nullptr;
+        r = next;
+    }
+}
+
+void ObjectRegistry::add(Ref* r) {
+    if (!r || r->registry_) return;
+    r->registry_ = this;
+    r->prevLive_ = nullptr;
+    r->nextLive_ = head_;
+    if (head_) head_->prevLive_ = r;
+    head_ = r;
+    ++size_;
+}
+
+void ObjectRegistry::remove(Ref* r) {
+    if (!r || r->registry_ != this) return;
+    if (r->prevLive_) r->prevLive_->nextLive_ = r->nextLive_;
+    else head_ = r->nextLive_;
+    if (r->nextLive_) r->nextLive_->prevLive_ = r->prevLive_;
+    r->registry_ = nullptr;
+    r->prevLive_ = r->nextLive_ = nullptr;
+    --size_;
+}
+
 std::map<std::string, int> ObjectRegistry::countsByType() const {
     std::map<std::string, int> m;
-    for (Ref* r : live_) ++m[typeName(r)];
+    for (const Ref* r = head_; r; r = r->nextLive_) ++m[typeName(r)];
     return m;
 }
 

@@ -9,7 +9,6 @@
 #include <random>
 #include <string>
 #include <typeindex>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/app/Platform.h"
@@ -50,17 +49,23 @@ private:
     std::vector<Ref*> objects_;
 };
 
-// Live engine objects, counted by dynamic type for leak reports.
+// Live engine objects, counted by dynamic type for leak reports. An object
+// is unlinked by its own destructor from the registry it joined; one that
+// outlives the registry is let go of when the registry ends.
 class ObjectRegistry {
 public:
-    void add(Ref* r) { live_.insert(r); }
-    void remove(Ref* r) { live_.erase(r); }
-    size_t size() const { return live_.size(); }
+    ObjectRegistry() = default;
+    ObjectRegistry(const ObjectRegistry&) = delete;
+    ObjectRegistry& operator=(const ObjectRegistry&) = delete;
+    ~ObjectRegistry();
+    void add(Ref* r);
+    void remove(Ref* r);
+    size_t size() const { return size_; }
     std::map<std::string, int> countsByType() const;
-    bool isLive(const Ref* r) const { return live_.count(const_cast<Ref*>(r)) > 0; }
 
 private:
-    std::unordered_set<Ref*> live_;
+    Ref* head_ = nullptr;
+    size_t size_ = 0;
 };
 
 // Base of the engine's services, made on first use and destroyed in reverse
