@@ -228,7 +228,8 @@ void IapRandomBoxPanel::Init(eng::Node* parent) {
         labelX = 0.27f;
     }
     const BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(size.width, size.height), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Cascade().Name("content"),
+        GroupRow(Points(size.width, size.height), {0, 0}, 110).Anchor(0.5f, 0.5f)
+            .Offset(size.width / 2, size.height / 2).Cascade().Name("content"),
         button,
         LabelRow("RANDOMBOX_EVENT_TITLE", 27, {labelX, 0.5f}, 100).Under(1).Alias().Anchor(0, 0.5f)
             .Color(255, 255, 255).Outline(rbt::kBlack, 1).Name("eventLabel"),

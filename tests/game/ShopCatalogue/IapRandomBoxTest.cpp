@@ -148,6 +148,15 @@ TEST_F(RandomBoxTab, ShopBoxesThenPaidBoxesOfTheStoreWithTheirMarksAndProbabilit
     EXPECT_FLOAT_EQ(card(0)->position().x, 0.65f * kGoodsBoxWidth);
     EXPECT_FLOAT_EQ(card(2)->position().x, 0.65f * kGoodsBoxWidth + 2 * 1.06f * 305);
     EXPECT_FALSE(tab->Strip().SoldOut()->isVisible());
+    // The strip stands on the frame's content board, by the window it lies in.
+    const eng::Node* window = FindNamed(frame, "window");
+    ASSERT_NE(window, nullptr);
+    const eng::Node* view = tab->Strip().View();
+    const eng::Vec2 at = view->toWorld(eng::Vec2(view->contentSize().width / 2, view->contentSize().height / 2));
+    const eng::Vec2 board = window->toWorld(eng::Vec2(0.5935f * window->contentSize().width,
+                                                     0.4393f * window->contentSize().height));
+    EXPECT_NEAR(at.x, board.x, 0.01f);
+    EXPECT_NEAR(at.y, board.y, 0.01f);
 }
 
 // The premium discount is taken in double precision from the float benefit
