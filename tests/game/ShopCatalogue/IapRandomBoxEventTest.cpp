@@ -122,8 +122,9 @@ TEST_F(EventPopup, GaugeMarkersAndAcquiredLabelsByCountAndTarget) {
             EXPECT_EQ(popup->AcquiredLabel(k)->isVisible(), k < c.acquired) << name << " label " << k;
             EXPECT_EQ(popup->RewardLine(k)->isVisible(), k < c.rewards) << name << " line " << k;
         }
-        if (c.rewards > 0)
+        if (c.rewards > 0) {
             EXPECT_EQ(popup->RewardLine(0)->text(), "At 10 box 1 given") << name;
+        }
     }
 }
 

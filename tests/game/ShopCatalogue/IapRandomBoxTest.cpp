@@ -44,18 +44,9 @@ using eng::test::WorldStage;
 
 constexpr float kGoodsBoxWidth = 300;
 
-std::string labelText(eng::Node* card, const char* name) {
-    auto* l = FindNamed<eng::Label>(card, name);
-    return l ? l->text() : "<none>";
-}
-bool shown(eng::Node* card, const char* name) {
-    eng::Node* n = FindNamed(card, name);
-    return n && n->isVisible();
-}
-std::string frameOf(eng::Node* card, const char* name) {
-    auto* s = FindNamed<eng::Sprite>(card, name);
-    return s && s->frame() ? s->frame()->name() : "<none>";
-}
+std::string labelText(eng::Node* card, const char* name) { return eng::test::LabelTextOf(card, name); }
+bool shown(eng::Node* card, const char* name) { return eng::test::VisibleNamed(card, name); }
+std::string frameOf(eng::Node* card, const char* name) { return eng::test::FrameNameOf(card, name); }
 
 struct RandomBoxTab : ::testing::Test {
     explicit RandomBoxTab(WorldPlayer player = WorldPlayer::Default()) : w(std::move(player), WorldStage::InWorld) {}
