@@ -301,6 +301,25 @@ TEST_F(RandomBoxTab, PaidPricesByLanguageAndStoreInFloat) {
     }
 }
 
+// Each showing of the tab takes one count off its reward-ad badge, so the
+// frame's mark on the tab goes with the last.
+TEST_F(RandomBoxTab, EachShowingLowersBadge24ByOne) {
+    World* world = World::GetInstance();
+    world->ClearNotification(NotificationType(24));
+    world->AddNotification(NotificationType(24));
+    world->AddNotification(NotificationType(24));
+    open();
+    EXPECT_EQ(world->GetNotificationCount(NotificationType(24)), 1);
+    frame->UpdateUi(0.1f);
+    EXPECT_TRUE(frame->TabMarkShown(IapShopPanel::TAB_RANDOM_BOX));
+    frame->changeTab(IapShopPanel::TAB_RANDOM_BOX);
+    EXPECT_EQ(world->GetNotificationCount(NotificationType(24)), 0);
+    frame->changeTab(IapShopPanel::TAB_RANDOM_BOX);
+    EXPECT_EQ(world->GetNotificationCount(NotificationType(24)), 0) << "never below 0";
+    frame->UpdateUi(0.1f);
+    EXPECT_FALSE(frame->TabMarkShown(IapShopPanel::TAB_RANDOM_BOX));
+}
+
 TEST_F(RandomBoxTab, ProbabilityButtonsNameTheirCategoryAndThePaidPriceButtonAsksNothing) {
     rbt::quota(4, 10, true);
     rbt::quota(11, 5, true);
