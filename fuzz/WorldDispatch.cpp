@@ -6,7 +6,8 @@
 // character screen, which sits in no slot, on its equipment tab, 0xfd on its
 // enhancement tab with the enhancement tabs beside the inventory, 0xfc on
 // its equipment tab with the detail pop-up of the first piece, 0xfb on its
-// enchant tab with the first piece in the enchant tab), then what
+// enchant tab with the first piece in the enchant tab; 0xfa opens the paid
+// shop, slot 14, on its random box tab), then what
 // GameArenaDispatch takes: a byte picking the connection, two bytes seeding
 // the read boundaries, the stream of frames with bodies in clear. A seed
 // "with this panel open" is the slot's byte before a GameArenaDispatch seed.
@@ -49,6 +50,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Classes/ShopCatalogue/IapShopPanel.h"
 #include "Classes/Upgrade/EnchantPanelParts.h"
 #include "Classes/Upgrade/EquipmentDetailPanel.h"
 #include "framework/Base/PacketBase.h"
@@ -105,6 +107,14 @@ struct WorldRun {
     static constexpr uint8_t kEnchantTab = 0xfb;
     // The byte that opened the kept screen, 0 when none is kept.
     uint8_t characterKept = 0;
+    // The paid shop's slot, on its random box tab, which hears the item lists.
+    static constexpr uint8_t kRandomBoxShop = 0xfa;
+    static uint8_t slotOf(uint8_t byte) { return byte == kRandomBoxShop ? uint8_t(PanelType::IapShopPanel) : byte; }
+    void landOnRandomBoxTab(uint8_t byte) {
+        if (byte != kRandomBoxShop) return;
+        auto* shop = dynamic_cast<IapShopPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::IapShopPanel));
+        if (shop && shop->CurrentTab() != IapShopPanel::TAB_RANDOM_BOX) shop->changeTab(IapShopPanel::TAB_RANDOM_BOX);
+    }
 
     static int characterTabOf(uint8_t byte) {
         if (byte == kCharacterScreen) return CharacterTabMenuPanel::TAB_EQUIPMENT;
@@ -328,7 +338,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool ready = true;
     fuzzing::uncounted([&] {
         if (!g_world || g_world->inputs >= kInputsPerWorld) worldStart();
-        g_world->keepOnly(data[0]);
+        g_world->keepOnly(WorldRun::slotOf(data[0]));
         g_world->keepCharacterScreenOnly(data[0]);
         ready = g_world->openSessions();
     });
@@ -336,7 +346,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ++run.inputs;
     if (!ready) return 0;
 
-    run.openPanel(data[0]);
+    run.openPanel(WorldRun::slotOf(data[0]));
+    run.landOnRandomBoxTab(data[0]);
     run.openCharacterScreen(data[0]);
     const bool arena = data[1] & 1;
     fuzzing::feedInChunks(arena ? run.arenaSession : run.gameSession,

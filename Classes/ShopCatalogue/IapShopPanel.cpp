@@ -15,6 +15,7 @@
 #include "Classes/Player/Item.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/ShopCatalogue/IapRandomBoxPanel.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/PotionTables.h"
@@ -90,7 +91,12 @@ IapShopBeneath beneath() {
 }
 
 // The tab panels, by tab; a tab not on sale in this build has none.
-PanelBase* makeTab(int) { return nullptr; }
+PanelBase* makeTab(int tab) {
+    switch (tab) {
+        case IapShopPanel::TAB_RANDOM_BOX: return eng::create<IapRandomBoxPanel>();
+        default: return nullptr;
+    }
+}
 
 }  // namespace iap_shop_frame
 

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrame.h"
 #include "tests/support/Headless.h"
 
 namespace eng::test {
@@ -38,6 +41,22 @@ inline eng::Node* FindByName(const eng::Node* root, const std::string& name) { r
 // (another tab's, a closed page's) is passed over for a shown one.
 inline eng::Node* FindShownByName(const Headless& h, const eng::Node* root, const std::string& name) {
     return FindNamedWhere(root, name, [&](const eng::Node* n) { return h.isShown(n); });
+}
+
+// What a card or row shows in the node so named under root: a label's text
+// and a sprite's frame name ("<none>" when no such node is there), and
+// whether the node is there and itself visible.
+inline std::string LabelTextOf(const eng::Node* root, const std::string& name) {
+    auto* l = FindNode<eng::Label>(root, name);
+    return l ? l->text() : "<none>";
+}
+inline std::string FrameNameOf(const eng::Node* root, const std::string& name) {
+    auto* s = FindNode<eng::Sprite>(root, name);
+    return s && s->frame() ? s->frame()->name() : "<none>";
+}
+inline bool VisibleNamed(const eng::Node* root, const std::string& name) {
+    eng::Node* n = FindNode(root, name);
+    return n && n->isVisible();
 }
 
 // A tap on the shown node so named under root, then one frame of the game

@@ -37,18 +37,9 @@ using eng::test::WorldStage;
 
 std::vector<std::string> g_calls;
 
-std::string labelText(eng::Node* card, const char* name) {
-    auto* l = FindNamed<eng::Label>(card, name);
-    return l ? l->text() : "<none>";
-}
-bool shown(eng::Node* card, const char* name) {
-    eng::Node* n = FindNamed(card, name);
-    return n && n->isVisible();
-}
-std::string frameOf(eng::Node* card, const char* name) {
-    auto* s = FindNamed<eng::Sprite>(card, name);
-    return s && s->frame() ? s->frame()->name() : "<none>";
-}
+std::string labelText(eng::Node* card, const char* name) { return eng::test::LabelTextOf(card, name); }
+bool shown(eng::Node* card, const char* name) { return eng::test::VisibleNamed(card, name); }
+std::string frameOf(eng::Node* card, const char* name) { return eng::test::FrameNameOf(card, name); }
 
 // A message the world takes first, then the shop when it is open.
 void deliver(const PacketBuilder& b, PanelBase* shop = nullptr) {

@@ -71,6 +71,12 @@ TEST_F(ShopFrame, TabsNotBuiltAreLeftOutAndThePackageTabOpensThePackageShop) {
     IapShopPanel* f = frame();
     ASSERT_NE(f, nullptr);
     for (int t = 0; t < IapShopPanel::kPanelTabs; ++t) {
+        if (t == IapShopPanel::TAB_RANDOM_BOX) {
+            EXPECT_NE(f->TabPanel(t), nullptr);
+            ASSERT_NE(f->TabButton(t), nullptr);
+            EXPECT_TRUE(f->TabButton(t)->isVisible());
+            continue;
+        }
         EXPECT_EQ(f->TabPanel(t), nullptr) << t;
         ASSERT_NE(f->TabButton(t), nullptr) << t;
         EXPECT_FALSE(f->TabButton(t)->isVisible()) << t;

@@ -7,15 +7,38 @@
 
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/ShopCatalogue/IapRandomBoxPanel.h"
+#include "Classes/ShopCatalogue/IapShopPanel.h"
 #include "Classes/ShopCatalogue/ShopCatalogueOpeners.h"
+#include "platform/engine/SpriteFrame.h"
+#include "tests/game/ShopCatalogue/RandomBoxTables.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace shop_catalogue_smoke_test {
 
 using eng::test::SlotSmokeRow;
 
+// The random box tab over its fixture, and its event popup opened by its button.
+IapRandomBoxPanel* randomBoxTab() {
+    random_box_tables::loadTables();
+    // The cards stand by the goods box picture's width, which the stand-in
+    // frame of a run without the sheet does not have.
+    if (!eng::SpriteFrameCache::get().findFrame("packagestore_goosbox.png"))
+        eng::SpriteFrameCache::get().addFrame("packagestore_goosbox.png", eng::Size(305, 465));
+    ShowIapShopPanel();
+    auto* shop = dynamic_cast<IapShopPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::IapShopPanel));
+    if (!shop) return nullptr;
+    shop->changeTab(IapShopPanel::TAB_RANDOM_BOX);
+    return dynamic_cast<IapRandomBoxPanel*>(shop->TabPanel(IapShopPanel::TAB_RANDOM_BOX));
+}
+
 const std::vector<SlotSmokeRow> kShopCatalogueSmokeRows = {
     {PanelType::IapShopPanel, "frame", [](PanelManager&) { ShowIapShopPanel(); }},
+    {PanelType::IapShopPanel, "random box", [](PanelManager&) { randomBoxTab(); }},
+    {PanelType::IapShopPanel, "random box event",
+     [](PanelManager&) {
+         if (IapRandomBoxPanel* tab = randomBoxTab()) tab->eventTouched();
+     }},
 };
 
 struct ShopCatalogueSmoke : eng::test::SmokeInWorld {};

@@ -1,0 +1,68 @@
+// The random box purchase event popup, a child of the random box tab: the
+// accessory event's gauge of purchases held (ItemType 6, data id 1) toward
+// the largest purchase count of its table, a marker every ten counts with
+// its acquired label once reached, up to four reward lines and the time
+// left until the weekly reset, which keeps counting while it is hidden.
+// Nodes: "window", "close", "tab0", "tabLabel0", "desc", "gaugeBack",
+// "mark0".."mark3", "acquired0".."acquired3", "reward0".."reward3",
+// "bottom", "leftTime".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "Classes/Panels/PanelBase.h"
+
+class ProgressBarWidget;
+namespace eng {
+class Label;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+
+class IapRandomBoxEventPanel : public PanelBase {
+public:
+    enum PurchaseEventTabType : int32_t { PURCHASE_EVENT_TAB_ACCESSORY = 0 };
+    static constexpr int kTabs = 1;
+    // Markers, acquired labels and reward lines the popup has.
+    static constexpr int kMilestones = 4;
+
+    IapRandomBoxEventPanel();
+    ~IapRandomBoxEventPanel() override;
+
+    void Init(eng::Node* parent) override;
+    // Refreshes the time and the tab at once; nothing while shown.
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase*) override {}
+
+    void changeTab(int tab);
+    void updateAccessory();
+    void updateAcquisition(long long target, int8_t itemType, int16_t dataId);
+    void updateLeftTime(float dt);
+
+    int CurrentTab() const { return currentTab_; }
+    ProgressBarWidget* Gauge() const { return gauge_.get(); }
+    eng::Node* MilestoneMark(int k) const { return k >= 0 && k < kMilestones ? marks_[size_t(k)] : nullptr; }
+    eng::Label* AcquiredLabel(int k) const { return k >= 0 && k < kMilestones ? acquired_[size_t(k)] : nullptr; }
+    eng::Label* RewardLine(int j) const { return j >= 0 && j < kMilestones ? rewards_[size_t(j)] : nullptr; }
+    eng::Label* LeftTime() const { return leftTime_; }
+
+private:
+    eng::Node* window_ = nullptr;
+    eng::Label* desc_ = nullptr;
+    eng::Node* gaugeBack_ = nullptr;
+    std::unique_ptr<ProgressBarWidget> gauge_;
+    std::array<eng::Node*, kMilestones> marks_{};
+    std::array<eng::Label*, kMilestones> acquired_{};
+    std::array<eng::Label*, kMilestones> rewards_{};
+    eng::Label* leftTime_ = nullptr;
+    std::array<eng::ui::Button*, kTabs> tabButtons_{};
+    std::array<eng::Label*, kTabs> tabLabels_{};
+    float timeAccumulator_ = 0;
+    int currentTab_ = PURCHASE_EVENT_TAB_ACCESSORY;
+    // The table outgrew the popup: said once in the log, not on every show.
+    bool overflowLogged_ = false;
+};
