@@ -10,6 +10,8 @@
 //   809, 810  two more plain event products
 //   820  the detail's product: a weapon, a helmet without picture, a body,
 //        then rubies and random box 60 twice (not an event product)
+//   821  a weapon, a body and five rewards, the last two random box 60
+//   822  a weapon the tables lack
 // with their groceries, random boxes, equipment pieces, pictures and texts.
 #pragma once
 
@@ -51,7 +53,7 @@ struct Product {
     int16_t weapon = 0, helmet = 0, body = 0, shield = 0;
 };
 
-constexpr int16_t kWeapon = 9101, kHelmet = 9202, kBody = 9201;
+constexpr int16_t kWeapon = 9101, kHelmet = 9202, kBody = 9201, kMissingWeapon = 9999;
 
 inline const std::vector<Product>& products() {
     static const std::vector<Product> rows = {
@@ -81,6 +83,15 @@ inline const std::vector<Product>& products() {
           {"REWARD_ATTACHMENT_RANDOM_BOX", 60, 1},
           {"REWARD_ATTACHMENT_RANDOM_BOX", 60, 1}},
          kWeapon, kHelmet, kBody, 0},
+        {821, "IAP_DISPLAY_LIMITED", "MARKET_ANDROID", true, true, 5,
+         {{"REWARD_ATTACHMENT_DIAMOND", 0, 1},
+          {"REWARD_ATTACHMENT_GOLD", 0, 2},
+          {"REWARD_ATTACHMENT_GROCERY", 1100, 3},
+          {"REWARD_ATTACHMENT_RANDOM_BOX", 60, 4},
+          {"REWARD_ATTACHMENT_RANDOM_BOX", 60, 5}},
+         kWeapon, 0, kBody, 0},
+        {822, "IAP_DISPLAY_LIMITED", "MARKET_ANDROID", true, true, 5, {{"REWARD_ATTACHMENT_DIAMOND", 0, 1}},
+         kMissingWeapon},
     };
     return rows;
 }
