@@ -181,8 +181,8 @@ void IapPackageDetailPanel::UpdateUi(float) {
         fillSlot(k, ipd::text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0), reward.dataId)),
                  "x" + Util::numberToCurrency(reward.value));
         float scale = 1.0f;
-        ipd::putIcon(slots_[size_t(k)],
-                     GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), reward.dataId, &scale), scale);
+        const std::string icon = GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), reward.dataId, &scale);
+        ipd::putIcon(slots_[size_t(k)], icon, scale);
         listed.push_back(i);
         ++k;
     }
