@@ -1,23 +1,15 @@
 #include "Classes/ShopCatalogue/EventShop3GoodsPanel.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Costume/PaidPrice.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/ShopCatalogue/EventPackages.h"
-#include "Classes/ShopCatalogue/EventShopPanel.h"
-#include "Classes/ShopCatalogue/ShopGoods.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 
 namespace event_shop_3goods {
@@ -28,17 +20,8 @@ constexpr int8_t kConsumableItem = 3;
 constexpr int16_t kSkillPointGrocery = 75;
 const eng::Color4B kBlack(0, 0, 0, 255);
 
-const eng::Vec2 kCardAt[EventShop3GoodsPanel::kCards] = {{0.44f, 0.39f}, {0.66f, 0.39f}, {0.88f, 0.39f}};
+const std::vector<eng::Vec2> kCardAt = {{0.44f, 0.39f}, {0.66f, 0.39f}, {0.88f, 0.39f}};
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
-template <class T = eng::Node>
-T* part(const eng::Node* card, const std::string& name) {
-    return FindNamed<T>(card, name);
-}
-void setText(const eng::Node* card, const std::string& name, const std::string& s) {
-    if (auto* l = part<eng::Label>(card, name)) l->setText(s);
-}
 
 std::vector<NodeRow> cardRows() {
     const std::string nameFont = TextManager::GetInstance()->GetNameFont();
@@ -64,7 +47,8 @@ std::vector<NodeRow> cardRows() {
                   .Outline(kBlack, 2).Name("limit"));
     const int bubble = AddRow(r, SpriteRow("talkbubble_bmevent.png", {0.5f, 0.88f}, 100).Under(plate)
                                      .Anchor(0.5f, 0));
-    AddRow(r, LabelRow(TextFormat::Format("~  %s", text("EVENT_LIMIT_DATE")), 27, {0.67f, 0.6f}, 100).Under(bubble)
+    const std::string date = TextFormat::Format("~  %s", EventPackageShop::Text("EVENT_LIMIT_DATE"));
+    AddRow(r, LabelRow(date, 27, {0.67f, 0.6f}, 100).Under(bubble)
                   .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline(kBlack, 2).Name("date"));
     const int overlay = AddRow(r, NineSliceRow("ui_package_unique_full.png", Points(266, 505), {0.5f, 0.5f}, 100)
                                       .Under(window).Anchor(0.5f, 0.5f).Opacity(95).Hidden().Name("purchased"));
@@ -77,14 +61,22 @@ std::vector<NodeRow> cardRows() {
 // else the count; a package without rewards shows x0.
 std::string amountText(const PackageData& package) {
     const PackageRewardData& first = package.rewards[0];
-    if (first.type == REWARD_ATTACHMENT_GROCERY && first.dataId == kSkillPointGrocery)
-        return TextFormat::Format("+%lldSP", (long long)(first.value) * 200);
+    if (first.type == REWARD_ATTACHMENT_GROCERY && first.dataId == kSkillPointGrocery) {
+        // A table amount past the range shows the largest, not a wrapped one.
+        int64_t points = 0;
+        if (__builtin_mul_overflow(first.value, int64_t(200), &points)) points = first.value < 0 ? INT64_MIN : INT64_MAX;
+        return TextFormat::Format("+%lldSP", (long long)(points));
+    }
     return TextFormat::Format("x%lld", (long long)(first.value));
 }
 
 }  // namespace event_shop_3goods
 
 namespace e3 = event_shop_3goods;
+
+// Only the first reward's amount shows: no reward row is looked up.
+EventShop3GoodsPanel::EventShop3GoodsPanel()
+    : EventPackageShop({e3::kPackageCounterItem, e3::kConsumableItem}, 0) {}
 
 void EventShop3GoodsPanel::Init(eng::Node* parent) {
     if (SpriteCache* cache = SpriteCache::Running())
@@ -110,62 +102,15 @@ void EventShop3GoodsPanel::Init(eng::Node* parent) {
                   .Tweak([](eng::Node* npc) { npc->setScale(1.13f); }).Keep(npc_).Name("npc"));
     const BuiltNodes nodes = BuildNodes(this, r, this);
     background_ = nodes[kBackground];
-    if (background_) {
-        cards_.Build(kCards, e3::cardRows());
-        for (size_t i = 0; i < cards_.Size(); ++i) {
-            eng::ui::Widget* card = cards_.At(i);
-            background_->addChild(card, 100);
-            PlaceInParent(card, e3::kCardAt[i].x, e3::kCardAt[i].y);
-        }
-    }
+    buildCards(background_, e3::cardRows(), e3::kCardAt);
     rootNode = background_;
     HidePanel(false);
 }
 
-void EventShop3GoodsPanel::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    updateList();
-    setVisible(true);
-    touchEnable(true);
-}
-
-void EventShop3GoodsPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::BuyShopItemRes) {
-        updateList();
-    } else if (packet->type() == GameMessage::ItemListNotify) {
-        const int changed =
-            CountChangedItems(*packet, e3::kPackageCounterItem) + CountChangedItems(*packet, e3::kConsumableItem);
-        for (int k = changed; k > 0; --k) updateList();
-    }
-}
-
-void EventShop3GoodsPanel::updateList() {
-    if (!rootNode) return;
-    const CommonData* data = GameData::GetInstance()->GetCommonData();
-    if (!data) return;
-    ++refills_;
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    const int32_t market = CurrentMarketType();
-    // Only the first reward's amount shows: no reward row is looked up.
-    const std::vector<EventPackage> rows = EventPackagesOnSale(*data, market, cards_.Size(), 0);
-    cards_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t i) { fillCard(card, rows[i], language, market); });
-}
-
-void EventShop3GoodsPanel::fillCard(eng::Node* card, const EventPackage& row, int32_t language, int32_t market) {
-    SetShopPicture(e3::part(card, "icon"), row.product->iconImg);
-    e3::setText(card, "title", e3::text(row.product->nameAlias));
-    e3::setText(card, "amount", e3::amountText(*row.package));
-    const PaidPrice price = PaidProductPrice(*row.product, language, market);
-    e3::setText(card, "price", price.text);
-    SetShopPicture(e3::part(card, "sign"), price.sign);
-    if (row.bought < row.package->purchaseLimit) {
-        e3::setText(card, "limit",
-                    TextFormat::Format(e3::text("INAPP_PACKAGE_DESC_REPEAT"), row.package->purchaseLimit - row.bought));
-        return;
-    }
-    // Bought up: a later refill leaves the card so.
-    if (auto* plate = e3::part<eng::ui::Button>(card, "plate")) plate->setEnabled(false);
-    if (eng::Node* overlay = e3::part(card, "purchased")) overlay->setVisible(true);
-    e3::setText(card, "limit", e3::text("ITEM_PURCHASE_COMPLETED"));
+void EventShop3GoodsPanel::fillCard(size_t, eng::Node* card, const EventPackage& row) {
+    SetShopPicture(FindNamed(card, "icon"), row.product->iconImg);
+    SetLabel(card, "title", Text(row.product->nameAlias));
+    SetLabel(card, "amount", e3::amountText(*row.package));
+    fillPrice(card, row);
+    if (fillRemaining(card, row, "limit")) SetLabel(card, "limit", Text("ITEM_PURCHASE_COMPLETED"));
 }

@@ -9,35 +9,21 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
-#include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/ShopCatalogue/EventPackageShop.h"
 
-struct EventPackage;
-
-class EventShop3GoodsPanel : public PanelBase {
+class EventShop3GoodsPanel : public EventPackageShop {
 public:
     static constexpr size_t kCards = 3;
 
+    EventShop3GoodsPanel();
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
-    void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
 
-    void updateList();
-
-    eng::ui::Widget* Card(size_t i) const { return cards_.At(i); }
-    size_t FilledCards() const { return cards_.Filled(); }
     eng::Node* Npc() const { return npc_; }
-    // How many refills ran since the panel was built.
-    int Refills() const { return refills_; }
 
 private:
-    void fillCard(eng::Node* card, const EventPackage& row, int32_t language, int32_t market);
+    void fillCard(size_t i, eng::Node* card, const EventPackage& row) override;
 
     eng::Node* background_ = nullptr;
-    RowPool cards_;
     eng::Node* npc_ = nullptr;
-    int refills_ = 0;
 };

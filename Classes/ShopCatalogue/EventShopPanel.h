@@ -10,47 +10,22 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <initializer_list>
-#include <string>
 
-#include "Classes/App/SpriteInfoData.h"
-#include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/ShopCatalogue/EventPackageShop.h"
 
-struct EventPackage;
-
-class EventShopPanel : public PanelBase {
+class EventShopPanel : public EventPackageShop {
 public:
     static constexpr size_t kCards = 4;
     static constexpr int kRewards = 6;
 
+    EventShopPanel();
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
-    void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
 
-    void updateList();
     void updateIconListPos(size_t card, int count);
 
-    eng::ui::Widget* Card(size_t i) const { return cards_.At(i); }
-    size_t FilledCards() const { return cards_.Filled(); }
-    // How many refills ran since the panel was built.
-    int Refills() const { return refills_; }
-
 private:
-    void fillCard(eng::Node* card, const EventPackage& row, int32_t language, int32_t market);
+    void fillCard(size_t i, eng::Node* card, const EventPackage& row) override;
 
     eng::Node* window_ = nullptr;
-    RowPool cards_;
     float listIconScale_ = 0.46f;
-    int refills_ = 0;
 };
-
-// The back button of both event shops: with no paid shop in slot 14 the
-// lobby's currency bar comes back and the shop's sprite sheets go; then the
-// slot closes, its panel freed at the frame's end.
-void CloseEventShop(PanelType slot, std::initializer_list<TextureSet> sheets);
-
-// A frame on a sprite; a name no sheet has leaves the sprite as it is, logged.
-bool SetShopPicture(eng::Node* sprite, const std::string& frame);

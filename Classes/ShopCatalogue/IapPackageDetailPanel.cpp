@@ -120,29 +120,19 @@ bool IapPackageDetailPanel::fillEquipment(const PackageData& package, int& k) {
     const int16_t pieces[4] = {package.weaponId, package.helmetId, package.bodyId, package.shieldId};
     for (int p = 0; p < 4 && k < kSlots; ++p) {
         if (pieces[p] == 0) continue;
-        const std::string* name = nullptr;
-        const std::string* icon = nullptr;
-        if (p == 0) {
-            const WeaponData* w = gd->GetWeaponData(pieces[p]);
-            if (!w) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon data, dataId:%d", LOG_SRC, int(pieces[p]));
-                return false;
-            }
-            name = &w->nameAlias;
-            icon = &w->iconImg;
-        } else {
-            const ArmorData* a = gd->GetArmorData(pieces[p]);
-            if (!a) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor data, dataId:%d", LOG_SRC, int(pieces[p]));
-                return false;
-            }
-            name = &a->nameAlias;
-            icon = &a->iconImg;
+        const WeaponData* weapon = p == 0 ? gd->GetWeaponData(pieces[p]) : nullptr;
+        const ArmorData* armor = p == 0 ? nullptr : gd->GetArmorData(pieces[p]);
+        if (!weapon && !armor) {
+            if (p == 0) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon data, dataId:%d", LOG_SRC, int(pieces[p]));
+            else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor data, dataId:%d", LOG_SRC, int(pieces[p]));
+            return false;
         }
-        if (icon->empty()) break;
-        fillSlot(k, ipd::text(*name), "x1");
+        const std::string& name = weapon ? weapon->nameAlias : armor->nameAlias;
+        const std::string& icon = weapon ? weapon->iconImg : armor->iconImg;
+        if (icon.empty()) break;
+        fillSlot(k, ipd::text(name), "x1");
         // Without its picture the piece's slot is written over by the next.
-        if (ipd::putIcon(slots_[size_t(k)], *icon, 0.8f)) ++k;
+        if (ipd::putIcon(slots_[size_t(k)], icon, 0.8f)) ++k;
     }
     return true;
 }

@@ -150,8 +150,9 @@ inline void load() {
     for (int16_t g : {int16_t(75), int16_t(1100)}) {
         const std::string n = std::to_string(g);
         if (!GetGroceryData(*data, g))
-            eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY,
-                                   {{"data_id", n}, {"title_alias", "GROCERY_" + n}, {"icon_img", "grocery_" + n + ".png"}});
+            eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY, {{"data_id", n},
+                                                              {"title_alias", "GROCERY_" + n},
+                                                              {"icon_img", "grocery_" + n + ".png"}});
         tm->Add({"GROCERY_" + n, "Grocery " + n});
     }
     for (int16_t b : {int16_t(60), int16_t(61)}) {

@@ -60,7 +60,8 @@ struct Entry {
 PacketBuilder itemList(const std::vector<Entry>& entries, int16_t count = -1) {
     PacketBuilder b(GameMessage::ItemListNotify);
     b.i16(count >= 0 ? count : int16_t(entries.size()));
-    for (const Entry& e : entries) b.i8(e.kind).i64(97000 + e.dataId).i8(e.type).i16(e.dataId).i32(e.count).i32(0).i32(e.count);
+    for (const Entry& e : entries)
+        b.i8(e.kind).i64(97000 + e.dataId).i8(e.type).i16(e.dataId).i32(e.count).i32(0).i32(e.count);
     return b;
 }
 
@@ -154,7 +155,9 @@ TEST_F(EventShops, EachCardListsItsRewardsAndHowOftenItMayStillBeBought) {
         EXPECT_EQ(shown(card, "purchased"), cards[i].boughtUp);
         EXPECT_EQ(shown(card, "repeatBox"), !cards[i].boughtUp);
         EXPECT_EQ(FindNamed<eng::ui::Button>(card, "plate")->isEnabled(), !cards[i].boughtUp);
-        if (!cards[i].boughtUp) EXPECT_EQ(label(card, "repeat"), cards[i].repeat);
+        if (!cards[i].boughtUp) {
+            EXPECT_EQ(label(card, "repeat"), cards[i].repeat);
+        }
     }
 }
 

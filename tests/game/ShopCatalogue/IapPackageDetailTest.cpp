@@ -102,7 +102,9 @@ TEST_F(Detail, SlotsTakeTheEquipmentSetThenTheRewardsAndTheNoteShowsOnARepeatedB
             ASSERT_NE(s.icon, nullptr);
             const bool filled = size_t(k) < c.icons.size();
             EXPECT_EQ(s.icon->isVisible(), filled) << k;
-            if (filled) EXPECT_EQ(s.icon->frameName(), c.icons[size_t(k)]) << k;
+            if (filled) {
+                EXPECT_EQ(s.icon->frameName(), c.icons[size_t(k)]) << k;
+            }
         }
         EXPECT_EQ(note(), c.note);
     }
