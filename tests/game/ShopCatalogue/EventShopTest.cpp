@@ -299,13 +299,17 @@ TEST_F(EventShops, ThreeGoodsCardsShowTheFirstRewardsAmount) {
         EXPECT_EQ(label(goods->Card(i), "date"), "~  " + TextManager::GetInstance()->GetTextData("EVENT_LIMIT_DATE"));
     }
     EXPECT_EQ(frameOf(goods->Card(0), "icon"), "icon_pkg_801.png");
-    // Without rewards: x0.
+    // Without rewards: x0; skill points past the 64-bit range: the largest.
     GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_IAP);
     est::addProduct(est::products()[7]);  // 808
+    est::Product huge{830};
+    huge.rewards = {{"REWARD_ATTACHMENT_GROCERY", 75, 9000000000000000000}};
+    est::addProduct(huge);
     goods->updateList();
-    ASSERT_EQ(goods->FilledCards(), 1u);
+    ASSERT_EQ(goods->FilledCards(), 2u);
     EXPECT_EQ(label(goods->Card(0), "amount"), "x0");
-    EXPECT_FALSE(goods->Card(1)->isVisible());
+    EXPECT_EQ(label(goods->Card(1), "amount"), "+9223372036854775807SP");
+    EXPECT_FALSE(goods->Card(2)->isVisible());
 }
 
 // Each back button: the panel leaves its slot at once and is freed at the
