@@ -172,9 +172,9 @@ const std::vector<PanelHears>& fanOutRows() {
     static const std::vector<PanelHears> rows = {
         {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
          {Hand(P::MiniGamePanel),
-          Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel)}},
+          Hand(P::PackageShopPanel)}},
         {{ByHud(G::BuyShopItemRes), ByHud(G::ReceiveAdRewardRes)},
-         {Hand(P::PackageShopPanel), Hand(P::EventShopPanel), Hand(P::EventShop3GoodsPanel)}},
+         {Hand(P::PackageShopPanel)}},
         {{ByHud(G::CreateGuildRes), ByHud(G::GuildInfoNotify), ByHud(G::ApplyGuildRes),
           ByHud(G::RefuseGuildInvitationRes), ByHud(G::LeaveGuildRes), ByHud(G::DisbandGuildRes),
           ByHud(G::BanishGuildMemberRes), ByHud(G::UpdateGuildInfoRes), ByHud(G::ChangeGuildMemberGradeRes),

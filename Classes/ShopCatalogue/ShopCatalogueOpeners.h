@@ -6,3 +6,10 @@
 void ShowIapShopPanel();
 // Made in slot 14 without showing it, for an opening event to choose its tab.
 void InitIapShopPanel();
+
+// The event shops (slots 16 and 17), which the lobby's event-shop button
+// opens: made when the slot is empty; Show then shows it.
+void InitEventShopPanel();
+void ShowEventShopPanel();
+void InitEventShop3GoodsPanel();
+void ShowEventShop3GoodsPanel();

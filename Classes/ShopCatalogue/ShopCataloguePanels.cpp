@@ -3,6 +3,8 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelSteps.h"
+#include "Classes/ShopCatalogue/EventShop3GoodsPanel.h"
+#include "Classes/ShopCatalogue/EventShopPanel.h"
 #include "Classes/ShopCatalogue/IapShopPanel.h"
 
 namespace shop_catalogue_panels {
@@ -22,8 +24,23 @@ const PanelHears kIapShopHears[] = {
      {Create(P::IapShopPanel), Hand(P::IapShopPanel)}},
 };
 
+// The event shops refill on a purchase answer and on item changes; the
+// rest they are handed they let pass.
+const PanelHears kEventShopHears[] = {
+    {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify),
+      ByHud(G::BuyShopItemRes), ByHud(G::ReceiveAdRewardRes)},
+     {Hand(P::EventShopPanel)}},
+};
+const PanelHears kEventShop3GoodsHears[] = {
+    {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify),
+      ByHud(G::BuyShopItemRes), ByHud(G::ReceiveAdRewardRes)},
+     {Hand(P::EventShop3GoodsPanel)}},
+};
+
 const PanelRow kShopCataloguePanels[] = {
     PanelHearing(PANEL(IapShopPanel), kIapShopHears),
+    PanelHearing(PANEL(EventShopPanel), kEventShopHears),
+    PanelHearing(PANEL(EventShop3GoodsPanel), kEventShop3GoodsHears),
 };
 
 }  // namespace shop_catalogue_panels

@@ -52,3 +52,10 @@ std::vector<const IAPData*> IapRowsOnSale(const CommonData& data, IAPType type, 
     }
     return rows;
 }
+
+std::vector<const IAPData*> IapRowsOnDisplay(const CommonData& data, IAPDisplayType type, MarketType market) {
+    std::vector<const IAPData*> rows;
+    for (int i = 0; const IAPData* p = GetIAPDataByIndex(data, i); ++i)
+        if (p->onOffSetting && p->displayType == type && p->market == market) rows.push_back(p);
+    return rows;
+}

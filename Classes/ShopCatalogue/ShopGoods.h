@@ -32,3 +32,7 @@ int CountChangedItems(const PacketBase& itemList, int8_t itemType);
 // The products on sale of that kind in that store, in table order; the walk
 // stops at the first missing row.
 std::vector<const IAPData*> IapRowsOnSale(const CommonData& data, IAPType type, MarketType market);
+
+// The products on sale of that package-shop tab (IAPDisplayType) in that
+// store, in table order; the walk stops at the first missing row.
+std::vector<const IAPData*> IapRowsOnDisplay(const CommonData& data, IAPDisplayType type, MarketType market);

@@ -4,8 +4,6 @@
 #include "Classes/Panels/PanelOpeners.h"
 
 // The lobby display's openers.
-void ShowEventShopPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EventShopPanel); }
-void ShowEventShop3GoodsPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::EventShop3GoodsPanel); }
 void ShowForgePanel() { PanelManager::GetInstance()->ShowSlot(PanelType::ForgePanel); }
 void ShowGroceryShopPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::GroceryShopPanel); }
 void ShowPotionShopPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::PotionShopPanel); }

@@ -5,8 +5,6 @@
 #include <cstdint>
 
 // The lobby display's openers; each opens its slot until its panel lands.
-void ShowEventShopPanel();
-void ShowEventShop3GoodsPanel();
 void ShowForgePanel();
 void ShowGroceryShopPanel();
 void ShowPotionShopPanel();

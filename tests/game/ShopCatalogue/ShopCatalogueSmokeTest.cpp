@@ -1,16 +1,20 @@
 // The shop catalogue panels of Classes/ShopCatalogue/ShopCataloguePanels.cpp
 // once through their life on the world scene of a logged-in player
-// (tests/support/PanelSmoke.h): the paid shop frame as the lobby opens it.
+// (tests/support/PanelSmoke.h): the paid shop frame as the lobby opens it;
+// the two event shops and the package detail over the event fixture rows.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/ShopCatalogue/IapPackageDetailPanel.h"
 #include "Classes/ShopCatalogue/IapRandomBoxPanel.h"
 #include "Classes/ShopCatalogue/IapShopPanel.h"
 #include "Classes/ShopCatalogue/ShopCatalogueOpeners.h"
+#include "Server/CommonData/ShopTables.h"
 #include "platform/engine/SpriteFrame.h"
+#include "tests/game/ShopCatalogue/EventShopTables.h"
 #include "tests/game/ShopCatalogue/RandomBoxTables.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -39,14 +43,44 @@ const std::vector<SlotSmokeRow> kShopCatalogueSmokeRows = {
      [](PanelManager&) {
          if (IapRandomBoxPanel* tab = randomBoxTab()) tab->eventTouched();
      }},
+    // The event shops over the event rows, counters held.
+    {PanelType::EventShopPanel, "cards",
+     [](PanelManager&) {
+         event_shop_tables::load();
+         event_shop_tables::holdCounters();
+         ShowEventShopPanel();
+     }},
+    {PanelType::EventShop3GoodsPanel, "cards",
+     [](PanelManager&) {
+         event_shop_tables::load();
+         event_shop_tables::holdCounters();
+         ShowEventShop3GoodsPanel();
+     }},
+};
+
+// The package detail has no caller: made on the scene and shown with a product.
+const std::vector<eng::test::HostSmokeRow> kShopCatalogueHostRows = {
+    {"IapPackageDetailPanel", "package",
+     [](eng::Node* scene) -> eng::Node* {
+         event_shop_tables::load();
+         auto* detail = eng::create<IapPackageDetailPanel>();
+         if (!detail) return nullptr;
+         detail->Init(scene);
+         detail->SetData(IAP_EVENT_PACKAGE, MARKET_ANDROID, 820);
+         detail->ShowPanel();
+         return detail;
+     },
+     {}, {}},
 };
 
 struct ShopCatalogueSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(ShopCatalogueSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kShopCatalogueSmokeRows); }
+TEST_F(ShopCatalogueSmoke, ThePackageDetailShowsOnTheSceneAndLeavesNothing) { walk(kShopCatalogueHostRows); }
 
 TEST(ShopCatalogueSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectRowsCoverTable(kShopCatalogueSmokeRows, ShopCataloguePanelRows());
+    eng::test::ExpectHostRowsDistinct(kShopCatalogueHostRows);
 }
 
 }  // namespace shop_catalogue_smoke_test

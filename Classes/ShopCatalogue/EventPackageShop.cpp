@@ -1,0 +1,105 @@
+#include "Classes/ShopCatalogue/EventPackageShop.h"
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Costume/PaidPrice.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/ShopCatalogue/EventPackages.h"
+#include "Classes/ShopCatalogue/ShopGoods.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/ShopTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrame.h"
+
+bool SetShopPicture(eng::Node* node, const std::string& frame) {
+    auto* sprite = dynamic_cast<eng::Sprite*>(node);
+    if (!sprite) return false;
+    if (frame.empty() || !eng::SpriteFrameCache::get().findFrame(frame) || !sprite->setFrame(frame)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,shop picture missing, name:%s", LOG_SRC, frame.c_str());
+        return false;
+    }
+    return true;
+}
+
+void CloseEventShop(PanelType slot, std::initializer_list<TextureSet> sheets) {
+    PanelManager* pm = PanelManager::GetInstance();
+    if (!pm->GetPanel(PanelType::IapShopPanel)) {
+        SetWorldCurrencyFrame(CurrencyFrame::Lobby);
+        if (SpriteCache* cache = SpriteCache::Running())
+            for (TextureSet s : sheets) cache->ClearCache(s);
+    }
+    pm->HidePanel(slot);
+}
+
+void EventPackageShop::buildCards(eng::Node* background, const std::vector<NodeRow>& rows,
+                                  const std::vector<eng::Vec2>& places) {
+    if (!background) return;
+    cards_.Build(places.size(), rows);
+    for (size_t i = 0; i < cards_.Size(); ++i) {
+        eng::ui::Widget* card = cards_.At(i);
+        background->addChild(card, 100);
+        PlaceInParent(card, places[i].x, places[i].y);
+    }
+}
+
+void EventPackageShop::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    updateList();
+    setVisible(true);
+    touchEnable(true);
+}
+
+void EventPackageShop::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    if (packet->type() == GameMessage::BuyShopItemRes) {
+        updateList();
+    } else if (packet->type() == GameMessage::ItemListNotify) {
+        int changed = 0;
+        for (int8_t type : followed_) changed += CountChangedItems(*packet, type);
+        for (; changed > 0; --changed) updateList();
+    }
+}
+
+void EventPackageShop::updateList() {
+    if (!rootNode) return;
+    const CommonData* data = GameData::GetInstance()->GetCommonData();
+    if (!data) return;
+    ++refills_;
+    const std::vector<EventPackage> rows =
+        EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
+    cards_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t i) { fillCard(i, card, rows[i]); });
+}
+
+std::string EventPackageShop::Text(const std::string& alias) {
+    return TextManager::GetInstance()->GetTextData(alias);
+}
+
+void EventPackageShop::SetLabel(const eng::Node* card, const std::string& name, const std::string& text) {
+    if (auto* l = FindNamed<eng::Label>(card, name)) l->setText(text);
+}
+
+void EventPackageShop::fillPrice(eng::Node* card, const EventPackage& row) {
+    const PaidPrice price =
+        PaidProductPrice(*row.product, TextManager::GetInstance()->GetLanguageType(), CurrentMarketType());
+    SetLabel(card, "price", price.text);
+    SetShopPicture(FindNamed(card, "sign"), price.sign);
+}
+
+bool EventPackageShop::fillRemaining(eng::Node* card, const EventPackage& row, const std::string& label) {
+    const int32_t limit = row.package->purchaseLimit;
+    if (row.bought < limit) {
+        SetLabel(card, label, TextFormat::Format(Text("INAPP_PACKAGE_DESC_REPEAT"), limit - row.bought));
+        return false;
+    }
+    if (auto* plate = FindNamed<eng::ui::Button>(card, "plate")) plate->setEnabled(false);
+    if (eng::Node* overlay = FindNamed(card, "purchased")) overlay->setVisible(true);
+    return true;
+}

@@ -1,0 +1,71 @@
+// What the two event shops share: their cards in a row pool on the
+// background, filled on every showing and refill from the event products of
+// the running store (EventPackages.h), the refill on a purchase answer and
+// on each changed item of the types they follow, the price plate and the
+// back button that frees the panel.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "Classes/App/SpriteInfoData.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+struct EventPackage;
+
+class EventPackageShop : public PanelBase {
+public:
+    // Nothing until built or while shown; else refilled, shown, swallowing.
+    void ShowPanel() override;
+    void UpdateUi(float) override {}
+    // 139 refills; 141 refills once per added, changed or deleted item of
+    // the followed types. Every other message passes.
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void updateList();
+
+    eng::ui::Widget* Card(size_t i) const { return cards_.At(i); }
+    size_t FilledCards() const { return cards_.Filled(); }
+    // How many refills ran since the panel was built.
+    int Refills() const { return refills_; }
+
+    // The text of an alias; a label under the card so named gets a text.
+    static std::string Text(const std::string& alias);
+    static void SetLabel(const eng::Node* card, const std::string& name, const std::string& text);
+
+protected:
+    // The item types whose changes refill; how many rewards of a product
+    // must have their rows for it to show (0: none are read).
+    EventPackageShop(std::vector<int8_t> followedItems, int checkedRewards)
+        : followed_(std::move(followedItems)), checkedRewards_(checkedRewards) {}
+
+    // The cards, made from rows, on the background at fractions of its size.
+    void buildCards(eng::Node* background, const std::vector<NodeRow>& rows, const std::vector<eng::Vec2>& places);
+    virtual void fillCard(size_t i, eng::Node* card, const EventPackage& row) = 0;
+    // The "price" label and the "sign" under the card for the player's
+    // language and store.
+    static void fillPrice(eng::Node* card, const EventPackage& row);
+    // Bought up to its limit; else the "%d left"-style text of
+    // "INAPP_PACKAGE_DESC_REPEAT" goes to the named label. A bought-up card
+    // gets the disabled "plate" and the "purchased" overlay; a later refill
+    // leaves it so.
+    static bool fillRemaining(eng::Node* card, const EventPackage& row, const std::string& label);
+
+private:
+    std::vector<int8_t> followed_;
+    int checkedRewards_ = 0;
+    RowPool cards_;
+    int refills_ = 0;
+};
+
+// The back button of both event shops: with no paid shop in slot 14 the
+// lobby's currency bar comes back and the shop's sprite sheets go; then the
+// slot closes, its panel freed at the frame's end.
+void CloseEventShop(PanelType slot, std::initializer_list<TextureSet> sheets);
+
+// A frame on a sprite; a name no sheet has leaves the sprite as it is, logged.
+bool SetShopPicture(eng::Node* sprite, const std::string& frame);

@@ -1,0 +1,168 @@
+#include "Classes/ShopCatalogue/EventShopPanel.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/ShopCatalogue/EventPackages.h"
+#include "Server/CommonData/CommonDataEnums.h"
+#include "Server/CommonData/ShopTables.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace event_shop {
+
+constexpr TextureSet kSheets[] = {2, 39, 32};
+constexpr int8_t kPackageCounterItem = 2;
+const eng::Color4B kRed(131, 47, 47, 255);
+const eng::Color4B kWhite(255, 255, 255, 255);
+const eng::Color4B kPriceOutline(82, 15, 1, 255);
+
+// The cards' centres on the background: upper left, lower left, upper
+// right, lower right.
+const std::vector<eng::Vec2> kCardAt = {{0.25f, 0.52f}, {0.25f, 0.18f}, {0.75f, 0.52f}, {0.75f, 0.18f}};
+
+// The reward images' places on the goods box by how many there are.
+struct Place {
+    float x, y;
+};
+const std::vector<Place> kIconPlaces[EventShopPanel::kRewards] = {
+    {{0.5f, 0.5f}},
+    {{0.35f, 0.5f}, {0.65f, 0.5f}},
+    {{0.35f, 0.65f}, {0.65f, 0.65f}, {0.5f, 0.35f}},
+    {{0.35f, 0.65f}, {0.65f, 0.65f}, {0.35f, 0.35f}, {0.65f, 0.35f}},
+    {{0.35f, 0.65f}, {0.65f, 0.65f}, {0.35f, 0.35f}, {0.65f, 0.35f}, {0.5f, 0.5f}},
+    {{0.35f, 0.65f}, {0.5f, 0.65f}, {0.65f, 0.65f}, {0.35f, 0.35f}, {0.5f, 0.35f}, {0.65f, 0.35f}},
+};
+
+std::string n(const char* name, int i) { return name + std::to_string(i); }
+
+std::vector<NodeRow> cardRows() {
+    const std::string nameFont = TextManager::GetInstance()->GetNameFont();
+    std::vector<NodeRow> r;
+    const int root = AddRow(r, LayoutRow("", Points(595, 185), {0, 0}, 100).Anchor(0.5f, 0.5f));
+    const int window = AddRow(r, NineSliceRow("event_window4.png", Points(595, 185), {0.5f, 0.5f}, 0).Under(root)
+                                     .Anchor(0.5f, 0.5f).Opacity(190).Name("window"));
+    const int box = AddRow(r, SpriteRow("packagestore_goodsbox.png", {0.165f, 0.5f}, 100).Under(window)
+                                  .Anchor(0.5f, 0.5f).Name("goodsBox"));
+    AddRow(r, SpriteRow("packagestore_goodsbox2edge.png", {0.5f, 0.5f}, 100).Under(box).Anchor(0.5f, 0.5f));
+    for (int i = 0; i < EventShopPanel::kRewards; ++i)
+        AddRow(r, SpriteRow("button_grey.png", {0.5f, 0.5f}, 100).Under(box).Anchor(0.5f, 0.5f).Hidden()
+                      .Name(n("reward", i)));
+    const int repeatBox = AddRow(r, NineSliceRow("user_window4.png", Points(137, 40), {0.87f, 0.85f}, 100)
+                                        .Under(window).Anchor(0.5f, 0.5f).Name("repeatBox"));
+    const std::string once = TextFormat::Format(EventPackageShop::Text("INAPP_PACKAGE_DESC_REPEAT"), 1);
+    AddRow(r, LabelRow(once, 18, {0.5f, 0.5f}, 100)
+                  .Under(repeatBox).Font(nameFont).Anchor(0.5f, 0.5f).Color(255, 255, 255).Name("repeat"));
+    AddRow(r, LabelRow("INAPP_PACKAGE_14", 26, {0.33f, 0.88f}, 100).Under(window).Alias().Font(nameFont)
+                  .Anchor(0, 0.5f).Color(255, 255, 255).Outline(kRed, 2)
+                  .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19)).Lang(ChineseLanguages(), Look().FontSize(23))
+                  .Name("title"));
+    for (int j = 0; j < EventShopPanel::kRewards; ++j) {
+        const float y = 0.676f - 0.128f * float(j);
+        AddRow(r, SpriteRow("ingame_ruby.png", {0.34f, y}, 100).Under(window).Anchor(0.5f, 0.5f).Scale(0.46f)
+                      .Name(n("listIcon", j)));
+        AddRow(r, LabelRow("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE", 20, {0.366f, y}, 100).Under(window).Alias()
+                      .Font(nameFont).Anchor(0, 0.5f).Color(131, 47, 47).Name(n("listLabel", j)));
+    }
+    AddRow(r, SpriteRow("event_icon_ribbon.png", {0, 1}, 100).Under(window).Anchor(0, 1).Scale(0.65f));
+    const int plate = AddRow(r, ButtonRow("button_2.png", {0.87f, 0.15f}, 100).Under(window).Size(Points(135, 40))
+                                    .Sound(Click::None).Name("plate"));
+    AddRow(r, SpriteRow("packagestore_sign.png", {0.16f, 0.5f}, 100).Under(plate).Anchor(0.5f, 0.5f).Scale(0.8f)
+                  .Name("sign"));
+    AddRow(r, LabelRow("", 25, {0.58f, 0.51f}, 100).Under(plate).Anchor(0.5f, 0.5f).Color(255, 255, 255)
+                  .Outline(kPriceOutline, 1).Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(23)).Name("price"));
+    const int overlay = AddRow(r, NineSliceRow("event_window4.png", Points(600, 185), {0.5f, 0.5f}, 100)
+                                      .Under(window).Anchor(0.5f, 0.5f).Opacity(95).Hidden().Name("purchased"));
+    AddRow(r, SpriteRow("purchased_icon.png", {0.5f, 0.5f}, 100).Under(overlay).Anchor(0.5f, 0.5f));
+    return r;
+}
+
+}  // namespace event_shop
+
+namespace es = event_shop;
+
+EventShopPanel::EventShopPanel() : EventPackageShop({es::kPackageCounterItem}, kRewards) {}
+
+void EventShopPanel::Init(eng::Node* parent) {
+    if (SpriteCache* cache = SpriteCache::Running())
+        for (TextureSet s : es::kSheets) cache->InitCache(s);
+    AttachCounted(parent);
+    const std::string nameFont = TextManager::GetInstance()->GetNameFont();
+    const eng::Vec2 centre = VisiblePos(0.5f, 0.46f);
+    enum { kMask, kWindow, kBackground };
+    std::vector<NodeRow> r;
+    AddRow(r, NineSliceRow("mask_bg.png", Points(1280, 720), {0, 0}, 110).Anchor(0, 0));
+    AddRow(r, NineSliceRow("minigame_edge.png", Points(1220, 570), {0, 0}, 110).Anchor(0.5f, 0.5f)
+                  .Offset(centre.x, centre.y).Name("window"));
+    AddRow(r, NineSliceRow("raidboss_leviathan_map.png", Points(1200, 550), {0.5f, 0.5f}, 110).Under(kWindow)
+                  .Anchor(0.5f, 0.5f).Name("background"));
+    AddRow(r, LabelRow("SPECIAL_4SET_PKG_TITLE", 65, {0.5f, 0.865f}, 100).Under(kBackground).Alias().Font(nameFont)
+                  .Anchor(0.5f, 0.5f).Color(0, 0, 0));
+    AddRow(r, LabelRow("SPECIAL_4SET_PKG_TITLE", 65, {0.5f, 0.88f}, 100).Under(kBackground).Alias()
+                  .Anchor(0.5f, 0.5f).Color(131, 47, 47).Outline(es::kWhite, 4).Name("title"));
+    AddRow(r, LabelRow("EVENT_SHOP_DESC", 30, {0.5f, 0.77f}, 100).Under(kBackground).Alias().Anchor(0.5f, 0.5f)
+                  .Color(255, 165, 0));
+    const int back = AddRow(r, ButtonRow("talk_back2.png", {0.945f, 0.935f}, 110, [](eng::ui::Button*) {
+                                   CloseEventShop(PanelType::EventShopPanel, {es::kSheets[0], es::kSheets[1],
+                                                                              es::kSheets[2]});
+                               }).Sound(Click::Popup).Name("back"));
+    AddRow(r, LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(back).Alias().Anchor(0.5f, 0.5f).Color(255, 255, 255));
+    const BuiltNodes nodes = BuildNodes(this, r, this);
+    window_ = nodes[kWindow];
+    buildCards(nodes[kBackground], es::cardRows(), es::kCardAt);
+    rootNode = window_;
+    HidePanel(false);
+}
+
+void EventShopPanel::fillCard(size_t i, eng::Node* card, const EventPackage& row) {
+    SetLabel(card, "title", Text(row.product->nameAlias));
+    eng::Node* box = FindNamed(card, "goodsBox");
+    const float boxScale = box && box->scaleX() != 0 ? box->scaleX() : 1.0f;
+    for (int j = 0; j < kRewards; ++j) {
+        if (eng::Node* icon = FindNamed(card, es::n("listIcon", j))) icon->setVisible(false);
+        if (eng::Node* image = FindNamed(card, es::n("reward", j))) image->setVisible(false);
+        SetLabel(card, es::n("listLabel", j), "");
+    }
+    int listed = 0;
+    for (int j = 0; j < kRewards; ++j, ++listed) {
+        const PackageRewardData& reward = row.package->rewards[j];
+        if (reward.type == 0) break;
+        const auto kind = RewardAttachmentType(reward.type);
+        eng::Node* icon = FindNamed(card, es::n("listIcon", j));
+        if (icon) icon->setVisible(true);
+        SetLabel(card, es::n("listLabel", j),
+                TextFormat::Format("%s x%s", Text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0),
+                                                                                               reward.dataId)),
+                                   Util::numberToCurrency(reward.value)));
+        float scale = 1.0f;
+        const std::string picture = GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), reward.dataId,
+                                                                           &scale);
+        if (icon && SetShopPicture(icon, picture)) icon->setScale(scale / boxScale * listIconScale_);
+        if (eng::Node* image = FindNamed(card, es::n("reward", j))) {
+            SetShopPicture(image, picture);
+            image->setVisible(true);
+            if (kind == REWARD_ATTACHMENT_RANDOM_BOX) image->setScale(0.6f);
+        }
+    }
+    updateIconListPos(i, listed);
+    fillPrice(card, row);
+    if (fillRemaining(card, row, "repeat"))
+        if (eng::Node* repeatBox = FindNamed(card, "repeatBox")) repeatBox->setVisible(false);
+}
+
+void EventShopPanel::updateIconListPos(size_t card, int count) {
+    if (count <= 0 || count > kRewards) return;
+    eng::Node* c = Card(card);
+    eng::Node* box = c ? FindNamed(c, "goodsBox") : nullptr;
+    if (!box) return;
+    const std::vector<es::Place>& places = es::kIconPlaces[count - 1];
+    for (int i = 0; i < count; ++i)
+        if (eng::Node* image = FindNamed(box, es::n("reward", i)))
+            image->setPosition(FractionOf(box, places[size_t(i)].x, places[size_t(i)].y));
+}
