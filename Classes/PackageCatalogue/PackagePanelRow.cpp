@@ -226,13 +226,13 @@ void FillPackageRow(PackageListRow& row, const PackageRowLayout& layout, const I
     row.marketType = product.market;
     row.dataId = product.dataId;
 
-    if (bought < package.purchaseLimit) {
-        if (row.quotaLabel) row.quotaLabel->setText(PackageRepeatText(package.purchaseLimit - bought));
-    } else {
-        row.soldOut = true;
-        if (row.quotaFrame) row.quotaFrame->setVisible(false);
-        if (row.buyButton) row.buyButton->setEnabled(false);
-        if (row.purchasedOverlay) row.purchasedOverlay->setVisible(true);
+    const bool soldOut = bought >= package.purchaseLimit;
+    if (!soldOut && row.quotaLabel) row.quotaLabel->setText(PackageRepeatText(package.purchaseLimit - bought));
+    if (soldOut || !layout.soldOutStays) {
+        row.soldOut = soldOut;
+        if (row.quotaFrame) row.quotaFrame->setVisible(!soldOut);
+        if (row.buyButton) row.buyButton->setEnabled(!soldOut);
+        if (row.purchasedOverlay) row.purchasedOverlay->setVisible(soldOut);
     }
 
     if (layout.mark) pr::fillMark(row, layout, product);

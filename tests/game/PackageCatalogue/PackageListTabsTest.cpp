@@ -6,17 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackageListPanel.h"
+#include "Server/CommonData/ShopTables.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/External/ExternalManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
@@ -444,6 +447,59 @@ TEST_F(ListTabs, ATabWithNothingOnSaleHasNoRowsAndStillCountsDown) {
     EXPECT_EQ(textOf(tab->LeftTimeLabel()), "Reset 00:00:30");
     EXPECT_TRUE(tab->isVisible());
     EXPECT_FALSE(tab->isSwallowingTouches());
+}
+
+TEST_F(ListTabs, ARowSoldOutStaysSoUnlessItsLayoutLetsItComeBack) {
+    IAPData product;
+    product.dataId = 9;
+    product.nameAlias = "IAP_NAME_9";
+    product.iconImg = "package_icon_9.png";
+    PackageData package;
+    package.iapDataId = 9;
+    package.purchaseLimit = 2;
+    struct Case {
+        bool stays;
+        std::vector<int32_t> bought;  // one fill each
+        std::vector<bool> soldOut;
+    };
+    const Case cases[] = {
+        {true, {0, 2, 1, 0}, {false, true, true, true}},
+        {false, {0, 2, 1, 0}, {false, true, false, false}},
+        {false, {3, 1}, {true, false}},
+    };
+    for (const Case& c : cases) {
+        PackageRowLayout layout;
+        layout.soldOutStays = c.stays;
+        std::unique_ptr<PackageListRow> row(BuildPackageRow(window, layout, eng::Vec2(300, 300), 0, nullptr));
+        ASSERT_NE(row, nullptr);
+        for (size_t i = 0; i < c.bought.size(); ++i) {
+            SCOPED_TRACE(std::to_string(c.stays) + " fill " + std::to_string(i));
+            FillPackageRow(*row, layout, product, package, c.bought[i], TEXT_LANGUAGE_KOREAN, MARKET_ANDROID);
+            EXPECT_EQ(row->soldOut, c.soldOut[i]);
+            EXPECT_EQ(row->purchasedOverlay->isVisible(), c.soldOut[i]);
+            EXPECT_EQ(row->buyButton->isEnabled(), !c.soldOut[i]);
+            EXPECT_EQ(row->quotaFrame->isVisible(), !c.soldOut[i]);
+            if (!c.soldOut[i]) {
+                EXPECT_EQ(textOf(row->quotaLabel), "Left " + std::to_string(2 - c.bought[i]));
+            }
+        }
+        row->background->removeFromParent();
+    }
+}
+
+TEST_F(ListTabs, APictureThatIsNotThereKeepsWhatTheRowShowedAndIsLogged) {
+    t::addOnSale({"IAP_DISPLAY_ENHANCE", 1});
+    PackageEnhancePanel* tab = eng::create<PackageEnhancePanel>();
+    tab->Init(window);
+    ASSERT_EQ(tab->RowCount(), 1u);
+    eng::Runtime::get().mutableConfig().assets = eng::AssetPolicy::Strict;
+    tab->ShowPanel();
+    eng::Runtime::get().mutableConfig().assets = eng::AssetPolicy::Lenient;
+    EXPECT_EQ(frameOf(tab->Row(0)->icon), "package_1stAnni_1dollar.png");
+    EXPECT_TRUE(eng::test::logged("ERROR,package picture missing, name:package_icon_1.png"));
+    // The rest of the row is filled all the same.
+    EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 1");
+    EXPECT_EQ(textOf(tab->Row(0)->priceLabel), "33,000");
 }
 
 }  // namespace package_list_tabs_test
