@@ -31,52 +31,13 @@ namespace package_list_tabs_test {
 
 namespace t = package_tab_tables;
 
-std::string frameOf(const eng::Sprite* s) { return s ? s->frameName() : "<none>"; }
-std::string textOf(const eng::Label* l) { return l ? l->text() : "<none>"; }
-eng::Vec2 fractionIn(const eng::Node* n) {
-    const eng::Size p = n->parent()->contentSize();
-    return eng::Vec2(n->position().x / p.width, n->position().y / p.height);
-}
-bool near(float a, float b) { return std::fabs(a - b) < 0.002f; }
+using t::at;
+using t::fractionIn;
+using t::frameOf;
+using t::near;
+using t::textOf;
 
-struct ListTabs : ::testing::Test {
-    eng::test::WorldTablesGame game;
-    eng::Node* window = nullptr;
-    std::vector<PanelBase*> tabs;
-
-    void SetUp() override {
-        ASSERT_TRUE(game.ready());
-        language(TEXT_LANGUAGE_KOREAN);
-        t::clearTables();
-        window = eng::create<eng::Node>();
-        window->setContentSize(eng::Size(1200, 620));
-        game.h.scene()->addChild(window);
-    }
-    void TearDown() override {
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
-        ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
-    }
-    void language(int8_t l) { TextManager::GetInstance()->Init(l); }
-
-    // A tab built on the window and shown, as the frame does.
-    template <class T>
-    T* open() {
-        T* tab = eng::create<T>();
-        tab->Init(window);
-        tab->HidePanel(false);
-        tab->ShowPanel();
-        return tab;
-    }
-    // The world takes the message first, then the tab.
-    static void deliver(PanelBase* tab, const t::Message& m) {
-        t::apply(m);
-        const PacketBase p = m.packet();
-        tab->ProcessPacket(&p);
-    }
-    static void hear(PanelBase* tab, uint16_t type) {
-        const PacketBase p(type, nullptr, 0);
-        tab->ProcessPacket(&p);
-    }
+struct ListTabs : t::TabWindow {
     // Tabs by their index among the list tabs.
     PackageListPanel* openTab(int tab) {
         switch (tab) {
