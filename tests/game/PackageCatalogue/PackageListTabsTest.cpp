@@ -5,6 +5,7 @@
 // reset countdown on frame time.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -246,6 +247,7 @@ TEST_F(ListTabs, PurchasesLeftUntilTheLimitThenSoldOutForGood) {
     };
     const Case cases[] = {
         {3, 0, false, "Left 3"}, {3, 2, false, "Left 1"}, {3, 3, true, ""}, {3, 5, true, ""}, {0, 0, true, ""},
+        {3, INT32_MIN, false, "Left 3"},  // a count no purchase makes counts as none
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const int16_t id = int16_t(i + 1);
@@ -314,8 +316,11 @@ TEST_F(ListTabs, AProductWithoutItsPackageOrARewardItemIsLoggedOnceAndItsRowHidd
     t::addProduct({"IAP_DISPLAY_ENHANCE", 3});
     t::addPackage(3, 2, {{"REWARD_ATTACHMENT_GROCERY", t::kMissingGrocery, 1}});
     t::addOnSale({"IAP_DISPLAY_ENHANCE", 4});
+    // Item and equipment rewards have no row of their own to miss.
+    t::addProduct({"IAP_DISPLAY_ENHANCE", 5});
+    t::addPackage(5, 2, {{"REWARD_ATTACHMENT_ITEM", 4, 1}, {"REWARD_ATTACHMENT_EQUIPMENT", 1001, 1}});
     PackageEnhancePanel* tab = open<PackageEnhancePanel>();
-    ASSERT_EQ(tab->RowCount(), 4u);
+    ASSERT_EQ(tab->RowCount(), 5u);
     EXPECT_EQ(eng::test::logCount("ERROR,invalid package, dataId:2"), 1u);
     EXPECT_EQ(eng::test::logCount("ERROR,invalid package reward, dataId:3, type:" +
                                   std::to_string(REWARD_ATTACHMENT_GROCERY) + ", rewardId:" +
@@ -327,8 +332,10 @@ TEST_F(ListTabs, AProductWithoutItsPackageOrARewardItemIsLoggedOnceAndItsRowHidd
     EXPECT_EQ(textOf(tab->Row(1)->nameLabel), "Pack 4");
     EXPECT_TRUE(tab->Row(0)->background->isVisible());
     EXPECT_TRUE(tab->Row(1)->background->isVisible());
-    EXPECT_FALSE(tab->Row(2)->background->isVisible());
+    EXPECT_EQ(tab->Row(2)->dataId, 5);
+    EXPECT_TRUE(tab->Row(2)->rewardIcons[1]->isVisible());
     EXPECT_FALSE(tab->Row(3)->background->isVisible());
+    EXPECT_FALSE(tab->Row(4)->background->isVisible());
     // The countdown is written all the same.
     EXPECT_NE(textOf(tab->LeftTimeLabel()), "");
 }
