@@ -15,6 +15,9 @@
 #include "Classes/Player/Item.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/ShopCatalogue/IapGuildPanel.h"
+#include "Classes/ShopCatalogue/IapShopBoosterPanel.h"
+#include "Classes/ShopCatalogue/IapVoucherPanel.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/PotionTables.h"
@@ -90,7 +93,14 @@ IapShopBeneath beneath() {
 }
 
 // The tab panels, by tab; a tab not on sale in this build has none.
-PanelBase* makeTab(int) { return nullptr; }
+PanelBase* makeTab(int tab) {
+    switch (tab) {
+        case IapShopPanel::TAB_BOOSTER: return eng::create<IapShopBoosterPanel>();
+        case IapShopPanel::TAB_VOUCHER: return eng::create<IapVoucherPanel>();
+        case IapShopPanel::TAB_GUILD_SHOP: return eng::create<IapGuildPanel>();
+        default: return nullptr;
+    }
+}
 
 }  // namespace iap_shop_frame
 

@@ -1,0 +1,74 @@
+// What the paid shop's goods tabs share: their content node over the
+// frame's window (touches pass through to the frame around it), the card
+// strip built once at Init and only refilled, and the refills an item list
+// asks for.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "Classes/Panels/CardStrip.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+class CommonData;
+namespace eng {
+class Sprite;
+}
+
+class IapGoodsTab : public PanelBase {
+public:
+    const CardStrip& Strip() const { return strip_; }
+    size_t ShownCards() const { return strip_.Filled(); }
+    // The list refills since the tab was built.
+    int Refills() const { return refills_; }
+
+protected:
+    // Back key left to the frame; the content node ("content") over the
+    // whole of parent, which rootNode holds.
+    eng::Node* buildContent(eng::Node* parent);
+    // Runs refill once per changed entry; an item list with more such
+    // entries than the tab has cards runs it as many times as there are
+    // cards (once at least), with one log line.
+    template <class F>
+    void refillPerEntry(int entries, F refill) {
+        for (int i = 0, n = boundedRefills(entries); i < n; ++i) refill();
+    }
+    CardStrip strip_;
+    int refills_ = 0;
+
+private:
+    int boundedRefills(int entries) const;
+};
+
+// The strip the tabs lay their cards in: 305 wide, side by side from 0.65
+// goods boxes, 1.5 goods boxes of inner width each.
+CardStripLook IapShopStripLook();
+// The shop tables; null before the game data exists.
+const CommonData* IapShopTables();
+// The text of an alias in the player's language.
+std::string IapShopText(const std::string& alias);
+// The frame on the sprite; a name no sheet has keeps the sprite's picture,
+// logged.
+bool IapShopPicture(eng::Sprite* sprite, const std::string& frame);
+// The text of the label so named under card.
+void IapCardText(const eng::Node* card, const char* name, const std::string& text);
+// Tags the buttons so named under card with the card's index, for their
+// shared handlers.
+void IapTagCard(const eng::Node* card, size_t index, std::initializer_list<const char*> buttons);
+// The card index a button was tagged with (0 for none).
+size_t IapCardOf(const eng::Node* sender);
+
+// A card's description (under "desc", centred, aligned to the top), in the
+// card's language: dark text without outline in Japanese (japaneseSize)
+// and Thai (19), white with a black outline in the others, the Chinese ones
+// at chineseSize and height chineseY.
+struct IapDescLook {
+    float size = 20;
+    float japaneseSize = 22;
+    float chineseSize = 19;
+    float chineseY = 0.33f;
+};
+NodeRow IapDescRow(const IapDescLook& look, int32_t language);
