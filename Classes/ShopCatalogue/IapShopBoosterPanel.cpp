@@ -136,8 +136,20 @@ void IapShopBoosterPanel::Init(eng::Node* parent) {
         strip_.Build(content, size_t(n), IapShopStripLook(), IapShopCardRows(look));
         if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
         cards_.resize(strip_.Size());
-        for (size_t i = 0; i < strip_.Size(); ++i)
-            IapTagCard(strip_.Card(i), i, {"buy", "info", "mask"});
+        for (size_t i = 0; i < strip_.Size(); ++i) {
+            const eng::Node* card = strip_.Card(i);
+            IapTagCard(card, i, {"buy", "info", "mask"});
+            Card& c = cards_[i];
+            c.name = FindNamed<eng::Label>(card, "name");
+            c.leftTime = FindNamed<eng::Label>(card, "leftTime");
+            c.icon = FindNamed<eng::Sprite>(card, "icon");
+            c.mark = FindNamed(card, "mark");
+            c.desc = FindNamed<eng::Label>(card, "desc");
+            c.applied = FindNamed(card, "applied");
+            c.currency = FindNamed<eng::Sprite>(card, "currency");
+            c.price = FindNamed<eng::Label>(card, "price");
+            for (int j = 0; j < kAreas; ++j) c.areas[j] = FindNamed<eng::Label>(card, "area" + std::to_string(j));
+        }
     }
     HidePanel(false);
 }
@@ -154,7 +166,7 @@ void IapShopBoosterPanel::UpdateUi(float dt) {
     const int64_t now = CurrentServerTime();
     for (size_t i = 0; i < strip_.Filled() && i < cards_.size(); ++i) {
         const int64_t left = cards_[i].endTime - now;
-        IapCardText(strip_.Card(i), "leftTime", left > 0 ? GameLogic::GetTimeInfo(left) : "");
+        if (cards_[i].leftTime) cards_[i].leftTime->setText(left > 0 ? GameLogic::GetTimeInfo(left) : "");
     }
 }
 
@@ -182,31 +194,29 @@ void IapShopBoosterPanel::updateList() {
     const Inventory* inv = u ? u->GetInventory() : nullptr;
     const int32_t premium = User::GetPreminumLevel();
     const bool japanese = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE;
-    strip_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t p) {
+    auto setText = [](eng::Label* l, const std::string& text) {
+        if (l) l->setText(text);
+    };
+    strip_.Refill(rows.size(), [&](eng::ui::Widget*, size_t p) {
         const ShopData& row = *rows[p];
         Card& c = cards_[p];
-        IapShopPicture(FindNamed<eng::Sprite>(card, "icon"), row.iconImg);
-        if (eng::Node* mark = FindNamed(card, "mark")) mark->setVisible(row.eventEnable);
-        IapCardText(card, "name", IapShopText(row.nameAlias));
+        IapShopPicture(c.icon, row.iconImg);
+        if (c.mark) c.mark->setVisible(row.eventEnable);
+        setText(c.name, IapShopText(row.nameAlias));
         const Item* held = inv ? inv->GetItemByDataId(ib::kItemTypeBooster, row.dataId) : nullptr;
-        if (eng::Node* applied = FindNamed(card, "applied")) applied->setVisible(held != nullptr);
+        if (c.applied) c.applied->setVisible(held != nullptr);
         if (held) c.endTime = held->GetValue();
         const double multiplier = row.dataId == 2 ? 1.5 : 3.0;
-        IapCardText(card, "desc",
-                    TextFormat::Format(IapShopText(row.descAlias), ib::wholeHours(row.rewards[0].value), multiplier));
-        if (japanese)
-            if (eng::Node* desc = FindNamed(card, "desc")) PlaceInParent(desc, 0.5f, 0.34f);
-        IapCardText(card, "price", Util::numberToCurrency(PremiumDiscountPrice(*t, row.price, premium)));
-        auto* sign = FindNamed<eng::Sprite>(card, "currency");
+        setText(c.desc, TextFormat::Format(IapShopText(row.descAlias), ib::wholeHours(row.rewards[0].value), multiplier));
+        if (japanese && c.desc) PlaceInParent(c.desc, 0.5f, 0.34f);
+        setText(c.price, Util::numberToCurrency(PremiumDiscountPrice(*t, row.price, premium)));
         const char* signFrame = ib::signOf(row.priceType);
-        if (sign) sign->setVisible(signFrame != nullptr);
-        if (signFrame) IapShopPicture(sign, signFrame);
+        if (c.currency) c.currency->setVisible(signFrame != nullptr);
+        if (signFrame) IapShopPicture(c.currency, signFrame);
         c.shopType = row.shopType;
         c.dataId = row.dataId;
         const std::vector<const char*> areas = IapBoosterAreas(row.dataId);
-        for (int j = 0; j < kAreas; ++j)
-            IapCardText(card, ("area" + std::to_string(j)).c_str(),
-                        size_t(j) < areas.size() ? IapShopText(areas[size_t(j)]) : "");
+        for (int j = 0; j < kAreas; ++j) setText(c.areas[j], size_t(j) < areas.size() ? IapShopText(areas[size_t(j)]) : "");
     });
     if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
     UpdateUi(1.0f);

@@ -17,6 +17,11 @@
 #include "Classes/ShopCatalogue/IapGoodsTab.h"
 #include "framework/Base/Countdown.h"
 
+namespace eng {
+class Label;
+class Sprite;
+}  // namespace eng
+
 class IapShopBoosterPanel : public IapGoodsTab {
 public:
     static constexpr int kAreas = 4;
@@ -36,7 +41,17 @@ public:
     int64_t CardEndTime(size_t card) const { return card < cards_.size() ? cards_[card].endTime : 0; }
 
 private:
+    // A card's widgets, found once, and the row it shows.
     struct Card {
+        eng::Label* name = nullptr;
+        eng::Label* leftTime = nullptr;
+        eng::Sprite* icon = nullptr;
+        eng::Node* mark = nullptr;
+        eng::Label* desc = nullptr;
+        eng::Node* applied = nullptr;
+        eng::Sprite* currency = nullptr;
+        eng::Label* price = nullptr;
+        eng::Label* areas[kAreas] = {};
         int32_t shopType = 0;  // 0 until filled
         int16_t dataId = 0;
         int64_t endTime = 0;   // 0 until a held booster was seen
