@@ -26,6 +26,7 @@
 #include "Classes/ShopCatalogue/IapVoucherPanel.h"
 #include "Classes/ShopCatalogue/ShopCatalogueOpeners.h"
 #include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/PacketBuilder.h"
@@ -505,6 +506,67 @@ TEST_F(Goods, AGuildCoinChangeRefillsTheCellsOncePerEntry) {
         const int before = tab->Refills();
         feed(gt::itemList(c.changes).packet());
         EXPECT_EQ(tab->Refills() - before, c.refills);
+    }
+}
+
+TEST(IapGuildDescription, TheFirstRewardFillsTheText) {
+    const struct {
+        const char* text;
+        int32_t rewardType;
+        int64_t value;
+        const char* want;
+    } cases[] = {
+        {"%s gold", REWARD_ATTACHMENT_GOLD, 10, "70 gold"},  // 10 x (10 x 0.7f) in single precision
+        {"%s gold", REWARD_ATTACHMENT_GOLD, 300, "2,100 gold"},
+        {"%s rubies", REWARD_ATTACHMENT_DIAMOND, 1234567, "1,234,567 rubies"},
+        {"%lld energy, %d left", REWARD_ATTACHMENT_ENERGY, 20, "20 energy, 4 left"},
+        {"%lld x, %d left", REWARD_ATTACHMENT_GROCERY, 5000000000, "5000000000 x, 4 left"},
+        {"%d boxes left", REWARD_ATTACHMENT_RANDOM_BOX, 1, "4 boxes left"},
+        {"Costume %d", REWARD_ATTACHMENT_COSTUME, 7, "Costume %d"},  // not filled
+        {"%s left", REWARD_ATTACHMENT_RANDOM_BOX, 1, "%s left"},  // a placeholder with no fitting value stays
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IapGuildDescription(c.text, c.rewardType, c.value, 10, 0.7f, 4), c.want) << c.text << " " << c.value;
+}
+
+TEST_F(Goods, CardsTakeTheLookOfTheLanguage) {
+    const struct {
+        int32_t language;
+        float nameSize, descSize;
+        bool darkDesc;
+        float descY, appliedY, priceX, priceY;
+        float guildDescSize;
+    } cases[] = {
+        {TEXT_LANGUAGE_ENGLISH, 26, 20, false, 0.32f, 0.19f, 0.56f, 0.51f, 20},
+        {TEXT_LANGUAGE_JAPANESE, 22, 22, true, 0.34f, 0.175f, 0.56f, 0.5f, 21},
+        {TEXT_LANGUAGE_THAI, 26, 19, true, 0.32f, 0.19f, 0.56f, 0.51f, 19},
+        {TEXT_LANGUAGE_CHINESE, 26, 19, false, 0.33f, 0.177f, 0.58f, 0.52f, 20},
+    };
+    auto at = [](const eng::Node* n) {
+        const eng::Size s = n->parent()->contentSize();
+        return eng::Vec2(n->position().x / s.width, n->position().y / s.height);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "language " << c.language);
+        TextManager::GetInstance()->Init(int8_t(c.language));
+        auto* tab = open<IapShopBoosterPanel>(T::TAB_BOOSTER);
+        ASSERT_NE(tab, nullptr);
+        const eng::Node* card = tab->Strip().Card(0);
+        const auto* desc = FindNamed<eng::Label>(card, "desc");
+        ASSERT_NE(desc, nullptr);
+        EXPECT_FLOAT_EQ(FindNamed<eng::Label>(card, "name")->fontSize(), c.nameSize);
+        EXPECT_FLOAT_EQ(desc->fontSize(), c.descSize);
+        EXPECT_EQ(desc->textColor().r == 0, c.darkDesc);
+        EXPECT_NEAR(at(desc).y, c.descY, 1e-4);
+        EXPECT_NEAR(at(FindNamed(card, "applied")).y, c.appliedY, 1e-4);
+        EXPECT_NEAR(at(FindNamed(card, "price")).x, c.priceX, 1e-4);
+        EXPECT_NEAR(at(FindNamed(card, "price")).y, c.priceY, 1e-4);
+        auto* guild = open<IapGuildPanel>(T::TAB_GUILD_SHOP);
+        ASSERT_NE(guild, nullptr);
+        EXPECT_FLOAT_EQ(FindNamed<eng::Label>(guild->Strip().Card(0), "desc")->fontSize(), c.guildDescSize);
+        const eng::Node* timer = FindNamed(guild, "leftTime");
+        ASSERT_NE(timer, nullptr);
+        EXPECT_FLOAT_EQ(timer->contentSize().width, c.language == TEXT_LANGUAGE_JAPANESE ? 225 : 168);
     }
 }
 
