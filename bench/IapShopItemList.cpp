@@ -39,40 +39,43 @@ void loadBoosters() {
     eng::test::AddTableRows(&CommonData::LoadShop, t);
 }
 
-// The frame open on the boosters over the 300 rows; null when it did not open.
-IapShopBoosterPanel* openBoosters(IapShopPanel*& frame) {
-    loadBoosters();
-    ShowIapShopPanel();
-    frame = dynamic_cast<IapShopPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::IapShopPanel));
-    auto* tab = frame ? dynamic_cast<IapShopBoosterPanel*>(frame->TabPanel(IapShopPanel::TAB_BOOSTER)) : nullptr;
-    return tab && tab->Strip().Size() == size_t(kRows) ? tab : nullptr;
-}
+// The frame open on the boosters over the 300 rows in the lobby; the
+// benchmark is skipped when it did not open with its cards.
+struct OpenBoosters {
+    WorldFixture w{WorldPlayer::Default(), WorldStage::InWorld};
+    IapShopPanel* frame = nullptr;
+    IapShopBoosterPanel* tab = nullptr;
+    explicit OpenBoosters(benchmark::State& state) {
+        if (!w.ready()) {
+            state.SkipWithError(w.error().c_str());
+            return;
+        }
+        loadBoosters();
+        ShowIapShopPanel();
+        frame = dynamic_cast<IapShopPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::IapShopPanel));
+        tab = frame ? dynamic_cast<IapShopBoosterPanel*>(frame->TabPanel(IapShopPanel::TAB_BOOSTER)) : nullptr;
+        if (!tab || tab->Strip().Size() != size_t(kRows)) {
+            tab = nullptr;
+            state.SkipWithError("the booster tab did not open with its cards");
+        }
+    }
+};
 
 void BM_BoosterRefillBaseline(benchmark::State& state) {
-    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
-    IapShopPanel* frame = nullptr;
-    IapShopBoosterPanel* tab = w.ready() ? openBoosters(frame) : nullptr;
-    if (!tab) {
-        state.SkipWithError(w.ready() ? "the booster tab did not open with its cards" : w.error().c_str());
-        return;
-    }
-    for (auto _ : state) tab->updateList();
+    OpenBoosters o(state);
+    if (!o.tab) return;
+    for (auto _ : state) o.tab->updateList();
 }
 BENCHMARK(BM_BoosterRefillBaseline);
 
 void BM_BoosterItemList50(benchmark::State& state) {
-    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
-    IapShopPanel* frame = nullptr;
-    IapShopBoosterPanel* tab = w.ready() ? openBoosters(frame) : nullptr;
-    if (!tab) {
-        state.SkipWithError(w.ready() ? "the booster tab did not open with its cards" : w.error().c_str());
-        return;
-    }
+    OpenBoosters o(state);
+    if (!o.tab) return;
     PacketBuilder b(GameMessage::ItemListNotify);
     b.i16(kEntries);
     for (int i = 0; i < kEntries; ++i) b.i8(2).i64(8000 + i).i8(5).i16(int16_t(1 + i)).i32(1).i32(0).i32(0);
     const PacketBase list = b.packet();
-    for (auto _ : state) frame->ProcessPacket(&list);
+    for (auto _ : state) o.frame->ProcessPacket(&list);
     state.SetLabel("50 changed boosters: a refill each");
 }
 BENCHMARK(BM_BoosterItemList50);

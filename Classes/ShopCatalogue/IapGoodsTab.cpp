@@ -4,8 +4,11 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Server/CommonData/ShopTables.h"
 #include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
@@ -19,13 +22,59 @@ eng::Node* IapGoodsTab::buildContent(eng::Node* parent) {
     return rootNode;
 }
 
-int IapGoodsTab::boundedRefills(int entries) const {
-    const int most = std::max(int(strip_.Size()), 1);
-    if (entries <= most) return std::max(entries, 0);
-    // Each refill reads the whole state; past the cards they add nothing.
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,item list of %d entries over %d cards", LOG_SRC, entries,
-               int(strip_.Size()));
-    return most;
+void IapGoodsTab::ShowPanel() {
+    if (!rootNode) return;
+    updateList();
+    setVisible(true);
+    touchEnable(false);
+}
+
+void IapGoodsTab::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::BuyShopItemRes: updateList(); return;
+        case GameMessage::ItemListNotify: {
+            const int entries = changedEntries(*packet);
+            const int most = std::max(int(strip_.Size()), 1);
+            int n = std::max(entries, 0);
+            if (entries > most) {
+                // Each refill reads the whole state; past the cards they add nothing.
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,item list of %d entries over %d cards", LOG_SRC, entries,
+                           int(strip_.Size()));
+                n = most;
+            }
+            for (int i = 0; i < n; ++i) updateList();
+            return;
+        }
+        default: return;
+    }
+}
+
+void IapGoodsTab::updateList() {
+    ++refills_;
+    refill();
+    if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
+    UpdateUi(1.0f);
+}
+
+const ShopData* IapGoodsTab::pressedRow(int32_t shopType, int16_t dataId) {
+    const CommonData* t = IapShopTables();
+    const ShopData* row = t ? GetShopData(*t, ShopType(shopType), dataId) : nullptr;
+    if (!row)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(shopType),
+                   int(dataId));
+    return row;
+}
+
+std::vector<const ShopData*> IapGoodsTab::rowsOnSale(int32_t shopType) const {
+    std::vector<const ShopData*> rows;
+    const CommonData* t = IapShopTables();
+    for (int i = 0; t && rows.size() < strip_.Size(); ++i) {
+        const ShopData* row = GetShopDataByIndex(*t, i);
+        if (!row) break;
+        if (row->onOffSetting && row->shopType == shopType) rows.push_back(row);
+    }
+    return rows;
 }
 
 CardStripLook IapShopStripLook() {

@@ -8,39 +8,53 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 
 class CommonData;
+struct ShopData;
 namespace eng {
 class Sprite;
 }
 
 class IapGoodsTab : public PanelBase {
 public:
+    // Refilled, shown, the touches left to the frame.
+    void ShowPanel() override;
+    // The purchase answer (139) refills the cards, and an item list (141)
+    // once per entry that changes what the tab shows; an item list with
+    // more such entries than the tab has cards refills as many times as
+    // there are cards (once at least), with one log line.
+    void ProcessPacket(const PacketBase* packet) override;
+    // Fills the cards from the tables and the player, then writes the
+    // times (UpdateUi(1)).
+    void updateList();
+
     const CardStrip& Strip() const { return strip_; }
     size_t ShownCards() const { return strip_.Filled(); }
     // The list refills since the tab was built.
     int Refills() const { return refills_; }
 
 protected:
+    virtual void refill() = 0;
+    // The entries of an item list that change what the tab shows.
+    virtual int changedEntries(const PacketBase& itemList) const = 0;
     // Back key left to the frame; the content node ("content") over the
     // whole of parent, which rootNode holds.
     eng::Node* buildContent(eng::Node* parent);
-    // Runs refill once per changed entry; an item list with more such
-    // entries than the tab has cards runs it as many times as there are
-    // cards (once at least), with one log line.
-    template <class F>
-    void refillPerEntry(int entries, F refill) {
-        for (int i = 0, n = boundedRefills(entries); i < n; ++i) refill();
-    }
+    // The switched-on rows of the shop tab, in table order, no more than
+    // there are cards.
+    std::vector<const ShopData*> rowsOnSale(int32_t shopType) const;
+    // The row a card showed, looked up again when it is pressed; logged
+    // when the table no longer has it.
+    static const ShopData* pressedRow(int32_t shopType, int16_t dataId);
     CardStrip strip_;
-    int refills_ = 0;
 
 private:
-    int boundedRefills(int entries) const;
+    int refills_ = 0;
 };
 
 // The strip the tabs lay their cards in: 305 wide, side by side from 0.65

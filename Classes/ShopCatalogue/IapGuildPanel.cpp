@@ -6,7 +6,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
@@ -131,9 +130,7 @@ void IapGuildPanel::Init(eng::Node* parent) {
 void IapGuildPanel::ShowPanel() {
     if (!rootNode) return;
     UpdateUi(1.0f);
-    updateList();
-    setVisible(true);
-    touchEnable(false);
+    IapGoodsTab::ShowPanel();
 }
 
 void IapGuildPanel::UpdateUi(float dt) {
@@ -142,26 +139,13 @@ void IapGuildPanel::UpdateUi(float dt) {
     countdown_->setText(GameLogic::GetTimeInfo(w ? w->GetResetCountdown(World::RESET_WEEKLY) : 0));
 }
 
-void IapGuildPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes: updateList(); return;
-        case GameMessage::ItemListNotify:
-            refillPerEntry(CountChangedItems(*packet, ITEM_TYPE_CONSUMABLE, kGuildCoin), [this] { updateList(); });
-            return;
-        default: return;
-    }
+int IapGuildPanel::changedEntries(const PacketBase& itemList) const {
+    return CountChangedItems(itemList, ITEM_TYPE_CONSUMABLE, kGuildCoin);
 }
 
-void IapGuildPanel::updateList() {
-    ++refills_;
+void IapGuildPanel::refill() {
     const CommonData* t = IapShopTables();
-    std::vector<const ShopData*> rows;
-    for (int i = 0; t && rows.size() < strip_.Size(); ++i) {
-        const ShopData* row = GetShopDataByIndex(*t, i);
-        if (!row) break;
-        if (row->onOffSetting && row->shopType == SHOP_GUILD) rows.push_back(row);
-    }
+    const std::vector<const ShopData*> rows = rowsOnSale(SHOP_GUILD);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     const bool wide = ig::chinese(language);
     const User* u = ig::player();
@@ -195,20 +179,13 @@ void IapGuildPanel::updateList() {
         IapCardText(card, "desc", IapGuildDescription(IapShopText(row.descAlias), row.rewards[0].type,
                                                       row.rewards[0].value, level, weight, remaining));
     });
-    if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
-    UpdateUi(1.0f);
 }
 
 void IapGuildPanel::buyTouched(size_t cell) {
     if (cell >= cells_.size() || cell >= strip_.Filled()) return;
     const Cell c = cells_[cell];
-    const CommonData* t = IapShopTables();
-    const ShopData* row = t ? GetShopData(*t, ShopType(c.shopType), c.dataId) : nullptr;
-    if (!row) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(c.shopType),
-                   int(c.dataId));
-        return;
-    }
+    const ShopData* row = pressedRow(c.shopType, c.dataId);
+    if (!row) return;
     if (row->priceType != PRICE_GROCERY) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid price type, priceType:%d", LOG_SRC, int(row->priceType));
         return;

@@ -23,17 +23,21 @@ public:
     static constexpr int16_t kGuildCoin = 2050;
 
     void Init(eng::Node* parent) override;
+    // The countdown first, then the cells.
     void ShowPanel() override;
     // The weekly countdown, rewritten once a second of dt has gathered.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
-    void updateList();
 
     // The buttons of cell i, as their touches run them.
     void buyTouched(size_t cell);
     void infoTouched(size_t cell);
 
     eng::Label* Countdown() const { return countdown_; }
+
+protected:
+    void refill() override;
+    // Changes of the guild coin.
+    int changedEntries(const PacketBase& itemList) const override;
 
 private:
     struct Cell {

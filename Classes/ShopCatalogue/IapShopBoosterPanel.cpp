@@ -8,7 +8,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Pet/PetPrice.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
@@ -154,13 +153,6 @@ void IapShopBoosterPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void IapShopBoosterPanel::ShowPanel() {
-    if (!rootNode) return;
-    updateList();
-    setVisible(true);
-    touchEnable(false);
-}
-
 void IapShopBoosterPanel::UpdateUi(float dt) {
     if (leftTime_.Tick(dt) == 0) return;
     const int64_t now = CurrentServerTime();
@@ -170,26 +162,13 @@ void IapShopBoosterPanel::UpdateUi(float dt) {
     }
 }
 
-void IapShopBoosterPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes: updateList(); return;
-        case GameMessage::ItemListNotify:
-            refillPerEntry(CountChangedItems(*packet, ib::kItemTypeBooster), [this] { updateList(); });
-            return;
-        default: return;
-    }
+int IapShopBoosterPanel::changedEntries(const PacketBase& itemList) const {
+    return CountChangedItems(itemList, ib::kItemTypeBooster);
 }
 
-void IapShopBoosterPanel::updateList() {
-    ++refills_;
+void IapShopBoosterPanel::refill() {
     const CommonData* t = IapShopTables();
-    std::vector<const ShopData*> rows;
-    for (int i = 0; t && rows.size() < strip_.Size(); ++i) {
-        const ShopData* row = GetShopDataByIndex(*t, i);
-        if (!row) break;
-        if (row->onOffSetting && row->shopType == SHOP_BOOSTER) rows.push_back(row);
-    }
+    const std::vector<const ShopData*> rows = rowsOnSale(SHOP_BOOSTER);
     const User* u = ib::player();
     const Inventory* inv = u ? u->GetInventory() : nullptr;
     const int32_t premium = User::GetPreminumLevel();
@@ -218,21 +197,14 @@ void IapShopBoosterPanel::updateList() {
         const std::vector<const char*> areas = IapBoosterAreas(row.dataId);
         for (int j = 0; j < kAreas; ++j) setText(c.areas[j], size_t(j) < areas.size() ? IapShopText(areas[size_t(j)]) : "");
     });
-    if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
-    UpdateUi(1.0f);
 }
 
 void IapShopBoosterPanel::buyTouched(size_t card) {
     if (card >= cards_.size() || cards_[card].shopType == 0) return;
     const Card c = cards_[card];
-    const CommonData* t = IapShopTables();
-    const ShopData* row = t ? GetShopData(*t, ShopType(c.shopType), c.dataId) : nullptr;
-    if (!row) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(c.shopType),
-                   int(c.dataId));
-        return;
-    }
-    const int64_t price = PremiumDiscountPrice(*t, row->price, User::GetPreminumLevel());
+    const ShopData* row = pressedRow(c.shopType, c.dataId);
+    if (!row) return;
+    const int64_t price = PremiumDiscountPrice(*IapShopTables(), row->price, User::GetPreminumLevel());
     const std::string name = IapShopText(row->nameAlias);
     switch (row->priceType) {
         case PRICE_GOLD: {

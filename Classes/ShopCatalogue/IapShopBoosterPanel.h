@@ -27,11 +27,8 @@ public:
     static constexpr int kAreas = 4;
 
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
     // The time-left labels, written once a second of dt has gathered.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
-    void updateList();
 
     // The buttons of card i, as their touches run them.
     void buyTouched(size_t card);
@@ -39,6 +36,11 @@ public:
 
     // The end of the booster card i last showed held, in server seconds.
     int64_t CardEndTime(size_t card) const { return card < cards_.size() ? cards_[card].endTime : 0; }
+
+protected:
+    void refill() override;
+    // Changes of a held booster.
+    int changedEntries(const PacketBase& itemList) const override;
 
 private:
     // A card's widgets, found once, and the row it shows.

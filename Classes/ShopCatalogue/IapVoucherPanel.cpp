@@ -6,7 +6,6 @@
 #include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Costume/PaidPrice.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/ShopCatalogue/IapShopBoosterPanel.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
@@ -36,26 +35,11 @@ void IapVoucherPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void IapVoucherPanel::ShowPanel() {
-    if (!rootNode) return;
-    updateList();
-    setVisible(true);
-    touchEnable(false);
+int IapVoucherPanel::changedEntries(const PacketBase& itemList) const {
+    return CountChangedItems(itemList, iap_voucher::kItemTypeBooster);
 }
 
-void IapVoucherPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes: updateList(); return;
-        case GameMessage::ItemListNotify:
-            refillPerEntry(CountChangedItems(*packet, iap_voucher::kItemTypeBooster), [this] { updateList(); });
-            return;
-        default: return;
-    }
-}
-
-void IapVoucherPanel::updateList() {
-    ++refills_;
+void IapVoucherPanel::refill() {
     const CommonData* t = IapShopTables();
     const int32_t market = CurrentMarketType();
     // Without the released content every card stays hidden.
@@ -78,12 +62,6 @@ void IapVoucherPanel::updateList() {
             IapShopPicture(sign, price.sign);
             sign->setScale(1);
         }
-        // English keeps the height the card was built with.
-        if (language != TEXT_LANGUAGE_ENGLISH)
-            if (eng::Node* l = FindNamed(card, "price"); l && l->parent()) {
-                const float w = std::max(1.0f, l->parent()->contentSize().width);
-                PlaceInParent(l, l->position().x / w, language == TEXT_LANGUAGE_KOREAN ? 0.51f : 0.515f);
-            }
+        PlacePaidPriceLabel(FindNamed(card, "price"), language);
     });
-    if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
 }

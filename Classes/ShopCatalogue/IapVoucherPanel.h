@@ -12,9 +12,11 @@
 class IapVoucherPanel : public IapGoodsTab {
 public:
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
     // Voucher cards show no time left.
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
-    void updateList();
+
+protected:
+    void refill() override;
+    // Changes of a held booster, as on the booster tab.
+    int changedEntries(const PacketBase& itemList) const override;
 };
