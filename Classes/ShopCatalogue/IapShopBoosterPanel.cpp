@@ -186,7 +186,8 @@ void IapShopBoosterPanel::refill() {
         if (c.applied) c.applied->setVisible(held != nullptr);
         if (held) c.endTime = held->GetValue();
         const double multiplier = row.dataId == 2 ? 1.5 : 3.0;
-        setText(c.desc, TextFormat::Format(IapShopText(row.descAlias), ib::wholeHours(row.rewards[0].value), multiplier));
+        const int32_t hours = ib::wholeHours(row.rewards[0].value);
+        setText(c.desc, TextFormat::Format(IapShopText(row.descAlias), hours, multiplier));
         if (japanese && c.desc) PlaceInParent(c.desc, 0.5f, 0.34f);
         setText(c.price, Util::numberToCurrency(PremiumDiscountPrice(*t, row.price, premium)));
         const char* signFrame = ib::signOf(row.priceType);
@@ -195,12 +196,13 @@ void IapShopBoosterPanel::refill() {
         c.shopType = row.shopType;
         c.dataId = row.dataId;
         const std::vector<const char*> areas = IapBoosterAreas(row.dataId);
-        for (int j = 0; j < kAreas; ++j) setText(c.areas[j], size_t(j) < areas.size() ? IapShopText(areas[size_t(j)]) : "");
+        for (int j = 0; j < kAreas; ++j)
+            setText(c.areas[j], size_t(j) < areas.size() ? IapShopText(areas[size_t(j)]) : "");
     });
 }
 
 void IapShopBoosterPanel::buyTouched(size_t card) {
-    if (card >= cards_.size() || cards_[card].shopType == 0) return;
+    if (card >= cards_.size() || card >= strip_.Filled() || cards_[card].shopType == 0) return;
     const Card c = cards_[card];
     const ShopData* row = pressedRow(c.shopType, c.dataId);
     if (!row) return;

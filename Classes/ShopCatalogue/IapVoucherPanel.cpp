@@ -44,7 +44,8 @@ void IapVoucherPanel::refill() {
     const int32_t market = CurrentMarketType();
     // Without the released content every card stays hidden.
     std::vector<const IAPData*> rows;
-    if (t && IsContentsAvailable(*t, CONTENTS_CHANGE_NAME)) rows = IapRowsOnSale(*t, IAP_SPECIAL_VOUCHER, MarketType(market));
+    if (t && IsContentsAvailable(*t, CONTENTS_CHANGE_NAME))
+        rows = IapRowsOnSale(*t, IAP_SPECIAL_VOUCHER, MarketType(market));
     if (rows.size() > strip_.Size()) rows.resize(strip_.Size());
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     strip_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t i) {

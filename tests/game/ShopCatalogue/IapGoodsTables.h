@@ -125,8 +125,9 @@ inline void loadTables(int16_t boosterMost = 5) {
     addProduct(65, "IAP_SPECIAL_VOUCHER", "MARKET_ANDROID", false);
     addProduct(62, "IAP_SPECIAL_VOUCHER", "MARKET_ANDROID");
     for (const auto& [level, value] : {std::pair{"1", "7"}, std::pair{"2", "10"}})
-        eng::test::AddTableRow(COMMON_DATA_TYPE_PREMIUM_BENEFITS,
-                               {{"type", "PREMIUM_BENEFITS_GODDESS_BUFF_DISCOUNT"}, {"level", level}, {"value", value}});
+        eng::test::AddTableRow(COMMON_DATA_TYPE_PREMIUM_BENEFITS, {{"type", "PREMIUM_BENEFITS_GODDESS_BUFF_DISCOUNT"},
+                                                                   {"level", level},
+                                                                   {"value", value}});
     eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA,
                            {{"content_type", "CONTENT_QUOTA_SHOP_PURCHASE"}, {"sub_type", "7"},
                             {"quota", std::to_string(boosterMost)}});
@@ -134,8 +135,10 @@ inline void loadTables(int16_t boosterMost = 5) {
         eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA,
                                {{"content_type", "CONTENT_QUOTA_GUILD_SHOP_PURCHASE"}, {"sub_type", id},
                                 {"quota", most}});
-    eng::test::AddTableRow(COMMON_DATA_TYPE_RANDOM_PROB_INFO,
-                           {{"scene", "shop_guild"}, {"dataid", "1"}, {"item_alias", "GUILD_NAME_1"}, {"item_prob", "1"}});
+    eng::test::AddTableRow(COMMON_DATA_TYPE_RANDOM_PROB_INFO, {{"scene", "shop_guild"},
+                                                               {"dataid", "1"},
+                                                               {"item_alias", "GUILD_NAME_1"},
+                                                               {"item_prob", "1"}});
     eng::test::SetRules({{"shop_gold_weight_by_level", "0.7"}});
     TextManager* texts = TextManager::GetInstance();
     for (int id = 1; id <= 5; ++id) {

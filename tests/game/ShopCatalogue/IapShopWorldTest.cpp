@@ -81,7 +81,8 @@ TEST_F(ShopFrame, TabsNotBuiltAreLeftOutAndThePackageTabOpensThePackageShop) {
     EXPECT_TRUE(f->TabButton(IapShopPanel::TAB_MOVE_TO_PACKAGE)->isVisible());
     // A landing event on a tab that was not built changes nothing.
     feed(ClientEvent::TodayWorkGoEvent, {14});
-    EXPECT_EQ(f->CurrentTab(), f->TabPanel(IapShopPanel::TAB_FREE) ? IapShopPanel::TAB_FREE : IapShopPanel::TAB_BOOSTER);
+    const int freeOrStay = f->TabPanel(IapShopPanel::TAB_FREE) ? IapShopPanel::TAB_FREE : IapShopPanel::TAB_BOOSTER;
+    EXPECT_EQ(f->CurrentTab(), freeOrStay);
     feed(ClientEvent::RandomQuestGoEvent, {29, 89});
     EXPECT_EQ(f->CurrentTab(), IapShopPanel::TAB_GUILD_SHOP);
     feed(GameMessage::BuyShopItemRes, {0});
