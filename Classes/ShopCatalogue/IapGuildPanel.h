@@ -32,7 +32,7 @@ public:
     void buyTouched(size_t cell);
     void infoTouched(size_t cell);
 
-    eng::Label* Countdown() const { return countdown_; }
+    eng::Label* CountdownLabel() const { return countdown_; }
 
 protected:
     void refill() override;

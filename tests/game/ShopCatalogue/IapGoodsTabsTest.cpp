@@ -475,8 +475,8 @@ TEST_F(Goods, TheGuildCountdownShowsTheWeeklyResetOnceASecondAtMost) {
     World::GetInstance()->ProcessPacket(&p);
     auto* tab = open<IapGuildPanel>(T::TAB_GUILD_SHOP);
     ASSERT_NE(tab, nullptr);
-    ASSERT_NE(tab->Countdown(), nullptr);
-    const std::string first = tab->Countdown()->text();
+    ASSERT_NE(tab->CountdownLabel(), nullptr);
+    const std::string first = tab->CountdownLabel()->text();
     EXPECT_TRUE(first == "1d 01:01:01" || first == "1d 01:01:00") << first;
     // The label follows the world's countdown once a second of frame time
     // has gathered: a long frame leaves no fraction behind.
@@ -487,9 +487,9 @@ TEST_F(Goods, TheGuildCountdownShowsTheWeeklyResetOnceASecondAtMost) {
     PacketBase q = out.packet();
     World::GetInstance()->ProcessPacket(&q);
     tab->UpdateUi(0.5f);
-    EXPECT_EQ(tab->Countdown()->text(), first) << "half a second writes nothing";
+    EXPECT_EQ(tab->CountdownLabel()->text(), first) << "half a second writes nothing";
     tab->UpdateUi(0.5f);
-    EXPECT_EQ(tab->Countdown()->text(), "00:00:00") << "run out";
+    EXPECT_EQ(tab->CountdownLabel()->text(), "00:00:00") << "run out";
 }
 
 TEST_F(Goods, AGuildCoinChangeRefillsTheCellsOncePerEntry) {
