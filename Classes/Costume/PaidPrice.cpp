@@ -1,11 +1,9 @@
 #include "Classes/Costume/PaidPrice.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/TextFormat.h"
 
@@ -26,10 +24,4 @@ PaidPrice PaidProductPrice(const IAPData& product, int32_t language, int32_t mar
     if (language == TEXT_LANGUAGE_JAPANESE && market == MARKET_ANDROID)
         return {Util::numberToCurrency(wholeUnits(product.priceJp)), "packagestore_sign_yen.png"};
     return {TextFormat::Format("%.2f", double(product.basePrice)), "packagestore_sign_dollar.png"};
-}
-
-void PlacePaidPriceLabel(eng::Node* label, int32_t language) {
-    if (!label || !label->parent() || language == TEXT_LANGUAGE_ENGLISH) return;
-    const float width = std::max(1.0f, label->parent()->contentSize().width);
-    PlaceInParent(label, label->position().x / width, language == TEXT_LANGUAGE_KOREAN ? 0.51f : 0.515f);
 }

@@ -7,9 +7,6 @@
 #include <string>
 
 struct IAPData;
-namespace eng {
-class Node;
-}
 
 struct PaidPrice {
     std::string text;
@@ -21,7 +18,3 @@ struct PaidPrice {
 // ("packagestore_sign_yen.png"); else the dollar base price with two
 // decimals ("packagestore_sign_dollar.png"). Fractions of won and yen drop.
 PaidPrice PaidProductPrice(const IAPData& product, int32_t language, int32_t market);
-// The price label's height on its button by the same language: Korean at
-// 0.51 of the button's height, every other language but English at 0.515;
-// English keeps the height the label was built with.
-void PlacePaidPriceLabel(eng::Node* label, int32_t language);
