@@ -479,10 +479,7 @@ void CostumeLimitedPanel::UpdateUi(float) {
             setPicture(sign, price.sign);
             sign->setScale(1);
         }
-        if (lang != TEXT_LANGUAGE_ENGLISH)
-            if (eng::Node* l = FindNamed(card, "price"))
-                PlaceInParent(l, l->position().x / std::max(1.0f, l->parent()->contentSize().width),
-                              lang == TEXT_LANGUAGE_KOREAN ? 0.51f : 0.515f);
+        PlacePaidPriceLabel(FindNamed(card, "price"), lang);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/App/TextManager.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/SpriteFrame.h"
@@ -45,4 +46,10 @@ size_t CardStrip::Refill(size_t n, const Fill& fill) {
     const size_t filled = pool_.Refill(n, fill);
     if (soldOut_) soldOut_->setVisible(filled == 0);
     return filled;
+}
+
+void PlacePaidPriceLabel(eng::Node* label, int32_t language) {
+    if (!label || !label->parent() || language == TEXT_LANGUAGE_ENGLISH) return;
+    const float width = std::max(1.0f, label->parent()->contentSize().width);
+    PlaceInParent(label, label->position().x / width, language == TEXT_LANGUAGE_KOREAN ? 0.51f : 0.515f);
 }

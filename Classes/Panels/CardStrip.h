@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
@@ -55,3 +56,8 @@ private:
     eng::ui::ScrollView* view_ = nullptr;
     eng::Label* soldOut_ = nullptr;
 };
+
+// A paid product's price label (PaidProductPrice) on its card's button: at
+// 0.51 of the button's height in Korean, 0.515 in every other language but
+// English, which keeps the height the label was built with.
+void PlacePaidPriceLabel(eng::Node* label, int32_t language);

@@ -15,7 +15,10 @@
 #include "Classes/Player/Item.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/ShopCatalogue/IapGuildPanel.h"
 #include "Classes/ShopCatalogue/IapRandomBoxPanel.h"
+#include "Classes/ShopCatalogue/IapShopBoosterPanel.h"
+#include "Classes/ShopCatalogue/IapVoucherPanel.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/PotionTables.h"
@@ -94,6 +97,9 @@ IapShopBeneath beneath() {
 PanelBase* makeTab(int tab) {
     switch (tab) {
         case IapShopPanel::TAB_RANDOM_BOX: return eng::create<IapRandomBoxPanel>();
+        case IapShopPanel::TAB_BOOSTER: return eng::create<IapShopBoosterPanel>();
+        case IapShopPanel::TAB_VOUCHER: return eng::create<IapVoucherPanel>();
+        case IapShopPanel::TAB_GUILD_SHOP: return eng::create<IapGuildPanel>();
         default: return nullptr;
     }
 }

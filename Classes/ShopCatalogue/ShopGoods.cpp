@@ -12,6 +12,19 @@ namespace {
 constexpr size_t kItemCountAt = 0;
 constexpr size_t kItemEntry = 24;
 constexpr size_t kItemTypeAt = 9;
+constexpr size_t kItemDataIdAt = 10;
+
+int countItemChanges(const PacketBase& itemList, int8_t itemType, const int16_t* dataId) {
+    const PacketList list = itemList.list(kItemCountAt, kItemEntry);
+    int n = 0;
+    for (int i = 0; i < list.count(); ++i) {
+        const PacketBase e = list.entry(i);
+        const int8_t kind = e.i8(0);
+        if (kind < 1 || kind > 3 || e.i8(kItemTypeAt) != itemType) continue;
+        if (!dataId || e.i16(kItemDataIdAt) == *dataId) ++n;
+    }
+    return n;
+}
 
 }  // namespace
 
@@ -33,14 +46,11 @@ int64_t GoldByLevel(int64_t reward, int32_t level, float weight) {
 }
 
 int CountChangedItems(const PacketBase& itemList, int8_t itemType) {
-    const PacketList list = itemList.list(kItemCountAt, kItemEntry);
-    int n = 0;
-    for (int i = 0; i < list.count(); ++i) {
-        const PacketBase e = list.entry(i);
-        const int8_t kind = e.i8(0);
-        if (kind >= 1 && kind <= 3 && e.i8(kItemTypeAt) == itemType) ++n;
-    }
-    return n;
+    return countItemChanges(itemList, itemType, nullptr);
+}
+
+int CountChangedItems(const PacketBase& itemList, int8_t itemType, int16_t dataId) {
+    return countItemChanges(itemList, itemType, &dataId);
 }
 
 std::vector<const IAPData*> IapRowsOnSale(const CommonData& data, IAPType type, MarketType market) {

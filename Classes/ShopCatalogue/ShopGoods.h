@@ -28,6 +28,8 @@ int64_t GoldByLevel(int64_t reward, int32_t level, float weight);
 // (change kinds 1 to 3) of this ItemType; a list whose count runs past its
 // body has none.
 int CountChangedItems(const PacketBase& itemList, int8_t itemType);
+// The same for the one item of that type with this data id.
+int CountChangedItems(const PacketBase& itemList, int8_t itemType, int16_t dataId);
 
 // The products on sale of that kind in that store, in table order; the walk
 // stops at the first missing row.

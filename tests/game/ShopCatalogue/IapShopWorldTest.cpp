@@ -70,24 +70,24 @@ TEST_F(ShopFrame, TabsNotBuiltAreLeftOutAndThePackageTabOpensThePackageShop) {
     ShowIapShopPanel();
     IapShopPanel* f = frame();
     ASSERT_NE(f, nullptr);
+    // A tab's button shows exactly when its panel was built.
     for (int t = 0; t < IapShopPanel::kPanelTabs; ++t) {
-        if (t == IapShopPanel::TAB_RANDOM_BOX) {
-            EXPECT_NE(f->TabPanel(t), nullptr);
-            ASSERT_NE(f->TabButton(t), nullptr);
-            EXPECT_TRUE(f->TabButton(t)->isVisible());
-            continue;
-        }
-        EXPECT_EQ(f->TabPanel(t), nullptr) << t;
         ASSERT_NE(f->TabButton(t), nullptr) << t;
-        EXPECT_FALSE(f->TabButton(t)->isVisible()) << t;
+        EXPECT_EQ(f->TabButton(t)->isVisible(), f->TabPanel(t) != nullptr) << t;
     }
+    for (int t : {IapShopPanel::TAB_BOOSTER, IapShopPanel::TAB_VOUCHER, IapShopPanel::TAB_GUILD_SHOP})
+        EXPECT_NE(f->TabPanel(t), nullptr) << t;
     ASSERT_NE(f->TabButton(IapShopPanel::TAB_MOVE_TO_PACKAGE), nullptr);
     EXPECT_TRUE(f->TabButton(IapShopPanel::TAB_MOVE_TO_PACKAGE)->isVisible());
-    // Landing events and goods messages find no tab to change or feed.
+    // A landing event on a tab that was not built changes nothing.
     feed(ClientEvent::TodayWorkGoEvent, {14});
+    const int freeOrStay = f->TabPanel(IapShopPanel::TAB_FREE) ? IapShopPanel::TAB_FREE : IapShopPanel::TAB_BOOSTER;
+    EXPECT_EQ(f->CurrentTab(), freeOrStay);
     feed(ClientEvent::RandomQuestGoEvent, {29, 89});
+    EXPECT_EQ(f->CurrentTab(), IapShopPanel::TAB_GUILD_SHOP);
     feed(GameMessage::BuyShopItemRes, {0});
     feed(GameMessage::ItemListNotify, {3});  // a count past its body
+    f->changeTab(IapShopPanel::TAB_BOOSTER);
     EXPECT_EQ(f->CurrentTab(), IapShopPanel::TAB_BOOSTER);
     f->UpdateUi(0.1f);
     EXPECT_TRUE(f->TabMarkShown(IapShopPanel::TAB_MOVE_TO_PACKAGE));

@@ -1,7 +1,8 @@
 // The shop catalogue panels of Classes/ShopCatalogue/ShopCataloguePanels.cpp
 // once through their life on the world scene of a logged-in player
-// (tests/support/PanelSmoke.h): the paid shop frame as the lobby opens it;
-// the two event shops and the package detail over the event fixture rows.
+// (tests/support/PanelSmoke.h): the paid shop frame as the lobby opens it,
+// and on its booster, voucher, random box and guild goods tabs; the two
+// event shops and the package detail over the event fixture rows.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Server/CommonData/ShopTables.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/game/ShopCatalogue/EventShopTables.h"
+#include "tests/game/ShopCatalogue/IapGoodsTables.h"
 #include "tests/game/ShopCatalogue/RandomBoxTables.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -36,8 +38,19 @@ IapRandomBoxPanel* randomBoxTab() {
     return dynamic_cast<IapRandomBoxPanel*>(shop->TabPanel(IapShopPanel::TAB_RANDOM_BOX));
 }
 
+// The frame over the goods fixture, on tab t.
+void showTab(PanelManager& pm, int t) {
+    iap_goods_tables::loadTables();
+    ShowIapShopPanel();
+    if (auto* frame = dynamic_cast<IapShopPanel*>(pm.GetPanel(PanelType::IapShopPanel))) frame->changeTab(t);
+}
+
 const std::vector<SlotSmokeRow> kShopCatalogueSmokeRows = {
     {PanelType::IapShopPanel, "frame", [](PanelManager&) { ShowIapShopPanel(); }},
+    // The booster, voucher and guild goods tabs over the goods fixture.
+    {PanelType::IapShopPanel, "tab0-boosters", [](PanelManager& pm) { showTab(pm, IapShopPanel::TAB_BOOSTER); }},
+    {PanelType::IapShopPanel, "tab4-vouchers", [](PanelManager& pm) { showTab(pm, IapShopPanel::TAB_VOUCHER); }},
+    {PanelType::IapShopPanel, "tab5-guild", [](PanelManager& pm) { showTab(pm, IapShopPanel::TAB_GUILD_SHOP); }},
     {PanelType::IapShopPanel, "random box", [](PanelManager&) { randomBoxTab(); }},
     {PanelType::IapShopPanel, "random box event",
      [](PanelManager&) {

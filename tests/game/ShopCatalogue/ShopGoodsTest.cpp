@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
@@ -132,6 +133,26 @@ TEST(ShopGoods, IapRowsOnSaleByKindAndStore) {
     EXPECT_EQ(int(got.size()), GetIapTypeCount(data, IAP_SPECIAL_VOUCHER, MARKET_ANDROID));
     EXPECT_EQ(IapRowsOnSale(data, IAP_SPECIAL_VOUCHER, MARKET_IOS).size(), 1u);
     EXPECT_TRUE(IapRowsOnSale(data, IAP_RANDOM_BOX, MARKET_ANDROID).empty());
+}
+
+// One item of a type: the guild coin among other groceries.
+TEST(ShopGoods, CountChangedItemsOfOneDataId) {
+    const struct {
+        std::initializer_list<std::tuple<int8_t, int8_t, int16_t>> entries;  // kind, ItemType, data id
+        int16_t count;
+        int want;
+    } cases[] = {
+        {{{1, 3, 2050}, {2, 3, 2050}, {3, 3, 2050}}, 3, 3},
+        {{{0, 3, 2050}, {1, 3, 1100}, {1, 5, 2050}}, 3, 0},  // a first load, another grocery, another type
+        {{{1, 3, 2050}, {1, 3, 2050}}, 5, 0},                // the count runs past the body
+    };
+    for (const auto& c : cases) {
+        PacketBuilder b(GameMessage::ItemListNotify);
+        b.i16(c.count);
+        for (const auto& [kind, type, id] : c.entries) b.i8(kind).i64(1).i8(type).i16(id).i32(1).i32(0).i32(0);
+        const PacketBase p = b.packet();
+        EXPECT_EQ(CountChangedItems(p, 3, int16_t(2050)), c.want) << "count " << c.count;
+    }
 }
 
 }  // namespace

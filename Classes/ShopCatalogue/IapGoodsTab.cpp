@@ -1,0 +1,125 @@
+#include "Classes/ShopCatalogue/IapGoodsTab.h"
+
+#include <algorithm>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Server/CommonData/ShopTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrame.h"
+
+eng::Node* IapGoodsTab::buildContent(eng::Node* parent) {
+    backKeyBlocked = true;
+    AttachAt(parent, 110);
+    const eng::Size size = parent ? parent->contentSize() : eng::Size();
+    rootNode = BuildNodes(this, {GroupRow(Points(size.width, size.height), {0, 0}, 110).Anchor(0.5f, 0.5f)
+                                     .Offset(size.width / 2, size.height / 2).Cascade().Name("content")}, this)[0];
+    return rootNode;
+}
+
+void IapGoodsTab::ShowPanel() {
+    if (!rootNode) return;
+    updateList();
+    setVisible(true);
+    touchEnable(false);
+}
+
+void IapGoodsTab::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::BuyShopItemRes: updateList(); return;
+        case GameMessage::ItemListNotify: {
+            const int entries = changedEntries(*packet);
+            const int most = std::max(int(strip_.Size()), 1);
+            int n = std::max(entries, 0);
+            if (entries > most) {
+                // Each refill reads the whole state; past the cards they add nothing.
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,item list of %d entries over %d cards", LOG_SRC, entries,
+                           int(strip_.Size()));
+                n = most;
+            }
+            for (int i = 0; i < n; ++i) updateList();
+            return;
+        }
+        default: return;
+    }
+}
+
+void IapGoodsTab::updateList() {
+    ++refills_;
+    refill();
+    if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
+    UpdateUi(1.0f);
+}
+
+const ShopData* IapGoodsTab::pressedRow(int32_t shopType, int16_t dataId) {
+    const CommonData* t = IapShopTables();
+    const ShopData* row = t ? GetShopData(*t, ShopType(shopType), dataId) : nullptr;
+    if (!row)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(shopType),
+                   int(dataId));
+    return row;
+}
+
+std::vector<const ShopData*> IapGoodsTab::rowsOnSale(int32_t shopType) const {
+    std::vector<const ShopData*> rows;
+    const CommonData* t = IapShopTables();
+    for (int i = 0; t && rows.size() < strip_.Size(); ++i) {
+        const ShopData* row = GetShopDataByIndex(*t, i);
+        if (!row) break;
+        if (row->onOffSetting && row->shopType == shopType) rows.push_back(row);
+    }
+    return rows;
+}
+
+CardStripLook IapShopStripLook() {
+    const float g = GoodsBoxWidth();
+    return CardStripLook{305, 0.65f * g, 1.5f * g};
+}
+
+const CommonData* IapShopTables() {
+    return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+}
+
+std::string IapShopText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+bool IapShopPicture(eng::Sprite* sprite, const std::string& frame) {
+    if (!sprite) return false;
+    if (frame.empty() || !eng::SpriteFrameCache::get().findFrame(frame) || !sprite->setFrame(frame)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,shop picture missing, name:%s", LOG_SRC, frame.c_str());
+        return false;
+    }
+    return true;
+}
+
+void IapCardText(const eng::Node* card, const char* name, const std::string& text) {
+    if (auto* l = FindNamed<eng::Label>(card, name)) l->setText(text);
+}
+
+void IapTagCard(const eng::Node* card, size_t index, std::initializer_list<const char*> buttons) {
+    for (const char* name : buttons)
+        if (eng::Node* b = FindNamed(card, name)) b->setTag(int(index));
+}
+
+size_t IapCardOf(const eng::Node* sender) { return sender ? size_t(std::max(sender->tag(), 0)) : 0; }
+
+NodeRow IapDescRow(const IapDescLook& look, int32_t language) {
+    const eng::Color4B black(0, 0, 0, 255);
+    NodeRow desc = LabelRow("", look.size, {0.5f, 0.32f}, 100)
+                       .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP).Name("desc");
+    switch (language) {
+        case TEXT_LANGUAGE_JAPANESE: desc.fontSize = look.japaneseSize; return desc.Color(0, 0, 0);
+        case TEXT_LANGUAGE_THAI: desc.fontSize = 19; return desc.Color(0, 0, 0);
+        case TEXT_LANGUAGE_CHINESE:
+        case TEXT_LANGUAGE_CHINESE_TRADITIONAL:
+            desc.fontSize = look.chineseSize;
+            desc.at = eng::Vec2(0.5f, look.chineseY);
+            return desc.Color(255, 255, 255).Outline(black, 1);
+        default: return desc.Color(255, 255, 255).Outline(black, 1);
+    }
+}

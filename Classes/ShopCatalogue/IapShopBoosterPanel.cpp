@@ -1,0 +1,238 @@
+#include "Classes/ShopCatalogue/IapShopBoosterPanel.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Pet/PetPrice.h"
+#include "Classes/Player/ContentQuota.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/Item.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/ShopCatalogue/ShopGoods.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/ShopTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+const char* const kIapBoosterAreaAliases[IapShopBoosterPanel::kAreas] = {
+    "HUNTING_FIELD_TEXT", "LOBBY_TOWER", "TEXT_AREA_GUILD_OCCUPATION", "TEXT_AREA_RANKER_CUT"};
+
+namespace iap_booster {
+
+constexpr int8_t kItemTypeBooster = 5;
+constexpr int kSeconds = 3600;
+// Where boosters 1 to 4 work, by the columns of kIapBoosterAreaAliases.
+constexpr bool kAreaTable[4][IapShopBoosterPanel::kAreas] = {
+    {true, true, true, false},
+    {true, false, true, false},
+    {true, true, true, false},
+    {true, true, true, false},
+};
+const eng::Color4B kNameOutline(165, 77, 41, 255);
+const eng::Color4B kPriceOutline(82, 15, 1, 255);
+const eng::Color4B kBlack(0, 0, 0, 255);
+
+const User* player() {
+    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    return w ? w->GetUser() : nullptr;
+}
+
+// The sign beside a booster's price, by what it is paid with.
+const char* signOf(int32_t priceType) {
+    switch (priceType) {
+        case PRICE_GOLD: return "ingame_gold.png";
+        case PRICE_DIAMOND: return "ingame_ruby.png";
+        default: return nullptr;
+    }
+}
+
+int32_t wholeHours(int64_t seconds) {
+    const int64_t h = seconds / kSeconds;
+    return int32_t(std::clamp<int64_t>(h, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace iap_booster
+
+namespace ib = iap_booster;
+
+std::vector<const char*> IapBoosterAreas(int16_t dataId) {
+    std::vector<const char*> out;
+    if (dataId < 1 || dataId > 4) return out;
+    for (int j = 0; j < IapShopBoosterPanel::kAreas; ++j)
+        if (ib::kAreaTable[dataId - 1][j]) out.push_back(kIapBoosterAreaAliases[j]);
+    return out;
+}
+
+std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
+    TextManager* texts = TextManager::GetInstance();
+    const int32_t language = texts->GetLanguageType();
+    const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
+    std::vector<NodeRow> rows;
+    const int root = AddRow(rows, LayoutRow("", Points(305, 465), {0, 0}, 0).Anchor(0.5f, 0.5f));
+    const int box = AddRow(rows, NineSliceRow("packagestore_goosbox.png", Points(305, 465), {0.5f, 0.5f}, 0)
+                                     .Under(root).Anchor(0.5f, 0.5f).Name("box"));
+    const int band = AddRow(rows, NineSliceRow("packagestore_sale.png", Points(305, 52), {0.5f, 1}, 100).Under(box)
+                                      .Anchor(0.5f, 1).Name("band"));
+    rows.push_back(LabelRow("", japanese ? 22.0f : 26.0f, {0.5f, 0.5f}, 100).Under(band)
+                       .Font(texts->GetNameFont()).Color(255, 255, 255).Outline(ib::kNameOutline, 1).Name("name"));
+    if (look.booster)
+        rows.push_back(LabelRow("", 20, {0.5f, 0.85f}, 100).Under(box).Color(255, 184, 0).Outline(ib::kBlack, 1)
+                           .Name("leftTime"));
+    const int goods = AddRow(rows, SpriteRow("packagestore_goodsbox.png", {0.5f, 0.65f}, 100).Under(box)
+                                       .Name("goods"));
+    rows.push_back(SpriteRow("ingame_gold.png", {0.5f, 0.5f}, 100).Under(goods).Name("icon"));
+    rows.push_back(SpriteRow("event_icon.png", {0.125f, 0.93f}, 100).Under(goods).Hidden().Name("mark"));
+    if (!look.booster)
+        rows.push_back(SpriteRow("1plus1_icon.png", {0.125f, 0.93f}, 100).Under(goods).Hidden().Name("onePlusOne"));
+    IapDescLook desc;
+    desc.size = look.booster ? 20.0f : 22.0f;
+    rows.push_back(IapDescRow(desc, language).Under(box));
+    if (look.booster)
+        rows.push_back(LabelRow("CURRENTLY_APPLIED", 21, {0.5f, 0.19f}, 100).Under(box).Alias().Color(165, 42, 42)
+                           .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.5f, 0.175f))
+                           .Lang(ChineseLanguages(), Look().FontSize(19).At(0.5f, 0.177f)).Hidden()
+                           .Name("applied"));
+    const int buy = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.085f}, 110, look.buy).Under(box)
+                                     .Size(Points(250, 150)).Name("buy"));
+    rows.push_back(SpriteRow("ingame_ruby.png", {0.2f, 0.5f}, 100).Under(buy).Scale(0.7f).Name("currency"));
+    rows.push_back(LabelRow("", 34, {0.56f, 0.51f}, 100).Under(buy).Color(255, 255, 255).Outline(ib::kPriceOutline, 1)
+                       .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.56f, 0.5f))
+                       .Lang(ChineseLanguages(), Look().At(0.58f, 0.52f)).Name("price"));
+    if (!look.booster) return rows;
+    const int mask = AddRow(rows, ButtonRow("mask_bg.png", {0.5f, 0.5f}, 110, look.mask).Under(goods)
+                                      .Size(Points(183, 169)).Hidden().Name("mask"));
+    rows.push_back(ButtonRow("icon_information2.png", {0.98f, 0.99f}, 110, look.info).Under(goods).Scale(0.6f)
+                       .Name("info"));
+    const float f = texts->GetDisplayLanguageType() == 0 ? 0.07f : 0.15f;
+    for (int j = 0; j < IapShopBoosterPanel::kAreas; ++j)
+        rows.push_back(LabelRow("", 21, {f, 0.8f - 0.2f * float(j)}, 100).Under(mask).Anchor(0, 0.5f)
+                           .Color(255, 255, 255).Name("area" + std::to_string(j)));
+    return rows;
+}
+
+void IapShopBoosterPanel::Init(eng::Node* parent) {
+    eng::Node* content = buildContent(parent);
+    if (content) {
+        const CommonData* t = IapShopTables();
+        const int n = t ? std::max(GetShopTypeCount(*t, SHOP_BOOSTER), 0) : 0;
+        IapCardLook look;
+        look.buy = [this](eng::ui::Button* b) { buyTouched(IapCardOf(b)); };
+        look.info = [this](eng::ui::Button* b) { infoTouched(IapCardOf(b), true); };
+        look.mask = [this](eng::ui::Button* b) { infoTouched(IapCardOf(b), false); };
+        strip_.Build(content, size_t(n), IapShopStripLook(), IapShopCardRows(look));
+        if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
+        cards_.resize(strip_.Size());
+        for (size_t i = 0; i < strip_.Size(); ++i) {
+            const eng::Node* card = strip_.Card(i);
+            IapTagCard(card, i, {"buy", "info", "mask"});
+            Card& c = cards_[i];
+            c.name = FindNamed<eng::Label>(card, "name");
+            c.leftTime = FindNamed<eng::Label>(card, "leftTime");
+            c.icon = FindNamed<eng::Sprite>(card, "icon");
+            c.mark = FindNamed(card, "mark");
+            c.desc = FindNamed<eng::Label>(card, "desc");
+            c.applied = FindNamed(card, "applied");
+            c.currency = FindNamed<eng::Sprite>(card, "currency");
+            c.price = FindNamed<eng::Label>(card, "price");
+            for (int j = 0; j < kAreas; ++j) c.areas[j] = FindNamed<eng::Label>(card, "area" + std::to_string(j));
+        }
+    }
+    HidePanel(false);
+}
+
+void IapShopBoosterPanel::UpdateUi(float dt) {
+    if (leftTime_.Tick(dt) == 0) return;
+    const int64_t now = CurrentServerTime();
+    for (size_t i = 0; i < strip_.Filled() && i < cards_.size(); ++i) {
+        const int64_t left = cards_[i].endTime - now;
+        if (cards_[i].leftTime) cards_[i].leftTime->setText(left > 0 ? GameLogic::GetTimeInfo(left) : "");
+    }
+}
+
+int IapShopBoosterPanel::changedEntries(const PacketBase& itemList) const {
+    return CountChangedItems(itemList, ib::kItemTypeBooster);
+}
+
+void IapShopBoosterPanel::refill() {
+    const CommonData* t = IapShopTables();
+    const std::vector<const ShopData*> rows = rowsOnSale(SHOP_BOOSTER);
+    const User* u = ib::player();
+    const Inventory* inv = u ? u->GetInventory() : nullptr;
+    const int32_t premium = User::GetPreminumLevel();
+    const bool japanese = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE;
+    auto setText = [](eng::Label* l, const std::string& text) {
+        if (l) l->setText(text);
+    };
+    strip_.Refill(rows.size(), [&](eng::ui::Widget*, size_t p) {
+        const ShopData& row = *rows[p];
+        Card& c = cards_[p];
+        IapShopPicture(c.icon, row.iconImg);
+        if (c.mark) c.mark->setVisible(row.eventEnable);
+        setText(c.name, IapShopText(row.nameAlias));
+        const Item* held = inv ? inv->GetItemByDataId(ib::kItemTypeBooster, row.dataId) : nullptr;
+        if (c.applied) c.applied->setVisible(held != nullptr);
+        if (held) c.endTime = held->GetValue();
+        const double multiplier = row.dataId == 2 ? 1.5 : 3.0;
+        const int32_t hours = ib::wholeHours(row.rewards[0].value);
+        setText(c.desc, TextFormat::Format(IapShopText(row.descAlias), hours, multiplier));
+        if (japanese && c.desc) PlaceInParent(c.desc, 0.5f, 0.34f);
+        setText(c.price, Util::numberToCurrency(PremiumDiscountPrice(*t, row.price, premium)));
+        const char* signFrame = ib::signOf(row.priceType);
+        if (c.currency) c.currency->setVisible(signFrame != nullptr);
+        if (signFrame) IapShopPicture(c.currency, signFrame);
+        c.shopType = row.shopType;
+        c.dataId = row.dataId;
+        const std::vector<const char*> areas = IapBoosterAreas(row.dataId);
+        for (int j = 0; j < kAreas; ++j)
+            setText(c.areas[j], size_t(j) < areas.size() ? IapShopText(areas[size_t(j)]) : "");
+    });
+}
+
+void IapShopBoosterPanel::buyTouched(size_t card) {
+    if (card >= cards_.size() || card >= strip_.Filled() || cards_[card].shopType == 0) return;
+    const Card c = cards_[card];
+    const ShopData* row = pressedRow(c.shopType, c.dataId);
+    if (!row) return;
+    const int64_t price = PremiumDiscountPrice(*IapShopTables(), row->price, User::GetPreminumLevel());
+    const std::string name = IapShopText(row->nameAlias);
+    switch (row->priceType) {
+        case PRICE_GOLD: {
+            const User* u = ib::player();
+            const ContentQuotaManager* q = u ? u->GetContentQuotaManager() : nullptr;
+            const ContentQuota* quota =
+                q ? q->FindContentQuota(CONTENT_QUOTA_SHOP_PURCHASE, int8_t(row->shopType - 1)) : nullptr;
+            if (!quota) return;
+            ShowConfirmAction(14, DoubledPrice(price, quota->GetConsumedQuotaCount()), row->shopType, row->dataId,
+                              name);
+            return;
+        }
+        case PRICE_DIAMOND: ShowConfirmAction(13, price, row->shopType, row->dataId, name); return;
+        default:
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid price type, priceType:%d", LOG_SRC, int(row->priceType));
+            return;
+    }
+}
+
+void IapShopBoosterPanel::infoTouched(size_t card, bool open) {
+    eng::Node* c = strip_.Card(card);
+    auto* info = FindNamed<eng::ui::Button>(c, "info");
+    auto* mask = FindNamed<eng::ui::Button>(c, "mask");
+    if (!info || !mask) return;
+    mask->setVisible(open);
+    mask->setEnabled(open);
+    info->setVisible(!open);
+    info->setEnabled(!open);
+}

@@ -1,0 +1,68 @@
+#include "Classes/ShopCatalogue/IapVoucherPanel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Costume/PaidPrice.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/ShopCatalogue/IapShopBoosterPanel.h"
+#include "Classes/ShopCatalogue/ShopGoods.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/ShopTables.h"
+#include "framework/Base/PacketBase.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace iap_voucher {
+
+constexpr int8_t kItemTypeBooster = 5;
+
+}  // namespace iap_voucher
+
+void IapVoucherPanel::Init(eng::Node* parent) {
+    eng::Node* content = buildContent(parent);
+    if (content) {
+        const CommonData* t = IapShopTables();
+        const int n = t ? std::max(GetIapTypeCount(*t, IAP_SPECIAL_VOUCHER, MarketType(CurrentMarketType())), 0) : 0;
+        IapCardLook look;
+        look.booster = false;
+        strip_.Build(content, size_t(n), IapShopStripLook(), IapShopCardRows(look));
+        if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
+    }
+    HidePanel(false);
+}
+
+int IapVoucherPanel::changedEntries(const PacketBase& itemList) const {
+    return CountChangedItems(itemList, iap_voucher::kItemTypeBooster);
+}
+
+void IapVoucherPanel::refill() {
+    const CommonData* t = IapShopTables();
+    const int32_t market = CurrentMarketType();
+    // Without the released content every card stays hidden.
+    std::vector<const IAPData*> rows;
+    if (t && IsContentsAvailable(*t, CONTENTS_CHANGE_NAME))
+        rows = IapRowsOnSale(*t, IAP_SPECIAL_VOUCHER, MarketType(market));
+    if (rows.size() > strip_.Size()) rows.resize(strip_.Size());
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    strip_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t i) {
+        const IAPData& p = *rows[i];
+        auto* icon = FindNamed<eng::Sprite>(card, "icon");
+        IapShopPicture(icon, p.iconImg);
+        if (icon) icon->setScale(1.2f);
+        if (eng::Node* mark = FindNamed(card, "mark")) mark->setVisible(p.eventEnable);
+        if (eng::Node* mark = FindNamed(card, "onePlusOne")) mark->setVisible(p.onePlusEvent);
+        IapCardText(card, "name", IapShopText(p.nameAlias));
+        IapCardText(card, "desc", IapShopText(p.descAlias));
+        const PaidPrice price = PaidProductPrice(p, language, market);
+        IapCardText(card, "price", price.text);
+        if (auto* sign = FindNamed<eng::Sprite>(card, "currency")) {
+            IapShopPicture(sign, price.sign);
+            sign->setScale(1);
+        }
+        PlacePaidPriceLabel(FindNamed(card, "price"), language);
+    });
+}
