@@ -319,22 +319,34 @@ RowPool::~RowPool() {
 }
 
 void RowPool::Build(size_t count, const std::vector<NodeRow>& rows) {
-    if (rows.empty()) return;
-    Build(count, [&rows](size_t) -> eng::ui::Widget* {
+    if (rows.empty() || planned_ > 0 || !rows_.empty()) return;
+    layout_ = rows;
+    planned_ = count;
+    tried_ = 0;
+    // What runs on a node as it is built may hold the caller's locals: those
+    // rows are made now.
+    for (const NodeRow& row : rows)
+        if (row.keep || row.tweak) {
+            makeUpTo(count);
+            break;
+        }
+    if (tried_ == planned_) layout_.clear();
+}
+void RowPool::makeUpTo(size_t n) const {
+    while (rows_.size() < n && tried_ < planned_) {
+        ++tried_;
         // Built under a holder it leaves at once, so its rows resolve against it.
         eng::RefPtr<eng::Node> holder(eng::create<eng::Node>());
-        if (!holder) return nullptr;
-        eng::ui::Widget* row = dynamic_cast<eng::ui::Widget*>(BuildNodes(holder.get(), rows)[0]);
-        if (!row) return nullptr;
+        if (!holder) continue;
+        eng::ui::Widget* row = dynamic_cast<eng::ui::Widget*>(BuildNodes(holder.get(), layout_)[0]);
+        if (!row) continue;
         row->retain();
         row->removeFromParent();
-        row->autorelease();
-        return row;
-    });
+        rows_.push_back(row);
+    }
 }
-
 void RowPool::Build(size_t count, const std::function<eng::ui::Widget*(size_t)>& make) {
-    if (!rows_.empty()) return;
+    if (!rows_.empty() || planned_ > 0) return;
     for (size_t i = 0; i < count; ++i) {
         eng::ui::Widget* row = make(i);
         if (!row) continue;
@@ -342,8 +354,8 @@ void RowPool::Build(size_t count, const std::function<eng::ui::Widget*(size_t)>&
         rows_.push_back(row);
     }
 }
-
 size_t RowPool::Refill(size_t n, const Fill& fill) {
+    makeUpTo(n);
     filled_ = std::min(n, rows_.size());
     if (list_) list_->removeAll();
     for (size_t i = 0; i < rows_.size(); ++i) {

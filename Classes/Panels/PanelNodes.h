@@ -291,19 +291,33 @@ public:
 
     // count rows made from rows (each kept by the pool, in the look of the
     // text language); a row that cannot be made is left out. Nothing once built.
+    // The rows are made when first filled or asked for, so a long list that
+    // shows a few entries costs a few rows (rows that keep or tweak their
+    // nodes are made at once).
     void Build(size_t count, const std::vector<NodeRow>& rows);
-    // count rows made by make, for rows that are not only rows.
+    // count rows made by make, for rows that are not only rows (made at once,
+    // since make may hold what the caller frees).
     void Build(size_t count, const std::function<eng::ui::Widget*(size_t)>& make);
     void Into(eng::ui::ListView* list) { list_ = list; }
     // Returns how many rows were filled.
     size_t Refill(size_t n, const Fill& fill);
 
-    size_t Size() const { return rows_.size(); }
+    // The rows made and those still to be made.
+    size_t Size() const { return rows_.size() + (planned_ - tried_); }
     size_t Filled() const { return filled_; }
-    eng::ui::Widget* At(size_t i) const { return i < rows_.size() ? rows_[i] : nullptr; }
+    eng::ui::Widget* At(size_t i) const {
+        if (i >= rows_.size()) makeUpTo(i + 1);
+        return i < rows_.size() ? rows_[i] : nullptr;
+    }
 
 private:
-    std::vector<eng::ui::Widget*> rows_;  // retained
+    // Makes rows until n stand or none is left to make.
+    void makeUpTo(size_t n) const;
+
+    mutable std::vector<eng::ui::Widget*> rows_;  // retained
+    std::vector<NodeRow> layout_;                 // what the rows still to be made are made of
+    size_t planned_ = 0;
+    mutable size_t tried_ = 0;
     eng::ui::ListView* list_ = nullptr;
     size_t filled_ = 0;
 };
