@@ -342,6 +342,9 @@ void RowPool::makeUpTo(size_t n) const {
         if (!row) continue;
         row->retain();
         row->removeFromParent();
+        // Made after a refill that did not reach it: hidden, as that refill
+        // would have left it.
+        if (refilled_ && !list_ && rows_.size() >= filled_) row->setVisible(false);
         rows_.push_back(row);
     }
 }
@@ -356,6 +359,7 @@ void RowPool::Build(size_t count, const std::function<eng::ui::Widget*(size_t)>&
 }
 size_t RowPool::Refill(size_t n, const Fill& fill) {
     makeUpTo(n);
+    refilled_ = true;
     filled_ = std::min(n, rows_.size());
     if (list_) list_->removeAll();
     for (size_t i = 0; i < rows_.size(); ++i) {

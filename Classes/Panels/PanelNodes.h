@@ -320,6 +320,7 @@ private:
     mutable size_t tried_ = 0;
     eng::ui::ListView* list_ = nullptr;
     size_t filled_ = 0;
+    bool refilled_ = false;
 };
 
 // Tab buttons that show which tab is open: the open tab's button is disabled
