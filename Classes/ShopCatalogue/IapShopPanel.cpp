@@ -15,6 +15,8 @@
 #include "Classes/Player/Item.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/ShopCatalogue/IapMoneyPanel.h"
+#include "Classes/ShopCatalogue/IapProductPanel.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/PotionTables.h"
@@ -23,6 +25,7 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Ref.h"
 
 namespace iap_shop_frame {
 
@@ -90,7 +93,13 @@ IapShopBeneath beneath() {
 }
 
 // The tab panels, by tab; a tab not on sale in this build has none.
-PanelBase* makeTab(int) { return nullptr; }
+PanelBase* makeTab(int tab) {
+    switch (tab) {
+        case IapShopPanel::TAB_CONSUMABLE_ITEM: return eng::create<IapProductPanel>();
+        case IapShopPanel::TAB_FREE: return eng::create<IapMoneyPanel>();
+        default: return nullptr;
+    }
+}
 
 }  // namespace iap_shop_frame
 

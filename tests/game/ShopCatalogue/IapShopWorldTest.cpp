@@ -71,14 +71,15 @@ TEST_F(ShopFrame, TabsNotBuiltAreLeftOutAndThePackageTabOpensThePackageShop) {
     IapShopPanel* f = frame();
     ASSERT_NE(f, nullptr);
     for (int t = 0; t < IapShopPanel::kPanelTabs; ++t) {
-        EXPECT_EQ(f->TabPanel(t), nullptr) << t;
+        const bool built = t == IapShopPanel::TAB_CONSUMABLE_ITEM || t == IapShopPanel::TAB_FREE;
+        EXPECT_EQ(f->TabPanel(t) != nullptr, built) << t;
         ASSERT_NE(f->TabButton(t), nullptr) << t;
-        EXPECT_FALSE(f->TabButton(t)->isVisible()) << t;
+        EXPECT_EQ(f->TabButton(t)->isVisible(), built) << t;
     }
     ASSERT_NE(f->TabButton(IapShopPanel::TAB_MOVE_TO_PACKAGE), nullptr);
     EXPECT_TRUE(f->TabButton(IapShopPanel::TAB_MOVE_TO_PACKAGE)->isVisible());
     // Landing events and goods messages find no tab to change or feed.
-    feed(ClientEvent::TodayWorkGoEvent, {14});
+    feed(ClientEvent::TodayWorkGoEvent, {6});
     feed(ClientEvent::RandomQuestGoEvent, {29, 89});
     feed(GameMessage::BuyShopItemRes, {0});
     feed(GameMessage::ItemListNotify, {3});  // a count past its body

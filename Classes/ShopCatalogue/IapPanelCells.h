@@ -1,0 +1,93 @@
+// The strip of goods cells the paid shop's free-goods and consumables tabs
+// share: a horizontal scroll view whose cells are built once (as many as
+// the tab's goods when it is built) and refilled in place. A cell shows from
+// the first time it holds a good; a fill that stops early leaves the cells
+// after it as they were. Each cell remembers the good it shows.
+// Cell nodes: "box", "name", "goodsBox", "icon", "onePlus", "desc", "buy",
+// "currency", "price"; the free-goods cells add "grade", the consumables
+// cells "eventMark" and "eventLabel".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/CardStrip.h"
+
+namespace eng {
+class Label;
+class Node;
+class Sprite;
+namespace ui {
+class Button;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+class CommonData;
+class ContentQuota;
+class User;
+struct CommonRuleData;
+enum ContentQuotaType : int32_t;
+
+enum class IapCellKind : uint8_t { Free, Product };
+
+// The good a cell shows; all 0 while it shows none.
+struct IapCellGoods {
+    int32_t shopType = 0;  // ShopType
+    int32_t iapType = 0;   // IAPType
+    int32_t marketType = 0;
+    int16_t dataId = 0;
+};
+
+class IapPanelCells {
+public:
+    using Buy = std::function<void(size_t cell)>;
+
+    // n cells of that kind under root (nothing once built); buy runs with the
+    // cell's index when its buy button's touch ends, after the click.
+    void Build(eng::Node* root, size_t n, IapCellKind kind, Buy buy);
+
+    size_t Size() const { return goods_.size(); }
+    eng::ui::Widget* Cell(size_t i) const { return strip_.Card(i); }
+    // Null past the cells built.
+    IapCellGoods* Goods(size_t i) { return i < goods_.size() ? &goods_[i] : nullptr; }
+    const IapCellGoods* Goods(size_t i) const { return i < goods_.size() ? &goods_[i] : nullptr; }
+    eng::ui::ScrollView* View() const { return strip_.View(); }
+
+    template <class T = eng::Node>
+    T* Part(size_t i, const char* name) const {
+        return FindNamed<T>(Cell(i), name);
+    }
+    void SetText(size_t i, const char* name, const std::string& text) const;
+    // A frame on a sprite of the cell; a name no sheet has keeps the picture
+    // it had, logged.
+    bool SetPicture(size_t i, const char* name, const std::string& frame) const;
+    void Show(size_t i, const char* name, bool shown) const;
+    // The cell holds a good from now on and shows.
+    void Reveal(size_t i) const;
+
+private:
+    CardStrip strip_;
+    std::vector<IapCellGoods> goods_;
+};
+
+// What both tabs read of the game, each null (or 0) while it is missing.
+namespace iap_cells {
+std::string TextOf(const std::string& alias);
+const CommonData* Tables();
+const CommonRuleData* Rules();
+User* Player();
+const ContentQuota* Quota(ContentQuotaType type, int8_t subType);
+// The quota's uses left and its most, 0 and 0 without it.
+int32_t QuotaLeft(const ContentQuota* q);
+int32_t QuotaMost(const ContentQuota* q);
+// "%s (%d/%d)" of a text, the quota's uses left and its most.
+std::string QuotaText(const std::string& head, const ContentQuota* q);
+// A system message (type 0, 0.85 s).
+void Toast(const std::string& text);
+// One line when tables loaded again while the shop lives match more rows
+// than the cells built with it; the fill stops there.
+void LogMoreRowsThanCells(const char* what);
+}  // namespace iap_cells
