@@ -137,6 +137,7 @@ size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
         cells_.SetText(i, "name", TextOf(row->nameAlias));
         cells_.Show(i, "currency", false);
         centrePrice(cells_, i);
+        cells_.Show(i, "grade", false);
         if (type == SHOP_FREE_ADS) {
             goldCell_ = i;
             const float weight = rules ? rules->shop_free_ads_gold_weight_by_level : 0;
@@ -172,6 +173,7 @@ size_t IapMoneyPanel::updateIapType(IAPType type, size_t first) {
         cells_.Show(i, "onePlus", row->onePlusEvent);
         cells_.SetText(i, "name", TextOf(row->nameAlias));
         cells_.Show(i, "currency", false);
+        cells_.Show(i, "grade", false);
         diamondCell_ = i;
         centrePrice(cells_, i);
         if (IapCellGoods* g = cells_.Goods(i)) *g = IapCellGoods{0, row->inappType, row->market, row->dataId};

@@ -122,6 +122,26 @@ void IapPanelCells::Build(eng::Node* root, size_t n, IapCellKind kind, Buy buy) 
     goods_.assign(strip_.Size(), IapCellGoods{});
     for (size_t i = 0; i < strip_.Size(); ++i)
         if (eng::Node* b = Part(i, "buy")) b->setTag(int(i));
+    // Every cell is built alike: the first one keeps the look to go back to.
+    for (const char* name : {"desc", "currency", "price"}) {
+        const eng::Node* n = Part(0, name);
+        if (!n) continue;
+        const auto* l = dynamic_cast<const eng::Label*>(n);
+        built_.push_back(Built{name, n->position(), n->anchorPoint(), n->scaleX(), l ? l->fontSize() : 0});
+    }
+}
+
+void IapPanelCells::Restore(size_t i, const char* name) const {
+    eng::Node* n = Part(i, name);
+    if (!n) return;
+    for (const Built& b : built_) {
+        if (b.name != name) continue;
+        n->setPosition(b.at);
+        n->setAnchorPoint(b.anchor);
+        n->setScale(b.scale);
+        if (auto* l = dynamic_cast<eng::Label*>(n)) l->setFontSize(b.fontSize);
+        return;
+    }
 }
 
 void IapPanelCells::SetText(size_t i, const char* name, const std::string& text) const {

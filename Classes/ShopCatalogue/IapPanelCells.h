@@ -67,10 +67,19 @@ public:
     void Show(size_t i, const char* name, bool shown) const;
     // The cell holds a good from now on and shows.
     void Reveal(size_t i) const;
+    // A part of the cell back to its place, anchor, scale and (for a label)
+    // font size as built, before a good that moves it differently fills it.
+    void Restore(size_t i, const char* name) const;
 
 private:
+    struct Built {
+        std::string name;
+        eng::Vec2 at, anchor;
+        float scale = 1, fontSize = 0;
+    };
     CardStrip strip_;
     std::vector<IapCellGoods> goods_;
+    std::vector<Built> built_;
 };
 
 // What both tabs read of the game, each null (or 0) while it is missing.

@@ -40,8 +40,6 @@ constexpr float kCoinScale = 0.7f;
 
 int32_t language() { return TextManager::GetInstance()->GetLanguageType(); }
 
-bool chinese(int32_t l) { return l == TEXT_LANGUAGE_CHINESE || l == TEXT_LANGUAGE_CHINESE_TRADITIONAL; }
-
 const GroceryData* grocery(int16_t id) {
     const GameData* d = GameData::Exists() ? GameData::GetInstance() : nullptr;
     return d ? d->GetGroceryData(id) : nullptr;
@@ -93,6 +91,14 @@ int64_t goldByLevel(const ShopData& row) {
     const User* u = Player();
     const CommonRuleData* rules = Rules();
     return GoldByLevel(row.rewards[0].value, u ? u->GetHeroLevel() : 0, rules ? rules->shop_gold_weight_by_level : 0);
+}
+
+// A product or gold cell: no event marks, the parts as built, the button on.
+void plainLook(const IapPanelCells& cells, size_t i) {
+    cells.Show(i, "eventMark", false);
+    cells.Show(i, "eventLabel", false);
+    for (const char* part : {"desc", "currency", "price"}) cells.Restore(i, part);
+    if (auto* b = cells.Part<eng::ui::Button>(i, "buy")) b->setEnabled(true);
 }
 
 void logPriceType(const ShopData& row) {
@@ -165,10 +171,14 @@ IapProductPanel::Fill IapProductPanel::fillGoods(const ShopData& row, size_t i) 
         return Fill::EndShopRows;
     }
     cells_.SetPicture(i, "icon", row.iconImg);
+    // A cell may have shown another good before (a row that ended the
+    // listing moves the goods after it forward).
+    cells_.Show(i, "onePlus", false);
     cells_.Show(i, "eventMark", row.eventEnable);
     cells_.Show(i, "eventLabel", row.eventEnable);
-    if (eng::Node* desc = cells_.Part(i, "desc"))
-        PlaceInParent(desc, 0.5f, row.eventEnable ? 0.28f : chinese(language()) ? 0.33f : 0.32f);
+    cells_.Restore(i, "desc");
+    if (row.eventEnable)
+        if (eng::Node* desc = cells_.Part(i, "desc")) PlaceInParent(desc, 0.5f, 0.28f);
     cells_.SetText(i, "name", TextOf(row.nameAlias));
     if (row.shopType == SHOP_GROCERY) fillGrocery(row, i);
     else fillEnergy(row, i);
@@ -179,6 +189,10 @@ IapProductPanel::Fill IapProductPanel::fillGoods(const ShopData& row, size_t i) 
 }
 
 void IapProductPanel::fillGrocery(const ShopData& row, size_t i) {
+    if (row.priceType == PRICE_DIAMOND || row.priceType == PRICE_GROCERY) {
+        cells_.Restore(i, "currency");
+        cells_.Restore(i, "price");
+    }
     if (row.priceType == PRICE_DIAMOND) {
         coinPicture(cells_, i, "ingame_ruby.png", kCoinScale);
     } else if (row.priceType == PRICE_GROCERY) {
@@ -214,6 +228,13 @@ void IapProductPanel::fillGrocery(const ShopData& row, size_t i) {
 
 void IapProductPanel::fillEnergy(const ShopData& row, size_t i) {
     int64_t shown = row.price;
+    if (row.priceType == PRICE_GOLD || row.priceType == PRICE_DIAMOND || row.priceType == PRICE_GROCERY) {
+        cells_.Restore(i, "currency");
+        cells_.Restore(i, "price");
+        // The gates of the press decide; a button a sold-out grocery left
+        // disabled in this cell would refuse the energy for good.
+        if (auto* b = cells_.Part<eng::ui::Button>(i, "buy")) b->setEnabled(true);
+    }
     switch (row.priceType) {
         case PRICE_GOLD:
             coinPicture(cells_, i, "ingame_gold.png", kCoinScale);
@@ -242,6 +263,7 @@ size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
         cells_.SetPicture(i, "icon", row->iconImg);
         cells_.Show(i, "onePlus", row->onePlusEvent);
         cells_.SetText(i, "name", TextOf(row->nameAlias));
+        plainLook(cells_, i);
         const PaidPrice price = PaidProductPrice(*row, lang, market);
         cells_.SetText(i, "price", price.text);
         cells_.SetText(i, "desc", TextFormat::Format(TextOf(row->descAlias), Util::numberToCurrency(row->value)));
@@ -269,6 +291,7 @@ size_t IapProductPanel::updateShopType(ShopType type, size_t first) {
         cells_.SetPicture(i, "icon", row->iconImg);
         cells_.Show(i, "onePlus", row->onePlusEvent);
         cells_.SetText(i, "name", TextOf(row->nameAlias));
+        plainLook(cells_, i);
         coinPicture(cells_, i, "ingame_ruby.png", kCoinScale);
         cells_.Show(i, "currency", true);
         cells_.SetText(i, "price", Util::numberToCurrency(row->price));
