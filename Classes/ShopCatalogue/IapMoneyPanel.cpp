@@ -74,20 +74,14 @@ const ContentQuota* adQuota(int8_t kind) { return Quota(CONTENT_QUOTA_AD_REWARD,
 
 }  // namespace iap_money
 
-using namespace iap_money;
+namespace iapm = iap_money;
+namespace iapc = iap_cells;
 
 void IapMoneyPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
-    const eng::Size size = parent ? parent->contentSize() : eng::Size();
-    const BuiltNodes n = BuildNodes(this, {GroupRow(Points(size.width, size.height), {0, 0}, 110).Anchor(0.5f, 0.5f)
-                                               .Offset(size.width / 2, size.height / 2).Name("content")},
-                                    this);
-    rootNode = n[0];
-    if (!rootNode) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,free goods tab not built", LOG_SRC);
-        return;
-    }
-    const CommonData* t = Tables();
+    rootNode = iapc::TabRoot(this, parent);
+    if (!rootNode) return;
+    const CommonData* t = iapc::Tables();
     const MarketType market = MarketType(CurrentMarketType());
     const int count = t ? GetShopTypeCount(*t, SHOP_FREE_ADS) + GetIapTypeCount(*t, IAP_FREE_ADS, market) +
                               GetShopTypeCount(*t, SHOP_FREE_RANDOM_BOX)
@@ -108,8 +102,8 @@ void IapMoneyPanel::ShowPanel() {
 }
 
 void IapMoneyPanel::UpdateUi(float dt) {
-    updateAdWidget(dt, kDiamondAd, diamondCell_);
-    updateAdWidget(dt, kBoxAd, boxCell_);
+    updateAdWidget(dt, iapm::kDiamondAd, diamondCell_);
+    updateAdWidget(dt, iapm::kBoxAd, boxCell_);
 }
 
 void IapMoneyPanel::updateList() {
@@ -120,38 +114,33 @@ void IapMoneyPanel::updateList() {
 }
 
 size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
-    const CommonData* t = Tables();
+    const CommonData* t = iapc::Tables();
     if (!t) return first;
-    const CommonRuleData* rules = Rules();
+    const CommonRuleData* rules = iapc::Rules();
     size_t i = first;
-    for (int idx = 0;; ++idx) {
-        const ShopData* row = GetShopDataByIndex(*t, idx);
-        if (!row) break;
-        if (!row->onOffSetting || row->shopType != type) continue;
+    for (const ShopData* row : iapc::ShopRowsOnSale(*t, type)) {
         if (i >= cells_.Size()) {
-            LogMoreRowsThanCells("free goods");
+            iapc::LogMoreRowsThanCells("free goods");
             break;
         }
-        cells_.SetPicture(i, "icon", row->iconImg);
+        cells_.FillHead(i, row->iconImg, row->nameAlias);
         cells_.Show(i, "onePlus", row->onePlusEvent);
-        cells_.SetText(i, "name", TextOf(row->nameAlias));
         cells_.Show(i, "currency", false);
-        centrePrice(cells_, i);
+        iapm::centrePrice(cells_, i);
         cells_.Show(i, "grade", false);
         if (type == SHOP_FREE_ADS) {
             goldCell_ = i;
             const float weight = rules ? rules->shop_free_ads_gold_weight_by_level : 0;
-            const int64_t gold = GoldByLevel(row->rewards[0].value, heroLevel(), weight);
-            cells_.SetText(i, "desc", TextFormat::Format(TextOf(row->descAlias), Util::numberToCurrency(gold)));
+            const int64_t gold = GoldByLevel(row->rewards[0].value, iapm::heroLevel(), weight);
+            cells_.SetText(i, "desc", TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(gold)));
         } else if (type == SHOP_FREE_RANDOM_BOX) {
             boxCell_ = i;
-            cells_.SetText(i, "desc", TextOf(row->descAlias));
-            cells_.SetText(i, "grade", TextFormat::Format("[%s] %s", GameLogic::GetLeagueNameByLevel(heroLevel()),
-                                                          TextOf("SHOP_RANDOMBOX_ADS_NAME")));
+            cells_.SetText(i, "desc", iapc::TextOf(row->descAlias));
+            cells_.SetText(i, "grade", TextFormat::Format("[%s] %s", GameLogic::GetLeagueNameByLevel(iapm::heroLevel()),
+                                                          iapc::TextOf("SHOP_RANDOMBOX_ADS_NAME")));
             cells_.Show(i, "grade", true);
         }
-        if (IapCellGoods* g = cells_.Goods(i)) *g = IapCellGoods{row->shopType, 0, 0, row->dataId};
-        cells_.Reveal(i);
+        cells_.Hold(i, IapCellGoods{row->shopType, 0, 0, row->dataId});
         UpdateUi(1.0f);
         ++i;
     }
@@ -159,29 +148,27 @@ size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
 }
 
 size_t IapMoneyPanel::updateIapType(IAPType type, size_t first) {
-    const CommonData* t = Tables();
+    const CommonData* t = iapc::Tables();
     if (!t) return first;
-    const CommonRuleData* rules = Rules();
+    const CommonRuleData* rules = iapc::Rules();
     const int32_t market = CurrentMarketType();
     size_t i = first;
     for (const IAPData* row : IapRowsOnSale(*t, type, MarketType(market))) {
         if (i >= cells_.Size()) {
-            LogMoreRowsThanCells("free product");
+            iapc::LogMoreRowsThanCells("free product");
             break;
         }
-        cells_.SetPicture(i, "icon", row->iconImg);
+        cells_.FillHead(i, row->iconImg, row->nameAlias);
         cells_.Show(i, "onePlus", row->onePlusEvent);
-        cells_.SetText(i, "name", TextOf(row->nameAlias));
         cells_.Show(i, "currency", false);
         cells_.Show(i, "grade", false);
         diamondCell_ = i;
-        centrePrice(cells_, i);
-        if (IapCellGoods* g = cells_.Goods(i)) *g = IapCellGoods{0, row->inappType, row->market, row->dataId};
-        cells_.Reveal(i);
+        iapm::centrePrice(cells_, i);
+        cells_.Hold(i, IapCellGoods{0, row->inappType, row->market, row->dataId});
         UpdateUi(1.0f);
         const int64_t least = rules ? rules->reward_ad_min_diamond : 0;
         const int64_t most = rules ? rules->reward_ad_max_diamond : 0;
-        cells_.SetText(i, "desc", TextFormat::Format(TextOf(row->descAlias), least, most));
+        cells_.SetText(i, "desc", TextFormat::Format(iapc::TextOf(row->descAlias), least, most));
         ++i;
     }
     return i;
@@ -189,19 +176,19 @@ size_t IapMoneyPanel::updateIapType(IAPType type, size_t first) {
 
 void IapMoneyPanel::updateGoldAdWidget(size_t cell) {
     if (cell >= cells_.Size()) return;
-    const ContentQuota* q = adQuota(kGoldAd);
-    if (q && q->GetRemaining() == 0) usedUp(cells_, cell);
-    else available(cells_, cell, q);
+    const ContentQuota* q = iapm::adQuota(iapm::kGoldAd);
+    if (q && q->GetRemaining() == 0) iapm::usedUp(cells_, cell);
+    else iapm::available(cells_, cell, q);
 }
 
 void IapMoneyPanel::updateAdWidget(float dt, int8_t kind, size_t cell) {
     if (cell >= cells_.Size()) return;
-    const ContentQuota* q = adQuota(kind);
+    const ContentQuota* q = iapm::adQuota(kind);
     if (q && q->GetRemaining() == 0) {
-        usedUp(cells_, cell);
+        iapm::usedUp(cells_, cell);
         return;
     }
-    float& timer = kind == kDiamondAd ? diamondTimer_ : boxTimer_;
+    float& timer = kind == iapm::kDiamondAd ? diamondTimer_ : boxTimer_;
     timer += dt;
     if (timer < 1.0f) return;
     timer -= 1.0f;
@@ -209,11 +196,11 @@ void IapMoneyPanel::updateAdWidget(float dt, int8_t kind, size_t cell) {
     if (left >= 0) {
         if (auto* b = cells_.Part<eng::ui::Button>(cell, "buy")) b->setEnabled(false);
         if (auto* l = cells_.Part<eng::Label>(cell, "price")) {
-            l->setFontSize(kMoneyPriceSize);
+            l->setFontSize(iapm::kMoneyPriceSize);
             l->setText(GameLogic::GetTimeInfo(left));
         }
     } else {
-        available(cells_, cell, q);
+        iapm::available(cells_, cell, q);
     }
 }
 
@@ -221,7 +208,7 @@ void IapMoneyPanel::buyTouched(size_t cell) {
     const IapCellGoods* g = cells_.Goods(cell);
     if (!g) return;
     if (g->shopType != 0) {
-        const CommonData* t = Tables();
+        const CommonData* t = iapc::Tables();
         const ShopData* row = t ? GetShopData(*t, ShopType(g->shopType), g->dataId) : nullptr;
         if (!row) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC,
@@ -229,31 +216,31 @@ void IapMoneyPanel::buyTouched(size_t cell) {
             return;
         }
         if (row->shopType != SHOP_FREE_RANDOM_BOX) {
-            rewardRoad(kGoldAd);
+            rewardRoad(iapm::kGoldAd);
             return;
         }
-        if (GameLogic::GetRewardAdLeftCooltime(RewardAdType(kBoxAd)) > 0) return;
-        const User* u = Player();
+        if (GameLogic::GetRewardAdLeftCooltime(RewardAdType(iapm::kBoxAd)) > 0) return;
+        const User* u = iapc::Player();
         const EquipmentManager* pieces = u ? u->GetEquipmentManager() : nullptr;
         const int held = pieces ? pieces->GetInventoryCount() : 0;
         const int room = u ? u->GetRecord().equipmentInventorySize() : 0;
-        if (held < room && held <= kMostPieces) rewardRoad(kBoxAd);
-        else Toast(TextOf("ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED"));
+        if (held < room && held <= iapm::kMostPieces) rewardRoad(iapm::kBoxAd);
+        else iapc::Toast(iapc::TextOf("ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED"));
         return;
     }
     if (g->iapType != 0) {
-        if (GameLogic::GetRewardAdLeftCooltime(RewardAdType(kDiamondAd)) > 0) return;
-        rewardRoad(kDiamondAd);
+        if (GameLogic::GetRewardAdLeftCooltime(RewardAdType(iapm::kDiamondAd)) > 0) return;
+        rewardRoad(iapm::kDiamondAd);
     }
 }
 
 void IapMoneyPanel::rewardRoad(int8_t kind) {
-    const User* u = Player();
+    const User* u = iapc::Player();
     if (u && u->IsBuyAdsBoosting()) {
         GameChannel* channel = CurrentGameChannel();
         if (!channel || !channel->Send(kReceiveAdRewardReq, kind)) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,ad reward request not sent, type:%d", LOG_SRC, int(kind));
-            Toast(TextOf("ADS_FAIL_NOTI"));
+            iapc::Toast(iapc::TextOf("ADS_FAIL_NOTI"));
         }
         return;
     }
@@ -264,16 +251,16 @@ void IapMoneyPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
         case GameMessage::ReceiveAdRewardRes:
-            if (!packet->has(0, kAdRewardBody)) {
+            if (!packet->has(0, iapm::kAdRewardBody)) {
                 Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short ad reward answer, size:%d", LOG_SRC,
                            int(packet->bodyLength()));
                 return;
             }
             updateList();
-            if (packet->i8(0) == kBoxAd) Toast(TextOf("ACQUIRE_EQUIPMENT_FROM_MAIL"));
+            if (packet->i8(0) == iapm::kBoxAd) iapc::Toast(iapc::TextOf("ACQUIRE_EQUIPMENT_FROM_MAIL"));
             return;
         case GameMessage::EquipmentListNotify: {
-            const PacketList pieces = packet->list(0, kPieceRecord);
+            const PacketList pieces = packet->list(0, iapm::kPieceRecord);
             if (pieces.count() == 1) ShowEquipmentInfo(static_cast<long long>(pieces.entry(0).i64(0)));
             return;
         }

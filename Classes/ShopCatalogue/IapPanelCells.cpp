@@ -6,6 +6,7 @@
 #include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelBase.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/User.h"
@@ -162,11 +163,38 @@ void IapPanelCells::Show(size_t i, const char* name, bool shown) const {
     if (eng::Node* n = Part(i, name)) n->setVisible(shown);
 }
 
-void IapPanelCells::Reveal(size_t i) const {
+void IapPanelCells::FillHead(size_t i, const std::string& icon, const std::string& nameAlias) const {
+    SetPicture(i, "icon", icon);
+    SetText(i, "name", iap_cells::TextOf(nameAlias));
+}
+
+void IapPanelCells::Hold(size_t i, const IapCellGoods& goods) {
+    if (i >= goods_.size()) return;
+    goods_[i] = goods;
     if (eng::ui::Widget* cell = Cell(i)) cell->setVisible(true);
 }
 
 namespace iap_cells {
+
+eng::Node* TabRoot(PanelBase* tab, eng::Node* parent) {
+    const eng::Size size = parent ? parent->contentSize() : eng::Size();
+    const BuiltNodes n = BuildNodes(tab, {GroupRow(Points(size.width, size.height), {0, 0}, 110).Anchor(0.5f, 0.5f)
+                                              .Offset(size.width / 2, size.height / 2).Name("content")},
+                                    tab);
+    if (!n[0]) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,paid shop tab not built", LOG_SRC);
+    return n[0];
+}
+
+std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType type, ShopType other) {
+    std::vector<const ShopData*> rows;
+    for (int i = 0;; ++i) {
+        const ShopData* row = GetShopDataByIndex(data, i);
+        if (!row) break;
+        if (row->onOffSetting && (row->shopType == type || (other != 0 && row->shopType == other)))
+            rows.push_back(row);
+    }
+    return rows;
+}
 
 std::string TextOf(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 

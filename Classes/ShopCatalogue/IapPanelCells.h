@@ -27,9 +27,12 @@ class Widget;
 }  // namespace eng
 class CommonData;
 class ContentQuota;
+class PanelBase;
 class User;
 struct CommonRuleData;
+struct ShopData;
 enum ContentQuotaType : int32_t;
+enum ShopType : int32_t;
 
 enum class IapCellKind : uint8_t { Free, Product };
 
@@ -65,8 +68,10 @@ public:
     // it had, logged.
     bool SetPicture(size_t i, const char* name, const std::string& frame) const;
     void Show(size_t i, const char* name, bool shown) const;
-    // The cell holds a good from now on and shows.
-    void Reveal(size_t i) const;
+    // The good's picture and the text of its name alias.
+    void FillHead(size_t i, const std::string& icon, const std::string& nameAlias) const;
+    // The cell holds that good from now on and shows.
+    void Hold(size_t i, const IapCellGoods& goods);
     // A part of the cell back to its place, anchor, scale and (for a label)
     // font size as built, before a good that moves it differently fills it.
     void Restore(size_t i, const char* name) const;
@@ -84,6 +89,12 @@ private:
 
 // What both tabs read of the game, each null (or 0) while it is missing.
 namespace iap_cells {
+// A tab's root node under the tab: the parent's size, centred on it; null
+// (logged) when it cannot be built.
+eng::Node* TabRoot(PanelBase* tab, eng::Node* parent);
+// The goods on sale of one or two shop types, in table order.
+std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType type,
+                                            ShopType other = ShopType(0));
 std::string TextOf(const std::string& alias);
 const CommonData* Tables();
 const CommonRuleData* Rules();

@@ -93,8 +93,12 @@ int64_t goldByLevel(const ShopData& row) {
     return GoldByLevel(row.rewards[0].value, u ? u->GetHeroLevel() : 0, rules ? rules->shop_gold_weight_by_level : 0);
 }
 
-// A product or gold cell: no event marks, the parts as built, the button on.
-void plainLook(const IapPanelCells& cells, size_t i) {
+// A product or gold cell: its picture, name and one-plus mark, no event
+// marks, the parts as built, the button on.
+void plainLook(const IapPanelCells& cells, size_t i, const std::string& icon, const std::string& nameAlias,
+               bool onePlus) {
+    cells.FillHead(i, icon, nameAlias);
+    cells.Show(i, "onePlus", onePlus);
     cells.Show(i, "eventMark", false);
     cells.Show(i, "eventLabel", false);
     for (const char* part : {"desc", "currency", "price"}) cells.Restore(i, part);
@@ -109,20 +113,14 @@ void logPriceType(const ShopData& row) {
 
 }  // namespace iap_product
 
-using namespace iap_product;
+namespace iapp = iap_product;
+namespace iapc = iap_cells;
 
 void IapProductPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
-    const eng::Size size = parent ? parent->contentSize() : eng::Size();
-    const BuiltNodes n = BuildNodes(this, {GroupRow(Points(size.width, size.height), {0, 0}, 110).Anchor(0.5f, 0.5f)
-                                               .Offset(size.width / 2, size.height / 2).Name("content")},
-                                    this);
-    rootNode = n[0];
-    if (!rootNode) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,consumables tab not built", LOG_SRC);
-        return;
-    }
-    const CommonData* t = Tables();
+    rootNode = iapc::TabRoot(this, parent);
+    if (!rootNode) return;
+    const CommonData* t = iapc::Tables();
     const MarketType market = MarketType(CurrentMarketType());
     const int count = t ? GetShopTypeCount(*t, SHOP_ENERGY) + GetShopTypeCount(*t, SHOP_GROCERY) +
                               GetShopTypeCount(*t, SHOP_GOLD) + GetIapTypeCount(*t, IAP_DIAMOND, market)
@@ -139,15 +137,12 @@ void IapProductPanel::ShowPanel() {
 }
 
 void IapProductPanel::updateList() {
-    const CommonData* t = Tables();
+    const CommonData* t = iapc::Tables();
     if (!t) return;
     size_t i = 0;
-    for (int idx = 0;; ++idx) {
-        const ShopData* row = GetShopDataByIndex(*t, idx);
-        if (!row) break;
-        if (!row->onOffSetting || (row->shopType != SHOP_GROCERY && row->shopType != SHOP_ENERGY)) continue;
+    for (const ShopData* row : iapc::ShopRowsOnSale(*t, SHOP_GROCERY, SHOP_ENERGY)) {
         if (i >= cells_.Size()) {
-            LogMoreRowsThanCells("energy and grocery");
+            iapc::LogMoreRowsThanCells("energy and grocery");
             break;
         }
         const Fill f = fillGoods(*row, i);
@@ -162,15 +157,15 @@ void IapProductPanel::updateList() {
 IapProductPanel::Fill IapProductPanel::fillGoods(const ShopData& row, size_t i) {
     // What ends the filling is found before the cell changes, so the cell
     // keeps what it showed.
-    if (row.priceType == PRICE_GROCERY && !grocery(row.priceDataId)) {
+    if (row.priceType == PRICE_GROCERY && !iapp::grocery(row.priceDataId)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,grocery data is null, %d", LOG_SRC, int(row.dataId));
         return Fill::EndAll;
     }
-    if (row.shopType == SHOP_ENERGY && row.priceType == PRICE_GOLD && !energyQuota(row.shopType)) {
+    if (row.shopType == SHOP_ENERGY && row.priceType == PRICE_GOLD && !iapp::energyQuota(row.shopType)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quota data is null, subtype:%d", LOG_SRC, int(row.shopType - 1));
         return Fill::EndShopRows;
     }
-    cells_.SetPicture(i, "icon", row.iconImg);
+    cells_.FillHead(i, row.iconImg, row.nameAlias);
     // A cell may have shown another good before (a row that ended the
     // listing moves the goods after it forward).
     cells_.Show(i, "onePlus", false);
@@ -179,12 +174,10 @@ IapProductPanel::Fill IapProductPanel::fillGoods(const ShopData& row, size_t i) 
     cells_.Restore(i, "desc");
     if (row.eventEnable)
         if (eng::Node* desc = cells_.Part(i, "desc")) PlaceInParent(desc, 0.5f, 0.28f);
-    cells_.SetText(i, "name", TextOf(row.nameAlias));
     if (row.shopType == SHOP_GROCERY) fillGrocery(row, i);
     else fillEnergy(row, i);
-    cells_.SetText(i, "desc", TextOf(row.descAlias));
-    if (IapCellGoods* g = cells_.Goods(i)) *g = IapCellGoods{row.shopType, 0, 0, row.dataId};
-    cells_.Reveal(i);
+    cells_.SetText(i, "desc", iapc::TextOf(row.descAlias));
+    cells_.Hold(i, IapCellGoods{row.shopType, 0, 0, row.dataId});
     return Fill::Done;
 }
 
@@ -194,14 +187,14 @@ void IapProductPanel::fillGrocery(const ShopData& row, size_t i) {
         cells_.Restore(i, "price");
     }
     if (row.priceType == PRICE_DIAMOND) {
-        coinPicture(cells_, i, "ingame_ruby.png", kCoinScale);
+        iapp::coinPicture(cells_, i, "ingame_ruby.png", iapp::kCoinScale);
     } else if (row.priceType == PRICE_GROCERY) {
-        groceryPicture(cells_, i, *grocery(row.priceDataId));
+        iapp::groceryPicture(cells_, i, *iapp::grocery(row.priceDataId));
     } else {
-        logPriceType(row);
+        iapp::logPriceType(row);
         return;
     }
-    const ContentQuota* q = groceryQuota(row.dataId);
+    const ContentQuota* q = iapp::groceryQuota(row.dataId);
     const bool soldOut = q && q->GetRemaining() == 0;
     auto* buy = cells_.Part<eng::ui::Button>(i, "buy");
     auto* currency = cells_.Part(i, "currency");
@@ -210,19 +203,20 @@ void IapProductPanel::fillGrocery(const ShopData& row, size_t i) {
     if (currency) currency->setVisible(!soldOut);
     if (soldOut) {
         const bool lasting = row.dataId == 2 || row.dataId == 4;
-        const int32_t l = language();
+        const int32_t l = iapp::language();
         if (price) {
-            placeXOfParent(price, 0.49f);
+            iapp::placeXOfParent(price, 0.49f);
             price->setFontSize(l == TEXT_LANGUAGE_KOREAN ? 29 : l == TEXT_LANGUAGE_JAPANESE ? 22 : 24);
-            price->setText(TextOf(lasting ? "COMMON_TEXT_QUOTA_NO_REMAINED" : "COMMON_TEXT_QUOTA_NO_REMAINED_DAILY"));
+            price->setText(
+                iapc::TextOf(lasting ? "COMMON_TEXT_QUOTA_NO_REMAINED" : "COMMON_TEXT_QUOTA_NO_REMAINED_DAILY"));
         }
         return;
     }
-    placeX(currency, 0.12f * boxWidth(cells_, i));
+    iapp::placeX(currency, 0.12f * iapp::boxWidth(cells_, i));
     if (price) {
-        placeXOfParent(price, 0.61f);
-        price->setFontSize(kProductPriceSize);
-        price->setText(QuotaText(Util::numberToCurrency(row.price), q));
+        iapp::placeXOfParent(price, 0.61f);
+        price->setFontSize(iapp::kProductPriceSize);
+        price->setText(iapc::QuotaText(Util::numberToCurrency(row.price), q));
     }
 }
 
@@ -237,68 +231,58 @@ void IapProductPanel::fillEnergy(const ShopData& row, size_t i) {
     }
     switch (row.priceType) {
         case PRICE_GOLD:
-            coinPicture(cells_, i, "ingame_gold.png", kCoinScale);
-            shown = DoubledPrice(row.price, energyQuota(row.shopType)->GetConsumedQuotaCount());
-            placeX(cells_.Part(i, "currency"), 0.22f * boxWidth(cells_, i));
+            iapp::coinPicture(cells_, i, "ingame_gold.png", iapp::kCoinScale);
+            shown = DoubledPrice(row.price, iapp::energyQuota(row.shopType)->GetConsumedQuotaCount());
+            iapp::placeX(cells_.Part(i, "currency"), 0.22f * iapp::boxWidth(cells_, i));
             break;
-        case PRICE_DIAMOND: coinPicture(cells_, i, "ingame_ruby.png", kCoinScale); break;
-        case PRICE_GROCERY: groceryPicture(cells_, i, *grocery(row.priceDataId)); break;
-        default: logPriceType(row); return;
+        case PRICE_DIAMOND: iapp::coinPicture(cells_, i, "ingame_ruby.png", iapp::kCoinScale); break;
+        case PRICE_GROCERY: iapp::groceryPicture(cells_, i, *iapp::grocery(row.priceDataId)); break;
+        default: iapp::logPriceType(row); return;
     }
     cells_.Show(i, "currency", true);
     cells_.SetText(i, "price", Util::numberToCurrency(shown));
 }
 
 size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
-    const CommonData* t = Tables();
+    const CommonData* t = iapc::Tables();
     if (!t) return first;
     const int32_t market = CurrentMarketType();
-    const int32_t lang = language();
+    const int32_t lang = iapp::language();
     size_t i = first;
     for (const IAPData* row : IapRowsOnSale(*t, type, MarketType(market))) {
         if (i >= cells_.Size()) {
-            LogMoreRowsThanCells("diamond product");
+            iapc::LogMoreRowsThanCells("diamond product");
             break;
         }
-        cells_.SetPicture(i, "icon", row->iconImg);
-        cells_.Show(i, "onePlus", row->onePlusEvent);
-        cells_.SetText(i, "name", TextOf(row->nameAlias));
-        plainLook(cells_, i);
+        iapp::plainLook(cells_, i, row->iconImg, row->nameAlias, row->onePlusEvent);
         const PaidPrice price = PaidProductPrice(*row, lang, market);
         cells_.SetText(i, "price", price.text);
-        cells_.SetText(i, "desc", TextFormat::Format(TextOf(row->descAlias), Util::numberToCurrency(row->value)));
-        coinPicture(cells_, i, price.sign, 1);
+        cells_.SetText(i, "desc", TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(row->value)));
+        iapp::coinPicture(cells_, i, price.sign, 1);
         cells_.Show(i, "currency", true);
-        if (IapCellGoods* g = cells_.Goods(i)) *g = IapCellGoods{0, row->inappType, row->market, row->dataId};
-        cells_.Reveal(i);
+        cells_.Hold(i, IapCellGoods{0, row->inappType, row->market, row->dataId});
         ++i;
     }
     return i;
 }
 
 size_t IapProductPanel::updateShopType(ShopType type, size_t first) {
-    const CommonData* t = Tables();
+    const CommonData* t = iapc::Tables();
     if (!t) return first;
     size_t i = first;
-    for (int idx = 0;; ++idx) {
-        const ShopData* row = GetShopDataByIndex(*t, idx);
-        if (!row) break;
-        if (!row->onOffSetting || row->shopType != type) continue;
+    for (const ShopData* row : iapc::ShopRowsOnSale(*t, type)) {
         if (i >= cells_.Size()) {
-            LogMoreRowsThanCells("gold");
+            iapc::LogMoreRowsThanCells("gold");
             break;
         }
-        cells_.SetPicture(i, "icon", row->iconImg);
-        cells_.Show(i, "onePlus", row->onePlusEvent);
-        cells_.SetText(i, "name", TextOf(row->nameAlias));
-        plainLook(cells_, i);
-        coinPicture(cells_, i, "ingame_ruby.png", kCoinScale);
+        iapp::plainLook(cells_, i, row->iconImg, row->nameAlias, row->onePlusEvent);
+        iapp::coinPicture(cells_, i, "ingame_ruby.png", iapp::kCoinScale);
         cells_.Show(i, "currency", true);
         cells_.SetText(i, "price", Util::numberToCurrency(row->price));
         cells_.SetText(i, "desc",
-                       TextFormat::Format(TextOf(row->descAlias), Util::numberToCurrency(goldByLevel(*row))));
-        if (IapCellGoods* g = cells_.Goods(i)) *g = IapCellGoods{row->shopType, 0, 0, row->dataId};
-        cells_.Reveal(i);
+                       TextFormat::Format(iapc::TextOf(row->descAlias),
+                                          Util::numberToCurrency(iapp::goldByLevel(*row))));
+        cells_.Hold(i, IapCellGoods{row->shopType, 0, 0, row->dataId});
         ++i;
     }
     return i;
@@ -308,31 +292,31 @@ void IapProductPanel::buyTouched(size_t cell) {
     const IapCellGoods* g = cells_.Goods(cell);
     // A paid product is bought in the store, not from this button.
     if (!g || g->shopType == 0) return;
-    const CommonData* t = Tables();
+    const CommonData* t = iapc::Tables();
     const ShopData* row = t ? GetShopData(*t, ShopType(g->shopType), g->dataId) : nullptr;
     if (!row) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(g->shopType),
                    int(g->dataId));
         return;
     }
-    const std::string name = TextOf(row->nameAlias);
+    const std::string name = iapc::TextOf(row->nameAlias);
     switch (row->priceType) {
         case PRICE_GOLD: {
-            const ContentQuota* q = energyQuota(row->shopType);
+            const ContentQuota* q = iapp::energyQuota(row->shopType);
             if (!q) return;
             ShowConfirmAction(14, DoubledPrice(row->price, q->GetConsumedQuotaCount()), row->shopType, row->dataId,
                               name);
             return;
         }
         case PRICE_GROCERY: {
-            if (!groceryQuota(row->dataId)) return;
-            const CommonRuleData* rules = Rules();
-            const User* u = Player();
+            if (!iapp::groceryQuota(row->dataId)) return;
+            const CommonRuleData* rules = iapc::Rules();
+            const User* u = iapc::Player();
             const Inventory* inv = u ? u->GetInventory() : nullptr;
             const Item* item = inv && rules ? inv->GetItemByDataId(ITEM_TYPE_CONSUMABLE, rules->event_item_grocery_id)
                                             : nullptr;
             const int64_t held = item ? item->GetCount() : 0;
-            if (held < row->price) Toast(TextOf("ERROR_NOT_ENOUGH_MONEY"));
+            if (held < row->price) iapc::Toast(iapc::TextOf("ERROR_NOT_ENOUGH_MONEY"));
             else ShowConfirmAction(15, row->price, row->shopType, row->dataId, name);
             return;
         }
@@ -341,20 +325,21 @@ void IapProductPanel::buyTouched(size_t cell) {
                 ShowConfirmAction(13, row->price, row->shopType, row->dataId, name);
                 return;
             }
-            const User* u = Player();
-            const CommonRuleData* rules = Rules();
+            const User* u = iapc::Player();
+            const CommonRuleData* rules = iapc::Rules();
             if (!u || !rules) return;
             const int32_t most = rules->max_energy;
             if (u->GetRuby() < row->price) {
-                Toast(TextOf("ERROR_OPEN_PRIVATE_STORE_COST_NOT_ENOUGH"));
+                iapc::Toast(iapc::TextOf("ERROR_OPEN_PRIVATE_STORE_COST_NOT_ENOUGH"));
             } else if (int64_t(u->GetRecord().energy()) + row->rewards[0].value > int64_t(most)) {
-                Toast(TextFormat::Format(TextOf("MSG_IAP_OVER_NUMBER_ITEM"), TextOf("MAILBOX_DIMENSION_STONE"), most));
+                iapc::Toast(TextFormat::Format(iapc::TextOf("MSG_IAP_OVER_NUMBER_ITEM"),
+                                               iapc::TextOf("MAILBOX_DIMENSION_STONE"), most));
             } else {
                 ShowBuyEnergyConfirmAction();
             }
             return;
         }
-        default: logPriceType(*row); return;
+        default: iapp::logPriceType(*row); return;
     }
 }
 
@@ -363,6 +348,6 @@ void IapProductPanel::ProcessPacket(const PacketBase* packet) {
     if (packet->type() == GameMessage::BuyShopItemRes) {
         updateList();
     } else if (packet->type() == GameMessage::ItemListNotify) {
-        for (int n = CountChangedItems(*packet, kBoostItems); n > 0; --n) updateList();
+        for (int n = CountChangedItems(*packet, iapp::kBoostItems); n > 0; --n) updateList();
     }
 }

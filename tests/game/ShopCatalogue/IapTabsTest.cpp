@@ -413,31 +413,26 @@ TEST(ConsumablesTab, ThePurchaseAnswerAndChangedBoostItemsRefill) {
     ASSERT_TRUE(s.t.ready()) << s.t.error();
     itt::quota(11, 1, 80);
     const char* line = "ERROR,grocery data is null, 5";
-    // A 141 entry: the change kind, the item record (instance, ItemType,
-    // data id, count, value), the gained count.
-    auto entry = [](PacketBuilder& b, int8_t kind, int8_t type) { b.i8(kind).i64(9).i8(type).i16(1).i32(1).i32(0).i32(0); };
+    // A 141 of (change kind, ItemType) entries: each the change kind, the
+    // item record (instance, ItemType, data id, count, value), the gained count.
+    auto items = [](std::vector<std::pair<int8_t, int8_t>> entries) {
+        return [entries](Tabs&) {
+            PacketBuilder b(GameMessage::ItemListNotify);
+            b.i16(int16_t(entries.size()));
+            for (const auto& [kind, type] : entries) b.i8(kind).i64(9).i8(type).i16(1).i32(1).i32(0).i32(0);
+            PacketBase p = b.packet();
+            PanelManager::GetInstance()->ProcessPacket(&p);
+        };
+    };
     const struct {
         const char* what;
         std::function<void(Tabs&)> send;
         size_t fills;
     } cases[] = {
         {"a purchase answer", [](Tabs& t) { t.feed(GameMessage::BuyShopItemRes, {2, 1, 0}); }, 1},
-        {"two changed boost items", [&](Tabs& t) {
-             PacketBuilder b(GameMessage::ItemListNotify);
-             b.i16(2);
-             entry(b, 2, 5);
-             entry(b, 1, 5);
-             PacketBase p = b.packet();
-             PanelManager::GetInstance()->ProcessPacket(&p);
-         }, 2},
-        {"other items and a boost item as loaded", [&](Tabs& t) {
-             PacketBuilder b(GameMessage::ItemListNotify);
-             b.i16(2);
-             entry(b, 1, 3);
-             entry(b, 0, 5);
-             PacketBase p = b.packet();
-             PanelManager::GetInstance()->ProcessPacket(&p);
-         }, 0},
+        {"two changed boost items", items({{2, 5}, {1, 5}}), 2},
+        {"a removed boost item", items({{3, 5}}), 1},
+        {"other items and a boost item as loaded", items({{1, 3}, {0, 5}}), 0},
         {"a list counting past its body", [](Tabs& t) { t.feed(GameMessage::ItemListNotify, {3, 0, 1}); }, 0},
         {"an ad reward answer", [](Tabs& t) { t.feed(GameMessage::ReceiveAdRewardRes, std::vector<uint8_t>(13, 1)); }, 0},
     };
