@@ -116,8 +116,11 @@ namespace ipc = iap_panel_cells;
 
 void IapPanelCells::Build(eng::Node* root, size_t n, IapCellKind kind, Buy buy) {
     if (!root || strip_.View()) return;
-    const float w = GoodsBoxWidth();
-    strip_.Build(root, n, CardStripLook{305, 0.65f * w, 1.5f * w}, ipc::cellRows(kind, buy));
+    // Without the picture every cell would stand at the strip's left edge and
+    // the strip could not scroll: the cell's own width stands in for it.
+    constexpr float kCellWidth = 305;
+    const float w = GoodsBoxWidth() > 0 ? GoodsBoxWidth() : kCellWidth;
+    strip_.Build(root, n, CardStripLook{kCellWidth, 0.65f * w, 1.5f * w}, ipc::cellRows(kind, buy));
     // The tabs have no sold-out note: a cell that holds nothing never shows.
     if (eng::Label* note = strip_.SoldOut()) note->setVisible(false);
     goods_.assign(strip_.Size(), IapCellGoods{});

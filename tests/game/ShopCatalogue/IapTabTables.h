@@ -102,12 +102,13 @@ inline void setWeights(const char* freeAds, const char* shopGold) {
     eng::test::SetRules({{"shop_free_ads_gold_weight_by_level", freeAds}, {"shop_gold_weight_by_level", shopGold}});
 }
 
-inline void loadTabTables() {
+// goodsBox: the width of the goods box picture the cells are placed by; 0
+// leaves the picture out.
+inline void loadTabTables(float goodsBox = 305) {
     for (const char* f : {"ingame_gold.png", "ingame_ruby.png", "icon_coin.png", "packagestore_sign.png",
                           "packagestore_sign_yen.png", "packagestore_sign_dollar.png"})
         eng::SpriteFrameCache::get().addFrame(f, eng::Size(40, 40));
-    // The cells are placed by the goods box picture's width.
-    eng::SpriteFrameCache::get().addFrame("packagestore_goosbox.png", eng::Size(305, 465));
+    if (goodsBox > 0) eng::SpriteFrameCache::get().addFrame("packagestore_goosbox.png", eng::Size(goodsBox, 465));
     CommonData* data = GameData::GetInstance()->GetCommonData();
     data->ClearData(COMMON_DATA_TYPE_SHOP);
     data->ClearData(COMMON_DATA_TYPE_IAP);

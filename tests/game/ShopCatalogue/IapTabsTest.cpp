@@ -69,10 +69,10 @@ WorldPlayer roomyPlayer() {
 }
 
 struct Tabs {
-    explicit Tabs(WorldPlayer player = roomyPlayer(), std::function<void()> before = {})
+    explicit Tabs(WorldPlayer player = roomyPlayer(), std::function<void()> before = {}, float goodsBox = 305)
         : t(PanelType::IapShopPanel,
-            [before](PanelManager& pm) {
-                itt::loadTabTables();
+            [before, goodsBox](PanelManager& pm) {
+                itt::loadTabTables(goodsBox);
                 if (before) before();
                 PacketBuilder b(ClientEvent::IapShopGoldOpenEvent);
                 PacketBase p = b.packet();
@@ -185,6 +185,29 @@ TEST(ConsumablesTab, OpensOnItsTabWithEachGoodAndItsPrice) {
         EXPECT_EQ(s.shown(false, r.cell, "eventLabel"), r.cell == kGroceryRuby);
         EXPECT_EQ(s.shown(false, r.cell, "onePlus"), r.cell == kGold);
         EXPECT_TRUE(s.enabled(false, r.cell));
+    }
+}
+
+TEST(ConsumablesTab, CellsStandSideBySideByTheGoodsBoxPictureAndWithoutIt) {
+    const struct {
+        float picture;  // 0: not in any sheet
+        float first;    // the first cell's centre
+        float inner;    // the strip's inner width for six cells
+    } cases[] = {
+        {305, 0.65f * 305, 1.5f * 305 * 6},
+        {200, 0.65f * 200, 1.5f * 200 * 6},
+        {0, 0.65f * 305, 1.5f * 305 * 6},  // the cell's own width stands in
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        Tabs s(roomyPlayer(), {}, c.picture);
+        ASSERT_TRUE(s.t.ready()) << s.t.error();
+        const IapPanelCells& cells = s.cells(false);
+        ASSERT_EQ(cells.Size(), size_t(kProductCells));
+        ASSERT_NE(cells.View(), nullptr);
+        EXPECT_FLOAT_EQ(cells.View()->innerSize().width, std::max(840.0f, c.inner));
+        for (size_t i = 0; i < cells.Size(); ++i)
+            EXPECT_NEAR(cells.Cell(i)->position().x, c.first + float(i) * 305 * 1.06f, 0.01f) << i;
     }
 }
 
