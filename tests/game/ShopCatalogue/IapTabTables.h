@@ -83,8 +83,9 @@ inline void addProduct(const char* type, int16_t id, const char* market) {
 }
 
 inline void addQuotaRow(const char* kind, int sub, int most) {
-    eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA,
-                           {{"content_type", kind}, {"sub_type", std::to_string(sub)}, {"quota", std::to_string(most)}});
+    eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA, {{"content_type", kind},
+                                                            {"sub_type", std::to_string(sub)},
+                                                            {"quota", std::to_string(most)}});
 }
 
 // The player now holds that quota with `left` uses remaining.

@@ -211,6 +211,54 @@ TEST(ConsumablesTab, CellsStandSideBySideByTheGoodsBoxPictureAndWithoutIt) {
     }
 }
 
+TEST(ConsumablesTab, TheProductPriceAndTheCellLettersFollowTheLanguageAndStore) {
+    const std::string kDollar = "packagestore_sign_dollar.png", kYen = "packagestore_sign_yen.png",
+                      kWon = "packagestore_sign.png";
+    const struct {
+        int8_t language;
+        int32_t market;
+        const char* product;  // the store's product
+        std::string price, sign;
+        float nameSize, descSize;  // of the consumables' cells
+        bool blackDesc;
+        float freeNameSize, freeDescSize;  // of the free goods' cells
+    } cases[] = {
+        {TEXT_LANGUAGE_ENGLISH, MARKET_ANDROID, "IAP_DIAMOND_11", "0.99", kDollar, 26, 19, false, 28, 20},
+        // The won and yen prices drop their fractions (1200.7 and 120.9).
+        {TEXT_LANGUAGE_KOREAN, MARKET_ANDROID, "IAP_DIAMOND_11", "1,200", kWon, 26, 20, false, 28, 20},
+        {TEXT_LANGUAGE_JAPANESE, MARKET_ANDROID, "IAP_DIAMOND_11", "120", kYen, 22, 22, true, 22, 21},
+        {TEXT_LANGUAGE_JAPANESE, MARKET_IOS, "IAP_DIAMOND_12", "0.99", kDollar, 22, 22, true, 22, 21},
+        {TEXT_LANGUAGE_THAI, MARKET_ANDROID, "IAP_DIAMOND_11", "0.99", kDollar, 26, 19, true, 28, 19},
+        {TEXT_LANGUAGE_CHINESE, MARKET_ANDROID, "IAP_DIAMOND_11", "0.99", kDollar, 26, 19, false, 28, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.language) << " in store " << c.market);
+        Tabs s(roomyPlayer(), [&c] {
+            TextManager::GetInstance()->Init(c.language);
+            ExternalManager::GetInstance()->SetMarketType(c.market);
+        });
+        ASSERT_TRUE(s.t.ready()) << s.t.error();
+        s.frame()->changeTab(IapShopPanel::TAB_FREE);
+        // Without the energy quota the shop rows end and the product comes first.
+        EXPECT_EQ(s.label(false, 0, "name"), c.product);
+        EXPECT_EQ(s.label(false, 0, "price"), c.price);
+        EXPECT_EQ(s.picture(false, 0, "currency"), c.sign);
+        const auto* name = s.cells(false).Part<eng::Label>(0, "name");
+        const auto* desc = s.cells(false).Part<eng::Label>(0, "desc");
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(desc, nullptr);
+        EXPECT_EQ(name->fontSize(), c.nameSize);
+        EXPECT_EQ(desc->fontSize(), c.descSize);
+        const eng::Color4B ink = desc->textColor();
+        EXPECT_EQ(ink.r == 0 && ink.g == 0 && ink.b == 0, c.blackDesc);
+        EXPECT_EQ(desc->hasOutline(), !c.blackDesc);
+        EXPECT_EQ(s.cells(true).Part<eng::Label>(kGoldAd, "name")->fontSize(), c.freeNameSize);
+        EXPECT_EQ(s.cells(true).Part<eng::Label>(kGoldAd, "desc")->fontSize(), c.freeDescSize);
+        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
+        ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
+    }
+}
+
 TEST(ConsumablesTab, TheEnergyGoldPriceDoublesWithEachUseAndSaturates) {
     Tabs s;
     ASSERT_TRUE(s.t.ready()) << s.t.error();
@@ -278,12 +326,14 @@ TEST(ConsumablesTab, EachPressIsGatedBeforeAnyDialog) {
         Lines dialogs;
         Lines toasts;  // aliases; "over" the over-limit text
     } cases[] = {
-        {"rubies for a grocery", kGroceryRuby, 320, 0, 0, false, {"ShowConfirmAction(13, 30, 13, 2, SHOP_GROCERY_2)"}, {}},
+        {"rubies for a grocery", kGroceryRuby, 320, 0, 0, false, {"ShowConfirmAction(13, 30, 13, 2, SHOP_GROCERY_2)"},
+         {}},
         {"rubies for gold", kGold, 320, 0, 0, false, {"ShowConfirmAction(13, 50, 1, 1, SHOP_GOLD_1)"}, {}},
         {"energy up to the most", kEnergyRuby, 200, 90, 0, false, {"ShowBuyEnergyConfirmAction"}, {}},
         {"energy past the most", kEnergyRuby, 320, 91, 0, false, {}, {"over"}},
         {"too few rubies for energy", kEnergyRuby, 199, 0, 0, false, {}, {"ERROR_OPEN_PRIVATE_STORE_COST_NOT_ENOUGH"}},
-        {"enough event items", kGroceryItem, 320, 0, 20, true, {"ShowConfirmAction(15, 20, 13, 5, SHOP_GROCERY_5)"}, {}},
+        {"enough event items", kGroceryItem, 320, 0, 20, true, {"ShowConfirmAction(15, 20, 13, 5, SHOP_GROCERY_5)"},
+         {}},
         // The check counts the event item, whatever grocery the price names.
         {"price items but too few event items", kGroceryItem, 320, 0, 19, true, {}, {"ERROR_NOT_ENOUGH_MONEY"}},
         {"no grocery quota", kGroceryItem, 320, 0, 20, false, {}, {}},
@@ -457,7 +507,8 @@ TEST(ConsumablesTab, ThePurchaseAnswerAndChangedBoostItemsRefill) {
         {"a removed boost item", items({{3, 5}}), 1},
         {"other items and a boost item as loaded", items({{1, 3}, {0, 5}}), 0},
         {"a list counting past its body", [](Tabs& t) { t.feed(GameMessage::ItemListNotify, {3, 0, 1}); }, 0},
-        {"an ad reward answer", [](Tabs& t) { t.feed(GameMessage::ReceiveAdRewardRes, std::vector<uint8_t>(13, 1)); }, 0},
+        {"an ad reward answer",
+         [](Tabs& t) { t.feed(GameMessage::ReceiveAdRewardRes, std::vector<uint8_t>(13, 1)); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -652,7 +703,8 @@ TEST(FreeGoodsTab, AnswersRefillTheCellsAndTheBoxRewardIsAnnounced) {
         std::vector<uint8_t> body(13, 0);
         body[0] = uint8_t(c.kind);
         s.feed(GameMessage::ReceiveAdRewardRes, body);
-        EXPECT_EQ(s.label(true, kGoldAd, "price"), TextFormat::Format("%s (%d/5)", text("COMMON_TEXT_FREE"), c.goldLeft));
+        EXPECT_EQ(s.label(true, kGoldAd, "price"),
+                  TextFormat::Format("%s (%d/5)", text("COMMON_TEXT_FREE"), c.goldLeft));
         EXPECT_EQ(toasts(), c.toasts);
     }
     // A short answer is logged and changes nothing.
