@@ -89,6 +89,7 @@ void ShowStorePage() { ExternalManager::GetInstance()->GoReviewPage(); }
 void ShowLeaderBoard() { ExternalManager::GetInstance()->ShowLeaderBoard(); }
 void ShowAchievements() { ExternalManager::GetInstance()->ShowAchievements(); }
 void ShowFullScreenAd() { ExternalManager::GetInstance()->ShowFullAds(); }
+bool ShowRewardedAd(int32_t kind) { return ExternalManager::GetInstance()->ShowRewardedAds(kind); }
 void EnablePush(bool on) { ExternalManager::GetInstance()->EnablePush(on); }
 void CancelPush() { ExternalManager::GetInstance()->CancelPush(); }
 std::string DeviceInfo() { return ExternalManager::GetInstance()->GetDeviceInfo(); }

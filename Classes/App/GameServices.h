@@ -59,6 +59,10 @@ void ShowLeaderBoard();
 void ShowAchievements();
 // ExternalManager::ShowFullAds: a full-screen ad.
 void ShowFullScreenAd();
+// ExternalManager::ShowRewardedAds: a rewarded video of that RewardAdType;
+// the platform's answer asks the server for the reward. False for a kind
+// it refuses.
+bool ShowRewardedAd(int32_t kind);
 void EnablePush(bool on);
 void CancelPush();
 std::string DeviceInfo();

@@ -1,7 +1,3 @@
-#include "Classes/ShopCatalogue/IapShopPanel.h"
-
-#include <string>
-#include <vector>
 
 #include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
@@ -16,8 +12,11 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/IapGuildPanel.h"
+#include "Classes/ShopCatalogue/IapMoneyPanel.h"
+#include "Classes/ShopCatalogue/IapProductPanel.h"
 #include "Classes/ShopCatalogue/IapRandomBoxPanel.h"
 #include "Classes/ShopCatalogue/IapShopBoosterPanel.h"
+#include "Classes/ShopCatalogue/IapShopPanel.h"
 #include "Classes/ShopCatalogue/IapVoucherPanel.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
@@ -27,6 +26,9 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Ref.h"
+#include <string>
+#include <vector>
 
 namespace iap_shop_frame {
 
@@ -100,6 +102,8 @@ PanelBase* makeTab(int tab) {
         case IapShopPanel::TAB_BOOSTER: return eng::create<IapShopBoosterPanel>();
         case IapShopPanel::TAB_VOUCHER: return eng::create<IapVoucherPanel>();
         case IapShopPanel::TAB_GUILD_SHOP: return eng::create<IapGuildPanel>();
+        case IapShopPanel::TAB_CONSUMABLE_ITEM: return eng::create<IapProductPanel>();
+        case IapShopPanel::TAB_FREE: return eng::create<IapMoneyPanel>();
         default: return nullptr;
     }
 }

@@ -214,6 +214,7 @@ std::string WorldFixture::loginBody() const {
     worldPut(b, 26, uint32_t(player_.userLevel), 4);
     worldPut(b, 54, uint64_t(player_.gold), 8);
     worldPut(b, 62, uint64_t(player_.ruby), 8);
+    worldPut(b, 78, uint16_t(player_.equipmentInventorySize), 2);
     const size_t n = std::min(player_.name.size(), size_t(kUserNameMaxLength));
     worldPut(b, 202, n, 1);
     std::memcpy(&b[203], player_.name.data(), n);

@@ -1,12 +1,13 @@
 // The shop catalogue panels of Classes/ShopCatalogue/ShopCataloguePanels.cpp
 // once through their life on the world scene of a logged-in player
 // (tests/support/PanelSmoke.h): the paid shop frame as the lobby opens it,
-// and on its booster, voucher, random box and guild goods tabs; the two
-// event shops and the package detail over the event fixture rows.
+// and on each of its six tabs; the two event shops and the package detail
+// over the event fixture rows.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/ShopCatalogue/IapPackageDetailPanel.h"
@@ -14,9 +15,12 @@
 #include "Classes/ShopCatalogue/IapShopPanel.h"
 #include "Classes/ShopCatalogue/ShopCatalogueOpeners.h"
 #include "Server/CommonData/ShopTables.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/PacketBuilder.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/game/ShopCatalogue/EventShopTables.h"
 #include "tests/game/ShopCatalogue/IapGoodsTables.h"
+#include "tests/game/ShopCatalogue/IapTabTables.h"
 #include "tests/game/ShopCatalogue/RandomBoxTables.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -51,6 +55,26 @@ const std::vector<SlotSmokeRow> kShopCatalogueSmokeRows = {
     {PanelType::IapShopPanel, "tab0-boosters", [](PanelManager& pm) { showTab(pm, IapShopPanel::TAB_BOOSTER); }},
     {PanelType::IapShopPanel, "tab4-vouchers", [](PanelManager& pm) { showTab(pm, IapShopPanel::TAB_VOUCHER); }},
     {PanelType::IapShopPanel, "tab5-guild", [](PanelManager& pm) { showTab(pm, IapShopPanel::TAB_GUILD_SHOP); }},
+    // The consumables and free-goods tabs over their fixture rows: the gold
+    // plus's event lands on the consumables.
+    {PanelType::IapShopPanel, "consumables",
+     [](PanelManager& pm) {
+         iap_tab_tables::loadTabTables();
+         iap_tab_tables::quota(11, 1, 79);
+         iap_tab_tables::quota(16, 2, 0);
+         PacketBuilder b(ClientEvent::IapShopGoldOpenEvent);
+         PacketBase p = b.packet();
+         pm.ProcessPacket(&p);
+     }},
+    {PanelType::IapShopPanel, "freeGoods",
+     [](PanelManager& pm) {
+         iap_tab_tables::loadTabTables();
+         iap_tab_tables::quota(1, 1, 3);
+         iap_tab_tables::quota(1, 3, 0);
+         ShowIapShopPanel();
+         if (auto* shop = dynamic_cast<IapShopPanel*>(pm.GetPanel(PanelType::IapShopPanel)))
+             shop->changeTab(IapShopPanel::TAB_FREE);
+     }},
     {PanelType::IapShopPanel, "random box", [](PanelManager&) { randomBoxTab(); }},
     {PanelType::IapShopPanel, "random box event",
      [](PanelManager&) {

@@ -1,0 +1,113 @@
+// The strip of goods cells the paid shop's free-goods and consumables tabs
+// share: a horizontal scroll view whose cells are built once (as many as
+// the tab's goods when it is built) and refilled in place. A cell shows from
+// the first time it holds a good; a fill that stops early leaves the cells
+// after it as they were. Each cell remembers the good it shows.
+// Cell nodes: "box", "name", "goodsBox", "icon", "onePlus", "desc", "buy",
+// "currency", "price"; the free-goods cells add "grade", the consumables
+// cells "eventMark" and "eventLabel".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/CardStrip.h"
+
+namespace eng {
+class Label;
+class Node;
+class Sprite;
+namespace ui {
+class Button;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+class CommonData;
+class ContentQuota;
+class PanelBase;
+class User;
+struct CommonRuleData;
+struct ShopData;
+enum ContentQuotaType : int32_t;
+enum ShopType : int32_t;
+
+enum class IapCellKind : uint8_t { Free, Product };
+
+// The good a cell shows; all 0 while it shows none.
+struct IapCellGoods {
+    int32_t shopType = 0;  // ShopType
+    int32_t iapType = 0;   // IAPType
+    int32_t marketType = 0;
+    int16_t dataId = 0;
+};
+
+class IapPanelCells {
+public:
+    using Buy = std::function<void(size_t cell)>;
+
+    // n cells of that kind under root (nothing once built); buy runs with the
+    // cell's index when its buy button's touch ends, after the click.
+    void Build(eng::Node* root, size_t n, IapCellKind kind, Buy buy);
+
+    size_t Size() const { return goods_.size(); }
+    eng::ui::Widget* Cell(size_t i) const { return strip_.Card(i); }
+    // Null past the cells built.
+    IapCellGoods* Goods(size_t i) { return i < goods_.size() ? &goods_[i] : nullptr; }
+    const IapCellGoods* Goods(size_t i) const { return i < goods_.size() ? &goods_[i] : nullptr; }
+    eng::ui::ScrollView* View() const { return strip_.View(); }
+
+    template <class T = eng::Node>
+    T* Part(size_t i, const char* name) const {
+        return FindNamed<T>(Cell(i), name);
+    }
+    void SetText(size_t i, const char* name, const std::string& text) const;
+    // A frame on a sprite of the cell; a name no sheet has keeps the picture
+    // it had, logged.
+    bool SetPicture(size_t i, const char* name, const std::string& frame) const;
+    void Show(size_t i, const char* name, bool shown) const;
+    // The good's picture and the text of its name alias.
+    void FillHead(size_t i, const std::string& icon, const std::string& nameAlias) const;
+    // The cell holds that good from now on and shows.
+    void Hold(size_t i, const IapCellGoods& goods);
+    // A part of the cell back to its place, anchor, scale and (for a label)
+    // font size as built, before a good that moves it differently fills it.
+    void Restore(size_t i, const char* name) const;
+
+private:
+    struct Built {
+        std::string name;
+        eng::Vec2 at, anchor;
+        float scale = 1, fontSize = 0;
+    };
+    CardStrip strip_;
+    std::vector<IapCellGoods> goods_;
+    std::vector<Built> built_;
+};
+
+// What both tabs read of the game, each null (or 0) while it is missing.
+namespace iap_cells {
+// A tab's root node under the tab: the parent's size, centred on it; null
+// (logged) when it cannot be built.
+eng::Node* TabRoot(PanelBase* tab, eng::Node* parent);
+// The goods on sale of one or two shop types, in table order.
+std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType type,
+                                            ShopType other = ShopType(0));
+std::string TextOf(const std::string& alias);
+const CommonData* Tables();
+const CommonRuleData* Rules();
+User* Player();
+const ContentQuota* Quota(ContentQuotaType type, int8_t subType);
+// The quota's uses left and its most, 0 and 0 without it.
+int32_t QuotaLeft(const ContentQuota* q);
+int32_t QuotaMost(const ContentQuota* q);
+// "%s (%d/%d)" of a text, the quota's uses left and its most.
+std::string QuotaText(const std::string& head, const ContentQuota* q);
+// A system message (type 0, 0.85 s).
+void Toast(const std::string& text);
+// One line when tables loaded again while the shop lives match more rows
+// than the cells built with it; the fill stops there.
+void LogMoreRowsThanCells(const char* what);
+}  // namespace iap_cells
