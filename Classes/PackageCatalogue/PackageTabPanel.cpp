@@ -1,0 +1,44 @@
+#include "Classes/PackageCatalogue/PackageTabPanel.h"
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Server/CommonData/ShopTables.h"
+
+PackageTabPanel::~PackageTabPanel() = default;
+
+bool PackageTabPanel::buildRoot(eng::Node* parent) {
+    if (!parent || rootNode) return false;
+    backKeyBlocked = true;
+    AttachAt(parent, 110);
+    BuiltNodes root = BuildNodes(this, {
+        GroupRow(Points(parent->contentSize().width, parent->contentSize().height), {0.5f, 0.5f}, 110)
+            .Anchor(0.5f, 0.5f).Cascade().Name("root"),
+    }, this);
+    rootNode = root[0];
+    return rootNode != nullptr;
+}
+
+void PackageTabPanel::ShowPanel() {
+    if (!rootNode) return;
+    updateList();
+    ShowEmbedded();
+}
+
+void PackageTabPanel::ProcessPacket(const PacketBase* packet) {
+    for (int n = PackageRefillCount(packet); n > 0; --n) updateList();
+}
+
+size_t PackageTabPanel::fillRows(const PackageRowLayout& layout, int32_t displayType) {
+    const CommonData* t = CurrentTables();
+    if (!t) return 0;
+    const int32_t market = CurrentMarketType();
+    const std::vector<PackageOnSale> shown = PackagesOnSale(*t, displayType, market, rows.size(), layout.rewards > 0);
+    const PackageBoughtCounts bought;
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    for (size_t i = 0; i < shown.size(); ++i)
+        FillPackageRow(*rows[i], layout, *shown[i].product, *shown[i].package, bought.Of(shown[i].product->dataId),
+                       language, market);
+    return shown.size();
+}

@@ -1,0 +1,40 @@
+// What every package tab of the package shop does alike: it hangs on the
+// frame's root window under a root node of the window's size, lets touches
+// through to the frame, refills its rows on every show, on a purchase
+// answer (139) and once per package change of an item list (141), and
+// fills its rows in table order from the products on sale of its display
+// type in the current store, never past the rows it built.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Classes/PackageCatalogue/PackagePanelRow.h"
+#include "Classes/Panels/PanelBase.h"
+
+class PackageTabPanel : public PanelBase {
+public:
+    ~PackageTabPanel() override;
+
+    void ShowPanel() override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // Fills the rows from the tables and the player's purchases.
+    virtual void updateList() = 0;
+
+    size_t RowCount() const { return rows.size(); }
+    const PackageListRow* Row(size_t i) const { return i < rows.size() ? rows[i].get() : nullptr; }
+
+protected:
+    // The back key blocked, the tab on parent at z 110, rootNode of
+    // parent's size at its centre; false without a parent or once built.
+    bool buildRoot(eng::Node* parent);
+    // Fills the first rows with the products of that display type (rewards
+    // checked against their tables when the rows show them) and returns how
+    // many it filled.
+    size_t fillRows(const PackageRowLayout& layout, int32_t displayType);
+
+    std::vector<std::unique_ptr<PackageListRow>> rows;
+};

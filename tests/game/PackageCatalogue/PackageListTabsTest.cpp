@@ -1,0 +1,449 @@
+// The package shop's four list tabs over fixture rows: their lists and row
+// layouts by tab and language, the fills (rewards, marks, price forms,
+// purchases left and sold out), the refills the messages cause, the rows a
+// missing package or reward item leaves hidden, the unique badge and the
+// reset countdown on frame time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/PackageCatalogue/PackageListPanel.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/External/ExternalManager.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/ScrollView.h"
+#include "platform/engine/Sprite.h"
+#include "tests/game/PackageCatalogue/PackageTabTables.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/WorldFixture.h"
+
+namespace package_list_tabs_test {
+
+namespace t = package_tab_tables;
+
+std::string frameOf(const eng::Sprite* s) { return s ? s->frameName() : "<none>"; }
+std::string textOf(const eng::Label* l) { return l ? l->text() : "<none>"; }
+eng::Vec2 fractionIn(const eng::Node* n) {
+    const eng::Size p = n->parent()->contentSize();
+    return eng::Vec2(n->position().x / p.width, n->position().y / p.height);
+}
+bool near(float a, float b) { return std::fabs(a - b) < 0.002f; }
+
+struct ListTabs : ::testing::Test {
+    eng::test::WorldTablesGame game;
+    eng::Node* window = nullptr;
+    std::vector<PanelBase*> tabs;
+
+    void SetUp() override {
+        ASSERT_TRUE(game.ready());
+        language(TEXT_LANGUAGE_KOREAN);
+        t::clearTables();
+        window = eng::create<eng::Node>();
+        window->setContentSize(eng::Size(1200, 620));
+        game.h.scene()->addChild(window);
+    }
+    void TearDown() override {
+        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
+        ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
+    }
+    void language(int8_t l) { TextManager::GetInstance()->Init(l); }
+
+    // A tab built on the window and shown, as the frame does.
+    template <class T>
+    T* open() {
+        T* tab = eng::create<T>();
+        tab->Init(window);
+        tab->HidePanel(false);
+        tab->ShowPanel();
+        return tab;
+    }
+    // The world takes the message first, then the tab.
+    static void deliver(PanelBase* tab, const t::Message& m) {
+        t::apply(m);
+        const PacketBase p = m.packet();
+        tab->ProcessPacket(&p);
+    }
+    static void hear(PanelBase* tab, uint16_t type) {
+        const PacketBase p(type, nullptr, 0);
+        tab->ProcessPacket(&p);
+    }
+    // Tabs by their index among the list tabs.
+    PackageListPanel* openTab(int tab) {
+        switch (tab) {
+            case 0: return open<PackageEquipment2ndPanel>();
+            case 1: return open<PackageLevelUpPanel>();
+            case 2: return open<PackageEnhancePanel>();
+            default: return open<PackageResourcePanel>();
+        }
+    }
+};
+
+TEST_F(ListTabs, EachTabListsItsDisplayTypeInItsStoreWithItsListAndRowLayout) {
+    for (int16_t id = 1; id <= 3; ++id) t::addOnSale({"IAP_DISPLAY_ENHANCE", id});
+    t::addOnSale({"IAP_DISPLAY_ENHANCE", 4, false, false, false, "MARKET_IOS"});
+    t::addOnSale({"IAP_DISPLAY_ENHANCE", 5, false, false, false, "MARKET_ANDROID", false});
+    for (int16_t id = 11; id <= 12; ++id) t::addOnSale({"IAP_DISPLAY_EQUIPMENT", id});
+    t::addOnSale({"IAP_DISPLAY_LEVEL_UP", 21});
+    for (int16_t id = 31; id <= 34; ++id) t::addOnSale({"IAP_DISPLAY_RESOURCE", id});
+
+    enum { kEquipment, kLevelUp, kEnhance, kResource };
+    struct Case {
+        const char* what;
+        int8_t lang;
+        int tab;
+        size_t rows;
+        eng::Size view;
+        float viewX, innerW, innerH, firstTop;
+        eng::Size background;
+        eng::Vec2 name, quota, buy, countdown;
+        eng::Size quotaSize;
+        float priceFont, rewardFont;
+    };
+    // Inner heights: max(580, rows x 172 x 1.1); the list keeps its inner
+    // container at least its own width.
+    const Case cases[] = {
+        {"enhance, Korean", TEXT_LANGUAGE_KOREAN, kEnhance, 3, {608, 580}, 0.72f, 608, 580, 0.93f, {620, 175},
+         {0.315f, 0.83f}, {0.87f, 0.45f}, {0.87f, 0.15f}, {0.89f, 0.935f}, {135, 40}, 23, 20},
+        {"enhance, English", TEXT_LANGUAGE_ENGLISH, kEnhance, 3, {652, 580}, 0.71f, 652, 580, 0.93f, {655, 175},
+         {0.29f, 0.8f}, {0.89f, 0.42f}, {0.89f, 0.15f}, {0.89f, 0.935f}, {140, 40}, 25, 20},
+        {"enhance, Thai as English", TEXT_LANGUAGE_THAI, kEnhance, 3, {652, 580}, 0.71f, 652, 580, 0.93f,
+         {655, 175}, {0.29f, 0.8f}, {0.89f, 0.42f}, {0.89f, 0.15f}, {0.89f, 0.935f}, {140, 40}, 25, 20},
+        {"enhance, Japanese", TEXT_LANGUAGE_JAPANESE, kEnhance, 3, {608, 580}, 0.72f, 608, 580, 0.93f, {620, 175},
+         {0.315f, 0.83f}, {0.87f, 0.45f}, {0.87f, 0.15f}, {0.89f, 0.935f}, {135, 40}, 25, 18},
+        {"equipment, Korean", TEXT_LANGUAGE_KOREAN, kEquipment, 2, {668, 580}, 0.7f, 668, 580, 0.7f, {666, 175},
+         {0.29f, 0.875f}, {0.38f, 0.15f}, {0.87f, 0.15f}, {0.89f, 0.75f}, {135, 40}, 23, 22},
+        {"equipment, English", TEXT_LANGUAGE_ENGLISH, kEquipment, 2, {658, 580}, 0.7f, 658, 580, 0.7f, {654, 175},
+         {0.29f, 0.875f}, {0.38f, 0.15f}, {0.87f, 0.15f}, {0.89f, 0.75f}, {135, 40}, 24, 22},
+        {"level up, English", TEXT_LANGUAGE_ENGLISH, kLevelUp, 1, {652, 580}, 0.71f, 652, 580, 0.93f, {650, 175},
+         {0.29f, 0.8f}, {0.87f, 0.45f}, {0.87f, 0.15f}, {0.89f, 0.935f}, {135, 40}, 25, 22},
+        {"resource, Chinese", TEXT_LANGUAGE_CHINESE, kResource, 4, {608, 580}, 0.72f, 608, 756.8f, 0.7f,
+         {606, 175}, {0.315f, 0.875f}, {0.87f, 0.45f}, {0.87f, 0.15f}, {0.89f, 0.75f}, {135, 40}, 24, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        language(c.lang);
+        PackageListPanel* tab = openTab(c.tab);
+        ASSERT_EQ(tab->RowCount(), c.rows);
+        eng::ui::ScrollView* view = tab->ScrollView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->contentSize(), c.view);
+        EXPECT_TRUE(near(fractionIn(view).x, c.viewX));
+        EXPECT_TRUE(near(view->innerSize().width, c.innerW)) << view->innerSize().width;
+        EXPECT_TRUE(near(view->innerSize().height, c.innerH)) << view->innerSize().height;
+        for (size_t i = 0; i < c.rows; ++i) {
+            const PackageListRow* row = tab->Row(i);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->background->contentSize(), c.background);
+            EXPECT_TRUE(near(row->background->position().y, c.firstTop * c.innerH - float(i) * 183.75f))
+                << row->background->position().y;
+            EXPECT_TRUE(near(row->background->position().x, 0.5f * c.innerW));
+        }
+        const PackageListRow* row = tab->Row(0);
+        EXPECT_TRUE(near(fractionIn(row->nameLabel).x, c.name.x) && near(fractionIn(row->nameLabel).y, c.name.y));
+        EXPECT_TRUE(near(fractionIn(row->quotaFrame).x, c.quota.x) && near(fractionIn(row->quotaFrame).y, c.quota.y));
+        EXPECT_EQ(row->quotaFrame->contentSize(), c.quotaSize);
+        EXPECT_TRUE(near(fractionIn(row->buyButton).x, c.buy.x) && near(fractionIn(row->buyButton).y, c.buy.y));
+        EXPECT_EQ(row->priceLabel->fontSize(), c.priceFont);
+        EXPECT_EQ(row->rewardLabels[0]->fontSize(), c.rewardFont);
+        const eng::Node* box = tab->LeftTimeLabel()->parent();
+        EXPECT_TRUE(near(fractionIn(box).x, c.countdown.x) && near(fractionIn(box).y, c.countdown.y));
+        EXPECT_EQ(row->amountLabel != nullptr, c.tab == kResource);
+        tab->removeFromParent();
+    }
+}
+
+TEST_F(ListTabs, RewardsFillTheirPlacesWithNamesAmountsAndScaledIcons) {
+    t::addProduct({"IAP_DISPLAY_RESOURCE", 1});
+    t::addPackage(1, 3, {{"REWARD_ATTACHMENT_GOLD", 0, 100000}, {"REWARD_ATTACHMENT_DIAMOND", 0, 250000}});
+    t::addProduct({"IAP_DISPLAY_RESOURCE", 2});
+    t::addPackage(2, 3);
+    t::addProduct({"IAP_DISPLAY_RESOURCE", 3});
+    t::addPackage(3, 3, std::vector<t::Reward>(6, {"REWARD_ATTACHMENT_GROCERY", t::kGrocery, 5}));
+    PackageResourcePanel* tab = open<PackageResourcePanel>();
+    ASSERT_EQ(tab->RowCount(), 3u);
+
+    const PackageListRow* two = tab->Row(0);
+    EXPECT_EQ(textOf(two->nameLabel), "Pack 1");
+    EXPECT_EQ(frameOf(two->icon), "package_icon_1.png");
+    EXPECT_EQ(textOf(two->rewardLabels[0]), "Gold x100,000");
+    EXPECT_EQ(textOf(two->rewardLabels[1]), "Ruby x250,000");
+    EXPECT_EQ(frameOf(two->rewardIcons[1]), "ingame_ruby.png");
+    // Gold keeps the caller's scale of 1, rubies take 0.95; times 0.4 here.
+    EXPECT_FLOAT_EQ(two->rewardIcons[0]->scale(), 0.4f);
+    EXPECT_FLOAT_EQ(two->rewardIcons[1]->scale(), 0.95f * 0.4f);
+    for (size_t j = 2; j < 6; ++j) {
+        EXPECT_FALSE(two->rewardIcons[j]->isVisible());
+        EXPECT_EQ(textOf(two->rewardLabels[j]), "");
+    }
+    EXPECT_EQ(textOf(two->amountLabel), "(X 350,000)");
+
+    const PackageListRow* none = tab->Row(1);
+    for (size_t j = 0; j < 6; ++j) {
+        EXPECT_FALSE(none->rewardIcons[j]->isVisible());
+        EXPECT_EQ(textOf(none->rewardLabels[j]), "");
+    }
+    EXPECT_EQ(textOf(none->amountLabel), "(X 0)");
+
+    const PackageListRow* six = tab->Row(2);
+    for (size_t j = 0; j < 6; ++j) {
+        EXPECT_TRUE(six->rewardIcons[j]->isVisible());
+        EXPECT_EQ(textOf(six->rewardLabels[j]), "Potion x5");
+    }
+    EXPECT_EQ(textOf(six->amountLabel), "(X 30)");
+}
+
+TEST_F(ListTabs, OneMarkShowsAndTheLaterStepWins) {
+    struct Case {
+        bool isNew, isBest, onePlus;
+        bool shown;
+        const char* frame;
+        float enhanceScale, levelUpScale;
+    };
+    const Case cases[] = {
+        {false, false, false, false, "1plus1_icon_green.png", 1, 1},
+        {true, false, false, true, "new_icon_ribbon.png", 1, 1},
+        {true, true, false, true, "best_icon_purple.png", 0.8f, 0.8f},
+        {false, true, true, true, "1plus1_icon_green.png", 1, 0.8f},  // the level-up tab keeps the best scale
+        {false, false, true, true, "1plus1_icon_green.png", 1, 1},
+    };
+    int16_t id = 1;
+    for (const Case& c : cases) {
+        t::addOnSale({"IAP_DISPLAY_ENHANCE", id, c.isNew, c.isBest, c.onePlus});
+        t::addOnSale({"IAP_DISPLAY_LEVEL_UP", int16_t(id + 50), c.isNew, c.isBest, c.onePlus});
+        ++id;
+    }
+    PackageEnhancePanel* enhance = open<PackageEnhancePanel>();
+    PackageLevelUpPanel* levelUp = open<PackageLevelUpPanel>();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        for (const PackageListRow* row : {enhance->Row(i), levelUp->Row(i)}) {
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->markSprite->isVisible(), c.shown);
+            EXPECT_EQ(frameOf(row->markSprite), c.frame);
+        }
+        EXPECT_FLOAT_EQ(enhance->Row(i)->markSprite->scale(), c.enhanceScale);
+        EXPECT_FLOAT_EQ(levelUp->Row(i)->markSprite->scale(), c.levelUpScale);
+    }
+}
+
+TEST_F(ListTabs, TheResourceTabsOnePlusMarkSitsInTheRowsCorner) {
+    t::addOnSale({"IAP_DISPLAY_RESOURCE", 1, false, false, true});
+    t::addOnSale({"IAP_DISPLAY_RESOURCE", 2, true});
+    PackageResourcePanel* tab = open<PackageResourcePanel>();
+    const PackageListRow* onePlus = tab->Row(0);
+    EXPECT_EQ(frameOf(onePlus->markSprite), "1plus1_icon.png");
+    EXPECT_TRUE(near(fractionIn(onePlus->markSprite).x, 0.05f) && near(fractionIn(onePlus->markSprite).y, 0.936f));
+    const PackageListRow* fresh = tab->Row(1);
+    EXPECT_EQ(frameOf(fresh->markSprite), "new_icon_ribbon.png");
+    EXPECT_TRUE(near(fractionIn(fresh->markSprite).x, 0.07f) && near(fractionIn(fresh->markSprite).y, 0.736f));
+}
+
+TEST_F(ListTabs, PriceFormsFollowTheLanguageAndTheStore) {
+    struct Case {
+        int8_t lang;
+        int32_t market;
+        const char* marketName;
+        const char* text;
+        const char* sign;
+    };
+    const Case cases[] = {
+        {TEXT_LANGUAGE_KOREAN, MARKET_ANDROID, "MARKET_ANDROID", "33,000", "packagestore_sign.png"},
+        {TEXT_LANGUAGE_JAPANESE, MARKET_ANDROID, "MARKET_ANDROID", "550", "packagestore_sign_yen.png"},
+        {TEXT_LANGUAGE_ENGLISH, MARKET_ANDROID, "MARKET_ANDROID", "4.99", "packagestore_sign_dollar.png"},
+        {TEXT_LANGUAGE_JAPANESE, MARKET_IOS, "MARKET_IOS", "4.99", "packagestore_sign_dollar.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        t::clearTables();
+        t::addOnSale({"IAP_DISPLAY_LEVEL_UP", 1, false, false, false, c.marketName});
+        language(c.lang);
+        ExternalManager::GetInstance()->SetMarketType(c.market);
+        PackageLevelUpPanel* tab = open<PackageLevelUpPanel>();
+        ASSERT_EQ(tab->RowCount(), 1u);
+        EXPECT_EQ(textOf(tab->Row(0)->priceLabel), c.text);
+        EXPECT_EQ(frameOf(tab->Row(0)->currencySign), c.sign);
+        tab->removeFromParent();
+    }
+}
+
+TEST_F(ListTabs, PurchasesLeftUntilTheLimitThenSoldOutForGood) {
+    struct Case {
+        int32_t limit, bought;
+        bool soldOut;
+        const char* left;
+    };
+    const Case cases[] = {
+        {3, 0, false, "Left 3"}, {3, 2, false, "Left 1"}, {3, 3, true, ""}, {3, 5, true, ""}, {0, 0, true, ""},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const int16_t id = int16_t(i + 1);
+        t::addOnSale({"IAP_DISPLAY_ENHANCE", id}, cases[i].limit);
+        if (cases[i].bought) t::bought(id, cases[i].bought);
+    }
+    PackageEnhancePanel* tab = open<PackageEnhancePanel>();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        const PackageListRow* row = tab->Row(i);
+        EXPECT_EQ(row->soldOut, c.soldOut);
+        EXPECT_EQ(row->quotaFrame->isVisible(), !c.soldOut);
+        EXPECT_EQ(row->buyButton->isEnabled(), !c.soldOut);
+        EXPECT_EQ(row->purchasedOverlay->isVisible(), c.soldOut);
+        if (!c.soldOut) {
+            EXPECT_EQ(textOf(row->quotaLabel), c.left);
+        }
+    }
+    // The purchase records go: the sold-out rows stay so until the tab is built again.
+    deliver(tab, t::itemList({{3, 2, 3, 3}, {3, 2, 4, 5}}));
+    EXPECT_TRUE(tab->Row(2)->soldOut);
+    EXPECT_TRUE(tab->Row(2)->purchasedOverlay->isVisible());
+    EXPECT_FALSE(tab->Row(3)->buyButton->isEnabled());
+    // A second purchase of the first package counts down its row.
+    deliver(tab, t::itemList({{1, 2, 1, 2}}));
+    EXPECT_EQ(textOf(tab->Row(0)->quotaLabel), "Left 1");
+}
+
+TEST_F(ListTabs, OneRefillPerPurchaseAnswerAndPerPackageChangeOfAnItemList) {
+    // A product without its package logs one line a refill: the lines count them.
+    t::addOnSale({"IAP_DISPLAY_LEVEL_UP", 1});
+    t::addProduct({"IAP_DISPLAY_LEVEL_UP", 2});
+    PackageLevelUpPanel* tab = open<PackageLevelUpPanel>();
+    const std::string line = "ERROR,invalid package, dataId:2";
+    ASSERT_EQ(eng::test::logCount(line), 1u);  // the show
+    t::Message overrun = t::itemList({{1, 2, 7, 1}});
+    overrun.body[0] = 2;
+    struct Case {
+        const char* what;
+        t::Message message;
+        size_t refills;
+    };
+    const Case cases[] = {
+        {"purchase answer", {GameMessage::BuyShopItemRes, {}}, 1},
+        {"kinds 1 and 3 of packages", t::itemList({{1, 2, 7, 1}, {3, 2, 8, 1}}), 2},
+        {"kind 0, and other item types", t::itemList({{0, 2, 7, 1}, {1, 3, 7, 1}, {2, 1, 3, 9}}), 0},
+        {"an ad reward answer", {GameMessage::ReceiveAdRewardRes, {}}, 0},
+        {"a money notice", {GameMessage::UpdateMoneyNotify, {}}, 0},
+        {"a quota notice", {GameMessage::ContentQuotaNotify, {}}, 0},
+        {"a list whose count runs past its body", overrun, 0},
+    };
+    for (const Case& c : cases) {
+        const size_t before = eng::test::logCount(line);
+        const PacketBase p = c.message.packet();
+        tab->ProcessPacket(&p);
+        EXPECT_EQ(eng::test::logCount(line) - before, c.refills) << c.what;
+    }
+    tab->ProcessPacket(nullptr);
+    EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 1");
+}
+
+TEST_F(ListTabs, AProductWithoutItsPackageOrARewardItemIsLoggedOnceAndItsRowHidden) {
+    t::addOnSale({"IAP_DISPLAY_ENHANCE", 1});
+    t::addProduct({"IAP_DISPLAY_ENHANCE", 2});  // no package
+    t::addProduct({"IAP_DISPLAY_ENHANCE", 3});
+    t::addPackage(3, 2, {{"REWARD_ATTACHMENT_GROCERY", t::kMissingGrocery, 1}});
+    t::addOnSale({"IAP_DISPLAY_ENHANCE", 4});
+    PackageEnhancePanel* tab = open<PackageEnhancePanel>();
+    ASSERT_EQ(tab->RowCount(), 4u);
+    EXPECT_EQ(eng::test::logCount("ERROR,invalid package, dataId:2"), 1u);
+    EXPECT_EQ(eng::test::logCount("ERROR,invalid package reward, dataId:3, type:" +
+                                  std::to_string(REWARD_ATTACHMENT_GROCERY) + ", rewardId:" +
+                                  std::to_string(t::kMissingGrocery)),
+              1u);
+    // The others fill from the top; the rows left over are hidden.
+    EXPECT_EQ(tab->Row(0)->dataId, 1);
+    EXPECT_EQ(tab->Row(1)->dataId, 4);
+    EXPECT_EQ(textOf(tab->Row(1)->nameLabel), "Pack 4");
+    EXPECT_TRUE(tab->Row(0)->background->isVisible());
+    EXPECT_TRUE(tab->Row(1)->background->isVisible());
+    EXPECT_FALSE(tab->Row(2)->background->isVisible());
+    EXPECT_FALSE(tab->Row(3)->background->isVisible());
+    // The countdown is written all the same.
+    EXPECT_NE(textOf(tab->LeftTimeLabel()), "");
+}
+
+TEST_F(ListTabs, TheUniqueBadgeGoesOnceOnTheEquipmentRowOfProduct118) {
+    t::addOnSale({"IAP_DISPLAY_EQUIPMENT", 117});
+    t::addOnSale({"IAP_DISPLAY_EQUIPMENT", 118});
+    PackageEquipment2ndPanel* tab = open<PackageEquipment2ndPanel>();
+    hear(tab, GameMessage::BuyShopItemRes);
+    tab->HidePanel(false);
+    tab->ShowPanel();
+    auto badges = [](const PackageListRow* row) {
+        size_t n = 0;
+        for (eng::Node* c : row->goodsBox->children()) n += c->name() == "uniqueMark";
+        return n;
+    };
+    EXPECT_EQ(badges(tab->Row(0)), 0u);
+    ASSERT_EQ(badges(tab->Row(1)), 1u);
+    const eng::Sprite* badge = tab->Row(1)->uniqueMark;
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FLOAT_EQ(badge->scale(), 0.64f);
+    EXPECT_TRUE(near(fractionIn(badge).x, 0.12f) && near(fractionIn(badge).y, 0.162f));
+    EXPECT_EQ(textOf(FindNamed<eng::Label>(badge, "uniqueLabel")), "+15");
+    // The purchased cover is drawn over the badge.
+    const auto& kids = tab->Row(1)->background->children();
+    EXPECT_EQ(kids.back(), tab->Row(1)->purchasedOverlay);
+}
+
+TEST_F(ListTabs, TheCountdownIsWrittenOnceEachWholeSecondOfFrameTimeAndAtOnceAfterARefill) {
+    t::addOnSale({"IAP_DISPLAY_ENHANCE", 1});
+    t::resetIn(3725);
+    PackageEnhancePanel* tab = open<PackageEnhancePanel>();
+    EXPECT_EQ(textOf(tab->LeftTimeLabel()), "Reset 01:02:05");
+
+    struct Case {
+        int64_t left;
+        const char* shown;
+    };
+    const Case texts[] = {{90061, "Reset 1d 01:01:01"}, {0, "Reset 00:00:00"}, {-40, "Reset 00:00:00"},
+                          {59, "Reset 00:00:59"}};
+    for (const Case& c : texts) {
+        t::resetIn(c.left);
+        tab->UpdateUi(1.0f);
+        EXPECT_EQ(textOf(tab->LeftTimeLabel()), c.shown);
+    }
+
+    // Quarter seconds: every fourth frame; 2.5 s frames: every frame.
+    t::resetIn(10);
+    for (int i = 1; i <= 8; ++i) {
+        t::resetIn(100 + i);
+        tab->UpdateUi(0.25f);
+        const bool written = textOf(tab->LeftTimeLabel()) == "Reset 00:01:" + std::to_string(40 + i);
+        EXPECT_EQ(written, i % 4 == 0) << i;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        t::resetIn(200 + i);
+        tab->UpdateUi(2.5f);
+        EXPECT_EQ(textOf(tab->LeftTimeLabel()), "Reset 00:03:" + std::to_string(20 + i));
+    }
+    // Hidden, the tab still counts; a refill writes it at once.
+    tab->HidePanel(false);
+    t::resetIn(61);
+    tab->UpdateUi(0.5f);
+    tab->UpdateUi(0.5f);
+    EXPECT_EQ(textOf(tab->LeftTimeLabel()), "Reset 00:01:01");
+    t::resetIn(62);
+    hear(tab, GameMessage::BuyShopItemRes);
+    EXPECT_EQ(textOf(tab->LeftTimeLabel()), "Reset 00:01:02");
+}
+
+TEST_F(ListTabs, ATabWithNothingOnSaleHasNoRowsAndStillCountsDown) {
+    t::addOnSale({"IAP_DISPLAY_ENHANCE", 1});
+    t::resetIn(30);
+    PackageResourcePanel* tab = open<PackageResourcePanel>();
+    EXPECT_EQ(tab->RowCount(), 0u);
+    EXPECT_EQ(tab->ScrollView()->innerSize().height, 580);
+    EXPECT_EQ(textOf(tab->LeftTimeLabel()), "Reset 00:00:30");
+    EXPECT_TRUE(tab->isVisible());
+    EXPECT_FALSE(tab->isSwallowingTouches());
+}
+
+}  // namespace package_list_tabs_test

@@ -1,0 +1,139 @@
+// The package tabs' rows for their tests: products of the paid-shop table
+// (IAPData) by display type and store, their packages with rewards, the
+// grocery item a reward names, the player's purchase records (items of
+// ItemType 2), the package shop's reset countdown and the texts the rows
+// show. Each test lays the rows it needs; the tables start empty.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataType.h"
+#include "Server/CommonData/PotionTables.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/PacketBuilder.h"
+#include "tests/game/Dialogs/DialogTables.h"
+
+namespace package_tab_tables {
+
+constexpr int16_t kGrocery = 1100;         // in the item table
+constexpr int16_t kMissingGrocery = 32000;  // not in it
+
+struct Product {
+    const char* display = "IAP_DISPLAY_ENHANCE";
+    int16_t id = 1;
+    bool isNew = false, isBest = false, onePlus = false;
+    const char* market = "MARKET_ANDROID";
+    bool on = true;
+    const char* basePrice = "4.99";
+    const char* price = "33000";
+    const char* priceJp = "550.9";
+};
+
+struct Reward {
+    const char* type;
+    int16_t dataId;
+    int64_t value;
+};
+
+inline void addProduct(const Product& p) {
+    eng::test::AddTableRows(&CommonData::LoadIap,
+                            eng::test::OneRecord({{"inapp_type", "IAP_LIMITED_PACKAGE"},
+                                                  {"display_type", p.display},
+                                                  {"market", p.market},
+                                                  {"data_id", std::to_string(p.id)},
+                                                  {"base_price", p.basePrice},
+                                                  {"price", p.price},
+                                                  {"price_jp", p.priceJp},
+                                                  {"is_new", p.isNew ? "y" : "n"},
+                                                  {"is_best", p.isBest ? "y" : "n"},
+                                                  {"one_plus_event", p.onePlus ? "y" : "n"},
+                                                  {"on_off_setting", p.on ? "y" : "n"},
+                                                  {"name_alias", "IAP_NAME_" + std::to_string(p.id)},
+                                                  {"icon_img", "package_icon_" + std::to_string(p.id) + ".png"}}));
+}
+
+inline void addPackage(int16_t id, int32_t limit, const std::vector<Reward>& rewards = {}) {
+    eng::test::TableFields f = {{"iap_data_id", std::to_string(id)}, {"purchase_limit", std::to_string(limit)}};
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        f.push_back({"reward_type_" + n, rewards[i].type});
+        f.push_back({"reward_data_id_" + n, std::to_string(rewards[i].dataId)});
+        f.push_back({"reward_value_" + n, std::to_string(rewards[i].value)});
+    }
+    eng::test::AddTableRows(&CommonData::LoadPackage, eng::test::OneRecord(f));
+}
+
+// A product with its package of that limit and one gold reward.
+inline void addOnSale(Product p, int32_t limit = 3) {
+    addProduct(p);
+    addPackage(p.id, limit, {{"REWARD_ATTACHMENT_GOLD", 0, 1000}});
+}
+
+// Empty product and package tables, the grocery item, and the texts.
+inline void clearTables() {
+    CommonData* data = GameData::GetInstance()->GetCommonData();
+    data->ClearData(COMMON_DATA_TYPE_IAP);
+    data->ClearData(COMMON_DATA_TYPE_PACKAGE);
+    if (!GetGroceryData(*data, kGrocery))
+        eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY, {{"data_id", std::to_string(kGrocery)},
+                                                          {"title_alias", "GROCERY_POTION"},
+                                                          {"icon_img", "potion_icon.png"}});
+    TextManager* tm = TextManager::GetInstance();
+    tm->Add({"INAPP_PACKAGE_DESC_REPEAT", "Left %d"});
+    tm->Add({"LEFT_TIME", "Reset"});
+    tm->Add({"MONEY_GOLD", "Gold"});
+    tm->Add({"MONEY_DIAMOND", "Ruby"});
+    tm->Add({"GROCERY_POTION", "Potion"});
+    for (int id = 1; id <= 200; ++id) tm->Add({"IAP_NAME_" + std::to_string(id), "Pack " + std::to_string(id)});
+}
+
+// A message that holds its body.
+struct Message {
+    uint16_t type = 0;
+    std::vector<uint8_t> body;
+    PacketBase packet() const { return PacketBase(type, body.empty() ? nullptr : body.data(), body.size()); }
+};
+
+// ItemListNotify of (change kind, ItemType, data id, count) entries.
+inline Message itemList(const std::vector<std::vector<int32_t>>& entries) {
+    PacketBuilder b(GameMessage::ItemListNotify);
+    b.i16(int16_t(entries.size()));
+    int64_t instance = 500;
+    for (const auto& e : entries)
+        b.i8(int8_t(e[0])).i64(instance++).i8(int8_t(e[1])).i16(int16_t(e[2])).i32(e[3]).i32(0).i32(0);
+    const PacketBase p = b.packet();
+    return {GameMessage::ItemListNotify, std::vector<uint8_t>(p.body(), p.body() + p.bodyLength())};
+}
+
+// The world and the player take a message, as the game connection hands it.
+inline void apply(const Message& m) {
+    const PacketBase p = m.packet();
+    World::GetInstance()->ProcessPacket(&p);
+    World::GetInstance()->GetUser()->ProcessPacket(&p);
+}
+
+// The player has bought that package count times.
+inline void bought(int16_t id, int32_t count) { apply(itemList({{0, 2, id, count}})); }
+
+// The package shop's reset (countdown 5) lies seconds ahead.
+inline void resetIn(int64_t seconds) {
+    // ContentsResetTimeNotify: an int32 first, then the reset times on the
+    // server clock; the package shop's is the sixth.
+    std::vector<uint8_t> body(48, 0);
+    const uint32_t at = uint32_t(CurrentServerTime() + seconds);
+    for (int i = 0; i < 4; ++i) body[24 + size_t(i)] = uint8_t(at >> (8 * i));
+    PacketBase p(GameMessage::ContentsResetTimeNotify, body.data(), body.size());
+    World::GetInstance()->ProcessPacket(&p);
+}
+
+}  // namespace package_tab_tables
