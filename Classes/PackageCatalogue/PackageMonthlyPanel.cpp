@@ -9,6 +9,7 @@
 #include "Classes/Costume/PaidPrice.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/PackageCatalogue/PackagePanelRow.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "Classes/Player/GameLogic.h"
@@ -39,12 +40,6 @@ const Inventory* inventory() {
     World* w = World::GetInstance();
     const User* u = w ? w->GetUser() : nullptr;
     return u ? u->GetInventory() : nullptr;
-}
-
-// Shows another frame on the sprite; a missing one keeps the picture shown.
-void showFrame(eng::Sprite* s, const std::string& frame) {
-    if (s && !s->setFrame(frame))
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,package picture missing, frame:%s", LOG_SRC, frame.c_str());
 }
 
 }  // namespace package_monthly_tab
@@ -81,14 +76,12 @@ void PackageMonthlyPanel::Init(eng::Node* parent) {
     }
 
     const float listWidth = wide ? 652 : 608;
-    scrollView_ = eng::ui::ScrollView::create();
-    scrollView_->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    scrollView_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    scrollView_->setContentSize(eng::Size(listWidth, 580));
-    scrollView_->setInnerSize(eng::Size(listWidth, std::max(580.f, 172.f * kRowStep * float(rowCount))));
-    scrollView_->setName("list");
-    rootNode->addChild(scrollView_, 100);
-    PlaceInParent(scrollView_, wide ? 0.71f : 0.72f, 0.5f);
+    scrollView_ = BuildPackageList(rootNode, eng::Size(listWidth, 580), eng::Vec2(wide ? 0.71f : 0.72f, 0.5f),
+                                   listWidth, std::max(580.f, 172.f * kRowStep * float(rowCount)));
+    if (!scrollView_) {
+        HidePanel(false);
+        return;
+    }
 
     const float rowWidth = wide ? 650 : 606;
     const float left = wide ? 0.3f : 0.31f;
@@ -178,7 +171,7 @@ void PackageMonthlyPanel::updateList() {
         // The rows were counted when the tab was built; later products have none.
         if (n >= rows_.size()) break;
         PackageMonthlyRow& row = *rows_[n];
-        showFrame(row.icon, product->iconImg);
+        SetPackagePicture(row.icon, product->iconImg);
         if (row.nameLabel) row.nameLabel->setText(tm->GetTextData(product->nameAlias));
         const VipData* vip = GetVipData(*tables, product->dataId);
         if (!vip) {
@@ -200,16 +193,16 @@ void PackageMonthlyPanel::updateList() {
         if (eng::Sprite* mark = row.markSprite) {
             mark->setVisible(false);
             if (product->isNew) {
-                showFrame(mark, "new_icon_ribbon.png");
+                SetPackagePicture(mark, "new_icon_ribbon.png");
                 mark->setVisible(true);
             }
             if (product->isBest) {
-                showFrame(mark, "best_icon_purple.png");
+                SetPackagePicture(mark, "best_icon_purple.png");
                 mark->setScale(0.8f);
                 mark->setVisible(true);
             }
             if (product->onePlusEvent) {
-                showFrame(mark, "1plus1_icon_green.png");
+                SetPackagePicture(mark, "1plus1_icon_green.png");
                 mark->setVisible(true);
             }
         }

@@ -9,6 +9,9 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/PackageCatalogue/PackageGrowthPanel.h"
+#include "Classes/PackageCatalogue/PackageLimitedPanel.h"
+#include "Classes/PackageCatalogue/PackageListPanel.h"
 #include "Classes/PackageCatalogue/PackageMonthlyPanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -59,6 +62,12 @@ bool touchable(int tab) { return tab == PackageShopPanel::TAB_MONTHLY || tab == 
 PanelBase* makeTab(int tab) {
     switch (tab) {
         case PackageShopPanel::TAB_MONTHLY: return MakeChild<PackageMonthlyPanel>();
+        case PackageShopPanel::TAB_GROWTH: return MakeChild<PackageGrowthPanel>();
+        case PackageShopPanel::TAB_LIMITED: return MakeChild<PackageLimitedPanel>();
+        case PackageShopPanel::TAB_EQUIPMENT: return MakeChild<PackageEquipment2ndPanel>();
+        case PackageShopPanel::TAB_LEVEL_UP: return MakeChild<PackageLevelUpPanel>();
+        case PackageShopPanel::TAB_ENHANCE: return MakeChild<PackageEnhancePanel>();
+        case PackageShopPanel::TAB_RESOURCE: return MakeChild<PackageResourcePanel>();
         default: return nullptr;
     }
 }

@@ -26,7 +26,10 @@ SlotSmokeRow shopOnTab(int tab) {
 }
 
 const std::vector<SlotSmokeRow> kPackageCatalogueSmokeRows = {
-    shopOnTab(PackageShopPanel::TAB_MONTHLY),
+    shopOnTab(PackageShopPanel::TAB_MONTHLY),  shopOnTab(PackageShopPanel::TAB_GROWTH),
+    shopOnTab(PackageShopPanel::TAB_LIMITED),  shopOnTab(PackageShopPanel::TAB_EQUIPMENT),
+    shopOnTab(PackageShopPanel::TAB_LEVEL_UP), shopOnTab(PackageShopPanel::TAB_ENHANCE),
+    shopOnTab(PackageShopPanel::TAB_RESOURCE),
 };
 
 const std::vector<HostSmokeRow> kPackageCatalogueSmokeHosts = {
