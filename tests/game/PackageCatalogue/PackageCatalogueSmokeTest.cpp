@@ -1,13 +1,15 @@
 // The package catalogue panels of Classes/PackageCatalogue/PackageCataloguePanels.cpp
 // once through their life on the world scene of a logged-in player
 // (tests/support/PanelSmoke.h): the package shop once on each tab, and the
-// panels no slot holds (the premium detail as the monthly tab makes it).
+// panels no slot holds (the premium detail as the monthly tab makes it,
+// the equipment tab on a host of its own).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
+#include "Classes/PackageCatalogue/PackageEquipmentPanel.h"
 #include "Classes/PackageCatalogue/PackageShopPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
@@ -50,6 +52,26 @@ const std::vector<HostSmokeRow> kPackageCatalogueSmokeHosts = {
          static_cast<PanelBase*>(host)->HidePanel(true);
          eng::releaseAtFrameEnd(host);
      }},
+    // The equipment tab on a host of the shop window's size, as a frame
+    // would hold it; the selector opens its list and the bow closes it.
+    {"PackageEquipmentPanel", "bow",
+     [](eng::Node* scene) -> eng::Node* {
+         auto* panel = eng::create<PackageEquipmentPanel>();
+         if (!panel) return nullptr;
+         panel->Init(scene);
+         panel->ShowPanel();
+         return panel;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         auto* panel = static_cast<PackageEquipmentPanel*>(host);
+         ASSERT_TRUE(h.tap(panel->Named("selector")));
+         EXPECT_TRUE(panel->DropListOpen());
+         h.panelScreenshot(eng::test::SmokePictureName("PackageEquipmentPanel", "list"));
+         ASSERT_TRUE(h.tap(panel->Named("entry5")));
+         EXPECT_FALSE(panel->DropListOpen());
+         EXPECT_EQ(panel->CurrentChoice().weaponType, 6);
+     },
+     {}},
 };
 
 struct PackageCatalogueSmoke : eng::test::SmokeInWorld {};
