@@ -208,6 +208,9 @@ void PackageMonthlyPanel::updateList() {
         }
         ++n;
     }
+    // A row no product filled (one lacked its pass record) is not shown.
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i]->background) rows_[i]->background->setVisible(i < n);
     updatePremiumText();
     UpdateUi(1);
 }

@@ -142,7 +142,7 @@ TEST_F(MonthlyTab, DescriptionsPricesAndMarksOfEachPass) {
     }
 }
 
-TEST_F(MonthlyTab, APassWithoutItsRecordIsLoggedAndTheNextOneFillsItsRow) {
+TEST_F(MonthlyTab, APassWithoutItsRecordIsLoggedTheNextOneFillsItsRowAndTheLastRowHides) {
     s::addPass(21, 5, 1, false);
     s::addPass(22, 7, 2);
     PackageMonthlyPanel* tab = open();
@@ -150,8 +150,8 @@ TEST_F(MonthlyTab, APassWithoutItsRecordIsLoggedAndTheNextOneFillsItsRow) {
     EXPECT_EQ(logCount("ERROR,invalid vip data, dataId:21", Match::Part), 1u);
     EXPECT_EQ(tab->Row(0)->nameLabel->text(), "Pack 22");
     EXPECT_EQ(tab->Row(0)->descLabel->text(), "7 now, 2 a day");
-    EXPECT_EQ(tab->Row(1)->nameLabel->text(), TextManager::GetInstance()->GetTextData("INAPP_PACKAGE_100"))
-        << "the placeholder stays";
+    EXPECT_TRUE(tab->Row(0)->background->isVisible());
+    EXPECT_FALSE(tab->Row(1)->background->isVisible()) << "no product left for it";
 }
 
 TEST_F(MonthlyTab, PurchaseAnswersAndPremiumItemChangesRefillTheListOthersDoNot) {
