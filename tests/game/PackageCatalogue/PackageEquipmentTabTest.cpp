@@ -209,25 +209,13 @@ TEST_F(EquipmentTab, PurchaseAnswersAndPackageChangesRefillTheRowOthersDoNot) {
     data->ClearData(COMMON_DATA_TYPE_PACKAGE);  // every refill logs the missing package
     build();
     tab->ShowPanel();
-    const std::string line = "ERROR,invalid package, dataId:601";
-    ASSERT_EQ(logCount(line, Match::Part), 1u);
-    const struct {
-        const char* what;
-        t::Message message;
-        size_t fills;
-    } cases[] = {
+    s::ExpectRefillsByLogLine(tab, "ERROR,invalid package, dataId:601", {
         {"purchase answer", {GameMessage::BuyShopItemRes, {0}}, 1},
         {"three package changes", t::itemList({{1, 2, 601, 1}, {2, 2, 602, 1}, {3, 2, 603, 0}}), 3},
         {"kind 0 and other item types", t::itemList({{0, 2, 604, 1}, {1, 1, 21, 1}, {1, 3, t::kGrocery, 1}}), 0},
         {"a count past its entries", {GameMessage::ItemListNotify, {9, 0}}, 0},
         {"another message", {GameMessage::UpdateMoneyNotify, {}}, 0},
-    };
-    size_t seen = 1;
-    for (const auto& c : cases) {
-        hear(c.message);
-        seen += c.fills;
-        EXPECT_EQ(logCount(line, Match::Part), seen) << c.what;
-    }
+    });
     tab->ProcessPacket(nullptr);
 }
 

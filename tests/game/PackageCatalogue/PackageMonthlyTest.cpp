@@ -46,11 +46,6 @@ struct MonthlyTab : ::testing::Test {
         tab->ShowPanel();
         return tab;
     }
-    static void hear(PanelBase* tab, const t::Message& m) {
-        t::apply(m);
-        const PacketBase p = m.packet();
-        tab->ProcessPacket(&p);
-    }
 };
 
 TEST_F(MonthlyTab, AHeldPassShowsAppliedAndCountsDownOnTheServerClockUntilSoon) {
@@ -135,7 +130,9 @@ TEST_F(MonthlyTab, DescriptionsPricesAndMarksOfEachPass) {
         const auto* r = tab->Row(i);
         EXPECT_EQ(r->descLabel->text(), want[i].desc) << i;
         EXPECT_EQ(r->markSprite->isVisible(), *want[i].mark != 0) << i;
-        if (*want[i].mark) EXPECT_EQ(r->markSprite->frameName(), want[i].mark) << i;
+        if (*want[i].mark) {
+            EXPECT_EQ(r->markSprite->frameName(), want[i].mark) << i;
+        }
         EXPECT_FLOAT_EQ(r->markSprite->scaleX(), want[i].scale) << i;
         EXPECT_EQ(r->priceLabel->text(), "4.99") << "English: the base price";
         EXPECT_EQ(r->currencySign->frameName(), "packagestore_sign_dollar.png");
@@ -157,25 +154,13 @@ TEST_F(MonthlyTab, APassWithoutItsRecordIsLoggedTheNextOneFillsItsRowAndTheLastR
 TEST_F(MonthlyTab, PurchaseAnswersAndPremiumItemChangesRefillTheListOthersDoNot) {
     s::addPass(21, 5, 1, false);  // each fill logs it once
     PackageMonthlyPanel* tab = open();
-    const std::string line = "ERROR,invalid vip data, dataId:21";
-    ASSERT_EQ(logCount(line, Match::Part), 1u);
-    const struct {
-        const char* what;
-        t::Message message;
-        size_t fills;
-    } cases[] = {
+    s::ExpectRefillsByLogLine(tab, "ERROR,invalid vip data, dataId:21", {
         {"purchase answer", {GameMessage::BuyShopItemRes, {0}}, 1},
         {"two premium entries", t::itemList({{1, 1, 41, 1}, {2, 1, 42, 1}}), 2},
         {"a premium entry of kind 0 and a package record", t::itemList({{0, 1, 43, 1}, {1, 2, 7, 1}}), 0},
         {"consumables only", t::itemList({{0, 3, t::kGrocery, 2}}), 0},
         {"a count past its entries", {GameMessage::ItemListNotify, {3, 0}}, 0},
-    };
-    size_t seen = 1;
-    for (const auto& c : cases) {
-        hear(tab, c.message);
-        seen += c.fills;
-        EXPECT_EQ(logCount(line, Match::Part), seen) << c.what;
-    }
+    });
 }
 
 TEST_F(MonthlyTab, RowsStopAtTheOnesBuiltWhenTheTableGrows) {

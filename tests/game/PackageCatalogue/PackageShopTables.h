@@ -7,12 +7,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "tests/game/PackageCatalogue/PackageTabTables.h"
+#include "tests/support/LogLines.h"
 
 namespace package_shop_tables {
 
@@ -99,6 +104,27 @@ inline void holdPass(int16_t id, int64_t endsAt, int8_t kind = 0) {
     b.i16(1).i8(kind).i64(9000 + id).i8(1).i16(id).i32(1).i32(int32_t(endsAt)).i32(0);
     const PacketBase p = b.packet();
     World::GetInstance()->GetUser()->ProcessPacket(&p);
+}
+
+// A message a tab hears and how many refills it must cause.
+struct Refill {
+    const char* what;
+    t::Message message;
+    size_t fills;
+};
+// Hands tab each message in turn (the player model first) and checks the
+// refills by a line each refill logs once; the fill of the showing has
+// logged it once already.
+inline void ExpectRefillsByLogLine(PanelBase* tab, const std::string& line, const std::vector<Refill>& cases) {
+    ASSERT_EQ(eng::test::logCount(line, eng::test::Match::Part), 1u);
+    size_t seen = 1;
+    for (const Refill& c : cases) {
+        t::apply(c.message);
+        const PacketBase p = c.message.packet();
+        tab->ProcessPacket(&p);
+        seen += c.fills;
+        EXPECT_EQ(eng::test::logCount(line, eng::test::Match::Part), seen) << c.what;
+    }
 }
 
 }  // namespace package_shop_tables
