@@ -47,10 +47,26 @@ int rewardCount(const PackageData& package) {
     return n;
 }
 
+// A reward of a kind whose look comes from its table row by data id has
+// that row (its look then has an icon); the other kinds have nothing to miss.
 bool rewardHasRow(const PackageRewardData& r) {
+    switch (r.type) {
+        case REWARD_ATTACHMENT_COSTUME:
+        case REWARD_ATTACHMENT_GROCERY:
+        case REWARD_ATTACHMENT_RANDOM_BOX:
+        case REWARD_ATTACHMENT_STAMP:
+        case REWARD_ATTACHMENT_PET: break;
+        default: return true;
+    }
     float scale = 1;
     return GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(r.type), EquipmentType(0), r.dataId, &scale) !=
            kNoRewardIcon;
+}
+
+// The purchases left; a negative count from the server counts as none
+// bought, so the difference cannot wrap.
+int32_t purchasesLeft(int32_t limit, int32_t bought) {
+    return int32_t(std::clamp<int64_t>(int64_t(limit) - std::max(bought, 0), 0, INT32_MAX));
 }
 
 void setMark(PackageListRow& row, const PackageRowLayout& layout, const std::string& frame, float scale) {
@@ -226,13 +242,14 @@ void FillPackageRow(PackageListRow& row, const PackageRowLayout& layout, const I
     row.marketType = product.market;
     row.dataId = product.dataId;
 
-    if (bought < package.purchaseLimit) {
-        if (row.quotaLabel) row.quotaLabel->setText(PackageRepeatText(package.purchaseLimit - bought));
-    } else {
-        row.soldOut = true;
-        if (row.quotaFrame) row.quotaFrame->setVisible(false);
-        if (row.buyButton) row.buyButton->setEnabled(false);
-        if (row.purchasedOverlay) row.purchasedOverlay->setVisible(true);
+    const bool soldOut = bought >= package.purchaseLimit;
+    if (!soldOut && row.quotaLabel)
+        row.quotaLabel->setText(PackageRepeatText(pr::purchasesLeft(package.purchaseLimit, bought)));
+    if (soldOut || !layout.soldOutStays) {
+        row.soldOut = soldOut;
+        if (row.quotaFrame) row.quotaFrame->setVisible(!soldOut);
+        if (row.buyButton) row.buyButton->setEnabled(!soldOut);
+        if (row.purchasedOverlay) row.purchasedOverlay->setVisible(soldOut);
     }
 
     if (layout.mark) pr::fillMark(row, layout, product);

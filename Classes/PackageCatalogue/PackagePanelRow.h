@@ -97,6 +97,10 @@ struct PackageRowLayout {
     int badgeZ = 100;
     float badgeFont = 28;
 
+    // A sold-out row stays so whatever later fills find (the list tabs);
+    // off, a row with purchases left again takes them back.
+    bool soldOutStays = true;
+
     std::string cover = "event_window3.png";
     eng::Size coverSize{606, 172};
     eng::Vec2 purchasedIconAt{0.5f, 0.5f};
@@ -124,7 +128,7 @@ struct PackageListRow {
     int32_t iapType = 0;
     int32_t marketType = 0;
     int16_t dataId = 0;
-    bool soldOut = false;       // set by a fill, never cleared
+    bool soldOut = false;       // set by a fill; cleared only where the layout lets it
     bool onePlusMoved = false;  // the 1+1 mark went to its corner
 };
 
@@ -137,7 +141,7 @@ PackageListRow* BuildPackageRow(eng::Node* parent, const PackageRowLayout& layou
 // Shows product and its package in the row: picture, name, rewards, price
 // and sign for the language and store, the purchases left or, once bought
 // as often as the package allows, the sold-out state, which no later fill
-// undoes; then the mark and the badge. A picture that is not there keeps
+// undoes unless the layout lets it; then the mark and the badge. A picture that is not there keeps
 // what the row showed, logged.
 void FillPackageRow(PackageListRow& row, const PackageRowLayout& layout, const IAPData& product,
                     const PackageData& package, int32_t bought, int32_t language, int32_t market);

@@ -27,48 +27,12 @@ namespace package_growth_limited_test {
 
 namespace t = package_tab_tables;
 
-std::string textOf(const eng::Label* l) { return l ? l->text() : "<none>"; }
-eng::Vec2 fractionIn(const eng::Node* n) {
-    const eng::Size p = n->parent()->contentSize();
-    return eng::Vec2(n->position().x / p.width, n->position().y / p.height);
-}
-bool near(float a, float b) { return std::fabs(a - b) < 0.002f; }
-bool at(const eng::Node* n, float fx, float fy) { return n && near(fractionIn(n).x, fx) && near(fractionIn(n).y, fy); }
+using t::at;
+using t::fractionIn;
+using t::near;
+using t::textOf;
 
-struct Tabs : ::testing::Test {
-    eng::test::WorldTablesGame game;
-    eng::Node* window = nullptr;
-
-    void SetUp() override {
-        ASSERT_TRUE(game.ready());
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_KOREAN);
-        t::clearTables();
-        TextManager* tm = TextManager::GetInstance();
-        for (int i = 1; i <= 3; ++i) tm->Add({"DESC_PACK_GROWTH_" + std::to_string(i), "Grow " + std::to_string(i)});
-        tm->Add({"INAPP_PACKAGE_100", "Package"});
-        for (const char* a : {"TEXT_MELEE_WEAPON", "TEXT_RANGE_WEAPON", "EQUIPMENT_HELMET", "EQUIPMENT_BODY",
-                              "EQUIPMENT_SHIELD", "BLACKSMITH_INVEN_ACCESSORY"})
-            tm->Add({a, std::string(a).substr(std::string(a).rfind('_') + 1)});
-        window = eng::create<eng::Node>();
-        window->setContentSize(eng::Size(1200, 620));
-        game.h.scene()->addChild(window);
-    }
-    void TearDown() override { TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH); }
-
-    template <class T>
-    T* open() {
-        T* tab = eng::create<T>();
-        tab->Init(window);
-        tab->HidePanel(false);
-        tab->ShowPanel();
-        return tab;
-    }
-    static void hear(PanelBase* tab, const t::Message& m) {
-        t::apply(m);
-        const PacketBase p = m.packet();
-        tab->ProcessPacket(&p);
-    }
-};
+struct Tabs : t::TabWindow {};
 
 // --- growth ---
 
@@ -198,11 +162,11 @@ TEST_F(Tabs, AGrowthProductWithoutItsPackageHidesTheRowAndEachRefillLogsIt) {
     const std::string line = "ERROR,invalid package, dataId:7";
     EXPECT_EQ(eng::test::logCount(line), 1u);
     EXPECT_FALSE(tab->Row(0)->background->isVisible());
-    hear(tab, t::itemList({{1, 2, 40, 1}, {3, 2, 41, 1}, {0, 2, 42, 1}, {1, 5, 43, 1}}));
+    deliver(tab, t::itemList({{1, 2, 40, 1}, {3, 2, 41, 1}, {0, 2, 42, 1}, {1, 5, 43, 1}}));
     EXPECT_EQ(eng::test::logCount(line), 3u);
-    hear(tab, {GameMessage::BuyShopItemRes, {}});
+    hear(tab, GameMessage::BuyShopItemRes);
     EXPECT_EQ(eng::test::logCount(line), 4u);
-    hear(tab, {GameMessage::ReceiveAdRewardRes, {}});
+    hear(tab, GameMessage::ReceiveAdRewardRes);
     EXPECT_EQ(eng::test::logCount(line), 4u);
 }
 
@@ -217,7 +181,7 @@ TEST_F(Tabs, TheGrowthRowSellsOutAtItsLimitAndStaysSo) {
         t::clearTables();
         t::addOnSale({"IAP_DISPLAY_GROWTH", 5}, c.limit);
         PackageGrowthPanel* tab = open<PackageGrowthPanel>();
-        if (c.bought) hear(tab, t::itemList({{1, 2, 5, c.bought}}));
+        if (c.bought) deliver(tab, t::itemList({{1, 2, 5, c.bought}}));
         const PackageListRow* row = tab->Row(0);
         EXPECT_EQ(row->soldOut, c.soldOut);
         EXPECT_EQ(row->purchasedOverlay->isVisible(), c.soldOut);
@@ -227,7 +191,7 @@ TEST_F(Tabs, TheGrowthRowSellsOutAtItsLimitAndStaysSo) {
             EXPECT_EQ(textOf(row->quotaLabel), "Left 1");
         }
         // The record goes: a sold-out row stays so.
-        hear(tab, t::itemList({{3, 2, 5, 0}}));
+        deliver(tab, t::itemList({{3, 2, 5, 0}}));
         EXPECT_EQ(row->soldOut, c.soldOut);
         tab->removeFromParent();
     }
@@ -315,9 +279,9 @@ TEST_F(Tabs, LimitedRowsSellOutAndRefillOncePerPackageChange) {
     const std::string line = "ERROR,invalid package, dataId:62";
     EXPECT_EQ(eng::test::logCount(line), 1u);
     EXPECT_FALSE(tab->Row(2)->background->isVisible());
-    hear(tab, t::itemList({{2, 2, 60, 1}, {3, 2, 99, 1}}));
+    deliver(tab, t::itemList({{2, 2, 60, 1}, {3, 2, 99, 1}}));
     EXPECT_EQ(eng::test::logCount(line), 3u);
-    hear(tab, t::itemList({{1, 2, 60, 1}}));
+    deliver(tab, t::itemList({{1, 2, 60, 1}}));
     EXPECT_TRUE(tab->Row(0)->soldOut);
     EXPECT_TRUE(tab->Row(0)->purchasedOverlay->isVisible());
     EXPECT_FALSE(tab->Row(1)->soldOut);

@@ -5,18 +5,22 @@
 // reset countdown on frame time.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackageListPanel.h"
+#include "Server/CommonData/ShopTables.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/External/ExternalManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
@@ -28,52 +32,13 @@ namespace package_list_tabs_test {
 
 namespace t = package_tab_tables;
 
-std::string frameOf(const eng::Sprite* s) { return s ? s->frameName() : "<none>"; }
-std::string textOf(const eng::Label* l) { return l ? l->text() : "<none>"; }
-eng::Vec2 fractionIn(const eng::Node* n) {
-    const eng::Size p = n->parent()->contentSize();
-    return eng::Vec2(n->position().x / p.width, n->position().y / p.height);
-}
-bool near(float a, float b) { return std::fabs(a - b) < 0.002f; }
+using t::at;
+using t::fractionIn;
+using t::frameOf;
+using t::near;
+using t::textOf;
 
-struct ListTabs : ::testing::Test {
-    eng::test::WorldTablesGame game;
-    eng::Node* window = nullptr;
-    std::vector<PanelBase*> tabs;
-
-    void SetUp() override {
-        ASSERT_TRUE(game.ready());
-        language(TEXT_LANGUAGE_KOREAN);
-        t::clearTables();
-        window = eng::create<eng::Node>();
-        window->setContentSize(eng::Size(1200, 620));
-        game.h.scene()->addChild(window);
-    }
-    void TearDown() override {
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
-        ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
-    }
-    void language(int8_t l) { TextManager::GetInstance()->Init(l); }
-
-    // A tab built on the window and shown, as the frame does.
-    template <class T>
-    T* open() {
-        T* tab = eng::create<T>();
-        tab->Init(window);
-        tab->HidePanel(false);
-        tab->ShowPanel();
-        return tab;
-    }
-    // The world takes the message first, then the tab.
-    static void deliver(PanelBase* tab, const t::Message& m) {
-        t::apply(m);
-        const PacketBase p = m.packet();
-        tab->ProcessPacket(&p);
-    }
-    static void hear(PanelBase* tab, uint16_t type) {
-        const PacketBase p(type, nullptr, 0);
-        tab->ProcessPacket(&p);
-    }
+struct ListTabs : t::TabWindow {
     // Tabs by their index among the list tabs.
     PackageListPanel* openTab(int tab) {
         switch (tab) {
@@ -282,6 +247,7 @@ TEST_F(ListTabs, PurchasesLeftUntilTheLimitThenSoldOutForGood) {
     };
     const Case cases[] = {
         {3, 0, false, "Left 3"}, {3, 2, false, "Left 1"}, {3, 3, true, ""}, {3, 5, true, ""}, {0, 0, true, ""},
+        {3, INT32_MIN, false, "Left 3"},  // a count no purchase makes counts as none
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const int16_t id = int16_t(i + 1);
@@ -350,8 +316,11 @@ TEST_F(ListTabs, AProductWithoutItsPackageOrARewardItemIsLoggedOnceAndItsRowHidd
     t::addProduct({"IAP_DISPLAY_ENHANCE", 3});
     t::addPackage(3, 2, {{"REWARD_ATTACHMENT_GROCERY", t::kMissingGrocery, 1}});
     t::addOnSale({"IAP_DISPLAY_ENHANCE", 4});
+    // Item and equipment rewards have no row of their own to miss.
+    t::addProduct({"IAP_DISPLAY_ENHANCE", 5});
+    t::addPackage(5, 2, {{"REWARD_ATTACHMENT_ITEM", 4, 1}, {"REWARD_ATTACHMENT_EQUIPMENT", 1001, 1}});
     PackageEnhancePanel* tab = open<PackageEnhancePanel>();
-    ASSERT_EQ(tab->RowCount(), 4u);
+    ASSERT_EQ(tab->RowCount(), 5u);
     EXPECT_EQ(eng::test::logCount("ERROR,invalid package, dataId:2"), 1u);
     EXPECT_EQ(eng::test::logCount("ERROR,invalid package reward, dataId:3, type:" +
                                   std::to_string(REWARD_ATTACHMENT_GROCERY) + ", rewardId:" +
@@ -363,8 +332,10 @@ TEST_F(ListTabs, AProductWithoutItsPackageOrARewardItemIsLoggedOnceAndItsRowHidd
     EXPECT_EQ(textOf(tab->Row(1)->nameLabel), "Pack 4");
     EXPECT_TRUE(tab->Row(0)->background->isVisible());
     EXPECT_TRUE(tab->Row(1)->background->isVisible());
-    EXPECT_FALSE(tab->Row(2)->background->isVisible());
+    EXPECT_EQ(tab->Row(2)->dataId, 5);
+    EXPECT_TRUE(tab->Row(2)->rewardIcons[1]->isVisible());
     EXPECT_FALSE(tab->Row(3)->background->isVisible());
+    EXPECT_FALSE(tab->Row(4)->background->isVisible());
     // The countdown is written all the same.
     EXPECT_NE(textOf(tab->LeftTimeLabel()), "");
 }
@@ -444,6 +415,59 @@ TEST_F(ListTabs, ATabWithNothingOnSaleHasNoRowsAndStillCountsDown) {
     EXPECT_EQ(textOf(tab->LeftTimeLabel()), "Reset 00:00:30");
     EXPECT_TRUE(tab->isVisible());
     EXPECT_FALSE(tab->isSwallowingTouches());
+}
+
+TEST_F(ListTabs, ARowSoldOutStaysSoUnlessItsLayoutLetsItComeBack) {
+    IAPData product;
+    product.dataId = 9;
+    product.nameAlias = "IAP_NAME_9";
+    product.iconImg = "package_icon_9.png";
+    PackageData package;
+    package.iapDataId = 9;
+    package.purchaseLimit = 2;
+    struct Case {
+        bool stays;
+        std::vector<int32_t> bought;  // one fill each
+        std::vector<bool> soldOut;
+    };
+    const Case cases[] = {
+        {true, {0, 2, 1, 0}, {false, true, true, true}},
+        {false, {0, 2, 1, 0}, {false, true, false, false}},
+        {false, {3, 1}, {true, false}},
+    };
+    for (const Case& c : cases) {
+        PackageRowLayout layout;
+        layout.soldOutStays = c.stays;
+        std::unique_ptr<PackageListRow> row(BuildPackageRow(window, layout, eng::Vec2(300, 300), 0, nullptr));
+        ASSERT_NE(row, nullptr);
+        for (size_t i = 0; i < c.bought.size(); ++i) {
+            SCOPED_TRACE(std::to_string(c.stays) + " fill " + std::to_string(i));
+            FillPackageRow(*row, layout, product, package, c.bought[i], TEXT_LANGUAGE_KOREAN, MARKET_ANDROID);
+            EXPECT_EQ(row->soldOut, c.soldOut[i]);
+            EXPECT_EQ(row->purchasedOverlay->isVisible(), c.soldOut[i]);
+            EXPECT_EQ(row->buyButton->isEnabled(), !c.soldOut[i]);
+            EXPECT_EQ(row->quotaFrame->isVisible(), !c.soldOut[i]);
+            if (!c.soldOut[i]) {
+                EXPECT_EQ(textOf(row->quotaLabel), "Left " + std::to_string(2 - c.bought[i]));
+            }
+        }
+        row->background->removeFromParent();
+    }
+}
+
+TEST_F(ListTabs, APictureThatIsNotThereKeepsWhatTheRowShowedAndIsLogged) {
+    t::addOnSale({"IAP_DISPLAY_ENHANCE", 1});
+    PackageEnhancePanel* tab = eng::create<PackageEnhancePanel>();
+    tab->Init(window);
+    ASSERT_EQ(tab->RowCount(), 1u);
+    eng::Runtime::get().mutableConfig().assets = eng::AssetPolicy::Strict;
+    tab->ShowPanel();
+    eng::Runtime::get().mutableConfig().assets = eng::AssetPolicy::Lenient;
+    EXPECT_EQ(frameOf(tab->Row(0)->icon), "package_1stAnni_1dollar.png");
+    EXPECT_TRUE(eng::test::logged("ERROR,package picture missing, name:package_icon_1.png"));
+    // The rest of the row is filled all the same.
+    EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 1");
+    EXPECT_EQ(textOf(tab->Row(0)->priceLabel), "33,000");
 }
 
 }  // namespace package_list_tabs_test

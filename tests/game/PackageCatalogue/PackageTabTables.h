@@ -2,9 +2,13 @@
 // (IAPData) by display type and store, their packages with rewards, the
 // grocery item a reward names, the player's purchase records (items of
 // ItemType 2), the package shop's reset countdown and the texts the rows
-// show. Each test lays the rows it needs; the tables start empty.
+// show; and the frame's root window the tabs are built on. Each test lays
+// the rows it needs; the tables start empty.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,6 +18,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelBase.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -21,7 +26,11 @@
 #include "Server/CommonData/PotionTables.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
+#include "framework/External/ExternalManager.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/support/WorldFixture.h"
 
 namespace package_tab_tables {
 
@@ -94,6 +103,12 @@ inline void clearTables() {
     tm->Add({"MONEY_GOLD", "Gold"});
     tm->Add({"MONEY_DIAMOND", "Ruby"});
     tm->Add({"GROCERY_POTION", "Potion"});
+    tm->Add({"INAPP_PACKAGE_100", "Package"});
+    for (int i = 1; i <= 3; ++i) tm->Add({"DESC_PACK_GROWTH_" + std::to_string(i), "Grow " + std::to_string(i)});
+    // The contents categories show the last word of their alias.
+    for (const std::string a : {"TEXT_MELEE_WEAPON", "TEXT_RANGE_WEAPON", "EQUIPMENT_HELMET", "EQUIPMENT_BODY",
+                                "EQUIPMENT_SHIELD", "BLACKSMITH_INVEN_ACCESSORY"})
+        tm->Add({a, a.substr(a.rfind('_') + 1)});
     for (int id = 1; id <= 200; ++id) tm->Add({"IAP_NAME_" + std::to_string(id), "Pack " + std::to_string(id)});
 }
 
@@ -135,5 +150,60 @@ inline void resetIn(int64_t seconds) {
     PacketBase p(GameMessage::ContentsResetTimeNotify, body.data(), body.size());
     World::GetInstance()->ProcessPacket(&p);
 }
+
+// What tests read of the rows.
+inline std::string textOf(const eng::Label* l) { return l ? l->text() : "<none>"; }
+inline std::string frameOf(const eng::Sprite* s) { return s ? s->frameName() : "<none>"; }
+// A node's place as fractions of its parent's size.
+inline eng::Vec2 fractionIn(const eng::Node* n) {
+    const eng::Size p = n->parent()->contentSize();
+    return eng::Vec2(n->position().x / p.width, n->position().y / p.height);
+}
+inline bool near(float a, float b) { return std::fabs(a - b) < 0.002f; }
+inline bool at(const eng::Node* n, float fx, float fy) {
+    return n && near(fractionIn(n).x, fx) && near(fractionIn(n).y, fy);
+}
+
+// The game over its tables with a 1200 x 620 root window on the scene, in
+// Korean on the Android store, the product tables empty.
+struct TabWindow : ::testing::Test {
+    eng::test::WorldTablesGame game;
+    eng::Node* window = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(game.ready());
+        language(TEXT_LANGUAGE_KOREAN);
+        clearTables();
+        window = eng::create<eng::Node>();
+        window->setContentSize(eng::Size(1200, 620));
+        game.h.scene()->addChild(window);
+    }
+    void TearDown() override {
+        language(TEXT_LANGUAGE_ENGLISH);
+        ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
+    }
+    static void language(int8_t l) { TextManager::GetInstance()->Init(l); }
+
+    // A tab built on the window and shown, as the frame does.
+    template <class T>
+    T* open() {
+        T* tab = eng::create<T>();
+        tab->Init(window);
+        tab->HidePanel(false);
+        tab->ShowPanel();
+        return tab;
+    }
+    // The world and the player take the message first, then the tab.
+    static void deliver(PanelBase* tab, const Message& m) {
+        apply(m);
+        const PacketBase p = m.packet();
+        tab->ProcessPacket(&p);
+    }
+    // A message with no body, to the tab alone.
+    static void hear(PanelBase* tab, uint16_t type) {
+        const PacketBase p(type, nullptr, 0);
+        tab->ProcessPacket(&p);
+    }
+};
 
 }  // namespace package_tab_tables
