@@ -46,8 +46,8 @@ const Entry kEntries[PackageEquipmentPanel::kEntryCount] = {
 };
 constexpr int kFirstArmour = 8;
 
-// The row's look: the package row with the rewards closer together and no
-// mark.
+// The row's look: the package row with the rewards closer together, no
+// mark, and a sold-out state a later fill may take back.
 PackageRowLayout rowLayout(bool wide) {
     PackageRowLayout r;
     r.size = eng::Size(wide ? 650 : 606, 175);
@@ -64,6 +64,8 @@ PackageRowLayout rowLayout(bool wide) {
     r.buySize = eng::Size(wide ? 140 : 135, 40);
     r.mark = false;
     r.coverSize = eng::Size(606, 172);
+    // A package bought up can come back on sale here, unlike on the list tabs.
+    r.soldOutStays = false;
     return r;
 }
 
@@ -233,13 +235,6 @@ void PackageEquipmentPanel::updateList() {
             SetPackagePicture(kindMark_, entry->mark);
             kindMark_->setScale(entry->markScale);
         }
-    }
-    // Unlike the list tabs, a package bought up can come back on sale here.
-    if (bought < package->purchaseLimit) {
-        row.soldOut = false;
-        if (row.quotaFrame) row.quotaFrame->setVisible(true);
-        if (row.buyButton) row.buyButton->setEnabled(true);
-        if (row.purchasedOverlay) row.purchasedOverlay->setVisible(false);
     }
     UpdateUi(1);
 }

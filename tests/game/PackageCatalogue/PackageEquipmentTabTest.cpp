@@ -28,34 +28,26 @@ using eng::test::logCount;
 using eng::test::Match;
 using Choice = PackageEquipmentPanel::Choice;
 
-struct EquipmentTab : ::testing::Test {
-    eng::test::WorldTablesGame game;
-    eng::Node* host = nullptr;
+// The tabs' window in English, with the equipment tab's twelve packages.
+struct EquipmentTab : t::TabWindow {
     PackageEquipmentPanel* tab = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(game.ready());
+        t::TabWindow::SetUp();
+        language(TEXT_LANGUAGE_ENGLISH);
         s::clearTables();
         TextManager* tm = TextManager::GetInstance();
         for (const char* a : {"WEAPON_ONE_HAND_SWORD", "WEAPON_BOW", "WEAPON_WAND", "EQUIPMENT_BODY",
                               "SELECT_EQUIPMENT"})
             tm->Add({a, std::string("<") + a + ">"});
-        host = eng::create<eng::Node>();
-        host->setContentSize(eng::Size(1200, 620));
-        game.h.scene()->addChild(host);
         for (int16_t id = 601; id <= 612; ++id) s::addEquipmentPackage(id, 3, {{"REWARD_ATTACHMENT_GOLD", 0, id}});
     }
     void build() {
         tab = eng::create<PackageEquipmentPanel>();
-        tab->Init(host);
+        tab->Init(window);
     }
     const PackageListRow& row() const { return *tab->Row(0); }
     std::string shownName() const { return row().nameLabel->text(); }
-    void hear(const t::Message& m) {
-        t::apply(m);
-        const PacketBase p = m.packet();
-        tab->ProcessPacket(&p);
-    }
 };
 
 TEST_F(EquipmentTab, TheFirstShowingIsTheDaggerPackageUnderTheOneHandedSword) {
@@ -195,7 +187,7 @@ TEST_F(EquipmentTab, PurchasesLeftThenBoughtUpThenBackOnSale) {
         const char* quota;
     } steps[] = {{-1, 0, false, "Left 3"}, {0, 3, true, "Left 3"}, {2, 5, true, "Left 3"}, {2, 1, false, "Left 2"}};
     for (const auto& c : steps) {
-        if (c.change >= 0) hear(t::itemList({{c.change, 2, s::kDagger, c.bought}}));
+        if (c.change >= 0) deliver(tab, t::itemList({{c.change, 2, s::kDagger, c.bought}}));
         tab->updateList();
         EXPECT_EQ(row().quotaFrame->isVisible(), !c.soldOut) << c.bought;
         EXPECT_EQ(row().buyButton->isEnabled(), !c.soldOut) << c.bought;

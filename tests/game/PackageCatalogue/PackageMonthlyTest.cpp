@@ -29,23 +29,14 @@ namespace t = package_tab_tables;
 using eng::test::logCount;
 using eng::test::Match;
 
-struct MonthlyTab : ::testing::Test {
-    eng::test::WorldTablesGame game;
-    eng::Node* window = nullptr;
-
+// The tabs' window in English, with the package shop's rows.
+struct MonthlyTab : t::TabWindow {
     void SetUp() override {
-        ASSERT_TRUE(game.ready());
+        t::TabWindow::SetUp();
+        language(TEXT_LANGUAGE_ENGLISH);
         s::clearTables();
-        window = eng::create<eng::Node>();
-        window->setContentSize(eng::Size(1200, 620));
-        game.h.scene()->addChild(window);
     }
-    PackageMonthlyPanel* open() {
-        auto* tab = eng::create<PackageMonthlyPanel>();
-        tab->Init(window);
-        tab->ShowPanel();
-        return tab;
-    }
+    PackageMonthlyPanel* open() { return t::TabWindow::open<PackageMonthlyPanel>(); }
 };
 
 TEST_F(MonthlyTab, AHeldPassShowsAppliedAndCountsDownOnTheServerClockUntilSoon) {

@@ -119,9 +119,7 @@ inline void ExpectRefillsByLogLine(PanelBase* tab, const std::string& line, cons
     ASSERT_EQ(eng::test::logCount(line, eng::test::Match::Part), 1u);
     size_t seen = 1;
     for (const Refill& c : cases) {
-        t::apply(c.message);
-        const PacketBase p = c.message.packet();
-        tab->ProcessPacket(&p);
+        t::TabWindow::deliver(tab, c.message);
         seen += c.fills;
         EXPECT_EQ(eng::test::logCount(line, eng::test::Match::Part), seen) << c.what;
     }
