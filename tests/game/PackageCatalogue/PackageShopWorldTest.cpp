@@ -195,6 +195,33 @@ TEST_F(PackageShop, TheEsteraFigureAnswersATouchForItsLengthThenStandsIdleAgain)
     EXPECT_EQ(f->NpcFigure()->current(0)->name, "npc_estera_idle");
 }
 
+TEST_F(PackageShop, AFigureOrBackgroundThatCannotBeMadeKeepsTheOneShownAndIsLogged) {
+    ShowPackageShopPanel(P::TAB_MONTHLY);
+    P* f = shop();
+    ASSERT_NE(f, nullptr);
+    skel::SkeletonNode* shown = f->NpcFigure();
+    ASSERT_NE(shown, nullptr);
+    // From here on a missing file is missing, as in a strict run.
+    eng::AssetPolicy& policy = w.h().runtime().mutableConfig().assets;
+    const eng::AssetPolicy was = policy;
+    policy = eng::AssetPolicy::Strict;
+    f->changeTab(P::TAB_LEVEL_UP);
+    policy = was;
+    EXPECT_EQ(f->CurrentTab(), P::TAB_LEVEL_UP);
+    EXPECT_EQ(f->NpcFigure(), shown) << "the figure shown before stays";
+    EXPECT_NE(shown->parent(), nullptr);
+    EXPECT_EQ(logCount("ERROR,package shop figure missing, file:guild.skel", Match::Part), 1u);
+    EXPECT_EQ(f->Background()->frameName(), "bg_packagestore_red.png");
+    EXPECT_EQ(logCount("ERROR,package shop background missing, frame:bg_packagestore_blue.png", Match::Part), 1u);
+    // With the files back the next change makes the figure again.
+    f->changeTab(P::TAB_ENHANCE);
+    EXPECT_EQ(f->NpcFigure()->data()->skeletonFile(), "elfury.skel");
+    size_t figures = 0;
+    for (const eng::Node* n : f->NpcFigure()->parent()->children())
+        figures += dynamic_cast<const skel::SkeletonNode*>(n) != nullptr;
+    EXPECT_EQ(figures, 1u) << "the old figure left the window";
+}
+
 TEST_F(PackageShop, TabMarksComeFromTheProductRowsOfTheStoreNewBeforeOnePlusBeforeBest) {
     t::Product newAndBest{"IAP_DISPLAY_EQUIPMENT", 40, true, true};
     t::Product otherStore{"IAP_DISPLAY_LEVEL_UP", 41, true, false, false, "MARKET_IOS"};
