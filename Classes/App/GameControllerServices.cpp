@@ -174,6 +174,10 @@ void SetWorldCurrencyFrameIapShop() {
     if (WorldScene* scene = runningWorldScene()) scene->SetCurrencyFrame_IapShop();
 }
 
+void SetWorldCurrencyFramePackageShop(bool plain) {
+    if (WorldScene* scene = runningWorldScene()) scene->SetCurrencyFrame_PackageShop(plain);
+}
+
 void SetWorldCurrencyFrames(bool mask, const CurrencyFramePlace (&places)[kCurrencyFramePlaces]) {
     static_assert(kCurrencyFramePlaces == kCurrencyFrameCount);
     WorldScene* scene = runningWorldScene();

@@ -114,6 +114,9 @@ void SetWorldCurrencyFramePet();
 // guild coin, dimension stone, gold and ruby over the mask); nothing off
 // the world scene.
 void SetWorldCurrencyFrameIapShop();
+// The package shop's currency frames (WorldScene::SetCurrencyFrame_PackageShop:
+// preset 4 when plain, else preset 7); nothing off the world scene.
+void SetWorldCurrencyFramePackageShop(bool plain);
 // One currency frame of the world scene (CurrencyFrameType kind) at a
 // fraction of the visible area.
 struct CurrencyFramePlace {

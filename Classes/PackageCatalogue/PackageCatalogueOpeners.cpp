@@ -1,9 +1,11 @@
 // The openers of the package shop.
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
 
+#include "Classes/PackageCatalogue/PackageShopPanel.h"
 #include "Classes/Panels/PanelOpeners.h"
 
-// The panel keeps the tab to open, then shows.
+// The shop keeps the tab and shows it; an open shop only keeps it.
 void ShowPackageShopPanel(int tab) {
-    OpenTellingData(*PanelManager::GetInstance(), PanelType::PackageShopPanel, tab);
+    OpenWith(*PanelManager::GetInstance(), PanelType::PackageShopPanel, DataWhen::EveryCall, Then::Show,
+             &PackageShopPanel::SetTab, tab);
 }

@@ -78,5 +78,6 @@ std::vector<PanelRowSpan> GamePanelTables() {
         EventWindowPanelRows(),
         GuildOccupationPanelRows(),
         ShopCataloguePanelRows(),
+        PackageCataloguePanelRows(),
     };
 }

@@ -135,3 +135,5 @@ PanelRowSpan EventWindowPanelRows();
 PanelRowSpan GuildOccupationPanelRows();
 // Classes/ShopCatalogue/ShopCataloguePanels.cpp
 PanelRowSpan ShopCataloguePanelRows();
+// Classes/PackageCatalogue/PackageCataloguePanels.cpp
+PanelRowSpan PackageCataloguePanelRows();

@@ -14,7 +14,6 @@
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
 #include "Classes/Panels/ContentLinks.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -154,11 +153,6 @@ void userActionMenu(PanelManager& pm, const PacketBase& packet) {
     }
 }
 
-void packageShopOpen(PanelManager& pm, const PacketBase& packet) {
-    ShowPackageShopPanel(0);
-    Run(pm, packet, {Hand(PanelType::PackageShopPanel)});
-}
-
 void todayWorkGo(PanelManager& pm, const PacketBase& packet) { RunTodayWorkLink(pm, packet); }
 void randomQuestGo(PanelManager& pm, const PacketBase& packet) { RunRandomQuestLink(pm, packet); }
 
@@ -171,10 +165,7 @@ namespace C = ClientEvent;
 const std::vector<PanelHears>& fanOutRows() {
     static const std::vector<PanelHears> rows = {
         {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
-         {Hand(P::MiniGamePanel),
-          Hand(P::PackageShopPanel)}},
-        {{ByHud(G::BuyShopItemRes), ByHud(G::ReceiveAdRewardRes)},
-         {Hand(P::PackageShopPanel)}},
+         {Hand(P::MiniGamePanel)}},
         {{ByHud(G::CreateGuildRes), ByHud(G::GuildInfoNotify), ByHud(G::ApplyGuildRes),
           ByHud(G::RefuseGuildInvitationRes), ByHud(G::LeaveGuildRes), ByHud(G::DisbandGuildRes),
           ByHud(G::BanishGuildMemberRes), ByHud(G::UpdateGuildInfoRes), ByHud(G::ChangeGuildMemberGradeRes),
@@ -184,7 +175,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},
         {{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}},
         {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},
-        {{ByHud(C::PackageShopOpenEvent)}, {Call(packageShopOpen)}},
         {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
         {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
         {{ByHud(C::RandomQuestGoEvent)}, {Call(randomQuestGo)}},

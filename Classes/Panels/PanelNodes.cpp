@@ -199,6 +199,9 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             if (!l) return nullptr;
             if (row.hasColor) l->setTextColor(eng::Color4B(row.color.r, row.color.g, row.color.b, 255));
             if (row.outline) l->setOutline(row.outlineColor, row.outlineWidth);
+            if (row.bold) l->enableBold();
+            if (row.italic) l->enableItalics();
+            if (row.glow) l->enableGlow(row.glowColor);
             return l;
         }
         case NodeKind::Button: {

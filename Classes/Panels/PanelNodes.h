@@ -131,6 +131,8 @@ struct NodeRow {
     bool outline = false;
     eng::Color4B outlineColor = eng::Color4B::BLACK;
     int outlineWidth = 1;
+    bool bold = false, italic = false, glow = false;
+    eng::Color4B glowColor = eng::Color4B::BLACK;
     eng::TextHAlignment hAlign = eng::TextHAlignment::LEFT;
     eng::TextVAlignment vAlign = eng::TextVAlignment::TOP;
     Extent box;
@@ -178,6 +180,9 @@ struct NodeRow {
     NodeRow& Outline(const eng::Color4B& c = eng::Color4B::BLACK, int width = 1) {
         outline = true; outlineColor = c; outlineWidth = width; return *this;
     }
+    NodeRow& Bold() { bold = true; return *this; }
+    NodeRow& Italic() { italic = true; return *this; }
+    NodeRow& Glow(const eng::Color4B& c) { glow = true; glowColor = c; return *this; }
     NodeRow& Align(eng::TextHAlignment h, eng::TextVAlignment v = eng::TextVAlignment::TOP) {
         hAlign = h; vAlign = v; return *this;
     }

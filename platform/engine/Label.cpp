@@ -303,6 +303,11 @@ void Label::describeText(Dump& d) const {
         if (outlineWidth_ >= 0) o += "/" + std::to_string(outlineWidth_);
         d.field("outline", o);
     }
+    if (bold_) d.flag("bold");
+    if (italic_) d.flag("italic");
+    if (glow_)
+        d.field("glow", std::to_string(glowColor_.r) + "," + std::to_string(glowColor_.g) + "," +
+                            std::to_string(glowColor_.b) + "," + std::to_string(glowColor_.a));
     if (box_.width != 0 || box_.height != 0) d.pair("box", box_.width, box_.height, 'x');
 }
 

@@ -77,6 +77,18 @@ public:
     bool hasOutline() const { return outline_; }
     const Color4B& outlineColor() const { return outlineColor_; }
     int outlineWidth() const { return outlineWidth_; }
+    // Text styles; the headless draw leaves them out, the dump shows them.
+    void enableBold(bool on = true) { bold_ = on; }
+    bool isBold() const { return bold_; }
+    void enableItalics(bool on = true) { italic_ = on; }
+    bool isItalic() const { return italic_; }
+    void enableGlow(const Color4B& c) {
+        glow_ = true;
+        glowColor_ = c;
+    }
+    void disableGlow() { glow_ = false; }
+    bool hasGlow() const { return glow_; }
+    const Color4B& glowColor() const { return glowColor_; }
     void setBox(const Size& box);
     const Size& box() const { return box_; }
     void setHAlign(TextHAlignment a) { hAlign_ = a; }
@@ -102,7 +114,8 @@ public:
     // The size the text lays out to.
     Size defaultSize() const override { return laidOut_; }
     void describe(Dump& d) const override;
-    // The text fields of a dump line (text, font, size, outline, box), for
+    // The text fields of a dump line (text, font, size, outline, bold,
+    // italic, glow, box), for
     // widgets that show a label.
     void describeText(Dump& d) const;
 
@@ -119,6 +132,10 @@ private:
     bool outline_ = false;
     Color4B outlineColor_ = Color4B::BLACK;
     int outlineWidth_ = -1;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool glow_ = false;
+    Color4B glowColor_ = Color4B::BLACK;
     bool charMap_ = false;
     int cellW_ = 0, cellH_ = 0, startChar_ = 0;
     std::vector<std::string> lines_;

@@ -176,3 +176,39 @@ TEST(Labels, ShownTextsAreFoundWhereTheyAre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Labels, StylesStandInTheDumpLineBesideTheOutline) {
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
+    Scene* scene = test::startBareScene(h);
+    struct Case {
+        const char* what;
+        bool bold, italic, glow;
+        const char* line;
+    } cases[] = {
+        {"plain", false, false, false, "Label text=\"Go\" fs=20 outline=0,0,0,255/1\n"},
+        {"bold", true, false, false, "Label text=\"Go\" fs=20 outline=0,0,0,255/1 bold\n"},
+        {"italic", false, true, false, "Label text=\"Go\" fs=20 outline=0,0,0,255/1 italic\n"},
+        {"glow", false, false, true, "Label text=\"Go\" fs=20 outline=0,0,0,255/1 glow=255,215,0,128\n"},
+        {"all three", true, true, true, "Label text=\"Go\" fs=20 outline=0,0,0,255/1 bold italic glow=255,215,0,128\n"},
+    };
+    for (const Case& c : cases) {
+        Label* l = Label::create("Go", "", 20);
+        ASSERT_NE(l, nullptr);
+        scene->addChild(l);
+        l->setOutline(Color4B(0, 0, 0, 255), 1);
+        if (c.bold) l->enableBold();
+        if (c.italic) l->enableItalics();
+        if (c.glow) l->enableGlow(Color4B(255, 215, 0, 128));
+        EXPECT_EQ(h.dump(l), c.line) << c.what;
+        const Size laidOut = l->contentSize();
+        l->enableBold(false);
+        l->enableItalics(false);
+        l->disableGlow();
+        EXPECT_EQ(h.dump(l), cases[0].line) << c.what << ": styles switch off again";
+        EXPECT_EQ(l->contentSize(), laidOut) << c.what << ": styles keep the metric";
+    }
+}
+
+}  // namespace

@@ -41,8 +41,8 @@ struct FanCase {
 };
 
 const FanCase kFanCases[] = {
-    {{20, 177}, "H77 H15 H7 H8 H10 H13 H16 H17 H20 H33 H34 H55"},
-    {{141}, "H77 H15 H7 H8 H10 H13 H14 H16 H17 H20 H33 H34 H55"},
+    {{20, 177}, "H77 H7 H8 H10 H13 H15 H16 H17 H20 H33 H34 H55"},
+    {{141}, "H77 H7 H8 H10 H13 H14 H15 H16 H17 H20 H33 H34 H55"},
     {{22, 25, 190, 193}, "H11 H108"},
     {{48, 51, 57, 187, 267, 461}, "H7 H10 H11"},
     {{66, 70, 112, 10022}, "H12"},
@@ -59,7 +59,7 @@ const FanCase kFanCases[] = {
     {{118, 167, 463, 467, 514, 10021}, "H8 H55"},
     {{123, 125, 296}, "H34"},
     {{128}, "H14"},
-    {{139, 171}, "H15 H13 H14 H16 H17 H20"},
+    {{139, 171}, "H13 H14 H15 H16 H17 H20"},
     {{146}, "H47"},
     {{210}, "H117"},
     {{214, 216}, "C53 H53"},
@@ -292,8 +292,10 @@ TEST_F(FanOut, TheStampListOpensTheFirstStampAndAnEmptyListNothing) {
     EXPECT_TRUE(feed(394, {5, 0, 1, 0, 1, 0}).empty());
 }
 
+// The recording panel in slot 15 is no package shop: made, not told the
+// tab nor shown (the shop's own tests show it), then handed the event.
 TEST_F(FanOut, ThePackageShopEventOpensTheFirstTabThenHandsItOn) {
-    EXPECT_EQ(feed(10004, {}), (Lines{"ShowPackageShopPanel(0)", "new 15", "show 15", "update 15 0", "packet 15 10004"}));
+    EXPECT_EQ(feed(10004, {}), (Lines{"ShowPackageShopPanel(0)", "new 15", "packet 15 10004"}));
 }
 
 // 10041 as its senders post it: the action, the name's length and the name

@@ -185,6 +185,7 @@ TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
         EventWindowPanelRows(),  // tests/game/Events/EventWindowSmokeTest.cpp
         GuildOccupationPanelRows(),  // tests/game/Guild/GuildOccupationSmokeTest.cpp
         ShopCataloguePanelRows(),  // tests/game/ShopCatalogue/ShopCatalogueSmokeTest.cpp
+        PackageCataloguePanelRows(),  // tests/game/PackageCatalogue/PackageCatalogueSmokeTest.cpp
     };
     std::set<const PanelRow*> withTables;
     for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);

@@ -1,0 +1,66 @@
+// A package tab that offers one equipment package at a time: the player
+// picks a weapon kind or an armour slot in a drop-down selector, or presses
+// the equipment transform button, and the tab shows the package the client
+// rule file names for that choice (picture, kind mark, name, up to six
+// rewards, price, purchases left or the purchased cover, which a later
+// refill takes away again) with the package reset countdown. No frame of
+// this build hosts it; a host builds and drives it as the package shop
+// drives its tabs. Its nodes: "selector" (with "selectorLabel",
+// "openArrow", "closedArrow" and "dropList" holding "entry0".."entry10"),
+// "transform", the row's "background" with "kindMark", and "leftTime".
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/PackageCatalogue/PackageTabPanel.h"
+
+namespace eng {
+class Label;
+class Node;
+class Sprite;
+}  // namespace eng
+
+class PackageEquipmentPanel : public PackageTabPanel {
+public:
+    static constexpr int kEntryCount = 11;
+    // What the tab shows: the package of a weapon kind or armour slot, or
+    // the equipment transform package.
+    struct Choice {
+        int tabType = 0;        // 0 kind or slot, 1 transform
+        int weaponType = 1;     // WeaponType 1-8; 0 for an armour slot or none
+        int equipmentType = 1;  // EquipmentType 2-4, read while weaponType is 0
+        bool operator==(const Choice& o) const {
+            return tabType == o.tabType && weaponType == o.weaponType && equipmentType == o.equipmentType;
+        }
+    };
+
+    ~PackageEquipmentPanel() override;
+    void Init(eng::Node* parent) override;
+    void UpdateUi(float dt) override;
+    void updateList() override;
+
+    // The touches, as their handlers run them.
+    void onSelector();
+    void onEntry(int entry);
+    void onTransform();
+
+    const Choice& CurrentChoice() const { return choice_; }
+    bool DropListOpen() const;
+    eng::Label* SelectorLabel() const { return selectorLabel_; }
+    eng::Sprite* KindMark() const { return kindMark_; }
+    eng::Label* LeftTimeLabel() const { return leftTimeLabel_; }
+    eng::Node* OpenArrow() const { return openArrow_; }
+    eng::Node* ClosedArrow() const { return closedArrow_; }
+
+private:
+    void closeDropList();
+
+    eng::Node* openArrow_ = nullptr;
+    eng::Node* closedArrow_ = nullptr;
+    eng::Node* dropList_ = nullptr;
+    eng::Label* selectorLabel_ = nullptr;
+    Choice choice_;
+    eng::Label* leftTimeLabel_ = nullptr;
+    float leftTimeAccumulator_ = 0;
+    eng::Sprite* kindMark_ = nullptr;
+};

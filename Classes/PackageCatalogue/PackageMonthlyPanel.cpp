@@ -1,0 +1,262 @@
+#include "Classes/PackageCatalogue/PackageMonthlyPanel.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/App/GameServices.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Costume/PaidPrice.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/PackageCatalogue/PackagePanelRow.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelShapes.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/Item.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Classes/ShopCatalogue/MonthlyPreminumDetailPanel.h"
+#include "Classes/ShopCatalogue/ShopGoods.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/ShopTables.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ScrollView.h"
+#include "platform/engine/Sprite.h"
+
+namespace package_monthly_tab {
+
+constexpr float kRowHeight = 175;
+constexpr float kRowStep = 1.1f;
+constexpr int16_t kAdBoostDataId = 3;
+
+const Inventory* inventory() {
+    World* w = World::GetInstance();
+    const User* u = w ? w->GetUser() : nullptr;
+    return u ? u->GetInventory() : nullptr;
+}
+
+}  // namespace package_monthly_tab
+
+using namespace package_monthly_tab;
+
+PackageMonthlyPanel::~PackageMonthlyPanel() = default;
+
+void PackageMonthlyPanel::Init(eng::Node* parent) {
+    backKeyBlocked = true;
+    AttachAt(parent, 110);
+    TextManager* tm = TextManager::GetInstance();
+    const bool wide = tm->GetDisplayLanguageType() == 0;
+    const int32_t language = tm->GetLanguageType();
+    const int32_t market = CurrentMarketType();
+    const std::string nameFont = tm->GetNameFont();
+    const CommonData* tables = CurrentTables();
+    const int rowCount = tables ? std::max(0, GetIapDisplayTypeCount(*tables, IAP_DISPLAY_MONTHLY, MarketType(market))) : 0;
+
+    const eng::Size parentSize = parent ? parent->contentSize() : eng::Size();
+    enum { kRoot, kDesc };
+    std::vector<NodeRow> head = {
+        GroupRow(Points(parentSize.width, parentSize.height), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Cascade()
+            .Name("root"),
+        LabelRow("DESC_PACK_MONTHLY", 30, {0.97f, 0.77f}, 100).Under(kRoot).Alias().Font(nameFont)
+            .Color(245, 192, 50).Anchor(1, 0.5f).Italic().Name("desc"),
+    };
+    const BuiltNodes h = BuildNodes(this, head, this);
+    rootNode = h[kRoot];
+    if (!rootNode) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,monthly package tab not built", LOG_SRC);
+        HidePanel(false);
+        return;
+    }
+
+    const float listWidth = wide ? 652 : 608;
+    scrollView_ = BuildPackageList(rootNode, eng::Size(listWidth, 580), eng::Vec2(wide ? 0.71f : 0.72f, 0.5f),
+                                   listWidth, std::max(580.f, 172.f * kRowStep * float(rowCount)));
+    if (!scrollView_) {
+        HidePanel(false);
+        return;
+    }
+
+    const float rowWidth = wide ? 650 : 606;
+    const float left = wide ? 0.3f : 0.31f;
+    const std::string sign = PaidProductPrice(IAPData{}, language, market).sign;
+    for (int i = 0; i < rowCount; ++i) {
+        enum { kRow, kBox, kBoxEdge, kIcon, kName, kDescLabel, kLeft, kApplied, kMark, kBuy, kSign, kPrice };
+        const std::vector<NodeRow> r = {
+            NineSliceRow("event_window3.png", Points(rowWidth, kRowHeight), {0.5f, 0.978f}, 0).Anchor(0.5f, 1)
+                .Offset(0, -float(i) * kRowStep * kRowHeight).Name("row" + std::to_string(i)),
+            SpriteRow("packagestore_goodsbox2.png", {wide ? 0.145f : 0.155f, 0.5f}, 100).Under(kRow),
+            SpriteRow("packagestore_goodsbox2edge.png", {0.5f, 0.5f}, 100).Under(kBox),
+            SpriteRow("package_1stAnni_1dollar.png", {0.5f, 0.5f}, 100).Under(kBox).Anchor(0.5f, 0.5f).Name("icon"),
+            LabelRow("INAPP_PACKAGE_100", 30, {left, 0.8f}, 100).Under(kRow).Alias().Font(nameFont)
+                .Color(255, 157, 51).Outline(eng::Color4B(165, 77, 41, 255), 1).Anchor(0, 0.5f).Name("name"),
+            LabelRow("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE", wide ? 18.f : 19.f, {left, 0.4f}, 100).Under(kRow)
+                .Alias().Font(nameFont).Color(255, 255, 255).Anchor(0, 0.5f).Name("desc"),
+            LabelRow("", 20, {0.87f, 0.4f}, 100).Under(kRow).Color(255, 255, 255).Name("leftTime"),
+            LabelRow("CURRENTLY_APPLIED", 21, {0.87f, 0.55f}, 100).Under(kRow).Alias().Color(eng::Color3B::RED)
+                .Name("applied"),
+            SpriteRow("1plus1_icon_green.png", {0.07f, 0.736f}, 100).Under(kRow).Hidden().Name("mark"),
+            ButtonRow("button_2.png", {0.87f, 0.15f}, 100).Under(kRow).Size(Points(135, 40)).Name("buy"),
+            SpriteRow(sign, {0.16f, 0.5f}, 100).Under(kBuy).Scale(0.8f).Name("sign"),
+            LabelRow("", language == TEXT_LANGUAGE_KOREAN ? 23.f : 25.f, {0.58f, 0.51f}, 100).Under(kBuy)
+                .Color(255, 255, 255).Outline(eng::Color4B(82, 15, 1, 255), 1).Name("price"),
+        };
+        const BuiltNodes n = BuildNodes(scrollView_->inner(), r, this);
+        if (!n[kRow]) continue;
+        auto row = std::make_unique<PackageMonthlyRow>();
+        row->background = n[kRow];
+        row->goodsBox = dynamic_cast<eng::Sprite*>(n[kBox]);
+        row->icon = n.Get<eng::Sprite>("icon");
+        row->nameLabel = n.Get<eng::Label>("name");
+        row->descLabel = n.Get<eng::Label>("desc");
+        row->leftTimeLabel = n.Get<eng::Label>("leftTime");
+        row->appliedLabel = n.Get<eng::Label>("applied");
+        row->markSprite = n.Get<eng::Sprite>("mark");
+        row->buyButton = n.Get<eng::ui::Button>("buy");
+        row->currencySign = n.Get<eng::Sprite>("sign");
+        row->priceLabel = n.Get<eng::Label>("price");
+        rows_.push_back(std::move(row));
+    }
+
+    detailPanel_ = dynamic_cast<MonthlyPreminumDetailPanel*>(MakeChild<MonthlyPreminumDetailPanel>());
+    if (detailPanel_) {
+        detailPanel_->Init(rootNode);
+        addChildPanel(detailPanel_);
+    }
+
+    enum { kIcon, kLabel, kVip, kVipLabel };
+    const std::vector<NodeRow> header = {
+        SpriteRow("icon_premium3.png", {0.22f, 0.94f}, 100).Anchor(0, 1).Name("premiumIcon"),
+        LabelRow("", 15, {0.5f, 0.2f}, 100).Under(kIcon).Font(nameFont).Color(255, 157, 51).Bold()
+            .Anchor(0.5f, 0.5f).Name("premiumLabel"),
+        ButtonRow("button_vip_Info.png", {0.35f, 0.93f}, 100, [this](eng::ui::Button*) { showPreminumDetailPanel(); })
+            .Anchor(0.5f, 1).Name("vipInfo"),
+        LabelRow("TEXT_VIP_PKG_BENEFIT", 20, {0.5f, 0.5f}, 100).Under(kVip).Alias().Color(255, 255, 255)
+            .Outline().Anchor(0.5f, 0.5f),
+    };
+    const BuiltNodes hd = BuildNodes(rootNode, header, this);
+    premiumIcon_ = hd[kIcon];
+    premiumLabel_ = hd.Get<eng::Label>("premiumLabel");
+    if (premiumLabel_) premiumLabel_->setText(TextFormat::Format(tm->GetTextData("TEXT_PREMIUM_APPLY"), 2));
+    HidePanel(false);
+}
+
+void PackageMonthlyPanel::ShowPanel() {
+    if (!rootNode) return;
+    updateList();
+    setVisible(true);
+    touchEnable(false);
+}
+
+void PackageMonthlyPanel::updateList() {
+    const CommonData* tables = CurrentTables();
+    if (!tables) return;
+    TextManager* tm = TextManager::GetInstance();
+    const int32_t language = tm->GetLanguageType();
+    const int32_t market = CurrentMarketType();
+    const CommonRuleData* rules = tables->GetCommonRuleData();
+    const Inventory* inv = inventory();
+    size_t n = 0;
+    for (int i = 0;; ++i) {
+        const IAPData* product = GetIAPDataByIndex(*tables, i);
+        if (!product) break;
+        if (!product->onOffSetting || product->market != market || product->displayType != IAP_DISPLAY_MONTHLY)
+            continue;
+        // The rows were counted when the tab was built; later products have none.
+        if (n >= rows_.size()) break;
+        PackageMonthlyRow& row = *rows_[n];
+        SetPackagePicture(row.icon, product->iconImg);
+        if (row.nameLabel) row.nameLabel->setText(tm->GetTextData(product->nameAlias));
+        const VipData* vip = GetVipData(*tables, product->dataId);
+        if (!vip) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid vip data, dataId:%d", LOG_SRC, int(product->dataId));
+            continue;
+        }
+        if (row.descLabel) {
+            const std::string desc = tm->GetTextData(product->descAlias);
+            row.descLabel->setText(product->dataId == kAdBoostDataId
+                                       ? TextFormat::Format(desc, rules ? rules->ads_boosting_gold_bonus : 0)
+                                       : TextFormat::Format(desc, vip->immediateReward.value, vip->dailyReward.value));
+        }
+        const Item* held = inv ? inv->GetItemByDataId(ITEM_TYPE_PREMIUM, product->dataId) : nullptr;
+        if (row.appliedLabel) row.appliedLabel->setVisible(held != nullptr);
+        if (row.buyButton) row.buyButton->setEnabled(held == nullptr);
+        if (row.leftTimeLabel) row.leftTimeLabel->setVisible(held != nullptr);
+        if (held) row.endTime = held->GetValue();
+        if (row.priceLabel) row.priceLabel->setText(PaidProductPrice(*product, language, market).text);
+        if (eng::Sprite* mark = row.markSprite) {
+            mark->setVisible(false);
+            if (product->isNew) {
+                SetPackagePicture(mark, "new_icon_ribbon.png");
+                mark->setVisible(true);
+            }
+            if (product->isBest) {
+                SetPackagePicture(mark, "best_icon_purple.png");
+                mark->setScale(0.8f);
+                mark->setVisible(true);
+            }
+            if (product->onePlusEvent) {
+                SetPackagePicture(mark, "1plus1_icon_green.png");
+                mark->setVisible(true);
+            }
+        }
+        ++n;
+    }
+    // A row no product filled (one lacked its pass record) is not shown.
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i]->background) rows_[i]->background->setVisible(i < n);
+    updatePremiumText();
+    UpdateUi(1);
+}
+
+void PackageMonthlyPanel::updatePremiumText() {
+    if (!premiumLabel_) return;
+    TextManager* tm = TextManager::GetInstance();
+    const int level = User::GetPreminumLevel();
+    if (level == 1 || level == 2) {
+        if (premiumIcon_) premiumIcon_->setVisible(true);
+        premiumLabel_->setText(TextFormat::Format(tm->GetTextData("TEXT_PREMIUM_APPLY"), level));
+    } else {
+        premiumLabel_->setText(tm->GetTextData("BUFF_TITLE_VIP"));
+    }
+}
+
+void PackageMonthlyPanel::UpdateUi(float dt) {
+    leftTimeAccumulator_ += dt;
+    if (leftTimeAccumulator_ < 1) return;
+    const int64_t now = CurrentServerTime();
+    const std::string soon = TextManager::GetInstance()->GetTextData("TEXT_UPDATE_TIME_SOON");
+    for (const auto& row : rows_) {
+        if (!row->leftTimeLabel) continue;
+        const int64_t left = row->endTime - now;
+        row->leftTimeLabel->setText(left > 0 ? GameLogic::GetTimeInfo(left) : soon);
+    }
+    leftTimeAccumulator_ -= 1;
+}
+
+void PackageMonthlyPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    switch (packet->type()) {
+        case GameMessage::BuyShopItemRes: updateList(); return;
+        case GameMessage::ItemListNotify:
+            for (int k = CountChangedItems(*packet, ITEM_TYPE_PREMIUM); k > 0; --k) updateList();
+            return;
+        default: return;
+    }
+}
+
+bool PackageMonthlyPanel::IsPreminumDetailPanelVisible() const { return detailPanel_ && detailPanel_->isVisible(); }
+
+void PackageMonthlyPanel::hidePreminumDetailPanel() {
+    if (detailPanel_) detailPanel_->HidePanel(true);
+}
+
+void PackageMonthlyPanel::showPreminumDetailPanel() {
+    if (detailPanel_) detailPanel_->ShowPanel();
+}

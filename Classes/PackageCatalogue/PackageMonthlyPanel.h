@@ -1,0 +1,72 @@
+// Tab 0 of the package shop: the premium pass products (display type 1) of
+// the running market, one row each with icon, name, a description from the
+// product's pass record, the price, and, while the player holds the pass,
+// "CURRENTLY_APPLIED" with the time left counting down once a second. A
+// header shows the player's premium state; the VIP info button opens the
+// premium detail, which this tab owns. Rows are built once from the
+// product count and refilled on every showing, purchase answer and premium
+// item change. Row i's nodes are "row<i>" with "icon", "name", "desc",
+// "leftTime", "applied", "mark", "buy", "sign" and "price".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Classes/Panels/PanelBase.h"
+
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Button;
+class ScrollView;
+}  // namespace ui
+}  // namespace eng
+class MonthlyPreminumDetailPanel;
+
+class PackageMonthlyPanel : public PanelBase {
+public:
+    struct PackageMonthlyRow {
+        eng::Node* background = nullptr;
+        eng::Sprite* goodsBox = nullptr;
+        eng::Sprite* icon = nullptr;
+        eng::Label* nameLabel = nullptr;
+        eng::Label* descLabel = nullptr;
+        eng::Label* leftTimeLabel = nullptr;
+        eng::Label* appliedLabel = nullptr;
+        int64_t endTime = 0;  // server seconds; 0 until a pass is held
+        eng::Sprite* markSprite = nullptr;
+        eng::ui::Button* buyButton = nullptr;
+        eng::Sprite* currencySign = nullptr;
+        eng::Label* priceLabel = nullptr;
+    };
+
+    ~PackageMonthlyPanel() override;
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void updateList();
+    void updatePremiumText();
+    bool IsPreminumDetailPanelVisible() const;
+    void hidePreminumDetailPanel();
+    // The VIP info button's touch.
+    void showPreminumDetailPanel();
+
+    size_t RowCount() const { return rows_.size(); }
+    const PackageMonthlyRow* Row(size_t i) const { return i < rows_.size() ? rows_[i].get() : nullptr; }
+    eng::Label* PremiumLabel() const { return premiumLabel_; }
+    eng::Node* PremiumIcon() const { return premiumIcon_; }
+    MonthlyPreminumDetailPanel* DetailPanel() const { return detailPanel_; }
+    eng::ui::ScrollView* List() const { return scrollView_; }
+
+private:
+    eng::ui::ScrollView* scrollView_ = nullptr;
+    std::vector<std::unique_ptr<PackageMonthlyRow>> rows_;
+    float leftTimeAccumulator_ = 0;
+    eng::Node* premiumIcon_ = nullptr;
+    eng::Label* premiumLabel_ = nullptr;
+    MonthlyPreminumDetailPanel* detailPanel_ = nullptr;
+};
