@@ -70,7 +70,8 @@ void GuildInvitationListPanel::BuildPage(eng::Node* content) {
         list->setScrollBarColor(eng::Color3B(63, 22, 2));
         if (eng::Node* window = n[kWindow]) list->setScrollBarPositionFromCorner(FractionOf(window, 0.005f, 0.001f));
     }
-    std::vector<NodeRow> row = {LayoutRow("guild_memberbox.png", Points(603, 106), {0, 0}, 0).Anchor(0.5f, 0.5f)};
+    std::vector<NodeRow> row = {LayoutRow("", Points(603, 106), {0, 0}, 0).Anchor(0.5f, 0.5f),
+                                NineSliceRow("guild_memberbox.png", Points(603, 106), {0.5f, 0.5f}, 0).Under(0)};
     AddRow(row, SpriteRow("pvp_bronze.png", {0.1f, 0.5f}, kZ).Under(0).Scale(0.5f).Name("emblem"));
     AddRow(row, LabelRow("GUILD_INVITATING_USER", 21, {0.1f, 0.25f}, kZ).Under(0).Alias().Anchor(0.5f, 0.5f)
                     .Align(eng::TextHAlignment::CENTER).Color(kWhite).Outline().Name("caption"));

@@ -79,7 +79,8 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
                      .Name("list"));
     BuiltNodes n = BuildNodes(content, rows, this);
 
-    std::vector<NodeRow> row = {LayoutRow("guild_memberbox.png", Points(1152, 95), {0, 0}, 0).Anchor(0.5f, 0.5f)};
+    std::vector<NodeRow> row = {LayoutRow("", Points(1152, 95), {0, 0}, 0).Anchor(0.5f, 0.5f),
+                                NineSliceRow("guild_memberbox.png", Points(1152, 95), {0.5f, 0.5f}, 0).Under(0)};
     AddRow(row, cell("Grade", 0.065f, "grade").Color(255, 187, 0));
     AddRow(row, cell("UserName", 0.215f, "name").Font(tm->GetCharacterNameFont()));
     AddRow(row, cell("999999 pt", 0.375f, "contribution").Color(130, 223, 37));

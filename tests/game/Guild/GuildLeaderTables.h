@@ -45,16 +45,13 @@ inline void LoadEmblems() {
     appendRows(COMMON_DATA_TYPE_GUILD_EMBLEM, t);
 }
 
-// The gift steps in table order (once per run: the rows stay loaded).
-inline const std::vector<int64_t>& kGiftSteps() {
-    static const std::vector<int64_t> steps = {1000, 5000, 20000};
-    return steps;
-}
-inline void LoadGifts() {
+// The gift steps, in table order (loaded once in a fixture's tables).
+inline std::vector<int64_t> GiftSteps() { return {1000, 5000, 20000}; }
+inline void LoadGifts(const std::vector<int64_t>& steps = GiftSteps()) {
     const CommonData* loaded = GameData::GetInstance()->GetCommonData();
     if (GetGuildContributionGiftDataSize(*loaded) > 0) return;
     fixtures::XmlTable t;
-    for (int64_t s : kGiftSteps()) t.record({{"contribution_step", std::to_string(s)}, {"random_reward_id", "1"}});
+    for (int64_t s : steps) t.record({{"contribution_step", std::to_string(s)}, {"random_reward_id", "1"}});
     appendRows(COMMON_DATA_TYPE_GUILD_CONTRIBUTION_GIFT, t);
 }
 
