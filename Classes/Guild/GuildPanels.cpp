@@ -1,4 +1,7 @@
-// The guild's panels: the guild window.
+// The guild's panels: the guild window; the account book and the funds
+// distribution.
+#include "Classes/Guild/GuildAccountBookPanel.h"
+#include "Classes/Guild/GuildFundsDistributionPanel.h"
 #include "Classes/Guild/GuildTabMenuPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -19,8 +22,15 @@ const PanelHears kGuildWindowHears[] = {
      {Hand(P::GuildTabMenuPanel), Hand(P::GuildPanel)}},
 };
 
+// The ledger's notice refreshes the open book; the payment's answer closes
+// the funds panel.
+const PanelHears kAccountBookHears[] = {{{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}}};
+const PanelHears kFundsHears[] = {{{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}}};
+
 const PanelRow kGuildPanels[] = {
     PanelHearing(PANEL(GuildTabMenuPanel), kGuildWindowHears),
+    PanelHearing(PANEL(GuildAccountBookPanel), kAccountBookHears),
+    PanelHearing(PANEL(GuildFundsDistributionPanel), kFundsHears),
 };
 
 }  // namespace guild_panels

@@ -181,8 +181,6 @@ const std::vector<PanelHears>& fanOutRows() {
           ByHud(G::GetGuildRecommendationRes), ByHud(G::SearchGuildRes), ByHud(G::GuildContributionNotify),
           ByHud(C::GuildEmblemSelectedEvent)},
          {Hand(P::GuildPanel)}},
-        {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},
-        {{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}},
         {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},
         {{ByHud(C::PackageShopOpenEvent)}, {Call(packageShopOpen)}},
         {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
