@@ -15,6 +15,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/game/Guild/GuildWindowBodies.h"
 #include "tests/support/TableFixtures.h"
 
 namespace guild_hall_bodies {
@@ -110,6 +111,21 @@ inline std::vector<Found> guilds(int n) {
         out.push_back({7000 + i, "G" + std::to_string(i), 1, int8_t(i % 2), 100LL * i, int16_t(i), "L" + std::to_string(i),
                        "about G" + std::to_string(i)});
     return out;
+}
+
+// The player's standing in the fixture world (its player is user 880011).
+enum class Standing { NoGuild, Leader, Member };
+constexpr int64_t kPlayerUserNo = 880011;
+
+// The guild record and a member list naming the player with his grade, to
+// the world and then the panels; nothing without a guild.
+inline void SetStanding(Standing s) {
+    namespace gb = guild_window_bodies;
+    if (s == Standing::NoGuild) return;
+    gb::deliver(guildInfo({}));
+    const int8_t grade = s == Standing::Leader ? 1 : 6;
+    const int8_t other = s == Standing::Leader ? 6 : 1;
+    gb::deliver(gb::memberList(1, {{kPlayerUserNo, "Hero", grade, 900, 5, 31}, {1002, "Bo", other, 10, 2, 12}}));
 }
 
 }  // namespace guild_hall_bodies
