@@ -64,8 +64,7 @@ void GuildAdmissionPanel::initLeftFrame(eng::Node* content) {
     enum { kFrame, kBar, kField, kSearch, kSearchCaption, kLine, kBack, kRefresh, kList };
     BuiltNodes n = BuildNodes(content, {
         NineSliceRow("guild_window1.png", Points(668, 580), {0.28f, 0.44f}, kZ).Name("finder"),
-        // Sized so the field and the button lie inside it whatever the picture.
-        NineSliceRow("guild_box2.png", Points(540, 62), {0.5f, 0.91f}, kZ).Under(kFrame),
+        SpriteRow("guild_box2.png", {0.5f, 0.91f}, kZ).Under(kFrame),
         GroupRow(Points(225, 37), {0.35f, 0.5f}, kZ).Under(kBar).Anchor(0.5f, 0.5f).Name("searchBox"),
         ButtonRow("public_button7.png", {0.835f, 0.51f}, kButtonZ, [this](eng::ui::Button*) { Search(); })
             .Under(kBar).OnBegan().Name("searchButton"),

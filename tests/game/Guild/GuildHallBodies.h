@@ -118,10 +118,14 @@ enum class Standing { NoGuild, Leader, Member };
 constexpr int64_t kPlayerUserNo = 880011;
 
 // The guild record and a member list naming the player with his grade, to
-// the world and then the panels; nothing without a guild.
+// the world and then the panels; without a guild, the player's own
+// deletion from the list (the model leaves whatever guild it held).
 inline void SetStanding(Standing s) {
     namespace gb = guild_window_bodies;
-    if (s == Standing::NoGuild) return;
+    if (s == Standing::NoGuild) {
+        gb::deliver(gb::memberList(3, {{kPlayerUserNo, "Hero"}}));
+        return;
+    }
     gb::deliver(guildInfo({}));
     const int8_t grade = s == Standing::Leader ? 1 : 6;
     const int8_t other = s == Standing::Leader ? 6 : 1;

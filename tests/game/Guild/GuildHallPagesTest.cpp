@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Guild/GuildAdmissionPanel.h"
@@ -358,7 +359,11 @@ TEST(GuildForm, AGuildWithoutEmblemIsRefusedBeforeItsNotice) {
 // --- the finding page ---
 
 struct Finder : PanelTest<GuildAdmissionPanel> {
-    Finder() : PanelTest([] { hb::LoadEmblems(7); }) {
+    // The hall loads the guild's sheet before it builds its pages.
+    Finder() : PanelTest([] {
+        hb::LoadEmblems(7);
+        SpriteCache::Running()->InitCache(20);
+    }) {
         if (ready()) {
             opening = requests();
             answered();
