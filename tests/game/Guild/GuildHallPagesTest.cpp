@@ -103,8 +103,7 @@ TEST(GuildEmblemList, CellsFollowTheTableInFiveColumnsTaggedWithTheirIds) {
 TEST(GuildEmblemList, InAGuildItsEmblemIsHighlightedAndCancelKeepsTheChoice) {
     PanelTest<GuildEmblemListPanel> t([] {
         hb::LoadEmblems(7);
-        PacketBase p = hb::guildInfo({}).packet();  // emblem 3
-        World::GetInstance()->ProcessPacket(&p);
+        guild_window_bodies::deliver(hb::guildInfo({}));  // emblem 3
     });
     ASSERT_TRUE(t.ready()) << t.error();
     GuildEmblemListPanel* picker = t.panel();
@@ -303,8 +302,7 @@ TEST(GuildForm, TheKeyboardLiftsTheFormOnceAndEachDropMatchesALift) {
 TEST(GuildForm, TheAnswersToastAndTheLeadersFormSendsItsSettings) {
     PanelTest<ModifyPanel> t([] {
         hb::LoadEmblems(7);
-        PacketBase p = hb::guildInfo({}).packet();  // emblem 3, private, by permission
-        World::GetInstance()->ProcessPacket(&p);
+        guild_window_bodies::deliver(hb::guildInfo({}));  // emblem 3, private, by permission
     });
     ASSERT_TRUE(t.ready()) << t.error();
     GuildManagementPanel* form = t.panel();
@@ -345,8 +343,7 @@ TEST(GuildForm, AGuildWithoutEmblemIsRefusedBeforeItsNotice) {
     s.notice = "";
     PanelTest<ModifyPanel> t([&] {
         hb::LoadEmblems(7);
-        PacketBase p = hb::guildInfo(s).packet();
-        World::GetInstance()->ProcessPacket(&p);
+        guild_window_bodies::deliver(hb::guildInfo(s));
     });
     ASSERT_TRUE(t.ready()) << t.error();
     t.mark();
