@@ -317,4 +317,28 @@ TEST(GuildHall, LeavingBanishmentAndHandingOverCloseTheHallInsideTheHandOver) {
     }
 }
 
+// The to-do link 32 and the random quest's link 20 open the hall, built
+// on its list for the player's standing.
+TEST(GuildHall, TheToDoAndQuestLinksOpenTheHall) {
+    struct Case {
+        uint16_t event;
+        int16_t link;
+    };
+    for (const Case& c : {Case{ClientEvent::TodayWorkGoEvent, 32}, Case{ClientEvent::RandomQuestGoEvent, 20}}) {
+        SCOPED_TRACE(c.link);
+        Hall t(S::Member);
+        ASSERT_TRUE(t.ready()) << t.error();
+        t.pm()->HidePanel(PanelType::GuildPanel);
+        t.frame();
+        ASSERT_EQ(t.hall(), nullptr);
+        const uint8_t body[4] = {uint8_t(c.link), 0, 0, 0};
+        PacketBase p(0, c.event, body, sizeof body);
+        t.pm()->ProcessPacket(&p);
+        t.frame();
+        ASSERT_NE(t.hall(), nullptr);
+        EXPECT_TRUE(t.hall()->isVisible());
+        EXPECT_EQ(t.actions(), std::vector<int32_t>({G::ACTION_GUILD_NOTICE, G::ACTION_APPLY_GUILD, G::ACTION_GUILD_MEMBER}));
+    }
+}
+
 }  // namespace guild_hall_test
