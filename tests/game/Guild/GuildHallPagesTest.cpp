@@ -440,6 +440,22 @@ TEST(GuildFinder, UnterminatedNamesStopAtTheirFields) {
     EXPECT_EQ(t.names().back(), std::string(37, 'N'));
 }
 
+// A guild whose emblem the table lacks ends the refresh at its row: the
+// rows after it and the details keep what they showed.
+TEST(GuildFinder, AMissingEmblemEndsTheRefreshAtItsRow) {
+    Finder t;
+    ASSERT_TRUE(t.ready()) << t.error();
+    t.hear(hb::recommendations(1, hb::guilds(3)));
+    ASSERT_EQ(t.names(), Lines({"G1", "G2", "G3"}));
+    std::vector<hb::Found> next = hb::guilds(3);
+    for (hb::Found& g : next) g.name = "New" + g.name;
+    next[1].emblem = 99;
+    t.hear(hb::recommendations(2, next));
+    EXPECT_EQ(t.names(), Lines({"NewG1", "G2", "G3"}));
+    EXPECT_EQ(t.label("detailName"), "G1") << "the details are not refreshed";
+    EXPECT_EQ(t.page()->Row(1).name(), "NewG2") << "the rows hold the answer all the same";
+}
+
 TEST(GuildFinder, SearchNamesAreRefusedByByteLengthAndTheAnswerIsTheOneRow) {
     struct Case {
         const char* what;
