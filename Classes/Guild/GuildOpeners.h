@@ -8,6 +8,11 @@
 void ShowGuildTabMenu();
 void ShowGuildPanel();
 
+// The guild funds' ledger (slot 92) and a payment from the funds to the
+// member userNumber (slot 93).
+void ShowGuildAccountBookPanel();
+void ShowGuildFundsDistribution(int64_t userNumber);
+
 // The territory window and the ranking of one of its regions.
 void ShowGuildOccupation();
 void ShowGuildOccupationRanking(int16_t regionId, int16_t firstStage);

@@ -42,7 +42,7 @@ GuildFrameRows AddGuildFrame(std::vector<NodeRow>& rows, const GuildFrameLook& l
 void GuildPage::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     backKeyBlocked = true;
-    AttachAt(parent, 120);
+    AttachAt(parent, pageZ_);
     eng::Node* content = eng::create<eng::Node>();
     if (!content) return;
     content->setContentSize(parent->contentSize());

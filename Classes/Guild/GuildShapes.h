@@ -80,12 +80,18 @@ GuildFrameRows AddGuildFrame(std::vector<NodeRow>& rows, const GuildFrameLook& l
 // window around it keeps them.
 class GuildPage : public PanelBase {
 public:
+    // z: the page's z-order on its parent (the hall's info and member pages
+    // lie at 100, under the pages that cover them).
+    explicit GuildPage(int z = 120) : pageZ_(z) {}
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowEmbedded(); }
 
 protected:
     // Builds the page's nodes in content.
     virtual void BuildPage(eng::Node* content) = 0;
+
+private:
+    int pageZ_;
 };
 
 class GuildTabs {

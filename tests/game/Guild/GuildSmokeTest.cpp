@@ -5,17 +5,29 @@
 
 #include <vector>
 
+#include "Classes/Guild/GuildInfoPanel.h"
+#include "Classes/Guild/GuildInvitationListPanel.h"
+#include "Classes/Guild/GuildMemberManagementPanel.h"
+#include "Classes/Guild/GuildAdmissionPanel.h"
+#include "Classes/Guild/GuildEmblemListPanel.h"
+#include "Classes/Guild/GuildLeaderPanel.h"
+#include "Classes/Guild/GuildManagementPanel.h"
 #include "Classes/Guild/GuildOpeners.h"
+#include "Classes/Guild/GuildPanel.h"
 #include "Classes/Guild/GuildTabMenuPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "tests/game/Guild/GuildHallBodies.h"
+#include "tests/game/Guild/GuildLeaderTables.h"
 #include "tests/game/Guild/GuildWindowBodies.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace guild_smoke_test {
 
+using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
 namespace gb = guild_window_bodies;
+namespace lt = guild_leader_tables;
 
 // The window on a tab of a guild with members and applicants.
 SlotSmokeRow windowRow(const char* state, int tab) {
@@ -32,15 +44,129 @@ SlotSmokeRow windowRow(const char* state, int tab) {
             }};
 }
 
+// The leader's guild: a record with funds, its leader and two members.
+void leadersGuild() {
+    lt::LoadEmblems();
+    lt::LoadGifts();
+    lt::Record r;
+    r.funds = 12345678;
+    r.contribution = 1200;
+    gb::deliver(lt::guildRecord(r));
+    std::vector<gb::Member> members = gb::members(3);
+    members[0].grade = 1;
+    members[2].online = 0;
+    gb::deliver(gb::memberList(1, members));
+    gb::deliver(lt::contribution(2600));
+}
+
+// The guild hall by the player's standing, in one of its states.
+namespace hb = guild_hall_bodies;
+SlotSmokeRow hallRow(const char* state, hb::Standing standing, int32_t action, int leaderTab = 0) {
+    return {PanelType::GuildPanel, state, [=](PanelManager& pm) {
+                hb::LoadEmblems(7);
+                hb::SetStanding(standing);
+                ShowGuildPanel();
+                auto* hall = dynamic_cast<GuildPanel*>(pm.GetPanel(PanelType::GuildPanel));
+                if (!hall || action == GuildPanel::ACTION_LIST) return;
+                hall->changeActionState(action);
+                if (action == GuildPanel::ACTION_APPLY_GUILD)
+                    gb::deliver(hb::recommendations(3, hb::guilds(4)));
+                if (action == GuildPanel::ACTION_GUILD_LEADER && hall->leaderPanel())
+                    hall->leaderPanel()->changeTab(leaderTab);
+            }};
+}
+
 const std::vector<SlotSmokeRow> kGuildSmokeRows = {
     windowRow("members", GuildTabMenuPanel::kMemberList),
     windowRow("invite", GuildTabMenuPanel::kInvite),
     windowRow("approve", GuildTabMenuPanel::kApprove),
+    // The account book and the funds payment.
+    {PanelType::GuildAccountBookPanel, "three-rows",
+     [](PanelManager&) {
+         leadersGuild();
+         gb::deliver(lt::ledger({{1000000, 11345678, 1457344800, "M2"},
+                                 {2500000, 12345678, 1457258400, "M3"},
+                                 {0, 0, 0, "", 0}}));
+         ShowGuildAccountBookPanel();
+     }},
+    {PanelType::GuildFundsDistributionPanel, "member",
+     [](PanelManager&) {
+         leadersGuild();
+         ShowGuildFundsDistribution(1002);
+     }},
+    // The guild hall: each standing's list, and each page it shows.
+    hallRow("no-guild", hb::Standing::NoGuild, GuildPanel::ACTION_LIST),
+    hallRow("no-guild-create", hb::Standing::NoGuild, GuildPanel::ACTION_CREATE_GUILD),
+    hallRow("no-guild-apply", hb::Standing::NoGuild, GuildPanel::ACTION_APPLY_GUILD),
+    hallRow("no-guild-invitations", hb::Standing::NoGuild, GuildPanel::ACTION_ADMISSION_WAITING),
+    hallRow("leader", hb::Standing::Leader, GuildPanel::ACTION_LIST),
+    hallRow("leader-settings", hb::Standing::Leader, GuildPanel::ACTION_GUILD_LEADER, GuildLeaderPanel::kLeaderRoom),
+    hallRow("leader-members", hb::Standing::Leader, GuildPanel::ACTION_GUILD_LEADER,
+            GuildLeaderPanel::kManagementMember),
+    hallRow("member", hb::Standing::Member, GuildPanel::ACTION_LIST),
+    hallRow("member-apply", hb::Standing::Member, GuildPanel::ACTION_APPLY_GUILD),
+};
+
+// The hall's pages, each on the scene as the hall builds and shows it.
+template <class P>
+HostSmokeRow pageRow(const char* name, const char* state, void (*setUp)()) {
+    return {name, state, [setUp](eng::Node* scene) -> eng::Node* {
+                setUp();
+                P* p = eng::create<P>();
+                if (!p) return nullptr;
+                p->Init(scene);
+                p->ShowPanel();
+                return p;
+            },
+            // Embedded: the hall beneath keeps the touches.
+            [](eng::test::Headless&, eng::Node* host) {
+                auto* page = dynamic_cast<PanelBase*>(host);
+                ASSERT_NE(page, nullptr);
+                EXPECT_FALSE(page->isSwallowingTouches());
+            },
+            {}};
+}
+
+const std::vector<HostSmokeRow> kGuildPageHosts = {
+    pageRow<GuildInfoPanel>("GuildInfoPanel", "leader", leadersGuild),
+    pageRow<GuildMemberManagementPanel>("GuildMemberManagementPanel", "three", leadersGuild),
+    pageRow<GuildInvitationListPanel>("GuildInvitationListPanel", "two", [] {
+        lt::LoadEmblems();
+        gb::deliver(lt::invitations({{7001, "Ravens"}, {7002, "Owls", lt::kOtherEmblem}}));
+    }),
+    // The form, its picker, the finding page and the leader room.
+    pageRow<GuildManagementPanel>("GuildManagementPanel", "create", [] { hb::LoadEmblems(7); }),
+    // The picker lies over the form and takes its touches.
+    {"GuildEmblemListPanel", "seven",
+     [](eng::Node* scene) -> eng::Node* {
+         hb::LoadEmblems(7);
+         auto* p = eng::create<GuildEmblemListPanel>();
+         if (!p) return nullptr;
+         p->Init(scene);
+         p->ShowPanel();
+         return p;
+     },
+     [](eng::test::Headless&, eng::Node* host) {
+         auto* picker = dynamic_cast<GuildEmblemListPanel*>(host);
+         ASSERT_NE(picker, nullptr);
+         EXPECT_TRUE(picker->isSwallowingTouches());
+         EXPECT_EQ(picker->CellCount(), 7u);
+     },
+     {}},
+    pageRow<GuildAdmissionPanel>("GuildAdmissionPanel", "empty", [] { hb::LoadEmblems(7); }),
+    pageRow<GuildLeaderPanel>("GuildLeaderPanel", "leader", [] {
+        hb::LoadEmblems(7);
+        hb::SetStanding(hb::Standing::Leader);
+    }),
 };
 
 struct GuildSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(GuildSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kGuildSmokeRows); }
+
+TEST_F(GuildSmoke, TheHallsPagesShowAndLeaveNothing) { walk(kGuildPageHosts); }
+
+TEST(GuildSmokeTable, TheHallsPagesEachHaveOneRow) { eng::test::ExpectHostRowsDistinct(kGuildPageHosts); }
 
 TEST(GuildSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectRowsCoverTable(kGuildSmokeRows, GuildPanelRows());

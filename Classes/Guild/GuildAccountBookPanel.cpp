@@ -1,0 +1,112 @@
+#include "Classes/Guild/GuildAccountBookPanel.h"
+
+#include <ctime>
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Guild/GuildAccountBook.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "framework/Base/Clock.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+
+namespace guild_account_book {
+
+constexpr int kZ = 100;
+constexpr float kRowHeight = 50;
+
+NodeRow cell(const char* first, float x, const char* name) {
+    return LabelRow(first, 22, {x, 0.5f}, kZ).Under(0).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER)
+        .Outline().Name(name);
+}
+
+}  // namespace guild_account_book
+
+GuildAccountBookRowTexts GuildAccountBookTexts(const GuildAccountBook& book, int index) {
+    const GuildAccountBook::Row* row = book.GetRow(index);
+    if (!row || row->IsEmpty()) return {};
+    const struct tm t = Clock::GetTimeSt(row->time);
+    return {TextFormat::Format("%d.%d.%d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), std::string(row->name()),
+            TextFormat::Format("-%s G", Util::numberToCurrency(row->expenditure)),
+            TextFormat::Format("%s G", Util::numberToCurrency(row->balance))};
+}
+
+void GuildAccountBookPanel::Init(eng::Node* parent) {
+    using namespace guild_account_book;
+    if (rootNode || !parent) return;
+    AttachCounted(parent);
+    std::vector<NodeRow> rows;
+    const int screen = AddRow(rows, GroupRow(OfParent(1, 1), {0, 0}, kZ).Anchor(0, 0));
+    AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 10).Under(screen).Name("mask"));
+    const int window = AddRow(rows, NineSliceRow("guild_window1.png", Points(770, 620), {0.5f, 0.462f}, kZ)
+                                        .Under(screen).Cascade().Name("window"));
+    const int inner = AddRow(rows, NineSliceRow("guild_window2.png", Points(750, 545), {0.5f, 0.46f}, kZ)
+                                       .Under(window));
+    const int tab = AddRow(rows, NineSliceRow("guild_informationtap.png", Points(198, 54), {0.05f, 1}, kZ)
+                                     .Under(window).Anchor(0, 0.05f));
+    AddRow(rows, LabelRow("TEXT_GUILD_ACCOUNT_BOOK", 29, {0.5f, 0.5f}, kZ).Under(tab).Alias().Anchor(0.5f, 0.5f)
+                     .Align(eng::TextHAlignment::CENTER).Outline());
+    struct Head {
+        const char* alias;
+        float x;
+    };
+    const Head heads[] = {{"TEXT_GUILD_ACCOUNT_BOOK_DATE", 0.1f},
+                          {"TEXT_GUILD_ACCOUNT_BOOK_MEMBER", 0.32f},
+                          {"TEXT_GUILD_ACCOUNT_BOOK_EXPENDITURE", 0.585f},
+                          {"TEXT_GUILD_ACCOUNT_BOOK_BALANCE", 0.855f}};
+    for (const Head& h : heads)
+        AddRow(rows, LabelRow(h.alias, 26, {h.x, 0.945f}, kZ).Under(window).Alias().Anchor(0.5f, 0.5f)
+                         .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline());
+    for (float x : {0.2f, 0.447f, 0.722f})
+        AddRow(rows, NineSliceRow("guild_userbox2line.png", Points(6, 40), {x, 0.945f}, kZ).Under(window));
+    AddRow(rows, ButtonRow("button_exit.png", {0.99f, 0.99f}, kZ).Under(window).Sound(Click::Popup).Closes()
+                     .Name("close"));
+    AddRow(rows, ListRow(Points(720, 525), {0.5f, 0.5f}, kZ).Under(inner).Anchor(0.5f, 0.5f)
+                     .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"));
+    BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[size_t(screen)];
+    auto* list = n.Get<eng::ui::ListView>("list");
+    if (list) {
+        list->setScrollBarEnabled(true);
+        list->setScrollBarAutoHide(false);
+        list->setScrollBarWidth(5);
+        list->setScrollBarColor(eng::Color3B(245, 239, 223));
+        if (eng::Node* box = n[size_t(inner)]) list->setScrollBarPositionFromCorner(FractionOf(box, 0.001f, 0.001f));
+    }
+    // Each row carries its separator at its foot: every 50 points down the list.
+    std::vector<NodeRow> row = {LayoutRow("", Points(710, kRowHeight), {0, 0}, 0).Anchor(0.5f, 0.5f)};
+    AddRow(row, cell("1999.12.31", 0.08f, "date").Color(255, 255, 255));
+    AddRow(row, cell("WWWWWWWWW", 0.308f, "member").Color(255, 255, 255).GlobalFont());
+    AddRow(row, cell("-99,999,999,999 G", 0.59f, "expenditure").Color(204, 49, 49));
+    AddRow(row, cell("99,999,999,999 G", 0.87f, "balance").Color(245, 225, 73));
+    AddRow(row, NineSliceRow("guild_line.png", Points(710, 6), {0.5f, 0}, kZ).Under(0).Anchor(0.5f, 0));
+    rows_.Build(GuildAccountBook::kRows, row);
+    rows_.Into(list);
+    rows_.Refill(rows_.Size(), nullptr);
+    HidePanel(false);
+}
+
+void GuildAccountBookPanel::ShowPanel() { ShowAsModal(); }
+
+void GuildAccountBookPanel::UpdateUi(float) {
+    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const GuildAccountBook* book = user ? user->GetGuildAccountBook() : nullptr;
+    if (!book || !rootNode) return;
+    for (size_t i = 0; i < rows_.Size(); ++i) {
+        const GuildAccountBookRowTexts t = GuildAccountBookTexts(*book, int(i));
+        eng::Node* row = rows_.At(i);
+        if (auto* l = FindNamed<eng::Label>(row, "date")) l->setText(t.date);
+        if (auto* l = FindNamed<eng::Label>(row, "member")) l->setText(t.member);
+        if (auto* l = FindNamed<eng::Label>(row, "expenditure")) l->setText(t.expenditure);
+        if (auto* l = FindNamed<eng::Label>(row, "balance")) l->setText(t.balance);
+    }
+}
+
+void GuildAccountBookPanel::ProcessPacket(const PacketBase* packet) {
+    if (packet && packet->type() == GameMessage::GuildAccountBookNotify) UpdateUi(0);
+}

@@ -1,0 +1,34 @@
+// Slot 92: the guild funds' ledger, its 50 rows newest first, each with the
+// date, the member, the amount spent and the balance; an empty row shows
+// nothing. Refreshed when shown and by every ledger notice (471) while
+// open. Nodes: "mask", "window", "close", "list"; rows with "date",
+// "member", "expenditure", "balance".
+#pragma once
+
+#include <string>
+
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+
+struct GuildAccountBookRowTexts {
+    std::string date, member, expenditure, balance;
+};
+
+class GuildAccountBook;
+
+// The texts of ledger row index ("" each for an empty row or none).
+GuildAccountBookRowTexts GuildAccountBookTexts(const GuildAccountBook& book, int index);
+
+class GuildAccountBookPanel : public PanelBase {
+public:
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    // 471: the ledger has changed; shown again.
+    void ProcessPacket(const PacketBase* packet) override;
+
+    const RowPool& Rows() const { return rows_; }
+
+private:
+    RowPool rows_;
+};

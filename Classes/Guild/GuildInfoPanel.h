@@ -1,0 +1,47 @@
+// The guild hall's view of the player's own guild: name and emblem, leader,
+// members against the most a guild may have, the join type, the
+// contribution gauge towards the next gift step and the guild funds with
+// the account book's button. It reads the guild model and sends nothing.
+// Nodes: "guildName", "emblem", "leader", "memberCount", "joinType",
+// "funds", "gift" (the gifts' help), "accountBook" (slot 92).
+#pragma once
+
+#include <memory>
+
+#include "Classes/Guild/GuildShapes.h"
+
+class ProgressBarWidget;
+
+namespace eng {
+class Label;
+class Sprite;
+}  // namespace eng
+
+class GuildInfoPanel : public GuildPage {
+public:
+    GuildInfoPanel();
+    ~GuildInfoPanel() override;
+
+    void UpdateUi(float dt) override;
+    // 331 names the guild again; 377 refreshes the gauge; shown or not.
+    void ProcessPacket(const PacketBase* packet) override;
+
+    // The gauge: the guild contribution against the next gift step.
+    void updateContribution();
+    // The funds label.
+    void updateGuildAccount();
+
+    ProgressBarWidget* Gauge() const { return gauge_.get(); }
+
+protected:
+    void BuildPage(eng::Node* content) override;
+
+private:
+    eng::Label* name_ = nullptr;
+    eng::Sprite* emblem_ = nullptr;
+    eng::Label* leader_ = nullptr;
+    eng::Label* memberCount_ = nullptr;
+    eng::Label* joinType_ = nullptr;
+    eng::Label* funds_ = nullptr;
+    std::unique_ptr<ProgressBarWidget> gauge_;
+};

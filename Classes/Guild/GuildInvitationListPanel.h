@@ -1,0 +1,31 @@
+// The guild hall's list of the invitations the player received: up to ten
+// rows with the inviting guild's emblem and name, accept (through the
+// confirmation of kind 23, which sends 333 with the invitation flag) and
+// refuse (349 at once). It draws the guild model's invitations in the
+// order they arrived and refreshes on 334 and 350. Showing it lowers the
+// invitations badge (28) by one. Nodes: "window", "title", "list"; rows
+// with "emblem", "guildName", "caption", "accept", "refuse".
+#pragma once
+
+#include "Classes/Guild/GuildShapes.h"
+
+class GuildInvitationListPanel : public GuildPage {
+public:
+    static constexpr int kRows = 10;
+
+    void ShowPanel() override;
+    void UpdateUi(float dt) override;
+    // 334 and 350 refresh the list, shown or not.
+    void ProcessPacket(const PacketBase* packet) override;
+
+    const RowPool& Rows() const { return rows_; }
+    // The buttons of row index (nothing when it names no invitation any more).
+    void Accept(int index);
+    void Refuse(int index);
+
+protected:
+    void BuildPage(eng::Node* content) override;
+
+private:
+    RowPool rows_;
+};

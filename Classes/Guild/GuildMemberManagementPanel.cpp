@@ -1,0 +1,141 @@
+#include "Classes/Guild/GuildMemberManagementPanel.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildOpeners.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
+
+namespace guild_member_management {
+
+constexpr int kZ = 100;
+const eng::Color3B kWhite{255, 255, 255};
+
+const Guild* guild() {
+    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    return user ? user->GetGuild() : nullptr;
+}
+
+const GuildMemberProperty* memberAt(int index) {
+    const Guild* g = guild();
+    return g ? g->GetMemberByIndex(index) : nullptr;
+}
+
+NodeRow cell(const char* first, float x, const char* name) {
+    return LabelRow(first, 23, {x, 0.5f}, kZ).Under(0).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER)
+        .Color(kWhite).Outline().Name(name);
+}
+
+// A row button with its caption; nine-slice 120 x 54 where the texts run long.
+void rowButton(std::vector<NodeRow>& rows, const char* disabled, float x, bool longTexts, const char* caption,
+               const char* name, Click click, NodeRow::Act act) {
+    NodeRow b = ButtonRow("public_button6.png", {x, 0.5f}, kZ, std::move(act)).Under(0).Disabled(disabled)
+                    .Sound(click).Name(name);
+    if (longTexts) b.Size(Points(120, 54));
+    const int at = AddRow(rows, std::move(b));
+    AddRow(rows, LabelRow(caption, 21, {0.5f, 0.5f}, kZ).Under(at).Alias().Anchor(0.5f, 0.5f)
+                     .Align(eng::TextHAlignment::CENTER).Color(kWhite).Outline());
+}
+
+}  // namespace guild_member_management
+
+GuildMemberManagementPanel::GuildMemberManagementPanel() : GuildPage(guild_member_management::kZ) {}
+
+void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
+    using namespace guild_member_management;
+    setCascadeOpacityEnabled(true);
+    TextManager* tm = TextManager::GetInstance();
+    const bool longTexts = tm->GetDisplayLanguageType() == 0;
+    std::vector<NodeRow> rows;
+    const int window = AddRow(rows, NineSliceRow("guild_window1.png", Points(1200, 580), {0.5f, 0.45f}, kZ)
+                                        .Cascade().Name("window"));
+    struct Head {
+        const char* alias;
+        float x;
+    };
+    const Head heads[] = {{"GUILD_GRADE", 0.08f},       {"GUILD_USER_NAME", 0.23f},  {"GUILD_CONTRIBUTION", 0.38f},
+                          {"GUILD_TOTAL_LEVEL", 0.53f}, {"GUILD_LAST_LOGIN", 0.685f}, {"GUILD_MEMBER_MANAGEMENT", 0.86f}};
+    for (size_t i = 0; i < std::size(heads); ++i) {
+        AddRow(rows, LabelRow(heads[i].alias, longTexts ? 26 : 30, {heads[i].x, 0.92f}, kZ).Under(window).Alias()
+                         .Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER).Color(kWhite).Outline());
+        if (i + 1 < std::size(heads))
+            AddRow(rows, NineSliceRow("guild_line.png", Points(52, 7), {heads[i].x + 0.082f, 0.92f}, kZ)
+                             .Under(window).Tweak([](eng::Node* n) { n->setRotation(90); }));
+    }
+    AddRow(rows, NineSliceRow("guild_window2.png", Points(1178, 474), {0.5f, 0.45f}, kZ).Under(window));
+    AddRow(rows, ListRow(Points(1152, 440), {0.5f, 0.435f}, kZ).Under(window).Anchor(0.5f, 0.5f).Margin(5)
+                     .Name("list"));
+    BuiltNodes n = BuildNodes(content, rows, this);
+
+    std::vector<NodeRow> row = {LayoutRow("", Points(1152, 95), {0, 0}, 0).Anchor(0.5f, 0.5f),
+                                NineSliceRow("guild_memberbox.png", Points(1152, 95), {0.5f, 0.5f}, 0).Under(0)};
+    AddRow(row, cell("Grade", 0.065f, "grade").Color(255, 187, 0));
+    AddRow(row, cell("UserName", 0.215f, "name").Font(tm->GetCharacterNameFont()));
+    AddRow(row, cell("999999 pt", 0.375f, "contribution").Color(130, 223, 37));
+    AddRow(row, cell("999999 Lvl", 0.532f, "level"));
+    AddRow(row, cell("7 days", 0.697f, "lastLogin"));
+    rowButton(row, "", longTexts ? 0.825f : 0.835f, longTexts, "TEXT_GUILD_FUNDS_DISTRIBUTION", "support", Click::Button,
+              [this](eng::ui::Button* b) { Support(b ? b->tag() : -1); });
+    rowButton(row, "public_button10.png", 0.94f, longTexts, "GUILD_AUTHORITY", "gradeButton", Click::None,
+              [this](eng::ui::Button* b) { ChangeGrade(b ? b->tag() : -1); });
+    // The row count stays what the rule says now, even if the tables change.
+    rows_.Build(size_t(Guild::GetMaxMemberCount()), row);
+    SetGuildRowTags(rows_, "support");
+    SetGuildRowTags(rows_, "gradeButton");
+    rows_.Into(n.Get<eng::ui::ListView>("list"));
+    rows_.Refill(0, nullptr);
+}
+
+void GuildMemberManagementPanel::UpdateUi(float) {
+    const Guild* g = guild_member_management::guild();
+    if (!g || !rootNode) return;
+    TextManager* tm = TextManager::GetInstance();
+    // The model may hold more members than there are rows: the rows end it.
+    FillGuildRows(rows_, size_t(g->GetMemberCount()), [&](eng::ui::Widget* row, size_t i) {
+        const GuildMemberProperty* m = g->GetMemberByIndex(int(i));
+        if (!m) return GuildRowStep::Stop;
+        const std::string grade = GameLogic::GetGuildMemberGradeStr(m->grade());
+        if (auto* l = FindNamed<eng::Label>(row, "grade"); l && !grade.empty()) l->setText(tm->GetTextData(grade));
+        if (auto* l = FindNamed<eng::Label>(row, "name")) l->setText(std::string(m->name()));
+        if (auto* l = FindNamed<eng::Label>(row, "contribution"))
+            l->setText(TextFormat::Format("%lld pt", (long long)m->contribution()));
+        if (auto* l = FindNamed<eng::Label>(row, "level")) l->setText(TextFormat::Format("Lv. %d", int(m->level())));
+        if (auto* l = FindNamed<eng::Label>(row, "lastLogin"))
+            l->setText(GameLogic::GetLastLogoutTimeStr(m->lastLogoutTime()));
+        // At every fill: a row the leader held before may hold another now.
+        if (auto* b = FindNamed<eng::ui::Button>(row, "gradeButton"))
+            b->setEnabled(m->grade() != GUILD_MEMBER_GRADE_LEADER);
+        return GuildRowStep::Next;
+    });
+}
+
+void GuildMemberManagementPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    if (packet->type() == GameMessage::GuildMemberListNotify) {
+        UpdateUi(0);
+    } else if (packet->type() == GameMessage::BanishGuildMemberRes) {
+        PanelManager::GetInstance()->HidePanel(PanelType::ChangeGuildMemberGradePanel);
+    }
+}
+
+void GuildMemberManagementPanel::Support(int index) {
+    if (const GuildMemberProperty* m = guild_member_management::memberAt(index))
+        ShowGuildFundsDistribution(m->userNo());
+}
+
+void GuildMemberManagementPanel::ChangeGrade(int index) {
+    if (const GuildMemberProperty* m = guild_member_management::memberAt(index))
+        ShowChangeGuildMemberGrade(m->userNo());
+}

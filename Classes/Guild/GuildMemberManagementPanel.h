@@ -1,0 +1,35 @@
+// The leader room's member table: one row per member of the player's guild
+// in the model's order (grade, then contribution) with grade, name,
+// contribution, level and time since the last logout, and two buttons: the
+// funds support for the member (slot 93) and his grade dialog (slot 63,
+// grade 365, banishment 358). Rows are built once, one per place the rule
+// allows, and refilled up to min(members, rows). It sends nothing itself.
+// Nodes: "list"; rows with "grade", "name", "contribution", "level",
+// "lastLogin", "support", "gradeButton".
+#pragma once
+
+#include "Classes/Guild/GuildShapes.h"
+
+namespace eng::ui {
+class ListView;
+}
+
+class GuildMemberManagementPanel : public GuildPage {
+public:
+    GuildMemberManagementPanel();
+
+    void UpdateUi(float dt) override;
+    // 332 refills the rows, shown or not; 359 closes the grade dialog.
+    void ProcessPacket(const PacketBase* packet) override;
+
+    const RowPool& Rows() const { return rows_; }
+    // The buttons of row index (nothing when it names no member any more).
+    void Support(int index);
+    void ChangeGrade(int index);
+
+protected:
+    void BuildPage(eng::Node* content) override;
+
+private:
+    RowPool rows_;
+};

@@ -1,0 +1,118 @@
+// What the tests of the guild hall's info, invitation and leader pages, the
+// account book and the funds payment share: emblem and contribution gift
+// rows beside the fixture tables' own, and the message bodies byte by byte
+// (the guild record with its funds, invitations, the contribution notice,
+// ledger rows). Header-only.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataType.h"
+#include "Server/CommonData/StampPetGuildTables.h"
+#include "framework/Base/PacketBuilder.h"
+#include "tests/game/Guild/GuildWindowBodies.h"
+#include "tests/support/TableFixtures.h"
+
+namespace guild_leader_tables {
+
+namespace gb = guild_window_bodies;
+
+// Emblems 1 and 2 are in the table; 99 is not.
+constexpr int16_t kEmblem = 1, kOtherEmblem = 2, kUnknownEmblem = 99;
+
+inline void appendRows(int type, const fixtures::XmlTable& t) {
+    CommonData* tables = GameData::GetInstance()->GetCommonData();
+    tinyxml2::XMLDocument doc;
+    const std::string text = t.text();
+    ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
+    tables->LoadRows(type, doc, false);
+}
+
+inline void LoadEmblems() {
+    const CommonData* loaded = GameData::GetInstance()->GetCommonData();
+    if (GetGuildEmblemData(*loaded, kEmblem)) return;
+    fixtures::XmlTable t;
+    t.record({{"data_id", std::to_string(kEmblem)}, {"icon_img", "guild_emblem_1.PNG"}});
+    t.record({{"data_id", std::to_string(kOtherEmblem)}, {"icon_img", "guild_emblem_2.PNG"}});
+    appendRows(COMMON_DATA_TYPE_GUILD_EMBLEM, t);
+}
+
+// The gift steps, in table order (loaded once in a fixture's tables).
+inline std::vector<int64_t> GiftSteps() { return {1000, 5000, 20000}; }
+inline void LoadGifts(const std::vector<int64_t>& steps = GiftSteps()) {
+    const CommonData* loaded = GameData::GetInstance()->GetCommonData();
+    if (GetGuildContributionGiftDataSize(*loaded) > 0) return;
+    fixtures::XmlTable t;
+    for (int64_t s : steps) t.record({{"contribution_step", std::to_string(s)}, {"random_reward_id", "1"}});
+    appendRows(COMMON_DATA_TYPE_GUILD_CONTRIBUTION_GIFT, t);
+}
+
+struct Record {
+    int64_t guildNo = gb::kGuildNo;
+    int16_t emblem = kEmblem;
+    int8_t joinType = 0;
+    int64_t contribution = 0;
+    int64_t funds = 0;
+    std::string name = "Lanterns";
+};
+
+// The 332-byte guild record (331).
+inline PacketBuilder guildRecord(const Record& r) {
+    PacketBuilder b(GameMessage::GuildInfoNotify);
+    b.i64(r.guildNo).zeros(12).i16(r.emblem).zeros(8).i8(0).i8(r.joinType).i64(r.contribution).i8(1).i64(r.funds);
+    b.zeros(3).text(r.name, 39).zeros(241);
+    return b;
+}
+
+struct Invitation {
+    int64_t guildNo;
+    std::string name;
+    int16_t emblem = kEmblem;
+};
+
+// 345: the 61-byte invitations.
+inline PacketBuilder invitations(const std::vector<Invitation>& list) {
+    PacketBuilder b(GameMessage::GuildInvitationListNotify);
+    b.i16(int16_t(list.size()));
+    for (const Invitation& i : list) b.i64(0).i64(i.guildNo).zeros(4).i16(i.emblem).zeros(2).text(i.name, 37);
+    return b;
+}
+
+// 377: the guild's contribution, then the member's own.
+inline PacketBuilder contribution(int64_t guildContribution, int64_t userNo = 0) {
+    PacketBuilder b(GameMessage::GuildContributionNotify);
+    b.i64(guildContribution).i64(userNo).i64(0).i64(0);
+    return b;
+}
+
+struct Entry {
+    int64_t expenditure;
+    int64_t balance;
+    int32_t time;
+    std::string name;
+    int8_t nameLength = -1;  // -1: the name's own
+};
+
+// One 46-byte ledger row.
+inline void putEntry(PacketBuilder& b, const Entry& e) {
+    b.i64(e.expenditure).i64(e.balance).i32(e.time);
+    b.i8(e.nameLength >= 0 ? e.nameLength : int8_t(e.name.size())).text(e.name, 25);
+}
+
+// 471: the kind byte, the count, the rows.
+inline PacketBuilder ledger(const std::vector<Entry>& rows, int8_t kind = 2) {
+    PacketBuilder b(GameMessage::GuildAccountBookNotify);
+    b.i8(kind).i16(int16_t(rows.size()));
+    for (const Entry& e : rows) putEntry(b, e);
+    return b;
+}
+
+}  // namespace guild_leader_tables
