@@ -166,8 +166,6 @@ const std::vector<PanelHears>& fanOutRows() {
     static const std::vector<PanelHears> rows = {
         {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
          {Hand(P::MiniGamePanel)}},
-        {{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}},
-        {{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}},
         {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},
         {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
         {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
