@@ -25,8 +25,8 @@ namespace guild_leader_tables {
 
 namespace gb = guild_window_bodies;
 
-// Emblems 1 and 2 are in the table; 99 is not.
-constexpr int16_t kEmblem = 1, kOtherEmblem = 2, kUnknownEmblem = 99;
+// Emblems 901 and 902 are in the table (beside the fixture's own); 999 is not.
+constexpr int16_t kEmblem = 901, kOtherEmblem = 902, kUnknownEmblem = 999;
 
 inline void appendRows(int type, const fixtures::XmlTable& t) {
     CommonData* tables = GameData::GetInstance()->GetCommonData();
@@ -45,14 +45,19 @@ inline void LoadEmblems() {
     appendRows(COMMON_DATA_TYPE_GUILD_EMBLEM, t);
 }
 
-// The gift steps, in table order (loaded once in a fixture's tables).
-inline std::vector<int64_t> GiftSteps() { return {1000, 5000, 20000}; }
-inline void LoadGifts(const std::vector<int64_t>& steps = GiftSteps()) {
+// The fixture's contribution gift steps, in table order.
+inline std::vector<int64_t> GiftSteps() {
     const CommonData* loaded = GameData::GetInstance()->GetCommonData();
-    if (GetGuildContributionGiftDataSize(*loaded) > 0) return;
-    fixtures::XmlTable t;
-    for (int64_t s : steps) t.record({{"contribution_step", std::to_string(s)}, {"random_reward_id", "1"}});
-    appendRows(COMMON_DATA_TYPE_GUILD_CONTRIBUTION_GIFT, t);
+    std::vector<int64_t> out;
+    for (int i = 0; i < GetGuildContributionGiftDataSize(*loaded); ++i)
+        out.push_back(GetGuildContributionGiftDataByIndex(*loaded, i)->contributionStep);
+    return out;
+}
+// Sets the step of row index (a row the fixture would not load).
+inline void SetGiftStep(int index, int64_t step) {
+    const CommonData* loaded = GameData::GetInstance()->GetCommonData();
+    if (auto* row = const_cast<GuildContributionGiftData*>(GetGuildContributionGiftDataByIndex(*loaded, index)))
+        row->contributionStep = step;
 }
 
 struct Record {
