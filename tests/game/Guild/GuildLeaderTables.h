@@ -98,18 +98,20 @@ inline PacketBuilder contribution(int64_t guildContribution, int64_t userNo = 0)
     return b;
 }
 
+constexpr int kOwnLength = 1000;  // the name's own length
+
 struct Entry {
     int64_t expenditure;
     int64_t balance;
     int32_t time;
     std::string name;
-    int8_t nameLength = -1;  // -1: the name's own
+    int nameLength = kOwnLength;
 };
 
 // One 46-byte ledger row.
 inline void putEntry(PacketBuilder& b, const Entry& e) {
     b.i64(e.expenditure).i64(e.balance).i32(e.time);
-    b.i8(e.nameLength >= 0 ? e.nameLength : int8_t(e.name.size())).text(e.name, 25);
+    b.i8(int8_t(e.nameLength == kOwnLength ? int(e.name.size()) : e.nameLength)).text(e.name, 25);
 }
 
 // 471: the kind byte, the count, the rows.
