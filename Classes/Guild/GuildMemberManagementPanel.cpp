@@ -23,13 +23,8 @@ namespace guild_member_management {
 constexpr int kZ = 100;
 const eng::Color3B kWhite{255, 255, 255};
 
-const Guild* guild() {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
-    return user ? user->GetGuild() : nullptr;
-}
-
 const GuildMemberProperty* memberAt(int index) {
-    const Guild* g = guild();
+    const Guild* g = PlayerGuild();
     return g ? g->GetMemberByIndex(index) : nullptr;
 }
 
@@ -99,7 +94,7 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
 }
 
 void GuildMemberManagementPanel::UpdateUi(float) {
-    const Guild* g = guild_member_management::guild();
+    const Guild* g = PlayerGuild();
     if (!g || !rootNode) return;
     TextManager* tm = TextManager::GetInstance();
     // The model may hold more members than there are rows: the rows end it.

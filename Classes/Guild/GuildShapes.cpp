@@ -7,12 +7,19 @@
 #include "Classes/Guild/Guild.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Widget.h"
+
+const Guild* PlayerGuild() {
+    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    return user ? user->GetGuild() : nullptr;
+}
 
 GuildFrameRows AddGuildFrame(std::vector<NodeRow>& rows, const GuildFrameLook& look) {
     GuildFrameRows f;
@@ -79,6 +86,15 @@ eng::Node* GuildTabs::Mark(int tab) const {
 
 void GuildTabs::ShowMark(int tab, bool shown) {
     if (eng::Node* mark = Mark(tab)) mark->setVisible(shown);
+}
+
+void ShowGuildScrollBar(eng::ui::ListView* list, float width, const eng::Color3B& colour, const eng::Vec2& corner) {
+    if (!list) return;
+    list->setScrollBarEnabled(true);
+    list->setScrollBarAutoHide(false);
+    list->setScrollBarWidth(width);
+    list->setScrollBarColor(colour);
+    list->setScrollBarPositionFromCorner(corner);
 }
 
 eng::ui::ListView* BuildGuildList(eng::Node* content, eng::ui::Gravity gravity) {

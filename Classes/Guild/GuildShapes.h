@@ -39,6 +39,11 @@ class Widget;
 }  // namespace ui
 }  // namespace eng
 
+class Guild;
+
+// The player's guild model; null without a world, a player or a guild.
+const Guild* PlayerGuild();
+
 // --- the window frame ---
 
 struct GuildFrameLook {
@@ -115,6 +120,10 @@ private:
     TabWindow tabs_;
     std::vector<eng::Node*> marks_;  // held by their buttons
 };
+
+// The list's scroll bar always shown, width wide in colour, at corner from
+// the list's corner (nothing without a list).
+void ShowGuildScrollBar(eng::ui::ListView* list, float width, const eng::Color3B& colour, const eng::Vec2& corner);
 
 // The pages' list: 554 x 510 centred at (50 %, 44.5 %) of content, items 5
 // apart, its scroll bar always shown (8 wide, yellow); named "list".
