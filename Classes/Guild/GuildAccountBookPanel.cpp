@@ -42,9 +42,8 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     AttachCounted(parent);
     std::vector<NodeRow> rows;
-    GuildFrameLook look;
-    look.window = "guild_window1.png";
-    const GuildFrameRows frame = AddGuildFrame(rows, look.Window(Points(770, 620), 0.5f, 0.462f).Close(0.99f, 0.99f));
+    const GuildFrameRows frame = AddGuildFrame(
+        rows, GuildFrameLook{}.Picture("guild_window1.png").Window(Points(770, 620), 0.5f, 0.462f).Close(0.99f, 0.99f));
     const int window = frame.window;
     const int inner = AddRow(rows, NineSliceRow("guild_window2.png", Points(750, 545), {0.5f, 0.46f}, kZ)
                                        .Under(window));

@@ -59,9 +59,8 @@ void GuildFundsDistributionPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     AttachCounted(parent);
     std::vector<NodeRow> rows;
-    GuildFrameLook look;
-    look.window = "guild_window1.png";
-    const GuildFrameRows frame = AddGuildFrame(rows, look.Window(Points(600, 510), 0.5f, 0.462f).NoClose());
+    const GuildFrameRows frame = AddGuildFrame(
+        rows, GuildFrameLook{}.Picture("guild_window1.png").Window(Points(600, 510), 0.5f, 0.462f).NoClose());
     const int window = frame.window;
     const int title = AddRow(rows, NineSliceRow("guild_checkbox.png", Points(560, 70), {0.5f, 0.905f}, kZ)
                                        .Under(window));

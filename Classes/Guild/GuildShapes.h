@@ -61,6 +61,7 @@ struct GuildFrameLook {
     eng::Vec2 closeAt{0.99f, 0.995f};
 
     GuildFrameLook& Window(const Extent& s, float fx, float fy) { size = s; at = eng::Vec2(fx, fy); return *this; }
+    GuildFrameLook& Picture(const std::string& frame) { window = frame; return *this; }
     GuildFrameLook& NoMask() { mask = false; return *this; }
     GuildFrameLook& Title(const Extent& bar, const Extent& strip = {}) { titleBar = bar; titleEdge = strip; return *this; }
     GuildFrameLook& Edge(const Extent& e) { edge = e; return *this; }
