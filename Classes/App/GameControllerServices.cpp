@@ -162,6 +162,11 @@ void SetWorldCurrencyFramePet() {
     if (auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr) scene->SetCurrencyFrame_Pet();
 }
 
+void SetWorldCurrencyFrameGuild() {
+    GameController* gc = GameController::GetInstance();
+    if (auto* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr) scene->SetCurrencyFrame_Guild();
+}
+
 namespace {
 WorldScene* runningWorldScene() {
     GameController* gc = GameController::GetInstance();

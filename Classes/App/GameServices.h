@@ -106,6 +106,10 @@ void SetWorldShopCurrencyFrame(ShopCurrencyFrame frames);
 // ruby and guild coin); nothing off the world scene.
 void SetWorldCurrencyFramePet();
 
+// The guild hall's currency frames (WorldScene::SetCurrencyFrame_Guild:
+// gold and ruby); nothing off the world scene.
+void SetWorldCurrencyFrameGuild();
+
 // The paid shop's currency frames (WorldScene::SetCurrencyFrame_IapShop:
 // guild coin, dimension stone, gold and ruby over the mask); nothing off
 // the world scene.

@@ -10,6 +10,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildShapes.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
@@ -28,7 +29,7 @@ constexpr float kToastSeconds = 0.85f;
 const eng::Color3B kYellow{245, 225, 73};
 
 int64_t funds() {
-    const Guild* g = PlayerGuild();
+    const Guild* g = guild_hall::PlayerGuild();
     return g ? g->GetProp().funds() : 0;
 }
 
@@ -104,7 +105,7 @@ void GuildFundsDistributionPanel::Init(eng::Node* parent) {
 void GuildFundsDistributionPanel::ShowPanel() { ShowAsModal(); }
 
 void GuildFundsDistributionPanel::UpdateUi(float) {
-    const Guild* g = PlayerGuild();
+    const Guild* g = guild_hall::PlayerGuild();
     if (!g) return;
     // The member may have left meanwhile: no name, but the funds still show
     // and confirming stays the server's to refuse.

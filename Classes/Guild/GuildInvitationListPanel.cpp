@@ -8,6 +8,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/GuildMembershipMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -29,7 +30,7 @@ constexpr int8_t kAcceptInvitation = 23;  // ConfirmActionType
 const eng::Color3B kWhite{255, 255, 255};
 
 const ClientGamePacket::GuildInvitationInfo* invitationAt(int index) {
-    const Guild* g = PlayerGuild();
+    const Guild* g = guild_hall::PlayerGuild();
     return g ? g->GetInvitationByIndex(index) : nullptr;
 }
 
@@ -84,7 +85,7 @@ void GuildInvitationListPanel::ShowPanel() {
 }
 
 void GuildInvitationListPanel::UpdateUi(float) {
-    const Guild* g = PlayerGuild();
+    const Guild* g = guild_hall::PlayerGuild();
     if (!g || !rootNode) return;
     const CommonData* tables = CurrentTables();
     FillGuildRows(rows_, size_t(g->GetInvitationCount()), [&](eng::ui::Widget* row, size_t i) {

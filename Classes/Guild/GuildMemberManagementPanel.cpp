@@ -6,6 +6,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
@@ -24,7 +25,7 @@ constexpr int kZ = 100;
 const eng::Color3B kWhite{255, 255, 255};
 
 const GuildMemberProperty* memberAt(int index) {
-    const Guild* g = PlayerGuild();
+    const Guild* g = guild_hall::PlayerGuild();
     return g ? g->GetMemberByIndex(index) : nullptr;
 }
 
@@ -94,7 +95,7 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
 }
 
 void GuildMemberManagementPanel::UpdateUi(float) {
-    const Guild* g = PlayerGuild();
+    const Guild* g = guild_hall::PlayerGuild();
     if (!g || !rootNode) return;
     TextManager* tm = TextManager::GetInstance();
     // The model may hold more members than there are rows: the rows end it.

@@ -7,19 +7,12 @@
 #include "Classes/Guild/Guild.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Widget.h"
-
-const Guild* PlayerGuild() {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
-    return user ? user->GetGuild() : nullptr;
-}
 
 GuildFrameRows AddGuildFrame(std::vector<NodeRow>& rows, const GuildFrameLook& look) {
     GuildFrameRows f;

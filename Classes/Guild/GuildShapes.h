@@ -39,11 +39,6 @@ class Widget;
 }  // namespace ui
 }  // namespace eng
 
-class Guild;
-
-// The player's guild model; null without a world, a player or a guild.
-const Guild* PlayerGuild();
-
 // --- the window frame ---
 
 struct GuildFrameLook {

@@ -183,6 +183,8 @@ const GuildEmblemData* GetGuildEmblemDataByIndex(const CommonData& data, int ind
     return data.Tables().guildEmblems.at(index);
 }
 
+int GetGuildEmblemDataSize(const CommonData& data) { return data.Tables().guildEmblems.size(); }
+
 const GuildContributionGiftData* GetGuildContributionGiftDataByIndex(const CommonData& data, int index) {
     return data.Tables().guildContributionGifts.at(index);
 }

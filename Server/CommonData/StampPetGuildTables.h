@@ -94,6 +94,7 @@ const PetData* GetPetDataByIndex(const CommonData& data, int index);
 int GetPetDataSize(const CommonData& data);
 const GuildEmblemData* GetGuildEmblemData(const CommonData& data, int16_t dataId);
 const GuildEmblemData* GetGuildEmblemDataByIndex(const CommonData& data, int index);
+int GetGuildEmblemDataSize(const CommonData& data);
 const GuildContributionGiftData* GetGuildContributionGiftDataByIndex(const CommonData& data, int index);
 int GetGuildContributionGiftDataSize(const CommonData& data);
 const PaladinUpgradeCostData* GetPaladinUpgradeCostData(const CommonData& data, int16_t dataId);

@@ -1,12 +1,9 @@
 // What the tests of the guild hall's info, invitation and leader pages, the
-// account book and the funds payment share: emblem and contribution gift
-// rows beside the fixture tables' own, and the message bodies byte by byte
-// (the guild record with its funds, invitations, the contribution notice,
-// ledger rows). Header-only.
+// account book and the funds payment share: the emblem rows, the fixture's
+// contribution gift steps, and the message bodies byte by byte (the guild
+// record with its funds, invitations, the contribution notice, ledger rows).
+// Header-only.
 #pragma once
-
-#include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <cstdint>
 #include <string>
@@ -15,35 +12,19 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Server/CommonData/CommonData.h"
-#include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/StampPetGuildTables.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/game/Guild/GuildHallBodies.h"
 #include "tests/game/Guild/GuildWindowBodies.h"
-#include "tests/support/TableFixtures.h"
 
 namespace guild_leader_tables {
 
 namespace gb = guild_window_bodies;
 
-// Emblems 901 and 902 are in the table (beside the fixture's own); 999 is not.
-constexpr int16_t kEmblem = 901, kOtherEmblem = 902, kUnknownEmblem = 999;
+// Emblems 1 and 2 are in the table ("guild_emblem_<id>.PNG"); 99 is not.
+constexpr int16_t kEmblem = 1, kOtherEmblem = 2, kUnknownEmblem = 99;
 
-inline void appendRows(int type, const fixtures::XmlTable& t) {
-    CommonData* tables = GameData::GetInstance()->GetCommonData();
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
-    tables->LoadRows(type, doc, false);
-}
-
-inline void LoadEmblems() {
-    const CommonData* loaded = GameData::GetInstance()->GetCommonData();
-    if (GetGuildEmblemData(*loaded, kEmblem)) return;
-    fixtures::XmlTable t;
-    t.record({{"data_id", std::to_string(kEmblem)}, {"icon_img", "guild_emblem_1.PNG"}});
-    t.record({{"data_id", std::to_string(kOtherEmblem)}, {"icon_img", "guild_emblem_2.PNG"}});
-    appendRows(COMMON_DATA_TYPE_GUILD_EMBLEM, t);
-}
+inline void LoadEmblems() { guild_hall_bodies::LoadEmblems(kOtherEmblem); }
 
 // The fixture's contribution gift steps, in table order.
 inline std::vector<int64_t> GiftSteps() {

@@ -8,10 +8,16 @@
 #include "Classes/Guild/GuildInfoPanel.h"
 #include "Classes/Guild/GuildInvitationListPanel.h"
 #include "Classes/Guild/GuildMemberManagementPanel.h"
+#include "Classes/Guild/GuildAdmissionPanel.h"
+#include "Classes/Guild/GuildEmblemListPanel.h"
+#include "Classes/Guild/GuildLeaderPanel.h"
+#include "Classes/Guild/GuildManagementPanel.h"
 #include "Classes/Guild/GuildOpeners.h"
+#include "Classes/Guild/GuildPanel.h"
 #include "Classes/Guild/GuildTabMenuPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "tests/game/Guild/GuildHallBodies.h"
 #include "tests/game/Guild/GuildLeaderTables.h"
 #include "tests/game/Guild/GuildWindowBodies.h"
 #include "tests/support/PanelSmoke.h"
@@ -52,6 +58,23 @@ void leadersGuild() {
     gb::deliver(lt::contribution(2600));
 }
 
+// The guild hall by the player's standing, in one of its states.
+namespace hb = guild_hall_bodies;
+SlotSmokeRow hallRow(const char* state, hb::Standing standing, int32_t action, int leaderTab = 0) {
+    return {PanelType::GuildPanel, state, [=](PanelManager& pm) {
+                hb::LoadEmblems(7);
+                hb::SetStanding(standing);
+                ShowGuildPanel();
+                auto* hall = dynamic_cast<GuildPanel*>(pm.GetPanel(PanelType::GuildPanel));
+                if (!hall || action == GuildPanel::ACTION_LIST) return;
+                hall->changeActionState(action);
+                if (action == GuildPanel::ACTION_APPLY_GUILD)
+                    gb::deliver(hb::recommendations(3, hb::guilds(4)));
+                if (action == GuildPanel::ACTION_GUILD_LEADER && hall->leaderPanel())
+                    hall->leaderPanel()->changeTab(leaderTab);
+            }};
+}
+
 const std::vector<SlotSmokeRow> kGuildSmokeRows = {
     windowRow("members", GuildTabMenuPanel::kMemberList),
     windowRow("invite", GuildTabMenuPanel::kInvite),
@@ -70,6 +93,17 @@ const std::vector<SlotSmokeRow> kGuildSmokeRows = {
          leadersGuild();
          ShowGuildFundsDistribution(1002);
      }},
+    // The guild hall: each standing's list, and each page it shows.
+    hallRow("no-guild", hb::Standing::NoGuild, GuildPanel::ACTION_LIST),
+    hallRow("no-guild-create", hb::Standing::NoGuild, GuildPanel::ACTION_CREATE_GUILD),
+    hallRow("no-guild-apply", hb::Standing::NoGuild, GuildPanel::ACTION_APPLY_GUILD),
+    hallRow("no-guild-invitations", hb::Standing::NoGuild, GuildPanel::ACTION_ADMISSION_WAITING),
+    hallRow("leader", hb::Standing::Leader, GuildPanel::ACTION_LIST),
+    hallRow("leader-settings", hb::Standing::Leader, GuildPanel::ACTION_GUILD_LEADER, GuildLeaderPanel::kLeaderRoom),
+    hallRow("leader-members", hb::Standing::Leader, GuildPanel::ACTION_GUILD_LEADER,
+            GuildLeaderPanel::kManagementMember),
+    hallRow("member", hb::Standing::Member, GuildPanel::ACTION_LIST),
+    hallRow("member-apply", hb::Standing::Member, GuildPanel::ACTION_APPLY_GUILD),
 };
 
 // The hall's pages, each on the scene as the hall builds and shows it.
@@ -98,6 +132,30 @@ const std::vector<HostSmokeRow> kGuildPageHosts = {
     pageRow<GuildInvitationListPanel>("GuildInvitationListPanel", "two", [] {
         lt::LoadEmblems();
         gb::deliver(lt::invitations({{7001, "Ravens"}, {7002, "Owls", lt::kOtherEmblem}}));
+    }),
+    // The form, its picker, the finding page and the leader room.
+    pageRow<GuildManagementPanel>("GuildManagementPanel", "create", [] { hb::LoadEmblems(7); }),
+    // The picker lies over the form and takes its touches.
+    {"GuildEmblemListPanel", "seven",
+     [](eng::Node* scene) -> eng::Node* {
+         hb::LoadEmblems(7);
+         auto* p = eng::create<GuildEmblemListPanel>();
+         if (!p) return nullptr;
+         p->Init(scene);
+         p->ShowPanel();
+         return p;
+     },
+     [](eng::test::Headless&, eng::Node* host) {
+         auto* picker = dynamic_cast<GuildEmblemListPanel*>(host);
+         ASSERT_NE(picker, nullptr);
+         EXPECT_TRUE(picker->isSwallowingTouches());
+         EXPECT_EQ(picker->CellCount(), 7u);
+     },
+     {}},
+    pageRow<GuildAdmissionPanel>("GuildAdmissionPanel", "empty", [] { hb::LoadEmblems(7); }),
+    pageRow<GuildLeaderPanel>("GuildLeaderPanel", "leader", [] {
+        hb::LoadEmblems(7);
+        hb::SetStanding(hb::Standing::Leader);
     }),
 };
 

@@ -1,0 +1,55 @@
+#include "Classes/Guild/GuildHallPage.h"
+
+#include <algorithm>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
+
+namespace guild_hall {
+
+User* Player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+
+Guild* PlayerGuild() {
+    User* user = Player();
+    return user ? user->GetGuild() : nullptr;
+}
+
+const GuildProperty* JoinedGuild() {
+    const Guild* g = PlayerGuild();
+    return g && g->IsJoined() ? &g->GetProp() : nullptr;
+}
+
+const CommonRuleData* Rules() {
+    const CommonData* tables = CurrentTables();
+    return tables ? tables->GetCommonRuleData() : nullptr;
+}
+
+bool FitsBytes(const std::string& text, size_t min, size_t max) {
+    return GameLogic::CheckValidationOfUserName(int(std::min(text.size(), max + 1)), text.c_str(), int(min), int(max));
+}
+
+void ToastAlias(const std::string& alias) {
+    ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kToastSeconds);
+}
+
+}  // namespace guild_hall
+
+eng::Node* GuildHallPage::AttachContent(eng::Node* parent, bool blockBackKey) {
+    if (rootNode || !parent) return nullptr;
+    backKeyBlocked = blockBackKey;
+    setCascadeOpacityEnabled(true);
+    AttachAt(parent, 100);
+    eng::Node* content = eng::create<eng::Node>();
+    if (!content) return nullptr;
+    content->setContentSize(parent->contentSize());
+    addChild(content, 100);
+    rootNode = content;
+    return content;
+}

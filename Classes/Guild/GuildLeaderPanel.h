@@ -1,0 +1,43 @@
+// The guild hall's leader room: two tabs over the hall, the guild's
+// settings (the guild form in modify mode) and the member management. The
+// tab is kept while the room exists, so the leader action reopens the last
+// one. It hands its tabs their messages and hides itself after a disband
+// (356) or a settings update (363). Nodes: "tab0", "tab1" with their
+// "tabOn0", "tabOn1" overlays; pages "settings", "members".
+#pragma once
+
+#include "Classes/Guild/GuildHallPage.h"
+
+class GuildManagementPanel;
+class GuildMemberManagementPanel;
+
+namespace eng {
+class Node;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+
+class GuildLeaderPanel : public GuildHallPage {
+public:
+    enum TabType : int { kLeaderRoom = 0, kManagementMember = 1, kTabCount = 2 };
+
+    void Init(eng::Node* parent) override;
+    void ShowPanel() override;
+    void UpdateUi(float) override {}
+    void ProcessPacket(const PacketBase* packet) override;
+
+    void changeTab(int tab);
+    int CurrentTab() const { return tab_; }
+    GuildManagementPanel* Settings() const { return settings_; }
+    GuildMemberManagementPanel* Members() const { return members_; }
+
+private:
+    void initTabMenu(eng::Node* content);
+
+    int tab_ = kLeaderRoom;
+    eng::ui::Button* tabs_[kTabCount] = {};
+    eng::Node* selected_[kTabCount] = {};
+    GuildManagementPanel* settings_ = nullptr;
+    GuildMemberManagementPanel* members_ = nullptr;
+};

@@ -1,0 +1,305 @@
+#include "Classes/Guild/GuildPanel.h"
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameServices.h"
+#include "Classes/App/SpriteCache.h"
+#include "Classes/App/TextManager.h"
+#include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildAdmissionPanel.h"
+#include "Classes/Guild/GuildHallPage.h"
+#include "Classes/Guild/GuildInfoPanel.h"
+#include "Classes/Guild/GuildInvitationListPanel.h"
+#include "Classes/Guild/GuildLeaderPanel.h"
+#include "Classes/Guild/GuildManagementPanel.h"
+#include "Classes/Guild/GuildOpeners.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/NpcDialoguePanel.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/NotificationType.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonRuleData.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+namespace guild_hall_room {
+
+constexpr TextureSet kGuildSheet = 20, kGuildNpcSheet = 24;
+constexpr int kButtonZ = 100;
+constexpr int kLeaveKind = 21;
+constexpr int kActionCount = 3;
+
+// The keys of the action types 0..5.
+const char* const kActionKeys[GuildPanel::kButtons] = {
+    "ACTION_CREATE_GUILD", "ACTION_APPLY_GUILD", "ACTION_ADMISSION_WAITING",
+    "ACTION_GUILD_LEADER", "ACTION_GUILD_NOTICE", "ACTION_GUILD_MEMBER",
+};
+
+using A = GuildPanel::ActionState;
+// The action lists by standing, top button first.
+const int32_t kNoGuildActions[kActionCount] = {A::ACTION_CREATE_GUILD, A::ACTION_APPLY_GUILD,
+                                               A::ACTION_ADMISSION_WAITING};
+const int32_t kLeaderActions[kActionCount] = {A::ACTION_GUILD_LEADER, A::ACTION_GUILD_NOTICE, A::ACTION_GUILD_MEMBER};
+const int32_t kMemberActions[kActionCount] = {A::ACTION_GUILD_NOTICE, A::ACTION_APPLY_GUILD, A::ACTION_GUILD_MEMBER};
+
+template <class P>
+P* makePage(eng::Node* under, const char* name, void (*before)(P&) = nullptr) {
+    P* page = eng::create<P>();
+    if (!page) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,guild hall page not made, name:%s", LOG_SRC, name);
+        return nullptr;
+    }
+    if (before) before(*page);
+    page->Init(under);
+    page->setName(name);
+    return page;
+}
+
+void show(PanelBase* page) {
+    if (page) page->ShowPanel();
+}
+
+}  // namespace guild_hall_room
+
+namespace gr = guild_hall_room;
+
+void GuildPanel::Init(eng::Node* parent) {
+    if (rootNode || !parent) return;
+    if (SpriteCache* sprites = SpriteCache::Running()) {
+        sprites->InitCache(gr::kGuildSheet);
+        sprites->InitCache(gr::kGuildNpcSheet);
+    }
+    AttachAt(parent, kZOrder);
+    BuildNodes(this, {SpriteRow("bg_guild.PNG", {0.5f, 0.5f}, kZOrder).Cascade().Keep(background_).Name("background")},
+               this);
+    if (!background_) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,guild hall background not built", LOG_SRC);
+        HidePanel(false);
+        return;
+    }
+    background_->setPosition(FractionOf(parent, 0.5f, 0.5f));
+    rootNode = background_;
+
+    if ((talkBox_ = eng::create<NpcDialoguePanel>())) {
+        talkBox_->Init(background_);
+        talkBox_->SetNpcId(kNpcId);
+        talkBox_->ShowPanel();
+    }
+    buildChildren();
+
+    TextManager* tm = TextManager::GetInstance();
+    const float actionSize = tm->GetDisplayLanguageType() == 0 ? 25 : 35;
+    std::vector<NodeRow> rows = {
+        ButtonRow("potionshop_back.png", {0.945f, 0.934f}, kZOrder, [this](eng::ui::Button*) { TouchBack(); })
+            .Name("back"),
+        LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER)
+            .Color(255, 255, 255),
+        ButtonRow("public_button11.png", {0.91f, 0.06f}, kZOrder, [this](eng::ui::Button*) { TouchLeave(); })
+            .Keep(leave_).Name("leave"),
+        LabelRow("ACTION_LEAVE_GUILD", 27, {0.5f, 0.5f}, 100).Under(2).Alias().Anchor(0.5f, 0.5f)
+            .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline(),
+    };
+    for (int i = 0; i < kButtons; ++i) {
+        const std::string s = std::to_string(i);
+        ActionButton& a = actions_[size_t(i)];
+        const int button = AddRow(rows, ButtonRow("Talk_Shop_box.png", {0.83f, 0.7f - 0.14f * float(i)}, gr::kButtonZ,
+                                                  [this, i](eng::ui::Button*) { TouchAction(i); })
+                                            .Tag(i).Keep(a.button).Name("action" + s));
+        AddRow(rows, LabelRow("", actionSize, {0.5f, 0.5f}, gr::kButtonZ).Under(button).Anchor(0.5f, 0.5f)
+                         .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Keep(a.label).Name("actionLabel" + s));
+        AddRow(rows, SpriteRow("icon_exclamation.png", {0.1f, 0.75f}, gr::kButtonZ).Under(button).Hidden().Keep(a.mark)
+                         .Name("mark" + s));
+    }
+    BuildNodes(background_, rows, this);
+    updateActionState();
+    HidePanel(false);
+}
+
+void GuildPanel::buildChildren() {
+    using gr::makePage;
+    management_ = makePage<GuildManagementPanel>(background_, "GuildManagementPanel", [](GuildManagementPanel& p) {
+        p.SetMode(GuildManagementPanel::kCreate);
+    });
+    invitations_ = makePage<GuildInvitationListPanel>(background_, "GuildInvitationListPanel");
+    admission_ = makePage<GuildAdmissionPanel>(background_, "GuildAdmissionPanel");
+    leader_ = makePage<GuildLeaderPanel>(background_, "GuildLeaderPanel");
+    info_ = makePage<GuildInfoPanel>(background_, "GuildInfoPanel");
+    // Listed in this order: they hide, and take the back key, so.
+    for (PanelBase* page : std::initializer_list<PanelBase*>{management_, leader_, invitations_, admission_, info_})
+        if (page) addChildPanel(page);
+}
+
+void GuildPanel::ShowPanel() {
+    if (!rootNode || isVisible()) return;
+    updateActionList();
+    ShowAsModal();
+    SetWorldCurrencyFrameGuild();
+}
+
+void GuildPanel::UpdateUi(float) {
+    const bool invited = World::GetInstance()->GetNotificationCount(NOTIFICATION_GUILD_INVITATION) > 0;
+    for (int i = 0; i < actionCount_; ++i)
+        if (actionTypes_[size_t(i)] == ACTION_ADMISSION_WAITING && actions_[size_t(i)].mark)
+            actions_[size_t(i)].mark->setVisible(invited);
+}
+
+bool GuildPanel::onTouchBegan(eng::Touch*, eng::Event*) {
+    if (talkBox_) talkBox_->SetRandomText();
+    return true;
+}
+
+void GuildPanel::changeActionState(int32_t state) {
+    actionState_ = state;
+    updateActionState();
+}
+
+void GuildPanel::updateActionList() {
+    const Guild* guild = guild_hall::PlayerGuild();
+    if (!guild) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,guild is null", LOG_SRC);
+        return;
+    }
+    actionTypes_.fill(-1);
+    const GuildMemberProperty& me = guild->GetMyMemberProp();
+    const int32_t* list = me.guildNo() < 1                       ? gr::kNoGuildActions
+                          : me.grade() == GUILD_MEMBER_GRADE_LEADER ? gr::kLeaderActions
+                                                                    : gr::kMemberActions;
+    for (int i = 0; i < gr::kActionCount; ++i) actionTypes_[size_t(i)] = list[i];
+    actionCount_ = gr::kActionCount;
+    TextManager* tm = TextManager::GetInstance();
+    for (int i = 0; i < actionCount_; ++i)
+        if (eng::Label* label = actions_[size_t(i)].label) label->setText(tm->GetTextData(gr::kActionKeys[list[i]]));
+    updateActionState();
+}
+
+void GuildPanel::updateActionState() {
+    if (talkBox_) talkBox_->HidePanel(false);
+    for (ActionButton& a : actions_)
+        if (a.button) a.button->setVisible(false);
+    const Guild* guild = guild_hall::PlayerGuild();
+    const bool member = guild && guild->GetProp().guildNo() > 0 &&
+                        guild->GetMyMemberProp().grade() != GUILD_MEMBER_GRADE_LEADER;
+    if (leave_) leave_->setVisible(member);
+    for (PanelBase* page : std::initializer_list<PanelBase*>{info_, management_, leader_, invitations_, admission_})
+        if (page) page->HidePanel(false);
+    switch (actionState_) {
+        case ACTION_LIST: {
+            if (talkBox_) talkBox_->ShowPanel();
+            for (int i = 0; i < actionCount_; ++i)
+                if (actions_[size_t(i)].button) actions_[size_t(i)].button->setVisible(true);
+            const User* user = guild_hall::Player();
+            if (user && user->GetGuildNo() >= 1) gr::show(info_);
+            break;
+        }
+        case ACTION_CREATE_GUILD: gr::show(management_); break;
+        case ACTION_APPLY_GUILD:
+            gr::show(admission_);
+            if (leave_) leave_->setVisible(false);
+            break;
+        case ACTION_ADMISSION_WAITING: gr::show(invitations_); break;
+        case ACTION_GUILD_LEADER: gr::show(leader_); break;
+        case ACTION_GUILD_NOTICE:
+            ShowGuildNotice();
+            changeActionState(ACTION_LIST);
+            break;
+        case ACTION_GUILD_MEMBER:
+            ShowGuildTabMenu();
+            changeActionState(ACTION_LIST);
+            break;
+        default: break;
+    }
+}
+
+void GuildPanel::TouchAction(int place) {
+    const int32_t type = actionType(place);
+    if (type < 0) return;
+    if (type == ACTION_CREATE_GUILD) {
+        const CommonRuleData* rules = guild_hall::Rules();
+        const User* user = guild_hall::Player();
+        const int32_t limit = rules ? rules->guild_creation_level_limit : 0;
+        if (user && user->GetHeroLevel() < limit) {
+            ShowToast(TextFormat::Format(TextManager::GetInstance()->GetTextData("GUILD_CREATION_LIMIT_CONDITOIN"), limit),
+                      0, guild_hall::kToastSeconds);
+            return;
+        }
+    }
+    changeActionState(type);
+    UpdateUi(0);
+}
+
+void GuildPanel::TouchBack() {
+    if (actionState_ != ACTION_LIST) {
+        changeActionState(ACTION_LIST);
+        return;
+    }
+    PanelManager* pm = PanelManager::GetInstance();
+    pm->HidePanel(PanelType::ShowGuildNoticePanel);
+    SetWorldCurrencyFrame(CurrencyFrame::Lobby);
+    // Released at the frame's end; nothing of the hall is touched after.
+    CloseSlot();
+}
+
+void GuildPanel::TouchLeave() { ShowConfirmAction(gr::kLeaveKind, 0, 0, 0, ""); }
+
+void GuildPanel::handTo(const PacketBase* packet, std::initializer_list<PanelBase*> pages) {
+    for (PanelBase* page : pages)
+        if (page) page->ProcessPacket(packet);
+}
+
+void GuildPanel::ProcessPacket(const PacketBase* packet) {
+    if (!packet || !rootNode) return;
+    switch (packet->type()) {
+        case GameMessage::CreateGuildRes:
+            handTo(packet, {management_});
+            changeActionState(ACTION_LIST);
+            updateActionList();
+            break;
+        case GameMessage::GuildInfoNotify:
+        case GameMessage::GuildContributionNotify: handTo(packet, {info_}); break;
+        case GameMessage::GuildMemberListNotify:
+        case GameMessage::BanishGuildMemberRes: handTo(packet, {leader_}); break;
+        case GameMessage::ApplyGuildRes: {
+            handTo(packet, {invitations_, admission_});
+            const User* user = guild_hall::Player();
+            if (user && user->GetGuildNo() > 0) {
+                changeActionState(ACTION_LIST);
+                updateActionList();
+            }
+            break;
+        }
+        case GameMessage::RefuseGuildInvitationRes: handTo(packet, {invitations_}); break;
+        // The player is out of the guild: the hall goes, freed at the frame's
+        // end, and nothing of it is touched after.
+        case GameMessage::LeaveGuildRes:
+        case GameMessage::BanishGuildMemberNotify: CloseSlot(); return;
+        case GameMessage::DisbandGuildRes:
+        case GameMessage::UpdateGuildInfoRes:
+            handTo(packet, {leader_});
+            changeActionState(ACTION_LIST);
+            updateActionList();
+            break;
+        case GameMessage::ChangeGuildMemberGradeRes:
+            if (packet->i8(0) == GUILD_MEMBER_GRADE_LEADER) {
+                guild_hall::ToastAlias("DELEGATE_GUILD_COMPLETED");
+                changeActionState(ACTION_LIST);
+                CloseSlot();
+                return;
+            }
+            guild_hall::ToastAlias("CHANGE_GUILD_MEMBER_GRADE_COMPLETED");
+            break;
+        case GameMessage::GetGuildRecommendationRes:
+        case GameMessage::SearchGuildRes: handTo(packet, {admission_}); break;
+        case ClientEvent::GuildEmblemSelectedEvent: handTo(packet, {management_, leader_}); break;
+        default: break;
+    }
+}
