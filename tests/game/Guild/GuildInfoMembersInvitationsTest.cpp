@@ -348,7 +348,7 @@ TEST(GuildMemberManagement, TheRowButtonsOpenTheMembersSupportAndGradeDialogs) {
     EXPECT_EQ(grade->CurrentGrade(), 6);
 
     // The server accepts a banishment: the dialog goes.
-    hear(t.page(), PacketBuilder(GameMessage::BanishGuildMemberRes).i64(1002));
+    hear(t.page(), PacketBuilder(GameMessage::BanishGuildMemberRes));
     t.frame();
     EXPECT_EQ(pm->GetPanel(PanelType::ChangeGuildMemberGradePanel), nullptr);
 

@@ -1,9 +1,10 @@
 // The leader's road against the test peer: the guild and its members from
-// the server, the member management page as the leader room shows it, a
-// member supported from the guild funds (468, answered by 469, which closes
-// the payment) and made co-leader through his grade dialog (365, answered
-// by 366, which closes it, and the member list that follows); the request
-// bytes in the peer's record.
+// the server, the guild hall's leader room on its member tab, a member
+// supported from the guild funds (468, answered by 469, which closes the
+// payment), made co-leader through his grade dialog (365, answered by 366,
+// which closes it, and the member list that follows, which the hall hands
+// to the page) and then banished (358, answered by 359, which closes the
+// dialog, and the list without him); the request bytes in the peer's record.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +13,10 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildLeaderPanel.h"
 #include "Classes/Guild/GuildMemberManagementPanel.h"
+#include "Classes/Guild/GuildOpeners.h"
+#include "Classes/Guild/GuildPanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/Player/GameLogic.h"
@@ -45,13 +49,17 @@ std::string serverSide(int64_t leader) {
     r.funds = 80000000;
     const std::string members = bodyHex(gb::memberList(1, {{leader, "Hero", 1, 900, 5, 31}, {kMember, "Bo", 6, 10, 2, 12}}));
     const std::string promoted = bodyHex(gb::memberList(4, {{kMember, "Bo", 2, 10, 2, 12}}));
+    const std::string banished = bodyHex(gb::memberList(3, {{kMember, "Bo", 2, 10, 2, 12}}));
     return "send 331 hex:" + bodyHex(lt::guildRecord(r)) + "\n" +
            "send 332 hex:" + members + "\n" +
            "expect 468 i64:1002 i64:6000000\n"
            "send 469 i64:1002 i64:6000000\n"
            "expect 365 i64:1002 i8:2\n"
-           "send 366 i8:1\n"
-           "send 332 hex:" + promoted + "\n";
+           "send 366 i8:2\n"
+           "send 332 hex:" + promoted + "\n" +
+           "expect 358 i64:1002\n"
+           "send 359\n"
+           "send 332 hex:" + banished + "\n";
 }
 
 struct Road {
@@ -85,7 +93,7 @@ struct Road {
     }
 };
 
-TEST(GuildLeaderRoad, SupportAMemberAndMakeHimCoLeaderAgainstThePeer) {
+TEST(GuildLeaderRoad, SupportAMemberMakeHimCoLeaderThenBanishHimAgainstThePeer) {
     WorldPlayer p = WorldPlayer::Default();
     p.afterLists = serverSide(p.userId);
     WorldFixture w(p, eng::test::WorldStage::InWorld);
@@ -93,12 +101,18 @@ TEST(GuildLeaderRoad, SupportAMemberAndMakeHimCoLeaderAgainstThePeer) {
     Road r{w};
     ASSERT_TRUE(w.until([&] { return r.guild()->GetMemberCount() == 2; })) << "the peer waits at " << w.peer().where();
 
-    // The leader room's member tab, as the room builds and shows it.
-    auto* page = eng::create<GuildMemberManagementPanel>();
-    ASSERT_NE(page, nullptr);
-    page->Init(w.scene());
-    page->ShowPanel();
+    // The hall's leader room, on its member tab.
+    ShowGuildPanel();
     w.frame();
+    auto* hall = dynamic_cast<GuildPanel*>(r.pm->GetPanel(PanelType::GuildPanel));
+    ASSERT_NE(hall, nullptr);
+    ASSERT_EQ(hall->actionType(0), GuildPanel::ACTION_GUILD_LEADER);
+    hall->TouchAction(0);
+    ASSERT_NE(hall->leaderPanel(), nullptr);
+    ASSERT_TRUE(r.tap(hall->leaderPanel(), "tab1"));
+    GuildMemberManagementPanel* page = hall->leaderPanel()->Members();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(w.h().isShown(page));
     ASSERT_EQ(page->Rows().Filled(), 2u);
 
     // Support: 5,000,000 and 1,000,000 from the funds.
@@ -121,20 +135,29 @@ TEST(GuildLeaderRoad, SupportAMemberAndMakeHimCoLeaderAgainstThePeer) {
         const GuildMemberProperty* m = r.guild()->GetMember(kMember);
         return !r.pm->GetPanel(PanelType::ChangeGuildMemberGradePanel) && !r.waiting() && m && m->grade() == 2;
     })) << "the peer waits at " << w.peer().where();
-    EXPECT_TRUE(w.peer().where().empty());
 
-    // Shown again by its tab, the row shows the new grade.
-    page->HidePanel(false);
-    page->ShowPanel();
+    // The member list the hall handed on shows the new grade; the hall stays.
+    EXPECT_TRUE(r.open(PanelType::GuildPanel));
     auto* label = FindNamed<eng::Label>(page->Rows().At(1), "grade");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), TextManager::GetInstance()->GetTextData(GameLogic::GetGuildMemberGradeStr(2)));
 
+    // Banished through the dialog and its confirmation: the dialog goes with
+    // the answer, his row with the list that follows.
+    ASSERT_TRUE(r.tapRow(page, 1, "gradeButton"));
+    grade = r.pm->GetPanel(PanelType::ChangeGuildMemberGradePanel);
+    ASSERT_TRUE(r.open(PanelType::ChangeGuildMemberGradePanel));
+    ASSERT_TRUE(r.tap(grade, "banish"));
+    ASSERT_TRUE(r.open(PanelType::ConfirmActionPanel));
+    ASSERT_TRUE(r.tap(r.pm->GetPanel(PanelType::ConfirmActionPanel), "confirm"));
+    ASSERT_TRUE(w.until([&] { return r.guild()->GetMemberCount() == 1 && !r.waiting(); }))
+        << "the peer waits at " << w.peer().where();
+    EXPECT_TRUE(w.peer().where().empty());
+    EXPECT_EQ(r.pm->GetPanel(PanelType::ChangeGuildMemberGradePanel), nullptr);
+    EXPECT_EQ(page->Rows().Filled(), 1u);
+
     EXPECT_EQ(r.leaderRequests(), Lines({"468 " + rowkit::h64(kMember) + rowkit::h64(6000000),
-                                         "365 " + rowkit::h64(kMember) + "02"}));
-    page->HidePanel(false);
-    eng::releaseAtFrameEnd(page);
-    w.frame();
+                                         "365 " + rowkit::h64(kMember) + "02", "358 " + rowkit::h64(kMember)}));
 }
 
 }  // namespace guild_leader_road_test
