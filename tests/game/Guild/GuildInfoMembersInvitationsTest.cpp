@@ -1,9 +1,10 @@
-// The guild hall's pages on the world scene of a logged-in player, each
-// built and shown as the hall does: the info page (texts, the gauge and its
-// gift step, funds, where a refresh stops), the member management page
-// (rows for fewer, as many and more members than rows, the grade button's
-// state at every fill, its two buttons and the banishment answer) and the
-// invitation list (rows, badge, accept and refuse).
+// The guild hall's info, member management and invitation pages on the
+// world scene of a logged-in player, each built and shown as the hall does:
+// the info page (texts, the gauge and its gift step, funds, where a refresh
+// stops), the member management page (rows for fewer, as many and more
+// members than rows, the last login, the grade button's state at every
+// fill, its two buttons and the banishment answer) and the invitation list
+// (rows, badge, accept and refuse).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,9 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
+#include "framework/Base/TextFormat.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -303,6 +307,27 @@ TEST(GuildMemberManagement, ARowShowsGradeNameContributionAndLevel) {
     EXPECT_EQ(cell(t.rows(), 1, "level"), "Lv. 77");
     // A grade outside 1 to 6 keeps what the row showed.
     EXPECT_EQ(cell(t.rows(), 2, "grade"), "Grade");
+}
+
+TEST(GuildMemberManagement, TheLastLoginIsTheTimeSinceTheLastLogoutOnlineOrNot) {
+    Management t;
+    ASSERT_TRUE(t.ready()) << t.error();
+    const NetworkConnector* connector = GameManager::GetInstance()->GetNetworkConnector();
+    ASSERT_NE(connector, nullptr);
+    const int32_t now = int32_t(connector->GetServerTime());
+    TextManager* tm = TextManager::GetInstance();
+    std::vector<gb::Member> m = withLeader(4);
+    m[0].lastLogout = now - 90 * 60;
+    m[1].lastLogout = now - 59 * 60;
+    m[2].lastLogout = now - 3 * 86400 - 5;
+    m[3].lastLogout = now - 2 * 3600;
+    m[3].online = 1;  // online now: still the time since he last left
+    hear(t.page(), gb::memberList(1, m));
+    ASSERT_EQ(t.rows().Filled(), 4u);
+    EXPECT_EQ(cell(t.rows(), 0, "lastLogin"), TextFormat::Format(tm->GetTextData("FRIEND_ONLINE_TIME_HOUR"), 1LL));
+    EXPECT_EQ(cell(t.rows(), 1, "lastLogin"), TextFormat::Format(tm->GetTextData("FRIEND_ONLINE_TIME_MIN"), 59LL));
+    EXPECT_EQ(cell(t.rows(), 2, "lastLogin"), TextFormat::Format(tm->GetTextData("FRIEND_ONLINE_TIME_DAY"), 3LL));
+    EXPECT_EQ(cell(t.rows(), 3, "lastLogin"), TextFormat::Format(tm->GetTextData("FRIEND_ONLINE_TIME_HOUR"), 2LL));
 }
 
 TEST(GuildMemberManagement, TheGradeButtonIsOffExactlyForTheLeaderAtEveryFill) {
