@@ -6,6 +6,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Guild/GuildAccountBook.h"
+#include "Classes/Guild/GuildShapes.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -41,10 +42,9 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     AttachCounted(parent);
     std::vector<NodeRow> rows;
-    const int screen = AddRow(rows, GroupRow(OfParent(1, 1), {0, 0}, kZ).Anchor(0, 0));
-    AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 10).Under(screen).Name("mask"));
-    const int window = AddRow(rows, NineSliceRow("guild_window1.png", Points(770, 620), {0.5f, 0.462f}, kZ)
-                                        .Under(screen).Cascade().Name("window"));
+    const GuildFrameRows frame = AddGuildFrame(
+        rows, GuildFrameLook{}.Picture("guild_window1.png").Window(Points(770, 620), 0.5f, 0.462f).Close(0.99f, 0.99f));
+    const int window = frame.window;
     const int inner = AddRow(rows, NineSliceRow("guild_window2.png", Points(750, 545), {0.5f, 0.46f}, kZ)
                                        .Under(window));
     const int tab = AddRow(rows, NineSliceRow("guild_informationtap.png", Points(198, 54), {0.05f, 1}, kZ)
@@ -64,20 +64,12 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
                          .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline());
     for (float x : {0.2f, 0.447f, 0.722f})
         AddRow(rows, NineSliceRow("guild_userbox2line.png", Points(6, 40), {x, 0.945f}, kZ).Under(window));
-    AddRow(rows, ButtonRow("button_exit.png", {0.99f, 0.99f}, kZ).Under(window).Sound(Click::Popup).Closes()
-                     .Name("close"));
     AddRow(rows, ListRow(Points(720, 525), {0.5f, 0.5f}, kZ).Under(inner).Anchor(0.5f, 0.5f)
                      .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"));
     BuiltNodes n = BuildNodes(this, rows, this);
-    rootNode = n[size_t(screen)];
+    rootNode = n[size_t(frame.mask)];
     auto* list = n.Get<eng::ui::ListView>("list");
-    if (list) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(245, 239, 223));
-        if (eng::Node* box = n[size_t(inner)]) list->setScrollBarPositionFromCorner(FractionOf(box, 0.001f, 0.001f));
-    }
+    ShowGuildScrollBar(list, 5, eng::Color3B(245, 239, 223), FractionOf(n[size_t(inner)], 0.001f, 0.001f));
     // Each row carries its separator at its foot: every 50 points down the list.
     std::vector<NodeRow> row = {LayoutRow("", Points(710, kRowHeight), {0, 0}, 0).Anchor(0.5f, 0.5f)};
     AddRow(row, cell("1999.12.31", 0.08f, "date").Color(255, 255, 255));

@@ -10,6 +10,8 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildHallPage.h"
+#include "Classes/Guild/GuildShapes.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -26,13 +28,8 @@ constexpr int kZ = 100;
 constexpr float kToastSeconds = 0.85f;
 const eng::Color3B kYellow{245, 225, 73};
 
-const Guild* guild() {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
-    return user ? user->GetGuild() : nullptr;
-}
-
 int64_t funds() {
-    const Guild* g = guild();
+    const Guild* g = guild_hall::PlayerGuild();
     return g ? g->GetProp().funds() : 0;
 }
 
@@ -63,10 +60,9 @@ void GuildFundsDistributionPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     AttachCounted(parent);
     std::vector<NodeRow> rows;
-    const int screen = AddRow(rows, GroupRow(OfParent(1, 1), {0, 0}, kZ).Anchor(0, 0));
-    AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 10).Under(screen).Name("mask"));
-    const int window = AddRow(rows, NineSliceRow("guild_window1.png", Points(600, 510), {0.5f, 0.462f}, kZ)
-                                        .Under(screen).Cascade().Name("window"));
+    const GuildFrameRows frame = AddGuildFrame(
+        rows, GuildFrameLook{}.Picture("guild_window1.png").Window(Points(600, 510), 0.5f, 0.462f).NoClose());
+    const int window = frame.window;
     const int title = AddRow(rows, NineSliceRow("guild_checkbox.png", Points(560, 70), {0.5f, 0.905f}, kZ)
                                        .Under(window));
     AddRow(rows, centred("TEXT_GUILD_FUNDS_REWARD_DISTRIBUTION", 34, 0.5f, 0.5f, 2).Under(title).Alias()
@@ -102,14 +98,14 @@ void GuildFundsDistributionPanel::Init(eng::Node* parent) {
                                      }).Under(window).Size(Points(182, 62)).Sound(Click::Popup).Name("confirm"));
     AddRow(rows, centred("COMMON_CHECK", 28, 0.5f, 0.5f, 2).Under(confirm).Alias());
     BuiltNodes n = BuildNodes(this, rows, this);
-    rootNode = n[size_t(screen)];
+    rootNode = n[size_t(frame.mask)];
     HidePanel(false);
 }
 
 void GuildFundsDistributionPanel::ShowPanel() { ShowAsModal(); }
 
 void GuildFundsDistributionPanel::UpdateUi(float) {
-    const Guild* g = guild_funds::guild();
+    const Guild* g = guild_hall::PlayerGuild();
     if (!g) return;
     // The member may have left meanwhile: no name, but the funds still show
     // and confirming stays the server's to refuse.

@@ -6,6 +6,7 @@
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -26,11 +27,6 @@ namespace guild_info {
 
 constexpr int kZ = 100;
 const eng::Color3B kWhite{255, 255, 255};
-
-const Guild* guild() {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
-    return user ? user->GetGuild() : nullptr;
-}
 
 int maxMembers() {
     const CommonData* tables = CurrentTables();
@@ -113,7 +109,7 @@ void GuildInfoPanel::BuildPage(eng::Node* content) {
 }
 
 void GuildInfoPanel::UpdateUi(float) {
-    const Guild* g = guild_info::guild();
+    const Guild* g = guild_hall::PlayerGuild();
     if (!rootNode || !g || g->GetProp().guildNo() == 0) return;
     const GuildProperty& prop = g->GetProp();
     if (name_) name_->setText(std::string(prop.name()));
@@ -134,7 +130,7 @@ void GuildInfoPanel::UpdateUi(float) {
 }
 
 void GuildInfoPanel::updateContribution() {
-    const Guild* g = guild_info::guild();
+    const Guild* g = guild_hall::PlayerGuild();
     if (!g || !gauge_) return;
     const GuildContributionGiftData* step = GameLogic::GetNextGuildContributionGiftData(g->GetProp().contribution());
     if (!step) return;
@@ -146,7 +142,7 @@ void GuildInfoPanel::updateContribution() {
 }
 
 void GuildInfoPanel::updateGuildAccount() {
-    const Guild* g = guild_info::guild();
+    const Guild* g = guild_hall::PlayerGuild();
     if (!g || !funds_) return;
     funds_->setText(TextFormat::Format("%s G", Util::numberToCurrency(g->GetProp().funds())));
 }
@@ -155,7 +151,7 @@ void GuildInfoPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
         case GameMessage::GuildInfoNotify:
-            if (const Guild* g = guild_info::guild(); g && g->GetProp().guildNo() != 0 && name_)
+            if (const Guild* g = guild_hall::PlayerGuild(); g && g->GetProp().guildNo() != 0 && name_)
                 name_->setText(std::string(g->GetProp().name()));
             break;
         case GameMessage::GuildContributionNotify: updateContribution(); break;

@@ -8,6 +8,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/GuildMembershipMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -28,13 +29,8 @@ constexpr int kZ = 100;
 constexpr int8_t kAcceptInvitation = 23;  // ConfirmActionType
 const eng::Color3B kWhite{255, 255, 255};
 
-const Guild* guild() {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
-    return user ? user->GetGuild() : nullptr;
-}
-
 const ClientGamePacket::GuildInvitationInfo* invitationAt(int index) {
-    const Guild* g = guild();
+    const Guild* g = guild_hall::PlayerGuild();
     return g ? g->GetInvitationByIndex(index) : nullptr;
 }
 
@@ -63,13 +59,7 @@ void GuildInvitationListPanel::BuildPage(eng::Node* content) {
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
     }, this);
     auto* list = n.Get<eng::ui::ListView>("list");
-    if (list) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(63, 22, 2));
-        if (eng::Node* window = n[kWindow]) list->setScrollBarPositionFromCorner(FractionOf(window, 0.005f, 0.001f));
-    }
+    ShowGuildScrollBar(list, 5, eng::Color3B(63, 22, 2), FractionOf(n[kWindow], 0.005f, 0.001f));
     std::vector<NodeRow> row = {LayoutRow("", Points(603, 106), {0, 0}, 0).Anchor(0.5f, 0.5f),
                                 NineSliceRow("guild_memberbox.png", Points(603, 106), {0.5f, 0.5f}, 0).Under(0)};
     AddRow(row, SpriteRow("pvp_bronze.png", {0.1f, 0.5f}, kZ).Under(0).Scale(0.5f).Name("emblem"));
@@ -95,7 +85,7 @@ void GuildInvitationListPanel::ShowPanel() {
 }
 
 void GuildInvitationListPanel::UpdateUi(float) {
-    const Guild* g = guild_invitation_list::guild();
+    const Guild* g = guild_hall::PlayerGuild();
     if (!g || !rootNode) return;
     const CommonData* tables = CurrentTables();
     FillGuildRows(rows_, size_t(g->GetInvitationCount()), [&](eng::ui::Widget* row, size_t i) {

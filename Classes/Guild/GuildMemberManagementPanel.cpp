@@ -6,6 +6,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
@@ -23,13 +24,8 @@ namespace guild_member_management {
 constexpr int kZ = 100;
 const eng::Color3B kWhite{255, 255, 255};
 
-const Guild* guild() {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
-    return user ? user->GetGuild() : nullptr;
-}
-
 const GuildMemberProperty* memberAt(int index) {
-    const Guild* g = guild();
+    const Guild* g = guild_hall::PlayerGuild();
     return g ? g->GetMemberByIndex(index) : nullptr;
 }
 
@@ -99,7 +95,7 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
 }
 
 void GuildMemberManagementPanel::UpdateUi(float) {
-    const Guild* g = guild_member_management::guild();
+    const Guild* g = guild_hall::PlayerGuild();
     if (!g || !rootNode) return;
     TextManager* tm = TextManager::GetInstance();
     // The model may hold more members than there are rows: the rows end it.

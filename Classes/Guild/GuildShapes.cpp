@@ -81,6 +81,15 @@ void GuildTabs::ShowMark(int tab, bool shown) {
     if (eng::Node* mark = Mark(tab)) mark->setVisible(shown);
 }
 
+void ShowGuildScrollBar(eng::ui::ListView* list, float width, const eng::Color3B& colour, const eng::Vec2& corner) {
+    if (!list) return;
+    list->setScrollBarEnabled(true);
+    list->setScrollBarAutoHide(false);
+    list->setScrollBarWidth(width);
+    list->setScrollBarColor(colour);
+    list->setScrollBarPositionFromCorner(corner);
+}
+
 eng::ui::ListView* BuildGuildList(eng::Node* content, eng::ui::Gravity gravity) {
     BuiltNodes n = BuildNodes(content, {ListRow(Points(554, 510), {0.5f, 0.445f}, 100).Anchor(0.5f, 0.5f).Margin(5)
                                             .Gravity(gravity).Name("list")});

@@ -56,6 +56,7 @@ struct GuildFrameLook {
     eng::Vec2 closeAt{0.99f, 0.995f};
 
     GuildFrameLook& Window(const Extent& s, float fx, float fy) { size = s; at = eng::Vec2(fx, fy); return *this; }
+    GuildFrameLook& Picture(const std::string& frame) { window = frame; return *this; }
     GuildFrameLook& NoMask() { mask = false; return *this; }
     GuildFrameLook& Title(const Extent& bar, const Extent& strip = {}) { titleBar = bar; titleEdge = strip; return *this; }
     GuildFrameLook& Edge(const Extent& e) { edge = e; return *this; }
@@ -115,6 +116,10 @@ private:
     TabWindow tabs_;
     std::vector<eng::Node*> marks_;  // held by their buttons
 };
+
+// The list's scroll bar always shown, width wide in colour, at corner from
+// the list's corner (nothing without a list).
+void ShowGuildScrollBar(eng::ui::ListView* list, float width, const eng::Color3B& colour, const eng::Vec2& corner);
 
 // The pages' list: 554 x 510 centred at (50 %, 44.5 %) of content, items 5
 // apart, its scroll bar always shown (8 wide, yellow); named "list".

@@ -1,12 +1,9 @@
 // What the tests of the guild hall's info, invitation and leader pages, the
-// account book and the funds payment share: emblem and contribution gift
-// rows beside the fixture tables' own, and the message bodies byte by byte
-// (the guild record with its funds, invitations, the contribution notice,
-// ledger rows). Header-only.
+// account book and the funds payment share: the emblem rows, the fixture's
+// contribution gift steps, and the message bodies byte by byte (the guild
+// record with its funds, invitations, the contribution notice, ledger rows).
+// Header-only.
 #pragma once
-
-#include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <cstdint>
 #include <string>
@@ -15,44 +12,33 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Server/CommonData/CommonData.h"
-#include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/StampPetGuildTables.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/game/Guild/GuildHallBodies.h"
 #include "tests/game/Guild/GuildWindowBodies.h"
-#include "tests/support/TableFixtures.h"
 
 namespace guild_leader_tables {
 
 namespace gb = guild_window_bodies;
 
-// Emblems 1 and 2 are in the table; 99 is not.
+// Emblems 1 and 2 are in the table ("guild_emblem_<id>.PNG"); 99 is not.
 constexpr int16_t kEmblem = 1, kOtherEmblem = 2, kUnknownEmblem = 99;
 
-inline void appendRows(int type, const fixtures::XmlTable& t) {
-    CommonData* tables = GameData::GetInstance()->GetCommonData();
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
-    tables->LoadRows(type, doc, false);
-}
+inline void LoadEmblems() { guild_hall_bodies::LoadEmblems(kOtherEmblem); }
 
-inline void LoadEmblems() {
+// The fixture's contribution gift steps, in table order.
+inline std::vector<int64_t> GiftSteps() {
     const CommonData* loaded = GameData::GetInstance()->GetCommonData();
-    if (GetGuildEmblemData(*loaded, kEmblem)) return;
-    fixtures::XmlTable t;
-    t.record({{"data_id", std::to_string(kEmblem)}, {"icon_img", "guild_emblem_1.PNG"}});
-    t.record({{"data_id", std::to_string(kOtherEmblem)}, {"icon_img", "guild_emblem_2.PNG"}});
-    appendRows(COMMON_DATA_TYPE_GUILD_EMBLEM, t);
+    std::vector<int64_t> out;
+    for (int i = 0; i < GetGuildContributionGiftDataSize(*loaded); ++i)
+        out.push_back(GetGuildContributionGiftDataByIndex(*loaded, i)->contributionStep);
+    return out;
 }
-
-// The gift steps, in table order (loaded once in a fixture's tables).
-inline std::vector<int64_t> GiftSteps() { return {1000, 5000, 20000}; }
-inline void LoadGifts(const std::vector<int64_t>& steps = GiftSteps()) {
+// Sets the step of row index (a row the fixture would not load).
+inline void SetGiftStep(int index, int64_t step) {
     const CommonData* loaded = GameData::GetInstance()->GetCommonData();
-    if (GetGuildContributionGiftDataSize(*loaded) > 0) return;
-    fixtures::XmlTable t;
-    for (int64_t s : steps) t.record({{"contribution_step", std::to_string(s)}, {"random_reward_id", "1"}});
-    appendRows(COMMON_DATA_TYPE_GUILD_CONTRIBUTION_GIFT, t);
+    if (auto* row = const_cast<GuildContributionGiftData*>(GetGuildContributionGiftDataByIndex(*loaded, index)))
+        row->contributionStep = step;
 }
 
 struct Record {
@@ -93,18 +79,20 @@ inline PacketBuilder contribution(int64_t guildContribution, int64_t userNo = 0)
     return b;
 }
 
+constexpr int kOwnLength = 1000;  // the name's own length
+
 struct Entry {
     int64_t expenditure;
     int64_t balance;
     int32_t time;
     std::string name;
-    int8_t nameLength = -1;  // -1: the name's own
+    int nameLength = kOwnLength;
 };
 
 // One 46-byte ledger row.
 inline void putEntry(PacketBuilder& b, const Entry& e) {
     b.i64(e.expenditure).i64(e.balance).i32(e.time);
-    b.i8(e.nameLength >= 0 ? e.nameLength : int8_t(e.name.size())).text(e.name, 25);
+    b.i8(int8_t(e.nameLength == kOwnLength ? int(e.name.size()) : e.nameLength)).text(e.name, 25);
 }
 
 // 471: the kind byte, the count, the rows.

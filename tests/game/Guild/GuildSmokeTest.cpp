@@ -47,7 +47,6 @@ SlotSmokeRow windowRow(const char* state, int tab) {
 // The leader's guild: a record with funds, its leader and two members.
 void leadersGuild() {
     lt::LoadEmblems();
-    lt::LoadGifts();
     lt::Record r;
     r.funds = 12345678;
     r.contribution = 1200;
