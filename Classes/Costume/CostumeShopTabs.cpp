@@ -314,11 +314,8 @@ using namespace costume_shop_tabs;
 eng::Node* CostumeShopTab::buildContent(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 110);
-    // The tab's layer spans the screen from the parent's origin: the content
-    // takes the parent's own size and centre.
-    const eng::Size size = parent ? parent->contentSize() : eng::Size();
-    rootNode = BuildNodes(this, {GroupRow(Points(size.width, size.height), {0, 0}, 110).Anchor(0.5f, 0.5f)
-                                     .Offset(size.width / 2, size.height / 2).Cascade().Name("content")}, this)[0];
+    // The tab's layer spans the screen from the parent's origin.
+    rootNode = BuildNodes(this, {ContentRow(parent, 110)}, this)[0];
     return rootNode;
 }
 

@@ -16,9 +16,7 @@
 eng::Node* IapGoodsTab::buildContent(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 110);
-    const eng::Size size = parent ? parent->contentSize() : eng::Size();
-    rootNode = BuildNodes(this, {GroupRow(Points(size.width, size.height), {0, 0}, 110).Anchor(0.5f, 0.5f)
-                                     .Offset(size.width / 2, size.height / 2).Cascade().Name("content")}, this)[0];
+    rootNode = BuildNodes(this, {ContentRow(parent, 110)}, this)[0];
     return rootNode;
 }
 

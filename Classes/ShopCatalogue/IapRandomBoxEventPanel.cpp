@@ -73,7 +73,6 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 120);
-    const eng::Size size = parent ? parent->contentSize() : eng::Size();
     TextManager* tm = TextManager::GetInstance();
     const int32_t language = tm->GetLanguageType();
     const bool jp = language == TEXT_LANGUAGE_JAPANESE;
@@ -82,8 +81,7 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
     const eng::Color3B white(255, 255, 255);
 
     std::vector<NodeRow> rows;
-    const int root = AddRow(rows, GroupRow(Points(size.width, size.height), {0, 0}, 100).Anchor(0.5f, 0.5f)
-                                      .Offset(size.width / 2, size.height / 2).Cascade().Name("content"));
+    const int root = AddRow(rows, ContentRow(parent, 100));
     const int window = AddRow(rows, NineSliceRow("stage_box2.png", Points(926, 600), {0.5f, 0.48f}, 110)
                                         .Under(root).Name("window"));
     rows.push_back(NineSliceRow("help_window.png", Points(926, 602), {0.5f, 0.5f}, 0).Under(window));

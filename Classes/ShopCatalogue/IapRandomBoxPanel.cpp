@@ -212,7 +212,6 @@ void IapRandomBoxPanel::Init(eng::Node* parent) {
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(rbt::kSheet);
     backKeyBlocked = true;
     AttachAt(parent, 110);
-    const eng::Size size = parent ? parent->contentSize() : eng::Size();
     TextManager* tm = TextManager::GetInstance();
     const int32_t language = tm->GetLanguageType();
     const int32_t market = CurrentMarketType();
@@ -228,8 +227,7 @@ void IapRandomBoxPanel::Init(eng::Node* parent) {
         labelX = 0.27f;
     }
     const BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(size.width, size.height), {0, 0}, 110).Anchor(0.5f, 0.5f)
-            .Offset(size.width / 2, size.height / 2).Cascade().Name("content"),
+        ContentRow(parent, 110),
         button,
         LabelRow("RANDOMBOX_EVENT_TITLE", 27, {labelX, 0.5f}, 100).Under(1).Alias().Anchor(0, 0.5f)
             .Color(255, 255, 255).Outline(rbt::kBlack, 1).Name("eventLabel"),
