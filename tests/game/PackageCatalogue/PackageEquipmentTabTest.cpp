@@ -17,6 +17,7 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/PackageCatalogue/PackageShopTables.h"
+#include "tests/support/LabelStyle.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -65,6 +66,16 @@ TEST_F(EquipmentTab, TheFirstShowingIsTheDaggerPackageUnderTheOneHandedSword) {
     EXPECT_FLOAT_EQ(tab->KindMark()->scaleX(), 0.5f);
     EXPECT_EQ(tab->SelectorLabel()->text(), TextManager::GetInstance()->GetTextData("WEAPON_ONE_HAND_SWORD"));
     EXPECT_EQ(row().rewardLabels[0]->text(), "Gold x601");
+}
+
+TEST_F(EquipmentTab, TheTitleIsBoldAndItalicTheDescriptionItalic) {
+    build();
+    const struct {
+        const char* name;
+        const char* style;
+    } lines[] = {{"title", "fs=60 bold italic"}, {"desc", "fs=30 italic"}};
+    for (const auto& c : lines)
+        EXPECT_EQ(eng::test::TextStyleOf(tab->Named<eng::Label>(c.name)), c.style) << c.name;
 }
 
 TEST_F(EquipmentTab, EachEntryShowsItsPackageWithItsKindMark) {

@@ -19,6 +19,7 @@
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/PackageCatalogue/PackageShopTables.h"
+#include "tests/support/LabelStyle.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -90,6 +91,16 @@ TEST_F(MonthlyTab, TheHeaderFollowsThePremiumLevelAndLevelThreeReadsAsNone) {
         EXPECT_EQ(tab->PremiumLabel()->text(), c.header) << "after holding " << c.pass;
         EXPECT_TRUE(tab->PremiumIcon()->isVisible());
     }
+}
+
+TEST_F(MonthlyTab, TheDescriptionIsItalicAndThePremiumLevelBold) {
+    PackageMonthlyPanel* tab = open();
+    const struct {
+        const char* name;
+        const char* style;
+    } lines[] = {{"desc", "fs=30 italic"}, {"premiumLabel", "fs=15 bold"}};
+    for (const auto& c : lines)
+        EXPECT_EQ(eng::test::TextStyleOf(tab->Named<eng::Label>(c.name)), c.style) << c.name;
 }
 
 TEST_F(MonthlyTab, DescriptionsPricesAndMarksOfEachPass) {
