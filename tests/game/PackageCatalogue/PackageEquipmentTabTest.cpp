@@ -151,7 +151,7 @@ TEST_F(EquipmentTab, MissingProductsAndPackagesLeaveTheRowAsItWas) {
     t::Product noPackage;
     noPackage.display = "IAP_DISPLAY_NONE";
     noPackage.id = s::kBow;
-    s::addIap("IAP_MONTHLY_PACKAGE", noPackage);
+    t::addProduct(noPackage, "IAP_MONTHLY_PACKAGE");
     build();
     tab->ShowPanel();
     ASSERT_EQ(row().dataId, s::kDagger);
