@@ -17,7 +17,6 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/PackageCatalogue/PackageShopTables.h"
-#include "tests/support/LabelStyle.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -70,12 +69,7 @@ TEST_F(EquipmentTab, TheFirstShowingIsTheDaggerPackageUnderTheOneHandedSword) {
 
 TEST_F(EquipmentTab, TheTitleIsBoldAndItalicTheDescriptionItalic) {
     build();
-    const struct {
-        const char* name;
-        const char* style;
-    } lines[] = {{"title", "fs=60 bold italic"}, {"desc", "fs=30 italic"}};
-    for (const auto& c : lines)
-        EXPECT_EQ(eng::test::TextStyleOf(tab->Named<eng::Label>(c.name)), c.style) << c.name;
+    t::expectTextStyles(tab, {{"title", "fs=60 bold italic"}, {"desc", "fs=30 italic"}});
 }
 
 TEST_F(EquipmentTab, EachEntryShowsItsPackageWithItsKindMark) {

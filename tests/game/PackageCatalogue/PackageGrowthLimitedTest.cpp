@@ -20,7 +20,6 @@
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/PackageCatalogue/PackageTabTables.h"
-#include "tests/support/LabelStyle.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -73,13 +72,8 @@ TEST_F(Tabs, TheGrowthHeaderShowsTheTitleTheDescriptionAndTheLeagueIconsHighestF
 }
 
 TEST_F(Tabs, TheGrowthTitleIsBoldItalicAndGlowsBlackTheDescriptionIsItalic) {
-    PackageGrowthPanel* tab = open<PackageGrowthPanel>();
-    const struct {
-        const char* name;
-        const char* style;
-    } lines[] = {{"title", "fs=60 bold italic glow=0,0,0,255"}, {"desc", "fs=30 italic"}};
-    for (const auto& c : lines)
-        EXPECT_EQ(eng::test::TextStyleOf(tab->Named<eng::Label>(c.name)), c.style) << c.name;
+    t::expectTextStyles(open<PackageGrowthPanel>(),
+                        {{"title", "fs=60 bold italic glow=0,0,0,255"}, {"desc", "fs=30 italic"}});
 }
 
 TEST_F(Tabs, TheGrowthDescriptionIsSmallerInABoxForIndonesianAndMalay) {

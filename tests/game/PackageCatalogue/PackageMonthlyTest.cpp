@@ -19,7 +19,6 @@
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/PackageCatalogue/PackageShopTables.h"
-#include "tests/support/LabelStyle.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/WorldFixture.h"
 
@@ -94,13 +93,7 @@ TEST_F(MonthlyTab, TheHeaderFollowsThePremiumLevelAndLevelThreeReadsAsNone) {
 }
 
 TEST_F(MonthlyTab, TheDescriptionIsItalicAndThePremiumLevelBold) {
-    PackageMonthlyPanel* tab = open();
-    const struct {
-        const char* name;
-        const char* style;
-    } lines[] = {{"desc", "fs=30 italic"}, {"premiumLabel", "fs=15 bold"}};
-    for (const auto& c : lines)
-        EXPECT_EQ(eng::test::TextStyleOf(tab->Named<eng::Label>(c.name)), c.style) << c.name;
+    t::expectTextStyles(open(), {{"desc", "fs=30 italic"}, {"premiumLabel", "fs=15 bold"}});
 }
 
 TEST_F(MonthlyTab, DescriptionsPricesAndMarksOfEachPass) {

@@ -31,6 +31,7 @@
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/PackageCatalogue/PackageRows.h"
+#include "tests/support/LabelStyle.h"
 #include "tests/support/WorldFixture.h"
 
 namespace package_tab_tables {
@@ -131,6 +132,11 @@ inline eng::Vec2 fractionIn(const eng::Node* n) {
 inline bool near(float a, float b) { return std::fabs(a - b) < 0.002f; }
 inline bool at(const eng::Node* n, float fx, float fy) {
     return n && near(fractionIn(n).x, fx) && near(fractionIn(n).y, fy);
+}
+// Each named label of the tab is drawn in its style (eng::test::TextStyleOf).
+inline void expectTextStyles(const PanelBase* tab, const std::vector<std::pair<const char*, const char*>>& lines) {
+    for (const auto& [name, style] : lines)
+        EXPECT_EQ(eng::test::TextStyleOf(tab->Named<eng::Label>(name)), style) << name;
 }
 
 // The game over its tables with a 1200 x 620 root window on the scene, in
