@@ -22,6 +22,7 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/game/PackageCatalogue/PackageRows.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -31,6 +32,8 @@ constexpr int kItems = 1000;
 constexpr int kChanges = 50;
 const char* const kDisplays[] = {"IAP_DISPLAY_LEVEL_UP", "IAP_DISPLAY_ENHANCE", "IAP_DISPLAY_RESOURCE",
                                  "IAP_DISPLAY_EQUIPMENT", "IAP_DISPLAY_LIMITED"};
+const std::vector<package_rows::Reward> kRewards = {{"REWARD_ATTACHMENT_GOLD", 0, 100000},
+                                                    {"REWARD_ATTACHMENT_DIAMOND", 0, 500}};
 
 std::vector<uint8_t> itemList(const std::vector<std::vector<int32_t>>& entries) {
     PacketBuilder b(GameMessage::ItemListNotify);
@@ -57,21 +60,16 @@ struct RefillScene {
         tables->ClearData(COMMON_DATA_TYPE_IAP);
         tables->ClearData(COMMON_DATA_TYPE_PACKAGE);
         fixtures::XmlTable products, packages;
-        for (int id = 1; id <= kProducts; ++id) {
-            products.record();
-            for (const auto& [k, v] : eng::test::TableFields{
-                     {"inapp_type", "IAP_LIMITED_PACKAGE"}, {"display_type", kDisplays[id % 5]},
-                     {"market", "MARKET_ANDROID"}, {"data_id", std::to_string(id)}, {"base_price", "4.99"},
-                     {"price", "5500"}, {"is_best", id % 7 == 0 ? "y" : "n"}, {"on_off_setting", "y"},
-                     {"name_alias", "IAP_NAME"}, {"icon_img", "package_icon.png"}})
-                products.field(k, v);
-            packages.record();
-            for (const auto& [k, v] : eng::test::TableFields{
-                     {"iap_data_id", std::to_string(id)}, {"purchase_limit", "5"},
-                     {"reward_type_1", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_1", "0"},
-                     {"reward_value_1", "100000"}, {"reward_type_2", "REWARD_ATTACHMENT_DIAMOND"},
-                     {"reward_data_id_2", "0"}, {"reward_value_2", "500"}})
-                packages.field(k, v);
+        for (int16_t id = 1; id <= kProducts; ++id) {
+            package_rows::Product p;
+            p.display = kDisplays[id % 5];
+            p.id = id;
+            p.isBest = id % 7 == 0;
+            p.price = "5500";
+            p.nameAlias = "IAP_NAME";
+            p.icon = "package_icon.png";
+            package_rows::addRecord(products, package_rows::productFields(p));
+            package_rows::addRecord(packages, package_rows::packageFields(id, 5, kRewards));
         }
         eng::test::AddTableRows(&CommonData::LoadIap, products);
         eng::test::AddTableRows(&CommonData::LoadPackage, packages);

@@ -19,6 +19,7 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "bench/LobbyFrameLoop.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/game/PackageCatalogue/PackageRows.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -37,30 +38,23 @@ void fillTables() {
     CommonData* tables = GameData::GetInstance()->GetCommonData();
     for (int t : {COMMON_DATA_TYPE_IAP, COMMON_DATA_TYPE_PACKAGE, COMMON_DATA_TYPE_VIP}) tables->ClearData(t);
     fixtures::XmlTable products, packages, passes;
-    int id = 1;
+    const std::vector<package_rows::Reward> rewards = {{"REWARD_ATTACHMENT_GOLD", 0, 100000},
+                                                       {"REWARD_ATTACHMENT_DIAMOND", 0, 500}};
+    int16_t id = 1;
     for (const char* display : kDisplays) {
         for (int i = 0; i < kRowsATab; ++i, ++id) {
-            products.record();
-            for (const auto& [k, v] : eng::test::TableFields{
-                     {"inapp_type", "IAP_LIMITED_PACKAGE"}, {"display_type", display}, {"market", "MARKET_ANDROID"},
-                     {"data_id", std::to_string(id)}, {"base_price", "4.99"}, {"price", "5500"},
-                     {"is_new", i == 0 ? "y" : "n"}, {"is_best", i % 7 == 0 ? "y" : "n"}, {"on_off_setting", "y"},
-                     {"name_alias", "INAPP_PACKAGE_100"}, {"desc_alias", "DESC_PACK_MONTHLY"},
-                     {"icon_img", "package_icon.png"}})
-                products.field(k, v);
-            packages.record();
-            for (const auto& [k, v] : eng::test::TableFields{
-                     {"iap_data_id", std::to_string(id)}, {"purchase_limit", "5"},
-                     {"reward_type_1", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_1", "0"},
-                     {"reward_value_1", "100000"}, {"reward_type_2", "REWARD_ATTACHMENT_DIAMOND"},
-                     {"reward_data_id_2", "0"}, {"reward_value_2", "500"}})
-                packages.field(k, v);
-            passes.record();
-            for (const auto& [k, v] : eng::test::TableFields{
-                     {"iap_data_id", std::to_string(id)}, {"duration", "30"},
-                     {"immediate_reward_type", "REWARD_ATTACHMENT_DIAMOND"}, {"immediate_reward_value", "300"},
-                     {"daily_reward_type", "REWARD_ATTACHMENT_DIAMOND"}, {"daily_reward_value", "50"}})
-                passes.field(k, v);
+            package_rows::Product p;
+            p.display = display;
+            p.id = id;
+            p.isNew = i == 0;
+            p.isBest = i % 7 == 0;
+            p.price = "5500";
+            p.nameAlias = "INAPP_PACKAGE_100";
+            p.descAlias = "DESC_PACK_MONTHLY";
+            p.icon = "package_icon.png";
+            package_rows::addRecord(products, package_rows::productFields(p));
+            package_rows::addRecord(packages, package_rows::packageFields(id, 5, rewards));
+            package_rows::addRecord(passes, package_rows::passFields(id, 300, 50));
         }
     }
     eng::test::AddTableRows(&CommonData::LoadIap, products);

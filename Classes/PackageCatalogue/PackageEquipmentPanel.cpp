@@ -89,9 +89,9 @@ void PackageEquipmentPanel::Init(eng::Node* parent) {
     enum { kTitle, kDesc, kSelector, kOpen, kClosed, kSelectorLabel, kDrop, kWeapons, kArmour };
     std::vector<NodeRow> nodes = {
         LabelRow("TITLE_PACK_EQUIPMENT", 60, {0.97f, 0.86f}, 100).Alias().Font(nameFont).Color(255, 215, 0).Bold()
-            .Italic().Anchor(1, 0.5f),
+            .Italic().Anchor(1, 0.5f).Name("title"),
         LabelRow("DESC_PACK_EQUIPMENT", 30, {0.97f, 0.77f}, 100).Alias().Font(nameFont).Color(255, 95, 159).Italic()
-            .Anchor(1, 0.5f),
+            .Anchor(1, 0.5f).Name("desc"),
         ButtonRow("packagestore_button.png", {wide ? 0.74f : 0.78f, 0.62f}, 100,
                   [this](eng::ui::Button*) { onSelector(); })
             .Size(Points(wide ? 178 : 141, 39)).Anchor(0.5f, 0.5f).Name("selector"),

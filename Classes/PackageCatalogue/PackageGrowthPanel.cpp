@@ -61,10 +61,12 @@ void PackageGrowthPanel::Init(eng::Node* parent) {
     if (!buildRoot(parent)) return;
 
     const std::vector<int32_t> smallDesc = {TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY};
+    const std::string nameFont = tm->GetNameFont();
     std::vector<NodeRow> header = {
-        LabelRow("INAPP_PACKAGE_10", 60, {0.97f, 0.86f}, 100).Alias().Anchor(1, 0.5f).Color(36, 220, 227)
-            .Name("title"),
-        LabelRow("INAPP_PACKAGE_DESC_10", 30, {0.97f, 0.77f}, 100).Alias().Anchor(1, 0.5f).Color(255, 187, 0)
+        LabelRow("INAPP_PACKAGE_10", 60, {0.97f, 0.86f}, 100).Alias().Font(nameFont).Anchor(1, 0.5f)
+            .Color(36, 220, 227).Bold().Glow(eng::Color4B::BLACK).Italic().Name("title"),
+        LabelRow("INAPP_PACKAGE_DESC_10", 30, {0.97f, 0.77f}, 100).Alias().Font(nameFont).Anchor(1, 0.5f)
+            .Color(255, 187, 0).Italic()
             .Lang(smallDesc, Look().FontSize(20).Box(OfParent(0.5f, 0.2f)).At(0.97f, 0.70f)).Name("desc"),
     };
     for (int k = 0; k < pg::kLeagueIcons; ++k)

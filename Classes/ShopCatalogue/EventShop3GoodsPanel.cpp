@@ -92,7 +92,7 @@ void EventShop3GoodsPanel::Init(eng::Node* parent) {
     const int ribbon = AddRow(r, SpriteRow("ribbon_bmevent.png", {0.5f, 0.89f}, 100).Under(kBackground)
                                      .Anchor(0.5f, 0.5f));
     AddRow(r, LabelRow("TEXT_SUPER_GROWTH_SUPPORT", 45, {0.5f, 0.64f}, 100).Under(ribbon).Alias()
-                  .Anchor(0.5f, 0.5f).Color(255, 249, 164).Outline(e3::kBlack, 2).Name("title"));
+                  .Anchor(0.5f, 0.5f).Color(255, 249, 164).Outline(e3::kBlack, 2).Bold().Name("title"));
     const int back = AddRow(r, ButtonRow("talk_back2.png", {0.945f, 0.92f}, 110, [](eng::ui::Button*) {
                                    CloseEventShop(PanelType::EventShop3GoodsPanel, {e3::kSheets[0], e3::kSheets[1]});
                                }).Sound(Click::Popup).Name("back"));

@@ -103,11 +103,11 @@ void EventShopPanel::Init(eng::Node* parent) {
     AddRow(r, NineSliceRow("raidboss_leviathan_map.png", Points(1200, 550), {0.5f, 0.5f}, 110).Under(kWindow)
                   .Anchor(0.5f, 0.5f).Name("background"));
     AddRow(r, LabelRow("SPECIAL_4SET_PKG_TITLE", 65, {0.5f, 0.865f}, 100).Under(kBackground).Alias().Font(nameFont)
-                  .Anchor(0.5f, 0.5f).Color(0, 0, 0));
+                  .Anchor(0.5f, 0.5f).Color(0, 0, 0).Bold().Italic().Name("titleShadow"));
     AddRow(r, LabelRow("SPECIAL_4SET_PKG_TITLE", 65, {0.5f, 0.88f}, 100).Under(kBackground).Alias()
-                  .Anchor(0.5f, 0.5f).Color(131, 47, 47).Outline(es::kWhite, 4).Name("title"));
+                  .Anchor(0.5f, 0.5f).Color(131, 47, 47).Outline(es::kWhite, 4).Bold().Italic().Name("title"));
     AddRow(r, LabelRow("EVENT_SHOP_DESC", 30, {0.5f, 0.77f}, 100).Under(kBackground).Alias().Anchor(0.5f, 0.5f)
-                  .Color(255, 165, 0));
+                  .Color(255, 165, 0).Italic().Name("desc"));
     const int back = AddRow(r, ButtonRow("talk_back2.png", {0.945f, 0.935f}, 110, [](eng::ui::Button*) {
                                    CloseEventShop(PanelType::EventShopPanel, {es::kSheets[0], es::kSheets[1],
                                                                               es::kSheets[2]});

@@ -67,6 +67,11 @@ TEST_F(EquipmentTab, TheFirstShowingIsTheDaggerPackageUnderTheOneHandedSword) {
     EXPECT_EQ(row().rewardLabels[0]->text(), "Gold x601");
 }
 
+TEST_F(EquipmentTab, TheTitleIsBoldAndItalicTheDescriptionItalic) {
+    build();
+    t::expectTextStyles(tab, {{"title", "fs=60 bold italic"}, {"desc", "fs=30 italic"}});
+}
+
 TEST_F(EquipmentTab, EachEntryShowsItsPackageWithItsKindMark) {
     build();
     tab->ShowPanel();
@@ -140,7 +145,7 @@ TEST_F(EquipmentTab, MissingProductsAndPackagesLeaveTheRowAsItWas) {
     t::Product noPackage;
     noPackage.display = "IAP_DISPLAY_NONE";
     noPackage.id = s::kBow;
-    s::addIap("IAP_MONTHLY_PACKAGE", noPackage);
+    t::addProduct(noPackage, "IAP_MONTHLY_PACKAGE");
     build();
     tab->ShowPanel();
     ASSERT_EQ(row().dataId, s::kDagger);

@@ -71,6 +71,11 @@ TEST_F(Tabs, TheGrowthHeaderShowsTheTitleTheDescriptionAndTheLeagueIconsHighestF
     }
 }
 
+TEST_F(Tabs, TheGrowthTitleIsBoldItalicAndGlowsBlackTheDescriptionIsItalic) {
+    t::expectTextStyles(open<PackageGrowthPanel>(),
+                        {{"title", "fs=60 bold italic glow=0,0,0,255"}, {"desc", "fs=30 italic"}});
+}
+
 TEST_F(Tabs, TheGrowthDescriptionIsSmallerInABoxForIndonesianAndMalay) {
     for (int8_t lang : {TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY}) {
         TextManager::GetInstance()->Init(lang);

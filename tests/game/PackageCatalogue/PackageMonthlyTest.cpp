@@ -92,6 +92,10 @@ TEST_F(MonthlyTab, TheHeaderFollowsThePremiumLevelAndLevelThreeReadsAsNone) {
     }
 }
 
+TEST_F(MonthlyTab, TheDescriptionIsItalicAndThePremiumLevelBold) {
+    t::expectTextStyles(open(), {{"desc", "fs=30 italic"}, {"premiumLabel", "fs=15 bold"}});
+}
+
 TEST_F(MonthlyTab, DescriptionsPricesAndMarksOfEachPass) {
     eng::test::SetRules({{"ads_boosting_gold_bonus", "30"}});
     t::Product best;

@@ -26,38 +26,14 @@ namespace t = package_tab_tables;
 // The equipment tab's products, as the client rule file names them.
 constexpr int16_t kDagger = 601, kBow = 606, kWand = 608, kBody = 610, kTransform = 612;
 
-// A product row of any kind.
-inline void addIap(const char* inappType, const t::Product& p) {
-    eng::test::AddTableRows(&CommonData::LoadIap,
-                            eng::test::OneRecord({{"inapp_type", inappType},
-                                                  {"display_type", p.display},
-                                                  {"market", p.market},
-                                                  {"data_id", std::to_string(p.id)},
-                                                  {"base_price", p.basePrice},
-                                                  {"price", p.price},
-                                                  {"price_jp", p.priceJp},
-                                                  {"is_new", p.isNew ? "y" : "n"},
-                                                  {"is_best", p.isBest ? "y" : "n"},
-                                                  {"one_plus_event", p.onePlus ? "y" : "n"},
-                                                  {"on_off_setting", p.on ? "y" : "n"},
-                                                  {"name_alias", "IAP_NAME_" + std::to_string(p.id)},
-                                                  {"desc_alias", "IAP_DESC_" + std::to_string(p.id)},
-                                                  {"icon_img", "package_icon_" + std::to_string(p.id) + ".png"}}));
-}
-
 // A premium pass on sale: its product and, unless left out, its pass record
 // of immediate and daily rubies.
 inline void addPass(int16_t id, int64_t now, int64_t daily, bool record = true, t::Product look = {}) {
     look.display = "IAP_DISPLAY_MONTHLY";
     look.id = id;
-    addIap("IAP_VIP", look);
+    t::addProduct(look, "IAP_VIP");
     if (!record) return;
-    eng::test::AddTableRow(COMMON_DATA_TYPE_VIP, {{"iap_data_id", std::to_string(id)},
-                                                  {"duration", "30"},
-                                                  {"immediate_reward_type", "REWARD_ATTACHMENT_DIAMOND"},
-                                                  {"immediate_reward_value", std::to_string(now)},
-                                                  {"daily_reward_type", "REWARD_ATTACHMENT_DIAMOND"},
-                                                  {"daily_reward_value", std::to_string(daily)}});
+    eng::test::AddTableRow(COMMON_DATA_TYPE_VIP, package_rows::passFields(id, now, daily));
 }
 
 // The equipment tab's product of that data id with its package.
@@ -65,7 +41,7 @@ inline void addEquipmentPackage(int16_t id, int32_t limit, const std::vector<t::
     t::Product p;
     p.display = "IAP_DISPLAY_NONE";
     p.id = id;
-    addIap("IAP_MONTHLY_PACKAGE", p);
+    t::addProduct(p, "IAP_MONTHLY_PACKAGE");
     t::addPackage(id, limit, rewards);
 }
 
@@ -97,13 +73,13 @@ inline void clearTables() {
     tm->Add({"CURRENTLY_APPLIED", "Applied"});
 }
 
-// The player takes (change kind 0) or loses (3) a premium item; the player
-// model alone applies the list, as the game connection hands it on.
+// The player takes (change kind 0) or loses (3) a premium item, through the
+// world as the game connection hands the list on.
 inline void holdPass(int16_t id, int64_t endsAt, int8_t kind = 0) {
     PacketBuilder b(GameMessage::ItemListNotify);
     b.i16(1).i8(kind).i64(9000 + id).i8(1).i16(id).i32(1).i32(int32_t(endsAt)).i32(0);
     const PacketBase p = b.packet();
-    World::GetInstance()->GetUser()->ProcessPacket(&p);
+    t::apply({GameMessage::ItemListNotify, std::vector<uint8_t>(p.body(), p.body() + p.bodyLength())});
 }
 
 // A message a tab hears and how many refills it must cause.
@@ -112,7 +88,7 @@ struct Refill {
     t::Message message;
     size_t fills;
 };
-// Hands tab each message in turn (the player model first) and checks the
+// Hands tab each message in turn (the world and the player first) and checks the
 // refills by a line each refill logs once; the fill of the showing has
 // logged it once already.
 inline void ExpectRefillsByLogLine(PanelBase* tab, const std::string& line, const std::vector<Refill>& cases) {

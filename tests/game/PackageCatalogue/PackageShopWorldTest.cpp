@@ -229,7 +229,7 @@ TEST_F(PackageShop, TabMarksComeFromTheProductRowsOfTheStoreNewBeforeOnePlusBefo
     t::Product offButCounted{"IAP_DISPLAY_ENHANCE", 43, false, true, true};
     offButCounted.on = false;
     t::Product best{"IAP_DISPLAY_RESOURCE", 44, false, true};
-    for (const auto& p : {newAndBest, otherStore, otherType, offButCounted, best}) s::addIap("IAP_LIMITED_PACKAGE", p);
+    for (const auto& p : {newAndBest, otherStore, otherType, offButCounted, best}) t::addProduct(p);
     ShowPackageShopPanel(P::TAB_MONTHLY);
     ASSERT_NE(shop(), nullptr);
     const char* want[P::kTabCount] = {"best", "best", "new", "new", "", "1+1", "best"};

@@ -30,6 +30,8 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/game/PackageCatalogue/PackageRows.h"
+#include "tests/support/LabelStyle.h"
 #include "tests/support/WorldFixture.h"
 
 namespace package_tab_tables {
@@ -37,49 +39,17 @@ namespace package_tab_tables {
 constexpr int16_t kGrocery = 1100;         // in the item table
 constexpr int16_t kMissingGrocery = 32000;  // not in it
 
-struct Product {
-    const char* display = "IAP_DISPLAY_ENHANCE";
-    int16_t id = 1;
-    bool isNew = false, isBest = false, onePlus = false;
-    const char* market = "MARKET_ANDROID";
-    bool on = true;
-    const char* basePrice = "4.99";
-    const char* price = "33000";
-    const char* priceJp = "550.9";
-};
+using package_rows::Product;
+using package_rows::Reward;
 
-struct Reward {
-    const char* type;
-    int16_t dataId;
-    int64_t value;
-};
-
-inline void addProduct(const Product& p) {
-    eng::test::AddTableRows(&CommonData::LoadIap,
-                            eng::test::OneRecord({{"inapp_type", "IAP_LIMITED_PACKAGE"},
-                                                  {"display_type", p.display},
-                                                  {"market", p.market},
-                                                  {"data_id", std::to_string(p.id)},
-                                                  {"base_price", p.basePrice},
-                                                  {"price", p.price},
-                                                  {"price_jp", p.priceJp},
-                                                  {"is_new", p.isNew ? "y" : "n"},
-                                                  {"is_best", p.isBest ? "y" : "n"},
-                                                  {"one_plus_event", p.onePlus ? "y" : "n"},
-                                                  {"on_off_setting", p.on ? "y" : "n"},
-                                                  {"name_alias", "IAP_NAME_" + std::to_string(p.id)},
-                                                  {"icon_img", "package_icon_" + std::to_string(p.id) + ".png"}}));
+// A product row of that paid-shop type.
+inline void addProduct(const Product& p, const char* inappType = "IAP_LIMITED_PACKAGE") {
+    eng::test::AddTableRows(&CommonData::LoadIap, eng::test::OneRecord(package_rows::productFields(p, inappType)));
 }
 
 inline void addPackage(int16_t id, int32_t limit, const std::vector<Reward>& rewards = {}) {
-    eng::test::TableFields f = {{"iap_data_id", std::to_string(id)}, {"purchase_limit", std::to_string(limit)}};
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        f.push_back({"reward_type_" + n, rewards[i].type});
-        f.push_back({"reward_data_id_" + n, std::to_string(rewards[i].dataId)});
-        f.push_back({"reward_value_" + n, std::to_string(rewards[i].value)});
-    }
-    eng::test::AddTableRows(&CommonData::LoadPackage, eng::test::OneRecord(f));
+    eng::test::AddTableRows(&CommonData::LoadPackage,
+                            eng::test::OneRecord(package_rows::packageFields(id, limit, rewards)));
 }
 
 // A product with its package of that limit and one gold reward.
@@ -130,11 +100,11 @@ inline Message itemList(const std::vector<std::vector<int32_t>>& entries) {
     return {GameMessage::ItemListNotify, std::vector<uint8_t>(p.body(), p.body() + p.bodyLength())};
 }
 
-// The world and the player take a message, as the game connection hands it.
+// The world takes a message and hands it to the player model, once, as the
+// game connection hands it to the world.
 inline void apply(const Message& m) {
     const PacketBase p = m.packet();
     World::GetInstance()->ProcessPacket(&p);
-    World::GetInstance()->GetUser()->ProcessPacket(&p);
 }
 
 // The player has bought that package count times.
@@ -162,6 +132,11 @@ inline eng::Vec2 fractionIn(const eng::Node* n) {
 inline bool near(float a, float b) { return std::fabs(a - b) < 0.002f; }
 inline bool at(const eng::Node* n, float fx, float fy) {
     return n && near(fractionIn(n).x, fx) && near(fractionIn(n).y, fy);
+}
+// Each named label of the tab is drawn in its style (eng::test::TextStyleOf).
+inline void expectTextStyles(const PanelBase* tab, const std::vector<std::pair<const char*, const char*>>& lines) {
+    for (const auto& [name, style] : lines)
+        EXPECT_EQ(eng::test::TextStyleOf(tab->Named<eng::Label>(name)), style) << name;
 }
 
 // The game over its tables with a 1200 x 620 root window on the scene, in

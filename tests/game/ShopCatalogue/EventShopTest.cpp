@@ -25,6 +25,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/ShopCatalogue/EventShopTables.h"
+#include "tests/support/LabelStyle.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
@@ -310,6 +311,34 @@ TEST_F(EventShops, ThreeGoodsCardsShowTheFirstRewardsAmount) {
     EXPECT_EQ(label(goods->Card(0), "amount"), "x0");
     EXPECT_EQ(label(goods->Card(1), "amount"), "+9223372036854775807SP");
     EXPECT_FALSE(goods->Card(2)->isVisible());
+}
+
+// The titles, the four-card shop's title shadow and its description, by
+// the fields of their dump lines.
+TEST_F(EventShops, TitlesAndTheDescriptionAreDrawnBoldItalicAndOutlinedAsEachShopAsks) {
+    EventShopPanel* four = this->four();
+    EventShop3GoodsPanel* goods = three();
+    ASSERT_NE(four, nullptr);
+    ASSERT_NE(goods, nullptr);
+    // The cards have titles of their own.
+    auto shopTitle = [](const EventPackageShop* shop, size_t cards) {
+        return dynamic_cast<eng::Label*>(eng::test::FindNamedWhere(shop, "title", [&](const eng::Node* n) {
+            for (size_t i = 0; i < cards; ++i)
+                if (const eng::Node* card = shop->Card(i); card && card->isAncestorOf(n)) return false;
+            return true;
+        }));
+    };
+    const struct {
+        const char* what;
+        const eng::Label* label;
+        const char* style;
+    } lines[] = {
+        {"title shadow", four->Named<eng::Label>("titleShadow"), "fs=65 bold italic"},
+        {"title", shopTitle(four, EventShopPanel::kCards), "fs=65 outline=255,255,255,255/4 bold italic"},
+        {"description", four->Named<eng::Label>("desc"), "fs=30 italic"},
+        {"three-goods title", shopTitle(goods, EventShop3GoodsPanel::kCards), "fs=45 outline=0,0,0,255/2 bold"},
+    };
+    for (const auto& c : lines) EXPECT_EQ(eng::test::TextStyleOf(c.label), c.style) << c.what;
 }
 
 // Each back button: the panel leaves its slot at once and is freed at the
