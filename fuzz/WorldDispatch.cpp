@@ -7,7 +7,8 @@
 // enhancement tab with the enhancement tabs beside the inventory, 0xfc on
 // its equipment tab with the detail pop-up of the first piece, 0xfb on its
 // enchant tab with the first piece in the enchant tab; 0xfa opens the paid
-// shop, slot 14, on its random box tab), then what
+// shop, slot 14, on its random box tab, 0xf9 on its consumables tab, 0xf8 on
+// its free-goods tab), then what
 // GameArenaDispatch takes: a byte picking the connection, two bytes seeding
 // the read boundaries, the stream of frames with bodies in clear. A seed
 // "with this panel open" is the slot's byte before a GameArenaDispatch seed.
@@ -107,13 +108,23 @@ struct WorldRun {
     static constexpr uint8_t kEnchantTab = 0xfb;
     // The byte that opened the kept screen, 0 when none is kept.
     uint8_t characterKept = 0;
-    // The paid shop's slot, on its random box tab, which hears the item lists.
+    // The paid shop's slot on one of its tabs: the frame hands the purchase
+    // answers, item lists and ad rewards to the tab shown.
     static constexpr uint8_t kRandomBoxShop = 0xfa;
-    static uint8_t slotOf(uint8_t byte) { return byte == kRandomBoxShop ? uint8_t(PanelType::IapShopPanel) : byte; }
-    void landOnRandomBoxTab(uint8_t byte) {
-        if (byte != kRandomBoxShop) return;
+    static constexpr uint8_t kConsumablesShop = 0xf9;
+    static constexpr uint8_t kFreeGoodsShop = 0xf8;
+    static int shopTabOf(uint8_t byte) {
+        if (byte == kRandomBoxShop) return IapShopPanel::TAB_RANDOM_BOX;
+        if (byte == kConsumablesShop) return IapShopPanel::TAB_CONSUMABLE_ITEM;
+        if (byte == kFreeGoodsShop) return IapShopPanel::TAB_FREE;
+        return -1;
+    }
+    static uint8_t slotOf(uint8_t byte) { return shopTabOf(byte) >= 0 ? uint8_t(PanelType::IapShopPanel) : byte; }
+    void landOnShopTab(uint8_t byte) {
+        const int tab = shopTabOf(byte);
+        if (tab < 0) return;
         auto* shop = dynamic_cast<IapShopPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::IapShopPanel));
-        if (shop && shop->CurrentTab() != IapShopPanel::TAB_RANDOM_BOX) shop->changeTab(IapShopPanel::TAB_RANDOM_BOX);
+        if (shop && shop->CurrentTab() != tab) shop->changeTab(tab);
     }
 
     static int characterTabOf(uint8_t byte) {
@@ -347,7 +358,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ready) return 0;
 
     run.openPanel(WorldRun::slotOf(data[0]));
-    run.landOnRandomBoxTab(data[0]);
+    run.landOnShopTab(data[0]);
     run.openCharacterScreen(data[0]);
     const bool arena = data[1] & 1;
     fuzzing::feedInChunks(arena ? run.arenaSession : run.gameSession,

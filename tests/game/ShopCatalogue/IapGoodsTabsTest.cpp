@@ -37,6 +37,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/game/ShopCatalogue/IapGoodsTables.h"
+#include "tests/game/ShopCatalogue/ShopStrip.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -130,6 +131,11 @@ struct Goods : ::testing::Test {
     // on the game connection from then on.
     Lines confirmedRequests(eng::Node* card) {
         const size_t from = w.sent("game").size();
+        for (eng::Node* n = card ? card->parent() : nullptr; n; n = n->parent())
+            if (auto* view = dynamic_cast<eng::ui::ScrollView*>(n)) {
+                shop_strip::Reveal(view, card);
+                break;
+            }
         eng::Node* buy = eng::test::FindShownByName(w.h(), card, "buy");
         if (!buy || !w.h().tap(buy)) return {"<no buy button>"};
         for (int i = 0; i < 30; ++i) w.frame();  // the dialog pops in before it takes touches

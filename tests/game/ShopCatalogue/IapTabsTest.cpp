@@ -39,6 +39,7 @@
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/ShopCatalogue/IapTabTables.h"
+#include "tests/game/ShopCatalogue/ShopStrip.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
@@ -133,16 +134,7 @@ void clearToasts(Tabs& s) {
     for (int i = 0; i < 900 && !eng::test::gc()->systemMessageQueue().empty(); ++i) s.t.frame();
 }
 
-// Scrolls the strip until the cell stands in the middle of the view.
-void reveal(const IapPanelCells& cells, size_t i) {
-    eng::ui::ScrollView* view = cells.View();
-    const eng::Node* cell = cells.Cell(i);
-    if (!view || !cell) return;
-    const float room = view->innerSize().width - view->contentSize().width;
-    if (room <= 0) return;
-    const float left = cell->position().x - view->contentSize().width / 2;
-    view->jumpToPercent(eng::ui::ScrollView::Direction::HORIZONTAL, std::clamp(100 * left / room, 0.0f, 100.0f));
-}
+void reveal(const IapPanelCells& cells, size_t i) { shop_strip::Reveal(cells.View(), cells.Cell(i)); }
 
 void cooldown(int8_t kind, int32_t secondsLeft) {
     const int64_t now = WorldFixture::net()->GetServerTime();
