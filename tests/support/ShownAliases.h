@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "platform/engine/Node.h"
 
 namespace eng::test {
@@ -30,6 +34,22 @@ inline void harvestTree(const eng::Node* node, const std::string& where, Aliases
     if (!node) return;
     if (const std::string* shown = node->shownText()) harvestText(*shown, where, out);
     for (const eng::Node* child : node->children()) harvestTree(child, where, out);
+}
+
+// Every language the player can choose, by name.
+inline const std::vector<std::pair<const char*, int8_t>> kAllLanguages = {
+    {"English", TEXT_LANGUAGE_ENGLISH},      {"Korean", TEXT_LANGUAGE_KOREAN},
+    {"Japanese", TEXT_LANGUAGE_JAPANESE},    {"Chinese", TEXT_LANGUAGE_CHINESE},
+    {"Chinese (traditional)", TEXT_LANGUAGE_CHINESE_TRADITIONAL},
+    {"Indonesian", TEXT_LANGUAGE_INDONESIAN}, {"Malay", TEXT_LANGUAGE_MALAY},
+    {"Thai", TEXT_LANGUAGE_THAI},
+};
+
+// Lines of a failure message, each on a line of its own.
+inline std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "\n  " + l;
+    return out;
 }
 
 // The root of the tree a node hangs in: the dialogs stand beside the scene.

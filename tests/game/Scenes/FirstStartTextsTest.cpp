@@ -54,14 +54,6 @@ Aliases firstScreens() {
     return found;
 }
 
-const std::vector<std::pair<const char*, int8_t>> kLanguages = {
-    {"English", TEXT_LANGUAGE_ENGLISH},      {"Korean", TEXT_LANGUAGE_KOREAN},
-    {"Japanese", TEXT_LANGUAGE_JAPANESE},    {"Chinese", TEXT_LANGUAGE_CHINESE},
-    {"Chinese (traditional)", TEXT_LANGUAGE_CHINESE_TRADITIONAL},
-    {"Indonesian", TEXT_LANGUAGE_INDONESIAN}, {"Malay", TEXT_LANGUAGE_MALAY},
-    {"Thai", TEXT_LANGUAGE_THAI},
-};
-
 }  // namespace
 
 TEST(FirstStartTexts, TheFirstScreensHaveATextInEveryLanguage) {
@@ -70,7 +62,7 @@ TEST(FirstStartTexts, TheFirstScreensHaveATextInEveryLanguage) {
     for (const char* alias : {"WELCOME", "OPTION_SELECT_LANGUAGE", "CONFIRM_TEXT_OK", "GAME_UPDATE_TEXT",
                               "GAME_SERVER_STATUS_STOPPED_TEXT"})
         EXPECT_EQ(aliases.count(alias), 1u) << alias << " was not met on the first screens";
-    for (const auto& [name, language] : kLanguages) {
+    for (const auto& [name, language] : eng::test::kAllLanguages) {
         SCOPED_TRACE(name);
         eng::test::Headless h{eng::test::gameConfig()};
         TextManager* texts = TextManager::GetInstance();

@@ -403,17 +403,11 @@ std::vector<std::string> missingTexts(const Aliases& aliases) {
     return missing;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += "\n  " + l;
-    return out;
-}
-
 }  // namespace
 
 TEST(RoadTexts, EveryAliasHasATextInEveryLanguageTheFilesCarry) {
     const std::vector<std::string> missing = missingTexts(road().texts);
-    EXPECT_TRUE(missing.empty()) << "aliases with no text:" << joined(missing);
+    EXPECT_TRUE(missing.empty()) << "aliases with no text:" << eng::test::joinedLines(missing);
 }
 
 // A display that comes onto the lobby's HUD and asks for a text no file
@@ -432,7 +426,7 @@ TEST(RoadTexts, ANewDisplayOnTheLobbyWithoutItsTextsIsNamedInEveryLanguage) {
     const std::vector<std::string> missing = missingTexts(r.texts);
     size_t named = 0;
     for (const std::string& m : missing) named += m.rfind(alias + " (world of a logged-in player) in ", 0) == 0;
-    EXPECT_EQ(named, carriedLanguages().size()) << joined(missing);
+    EXPECT_EQ(named, carriedLanguages().size()) << eng::test::joinedLines(missing);
 }
 
 TEST(RoadTexts, EverySoundAliasHasARowAndItsFileIsASound) {
@@ -470,5 +464,5 @@ TEST(RoadTexts, EveryAliasIsWrittenOnceAcrossTheShippedFiles) {
             for (const std::string& f : files) line += " " + f;
             twice.push_back(line);
         }
-    EXPECT_TRUE(twice.empty()) << "aliases written more than once:" << joined(twice);
+    EXPECT_TRUE(twice.empty()) << "aliases written more than once:" << eng::test::joinedLines(twice);
 }
