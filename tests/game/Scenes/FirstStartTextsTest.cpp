@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/SceneType.h"
@@ -62,17 +61,6 @@ TEST(FirstStartTexts, TheFirstScreensHaveATextInEveryLanguage) {
     for (const char* alias : {"WELCOME", "OPTION_SELECT_LANGUAGE", "CONFIRM_TEXT_OK", "GAME_UPDATE_TEXT",
                               "GAME_SERVER_STATUS_STOPPED_TEXT"})
         EXPECT_EQ(aliases.count(alias), 1u) << alias << " was not met on the first screens";
-    for (const auto& [name, language] : eng::test::kAllLanguages) {
-        SCOPED_TRACE(name);
-        eng::test::Headless h{eng::test::gameConfig()};
-        TextManager* texts = TextManager::GetInstance();
-        texts->Init(language);
-        texts->Releaes();
-        ASSERT_TRUE(GameData::GetInstance()->Load());
-        for (const auto& [alias, where] : aliases) {
-            const std::string text = texts->GetTextData(alias);
-            EXPECT_TRUE(!text.empty() && text.rfind(eng::test::kMissingText, 0) != 0)
-                << alias << " (" << where << ") has no text in the app's files";
-        }
-    }
+    const std::vector<std::string> missing = eng::test::aliasesWithoutText(aliases, eng::test::kAllLanguages);
+    EXPECT_TRUE(missing.empty()) << "aliases with no text in the app's files:" << eng::test::joinedLines(missing);
 }

@@ -12,16 +12,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "tests/support/Fixtures.h"
-#include "tests/support/Headless.h"
 #include "tests/support/ShownAliases.h"
 
 namespace {
@@ -99,22 +93,8 @@ Aliases codeAliases() {
     return aliases;
 }
 
-// "ALIAS (where) in LANGUAGE" for each alias with no text in a language.
 std::vector<std::string> withoutText(const Aliases& aliases) {
-    std::vector<std::string> missing;
-    for (const auto& [name, language] : eng::test::kAllLanguages) {
-        eng::test::Headless h{eng::test::gameConfig()};
-        TextManager* texts = TextManager::GetInstance();
-        texts->Init(language);
-        texts->Releaes();
-        EXPECT_TRUE(GameData::GetInstance()->Load()) << name;
-        for (const auto& [alias, where] : aliases) {
-            const std::string text = texts->GetTextData(alias);
-            if (text.empty() || text.rfind(eng::test::kMissingText, 0) == 0)
-                missing.push_back(alias + " (" + where + ") in " + name);
-        }
-    }
-    return missing;
+    return eng::test::aliasesWithoutText(aliases, eng::test::kAllLanguages);
 }
 
 }  // namespace

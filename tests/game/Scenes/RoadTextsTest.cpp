@@ -386,21 +386,9 @@ namespace {
 // "ALIAS (where) in COLUMN" for each alias with no text in a language the
 // client text files carry.
 std::vector<std::string> missingTexts(const Aliases& aliases) {
-    std::vector<std::string> missing;
     const std::map<std::string, int8_t> languages = carriedLanguages();
     EXPECT_FALSE(languages.empty());
-    for (const auto& [column, language] : languages) {
-        eng::test::Headless h{eng::test::gameConfig()};
-        TextManager* texts = TextManager::GetInstance();
-        texts->Init(language);
-        texts->Releaes();
-        EXPECT_TRUE(GameData::GetInstance()->Load()) << column;
-        for (const auto& [alias, where] : aliases) {
-            const std::string text = texts->GetTextData(alias);
-            if (text.empty() || text.rfind(kMissing, 0) == 0) missing.push_back(alias + " (" + where + ") in " + column);
-        }
-    }
-    return missing;
+    return eng::test::aliasesWithoutText(aliases, languages);
 }
 
 }  // namespace
