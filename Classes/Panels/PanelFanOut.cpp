@@ -1,14 +1,11 @@
 // The panel manager's fan-out: each message and client event handed to the
 // manager-held panels that need it, creating some of them first. The model
 // has applied the message already; this only refreshes and opens panels.
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <unordered_map>
 
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Field/FieldOpeners.h"
@@ -20,7 +17,6 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/World.h"
-#include "Classes/Social/SocialOpeners.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -75,14 +71,6 @@ namespace panel_fan_out {
 
 using namespace panel_steps;
 
-// Body offsets the fan-out reads.
-constexpr size_t kActionAt = 0;          // 10041: int8 action, int8 name length,
-constexpr size_t kActionNameLengthAt = 1;  // then the name in a 25-byte
-constexpr size_t kActionNameAt = 2;        // zero-filled field
-constexpr size_t kActionNameField = 25;
-
-constexpr int kActionInviteToParty = 3;
-constexpr int kActionAddFriend = 4;
 constexpr int kAnotherDuelBadge = 2;
 constexpr int kEventPopupTutorial = 14;  // TutorialType
 constexpr int32_t kKorean = 1;           // TextLanguageType
@@ -131,28 +119,6 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
     }
 }
 
-// 10041: the action a player's menu chose, with that player's name. A name
-// without its terminator inside the body is dropped (cstr logs it).
-void userActionMenu(PanelManager& pm, const PacketBase& packet) {
-    const int action = packet.i8(kActionAt);
-    if (action != kActionInviteToParty && action != kActionAddFriend) return;
-    const size_t length = std::min<size_t>(packet.u8(kActionNameLengthAt), kActionNameField);
-    if (!packet.has(kActionNameAt, length)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,action menu name past the event, length:%zu, size:%zu", LOG_SRC, length,
-                   packet.bodyLength());
-        return;
-    }
-    // A name of the field's full width has no terminator; a shorter one stops
-    // at its first zero.
-    const char* at = reinterpret_cast<const char*>(packet.body() + kActionNameAt);
-    const std::string text(at, strnlen(at, length));
-    if (action == kActionInviteToParty) {
-        ShowInvitePartyMemberWithName(text);
-    } else {
-        ShowFriendRegisterWithName(text);
-    }
-}
-
 void todayWorkGo(PanelManager& pm, const PacketBase& packet) { RunTodayWorkLink(pm, packet); }
 void randomQuestGo(PanelManager& pm, const PacketBase& packet) { RunRandomQuestLink(pm, packet); }
 
@@ -167,7 +133,6 @@ const std::vector<PanelHears>& fanOutRows() {
         {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
          {Hand(P::MiniGamePanel)}},
         {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},
-        {{ByController(C::UserActionMenuEvent)}, {Call(userActionMenu)}},
         {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
         {{ByHud(C::RandomQuestGoEvent)}, {Call(randomQuestGo)}},
     };

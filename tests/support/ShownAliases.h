@@ -2,11 +2,20 @@
 // over an empty text table shows "Invalid : " and the alias for every lookup.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
 #include "platform/engine/Node.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Headless.h"
 
 namespace eng::test {
 
@@ -30,6 +39,43 @@ inline void harvestTree(const eng::Node* node, const std::string& where, Aliases
     if (!node) return;
     if (const std::string* shown = node->shownText()) harvestText(*shown, where, out);
     for (const eng::Node* child : node->children()) harvestTree(child, where, out);
+}
+
+// Every language the player can choose, by name.
+inline const std::vector<std::pair<const char*, int8_t>> kAllLanguages = {
+    {"English", TEXT_LANGUAGE_ENGLISH},      {"Korean", TEXT_LANGUAGE_KOREAN},
+    {"Japanese", TEXT_LANGUAGE_JAPANESE},    {"Chinese", TEXT_LANGUAGE_CHINESE},
+    {"Chinese (traditional)", TEXT_LANGUAGE_CHINESE_TRADITIONAL},
+    {"Indonesian", TEXT_LANGUAGE_INDONESIAN}, {"Malay", TEXT_LANGUAGE_MALAY},
+    {"Thai", TEXT_LANGUAGE_THAI},
+};
+
+// "ALIAS (where) in NAME" for each alias with no text in the shipped text
+// files of a language: the game's data loaded afresh for each of the
+// (name, language) pairs given.
+template <class Languages>
+std::vector<std::string> aliasesWithoutText(const Aliases& aliases, const Languages& languages) {
+    std::vector<std::string> missing;
+    for (const auto& [name, language] : languages) {
+        Headless h{gameConfig()};
+        TextManager* texts = TextManager::GetInstance();
+        texts->Init(language);
+        texts->Releaes();
+        EXPECT_TRUE(GameData::GetInstance()->Load()) << name;
+        for (const auto& [alias, where] : aliases) {
+            const std::string text = texts->GetTextData(alias);
+            if (text.empty() || text.rfind(kMissingText, 0) == 0)
+                missing.push_back(alias + " (" + where + ") in " + std::string(name));
+        }
+    }
+    return missing;
+}
+
+// Lines of a failure message, each on a line of its own.
+inline std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "\n  " + l;
+    return out;
 }
 
 // The root of the tree a node hangs in: the dialogs stand beside the scene.

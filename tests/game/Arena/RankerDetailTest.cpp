@@ -115,6 +115,9 @@ TEST(RankerDetail, EachAnswerShowsItsTitleAndButtons) {
 }
 
 TEST(RankerDetail, TheRankLineCountsFromTheNextPlaceAndRanksBelowOneShowNone) {
+    // The texts are those of the started game, so the cases come after it.
+    Detail t(PanelType::ShowRankerDetailPanel, [](PanelManager&) { deliver(GameMessage::GetGuildMemberDetailRes, {}); });
+    ASSERT_TRUE(t.ready()) << t.error();
     struct Case {
         int32_t rank;
         std::string shown;
@@ -126,8 +129,6 @@ TEST(RankerDetail, TheRankLineCountsFromTheNextPlaceAndRanksBelowOneShowNone) {
         {0, "", 0.6f, true},
         {-1, "", 0.6f, false},
     };
-    Detail t(PanelType::ShowRankerDetailPanel, [](PanelManager&) { deliver(GameMessage::GetGuildMemberDetailRes, {}); });
-    ASSERT_TRUE(t.ready()) << t.error();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rank);
         DetailRecord r;

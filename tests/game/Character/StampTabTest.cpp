@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
@@ -123,23 +124,27 @@ TEST(StampTab, CellsShowTheKindsInTheOrderTheyFirstCame) {
 }
 
 TEST(StampTab, BonusTotalsAddEveryBonusOfEveryKindAndLeaveNoGaps) {
+    // Each line: a bonus kind and its total; named once the screen's game
+    // has its texts.
     const struct {
         std::vector<stamp_world::StampRow> kinds;
         std::vector<stamp_world::Owned> owned;
-        Lines lines;
+        std::vector<std::pair<int, std::string>> lines;
     } cases[] = {
         // Raid attack 1.5 % x 2 and 0.5 % x 4 make one line.
-        {{{201, {{0, "1.5"}}}, {202, {{0, "0.5"}}}}, {{201, 2}, {202, 4}}, {line(0, "5.0%")}},
+        {{{201, {{0, "1.5"}}}, {202, {{0, "0.5"}}}}, {{201, 2}, {202, 4}}, {{0, "5.0%"}}},
         // Only kinds 3 and 17: the first row's two columns.
-        {{{201, {{17, "2"}}}, {202, {{3, "1"}}}}, {{201, 1}, {202, 3}}, {line(3, "3.0%"), line(17, "2.0%")}},
+        {{{201, {{17, "2"}}}, {202, {{3, "1"}}}}, {{201, 1}, {202, 3}}, {{3, "3.0%"}, {17, "2.0%"}}},
         // Every bonus of a row counts here, not only the first.
-        {{{201, {{1, "2"}, {20, "1"}}}}, {{201, 3}}, {line(1, "6.0%"), line(20, "3.0%")}},
+        {{{201, {{1, "2"}, {20, "1"}}}}, {{201, 3}}, {{1, "6.0%"}, {20, "3.0%"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines.size());
         StampScreen s(c.kinds, c.owned);
         ASSERT_TRUE(s.ready()) << s.w->error();
-        EXPECT_EQ(s.lines(), c.lines);
+        Lines expected;
+        for (const auto& [kind, total] : c.lines) expected.push_back(line(kind, total));
+        EXPECT_EQ(s.lines(), expected);
     }
 }
 

@@ -160,7 +160,8 @@ TEST_F(KingdomQuests, TheFrameStepNeverMovesTheServerTimeOfASlot) {
 
 TEST_F(KingdomQuests, OtherMessagesAndShortViewsChangeNoSlot) {
     send(questList({{0, 611}, {1, 612}, {2, 0}, {3, 0}}));
-    PacketBase other = questList({{0, 612}, {1, 611}, {2, 0}, {3, 0}}).packet();
+    const PacketBuilder otherBody = questList({{0, 612}, {1, 611}, {2, 0}, {3, 0}});
+    PacketBase other = otherBody.packet();
     PacketBase retyped(GameMessage::KingdomTaxNotify, other.body(), other.bodyLength());
     km->ProcessPacket(&retyped);
     km->ProcessPacket(nullptr);

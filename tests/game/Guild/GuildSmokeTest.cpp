@@ -1,22 +1,26 @@
 // The guild panels of Classes/Guild/GuildPanels.cpp once through their life
 // on the world scene of a logged-in player in a guild (tests/support/PanelSmoke.h):
-// the guild window once per tab.
+// the guild window once per tab; the last-week contribution page, which no
+// window opens, as a host.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "Classes/Guild/GuildInfoPanel.h"
-#include "Classes/Guild/GuildInvitationListPanel.h"
-#include "Classes/Guild/GuildMemberManagementPanel.h"
 #include "Classes/Guild/GuildAdmissionPanel.h"
 #include "Classes/Guild/GuildEmblemListPanel.h"
+#include "Classes/Guild/GuildInfoPanel.h"
+#include "Classes/Guild/GuildInvitationListPanel.h"
+#include "Classes/Guild/GuildLastWeekContributionPanel.h"
 #include "Classes/Guild/GuildLeaderPanel.h"
 #include "Classes/Guild/GuildManagementPanel.h"
+#include "Classes/Guild/GuildMemberManagementPanel.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Guild/GuildPanel.h"
 #include "Classes/Guild/GuildTabMenuPanel.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/PacketBuilder.h"
 #include "tests/game/Guild/GuildHallBodies.h"
 #include "tests/game/Guild/GuildLeaderTables.h"
 #include "tests/game/Guild/GuildWindowBodies.h"
@@ -159,6 +163,33 @@ const std::vector<HostSmokeRow> kGuildPageHosts = {
     }),
 };
 
+// The last-week page built on the scene for a guild of four, refilled by
+// the member list (332) as its owner hands it on.
+const std::vector<HostSmokeRow> kGuildSmokeHosts = {
+    {"GuildLastWeekContributionPanel", "members",
+     [](eng::Node* scene) -> eng::Node* {
+         gb::deliver(gb::guildInfo());
+         const std::vector<gb::Member> members = gb::members(4);
+         gb::deliver(gb::memberList(1, members));
+         auto* page = eng::create<GuildLastWeekContributionPanel>();
+         if (!page) return nullptr;
+         page->Init(scene);
+         page->ShowPanel();
+         const PacketBuilder listBody = gb::memberList(1, members);
+         const PacketBase list = listBody.packet();
+         page->ProcessPacket(&list);
+         return page;
+     },
+     [](eng::test::Headless& h, eng::Node* host) {
+         EXPECT_TRUE(h.isShown(host));
+         EXPECT_EQ(static_cast<GuildLastWeekContributionPanel*>(host)->Rows().Filled(), 4u);
+     },
+     [](eng::Node* host) {
+         static_cast<PanelBase*>(host)->HidePanel(false);
+         eng::releaseAtFrameEnd(host);
+     }},
+};
+
 struct GuildSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(GuildSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kGuildSmokeRows); }
@@ -166,9 +197,11 @@ TEST_F(GuildSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { wal
 TEST_F(GuildSmoke, TheHallsPagesShowAndLeaveNothing) { walk(kGuildPageHosts); }
 
 TEST(GuildSmokeTable, TheHallsPagesEachHaveOneRow) { eng::test::ExpectHostRowsDistinct(kGuildPageHosts); }
+TEST_F(GuildSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) { walk(kGuildSmokeHosts); }
 
 TEST(GuildSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectRowsCoverTable(kGuildSmokeRows, GuildPanelRows());
+    eng::test::ExpectHostRowsDistinct(kGuildSmokeHosts);
 }
 
 }  // namespace guild_smoke_test

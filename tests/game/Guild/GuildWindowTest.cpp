@@ -456,7 +456,8 @@ TEST(GuildLastWeek, MembersInTheModelsOrderWithLastWeeksAmount) {
     // Same grade: the bigger total first, whatever last week gave.
     const std::vector<gb::Member> members = {{81, "Lo", 6, 10, 1234567, 3, 0, 0}, {82, "Hi", 6, 900, 1, 4, 1, 0}};
     gb::deliver(gb::memberList(1, members));
-    const PacketBase list = gb::memberList(1, members).packet();
+    const PacketBuilder listBody = gb::memberList(1, members);
+    const PacketBase list = listBody.packet();
     t.panel()->ProcessPacket(&list);
     EXPECT_EQ(Window::names(t.panel()->Rows()), Lines({"Hi", "Lo"}));
     EXPECT_EQ(FindNamed<eng::Label>(t.panel()->Rows().At(1), "contribution")->text(),
@@ -480,7 +481,8 @@ TEST(GuildLastWeek, WithoutAGuildModelNothingIsFilled) {
     ASSERT_NE(page, nullptr);
     page->Init(game.scene());
     page->ShowPanel();
-    const PacketBase list = gb::memberList(1, gb::members(2)).packet();
+    const PacketBuilder listBody = gb::memberList(1, gb::members(2));
+    const PacketBase list = listBody.packet();
     page->ProcessPacket(&list);
     page->UpdateUi(0);
     EXPECT_EQ(page->Rows().Filled(), 0u);

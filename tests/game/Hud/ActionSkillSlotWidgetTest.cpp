@@ -13,6 +13,7 @@
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/App/GameController.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -20,6 +21,7 @@
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/SkillTables.h"
+#include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ProgressTimer.h"
@@ -229,7 +231,8 @@ TEST_F(SkillCluster, BelowItsLevelThePaladinButtonSaysFromWhichLevel) {
     const std::vector<std::string> told = press(made->PaladinSlot());
     EXPECT_TRUE(skillRequests().empty());
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL"), std::string::npos) << told[0];
+    const std::string format = TextManager::GetInstance()->GetTextData("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL");
+    EXPECT_EQ(told[0], TextFormat::Format(format, 30)) << "the paladin's level";
 }
 
 TEST_F(SkillCluster, InADuelThePaladinIsBlockedAndSaysSo) {
@@ -241,7 +244,7 @@ TEST_F(SkillCluster, InADuelThePaladinIsBlockedAndSaysSo) {
     const std::vector<std::string> told = press(made->PaladinSlot());
     EXPECT_TRUE(skillRequests().empty());
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("TEXT_PALADIN_NOT_AVAILABLE_PVP"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0], TextManager::GetInstance()->GetTextData("TEXT_PALADIN_NOT_AVAILABLE_PVP"));
 }
 
 }  // namespace skill_cluster_test

@@ -254,6 +254,8 @@ TEST_F(LogicTexts, TheNextGuildGiftIsTheFirstStepNotPassed) {
 }
 
 TEST_F(LogicTexts, AStampAbilityIsTheTextOfItsAlias) {
+    // Only the one text given: the others show which alias they looked up.
+    TextManager::GetInstance()->Releaes();
     text("STAMP_ABILITY_FIELD_DEF", "Field defence");
     EXPECT_EQ(GameLogic::GetStampAbilityStr(STAMP_ABILITY_FIELD_DEF), "Field defence");
     EXPECT_EQ(GameLogic::GetStampAbilityStr(STAMP_ABILITY_DUNGEON_PEN), "Invalid : STAMP_ABILITY_DUNGEON_PEN");

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/SceneType.h"
@@ -54,14 +53,6 @@ Aliases firstScreens() {
     return found;
 }
 
-const std::vector<std::pair<const char*, int8_t>> kLanguages = {
-    {"English", TEXT_LANGUAGE_ENGLISH},      {"Korean", TEXT_LANGUAGE_KOREAN},
-    {"Japanese", TEXT_LANGUAGE_JAPANESE},    {"Chinese", TEXT_LANGUAGE_CHINESE},
-    {"Chinese (traditional)", TEXT_LANGUAGE_CHINESE_TRADITIONAL},
-    {"Indonesian", TEXT_LANGUAGE_INDONESIAN}, {"Malay", TEXT_LANGUAGE_MALAY},
-    {"Thai", TEXT_LANGUAGE_THAI},
-};
-
 }  // namespace
 
 TEST(FirstStartTexts, TheFirstScreensHaveATextInEveryLanguage) {
@@ -70,17 +61,6 @@ TEST(FirstStartTexts, TheFirstScreensHaveATextInEveryLanguage) {
     for (const char* alias : {"WELCOME", "OPTION_SELECT_LANGUAGE", "CONFIRM_TEXT_OK", "GAME_UPDATE_TEXT",
                               "GAME_SERVER_STATUS_STOPPED_TEXT"})
         EXPECT_EQ(aliases.count(alias), 1u) << alias << " was not met on the first screens";
-    for (const auto& [name, language] : kLanguages) {
-        SCOPED_TRACE(name);
-        eng::test::Headless h{eng::test::gameConfig()};
-        TextManager* texts = TextManager::GetInstance();
-        texts->Init(language);
-        texts->Releaes();
-        ASSERT_TRUE(GameData::GetInstance()->Load());
-        for (const auto& [alias, where] : aliases) {
-            const std::string text = texts->GetTextData(alias);
-            EXPECT_TRUE(!text.empty() && text.rfind(eng::test::kMissingText, 0) != 0)
-                << alias << " (" << where << ") has no text in the app's files";
-        }
-    }
+    const std::vector<std::string> missing = eng::test::aliasesWithoutText(aliases, eng::test::kAllLanguages);
+    EXPECT_TRUE(missing.empty()) << "aliases with no text in the app's files:" << eng::test::joinedLines(missing);
 }

@@ -386,34 +386,16 @@ namespace {
 // "ALIAS (where) in COLUMN" for each alias with no text in a language the
 // client text files carry.
 std::vector<std::string> missingTexts(const Aliases& aliases) {
-    std::vector<std::string> missing;
     const std::map<std::string, int8_t> languages = carriedLanguages();
     EXPECT_FALSE(languages.empty());
-    for (const auto& [column, language] : languages) {
-        eng::test::Headless h{eng::test::gameConfig()};
-        TextManager* texts = TextManager::GetInstance();
-        texts->Init(language);
-        texts->Releaes();
-        EXPECT_TRUE(GameData::GetInstance()->Load()) << column;
-        for (const auto& [alias, where] : aliases) {
-            const std::string text = texts->GetTextData(alias);
-            if (text.empty() || text.rfind(kMissing, 0) == 0) missing.push_back(alias + " (" + where + ") in " + column);
-        }
-    }
-    return missing;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += "\n  " + l;
-    return out;
+    return eng::test::aliasesWithoutText(aliases, languages);
 }
 
 }  // namespace
 
 TEST(RoadTexts, EveryAliasHasATextInEveryLanguageTheFilesCarry) {
     const std::vector<std::string> missing = missingTexts(road().texts);
-    EXPECT_TRUE(missing.empty()) << "aliases with no text:" << joined(missing);
+    EXPECT_TRUE(missing.empty()) << "aliases with no text:" << eng::test::joinedLines(missing);
 }
 
 // A display that comes onto the lobby's HUD and asks for a text no file
@@ -432,7 +414,7 @@ TEST(RoadTexts, ANewDisplayOnTheLobbyWithoutItsTextsIsNamedInEveryLanguage) {
     const std::vector<std::string> missing = missingTexts(r.texts);
     size_t named = 0;
     for (const std::string& m : missing) named += m.rfind(alias + " (world of a logged-in player) in ", 0) == 0;
-    EXPECT_EQ(named, carriedLanguages().size()) << joined(missing);
+    EXPECT_EQ(named, carriedLanguages().size()) << eng::test::joinedLines(missing);
 }
 
 TEST(RoadTexts, EverySoundAliasHasARowAndItsFileIsASound) {
@@ -470,5 +452,5 @@ TEST(RoadTexts, EveryAliasIsWrittenOnceAcrossTheShippedFiles) {
             for (const std::string& f : files) line += " " + f;
             twice.push_back(line);
         }
-    EXPECT_TRUE(twice.empty()) << "aliases written more than once:" << joined(twice);
+    EXPECT_TRUE(twice.empty()) << "aliases written more than once:" << eng::test::joinedLines(twice);
 }
