@@ -90,6 +90,32 @@ SOUNDS = [
     ("effect_prologue_rocket_launch.wav", sweep(200.0, 900.0, 0.9, 0.5, noise=0.6, seed=31)),
     ("effect_prologue_explode_enemy.wav", burst(0.45, 0.8, seed=43, smooth=0.4)),
     ("effect_status_up.wav", notes([659.3, 987.8], 0.08, 0.5)),
+    # Music of the battle maps and the mini-games: one short bar each, looped.
+    ("bgm_duel.wav", notes([196.0, 233.1, 196.0, 293.7], 0.15, 0.4)),
+    ("bgm_raid_hydra.wav", notes([110.0, 130.8, 103.8, 98.0], 0.2, 0.45)),
+    ("bgm_tower.wav", notes([146.8, 174.6, 220.0, 174.6], 0.18, 0.4)),
+    ("bgm_cut_off_100users.wav", notes([164.8, 196.0, 246.9, 196.0], 0.15, 0.4)),
+    ("bgm_orc_dungeon.wav", notes([123.5, 116.5, 123.5, 146.8], 0.18, 0.45)),
+    ("bgm_region_1.wav", notes([261.6, 329.6, 392.0, 329.6], 0.18, 0.35)),
+    ("bgm_region_2.wav", notes([293.7, 370.0, 440.0, 370.0], 0.18, 0.35)),
+    ("bgm_region_3.wav", notes([220.0, 277.2, 329.6, 277.2], 0.18, 0.35)),
+    ("bgm_region_4.wav", notes([174.6, 220.0, 261.6, 220.0], 0.18, 0.35)),
+    ("bgm_minigame_avoid_poo.wav", notes([523.3, 659.3, 587.3, 784.0], 0.12, 0.35)),
+    ("bgm_minigame_flappy_bird.wav", notes([392.0, 523.3, 440.0, 587.3], 0.12, 0.35)),
+    # Effects of battle, shops and mini-games.
+    ("effect_die.wav", sweep(330.0, 80.0, 0.3, 0.5, noise=0.2, seed=53)),
+    ("effect_summon.wav", sweep(300.0, 1200.0, 0.25, 0.5, noise=0.1, seed=61)),
+    ("effect_get_gold.wav", notes([1318.5, 1568.0], 0.06, 0.45)),
+    ("effect_get_item.wav", notes([784.0, 1046.5], 0.07, 0.45)),
+    ("effect_potion.wav", sweep(600.0, 900.0, 0.15, 0.45, seed=67)),
+    ("effect_potion_buy.wav", notes([880.0, 1174.7], 0.06, 0.45)),
+    ("effect_potion_sell.wav", notes([1174.7, 880.0], 0.06, 0.45)),
+    ("effect_minigame_start.wav", notes([523.3, 659.3, 784.0], 0.07, 0.45)),
+    ("effect_minigame_avoid_poo_arrow_damage.wav", burst(0.15, 0.7, seed=71, smooth=0.3)),
+    ("effect_minigame_avoid_poo_fireball_damage.wav", sweep(400.0, 100.0, 0.2, 0.6, noise=0.5, seed=73)),
+    ("effect_minigame_avoid_poo_get_reward.wav", notes([987.8, 1318.5], 0.06, 0.45)),
+    ("effect_minigame_flappy_dragon_gameover.wav", notes([392.0, 329.6, 261.6], 0.1, 0.45)),
+    ("effect_minigame_go_stop_gameover.wav", sweep(250.0, 60.0, 0.3, 0.6, noise=0.3, seed=79)),
 ]
 
 
