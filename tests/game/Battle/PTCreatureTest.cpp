@@ -437,8 +437,10 @@ TEST_F(Figure, AFallenCharacterInADungeonKeepsItsStoneUntilRevived) {
 }
 
 TEST_F(Figure, DeathsAndDeparturesSoundAsTheyShould) {
-    SoundManager::GetInstance()->Add({"SOUND_EFFECT_DIE", "die.mp3"});
-    SoundManager::GetInstance()->Add({"SOUND_EFFECT_SUMMON", "summon.mp3"});
+    // The fall and the departure play the shipped list's files; the monster's
+    // own sound comes from its row.
+    const std::string die = SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_DIE");
+    const std::string summon = SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_SUMMON");
     SoundManager::GetInstance()->Add({"SOUND_EFFECT_SLIME_DEAD", "slime.mp3"});
     struct Case {
         const char* what;
@@ -451,8 +453,8 @@ TEST_F(Figure, DeathsAndDeparturesSoundAsTheyShould) {
     const Case cases[] = {
         {"a monster's death", monster(2, rows::kOgre, CREATURE_KING_SLIME), PARTY_TYPE_ENEMY, false,
          figuretest::stateBody(2, 5), "slime.mp3"},
-        {"a character's fall", hero(1), PARTY_TYPE_CHARACTER, false, figuretest::stateBody(1, 6), "die.mp3"},
-        {"the player's departure", hero(1), PARTY_TYPE_CHARACTER, true, figuretest::regionLeaveBody({1}), "summon.mp3"},
+        {"a character's fall", hero(1), PARTY_TYPE_CHARACTER, false, figuretest::stateBody(1, 6), die.c_str()},
+        {"the player's departure", hero(1), PARTY_TYPE_CHARACTER, true, figuretest::regionLeaveBody({1}), summon.c_str()},
         {"another's departure", hero(1), PARTY_TYPE_CHARACTER, false, figuretest::regionLeaveBody({1}), ""},
     };
     for (const Case& c : cases) {
