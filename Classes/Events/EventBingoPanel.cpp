@@ -218,16 +218,10 @@ void EventBingoPanel::ShowPanel() {
 
 void EventBingoPanel::UpdateUi(float dt) {
     if (!timeLabel_) return;
-    if (dt >= 1) {
-        timeAccumulator_ = 1;
-    } else {
-        timeAccumulator_ += dt;
-        if (timeAccumulator_ < 1) return;
-    }
+    if (timeTicker_.Tick(dt) == 0) return;
     World* world = World::GetInstance();
     const int64_t left = world ? world->GetResetCountdown(World::RESET_WEEKLY) : 0;
     timeLabel_->setText(bingoLeftTime(GameLogic::GetTimeInfo(left)));
-    timeAccumulator_ -= 1;
 }
 
 void EventBingoPanel::ProcessPacket(const PacketBase* packet) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "framework/Base/Countdown.h"
 
 class ProgressBarWidget;
 namespace eng {
@@ -82,7 +83,7 @@ private:
     eng::Label* quotaLabel_ = nullptr;
     std::unique_ptr<ProgressBarWidget> gauge_;
     float gaugePercent_ = 0;
-    float timeAccumulator_ = 0;
+    SecondTicker timeTicker_;
     std::vector<eng::Node*> lineMarks_;  // rows, columns, diagonals
     eng::Node* bingoAnim_ = nullptr;
     eng::Node* turnoverAnim_ = nullptr;

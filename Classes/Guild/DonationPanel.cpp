@@ -221,17 +221,11 @@ void DonationPanel::ShowPanel() {
 
 void DonationPanel::UpdateUi(float dt) {
     using namespace donation_view;
-    if (dt >= 1) {
-        second_ = 1;
-    } else {
-        second_ += dt;
-        if (second_ < 1) return;
-    }
+    if (second_.Tick(dt) == 0) return;
     const World* world = World::Exists() ? World::GetInstance() : nullptr;
     const int64_t left = world ? world->GetResetCountdown(World::RESET_WEEKLY) : 0;
     setText(seasonLabel_, TextFormat::Format("%s %s", text("DUEL_LEAGUE_LEFT_TIME"),
                                              GameLogic::GetTimeInfo(left < 0 ? 0 : left)));
-    second_ -= 1;
 }
 
 void DonationPanel::setCost(int type, int64_t step) {

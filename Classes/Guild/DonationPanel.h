@@ -13,6 +13,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "framework/Base/Countdown.h"
 #include "framework/Base/WireRecord.h"
 
 namespace eng {
@@ -91,7 +92,7 @@ private:
     eng::Label* amountLabel_ = nullptr;
     int64_t amount_ = 0;
     eng::Label* seasonLabel_ = nullptr;
-    float second_ = 0;
+    SecondTicker second_;
     eng::Label* rankLabel_ = nullptr;
     eng::Label* nameLabel_ = nullptr;
     eng::Label* totalLabel_ = nullptr;

@@ -182,12 +182,10 @@ void PackageEquipmentPanel::onTransform() {
 }
 
 void PackageEquipmentPanel::UpdateUi(float dt) {
-    leftTimeAccumulator_ += dt;
-    if (leftTimeAccumulator_ < 1) return;
+    if (leftTimeTicker_.Tick(dt) == 0) return;
     if (leftTimeLabel_)
         leftTimeLabel_->setText(TextFormat::Format("%s %s", text("LEFT_TIME"),
                                                    StoreResetText(World::RESET_EQUIPMENT_PACKAGE)));
-    leftTimeAccumulator_ -= 1;
 }
 
 void PackageEquipmentPanel::updateList() {

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "Classes/PackageCatalogue/PackageTabPanel.h"
+#include "framework/Base/Countdown.h"
 
 namespace eng {
 class Label;
@@ -61,6 +62,6 @@ private:
     eng::Label* selectorLabel_ = nullptr;
     Choice choice_;
     eng::Label* leftTimeLabel_ = nullptr;
-    float leftTimeAccumulator_ = 0;
+    SecondTicker leftTimeTicker_;
     eng::Sprite* kindMark_ = nullptr;
 };

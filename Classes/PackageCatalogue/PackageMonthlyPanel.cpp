@@ -228,8 +228,7 @@ void PackageMonthlyPanel::updatePremiumText() {
 }
 
 void PackageMonthlyPanel::UpdateUi(float dt) {
-    leftTimeAccumulator_ += dt;
-    if (leftTimeAccumulator_ < 1) return;
+    if (leftTimeTicker_.Tick(dt) == 0) return;
     const int64_t now = CurrentServerTime();
     const std::string soon = TextManager::GetInstance()->GetTextData("TEXT_UPDATE_TIME_SOON");
     for (const auto& row : rows_) {
@@ -237,7 +236,6 @@ void PackageMonthlyPanel::UpdateUi(float dt) {
         const int64_t left = row->endTime - now;
         row->leftTimeLabel->setText(left > 0 ? GameLogic::GetTimeInfo(left) : soon);
     }
-    leftTimeAccumulator_ -= 1;
 }
 
 void PackageMonthlyPanel::ProcessPacket(const PacketBase* packet) {

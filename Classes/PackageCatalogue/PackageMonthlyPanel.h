@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "framework/Base/Countdown.h"
 
 namespace eng {
 class Label;
@@ -65,7 +66,7 @@ public:
 private:
     eng::ui::ScrollView* scrollView_ = nullptr;
     std::vector<std::unique_ptr<PackageMonthlyRow>> rows_;
-    float leftTimeAccumulator_ = 0;
+    SecondTicker leftTimeTicker_;
     eng::Node* premiumIcon_ = nullptr;
     eng::Label* premiumLabel_ = nullptr;
     MonthlyPreminumDetailPanel* detailPanel_ = nullptr;

@@ -188,10 +188,8 @@ void IapMoneyPanel::updateAdWidget(float dt, int8_t kind, size_t cell) {
         iapm::usedUp(cells_, cell);
         return;
     }
-    float& timer = kind == iapm::kDiamondAd ? diamondTimer_ : boxTimer_;
-    timer += dt;
-    if (timer < 1.0f) return;
-    timer -= 1.0f;
+    SecondTicker& ticker = kind == iapm::kDiamondAd ? diamondTicker_ : boxTicker_;
+    if (ticker.Tick(dt) == 0) return;
     const int32_t left = GameLogic::GetRewardAdLeftCooltime(RewardAdType(kind));
     if (left >= 0) {
         if (auto* b = cells_.Part<eng::ui::Button>(cell, "buy")) b->setEnabled(false);

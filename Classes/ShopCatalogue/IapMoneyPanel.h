@@ -11,6 +11,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/ShopCatalogue/IapPanelCells.h"
+#include "framework/Base/Countdown.h"
 
 enum IAPType : int32_t;
 enum ShopType : int32_t;
@@ -52,6 +53,6 @@ private:
     size_t goldCell_ = kNone;
     size_t diamondCell_ = kNone;
     size_t boxCell_ = kNone;
-    float diamondTimer_ = 0;
-    float boxTimer_ = 0;
+    SecondTicker diamondTicker_;
+    SecondTicker boxTicker_;
 };
