@@ -198,6 +198,23 @@ TEST(MailboxWindow, TheBadgesFollowTheirCountsEveryFrameAndTheNoticesHaveNone) {
     }
 }
 
+// Every page is hidden before the chosen one is shown, the open one too.
+TEST(MailboxWindow, ChoosingTheOpenTabAgainRefillsItsPage) {
+    Mailbox m;
+    ASSERT_TRUE(m.t.ready()) << m.t.error();
+    m.w()->changeTab(MailboxPanel::TAB_GIFT);
+    ASSERT_EQ(m.gifts()->listedMails(), Ids{});
+    // The mailbox holds a mail the page has not heard of.
+    const PacketBuilder mail = mail_bodies::Notify({mailLeft(7, kGift, 3600)});
+    PacketBase p = mail.packet();
+    World::GetInstance()->ProcessPacket(&p);
+    ASSERT_EQ(m.gifts()->listedMails(), Ids{});
+    m.w()->changeTab(MailboxPanel::TAB_GIFT);
+    EXPECT_EQ(m.gifts()->listedMails(), Ids{7});
+    EXPECT_TRUE(m.gifts()->isVisible());
+    EXPECT_EQ(m.w()->CurrentTab(), MailboxPanel::TAB_GIFT);
+}
+
 TEST(MailboxWindow, AfterTheBackKeyTheHiddenWindowKeepsItsTabAndItsListsHearTheMail) {
     Mailbox m;
     ASSERT_TRUE(m.t.ready()) << m.t.error();
