@@ -155,6 +155,8 @@ TEST(MailboxWindow, TheTicketsTabStaysShutUntilTheNameChangeIsReleasedThenTakesA
     EXPECT_EQ(m.w()->CurrentTab(), MailboxPanel::TAB_NOTICE);
 }
 
+// The link as it is posted: the controller, the world scene, the HUD, the
+// lobby display, then the panel manager.
 TEST(MailboxWindow, TheMailQuestLinkOpensTheWindowAndItsTicketQuestTheTicketsTab) {
     WorldFixture w(WorldPlayer::Default(), eng::test::WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
@@ -165,7 +167,7 @@ TEST(MailboxWindow, TheMailQuestLinkOpensTheWindowAndItsTicketQuestTheTicketsTab
         SCOPED_TRACE(quest);
         const uint8_t link[] = {44, 0, uint8_t(quest), 0};
         PacketBase go(ClientEvent::RandomQuestGoEvent, link, sizeof link);
-        pm->ProcessPacket(&go);
+        GameController::GetInstance()->ProcessPacket(&go);
         w.frame();
         auto* mailbox = dynamic_cast<MailboxPanel*>(pm->GetPanel(PanelType::MailboxPanel));
         ASSERT_NE(mailbox, nullptr);
