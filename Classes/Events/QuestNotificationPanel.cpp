@@ -122,6 +122,9 @@ void QuestNotificationPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
         case ClientEvent::RandomQuestDialogOpenEvent:
+            // Asked before the quest came: the dialogue waits for it, so the
+            // lobby's arrival tutorial still leads on to the dialogue's own.
+            openWhenHeld_ = !talkableQuest();
             showRandomQuestDialog();
             break;
         case ClientEvent::RandomQuestDialogCloseEvent: {
@@ -135,6 +138,12 @@ void QuestNotificationPanel::ProcessPacket(const PacketBase* packet) {
         case GameMessage::RandomQuestNotify:
             UpdateUi(0);
             hideDialog();
+            if (openWhenHeld_ && talkableQuest()) {
+                openWhenHeld_ = false;
+                // Elsewhere the dialogue waits for a tap in the lobby, which
+                // starts the dialogue's tutorial just the same.
+                if (World::Exists() && World::GetInstance()->IsInLobby()) showRandomQuestDialog();
+            }
             break;
         default: break;
     }
@@ -157,11 +166,17 @@ void QuestNotificationPanel::foldTapped() {
     if (row_.exclamation) row_.exclamation->setVisible(folded_ && row_.completed);
 }
 
-// A dialogue about no quest would show only its placeholders (the lobby's
-// arrival tutorial asks for it whether a quest is held or not).
-void QuestNotificationPanel::showRandomQuestDialog() {
+bool QuestNotificationPanel::talkableQuest() {
     const RandomQuest* quest = HeldRandomQuest();
-    if (!quest || !quest->GetQuestData()) {
+    return quest && quest->GetQuestData();
+}
+
+// A dialogue about no quest would show only its placeholders and a claim
+// for nothing (the lobby's arrival tutorial asks for it whether a quest is
+// held or not).
+void QuestNotificationPanel::showRandomQuestDialog() {
+    if (!talkableQuest()) {
+        const RandomQuest* quest = HeldRandomQuest();
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,no random quest to talk about, questDataId:%d", LOG_SRC,
                    quest ? int(quest->GetProp().questDataId()) : 0);
         return;

@@ -49,6 +49,8 @@ private:
         bool completed = false;
     };
 
+    // A quest with its row, the one thing the dialogue can talk about.
+    static bool talkableQuest();
     void rowTapped();
     void foldTapped();
     void hideDialog();
@@ -59,4 +61,6 @@ private:
     // Held so the widget never reaches a dialogue its scene let go first.
     eng::RefPtr<RandomQuestDialogPanel> dialog_;
     bool folded_ = false;
+    // The open event came while no quest was held.
+    bool openWhenHeld_ = false;
 };

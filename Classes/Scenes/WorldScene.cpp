@@ -272,6 +272,7 @@ const Hears<WorldScene> WorldScene::kHears[] = {
     {ClientEvent::WarehouseEquipmentEvent, &WorldScene::toHud},
     {ClientEvent::RandomQuestDialogOpenEvent, &WorldScene::toHud},
     {ClientEvent::RandomQuestDialogCloseEvent, &WorldScene::toHud},
+    {ClientEvent::RandomQuestGoEvent, &WorldScene::toHud},
     {ArenaMessage::StartDuelFail, &WorldScene::heardOnly},
     {ClientEvent::Event10006, &WorldScene::heardOnly},
     {GameMessage::StampListNotify, &WorldScene::heardOnly},
@@ -281,7 +282,6 @@ const Hears<WorldScene> WorldScene::kHears[] = {
 const Hears<WorldScene> WorldScene::kHearsPosted[] = {
     {ClientEvent::PotionShopOpenEvent, &WorldScene::toHud},
     {ClientEvent::TodayWorkGoEvent, &WorldScene::toHud},
-    {ClientEvent::RandomQuestGoEvent, &WorldScene::toHud},
 };
 
 HearsSpan<WorldScene> WorldScene::Hearing() { return HearsOf(kHears); }

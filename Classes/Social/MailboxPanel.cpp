@@ -97,6 +97,9 @@ void MailboxPanel::changeTab(TabType tab) {
     if (int(tab) < 0 || int(tab) >= kTabCount || !rootNode) return;
     if (!mayOpen(tab)) return;
     if (tabs_.Select(tab)) return;  // settled through the tab window's hook
+    // The open tab chosen again: hidden and shown anew, so its page refills
+    // from what the player holds now.
+    if (PanelBase* page = tabs_.Page(tab)) page->HidePanel(false);
     tabs_.ShowCurrent();
     settleTab(tab);
 }

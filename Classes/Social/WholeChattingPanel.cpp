@@ -441,9 +441,12 @@ void WholeChattingPanel::whisperChosen(const PacketBase& packet, size_t nameAt) 
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,whisper name past the event, size:%d", LOG_SRC, int(packet.bodyLength()));
         return;
     }
-    // A name of the whole field has no terminator: cstr logs it and gives "".
+    // An empty name is a choice too: keeping the last one would send the
+    // next whisper to a player nobody chose. A field without its terminator
+    // is no name at all (cstr logs it and gives "").
+    const bool chosenEmpty = packet.u8(nameAt) == 0;
     const std::string name(packet.cstr(nameAt, kWholeNameField));
-    if (name.empty()) return;
+    if (name.empty() && !chosenEmpty) return;
     whisperName_.SetText(name);
 }
 

@@ -302,13 +302,38 @@ TEST_F(RandomQuestBoxFirstTime, TheOpenEventOpensTheDialogueAndItsTutorialTheFir
 }
 
 // The lobby's arrival tutorial ends with the open event whether a quest is
-// held or not: without one nothing opens, not even the dialogue's tutorial.
-TEST_F(RandomQuestBoxFirstTime, TheOpenEventWithoutAQuestOpensNothing) {
+// held or not: without one the dialogue (a claim for nothing) waits, and the
+// first quest with a row opens it with its tutorial, once.
+TEST_F(RandomQuestBoxFirstTime, TheOpenEventWithoutAQuestWaitsForTheQuest) {
     notify(0, 0, 0);
     event(ClientEvent::RandomQuestDialogOpenEvent);
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(tutorialShown(), -1);
     EXPECT_EQ(eng::test::logCount("DEBUG,no random quest to talk about, questDataId:0"), 1u);
+    notify(999, 0, 0);  // no row to talk about either
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(tutorialShown(), -1);
+
+    notify(40, 0, 0);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(label(dialog(), "questName")->text(), "Quest 40");
+    EXPECT_EQ(tutorialShown(), kQuestDialogTutorial);
+    notify(40, 1, 0);
+    EXPECT_FALSE(dialog()->isVisible()) << "asked once, opened once";
+}
+
+// Outside the lobby the quest that comes opens nothing; the dialogue then
+// waits for a tap in the lobby like any other time.
+TEST_F(RandomQuestBoxFirstTime, AQuestThatComesInAFieldOpensNoDialogue) {
+    notify(0, 0, 0);
+    event(ClientEvent::RandomQuestDialogOpenEvent);
+    w.world()->SetRegionId(3);
+    notify(40, 0, 0);
+    w.world()->SetRegionId(0);
+    notify(40, 1, 0);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(tutorialShown(), -1);
 }
 
 TEST_F(RandomQuestBox, TheCloseEventClosesBothAndStartsTheFirstQuestsTutorial) {

@@ -467,15 +467,49 @@ TEST_F(ChatWindow, WhisperAndReportChoicesFillTheirNames) {
     EXPECT_EQ(window()->WhisperName(), "Finn");
 }
 
+// An empty name chosen in a chat list or the action menu empties the field,
+// so the next whisper is refused instead of reaching the player before.
+TEST_F(ChatWindow, AnEmptyChosenNameReplacesTheLastOne) {
+    start();
+    show();
+    std::vector<uint8_t> chosen(26, 0), menu(27, 0);
+    menu[0] = 1;
+    struct Case {
+        uint16_t type;
+        const std::vector<uint8_t>* empty;
+    };
+    for (const Case& c : {Case{ClientEvent::ChatMessageActionEvent, &chosen},
+                          Case{ClientEvent::UserActionMenuEvent, &menu}}) {
+        SCOPED_TRACE(c.type);
+        std::vector<uint8_t> finn(27, 0);
+        finn[0] = 1;
+        finn[1] = 4;
+        std::memcpy(finn.data() + 2, "Finn", 4);
+        hear(ClientEvent::UserActionMenuEvent, finn);
+        ASSERT_EQ(window()->WhisperName(), "Finn");
+        hear(c.type, *c.empty);
+        EXPECT_EQ(window()->WhisperName(), "");
+        EXPECT_EQ(window()->CurrentTab(), 3);
+        const size_t mark = w->sent("game").size();
+        send("psst");
+        EXPECT_EQ(requests(mark), Lines{}) << "no whisper to Finn";
+        EXPECT_TRUE(said(alias("REPORT_CHATTING_VIOLATION_FAIL_INVALID_USER_NAME")));
+    }
+}
+
 TEST_F(ChatWindow, BadEventsAreLoggedAndChangeNothing) {
     start();
+    std::vector<uint8_t> ann(26, 0);
+    ann[0] = 3;
+    std::memcpy(ann.data() + 1, "Ann", 3);
+    hear(ClientEvent::ChatMessageActionEvent, ann);
     hear(ClientEvent::ChatMessageActionEvent, std::vector<uint8_t>{3, 'E', 'v', 'e'});
     // A whole field without its terminator.
     std::vector<uint8_t> unterminated(26, 'z');
     hear(ClientEvent::ChatMessageActionEvent, unterminated);
     hear(ClientEvent::ChatMessageActionEvent, {});
     hear(ClientEvent::UserActionMenuEvent, {});
-    EXPECT_EQ(window()->WhisperName(), "");
+    EXPECT_EQ(window()->WhisperName(), "Ann");
     EXPECT_EQ(window()->CurrentTab(), 0);
     EXPECT_TRUE(eng::test::logged("ERROR,whisper name past the event", eng::test::Match::Prefix));
     EXPECT_TRUE(eng::test::logged("ERROR,action menu event without its action", eng::test::Match::Prefix));

@@ -155,6 +155,8 @@ TEST(MailboxWindow, TheTicketsTabStaysShutUntilTheNameChangeIsReleasedThenTakesA
     EXPECT_EQ(m.w()->CurrentTab(), MailboxPanel::TAB_NOTICE);
 }
 
+// The link as it is posted: the controller, the world scene, the HUD, the
+// lobby display, then the panel manager.
 TEST(MailboxWindow, TheMailQuestLinkOpensTheWindowAndItsTicketQuestTheTicketsTab) {
     WorldFixture w(WorldPlayer::Default(), eng::test::WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
@@ -165,7 +167,7 @@ TEST(MailboxWindow, TheMailQuestLinkOpensTheWindowAndItsTicketQuestTheTicketsTab
         SCOPED_TRACE(quest);
         const uint8_t link[] = {44, 0, uint8_t(quest), 0};
         PacketBase go(ClientEvent::RandomQuestGoEvent, link, sizeof link);
-        pm->ProcessPacket(&go);
+        GameController::GetInstance()->ProcessPacket(&go);
         w.frame();
         auto* mailbox = dynamic_cast<MailboxPanel*>(pm->GetPanel(PanelType::MailboxPanel));
         ASSERT_NE(mailbox, nullptr);
@@ -196,6 +198,23 @@ TEST(MailboxWindow, TheBadgesFollowTheirCountsEveryFrameAndTheNoticesHaveNone) {
         EXPECT_EQ(m.badgeShown(2), c.stones > 0);
         EXPECT_EQ(m.badgeShown(3), c.vouchers > 0);
     }
+}
+
+// Every page is hidden before the chosen one is shown, the open one too.
+TEST(MailboxWindow, ChoosingTheOpenTabAgainRefillsItsPage) {
+    Mailbox m;
+    ASSERT_TRUE(m.t.ready()) << m.t.error();
+    m.w()->changeTab(MailboxPanel::TAB_GIFT);
+    ASSERT_EQ(m.gifts()->listedMails(), Ids{});
+    // The mailbox holds a mail the page has not heard of.
+    const PacketBuilder mail = mail_bodies::Notify({mailLeft(7, kGift, 3600)});
+    PacketBase p = mail.packet();
+    World::GetInstance()->ProcessPacket(&p);
+    ASSERT_EQ(m.gifts()->listedMails(), Ids{});
+    m.w()->changeTab(MailboxPanel::TAB_GIFT);
+    EXPECT_EQ(m.gifts()->listedMails(), Ids{7});
+    EXPECT_TRUE(m.gifts()->isVisible());
+    EXPECT_EQ(m.w()->CurrentTab(), MailboxPanel::TAB_GIFT);
 }
 
 TEST(MailboxWindow, AfterTheBackKeyTheHiddenWindowKeepsItsTabAndItsListsHearTheMail) {
