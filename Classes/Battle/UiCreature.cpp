@@ -86,7 +86,9 @@ bool UiCreature::setSkeletonForHero(int16_t costumeId) {
     } else if (!usesHeroSkeleton_ || !skeleton_) {
         replace(spines ? spines->CreateWithBinary("hero.skel", "hero.atlas.txt", scale_, true) : nullptr);
     }
-    if (skeleton_ && mirrored_) skeleton_->setScaleX(-skeleton_->scaleX());
+    // Set, not negated: a kept skeleton is mirrored already, and the size
+    // lives in the skeleton data, not in the node's scale.
+    if (skeleton_ && mirrored_) skeleton_->setScaleX(-1);
     usesHeroSkeleton_ = hero;
     playIdleAnim();
     return true;

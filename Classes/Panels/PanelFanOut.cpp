@@ -113,8 +113,9 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
         }
     }();
     if (inLobby) {
-        if (world->GetNotificationCount(kAnotherDuelBadge) > 0 && !pm.GetPanel(PanelType::ArenaPanel))
-            Run(pm, packet, {Open(PanelType::ArenaPanel)});
+        // A pending repeat opens the arena on its search: made when missing,
+        // shown again when it was left hidden in its slot.
+        if (world->GetNotificationCount(kAnotherDuelBadge) > 0) Run(pm, packet, {Open(PanelType::ArenaPanel)});
         Run(pm, packet, {Hand(PanelType::ArenaPanel)});
     }
 }

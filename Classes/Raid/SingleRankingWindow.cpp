@@ -31,6 +31,10 @@ void SingleRankingWindow::Build(eng::Node* parent, const Look& look) {
     strip.captionSize = look.captionSize;
     strip.size = look.tabSize;
     strip.captionAt = eng::Vec2(look.captionX, 0.37f);
+    if (look.tabOnlyClicks) {
+        strip.closedCaption = eng::Color4B::WHITE;
+        tabs_.Guard([](int) { return false; });
+    }
     tabs_.Build(this, n[kArea], n[kFrame], strip,
                 {{look.caption, [type, subKey]() -> PanelBase* { return MakeRankingList(type, subKey); }}});
     tabs_.Make(0);

@@ -31,6 +31,9 @@ protected:
         float tabX = 0.126f;
         Extent tabSize = {};
         float captionX = 0.485f;
+        // The tab is never opened: a touch only clicks, the button keeps its
+        // normal picture and the caption stays white.
+        bool tabOnlyClicks = false;
     };
     // Builds the window hidden, its list made on the tab's first show.
     void Build(eng::Node* parent, const Look& look);

@@ -101,7 +101,9 @@ void AutoActionPanel::UpdateUi(float dt) {
     kind_ = NONE;
     switch (kind) {
         case REGION:
-            SendGameRequest(kEnterRegionReq, World::GetInstance()->GetRegionId(), int8_t(1));
+            // The region chosen last in the region window: the popup runs in
+            // the lobby, whose own region is never the one to re-enter.
+            SendGameRequest(kEnterRegionReq, int16_t(World::GetInstance()->GetLastEnteredRegionId()), int8_t(1));
             PanelManager::GetInstance()->HidePanel(PanelType::AutoActionPanel);
             break;
         case DUEL:

@@ -131,6 +131,22 @@ TEST_F(Arena, MessagesAndLinksMoveTheState) {
     EXPECT_EQ(arena()->GetActionState(), ArenaPanel::kSearch) << "a pending repeat opens the search";
 }
 
+TEST_F(Arena, ArrivingInTheLobbyWithARepeatPendingShowsAHiddenArenaOnItsSearch) {
+    arena()->TouchBack();  // from the talk menu: hidden, still in its slot
+    ASSERT_FALSE(arena()->isVisible());
+    ASSERT_EQ(pm()->GetPanel(PanelType::ArenaPanel), arena());
+    ASSERT_EQ(world()->GetRegionId(), 0) << "in the lobby";
+    world()->AddNotification(kRepeatPending);
+    const std::vector<uint8_t> body = {7, 0, 0};
+    PacketBase arrival(ArenaMessage::EnterRegionBattleNotify, body.data(), body.size());
+    pm()->ProcessPacket(&arrival);
+    EXPECT_TRUE(arena()->isVisible());
+    EXPECT_EQ(arena()->GetActionState(), ArenaPanel::kSearch);
+    ASSERT_NE(arena()->Child(ArenaPanel::kSearch), nullptr);
+    EXPECT_TRUE(t.h().isShown(arena()->Child(ArenaPanel::kSearch)));
+    EXPECT_EQ(world()->GetNotificationCount(NOTIFICATION_ARENA_OPEN), 1);
+}
+
 TEST_F(Arena, ReopeningReturnsToTheTalkMenu) {
     arena()->changeActionState(ArenaPanel::kLeague);
     arena()->HidePanel(false);

@@ -104,15 +104,32 @@ TEST_F(FieldView, ARaidOrdersItsFiguresByDepthAndAnUnknownBossShowsNothing) {
     EXPECT_TRUE(eng::test::logged("ERROR,invalid boss id: 31000"));
     EXPECT_TRUE(shown().empty());
 
+    // Listed in an order that is not their depth: the figure standing
+    // highest on the map is drawn first (furthest back), the lowest last.
     boss.dataId = 20002;
+    auto at = [](UserSpec u, float y) {
+        u.creature.play.y = y;
+        return u;
+    };
     send(ArenaMessage::EnterRaidBattleNotify,
-         raidEnter(boss, {heroUser(5, kFirstHero), heroUser(6, kFirstHero + 1), heroUser(7, kFirstHero + 2)}));
-    ASSERT_GE(shown().size(), 2u);
+         raidEnter(boss, {at(heroUser(5, kFirstHero), 250), at(heroUser(6, kFirstHero + 1), 520),
+                          at(heroUser(7, kFirstHero + 2), 100)}));
+    ASSERT_EQ(shown().size(), 3u) << "the boss has no monster row here";
+    auto zOf = [&](int16_t id) {
+        PTCreature* f = view.GetBattleView()->FindPTCreatureById(id);
+        return f && f->node ? f->node->localZOrder() : -1;
+    };
     view.Update(1.0f / 60);
-    std::vector<int> zs;
-    for (PTCreature* f : shown()) zs.push_back(f->node->localZOrder());
-    std::sort(zs.begin(), zs.end());
-    for (size_t i = 0; i < zs.size(); ++i) EXPECT_EQ(zs[i], PTBattle::kRaidFirstZ + int(i));
+    const int z0 = PTBattle::kRaidFirstZ;
+    EXPECT_EQ(zOf(kFirstHero + 1), z0) << "y 520";
+    EXPECT_EQ(zOf(kFirstHero), z0 + 1) << "y 250";
+    EXPECT_EQ(zOf(kFirstHero + 2), z0 + 2) << "y 100";
+    // Sorted again every frame: the lowest figure walks up behind the rest.
+    send(ArenaMessage::MoveNotify, moveNotify(kFirstHero + 2, 90, 342, 600));
+    view.Update(1.0f / 60);
+    EXPECT_EQ(zOf(kFirstHero + 2), z0) << "y 600";
+    EXPECT_EQ(zOf(kFirstHero + 1), z0 + 1);
+    EXPECT_EQ(zOf(kFirstHero), z0 + 2);
 }
 
 TEST_F(FieldView, SidesRebuiltWithoutTheViewHearingItLetTheOldFiguresGoUnread) {

@@ -3,7 +3,7 @@
 // menu's switches, slide, currency frames, badges and close; the messages it
 // passes on; the inventory grid by tab and filter; the items tab with a
 // consumable missing its row; the doll's slots, take-off and decks against
-// the peer.
+// the peer, and its figure's facing through refreshes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Battle/UiCreature.h"
 #include "Classes/Character/CharacterChildPanels.h"
 #include "Classes/Character/CharacterEquipmentPanel.h"
 #include "Classes/Character/CharacterInventoryPanel.h"
@@ -42,6 +43,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -588,6 +590,22 @@ TEST(CharacterDoll, TakingOffAndChangingDecksSendTheirRequestsAndFollowTheAnswer
     s.startRequests();
     ASSERT_TRUE(s.tap("deck2", doll));
     EXPECT_TRUE(s.requests().empty()) << "the selected deck sends nothing";
+}
+
+TEST(CharacterDoll, TheFigureKeepsFacingTheOtherWayThroughItsRefreshes) {
+    Screen s;
+    ASSERT_TRUE(s.ready()) << s.error();
+    s.open(Tab::TAB_EQUIPMENT);
+    CharacterEquipmentPanel* doll = s.doll();
+    ASSERT_TRUE(doll && doll->GetFigure() && doll->GetFigure()->skeleton());
+    EXPECT_EQ(doll->GetFigure()->skeleton()->scaleX(), -1.0f);
+    // A costume answer and a deck answer each dress the figure again.
+    for (uint16_t type : {G::ChangeCostumeRes, G::ChangeEquipmentDeckRes}) {
+        SCOPED_TRACE(type);
+        PacketBase answer(type, nullptr, 0);
+        doll->ProcessPacket(&answer);
+        EXPECT_EQ(doll->GetFigure()->skeleton()->scaleX(), -1.0f);
+    }
 }
 
 TEST(CharacterDoll, AnUnansweredDeckChangeKeepsNoWrongMarkAfterARefresh) {

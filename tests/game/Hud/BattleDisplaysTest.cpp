@@ -123,15 +123,62 @@ TEST_F(Displays, ABossWithoutMaximumShowsAnEmptyGauge) {
     EXPECT_TRUE(found);
 }
 
+// SkillNotify: the skill at 2, its state at 5, the caster at 6 and ten
+// target ids from 8.
+WireBody skillNotice(int8_t state, int16_t caster, std::initializer_list<int16_t> targets) {
+    WireBody b(48);
+    b.i16(2, 301).i8(5, state).i16(6, caster);
+    size_t at = 8;
+    for (int16_t t : targets) {
+        b.i16(at, t);
+        at += 2;
+    }
+    return b;
+}
+
 TEST_F(Displays, TheWarningShowsWhenTheBossAimsAtThePlayerOnly) {
     eng::Node* box = eng::test::FindNode<eng::Node>(raid(), "hitNotice");
+    eng::Node* text = eng::test::FindNode<eng::Node>(raid(), "hitNoticeText");
     ASSERT_NE(box, nullptr);
+    ASSERT_NE(text, nullptr);
     // No creature of the player: empty target slots (0) are no aim.
-    feed(raid(), A::SkillNotify, WireBody(48).i16(2, 301).i8(5, 1).i16(6, 55));
+    feed(raid(), A::SkillNotify, skillNotice(1, 55, {}));
     w->frame();
     EXPECT_EQ(box->opacity(), 0);
     feed(raid(), A::SkillNotify, WireBody(20));
     EXPECT_TRUE(eng::test::logged("ERROR,short skill notice, length:20", eng::test::Match::Part));
+
+    // In the raid the player's creature is 5, the boss 1.
+    hud_battle_bodies::AddRaidBoss();
+    const WireBody enter = hud_battle_bodies::RaidEnter(eng::test::WorldPlayer::Default().userId);
+    const PacketBase p = enter.view(A::EnterRaidBattleNotify);
+    w->world()->ProcessPacket(&p);
+    raid()->ProcessPacket(&p);
+    ASSERT_TRUE(raid()->isVisible());
+    struct Case {
+        const char* what;
+        WireBody notice;
+        bool warns;
+    } cases[] = {
+        {"the boss starts a skill at the player among others", skillNotice(1, 1, {7, 5}), true},
+        {"the player's own skill listing the player", skillNotice(1, 5, {5}), true},
+        {"the boss's skill at others", skillNotice(1, 1, {7, 8}), false},
+        {"the boss's skill hitting, not starting", skillNotice(2, 1, {5}), false},
+        {"the boss's skill ending", skillNotice(5, 1, {5}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        feed(raid(), A::SkillNotify, c.notice);
+        w->frame();
+        const int shown = c.warns ? 255 : 0;
+        EXPECT_EQ(box->opacity(), shown);
+        EXPECT_EQ(text->opacity(), shown);
+        w->h().advance(0.4f);
+        EXPECT_EQ(box->opacity(), shown) << "held for half a second";
+        w->h().advance(0.4f);
+        EXPECT_EQ(box->opacity(), 0) << "faded out after it";
+        EXPECT_EQ(text->opacity(), 0);
+    }
 }
 
 TEST_F(Displays, TheDuelsEndStopsItsCountdownsAndTheBoxFollowsTheStart) {

@@ -408,6 +408,12 @@ TEST_F(EventPopup, AnotherDuelAskedForOpensTheArenaInTheLobby) {
     World::GetInstance()->AddNotification(2);
     rec.recordOpeners(false);
     EXPECT_EQ(feed(2011, {7, 0, 0}), (Lines{"new 32", "new 12", "show 12", "update 12 0", "packet 12 2011"}));
+    // An arena left hidden in its slot is shown again before it hears the
+    // message, so the search it switches to is on the screen.
+    startFrom(Start::Empty);
+    pm->InitSlot(PanelType::ArenaPanel, nullptr);
+    rec.clear();
+    EXPECT_EQ(feed(2011, {7, 0, 0}), (Lines{"new 32", "show 12", "update 12 0", "packet 12 2011"}));
     // Without the badge the arena is only handed the message, when it exists.
     World::GetInstance()->DeleteNotification(2);
     startFrom(Start::Empty);

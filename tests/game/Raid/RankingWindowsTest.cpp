@@ -18,6 +18,7 @@
 #include "Classes/Raid/RaidRankingTabMenuPanel.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -116,6 +117,31 @@ TEST_F(Windows, TheRaidEventPointsTheListAndAVisibleWindowAsksNothingNew) {
     post(ClientEvent::RaidRankingOpenEvent, {4, 0});
     EXPECT_EQ(w->List()->GetSubKey(), 4);
     EXPECT_EQ(t.requests().size(), 1u) << "re-pointed without a request";
+}
+
+TEST_F(Windows, TheRaidTabOnlyClicksAndIsNeverDisabled) {
+    post(ClientEvent::RaidRankingOpenEvent, {3, 0});
+    auto* w = dynamic_cast<RaidRankingTabMenuPanel*>(pm->GetPanel(PanelType::RaidRankingTabMenuPanel));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(t.h().isShown(w));
+    auto* tab = eng::test::FindNode<eng::ui::Button>(w, "tab0");
+    ASSERT_NE(tab, nullptr);
+    ASSERT_FALSE(tab->children().empty());
+    auto* caption = dynamic_cast<eng::Label*>(tab->children().front());
+    ASSERT_NE(caption, nullptr);
+    auto looksUnselected = [&](const char* when) {
+        EXPECT_TRUE(tab->isEnabled()) << when;
+        EXPECT_EQ(tab->shownImage(), "tap_off.png") << when;
+        EXPECT_EQ(caption->textColor(), eng::Color4B::WHITE) << when;
+    };
+    looksUnselected("shown");
+    t.mark();
+    ASSERT_TRUE(t.h().tap(tab));
+    t.frame();
+    EXPECT_EQ(t.sounds(), Lines({t.sound("SOUND_EFFECT_BUTTON")}));
+    EXPECT_TRUE(t.requests().empty()) << "the list is not shown anew";
+    looksUnselected("after a tap");
+    EXPECT_TRUE(t.h().isShown(w->List()));
 }
 
 // The tabs' sizes, places and captions by text language, in the main window

@@ -34,7 +34,10 @@ struct Popup : ::testing::Test {
               if (language >= 0) TextManager::GetInstance()->Init(language);
               uf::addTexts();
               TextManager::GetInstance()->Add({"AUTO_ENTRANCE_WAITING", language >= 0 ? "Waiting" : "Again in %d s"});
-              World::GetInstance()->SetRegionId(4);
+              // The lobby HUD opens the popup in the lobby (region 0); the
+              // region to re-enter is the one chosen last in the region window.
+              World::GetInstance()->SetRegionId(0);
+              World::GetInstance()->SetLastEnteredRegionId(4);
               ShowAutoEntrance(kind);
           }) {}
     PanelTest<AutoActionPanel> t;
@@ -60,7 +63,7 @@ TEST_F(Popup, CountsDownOneNumberASecondAndReentersTheRegionOnce) {
     EXPECT_EQ(message(), "Again in 1 s");
     EXPECT_TRUE(entries().empty());
     t.frame(kSecond);
-    EXPECT_EQ(entries(), Lines{"277 040001"}) << "region 4, automatic";
+    EXPECT_EQ(entries(), Lines{"277 040001"}) << "the region chosen last (4), automatic; not the lobby's 0";
     EXPECT_EQ(t.panel(), nullptr) << "closed from inside the manager's update";
     t.frame(kSecond);
     EXPECT_EQ(entries(), Lines{"277 040001"}) << "once";
