@@ -153,7 +153,8 @@ void EventBingoPanel::buildBoard(eng::Node* board) {
         BuiltNodes n = BuildNodes(board, {
             NineSliceRow("bingo_square.png", Points(90, 90), {0.117f + 0.192f * float(c), 0.886f - 0.192f * float(r)},
                          0).Hidden().Name(name),
-            LabelRow(TextFormat::Format("%d", i + 1), 45, {0.5f, 0.5f}, 100).Under(0).GlobalFont()
+            LabelRow(TextFormat::Format("%d", i + 1), 45, {0.5f, 0.5f}, 100).Under(0)
+                .Font(TextManager::GetInstance()->GetNameFont())
                 .Outline(eng::Color4B(0, 113, 208, 255), 2),
             SpriteRow("check_circle.png", {0.5f, 0.5f}, 100).Under(0).Name(name + "Circle"),
         }, this);
@@ -192,7 +193,7 @@ void EventBingoPanel::buildRewardRows(eng::Node* window) {
             LabelRow(TextFormat::Format("%d %s", int(reward->bingoCount),
                                         TextManager::GetInstance()->GetTextData("TEXT_BINGO")),
                      japanese ? 27.0f : 30.0f, {0.35f, 0.5f}, 100)
-                .Under(0).GlobalFont().Anchor(1, 0.5f).Outline(kBrownOutline, 2),
+                .Under(0).Font(TextManager::GetInstance()->GetNameFont()).Anchor(1, 0.5f).Outline(kBrownOutline, 2),
             SpriteRow("icon_arrow3.png", {0.4f, 0.5f}, 100).Under(0),
             SpriteRow(icon, {0.75f, 0.5f}, 100).Under(0).Scale(scale).Name(name + "Icon"),
             SpriteRow("complete_text.png", {0.75f, 0.5f}, 100).Under(0).Name(name + "Complete"),

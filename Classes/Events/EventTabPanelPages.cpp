@@ -98,7 +98,7 @@ std::vector<NodeRow> rowHead(bool first, const std::string& name, float height, 
     return {
         LayoutRow(first ? "event_box1.png" : "event_box2.png", Points(765, height), {0, 0}, 0).Name(name),
         NineSliceRow("boxselect_yellow.png", Points(768, height - 3), {0.5f, 0.5f}, 110).Under(0),
-        LabelRow(caption, 42, {captionX, 0.5f}, 0).Under(0).Outline(first ? kTodayOutline : kOtherOutline, 1)
+        LabelRow(caption, 42, {captionX, 0.5f}, 0).Under(0).Outline(first ? kTodayOutline : kOtherOutline, 1).Bold()
             .Align(eng::TextHAlignment::CENTER).Name(captionName).Tweak(textColour(first ? kGold : kWhite)),
     };
 }

@@ -332,7 +332,7 @@ void MyPetShopPanel::ProcessPacket(const PacketBase* packet) {
     const CommonData* t = pet_model::Tables();
     if (const ShopData* row = t ? GetShopData(*t, SHOP_PET, dataId) : nullptr) {
         if (row->priceType == PRICE_GOLD || row->dataId == pshop::kAcquiredRow) updateAcquiredList();
-        else ShowMyPetShopCardPanel(int8_t(row->dataId));
+        else ShowMyPetShopCardPanel(row->dataId);
     }
     UpdateUi(0);
 }
@@ -349,39 +349,31 @@ void MyPetShopPanel::updateAcquiredList() {
         return;
     }
     // Every entry goes first, so a slot the popup cannot show never leaves the
-    // last draw's rewards standing after it.
-    struct Shown {
-        std::string alias, icon;
-        float scale;
-        int64_t count;
-    };
-    std::vector<Shown> shown;
+    // last draw's rewards standing after it. Entry i shows slot i: an empty
+    // slot keeps its place, hidden.
+    pool_.Refill(kAcquiredSlots, [](eng::ui::Widget* entry, size_t) { entry->setVisible(false); });
     const CommonData* t = pet_model::Tables();
-    for (int i = 0; i < PetManager::kRewardSlots; ++i) {
+    for (int i = 0; i < PetManager::kRewardSlots && i < kAcquiredSlots; ++i) {
         const ClientGamePacket::RewardAttachmentInfo r = pets->GetRewardInfo(i);
         if (r.type() == 0) continue;
-        Shown s{};
-        s.count = r.amount();
-        if (!pshop::rewardLook(t, r, s.alias, s.icon, s.scale) || s.icon.empty() ||
-            !eng::SpriteFrameCache::get().findFrame(s.icon)) {
+        std::string alias, icon;
+        float scale = 1;
+        if (!pshop::rewardLook(t, r, alias, icon, scale) || icon.empty() ||
+            !eng::SpriteFrameCache::get().findFrame(icon)) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,icon img is null, attach type: %d, data id: %d", LOG_SRC,
                        int(r.type()), int(r.dataId()));
-            break;
+            return;
         }
-        shown.push_back(std::move(s));
-    }
-    for (eng::ui::Widget* entry : entries_)
-        if (entry) entry->setVisible(false);
-    pool_.Refill(shown.size(), [&](eng::ui::Widget* entry, size_t i) {
-        const Shown& s = shown[i];
-        if (auto* icon = pshop::part<eng::Sprite>(entry, "icon")) {
-            icon->setFrame(s.icon);
-            icon->setScale(s.scale);
+        eng::ui::Widget* entry = entries_[i];
+        if (!entry) continue;
+        if (auto* sprite = pshop::part<eng::Sprite>(entry, "icon")) {
+            sprite->setFrame(icon);
+            sprite->setScale(scale);
         }
-        pshop::setText(entry, "name", pshop::text(s.alias));
-        pshop::setText(entry, "count", TextFormat::Format("x%lld", static_cast<long long>(s.count)));
+        pshop::setText(entry, "name", pshop::text(alias));
+        pshop::setText(entry, "count", TextFormat::Format("x%lld", static_cast<long long>(r.amount())));
         entry->setVisible(true);
-    });
+    }
 }
 
 void MyPetShopPanel::checkTouched() {

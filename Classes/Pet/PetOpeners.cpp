@@ -8,7 +8,7 @@
 void ShowMyPetPanel() { PanelManager::GetInstance()->ShowSlot(PanelType::MyPetPanel); }
 
 // A new draw every call: a draw still open is closed first.
-void ShowMyPetShopCardPanel(int8_t kind) {
+void ShowMyPetShopCardPanel(int16_t kind) {
     PanelManager& pm = *PanelManager::GetInstance();
     if (pm.HasOpenerObserver()) pm.TellOpener(opener_detail::describeCall("ShowMyPetShopCardPanel", kind));
     PanelBase* draw = pm.CreateSlot(PanelType::MyPetShopCardPanel, [kind](PanelBase* made) {

@@ -7,5 +7,6 @@
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowMyPetPanel();
 
-// The pet card draw of a pet box (slot 36): kind 1, 2 or 3 names the box.
-void ShowMyPetShopCardPanel(int8_t kind);
+// The pet card draw (slot 36): kind 1, 2 or 3 names the egg, as a pet box or
+// the shop row bought gives it.
+void ShowMyPetShopCardPanel(int16_t kind);

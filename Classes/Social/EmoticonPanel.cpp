@@ -39,16 +39,20 @@ void EmoticonPanel::Init(eng::Node* parent) {
     const GameData* data = GameData::GetInstance();
     for (int i = 0; i < kPictureCells; ++i) {
         const EmoticonData* e = data ? data->GetEmoticonDataByIndex(short(i)) : nullptr;
-        // The table's records are all readable: the first index past its end
-        // ends the pictures.
-        if (!e) break;
+        if (!e) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid emoticon data, index:%d", LOG_SRC, i);
+            break;
+        }
         AddRow(rows, ButtonRow(e->picture, kEmoticonPictureAt[i], 110,
                                [this](eng::ui::Button* b) { choose(kPicture, b->tag()); })
                          .Under(kFrame).Tag(e->dataId).Sound(Click::Popup).Name("emoticon" + std::to_string(i)));
     }
     for (int i = 0; i < kTalkCells; ++i) {
         const EmoticonTalkData* e = data ? data->GetEmoticonTalkDataByIndex(short(i)) : nullptr;
-        if (!e) break;
+        if (!e) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid emoticon talk data, index:%d", LOG_SRC, i);
+            break;
+        }
         const int button = AddRow(rows, ButtonRow("emoticon_talk_box.PNG", kEmoticonTalkAt[i], 110,
                                                   [this](eng::ui::Button* b) { choose(kTalk, b->tag()); })
                                             .Under(kRoot).Scale(0.8f).Tag(e->dataId).Sound(Click::Popup)

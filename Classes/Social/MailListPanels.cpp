@@ -52,7 +52,7 @@ constexpr size_t kReceivedSize = 26;
 // Pet boxes by object id, and the card draw each opens.
 struct PetBoxKind {
     long long objectId;
-    int8_t kind;
+    int16_t kind;
 };
 constexpr PetBoxKind kPetBoxKinds[] = {{15004, 1}, {15005, 2}, {15006, 3}};
 

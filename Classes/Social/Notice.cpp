@@ -7,6 +7,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Listeners.h"
+#include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
 
 namespace {
@@ -83,9 +84,14 @@ bool Notice::LoadNotice(const ClientGamePacket::NoticeInfo& notice) {
 }
 
 bool Notice::LoadFlowNotice(const ClientGamePacket::FlowNoticeInfo& notice) {
+    if (notice.languageType() != noticeLanguage()) return false;
     // A notice without an id would leave its slot looking free while counted,
     // and the next one would overwrite it under the readers.
-    if (notice.languageType() != noticeLanguage() || notice.noticeId() == 0 || flowCount_ >= kFlowSlots) return false;
+    if (notice.noticeId() == 0) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,flow notice without id skipped", LOG_SRC);
+        return false;
+    }
+    if (flowCount_ >= kFlowSlots) return false;
     flow_[flowCount_++] = notice;
     return true;
 }

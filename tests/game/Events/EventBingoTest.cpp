@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Events/Bingo.h"
 #include "Classes/Events/EventBingoPanel.h"
@@ -127,6 +128,40 @@ TEST(BingoBoard, TheDrawButtonNeedsDrawsAndItems) {
         b->draw();
         w.frame();
         EXPECT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel) != nullptr, c.enabled);
+    }
+}
+
+// The cells' numbers and the tiers' line counts are in the name font of the
+// text language, which is not the global one in Korean and Japanese.
+TEST(BingoBoard, TheNumbersAndLineCountsAreInTheNameFont) {
+    WorldFixture w(bt::player(3, 10), WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    ASSERT_TRUE(bt::loadBingoTables());
+    for (int8_t language : {TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_ENGLISH}) {
+        SCOPED_TRACE(int(language));
+        TextManager* tm = TextManager::GetInstance();
+        tm->Init(language);
+        reopen(w);
+        EventBingoPanel* b = board();
+        ASSERT_NE(b, nullptr);
+        const auto labelIn = [](const eng::Node* n) -> const eng::Label* {
+            for (const eng::Node* c : n ? n->children() : std::vector<eng::Node*>{})
+                if (const auto* l = dynamic_cast<const eng::Label*>(c)) return l;
+            return nullptr;
+        };
+        for (int cell = 0; cell < 25; ++cell) {
+            const eng::Label* number = labelIn(b->Named("cell" + std::to_string(cell)));
+            ASSERT_NE(number, nullptr) << cell;
+            EXPECT_EQ(number->text(), std::to_string(cell + 1));
+            EXPECT_EQ(number->fontFile(), tm->GetNameFont()) << cell;
+        }
+        ASSERT_GT(b->TierCount(), 0u);
+        for (size_t t = 0; t < b->TierCount(); ++t) {
+            const eng::Label* lines = labelIn(b->Named("tier" + std::to_string(t)));
+            ASSERT_NE(lines, nullptr) << t;
+            EXPECT_EQ(lines->fontFile(), tm->GetNameFont()) << t;
+            EXPECT_EQ(lines->fontSize(), language == TEXT_LANGUAGE_JAPANESE ? 27 : 30) << t;
+        }
     }
 }
 

@@ -237,6 +237,37 @@ TEST_F(EventWindowWorld, TheDailyTabFollows418EvenHiddenAndStopsAtTheFirstMissin
     EXPECT_EQ(text(daily, "dailyRow4", "dailyName"), alias("TEXT_ENHANCE_BONUS_SCHEDULE_2"));
 }
 
+// The captions of the days and the weeks, bold on every row.
+TEST_F(EventWindowWorld, TheDayAndWeekCaptionsAreBold) {
+    ShowEventTabPanel();
+    w->frame();
+    ASSERT_NE(window(), nullptr);
+    const struct {
+        PanelBase* tab;
+        const char* row;
+        const char* caption;
+        int rows;
+        std::vector<std::string> texts;
+    } tabs[] = {
+        {window()->DailyTab(), "dailyRow", "dailyDay", 7, {"D-DAY", "D-1", "D-6"}},
+        {window()->WeeklyTab(), "weeklyRow", "weeklyWeek", 4, {"This Week", "+1 week", "+3 week"}},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.caption);
+        ASSERT_NE(t.tab, nullptr);
+        for (int n = 0; n < t.rows; ++n) {
+            eng::Node* row = t.tab->Named(t.row + std::to_string(n));
+            auto* caption = row ? FindNamed<eng::Label>(row, t.caption) : nullptr;
+            ASSERT_NE(caption, nullptr) << n;
+            EXPECT_TRUE(caption->isBold()) << n;
+            EXPECT_EQ(caption->fontSize(), 42) << n;
+        }
+        EXPECT_EQ(text(t.tab, t.row + std::string("0"), t.caption), t.texts[0]);
+        EXPECT_EQ(text(t.tab, t.row + std::string("1"), t.caption), t.texts[1]);
+        EXPECT_EQ(text(t.tab, t.row + std::to_string(t.rows - 1), t.caption), t.texts[2]);
+    }
+}
+
 TEST_F(EventWindowWorld, TheWindowOpensOnTheDailyTabAndARandomQuestLinkBringsItBack) {
     schedule(1, 90061);
     ShowEventTabPanel();

@@ -14,6 +14,8 @@
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/Item.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -29,8 +31,9 @@ namespace {
 using eng::test::logCount;
 
 // ContentQuotaType numbers as the server sends them.
-constexpr int8_t kQuotaAdReward = 1, kQuotaEnterRaid = 4, kQuotaReincarnation = 10, kQuotaStrengthenSoul = 17,
-                 kQuotaMiniGame = 19, kQuotaRankerCut = 20;
+constexpr int8_t kQuotaAdReward = 1, kQuotaEnterRaid = 4, kQuotaReincarnation = 10, kQuotaShopPurchase = 11,
+                 kQuotaChallengeTower = 12, kQuotaGuildOccupation = 14, kQuotaStrengthenSoul = 17,
+                 kQuotaMiniGame = 19, kQuotaRankerCut = 20, kQuotaKingdomQuest = 21, kQuotaEnterDungeon = 23;
 
 struct QuotaRow {
     const char* type;
@@ -43,6 +46,10 @@ const QuotaRow kQuotaRows[] = {
     {"CONTENT_QUOTA_ENTER_RANKER_CUT", 2, 3}, {"CONTENT_QUOTA_ENTER_RANKER_CUT", 3, 3},
     {"CONTENT_QUOTA_AD_REWARD", 1, 1},       {"CONTENT_QUOTA_AD_REWARD", 2, 1},
     {"CONTENT_QUOTA_AD_REWARD", 3, 1},       {"CONTENT_QUOTA_STRENGTHEN_SOUL", 1, 1},
+    {"CONTENT_QUOTA_SHOP_PURCHASE", 1, 1},   {"CONTENT_QUOTA_SHOP_PURCHASE", 3, 2},
+    {"CONTENT_QUOTA_SHOP_PURCHASE", 4, 1},   {"CONTENT_QUOTA_GUILD_OCCUPATION", 1, 3},
+    {"CONTENT_QUOTA_ENTER_CHALLENGE_TOWER", 1, 5}, {"CONTENT_QUOTA_ENTER_DUNGEON", 1, 2},
+    {"CONTENT_QUOTA_KINGDOM_QUEST", 1, 5},
 };
 
 void loadXml(int type, const fixtures::XmlTable& t) {
@@ -61,13 +68,19 @@ void loadXml(int type, const fixtures::XmlTable& t) {
     }
 }
 
-// Training opens at 20, the ranker cut at 30; raid 1 at 10, raid 2 at 40;
-// schedule 7 features the flappy game alone; daily missions 1, 2 and 24,
-// and 6, which is switched off.
+// Training opens at 20, the pet shop at 25, the ranker cut at 30, the tower
+// at 35 and the kingdom quests at 45; two free private store refreshes;
+// raid 1 at 10, raid 2 at 40; schedule 7 features the flappy game alone;
+// daily missions 1, 2 and 24, and 6, which is switched off; kingdom quests
+// 50 to 52.
 void loadWorkTables() {
     fixtures::XmlTable rules;
     for (auto [key, value] : {std::pair{"training_entrance_level_limit", "20"},
+                              std::pair{"pet_entrance_level_limit", "25"},
                               std::pair{"ranker_cut_entrance_level_limit", "30"},
+                              std::pair{"challenge_tower_enterance_level_limit", "35"},
+                              std::pair{"kingdom_quest_level_limit", "45"},
+                              std::pair{"private_store_free_refresh_count", "2"},
                               std::pair{"kingdom_quest_quota_level_1", "3"}})
         rules.record({{"key", key}, {"value", value}});
     loadXml(COMMON_DATA_TYPE_COMMON_RULE, rules);
@@ -86,6 +99,9 @@ void loadWorkTables() {
     for (auto [id, available] : {std::pair{1, "y"}, std::pair{2, "y"}, std::pair{6, "n"}, std::pair{24, "y"}})
         missions.record({{"data_id", std::to_string(id)}, {"link_id", "1"}, {"available", available},
                          {"repeat_type", "MISSION_REPEAT_DAILY"}, {"repeat_count", "1"}});
+    for (int id : {50, 51, 52})
+        missions.record({{"data_id", std::to_string(id)}, {"link_id", "1"}, {"available", "y"},
+                         {"repeat_type", "MISSION_REPEAT_KINGDOM"}, {"repeat_count", "1"}});
     loadXml(COMMON_DATA_TYPE_MISSION, missions);
 }
 
@@ -94,6 +110,7 @@ struct Login {
     int64_t guildId = 0;
     int16_t rankerProgress[3] = {0, 0, 0};
     std::vector<bool> friendEnergy = {};
+    int16_t heroLevel = 0;  // the 16-bit level, which gates nothing here
 };
 
 // The login answer's player record fields and friend slots.
@@ -102,6 +119,7 @@ PacketBuilder loginAnswer(const Login& l) {
     auto put = [&](size_t at, uint64_t v, size_t n) {
         for (size_t i = 0; i < n; ++i) body[at + i] = uint8_t(v >> (8 * i));
     };
+    put(24, uint16_t(l.heroLevel), 2);
     put(26, uint32_t(l.level), 4);
     put(146, uint64_t(l.guildId), 8);
     for (int d = 0; d < 3; ++d) put(165 + 2 * size_t(d + 1), uint16_t(l.rankerProgress[d]), 2);
@@ -146,6 +164,13 @@ struct TodayWorks : ::testing::Test {
     bool pendingAfterUpdate(int type) {
         work->UpdateState(type);
         return work->IsPending(type);
+    }
+    // Mission records (data id, achieved) in a list (117) or an update (118).
+    void missions(uint16_t type, const std::vector<std::array<int, 2>>& records) {
+        PacketBuilder b(type);
+        if (type == GameMessage::MissionListNotify) b.i16(int16_t(records.size()));
+        for (auto [id, achieved] : records) b.i16(int16_t(id)).i8(1).i32(0).i8(int8_t(achieved)).i8(0).i32(0);
+        send(b);
     }
     StoredData& stored() const { return *GameManager::GetInstance()->GetStoredData(); }
 };
@@ -282,12 +307,6 @@ TEST_F(TodayWorks, AdRewardsAndSoulStrengthWantEveryQuotaUnused) {
 
 TEST_F(TodayWorks, DailyMissionItemsFollowTheMissionMessages) {
     login({10});
-    auto missions = [&](uint16_t type, std::vector<std::array<int, 2>> records) {
-        PacketBuilder b(type);
-        if (type == GameMessage::MissionListNotify) b.i16(int16_t(records.size()));
-        for (auto [id, achieved] : records) b.i16(int16_t(id)).i8(1).i32(0).i8(int8_t(achieved)).i8(0).i32(0);
-        send(b);
-    };
     missions(GameMessage::MissionListNotify, {{1, 0}, {2, 0}, {6, 0}, {24, 0}});
     EXPECT_TRUE(work->IsPending(16));
     EXPECT_FALSE(work->IsPending(17)) << "training not open at level 10";
@@ -315,6 +334,116 @@ TEST_F(TodayWorks, ANewDayRecomputesTheFreeReincarnation) {
     for (int i = 0; i < 12; ++i) reset.i32(1700090000);
     send(reset);
     EXPECT_TRUE(work->IsPending(2));
+}
+
+// The level gates read the 32-bit character level of the player record; the
+// 16-bit level beside it stands on the other side of each limit.
+TEST_F(TodayWorks, TheLevelGatesReadTheCharacterLevel) {
+    quotas({{kQuotaShopPurchase, 1, 1}, {kQuotaShopPurchase, 3, 2}, {kQuotaChallengeTower, 1, 5},
+            {kQuotaKingdomQuest, 1, 5}});
+    const struct {
+        int item;
+        int32_t limit;
+    } gates[] = {{4, 20}, {5, 25}, {9, 35}, {13, 45}};
+    for (const auto& g : gates) {
+        SCOPED_TRACE(g.item);
+        login({g.limit, 0, {}, {}, int16_t(g.limit - 1)});
+        EXPECT_TRUE(pendingAfterUpdate(g.item)) << "at the limit";
+        login({g.limit - 1, 0, {}, {}, int16_t(g.limit)});
+        EXPECT_FALSE(pendingAfterUpdate(g.item)) << "one below";
+    }
+}
+
+TEST_F(TodayWorks, ThePrivateStoreWantsAFreeRefreshLeft) {
+    login({40});
+    auto store = [&](uint16_t type, int16_t refreshes) {
+        std::vector<uint8_t> body(18, 0);
+        body[0] = uint8_t(refreshes);
+        body[1] = uint8_t(uint16_t(refreshes) >> 8);
+        send(PacketBuilder(type).bytes(body.data(), body.size()));
+    };
+    store(GameMessage::RetrievePrivateStoreRes, 1);
+    EXPECT_TRUE(work->IsPending(0)) << "one of two free refreshes used";
+    store(GameMessage::RefreshPrivateStoreRes, 2);
+    EXPECT_FALSE(work->IsPending(0));
+    store(GameMessage::RetrievePrivateStoreRes, 0);
+    EXPECT_TRUE(work->IsPending(0));
+}
+
+// Each free shop good wants its SHOP_PURCHASE quota held and unused; the
+// skill book box also a skill at the book step.
+TEST_F(TodayWorks, TheFreeGoodsWantTheirShopQuotaUnused) {
+    login({40});
+    for (int item : {4, 5, 6}) EXPECT_FALSE(pendingAfterUpdate(item)) << item << ": no quota";
+    quotas({{kQuotaShopPurchase, 1, 1}, {kQuotaShopPurchase, 3, 2}, {kQuotaShopPurchase, 4, 1}});
+    EXPECT_TRUE(pendingAfterUpdate(4));
+    EXPECT_TRUE(pendingAfterUpdate(5));
+    EXPECT_FALSE(pendingAfterUpdate(6)) << "no skill needs a book";
+    send(PacketBuilder(GameMessage::SkillListNotify).i16(1).i16(9).i16(20).i32(0));
+    EXPECT_TRUE(pendingAfterUpdate(6));
+    quotas({{kQuotaShopPurchase, 1, 0}, {kQuotaShopPurchase, 3, 1}, {kQuotaShopPurchase, 4, 0}}, 2);
+    for (int item : {4, 5, 6}) EXPECT_FALSE(pendingAfterUpdate(item)) << item << ": one use consumed";
+}
+
+TEST_F(TodayWorks, TheRandomStoreIsPendingWhileItsStockIsNoOlderThanTheLastOpening) {
+    login({40});
+    stored().SaveRandomStoreLastOpened(1000);
+    auto stock = [&](int32_t time) {
+        std::vector<uint8_t> body(128, 0);
+        body[1] = 1;  // the grocery store
+        for (int i = 0; i < 4; ++i) body[2 + size_t(i)] = uint8_t(uint32_t(time) >> (8 * i));
+        send(PacketBuilder(GameMessage::RetrieveRandomStoreRes).bytes(body.data(), body.size()));
+    };
+    stock(999);
+    EXPECT_FALSE(work->IsPending(7));
+    stock(1000);
+    EXPECT_TRUE(work->IsPending(7));
+    stored().SaveRandomStoreLastOpened(1001);
+    EXPECT_FALSE(pendingAfterUpdate(7));
+}
+
+TEST_F(TodayWorks, GuildOccupationWantsAGuildAndAUseLeft) {
+    login({40});
+    quotas({{kQuotaGuildOccupation, 1, 1}});
+    EXPECT_FALSE(pendingAfterUpdate(8)) << "not in a guild";
+    login({40, 77});
+    EXPECT_TRUE(pendingAfterUpdate(8));
+    quotas({{kQuotaGuildOccupation, 1, 0}}, 2);
+    EXPECT_FALSE(pendingAfterUpdate(8));
+}
+
+TEST_F(TodayWorks, TheTowerWantsAnAdmissionLeft) {
+    login({40});
+    EXPECT_FALSE(pendingAfterUpdate(9)) << "no quota";
+    quotas({{kQuotaChallengeTower, 1, 1}});
+    EXPECT_TRUE(pendingAfterUpdate(9));
+    quotas({{kQuotaChallengeTower, 1, 0}}, 2);
+    EXPECT_FALSE(pendingAfterUpdate(9));
+}
+
+TEST_F(TodayWorks, TheDungeonWantsAnAdmissionAndAPass) {
+    login({40});
+    quotas({{kQuotaEnterDungeon, 1, 2}});
+    EXPECT_FALSE(pendingAfterUpdate(11)) << "no pass";
+    game.user()->GetInventory()->Add(eng::test::WorldPlayer::Item(700, ITEM_TYPE_DUNGEON_PASS, 4100, 1));
+    EXPECT_TRUE(pendingAfterUpdate(11));
+    quotas({{kQuotaEnterDungeon, 1, 0}}, 2);
+    EXPECT_FALSE(pendingAfterUpdate(11));
+}
+
+// Three kingdom quests may be held at the lowest contribution.
+TEST_F(TodayWorks, KingdomQuestsWantAUseAndRoomForAnotherQuest) {
+    login({45});
+    quotas({{kQuotaKingdomQuest, 1, 5}});
+    EXPECT_TRUE(pendingAfterUpdate(13));
+    missions(GameMessage::MissionListNotify, {{50, 0}, {51, 0}});
+    EXPECT_TRUE(pendingAfterUpdate(13)) << "two of three held";
+    quotas({{kQuotaKingdomQuest, 1, 0}}, 2);
+    EXPECT_FALSE(pendingAfterUpdate(13)) << "no use left";
+    quotas({{kQuotaKingdomQuest, 1, 5}}, 2);
+    EXPECT_TRUE(pendingAfterUpdate(13));
+    missions(GameMessage::UpdateMissionNotify, {{52, 0}});
+    EXPECT_FALSE(pendingAfterUpdate(13)) << "three of three held";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
+#include "platform/skeleton/SkeletonNode.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/Pet/PetShopTables.h"
 #include "tests/support/LogLines.h"
@@ -207,6 +208,35 @@ TEST(PetShop, ThePurchaseAnswerOpensTheCardDrawOrThePopup) {
     EXPECT_EQ(pm->GetPanel(PanelType::MyPetShopCardPanel), nullptr);
 }
 
+// The row's data id is the draw's kind in all 16 bits: 258 is no "normal"
+// egg (its low byte 2), and shows the random one.
+TEST(PetShop, TheCardDrawTakesTheWholeDataIdOfTheRowBoughtAsItsKind) {
+    const struct {
+        int16_t id;
+        const char* egg;
+    } cases[] = {{3, "idle_rare"}, {258, "idle_random"}, {-254, "idle_random"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Shop s({{{c.id, "PRICE_DIAMOND", 100}}, 5, 5, 0});
+        ASSERT_TRUE(s.t.ready()) << s.t.error();
+        PanelManager* pm = PanelManager::GetInstance();
+        Lines calls;
+        pm->SetOpenerObserver([&](const std::string& call) {
+            if (call.rfind("ShowMyPetShopCardPanel(", 0) == 0) calls.push_back(call);
+        });
+        s.answer({15, uint8_t(c.id & 0xff), uint8_t((c.id >> 8) & 0xff)});
+        pm->SetOpenerObserver(nullptr);
+        s.t.frame();
+        EXPECT_EQ(calls, Lines{"ShowMyPetShopCardPanel(" + std::to_string(c.id) + ")"});
+        PanelBase* draw = pm->GetPanel(PanelType::MyPetShopCardPanel);
+        ASSERT_NE(draw, nullptr);
+        auto* egg = FindNamed<skel::SkeletonNode>(draw, "egg");
+        ASSERT_NE(egg, nullptr);
+        ASSERT_NE(egg->current(0), nullptr);
+        EXPECT_EQ(egg->current(0)->name, c.egg);
+    }
+}
+
 TEST(PetShop, ThePopupHidesEveryEntryFirstSoNoStaleRewardStays) {
     Shop s({kRows, 5, 5, 0});
     ASSERT_TRUE(s.t.ready()) << s.t.error();
@@ -219,13 +249,25 @@ TEST(PetShop, ThePopupHidesEveryEntryFirstSoNoStaleRewardStays) {
         for (size_t i = 0; i < slots.size(); ++i) pets->UpdateRewardInfo(slots[i], int(i));
         s.shop()->updateAcquiredList();
     };
+    // Entry i shows slot i; the empty slot keeps its place in the list, hidden.
     draw({R(7, 0, 1301, 3), R(0, 0, 0, 0), R(7, 0, 1301, 5), R(7, 0, 1301, 7)});
-    int entries = 0;
-    for (int i = 0; i < MyPetShopPanel::kAcquiredSlots; ++i) entries += shown(s.shop()->AcquiredEntry(i));
-    EXPECT_EQ(entries, 3) << "the empty slot stays hidden";
-    EXPECT_EQ(labelText(s.shop()->AcquiredEntry(0), "count"), "x3");
-    EXPECT_EQ(labelText(s.shop()->AcquiredEntry(0), "name"), "Goods3");
-    EXPECT_EQ(labelText(s.shop()->AcquiredEntry(2), "count"), "x7");
+    const bool want[] = {true, false, true, true};
+    const char* counts[] = {"x3", "", "x5", "x7"};
+    for (int i = 0; i < MyPetShopPanel::kAcquiredSlots; ++i) {
+        SCOPED_TRACE(i);
+        eng::ui::Widget* entry = s.shop()->AcquiredEntry(i);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->parent(), nullptr) << "every entry stands in the list";
+        EXPECT_EQ(shown(entry), want[i]);
+        if (want[i]) {
+            EXPECT_EQ(labelText(entry, "count"), counts[i]);
+            EXPECT_EQ(labelText(entry, "name"), "Goods3");
+        }
+    }
+    s.t.frame();
+    const eng::Rect first = s.t.h().worldRect(s.shop()->AcquiredEntry(0));
+    const eng::Rect third = s.t.h().worldRect(s.shop()->AcquiredEntry(2));
+    EXPECT_NEAR(first.midY() - third.midY(), 2 * (105 + 5), 1.0f) << "two rows down, past the empty one";
 
     // An equipment sub-type the popup does not show stops the fill there.
     const size_t before = logCount("ERROR,icon img is null, attach type: 5, data id: 9");

@@ -44,13 +44,16 @@ const std::vector<SlotSmokeRow> kPetSmokeRows = {
      }},
 };
 
-// The shop tab's acquired-result popup over its cards, with a drawn pet coin.
+// The shop tab's acquired-result popup over its cards, with pet coins drawn
+// in the first and third reward slots: the second entry keeps its place.
 const std::vector<HostSmokeRow> kPetSmokeHosts = {
     {"MyPetShopPanel", "acquired",
      [](eng::Node* scene) -> eng::Node* {
          pet_shop_tables::loadShopRows();
-         if (PetManager* pets = World::GetInstance()->GetUser()->GetPetManager())
+         if (PetManager* pets = World::GetInstance()->GetUser()->GetPetManager()) {
              pets->UpdateRewardInfo(ClientGamePacket::RewardAttachmentInfo(7, 0, 1300, 5), 0);
+             pets->UpdateRewardInfo(ClientGamePacket::RewardAttachmentInfo(7, 0, 1300, 8), 2);
+         }
          MyPetShopPanel* panel = eng::create<MyPetShopPanel>();
          if (!panel) return nullptr;
          panel->Init(scene);
@@ -62,6 +65,8 @@ const std::vector<HostSmokeRow> kPetSmokeHosts = {
          auto* shop = static_cast<MyPetShopPanel*>(host);
          EXPECT_TRUE(shop->AcquiredFrame() && shop->AcquiredFrame()->isVisible());
          EXPECT_TRUE(shop->AcquiredEntry(0) && shop->AcquiredEntry(0)->isVisible());
+         EXPECT_TRUE(shop->AcquiredEntry(1) && !shop->AcquiredEntry(1)->isVisible());
+         EXPECT_TRUE(shop->AcquiredEntry(2) && shop->AcquiredEntry(2)->isVisible());
      },
      [](eng::Node* host) { host->removeFromParent(); }},
 };

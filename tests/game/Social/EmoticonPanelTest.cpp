@@ -11,11 +11,13 @@
 #include "Classes/Battle/Creature.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/EmoticonPanel.h"
 #include "Classes/Social/SocialOpeners.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/RowKit.h"
 
@@ -76,6 +78,39 @@ TEST_F(Emoticons, TheGridsHoldEveryRecordOfBothTablesInTableOrder) {
     const eng::Rect area = t.h().screenArea();
     EXPECT_NEAR(lastTalk.midX(), area.minX() + 0.8f * area.size.width, 1.0f);
     EXPECT_NEAR(lastTalk.midY(), area.minY() + 0.62f * area.size.height, 1.0f);
+}
+
+// A table with no record to read ends the buttons of its kind with a line;
+// the other kind is built in full.
+TEST_F(Emoticons, ATableRecordThatCannotBeReadEndsItsKindWithItsLine) {
+    const struct {
+        const char* what;
+        bool pictures, talks;
+        const char* line;
+    } cases[] = {
+        {"no phrases", true, false, "ERROR,invalid emoticon talk data, index:0"},
+        {"no pictures", false, true, "ERROR,invalid emoticon data, index:0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelManager::GetInstance()->HidePanel(PanelType::EmoticonPanel);
+        t.frame();
+        GameData* data = GameData::GetInstance();
+        data->Release();
+        if (c.pictures) data->loadEmoticon();
+        if (c.talks) data->loadEmoticonTalk();
+        const size_t before = eng::test::logCount(c.line);
+        const size_t any = eng::test::logCount("ERROR,invalid emoticon", eng::test::Match::Part);
+        ShowEmoticonPanel();
+        ASSERT_NE(t.panel(), nullptr);
+        EXPECT_EQ(eng::test::logCount(c.line), before + 1);
+        EXPECT_EQ(eng::test::logCount("ERROR,invalid emoticon", eng::test::Match::Part), any + 1)
+            << "one line, for the empty kind";
+        for (int i = 0; i < EmoticonPanel::kPictureCells; ++i)
+            EXPECT_EQ(t.panel()->Named("emoticon" + std::to_string(i)) != nullptr, c.pictures) << i;
+        for (int i = 0; i < EmoticonPanel::kTalkCells; ++i)
+            EXPECT_EQ(t.panel()->Named("emoticonTalk" + std::to_string(i)) != nullptr, c.talks) << i;
+    }
 }
 
 TEST_F(Emoticons, EachChoiceSendsItsRequestAndThePickerStaysOpen) {

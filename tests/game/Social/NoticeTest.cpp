@@ -93,13 +93,18 @@ TEST_F(Notices, AfterSevenServerNoticesTheFourthBuiltInHasFallenOff) {
 }
 
 TEST_F(Notices, ASixthFlowNoticeIsDroppedAndOnesWithoutIdTakeNoSlot) {
-    send(flowNotify({{0, lang, "no id"}, {1, int8_t(lang + 1), "other"}}));
+    const char* skipped = "ERROR,flow notice without id skipped";
+    const size_t before = eng::test::logCount(skipped);
+    // Only the one without an id is logged; the other language goes silently.
+    send(flowNotify({{0, lang, "no id"}, {1, int8_t(lang + 1), "other"}, {0, int8_t(lang + 1), "neither"}}));
     EXPECT_EQ(notice->GetFlowNoticeCount(), 0);
+    EXPECT_EQ(eng::test::logCount(skipped), before + 1);
     send(flowNotify({{1, lang, "f1"}, {2, lang, "f2"}, {3, lang, "f3"}}));
     send(flowNotify({{4, lang, "f4"}, {5, lang, "f5"}, {6, lang, "f6"}}));
     EXPECT_EQ(notice->GetFlowNoticeCount(), Notice::kFlowSlots);
     EXPECT_EQ(notice->GetFlowNoticeInfo(4)->body(), "f5");
     EXPECT_EQ(notice->GetFlowNoticeInfo(5), nullptr);
+    EXPECT_EQ(eng::test::logCount(skipped), before + 1) << "the sixth is dropped silently";
 }
 
 // The built-in notice 4 is filled with the two ages by language; a
