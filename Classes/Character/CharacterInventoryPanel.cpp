@@ -854,10 +854,11 @@ void CharacterInventoryPanel::ProcessPacket(const PacketBase* packet) {
             break;
         case G::EnhanceEquipmentRes: {
             passTo(CharacterChild::EnhancementTabs, packet);
+            // Every record is read: an unused one between tries does not end the list.
             bool success = false;
             for (int i = 0; i < kEnhanceTries && !success; ++i) {
                 const size_t at = size_t(kEnhanceFirstTry + i * kEnhanceTrySize);
-                if (!packet->has(at, kEnhanceTrySize) || packet->i8(at) <= 0) break;
+                if (!packet->has(at, kEnhanceTrySize)) break;
                 success = packet->i8(at + kEnhanceResultByte) >= 1;
             }
             if (success) refresh();

@@ -199,13 +199,13 @@ void CharacterTabMenuPanel::Init(eng::Node* parent) {
                                            dynamic_cast<eng::Label*>(t[2]), dynamic_cast<eng::Sprite*>(t[3])};
         tabButtons_[i] = record;
         if (!record->button || !record->name) continue;
-        // The icon keeps the place it took on the button before the resize.
+        // Only the name follows the resize: the icon and the badge keep the
+        // places they took on the button before it.
         if (longTexts || japanese) {
             record->button->setNineSlice(true);
             record->button->setContentSize(eng::Size(180, 82));
             PlaceInParent(record->name, japanese ? 0.55f : 0.57f, 0.5f);
             record->name->setFontSize(japanese ? 21 : 20);
-            if (record->badge) PlaceInParent(record->badge, 0.85f, 0.81f);
         } else if (chinese) {
             record->name->setFontSize(26);
         }

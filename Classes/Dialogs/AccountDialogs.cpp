@@ -115,8 +115,8 @@ void UesrInfoErrorMessagePanel::initSubUi() {
     resizeButton(close_, Named<eng::Label>("closeLabel"), g.buttonW, g.buttonH);
     // The dialog stays open beside the mail composer.
     OnTapped(confirm_, [] {
-        SendMail(accountText("TEXT_OPTION_BUG_REPORT_ADDR"), accountText("TEXT_OPTION_BUG_REPORT_TITLE"),
-                    accountText("TEXT_OPTION_BUG_REPORT_DESC"));
+        SendMail(accountText("TEXT_OPTION_BUG_REPORT_TITLE"), accountText("TEXT_OPTION_BUG_REPORT_DESC"),
+                 accountText("TEXT_OPTION_BUG_REPORT_ADDR"));
     });
     // Everything stored goes first, so the game comes up as on a first launch.
     OnTapped(close_, [] {

@@ -235,11 +235,13 @@ void DungeonEntrancePanel::updateSelectDungoen(int index) {
     auto label = [this](const std::string& name) { return Named<eng::Label>(name); };
     if (selectionValid_) {
         if (const DungeonPassData* row = de::passRow(slot->passId)) {
+            // On the text colour, not the tint: a tint would multiply the name's cream.
+            const eng::Color3B& state = slot->expired ? de::kExpired : de::kWhite;
             for (int i = 0; i < 4; ++i)
                 for (const std::string& name : {"title" + std::to_string(i), "value" + std::to_string(i)})
                     if (eng::Label* l = label(name)) {
                         l->setVisible(true);
-                        l->setColor(slot->expired ? de::kExpired : de::kWhite);
+                        l->setTextColor(eng::Color4B(state));
                     }
             de::show(Named("reward"), true);
             selectedFieldId_ = row->fieldId;
@@ -247,7 +249,7 @@ void DungeonEntrancePanel::updateSelectDungoen(int index) {
             if (eng::Label* name = label("name")) {
                 name->setVisible(true);
                 name->setText(de::text(row->nameAlias));
-                name->setColor(slot->expired ? de::kExpired : de::kWhite);
+                name->setTextColor(eng::Color4B(state));
             }
             if (eng::Label* l = label("value0")) l->setText(de::text(row->descAlias));
             if (eng::Label* l = label("value1"))

@@ -69,8 +69,8 @@ void NoticePanel::Init(eng::Node* parent) {
     eng::Node* root = CurrentUiRoot();
     ShowNoticeDetailPanel* dialog = root ? eng::create<ShowNoticeDetailPanel>() : nullptr;
     if (dialog) {
+        // The dialog keeps its own window picture.
         dialog->SetOneButton(true);
-        dialog->SetWindowPicture("mailbox_notice.png");
         dialog->Init(root);
         detail_ = dialog;
     } else {

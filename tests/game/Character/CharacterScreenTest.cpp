@@ -41,7 +41,9 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Core.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/LogLines.h"
@@ -248,6 +250,52 @@ TEST(CharacterTabMenu, BadgesFollowTheCountersEveryLobbyFrameEvenWhileHidden) {
     world->AddNotification(NOTIFICATION_WEAPON_GUIDE_FIRST);
     s.w->frame();
     for (int tab : {2, 3, 5, 6}) EXPECT_FALSE(s.menu()->GetTabButton(tab)->badge->isVisible()) << tab;
+}
+
+// Five languages widen the tab buttons to 180 x 82 and re-place the names
+// on them; the icons and badges keep the places the picture's own size gave.
+TEST(CharacterTabMenu, TheResizedTabsMoveOnlyTheirNames) {
+    Screen s;
+    ASSERT_TRUE(s.ready()) << s.error();
+    const int8_t shown = int8_t(TextManager::GetInstance()->GetLanguageType());
+    auto build = [&](int8_t language) {
+        TextManager::GetInstance()->Init(language);
+        auto* menu = eng::create<CharacterTabMenuPanel>();
+        menu->Init(s.w->scene());
+        return menu;
+    };
+    CharacterTabMenuPanel* korean = build(TEXT_LANGUAGE_KOREAN);
+    const eng::Size picture = korean->GetTabButton(0)->button->contentSize();
+    eng::releaseAtFrameEnd(korean);
+    ASSERT_NE(picture, eng::Size(180, 82));
+    const struct {
+        int8_t language;
+        bool resized;
+        float nameX;
+    } cases[] = {
+        {TEXT_LANGUAGE_ENGLISH, true, 0.57f},  {TEXT_LANGUAGE_INDONESIAN, true, 0.57f},
+        {TEXT_LANGUAGE_MALAY, true, 0.57f},    {TEXT_LANGUAGE_THAI, true, 0.57f},
+        {TEXT_LANGUAGE_JAPANESE, true, 0.55f}, {TEXT_LANGUAGE_CHINESE, false, 0.57f},
+        {TEXT_LANGUAGE_KOREAN, false, 0.57f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        CharacterTabMenuPanel* menu = build(c.language);
+        for (int tab = 0; tab < 7; ++tab) {
+            const auto* r = menu->GetTabButton(tab);
+            ASSERT_TRUE(r && r->button && r->icon && r->name && r->badge);
+            const eng::Size button = r->button->contentSize();
+            EXPECT_EQ(button, c.resized ? eng::Size(180, 82) : picture);
+            EXPECT_FLOAT_EQ(r->name->position().x, c.nameX * button.width);
+            EXPECT_FLOAT_EQ(r->name->position().y, 0.5f * button.height);
+            EXPECT_FLOAT_EQ(r->icon->position().x, 0.57f * picture.width);
+            EXPECT_FLOAT_EQ(r->icon->position().y, 0.5f * picture.height);
+            EXPECT_FLOAT_EQ(r->badge->position().x, 0.85f * picture.width);
+            EXPECT_FLOAT_EQ(r->badge->position().y, 0.81f * picture.height);
+        }
+        eng::releaseAtFrameEnd(menu);
+    }
+    TextManager::GetInstance()->Init(shown);
 }
 
 TEST(CharacterTabMenu, CloseHidesTheDollAndSendsUnsentSettingsOnce) {
@@ -796,10 +844,17 @@ TEST_F(Modes, EnhancementAnswersRefreshOnlyWhenATrySucceeded) {
         std::vector<std::pair<int8_t, int8_t>> tries;
         bool refreshed;
     };
+    // One try, then unused records up to a success in the 25th.
+    std::vector<std::pair<int8_t, int8_t>> lastOfAll(25, {0, 0});
+    lastOfAll.front() = {3, 0};
+    lastOfAll.back() = {0, 1};
     const Case cases[] = {
         {{{3, 0}, {4, 0}}, false},
         {{{3, 0}, {4, 1}}, true},
-        {{{0, 1}}, false},  // a step of 0 ends the list
+        // All 25 records are read, the unused ones too.
+        {{{0, 1}}, true},
+        {{{3, 0}, {0, 0}, {5, 1}}, true},
+        {lastOfAll, true},
         {{}, false},
     };
     for (const Case& c : cases) {

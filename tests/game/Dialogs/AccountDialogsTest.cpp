@@ -83,9 +83,10 @@ TEST(AccountDialogs, EnquiringOpensTheMailComposerAndLeavesTheDialogOpen) {
     const plat::JniCall& mail = t.h().jni().calls()[0];
     EXPECT_EQ(mail.method, "sendEmail");
     ASSERT_EQ(mail.args.size(), 3u);
-    EXPECT_EQ(mail.args[0].toString(), "\"help@example.org\"");
-    EXPECT_EQ(mail.args[1].toString(), "\"Account refused\"");
-    EXPECT_EQ(mail.args[2].toString(), "\"Tell us what happened\"");
+    // Title, body and address, in the order the option panel's report sends them.
+    EXPECT_EQ(mail.args[0].toString(), "\"Account refused\"");
+    EXPECT_EQ(mail.args[1].toString(), "\"Tell us what happened\"");
+    EXPECT_EQ(mail.args[2].toString(), "\"help@example.org\"");
     EXPECT_EQ(t.sounds(), std::vector<std::string>({t.sound("SOUND_EFFECT_BUTTON")}));
     EXPECT_NE(t.panel(), nullptr);
     EXPECT_FALSE(GameController::GetInstance()->restartPending());

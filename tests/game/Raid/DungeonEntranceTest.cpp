@@ -56,6 +56,15 @@ void addDungeonRows(int remaining) {
     tower_tables::toUser(tower_tables::quotaNotify(b, 1, 23, int16_t(remaining)));
 }
 
+// The colour a label is drawn in: its text colour under its node's tint.
+eng::Color3B drawn(const eng::Label* l) {
+    if (!l) return eng::Color3B(0, 0, 0);
+    const eng::Color3B& tint = l->displayedColor();
+    const eng::Color4B& text = l->textColor();
+    return eng::Color3B(uint8_t(text.r * tint.r / 255), uint8_t(text.g * tint.g / 255),
+                        uint8_t(text.b * tint.b / 255));
+}
+
 struct Dungeon : ::testing::Test {
     explicit Dungeon(int remaining = 5)
         : t(PanelType::DungeonEntrancePanel,
@@ -127,6 +136,25 @@ TEST_F(Dungeon, AnExpiredPassIsSoldBackThenAValidOneEntersThroughTheConfirmation
     EXPECT_EQ(t.requests(), Lines({"277 5a1b00"}));
 }
 
+// The selected pass's name and rows draw white, or red while the pass has
+// expired; the name's cream from the build does not show through.
+TEST_F(Dungeon, TheSelectedPassesNameAndRowsDrawWhiteOrRedWhenExpired) {
+    const eng::Color3B kRed(255, 85, 77), kWhite(255, 255, 255);
+    const struct {
+        const char* slot;
+        eng::Color3B colour;
+    } cases[] = {{"slot0", kRed}, {"slot1", kWhite}, {"slot0", kRed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        ASSERT_TRUE(t.tap(c.slot));
+        for (const std::string name : {"name", "title0", "title1", "title2", "title3", "value0", "value1", "value2",
+                                       "value3"}) {
+            const eng::Color3B got = drawn(panel()->Named<eng::Label>(name));
+            EXPECT_EQ(got, c.colour) << name << " drawn " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+        }
+    }
+}
+
 TEST_F(DungeonWithoutEntries, NoEntryLeftShowsTheResetTimeAndSendsNothing) {
     EXPECT_EQ(label("quota"), "(0/7)");
     EXPECT_TRUE(shown("leftTime"));
@@ -162,10 +190,7 @@ TEST(DungeonPassExpiry, APassRunningOutWhileOpenIsCoveredAtTheNextRefreshAndRest
         auto* l = t.panel()->Named<eng::Label>(name);
         return l ? l->text() : "<none>";
     };
-    auto colour = [&](const std::string& name) {
-        auto* l = t.panel()->Named<eng::Label>(name);
-        return l ? int(l->color().g) : -1;
-    };
+    auto colour = [&](const std::string& name) { return int(drawn(t.panel()->Named<eng::Label>(name)).g); };
     ASSERT_TRUE(t.tap("slot1"));
     ASSERT_FALSE(t.panel()->Slot(1).expired);
     EXPECT_EQ(label("name"), "Crypt");

@@ -32,6 +32,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
+#include "platform/engine/NineSliceSprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/MailBodies.h"
@@ -643,6 +644,11 @@ TEST(NoticeTab, ShowsATitleARowAndOpensEachInTheDetailDialog) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(eng::test::FindNode<eng::Label>(dialog, "title")->text(), "Notice 7");
     EXPECT_TRUE(m.t.sounds().empty()) << "the detail button plays nothing itself";
+    // The tab builds the dialog in its own tall window, not another picture.
+    auto* window = eng::test::FindNode<eng::NineSliceSprite>(dialog, "window");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->frameName(), "equipment_accbox.png");
+    EXPECT_EQ(window->contentSize(), eng::Size(423, 600));
 }
 
 // The detail dialog lives on the scene: closing the window takes it away,
