@@ -276,7 +276,6 @@ void DonationPanel::onRanking(const PacketBase& p) {
         // A guild without its emblem row ends the fill; the row itself shows.
         if (!ShowGuildEmblem(FindNamed<eng::Sprite>(row, "emblem"), info.emblemId())) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no guild emblem data, emblemId:%d", LOG_SRC, int(info.emblemId()));
-            row->setVisible(true);
             return GuildRowStep::Abort;
         }
         donation_view::setText(FindNamed<eng::Label>(row, "guildName"), std::string(info.name()));

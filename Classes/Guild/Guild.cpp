@@ -55,21 +55,15 @@ void Guild::UpdateContribution(int64_t guildContribution, int64_t userNo, int64_
     }
 }
 
-bool Guild::addMember(const GuildMemberProperty& record, int limit) {
-    if (int(members_.size()) >= limit) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,guild member list full, maxMember:%d", LOG_SRC, limit);
-        return false;
-    }
+void Guild::addMember(const GuildMemberProperty& record) {
     members_.push_back(std::make_unique<GuildMemberProperty>(record));
     if (record.userNo() == userNo_) updateMyMemberProp(record);
-    return true;
 }
 
-void Guild::UdpateMemberList(int8_t type, int32_t count, const PacketBase& records) {
-    if (type < kMembersReplace || type > kMembersUpdate) return;
+bool Guild::UdpateMemberList(int8_t type, int32_t count, const PacketBase& records) {
+    if (type < kMembersReplace || type > kMembersUpdate) return false;
     if (type == kMembersReplace) clearMember();
 
-    const int limit = GetMaxMemberCount();
     // Updates and deletes find the first listed record of a user number:
     // the places of each number, in list order, looked up once per message.
     std::unordered_map<int64_t, std::vector<size_t>> places;
@@ -77,7 +71,10 @@ void Guild::UdpateMemberList(int8_t type, int32_t count, const PacketBase& recor
     if (type == kMembersUpdate || type == kMembersDelete)
         for (size_t i = 0; i < members_.size(); ++i) places[members_[i]->userNo()].push_back(i);
     bool removed = false;
+    bool left = false;
 
+    // The records end with the body handed in: a count past them stops at
+    // the first record that is not there.
     for (int32_t i = 0; i < count; ++i) {
         GuildMemberProperty record;
         if (!record.Load(records, size_t(i) * GuildMemberProperty::kSize) || record.userNo() == 0) {
@@ -85,12 +82,14 @@ void Guild::UdpateMemberList(int8_t type, int32_t count, const PacketBase& recor
             break;
         }
         if (type == kMembersReplace || type == kMembersAdd) {
-            if (!addMember(record, limit)) break;
+            addMember(record);
             continue;
         }
         if (type == kMembersDelete && record.userNo() == userNo_) {
-            // The player was removed from the guild.
+            // The player was removed from the guild; the list is empty now,
+            // so the later numbers find nothing to delete.
             Leave();
+            left = true;
             break;
         }
         auto found = places.find(record.userNo());
@@ -109,6 +108,7 @@ void Guild::UdpateMemberList(int8_t type, int32_t count, const PacketBase& recor
 
     if (removed) members_.erase(std::remove(members_.begin(), members_.end(), nullptr), members_.end());
     sortMemberList();
+    return left;
 }
 
 void Guild::sortMemberList() {

@@ -85,8 +85,8 @@ class Guild {
 public:
     // The kinds of member list.
     enum : int8_t { kMembersReplace = 1, kMembersAdd = 2, kMembersDelete = 3, kMembersUpdate = 4 };
-    // The member bound while the rule table gives none: the most records
-    // one member list message can carry.
+    // The member rows while the rule table gives none: the most records one
+    // member list message can carry.
     static constexpr int kMaxMembersWithoutRule = 32767 / GuildMemberProperty::kSize;
 
     Guild() = default;
@@ -105,14 +105,17 @@ public:
     void UpdateContribution(int64_t guildContribution, int64_t userNo, int64_t contribution,
                             int64_t lastWeekContribution);
     // Applies `count` packed member records (records holds them from its
-    // offset 0) by the list's kind, then sorts the list.
-    void UdpateMemberList(int8_t type, int32_t count, const PacketBase& records);
+    // offset 0) by the list's kind, then sorts the list. Every record is
+    // kept, whatever the rule's member count. True when the list removed the
+    // player, who has then left the guild.
+    bool UdpateMemberList(int8_t type, int32_t count, const PacketBase& records);
 
     const GuildMemberProperty* GetMember(int64_t userNo) const;
     const GuildMemberProperty* GetMemberByIndex(int index) const { return at(members_, index); }
     const GuildMemberProperty* GetLeader() const;
     int GetMemberCount() const { return int(members_.size()); }
-    // The most members the list takes: the rule's, or the message bound.
+    // The member rows the guild panels build: the rule's member count, or
+    // the message bound.
     static int GetMaxMemberCount();
 
     void AddInvitation(const ClientGamePacket::GuildInvitationInfo& info);
@@ -146,7 +149,7 @@ private:
     void clearMember() { members_.clear(); }
     void clearInvitation() { invitations_.clear(); }
     void clearAdmissionWaiting() { applicants_.clear(); }
-    bool addMember(const GuildMemberProperty& record, int limit);
+    void addMember(const GuildMemberProperty& record);
     void sortMemberList();
     void updateMyMemberProp(const GuildMemberProperty& record) { myMemberProp_.CopyOwnPart(record); }
 

@@ -146,7 +146,7 @@ void GuildOccupationPanel::Init(eng::Node* parent) {
         LabelRow("ENTER_FIELD", 27, {0.5f, 0.52f}, kZ).Under(kEnter).Alias().Outline().Keep(enterLabel_)
             .Name("enterLabel"),
     }, this);
-    weaponBox_.Build(n[kBonusBox]);
+    weaponBox_.Build(n[kBonusBox], FieldWeaponBonusPlaces());
     initStage(window_);
     HidePanel(false);
 }

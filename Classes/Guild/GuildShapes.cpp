@@ -111,7 +111,7 @@ size_t FillGuildRows(RowPool& pool, size_t count, const GuildRowFill& fill) {
     for (size_t i = 0; i < n; ++i) {
         const GuildRowStep step = fill ? fill(pool.At(i), i) : GuildRowStep::Next;
         if (step == GuildRowStep::Next) continue;
-        shown = step == GuildRowStep::Stop ? i : std::max(i, before);
+        shown = step == GuildRowStep::Stop ? i : std::max(i + 1, before);
         break;
     }
     return pool.Refill(shown, nullptr);

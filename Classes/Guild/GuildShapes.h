@@ -130,14 +130,14 @@ eng::ui::ListView* BuildGuildList(eng::Node* content, eng::ui::Gravity gravity);
 enum class GuildRowStep : uint8_t {
     Next,   // the row is filled; go on
     Stop,   // no record for this row: it and the later rows are hidden
-    Abort,  // the fill gives up here: this row and the later ones stand as they were
+    Abort,  // the fill gives up here: this row shows as it was, the later ones stand as they were
 };
 
 using GuildRowFill = std::function<GuildRowStep(eng::ui::Widget* row, size_t i)>;
 
 // Fills pool's rows 0 .. min(count, rows) - 1 in order, then shows the rows
-// filled (an abort keeps the rows that were shown before); returns how many
-// rows are shown.
+// filled (an abort shows its own row too and keeps the rows that were shown
+// before); returns how many rows are shown.
 size_t FillGuildRows(RowPool& pool, size_t count, const GuildRowFill& fill);
 
 // --- the rank mark ---

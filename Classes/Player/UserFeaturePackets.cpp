@@ -169,8 +169,11 @@ struct UserFeatureRows {
         PacketList list = p.list(kCountAt, GuildMemberProperty::kSize);
         if (!list.valid()) return;
         const size_t at = kCountAt + 2;
-        u.guild->UdpateMemberList(p.i8(0), list.count(),
-                                  p.sub(at, size_t(list.count()) * GuildMemberProperty::kSize));
+        // A list that removes the player is his leaving: the record forgets
+        // the guild as well.
+        if (u.guild->UdpateMemberList(p.i8(0), list.count(),
+                                      p.sub(at, size_t(list.count()) * GuildMemberProperty::kSize)))
+            u.record.setGuildId(0);
     }
 
     static void guildApplied(User& u, const PacketBase& p) {

@@ -120,20 +120,37 @@ float RaidWeaponBonus(const RaidInfoData& raid, int kind) {
     }
 }
 
-void WeaponBonusBox::Build(eng::Node* box) {
+WeaponBonusPlaces FieldWeaponBonusPlaces() {
+    WeaponBonusPlaces places;
+    places.leftX = 0.09f;
+    places.rightX = 0.59f;
+    places.labelGap = 0.065f;
+    places.wideLabelGap = 0.085f;
+    places.turnedDivider = true;
+    return places;
+}
+
+void WeaponBonusBox::Build(eng::Node* box, const WeaponBonusPlaces& places) {
     using namespace raid_entry;
     if (!box || labels_[0]) return;
     std::vector<NodeRow> rows;
-    rows.push_back(NineSliceRow("equipment_windowline.png", Points(6, 155), {0.5f, 0.5f}, kBoxZ));
+    if (places.turnedDivider)
+        rows.push_back(NineSliceRow("equipment_windowline.png", Points(155, 6), {0.5f, 0.5f}, kBoxZ)
+                           .Tweak([](eng::Node* n) { n->setRotation(90); }));
+    else
+        rows.push_back(NineSliceRow("equipment_windowline.png", Points(6, 155), {0.5f, 0.5f}, kBoxZ));
     for (int col = 0; col < 2; ++col)
         for (int line = 1; line < 4; ++line)
             rows.push_back(NineSliceRow("equipment_windowline.png", Points(118, 6),
                                         {0.25f + 0.5f * float(col), 1 - 0.25f * float(line)}, kBoxZ));
+    std::vector<int32_t> wide = ChineseLanguages();
+    wide.push_back(TEXT_LANGUAGE_KOREAN);
     for (int k = 0; k < kKinds; ++k) {
-        const float x = k < 4 ? 0.08f : 0.58f;
+        const float x = k < 4 ? places.leftX : places.rightX;
         const float y = 0.875f - 0.25f * float(k % 4);
         rows.push_back(SpriteRow(kIcons[k], {x, y}, kBoxZ).Scale(0.45f).Name("weaponBonusIcon" + std::to_string(k)));
-        rows.push_back(LabelRow("", 18, {x + 0.08f, y}, kBoxZ).Anchor(0, 0.5f).Color(237, 216, 193)
+        rows.push_back(LabelRow("", 18, {x + places.labelGap, y}, kBoxZ).Anchor(0, 0.5f).Color(237, 216, 193)
+                           .Lang(wide, Look().At(x + places.wideLabelGap, y))
                            .Name("weaponBonus" + std::to_string(k)));
     }
     BuiltNodes n = BuildNodes(box, rows);

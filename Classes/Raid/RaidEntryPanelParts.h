@@ -45,6 +45,17 @@ RaidLevelGate RaidEntryLevelGate(const CommonData& tables, const RaidInfoData& r
 // The raid's bonus for a weapon kind 0..7 (WeaponBonusType); 0 outside.
 float RaidWeaponBonus(const RaidInfoData& raid, int kind);
 
+// Where the grid of a weapon bonus box sits, in fractions of the box: the
+// raid's by default.
+struct WeaponBonusPlaces {
+    float leftX = 0.08f, rightX = 0.58f;  // the icons of the two columns
+    float labelGap = 0.08f;               // from an icon to its label's left edge
+    float wideLabelGap = 0.08f;           // the same in Korean and Chinese
+    bool turnedDivider = false;           // the column line drawn lying and turned upright
+};
+// The field detail's grid, which the guild occupation shares.
+WeaponBonusPlaces FieldWeaponBonusPlaces();
+
 // Eight labels with their icons, two columns of four, in a 280 x 170 box.
 // Nodes under the box: "weaponBonus0".."weaponBonus7" (labels) and
 // "weaponBonusIcon0".. (icons).
@@ -52,7 +63,7 @@ class WeaponBonusBox {
 public:
     static constexpr int kKinds = 8;
     // Builds the lines, icons and labels under box (once).
-    void Build(eng::Node* box);
+    void Build(eng::Node* box, const WeaponBonusPlaces& places = {});
     // Every label "+0% <increase>"; the match keeps its value.
     void ShowClosed();
     // The raid's bonuses, the worn weapon's kind coloured; without a row

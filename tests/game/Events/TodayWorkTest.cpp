@@ -111,6 +111,7 @@ struct Login {
     int16_t rankerProgress[3] = {0, 0, 0};
     std::vector<bool> friendEnergy = {};
     int16_t heroLevel = 0;  // the 16-bit level, which gates nothing here
+    int64_t userNo = 0;
 };
 
 // The login answer's player record fields and friend slots.
@@ -119,6 +120,7 @@ PacketBuilder loginAnswer(const Login& l) {
     auto put = [&](size_t at, uint64_t v, size_t n) {
         for (size_t i = 0; i < n; ++i) body[at + i] = uint8_t(v >> (8 * i));
     };
+    put(0, uint64_t(l.userNo), 8);
     put(24, uint16_t(l.heroLevel), 2);
     put(26, uint32_t(l.level), 4);
     put(146, uint64_t(l.guildId), 8);
@@ -322,6 +324,33 @@ TEST_F(TodayWorks, DailyMissionItemsFollowTheMissionMessages) {
     EXPECT_TRUE(work->checkTodayWorkDailyMission(24));
     EXPECT_FALSE(work->checkTodayWorkDailyMission(1));
     EXPECT_FALSE(work->checkTodayWorkDailyMission(99));
+}
+
+// The guild's daily mission is offered while the player is in a guild:
+// leaving ends it, and so does a member list that removes the player.
+TEST_F(TodayWorks, TheGuildMissionEndsWithTheGuildHoweverThePlayerLeaves) {
+    constexpr int64_t kMe = 6001;
+    constexpr int kGuildMission = 32;
+    PacketBuilder removed(GameMessage::GuildMemberListNotify);
+    removed.i8(3).i16(1).i64(kMe).i64(77).zeros(68);
+    const struct {
+        const char* what;
+        PacketBuilder message;
+    } cases[] = {
+        {"leaving", PacketBuilder(GameMessage::LeaveGuildRes)},
+        {"a member list without the player", removed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Login l{20, 77};
+        l.userNo = kMe;
+        login(l);
+        send(PacketBuilder(GameMessage::MissionListNotify).i16(1).i16(24).i8(1).i32(0).i8(0).i8(0).i32(0));
+        ASSERT_TRUE(pendingAfterUpdate(kGuildMission));
+        send(c.message);
+        EXPECT_EQ(game.user()->GetRecord().guildId(), 0);
+        EXPECT_FALSE(pendingAfterUpdate(kGuildMission));
+    }
 }
 
 TEST_F(TodayWorks, ANewDayRecomputesTheFreeReincarnation) {

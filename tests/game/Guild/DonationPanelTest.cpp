@@ -139,9 +139,13 @@ int16_t anEmblem() {
     return e ? e->dataId : 0;
 }
 
+// An emblem id the tables do not hold.
+constexpr int16_t kUnknownEmblem = 32000;
+
 // 525: rows filled from the top with amounts of 1,000 times their count
-// down; names as given, the field full when a name is 37 bytes.
-PacketBuilder guildRanking(const std::vector<std::string>& names, int16_t emblem) {
+// down; names as given, the field full when a name is 37 bytes; the row at
+// unknownAt with an emblem the tables lack.
+PacketBuilder guildRanking(const std::vector<std::string>& names, int16_t emblem, size_t unknownAt = 10) {
     PacketBuilder b(G::GetDonationRankingRes);
     for (size_t i = 0; i < 10; ++i) {
         if (i >= names.size()) {
@@ -150,7 +154,8 @@ PacketBuilder guildRanking(const std::vector<std::string>& names, int16_t emblem
         }
         std::string field = names[i];
         field.resize(37, '\0');
-        b.zeros(8).i16(emblem).zeros(2).bytes(field.data(), field.size()).i64(int64_t(1000 * (names.size() - i)));
+        b.zeros(8).i16(i == unknownAt ? kUnknownEmblem : emblem).zeros(2).bytes(field.data(), field.size())
+            .i64(int64_t(1000 * (names.size() - i)));
     }
     return b;
 }
@@ -217,6 +222,26 @@ TEST(DonationView, GuildRowsStopAtTheFirstEmptyOneAndNamesStopAtTheirField) {
     // A short body is dropped.
     d.hear(std::move(PacketBuilder(G::GetDonationRankingRes).zeros(100)));
     EXPECT_EQ(rows.Filled(), 0u);
+}
+
+// A guild whose emblem the tables lack ends the fill at its row, which
+// shows with its earlier texts even where the last answer had hidden it.
+TEST(DonationView, AGuildWithoutItsEmblemRowShowsItsRowAndEndsTheFill) {
+    Donation d(true);
+    ASSERT_TRUE(d.t->ready()) << d.t->error();
+    const int16_t emblem = anEmblem();
+    ASSERT_NE(emblem, 0) << "the fixture tables hold an emblem";
+    const RowPool& rows = d.view()->Rows();
+    d.hear(guildRanking({"One", "Two", "Three"}, emblem));
+    d.hear(guildRanking({"Solo"}, emblem));
+    ASSERT_EQ(rows.Filled(), 1u);
+    plat::state().platformLog.clear();
+    d.hear(guildRanking({"A", "B", "C"}, emblem, 1));
+    EXPECT_EQ(rows.Filled(), 2u);
+    EXPECT_EQ(d.label(rows.At(0), "guildName"), "A");
+    EXPECT_EQ(d.label(rows.At(1), "guildName"), "Two");
+    EXPECT_EQ(d.label(rows.At(1), "amount"), "2,000");
+    EXPECT_EQ(eng::test::logCount("ERROR,no guild emblem data, emblemId:32000"), 1u);
 }
 
 TEST(DonationView, TheMemberRankingSetsTheTotalAndFillsThePopup) {

@@ -454,6 +454,13 @@ TEST(GuildFinder, AMissingEmblemEndsTheRefreshAtItsRow) {
     EXPECT_EQ(t.names(), Lines({"NewG1", "G2", "G3"}));
     EXPECT_EQ(t.label("detailName"), "G1") << "the details are not refreshed";
     EXPECT_EQ(t.page()->Row(1).name(), "NewG2") << "the rows hold the answer all the same";
+
+    // The row the refresh stops at shows even when the list was shorter,
+    // with what it held before.
+    t.hear(hb::recommendations(3, hb::guilds(1)));
+    ASSERT_EQ(t.names(), Lines({"G1"}));
+    t.hear(hb::recommendations(4, next));
+    EXPECT_EQ(t.names(), Lines({"NewG1", "G2"}));
 }
 
 TEST(GuildFinder, SearchNamesAreRefusedByByteLengthAndTheAnswerIsTheOneRow) {

@@ -428,12 +428,14 @@ TEST(GuildInvitationList, RowsFollowTheInvitationsInArrivalOrderUpToTen) {
     EXPECT_EQ(cell(t.rows(), 9, "guildName"), "G9");
 }
 
+// The row of the unknown emblem is shown before the refresh stops there: it
+// keeps what it held (here nothing yet), the rows after it stay hidden.
 TEST(GuildInvitationList, AnUnknownEmblemEndsTheRefreshAtItsRow) {
     Invitations t;
     ASSERT_TRUE(t.ready()) << t.error();
     hear(t.page(), lt::invitations({{7001, "G1"}, {7002, "G2", lt::kUnknownEmblem}, {7003, "G3"}}));
     t.reshow();
-    EXPECT_EQ(t.names(), Lines({"G1"}));
+    EXPECT_EQ(t.names(), Lines({"G1", ""}));
 }
 
 TEST(GuildInvitationList, AnAcceptanceAnsweredWithJoinedLeavesTheListWithWaitingItStays) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Guild/GuildOccupationPanel.h"
 #include "Classes/Guild/GuildOccupationRankingPanel.h"
 #include "Classes/Guild/GuildOpeners.h"
@@ -161,6 +162,48 @@ TEST(OccupationWindow, ChoosingAStageAsksForItAndAnIdOffTheNumberingChangesNothi
     EXPECT_EQ(t.panel()->selectedStageIndex(), 2u);
     EXPECT_EQ(t.requests(), Lines{});
     EXPECT_EQ(t.label("title"), "Land 2003");
+}
+
+// The weapon bonus grid of the detail: icons at 0.09 and 0.59 of the box,
+// each label 0.065 of the box to the right of its icon (0.085 in Korean and
+// Chinese), and the column line a lying 155 x 6 line turned upright.
+TEST(OccupationWindow, TheWeaponBonusGridTakesItsOwnPlacesByLanguage) {
+    const struct {
+        int32_t language;
+        float gap;
+    } cases[] = {{TEXT_LANGUAGE_ENGLISH, 0.065f}, {TEXT_LANGUAGE_KOREAN, 0.085f}, {TEXT_LANGUAGE_JAPANESE, 0.065f},
+                 {TEXT_LANGUAGE_CHINESE, 0.085f}, {TEXT_LANGUAGE_CHINESE_TRADITIONAL, 0.085f},
+                 {TEXT_LANGUAGE_THAI, 0.065f}};
+    Window t;
+    ASSERT_TRUE(t.ready()) << t.error();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TextManager::GetInstance()->Init(int8_t(c.language));
+        PanelManager::GetInstance()->HidePanel(PanelType::GuildOccupationPanel);
+        t.frame();
+        ShowGuildOccupation();
+        t.frame();
+        ASSERT_NE(t.panel(), nullptr);
+        const eng::Node* box = eng::test::FindNode(t.panel(), "weaponBox");
+        ASSERT_NE(box, nullptr);
+        const eng::Size size = box->contentSize();
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            const eng::Node* icon = eng::test::FindNode(box, "weaponBonusIcon" + std::to_string(k));
+            const eng::Node* label = t.panel()->WeaponBonusLabel(k);
+            ASSERT_NE(icon, nullptr);
+            ASSERT_NE(label, nullptr);
+            EXPECT_NEAR(icon->position().x, size.width * (k < 4 ? 0.09f : 0.59f), 0.01f);
+            EXPECT_NEAR(icon->position().y, size.height * (0.875f - 0.25f * float(k % 4)), 0.01f);
+            EXPECT_NEAR(label->position().x, icon->position().x + size.width * c.gap, 0.01f);
+            EXPECT_NEAR(label->position().y, icon->position().y, 0.01f);
+        }
+        size_t upright = 0;
+        for (const eng::Node* n : box->children())
+            if (n->rotation() == 90 && n->contentSize().width == 155 && n->contentSize().height == 6) ++upright;
+        EXPECT_EQ(upright, 1u);
+    }
+    TextManager::GetInstance()->Init(int8_t(TEXT_LANGUAGE_ENGLISH));
 }
 
 TEST(OccupationWindow, EnterWarnsOfTheWeaponFirstThenSendsOnConfirm) {

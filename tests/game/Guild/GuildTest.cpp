@@ -195,16 +195,21 @@ TEST_F(GuildModel, TheOwnCopyKeepsTheLeadingBytesOfThePlayersRecord) {
     EXPECT_EQ(guild->GetMyMemberProp().contribution(), 41);
 }
 
+// Removed from the member list, the player leaves as by leaving himself:
+// the player record's guild number, which the to-do list reads, goes too.
 TEST_F(GuildModel, DeletingThePlayerLeavesTheGuild) {
     send(guildInfo(kGuildNo, "Ours", ""));
     send(PacketBuilder(GameMessage::GuildDonationNotify).i16(4));
-    send(memberList(1, {{10}, {kMe}, {11}}));
+    send(memberList(1, {{10}, {kMe}, {11}, {12}}));
     send(invitations({77}));
+    send(memberList(3, {{12}}));
+    EXPECT_EQ(game.user()->GetRecord().guildId(), kGuildNo) << "another member's removal";
     send(memberList(3, {{kMe}, {10}}));
     EXPECT_EQ(guild->GetMemberCount(), 0);
     EXPECT_EQ(guild->GetProp().guildNo(), 0);
     EXPECT_EQ(guild->GetMyMemberProp().userNo(), 0);
     EXPECT_EQ(game.user()->GetGuildNo(), 0);
+    EXPECT_EQ(game.user()->GetRecord().guildId(), 0);
     EXPECT_EQ(invited(), std::vector<int64_t>{77});
     EXPECT_EQ(game.user()->GetGuildDonation(), 4) << "only leaving and disbanding reset the rank";
 }
@@ -278,21 +283,41 @@ TEST_F(GuildModel, ARecordStaysWhereItIsWhileOthersMoveOrGo) {
     EXPECT_EQ(kept, guild->GetMember(10));
 }
 
-TEST_F(GuildModel, TheMemberListHoldsAtMostTheRulesMemberCount) {
+// The rule's member count sizes the panels' rows, not the model: every
+// record the server sends is kept, the player's own among them.
+TEST_F(GuildModel, TheMemberListKeepsEveryRecordPastTheRulesMemberCount) {
     plat::state().platformLog.clear();
     ASSERT_EQ(Guild::GetMaxMemberCount(), kFixtureMaxMembers);
     std::vector<MemberSpec> many;
     for (int i = 0; i < kFixtureMaxMembers + 2; ++i) many.push_back({100 + i});
     send(memberList(1, many));
-    EXPECT_EQ(guild->GetMemberCount(), kFixtureMaxMembers);
-    EXPECT_EQ(guild->GetMember(100 + kFixtureMaxMembers), nullptr);
-    send(memberList(2, {{kMe, 1}}));
-    EXPECT_EQ(guild->GetMemberCount(), kFixtureMaxMembers);
-    EXPECT_EQ(guild->GetMyMemberProp().userNo(), 0) << "a record that is not kept is not the player's copy";
-    EXPECT_EQ(eng::test::logCount("ERROR,guild member list full, maxMember:30"), 2u);
-    send(memberList(3, {{100}}));
-    send(memberList(2, {{kMe, 1}}));
+    EXPECT_EQ(guild->GetMemberCount(), kFixtureMaxMembers + 2);
+    EXPECT_NE(guild->GetMember(100 + kFixtureMaxMembers + 1), nullptr);
+    send(memberList(2, {{kMe, 1, 7}}));
+    EXPECT_EQ(guild->GetMemberCount(), kFixtureMaxMembers + 3);
     EXPECT_EQ(guild->GetMemberByIndex(0)->userNo(), kMe);
+    EXPECT_EQ(guild->GetMyMemberProp().userNo(), kMe);
+    EXPECT_EQ(guild->GetMyMemberProp().grade(), 1);
+    EXPECT_EQ(eng::test::logCount("ERROR,", eng::test::Match::Prefix), 0u);
+}
+
+// The records end with the body: a count past them reads nothing beyond it.
+TEST_F(GuildModel, ACountPastItsRecordsReadsNothingBeyondTheBody) {
+    plat::state().platformLog.clear();
+    send(memberList(1, {{10}}));
+    // Straight to the world, past the connection's size check: dropped whole.
+    std::vector<uint8_t> body = rowkit::bytesOf(memberList(2, {{11}, {12}}));
+    body[1] = 3;
+    PacketBase p(GameMessage::GuildMemberListNotify, body.data(), body.size());
+    game.world()->ProcessPacket(&p);
+    EXPECT_EQ(members(), std::vector<int64_t>{10});
+    EXPECT_EQ(eng::test::logCount("ERROR,counted list past its entries", eng::test::Match::Prefix), 1u);
+    // Handed to the model with a count past its records: those there are
+    // taken, the first missing one ends the list.
+    const std::vector<uint8_t> records(body.begin() + 3, body.end());
+    guild->UdpateMemberList(Guild::kMembersAdd, 3, PacketBase(0, records.data(), records.size()));
+    EXPECT_EQ(members(), (std::vector<int64_t>{10, 11, 12}));
+    EXPECT_EQ(eng::test::logCount("ERROR,invalid member info"), 1u);
 }
 
 TEST_F(GuildModel, InvitationsAppendInArrivalOrderAndRaiseTheirBadge) {

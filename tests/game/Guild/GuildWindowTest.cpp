@@ -85,7 +85,8 @@ TEST(GuildRowsFill, RowsStopAtTheirCountAndAStepStopsOrAbortsThere) {
         {"more records than rows: the rows end it", 0, 9, -1, -1, 5, 5},
         {"a missing record hides it and the rest", 4, 5, 2, -1, 2, 3},
         {"an abort keeps the rows shown before", 4, 5, -1, 1, 4, 2},
-        {"an abort past those shown before keeps the filled", 1, 5, -1, 3, 3, 4},
+        {"an abort past those shown before shows its own row", 1, 5, -1, 3, 4, 4},
+        {"an abort at the top of an empty list shows that row", 0, 5, -1, 0, 1, 1},
         {"no records", 5, 0, -1, -1, 0, 0},
     };
     for (const Case& c : cases) {
