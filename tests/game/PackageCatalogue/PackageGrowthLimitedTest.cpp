@@ -154,12 +154,7 @@ TEST_F(Tabs, WithoutAGrowthProductTheRowKeepsItsPlaceholders) {
     t::addOnSale({"IAP_DISPLAY_LIMITED", 1});
     PackageGrowthPanel* tab = open<PackageGrowthPanel>();
     ASSERT_EQ(tab->RowCount(), 1u);
-    const PackageListRow* row = tab->Row(0);
-    EXPECT_TRUE(row->background->isVisible());
-    EXPECT_EQ(textOf(row->nameLabel), "Package");
-    EXPECT_EQ(textOf(row->quotaLabel), "Left 1");
-    EXPECT_EQ(textOf(row->priceLabel), "");
-    EXPECT_EQ(row->icon->frameName(), "package_1stAnni_1dollar.png");
+    t::expectAsBuilt(tab->Row(0));
 }
 
 TEST_F(Tabs, AGrowthProductWithoutItsPackageLeavesTheRowAsItWasAndEachRefillLogsIt) {
@@ -167,11 +162,7 @@ TEST_F(Tabs, AGrowthProductWithoutItsPackageLeavesTheRowAsItWasAndEachRefillLogs
     PackageGrowthPanel* tab = open<PackageGrowthPanel>();
     const std::string line = "ERROR,invalid package, dataId:7";
     EXPECT_EQ(eng::test::logCount(line), 1u);
-    const PackageListRow* row = tab->Row(0);
-    EXPECT_TRUE(row->background->isVisible());
-    EXPECT_EQ(textOf(row->nameLabel), "Package");
-    EXPECT_EQ(textOf(row->quotaLabel), "Left 1");
-    EXPECT_EQ(textOf(row->priceLabel), "");
+    t::expectAsBuilt(tab->Row(0));
     deliver(tab, t::itemList({{1, 2, 40, 1}, {3, 2, 41, 1}, {0, 2, 42, 1}, {1, 5, 43, 1}}));
     EXPECT_EQ(eng::test::logCount(line), 3u);
     hear(tab, GameMessage::BuyShopItemRes);
@@ -300,8 +291,7 @@ TEST_F(Tabs, LimitedRowsSellOutAndRefillOncePerPackageChange) {
     ASSERT_EQ(tab->RowCount(), 3u);
     const std::string line = "ERROR,invalid package, dataId:62";
     EXPECT_EQ(eng::test::logCount(line), 1u);
-    EXPECT_TRUE(tab->Row(2)->background->isVisible());
-    EXPECT_EQ(textOf(tab->Row(2)->nameLabel), "Package") << "as Init built it";
+    t::expectAsBuilt(tab->Row(2));
     deliver(tab, t::itemList({{2, 2, 60, 1}, {3, 2, 99, 1}}));
     EXPECT_EQ(eng::test::logCount(line), 3u);
     deliver(tab, t::itemList({{1, 2, 60, 1}}));
@@ -322,11 +312,7 @@ TEST_F(Tabs, ALimitedProductWithoutItsPackageLeavesItsRowAndTheRowsAfterItAsBuil
     EXPECT_EQ(eng::test::logCount("ERROR,invalid package, dataId:60"), 1u);
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        const PackageListRow* row = tab->Row(i);
-        EXPECT_TRUE(row->background->isVisible());
-        EXPECT_EQ(row->dataId, 0);
-        EXPECT_EQ(textOf(row->nameLabel), "Package");
-        EXPECT_EQ(textOf(row->priceLabel), "");
+        t::expectAsBuilt(tab->Row(i));
     }
     EXPECT_EQ(textOf(FindNamed<eng::Label>(tab->Row(0)->background, "category0")), "WEAPON");
 }

@@ -324,12 +324,7 @@ TEST_F(ListTabs, AProductWithoutItsPackageEndsTheFillThereAndTheCountdownWaitsFo
     EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 1");
     for (size_t i = 1; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const PackageListRow* row = tab->Row(i);
-        EXPECT_TRUE(row->background->isVisible());
-        EXPECT_EQ(row->dataId, 0);
-        EXPECT_EQ(textOf(row->nameLabel), "Package");
-        EXPECT_EQ(textOf(row->priceLabel), "");
-        EXPECT_EQ(frameOf(row->icon), "package_1stAnni_1dollar.png");
+        t::expectAsBuilt(tab->Row(i));
     }
     // The countdown is left to the next whole second of frame time.
     EXPECT_EQ(textOf(tab->LeftTimeLabel()), "");
