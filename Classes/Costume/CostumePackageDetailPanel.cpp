@@ -1,10 +1,12 @@
 #include "Classes/Costume/CostumePackageDetailPanel.h"
 
-#include <cstdio>
+#include <string>
 
+#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
+#include "Classes/Costume/PaidPrice.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
@@ -67,8 +69,9 @@ void CostumePackageDetailPanel::Init(eng::Node* parent) {
         AddRow(r, LabelRow("", 19, {0.343f, 0.7f}, 100).Under(row).Anchor(0, 0.5f).Name("name"));
         AddRow(r, LabelRow("", 17, {0.343f, 0.3f}, 100).Under(row).Anchor(0, 0.5f).Name("count"));
     }
-    AddRow(r, SpriteRow(CurrencySign(TextManager::GetInstance()->GetLanguageType(), market_), {0.4f, 0.11f}, 100)
-                  .Under(kWindow).Keep(currencySign_).Name("sign"));
+    const std::string sign =
+        PaidProductPrice(IAPData{}, TextManager::GetInstance()->GetLanguageType(), CurrentMarketType()).sign;
+    AddRow(r, SpriteRow(sign, {0.4f, 0.11f}, 100).Under(kWindow).Keep(currencySign_).Name("sign"));
     AddRow(r, LabelRow("", 40, {0.54f, 0.11f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Outline().Keep(priceLabel_)
                   .Name("price"));
     const int cancel = AddRow(r, ButtonRow("public_button11.png", {0.3f, -0.11f}, 100, [this](eng::ui::Button*) {
@@ -119,19 +122,6 @@ bool CostumePackageDetailPanel::RandomBoxRepeats(const PackageData& package, con
             box = 0;
     }
     return repeats > 0;
-}
-
-std::string CostumePackageDetailPanel::PriceText(const IAPData& product, int32_t language) {
-    if (language == TEXT_LANGUAGE_KOREAN) return Util::numberToCurrency(int64_t(product.price));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", double(product.basePrice));
-    return buf;
-}
-
-const char* CostumePackageDetailPanel::CurrencySign(int32_t language, int32_t market) {
-    if (language == TEXT_LANGUAGE_KOREAN) return "packagestore_sign.png";
-    if (language == TEXT_LANGUAGE_JAPANESE && market == MARKET_ANDROID) return "packagestore_sign_yen.png";
-    return "packagestore_sign_dollar.png";
 }
 
 void CostumePackageDetailPanel::clearRows() {
@@ -195,9 +185,11 @@ void CostumePackageDetailPanel::UpdateUi(float) {
     const int32_t language = tm->GetLanguageType();
     if (titleLabel_) titleLabel_->setText(tm->GetTextData(product->nameAlias));
     if (priceLabel_) {
-        priceLabel_->setText(PriceText(*product, language));
+        // The price and its sign as every shop shows them, for the app's store.
+        const PaidPrice price = PaidProductPrice(*product, language, CurrentMarketType());
+        priceLabel_->setText(price.text);
         if (currencySign_) {
-            currencySign_->setFrame(CurrencySign(language, market_));
+            currencySign_->setFrame(price.sign);
             currencySign_->setPositionX(priceLabel_->position().x - priceLabel_->contentSize().width / 2 - 40);
         }
     }

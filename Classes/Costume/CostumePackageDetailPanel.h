@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
@@ -17,7 +16,6 @@ namespace eng {
 class Label;
 class Sprite;
 }  // namespace eng
-struct IAPData;
 struct PackageData;
 
 class CostumePackageDetailPanel : public PanelBase {
@@ -48,10 +46,6 @@ public:
     static std::vector<int> ListedRewards(const PackageData& package, int rowsTaken);
     // A random box among the listed rewards repeats the one before it.
     static bool RandomBoxRepeats(const PackageData& package, const std::vector<int>& listed);
-    // Grouped digits of the price cut to an integer for Korean texts, two
-    // decimals of the base price otherwise.
-    static std::string PriceText(const IAPData& product, int32_t language);
-    static const char* CurrencySign(int32_t language, int32_t market);
 
 private:
     void clearRows();

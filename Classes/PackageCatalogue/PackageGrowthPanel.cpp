@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/NineSliceSprite.h"
 
 namespace package_growth {
 
@@ -81,9 +78,6 @@ void PackageGrowthPanel::Init(eng::Node* parent) {
 }
 
 void PackageGrowthPanel::updateList() {
-    const CommonData* t = CurrentTables();
-    if (!rootNode || !t || rows.empty()) return;
-    const size_t filled = fillRows(layout_, IAP_DISPLAY_GROWTH);
-    const bool onSale = GetIapDisplayTypeCount(*t, IAP_DISPLAY_GROWTH, MarketType(CurrentMarketType())) > 0;
-    if (rows[0]->background) rows[0]->background->setVisible(filled > 0 || !onSale);
+    if (!rootNode || rows.empty()) return;
+    fillRows(layout_, IAP_DISPLAY_GROWTH);
 }

@@ -12,8 +12,8 @@ public:
 
     void Init(eng::Node* parent) override;
     void UpdateUi(float) override {}
-    // With no growth product on sale the row keeps what it showed; with
-    // products on sale but none that can be shown it is hidden.
+    // With no growth product on sale, or one without its package, the row
+    // keeps what it showed.
     void updateList() override;
 
     // The row's look in that language (wide when the display language is 0).

@@ -114,7 +114,5 @@ void PackageLimitedPanel::initDesc() {
 
 void PackageLimitedPanel::updateList() {
     if (!rootNode) return;
-    const size_t filled = fillRows(layout_, IAP_DISPLAY_LIMITED);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i]->background) rows[i]->background->setVisible(i < filled);
+    fillRows(layout_, IAP_DISPLAY_LIMITED);
 }

@@ -19,7 +19,8 @@ public:
 
     void Init(eng::Node* parent) override;
     void UpdateUi(float) override {}
-    // Rows with no product to show are hidden.
+    // The rows in table order; a product without its package ends the fill,
+    // and that row and the rows after it keep what they showed.
     void updateList() override;
 
     // The contents lines of the first two rows, for the rows there are.

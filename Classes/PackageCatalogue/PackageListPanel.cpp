@@ -12,7 +12,6 @@
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/ScrollView.h"
 
 namespace package_list {
@@ -80,10 +79,9 @@ void PackageListPanel::UpdateUi(float dt) {
 
 void PackageListPanel::updateList() {
     if (!rootNode) return;
-    const size_t filled = fillRows(look_.row, look_.displayType);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i]->background) rows[i]->background->setVisible(i < filled);
-    writeLeftTime();
+    // A fill that a product without its package ended leaves the countdown
+    // to the next whole second.
+    if (fillRows(look_.row, look_.displayType)) writeLeftTime();
 }
 
 void PackageListPanel::writeLeftTime() {

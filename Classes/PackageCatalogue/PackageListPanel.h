@@ -37,7 +37,7 @@ public:
     void Init(eng::Node* parent) override;
     // The countdown, written once each whole second of frame time.
     void UpdateUi(float dt) override;
-    // Rows with no product to show are hidden; then the countdown is written.
+    // The rows, then the countdown once the fill ran to its end.
     void updateList() override;
 
     eng::ui::ScrollView* ScrollView() const { return scrollView; }

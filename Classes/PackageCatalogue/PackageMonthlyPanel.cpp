@@ -175,6 +175,8 @@ void PackageMonthlyPanel::updateList() {
         if (row.nameLabel) row.nameLabel->setText(tm->GetTextData(product->nameAlias));
         const VipData* vip = GetVipData(*tables, product->dataId);
         if (!vip) {
+            // The next product fills this row again; with none left it shows
+            // this icon and name over what it showed before.
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid vip data, dataId:%d", LOG_SRC, int(product->dataId));
             continue;
         }
@@ -208,9 +210,6 @@ void PackageMonthlyPanel::updateList() {
         }
         ++n;
     }
-    // A row no product filled (one lacked its pass record) is not shown.
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i]->background) rows_[i]->background->setVisible(i < n);
     updatePremiumText();
     UpdateUi(1);
 }

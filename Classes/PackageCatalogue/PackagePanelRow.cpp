@@ -257,29 +257,28 @@ void FillPackageRow(PackageListRow& row, const PackageRowLayout& layout, const I
         pr::addBadge(row, layout, row.goodsBox);
 }
 
-std::vector<PackageOnSale> PackagesOnSale(const CommonData& data, int32_t displayType, int32_t market, size_t rows,
-                                          bool checkRewards) {
-    std::vector<PackageOnSale> out;
-    for (int i = 0; out.size() < rows; ++i) {
+PackagesOnSale FindPackagesOnSale(const CommonData& data, int32_t displayType, int32_t market, size_t rows,
+                                  bool checkRewards) {
+    PackagesOnSale out;
+    for (int i = 0; out.shown.size() < rows; ++i) {
         const IAPData* p = GetIAPDataByIndex(data, i);
         if (!p) break;
         if (!p->onOffSetting || p->market != market || p->displayType != displayType) continue;
         const PackageData* package = GetPackageData(data, p->dataId);
         if (!package) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid package, dataId:%d", LOG_SRC, int(p->dataId));
-            continue;
+            out.ended = true;
+            break;
         }
         const int rewards = checkRewards ? pr::rewardCount(*package) : 0;
-        int missing = -1;
-        for (int j = 0; j < rewards && missing < 0; ++j)
-            if (!pr::rewardHasRow(package->rewards[j])) missing = j;
-        if (missing >= 0) {
-            const PackageRewardData& r = package->rewards[missing];
+        for (int j = 0; j < rewards; ++j) {
+            const PackageRewardData& r = package->rewards[j];
+            if (pr::rewardHasRow(r)) continue;
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid package reward, dataId:%d, type:%d, rewardId:%d", LOG_SRC,
                        int(p->dataId), int(r.type), int(r.dataId));
-            continue;
+            break;
         }
-        out.push_back({p, package});
+        out.shown.push_back({p, package});
     }
     return out;
 }

@@ -155,12 +155,18 @@ struct PackageOnSale {
     const PackageData* package = nullptr;
 };
 
-// The products on sale of that tab in that store, in table order, as many
-// as there are rows at most; a product whose package (or, when the rows show
-// rewards, one of whose rewards) has no table row is logged once and left
-// out.
-std::vector<PackageOnSale> PackagesOnSale(const CommonData& data, int32_t displayType, int32_t market,
-                                          size_t rows, bool checkRewards);
+// The products on sale of one tab, in table order, up to the first whose
+// package has no table row: that one is logged and ends the list (ended).
+struct PackagesOnSale {
+    std::vector<PackageOnSale> shown;
+    bool ended = false;
+};
+
+// The products on sale of that tab in that store, as many as there are rows
+// at most. When the rows show rewards, the first reward of a product whose
+// row the tables lack is logged; the product is shown all the same.
+PackagesOnSale FindPackagesOnSale(const CommonData& data, int32_t displayType, int32_t market, size_t rows,
+                                  bool checkRewards);
 
 // Times the player bought each package (the counts of the items of
 // ItemType 2 by data id), gathered in one walk of the inventory.

@@ -30,15 +30,16 @@ void PackageTabPanel::ProcessPacket(const PacketBase* packet) {
     for (int n = PackageRefillCount(packet); n > 0; --n) updateList();
 }
 
-size_t PackageTabPanel::fillRows(const PackageRowLayout& layout, int32_t displayType) {
+bool PackageTabPanel::fillRows(const PackageRowLayout& layout, int32_t displayType) {
     const CommonData* t = CurrentTables();
-    if (!t) return 0;
+    if (!t) return false;
     const int32_t market = CurrentMarketType();
-    const std::vector<PackageOnSale> shown = PackagesOnSale(*t, displayType, market, rows.size(), layout.rewards > 0);
+    const PackagesOnSale onSale = FindPackagesOnSale(*t, displayType, market, rows.size(), layout.rewards > 0);
     const PackageBoughtCounts bought;
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    for (size_t i = 0; i < shown.size(); ++i)
-        FillPackageRow(*rows[i], layout, *shown[i].product, *shown[i].package, bought.Of(shown[i].product->dataId),
-                       language, market);
-    return shown.size();
+    for (size_t i = 0; i < onSale.shown.size(); ++i) {
+        const PackageOnSale& s = onSale.shown[i];
+        FillPackageRow(*rows[i], layout, *s.product, *s.package, bought.Of(s.product->dataId), language, market);
+    }
+    return !onSale.ended;
 }

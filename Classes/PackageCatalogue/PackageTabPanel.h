@@ -3,7 +3,8 @@
 // through to the frame, refills its rows on every show, on a purchase
 // answer (139) and once per package change of an item list (141), and
 // fills its rows in table order from the products on sale of its display
-// type in the current store, never past the rows it built.
+// type in the current store, never past the rows it built, up to the first
+// product without its package.
 #pragma once
 
 #include <cstddef>
@@ -31,10 +32,11 @@ protected:
     // The back key blocked, the tab on parent at z 110, rootNode of
     // parent's size at its centre; false without a parent or once built.
     bool buildRoot(eng::Node* parent);
-    // Fills the first rows with the products of that display type (rewards
-    // checked against their tables when the rows show them) and returns how
-    // many it filled.
-    size_t fillRows(const PackageRowLayout& layout, int32_t displayType);
+    // Fills the rows in order with the products of that display type (the
+    // rewards' rows looked for when the rows show them). A product without
+    // its package ends the fill: that row and the rows after it keep what
+    // they showed, and the return is false.
+    bool fillRows(const PackageRowLayout& layout, int32_t displayType);
 
     std::vector<std::unique_ptr<PackageListRow>> rows;
 };

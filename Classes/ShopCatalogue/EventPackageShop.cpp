@@ -75,7 +75,13 @@ void EventPackageShop::updateList() {
     ++refills_;
     const std::vector<EventPackage> rows =
         EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
-    cards_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t i) { fillCard(i, card, rows[i]); });
+    // The cards after the last product filled keep what they showed.
+    filled_ = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (eng::ui::Widget* card = cards_.At(i)) {
+            fillCard(i, card, rows[i]);
+            ++filled_;
+        }
 }
 
 std::string EventPackageShop::Text(const std::string& alias) {

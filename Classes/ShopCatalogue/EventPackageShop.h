@@ -1,6 +1,7 @@
 // What the two event shops share: their cards in a row pool on the
 // background, filled on every showing and refill from the event products of
-// the running store (EventPackages.h), the refill on a purchase answer and
+// the running store (EventPackages.h) up to the first without its package,
+// the cards after it left as they were; the refill on a purchase answer and
 // on each changed item of the types they follow, the price plate and the
 // back button that frees the panel.
 #pragma once
@@ -29,7 +30,8 @@ public:
     void updateList();
 
     eng::ui::Widget* Card(size_t i) const { return cards_.At(i); }
-    size_t FilledCards() const { return cards_.Filled(); }
+    // How many cards the last refill filled; the others kept what they showed.
+    size_t FilledCards() const { return filled_; }
     // How many refills ran since the panel was built.
     int Refills() const { return refills_; }
 
@@ -59,6 +61,7 @@ private:
     std::vector<int8_t> followed_;
     int checkedRewards_ = 0;
     RowPool cards_;
+    size_t filled_ = 0;
     int refills_ = 0;
 };
 

@@ -53,14 +53,12 @@ std::vector<EventPackage> EventPackagesOnSale(const CommonData& data, int32_t ma
         const PackageData* package = GetPackageData(data, product->dataId);
         if (!package) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid package, dataId:%d", LOG_SRC, int(product->dataId));
-            continue;
+            break;
         }
-        bool complete = true;
-        for (int j = 0; complete && j < checkedRewards && j < kPackageRewardSlots; ++j) {
+        for (int j = 0; j < checkedRewards && j < kPackageRewardSlots; ++j) {
             if (package->rewards[j].type == 0) break;
-            complete = RewardRowPresent(data, package->rewards[j]);
+            RewardRowPresent(data, package->rewards[j]);
         }
-        if (!complete) continue;
         out.push_back(EventPackage{product, package, PackageBoughtCount(product->dataId)});
     }
     return out;

@@ -18,10 +18,11 @@ struct EventPackage {
     int32_t bought = 0;
 };
 
-// The event products of the market with their packages, at most `most`. A
-// product without its package row, or whose first `checkedRewards` rewards
-// (up to the first of type 0) name a row the tables lack, is logged once
-// and left out; the others follow in order.
+// The event products of the market with their packages, in table order, at
+// most `most`. The walk ends at the first product without its package row
+// (logged), so the cards after it keep what they showed. A reward among the
+// first `checkedRewards` (up to the first of type 0) that names a row the
+// tables lack is logged; its product still shows.
 std::vector<EventPackage> EventPackagesOnSale(const CommonData& data, int32_t market, size_t most,
                                               int checkedRewards);
 

@@ -166,7 +166,8 @@ void IapPackageDetailPanel::UpdateUi(float) {
     for (int i = 0; i < kPackageRewardSlots && k < kSlots; ++i) {
         const PackageRewardData& reward = package->rewards[i];
         if (reward.type == 0) break;
-        if (!RewardRowPresent(*data, reward)) continue;
+        // A reward whose row is missing keeps its slot, logged.
+        RewardRowPresent(*data, reward);
         const auto kind = RewardAttachmentType(reward.type);
         fillSlot(k, ipd::text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0), reward.dataId)),
                  "x" + Util::numberToCurrency(reward.value));

@@ -182,18 +182,18 @@ IapProductPanel::Fill IapProductPanel::fillGoods(const ShopData& row, size_t i) 
 }
 
 void IapProductPanel::fillGrocery(const ShopData& row, size_t i) {
-    if (row.priceType == PRICE_DIAMOND || row.priceType == PRICE_GROCERY) {
+    const bool known = row.priceType == PRICE_DIAMOND || row.priceType == PRICE_GROCERY || row.priceType == PRICE_GOLD;
+    if (known) {
         cells_.Restore(i, "currency");
         cells_.Restore(i, "price");
     }
-    if (row.priceType == PRICE_DIAMOND) {
-        iapp::coinPicture(cells_, i, "ingame_ruby.png", iapp::kCoinScale);
-    } else if (row.priceType == PRICE_GROCERY) {
-        iapp::groceryPicture(cells_, i, *iapp::grocery(row.priceDataId));
-    } else {
-        iapp::logPriceType(row);
-        return;
-    }
+    // A gold price shows the gold coin: the ruby the cell was built with
+    // would tell the player the wrong currency.
+    if (row.priceType == PRICE_DIAMOND) iapp::coinPicture(cells_, i, "ingame_ruby.png", iapp::kCoinScale);
+    else if (row.priceType == PRICE_GOLD) iapp::coinPicture(cells_, i, "ingame_gold.png", iapp::kCoinScale);
+    else if (row.priceType == PRICE_GROCERY) iapp::groceryPicture(cells_, i, *iapp::grocery(row.priceDataId));
+    else iapp::logPriceType(row);  // the currency icon keeps what it showed
+    // Whatever the price type, the price, the quota and the sold-out state.
     const ContentQuota* q = iapp::groceryQuota(row.dataId);
     const bool soldOut = q && q->GetRemaining() == 0;
     auto* buy = cells_.Part<eng::ui::Button>(i, "buy");

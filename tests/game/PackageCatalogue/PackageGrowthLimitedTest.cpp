@@ -1,7 +1,8 @@
 // The growth and limited tabs of the package shop over fixture rows: the
 // growth header and league icons, its one row (only the first growth
 // product fills it), the limited list with its badges and the contents
-// lines of the rows that exist, their sold-out states and refills.
+// lines of the rows that exist, their sold-out states and refills, and the
+// rows a product without its package leaves as they were.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,26 +154,33 @@ TEST_F(Tabs, WithoutAGrowthProductTheRowKeepsItsPlaceholders) {
     t::addOnSale({"IAP_DISPLAY_LIMITED", 1});
     PackageGrowthPanel* tab = open<PackageGrowthPanel>();
     ASSERT_EQ(tab->RowCount(), 1u);
-    const PackageListRow* row = tab->Row(0);
-    EXPECT_TRUE(row->background->isVisible());
-    EXPECT_EQ(textOf(row->nameLabel), "Package");
-    EXPECT_EQ(textOf(row->quotaLabel), "Left 1");
-    EXPECT_EQ(textOf(row->priceLabel), "");
-    EXPECT_EQ(row->icon->frameName(), "package_1stAnni_1dollar.png");
+    t::expectAsBuilt(tab->Row(0));
 }
 
-TEST_F(Tabs, AGrowthProductWithoutItsPackageHidesTheRowAndEachRefillLogsIt) {
+TEST_F(Tabs, AGrowthProductWithoutItsPackageLeavesTheRowAsItWasAndEachRefillLogsIt) {
     t::addProduct({"IAP_DISPLAY_GROWTH", 7});
     PackageGrowthPanel* tab = open<PackageGrowthPanel>();
     const std::string line = "ERROR,invalid package, dataId:7";
     EXPECT_EQ(eng::test::logCount(line), 1u);
-    EXPECT_FALSE(tab->Row(0)->background->isVisible());
+    t::expectAsBuilt(tab->Row(0));
     deliver(tab, t::itemList({{1, 2, 40, 1}, {3, 2, 41, 1}, {0, 2, 42, 1}, {1, 5, 43, 1}}));
     EXPECT_EQ(eng::test::logCount(line), 3u);
     hear(tab, GameMessage::BuyShopItemRes);
     EXPECT_EQ(eng::test::logCount(line), 4u);
     hear(tab, GameMessage::ReceiveAdRewardRes);
     EXPECT_EQ(eng::test::logCount(line), 4u);
+}
+
+TEST_F(Tabs, AGrowthRowKeepsWhatItShowedWhenItsProductLosesItsPackage) {
+    t::addOnSale({"IAP_DISPLAY_GROWTH", 7});
+    PackageGrowthPanel* tab = open<PackageGrowthPanel>();
+    ASSERT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 7");
+    GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_PACKAGE);
+    hear(tab, GameMessage::BuyShopItemRes);
+    EXPECT_EQ(eng::test::logCount("ERROR,invalid package, dataId:7"), 1u);
+    EXPECT_TRUE(tab->Row(0)->background->isVisible());
+    EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 7");
+    EXPECT_EQ(textOf(tab->Row(0)->priceLabel), "33,000");
 }
 
 TEST_F(Tabs, TheGrowthRowSellsOutAtItsLimitAndStaysSo) {
@@ -283,7 +291,7 @@ TEST_F(Tabs, LimitedRowsSellOutAndRefillOncePerPackageChange) {
     ASSERT_EQ(tab->RowCount(), 3u);
     const std::string line = "ERROR,invalid package, dataId:62";
     EXPECT_EQ(eng::test::logCount(line), 1u);
-    EXPECT_FALSE(tab->Row(2)->background->isVisible());
+    t::expectAsBuilt(tab->Row(2));
     deliver(tab, t::itemList({{2, 2, 60, 1}, {3, 2, 99, 1}}));
     EXPECT_EQ(eng::test::logCount(line), 3u);
     deliver(tab, t::itemList({{1, 2, 60, 1}}));
@@ -293,6 +301,20 @@ TEST_F(Tabs, LimitedRowsSellOutAndRefillOncePerPackageChange) {
     EXPECT_EQ(textOf(tab->Row(1)->quotaLabel), "Left 2");
     // The badge is drawn over the purchased cover.
     EXPECT_GT(tab->Row(0)->uniqueMark->localZOrder(), tab->Row(0)->purchasedOverlay->localZOrder());
+}
+
+// The second product never takes the first row and the melee line.
+TEST_F(Tabs, ALimitedProductWithoutItsPackageLeavesItsRowAndTheRowsAfterItAsBuilt) {
+    t::addProduct({"IAP_DISPLAY_LIMITED", 60});  // no package
+    t::addOnSale({"IAP_DISPLAY_LIMITED", 61});
+    PackageLimitedPanel* tab = open<PackageLimitedPanel>();
+    ASSERT_EQ(tab->RowCount(), 2u);
+    EXPECT_EQ(eng::test::logCount("ERROR,invalid package, dataId:60"), 1u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        t::expectAsBuilt(tab->Row(i));
+    }
+    EXPECT_EQ(textOf(FindNamed<eng::Label>(tab->Row(0)->background, "category0")), "WEAPON");
 }
 
 }  // namespace package_growth_limited_test

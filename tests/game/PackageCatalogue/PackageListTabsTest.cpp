@@ -1,8 +1,8 @@
 // The package shop's four list tabs over fixture rows: their lists and row
 // layouts by tab and language, the fills (rewards, marks, price forms,
 // purchases left and sold out), the refills the messages cause, the rows a
-// missing package or reward item leaves hidden, the unique badge and the
-// reset countdown on frame time.
+// missing package leaves as they were, a reward without its row, the unique
+// badge and the reset countdown on frame time.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -310,33 +310,70 @@ TEST_F(ListTabs, OneRefillPerPurchaseAnswerAndPerPackageChangeOfAnItemList) {
     EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 1");
 }
 
-TEST_F(ListTabs, AProductWithoutItsPackageOrARewardItemIsLoggedOnceAndItsRowHidden) {
+TEST_F(ListTabs, AProductWithoutItsPackageEndsTheFillThereAndTheCountdownWaitsForItsSecond) {
     t::addOnSale({"IAP_DISPLAY_ENHANCE", 1});
     t::addProduct({"IAP_DISPLAY_ENHANCE", 2});  // no package
+    t::addOnSale({"IAP_DISPLAY_ENHANCE", 3});
+    t::resetIn(30);
+    PackageEnhancePanel* tab = open<PackageEnhancePanel>();
+    ASSERT_EQ(tab->RowCount(), 3u);
+    EXPECT_EQ(eng::test::logCount("ERROR,invalid package, dataId:2"), 1u);
+    // The first row is filled; the second and third keep what they showed
+    // (here what Init gave them), shown: product 3 does not move up.
+    EXPECT_EQ(tab->Row(0)->dataId, 1);
+    EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 1");
+    for (size_t i = 1; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        t::expectAsBuilt(tab->Row(i));
+    }
+    // The countdown is left to the next whole second of frame time.
+    EXPECT_EQ(textOf(tab->LeftTimeLabel()), "");
+    tab->UpdateUi(0.5f);
+    EXPECT_EQ(textOf(tab->LeftTimeLabel()), "");
+    tab->UpdateUi(0.5f);
+    EXPECT_EQ(textOf(tab->LeftTimeLabel()), "Reset 00:00:30");
+}
+
+TEST_F(ListTabs, ARefillThatMeetsAProductWithoutItsPackageLeavesTheRowsAfterItAsTheyWere) {
+    for (int16_t id = 1; id <= 3; ++id) t::addOnSale({"IAP_DISPLAY_LEVEL_UP", id});
+    t::resetIn(30);
+    PackageLevelUpPanel* tab = open<PackageLevelUpPanel>();
+    ASSERT_EQ(textOf(tab->Row(2)->nameLabel), "Pack 3");
+    // Product 2 loses its package.
+    GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_PACKAGE);
+    t::addPackage(1, 1, {{"REWARD_ATTACHMENT_DIAMOND", 0, 7}});
+    t::addPackage(3, 3);
+    t::resetIn(20);
+    hear(tab, GameMessage::BuyShopItemRes);
+    EXPECT_EQ(eng::test::logCount("ERROR,invalid package, dataId:2"), 1u);
+    EXPECT_EQ(textOf(tab->Row(0)->rewardLabels[0]), "Ruby x7");
+    EXPECT_EQ(textOf(tab->Row(1)->nameLabel), "Pack 2");
+    EXPECT_EQ(textOf(tab->Row(1)->rewardLabels[0]), "Gold x1,000");
+    EXPECT_EQ(tab->Row(2)->dataId, 3);
+    EXPECT_TRUE(tab->Row(1)->background->isVisible());
+    EXPECT_TRUE(tab->Row(2)->background->isVisible());
+    EXPECT_EQ(textOf(tab->LeftTimeLabel()), "Reset 00:00:30") << "not written by the fill that stopped";
+}
+
+TEST_F(ListTabs, ARewardWithoutItsRowKeepsItsPlaceAndTheProductIsShown) {
     t::addProduct({"IAP_DISPLAY_ENHANCE", 3});
-    t::addPackage(3, 2, {{"REWARD_ATTACHMENT_GROCERY", t::kMissingGrocery, 1}});
-    t::addOnSale({"IAP_DISPLAY_ENHANCE", 4});
+    t::addPackage(3, 2, {{"REWARD_ATTACHMENT_GROCERY", t::kMissingGrocery, 1}, {"REWARD_ATTACHMENT_GOLD", 0, 5}});
     // Item and equipment rewards have no row of their own to miss.
     t::addProduct({"IAP_DISPLAY_ENHANCE", 5});
     t::addPackage(5, 2, {{"REWARD_ATTACHMENT_ITEM", 4, 1}, {"REWARD_ATTACHMENT_EQUIPMENT", 1001, 1}});
     PackageEnhancePanel* tab = open<PackageEnhancePanel>();
-    ASSERT_EQ(tab->RowCount(), 5u);
-    EXPECT_EQ(eng::test::logCount("ERROR,invalid package, dataId:2"), 1u);
+    ASSERT_EQ(tab->RowCount(), 2u);
     EXPECT_EQ(eng::test::logCount("ERROR,invalid package reward, dataId:3, type:" +
                                   std::to_string(REWARD_ATTACHMENT_GROCERY) + ", rewardId:" +
                                   std::to_string(t::kMissingGrocery)),
               1u);
-    // The others fill from the top; the rows left over are hidden.
-    EXPECT_EQ(tab->Row(0)->dataId, 1);
-    EXPECT_EQ(tab->Row(1)->dataId, 4);
-    EXPECT_EQ(textOf(tab->Row(1)->nameLabel), "Pack 4");
-    EXPECT_TRUE(tab->Row(0)->background->isVisible());
-    EXPECT_TRUE(tab->Row(1)->background->isVisible());
-    EXPECT_EQ(tab->Row(2)->dataId, 5);
-    EXPECT_TRUE(tab->Row(2)->rewardIcons[1]->isVisible());
-    EXPECT_FALSE(tab->Row(3)->background->isVisible());
-    EXPECT_FALSE(tab->Row(4)->background->isVisible());
-    // The countdown is written all the same.
+    const PackageListRow* gap = tab->Row(0);
+    EXPECT_EQ(gap->dataId, 3);
+    EXPECT_EQ(textOf(gap->rewardLabels[0]), TextManager::GetInstance()->GetTextData("") + " x1");
+    EXPECT_TRUE(gap->rewardIcons[0]->isVisible());
+    EXPECT_EQ(textOf(gap->rewardLabels[1]), "Gold x5");
+    EXPECT_EQ(tab->Row(1)->dataId, 5);
+    EXPECT_TRUE(tab->Row(1)->rewardIcons[1]->isVisible());
     EXPECT_NE(textOf(tab->LeftTimeLabel()), "");
 }
 

@@ -134,7 +134,7 @@ TEST_F(MonthlyTab, DescriptionsPricesAndMarksOfEachPass) {
     }
 }
 
-TEST_F(MonthlyTab, APassWithoutItsRecordIsLoggedTheNextOneFillsItsRowAndTheLastRowHides) {
+TEST_F(MonthlyTab, APassWithoutItsRecordIsLoggedTheNextOneFillsItsRowAndTheLastRowStaysAsBuilt) {
     s::addPass(21, 5, 1, false);
     s::addPass(22, 7, 2);
     PackageMonthlyPanel* tab = open();
@@ -143,7 +143,24 @@ TEST_F(MonthlyTab, APassWithoutItsRecordIsLoggedTheNextOneFillsItsRowAndTheLastR
     EXPECT_EQ(tab->Row(0)->nameLabel->text(), "Pack 22");
     EXPECT_EQ(tab->Row(0)->descLabel->text(), "7 now, 2 a day");
     EXPECT_TRUE(tab->Row(0)->background->isVisible());
-    EXPECT_FALSE(tab->Row(1)->background->isVisible()) << "no product left for it";
+    // No product left for the second row: it shows what Init gave it.
+    const PackageMonthlyPanel::PackageMonthlyRow* last = tab->Row(1);
+    EXPECT_TRUE(last->background->isVisible());
+    EXPECT_EQ(last->nameLabel->text(), TextManager::GetInstance()->GetTextData("INAPP_PACKAGE_100"));
+    EXPECT_EQ(last->priceLabel->text(), "");
+}
+
+TEST_F(MonthlyTab, ALastPassWithoutItsRecordShowsItsIconAndNameOverWhatTheRowShowedBefore) {
+    s::addPass(21, 5, 1);
+    s::addPass(22, 7, 2, false);
+    PackageMonthlyPanel* tab = open();
+    ASSERT_EQ(tab->RowCount(), 2u);
+    const PackageMonthlyPanel::PackageMonthlyRow* row = tab->Row(1);
+    EXPECT_TRUE(row->background->isVisible());
+    EXPECT_EQ(row->nameLabel->text(), "Pack 22");
+    EXPECT_EQ(row->icon->frameName(), "package_icon_22.png");
+    EXPECT_EQ(row->descLabel->text(), TextManager::GetInstance()->GetTextData("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE"));
+    EXPECT_EQ(row->priceLabel->text(), "");
 }
 
 TEST_F(MonthlyTab, PurchaseAnswersAndPremiumItemChangesRefillTheListOthersDoNot) {

@@ -18,6 +18,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/PackageCatalogue/PackagePanelRow.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -28,6 +29,7 @@
 #include "framework/Base/PacketBuilder.h"
 #include "framework/External/ExternalManager.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/PackageCatalogue/PackageRows.h"
@@ -132,6 +134,16 @@ inline eng::Vec2 fractionIn(const eng::Node* n) {
 inline bool near(float a, float b) { return std::fabs(a - b) < 0.002f; }
 inline bool at(const eng::Node* n, float fx, float fy) {
     return n && near(fractionIn(n).x, fx) && near(fractionIn(n).y, fy);
+}
+// The row shows what Init gave it, and is shown.
+inline void expectAsBuilt(const PackageListRow* row) {
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->background->isVisible());
+    EXPECT_EQ(row->dataId, 0);
+    EXPECT_EQ(textOf(row->nameLabel), "Package");
+    EXPECT_EQ(textOf(row->quotaLabel), "Left 1");
+    EXPECT_EQ(textOf(row->priceLabel), "");
+    EXPECT_EQ(frameOf(row->icon), "package_1stAnni_1dollar.png");
 }
 // Each named label of the tab is drawn in its style (eng::test::TextStyleOf).
 inline void expectTextStyles(const PanelBase* tab, const std::vector<std::pair<const char*, const char*>>& lines) {

@@ -1,19 +1,22 @@
 // The event shops' and the package detail's table rows for their tests, in
 // place of the loaded product and package tables:
 //   801  four rewards (rubies, grocery 1100, random box 60, gold), limit 5
-//   802  no package row: logged and left out
-//   803  its second reward names grocery 31000, which is no row: left out
-//        where the rewards are listed
+//   803  its second reward names grocery 31000, which is no row: listed
+//        with no name, logged
 //   804  six rewards, the first grocery 75 x3, limit 2
 //   805  the other store; 806 a monthly product; 807 switched off
 //   808  no rewards, limit 1
 //   809, 810  two more plain event products
+//   802  no package row, after the cards' reach (a test that puts it before
+//        others sees it end the refill)
 //   820  the detail's product: a weapon, a helmet without picture, a body,
 //        then rubies and random box 60 twice (not an event product)
 //   821  a weapon, a body and five rewards, the last two random box 60
 //   822  a weapon the tables lack
 // with their groceries, random boxes, equipment pieces, pictures and texts.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -62,7 +65,6 @@ inline const std::vector<Product>& products() {
           {"REWARD_ATTACHMENT_GROCERY", 1100, 10},
           {"REWARD_ATTACHMENT_RANDOM_BOX", 60, 1},
           {"REWARD_ATTACHMENT_GOLD", 0, 1234567}}},
-        {802, "IAP_DISPLAY_EVENT", "MARKET_ANDROID", true, false},
         {803, "IAP_DISPLAY_EVENT", "MARKET_ANDROID", true, true, 5,
          {{"REWARD_ATTACHMENT_DIAMOND", 0, 50}, {"REWARD_ATTACHMENT_GROCERY", 31000, 1}}},
         {804, "IAP_DISPLAY_EVENT", "MARKET_ANDROID", true, true, 2,
@@ -78,6 +80,7 @@ inline const std::vector<Product>& products() {
         {808, "IAP_DISPLAY_EVENT", "MARKET_ANDROID", true, true, 1},
         {809, "IAP_DISPLAY_EVENT", "MARKET_ANDROID", true, true, 5, {{"REWARD_ATTACHMENT_GOLD", 0, 10}}},
         {810, "IAP_DISPLAY_EVENT", "MARKET_ANDROID", true, true, 5, {{"REWARD_ATTACHMENT_GOLD", 0, 20}}},
+        {802, "IAP_DISPLAY_EVENT", "MARKET_ANDROID", true, false},
         {820, "IAP_DISPLAY_LIMITED", "MARKET_ANDROID", true, true, 5,
          {{"REWARD_ATTACHMENT_DIAMOND", 0, 70},
           {"REWARD_ATTACHMENT_RANDOM_BOX", 60, 1},
@@ -94,6 +97,13 @@ inline const std::vector<Product>& products() {
          kMissingWeapon},
     };
     return rows;
+}
+
+inline const Product& product(int16_t id) {
+    for (const Product& p : products())
+        if (p.id == id) return p;
+    ADD_FAILURE() << "no fixture product " << id;
+    return products().front();
 }
 
 inline std::string alias(int16_t id) { return "EVENT_PKG_" + std::to_string(id); }

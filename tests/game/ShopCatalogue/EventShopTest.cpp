@@ -1,5 +1,6 @@
 // The two event shops over the event fixture rows (EventShopTables.h): the
-// cards they fill and leave out, prices by language and store, remaining
+// cards they fill and those a product without its package leaves as they
+// were, a reward without its row, prices by language and store, remaining
 // purchases and the bought-up state, the reward images on the goods box,
 // which messages refill them, and the back buttons that free the panel and
 // give the lobby its currency bar back.
@@ -98,29 +99,105 @@ struct EventShops : ::testing::Test {
     }
 };
 
-TEST_F(EventShops, CardsShowTheStoresEventProductsInOrderAndLeaveOutThoseWithMissingRows) {
-    const int noPackage = logCount("ERROR,invalid package, dataId:802");
+TEST_F(EventShops, CardsShowTheStoresEventProductsInTableOrderAndARewardWithoutItsRowKeepsItsLine) {
     const int noGrocery = logCount("ERROR,invalid reward data, rewardType:7, dataId:31000");
     EventShopPanel* shop = four();
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->isVisible());
     EXPECT_TRUE(shop->isSwallowingTouches());
-    // 802 has no package, 803 a reward without its row; 805 to 807 are of
-    // another store, tab or switched off; 810 is past the four cards.
+    // 805 to 807 are of another store, tab or switched off; 809 and 810 are
+    // past the four cards.
     ASSERT_EQ(shop->FilledCards(), 4u);
     Lines titles;
     for (size_t i = 0; i < 4; ++i) titles.push_back(label(shop->Card(i), "title"));
-    EXPECT_EQ(titles, (Lines{"Package 801", "Package 804", "Package 808", "Package 809"}));
-    EXPECT_EQ(logCount("ERROR,invalid package, dataId:802"), noPackage + 1);
+    EXPECT_EQ(titles, (Lines{"Package 801", "Package 803", "Package 804", "Package 808"}));
+    // 803's grocery has no row: its line stays in its place with the empty
+    // name's text, logged.
+    const eng::Node* card = shop->Card(1);
+    EXPECT_EQ(label(card, "listLabel0"), "Rubies x50");
+    EXPECT_EQ(label(card, "listLabel1"), EventPackageShop::Text("") + " x1");
+    EXPECT_TRUE(shown(card, "listIcon1"));
+    EXPECT_TRUE(shown(card, "reward1"));
+    EXPECT_EQ(label(card, "listLabel2"), "");
     EXPECT_EQ(logCount("ERROR,invalid reward data, rewardType:7, dataId:31000"), noGrocery + 1);
 
-    // The three-goods shop reads only the first reward's amount: 803 shows.
     EventShop3GoodsPanel* goods = three();
     ASSERT_NE(goods, nullptr);
     ASSERT_EQ(goods->FilledCards(), 3u);
     titles.clear();
     for (size_t i = 0; i < 3; ++i) titles.push_back(label(goods->Card(i), "title"));
     EXPECT_EQ(titles, (Lines{"Package 801", "Package 803", "Package 804"}));
+}
+
+// Products in this table order, in place of the fixture's list.
+void onlyProducts(std::initializer_list<int16_t> ids) {
+    GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_IAP);
+    for (int16_t id : ids) est::addProduct(est::product(id));
+}
+
+TEST_F(EventShops, AProductWithoutItsPackageEndsTheFirstFillAndTheCardsAfterItKeepTheirInitContent) {
+    onlyProducts({801, 802, 804});
+    const int stops = logCount("ERROR,invalid package, dataId:802");
+    EventShopPanel* shop = four();
+    EventShop3GoodsPanel* goods = three();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(logCount("ERROR,invalid package, dataId:802"), stops + 2) << "once for each shop";
+    EXPECT_EQ(shop->FilledCards(), 1u);
+    EXPECT_EQ(goods->FilledCards(), 1u);
+    EXPECT_EQ(label(shop->Card(0), "title"), "Package 801");
+    EXPECT_EQ(label(goods->Card(0), "title"), "Package 801");
+    const std::string initTitle = EventPackageShop::Text("INAPP_PACKAGE_14");
+    // 804 does not move up: the cards after 802 stay as built, and shown.
+    for (size_t i = 1; i < EventShopPanel::kCards; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Node* card = shop->Card(i);
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(label(card, "title"), initTitle);
+        for (int j = 0; j < EventShopPanel::kRewards; ++j) {
+            EXPECT_TRUE(shown(card, "listIcon" + std::to_string(j)));
+            EXPECT_EQ(frameOf(card, "listIcon" + std::to_string(j)), "ingame_ruby.png");
+            EXPECT_EQ(label(card, "listLabel" + std::to_string(j)),
+                      EventPackageShop::Text("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE"));
+        }
+        EXPECT_EQ(label(card, "repeat"), "1 left");
+        EXPECT_EQ(label(card, "price"), "");
+    }
+    for (size_t i = 1; i < EventShop3GoodsPanel::kCards; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Node* card = goods->Card(i);
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(label(card, "title"), initTitle);
+        EXPECT_EQ(frameOf(card, "icon"), "icon_bmstamp.png");
+        EXPECT_EQ(label(card, "amount"), "");
+        EXPECT_EQ(label(card, "price"), "");
+        EXPECT_EQ(label(card, "limit"), "(5/5)");
+    }
+}
+
+TEST_F(EventShops, AProductWithoutItsPackageEndsARefillAndTheCardsAfterItKeepWhatTheyShowed) {
+    EventShopPanel* shop = four();
+    EventShop3GoodsPanel* goods = three();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(goods, nullptr);
+    onlyProducts({809, 802, 804});
+    const int stops = logCount("ERROR,invalid package, dataId:802");
+    deliver(itemList({{2, 2, 801, 1}}));
+    EXPECT_EQ(logCount("ERROR,invalid package, dataId:802"), stops + 2);
+    EXPECT_EQ(label(shop->Card(0), "title"), "Package 809");
+    EXPECT_EQ(label(shop->Card(0), "listLabel0"), "Gold x10");
+    EXPECT_EQ(label(goods->Card(0), "title"), "Package 809");
+    const Lines kept = {"Package 803", "Package 804", "Package 808"};
+    for (size_t i = 1; i < EventShopPanel::kCards; ++i) {
+        EXPECT_TRUE(shop->Card(i)->isVisible()) << i;
+        EXPECT_EQ(label(shop->Card(i), "title"), kept[i - 1]) << i;
+    }
+    EXPECT_EQ(label(shop->Card(1), "listLabel0"), "Rubies x50") << "803's lines, not 804's";
+    for (size_t i = 1; i < EventShop3GoodsPanel::kCards; ++i) {
+        EXPECT_TRUE(goods->Card(i)->isVisible()) << i;
+        EXPECT_EQ(label(goods->Card(i), "title"), kept[i - 1]) << i;
+    }
+    EXPECT_EQ(label(goods->Card(1), "amount"), "x50");
 }
 
 TEST_F(EventShops, EachCardListsItsRewardsAndHowOftenItMayStillBeBought) {
@@ -132,9 +209,9 @@ TEST_F(EventShops, EachCardListsItsRewardsAndHowOftenItMayStillBeBought) {
         bool boughtUp;
     } cards[] = {
         {{"Rubies x300", "Grocery 1100 x10", "Box 60 x1", "Gold x1,234,567", "", ""}, "4 left", false},
+        {{"Rubies x50", EventPackageShop::Text("") + " x1", "", "", "", ""}, "5 left", false},
         {{"Grocery 75 x3", "Rubies x100", "Gold x5,000", "Grocery 1100 x2", "Box 60 x1", "Box 61 x1"}, "", true},
         {{"", "", "", "", "", ""}, "1 left", false},
-        {{"Gold x10", "", "", "", "", ""}, "5 left", false},
     };
     for (size_t i = 0; i < std::size(cards); ++i) {
         SCOPED_TRACE(i);
@@ -175,7 +252,7 @@ TEST_F(EventShops, RewardImagesTakeTheirPlacesOnTheGoodsBoxAndListIconsTheirScal
     const eng::Node* four = shop->Card(0);
     const float fourAt[4][2] = {{0.35f, 0.65f}, {0.65f, 0.65f}, {0.35f, 0.35f}, {0.65f, 0.35f}};
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(placed(four, i, fourAt[i][0], fourAt[i][1])) << "four, " << i;
-    const eng::Node* six = shop->Card(1);
+    const eng::Node* six = shop->Card(2);
     const float sixAt[6][2] = {{0.35f, 0.65f}, {0.5f, 0.65f}, {0.65f, 0.65f},
                                {0.35f, 0.35f}, {0.5f, 0.35f}, {0.65f, 0.35f}};
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(placed(six, i, sixAt[i][0], sixAt[i][1])) << "six, " << i;
@@ -302,7 +379,7 @@ TEST_F(EventShops, ThreeGoodsCardsShowTheFirstRewardsAmount) {
     EXPECT_EQ(frameOf(goods->Card(0), "icon"), "icon_pkg_801.png");
     // Without rewards: x0; skill points past the 64-bit range: the largest.
     GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_IAP);
-    est::addProduct(est::products()[7]);  // 808
+    est::addProduct(est::product(808));
     est::Product huge{830};
     huge.rewards = {{"REWARD_ATTACHMENT_GROCERY", 75, 9000000000000000000}};
     est::addProduct(huge);
@@ -310,7 +387,9 @@ TEST_F(EventShops, ThreeGoodsCardsShowTheFirstRewardsAmount) {
     ASSERT_EQ(goods->FilledCards(), 2u);
     EXPECT_EQ(label(goods->Card(0), "amount"), "x0");
     EXPECT_EQ(label(goods->Card(1), "amount"), "+9223372036854775807SP");
-    EXPECT_FALSE(goods->Card(2)->isVisible());
+    // With two products the third card keeps what it showed.
+    EXPECT_TRUE(goods->Card(2)->isVisible());
+    EXPECT_EQ(label(goods->Card(2), "title"), "Package 804");
 }
 
 // The titles, the four-card shop's title shadow and its description, by

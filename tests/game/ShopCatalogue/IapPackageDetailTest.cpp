@@ -118,10 +118,20 @@ TEST_F(Detail, SlotsTakeTheEquipmentSetThenTheRewardsAndTheNoteShowsOnARepeatedB
 TEST_F(Detail, AMissingRowIsLoggedAndLeavesWhatItCannotFill) {
     show(820);
     ASSERT_TRUE(note());
-    // A reward without its row: logged and left out, the others fill.
+    // A reward without its row keeps its slot, with the empty name's text,
+    // logged, and the next reward follows it.
+    est::Product gap{823, "IAP_DISPLAY_LIMITED"};
+    gap.rewards = {{"REWARD_ATTACHMENT_DIAMOND", 0, 50},
+                   {"REWARD_ATTACHMENT_GROCERY", 31000, 1},
+                   {"REWARD_ATTACHMENT_GOLD", 0, 9}};
+    est::addProduct(gap);
     const int grocery = logCount("ERROR,invalid reward data, rewardType:7, dataId:31000");
-    show(803);
-    EXPECT_EQ(slots(), (Lines{"Rubies x50", "", "", "", "", ""}));
+    show(823);
+    const std::string noName = TextManager::GetInstance()->GetTextData("");
+    EXPECT_EQ(slots(), (Lines{"Rubies x50", noName + " x1", "Gold x9", "", "", ""}));
+    EXPECT_TRUE(detail->SlotAt(1).icon->isVisible());
+    EXPECT_EQ(detail->SlotAt(2).icon->frameName(), "ingame_gold.png");
+    EXPECT_FALSE(detail->SlotAt(3).icon->isVisible());
     EXPECT_EQ(logCount("ERROR,invalid reward data, rewardType:7, dataId:31000"), grocery + 1);
     EXPECT_FALSE(note());
 

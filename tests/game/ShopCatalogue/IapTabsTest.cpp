@@ -307,6 +307,39 @@ TEST(ConsumablesTab, GroceriesShowTheirDailyQuotaAndSellOut) {
     }
 }
 
+TEST(ConsumablesTab, AGroceryPricedInGoldShowsItsGoldPriceQuotaAndSoldOutState) {
+    // Grocery 7 for 40 gold, up to 4 a day, after the table's other shop rows.
+    const size_t cell = kGroceryItem + 1;
+    const struct {
+        int16_t left;  // -1: no quota held
+        const char* price;
+        bool enabled;
+    } cases[] = {
+        {-1, "40 (0/0)", true},
+        {3, "40 (3/4)", true},
+        {0, nullptr, false},  // sold out for the day
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        Tabs s(roomyPlayer(), [] {
+            itt::addShop({"SHOP_GROCERY", 7, "PRICE_GOLD", 40, 1});
+            itt::addQuotaRow("CONTENT_QUOTA_SHOP_GROCERY_PURCHASE", 7, 4);
+        });
+        ASSERT_TRUE(s.t.ready()) << s.t.error();
+        itt::quota(11, 1, 80);
+        if (c.left >= 0) itt::quota(16, 7, c.left);
+        const size_t oddLines = logCount("ERROR,invalid price type, shopType:13", eng::test::Match::Prefix);
+        s.product()->updateList();
+        ASSERT_EQ(s.label(false, cell, "name"), "SHOP_GROCERY_7");
+        EXPECT_EQ(s.label(false, cell, "price"), c.price ? std::string(c.price)
+                                                         : text("COMMON_TEXT_QUOTA_NO_REMAINED_DAILY"));
+        EXPECT_EQ(s.enabled(false, cell), c.enabled);
+        EXPECT_EQ(s.shown(false, cell, "currency"), c.enabled);
+        EXPECT_EQ(s.picture(false, cell, "currency"), "ingame_gold.png") << "the coin of its price";
+        EXPECT_EQ(logCount("ERROR,invalid price type, shopType:13", eng::test::Match::Prefix), oddLines);
+    }
+}
+
 TEST(ConsumablesTab, EachPressIsGatedBeforeAnyDialog) {
     const struct {
         const char* what;
