@@ -947,14 +947,21 @@ TEST(CloudRestoreFrom14On, TheSlotsFollowTheVersionAndTheSettingsComeFromTheServ
     }
 }
 
-TEST_F(CloudRestore, OldBackupWithSettingsAccountsAndBlockList) {
+// A cloud backup of version 12: the settings blob, the account record with
+// slot 2, the block list.
+Bytes cloud12(const Bytes& list) {
     Bytes cloud(1976, 0);
     Blob settings = oldRecord(12);
     std::copy(settings.b.begin(), settings.b.end(), cloud.begin());
     Bytes record = accountRecord(12, {{2, 0x22}});
     std::copy(record.begin(), record.end(), cloud.begin() + 512);
-    Bytes list = blockList({"old1", "old2"});
     std::copy(list.begin(), list.end(), cloud.begin() + 676);
+    return cloud;
+}
+
+TEST_F(CloudRestore, OldBackupWithSettingsAccountsAndBlockList) {
+    Bytes list = blockList({"old1", "old2"});
+    Bytes cloud = cloud12(list);
     ASSERT_TRUE(launchedStoredData()->LoadDataFromCloud(cloud.data(), cloud.size()));
     h.step(1);
     StoredData* sd = launchedStoredData();
@@ -970,13 +977,8 @@ TEST_F(CloudRestore, OldBackupWithSettingsAccountsAndBlockList) {
 }
 
 TEST_F(CloudRestore, AnOldBackupWithAGapInItsBlockListKeepsTheLeadingEntries) {
-    Bytes cloud(1976, 0);
-    Blob settings = oldRecord(12);
-    std::copy(settings.b.begin(), settings.b.end(), cloud.begin());
-    Bytes record = accountRecord(12, {{2, 0x22}});
-    std::copy(record.begin(), record.end(), cloud.begin() + 512);
     Bytes list = blockList({"old1", "", "old3"});
-    std::copy(list.begin(), list.end(), cloud.begin() + 676);
+    Bytes cloud = cloud12(list);
     ASSERT_TRUE(launchedStoredData()->LoadDataFromCloud(cloud.data(), cloud.size()));
     EXPECT_EQ(logCount("ERROR,invalid block user entry:2, in cloud data, count:1", Match::Prefix), 1u);
     h.step(1);
