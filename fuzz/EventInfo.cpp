@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(info.status >= I::kGood && info.status <= I::kMalformed);
     // A version is read only from a field closed by its comma.
     if (info.status != I::kMalformed) check(text.find(',') != std::string::npos);
-    if (info.status == I::kGood || info.status == I::kShortDate) {
+    if (info.status == I::kGood) {
         // ... and a date only from a second field closed by its own.
         check(text.find(',') != text.rfind(','));
         // The moment is the date itself at noon: any day of any year.

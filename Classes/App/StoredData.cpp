@@ -21,6 +21,7 @@ namespace {
 const char* const kSettingsKey = "option_setting";
 const char* const kAccountKey = "client_data";
 const char* const kBlockListKey = "chatting_block_list";
+const char* const kBlockListSource = "key:chatting_block_list";
 
 // The longest blocked name: the 25-byte field keeps a terminating zero.
 const int32_t kBlockNameMax = int32_t(StoredData::kBlockNameField) - 1;
@@ -260,11 +261,14 @@ bool StoredData::GetUserId(int32_t slot, uuid_t out) const {
 
 // --- chat block list ---
 
-int32_t StoredData::countBlockList(const BlockList& list, int32_t* badEntry) {
+// The used entries are the leading ones whose length is above 0. Whatever
+// else breaks the layout is logged; entries behind a gap stay in the record,
+// uncounted.
+void StoredData::countBlockList(const char* from) {
     int32_t count = 0;
-    while (count < kBlockUserMax && int8_t(list[size_t(count) * kBlockEntrySize]) > 0) ++count;
+    while (count < kBlockUserMax && int8_t(blockList_[size_t(count) * kBlockEntrySize]) > 0) ++count;
     for (int32_t i = 0; i < kBlockUserMax; ++i) {
-        const uint8_t* e = list.data() + size_t(i) * kBlockEntrySize;
+        const uint8_t* e = blockList_.data() + size_t(i) * kBlockEntrySize;
         bool ok = true;
         if (i < count) {
             // The length byte names exactly the bytes before the zero padding.
@@ -275,16 +279,16 @@ int32_t StoredData::countBlockList(const BlockList& list, int32_t* badEntry) {
             for (size_t j = 0; ok && j < kBlockEntrySize; ++j) ok = e[j] == 0;
         }
         if (!ok) {
-            if (badEntry) *badEntry = i;
-            return -1;
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid block user entry:%d, %s, count:%d", LOG_SRC, i, from, count);
+            break;
         }
     }
-    return count;
+    blockCount_ = count;
 }
 
+// A name is read up to its zero byte, never past its field.
 size_t StoredData::blockNameLength(const uint8_t* entry) {
-    int8_t len = int8_t(entry[0]);
-    return len > 0 && len <= kBlockNameMax ? size_t(len) : 0;
+    return strnlen(reinterpret_cast<const char*>(entry + 1), kBlockNameField);
 }
 
 void StoredData::loadChattingBlockUserList(bool read) {
@@ -296,15 +300,7 @@ void StoredData::loadChattingBlockUserList(bool read) {
             case Stored::Absent: break;
         }
     }
-    int32_t bad = -1;
-    int32_t count = countBlockList(blockList_, &bad);
-    if (count < 0) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid block user entry:%d, key:%s, list emptied", LOG_SRC, bad,
-                   kBlockListKey);
-        blockList_.fill(0);
-        count = 0;
-    }
-    blockCount_ = count;
+    countBlockList(kBlockListSource);
 }
 
 void StoredData::saveChattinbBlockUserList() {
@@ -349,8 +345,10 @@ void StoredData::DeleteChattingBlockUserList(int32_t index) {
                GetChattingBlockUserName(index).c_str());
     for (int32_t i = index; i + 1 < blockCount_; ++i) {
         uint8_t* to = blockList_.data() + size_t(i) * kBlockEntrySize;
+        const uint8_t* from = to + kBlockEntrySize;
         std::memset(to, 0, kBlockEntrySize);
-        std::memcpy(to, to + kBlockEntrySize, kBlockEntrySize);
+        to[0] = from[0];
+        std::memcpy(to + 1, from + 1, blockNameLength(from));
     }
     std::memset(blockList_.data() + size_t(blockCount_ - 1) * kBlockEntrySize, 0, kBlockEntrySize);
     --blockCount_;
@@ -359,7 +357,8 @@ void StoredData::DeleteChattingBlockUserList(int32_t index) {
 
 bool StoredData::GetBlockUserExist(const char* name) const {
     if (!name) return false;
-    size_t n = strnlen(name, kBlockNameField);
+    // One byte past the field: a longer name matches no entry.
+    size_t n = strnlen(name, kBlockNameField + 1);
     for (int32_t i = 0; i < blockCount_; ++i) {
         const uint8_t* e = blockList_.data() + size_t(i) * kBlockEntrySize;
         if (n > 0 && blockNameLength(e) == n && std::memcmp(e + 1, name, n) == 0) return true;
@@ -394,29 +393,21 @@ const std::array<uint8_t, StoredData::kBackupSize>& StoredData::GetServerDataBuf
 void StoredData::LoadAllDataFromServer(int32_t version, const uint8_t* data, size_t size) {
     settingsBlob_.fill(0);
     if (version > 0) {
-        // Settings and block list are taken together or not at all.
-        BlockList list{};
+        // Settings and block list are taken together or not at all; the
+        // block list counts its leading entries like a stored one.
         bool ok = data && size >= kServerBackupUsed;
         if (!ok) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,client data too short, version:%d, size:%d", LOG_SRC, version,
                        int(size));
-        } else {
-            int32_t v = versionOf(data, size);
-            std::memcpy(list.data(), data + kServerBlockListAt, kBlockListSize);
-            int32_t bad = -1;
-            if (!readableVersion(v)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,unknown client data version:%d", LOG_SRC, v);
-                ok = false;
-            } else if (countBlockList(list, &bad) < 0) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid block user entry:%d, in client data", LOG_SRC, bad);
-                ok = false;
-            }
+        } else if (int32_t v = versionOf(data, size); !readableVersion(v)) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,unknown client data version:%d", LOG_SRC, v);
+            ok = false;
         }
         if (ok) {
             std::memcpy(settingsBlob_.data(), data, kSettingsBlobSize);
-            blockList_ = list;
+            std::memcpy(blockList_.data(), data + kServerBlockListAt, kBlockListSize);
             load(false);
-            loadChattingBlockUserList(false);
+            countBlockList("in client data");
             // Stored too, so the restored list outlives this run.
             saveChattinbBlockUserList();
         } else {
@@ -450,16 +441,6 @@ bool StoredData::LoadDataFromCloud(const uint8_t* data, size_t size) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,cloud data too short, version:%d, size:%d", LOG_SRC, v, int(size));
         return false;
     }
-    BlockList list{};
-    if (v == 12) {
-        std::memcpy(list.data(), data + kCloud12BlockListAt, kBlockListSize);
-        int32_t bad = -1;
-        if (countBlockList(list, &bad) < 0) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid block user entry:%d, in cloud data", LOG_SRC, bad);
-            return false;
-        }
-    }
-
     settingsBlob_.fill(0);
     auto takeAccounts = [&](size_t at) {
         std::memcpy(accountBlob_.data(), data + at, kAccountRecordSize);
@@ -477,9 +458,9 @@ bool StoredData::LoadDataFromCloud(const uint8_t* data, size_t size) {
         std::memcpy(settingsBlob_.data(), data, kSettingsBlobSize);
         std::memcpy(accountBlob_.data(), data + kCloud12AccountAt, kAccountRecordSize);
         decodeAccountRecord();
-        blockList_ = list;
+        std::memcpy(blockList_.data(), data + kCloud12BlockListAt, kBlockListSize);
         load(false);
-        loadChattingBlockUserList(false);
+        countBlockList("in cloud data");
         saveChattinbBlockUserList();
         saveServerUserId();
     } else {

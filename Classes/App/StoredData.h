@@ -8,10 +8,12 @@
 // backups are built and restored here. Every setter writes at once.
 //
 // Everything read back (the store, a cloud or server backup) is checked
-// before any of it is used: a value of the wrong size, a settings blob of a
-// negative version or a block list whose lengths do not fit their fields is
-// logged as an ERROR and replaced by the values of a first run, never applied
-// in part. A cloud backup that fails is refused whole. A record of a newer
+// before any of it is used: a value of the wrong size or a settings blob of a
+// negative version is logged as an ERROR and replaced by the values of a
+// first run, never applied in part. A cloud backup that fails is refused
+// whole. A block list, stored or restored, counts its leading entries of a
+// length above 0; an entry that breaks the layout is logged, and a name is
+// read up to its zero byte within its field. A record of a newer
 // client (version above 19) is read as it is, apart from the clamps of the
 // mode flags, so a phone that goes back to this client keeps its settings.
 #pragma once
@@ -64,7 +66,8 @@ public:
     void loadChattingBlockUserList(bool read);
     void saveChattinbBlockUserList();
     // Adds the first length bytes of name. False when the list is full, the
-    // name is listed already, or length is outside 1 to 24 or longer than name.
+    // name is in any of the 50 entries already (behind a gap too), or length
+    // is outside 1 to 24 or longer than name.
     bool AddChattingBlockUserList(int8_t length, const char* name);
     // Removes entry index (0 to count - 1); any other index changes nothing.
     void DeleteChattingBlockUserList(int32_t index);
@@ -79,8 +82,9 @@ public:
     // Saves, then: the settings blob, the block list, zeros.
     const std::array<uint8_t, kBackupSize>& GetServerDataBuffer();
     // The game server's backup (size bytes at data). Version 0 or less, or a
-    // backup that fails its checks, gives the values of a first run and
-    // leaves the block list as it is. Always clears the loading-needed flag.
+    // backup that is short or of a negative version, gives the values of a
+    // first run and leaves the block list as it is. Always clears the
+    // loading-needed flag.
     void LoadAllDataFromServer(int32_t version, const uint8_t* data, size_t size);
     // The platform's cloud backup (size bytes at data). On success the stored
     // settings are replaced and the game restarts. False, with nothing
@@ -161,8 +165,9 @@ private:
     void setTutorialDone(int32_t type);
     void decodeAccountRecord();
     void encodeAccountRecord();
-    // The block count of list, or -1 when an entry breaks the layout.
-    static int32_t countBlockList(const BlockList& list, int32_t* badEntry);
+    // Sets the block count from the list; from names the list's source in
+    // the line logged for an entry that breaks the layout.
+    void countBlockList(const char* from);
     static size_t blockNameLength(const uint8_t* entry);
 
     StoredSettings settings_;

@@ -15,32 +15,25 @@
 #include "framework/WritableFile.h"
 #include "platform/app/Platform.h"
 #include "platform/engine/FileUtilities.h"
-#include "platform/engine/Image.h"
 
 namespace event_image {
 
 constexpr const char* kInfoName = "info";
-// A download lands here first and replaces the kept file only once it reads
-// well, so a bad answer leaves the cached info and picture as they were.
-constexpr const char* kDownloadSuffix = ".download";
 constexpr size_t kLoggedInfoBytes = 256;
 constexpr int64_t kPartLimit = 1000000;  // keeps mktime's fields far from overflow
 
 // Read as atoi reads: leading white space, a sign, the digits up to the first
-// non-digit; clamped instead of overflowing. digits tells whether any came.
-int32_t readNumber(const std::string& text, bool* digits = nullptr) {
+// non-digit, 0 for none; clamped instead of overflowing.
+int32_t readNumber(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     int64_t value = 0;
-    bool any = false;
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        any = true;
         if (value < INT32_MAX) value = value * 10 + (text[i] - '0');
     }
     if (value > INT32_MAX) value = INT32_MAX;
-    if (digits) *digits = any;
     return int32_t(negative ? -value : value);
 }
 
@@ -82,20 +75,6 @@ void release(const HttpDownloader* downloader) {
     }
 }
 
-std::string withoutSuffix(const std::string& path) {
-    const std::string suffix = kDownloadSuffix;
-    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
-        return path.substr(0, path.size() - suffix.size());
-    return path;
-}
-
-bool replaceFile(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,event file not kept, fileName:%s", LOG_SRC, to.c_str());
-    eng::FileUtilities::get().remove(from);
-    return false;
-}
-
 void logDownload(int32_t tag, const std::string& path) {
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,type:%d, fileName:%s", LOG_SRC, tag, path.c_str());
 }
@@ -108,25 +87,14 @@ void infoDownloaded(int32_t tag, const std::string& path) {
     EventImage* fetcher = World::Exists() ? World::GetInstance()->GetEventImage() : nullptr;
     if (!fetcher) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,event info with no fetcher, fileName:%s", LOG_SRC, path.c_str());
-        eng::FileUtilities::get().remove(path);
         return;
     }
     fetcher->ExtractInfo(path, false);
 }
 
-// The picture answer: kept only when it is a picture.
-void pictureDownloaded(int32_t tag, const std::string& path) {
-    logDownload(tag, path);
-    eng::FileUtilities& files = eng::FileUtilities::get();
-    std::vector<uint8_t> bytes;
-    eng::Image header;
-    if (!files.readData(path, bytes) || !eng::Image::readHeader(bytes.data(), bytes.size(), header)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,event picture not decodable, size:%zu", LOG_SRC, bytes.size());
-        files.remove(path);
-        return;
-    }
-    replaceFile(path, withoutSuffix(path));
-}
+// The picture answer is in place as it came: whatever it holds, the picture
+// of the event before is gone, and the popup shows only what decodes.
+void pictureDownloaded(int32_t tag, const std::string& path) { logDownload(tag, path); }
 
 }  // namespace event_image
 
@@ -141,9 +109,7 @@ EventImage::Info EventImage::ParseInfo(const std::string& raw) {
     std::vector<std::string> fields = event_image::split(text, ',');
     fields.pop_back();  // the text after the last comma is no field
     if (fields.empty()) return info;
-    bool digits = false;
-    info.version = event_image::readNumber(fields[0], &digits);
-    if (!digits) return info;
+    info.version = event_image::readNumber(fields[0]);
     if (fields.size() < 2) {
         info.status = Info::kNoDate;
         return info;
@@ -152,7 +118,7 @@ EventImage::Info EventImage::ParseInfo(const std::string& raw) {
     if (parts.size() > 3) return info;
     int32_t* out[3] = {&info.year, &info.month, &info.day};
     for (size_t i = 0; i < parts.size(); ++i) *out[i] = event_image::readNumber(parts[i]);
-    info.status = parts.size() == 3 ? Info::kGood : Info::kShortDate;
+    info.status = Info::kGood;
     return info;
 }
 
@@ -189,7 +155,7 @@ std::string EventImage::ServerUrl(const std::string& path) {
 
 bool EventImage::Init() {
     ExtractInfo(InfoPath(), true);
-    startDownload(info_, "/image/info", std::string(event_image::kInfoName) + event_image::kDownloadSuffix, kInfoTag);
+    startDownload(info_, "/image/info", event_image::kInfoName, kInfoTag);
     return true;
 }
 
@@ -200,21 +166,14 @@ bool EventImage::ExtractInfo(const std::string& path, bool cache) {
         return false;
     }
     std::string text = files.readText(path);
-    if (text.empty()) {
-        if (!cache) files.remove(path);
-        return false;
-    }
+    if (text.empty()) return false;
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,info:%s", LOG_SRC, text.substr(0, event_image::kLoggedInfoBytes).c_str());
     const Info info = ParseInfo(text);
-    if (info.status == Info::kMalformed || info.status == Info::kShortDate) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s event info kept out, size:%zu", LOG_SRC,
-                   info.status == Info::kShortDate ? "short date," : "malformed", text.size());
-        if (!cache) files.remove(path);
+    if (info.status == Info::kMalformed) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,malformed event info, size:%zu", LOG_SRC, text.size());
         return false;
     }
-    // The downloaded file becomes the cached one before a picture download starts.
-    if (!cache && path != InfoPath()) event_image::replaceFile(path, InfoPath());
     apply(info, cache);
     return true;
 }
@@ -246,7 +205,7 @@ void EventImage::CheckVersion(int32_t version) {
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,prevVersion:%d, curVersion:%d", LOG_SRC, version_, version);
     if (version == version_) return;
     version_ = version;
-    startDownload(image_, "/image/" + PictureName(), PictureName() + event_image::kDownloadSuffix, kPictureTag);
+    startDownload(image_, "/image/" + PictureName(), PictureName(), kPictureTag);
 }
 
 bool EventImage::CheckDate(const std::string& text) {

@@ -20,16 +20,16 @@ public:
 
     // What an info file says: "7,2017.6.30," is version 7, last day 30 June 2017.
     struct Info {
-        enum Status { kGood, kNoDate, kShortDate, kMalformed };
+        enum Status { kGood, kNoDate, kMalformed };
         Status status = kMalformed;
         int32_t version = 0;
         // The last day's parts, 0 where the text gives none.
         int32_t year = 0, month = 0, day = 0;
     };
-    // White space at the end is ignored. kNoDate: no comma after the date (the
-    // version alone is read); kShortDate: fewer than three date parts;
-    // kMalformed: no version field, a version without digits, a NUL byte or
-    // more than three date parts.
+    // White space at the end is ignored; a number without digits reads 0, and
+    // so does a date part the text leaves out. kNoDate: no comma after the
+    // date (the version alone is read); kMalformed: no comma at all, a NUL
+    // byte or more than three date parts.
     static Info ParseInfo(const std::string& text);
     // The last second of that day (23:59:59 local time), in the calendar
     // of the moment given; a day past the month's end runs into the next.
@@ -42,8 +42,8 @@ public:
 
     // Reads the cached info file, then starts the info download.
     bool Init();
-    // Reads an info file (cache: at Init, else a download, which replaces the
-    // cached file when it reads well); false for a missing or empty file.
+    // Reads an info file (cache: at Init, else the download just saved over
+    // it); false for a missing, empty or malformed file, which changes nothing.
     bool ExtractInfo(const std::string& path, bool cache);
     void SetVersion(int32_t version);
     // A version other than the one held starts the picture download.

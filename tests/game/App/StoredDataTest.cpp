@@ -445,11 +445,7 @@ TEST_F(StoredDataTest, DamagedClientDataLeavesTheSlotsEmpty) {
     }
 }
 
-TEST_F(StoredDataTest, DamagedBlockListIsEmptiedWithAnError) {
-    auto withByte = [](Bytes l, size_t at, uint8_t v) {
-        l[at] = v;
-        return l;
-    };
+TEST_F(StoredDataTest, ABlockListOfAnotherSizeIsEmptiedWithAnError) {
     Bytes two = blockList({"alice", "bob"});
     struct Case {
         const char* name;
@@ -457,13 +453,7 @@ TEST_F(StoredDataTest, DamagedBlockListIsEmptiedWithAnError) {
         const char* line;
     } cases[] = {
         {"short", Bytes(two.begin(), two.end() - 26), "ERROR,invalid stored data size:1274, key:chatting_block_list"},
-        {"longer", withByte(Bytes(1400, 0), 0, 0), "ERROR,invalid stored data size:1400"},
-        {"length past the field", withByte(two, 26, 25), "ERROR,invalid block user entry:1"},
-        {"length shorter than the name", withByte(two, 0, 3), "ERROR,invalid block user entry:0"},
-        {"length longer than the name", withByte(two, 26, 5), "ERROR,invalid block user entry:1"},
-        {"negative length", withByte(two, 26, 0x80), "ERROR,invalid block user entry:1"},
-        {"an entry after the last", withByte(two, 26 * 3 + 1, 'x'), "ERROR,invalid block user entry:3"},
-        {"a name in the padding of the last entry", withByte(two, 26 * 49 + 25, 'x'), "ERROR,invalid block user entry:49"},
+        {"longer", Bytes(1400, 0), "ERROR,invalid stored data size:1400"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -477,12 +467,86 @@ TEST_F(StoredDataTest, DamagedBlockListIsEmptiedWithAnError) {
         EXPECT_TRUE(sd->AddChattingBlockUserList(3, "eve"));
         EXPECT_EQ(raw(kBlockList), blockList({"eve"}));
     }
-    restartWith();
-    h->kv().setData(kBlockList, blockList({"alice", "bob", std::string(24, 'z')}));
+}
+
+// The count is the number of leading entries whose length byte is 1 or
+// more; an entry out of place is logged, and the record is kept as stored.
+TEST_F(StoredDataTest, AStoredBlockListCountsItsLeadingUsedEntries) {
+    auto withByte = [](Bytes l, size_t at, uint8_t v) {
+        l[at] = v;
+        return l;
+    };
+    Bytes two = blockList({"alice", "bob"});
+    Bytes unterminated = blockList({std::string(24, 'z')});
+    unterminated[25] = 'z';
+    std::vector<std::string> fifty;
+    for (int i = 0; i < 50; ++i) fifty.push_back("name" + std::to_string(i));
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::vector<std::string> counted;
+        const char* line;  // "" when nothing is out of place
+    } cases[] = {
+        {"two names", two, {"alice", "bob"}, ""},
+        {"fifty names", blockList(fifty), fifty, ""},
+        {"length past the field", withByte(two, 26, 25), {"alice", "bob"}, "entry:1, key:chatting_block_list, count:2"},
+        {"length shorter than the name", withByte(two, 0, 3), {"alice", "bob"}, "entry:0, key:chatting_block_list, count:2"},
+        {"length longer than the name", withByte(two, 26, 5), {"alice", "bob"}, "entry:1, key:chatting_block_list, count:2"},
+        {"negative length", withByte(two, 26, 0x80), {"alice"}, "entry:1, key:chatting_block_list, count:1"},
+        {"a gap", blockList({"alice", "", "carol"}), {"alice"}, "entry:2, key:chatting_block_list, count:1"},
+        {"the first entry empty", blockList({"", "bob"}), {}, "entry:1, key:chatting_block_list, count:0"},
+        {"an entry after the last", withByte(two, 26 * 3 + 1, 'x'), {"alice", "bob"}, "entry:3, key:chatting_block_list, count:2"},
+        {"a name in the padding of the last entry", withByte(two, 26 * 49 + 25, 'x'), {"alice", "bob"},
+         "entry:49, key:chatting_block_list, count:2"},
+        // Read up to the end of its field, never into the next entry.
+        {"a name without its zero byte", unterminated, {std::string(25, 'z')}, "entry:0, key:chatting_block_list, count:1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartWith();
+        h->kv().setData(kBlockList, c.bytes);
+        sd->Init();
+        EXPECT_EQ(logCount(std::string("ERROR,invalid block user ") + (*c.line ? c.line : "entry:"), Match::Prefix),
+                  *c.line ? 1u : 0u);
+        ASSERT_EQ(sd->GetChattingBlockCount(), int32_t(c.counted.size()));
+        for (size_t i = 0; i < c.counted.size(); ++i) {
+            EXPECT_EQ(sd->GetChattingBlockUserName(int32_t(i)), c.counted[i]) << i;
+            EXPECT_TRUE(sd->GetBlockUserExist(c.counted[i].c_str())) << i;
+        }
+        EXPECT_FALSE(sd->GetBlockUserExist(std::string(24, 'z').c_str()));
+        EXPECT_EQ(raw(kBlockList), c.bytes) << "loading writes nothing";
+    }
+}
+
+// A removal moves each later entry up as its length and name; stray bytes
+// behind a name's zero byte are not carried along.
+TEST_F(StoredDataTest, ARemovalMovesTheLengthAndTheNameOnly) {
+    Bytes stored = blockList({"alice", "bob"});
+    stored[26 + 1 + 3 + 1] = 'x';  // behind "bob" and its zero byte
+    h->kv().setData(kBlockList, stored);
     sd->Init();
-    EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
+    ASSERT_EQ(sd->GetChattingBlockCount(), 2);
+    sd->DeleteChattingBlockUserList(0);
+    EXPECT_EQ(raw(kBlockList), blockList({"bob"}));
+    EXPECT_TRUE(sd->GetBlockUserExist("bob"));
+}
+
+// Behind a gap a name is not blocked, yet adding it is refused, since an
+// add compares all 50 entries; the next add fills the gap.
+TEST_F(StoredDataTest, ANameBehindAGapIsNotBlockedButCannotBeAddedAgain) {
+    h->kv().setData(kBlockList, blockList({"alice", "", "carol"}));
+    sd->Init();
+    ASSERT_EQ(sd->GetChattingBlockCount(), 1);
+    EXPECT_FALSE(sd->GetBlockUserExist("carol"));
+    EXPECT_FALSE(sd->AddChattingBlockUserList(5, "carol"));
+    EXPECT_TRUE(sd->AddChattingBlockUserList(3, "eve"));
+    EXPECT_EQ(sd->GetChattingBlockCount(), 2);
+    EXPECT_EQ(raw(kBlockList), blockList({"alice", "eve", "carol"}));
+    restartWith();
+    h->kv().setData(kBlockList, blockList({"alice", "eve", "carol"}));
+    sd->Init();
     EXPECT_EQ(sd->GetChattingBlockCount(), 3);
-    EXPECT_TRUE(sd->GetBlockUserExist(std::string(24, 'z').c_str()));
+    EXPECT_TRUE(sd->GetBlockUserExist("carol"));
 }
 
 // --- block list ---
@@ -781,6 +845,35 @@ TEST_F(StoredDataTest, ServerBackupRestoresSettingsAndBlockListTogether) {
     }
     Bytes backup = backupOf(19);
 
+    // A block list out of place keeps its leading used entries, and the
+    // settings beside it are taken all the same.
+    Blob restored = oldRecord(19);
+    restored.i8(0x74, 1).i8(0x9b, 1).i8(0x90, 0).tutorial(6).tutorial(12);
+    struct Listed {
+        const char* name;
+        Bytes list;
+        std::vector<std::string> counted;
+        const char* line;
+    } listed[] = {
+        {"a length past the field", [&] { Bytes l = list; l[26] = 30; return l; }(), {"alpha", "beta"},
+         "ERROR,invalid block user entry:1, in client data, count:2"},
+        {"a gap", blockList({"alpha", "", "gamma"}), {"alpha"}, "ERROR,invalid block user entry:2, in client data, count:1"},
+    };
+    for (const auto& c : listed) {
+        SCOPED_TRACE(c.name);
+        Bytes d = backup;
+        std::copy(c.list.begin(), c.list.end(), d.begin() + 512);
+        sd->LoadAllDataFromServer(3, d.data(), d.size());
+        EXPECT_EQ(logCount(c.line, Match::Prefix), 1u);
+        EXPECT_EQ(raw(kSettings), restored.b) << "the settings are not refused with the list";
+        EXPECT_EQ(raw(kBlockList), c.list);
+        ASSERT_EQ(sd->GetChattingBlockCount(), int32_t(c.counted.size()));
+        for (const std::string& name : c.counted) EXPECT_TRUE(sd->GetBlockUserExist(name.c_str())) << name;
+        EXPECT_FALSE(sd->GetBlockUserExist("gamma"));
+    }
+    sd->LoadAllDataFromServer(19, backup.data(), backup.size());
+    ASSERT_EQ(raw(kBlockList), list);
+
     // A damaged backup is taken not at all: first-run values, the list stays.
     struct Case {
         const char* name;
@@ -791,8 +884,6 @@ TEST_F(StoredDataTest, ServerBackupRestoresSettingsAndBlockListTogether) {
         {"short", backup, 1811, "ERROR,client data too short, version:3, size:1811"},
         {"negative version", [&] { Bytes d = backup; put32(d, 0, -77); return d; }(), 4096,
          "ERROR,unknown client data version:-77"},
-        {"bad block entry", [&] { Bytes d = backup; d[512 + 26] = 30; return d; }(), 4096,
-         "ERROR,invalid block user entry:1, in client data"},
     };
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.name);
@@ -856,14 +947,21 @@ TEST(CloudRestoreFrom14On, TheSlotsFollowTheVersionAndTheSettingsComeFromTheServ
     }
 }
 
-TEST_F(CloudRestore, OldBackupWithSettingsAccountsAndBlockList) {
+// A cloud backup of version 12: the settings blob, the account record with
+// slot 2, the block list.
+Bytes cloud12(const Bytes& list) {
     Bytes cloud(1976, 0);
     Blob settings = oldRecord(12);
     std::copy(settings.b.begin(), settings.b.end(), cloud.begin());
     Bytes record = accountRecord(12, {{2, 0x22}});
     std::copy(record.begin(), record.end(), cloud.begin() + 512);
-    Bytes list = blockList({"old1", "old2"});
     std::copy(list.begin(), list.end(), cloud.begin() + 676);
+    return cloud;
+}
+
+TEST_F(CloudRestore, OldBackupWithSettingsAccountsAndBlockList) {
+    Bytes list = blockList({"old1", "old2"});
+    Bytes cloud = cloud12(list);
     ASSERT_TRUE(launchedStoredData()->LoadDataFromCloud(cloud.data(), cloud.size()));
     h.step(1);
     StoredData* sd = launchedStoredData();
@@ -875,6 +973,23 @@ TEST_F(CloudRestore, OldBackupWithSettingsAccountsAndBlockList) {
     EXPECT_EQ(raw(kBlockList), list);
     EXPECT_TRUE(sd->GetBlockUserExist("old2"));
     EXPECT_TRUE(sd->IsTutorialDone(16)) << "migrated from version 12";
+    EXPECT_EQ(sd->GetSettings().attackMode, 1);
+}
+
+TEST_F(CloudRestore, AnOldBackupWithAGapInItsBlockListKeepsTheLeadingEntries) {
+    Bytes list = blockList({"old1", "", "old3"});
+    Bytes cloud = cloud12(list);
+    ASSERT_TRUE(launchedStoredData()->LoadDataFromCloud(cloud.data(), cloud.size()));
+    EXPECT_EQ(logCount("ERROR,invalid block user entry:2, in cloud data, count:1", Match::Prefix), 1u);
+    h.step(1);
+    StoredData* sd = launchedStoredData();
+    EXPECT_EQ(raw(kBlockList), list);
+    EXPECT_EQ(sd->GetChattingBlockCount(), 1);
+    EXPECT_TRUE(sd->GetBlockUserExist("old1"));
+    EXPECT_FALSE(sd->GetBlockUserExist("old3"));
+    uuid_t id;
+    ASSERT_TRUE(sd->GetUserId(2, id));
+    EXPECT_EQ(Bytes(id, id + 16), uuidBytes(0x22)) << "the accounts are restored with it";
     EXPECT_EQ(sd->GetSettings().attackMode, 1);
 }
 
@@ -900,13 +1015,6 @@ TEST_F(CloudRestore, ShortOrUnknownBackupIsRefusedAndNothingChanges) {
         {"zero-filled", Bytes(4096, 0), "ERROR,unknown cloud data version:0"},
         {"14, one byte short", withVersion(14, 167), "ERROR,cloud data too short, version:14, size:167"},
         {"newer, one byte short", withVersion(20, 167), "ERROR,cloud data too short, version:20, size:167"},
-        {"12 with a broken block list", [&] {
-             Bytes d = withVersion(12, 1976);
-             Bytes list = blockList({"ok"});
-             list[26] = 40;
-             std::copy(list.begin(), list.end(), d.begin() + 676);
-             return d;
-         }(), "ERROR,invalid block user entry:1, in cloud data"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -116,6 +116,8 @@ TEST(EventFever, TheTextNamesThePlaceTheKindsAndTheLastKindsAmountInSinglePrecis
     for (const Case& c : cases) EXPECT_EQ(EventDailyPanel::FeverText(c.f, text), c.text) << c.what;
 }
 
+// Numbers read as atoi reads them: no digits give 0, and a date part the
+// text leaves out reads 0.
 TEST(EventInfo, TheVersionAndTheLastDayAreReadOnlyWhenTheirCommasAreThere) {
     using I = EventImage::Info;
     struct Case {
@@ -128,11 +130,13 @@ TEST(EventInfo, TheVersionAndTheLastDayAreReadOnlyWhenTheirCommasAreThere) {
         {"  +12,2020.02.29,extra,fields,", I::kGood, 12, 2020, 2, 29},
         {"7,2017.6.30", I::kNoDate, 7, 0, 0, 0},
         {"-3,", I::kNoDate, -3, 0, 0, 0},
-        {"7,2017.6,", I::kShortDate, 7, 2017, 6, 0},
-        {"7,,", I::kShortDate, 7, 0, 0, 0},
+        {"7,2017.6,", I::kGood, 7, 2017, 6, 0},
+        {"7,2017,", I::kGood, 7, 2017, 0, 0},
+        {"7,,", I::kGood, 7, 0, 0, 0},
         {"7", I::kMalformed, 0, 0, 0, 0},
         {"", I::kMalformed, 0, 0, 0, 0},
-        {"abc,2017.6.30,", I::kMalformed, 0, 0, 0, 0},
+        {"abc,2017.6.30,", I::kGood, 0, 2017, 6, 30},
+        {",2017.x.30,", I::kGood, 0, 2017, 0, 30},
         {"7,2017.6.30.1,", I::kMalformed, 7, 0, 0, 0},
         {"99999999999,2017.6.30,", I::kGood, INT32_MAX, 2017, 6, 30},
     };
@@ -382,33 +386,95 @@ TEST_F(EventPictures, ANewVersionFetchesThePictureAndTheSameVersionFetchesNothin
     EXPECT_EQ(asked("/image/" + EventImage::PictureName()), before);
 }
 
-TEST_F(EventPictures, BadAnswersLeaveTheCachedInfoAndPictureWithOneLine) {
+// Every answer is saved over the cached info as it came; what it says is
+// read as far as it goes.
+TEST_F(EventPictures, AnInfoAnswerIsReadAsFarAsItGoesAndReplacesTheCachedFile) {
+    const struct tm now = Clock::GetTimeSt(CurrentServerTime());
+    const std::string pastMonth = std::to_string(now.tm_year + 1900 - 1) + "." + std::to_string(now.tm_mon + 1) + ",";
+    struct Case {
+        const char* what;
+        std::string body;
+        int32_t version;
+        bool show, pictureAsked, pictureKept;
+        const char* line;
+    } cases[] = {
+        {"no comma: nothing read", "not an info file", 4, true, false, true, "malformed event info, size:16"},
+        {"a date of two parts, its day 0", "9,2099.12,", 9, true, true, true, nullptr},
+        {"a date of two parts that is over", "9," + pastMonth, 9, false, true, false, nullptr},
+        {"a version without digits", "v9," + future(), 0, true, true, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(EventImage::InfoPath(), "4," + future());
+        writeFile(EventImage::PicturePath(), logoPng());
+        auto f = fresh();
+        ASSERT_EQ(f->GetEventVersion(), 4);
+        const size_t pictures = asked("/image/" + EventImage::PictureName());
+        const size_t lines = c.line ? logCount(c.line, eng::test::Match::Part) : 0;
+        ASSERT_TRUE(answer("/image/info", 200, c.body));
+        if (c.line) {
+            EXPECT_EQ(logCount(c.line, eng::test::Match::Part), lines + 1);
+        }
+        EXPECT_EQ(f->GetEventVersion(), c.version);
+        EXPECT_EQ(f->IsShow(), c.show);
+        EXPECT_EQ(asked("/image/" + EventImage::PictureName()), pictures + (c.pictureAsked ? 1 : 0));
+        EXPECT_EQ(exists(EventImage::PicturePath()), c.pictureKept);
+        EXPECT_EQ(fileText(EventImage::InfoPath()), c.body);
+    }
+    // An empty body is no answer to read, yet it replaces the cached file.
     writeFile(EventImage::InfoPath(), "4," + future());
-    writeFile(EventImage::PicturePath(), logoPng());
+    auto f = fresh();
+    ASSERT_TRUE(answer("/image/info", 200, ""));
+    EXPECT_EQ(f->GetEventVersion(), 4);
+    EXPECT_TRUE(f->IsShow());
+    ASSERT_TRUE(exists(EventImage::InfoPath()));
+    EXPECT_EQ(fileText(EventImage::InfoPath()), "");
+    auto g = fresh();
+    EXPECT_EQ(g->GetEventVersion(), 0);
+    EXPECT_FALSE(g->IsShow());
+    // A failed answer leaves the cached file.
+    writeFile(EventImage::InfoPath(), "4," + future());
+    auto e = fresh();
+    ASSERT_TRUE(answer("/image/info", 404, "9," + future()));
+    EXPECT_EQ(e->GetEventVersion(), 4);
+    EXPECT_EQ(fileText(EventImage::InfoPath()), "4," + future());
+}
+
+// The picture of a new version takes the place of the one before, so a
+// body that does not decode leaves the popup with nothing to show.
+TEST_F(EventPictures, ANewPictureReplacesThePictureBeforeWhateverItHolds) {
     struct Case {
         const char* what;
         std::string body;
         const char* line;
     } cases[] = {
-        {"malformed", "not an info file", "malformed event info kept out"},
-        {"short date", "9,2099.12,", "short date, event info kept out"},
+        {"not a picture", "<html>not a picture</html>", "ERROR,Event Image nLen : 26"},
+        {"an empty body", "", nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pm->HidePanel(PanelType::EventImagePanel);
+        w->frame();
+        writeFile(EventImage::InfoPath(), "4," + future());
+        writeFile(EventImage::PicturePath(), logoPng());
         auto f = fresh();
-        EXPECT_EQ(f->GetEventVersion(), 4) << c.what;
-        const size_t lines = logCount(c.line, eng::test::Match::Part);
-        ASSERT_TRUE(answer("/image/info", 200, c.body)) << c.what;
-        EXPECT_EQ(logCount(c.line, eng::test::Match::Part), lines + 1) << c.what;
-        EXPECT_EQ(f->GetEventVersion(), 4) << c.what;
-        EXPECT_TRUE(f->IsShow()) << c.what;
-        EXPECT_EQ(fileText(EventImage::InfoPath()), "4," + future()) << c.what;
+        ASSERT_TRUE(answer("/image/info", 200, "5," + future()));
+        ASSERT_EQ(f->GetEventVersion(), 5);
+        ASSERT_TRUE(answer("/image/" + EventImage::PictureName(), 200, c.body));
+        ASSERT_TRUE(exists(EventImage::PicturePath()));
+        EXPECT_EQ(fileText(EventImage::PicturePath()), c.body) << "the picture before is gone";
+        const size_t lines = c.line ? logCount(c.line, eng::test::Match::Part) : 0;
+        ShowEventPopup();
+        auto* popup = dynamic_cast<EventImagePanel*>(pm->GetPanel(PanelType::EventImagePanel));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(popup->Picture(), nullptr);
+        if (c.line) {
+            EXPECT_EQ(logCount(c.line, eng::test::Match::Part), lines + 1);
+        } else {
+            EXPECT_FALSE(exists(EventImage::PicturePath())) << "an empty picture is deleted at the show";
+        }
     }
-    auto f = fresh();
-    ASSERT_TRUE(answer("/image/info", 200, "5," + future()));
-    const size_t lines = logCount("event picture not decodable", eng::test::Match::Part);
-    ASSERT_TRUE(answer("/image/" + EventImage::PictureName(), 200, "<html>not a picture</html>"));
-    EXPECT_EQ(logCount("event picture not decodable", eng::test::Match::Part), lines + 1);
-    EXPECT_EQ(fileText(EventImage::PicturePath()), logoPng()) << "the picture before stays";
 }
 
 TEST_F(EventPictures, AnEventPastItsLastDayDeletesThePictureOfTheLanguage) {
@@ -434,7 +500,7 @@ TEST_F(EventPictures, ADownloadEndingAfterItsFetcherWasReplacedOrTheWorldRelease
     ASSERT_TRUE(answer("/image/info", 200, "6," + future()));
     EXPECT_EQ(logCount("event info with no fetcher", eng::test::Match::Part), lines + 2);
     EXPECT_TRUE(first.expired()) << "freed once its download ended";
-    EXPECT_FALSE(exists(EventImage::InfoPath()));
+    EXPECT_EQ(fileText(EventImage::InfoPath()), "6," + future()) << "saved as it came, for the next fetcher";
 }
 
 TEST_F(EventPictures, ThePopupShowsOnlyADecodablePictureAndATapClosesIt) {
