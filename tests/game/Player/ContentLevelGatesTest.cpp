@@ -25,10 +25,12 @@
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/TutorialScripts.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
@@ -195,6 +197,23 @@ bool rankerCut(GateWorld& g) {
     panel->TouchEntry(ArenaPanel::kRankerCut);
     return panel->GetActionState() == ArenaPanel::kRankerCut;
 }
+// The growth-support package and the tutorial after which it is offered.
+void growthSupportOffered(GateWorld&) {
+    eng::test::AddTableRows(&CommonData::LoadPackage,
+                            eng::test::OneRecord({{"iap_data_id", "500"}, {"purchase_limit", "1"}}));
+    GameManager::GetInstance()->GetStoredData()->SaveTutorial(TUTORIAL_FIRST_REINCARNATION);
+}
+// A reincarnated player arriving in the lobby, not offered the package today.
+bool growthSupportOffer(GateWorld& g) {
+    g.w->world()->AddNotification(NotificationType(5));
+    GameManager::GetInstance()->GetStoredData()->SaveNewbiePackageLastTime(0);
+    battle_bodies::UserSpec me;
+    me.userNo = g.w->player().userId;
+    const battle_bodies::WireBody body = battle_bodies::regionEnter(7, 0, {me}, {});
+    PacketBase enter = body.view(ArenaMessage::EnterRegionBattleNotify);
+    g.lobby()->ProcessPacket(&enter);
+    return g.openedOne("ShowNewbieGrowthSupportPackage()");
+}
 void castleTables(GateWorld&) {
     castle_tables::AddCastleTables();
     castle_tables::AddCastleTexts();
@@ -271,6 +290,7 @@ const Gate kGates[] = {
     {"LobbyCloudInvitation", nullptr, 100, notSavedToCloud, cloudInvitation},
     {"LobbyFriendIcon", nullptr, 30, nothing, friendIcon},
     {"MenuFriendsEntry", nullptr, 30, nothing, menuFriends},
+    {"LobbyGrowthSupportOffer", nullptr, 30, growthSupportOffered, growthSupportOffer},
     {"QuestBoxCheck", "kingdom_quest_level_limit", 36, nothing, questBox},
     {"ArenaRankerCut", "ranker_cut_entrance_level_limit", 36, rankerCutReleased, rankerCut},
     {"CastleKingdomQuests", "kingdom_quest_level_limit", 36, castleTables, castleKingdomQuests},
