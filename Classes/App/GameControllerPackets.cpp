@@ -118,7 +118,7 @@ std::string GameController::GetTimeInfo2(int64_t seconds) { return GameLogic::Ge
 void GameController::AddTouchInfo(const eng::Vec2& pos) {
     int64_t now = Clock::GetCurrentTimeMS();
     World* world = World::GetInstance();
-    if (world->GetGameType() == GameType::Region && world->GetUser() && world->GetUser()->GetHeroLevel() > 5000) {
+    if (world->GetGameType() == GameType::Region && world->GetUser() && world->GetUser()->GetUserLevel() > 5000) {
         if (now - lastTouchTimeMs_ > 2500) {
             touchCounter_ = 1;
             lastTouchTimeMs_ = now;

@@ -93,7 +93,7 @@ bool ArenaPanel::entryAllowed(int i) {
     const int16_t limit = rules ? rules->ranker_cut_entrance_level_limit : 0;
     World* w = ap::world();
     const User* user = w ? w->GetUser() : nullptr;
-    const int32_t level = user ? user->GetHeroLevel() : 0;
+    const int32_t level = user ? user->GetUserLevel() : 0;
     if (level < int32_t(limit)) {
         ShowToast(TextFormat::Format(ap::text("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL"), int32_t(limit)),
                   ap::kSystemMessage, ap::kMessageSeconds);

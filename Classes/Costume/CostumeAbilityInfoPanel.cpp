@@ -129,5 +129,5 @@ void CostumeAbilityInfoPanel::TryOn(const CostumeData& costume) {
     if (!user || !pieces) return;
     const WornLooks looks = PlayerWornLooks(*user);
     ShowRankerDetail("POPUP_COSTUME_PREVIEW", pieces->GetEquippedPropList(), user->GetAppearance(), costume.dataId,
-                     looks.weaponLook, looks.shieldLook, -1, user->GetHeroLevel(), std::string(user->GetName()));
+                     looks.weaponLook, looks.shieldLook, -1, user->GetUserLevel(), std::string(user->GetName()));
 }

@@ -231,7 +231,7 @@ void CastlePanel::TouchMenu(int entry) {
     if (entry != ACTION_KINGDOM_QUEST || entry >= entryCount_) return;
     const User* u = castle_reads::player();
     const int64_t limit = castle_reads::kingdomQuestLevelLimit();
-    if (u && u->GetHeroLevel() < limit) {
+    if (u && u->GetUserLevel() < limit) {
         const int32_t shown = int32_t(std::min<int64_t>(limit, INT32_MAX));
         ShowToast(TextFormat::Format(castle_reads::text("ERROR_KINGDOM_QUEST_LEVEL_LIMIT"), shown), 0,
                   cp::kMessageSeconds);
@@ -250,7 +250,7 @@ void CastlePanel::TouchBack() {
     if (kingdom_) kingdom_->HidePanel(false);
     SetWorldCurrencyFrame(CurrencyFrame::Lobby);
     const User* u = castle_reads::player();
-    const bool askReview = u && u->GetHeroLevel() >= cp::kStoreReviewLevel;
+    const bool askReview = u && u->GetUserLevel() >= cp::kStoreReviewLevel;
     // Released at the frame's end: this handler is still on the stack, and
     // nothing of the castle is touched after it.
     PanelManager::GetInstance()->HidePanel(PanelType::CastlePanel);

@@ -297,7 +297,7 @@ void EventDailyPanel::updateLeftTime(float dt) {
     const User* u = w ? w->GetUser() : nullptr;
     const CommonData* tables = CurrentTables();
     const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
-    const bool growing = u && rules && u->GetHeroLevel() < rules->growing_support_level;
+    const bool growing = u && rules && u->GetUserLevel() < rules->growing_support_level;
     if (growing) {
         if (caption_) {
             caption_->setText(event_tab_pages::text("TEXT_MILLION_LEVEL_ALL_DAY_BUFF"));

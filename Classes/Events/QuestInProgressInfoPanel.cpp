@@ -73,7 +73,7 @@ void QuestInProgressInfoPanel::checkTouched() {
     const CommonRuleData* rules = t ? t->GetCommonRuleData() : nullptr;
     User* u = player();
     const int64_t limit = rules ? rules->kingdom_quest_level_limit : 0;
-    if (u && u->GetHeroLevel() < limit) ShowCastlePanel();
+    if (u && u->GetUserLevel() < limit) ShowCastlePanel();
     else ShowKingdomQuestPanel(isMissionShown_);
 }
 

@@ -157,7 +157,7 @@ void ActionSkillSlotWidget::UpdateActionSkillSlot() {
     User* u = HudUser();
     const ActionSkillSlot* deck = u ? u->GetActionSkillSlot() : nullptr;
     if (HudInLobby() || !deck) return;
-    const int open = OpenSlotCount(u->GetHeroLevel());
+    const int open = OpenSlotCount(u->GetUserLevel());
     // One lock per button, shown exactly while the slot is closed.
     for (int j = 0; j < kDeckSlots; ++j) SetShown(slots_[size_t(j)].lock, j >= open);
     for (int j = 0; j < open; ++j) {
@@ -210,7 +210,7 @@ void ActionSkillSlotWidget::UpdatePaladinActionSkillSlot() {
         if (paladin_.timeLabel) paladin_.timeLabel->setText(tenths(paladin_.remainingTime, false));
         SetShown(paladin_.autoLabel, !paladin->manualUse);
     }
-    SetShown(paladin_.lock, u->GetHeroLevel() < paladinLimit());
+    SetShown(paladin_.lock, u->GetUserLevel() < paladinLimit());
 }
 
 void ActionSkillSlotWidget::runMask(SkillButtonSlot& slot, float from, float to, float seconds) {
@@ -235,7 +235,7 @@ void ActionSkillSlotWidget::startCount(SkillButtonSlot& slot, float seconds) {
 void ActionSkillSlotWidget::RunAction() {
     for (SkillButtonSlot& slot : slots_) runMask(slot, 100, 0, slot.remainingTime);
     User* u = HudUser();
-    if (u && !(paladin_.blockedMark && paladin_.blockedMark->isVisible()) && u->GetHeroLevel() >= paladinLimit())
+    if (u && !(paladin_.blockedMark && paladin_.blockedMark->isVisible()) && u->GetUserLevel() >= paladinLimit())
         runMask(paladin_, 100, 0, paladin_.remainingTime);
 }
 
@@ -326,7 +326,7 @@ void ActionSkillSlotWidget::pressPaladin() {
         return;
     }
     const int32_t limit = paladinLimit();
-    if (u->GetHeroLevel() < limit) {
+    if (u->GetUserLevel() < limit) {
         ShowToast(TextFormat::Format(texts->GetTextData("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL"), limit), 0, 0.85f);
         return;
     }

@@ -24,7 +24,7 @@ bool premiumCounts() {
     World* w = HudWorld();
     const CommonData* t = CurrentTables();
     const CommonRuleData* r = t ? t->GetCommonRuleData() : nullptr;
-    return u && w && r && u->GetHeroLevel() >= r->growing_support_level && w->IsPremiumBuffOn();
+    return u && w && r && u->GetUserLevel() >= r->growing_support_level && w->IsPremiumBuffOn();
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ bool guildRanked() {
 bool growingSupport() {
     User* u = HudUser();
     const CommonRuleData* r = buffRules();
-    return u && r && u->GetHeroLevel() < r->growing_support_level;
+    return u && r && u->GetUserLevel() < r->growing_support_level;
 }
 
 int16_t guildBonus(int rank) {

@@ -161,7 +161,7 @@ void DropDownMenuListPanel::showMenuListPanel(int index) {
         case ENTRY_BOOK: ShowEquipmentGuide(0); break;
         case ENTRY_GUIDE: ShowGuide(); break;
         case ENTRY_FRIEND:
-            if (u && u->GetHeroLevel() >= kFriendLevel) {
+            if (u && u->GetUserLevel() >= kFriendLevel) {
                 ShowFriend();
             } else {
                 ShowToast(TextFormat::Format(TextManager::GetInstance()->GetTextData("FRIEND_LIMIT_CONDITION"),

@@ -66,9 +66,9 @@ const CommonRuleData* lobbyRules() {
 // A visible-area point as an offset from the display's origin.
 eng::Vec2 visible(float fx, float fy) { return HudVisiblePos(fx, fy) - HudVisiblePos(0, 0); }
 
-int32_t heroLevel() {
+int32_t contentLevel() {
     User* u = HudUser();
-    return u ? u->GetHeroLevel() : 0;
+    return u ? u->GetUserLevel() : 0;
 }
 
 void toast(const char* alias) { ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, 0.85f); }
@@ -91,7 +91,7 @@ void eventTouched() {
 
 void huntingTouched() {
     StoredData* stored = CurrentStoredData();
-    if (stored && stored->GetSettings().isSaveId == 0 && heroLevel() > kCloudInvitationLevel) {
+    if (stored && stored->GetSettings().isSaveId == 0 && contentLevel() > kCloudInvitationLevel) {
         ShowSaveDataToCloudPopupPanel();
         return;
     }
@@ -103,7 +103,7 @@ void offlineRewardTouched() {
 }
 
 void friendTouched() {
-    if (heroLevel() >= kFriendLevel) ShowFriend();
+    if (contentLevel() >= kFriendLevel) ShowFriend();
     else toastWith("FRIEND_LIMIT_CONDITION", kFriendLevel);
 }
 
@@ -141,7 +141,7 @@ template <class V>
 void levelGate(V CommonRuleData::*limit, const char* refusal, void (*open)()) {
     const CommonRuleData* r = lobbyRules();
     const int32_t need = r ? int32_t(r->*limit) : 0;
-    if (heroLevel() >= need) open();
+    if (contentLevel() >= need) open();
     else toastWith(refusal, need);
 }
 

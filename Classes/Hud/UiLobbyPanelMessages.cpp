@@ -336,7 +336,7 @@ void UiLobbyPanel::arrive(const PacketBase& packet) {
     SendGameRequest(kGetDonationRankingListReq);
     if (w->GetNotificationCount(kReincarnated) > 0) {
         w->DeleteNotification(kReincarnated);
-        const int32_t level = u ? u->GetHeroLevel() : 0;
+        const int32_t level = u ? u->GetUserLevel() : 0;
         if (tutorialDone(kTutorialStatusUpgrade) && level >= kGrowthSupportLowest && level <= kGrowthSupportHighest)
             showNewbieGrowthSupportPanel();
     }

@@ -104,7 +104,11 @@ public:
     // --- the record and the values ---
     const PlayerBaseRecord& GetRecord() const { return record; }
     int64_t GetUserId() const { return record.userNo(); }
+    // The level shown as "Lv." beside the name; never compared with a limit.
     int32_t GetHeroLevel() const { return record.heroLevel(); }
+    // The content level: the one level every gate compares with its limit
+    // (content and table limits, the friend limit), that the league grade is
+    // read from and that the detail popup is handed.
     int32_t GetUserLevel() const { return record.userLevel(); }
     int64_t GetGold() const { return record.gold(); }
     int64_t GetRuby() const { return record.diamonds(); }

@@ -149,7 +149,7 @@ void IapGuildPanel::refill() {
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     const bool wide = ig::chinese(language);
     const User* u = ig::player();
-    const int32_t level = u ? u->GetHeroLevel() : 0;
+    const int32_t level = u ? u->GetUserLevel() : 0;
     const CommonRuleData* rules = t ? t->GetCommonRuleData() : nullptr;
     const float weight = rules ? rules->shop_gold_weight_by_level : 0;
     strip_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t k) {

@@ -40,9 +40,9 @@ constexpr int kMostPieces = 179;
 constexpr size_t kPieceRecord = 36;
 constexpr size_t kAdRewardBody = 13;
 
-int32_t heroLevel() {
+int32_t contentLevel() {
     const User* u = Player();
-    return u ? u->GetHeroLevel() : 0;
+    return u ? u->GetUserLevel() : 0;
 }
 
 // The price label centred on the buy button, at the height it was built at.
@@ -131,13 +131,13 @@ size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
         if (type == SHOP_FREE_ADS) {
             goldCell_ = i;
             const float weight = rules ? rules->shop_free_ads_gold_weight_by_level : 0;
-            const int64_t gold = GoldByLevel(row->rewards[0].value, iapm::heroLevel(), weight);
+            const int64_t gold = GoldByLevel(row->rewards[0].value, iapm::contentLevel(), weight);
             cells_.SetText(i, "desc", TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(gold)));
         } else if (type == SHOP_FREE_RANDOM_BOX) {
             boxCell_ = i;
             cells_.SetText(i, "desc", iapc::TextOf(row->descAlias));
-            cells_.SetText(i, "grade", TextFormat::Format("[%s] %s", GameLogic::GetLeagueNameByLevel(iapm::heroLevel()),
-                                                          iapc::TextOf("SHOP_RANDOMBOX_ADS_NAME")));
+            const std::string grade = GameLogic::GetLeagueNameByLevel(iapm::contentLevel());
+            cells_.SetText(i, "grade", TextFormat::Format("[%s] %s", grade, iapc::TextOf("SHOP_RANDOMBOX_ADS_NAME")));
             cells_.Show(i, "grade", true);
         }
         cells_.Hold(i, IapCellGoods{row->shopType, 0, 0, row->dataId});

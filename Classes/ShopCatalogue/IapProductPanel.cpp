@@ -90,7 +90,7 @@ void groceryPicture(const IapPanelCells& cells, size_t i, const GroceryData& g) 
 int64_t goldByLevel(const ShopData& row) {
     const User* u = Player();
     const CommonRuleData* rules = Rules();
-    return GoldByLevel(row.rewards[0].value, u ? u->GetHeroLevel() : 0, rules ? rules->shop_gold_weight_by_level : 0);
+    return GoldByLevel(row.rewards[0].value, u ? u->GetUserLevel() : 0, rules ? rules->shop_gold_weight_by_level : 0);
 }
 
 // A product or gold cell: its picture, name and one-plus mark, no event

@@ -362,7 +362,7 @@ void CraftRecipePage::showDetail() {
     if (!user || !pieces) return;
     const WornLooks looks = PlayerWornLooks(*user);
     ShowRankerDetail("POPUP_COSTUME_PREVIEW", pieces->GetEquippedPropList(), user->GetAppearance(), row->dataId,
-                     looks.weaponLook, looks.shieldLook, 0, user->GetHeroLevel(), std::string(user->GetName()));
+                     looks.weaponLook, looks.shieldLook, 0, user->GetUserLevel(), std::string(user->GetName()));
 }
 
 void CraftRecipePage::TouchExchange() {

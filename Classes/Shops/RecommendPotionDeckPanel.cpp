@@ -136,7 +136,7 @@ void RecommendPotionDeckPanel::buildCell(const PotionRecommendData& data, float 
 
 void RecommendPotionDeckPanel::UpdateUi(float) {
     const User* user = rd::player();
-    const int32_t level = user ? user->GetHeroLevel() : 0;
+    const int32_t level = user ? user->GetUserLevel() : 0;
     for (Cell& c : cells_) c.shown = c.minLevel <= level && level <= c.maxLevel;
     std::vector<eng::ui::Widget*> shown;
     for (const Cell& c : cells_)

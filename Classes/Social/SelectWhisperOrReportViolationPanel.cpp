@@ -117,7 +117,7 @@ void SelectWhisperOrReportViolationPanel::registerFriend() {
         return;
     }
     const User* user = world->GetUser();
-    if (!user || user->GetHeroLevel() < kMenuFriendLevel) {
+    if (!user || user->GetUserLevel() < kMenuFriendLevel) {
         menuTell(TextFormat::Format(menuText("FRIEND_LIMIT_CONDITION"), kMenuFriendLevel));
         return;
     }

@@ -155,7 +155,8 @@ TEST_F(Arena, ReopeningReturnsToTheTalkMenu) {
     EXPECT_EQ(world()->GetNotificationCount(NOTIFICATION_ARENA_OPEN), 1) << "at most 1";
 }
 
-// The ranker-cut entry under its release row and the hero level (31).
+// The ranker-cut entry under its release row and the content level (40,
+// shown as 31).
 TEST(ArenaRankerCut, EntryFollowsReleaseAndLevel) {
     const struct {
         int release;
@@ -164,8 +165,8 @@ TEST(ArenaRankerCut, EntryFollowsReleaseAndLevel) {
         int32_t after;
         const char* log;
     } cases[] = {
-        {1, "31", true, ArenaPanel::kRankerCut, nullptr},
-        {1, "32", true, ArenaPanel::kMenu, nullptr},
+        {1, "40", true, ArenaPanel::kRankerCut, nullptr},
+        {1, "41", true, ArenaPanel::kMenu, nullptr},
         {0, "1", false, ArenaPanel::kMenu, nullptr},
         {-1, "1", true, ArenaPanel::kMenu, "ERROR,data is null, data type: 5"},
     };

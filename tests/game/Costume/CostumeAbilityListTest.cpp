@@ -105,6 +105,10 @@ TEST_F(AbilityList, TryOnOpensThePlayerDetailWithoutARequest) {
     PanelBase* detail = PanelManager::GetInstance()->GetPanel(PanelType::ShowRankerDetailPanel);
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->isVisible());
+    auto* level = FindNamed<eng::Label>(detail, "level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->text(), TextManager::GetInstance()->GetTextData("USER_HERO_LEVEL") + " 40")
+        << "the player's content level, not the 31 shown as Lv.";
     EXPECT_TRUE(eng::test::SentRequests(*w, "game", sent).empty());
 }
 

@@ -65,9 +65,9 @@ TEST(CastleMenu, TheKingdomQuestsOpenFromTheLevelLimit) {
     const struct {
         int limit;
         bool opens;
-    } cases[] = {{32, false}, {31, true}};
+    } cases[] = {{41, false}, {40, true}};
     for (const auto& c : cases) {
-        CastleWorld cw;  // a hero of level 31
+        CastleWorld cw;  // of content level 40, shown as 31
         ASSERT_TRUE(cw.ready()) << cw.w.error();
         eng::test::SetRules({{"kingdom_quest_level_limit", std::to_string(c.limit)}});
         TextManager::GetInstance()->Add({"ERROR_KINGDOM_QUEST_LEVEL_LIMIT", "From level %d"});
@@ -87,14 +87,14 @@ TEST(CastleMenu, TheKingdomQuestsOpenFromTheLevelLimit) {
             EXPECT_EQ(castle->actionState(), CastlePanel::ACTION_MENU);
             EXPECT_EQ(cw.kingdom(), nullptr) << "not made below the limit";
             ASSERT_EQ(cw.toastCount(), toasts + 1);
-            EXPECT_EQ(cw.lastToast(), "From level 32");
+            EXPECT_EQ(cw.lastToast(), "From level 41");
         }
     }
 }
 
 TEST(CastleMenu, BackStepsToTheMenuThenClosesAndAsksAReviewFromLevelSixty) {
     for (int level : {59, 60}) {
-        CastleWorld cw(castle_world::Player(int16_t(level)));
+        CastleWorld cw(castle_world::Player(level));
         ASSERT_TRUE(cw.ready()) << cw.w.error();
         ShowKingdomQuestPanel(true);
         CastlePanel* castle = cw.castle();

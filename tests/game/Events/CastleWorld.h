@@ -24,9 +24,10 @@ namespace castle_world {
 namespace ct = castle_tables;
 using Lines = std::vector<std::string>;
 
-inline eng::test::WorldPlayer Player(int16_t heroLevel = 31) {
+// The player at a content level (the shown level stays the fixture's 31).
+inline eng::test::WorldPlayer Player(int32_t contentLevel = 40) {
     eng::test::WorldPlayer p = eng::test::WorldPlayer::Default();
-    p.heroLevel = heroLevel;
+    p.userLevel = contentLevel;
     p.quotas.push_back(eng::test::WorldPlayer::Quota(21, 1, 3));
     return p;
 }

@@ -151,7 +151,7 @@ TEST_F(QuestBox, TheChoiceIsAmongTheFirstEightOpenQuestsOnly) {
 }
 
 TEST_F(QuestBox, TheCheckButtonLeadsByThePlayersLevelAndHidesTheBox) {
-    const int level = w->game.user()->GetHeroLevel();
+    const int level = w->game.user()->GetUserLevel();
     struct Case {
         long long limit;
         bool questShown;

@@ -179,15 +179,15 @@ TEST(GuildHall, NoticeAndMembersOpenTheirWindowsAndTheListStays) {
 }
 
 TEST(GuildHall, FoundingNeedsTheCreationLevel) {
-    // The fixture's hero is of level 31.
-    for (int limit : {32, 31}) {
+    // The fixture's player is of content level 40, shown as 31.
+    for (int limit : {41, 40}) {
         SCOPED_TRACE(limit);
         Hall t(S::NoGuild);
         ASSERT_TRUE(t.ready()) << t.error();
         eng::test::SetRules({{"guild_creation_level_limit", std::to_string(limit)}});
         t.hall()->TouchAction(0);
-        const std::string refusal = TextFormat::Format(text("GUILD_CREATION_LIMIT_CONDITOIN"), 32);
-        if (limit == 32) {
+        const std::string refusal = TextFormat::Format(text("GUILD_CREATION_LIMIT_CONDITOIN"), 41);
+        if (limit == 41) {
             EXPECT_EQ(t.hall()->actionState(), G::ACTION_LIST);
             EXPECT_TRUE(GameController::GetInstance()->checkSameSystemMessage(refusal));
         } else {

@@ -46,12 +46,13 @@ struct SkillCluster : ::testing::Test {
     std::unique_ptr<ActionSkillSlotWidget> made;
     size_t seen = 0;
 
-    void enter(int16_t heroLevel, int8_t gameType = 11) {
+    // The player at that content level; the shown level stays 31.
+    void enter(int32_t contentLevel, int8_t gameType = 11) {
         made.reset();
         w.reset();
         seen = 0;
         WorldPlayer p = WorldPlayer::Default();
-        p.heroLevel = heroLevel;
+        p.userLevel = contentLevel;
         w = std::make_unique<WorldFixture>(p, eng::test::WorldStage::InWorld);
         ASSERT_TRUE(w->ready()) << w->error();
         LoadHudSkillTables();

@@ -181,6 +181,20 @@ TEST_F(Buffs, ShownKindsFollowThePlayersState) {
     }
 }
 
+TEST_F(Buffs, BelowTheGrowthSupportLevelThePremiumIconShowsByTheContentLevel) {
+    enter(7, 3, 1, 1);
+    const struct {
+        int16_t shown;
+        int32_t content;
+        bool premium;
+    } cases[] = {{19, 20, false}, {20, 19, true}};  // the growth support ends at 20
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        feed(GameMessage::LevelUpNotify, WireBody(40).i32(0, c.content).i16(4, c.shown));
+        EXPECT_EQ(shown().count(9), c.premium ? 1u : 0u);
+    }
+}
+
 TEST_F(Buffs, PartyImageByLivingCount) {
     for (int alive : {2, 3, 4, 5}) {
         SCOPED_TRACE(alive);

@@ -8,6 +8,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/support/WorldFixture.h"
 #include "tests/support/WorldTables.h"
 
 namespace {

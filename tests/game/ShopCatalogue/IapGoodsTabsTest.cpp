@@ -70,7 +70,7 @@ std::string text(const char* alias) { return TextManager::GetInstance()->GetText
 
 WorldPlayer player() {
     WorldPlayer p = WorldPlayer::Default();
-    p.heroLevel = 10;
+    p.userLevel = 10;
     return p;
 }
 

@@ -63,8 +63,12 @@ std::string text(const char* alias) { return TextManager::GetInstance()->GetText
 std::string currency(int64_t v) { return Util::numberToCurrency(v); }
 const std::string kMax = currency(std::numeric_limits<int64_t>::max());
 
+// Gold by level reads the content level, here 31; the level shown as "Lv."
+// is set apart from it.
 WorldPlayer roomyPlayer() {
     WorldPlayer p = WorldPlayer::Default();
+    p.userLevel = 31;
+    p.heroLevel = 40;
     p.equipmentInventorySize = 100;
     return p;
 }
@@ -579,7 +583,7 @@ TEST(FreeGoodsTab, GoldByLevelIsComputedInSinglePrecisionAndSaturates) {
     const struct {
         const char* freeWeight;
         const char* shopWeight;
-        std::string freeGold;  // reward 100 at hero level 31
+        std::string freeGold;  // reward 100 at content level 31
         std::string shopGold;  // reward 1000
     } cases[] = {
         {"0.9", "0.7", "2,790", "21,699"},  // double precision: 2,789 and 21,700

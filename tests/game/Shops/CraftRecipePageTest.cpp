@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Costume/CostumeManager.h"
 #include "Classes/Dialogs/ConfirmActionPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -142,6 +143,10 @@ TEST_F(SkillBooks, ThePreviewOfAnotherEntryMovesTheSelectionThereFirst) {
     PanelBase* preview = PanelManager::GetInstance()->GetPanel(PanelType::ShowRankerDetailPanel);
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->isVisible());
+    auto* level = FindNamed<eng::Label>(preview, "level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->text(), TextManager::GetInstance()->GetTextData("USER_HERO_LEVEL") + " 40")
+        << "the player's content level, not the 31 shown as Lv.";
 }
 
 TEST_F(SkillBooks, AnswersWhileHiddenChangeNothing) {

@@ -317,10 +317,11 @@ TEST(RecommendedDeck, CountsFillTheLimitInTheSharesProportions) {
     }
 }
 
-// The player at the level of the table's one row (1 to 30), or above it.
-eng::test::WorldPlayer playerAtLevel(int16_t level) {
+// The player at a content level inside the table's one row (1 to 30), or
+// above it; the shown level stays the fixture's 31.
+eng::test::WorldPlayer playerAtLevel(int32_t level) {
     eng::test::WorldPlayer p = eng::test::WorldPlayer::Default();
-    p.heroLevel = level;
+    p.userLevel = level;
     return p;
 }
 

@@ -110,7 +110,7 @@ struct Road {
 
 TEST(ShopsRoad, ThePotionShopsFirstVisitThenThePrivateStoreAgainstThePeer) {
     eng::test::WorldPlayer player = eng::test::WorldPlayer::Default();
-    player.heroLevel = 20;  // inside the recommended deck's levels
+    player.userLevel = 20;  // inside the recommended deck's levels
     player.afterLists = kServer;
     eng::test::WorldFixture w(player, eng::test::WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();

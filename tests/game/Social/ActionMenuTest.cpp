@@ -136,7 +136,7 @@ TEST(ActionMenu, EachButtonPostsItsActionOrSaysWhyNotAndOnlyWhisperReportAndClos
 
 TEST(ActionMenu, BelowLevelThirtyTheFriendButtonSaysTheLimitAndPostsNothing) {
     eng::test::WorldPlayer low = eng::test::WorldPlayer::Default();
-    low.heroLevel = 29;
+    low.userLevel = 29;
     MenuTest m(low);
     ASSERT_TRUE(m.t.ready()) << m.t.error();
     ASSERT_TRUE(m.t.tap("menuFriend"));
