@@ -353,7 +353,7 @@ TEST(TicketPage, AnUnaskedAppearanceAnswerLeavesTheMailboxOpen) {
         GameController::GetInstance()->ProcessPacket(&p);
         t.w->frame();
         t.w->frame();
-        EXPECT_EQ(pm->GetPanel(PanelType::MailboxPanel), mailbox);
+        ASSERT_EQ(pm->GetPanel(PanelType::MailboxPanel), mailbox) << "the mailbox was closed";
         EXPECT_TRUE(t.w->h().isShown(mailbox));
         EXPECT_TRUE(eng::test::SentRequests(*t.w, "game", mark).empty());
         EXPECT_EQ(logCount("ERROR,appearance change not asked here"), lines + 1);
