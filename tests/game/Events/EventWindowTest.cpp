@@ -247,22 +247,22 @@ TEST_F(EventWindowWorld, AnUnknownScheduleKeepsTheRowsLastShown) {
     ASSERT_NE(window(), nullptr);
     EventDailyPanel* daily = window()->DailyTab();
     ASSERT_NE(daily, nullptr);
+    auto rows = [&] {
+        std::vector<std::string> all;
+        for (int n = 0; n < 7; ++n)
+            for (const char* label : {"dailyName", "dailyBonus", "dailyStamp", "dailyFever"})
+                all.push_back(text(daily, "dailyRow" + std::to_string(n), label));
+        return all;
+    };
     schedule(2, 59);
-    std::vector<std::string> before;
-    for (int n = 0; n < 7; ++n)
-        for (const char* label : {"dailyName", "dailyBonus", "dailyStamp", "dailyFever"})
-            before.push_back(text(daily, "dailyRow" + std::to_string(n), label));
+    const std::vector<std::string> before = rows();
     ASSERT_EQ(before[0], alias("TEXT_ENHANCE_BONUS_SCHEDULE_2"));
     for (int16_t unknown : {int16_t(-32640), int16_t(-1), int16_t(99)}) {
         const size_t bonusLines = logCount("ERROR,Event Daily Panel - groupData is NULL", eng::test::Match::Part);
         const size_t feverLines = logCount(
             "ERROR,Event Daily Panel - updateEventFever() : Enhance Bonus Schedule Data is NULL", eng::test::Match::Part);
         schedule(unknown, 59);
-        std::vector<std::string> after;
-        for (int n = 0; n < 7; ++n)
-            for (const char* label : {"dailyName", "dailyBonus", "dailyStamp", "dailyFever"})
-                after.push_back(text(daily, "dailyRow" + std::to_string(n), label));
-        EXPECT_EQ(after, before) << unknown;
+        EXPECT_EQ(rows(), before) << unknown;
         EXPECT_EQ(logCount("ERROR,Event Daily Panel - groupData is NULL", eng::test::Match::Part), bonusLines + 1)
             << unknown;
         EXPECT_EQ(logCount("ERROR,Event Daily Panel - updateEventFever() : Enhance Bonus Schedule Data is NULL",
