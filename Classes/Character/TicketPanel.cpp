@@ -219,6 +219,12 @@ void TicketPanel::ProcessPacket(const PacketBase* packet) {
     switch (packet->type()) {
         case GameMessage::ItemListNotify: UpdateUi(0); break;
         case GameMessage::ChangeAppearanceRes:
+            // Only the change this page's appearance panel asked for ends
+            // the mailbox; any other answer leaves the player where they are.
+            if (!customizePanel_ || !customizePanel_->isVisible()) {
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,appearance change not asked here", LOG_SRC);
+                break;
+            }
             ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_VOUCHER);
             UpdateUi(0);
             if (customizePanel_) customizePanel_->HidePanel(false);

@@ -247,12 +247,14 @@ void EventDailyPanel::updateEventEnhance() {
     for (size_t n = 0; n < rows_.size(); ++n) {
         const int16_t s = ScheduleOfDay(current, int(n));
         const DailyEventRow& row = rows_[n];
-        if (row.name) row.name->setText(event_tab_pages::text("TEXT_ENHANCE_BONUS_SCHEDULE_" + std::to_string(s)));
+        // A schedule without a bonus row leaves the whole row as it was, its
+        // name too: a name of an unknown schedule is no text to show.
         const EnhanceBonusGroupData* group = tables ? GetEnhanceBonusGroupDataByIndex(*tables, s) : nullptr;
         if (!group) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Event Daily Panel - groupData is NULL", LOG_SRC);
             return;
         }
+        if (row.name) row.name->setText(event_tab_pages::text("TEXT_ENHANCE_BONUS_SCHEDULE_" + std::to_string(s)));
         if (row.bonus) {
             row.bonus->setText(TextFormat::Format("+%lld%%", static_cast<long long>(group->value)));
             if (row.name) {

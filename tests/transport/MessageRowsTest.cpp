@@ -198,27 +198,52 @@ std::vector<uint8_t> entries(int count16, int n, int size, int lead = -1) {
 }
 
 TEST_F(RowsTest, CountedListsAreCheckedBeforeAnythingIsRead) {
-    std::vector<uint8_t> byteCount11 = {11};
-    byteCount11.resize(1 + 33, 0);
     runTestRows({
         {"two entries", 31, entries(2, 2, 36), {"world 31 " + testpeer::hex(entries(2, 2, 36))}, {}},
         {"count past its entries", 31, entries(3, 2, 36), {},
          {"ERROR,invalid body size, itemCount:3, expectedBodySize:108, bodySize:72"}},
         {"fewer counted than sent", 31, entries(1, 2, 36), {},
          {"ERROR,invalid body size, itemCount:1, expectedBodySize:36, bodySize:72"}},
-        {"negative count", 31, entries(-1, 2, 36), {},
-         {"ERROR,invalid body size, itemCount:-1, expectedBodySize:-36, bodySize:72"}},
-        {"all entries there but over 32,767 bytes", 31, entries(1000, 1000, 36), {},
-         {"ERROR,invalid body size, itemCount:1000, expectedBodySize:36000, bodySize:36000"}},
         {"no whole entry", 31, entries(1, 0, 36), {}, {"ERROR,invalid body, packetBodySize:-4, receivedBodySize:2"}},
         {"kind before the count", 32, entries(2, 2, 4, 1),
          {"world 32 " + testpeer::hex(entries(2, 2, 4, 1)), "controller 32 size 15 " + testpeer::hex(entries(2, 2, 4, 1))},
          {}},
         {"kind before a wrong count", 32, entries(3, 2, 4, 1), {},
          {"ERROR,invalid body size, memberCount:3, expectedBodySize:12, bodySize:8"}},
-        {"byte count above what the receiver holds", 33, byteCount11, {},
-         {"ERROR,invalid body size, messageCount:11, expectedBodySize:33, bodySize:33"}},
+        {"byte count past its cap and its entries", 33, {11, 0, 0, 0, 0, 0}, {},
+         {"ERROR,invalid body size, messageCount:11, expectedBodySize:33, bodySize:5"}},
     });
+}
+
+// A count that fits its entries but not its list is not a size error: the
+// line says which bound it broke, and no size line is written.
+TEST_F(RowsTest, CountOutsideItsListIsNamed) {
+    std::vector<uint8_t> byteCount11 = {11};
+    byteCount11.resize(1 + 33, 0);
+    std::vector<uint8_t> byteCountNegative = {uint8_t(-3)};
+    byteCountNegative.resize(1 + 9, 0);
+    struct Case {
+        const char* what;
+        uint16_t id;
+        std::vector<uint8_t> body;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"negative count", 31, entries(-1, 2, 36), "ERROR,negative list count, count:-1"},
+        {"negative byte count", 33, byteCountNegative, "ERROR,negative list count, count:-3"},
+        {"all entries there but over 32,767 bytes", 31, entries(1000, 1000, 36),
+         "ERROR,list count over its cap, count:1000, maxCount:910"},
+        {"byte count above what the receiver holds", 33, byteCount11,
+         "ERROR,list count over its cap, count:11, maxCount:10"},
+    };
+    for (const Case& c : cases) {
+        plat::state().platformLog.clear();
+        Offline o("TestPacketHandler", 6, testRows);
+        o.deliver(c.id, c.body);
+        EXPECT_TRUE(o.rx.calls.empty()) << c.what;
+        EXPECT_EQ(logCount(c.line), 1u) << c.what;
+        EXPECT_EQ(logCount("expectedBodySize", Match::Part), 0u) << c.what;
+    }
 }
 
 TEST_F(RowsTest, FailureCodesTurnIntoTheirTexts) {

@@ -236,7 +236,9 @@ TEST_F(EventWindowWorld, TheDailyTabFollows418EvenHiddenAndStopsAtTheFirstMissin
     schedule(3, 59);
     EXPECT_EQ(logCount("ERROR,Event Daily Panel - groupData is NULL", eng::test::Match::Part), lines + 1);
     EXPECT_EQ(text(daily, "dailyRow2", "dailyBonus"), "+50%");
-    EXPECT_EQ(text(daily, "dailyRow3", "dailyName"), alias("TEXT_ENHANCE_BONUS_SCHEDULE_6"));
+    EXPECT_EQ(text(daily, "dailyRow2", "dailyName"), alias("TEXT_ENHANCE_BONUS_SCHEDULE_5"));
+    EXPECT_EQ(text(daily, "dailyRow3", "dailyName"), alias("TEXT_ENHANCE_BONUS_SCHEDULE_1"))
+        << "the row without its bonus row keeps its name with its bonus";
     EXPECT_EQ(text(daily, "dailyRow3", "dailyBonus"), "+10%") << "day 3 showed schedule 1 before";
     EXPECT_EQ(text(daily, "dailyRow4", "dailyName"), alias("TEXT_ENHANCE_BONUS_SCHEDULE_2"));
 }
@@ -270,6 +272,40 @@ TEST_F(EventWindowWorld, TheDayAndWeekCaptionsAreBold) {
         EXPECT_EQ(text(t.tab, t.row + std::string("1"), t.caption), t.texts[1]);
         EXPECT_EQ(text(t.tab, t.row + std::to_string(t.rows - 1), t.caption), t.texts[2]);
     }
+}
+
+// A schedule the tables do not know (garbage off the wire) changes no row:
+// each keeps the schedule last shown, and the skip is logged.
+TEST_F(EventWindowWorld, AnUnknownScheduleKeepsTheRowsLastShown) {
+    ShowEventTabPanel();
+    w->frame();
+    ASSERT_NE(window(), nullptr);
+    EventDailyPanel* daily = window()->DailyTab();
+    ASSERT_NE(daily, nullptr);
+    auto rows = [&] {
+        std::vector<std::string> all;
+        for (int n = 0; n < 7; ++n)
+            for (const char* label : {"dailyName", "dailyBonus", "dailyStamp", "dailyFever"})
+                all.push_back(text(daily, "dailyRow" + std::to_string(n), label));
+        return all;
+    };
+    schedule(2, 59);
+    const std::vector<std::string> before = rows();
+    ASSERT_EQ(before[0], alias("TEXT_ENHANCE_BONUS_SCHEDULE_2"));
+    for (int16_t unknown : {int16_t(-32640), int16_t(-1), int16_t(99)}) {
+        const size_t bonusLines = logCount("ERROR,Event Daily Panel - groupData is NULL", eng::test::Match::Part);
+        const size_t feverLines = logCount(
+            "ERROR,Event Daily Panel - updateEventFever() : Enhance Bonus Schedule Data is NULL", eng::test::Match::Part);
+        schedule(unknown, 59);
+        EXPECT_EQ(rows(), before) << unknown;
+        EXPECT_EQ(logCount("ERROR,Event Daily Panel - groupData is NULL", eng::test::Match::Part), bonusLines + 1)
+            << unknown;
+        EXPECT_EQ(logCount("ERROR,Event Daily Panel - updateEventFever() : Enhance Bonus Schedule Data is NULL",
+                           eng::test::Match::Part),
+                  feverLines + 1)
+            << unknown;
+    }
+    EXPECT_TRUE(w->h().labelsWithText(alias("TEXT_ENHANCE_BONUS_SCHEDULE_-32640")).empty());
 }
 
 TEST_F(EventWindowWorld, TheWindowOpensOnTheDailyTabAndARandomQuestLinkBringsItBack) {

@@ -119,8 +119,7 @@ TEST(GuildMembershipRows, ACountedListWithoutAWholeEntryOrOffItsCountReachesNobo
             {1, 1, 1, std::string("ERROR,invalid body size, ") + l.countWord + ":1, expectedBodySize:" +
                           std::to_string(l.entry) + ", bodySize:" + std::to_string(l.entry + 1)},
             // A negative count never matches.
-            {-1, 1, 0, std::string("ERROR,invalid body size, ") + l.countWord + ":-1, expectedBodySize:" +
-                           std::to_string(-l.entry) + ", bodySize:" + std::to_string(l.entry)},
+            {-1, 1, 0, std::string("ERROR,negative list count, count:-1")},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(l.id) + ": " + c.line);
