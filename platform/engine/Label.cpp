@@ -49,6 +49,12 @@ void decode(const std::string& s, std::vector<Glyph>& out) {
 
 bool isSpace(uint32_t cp) { return cp == ' ' || cp == '\t'; }
 
+// What a code point takes on its line: a mark rides on the glyph before it.
+float advanceOf(const TextMetric& m, uint32_t cp, float size) {
+    if (cp == '\n' || isCombiningMark(cp)) return 0;
+    return m.advance(cp, size);
+}
+
 bool isFontFile(const std::string& name) {
     size_t dot = name.rfind('.');
     if (dot == std::string::npos) return false;
@@ -76,7 +82,8 @@ void wrap(const std::vector<Glyph>& g, const std::vector<float>& adv, size_t a, 
     };
     auto placeChars = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
-            if (!cur.empty && cur.width + adv[i] > maxW) commit();
+            // A mark never starts a line: it stays with its letter.
+            if (!cur.empty && adv[i] > 0 && cur.width + adv[i] > maxW) commit();
             if (cur.empty) {
                 cur.begin = i;
                 cur.empty = false;
@@ -118,6 +125,24 @@ void wrap(const std::vector<Glyph>& g, const std::vector<float>& adv, size_t a, 
 }
 
 }  // namespace
+
+bool isCombiningMark(uint32_t cp) {
+    // Ranges of category Mn in the blocks of the game's languages and the
+    // general combining blocks.
+    static const uint32_t kMarks[][2] = {
+        {0x0300, 0x036F},  // combining diacritical marks
+        {0x0E31, 0x0E31},   {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E},  // Thai
+        {0x0EB1, 0x0EB1},   {0x0EB4, 0x0EBC}, {0x0EC8, 0x0ECE},  // Lao
+        {0x1AB0, 0x1ABD},   {0x1DC0, 0x1DFF},                    // diacritical marks extended, supplement
+        {0x20D0, 0x20DC},   {0x20E1, 0x20E1}, {0x20E5, 0x20F0},  // marks for symbols
+        {0x302A, 0x302D},   {0x3099, 0x309A},                    // ideographic tone marks, kana voicing marks
+        {0xFE00, 0xFE0F},   {0xFE20, 0xFE2F},                    // variation selectors, half marks
+        {0xE0100, 0xE01EF},                                      // variation selectors supplement
+    };
+    for (const auto& r : kMarks)
+        if (cp >= r[0] && cp <= r[1]) return true;
+    return false;
+}
 
 std::string validUtf8(const std::string& text) {
     std::vector<Glyph> g;
@@ -234,7 +259,7 @@ void Label::layout() {
     }
     const TextMetric& m = TextMetrics::get().metric();
     std::vector<float> adv(g.size());
-    for (size_t i = 0; i < g.size(); ++i) adv[i] = g[i].cp == '\n' ? 0 : m.advance(g[i].cp, fontSize_);
+    for (size_t i = 0; i < g.size(); ++i) adv[i] = advanceOf(m, g[i].cp, fontSize_);
     std::vector<LineOut> out;
     bool wraps = box_.width > 0;
     size_t a = 0;
@@ -272,7 +297,7 @@ std::vector<PlacedGlyph> Label::lineGlyphs(size_t i) const {
     const TextMetric& m = TextMetrics::get().metric();
     float x = 0;
     for (const Glyph& gl : g) {
-        float adv = charMap_ ? float(cellW_) : m.advance(gl.cp, fontSize_);
+        float adv = charMap_ ? float(cellW_) : advanceOf(m, gl.cp, fontSize_);
         out.push_back(PlacedGlyph{gl.cp, gl.begin, gl.end, x, adv});
         x += adv;
     }

@@ -1,6 +1,8 @@
 // Text labels with a deterministic metric, so layouts that depend on label
 // widths come out the same on every machine:
-//   each code point advances 0.5 x size (below U+0080) or 1.0 x size;
+//   each code point advances 0.5 x size (below U+0080) or 1.0 x size, and a
+//   combining mark (Thai vowel and tone marks, accents) none: it stands over
+//   the letter before it, whatever metric is installed;
 //   a line is 1.2 x size high;
 //   with a box of fixed width the text wraps at words, then at characters,
 //   and the box is the content size (a box height of 0 grows with the lines);
@@ -48,6 +50,10 @@ public:
 private:
     TextMetric metric_ = TextMetric::standard();
 };
+
+// A nonspacing combining mark (general category Mn) of the scripts the game
+// shows: it takes no advance of its own.
+bool isCombiningMark(uint32_t codePoint);
 
 // The text as labels read it: each byte of a sequence that is not UTF-8
 // becomes U+FFFD.

@@ -156,6 +156,57 @@ TEST(Labels, TestsMayInstallAnotherMetric) {
     EXPECT_EQ(l->contentSize(), Size(24, 19.2f));
 }
 
+// A combining mark stands over the letter before it: a word measures as its
+// letters alone, under any metric, and a mark never opens a line.
+TEST(Labels, CombiningMarksTakeNoAdvance) {
+    Headless h{fixtureConfig(AssetPolicy::Strict)};
+    const struct {
+        const char* what;
+        std::string word, bases;
+    } words[] = {
+        // U+0E44 U+0E14 U+0E49 U+0E23 U+0E31 U+0E1A: two marks on four letters.
+        {"Thai: earned", "\xe0\xb9\x84\xe0\xb8\x94\xe0\xb9\x89\xe0\xb8\xa3\xe0\xb8\xb1\xe0\xb8\x9a",
+         "\xe0\xb9\x84\xe0\xb8\x94\xe0\xb8\xa3\xe0\xb8\x9a"},
+        // U+0E40 U+0E2B U+0E25 U+0E37 U+0E2D U+0E27 U+0E31 U+0E19 U+0E19 U+0E35 U+0E49: a letter with two marks.
+        {"Thai: left today",
+         "\xe0\xb9\x80\xe0\xb8\xab\xe0\xb8\xa5\xe0\xb8\xb7\xe0\xb8\xad\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\x99"
+         "\xe0\xb8\x99\xe0\xb8\xb5\xe0\xb9\x89",
+         "\xe0\xb9\x80\xe0\xb8\xab\xe0\xb8\xa5\xe0\xb8\xad\xe0\xb8\xa7\xe0\xb8\x99\xe0\xb8\x99"},
+        {"Latin with a combining acute", "Cafe\xcc\x81", "Cafe"},
+    };
+    TextMetric sevens;
+    sevens.advance = [](uint32_t, float) { return 7.0f; };
+    for (bool installed : {false, true}) {
+        if (installed) TextMetrics::get().install(sevens);
+        for (const auto& w : words) {
+            SCOPED_TRACE(std::string(w.what) + (installed ? ", installed metric" : ", standard metric"));
+            Label* word = Label::create(w.word, "", 20);
+            Label* bases = Label::create(w.bases, "", 20);
+            ASSERT_NE(word, nullptr);
+            EXPECT_GT(bases->contentSize().width, 0);
+            EXPECT_EQ(word->contentSize().width, bases->contentSize().width);
+            float letterEnd = 0;
+            for (const PlacedGlyph& g : word->lineGlyphs(0)) {
+                if (isCombiningMark(g.codePoint)) {
+                    EXPECT_EQ(g.advance, 0) << "U+" << std::hex << g.codePoint;
+                    EXPECT_EQ(g.x, letterEnd) << "a mark stands where its letter ends";
+                } else {
+                    letterEnd = g.x + g.advance;
+                }
+            }
+        }
+    }
+    TextMetrics::get().reset();
+    // U+0E01 U+0E34 twice, each letter wider than the box: a line per letter
+    // with its mark.
+    const std::string marked = "\xe0\xb8\x81\xe0\xb8\xb4";
+    Label* narrow = Label::create(marked + marked, "", 20, Size(15, 0));
+    EXPECT_EQ(narrow->lines(), (std::vector<std::string>{marked, marked}));
+    EXPECT_FALSE(isCombiningMark('a'));
+    EXPECT_FALSE(isCombiningMark(0x0E01)) << "a Thai letter";
+    EXPECT_FALSE(isCombiningMark(0x0E33)) << "sara am spaces";
+}
+
 TEST(Labels, ShownTextsAreFoundWhereTheyAre) {
     Headless h{fixtureConfig(AssetPolicy::Strict)};
     Scene* scene = test::startBareScene(h);

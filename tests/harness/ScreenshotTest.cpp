@@ -347,7 +347,7 @@ TEST_F(ShotTest, GlyphsStandInTheirMetricCells) {
 
 // A font without a script draws every letter of it as one and the same box,
 // so two letters of each script must leave different ink; a Thai mark
-// stands over its letter, not in a cell of its own.
+// stands over its letter.
 TEST_F(ShotTest, EveryScriptOfTheLanguagesDrawsItsOwnGlyphs) {
     auto inkOf = [&](const std::string& text) {
         Label* l = Label::create(text, "", 40);
@@ -382,6 +382,27 @@ TEST_F(ShotTest, EveryScriptOfTheLanguagesDrawsItsOwnGlyphs) {
     for (size_t i = 0; i < marked.size(); ++i)
         if (marked[i] && i % 80 >= 44) ++inSecondCell;
     EXPECT_EQ(inSecondCell, 0u) << "the mark stood in a cell of its own";
+}
+
+// A Thai word shows no gaps: its marks take no cell, so every cell of the
+// label's width holds a letter's ink.
+TEST_F(ShotTest, AThaiWordDrawsWithoutGaps) {
+    // "ได้รับ": U+0E44 U+0E14 U+0E49 U+0E23 U+0E31 U+0E1A, two marks on four letters.
+    Label* l = Label::create(
+        "\xe0\xb9\x84\xe0\xb8\x94\xe0\xb9\x89\xe0\xb8\xa3\xe0\xb8\xb1\xe0\xb8\x9a", "", 40);
+    l->setAnchorPoint(Vec2(0, 0));
+    l->setPosition(Vec2(200, 300));
+    scene->addChild(l);
+    ASSERT_EQ(l->contentSize().width, 4 * 40) << "four letters wide";
+    h.panelScreenshot("Thai-word");
+    ScreenPicture pic = h.picture();
+    for (int cell = 0; cell < 4; ++cell) {
+        const float x0 = 200.f + 40.f * float(cell);
+        int ink = 0;
+        for (float x = x0 + 4; x < x0 + 36; x += 1)
+            for (float y = 300; y < 348; y += 1) ink += brightness(pic.atPoint(Vec2(x, y))) > 450;
+        EXPECT_GT(ink, 20) << "cell " << cell << " is a gap";
+    }
 }
 
 TEST_F(ShotTest, ScrollAndListViewsClipTheirChildren) {

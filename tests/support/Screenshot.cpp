@@ -116,8 +116,6 @@ cairo_font_face_t* faceFor(uint32_t cp) {
     return cjk ? f.cjk : f.text;
 }
 
-bool isThaiMark(uint32_t cp) { return cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E); }
-
 const Color3B kPressedStroke{255, 214, 10};
 const Color3B kDisabledGrey{120, 120, 120};
 const Color3B kViewFrame{110, 170, 240};
@@ -380,10 +378,9 @@ void drawLines(Painter& p, const cairo_matrix_t& m, const Label* l, const Size& 
         double baseEnd = x0;  // where the last spacing glyph's cell ends
         for (const PlacedGlyph& g : glyphs) {
             if (g.codePoint == ' ' || g.codePoint == '\t' || g.codePoint < 0x20) continue;
-            // Thai marks have no width of their own in the font: drawn in their
-            // own cell they stand alone, so they go over the letter they mark.
-            // The metric's cell stays, as wide as the layout takes it.
-            const bool mark = isThaiMark(uint32_t(g.codePoint));
+            // A combining mark has no cell of its own: it goes over the letter
+            // it marks, unsqueezed.
+            const bool mark = isCombiningMark(uint32_t(g.codePoint));
             const double at = mark ? baseEnd : x0 + g.x;
             if (!mark) baseEnd = x0 + g.x + g.advance;
             // Cairo takes only UTF-8; a bad byte shows as the replacement mark.
