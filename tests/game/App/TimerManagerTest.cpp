@@ -293,6 +293,43 @@ TEST_F(Timers, ClearFromInsideAFiringCancelsEverythingQueuedBeforeIt) {
     EXPECT_EQ(take(), (Lines{"fresh:fire@13000"}));
 }
 
+TEST_F(Timers, RemoveIfFreesTheMatchingJobsOnlyWithoutFinishingThem) {
+    tm.Add(new Probe(j, "a1", 1, -1, 1));
+    tm.Add(new Probe(j, "b", 2, 3, 2));
+    tm.Add(new Probe(j, "a2", 3, 2, 1));
+    take();
+    tm.RemoveIf([](const TimerEvent& e) { return e.GetId() == 1; });
+    Lines lines = take();
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (Lines{"a1:freed", "a2:freed"}));
+    EXPECT_EQ(tm.GetTimeQueue()->Size(), 1u);
+    processAt(2000);
+    EXPECT_EQ(take(), (Lines{"b:fire@2000"}));
+    tm.RemoveIf([](const TimerEvent&) { return false; });
+    EXPECT_EQ(tm.GetTimeQueue()->Size(), 1u);
+}
+
+TEST_F(Timers, RemoveIfFromInsideAFiringTakesTheFiredTheFiringAndTheDue) {
+    // A hook that ends its own kind: the job fired before it in this call,
+    // the firing one and one still due go; another kind still fires.
+    auto* early = new Probe(j, "early", 1, -1, 1);
+    auto* trigger = new Probe(j, "trigger", 2, -1, 1);
+    auto* late = new Probe(j, "late", 2.5f, -1, 1);
+    auto* other = new Probe(j, "other", 2.8f, -1, 2);
+    trigger->onFire = [&] { tm.RemoveIf([](const TimerEvent& e) { return e.GetId() == 1; }); };
+    for (Probe* p : {early, trigger, late, other}) tm.Add(p);
+    take();
+    processAt(3000);
+    Lines lines = take();
+    Lines want{"early:fire@3000", "trigger:fire@3000", "early:freed", "late:freed", "trigger:freed",
+               "other:fire@3000"};
+    std::sort(lines.begin(), lines.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(lines, want);
+    EXPECT_EQ(j.live, 1);
+    EXPECT_EQ(tm.GetTimeQueue()->Size(), 1u);
+}
+
 TEST_F(Timers, ShortIntervalsFireOncePerProcess) {
     // Re-armed at "now + 0 ms": the call must still end.
     tm.Add(new Probe(j, "zero", 0.0f, -1));
