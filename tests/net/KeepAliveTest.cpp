@@ -58,6 +58,24 @@ int64_t lastHeard(int setIndex) {
     return set->sessionManager->GetSessions().begin()->second->GetLastRecvTime();
 }
 
+// The times of one connection's pings, over a stretch that holds n of them.
+void expectEvery40s(const std::vector<int64_t>& times, size_t n) {
+    ASSERT_GE(times.size(), n);
+    EXPECT_LE(times.size(), n + 1);
+    for (size_t i = 1; i < times.size(); ++i) {
+        EXPECT_GE(times[i] - times[i - 1], kIntervalMs - kSlackMs) << "ping " << i;
+        EXPECT_LE(times[i] - times[i - 1], kIntervalMs + kSlackMs) << "ping " << i;
+    }
+}
+
+// Frames for a stretch of the virtual clock, the pings noted as they come.
+void run(WorldFixture& w, Pings& pings, int seconds) {
+    for (int f = 0; f < seconds * kFramesPerSecond; ++f) {
+        w.frame();
+        pings.scan(w.peer());
+    }
+}
+
 bool inWorld() {
     GameController* gc = GameController::GetInstance();
     return gc && gc->currentSceneType() == int(SceneType::World);
@@ -74,25 +92,40 @@ TEST(KeepAlive, AfterTheLobbyOnlyTheGameAndArenaTimersPingEvery40s) {
     pings.arena.clear();
 
     // Four minutes in the world: both connections answer every ping.
-    for (int f = 0; f < 240 * kFramesPerSecond; ++f) {
-        w.frame();
-        pings.scan(w.peer());
-    }
+    run(w, pings, 240);
     ASSERT_TRUE(inWorld());
     EXPECT_EQ(pings.lobby.size(), lobbyPings) << "the lobby is gone, and its timer with it";
     // The hellos pinged once at once and were answered; from then on each
     // connection hears from its own timer only.
     EXPECT_GE(gameBefore, 1u);
     EXPECT_GE(arenaBefore, 1u);
-    for (const auto* times : {&pings.game, &pings.arena}) {
-        SCOPED_TRACE(times == &pings.game ? "game" : "arena");
-        ASSERT_GE(times->size(), 5u);
-        EXPECT_LE(times->size(), 6u);
-        for (size_t i = 1; i < times->size(); ++i) {
-            EXPECT_GE((*times)[i] - (*times)[i - 1], kIntervalMs - kSlackMs) << "ping " << i;
-            EXPECT_LE((*times)[i] - (*times)[i - 1], kIntervalMs + kSlackMs) << "ping " << i;
-        }
+    {
+        SCOPED_TRACE("game");
+        expectEvery40s(pings.game, 5);
     }
+    {
+        SCOPED_TRACE("arena");
+        expectEvery40s(pings.arena, 5);
+    }
+}
+
+// A server that says hello again starts the connection's keep-alive anew,
+// not a second one beside it.
+TEST(KeepAlive, AHelloAnswerRepeatedByTheServerLeavesOneKeepAlive) {
+    WorldPlayer player = WorldPlayer::Default();
+    player.afterLists = "on arena\nsend 2006\n";
+    WorldFixture w(player, WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    // The hello is the scenario's last step: once the peer is done it is on
+    // the wire, and the next frames read it.
+    ASSERT_TRUE(w.until([&] { return w.peer().state() == testpeer::Peer::State::Done; }));
+    for (int f = 0; f < 3; ++f) w.frame();
+    Pings pings;
+    pings.scan(w.peer());
+    pings.arena.clear();
+    run(w, pings, 200);
+    ASSERT_TRUE(inWorld());
+    expectEvery40s(pings.arena, 5);
 }
 
 // What the server does once the player stands in the world, and which
