@@ -75,6 +75,11 @@ struct Timers : ::testing::Test {
         return out;
     }
     using Lines = std::vector<std::string>;
+    // For lines whose order does not matter (the frees of one call).
+    static Lines sorted(Lines l) {
+        std::sort(l.begin(), l.end());
+        return l;
+    }
 };
 
 TEST_F(Timers, DueTimeIsIntervalInWholeMillisecondsFromNow) {
@@ -282,11 +287,8 @@ TEST_F(Timers, ClearFromInsideAFiringCancelsEverythingQueuedBeforeIt) {
     // Fires come first and in due order; the frees may come in any order.
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 2), (Lines{"early:fire@3000", "trigger:fire@3000"}));
-    Lines want{"early:fire@3000", "trigger:fire@3000", "early:freed", "late:freed", "fresh:start@3000",
-               "trigger:freed"};
-    std::sort(lines.begin(), lines.end());
-    std::sort(want.begin(), want.end());
-    EXPECT_EQ(lines, want);
+    EXPECT_EQ(sorted(lines), sorted({"early:fire@3000", "trigger:fire@3000", "early:freed", "late:freed",
+                                     "fresh:start@3000", "trigger:freed"}));
     EXPECT_EQ(j.live, 1);
     ASSERT_EQ(tm.GetTimeQueue()->Size(), 1u);
     processAt(13000);
@@ -299,9 +301,7 @@ TEST_F(Timers, RemoveIfFreesTheMatchingJobsOnlyWithoutFinishingThem) {
     tm.Add(new Probe(j, "a2", 3, 2, 1));
     take();
     tm.RemoveIf([](const TimerEvent& e) { return e.GetId() == 1; });
-    Lines lines = take();
-    std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, (Lines{"a1:freed", "a2:freed"}));
+    EXPECT_EQ(sorted(take()), (Lines{"a1:freed", "a2:freed"}));
     EXPECT_EQ(tm.GetTimeQueue()->Size(), 1u);
     processAt(2000);
     EXPECT_EQ(take(), (Lines{"b:fire@2000"}));
@@ -320,12 +320,8 @@ TEST_F(Timers, RemoveIfFromInsideAFiringTakesTheFiredTheFiringAndTheDue) {
     for (Probe* p : {early, trigger, late, other}) tm.Add(p);
     take();
     processAt(3000);
-    Lines lines = take();
-    Lines want{"early:fire@3000", "trigger:fire@3000", "early:freed", "late:freed", "trigger:freed",
-               "other:fire@3000"};
-    std::sort(lines.begin(), lines.end());
-    std::sort(want.begin(), want.end());
-    EXPECT_EQ(lines, want);
+    EXPECT_EQ(sorted(take()), sorted({"early:fire@3000", "trigger:fire@3000", "early:freed", "late:freed",
+                                      "trigger:freed", "other:fire@3000"}));
     EXPECT_EQ(j.live, 1);
     EXPECT_EQ(tm.GetTimeQueue()->Size(), 1u);
 }
