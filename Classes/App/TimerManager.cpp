@@ -1,5 +1,7 @@
 #include "Classes/App/TimerManager.h"
 
+#include <algorithm>
+
 #include "Classes/App/TimerEvent.h"
 #include "Classes/App/TimerQueue.h"
 #include "framework/Base/Clock.h"
@@ -72,4 +74,16 @@ void TimerManager::Clear() {
     for (TimerEvent* job : rearmed_) queue_->ReleaseData(job);
     rearmed_.clear();
     if (inFlight_) inFlightCleared_ = true;
+}
+
+void TimerManager::RemoveIf(const std::function<bool(const TimerEvent&)>& which) {
+    if (!queue_ || !which) return;
+    queue_->RemoveIf(which);
+    auto kept = std::remove_if(rearmed_.begin(), rearmed_.end(), [&](TimerEvent* job) {
+        if (!which(*job)) return false;
+        queue_->ReleaseData(job);
+        return true;
+    });
+    rearmed_.erase(kept, rearmed_.end());
+    if (inFlight_ && which(*inFlight_)) inFlightCleared_ = true;
 }

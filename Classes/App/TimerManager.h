@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     // Frees every job without calling FinishEvent or CancelEvent. Safe from
     // inside a job's hook: the running job is freed when its hook returns.
     void Clear();
+    // Frees every job that matches, without calling FinishEvent or
+    // CancelEvent. Safe from inside a job's hook, as Clear is.
+    void RemoveIf(const std::function<bool(const TimerEvent&)>& which);
 
 private:
     std::unique_ptr<TimerQueue> queue_;

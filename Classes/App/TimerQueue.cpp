@@ -26,4 +26,17 @@ TimerEvent* TimerQueue::Pop() {
     return job;
 }
 
+void TimerQueue::RemoveIf(const std::function<bool(const TimerEvent&)>& which) {
+    std::vector<TimerEvent*> gone;
+    auto kept = std::remove_if(heap_.begin(), heap_.end(), [&](TimerEvent* job) {
+        if (!which(*job)) return false;
+        gone.push_back(job);
+        return true;
+    });
+    if (gone.empty()) return;
+    heap_.erase(kept, heap_.end());
+    std::make_heap(heap_.begin(), heap_.end(), CompareTime);
+    for (TimerEvent* job : gone) ReleaseData(job);
+}
+
 void TimerQueue::ReleaseData(TimerEvent* job) { delete job; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class TimerEvent;
@@ -23,6 +24,8 @@ public:
     TimerEvent* Top() const;
     // Removes and returns the earliest job (null when empty); the caller owns it.
     TimerEvent* Pop();
+    // Takes every job that matches out of the queue and frees it.
+    void RemoveIf(const std::function<bool(const TimerEvent&)>& which);
     bool Empty() const { return heap_.empty(); }
     size_t Size() const { return heap_.size(); }
 

@@ -1,7 +1,7 @@
 // The keep-alive of one network set: every interval it pings the set's
-// sessions heard from within the idle limit and releases the silent ones.
-// It checks whatever network is current when it fires, so a timer started
-// by the lobby goes on checking set 0 after the move to the game server.
+// sessions heard from within the idle limit and releases the silent ones,
+// which the next poll reports as a lost connection. It lives as long as the
+// network it was started on: the connector ends it when it moves on.
 #pragma once
 
 #include <cstdint>

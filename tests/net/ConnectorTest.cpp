@@ -27,6 +27,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "framework/Base/Clock.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Main/GameManager.h"
@@ -54,7 +55,6 @@ TEST_F(PeerChain, InquiryNamesTheLobbyWhichGivesTheGameAndArenaAddresses) {
     ASSERT_TRUE(start(kListeners + kInquiry + kLobbyHello + kServerList + kEnterServer +
                       "closed\n"
                       "on game\naccept 5\nexpect 7 i16s:${game_hello}\n"
-                      "expect 3\n"  // the lobby's keep-alive pings the game connection
                       "on arena\naccept\n"));
     NetworkConnector* c = net();
     ASSERT_TRUE(c->ConnectToInquiryServer());
@@ -105,18 +105,19 @@ TEST_F(PeerChain, InquiryNamesTheLobbyWhichGivesTheGameAndArenaAddresses) {
     EXPECT_FALSE(c->IsArenaReady());
 
     // The game server's first bytes make its session, which the player
-    // holds; the lobby's timer goes on and pings it at its next check.
+    // holds. The lobby's keep-alive ended with the lobby, and the game's own
+    // starts with its hello answer: past the lobby's 15 s nothing pings.
     ASSERT_TRUE(until([&] { return world->GetUser()->GetGameSession() != nullptr; }, 60));
     EXPECT_EQ(world->GetUser()->GetGameSession()->GetOwnerId(), 0);
-    ASSERT_TRUE(until([&] { return peer->state() == testpeer::Peer::State::Done; }, 16 * 60))
-        << peer->where() << peer->error();
+    ASSERT_TRUE(until([&] { return peer->state() == testpeer::Peer::State::Done; })) << peer->where() << peer->error();
+    for (int f = 0; f < 16 * 60; ++f) frame();
     EXPECT_TRUE(peer->connected("game"));
     EXPECT_TRUE(peer->connected("arena"));
 
     // Requests as the tables lay them out: size, id, then the body.
     EXPECT_EQ(peer->framesOf("inquiry"), std::vector<std::string>({"080001009a000000"}));
     EXPECT_EQ(peer->framesOf("lobby"), std::vector<std::string>({"0500010002", "0900070001" + le32(clientConstant())}));
-    EXPECT_EQ(peer->framesOf("game"), std::vector<std::string>({helloFrame(7, "game_hello"), "04000300"}));
+    EXPECT_EQ(peer->framesOf("game"), std::vector<std::string>({helloFrame(7, "game_hello")}));
 }
 
 TEST_F(PeerChain, LobbyIsPingedEvery15sAndASilentLobbyIsALostConnection) {
@@ -202,13 +203,13 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
     }
 }
 
-// A game connection that goes silent is released by the lobby's timer (every
-// 15 s against 40 s): the player's session and the game sender forget it,
-// the ready flag drops with a session that has an owner, and the next poll
-// reports the loss.
+// A game connection that goes silent is released by its own keep-alive
+// (every 40 s against 300 s), not by the lobby's, which ended with the lobby:
+// the player's session and the game sender forget it, the ready flag drops
+// with a session that has an owner, and the next poll reports the loss.
 TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     ASSERT_TRUE(start(kListeners + kInquiry + kLobbyHello + kServerList + kEnterServer +
-                      "closed\non game\naccept 5\nexpect 7 any\nexpect 3\nexpect 3\non arena\naccept\n"));
+                      "closed\non game\naccept 5\nexpect 7 any\non arena\naccept\n"));
     World* world = World::GetInstance();
     // The player's number from a login record applied before the chain.
     PacketBuilder login(GameMessage::ConnectServerRes);
@@ -221,12 +222,17 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     ASSERT_TRUE(until([&] { return world->GetUser()->GetGameSession() != nullptr; })) << peer->where() << peer->error();
     EXPECT_EQ(world->GetUser()->GetGameSession()->GetOwnerId(), 77);
     EXPECT_EQ(net()->GetGameChannel()->GetSession(), world->GetUser()->GetGameSession());
+    // As the game's hello answer would.
     net()->SetGameReady(true);
+    net()->StartKeepAlive(0, 40, 300);
+    const int64_t started = Clock::GetCurrentTimeMS();
     // Changed settings are not sent on the way out: the connection is gone.
     GameManager::GetInstance()->GetStoredData()->SaveIsSelectLanguage();
 
-    ASSERT_TRUE(until([&] { return logCount("DEBUG,max idle time exceeded", Match::Prefix) > 0; }, 60 * 60))
+    // Checks at 40 s to 280 s ping; the one at 320 s finds 320 s of silence.
+    ASSERT_TRUE(until([&] { return logCount("DEBUG,max idle time exceeded", Match::Prefix) > 0; }, 330 * 60))
         << peer->where() << peer->error();
+    EXPECT_GE(Clock::GetCurrentTimeMS() - started, 320000);
     EXPECT_EQ(logCount("DEBUG,max idle time exceeded, sessionId:", Match::Prefix), 1u);
     EXPECT_EQ(logCount("DEBUG,session released"), 1u);
     EXPECT_EQ(world->GetUser()->GetGameSession(), nullptr);
@@ -243,7 +249,9 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     EXPECT_EQ(gc()->systemMessageQueue().front().text, TextManager::GetInstance()->GetTextData("SERVER_DISCONNECTED"));
     peer->pump(200);
     EXPECT_EQ(peer->state(), testpeer::Peer::State::Done) << peer->where() << peer->error();
-    EXPECT_EQ(peer->framesOf("game"), std::vector<std::string>({helloFrame(7, "game_hello"), "04000300", "04000300"}));
+    std::vector<std::string> game{helloFrame(7, "game_hello")};
+    game.insert(game.end(), 7, "04000300");
+    EXPECT_EQ(peer->framesOf("game"), game);
 }
 
 // A restart asked for while the game connection is ready sends the changed

@@ -75,6 +75,11 @@ struct Timers : ::testing::Test {
         return out;
     }
     using Lines = std::vector<std::string>;
+    // For lines whose order does not matter (the frees of one call).
+    static Lines sorted(Lines l) {
+        std::sort(l.begin(), l.end());
+        return l;
+    }
 };
 
 TEST_F(Timers, DueTimeIsIntervalInWholeMillisecondsFromNow) {
@@ -282,15 +287,43 @@ TEST_F(Timers, ClearFromInsideAFiringCancelsEverythingQueuedBeforeIt) {
     // Fires come first and in due order; the frees may come in any order.
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 2), (Lines{"early:fire@3000", "trigger:fire@3000"}));
-    Lines want{"early:fire@3000", "trigger:fire@3000", "early:freed", "late:freed", "fresh:start@3000",
-               "trigger:freed"};
-    std::sort(lines.begin(), lines.end());
-    std::sort(want.begin(), want.end());
-    EXPECT_EQ(lines, want);
+    EXPECT_EQ(sorted(lines), sorted({"early:fire@3000", "trigger:fire@3000", "early:freed", "late:freed",
+                                     "fresh:start@3000", "trigger:freed"}));
     EXPECT_EQ(j.live, 1);
     ASSERT_EQ(tm.GetTimeQueue()->Size(), 1u);
     processAt(13000);
     EXPECT_EQ(take(), (Lines{"fresh:fire@13000"}));
+}
+
+TEST_F(Timers, RemoveIfFreesTheMatchingJobsOnlyWithoutFinishingThem) {
+    tm.Add(new Probe(j, "a1", 1, -1, 1));
+    tm.Add(new Probe(j, "b", 2, 3, 2));
+    tm.Add(new Probe(j, "a2", 3, 2, 1));
+    take();
+    tm.RemoveIf([](const TimerEvent& e) { return e.GetId() == 1; });
+    EXPECT_EQ(sorted(take()), (Lines{"a1:freed", "a2:freed"}));
+    EXPECT_EQ(tm.GetTimeQueue()->Size(), 1u);
+    processAt(2000);
+    EXPECT_EQ(take(), (Lines{"b:fire@2000"}));
+    tm.RemoveIf([](const TimerEvent&) { return false; });
+    EXPECT_EQ(tm.GetTimeQueue()->Size(), 1u);
+}
+
+TEST_F(Timers, RemoveIfFromInsideAFiringTakesTheFiredTheFiringAndTheDue) {
+    // A hook that ends its own kind: the job fired before it in this call,
+    // the firing one and one still due go; another kind still fires.
+    auto* early = new Probe(j, "early", 1, -1, 1);
+    auto* trigger = new Probe(j, "trigger", 2, -1, 1);
+    auto* late = new Probe(j, "late", 2.5f, -1, 1);
+    auto* other = new Probe(j, "other", 2.8f, -1, 2);
+    trigger->onFire = [&] { tm.RemoveIf([](const TimerEvent& e) { return e.GetId() == 1; }); };
+    for (Probe* p : {early, trigger, late, other}) tm.Add(p);
+    take();
+    processAt(3000);
+    EXPECT_EQ(sorted(take()), sorted({"early:fire@3000", "trigger:fire@3000", "early:freed", "late:freed",
+                                      "trigger:freed", "other:fire@3000"}));
+    EXPECT_EQ(j.live, 1);
+    EXPECT_EQ(tm.GetTimeQueue()->Size(), 1u);
 }
 
 TEST_F(Timers, ShortIntervalsFireOncePerProcess) {
