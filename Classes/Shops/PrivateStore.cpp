@@ -43,7 +43,18 @@ bool PrivateStore::Load(const PrivateStoreProperty& property) {
     const int64_t countdown =
         World::Exists() ? World::GetInstance()->GetResetCountdown(World::RESET_PRIVATE_STORE) : 0;
     nextRefreshTime_ = privateStoreServerTime() + countdown;
+    waitingForReset_ = countdown <= 0;
     return true;
+}
+
+bool PrivateStore::RefreshDue(int64_t& nextRefreshTime, bool& waitingForReset, int resetSlot, int64_t now) {
+    if (waitingForReset) {
+        const int64_t countdown = World::Exists() ? World::GetInstance()->GetResetCountdown(resetSlot) : 0;
+        if (countdown <= 0) return false;
+        nextRefreshTime = now + countdown;
+        waitingForReset = false;
+    }
+    return nextRefreshTime <= now;
 }
 
 void PrivateStore::Update(float dt) {
@@ -57,7 +68,7 @@ void PrivateStore::Update(float dt) {
         return;
     }
     checkTimer_ = 0;
-    if (nextRefreshTime_ > privateStoreServerTime()) return;
+    if (!RefreshDue(nextRefreshTime_, waitingForReset_, World::RESET_PRIVATE_STORE, privateStoreServerTime())) return;
     // The answer's Load moves the next refresh time; until then every check
     // asks again.
     NetworkConnector* net = privateStoreConnector();

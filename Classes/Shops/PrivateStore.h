@@ -53,8 +53,17 @@ public:
     // premium level; unchanged at level 0 or without the benefit row.
     static int64_t ApplyPremiumDiscount(PremiumBenefitsType benefit, int64_t price);
 
+    // Whether a store's check asks for new stock now: at or after the next
+    // refresh time. A store loaded with no reset time ahead (none received,
+    // or one already past) holds what the server has; asking again would
+    // bring the same stock behind the waiting overlay at every check, so it
+    // waits until the world's countdown of resetSlot names a reset to come,
+    // and takes that as its next refresh time.
+    static bool RefreshDue(int64_t& nextRefreshTime, bool& waitingForReset, int resetSlot, int64_t now);
+
 private:
     PrivateStoreProperty prop_;
     float checkTimer_ = 0;
     int64_t nextRefreshTime_ = 0;
+    bool waitingForReset_ = false;
 };

@@ -51,6 +51,7 @@ bool RandomStore::Load(const RandomStoreProperty& property) {
     const int64_t countdown =
         World::Exists() ? World::GetInstance()->GetResetCountdown(World::RESET_RANDOM_STORE) : 0;
     nextRefreshTime_ = randomStoreServerTime() + countdown;
+    waitingForReset_ = countdown <= 0;
     return true;
 }
 
@@ -78,7 +79,8 @@ void RandomStore::Update(float dt) {
         return;
     }
     checkTimer_ = 0;
-    if (nextRefreshTime_ > randomStoreServerTime()) return;
+    if (!PrivateStore::RefreshDue(nextRefreshTime_, waitingForReset_, World::RESET_RANDOM_STORE, randomStoreServerTime()))
+        return;
     // Only the answer's Load moves the next refresh time.
     NetworkConnector* net = randomStoreConnector();
     if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->Send(kRetrieveRandomStoreReq, kTakenType);

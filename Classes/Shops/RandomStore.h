@@ -72,4 +72,5 @@ private:
     int8_t loadedType_ = 0;
     float checkTimer_ = 0;
     int64_t nextRefreshTime_ = 0;
+    bool waitingForReset_ = false;  // loaded with no reset time ahead
 };
