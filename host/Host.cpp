@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include <fcntl.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "framework/Network/Network.h"
@@ -106,11 +108,17 @@ std::string usage() {
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& err) {
+    // A flag with a value given twice would have the last one win without a word.
+    std::set<std::string> valued;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto next = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 err = a + " needs a value";
+                return false;
+            }
+            if (!valued.insert(a).second) {
+                err = a + " given twice";
                 return false;
             }
             out = args[++i];
@@ -129,7 +137,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         std::string v;
         if (a == "--realtime") o.realtime = true;
         else if (a == "--fast") o.realtime = false;
-        else if (a == "--frames") { if (!nextNum(d) || d < 0 || d > 1e15) { if (err.empty()) err = "--frames must be 0..1e15"; return false; } o.frames = long(d); }
+        else if (a == "--frames") { if (!nextNum(d) || d < 0 || d > 1e15) { if (err.empty()) err = "--frames must be 0..1e15"; return false; }
+            if (d != std::floor(d)) { err = "--frames must be a whole number: " + args[i]; return false; }
+            o.frames = long(d); }
         else if (a == "--seconds") { if (!nextNum(d) || d < 0) { if (err.empty()) err = "--seconds must be >= 0"; return false; } o.seconds = d; }
         else if (a == "--until-scene") { if (!next(o.untilScene)) return false;
             if (Host::sceneNumber(o.untilScene) < 0) { err = "unknown scene: " + o.untilScene; return false; } }
@@ -236,6 +246,18 @@ bool openRun(const Options& o, FILE*& log, std::string& err) {
             why = "not a regular file";  // a device or a pipe is never written over
         else if (!std::filesystem::is_directory(dir, ec)) why = "no such folder";
         else if (::access(dir.c_str(), W_OK | X_OK) != 0) why = std::strerror(errno);
+        else {
+            // Root passes every access check, and some folders (/sys) refuse
+            // new files all the same: open it as the end of the run will.
+            const bool existed = std::filesystem::exists(file, ec);
+            const int fd = ::open(o.screenshot.c_str(), existed ? O_WRONLY : O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd < 0) {
+                why = std::strerror(errno);
+            } else {
+                ::close(fd);
+                if (!existed) ::unlink(o.screenshot.c_str());
+            }
+        }
         if (why) {
             err = "--screenshot cannot be written: " + o.screenshot + " (" + why + ")";
             return false;
@@ -289,19 +311,28 @@ Host::Host(const Options& o, FILE* log) : opts_(o), log_(log) {
     h_ = std::make_unique<eng::test::Headless>(cfg);
     FILE* out = log_ ? log_ : stdout;
     plat::state().platformLog.setSink([this, out](const plat::LogEntry& e) {
-        std::fprintf(out, "%s\n", e.text.c_str());
-        std::fflush(out);
+        writeLog(out, "", e.text);
         if (e.text.find(",CRASH,") != std::string::npos) crashed_ = true;
     });
-    h_->runtime().setEngineLogSink([out](const eng::EngineLogEntry& e) {
-        std::fprintf(out, "engine: %s\n", e.text.c_str());
-        std::fflush(out);
-    });
+    h_->runtime().setEngineLogSink([this, out](const eng::EngineLogEntry& e) { writeLog(out, "engine: ", e.text); });
     // The host plays the app's platform part: each call into it is printed.
-    eng::test::installPhonePlatform(h_->jni(), true, [out](const std::string& call) {
-        std::fprintf(out, "platform: %s\n", call.c_str());
-        std::fflush(out);
-    });
+    eng::test::installPhonePlatform(h_->jni(), true,
+                                    [this, out](const std::string& call) { writeLog(out, "platform: ", call); });
+}
+
+void Host::writeLog(FILE* out, const char* prefix, const std::string& text) {
+    errno = 0;
+    if ((std::fprintf(out, "%s%s\n", prefix, text.c_str()) < 0 || std::fflush(out) != 0) && !logErrno_)
+        logErrno_ = errno ? errno : EIO;
+}
+
+int Host::logFailure() {
+    if (!logFailureSaid_) {
+        logFailureSaid_ = true;
+        const std::string where = log_ ? opts_.logFile : std::string("standard output");
+        std::fprintf(stderr, "corehost: the log cannot be written: %s (%s)\n", where.c_str(), std::strerror(logErrno_));
+    }
+    return EXIT_USAGE;
 }
 
 Host::~Host() {
@@ -338,6 +369,7 @@ int Host::frame() {
         double now = realNow();
         if (due > now) usleep(useconds_t((due - now) * 1e6));
     }
+    if (logErrno_) return logFailure();  // a run whose log is lost shows nothing
     return crashed_ ? EXIT_STARTUP : EXIT_DONE;
 }
 
@@ -423,6 +455,7 @@ int Host::run() {
         return EXIT_USAGE;
     }
     h_->launch(appEntry());
+    if (logErrno_) return logFailure();
     if (crashed_) return EXIT_STARTUP;
     if (opts_.newLanguage >= 0 && !storeNewPlayer(opts_.newLanguage)) {
         say("corehost: --new-player: the game keeps no settings to store the language in");
@@ -465,6 +498,10 @@ int Host::run() {
         say("--- assets missing (" + std::to_string(h_->refusedAssets().size()) + ") ---");
         for (auto& m : h_->refusedAssets()) say("  " + m);
         if (rc == EXIT_DONE) rc = EXIT_STARTUP;
+    }
+    if (logErrno_) {
+        int lost = logFailure();
+        if (rc == EXIT_DONE) rc = lost;
     }
     return rc;
 }

@@ -85,7 +85,8 @@ public:
 
     int run();
     // Steps one frame, paced in real-time mode; returns EXIT_DONE, or the
-    // code that ends the run (a CRASH line, the wall time-out).
+    // code that ends the run (a CRASH line, the wall time-out, a log that
+    // cannot be written).
     int frame();
     int runFrames(long n);
     int runSeconds(double s);
@@ -104,10 +105,16 @@ public:
 
 private:
     int runScript();
+    // Writes one log line; a failed write is kept in logErrno_.
+    void writeLog(FILE* out, const char* prefix, const std::string& text);
+    // EXIT_USAGE, said on standard error, once a log line was lost.
+    int logFailure();
     Options opts_;
     std::unique_ptr<eng::test::Headless> h_;
     FILE* log_ = nullptr;
     bool crashed_ = false;
+    int logErrno_ = 0;  // why a log line could not be written (0: none was lost)
+    bool logFailureSaid_ = false;
     double wallStart_ = 0;
     double paceStart_ = 0;
     uint64_t pacedFrames_ = 0;

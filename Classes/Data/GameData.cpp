@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "Server/CommonData/CommonDataCatalog.h"
@@ -67,18 +69,25 @@ size_t inflateLimit() {
 // An inflated table, in a buffer that one load keeps for all its tables, so
 // the pages of the largest table are faulted in once rather than per table.
 struct GameData::InflatedTable {
-    std::unique_ptr<char[]> bytes;
+    struct Free {
+        void operator()(char* p) const { std::free(p); }
+    };
+    std::unique_ptr<char, Free> bytes;
     size_t size = 0;
     size_t capacity = 0;
 
     void clear() { size = 0; }
-    // Room for n more bytes after `size`, keeping what is there.
-    char* room(size_t n) {
+    // Room for n more bytes after `size`, keeping what is there; null when
+    // the memory cannot be had. The buffer grows by realloc, which moves a
+    // large block's pages rather than copying them, and no further than
+    // `most`, so a table near the limit never holds twice its size.
+    char* room(size_t n, size_t most = SIZE_MAX) {
         if (capacity - size < n) {
-            size_t grown = std::max(capacity * 2, size + n);
-            std::unique_ptr<char[]> bigger(new char[grown]);
-            if (size) std::memcpy(bigger.get(), bytes.get(), size);
-            bytes = std::move(bigger);
+            const size_t grown = std::max(std::min(capacity * 2, most), size + n);
+            char* p = static_cast<char*>(std::realloc(bytes.get(), grown));
+            if (!p) return nullptr;
+            (void)bytes.release();
+            bytes.reset(p);
             capacity = grown;
         }
         return bytes.get() + size;
@@ -340,15 +349,27 @@ bool GameData::inflateTable(const unsigned char* data, long size, InflatedTable&
     zs.next_in = const_cast<Bytef*>(data);
     zs.avail_in = static_cast<uInt>(size);
     const size_t limit = inflateLimit();
+    // One byte past the limit is enough to tell a table too large: inflating
+    // never goes further.
+    const size_t most = limit + 1;
     // Tables inflate to several times their stream; starting there saves
     // most of the copies of a buffer that grows.
-    out.room(std::min(static_cast<size_t>(size) * 4, limit) + kInflateStep);
+    out.room(std::min(static_cast<size_t>(size) * 4 + kInflateStep, most), most);
     int ret;
     do {
-        zs.next_out = reinterpret_cast<Bytef*>(out.room(kInflateStep));
-        zs.avail_out = kInflateStep;
+        const size_t step = std::min<size_t>(kInflateStep, most - out.size);
+        char* at = out.room(step, most);
+        if (!at) {
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Exception during zlib decompression, ret:%d, msg:%s", LOG_SRC,
+                       Z_MEM_ERROR, "out of memory");
+            inflateEnd(&zs);
+            out.clear();
+            return false;
+        }
+        zs.next_out = reinterpret_cast<Bytef*>(at);
+        zs.avail_out = static_cast<uInt>(step);
         ret = inflate(&zs, Z_NO_FLUSH);
-        out.size += kInflateStep - zs.avail_out;
+        out.size += step - zs.avail_out;
         if (out.size > limit) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,inflated table too large, limit:%zu", LOG_SRC, limit);
             inflateEnd(&zs);

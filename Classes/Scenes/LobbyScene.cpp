@@ -100,7 +100,9 @@ bool LobbyScene::init() {
     CSoundManager::GetInstance()->playBgm(SoundManager::GetInstance()->GetSoundData("SOUND_BGM_TITLE"), true, true,
                                           1.0f);
     StoredData* stored = lobbyStored();
-    selected_ = slotAtStart_ = stored ? stored->GetSettings().selectedHeroNo : 0;
+    // A stored slot outside 1..3 (a damaged record) is no choice, as on a first run.
+    const int storedSlot = stored ? stored->GetSettings().selectedHeroNo : 0;
+    selected_ = slotAtStart_ = storedSlot >= 1 && storedSlot <= kSlotCount ? storedSlot : 0;
 
     eng::Sprite* background = nullptr;
     BuildNodes(this, {SpriteRow("lobby_background.png", {0.5f, 0.5f}, kLobbyBackgroundZ).Cascade().Keep(background)});

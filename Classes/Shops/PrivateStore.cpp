@@ -40,10 +40,25 @@ const CommonRuleData* privateStoreRules() {
 
 bool PrivateStore::Load(const PrivateStoreProperty& property) {
     prop_ = property;
-    const int64_t countdown =
-        World::Exists() ? World::GetInstance()->GetResetCountdown(World::RESET_PRIVATE_STORE) : 0;
-    nextRefreshTime_ = privateStoreServerTime() + countdown;
+    refresh_.Loaded(World::RESET_PRIVATE_STORE, privateStoreServerTime());
     return true;
+}
+
+void PrivateStore::Refresh::Loaded(int resetSlot, int64_t now) {
+    const World* world = World::Exists() ? World::GetInstance() : nullptr;
+    const int64_t countdown = world ? world->GetResetCountdown(resetSlot) : 0;
+    time = now + countdown;
+    waitingSince = countdown > 0 ? -1 : world ? world->GetResetTimesArrivals() : 0;
+}
+
+bool PrivateStore::Refresh::Due(int resetSlot, int64_t now) {
+    if (waitingSince >= 0) {
+        const World* world = World::Exists() ? World::GetInstance() : nullptr;
+        if (!world || world->GetResetTimesArrivals() == waitingSince) return false;
+        time = now + world->GetResetCountdown(resetSlot);
+        waitingSince = -1;
+    }
+    return time <= now;
 }
 
 void PrivateStore::Update(float dt) {
@@ -57,7 +72,7 @@ void PrivateStore::Update(float dt) {
         return;
     }
     checkTimer_ = 0;
-    if (nextRefreshTime_ > privateStoreServerTime()) return;
+    if (!refresh_.Due(World::RESET_PRIVATE_STORE, privateStoreServerTime())) return;
     // The answer's Load moves the next refresh time; until then every check
     // asks again.
     NetworkConnector* net = privateStoreConnector();

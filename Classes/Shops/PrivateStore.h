@@ -41,7 +41,7 @@ public:
     // at each check at or after the next refresh time.
     void Update(float dt);
 
-    int64_t GetNextRefreshTime() const { return nextRefreshTime_; }
+    int64_t GetNextRefreshTime() const { return refresh_.time; }
     // The equipment-coin price of an offer after the forge discount; 0 for a
     // sold-out place, an offer outside 0..3 or a data id without its row.
     int64_t GetOfferPrice(int offer) const;
@@ -53,8 +53,20 @@ public:
     // premium level; unchanged at level 0 or without the benefit row.
     static int64_t ApplyPremiumDiscount(PremiumBenefitsType benefit, int64_t price);
 
+    // When a store next asks for new stock. A store loaded with no reset
+    // time ahead (none received, or one already past) holds what the server
+    // has; asking again would bring the same stock behind the waiting
+    // overlay at every check, so it waits for the next reset times to arrive
+    // and takes its slot of them as the next refresh time.
+    struct Refresh {
+        int64_t time = 0;
+        int waitingSince = -1;  // the world's reset-time arrivals at the load; -1: not waiting
+        void Loaded(int resetSlot, int64_t now);
+        bool Due(int resetSlot, int64_t now);
+    };
+
 private:
     PrivateStoreProperty prop_;
     float checkTimer_ = 0;
-    int64_t nextRefreshTime_ = 0;
+    Refresh refresh_;
 };

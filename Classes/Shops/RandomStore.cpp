@@ -48,9 +48,7 @@ bool RandomStore::Load(const RandomStoreProperty& property) {
         for (int i = 0; i < RandomStoreProperty::kSlots; ++i)
             Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%d %lld", LOG_SRC, int(property.slot(i).kind()),
                        (long long)property.slot(i).count());
-    const int64_t countdown =
-        World::Exists() ? World::GetInstance()->GetResetCountdown(World::RESET_RANDOM_STORE) : 0;
-    nextRefreshTime_ = randomStoreServerTime() + countdown;
+    refresh_.Loaded(World::RESET_RANDOM_STORE, randomStoreServerTime());
     return true;
 }
 
@@ -78,7 +76,7 @@ void RandomStore::Update(float dt) {
         return;
     }
     checkTimer_ = 0;
-    if (nextRefreshTime_ > randomStoreServerTime()) return;
+    if (!refresh_.Due(World::RESET_RANDOM_STORE, randomStoreServerTime())) return;
     // Only the answer's Load moves the next refresh time.
     NetworkConnector* net = randomStoreConnector();
     if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->Send(kRetrieveRandomStoreReq, kTakenType);

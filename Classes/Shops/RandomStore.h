@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Classes/Shops/PrivateStore.h"
 #include "framework/Base/WireRecord.h"
 
 // One slot: RewardAttachmentType (4 dimension stones, 7 a grocery item, 0
@@ -58,7 +59,7 @@ public:
 
     // The store type of the last record taken; 0 before the first.
     int8_t GetLoadedType() const { return loadedType_; }
-    int64_t GetNextRefreshTime() const { return nextRefreshTime_; }
+    int64_t GetNextRefreshTime() const { return refresh_.time; }
     // A slot's price of the grocery store after the random store discount;
     // 0 for a slot outside 0..5.
     int64_t GetSlotPrice(int slot) const;
@@ -71,5 +72,5 @@ private:
     RandomStoreProperty empty_;
     int8_t loadedType_ = 0;
     float checkTimer_ = 0;
-    int64_t nextRefreshTime_ = 0;
+    PrivateStore::Refresh refresh_;
 };

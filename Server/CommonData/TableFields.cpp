@@ -1,5 +1,6 @@
 #include "Server/CommonData/TableFields.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -274,6 +275,13 @@ int ReadBinaryRows(const char* data, size_t size, bool versionOnly, const Site& 
             BinaryTable::StringResult sr = BinaryTable::StringResult::Ok;
             const bool read = tableFieldReadBinary(f, tableFieldAt(row, f.offset), in, length, sr);
             const uint16_t thisString = f.kind == FieldKind::Text ? stringIndex++ : 0;
+            if (read && f.kind == FieldKind::Real && !std::isfinite(*reinterpret_cast<float*>(tableFieldAt(row, f.offset)))) {
+                // No table holds a NaN or an infinity: the blob is damaged.
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,binary number not finite, index:%d, offset:%zu", site.file,
+                           site.func, site.line, i, in.offset() - 4);
+                sink.FreeRow(row);
+                return 0;
+            }
             if (read) continue;
             if (sr == BinaryTable::StringResult::NegativeLength && thisString < layout.negativeLengthCount) {
                 Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s", site.file, site.func, site.line,

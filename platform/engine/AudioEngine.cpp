@@ -10,6 +10,7 @@
 
 namespace eng {
 namespace {
+// How long a sound plays when nothing says otherwise.
 const double kStandInSeconds = 1.0;
 // Frame times are float sums; a sound due within this much has ended.
 const double kEpsilon = 1e-6;
@@ -27,6 +28,40 @@ bool soundSignature(const unsigned char* b, size_t n) {
     if (n >= 2 && b[0] == 0xFF && (b[1] & 0xE0) == 0xE0) return true;  // MPEG audio frame
     return false;
 }
+
+uint32_t le32(const unsigned char* b) { return b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24; }
+uint16_t le16(const unsigned char* b) { return uint16_t(b[0] | b[1] << 8); }
+
+// How long a RIFF WAVE file plays: its data chunk (no more than the file
+// holds) over the byte rate of its fmt chunk. < 0 when the file is no WAVE
+// or its header does not tell.
+double waveSeconds(FILE* f) {
+    unsigned char head[12];
+    if (std::fseek(f, 0, SEEK_END) != 0) return -1;
+    const long size = std::ftell(f);
+    if (size < 12 || std::fseek(f, 0, SEEK_SET) != 0 || std::fread(head, 1, 12, f) != 12) return -1;
+    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) return -1;
+    double byteRate = 0;
+    long pos = 12;
+    // A damaged header could chain chunks without end; real files have a few.
+    for (int chunks = 0; chunks < 64 && pos + 8 <= size; ++chunks) {
+        unsigned char ch[16];
+        if (std::fseek(f, pos, SEEK_SET) != 0 || std::fread(ch, 1, 8, f) != 8) return -1;
+        const uint32_t len = le32(ch + 4);
+        const long body = pos + 8;
+        if (std::memcmp(ch, "fmt ", 4) == 0 && len >= 16) {
+            if (std::fread(ch, 1, 16, f) != 16) return -1;
+            byteRate = le32(ch + 8);
+            if (byteRate == 0) byteRate = double(le32(ch + 4)) * le16(ch + 12);  // rate x block size
+        } else if (std::memcmp(ch, "data", 4) == 0) {
+            if (byteRate <= 0) return -1;
+            const double held = double(std::min<long long>(len, size - body));
+            return held / byteRate;
+        }
+        pos = body + long(len) + long(len & 1);  // chunks are padded to even sizes
+    }
+    return -1;
+}
 }  // namespace
 
 AudioEngine::AudioEngine() {
@@ -41,6 +76,11 @@ void AudioEngine::record(const std::string& op, int id, const std::string& file,
     c.file = file;
     c.loop = loop;
     c.volume = volume;
+    if (calls_.size() >= kCallRecordLimit) {
+        const size_t drop = kCallRecordLimit / 2;
+        calls_.erase(calls_.begin(), calls_.begin() + long(drop));
+        droppedCalls_ += drop;
+    }
     calls_.push_back(std::move(c));
 }
 
@@ -54,12 +94,20 @@ bool AudioEngine::resolve(const std::string& file, double& duration) {
     } else {
         unsigned char head[12];
         size_t n = 0;
+        double length = -1;
         if (FILE* f = std::fopen(path.c_str(), "rb")) {
             n = std::fread(head, 1, sizeof head, f);
+            if (duration < 0 && n > 0) {
+                // Every click plays a file again: its header is read once.
+                auto known = fileLengths_.find(file);
+                length = known != fileLengths_.end() ? known->second : (fileLengths_[file] = waveSeconds(f));
+            }
             std::fclose(f);
         }
         if (n == 0) why = "empty";
         else if (!soundSignature(head, n)) why = "not a sound";
+        // A file that does not tell its length plays as long as a stand-in.
+        else if (duration < 0) duration = length >= 0 ? length : kStandInSeconds;
     }
     if (!why) return true;
     Runtime& rt = Runtime::get();
@@ -205,7 +253,7 @@ void AudioEngine::tick(float dt) {
     for (auto& kv : sounds_) {
         Sound& s = kv.second;
         // A sound started in this frame plays from the next one, as actions do.
-        if (s.paused || s.startFrame == now || s.duration < 0) continue;
+        if (s.paused || s.startFrame == now) continue;
         s.elapsed += dt;
         if (s.elapsed + kEpsilon < s.duration) continue;
         if (!s.loop) ended.push_back(kv.first);

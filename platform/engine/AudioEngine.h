@@ -1,8 +1,9 @@
-// The audio engine: sounds play silently on frame time. A sound ends by itself
-// when its declared duration has passed (1 s for a stand-in sound in lenient
-// mode; a file with no declared duration plays until it is stopped or a test
-// ends it), and its finish callback then runs through the main-thread queue.
-// Every call is recorded.
+// The audio engine: sounds play silently on frame time. A sound lasts as long
+// as a test declared, else as long as its file says (a WAVE file's data over
+// its byte rate), else 1 s, the stand-in's length. A one-shot sound then ends
+// by itself and its finish callback runs through the main-thread queue; a
+// looping one starts over until it is stopped. The calls are recorded, the
+// most recent kCallRecordLimit of them, so a long run stays small.
 #pragma once
 
 #include <cstdint>
@@ -56,9 +57,20 @@ public:
     bool isCached(const std::string& file) const { return cache_.count(file) > 0; }
 
     // --- test hooks (h.audio()) ---
+    // Past this many calls the older half of the record is dropped.
+    static constexpr size_t kCallRecordLimit = 4096;
     const std::vector<AudioCall>& calls() const { return calls_; }
+    // How many calls have left the record: dropped to stay within its
+    // limit, or cleared.
+    size_t droppedCalls() const { return droppedCalls_; }
+    // Every call recorded so far, dropped ones included: a mark that stays
+    // valid while the record drops its oldest calls.
+    size_t callsRecorded() const { return droppedCalls_ + calls_.size(); }
     std::vector<AudioCall> callsOf(const std::string& op) const;
-    void clearCalls() { calls_.clear(); }
+    void clearCalls() {
+        droppedCalls_ += calls_.size();
+        calls_.clear();
+    }
     // How long a file plays (seconds); a looping sound starts over after it.
     void declareDuration(const std::string& file, float seconds);
     // Makes a sound end by itself now; its finish callback runs in the next frame.
@@ -72,7 +84,7 @@ private:
         std::string file;
         bool loop;
         float volume;
-        double duration;   // < 0: none declared
+        double duration;   // seconds
         double elapsed;
         bool paused;
         uint64_t startFrame;
@@ -81,13 +93,16 @@ private:
     void tick(float dt);
     void end(int id);
     void record(const std::string& op, int id, const std::string& file, bool loop = false, float volume = 1);
-    // Whether the file can be played, and how long it lasts (< 0: unknown).
+    // Whether the file can be played, and how long it lasts.
     bool resolve(const std::string& file, double& duration);
 
     std::map<int, Sound> sounds_;
     std::map<std::string, double> durations_;
+    // What each played file's header says it lasts (< 0: nothing), read once.
+    std::map<std::string, double> fileLengths_;
     std::set<std::string> cache_;
     std::vector<AudioCall> calls_;
+    size_t droppedCalls_ = 0;
     int nextId_ = 1;
 };
 

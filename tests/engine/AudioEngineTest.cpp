@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/Scheduler.h"
@@ -126,10 +130,58 @@ TEST_F(Audio, APausedSoundHoldsItsPlaceAndALoopNeverEnds) {
     EXPECT_EQ(audio.state(loop), AudioEngine::PLAYING);
 }
 
-TEST_F(Audio, ATestCanEndASoundThatHasNoDeclaredDuration) {
+// A mono 8-bit WAVE file at 8000 bytes a second: `dataBytes` of samples,
+// its data chunk declaring `declared` bytes (0: the same), after a chunk the
+// reader has to step over.
+std::string wave(uint32_t dataBytes, uint32_t declared = 0) {
+    auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    std::string fmt = std::string("fmt ") + le32(16) + std::string("\x01\0\x01\0", 4) + le32(8000) + le32(8000) +
+                      std::string("\x01\0\x08\0", 4);
+    std::string list = "LIST" + le32(3) + "abc" + std::string(1, '\0');  // odd size, padded
+    std::string data = "data" + le32(declared ? declared : dataBytes) + std::string(dataBytes, '\x80');
+    std::string body = "WAVE" + fmt + list + data;
+    return "RIFF" + le32(uint32_t(body.size())) + body;
+}
+
+TEST_F(Audio, AOneShotLastsAsLongAsItsFileAndALoopPlaysUntilStopped) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        uint64_t endsAfter;  // frames
+    } cases[] = {
+        {"half.wav", wave(4000), 30},
+        {"short.wav", wave(4000, 0x7fffffff), 30},  // no more than the file holds
+        {"nolength.ogg", "OggS" + std::string(60, '\0'), 60},  // not told: the stand-in's 1 s
+        {"nodata.wav", wave(4000).substr(0, 44), 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = h.writablePath() + c.name;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        finished.clear();
+        uint64_t start = h.frame();
+        int once = playWithCallback(path);
+        int loop = playWithCallback(path, true);
+        ASSERT_GT(once, 0);
+        h.step(int(c.endsAfter) - 1);
+        EXPECT_TRUE(finished.empty()) << "ended early";
+        h.step(1);
+        ASSERT_EQ(finished.size(), 1u);
+        EXPECT_EQ(finished[0].id, once);
+        EXPECT_EQ(finished[0].frame, start + c.endsAfter);
+        EXPECT_EQ(audio.state(once), AudioEngine::ERROR);
+        h.advance(10.0f);
+        EXPECT_EQ(finished.size(), 1u);
+        EXPECT_EQ(audio.state(loop), AudioEngine::PLAYING) << "a loop starts over";
+        audio.stop(loop);
+    }
+    EXPECT_TRUE(audio.activeIds().empty());
+}
+
+TEST_F(Audio, ATestCanEndASoundBeforeItsTime) {
+    audio.declareDuration("sounds/click.wav", 30.0f);
     int id = playWithCallback("sounds/click.wav");
-    h.advance(30.0f);
-    EXPECT_TRUE(finished.empty()) << "a file with no declared duration plays on";
+    h.advance(1.0f);
     uint64_t at = h.frame();
     EXPECT_TRUE(audio.finish(id));
     EXPECT_TRUE(finished.empty()) << "the callback waits for the frame";
@@ -137,6 +189,27 @@ TEST_F(Audio, ATestCanEndASoundThatHasNoDeclaredDuration) {
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0].frame, at + 1);
     EXPECT_FALSE(audio.finish(id));
+}
+
+// Clicks for an hour: the sounds end as they go and the record keeps only
+// the latest calls.
+TEST_F(Audio, AnHourOfClicksLeavesTheSoundsAndTheRecordBounded) {
+    int music = audio.play("sounds/click.wav", true, 1.0f);
+    size_t mostPlaying = 0;
+    int last = -1;
+    for (int second = 0; second < 3600; ++second) {
+        for (int i = 0; i < 3; ++i) last = playWithCallback("sounds/click.wav");
+        h.step(60);
+        mostPlaying = std::max(mostPlaying, audio.activeIds().size());
+    }
+    EXPECT_EQ(finished.size(), 3u * 3600);
+    EXPECT_LE(mostPlaying, 1u);
+    EXPECT_EQ(audio.activeIds(), std::vector<int>{music});
+    EXPECT_LE(audio.calls().size(), AudioEngine::kCallRecordLimit);
+    EXPECT_EQ(audio.droppedCalls() + audio.calls().size(), 1u + 2 * 3 * 3600) << "each click: play and finish";
+    ASSERT_FALSE(audio.calls().empty());
+    EXPECT_EQ(audio.calls().back().op, "finish");
+    EXPECT_EQ(audio.calls().back().id, last) << "the latest calls are the ones kept";
 }
 
 TEST_F(Audio, FilesThatCannotPlayGiveMinusOneInStrictMode) {

@@ -75,6 +75,14 @@ TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
          "--screenshot cannot be written: " + dir.path + "no-such-folder/x.png (no such folder)"},
         {{"--screenshot", dir.path}, kUsage, "--screenshot cannot be written: " + dir.path + " (Is a directory)"},
         {{"--screenshot", "/dev/full"}, kUsage, "--screenshot cannot be written: /dev/full (not a regular file)"},
+        // A folder that refuses new files even to root is found out before the run.
+        {{"--screenshot", "/sys/shot.png"}, kUsage, "--screenshot cannot be written: /sys/shot.png (Permission denied)"},
+        {{"--frames", "1.5"}, kUsage, "--frames must be a whole number: 1.5"},
+        {{"--script", dir.path + "a.script", "--script", dir.path + "b.script"}, kUsage, "--script given twice"},
+        {{"--log", file, "--log", file}, kUsage, "--log given twice"},
+        {{"--seed", "1", "--seed", "2"}, kUsage, "--seed given twice"},
+        // A log that takes no line loses the run's whole record.
+        {{"--log", "/dev/full"}, kUsage, "corehost: the log cannot be written: /dev/full (No space left on device)"},
         // A span of time too long to count in frames runs until the wall time-out.
         {{"--seconds", "1e300", "--wall-timeout", "0"}, kWallTimeout, "corehost: wall time-out"},
         {{"--until-scene", "title", "--timeout", "1e300", "--wall-timeout", "0"}, kWallTimeout,

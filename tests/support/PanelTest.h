@@ -27,6 +27,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "platform/engine/AudioEngine.h"
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/Headless.h"
 #include "tests/support/PanelFind.h"
@@ -133,8 +134,10 @@ public:
     // The sound files played, in order.
     std::vector<std::string> sounds() const {
         std::vector<std::string> out;
-        const auto& calls = const_cast<WorldFixture&>(*w_).h().audio().calls();
-        for (size_t i = soundMark_; i < calls.size(); ++i)
+        const eng::AudioEngine& audio = const_cast<WorldFixture&>(*w_).h().audio();
+        const auto& calls = audio.calls();
+        size_t from = soundMark_ > audio.droppedCalls() ? soundMark_ - audio.droppedCalls() : 0;
+        for (size_t i = from; i < calls.size(); ++i)
             if (calls[i].op == "play") out.push_back(calls[i].file);
         return out;
     }
@@ -145,7 +148,7 @@ public:
     std::vector<std::string> requests() const { return SentRequests(*w_, "game", requestMark_); }
     // Starts both records afresh.
     void mark() {
-        soundMark_ = w_->h().audio().calls().size();
+        soundMark_ = w_->h().audio().callsRecorded();
         requestMark_ = w_->sent("game").size();
     }
 

@@ -338,6 +338,9 @@ TEST_F(Fields, BinaryRecordsAreReadFieldByFieldLittleEndian) {
 
 TEST_F(Fields, ABinaryRecordOrStringThatDoesNotFitStopsTheLoadWith0) {
     const std::string good = record(1, "ok").str();
+    auto withReal = [](float e) {
+        return Bytes().i16(1).zeros(2).i32(-70000).u8(200).i64(-5000000000LL).f32(e).str("ok").str();
+    };
     struct Case {
         const char* what;
         std::string blob;
@@ -352,6 +355,11 @@ TEST_F(Fields, ABinaryRecordOrStringThatDoesNotFitStopsTheLoadWith0) {
          "ERROR,binary string does not fit, index:0, length:9"},
         {"a negative string length", Bytes::table(8, 1).raw(good.substr(0, good.size() - 4)).strWithLength(-1, "ab").str(), 0,
          "ERROR,binary string does not fit, index:0, length:-1"},
+        // A number no table holds: the blob is damaged.
+        {"a NaN", Bytes::table(8, 2).raw(good).raw(withReal(std::nanf(""))).str(), 1,
+         "ERROR,binary number not finite, index:1, offset:46"},
+        {"an infinity", Bytes::table(8, 1).raw(withReal(-INFINITY)).str(), 0,
+         "ERROR,binary number not finite, index:0, offset:21"},
     };
     for (const Case& c : cases) {
         plat::state().platformLog.clear();

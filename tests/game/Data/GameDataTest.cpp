@@ -6,7 +6,12 @@
 
 #include <stdlib.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -486,6 +491,70 @@ TEST(StoreInflate, AStreamThatGrowsPastTheLimitIsRefused) {
         std::string out = GameData::decompressString(packed.data(), long(packedSize));
         EXPECT_EQ(out.size(), k.accepted ? plain.size() : 0u) << k.inflated;
     }
+}
+
+// The most memory the process held at one time, in bytes.
+size_t peakResident() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return size_t(std::strtoull(line.c_str() + 6, nullptr, 10)) << 10;
+    return 0;
+}
+
+// A stream that inflates to that many megabytes of zeros, made one at a time.
+std::vector<unsigned char> zeroBomb(size_t megabytes) {
+    z_stream zs{};
+    std::vector<unsigned char> packed;
+    if (deflateInit(&zs, Z_BEST_COMPRESSION) != Z_OK) return packed;
+    std::vector<unsigned char> zeros(1u << 20, 0), chunk(1u << 16);
+    for (size_t i = 0; i <= megabytes; ++i) {
+        const bool last = i == megabytes;
+        zs.next_in = zeros.data();
+        zs.avail_in = last ? 0 : uInt(zeros.size());
+        do {
+            zs.next_out = chunk.data();
+            zs.avail_out = uInt(chunk.size());
+            deflate(&zs, last ? Z_FINISH : Z_NO_FLUSH);
+            packed.insert(packed.end(), chunk.data(), chunk.data() + (chunk.size() - zs.avail_out));
+        } while (zs.avail_out == 0);
+    }
+    deflateEnd(&zs);
+    return packed;
+}
+
+// A table that would inflate past the limit stops there: the memory it takes
+// on the way stays near the limit, never the stream's whole size or twice the
+// buffer. Measured in a child, whose peak starts from its own size.
+TEST(StoreInflate, AStreamFarPastTheLimitHoldsNoMoreThanTheLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps freed memory";
+#endif
+    eng::test::Headless h{eng::test::HeadlessConfig{}};
+    const size_t limit = size_t(256) << 20;
+    const std::vector<unsigned char> bomb = zeroBomb(300);
+    ASSERT_FALSE(bomb.empty());
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak from here on
+        const size_t before = peakResident();
+        const std::string out = GameData::decompressString(bomb.data(), long(bomb.size()));
+        const long long grew[2] = {(long long)(peakResident() - before), (long long)out.size()};
+        ssize_t written = write(pipeFds[1], grew, sizeof grew);
+        _exit(written == sizeof grew ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    long long grew[2] = {-1, -1};
+    const ssize_t got = read(pipeFds[0], grew, sizeof grew);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(got, ssize_t(sizeof grew));
+    EXPECT_EQ(grew[1], 0) << "refused";
+    EXPECT_LE(grew[0], (long long)(limit + (size_t(16) << 20))) << "peak growth in bytes";
 }
 
 // The skill-upgrade confirmation takes 11 for the paladin's upgrade: a

@@ -15,6 +15,7 @@
 #include "Classes/Net/Messages/RandomStoreMessages.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
+#include "framework/Base/PacketBase.h"
 #include "framework/Main/NetworkConnector.h"
 #include "framework/Network/NetSettings.h"
 #include "tests/support/Fixtures.h"
@@ -56,9 +57,18 @@ TEST(RaidStoreArrival, TheStoreReloadsWhenItsRefreshTimeHasComeAndRaisesItsBadge
     // The login's retrieval is the first: no badge.
     EXPECT_EQ(countOf(w.peer().framesOf("game"), kRetrieveStore), 1u);
     EXPECT_EQ(world->GetNotificationCount(NOTIFICATION_RANDOM_STORE), 0);
-    // In the lobby town, with the countdown at zero the refresh time is the
-    // load's own time: the check asks again after its 5 s of play, and the
-    // answer's reload raises the badge.
+    // The store's reset 2 s ahead, and then past: in the lobby town the
+    // check asks after its 5 s of play, and the answer's reload raises the
+    // badge.
+    const int64_t now = w.net()->GetServerTime();
+    std::vector<uint8_t> times(48, 0);
+    for (size_t i = 0; i < size_t(World::kResetCountdowns); ++i) {
+        const int32_t at = int32_t(now + (i == size_t(World::RESET_RANDOM_STORE) ? 2 : 1000));
+        for (size_t b = 0; b < 4; ++b) times[4 + 4 * i + b] = uint8_t(uint32_t(at) >> (8 * b));
+    }
+    PacketBase resetTimes(GameMessage::ContentsResetTimeNotify, times.data(), times.size());
+    world->ProcessPacket(&resetTimes);
+    w.h().advanceWallClock(3.0f);
     world->SetLobbyHudReady();
     world->SetGameType(GameType::Region);
     ASSERT_TRUE(world->IsInLobby());

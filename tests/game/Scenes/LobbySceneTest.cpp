@@ -131,18 +131,28 @@ TEST_F(Lobby, SelectingASlotStoresItAndGlowsItAlone) {
     EXPECT_NE(lobby()->glowFrame(), frame);
 }
 
-struct LobbyBadSlot : Lobby {
-    LobbyBadSlot() : Lobby(5) {}
+struct LobbyBadSlot : Lobby, ::testing::WithParamInterface<int8_t> {
+    LobbyBadSlot() : Lobby(GetParam()) {}
 };
 
-TEST_F(LobbyBadSlot, AStoredSlotOutsideTheThreeGlowsNoneAndEntersNothing) {
+TEST_P(LobbyBadSlot, AStoredSlotOutsideTheThreeIsNoChoiceAsOnAFirstRun) {
     storeAccount(1);
+    stored()->SaveClientDataLoadingNeeded(0);
+    EXPECT_EQ(lobby()->selectedSlot(), 0);
     game.h.advance(1.1f);
     for (int n = 1; n <= 3; ++n) EXPECT_FALSE(lobby()->slot(n)->glow->isVisible()) << n;
-    // Treated as an empty slot: entering does nothing.
+    // No slot chosen: entering does nothing.
     ASSERT_TRUE(game.h.tap(lobby()->enterButton()));
     EXPECT_TRUE(lobby()->enterButton()->isEnabled());
+    // A slot picked now enters, and no slot was held at the start.
+    ASSERT_TRUE(game.h.tap(lobby()->slot(1)->window));
+    EXPECT_EQ(stored()->GetSettings().selectedHeroNo, 1);
+    ASSERT_TRUE(game.h.tap(lobby()->enterButton()));
+    EXPECT_FALSE(lobby()->enterButton()->isEnabled());
+    EXPECT_EQ(stored()->GetSettings().clientDataLoadingNeeded, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, LobbyBadSlot, ::testing::Values(int8_t(-1), int8_t(5), int8_t(-128)));
 
 TEST_F(Lobby, EnterNeedsAStoredAccountAndMarksAChangedSlot) {
     ASSERT_TRUE(game.h.tap(lobby()->enterButton()));

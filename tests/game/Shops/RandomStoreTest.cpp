@@ -233,7 +233,8 @@ struct RandomStoreCheck : ::testing::Test {
 };
 
 TEST_F(RandomStoreCheck, OnlyLobbyTimeCountsAndAMiniGameDoesNotHoldTheCheck) {
-    loadResetIn(-3);
+    loadResetIn(2);
+    f.h().advanceWallClock(3.0f);
     f.world()->SetGameType(GameType::Raid);
     store->Update(30.0f);
     EXPECT_EQ(sent(), 0u) << "outside the lobby, however late";
@@ -244,10 +245,27 @@ TEST_F(RandomStoreCheck, OnlyLobbyTimeCountsAndAMiniGameDoesNotHoldTheCheck) {
     EXPECT_EQ(sent(), 1u);
     f.world()->AddNotification(9);
     store->Update(5.5f);
-    EXPECT_EQ(sent(), 1u) << "asked again while the reset lies behind";
+    EXPECT_EQ(sent(), 0u) << "the answer came with the reset behind it: the stock is the server's latest";
     loadResetIn(60);
     store->Update(5.5f);
     EXPECT_EQ(sent(), 0u);
+}
+
+// Stock loaded with no reset time ahead is what the server has: no check
+// asks again until a reset time to come arrives.
+TEST_F(RandomStoreCheck, WithoutAResetTimeAheadNoCheckAsksUntilOneArrives) {
+    for (int32_t in : {0, -3}) {
+        SCOPED_TRACE(in);
+        loadResetIn(in);
+        for (int i = 0; i < 12; ++i) store->Update(5.5f);
+        EXPECT_EQ(sent(), 0u);
+    }
+    send(resetTimes(eng::test::WorldFixture::net()->GetServerTime(), 2));
+    store->Update(5.5f);
+    EXPECT_EQ(sent(), 0u);
+    f.h().advanceWallClock(3.0f);
+    store->Update(5.5f);
+    EXPECT_EQ(sent(), 1u);
 }
 
 }  // namespace random_store
