@@ -4,9 +4,10 @@
 // position reports, hits and skill casts every frame (so hit numbers and
 // skill visuals are in flight), stepped at 1/60 s so the view's forced
 // update never runs. The baseline, in the same run, is the same field frame
-// with nobody in it; the cost above it should grow at most linearly from 30
-// to 300 creatures and stay under 6 % of a 16.7 ms frame with 300 monsters
-// and 20 players. The lobby case is the lobby region with its map and the
+// with nobody in it; the cost above it should grow linearly from 30 to 300
+// creatures (each report reaches its own creature, not every creature) and
+// stay under 6 % of a phone frame (a phone is three to five times slower:
+// about 200 us here) with 300 monsters and 20 players. The lobby case is the lobby region with its map and the
 // lobby display, twenty players wandering; it too stays under 6 % of a
 // frame above the baseline.
 #include <benchmark/benchmark.h>
@@ -183,11 +184,12 @@ void BM_BusyField(benchmark::State& state) {
     }
     for (auto _ : state) f.frame();
     state.counters["creatures"] = double(state.range(0) + state.range(1));
-    state.SetLabel("above the baseline: at most linear in creatures, under 1 ms at 300 + 20");
+    state.SetLabel("above the baseline: linear in creatures, under 200 us (6 % of a phone frame) at 300 + 20");
 }
 BENCHMARK(BM_BusyField)
     ->ArgNames({"monsters", "players"})
     ->Args({27, 3})
+    ->Args({90, 10})
     ->Args({280, 20})
     ->Args({300, 20})
     ->Unit(benchmark::kMicrosecond);

@@ -232,6 +232,48 @@ bool Creature::IsAlive() const {
     return s != CREATURE_STATE_DEAD && s != CREATURE_STATE_DOWN;
 }
 
+namespace {
+
+// The id the row of R reads, from the same record its handler loads.
+template <class R>
+Creature::Addressee creatureNamed(const PacketBase& p, int16_t* id, int16_t (*idOf)(const R&)) {
+    R r;
+    if (!r.Load(p)) return Creature::Addressee::Nobody;
+    *id = idOf(r);
+    return Creature::Addressee::One;
+}
+
+}  // namespace
+
+Creature::Addressee Creature::AddresseeOf(const PacketBase& p, int16_t* id) {
+    using A = Addressee;
+    switch (p.type()) {
+    case GameMessage::RaidStatusNotify:
+        return creatureNamed<CreaturePlayInfo>(p, id, [](const CreaturePlayInfo& r) { return r.creatureId(); });
+    case ArenaMessage::PlayInfoNotify:
+        return creatureNamed<PlayInfoRecord>(p, id, [](const PlayInfoRecord& r) { return r.playInfo().creatureId(); });
+    case ArenaMessage::ChangeCreatureStateNotify:
+        return creatureNamed<CreatureStateRecord>(p, id, [](const CreatureStateRecord& r) { return r.creatureId(); });
+    case ArenaMessage::SkillNotify:
+        return creatureNamed<SkillRecord>(p, id, [](const SkillRecord& r) { return r.casterId(); });
+    case ArenaMessage::MoveNotify:
+        return creatureNamed<MoveRecord>(p, id, [](const MoveRecord& r) { return r.creatureId(); });
+    case ArenaMessage::UsePotionRes:
+        return creatureNamed<UsePotionRecord>(p, id, [](const UsePotionRecord& r) { return r.creatureId(); });
+    case ArenaMessage::CreatureEquipmentChangedNotify:
+        return creatureNamed<CreatureEquipmentRecord>(p, id,
+                                                      [](const CreatureEquipmentRecord& r) { return r.creatureId(); });
+    case ArenaMessage::HpInfoNotify:
+        return creatureNamed<HpInfoRecord>(p, id, [](const HpInfoRecord& r) { return r.creatureId(); });
+    case ArenaMessage::UsePetRes:
+        return creatureNamed<UsePetRecord>(p, id, [](const UsePetRecord& r) { return r.creatureId(); });
+    case ArenaMessage::PetChangedNotify:
+        return creatureNamed<PetChangedRecord>(p, id, [](const PetChangedRecord& r) { return r.creatureId(); });
+    default:
+        return IsCreatureMessage(p.type()) ? A::Every : A::Nobody;
+    }
+}
+
 // --- the message table ---
 
 void Creature::equipmentChanged(const PacketBase&) {

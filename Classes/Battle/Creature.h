@@ -72,6 +72,13 @@ public:
     // The messages a creature acts on, beside their handlers.
     static HearsSpan<Creature> Hearing();
     static bool IsCreatureMessage(uint16_t messageId);
+    // Whom a message of the table concerns: the one creature whose id it
+    // carries (its side finds that member instead of asking them all), or
+    // every member (the player's own creature's rows and the ends of play
+    // decide by themselves). Nobody for other messages and for a body too
+    // short for the id its row reads, which no creature would act on.
+    enum class Addressee { Nobody, One, Every };
+    static Addressee AddresseeOf(const PacketBase& packet, int16_t* id);
 
     bool IsEqual(int16_t id) const { return property_.playInfo().creatureId() == id; }
     // The data id worn in an EquipmentType slot (callers pass 1 to 8).

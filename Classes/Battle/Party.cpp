@@ -5,16 +5,46 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 
+// A field sends many reports a frame, each naming one creature: the side
+// finds it by id rather than asking every member, so a report costs the
+// same with 30 creatures as with 300.
+void Party::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    int16_t id = 0;
+    switch (Creature::AddresseeOf(*packet, &id)) {
+    case Creature::Addressee::Nobody:
+        return;
+    case Creature::Addressee::Every:
+        for (const auto& member : members_) offer(*member, *packet);
+        return;
+    case Creature::Addressee::One: {
+        const auto named = byId_.find(id);
+        if (named == byId_.end()) return;
+        for (Creature* member : named->second) offer(*member, *packet);
+        return;
+    }
+    }
+}
+
 // A dead member hears nothing more, so each enemy counts once: on the
 // message that takes it to dead. A member down (revivable) is not counted
 // until it dies, however many messages it sees meanwhile.
-void Party::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    for (const auto& member : members_) {
-        if (member->GetState() == CREATURE_STATE_DEAD) continue;
-        member->ProcessPacket(packet);
-        if (partyType_ == PARTY_TYPE_ENEMY && member->GetState() == CREATURE_STATE_DEAD) ++killCount_;
+void Party::offer(Creature& member, const PacketBase& packet) {
+    if (member.GetState() == CREATURE_STATE_DEAD) return;
+    member.ProcessPacket(&packet);
+    if (partyType_ == PARTY_TYPE_ENEMY && member.GetState() == CREATURE_STATE_DEAD) ++killCount_;
+}
+
+void Party::unindex(const Creature* member) {
+    const auto named = byId_.find(member->GetCreatureId());
+    if (named == byId_.end()) return;
+    std::vector<Creature*>& list = named->second;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (*it != member) continue;
+        list.erase(it);
+        break;
     }
+    if (list.empty()) byId_.erase(named);
 }
 
 // The screens hear of the leaving characters once the walk is over, so
@@ -27,23 +57,34 @@ void Party::Update(float) {
             continue;
         }
         if (members_[i]->GetPartyType() == PARTY_TYPE_CHARACTER) ++charactersLeft;
+        unindex(members_[i].get());
         members_.erase(members_.begin() + long(i));
     }
     for (int i = 0; i < charactersLeft; ++i) PostClientEvent(ClientEvent::PartyUpdateEvent);
 }
 
 bool Party::AddMember(Creature* member) {
-    if (member) members_.emplace_back(member);
+    if (!member) return true;
+    members_.emplace_back(member);
+    byId_[member->GetCreatureId()].push_back(member);
     return true;
 }
 
 bool Party::RemoveMember(int16_t id) {
+    Creature* first = GetMemberById(id);
+    if (!first) return false;
+    unindex(first);
     for (auto it = members_.begin(); it != members_.end(); ++it) {
-        if (!(*it)->IsEqual(id)) continue;
+        if (it->get() != first) continue;
         members_.erase(it);
-        return true;
+        break;
     }
-    return false;
+    return true;
+}
+
+void Party::clearMember() {
+    byId_.clear();
+    members_.clear();
 }
 
 Creature* Party::GetMember(int index) const {
@@ -55,9 +96,8 @@ Creature* Party::GetMember(int index) const {
 }
 
 Creature* Party::GetMemberById(int16_t id) const {
-    for (const auto& member : members_)
-        if (member->IsEqual(id)) return member.get();
-    return nullptr;
+    const auto named = byId_.find(id);
+    return named == byId_.end() ? nullptr : named->second.front();
 }
 
 Creature* Party::GetMemberByType(CreatureType type) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Classes/Battle/Creature.h"
@@ -21,8 +22,9 @@ public:
         partyType_ = type;
         return true;
     }
-    // Offers a creature message to every member not dead; an enemy that
-    // dies of it counts once.
+    // Offers a creature message to the members not dead it concerns: those
+    // carrying the id it names, in list order, or every member; an enemy
+    // that dies of it counts once.
     void ProcessPacket(const PacketBase* packet) override;
     // Deletes the members whose figures finished their death; a character
     // leaving tells the screens (PartyUpdateEvent).
@@ -39,7 +41,7 @@ public:
     int GetMemberCount() const { return int(members_.size()); }
     // Members neither dead nor down and not left out of the count.
     int GetAliveMemberCount() const;
-    void clearMember() { members_.clear(); }
+    void clearMember();
 
     PartyType GetPartyType() const { return partyType_; }
     int32_t GetKillCount() const { return killCount_; }
@@ -47,7 +49,14 @@ public:
     void SetKillCount(int32_t count) { killCount_ = count; }
 
 private:
+    void offer(Creature& member, const PacketBase& packet);
+    void unindex(const Creature* member);
+
     PartyType partyType_ = PARTY_TYPE_CHARACTER;
     std::vector<std::unique_ptr<Creature>> members_;
+    // The members by creature id, each list in the members' order (ids can
+    // repeat). A member's id is the one of its enter record for its whole
+    // stay: the messages that rewrite its play information carry that id.
+    std::unordered_map<int16_t, std::vector<Creature*>> byId_;
     int32_t killCount_ = 0;
 };

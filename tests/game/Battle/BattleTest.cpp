@@ -1,8 +1,8 @@
 // The battle state through the world, from bodies as the arena server sends
 // them: the sides each enter builds (positions and facing per enter kind,
 // the raid's participants at their stand positions, the boss facing left),
-// the member enters, every creature message offered to every living
-// member, the enemies' kill count and the members whose figures finished.
+// the member enters, a creature message offered to the living members it
+// names (or to all of them), the enemies' kill count and the members whose figures finished.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -336,6 +336,113 @@ TEST_F(Battles, CreatureMessagesReachEveryLivingMember) {
     feed(GameMessage::BattleParameterSyncNotify, values);
     EXPECT_EQ(member(11)->GetProperty().battleParameter().hitPoints(), 123456);
     EXPECT_EQ(member(12)->GetProperty().battleParameter().hitPoints(), 901);
+}
+
+// A member that notes each message it is offered, then acts on it.
+struct Listening : Creature {
+    std::string tag;
+    std::vector<std::string>* heard;
+    Listening(int16_t id, std::string t, std::vector<std::string>* log, int16_t state = 2) : tag(std::move(t)), heard(log) {
+        CreatureSpec c;
+        c.play = PlayInfo{id, state, 1000, 0, 0, 100, 200};
+        const WireBody b = creature(c);
+        CreatureProperty p;
+        p.LoadBytes(b.b.data(), b.size());
+        Init(p, PARTY_TYPE_ENEMY, tag, 1, 0, "", 0, 0, false);
+    }
+    void ProcessPacket(const PacketBase* packet) override {
+        heard->push_back(tag);
+        Creature::ProcessPacket(packet);
+    }
+};
+
+// A report naming a creature is offered only to the members carrying its
+// id (however many creatures the field holds), each side in turn and each
+// in its side's order; a dead one hears nothing. The player's creature's
+// rows and the ends of play still go to every member, and a message no row
+// could act on to none.
+TEST_F(Battles, AReportIsOfferedOnlyToTheMembersItNames) {
+    std::vector<std::string> heard;
+    PartyManager manager;
+    auto* heroes = new Party;
+    heroes->Init(PARTY_TYPE_CHARACTER);
+    auto* enemies = new Party;
+    enemies->Init(PARTY_TYPE_ENEMY);
+    heroes->AddMember(new Listening(7, "7a", &heard));
+    for (int16_t id = 100; id < 140; ++id) enemies->AddMember(new Listening(id, "m", &heard));
+    heroes->AddMember(new Listening(3, "3", &heard));
+    heroes->AddMember(new Listening(7, "7b", &heard));
+    heroes->AddMember(new Listening(7, "7dead", &heard, CREATURE_STATE_DEAD));
+    enemies->AddMember(new Listening(7, "7c", &heard));
+    manager.Add(heroes);
+    manager.Add(enemies);
+    const std::vector<std::string> sevens = {"7a", "7b", "7c"};
+    struct Case {
+        const char* what;
+        uint16_t type;
+        WireBody body;
+        std::vector<std::string> heard;  // empty: every living member
+    } cases[] = {
+        {"raid status", GameMessage::RaidStatusNotify, raidStatus(PlayInfo{7, 2, 5, 0, 0, 1, 1}), sevens},
+        {"play information", ArenaMessage::PlayInfoNotify, playInfoNotify(1, PlayInfo{7}), sevens},
+        {"state", ArenaMessage::ChangeCreatureStateNotify, stateNotify(7, 3), sevens},
+        {"the caster of a skill", ArenaMessage::SkillNotify, skillNotify(7).i16(8, 3).i16(10, 100), sevens},
+        {"move", ArenaMessage::MoveNotify, moveNotify(7, 0, 1, 1), sevens},
+        {"potion", ArenaMessage::UsePotionRes, potionUsed(7, 0, 1, 1), sevens},
+        {"looks", ArenaMessage::CreatureEquipmentChangedNotify, looksChanged(7, 0, 0, 0, 0), sevens},
+        {"hp", ArenaMessage::HpInfoNotify, hpNotify(3, 1, 2), {"3"}},
+        {"pet potion", ArenaMessage::UsePetRes, petPotionUsed(7, 1, 1), sevens},
+        {"pet", ArenaMessage::PetChangedNotify, petChanged(7, 1, 1, 1), sevens},
+        {"an id nobody carries", ArenaMessage::HpInfoNotify, hpNotify(99, 1, 2), {"none"}},
+        {"a body short of its id", ArenaMessage::MoveNotify, WireBody(11).i16(0, 7), {"none"}},
+        {"a message of no creature", ArenaMessage::EffectNotify, stateNotify(7, 5), {"none"}},
+        {"the player's battle values", GameMessage::BattleParameterSyncNotify, WireBody(84), {}},
+        {"the end of a dungeon", GameMessage::FinishDungeonNotify, WireBody(4), {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        heard.clear();
+        deliver(manager, k.type, k.body);
+        std::vector<std::string> want = k.heard;
+        if (want == std::vector<std::string>{"none"}) want.clear();
+        if (k.heard.empty()) {
+            want = {"7a", "3", "7b"};
+            want.insert(want.end(), 40, "m");
+            want.push_back("7c");
+        }
+        EXPECT_EQ(heard, want);
+    }
+}
+
+// The lookup by id follows the sides as members join, leave and the battle
+// is rebuilt: a report reaches the member that carries the id now.
+TEST_F(Battles, AReportFindsItsCreatureAcrossJoinsLeavesAndRebuilds) {
+    feed(ArenaMessage::EnterRegionBattleNotify,
+         regionEnter(7, 12, {hero(kOwn, 11, "Me"), hero(4001, 12, "A")}, {monster(21, 4), monster(22, 4)}));
+    const auto hp = [&](int16_t id) { return member(id) ? member(id)->GetPlayInfo().hitPoints() : -1; };
+    feed(ArenaMessage::RegionUserEnterNotify, memberEnter(PARTY_TYPE_ENEMY, monster(23, 4)));
+    feed(ArenaMessage::HpInfoNotify, hpNotify(23, 7, 900));
+    EXPECT_EQ(hp(23), 7) << "a joined member";
+    member(21)->SetExpired(true);
+    game.world()->Play(1.0f / 60);
+    feed(ArenaMessage::HpInfoNotify, hpNotify(21, 8, 900));
+    EXPECT_EQ(hp(21), -1) << "a member that left";
+    EXPECT_EQ(hp(22), 1000);
+    // A member that left, and one that joins again with its id.
+    EXPECT_TRUE(sides().GetParty(PARTY_TYPE_CHARACTER)->RemoveMember(12));
+    feed(ArenaMessage::HpInfoNotify, hpNotify(12, 9, 900));
+    EXPECT_EQ(hp(12), -1);
+    feed(ArenaMessage::RegionUserEnterNotify, memberEnter(PARTY_TYPE_CHARACTER, hero(4002, 12, "B")));
+    feed(ArenaMessage::HpInfoNotify, hpNotify(12, 10, 900));
+    EXPECT_EQ(hp(12), 10);
+    EXPECT_EQ(member(12)->GetName(), "B");
+    // A new battle: the old ids are gone, a reused one is the new creature.
+    feed(ArenaMessage::EnterRegionBattleNotify, regionEnter(7, 12, {hero(kOwn, 11, "Me")}, {monster(23, 4)}));
+    feed(ArenaMessage::HpInfoNotify, hpNotify(22, 11, 900));
+    feed(ArenaMessage::HpInfoNotify, hpNotify(23, 12, 900));
+    EXPECT_EQ(hp(22), -1);
+    EXPECT_EQ(hp(23), 12);
+    EXPECT_EQ(sides().GetParty(PARTY_TYPE_ENEMY)->GetMemberCount(), 1);
 }
 
 // Kills count once per enemy, on its change to dead: an enemy that is down
