@@ -144,6 +144,15 @@ void GameController::update(float dt) {
         ShowSystemMessage(TextManager::GetInstance()->GetTextData("SERVER_DISCONNECTED"), 0, 0.85f);
         return;
     }
+    // A spinner no answer takes down would lock the player out: nothing more
+    // is polled, and the notice offers the way back.
+    if (responseWaitingTimedOut(gm->GetNetworkConnector())) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no answer to the waiting request within %lldms", LOG_SRC,
+                   (long long)NetworkConnector::kRoadAnswerTimeoutMs);
+        if (NetworkConnector* net = gm->GetNetworkConnector()) net->NetworkDisconnected();
+        ShowConnectionFailure();
+        return;
+    }
     // 2. timers
     if (gm->GetTimerManager()) gm->GetTimerManager()->Process();
     // 3. pending scene
@@ -228,6 +237,7 @@ void GameController::initMember() {
     pendingSceneType_ = SceneType::None;
     tutorialPanel_ = nullptr;
     responseWaitingPanel_ = nullptr;
+    responseWaitingSinceMs_ = 0;
     itemReceiveSeconds_ = 0;
     newPlayerBlocked_ = false;
     connectionRetry_ = false;

@@ -14,6 +14,7 @@
 
 class TutorialPanel;
 class ResponseWaitingPanel;
+class NetworkConnector;
 
 struct ItemReceiveEffectInfo {
     int32_t attachmentType = 0;  // RewardAttachmentType
@@ -45,9 +46,10 @@ public:
     // Asks for a restart; it runs at the start of the next controller step,
     // so nothing is torn down under a running handler or callback.
     void Restart();
-    // The road to the lobby failed (a server unreachable, gone or silent):
-    // the unreachable-server notice, whose button then tries the chain
-    // again by the restart instead of quitting.
+    // The road to the lobby failed (a server unreachable, gone, silent or
+    // refused), or a request that waits got no answer: the unreachable-server
+    // notice, whose button then tries the chain again by the restart instead
+    // of quitting.
     void ShowConnectionFailure();
     bool IsConnectionRetryOffered() const { return connectionRetry_; }
     void release();
@@ -65,6 +67,10 @@ public:
     using PacketObserver = std::function<void(PacketReceiver, const PacketBase&)>;
     void SetPacketObserver(PacketObserver observer) { packetObserver_ = std::move(observer); }
     PacketBase GetOfflineHuntingResultPacket() const;
+    // A request that waits: an answer has the road's time-out
+    // (NetworkConnector::kRoadAnswerTimeoutMs) from when the overlay goes up
+    // to take it down, after which the controller's step ends on the
+    // connection notice with its retry.
     void ShowResponseWaiting();
     void HideResponseWaiting();
     void ShowTutorialType(int type);
@@ -100,12 +106,16 @@ protected:
     void restartNow();
     // Start-up after the game manager; false when a step cannot go on.
     bool startServices();
+    // The overlay has been up past the time-out with no answer taking it
+    // down; while the road waits, the road's own time-out counts instead.
+    bool responseWaitingTimedOut(const NetworkConnector* net);
 
     static GameController* _instance;
     int32_t screenEnablePeriod_ = 5;
     SceneType pendingSceneType_ = SceneType::None;
     TutorialPanel* tutorialPanel_ = nullptr;
     ResponseWaitingPanel* responseWaitingPanel_ = nullptr;
+    int64_t responseWaitingSinceMs_ = 0;
     std::list<ItemReceiveEffectInfo> itemReceiveQueue_;
     float itemReceiveSeconds_ = 0;
     bool newPlayerBlocked_ = false;

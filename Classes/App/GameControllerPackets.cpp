@@ -23,6 +23,7 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "framework/External/ExternalManager.h"
+#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
@@ -75,7 +76,23 @@ PacketBase GameController::GetOfflineHuntingResultPacket() const {
 }
 
 void GameController::ShowResponseWaiting() {
-    if (responseWaitingPanel_) responseWaitingPanel_->ShowPanel();
+    if (!responseWaitingPanel_) return;
+    // Counted from when it goes up: requests sent again and again behind it
+    // do not keep it up for good.
+    if (!responseWaitingPanel_->isVisible()) responseWaitingSinceMs_ = Clock::GetCurrentTimeMS();
+    responseWaitingPanel_->ShowPanel();
+}
+
+bool GameController::responseWaitingTimedOut(const NetworkConnector* net) {
+    if (!responseWaitingPanel_ || !responseWaitingPanel_->isVisible()) return false;
+    const int64_t now = Clock::GetCurrentTimeMS();
+    // Each answer of the road gives the next step its own time; the
+    // overlay's count starts once the road no longer waits.
+    if (net && net->IsRoadWaiting()) {
+        responseWaitingSinceMs_ = now;
+        return false;
+    }
+    return now - responseWaitingSinceMs_ >= NetworkConnector::kRoadAnswerTimeoutMs;
 }
 
 void GameController::HideResponseWaiting() {

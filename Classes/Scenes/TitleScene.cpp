@@ -111,6 +111,7 @@ void TitleScene::serverListReady(const PacketBase&) { enterServer(); }
 void TitleScene::helloAnswered(const PacketBase&) {
     if (welcome_) welcome_->setVisible(false);
     if (status_) status_->setVisible(false);
+    helloHeard_ = true;
     awaitNextStep();
     offerAgreementWhenReady();
 }
@@ -152,6 +153,23 @@ void TitleScene::awaitNextStep() {
 // Nothing more is awaited from the servers until the player acts.
 void TitleScene::playersTurn() {
     if (NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector()) net->RoadAnswered();
+    // At once: a scene that goes next is not stepped again to take it down.
+    keepWaitingSign();
+}
+
+// With the labels hidden, a wait of the road would leave a blank title: the
+// spinner shows it for as long as it lasts. It is shown again each frame, as
+// the table download's end takes it down while the road still waits.
+void TitleScene::keepWaitingSign() {
+    NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
+    GameController* gc = GameController::GetInstance();
+    if (!gc) return;
+    const bool waiting = helloHeard_ && net && net->IsRoadWaiting();
+    if (waiting)
+        gc->ShowResponseWaiting();
+    else if (waitingSignShown_)
+        gc->HideResponseWaiting();
+    waitingSignShown_ = waiting;
 }
 
 void TitleScene::offerAgreementWhenReady() {
@@ -175,6 +193,7 @@ void TitleScene::showUserAgreement() {
 }
 
 void TitleScene::update(float) {
+    keepWaitingSign();
     NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
     if (routed_ || !net || !net->IsGameReady() || !net->IsArenaReady()) return;
     if (World::GetInstance()->GetLoginState() != kTitleKnownPlayer) return;

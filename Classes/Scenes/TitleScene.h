@@ -38,6 +38,8 @@ public:
     eng::Label* statusLabel() const { return status_; }
     UserAgreementPanel* agreementPanel() const { return agreement_; }
     bool IsRouted() const { return routed_; }
+    // The response-waiting overlay is up as the title's sign of the road's wait.
+    bool IsWaitingSignShown() const { return waitingSignShown_; }
 
 private:
     static const Hears<TitleScene> kHears[];
@@ -50,6 +52,7 @@ private:
     void offerAgreementWhenReady();
     void awaitNextStep();
     void playersTurn();
+    void keepWaitingSign();
     void route();
 
     eng::Label* welcome_ = nullptr;
@@ -57,4 +60,7 @@ private:
     skel::SkeletonNode* illustration_ = nullptr;
     UserAgreementPanel* agreement_ = nullptr;
     bool routed_ = false;
+    // The game hello hid the labels: from then on the spinner shows the wait.
+    bool helloHeard_ = false;
+    bool waitingSignShown_ = false;
 };

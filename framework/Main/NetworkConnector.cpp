@@ -196,17 +196,22 @@ void NetworkConnector::AwaitRoadAnswer() {
     if (onRoad_) roadDeadlineMs_ = Clock::GetCurrentTimeMS() + kRoadAnswerTimeoutMs;
 }
 
-void NetworkConnector::RoadAnswered() { roadDeadlineMs_ = -1; }
+void NetworkConnector::RoadAnswered() {
+    roadDeadlineMs_ = -1;
+    roadRefused_ = false;
+}
 
 void NetworkConnector::EndRoad() {
     onRoad_ = false;
     roadDeadlineMs_ = -1;
+    roadRefused_ = false;
 }
 
 // The road cannot go on: nothing more is polled, and the controller offers
 // the way back.
 int NetworkConnector::roadFailed() {
     roadDeadlineMs_ = -1;
+    roadRefused_ = false;
     NetworkDisconnected();
     return kRecvUnreachable;
 }
@@ -285,6 +290,9 @@ int NetworkConnector::ProcessRecv() {
             return kRecvLost;
         }
     }
+    // The answer the road waited on was refused: waiting on would only end
+    // the same way, later (the refusal logged its line).
+    if (roadRefused_) return roadFailed();
     if (onRoad_ && roadDeadlineMs_ >= 0 && !lobbyPending_ && !gamePending_ &&
         Clock::GetCurrentTimeMS() >= roadDeadlineMs_) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no answer from the server within %lldms", LOG_SRC,
@@ -397,6 +405,13 @@ void NetworkConnector::ShowResponseWaiting() {
 
 void NetworkConnector::HideResponseWaiting() {
     if (GameController* gc = controller()) gc->HideResponseWaiting();
+}
+
+// While the road waits, what comes is its own steps (the answers and the
+// login's lists): one refused leaves it nothing sound to go on with. Later a
+// refusal loses only that message.
+void NetworkConnector::MessageRefused(const MessageRow&) {
+    if (IsRoadWaiting()) roadRefused_ = true;
 }
 
 void NetworkConnector::ShowAlias(const char* alias, int type, float seconds) {

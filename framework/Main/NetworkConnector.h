@@ -80,7 +80,8 @@ public:
     // stage that cannot be opened, a connection lost before the stage's
     // answer and an answer that does not come within kRoadAnswerTimeoutMs
     // (game clock) make the poll report kRecvUnreachable, so the player is
-    // offered the way back instead of a screen that waits for ever.
+    // offered the way back instead of a screen that waits for ever; so does
+    // a message refused for its body while the road waits, at once.
     static constexpr int64_t kRoadAnswerTimeoutMs = 15000;
     void StartRoad();
     // A request the road waits on was sent, or a step of it answered: the
@@ -149,6 +150,7 @@ public:
     void HideResponseWaiting() override;
     void ShowAlias(const char* alias, int type, float seconds) override;
     void ShowText(const std::string& text, int type, float seconds) override;
+    void MessageRefused(const MessageRow& row) override;
     void FinishGame() override;
     void ShowUpdateNotice() override;
     void ShowServerMaintenanceNotice() override;
@@ -243,6 +245,7 @@ private:
     bool networkUp_ = false;
     bool onRoad_ = false;
     int64_t roadDeadlineMs_ = -1;
+    bool roadRefused_ = false;
     bool gamePending_ = false;
     bool lobbyPending_ = false;
     bool gameReady_ = false;

@@ -18,9 +18,10 @@ void refuse(const MessageRow& row, const char* fn, long expected, long received)
 }
 
 // A refused answer still ends the wait its request started, and undoes what
-// its row says any answer undoes.
+// its row says any answer undoes; the receiver is told of the refusal.
 void unwaitRefused(const MessageRow& row, MessageReceiver& receiver, Session* session, Channel* channel,
                    const char* fn) {
+    receiver.MessageRefused(row);
     if (row.refusedUnwaits || row.HasWord(Word::Unwait)) receiver.HideResponseWaiting();
     if (!row.refusedStill) return;
     PacketBase empty(row.id, nullptr, 0);

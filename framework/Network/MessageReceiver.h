@@ -7,6 +7,7 @@
 #include <string>
 
 class PacketBase;
+struct MessageRow;
 struct GameServerDescInfo;
 
 class MessageReceiver {
@@ -23,6 +24,9 @@ public:
     virtual void ShowAlias(const char* alias, int type, float seconds) = 0;
     // A system message showing a text as it is ("error code 12").
     virtual void ShowText(const std::string& text, int type, float seconds) = 0;
+    // A message was refused for its body, after its refusal line: a step
+    // that waits on it can stop waiting at once.
+    virtual void MessageRefused(const MessageRow&) {}
 
     // --- what the inquiry and lobby rows say in plain words ---
     virtual void FinishGame() = 0;                   // GameManager::FinishGame

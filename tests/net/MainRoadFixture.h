@@ -33,6 +33,12 @@ inline std::string scenarioFile(const std::string& name) {
 
 inline std::string mainRoadFile() { return scenarioFile("main.scenario"); }
 
+// A road's steps up to (not including) its first line that starts with marker.
+inline std::string upTo(const std::string& road, const std::string& marker) {
+    const size_t at = road.find("\n" + marker);
+    return at == std::string::npos ? "# marker not found: " + marker + "\n" : road.substr(0, at + 1);
+}
+
 inline std::string accountHex() {
     std::string out;
     for (const char* p = eng::test::kMainRoadAccount; *p; ++p)

@@ -254,8 +254,8 @@ TEST_F(NewPlayerRoad, FromTheTitleThroughCharacterMakingIntoTheLobbyRegion) {
 }
 
 // The new account's answer refused for its size leaves no nickname panel
-// waiting for ever: the unreachable notice follows the road's time-out, and
-// its button starts the road again.
+// waiting: the unreachable notice follows the refusal at once, and its button
+// starts the road again.
 TEST_F(NewPlayerRoad, ANewAccountAnswerRefusedForItsSizeEndsOnTheNotice) {
     std::string scenario = newPlayerScenario();
     const size_t at = scenario.find("send 11 hex:${account}");
@@ -268,7 +268,10 @@ TEST_F(NewPlayerRoad, ANewAccountAnswerRefusedForItsSizeEndsOnTheNotice) {
     PanelManager* pm = PanelManager::GetInstance();
     ASSERT_TRUE(road([&] { return pm->IsVisible(PanelType::ServerMaintenaceNoticePanel); }, 20 * 60))
         << peer->where() << peer->error();
-    EXPECT_EQ(logCount("ERROR,no answer from the server within 15000ms"), 1u);
+    const std::vector<uint64_t> refused = logFrames("ERROR,invalid body, packetBodySize:16, receivedBodySize:3");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_LE(h->frame() - refused[0], 1u) << "the notice follows the refusal";
+    EXPECT_EQ(logCount("ERROR,no answer from the server within 15000ms"), 0u);
     EXPECT_TRUE(gc()->IsConnectionRetryOffered());
     auto* notice = dynamic_cast<ConfirmPanel*>(pm->GetPanel(PanelType::ServerMaintenaceNoticePanel));
     ASSERT_NE(notice, nullptr);

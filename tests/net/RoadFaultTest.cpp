@@ -2,11 +2,12 @@
 // refused, closed before its answer, silent, an answer cut short, a frame
 // whose size cannot be framed, an address of port 0, an answer refused for
 // its size. Each ends on the unreachable-server notice, not on a title or a
-// lobby that waits for ever; its button starts the road again, which the
-// healthy servers then play to the lobby region.
+// lobby that waits for ever (a refused answer at once); its button starts the
+// road again, which the healthy servers then play to the lobby region.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/Dialogs/ServiceNoticePanels.h"
 #include "Classes/Panels/PanelManager.h"
@@ -23,13 +24,10 @@ struct Fault {
     // healthy road's steps to cut a prefix from.
     std::string (*steps)(const std::string& road, int closedPort);
     const char* logLine;  // the failure as the log names it
+    // A refused answer ends the road in the poll that refused it, not at the
+    // time-out.
+    bool atOnce = false;
 };
-
-// The healthy road's steps up to (not including) the first line that starts with marker.
-std::string upTo(const std::string& road, const std::string& marker) {
-    const size_t at = road.find("\n" + marker);
-    return at == std::string::npos ? "# marker not found: " + marker + "\n" : road.substr(0, at + 1);
-}
 
 const char kLobbyHelloRes[] = "send 2 i8:1 i8:1 i8:0 zeros:26 i8:2 i8:3 i8:0 zeros:26 zeros:232\n";
 // The arena connection opened beside the failed game one, taken and left
@@ -78,9 +76,9 @@ const Fault kFaults[] = {
      "ERROR,failed to receive network data"},
     {"CharacterSummariesRefusedForTheirSize",
      [](const std::string& r, int) { return upTo(r, "send 537") + "send 537 zeros:10\n"; },
-     "ERROR,no answer from the server within 15000ms"},
+     "ERROR,invalid body, packetBodySize:1446, receivedBodySize:10", true},
     {"LoginRefusedForItsSize", [](const std::string& r, int) { return upTo(r, "send 14 ") + "send 14 zeros:10\n"; },
-     "ERROR,no answer from the server within 15000ms"},
+     "ERROR,invalid body, packetBodySize:4607, receivedBodySize:10", true},
     {"GameClosesBeforeTheLogin", [](const std::string& r, int) { return upTo(r, "send 14 ") + "close\n"; },
      "ERROR,failed to receive network data"},
 };
@@ -118,6 +116,12 @@ TEST_P(RoadFaults, EndOnTheNoticeWhoseButtonPlaysTheRoadAgain) {
         60 * 60))
         << t.peer->where() << t.peer->error();
     EXPECT_EQ(logCount(fault.logLine), 1u);
+    if (fault.atOnce) {
+        const std::vector<uint64_t> refused = logFrames(fault.logLine);
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_LE(t.h->frame() - refused[0], 1u) << "the notice follows the refusal";
+        EXPECT_EQ(logCount("ERROR,no answer from the server within 15000ms"), 0u);
+    }
     EXPECT_TRUE(t.gc()->IsConnectionRetryOffered());
     EXPECT_FALSE(t.net()->IsNetworkUp()) << "nothing more is polled";
     EXPECT_EQ(t.gc()->currentSceneType(), int(entered ? SceneType::Lobby : SceneType::Title));
