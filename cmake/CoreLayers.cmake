@@ -98,6 +98,9 @@ function(core_test_dir dir)
     add_executable(${exe} ${srcs})
     target_link_libraries(${exe} PRIVATE ${T_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
     core_unity(${exe})
+    # Test files are most of the build: lightly optimised with line tables
+    # only, they build in half the time and still run quickly.
+    target_compile_options(${exe} PRIVATE -O1 -g1)
     # Tests run from the source folder, so fixtures are found by relative path.
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST

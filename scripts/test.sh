@@ -24,8 +24,12 @@ timed boundaries python3 scripts/check_includes.py || fail=1
 for preset in default asan; do
   stage "configure $preset"
   timed "configure $preset" cmake --preset "$preset" >/dev/null || { fail=1; continue; }
-  stage "headers $preset"
-  timed "headers $preset" python3 scripts/check_headers.py -j "$jobs" --build "build/$preset" || fail=1
+  # Once: no header depends on the preset's compiler or flags, so the second
+  # preset's check would compile the same headers against the same library.
+  if [ "$preset" = default ]; then
+    stage "headers"
+    timed headers python3 scripts/check_headers.py -j "$jobs" --build "build/$preset" || fail=1
+  fi
   stage "build $preset"
   timed "build $preset" cmake --build --preset "$preset" -j "$jobs" || { fail=1; continue; }
   stage "test $preset"
