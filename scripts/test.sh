@@ -4,6 +4,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 fail=0
+# Drops a command's output but not the stage time printed around it.
+quiet() { "$@" >/dev/null; }
 stage() { printf '\n=== %s ===\n' "$*"; }
 timed() {
   local name=$1; shift
@@ -23,7 +25,7 @@ timed boundaries python3 scripts/check_includes.py || fail=1
 
 for preset in default asan; do
   stage "configure $preset"
-  timed "configure $preset" cmake --preset "$preset" >/dev/null || { fail=1; continue; }
+  timed "configure $preset" quiet cmake --preset "$preset" || { fail=1; continue; }
   # Once: no header depends on the preset's compiler or flags, so the second
   # preset's check would compile the same headers against the same library.
   if [ "$preset" = default ]; then
