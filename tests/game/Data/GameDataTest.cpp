@@ -529,6 +529,10 @@ std::vector<unsigned char> zeroBomb(size_t megabytes) {
 TEST(StoreInflate, AStreamFarPastTheLimitHoldsNoMoreThanTheLimit) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer keeps freed memory";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer keeps freed memory";
+#endif
 #endif
     eng::test::Headless h{eng::test::HeadlessConfig{}};
     const size_t limit = size_t(256) << 20;
