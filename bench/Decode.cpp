@@ -5,9 +5,12 @@
 // the handlers and the dispatch into a counting receiver; against a memcpy
 // of the same bytes in the same chunks. "vs_memcpy" is the share of
 // memcpy's throughput the decode reaches; the DEBUG-log runs show what the
-// handlers' DEBUG lines cost, "vs_no_debug" (and the label) their time as a
-// multiple of the same decode without them, measured in the same run.
+// handlers' DEBUG lines cost written to a file through the host's log sink,
+// "vs_no_debug" (and the label) their time as a multiple of the same decode
+// without them, measured in the same run.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -32,6 +35,7 @@
 #include "framework/Network/SessionManager.h"
 #include "platform/app/Platform.h"
 #include "tests/support/GameRecorder.h"
+#include "tests/support/LogFile.h"
 
 namespace {
 
@@ -232,13 +236,16 @@ struct Connected {
     size_t calls() const { return lobbyReceiver.calls + gameReceiver.count; }
 };
 
-// One connection taking the whole stream in reads of kRead bytes.
-double decodeSeconds(Connected& conn, Session* session, const std::vector<uint8_t>& s) {
+// One connection taking the whole stream in reads of kRead bytes; the lines
+// logged meanwhile are all written out to the log file, when there is one.
+double decodeSeconds(Connected& conn, Session* session, const std::vector<uint8_t>& s,
+                     eng::test::LogFile* log = nullptr) {
     auto t0 = std::chrono::steady_clock::now();
     for (size_t at = 0; at < s.size(); at += kRead) {
         session->AddRecvData(s.data() + at, int(std::min(kRead, s.size() - at)));
         Network::DrainFrames(session, conn.handler.get());
     }
+    if (log) log->flush();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
@@ -265,13 +272,27 @@ void decode(benchmark::State& state, Connection which, bool debugLines) {
     double copy = memcpySeconds(s);
     double spent = 0;
     size_t iterations = 0;
+    // The DEBUG lines go to a file as the host writes its log.
+    FILE* file = debugLines ? std::tmpfile() : nullptr;
+    std::unique_ptr<eng::test::LogFile> log;
+    if (file) {
+        log = std::make_unique<eng::test::LogFile>(file);
+        log->follow(plat::state().platformLog, LOG_DEBUG);
+    }
     // One connection for the whole run, as a session lives through many reads.
     Connected conn(which);
     Session* session = conn.handler->Accept(-1, nullptr);
     for (auto _ : state) {
-        spent += decodeSeconds(conn, session, s);
+        spent += decodeSeconds(conn, session, s, log.get());
         ++iterations;
+        // Each pass writes the file anew, so it never grows past one pass.
+        if (file && (ftruncate(fileno(file), 0) != 0 || lseek(fileno(file), 0, SEEK_SET) != 0))
+            state.SkipWithError("the log file cannot be emptied");
     }
+    if (log && log->error()) state.SkipWithError("the log file cannot be written");
+    plat::state().platformLog.setLineSink(nullptr);
+    log.reset();
+    if (file) std::fclose(file);
     benchmark::DoNotOptimize(conn.calls());
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(st.frames));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.size()));

@@ -16,6 +16,7 @@
 
 #include "framework/Network/Network.h"
 #include "host/AppEntry.h"
+#include "tests/support/LogFile.h"
 #include "tests/support/PhonePlatform.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/KeyValueStore.h"
@@ -309,21 +310,30 @@ Host::Host(const Options& o, FILE* log) : opts_(o), log_(log) {
     // past an answer on its way. Paced runs keep the wait on every poll.
     if (!o.realtime) cfg.settings[Network::kIdlePollWaitSetting] = "0";
     h_ = std::make_unique<eng::test::Headless>(cfg);
-    FILE* out = log_ ? log_ : stdout;
-    plat::state().platformLog.setSink([this, out](const plat::LogEntry& e) {
-        writeLog(out, "", e.text);
-        if (e.text.find(",CRASH,") != std::string::npos) crashed_ = true;
+    // The log is written in blocks: out at each frame's end, on a CRASH
+    // line, before the host says anything, and when the process ends.
+    logOut_ = std::make_unique<eng::test::LogFile>(log_ ? log_ : stdout);
+    logOut_->catchExitAndSignals();
+    const int level = o.logLevel;
+    // What the set-up logged (the stored values read) comes first.
+    for (const plat::LogEntry& e : plat::state().platformLog.entries())
+        if (eng::test::LogFile::ShowsPhoneLine(level, e.priority, e.text)) logOut_->line("", e.text);
+    for (const eng::EngineLogEntry& e : h_->runtime().engineLog())
+        if (eng::test::LogFile::ShowsEngineLine(level, e.text)) logOut_->line("engine: ", e.text);
+    logOut_->follow(plat::state().platformLog, level, [this] { crashed_ = true; });
+    h_->runtime().setEngineLogSink([this, level](const eng::EngineLogEntry& e) {
+        if (eng::test::LogFile::ShowsEngineLine(level, e.text)) logOut_->line("engine: ", e.text);
     });
-    h_->runtime().setEngineLogSink([this, out](const eng::EngineLogEntry& e) { writeLog(out, "engine: ", e.text); });
-    // The host plays the app's platform part: each call into it is printed.
-    eng::test::installPhonePlatform(h_->jni(), true,
-                                    [this, out](const std::string& call) { writeLog(out, "platform: ", call); });
+    // The host plays the app's platform part: each call into it is printed,
+    // as the debug lines are.
+    eng::test::installPhonePlatform(h_->jni(), true, [this, level](const std::string& call) {
+        if (level <= LOG_DEBUG) logOut_->line("platform: ", call);
+    });
 }
 
-void Host::writeLog(FILE* out, const char* prefix, const std::string& text) {
-    errno = 0;
-    if ((std::fprintf(out, "%s%s\n", prefix, text.c_str()) < 0 || std::fflush(out) != 0) && !logErrno_)
-        logErrno_ = errno ? errno : EIO;
+int Host::logErrno() {
+    if (!logErrno_ && logOut_) logErrno_ = logOut_->error();
+    return logErrno_;
 }
 
 int Host::logFailure() {
@@ -336,10 +346,14 @@ int Host::logFailure() {
 }
 
 Host::~Host() {
+    // The game's last lines go out before the log closes.
+    h_.reset();
+    logOut_.reset();
     if (log_) std::fclose(log_);
 }
 
 void Host::say(const std::string& line) {
+    if (logOut_) logOut_->flush();
     std::fprintf(stdout, "%s\n", line.c_str());
     std::fflush(stdout);
 }
@@ -369,7 +383,8 @@ int Host::frame() {
         double now = realNow();
         if (due > now) usleep(useconds_t((due - now) * 1e6));
     }
-    if (logErrno_) return logFailure();  // a run whose log is lost shows nothing
+    logOut_->flush();
+    if (logErrno()) return logFailure();  // a run whose log is lost shows nothing
     return crashed_ ? EXIT_STARTUP : EXIT_DONE;
 }
 
@@ -455,7 +470,8 @@ int Host::run() {
         return EXIT_USAGE;
     }
     h_->launch(appEntry());
-    if (logErrno_) return logFailure();
+    logOut_->flush();
+    if (logErrno()) return logFailure();
     if (crashed_) return EXIT_STARTUP;
     if (opts_.newLanguage >= 0 && !storeNewPlayer(opts_.newLanguage)) {
         say("corehost: --new-player: the game keeps no settings to store the language in");
@@ -492,14 +508,17 @@ int Host::run() {
     }
     if (!h_->missingAssets().empty()) {
         say("--- assets substituted (" + std::to_string(h_->missingAssets().size()) + ") ---");
-        for (auto& m : h_->missingAssets()) say("  " + m);
+        // Each was an engine line already; below debug the count stands for them.
+        if (opts_.logLevel <= LOG_DEBUG)
+            for (auto& m : h_->missingAssets()) say("  " + m);
     }
     if (!h_->refusedAssets().empty()) {
         say("--- assets missing (" + std::to_string(h_->refusedAssets().size()) + ") ---");
         for (auto& m : h_->refusedAssets()) say("  " + m);
         if (rc == EXIT_DONE) rc = EXIT_STARTUP;
     }
-    if (logErrno_) {
+    logOut_->flush();
+    if (logErrno()) {
         int lost = logFailure();
         if (rc == EXIT_DONE) rc = lost;
     }

@@ -10,6 +10,7 @@
 
 #include "framework/Base/Log.h"
 #include "tests/support/Headless.h"
+#include "tests/support/LogFile.h"
 
 namespace host {
 
@@ -105,13 +106,14 @@ public:
 
 private:
     int runScript();
-    // Writes one log line; a failed write is kept in logErrno_.
-    void writeLog(FILE* out, const char* prefix, const std::string& text);
+    // Why a log line was lost (0: none was), the writer's reason kept.
+    int logErrno();
     // EXIT_USAGE, said on standard error, once a log line was lost.
     int logFailure();
     Options opts_;
     std::unique_ptr<eng::test::Headless> h_;
     FILE* log_ = nullptr;
+    std::unique_ptr<eng::test::LogFile> logOut_;
     bool crashed_ = false;
     int logErrno_ = 0;  // why a log line could not be written (0: none was lost)
     bool logFailureSaid_ = false;

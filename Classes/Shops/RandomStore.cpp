@@ -42,9 +42,15 @@ bool RandomStore::Load(const RandomStoreProperty& property) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid store type, storeType:%d", LOG_SRC, int(property.storeType()));
         return false;
     }
+    // The check reloads the same stock every 5 s while the reset time lies
+    // behind: the slots are logged when they come or change, not each time.
+    bool changed = loadedType_ != kTakenType;
+    for (int i = 0; i < RandomStoreProperty::kSlots && !changed; ++i)
+        changed = property.slot(i).kind() != records_[kTakenType].slot(i).kind() ||
+                  property.slot(i).count() != records_[kTakenType].slot(i).count();
     loadedType_ = kTakenType;
     records_[kTakenType] = property;
-    if (Log::DebugEnabled())
+    if (changed && Log::DebugEnabled())
         for (int i = 0; i < RandomStoreProperty::kSlots; ++i)
             Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%d %lld", LOG_SRC, int(property.slot(i).kind()),
                        (long long)property.slot(i).count());

@@ -26,10 +26,8 @@ struct LineOut {
         std::memcpy(p, s, n);
         p += n;
     }
-    // Up to the text's end; log texts are short, so no call is made.
-    void text(const char* s) {
-        while (*s && p < end) *p++ = *s++;
-    }
+    // Up to the text's end or the room's, in one copy.
+    void text(const char* s) { put(s, strnlen(s, size_t(end - p))); }
     void number(unsigned long long v, bool negative) {
         char digits[24];
         char* d = digits + sizeof digits;
@@ -50,7 +48,10 @@ long formatLine(char* out, size_t size, const char* f, va_list ap) {
     LineOut o{out, out + size - 1};
     while (*f) {
         if (*f != '%') {
-            o.put(*f++);
+            // The format's own text up to the next conversion, in one copy.
+            const char* next = strchrnul(f, '%');
+            o.put(f, size_t(next - f));
+            f = next;
             continue;
         }
         ++f;

@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace plat {
@@ -24,6 +25,18 @@ struct BlockHead {
 
 char* LogRecorder::lineRoom(const char* tag, size_t tagLength, size_t maxLength) {
     const size_t need = sizeof(BlockHead) + tagLength + maxLength;
+    if (!sink_ && entries_.size() + pendingLines_ >= cap_) {
+        // Past the cap the line is only counted (and shown to the line
+        // sink): it is written where it costs no room in the block.
+        if (need > scratchRoom_) {
+            scratchRoom_ = need;
+            scratch_.reset(new char[need]);
+        }
+        std::memcpy(scratch_.get(), tag, tagLength);
+        lineTag_ = tagLength;
+        inScratch_ = true;
+        return scratch_.get() + tagLength;
+    }
     if (blockUsed_ + need > blockRoom_) {
         flush();
         if (need > blockRoom_) {
@@ -38,9 +51,29 @@ char* LogRecorder::lineRoom(const char* tag, size_t tagLength, size_t maxLength)
 }
 
 void LogRecorder::lineDone(uint64_t frame, int priority, size_t length) {
-    const BlockHead head{frame, int32_t(priority), uint32_t(lineTag_), uint32_t(length)};
-    std::memcpy(block_.get() + blockUsed_, &head, sizeof head);
-    blockUsed_ += sizeof head + lineTag_ + length;
+    if (inScratch_) {
+        inScratch_ = false;
+        ++dropped_;
+        if (lineSink_)
+            lineSink_(priority, std::string_view(scratch_.get(), lineTag_),
+                      std::string_view(scratch_.get() + lineTag_, length));
+        return;
+    }
+    char* at = block_.get() + blockUsed_;
+    // Field by field: a head made on the stack and copied whole waits for
+    // its own stores to land.
+    const int32_t p = int32_t(priority);
+    const uint32_t tagLength = uint32_t(lineTag_), textLength = uint32_t(length);
+    std::memcpy(at + offsetof(BlockHead, frame), &frame, sizeof frame);
+    std::memcpy(at + offsetof(BlockHead, priority), &p, sizeof p);
+    std::memcpy(at + offsetof(BlockHead, tagLength), &tagLength, sizeof tagLength);
+    std::memcpy(at + offsetof(BlockHead, length), &textLength, sizeof textLength);
+    blockUsed_ += sizeof(BlockHead) + lineTag_ + length;
+    ++pendingLines_;
+    if (lineSink_) {
+        const char* tag = at + sizeof(BlockHead);
+        lineSink_(priority, std::string_view(tag, lineTag_), std::string_view(tag + lineTag_, length));
+    }
     if (sink_) flush();
 }
 
@@ -56,10 +89,15 @@ void LogRecorder::flush() const {
     std::unique_ptr<char[]> pending = std::move(block_);
     const size_t used = blockUsed_, room = blockRoom_;
     blockUsed_ = blockRoom_ = 0;
+    pendingLines_ = 0;
     size_t at = 0;
     while (at + sizeof(BlockHead) <= used) {
         BlockHead head;
-        std::memcpy(&head, pending.get() + at, sizeof head);
+        const char* h = pending.get() + at;
+        std::memcpy(&head.frame, h + offsetof(BlockHead, frame), sizeof head.frame);
+        std::memcpy(&head.priority, h + offsetof(BlockHead, priority), sizeof head.priority);
+        std::memcpy(&head.tagLength, h + offsetof(BlockHead, tagLength), sizeof head.tagLength);
+        std::memcpy(&head.length, h + offsetof(BlockHead, length), sizeof head.length);
         at += sizeof head;
         const char* tag = pending.get() + at;
         const char* text = tag + head.tagLength;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -68,6 +69,14 @@ public:
         flush();
         sink_ = std::move(sink);
     }
+    // A live sink that reads each line where it was written, as it is
+    // written: no entry is made for it, and the lines still become entries
+    // as they would without it. The sink must not log.
+    using LineSink = std::function<void(int priority, std::string_view tag, std::string_view text)>;
+    void setLineSink(LineSink sink) {
+        flush();
+        lineSink_ = std::move(sink);
+    }
     bool contains(const std::string& needle) const;
     size_t count(const std::string& needle) const;
 
@@ -78,12 +87,18 @@ private:
     size_t cap_ = 200000;
     mutable size_t dropped_ = 0;
     std::function<void(const LogEntry&)> sink_;
+    LineSink lineSink_;
     // Lines not yet entries: frame, priority, tag and text lengths, tag, text.
     mutable std::unique_ptr<char[]> block_;
     mutable size_t blockUsed_ = 0;
     mutable size_t blockRoom_ = 0;
-    // The tag length of the line being written in place.
+    mutable size_t pendingLines_ = 0;
+    // The tag length of the line being written in place, and whether it is
+    // written in the scratch room (a line past the cap, only counted).
     size_t lineTag_ = 0;
+    bool inScratch_ = false;
+    std::unique_ptr<char[]> scratch_;
+    size_t scratchRoom_ = 0;
 };
 
 // Everything the platform stand-in keeps. One instance is installed at a time

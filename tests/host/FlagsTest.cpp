@@ -139,6 +139,38 @@ TEST(HostFlags, TheLogLevelChoosesTheLinesWritten) {
     EXPECT_NE(readFile(log).find(",DEBUG,"), std::string::npos);
 }
 
+// The engine's lines and the platform part's calls follow the level too:
+// below debug only the engine's errors stay, at crash none of them.
+TEST(HostFlags, TheLogLevelQuietsTheEngineAndThePlatformLines) {
+    TempDir dir;
+    const std::string log = dir.path + "run.log";
+    // Without the assets every picture is substituted (an engine line each);
+    // the launch calls the platform part; a stray file among the stored
+    // values is an engine error.
+    std::filesystem::create_directories(dir.path + "phone/kv");
+    dir.write("phone/kv/%%%", "x");
+    const struct {
+        const char* level;
+        bool debugLines, engineNotes, platformCalls, engineErrors;
+    } cases[] = {
+        {"debug", true, true, true, true},
+        {"error", false, false, false, true},
+        {"crash", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        HostRun r = runHost({"--log-level", c.level, "--log", log, "--seconds", "4", "--writable", dir.path + "phone"},
+                            dir);
+        ASSERT_EQ(r.rc, 0) << r.out;
+        const std::string logged = "\n" + readFile(log);
+        EXPECT_EQ(logged.find(",DEBUG,") != std::string::npos, c.debugLines);
+        EXPECT_EQ(logged.find("\nengine: asset missing, substituted: ") != std::string::npos, c.engineNotes) << logged;
+        EXPECT_EQ(logged.find("\nplatform: ") != std::string::npos, c.platformCalls) << logged;
+        EXPECT_EQ(logged.find("\nengine: ERROR KeyValueStore: ignored ") != std::string::npos, c.engineErrors)
+            << logged;
+    }
+}
+
 // A new player's phone is empty: a folder that keeps a phone's stored values
 // already would take the run down another road, so it starts nothing.
 TEST(HostFlags, ANewPlayerStartsOnlyOnAnEmptyPhone) {

@@ -128,6 +128,44 @@ TEST_F(RandomStoreModel, ARecordOfAnotherTypeIsRefusedAndTheStockStays) {
     }
 }
 
+// The check reloads the stock every 5 s while the server's reset time lies
+// behind: the slots' lines come with a stock that is new or changed, never
+// again for the same one.
+TEST_F(RandomStoreModel, TheSlotsAreLoggedWhenTheStockComesOrChanges) {
+    std::vector<Slot> fewer = kStock;
+    fewer[4].count = 1;
+    std::vector<Slot> other = kStock;
+    other[3] = {7, 2003, 2, 5, 3};
+    const struct {
+        const char* what;
+        uint16_t id;
+        int32_t stockTime;
+        const std::vector<Slot>& slots;
+        bool logged;
+    } loads[] = {
+        {"the first stock", GameMessage::RetrieveRandomStoreRes, 100, kStock, true},
+        {"the same stock again", GameMessage::RetrieveRandomStoreRes, 100, kStock, false},
+        {"the same slots, another stock time", GameMessage::RetrieveRandomStoreRes, 101, kStock, false},
+        {"a count that changed", GameMessage::RetrieveRandomStoreRes, 101, fewer, true},
+        {"a slot that changed kind", GameMessage::RefreshRandomStoreRes, 101, other, true},
+        {"the same refresh again", GameMessage::RefreshRandomStoreRes, 101, other, false},
+    };
+    for (const auto& l : loads) {
+        SCOPED_TRACE(l.what);
+        plat::state().platformLog.clear();
+        send(storeMessage(l.id, 1, l.stockTime, 0, l.slots));
+        const std::vector<std::string> lines = eng::test::logLinesOf("RandomStore.cpp", "Load");
+        if (!l.logged) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 6u);
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(lines[i], "DEBUG," + std::to_string(l.slots[i].kind) + " " + std::to_string(l.slots[i].count));
+        EXPECT_EQ(record().slot(4).count(), l.slots[4].count) << "every load keeps the record";
+    }
+}
+
 TEST_F(RandomStoreModel, OnlyTheRetrievesAfterTheFirstRaiseTheNewStockBadge) {
     send(storeMessage(GameMessage::RetrieveRandomStoreRes, 1, 100, 0, kStock));
     EXPECT_EQ(badge(), 0) << "the first stock after login";
