@@ -13,6 +13,13 @@ namespace fuzzing {
 // of an input's time, so rare ends at 8 sightings.
 inline char kRareUntilEight[] = "-entropic_feature_frequency_threshold=8";
 
+// A target whose fixture keeps what the messages made across inputs (scene
+// nodes, the models' lists, panels) would have libFuzzer scan the whole heap
+// after every input that allocated more than it freed, until it gives up by
+// itself after a thousand; the sanitizer's leak check at the end of the run
+// stays.
+inline char kNoLeakScanPerInput[] = "-detect_leaks=0";
+
 inline void PrependFlags(int* argc, char*** argv, std::initializer_list<char*> flags) {
     static std::vector<char*> args;
     args.assign(*argv, *argv + *argc);

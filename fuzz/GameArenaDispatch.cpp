@@ -6,8 +6,9 @@
 // boundaries, the rest is the stream of frames, bodies in clear.
 //
 // One launched game and one session a connection serve every input; the
-// timers, the panels and the recorders are reset after each, and the world
-// after each that handed it or its player a record. The reset is not counted
+// timers and the recorders are reset after each, and the world, with the
+// panels the messages built, after each that handed it or its player a
+// record. The reset is not counted
 // as the input's coverage (fuzz/Uncounted.h).
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -120,16 +121,20 @@ struct GameArenaRun {
         // A fresh world with its player, as a restart makes it, so every
         // input reaches the models as the launch left them; an input no
         // record of which reached them changed nothing there.
+        const bool rebuilt = worldTouched;
         if (worldTouched) {
             World::GetInstance()->Release();
             World::GetInstance()->Init();
             worldTouched = false;
         }
         if (TimerManager* timers = Singleton<GameManager>::GetInstance()->GetTimerManager()) timers->Clear();
-        // Panels an input opened leave the scene now, and what the frame's
-        // end would free is freed, so the scene and the heap stay as the
-        // launch left them.
-        PanelManager::GetInstance()->HideAllPanel();
+        // The panels an input's messages built (a ranking list, a guild's
+        // member list) stay for the next inputs, which hand them their
+        // messages as they stand, while the world they show stands: building
+        // one costs far more than an input's dispatch. With a world made anew
+        // they leave the scene, and what the frame's end would free is
+        // freed, so the scene and the heap are as the launch left them.
+        if (rebuilt) PanelManager::GetInstance()->HideAllPanel();
         if (GameController* gc = GameController::GetInstance()) gc->HideResponseWaiting();
         h->runtime().pool().drain();
         plat::state().platformLog.clear();
@@ -162,9 +167,12 @@ bool gameArenaLaunch() {
 
 }  // namespace
 
-// Rare features end at 8 sightings (fuzz/FuzzerFlags.h).
+// The panels the messages built stay across inputs, so libFuzzer's heap
+// scan after each input is left out ahead of the command line's flags; the
+// leak check at the end of the run stays. Rare features end at 8 sightings
+// (fuzz/FuzzerFlags.h).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::PrependFlags(argc, argv, {fuzzing::kRareUntilEight});
+    fuzzing::PrependFlags(argc, argv, {fuzzing::kNoLeakScanPerInput, fuzzing::kRareUntilEight});
     gameArenaLaunch();
     return 0;
 }

@@ -21,8 +21,9 @@
 // byte opened stays open for the next input that names the same slot, as
 // long as the world was not made anew under it. An input that finishes the
 // game is put back the same way and the game goes on; one that leaves the
-// world scene ends the fixture. None of this counts as an input's coverage
-// (fuzz/Uncounted.h).
+// world scene ends the fixture. None of this, nor opening the panel the
+// first byte names, counts as an input's coverage (fuzz/Uncounted.h): what
+// counts is what the frames reach.
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -156,14 +157,13 @@ struct WorldRun {
         }
         // A screen closed and opened again within one input may stay on the
         // tab it had: put on the byte's tab before its first piece is touched.
-        if (byte == kEquipmentDetail || byte == kEnchantTab)
-            fuzzing::uncounted([&] {
-                CharacterTabMenuPanel* s = characterScreen();
-                for (int i = 0; i < 30 && s && s->GetCurrentTab() != tab; ++i) {
-                    s->ChangeTabMenu(tab);
-                    w->frame();
-                }
-            });
+        if (byte == kEquipmentDetail || byte == kEnchantTab) {
+            CharacterTabMenuPanel* s = characterScreen();
+            for (int i = 0; i < 30 && s && s->GetCurrentTab() != tab; ++i) {
+                s->ChangeTabMenu(tab);
+                w->frame();
+            }
+        }
         if (byte == kEquipmentDetail || byte == kEnchantTab) touchFirstPiece();
     }
     // The first piece of the inventory shown (again, after an answer closed
@@ -338,8 +338,7 @@ void worldStart() {
 // flags (which may ask otherwise), and the leak check at the end of the run
 // stays. Rare features end at 8 sightings (fuzz/FuzzerFlags.h).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static char noLeakScanPerInput[] = "-detect_leaks=0";
-    fuzzing::PrependFlags(argc, argv, {noLeakScanPerInput, fuzzing::kRareUntilEight});
+    fuzzing::PrependFlags(argc, argv, {fuzzing::kNoLeakScanPerInput, fuzzing::kRareUntilEight});
     worldStart();
     return 0;
 }
@@ -357,9 +356,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ++run.inputs;
     if (!ready) return 0;
 
-    run.openPanel(WorldRun::slotOf(data[0]));
-    run.landOnShopTab(data[0]);
-    run.openCharacterScreen(data[0]);
+    // The panel the byte names is what the frames meet; building it is the
+    // same for every input that names it, so it counts as none's coverage
+    // (its thousands of edges cost the fuzzer more than the frames).
+    fuzzing::uncounted([&] {
+        run.openPanel(WorldRun::slotOf(data[0]));
+        run.landOnShopTab(data[0]);
+        run.openCharacterScreen(data[0]);
+    });
     const bool arena = data[1] & 1;
     fuzzing::feedInChunks(arena ? run.arenaSession : run.gameSession,
                           arena ? run.arenaHandler.get() : run.gameHandler.get(), data + 1, size - 1);

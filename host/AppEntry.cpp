@@ -14,6 +14,10 @@ struct SceneProbeInstaller {
             GameController* gc = GameController::GetInstance();
             return gc ? gc->currentSceneType() : -1;
         };
+        Host::sceneSettledProbe() = [] {
+            GameController* gc = GameController::GetInstance();
+            return !gc || (!gc->outgoingScene() && (!gc->currentScene() || gc->currentScene()->displayedOpacity() == 255));
+        };
     }
 } installer;
 }  // namespace

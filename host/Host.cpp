@@ -41,6 +41,13 @@ bool toNumber(const std::string& s, double& v) {
     return *e == 0 && std::isfinite(v);
 }
 
+// Virtual seconds the exit picture waits at most for a scene's fade (the
+// longest is 2.25 s).
+const double kSettleSeconds = 5;
+
+// The file every asset root holds: the game's texts.
+const char kAssetsMark[] = "text_client.xml";
+
 // The largest side of a frame; it stays well inside what a float holds.
 const double kMaxFrameSide = 65536;
 
@@ -74,18 +81,41 @@ std::function<int()>& Host::sceneProbe() {
     return *p;
 }
 
+std::function<bool()>& Host::sceneSettledProbe() {
+    static std::function<bool()>* p = new std::function<bool()>();
+    return *p;
+}
+
+std::function<std::string()>& Host::tutorialProbe() {
+    static std::function<std::string()>* p = new std::function<std::string()>();
+    return *p;
+}
+
+namespace {
+// The scenes by number, as flags and scripts name them.
+const char* const kSceneNames[] = {"logo", "title", "lobby", "prologue", "charactermaking", "world"};
+const char* const kSceneClasses[] = {"LogoScene", "TitleScene", "LobbyScene", "PrologueScene",
+                                     "CharacterMakingScene", "WorldScene"};
+constexpr int kScenes = int(sizeof kSceneNames / sizeof kSceneNames[0]);
+// The text languages of --returning-player and --new-player, by number.
+const char* const kLanguages[] = {"English", "Korean", "Japanese", "Chinese (simplified)", "Chinese (traditional)",
+                                  "Indonesian", "Malay", "Thai"};
+}  // namespace
+
 int Host::sceneNumber(const std::string& s) {
-    static const char* names[] = {"logo", "title", "lobby", "prologue", "charactermaking", "world"};
-    static const char* classes[] = {"LogoScene", "TitleScene", "LobbyScene", "PrologueScene",
-                                    "CharacterMakingScene", "WorldScene"};
-    for (int i = 0; i < 6; ++i)
-        if (s == names[i] || s == classes[i]) return i;
+    for (int i = 0; i < kScenes; ++i)
+        if (s == kSceneNames[i] || s == kSceneClasses[i]) return i;
     double v;
-    if (toNumber(s, v) && v >= 0 && v <= 5 && v == std::floor(v)) return int(v);
+    if (toNumber(s, v) && v >= 0 && v < kScenes && v == std::floor(v)) return int(v);
     return -1;
 }
 
 std::string usage() {
+    std::string languages, scenes;
+    for (int i = 0; i < int(sizeof kLanguages / sizeof kLanguages[0]); ++i)
+        languages += std::string(i ? ", " : "") + std::to_string(i) + " " + kLanguages[i];
+    for (int i = 0; i < kScenes; ++i)
+        scenes += std::string(i ? ", " : "") + std::to_string(i) + " " + kSceneNames[i] + " (" + kSceneClasses[i] + ")";
     return "usage: corehost [options]\n"
            "  --realtime | --fast        pace frames to the wall clock, or run them as fast as possible (default)\n"
            "  --frames N | --seconds S   how long to run (virtual time)\n"
@@ -104,6 +134,19 @@ std::string usage() {
            "                             tutorial done, the account of --account (a uuid) stored\n"
            "  --new-player LANG          start as a new player on an empty phone: language LANG (0-7) chosen,\n"
            "                             nothing else stored\n"
+           "languages: " + languages + "\n"
+           "scenes: " + scenes + "\n"
+           "script commands, one a line ('#' starts a comment):\n"
+           "  wait <seconds> | wait scene <n|name> [timeout] | wait text \"<text>\" [timeout]\n"
+           "  wait node <Type>[#tag] [timeout] | wait image \"<picture>\" [timeout] | expect text \"<text>\"\n"
+           "  expect call <method> [args] | dump | screenshot <file.png> | background <wall seconds>\n"
+           "  tap <x> <y> | tap text \"<text>\" | tap image \"<picture>\" | tap node <Type>[#tag]\n"
+           "  drag <x1> <y1> <x2> <y2> | key <code> | back | type \"<text>\" | native <callback> [args]\n"
+           "  tutorial <type> [timeout]   play that tutorial through, as a player does\n"
+           "  step \"<name>\"               names the steps that follow, at most " + std::to_string(kMaxScriptSteps) +
+           " a script\n"
+           "  points are design points (1280x720 once the game set its design size), x from the left and\n"
+           "  y from the bottom; tap text and tap image touch the top-most shown match on the screen\n"
            "exit codes: 0 done, 2 usage, 3 a wait timed out, 4 start-up failure or CRASH line, 5 wall time-out,\n"
            "            10+N a script's step N failed (the steps a script names with \"step NAME\")\n";
 }
@@ -210,6 +253,20 @@ bool splitWords(const std::string& line, std::vector<std::string>& out) {
 
 bool openRun(const Options& o, FILE*& log, std::string& err) {
     log = nullptr;
+    {
+        // A wrong asset root would run on a stand-in for every file and end
+        // with a list of hundreds; it is said first, before anything is made.
+        std::error_code ec;
+        const std::filesystem::path root(o.assets);
+        if (!std::filesystem::is_directory(root, ec)) {
+            err = "--assets is not a folder: " + o.assets;
+            return false;
+        }
+        if (!std::filesystem::is_regular_file(root / kAssetsMark, ec)) {
+            err = "--assets holds no game assets: " + o.assets + " (no " + kAssetsMark + ")";
+            return false;
+        }
+    }
     if (!o.writable.empty()) {
         // A run whose writable folder is missing keeps nothing; make it, or stop.
         std::error_code ec;
@@ -377,6 +434,7 @@ int Host::frame() {
     }
     if (h_->ended()) return EXIT_DONE;
     h_->step(1);
+    noteTutorial();
     if (opts_.realtime) {
         ++pacedFrames_;
         double due = paceStart_ + pacedFrames_ * h_->dt();
@@ -386,6 +444,15 @@ int Host::frame() {
     logOut_->flush();
     if (logErrno()) return logFailure();  // a run whose log is lost shows nothing
     return crashed_ ? EXIT_STARTUP : EXIT_DONE;
+}
+
+void Host::noteTutorial() {
+    // A script that goes on after a road meets the tutorials the game starts
+    // by itself; the log names each, for the "tutorial" command.
+    if (!tutorialProbe()) return;
+    const std::string now = tutorialProbe()();
+    if (!now.empty() && now != tutorial_) writeLog(log_ ? log_ : stdout, "corehost: ", "tutorial " + now + " starts");
+    tutorial_ = now;
 }
 
 int Host::runFrames(long n) {
@@ -498,6 +565,12 @@ int Host::run() {
     if (rc == EXIT_DONE && opts_.frames < 0 && opts_.seconds < 0 && opts_.script.empty() && opts_.untilScene.empty())
         rc = runSeconds(3);
     if (crashed_ && rc == EXIT_DONE) rc = EXIT_STARTUP;
+    // A road that ended well is pictured as it stands, not halfway through
+    // the fade of its last scene; a failed one as it failed.
+    if (rc == EXIT_DONE && (opts_.dump || !opts_.screenshot.empty()) && sceneSettledProbe()) {
+        const int settled = waitFor(sceneSettledProbe(), kSettleSeconds);
+        if (settled != EXIT_TIMEOUT) rc = settled;
+    }
     if (opts_.dump) {
         say("--- scene dump (frame " + std::to_string(h_->frame()) + ") ---");
         std::fputs(h_->dump().c_str(), stdout);

@@ -97,11 +97,20 @@ public:
     // (with the reason said) when the file cannot be written.
     int writeScreenshot(const std::string& path, const std::string& what);
     bool crashed() const { return crashed_; }
+    // Logs the tutorial that started since the last look, if one did; a
+    // command that steps frames itself (a tap) looks after them.
+    void noteTutorial();
     // The script's step from here on; false past the last numbered step.
     bool beginStep(const std::string& name);
 
     // Which scene is shown, by number and name; set once the game has scenes.
     static std::function<int()>& sceneProbe();
+    // Whether the scene shown has ended its fade: the scene before it gone,
+    // itself at full opacity; set once the game has scenes.
+    static std::function<bool()>& sceneSettledProbe();
+    // The tutorial under way, named ("4 (lobby arrival)"), or "" for none;
+    // set once the game has tutorials.
+    static std::function<std::string()>& tutorialProbe();
     static int sceneNumber(const std::string& nameOrNumber);
 
 private:
@@ -122,6 +131,8 @@ private:
     uint64_t pacedFrames_ = 0;
     int stepNo_ = 0;
     std::string stepName_;
+    // The tutorial the last frame ended in, so the log says when one starts.
+    std::string tutorial_;
 };
 
 }  // namespace host

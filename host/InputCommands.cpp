@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "host/Host.h"
+#include "host/NodePick.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Sprite.h"
 
@@ -28,6 +29,7 @@ CommandRegistrar tapCmd("tap", [](Host& host, const std::vector<std::string>& w)
         return int(EXIT_USAGE);
     }
     host.h().tap(p);
+    host.noteTutorial();
     return int(EXIT_DONE);
 });
 
@@ -36,12 +38,18 @@ CommandRegistrar tapText("tap text", [](Host& host, const std::vector<std::strin
         host.say("usage: tap text \"<text>\"");
         return int(EXIT_USAGE);
     }
-    for (auto& t : host.h().visibleTexts())
-        if (t.text == w[0]) {
-            host.h().tap(t.node);
-            return int(EXIT_DONE);
-        }
-    host.say("corehost: tap text: not shown: \"" + w[0] + "\"");
+    // A label drawn under another one, or standing off the screen, is not
+    // what a player would touch.
+    const eng::Node* n = topShown(host.h(), [&](const eng::Node* c) {
+        const std::string* t = c->shownText();
+        return t && *t == w[0];
+    });
+    if (n) {
+        host.h().tap(n);
+        host.noteTutorial();
+        return int(EXIT_DONE);
+    }
+    host.say("corehost: tap text: not shown on the screen: \"" + w[0] + "\"");
     return int(EXIT_TIMEOUT);
 });
 
@@ -104,6 +112,7 @@ CommandRegistrar tapNode("tap node", [](Host& host, const std::vector<std::strin
         return int(EXIT_TIMEOUT);
     }
     host.h().tap(n);
+    host.noteTutorial();
     return int(EXIT_DONE);
 });
 
@@ -128,12 +137,13 @@ CommandRegistrar tapImage("tap image", [](Host& host, const std::vector<std::str
         host.say("usage: tap image \"<picture>\"");
         return int(EXIT_USAGE);
     }
-    eng::Node* n = shownImage(host.h(), w[0]);
+    const eng::Node* n = topShown(host.h(), [&](const eng::Node* c) { return drawsImage(c, w[0]); });
     if (!n) {
-        host.say("corehost: tap image: not shown: \"" + w[0] + "\"");
+        host.say("corehost: tap image: not shown on the screen: \"" + w[0] + "\"");
         return int(EXIT_TIMEOUT);
     }
     host.h().tap(n);
+    host.noteTutorial();
     return int(EXIT_DONE);
 });
 

@@ -1,10 +1,12 @@
 // Script commands that play the game's tutorials as a player does.
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "Classes/App/GameController.h"
 #include "Classes/Scenes/TutorialBase.h"
 #include "Classes/Scenes/TutorialPanel.h"
+#include "Classes/Scenes/TutorialScripts.h"
 #include "host/Host.h"
 #include "platform/engine/Button.h"
 
@@ -18,6 +20,42 @@ TutorialBase* runner() {
 }
 
 const char kUsage[] = "usage: tutorial <type> [timeout]";
+
+// The tutorials by type, as the host's log names them.
+const char* tutorialName(int32_t type) {
+    switch (type) {
+    case TUTORIAL_CHARACTER_INTRO: return "character intro";
+    case TUTORIAL_CHARACTER_AFTER_NICKNAME: return "character after nickname";
+    case TUTORIAL_CHARACTER_AFTER_APPEARANCE: return "character after appearance";
+    case TUTORIAL_LOBBY_ARRIVAL: return "lobby arrival";
+    case TUTORIAL_POTION_SHOP_AND_PETS: return "potion shop and pets";
+    case TUTORIAL_FIRST_RANDOM_QUEST: return "first random quest";
+    case TUTORIAL_WORLD_MAP: return "world map";
+    case TUTORIAL_REGION_SELECTION: return "region selection";
+    case TUTORIAL_FIELD_RETURN: return "field return";
+    case TUTORIAL_CHARACTER_STATUS_TAB: return "character status tab";
+    case TUTORIAL_FIRST_REINCARNATION: return "first reincarnation";
+    case TUTORIAL_SINGLE_PAGE: return "single page";
+    case TUTORIAL_SP_LEVEL_RESET_QUEST: return "SP level reset quest";
+    case TUTORIAL_CHARACTER_SCREEN_CLOSED: return "character screen closed";
+    case TUTORIAL_LEAGUE_INFO: return "league info";
+    case TUTORIAL_FIVE_PAGES: return "five pages";
+    case TUTORIAL_NO_RANDOM_QUEST: return "no random quest";
+    case TUTORIAL_RANDOM_QUEST_DIALOG: return "random quest dialog";
+    }
+    return nullptr;
+}
+
+struct TutorialProbeInstaller {
+    TutorialProbeInstaller() {
+        Host::tutorialProbe() = []() -> std::string {
+            TutorialBase* r = runner();
+            if (!r || r->step() == TutorialBase::STEP_IDLE || r->step() == TutorialBase::STEP_FINISHED) return "";
+            const char* name = tutorialName(r->type());
+            return std::to_string(r->type()) + (name ? std::string(" (") + name + ")" : std::string());
+        };
+    }
+} tutorialProbeInstaller;
 
 // Waits for tutorial <type> to start, then reads each page with a touch in
 // the middle of the screen while the guide talks and touches the offered
@@ -55,6 +93,7 @@ CommandRegistrar tutorialCmd("tutorial", [](Host& host, const std::vector<std::s
                 host.h().tap(r->inputButton());
             else if (step == TutorialBase::STEP_DIALOGUE && r->talkShown())
                 host.h().tap(middle);
+            host.noteTutorial();
             TutorialBase* after = runner();
             return after && (after->type() != type || after->step() == TutorialBase::STEP_FINISHED);
         },

@@ -55,7 +55,7 @@ ALLOWED = {
     "harness": GAME | {"harness", "testpeer"},
     "host": GAME | {"harness", "host"},
     "testpeer": {"testpeer"},
-    "tests": GAME | {"harness", "tests", "testpeer"},
+    "tests": GAME | {"harness", "host", "tests", "testpeer"},
 }
 
 SUBLAYERS = ["services", "data", "net", "models", "views", "scenes", "controller"]

@@ -14,6 +14,13 @@
 # window entering a field, the scripted fight, the return button and the
 # lobby again (assets/host/field-road.script).
 # Extra arguments go to corehost.
+# It prints its steps and a short summary; what the run leaves to read
+# stays beside the peer's record in build/default: run-<road>.log (the
+# game's log), run-<road>-dump.txt (the scene dump at the end),
+# run-<road>-assets.txt (the assets substituted or missing) and
+# run-<road>.png (the screen at the end, after the last scene's fade).
+# The virtual clock starts at the scenario's server time (--epoch), so a
+# run does not depend on the wall clock.
 # Exit codes: 0 the lobby region was entered; 10+N the road's step N failed
 # (the host names it); 20 the test peer did not start; others: corehost's.
 set -euo pipefail
@@ -25,13 +32,19 @@ case "${1:-}" in
   *) echo "run.sh: no road '$1': the roads are main, new-player and field" >&2; exit 2 ;;
 esac
 bash scripts/deps.sh
+echo "run.sh: building corehost and the test peer"
 cmake --preset default >/dev/null
 cmake --build --preset default -j 4 --target corehost testpeer >/dev/null
 
 work=$(mktemp -d /tmp/corerun-XXXXXX)
 # What the run leaves to read afterwards stays in the build folder; the
 # temporary folder (the ports file, a new player's phone) goes at exit.
-record=build/default/run-$road-peer-frames.log
+out=build/default
+record=$out/run-$road-peer-frames.log
+log=$out/run-$road.log
+dump=$out/run-$road-dump.txt
+assets=$out/run-$road-assets.txt
+picture=$out/run-$road.png
 if [ "$road" = main ]; then
   phone=${CORE_PHONE:-build/default/phone}
   mkdir -p "$phone"
@@ -60,25 +73,52 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The test peer playing the servers of the road.
-build/default/tools/testpeer/testpeer --scenario "$scenario" --port-file "$work/ports" --record "$record" &
+# The test peer playing the servers of the road; its record holds this run only.
+echo "run.sh: starting the test peer on $scenario"
+: >"$record"
+build/default/tools/testpeer/testpeer --scenario "$scenario" --port-file "$work/ports" --record "$record" \
+  2>"$work/peer.txt" &
 peer_pid=$!
 for _ in $(seq 50); do [ -s "$work/ports" ] && break; sleep 0.1; done
 port=$(head -n1 "$work/ports" 2>/dev/null || true)
 if [ -z "$port" ]; then
   echo "run.sh: the test peer did not start"
+  cat "$work/peer.txt"
   exit 20
 fi
 
+epoch=$(sed -n 's/^var server_time //p' "$scenario" | head -n1)
 args=(--realtime "${phone_args[@]}" --script "$script" --dump
       --writable "$phone" --assets assets --inquiry-host 127.0.0.1 --inquiry-port "$port")
+# The caller's own --log, --screenshot or --epoch wins over the road's.
+given() { case " $extra " in *" $1 "*) return 0 ;; esac; return 1; }
+extra="$*"
+given --log || args+=(--log "$log")
+given --screenshot || args+=(--screenshot "$picture")
+given --epoch || [ -z "$epoch" ] || args+=(--epoch "$epoch")
+echo "run.sh: playing the $road road ($script) in real time"
+# The host's own lines are shown; the dump and the asset lists go to their files.
 set +e
-build/default/host/corehost "${args[@]}" "$@"
-rc=$?
+listed=0
+build/default/host/corehost "${args[@]}" "$@" | {
+  to=
+  : >"$dump"
+  : >"$assets"
+  while IFS= read -r line; do
+    case "$line" in
+      "--- scene dump"*) to=$dump ;;
+      "--- assets substituted ("*|"--- assets missing ("*)
+        to=$assets
+        n=$(printf '%s' "$line" | tr -cd 0-9); listed=$((listed + ${n:-0})) ;;
+      "--- screenshot"*) to=; continue ;;
+    esac
+    if [ -n "$to" ]; then printf '%s\n' "$line" >>"$to"; else printf '%s\n' "$line"; fi
+  done
+  echo "$listed" >"$work/listed"
+}
+rc=${PIPESTATUS[0]}
 set -e
-echo "test peer recorded its frames in $record"
 downloads=$(grep -c "^game 06002a00" "$record" 2>/dev/null || true)
-echo "tables downloaded in this run: ${downloads:-0}"
 if [ "$rc" -eq 0 ]; then
   if [ "$road" = field ]; then
     echo "run.sh: the field road went through a field and back to the lobby"
@@ -87,5 +127,15 @@ if [ "$rc" -eq 0 ]; then
   fi
 elif [ "$rc" -ge 10 ] && [ "$rc" -lt 20 ]; then
   echo "run.sh: the $road road stopped at its step $((rc - 10)) (see the step line above)"
+else
+  echo "run.sh: corehost ended with exit code $rc"
 fi
+# What the peer said, when the road did not come through.
+[ "$rc" -eq 0 ] || grep -v "scenario done" "$work/peer.txt" || true
+echo "  tables downloaded in this run: ${downloads:-0}"
+echo "  the game's log:          $log ($(wc -l <"$log" 2>/dev/null || echo 0) lines)"
+echo "  the peer's record:       $record ($(wc -l <"$record") frames)"
+echo "  the scene dump:          $dump"
+echo "  the assets substituted or missing: $assets ($(cat "$work/listed" 2>/dev/null || echo 0))"
+[ -s "$picture" ] && echo "  the screen at the end:   $picture"
 exit $rc

@@ -114,7 +114,7 @@ bool Channel::EncryptPacket(Session* session, uint16_t id, uint8_t* frame, int16
     bool clear = row && row->clear && row->dir == MessageDir::ToServer;
     // Printed in clear, and only when it can leave.
     if (trace_ && session && session->IsOpen() && !session->IsSocketless())
-        NetTrace::Print(traceName_, true, id, frame + 4, size_t(size) - 4);
+        NetTrace::Print(traceName_, true, id, row ? row->name : nullptr, frame + 4, size_t(size) - 4);
     if (key_ && !clear) keyStream_.Apply(frame + 4, frame + 4, size_t(size) - 4);
     return Network::SendPacket(session, frame, size);
 }

@@ -17,7 +17,8 @@ std::string NetTrace::ConnectionName(const char* handlerName) {
     return n.empty() ? "net" : n;
 }
 
-void NetTrace::Print(const std::string& connection, bool sent, uint16_t id, const uint8_t* body, size_t bodyLength) {
+void NetTrace::Print(const std::string& connection, bool sent, uint16_t id, const char* name, const uint8_t* body,
+                     size_t bodyLength) {
     static const char digits[] = "0123456789abcdef";
     size_t size = bodyLength + 4;
     uint8_t head[4] = {uint8_t(size & 0xff), uint8_t((size >> 8) & 0xff), uint8_t(id & 0xff), uint8_t(id >> 8)};
@@ -30,6 +31,6 @@ void NetTrace::Print(const std::string& connection, bool sent, uint16_t id, cons
         hex += digits[b & 15];
     }
     if (shown < size) hex += "...";
-    Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,net %s %s id:%d size:%d %s", LOG_SRC, connection.c_str(),
-               sent ? "send" : "recv", int(id), int(size), hex.c_str());
+    Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,net %s %s id:%d %s size:%d %s", LOG_SRC, connection.c_str(),
+               sent ? "send" : "recv", int(id), name && *name ? name : "unknown", int(size), hex.c_str());
 }

@@ -1,6 +1,6 @@
 // Frames as they cross a connection, printed through the log when the run's
-// "trace_net" setting is "1": the connection, the direction, the id, the
-// size and the frame in hex with its body in clear.
+// "trace_net" setting is "1": the connection, the direction, the id and the
+// message's name, the size and the frame in hex with its body in clear.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,8 @@ public:
     static bool Enabled();
     // "LobbyPacketHandler" -> "lobby": the connection a row table belongs to.
     static std::string ConnectionName(const char* handlerName);
-    // One line: "net lobby send id:1 size:5 0500010002".
-    static void Print(const std::string& connection, bool sent, uint16_t id, const uint8_t* body, size_t bodyLength);
+    // One line: "net lobby send id:1 HelloReq size:5 0500010002"; an id
+    // without a row (name null or empty) is named "unknown".
+    static void Print(const std::string& connection, bool sent, uint16_t id, const char* name, const uint8_t* body,
+                      size_t bodyLength);
 };

@@ -46,7 +46,10 @@ void RowPacketHandler::Parse(Session* session) {
             body = decode_.get();
         }
     }
-    if (trace_) NetTrace::Print(traceName_, false, id, body, size_t(length));
+    if (trace_) {
+        const MessageRow* row = table_.Find(id);
+        NetTrace::Print(traceName_, false, id, row ? row->name : nullptr, body, size_t(length));
+    }
     Handle(id, session, body, size_t(length));
 }
 

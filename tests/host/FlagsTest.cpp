@@ -32,6 +32,11 @@ TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
     const std::string blocked = dir.path + "blocked-phone/";
     std::filesystem::create_directories(blocked);
     dir.write("blocked-phone/kv", "not a folder");
+    // A folder of other files than the game's.
+    const std::string noAssets = dir.path + "not-assets";
+    std::filesystem::create_directories(noAssets);
+    dir.write("not-assets/readme.txt", "no texts here");
+    const std::string neverMade = dir.path + "never-made";
     struct Case {
         std::vector<std::string> args;
         int rc;
@@ -66,6 +71,11 @@ TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
         {{"--writable", file}, kUsage, "--writable is not a folder: " + file},
         {{"--writable", file + "/sub"}, kUsage, "--writable cannot be created: " + file + "/sub (Not a directory)"},
         {{"--writable", ""}, kUsage, "--writable needs a folder"},
+        {{"--assets", dir.path + "no-such-folder"}, kUsage, "--assets is not a folder: " + dir.path + "no-such-folder"},
+        {{"--assets", file}, kUsage, "--assets is not a folder: " + file},
+        // Said before anything else is made or opened.
+        {{"--assets", noAssets, "--writable", neverMade, "--log", neverMade + ".log"}, kUsage,
+         "--assets holds no game assets: " + noAssets + " (no text_client.xml)"},
         {{"--writable", blocked}, kUsage, "--writable cannot keep stored values: " + blocked + "kv (not a folder)"},
         {{"--script", dir.path}, kUsage, "--script cannot be read: " + dir.path + " (Is a directory)"},
         {{"--script", dir.path + "none.script"}, kUsage,
@@ -103,6 +113,8 @@ TEST(HostFlags, BadFlagsStopTheRunWithTheirMessage) {
         }
     }
     EXPECT_FALSE(std::filesystem::exists(missingLogDir));
+    EXPECT_FALSE(std::filesystem::exists(neverMade));
+    EXPECT_FALSE(std::filesystem::exists(neverMade + ".log"));
     EXPECT_EQ(readFile(file), "keep me");
 }
 
@@ -204,7 +216,9 @@ TEST(HostFlags, ScreenshotsAreWrittenAtTheDesignSize) {
         EXPECT_EQ(img.height(), 720u) << path;
     }
     EXPECT_NE(r.out.find("--- screenshot (frame 6) " + fromScript + " 1280x720 ---"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("--- screenshot (frame 12) " + atExit + " 1280x720 ---"), std::string::npos) << r.out;
+    // The run ended well, so the picture at exit waits for the logo's 1.5 s
+    // fade to end (90 frames), not the 12 frames the script took.
+    EXPECT_NE(r.out.find("--- screenshot (frame 91) " + atExit + " 1280x720 ---"), std::string::npos) << r.out;
 
     struct Case {
         std::string line, message;
@@ -244,7 +258,7 @@ TEST(HostFlags, RoadCommandsSayTheirUsageAndWhatTheyMissed) {
         {"wait image \"\" 1", kUsage, "usage: wait image \"<picture>\" [timeout]"},
         {"wait image \"nowhere.png\" 0.2", kTimedOut, "corehost: image not shown: \"nowhere.png\""},
         {"tap image", kUsage, "usage: tap image \"<picture>\""},
-        {"tap image \"nowhere.png\"", kTimedOut, "corehost: tap image: not shown: \"nowhere.png\""},
+        {"tap image \"nowhere.png\"", kTimedOut, "corehost: tap image: not shown on the screen: \"nowhere.png\""},
         {"tap node Button#", kUsage, "corehost: tap node: bad tag in Button#"},
         {"wait scene", kUsage, "usage: wait scene <n|name> [timeout]"},
         {"wait scene nowhere", kUsage, "usage: wait scene <n|name> [timeout]"},
@@ -285,6 +299,23 @@ TEST(HostFlags, AStrictRunEndsWithExitFourOnAMissingAsset) {
     EXPECT_EQ(strict.rc, 4) << strict.out;
     EXPECT_NE(strict.out.find("--- assets missing ("), std::string::npos) << strict.out;
     EXPECT_NE(strict.out.find("  frame transparent_10x10.png"), std::string::npos) << strict.out;
+}
+
+// The help says what a script writer needs without the README: the
+// language and scene numbers, every command, how points are counted and
+// how many steps a script may name.
+TEST(HostFlags, TheHelpListsLanguagesScenesCommandsAndTheStepLimit) {
+    TempDir dir;
+    HostRun r = runHost({"--help"}, dir);
+    EXPECT_EQ(r.rc, 0) << r.out;
+    for (const char* part :
+         {"0 English", "1 Korean", "2 Japanese", "3 Chinese (simplified)", "4 Chinese (traditional)", "5 Indonesian",
+          "6 Malay", "7 Thai", "0 logo (LogoScene)", "1 title (TitleScene)", "2 lobby (LobbyScene)",
+          "3 prologue (PrologueScene)", "4 charactermaking (CharacterMakingScene)", "5 world (WorldScene)",
+          "y from the bottom", "step \"<name>\"", "at most 9 a script", "tutorial <type> [timeout]",
+          "tap image \"<picture>\"", "native <callback> [args]", "expect call <method> [args]", "type \"<text>\""}) {
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    }
 }
 
 // A script that names its steps ends a failed run with 10 plus the number

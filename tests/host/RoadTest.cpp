@@ -90,6 +90,8 @@ struct Road {
     // The arena requests after the hello, without pings: the join, then what
     // the road asks on the way.
     std::vector<std::string> arena;
+    // The tutorials the log names as they start, in order.
+    std::vector<std::string> tutorials = {};
 };
 
 std::string mainAccount() { return withoutDashes(eng::test::kMainRoadAccount); }
@@ -118,7 +120,8 @@ const Road kRoads[] = {
      {7, 536, 13, 47, 310, 277, 454, 524, 454, 479, 277, 454, 301, 277, 298, 524},
      {{5, "07001501000000"}, {9, "0500df010a"}, {10, "07001501010000"}, {12, "04002d01"}, {13, "07001501000000"}},
      // The field's entry tells the server the player's auto-play modes.
-     {"1400d807" + mainAccount(), "0800fc0700010000"}},
+     {"1400d807" + mainAccount(), "0800fc0700010000"},
+     {"4 (lobby arrival)", "9 (world map)", "10 (region selection)"}},
     // The same road in Korean: the language chosen reaches the texts and the server.
     {"NewPlayerInKorean", {"--new-player", "1"}, "newplayer-road.scenario", "new-player.script",
      "\xED\x99\x95\xEC\x9D\xB8", 9, {7, 10, 13, 47, 310, 295, 277, 454, 524, 454},
@@ -160,6 +163,11 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
         const std::string log = hosttest::readFile(dir.path + "run.log");
         EXPECT_NE(log.find(",DEBUG,"), std::string::npos) << "the run's log was written";
         EXPECT_EQ(errorLines(log), std::vector<std::string>());
+        size_t at = 0;
+        for (const std::string& t : road.tutorials) {
+            at = log.find("corehost: tutorial " + t + " starts\n", at);
+            EXPECT_NE(at, std::string::npos) << "tutorial " << t << " named as it starts, in turn";
+        }
         // The final dump shows the lobby display over the lobby region.
         const std::string lobby = dumpLineOf(r.out, "UiLobbyPanel");
         EXPECT_NE(lobby, "") << r.out;

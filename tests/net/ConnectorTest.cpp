@@ -453,15 +453,15 @@ TEST_F(PeerChain, TraceNetPrintsEveryFrameBothWays) {
     ASSERT_TRUE(until([&] { return net()->GetLobbyChannel() != nullptr; })) << peer->where() << peer->error();
     // In clear, header included: the accept notification, the hello with
     // release version 154, the answer with the lobby's address.
-    EXPECT_EQ(logCount("DEBUG,net inquiry recv id:5 size:4 04000500"), 1u);
-    EXPECT_EQ(logCount("DEBUG,net inquiry send id:1 size:8 080001009a000000"), 1u);
+    EXPECT_EQ(logCount("DEBUG,net inquiry recv id:5 AcceptNotify size:4 04000500"), 1u);
+    EXPECT_EQ(logCount("DEBUG,net inquiry send id:1 HelloReq size:8 080001009a000000"), 1u);
     std::string host = "3132372e302e302e31" + std::string(48, '0');
-    EXPECT_EQ(logCount("DEBUG,net inquiry recv id:2 size:46 2e000200" "00000000" + le32(peer->port("lobby")) + "09" +
+    EXPECT_EQ(logCount("DEBUG,net inquiry recv id:2 HelloRes size:46 2e000200" "00000000" + le32(peer->port("lobby")) + "09" +
                        host),
               1u);
     ASSERT_TRUE(until([&] { return logCount("DEBUG,net lobby send id:1", Match::Prefix) > 0; })) << peer->where();
-    EXPECT_EQ(logCount("DEBUG,net lobby recv id:5 size:4 04000500"), 1u);
-    EXPECT_EQ(logCount("DEBUG,net lobby send id:1 size:5 0500010002"), 1u);
+    EXPECT_EQ(logCount("DEBUG,net lobby recv id:5 AcceptNotify size:4 04000500"), 1u);
+    EXPECT_EQ(logCount("DEBUG,net lobby send id:1 HelloReq size:5 0500010002"), 1u);
 }
 
 }  // namespace

@@ -219,12 +219,13 @@ TEST_F(GameRoad, FromTheInquiryServerToAnEnteredRegion) {
     std::vector<uint16_t> toWorld;
     for (auto& r : worldRecords)
         if (r.first == NetworkConnector::RecordReceiver::World) toWorld.push_back(r.second);
-    // The two store records answer the requests of the login.
-    EXPECT_EQ(toWorld, std::vector<uint16_t>({537, 14, 128, 141, 177, 508, 48, 311, 2011, 2038, 2031, 2049}));
+    // The two store records answer the requests of the login; the lobby's
+    // arrival asked for the temple's donation ranking.
+    EXPECT_EQ(toWorld, std::vector<uint16_t>({537, 14, 128, 141, 177, 508, 48, 311, 2011, 2038, 2031, 2049, 525}));
     // The world scene had the game type's change (the chat panel hides), the
-    // battle notifications and the skill.
+    // battle notifications, the skill and the ranking.
     EXPECT_EQ(spy.types(eng::test::FanOutSpy::Receiver::Scene, 5),
-              std::vector<uint16_t>({10013, 2011, 2038, 2031, 2049, 2033}));
+              std::vector<uint16_t>({10013, 2011, 2038, 2031, 2049, 2033, 525}));
     // The small potion table has no row of the potion in the login deck, the
     // small armour table none of the plain armour the lobby's figure wears
     // (it is dressed once for its summary, not every frame), and the small

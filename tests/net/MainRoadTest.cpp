@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <uuid/uuid.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
+#include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
@@ -28,6 +30,7 @@
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "tests/net/MainRoadFixture.h"
@@ -119,6 +122,32 @@ TEST_F(MainRoad, FromTheLogoToTheLobbyRegionThenAgainWithTheTablesCached) {
     ASSERT_GE(game.size(), 4u);
     EXPECT_EQ(game[1].substr(0, 8), "34001802");
     EXPECT_EQ(world->currencyLabel(CURRENCY_FRAME_GOLD)->text(), "150,000");
+}
+
+// The lobby's arrival asks for the temple's donation ranking and keeps the
+// settings on the server behind the waiting sign: the peer answers both at
+// once, so the sign goes and the phone notes that the server holds them.
+TEST_F(MainRoad, TheLobbysArrivalRequestsAreAnsweredAndTheWaitingSignGoes) {
+    std::vector<int> reached;
+    WorldScene* world = run();
+    ASSERT_NE(world, nullptr);
+    net()->SetRecordObserver([&](NetworkConnector::RecordReceiver, const PacketBase& p) { reached.push_back(p.type()); });
+    auto asked = [&](const std::string& frame) {
+        const std::vector<std::string> game = gameFrames();
+        return std::count(game.begin(), game.end(), frame) > 0;
+    };
+    ResponseWaitingPanel* waiting = gc()->responseWaitingPanel();
+    ASSERT_NE(waiting, nullptr);
+    // A second of frames is far inside the 15 s an unanswered request waits.
+    EXPECT_TRUE(until([&] { return asked("04000c02") && !waiting->isVisible(); }, 60))
+        << "the donation ranking asked: " << asked("04000c02") << ", the sign up: " << waiting->isVisible();
+    for (int f = 0; f < 10; ++f) frame();
+    EXPECT_NE(std::find(reached.begin(), reached.end(), GameMessage::GetDonationRankingRes), reached.end())
+        << "the ranking reached the world";
+    EXPECT_FALSE(waiting->isVisible());
+    EXPECT_EQ(GameManager::GetInstance()->GetStoredData()->GetSettings().clientDataToGameServer, 1)
+        << "the settings answer was handled";
+    net()->SetRecordObserver(nullptr);
 }
 
 TEST_F(MainRoad, TheLobbyRegionPutsThePlayerInTheLobbyAndWhatWaitsForItFollows) {

@@ -46,7 +46,13 @@ struct NoAnswer : MainRoad, ::testing::WithParamInterface<WaitingRequest> {};
 
 TEST_P(NoAnswer, EndsOnTheNoticeAtTheTimeOutAndTheRetryLeadsBackToTheWorld) {
     const WaitingRequest& request = GetParam();
-    const std::string main = mainRoadFile();
+    // The road without its answer to the settings upload: the request the
+    // test sends waits for nothing (the ranking's would, as well).
+    std::string main = mainRoadFile();
+    const std::string saved = "answer game 454 455\n";
+    const size_t rule = main.find(saved);
+    ASSERT_NE(rule, std::string::npos);
+    main.erase(rule, saved.size());
     const size_t split = main.find("\non inquiry\n");
     ASSERT_NE(split, std::string::npos);
     const std::string road = main.substr(split + 1);
@@ -57,7 +63,7 @@ TEST_P(NoAnswer, EndsOnTheNoticeAtTheTimeOutAndTheRetryLeadsBackToTheWorld) {
     std::string resets = "send 267 i32:0";
     for (int i = 0; i < World::kResetCountdowns; ++i) resets += " i32:1767312100";
     const std::string head = main.substr(0, split + 1);
-    ASSERT_TRUE(start(head + "answer game 524 525 zeros:570\n" + road + "on game\n" + resets + "\n" + road));
+    ASSERT_TRUE(start(head + road + "on game\n" + resets + "\n" + road));
     returningPlayer();
     // No tutorial stands over the notice.
     GameManager::GetInstance()->GetStoredData()->SkipTutorial();
