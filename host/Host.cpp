@@ -451,7 +451,7 @@ void Host::noteTutorial() {
     // by itself; the log names each, for the "tutorial" command.
     if (!tutorialProbe()) return;
     const std::string now = tutorialProbe()();
-    if (!now.empty() && now != tutorial_) writeLog(log_ ? log_ : stdout, "corehost: ", "tutorial " + now + " starts");
+    if (!now.empty() && now != tutorial_ && logOut_) logOut_->line("corehost: ", "tutorial " + now + " starts");
     tutorial_ = now;
 }
 
