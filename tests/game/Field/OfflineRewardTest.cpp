@@ -61,6 +61,7 @@ void addScarecrows() {
               {"OFFLINE_REWARD_MAX_LIMIT_TIME", "Up to %d min"},
               {"OFFLINE_REWARD_CURRENT_TIME", "%d min"},
               {"OFFLINE_REWARD_LEVEL_LIMIT", "Needs Lv.%d"},
+              {"OFFLINE_REWARD_PAYING", "%lld gold earned while away"},
               {"TEXT_PENSION_UPGRADE_TITLE_GOLD", "Upgrade for gold"},
               {"TEXT_PENSION_UPGRADE_TITLE_RUBY", "Upgrade for rubies"}});
 }
@@ -127,6 +128,7 @@ TEST(OfflineReward, TheLevelsValuesTheNextAndTheirCost) {
         EXPECT_EQ(shown(p, "levelLimit") ? text(p, "levelLimit") : "", c.limit);
         EXPECT_EQ(FindNode<eng::ui::Button>(p, "upgrade")->isEnabled(), c.enabled);
         EXPECT_EQ(text(p, "gold"), "+0") << "a new panel starts from zeros";
+        EXPECT_EQ(text(p, "paying"), "0 gold earned while away") << "the heading's format is filled";
     }
 }
 
@@ -213,6 +215,7 @@ TEST(OfflineReward, TheLobbyEntryCollectsAWaitingRewardAndTheUpgradeAnswerRefres
     EXPECT_EQ(text(panel(), "gold"), "+5000");
     EXPECT_EQ(text(panel(), "exp"), "+250");
     EXPECT_EQ(text(panel(), "coveredTime"), "90 min");
+    EXPECT_EQ(text(panel(), "paying"), "5000 gold earned while away");
     EXPECT_EQ(World::GetInstance()->GetNotificationCount(NOTIFICATION_OFFLINE_REWARD), 0);
 
     ASSERT_TRUE(w.h().tap(FindNode(panel(), "upgrade")));
