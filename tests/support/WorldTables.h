@@ -504,7 +504,7 @@ inline std::vector<std::pair<std::string, std::string>> WorldRowTexts() {
         {"WEAPON_NAME_103", "Hunter's Bow"},
         {"ARMOR_NAME_201", "Plate Helmet"},
         {"ACCESSORY_NAME_301", "Silver Ring"},
-        {"GROCERY_NAME_" + std::to_string(world_rows::kSoulStone), "Soul Stone"},
+        {"GROCERY_NAME_" + std::to_string(world_rows::kSoulStone), "Soulstone"},
         {"GROCERY_DESC_" + std::to_string(world_rows::kSoulStone), "A stone that strengthens the soul."},
         {"GROCERY_NAME_" + std::to_string(world_rows::kGuildCoin), "Guild Coin"},
         {"GROCERY_DESC_" + std::to_string(world_rows::kGuildCoin), "Paid for guild goods."},
