@@ -5,7 +5,6 @@
 // waiting reward through the test peer, the answers on the panel's own
 // catalogue row and the badge.
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <string>
 #include <utility>
@@ -26,11 +25,11 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "tests/game/Field/OfflineHuntingTables.h"
-#include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/ShownAliases.h"
 
 namespace offline_reward_test {
 
@@ -317,34 +316,18 @@ TEST(OfflineReward, TheLayoutByLanguage) {
     }
 }
 
-// The shipped text of an alias in a language's column of the client file.
-std::string shippedText(const std::string& alias, const char* column) {
-    tinyxml2::XMLDocument doc;
-    if (doc.LoadFile((eng::test::sourceDir() + "/assets/text_client.xml").c_str()) != tinyxml2::XML_SUCCESS) return "";
-    for (const tinyxml2::XMLElement* row = doc.RootElement() ? doc.RootElement()->FirstChildElement() : nullptr; row;
-         row = row->NextSiblingElement()) {
-        const tinyxml2::XMLElement* a = row->FirstChildElement("alias");
-        const tinyxml2::XMLElement* t = row->FirstChildElement(column);
-        if (a && a->GetText() && alias == a->GetText()) return t && t->GetText() ? t->GetText() : "";
-    }
-    return "";
-}
-
 // In every language, with the texts the client ships, the heading (a
 // seven-digit gold amount filled in) keeps clear of the time covered, and
 // the heading, the time and the description stay inside the window.
 TEST(OfflineReward, TheShippedTextsFitTheWindowInEveryLanguage) {
-    const std::pair<int8_t, const char*> languages[] = {
-        {TEXT_LANGUAGE_ENGLISH, "eng"},    {TEXT_LANGUAGE_KOREAN, "kor"},          {TEXT_LANGUAGE_JAPANESE, "jpn"},
-        {TEXT_LANGUAGE_CHINESE, "chn_cn"}, {TEXT_LANGUAGE_CHINESE_TRADITIONAL, "chn_tw"},
-        {TEXT_LANGUAGE_INDONESIAN, "indonesia"}, {TEXT_LANGUAGE_MALAY, "malaysia"}, {TEXT_LANGUAGE_THAI, "thailand"}};
-    for (const auto& [language, column] : languages) {
+    using eng::test::ShippedText;
+    for (const auto& [column, language] : eng::test::kLanguageColumns) {
         SCOPED_TRACE(column);
         Reward t(PanelType::OfflineRewardPanel, [&, language = language, column = column](PanelManager&) {
             TextManager::GetInstance()->Init(language);
             addScarecrows();
             for (const char* alias : {"OFFLINE_REWARD_PAYING", "OFFLINE_REWARD_DESC", "OFFLINE_REWARD_CURRENT_TIME"})
-                TextManager::GetInstance()->Add({alias, shippedText(alias, column)});
+                TextManager::GetInstance()->Add({alias, ShippedText(alias, column)});
             setScarecrow(31, 3);
             ShowOfflineReward();
         });
@@ -353,8 +336,8 @@ TEST(OfflineReward, TheShippedTextsFitTheWindowInEveryLanguage) {
         auto* covered = FindNode<eng::Label>(t.panel(), "coveredTime");
         ASSERT_NE(paying, nullptr);
         ASSERT_NE(covered, nullptr);
-        paying->setText(TextFormat::Format(shippedText("OFFLINE_REWARD_PAYING", column), 1234567LL));
-        covered->setText(TextFormat::Format(shippedText("OFFLINE_REWARD_CURRENT_TIME", column), 1200));
+        paying->setText(TextFormat::Format(ShippedText("OFFLINE_REWARD_PAYING", column), 1234567LL));
+        covered->setText(TextFormat::Format(ShippedText("OFFLINE_REWARD_CURRENT_TIME", column), 1200));
         const eng::Rect window = eng::test::Headless::worldRect(FindNode(t.panel(), "window"));
         for (const char* name : {"paying", "coveredTime", "description"}) {
             const eng::Rect r = eng::test::Headless::worldRect(FindNode(t.panel(), name));
