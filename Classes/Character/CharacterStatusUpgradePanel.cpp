@@ -235,10 +235,14 @@ void CharacterStatusUpgradePanel::updateReincarnationRequireStone() {
 }
 
 void CharacterStatusUpgradePanel::updateSoulStrengthLeftCount() {
+    if (!leftCount_) return;
     const ContentQuota* quota = SoulStrengthPanel::Quota();
-    if (!quota || !leftCount_) return;
-    leftCount_->setText(TextFormat::Format(status_upgrade::text("TEXT_SOUL_STRENGTH_LEFT_TIME"),
-                                           int32_t(quota->GetRemaining()), SoulStrengthPanel::MaxUses(*quota)));
+    // A player without the quota has no use left (the button does nothing
+    // then): the format is filled all the same, never shown with its
+    // placeholders, against the table's maximum.
+    const int32_t left = quota ? int32_t(quota->GetRemaining()) : 0;
+    const int32_t most = quota ? SoulStrengthPanel::MaxUses(*quota) : SoulStrengthPanel::TableMaxUses();
+    leftCount_->setText(TextFormat::Format(status_upgrade::text("TEXT_SOUL_STRENGTH_LEFT_TIME"), left, most));
 }
 
 void CharacterStatusUpgradePanel::updateNotification() {

@@ -33,6 +33,13 @@ int32_t SoulStrengthPanel::MaxUses(const ContentQuota& quota) {
     return quota.GetData() ? quota.GetData()->quota : 0;
 }
 
+int32_t SoulStrengthPanel::TableMaxUses() {
+    const CommonData* tables = CurrentTables();
+    const ContentQuotaData* row =
+        tables ? GetContentQuotaData(*tables, CONTENT_QUOTA_STRENGTHEN_SOUL, soul_strength::kUsesSubType) : nullptr;
+    return row ? row->quota : 0;
+}
+
 void SoulStrengthPanel::Init(eng::Node* parent) {
     using namespace soul_strength;
     if (!buildFrame(parent, "SOULSTRENGTH_DESC", {0.507f, 0.29f})) {

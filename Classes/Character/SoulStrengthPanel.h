@@ -16,6 +16,8 @@ public:
     static ContentQuota* Quota();
     // The most uses of a quota per period, by its table row (0 without one).
     static int32_t MaxUses(const ContentQuota& quota);
+    // The uses a period allows by the table alone (0 without its row).
+    static int32_t TableMaxUses();
 
     // Builds on parent (the UI root), hidden. Without the soul stone row or
     // the player's soul strengthening quota it stops before the buttons and

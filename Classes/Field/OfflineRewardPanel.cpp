@@ -204,6 +204,9 @@ void OfflineRewardPanel::UpdateUi(float) {
     }
     setText("coveredTime", TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_CURRENT_TIME"), int(coveredTime_)));
     setText("gold", TextFormat::Format("+%lld", (long long)collectedGold_));
+    // The heading's text is the payment message's format (a gold amount):
+    // filled with the kept gold, never shown with its placeholder.
+    setText("paying", TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_PAYING"), (long long)collectedGold_));
     setText("exp", TextFormat::Format("+%d", collectedExp_));
 }
 

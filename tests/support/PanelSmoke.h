@@ -9,11 +9,15 @@
 //
 // Every row is walked twice and checked the second time: the first open
 // fills what the game keeps for the process (skeleton templates, the frame
-// cache), which a player's second open finds there.
+// cache), which a player's second open finds there. What the picture shows
+// reads as a player reads it: no text with a format's placeholder left in
+// it, none that names a missing alias ("Invalid : ALIAS").
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -33,6 +37,7 @@
 #include "platform/engine/Core.h"
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/Headless.h"
+#include "tests/support/ShownAliases.h"
 #include "tests/support/WorldFixture.h"
 
 namespace eng::test {
@@ -87,6 +92,52 @@ inline std::string LiveDiff(const std::map<std::string, int>& before, const std:
     return diff;
 }
 
+// Whether a shown text still holds a printf placeholder ("%d", "%lld",
+// "%s", "%02d", ...); "%%" and a percent sign before a space are text.
+inline bool HasUnfilledFormat(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        if (text[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < text.size() && std::strchr("-+ #0", text[j]) && text[j] != '\0') ++j;
+        if (j > i + 1 && text[j - 1] == ' ') continue;  // "50% off": a sign and a space
+        while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
+        while (j < text.size() && std::strchr("hlzjt", text[j]) && text[j] != '\0') ++j;
+        if (j < text.size() && std::strchr("diouxXfFeEgGcsp", text[j]) && text[j] != '\0') return true;
+    }
+    return false;
+}
+
+// "node text" for each shown text of the screen that holds a placeholder
+// or names a missing alias. A row that names no alias at all shows the bare
+// "Invalid : ", which is the table's gap, not a text the client or the
+// server's text table owes.
+inline std::vector<std::string> UnreadableTexts(const Headless& h, const eng::Node* screen) {
+    std::vector<std::string> bad;
+    std::vector<const eng::Node*> stack{screen};
+    while (!stack.empty()) {
+        const eng::Node* n = stack.back();
+        stack.pop_back();
+        if (!n || !n->isVisible()) continue;
+        if (const std::string* shown = n->shownText(); shown && h.isShown(n)) {
+            Aliases missing;
+            harvestText(*shown, "", missing);
+            if (HasUnfilledFormat(*shown) || !missing.empty())
+                bad.push_back((n->name().empty() ? std::string("(unnamed)") : n->name()) + ": \"" + *shown + "\"");
+        }
+        for (const eng::Node* c : n->children()) stack.push_back(c);
+    }
+    return bad;
+}
+
+inline void ExpectReadableTexts(const Headless& h, const eng::Node* screen) {
+    const std::vector<std::string> bad = UnreadableTexts(h, screen);
+    EXPECT_TRUE(bad.empty()) << "the picture shows unfilled texts:" << joinedLines(bad);
+}
+
 namespace smoke_detail {
 
 inline void tapCentre(Headless& h) {
@@ -119,6 +170,7 @@ inline void hostOnce(Headless& h, eng::Node* scene, const HostSmokeRow& row, boo
     if (check) {
         EXPECT_TRUE(h.isShown(host)) << "made and shown on the scene";
         h.panelScreenshot(SmokePictureName(row.name, row.state));
+        ExpectReadableTexts(h, rootOf(scene));
         if (row.play) row.play(h, host);
         clearBackKeyTraces();
     }
@@ -156,6 +208,7 @@ inline void SmokeSlotOnce(Headless& h, eng::Node* scene, const SlotSmokeRow& row
     if (check) {
         const PanelRow* r = pm->Catalogue().Row(row.type);
         h.panelScreenshot(SmokePictureName(r ? r->className : std::to_string(int(row.type)), row.state));
+        ExpectReadableTexts(h, rootOf(scene));
     }
     smoke_detail::tapCentre(h);
     h.step(1);

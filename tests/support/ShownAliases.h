@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <cctype>
 #include <cstdint>
@@ -49,6 +50,28 @@ inline const std::vector<std::pair<const char*, int8_t>> kAllLanguages = {
     {"Indonesian", TEXT_LANGUAGE_INDONESIAN}, {"Malay", TEXT_LANGUAGE_MALAY},
     {"Thai", TEXT_LANGUAGE_THAI},
 };
+
+// Each language by the column the client text files give it.
+inline const std::vector<std::pair<const char*, int8_t>> kLanguageColumns = {
+    {"eng", TEXT_LANGUAGE_ENGLISH},      {"kor", TEXT_LANGUAGE_KOREAN},
+    {"jpn", TEXT_LANGUAGE_JAPANESE},     {"chn_cn", TEXT_LANGUAGE_CHINESE},
+    {"chn_tw", TEXT_LANGUAGE_CHINESE_TRADITIONAL}, {"indonesia", TEXT_LANGUAGE_INDONESIAN},
+    {"malaysia", TEXT_LANGUAGE_MALAY},   {"thailand", TEXT_LANGUAGE_THAI},
+};
+
+// The text the client ships for an alias in a language's column of
+// assets/text_client.xml ("" when it has none).
+inline std::string ShippedText(const std::string& alias, const char* column) {
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile((sourceDir() + "/assets/text_client.xml").c_str()) != tinyxml2::XML_SUCCESS) return "";
+    for (const tinyxml2::XMLElement* row = doc.RootElement() ? doc.RootElement()->FirstChildElement() : nullptr; row;
+         row = row->NextSiblingElement()) {
+        const tinyxml2::XMLElement* a = row->FirstChildElement("alias");
+        const tinyxml2::XMLElement* t = row->FirstChildElement(column);
+        if (a && a->GetText() && alias == a->GetText()) return t && t->GetText() ? t->GetText() : "";
+    }
+    return "";
+}
 
 // "ALIAS (where) in NAME" for each alias with no text in the shipped text
 // files of a language: the game's data loaded afresh for each of the

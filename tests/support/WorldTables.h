@@ -7,6 +7,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/TableFixtures.h"
 
@@ -200,9 +202,10 @@ inline std::string WorldRaidTable() {
 // Raid admissions: one extra at premium level 1, three at level 3.
 inline std::string WorldPremiumTable() {
     XmlTable t;
-    t.record({{"type", "PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE"}, {"level", "1"}, {"value", "1"}});
+    const char* const desc = "DESC_PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE";
+    t.record({{"type", "PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE"}, {"level", "1"}, {"value", "1"}, {"desc_alias", desc}});
     t.version(kWorldTableVersion);
-    t.record({{"type", "PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE"}, {"level", "3"}, {"value", "3"}});
+    t.record({{"type", "PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE"}, {"level", "3"}, {"value", "3"}, {"desc_alias", desc}});
     return t.text();
 }
 
@@ -461,9 +464,116 @@ inline std::string WorldRegionMapTable() {
                               {6, 200, "1280", "720"}, {7, 5, "1600", "800"}};
     for (const Region& r : regions) {
         t.record({{"region_id", std::to_string(r.id)}, {"contents_type", "FIELD_CONTENTS_HUNTING"},
+                  {"difficulty", "FIELD_DIFFICULTY_NORMAL"}, {"name_alias", "REGION_NAME_" + std::to_string(r.id)},
                   {"map_id", std::to_string(r.mapId)}, {"map_width", r.width}, {"map_height", r.height}});
         if (t.records() == 1) t.version(kWorldTableVersion);
     }
+    return t.text();
+}
+
+// The duel leagues as a server has them: 35 leagues, five to each of the
+// seven hero grades, a league every 5 levels from 0 (the fixture player's
+// level 40 is league 9, grade 2).
+namespace world_rows {
+constexpr int kLeagueCount = 35, kLeagueLevelStep = 5, kHeroGradeCount = 7;
+}  // namespace world_rows
+
+inline std::string WorldDuelLeagueTable() {
+    static const char* const kIcons[world_rows::kHeroGradeCount] = {
+        "pvp_bronze.png", "pvp_silver.png", "pvp_gold.png", "pvp_platinum.png",
+        "pvp_diamond.png", "pvp_master.png", "pvp_legend.png"};
+    XmlTable t;
+    for (int id = 1; id <= world_rows::kLeagueCount; ++id) {
+        const int grade = (id + 4) / 5;
+        t.record({{"data_id", std::to_string(id)}, {"entrance_level", std::to_string((id - 1) * world_rows::kLeagueLevelStep)},
+                  {"reward_gold_min", std::to_string(100 * id)}, {"reward_gold_max", std::to_string(200 * id)},
+                  {"reward_exp_min", std::to_string(10 * id)}, {"reward_exp_max", std::to_string(20 * id)},
+                  {"reward_enhance_min", std::to_string(id)}, {"reward_enhance_max", std::to_string(2 * id)},
+                  {"name_alias", "TEXT_HERO_GRADE_" + std::to_string(grade)}, {"icon_name", kIcons[grade - 1]}});
+        if (t.records() == 1) t.version(kWorldTableVersion);
+    }
+    return t.text();
+}
+
+// The English names of the rows the world tables above name by alias, as
+// the server's text table carries them with its data tables.
+inline std::vector<std::pair<std::string, std::string>> WorldRowTexts() {
+    std::vector<std::pair<std::string, std::string>> texts = {
+        {"WEAPON_NAME_101", "Iron Sword"},
+        {"WEAPON_NAME_102", "Knight's Greatsword"},
+        {"WEAPON_NAME_103", "Hunter's Bow"},
+        {"ARMOR_NAME_201", "Plate Helmet"},
+        {"ACCESSORY_NAME_301", "Silver Ring"},
+        {"GROCERY_NAME_" + std::to_string(world_rows::kSoulStone), "Soulstone"},
+        {"GROCERY_DESC_" + std::to_string(world_rows::kSoulStone), "A stone that strengthens the soul."},
+        {"GROCERY_NAME_" + std::to_string(world_rows::kGuildCoin), "Guild Coin"},
+        {"GROCERY_DESC_" + std::to_string(world_rows::kGuildCoin), "Paid for guild goods."},
+        {"GROCERY_NAME_" + std::to_string(world_rows::kEquipmentCoin), "Equipment Coin"},
+        {"GROCERY_DESC_" + std::to_string(world_rows::kEquipmentCoin), "Paid for equipment goods."},
+        {"PROB_COSTUME_HEADING", "Costumes"},
+        {"PROB_COSTUME_A", "Knight Costume"},
+        {"PROB_COSTUME_B", "Mage Costume"},
+        {"PROB_COSTUME_OTHER", "Other Costume"},
+        {"PROB_SET_A", "Four Costumes"},
+        {"PROB_SET_B", "One Costume"},
+        {"PROB_SET_ALL", "Every Costume"},
+        {"DESC_PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE", "Raid entries +%.0f"},
+    };
+    for (int id = world_rows::kFirstCostume; id <= world_rows::kLastCostume; ++id)
+        texts.emplace_back("COSTUME_NAME_" + std::to_string(id), "Costume " + std::to_string(id));
+    for (int n = 1; n <= 7; ++n) texts.emplace_back("PROB_PET_" + std::to_string(n), "Pet " + std::to_string(n));
+    texts.emplace_back("REGION_NAME_0", "Village");
+    for (int id = 1; id <= 7; ++id) texts.emplace_back("REGION_NAME_" + std::to_string(id), "Region " + std::to_string(id));
+    return texts;
+}
+
+// The first text table: the small table's two rows, the hero grades' names
+// in every language, then the rows' names, as the server's text table
+// carries them.
+inline std::string WorldTextTable() {
+    struct Grade {
+        const char* eng;
+        const char* kor;
+        const char* jpn;
+        const char* chnCn;
+        const char* chnTw;
+        const char* indonesia;
+        const char* malaysia;
+        const char* thailand;
+    };
+    static const Grade kGrades[world_rows::kHeroGradeCount] = {
+        {"Bronze", "\xeb\xb8\x8c\xeb\xa1\xa0\xec\xa6\x88", "\xe3\x83\x96\xe3\x83\xad\xe3\x83\xb3\xe3\x82\xba",
+         "\xe9\x9d\x92\xe9\x93\x9c", "\xe9\x9d\x92\xe9\x8a\x85", "Perunggu", "Gangsa",
+         "\xe0\xb8\x9a\xe0\xb8\xa3\xe0\xb8\xad\xe0\xb8\x99\xe0\xb8\x8b\xe0\xb9\x8c"},
+        {"Silver", "\xec\x8b\xa4\xeb\xb2\x84", "\xe3\x82\xb7\xe3\x83\xab\xe3\x83\x90\xe3\x83\xbc",
+         "\xe7\x99\xbd\xe9\x93\xb6", "\xe7\x99\xbd\xe9\x8a\x80", "Perak", "Perak",
+         "\xe0\xb8\x8b\xe0\xb8\xb4\xe0\xb8\xa5\xe0\xb9\x80\xe0\xb8\xa7\xe0\xb8\xad\xe0\xb8\xa3\xe0\xb9\x8c"},
+        {"Gold", "\xea\xb3\xa8\xeb\x93\x9c", "\xe3\x82\xb4\xe3\x83\xbc\xe3\x83\xab\xe3\x83\x89",
+         "\xe9\xbb\x84\xe9\x87\x91", "\xe9\xbb\x83\xe9\x87\x91", "Emas", "Emas",
+         "\xe0\xb9\x82\xe0\xb8\x81\xe0\xb8\xa5\xe0\xb8\x94\xe0\xb9\x8c"},
+        {"Platinum", "\xed\x94\x8c\xeb\x9e\x98\xed\x8b\xb0\xeb\x84\x98", "\xe3\x83\x97\xe3\x83\xa9\xe3\x83\x81\xe3\x83\x8a",
+         "\xe7\x99\xbd\xe9\x87\x91", "\xe7\x99\xbd\xe9\x87\x91", "Platinum", "Platinum",
+         "\xe0\xb9\x81\xe0\xb8\x9e\xe0\xb8\xa5\xe0\xb8\x97\xe0\xb8\xb4\xe0\xb8\x99\xe0\xb8\xb1\xe0\xb8\xa1"},
+        {"Diamond", "\xeb\x8b\xa4\xec\x9d\xb4\xec\x95\x84", "\xe3\x83\x80\xe3\x82\xa4\xe3\x83\xa4",
+         "\xe9\x92\xbb\xe7\x9f\xb3", "\xe9\x91\xbd\xe7\x9f\xb3", "Berlian", "Berlian",
+         "\xe0\xb9\x80\xe0\xb8\x9e\xe0\xb8\x8a\xe0\xb8\xa3"},
+        {"Master", "\xeb\xa7\x88\xec\x8a\xa4\xed\x84\xb0", "\xe3\x83\x9e\xe3\x82\xb9\xe3\x82\xbf\xe3\x83\xbc",
+         "\xe5\xa4\xa7\xe5\xb8\x88", "\xe5\xa4\xa7\xe5\xb8\xab", "Master", "Master",
+         "\xe0\xb8\xa1\xe0\xb8\xb2\xe0\xb8\xaa\xe0\xb9\x80\xe0\xb8\x95\xe0\xb8\xad\xe0\xb8\xa3\xe0\xb9\x8c"},
+        {"Legend", "\xeb\xa0\x88\xec\xa0\x84\xeb\x93\x9c", "\xe3\x83\xac\xe3\x82\xb8\xe3\x82\xa7\xe3\x83\xb3\xe3\x83\x89",
+         "\xe4\xbc\xa0\xe5\xa5\x87", "\xe5\x82\xb3\xe5\xa5\x87", "Legenda", "Lagenda",
+         "\xe0\xb8\x95\xe0\xb8\xb3\xe0\xb8\x99\xe0\xb8\xb2\xe0\xb8\x99"},
+    };
+    XmlTable t;
+    t.record().version(kWorldTableVersion).field("alias", "ALIAS_35").field("eng", "text");
+    t.record().field("alias", "OTHER_35").field("eng", "more text");
+    for (int g = 1; g <= world_rows::kHeroGradeCount; ++g) {
+        const Grade& n = kGrades[g - 1];
+        t.record({{"alias", "TEXT_HERO_GRADE_" + std::to_string(g)}, {"eng", n.eng}, {"kor", n.kor}, {"jpn", n.jpn},
+                  {"chn_cn", n.chnCn}, {"chn_tw", n.chnTw}, {"indonesia", n.indonesia}, {"malaysia", n.malaysia},
+                  {"thailand", n.thailand}});
+    }
+    for (const auto& [alias, eng] : WorldRowTexts()) t.record({{"alias", alias}, {"eng", eng}});
     return t.text();
 }
 
@@ -486,9 +596,11 @@ inline std::string WorldTable(int type) {
         case 29: return WorldStepTable("gold_", "stone_", true);
         case 31: return WorldRandomRewardGroupTable();
         case 33: return WorldCostumeTable();
+        case 35: return WorldTextTable();
         case 46: return WorldRaidTable();
         case 50: return WorldAppearanceTable();
         case 51: return WorldRegionMapTable();
+        case 53: return WorldDuelLeagueTable();
         case 57: return WorldAccessoryChanceTable();
         case 58: return WorldAccessoryValueTable();
         case 59: return WorldAccessoryCostTable();

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -168,6 +169,9 @@ inline const std::vector<int> kStepScores = {40, 140, 200};
 inline void loadArenaTables() {
     loadRules(kRules);
     load(COMMON_DATA_TYPE_DUEL_LEAGUE, leagueTable(kLeagues));
+    // The leagues' names come with the server's text table.
+    for (const League& l : kLeagues)
+        TextManager::GetInstance()->Add({"LEAGUE_NAME_" + std::to_string(l.id), "League " + std::to_string(l.id)});
     const int tops[8] = {0, 4, 3, 0, 0, 0, 0, 0}, highs[8] = {0, 2, 0, 0, 0, 0, 0, 0};
     load(COMMON_DATA_TYPE_DUEL_RANKING_REWARD, duelRewardGrid(tops, highs));
     load(COMMON_DATA_TYPE_COMMON_RANKING_REWARD, rankingRewardTable(kTiers));

@@ -3,14 +3,18 @@
 // through their life on the world scene of a logged-in player
 // (tests/support/PanelSmoke.h).
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
+#include <string>
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Character/ChangeNicknamePanel.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Player/User.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Hud/UiWorld.h"
@@ -20,6 +24,10 @@
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataType.h"
+#include "Server/CommonData/SkillTables.h"
+#include "tests/support/TableFixtures.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/game/Character/StampWorld.h"
@@ -43,6 +51,36 @@ CharacterTabMenuPanel* characterScreen(eng::Node* scene) {
     auto* world = dynamic_cast<WorldScene*>(scene);
     UiWorld* hud = world ? world->GetUiWorld() : nullptr;
     return hud ? hud->characterTabMenuPanel() : nullptr;
+}
+
+// The knight's first skill and its first two levels, with its name, as
+// the server's tables carry them: the skill tab lists it and its detail
+// shows what the next level costs.
+void loadKnightSkill() {
+    CommonData* data = GameData::GetInstance()->GetCommonData();
+    auto load = [data](int type, const fixtures::XmlTable& t) {
+        tinyxml2::XMLDocument doc;
+        const std::string text = t.text();
+        ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
+        data->LoadRows(type, doc, false);
+    };
+    if (GetSkillData(*data, 501)) return;
+    fixtures::XmlTable skills;
+    skills.record({{"data_id", "501"}, {"group_id", "501"}, {"creature_type", "CREATURE_KNIGHT"},
+                   {"skill_type", "SKILL_HIT"}, {"weapon_type", "WEAPON_SWORD"}, {"weapon_range", "WEAPON_RANGE_MELEE"},
+                   {"icon_img", "skill_501.png"}, {"name_alias", "SKILL_NAME_501"}, {"desc_alias", "SKILL_DESC_501"}});
+    skills.version(fixtures::kWorldTableVersion);
+    load(COMMON_DATA_TYPE_SKILL, skills);
+    fixtures::XmlTable ups;
+    for (int level = 1; level <= 2; ++level) {
+        ups.record({{"skill_group_id", "501"}, {"level", std::to_string(level)}, {"user_level_cond", "1"},
+                    {"required_sp", std::to_string(level)}, {"required_gold", std::to_string(1000 * level)},
+                    {"required_count", std::to_string(10 * (level - 1))}});
+        if (level == 1) ups.version(fixtures::kWorldTableVersion);
+    }
+    load(COMMON_DATA_TYPE_SKILL_UPGRADE, ups);
+    TextManager::GetInstance()->Add({"SKILL_NAME_501", "Slash"});
+    TextManager::GetInstance()->Add({"SKILL_DESC_501", "A quick cut at the foe in front."});
 }
 
 HostSmokeRow characterTabRow(int tab, const char* state) {
@@ -167,6 +205,7 @@ TEST(CharacterSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
 TEST_F(CharacterSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) {
     eng::test::ExpectHostRowsDistinct(kCharacterSmokeHosts);
     gWalked = &w;
+    loadKnightSkill();
     walk(kCharacterSmokeHosts);
     gWalked = nullptr;
 }

@@ -316,7 +316,7 @@ TEST_F(StatusTab, WithoutTheSoulQuotaTheButtonDoesNothingAndThePriceIsFree) {
     CharacterStatusUpgradePanel* up = open();
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(text("soulStrengthPrice"), "Free") << "never -0";
-    EXPECT_EQ(text("leftCount"), TextManager::GetInstance()->GetTextData("TEXT_SOUL_STRENGTH_LEFT_TIME"));
+    EXPECT_EQ(text("leftCount"), "0 of 5 left") << "no use left of the table's five; the format filled";
     const size_t toastsBefore = toasts().size();
     ASSERT_TRUE(tap(up, "soulStrength"));
     EXPECT_EQ(up->soulStrengthPanel(), nullptr);

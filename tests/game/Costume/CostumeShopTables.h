@@ -114,13 +114,16 @@ inline void loadShopTables() {
     addShop("SHOP_COSTUME_GROUP_SET", 11, "PRICE_DIAMOND", 1000, 4, false, 0, "REWARD_ATTACHMENT_RANDOM_BOX");
     addShop("SHOP_COSTUME_GROUP_SET", 12, "PRICE_DIAMOND", 2000, 1, false, 0, "REWARD_ATTACHMENT_RANDOM_BOX");
     add(COMMON_DATA_TYPE_GROCERY, {{"data_id", "1100"}, {"icon_img", "ingame_ruby.png"}});
-    for (const char* alias : {"COSTUME_NAME_1", "COSTUME_NAME_2", "COSTUME_NAME_4", "IAP_NAME_71", "IAP_NAME_72",
-                              "SHOP_NAME_8", "SHOP_NAME_9"}) {
+    for (const char* alias : {"COSTUME_NAME_1", "COSTUME_NAME_2", "COSTUME_NAME_3", "COSTUME_NAME_4", "COSTUME_NAME_5",
+                              "IAP_NAME_71", "IAP_NAME_72", "IAP_NAME_73", "IAP_DESC_71", "IAP_DESC_72", "IAP_DESC_73",
+                              "SHOP_NAME_8", "SHOP_NAME_9", "SHOP_NAME_11", "SHOP_NAME_12", "SHOP_DESC_8",
+                              "SHOP_DESC_9", "SHOP_DESC_11", "SHOP_DESC_12"}) {
         const std::string a = alias;
         TextManager::GetInstance()->Add({a, a.substr(a.find('_') + 1)});  // "NAME_1"
     }
     TextManager::GetInstance()->Add({"COSTUME_MONSTER_ACQUISITION_DESC", "%s %d/%d"});
     TextManager::GetInstance()->Add({"MISSION_HUNT", "Hunt"});
+    TextManager::GetInstance()->Add({"MISSION_RAID", "Raid"});
 }
 
 // The login record naming the sale schedule, as the world hears it.

@@ -47,10 +47,12 @@ inline void AddTableRows(int type, const fixtures::XmlTable& rows) {
 inline void AddTableRow(int type, const TableFields& fields) { AddTableRows(type, OneRecord(fields)); }
 
 // A skill of that kind named "SKILL_NAME_<id>", with upgrade levels 1 to 25
-// of rising defense and hit points when levels is set.
-inline void AddSkill(int16_t id, const char* type, bool levels) {
+// of rising defense and hit points when levels is set; a given name is that
+// alias's text, as the server's text table carries it.
+inline void AddSkill(int16_t id, const char* type, bool levels, const char* name = nullptr) {
     AddTableRow(COMMON_DATA_TYPE_SKILL, {{"data_id", std::to_string(id)}, {"group_id", std::to_string(id)},
                                          {"skill_type", type}, {"name_alias", "SKILL_NAME_" + std::to_string(id)}});
+    if (name) TextManager::GetInstance()->Add({"SKILL_NAME_" + std::to_string(id), name});
     if (!levels) return;
     fixtures::XmlTable u;
     for (int level = 1; level <= 25; ++level)

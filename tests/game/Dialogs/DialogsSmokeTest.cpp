@@ -72,18 +72,18 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
      [](PanelManager&) { ShowEquipmentInfo(eng::test::WorldPlayer::Piece(1, 5, fixtures::world_rows::kRing, 12)); }},
     {PanelType::NextSkillInfoPanel, "learned",
      [](PanelManager&) {
-         eng::test::AddSkill(14001, "SKILL_DOUBLE_ATTACK", true);
+         eng::test::AddSkill(14001, "SKILL_DOUBLE_ATTACK", true, "Double Attack");
          eng::test::SetSkillLevel(14001, 7);
          ShowNextSkillInfoPanel(14001);
      }},
     {PanelType::NextSkillInfoPanel, "not-learned",
      [](PanelManager&) {
-         eng::test::AddSkill(14002, "SKILL_DOUBLE_ATTACK", true);
+         eng::test::AddSkill(14002, "SKILL_DOUBLE_ATTACK", true, "Double Strike");
          ShowNextSkillInfoPanel(14002);
      }},
     {PanelType::NextSkillInfoPanel, "top",
      [](PanelManager&) {
-         eng::test::AddSkill(14003, "SKILL_WAR_STOMP", true);
+         eng::test::AddSkill(14003, "SKILL_WAR_STOMP", true, "War Stomp");
          eng::test::SetSkillLevel(14003, 25);
          ShowNextSkillInfoPanel(14003);
      }},

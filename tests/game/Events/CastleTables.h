@@ -98,6 +98,9 @@ inline void AddCastleTables() {
 inline void AddCastleTexts() {
     TextManager* t = TextManager::GetInstance();
     for (const MissionRow& r : MissionRows()) t->Add({MissionName(r.id), "Mission " + std::to_string(r.id)});
+    // The kingdom quests' names, by mission id.
+    for (int id : {601, 602, 603})
+        t->Add({"MISSION_KINGDOM_NAME_" + std::to_string(id), "Kingdom quest " + std::to_string(id)});
 }
 
 // One 13-byte mission record.

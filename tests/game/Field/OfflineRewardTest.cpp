@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/TextManager.h"
@@ -20,12 +21,15 @@
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "framework/Base/PacketBuilder.h"
+#include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "tests/game/Field/OfflineHuntingTables.h"
+#include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/ShownAliases.h"
 
 namespace offline_reward_test {
 
@@ -61,6 +65,7 @@ void addScarecrows() {
               {"OFFLINE_REWARD_MAX_LIMIT_TIME", "Up to %d min"},
               {"OFFLINE_REWARD_CURRENT_TIME", "%d min"},
               {"OFFLINE_REWARD_LEVEL_LIMIT", "Needs Lv.%d"},
+              {"OFFLINE_REWARD_PAYING", "%lld gold earned while away"},
               {"TEXT_PENSION_UPGRADE_TITLE_GOLD", "Upgrade for gold"},
               {"TEXT_PENSION_UPGRADE_TITLE_RUBY", "Upgrade for rubies"}});
 }
@@ -127,6 +132,7 @@ TEST(OfflineReward, TheLevelsValuesTheNextAndTheirCost) {
         EXPECT_EQ(shown(p, "levelLimit") ? text(p, "levelLimit") : "", c.limit);
         EXPECT_EQ(FindNode<eng::ui::Button>(p, "upgrade")->isEnabled(), c.enabled);
         EXPECT_EQ(text(p, "gold"), "+0") << "a new panel starts from zeros";
+        EXPECT_EQ(text(p, "paying"), "0 gold earned while away") << "the heading's format is filled";
     }
 }
 
@@ -213,6 +219,7 @@ TEST(OfflineReward, TheLobbyEntryCollectsAWaitingRewardAndTheUpgradeAnswerRefres
     EXPECT_EQ(text(panel(), "gold"), "+5000");
     EXPECT_EQ(text(panel(), "exp"), "+250");
     EXPECT_EQ(text(panel(), "coveredTime"), "90 min");
+    EXPECT_EQ(text(panel(), "paying"), "5000 gold earned while away");
     EXPECT_EQ(World::GetInstance()->GetNotificationCount(NOTIFICATION_OFFLINE_REWARD), 0);
 
     ASSERT_TRUE(w.h().tap(FindNode(panel(), "upgrade")));
@@ -306,6 +313,41 @@ TEST(OfflineReward, TheLayoutByLanguage) {
         if (c.upgrade.width > 0) {
             EXPECT_EQ(FindNode(t.panel(), "upgrade")->contentSize(), c.upgrade);
         }
+    }
+}
+
+// In every language, with the texts the client ships, the heading (a
+// seven-digit gold amount filled in) keeps clear of the time covered, and
+// the heading, the time and the description stay inside the window.
+TEST(OfflineReward, TheShippedTextsFitTheWindowInEveryLanguage) {
+    using eng::test::ShippedText;
+    for (const auto& [column, language] : eng::test::kLanguageColumns) {
+        SCOPED_TRACE(column);
+        Reward t(PanelType::OfflineRewardPanel, [&, language = language, column = column](PanelManager&) {
+            TextManager::GetInstance()->Init(language);
+            addScarecrows();
+            for (const char* alias : {"OFFLINE_REWARD_PAYING", "OFFLINE_REWARD_DESC", "OFFLINE_REWARD_CURRENT_TIME"})
+                TextManager::GetInstance()->Add({alias, ShippedText(alias, column)});
+            setScarecrow(31, 3);
+            ShowOfflineReward();
+        });
+        ASSERT_TRUE(t.ready()) << t.error();
+        auto* paying = FindNode<eng::Label>(t.panel(), "paying");
+        auto* covered = FindNode<eng::Label>(t.panel(), "coveredTime");
+        ASSERT_NE(paying, nullptr);
+        ASSERT_NE(covered, nullptr);
+        paying->setText(TextFormat::Format(ShippedText("OFFLINE_REWARD_PAYING", column), 1234567LL));
+        covered->setText(TextFormat::Format(ShippedText("OFFLINE_REWARD_CURRENT_TIME", column), 1200));
+        const eng::Rect window = eng::test::Headless::worldRect(FindNode(t.panel(), "window"));
+        for (const char* name : {"paying", "coveredTime", "description"}) {
+            const eng::Rect r = eng::test::Headless::worldRect(FindNode(t.panel(), name));
+            EXPECT_GE(r.minX(), window.minX()) << name;
+            EXPECT_LE(r.maxX(), window.maxX()) << name << " runs " << r.maxX() - window.maxX()
+                                                      << " points out of the window";
+        }
+        const eng::Rect a = eng::test::Headless::worldRect(paying), b = eng::test::Headless::worldRect(covered);
+        EXPECT_TRUE(a.maxX() <= b.minX() || b.maxX() <= a.minX())
+            << "\"" << paying->text() << "\" runs into \"" << covered->text() << "\"";
     }
 }
 

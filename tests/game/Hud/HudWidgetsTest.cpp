@@ -37,8 +37,9 @@ using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 
 // Leagues 1, 6 and 11 begin at user levels 0, 50 and 100; the last ends
-// at 10,000,000.
+// at 10,000,000. They stand in place of the world's leagues.
 void loadLeagues() {
+    GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_DUEL_LEAGUE);
     fixtures::XmlTable t;
     t.record().version(5);
     t.field("data_id", 1).field("entrance_level", 0).field("icon_name", "pvp_bronze.png");
@@ -130,8 +131,7 @@ TEST_F(Plate, TheGradeComesFromTheLeagueOfTheContentLevelOnlyWhenTheLevelChanges
 
     plate.UpdatePlayInfo("Mira", 10, 20, 31, 1, 2, 1, 1, 2);
     EXPECT_EQ(plate.gradeIcon()->frameName(), "pvp_silver.png") << "level 60 lies in the league from 50";
-    EXPECT_NE(plate.gradeLabel()->text().find("TEXT_HERO_GRADE_2"), std::string::npos)
-        << "league 6 is grade 2: " << plate.gradeLabel()->text();
+    EXPECT_EQ(plate.gradeLabel()->text(), "Silver") << "league 6 is grade 2, named by the server's text table";
     EXPECT_EQ(plate.nameLabel()->text(), "Mira");
 
     plate.gradeLabel()->setText("changed by hand");

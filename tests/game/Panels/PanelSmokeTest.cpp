@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/GameController.h"
@@ -287,6 +288,47 @@ TEST_F(PanelSmoke, TheHostWalkCatchesAnObjectLeftAliveAndAHostNotShown) {
                               {},
                               [](eng::Node* host) { host->removeFromParent(); }};
     EXPECT_NONFATAL_FAILURE(eng::test::SmokeHost(game.h, game.scene(), hidden), "shown on the scene");
+}
+
+// What reads as a format's placeholder left in a shown text, and what reads
+// as text.
+TEST(PanelSmokeTexts, APlaceholderIsAConversionLeftInTheText) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Left today: %d/%d", true}, {"%lld gold earned", true}, {"Lv.%02d", true},  {"%.1f%%", true},
+        {"Hi %s", true},             {"100%", false},            {"50% off", false}, {"%% done", false},
+        {"5 min", false},            {"", false},                {"%", false},       {"80%.", false},
+    };
+    for (const auto& [text, unfilled] : cases) EXPECT_EQ(eng::test::HasUnfilledFormat(text), unfilled) << text;
+}
+
+// A host that shows a text with its placeholder, and one that names a
+// missing alias: the host walk reports both; a table row that names no
+// alias (the bare "Invalid : ") and a hidden text are no fault of the
+// picture.
+TEST_F(PanelSmoke, TheHostWalkCatchesAnUnfilledFormatAndAMissingAlias) {
+    auto showing = [](std::vector<std::pair<std::string, bool>> texts) {
+        return [texts](eng::Node* scene) -> eng::Node* {
+            eng::Node* host = eng::create<eng::Node>();
+            scene->addChild(host, 1);
+            for (const auto& [text, shown] : texts) {
+                eng::Label* l = eng::Label::create(text, "", 20);
+                l->setPosition(eng::Vec2(640, 360));
+                l->setVisible(shown);
+                host->addChild(l, 1);
+            }
+            return host;
+        };
+    };
+    const auto gone = [](eng::Node* host) { host->removeFromParent(); };
+    const HostSmokeRow format{"ShowsAFormat", "walk", showing({{"Left today: %d/%d", true}}), {}, gone};
+    EXPECT_NONFATAL_FAILURE(eng::test::SmokeHost(game.h, game.scene(), format), "Left today: %d/%d");
+    const HostSmokeRow missing{"ShowsAnAlias", "walk", showing({{"Invalid : SOME_TEXT", true}}), {}, gone};
+    EXPECT_NONFATAL_FAILURE(eng::test::SmokeHost(game.h, game.scene(), missing), "SOME_TEXT");
+    const HostSmokeRow fine{"ShowsNoFault", "walk",
+                            showing({{"Invalid :  x2", true}, {"Left today: %d/%d", false}, {"3 of 5 left", true}}),
+                            {}, gone};
+    eng::test::SmokeHost(game.h, game.scene(), fine);
+    EXPECT_FALSE(HasFailure());
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ inline void loadShopRows() {
     for (const Row& r : kRows) addShop(r);
     eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY,
                            {{"data_id", "1300"}, {"icon_img", "ingame_gold.png"}, {"title_alias", "PET_COIN"}});
+    TextManager::GetInstance()->Add({"PET_COIN", "Pet Coin"});
+    TextManager::GetInstance()->Add({"PET_SHOP_DESC", "A pet's goods."});
 }
 
 }  // namespace pet_shop_tables

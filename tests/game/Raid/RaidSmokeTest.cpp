@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
@@ -14,14 +16,37 @@
 #include "Classes/Player/World.h"
 #include "Classes/Raid/RaidOpeners.h"
 #include "Classes/Raid/RaidPanel.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataEnums.h"
+#include "Server/CommonData/CommonDataType.h"
+#include "Server/CommonData/RaidTables.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/game/Raid/AuctionBodies.h"
+#include "tests/game/Raid/TowerTables.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace raid_smoke_test {
 
 using eng::test::SlotSmokeRow;
+
+// What a server gives the player the walk's world holds a dungeon pass of
+// (data id 1, long expired, so the panel offers to remove it): the pass's
+// row and its texts, the entry quota's row and the player's uses left.
+void passAndQuota() {
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    if (GetDungeonPassDataByDataId(*tables, 1)) return;
+    eng::test::AddTableRow(COMMON_DATA_TYPE_DUNGEON_PASS,
+                           {{"data_id", "1"}, {"field_id", "7001"}, {"min_user_count", "2"}, {"max_user_count", "4"},
+                            {"duel_group_limit", "DUEL_GROUP_BEGINNER"}, {"icon_img", "dungeon_ticket.png"},
+                            {"name_alias", "DUNGEON_NAME_1"}, {"desc_alias", "DUNGEON_DESC_1"}});
+    eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA,
+                           {{"content_type", "CONTENT_QUOTA_ENTER_DUNGEON"}, {"sub_type", "1"}, {"quota", "5"}});
+    TextManager::GetInstance()->Add({"DUNGEON_NAME_1", "Goblin Cave"});
+    TextManager::GetInstance()->Add({"DUNGEON_DESC_1", "A cave of goblins for a party."});
+    PacketBuilder b(GameMessage::ContentQuotaNotify);
+    tower_tables::toUser(tower_tables::quotaNotify(b, 1, CONTENT_QUOTA_ENTER_DUNGEON, 3));
+}
 
 // The event the window's button posts, with its 16-bit value.
 void post(PanelManager& pm, uint16_t event, int16_t value) {
@@ -103,7 +128,11 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
          pm.ProcessPacket(&p);
      }},
     {PanelType::BossChallengeClearPanel, "2m5s", [](PanelManager&) { ShowBossChallengeClearPanel(2, 5); }},
-    {PanelType::DungeonEntrancePanel, "pass", [](PanelManager&) { ShowDungeonEntrancePanel(); }},
+    {PanelType::DungeonEntrancePanel, "pass",
+     [](PanelManager&) {
+         passAndQuota();
+         ShowDungeonEntrancePanel();
+     }},
 };
 
 struct RaidSmoke : eng::test::SmokeInWorld {};

@@ -22,7 +22,9 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/Headless.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/ShownAliases.h"
 
 namespace {
 
@@ -105,6 +107,31 @@ TEST_F(Title, ANewPlayerSeesTheAgreementOnceTheTablesAreReadyAndItIsMadeOnce) {
     EXPECT_EQ(World::GetInstance()->GetLoginState(), 3);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(eng::test::FindNode<eng::ui::Button>(panel, "confirm")->isEnabled());
+}
+
+// The cloud-load line ends before its button in every language the client
+// ships, in the size its language gives it.
+TEST_F(Title, TheRecoveryLineEndsBeforeTheLoadButtonInEveryLanguage) {
+    for (const auto& [column, language] : eng::test::kLanguageColumns) {
+        SCOPED_TRACE(column);
+        TextManager::GetInstance()->Init(language);
+        const std::string line = eng::test::ShippedText("TEXT_RECOVERY_DESC", column);
+        ASSERT_FALSE(line.empty());
+        TextManager::GetInstance()->Add({"TEXT_RECOVERY_DESC", line});
+        UserAgreementPanel* panel = eng::create<UserAgreementPanel>();
+        ASSERT_NE(panel, nullptr);
+        panel->Init(game.scene());
+        const eng::Node* load = eng::test::FindNode(panel, "load");
+        ASSERT_NE(load, nullptr);
+        const eng::Label* text = nullptr;
+        for (const eng::Node* n : load->parent()->children())
+            if (auto* l = dynamic_cast<const eng::Label*>(n); l && l->text() == line) text = l;
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->fontSize(), language == TEXT_LANGUAGE_JAPANESE ? 18 : 22);
+        const eng::Rect a = eng::test::Headless::worldRect(text), b = eng::test::Headless::worldRect(load);
+        EXPECT_LT(a.maxX(), b.minX()) << "\"" << line << "\" runs " << a.maxX() - b.minX() << " points under the button";
+        panel->removeFromParent();
+    }
 }
 
 TEST_F(Title, OnlyAnOpenServerOneIsAskedForElseTheMaintenanceNotice) {

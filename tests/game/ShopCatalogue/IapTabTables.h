@@ -127,8 +127,11 @@ inline void loadTabTables(float goodsBox = 305) {
     addProduct("IAP_FREE_ADS", 62, "MARKET_IOS");
     addProduct("IAP_DIAMOND", 11, "MARKET_ANDROID");
     addProduct("IAP_DIAMOND", 12, "MARKET_IOS");
-    for (const std::string& id : {std::to_string(kEventItem), std::to_string(kPriceItem)})
-        eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY, {{"data_id", id}, {"icon_img", "icon_coin.png"}});
+    for (const std::string& id : {std::to_string(kEventItem), std::to_string(kPriceItem)}) {
+        eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY,
+                               {{"data_id", id}, {"icon_img", "icon_coin.png"}, {"title_alias", "GROCERY_" + id}});
+        TextManager::GetInstance()->Add({"GROCERY_" + id, "Grocery " + id});
+    }
     for (int sub = 1; sub <= 3; ++sub) addQuotaRow("CONTENT_QUOTA_AD_REWARD", sub, 5);
     addQuotaRow("CONTENT_QUOTA_SHOP_PURCHASE", 1, 80);
     addQuotaRow("CONTENT_QUOTA_SHOP_GROCERY_PURCHASE", 2, 3);

@@ -95,8 +95,10 @@ inline void loadTables() {
                                {{"scene", scene}, {"dataid", std::to_string(id)}, {"item_alias", "RB_NAME_3"},
                                 {"item_prob", "50"}, {"groupid", "1"}, {"value", "1"}});
     setBenefits({{1, "10"}, {2, "33.3"}});
-    eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY, {{"data_id", std::to_string(kGroceryPrice)},
-                                                      {"icon_img", "ingame_gold.png"}});
+    const std::string price = std::to_string(kGroceryPrice);
+    eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY,
+                           {{"data_id", price}, {"icon_img", "ingame_gold.png"}, {"title_alias", "GROCERY_" + price}});
+    TextManager::GetInstance()->Add({"GROCERY_" + price, "Grocery " + price});
     for (const auto& [type, sub, quota] : {std::tuple<const char*, int, int>{"CONTENT_QUOTA_SHOP_PURCHASE", 4, 10},
                                            {"CONTENT_QUOTA_SHOP_PURCHASE", 11, 5}})
         eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA,

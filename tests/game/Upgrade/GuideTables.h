@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/User.h"
@@ -29,6 +30,8 @@ constexpr int16_t kRing = 3000, kBelt = 3001;
 constexpr int64_t kRewards[5] = {0, 10, 20, 50, 4000000000LL};
 
 inline void loadTables() {
+    // Each row's name, as the server's text table carries it.
+    auto named = [](const std::string& alias, const std::string& text) { TextManager::GetInstance()->Add({alias, text}); };
     fixtures::XmlTable w;
     auto weapon = [&](int id, const char* kind, const char* hand, const char* grade, int level, int damage) {
         const std::string n = std::to_string(id);
@@ -36,6 +39,7 @@ inline void loadTables() {
                   {"transcend_level", std::to_string(level)}, {"max_damage", std::to_string(damage)},
                   {"name_alias", "WEAPON_NAME_" + n}, {"icon_img", "weapon_" + n + ".png"}});
         if (w.records() == 1) w.version(fixtures::kWorldTableVersion);
+        named("WEAPON_NAME_" + n, "Weapon " + n);
     };
     for (int i = 0; i < kSwords; ++i) weapon(kFirstSword + i, "WEAPON_SWORD", "y", "EQUIPMENT_GRADE_UNIQUE", 0, 5000 - i);
     weapon(kTwoHand, "WEAPON_SWORD", "n", "EQUIPMENT_GRADE_UNIQUE", 0, 100);
@@ -53,6 +57,7 @@ inline void loadTables() {
                   {"equipment_grade", "EQUIPMENT_GRADE_UNIQUE"}, {"transcend_level", "0"}, {"base_hp", std::to_string(hp)},
                   {"name_alias", "ARMOR_NAME_" + n}, {"icon_img", "armor_" + n + ".png"}});
         if (a.records() == 1) a.version(fixtures::kWorldTableVersion);
+        named("ARMOR_NAME_" + n, "Armor " + n);
     };
     armor(kHelmet, "EQUIPMENT_HELMET", 100);
     armor(kBody, "EQUIPMENT_BODY", 300);
@@ -67,6 +72,7 @@ inline void loadTables() {
                   {"hp", "10"}, {"weight", "10"}, {"name_alias", "ACCESSORY_NAME_" + n},
                   {"icon_img", "accessory_" + n + ".png"}});
         if (c.records() == 1) c.version(fixtures::kWorldTableVersion);
+        named("ACCESSORY_NAME_" + n, "Accessory " + n);
     };
     accessory(kRing, "EQUIPMENT_RING");
     accessory(kBelt, "EQUIPMENT_BELT");
