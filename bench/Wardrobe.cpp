@@ -13,6 +13,7 @@
 #include "Classes/Scenes/SceneType.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "bench/BareNodes.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/Node.h"
 #include "tests/support/GameInScene.h"
@@ -44,17 +45,11 @@ void loadWardrobeRows() {
     load(COMMON_DATA_TYPE_COSTUME_ABILITY, &CommonData::LoadRows<COMMON_DATA_TYPE_COSTUME_ABILITY>, a);
 }
 
-int countNodes(const eng::Node* n) {
-    int count = 1;
-    for (const eng::Node* child : n->children()) count += countNodes(child);
-    return count;
-}
-
 // The nodes one wardrobe makes, counted once.
 int wardrobeNodes(eng::Node* scene) {
     auto* tab = eng::create<CharacterCostumePanel>();
     tab->Init(scene);
-    const int count = countNodes(tab);
+    const int count = CountNodes(tab);
     tab->removeFromParent();
     return count;
 }
@@ -66,9 +61,7 @@ void BM_WardrobeBaseline(benchmark::State& state) {
         loadWardrobeRows();
         const int nodes = wardrobeNodes(game.scene());
         for (auto _ : state) {
-            eng::Node* parent = eng::create<eng::Node>();
-            game.scene()->addChild(parent, 0);
-            for (int i = 0; i < nodes; ++i) parent->addChild(eng::create<eng::Node>(), 0);
+            eng::Node* parent = AddBareNodes(game.scene(), nodes);
             benchmark::DoNotOptimize(parent);
             parent->removeFromParent();
             game.h.step(1);
