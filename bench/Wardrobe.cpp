@@ -1,7 +1,7 @@
-// The wardrobe tab over 300 costume rows: built (Init: one cell of fifteen
-// nodes per row) and shown (the list filled, sorted and the cells filled).
-// The baseline, in the same run, makes as many bare nodes under a parent
-// and lets them go.
+// The wardrobe tab over 300 costume rows: built (Init) and shown (the list
+// filled and sorted, the cells the grid shows built, fifteen nodes each, and
+// filled). The baseline, in the same run, makes as many bare nodes as the
+// shown tab has under a parent and lets them go.
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
@@ -45,10 +45,11 @@ void loadWardrobeRows() {
     load(COMMON_DATA_TYPE_COSTUME_ABILITY, &CommonData::LoadRows<COMMON_DATA_TYPE_COSTUME_ABILITY>, a);
 }
 
-// The nodes one wardrobe makes, counted once.
+// The nodes one wardrobe makes to show, counted once.
 int wardrobeNodes(eng::Node* scene) {
     auto* tab = eng::create<CharacterCostumePanel>();
     tab->Init(scene);
+    tab->ShowPanel();
     const int count = CountNodes(tab);
     tab->removeFromParent();
     return count;
@@ -85,7 +86,7 @@ void BM_Wardrobe(benchmark::State& state) {
             tab->removeFromParent();
             game.h.step(1);
         }
-        state.SetLabel("Init and a show over 300 costume rows vs as many bare nodes");
+        state.SetLabel("Init and a show over 300 costume rows");
     }
     Log::SetDebugEnabled(true);
 }
