@@ -78,7 +78,10 @@ void setText(eng::Label* l, const std::string& t) {
 }  // namespace wardrobe_tab
 
 CharacterCostumePanel::CharacterCostumePanel() = default;
-CharacterCostumePanel::~CharacterCostumePanel() = default;
+CharacterCostumePanel::~CharacterCostumePanel() {
+    // The grid may outlive the panel in someone's hold: it must not call back.
+    if (grid_) grid_->onInnerMoved(nullptr);
+}
 
 void CharacterCostumePanel::Init(eng::Node* parent) {
     using namespace wardrobe_tab;

@@ -1,7 +1,9 @@
 // Tab 5 of the character screen, the wardrobe: the figure in the worn
 // costume, the name, level and experience, the bonus total of the held
 // costumes, and a grid of every costume by grade tab, held ones first, from
-// which a held costume is worn or taken off (254, answered by 255).
+// which a held costume is worn or taken off (254, answered by 255). The
+// grid has a cell per costume row, each built when the grid first brings it
+// into view.
 // Nodes: "gradeTab0".."gradeTab3" (captions "gradeTabLabel0"..), "grid",
 // "cell0".. (each with "name", "icon", "lockMask", "lockedIcon", "detail",
 // "wear", "wearOff", "wearLabel", "ability", "ability0", "ability1", "worn"),
