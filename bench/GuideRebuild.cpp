@@ -1,7 +1,10 @@
 // The equipment guide's rebuild of its list and marks over the full-size
 // weapon table of the synthetic cache with about 1,000 guide entries, against
-// a loop over a flat array of the same listed ids doing the same indexed
-// lookups (the weapon row and the guide entry of each) in the same run.
+// the same rebuild done the plain way in the same run: flat arrays of the
+// model's ids of each grade, the shown grade's walked with the weapon row and
+// the guide entry of each id, its 42 bare cells hidden, then filled with the
+// icon's picture and marks, and the four grades' reward marks from the same
+// lookups.
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
@@ -19,6 +22,8 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Sprite.h"
 #include "tests/support/SyntheticCache.h"
 #include "tests/support/WorldFixture.h"
 
@@ -30,6 +35,10 @@ struct GuideScene {
     eng::test::WorldTablesGame game;
     EquipmentGuidePanel* guide = nullptr;
     std::vector<int16_t> listed;  // the model's list the guide shows
+    std::vector<int16_t> byGrade[EQUIPMENT_GRADE_LEGEND + 1];  // the model's weapon ids of each grade
+    EquipmentGrade shownGrade = EQUIPMENT_GRADE_UNIQUE;
+    int16_t shownKind = 0;
+    bool shownOneHand = false;
     int entries = 0;
     std::string error;
 
@@ -70,6 +79,10 @@ struct GuideScene {
                 bestGrade = EquipmentGrade(g);
             }
         }
+        for (int g = EQUIPMENT_GRADE_NORMAL; g <= EQUIPMENT_GRADE_LEGEND; ++g)
+            for (int i = 0; i < book->GetEquipmentDataInfoSize(EQUIPMENT_TYPE_WEAPON, EquipmentGrade(g)); ++i)
+                byGrade[g].push_back(book->GetDataInfo(EQUIPMENT_TYPE_WEAPON, EquipmentGrade(g), i).data_id);
+        shownGrade = bestGrade;
         for (int i = 0; i < best; ++i) {
             const int16_t id = book->GetDataInfo(EQUIPMENT_TYPE_WEAPON, bestGrade, i).data_id;
             if (const WeaponData* row = GetWeaponData(tables, id)) {
@@ -96,6 +109,8 @@ struct GuideScene {
         guide->Init(game.h.scene());
         guide->ShowEquipmentGuidePanel(0);
         if (shown) {
+            shownKind = int16_t(shown->weaponType);
+            shownOneHand = shown->oneHand;
             // The kind position of the shown kind and hand on the weapon tab.
             const int position = shown->weaponType == WEAPON_TYPE_SWORD && shown->oneHand ? 0 : shown->weaponType - 1;
             const uint8_t body[2] = {uint8_t(position), 0};
@@ -122,16 +137,52 @@ void BM_GuideRebuildBaseline(benchmark::State& state) {
     }
     const CommonData& tables = *GameData::GetInstance()->GetCommonData();
     const EquipmentGuideManager* book = s.game.user()->GetEquipmentGuideManager();
-    const std::vector<int16_t> ids(s.listed.begin(), s.listed.begin() + std::min<size_t>(s.listed.size(), 42));
+    // A bare cell: the icon and the three marks the guide's cells show.
+    struct Cell {
+        eng::RefPtr<eng::Sprite> icon, cover, equipped, reward;
+    };
+    std::vector<Cell> cells(EquipmentGuidePanel::kSlotCount);
+    for (Cell& c : cells)
+        for (eng::RefPtr<eng::Sprite>* p : {&c.icon, &c.cover, &c.equipped, &c.reward}) *p = eng::Sprite::create();
+    auto shownRow = [&](int16_t id) {
+        const WeaponData* row = GetWeaponData(tables, id);
+        return row && row->weaponType == s.shownKind && row->oneHand == s.shownOneHand ? row : nullptr;
+    };
     for (auto _ : state) {
-        int marks = 0;
-        for (int16_t id : ids) {
-            benchmark::DoNotOptimize(GetWeaponData(tables, id));
-            if (const EquipmentGuide* e = book->Get(EQUIPMENT_TYPE_WEAPON, id)) marks += e->GetProp().rewardReceived();
+        for (Cell& c : cells)
+            for (eng::Sprite* p : {c.icon.get(), c.cover.get(), c.equipped.get(), c.reward.get()}) p->setVisible(false);
+        size_t filled = 0;
+        for (int16_t id : s.byGrade[s.shownGrade]) {
+            if (id == 0 || !GetWeaponData(tables, id)) break;
+            const WeaponData* row = shownRow(id);
+            if (!row) continue;
+            if (filled >= cells.size()) break;
+            Cell& c = cells[filled++];
+            c.icon->setFrame(row->iconImg);
+            c.icon->setContentSize(eng::Size(100, 100));
+            c.icon->setVisible(true);
+            const EquipmentGuide* e = book->Get(EQUIPMENT_TYPE_WEAPON, id);
+            if (!e) {
+                c.cover->setVisible(true);
+            } else {
+                c.equipped->setVisible(e->GetProp().lookEquipped() == 1);
+                c.reward->setVisible(e->GetProp().rewardReceived() == 0);
+            }
         }
-        benchmark::DoNotOptimize(marks);
+        bool rewards[EQUIPMENT_GRADE_LEGEND + 1] = {};
+        for (int g = EQUIPMENT_GRADE_NORMAL; g <= EQUIPMENT_GRADE_LEGEND; ++g)
+            for (int16_t id : s.byGrade[g]) {
+                const WeaponData* row = id ? shownRow(id) : nullptr;
+                const EquipmentGuide* e = row ? book->Get(EQUIPMENT_TYPE_WEAPON, row->dataId) : nullptr;
+                if (e && e->GetProp().rewardReceived() == 0) {
+                    rewards[g] = true;
+                    break;
+                }
+            }
+        benchmark::DoNotOptimize(filled);
+        benchmark::DoNotOptimize(rewards);
     }
-    state.SetLabel("the shown ids' rows and entries from a flat array");
+    state.SetLabel("the same rebuild from flat arrays on bare sprites");
 }
 
 void BM_GuideRebuild(benchmark::State& state) {

@@ -1,8 +1,9 @@
 // The package shop's level-up tab hearing an item list of 50 package
-// changes (one refill each) over 300 paid products, 300 packages and a
-// player holding 1,000 items, against one refill done the plain way in the
+// changes (one refill) over 300 paid products, 300 packages and a player
+// holding 1,000 items, against the same refill done the plain way in the
 // same run: the product walk with the package and the bought count looked
-// up by key.
+// up by key, and each row's texts and pictures written on bare labels and
+// sprites.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,9 +11,13 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
+#include "Classes/App/Util.h"
+#include "Classes/Costume/PaidPrice.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackageListPanel.h"
+#include "Classes/PackageCatalogue/PackagePanelRow.h"
+#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -21,6 +26,10 @@
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBuilder.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/PackageCatalogue/PackageRows.h"
 #include "tests/support/WorldFixture.h"
@@ -116,23 +125,58 @@ void BM_PackageRefillBaseline(benchmark::State& state) {
     }
     const CommonData& tables = *GameData::GetInstance()->GetCommonData();
     const Inventory& inventory = *s.game.user()->GetInventory();
+    TextManager* texts = TextManager::GetInstance();
+    struct Row {
+        eng::RefPtr<eng::Sprite> icon, rewardIcons[2], sign;
+        eng::RefPtr<eng::Label> name, rewards[2], price, amount, quota;
+    };
+    std::vector<Row> rows(s.tab->RowCount());
+    for (Row& r : rows) {
+        for (eng::RefPtr<eng::Sprite>* p : {&r.icon, &r.rewardIcons[0], &r.rewardIcons[1], &r.sign})
+            *p = eng::Sprite::create();
+        for (eng::RefPtr<eng::Label>* l : {&r.name, &r.rewards[0], &r.rewards[1], &r.price, &r.amount, &r.quota})
+            *l = eng::Label::create("", "Arial", 20);
+    }
+    const int32_t language = texts->GetLanguageType();
     for (auto _ : state) {
         std::unordered_map<int16_t, int32_t> bought;
         for (int i = 0; i < inventory.GetItemCount(); ++i)
             if (const Item* item = inventory.GetItemByIndex(i); item->GetItemType() == 2)
                 bought.emplace(item->GetDataId(), item->GetCount());
-        int64_t left = 0;
-        for (int i = 0;; ++i) {
+        size_t n = 0;
+        for (int i = 0; n < rows.size(); ++i) {
             const IAPData* p = GetIAPDataByIndex(tables, i);
             if (!p) break;
             if (!p->onOffSetting || p->market != MARKET_ANDROID || p->displayType != IAP_DISPLAY_LEVEL_UP) continue;
             const PackageData* package = GetPackageData(tables, p->dataId);
+            if (!package) break;
+            Row& r = rows[n++];
+            r.icon->setFrame(p->iconImg);
+            r.name->setText(texts->GetTextData(p->nameAlias));
+            int64_t sum = 0;
+            for (int j = 0; j < 2; ++j) {
+                const PackageRewardData& reward = package->rewards[j];
+                const RewardAttachmentType kind = RewardAttachmentType(reward.type);
+                r.rewards[j]->setText(TextFormat::Format(
+                    "%s x%s", texts->GetTextData(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0),
+                                                                                          reward.dataId)),
+                    Util::numberToCurrency(reward.value)));
+                float scale = 1;
+                r.rewardIcons[j]->setFrame(GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0),
+                                                                                  reward.dataId, &scale));
+                r.rewardIcons[j]->setScale(scale * 0.4f);
+                sum += reward.value;
+            }
+            const PaidPrice price = PaidProductPrice(*p, language, MARKET_ANDROID);
+            r.price->setText(price.text);
+            r.sign->setFrame(price.sign);
+            r.amount->setText(TextFormat::Format("(X %s)", Util::numberToCurrency(sum)));
             auto it = bought.find(p->dataId);
-            if (package) left += package->purchaseLimit - (it == bought.end() ? 0 : it->second);
+            r.quota->setText(PackageRepeatText(package->purchaseLimit - (it == bought.end() ? 0 : it->second)));
         }
-        benchmark::DoNotOptimize(left);
+        benchmark::DoNotOptimize(n);
     }
-    state.SetLabel("one refill's walk with indexed package and bought lookups");
+    state.SetLabel("one refill's walk with keyed lookups and its row writes on bare nodes");
 }
 
 void BM_PackageRefill(benchmark::State& state) {
@@ -146,8 +190,8 @@ void BM_PackageRefill(benchmark::State& state) {
     for (auto _ : state) s.tab->ProcessPacket(&p);
     Log::SetDebugEnabled(true);
     state.counters["rows"] = double(s.tab->RowCount());
-    state.counters["refills"] = double(kChanges);
-    state.SetLabel("an item list of 50 package changes on the level-up tab");
+    state.counters["changes"] = double(kChanges);
+    state.SetLabel("an item list of 50 package changes on the level-up tab: one refill");
 }
 
 BENCHMARK(BM_PackageRefillBaseline);

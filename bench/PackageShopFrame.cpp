@@ -1,10 +1,11 @@
 // The package shop over the lobby as a logged-in player meets it (the world
-// fixture over the test peer), with 50 products on every tab, each as a
-// ratio to the lobby frame with no panel open, measured in the same run:
-// the shop's opening (its seven tabs built with their rows, the first tab
-// filled and its figure made, then the frame and the closing), and the frame
-// with both shop frames open, the paid shop beneath the package shop, the
-// package shop's tabs ticked every frame.
+// fixture over the test peer), with 50 products on every tab, measured in
+// the same run: the shop's opening (the frame and its first tab built with
+// their rows, the tab filled and its figure made, then a frame and the
+// closing) against as many bare nodes made, a frame and let go; and the
+// frame with both shop frames open, the paid shop beneath the package shop
+// on its level-up tab, the package shop's tabs ticked every frame, against
+// the lobby frame with no panel open.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "Classes/ShopCatalogue/ShopCatalogueOpeners.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "bench/BareNodes.h"
 #include "bench/LobbyFrameLoop.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/PackageCatalogue/PackageRows.h"
@@ -69,35 +71,63 @@ PackageShopPanel* packageShop() {
 void BM_PackageShopLobbyFrameBaseline(benchmark::State& state) { RunLobbyFrames(state); }
 BENCHMARK(BM_PackageShopLobbyFrameBaseline);
 
+// The shop opened once before timing, so the figure's skeleton is in the
+// cache as it is from the second opening of a session on; its node count, or
+// 0 when it did not open with its rows.
+int openOnce(WorldFixture& w) {
+    fillTables();
+    ShowPackageShopPanel(PackageShopPanel::TAB_MONTHLY);
+    PackageShopPanel* shop = packageShop();
+    if (!shop || !shop->MonthlyTab() || shop->MonthlyTab()->RowCount() != size_t(kRowsATab)) return 0;
+    const int nodes = CountNodes(shop);
+    PanelManager::GetInstance()->HidePanel(PanelType::PackageShopPanel);
+    w.frame();
+    return nodes;
+}
+
+void BM_PackageShopOpeningBaseline(benchmark::State& state) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    if (!w.ready()) {
+        state.SkipWithError(w.error().c_str());
+        return;
+    }
+    const int nodes = openOnce(w);
+    if (!nodes) {
+        state.SkipWithError("the package shop did not open with its rows");
+        return;
+    }
+    for (auto _ : state) {
+        eng::Node* bare = AddBareNodes(w.scene(), nodes);
+        w.frame();
+        eng::releaseAtFrameEnd(bare);
+    }
+    w.frame();
+    state.SetLabel(std::to_string(nodes) + " bare nodes, one frame and their release");
+}
+BENCHMARK(BM_PackageShopOpeningBaseline);
+
 void BM_PackageShopOpening(benchmark::State& state) {
     WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
     if (!w.ready()) {
         state.SkipWithError(w.error().c_str());
         return;
     }
-    fillTables();
-    PanelManager* pm = PanelManager::GetInstance();
-    // Once before timing, so the figure's skeleton is in the cache as it is
-    // from the second opening of a session on.
-    ShowPackageShopPanel(PackageShopPanel::TAB_MONTHLY);
-    PackageShopPanel* shop = packageShop();
-    if (!shop || !shop->MonthlyTab() || shop->MonthlyTab()->RowCount() != size_t(kRowsATab)) {
+    if (!openOnce(w)) {
         state.SkipWithError("the package shop did not open with its rows");
         return;
     }
-    pm->HidePanel(PanelType::PackageShopPanel);
-    w.frame();
+    PanelManager* pm = PanelManager::GetInstance();
     for (auto _ : state) {
         ShowPackageShopPanel(PackageShopPanel::TAB_MONTHLY);
         w.frame();
         pm->HidePanel(PanelType::PackageShopPanel);
     }
     w.frame();
-    state.SetLabel("an opening, one frame and the closing, per lobby frame");
+    state.SetLabel("an opening, one frame and the closing");
 }
 BENCHMARK(BM_PackageShopOpening);
 
-void BM_PackageShopOverThePaidShopLobbyFrame(benchmark::State& state) {
+void BM_PackageShopLobbyFrameOverThePaidShop(benchmark::State& state) {
     WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
     if (!w.ready()) {
         state.SkipWithError(w.error().c_str());
@@ -120,7 +150,7 @@ void BM_PackageShopOverThePaidShopLobbyFrame(benchmark::State& state) {
     pm->HidePanel(PanelType::IapShopPanel);
     w.frame();
 }
-BENCHMARK(BM_PackageShopOverThePaidShopLobbyFrame);
+BENCHMARK(BM_PackageShopLobbyFrameOverThePaidShop);
 
 }  // namespace
 

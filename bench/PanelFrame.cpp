@@ -3,7 +3,8 @@
 // the list panels build them. The baseline, in the same run, is a plain loop
 // over the same nodes flattened into an array in drawing order, doing the
 // same node updates without the framework: each node's visibility under its
-// parent's and its world transform from its parent's.
+// parent's, and its world transform from its parent's only when it is stale,
+// as the frame keeps the transforms of nodes that did not move.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -67,11 +68,12 @@ void tenOpenLists(Scene* scene) {
 struct PlainNode {
     int parent;  // index of the parent, earlier in the array; -1 for the root
     bool visible;
+    bool stale;  // the world transform wants computing
     Affine local;
 };
 
 void flatten(const Node* n, int parent, std::vector<PlainNode>& out) {
-    out.push_back({parent, n->isVisible(), n->nodeToParent()});
+    out.push_back({parent, n->isVisible(), true, n->nodeToParent()});
     const int self = int(out.size()) - 1;
     for (const Node* c : n->children()) flatten(c, self, out);
 }
@@ -88,10 +90,11 @@ void BM_PanelFramePlainLoopBaseline(benchmark::State& state) {
     std::vector<char> shown(nodes.size());
     for (auto _ : state) {
         for (size_t i = 0; i < nodes.size(); ++i) {
-            const PlainNode& n = nodes[i];
+            PlainNode& n = nodes[i];
             shown[i] = n.visible && (n.parent < 0 || shown[size_t(n.parent)]);
-            if (!shown[i]) continue;
+            if (!shown[i] || !n.stale) continue;
             world[i] = n.parent < 0 ? n.local : world[size_t(n.parent)].concat(n.local);
+            n.stale = false;
         }
         benchmark::DoNotOptimize(world.data());
         benchmark::ClobberMemory();

@@ -1,7 +1,7 @@
-// The wardrobe tab over 300 costume rows: built (Init: one cell of fifteen
-// nodes per row) and shown (the list filled, sorted and the cells filled).
-// The baseline, in the same run, makes as many bare nodes under a parent
-// and lets them go.
+// The wardrobe tab over 300 costume rows: built (Init) and shown (the list
+// filled and sorted, the cells the grid shows built, fifteen nodes each, and
+// filled). The baseline, in the same run, makes as many bare nodes as the
+// shown tab has under a parent and lets them go.
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
@@ -13,6 +13,7 @@
 #include "Classes/Scenes/SceneType.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "bench/BareNodes.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/Node.h"
 #include "tests/support/GameInScene.h"
@@ -44,17 +45,12 @@ void loadWardrobeRows() {
     load(COMMON_DATA_TYPE_COSTUME_ABILITY, &CommonData::LoadRows<COMMON_DATA_TYPE_COSTUME_ABILITY>, a);
 }
 
-int countNodes(const eng::Node* n) {
-    int count = 1;
-    for (const eng::Node* child : n->children()) count += countNodes(child);
-    return count;
-}
-
-// The nodes one wardrobe makes, counted once.
+// The nodes one wardrobe makes to show, counted once.
 int wardrobeNodes(eng::Node* scene) {
     auto* tab = eng::create<CharacterCostumePanel>();
     tab->Init(scene);
-    const int count = countNodes(tab);
+    tab->ShowPanel();
+    const int count = CountNodes(tab);
     tab->removeFromParent();
     return count;
 }
@@ -66,9 +62,7 @@ void BM_WardrobeBaseline(benchmark::State& state) {
         loadWardrobeRows();
         const int nodes = wardrobeNodes(game.scene());
         for (auto _ : state) {
-            eng::Node* parent = eng::create<eng::Node>();
-            game.scene()->addChild(parent, 0);
-            for (int i = 0; i < nodes; ++i) parent->addChild(eng::create<eng::Node>(), 0);
+            eng::Node* parent = AddBareNodes(game.scene(), nodes);
             benchmark::DoNotOptimize(parent);
             parent->removeFromParent();
             game.h.step(1);
@@ -92,7 +86,7 @@ void BM_Wardrobe(benchmark::State& state) {
             tab->removeFromParent();
             game.h.step(1);
         }
-        state.SetLabel("Init and a show over 300 costume rows vs as many bare nodes");
+        state.SetLabel("Init and a show over 300 costume rows");
     }
     Log::SetDebugEnabled(true);
 }

@@ -1,6 +1,7 @@
 #include "Classes/Costume/CharacterCostumePanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Classes/App/SpriteCache.h"
@@ -39,6 +40,7 @@ constexpr int kZ = 110;
 constexpr int kWidgetZ = 100;
 constexpr int16_t kCoinId = 1100;
 constexpr float kCellStep = 257.5f;
+constexpr float kCellHeight = 253;
 constexpr float kCellRowHeight = 88;
 
 const char* const kGradeAliases[CharacterCostumePanel::kGradeTabCount] = {
@@ -76,7 +78,10 @@ void setText(eng::Label* l, const std::string& t) {
 }  // namespace wardrobe_tab
 
 CharacterCostumePanel::CharacterCostumePanel() = default;
-CharacterCostumePanel::~CharacterCostumePanel() = default;
+CharacterCostumePanel::~CharacterCostumePanel() {
+    // The grid may outlive the panel in someone's hold: it must not call back.
+    if (grid_) grid_->onInnerMoved(nullptr);
+}
 
 void CharacterCostumePanel::Init(eng::Node* parent) {
     using namespace wardrobe_tab;
@@ -223,8 +228,32 @@ void CharacterCostumePanel::buildRightFrame(eng::Node* right) {
     const size_t count = data ? size_t(std::max(0, GetCostumeDataSize(*data))) : 0;
     const float innerHeight = kCellRowHeight * float(count);
     grid_->setInnerSize(eng::Size(600, innerHeight));
-    const float height = grid_->innerSize().height;
-    for (size_t i = 0; i < count; ++i) buildCell(grid_->inner(), i, height);
+    gridInnerHeight_ = grid_->innerSize().height;
+    // A cell per costume row; each is built when the grid first brings it
+    // into view, most of three hundred never are.
+    cells_.resize(count);
+    shownEntries_.assign(count, -1);
+    grid_->onInnerMoved([this](const eng::Vec2& at) { buildCellsInView(at.y); });
+}
+
+void CharacterCostumePanel::buildCellsInView(float innerY) {
+    using namespace wardrobe_tab;
+    if (!grid_ || cells_.empty() || buildingCells_) return;
+    buildingCells_ = true;
+    eng::Node* inner = grid_->inner();
+    // The inner container's band the view shows, and a row more each way.
+    const float low = -innerY - kCellStep, high = -innerY + grid_->contentSize().height + kCellStep;
+    const float top = gridInnerHeight_ * 0.9999f;
+    const int rows = int((cells_.size() + 2) / 3);
+    const int first = std::max(0, int(std::floor((top - kCellHeight - high) / kCellStep)));
+    const int last = std::min(rows - 1, int(std::floor((top - low) / kCellStep)));
+    for (int r = first; r <= last; ++r)
+        for (size_t i = size_t(r) * 3; i < size_t(r) * 3 + 3 && i < cells_.size(); ++i) {
+            if (cells_[i]) continue;
+            buildCell(inner, i, gridInnerHeight_);
+            if (cells_[i]) fillCell(i);
+        }
+    buildingCells_ = false;
 }
 
 void CharacterCostumePanel::buildCell(eng::Node* inner, size_t i, float innerHeight) {
@@ -235,7 +264,7 @@ void CharacterCostumePanel::buildCell(eng::Node* inner, size_t i, float innerHei
     enum { kCell, kBack, kMask, kName, kIcon, kLocked, kDetail, kDetailLabel, kWear, kWearOff, kWearLabel, kAbility,
            kAbility0, kAbility1, kWorn };
     BuiltNodes n = BuildNodes(inner, {
-        LayoutRow("transparent_10x10.png", Points(179, 253), {0, 0}, kWidgetZ).Anchor(0.5f, 1)
+        LayoutRow("transparent_10x10.png", Points(179, kCellHeight), {0, 0}, kWidgetZ).Anchor(0.5f, 1)
             .Name("cell" + std::to_string(i)),
         NineSliceRow("skin_box.png", Points(174, 246), {0.5f, 0.5f}, kWidgetZ).Under(kCell),
         NineSliceRow("mask_bg.png", Points(173, 245), {0.5f, 0.5f}, kWidgetZ).Under(kCell).Opacity(99).Hidden()
@@ -278,7 +307,7 @@ void CharacterCostumePanel::buildCell(eng::Node* inner, size_t i, float innerHei
     cell->abilityLabels[0] = dynamic_cast<eng::Label*>(n[kAbility0]);
     cell->abilityLabels[1] = dynamic_cast<eng::Label*>(n[kAbility1]);
     cell->wornFrame = n[kWorn];
-    cells_.push_back(std::move(cell));
+    cells_[i] = std::move(cell);
 }
 
 void CharacterCostumePanel::ShowPanel() {
@@ -367,20 +396,48 @@ void CharacterCostumePanel::updateAllCostumeList() {
     sortAllCostumeList(costumeList_, listType_);
     const CommonData* data = costumeRows();
     size_t n = 0;
-    for (const ListTotalCostume& e : costumeList_) {
+    for (size_t k = 0; k < costumeList_.size(); ++k) {
+        const ListTotalCostume& e = costumeList_[k];
         if (gradeTab_ != GRADE_ALL && e.grade != gradeTab_) continue;
-        if (n >= cells_.size()) break;  // more switched on than cells built
-        CostumeCell& c = *cells_[n];
-        show(c.cell, true);
-        if (data && GetCostumeData(*data, e.dataId)) {
-            if (e.owned)
-                fillHeld(c, e);
-            else
-                fillLocked(c, e, int(n));
-        }
+        if (n >= cells_.size()) break;  // more switched on than cells
+        // A held costume listed closes an open ability, built cell or not.
+        if (e.owned && data && GetCostumeData(*data, e.dataId)) closeAbilityOnRefill();
+        shownEntries_[n] = int(k);
+        fillCell(n);
         ++n;
     }
-    for (; n < cells_.size(); ++n) show(cells_[n]->cell, false);
+    for (; n < cells_.size(); ++n) {
+        shownEntries_[n] = -1;
+        if (cells_[n]) show(cells_[n]->cell, false);
+    }
+}
+
+void CharacterCostumePanel::fillCell(size_t n) {
+    using namespace wardrobe_tab;
+    if (n >= cells_.size() || !cells_[n]) return;
+    CostumeCell& c = *cells_[n];
+    const int k = shownEntries_[n];
+    if (k < 0 || size_t(k) >= costumeList_.size()) {
+        show(c.cell, false);
+        return;
+    }
+    const ListTotalCostume& e = costumeList_[size_t(k)];
+    show(c.cell, true);
+    const CommonData* data = costumeRows();
+    if (!data || !GetCostumeData(*data, e.dataId)) return;
+    if (e.owned)
+        fillHeld(c, e);
+    else
+        fillLocked(c, e, int(n));
+}
+
+void CharacterCostumePanel::closeAbilityOnRefill() {
+    if (openAbilityCell_ < 0) return;
+    openAbilityCell_ = -1;
+    if (closeCatcher_) {
+        closeCatcher_->setVisible(false);
+        closeCatcher_->setEnabled(false);
+    }
 }
 
 void CharacterCostumePanel::fillHeld(CostumeCell& c, const ListTotalCostume& e) {
@@ -409,13 +466,6 @@ void CharacterCostumePanel::fillHeld(CostumeCell& c, const ListTotalCostume& e) 
         c.wearButton->setTag(e.dataId);
     }
     show(c.detailButton, true);
-    if (openAbilityCell_ >= 0) {
-        openAbilityCell_ = -1;
-        if (closeCatcher_) {
-            closeCatcher_->setVisible(false);
-            closeCatcher_->setEnabled(false);
-        }
-    }
     show(c.abilityOverlay, false);
     markWorn(c, e.dataId == wornCostumeId_);
 }
@@ -452,7 +502,7 @@ void CharacterCostumePanel::markWorn(CostumeCell& c, bool worn) {
 
 void CharacterCostumePanel::openAbility(int n) {
     using namespace wardrobe_tab;
-    if (n < 0 || size_t(n) >= cells_.size()) return;
+    if (n < 0 || size_t(n) >= cells_.size() || !cells_[size_t(n)]) return;
     CostumeCell& c = *cells_[size_t(n)];
     show(c.abilityOverlay, true);
     openAbilityCell_ = int16_t(n);
@@ -465,7 +515,7 @@ void CharacterCostumePanel::openAbility(int n) {
 
 void CharacterCostumePanel::closeAbility() {
     using namespace wardrobe_tab;
-    if (openAbilityCell_ >= 0 && size_t(openAbilityCell_) < cells_.size())
+    if (openAbilityCell_ >= 0 && size_t(openAbilityCell_) < cells_.size() && cells_[size_t(openAbilityCell_)])
         show(cells_[size_t(openAbilityCell_)]->abilityOverlay, false);
     openAbilityCell_ = -1;
     if (closeCatcher_) {
@@ -486,7 +536,8 @@ void CharacterCostumePanel::updateSelectedCostumeAbility(int cellPosition, int d
     using namespace wardrobe_tab;
     const User* user = HudUser();
     const CommonData* data = costumeRows();
-    if (!user || !user->GetCostumeManager() || !data || cellPosition < 0 || size_t(cellPosition) >= cells_.size())
+    if (!user || !user->GetCostumeManager() || !data || cellPosition < 0 || size_t(cellPosition) >= cells_.size() ||
+        !cells_[size_t(cellPosition)])
         return;
     const CostumeAbilityData* ability = GetCostumeData(*data, int16_t(dataId)) ? GetCostumeAbilityData(*data, int16_t(dataId))
                                                                                  : nullptr;
@@ -542,6 +593,12 @@ int CharacterCostumePanel::getSelectedCostumeIndex(int dataId) const {
 
 void CharacterCostumePanel::updateSelectedCostume(int cellPosition) {
     using namespace wardrobe_tab;
-    for (size_t i = 0; i < costumeList_.size() && i < cells_.size(); ++i) markWorn(*cells_[i], false);
-    if (cellPosition >= 0 && size_t(cellPosition) < cells_.size()) markWorn(*cells_[size_t(cellPosition)], true);
+    for (size_t i = 0; i < costumeList_.size() && i < cells_.size(); ++i)
+        if (cells_[i]) markWorn(*cells_[i], false);
+    if (cellPosition >= 0 && size_t(cellPosition) < cells_.size() && cells_[size_t(cellPosition)])
+        markWorn(*cells_[size_t(cellPosition)], true);
+}
+
+size_t CharacterCostumePanel::BuiltCells() const {
+    return size_t(std::count_if(cells_.begin(), cells_.end(), [](const auto& c) { return c != nullptr; }));
 }

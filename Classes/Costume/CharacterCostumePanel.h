@@ -1,7 +1,9 @@
 // Tab 5 of the character screen, the wardrobe: the figure in the worn
 // costume, the name, level and experience, the bonus total of the held
 // costumes, and a grid of every costume by grade tab, held ones first, from
-// which a held costume is worn or taken off (254, answered by 255).
+// which a held costume is worn or taken off (254, answered by 255). The
+// grid has a cell per costume row, each built when the grid first brings it
+// into view.
 // Nodes: "gradeTab0".."gradeTab3" (captions "gradeTabLabel0"..), "grid",
 // "cell0".. (each with "name", "icon", "lockMask", "lockedIcon", "detail",
 // "wear", "wearOff", "wearLabel", "ability", "ability0", "ability1", "worn"),
@@ -69,7 +71,9 @@ public:
     int ListedCount() const { return listedCount_; }
     int OpenAbilityCell() const { return openAbilityCell_; }
     const std::vector<ListTotalCostume>& CostumeList() const { return costumeList_; }
+    // A cell per costume row; the ones the grid never showed are not built.
     size_t CellCount() const { return cells_.size(); }
+    size_t BuiltCells() const;
 
 private:
     struct CostumeCell {
@@ -90,6 +94,12 @@ private:
     void buildLeftFrame(eng::Node* left);
     void buildRightFrame(eng::Node* right);
     void buildCell(eng::Node* inner, size_t i, float innerHeight);
+    // Builds and fills the cells not yet built that the view shows with the
+    // inner container at that height, and a row above and below.
+    void buildCellsInView(float innerY);
+    // Fills cell n, when built, with the entry the last refill gave it.
+    void fillCell(size_t n);
+    void closeAbilityOnRefill();
     void fillHeld(CostumeCell& c, const ListTotalCostume& entry);
     void fillLocked(CostumeCell& c, const ListTotalCostume& entry, int n);
     void markWorn(CostumeCell& c, bool worn);
@@ -99,7 +109,10 @@ private:
 
     CharacterTabMenuPanel* tabMenu_ = nullptr;
     std::unique_ptr<UiCreature> figure_;
-    std::vector<std::unique_ptr<CostumeCell>> cells_;
+    std::vector<std::unique_ptr<CostumeCell>> cells_;  // null until built
+    std::vector<int> shownEntries_;  // each cell's index in costumeList_, -1 for none
+    float gridInnerHeight_ = 0;
+    bool buildingCells_ = false;
     std::vector<ListTotalCostume> costumeList_;
     int16_t wornCostumeId_ = -1;
     int16_t openAbilityCell_ = -1;

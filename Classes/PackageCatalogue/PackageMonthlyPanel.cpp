@@ -242,7 +242,7 @@ void PackageMonthlyPanel::ProcessPacket(const PacketBase* packet) {
     switch (packet->type()) {
         case GameMessage::BuyShopItemRes: updateList(); return;
         case GameMessage::ItemListNotify:
-            for (int k = CountChangedItems(*packet, ITEM_TYPE_PREMIUM); k > 0; --k) updateList();
+            if (CountChangedItems(*packet, ITEM_TYPE_PREMIUM) > 0) updateList();
             return;
         default: return;
     }

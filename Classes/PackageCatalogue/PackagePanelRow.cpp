@@ -216,12 +216,14 @@ void FillPackageRow(PackageListRow& row, const PackageRowLayout& layout, const I
         eng::Sprite* icon = row.rewardIcons[size_t(j)];
         eng::Label* label = row.rewardLabels[size_t(j)];
         if (!icon || !label) continue;
-        icon->setVisible(false);
-        label->setText("");
-        if (j >= rewards) continue;
+        // A label is written once a fill: an emptied one lays out again.
+        icon->setVisible(j < rewards);
+        if (j >= rewards) {
+            label->setText("");
+            continue;
+        }
         const PackageRewardData& r = package.rewards[j];
         const RewardAttachmentType kind = RewardAttachmentType(r.type);
-        icon->setVisible(true);
         label->setText(TextFormat::Format("%s x%s",
                                           pr::text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0),
                                                                                            r.dataId)),

@@ -185,16 +185,8 @@ void PackageShopPanel::Init(eng::Node* parent) {
         t.onePlusOneMark = n.Get("onePlusOne" + s);
         t.label = n.Get<eng::Label>("label" + s);
     }
-    for (int i = 0; i < kTabCount; ++i) {
-        PanelBase* tab = makeTab(i);
-        if (tab) {
-            tab->Init(rootWindow_);
-            addChildPanel(tab);
-        } else if (tabs_[size_t(i)].button) {
-            tabs_[size_t(i)].button->setVisible(false);
-        }
-        tabPanels_[size_t(i)] = tab;
-    }
+    // The tab panels are built on their first showing: an opening builds
+    // only the tab it shows.
     changeTab(currentTab_);
     updateMark();
     HidePanel(false);
@@ -213,8 +205,23 @@ const char* PackageShopPanel::TabMark(int tab) const {
     return "";
 }
 
+PanelBase* PackageShopPanel::builtTab(int tab) {
+    if (!inRange(tab) || unbuildable_[size_t(tab)] || !rootWindow_) return nullptr;
+    PanelBase*& panel = tabPanels_[size_t(tab)];
+    if (panel) return panel;
+    panel = makeTab(tab);
+    if (!panel) {
+        unbuildable_[size_t(tab)] = true;
+        if (tabs_[size_t(tab)].button) tabs_[size_t(tab)].button->setVisible(false);
+        return nullptr;
+    }
+    panel->Init(rootWindow_);
+    addChildPanel(panel);
+    return panel;
+}
+
 void PackageShopPanel::SetTab(int tab) {
-    if (!inRange(tab) || !tabPanels_[size_t(tab)]) {
+    if (!inRange(tab) || unbuildable_[size_t(tab)]) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,package shop has no tab %d", LOG_SRC, tab);
         return;
     }
@@ -276,7 +283,8 @@ void PackageShopPanel::ProcessPacket(const PacketBase* packet) {
 }
 
 void PackageShopPanel::changeTab(int tab) {
-    if (!inRange(tab) || !tabPanels_[size_t(tab)]) return;
+    PanelBase* shown = builtTab(tab);
+    if (!shown) return;
     for (int i = 0; i < kTabCount; ++i) {
         if (PanelBase* p = tabPanels_[size_t(i)]) p->HidePanel(false);
         PackageShopTab& t = tabs_[size_t(i)];
@@ -285,7 +293,7 @@ void PackageShopPanel::changeTab(int tab) {
         if (t.selectImage) t.selectImage->setVisible(false);
     }
     updateNpcAnimation(tab);
-    tabPanels_[size_t(tab)]->ShowPanel();
+    shown->ShowPanel();
     PackageShopTab& t = tabs_[size_t(tab)];
     if (t.button) t.button->setEnabled(false);
     if (t.label) t.label->setTextColor(kSelectedLabel);

@@ -1,12 +1,12 @@
 // The package shop (slot 15): a window with seven tab buttons down the left
 // ("tab0".."tab6") and, on the right, the shown tab's packages over that
 // tab's scenery and NPC figure. Tab t lists the products of display type
-// t + 1. The frame builds every tab panel once, hides them all on each tab
-// change before the chosen one shows, hands the goods messages to the
-// current tab only, marks each tab button from the product rows (new, 1+1
-// or best), and sets the currency bar while shown, giving it back to what
-// lies beneath when it hides. A tab that cannot be built is left out: its
-// button is hidden and it is never selected.
+// t + 1. The frame builds each tab panel once, when it first shows, hides
+// the built ones on each tab change before the chosen one shows, hands the
+// goods messages to the current tab only, marks each tab button from the
+// product rows (new, 1+1 or best), and sets the currency bar while shown,
+// giving it back to what lies beneath when it hides. A tab that cannot be
+// built is left out: its button is hidden and it is never selected again.
 #pragma once
 
 #include <array>
@@ -50,7 +50,7 @@ public:
     void ProcessPacket(const PacketBase* packet) override;
 
     // The opener's tab, shown at the next ShowPanel; a tab out of range or
-    // not built is logged and the current one kept.
+    // one that could not be built is logged and the current one kept.
     void SetTab(int tab);
     void changeTab(int tab);
     void updateNpcAnimation(int tab);
@@ -60,6 +60,7 @@ public:
     void setIsEvent(int32_t displayType);
 
     int CurrentTab() const { return currentTab_; }
+    // The tab's panel; null until the tab first showed.
     PanelBase* TabPanel(int tab) const { return inRange(tab) ? tabPanels_[size_t(tab)] : nullptr; }
     PackageMonthlyPanel* MonthlyTab() const;
     eng::ui::Button* TabButton(int tab) const { return inRange(tab) ? tabs_[size_t(tab)].button : nullptr; }
@@ -78,6 +79,9 @@ public:
 
 private:
     static bool inRange(int tab) { return tab >= 0 && tab < kTabCount; }
+    // The tab's panel, built and put on the window the first time; null for
+    // a tab that cannot be built.
+    PanelBase* builtTab(int tab);
 
     struct PackageShopTab {
         eng::ui::Button* button = nullptr;
@@ -97,6 +101,7 @@ private:
     eng::Node* backboard_ = nullptr;
     std::array<PackageShopTab, kTabCount> tabs_{};
     std::array<PanelBase*, kTabCount> tabPanels_{};
+    std::array<bool, kTabCount> unbuildable_{};
     eng::Node* largeBestMark_ = nullptr;
     std::array<bool, kTabCount> bestFlags_{}, newFlags_{}, onePlusOneFlags_{};
 };

@@ -27,7 +27,8 @@ void PackageTabPanel::ShowPanel() {
 }
 
 void PackageTabPanel::ProcessPacket(const PacketBase* packet) {
-    for (int n = PackageRefillCount(packet); n > 0; --n) updateList();
+    // One refill reads the whole state, so a list of many changes needs no more.
+    if (PackageRefillCount(packet) > 0) updateList();
 }
 
 bool PackageTabPanel::fillRows(const PackageRowLayout& layout, int32_t displayType) {

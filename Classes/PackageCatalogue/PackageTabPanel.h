@@ -1,7 +1,7 @@
 // What every package tab of the package shop does alike: it hangs on the
 // frame's root window under a root node of the window's size, lets touches
 // through to the frame, refills its rows on every show, on a purchase
-// answer (139) and once per package change of an item list (141), and
+// answer (139) and once on an item list (141) that changes a package, and
 // fills its rows in table order from the products on sale of its display
 // type in the current store, never past the rows it built, up to the first
 // product without its package.

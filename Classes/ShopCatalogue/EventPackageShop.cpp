@@ -64,7 +64,7 @@ void EventPackageShop::ProcessPacket(const PacketBase* packet) {
     } else if (packet->type() == GameMessage::ItemListNotify) {
         int changed = 0;
         for (int8_t type : followed_) changed += CountChangedItems(*packet, type);
-        for (; changed > 0; --changed) updateList();
+        if (changed > 0) updateList();
     }
 }
 

@@ -2,7 +2,7 @@
 // background, filled on every showing and refill from the event products of
 // the running store (EventPackages.h) up to the first without its package,
 // the cards after it left as they were; the refill on a purchase answer and
-// on each changed item of the types they follow, the price plate and the
+// on an item list changing items of the types they follow, the price plate and the
 // back button that frees the panel.
 #pragma once
 
@@ -23,8 +23,8 @@ public:
     // Nothing until built or while shown; else refilled, shown, swallowing.
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    // 139 refills; 141 refills once per added, changed or deleted item of
-    // the followed types. Every other message passes.
+    // 139 refills; 141 refills once when it adds, changes or deletes an
+    // item of the followed types. Every other message passes.
     void ProcessPacket(const PacketBase* packet) override;
 
     void updateList();

@@ -31,19 +31,11 @@ void IapGoodsTab::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
         case GameMessage::BuyShopItemRes: updateList(); return;
-        case GameMessage::ItemListNotify: {
-            const int entries = changedEntries(*packet);
-            const int most = std::max(int(strip_.Size()), 1);
-            int n = std::max(entries, 0);
-            if (entries > most) {
-                // Each refill reads the whole state; past the cards they add nothing.
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,item list of %d entries over %d cards", LOG_SRC, entries,
-                           int(strip_.Size()));
-                n = most;
-            }
-            for (int i = 0; i < n; ++i) updateList();
+        case GameMessage::ItemListNotify:
+            // Each refill reads the whole state: a second one for the same
+            // list would write the same cards again.
+            if (changedEntries(*packet) > 0) updateList();
             return;
-        }
         default: return;
     }
 }

@@ -24,10 +24,9 @@ class IapGoodsTab : public PanelBase {
 public:
     // Refilled, shown, the touches left to the frame.
     void ShowPanel() override;
-    // The purchase answer (139) refills the cards, and an item list (141)
-    // once per entry that changes what the tab shows; an item list with
-    // more such entries than the tab has cards refills as many times as
-    // there are cards (once at least), with one log line.
+    // The purchase answer (139) refills the cards, and so does an item list
+    // (141) with an entry that changes what the tab shows, once however
+    // many such entries it holds.
     void ProcessPacket(const PacketBase* packet) override;
     // Fills the cards from the tables and the player, then writes the
     // times (UpdateUi(1)).

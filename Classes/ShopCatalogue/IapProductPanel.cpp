@@ -348,6 +348,6 @@ void IapProductPanel::ProcessPacket(const PacketBase* packet) {
     if (packet->type() == GameMessage::BuyShopItemRes) {
         updateList();
     } else if (packet->type() == GameMessage::ItemListNotify) {
-        for (int n = CountChangedItems(*packet, iapp::kBoostItems); n > 0; --n) updateList();
+        if (CountChangedItems(*packet, iapp::kBoostItems) > 0) updateList();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Actions.h"
 #include "platform/engine/Dump.h"
+#include "platform/engine/Ref.h"
 
 namespace eng::ui {
 namespace {
@@ -50,6 +51,15 @@ bool scrollsHorizontally(ScrollView::Direction d) {
 
 void ScrollInner::onChildrenChanged() {
     if (owner_) owner_->innerChildrenChanged();
+}
+
+void ScrollInner::setPosition(const Vec2& p) {
+    Layout::setPosition(p);
+    if (owner_ && owner_->innerMoved_) {
+        // Held for the call: the callback may build or drop nodes.
+        RefPtr<ScrollView> hold(owner_);
+        owner_->innerMoved_(p);
+    }
 }
 
 ScrollView* ScrollView::create() { return eng::create<ScrollView>(); }

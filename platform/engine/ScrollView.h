@@ -11,17 +11,22 @@
 // them to it as well.
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/Layout.h"
 
 namespace eng::ui {
 
 class ScrollView;
 
-// The inner container. It tells its scroll view when its children change.
+// The inner container. It tells its scroll view when its children change
+// and when it moves.
 class ScrollInner : public Layout {
 public:
     static ScrollInner* create() { return eng::create<ScrollInner>(); }
     Vec2 defaultAnchor() const override { return Vec2(0, 0); }
+    using Node::setPosition;
+    void setPosition(const Vec2& p) override;
 
 protected:
     void onChildrenChanged() override;
@@ -76,6 +81,10 @@ public:
     // Where the inner container is in its range, 0 at the top or the left.
     float scrolledPercent(Direction axis) const;
     bool isGliding() const;
+    // Called with the inner container's position whenever it moves (a jump,
+    // a drag, a glide's step, a resize), so a list can build what comes
+    // into view; none by default.
+    void onInnerMoved(std::function<void(const Vec2&)> fn) { innerMoved_ = std::move(fn); }
 
     void setBounce(bool on) { bounce_ = on; }
     bool isBounceEnabled() const { return bounce_; }
@@ -120,6 +129,7 @@ private:
     Vec2 percentPosition(Direction axis, float percent) const;
 
     ScrollInner* inner_ = nullptr;  // a child, held by the tree
+    std::function<void(const Vec2&)> innerMoved_;
     Direction direction_ = Direction::VERTICAL;
     bool bounce_ = false;
     ScrollBarLook bar_;

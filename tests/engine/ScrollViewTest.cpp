@@ -129,6 +129,26 @@ TEST_F(Scrolls, AScrollOverTimeEndsOnTimeAtItsTarget) {
     EXPECT_EQ(v->innerPosition(), Vec2(0, -500));
 }
 
+TEST_F(Scrolls, EveryMoveOfTheInnerContainerIsReportedWithItsPosition) {
+    ScrollView* v = view();
+    std::vector<float> heights;
+    v->onInnerMoved([&](const Vec2& at) { heights.push_back(at.y); });
+    v->jumpToPercent(ScrollDir::VERTICAL, 50);
+    EXPECT_EQ(heights, (std::vector<float>{-500})) << "a jump";
+    h.drag(Vec2(300, 150), Vec2(300, 250), 1);
+    ASSERT_FALSE(heights.empty());
+    EXPECT_EQ(heights.back(), -400) << "a drag";
+    heights.clear();
+    v->scrollToPercent(ScrollDir::VERTICAL, 100, 0.5f, false);
+    h.step(1 + 30);
+    EXPECT_GT(heights.size(), 10u) << "each step of a glide";
+    EXPECT_EQ(heights.back(), 0);
+    heights.clear();
+    v->setInnerSize(Size(600, 2400));
+    ASSERT_FALSE(heights.empty());
+    EXPECT_EQ(heights.back(), -2000) << "a resize goes back to the top";
+}
+
 TEST_F(Scrolls, ADragMovesTheInnerContainerWithinBounds) {
     ScrollView* v = view();
     // Up by 300: the content follows the finger.

@@ -25,6 +25,8 @@
 #include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
@@ -145,6 +147,50 @@ TEST(WardrobeSort, HeldFirstThenGradeThenIdAndByGradeDescending) {
         if (c.type == 7) continue;
         for (size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i].position, int16_t(i));
     }
+}
+
+// Sixty costume rows, 3 and 57 held, 57 worn: the grid builds the cells its
+// view shows when it first shows, and each other cell as a scroll brings it
+// in, filled with what the last refill gave its place.
+TEST(WardrobeGrid, CellsAreBuiltAsTheGridBringsThemIntoView) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    fixtures::XmlTable rows;
+    for (int id = 1; id <= 60; ++id)
+        rows.record({{"data_id", std::to_string(id)}, {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"},
+                     {"on_off_setting", "y"}, {"name_alias", "COSTUME_NAME_" + std::to_string(id)},
+                     {"icon_img", "costume_" + std::to_string(id) + ".png"}});
+    costume_rows::loadInto(COMMON_DATA_TYPE_COSTUME, &CommonData::LoadCostume, rows);
+    costumeList({{3, 0}, {57, 1}});
+    eng::RefPtr<CharacterCostumePanel> tab(eng::create<CharacterCostumePanel>());
+    tab->Init(w.scene());
+    EXPECT_EQ(tab->CellCount(), 60u);
+    EXPECT_EQ(tab->BuiltCells(), 0u) << "nothing shown yet";
+    tab->ShowPanel();
+    auto cell = [&](int i) { return FindNamed<eng::Node>(tab.get(), "cell" + std::to_string(i)); };
+    auto in = [&](int i, const char* name) { return cell(i) ? FindNamed<eng::Node>(cell(i), name) : nullptr; };
+    // The view shows two rows of three; a row beyond it is ready too.
+    EXPECT_EQ(tab->BuiltCells(), 9u);
+    EXPECT_EQ(cell(9), nullptr);
+    EXPECT_EQ(dynamic_cast<eng::Label*>(in(1, "name"))->text(), text("COSTUME_NAME_57"));
+    EXPECT_TRUE(in(1, "worn")->isVisible());
+    EXPECT_TRUE(in(2, "lockMask")->isVisible());
+    // Costume 60 held now: the refill moves it up to the third place, built.
+    costumeList({{3, 0}, {57, 1}, {60, 0}});
+    tab->UpdateUi(0);
+    EXPECT_EQ(dynamic_cast<eng::ui::Button*>(in(2, "wear"))->tag(), 60);
+    EXPECT_FALSE(in(2, "lockMask")->isVisible());
+    auto* grid = FindNamed<eng::ui::ScrollView>(tab.get(), "grid");
+    ASSERT_NE(grid, nullptr);
+    grid->jumpToBottom();
+    ASSERT_NE(cell(59), nullptr) << "built as it came into view";
+    EXPECT_LT(tab->BuiltCells(), 30u) << "the rows between were never shown";
+    EXPECT_TRUE(cell(59)->isVisible());
+    EXPECT_EQ(dynamic_cast<eng::ui::Button*>(in(59, "wear"))->tag(), 59) << "the last place after the refill";
+    EXPECT_TRUE(in(59, "lockMask")->isVisible());
+    EXPECT_EQ(dynamic_cast<eng::Sprite*>(in(59, "lockedIcon"))->frameName(), "costume_59_off.png");
+    EXPECT_FALSE(in(59, "worn")->isVisible());
+    tab->removeFromParent();
 }
 
 TEST_F(Wardrobe, ShowingListsHeldFirstWithTheWornOneMarkedAndTheOthersLocked) {

@@ -16,6 +16,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
+#include "Classes/PackageCatalogue/PackageListPanel.h"
 #include "Classes/PackageCatalogue/PackageMonthlyPanel.h"
 #include "Classes/PackageCatalogue/PackageShopPanel.h"
 #include "Classes/Panels/PanelManager.h"
@@ -131,13 +132,41 @@ TEST_F(PackageShop, EachTabShowsItsSceneryAndFigureAndTheChosenButtonIsMarked) {
             EXPECT_EQ(f->TabButton(k)->isEnabled(), k != tab) << tab << " " << k;
             EXPECT_EQ(f->SelectImage(k)->isVisible(), k == tab) << tab << " " << k;
             EXPECT_EQ(f->TabLabel(k)->textColor(), k == tab ? eng::Color4B(255, 157, 51, 255) : eng::Color4B::WHITE);
-            EXPECT_EQ(f->TabPanel(k)->isVisible(), k == tab) << "only the chosen tab shows: " << tab << " " << k;
+            PanelBase* panel = f->TabPanel(k);
+            EXPECT_EQ(panel && panel->isVisible(), k == tab) << "only the chosen tab shows: " << tab << " " << k;
         }
     }
     // A tab out of range is logged and the shown one kept.
     ShowPackageShopPanel(9);
     EXPECT_EQ(logCount("ERROR,package shop has no tab 9", Match::Part), 1u);
     EXPECT_EQ(f->CurrentTab(), 6);
+}
+
+// An opening builds the tab it shows (and the first tab, where a new frame
+// starts); every other tab is built on its first showing, filled and shown
+// at once, and kept for the next.
+TEST_F(PackageShop, ATabIsBuiltOnItsFirstShowingAndKept) {
+    for (int16_t id : {51, 52}) t::addOnSale({"IAP_DISPLAY_ENHANCE", id});
+    ShowPackageShopPanel(P::TAB_LEVEL_UP);
+    P* f = shop();
+    ASSERT_NE(f, nullptr);
+    for (int k = 0; k < P::kTabCount; ++k)
+        EXPECT_EQ(f->TabPanel(k) != nullptr, k == P::TAB_MONTHLY || k == P::TAB_LEVEL_UP) << k;
+    EXPECT_TRUE(f->TabPanel(P::TAB_LEVEL_UP)->isVisible());
+    ASSERT_TRUE(w.h().tap(f->TabButton(P::TAB_ENHANCE)));
+    auto* enhance = dynamic_cast<PackageEnhancePanel*>(f->TabPanel(P::TAB_ENHANCE));
+    ASSERT_NE(enhance, nullptr);
+    EXPECT_TRUE(enhance->isVisible()) << "shown in the touch that asked for it";
+    ASSERT_EQ(enhance->RowCount(), 2u);
+    EXPECT_EQ(enhance->Row(1)->nameLabel->text(), "Pack 52");
+    EXPECT_FALSE(f->TabPanel(P::TAB_LEVEL_UP)->isVisible());
+    f->changeTab(P::TAB_LEVEL_UP);
+    f->changeTab(P::TAB_ENHANCE);
+    EXPECT_EQ(f->TabPanel(P::TAB_ENHANCE), enhance) << "built once";
+    EXPECT_TRUE(enhance->isVisible());
+    // Hiding the frame hides the tabs built late too.
+    pm->HidePanel(PanelType::PackageShopPanel);
+    EXPECT_FALSE(enhance->isVisible());
 }
 
 TEST_F(PackageShop, TheOpeningEventLeavesTheShopOnTheLevelUpTab) {

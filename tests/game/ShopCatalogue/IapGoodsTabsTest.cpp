@@ -291,30 +291,24 @@ TEST_F(GoodsOfManyUses, AGoldBoosterPastEveryUseSaturatesItsPrice) {
                            ", 8, 2, Booster2)"});
 }
 
-TEST_F(Goods, AnItemListRefillsTheBoostersOncePerChangedBoosterUpToTheCards) {
+TEST_F(Goods, AnItemListWithChangedBoostersRefillsTheBoostersOnce) {
     auto* tab = open<IapShopBoosterPanel>(T::TAB_BOOSTER);
     ASSERT_NE(tab, nullptr);
     const struct {
         const char* what;
         std::vector<gt::Change> changes;
         int refills;
-        const char* line;  // the line logged once, "" none
     } cases[] = {
-        {"kinds 1, 2 and 0", {{1, 5, 1}, {2, 5, 2}, {0, 5, 3}}, 2, ""},
-        {"other item types", {{1, 3, 1}, {3, 1, 5}}, 0, ""},
-        {"a deleted booster", {{3, 5, 1}}, 1, ""},
-        {"more boosters than the four cards", {{1, 5, 1}, {1, 5, 2}, {1, 5, 3}, {1, 5, 4}, {1, 5, 5}, {1, 5, 6}}, 4,
-         "ERROR,item list of 6 entries over 4 cards"},
-        {"empty", {}, 0, ""},
+        {"kinds 1, 2 and 0", {{1, 5, 1}, {2, 5, 2}, {0, 5, 3}}, 1},
+        {"other item types", {{1, 3, 1}, {3, 1, 5}}, 0},
+        {"a deleted booster", {{3, 5, 1}}, 1},
+        {"more boosters than the four cards", {{1, 5, 1}, {1, 5, 2}, {1, 5, 3}, {1, 5, 4}, {1, 5, 5}, {1, 5, 6}}, 1},
+        {"empty", {}, 0},
     };
     for (const auto& c : cases) {
         const int before = tab->Refills();
-        const size_t lines = *c.line ? logCount(c.line) : 0;
         feed(gt::itemList(c.changes).packet());
         EXPECT_EQ(tab->Refills() - before, c.refills) << c.what;
-        if (*c.line) {
-            EXPECT_EQ(logCount(c.line) - lines, 1u) << c.what;
-        }
     }
     // A count past its body is no list.
     PacketBuilder cut(GameMessage::ItemListNotify);
@@ -498,14 +492,14 @@ TEST_F(Goods, TheGuildCountdownShowsTheWeeklyResetOnceASecondAtMost) {
     EXPECT_EQ(tab->CountdownLabel()->text(), "00:00:00") << "run out";
 }
 
-TEST_F(Goods, AGuildCoinChangeRefillsTheCellsOncePerEntry) {
+TEST_F(Goods, AnItemListChangingGuildCoinsRefillsTheCellsOnce) {
     auto* tab = open<IapGuildPanel>(T::TAB_GUILD_SHOP);
     ASSERT_NE(tab, nullptr);
     const struct {
         std::vector<gt::Change> changes;
         int refills;
     } cases[] = {
-        {{{1, 3, 2050}, {2, 3, 2050}}, 2},
+        {{{1, 3, 2050}, {2, 3, 2050}}, 1},
         {{{0, 3, 2050}, {1, 3, 1100}, {1, 5, 2050}}, 0},
     };
     for (const auto& c : cases) {
