@@ -70,7 +70,7 @@ KeyValueStore::KeyValueStore() {
 }
 
 KeyValueStore::~KeyValueStore() {
-    if (!dirty_.empty()) flush();
+    if (!dirty_.empty() || !staged_.empty()) flush();
 }
 
 std::string KeyValueStore::encodeKey(const std::string& key) {
@@ -293,7 +293,7 @@ void KeyValueStore::setData(const std::string& key, const void* bytes, size_t si
     set(key, Type::Data, size ? static_cast<const uint8_t*>(bytes) : &none, size);
 }
 
-bool KeyValueStore::writeFile(const std::string& key, const Value& v) {
+bool KeyValueStore::writeTemporary(const std::string& key, const Value& v) {
     std::string path = fileFor(key);
     std::string tmp = path + kTmp;
     std::vector<uint8_t> out(kMagic, kMagic + 3);
@@ -302,13 +302,9 @@ bool KeyValueStore::writeFile(const std::string& key, const Value& v) {
     out.insert(out.end(), v.bytes.begin(), v.bytes.end());
     putU32(out, uint32_t(crc32(0, out.data() + 3, uInt(out.size() - 3))));
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && writeAll(fd, out.data(), out.size()) && ::fsync(fd) == 0;
+    bool ok = fd >= 0 && writeAll(fd, out.data(), out.size());
     int err = errno;
     if (fd >= 0 && ::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
         ok = false;
         err = errno;
     }
@@ -320,24 +316,97 @@ bool KeyValueStore::writeFile(const std::string& key, const Value& v) {
     return ok;
 }
 
-bool KeyValueStore::flush() {
-    lastFlush_.clear();
+bool KeyValueStore::stage() {
     bool ok = true;
     for (auto it = dirty_.begin(); it != dirty_.end();) {
-        auto v = values_.find(*it);
-        if (v == values_.end()) {
+        if (values_.find(*it) == values_.end()) {
             it = dirty_.erase(it);
             continue;
         }
-        if (!writeFile(*it, v->second)) {
+        if (!writeTemporary(*it, values_.at(*it))) {
+            // Its temporary is gone: nothing of it is left to rename in.
+            staged_.erase(*it);
             ok = false;
             ++it;
             continue;
         }
-        ++filesWritten_;
-        lastFlush_.push_back(*it);
+        staged_.insert(*it);
         it = dirty_.erase(it);
+        step("staged");
     }
+    return ok;
+}
+
+bool KeyValueStore::syncPath(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    ++syncs_;
+    bool ok = ::fsync(fd) == 0;
+    int err = errno;
+    ::close(fd);
+    errno = err;
+    return ok;
+}
+
+bool KeyValueStore::barrier(const std::vector<std::string>& keys) {
+    // One file: its own fsync costs least. Several: one syncfs of the store's
+    // file system instead of one fsync per file.
+    if (keys.size() == 1) return syncPath(fileFor(keys[0]) + kTmp, O_RDONLY);
+    int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ++syncs_;
+        bool ok = ::syncfs(fd) == 0;
+        ::close(fd);
+        if (ok) return true;
+    }
+    // A system without syncfs, or one that reports a failure there: each
+    // file's own fsync says which stands.
+    for (const std::string& key : keys)
+        if (!syncPath(fileFor(key) + kTmp, O_RDONLY)) return false;
+    return true;
+}
+
+bool KeyValueStore::flush() {
+    lastFlush_.clear();
+    bool ok = stage();
+    if (staged_.empty()) return ok;
+    std::vector<std::string> keys(staged_.begin(), staged_.end());
+    staged_.clear();
+    // Every temporary is on the disk before the first rename, so a kill
+    // between two renames leaves whole values only, old or new.
+    if (!barrier(keys)) {
+        log("ERROR KeyValueStore: could not sync %s: %s", dir_.c_str(), std::strerror(errno));
+        for (const std::string& key : keys) {
+            ::unlink((fileFor(key) + kTmp).c_str());
+            dirty_.insert(key);
+        }
+        return false;
+    }
+    step("barrier");
+    for (const std::string& key : keys) {
+        std::string path = fileFor(key);
+        if (::rename((path + kTmp).c_str(), path.c_str()) != 0) {
+            int err = errno;
+            ::unlink((path + kTmp).c_str());
+            log("ERROR KeyValueStore: could not write key \"%s\" to %s: %s", key.c_str(), path.c_str(),
+                std::strerror(err));
+            dirty_.insert(key);
+            ok = false;
+            continue;
+        }
+        ++filesWritten_;
+        lastFlush_.push_back(key);
+        step("renamed");
+    }
+    if (lastFlush_.empty()) return ok;
+    // The renames last once the folder is on the disk.
+    if (!syncPath(dir_, O_RDONLY | O_DIRECTORY)) {
+        log("ERROR KeyValueStore: could not sync %s: %s", dir_.c_str(), std::strerror(errno));
+        // Written again by the next flush, which syncs the folder anew.
+        for (const std::string& key : lastFlush_) dirty_.insert(key);
+        return false;
+    }
+    step("folder synced");
     return ok;
 }
 
@@ -374,7 +443,7 @@ std::string KeyValueStore::describe() const {
             case Type::String: s += "\"" + getString(kv.first) + "\""; break;
             case Type::Data: s += std::to_string(kv.second.bytes.size()) + " bytes"; break;
         }
-        if (dirty_.count(kv.first)) s += " (not flushed)";
+        if (dirty_.count(kv.first) || staged_.count(kv.first)) s += " (not flushed)";
         s += '\n';
     }
     return s;

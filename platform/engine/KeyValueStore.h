@@ -2,9 +2,13 @@
 // written to the writable path by `flush`, one file per key. Each file is
 // written to a temporary file and renamed over the old one, so a flush writes
 // only the keys that changed and an interrupted write never damages a value.
+// The temporaries of a flush reach the disk behind one durability barrier
+// before any is renamed in, so a kill or a power cut at any moment leaves each
+// key its old value or its new one, never a torn one.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -45,9 +49,18 @@ public:
 
     bool has(const std::string& key) const { return values_.count(key) > 0; }
 
-    // Writes the changed keys. False when one could not be written; it stays
-    // changed and the next flush tries again.
+    // Writes the changed keys and the staged ones, and returns once they
+    // survive a kill. False when one could not be written; it stays changed
+    // and the next flush tries again.
     bool flush();
+
+    // Writes the changed keys to their temporary files only, with no barrier
+    // and no rename, so the writes of a burst (the tables of a download) share
+    // the barrier of the flush that ends it. Until that flush a kill leaves
+    // their old values on the disk; reads give the new ones at once. False
+    // when one could not be written; it stays changed.
+    bool stage();
+    bool hasStaged() const { return !staged_.empty(); }
 
     // --- the raw store, for tests and diagnostics ---
     // The folder of the value files, under the writable path.
@@ -61,6 +74,11 @@ public:
     // Value files written since the store was made, and the keys the last flush wrote.
     uint64_t filesWritten() const { return filesWritten_; }
     const std::vector<std::string>& lastFlushKeys() const { return lastFlush_; }
+    // fsync and syncfs calls made since the store was made.
+    uint64_t syncs() const { return syncs_; }
+    // Called after each step a flush or a stage takes on the disk ("staged",
+    // "barrier", "renamed", "folder synced"), for tests that stop it there.
+    void setStepHook(std::function<void(const char* step)> hook) { stepHook_ = std::move(hook); }
     // One line per key: key, type and value.
     std::string describe() const;
 
@@ -77,11 +95,20 @@ private:
     const Value* find(const std::string& key, Type want) const;
     void load();
     bool loadFile(const std::string& name, const std::string& key);
-    bool writeFile(const std::string& key, const Value& v);
+    bool writeTemporary(const std::string& key, const Value& v);
+    bool barrier(const std::vector<std::string>& keys);
+    bool syncPath(const std::string& path, int flags);
+    void step(const char* what) const {
+        if (stepHook_) stepHook_(what);
+    }
 
     std::string dir_;
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
+    // Written to their temporary file and not yet renamed in.
+    std::set<std::string> staged_;
+    uint64_t syncs_ = 0;
+    std::function<void(const char*)> stepHook_;
     uint64_t filesWritten_ = 0;
     std::vector<std::string> lastFlush_;
 };

@@ -216,6 +216,150 @@ TEST(KvStore, EightyOneFlushesOfAGrowingStoreWriteOnlyTheChangedKeys) {
     EXPECT_EQ(files, 81u);
 }
 
+// Each flush pays one durability barrier for all its files and one sync of
+// the folder, and a staged burst pays nothing until the flush that ends it.
+TEST(KvStore, AFlushPaysOneBarrierAndOneFolderSyncWhateverItsKeys) {
+    struct Case {
+        const char* what;
+        int keys;
+        bool staged;  // each key staged as it is set, as the table series does
+    };
+    const Case cases[] = {
+        {"one key", 1, false},
+        {"five keys", 5, false},
+        {"81 keys", 81, false},
+        {"81 keys staged one by one", 81, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Device phone;
+        {
+            auto h = phone.launch();
+            KeyValueStore& kv = h->kv();
+            const uint64_t before = kv.syncs();
+            for (int i = 1; i <= c.keys; ++i) {
+                kv.setData("common_data_" + std::to_string(i), blob(size_t(100 + i), uint8_t(i)));
+                if (c.staged) ASSERT_TRUE(kv.stage());
+            }
+            EXPECT_EQ(kv.syncs(), before) << "synced before the flush";
+            EXPECT_EQ(kv.hasStaged(), c.staged);
+            ASSERT_TRUE(kv.flush());
+            EXPECT_EQ(kv.syncs(), before + 2);
+            EXPECT_FALSE(kv.hasStaged());
+            EXPECT_EQ(kv.lastFlushKeys().size(), size_t(c.keys));
+            // Nothing changed: nothing paid.
+            ASSERT_TRUE(kv.flush());
+            EXPECT_EQ(kv.syncs(), before + 2);
+        }
+        auto h = phone.launch();
+        for (int i = 1; i <= c.keys; ++i)
+            ASSERT_EQ(h->kv().getData("common_data_" + std::to_string(i)), blob(size_t(100 + i), uint8_t(i))) << i;
+    }
+}
+
+// A kill at each step a flush takes on the disk: the store's folder as the
+// kill leaves it is copied there, and a start over each copy finds every key
+// whole, with its old value or its new one. The flush comes while a burst is
+// staged, as a setting saved during a table download does, and is not held
+// back by it: once it returns, every new value survives a kill.
+TEST(KvStore, AKillAtAnyStepOfAFlushLeavesEachKeyItsOldOrItsNewValue) {
+    Device phone;
+    const std::map<std::string, std::vector<uint8_t>> before = {
+        {"common_data_1", blob(300, 1)}, {"common_data_2", blob(310, 2)}, {"option_setting", blob(512, 3)},
+        {"untouched", blob(20, 4)}};
+    const std::map<std::string, std::vector<uint8_t>> after = {
+        {"common_data_1", blob(90, 11)}, {"common_data_2", blob(400, 12)}, {"option_setting", blob(512, 13)},
+        {"untouched", blob(20, 4)}, {"new_key", blob(7, 15)}};
+    {
+        auto h = phone.launch();
+        for (const auto& [k, v] : before) h->kv().setData(k, v);
+        ASSERT_TRUE(h->kv().flush());
+    }
+    struct Snapshot {
+        std::string step;
+        std::unique_ptr<Device> copy;
+    };
+    std::vector<Snapshot> snaps;
+    auto snap = [&](const std::string& step) {
+        auto d = std::make_unique<Device>();
+        std::filesystem::copy(phone.dir, d->dir, std::filesystem::copy_options::recursive);
+        snaps.push_back({step, std::move(d)});
+    };
+    {
+        auto h = phone.launch();
+        KeyValueStore& kv = h->kv();
+        kv.setStepHook([&](const char* step) { snap(step); });
+        // The burst: two tables staged.
+        kv.setData("common_data_1", after.at("common_data_1"));
+        kv.setData("common_data_2", after.at("common_data_2"));
+        ASSERT_TRUE(kv.stage());
+        // A setting saved meanwhile, and a key never stored before.
+        kv.setData("option_setting", after.at("option_setting"));
+        kv.setData("new_key", after.at("new_key"));
+        ASSERT_TRUE(kv.flush());
+        kv.setStepHook(nullptr);
+        snap("done");
+    }
+    std::vector<std::string> steps;
+    for (const Snapshot& s : snaps) steps.push_back(s.step);
+    EXPECT_EQ(steps, (std::vector<std::string>{"staged", "staged", "staged", "staged", "barrier", "renamed", "renamed",
+                                               "renamed", "renamed", "folder synced", "done"}));
+    bool renamed = false;
+    for (const Snapshot& s : snaps) {
+        SCOPED_TRACE(s.step);
+        renamed = renamed || s.step == "renamed";
+        size_t temporaries = 0;
+        for (auto& e : std::filesystem::directory_iterator(s.copy->dir + KeyValueStore::kFolder))
+            temporaries += e.path().extension() == ".tmp";
+        // Killed between the barrier and the renames: every new value waits
+        // whole in its temporary, and none is in yet.
+        if (s.step == "barrier") EXPECT_EQ(temporaries, 4u);
+        auto h = s.copy->launch();
+        KeyValueStore& kv = h->kv();
+        size_t fresh = 0;
+        for (const auto& [k, v] : after) {
+            auto old = before.find(k);
+            const std::vector<uint8_t>* got = kv.raw(k);
+            if (got && *got == v && (old == before.end() || old->second != v)) ++fresh;
+            if (old == before.end())
+                EXPECT_TRUE(!got || *got == v) << k;
+            else
+                EXPECT_TRUE(got && (*got == old->second || *got == v)) << k;
+        }
+        if (!renamed) EXPECT_EQ(fresh, 0u);
+        if (s.step == "folder synced" || s.step == "done") EXPECT_EQ(fresh, 4u);
+        EXPECT_FALSE(engineLogged("ERROR", Match::Part));
+        for (auto& e : std::filesystem::directory_iterator(kv.directory()))
+            EXPECT_NE(e.path().extension(), ".tmp") << "left at the start: " << e.path();
+    }
+}
+
+// A key whose file cannot be renamed in stays changed; the others of the
+// flush reach the disk.
+TEST(KvStore, AKeyThatCannotBeRenamedInStaysChangedAndTheOthersLand) {
+    Device phone;
+    auto h = phone.launch();
+    KeyValueStore& kv = h->kv();
+    ASSERT_EQ(::mkdir(kv.fileFor("blocked").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((kv.fileFor("blocked") + "/inside").c_str(), 0755), 0);
+    kv.setInteger("blocked", 1);
+    kv.setInteger("fine", 2);
+    ASSERT_TRUE(kv.stage());
+    EXPECT_FALSE(kv.flush());
+    EXPECT_EQ(kv.lastFlushKeys(), std::vector<std::string>{"fine"});
+    EXPECT_TRUE(engineLogged("ERROR KeyValueStore: could not write key \"blocked\"", Match::Part));
+    EXPECT_NE(kv.describe().find("blocked integer 1 (not flushed)"), std::string::npos) << kv.describe();
+    EXPECT_FALSE(std::filesystem::exists(kv.fileFor("blocked") + ".tmp"));
+    // Once the way is clear, the next flush writes it.
+    std::filesystem::remove_all(kv.fileFor("blocked"));
+    EXPECT_TRUE(kv.flush());
+    EXPECT_EQ(kv.lastFlushKeys(), std::vector<std::string>{"blocked"});
+    h.reset();
+    auto again = phone.launch();
+    EXPECT_EQ(again->kv().getInteger("blocked"), 1);
+    EXPECT_EQ(again->kv().getInteger("fine"), 2);
+}
+
 TEST(KvStore, KeysAreKeptInsideTheStoreWhateverTheirSpelling) {
     Device phone;
     const std::vector<std::string> keys = {"../../escape", "/etc/passwd", "a/b", "x.tmp", ".", "sp ace", "\xed\x95\x9c"};
