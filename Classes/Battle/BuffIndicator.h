@@ -10,14 +10,7 @@
 #include <vector>
 
 #include "Classes/Battle/Creature.h"
-
-namespace eng {
-class Node;
-class NineSliceSprite;
-class Sprite;
-class Label;
-class ProgressTimer;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 struct PotionData;
 struct SkillUpgradeData;
 

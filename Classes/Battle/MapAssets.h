@@ -5,10 +5,7 @@
 #include <string>
 
 #include "Classes/App/SpriteInfoData.h"
-
-namespace eng {
-class Sprite;
-}
+#include "platform/engine/Fwd.h"
 namespace skel {
 class SkeletonNode;
 }

@@ -7,11 +7,7 @@
 
 #include "Classes/Battle/FigureField.h"
 #include "Classes/Net/NetHandler.h"
-
-namespace eng {
-class Layer;
-class Node;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 class PTBattle;
 class WorldScene;
 class WorldMap;

@@ -5,10 +5,7 @@
 #include <cstdint>
 
 #include "Classes/Character/CharacterFrames.h"
-
-namespace eng {
-class Node;
-}
+#include "platform/engine/Fwd.h"
 class PanelBase;
 
 void ShowStampDetailPanel(int16_t stampDataId);

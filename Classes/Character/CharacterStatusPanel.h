@@ -10,10 +10,7 @@
 
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 struct BattleParameter;
 class CharacterStatusUpgradePanel;
 

@@ -16,14 +16,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/StampPetGuildTables.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 namespace skel {
 class SkeletonNode;
 }

@@ -11,11 +11,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 struct PackageData;
 
 class CostumePackageDetailPanel : public PanelBase {

@@ -17,10 +17,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 struct FeverData;
 
 class EventDailyPanel : public PanelBase {

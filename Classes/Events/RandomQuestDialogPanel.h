@@ -7,14 +7,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/PackageRewardData.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 class NpcDialoguePanel;
 class RandomQuest;
 

@@ -9,14 +9,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-class ListView;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 class TodayWorkSettingPanel;
 
 class TodayWorkPanel : public PanelBase {

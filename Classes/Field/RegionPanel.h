@@ -12,16 +12,7 @@
 
 #include "Classes/Field/OfflineHuntingBoxPanel.h"
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-namespace ui {
-class Button;
-class ScrollView;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 namespace skel {
 class SkeletonNode;
 }

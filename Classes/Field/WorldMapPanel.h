@@ -9,16 +9,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-namespace ui {
-class Button;
-class Layout;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 namespace skel {
 class SkeletonNode;
 }

@@ -13,14 +13,7 @@
 
 #include "Classes/Hud/HudDisplay.h"
 #include "Classes/Player/NotificationType.h"
-
-namespace eng {
-class ParallaxNode;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 class DropDownMenuListPanel;
 class QuestInProgressInfoPanel;
 class WorldMap;

@@ -11,11 +11,7 @@
 
 #include "Classes/Hud/HudDisplay.h"
 #include "framework/Base/WireRecord.h"
-
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 class ActionSkillSlotWidget;
 class IngamePotionSlot;
 class ProgressBarWidget;

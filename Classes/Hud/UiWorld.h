@@ -13,14 +13,7 @@
 
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Player/Listeners.h"
-
-namespace eng {
-class Event;
-class Node;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 namespace skel {
 class SkeletonNode;
 }

@@ -15,15 +15,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Countdown.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class ScrollView;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 class MonthlyPreminumDetailPanel;
 
 class PackageMonthlyPanel : public PanelBase {

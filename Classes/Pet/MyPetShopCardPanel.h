@@ -8,14 +8,7 @@
 #include <string>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 namespace skel {
 class SkeletonNode;
 }

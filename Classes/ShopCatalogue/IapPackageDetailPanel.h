@@ -13,11 +13,7 @@
 #include <string>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 struct PackageData;
 
 class IapPackageDetailPanel : public PanelBase {

@@ -15,16 +15,7 @@
 #include <vector>
 
 #include "Classes/Panels/CardStrip.h"
-
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-namespace ui {
-class Button;
-class Widget;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 class CommonData;
 class ContentQuota;
 class PanelBase;

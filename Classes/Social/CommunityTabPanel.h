@@ -10,13 +10,7 @@
 #include <functional>
 
 #include "Classes/Hud/HudDisplay.h"
-
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 class PartyPanel;
 
 class CommunityTabPanel : public HudDisplay {

@@ -10,10 +10,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 class FriendListPanel;
 class FriendRequestPanel;
 class FriendRecommendPanel;

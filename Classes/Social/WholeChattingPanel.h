@@ -15,16 +15,7 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/TextEntry.h"
 #include "Classes/Social/ChatSendRules.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class Layout;
-class ScrollView;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 class ChatMessagePanel;
 class ChattingChannelListPanel;
 class ReportViolationUserPanel;
