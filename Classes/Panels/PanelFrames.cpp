@@ -27,7 +27,8 @@ WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& lo
     return f;
 }
 
-std::vector<NodeRow> ShopFrameRows(const std::string& name, NodeRow::Act close) {
+std::vector<NodeRow> ShopFrameRows(const std::string& name, NodeRow::Act close, const std::string& title,
+                                   float titleSize, float titleY) {
     const eng::Vec2 centre = VisiblePos(0.5f, 0.45f);
     return {
         NineSliceRow("popup_window1.png", Points(1105, 610), {0, 0}, 110).Anchor(0.5f, 0.5f)
@@ -39,21 +40,28 @@ std::vector<NodeRow> ShopFrameRows(const std::string& name, NodeRow::Act close) 
         NineSliceRow("popup_window2.png", Points(860, 481), {0.596f, 0.448f}, 0).Under(0).Anchor(0.5f, 0.5f),
         ButtonRow("button_exit.png", {0.993f, 0.992f}, 100, std::move(close)).Under(0).Sound(Click::Popup)
             .Name("close"),
+        LabelRow(title, titleSize, {0.5f, titleY}, 100).Under(0).Alias().Anchor(0.5f, 0.5f)
+            .Color(255, 181, 0).Outline(eng::Color4B(142, 77, 9, 255), 1),
     };
 }
 
-std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ, int leftZ, int rightZ) {
-    std::vector<NodeRow> rows{
-        GroupRow(Points(frame.baseSize.width, frame.baseSize.height), {0, 0}, baseZ)
-            .Anchor(0.5f, 0.5f).Offset(frame.basePos.x, frame.basePos.y).Cascade().Name("base"),
-        GroupRow(Points(frame.leftSize.width, frame.leftSize.height), {0, 0}, leftZ)
-            .Under(kBaseFrameRow).Anchor(0.5f, 0.5f).Offset(frame.leftPos.x, frame.leftPos.y).Name("left"),
-    };
-    if (rightZ >= 0)
-        rows.push_back(GroupRow(Points(frame.rightSize.width, frame.rightSize.height), {0, 0}, rightZ)
-                           .Under(kBaseFrameRow).Anchor(0.5f, 0.5f).Offset(frame.rightPos.x, frame.rightPos.y)
-                           .Name("right"));
-    return rows;
+NodeRow HostedBaseRow(const CharacterFrames& frame, int z) {
+    return GroupRow(Points(frame.baseSize.width, frame.baseSize.height), {0, 0}, z)
+        .Anchor(0.5f, 0.5f).Offset(frame.basePos.x, frame.basePos.y).Cascade().Name("base");
+}
+
+NodeRow HostedLeftRow(const CharacterFrames& frame, int z) {
+    return GroupRow(Points(frame.leftSize.width, frame.leftSize.height), {0, 0}, z)
+        .Under(0).Anchor(0.5f, 0.5f).Offset(frame.leftPos.x, frame.leftPos.y).Name("left");
+}
+
+NodeRow HostedRightRow(const CharacterFrames& frame, int z) {
+    return GroupRow(Points(frame.rightSize.width, frame.rightSize.height), {0, 0}, z)
+        .Under(0).Anchor(0.5f, 0.5f).Offset(frame.rightPos.x, frame.rightPos.y).Name("right");
+}
+
+std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ, int leftZ) {
+    return {HostedBaseRow(frame, baseZ), HostedLeftRow(frame, leftZ).Under(kBaseFrameRow)};
 }
 
 void KeepScrollBarShown(eng::Node* list, float width, const eng::Color3B& colour, const eng::Vec2& fromCorner) {

@@ -61,19 +61,24 @@ WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& lo
 
 // The shop window's rows: the window (row 0, named name, 1105 x 610 at
 // 45 % of the visible height) and, under it, its title bar, edges, the two
-// panes and the close button ("close", acting with close). Rows added later
-// lie under row 0 with Under(0).
-std::vector<NodeRow> ShopFrameRows(const std::string& name, NodeRow::Act close);
+// panes, the close button ("close", acting with close) and the title (an
+// alias, gold in a brown outline, centred at titleY of the window). Rows
+// added later lie under row 0 with Under(0).
+std::vector<NodeRow> ShopFrameRows(const std::string& name, NodeRow::Act close, const std::string& title,
+                                   float titleSize, float titleY);
 
 // --- the hosted page ---
 
-// The base frame (row kBaseFrameRow, under the panel, named "base"), the
-// left frame (row kLeftFrameRow, "left") and, when rightZ is given, the
-// right frame (row kRightFrameRow, "right"), all anchored at their middles.
+// The character screen's frames as rows, all anchored at their middles:
+// the base frame (under the panel, cascading, named "base"), and the left
+// and right frames ("left", "right"), under row 0 unless said otherwise.
+NodeRow HostedBaseRow(const CharacterFrames& frame, int z);
+NodeRow HostedLeftRow(const CharacterFrames& frame, int z);
+NodeRow HostedRightRow(const CharacterFrames& frame, int z);
+// The base frame (row kBaseFrameRow) and the left frame (row kLeftFrameRow).
 constexpr int kBaseFrameRow = 0;
 constexpr int kLeftFrameRow = 1;
-constexpr int kRightFrameRow = 2;
-std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ = 110, int leftZ = 100, int rightZ = -1);
+std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ = 110, int leftZ = 100);
 
 // --- the self-closing pop-up ---
 
