@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/engine/Fwd.h"
+
 namespace skel {
 class SkeletonNode;
 }

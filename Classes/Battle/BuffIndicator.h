@@ -11,6 +11,7 @@
 
 #include "Classes/Battle/Creature.h"
 #include "platform/engine/Fwd.h"
+
 struct PotionData;
 struct SkillUpgradeData;
 

@@ -6,6 +6,7 @@
 
 #include "Classes/App/SpriteInfoData.h"
 #include "platform/engine/Fwd.h"
+
 namespace skel {
 class SkeletonNode;
 }

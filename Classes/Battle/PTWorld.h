@@ -8,6 +8,7 @@
 #include "Classes/Battle/FigureField.h"
 #include "Classes/Net/NetHandler.h"
 #include "platform/engine/Fwd.h"
+
 class PTBattle;
 class WorldScene;
 class WorldMap;

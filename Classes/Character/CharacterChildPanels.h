@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/engine/Fwd.h"
+
 class CharacterTabMenuPanel;
 class PanelBase;
 

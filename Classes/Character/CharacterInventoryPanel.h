@@ -22,6 +22,7 @@
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/Inventory.h"
 #include "platform/engine/Fwd.h"
+
 class CharacterTabMenuPanel;
 class Equipment;
 enum class CharacterChild : int8_t;

@@ -6,6 +6,7 @@
 
 #include "Classes/Character/CharacterFrames.h"
 #include "platform/engine/Fwd.h"
+
 class PanelBase;
 
 void ShowStampDetailPanel(int16_t stampDataId);

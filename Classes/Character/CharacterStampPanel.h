@@ -15,6 +15,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
+
 class CharacterTabMenuPanel;
 
 class CharacterStampPanel : public PanelBase {

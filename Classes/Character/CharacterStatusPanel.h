@@ -11,6 +11,7 @@
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
+
 struct BattleParameter;
 class CharacterStatusUpgradePanel;
 

@@ -17,6 +17,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/StampPetGuildTables.h"
 #include "platform/engine/Fwd.h"
+
 namespace skel {
 class SkeletonNode;
 }

@@ -9,6 +9,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
+
 class CommonData;
 struct ShopData;
 

@@ -16,6 +16,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
+
 class CharacterTabMenuPanel;
 class UiCreature;
 

@@ -12,6 +12,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
+
 struct CostumeData;
 
 class CostumeAbilityInfoPanel : public PanelBase {

@@ -18,6 +18,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "platform/engine/Fwd.h"
+
 struct FeverData;
 
 class EventDailyPanel : public PanelBase {

@@ -8,6 +8,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/PackageRewardData.h"
 #include "platform/engine/Fwd.h"
+
 class NpcDialoguePanel;
 class RandomQuest;
 

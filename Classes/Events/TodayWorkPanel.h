@@ -10,6 +10,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "platform/engine/Fwd.h"
+
 class TodayWorkSettingPanel;
 
 class TodayWorkPanel : public PanelBase {

@@ -10,6 +10,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
+
 struct FieldData;
 struct WeaponData;
 

@@ -13,6 +13,7 @@
 #include "Classes/Field/OfflineHuntingBoxPanel.h"
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
+
 namespace skel {
 class SkeletonNode;
 }

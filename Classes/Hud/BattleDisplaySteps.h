@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/engine/Fwd.h"
+
 class ActionSkillSlotWidget;
 class IngamePotionSlot;
 class PacketBase;

@@ -14,6 +14,7 @@
 #include "Classes/Hud/HudDisplay.h"
 #include "Classes/Player/NotificationType.h"
 #include "platform/engine/Fwd.h"
+
 class DropDownMenuListPanel;
 class QuestInProgressInfoPanel;
 class WorldMap;

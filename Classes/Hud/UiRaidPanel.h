@@ -12,6 +12,7 @@
 #include "Classes/Hud/HudDisplay.h"
 #include "framework/Base/WireRecord.h"
 #include "platform/engine/Fwd.h"
+
 class ActionSkillSlotWidget;
 class IngamePotionSlot;
 class ProgressBarWidget;

@@ -14,6 +14,7 @@
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Player/Listeners.h"
 #include "platform/engine/Fwd.h"
+
 namespace skel {
 class SkeletonNode;
 }

@@ -16,6 +16,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Countdown.h"
 #include "platform/engine/Fwd.h"
+
 class MonthlyPreminumDetailPanel;
 
 class PackageMonthlyPanel : public PanelBase {

@@ -14,6 +14,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
+
 namespace skel {
 class SkeletonNode;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Fwd.h"
+
 namespace skel {
 class SkeletonNode;
 }

@@ -16,6 +16,7 @@
 
 #include "Classes/Panels/CardStrip.h"
 #include "platform/engine/Fwd.h"
+
 class CommonData;
 class ContentQuota;
 class PanelBase;

@@ -11,6 +11,7 @@
 
 #include "Classes/Hud/HudDisplay.h"
 #include "platform/engine/Fwd.h"
+
 class PartyPanel;
 
 class CommunityTabPanel : public HudDisplay {

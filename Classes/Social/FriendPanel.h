@@ -11,6 +11,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "platform/engine/Fwd.h"
+
 class FriendListPanel;
 class FriendRequestPanel;
 class FriendRecommendPanel;

@@ -16,6 +16,7 @@
 #include "Classes/Panels/TextEntry.h"
 #include "Classes/Social/ChatSendRules.h"
 #include "platform/engine/Fwd.h"
+
 class ChatMessagePanel;
 class ChattingChannelListPanel;
 class ReportViolationUserPanel;
