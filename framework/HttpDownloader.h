@@ -6,11 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace eng {
-class HttpClient;
-class HttpRequest;
-class HttpResponse;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class HttpDownloader {
 public:

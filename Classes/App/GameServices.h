@@ -10,9 +10,8 @@
 #include <cstdint>
 #include <string>
 
-namespace eng {
-class Node;
-}
+#include "platform/engine/Fwd.h"
+
 namespace skel {
 class SkeletonNode;
 }

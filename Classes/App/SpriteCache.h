@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "Classes/App/SpriteInfoData.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 
 class GameData;
-namespace eng {
-class AnimationCache;
-class Node;
-class Sprite;
-class SpriteFrameCache;
-}  // namespace eng
-
 class SpriteCache {
 public:
     SpriteCache();

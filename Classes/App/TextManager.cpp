@@ -19,14 +19,14 @@ std::string TextManager::GetTextData(const std::string& alias) const {
     return it->second;
 }
 
-int32_t TextManager::GetDisplayLanguageType() const {
-    switch (languageType_) {
+int32_t TextManager::DisplayLanguageTypeOf(int32_t language) {
+    switch (language) {
         case TEXT_LANGUAGE_INDONESIAN:
         case TEXT_LANGUAGE_MALAY:
         case TEXT_LANGUAGE_THAI:
             return TEXT_LANGUAGE_ENGLISH;
         default:
-            return languageType_;
+            return language;
     }
 }
 

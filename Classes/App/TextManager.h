@@ -34,7 +34,8 @@ public:
     int32_t GetLanguageType() const { return languageType_; }
     // The language for choosing per-language images: Indonesian, Malay
     // and Thai have none and use the English ones.
-    int32_t GetDisplayLanguageType() const;
+    int32_t GetDisplayLanguageType() const { return DisplayLanguageTypeOf(languageType_); }
+    static int32_t DisplayLanguageTypeOf(int32_t language);
 
     // Empties the table; the language stays.
     void Releaes();

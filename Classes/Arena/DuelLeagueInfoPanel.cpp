@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
-#include "Classes/Arena/SelfClosingPopup.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"

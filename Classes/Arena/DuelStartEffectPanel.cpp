@@ -27,10 +27,6 @@ const char* const kPlate[2] = {"plate0", "plate1"};
 const char* const kName[2] = {"name0", "name1"};
 const char* const kPoints[2] = {"points0", "points1"};
 
-void place(eng::Node* n, const eng::Vec2& at) {
-    if (n) PlaceInParent(n, at.x, at.y);
-}
-
 }  // namespace duel_start
 
 namespace ds = duel_start;
@@ -67,11 +63,6 @@ void DuelStartEffectPanel::Init(eng::Node* parent) {
 
 void DuelStartEffectPanel::ShowPanel() { ShowAsModal(); }
 
-void DuelStartEffectPanel::UpdateUi(float) {
-    ds::place(Named("emblem"), ds::kEmblemStart);
-    for (int i = 0; i < 2; ++i) ds::place(Named(ds::kPlate[i]), ds::kPlateStart[i]);
-}
-
 void DuelStartEffectPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || packet->type() != ArenaMessage::EnterDuelBattleNotify) return;
     if (!packet->has(0, DuelBattleRecord::kSize)) {
@@ -93,8 +84,11 @@ void DuelStartEffectPanel::ProcessPacket(const PacketBase* packet) {
 
 void DuelStartEffectPanel::playEffect() {
     Timeline t;
-    t.At(0).Move("emblem", kEmblemDrop, ds::kEmblemEnd.x, ds::kEmblemEnd.y);
-    for (int i = 0; i < 2; ++i) t.At(kPlateDelay).Move(ds::kPlate[i], kPlateSlide, ds::kPlateEnd[i].x, ds::kPlateEnd[i].y);
+    t.At(0).From("emblem", ds::kEmblemStart.x, ds::kEmblemStart.y)
+        .Move("emblem", kEmblemDrop, ds::kEmblemEnd.x, ds::kEmblemEnd.y);
+    for (int i = 0; i < 2; ++i)
+        t.At(0).From(ds::kPlate[i], ds::kPlateStart[i].x, ds::kPlateStart[i].y)
+            .At(kPlateDelay).Move(ds::kPlate[i], kPlateSlide, ds::kPlateEnd[i].x, ds::kPlateEnd[i].y);
     t.At(kReadyAt).Call([this] { requestStartBattle(); }).Close();
     t.Run(this);
 }

@@ -22,10 +22,10 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    // Puts the emblem and the plates at their start positions.
-    void UpdateUi(float dt) override;
+    void UpdateUi(float) override {}
     void ProcessPacket(const PacketBase* packet) override;
 
+    // The emblem and the plates from their start positions to their places.
     void playEffect();
     void requestStartBattle();
 

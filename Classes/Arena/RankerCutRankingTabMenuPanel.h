@@ -5,7 +5,7 @@
 // "close".
 #pragma once
 
-#include "Classes/Arena/SelfClosingPopup.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelShapes.h"
 
 class RankingListPanel;

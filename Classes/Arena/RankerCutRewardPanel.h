@@ -5,7 +5,7 @@
 // "rankIcon" or "range", "reward0".."reward2" and "amount0".."amount2".
 #pragma once
 
-#include "Classes/Arena/SelfClosingPopup.h"
+#include "Classes/Panels/PanelFrames.h"
 
 class RankerCutRewardPanel : public SelfClosingPopup {
 public:

@@ -8,12 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Classes/Arena/SelfClosingPopup.h"
-
-namespace eng {
-class Label;
-class Sprite;
-}
+#include "Classes/Panels/PanelFrames.h"
+#include "platform/engine/Fwd.h"
 
 struct RankerCutStepSegment {
     eng::Node* bar = nullptr;

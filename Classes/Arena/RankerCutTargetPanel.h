@@ -15,13 +15,7 @@
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/CommonDataEnums.h"
-
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 using RankerCutSlotView = PotionSlotView;
 // The player window holds a name and a figure; the rankers' neither.

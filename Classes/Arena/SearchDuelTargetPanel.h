@@ -15,6 +15,7 @@
 
 #include "Classes/Arena/UiFighterBox.h"
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 
 class ProgressBarWidget;
@@ -22,13 +23,6 @@ struct AppearanceProperty;
 struct CommonRuleData;
 struct PotionSlotProperty;
 struct PremiumBenefitsData;
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-}
-}  // namespace eng
-
 class SearchDuelTargetPanel : public PanelBase {
 public:
     enum DuelMode : int32_t { kNormal = 0, kRevenge = 1 };

@@ -9,16 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Fwd.h"
+
 struct NodeRow;
 struct PotionSlotProperty;
 class UiCreature;
 class User;
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-}  // namespace eng
-
 struct PotionSlotView {
     eng::Node* filled = nullptr;
     eng::Node* empty = nullptr;

@@ -12,13 +12,9 @@
 #include <memory>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
-namespace eng {
-class Label;
-class Sprite;
-}
-
 class UserLeagueInfoPanel : public PanelBase {
 public:
     static constexpr int32_t kTutorialType = 20;  // TUTORIAL_LEAGUE_INFO

@@ -10,14 +10,8 @@
 #include <vector>
 
 #include "Classes/Battle/Creature.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Node;
-class NineSliceSprite;
-class Sprite;
-class Label;
-class ProgressTimer;
-}  // namespace eng
 struct PotionData;
 struct SkillUpgradeData;
 

@@ -5,10 +5,8 @@
 #include <string>
 
 #include "Classes/App/SpriteInfoData.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Sprite;
-}
 namespace skel {
 class SkeletonNode;
 }

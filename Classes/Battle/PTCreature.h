@@ -18,18 +18,9 @@
 
 #include "Classes/Battle/Creature.h"
 #include "Classes/Net/Messages/BattleRecords.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-class Label;
-class Sprite;
-class NineSliceSprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 namespace skel {
 class SkeletonNode;
 }

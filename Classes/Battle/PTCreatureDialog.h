@@ -6,13 +6,8 @@
 #include <cstdint>
 
 #include "Server/CommonData/CreatureType.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-class NineSliceSprite;
-class Label;
-}  // namespace eng
 
 class PTCreatureDialog {
 public:

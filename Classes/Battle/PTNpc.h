@@ -8,12 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-}
 namespace skel {
 class SkeletonNode;
 }

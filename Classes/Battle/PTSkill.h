@@ -12,12 +12,8 @@
 #include <vector>
 
 #include "Classes/Battle/FigureField.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
-
-namespace eng {
-class Action;
-class Node;
-}  // namespace eng
 namespace skel {
 class SkeletonNode;
 }

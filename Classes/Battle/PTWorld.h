@@ -7,11 +7,8 @@
 
 #include "Classes/Battle/FigureField.h"
 #include "Classes/Net/NetHandler.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Layer;
-class Node;
-}  // namespace eng
 class PTBattle;
 class WorldScene;
 class WorldMap;

@@ -2,12 +2,8 @@
 // that carries its place and its actions.
 #pragma once
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
-
-namespace eng {
-class Node;
-class Sprite;
-}  // namespace eng
 
 class SpriteObject {
 public:

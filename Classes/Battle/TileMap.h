@@ -8,13 +8,8 @@
 #include <map>
 #include <string>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-class TileLayer;
-class TileMap;
-}  // namespace eng
 
 // A rectangle by its centre and size, in map points.
 struct ObjectArea {

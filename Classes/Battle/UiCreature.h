@@ -7,13 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-class ParallaxNode;
-}
 namespace skel {
 class SkeletonNode;
 }

@@ -16,14 +16,9 @@
 
 #include "Classes/Net/NetHandler.h"
 #include "Server/CommonData/GameType.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-}  // namespace eng
 namespace skel {
 class SkeletonNode;
 }

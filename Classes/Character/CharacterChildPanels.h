@@ -8,9 +8,8 @@
 
 #include <cstdint>
 
-namespace eng {
-class Node;
-}
+#include "platform/engine/Fwd.h"
+
 class CharacterTabMenuPanel;
 class PanelBase;
 

@@ -15,6 +15,7 @@
 #include "Classes/Net/Messages/EquipmentTransformMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/NameDataMessages.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/EquipmentManager.h"
@@ -70,14 +71,11 @@ void CharacterEquipmentPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     backKeyBlocked = true;
     AttachAt(parent, kDollDollZ);
-    const eng::Size& base = CharacterTabMenuPanel::BaseFrameSize;
-    const eng::Size& left = CharacterTabMenuPanel::LeftFrameSize;
+    const CharacterFrames frame = CharacterTabMenuPanel::Frames();
     enum { kRoot, kLeft, kPlate, kPlateLabel, kFigureBg, kStrip, kWindow };
     BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(base.width, base.height), {0, 0}, kDollDollZ).Anchor(0.5f, 0.5f).Cascade()
-            .Offset(CharacterTabMenuPanel::BaseFramePos.x, CharacterTabMenuPanel::BaseFramePos.y),
-        GroupRow(Points(left.width, left.height), {0, 0}, kDollPartZ).Under(kRoot).Anchor(0.5f, 0.5f)
-            .Offset(CharacterTabMenuPanel::LeftFramePos.x, CharacterTabMenuPanel::LeftFramePos.y).Name("left"),
+        HostedBaseRow(frame, kDollDollZ).Name(""),
+        HostedLeftRow(frame, kDollPartZ),
         NineSliceRow("public_window01sub.png", Points(505, 45), {0.5f, 0.95f}, kDollPartZ).Under(kLeft)
             .Anchor(0.5f, 0.5f).Name("deckPlate"),
         LabelRow("TEXT_CHARACTER_EQUIPMENT_DECK", 24, {0.127f, 0.5f}, kDollPartZ).Under(kPlate).Alias()

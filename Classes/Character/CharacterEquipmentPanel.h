@@ -11,14 +11,8 @@
 #include <memory>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 class UiCreature;
 
 class CharacterEquipmentPanel : public PanelBase {

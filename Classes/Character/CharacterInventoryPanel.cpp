@@ -18,6 +18,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/EquipmentGrowthMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/GameLogic.h"
@@ -125,15 +126,12 @@ void CharacterInventoryPanel::Init(eng::Node* parent) {
     if (baseFrame_ || !parent) return;
     backKeyBlocked = true;
     AttachAt(parent, kInvPanelZ);
-    const eng::Size& base = CharacterTabMenuPanel::BaseFrameSize;
-    const eng::Size& right = CharacterTabMenuPanel::RightFrameSize;
+    const CharacterFrames frame = CharacterTabMenuPanel::Frames();
     enum { kMask, kBase, kRight, kTabBar };
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kInvFrameZ).Anchor(0, 0).Hidden().Name("mask"),
-        GroupRow(Points(base.width, base.height), {0, 0}, kInvFrameZ).Anchor(0.5f, 0.5f).Cascade()
-            .Offset(CharacterTabMenuPanel::BaseFramePos.x, CharacterTabMenuPanel::BaseFramePos.y),
-        GroupRow(Points(right.width, right.height), {0, 0}, kInvPartZ).Under(kBase).Anchor(0.5f, 0.5f)
-            .Offset(CharacterTabMenuPanel::RightFramePos.x, CharacterTabMenuPanel::RightFramePos.y).Name("right"),
+        HostedBaseRow(frame, kInvFrameZ).Name(""),
+        HostedRightRow(frame, kInvPartZ).Under(kBase),
         NineSliceRow("equipment_tap.png", Points(582, 59), {0.5f, 0.9f}, kInvPartZ).Under(kRight),
     }, this);
     mask_ = n[kMask];

@@ -21,16 +21,8 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/Inventory.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class CheckBox;
-class ScrollView;
-}  // namespace ui
-}  // namespace eng
 class CharacterTabMenuPanel;
 class Equipment;
 enum class CharacterChild : int8_t;

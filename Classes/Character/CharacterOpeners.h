@@ -5,10 +5,8 @@
 #include <cstdint>
 
 #include "Classes/Character/CharacterFrames.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Node;
-}
 class PanelBase;
 
 void ShowStampDetailPanel(int16_t stampDataId);

@@ -17,6 +17,7 @@
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/Equipment.h"
@@ -156,15 +157,12 @@ void CharacterSkillPanel::Init(eng::Node* parent) {
     using namespace skill_tab;
     backKeyBlocked = true;
     AttachAt(parent, kZ);
-    using Tab = CharacterTabMenuPanel;
+    const CharacterFrames frame = CharacterTabMenuPanel::Frames();
     enum { kBase, kLeft, kRight, kWindow };
     BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(Tab::BaseFrameSize.width, Tab::BaseFrameSize.height), {0, 0}, kZ).Anchor(0.5f, 0.5f)
-            .Offset(Tab::BaseFramePos.x, Tab::BaseFramePos.y).Cascade().Name("root"),
-        GroupRow(Points(Tab::LeftFrameSize.width, Tab::LeftFrameSize.height), {0, 0}, kWidgetZ).Under(kBase)
-            .Anchor(0.5f, 0.5f).Offset(Tab::LeftFramePos.x, Tab::LeftFramePos.y).Name("left"),
-        GroupRow(Points(Tab::RightFrameSize.width, Tab::RightFrameSize.height), {0, 0}, kWidgetZ).Under(kBase)
-            .Anchor(0.5f, 0.5f).Offset(Tab::RightFramePos.x, Tab::RightFramePos.y).Name("right"),
+        HostedBaseRow(frame, kZ).Name("root"),
+        HostedLeftRow(frame, kWidgetZ),
+        HostedRightRow(frame, kWidgetZ),
         NineSliceRow("public_window03.png", Points(508, 567), {0.495f, 0.5f}, kWidgetZ).Under(kLeft).Cascade(),
         NineSliceRow("public_window03sub.png", Points(508, 60), {0.5f, 0.95f}, kWidgetZ).Under(kWindow),
         ButtonRow("button_help.png", {0.935f, 0.983f}, kWidgetZ, [](eng::ui::Button*) {

@@ -8,6 +8,7 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Character/StampManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
@@ -42,22 +43,19 @@ CharacterStampPanel::~CharacterStampPanel() = default;
 
 void CharacterStampPanel::Init(eng::Node* parent) {
     using namespace stamp_tab;
-    using Tab = CharacterTabMenuPanel;
+    const CharacterFrames frame = CharacterTabMenuPanel::Frames();
     backKeyBlocked = true;
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kStampSheet);
     AttachAt(parent, kTabZ);
     enum { kRoot, kLeft, kWindow, kRight = 5 };
     BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(Tab::BaseFrameSize.width, Tab::BaseFrameSize.height), {0, 0}, kTabZ).Anchor(0.5f, 0.5f)
-            .Offset(Tab::BaseFramePos.x, Tab::BaseFramePos.y).Cascade().Name("root"),
-        GroupRow(Points(Tab::LeftFrameSize.width, Tab::LeftFrameSize.height), {0, 0}, kWidgetZ).Under(kRoot)
-            .Anchor(0.5f, 0.5f).Offset(Tab::LeftFramePos.x, Tab::LeftFramePos.y).Keep(leftFrame).Name("left"),
+        HostedBaseRow(frame, kTabZ).Name("root"),
+        HostedLeftRow(frame, kWidgetZ).Keep(leftFrame),
         NineSliceRow("public_window03.png", Points(507, 565), {0.498f, 0.5f}, kWidgetZ).Under(kLeft),
         LabelRow("STAMP_BONUS", 37, {0.5f, displayLanguage() == TEXT_LANGUAGE_ENGLISH ? 0.97f : 0.92f}, kWidgetZ)
             .Under(kWindow).Alias().Anchor(0.5f, 0.5f).Color(247, 178, 57).Outline(),
         NineSliceRow("equipment_windowline.png", Points(450, 10), {0.5f, 0.85f}, kWidgetZ).Under(kWindow),
-        GroupRow(Points(Tab::RightFrameSize.width, Tab::RightFrameSize.height), {0, 0}, kWidgetZ).Under(kRoot)
-            .Anchor(0.5f, 0.5f).Offset(Tab::RightFramePos.x, Tab::RightFramePos.y).Keep(rightFrame).Name("right"),
+        HostedRightRow(frame, kWidgetZ).Keep(rightFrame),
         SpriteRow("user_possessionbox.png", {0.19f, 0.082f}, kWidgetZ).Under(kRight).Scale(1.5f, 1),
         LabelRow("80/80", 27, {0.5f, 0.5f}, kWidgetZ).Under(kRight + 1).Anchor(0.5f, 0.5f).Outline()
             .Scale(0.667f, 1).Keep(acquisitionLabel).Name("acquisition"),

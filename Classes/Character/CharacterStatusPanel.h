@@ -10,10 +10,8 @@
 
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-}
 struct BattleParameter;
 class CharacterStatusUpgradePanel;
 

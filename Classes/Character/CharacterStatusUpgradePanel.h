@@ -14,12 +14,8 @@
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Countdown.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
-
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
 class UiCreature;
 class ReincarnationPanel;
 class SoulStrengthPanel;

@@ -13,15 +13,8 @@
 
 #include "Classes/Character/CharacterFrames.h"
 #include "Classes/Hud/HudDisplay.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 class CharacterEquipmentPanel;
 class CharacterInventoryPanel;
 

@@ -15,17 +15,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class NineSliceSprite;
-class Sprite;
-namespace ui {
-class Button;
-class ListView;
-class Widget;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class DeckSettingPanel : public PanelBase {
 public:

@@ -16,14 +16,8 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/StampPetGuildTables.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 namespace skel {
 class SkeletonNode;
 }

@@ -9,11 +9,8 @@
 #include <string>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-}
 class NpcDialoguePanel;
 
 class SoulStoneDialogPanel : public PanelBase {

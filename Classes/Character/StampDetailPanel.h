@@ -10,12 +10,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class NineSliceSprite;
-class Sprite;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class StampDetailPanel : public PanelBase {
 public:

@@ -8,14 +8,8 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class NineSliceSprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 class CommonData;
 struct ShopData;
 

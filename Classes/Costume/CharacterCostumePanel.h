@@ -17,16 +17,8 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class ScrollView;
-class Widget;
-}  // namespace ui
-}  // namespace eng
 class CharacterTabMenuPanel;
 class UiCreature;
 

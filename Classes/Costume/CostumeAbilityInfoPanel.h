@@ -11,15 +11,8 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-class ListView;
-class Widget;
-}  // namespace ui
-}  // namespace eng
 struct CostumeData;
 
 class CostumeAbilityInfoPanel : public PanelBase {

@@ -4,14 +4,12 @@
 
 #include <cstdint>
 
+#include "platform/engine/Fwd.h"
+
 // The lobby display's openers; each opens its slot until its panel lands.
 void ShowCostumeShopPanel();
 
 // --- the costume ability list and the received costume popup ---
-
-namespace eng {
-class Node;
-}
 class PanelBase;
 
 // The random draw tab's detail button: the costume ability list is made,

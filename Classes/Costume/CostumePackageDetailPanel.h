@@ -11,11 +11,8 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
 struct PackageData;
 
 class CostumePackageDetailPanel : public PanelBase {

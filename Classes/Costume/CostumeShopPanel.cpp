@@ -10,6 +10,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
@@ -85,20 +86,8 @@ void CostumeShopPanel::Init(eng::Node* parent) {
         for (TextureSet s : kShopSheets) sprites->InitCache(s);
     AttachCounted(parent);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    const eng::Vec2 centre = VisiblePos(0.5f, 0.45f);
-    std::vector<NodeRow> rows = {
-        NineSliceRow("popup_window1.png", Points(1105, 610), {0, 0}, 110).Anchor(0.5f, 0.5f)
-            .Offset(centre.x, centre.y).Name("frame"),
-        NineSliceRow("chat_windowtitle.png", Points(1109, 79), {0.5f, 0.93f}, 0).Under(0).Anchor(0.5f, 0.5f),
-        NineSliceRow("window_edge1.png", Points(1111, 10), {0.5f, 0.86f}, 0).Under(0).Anchor(0.5f, 0.5f),
-        NineSliceRow("window_edge.png", Points(1115, 610), {0.5f, 0.5f}, 0).Under(0).Anchor(0.5f, 0.5f),
-        NineSliceRow("popup_window2.png", Points(208, 481), {0.1067f, 0.448f}, 0).Under(0).Anchor(0.5f, 0.5f),
-        NineSliceRow("popup_window2.png", Points(860, 481), {0.596f, 0.448f}, 0).Under(0).Anchor(0.5f, 0.5f),
-        ButtonRow("button_exit.png", {0.993f, 0.992f}, 100, [this](eng::ui::Button*) { closeTouched(); }).Under(0)
-            .Sound(Click::Popup).Name("close"),
-        LabelRow("COSTUME_SHOP", 54, {0.5f, titleY(language)}, 100).Under(0).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 181, 0).Outline(eng::Color4B(142, 77, 9, 255), 1),
-    };
+    std::vector<NodeRow> rows = ShopFrameRows("frame", [this](eng::ui::Button*) { closeTouched(); }, "COSTUME_SHOP", 54,
+                                              titleY(language));
     const bool jp = language == TEXT_LANGUAGE_JAPANESE;
     for (int i = 0; i < kTabCount; ++i) {
         const int button = AddRow(rows, ButtonRow("packagestore_categoryoff.png", {0.113f, 0.7688f - 0.107f * float(i)},

@@ -11,10 +11,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 
 class CostumeShopPanel : public PanelBase {
 public:

@@ -9,11 +9,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class ReceiveCostumeInfoPanel : public PanelBase {
 public:

@@ -1,7 +1,6 @@
 #include "Classes/Dialogs/ConfirmPanel.h"
 
 #include "Classes/App/TextManager.h"
-
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
@@ -9,12 +8,9 @@
 DialogRow DialogRow::In(int32_t language) const {
     DialogRow f = *this;
     f.langs.clear();
+    const int32_t display = TextManager::DisplayLanguageTypeOf(language);
     for (const LangChange& l : langs)
-        for (int32_t lang : l.languages)
-            if (lang == language && l.change) {
-                l.change(f);
-                break;
-            }
+        if (l.change && l.languages.Has(language, display)) l.change(f);
     return f;
 }
 

@@ -33,13 +33,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng {
-class NineSliceSprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 // How a dialog's frame differs from the plain one; what is not said is the
 // frame's own. Places are fractions of the window, sizes in design points.
@@ -60,7 +54,7 @@ struct DialogRow {
     std::vector<NodeRow> rows;
     bool rowsInInner = false;
     struct LangChange {
-        std::vector<int32_t> languages;
+        Languages languages;
         std::function<void(DialogRow&)> change;
     };
     std::vector<LangChange> langs;
@@ -87,7 +81,7 @@ struct DialogRow {
     DialogRow& Rows(std::vector<NodeRow> r) { rows = std::move(r); return *this; }
     DialogRow& InnerRows(std::vector<NodeRow> r) { rows = std::move(r); rowsInInner = true; return *this; }
     // In these languages the frame is changed so (after every change before).
-    DialogRow& Lang(std::vector<int32_t> languages, std::function<void(DialogRow&)> change) {
+    DialogRow& Lang(Languages languages, std::function<void(DialogRow&)> change) {
         langs.push_back(LangChange{std::move(languages), std::move(change)});
         return *this;
     }

@@ -13,10 +13,7 @@
 #include <string>
 
 #include "Classes/Dialogs/ConfirmPanel.h"
-
-namespace eng {
-class Sprite;
-}
+#include "platform/engine/Fwd.h"
 
 struct CounterRow {
     Extent window, edge, inner;

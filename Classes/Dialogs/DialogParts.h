@@ -7,17 +7,10 @@
 #include <string>
 
 #include "Classes/Panels/TextEntry.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 
 class User;
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-class TextField;
-}
-}  // namespace eng
-
 // Null while there is no player.
 User* DialogUser();
 

@@ -14,12 +14,9 @@
 #include "Classes/Panels/EquipmentAbility.h"
 #include "Classes/Panels/EquipmentIcon.h"
 #include "Classes/Panels/EquipmentOption.h"
+#include "platform/engine/Fwd.h"
 
 class GameChannel;
-
-namespace eng {
-class Sprite;
-}
 
 class ShowEquipmentPanel : public ConfirmPanel {
 public:

@@ -8,10 +8,7 @@
 
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng {
-class Sprite;
-}
+#include "platform/engine/Fwd.h"
 
 class OnlineOfflineModePanel : public ConfirmPanel {
 public:

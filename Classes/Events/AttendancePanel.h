@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 struct AttendanceData;
-
-namespace eng {
-class Node;
-class Sprite;
-}  // namespace eng
 
 // What an attendance row shows: the first reward it names. The daily board
 // does not show gold; the newbie board does.

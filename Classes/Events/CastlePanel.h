@@ -13,18 +13,12 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 class KingdomIncomeInfoPanel;
 class KingdomQuestPanel;
 class NpcDialoguePanel;
 class QuestPanel;
-namespace eng {
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
-
 class CastlePanel : public PanelBase {
 public:
     enum ActionState : int32_t { ACTION_MENU = -1, ACTION_QUEST = 0, ACTION_KINGDOM_QUEST = 1 };

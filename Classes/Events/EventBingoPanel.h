@@ -11,17 +11,9 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Countdown.h"
+#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
-
 class EventBingoPanel : public PanelBase {
 public:
     static constexpr int kTiers = 5;

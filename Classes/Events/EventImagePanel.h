@@ -6,10 +6,7 @@
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Sprite;
-}
+#include "platform/engine/Fwd.h"
 
 class EventImagePanel : public PanelBase {
 public:

@@ -17,10 +17,8 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-}
 struct FeverData;
 
 class EventDailyPanel : public PanelBase {

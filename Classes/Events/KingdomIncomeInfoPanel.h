@@ -8,10 +8,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Countdown.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 
 class KingdomIncomeInfoPanel : public PanelBase {
 public:

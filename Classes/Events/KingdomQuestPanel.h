@@ -21,12 +21,9 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Countdown.h"
+#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
-namespace eng {
-class Label;
-}
-
 class KingdomQuestPanel : public PanelBase {
 public:
     enum TabType : int32_t { TAB_OFFERED = 0, TAB_ONGOING = 1 };

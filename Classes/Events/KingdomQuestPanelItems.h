@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Fwd.h"
 
 struct KingdomQuestData;
-namespace eng {
-class Node;
-namespace ui {
-class ListView;
-}
-}  // namespace eng
-
 namespace kingdom_quest_items {
 
 constexpr float kMessageSeconds = 0.85f;

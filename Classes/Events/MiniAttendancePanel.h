@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Node;
-}
+#include "platform/engine/Fwd.h"
 
 struct MiniDayCell {
     eng::Node* frame = nullptr;

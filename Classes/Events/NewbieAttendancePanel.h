@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Node;
-}
+#include "platform/engine/Fwd.h"
 
 class NewbieAttendancePanel : public PanelBase {
 public:

@@ -7,10 +7,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 
 class QuestInProgressInfoPanel : public PanelBase {
 public:

@@ -6,15 +6,8 @@
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 class RandomQuestDialogPanel;
 
 class QuestNotificationPanel : public PanelBase {

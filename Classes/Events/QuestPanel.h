@@ -20,15 +20,11 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "framework/Base/Countdown.h"
+#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
 struct MissionData;
 class Mission;
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
-
 // One tab's page: its list of mission rows.
 class QuestListPage : public PanelBase {
 public:

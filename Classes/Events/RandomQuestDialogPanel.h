@@ -7,14 +7,8 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/PackageRewardData.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 class NpcDialoguePanel;
 class RandomQuest;
 

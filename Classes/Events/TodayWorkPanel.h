@@ -9,14 +9,8 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-class ListView;
-}  // namespace ui
-}  // namespace eng
 class TodayWorkSettingPanel;
 
 class TodayWorkPanel : public PanelBase {

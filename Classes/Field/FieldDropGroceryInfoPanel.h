@@ -11,15 +11,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class ScrollView;
-class Widget;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 struct DropGroceryRow {
     eng::ui::Widget* layout = nullptr;

@@ -12,15 +12,7 @@
 
 #include <cstdint>
 
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-namespace ui {
-class Button;
-class Widget;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 struct ClearRewardItem {
     eng::ui::Widget* layout = nullptr;

@@ -13,16 +13,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class ListView;
-class Widget;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 struct OfflineResultMaterialRow {
     eng::ui::Widget* container = nullptr;

@@ -12,13 +12,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class OfflineRewardPanel : public PanelBase {
 public:

@@ -9,11 +9,8 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
 struct FieldData;
 struct WeaponData;
 

@@ -12,16 +12,8 @@
 
 #include "Classes/Field/OfflineHuntingBoxPanel.h"
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-namespace ui {
-class Button;
-class ScrollView;
-}  // namespace ui
-}  // namespace eng
 namespace skel {
 class SkeletonNode;
 }

@@ -9,16 +9,8 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-namespace ui {
-class Button;
-class Layout;
-}  // namespace ui
-}  // namespace eng
 namespace skel {
 class SkeletonNode;
 }

@@ -15,15 +15,7 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Countdown.h"
 #include "framework/Base/WireRecord.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class ListView;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 namespace ClientGamePacket {
 // One guild of the donation ranking (525 carries ten).

@@ -42,8 +42,8 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     AttachCounted(parent);
     std::vector<NodeRow> rows;
-    const GuildFrameRows frame = AddGuildFrame(
-        rows, GuildFrameLook{}.Picture("guild_window1.png").Window(Points(770, 620), 0.5f, 0.462f).Close(0.99f, 0.99f));
+    const WindowFrameRows frame = AddWindowFrame(
+        rows, WindowFrame{}.Picture("guild_window1.png").Window(Points(770, 620), 0.5f, 0.462f).Close(0.99f, 0.99f));
     const int window = frame.window;
     const int inner = AddRow(rows, NineSliceRow("guild_window2.png", Points(750, 545), {0.5f, 0.46f}, kZ)
                                        .Under(window));
@@ -69,7 +69,7 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[size_t(frame.mask)];
     auto* list = n.Get<eng::ui::ListView>("list");
-    ShowGuildScrollBar(list, 5, eng::Color3B(245, 239, 223), FractionOf(n[size_t(inner)], 0.001f, 0.001f));
+    KeepScrollBarShown(list, 5, eng::Color3B(245, 239, 223), FractionOf(n[size_t(inner)], 0.001f, 0.001f));
     // Each row carries its separator at its foot: every 50 points down the list.
     std::vector<NodeRow> row = {LayoutRow("", Points(710, kRowHeight), {0, 0}, 0).Anchor(0.5f, 0.5f)};
     AddRow(row, cell("1999.12.31", 0.08f, "date").Color(255, 255, 255));

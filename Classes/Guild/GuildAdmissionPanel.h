@@ -17,11 +17,7 @@
 #include "Classes/Guild/GuildSearchInfo.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/TextEntry.h"
-
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class GuildAdmissionPanel : public GuildHallPage {
 public:

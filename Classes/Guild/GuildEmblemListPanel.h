@@ -11,14 +11,7 @@
 #include <vector>
 
 #include "Classes/Guild/GuildHallPage.h"
-
-namespace eng {
-class Sprite;
-namespace ui {
-class Button;
-class ScrollView;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class GuildEmblemListPanel : public GuildHallPage {
 public:

@@ -60,8 +60,8 @@ void GuildFundsDistributionPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     AttachCounted(parent);
     std::vector<NodeRow> rows;
-    const GuildFrameRows frame = AddGuildFrame(
-        rows, GuildFrameLook{}.Picture("guild_window1.png").Window(Points(600, 510), 0.5f, 0.462f).NoClose());
+    const WindowFrameRows frame = AddWindowFrame(
+        rows, WindowFrame{}.Picture("guild_window1.png").Window(Points(600, 510), 0.5f, 0.462f).NoClose());
     const int window = frame.window;
     const int title = AddRow(rows, NineSliceRow("guild_checkbox.png", Points(560, 70), {0.5f, 0.905f}, kZ)
                                        .Under(window));

@@ -10,10 +10,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 
 class GuildFundsDistributionPanel : public PanelBase {
 public:

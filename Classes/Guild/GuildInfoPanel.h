@@ -9,13 +9,9 @@
 #include <memory>
 
 #include "Classes/Guild/GuildShapes.h"
+#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
-
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
 
 class GuildInfoPanel : public GuildPage {
 public:

@@ -59,7 +59,7 @@ void GuildInvitationListPanel::BuildPage(eng::Node* content) {
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
     }, this);
     auto* list = n.Get<eng::ui::ListView>("list");
-    ShowGuildScrollBar(list, 5, eng::Color3B(63, 22, 2), FractionOf(n[kWindow], 0.005f, 0.001f));
+    KeepScrollBarShown(list, 5, eng::Color3B(63, 22, 2), FractionOf(n[kWindow], 0.005f, 0.001f));
     std::vector<NodeRow> row = {LayoutRow("", Points(603, 106), {0, 0}, 0).Anchor(0.5f, 0.5f),
                                 NineSliceRow("guild_memberbox.png", Points(603, 106), {0.5f, 0.5f}, 0).Under(0)};
     AddRow(row, SpriteRow("pvp_bronze.png", {0.1f, 0.5f}, kZ).Under(0).Scale(0.5f).Name("emblem"));

@@ -7,16 +7,10 @@
 #pragma once
 
 #include "Classes/Guild/GuildHallPage.h"
+#include "platform/engine/Fwd.h"
 
 class GuildManagementPanel;
 class GuildMemberManagementPanel;
-
-namespace eng {
-class Node;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 
 class GuildLeaderPanel : public GuildHallPage {
 public:

@@ -16,15 +16,9 @@
 
 #include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Panels/TextEntry.h"
+#include "platform/engine/Fwd.h"
 
 class GuildEmblemListPanel;
-
-namespace eng {
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 
 class GuildManagementPanel : public GuildHallPage {
 public:

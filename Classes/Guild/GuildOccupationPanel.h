@@ -17,18 +17,9 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Raid/RaidEntryPanelParts.h"
+#include "platform/engine/Fwd.h"
 
 class CommonData;
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class ListView;
-class Widget;
-}  // namespace ui
-}  // namespace eng
-
 // One territory region as the window lists it.
 struct OccupationStage {
     int16_t regionId = 0;

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 class GuildAdmissionPanel;
 class GuildInfoPanel;
@@ -25,14 +26,6 @@ class GuildInvitationListPanel;
 class GuildLeaderPanel;
 class GuildManagementPanel;
 class NpcDialoguePanel;
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 
 class GuildPanel : public PanelBase {
 public:

@@ -8,13 +8,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng {
-class Sprite;
-namespace ui {
-class ListView;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 // count rows made from rows into list, row i named name<i> with the rank
 // mark of place i + 1; the first shown of them listed.

@@ -14,31 +14,6 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Widget.h"
 
-GuildFrameRows AddGuildFrame(std::vector<NodeRow>& rows, const GuildFrameLook& look) {
-    GuildFrameRows f;
-    if (look.mask) f.mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, look.z).Cascade()
-                                             .Name("mask"));
-    f.window = AddRow(rows, NineSliceRow(look.window, look.size, look.at, look.z).Under(f.mask).Cascade()
-                                .Name("window"));
-    if (!look.titleBar.empty()) {
-        f.titleBar = AddRow(rows, NineSliceRow("chat_windowtitle.png", look.titleBar, {0.5f, 1}, 0).Under(f.window)
-                                      .Anchor(0.5f, 1).Name("titleBar"));
-        if (!look.titleEdge.empty())
-            f.titleEdge = AddRow(rows, NineSliceRow("window_edge1.png", look.titleEdge, {0.5f, 0}, 0)
-                                           .Under(f.titleBar).Anchor(0.5f, 0.9f).Name("titleEdge"));
-    }
-    if (!look.edge.empty())
-        f.edge = AddRow(rows, NineSliceRow("window_edge.png", look.edge, {0.5f, 0.5f}, 100).Under(f.window)
-                                  .Name("edge"));
-    if (!look.inner.empty())
-        f.inner = AddRow(rows, NineSliceRow("popup_window2.png", look.inner, look.innerAt, 0).Under(f.window)
-                                   .Name("inner"));
-    if (look.close)
-        f.close = AddRow(rows, ButtonRow("button_exit.png", look.closeAt, 101).Under(f.window).Sound(Click::Popup)
-                                   .Closes().Name("close"));
-    return f;
-}
-
 void GuildPage::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     backKeyBlocked = true;
@@ -50,44 +25,6 @@ void GuildPage::Init(eng::Node* parent) {
     rootNode = content;
     BuildPage(content);
     HidePanel(false);
-}
-
-void GuildTabs::Build(PanelBase* owner, eng::Node* window, eng::Node* pages, const TabStrip& look,
-                      std::vector<TabWindow::Tab> tabs, eng::Vec2 markAt) {
-    if (!marks_.empty() || !owner || !window) return;
-    const size_t count = tabs.size();
-    tabs_.Build(owner, window, pages, look, std::move(tabs));
-    marks_.assign(count, nullptr);
-    for (size_t i = 0; i < count; ++i) {
-        eng::Node* button = tabs_.Bar().At(i).button;
-        if (!button) continue;
-        marks_[i] = BuildNodes(button, {SpriteRow("icon_exclamation.png", markAt, 101).Hidden()
-                                            .Name("mark" + std::to_string(i))})[0];
-        tabs_.Make(int(i));
-    }
-}
-
-bool GuildTabs::Select(int tab) {
-    if (tab < 0 || size_t(tab) >= tabs_.Count()) return false;
-    if (!tabs_.Select(tab)) tabs_.ShowCurrent();
-    return true;
-}
-
-eng::Node* GuildTabs::Mark(int tab) const {
-    return tab >= 0 && size_t(tab) < marks_.size() ? marks_[size_t(tab)] : nullptr;
-}
-
-void GuildTabs::ShowMark(int tab, bool shown) {
-    if (eng::Node* mark = Mark(tab)) mark->setVisible(shown);
-}
-
-void ShowGuildScrollBar(eng::ui::ListView* list, float width, const eng::Color3B& colour, const eng::Vec2& corner) {
-    if (!list) return;
-    list->setScrollBarEnabled(true);
-    list->setScrollBarAutoHide(false);
-    list->setScrollBarWidth(width);
-    list->setScrollBarColor(colour);
-    list->setScrollBarPositionFromCorner(corner);
 }
 
 eng::ui::ListView* BuildGuildList(eng::Node* content, eng::ui::Gravity gravity) {

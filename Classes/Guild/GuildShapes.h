@@ -1,16 +1,10 @@
 // What the guild's windows share, each built once:
 //
-// - the window frame: the dimming mask, the window, its title bar and edge
-//   strip, the edge frame, the inner panel and the close button, as rows
-//   ("mask", "window", "titleBar", "titleEdge", "edge", "inner", "close"):
-//
-//     std::vector<NodeRow> rows;
-//     GuildFrameRows f = AddGuildFrame(rows, GuildFrameLook{}.Window(Points(590, 620), 0.5f, 0.48f)...);
-//
-// - the tab pages: a tab window on the frame whose pages are all made at
-//   once (they hear the guild's messages while hidden), each tab button
-//   with its exclamation mark ("mark0", "mark1"...); each page a GuildPage,
-//   built in a content node the size of the window it lies on;
+// (the window frame is the panels' own, AddWindowFrame in
+// Classes/Panels/PanelFrames.h)
+// - the tab pages: each page a GuildPage, built in a content node the size
+//   of the window it lies on (the window's tabs a TabWindow whose pages are
+//   all made at once, with their marks);
 // - rows on a row pool filled by a step that goes on, stops (this row and
 //   the later ones hidden) or aborts (this row and the later ones left as
 //   they stand);
@@ -26,52 +20,12 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
+#include "platform/engine/Fwd.h"
 
 struct GuildMemberProperty;
-
-namespace eng {
-class Node;
-namespace ui {
-class Button;
-class Widget;
-}  // namespace ui
-}  // namespace eng
-
-// --- the window frame ---
-
-struct GuildFrameLook {
-    bool mask = true;                 // "mask_bg.png" over the visible area
-    std::string window = "popup_window1.png";
-    Extent size = Points(590, 620);
-    eng::Vec2 at{0.5f, 0.5f};         // fractions of the parent (the mask when there is one)
-    int z = 100;
-    Extent titleBar;                  // "chat_windowtitle.png" hanging from the top; empty none
-    Extent titleEdge;                 // "window_edge1.png" under the title bar; empty none
-    Extent edge;                      // "window_edge.png" centred; empty none
-    Extent inner;                     // "popup_window2.png"; empty none
-    eng::Vec2 innerAt{0.5f, 0.5f};
-    bool close = true;                // "button_exit.png", closing the panel's slot
-    eng::Vec2 closeAt{0.99f, 0.995f};
-
-    GuildFrameLook& Window(const Extent& s, float fx, float fy) { size = s; at = eng::Vec2(fx, fy); return *this; }
-    GuildFrameLook& Picture(const std::string& frame) { window = frame; return *this; }
-    GuildFrameLook& NoMask() { mask = false; return *this; }
-    GuildFrameLook& Title(const Extent& bar, const Extent& strip = {}) { titleBar = bar; titleEdge = strip; return *this; }
-    GuildFrameLook& Edge(const Extent& e) { edge = e; return *this; }
-    GuildFrameLook& Inner(const Extent& s, float fx, float fy) { inner = s; innerAt = eng::Vec2(fx, fy); return *this; }
-    GuildFrameLook& Close(float fx, float fy) { close = true; closeAt = eng::Vec2(fx, fy); return *this; }
-    GuildFrameLook& NoClose() { close = false; return *this; }
-};
-
-// The frame's row indices in the rows it was added to (-1: not built).
-struct GuildFrameRows {
-    int mask = -1, window = -1, titleBar = -1, titleEdge = -1, edge = -1, inner = -1, close = -1;
-};
-
-// Appends the frame's rows to rows; the first is the root the panel keeps.
-GuildFrameRows AddGuildFrame(std::vector<NodeRow>& rows, const GuildFrameLook& look);
 
 // --- the tab pages ---
 
@@ -94,32 +48,6 @@ protected:
 private:
     int pageZ_;
 };
-
-class GuildTabs {
-public:
-    // The tab buttons on window (the strip) with their marks
-    // "icon_exclamation.png" at markAt of each button, hidden; the pages made
-    // and built at once under pages, hidden. Nothing once built.
-    void Build(PanelBase* owner, eng::Node* window, eng::Node* pages, const TabStrip& look,
-               std::vector<TabWindow::Tab> tabs, eng::Vec2 markAt = {0.935f, 0.87f});
-    // Opens tab (the page before hidden); the open tab shows its page again.
-    // False for a tab out of range.
-    bool Select(int tab);
-    void ShowMark(int tab, bool shown);
-    eng::Node* Mark(int tab) const;
-    PanelBase* Page(int tab) const { return tabs_.Page(tab); }
-    int Current() const { return tabs_.Current(); }
-    size_t Count() const { return tabs_.Count(); }
-    void OnSelect(std::function<void(int)> fn) { tabs_.OnSelect(std::move(fn)); }
-
-private:
-    TabWindow tabs_;
-    std::vector<eng::Node*> marks_;  // held by their buttons
-};
-
-// The list's scroll bar always shown, width wide in colour, at corner from
-// the list's corner (nothing without a list).
-void ShowGuildScrollBar(eng::ui::ListView* list, float width, const eng::Color3B& colour, const eng::Vec2& corner);
 
 // The pages' list: 554 x 510 centred at (50 %, 44.5 %) of content, items 5
 // apart, its scroll bar always shown (8 wide, yellow); named "list".

@@ -30,7 +30,7 @@ void GuildTabMenuPanel::Init(eng::Node* parent) {
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kGuildSheet);
     AttachCounted(parent);
     std::vector<NodeRow> rows;
-    const GuildFrameRows f = AddGuildFrame(rows, GuildFrameLook{}
+    const WindowFrameRows f = AddWindowFrame(rows, WindowFrame{}
                                                      .Window(Points(590, 620), 0.5f, 0.48f)
                                                      .Title(Points(586, 70), Points(583, 10))
                                                      .Edge(Points(592, 622))
@@ -51,11 +51,14 @@ void GuildTabMenuPanel::Init(eng::Node* parent) {
     look.step = eng::Vec2(size.width * (wide ? 0.27f : 0.235f), 0);
     look.captionSize = 23;
     look.captionAt = eng::Vec2(0.49f, 0.385f);
+    look.mark = "icon_exclamation.png";
     tabs_.Build(this, window, window, look, {
         {"GUILD_TAB_MEMBER_LIST", [] { return makePage<GuildMemberListPanel>("members"); }},
         {"GUILD_TAB_INVITE", [] { return makePage<GuildInvitationPanel>("invite"); }},
         {"GUILD_TAB_APPROVE", [] { return makePage<GuildApprovalPanel>("approve"); }},
     });
+    // The pages hear the guild's messages while hidden.
+    tabs_.MakeAll();
     HidePanel(false);
 }
 
@@ -75,7 +78,10 @@ void GuildTabMenuPanel::ShowPanel() {
     changeTab(tabs_.Current() < 0 ? kMemberList : tabs_.Current());
 }
 
-void GuildTabMenuPanel::changeTab(int tab) { tabs_.Select(tab); }
+void GuildTabMenuPanel::changeTab(int tab) {
+    // The open tab shows its page again.
+    if (tab >= 0 && size_t(tab) < tabs_.Count() && !tabs_.Select(tab)) tabs_.ShowCurrent();
+}
 
 void GuildTabMenuPanel::UpdateUi(float) {
     tabs_.ShowMark(kMemberList, false);

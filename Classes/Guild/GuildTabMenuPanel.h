@@ -28,8 +28,8 @@ public:
     GuildMemberListPanel* MemberList() const;
     GuildInvitationPanel* Invitation() const;
     GuildApprovalPanel* Approval() const;
-    const GuildTabs& Tabs() const { return tabs_; }
+    const TabWindow& Tabs() const { return tabs_; }
 
 private:
-    GuildTabs tabs_;
+    TabWindow tabs_;
 };

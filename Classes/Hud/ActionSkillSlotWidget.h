@@ -10,18 +10,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class Node;
-class ProgressTimer;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 struct SkillUpgradeData;
 enum WeaponRangeType : int32_t;
 enum WeaponType : int32_t;

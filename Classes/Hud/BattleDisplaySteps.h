@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
-namespace eng {
-class Node;
-}
+#include "platform/engine/Fwd.h"
+
 class ActionSkillSlotWidget;
 class IngamePotionSlot;
 class PacketBase;

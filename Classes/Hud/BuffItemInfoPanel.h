@@ -9,11 +9,7 @@
 
 #include "Classes/Hud/BuffItemNotificationWidget.h"
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class BuffItemInfoPanel : public PanelBase {
 public:

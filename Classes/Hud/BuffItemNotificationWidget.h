@@ -10,15 +10,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 
 enum BuffItemType : int32_t {
     BUFF_ITEM_TYPE_PARTY = 1,

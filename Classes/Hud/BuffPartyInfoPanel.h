@@ -7,11 +7,7 @@
 #include <string>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 // The lines both party pop-ups show for n living members (capped at 5):
 // the member count, and the extra reward with its caption (the number

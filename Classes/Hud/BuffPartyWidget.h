@@ -3,15 +3,8 @@
 // pop-up; any other count disables it. The nodes belong to the scene graph.
 #pragma once
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 
 class BuffPartyWidget {
 public:

@@ -12,14 +12,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 struct DropDownMenuItem {
     eng::ui::Button* button = nullptr;

@@ -9,17 +9,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 struct SkillUpgradeData;
 class Creature;
 

@@ -6,14 +6,8 @@
 
 #include <string>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class Node;
-class ProgressTimer;
-class Sprite;
-}  // namespace eng
 
 class ProgressBarWidget {
 public:

@@ -21,18 +21,9 @@
 
 #include "Classes/Hud/HudDisplay.h"
 #include "Classes/Panels/EquipmentIcon.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class NineSliceSprite;
-class ProgressTimer;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 namespace skel {
 class SkeletonNode;
 }

@@ -13,14 +13,8 @@
 
 #include "Classes/Hud/HudDisplay.h"
 #include "Classes/Player/NotificationType.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class ParallaxNode;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 class DropDownMenuListPanel;
 class QuestInProgressInfoPanel;
 class WorldMap;

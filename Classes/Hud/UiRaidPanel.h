@@ -11,11 +11,8 @@
 
 #include "Classes/Hud/HudDisplay.h"
 #include "framework/Base/WireRecord.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
 class ActionSkillSlotWidget;
 class IngamePotionSlot;
 class ProgressBarWidget;

@@ -1,11 +1,8 @@
 // The small animation where a panel of the world scene was touched.
 #pragma once
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-}
 namespace skel {
 class SkeletonNode;
 }

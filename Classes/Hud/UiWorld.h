@@ -13,14 +13,8 @@
 
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Player/Listeners.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Event;
-class Node;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 namespace skel {
 class SkeletonNode;
 }

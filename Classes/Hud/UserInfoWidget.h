@@ -10,13 +10,8 @@
 #include <string>
 
 #include "Classes/Hud/ProgressBarWidget.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-}  // namespace eng
 
 class UserInfoWidget {
 public:

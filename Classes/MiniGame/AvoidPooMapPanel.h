@@ -14,17 +14,11 @@
 
 #include "Classes/MiniGame/AvoidPooGetRewardListPanel.h"
 #include "Classes/MiniGame/MiniGameMapPanel.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 
 class AvoidPooCharacter;
 class FallingObject;
-
-namespace eng {
-class Sprite;
-namespace ui {
-class ScrollView;
-}
-}  // namespace eng
 namespace pondglass {
 class Joystick;
 }
@@ -55,7 +49,6 @@ public:
     // 420 schedules the rewards, 423 shows the reward list.
     void ProcessPacket(const PacketBase* packet) override;
     int32_t CurrentScore() const override;
-
 
     void runActionReadyStartText();
     void playStartEffectSound();

@@ -7,11 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-}
 namespace skel {
 class SkeletonNode;
 }

@@ -12,15 +12,11 @@
 
 #include "Classes/MiniGame/DiceDoll.h"
 #include "Classes/MiniGame/MiniGameMapPanel.h"
+#include "platform/engine/Fwd.h"
 
 class DiceCheckPanel;
 class DiceCongratulationPanel;
 class DiceGameOverPanel;
-
-namespace eng {
-class Sprite;
-class TileMap;
-}  // namespace eng
 
 class DiceGameMapPanel : public MiniGameMapPanel {
 public:

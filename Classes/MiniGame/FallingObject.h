@@ -7,12 +7,8 @@
 #include <array>
 #include <string>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-class Sprite;
-}  // namespace eng
 
 // Gives target the frame of the picture named icon; a missing picture keeps
 // target's frame with a log line. False when nothing changed.

@@ -5,12 +5,8 @@
 
 #include <vector>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-class Sprite;
-}  // namespace eng
 
 class HurdleColumn {
 public:

@@ -10,12 +10,9 @@
 #include <functional>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 class RankMiniGameOverPanel;
-
-namespace eng {
-class Label;
-}
 namespace pondglass {
 class Joystick;
 }

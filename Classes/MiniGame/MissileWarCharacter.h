@@ -6,12 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-class Sprite;
-}  // namespace eng
 
 class MissileWarCharacter {
 public:

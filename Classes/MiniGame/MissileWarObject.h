@@ -6,12 +6,8 @@
 
 #include <array>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-class Sprite;
-}  // namespace eng
 
 // The container a missile war figure keeps its pictures on: anchored at its
 // origin, at `at` on parent at z 130, cascading its opacity, retained for the

@@ -2,11 +2,8 @@
 // each tap sends on a 2-second hop, and the collision box above the root.
 #pragma once
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-}
 namespace skel {
 class SkeletonNode;
 }

@@ -4,13 +4,10 @@
 #pragma once
 
 #include "Classes/Battle/Creature.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 
 class ProgressBarWidget;
-
-namespace eng {
-class Node;
-}
 namespace skel {
 class SkeletonNode;
 }

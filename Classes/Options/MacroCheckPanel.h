@@ -9,10 +9,7 @@
 #include <array>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 
 class MacroCheckPanel : public PanelBase {
 public:

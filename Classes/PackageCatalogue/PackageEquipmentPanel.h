@@ -14,12 +14,7 @@
 
 #include "Classes/PackageCatalogue/PackageTabPanel.h"
 #include "framework/Base/Countdown.h"
-
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class PackageEquipmentPanel : public PackageTabPanel {
 public:

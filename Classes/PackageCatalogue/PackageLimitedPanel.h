@@ -5,13 +5,7 @@
 #pragma once
 
 #include "Classes/PackageCatalogue/PackageTabPanel.h"
-
-namespace eng {
-class Label;
-namespace ui {
-class ScrollView;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class PackageLimitedPanel : public PackageTabPanel {
 public:

@@ -11,13 +11,7 @@
 #include "Classes/PackageCatalogue/PackagePanelRow.h"
 #include "Classes/PackageCatalogue/PackageTabPanel.h"
 #include "framework/Base/Countdown.h"
-
-namespace eng {
-class Label;
-namespace ui {
-class ScrollView;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 // How one tab lays out its list, its rows and its countdown.
 struct PackageListLook {

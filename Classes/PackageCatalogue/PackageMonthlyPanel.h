@@ -15,15 +15,8 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Countdown.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class ScrollView;
-}  // namespace ui
-}  // namespace eng
 class MonthlyPreminumDetailPanel;
 
 class PackageMonthlyPanel : public PanelBase {

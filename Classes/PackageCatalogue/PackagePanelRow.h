@@ -16,18 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class NineSliceSprite;
-class Node;
-class Sprite;
-namespace ui {
-class Button;
-class ScrollView;
-}  // namespace ui
-}  // namespace eng
 
 class CommonData;
 class PacketBase;

@@ -4,10 +4,7 @@
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Event;
-}
+#include "platform/engine/Fwd.h"
 
 class BackButtonPanel : public PanelBase {
 public:

@@ -13,13 +13,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng {
-class Label;
-namespace ui {
-class ScrollView;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 struct CardStripLook {
     float cardWidth = 305;

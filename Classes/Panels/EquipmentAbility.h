@@ -9,14 +9,8 @@
 #include <string>
 
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class Node;
-class NineSliceSprite;
-class Sprite;
-}  // namespace eng
 
 class EquipmentAbility {
 public:

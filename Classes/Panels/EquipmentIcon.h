@@ -9,13 +9,8 @@
 #include <string>
 
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-}  // namespace eng
 
 class EquipmentIcon {
 public:

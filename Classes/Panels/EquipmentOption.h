@@ -8,13 +8,8 @@
 #include <array>
 
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class Node;
-class NineSliceSprite;
-}  // namespace eng
 
 class EquipmentOption {
 public:

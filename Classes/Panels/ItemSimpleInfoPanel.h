@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 
@@ -15,4 +16,7 @@ public:
     void SetData(int16_t dataId, const eng::Vec2& position);
     void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float dt) override {}
+
+private:
+    std::string name_, description_;
 };

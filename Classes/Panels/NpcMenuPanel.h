@@ -14,16 +14,10 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 
 class NpcDialoguePanel;
-namespace eng {
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
-
 class NpcMenuPanel : public PanelBase {
 public:
     static constexpr int32_t kTalkMenu = -1;

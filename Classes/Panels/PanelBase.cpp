@@ -101,6 +101,7 @@ void PanelBase::AttachAt(eng::Node* parent, int z) {
 void PanelBase::showWith(bool swallow) {
     if (!rootNode || isVisible()) return;
     UpdateUi(0);
+    Refresh();
     setVisible(true);
     touchEnable(swallow);
 }

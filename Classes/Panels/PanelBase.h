@@ -43,6 +43,7 @@
 
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Panels/PanelType.h"
+#include "Classes/Panels/RowBindings.h"
 #include "platform/engine/Node.h"
 
 class PanelBase : public eng::Layer, public NetHandler {
@@ -97,6 +98,12 @@ public:
     T* Named(const std::string& name) const {
         return dynamic_cast<T*>(Named(name));
     }
+    // Fills the nodes its rows bound (.Text, .Shown, .Image) from the
+    // panel's state; done on every show after UpdateUi(0), and by the panel
+    // wherever its state changes.
+    void Refresh() const { bindings_.Apply(); }
+    // Keeps a built row's binding for the refreshes (BuildNodes does it).
+    void Bind(eng::Node* node, const RowBinding& binding) { bindings_.Add(node, binding); }
 
 protected:
     // Adds the panel to parent at the manager's next z-order.
@@ -107,7 +114,7 @@ protected:
     int TakeZOrder();
     void GiveBackZOrder();
     // The usual ShowPanel: nothing until built or while shown; else
-    // UpdateUi(0), shown, swallowing on (modal) or off (embedded).
+    // UpdateUi(0), Refresh(), shown, swallowing on (modal) or off (embedded).
     void ShowAsModal() { showWith(true); }
     void ShowEmbedded() { showWith(false); }
 
@@ -119,6 +126,7 @@ private:
     void showWith(bool swallow);
     PanelType panelType_ = PanelType::None;
     int heldZOrders_ = 0;
+    Bindings bindings_;
 };
 
 struct PanelRow;

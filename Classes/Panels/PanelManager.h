@@ -28,6 +28,7 @@
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Panels/PanelType.h"
 #include "framework/Base/Singleton.h"
+#include "platform/engine/Fwd.h"
 
 class PacketBase;
 class PanelBase;
@@ -36,11 +37,6 @@ namespace panel_steps {
 enum class Road : uint8_t;
 }
 struct PanelRow;
-
-namespace eng {
-class Event;
-class Node;
-}  // namespace eng
 
 class PanelManager : public Singleton<PanelManager>, public NetHandler {
 public:

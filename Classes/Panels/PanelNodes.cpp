@@ -129,20 +129,51 @@ const std::vector<int32_t>& ChineseLanguages() {
     return languages;
 }
 
+bool Languages::Has(int32_t language, int32_t displayType) const {
+    const int32_t key = display ? displayType : language;
+    return std::find(ids.begin(), ids.end(), key) != ids.end();
+}
+
+Languages DisplayedAs(std::initializer_list<int32_t> displayTypes) {
+    Languages l(displayTypes);
+    l.display = true;
+    return l;
+}
+
+namespace panel_node_rows {
+
+const LangLook* lookIn(const NodeRow& row, int32_t language, int32_t displayType) {
+    for (const LangLook& l : row.langs)
+        if (l.languages.Has(language, displayType)) return &l;
+    return nullptr;
+}
+
+}  // namespace panel_node_rows
+
+NodeRow InLanguage(const NodeRow& row, int32_t language, int32_t displayType) {
+    const LangLook* l = panel_node_rows::lookIn(row, language, displayType);
+    if (!l) return row;
+    NodeRow r = row;
+    if (!l->look.size.empty()) r.size = l->look.size;
+    if (l->look.fontSize > 0) r.fontSize = l->look.fontSize;
+    if (l->look.hasAt) r.at = l->look.at;
+    if (l->look.scale > 0) r.scaleX = r.scaleY = l->look.scale;
+    if (!l->look.box.empty()) r.box = l->look.box;
+    if (l->look.hasColor) r.Color(l->look.color);
+    return r;
+}
+
 NodeRow InLanguage(const NodeRow& row, int32_t language) {
-    for (const LangLook& l : row.langs) {
-        bool match = false;
-        for (int32_t lang : l.languages) match = match || lang == language;
-        if (!match) continue;
-        NodeRow r = row;
-        if (!l.look.size.empty()) r.size = l.look.size;
-        if (l.look.fontSize > 0) r.fontSize = l.look.fontSize;
-        if (l.look.hasAt) r.at = l.look.at;
-        if (l.look.scale > 0) r.scaleX = r.scaleY = l.look.scale;
-        if (!l.look.box.empty()) r.box = l.look.box;
-        return r;
-    }
-    return row;
+    return InLanguage(row, language, TextManager::DisplayLanguageTypeOf(language));
+}
+
+NodeRow& NodeRow::Looks(const TextLook& look) {
+    if (look.fontSize > 0) fontSize = look.fontSize;
+    if (look.hasColor) Color(look.color);
+    if (look.outline) Outline(look.outlineColor, look.outlineWidth);
+    if (look.hasAnchor) Anchor(look.anchor.x, look.anchor.y);
+    if (look.hasAlign) Align(look.hAlign, look.vAlign);
+    return *this;
 }
 
 namespace panel_node_rows {
@@ -180,6 +211,21 @@ void wireButton(eng::ui::Button* button, const NodeRow& row, PanelBase* owner) {
         if (act) act(static_cast<eng::ui::Button*>(sender));
         if (closes && owner) owner->CloseSlot();
     });
+}
+
+// Lays a look on a built node again, as the build laid it.
+void relook(eng::Node* node, const Look& look, const eng::Vec2& offset) {
+    eng::Node* parent = node->parent();
+    if (!look.size.empty()) node->setContentSize(resolve(look.size, parent));
+    if (auto* label = dynamic_cast<eng::Label*>(node)) {
+        if (look.fontSize > 0) label->setFontSize(look.fontSize);
+        if (!look.box.empty()) label->setBox(resolve(look.box, parent));
+        if (look.hasColor) label->setTextColor(eng::Color4B(look.color.r, look.color.g, look.color.b, 255));
+    } else if (look.hasColor) {
+        node->setColor(look.color);
+    }
+    if (look.hasAt && parent) node->setPosition(FractionOf(parent, look.at.x, look.at.y) + offset);
+    if (look.scale > 0) node->setScale(look.scale);
 }
 
 eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
@@ -275,10 +321,12 @@ eng::Node* FindNamed(const eng::Node* root, const std::string& name) {
 BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBase* owner) {
     std::vector<eng::Node*> nodes(rows.size(), nullptr);
     std::vector<std::string> names(rows.size());
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    Bindings bindings;
+    const TextManager* tm = TextManager::GetInstance();
+    const int32_t language = tm->GetLanguageType(), display = tm->GetDisplayLanguageType();
     for (size_t i = 0; i < rows.size(); ++i) {
         NodeRow inLanguage;
-        if (!rows[i].langs.empty()) inLanguage = InLanguage(rows[i], language);
+        if (!rows[i].langs.empty()) inLanguage = InLanguage(rows[i], language, display);
         const NodeRow& row = rows[i].langs.empty() ? rows[i] : inLanguage;
         names[i] = row.name;
         eng::Node* parent = root;
@@ -314,8 +362,18 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
         if (row.tweak) row.tweak(n);
         if (row.keep) row.keep(n);
         nodes[i] = n;
+        RowBinding bind = row.bind;
+        const LangLook* l = panel_node_rows::lookIn(rows[i], language, display);
+        if (l && l->look.refill) {
+            const Look look = l->look;
+            const eng::Vec2 offset = row.offset;
+            bind.relook = [look, offset](eng::Node* node) { panel_node_rows::relook(node, look, offset); };
+        }
+        if (!bind.any()) continue;
+        bindings.Add(n, bind);
+        if (owner) owner->Bind(n, bind);
     }
-    return BuiltNodes(std::move(nodes), std::move(names));
+    return BuiltNodes(std::move(nodes), std::move(names), std::move(bindings));
 }
 
 void RefillList(eng::ui::ListView* list, size_t count, const std::function<eng::ui::Widget*(size_t)>& makeRow) {
@@ -350,10 +408,12 @@ void RowPool::makeUpTo(size_t n) const {
         // Built under a holder it leaves at once, so its rows resolve against it.
         eng::RefPtr<eng::Node> holder(eng::create<eng::Node>());
         if (!holder) continue;
-        eng::ui::Widget* row = dynamic_cast<eng::ui::Widget*>(BuildNodes(holder.get(), layout_)[0]);
+        BuiltNodes built = BuildNodes(holder.get(), layout_);
+        eng::ui::Widget* row = dynamic_cast<eng::ui::Widget*>(built[0]);
         if (!row) continue;
         row->retain();
         row->removeFromParent();
+        bound_.push_back(built.Bound());
         // Made after a refill that did not reach it: hidden, as that refill
         // would have left it.
         if (refilled_ && !list_ && rows_.size() >= filled_) row->setVisible(false);
@@ -367,6 +427,7 @@ void RowPool::Build(size_t count, const std::function<eng::ui::Widget*(size_t)>&
         if (!row) continue;
         row->retain();
         rows_.push_back(row);
+        bound_.emplace_back();
     }
 }
 size_t RowPool::Refill(size_t n, const Fill& fill) {
@@ -378,6 +439,7 @@ size_t RowPool::Refill(size_t n, const Fill& fill) {
         eng::ui::Widget* row = rows_[i];
         if (i < filled_) {
             if (fill) fill(row, i);
+            bound_[i].Apply(i);
             if (list_) list_->pushBack(row);
             else row->setVisible(true);
         } else if (!list_) {

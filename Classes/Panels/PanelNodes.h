@@ -25,20 +25,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "Classes/Panels/PanelLooks.h"
+#include "Classes/Panels/RowBindings.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Node;
-namespace ui {
-class Button;
-class Widget;
-}  // namespace ui
-}  // namespace eng
 
 class PanelBase;
 
@@ -72,6 +68,8 @@ enum class ActOn : uint8_t { Ended, Began };
 void PlayClick(Click click);
 
 // What a row changes in some languages; what is not set stays the row's.
+// A look said OnRefill() is laid on again each time a pool refills the row
+// (after its fill) or the panel refreshes, for rows whose fill changes it.
 struct Look {
     Extent size;
     float fontSize = 0;
@@ -79,16 +77,32 @@ struct Look {
     eng::Vec2 at;
     float scale = 0;
     Extent box;
+    bool hasColor = false;
+    eng::Color3B color;
+    bool refill = false;
 
     Look& Size(const Extent& s) { size = s; return *this; }
+    Look& Color(uint8_t r, uint8_t g, uint8_t b) { hasColor = true; color = eng::Color3B(r, g, b); return *this; }
     Look& FontSize(float f) { fontSize = f; return *this; }
     Look& At(float fx, float fy) { hasAt = true; at = eng::Vec2(fx, fy); return *this; }
     Look& Scale(float s) { scale = s; return *this; }
     Look& Box(const Extent& b) { box = b; return *this; }
+    Look& OnRefill() { refill = true; return *this; }
 };
 
+// The languages a look is for: text languages, or display-language types
+// (DisplayedAs(TEXT_LANGUAGE_ENGLISH): every language shown as English).
+struct Languages {
+    std::vector<int32_t> ids;
+    bool display = false;
+    Languages(std::initializer_list<int32_t> l) : ids(l) {}
+    Languages(std::vector<int32_t> l) : ids(std::move(l)) {}  // NOLINT: a plain list of languages
+    bool Has(int32_t language, int32_t displayType) const;
+};
+Languages DisplayedAs(std::initializer_list<int32_t> displayTypes);
+
 struct LangLook {
-    std::vector<int32_t> languages;
+    Languages languages;
     Look look;
 };
 
@@ -97,8 +111,10 @@ struct LangLook {
 const std::vector<int32_t>& LongTextLanguages();
 const std::vector<int32_t>& ChineseLanguages();
 
-// The row's look in language: its own with the first matching Lang() laid over.
+// The row's look in language (shown as displayType): its own with the first
+// matching Lang() laid over.
 struct NodeRow;
+NodeRow InLanguage(const NodeRow& row, int32_t language, int32_t displayType);
 NodeRow InLanguage(const NodeRow& row, int32_t language);
 
 struct NodeRow {
@@ -157,6 +173,7 @@ struct NodeRow {
     bool mirrored = false;
 
     std::vector<LangLook> langs;
+    RowBinding bind;
 
     std::function<void(eng::Node*)> keep;
     std::function<void(eng::Node*)> tweak;
@@ -202,10 +219,31 @@ struct NodeRow {
     NodeRow& Plays(const std::string& anim, bool loops) { animation = anim; loop = loops; return *this; }
     NodeRow& Mirrored() { mirrored = true; return *this; }
     // In these languages the row takes look's values over its own.
-    NodeRow& Lang(std::vector<int32_t> languages, const Look& look) {
+    NodeRow& Lang(Languages languages, const Look& look) {
         langs.push_back(LangLook{std::move(languages), look});
         return *this;
     }
+    // A named text look (Classes/Panels/PanelLooks.h) laid over the row.
+    NodeRow& Looks(const TextLook& look);
+    // What fills the node from the panel's state, each time the panel
+    // refreshes (shown, or PanelBase::Refresh) or, in a pool, each refill
+    // with the row's index: a label's text, whether it shows, a sprite's
+    // frame or a button's normal picture.
+    NodeRow& Text(std::function<std::string()> fn) {
+        bind.text = [fn = std::move(fn)](size_t) { return fn(); };
+        return *this;
+    }
+    NodeRow& Text(std::function<std::string(size_t)> fn) { bind.text = std::move(fn); return *this; }
+    NodeRow& Shown(std::function<bool()> fn) {
+        bind.shown = [fn = std::move(fn)](size_t) { return fn(); };
+        return *this;
+    }
+    NodeRow& Shown(std::function<bool(size_t)> fn) { bind.shown = std::move(fn); return *this; }
+    NodeRow& Image(std::function<std::string()> fn) {
+        bind.image = [fn = std::move(fn)](size_t) { return fn(); };
+        return *this;
+    }
+    NodeRow& Image(std::function<std::string(size_t)> fn) { bind.image = std::move(fn); return *this; }
     // Stores the built node in out (null when it is not a T).
     template <class T>
     NodeRow& Keep(T*& out) {
@@ -242,8 +280,8 @@ inline int AddRow(std::vector<NodeRow>& rows, NodeRow row) {
 class BuiltNodes {
 public:
     BuiltNodes() = default;
-    BuiltNodes(std::vector<eng::Node*> nodes, std::vector<std::string> names)
-        : nodes_(std::move(nodes)), names_(std::move(names)) {}
+    BuiltNodes(std::vector<eng::Node*> nodes, std::vector<std::string> names, Bindings bindings = {})
+        : nodes_(std::move(nodes)), names_(std::move(names)), bindings_(std::move(bindings)) {}
     eng::Node* operator[](size_t i) const { return i < nodes_.size() ? nodes_[i] : nullptr; }
     size_t size() const { return nodes_.size(); }
     // The node of the row so named; null when none was built or it is no T.
@@ -252,18 +290,22 @@ public:
         return dynamic_cast<T*>(byName(name));
     }
     operator const std::vector<eng::Node*>&() const { return nodes_; }
+    // What the rows bound (their .Text, .Shown, .Image and OnRefill looks);
+    // applied by whoever refreshes them, not by the build.
+    const Bindings& Bound() const { return bindings_; }
 
 private:
     eng::Node* byName(const std::string& name) const;
     std::vector<eng::Node*> nodes_;
     std::vector<std::string> names_;
+    Bindings bindings_;
 };
 
 // Builds the rows under root, in order, and returns the nodes by row index.
 // A row that cannot be built (a missing picture in a strict run, a parent
 // that was not built) is logged and null, and so are the rows under it.
-// owner is the panel that Closes() buttons close. Rows take the look of the
-// text language.
+// owner is the panel that Closes() buttons close and that keeps the rows'
+// bindings for its refreshes. Rows take the look of the text language.
 BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBase* owner = nullptr);
 
 // The first node so named under root (root itself included), depth first;
@@ -283,7 +325,8 @@ void RefillList(eng::ui::ListView* list, size_t count, const std::function<eng::
 // The rows of a list panel, built once and only refilled: Refill(n, fill)
 // fills the first n rows (at most those built) and puts them in the list in
 // order, the rest out of it; without a list the rows stay where they were
-// built and the rest are hidden. A row is made from rows too: the first is
+// built and the rest are hidden. After its fill a row's bindings are
+// applied with its index (.Text([this](size_t i) { ... }) on a pool row). A row is made from rows too: the first is
 // the row itself (a LayoutRow), the others lie under it.
 //
 //   pool_.Build(kRowCount, {LayoutRow("", Points(910, 95), {0, 0}, 0), LabelRow(...).Name("title")});
@@ -323,6 +366,7 @@ private:
     void makeUpTo(size_t n) const;
 
     mutable std::vector<eng::ui::Widget*> rows_;  // retained
+    mutable std::vector<Bindings> bound_;         // by row
     std::vector<NodeRow> layout_;                 // what the rows still to be made are made of
     size_t planned_ = 0;
     mutable size_t tried_ = 0;

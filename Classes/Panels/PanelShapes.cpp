@@ -31,21 +31,54 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
     pages_ = pages ? pages : owner;
     tabs_ = std::move(tabs);
     made_.assign(tabs_.size(), nullptr);
+    marks_.assign(tabs_.size(), nullptr);
     std::vector<NodeRow> rows;
+    std::vector<int> buttons(tabs_.size(), -1);
+    size_t place = 0;  // absent tabs take none
     for (size_t i = 0; i < tabs_.size(); ++i) {
+        if (tabs_[i].absent) continue;
         const int tab = int(i);
-        const eng::Vec2 at = look.first + eng::Vec2(look.step.x * float(i), look.step.y * float(i));
-        const int button = AddRow(rows, ButtonRow(look.closed, {0, 0}, 10, [this, tab](eng::ui::Button*) {
+        const eng::Vec2 at = look.first + eng::Vec2(look.step.x * float(place), look.step.y * float(place));
+        ++place;
+        const std::string index = std::to_string(i);
+        buttons[i] = AddRow(rows, ButtonRow(look.closed, {0, 0}, 10, [this, tab](eng::ui::Button*) {
+            if (tabs_[size_t(tab)].link) {
+                tabs_[size_t(tab)].link();
+                return;
+            }
             if (!guard_ || guard_(tab)) Select(tab);
-        }).Disabled(look.open).Offset(at.x, at.y).Size(look.size).Scale(look.scale).Name("tab" + std::to_string(i)));
-        AddRow(rows, LabelRow(tabs_[i].caption, look.captionSize, look.captionAt, 1).Under(button).Alias()
+        }).Disabled(look.open).Offset(at.x, at.y).Size(look.size).Scale(look.scale).Name("tab" + index));
+        AddRow(rows, LabelRow(tabs_[i].caption, look.captionSize, look.captionAt, 1).Under(buttons[i]).Alias()
                          .Outline().Align(eng::TextHAlignment::CENTER));
+        if (!look.mark.empty())
+            AddRow(rows, SpriteRow(look.mark, look.markAt, 101).Under(buttons[i]).Hidden().Name("mark" + index));
     }
     BuiltNodes n = BuildNodes(strip, rows, owner);
     bar_.SetColours(look.openCaption, look.closedCaption);
-    for (size_t i = 0; i < tabs_.size(); ++i)
-        bar_.Add(dynamic_cast<eng::ui::Button*>(n[2 * i]), dynamic_cast<eng::Label*>(n[2 * i + 1]));
+    for (size_t i = 0; i < tabs_.size(); ++i) {
+        const int b = buttons[i];
+        bar_.Add(b < 0 ? nullptr : dynamic_cast<eng::ui::Button*>(n[size_t(b)]),
+                 b < 0 ? nullptr : dynamic_cast<eng::Label*>(n[size_t(b) + 1]));
+        if (b >= 0 && !look.mark.empty()) marks_[i] = n[size_t(b) + 2];
+    }
     bar_.Refresh();
+}
+
+void TabWindow::MakeAll() {
+    for (size_t i = 0; i < tabs_.size(); ++i) Make(int(i));
+}
+
+void TabWindow::Hand(const PacketBase* packet) const {
+    for (PanelBase* page : made_)
+        if (page) page->ProcessPacket(packet);
+}
+
+eng::Node* TabWindow::Mark(int tab) const {
+    return tab >= 0 && size_t(tab) < marks_.size() ? marks_[size_t(tab)] : nullptr;
+}
+
+void TabWindow::ShowMark(int tab, bool shown) const {
+    if (eng::Node* mark = Mark(tab)) mark->setVisible(shown);
 }
 
 PanelBase* TabWindow::Page(int tab) const {
@@ -53,6 +86,8 @@ PanelBase* TabWindow::Page(int tab) const {
 }
 
 bool TabWindow::Select(int tab) {
+    if (tab >= 0 && size_t(tab) < tabs_.size() && (tabs_[size_t(tab)].absent || tabs_[size_t(tab)].link))
+        return false;
     const int before = bar_.Current();
     if (!bar_.Select(tab)) return false;
     if (PanelBase* old = Page(before)) old->HidePanel(false);
@@ -64,7 +99,7 @@ bool TabWindow::Select(int tab) {
 PanelBase* TabWindow::Make(int tab) {
     if (tab < 0 || size_t(tab) >= made_.size()) return nullptr;
     PanelBase*& page = made_[size_t(tab)];
-    if (!page && tabs_[size_t(tab)].makePage) {
+    if (!page && !tabs_[size_t(tab)].absent && tabs_[size_t(tab)].makePage) {
         page = tabs_[size_t(tab)].makePage();
         if (page) {
             page->Init(pages_);

@@ -14,14 +14,22 @@
 //         {"SHOP_TAB_PACKAGE", [] { return MakeChild<PackagePage>(); }},
 //     });
 //     tabs_.Select(0);          // and tabs_.ShowCurrent() in ShowPanel
+//
+//   A tab may be a link (its touch runs the link; the open tab stays), absent
+//   (no button, no place on the strip, never opened) or carry a badge mark
+//   (TabStrip::mark, shown by ShowMark); Hand gives a message to the pages
+//   made so far.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+
+class PacketBase;
 
 // A new panel of class P, not yet built (null when it cannot be made).
 template <class P>
@@ -56,14 +64,31 @@ struct TabStrip {
     eng::Vec2 captionAt{0.5f, 0.5f};    // on the button
     float scale = 1;                    // of each button, caption included
     eng::Color4B openCaption = eng::Color4B::WHITE, closedCaption{179, 179, 179, 255};
+    std::string mark;                   // each button's badge ("mark0"...), hidden; "" none
+    eng::Vec2 markAt{0.935f, 0.87f};    // on the button
 };
 
 class TabWindow {
 public:
     struct Tab {
+        Tab() = default;
+        Tab(std::string alias, std::function<PanelBase*()> make)
+            : caption(std::move(alias)), makePage(std::move(make)) {}
         std::string caption;  // a text alias
         std::function<PanelBase*()> makePage;
+        std::function<void()> link;  // a link tab: runs on its touch, opens nothing
+        bool absent = false;         // no button, no place on the strip
     };
+    static Tab Link(std::string caption, std::function<void()> fn) {
+        Tab t(std::move(caption), {});
+        t.link = std::move(fn);
+        return t;
+    }
+    static Tab Absent() {
+        Tab t;
+        t.absent = true;
+        return t;
+    }
 
     // The strip's buttons under strip (named "tab0", "tab1"...), pages built
     // under pages when first opened. Nothing once built.
@@ -75,6 +100,13 @@ public:
     // Makes (and builds, hidden) the tab's page when it has none, for a
     // window that fills a page it does not show; null out of range.
     PanelBase* Make(int tab);
+    // Every page made at once, for a window whose pages hear while hidden.
+    void MakeAll();
+    // Hands the message to each page made so far, in tab order.
+    void Hand(const PacketBase* packet) const;
+    // The tab's badge (null without one), shown or hidden.
+    eng::Node* Mark(int tab) const;
+    void ShowMark(int tab, bool shown) const;
     // Shows the open tab's page again (the owner's hide hid it), for the
     // owner's ShowPanel.
     void ShowCurrent();
@@ -95,6 +127,7 @@ private:
     eng::Node* pages_ = nullptr;
     std::vector<Tab> tabs_;
     std::vector<PanelBase*> made_;  // held by the page holder
+    std::vector<eng::Node*> marks_;  // held by their buttons
     TabBar bar_;
     std::function<void(int)> onSelect_;
     std::function<bool(int)> guard_;

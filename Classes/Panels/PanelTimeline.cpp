@@ -44,6 +44,18 @@ Timeline& Timeline::Move(const std::string& name, float seconds, float fx, float
     return *this;
 }
 
+Timeline& Timeline::From(const std::string& name, float fx, float fy) {
+    add(Do::Place, {name});
+    steps_.back().to = eng::Vec2(fx, fy);
+    return *this;
+}
+
+Timeline& Timeline::From(const std::string& name, uint8_t opacity) {
+    add(Do::Set, {name});
+    steps_.back().opacity = opacity;
+    return *this;
+}
+
 Timeline& Timeline::Fade(const std::string& name, float seconds, uint8_t opacity) {
     add(Do::Fade, {name});
     steps_.back().duration = seconds;
@@ -61,6 +73,15 @@ Timeline& Timeline::Call(std::function<void()> fn) {
 Timeline& Timeline::Close() { return add(Do::Close, {}); }
 
 namespace {
+
+// The tags a timeline's moves and fades run under on their nodes.
+constexpr int kMoveTag = Timeline::kActionTag + 1, kFadeTag = Timeline::kActionTag + 2;
+
+void runTagged(eng::Node* n, int tag, eng::Action* action) {
+    if (!action) return;
+    action->setTag(tag);
+    n->runAction(action);
+}
 
 void runStep(PanelBase* panel, const Timeline::Step& s) {
     using Do = Timeline::Do;
@@ -84,8 +105,18 @@ void runStep(PanelBase* panel, const Timeline::Step& s) {
             case Do::Play:
                 if (auto* sk = dynamic_cast<skel::SkeletonNode*>(n)) sk->play(0, s.animation, s.loop);
                 break;
-            case Do::Move: n->runAction(eng::MoveTo::create(s.duration, FractionOf(n->parent(), s.to.x, s.to.y))); break;
-            case Do::Fade: n->runAction(eng::FadeTo::create(s.duration, s.opacity)); break;
+            // A start ends the moves and fades an earlier run left on the node.
+            case Do::Place:
+                n->stopActionByTag(kMoveTag);
+                PlaceInParent(n, s.to.x, s.to.y);
+                break;
+            case Do::Set:
+                n->stopActionByTag(kFadeTag);
+                n->setOpacity(s.opacity);
+                break;
+            case Do::Move: runTagged(n, kMoveTag, eng::MoveTo::create(s.duration, FractionOf(n->parent(), s.to.x, s.to.y)));
+                break;
+            case Do::Fade: runTagged(n, kFadeTag, eng::FadeTo::create(s.duration, s.opacity)); break;
             default: break;
         }
     }

@@ -5,10 +5,7 @@
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class NineSliceSprite;
-}
+#include "platform/engine/Fwd.h"
 
 class ResponseWaitingPanel : public PanelBase {
 public:

@@ -12,15 +12,9 @@
 #include <string>
 #include <utility>
 
+#include "Classes/Panels/PanelLooks.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
-
-namespace eng {
-class Label;
-class Node;
-namespace ui {
-class TextField;
-}
-}  // namespace eng
 
 class TextEntry {
 public:
@@ -43,6 +37,12 @@ public:
         float riseSeconds = kRiseSeconds;
 
         Spec& Color(const eng::Color3B& c) { color = c; return *this; }
+        // A named look's size and colour (Classes/Panels/PanelLooks.h).
+        Spec& Looks(const TextLook& l) {
+            if (l.fontSize > 0) fontSize = l.fontSize;
+            if (l.hasColor) color = l.color;
+            return *this;
+        }
         Spec& At(float fx, float fy) { at = eng::Vec2(fx, fy); return *this; }
         Spec& Named(const std::string& n) { name = n; return *this; }
         Spec& Limit(size_t bytes) { maxBytes = bytes; return *this; }

@@ -8,17 +8,10 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 class MyPetSettingPanel;
 class ProgressBarWidget;
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class ScrollView;
-}
-}  // namespace eng
-
 struct PetInventoryCell {
     PetInventoryCell();
     ~PetInventoryCell();

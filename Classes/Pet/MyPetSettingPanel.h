@@ -8,17 +8,10 @@
 #include <memory>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
 struct StatBonus;
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
-
 class MyPetSettingPanel : public PanelBase {
 public:
     static constexpr int kAbilityRows = 3;

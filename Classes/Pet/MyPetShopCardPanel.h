@@ -8,14 +8,8 @@
 #include <string>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 namespace skel {
 class SkeletonNode;
 }

@@ -12,14 +12,7 @@
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Widget;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class MyPetShopPanel : public PanelBase {
 public:

@@ -7,10 +7,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 
 class MyPetTabMenuPanel : public PanelBase {
 public:

@@ -12,15 +12,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class ScrollView;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class ChallengeTowerPanel : public PanelBase {
 public:

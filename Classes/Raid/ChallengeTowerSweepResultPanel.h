@@ -8,13 +8,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng {
-class Label;
-namespace ui {
-class ListView;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class ChallengeTowerSweepResultPanel : public PanelBase {
 public:

@@ -13,14 +13,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class DungeonEntrancePanel : public PanelBase {
 public:

@@ -15,14 +15,10 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Countdown.h"
+#include "platform/engine/Fwd.h"
 
 class RaidAuction;
 struct RaidAuctionItem;
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
-
 class RaidAuctionPanel : public PanelBase {
 public:
     static constexpr int kItems = 3;

@@ -12,15 +12,10 @@
 #include <string>
 
 #include "Classes/Raid/ContentEntries.h"
+#include "platform/engine/Fwd.h"
 
 class CommonData;
 struct RaidInfoData;
-
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-}  // namespace eng
 
 // The remaining entries and their maximum as the window shows them.
 using RaidEntries = ContentEntries;

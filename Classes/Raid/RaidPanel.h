@@ -15,19 +15,10 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Raid/RaidEntryPanelParts.h"
+#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
 struct RaidInfoData;
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class ListView;
-class Widget;
-}  // namespace ui
-}  // namespace eng
-
 class RaidPanel : public PanelBase {
 public:
     static constexpr int kTabs = 2;

@@ -11,15 +11,8 @@
 
 #include "Classes/Net/NetHandler.h"
 #include "framework/Base/PacketBase.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Node.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 class UiCreature;
 
 template <class M>

@@ -12,15 +12,8 @@
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Scenes/PrologueScript.h"
 #include "framework/Base/PacketBase.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Node.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 
 template <class M>
 struct Hears;

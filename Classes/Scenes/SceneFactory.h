@@ -5,10 +5,7 @@
 #include <cstdint>
 
 #include "Classes/Scenes/SceneType.h"
-
-namespace eng {
-class Node;
-}
+#include "platform/engine/Fwd.h"
 
 eng::Node* createSceneOfType(SceneType type);
 

@@ -7,11 +7,8 @@
 
 #include "Classes/Net/NetHandler.h"
 #include "framework/Base/PacketBase.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Node.h"
-
-namespace eng {
-class Label;
-}
 namespace skel {
 class SkeletonNode;
 }

@@ -7,14 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace eng {
-class Node;
-class Sprite;
-class NineSliceSprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
+
 namespace skel {
 class SkeletonNode;
 }

@@ -10,13 +10,8 @@
 
 #include "Classes/Net/NetHandler.h"
 #include "framework/Base/PacketBase.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Node.h"
-
-namespace eng {
-class Label;
-class NineSliceSprite;
-class Sprite;
-}  // namespace eng
 class PTWorld;
 class UiWorld;
 class UiTouchEffect;

@@ -13,13 +13,10 @@
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Fwd.h"
 
 class CommonData;
 struct ShopData;
-namespace eng {
-class Sprite;
-}
-
 class IapGoodsTab : public PanelBase {
 public:
     // Refilled, shown, the touches left to the frame.

@@ -13,10 +13,7 @@
 
 #include "Classes/ShopCatalogue/IapGoodsTab.h"
 #include "framework/Base/Countdown.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 
 class IapGuildPanel : public IapGoodsTab {
 public:

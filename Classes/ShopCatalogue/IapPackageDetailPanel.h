@@ -13,11 +13,8 @@
 #include <string>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
 struct PackageData;
 
 class IapPackageDetailPanel : public PanelBase {

@@ -15,16 +15,8 @@
 #include <vector>
 
 #include "Classes/Panels/CardStrip.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-namespace ui {
-class Button;
-class Widget;
-}  // namespace ui
-}  // namespace eng
 class CommonData;
 class ContentQuota;
 class PanelBase;

@@ -13,15 +13,9 @@
 #include <memory>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-}
-}  // namespace eng
-
 class IapRandomBoxEventPanel : public PanelBase {
 public:
     enum PurchaseEventTabType : int32_t { PURCHASE_EVENT_TAB_ACCESSORY = 0 };

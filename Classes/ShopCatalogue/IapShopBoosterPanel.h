@@ -16,11 +16,7 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/ShopCatalogue/IapGoodsTab.h"
 #include "framework/Base/Countdown.h"
-
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class IapShopBoosterPanel : public IapGoodsTab {
 public:

@@ -6,6 +6,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
@@ -162,21 +163,9 @@ void IapShopPanel::Init(eng::Node* parent) {
     const int32_t language = texts->GetLanguageType();
     const bool plainDisplay = texts->GetDisplayLanguageType() == 0;
     const bool lowTitle = language == TEXT_LANGUAGE_JAPANESE || language == TEXT_LANGUAGE_THAI || plainDisplay;
-    const eng::Vec2 centre = VisiblePos(0.5f, 0.45f);
-    std::vector<NodeRow> rows = {
-        NineSliceRow("popup_window1.png", Points(1105, 610), {0, 0}, 110).Anchor(0.5f, 0.5f)
-            .Offset(centre.x, centre.y).Name("window"),
-        NineSliceRow("chat_windowtitle.png", Points(1109, 79), {0.5f, 0.93f}, 0).Under(0).Anchor(0.5f, 0.5f),
-        NineSliceRow("window_edge1.png", Points(1111, 10), {0.5f, 0.86f}, 0).Under(0).Anchor(0.5f, 0.5f),
-        NineSliceRow("window_edge.png", Points(1115, 610), {0.5f, 0.5f}, 0).Under(0).Anchor(0.5f, 0.5f),
-        NineSliceRow("popup_window2.png", Points(208, 481), {0.1067f, 0.448f}, 0).Under(0).Anchor(0.5f, 0.5f),
-        NineSliceRow("popup_window2.png", Points(860, 481), {0.596f, 0.448f}, 0).Under(0).Anchor(0.5f, 0.5f),
-        ButtonRow("button_exit.png", {0.993f, 0.992f}, 100,
-                  [](eng::ui::Button*) { PanelManager::GetInstance()->HidePanel(PanelType::IapShopPanel); })
-            .Under(0).Sound(Click::Popup).Name("close"),
-        LabelRow("SHOP_TITLE", 53, {0.5f, lowTitle ? 0.925f : 0.93f}, 100).Under(0).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 181, 0).Outline(eng::Color4B(142, 77, 9, 255), 1),
-    };
+    std::vector<NodeRow> rows = ShopFrameRows(
+        "window", [](eng::ui::Button*) { PanelManager::GetInstance()->HidePanel(PanelType::IapShopPanel); }, "SHOP_TITLE",
+        53, lowTitle ? 0.925f : 0.93f);
     const bool leftLabels = language == TEXT_LANGUAGE_JAPANESE || plainDisplay;
     const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
     const int labelSize = language == TEXT_LANGUAGE_KOREAN ? 27 : leftLabels ? 19 : chinese ? 23 : 27;

@@ -12,11 +12,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/App/GameServices.h"
-
-namespace eng {
-class Label;
-class Sprite;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class IapShopPanel : public PanelBase {
 public:

@@ -11,11 +11,7 @@
 #include <array>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Node;
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class MonthlyPreminumDetailPanel : public PanelBase {
 public:

@@ -12,12 +12,9 @@
 #include "Classes/Panels/EquipmentIcon.h"
 #include "Classes/Panels/EquipmentOption.h"
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 struct PrivateStoreProperty;
-namespace eng {
-class Label;
-}
-
 class BuyEquipmentPanel : public PanelBase {
 public:
     static constexpr int8_t kPriceRuby = 3, kPriceCoin = 4;  // PriceType

@@ -9,19 +9,10 @@
 #include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Fwd.h"
 
 class CommonData;
 struct CraftData;
-
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-namespace ui {
-class ListView;
-class ScrollView;
-}  // namespace ui
-}  // namespace eng
 
 // One of the ten material slots of a crafting page's detail.
 struct CraftMaterialSlot {

@@ -15,17 +15,9 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Shops/CraftPanelCore.h"
+#include "platform/engine/Fwd.h"
 
 struct CraftData;
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class ListView;
-}  // namespace ui
-}  // namespace eng
-
 // Nodes: "tab1", "tab2" (and their "tabOn1", "tabOn2"), "list1", "list2",
 // cells "cell" (in each list, tag = place), "info" on a selected equipment
 // cell, the material slots, "gold", "craftButton", "countFrame", "count", "minus",

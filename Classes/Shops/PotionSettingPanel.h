@@ -10,19 +10,10 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 struct PotionData;
 struct PotionEffectData;
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class ListView;
-class Widget;
-}  // namespace ui
-}  // namespace eng
-
 class PotionSettingPanel : public PanelBase {
 public:
     static constexpr int kSlots = 5;

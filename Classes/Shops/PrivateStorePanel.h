@@ -9,17 +9,8 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Shops/BuyEquipmentPanel.h"
 #include "Classes/Shops/StorePanelParts.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class ListView;
-class Widget;
-}  // namespace ui
-}  // namespace eng
 
 class PrivateStorePanel : public PanelBase {
 public:

@@ -9,14 +9,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Shops/StorePanelParts.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class RandomStoreGroceryPanel : public PanelBase {
 public:

@@ -9,17 +9,9 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 struct PotionRecommendData;
-namespace eng {
-class Label;
-class NineSliceSprite;
-namespace ui {
-class ListView;
-class Widget;
-}  // namespace ui
-}  // namespace eng
-
 class RecommendPotionDeckPanel : public PanelBase {
 public:
     static constexpr int kPotions = 5;

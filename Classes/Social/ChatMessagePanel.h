@@ -14,15 +14,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Social/ChatNoticeTexts.h"
-
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-class ListView;
-class Widget;
-}  // namespace ui
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class ChatMessagePanel : public PanelBase {
 public:

@@ -4,10 +4,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 
 class ChattingChannelListPanel : public PanelBase {
 public:

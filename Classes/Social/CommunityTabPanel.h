@@ -10,13 +10,8 @@
 #include <functional>
 
 #include "Classes/Hud/HudDisplay.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 class PartyPanel;
 
 class CommunityTabPanel : public HudDisplay {

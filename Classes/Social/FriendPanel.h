@@ -10,10 +10,8 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-}
 class FriendListPanel;
 class FriendRequestPanel;
 class FriendRecommendPanel;

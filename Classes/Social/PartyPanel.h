@@ -11,14 +11,8 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
 class BattleGroup;
 
 class PartyPanel : public PanelBase {

@@ -10,13 +10,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/TextEntry.h"
-
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class RecommenderPanel : public PanelBase {
 public:

@@ -10,10 +10,7 @@
 #include <string>
 
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 
 class SelectWhisperOrReportViolationPanel : public PanelBase {
 public:

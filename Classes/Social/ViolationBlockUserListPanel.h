@@ -5,10 +5,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng {
-class Label;
-}
+#include "platform/engine/Fwd.h"
 
 class ViolationBlockUserListPanel : public PanelBase {
 public:

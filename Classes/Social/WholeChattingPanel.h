@@ -15,16 +15,8 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/TextEntry.h"
 #include "Classes/Social/ChatSendRules.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-class Layout;
-class ScrollView;
-}  // namespace ui
-}  // namespace eng
 class ChatMessagePanel;
 class ChattingChannelListPanel;
 class ReportViolationUserPanel;

@@ -49,7 +49,8 @@ void ComposeEnhancementPanel::Init(eng::Node* parent) {
     const auto middle = eng::TextVAlignment::CENTER;
     const Look longName = Look().Box(Points(220, 45));
     auto caption = [&](float x) {
-        return GoldInLongTexts(LabelRow("COMPOSE_EQUIPMENT_ITEM", 17, {x, 0.4f}, 100).Alias().Outline(brown).Align(centre));
+        return LabelRow("COMPOSE_EQUIPMENT_ITEM", 17, {x, 0.4f}, 100).Alias().Outline(brown).Align(centre)
+            .Lang(DisplayedAs({TEXT_LANGUAGE_ENGLISH}), Look().Color(255, 187, 0));
     };
     const int window = AddRow(rows, NineSliceRow("public_window03.png", Points(504, 476), {0.4955f, 0.55f}, 110)
                                         .Under(kLeftFrameRow).Name("window"));

@@ -22,17 +22,10 @@
 #include "Classes/Panels/EquipmentOption.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Upgrade/HostedPanelFrame.h"
+#include "platform/engine/Fwd.h"
 
 class Equipment;
 class TransformEquipmentPanel;
-namespace eng {
-class Label;
-namespace ui {
-class Button;
-class CheckBox;
-}  // namespace ui
-}  // namespace eng
-
 class EquipmentDetailPanel : public PanelBase {
 public:
     // The action buttons by tag.

@@ -15,19 +15,11 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
 class EquipmentGuideDetailPanel;
 class EquipmentGradeDropListPanel;
 class EquipmentTypeDropListPanel;
-namespace eng {
-class Label;
-class NineSliceSprite;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
-
 // One cell of the list; its nodes belong to the scene.
 struct EquipmentGuideSlot {
     eng::ui::Button* button = nullptr;

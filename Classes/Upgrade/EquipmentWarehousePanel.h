@@ -14,14 +14,7 @@
 
 #include "Classes/Character/CharacterFrames.h"
 #include "Classes/Panels/PanelBase.h"
-
-namespace eng {
-class Label;
-class Sprite;
-namespace ui {
-class Button;
-}
-}  // namespace eng
+#include "platform/engine/Fwd.h"
 
 class EquipmentWarehousePanel : public PanelBase {
 public:

@@ -1,5 +1,5 @@
-// What the panels hosted beside the character inventory share: the empty
-// base frame and left frame they lay themselves out on, and the panels they
+// What the panels hosted beside the character inventory share: the hosted
+// page's frame (HostedFrameRows, Classes/Panels/PanelFrames.h), and the panels they
 // put on the UI root, which they remove when they go (a panel left on the
 // root by a gone owner would stay there and swallow touches).
 #pragma once
@@ -7,22 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
-#include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Core.h"
 #include "platform/engine/Ref.h"
 
 
-// The base frame (row 0, under the panel, named "base") and the left frame
-// (row 1, named "left"), both anchored at their middles; rows added later
-// lie under row kLeftFrameRow.
-constexpr int kBaseFrameRow = 0;
-constexpr int kLeftFrameRow = 1;
-std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ = 110, int leftZ = 100);
-
-// The captions that turn gold in the languages shown as English.
-NodeRow GoldInLongTexts(NodeRow row);
 // The text of the label so named under root, when there is one.
 void SetLabelText(const eng::Node* root, const std::string& name, const std::string& text);
 

@@ -44,14 +44,14 @@ void TranscendEnhancementPanel::Init(eng::Node* parent) {
     in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.28f, 0.75f}, 101).Name("mainFrame"));
     in(LabelRow("AAA", 19, {0.28f, 0.558f}, 100).Outline().Align(centre, middle).Name("mainName")
            .Lang(LongTextLanguages(), longName));
-    in(GoldInLongTexts(LabelRow("QUALITY_ENHANCEMENT_MAIN_ITEM", 17, {0.28f, 0.608f}, 100).Alias().Outline(brown)
-                           .Align(centre).Lang(LongTextLanguages(), Look().At(0.28f, 0.625f))));
+    in(LabelRow("QUALITY_ENHANCEMENT_MAIN_ITEM", 17, {0.28f, 0.608f}, 100).Alias().Outline(brown).Align(centre)
+           .Lang(LongTextLanguages(), Look().At(0.28f, 0.625f).Color(255, 187, 0)));
     in(SpriteRow("icon_plus.png", {0.5f, 0.75f}, 100));
     in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.72f, 0.75f}, 101).Name("materialFrame"));
     in(LabelRow("AAA", 19, {0.72f, 0.558f}, 100).Outline().Align(centre, middle).Name("materialName")
            .Lang(LongTextLanguages(), longName));
-    in(GoldInLongTexts(LabelRow("QUALITY_ENHANCEMENT_SUB_ITEM", 17, {0.72f, 0.608f}, 100).Alias().Outline(brown)
-                           .Align(centre).Lang(LongTextLanguages(), Look().At(0.72f, 0.625f))));
+    in(LabelRow("QUALITY_ENHANCEMENT_SUB_ITEM", 17, {0.72f, 0.608f}, 100).Alias().Outline(brown).Align(centre)
+           .Lang(LongTextLanguages(), Look().At(0.72f, 0.625f).Color(255, 187, 0)));
     const int itemSlot = in(SpriteRow("public_equipbox2.png", {0.72f, 0.75f}, 100).Hidden().Name("itemSlot"));
     AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Under(itemSlot).Name("itemIcon"));
     const int itemName = AddRow(rows, LabelRow("", 18, {0.5f, 0}, 100).Under(itemSlot).Anchor(0.5f, 1).Offset(0, -30)

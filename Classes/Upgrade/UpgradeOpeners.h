@@ -7,12 +7,9 @@
 #include <functional>
 
 #include "Classes/Character/CharacterFrames.h"
+#include "platform/engine/Fwd.h"
 
 class PanelBase;
-namespace eng {
-class Node;
-}
-
 void ShowEquipmentGuide(int8_t kind);
 // The action progress gauge of a kind (0 to 4) with its three values: it
 // sends the kind's request when full.

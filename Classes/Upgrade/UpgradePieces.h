@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/Fwd.h"
+
 class Equipment;
-namespace eng {
-class Node;
-}
 
 namespace upgrade_pieces {
 

@@ -9,15 +9,9 @@
 
 #include "framework/Joystick/Circle.h"
 #include "framework/Joystick/Rect.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
-
-namespace eng {
-class Event;
-class MultiTouchListener;
-class Sprite;
-class Touch;
-}  // namespace eng
 
 namespace pondglass {
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/Base/Singleton.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 
 class StoredData;
@@ -11,10 +12,6 @@ class SpriteCache;
 class TimerManager;
 class NetworkConnector;
 class SpineManager;
-namespace eng {
-class Node;
-}
-
 class GameManager : public Singleton<GameManager> {
 public:
     GameManager();

@@ -270,6 +270,27 @@ TEST(DuelIntro, SignsReadyOnceAfterItsTimeAndCloses) {
     EXPECT_EQ(eng::test::SentRequests(t.world(), "arena", arenaMark), std::vector<std::string>({"2018 "}));
 }
 
+// A second entry while the intro plays starts it again from the start
+// positions, not from where the first one left the plates.
+TEST(DuelIntro, ASecondEntryPlaysTheIntroAgainFromItsStart) {
+    eng::test::PanelTest<DuelStartEffectPanel> t{PanelType::DuelStartEffectPanel, [](PanelManager&) {
+                                                     InitDuelStartEffect();
+                                                     send(pm()->GetPanel(PanelType::DuelStartEffectPanel),
+                                                          ArenaMessage::EnterDuelBattleNotify, duelEntry());
+                                                 }};
+    ASSERT_TRUE(t.ready()) << t.error();
+    eng::Node* plate = t.panel()->Named("plate0");
+    ASSERT_TRUE(plate && plate->parent());
+    const float width = plate->parent()->contentSize().width;
+    EXPECT_FLOAT_EQ(plate->position().x, -0.3f * width);
+    t.h().advance(1.5f);
+    EXPECT_NEAR(plate->position().x, 0.21f * width, 1) << "slid in";
+    send(t.panel(), ArenaMessage::EnterDuelBattleNotify, duelEntry());
+    EXPECT_FLOAT_EQ(plate->position().x, -0.3f * width);
+    t.h().advance(1.5f);
+    EXPECT_NEAR(plate->position().x, 0.21f * width, 1);
+}
+
 // A name that fills its field without a terminator stops at the field's
 // end, never running into the guild name after it.
 TEST(DuelIntro, AnUnterminatedNameStopsAtItsField) {

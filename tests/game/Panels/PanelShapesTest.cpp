@@ -9,6 +9,7 @@
 
 #include "Classes/Panels/PanelShapes.h"
 #include "Classes/Scenes/SceneType.h"
+#include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
@@ -34,6 +35,7 @@ public:
         ShowEmbedded();
     }
     void UpdateUi(float) override {}
+    void ProcessPacket(const PacketBase* packet) override { g_events.push_back("heard " + std::to_string(packet->type())); }
 };
 
 class Owner : public PanelBase {
@@ -127,6 +129,51 @@ TEST_F(Shapes, ATabsPageIsMadeOnItsFirstShowOnlyAndThePageBeforeHides) {
     owner->ShowPanel();
     EXPECT_TRUE(owner->tabs.Page(0)->isVisible());
     EXPECT_FALSE(owner->tabs.Page(1)->isVisible());
+}
+
+TEST_F(Shapes, LinkAndAbsentTabsOpenNoPageAndMarksAndMessagesReachTheTabs) {
+    int linked = 0;
+    TabStrip look;
+    look.mark = "icon_exclamation.png";
+    owner->tabs.Build(owner, owner->Named("strip"), owner->Named("pages"), look, {
+        {"TAB_A", &MakeChild<Page>},
+        TabWindow::Absent(),
+        TabWindow::Link("TAB_SHOP", [&linked] { ++linked; }),
+        {"TAB_D", &MakeChild<Page>},
+    });
+    owner->ShowPanel();
+    ASSERT_TRUE(owner->tabs.Select(0));
+    EXPECT_EQ(eng::test::FindNode(owner, "tab1"), nullptr) << "an absent tab has no button";
+    EXPECT_FALSE(owner->tabs.Select(1));
+    auto* link = eng::test::FindNode<eng::ui::Button>(owner, "tab2");
+    auto* last = eng::test::FindNode<eng::ui::Button>(owner, "tab3");
+    ASSERT_TRUE(link && last);
+    const TabStrip plain;
+    EXPECT_EQ(link->position().x, plain.first.x + plain.step.x) << "the tabs after an absent one step into its place";
+    EXPECT_EQ(last->position().x, plain.first.x + 2 * plain.step.x);
+
+    ASSERT_TRUE(game.h.tap(link));
+    EXPECT_EQ(linked, 1);
+    EXPECT_EQ(owner->tabs.Current(), 0) << "a link opens nothing";
+    EXPECT_EQ(owner->tabs.Page(2), nullptr);
+    EXPECT_FALSE(owner->tabs.Select(2));
+
+    ASSERT_NE(owner->tabs.Mark(3), nullptr);
+    EXPECT_EQ(owner->tabs.Mark(3)->parent(), last);
+    EXPECT_FALSE(owner->tabs.Mark(3)->isVisible());
+    owner->tabs.ShowMark(3, true);
+    EXPECT_TRUE(owner->tabs.Mark(3)->isVisible());
+    EXPECT_EQ(owner->tabs.Mark(1), nullptr);
+
+    g_events.clear();
+    const PacketBase packet(4321, nullptr, 0);
+    owner->tabs.Hand(&packet);
+    EXPECT_EQ(g_events, std::vector<std::string>{"heard 4321"}) << "the pages made so far";
+    owner->tabs.MakeAll();
+    g_events.clear();
+    owner->tabs.Hand(&packet);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"heard 4321", "heard 4321"}));
+    EXPECT_EQ(owner->tabs.Page(1), nullptr);
 }
 
 }  // namespace

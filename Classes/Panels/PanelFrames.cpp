@@ -1,0 +1,87 @@
+#include "Classes/Panels/PanelFrames.h"
+
+#include "platform/engine/ListView.h"
+
+WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& look) {
+    WindowFrameRows f;
+    if (look.mask) f.mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, look.z).Cascade()
+                                             .Name("mask"));
+    f.window = AddRow(rows, NineSliceRow(look.window, look.size, look.at, look.z).Under(f.mask).Cascade()
+                                .Name("window"));
+    if (!look.titleBar.empty()) {
+        f.titleBar = AddRow(rows, NineSliceRow("chat_windowtitle.png", look.titleBar, {0.5f, 1}, 0).Under(f.window)
+                                      .Anchor(0.5f, 1).Name("titleBar"));
+        if (!look.titleEdge.empty())
+            f.titleEdge = AddRow(rows, NineSliceRow("window_edge1.png", look.titleEdge, {0.5f, 0}, 0)
+                                           .Under(f.titleBar).Anchor(0.5f, 0.9f).Name("titleEdge"));
+    }
+    if (!look.edge.empty())
+        f.edge = AddRow(rows, NineSliceRow("window_edge.png", look.edge, {0.5f, 0.5f}, 100).Under(f.window)
+                                  .Name("edge"));
+    if (!look.inner.empty())
+        f.inner = AddRow(rows, NineSliceRow("popup_window2.png", look.inner, look.innerAt, 0).Under(f.window)
+                                   .Name("inner"));
+    if (look.close)
+        f.close = AddRow(rows, ButtonRow("button_exit.png", look.closeAt, 101).Under(f.window).Sound(Click::Popup)
+                                   .Closes().Name("close"));
+    return f;
+}
+
+std::vector<NodeRow> ShopFrameRows(const std::string& name, NodeRow::Act close, const std::string& title,
+                                   float titleSize, float titleY) {
+    const eng::Vec2 centre = VisiblePos(0.5f, 0.45f);
+    return {
+        NineSliceRow("popup_window1.png", Points(1105, 610), {0, 0}, 110).Anchor(0.5f, 0.5f)
+            .Offset(centre.x, centre.y).Name(name),
+        NineSliceRow("chat_windowtitle.png", Points(1109, 79), {0.5f, 0.93f}, 0).Under(0).Anchor(0.5f, 0.5f),
+        NineSliceRow("window_edge1.png", Points(1111, 10), {0.5f, 0.86f}, 0).Under(0).Anchor(0.5f, 0.5f),
+        NineSliceRow("window_edge.png", Points(1115, 610), {0.5f, 0.5f}, 0).Under(0).Anchor(0.5f, 0.5f),
+        NineSliceRow("popup_window2.png", Points(208, 481), {0.1067f, 0.448f}, 0).Under(0).Anchor(0.5f, 0.5f),
+        NineSliceRow("popup_window2.png", Points(860, 481), {0.596f, 0.448f}, 0).Under(0).Anchor(0.5f, 0.5f),
+        ButtonRow("button_exit.png", {0.993f, 0.992f}, 100, std::move(close)).Under(0).Sound(Click::Popup)
+            .Name("close"),
+        LabelRow(title, titleSize, {0.5f, titleY}, 100).Under(0).Alias().Anchor(0.5f, 0.5f)
+            .Color(255, 181, 0).Outline(eng::Color4B(142, 77, 9, 255), 1),
+    };
+}
+
+NodeRow HostedBaseRow(const CharacterFrames& frame, int z) {
+    return GroupRow(Points(frame.baseSize.width, frame.baseSize.height), {0, 0}, z)
+        .Anchor(0.5f, 0.5f).Offset(frame.basePos.x, frame.basePos.y).Cascade().Name("base");
+}
+
+NodeRow HostedLeftRow(const CharacterFrames& frame, int z) {
+    return GroupRow(Points(frame.leftSize.width, frame.leftSize.height), {0, 0}, z)
+        .Under(0).Anchor(0.5f, 0.5f).Offset(frame.leftPos.x, frame.leftPos.y).Name("left");
+}
+
+NodeRow HostedRightRow(const CharacterFrames& frame, int z) {
+    return GroupRow(Points(frame.rightSize.width, frame.rightSize.height), {0, 0}, z)
+        .Under(0).Anchor(0.5f, 0.5f).Offset(frame.rightPos.x, frame.rightPos.y).Name("right");
+}
+
+std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ, int leftZ) {
+    return {HostedBaseRow(frame, baseZ), HostedLeftRow(frame, leftZ).Under(kBaseFrameRow)};
+}
+
+void KeepScrollBarShown(eng::Node* list, float width, const eng::Color3B& colour, const eng::Vec2& fromCorner) {
+    auto* view = dynamic_cast<eng::ui::ScrollView*>(list);
+    if (!view) return;
+    view->setScrollBarEnabled(true);
+    view->setScrollBarAutoHide(false);
+    view->setScrollBarWidth(width);
+    view->setScrollBarColor(colour);
+    view->setScrollBarPositionFromCorner(fromCorner);
+}
+
+void SelfClosingPopup::Init(eng::Node* parent) {
+    backKeyBlocked = blocksBackKey_;
+    setCascadeOpacityEnabled(true);
+    AttachCounted(parent);
+    complete_ = Build();
+    HidePanel(false);
+}
+
+NodeRow SelfClosingPopup::Backdrop(int z) {
+    return NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, z).Anchor(0, 0);
+}

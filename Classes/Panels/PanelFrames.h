@@ -1,0 +1,111 @@
+// The frames panels stand in, one family of rows:
+//
+// - the window: the dimming mask, the window, its title bar and edge strip,
+//   the edge frame, the inner pane and the close button ("mask", "window",
+//   "titleBar", "titleEdge", "edge", "inner", "close"):
+//
+//     std::vector<NodeRow> rows;
+//     WindowFrameRows f = AddWindowFrame(rows, WindowFrame{}.Window(Points(590, 620), 0.5f, 0.48f)...);
+//
+// - the shop window: the wide window of the shops, its title bar, edges, the
+//   tab pane on the left and the goods pane on the right, and its close;
+// - the hosted page: the base frame and the left (and right) frame of the
+//   character screen a page lays itself out on;
+// - the self-closing pop-up: a panel built on the UI root at the manager's
+//   next z-order, hidden until shown, closed through its slot.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes/Character/CharacterFrames.h"
+#include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Fwd.h"
+
+// --- the window ---
+
+struct WindowFrame {
+    bool mask = true;                 // "mask_bg.png" over the visible area
+    std::string window = "popup_window1.png";
+    Extent size = Points(590, 620);
+    eng::Vec2 at{0.5f, 0.5f};         // fractions of the parent (the mask when there is one)
+    int z = 100;
+    Extent titleBar;                  // "chat_windowtitle.png" hanging from the top; empty none
+    Extent titleEdge;                 // "window_edge1.png" under the title bar; empty none
+    Extent edge;                      // "window_edge.png" centred; empty none
+    Extent inner;                     // "popup_window2.png"; empty none
+    eng::Vec2 innerAt{0.5f, 0.5f};
+    bool close = true;                // "button_exit.png", closing the panel's slot
+    eng::Vec2 closeAt{0.99f, 0.995f};
+
+    WindowFrame& Window(const Extent& s, float fx, float fy) { size = s; at = eng::Vec2(fx, fy); return *this; }
+    WindowFrame& Picture(const std::string& frame) { window = frame; return *this; }
+    WindowFrame& NoMask() { mask = false; return *this; }
+    WindowFrame& Title(const Extent& bar, const Extent& strip = {}) { titleBar = bar; titleEdge = strip; return *this; }
+    WindowFrame& Edge(const Extent& e) { edge = e; return *this; }
+    WindowFrame& Inner(const Extent& s, float fx, float fy) { inner = s; innerAt = eng::Vec2(fx, fy); return *this; }
+    WindowFrame& Close(float fx, float fy) { close = true; closeAt = eng::Vec2(fx, fy); return *this; }
+    WindowFrame& NoClose() { close = false; return *this; }
+};
+
+// The frame's row indices in the rows it was added to (-1: not built).
+struct WindowFrameRows {
+    int mask = -1, window = -1, titleBar = -1, titleEdge = -1, edge = -1, inner = -1, close = -1;
+};
+
+// Appends the frame's rows to rows; the first is the root the panel keeps.
+WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& look);
+
+// --- the shop window ---
+
+// The shop window's rows: the window (row 0, named name, 1105 x 610 at
+// 45 % of the visible height) and, under it, its title bar, edges, the two
+// panes, the close button ("close", acting with close) and the title (an
+// alias, gold in a brown outline, centred at titleY of the window). Rows
+// added later lie under row 0 with Under(0).
+std::vector<NodeRow> ShopFrameRows(const std::string& name, NodeRow::Act close, const std::string& title,
+                                   float titleSize, float titleY);
+
+// --- the hosted page ---
+
+// The character screen's frames as rows, all anchored at their middles:
+// the base frame (under the panel, cascading, named "base"), and the left
+// and right frames ("left", "right"), under row 0 unless said otherwise.
+NodeRow HostedBaseRow(const CharacterFrames& frame, int z);
+NodeRow HostedLeftRow(const CharacterFrames& frame, int z);
+NodeRow HostedRightRow(const CharacterFrames& frame, int z);
+// The base frame (row kBaseFrameRow) and the left frame (row kLeftFrameRow).
+constexpr int kBaseFrameRow = 0;
+constexpr int kLeftFrameRow = 1;
+std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ = 110, int leftZ = 100);
+
+// --- the self-closing pop-up ---
+
+// A list whose scroll bar stays shown: width, colour and place from the
+// list's corner.
+void KeepScrollBarShown(eng::Node* list, float width, const eng::Color3B& colour, const eng::Vec2& fromCorner);
+
+// Each opening builds one on the UI root at the manager's next z-order,
+// hidden until shown, and shows it as a modal; its close button ends it
+// through its slot. A build that stops at a missing row keeps what it made
+// and still ends hidden.
+class SelfClosingPopup : public PanelBase {
+public:
+    void Init(eng::Node* parent) final;
+    void ShowPanel() override { ShowAsModal(); }
+    // False after a build that stopped at a missing row.
+    bool IsComplete() const { return complete_; }
+
+protected:
+    explicit SelfClosingPopup(bool blocksBackKey) : blocksBackKey_(blocksBackKey) {}
+    // Builds the popup under the panel and sets rootNode; false when it
+    // stopped at a missing row.
+    virtual bool Build() = 0;
+    // The full-screen backdrop behind the window.
+    static NodeRow Backdrop(int z);
+
+private:
+    bool blocksBackKey_;
+    bool complete_ = false;
+};

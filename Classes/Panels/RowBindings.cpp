@@ -1,0 +1,28 @@
+#include "Classes/Panels/RowBindings.h"
+
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
+
+void Bindings::Add(eng::Node* node, const RowBinding& binding) {
+    if (node && binding.any()) bound_.push_back(Bound{eng::RefPtr<eng::Node>(node), binding});
+}
+
+void Bindings::Apply(size_t index) const {
+    for (const Bound& b : bound_) {
+        eng::Node* node = b.node.get();
+        if (b.binding.relook) b.binding.relook(node);
+        if (b.binding.shown) node->setVisible(b.binding.shown(index));
+        if (b.binding.text) {
+            if (auto* label = dynamic_cast<eng::Label*>(node)) label->setText(b.binding.text(index));
+        }
+        if (b.binding.image) {
+            const std::string picture = b.binding.image(index);
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) {
+                if (sprite->frameName() != picture) sprite->setFrame(picture);
+            } else if (auto* button = dynamic_cast<eng::ui::Button*>(node)) {
+                button->setImages(picture, button->pressedImage(), button->disabledImage(), button->textureType());
+            }
+        }
+    }
+}

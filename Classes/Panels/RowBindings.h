@@ -1,0 +1,38 @@
+// What fills a built node from its panel's state: its text, whether it shows,
+// its picture. A row says it (.Text(...), .Shown(...), .Image(...)); the
+// panel (or the row pool) applies them again on every refresh, so a panel
+// never looks its nodes up to fill them.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Node.h"
+
+struct RowBinding {
+    // The argument is the row's index in a pool (0 for a panel's own nodes).
+    std::function<std::string(size_t)> text;
+    std::function<bool(size_t)> shown;
+    std::function<std::string(size_t)> image;
+    // A look laid on the node again (a row's OnRefill looks).
+    std::function<void(eng::Node*)> relook;
+    bool any() const { return text || shown || image || relook; }
+};
+
+class Bindings {
+public:
+    void Add(eng::Node* node, const RowBinding& binding);
+    // Fills each bound node, in the order they were bound.
+    void Apply(size_t index = 0) const;
+    bool empty() const { return bound_.empty(); }
+    void clear() { bound_.clear(); }
+
+private:
+    struct Bound {
+        eng::RefPtr<eng::Node> node;
+        RowBinding binding;
+    };
+    std::vector<Bound> bound_;
+};

@@ -1,0 +1,200 @@
+// What rows say beyond their nodes: bindings filled from the panel's state
+// on every show and refresh (and from the row's index in a pool), looks by
+// display-language type and looks laid on again at refill time, named text
+// looks, and timelines that set their start.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Dialogs/ConfirmPanel.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelTimeline.h"
+#include "Classes/Panels/TextEntry.h"
+#include "Classes/Scenes/SceneType.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/Sprite.h"
+#include "tests/support/GameInScene.h"
+#include "tests/support/RecordingPanels.h"
+
+namespace {
+
+using eng::test::GameInScene;
+
+struct Vocabulary : ::testing::Test {
+    GameInScene game{SceneType::World};
+    eng::test::RecordingPanels rec;
+    int32_t language = 0;
+    void SetUp() override {
+        ASSERT_TRUE(game.ready());
+        language = TextManager::GetInstance()->GetLanguageType();
+    }
+    void TearDown() override { TextManager::GetInstance()->Init(int8_t(language)); }
+    PanelBase* showCoupon() {
+        rec.fill({PanelType::CouponPanel});
+        return PanelManager::GetInstance()->ShowSlot(PanelType::CouponPanel);
+    }
+};
+
+TEST_F(Vocabulary, BoundRowsAreFilledFromThePanelsStateOnEveryShowAndRefresh) {
+    PanelBase* panel = showCoupon();
+    ASSERT_NE(panel, nullptr);
+    std::string title = "first", icon = "icon_gold.png", button = "public_button4.png";
+    bool badge = false;
+    BuiltNodes n = BuildNodes(panel, {
+        LabelRow("as built", 20, {0.5f, 0.5f}, 1).Name("title").Text([&] { return title; }),
+        SpriteRow("icon_ruby.png", {0.2f, 0.5f}, 1).Name("icon").Image([&] { return icon; }),
+        SpriteRow("icon_new.png", {0.8f, 0.5f}, 1).Name("badge").Shown([&] { return badge; }),
+        ButtonRow("public_button10.png", {0.5f, 0.1f}, 1).Disabled("public_button3.png").Name("ok")
+            .Image([&] { return button; }),
+    }, panel);
+    auto* label = n.Get<eng::Label>("title");
+    auto* sprite = n.Get<eng::Sprite>("icon");
+    auto* ok = n.Get<eng::ui::Button>("ok");
+    ASSERT_TRUE(label && sprite && ok && n.Get("badge"));
+    EXPECT_EQ(label->text(), "as built") << "the build fills nothing";
+    EXPECT_EQ(n.Bound().empty(), false);
+    panel->Refresh();
+    EXPECT_EQ(label->text(), "first");
+    EXPECT_EQ(sprite->frameName(), "icon_gold.png");
+    EXPECT_FALSE(n.Get("badge")->isVisible());
+    EXPECT_EQ(ok->normalImage(), "public_button4.png");
+    EXPECT_EQ(ok->disabledImage(), "public_button3.png") << "the other pictures stay the row's";
+
+    title = "second";
+    badge = true;
+    panel->HidePanel(false);
+    panel->ShowPanel();
+    EXPECT_EQ(label->text(), "second") << "filled again on the next show";
+    EXPECT_TRUE(n.Get("badge")->isVisible());
+    PanelManager::GetInstance()->HidePanel(PanelType::CouponPanel);
+    game.h.step(1);
+}
+
+TEST_F(Vocabulary, APoolRowIsFilledByItsIndexAfterItsFill) {
+    RowPool pool;
+    pool.Build(4, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        LabelRow("", 20, {0.5f, 0.5f}, 1).Under(0).Name("text"),
+        LabelRow("", 20, {0.5f, 0.5f}, 1).Under(0).Name("count").Text([](size_t i) { return std::to_string(i); }),
+        SpriteRow("icon_new.png", {0.9f, 0.5f}, 1).Under(0).Name("badge").Shown([](size_t i) { return i % 2 == 1; }),
+    });
+    std::vector<std::string> items{"a", "b", "c"};
+    pool.Refill(items.size(), [&](eng::ui::Widget* row, size_t i) {
+        FindNamed<eng::Label>(row, "text")->setText(items[i]);
+        FindNamed(row, "badge")->setVisible(true);  // the binding comes after the fill
+    });
+    for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(FindNamed<eng::Label>(pool.At(i), "text")->text(), items[i]);
+        EXPECT_EQ(FindNamed<eng::Label>(pool.At(i), "count")->text(), std::to_string(i));
+        EXPECT_EQ(FindNamed(pool.At(i), "badge")->isVisible(), i % 2 == 1);
+    }
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(3), "count")->text(), "") << "a row not filled is not bound either";
+}
+
+TEST_F(Vocabulary, LooksKeyOnTheDisplayTypeAndAnOnRefillLookIsLaidOnAfterTheFill) {
+    TextManager* tm = TextManager::GetInstance();
+    struct Case {
+        int8_t language;
+        float built, refilled;
+        float x;
+    };
+    // Indonesian, Malay and Thai are shown as English.
+    const Case cases[] = {
+        {TEXT_LANGUAGE_KOREAN, 25, 40, 0.5f},
+        {TEXT_LANGUAGE_ENGLISH, 18, 18, 0.25f},
+        {TEXT_LANGUAGE_INDONESIAN, 18, 18, 0.25f},
+        {TEXT_LANGUAGE_THAI, 18, 18, 0.25f},
+        {TEXT_LANGUAGE_JAPANESE, 20, 40, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        tm->Init(c.language);
+        RowPool pool;
+        pool.Build(1, {
+            LayoutRow("", Points(1000, 100), {0, 0}, 0),
+            LabelRow("", 25, {0.5f, 0.5f}, 1).Under(0).Name("name").Offset(3, 0)
+                .Lang(DisplayedAs({TEXT_LANGUAGE_ENGLISH}), Look().FontSize(18).At(0.25f, 0.5f).OnRefill())
+                .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)),
+        });
+        auto* name = FindNamed<eng::Label>(pool.At(0), "name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->fontSize(), c.built);
+        pool.Refill(1, [](eng::ui::Widget* row, size_t) {
+            auto* l = FindNamed<eng::Label>(row, "name");
+            l->setFontSize(40);
+            PlaceInParent(l, 0.5f, 0.5f);
+        });
+        EXPECT_EQ(name->fontSize(), c.refilled);
+        EXPECT_EQ(name->position().x, c.x == 0.25f ? 253.0f : 500.0f) << "placed as the row places it, offset too";
+        // A dialog's changes key the same way.
+        DialogRow d = DialogRow().MessageSize(25).Lang(DisplayedAs({TEXT_LANGUAGE_ENGLISH}), [](DialogRow& f) {
+            f.MessageSize(18);
+        }).In(c.language);
+        EXPECT_EQ(d.messageSize, c.built == 18 ? 18 : 25);
+    }
+}
+
+TEST_F(Vocabulary, ANamedLookSetsWhatItSaysAndTheRowMaySayMoreAfterIt) {
+    BuiltNodes n = BuildNodes(game.scene(), {
+        LabelRow("caption", 20, {0.5f, 0.5f}, 1).Name("caption").Looks(Caption()),
+        LabelRow("count", 20, {0.5f, 0.5f}, 1).Name("count").Looks(Count().Size(16)).Color(255, 0, 0),
+        LabelRow("title", 20, {0.5f, 0.5f}, 1).Name("title").Looks(Title()),
+    });
+    auto* caption = n.Get<eng::Label>("caption");
+    auto* count = n.Get<eng::Label>("count");
+    auto* title = n.Get<eng::Label>("title");
+    ASSERT_TRUE(caption && count && title);
+    EXPECT_EQ(caption->anchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_TRUE(caption->hasOutline());
+    EXPECT_EQ(caption->outlineColor(), eng::Color4B::BLACK);
+    EXPECT_EQ(caption->textColor(), eng::Color4B::WHITE);
+    EXPECT_EQ(count->anchorPoint(), eng::Vec2(1, 0.5f));
+    EXPECT_EQ(count->fontSize(), 16);
+    EXPECT_EQ(count->textColor(), eng::Color4B(255, 0, 0, 255)) << "the row's own colour after the look";
+    EXPECT_EQ(title->outlineWidth(), 2);
+    TextEntry::Spec spec = TextEntry::Spec("HINT", "font.ttf", 20).Looks(TextLook().Size(24).Color(1, 2, 3));
+    EXPECT_EQ(spec.fontSize, 24);
+    EXPECT_EQ(spec.color, eng::Color3B(1, 2, 3));
+    EXPECT_EQ(TextEntry::Spec("HINT", "font.ttf", 20).Looks(Caption()).fontSize, 20) << "a look without a size keeps it";
+}
+
+TEST_F(Vocabulary, ATimelineSetsItsStartBeforeItsMovesAndFades) {
+    PanelBase* panel = showCoupon();
+    ASSERT_NE(panel, nullptr);
+    panel->setContentSize(eng::Size(1000, 1000));
+    BuiltNodes n = BuildNodes(panel, {
+        GroupRow(Points(1000, 1000), {0, 0}, 1).Anchor(0, 0),
+        SpriteRow("icon_gold.png", {0.5f, 0.5f}, 1).Under(0).Name("coin"),
+    }, panel);
+    eng::Node* coin = n.Get("coin");
+    ASSERT_NE(coin, nullptr);
+    auto run = [&] {
+        Timeline().At(0).From("coin", 0.5f, 1.3f).From("coin", uint8_t(0)).Move("coin", 1.0f, 0.5f, 0.3f)
+            .Fade("coin", 1.0f, 255).Run(panel);
+    };
+    run();
+    EXPECT_EQ(coin->position(), eng::Vec2(500, 1300)) << "at its start at once";
+    EXPECT_EQ(coin->opacity(), 0);
+    game.h.advance(1.1f);
+    EXPECT_NEAR(coin->position().y, 300, 1);
+    EXPECT_EQ(coin->opacity(), 255);
+    run();
+    EXPECT_EQ(coin->position(), eng::Vec2(500, 1300)) << "a replay starts from the start again";
+    Timeline().At(0.5f).From("coin", 0.1f, 0.1f).Run(panel);
+    game.h.advance(0.3f);
+    EXPECT_LT(coin->position().y, 1300) << "the move the replaced run started goes on";
+    game.h.advance(0.3f);
+    EXPECT_EQ(coin->position(), eng::Vec2(100, 100)) << "a later start comes with its step";
+    game.h.advance(0.5f);
+    EXPECT_EQ(coin->position(), eng::Vec2(100, 100)) << "and ends the move before it";
+    PanelManager::GetInstance()->HidePanel(PanelType::CouponPanel);
+    game.h.step(1);
+}
+
+}  // namespace
