@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Button.h"
@@ -541,15 +542,28 @@ TEST_F(ShotTest, AFailedPictureLeavesWhatStoodAtItsPath) {
     EXPECT_EQ(entries().size(), before.size() + 1) << "only the link was added";
 }
 
-TEST(PanelScreens, OnePicturePerPanelTypeUnderTheBuildFolder) {
+TEST(PanelScreens, OnePicturePerPanelTypeInItsSubsystemsFolderUnderTheBuildFolder) {
     std::string path = eng::test::panelScreenPath("InventoryPanel");
-    const std::string tail = "/screens/InventoryPanel.png";
+    const std::string tail = "/screens/harness/InventoryPanel.png";
     ASSERT_GT(path.size(), tail.size());
     EXPECT_EQ(path.substr(path.size() - tail.size()), tail);
     EXPECT_TRUE(std::filesystem::path(path).is_absolute()) << path;
     std::string odd = eng::test::panelScreenPath("../Evil/Panel Type");
-    EXPECT_EQ(odd, path.substr(0, path.size() - tail.size()) + "/screens/___Evil_Panel_Type.png")
+    EXPECT_EQ(odd, path.substr(0, path.size() - tail.size()) + "/screens/harness/___Evil_Panel_Type.png")
         << "no name leaves the folder";
+}
+
+TEST(PanelScreens, TheFolderIsTheTestBinarysSubsystem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/work/build/default/tests/test_game_Pet", "Pet"},
+        {"test_game_MiniGame", "MiniGame"},
+        {"tests/test_harness", "harness"},
+        {"test_host", "host"},
+        {"corehost", "corehost"},
+        {"test_game_", "game_"},
+        {"../odd name", "odd_name"},
+    };
+    for (const auto& [program, folder] : cases) EXPECT_EQ(eng::test::pictureFolderOf(program), folder) << program;
 }
 
 // Every kind the painter knows, in one picture people can look at:

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -634,8 +635,35 @@ void drawTileLayer(Painter& p, const TileLayer* layer, const cairo_matrix_t& m) 
     }
 }
 
+// Pictures that are a flat translucent colour, not a window: the mask a
+// panel lays over the screen behind it dims it, as the player sees it.
+struct FlatPicture {
+    const char* frame;
+    Color3B colour;
+    double alpha;
+};
+const FlatPicture kFlatPictures[] = {
+    {"mask_bg.png", Color3B(0, 0, 0), 0.6},
+};
+
+const FlatPicture* flatPicture(const std::string& frame) {
+    for (const FlatPicture& f : kFlatPictures)
+        if (frame == f.frame) return &f;
+    return nullptr;
+}
+
+// True when the node is such a picture, drawn as its flat colour.
+bool drawFlat(Painter& p, const Node* n, const cairo_matrix_t& m, const std::string& frame) {
+    const FlatPicture* f = flatPicture(frame);
+    if (!f) return false;
+    fillRect(p, m, contentRect(n), multiply(f->colour, n->displayedColor()), f->alpha * n->displayedOpacity() / 255.0);
+    return true;
+}
+
 void drawSelf(Painter& p, const Node* n, const cairo_matrix_t& m) {
     if (n->displayedOpacity() == 0) return;
+    if (auto* s = dynamic_cast<const Sprite*>(n); s && drawFlat(p, n, m, s->frameName())) return;
+    if (auto* s = dynamic_cast<const NineSliceSprite*>(n); s && drawFlat(p, n, m, s->frameName())) return;
     if (auto* b = dynamic_cast<const ui::Button*>(n)) return drawButton(p, b, m);
     if (auto* c = dynamic_cast<const ui::CheckBox*>(n)) return drawCheckBox(p, c, m);
     if (auto* f = dynamic_cast<const ui::TextField*>(n)) return drawTextField(p, f, m);
@@ -801,13 +829,32 @@ bool writeScreenPng(const Node* root, const Size& points, const Vec2& origin, co
     return false;
 }
 
-std::string panelScreenPath(const std::string& panelType) {
-    std::string name = panelType.empty() ? "_" : panelType;
+namespace {
+
+std::string safeName(const std::string& text) {
+    std::string name = text.empty() ? "_" : text;
     for (char& c : name) {
         bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) c = '_';
     }
-    return std::string(CORE_BUILD_DIR) + "/screens/" + name + ".png";
+    return name;
+}
+
+}  // namespace
+
+std::string pictureFolderOf(const std::string& program) {
+    const size_t slash = program.rfind('/');
+    std::string name = slash == std::string::npos ? program : program.substr(slash + 1);
+    for (const char* prefix : {"test_game_", "test_"}) {
+        const size_t n = std::strlen(prefix);
+        if (name.size() > n && name.compare(0, n, prefix) == 0) return safeName(name.substr(n));
+    }
+    return safeName(name);
+}
+
+std::string panelScreenPath(const std::string& panelType) {
+    return std::string(CORE_BUILD_DIR) + "/screens/" + pictureFolderOf(program_invocation_short_name) + "/" +
+           safeName(panelType) + ".png";
 }
 
 }  // namespace eng::test
