@@ -188,6 +188,49 @@ TEST_F(ShotTest, AButtonShowsItsState) {
     EXPECT_GT(pressedRim.g, 180) << show(pressedRim);
 }
 
+// The mask a panel lays over the screen is a dim layer, not a window: what
+// lies behind it shows darker, evenly, with no frame or name of its own.
+TEST_F(ShotTest, TheMaskUnderAPanelDimsTheScreenBehindIt) {
+    auto* day = create<ColourLayer>();
+    day->initWithColor(Color4B(255, 255, 255, 255), kW, kH);
+    scene->addChild(day);
+    SpriteFrameCache::get().addFrame("mask_bg.png", Size(64, 64));
+    NineSliceSprite* mask = NineSliceSprite::fromFrame("mask_bg.png");
+    ASSERT_NE(mask, nullptr);
+    mask->setContentSize(Size(kW / 2, kH));
+    mask->setAnchorPoint(Vec2(0, 0));
+    scene->addChild(mask, 10);
+    const ScreenPicture pic = h.picture();
+    const int open = brightness(pic.atPoint(Vec2(960, 360)));
+    const int dimmed = brightness(pic.atPoint(Vec2(320, 360)));
+    EXPECT_EQ(open, 3 * 255) << "beside the mask the screen keeps its colour";
+    EXPECT_LT(dimmed, open / 2) << "under it the screen is dimmed";
+    EXPECT_GT(dimmed, 0) << "and still shows";
+    for (const Vec2& p : {Vec2(2, 718), Vec2(10, 705), Vec2(638, 360), Vec2(320, 2)})
+        EXPECT_EQ(brightness(pic.atPoint(p)), dimmed) << "evenly, at " << p.x << "," << p.y;
+}
+
+// A touch area over an icon has no pressed picture: held down it looks as
+// it does untouched, and so does a button left highlighted by a touch whose
+// end went to an overlay shown meanwhile.
+TEST_F(ShotTest, AButtonWithoutAPressedPictureLooksTheSameHeldDown) {
+    SpriteFrameCache::get().addFrame("area.png", Size(160, 60));
+    Button* b = Button::create("area.png", "", "", TextureType::FRAME);
+    b->setColor(Color3B(60, 200, 90));
+    b->setPosition(Vec2(640, 360));
+    scene->addChild(b);
+    const Vec2 centre(640, 360), rim(640, 389);
+    const ScreenPicture before = h.picture();
+    h.touchDown(0, centre);
+    ASSERT_TRUE(b->isHighlighted());
+    const ScreenPicture held = h.picture();
+    h.touchUp(0, centre);
+    for (const Vec2& p : {centre, rim}) {
+        const Color4B a = before.atPoint(p), c = held.atPoint(p);
+        EXPECT_TRUE(a.r == c.r && a.g == c.g && a.b == c.b && a.a == c.a) << show(a) << " then " << show(c);
+    }
+}
+
 TEST_F(ShotTest, HiddenSubtreesAndInvisibleNodesAreNotDrawn) {
     Sprite* shown = sprite(scene, "shown.png", Size(60, 60), Vec2(100, 100));
 

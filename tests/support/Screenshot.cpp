@@ -464,7 +464,9 @@ void drawButton(Painter& p, const ui::Button* b, const cairo_matrix_t& m) {
         look.dashed = true;
         look.hatched = true;
         state = "[disabled]";
-    } else if (b->isHighlighted()) {
+    } else if (b->isHighlighted() && !b->pressedImage().empty()) {
+        // Held down it shows its pressed picture; one that has none looks
+        // the same held or not (a touch area over an icon), as on the phone.
         look.fillAlpha = 0.75;
         look.stroke = kPressedStroke;
         look.strokeWidth = 3;
