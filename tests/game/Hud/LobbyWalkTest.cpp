@@ -62,6 +62,13 @@ const Door kDoors[] = {
     {"LOBBY_IAP_SHOP_TEXT_button", Reach::Display, PanelType::IapShopPanel, "close"},
     {"banner", Reach::Display, PanelType::PackageShopPanel, "back"},
     {"LOBBY_CHARACTER_TEXT_button", Reach::Display, PanelType::None, "close"},
+    // The menu's entries by their tags (the log-out restarts the game, and
+    // the withdrawal and the newbie attendance are not shown to this player).
+    {"0", Reach::Menu, PanelType::OptionPanel, "close"},
+    {"1", Reach::Menu, PanelType::EquipmentGuidePanel, "close"},
+    {"2", Reach::Menu, PanelType::GuideLinkPanel, "close"},
+    {"3", Reach::Menu, PanelType::FriendPanel, "friendClose"},
+    {"4", Reach::Menu, PanelType::OfflineRewardPanel, "close"},
 };
 
 struct LobbyWalk : ::testing::Test {
@@ -108,9 +115,11 @@ struct LobbyWalk : ::testing::Test {
     // The door's button, on the screen.
     eng::Node* doorButton(const Door& d) {
         if (d.reach == Reach::Menu) {
+            // The menu is built by its button's first touch.
             DropDownMenuListPanel* menu = lobby()->dropDownMenuPanel();
-            if (!menu) return nullptr;
-            if (!menu->isVisible() && touch(eng::test::FindNode(lobby(), "menu")) != "") return nullptr;
+            if ((!menu || !menu->isVisible()) && touch(eng::test::FindNode(lobby(), "menu")) != "") return nullptr;
+            menu = lobby()->dropDownMenuPanel();
+            if (!menu || !menu->isVisible()) return nullptr;
             for (const DropDownMenuItem& e : menu->Entries())
                 if (e.button && std::to_string(e.button->tag()) == d.name) return e.button;
             return nullptr;
