@@ -210,6 +210,34 @@ TEST_F(ShotTest, TheMaskUnderAPanelDimsTheScreenBehindIt) {
         EXPECT_EQ(brightness(pic.atPoint(p)), dimmed) << "evenly, at " << p.x << "," << p.y;
 }
 
+// A screen's background as large as the screen hides the screen behind
+// it; a smaller picture, or a touch area of a transparent picture as large
+// as the screen, lets it show.
+TEST_F(ShotTest, AFullScreenBackgroundHidesWhatLiesBehindIt) {
+    struct Case {
+        const char* what;
+        const char* frame;
+        Size size;
+        bool hides;
+    } cases[] = {
+        {"a background at the screen's size", "bg_hall.png", Size(kW, kH), true},
+        {"a background larger than the screen", "bg_wide.png", Size(kW + 200, kH + 100), true},
+        {"a window inside the screen", "window.png", Size(kW - 100, kH - 100), false},
+        {"a transparent touch area over the screen", "transparent_10x10.png", Size(kW, kH), false},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        auto* day = create<ColourLayer>();
+        day->initWithColor(Color4B(255, 255, 255, 255), kW, kH);
+        scene->addChild(day);
+        SpriteFrameCache::get().addFrame(c.frame, c.size);
+        sprite(scene, c.frame, c.size, Vec2(kW / 2, kH / 2));
+        const Color4B mid = h.picture().atPoint(Vec2(kW / 2, kH / 3));
+        if (c.hides) EXPECT_LT(brightness(mid), 3 * 200) << c.what << ": " << show(mid);
+        else EXPECT_GT(brightness(mid), 3 * 230) << c.what << ": " << show(mid);
+    }
+}
+
 // A touch area over an icon has no pressed picture: held down it looks as
 // it does untouched, and so does a button left highlighted by a touch whose
 // end went to an overlay shown meanwhile.

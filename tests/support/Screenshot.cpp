@@ -139,6 +139,7 @@ struct Painter {
     double scale = 1;
     Vec2 origin;
     double pointsHigh = 0;
+    int width = 0, height = 0;  // device pixels
 };
 
 struct Box {
@@ -306,9 +307,22 @@ Look pictureLook(const Color3B& colour) {
 
 Rect contentRect(const Node* n) { return Rect(0, 0, n->contentSize().width, n->contentSize().height); }
 
+// A picture that covers the whole screen is a backdrop (a screen's
+// background): on the phone nothing behind it shows, so neither does it
+// here. Touch areas cut from a transparent picture cover the screen too
+// and hide nothing.
+bool hidesWhatIsBehind(const Painter& p, const cairo_matrix_t& m, const Rect& r, const std::string& name) {
+    if (name.empty() || name.find("transparent") != std::string::npos) return false;
+    if (m.xy != 0 || m.yx != 0) return false;  // turned: its box is no rectangle of the screen
+    const Box b = deviceBox(m, r);
+    return b.x0 <= 0.5 && b.y0 <= 0.5 && b.x1 >= p.width - 0.5 && b.y1 >= p.height - 0.5;
+}
+
 void drawPicture(Painter& p, const Node* n, const cairo_matrix_t& m, const Rect& r, const std::string& name,
                  const Look& look, const std::string& extra = "") {
     double op = n->displayedOpacity() / 255.0;
+    if (hidesWhatIsBehind(p, m, r, name))
+        fillRect(p, m, r, Color3B(kScreenBackground.r, kScreenBackground.g, kScreenBackground.b), op);
     drawFrame(p, m, r, look, op);
     std::vector<std::string> lines{name.empty() ? "(no picture)" : name};
     if (!extra.empty()) lines.push_back(extra);
@@ -743,6 +757,8 @@ Surface paintSurface(const Node* root, const Size& points, const Vec2& origin, d
     p.scale = scale;
     p.origin = origin;
     p.pointsHigh = points.height;
+    p.width = w;
+    p.height = h;
     if (root) drawTree(p, root);
     cairo_status_t st = cairo_status(cr);
     cairo_destroy(cr);

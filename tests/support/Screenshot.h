@@ -11,7 +11,9 @@
 //   is the mask a panel lays over the screen ("mask_bg.png"): a dim layer;
 //   sprites, nine-slices (with their cap lines), layout background images,
 //   buttons and check boxes as framed rectangles with the shown picture's
-//   name; a button shows its state (normal, pressed, disabled), pressed
+//   name (a picture that covers the whole screen, a screen's background,
+//   hides what lies behind it, as on the phone; a transparent touch area
+//   does not); a button shows its state (normal, pressed, disabled), pressed
 //   only when it has a pressed picture to show;
 //   labels, texts and text fields as their laid-out lines over a faint box of
 //   the laid-out size (a text field with the keyboard gets a caret);
