@@ -638,7 +638,7 @@ TEST(PanelScreens, TheFolderIsTheTestBinarysSubsystem) {
 }
 
 // Every kind the painter knows, in one picture people can look at:
-// <build folder>/screens/ScreenshotFixture.png.
+// <build folder>/screens/harness/ScreenshotFixture.png.
 TEST(PanelScreens, AFixtureOfEveryKindIsWrittenWhereTheSmokeTestPutsItsPictures) {
     Headless h{eng::test::fixtureConfig(AssetPolicy::Strict)};
     Scene* scene = eng::test::startBareScene(h);
