@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Button.h"
@@ -185,6 +186,77 @@ TEST_F(ShotTest, AButtonShowsItsState) {
     Color4B pressedRim = pressedPic.atPoint(rim);
     EXPECT_GT(pressedRim.r, 200) << "the pressed frame is yellow: " << show(pressedRim);
     EXPECT_GT(pressedRim.g, 180) << show(pressedRim);
+}
+
+// The mask a panel lays over the screen is a dim layer, not a window: what
+// lies behind it shows darker, evenly, with no frame or name of its own.
+TEST_F(ShotTest, TheMaskUnderAPanelDimsTheScreenBehindIt) {
+    auto* day = create<ColourLayer>();
+    day->initWithColor(Color4B(255, 255, 255, 255), kW, kH);
+    scene->addChild(day);
+    SpriteFrameCache::get().addFrame("mask_bg.png", Size(64, 64));
+    NineSliceSprite* mask = NineSliceSprite::fromFrame("mask_bg.png");
+    ASSERT_NE(mask, nullptr);
+    mask->setContentSize(Size(kW / 2, kH));
+    mask->setAnchorPoint(Vec2(0, 0));
+    scene->addChild(mask, 10);
+    const ScreenPicture pic = h.picture();
+    const int open = brightness(pic.atPoint(Vec2(960, 360)));
+    const int dimmed = brightness(pic.atPoint(Vec2(320, 360)));
+    EXPECT_EQ(open, 3 * 255) << "beside the mask the screen keeps its colour";
+    EXPECT_LT(dimmed, open / 2) << "under it the screen is dimmed";
+    EXPECT_GT(dimmed, 0) << "and still shows";
+    for (const Vec2& p : {Vec2(2, 718), Vec2(10, 705), Vec2(638, 360), Vec2(320, 2)})
+        EXPECT_EQ(brightness(pic.atPoint(p)), dimmed) << "evenly, at " << p.x << "," << p.y;
+}
+
+// A screen's background as large as the screen hides the screen behind
+// it; a smaller picture, or a touch area of a transparent picture as large
+// as the screen, lets it show.
+TEST_F(ShotTest, AFullScreenBackgroundHidesWhatLiesBehindIt) {
+    struct Case {
+        const char* what;
+        const char* frame;
+        Size size;
+        bool hides;
+    } cases[] = {
+        {"a background at the screen's size", "bg_hall.png", Size(kW, kH), true},
+        {"a background larger than the screen", "bg_wide.png", Size(kW + 200, kH + 100), true},
+        {"a window inside the screen", "window.png", Size(kW - 100, kH - 100), false},
+        {"a transparent touch area over the screen", "transparent_10x10.png", Size(kW, kH), false},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        auto* day = create<ColourLayer>();
+        day->initWithColor(Color4B(255, 255, 255, 255), kW, kH);
+        scene->addChild(day);
+        SpriteFrameCache::get().addFrame(c.frame, c.size);
+        sprite(scene, c.frame, c.size, Vec2(kW / 2, kH / 2));
+        const Color4B mid = h.picture().atPoint(Vec2(kW / 2, kH / 3));
+        if (c.hides) EXPECT_LT(brightness(mid), 3 * 200) << c.what << ": " << show(mid);
+        else EXPECT_GT(brightness(mid), 3 * 230) << c.what << ": " << show(mid);
+    }
+}
+
+// A touch area over an icon has no pressed picture: held down it looks as
+// it does untouched, and so does a button left highlighted by a touch whose
+// end went to an overlay shown meanwhile.
+TEST_F(ShotTest, AButtonWithoutAPressedPictureLooksTheSameHeldDown) {
+    SpriteFrameCache::get().addFrame("area.png", Size(160, 60));
+    Button* b = Button::create("area.png", "", "", TextureType::FRAME);
+    b->setColor(Color3B(60, 200, 90));
+    b->setPosition(Vec2(640, 360));
+    scene->addChild(b);
+    const Vec2 centre(640, 360), rim(640, 389);
+    const ScreenPicture before = h.picture();
+    h.touchDown(0, centre);
+    ASSERT_TRUE(b->isHighlighted());
+    const ScreenPicture held = h.picture();
+    h.touchUp(0, centre);
+    for (const Vec2& p : {centre, rim}) {
+        const Color4B a = before.atPoint(p), c = held.atPoint(p);
+        EXPECT_TRUE(a.r == c.r && a.g == c.g && a.b == c.b && a.a == c.a) << show(a) << " then " << show(c);
+    }
 }
 
 TEST_F(ShotTest, HiddenSubtreesAndInvisibleNodesAreNotDrawn) {
@@ -541,19 +613,32 @@ TEST_F(ShotTest, AFailedPictureLeavesWhatStoodAtItsPath) {
     EXPECT_EQ(entries().size(), before.size() + 1) << "only the link was added";
 }
 
-TEST(PanelScreens, OnePicturePerPanelTypeUnderTheBuildFolder) {
+TEST(PanelScreens, OnePicturePerPanelTypeInItsSubsystemsFolderUnderTheBuildFolder) {
     std::string path = eng::test::panelScreenPath("InventoryPanel");
-    const std::string tail = "/screens/InventoryPanel.png";
+    const std::string tail = "/screens/harness/InventoryPanel.png";
     ASSERT_GT(path.size(), tail.size());
     EXPECT_EQ(path.substr(path.size() - tail.size()), tail);
     EXPECT_TRUE(std::filesystem::path(path).is_absolute()) << path;
     std::string odd = eng::test::panelScreenPath("../Evil/Panel Type");
-    EXPECT_EQ(odd, path.substr(0, path.size() - tail.size()) + "/screens/___Evil_Panel_Type.png")
+    EXPECT_EQ(odd, path.substr(0, path.size() - tail.size()) + "/screens/harness/___Evil_Panel_Type.png")
         << "no name leaves the folder";
 }
 
+TEST(PanelScreens, TheFolderIsTheTestBinarysSubsystem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/work/build/default/tests/test_game_Pet", "Pet"},
+        {"test_game_MiniGame", "MiniGame"},
+        {"tests/test_harness", "harness"},
+        {"test_host", "host"},
+        {"corehost", "corehost"},
+        {"test_game_", "game_"},
+        {"../odd name", "odd_name"},
+    };
+    for (const auto& [program, folder] : cases) EXPECT_EQ(eng::test::pictureFolderOf(program), folder) << program;
+}
+
 // Every kind the painter knows, in one picture people can look at:
-// <build folder>/screens/ScreenshotFixture.png.
+// <build folder>/screens/harness/ScreenshotFixture.png.
 TEST(PanelScreens, AFixtureOfEveryKindIsWrittenWhereTheSmokeTestPutsItsPictures) {
     Headless h{eng::test::fixtureConfig(AssetPolicy::Strict)};
     Scene* scene = eng::test::startBareScene(h);

@@ -3,7 +3,7 @@
 // state it is seen in (each tab, each state), and a row per host that sits
 // in no slot (a HUD display, a child panel, the character screen). The walk
 // opens a row's panel, shows, refreshes and pictures it
-// (build/<preset>/screens/<Class>-<state>.png), taps its centre, gives it
+// (build/<preset>/screens/<Folder>/<Class>-<state>.png), taps its centre, gives it
 // the back key and closes it; then the z-order counter is back where it was
 // and nothing it made is left alive.
 //

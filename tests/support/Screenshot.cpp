@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -138,6 +139,7 @@ struct Painter {
     double scale = 1;
     Vec2 origin;
     double pointsHigh = 0;
+    int width = 0, height = 0;  // device pixels
 };
 
 struct Box {
@@ -305,9 +307,22 @@ Look pictureLook(const Color3B& colour) {
 
 Rect contentRect(const Node* n) { return Rect(0, 0, n->contentSize().width, n->contentSize().height); }
 
+// A picture that covers the whole screen is a backdrop (a screen's
+// background): on the phone nothing behind it shows, so neither does it
+// here. Touch areas cut from a transparent picture cover the screen too
+// and hide nothing.
+bool hidesWhatIsBehind(const Painter& p, const cairo_matrix_t& m, const Rect& r, const std::string& name) {
+    if (name.empty() || name.find("transparent") != std::string::npos) return false;
+    if (m.xy != 0 || m.yx != 0) return false;  // turned: its box is no rectangle of the screen
+    const Box b = deviceBox(m, r);
+    return b.x0 <= 0.5 && b.y0 <= 0.5 && b.x1 >= p.width - 0.5 && b.y1 >= p.height - 0.5;
+}
+
 void drawPicture(Painter& p, const Node* n, const cairo_matrix_t& m, const Rect& r, const std::string& name,
                  const Look& look, const std::string& extra = "") {
     double op = n->displayedOpacity() / 255.0;
+    if (hidesWhatIsBehind(p, m, r, name))
+        fillRect(p, m, r, Color3B(kScreenBackground.r, kScreenBackground.g, kScreenBackground.b), op);
     drawFrame(p, m, r, look, op);
     std::vector<std::string> lines{name.empty() ? "(no picture)" : name};
     if (!extra.empty()) lines.push_back(extra);
@@ -463,7 +478,9 @@ void drawButton(Painter& p, const ui::Button* b, const cairo_matrix_t& m) {
         look.dashed = true;
         look.hatched = true;
         state = "[disabled]";
-    } else if (b->isHighlighted()) {
+    } else if (b->isHighlighted() && !b->pressedImage().empty()) {
+        // Held down it shows its pressed picture; one that has none looks
+        // the same held or not (a touch area over an icon), as on the phone.
         look.fillAlpha = 0.75;
         look.stroke = kPressedStroke;
         look.strokeWidth = 3;
@@ -634,8 +651,35 @@ void drawTileLayer(Painter& p, const TileLayer* layer, const cairo_matrix_t& m) 
     }
 }
 
+// Pictures that are a flat translucent colour, not a window: the mask a
+// panel lays over the screen behind it dims it, as the player sees it.
+struct FlatPicture {
+    const char* frame;
+    Color3B colour;
+    double alpha;
+};
+const FlatPicture kFlatPictures[] = {
+    {"mask_bg.png", Color3B(0, 0, 0), 0.6},
+};
+
+const FlatPicture* flatPicture(const std::string& frame) {
+    for (const FlatPicture& f : kFlatPictures)
+        if (frame == f.frame) return &f;
+    return nullptr;
+}
+
+// True when the node is such a picture, drawn as its flat colour.
+bool drawFlat(Painter& p, const Node* n, const cairo_matrix_t& m, const std::string& frame) {
+    const FlatPicture* f = flatPicture(frame);
+    if (!f) return false;
+    fillRect(p, m, contentRect(n), multiply(f->colour, n->displayedColor()), f->alpha * n->displayedOpacity() / 255.0);
+    return true;
+}
+
 void drawSelf(Painter& p, const Node* n, const cairo_matrix_t& m) {
     if (n->displayedOpacity() == 0) return;
+    if (auto* s = dynamic_cast<const Sprite*>(n); s && drawFlat(p, n, m, s->frameName())) return;
+    if (auto* s = dynamic_cast<const NineSliceSprite*>(n); s && drawFlat(p, n, m, s->frameName())) return;
     if (auto* b = dynamic_cast<const ui::Button*>(n)) return drawButton(p, b, m);
     if (auto* c = dynamic_cast<const ui::CheckBox*>(n)) return drawCheckBox(p, c, m);
     if (auto* f = dynamic_cast<const ui::TextField*>(n)) return drawTextField(p, f, m);
@@ -713,6 +757,8 @@ Surface paintSurface(const Node* root, const Size& points, const Vec2& origin, d
     p.scale = scale;
     p.origin = origin;
     p.pointsHigh = points.height;
+    p.width = w;
+    p.height = h;
     if (root) drawTree(p, root);
     cairo_status_t st = cairo_status(cr);
     cairo_destroy(cr);
@@ -801,13 +847,32 @@ bool writeScreenPng(const Node* root, const Size& points, const Vec2& origin, co
     return false;
 }
 
-std::string panelScreenPath(const std::string& panelType) {
-    std::string name = panelType.empty() ? "_" : panelType;
+namespace {
+
+std::string safeName(const std::string& text) {
+    std::string name = text.empty() ? "_" : text;
     for (char& c : name) {
         bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) c = '_';
     }
-    return std::string(CORE_BUILD_DIR) + "/screens/" + name + ".png";
+    return name;
+}
+
+}  // namespace
+
+std::string pictureFolderOf(const std::string& program) {
+    const size_t slash = program.rfind('/');
+    std::string name = slash == std::string::npos ? program : program.substr(slash + 1);
+    for (const char* prefix : {"test_game_", "test_"}) {
+        const size_t n = std::strlen(prefix);
+        if (name.size() > n && name.compare(0, n, prefix) == 0) return safeName(name.substr(n));
+    }
+    return safeName(name);
+}
+
+std::string panelScreenPath(const std::string& panelType) {
+    return std::string(CORE_BUILD_DIR) + "/screens/" + pictureFolderOf(program_invocation_short_name) + "/" +
+           safeName(panelType) + ".png";
 }
 
 }  // namespace eng::test

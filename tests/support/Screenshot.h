@@ -7,10 +7,14 @@
 // What is drawn, in drawing order (children of negative z before their
 // parent), at each node's world geometry, tinted by its displayed colour and
 // faded by its displayed opacity:
-//   colour layers and solid layout backgrounds as filled rectangles;
+//   colour layers and solid layout backgrounds as filled rectangles, and so
+//   is the mask a panel lays over the screen ("mask_bg.png"): a dim layer;
 //   sprites, nine-slices (with their cap lines), layout background images,
 //   buttons and check boxes as framed rectangles with the shown picture's
-//   name; a button shows its state (normal, pressed, disabled);
+//   name (a picture that covers the whole screen, a screen's background,
+//   hides what lies behind it, as on the phone; a transparent touch area
+//   does not); a button shows its state (normal, pressed, disabled), pressed
+//   only when it has a pressed picture to show;
 //   labels, texts and text fields as their laid-out lines over a faint box of
 //   the laid-out size (a text field with the keyboard gets a caret);
 //   progress timers with their filled part; skeletons as their bounds with
@@ -61,9 +65,16 @@ bool writeScreenPng(const Node* root, const Size& points, const Vec2& origin, co
                     std::string& why);
 
 // Where a panel smoke test puts its picture of one panel type:
-// <build folder>/screens/<PanelType>.png, the build folder being that of the
-// preset that built the harness, so the whole set can be looked through
-// after a run. Characters other than letters, digits, '_' and '-' become '_'.
+// <build folder>/screens/<Subsystem>/<PanelType>.png, the build folder being
+// that of the preset that built the harness and the subsystem the running
+// test binary's (pictureFolderOf), so each subsystem's set can be looked
+// through after a run. Characters other than letters, digits, '_' and '-'
+// become '_'.
 std::string panelScreenPath(const std::string& panelType);
+
+// The picture folder of a program: a test binary's subsystem
+// ("test_game_Pet" -> "Pet", "test_harness" -> "harness"), any other program
+// its own name.
+std::string pictureFolderOf(const std::string& program);
 
 }  // namespace eng::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "Classes/App/SpriteInfoData.h"
 #include "framework/Base/Singleton.h"
 #include "platform/engine/Animation.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 #include "platform/skeleton/SkeletonNode.h"
@@ -144,6 +147,15 @@ TEST_F(SpriteCacheUse, ASheetLoadsOnceAndStaysUntilANewCacheStarts) {
     EXPECT_NE(registered("redeff_"), first.get()) << "loaded again";
 }
 
+// The size a picture file's header gives; none when it cannot be read.
+eng::Size fileSize(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    eng::Image img;
+    if (!eng::Image::readHeader(bytes.data(), bytes.size(), img)) return {};
+    return eng::Size(float(img.width()), float(img.height()));
+}
+
 TEST_F(SpriteCacheUse, SpritesComeFromALoadedSheetElseFromTheFileOfTheName) {
     cache->InitCache(35);
     struct Case {
@@ -153,7 +165,7 @@ TEST_F(SpriteCacheUse, SpritesComeFromALoadedSheetElseFromTheFileOfTheName) {
         eng::Size size;
     } cases[] = {
         {"redeff_3.png", true, "effect.png", {64, 64}},
-        {"ui_common.png", true, "ui_common.png", {384, 64}},  // on no loaded sheet: the picture file
+        {"ui_common.png", true, "ui_common.png", fileSize("assets/ui_common.png")},  // on no loaded sheet: the picture file
         {"textbox.png", false, "", {}},                     // its sheet is not loaded, and no such file
     };
     for (const auto& c : cases) {

@@ -28,6 +28,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/SpriteFrame.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/game/PackageCatalogue/PackageShopTables.h"
@@ -230,7 +231,9 @@ TEST_F(PackageShop, AFigureOrBackgroundThatCannotBeMadeKeepsTheOneShownAndIsLogg
     ASSERT_NE(f, nullptr);
     skel::SkeletonNode* shown = f->NpcFigure();
     ASSERT_NE(shown, nullptr);
-    // From here on a missing file is missing, as in a strict run.
+    // From here on a missing file is missing, as in a strict run, and so are
+    // the frames of the sheets (the shipped ones hold the backgrounds).
+    eng::SpriteFrameCache::get().clear();
     eng::AssetPolicy& policy = w.h().runtime().mutableConfig().assets;
     const eng::AssetPolicy was = policy;
     policy = eng::AssetPolicy::Strict;
