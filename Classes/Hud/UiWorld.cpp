@@ -157,56 +157,6 @@ const Hears<UiWorld> UiWorld::kHears[] = {
     {C::ComposeEnhancementEvent, &UiWorld::characterChanged},
     {C::WarehouseEquipmentEvent, &UiWorld::characterChanged},
 
-    {G::RetrievePrivateStoreRes, &UiWorld::toLobby},
-    {G::RefreshPrivateStoreRes, &UiWorld::toLobby},
-    {G::BuyEquipmentRes, &UiWorld::toLobby},
-    {G::MailNotify, &UiWorld::toLobby},
-    {G::ReceiveMailAttachmentRes, &UiWorld::toLobby},
-    {G::BuyShopItemRes, &UiWorld::toLobby},
-    {G::SendEnergyRes, &UiWorld::toLobby},
-    {G::ReceiveMissionRewardRes, &UiWorld::toLobby},
-    {G::ReceiveAdRewardRes, &UiWorld::toLobby},
-    {G::ExchangeCraftItemRes, &UiWorld::toLobby},
-    {G::CloseRaidNotify, &UiWorld::toLobby},
-    {G::BuyCostumeRes, &UiWorld::toLobby},
-    {G::ContentsResetTimeNotify, &UiWorld::toLobby},
-    {G::ChangeAppearanceRes, &UiWorld::toLobby},
-    {G::RequestAttendanceRes, &UiWorld::toLobby},
-    {G::RequestAttendanceFail, &UiWorld::toLobby},
-    {G::RetrieveRandomStoreRes, &UiWorld::toLobby},
-    {G::RefreshRandomStoreRes, &UiWorld::toLobby},
-    {G::BuyRandomStoreItemRes, &UiWorld::toLobby},
-    {G::CreateGuildRes, &UiWorld::toLobby},
-    {G::GuildInfoNotify, &UiWorld::toLobby},
-    {G::ApplyGuildRes, &UiWorld::toLobby},
-    {G::RefuseGuildInvitationRes, &UiWorld::toLobby},
-    {G::LeaveGuildRes, &UiWorld::toLobby},
-    {G::DisbandGuildRes, &UiWorld::toLobby},
-    {G::BanishGuildMemberRes, &UiWorld::toLobby},
-    {G::BanishGuildMemberNotify, &UiWorld::toLobby},
-    {G::UpdateGuildInfoRes, &UiWorld::toLobby},
-    {G::ChangeGuildMemberGradeRes, &UiWorld::toLobby},
-    {G::GetGuildRecommendationRes, &UiWorld::toLobby},
-    {G::SearchGuildRes, &UiWorld::toLobby},
-    {G::GuildContributionNotify, &UiWorld::toLobby},
-    {G::SendAllEnergyRes, &UiWorld::toLobby},
-    {G::ReceiveEquipmentGuideRewardRes, &UiWorld::toLobby},
-    {G::BuyAllEquipmentRes, &UiWorld::toLobby},
-    {G::KingdomQuestListNotify, &UiWorld::toLobby},
-    {G::KingdomTaxNotify, &UiWorld::toLobby},
-    {G::FinishTutorialRes, &UiWorld::toLobby},
-    {G::InviteBattleGroupNotify, &UiWorld::toLobby},
-    {G::MissionCompleteImmediatelyRes, &UiWorld::toLobby},
-    {G::GetDonationRankingRes, &UiWorld::toLobby},
-    {C::PackageShopOpenEvent, &UiWorld::toLobby},
-    {C::IapShopOpenEvent, &UiWorld::toLobby},
-    {C::GoldShopOpenEvent, &UiWorld::toLobby},
-    {C::RubyShopOpenEvent, &UiWorld::toLobby},
-    {C::PotionShopOpenEvent, &UiWorld::toLobby},
-    {C::WorldMapOpenEvent, &UiWorld::toLobby},
-    {C::GuildEmblemSelectedEvent, &UiWorld::toLobby},
-    {C::RankingLoadedEvent, &UiWorld::toLobby},
-    {C::ForgeOpenEvent, &UiWorld::toLobby},
 
     {G::FinishTrainingNotify, &UiWorld::duelMessage},
     {A::StartDuelFail, &UiWorld::duelMessage},
@@ -296,6 +246,11 @@ const Hears<UiWorld> UiWorld::kHears[] = {
 
 HearsSpan<UiWorld> UiWorld::Hearing() { return HearsOf(kHears); }
 
+bool UiWorld::Takes(uint16_t id) {
+    return HearsId(Hearing(), id) || UiLobbyPanel::Takes(id) ||
+           PanelManager::GetInstance()->Hears(id, panel_steps::Road::Hud, false, false);
+}
+
 UiWorld::UiWorld() = default;
 UiWorld::UiWorld(Makers makers) : makers_(std::move(makers)) {}
 UiWorld::~UiWorld() = default;
@@ -305,7 +260,7 @@ UiWorld::~UiWorld() = default;
 void UiWorld::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     handedOn_ = false;
-    HearOwn(*this, Hearing(), *packet);
+    if (!HearOwn(*this, Hearing(), *packet) && lobbyPanel_ && UiLobbyPanel::Takes(packet->type())) toLobby(*packet);
     if (!handedOn_) toPanels(*packet);
     handedOn_ = false;
 }
@@ -513,7 +468,8 @@ void UiWorld::characterChanged(const PacketBase& packet) {
     updateAll();
 }
 
-// The lobby display decides which of these go on to the panels.
+// What the lobby display hears and the root has no row for: the display
+// decides which of these go on to the panels.
 void UiWorld::toLobby(const PacketBase& packet) {
     hand(lobbyPanel_, packet);
     if (lobbyPanel_) handedOn_ = true;

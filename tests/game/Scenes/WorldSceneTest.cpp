@@ -148,6 +148,15 @@ TEST_F(WorldSceneTest, EachListedMessageReachesItsTargetsInOrder) {
         {GameMessage::ChargeEnergyRes, {}},
         {GameMessage::UpdateMoneyNotify, {}},
         {GameMessage::ItemListNotify, {"hud 141"}},
+        // Each goes on only to the receivers that hear it: the view ignores
+        // the region's close, the HUD a pet change and a creature's play info.
+        {GameMessage::CloseRegionNotify, {"hud 283"}},
+        {GameMessage::ChangePetRes, {"view 237"}},
+        {ArenaMessage::PlayInfoNotify, {"view 2030"}},
+        // Posted to the scene by the to-do list.
+        {ClientEvent::TodayWorkGoEvent, {"hud 10054"}},
+        // The duel display hears its failure from elsewhere.
+        {ArenaMessage::StartDuelFail, {}},
     };
     for (const Case& c : cases) {
         j.clear();
@@ -157,6 +166,22 @@ TEST_F(WorldSceneTest, EachListedMessageReachesItsTargetsInOrder) {
     j.clear();
     scene->ProcessPacket(nullptr);
     EXPECT_TRUE(j.empty());
+}
+
+// What the controller hands the world scene: what it, the view or the HUD
+// hears, but not the events panels post to the scene alone.
+TEST_F(WorldSceneTest, TheSceneTakesFromTheControllerWhatItsPartsHear) {
+    struct Case {
+        uint16_t id;
+        bool takes;
+    } cases[] = {
+        {GameMessage::UpdateMoneyNotify, true},        {ArenaMessage::MoveNotify, true},
+        {GameMessage::RetrievePrivateStoreRes, true},  {ArenaMessage::StartDuelFail, true},
+        {ClientEvent::RandomQuestGoEvent, true},       {ClientEvent::TodayWorkGoEvent, false},
+        {ClientEvent::PotionShopOpenEvent, false},     {GameMessage::BuyPotionRes, false},
+        {GameMessage::OfflineHuntingResultNotify, false}, {10056, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WorldScene::Takes(c.id), c.takes) << c.id;
 }
 
 TEST_F(WorldSceneTest, TheFirstRegionBattleShowsViewAndHudAndStartsTheUpdates) {
