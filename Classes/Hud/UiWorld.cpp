@@ -192,17 +192,6 @@ const Hears<UiWorld> UiWorld::kHears[] = {
     {C::ReincarnationOpenEvent, &UiWorld::toCharacter},
     {G::StrengthenSoulRes, &UiWorld::soulStrengthened},
 
-    {G::FinishTowerNotify, &UiWorld::toFieldOutsideLobby},
-    {G::GetGuildOccupationInfoNotify, &UiWorld::toFieldOutsideLobby},
-    {G::RankerKillCountNotify, &UiWorld::toFieldOutsideLobby},
-    {G::FinishRankerCutNotify, &UiWorld::toFieldOutsideLobby},
-    {G::BossChallengeClearNotify, &UiWorld::toFieldOutsideLobby},
-    {G::FinishDungeonNotify, &UiWorld::toFieldOutsideLobby},
-    {G::TotalEventRankingValueNotify, &UiWorld::toFieldOutsideLobby},
-    {A::RegionUserEnterNotify, &UiWorld::toFieldOutsideLobby},
-    {A::RegionUserLeaveNotify, &UiWorld::toFieldOutsideLobby},
-    {A::ReviveRes, &UiWorld::toFieldOutsideLobby},
-    {C::PartyUpdateEvent, &UiWorld::toFieldOutsideLobby},
 
     {G::GuildMemberListNotify, &UiWorld::guildMembers},
 
@@ -247,7 +236,7 @@ const Hears<UiWorld> UiWorld::kHears[] = {
 HearsSpan<UiWorld> UiWorld::Hearing() { return HearsOf(kHears); }
 
 bool UiWorld::Takes(uint16_t id) {
-    return HearsId(Hearing(), id) || UiLobbyPanel::Takes(id) ||
+    return HearsId(Hearing(), id) || UiLobbyPanel::Takes(id) || HearsId(UiFieldPanel::Hearing(), id) ||
            PanelManager::GetInstance()->Hears(id, panel_steps::Road::Hud, false, false);
 }
 
@@ -260,7 +249,13 @@ UiWorld::~UiWorld() = default;
 void UiWorld::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     handedOn_ = false;
-    if (!HearOwn(*this, Hearing(), *packet) && lobbyPanel_ && UiLobbyPanel::Takes(packet->type())) toLobby(*packet);
+    if (!HearOwn(*this, Hearing(), *packet)) {
+        const uint16_t id = packet->type();
+        if (lobbyPanel_ && UiLobbyPanel::Takes(id))
+            toLobby(*packet);
+        else if (HearsId(UiFieldPanel::Hearing(), id))
+            toFieldOutsideLobby(*packet);
+    }
     if (!handedOn_) toPanels(*packet);
     handedOn_ = false;
 }
@@ -573,13 +568,13 @@ void UiWorld::soulStrengthened(const PacketBase& packet) {
     if (userInfoWidget_) userInfoWidget_->UpdateUserGrade();
 }
 
+// What the field display hears and the root has no row for: the display
+// outside the lobby, and the panels unless its row hands it on itself; in
+// the lobby only the panels.
 void UiWorld::toFieldOutsideLobby(const PacketBase& packet) {
     if (hudInLobby() || !fieldPanel_) return;
     hand(fieldPanel_, packet);
-    // The field display hands the members' and the party's messages on to the panels itself.
-    const uint16_t id = packet.type();
-    if (id == A::RegionUserEnterNotify || id == A::RegionUserLeaveNotify || id == C::PartyUpdateEvent)
-        handedOn_ = true;
+    if (UiFieldPanel::HandsOnToPanels(packet.type())) handedOn_ = true;
 }
 
 void UiWorld::guildMembers(const PacketBase& packet) {

@@ -80,11 +80,12 @@ std::function<T*()> recording(const char* name) {
 // the HUD's road and writes "panels <id>".
 void panelsHeard(PanelManager&, const PacketBase& packet) { note("panels " + std::to_string(packet.type())); }
 
-// What the root takes: its rows and the lobby display's.
+// What the root takes: its rows and the lobby and field displays'.
 std::vector<uint16_t> hudIds() {
     std::vector<uint16_t> ids;
     for (size_t i = 0; i < UiWorld::Hearing().count; ++i) ids.push_back(UiWorld::Hearing().rows[i].id);
     for (size_t i = 0; i < UiLobbyPanel::Hearing().count; ++i) ids.push_back(UiLobbyPanel::Hearing().rows[i].id);
+    for (size_t i = 0; i < UiFieldPanel::Hearing().count; ++i) ids.push_back(UiFieldPanel::Hearing().rows[i].id);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
