@@ -247,6 +247,29 @@ TEST_F(Root, ARaidNoticeGoesOnOnlyWhenTheRaidIsOut) {
     EXPECT_EQ(feed(G::OpenRaidNotify, {1, 0}), (Lines{"lobby 218"}));
 }
 
+// Every row of the lobby display is reached through the root in the lobby,
+// and every row of the field display in a field: no display row waits for a
+// message the root never hands it. The raid's opening needs its release row.
+TEST_F(Root, EveryRowOfTheLobbyAndFieldDisplaysIsReachedThroughTheRoot) {
+    build();
+    loadRelease("CONTENTS_RAID", "y");
+    const std::vector<uint8_t> body(8, 0);
+    auto reached = [&](const char* display, uint16_t id) {
+        const Lines got = feed(id, body);
+        return std::find(got.begin(), got.end(), std::string(display) + " " + std::to_string(id)) != got.end();
+    };
+    for (size_t i = 0; i < UiLobbyPanel::Hearing().count; ++i) {
+        place(GameType::Region, 0);
+        const uint16_t id = UiLobbyPanel::Hearing().rows[i].id;
+        EXPECT_TRUE(reached("lobby", id)) << id;
+    }
+    for (size_t i = 0; i < UiFieldPanel::Hearing().count; ++i) {
+        place(GameType::Region, 3);
+        const uint16_t id = UiFieldPanel::Hearing().rows[i].id;
+        EXPECT_TRUE(reached("field", id)) << id;
+    }
+}
+
 TEST_F(Root, TabEventsOpenTheCharacterScreen) {
     build();
     place(GameType::Region, 0);
