@@ -205,9 +205,6 @@ const Hears<UiWorld> UiWorld::kHears[] = {
     {G::LeaveBattleGroupNotify, &UiWorld::toCommunityThenField},
 
     {G::PremiumBuffNotify, &UiWorld::toWholeChat},
-    {G::RandomQuestNotify, &UiWorld::toQuest},
-    {C::RandomQuestDialogOpenEvent, &UiWorld::toQuest},
-    {C::RandomQuestDialogCloseEvent, &UiWorld::toQuest},
 
     {G::RaidAuctionItemListNotify, &UiWorld::auctionChanged},
     {G::RaidAuctionEndNotify, &UiWorld::auctionChanged},
@@ -237,6 +234,7 @@ HearsSpan<UiWorld> UiWorld::Hearing() { return HearsOf(kHears); }
 
 bool UiWorld::Takes(uint16_t id) {
     return HearsId(Hearing(), id) || UiLobbyPanel::Takes(id) || HearsId(UiFieldPanel::Hearing(), id) ||
+           HearsId(QuestNotificationPanel::Hearing(), id) ||
            PanelManager::GetInstance()->Hears(id, panel_steps::Road::Hud, false, false);
 }
 
@@ -255,6 +253,8 @@ void UiWorld::ProcessPacket(const PacketBase* packet) {
             toLobby(*packet);
         else if (HearsId(UiFieldPanel::Hearing(), id))
             toFieldOutsideLobby(*packet);
+        else if (HearsId(QuestNotificationPanel::Hearing(), id))
+            toQuest(*packet);
     }
     if (!handedOn_) toPanels(*packet);
     handedOn_ = false;

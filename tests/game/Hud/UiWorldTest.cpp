@@ -80,12 +80,14 @@ std::function<T*()> recording(const char* name) {
 // the HUD's road and writes "panels <id>".
 void panelsHeard(PanelManager&, const PacketBase& packet) { note("panels " + std::to_string(packet.type())); }
 
-// What the root takes: its rows and the lobby and field displays'.
+// What the root takes: its rows, the lobby and field displays' and the quest box's.
 std::vector<uint16_t> hudIds() {
     std::vector<uint16_t> ids;
     for (size_t i = 0; i < UiWorld::Hearing().count; ++i) ids.push_back(UiWorld::Hearing().rows[i].id);
     for (size_t i = 0; i < UiLobbyPanel::Hearing().count; ++i) ids.push_back(UiLobbyPanel::Hearing().rows[i].id);
     for (size_t i = 0; i < UiFieldPanel::Hearing().count; ++i) ids.push_back(UiFieldPanel::Hearing().rows[i].id);
+    for (size_t i = 0; i < QuestNotificationPanel::Hearing().count; ++i)
+        ids.push_back(QuestNotificationPanel::Hearing().rows[i].id);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
@@ -248,8 +250,8 @@ TEST_F(Root, ARaidNoticeGoesOnOnlyWhenTheRaidIsOut) {
 }
 
 // Every row of the lobby display is reached through the root in the lobby,
-// and every row of the field display in a field: no display row waits for a
-// message the root never hands it. The raid's opening needs its release row.
+// every row of the field display in a field and the quest box's anywhere: no
+// display row waits for a message the root never hands it. The raid's opening needs its release row.
 TEST_F(Root, EveryRowOfTheLobbyAndFieldDisplaysIsReachedThroughTheRoot) {
     build();
     loadRelease("CONTENTS_RAID", "y");
@@ -267,6 +269,13 @@ TEST_F(Root, EveryRowOfTheLobbyAndFieldDisplaysIsReachedThroughTheRoot) {
         place(GameType::Region, 3);
         const uint16_t id = UiFieldPanel::Hearing().rows[i].id;
         EXPECT_TRUE(reached("field", id)) << id;
+    }
+    for (size_t i = 0; i < QuestNotificationPanel::Hearing().count; ++i) {
+        const uint16_t id = QuestNotificationPanel::Hearing().rows[i].id;
+        for (int16_t region : {int16_t(0), int16_t(3)}) {
+            place(GameType::Region, region);
+            EXPECT_TRUE(reached("quest", id)) << id << " region " << region;
+        }
     }
 }
 
