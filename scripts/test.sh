@@ -22,6 +22,8 @@ timed deps bash scripts/deps.sh || exit 1
 stage "include boundaries"
 timed "boundaries rules" python3 scripts/check_includes.py --self-test || fail=1
 timed boundaries python3 scripts/check_includes.py || fail=1
+timed "message ids rules" python3 scripts/check_message_ids.py --self-test || fail=1
+timed "message ids" python3 scripts/check_message_ids.py || fail=1
 
 for preset in default asan; do
   stage "configure $preset"

@@ -37,40 +37,20 @@ constexpr size_t kSkillValuesAt = 28;
 }  // namespace
 
 // The messages the figures act on; each figure picks its own creature's.
+// The view's own steps; any other message a figure hears goes to every
+// figure (PTCreature::Hearing).
 const Hears<PTBattle> PTBattle::kHears[] = {
-    {G::CreateUserNameRes, &PTBattle::toFigures},
-    {G::ChangeEquipmentRes, &PTBattle::toFigures},
-    {G::CloseRaidNotify, &PTBattle::toFigures},
-    {G::RaidStatusNotify, &PTBattle::toFigures},
-    {G::ChangePetRes, &PTBattle::toFigures},
-    {G::ChangeCostumeRes, &PTBattle::toFigures},
-    {G::RegionRewardNotify, &PTBattle::toFigures},
-    {G::FinishTowerNotify, &PTBattle::toFigures},
-    {G::GuildInfoNotify, &PTBattle::toFigures},
-    {G::GuildMemberListNotify, &PTBattle::toFigures},
-    {G::LeaveGuildRes, &PTBattle::toFigures},
-    {G::ChangeEquipmentDeckRes, &PTBattle::toFigures},
-    {G::FinishRankerCutNotify, &PTBattle::toFigures},
-    {G::BossChallengeClearNotify, &PTBattle::toFigures},
-    {G::FinishDungeonNotify, &PTBattle::toFigures},
-    {G::PremiumBuffNotify, &PTBattle::toFigures},
-    {A::RegionUserLeaveNotify, &PTBattle::toFigures},
-    {A::RaidUserLeaveNotify, &PTBattle::toFigures},
-    {A::PlayInfoNotify, &PTBattle::toFigures},
-    {A::ChangeCreatureStateNotify, &PTBattle::toFigures},
-    {A::EffectNotify, &PTBattle::toFigures},
-    {A::MoveNotify, &PTBattle::toFigures},
-    {A::EmoticonNotify, &PTBattle::toFigures},
-    {A::LevelUpNotify, &PTBattle::toFigures},
-    {A::CreatureEquipmentChangedNotify, &PTBattle::toFigures},
-    {A::HpInfoNotify, &PTBattle::toFigures},
-    {A::PetChangedNotify, &PTBattle::toFigures},
     {A::RegionUserEnterNotify, &PTBattle::memberEntered},
     {A::RaidUserEnterNotify, &PTBattle::raidMemberEntered},
     {A::SkillNotify, &PTBattle::skillNotified},
+    // Battle messages no figure acts on: they only catch a stalled frame up.
+    {G::ChangePetRes, &PTBattle::catchUpOnly},
+    {G::PremiumBuffNotify, &PTBattle::catchUpOnly},
 };
 
 HearsSpan<PTBattle> PTBattle::Hearing() { return HearsOf(kHears); }
+
+bool PTBattle::Takes(uint16_t id) { return HearsId(Hearing(), id) || HearsId(PTCreature::Hearing(), id); }
 
 PTBattle::PTBattle() = default;
 
@@ -185,6 +165,8 @@ void PTBattle::toFigures(const PacketBase& packet) {
         if (!figure->isFinished()) figure->ProcessPacket(&packet);
 }
 
+void PTBattle::catchUpOnly(const PacketBase&) {}
+
 void PTBattle::memberEntered(const PacketBase& packet) {
     if (packet.size() < 4 || !creaturesAlive()) return;
     const PartyType side = PartyType(packet.i32(0));
@@ -231,7 +213,7 @@ void PTBattle::skillNotified(const PacketBase& packet) {
 
 void PTBattle::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    HearOwn(*this, Hearing(), *packet);
+    if (!HearOwn(*this, Hearing(), *packet) && HearsId(PTCreature::Hearing(), packet->type())) toFigures(*packet);
     const int64_t now = Clock::GetCurrentTimeMS();
     if (lastUpdateMs_ > 0 && now - lastUpdateMs_ >= kForcedUpdateMs) {
         // No frame ran for a while (a stalled or hidden scene): catch up once.

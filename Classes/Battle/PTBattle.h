@@ -46,8 +46,12 @@ public:
     // Every skill visual and every figure back to the pool.
     void ClearAll();
     void Update(float dt);
+    // Its own rows, or every figure when a figure hears the message; then a
+    // stalled frame caught up.
     void ProcessPacket(const PacketBase* packet) override;
     static HearsSpan<PTBattle> Hearing();
+    // Its rows or a figure's.
+    static bool Takes(uint16_t id);
 
     // The first shown figure of that creature id, or null.
     PTCreature* FindPTCreatureById(int16_t id) const;
@@ -60,6 +64,7 @@ public:
 private:
     static const Hears<PTBattle> kHears[];
     void toFigures(const PacketBase& packet);
+    void catchUpOnly(const PacketBase& packet);
     void memberEntered(const PacketBase& packet);
     void raidMemberEntered(const PacketBase& packet);
     void skillNotified(const PacketBase& packet);

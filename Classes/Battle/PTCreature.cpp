@@ -27,6 +27,7 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -903,144 +904,181 @@ void PTCreature::onReviveTouched() {
 
 // --- messages ---
 
+// What a figure hears; each row acts only on the figure's own creature, or
+// for the player's own messages, when it is the player's creature.
+const Hears<PTCreature> PTCreature::kHears[] = {
+    {GameMessage::CreateUserNameRes, &PTCreature::nameChanged},
+    {GameMessage::ChangeEquipmentRes, &PTCreature::equipmentChanged},
+    {GameMessage::ChangeEquipmentDeckRes, &PTCreature::equipmentChanged},
+    {GameMessage::CloseRaidNotify, &PTCreature::raidClosed},
+    {GameMessage::RaidStatusNotify, &PTCreature::raidStatus},
+    {GameMessage::RegionRewardNotify, &PTCreature::regionReward},
+    {GameMessage::ChangeCostumeRes, &PTCreature::costumeChanged},
+    {GameMessage::FinishTowerNotify, &PTCreature::stageFinished},
+    {GameMessage::FinishRankerCutNotify, &PTCreature::stageFinished},
+    {GameMessage::GuildInfoNotify, &PTCreature::guildInfo},
+    {GameMessage::GuildMemberListNotify, &PTCreature::guildChanged},
+    {GameMessage::LeaveGuildRes, &PTCreature::guildChanged},
+    {GameMessage::BossChallengeClearNotify, &PTCreature::bossChallengeCleared},
+    {GameMessage::FinishDungeonNotify, &PTCreature::dungeonFinished},
+    {ArenaMessage::RegionUserLeaveNotify, &PTCreature::regionUserLeft},
+    {ArenaMessage::RaidUserLeaveNotify, &PTCreature::raidUserLeft},
+    {ArenaMessage::PlayInfoNotify, &PTCreature::playInfo},
+    {ArenaMessage::ChangeCreatureStateNotify, &PTCreature::stateChanged},
+    {ArenaMessage::EffectNotify, &PTCreature::effect},
+    {ArenaMessage::MoveNotify, &PTCreature::moved},
+    {ArenaMessage::LevelUpNotify, &PTCreature::levelUp},
+    {ArenaMessage::EmoticonNotify, &PTCreature::emoticon},
+    {ArenaMessage::HpInfoNotify, &PTCreature::hpInfo},
+    {ArenaMessage::SkillNotify, &PTCreature::skillNotified},
+    {ArenaMessage::CreatureEquipmentChangedNotify, &PTCreature::equipmentShown},
+    {ArenaMessage::PetChangedNotify, &PTCreature::petChanged},
+};
+
+HearsSpan<PTCreature> PTCreature::Hearing() { return HearsOf(kHears); }
+
 void PTCreature::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !creature_) return;
-    const PacketBase& p = *packet;
-    auto mine = [&](size_t off) { return creature_->IsEqual(p.i16(off)); };
-    const GameType game = figureGame();
-    World* world = World::GetInstance();
-    switch (p.type()) {
-        case GameMessage::CreateUserNameRes:
-            if (own() && levelLabel_)
-                if (User* user = world->GetUser())
-                    levelLabel_->setText(levelText(user->GetHeroLevel(), std::string(user->GetName())));
-            break;
-        case GameMessage::ChangeEquipmentRes:
-        case GameMessage::ChangeEquipmentDeckRes:
-            if (own()) {
-                updateAppearance(0);
-                updateEquipment(false, 0);
-            }
-            break;
-        case GameMessage::CloseRaidNotify:
-            if (game != GameType::Raid || world->IsRaidOpen()) break;
-            if (own()) {
-                node->runAction(eng::Sequence::make(eng::Delay::create(kFigureRaidCloseDelay),
-                                                    eng::Call::create([this] { leaveRegion(); })));
-            } else if (creature_->GetPartyType() != PARTY_TYPE_CHARACTER) {
-                creature_->updateState(CREATURE_STATE_DEAD);
-                updateState();
-            }
-            break;
-        case GameMessage::RaidStatusNotify:
-            if (mine(0)) {
-                damageEffect(p.i64(4) - lastPlayInfo_.hitPoints(), 0);
-                updatePlayInfo();
-            }
-            break;
-        case GameMessage::RegionRewardNotify:
-            if (mine(0)) {
-                goldDropEffect(p.u8(4) != 0);
-                if (p.i16(17) > 0) groceryDropEffect(p.i16(17), p.i32(19));
-            }
-            break;
-        case GameMessage::ChangeCostumeRes:
-            if (own() && setSkeletonForHero(creature_->GetProperty().costumeId())) {
-                updateAppearance(0);
-                updateEquipment(false, 0);
-            }
-            break;
-        case GameMessage::FinishTowerNotify:
-        case GameMessage::FinishRankerCutNotify:
-            if (side_ == PARTY_TYPE_CHARACTER && own() &&
-                (game == GameType::Tower || game == GameType::RankerCut || game == GameType::Dungeon))
-                loopAnimation("idle_robby5");
-            break;
-        case GameMessage::GuildInfoNotify: {
-            User* user = world->GetUser();
-            Guild* guild = user ? user->GetGuild() : nullptr;
-            if (guild && guildLabel_ && p.i64(0) == creature_->GetGuildNo())
-                guildLabel_->setText("<" + std::string(guild->GetProp().name()) + ">");
-            break;
-        }
-        case GameMessage::GuildMemberListNotify:
-        case GameMessage::LeaveGuildRes:
-            if (own()) updateGuildInfo();
-            break;
-        case GameMessage::BossChallengeClearNotify:
-            if (side_ == PARTY_TYPE_CHARACTER && own() && game == GameType::Region && p.u8(2) != 0)
-                loopAnimation("idle_robby5");
-            break;
-        case GameMessage::FinishDungeonNotify:
-            if (side_ != PARTY_TYPE_CHARACTER || !own() || game != GameType::Dungeon) break;
-            if (p.u8(0) != 0)
-                loopAnimation("idle_robby5");
-            else
-                fadeOutAndDie(kFigureDeathDelay);
-            break;
-        case ArenaMessage::RegionUserLeaveNotify: {
-            const int count = p.i16(4);
-            for (int i = 0; i < count && p.has(6 + 2 * size_t(i), 2); ++i)
-                if (mine(6 + 2 * size_t(i))) {
-                    leaveRegion();
-                    break;
-                }
-            break;
-        }
-        case ArenaMessage::RaidUserLeaveNotify: {
-            // A creature that is no raid participant has user number 0, which
-            // names nobody.
-            const int64_t userNo = creature_->GetUserNo();
-            const int count = p.i16(0);
-            for (int i = 0; userNo != 0 && i < count && p.has(2 + 8 * size_t(i), 8); ++i)
-                if (p.i64(2 + 8 * size_t(i)) == userNo) {
-                    leaveRegion();
-                    break;
-                }
-            break;
-        }
-        case ArenaMessage::PlayInfoNotify:
-            if (mine(1)) updatePlayInfo();
-            break;
-        case ArenaMessage::ChangeCreatureStateNotify:
-            if (mine(0)) updateState();
-            break;
-        case ArenaMessage::EffectNotify: {
-            const int16_t type = p.i16(4);
-            if (type != 1 && type != 2 && type != 7 && buffIndicator_)
-                buffIndicator_->ApplyEffectIcon(p.i16(0), p.i16(2), type, p.i16(6), p.u8(8) != 0);
-            applyEffect(p.i16(0), p.i16(2), type, p.i16(6), p.u8(8) != 0);
-            break;
-        }
-        case ArenaMessage::MoveNotify:
-            if (mine(0)) updatePosition(true);
-            break;
-        case ArenaMessage::LevelUpNotify:
-            if (mine(0)) {
-                showLevelUpEffect();
-                updateUserInfo(p.i16(2));
-            }
-            break;
-        case ArenaMessage::EmoticonNotify:
-            if (!mine(1)) break;
-            if (p.u8(0) != 0)
-                showEmoticonTalk(p.i8(3));
-            else
-                showEmoticon(p.i8(3));
-            break;
-        case ArenaMessage::HpInfoNotify:
-            if (mine(0)) damageEffect(p.i64(18), p.i8(26));
-            break;
-        case ArenaMessage::SkillNotify: skillNotified(p); break;
-        case ArenaMessage::CreatureEquipmentChangedNotify:
-            if (mine(0)) {
-                updateAppearance(0);
-                updateEquipment(true, 0);
-            }
-            break;
-        case ArenaMessage::PetChangedNotify:
-            if (mine(0)) initPet();
-            break;
-        default: break;
+    if (packet && creature_) HearOwn(*this, Hearing(), *packet);
+}
+
+bool PTCreature::isMine(const PacketBase& p, size_t off) const { return creature_->IsEqual(p.i16(off)); }
+
+void PTCreature::nameChanged(const PacketBase&) {
+    if (own() && levelLabel_)
+        if (User* user = World::GetInstance()->GetUser())
+            levelLabel_->setText(levelText(user->GetHeroLevel(), std::string(user->GetName())));
+}
+
+void PTCreature::equipmentChanged(const PacketBase&) {
+    if (!own()) return;
+    updateAppearance(0);
+    updateEquipment(false, 0);
+}
+
+void PTCreature::raidClosed(const PacketBase&) {
+    if (figureGame() != GameType::Raid || World::GetInstance()->IsRaidOpen()) return;
+    if (own()) {
+        node->runAction(eng::Sequence::make(eng::Delay::create(kFigureRaidCloseDelay),
+                                            eng::Call::create([this] { leaveRegion(); })));
+    } else if (creature_->GetPartyType() != PARTY_TYPE_CHARACTER) {
+        creature_->updateState(CREATURE_STATE_DEAD);
+        updateState();
     }
+}
+
+void PTCreature::raidStatus(const PacketBase& p) {
+    if (!isMine(p, 0)) return;
+    damageEffect(p.i64(4) - lastPlayInfo_.hitPoints(), 0);
+    updatePlayInfo();
+}
+
+void PTCreature::regionReward(const PacketBase& p) {
+    if (!isMine(p, 0)) return;
+    goldDropEffect(p.u8(4) != 0);
+    if (p.i16(17) > 0) groceryDropEffect(p.i16(17), p.i32(19));
+}
+
+void PTCreature::costumeChanged(const PacketBase&) {
+    if (!own() || !setSkeletonForHero(creature_->GetProperty().costumeId())) return;
+    updateAppearance(0);
+    updateEquipment(false, 0);
+}
+
+void PTCreature::stageFinished(const PacketBase&) {
+    const GameType game = figureGame();
+    if (side_ == PARTY_TYPE_CHARACTER && own() &&
+        (game == GameType::Tower || game == GameType::RankerCut || game == GameType::Dungeon))
+        loopAnimation("idle_robby5");
+}
+
+void PTCreature::guildInfo(const PacketBase& p) {
+    User* user = World::GetInstance()->GetUser();
+    Guild* guild = user ? user->GetGuild() : nullptr;
+    if (guild && guildLabel_ && p.i64(0) == creature_->GetGuildNo())
+        guildLabel_->setText("<" + std::string(guild->GetProp().name()) + ">");
+}
+
+void PTCreature::guildChanged(const PacketBase&) {
+    if (own()) updateGuildInfo();
+}
+
+void PTCreature::bossChallengeCleared(const PacketBase& p) {
+    if (side_ == PARTY_TYPE_CHARACTER && own() && figureGame() == GameType::Region && p.u8(2) != 0)
+        loopAnimation("idle_robby5");
+}
+
+void PTCreature::dungeonFinished(const PacketBase& p) {
+    if (side_ != PARTY_TYPE_CHARACTER || !own() || figureGame() != GameType::Dungeon) return;
+    if (p.u8(0) != 0)
+        loopAnimation("idle_robby5");
+    else
+        fadeOutAndDie(kFigureDeathDelay);
+}
+
+void PTCreature::regionUserLeft(const PacketBase& p) {
+    const int count = p.i16(4);
+    for (int i = 0; i < count && p.has(6 + 2 * size_t(i), 2); ++i)
+        if (isMine(p, 6 + 2 * size_t(i))) {
+            leaveRegion();
+            return;
+        }
+}
+
+void PTCreature::raidUserLeft(const PacketBase& p) {
+    // A creature that is no raid participant has user number 0, which
+    // names nobody.
+    const int64_t userNo = creature_->GetUserNo();
+    const int count = p.i16(0);
+    for (int i = 0; userNo != 0 && i < count && p.has(2 + 8 * size_t(i), 8); ++i)
+        if (p.i64(2 + 8 * size_t(i)) == userNo) {
+            leaveRegion();
+            return;
+        }
+}
+
+void PTCreature::playInfo(const PacketBase& p) {
+    if (isMine(p, 1)) updatePlayInfo();
+}
+
+void PTCreature::stateChanged(const PacketBase& p) {
+    if (isMine(p, 0)) updateState();
+}
+
+void PTCreature::effect(const PacketBase& p) {
+    const int16_t type = p.i16(4);
+    if (type != 1 && type != 2 && type != 7 && buffIndicator_)
+        buffIndicator_->ApplyEffectIcon(p.i16(0), p.i16(2), type, p.i16(6), p.u8(8) != 0);
+    applyEffect(p.i16(0), p.i16(2), type, p.i16(6), p.u8(8) != 0);
+}
+
+void PTCreature::moved(const PacketBase& p) {
+    if (isMine(p, 0)) updatePosition(true);
+}
+
+void PTCreature::levelUp(const PacketBase& p) {
+    if (!isMine(p, 0)) return;
+    showLevelUpEffect();
+    updateUserInfo(p.i16(2));
+}
+
+void PTCreature::emoticon(const PacketBase& p) {
+    if (!isMine(p, 1)) return;
+    if (p.u8(0) != 0)
+        showEmoticonTalk(p.i8(3));
+    else
+        showEmoticon(p.i8(3));
+}
+
+void PTCreature::hpInfo(const PacketBase& p) {
+    if (isMine(p, 0)) damageEffect(p.i64(18), p.i8(26));
+}
+
+void PTCreature::equipmentShown(const PacketBase& p) {
+    if (!isMine(p, 0)) return;
+    updateAppearance(0);
+    updateEquipment(true, 0);
+}
+
+void PTCreature::petChanged(const PacketBase& p) {
+    if (isMine(p, 0)) initPet();
 }

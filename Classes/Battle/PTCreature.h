@@ -18,6 +18,7 @@
 
 #include "Classes/Battle/Creature.h"
 #include "Classes/Net/Messages/BattleRecords.h"
+#include "Classes/Player/Listeners.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
@@ -61,8 +62,11 @@ public:
     // Detaches the figure for the pool.
     void Reset();
 
-    // One battle message; each acts only on the figure's own creature.
+    // One battle message by the figure's rows; each acts only on the
+    // figure's own creature.
     virtual void ProcessPacket(const PacketBase* packet);
+    // What a figure hears, in rows by message.
+    static HearsSpan<PTCreature> Hearing();
     void Update(float dt);
 
     // --- look and labels ---
@@ -180,6 +184,31 @@ public:
     skel::SkeletonNode* potionEffect() const { return potionEffect_.get(); }
 
 private:
+    static const Hears<PTCreature> kHears[];
+    // Whether the creature id at off of the message is the figure's.
+    bool isMine(const PacketBase& p, size_t off) const;
+    void nameChanged(const PacketBase& p);
+    void equipmentChanged(const PacketBase& p);
+    void raidClosed(const PacketBase& p);
+    void raidStatus(const PacketBase& p);
+    void regionReward(const PacketBase& p);
+    void costumeChanged(const PacketBase& p);
+    void stageFinished(const PacketBase& p);
+    void guildInfo(const PacketBase& p);
+    void guildChanged(const PacketBase& p);
+    void bossChallengeCleared(const PacketBase& p);
+    void dungeonFinished(const PacketBase& p);
+    void regionUserLeft(const PacketBase& p);
+    void raidUserLeft(const PacketBase& p);
+    void playInfo(const PacketBase& p);
+    void stateChanged(const PacketBase& p);
+    void effect(const PacketBase& p);
+    void moved(const PacketBase& p);
+    void levelUp(const PacketBase& p);
+    void emoticon(const PacketBase& p);
+    void hpInfo(const PacketBase& p);
+    void equipmentShown(const PacketBase& p);
+    void petChanged(const PacketBase& p);
     void initMember();
     void onDetailTouched();
     void onReviveTouched();

@@ -37,9 +37,11 @@ const Hears<PTWorld> PTWorld::kHears[] = {
     {G::FinishDungeonNotify, &PTWorld::toBattleAndMap},
 };
 
+bool PTWorld::Takes(uint16_t id) { return HearsId(HearsOf(kHears), id) || PTBattle::Takes(id); }
+
 void PTWorld::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    if (!HearOwn(*this, HearsOf(kHears), *packet)) toBattle(*packet);
+    if (!HearOwn(*this, HearsOf(kHears), *packet) && PTBattle::Takes(packet->type())) toBattle(*packet);
 }
 
 void PTWorld::toBattle(const PacketBase& packet) {

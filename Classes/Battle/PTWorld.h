@@ -3,6 +3,7 @@
 // it every message after the world has updated the battle state.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Classes/Battle/FigureField.h"
@@ -22,7 +23,10 @@ public:
     PTWorld(const PTWorld&) = delete;
     PTWorld& operator=(const PTWorld&) = delete;
 
+    // Its own rows, or the battle view's; any other message is not its.
     void ProcessPacket(const PacketBase* packet) override;
+    // Whether the view or its battle view hears the id.
+    static bool Takes(uint16_t id);
     // Builds the view's layer under the scene, the map view on it and the
     // battle view with its pool of figures.
     virtual void Init(WorldScene* scene);

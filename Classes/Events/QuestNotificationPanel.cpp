@@ -11,6 +11,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/MissionTables.h"
@@ -118,34 +119,41 @@ void QuestNotificationPanel::UpdateUi(float) {
     }
 }
 
+const Hears<QuestNotificationPanel> QuestNotificationPanel::kHears[] = {
+    {ClientEvent::RandomQuestDialogOpenEvent, &QuestNotificationPanel::dialogAsked},
+    {ClientEvent::RandomQuestDialogCloseEvent, &QuestNotificationPanel::dialogClosed},
+    {GameMessage::RandomQuestNotify, &QuestNotificationPanel::questArrived},
+};
+
+HearsSpan<QuestNotificationPanel> QuestNotificationPanel::Hearing() { return HearsOf(kHears); }
+
 void QuestNotificationPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case ClientEvent::RandomQuestDialogOpenEvent:
-            // Asked before the quest came: the dialogue waits for it, so the
-            // lobby's arrival tutorial still leads on to the dialogue's own.
-            openWhenHeld_ = !talkableQuest();
-            showRandomQuestDialog();
-            break;
-        case ClientEvent::RandomQuestDialogCloseEvent: {
-            hideDialog();
-            HidePanel(false);
-            const RandomQuest* quest = HeldRandomQuest();
-            if (quest && quest->GetProp().questDataId() == RandomQuestDialogPanel::kFirstQuest)
-                StartTutorialOnce(quest_widget::kTutorialFirstQuestClosed);
-            break;
-        }
-        case GameMessage::RandomQuestNotify:
-            UpdateUi(0);
-            hideDialog();
-            if (openWhenHeld_ && talkableQuest()) {
-                openWhenHeld_ = false;
-                // Elsewhere the dialogue waits for a tap in the lobby, which
-                // starts the dialogue's tutorial just the same.
-                if (World::Exists() && World::GetInstance()->IsInLobby()) showRandomQuestDialog();
-            }
-            break;
-        default: break;
+    if (packet) HearOwn(*this, Hearing(), *packet);
+}
+
+void QuestNotificationPanel::dialogAsked(const PacketBase&) {
+    // Asked before the quest came: the dialogue waits for it, so the
+    // lobby's arrival tutorial still leads on to the dialogue's own.
+    openWhenHeld_ = !talkableQuest();
+    showRandomQuestDialog();
+}
+
+void QuestNotificationPanel::dialogClosed(const PacketBase&) {
+    hideDialog();
+    HidePanel(false);
+    const RandomQuest* quest = HeldRandomQuest();
+    if (quest && quest->GetProp().questDataId() == RandomQuestDialogPanel::kFirstQuest)
+        StartTutorialOnce(quest_widget::kTutorialFirstQuestClosed);
+}
+
+void QuestNotificationPanel::questArrived(const PacketBase&) {
+    UpdateUi(0);
+    hideDialog();
+    if (openWhenHeld_ && talkableQuest()) {
+        openWhenHeld_ = false;
+        // Elsewhere the dialogue waits for a tap in the lobby, which
+        // starts the dialogue's tutorial just the same.
+        if (World::Exists() && World::GetInstance()->IsInLobby()) showRandomQuestDialog();
     }
 }
 

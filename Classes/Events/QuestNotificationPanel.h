@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Player/Listeners.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 class RandomQuestDialogPanel;
@@ -25,6 +26,8 @@ public:
     // The box from the held quest; no quest hides the whole widget.
     void UpdateUi(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
+    // What the box hears, in rows by message.
+    static HearsSpan<QuestNotificationPanel> Hearing();
 
     void showRandomQuestDialog();
 
@@ -42,6 +45,10 @@ private:
         bool completed = false;
     };
 
+    static const Hears<QuestNotificationPanel> kHears[];
+    void dialogAsked(const PacketBase& packet);
+    void dialogClosed(const PacketBase& packet);
+    void questArrived(const PacketBase& packet);
     // A quest with its row, the one thing the dialogue can talk about.
     static bool talkableQuest();
     void rowTapped();

@@ -66,6 +66,8 @@ public:
     void ProcessPacket(const PacketBase* packet) override;
     // What the display hears, in rows by message.
     static HearsSpan<UiFieldPanel> Hearing();
+    // Whether its row for the id hands it on to the manager's panels itself.
+    static bool HandsOnToPanels(uint16_t id);
 
     // --- the panes (layout and display by game mode) ---
     void updateStage();

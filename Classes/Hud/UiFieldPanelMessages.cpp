@@ -142,6 +142,12 @@ const Hears<UiFieldPanel> UiFieldPanel::kHears[] = {
 
 HearsSpan<UiFieldPanel> UiFieldPanel::Hearing() { return HearsOf(kHears); }
 
+bool UiFieldPanel::HandsOnToPanels(uint16_t id) {
+    for (const Hears<UiFieldPanel>& row : kHears)
+        if (row.id == id && row.member == &UiFieldPanel::toPanels) return true;
+    return false;
+}
+
 void UiFieldPanel::ProcessPacket(const PacketBase* packet) {
     if (packet) HearOwn(*this, Hearing(), *packet);
 }

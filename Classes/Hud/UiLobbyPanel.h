@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "Classes/Hud/HudDisplay.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/NotificationType.h"
 #include "platform/engine/Fwd.h"
 
@@ -61,7 +62,11 @@ public:
     // The kingdom-quest box, made when missing, asked to show itself.
     void updateQuestInProgressInfoPanel();
 
-    // Whether the display hands this id on to the manager's panels itself.
+    // What the display hears, in rows by message.
+    static HearsSpan<UiLobbyPanel> Hearing();
+    // Whether the display hears the id.
+    static bool Takes(uint16_t id);
+    // Whether its row for the id hands it on to the manager's panels itself.
     static bool HandsOnToPanels(uint16_t id);
 
     DropDownMenuListPanel* dropDownMenuPanel() const { return dropDownMenuPanel_; }
@@ -80,6 +85,15 @@ public:
     float bannerTime() const { return bannerTime_; }
 
 private:
+    static const Hears<UiLobbyPanel> kHears[];
+    void equipmentListed(const PacketBase& packet);
+    void toDropDownMenu(const PacketBase& packet);
+    void raidOpened(const PacketBase& packet);
+    void attendanceTaken(const PacketBase& packet);
+    void attendanceFailed(const PacketBase& packet);
+    void partyInvited(const PacketBase& packet);
+    void worldMapOpen(const PacketBase& packet);
+    void forgeOpen(const PacketBase& packet);
     void buildButtons();
     void buildBuildingAreas(float width, float height);
     void buildBadges();

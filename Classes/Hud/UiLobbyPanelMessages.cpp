@@ -30,6 +30,7 @@
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Raid/BossChallenge.h"
 #include "Classes/Shops/ShopsOpeners.h"
@@ -66,29 +67,6 @@ constexpr NotificationType kShopBadge = 25;
 constexpr NotificationType kPackageShopBadge = 42;
 constexpr int kAutoEntranceLastRegion = 1;
 
-// The ids the display hands on to the manager's panels, as they stand in
-// its message table; sorted.
-const uint16_t kHandedOn[] = {
-    G::RetrievePrivateStoreRes, G::RefreshPrivateStoreRes, G::BuyEquipmentRes, G::UpdateMissionNotify,
-    G::MailNotify, G::ReceiveMailAttachmentRes, G::EquipmentListNotify, G::BuyShopItemRes, G::ItemListNotify,
-    G::ReceiveMissionRewardRes, G::ReceiveAdRewardRes, G::ExchangeCraftItemRes, G::OpenRaidNotify,
-    G::CloseRaidNotify, G::BuyCostumeRes, G::ContentsResetTimeNotify, G::OpenRegionNotify, G::UpgradeSkillRes,
-    G::ChangeAppearanceRes, G::RetrieveRandomStoreRes, G::RefreshRandomStoreRes, G::BuyRandomStoreItemRes,
-    G::CreateGuildRes, G::GuildInfoNotify, G::GuildMemberListNotify, G::ApplyGuildRes, G::RefuseGuildInvitationRes,
-    G::LeaveGuildRes, G::DisbandGuildRes, G::BanishGuildMemberRes, G::BanishGuildMemberNotify,
-    G::UpdateGuildInfoRes, G::ChangeGuildMemberGradeRes, G::GetGuildRecommendationRes, G::SearchGuildRes,
-    G::GuildContributionNotify, G::BuyAllEquipmentRes, G::KingdomQuestListNotify, G::KingdomTaxNotify,
-    G::MissionCompleteImmediatelyRes, ArenaMessage::EnterRegionBattleNotify, C::PackageShopOpenEvent,
-    C::IapShopOpenEvent, C::GoldShopOpenEvent, C::RubyShopOpenEvent, C::GuildEmblemSelectedEvent,
-    C::RankingLoadedEvent, C::TodayWorkGoEvent, C::RandomQuestGoEvent,
-};
-
-bool handedOnId(uint16_t id) {
-    for (uint16_t h : kHandedOn)
-        if (h == id) return true;
-    return false;
-}
-
 // GetDonationRankingRes's head: the billboard text, 37 bytes from 12, then
 // the value that says whether there is one.
 struct DonationSign : WireRecord<57> {
@@ -119,7 +97,87 @@ bool sameDay(int64_t a, int64_t b) {
 
 using namespace lobby_messages;
 
-bool UiLobbyPanel::HandsOnToPanels(uint16_t id) { return handedOnId(id); }
+// The display's rows: its own steps, then the ids it hands on to the
+// manager's panels as they come.
+const Hears<UiLobbyPanel> UiLobbyPanel::kHears[] = {
+    {G::EquipmentListNotify, &UiLobbyPanel::equipmentListed},
+    {G::SendEnergyRes, &UiLobbyPanel::toDropDownMenu},
+    {G::SendAllEnergyRes, &UiLobbyPanel::toDropDownMenu},
+    {G::ReceiveEquipmentGuideRewardRes, &UiLobbyPanel::toDropDownMenu},
+    {G::OpenRaidNotify, &UiLobbyPanel::raidOpened},
+    {G::CloseRaidNotify, &UiLobbyPanel::raidNotice},
+    {G::RequestAttendanceRes, &UiLobbyPanel::attendanceTaken},
+    {G::RequestAttendanceFail, &UiLobbyPanel::attendanceFailed},
+    {G::InviteBattleGroupNotify, &UiLobbyPanel::partyInvited},
+    {G::GetDonationRankingRes, &UiLobbyPanel::templeSign},
+    {ArenaMessage::EnterRegionBattleNotify, &UiLobbyPanel::arrive},
+    {C::WorldMapOpenEvent, &UiLobbyPanel::worldMapOpen},
+    {C::ForgeOpenEvent, &UiLobbyPanel::forgeOpen},
+
+    {G::RetrievePrivateStoreRes, &UiLobbyPanel::handOn},
+    {G::RefreshPrivateStoreRes, &UiLobbyPanel::handOn},
+    {G::BuyEquipmentRes, &UiLobbyPanel::handOn},
+    {G::UpdateMissionNotify, &UiLobbyPanel::handOn},
+    {G::MailNotify, &UiLobbyPanel::handOn},
+    {G::ReceiveMailAttachmentRes, &UiLobbyPanel::handOn},
+    {G::BuyShopItemRes, &UiLobbyPanel::handOn},
+    {G::ItemListNotify, &UiLobbyPanel::handOn},
+    {G::ReceiveMissionRewardRes, &UiLobbyPanel::handOn},
+    {G::ReceiveAdRewardRes, &UiLobbyPanel::handOn},
+    {G::ExchangeCraftItemRes, &UiLobbyPanel::handOn},
+    {G::BuyCostumeRes, &UiLobbyPanel::handOn},
+    {G::ContentsResetTimeNotify, &UiLobbyPanel::handOn},
+    {G::OpenRegionNotify, &UiLobbyPanel::handOn},
+    {G::UpgradeSkillRes, &UiLobbyPanel::handOn},
+    {G::ChangeAppearanceRes, &UiLobbyPanel::handOn},
+    {G::RetrieveRandomStoreRes, &UiLobbyPanel::handOn},
+    {G::RefreshRandomStoreRes, &UiLobbyPanel::handOn},
+    {G::BuyRandomStoreItemRes, &UiLobbyPanel::handOn},
+    {G::CreateGuildRes, &UiLobbyPanel::handOn},
+    {G::GuildInfoNotify, &UiLobbyPanel::handOn},
+    {G::GuildMemberListNotify, &UiLobbyPanel::handOn},
+    {G::ApplyGuildRes, &UiLobbyPanel::handOn},
+    {G::RefuseGuildInvitationRes, &UiLobbyPanel::handOn},
+    {G::LeaveGuildRes, &UiLobbyPanel::handOn},
+    {G::DisbandGuildRes, &UiLobbyPanel::handOn},
+    {G::BanishGuildMemberRes, &UiLobbyPanel::handOn},
+    {G::BanishGuildMemberNotify, &UiLobbyPanel::handOn},
+    {G::UpdateGuildInfoRes, &UiLobbyPanel::handOn},
+    {G::ChangeGuildMemberGradeRes, &UiLobbyPanel::handOn},
+    {G::GetGuildRecommendationRes, &UiLobbyPanel::handOn},
+    {G::SearchGuildRes, &UiLobbyPanel::handOn},
+    {G::GuildContributionNotify, &UiLobbyPanel::handOn},
+    {G::BuyAllEquipmentRes, &UiLobbyPanel::handOn},
+    {G::KingdomQuestListNotify, &UiLobbyPanel::handOn},
+    {G::KingdomTaxNotify, &UiLobbyPanel::handOn},
+    {G::MissionCompleteImmediatelyRes, &UiLobbyPanel::handOn},
+    {C::PackageShopOpenEvent, &UiLobbyPanel::handOn},
+    {C::IapShopOpenEvent, &UiLobbyPanel::handOn},
+    {C::GoldShopOpenEvent, &UiLobbyPanel::handOn},
+    {C::RubyShopOpenEvent, &UiLobbyPanel::handOn},
+    {C::GuildEmblemSelectedEvent, &UiLobbyPanel::handOn},
+    {C::RankingLoadedEvent, &UiLobbyPanel::handOn},
+    {C::TodayWorkGoEvent, &UiLobbyPanel::handOn},
+    {C::RandomQuestGoEvent, &UiLobbyPanel::handOn},
+};
+
+HearsSpan<UiLobbyPanel> UiLobbyPanel::Hearing() { return HearsOf(kHears); }
+
+bool UiLobbyPanel::Takes(uint16_t id) { return HearsId(Hearing(), id); }
+
+// The rows whose steps hand the message on to the panels (some only when
+// their condition holds).
+bool UiLobbyPanel::HandsOnToPanels(uint16_t id) {
+    using Step = Hears<UiLobbyPanel>::Member;
+    const Step handing[] = {&UiLobbyPanel::handOn, &UiLobbyPanel::equipmentListed, &UiLobbyPanel::raidOpened,
+                            &UiLobbyPanel::raidNotice, &UiLobbyPanel::arrive};
+    for (const Hears<UiLobbyPanel>& row : kHears) {
+        if (row.id != id) continue;
+        for (Step step : handing)
+            if (row.member == step) return true;
+    }
+    return false;
+}
 
 WorldMap* UiLobbyPanel::lobbyMap() const { return reach_.map ? reach_.map() : nullptr; }
 
@@ -203,54 +261,39 @@ void UiLobbyPanel::unfoldBanner(float dt) {
 }
 
 void UiLobbyPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    const uint16_t id = packet->type();
-    switch (id) {
-        case G::EquipmentListNotify:
-            handOn(*packet);
-            UpdateUi(0);
-            return;
-        case G::SendEnergyRes:
-        case G::SendAllEnergyRes:
-        case G::ReceiveEquipmentGuideRewardRes:
-            if (dropDownMenuPanel_) dropDownMenuPanel_->ProcessPacket(packet);
-            return;
-        case G::OpenRaidNotify:
-            if (raidRelease()) handOn(*packet);
-            return;
-        case G::CloseRaidNotify:
-            raidNotice(*packet);
-            return;
-        case G::RequestAttendanceRes:
-            ShowAttendance(false);
-            ShowNewbieAttendance(false);
-            dropDownMenuStep(*packet);
-            return;
-        case G::RequestAttendanceFail:
-            PanelManager::GetInstance()->HidePanel(PanelType::AttendancePanel);
-            PanelManager::GetInstance()->HidePanel(PanelType::NewbieAttendancePanel);
-            dropDownMenuStep(*packet);
-            return;
-        case G::InviteBattleGroupNotify:
-            ShowReceivePartyInvitationPanel();
-            return;
-        case G::GetDonationRankingRes:
-            templeSign(*packet);
-            return;
-        case ArenaMessage::EnterRegionBattleNotify:
-            arrive(*packet);
-            return;
-        case C::WorldMapOpenEvent:
-            ShowWorldMap();
-            return;
-        case C::ForgeOpenEvent:
-            ShowForgePanel();
-            return;
-        default:
-            if (handedOnId(id)) handOn(*packet);
-            return;
-    }
+    if (packet) HearOwn(*this, Hearing(), *packet);
 }
+
+void UiLobbyPanel::equipmentListed(const PacketBase& packet) {
+    handOn(packet);
+    UpdateUi(0);
+}
+
+void UiLobbyPanel::toDropDownMenu(const PacketBase& packet) {
+    if (dropDownMenuPanel_) dropDownMenuPanel_->ProcessPacket(&packet);
+}
+
+void UiLobbyPanel::raidOpened(const PacketBase& packet) {
+    if (raidRelease()) handOn(packet);
+}
+
+void UiLobbyPanel::attendanceTaken(const PacketBase& packet) {
+    ShowAttendance(false);
+    ShowNewbieAttendance(false);
+    dropDownMenuStep(packet);
+}
+
+void UiLobbyPanel::attendanceFailed(const PacketBase& packet) {
+    PanelManager::GetInstance()->HidePanel(PanelType::AttendancePanel);
+    PanelManager::GetInstance()->HidePanel(PanelType::NewbieAttendancePanel);
+    dropDownMenuStep(packet);
+}
+
+void UiLobbyPanel::partyInvited(const PacketBase&) { ShowReceivePartyInvitationPanel(); }
+
+void UiLobbyPanel::worldMapOpen(const PacketBase&) { ShowWorldMap(); }
+
+void UiLobbyPanel::forgeOpen(const PacketBase&) { ShowForgePanel(); }
 
 void UiLobbyPanel::raidNotice(const PacketBase& packet) {
     if (!raidRelease()) return;

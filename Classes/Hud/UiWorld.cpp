@@ -157,56 +157,6 @@ const Hears<UiWorld> UiWorld::kHears[] = {
     {C::ComposeEnhancementEvent, &UiWorld::characterChanged},
     {C::WarehouseEquipmentEvent, &UiWorld::characterChanged},
 
-    {G::RetrievePrivateStoreRes, &UiWorld::toLobby},
-    {G::RefreshPrivateStoreRes, &UiWorld::toLobby},
-    {G::BuyEquipmentRes, &UiWorld::toLobby},
-    {G::MailNotify, &UiWorld::toLobby},
-    {G::ReceiveMailAttachmentRes, &UiWorld::toLobby},
-    {G::BuyShopItemRes, &UiWorld::toLobby},
-    {G::SendEnergyRes, &UiWorld::toLobby},
-    {G::ReceiveMissionRewardRes, &UiWorld::toLobby},
-    {G::ReceiveAdRewardRes, &UiWorld::toLobby},
-    {G::ExchangeCraftItemRes, &UiWorld::toLobby},
-    {G::CloseRaidNotify, &UiWorld::toLobby},
-    {G::BuyCostumeRes, &UiWorld::toLobby},
-    {G::ContentsResetTimeNotify, &UiWorld::toLobby},
-    {G::ChangeAppearanceRes, &UiWorld::toLobby},
-    {G::RequestAttendanceRes, &UiWorld::toLobby},
-    {G::RequestAttendanceFail, &UiWorld::toLobby},
-    {G::RetrieveRandomStoreRes, &UiWorld::toLobby},
-    {G::RefreshRandomStoreRes, &UiWorld::toLobby},
-    {G::BuyRandomStoreItemRes, &UiWorld::toLobby},
-    {G::CreateGuildRes, &UiWorld::toLobby},
-    {G::GuildInfoNotify, &UiWorld::toLobby},
-    {G::ApplyGuildRes, &UiWorld::toLobby},
-    {G::RefuseGuildInvitationRes, &UiWorld::toLobby},
-    {G::LeaveGuildRes, &UiWorld::toLobby},
-    {G::DisbandGuildRes, &UiWorld::toLobby},
-    {G::BanishGuildMemberRes, &UiWorld::toLobby},
-    {G::BanishGuildMemberNotify, &UiWorld::toLobby},
-    {G::UpdateGuildInfoRes, &UiWorld::toLobby},
-    {G::ChangeGuildMemberGradeRes, &UiWorld::toLobby},
-    {G::GetGuildRecommendationRes, &UiWorld::toLobby},
-    {G::SearchGuildRes, &UiWorld::toLobby},
-    {G::GuildContributionNotify, &UiWorld::toLobby},
-    {G::SendAllEnergyRes, &UiWorld::toLobby},
-    {G::ReceiveEquipmentGuideRewardRes, &UiWorld::toLobby},
-    {G::BuyAllEquipmentRes, &UiWorld::toLobby},
-    {G::KingdomQuestListNotify, &UiWorld::toLobby},
-    {G::KingdomTaxNotify, &UiWorld::toLobby},
-    {G::FinishTutorialRes, &UiWorld::toLobby},
-    {G::InviteBattleGroupNotify, &UiWorld::toLobby},
-    {G::MissionCompleteImmediatelyRes, &UiWorld::toLobby},
-    {G::GetDonationRankingRes, &UiWorld::toLobby},
-    {C::PackageShopOpenEvent, &UiWorld::toLobby},
-    {C::IapShopOpenEvent, &UiWorld::toLobby},
-    {C::GoldShopOpenEvent, &UiWorld::toLobby},
-    {C::RubyShopOpenEvent, &UiWorld::toLobby},
-    {C::PotionShopOpenEvent, &UiWorld::toLobby},
-    {C::WorldMapOpenEvent, &UiWorld::toLobby},
-    {C::GuildEmblemSelectedEvent, &UiWorld::toLobby},
-    {C::RankingLoadedEvent, &UiWorld::toLobby},
-    {C::ForgeOpenEvent, &UiWorld::toLobby},
 
     {G::FinishTrainingNotify, &UiWorld::duelMessage},
     {A::StartDuelFail, &UiWorld::duelMessage},
@@ -242,17 +192,6 @@ const Hears<UiWorld> UiWorld::kHears[] = {
     {C::ReincarnationOpenEvent, &UiWorld::toCharacter},
     {G::StrengthenSoulRes, &UiWorld::soulStrengthened},
 
-    {G::FinishTowerNotify, &UiWorld::toFieldOutsideLobby},
-    {G::GetGuildOccupationInfoNotify, &UiWorld::toFieldOutsideLobby},
-    {G::RankerKillCountNotify, &UiWorld::toFieldOutsideLobby},
-    {G::FinishRankerCutNotify, &UiWorld::toFieldOutsideLobby},
-    {G::BossChallengeClearNotify, &UiWorld::toFieldOutsideLobby},
-    {G::FinishDungeonNotify, &UiWorld::toFieldOutsideLobby},
-    {G::TotalEventRankingValueNotify, &UiWorld::toFieldOutsideLobby},
-    {A::RegionUserEnterNotify, &UiWorld::toFieldOutsideLobby},
-    {A::RegionUserLeaveNotify, &UiWorld::toFieldOutsideLobby},
-    {A::ReviveRes, &UiWorld::toFieldOutsideLobby},
-    {C::PartyUpdateEvent, &UiWorld::toFieldOutsideLobby},
 
     {G::GuildMemberListNotify, &UiWorld::guildMembers},
 
@@ -266,9 +205,6 @@ const Hears<UiWorld> UiWorld::kHears[] = {
     {G::LeaveBattleGroupNotify, &UiWorld::toCommunityThenField},
 
     {G::PremiumBuffNotify, &UiWorld::toWholeChat},
-    {G::RandomQuestNotify, &UiWorld::toQuest},
-    {C::RandomQuestDialogOpenEvent, &UiWorld::toQuest},
-    {C::RandomQuestDialogCloseEvent, &UiWorld::toQuest},
 
     {G::RaidAuctionItemListNotify, &UiWorld::auctionChanged},
     {G::RaidAuctionEndNotify, &UiWorld::auctionChanged},
@@ -296,6 +232,12 @@ const Hears<UiWorld> UiWorld::kHears[] = {
 
 HearsSpan<UiWorld> UiWorld::Hearing() { return HearsOf(kHears); }
 
+bool UiWorld::Takes(uint16_t id) {
+    return HearsId(Hearing(), id) || UiLobbyPanel::Takes(id) || HearsId(UiFieldPanel::Hearing(), id) ||
+           HearsId(QuestNotificationPanel::Hearing(), id) ||
+           PanelManager::GetInstance()->Hears(id, panel_steps::Road::Hud, false, false);
+}
+
 UiWorld::UiWorld() = default;
 UiWorld::UiWorld(Makers makers) : makers_(std::move(makers)) {}
 UiWorld::~UiWorld() = default;
@@ -305,7 +247,15 @@ UiWorld::~UiWorld() = default;
 void UiWorld::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     handedOn_ = false;
-    HearOwn(*this, Hearing(), *packet);
+    if (!HearOwn(*this, Hearing(), *packet)) {
+        const uint16_t id = packet->type();
+        if (lobbyPanel_ && UiLobbyPanel::Takes(id))
+            toLobby(*packet);
+        else if (HearsId(UiFieldPanel::Hearing(), id))
+            toFieldOutsideLobby(*packet);
+        else if (HearsId(QuestNotificationPanel::Hearing(), id))
+            toQuest(*packet);
+    }
     if (!handedOn_) toPanels(*packet);
     handedOn_ = false;
 }
@@ -513,7 +463,8 @@ void UiWorld::characterChanged(const PacketBase& packet) {
     updateAll();
 }
 
-// The lobby display decides which of these go on to the panels.
+// What the lobby display hears and the root has no row for: the display
+// decides which of these go on to the panels.
 void UiWorld::toLobby(const PacketBase& packet) {
     hand(lobbyPanel_, packet);
     if (lobbyPanel_) handedOn_ = true;
@@ -617,13 +568,13 @@ void UiWorld::soulStrengthened(const PacketBase& packet) {
     if (userInfoWidget_) userInfoWidget_->UpdateUserGrade();
 }
 
+// What the field display hears and the root has no row for: the display
+// outside the lobby, and the panels unless its row hands it on itself; in
+// the lobby only the panels.
 void UiWorld::toFieldOutsideLobby(const PacketBase& packet) {
     if (hudInLobby() || !fieldPanel_) return;
     hand(fieldPanel_, packet);
-    // The field display hands the members' and the party's messages on to the panels itself.
-    const uint16_t id = packet.type();
-    if (id == A::RegionUserEnterNotify || id == A::RegionUserLeaveNotify || id == C::PartyUpdateEvent)
-        handedOn_ = true;
+    if (UiFieldPanel::HandsOnToPanels(packet.type())) handedOn_ = true;
 }
 
 void UiWorld::guildMembers(const PacketBase& packet) {

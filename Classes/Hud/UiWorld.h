@@ -50,8 +50,10 @@ public:
     UiWorld(const UiWorld&) = delete;
     UiWorld& operator=(const UiWorld&) = delete;
 
-    // The message's row; a null message or an id in no row goes only to the
-    // panels that hear it on the HUD's road.
+    // The message's row; an id in no row goes to the lobby display when it
+    // hears it, or to the field display outside the lobby when that one
+    // does, or to the quest box, and then to the panels that hear it on the
+    // HUD's road unless the display's row hands it on itself.
     void ProcessPacket(const PacketBase* packet) override;
     // Creates the root node at the visible origin on the scene, then InitUi.
     virtual void Init(WorldScene* scene);
@@ -98,6 +100,9 @@ public:
 
     // What the root hears, in rows by message.
     static HearsSpan<UiWorld> Hearing();
+    // Its rows, the lobby or field display's or the quest box's, or a panel
+    // that hears the id on the HUD's road.
+    static bool Takes(uint16_t id);
 
 private:
     static const Hears<UiWorld> kHears[];

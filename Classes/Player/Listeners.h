@@ -51,6 +51,14 @@ constexpr HearsSpan<M> HearsOf(const Hears<M> (&rows)[N]) {
     return HearsSpan<M>{rows, N};
 }
 
+// Whether one of the rows hears the id.
+template <class M>
+bool HearsId(HearsSpan<M> rows, uint16_t id) {
+    for (size_t i = 0; i < rows.count; ++i)
+        if (rows.rows[i].id == id) return true;
+    return false;
+}
+
 // A model asked directly (its own ProcessPacket) answers from its own rows;
 // false when none of them hears the message.
 template <class M>

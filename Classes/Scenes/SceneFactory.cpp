@@ -16,25 +16,13 @@ eng::Node* createSceneOfType(SceneType type) {
     }
 }
 
-namespace {
-
-template <class S>
-bool sceneHears(uint16_t id) {
-    const HearsSpan<S> rows = S::Hearing();
-    for (size_t i = 0; i < rows.count; ++i)
-        if (rows.rows[i].id == id) return true;
-    return false;
-}
-
-}  // namespace
-
 bool SceneOfTypeHears(SceneType type, uint16_t id) {
     switch (type) {
-        case SceneType::Title: return sceneHears<TitleScene>(id);
-        case SceneType::Lobby: return sceneHears<LobbyScene>(id);
-        case SceneType::Prologue: return sceneHears<PrologueScene>(id);
-        case SceneType::CharacterMaking: return sceneHears<CharacterMakingScene>(id);
-        case SceneType::World: return sceneHears<WorldScene>(id);
+        case SceneType::Title: return HearsId(TitleScene::Hearing(), id);
+        case SceneType::Lobby: return HearsId(LobbyScene::Hearing(), id);
+        case SceneType::Prologue: return HearsId(PrologueScene::Hearing(), id);
+        case SceneType::CharacterMaking: return HearsId(CharacterMakingScene::Hearing(), id);
+        case SceneType::World: return WorldScene::Takes(id);
         default: return false;
     }
 }

@@ -114,8 +114,8 @@ void WorldScene::ReplaceParts(std::unique_ptr<PTWorld> view, std::unique_ptr<UiW
     if (hud) uiWorld_ = std::move(hud);
 }
 
-// What the scene hears when the controller hands it on: its own steps, then
-// the battle-field view and the HUD root in that order.
+// The scene's own steps; each hands the message on to the view and the HUD
+// itself, where its steps fall between theirs.
 const Hears<WorldScene> WorldScene::kHears[] = {
     {GameMessage::UpdateMoneyNotify, &WorldScene::moneyChanged},
     {GameMessage::ChargeEnergyRes, &WorldScene::dimensionStoneChanged},
@@ -124,171 +124,32 @@ const Hears<WorldScene> WorldScene::kHears[] = {
     {ArenaMessage::EnterRegionBattleNotify, &WorldScene::regionEntered},
     {ArenaMessage::EnterRaidBattleNotify, &WorldScene::battleEntered},
     {ArenaMessage::EnterDuelBattleNotify, &WorldScene::battleEntered},
-    {GameMessage::CreateUserNameRes, &WorldScene::toViewThenHud},
-    {GameMessage::ChangeEquipmentRes, &WorldScene::toViewThenHud},
-    {GameMessage::CloseRaidNotify, &WorldScene::toViewThenHud},
-    {GameMessage::RaidStatusNotify, &WorldScene::toViewThenHud},
-    {GameMessage::ChangePetRes, &WorldScene::toViewThenHud},
-    {GameMessage::ChangeCostumeRes, &WorldScene::toViewThenHud},
-    {GameMessage::CloseRegionNotify, &WorldScene::toViewThenHud},
-    {GameMessage::RegionRewardNotify, &WorldScene::toViewThenHud},
-    {GameMessage::FinishTowerNotify, &WorldScene::toViewThenHud},
-    {GameMessage::GuildInfoNotify, &WorldScene::toViewThenHud},
-    {GameMessage::GuildMemberListNotify, &WorldScene::toViewThenHud},
-    {GameMessage::LeaveGuildRes, &WorldScene::toViewThenHud},
-    {GameMessage::ChangeEquipmentDeckRes, &WorldScene::toViewThenHud},
-    {GameMessage::FinishRankerCutNotify, &WorldScene::toViewThenHud},
-    {GameMessage::BossChallengeClearNotify, &WorldScene::toViewThenHud},
-    {GameMessage::FinishDungeonNotify, &WorldScene::toViewThenHud},
-    {ArenaMessage::RegionUserEnterNotify, &WorldScene::toViewThenHud},
-    {ArenaMessage::RegionUserLeaveNotify, &WorldScene::toViewThenHud},
-    {ArenaMessage::PlayInfoNotify, &WorldScene::toViewThenHud},
-    {ArenaMessage::ChangeCreatureStateNotify, &WorldScene::toViewThenHud},
-    {ArenaMessage::SkillNotify, &WorldScene::toViewThenHud},
-    {ArenaMessage::EffectNotify, &WorldScene::toViewThenHud},
-    {ArenaMessage::LevelUpNotify, &WorldScene::toViewThenHud},
-    {ArenaMessage::HpInfoNotify, &WorldScene::toViewThenHud},
-    {ArenaMessage::RaidUserEnterNotify, &WorldScene::toView},
-    {ArenaMessage::RaidUserLeaveNotify, &WorldScene::toView},
-    {ArenaMessage::MoveNotify, &WorldScene::toView},
-    {ArenaMessage::EmoticonNotify, &WorldScene::toView},
-    {ArenaMessage::CreatureEquipmentChangedNotify, &WorldScene::toView},
-    {ArenaMessage::PetChangedNotify, &WorldScene::toView},
-    {GameMessage::RetrievePrivateStoreRes, &WorldScene::toHud},
-    {GameMessage::RefreshPrivateStoreRes, &WorldScene::toHud},
-    {GameMessage::BuyEquipmentRes, &WorldScene::toHud},
-    {GameMessage::SellEquipmentListRes, &WorldScene::toHud},
-    {GameMessage::EnhanceEquipmentRes, &WorldScene::toHud},
-    {GameMessage::FinishTrainingNotify, &WorldScene::toHud},
-    {GameMessage::LevelUpNotify, &WorldScene::toHud},
-    {GameMessage::EquipmentUpdateSyncNotify, &WorldScene::toHud},
-    {GameMessage::BattleParameterSyncNotify, &WorldScene::toHud},
-    {GameMessage::MessageNotify, &WorldScene::toHud},
-    {GameMessage::UpdateMissionNotify, &WorldScene::toHud},
-    {GameMessage::MailNotify, &WorldScene::toHud},
-    {GameMessage::ReceiveMailAttachmentRes, &WorldScene::toHud},
-    {GameMessage::EquipmentListNotify, &WorldScene::toHud},
-    {GameMessage::BuyShopItemRes, &WorldScene::toHud},
-    {GameMessage::SendEnergyRes, &WorldScene::toHud},
-    {GameMessage::ChangeChannelRes, &WorldScene::toHud},
-    {GameMessage::ReceiveMissionRewardRes, &WorldScene::toHud},
-    {GameMessage::ReceiveAdRewardRes, &WorldScene::toHud},
-    {GameMessage::ExchangeCraftItemRes, &WorldScene::toHud},
-    {GameMessage::FeverNotify, &WorldScene::toHud},
-    {GameMessage::SellGroceryRes, &WorldScene::toHud},
-    {GameMessage::OpenRaidNotify, &WorldScene::toHud},
-    {GameMessage::RaidRewardNotify, &WorldScene::toHud},
-    {GameMessage::ChangeLockStateRes, &WorldScene::toHud},
-    {GameMessage::BuyCostumeRes, &WorldScene::toHud},
-    {GameMessage::ContentsResetTimeNotify, &WorldScene::toHud},
-    {GameMessage::ChangeEquipmentOptionRes, &WorldScene::toHud},
-    {GameMessage::OpenRegionNotify, &WorldScene::toHud},
-    {GameMessage::ReincarnationRes, &WorldScene::toHud},
-    {GameMessage::SkillListNotify, &WorldScene::toHud},
-    {GameMessage::UpgradeSkillRes, &WorldScene::toHud},
-    {GameMessage::DisassembleEquipmentListRes, &WorldScene::toHud},
-    {GameMessage::ChangeAppearanceRes, &WorldScene::toHud},
-    {GameMessage::RequestAttendanceRes, &WorldScene::toHud},
-    {GameMessage::RequestAttendanceFail, &WorldScene::toHud},
-    {GameMessage::RetrieveRandomStoreRes, &WorldScene::toHud},
-    {GameMessage::RefreshRandomStoreRes, &WorldScene::toHud},
-    {GameMessage::BuyRandomStoreItemRes, &WorldScene::toHud},
-    {GameMessage::PartyRewardNotify, &WorldScene::toHud},
-    {GameMessage::ReportChattingViolationRes, &WorldScene::toHud},
-    {GameMessage::CreateGuildRes, &WorldScene::toHud},
-    {GameMessage::ApplyGuildRes, &WorldScene::toHud},
-    {GameMessage::RefuseGuildInvitationRes, &WorldScene::toHud},
-    {GameMessage::DisbandGuildRes, &WorldScene::toHud},
-    {GameMessage::BanishGuildMemberRes, &WorldScene::toHud},
-    {GameMessage::BanishGuildMemberNotify, &WorldScene::toHud},
-    {GameMessage::UpdateGuildInfoRes, &WorldScene::toHud},
-    {GameMessage::ChangeGuildMemberGradeRes, &WorldScene::toHud},
-    {GameMessage::GetGuildRecommendationRes, &WorldScene::toHud},
-    {GameMessage::SearchGuildRes, &WorldScene::toHud},
-    {GameMessage::GuildContributionNotify, &WorldScene::toHud},
-    {GameMessage::SendAllEnergyRes, &WorldScene::toHud},
-    {GameMessage::GetGuildOccupationInfoNotify, &WorldScene::toHud},
-    {GameMessage::TransformEquipmentRes, &WorldScene::toHud},
-    {GameMessage::EquipmentGuideListNotify, &WorldScene::toHud},
-    {GameMessage::ReceiveEquipmentGuideRewardRes, &WorldScene::toHud},
-    {GameMessage::StrengthenSoulRes, &WorldScene::toHud},
-    {GameMessage::EnhancementBonusNotify, &WorldScene::toHud},
-    {GameMessage::ChangeActionSkillRes, &WorldScene::toHud},
-    {GameMessage::RaidAuctionItemListNotify, &WorldScene::toHud},
-    {GameMessage::RaidAuctionEndNotify, &WorldScene::toHud},
-    {GameMessage::RaidAuctionProgressInfoNotify, &WorldScene::toHud},
-    {GameMessage::RankerKillCountNotify, &WorldScene::toHud},
-    {GameMessage::BuyAllEquipmentRes, &WorldScene::toHud},
-    {GameMessage::KingdomQuestListNotify, &WorldScene::toHud},
-    {GameMessage::KingdomTaxNotify, &WorldScene::toHud},
-    {GameMessage::GuildAccountBookNotify, &WorldScene::toHud},
-    {GameMessage::FinishTutorialRes, &WorldScene::toHud},
-    {GameMessage::InviteBattleGroupNotify, &WorldScene::toHud},
-    {GameMessage::JoinBattleGroupNotify, &WorldScene::toHud},
-    {GameMessage::DisbandBattleGroupNotify, &WorldScene::toHud},
-    {GameMessage::DelegateBattleGroupNotify, &WorldScene::toHud},
-    {GameMessage::BanishBattleGroupMemberNotify, &WorldScene::toHud},
-    {GameMessage::LeaveBattleGroupNotify, &WorldScene::toHud},
-    {GameMessage::SendBattleGroupMemberInfoNotify, &WorldScene::toHud},
-    {GameMessage::ChangeActionSkillDeckRes, &WorldScene::toHud},
-    {GameMessage::MissionCompleteImmediatelyRes, &WorldScene::toHud},
-    {GameMessage::UpgradeTranscendRes, &WorldScene::toHud},
-    {GameMessage::GetDonationRankingRes, &WorldScene::toHud},
-    {GameMessage::WarehouseEquipmentRes, &WorldScene::toHud},
-    {GameMessage::RandomQuestNotify, &WorldScene::toHud},
-    {GameMessage::EquipmentComposeRes, &WorldScene::toHud},
-    {GameMessage::TotalEventRankingValueNotify, &WorldScene::toHud},
-    {ArenaMessage::SkillFail, &WorldScene::toHud},
-    {ArenaMessage::UsePotionRes, &WorldScene::toHud},
-    {ArenaMessage::ChangeAttackModeRes, &WorldScene::toHud},
-    {ArenaMessage::UsePetRes, &WorldScene::toHud},
-    {ArenaMessage::ReviveRes, &WorldScene::toHud},
-    {ClientEvent::CharacterTabOpenEvent, &WorldScene::toHud},
-    {ClientEvent::CreatureReturnCompletedEvent, &WorldScene::toHud},
-    {ClientEvent::CreatureAddedToWorldEvent, &WorldScene::toHud},
-    {ClientEvent::CreatureDeadEffectEvent, &WorldScene::toHud},
-    {ClientEvent::PackageShopOpenEvent, &WorldScene::toHud},
-    {ClientEvent::IapShopOpenEvent, &WorldScene::toHud},
-    {ClientEvent::GoldShopOpenEvent, &WorldScene::toHud},
-    {ClientEvent::RubyShopOpenEvent, &WorldScene::toHud},
-    {ClientEvent::WorldMapOpenEvent, &WorldScene::toHud},
-    {ClientEvent::ChattingPanelHiddenEvent, &WorldScene::toHud},
-    {ClientEvent::ChattingNotificationEvent, &WorldScene::toHud},
-    {ClientEvent::GuildEmblemSelectedEvent, &WorldScene::toHud},
-    {ClientEvent::RankingLoadedEvent, &WorldScene::toHud},
-    {ClientEvent::AutoEnhancementEvent, &WorldScene::toHud},
-    {ClientEvent::EnhancementEffectDoneEvent, &WorldScene::toHud},
-    {ClientEvent::DuelStartBattleEvent, &WorldScene::toHud},
-    {ClientEvent::TranscendEnhancementEvent, &WorldScene::toHud},
-    {ClientEvent::TranscendPanelUpdatedEvent, &WorldScene::toHud},
-    {ClientEvent::ComposeEnhancementEvent, &WorldScene::toHud},
-    {ClientEvent::ForgeOpenEvent, &WorldScene::toHud},
-    {ClientEvent::ChatMessageActionEvent, &WorldScene::toHud},
-    {ClientEvent::AutoStatSavedEvent, &WorldScene::toHud},
-    {ClientEvent::UserActionMenuEvent, &WorldScene::toHud},
-    {ClientEvent::ReincarnationOpenEvent, &WorldScene::toHud},
-    {ClientEvent::PartyUpdateEvent, &WorldScene::toHud},
-    {ClientEvent::PartyPanelVisibilityEvent, &WorldScene::toHud},
-    {ClientEvent::WarehouseEquipmentEvent, &WorldScene::toHud},
-    {ClientEvent::RandomQuestDialogOpenEvent, &WorldScene::toHud},
-    {ClientEvent::RandomQuestDialogCloseEvent, &WorldScene::toHud},
-    {ClientEvent::RandomQuestGoEvent, &WorldScene::toHud},
+    // The HUD's duel display hears it from elsewhere; the scene holds it back.
     {ArenaMessage::StartDuelFail, &WorldScene::heardOnly},
     {ClientEvent::Event10006, &WorldScene::heardOnly},
     {GameMessage::StampListNotify, &WorldScene::heardOnly},
 };
 
-// Posted to the scene itself, never handed on by the controller.
-const Hears<WorldScene> WorldScene::kHearsPosted[] = {
-    {ClientEvent::PotionShopOpenEvent, &WorldScene::toHud},
-    {ClientEvent::TodayWorkGoEvent, &WorldScene::toHud},
-};
+namespace {
+
+// Posted to the scene itself by a panel, never taken from the controller.
+constexpr uint16_t kWorldPostedOnly[] = {ClientEvent::PotionShopOpenEvent, ClientEvent::TodayWorkGoEvent};
+
+}  // namespace
 
 HearsSpan<WorldScene> WorldScene::Hearing() { return HearsOf(kHears); }
 
+bool WorldScene::Takes(uint16_t id) {
+    for (uint16_t posted : kWorldPostedOnly)
+        if (posted == id) return false;
+    return HearsId(Hearing(), id) || PTWorld::Takes(id) || UiWorld::Takes(id);
+}
+
 void WorldScene::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    if (!HearOwn(*this, Hearing(), *packet)) HearOwn(*this, HearsOf(kHearsPosted), *packet);
+    if (HearOwn(*this, Hearing(), *packet)) return;
+    if (PTWorld::Takes(packet->type())) toView(*packet);
+    if (UiWorld::Takes(packet->type())) toHud(*packet);
 }
 
 void WorldScene::toView(const PacketBase& packet) {

@@ -52,8 +52,13 @@ public:
     bool init() override;
     void update(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
-    // What the scene hears when the controller hands it on.
+    // The rows the scene runs steps of its own for; a message without one
+    // goes on to the battle-field view when it hears the message, then to
+    // the HUD root when it does.
     static HearsSpan<WorldScene> Hearing();
+    // What the scene takes when the controller hands it on: its own rows,
+    // the view's and the HUD's, but for the events posted to it alone.
+    static bool Takes(uint16_t id);
     void onKeyReleased(int keyCode, eng::Event* event) override;
 
     // The on-screen back button: as if the device's key were released.
@@ -107,7 +112,6 @@ public:
 
 private:
     static const Hears<WorldScene> kHears[];
-    static const Hears<WorldScene> kHearsPosted[];
     void toView(const PacketBase& packet);
     void toHud(const PacketBase& packet);
     void toViewThenHud(const PacketBase& packet);

@@ -75,6 +75,19 @@ TEST_F(FanOut, EachTypeReachesExactlyItsReceivers) {
     }
 }
 
+// A type both hear reaches the panels first, then the scene.
+TEST_F(FanOut, ThePanelsComeBeforeTheSceneWhenBothHearAType) {
+    ASSERT_TRUE(eng::test::bringToScene(h, 5));
+    for (uint16_t type : {uint16_t(72), uint16_t(2019), uint16_t(10041)}) {
+        FanOutSpy spy;
+        PacketBase p(type, nullptr, 0);
+        gc()->ProcessPacket(&p);
+        ASSERT_EQ(spy.records().size(), 2u) << type;
+        EXPECT_EQ(spy.records()[0].to, FanOutSpy::Receiver::Panels) << type;
+        EXPECT_EQ(spy.records()[1].to, FanOutSpy::Receiver::Scene) << type;
+    }
+}
+
 TEST_F(FanOut, CostumeAndStampListsPassOnceMarkedInTheLobby) {
     World::GetInstance()->GetUser()->SetCostumeListReceived(true);
     World::GetInstance()->GetUser()->SetStampListReceived(true);

@@ -162,4 +162,21 @@ TEST_F(FieldView, AMessageAfterAStalledFrameCatchesUpOnce) {
     EXPECT_EQ(eng::test::logCount("DEBUG,force update"), 1u) << "caught up: the next message runs nothing";
 }
 
+// Only what the battle view hears reaches it: a message the view does not
+// route catches nothing up, however long the frame stalled.
+TEST_F(FieldView, AMessageTheViewDoesNotRouteCatchesNothingUp) {
+    region({heroUser(5, kFirstHero)}, {});
+    view.Update(1.0f / 60);
+    h.advance(0.6f);
+    for (uint16_t id : {uint16_t(GameMessage::CloseRegionNotify), uint16_t(GameMessage::OpenRegionNotify),
+                        uint16_t(ArenaMessage::SkillFail), uint16_t(10001)}) {
+        const PacketBase p(id, nullptr, 0);
+        view.ProcessPacket(&p);
+        EXPECT_EQ(eng::test::logCount("DEBUG,force update"), 0u) << id;
+        EXPECT_FALSE(PTWorld::Takes(id)) << id;
+    }
+    send(ArenaMessage::PlayInfoNotify, playInfoNotify(0, PlayInfo{kFirstHero, 2, 100, 0, 100, 330, 250}));
+    EXPECT_EQ(eng::test::logCount("DEBUG,force update"), 1u) << "the first message it routes catches up";
+}
+
 }  // namespace field_view_test

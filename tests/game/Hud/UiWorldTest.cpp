@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,6 +80,19 @@ std::function<T*()> recording(const char* name) {
 // the HUD's road and writes "panels <id>".
 void panelsHeard(PanelManager&, const PacketBase& packet) { note("panels " + std::to_string(packet.type())); }
 
+// What the root takes: its rows, the lobby and field displays' and the quest box's.
+std::vector<uint16_t> hudIds() {
+    std::vector<uint16_t> ids;
+    for (size_t i = 0; i < UiWorld::Hearing().count; ++i) ids.push_back(UiWorld::Hearing().rows[i].id);
+    for (size_t i = 0; i < UiLobbyPanel::Hearing().count; ++i) ids.push_back(UiLobbyPanel::Hearing().rows[i].id);
+    for (size_t i = 0; i < UiFieldPanel::Hearing().count; ++i) ids.push_back(UiFieldPanel::Hearing().rows[i].id);
+    for (size_t i = 0; i < QuestNotificationPanel::Hearing().count; ++i)
+        ids.push_back(QuestNotificationPanel::Hearing().rows[i].id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
 struct Root : ::testing::Test {
     std::unique_ptr<eng::test::WorldFixture> w;
     std::unique_ptr<UiWorld> hud;
@@ -93,8 +107,7 @@ struct Root : ::testing::Test {
         ASSERT_TRUE(w->ready()) << w->error();
         journal = &lines;
         panel_steps::PanelHears all;
-        for (size_t i = 0; i < UiWorld::Hearing().count; ++i)
-            all.messages.push_back(panel_steps::ByHud(UiWorld::Hearing().rows[i].id));
+        for (uint16_t id : hudIds()) all.messages.push_back(panel_steps::ByHud(id));
         all.messages.push_back(panel_steps::ByHud(9999));
         all.steps = {panel_steps::Call(panelsHeard)};
         hears.push_back(all);
@@ -199,6 +212,9 @@ TEST_F(Root, EachMessageReachesItsDisplaysThenThePanelsInOrder) {
         {A::UsePotionRes, GameType::Dungeon, 3, {"field 2042", "panels 2042"}},
         {C::DuelStartBattleEvent, D, 3, {"duel 10028", "panels 10028"}},
         {G::RaidAuctionEndNotify, R, 0, {"panels 444"}},
+        // Heard by no display: the lobby display is not handed what it has no row for.
+        {G::FinishTutorialRes, R, 0, {}},
+        {C::PotionShopOpenEvent, R, 0, {}},
         // No row: only the panels.
         {9999, R, 3, {"panels 9999"}},
     };
@@ -231,6 +247,36 @@ TEST_F(Root, ARaidNoticeGoesOnOnlyWhenTheRaidIsOut) {
     loadRelease("CONTENTS_RAID", "y");
     EXPECT_EQ(feed(G::OpenRaidNotify, {}), Lines{}) << "a body without its raid";
     EXPECT_EQ(feed(G::OpenRaidNotify, {1, 0}), (Lines{"lobby 218"}));
+}
+
+// Every row of the lobby display is reached through the root in the lobby,
+// every row of the field display in a field and the quest box's anywhere: no
+// display row waits for a message the root never hands it. The raid's opening needs its release row.
+TEST_F(Root, EveryRowOfTheLobbyAndFieldDisplaysIsReachedThroughTheRoot) {
+    build();
+    loadRelease("CONTENTS_RAID", "y");
+    const std::vector<uint8_t> body(8, 0);
+    auto reached = [&](const char* display, uint16_t id) {
+        const Lines got = feed(id, body);
+        return std::find(got.begin(), got.end(), std::string(display) + " " + std::to_string(id)) != got.end();
+    };
+    for (size_t i = 0; i < UiLobbyPanel::Hearing().count; ++i) {
+        place(GameType::Region, 0);
+        const uint16_t id = UiLobbyPanel::Hearing().rows[i].id;
+        EXPECT_TRUE(reached("lobby", id)) << id;
+    }
+    for (size_t i = 0; i < UiFieldPanel::Hearing().count; ++i) {
+        place(GameType::Region, 3);
+        const uint16_t id = UiFieldPanel::Hearing().rows[i].id;
+        EXPECT_TRUE(reached("field", id)) << id;
+    }
+    for (size_t i = 0; i < QuestNotificationPanel::Hearing().count; ++i) {
+        const uint16_t id = QuestNotificationPanel::Hearing().rows[i].id;
+        for (int16_t region : {int16_t(0), int16_t(3)}) {
+            place(GameType::Region, region);
+            EXPECT_TRUE(reached("quest", id)) << id << " region " << region;
+        }
+    }
 }
 
 TEST_F(Root, TabEventsOpenTheCharacterScreen) {
@@ -328,9 +374,8 @@ TEST_F(Root, BattleEntersSwitchTheDisplaysAndButtons) {
 // closing, which goes nowhere while the raid has no release row.
 bool lobbyKeeps(uint16_t id) {
     const uint16_t kept[] = {G::SendEnergyRes, G::RequestAttendanceRes, G::RequestAttendanceFail,
-                             G::SendAllEnergyRes, G::ReceiveEquipmentGuideRewardRes, G::FinishTutorialRes,
-                             G::InviteBattleGroupNotify, G::GetDonationRankingRes, C::PotionShopOpenEvent,
-                             C::WorldMapOpenEvent, C::ForgeOpenEvent, G::CloseRaidNotify};
+                             G::SendAllEnergyRes, G::ReceiveEquipmentGuideRewardRes, G::InviteBattleGroupNotify,
+                             G::GetDonationRankingRes, C::WorldMapOpenEvent, C::ForgeOpenEvent, G::CloseRaidNotify};
     for (uint16_t k : kept)
         if (k == id) return true;
     return false;
@@ -343,8 +388,7 @@ TEST_F(Root, EveryRowWithTheGamesDisplaysInEveryGameType) {
     for (GameType g : {GameType::Region, GameType::Training, GameType::Raid, GameType::Tower, GameType::None}) {
         for (int16_t region : {int16_t(0), int16_t(3)}) {
             place(g, region);
-            for (size_t i = 0; i < UiWorld::Hearing().count; ++i) {
-                const uint16_t id = UiWorld::Hearing().rows[i].id;
+            for (uint16_t id : hudIds()) {
                 if (id == A::EnterRegionBattleNotify || id == A::EnterRaidBattleNotify ||
                     id == A::EnterDuelBattleNotify)
                     continue;

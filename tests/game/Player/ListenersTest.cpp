@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "Classes/App/FanOutRoutes.h"
+#include "Classes/Battle/PTBattle.h"
+#include "Classes/Hud/UiLobbyPanel.h"
+#include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Listeners.h"
@@ -36,27 +39,28 @@ struct HeardByNobody {
 const HeardByNobody kHeardByNobody[] = {
     {G::ChangeTimeSavingModeRes, Word::World, "the world changes nothing; no part reads the mode byte"},
     {G::ChangeTimeSavingModeRes, Word::Controller, "no scene or panel reads the mode byte"},
-    {G::DonateMoneyRes, Word::World, "the world keeps nothing of it; the temple's DonationPanel (not built) acts"},
+    {G::DonateMoneyRes, Word::World, "the world keeps nothing of it; the temple's DonationPanel acts"},
     {G::GetDonationRankingRes, Word::World, "the world keeps nothing of it; the temple panels and the lobby billboard act"},
     {G::GetGuildMemberDonationRankingRes, Word::World,
-     "the world keeps nothing of it; the temple's DonationRankingPanel (not built) acts"},
+     "the world keeps nothing of it; the temple's donation panels act"},
     {G::GetMiniGameRankingListRes, Word::World,
-     "the world keeps nothing of it; MinigameRankingTabMenuPanel's list (not built) acts"},
+     "the world keeps nothing of it; MinigameRankingTabMenuPanel's list acts"},
     {G::MissionCompleteImmediatelyRes, Word::World,
      "the world keeps nothing of it; the castle's kingdom quest view acts"},
-    {G::RaidRewardNotify, Word::World, "no model keeps it; the raid display of the HUD (not built) acts"},
+    {G::RaidRewardNotify, Word::World, "no model keeps it; the raid display of the HUD acts"},
     {G::ReceiveRandomQuestRewardRes, Word::World, "the world keeps nothing of it; the next quest arrives as 544"},
     {G::ReceiveRandomQuestRewardRes, Word::Controller,
-     "no scene list names it; the quest notification box (not built) waits for 544"},
+     "no scene list names it; the quest notification box waits for 544"},
     {G::RequestRandomQuestCompletionRes, Word::World, "no client code reads the value; the new state arrives as 544"},
     {G::RequestRandomQuestCompletionRes, Word::Controller,
-     "no scene list names it; the quest notification box (not built) waits for 544"},
+     "no scene list names it; the quest notification box waits for 544"},
     {G::CancelWaitingRes, Word::Controller, "no scene or panel takes it"},
     {G::NoticeNotify, Word::Controller, "the notices' readers (the mailbox's notices tab) read the model when shown"},
     {G::FlowNoticeNotify, Word::Controller, "the scrolling notice reads the model when shown"},
     {G::EquipmentDeckNotify, Word::Controller, "the equipment model alone takes it; no panel is told"},
     {G::GuildInvitationListNotify, Word::Controller, "the guild model and its badge; no panel is told"},
     {G::StopPlayRes, Word::Controller, "no scene or panel takes it"},
+    {G::FinishTutorialRes, Word::Controller, "no display or panel acts on it; the tutorial ended on the client"},
     {G::ResumePlayRes, Word::Controller, "no scene or panel takes it"},
 };
 
@@ -135,7 +139,7 @@ TEST_F(Listeners, EveryHeardIdHasAServerRow) {
     }
 }
 
-// A panel or a scene hears server messages that have rows, and client
+// A panel, a display or a scene hears server messages that have rows, and client
 // events (numbered from 10000) that have none.
 TEST_F(Listeners, EveryIdAPanelOrSceneHearsIsARowOrAClientEvent) {
     std::vector<uint16_t> ids = PanelManager::GetInstance()->HeardIds();
@@ -148,6 +152,9 @@ TEST_F(Listeners, EveryIdAPanelOrSceneHearsIsARowOrAClientEvent) {
     add(PrologueScene::Hearing());
     add(CharacterMakingScene::Hearing());
     add(WorldScene::Hearing());
+    add(PTBattle::Hearing());
+    add(UiWorld::Hearing());
+    add(UiLobbyPanel::Hearing());
     for (uint16_t id : ids) {
         if (id >= PacketBase::kClientEventType) continue;
         const MessageRow* r = id >= 2000 ? arenaRows.Find(id) : gameRows.Find(id);

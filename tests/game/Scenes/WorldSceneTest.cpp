@@ -20,6 +20,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Scenes/SceneFactory.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
@@ -148,6 +149,15 @@ TEST_F(WorldSceneTest, EachListedMessageReachesItsTargetsInOrder) {
         {GameMessage::ChargeEnergyRes, {}},
         {GameMessage::UpdateMoneyNotify, {}},
         {GameMessage::ItemListNotify, {"hud 141"}},
+        // Each goes on only to the receivers that hear it: the view ignores
+        // the region's close, the HUD a pet change and a creature's play info.
+        {GameMessage::CloseRegionNotify, {"hud 283"}},
+        {GameMessage::ChangePetRes, {"view 237"}},
+        {ArenaMessage::PlayInfoNotify, {"view 2030"}},
+        // Posted to the scene by the to-do list.
+        {ClientEvent::TodayWorkGoEvent, {"hud 10054"}},
+        // The duel display hears its failure from elsewhere.
+        {ArenaMessage::StartDuelFail, {}},
     };
     for (const Case& c : cases) {
         j.clear();
@@ -157,6 +167,45 @@ TEST_F(WorldSceneTest, EachListedMessageReachesItsTargetsInOrder) {
     j.clear();
     scene->ProcessPacket(nullptr);
     EXPECT_TRUE(j.empty());
+}
+
+// What the controller hands the world scene: what it, the view or the HUD
+// hears, but not the events panels post to the scene alone.
+TEST_F(WorldSceneTest, TheSceneTakesFromTheControllerWhatItsPartsHear) {
+    struct Case {
+        uint16_t id;
+        bool takes;
+    } cases[] = {
+        {GameMessage::UpdateMoneyNotify, true},        {ArenaMessage::MoveNotify, true},
+        {GameMessage::RetrievePrivateStoreRes, true},  {ArenaMessage::StartDuelFail, true},
+        {ClientEvent::RandomQuestGoEvent, true},       {ClientEvent::TodayWorkGoEvent, false},
+        {ClientEvent::PotionShopOpenEvent, false},     {GameMessage::BuyPotionRes, false},
+        {GameMessage::OfflineHuntingResultNotify, false}, {10056, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WorldScene::Takes(c.id), c.takes) << c.id;
+}
+
+// Every type of the controller's lists for the world scene (the scene's
+// own, the panels-then-scene ones, the look and stamp answers) is one the
+// scene, its view or its HUD hears; the tutorial's answer reaches none of
+// them, so the scene is no longer handed it.
+TEST_F(WorldSceneTest, EveryTypeTheControllerListsForTheSceneReachesAPart) {
+    const uint16_t listed[] = {
+        20, 37, 40, 45, 48, 51, 57, 60, 63, 73, 77, 81, 110, 118, 123, 125, 128, 139, 141, 164, 167, 171, 187,
+        199, 210, 218, 219, 220, 224, 227, 252, 255, 267, 275, 282, 283, 284, 288, 290, 293, 299, 300, 311, 314,
+        317, 319, 322, 325, 329, 331, 334, 350, 353, 356, 359, 363, 366, 372, 375, 377, 396, 398, 416, 433, 445,
+        447, 451, 452, 461, 463, 467, 480, 485, 487, 491, 495, 499, 503, 504, 510, 514, 516, 522, 531, 542, 543,
+        544, 559, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2030, 2031, 2033, 2034, 2036, 2038, 2039, 2042, 2045,
+        2047, 2048, 2049, 2051, 2053, 2055, 10000, 10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10010,
+        10013, 10014, 10020, 10021, 10023, 10024, 10028, 10029, 10030, 10031, 10035, 10039, 10040, 10044, 10045,
+        10046, 10048, 10052, 10053,
+        // Panels, then the scene.
+        72, 161, 237, 286, 332, 360, 382, 390, 400, 418, 438, 444, 471, 525, 561, 2019, 10041,
+        // The look answer (character making or world), the stamp list (once in the lobby).
+        296, 394,
+    };
+    for (uint16_t id : listed)
+        EXPECT_EQ(SceneOfTypeHears(SceneType::World, id), id != GameMessage::FinishTutorialRes) << id;
 }
 
 TEST_F(WorldSceneTest, TheFirstRegionBattleShowsViewAndHudAndStartsTheUpdates) {
