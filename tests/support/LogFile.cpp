@@ -64,8 +64,9 @@ void LogFile::line(std::string_view prefix, std::string_view text) {
                 writeAll(fd_, "\n", 1, error_);
     } else {
         char* at = block_.get() + used;
-        std::memcpy(at, prefix.data(), prefix.size());
-        std::memcpy(at + prefix.size(), text.data(), text.size());
+        // An empty view may hold no pointer at all, which memcpy must not see.
+        if (!prefix.empty()) std::memcpy(at, prefix.data(), prefix.size());
+        if (!text.empty()) std::memcpy(at + prefix.size(), text.data(), text.size());
         at[need - 1] = '\n';
         std::atomic_signal_fence(std::memory_order_release);
         used_.store(used + need, std::memory_order_relaxed);
