@@ -79,7 +79,7 @@ void EnhancementTabPanel::Init(eng::Node* parent) {
     tabs_.OnTouch([this](int tab) { changeTab(tab, true); });
     for (int i = 0; i < kTabCount; ++i) {
         pages_[size_t(i)] = tabs_.Page(i);
-        buttons_[size_t(i)] = tabs_.Bar().At(size_t(i)).button;  // null when not built
+        if (size_t(i) < tabs_.Bar().Count()) buttons_[size_t(i)] = tabs_.Bar().At(size_t(i)).button;  // null when not built
     }
     // Hidden as HidePanel hides it, without the currency frames: nothing was shown yet.
     setVisible(false);
