@@ -25,31 +25,39 @@ std::vector<PanelBase*> BuildChildPanels(PanelBase* owner, const std::vector<Chi
 }
 
 void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, const TabStrip& look,
-                      std::vector<Tab> tabs) {
+                      std::vector<Tab> tabs, bool pagesFirst) {
     if (owner_ || !owner || !strip) return;
     owner_ = owner;
     pages_ = pages ? pages : owner;
     tabs_ = std::move(tabs);
     made_.assign(tabs_.size(), nullptr);
     marks_.assign(tabs_.size(), nullptr);
+    if (pagesFirst) MakeAll();
     std::vector<NodeRow> rows;
     std::vector<int> buttons(tabs_.size(), -1);
     size_t place = 0;  // absent tabs take none
     for (size_t i = 0; i < tabs_.size(); ++i) {
         if (tabs_[i].absent) continue;
         const int tab = int(i);
-        const eng::Vec2 at = look.first + eng::Vec2(look.step.x * float(place), look.step.y * float(place));
+        const float k = float(place);
+        const eng::Vec2 at = look.first + eng::Vec2(look.step.x * k, look.step.y * k);
+        const eng::Vec2 frac(look.firstAt.x + look.stepAt.x * k, look.firstAt.y + look.stepAt.y * k);
         ++place;
         const std::string index = std::to_string(i);
-        buttons[i] = AddRow(rows, ButtonRow(look.closed, {0, 0}, 10, [this, tab](eng::ui::Button*) {
+        buttons[i] = AddRow(rows, ButtonRow(look.closed, {frac.x, frac.y}, look.buttonZ, [this, tab](eng::ui::Button*) {
             if (tabs_[size_t(tab)].link) {
                 tabs_[size_t(tab)].link();
                 return;
             }
-            if (!guard_ || guard_(tab)) Select(tab);
-        }).Disabled(look.open).Offset(at.x, at.y).Size(look.size).Scale(look.scale).Name("tab" + index));
-        AddRow(rows, LabelRow(tabs_[i].caption, look.captionSize, look.captionAt, 1).Under(buttons[i]).Alias()
-                         .Outline().Align(eng::TextHAlignment::CENTER));
+            if (onTouch_) onTouch_(tab);
+            else if (!guard_ || guard_(tab)) Select(tab);
+        }).Disabled(tabs_[i].open.empty() ? look.open : tabs_[i].open).Offset(at.x, at.y).Size(look.size)
+                                  .Scale(look.scale).Tag(tab).Name("tab" + index));
+        NodeRow caption = LabelRow(tabs_[i].caption, look.captionSize, look.captionAt, look.captionZ)
+                              .Under(buttons[i]).Alias().Outline()
+                              .Align(eng::TextHAlignment::CENTER, look.captionVAlign).Name("tabCaption" + index);
+        for (const LangLook& l : look.captionLangs) caption.Lang(l.languages, l.look);
+        AddRow(rows, caption);
         if (!look.mark.empty())
             AddRow(rows, SpriteRow(look.mark, look.markAt, 101).Under(buttons[i]).Hidden().Name("mark" + index));
     }
@@ -107,6 +115,12 @@ PanelBase* TabWindow::Make(int tab) {
         }
     }
     return page;
+}
+
+bool TabWindow::SelectStrip(int tab) {
+    if (tab >= 0 && size_t(tab) < tabs_.size() && (tabs_[size_t(tab)].absent || tabs_[size_t(tab)].link))
+        return false;
+    return bar_.Select(tab);
 }
 
 void TabWindow::ShowCurrent() {

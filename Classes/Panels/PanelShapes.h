@@ -66,6 +66,12 @@ struct TabStrip {
     eng::Color4B openCaption = eng::Color4B::WHITE, closedCaption{179, 179, 179, 255};
     std::string mark;                   // each button's badge ("mark0"...), hidden; "" none
     eng::Vec2 markAt{0.935f, 0.87f};    // on the button
+    // Where the first button and each next one stand as fractions of the
+    // strip, added to first and step.
+    eng::Vec2 firstAt, stepAt;
+    int buttonZ = 10, captionZ = 1;
+    eng::TextVAlignment captionVAlign = eng::TextVAlignment::TOP;
+    std::vector<LangLook> captionLangs;  // each caption's looks in some languages
 };
 
 class TabWindow {
@@ -78,6 +84,7 @@ public:
         std::function<PanelBase*()> makePage;
         std::function<void()> link;  // a link tab: runs on its touch, opens nothing
         bool absent = false;         // no button, no place on the strip
+        std::string open;            // the open button's picture; "" the strip's
     };
     static Tab Link(std::string caption, std::function<void()> fn) {
         Tab t(std::move(caption), {});
@@ -90,9 +97,12 @@ public:
         return t;
     }
 
-    // The strip's buttons under strip (named "tab0", "tab1"...), pages built
-    // under pages when first opened. Nothing once built.
-    void Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, const TabStrip& look, std::vector<Tab> tabs);
+    // The strip's buttons under strip (named "tab0", "tab1"..., tagged with
+    // their tab, captions "tabCaption0"...), pages built under pages when
+    // first opened, or all of them before the buttons when pagesFirst (the
+    // buttons then lie over pages of their depth). Nothing once built.
+    void Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, const TabStrip& look, std::vector<Tab> tabs,
+               bool pagesFirst = false);
     // Opens tab: its page made on first show, shown (ShowPanel), the page
     // before hidden. False, changing nothing, for the open tab or one out of
     // range.
@@ -110,6 +120,12 @@ public:
     // Shows the open tab's page again (the owner's hide hid it), for the
     // owner's ShowPanel.
     void ShowCurrent();
+    // Opens tab on the strip only, for a window that shows and hides its
+    // pages its own way; false as Select.
+    bool SelectStrip(int tab);
+    // A window that opens its tabs itself: a touched tab (not a link) goes
+    // to fn, in place of Guard and Select.
+    void OnTouch(std::function<void(int)> fn) { onTouch_ = std::move(fn); }
     // Called after a tab opened by a touch or by Select.
     void OnSelect(std::function<void(int)> fn) { onSelect_ = std::move(fn); }
     // Asked before a touched tab opens: false keeps the open tab (the guard
@@ -131,4 +147,5 @@ private:
     TabBar bar_;
     std::function<void(int)> onSelect_;
     std::function<bool(int)> guard_;
+    std::function<void(int)> onTouch_;
 };

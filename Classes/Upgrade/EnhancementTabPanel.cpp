@@ -26,29 +26,20 @@
 namespace {
 using namespace upgrade_pieces;
 
-struct TabLook {
-    const char* caption;
-    const char* picture;  // the open tab's
-};
-const TabLook kTabs[EnhancementTabPanel::kTabCount] = {
-    {"EQUIPMENT_ENHANCEMENT", "tap_on.png"},
-    {"TRANSCEND_ENHANCEMENT", "tap_on2.png"},
-    {"COMPOSE_ENHANCEMENT", "tap_on.png"},
-};
-
 template <class P>
-P* makeTab(PanelBase* owner, eng::Node* parent, const CharacterFrames& frame) {
-    P* p = eng::create<P>();
-    if (!p) return nullptr;
-    p->SetFrame(frame);
-    p->Init(parent);
-    owner->addChildPanel(p);
-    return p;
+TabWindow::Tab tabOf(const char* caption, const CharacterFrames& frame, const char* open = "") {
+    TabWindow::Tab tab(caption, [frame]() -> PanelBase* {
+        P* p = eng::create<P>();
+        if (p) p->SetFrame(frame);
+        return p;
+    });
+    tab.open = open;
+    return tab;
 }
 
 template <class P>
-void leave(eng::RefPtr<P>& p) {
-    if (p) eng::releaseAtFrameEnd(p.get());
+P* pageOf(const eng::RefPtr<PanelBase>& page) {
+    return dynamic_cast<P*>(page.get());
 }
 }  // namespace
 
@@ -56,9 +47,8 @@ EnhancementTabPanel::EnhancementTabPanel() = default;
 
 // The tabs and their buttons lie on the parent: they go with the container.
 EnhancementTabPanel::~EnhancementTabPanel() {
-    leave(enhance_);
-    leave(transcend_);
-    leave(compose_);
+    for (eng::RefPtr<PanelBase>& page : pages_)
+        if (page) eng::releaseAtFrameEnd(page.get());
     for (const eng::RefPtr<eng::Node>& b : buttons_)
         if (b && b->parent()) eng::releaseAtFrameEnd(b.get());
 }
@@ -69,23 +59,27 @@ void EnhancementTabPanel::Init(eng::Node* parent) {
     BuiltNodes frames = BuildNodes(this, HostedFrameRows(frame_), this);
     rootNode = frames[kLeftFrameRow];
     if (!parent) return;
-    enhance_ = makeTab<EquipmentEnhancementPanel>(this, parent, frame_);
-    transcend_ = makeTab<TranscendEnhancementPanel>(this, parent, frame_);
-    compose_ = makeTab<ComposeEnhancementPanel>(this, parent, frame_);
-    std::vector<NodeRow> rows;
+    TabStrip look;
+    look.firstAt = eng::Vec2(0.153f, 0.775f);
+    look.stepAt = eng::Vec2(0.108f, 0);
+    look.first = look.step = eng::Vec2(0, 0);
+    look.size = Points(140, 51);
+    look.captionSize = 26;
+    look.captionAt = eng::Vec2(0.49f, 0.4f);
+    look.buttonZ = 110;
+    look.captionZ = 100;
+    look.captionVAlign = eng::TextVAlignment::CENTER;
+    look.captionLangs = {LangLook{LongTextLanguages(), Look().FontSize(23)}};
+    // The pages lie under the buttons.
+    tabs_.Build(this, parent, parent, look, {
+        tabOf<EquipmentEnhancementPanel>("EQUIPMENT_ENHANCEMENT", frame_),
+        tabOf<TranscendEnhancementPanel>("TRANSCEND_ENHANCEMENT", frame_, "tap_on2.png"),
+        tabOf<ComposeEnhancementPanel>("COMPOSE_ENHANCEMENT", frame_),
+    }, true);
+    tabs_.OnTouch([this](int tab) { changeTab(tab, true); });
     for (int i = 0; i < kTabCount; ++i) {
-        const int button = AddRow(rows, ButtonRow("tap_off.png", {0.153f + 0.108f * float(i), 0.775f}, 110,
-                                                  [this, i](eng::ui::Button*) { changeTab(i, true); })
-                                            .Size(Points(140, 51)).Disabled(kTabs[i].picture).Tag(i)
-                                            .Name("tab" + std::to_string(i)));
-        AddRow(rows, LabelRow(kTabs[i].caption, 26, {0.49f, 0.4f}, 100).Under(button).Alias().Outline()
-                         .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
-                         .Name("tabCaption" + std::to_string(i)).Lang(LongTextLanguages(), Look().FontSize(23)));
-    }
-    BuiltNodes n = BuildNodes(parent, rows, this);
-    for (int i = 0; i < kTabCount; ++i) {
-        buttons_[size_t(i)] = n.Get("tab" + std::to_string(i));  // null when not built
-        bar_.Add(n.Get<eng::ui::Button>("tab" + std::to_string(i)), n.Get<eng::Label>("tabCaption" + std::to_string(i)));
+        pages_[size_t(i)] = tabs_.Page(i);
+        if (size_t(i) < tabs_.Bar().Count()) buttons_[size_t(i)] = tabs_.Bar().At(size_t(i)).button;  // null when not built
     }
     // Hidden as HidePanel hides it, without the currency frames: nothing was shown yet.
     setVisible(false);
@@ -141,24 +135,32 @@ void EnhancementTabPanel::changeTab(int32_t type, bool quiet) {
     }
     if (type == COMPOSE && !composeOpen()) return;
     current_ = type;
-    if (enhance_) enhance_->HidePanel(false);
-    if (transcend_) transcend_->HidePanel(false);
-    if (compose_) compose_->HidePanel(false);
+    for (int t = 0; t < kTabCount; ++t)
+        if (PanelBase* page = tabs_.Page(t)) page->HidePanel(false);
     const uint64_t id = pieces_[size_t(type)];
     switch (type) {
         case ENHANCE:
-            if (enhance_) enhance_->Show(static_cast<long long>(id));
+            if (EquipmentEnhancementPanel* page = EnhanceTab()) page->Show(static_cast<long long>(id));
             break;
         case TRANSCEND:
-            if (transcend_) transcend_->Show(static_cast<long long>(id), quiet);
+            if (TranscendEnhancementPanel* page = TranscendTab()) page->Show(static_cast<long long>(id), quiet);
             break;
         default:
-            if (compose_) compose_->Show(static_cast<long long>(id), quiet);
+            if (ComposeEnhancementPanel* page = ComposeTab()) page->Show(static_cast<long long>(id), quiet);
             break;
     }
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,current tab type: %d, equipment instanceId %d", LOG_SRC, int(type), int(id));
-    bar_.Select(type);
-    bar_.Refresh();
+    tabs_.SelectStrip(type);
+}
+
+EquipmentEnhancementPanel* EnhancementTabPanel::EnhanceTab() const {
+    return pageOf<EquipmentEnhancementPanel>(pages_[ENHANCE]);
+}
+TranscendEnhancementPanel* EnhancementTabPanel::TranscendTab() const {
+    return pageOf<TranscendEnhancementPanel>(pages_[TRANSCEND]);
+}
+ComposeEnhancementPanel* EnhancementTabPanel::ComposeTab() const {
+    return pageOf<ComposeEnhancementPanel>(pages_[COMPOSE]);
 }
 
 void EnhancementTabPanel::Show(long long instanceId) {
@@ -208,27 +210,10 @@ void EnhancementTabPanel::Show(long long instanceId) {
 
 void EnhancementTabPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::EnhanceEquipmentRes:
-        case GameMessage::ItemListNotify:
-        case GameMessage::EnhancementBonusNotify:
-        case ClientEvent::EnhancementEffectDoneEvent:
-            if (enhance_) enhance_->ProcessPacket(packet);
-            break;
-        case GameMessage::UpgradeTranscendRes:
-            if (transcend_) transcend_->ProcessPacket(packet);
-            if (compose_) compose_->ProcessPacket(packet);
-            break;
-        case GameMessage::EquipmentComposeRes:
-            if (compose_) compose_->ProcessPacket(packet);
-            break;
-        case ClientEvent::TranscendEnhancementEvent:
-        case ClientEvent::ComposeEnhancementEvent:
-            if (packet->type() == ClientEvent::TranscendEnhancementEvent) pieces_[TRANSCEND] = 0;
-            pieces_[COMPOSE] = 0;
-            if (transcend_) transcend_->ProcessPacket(packet);
-            if (compose_) compose_->ProcessPacket(packet);
-            break;
-        default: break;
-    }
+    // A reset forgets the pieces it resets before the pages hear it.
+    if (packet->type() == ClientEvent::TranscendEnhancementEvent) pieces_[TRANSCEND] = 0;
+    if (packet->type() == ClientEvent::TranscendEnhancementEvent ||
+        packet->type() == ClientEvent::ComposeEnhancementEvent)
+        pieces_[COMPOSE] = 0;
+    tabs_.Hand(packet);
 }

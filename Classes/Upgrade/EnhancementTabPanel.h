@@ -12,6 +12,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelShapes.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "platform/engine/Ref.h"
 
@@ -43,9 +44,9 @@ public:
 
     int32_t CurrentTab() const { return current_; }
     uint64_t Remembered(int32_t tab) const { return tab >= 0 && tab < kTabCount ? pieces_[size_t(tab)] : 0; }
-    EquipmentEnhancementPanel* EnhanceTab() const { return enhance_.get(); }
-    TranscendEnhancementPanel* TranscendTab() const { return transcend_.get(); }
-    ComposeEnhancementPanel* ComposeTab() const { return compose_.get(); }
+    EquipmentEnhancementPanel* EnhanceTab() const;
+    TranscendEnhancementPanel* TranscendTab() const;
+    ComposeEnhancementPanel* ComposeTab() const;
 
 private:
     // False (with its toast or log line) while compose stays closed.
@@ -56,10 +57,9 @@ private:
     std::function<void()> lobbyCurrency_;
     int32_t current_ = ENHANCE;
     std::array<uint64_t, kTabCount> pieces_{};
-    eng::RefPtr<EquipmentEnhancementPanel> enhance_;
-    eng::RefPtr<TranscendEnhancementPanel> transcend_;
-    eng::RefPtr<ComposeEnhancementPanel> compose_;
-    // Held: they lie on the parent, which may go before this panel.
+    // Held: the pages and buttons lie on the parent, which may go before
+    // this panel.
+    std::array<eng::RefPtr<PanelBase>, kTabCount> pages_;
     std::array<eng::RefPtr<eng::Node>, kTabCount> buttons_;
-    TabBar bar_;
+    TabWindow tabs_;
 };

@@ -4,6 +4,7 @@
 // showing the open tab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,45 @@ TEST_F(Shapes, LinkAndAbsentTabsOpenNoPageAndMarksAndMessagesReachTheTabs) {
     owner->tabs.Hand(&packet);
     EXPECT_EQ(g_events, (std::vector<std::string>{"heard 4321", "heard 4321"}));
     EXPECT_EQ(owner->tabs.Page(1), nullptr);
+}
+
+TEST_F(Shapes, AWindowThatOpensItsTabsItselfGetsTheTouchAndMarksTheStripOnly) {
+    eng::Node* strip = owner->Named("strip");
+    TabStrip look;
+    look.first = look.step = eng::Vec2(0, 0);
+    look.firstAt = eng::Vec2(0.2f, 0.5f);
+    look.stepAt = eng::Vec2(0.3f, 0);
+    std::vector<int> touched;
+    TabWindow::Tab second("TAB_B", &MakeChild<Page>);
+    second.open = "tap_on2.png";
+    owner->tabs.Build(owner, strip, strip, look, {{"TAB_A", &MakeChild<Page>}, second}, true);
+    owner->tabs.OnTouch([&touched](int t) { touched.push_back(t); });
+    EXPECT_EQ(g_events, (std::vector<std::string>{"init", "init"})) << "every page made with the strip";
+    auto* first = eng::test::FindNode<eng::ui::Button>(owner, "tab0");
+    auto* next = eng::test::FindNode<eng::ui::Button>(owner, "tab1");
+    ASSERT_TRUE(first && next && owner->tabs.Page(0) && owner->tabs.Page(1));
+    const std::vector<eng::Node*>& kids = strip->children();
+    EXPECT_LT(std::find(kids.begin(), kids.end(), owner->tabs.Page(1)), std::find(kids.begin(), kids.end(), first))
+        << "the buttons lie over the pages";
+    EXPECT_EQ(first->position(), FractionOf(strip, 0.2f, 0.5f));
+    EXPECT_EQ(next->position(), FractionOf(strip, 0.5f, 0.5f));
+    EXPECT_EQ(first->disabledImage(), look.open);
+    EXPECT_EQ(next->disabledImage(), "tap_on2.png");
+    EXPECT_NE(eng::test::FindNode(first, "tabCaption0"), nullptr);
+
+    owner->ShowPanel();
+    g_events.clear();
+    ASSERT_TRUE(owner->tabs.SelectStrip(1));
+    EXPECT_FALSE(owner->tabs.SelectStrip(1));
+    EXPECT_EQ(owner->tabs.Current(), 1);
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(g_events.empty()) << "the window shows its pages itself";
+    EXPECT_FALSE(owner->tabs.Page(1)->isVisible());
+
+    ASSERT_TRUE(game.h.tap(first));
+    EXPECT_EQ(touched, std::vector<int>{0});
+    EXPECT_EQ(owner->tabs.Current(), 1) << "the touch opens nothing itself";
+    EXPECT_TRUE(g_events.empty());
 }
 
 }  // namespace
