@@ -86,16 +86,6 @@ OwnSkill ownSkill(int16_t skillId) {
     return own;
 }
 
-void setColour(eng::Label* label, const eng::Color4B& c) {
-    if (label) label->setTextColor(c);
-}
-void setShown(eng::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-void setText(eng::Label* label, const std::string& t) {
-    if (label) label->setText(t);
-}
-
 }  // namespace skill_tab
 
 CharacterSkillPanel::CharacterSkillPanel() = default;
@@ -167,7 +157,7 @@ void CharacterSkillPanel::Init(eng::Node* parent) {
         NineSliceRow("public_window03sub.png", Points(508, 60), {0.5f, 0.95f}, kWidgetZ).Under(kWindow),
         ButtonRow("button_help.png", {0.935f, 0.983f}, kWidgetZ, [](eng::ui::Button*) {
             ShowHelp("skill_book", 1.0f, 0, 0);
-        }).Under(kBase).Sound(Click::Popup).Hidden().Keep(helpButton_).Name("help"),
+        }).Under(kBase).Sound(Click::Popup).Hidden().Shown([this] { return detail_.help; }).Name("help"),
     }, this);
     rootNode = baseFrame_ = n[kBase];
     leftFrame_ = n[kLeft];
@@ -179,6 +169,7 @@ void CharacterSkillPanel::Init(eng::Node* parent) {
         return;
     }
     for (int t = 0; t < kTabCount; ++t) buildList(t, leftFrame_);
+    tabs_.SetColours(eng::Color4B::WHITE, kGreyLabel);
     buildDeckBoard(leftFrame_);
     createDetailUi(rightFrame_);
     changeTab(TAB_BASIC);
@@ -191,16 +182,17 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
     BuiltNodes n = BuildNodes(left, {
         ButtonRow("tap_off.png", {0.144f + 0.233f * float(t), 0.928f}, kWidgetZ, [this](eng::ui::Button* b) {
             changeTab(b->tag());
-        }).Disabled("tap_on.png").Tag(t).Keep(tabButtons_[size_t(t)]).Name("skillTab" + tag),
+        }).Disabled("tap_on.png").Tag(t).Name("skillTab" + tag),
         LabelRow(kSkillTabAliases[t], 19, {0.5f, 0.4f}, kWidgetZ).Under(0).Alias().Anchor(0.5f, 0.5f).Outline()
             .Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(27)).Lang(ChineseLanguages(), Look().FontSize(22))
-            .Keep(tabLabels_[size_t(t)]).Name("skillTabLabel" + tag),
+            .Name("skillTabLabel" + tag),
         (t == TAB_ACTION ? ListRow(Points(500, 330), {0.5f, 0.585f}, kWidgetZ)
                          : ListRow(Points(500, 492), {0.495f, 0.45f}, kWidgetZ))
             .Anchor(0.5f, 0.5f).Margin(5).Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Cascade()
             .Keep(listViews_[size_t(t)]).Name("skillList" + tag),
     }, this);
     eng::ui::ListView* list = listViews_[size_t(t)];
+    tabs_.Add(n.Get<eng::ui::Button>("skillTab" + tag), n.Get<eng::Label>("skillTabLabel" + tag), list);
     if (list) {
         list->setScrollBarEnabled(true);
         list->setScrollBarAutoHide(false);
@@ -212,20 +204,27 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
     if (!data || !list) return;
     const float nameX = 0.23f;
     const std::vector<int16_t> ids = SkillsOfTab(*data, t);
+    auto rowOf = [data, ids](size_t i) { return GetSkillData(*data, ids[i]); };
     if (ids.empty()) return;
     if (selectedSkillId_ == 0) selectedSkillId_ = ids.front();
     RowPool& pool = rowPools_[size_t(t)];
     pool.Build(ids.size(), {
         LayoutRow("public_box1.png", Points(500, 109), {0, 0}, 0).Anchor(0.5f, 0.5f).Color(49, 49, 49),
         SpriteRow("public_equipbox1.png", {0.11f, 0.5f}, kWidgetZ).Under(0).Scale(0.9f).Name("iconFrame"),
-        SpriteRow("potion_hps.png", {0.5f, 0.5f}, kWidgetZ).Under(1).Name("icon"),
+        SpriteRow("potion_hps.png", {0.5f, 0.5f}, kWidgetZ).Under(1).Name("icon").Image([rowOf](size_t i) {
+            const SkillData* row = rowOf(i);
+            return std::string(row ? row->iconImg : "potion_hps.png");
+        }),
         LabelRow("COMMON_EQUIP_BUTTON", 30, {0.5f, 0.5f}, kWidgetZ).Under(1).Alias().Color(248, 232, 189)
             .Outline(eng::Color4B::BLACK, 2).Hidden().Name("equipped"),
         LabelRow("", 27, {nameX, 0.7f}, kWidgetZ).Under(0).Anchor(0, 0.5f).Outline()
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19).At(0.205f, 0.7f))
             .Lang(ChineseLanguages(), Look().FontSize(23).At(0.21f, 0.7f))
             .Lang(LongTextLanguages(), Look().FontSize(19).At(0.23f, 0.72f).Box(Points(325, 33)))
-            .Name("name"),
+            .Name("name").Text([rowOf](size_t i) {
+                const SkillData* row = rowOf(i);
+                return row ? text(row->nameAlias) : std::string();
+            }),
         LabelRow("Lv. 1", 27, {nameX, 0.3f}, kWidgetZ).Under(0).Anchor(0, 0.5f).Color(kLevelColour).Outline()
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19).At(0.205f, 0.3f))
             .Lang(ChineseLanguages(), Look().FontSize(23).At(0.21f, 0.3f))
@@ -258,8 +257,6 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
         cell->highlight = FindNamed(layout, "highlight");
         cell->selectButton = FindNamed<eng::ui::Button>(layout, "select");
         if (cell->selectButton) cell->selectButton->setTag(id);
-        if (auto* icon = FindNamed<eng::Sprite>(layout, "icon"); icon && row) icon->setFrame(row->iconImg);
-        if (auto* name = FindNamed<eng::Label>(layout, "name"); name && row) name->setText(text(row->nameAlias));
         cells_[size_t(t)].push_back(std::move(cell));
     });
 }
@@ -274,31 +271,20 @@ void CharacterSkillPanel::ShowPanel() {
 }
 
 void CharacterSkillPanel::changeTab(int tab) {
-    using namespace skill_tab;
     if (tab < 0 || tab >= kTabCount) return;
+    currentTab_ = tab;
     if (tab == TAB_ACTION) {
-        setShown(deckBoard_, true);
         updateActionSkillSlot();
         updateActionSkillDeckTitle();
-        if (isActionSkill(selectedSkillId_)) setShown(equipButton_, true);
-    } else {
-        setShown(deckBoard_, false);
-        setShown(equipButton_, false);
     }
-    currentTab_ = tab;
-    for (int t = 0; t < kTabCount; ++t) {
-        setShown(listViews_[size_t(t)], false);
-        if (tabButtons_[size_t(t)]) tabButtons_[size_t(t)]->setEnabled(true);
-        setColour(tabLabels_[size_t(t)], kGreyLabel);
-    }
-    setShown(listViews_[size_t(tab)], true);
-    if (tabButtons_[size_t(tab)]) tabButtons_[size_t(tab)]->setEnabled(false);
-    setColour(tabLabels_[size_t(tab)], eng::Color4B::WHITE);
+    tabs_.Select(tab);
+    Refresh();
     updateSelectedWidget();
 }
 
 void CharacterSkillPanel::updateSelectedWidget() {
-    for (const auto& c : cells_[size_t(currentTab_)]) skill_tab::setShown(c->highlight, c->skillId == selectedSkillId_);
+    for (const auto& c : cells_[size_t(currentTab_)])
+        if (c->highlight) c->highlight->setVisible(c->skillId == selectedSkillId_);
 }
 
 void CharacterSkillPanel::selectSkill(int16_t skillId) {
@@ -310,10 +296,12 @@ void CharacterSkillPanel::selectSkill(int16_t skillId) {
 bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
     using namespace skill_tab;
     const OwnSkill own = ownSkill(cell.skillId);
-    setText(cell.levelLabel, TextFormat::Format("Lv. %d", int(own.step)));
-    setShown(cell.lockBox, false);
-    setText(cell.lockLine1, "");
-    setText(cell.lockLine2, "");
+    // A cell's nodes are all its pool row's, found when it was filled.
+    if (!cell.levelLabel || !cell.lockBox || !cell.lockLine1 || !cell.lockLine2) return true;
+    cell.levelLabel->setText(TextFormat::Format("Lv. %d", int(own.step)));
+    cell.lockBox->setVisible(false);
+    cell.lockLine1->setText("");
+    cell.lockLine2->setText("");
     if (own.step > SkillUpgradeManager::kLastStep - 1) return true;
     const CommonData* data = skillTables();
     const SkillUpgradeData* next = data ? GetSkillUpgradeData(*data, cell.skillId, int16_t(own.step + 1)) : nullptr;
@@ -325,8 +313,8 @@ bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
     const User* u = player();
     bool line1 = false;
     if (u && u->GetUserLevel() < next->userLevelCond) {
-        setText(cell.lockLine1, TextFormat::Format(text("SKILL_UPGRADE_LEVEL_LIMIT"), next->userLevelCond));
-        setShown(cell.lockBox, true);
+        cell.lockLine1->setText(TextFormat::Format(text("SKILL_UPGRADE_LEVEL_LIMIT"), next->userLevelCond));
+        cell.lockBox->setVisible(true);
         line1 = true;
     }
     bool line2 = false;
@@ -342,20 +330,14 @@ bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
             const std::string name = text(preRow->nameAlias);
             const std::string line = eastAsian() ? TextFormat::Format(format, name, int(next->preSkillStep))
                                                  : TextFormat::Format(format, int(next->preSkillStep), name);
-            if (line1) {
-                setText(cell.lockLine2, line);
-                line2 = true;
-            } else {
-                setText(cell.lockLine1, line);
-                line1 = true;
-            }
-            setShown(cell.lockBox, true);
+            (line1 ? cell.lockLine2 : cell.lockLine1)->setText(line);
+            line2 = line1;
+            line1 = true;
+            cell.lockBox->setVisible(true);
         }
     }
-    if (cell.lockLine1 && cell.lockBox) {
-        const float y = line2 || !eastAsian() ? 0.7f : 0.5f;
-        cell.lockLine1->setPositionY(cell.lockBox->contentSize().height * y);
-    }
+    const float y = line2 || !eastAsian() ? 0.7f : 0.5f;
+    cell.lockLine1->setPositionY(cell.lockBox->contentSize().height * y);
     return true;
 }
 
@@ -396,11 +378,12 @@ void CharacterSkillPanel::buildDeckBoard(eng::Node* left) {
     const bool wideTitle = language() == TEXT_LANGUAGE_JAPANESE || displayTypeZero();
     enum { kBoard, kTitleBox, kTitle, kPrev, kNext, kSlotBox };
     std::vector<NodeRow> rows = {
-        NineSliceRow("skill_board.png", Points(510, 165), {0.497f, 0.155f}, kWidgetZ).Hidden().Name("deckBoard"),
+        NineSliceRow("skill_board.png", Points(510, 165), {0.497f, 0.155f}, kWidgetZ).Hidden()
+            .Shown([this] { return currentTab_ == TAB_ACTION; }).Name("deckBoard"),
         NineSliceRow("user_windowstat.png", Points(wideTitle ? 170 : 140, 45), {0.2f, 0.81f}, kWidgetZ).Under(kBoard)
             .Anchor(0.5f, 0.5f),
         LabelRow("", 26, {0.5f, 0.5f}, kWidgetZ).Under(kTitleBox).Anchor(0.5f, 0.5f).Color(255, 255, 161)
-            .Keep(deckTitleLabel_).Name("deckTitle"),
+            .Text([this] { return deckTitle_; }).Name("deckTitle"),
         ButtonRow("button_next.png", {0.78f, 0.81f}, kWidgetZ, [this](eng::ui::Button*) { onDeckStep(-1); })
             .Under(kBoard).Scale(-1, 1).Name("deckPrev"),
         ButtonRow("button_next.png", {0.92f, 0.81f}, kWidgetZ, [this](eng::ui::Button*) { onDeckStep(1); })
@@ -410,46 +393,46 @@ void CharacterSkillPanel::buildDeckBoard(eng::Node* left) {
     for (int i = 0; i < kSlotCount; ++i) {
         const std::string s = std::to_string(i);
         DeckSlot& slot = slots_[size_t(i)];
+        const SlotView& view = slotViews_[size_t(i)];
         const int button = AddRow(rows, ButtonRow("skill_off.png", {0.133f + 0.245f * float(i), 0.5f}, kWidgetZ,
                                                   [this, i](eng::ui::Button*) { onSlot(i); })
                                             .Under(kSlotBox).Tag(0).Keep(slot.button).Name("deckSlot" + s));
         AddRow(rows, NineSliceRow("boxselect_green.png", Points(116, 116), {0.495f, 0.5f}, kWidgetZ).Under(button)
-                         .Anchor(0.5f, 0.5f).Scale(0.8f).Hidden().Keep(slot.nextFrame).Name("slotNext" + s));
+                         .Anchor(0.5f, 0.5f).Scale(0.8f).Hidden().Shown([&view] { return view.next; }).Name("slotNext" + s));
         AddRow(rows, LabelRow("", language() == TEXT_LANGUAGE_KOREAN ? 20 : 14, {0.485f, 0.49f}, kWidgetZ)
                          .Under(button).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
-                         .Box(OfParent(0.9f, 0.9f)).Color(kLevelColour).Outline().Hidden().Keep(slot.lockLabel)
+                         .Box(OfParent(0.9f, 0.9f)).Color(kLevelColour).Outline().Hidden()
+                         .Shown([&view] { return view.lock; }).Text([&view] { return view.lockText; })
                          .Name("slotLock" + s));
-        AddRow(rows, SpriteRow("potion_hps.png", {0.5f, 0.5f}, kWidgetZ).Under(button).Hidden().Keep(slot.icon)
+        AddRow(rows, SpriteRow("potion_hps.png", {0.5f, 0.5f}, kWidgetZ).Under(button).Hidden()
+                         .Shown([&view] { return view.icon; }).Image([&view] { return view.iconImage; })
                          .Name("slotIcon" + s));
         AddRow(rows, SpriteRow("icon_exit.png", {0.5f, 0.5f}, 110).Under(button).Scale(1.4f).Hidden()
-                         .Keep(slot.mismatch).Name("slotMismatch" + s));
+                         .Shown([&view] { return view.mismatch; }).Name("slotMismatch" + s));
         AddRow(rows, LabelRow("RANGED", 19, {0.485f, 0.15f}, 110).Under(button).Anchor(0.5f, 0.5f).Outline().Hidden()
-                         .Keep(slot.weapon).Name("slotWeapon" + s));
+                         .Shown([&view] { return view.weapon; }).Text([&view] { return view.weaponText; })
+                         .Name("slotWeapon" + s));
     }
-    BuiltNodes n = BuildNodes(left, rows, this);
-    deckBoard_ = n[kBoard];
+    BuildNodes(left, rows, this);
 }
 
 void CharacterSkillPanel::updateActionSkillDeckTitle() {
     const User* u = skill_tab::player();
     if (!u) return;
-    skill_tab::setText(deckTitleLabel_, TextFormat::Format("%s %d", skill_tab::text("TEXT_CHARACTER_SKILL_DECK"),
-                                                           int(u->GetRecord().actionSkillDeck()) + 1));
+    deckTitle_ = TextFormat::Format("%s %d", skill_tab::text("TEXT_CHARACTER_SKILL_DECK"),
+                                    int(u->GetRecord().actionSkillDeck()) + 1);
+    Refresh();
 }
 
 void CharacterSkillPanel::updateActionSkillSlot() {
     using namespace skill_tab;
-    for (DeckSlot& s : slots_) {
-        setShown(s.nextFrame, false);
-        setShown(s.icon, false);
-        setShown(s.weapon, false);
-        setShown(s.lockLabel, false);
+    for (DeckSlot& s : slots_)
         if (s.button) s.button->setTag(0);
-    }
+    for (SlotView& v : slotViews_) v.next = v.icon = v.weapon = v.lock = false;
     const User* u = player();
     const ActionSkillSlot* decks = u ? u->GetActionSkillSlot() : nullptr;
     const CommonData* data = skillTables();
-    if (!u || !decks || !data) return;
+    if (!u || !decks || !data) return Refresh();
     emptySlotIndex_ = decks->GetEmptySlotIndex();
     const CommonRuleData* rules = data->GetCommonRuleData();
     const int32_t s2 = rules ? rules->action_skill_slot_2_level_limit : 0;
@@ -460,45 +443,45 @@ void CharacterSkillPanel::updateActionSkillSlot() {
     const int32_t limits[kSlotCount] = {0, s2, s3, s4};
     for (int i = 1; i < kSlotCount; ++i) {
         if (!open.locked[size_t(i)]) continue;
-        DeckSlot& s = slots_[size_t(i)];
-        setText(s.lockLabel, TextFormat::Format("%s\n%d\n%s", text("USER_HERO_LEVEL"), limits[i], text("TEXT_OPEN")));
-        setShown(s.lockLabel, true);
+        SlotView& v = slotViews_[size_t(i)];
+        v.lockText = TextFormat::Format("%s\n%d\n%s", text("USER_HERO_LEVEL"), limits[i], text("TEXT_OPEN"));
+        v.lock = true;
     }
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,open index: %d", LOG_SRC, open.openIndex);
     noFreeSlot_ = true;
     if (emptySlotIndex_ >= 0 && emptySlotIndex_ < kSlotCount && emptySlotIndex_ <= open.openIndex) {
-        setShown(slots_[size_t(emptySlotIndex_)].nextFrame, true);
+        slotViews_[size_t(emptySlotIndex_)].next = true;
         noFreeSlot_ = false;
     }
     for (int i = 0; i < kSlotCount; ++i) {
         DeckSlot& s = slots_[size_t(i)];
+        SlotView& v = slotViews_[size_t(i)];
         const int16_t id = decks->GetSkill(i);
         if (id < 1) {
-            setShown(s.weapon, false);
-            setShown(s.mismatch, false);
+            v.weapon = v.mismatch = false;
             continue;
         }
         if (s.button) s.button->setTag(id);
         const SkillData* row = GetSkillData(*data, id);
-        if (!row) return;
-        if (s.icon) {
-            s.icon->setFrame(row->iconImg);
-            s.icon->setVisible(true);
-        }
+        if (!row) return Refresh();
+        v.iconImage = row->iconImg;
+        v.icon = true;
         std::string weapon;
         if (row->weaponRange == WEAPON_RANGE_MELEE) weapon = text("TEXT_MELLE_STR");
         else if (row->weaponType == WEAPON_TYPE_BOW) weapon = text("WEAPON_BOW");
         else if (row->weaponType == WEAPON_TYPE_GUN) weapon = text("WEAPON_GUN");
         else if (row->weaponType == WEAPON_TYPE_WAND) weapon = text("WEAPON_WAND");
-        setText(s.weapon, weapon);
-        setShown(s.weapon, true);
-        setShown(s.mismatch, !isSkillRangeMatch(row->weaponRange, row->weaponType));
+        v.weaponText = weapon;
+        v.weapon = true;
+        v.mismatch = !isSkillRangeMatch(row->weaponRange, row->weaponType);
     }
+    Refresh();
     updateActionSkillEquipedWidget();
 }
 
 void CharacterSkillPanel::updateActionSkillEquipedWidget() {
-    for (const auto& c : cells_[TAB_ACTION]) skill_tab::setShown(c->equippedLabel, isActionSkillEquip(c->skillId));
+    for (const auto& c : cells_[TAB_ACTION])
+        if (c->equippedLabel) c->equippedLabel->setVisible(isActionSkillEquip(c->skillId));
 }
 
 bool CharacterSkillPanel::isActionSkill(int16_t) const {
@@ -559,49 +542,55 @@ void CharacterSkillPanel::createDetailUi(eng::Node* right) {
     BuiltNodes n = BuildNodes(right, {
         SpriteRow("skill_rightTitleBox.png", {0.5f, 0.885f}, kWidgetZ),
         LabelRow("Lv. 1", 26, {0.23f, 0.5f}, kWidgetZ).Under(kTitleBox).Anchor(1, 0.5f).Color(kLevelColour).Outline()
-            .Keep(detailLevelLabel_).Name("detailLevel"),
+            .Keep(detailLevelLabel_).Name("detailLevel")
+            .Text([this] { return detail_.level; }),
         LabelRow("Sword Mastery", eastAsian() ? 26 : 23, {0.57f, 0.5f}, kWidgetZ).Under(kTitleBox).Outline()
-            .Keep(detailNameLabel_).Name("detailName"),
+            .Keep(detailNameLabel_).Name("detailName").Text([this] { return detail_.name; }),
         SpriteRow("public_equipbox1.png", {0.16f, 0.722f}, kWidgetZ),
         SpriteRow("potion_hps.png", {0.5f, 0.5f}, kWidgetZ).Under(kIconBox).Keep(detailIcon_).Name("detailIcon"),
         LabelRow("", 21, {0.25f, 0.722f}, kWidgetZ).Anchor(0, 0.5f).Box(Points(0.67f * w, 0.4f * w))
-            .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Outline().Keep(detailDescLabel_)
-            .Name("detailDesc"),
-        SpriteRow("skill_requireCountBox.png", {0.276f, 0.481f}, kWidgetZ).Keep(spBox_).Name("spBox"),
+            .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Outline()
+            .Text([this] { return detail_.desc; }).Name("detailDesc"),
+        SpriteRow("skill_requireCountBox.png", {0.276f, 0.481f}, kWidgetZ).Shown([this] { return detail_.spBox; })
+            .Name("spBox"),
         SpriteRow("public_skillpoint.png", {0.22f, 0.5f}, kWidgetZ).Under(kSpBox).Scale(0.5f),
         LabelRow("required sp : 10", 21, {0.45f, 0.5f}, kWidgetZ).Under(kSpBox).Anchor(0, 0.5f).Outline()
-            .Keep(spLabel_).Name("spLabel"),
-        SpriteRow("skill_requireCountBox.png", {0.715f, 0.481f}, kWidgetZ).Keep(costBox_).Name("costBox"),
+            .Text([this] { return detail_.sp; }).Name("spLabel"),
+        SpriteRow("skill_requireCountBox.png", {0.715f, 0.481f}, kWidgetZ).Shown([this] { return detail_.costBox; })
+            .Name("costBox"),
         SpriteRow("ingame_gold.png", {0.18f, 0.5f}, kWidgetZ).Under(kCostBox).Scale(0.7f).Keep(costIcon_)
             .Name("costIcon"),
         LabelRow("required gold : 1000000", 21, {0.6f, 0.5f}, kWidgetZ).Under(kCostBox).Anchor(0.5f, 0.5f).Outline()
-            .Keep(costLabel_).Name("costLabel"),
+            .Text([this] { return detail_.cost; }).Name("costLabel"),
         LabelRow("SKILL_UPGRADE_MAX", wide ? 25 : 30, {0.5f, 0.481f}, kWidgetZ).Alias().Outline().Hidden()
-            .Keep(maxLabel_).Name("maxLabel"),
+            .Shown([this] { return detail_.max; }).Name("maxLabel"),
         SpriteRow("skill_box2.png", {0.5f, 0.25f}, kWidgetZ),
         ButtonRow("icon_information.png", {0.985f, 0.97f}, 101, [this](eng::ui::Button*) {
             ShowNextSkillInfoPanel(selectedSkillId_);
         }).Under(kAbilityBox).Scale(0.85f).Name("info"),
         LabelRow("", eastAsian() ? 25 : 20, {0.5f, 0.75f}, kWidgetZ).Under(kAbilityBox).Anchor(0.5f, 0.5f).Outline()
-            .Keep(abilityLines_[0]).Name("ability1"),
+            .Keep(abilityLines_[0]).Name("ability1").Text([this] { return detail_.ability[0]; })
+            .Shown([this] { return detail_.abilityShown[0]; }),
         LabelRow("", eastAsian() ? 25 : 20, {0.5f, 0.25f}, kWidgetZ).Under(kAbilityBox).Anchor(0.5f, 0.5f).Outline()
-            .Keep(abilityLines_[1]).Name("ability2"),
+            .Keep(abilityLines_[1]).Name("ability2").Text([this] { return detail_.ability[1]; })
+            .Shown([this] { return detail_.abilityShown[1]; }),
         SpriteRow("skill_line.png", {0.5f, 0.5f}, kWidgetZ).Under(kAbilityBox),
         SpriteRow("user_possessionbox.png", {0.18f, 0.083f}, kWidgetZ).Scale(1.4f, 1),
         LabelRow("", 21, {0.5f, 0.5f}, kWidgetZ).Under(kPossession).Anchor(0.5f, 0.5f).Outline().Scale(0.71f, 1)
-            .Keep(remainingSpLabel_).Name("remainingSp"),
+            .Text([this] { return detail_.remainingSp; }).Name("remainingSp"),
         ButtonRow("public_button5.png", {0.5f, 0.083f}, kWidgetZ, [this](eng::ui::Button*) { onUpgrade(); })
             .Sound(Click::None).Keep(upgradeButton_).Name("upgrade"),
         LabelRow("SKILL_UPGRADE", wide ? 22 : 28, {0.5f, 0.5f}, kWidgetZ).Under(kUpgrade).Alias().Anchor(0.5f, 0.5f)
             .Outline(),
         ButtonRow("public_button8.png", {0.83f, 0.086f}, kWidgetZ, [this](eng::ui::Button*) { onEquip(); })
-            .Sound(Click::None).Hidden().Keep(equipButton_).Name("equip"),
+            .Sound(Click::None).Hidden()
+            .Shown([this] { return currentTab_ == TAB_ACTION && isActionSkill(selectedSkillId_); }).Name("equip"),
         LabelRow("COMMON_EQUIP_BUTTON", 27, {0.5f, 0.5f}, kWidgetZ).Under(kEquip).Alias().Anchor(0.5f, 0.5f).Outline()
-            .Keep(equipButtonLabel_).Name("equipLabel"),
-        LabelRow("SKILL_UPGRADE_CONDITION", 25, {0.1f, 0.558f}, kWidgetZ).Anchor(0, 0.5f).Outline().Name("condition"),
+            .Text([this] { return detail_.equipLabel; }).Name("equipLabel"),
+        LabelRow(TextFormat::Format("%s >>", text("SKILL_UPGRADE_CONDITION")), 25, {0.1f, 0.558f}, kWidgetZ)
+            .Anchor(0, 0.5f).Outline().Name("condition"),
     }, this);
-    if (auto* heading = n.Get<eng::Label>("condition"))
-        heading->setText(TextFormat::Format("%s >>", text("SKILL_UPGRADE_CONDITION")));
+    detail_.equipLabel = text("COMMON_EQUIP_BUTTON");
     actionCountBar_ = std::make_unique<ProgressBarWidget>();
     actionCountBar_->Init(right, "skill_expframe.png", "skill_expback.png", "skill_exp.png", FractionOf(right, 0.5f, 0.385f),
                           kWidgetZ, 21, eng::Color3B::WHITE, eng::Color4B::BLACK);
@@ -616,17 +605,16 @@ void CharacterSkillPanel::updateDetailUi() {
     const OwnSkill own = ownSkill(selectedSkillId_);
     const SkillData* row = GetSkillData(*data, selectedSkillId_);
     if (!row) return;
-    setText(detailLevelLabel_, TextFormat::Format("Lv. %d", int(own.step)));
-    setText(detailNameLabel_, text(row->nameAlias));
-    setText(detailDescLabel_, text(row->descAlias));
+    DetailView& d = detail_;
+    d.level = TextFormat::Format("Lv. %d", int(own.step));
+    d.name = text(row->nameAlias);
+    d.desc = text(row->descAlias);
     if (currentTab_ == TAB_ACTION && isActionSkill(selectedSkillId_)) {
-        setShown(equipButton_, true);
-        setText(equipButtonLabel_,
-                text(isActionSkillEquip(selectedSkillId_) ? "COMMON_UNEQUIP_BUTTON" : "COMMON_EQUIP_BUTTON"));
+        d.equipLabel = text(isActionSkillEquip(selectedSkillId_) ? "COMMON_UNEQUIP_BUTTON" : "COMMON_EQUIP_BUTTON");
         if (!GetSkillUpgradeData(*data, row->dataId, 1)) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid skill upgrade data, skill id: %d, level: %d", LOG_SRC,
                        int(row->dataId), 1);
-            return;
+            return Refresh();
         }
         std::string weapon;
         if (row->weaponRange == WEAPON_RANGE_MELEE) {
@@ -636,25 +624,25 @@ void CharacterSkillPanel::updateDetailUi() {
             else if (row->weaponType == WEAPON_TYPE_GUN) weapon = TextFormat::Format("[%s]", text("TEXT_GUN_ONLY"));
             else if (row->weaponType == WEAPON_TYPE_WAND) weapon = TextFormat::Format("[%s]", text("TEXT_WAND_ONLY"));
         }
-        setText(detailDescLabel_, TextFormat::Format("%s\n[%s] %s", text(row->descAlias),
-                                                     text(row->manualUse ? "TEXT_MANUAL_USE_YES" : "TEXT_MANUAL_USE_NO"),
-                                                     weapon));
-    } else {
-        setShown(equipButton_, false);
+        d.desc = TextFormat::Format("%s\n[%s] %s", text(row->descAlias),
+                                    text(row->manualUse ? "TEXT_MANUAL_USE_YES" : "TEXT_MANUAL_USE_NO"), weapon);
     }
-    if (detailLevelLabel_ && detailNameLabel_)
-        detailLevelLabel_->setPositionX(detailNameLabel_->position().x -
-                                        detailNameLabel_->contentSize().width / 2 - 13);
     if (detailIcon_) detailIcon_->setFrame(row->iconImg);
     std::string first, second;
     const int lines = GameLogic::GetSkillIDetailAbility(selectedSkillId_, own.step, first, second);
     const bool grey = currentTab_ == TAB_ACTION && own.step == 0;
+    d.ability = {first, second};
     for (int i = 0; i < 2; ++i) {
-        eng::Label* line = abilityLines_[size_t(i)];
-        setText(line, i == 0 ? first : second);
-        setShown(line, i < lines);
-        setColour(line, grey ? kGreyAbility : eng::Color4B::WHITE);
+        d.abilityShown[size_t(i)] = i < lines;
+        if (eng::Label* line = abilityLines_[size_t(i)]) line->setTextColor(grey ? kGreyAbility : eng::Color4B::WHITE);
     }
+    // The level stands left of the name, so it is placed once the name is in.
+    auto placeLevel = [this] {
+        Refresh();
+        if (detailLevelLabel_ && detailNameLabel_)
+            detailLevelLabel_->setPositionX(detailNameLabel_->position().x -
+                                            detailNameLabel_->contentSize().width / 2 - 13);
+    };
     const SkillUpgradeData* next = GetSkillUpgradeData(*data, selectedSkillId_, int16_t(own.step + 1));
     if (next) {
         if (actionCountBar_) {
@@ -662,43 +650,39 @@ void CharacterSkillPanel::updateDetailUi() {
             actionCountBar_->SetBarText(TextFormat::Format("%s %d / %d", text("SKILL_UPGRADE_ACTION_COUNT"),
                                                            own.actionCount, next->requiredCount));
         }
-        setText(spLabel_, TextFormat::Format(text("SKILL_UPGRADE_REQUIRED_SP"), int(next->requiredSp)));
+        d.sp = TextFormat::Format(text("SKILL_UPGRADE_REQUIRED_SP"), int(next->requiredSp));
         if (own.step >= SkillUpgradeManager::kSkillBookStep) {
             const GroceryData* book = GetGroceryData(*data, next->requiredGrocery);
-            if (!book) return;
+            if (!book) return placeLevel();
             if (costIcon_) {
                 costIcon_->setFrame(book->iconImg);
                 costIcon_->setScale(0.6f);
             }
-            setText(costLabel_, Util::numberToCurrency(next->requiredGCount));
-            setShown(helpButton_, true);
+            d.cost = Util::numberToCurrency(next->requiredGCount);
+            d.help = true;
         } else {
             if (costIcon_) {
                 costIcon_->setFrame("ingame_gold.png");
                 costIcon_->setScale(0.7f);
             }
-            setText(costLabel_, Util::numberToCurrency(next->requiredGold));
-            setShown(helpButton_, false);
+            d.cost = Util::numberToCurrency(next->requiredGold);
+            d.help = false;
         }
         if (actionCountBar_) actionCountBar_->SetVisible(next->requiredCount > 0);
-        setShown(spBox_, true);
-        setShown(costBox_, true);
-        setShown(maxLabel_, false);
-    } else {
-        if (actionCountBar_) actionCountBar_->SetVisible(false);
-        setShown(spBox_, false);
-        setShown(costBox_, false);
-        setShown(maxLabel_, true);
+    } else if (actionCountBar_) {
+        actionCountBar_->SetVisible(false);
     }
-    setText(remainingSpLabel_,
-            TextFormat::Format("%s: %d", text("SKILL_UPGRADE_REMAINED_SP"), u->GetRecord().skillPoint()));
+    d.spBox = d.costBox = next != nullptr;
+    d.max = next == nullptr;
+    d.remainingSp = TextFormat::Format("%s: %d", text("SKILL_UPGRADE_REMAINED_SP"), u->GetRecord().skillPoint());
+    placeLevel();
     const SkillUpgradeManager* m = u->GetSkillUpgradeManager();
     if (upgradeButton_) upgradeButton_->setEnabled(m && m->IsSkillUpgradeAvailable(selectedSkillId_));
 }
 
 void CharacterSkillPanel::onUpgrade() {
     skill_tab::playSound("SOUND_EFFECT_STATUS_UP");
-    ShowConfirmAction(7, selectedSkillId_, 0, 0, detailNameLabel_ ? detailNameLabel_->text() : "");
+    ShowConfirmAction(7, selectedSkillId_, 0, 0, detail_.name);
 }
 
 void CharacterSkillPanel::onEquip() {

@@ -93,11 +93,27 @@ private:
     };
     struct DeckSlot {
         eng::ui::Button* button = nullptr;
-        eng::Label* lockLabel = nullptr;
-        eng::Node* nextFrame = nullptr;
-        eng::Sprite* icon = nullptr;
-        eng::Node* mismatch = nullptr;
-        eng::Label* weapon = nullptr;
+    };
+    // What a deck slot shows, filled by updateActionSkillSlot.
+    struct SlotView {
+        bool next = false;
+        bool lock = false;
+        std::string lockText;
+        bool icon = false;
+        std::string iconImage = "potion_hps.png";
+        bool mismatch = false;
+        bool weapon = false;
+        std::string weaponText = "RANGED";
+    };
+    // What the detail window shows, filled by updateDetailUi.
+    struct DetailView {
+        std::string level, name, desc, equipLabel, sp, cost, remainingSp;
+        std::array<std::string, 2> ability;
+        std::array<bool, 2> abilityShown{true, true};
+        bool help = false;
+        bool spBox = true;
+        bool costBox = true;
+        bool max = false;
     };
 
     void buildList(int tab, eng::Node* leftFrame);
@@ -118,28 +134,18 @@ private:
     std::array<eng::ui::ListView*, kTabCount> listViews_{};
     std::array<std::vector<std::unique_ptr<SkillCell>>, kTabCount> cells_;
     std::array<RowPool, kTabCount> rowPools_;
-    std::array<eng::ui::Button*, kTabCount> tabButtons_{};
-    std::array<eng::Label*, kTabCount> tabLabels_{};
-    eng::Node* deckBoard_ = nullptr;
     std::array<DeckSlot, kSlotCount> slots_{};
+    std::array<SlotView, kSlotCount> slotViews_{};
+    DetailView detail_;
+    std::string deckTitle_;
+    TabBar tabs_;
     eng::Sprite* detailIcon_ = nullptr;
     eng::Label* detailLevelLabel_ = nullptr;
     eng::Label* detailNameLabel_ = nullptr;
-    eng::Label* detailDescLabel_ = nullptr;
     std::array<eng::Label*, 2> abilityLines_{};
-    eng::Node* spBox_ = nullptr;
-    eng::Node* costBox_ = nullptr;
-    eng::Label* spLabel_ = nullptr;
-    eng::Label* costLabel_ = nullptr;
-    eng::Label* maxLabel_ = nullptr;
     std::unique_ptr<ProgressBarWidget> actionCountBar_;
     eng::ui::Button* upgradeButton_ = nullptr;
-    eng::ui::Button* equipButton_ = nullptr;
-    eng::Label* equipButtonLabel_ = nullptr;
     eng::Sprite* costIcon_ = nullptr;
-    eng::ui::Button* helpButton_ = nullptr;
-    eng::Label* remainingSpLabel_ = nullptr;
-    eng::Label* deckTitleLabel_ = nullptr;
     int16_t selectedSkillId_ = 0;
     int emptySlotIndex_ = -1;
     bool noFreeSlot_ = false;

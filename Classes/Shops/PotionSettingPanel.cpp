@@ -146,9 +146,10 @@ void PotionSettingPanel::Init(eng::Node* parent) {
     const int autoSwitch = AddRow(rows, ButtonRow("public_button6.png", {japanese ? 0.53f : 0.38f, 0.83f}, 0,
                                                   [this](eng::ui::Button*) { TouchAutoSwitch(); })
                                             .Under(deck).Sound(Click::None).Name("autoSwitch"));
-    AddRow(rows, SpriteRow("public_button10.png", {0.5f, 0.5f}, 50).Under(autoSwitch).Hidden().Name("autoOff"));
-    AddRow(rows, LabelRow("", 19, {0.5f, 0.5f}, 100).Under(autoSwitch).Color(white).Outline().Keep(autoLabel_)
-                     .Name("autoLabel"));
+    AddRow(rows, SpriteRow("public_button10.png", {0.5f, 0.5f}, 50).Under(autoSwitch).Hidden()
+                     .Shown([this] { return !autoOn_; }).Name("autoOff"));
+    AddRow(rows, LabelRow("", 19, {0.5f, 0.5f}, 100).Under(autoSwitch).Color(white).Outline()
+                     .Text([this] { return ps::text(autoOn_ ? "TEXT_AUTO_ON" : "TEXT_AUTO_OFF"); }).Name("autoLabel"));
     AddRow(rows, ButtonRow("button_help.png", {japanese ? 0.67f : 0.52f, 0.83f}, 0,
                            [](eng::ui::Button*) { ShowHelp("auto_upgrade", 1.0f, 20, 20); })
                      .Under(deck).Sound(Click::Popup).Name("help"));
@@ -175,18 +176,22 @@ void PotionSettingPanel::Init(eng::Node* parent) {
     int slotRow[kSlots];
     for (int s = 0; s < kSlots; ++s) {
         const std::string n = std::to_string(s);
+        const SlotView& v = slots_[s];
         const int b = AddRow(rows, ButtonRow("public_equipbox2.png", {0.113f + 0.195f * float(s), 0.5f}, 10,
                                              [this, s](eng::ui::Button*) { TouchSlot(s); })
                                        .Under(tray).Size(Points(105.7f, 105.7f)).Tag(s).Sound(Click::None)
                                        .Name("slot" + n));
         AddRow(rows, NineSliceRow("public_equipbox1.png", Points(105.7f, 105.7f), {0.5f, 0.5f}, 0).Under(b).Hidden()
-                         .Name("slotFilled" + n));
+                         .Shown([&v] { return v.filled; }).Name("slotFilled" + n));
         const int sel = AddRow(rows, NineSliceRow("potion_select.png", Points(95, 95), {0.5f, 0.5f}, 1).Under(b)
-                                         .Hidden().Name("slotSelection" + n));
+                                         .Hidden().Shown([this, s] { return s == selectedSlot_; })
+                                         .Name("slotSelection" + n));
         AddRow(rows, NineSliceRow("boxselect_green.png", Points(106.5f, 106.5f), {0.5f, 0.5f}, 0).Under(sel));
-        AddRow(rows, SpriteRow("potion_hps.png", {0.4915f, 0.5f}, 2).Under(b).Scale(0.95f).Name("slotIcon" + n));
+        AddRow(rows, SpriteRow("potion_hps.png", {0.4915f, 0.5f}, 2).Under(b).Scale(0.95f).Name("slotIcon" + n)
+                         .Shown([&v] { return v.filled; }).Image([&v] { return v.icon; }));
         AddRow(rows, LabelRow("", 21, {0.85f, 0.22f}, 3).Under(b).Anchor(1, 0.5f).Color(white).Outline()
-                         .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)).Name("slotCount" + n));
+                         .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)).Name("slotCount" + n)
+                         .Shown([&v] { return v.filled; }).Text([&v] { return v.count; }));
         slotRow[s] = b;
     }
     AddRow(rows, SpriteRow("icon_arrow2.png", {0.113f, 0.5f}, 20).Under(tray).Name("arrow"));
@@ -199,16 +204,7 @@ void PotionSettingPanel::Init(eng::Node* parent) {
     const BuiltNodes n = BuildNodes(this, rows, this);
     eng::Node* rootNode_ = n[size_t(root)];
     tray_ = n[size_t(tray)];
-    for (int s = 0; s < kSlots; ++s) {
-        const std::string i = std::to_string(s);
-        SlotView& v = slots_[s];
-        v.button = dynamic_cast<eng::ui::Button*>(n[size_t(slotRow[s])]);
-        v.filled = n.Get("slotFilled" + i);
-        v.selection = n.Get("slotSelection" + i);
-        v.icon = n.Get<eng::Sprite>("slotIcon" + i);
-        v.count = n.Get<eng::Label>("slotCount" + i);
-    }
-    autoOff_ = n.Get("autoOff");
+    for (int s = 0; s < kSlots; ++s) slots_[s].button = dynamic_cast<eng::ui::Button*>(n[size_t(slotRow[s])]);
     if ((arrow_ = n.Get("arrow"))) {
         arrow_->setPosition(arrow_->position() + eng::Vec2(0, 0.6f * 105.7f));
         arrow_->runAction(eng::RepeatForever::create(eng::Spawn::create({
@@ -362,9 +358,7 @@ void PotionSettingPanel::UpdateUi(float) {
         SlotView& v = slots_[s];
         const bool filled = info.potionId() >= 1 && info.count() >= 1;
         if (!filled) {
-            if (v.filled) v.filled->setVisible(false);
-            if (v.icon) v.icon->setVisible(false);
-            if (v.count) v.count->setVisible(false);
+            v.filled = false;
             continue;
         }
         const PotionData* potion = GameData::GetInstance()->GetPotionData(info.potionId());
@@ -372,15 +366,9 @@ void PotionSettingPanel::UpdateUi(float) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, dataId:%d", LOG_SRC, int(info.potionId()));
             break;
         }
-        if (v.icon) {
-            v.icon->setFrame(potion->iconImg);
-            v.icon->setVisible(true);
-        }
-        if (v.count) {
-            v.count->setText(TextFormat::Format("%d", int(info.count())));
-            v.count->setVisible(true);
-        }
-        if (v.filled) v.filled->setVisible(true);
+        v.icon = potion->iconImg;
+        v.count = TextFormat::Format("%d", int(info.count()));
+        v.filled = true;
     }
     updatePotionDeckIndex();
     updateSelectedPotionSlot();
@@ -403,8 +391,7 @@ void PotionSettingPanel::updatePotionDeckWeight() {
 }
 
 void PotionSettingPanel::updateSelectedPotionSlot() {
-    for (int s = 0; s < kSlots; ++s)
-        if (slots_[s].selection) slots_[s].selection->setVisible(s == selectedSlot_);
+    Refresh();
     const SlotView& v = slots_[selectedSlot_];
     if (arrow_ && v.button) arrow_->setPositionX(v.button->position().x);
 }
@@ -516,8 +503,8 @@ void PotionSettingPanel::TouchAutoSwitch() {
 }
 
 void PotionSettingPanel::showAutoSwitch(bool on) {
-    if (autoLabel_) autoLabel_->setText(ps::text(on ? "TEXT_AUTO_ON" : "TEXT_AUTO_OFF"));
-    if (autoOff_) autoOff_->setVisible(!on);
+    autoOn_ = on;
+    Refresh();
 }
 
 void PotionSettingPanel::ProcessPacket(const PacketBase* packet) {

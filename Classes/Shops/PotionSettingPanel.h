@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
@@ -72,12 +73,12 @@ public:
     const std::vector<int16_t>& RowPotions() const { return rowPotions_; }
 
 private:
+    // A deck slot's button and what it shows, filled by UpdateUi.
     struct SlotView {
         eng::ui::Button* button = nullptr;
-        eng::Node* filled = nullptr;
-        eng::Node* selection = nullptr;
-        eng::Sprite* icon = nullptr;
-        eng::Label* count = nullptr;
+        bool filled = false;
+        std::string icon = "potion_hps.png";
+        std::string count;
     };
     struct Row {
         eng::ui::Widget* row = nullptr;  // retained
@@ -100,7 +101,6 @@ private:
     eng::Node* arrow_ = nullptr;
     eng::Label* deckLabel_ = nullptr;
     eng::Label* weightLabel_ = nullptr;
-    eng::Label* autoLabel_ = nullptr;
-    eng::Node* autoOff_ = nullptr;
+    bool autoOn_ = false;
     int32_t selectedSlot_ = 0;
 };

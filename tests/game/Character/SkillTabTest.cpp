@@ -443,6 +443,37 @@ TEST(SkillTab, OnlyTheActionTabShowsTheBoardAndTheEquipButtonAndTheSelectionStay
     EXPECT_EQ(s.shown("highlight", s.row(kHit)), nullptr) << "no row of this list is the selected one";
 }
 
+TEST(SkillTab, ARefreshShowsTheDetailAndTheBoardFromWhatThePanelHoldsAgain) {
+    SkillScreen s;
+    ASSERT_TRUE(s.ready()) << s.w->error();
+    ASSERT_TRUE(s.tap("skillTab1"));
+    ASSERT_TRUE(s.tap("select", s.row(kDash)));
+    s.decks({kDash, 0, kBowShot, 0});
+    CharacterSkillPanel* p = s.panel();
+    const Lines labels = {"detailName", "detailLevel", "costLabel", "deckTitle", "slotLock3", "slotWeapon2",
+                          "equipLabel", "remainingSp"};
+    const Lines nodes = {"deckBoard", "equip", "maxLabel", "slotNext1", "slotIcon2", "slotMismatch2", "costBox"};
+    Lines before;
+    for (const std::string& l : labels) before.push_back(s.label(l));
+    std::vector<bool> shownBefore;
+    for (const std::string& n : nodes) shownBefore.push_back(s.shown(n) != nullptr);
+    // Whatever else touched the nodes, the panel's state fills them again.
+    for (const std::string& l : labels) eng::test::FindNode<eng::Label>(p, l)->setText("stale");
+    for (const std::string& n : nodes) {
+        eng::Node* node = eng::test::FindNode<eng::Node>(p, n);
+        node->setVisible(!node->isVisible());
+    }
+    dynamic_cast<eng::Sprite*>(eng::test::FindNode<eng::Node>(p, "slotIcon2"))->setFrame("icon_exit.png");
+    p->Refresh();
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(s.label(labels[i]), before[i]) << labels[i];
+    for (size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(s.shown(nodes[i]) != nullptr, shownBefore[i]) << nodes[i];
+    auto* icon = dynamic_cast<eng::Sprite*>(s.shown("slotIcon2"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->frameName(), "icon_exit.png");
+    EXPECT_EQ(before[0], "Twin Cut");
+    EXPECT_TRUE(shownBefore[0] && shownBefore[1] && !shownBefore[2]);
+}
+
 TEST(SkillTab, TheDeckButtonsStepWithinTheFiveDecks) {
     SkillScreen s;
     ASSERT_TRUE(s.ready()) << s.w->error();

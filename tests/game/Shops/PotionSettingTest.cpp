@@ -27,6 +27,7 @@
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
@@ -227,6 +228,34 @@ TEST(PotionSetting, TheAutomaticSwitchStoresTheSettingAndFillsAtOnceWhenTurnedOn
     EXPECT_EQ(stored->GetSettings().isSetPotionAutoOn, 0);
     EXPECT_EQ(e.requests(), Lines{});
     EXPECT_TRUE(e.p()->Named("autoOff")->isVisible());
+}
+
+TEST(PotionSetting, ARefreshShowsTheDeckSlotsTheSelectionAndTheSwitchFromWhatThePanelHolds) {
+    Editor e;
+    ASSERT_TRUE(e.t.ready()) << e.t.error();
+    e.limit(500);
+    e.deck({{kHeal, 7}, {0, 0}, {kSpeed, 2}});
+    e.p()->TouchSlot(2);
+    PotionSettingPanel* p = e.p();
+    const std::vector<std::string> nodes = {"slotFilled0", "slotIcon0", "slotCount0", "slotFilled1", "slotIcon1",
+                                            "slotCount1", "slotSelection0", "slotSelection2", "autoOff"};
+    std::vector<bool> shown;
+    for (const std::string& n : nodes) shown.push_back(p->Named(n)->isVisible());
+    const std::string count = e.label("slotCount2"), autoText = e.label("autoLabel");
+    const std::string icon = p->Named<eng::Sprite>("slotIcon2")->frameName();
+    // Whatever else touched the nodes, the panel's state fills them again.
+    for (const std::string& n : nodes) p->Named(n)->setVisible(!p->Named(n)->isVisible());
+    p->Named<eng::Label>("slotCount2")->setText("stale");
+    p->Named<eng::Label>("autoLabel")->setText("stale");
+    p->Named<eng::Sprite>("slotIcon2")->setFrame("icon_exit.png");
+    p->Refresh();
+    for (size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(p->Named(nodes[i])->isVisible(), shown[i]) << nodes[i];
+    EXPECT_EQ(e.label("slotCount2"), count);
+    EXPECT_EQ(e.label("autoLabel"), autoText);
+    EXPECT_EQ(p->Named<eng::Sprite>("slotIcon2")->frameName(), icon);
+    EXPECT_EQ(count, "2");
+    EXPECT_NE(icon, "icon_exit.png");
+    EXPECT_EQ(shown, std::vector<bool>({true, true, true, false, false, false, false, true, true}));
 }
 
 TEST(PotionSetting, RowTextsFollowTheSkillUpgradeAndTheLevelCoverTheLevel) {
