@@ -12,7 +12,6 @@
 #include "Classes/Character/StampManager.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAccountBook.h"
-#include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/Listeners.h"
@@ -100,11 +99,10 @@ struct UserFeatureRows {
     }
 
     // --- the guild ---
+    // The guild model has taken the record; the player keeps its number.
     static void guildInfo(User& u, const PacketBase& p) {
         GuildProperty prop;
-        if (!prop.Load(p)) return;
-        u.guild->UpdateGuildProp(prop);
-        u.record.setGuildId(p.i64(0));
+        if (prop.Load(p)) u.record.setGuildId(p.i64(0));
     }
 
     static void guildMembers(User& u, const PacketBase& p) {
@@ -119,41 +117,10 @@ struct UserFeatureRows {
             u.record.setGuildId(0);
     }
 
-    static void guildApplied(User& u, const PacketBase& p) {
-        constexpr int8_t kJoined = 2;
-        if (p.i8(8) == kJoined) u.guild->DeleteInvitation(p.i64(0));
-    }
-
-    static void guildApplicants(User& u, const PacketBase& p) {
-        PacketList list = p.list(0, ClientGamePacket::GuildAdmissionWaitingInfo::kSize);
-        for (int i = 0; i < list.count(); ++i) {
-            ClientGamePacket::GuildAdmissionWaitingInfo info;
-            if (info.Load(list.entry(i))) u.guild->AddAdmissionWaiting(info);
-        }
-        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_GUILD_ADMISSION);
-    }
-
-    static void guildApplicantGone(User& u, const PacketBase& p) { u.guild->DeleteAdmissionWaiting(p.i64(0)); }
-
-    static void guildInvitations(User& u, const PacketBase& p) {
-        PacketList list = p.list(0, ClientGamePacket::GuildInvitationInfo::kSize);
-        for (int i = 0; i < list.count(); ++i) {
-            ClientGamePacket::GuildInvitationInfo info;
-            if (info.Load(list.entry(i))) u.guild->AddInvitation(info);
-        }
-        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_GUILD_INVITATION);
-    }
-
-    static void guildInvitationRefused(User& u, const PacketBase& p) { u.guild->DeleteInvitation(p.i64(0)); }
-
+    // The guild model has forgotten the guild.
     static void guildLeft(User& u, const PacketBase&) {
-        u.guild->Leave();
         u.guildDonation = 0;
         u.record.setGuildId(0);
-    }
-
-    static void guildContribution(User& u, const PacketBase& p) {
-        u.guild->UpdateContribution(p.i64(0), p.i64(8), p.i64(16), p.i64(24));
     }
 
     // The first notice fills the ledger from the top, every later one goes
@@ -171,25 +138,6 @@ struct UserFeatureRows {
         } else {
             u.guildAccountBook->UpdateGuildAccountBookProp(count, rows);
         }
-    }
-
-    // --- the guild territory ---
-    static void occupationInfo(User& u, const PacketBase& p) {
-        u.guildOccupationManager->UpdateGuildOccupation(p.i16(0), p.i64(2), p.i16(10));
-    }
-
-    static void occupationNotice(User& u, const PacketBase& p) {
-        const int16_t region = p.i16(0), wave = p.i16(4);
-        u.guildOccupationManager->UpdateUserCount(region, p.i16(2), wave);
-        u.guildOccupationManager->UpdateGuildOccupation(region, p.i64(6), wave);
-    }
-
-    static void occupationRanking(User& u, const PacketBase& p) {
-        constexpr size_t kEntriesAt = 2;
-        constexpr size_t kEntriesSize =
-            size_t(GuildOccupation::kMaxRanking) * ClientGamePacket::GuildOccupationRankingInfo::kSize;
-        if (!p.has(kEntriesAt, kEntriesSize)) return;
-        u.guildOccupationManager->UpdateRankingList(p.i16(0), p.sub(kEntriesAt, kEntriesSize));
     }
 
     static void guildDonationRank(User& u, const PacketBase& p) { u.guildDonation = p.i16(0); }
@@ -216,20 +164,8 @@ const Hears<User> kUserFeatureHears[] = {
     {GameMessage::PotionDeckNotify, &F::potionDecks},
     {GameMessage::GuildInfoNotify, &F::guildInfo},
     {GameMessage::GuildMemberListNotify, &F::guildMembers},
-    {GameMessage::ApplyGuildRes, &F::guildApplied},
-    {GameMessage::GuildAdmissionWaitingListNotify, &F::guildApplicants},
-    {GameMessage::AcceptGuildAdmissionRes, &F::guildApplicantGone},
-    {GameMessage::AcceptGuildAdmissionNotify, &F::guildApplicantGone},
-    {GameMessage::RefuseGuildAdmissionRes, &F::guildApplicantGone},
-    {GameMessage::RefuseGuildAdmissionNotify, &F::guildApplicantGone},
-    {GameMessage::GuildInvitationListNotify, &F::guildInvitations},
-    {GameMessage::RefuseGuildInvitationRes, &F::guildInvitationRefused},
     {GameMessage::LeaveGuildRes, &F::guildLeft},
     {GameMessage::DisbandGuildRes, &F::guildLeft},
-    {GameMessage::GuildContributionNotify, &F::guildContribution},
-    {GameMessage::GetGuildOccupationInfoRes, &F::occupationInfo},
-    {GameMessage::GetGuildOccupationInfoNotify, &F::occupationNotice},
-    {GameMessage::GetGuildOccupationRankingRes, &F::occupationRanking},
     {GameMessage::StampListNotify, &F::stampList},
     {GameMessage::ActionSkillSlotNotify, &F::actionSkillSlots},
     {GameMessage::GuildAccountBookNotify, &F::guildAccountBook},

@@ -17,6 +17,8 @@
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/KingdomQuestManager.h"
 #include "Classes/Events/TodayWork.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Net/CheckNotificationsTimerEvent.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
@@ -258,6 +260,9 @@ void World::buildListeners() {
     listeners_.Add<BossChallenge, &listenFeature<BossChallenge, &User::GetBossChallenge>>("BossChallenge", true,
                                                                                         BossChallenge::Hearing());
     listeners_.Add<Bingo, &listenFeature<Bingo, &User::GetBingo>>("Bingo", true, Bingo::Hearing());
+    listeners_.Add<Guild, &listenFeature<Guild, &User::GetGuild>>("Guild", true, Guild::Hearing());
+    listeners_.Add<GuildOccupationManager, &listenFeature<GuildOccupationManager, &User::GetGuildOccupationManager>>(
+        "GuildOccupationManager", true, GuildOccupationManager::Hearing());
     listeners_.Add<User, &listenPlayer>("User features", true, User::FeatureHearing());
     listeners_.Add<User, &listenPlayer>("User records", true, User::RecordHearing());
     listeners_.Add<RaidAuction, &listenRaidAuction>("RaidAuction", true, RaidAuction::Hearing());

@@ -198,6 +198,19 @@ TEST_F(Listeners, FeatureModelsHearTheirOwnMessages) {
         {G::RefreshPrivateStoreRes, {"PrivateStore"}},
         {G::BuyEquipmentRes, {"PrivateStore"}},
         {G::BuyAllEquipmentRes, {"PrivateStore"}},
+        {G::GuildInfoNotify, {"Guild", "User features"}},
+        {G::LeaveGuildRes, {"Guild", "User features", "Battle"}},
+        {G::DisbandGuildRes, {"Guild", "User features"}},
+        {G::ApplyGuildRes, {"Guild"}},
+        {G::GuildAdmissionWaitingListNotify, {"Guild"}},
+        {G::AcceptGuildAdmissionNotify, {"Guild"}},
+        {G::RefuseGuildAdmissionRes, {"Guild"}},
+        {G::GuildInvitationListNotify, {"Guild"}},
+        {G::RefuseGuildInvitationRes, {"Guild"}},
+        {G::GuildContributionNotify, {"Guild"}},
+        {G::GetGuildOccupationInfoRes, {"GuildOccupationManager"}},
+        {G::GetGuildOccupationInfoNotify, {"GuildOccupationManager"}},
+        {G::GetGuildOccupationRankingRes, {"GuildOccupationManager"}},
     };
     for (const auto& c : cases) {
         Names got;
