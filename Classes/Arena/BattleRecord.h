@@ -9,6 +9,12 @@
 
 #include "framework/Base/WireRecord.h"
 
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 // One record; the bytes the client does not read are kept as they came.
 struct BattleRecordProperty : WireRecord<66> {
     static constexpr size_t kNameFieldSize = 26;
@@ -43,6 +49,12 @@ public:
     // order. Nothing changes when none matches.
     void DeleteProp(int64_t userNo);
 
+    // The records' notice, ten records at a time.
+    static HearsSpan<BattleRecord> Hearing();
+
 private:
+    static const Hears<BattleRecord> kHears[];
+    void records(const PacketBase& p);
+
     std::vector<BattleRecordProperty> records_;
 };

@@ -9,6 +9,12 @@
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Server/CommonData/CommonDataEnums.h"
 
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class Ranking {
 public:
     // Duel points are a signed 16-bit field; a change never wraps them.
@@ -34,6 +40,18 @@ public:
     int8_t GetLeagueId() const { return prop_.league(); }
     const RankingProperty& GetProp() const { return prop_; }
 
+    // GetRankingListRes: the player's own standing and the kept value after
+    // the list; false when the answer is too short for them.
+    static bool ListStanding(const PacketBase& p, RankingProperty& own, int64_t& value);
+    // A finished duel's point change and the player's own standing, alone
+    // or under a ranking list.
+    static HearsSpan<Ranking> Hearing();
+
 private:
+    static const Hears<Ranking> kHears[];
+    void finishDuel(const PacketBase& p);
+    void rankingList(const PacketBase& p);
+    void standing(const PacketBase& p);
+
     RankingProperty prop_;
 };

@@ -1,6 +1,9 @@
 #include "Classes/Events/Bingo.h"
 
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/Listeners.h"
 #include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 
 namespace {
 
@@ -78,3 +81,13 @@ bool Bingo::IsBingoFinished() const {
         if (!open) return false;
     return true;
 }
+
+void Bingo::drawn(const PacketBase& p) {
+    if (p.has(0, 8)) Load(p.i64(0));
+}
+
+const Hears<Bingo> Bingo::kHears[] = {
+    {GameMessage::DrawRandomBingoRes, &Bingo::drawn},
+};
+
+HearsSpan<Bingo> Bingo::Hearing() { return HearsOf(kHears); }

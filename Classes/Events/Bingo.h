@@ -6,6 +6,12 @@
 
 #include <cstdint>
 
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class Bingo {
 public:
     static constexpr int kSide = 5;
@@ -30,10 +36,16 @@ public:
     bool IsOpenIndex(int index) const;
     bool IsBingoFinished() const;
 
+    // The draw answer, which opens with the whole board.
+    static HearsSpan<Bingo> Hearing();
+
     int64_t GetEventValue() const { return eventValue_; }
     int16_t GetBingoCount() const { return bingoCount_; }
 
 private:
+    static const Hears<Bingo> kHears[];
+    void drawn(const PacketBase& p);
+
     // Where each kind's lines begin among the line flags.
     static constexpr int kColumnsAt = 0;
     static constexpr int kRowsAt = kSide;

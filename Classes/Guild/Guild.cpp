@@ -5,6 +5,10 @@
 #include <unordered_map>
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/Listeners.h"
+#include "Classes/Player/NotificationType.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "framework/Base/Log.h"
@@ -145,3 +149,56 @@ void Guild::AddAdmissionWaiting(const ClientGamePacket::GuildAdmissionWaitingInf
 void Guild::DeleteAdmissionWaiting(int64_t userNo) {
     guildEraseFirst(applicants_, &ClientGamePacket::GuildAdmissionWaitingInfo::userNo, userNo);
 }
+
+void Guild::info(const PacketBase& p) {
+    GuildProperty prop;
+    if (prop.Load(p)) UpdateGuildProp(prop);
+}
+
+void Guild::applied(const PacketBase& p) {
+    constexpr int8_t kJoined = 2;
+    if (p.i8(8) == kJoined) DeleteInvitation(p.i64(0));
+}
+
+void Guild::applicants(const PacketBase& p) {
+    PacketList list = p.list(0, ClientGamePacket::GuildAdmissionWaitingInfo::kSize);
+    for (int i = 0; i < list.count(); ++i) {
+        ClientGamePacket::GuildAdmissionWaitingInfo info;
+        if (info.Load(list.entry(i))) AddAdmissionWaiting(info);
+    }
+    ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_GUILD_ADMISSION);
+}
+
+void Guild::applicantGone(const PacketBase& p) { DeleteAdmissionWaiting(p.i64(0)); }
+
+void Guild::invitations(const PacketBase& p) {
+    PacketList list = p.list(0, ClientGamePacket::GuildInvitationInfo::kSize);
+    for (int i = 0; i < list.count(); ++i) {
+        ClientGamePacket::GuildInvitationInfo info;
+        if (info.Load(list.entry(i))) AddInvitation(info);
+    }
+    ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_GUILD_INVITATION);
+}
+
+void Guild::invitationRefused(const PacketBase& p) { DeleteInvitation(p.i64(0)); }
+
+void Guild::left(const PacketBase&) { Leave(); }
+
+void Guild::contribution(const PacketBase& p) { UpdateContribution(p.i64(0), p.i64(8), p.i64(16), p.i64(24)); }
+
+const Hears<Guild> Guild::kHears[] = {
+    {GameMessage::GuildInfoNotify, &Guild::info},
+    {GameMessage::ApplyGuildRes, &Guild::applied},
+    {GameMessage::GuildAdmissionWaitingListNotify, &Guild::applicants},
+    {GameMessage::AcceptGuildAdmissionRes, &Guild::applicantGone},
+    {GameMessage::AcceptGuildAdmissionNotify, &Guild::applicantGone},
+    {GameMessage::RefuseGuildAdmissionRes, &Guild::applicantGone},
+    {GameMessage::RefuseGuildAdmissionNotify, &Guild::applicantGone},
+    {GameMessage::GuildInvitationListNotify, &Guild::invitations},
+    {GameMessage::RefuseGuildInvitationRes, &Guild::invitationRefused},
+    {GameMessage::LeaveGuildRes, &Guild::left},
+    {GameMessage::DisbandGuildRes, &Guild::left},
+    {GameMessage::GuildContributionNotify, &Guild::contribution},
+};
+
+HearsSpan<Guild> Guild::Hearing() { return HearsOf(kHears); }

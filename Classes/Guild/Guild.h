@@ -12,6 +12,11 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/WireRecord.h"
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 // The guild's record, the whole body of GuildInfoNotify.
 struct GuildProperty : WireRecord<332> {
     static constexpr size_t kNameField = 37;
@@ -139,7 +144,20 @@ public:
     // The player is in a guild while the record names one.
     bool IsJoined() const { return prop_.guildNo() > 0; }
 
+    // The guild's record, applicants, invitations, contribution and leaving.
+    static HearsSpan<Guild> Hearing();
+
 private:
+    static const Hears<Guild> kHears[];
+    void info(const PacketBase& p);
+    void applied(const PacketBase& p);
+    void applicants(const PacketBase& p);
+    void applicantGone(const PacketBase& p);
+    void invitations(const PacketBase& p);
+    void invitationRefused(const PacketBase& p);
+    void left(const PacketBase& p);
+    void contribution(const PacketBase& p);
+
     using Member = std::unique_ptr<GuildMemberProperty>;
 
     template <class R>

@@ -1,5 +1,7 @@
 #include "Classes/Guild/GuildOccupationManager.h"
 
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/Listeners.h"
 #include "framework/Base/Log.h"
 
 GuildOccupation* GuildOccupationManager::find(int16_t regionId) const {
@@ -71,3 +73,27 @@ void GuildOccupationManager::ClearOccupationInfo() {
 void GuildOccupationManager::ClearRankingList() {
     for (std::unique_ptr<GuildOccupation>& r : records_) r->ClearRankingList();
 }
+
+void GuildOccupationManager::info(const PacketBase& p) { UpdateGuildOccupation(p.i16(0), p.i64(2), p.i16(10)); }
+
+void GuildOccupationManager::notice(const PacketBase& p) {
+    const int16_t region = p.i16(0), wave = p.i16(4);
+    UpdateUserCount(region, p.i16(2), wave);
+    UpdateGuildOccupation(region, p.i64(6), wave);
+}
+
+void GuildOccupationManager::ranking(const PacketBase& p) {
+    constexpr size_t kEntriesAt = 2;
+    constexpr size_t kEntriesSize =
+        size_t(GuildOccupation::kMaxRanking) * ClientGamePacket::GuildOccupationRankingInfo::kSize;
+    if (!p.has(kEntriesAt, kEntriesSize)) return;
+    UpdateRankingList(p.i16(0), p.sub(kEntriesAt, kEntriesSize));
+}
+
+const Hears<GuildOccupationManager> GuildOccupationManager::kHears[] = {
+    {GameMessage::GetGuildOccupationInfoRes, &GuildOccupationManager::info},
+    {GameMessage::GetGuildOccupationInfoNotify, &GuildOccupationManager::notice},
+    {GameMessage::GetGuildOccupationRankingRes, &GuildOccupationManager::ranking},
+};
+
+HearsSpan<GuildOccupationManager> GuildOccupationManager::Hearing() { return HearsOf(kHears); }

@@ -10,6 +10,11 @@
 #include "Classes/Guild/GuildOccupation.h"
 #include "framework/Base/PacketBase.h"
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class GuildOccupationManager {
 public:
     GuildOccupationManager() = default;
@@ -32,7 +37,14 @@ public:
 
     int GetCount() const { return int(records_.size()); }
 
+    // The territory's answers and notices.
+    static HearsSpan<GuildOccupationManager> Hearing();
+
 private:
+    static const Hears<GuildOccupationManager> kHears[];
+    void info(const PacketBase& p);
+    void notice(const PacketBase& p);
+    void ranking(const PacketBase& p);
     GuildOccupation* find(int16_t regionId) const;
     GuildOccupation* addGuildOccupation(int16_t regionId);
     // The region's record, added when missing; null (logged) when none can be.

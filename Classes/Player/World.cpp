@@ -9,11 +9,16 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/App/TimerManager.h"
+#include "Classes/Arena/BattleRecord.h"
+#include "Classes/Arena/Ranking.h"
 #include "Classes/Battle/Battle.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Events/Bingo.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/KingdomQuestManager.h"
 #include "Classes/Events/TodayWork.h"
+#include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Net/CheckNotificationsTimerEvent.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
@@ -23,8 +28,11 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
+#include "Classes/Raid/BossChallenge.h"
 #include "Classes/Raid/Raid.h"
 #include "Classes/Raid/RaidAuction.h"
+#include "Classes/Shops/PrivateStore.h"
+#include "Classes/Shops/RandomStore.h"
 #include "Classes/Social/BattleGroup.h"
 #include "Classes/Social/Notice.h"
 #include "Server/CommonData/RaidTables.h"
@@ -227,6 +235,12 @@ User* listenPlayer(World&, User* u) { return u && u->GetInventory() ? u : nullpt
 RaidAuction* listenRaidAuction(World&, User* u) { return u ? u->GetRaidAuction() : nullptr; }
 BattleGroup* listenBattleGroup(World&, User* u) { return u ? u->GetBattleGroup() : nullptr; }
 KingdomQuestManager* listenKingdomQuests(World&, User* u) { return u ? u->GetKingdomQuestManager() : nullptr; }
+// The feature models the player owns hear nothing before it is made up.
+template <class M, M* (User::*Get)() const>
+M* listenFeature(World& w, User* u) {
+    User* player = listenPlayer(w, u);
+    return player ? (player->*Get)() : nullptr;
+}
 
 }  // namespace
 
@@ -236,6 +250,19 @@ void World::buildListeners() {
     listeners_.Add<Notice, &listenNotice>("Notice", false, Notice::Hearing());
     listeners_.Add<Raid, &listenRaid>("Raid", false, Raid::Hearing());
     listeners_.Add<User, &listenPlayer>("User", true, User::Hearing());
+    listeners_.Add<PrivateStore, &listenFeature<PrivateStore, &User::GetPrivateStore>>("PrivateStore", true,
+                                                                                     PrivateStore::Hearing());
+    listeners_.Add<Ranking, &listenFeature<Ranking, &User::GetRanking>>("Ranking", true, Ranking::Hearing());
+    listeners_.Add<RandomStore, &listenFeature<RandomStore, &User::GetRandomStore>>("RandomStore", true,
+                                                                                  RandomStore::Hearing());
+    listeners_.Add<BattleRecord, &listenFeature<BattleRecord, &User::GetBattleRecord>>("BattleRecord", true,
+                                                                                     BattleRecord::Hearing());
+    listeners_.Add<BossChallenge, &listenFeature<BossChallenge, &User::GetBossChallenge>>("BossChallenge", true,
+                                                                                        BossChallenge::Hearing());
+    listeners_.Add<Bingo, &listenFeature<Bingo, &User::GetBingo>>("Bingo", true, Bingo::Hearing());
+    listeners_.Add<Guild, &listenFeature<Guild, &User::GetGuild>>("Guild", true, Guild::Hearing());
+    listeners_.Add<GuildOccupationManager, &listenFeature<GuildOccupationManager, &User::GetGuildOccupationManager>>(
+        "GuildOccupationManager", true, GuildOccupationManager::Hearing());
     listeners_.Add<User, &listenPlayer>("User features", true, User::FeatureHearing());
     listeners_.Add<User, &listenPlayer>("User records", true, User::RecordHearing());
     listeners_.Add<RaidAuction, &listenRaidAuction>("RaidAuction", true, RaidAuction::Hearing());

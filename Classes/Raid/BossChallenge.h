@@ -9,6 +9,12 @@
 
 #include "framework/Base/WireRecord.h"
 
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 struct BossChallengeProperty : WireRecord<2> {
     BossChallengeProperty() = default;
     explicit BossChallengeProperty(int16_t dataId) { set<0>(dataId); }
@@ -34,6 +40,12 @@ public:
         return std::find(cleared_.begin(), cleared_.end(), stageId) != cleared_.end();
     }
 
+    // A stage's clear notice.
+    static HearsSpan<BossChallenge> Hearing();
+
 private:
+    static const Hears<BossChallenge> kHears[];
+    void cleared(const PacketBase& p);
+
     std::vector<int16_t> cleared_;
 };

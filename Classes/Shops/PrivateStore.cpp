@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Events/TodayWork.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
+#include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -13,6 +17,7 @@
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Clock.h"
+#include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 
@@ -117,3 +122,35 @@ int64_t PrivateStore::ApplyPremiumDiscount(PremiumBenefitsType benefit, int64_t 
     if (!std::isfinite(discounted) || discounted >= 9.2e18 || discounted <= -9.2e18) return price;
     return int64_t(discounted);
 }
+
+namespace {
+
+// The store's item of the daily to-do list.
+constexpr int kPrivateStoreTodayWork = 0;
+
+PrivateStoreProperty privateStoreOf(const PacketBase& p) {
+    PrivateStoreProperty store;
+    store.Load(p);
+    return store;
+}
+
+}  // namespace
+
+// A new record, a retrieved or a refreshed one: the free refresh badge and
+// the to-do item follow it.
+void PrivateStore::retrieved(const PacketBase& p) {
+    Load(privateStoreOf(p));
+    ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_PRIVATE_STORE);
+    TodayWork::GetInstance()->UpdateState(kPrivateStoreTodayWork);
+}
+
+void PrivateStore::bought(const PacketBase& p) { Load(privateStoreOf(p)); }
+
+const Hears<PrivateStore> PrivateStore::kHears[] = {
+    {GameMessage::RetrievePrivateStoreRes, &PrivateStore::retrieved},
+    {GameMessage::RefreshPrivateStoreRes, &PrivateStore::retrieved},
+    {GameMessage::BuyEquipmentRes, &PrivateStore::bought},
+    {GameMessage::BuyAllEquipmentRes, &PrivateStore::bought},
+};
+
+HearsSpan<PrivateStore> PrivateStore::Hearing() { return HearsOf(kHears); }

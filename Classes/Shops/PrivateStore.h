@@ -7,6 +7,12 @@
 
 #include "framework/Base/WireRecord.h"
 
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 enum PremiumBenefitsType : int32_t;
 
 // The store record: the refreshes used, then four offers as (EquipmentType,
@@ -65,7 +71,14 @@ public:
         bool Due(int resetSlot, int64_t now);
     };
 
+    // The store's answers that carry its record.
+    static HearsSpan<PrivateStore> Hearing();
+
 private:
+    static const Hears<PrivateStore> kHears[];
+    void retrieved(const PacketBase& p);
+    void bought(const PacketBase& p);
+
     PrivateStoreProperty prop_;
     float checkTimer_ = 0;
     Refresh refresh_;

@@ -3,8 +3,12 @@
 #include <cstring>
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Events/TodayWork.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/RandomStoreMessages.h"
+#include "Classes/Player/Listeners.h"
+#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PrivateStore.h"
 #include "Server/CommonData/CommonData.h"
@@ -12,6 +16,7 @@
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 
@@ -104,3 +109,47 @@ int64_t RandomStore::GetRefreshPrice() const {
     const CommonRuleData* rules = randomStoreRules();
     return rules ? rules->random_store_refresh_cost : 0;
 }
+
+namespace {
+
+// The store's item of the daily to-do list.
+constexpr int kRandomStoreTodayWork = 7;
+// The stock answers: a leading byte the store does not read, then the
+// record.
+constexpr size_t kRandomStoreRecordAt = 1;
+
+RandomStoreProperty randomStoreOf(const PacketBase& p) {
+    RandomStoreProperty store;
+    store.Load(p, kRandomStoreRecordAt);
+    return store;
+}
+
+}  // namespace
+
+// New stock after the first one raises the new-stock badge.
+void RandomStore::retrieved(const PacketBase& p) {
+    if (GetLoadedType() != 0 && World::Exists()) World::GetInstance()->AddNotification(NOTIFICATION_RANDOM_STORE);
+    Load(randomStoreOf(p));
+    TodayWork::GetInstance()->UpdateState(kRandomStoreTodayWork);
+}
+
+void RandomStore::refreshed(const PacketBase& p) { Load(randomStoreOf(p)); }
+
+void RandomStore::bought(const PacketBase& p) {
+    if (!p.has(0, 2)) return;
+    const int8_t type = p.i8(0), slot = p.i8(1);
+    if (type < 0 || type >= kTypes || slot < 0 || slot >= RandomStoreProperty::kSlots) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid random store slot, storeType:%d, slot:%d", LOG_SRC, int(type),
+                   int(slot));
+        return;
+    }
+    ResetSlot(type, slot);
+}
+
+const Hears<RandomStore> RandomStore::kHears[] = {
+    {GameMessage::RetrieveRandomStoreRes, &RandomStore::retrieved},
+    {GameMessage::RefreshRandomStoreRes, &RandomStore::refreshed},
+    {GameMessage::BuyRandomStoreItemRes, &RandomStore::bought},
+};
+
+HearsSpan<RandomStore> RandomStore::Hearing() { return HearsOf(kHears); }

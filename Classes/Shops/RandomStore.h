@@ -67,7 +67,15 @@ public:
     int64_t GetRefreshPrice() const;
     bool IsFreeRefreshLeft() const;
 
+    // The store's stock answers and the buy answer.
+    static HearsSpan<RandomStore> Hearing();
+
 private:
+    static const Hears<RandomStore> kHears[];
+    void retrieved(const PacketBase& p);
+    void refreshed(const PacketBase& p);
+    void bought(const PacketBase& p);
+
     RandomStoreProperty records_[kTypes];
     RandomStoreProperty empty_;
     int8_t loadedType_ = 0;

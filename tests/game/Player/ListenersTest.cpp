@@ -177,6 +177,48 @@ TEST_F(Listeners, TheRegionsBattleIsSetUpBeforeThePlayerHearsIt) {
     EXPECT_EQ(got, (std::vector<std::string>{"User", "Battle"}));
 }
 
+// The player's feature models hear their own messages; the player keeps
+// only its own part of an answer, after the model's.
+TEST_F(Listeners, FeatureModelsHearTheirOwnMessages) {
+    using Names = std::vector<std::string>;
+    const struct {
+        uint16_t id;
+        Names listeners;
+    } cases[] = {
+        {G::DrawRandomBingoRes, {"Bingo"}},
+        {G::BattleRecordNotify, {"BattleRecord"}},
+        {G::BossChallengeClearNotify, {"BossChallenge"}},
+        {G::FinishTrainingNotify, {"Ranking"}},
+        {G::RankingNotify, {"Ranking"}},
+        {G::GetRankingListRes, {"Ranking", "User features"}},
+        {G::RetrieveRandomStoreRes, {"RandomStore"}},
+        {G::RefreshRandomStoreRes, {"RandomStore"}},
+        {G::BuyRandomStoreItemRes, {"RandomStore"}},
+        {G::RetrievePrivateStoreRes, {"PrivateStore"}},
+        {G::RefreshPrivateStoreRes, {"PrivateStore"}},
+        {G::BuyEquipmentRes, {"PrivateStore"}},
+        {G::BuyAllEquipmentRes, {"PrivateStore"}},
+        {G::GuildInfoNotify, {"Guild", "User features"}},
+        {G::LeaveGuildRes, {"Guild", "User features", "Battle"}},
+        {G::DisbandGuildRes, {"Guild", "User features"}},
+        {G::ApplyGuildRes, {"Guild"}},
+        {G::GuildAdmissionWaitingListNotify, {"Guild"}},
+        {G::AcceptGuildAdmissionNotify, {"Guild"}},
+        {G::RefuseGuildAdmissionRes, {"Guild"}},
+        {G::GuildInvitationListNotify, {"Guild"}},
+        {G::RefuseGuildInvitationRes, {"Guild"}},
+        {G::GuildContributionNotify, {"Guild"}},
+        {G::GetGuildOccupationInfoRes, {"GuildOccupationManager"}},
+        {G::GetGuildOccupationInfoNotify, {"GuildOccupationManager"}},
+        {G::GetGuildOccupationRankingRes, {"GuildOccupationManager"}},
+    };
+    for (const auto& c : cases) {
+        Names got;
+        for (const char* n : index().ListenersOf(c.id)) got.emplace_back(n);
+        EXPECT_EQ(got, c.listeners) << c.id;
+    }
+}
+
 // The index on its own: listeners in the order they were added unless an
 // order row says otherwise, the player's alone when asked, nothing for an id
 // no row names.
