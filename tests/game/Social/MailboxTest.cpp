@@ -620,8 +620,7 @@ TEST(MailRows, OnlyTheRowsMailsFillAreMadeAndEachReceiveKnowsItsRow) {
         ASSERT_NE(receive, nullptr) << i;
         EXPECT_EQ(receive->tag(), int(i)) << i;
     }
-    Mailbox::deliver({mailLeft(1, kGift, 3600), mailLeft(2, kGift, 3600), mailLeft(3, kGift, 3600),
-                      mailLeft(4, kGift, 3600), mailLeft(5, kGift, 3600)});
+    Mailbox::deliver({mailLeft(4, kGift, 3600), mailLeft(5, kGift, 3600)});
     EXPECT_EQ(gifts->listedMails(), (Ids{5, 4, 3, 2, 1}));
     EXPECT_EQ(gifts->RowsMade(), 5u);
     for (size_t i = 0; i < gifts->List()->items().size(); ++i)
