@@ -356,6 +356,8 @@ public:
     // The rows made and those still to be made.
     size_t Size() const { return rows_.size() + (planned_ - tried_); }
     size_t Filled() const { return filled_; }
+    // The rows made so far.
+    size_t Made() const { return rows_.size(); }
     eng::ui::Widget* At(size_t i) const {
         if (i >= rows_.size()) makeUpTo(i + 1);
         return i < rows_.size() ? rows_[i] : nullptr;

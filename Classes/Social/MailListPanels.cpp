@@ -131,9 +131,9 @@ void MailListPanel::Init(eng::Node* parent) {
         LabelRow("3000-01-01", leftTimeSize, {0.85f, 0.22f}, kWidgetZ).Under(0).Anchor(0.5f, 0.5f).Outline()
             .Name("leftTime"),
     });
+    // The rows are made as mails fill them (a row's receive button learns its
+    // row then): a mailbox of a few mails costs a few rows.
     rowMail_.assign(rows_.Size(), 0);
-    for (size_t i = 0; i < rows_.Size(); ++i)
-        if (auto* receive = FindNamed<eng::ui::Button>(rows_.At(i), "receive")) receive->setTag(int(i));
     HidePanel(false);
 }
 
@@ -191,7 +191,9 @@ void MailListPanel::updateList() {
         const int64_t left = mail->GetRemainSeconds(now);
         if (left <= 0) continue;
         eng::ui::Widget* row = rows_.At(next);
+        if (!row) break;
         rowMail_[next] = mail->mailId();
+        if (auto* receive = FindNamed<eng::ui::Button>(row, "receive")) receive->setTag(int(next));
         fillRow(row, *mail, left);
         list_->pushBack(row);
         ++next;
@@ -289,8 +291,8 @@ std::vector<long long> MailListPanel::listedMails() const {
     std::vector<long long> out;
     if (!list_) return out;
     for (eng::ui::Widget* item : list_->items())
-        for (size_t i = 0; i < rows_.Size(); ++i)
-            if (rows_.At(i) == item) out.push_back(rowMail_[i]);
+        for (size_t i = 0; i < rowMail_.size(); ++i)
+            if (rowMail_[i] != 0 && rows_.At(i) == item) out.push_back(rowMail_[i]);
     return out;
 }
 

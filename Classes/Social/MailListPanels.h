@@ -65,6 +65,7 @@ public:
     std::vector<long long> listedMails() const;
     // The mail number of each pool row (0 for none).
     const std::vector<long long>& rowMails() const { return rowMail_; }
+    size_t RowsMade() const { return rows_.Made(); }
     bool IsReceivePending() const { return receivePending_; }
     float GetAccumulator() const { return accumulator_; }
     eng::ui::ListView* List() const { return list_; }

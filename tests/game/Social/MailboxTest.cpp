@@ -604,6 +604,29 @@ TEST(MailRows, RowsOutOfTheListHoldNoMailAndAreNeverRemovedPastTheEnd) {
     EXPECT_EQ(gifts->List()->count(), 0u);
 }
 
+// The rows are made as mails fill them, each receive button knowing its row:
+// the mailbox of a few mails does not make the whole pool.
+TEST(MailRows, OnlyTheRowsMailsFillAreMadeAndEachReceiveKnowsItsRow) {
+    Mailbox m;
+    ASSERT_TRUE(m.t.ready()) << m.t.error();
+    GiftPanel* gifts = m.gifts();
+    Mailbox::deliver({mailLeft(1, kGift, 3600), mailLeft(2, kGift, 3600), mailLeft(3, kGift, 3600)});
+    ASSERT_EQ(gifts->listedMails(), (Ids{3, 2, 1}));
+    EXPECT_EQ(gifts->RowsMade(), 3u);
+    const auto& rows = gifts->List()->items();
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto* receive = FindNamed<eng::ui::Button>(rows[i], "receive");
+        ASSERT_NE(receive, nullptr) << i;
+        EXPECT_EQ(receive->tag(), int(i)) << i;
+    }
+    Mailbox::deliver({mailLeft(4, kGift, 3600), mailLeft(5, kGift, 3600)});
+    EXPECT_EQ(gifts->listedMails(), (Ids{5, 4, 3, 2, 1}));
+    EXPECT_EQ(gifts->RowsMade(), 5u);
+    for (size_t i = 0; i < gifts->List()->items().size(); ++i)
+        EXPECT_EQ(FindNamed<eng::ui::Button>(gifts->List()->items()[i], "receive")->tag(), int(i)) << i;
+}
+
 // --- the notices ---
 
 ClientGamePacket::NoticeInfo serverNotice(const std::string& title) {
