@@ -1,7 +1,7 @@
 // The costume panels.
 #include "Classes/Costume/CostumeShopPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace costume_panels {

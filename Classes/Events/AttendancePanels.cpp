@@ -6,7 +6,7 @@
 #include "Classes/Events/MiniAttendancePanel.h"
 #include "Classes/Events/NewbieAttendancePanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace attendance_panels {

@@ -2,7 +2,7 @@
 #include "Classes/Events/EventImagePanel.h"
 #include "Classes/Events/EventTabPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace event_window_panels {

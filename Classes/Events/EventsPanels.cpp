@@ -4,7 +4,7 @@
 #include "Classes/Events/CastlePanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace events_panels {

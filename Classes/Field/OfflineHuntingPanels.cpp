@@ -7,7 +7,7 @@
 #include "Classes/Field/OfflineRewardPanel.h"
 #include "Classes/Field/RecommendRegionPowerPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"

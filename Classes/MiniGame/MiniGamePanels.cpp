@@ -8,7 +8,7 @@
 #include "Classes/MiniGame/MissileWarMapPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace minigame_panels {

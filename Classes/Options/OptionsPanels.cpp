@@ -4,7 +4,7 @@
 #include "Classes/Options/MacroCheckPanel.h"
 #include "Classes/Options/OptionPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace options_panels {

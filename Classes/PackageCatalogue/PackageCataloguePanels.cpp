@@ -3,7 +3,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
 #include "Classes/PackageCatalogue/PackageShopPanel.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace package_catalogue_panels {

@@ -1,8 +1,8 @@
 // The pet panels: the pet hall and the card draw.
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Pet/MyPetPanel.h"
 #include "Classes/Pet/MyPetShopCardPanel.h"

@@ -1,7 +1,7 @@
 // The shop catalogue panels.
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/ShopCatalogue/EventShop3GoodsPanel.h"
 #include "Classes/ShopCatalogue/EventShopPanel.h"

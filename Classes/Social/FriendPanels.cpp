@@ -1,7 +1,7 @@
 // The friend panels: the friends window and the recommender, with what they
 // hear.
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Social/FriendPanel.h"
 #include "Classes/Social/RecommenderPanel.h"
