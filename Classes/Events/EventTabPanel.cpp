@@ -106,7 +106,8 @@ const PanelHear<EventTabPanel> EventTabPanel::kHears[] = {
          if (p.daily_) p.daily_->ProcessPacket(&packet);
      }},
     // Handed by the random quest's link (Classes/Panels/ContentLinks.cpp).
-    {panel_steps::Asked(ClientEvent::RandomQuestGoEvent), [](EventTabPanel& p, const PacketBase&) { p.changeTab(kTabDaily); }},
+    {panel_steps::Asked(ClientEvent::RandomQuestGoEvent),
+     [](EventTabPanel& p, const PacketBase&) { p.changeTab(kTabDaily); }},
 };
 
 PanelHearsSpan EventTabPanel::Hearing() { return PanelHearsOf(kHears); }

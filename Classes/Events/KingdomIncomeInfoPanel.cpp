@@ -72,7 +72,8 @@ void KingdomIncomeInfoPanel::updateTax() {
 
 // Handed on by the castle.
 const PanelHear<KingdomIncomeInfoPanel> KingdomIncomeInfoPanel::kHears[] = {
-    {panel_steps::Asked(GameMessage::KingdomTaxNotify), [](KingdomIncomeInfoPanel& p, const PacketBase&) { p.updateTax(); }},
+    {panel_steps::Asked(GameMessage::KingdomTaxNotify),
+     [](KingdomIncomeInfoPanel& p, const PacketBase&) { p.updateTax(); }},
 };
 
 PanelHearsSpan KingdomIncomeInfoPanel::Hearing() { return PanelHearsOf(kHears); }

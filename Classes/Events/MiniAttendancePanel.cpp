@@ -210,7 +210,8 @@ void MiniAttendanceWeekPanel::UpdateUi(float) {
 }
 
 const PanelHear<MiniAttendanceWeekPanel> MiniAttendanceWeekPanel::kHears[] = {
-    {panel_steps::Asked(ArenaMessage::EnterRegionBattleNotify), [](MiniAttendanceWeekPanel& p, const PacketBase&) { p.ShowPanel(); }},
+    {panel_steps::Asked(ArenaMessage::EnterRegionBattleNotify),
+     [](MiniAttendanceWeekPanel& p, const PacketBase&) { p.ShowPanel(); }},
 };
 
 PanelHearsSpan MiniAttendanceWeekPanel::Hearing() { return PanelHearsOf(kHears); }

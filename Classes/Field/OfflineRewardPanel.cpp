@@ -223,8 +223,8 @@ const PanelHear<OfflineRewardPanel> OfflineRewardPanel::kHears[] = {
          p.ShowPanel();
      },
      kCreateFirst},
-    {ByController(GameMessage::RetrieveOfflineRewardFail), [](OfflineRewardPanel& p, const PacketBase&) { p.ShowPanel(); },
-     kCreateFirst},
+    {ByController(GameMessage::RetrieveOfflineRewardFail),
+     [](OfflineRewardPanel& p, const PacketBase&) { p.ShowPanel(); }, kCreateFirst},
     {ByController(GameMessage::UpgradeScarecrowRes), [](OfflineRewardPanel& p, const PacketBase&) { p.UpdateUi(0); },
      kCreateFirst},
 };

@@ -184,7 +184,8 @@ using panel_steps::Asked;
 using panel_steps::ByController;
 
 const PanelHear<MiniGamePanel> MiniGamePanel::kHears[] = {
-    {ByController(GameMessage::EnhancementBonusNotify), [](MiniGamePanel& p, const PacketBase&) { p.updateMinigameInfo(); }},
+    {ByController(GameMessage::EnhancementBonusNotify),
+     [](MiniGamePanel& p, const PacketBase&) { p.updateMinigameInfo(); }},
     // The games hear the start after the hall (its catalogue row).
     {ByController(GameMessage::StartMiniGameRes), &MiniGamePanel::handCard},
     // The quota list comes from the fan-out's own rows, the finish answer

@@ -343,7 +343,8 @@ void OptionPanel::adsBoostChanged(const PacketBase&) {
     UpdateUi(0);
     PanelManager::GetInstance()->HidePanel(PanelType::AdsBoostDescPanel);
     StoredData* stored = CurrentStoredData();
-    tellOption(stored && stored->GetSettings().isAdsBoostOn > 0 ? "SYSTEM_MSG_ADS_BOOST_ON" : "SYSTEM_MSG_ADS_BOOST_OFF");
+    tellOption(stored && stored->GetSettings().isAdsBoostOn > 0 ? "SYSTEM_MSG_ADS_BOOST_ON"
+                                                              : "SYSTEM_MSG_ADS_BOOST_OFF");
 }
 
 void OptionPanel::translationChanged(const PacketBase&) {

@@ -181,12 +181,11 @@ using panel_steps::Asked;
 
 // Handed on by the pet hall.
 const PanelHear<MyPetTabMenuPanel> MyPetTabMenuPanel::kHears[] = {
-    {Asked(GameMessage::BuyShopItemRes), [](MyPetTabMenuPanel& p, const PacketBase& packet) { p.handTab(kShop, packet); }},
-    {Asked(GameMessage::ItemAcquisitionNotify),
-     [](MyPetTabMenuPanel& p, const PacketBase& packet) { p.handTab(kShop, packet); }},
-    {Asked(GameMessage::PetListNotify), [](MyPetTabMenuPanel& p, const PacketBase& packet) { p.handTab(kSetting, packet); }},
-    {Asked(GameMessage::ChangePetRes), [](MyPetTabMenuPanel& p, const PacketBase& packet) { p.handTab(kSetting, packet); }},
-    {Asked(GameMessage::UpgradePetRes), [](MyPetTabMenuPanel& p, const PacketBase& packet) { p.handTab(kSetting, packet); }},
+    {Asked(GameMessage::BuyShopItemRes), &MyPetTabMenuPanel::handShop},
+    {Asked(GameMessage::ItemAcquisitionNotify), &MyPetTabMenuPanel::handShop},
+    {Asked(GameMessage::PetListNotify), &MyPetTabMenuPanel::handSetting},
+    {Asked(GameMessage::ChangePetRes), &MyPetTabMenuPanel::handSetting},
+    {Asked(GameMessage::UpgradePetRes), &MyPetTabMenuPanel::handSetting},
     {Asked(GameMessage::ItemListNotify), &MyPetTabMenuPanel::itemsListed},
     {Asked(ClientEvent::PetShopEvent),
      [](MyPetTabMenuPanel& p, const PacketBase&) {

@@ -35,6 +35,8 @@ public:
 
 private:
     void handTab(int32_t tab, const PacketBase& packet);
+    void handShop(const PacketBase& packet) { handTab(kShop, packet); }
+    void handSetting(const PacketBase& packet) { handTab(kSetting, packet); }
     void itemsListed(const PacketBase& packet);
     void followQuestLink(const PacketBase& packet);
     TabWindow tabs_;

@@ -145,34 +145,16 @@ using panel_steps::kOnceBuilt;
 
 // The model has applied each answer before the window hears it.
 const PanelHear<FriendPanel> FriendPanel::kHears[] = {
-    {ByController(GameMessage::RequestFriendRes),
-     [](FriendPanel& p, const PacketBase& packet) { p.handTab(kTabRecommend, packet); }, kOnceBuilt},
-    {ByController(GameMessage::RequestFriendNotify),
-     [](FriendPanel& p, const PacketBase& packet) { p.handTab(kTabRequest, packet); }, kOnceBuilt},
-    {ByController(GameMessage::ConfirmFriendRes),
-     [](FriendPanel& p, const PacketBase& packet) {
-         p.handTab(kTabFriendList, packet);
-         p.handTab(kTabRequest, packet);
-     },
-     kOnceBuilt},
-    {ByController(GameMessage::ConfirmFriendNotify),
-     [](FriendPanel& p, const PacketBase& packet) { p.handTab(kTabFriendList, packet); }, kOnceBuilt},
-    {ByController(GameMessage::RefuseFriendRes),
-     [](FriendPanel& p, const PacketBase& packet) {
-         p.handTab(kTabFriendList, packet);
-         p.handTab(kTabRequest, packet);
-     },
-     kOnceBuilt},
-    {ByController(GameMessage::DeleteFriendRes),
-     [](FriendPanel& p, const PacketBase& packet) { p.handTab(kTabFriendList, packet); }, kOnceBuilt},
-    {ByController(GameMessage::DeleteFriendNotify),
-     [](FriendPanel& p, const PacketBase& packet) { p.handTab(kTabFriendList, packet); }, kOnceBuilt},
-    {ByController(GameMessage::SendEnergyRes),
-     [](FriendPanel& p, const PacketBase& packet) { p.handTab(kTabFriendList, packet); }, kOnceBuilt},
-    {ByController(GameMessage::SendAllEnergyRes),
-     [](FriendPanel& p, const PacketBase& packet) { p.handTab(kTabFriendList, packet); }, kOnceBuilt},
-    {ByController(GameMessage::FriendEnergyChargingNotify),
-     [](FriendPanel& p, const PacketBase& packet) { p.handTab(kTabFriendList, packet); }, kOnceBuilt},
+    {ByController(GameMessage::RequestFriendRes), &FriendPanel::handRecommend, kOnceBuilt},
+    {ByController(GameMessage::RequestFriendNotify), &FriendPanel::handRequests, kOnceBuilt},
+    {ByController(GameMessage::ConfirmFriendRes), &FriendPanel::handListAndRequests, kOnceBuilt},
+    {ByController(GameMessage::ConfirmFriendNotify), &FriendPanel::handList, kOnceBuilt},
+    {ByController(GameMessage::RefuseFriendRes), &FriendPanel::handListAndRequests, kOnceBuilt},
+    {ByController(GameMessage::DeleteFriendRes), &FriendPanel::handList, kOnceBuilt},
+    {ByController(GameMessage::DeleteFriendNotify), &FriendPanel::handList, kOnceBuilt},
+    {ByController(GameMessage::SendEnergyRes), &FriendPanel::handList, kOnceBuilt},
+    {ByController(GameMessage::SendAllEnergyRes), &FriendPanel::handList, kOnceBuilt},
+    {ByController(GameMessage::FriendEnergyChargingNotify), &FriendPanel::handList, kOnceBuilt},
     // Handed by the random quest's link (Classes/Panels/ContentLinks.cpp).
     {Asked(ClientEvent::RandomQuestGoEvent), &FriendPanel::followQuestLink, kOnceBuilt},
 };
@@ -181,6 +163,11 @@ PanelHearsSpan FriendPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void FriendPanel::handTab(int tab, const PacketBase& packet) const {
     if (PanelBase* page = tabs_.Page(tab)) page->ProcessPacket(&packet);
+}
+
+void FriendPanel::handListAndRequests(const PacketBase& packet) {
+    handTab(kTabFriendList, packet);
+    handTab(kTabRequest, packet);
 }
 
 void FriendPanel::followQuestLink(const PacketBase& packet) {

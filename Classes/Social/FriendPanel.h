@@ -49,6 +49,10 @@ public:
 private:
     // An answer handed to the tab pages that list it.
     void handTab(int tab, const PacketBase& packet) const;
+    void handRecommend(const PacketBase& packet) { handTab(kTabRecommend, packet); }
+    void handRequests(const PacketBase& packet) { handTab(kTabRequest, packet); }
+    void handList(const PacketBase& packet) { handTab(kTabFriendList, packet); }
+    void handListAndRequests(const PacketBase& packet);
     void followQuestLink(const PacketBase& packet);
     TabWindow tabs_;
     int current_ = kTabFriendList;

@@ -139,14 +139,17 @@ void membersChanged(PartyPanel& p, const PacketBase&) { p.updateMemberList(); }
 
 }  // namespace party_panel_hears
 
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
 // Handed on by the community box.
 const PanelHear<PartyPanel> PartyPanel::kHears[] = {
-    {panel_steps::Asked(GameMessage::JoinBattleGroupNotify), &party_panel_hears::membersChanged, panel_steps::kOnceBuilt},
-    {panel_steps::Asked(GameMessage::DisbandBattleGroupNotify), &party_panel_hears::membersChanged, panel_steps::kOnceBuilt},
-    {panel_steps::Asked(GameMessage::DelegateBattleGroupNotify), &party_panel_hears::membersChanged, panel_steps::kOnceBuilt},
-    {panel_steps::Asked(GameMessage::BanishBattleGroupMemberNotify), &party_panel_hears::membersChanged, panel_steps::kOnceBuilt},
-    {panel_steps::Asked(GameMessage::LeaveBattleGroupNotify), &party_panel_hears::membersChanged, panel_steps::kOnceBuilt},
-    {panel_steps::Asked(GameMessage::SendBattleGroupMemberInfoNotify), &party_panel_hears::membersChanged, panel_steps::kOnceBuilt},
+    {Asked(GameMessage::JoinBattleGroupNotify), &party_panel_hears::membersChanged, kOnceBuilt},
+    {Asked(GameMessage::DisbandBattleGroupNotify), &party_panel_hears::membersChanged, kOnceBuilt},
+    {Asked(GameMessage::DelegateBattleGroupNotify), &party_panel_hears::membersChanged, kOnceBuilt},
+    {Asked(GameMessage::BanishBattleGroupMemberNotify), &party_panel_hears::membersChanged, kOnceBuilt},
+    {Asked(GameMessage::LeaveBattleGroupNotify), &party_panel_hears::membersChanged, kOnceBuilt},
+    {Asked(GameMessage::SendBattleGroupMemberInfoNotify), &party_panel_hears::membersChanged, kOnceBuilt},
 };
 
 PanelHearsSpan PartyPanel::Hearing() { return PanelHearsOf(kHears); }

@@ -59,6 +59,9 @@ public:
 private:
     // What its rows run (WholeChattingPanel.cpp).
     void handList(int tab, const PacketBase& packet);
+    void handSystem(const PacketBase& packet) { handList(TAB_SYSTEM, packet); }
+    void handGuild(const PacketBase& packet) { handList(TAB_GUILD, packet); }
+    void handWhole(const PacketBase& packet) { handList(TAB_WHOLE, packet); }
     void messageHeard(const PacketBase& packet);
     void channelChanged(const PacketBase& packet);
     void reportAnswered(const PacketBase& packet);

@@ -369,7 +369,8 @@ TEST_F(EarInSlot, APanelAskedDirectlyAnswersFromItsRows) {
         panel->ProcessPacket(&p);
     }
     panel->ProcessPacket(nullptr);
-    EXPECT_EQ(rec.take(), (Lines{"ear " + s + " 9001", "ear " + s + " 9003", "ear " + s + " 9004", "fn " + s + " 9005"}));
+    EXPECT_EQ(rec.take(),
+              (Lines{"ear " + s + " 9001", "ear " + s + " 9003", "ear " + s + " 9004", "fn " + s + " 9005"}));
     // Not built: the rows that wait for it are not heard, the others are.
     EarPanel* loose = eng::create<EarPanel>();
     ASSERT_NE(loose, nullptr);
