@@ -194,13 +194,19 @@ Plans& plans() {
     return p;
 }
 
-// Copies n bytes; up to 16 without a call.
+// Copies n bytes; up to 32 without a call.
 inline void copyShort(char* to, const char* from, size_t n) {
-    if (n >= 8) {
-        if (n > 16) {
+    if (n > 16) {
+        if (n > 32) {
             std::memcpy(to, from, n);
             return;
         }
+        char a[16], b[16];
+        std::memcpy(a, from, 16);
+        std::memcpy(b, from + n - 16, 16);
+        std::memcpy(to, a, 16);
+        std::memcpy(to + n - 16, b, 16);
+    } else if (n >= 8) {
         uint64_t a, b;
         std::memcpy(&a, from, 8);
         std::memcpy(&b, from + n - 8, 8);

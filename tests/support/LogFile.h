@@ -21,7 +21,7 @@ namespace eng::test {
 
 class LogFile {
 public:
-    static constexpr size_t kBlockSize = 64 * 1024;
+    static constexpr size_t kBlockSize = 256 * 1024;
 
     explicit LogFile(FILE* out, size_t blockSize = kBlockSize);
     ~LogFile();
