@@ -189,9 +189,10 @@ private:
     size_t planFirst_ = 0, textFirst_ = 0;
 };
 
+// Never destroyed: a destructor that runs at exit may still log.
 Plans& plans() {
-    static Plans p;
-    return p;
+    static Plans* p = new Plans;
+    return *p;
 }
 
 // Copies n bytes; up to 32 without a call.
