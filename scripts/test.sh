@@ -2,10 +2,10 @@
 # Builds both presets and runs every test through CTest.
 #
 # The header check needs no core of its own: it runs at the lowest priority
-# beside the default build and tests and takes the cores they leave idle
-# (the last links, tests that wait on a peer, the run's last minutes). The
-# sanitizer build stays on its own: beside the tests its compilers would
-# want more memory than the machine holds.
+# beside the default tests and takes the cores they leave idle (tests that
+# wait on a peer, the run's last seconds). The builds stay on their own:
+# beside another build or the tests their compilers would want more memory
+# than the machine holds.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -51,13 +51,15 @@ timed "message ids" python3 scripts/check_message_ids.py || fail=1
 for preset in default asan; do
   stage "configure $preset"
   timed "configure $preset" quiet cmake --preset "$preset" || { fail=1; continue; }
+  stage "build $preset"
+  built=0
+  timed "build $preset" cmake --build --preset "$preset" -j "$jobs" && built=1
   # Once: no header depends on the preset's compiler or flags, so the second
   # preset's check would compile the same headers against the same library.
   if [ "$preset" = default ]; then
     behind headers python3 scripts/check_headers.py -j "$jobs" --build "build/$preset"
   fi
-  stage "build $preset"
-  if timed "build $preset" cmake --build --preset "$preset" -j "$jobs"; then
+  if [ $built -eq 1 ]; then
     stage "test $preset"
     timed "test $preset" ctest --preset "$preset" -j "$jobs" --timeout 300 || fail=1
   else
