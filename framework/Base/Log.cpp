@@ -248,6 +248,12 @@ inline char* digits(char* end, unsigned long long v) {
     return end;
 }
 
+template <typename T>
+unsigned long long magnitude(T x, bool& negative) {
+    negative = x < 0;
+    return negative ? 0ULL - (unsigned long long)x : (unsigned long long)x;
+}
+
 // What vsnprintf(out, size, plan's format, ap) writes; returns the length
 // of the line up to its first zero byte. Once the room is full the rest of
 // the format can change nothing of what was written.
@@ -292,30 +298,10 @@ size_t writePlan(const Plans& plans, const Plan& plan, char* out, size_t size, v
             unsigned long long v;
             bool negative = false;
             switch (part->step) {
-            case Step::Int: {
-                const int x = va_arg(ap, int);
-                negative = x < 0;
-                v = negative ? 0ULL - (unsigned long long)x : (unsigned long long)x;
-                break;
-            }
-            case Step::Long: {
-                const long x = va_arg(ap, long);
-                negative = x < 0;
-                v = negative ? 0ULL - (unsigned long long)x : (unsigned long long)x;
-                break;
-            }
-            case Step::LongLong: {
-                const long long x = va_arg(ap, long long);
-                negative = x < 0;
-                v = negative ? 0ULL - (unsigned long long)x : (unsigned long long)x;
-                break;
-            }
-            case Step::SSize: {
-                const ssize_t x = va_arg(ap, ssize_t);
-                negative = x < 0;
-                v = negative ? 0ULL - (unsigned long long)x : (unsigned long long)x;
-                break;
-            }
+            case Step::Int: v = magnitude(va_arg(ap, int), negative); break;
+            case Step::Long: v = magnitude(va_arg(ap, long), negative); break;
+            case Step::LongLong: v = magnitude(va_arg(ap, long long), negative); break;
+            case Step::SSize: v = magnitude(va_arg(ap, ssize_t), negative); break;
             case Step::UInt: v = va_arg(ap, unsigned); break;
             case Step::ULong: v = va_arg(ap, unsigned long); break;
             case Step::ULongLong: v = va_arg(ap, unsigned long long); break;
