@@ -82,6 +82,48 @@ TEST_F(LogLines, MessagesReadAsPrintfWritesThem) {
     for (const Case& c : cases) EXPECT_EQ(c.logged, c.expected);
 }
 
+// A line near the end of its 1023 bytes is cut where printf cuts it, in
+// the format's own text, in a text, a number or a character.
+TEST_F(LogLines, EveryKindOfConversionIsCutWherePrintfCutsIt) {
+    for (size_t pad : {990u, 1000u, 1006u, 1007u, 1008u, 1010u, 1015u, 1018u, 1021u, 1022u, 1023u, 1030u}) {
+        const std::string head(pad, 'p');
+        // Each takes the values below from the first on.
+        const std::string formats[] = {
+            head + ",DEBUG,sixteen bytes!..|%d",
+            head + "%d|%s",
+            head + "%d%s%u%lld|%c%c",
+            head + "%%%%%d%%",
+        };
+        for (const std::string& format : formats) {
+            SCOPED_TRACE(format.substr(pad));
+            char want[2048];
+            std::snprintf(want, 1024, format.c_str(), -123456789, "a text of twenty-nine bytes..", 77u, -5LL,
+                          'x', 'y');
+            Log::Print(LOG_DEBUG, format.c_str(), -123456789, "a text of twenty-nine bytes..", 77u, -5LL, 'x', 'y');
+            EXPECT_EQ(lastLine().substr(20), want) << "pad " << pad;
+        }
+    }
+}
+
+// A format made at run time may say something else the next time from
+// the same place: each line is written from what it says then.
+TEST_F(LogLines, AFormatMadeAtRunTimeIsReadAnewEachLine) {
+    char format[64];
+    const char* says[] = {"a %d b", "%d=%u;", "%5d|%x", "%%%c%c", "no conversion"};
+    for (const char* f : says) {
+        std::snprintf(format, sizeof format, "%s", f);
+        Log::Print(LOG_DEBUG, format, 42, 7, 'z');
+        char want[64];
+        std::snprintf(want, sizeof want, f, 42, 7, 'z');
+        EXPECT_EQ(lastLine().substr(20), want) << f;
+    }
+    std::string made = "%s,%s,%d,DEBUG,made";
+    Log::Print(LOG_DEBUG, made.c_str(), "a.cpp", "f", 3);
+    made[made.size() - 4] = 'M';
+    Log::Print(LOG_DEBUG, made.c_str(), "a.cpp", "f", 4);
+    EXPECT_EQ(lastLine(), "2026-03-02 09:05:03,a.cpp,f,4,DEBUG,Made");
+}
+
 TEST_F(LogLines, ZeroCharacterEndsTheLineAndLongOnesAreCutAsPrintfCuts) {
     Log::Print(LOG_DEBUG, "a%cb", 0);
     EXPECT_EQ(lastLine(), "2026-03-02 09:05:03,a");

@@ -95,6 +95,27 @@ TEST(LogFile, LinesWaitForABlockOrAFlushAndComeOutInOrder) {
     std::fclose(out);
 }
 
+// The phone log's lines (no prefix) fill the blocks the same way, across
+// their ends; an empty one is a newline.
+TEST(LogFile, LinesWithoutAPrefixCrossTheBlocksInOrder) {
+    eng::test::TempDir dir;
+    const std::string path = dir.path + "run.log";
+    FILE* out = std::fopen(path.c_str(), "w");
+    std::string want;
+    {
+        LogFile log(out, 4096);
+        for (int i = 0; i < 600; ++i) {
+            const std::string text = i % 97 == 0 ? "" : "line " + std::to_string(i) + std::string(size_t(i % 29), '.');
+            log.line(text);
+            want += text + "\n";
+        }
+        log.line(std::string(5000, 'y'));
+        want += std::string(5000, 'y') + "\n";
+    }
+    EXPECT_TRUE(readAll(path) == want) << readAll(path).size() << " bytes of " << want.size();
+    std::fclose(out);
+}
+
 // The phone log's lines at the run's level; a CRASH line is out at once.
 TEST(LogFile, ThePhoneLogFollowsTheLevelAndACrashLineIsOutAtOnce) {
     eng::test::TempDir dir;

@@ -116,8 +116,8 @@ bool LogFile::ShowsEngineLine(int level, std::string_view text) {
 
 void LogFile::follow(plat::LogRecorder& log, int level, std::function<void()> onCrash) {
     log.setLineSink([this, level, onCrash = std::move(onCrash)](int priority, std::string_view, std::string_view text) {
-        if (!ShowsPhoneLine(level, priority, text)) return;
-        line({}, text);
+        if (level > LOG_DEBUG && !ShowsPhoneLine(level, priority, text)) return;
+        line(text);
         // The game writes its CRASH lines at the phone's error priority.
         if (priority < plat::LOG_ERROR || !IsCrashLine(text)) return;
         flush();

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -20,7 +21,7 @@ namespace eng::test {
 
 class LogFile {
 public:
-    static constexpr size_t kBlockSize = 64 * 1024;
+    static constexpr size_t kBlockSize = 256 * 1024;
 
     explicit LogFile(FILE* out, size_t blockSize = kBlockSize);
     ~LogFile();
@@ -29,6 +30,16 @@ public:
 
     // Holds prefix, text and a newline.
     void line(std::string_view prefix, std::string_view text);
+    // Holds text and a newline (the phone log's lines, many a frame).
+    void line(std::string_view text) {
+        const size_t used = used_.load(std::memory_order_relaxed);
+        if (text.empty() || used + text.size() + 1 > room_) return line({}, text);
+        char* at = block_.get() + used;
+        std::memcpy(at, text.data(), text.size());
+        at[text.size()] = '\n';
+        std::atomic_signal_fence(std::memory_order_release);
+        used_.store(used + text.size() + 1, std::memory_order_relaxed);
+    }
     // Writes out every line held.
     void flush();
     // Why a line could not be written (0: none was lost).
