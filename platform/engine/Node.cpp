@@ -90,8 +90,13 @@ void Node::insertChild(Node* child, int z) {
     child->invalidateWorld();
     child->localZ_ = z;
     child->arrival_ = ++g_arrival;
+    // Appended after every child it does not sort before, the list stays
+    // in drawing order and needs no sort.
+    const Node* last = children_.empty() ? nullptr : children_.back();
     children_.push_back(child);
-    reorderDirty_ = true;
+    if (last && (reorderDirty_ || z < last->localZ_)) reorderDirty_ = true;
+    addVisitHooks(child->visitHooks_);
+    if (reorderDirty_ || child->visitPending_) markVisit();
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
     if (running_) child->onEnter();
@@ -106,6 +111,7 @@ void Node::detachChild(Node* child, bool cleanup, bool erase) {
     if (child->parent_ != this) return;
     child->parent_ = nullptr;
     child->invalidateWorld();
+    addVisitHooks(-child->visitHooks_);
     if (erase) {
         auto it = std::find(children_.begin(), children_.end(), child);
         if (it != children_.end()) children_.erase(it);
@@ -169,7 +175,29 @@ void Node::setLocalZOrder(int z) {
     if (localZ_ == z) return;
     localZ_ = z;
     arrival_ = ++g_arrival;
-    if (parent_) parent_->reorderDirty_ = true;
+    if (!parent_) return;
+    parent_->reorderDirty_ = true;
+    parent_->markVisit();
+}
+
+void Node::setVisible(bool v) {
+    if (v && !visible_) {
+        // Its marks stayed while it was hidden; its ancestors' were cleared.
+        visitPending_ = true;
+        if (parent_) parent_->markVisit();
+    }
+    visible_ = v;
+}
+
+void Node::markVisit() {
+    for (Node* n = this; n && !n->visitPending_; n = n->parent_) n->visitPending_ = true;
+}
+
+void Node::countVisitHook() { addVisitHooks(1); }
+
+void Node::addVisitHooks(int n) {
+    if (n == 0) return;
+    for (Node* p = this; p; p = p->parent_) p->visitHooks_ += n;
 }
 
 bool Node::isAncestorOf(const Node* n) const {
@@ -344,9 +372,11 @@ int Node::runningActionCount() const { return Runtime::get().actions().countFor(
 
 void Node::visit() {
     if (!visible_) return;  // hidden subtrees cost nothing
+    // Cleared first: whatever this pass marks below is reached next time.
+    visitPending_ = false;
     onVisit();
-    nodeToWorld();
-    for (Node* c : children()) c->visit();
+    for (Node* c : children())
+        if (c->visitPending_ || c->visitHooks_ > 0) c->visit();
 }
 
 void Node::settleAncestors(const Node* n) {
