@@ -186,11 +186,13 @@ private:
     mutable bool visitPending_ = true;
     // Nodes with a visit hook in this subtree, this one included.
     int visitHooks_ = 0;
-    // Actions the action manager holds for this node, so a node with none
-    // (most of them) is not looked for on cleanup.
-    int actionEntries_ = 0;
+    // The action manager's slots of this node's actions, in order of
+    // addition: a node with none (most of them) costs nothing on cleanup.
+    std::vector<uint32_t> actionSlots_;
     mutable std::vector<Node*> children_;
     mutable bool reorderDirty_ = false;
+    // While reorderDirty_: the leading children still in drawing order.
+    mutable size_t sortedCount_ = 0;
     int localZ_ = 0;
     uint64_t arrival_ = 0;
     int tag_ = -1;
