@@ -129,8 +129,8 @@ public:
     // --- visit pass (drawing order, parallax, lazy layouts) ---
     // Goes down only to the visible nodes with something to do: a node
     // kind with a visit hook, or children to put back in drawing order.
-    // Transforms are computed when asked for, so a frame costs the same
-    // however many figures stand still or move.
+    // Transforms are computed when asked for, not in the pass, so nodes
+    // that stand still or only move cost the pass nothing.
     void visit();
     // Called for each visible node in the visit pass, before its children;
     // a kind that overrides it calls countVisitHook() in its constructor.
