@@ -36,9 +36,8 @@ constexpr size_t kSkillValuesAt = 28;
 
 }  // namespace
 
-// The messages the figures act on; each figure picks its own creature's.
-// The view's own steps; any other message a figure hears goes to every
-// figure (PTCreature::Hearing).
+// The view's own steps; any other message a figure hears goes to the
+// figures it concerns (PTCreature::AddresseeOf).
 const Hears<PTBattle> PTBattle::kHears[] = {
     {A::RegionUserEnterNotify, &PTBattle::memberEntered},
     {A::RaidUserEnterNotify, &PTBattle::raidMemberEntered},
@@ -72,8 +71,26 @@ bool PTBattle::show(Creature* member, PartyType figureSide, bool wander) {
         pool_->ReturnPTCreature(figure);
         return true;
     }
-    figures_.push_back(figure);
+    addFigure(figure);
     return true;
+}
+
+void PTBattle::addFigure(PTCreature* figure) {
+    const int16_t id = figure->creature()->GetCreatureId();
+    figures_.push_back(figure);
+    figureIds_.push_back(id);
+    byId_[id].push_back(figure);
+}
+
+void PTBattle::eraseFigure(size_t at) {
+    const auto named = byId_.find(figureIds_[at]);
+    if (named != byId_.end()) {
+        std::vector<PTCreature*>& list = named->second;
+        list.erase(std::find(list.begin(), list.end(), figures_[at]));
+        if (list.empty()) byId_.erase(named);
+    }
+    figures_.erase(figures_.begin() + long(at));
+    figureIds_.erase(figureIds_.begin() + long(at));
 }
 
 bool PTBattle::showMembers(PartyType partyType, PartyType figureSide, bool useMemberSide, bool skipShown,
@@ -146,21 +163,38 @@ void PTBattle::ClearAll() {
     };
     giveBack(skills_, &PTObjectPool::ReturnPTSkill);
     giveBack(figures_, &PTObjectPool::ReturnPTCreature);
+    figureIds_.clear();
+    byId_.clear();
     depth_.clear();
 }
 
 PTCreature* PTBattle::FindPTCreatureById(int16_t id) const {
     const Battle* battle = worldBattle();
     if (!battle || battle->Serial() != drawnSerial_) return nullptr;
-    for (PTCreature* figure : figures_)
-        if (figure->creature() && figure->creature()->IsEqual(id)) return figure;
-    return nullptr;
+    const auto named = byId_.find(id);
+    return named == byId_.end() ? nullptr : named->second.front();
 }
 
+// A field sends many reports a frame, each naming one creature: only that
+// creature's figures are asked, so a report costs the same at 30 figures as
+// at 300.
 void PTBattle::toFigures(const PacketBase& packet) {
-    if (!creaturesAlive()) return;
+    int16_t id = 0;
+    const Creature::Addressee to = PTCreature::AddresseeOf(packet, &id);
+    if (!creaturesAlive() || to == Creature::Addressee::Nobody) return;
+    const std::vector<PTCreature*>* listed = &figures_;
+    if (to == Creature::Addressee::One) {
+        const auto named = byId_.find(id);
+        if (named == byId_.end()) return;
+        listed = &named->second;
+        if (listed->size() == 1) {
+            PTCreature* figure = listed->front();
+            if (!figure->isFinished()) figure->ProcessPacket(&packet);
+            return;
+        }
+    }
     // A message may end a figure (a leave): walk a copy.
-    const std::vector<PTCreature*> shown = figures_;
+    const std::vector<PTCreature*> shown = *listed;
     for (PTCreature* figure : shown)
         if (!figure->isFinished()) figure->ProcessPacket(&packet);
 }
@@ -237,7 +271,7 @@ void PTBattle::Update(float dt) {
     for (size_t i = 0; i < figures_.size();) {
         PTCreature* figure = figures_[i];
         if (figure->isFinished()) {
-            figures_.erase(figures_.begin() + long(i));
+            eraseFigure(i);
             if (pool_) pool_->ReturnPTCreature(figure);
             continue;
         }

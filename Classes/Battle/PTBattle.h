@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Classes/Battle/Creature.h"
@@ -46,7 +47,7 @@ public:
     // Every skill visual and every figure back to the pool.
     void ClearAll();
     void Update(float dt);
-    // Its own rows, or every figure when a figure hears the message; then a
+    // Its own rows, or the figures a message of theirs concerns; then a
     // stalled frame caught up.
     void ProcessPacket(const PacketBase* packet) override;
     static HearsSpan<PTBattle> Hearing();
@@ -64,6 +65,9 @@ public:
 private:
     static const Hears<PTBattle> kHears[];
     void toFigures(const PacketBase& packet);
+    // figures_ and figureIds_ together, byId_ kept in step.
+    void addFigure(PTCreature* figure);
+    void eraseFigure(size_t at);
     void catchUpOnly(const PacketBase& packet);
     void memberEntered(const PacketBase& packet);
     void raidMemberEntered(const PacketBase& packet);
@@ -83,6 +87,11 @@ private:
     std::unique_ptr<PTObjectPool> pool_;
     std::vector<PTObject*> depth_;
     std::vector<PTCreature*> figures_;  // held here until they go back to the pool
+    // Each figure's creature id as shown (its creature may be freed before
+    // the figure goes back), and the figures by that id in figures_ order.
+    // A creature keeps its id for its whole stay.
+    std::vector<int16_t> figureIds_;
+    std::unordered_map<int16_t, std::vector<PTCreature*>> byId_;
     std::vector<PTSkill*> skills_;      // the same
     int64_t lastUpdateMs_ = 0;
     uint64_t drawnSerial_ = 0;  // the battle serial the figures were drawn from

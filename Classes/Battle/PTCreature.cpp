@@ -938,6 +938,36 @@ const Hears<PTCreature> PTCreature::kHears[] = {
 
 HearsSpan<PTCreature> PTCreature::Hearing() { return HearsOf(kHears); }
 
+namespace {
+// Where the rows that act on one creature read its id (as isMine does).
+struct NamedAt {
+    uint16_t message;
+    size_t at;
+};
+constexpr NamedAt kNamedAt[] = {
+    {GameMessage::RaidStatusNotify, 0},       {GameMessage::RegionRewardNotify, 0},
+    {ArenaMessage::PlayInfoNotify, 1},        {ArenaMessage::ChangeCreatureStateNotify, 0},
+    {ArenaMessage::MoveNotify, 0},            {ArenaMessage::LevelUpNotify, 0},
+    {ArenaMessage::EmoticonNotify, 1},        {ArenaMessage::HpInfoNotify, 0},
+    {ArenaMessage::CreatureEquipmentChangedNotify, 0}, {ArenaMessage::PetChangedNotify, 0},
+};
+}  // namespace
+
+Creature::Addressee PTCreature::AddresseeOf(const PacketBase& p, int16_t* id) {
+    if (p.type() == ArenaMessage::SkillNotify) {
+        SkillRecord r;
+        if (!r.Load(p)) return Creature::Addressee::Nobody;
+        *id = r.casterId();
+        return Creature::Addressee::One;
+    }
+    for (const NamedAt& row : kNamedAt)
+        if (row.message == p.type()) {
+            *id = p.i16(row.at);
+            return Creature::Addressee::One;
+        }
+    return HearsId(Hearing(), p.type()) ? Creature::Addressee::Every : Creature::Addressee::Nobody;
+}
+
 void PTCreature::ProcessPacket(const PacketBase* packet) {
     if (packet && creature_) HearOwn(*this, Hearing(), *packet);
 }

@@ -67,6 +67,10 @@ public:
     virtual void ProcessPacket(const PacketBase* packet);
     // What a figure hears, in rows by message.
     static HearsSpan<PTCreature> Hearing();
+    // Whom a message of the rows concerns: the figures of the one creature
+    // whose id it carries where the row reads it, or every figure (rows that
+    // decide by the player, the game or a list of ids).
+    static Creature::Addressee AddresseeOf(const PacketBase& packet, int16_t* id);
     void Update(float dt);
 
     // --- look and labels ---

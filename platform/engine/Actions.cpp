@@ -348,100 +348,122 @@ void RemoveSelf::fire() {
 ActionManager::~ActionManager() { clear(); }
 
 void ActionManager::clear() {
-    for (auto* l : {&entries_, &pending_})
-        for (auto& e : *l)
-            if (!e.removed) drop(e);
-    entries_.clear();
-    pending_.clear();
+    for (auto* l : {&order_, &pendingOrder_})
+        for (uint32_t slot : *l)
+            if (!slots_[slot].removed) drop(slot);
+    order_.clear();
+    pendingOrder_.clear();
+    slots_.clear();
+    free_.clear();
 }
 
-void ActionManager::drop(Entry& e) {
+void ActionManager::drop(uint32_t slot) {
+    Entry& e = slots_[slot];
     e.removed = true;
-    --e.target->actionEntries_;
-    e.action->stop();
-    e.action->release();
-    e.target->release();
+    Action* action = e.action;
+    Node* target = e.target;
+    std::vector<uint32_t>& own = target->actionSlots_;
+    own.erase(std::find(own.begin(), own.end(), slot));
+    action->stop();
+    action->release();
+    target->release();
 }
 
 void ActionManager::add(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     action->retain();
     target->retain();
-    ++target->actionEntries_;
-    pending_.push_back(Entry{action, target, false, false, paused});
+    uint32_t slot;
+    if (!free_.empty()) {
+        slot = free_.back();
+        free_.pop_back();
+        slots_[slot] = Entry{action, target, false, false, paused};
+    } else {
+        slot = uint32_t(slots_.size());
+        slots_.push_back(Entry{action, target, false, false, paused});
+    }
+    target->actionSlots_.push_back(slot);
+    pendingOrder_.push_back(slot);
 }
 
 void ActionManager::removeAll(Node* target) {
-    if (!target || target->actionEntries_ <= 0) return;
-    for (auto* l : {&entries_, &pending_})
-        for (auto& e : *l)
-            if (!e.removed && e.target == target) drop(e);
+    if (!target || target->actionSlots_.empty()) return;
+    // In order of addition; a copy, as a stopped action may run code.
+    const std::vector<uint32_t> own = target->actionSlots_;
+    for (uint32_t slot : own)
+        if (!slots_[slot].removed) drop(slot);
 }
 
 void ActionManager::remove(Action* action) {
-    for (auto* l : {&entries_, &pending_})
-        for (auto& e : *l)
-            if (!e.removed && e.action == action) {
-                drop(e);
+    for (auto* l : {&order_, &pendingOrder_})
+        for (uint32_t slot : *l)
+            if (!slots_[slot].removed && slots_[slot].action == action) {
+                drop(slot);
                 return;
             }
 }
 
 void ActionManager::removeByTag(int tag, Node* target) {
-    for (auto* l : {&entries_, &pending_})
-        for (auto& e : *l)
-            if (!e.removed && e.target == target && e.action->tag() == tag) {
-                drop(e);
-                return;
-            }
+    if (!target) return;
+    for (uint32_t slot : target->actionSlots_)
+        if (slots_[slot].action->tag() == tag) {
+            drop(slot);
+            return;
+        }
 }
 
 void ActionManager::pause(Node* target) {
-    for (auto* l : {&entries_, &pending_})
-        for (auto& e : *l)
-            if (e.target == target) e.paused = true;
+    if (target)
+        for (uint32_t slot : target->actionSlots_) slots_[slot].paused = true;
 }
 
 void ActionManager::resume(Node* target) {
-    for (auto* l : {&entries_, &pending_})
-        for (auto& e : *l)
-            if (e.target == target) e.paused = false;
+    if (target)
+        for (uint32_t slot : target->actionSlots_) slots_[slot].paused = false;
 }
 
-int ActionManager::countFor(const Node* target) const {
-    int n = 0;
-    for (auto* l : {&entries_, &pending_})
-        for (auto& e : *l)
-            if (!e.removed && e.target == target) ++n;
-    return n;
-}
+int ActionManager::countFor(const Node* target) const { return target ? int(target->actionSlots_.size()) : 0; }
 
 void ActionManager::step(float dt) {
-    for (auto& e : pending_)
-        if (!e.removed) entries_.push_back(e);
-    pending_.clear();
+    for (uint32_t slot : pendingOrder_) {
+        if (slots_[slot].removed)
+            free_.push_back(slot);
+        else
+            order_.push_back(slot);
+    }
+    pendingOrder_.clear();
     stepping_ = true;
-    // New actions go to pending_, so entries_ does not move during the walk.
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = entries_[i];
+    // New actions go to pendingOrder_, so order_ does not move during the
+    // walk; slots_ may (an action adds another), so no entry is held across
+    // a call.
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const uint32_t slot = order_[i];
+        Entry& e = slots_[slot];
         if (e.removed || e.paused || !e.target->isRunning() || e.target->isPaused()) continue;
-        holdUntilFrameEnd(e.target);
+        Node* target = e.target;
         Action* a = e.action;
+        const bool first = !e.started;
+        e.started = true;
+        holdUntilFrameEnd(target);
         a->retain();
         float left;
-        if (!e.started) {
-            e.started = true;
-            a->start(e.target);
+        if (first) {
+            a->start(target);
             left = a->advance(0);
         } else {
             left = a->advance(dt);
         }
-        if (left >= 0 && !entries_[i].removed) drop(entries_[i]);
+        if (left >= 0 && !slots_[slot].removed) drop(slot);
         a->release();
     }
     stepping_ = false;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
-                   entries_.end());
+    order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                [this](uint32_t slot) {
+                                    if (!slots_[slot].removed) return false;
+                                    free_.push_back(slot);
+                                    return true;
+                                }),
+                 order_.end());
 }
 
 }  // namespace eng

@@ -296,7 +296,7 @@ public:
     int countFor(const Node* target) const;
     void step(float dt);
     void clear();
-    size_t size() const { return entries_.size() + pending_.size(); }
+    size_t size() const { return order_.size() + pendingOrder_.size(); }
 
 private:
     struct Entry {
@@ -306,8 +306,14 @@ private:
         bool removed;
         bool paused;
     };
-    void drop(Entry& e);
-    std::vector<Entry> entries_, pending_;
+    void drop(uint32_t slot);
+    // Entries keep their slot until the step after they are dropped, so a
+    // target's own list (Node::actionSlots_) finds them without a search of
+    // every action running.
+    std::vector<Entry> slots_;
+    std::vector<uint32_t> free_;
+    // Slots in order of addition: those stepped, and those added since.
+    std::vector<uint32_t> order_, pendingOrder_;
     bool stepping_ = false;
 };
 

@@ -26,6 +26,7 @@ enum class Gravity { LEFT = 0, RIGHT = 1, CENTER_HORIZONTAL = 2, TOP = 3, BOTTOM
 class ListView : public ScrollView {
 public:
     static ListView* create();
+    ListView() { countVisitHook(); }
     ~ListView() override;
 
     void pushBack(Widget* item);

@@ -90,8 +90,16 @@ void Node::insertChild(Node* child, int z) {
     child->invalidateWorld();
     child->localZ_ = z;
     child->arrival_ = ++g_arrival;
+    // Appended after every child it does not sort before, the list stays
+    // in drawing order and needs no sort.
+    const Node* last = children_.empty() ? nullptr : children_.back();
+    if (last && !reorderDirty_ && z < last->localZ_) {
+        reorderDirty_ = true;
+        sortedCount_ = children_.size();
+    }
     children_.push_back(child);
-    reorderDirty_ = true;
+    addVisitHooks(child->visitHooks_);
+    if (reorderDirty_ || child->visitPending_) markVisit();
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
     if (running_) child->onEnter();
@@ -106,9 +114,13 @@ void Node::detachChild(Node* child, bool cleanup, bool erase) {
     if (child->parent_ != this) return;
     child->parent_ = nullptr;
     child->invalidateWorld();
+    addVisitHooks(-child->visitHooks_);
     if (erase) {
         auto it = std::find(children_.begin(), children_.end(), child);
-        if (it != children_.end()) children_.erase(it);
+        if (it != children_.end()) {
+            if (size_t(it - children_.begin()) < sortedCount_) --sortedCount_;
+            children_.erase(it);
+        }
     }
     child->release();
 }
@@ -126,6 +138,7 @@ void Node::removeFromParent(bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Node*> old;
     old.swap(children_);
+    sortedCount_ = 0;
     HeldChildren held(old);
     for (Node* c : old) {
         // Skip a child a sibling's hook removed, or put back, meanwhile.
@@ -141,11 +154,22 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 
 void Node::sortChildren() const {
     if (!reorderDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    // Arrivals are unique, so the order is total and any sort gives the
+    // same list: a few children added behind a sorted run are placed into
+    // it one by one instead of sorting the whole list again.
+    const auto before = [](const Node* a, const Node* b) {
         if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
         return a->arrival_ < b->arrival_;
-    });
+    };
+    const size_t sorted = std::min(sortedCount_, children_.size());
+    if (sorted > 0 && children_.size() - sorted <= 8) {
+        for (auto it = children_.begin() + long(sorted); it != children_.end(); ++it)
+            std::rotate(std::upper_bound(children_.begin(), it, *it, before), it, it + 1);
+    } else {
+        std::stable_sort(children_.begin(), children_.end(), before);
+    }
     reorderDirty_ = false;
+    sortedCount_ = 0;
 }
 
 const std::vector<Node*>& Node::children() const {
@@ -169,7 +193,30 @@ void Node::setLocalZOrder(int z) {
     if (localZ_ == z) return;
     localZ_ = z;
     arrival_ = ++g_arrival;
-    if (parent_) parent_->reorderDirty_ = true;
+    if (!parent_) return;
+    parent_->reorderDirty_ = true;
+    parent_->sortedCount_ = 0;
+    parent_->markVisit();
+}
+
+void Node::setVisible(bool v) {
+    if (v && !visible_) {
+        // Its marks stayed while it was hidden; its ancestors' were cleared.
+        visitPending_ = true;
+        if (parent_) parent_->markVisit();
+    }
+    visible_ = v;
+}
+
+void Node::markVisit() {
+    for (Node* n = this; n && !n->visitPending_; n = n->parent_) n->visitPending_ = true;
+}
+
+void Node::countVisitHook() { addVisitHooks(1); }
+
+void Node::addVisitHooks(int n) {
+    if (n == 0) return;
+    for (Node* p = this; p; p = p->parent_) p->visitHooks_ += n;
 }
 
 bool Node::isAncestorOf(const Node* n) const {
@@ -344,9 +391,11 @@ int Node::runningActionCount() const { return Runtime::get().actions().countFor(
 
 void Node::visit() {
     if (!visible_) return;  // hidden subtrees cost nothing
+    // Cleared first: whatever this pass marks below is reached next time.
+    visitPending_ = false;
     onVisit();
-    nodeToWorld();
-    for (Node* c : children()) c->visit();
+    for (Node* c : children())
+        if (c->visitPending_ || c->visitHooks_ > 0) c->visit();
 }
 
 void Node::settleAncestors(const Node* n) {

@@ -70,7 +70,7 @@ public:
     bool ignoresAnchor() const { return ignoreAnchor_; }
 
     // --- look ---
-    virtual void setVisible(bool v) { visible_ = v; }
+    virtual void setVisible(bool v);
     bool isVisible() const { return visible_; }
     virtual void setOpacity(uint8_t o);
     uint8_t opacity() const { return realOpacity_; }
@@ -126,9 +126,14 @@ public:
     void stopActionByTag(int tag);
     int runningActionCount() const;
 
-    // --- visit pass (transforms, parallax, lazy layouts) ---
+    // --- visit pass (drawing order, parallax, lazy layouts) ---
+    // Goes down only to the visible nodes with something to do: a node
+    // kind with a visit hook, or children to put back in drawing order.
+    // Transforms are computed when asked for, not in the pass, so nodes
+    // that stand still or only move cost the pass nothing.
     void visit();
-    // Called for each visible node in the visit pass, before its children.
+    // Called for each visible node in the visit pass, before its children;
+    // a kind that overrides it calls countVisitHook() in its constructor.
     virtual void onVisit() {}
     // Brings what this node places lazily (parallax children, list rows) up
     // to date now. Hit tests and queries settle a node's ancestors, top first,
@@ -153,6 +158,8 @@ protected:
         localDirty_ = true;
         invalidateWorld();
     }
+    // This node runs onVisit in every visit pass it is reached by.
+    void countVisitHook();
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
     virtual void onChildrenChanged() {}
@@ -167,13 +174,25 @@ private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup, bool erase);
     void invalidateWorld();
+    // This node and its ancestors up to the first already marked are
+    // reached by the next visit pass.
+    void markVisit();
+    void addVisitHooks(int n);
 
     Node* parent_ = nullptr;
-    // Actions the action manager holds for this node, so a node with none
-    // (most of them) is not looked for on cleanup.
-    int actionEntries_ = 0;
+    // Something here needs the visit pass (a new or reordered child);
+    // cleared when the pass reaches the node. A hidden node keeps its mark,
+    // and showing it marks its ancestors again.
+    mutable bool visitPending_ = true;
+    // Nodes with a visit hook in this subtree, this one included.
+    int visitHooks_ = 0;
+    // The action manager's slots of this node's actions, in order of
+    // addition: a node with none (most of them) costs nothing on cleanup.
+    std::vector<uint32_t> actionSlots_;
     mutable std::vector<Node*> children_;
     mutable bool reorderDirty_ = false;
+    // While reorderDirty_: the leading children still in drawing order.
+    mutable size_t sortedCount_ = 0;
     int localZ_ = 0;
     uint64_t arrival_ = 0;
     int tag_ = -1;

@@ -18,6 +18,7 @@ struct ParallaxEntry {
 class ParallaxNode : public Node {
 public:
     static ParallaxNode* create();
+    ParallaxNode() { countVisitHook(); }
 
     using Node::addChild;
     void addChild(Node* child, int z, const Vec2& ratio, const Vec2& offset);

@@ -150,6 +150,59 @@ TEST_F(FieldView, SidesRebuiltWithoutTheViewHearingItLetTheOldFiguresGoUnread) {
         << "a member enter draws every member of the side not drawn yet";
 }
 
+// A report naming one creature reaches the figures of that creature, all
+// of them where two creatures share the id, and no other; the figures of a
+// creature that left are out of reach and its successor under the id in.
+TEST_F(FieldView, AReportReachesTheFiguresOfTheCreatureItNames) {
+    const int16_t a = kFirstHero, b = kFirstHero + 1, m = 60;
+    region({heroUser(5, a), heroUser(6, b), heroUser(7, b)}, {monsterUser(m, rows::kSlime, CREATURE_GREEN_SLIME)});
+    ASSERT_EQ(shown().size(), 4u);
+    auto figuresOf = [&](int16_t id) {
+        std::vector<PTCreature*> out;
+        for (PTCreature* f : shown())
+            if (f->creature()->GetCreatureId() == id) out.push_back(f);
+        return out;
+    };
+    auto xOf = [](PTCreature* f) { return f->node->position().x; };
+    const float aX = xOf(figuresOf(a)[0]), mX = xOf(figuresOf(m)[0]);
+
+    send(ArenaMessage::MoveNotify, moveNotify(b, 0, 777, 250));
+    for (PTCreature* f : figuresOf(b)) EXPECT_EQ(xOf(f), 777) << "both figures of the id move";
+    EXPECT_EQ(xOf(figuresOf(a)[0]), aX);
+    EXPECT_EQ(xOf(figuresOf(m)[0]), mX);
+
+    send(ArenaMessage::PlayInfoNotify, playInfoNotify(0, PlayInfo{a, 2, 100, 0, 100, 512, 250}));
+    EXPECT_EQ(figuresOf(a)[0]->lastPlayInfo().x(), 512) << "the id read after the kind";
+    for (PTCreature* f : figuresOf(b)) EXPECT_NE(f->lastPlayInfo().x(), 512);
+
+    struct Hit {
+        int16_t id;
+        size_t numbers;
+    } hits[] = {{a, 1}, {b, 2}, {m, 1}, {99, 0}};
+    for (const Hit& hit : hits) {
+        const size_t before = view.GetMap()->childCount();
+        send(ArenaMessage::HpInfoNotify, hitNotify(hit.id, 90, -10, 0));
+        EXPECT_EQ(view.GetMap()->childCount(), before + hit.numbers) << "a hit on " << hit.id;
+    }
+
+    // Too short to name anyone: nobody moves.
+    const PacketBase shortMove(ArenaMessage::MoveNotify, reinterpret_cast<const uint8_t*>("\x29"), 1);
+    World::GetInstance()->ProcessPacket(&shortMove);
+    view.ProcessPacket(&shortMove);
+    for (PTCreature* f : figuresOf(b)) EXPECT_EQ(xOf(f), 777);
+
+    send(ArenaMessage::RegionUserLeaveNotify, regionLeave({b}));
+    frames(3);
+    EXPECT_TRUE(figuresOf(b).empty());
+    EXPECT_EQ(view.GetBattleView()->FindPTCreatureById(b), nullptr);
+    send(ArenaMessage::RegionUserEnterNotify, memberEnter(PARTY_TYPE_CHARACTER, heroUser(8, b)));
+    ASSERT_EQ(figuresOf(b).size(), 1u);
+    EXPECT_EQ(view.GetBattleView()->FindPTCreatureById(b), figuresOf(b)[0]);
+    send(ArenaMessage::MoveNotify, moveNotify(b, 0, 640, 250));
+    EXPECT_EQ(xOf(figuresOf(b)[0]), 640);
+    EXPECT_EQ(xOf(figuresOf(a)[0]), aX);
+}
+
 TEST_F(FieldView, AMessageAfterAStalledFrameCatchesUpOnce) {
     region({heroUser(5, kFirstHero)}, {});
     send(ArenaMessage::PlayInfoNotify, playInfoNotify(0, PlayInfo{kFirstHero, 2, 100, 0, 100, 320, 250}));
