@@ -156,24 +156,44 @@ void UiRaidPanel::ShowPanel() {
 
 void UiRaidPanel::UpdateUi(float dt) { CountDownButtons(potionSlot_.get(), actionSkillSlot_.get(), dt, true); }
 
-void UiRaidPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case ArenaMessage::EnterRaidBattleNotify: entered(*packet); return;
-        case GameMessage::RaidStatusNotify: status(*packet); return;
-        case GameMessage::RaidRewardNotify:
-            battleFinished = true;
-            HideFinishSkillBox(finishSkillBox_);
-            PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
-            PanelManager::GetInstance()->HandOn(*packet, panel_steps::Road::Hud, false, false);
-            return;
-        case ArenaMessage::SkillNotify: skill(*packet); return;
-        case ArenaMessage::EffectNotify: EffectToButtons(*packet, potionSlot_.get(), actionSkillSlot_.get()); return;
-        case ArenaMessage::UsePotionRes:
-        case ArenaMessage::UsePetRes: PotionTakenToButtons(*packet, potionSlot_.get()); return;
-        default: return;
-    }
+// The root hands the display the raid's answers in any state, the
+// buttons' answers in a raid and the skills outside the lobby; the enter
+// comes by the root's own step.
+const HudHears<UiRaidPanel> UiRaidPanel::kHears[] = {
+    {ArenaMessage::EnterRaidBattleNotify, &UiRaidPanel::entered},
+    {GameMessage::RaidStatusNotify, &UiRaidPanel::status},
+    {GameMessage::RaidRewardNotify, &UiRaidPanel::rewarded},
+    {ArenaMessage::SkillNotify, &UiRaidPanel::skill, HudWhen::OutsideLobby},
+    {ArenaMessage::EffectNotify, &UiRaidPanel::effect, HudWhen::InRaid},
+    {ArenaMessage::UsePotionRes, &UiRaidPanel::potionTaken, HudWhen::InRaid},
+    {ArenaMessage::UsePetRes, &UiRaidPanel::potionTaken, HudWhen::InRaid},
+};
+
+HudHearsSpan<UiRaidPanel> UiRaidPanel::Hearing() { return HudHearsOf(kHears); }
+
+bool UiRaidPanel::HandsOnToPanels(uint16_t id) {
+    for (const HudHears<UiRaidPanel>& row : kHears)
+        if (row.id == id && row.member == &UiRaidPanel::rewarded) return true;
+    return false;
 }
+
+void UiRaidPanel::ProcessPacket(const PacketBase* packet) {
+    if (packet) HudHearOwn(*this, Hearing(), *packet);
+}
+
+// Hands the reward on to the panels itself.
+void UiRaidPanel::rewarded(const PacketBase& packet) {
+    battleFinished = true;
+    HideFinishSkillBox(finishSkillBox_);
+    PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
+    PanelManager::GetInstance()->HandOn(packet, panel_steps::Road::Hud, false, false);
+}
+
+void UiRaidPanel::effect(const PacketBase& packet) {
+    EffectToButtons(packet, potionSlot_.get(), actionSkillSlot_.get());
+}
+
+void UiRaidPanel::potionTaken(const PacketBase& packet) { PotionTakenToButtons(packet, potionSlot_.get()); }
 
 void UiRaidPanel::entered(const PacketBase& packet) {
     creatureId_ = TakeButtonsOwner(potionSlot_.get(), actionSkillSlot_.get(), creatureId_);
