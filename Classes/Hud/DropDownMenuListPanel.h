@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Player/Listeners.h"
 #include "platform/engine/Fwd.h"
 
 struct DropDownMenuItem {
@@ -39,6 +40,8 @@ public:
     // The optional entries by their conditions, then the marks.
     void UpdateUi(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
+    // What the menu hears from its host, in rows by message.
+    static HearsSpan<DropDownMenuListPanel> Hearing();
 
     void updateNotification();
     // Any of the eight marks shown.
@@ -53,6 +56,10 @@ public:
     }
 
 private:
+    static const Hears<DropDownMenuListPanel> kHears[];
+    void redraw(const PacketBase& packet);
+    void attended(const PacketBase& packet);
+
     eng::Node* menuWindow_ = nullptr;
     std::vector<DropDownMenuItem> entries_;
     bool newbieAttendanceOn_ = false;
