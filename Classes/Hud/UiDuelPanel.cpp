@@ -108,7 +108,7 @@ const HudHears<UiDuelPanel> UiDuelPanel::kHears[] = {
     {ArenaMessage::SkillNotify, &UiDuelPanel::skillCast, HudWhen::OutsideLobby},
     {ArenaMessage::EffectNotify, &UiDuelPanel::effect, HudWhen::InDuel},
     {ArenaMessage::UsePotionRes, &UiDuelPanel::potionTaken, HudWhen::InDuel},
-    {ArenaMessage::UsePetRes, &UiDuelPanel::potionTaken, HudWhen::InDuel},
+    {ArenaMessage::UsePetRes, &UiDuelPanel::petTaken, HudWhen::InDuel},
     {ClientEvent::DuelStartBattleEvent, &UiDuelPanel::started},
 };
 
@@ -154,7 +154,9 @@ void UiDuelPanel::effect(const PacketBase& packet) {
     EffectToButtons(packet, potionSlot_.get(), actionSkillSlot_.get());
 }
 
-void UiDuelPanel::potionTaken(const PacketBase& packet) { PotionTakenToButtons(packet, potionSlot_.get()); }
+void UiDuelPanel::potionTaken(const PacketBase&) { PotionTakenToButtons(potionSlot_.get(), false); }
+
+void UiDuelPanel::petTaken(const PacketBase&) { PotionTakenToButtons(potionSlot_.get(), true); }
 
 void UiDuelPanel::started(const PacketBase&) {
     skillTimersRunning_ = true;

@@ -53,6 +53,7 @@ private:
     void skillCast(const PacketBase& packet);
     void effect(const PacketBase& packet);
     void potionTaken(const PacketBase& packet);
+    void petTaken(const PacketBase& packet);
     void started(const PacketBase& packet);
 
     int16_t creatureId_ = 0;

@@ -166,7 +166,7 @@ const HudHears<UiRaidPanel> UiRaidPanel::kHears[] = {
     {ArenaMessage::SkillNotify, &UiRaidPanel::skill, HudWhen::OutsideLobby},
     {ArenaMessage::EffectNotify, &UiRaidPanel::effect, HudWhen::InRaid},
     {ArenaMessage::UsePotionRes, &UiRaidPanel::potionTaken, HudWhen::InRaid},
-    {ArenaMessage::UsePetRes, &UiRaidPanel::potionTaken, HudWhen::InRaid},
+    {ArenaMessage::UsePetRes, &UiRaidPanel::petTaken, HudWhen::InRaid},
 };
 
 HudHearsSpan<UiRaidPanel> UiRaidPanel::Hearing() { return HudHearsOf(kHears); }
@@ -193,7 +193,9 @@ void UiRaidPanel::effect(const PacketBase& packet) {
     EffectToButtons(packet, potionSlot_.get(), actionSkillSlot_.get());
 }
 
-void UiRaidPanel::potionTaken(const PacketBase& packet) { PotionTakenToButtons(packet, potionSlot_.get()); }
+void UiRaidPanel::potionTaken(const PacketBase&) { PotionTakenToButtons(potionSlot_.get(), false); }
+
+void UiRaidPanel::petTaken(const PacketBase&) { PotionTakenToButtons(potionSlot_.get(), true); }
 
 void UiRaidPanel::entered(const PacketBase& packet) {
     creatureId_ = TakeButtonsOwner(potionSlot_.get(), actionSkillSlot_.get(), creatureId_);

@@ -65,6 +65,7 @@ private:
     void skill(const PacketBase& packet);
     void effect(const PacketBase& packet);
     void potionTaken(const PacketBase& packet);
+    void petTaken(const PacketBase& packet);
     void showHitNotice();
 
     int16_t creatureId_ = 0;
