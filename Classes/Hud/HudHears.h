@@ -84,6 +84,15 @@ bool HudHearsNow(HudHearsSpan<D> rows, uint16_t id, const HudNow& now) {
     return false;
 }
 
+// Whether the id's row runs the given step (a display's step that hands
+// the message on to the panels itself).
+template <class D>
+bool HudRowRuns(HudHearsSpan<D> rows, uint16_t id, typename Hears<D>::Member step) {
+    for (size_t i = 0; i < rows.count; ++i)
+        if (rows.rows[i].id == id && rows.rows[i].member == step) return true;
+    return false;
+}
+
 // Every row of the id, in order; false when none hears it.
 template <class D>
 bool HudHearOwn(D& display, HudHearsSpan<D> rows, const PacketBase& packet) {

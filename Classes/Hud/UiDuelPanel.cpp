@@ -114,11 +114,7 @@ const HudHears<UiDuelPanel> UiDuelPanel::kHears[] = {
 
 HudHearsSpan<UiDuelPanel> UiDuelPanel::Hearing() { return HudHearsOf(kHears); }
 
-bool UiDuelPanel::HandsOnToPanels(uint16_t id) {
-    for (const HudHears<UiDuelPanel>& row : kHears)
-        if (row.id == id && row.member == &UiDuelPanel::entered) return true;
-    return false;
-}
+bool UiDuelPanel::HandsOnToPanels(uint16_t id) { return HudRowRuns(Hearing(), id, &UiDuelPanel::entered); }
 
 void UiDuelPanel::ProcessPacket(const PacketBase* packet) {
     if (packet) HudHearOwn(*this, Hearing(), *packet);

@@ -147,11 +147,7 @@ const HudHears<UiFieldPanel> UiFieldPanel::kHears[] = {
 
 HudHearsSpan<UiFieldPanel> UiFieldPanel::Hearing() { return HudHearsOf(kHears); }
 
-bool UiFieldPanel::HandsOnToPanels(uint16_t id) {
-    for (const HudHears<UiFieldPanel>& row : kHears)
-        if (row.id == id && row.member == &UiFieldPanel::toPanels) return true;
-    return false;
-}
+bool UiFieldPanel::HandsOnToPanels(uint16_t id) { return HudRowRuns(Hearing(), id, &UiFieldPanel::toPanels); }
 
 void UiFieldPanel::ProcessPacket(const PacketBase* packet) {
     if (packet) HudHearOwn(*this, Hearing(), *packet);

@@ -167,14 +167,9 @@ HudHearsSpan<UiLobbyPanel> UiLobbyPanel::Hearing() { return HudHearsOf(kHears); 
 // The rows whose steps hand the message on to the panels (some only when
 // their condition holds).
 bool UiLobbyPanel::HandsOnToPanels(uint16_t id) {
-    using Step = Hears<UiLobbyPanel>::Member;
-    const Step handing[] = {&UiLobbyPanel::handOn, &UiLobbyPanel::equipmentListed, &UiLobbyPanel::raidOpened,
-                            &UiLobbyPanel::raidNotice, &UiLobbyPanel::arrive};
-    for (const HudHears<UiLobbyPanel>& row : kHears) {
-        if (row.id != id) continue;
-        for (Step step : handing)
-            if (row.member == step) return true;
-    }
+    for (auto step : {&UiLobbyPanel::handOn, &UiLobbyPanel::equipmentListed, &UiLobbyPanel::raidOpened,
+                      &UiLobbyPanel::raidNotice, &UiLobbyPanel::arrive})
+        if (HudRowRuns(Hearing(), id, step)) return true;
     return false;
 }
 

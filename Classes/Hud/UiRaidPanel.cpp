@@ -171,11 +171,7 @@ const HudHears<UiRaidPanel> UiRaidPanel::kHears[] = {
 
 HudHearsSpan<UiRaidPanel> UiRaidPanel::Hearing() { return HudHearsOf(kHears); }
 
-bool UiRaidPanel::HandsOnToPanels(uint16_t id) {
-    for (const HudHears<UiRaidPanel>& row : kHears)
-        if (row.id == id && row.member == &UiRaidPanel::rewarded) return true;
-    return false;
-}
+bool UiRaidPanel::HandsOnToPanels(uint16_t id) { return HudRowRuns(Hearing(), id, &UiRaidPanel::rewarded); }
 
 void UiRaidPanel::ProcessPacket(const PacketBase* packet) {
     if (packet) HudHearOwn(*this, Hearing(), *packet);

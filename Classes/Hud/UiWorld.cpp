@@ -1,5 +1,6 @@
 #include "Classes/Hud/UiWorld.h"
 
+#include <cstring>
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
@@ -52,6 +53,8 @@ namespace A = ArenaMessage;
 namespace C = ClientEvent;
 
 constexpr int kHudRootZ = 100;
+// The root's own step in an order of receivers.
+constexpr const char* kRoot = "root";
 constexpr int kHudQuitPopupType = 1;
 // Set by the panel that took this press of the back key.
 constexpr NotificationType kHudBackKeyTaken = NOTIFICATION_BACK_KEY_TAKEN;
@@ -239,12 +242,12 @@ const UiWorld::Order UiWorld::kOrders[] = {
     {G::DisbandBattleGroupNotify, {"community", "field"}},
     {G::BanishBattleGroupMemberNotify, {"community", "field"}},
     {G::LeaveBattleGroupNotify, {"community", "field"}},
-    {G::OpenRaidNotify, {"root", "lobby"}},
-    {C::TodayWorkGoEvent, {"root", "lobby"}},
-    {C::RandomQuestGoEvent, {"root", "lobby"}},
-    {A::EnterRegionBattleNotify, {"root"}},
-    {A::EnterRaidBattleNotify, {"root"}},
-    {A::EnterDuelBattleNotify, {"root"}},
+    {G::OpenRaidNotify, {kRoot, "lobby"}},
+    {C::TodayWorkGoEvent, {kRoot, "lobby"}},
+    {C::RandomQuestGoEvent, {kRoot, "lobby"}},
+    {A::EnterRegionBattleNotify, {kRoot}},
+    {A::EnterRaidBattleNotify, {kRoot}},
+    {A::EnterDuelBattleNotify, {kRoot}},
 };
 
 HudHearsSpan<UiWorld> UiWorld::Hearing() { return HudHearsOf(kHears); }
@@ -258,7 +261,7 @@ std::vector<const char*> UiWorld::ReceiversOf(uint16_t id) {
     }
     for (const Receiver& r : kReceivers)
         if (r.hears(id)) names.push_back(r.name);
-    if (HudHearsId(Hearing(), id)) names.push_back("root");
+    if (HudHearsId(Hearing(), id)) names.push_back(kRoot);
     return names;
 }
 
@@ -269,7 +272,7 @@ std::vector<const char*> UiWorld::ReceiverNames() {
 }
 
 bool UiWorld::ReceiverHears(const char* name, uint16_t id) {
-    if (std::string(name) == "root") return HudHearsId(Hearing(), id);
+    if (std::strcmp(name, kRoot) == 0) return HudHearsId(Hearing(), id);
     const Receiver* r = receiverNamed(name);
     return r && r->hears(id);
 }
@@ -298,7 +301,7 @@ const UiWorld::Order* UiWorld::orderOf(uint16_t id) {
 
 const UiWorld::Receiver* UiWorld::receiverNamed(const char* name) {
     for (const Receiver& r : kReceivers)
-        if (std::string(r.name) == name) return &r;
+        if (std::strcmp(r.name, name) == 0) return &r;
     return nullptr;
 }
 
@@ -321,7 +324,7 @@ void UiWorld::ProcessPacket(const PacketBase* packet) {
     if (const Order* o = orderOf(packet->type())) {
         for (const char* n : o->names) {
             if (!n || stopped_) break;
-            if (std::string(n) == "root")
+            if (std::strcmp(n, kRoot) == 0)
                 HudHearOwn(*this, Hearing(), *packet);
             else if (const Receiver* r = receiverNamed(n))
                 handTo(*r, *packet, now);
