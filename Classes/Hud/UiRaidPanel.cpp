@@ -17,6 +17,7 @@
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelSteps.h"
@@ -87,9 +88,9 @@ void UiRaidPanel::Init(eng::Node* parent) {
     const eng::Vec2 plate = raidAt(0.5f, 0.95f), box = raidAt(0.86f, 0.846f);
     std::vector<NodeRow> rows = {
         SpriteRow("raid_hpbarb.png", {0, 0}, 100).Offset(plate.x, plate.y).Name("hpPlate"),
-        LabelRow("100000000", 25, {0.05f, 0.5f}, 100).Under(kPlate).Color(255, 255, 255).Outline().Anchor(0, 0.5f)
+        LabelRow("100000000", 25, {0.05f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(0, 0.5f)
             .Name("bossHp").Keep(bossHpLabel_),
-        LabelRow("BOSS - NAME", 25, {0.95f, 0.5f}, 100).Under(kPlate).Color(255, 255, 255).Outline().Anchor(1, 0.5f)
+        LabelRow(bossTitle(raidText("BOSS_NAME")), 25, {0.95f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(1, 0.5f)
             .Align(eng::TextHAlignment::RIGHT).Name("bossName").Keep(bossNameLabel_),
         NineSliceRow("chat_mainwindow.png", Points(wide ? 380 : 338, 206), {0, 0}, 100).Offset(box.x, box.y)
             .Name("rankingBox"),
@@ -112,7 +113,7 @@ void UiRaidPanel::Init(eng::Node* parent) {
     }
     rows.push_back(LabelRow("RAID_MY_CONTRIBUTION_NEW", 23, {wide ? 0.28f : 0.3f, wide ? 0.12f : 0.1f}, 100)
                        .Under(kBox).Alias().Color(255, 255, 255).Anchor(0.5f, 0.5f));
-    rows.push_back(LabelRow("", 23, {wide ? 0.65f : 0.6f, 0.1f}, 100).Under(kBox).Color(255, 255, 255).Outline()
+    rows.push_back(LabelRow("", 23, {wide ? 0.65f : 0.6f, 0.1f}, 100).Under(kBox).Looks(Plain())
                        .Anchor(0, 0.5f).Name("myContribution").Keep(myContributionLabel_));
     const eng::Vec2 finish = raidAt(0.5f, 0.77f), autoAt = raidAt(0.966f, 0.49f), centre = raidAt(0.5f, 0.5f),
                     hit = raidAt(0.5f, 0.3f);
@@ -131,7 +132,6 @@ void UiRaidPanel::Init(eng::Node* parent) {
                        .Name("hitNoticeText").Keep(hitNoticeLabel_));
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kPlate] ? n[kPlate] : this;
-    if (bossNameLabel_) bossNameLabel_->setText(bossTitle(raidText("BOSS_NAME")));
     if (n[kPlate]) {
         bossHpBar_ = std::make_unique<ProgressBarWidget>();
         const eng::Size s = n[kPlate]->contentSize();

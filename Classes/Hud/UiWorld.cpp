@@ -22,6 +22,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Options/OptionsOpeners.h"
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelSteps.h"
@@ -368,7 +369,7 @@ void UiWorld::InitUi() {
     BuildNodes(rootNode_, {
         ButtonRow("icon_option.png", {0, 0}, 100, [](eng::ui::Button*) { ShowOption(); }).OnBegan()
             .Offset(at(0.05f, 0.075f).x, at(0.05f, 0.075f).y).Hidden().Name("option").Keep(optionButton_),
-        LabelRow("OPTION_TITLE", 22, {0.48f, 0.15f}, 100).Under(0).Alias().Color(255, 255, 255).Outline(),
+        LabelRow("OPTION_TITLE", 22, {0.48f, 0.15f}, 100).Under(0).Alias().Looks(Plain()),
     });
 
     lobbyPanel_ = makeDisplay<UiLobbyPanel>(makers_.lobby);
