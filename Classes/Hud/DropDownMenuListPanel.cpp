@@ -135,17 +135,15 @@ bool DropDownMenuListPanel::CheckDropMenuNotification() const {
 
 // What its host, the lobby display, hands it: the energy, attendance and
 // equipment-book answers redraw the entries and marks.
-const Hears<DropDownMenuListPanel> DropDownMenuListPanel::kHears[] = {
-    {GameMessage::SendEnergyRes, &DropDownMenuListPanel::redraw},
-    {GameMessage::RequestAttendanceFail, &DropDownMenuListPanel::redraw},
-    {GameMessage::SendAllEnergyRes, &DropDownMenuListPanel::redraw},
-    {GameMessage::ReceiveEquipmentGuideRewardRes, &DropDownMenuListPanel::redraw},
-    {GameMessage::RequestAttendanceRes, &DropDownMenuListPanel::attended},
+const PanelHear<DropDownMenuListPanel> DropDownMenuListPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::SendEnergyRes), &DropDownMenuListPanel::redraw},
+    {panel_steps::Asked(GameMessage::RequestAttendanceFail), &DropDownMenuListPanel::redraw},
+    {panel_steps::Asked(GameMessage::SendAllEnergyRes), &DropDownMenuListPanel::redraw},
+    {panel_steps::Asked(GameMessage::ReceiveEquipmentGuideRewardRes), &DropDownMenuListPanel::redraw},
+    {panel_steps::Asked(GameMessage::RequestAttendanceRes), &DropDownMenuListPanel::attended},
 };
 
-HearsSpan<DropDownMenuListPanel> DropDownMenuListPanel::Hearing() { return HearsOf(kHears); }
-
-void DropDownMenuListPanel::ProcessPacket(const PacketBase* packet) { HearOwn(*this, packet); }
+PanelHearsSpan DropDownMenuListPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void DropDownMenuListPanel::redraw(const PacketBase&) { UpdateUi(0); }
 

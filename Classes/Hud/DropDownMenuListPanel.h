@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-#include "Classes/Player/Listeners.h"
+#include "Classes/Panels/PanelHear.h"
 #include "platform/engine/Fwd.h"
 
 struct DropDownMenuItem {
@@ -39,9 +39,8 @@ public:
     void ShowPanel() override;
     // The optional entries by their conditions, then the marks.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
-    // What the menu hears from its host, in rows by message.
-    static HearsSpan<DropDownMenuListPanel> Hearing();
+    // What the menu hears from its host.
+    PANEL_HEARS(DropDownMenuListPanel)
 
     void updateNotification();
     // Any of the eight marks shown.
@@ -56,7 +55,6 @@ public:
     }
 
 private:
-    static const Hears<DropDownMenuListPanel> kHears[];
     void redraw(const PacketBase& packet);
     void attended(const PacketBase& packet);
 
