@@ -939,32 +939,36 @@ const Hears<PTCreature> PTCreature::kHears[] = {
 HearsSpan<PTCreature> PTCreature::Hearing() { return HearsOf(kHears); }
 
 namespace {
-// Where the rows that act on one creature read its id (as isMine does).
+// Where the rows that act on one creature read its id (as isMine does); a
+// skill names its caster inside its record.
 struct NamedAt {
     uint16_t message;
     size_t at;
+    bool (*read)(const PacketBase& p, int16_t* id) = nullptr;
 };
+bool skillCaster(const PacketBase& p, int16_t* id) {
+    SkillRecord r;
+    if (!r.Load(p)) return false;
+    *id = r.casterId();
+    return true;
+}
 constexpr NamedAt kNamedAt[] = {
     {GameMessage::RaidStatusNotify, 0},       {GameMessage::RegionRewardNotify, 0},
     {ArenaMessage::PlayInfoNotify, 1},        {ArenaMessage::ChangeCreatureStateNotify, 0},
     {ArenaMessage::MoveNotify, 0},            {ArenaMessage::LevelUpNotify, 0},
     {ArenaMessage::EmoticonNotify, 1},        {ArenaMessage::HpInfoNotify, 0},
     {ArenaMessage::CreatureEquipmentChangedNotify, 0}, {ArenaMessage::PetChangedNotify, 0},
+    {ArenaMessage::SkillNotify, 0, &skillCaster},
 };
 }  // namespace
 
 Creature::Addressee PTCreature::AddresseeOf(const PacketBase& p, int16_t* id) {
-    if (p.type() == ArenaMessage::SkillNotify) {
-        SkillRecord r;
-        if (!r.Load(p)) return Creature::Addressee::Nobody;
-        *id = r.casterId();
+    for (const NamedAt& row : kNamedAt) {
+        if (row.message != p.type()) continue;
+        if (row.read) return row.read(p, id) ? Creature::Addressee::One : Creature::Addressee::Nobody;
+        *id = p.i16(row.at);
         return Creature::Addressee::One;
     }
-    for (const NamedAt& row : kNamedAt)
-        if (row.message == p.type()) {
-            *id = p.i16(row.at);
-            return Creature::Addressee::One;
-        }
     return HearsId(Hearing(), p.type()) ? Creature::Addressee::Every : Creature::Addressee::Nobody;
 }
 

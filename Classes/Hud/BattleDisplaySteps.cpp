@@ -7,7 +7,6 @@
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Hud/IngamePotionSlot.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
@@ -59,10 +58,10 @@ void EffectToButtons(const PacketBase& p, IngamePotionSlot* potions, ActionSkill
     if ((type == kSkillEffectA || type == kSkillEffectB) && skills) skills->ApplyActiveSkillMaskTimer(creature, dataId);
 }
 
-void PotionTakenToButtons(const PacketBase& p, IngamePotionSlot* potions) {
+void PotionTakenToButtons(IngamePotionSlot* potions, bool pet) {
     PlayPotionSound();
     if (!potions) return;
-    if (p.type() == ArenaMessage::UsePetRes) potions->UpdatePetPotionSlot();
+    if (pet) potions->UpdatePetPotionSlot();
     else potions->UpdatePotionSlot();
 }
 

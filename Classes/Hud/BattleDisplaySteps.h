@@ -38,8 +38,9 @@ void SkillToButtons(const SkillNotice& notice, int16_t owner, ActionSkillSlotWid
 // EffectNotify (2036): the pet's potion, or a potion (and, for the effect
 // types 8 and 9, a skill) of the buttons' owner.
 void EffectToButtons(const PacketBase& packet, IngamePotionSlot* potions, ActionSkillSlotWidget* skills);
-// UsePotionRes (2042) and UsePetRes (2051): the sound, then the row refilled.
-void PotionTakenToButtons(const PacketBase& packet, IngamePotionSlot* potions);
+// A potion (UsePotionRes, 2042) or the pet (UsePetRes, 2051) taken: the
+// sound, then its row refilled.
+void PotionTakenToButtons(IngamePotionSlot* potions, bool pet);
 // The finishing skill's two lines on box, at the display's font.
 void BuildFinishSkillLines(eng::Node* box);
 // Waits the rule's delay, fades in, holds 4 s and fades out.

@@ -133,26 +133,26 @@ bool DropDownMenuListPanel::CheckDropMenuNotification() const {
     return false;
 }
 
-void DropDownMenuListPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::SendEnergyRes:
-        case GameMessage::RequestAttendanceFail:
-        case GameMessage::SendAllEnergyRes:
-        case GameMessage::ReceiveEquipmentGuideRewardRes:
-            UpdateUi(0);
-            break;
-        case GameMessage::RequestAttendanceRes:
-            if (packet->has(kAttendanceNewbieAt, 4))
-                newbieAttendanceOn_ = uint8_t(packet->i32(kAttendanceNewbieAt)) != 0;
-            else
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short attendance answer, length:%d", LOG_SRC,
-                           int(packet->bodyLength()));
-            UpdateUi(0);
-            break;
-        default:
-            break;
-    }
+// What its host, the lobby display, hands it: the energy, attendance and
+// equipment-book answers redraw the entries and marks.
+const PanelHear<DropDownMenuListPanel> DropDownMenuListPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::SendEnergyRes), &DropDownMenuListPanel::redraw},
+    {panel_steps::Asked(GameMessage::RequestAttendanceFail), &DropDownMenuListPanel::redraw},
+    {panel_steps::Asked(GameMessage::SendAllEnergyRes), &DropDownMenuListPanel::redraw},
+    {panel_steps::Asked(GameMessage::ReceiveEquipmentGuideRewardRes), &DropDownMenuListPanel::redraw},
+    {panel_steps::Asked(GameMessage::RequestAttendanceRes), &DropDownMenuListPanel::attended},
+};
+
+PanelHearsSpan DropDownMenuListPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void DropDownMenuListPanel::redraw(const PacketBase&) { UpdateUi(0); }
+
+void DropDownMenuListPanel::attended(const PacketBase& packet) {
+    if (packet.has(kAttendanceNewbieAt, 4))
+        newbieAttendanceOn_ = uint8_t(packet.i32(kAttendanceNewbieAt)) != 0;
+    else
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short attendance answer, length:%d", LOG_SRC, int(packet.bodyLength()));
+    UpdateUi(0);
 }
 
 void DropDownMenuListPanel::showMenuListPanel(int index) {

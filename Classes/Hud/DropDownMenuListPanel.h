@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "platform/engine/Fwd.h"
 
 struct DropDownMenuItem {
@@ -38,7 +39,8 @@ public:
     void ShowPanel() override;
     // The optional entries by their conditions, then the marks.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    // What the menu hears from its host.
+    PANEL_HEARS(DropDownMenuListPanel)
 
     void updateNotification();
     // Any of the eight marks shown.
@@ -53,6 +55,9 @@ public:
     }
 
 private:
+    void redraw(const PacketBase& packet);
+    void attended(const PacketBase& packet);
+
     eng::Node* menuWindow_ = nullptr;
     std::vector<DropDownMenuItem> entries_;
     bool newbieAttendanceOn_ = false;

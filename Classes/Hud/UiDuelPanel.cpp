@@ -89,58 +89,72 @@ void UiDuelPanel::updateBuffIcon() {
         if (b) b->Update();
 }
 
-void UiDuelPanel::ended() {
+void UiDuelPanel::ended(const PacketBase&) {
     skillTimersRunning_ = false;
     battleFinished = true;
     HideFinishSkillBox(finishSkillBox_);
     PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
 }
 
+// The root hands the display the duel's own answers in a duel, its end
+// and start in any state, the skills outside the lobby; the enter comes by
+// the root's own step.
+const HudHears<UiDuelPanel> UiDuelPanel::kHears[] = {
+    {ArenaMessage::EnterDuelBattleNotify, &UiDuelPanel::entered},
+    {GameMessage::FinishTrainingNotify, &UiDuelPanel::ended},
+    {ArenaMessage::StartDuelFail, &UiDuelPanel::ended},
+    {GameMessage::ItemListNotify, &UiDuelPanel::itemsListed, HudWhen::InDuel},
+    {GameMessage::FeverNotify, &UiDuelPanel::feverChanged, HudWhen::InDuel},
+    {ArenaMessage::SkillNotify, &UiDuelPanel::skillCast, HudWhen::OutsideLobby},
+    {ArenaMessage::EffectNotify, &UiDuelPanel::effect, HudWhen::InDuel},
+    {ArenaMessage::UsePotionRes, &UiDuelPanel::potionTaken, HudWhen::InDuel},
+    {ArenaMessage::UsePetRes, &UiDuelPanel::petTaken, HudWhen::InDuel},
+    {ClientEvent::DuelStartBattleEvent, &UiDuelPanel::started},
+};
+
+HudHearsSpan<UiDuelPanel> UiDuelPanel::Hearing() { return HudHearsOf(kHears); }
+
+bool UiDuelPanel::HandsOnToPanels(uint16_t id) { return HudRowRuns(Hearing(), id, &UiDuelPanel::entered); }
+
 void UiDuelPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case ArenaMessage::EnterDuelBattleNotify: {
-            creatureId_ = TakeButtonsOwner(potionSlot_.get(), actionSkillSlot_.get(), creatureId_);
-            RefillButtons(potionSlot_.get(), actionSkillSlot_.get());
-            HideFinishSkillBox(finishSkillBox_);
-            battleFinished = false;
-            ShowPanel();
-            PanelManager::GetInstance()->HandOn(*packet, panel_steps::Road::Hud, false, false);
-            return;
-        }
-        case GameMessage::FinishTrainingNotify:
-        case ArenaMessage::StartDuelFail:
-            ended();
-            return;
-        case GameMessage::ItemListNotify: {
-            PacketList items = packet->list(0, kItemEntrySize);
-            for (int i = 0; i < items.count(); ++i)
-                if (items.entry(i).i8(kItemTypeAt) == kFeverItem) {
-                    updateBuffIcon();
-                    break;
-                }
-            return;
-        }
-        case GameMessage::FeverNotify:
+    if (packet) HudHearOwn(*this, Hearing(), *packet);
+}
+
+// Hands the enter on to the panels itself.
+void UiDuelPanel::entered(const PacketBase& packet) {
+    creatureId_ = TakeButtonsOwner(potionSlot_.get(), actionSkillSlot_.get(), creatureId_);
+    RefillButtons(potionSlot_.get(), actionSkillSlot_.get());
+    HideFinishSkillBox(finishSkillBox_);
+    battleFinished = false;
+    ShowPanel();
+    PanelManager::GetInstance()->HandOn(packet, panel_steps::Road::Hud, false, false);
+}
+
+void UiDuelPanel::itemsListed(const PacketBase& packet) {
+    PacketList items = packet.list(0, kItemEntrySize);
+    for (int i = 0; i < items.count(); ++i)
+        if (items.entry(i).i8(kItemTypeAt) == kFeverItem) {
             updateBuffIcon();
             return;
-        case ArenaMessage::SkillNotify: {
-            SkillNotice s;
-            if (s.Read(*packet)) SkillToButtons(s, creatureId_, actionSkillSlot_.get());
-            return;
         }
-        case ArenaMessage::EffectNotify:
-            EffectToButtons(*packet, potionSlot_.get(), actionSkillSlot_.get());
-            return;
-        case ArenaMessage::UsePotionRes:
-        case ArenaMessage::UsePetRes:
-            PotionTakenToButtons(*packet, potionSlot_.get());
-            return;
-        case ClientEvent::DuelStartBattleEvent:
-            skillTimersRunning_ = true;
-            if (actionSkillSlot_) actionSkillSlot_->RunAction();
-            return;
-        default:
-            return;
-    }
+}
+
+void UiDuelPanel::feverChanged(const PacketBase&) { updateBuffIcon(); }
+
+void UiDuelPanel::skillCast(const PacketBase& packet) {
+    SkillNotice s;
+    if (s.Read(packet)) SkillToButtons(s, creatureId_, actionSkillSlot_.get());
+}
+
+void UiDuelPanel::effect(const PacketBase& packet) {
+    EffectToButtons(packet, potionSlot_.get(), actionSkillSlot_.get());
+}
+
+void UiDuelPanel::potionTaken(const PacketBase&) { PotionTakenToButtons(potionSlot_.get(), false); }
+
+void UiDuelPanel::petTaken(const PacketBase&) { PotionTakenToButtons(potionSlot_.get(), true); }
+
+void UiDuelPanel::started(const PacketBase&) {
+    skillTimersRunning_ = true;
+    if (actionSkillSlot_) actionSkillSlot_->RunAction();
 }

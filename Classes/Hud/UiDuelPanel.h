@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Classes/Hud/HudDisplay.h"
+#include "Classes/Hud/HudHears.h"
 
 class ActionSkillSlotWidget;
 class BuffItemNotificationWidget;
@@ -26,6 +27,10 @@ public:
     void ShowPanel() override;
     void UpdateUi(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
+    // What the display hears, in rows by message.
+    static HudHearsSpan<UiDuelPanel> Hearing();
+    // Whether its row for the id hands it on to the manager's panels itself.
+    static bool HandsOnToPanels(uint16_t id);
     void showFinishSkillDesc();
     void updateBuffIcon();
 
@@ -39,7 +44,17 @@ public:
     bool battleFinished = false;
 
 private:
-    void ended();
+    static const HudHears<UiDuelPanel> kHears[];
+
+    void entered(const PacketBase& packet);
+    void ended(const PacketBase& packet);
+    void itemsListed(const PacketBase& packet);
+    void feverChanged(const PacketBase& packet);
+    void skillCast(const PacketBase& packet);
+    void effect(const PacketBase& packet);
+    void potionTaken(const PacketBase& packet);
+    void petTaken(const PacketBase& packet);
+    void started(const PacketBase& packet);
 
     int16_t creatureId_ = 0;
     std::unique_ptr<IngamePotionSlot> potionSlot_;

@@ -15,6 +15,7 @@
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Hud/IngamePotionSlot.h"
 #include "Classes/Hud/UiFieldPanelReads.h"
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
@@ -160,9 +161,9 @@ void UiFieldPanel::buildBanner() {
             .Pressed("transparent_10x10.png").Disabled("transparent_10x10.png").OnBegan().Sound(Click::None)
             .Size(Points(260, 120)).Anchor(0.5f, 0.65f).Color(0, 0, 0).Keep(stageButton_),
         LabelRow("GUILD_OCCUPATION_TOTAL_SCORE", 25, {0.5f, 0.82f}, 100).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 255, 255).Outline().Keep(guildScoreTitle_),
+            .Looks(Plain()).Keep(guildScoreTitle_),
         LabelRow("0", 25, {0.5f, 0.78f}, 100).Anchor(0.5f, 0.5f).Color(kScoreColour).Outline().Keep(guildScoreLabel_),
-        LabelRow("", 25, {0.5f, 0.82f}, 100).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+        LabelRow("", 25, {0.5f, 0.82f}, 100).Looks(Caption())
             .Keep(eventScoreTitle_),
         LabelRow("0", 25, {0.5f, 0.78f}, 100).Anchor(0.5f, 0.5f).Color(kScoreColour).Outline().Keep(eventScoreLabel_),
         // 7: the tower's kill count under the banner.
@@ -194,7 +195,7 @@ void UiFieldPanel::buildBanner() {
         // 19: the inventory-full notice.
         NineSliceRow("popup_message.png", Points(400, 50), {0.5f, 0.2f}, 0).Hidden().Keep(inventoryFullPopup_),
         LabelRow("WAREHOUSE_EQUIPMENT_FAIL_INVENTORY_FULL", 32, {0.5f, 0.5f}, 100).Under(19).Alias()
-            .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline().Keep(inventoryFullLabel_),
+            .Looks(Caption()).Keep(inventoryFullLabel_),
     }, this);
     (void)n;
 
@@ -235,7 +236,7 @@ void UiFieldPanel::buildResults(eng::Node* parent) {
             .Outline(),
         ButtonRow("public_button10.png", {0.32f, 0.2f}, 120, [this](eng::ui::Button*) { onCloseButton(); }).OnBegan()
             .Size(Points(180, 80)).Hidden().Keep(close),
-        LabelRow("CLOSE", 26, {0.5f, 0.5f}, 100).Under(8).Alias().Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline(),
+        LabelRow("CLOSE", 26, {0.5f, 0.5f}, 100).Under(8).Alias().Looks(Caption()),
     }, this);
     dimmer_ = dimmer;
     dieAnimation_ = die;

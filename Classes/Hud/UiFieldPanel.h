@@ -20,6 +20,7 @@
 #include <string>
 
 #include "Classes/Hud/HudDisplay.h"
+#include "Classes/Hud/HudHears.h"
 #include "Classes/Panels/EquipmentIcon.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
@@ -65,7 +66,7 @@ public:
     void UpdateUi(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
     // What the display hears, in rows by message.
-    static HearsSpan<UiFieldPanel> Hearing();
+    static HudHearsSpan<UiFieldPanel> Hearing();
     // Whether its row for the id hands it on to the manager's panels itself.
     static bool HandsOnToPanels(uint16_t id);
 
@@ -157,7 +158,7 @@ public:
     eng::NineSliceSprite* inventoryFullPopup() const { return inventoryFullPopup_; }
 
 private:
-    static const Hears<UiFieldPanel> kHears[];
+    static const HudHears<UiFieldPanel> kHears[];
 
     // Layout steps.
     void buildControls();

@@ -108,49 +108,50 @@ void fadeThenLobby(eng::Node* display, skel::SkeletonNode* banner, std::vector<e
 
 }  // namespace
 
-const Hears<UiFieldPanel> UiFieldPanel::kHears[] = {
+// The root hands the field display what it hears outside the lobby; the
+// lists, the region's opening and the party's changes in every state, the
+// fever and items in the hunting regions, the creatures' own answers in
+// every game type but the duel's and the raid's. The battle enter comes
+// by the root's own step.
+const HudHears<UiFieldPanel> UiFieldPanel::kHears[] = {
     {G::EquipmentListNotify, &UiFieldPanel::equipmentList},
-    {G::ItemListNotify, &UiFieldPanel::itemList},
-    {G::FeverNotify, &UiFieldPanel::buffChanged},
+    {G::ItemListNotify, &UiFieldPanel::itemList, HudWhen::InRegion},
+    {G::FeverNotify, &UiFieldPanel::buffChanged, HudWhen::InRegion},
     {G::CloseRegionNotify, &UiFieldPanel::regionClosed},
-    {G::RegionRewardNotify, &UiFieldPanel::regionReward},
-    {G::FinishTowerNotify, &UiFieldPanel::towerFinished},
-    {G::GetGuildOccupationInfoNotify, &UiFieldPanel::occupationInfo},
-    {G::RankerKillCountNotify, &UiFieldPanel::rankerKills},
-    {G::FinishRankerCutNotify, &UiFieldPanel::rankerCutFinished},
+    {G::RegionRewardNotify, &UiFieldPanel::regionReward, HudWhen::OutsideLobby},
+    {G::FinishTowerNotify, &UiFieldPanel::towerFinished, HudWhen::OutsideLobby},
+    {G::GetGuildOccupationInfoNotify, &UiFieldPanel::occupationInfo, HudWhen::OutsideLobby},
+    {G::RankerKillCountNotify, &UiFieldPanel::rankerKills, HudWhen::OutsideLobby},
+    {G::FinishRankerCutNotify, &UiFieldPanel::rankerCutFinished, HudWhen::OutsideLobby},
     {G::DisbandBattleGroupNotify, &UiFieldPanel::battleGroupGone},
     {G::BanishBattleGroupMemberNotify, &UiFieldPanel::memberGone},
     {G::LeaveBattleGroupNotify, &UiFieldPanel::memberGone},
-    {G::BossChallengeClearNotify, &UiFieldPanel::bossChallengeCleared},
-    {G::FinishDungeonNotify, &UiFieldPanel::dungeonFinished},
-    {G::TotalEventRankingValueNotify, &UiFieldPanel::eventRankingTotal},
+    {G::BossChallengeClearNotify, &UiFieldPanel::bossChallengeCleared, HudWhen::OutsideLobby},
+    {G::FinishDungeonNotify, &UiFieldPanel::dungeonFinished, HudWhen::OutsideLobby},
+    {G::TotalEventRankingValueNotify, &UiFieldPanel::eventRankingTotal, HudWhen::OutsideLobby},
     {A::EnterRegionBattleNotify, &UiFieldPanel::battleEnter},
-    {A::RegionUserEnterNotify, &UiFieldPanel::toPanels},
-    {A::RegionUserLeaveNotify, &UiFieldPanel::toPanels},
-    {A::ChangeCreatureStateNotify, &UiFieldPanel::creatureState},
-    {A::SkillNotify, &UiFieldPanel::skillCast},
-    {A::SkillFail, &UiFieldPanel::skillFailed},
-    {A::EffectNotify, &UiFieldPanel::effect},
-    {A::UsePotionRes, &UiFieldPanel::potionUsed},
-    {A::ChangeAttackModeRes, &UiFieldPanel::attackModeChanged},
-    {A::UsePetRes, &UiFieldPanel::petUsed},
-    {A::ReviveRes, &UiFieldPanel::revived},
-    {C::CreatureReturnCompletedEvent, &UiFieldPanel::returnCompleted},
-    {C::CreatureAddedToWorldEvent, &UiFieldPanel::creatureAdded},
-    {C::CreatureDeadEffectEvent, &UiFieldPanel::creatureDeadEffect},
-    {C::PartyUpdateEvent, &UiFieldPanel::toPanels},
+    {A::RegionUserEnterNotify, &UiFieldPanel::toPanels, HudWhen::OutsideLobby},
+    {A::RegionUserLeaveNotify, &UiFieldPanel::toPanels, HudWhen::OutsideLobby},
+    {A::ChangeCreatureStateNotify, &UiFieldPanel::creatureState, HudWhen::InField},
+    {A::SkillNotify, &UiFieldPanel::skillCast, HudWhen::OutsideLobby},
+    {A::SkillFail, &UiFieldPanel::skillFailed, HudWhen::InField},
+    {A::EffectNotify, &UiFieldPanel::effect, HudWhen::InField},
+    {A::UsePotionRes, &UiFieldPanel::potionUsed, HudWhen::InField},
+    {A::ChangeAttackModeRes, &UiFieldPanel::attackModeChanged, HudWhen::InField},
+    {A::UsePetRes, &UiFieldPanel::petUsed, HudWhen::InField},
+    {A::ReviveRes, &UiFieldPanel::revived, HudWhen::OutsideLobby},
+    {C::CreatureReturnCompletedEvent, &UiFieldPanel::returnCompleted, HudWhen::OutsideLobby},
+    {C::CreatureAddedToWorldEvent, &UiFieldPanel::creatureAdded, HudWhen::OutsideLobby},
+    {C::CreatureDeadEffectEvent, &UiFieldPanel::creatureDeadEffect, HudWhen::OutsideLobby},
+    {C::PartyUpdateEvent, &UiFieldPanel::toPanels, HudWhen::OutsideLobby},
 };
 
-HearsSpan<UiFieldPanel> UiFieldPanel::Hearing() { return HearsOf(kHears); }
+HudHearsSpan<UiFieldPanel> UiFieldPanel::Hearing() { return HudHearsOf(kHears); }
 
-bool UiFieldPanel::HandsOnToPanels(uint16_t id) {
-    for (const Hears<UiFieldPanel>& row : kHears)
-        if (row.id == id && row.member == &UiFieldPanel::toPanels) return true;
-    return false;
-}
+bool UiFieldPanel::HandsOnToPanels(uint16_t id) { return HudRowRuns(Hearing(), id, &UiFieldPanel::toPanels); }
 
 void UiFieldPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet) HearOwn(*this, Hearing(), *packet);
+    if (packet) HudHearOwn(*this, Hearing(), *packet);
 }
 
 bool UiFieldPanel::AnimationSuffix(int32_t language, const char*& suffix) {

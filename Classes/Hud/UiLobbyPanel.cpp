@@ -26,6 +26,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Pet/PetOpeners.h"
 #include "Classes/Player/User.h"
@@ -166,11 +167,15 @@ void guildTouched() {
 }
 
 // The bottom row's icon: the sprite, the touch area on it, the caption.
+// A menu icon: its picture, place and caption, its button's act, and
+// where the display keeps the icon and its button.
 struct Icon {
     const char* picture;
     float x, y;
     const char* caption;
     void (*act)();
+    eng::Sprite** icon;
+    eng::ui::Button** button;
     bool scaled = true;
     bool hidden = false;
     float captionX = 0.5f;
@@ -237,32 +242,39 @@ void UiLobbyPanel::Init(eng::Node* parent) {
 }
 
 void UiLobbyPanel::buildButtons() {
+    eng::Sprite* noIcon = nullptr;
     const Icon icons[] = {
-        {"icon_event.png", 0.18f, 0.002f, "RANKING_TAB_EVENT", eventTouched},
-        {"icon_skin.png", 0.53f, 0.002f, "CHARACTER_TAB_SKIN", ShowCostumeShopPanel},
+        {"icon_event.png", 0.18f, 0.002f, "RANKING_TAB_EVENT", eventTouched, &eventIcon_, &eventButton_},
+        {"icon_skin.png", 0.53f, 0.002f, "CHARACTER_TAB_SKIN", ShowCostumeShopPanel, &noIcon, &skinButton_},
     };
     const Icon laterIcons[] = {
-        {"icon_friend.png", 0.25f, 0.008f, "LOBBY_FRIEND_TEXT", friendTouched, false, true, 0.492f},
-        {"icon_ranking.png", 0.3f, 0.002f, "LOBBY_RANKING_TEXT", ShowRanking},
-        {"icon_mail.png", 0.415f, 0.002f, "LOBBY_MAIL_TEXT", ShowMailbox},
-        {"icon_shop.png", 0.645f, 0.002f, "LOBBY_IAP_SHOP_TEXT", ShowIapShopPanel},
+        {"icon_friend.png", 0.25f, 0.008f, "LOBBY_FRIEND_TEXT", friendTouched, &friendIcon_, &friendButton_, false,
+         true, 0.492f},
+        {"icon_ranking.png", 0.3f, 0.002f, "LOBBY_RANKING_TEXT", ShowRanking, &noIcon, &rankingButton_},
+        {"icon_mail.png", 0.415f, 0.002f, "LOBBY_MAIL_TEXT", ShowMailbox, &mailIcon_, &mailButton_},
+        {"icon_shop.png", 0.645f, 0.002f, "LOBBY_IAP_SHOP_TEXT", ShowIapShopPanel, &shopIcon_, &shopButton_},
     };
     const Icon lastIcons[] = {
-        {"icon_knights.png", 0.725f, 0.008f, "LOBBY_KNIGHTS_TEXT", knightsTouched, false, true},
-        {"icon_character.png", 0.76f, 0.002f, "LOBBY_CHARACTER_TEXT", characterTouched},
+        {"icon_knights.png", 0.725f, 0.008f, "LOBBY_KNIGHTS_TEXT", knightsTouched, &knightsIcon_, &knightsButton_,
+         false, true},
+        {"icon_character.png", 0.76f, 0.002f, "LOBBY_CHARACTER_TEXT", characterTouched, &characterIcon_,
+         &characterButton_},
     };
+    const CommonRuleData* rule = lobbyRules();
+    const bool bingo = rule && rule->ui_lobby_event_btn_bingo_open;
+    const bool limitedOpen = rule && (rule->ui_lobby_event_btn_shop_4_open || rule->ui_lobby_event_btn_shop_3_open);
     std::vector<NodeRow> rows;
-    std::vector<int> iconRows;
-    auto addIcon = [&](const Icon& c) {
+    auto addIcon = [&rows](const Icon& c) {
         const eng::Vec2 p = visible(c.x, c.y);
-        const int s = AddRow(rows, SpriteRow(c.picture, {0, 0}, 100).Anchor(0.5f, 0).Offset(p.x, p.y)
-                                       .Scale(c.scaled ? 0.9f : 1.0f).Name(c.picture));
-        if (c.hidden) rows.back().Hidden();
+        NodeRow icon = SpriteRow(c.picture, {0, 0}, 100).Anchor(0.5f, 0).Offset(p.x, p.y)
+                           .Scale(c.scaled ? 0.9f : 1.0f).Name(c.picture).Keep(*c.icon);
+        if (c.hidden) icon.Hidden();
+        const int s = AddRow(rows, std::move(icon));
         void (*act)() = c.act;
         AddRow(rows, ButtonRow(kTransparent, {0.5f, 0.5f}, 100, [act](eng::ui::Button*) { act(); }).Under(s)
-                         .Size(Points(100, 100)).Anchor(0.5f, 0.5f).OnBegan().Name(std::string(c.caption) + "_button"));
-        AddRow(rows, LabelRow(c.caption, 23, {c.captionX, 0.194f}, 100).Under(s).Alias().Outline().Anchor(0.5f, 0.5f));
-        iconRows.push_back(s);
+                         .Size(Points(100, 100)).Anchor(0.5f, 0.5f).OnBegan().Name(std::string(c.caption) + "_button")
+                         .Keep(*c.button));
+        AddRow(rows, LabelRow(c.caption, 23, {c.captionX, 0.194f}, 100).Under(s).Alias().Looks(Caption()));
     };
     auto at = [](float fx, float fy, NodeRow row) {
         const eng::Vec2 p = visible(fx, fy);
@@ -273,8 +285,8 @@ void UiLobbyPanel::buildButtons() {
     int r = AddRow(rows, at(0.935f, 0.096f, ButtonRow("icon_hunting.png", {0, 0}, 100,
                                                      [](eng::ui::Button*) { huntingTouched(); }))
                              .Anchor(0.5f, 0.5f).OnBegan().Name("hunting").Keep(huntingButton_));
-    AddRow(rows, LabelRow("LOBBY_HUNTING_GROUND_TEXT", 28, {0.485f, 0.43f}, 100).Under(r).Alias().Outline()
-                     .Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
+    AddRow(rows, LabelRow("LOBBY_HUNTING_GROUND_TEXT", 28, {0.485f, 0.43f}, 100).Under(r).Alias().Looks(Caption())
+                     .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
     // 4 offline reward
     r = AddRow(rows, at(0.55f, 0.934f, SpriteRow("offline_reward1.png", {0, 0}, 100)).Anchor(0.5f, 0.5f).Hidden()
                          .Name("offlineReward").Keep(offlineRewardSprite_));
@@ -286,8 +298,8 @@ void UiLobbyPanel::buildButtons() {
     r = AddRow(rows, at(0.06f, 0.225f, ButtonRow("icon_packagestore.png", {0, 0}, 100,
                                                 [](eng::ui::Button*) { ShowPackageShopPanel(0); }))
                          .Anchor(0.5f, 0).Scale(0.93f).OnBegan().Hidden().Name("packageShop").Keep(packageShopButton_));
-    AddRow(rows, LabelRow("LOBBY_PACKAGE_SHOP_TEXT", 23, {0.5f, 0.194f}, 100).Under(r).Alias().Outline()
-                     .Anchor(0.5f, 0.5f).Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18)));
+    AddRow(rows, LabelRow("LOBBY_PACKAGE_SHOP_TEXT", 23, {0.5f, 0.194f}, 100).Under(r).Alias().Looks(Caption())
+                     .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18)));
     // 10 package banner
     r = AddRow(rows, at(0.391f, 0.934f, ButtonRow(kTransparent, {0, 0}, 100, [this](eng::ui::Button*) {
                                              ShowPackageShopPanel(bannerIndex_ == 2 ? 3 : 0);
@@ -295,42 +307,24 @@ void UiLobbyPanel::buildButtons() {
                          .Size(Points(220, 90)).Anchor(0.5f, 0.5f).OnBegan().Name("banner").Keep(bannerButton_));
     AddRow(rows, SpriteRow("package_banner01.png", {0.5f, 0.5f}, 100).Under(r).Anchor(0.5f, 0.5f)
                      .Name("bannerPicture").Keep(bannerSprite_));
-    // 11 special event, 12 limited event shop
+    // 11 special event (the bingo's while it is open), 12 limited event shop
     r = AddRow(rows, at(0.07f, 0.002f, ButtonRow("icon_special.png", {0, 0}, 100,
                                                 [](eng::ui::Button*) { specialTouched(); }))
                          .Anchor(0.5f, 0).OnBegan().Name("special").Keep(specialButton_));
-    AddRow(rows, LabelRow("1+1", 23, {0.5f, 0.15f}, 100).Under(r).Outline().Anchor(0.5f, 0.5f).Name("specialText")
-                     .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18)));
+    NodeRow special = LabelRow(bingo ? "LOBBY_EVENT_BINGO_TEXT" : "1+1", 23, {0.5f, 0.15f}, 100).Under(r)
+                          .Looks(Caption()).Name("specialText").Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18));
+    if (bingo) special.Alias().Color(255, 146, 173);
+    AddRow(rows, std::move(special));
     r = AddRow(rows, at(0.07f, 0.2f, ButtonRow("icon_packagestore.png", {0, 0}, 100,
                                               [](eng::ui::Button*) { limitedTouched(); }))
                          .Anchor(0.5f, 0).OnBegan().Name("limited").Keep(limitedButton_));
-    AddRow(rows, LabelRow("TEXT_LIMITED", 20, {0.5f, 0.16f}, 100).Under(r).Alias().Color(255, 255, 100).Outline()
-                     .Anchor(0.5f, 0.5f).Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(17)));
+    if (!limitedOpen) rows.back().Hidden();
+    AddRow(rows, LabelRow("TEXT_LIMITED", 20, {0.5f, 0.16f}, 100).Under(r).Alias().Looks(Caption())
+                     .Color(255, 255, 100).Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(17)));
     for (const Icon& c : lastIcons) addIcon(c);
 
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[0] ? n[0] : this;
-    auto iconAt = [&](size_t i) { return i < iconRows.size() ? dynamic_cast<eng::Sprite*>(n[size_t(iconRows[i])]) : nullptr; };
-    auto buttonOf = [&](size_t i) {
-        return i < iconRows.size() ? dynamic_cast<eng::ui::Button*>(n[size_t(iconRows[i]) + 1]) : nullptr;
-    };
-    eventIcon_ = iconAt(0), eventButton_ = buttonOf(0);
-    skinButton_ = buttonOf(1);
-    friendIcon_ = iconAt(2), friendButton_ = buttonOf(2);
-    rankingButton_ = buttonOf(3);
-    mailIcon_ = iconAt(4), mailButton_ = buttonOf(4);
-    shopIcon_ = iconAt(5), shopButton_ = buttonOf(5);
-    knightsIcon_ = iconAt(6), knightsButton_ = buttonOf(6);
-    characterIcon_ = iconAt(7), characterButton_ = buttonOf(7);
-
-    const CommonRuleData* rule = lobbyRules();
-    if (rule && rule->ui_lobby_event_btn_bingo_open) {
-        if (auto* text = n.Get<eng::Label>("specialText")) {
-            text->setText(TextManager::GetInstance()->GetTextData("LOBBY_EVENT_BINGO_TEXT"));
-            text->setTextColor(eng::Color4B(255, 146, 173, 255));
-        }
-    }
-    SetShown(limitedButton_, rule && (rule->ui_lobby_event_btn_shop_4_open || rule->ui_lobby_event_btn_shop_3_open));
     initSpriteAnimation();
 }
 

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "Classes/Hud/HudDisplay.h"
-#include "Classes/Player/Listeners.h"
+#include "Classes/Hud/HudHears.h"
 #include "Classes/Player/NotificationType.h"
 #include "platform/engine/Fwd.h"
 
@@ -63,9 +63,7 @@ public:
     void updateQuestInProgressInfoPanel();
 
     // What the display hears, in rows by message.
-    static HearsSpan<UiLobbyPanel> Hearing();
-    // Whether the display hears the id.
-    static bool Takes(uint16_t id);
+    static HudHearsSpan<UiLobbyPanel> Hearing();
     // Whether its row for the id hands it on to the manager's panels itself.
     static bool HandsOnToPanels(uint16_t id);
 
@@ -85,7 +83,7 @@ public:
     float bannerTime() const { return bannerTime_; }
 
 private:
-    static const Hears<UiLobbyPanel> kHears[];
+    static const HudHears<UiLobbyPanel> kHears[];
     void equipmentListed(const PacketBase& packet);
     void toDropDownMenu(const PacketBase& packet);
     void raidOpened(const PacketBase& packet);

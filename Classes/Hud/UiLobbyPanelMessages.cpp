@@ -33,7 +33,7 @@
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/Listeners.h"
+#include "Classes/Hud/HudHears.h"
 #include "Classes/Player/User.h"
 #include "Classes/Raid/BossChallenge.h"
 #include "Classes/Shops/ShopsOpeners.h"
@@ -101,8 +101,9 @@ bool sameDay(int64_t a, int64_t b) {
 using namespace lobby_messages;
 
 // The display's rows: its own steps, then the ids it hands on to the
-// manager's panels as they come.
-const Hears<UiLobbyPanel> UiLobbyPanel::kHears[] = {
+// manager's panels as they come. The root hands it the battle enter
+// itself, and the skill and item answers only in the lobby.
+const HudHears<UiLobbyPanel> UiLobbyPanel::kHears[] = {
     {G::EquipmentListNotify, &UiLobbyPanel::equipmentListed},
     {G::SendEnergyRes, &UiLobbyPanel::toDropDownMenu},
     {G::SendAllEnergyRes, &UiLobbyPanel::toDropDownMenu},
@@ -124,14 +125,14 @@ const Hears<UiLobbyPanel> UiLobbyPanel::kHears[] = {
     {G::MailNotify, &UiLobbyPanel::handOn},
     {G::ReceiveMailAttachmentRes, &UiLobbyPanel::handOn},
     {G::BuyShopItemRes, &UiLobbyPanel::handOn},
-    {G::ItemListNotify, &UiLobbyPanel::handOn},
+    {G::ItemListNotify, &UiLobbyPanel::handOn, HudWhen::InLobby},
     {G::ReceiveMissionRewardRes, &UiLobbyPanel::handOn},
     {G::ReceiveAdRewardRes, &UiLobbyPanel::handOn},
     {G::ExchangeCraftItemRes, &UiLobbyPanel::handOn},
     {G::BuyCostumeRes, &UiLobbyPanel::handOn},
     {G::ContentsResetTimeNotify, &UiLobbyPanel::handOn},
     {G::OpenRegionNotify, &UiLobbyPanel::handOn},
-    {G::UpgradeSkillRes, &UiLobbyPanel::handOn},
+    {G::UpgradeSkillRes, &UiLobbyPanel::handOn, HudWhen::InLobby},
     {G::ChangeAppearanceRes, &UiLobbyPanel::handOn},
     {G::RetrieveRandomStoreRes, &UiLobbyPanel::handOn},
     {G::RefreshRandomStoreRes, &UiLobbyPanel::handOn},
@@ -164,21 +165,14 @@ const Hears<UiLobbyPanel> UiLobbyPanel::kHears[] = {
     {C::RandomQuestGoEvent, &UiLobbyPanel::handOn},
 };
 
-HearsSpan<UiLobbyPanel> UiLobbyPanel::Hearing() { return HearsOf(kHears); }
-
-bool UiLobbyPanel::Takes(uint16_t id) { return HearsId(Hearing(), id); }
+HudHearsSpan<UiLobbyPanel> UiLobbyPanel::Hearing() { return HudHearsOf(kHears); }
 
 // The rows whose steps hand the message on to the panels (some only when
 // their condition holds).
 bool UiLobbyPanel::HandsOnToPanels(uint16_t id) {
-    using Step = Hears<UiLobbyPanel>::Member;
-    const Step handing[] = {&UiLobbyPanel::handOn, &UiLobbyPanel::equipmentListed, &UiLobbyPanel::raidOpened,
-                            &UiLobbyPanel::raidNotice, &UiLobbyPanel::arrive};
-    for (const Hears<UiLobbyPanel>& row : kHears) {
-        if (row.id != id) continue;
-        for (Step step : handing)
-            if (row.member == step) return true;
-    }
+    for (auto step : {&UiLobbyPanel::handOn, &UiLobbyPanel::equipmentListed, &UiLobbyPanel::raidOpened,
+                      &UiLobbyPanel::raidNotice, &UiLobbyPanel::arrive})
+        if (HudRowRuns(Hearing(), id, step)) return true;
     return false;
 }
 
@@ -264,7 +258,7 @@ void UiLobbyPanel::unfoldBanner(float dt) {
 }
 
 void UiLobbyPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet) HearOwn(*this, Hearing(), *packet);
+    if (packet) HudHearOwn(*this, Hearing(), *packet);
 }
 
 void UiLobbyPanel::equipmentListed(const PacketBase& packet) {

@@ -17,6 +17,7 @@
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelSteps.h"
@@ -87,9 +88,9 @@ void UiRaidPanel::Init(eng::Node* parent) {
     const eng::Vec2 plate = raidAt(0.5f, 0.95f), box = raidAt(0.86f, 0.846f);
     std::vector<NodeRow> rows = {
         SpriteRow("raid_hpbarb.png", {0, 0}, 100).Offset(plate.x, plate.y).Name("hpPlate"),
-        LabelRow("100000000", 25, {0.05f, 0.5f}, 100).Under(kPlate).Color(255, 255, 255).Outline().Anchor(0, 0.5f)
+        LabelRow("100000000", 25, {0.05f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(0, 0.5f)
             .Name("bossHp").Keep(bossHpLabel_),
-        LabelRow("BOSS - NAME", 25, {0.95f, 0.5f}, 100).Under(kPlate).Color(255, 255, 255).Outline().Anchor(1, 0.5f)
+        LabelRow(bossTitle(raidText("BOSS_NAME")), 25, {0.95f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(1, 0.5f)
             .Align(eng::TextHAlignment::RIGHT).Name("bossName").Keep(bossNameLabel_),
         NineSliceRow("chat_mainwindow.png", Points(wide ? 380 : 338, 206), {0, 0}, 100).Offset(box.x, box.y)
             .Name("rankingBox"),
@@ -112,7 +113,7 @@ void UiRaidPanel::Init(eng::Node* parent) {
     }
     rows.push_back(LabelRow("RAID_MY_CONTRIBUTION_NEW", 23, {wide ? 0.28f : 0.3f, wide ? 0.12f : 0.1f}, 100)
                        .Under(kBox).Alias().Color(255, 255, 255).Anchor(0.5f, 0.5f));
-    rows.push_back(LabelRow("", 23, {wide ? 0.65f : 0.6f, 0.1f}, 100).Under(kBox).Color(255, 255, 255).Outline()
+    rows.push_back(LabelRow("", 23, {wide ? 0.65f : 0.6f, 0.1f}, 100).Under(kBox).Looks(Plain())
                        .Anchor(0, 0.5f).Name("myContribution").Keep(myContributionLabel_));
     const eng::Vec2 finish = raidAt(0.5f, 0.77f), autoAt = raidAt(0.966f, 0.49f), centre = raidAt(0.5f, 0.5f),
                     hit = raidAt(0.5f, 0.3f);
@@ -131,7 +132,6 @@ void UiRaidPanel::Init(eng::Node* parent) {
                        .Name("hitNoticeText").Keep(hitNoticeLabel_));
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kPlate] ? n[kPlate] : this;
-    if (bossNameLabel_) bossNameLabel_->setText(bossTitle(raidText("BOSS_NAME")));
     if (n[kPlate]) {
         bossHpBar_ = std::make_unique<ProgressBarWidget>();
         const eng::Size s = n[kPlate]->contentSize();
@@ -156,24 +156,42 @@ void UiRaidPanel::ShowPanel() {
 
 void UiRaidPanel::UpdateUi(float dt) { CountDownButtons(potionSlot_.get(), actionSkillSlot_.get(), dt, true); }
 
+// The root hands the display the raid's answers in any state, the
+// buttons' answers in a raid and the skills outside the lobby; the enter
+// comes by the root's own step.
+const HudHears<UiRaidPanel> UiRaidPanel::kHears[] = {
+    {ArenaMessage::EnterRaidBattleNotify, &UiRaidPanel::entered},
+    {GameMessage::RaidStatusNotify, &UiRaidPanel::status},
+    {GameMessage::RaidRewardNotify, &UiRaidPanel::rewarded},
+    {ArenaMessage::SkillNotify, &UiRaidPanel::skill, HudWhen::OutsideLobby},
+    {ArenaMessage::EffectNotify, &UiRaidPanel::effect, HudWhen::InRaid},
+    {ArenaMessage::UsePotionRes, &UiRaidPanel::potionTaken, HudWhen::InRaid},
+    {ArenaMessage::UsePetRes, &UiRaidPanel::petTaken, HudWhen::InRaid},
+};
+
+HudHearsSpan<UiRaidPanel> UiRaidPanel::Hearing() { return HudHearsOf(kHears); }
+
+bool UiRaidPanel::HandsOnToPanels(uint16_t id) { return HudRowRuns(Hearing(), id, &UiRaidPanel::rewarded); }
+
 void UiRaidPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case ArenaMessage::EnterRaidBattleNotify: entered(*packet); return;
-        case GameMessage::RaidStatusNotify: status(*packet); return;
-        case GameMessage::RaidRewardNotify:
-            battleFinished = true;
-            HideFinishSkillBox(finishSkillBox_);
-            PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
-            PanelManager::GetInstance()->HandOn(*packet, panel_steps::Road::Hud, false, false);
-            return;
-        case ArenaMessage::SkillNotify: skill(*packet); return;
-        case ArenaMessage::EffectNotify: EffectToButtons(*packet, potionSlot_.get(), actionSkillSlot_.get()); return;
-        case ArenaMessage::UsePotionRes:
-        case ArenaMessage::UsePetRes: PotionTakenToButtons(*packet, potionSlot_.get()); return;
-        default: return;
-    }
+    if (packet) HudHearOwn(*this, Hearing(), *packet);
 }
+
+// Hands the reward on to the panels itself.
+void UiRaidPanel::rewarded(const PacketBase& packet) {
+    battleFinished = true;
+    HideFinishSkillBox(finishSkillBox_);
+    PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
+    PanelManager::GetInstance()->HandOn(packet, panel_steps::Road::Hud, false, false);
+}
+
+void UiRaidPanel::effect(const PacketBase& packet) {
+    EffectToButtons(packet, potionSlot_.get(), actionSkillSlot_.get());
+}
+
+void UiRaidPanel::potionTaken(const PacketBase&) { PotionTakenToButtons(potionSlot_.get(), false); }
+
+void UiRaidPanel::petTaken(const PacketBase&) { PotionTakenToButtons(potionSlot_.get(), true); }
 
 void UiRaidPanel::entered(const PacketBase& packet) {
     creatureId_ = TakeButtonsOwner(potionSlot_.get(), actionSkillSlot_.get(), creatureId_);

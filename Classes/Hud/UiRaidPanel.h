@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Classes/Hud/HudDisplay.h"
+#include "Classes/Hud/HudHears.h"
 #include "framework/Base/WireRecord.h"
 #include "platform/engine/Fwd.h"
 
@@ -35,6 +36,10 @@ public:
     void ShowPanel() override;
     void UpdateUi(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
+    // What the display hears, in rows by message.
+    static HudHearsSpan<UiRaidPanel> Hearing();
+    // Whether its row for the id hands it on to the manager's panels itself.
+    static bool HandsOnToPanels(uint16_t id);
 
     // The number and the gauge; a maximum of 0 or less shows 0 %.
     void updateBossHp(int64_t hp);
@@ -52,9 +57,15 @@ public:
     bool battleFinished = false;
 
 private:
+    static const HudHears<UiRaidPanel> kHears[];
+
     void entered(const PacketBase& packet);
     void status(const PacketBase& packet);
+    void rewarded(const PacketBase& packet);
     void skill(const PacketBase& packet);
+    void effect(const PacketBase& packet);
+    void potionTaken(const PacketBase& packet);
+    void petTaken(const PacketBase& packet);
     void showHitNotice();
 
     int16_t creatureId_ = 0;

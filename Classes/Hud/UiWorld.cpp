@@ -1,5 +1,6 @@
 #include "Classes/Hud/UiWorld.h"
 
+#include <cstring>
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
@@ -11,6 +12,7 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/QuestNotificationPanel.h"
+#include "Classes/Hud/HudBoxes.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Hud/UiDuelPanel.h"
 #include "Classes/Hud/UiFieldPanel.h"
@@ -20,6 +22,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Options/OptionsOpeners.h"
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelSteps.h"
@@ -51,6 +54,8 @@ namespace A = ArenaMessage;
 namespace C = ClientEvent;
 
 constexpr int kHudRootZ = 100;
+// The root's own step in an order of receivers.
+constexpr const char* kRoot = "root";
 constexpr int kHudQuitPopupType = 1;
 // Set by the panel that took this press of the back key.
 constexpr NotificationType kHudBackKeyTaken = NOTIFICATION_BACK_KEY_TAKEN;
@@ -127,137 +132,217 @@ const char* alarmFor(const char* const* animations) {
 
 }  // namespace
 
-// The message table: each id's row, in the order its steps run.
-const Hears<UiWorld> UiWorld::kHears[] = {
-    {G::CreateUserNameRes, &UiWorld::characterChanged},
-    {G::ChangeEquipmentRes, &UiWorld::characterChanged},
-    {G::SellEquipmentListRes, &UiWorld::characterChanged},
-    {G::EnhanceEquipmentRes, &UiWorld::characterChanged},
-    {G::LevelUpNotify, &UiWorld::characterChanged},
-    {G::BattleParameterSyncNotify, &UiWorld::characterChanged},
-    {G::SellGroceryRes, &UiWorld::characterChanged},
-    {G::ChangeLockStateRes, &UiWorld::characterChanged},
-    {G::ChangeCostumeRes, &UiWorld::characterChanged},
-    {G::ChangeEquipmentOptionRes, &UiWorld::characterChanged},
-    {G::SkillListNotify, &UiWorld::characterChanged},
-    {G::UpgradeSkillRes, &UiWorld::characterChanged},
-    {G::DisassembleEquipmentListRes, &UiWorld::characterChanged},
-    {G::TransformEquipmentRes, &UiWorld::characterChanged},
-    {G::EnhancementBonusNotify, &UiWorld::characterChanged},
-    {G::ChangeActionSkillRes, &UiWorld::characterChanged},
-    {G::ChangeEquipmentDeckRes, &UiWorld::characterChanged},
-    {G::ChangeActionSkillDeckRes, &UiWorld::characterChanged},
-    {G::UpgradeTranscendRes, &UiWorld::characterChanged},
-    {G::WarehouseEquipmentRes, &UiWorld::characterChanged},
-    {G::EquipmentComposeRes, &UiWorld::characterChanged},
-    {C::AutoEnhancementEvent, &UiWorld::characterChanged},
-    {C::EnhancementEffectDoneEvent, &UiWorld::characterChanged},
-    {C::TranscendEnhancementEvent, &UiWorld::characterChanged},
-    {C::TranscendPanelUpdatedEvent, &UiWorld::characterChanged},
-    {C::ComposeEnhancementEvent, &UiWorld::characterChanged},
-    {C::WarehouseEquipmentEvent, &UiWorld::characterChanged},
+// The root's own steps. What a display or box does with a message is in
+// its own rows: the root hands a message to each receiver present whose
+// row is open, in kReceivers' order with its own step last unless kOrders
+// gives the message another, then to the panels unless a receiver's row
+// handed it on.
+const HudHears<UiWorld> UiWorld::kHears[] = {
+    {G::CreateUserNameRes, &UiWorld::nameChanged},
+    {G::CreateUserNameRes, &UiWorld::refreshPlate},
+    {G::ChangeEquipmentRes, &UiWorld::refreshPlate},
+    {G::SellEquipmentListRes, &UiWorld::refreshPlate},
+    {G::EnhanceEquipmentRes, &UiWorld::refreshPlate},
+    {G::LevelUpNotify, &UiWorld::refreshPlate},
+    {G::BattleParameterSyncNotify, &UiWorld::refreshPlate},
+    {G::SellGroceryRes, &UiWorld::refreshPlate},
+    {G::ChangeLockStateRes, &UiWorld::refreshPlate},
+    {G::ChangeCostumeRes, &UiWorld::refreshPlate},
+    {G::ChangeEquipmentOptionRes, &UiWorld::refreshPlate},
+    {G::SkillListNotify, &UiWorld::refreshPlate},
+    {G::UpgradeSkillRes, &UiWorld::refreshPlate},
+    {G::DisassembleEquipmentListRes, &UiWorld::refreshPlate},
+    {G::TransformEquipmentRes, &UiWorld::refreshPlate},
+    {G::EnhancementBonusNotify, &UiWorld::refreshPlate},
+    {G::ChangeActionSkillRes, &UiWorld::refreshPlate},
+    {G::ChangeEquipmentDeckRes, &UiWorld::refreshPlate},
+    {G::ChangeActionSkillDeckRes, &UiWorld::refreshPlate},
+    {G::UpgradeTranscendRes, &UiWorld::refreshPlate},
+    {G::WarehouseEquipmentRes, &UiWorld::refreshPlate},
+    {G::EquipmentComposeRes, &UiWorld::refreshPlate},
+    {C::AutoEnhancementEvent, &UiWorld::refreshPlate},
+    {C::EnhancementEffectDoneEvent, &UiWorld::refreshPlate},
+    {C::TranscendEnhancementEvent, &UiWorld::refreshPlate},
+    {C::TranscendPanelUpdatedEvent, &UiWorld::refreshPlate},
+    {C::ComposeEnhancementEvent, &UiWorld::refreshPlate},
+    {C::WarehouseEquipmentEvent, &UiWorld::refreshPlate},
+    {G::FinishTrainingNotify, &UiWorld::refreshPlate},
+    {A::StartDuelFail, &UiWorld::refreshPlate},
+    {A::HpInfoNotify, &UiWorld::refreshPlate},
 
-
-    {G::FinishTrainingNotify, &UiWorld::duelMessage},
-    {A::StartDuelFail, &UiWorld::duelMessage},
-    {A::HpInfoNotify, &UiWorld::duelMessage},
-
-    {G::EquipmentUpdateSyncNotify, &UiWorld::battleEvent},
-    {G::RegionRewardNotify, &UiWorld::battleEvent},
-    {A::SkillNotify, &UiWorld::battleEvent},
-    {C::CreatureReturnCompletedEvent, &UiWorld::battleEvent},
-    {C::CreatureAddedToWorldEvent, &UiWorld::battleEvent},
-    {C::CreatureDeadEffectEvent, &UiWorld::battleEvent},
-
-    {G::MessageNotify, &UiWorld::chatMessage},
-    {G::ChangeChannelRes, &UiWorld::chatMessage},
-    {G::PartyRewardNotify, &UiWorld::chatMessage},
-    {G::ReportChattingViolationRes, &UiWorld::chatMessage},
-    {G::GuildAccountBookNotify, &UiWorld::chatMessage},
-    {A::LevelUpNotify, &UiWorld::chatMessage},
-    {C::ChatMessageActionEvent, &UiWorld::chatMessage},
-    {C::UserActionMenuEvent, &UiWorld::chatMessage},
-
-    {G::UpdateMissionNotify, &UiWorld::missionUpdated},
-    {G::EquipmentListNotify, &UiWorld::equipmentList},
-    {G::ItemListNotify, &UiWorld::itemList},
-    {G::FeverNotify, &UiWorld::fever},
+    {A::LevelUpNotify, &UiWorld::gradeChanged},
     {G::OpenRaidNotify, &UiWorld::raidOpened},
-    {G::OpenRegionNotify, &UiWorld::regionOpenClose},
-    {G::CloseRegionNotify, &UiWorld::regionOpenClose},
-
-    {G::ReincarnationRes, &UiWorld::toCharacter},
-    {G::EquipmentGuideListNotify, &UiWorld::toCharacter},
-    {C::AutoStatSavedEvent, &UiWorld::toCharacter},
-    {C::ReincarnationOpenEvent, &UiWorld::toCharacter},
     {G::StrengthenSoulRes, &UiWorld::soulStrengthened},
-
-
-    {G::GuildMemberListNotify, &UiWorld::guildMembers},
-
-    {G::JoinBattleGroupNotify, &UiWorld::toCommunity},
-    {G::DelegateBattleGroupNotify, &UiWorld::toCommunity},
-    {G::SendBattleGroupMemberInfoNotify, &UiWorld::toCommunity},
-    {C::ChattingPanelHiddenEvent, &UiWorld::toCommunity},
-    {C::ChattingNotificationEvent, &UiWorld::toCommunity},
-    {G::DisbandBattleGroupNotify, &UiWorld::toCommunityThenField},
-    {G::BanishBattleGroupMemberNotify, &UiWorld::toCommunityThenField},
-    {G::LeaveBattleGroupNotify, &UiWorld::toCommunityThenField},
-
-    {G::PremiumBuffNotify, &UiWorld::toWholeChat},
 
     {G::RaidAuctionItemListNotify, &UiWorld::auctionChanged},
     {G::RaidAuctionEndNotify, &UiWorld::auctionChanged},
     {G::RaidAuctionProgressInfoNotify, &UiWorld::auctionChanged},
-    {G::RaidStatusNotify, &UiWorld::toRaid},
-    {G::RaidRewardNotify, &UiWorld::toRaid},
-
-    {A::ChangeCreatureStateNotify, &UiWorld::toBattleDisplay},
-    {A::SkillFail, &UiWorld::toBattleDisplay},
-    {A::EffectNotify, &UiWorld::toBattleDisplay},
-    {A::UsePotionRes, &UiWorld::toBattleDisplay},
-    {A::ChangeAttackModeRes, &UiWorld::toBattleDisplay},
-    {A::UsePetRes, &UiWorld::toBattleDisplay},
 
     {A::EnterRegionBattleNotify, &UiWorld::enterRegion},
     {A::EnterRaidBattleNotify, &UiWorld::enterRaid},
     {A::EnterDuelBattleNotify, &UiWorld::enterDuel},
 
     {C::CharacterTabOpenEvent, &UiWorld::characterTabOpen},
-    {C::DuelStartBattleEvent, &UiWorld::toDuel},
     {C::PartyPanelVisibilityEvent, &UiWorld::partyVisibility},
     {C::TodayWorkGoEvent, &UiWorld::todayWorkGo},
     {C::RandomQuestGoEvent, &UiWorld::randomQuestGo},
 };
 
-HearsSpan<UiWorld> UiWorld::Hearing() { return HearsOf(kHears); }
+namespace {
+
+template <class D, HudHearsSpan<D> (*Rows)()>
+bool rowsHear(uint16_t id) {
+    return HudHearsId(Rows(), id);
+}
+template <class D, HudHearsSpan<D> (*Rows)()>
+bool rowsHearNow(uint16_t id, const HudNow& now) {
+    return HudHearsNow(Rows(), id, now);
+}
+bool questHears(uint16_t id) { return HearsId(QuestNotificationPanel::Hearing(), id); }
+// The quest box hears in every state.
+bool questHearsNow(uint16_t id, const HudNow&) { return questHears(id); }
+bool panelsAfter(uint16_t) { return false; }
+// The lobby display's rows decide whether the panels hear what it is
+// handed: it hands most on itself and keeps its menu's answers.
+bool lobbyDecides(uint16_t) { return true; }
+
+}  // namespace
+
+// The displays and boxes in the order the root hands them a message.
+const UiWorld::Receiver UiWorld::kReceivers[] = {
+    {"character", [](const UiWorld& u) -> NetHandler* { return u.characterTabMenuPanel_; },
+     rowsHear<CharacterTabMenuPanel, CharacterScreenHearing>, rowsHearNow<CharacterTabMenuPanel, CharacterScreenHearing>,
+     panelsAfter},
+    {"quest", [](const UiWorld& u) -> NetHandler* { return u.questNotificationPanel_; }, questHears, questHearsNow,
+     panelsAfter},
+    {"lobby", [](const UiWorld& u) -> NetHandler* { return u.lobbyPanel_; },
+     rowsHear<UiLobbyPanel, UiLobbyPanel::Hearing>, rowsHearNow<UiLobbyPanel, UiLobbyPanel::Hearing>,
+     lobbyDecides},
+    {"field", [](const UiWorld& u) -> NetHandler* { return u.fieldPanel_; },
+     rowsHear<UiFieldPanel, UiFieldPanel::Hearing>, rowsHearNow<UiFieldPanel, UiFieldPanel::Hearing>,
+     UiFieldPanel::HandsOnToPanels},
+    {"raid", [](const UiWorld& u) -> NetHandler* { return u.raidPanel_; },
+     rowsHear<UiRaidPanel, UiRaidPanel::Hearing>, rowsHearNow<UiRaidPanel, UiRaidPanel::Hearing>,
+     UiRaidPanel::HandsOnToPanels},
+    {"duel", [](const UiWorld& u) -> NetHandler* { return u.duelPanel_; },
+     rowsHear<UiDuelPanel, UiDuelPanel::Hearing>, rowsHearNow<UiDuelPanel, UiDuelPanel::Hearing>,
+     UiDuelPanel::HandsOnToPanels},
+    {"chat", [](const UiWorld& u) -> NetHandler* { return u.wholeChattingPanel_; },
+     rowsHear<WholeChattingPanel, WholeChatHearing>, rowsHearNow<WholeChattingPanel, WholeChatHearing>, panelsAfter},
+    {"community", [](const UiWorld& u) -> NetHandler* { return u.communityTabPanel_; },
+     rowsHear<CommunityTabPanel, CommunityBoxHearing>, rowsHearNow<CommunityTabPanel, CommunityBoxHearing>,
+     panelsAfter},
+};
+
+// Where the order differs: the lists reach the field before the character
+// screen, a party's loss the community box before the field; the raid's
+// opening and the tab links run the root's step first; the battle enters
+// are the root's own steps, which hand the displays in their places.
+const UiWorld::Order UiWorld::kOrders[] = {
+    {G::EquipmentListNotify, {"lobby", "field", "character"}},
+    {G::DisbandBattleGroupNotify, {"community", "field"}},
+    {G::BanishBattleGroupMemberNotify, {"community", "field"}},
+    {G::LeaveBattleGroupNotify, {"community", "field"}},
+    {G::OpenRaidNotify, {kRoot, "lobby"}},
+    {C::TodayWorkGoEvent, {kRoot, "lobby"}},
+    {C::RandomQuestGoEvent, {kRoot, "lobby"}},
+    {A::EnterRegionBattleNotify, {kRoot}},
+    {A::EnterRaidBattleNotify, {kRoot}},
+    {A::EnterDuelBattleNotify, {kRoot}},
+};
+
+HudHearsSpan<UiWorld> UiWorld::Hearing() { return HudHearsOf(kHears); }
+
+std::vector<const char*> UiWorld::ReceiversOf(uint16_t id) {
+    std::vector<const char*> names;
+    if (const Order* o = orderOf(id)) {
+        for (const char* n : o->names)
+            if (n) names.push_back(n);
+        return names;
+    }
+    for (const Receiver& r : kReceivers)
+        if (r.hears(id)) names.push_back(r.name);
+    if (HudHearsId(Hearing(), id)) names.push_back(kRoot);
+    return names;
+}
+
+std::vector<const char*> UiWorld::ReceiverNames() {
+    std::vector<const char*> names;
+    for (const Receiver& r : kReceivers) names.push_back(r.name);
+    return names;
+}
+
+bool UiWorld::ReceiverHears(const char* name, uint16_t id) {
+    if (std::strcmp(name, kRoot) == 0) return HudHearsId(Hearing(), id);
+    const Receiver* r = receiverNamed(name);
+    return r && r->hears(id);
+}
+
+std::vector<uint16_t> UiWorld::HeardIds() {
+    std::vector<uint16_t> ids;
+    for (uint32_t id = 0; id <= 0xFFFF; ++id) {
+        if (HudHearsId(Hearing(), uint16_t(id))) {
+            ids.push_back(uint16_t(id));
+            continue;
+        }
+        for (const Receiver& r : kReceivers)
+            if (r.hears(uint16_t(id))) {
+                ids.push_back(uint16_t(id));
+                break;
+            }
+    }
+    return ids;
+}
+
+const UiWorld::Order* UiWorld::orderOf(uint16_t id) {
+    for (const Order& o : kOrders)
+        if (o.id == id) return &o;
+    return nullptr;
+}
+
+const UiWorld::Receiver* UiWorld::receiverNamed(const char* name) {
+    for (const Receiver& r : kReceivers)
+        if (std::strcmp(r.name, name) == 0) return &r;
+    return nullptr;
+}
 
 bool UiWorld::Takes(uint16_t id) {
-    return HearsId(Hearing(), id) || UiLobbyPanel::Takes(id) || HearsId(UiFieldPanel::Hearing(), id) ||
-           HearsId(QuestNotificationPanel::Hearing(), id) ||
-           PanelManager::GetInstance()->Hears(id, panel_steps::Road::Hud, false, false);
+    if (HudHearsId(Hearing(), id)) return true;
+    for (const Receiver& r : kReceivers)
+        if (r.hears(id)) return true;
+    return PanelManager::GetInstance()->Hears(id, panel_steps::Road::Hud, false, false);
 }
 
 UiWorld::UiWorld() = default;
 UiWorld::UiWorld(Makers makers) : makers_(std::move(makers)) {}
 UiWorld::~UiWorld() = default;
 
-// The row's steps, then, unless the row or a display placed it, the panels
-// that hear the message on the HUD's road.
 void UiWorld::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     handedOn_ = false;
-    if (!HearOwn(*this, Hearing(), *packet)) {
-        const uint16_t id = packet->type();
-        if (lobbyPanel_ && UiLobbyPanel::Takes(id))
-            toLobby(*packet);
-        else if (HearsId(UiFieldPanel::Hearing(), id))
-            toFieldOutsideLobby(*packet);
-        else if (HearsId(QuestNotificationPanel::Hearing(), id))
-            toQuest(*packet);
+    stopped_ = false;
+    const HudNow now{hudInLobby(), HudGameType()};
+    if (const Order* o = orderOf(packet->type())) {
+        for (const char* n : o->names) {
+            if (!n || stopped_) break;
+            if (std::strcmp(n, kRoot) == 0)
+                HudHearOwn(*this, Hearing(), *packet);
+            else if (const Receiver* r = receiverNamed(n))
+                handTo(*r, *packet, now);
+        }
+    } else {
+        for (const Receiver& r : kReceivers) handTo(r, *packet, now);
+        HudHearOwn(*this, Hearing(), *packet);
     }
-    if (!handedOn_) toPanels(*packet);
+    if (!handedOn_ && !stopped_) toPanels(*packet);
     handedOn_ = false;
+}
+
+void UiWorld::handTo(const Receiver& r, const PacketBase& packet, const HudNow& now) {
+    NetHandler* to = r.of(*this);
+    if (!to || !r.hearsNow(packet.type(), now)) return;
+    to->ProcessPacket(&packet);
+    if (r.handsOn(packet.type())) handedOn_ = true;
 }
 
 void UiWorld::toPanels(const PacketBase& packet) {
@@ -284,7 +369,7 @@ void UiWorld::InitUi() {
     BuildNodes(rootNode_, {
         ButtonRow("icon_option.png", {0, 0}, 100, [](eng::ui::Button*) { ShowOption(); }).OnBegan()
             .Offset(at(0.05f, 0.075f).x, at(0.05f, 0.075f).y).Hidden().Name("option").Keep(optionButton_),
-        LabelRow("OPTION_TITLE", 22, {0.48f, 0.15f}, 100).Under(0).Alias().Color(255, 255, 255).Outline(),
+        LabelRow("OPTION_TITLE", 22, {0.48f, 0.15f}, 100).Under(0).Alias().Looks(Plain()),
     });
 
     lobbyPanel_ = makeDisplay<UiLobbyPanel>(makers_.lobby);
@@ -450,24 +535,17 @@ void UiWorld::openCharacterTab(int tab) {
     characterTabMenuPanel_->ShowPanel();
 }
 
-// --- the message table's steps ---
+// --- the root's own steps ---
 
-void UiWorld::characterChanged(const PacketBase& packet) {
-    hand(characterTabMenuPanel_, packet);
-    if (packet.type() == G::CreateUserNameRes && userInfoWidget_)
-        if (User* u = HudUser()) userInfoWidget_->UpdateUserName(std::string(u->GetName()));
-    if (hudInLobby()) {
-        toLobbyDisplay(packet);
-        if (!handedOn_) toPanels(packet);
-    }
-    updateAll();
+void UiWorld::nameChanged(const PacketBase&) {
+    if (!userInfoWidget_) return;
+    if (User* u = HudUser()) userInfoWidget_->UpdateUserName(std::string(u->GetName()));
 }
 
-// What the lobby display hears and the root has no row for: the display
-// decides which of these go on to the panels.
-void UiWorld::toLobby(const PacketBase& packet) {
-    hand(lobbyPanel_, packet);
-    if (lobbyPanel_) handedOn_ = true;
+void UiWorld::refreshPlate(const PacketBase&) { updateAll(); }
+
+void UiWorld::gradeChanged(const PacketBase&) {
+    if (userInfoWidget_) userInfoWidget_->UpdateUserGrade();
 }
 
 void UiWorld::toLobbyDisplay(const PacketBase& packet) {
@@ -475,88 +553,30 @@ void UiWorld::toLobbyDisplay(const PacketBase& packet) {
     if (lobbyPanel_ && UiLobbyPanel::HandsOnToPanels(packet.type())) handedOn_ = true;
 }
 
-void UiWorld::duelMessage(const PacketBase& packet) {
-    hand(duelPanel_, packet);
-    if (packet.type() != A::HpInfoNotify) hand(communityTabPanel_, packet);
-    updateAll();
-}
-
-void UiWorld::battleEvent(const PacketBase& packet) {
-    if (hudInLobby()) return;
-    hand(fieldPanel_, packet);
-    hand(raidPanel_, packet);
-    hand(duelPanel_, packet);
-    hand(wholeChattingPanel_, packet);
-    hand(communityTabPanel_, packet);
-}
-
-void UiWorld::chatMessage(const PacketBase& packet) {
-    hand(wholeChattingPanel_, packet);
-    hand(communityTabPanel_, packet);
-    if (packet.type() == A::LevelUpNotify && userInfoWidget_) userInfoWidget_->UpdateUserGrade();
-}
-
-void UiWorld::missionUpdated(const PacketBase& packet) {
-    hand(questNotificationPanel_, packet);
-    toLobbyDisplay(packet);
-}
-
-void UiWorld::equipmentList(const PacketBase& packet) {
-    toLobbyDisplay(packet);
-    hand(fieldPanel_, packet);
-    hand(characterTabMenuPanel_, packet);
-}
-
-void UiWorld::itemList(const PacketBase& packet) {
-    hand(characterTabMenuPanel_, packet);
-    if (hudInLobby()) {
-        toLobbyDisplay(packet);
-        if (!handedOn_) toPanels(packet);
-    }
-    const GameType g = HudGameType();
-    if (g == GameType::Region) hand(fieldPanel_, packet);
-    else if (g == GameType::Training) hand(duelPanel_, packet);
-}
-
-void UiWorld::fever(const PacketBase& packet) {
-    const GameType g = HudGameType();
-    if (g == GameType::Region) hand(fieldPanel_, packet);
-    else if (g == GameType::Training) hand(duelPanel_, packet);
-}
-
+// A raid that is not out goes nowhere, the panels included.
 void UiWorld::raidOpened(const PacketBase& packet) {
     const CommonData* t = CurrentTables();
     const ContentsReleaseData* release = t ? GetContentsReleaseData(*t, CONTENTS_RAID) : nullptr;
-    // A raid that is not out goes nowhere, the panels included.
     if (!release) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,data is null, data type, %d", LOG_SRC, int(CONTENTS_RAID));
-        handedOn_ = true;
+        stopped_ = true;
         return;
     }
     if (!release->release) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,raid, not released", LOG_SRC);
-        handedOn_ = true;
+        stopped_ = true;
         return;
     }
     if (!packet.has(0, 2)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short raid open notice, length:%d", LOG_SRC, int(packet.bodyLength()));
-        handedOn_ = true;
+        stopped_ = true;
         return;
     }
     const RaidInfoData* raid = GetRaidInfoData(*t, packet.i16(0));
     if (raid && raid->raidType == kHudNormalRaid) ShowRaidAlarm(0);
-    toLobbyDisplay(packet);
 }
-
-void UiWorld::regionOpenClose(const PacketBase& packet) {
-    toLobbyDisplay(packet);
-    hand(fieldPanel_, packet);
-}
-
-void UiWorld::toCharacter(const PacketBase& packet) { hand(characterTabMenuPanel_, packet); }
 
 void UiWorld::soulStrengthened(const PacketBase& packet) {
-    hand(characterTabMenuPanel_, packet);
     if (packet.bodyLength() >= 4) {
         const int32_t points = packet.i32(packet.bodyLength() - 4);
         ShowToast(TextFormat::Format(TextManager::GetInstance()->GetTextData("SOULSTRENGTH_RES_SHOW_LEVEL_SKILL_POINT"),
@@ -568,48 +588,7 @@ void UiWorld::soulStrengthened(const PacketBase& packet) {
     if (userInfoWidget_) userInfoWidget_->UpdateUserGrade();
 }
 
-// What the field display hears and the root has no row for: the display
-// outside the lobby, and the panels unless its row hands it on itself; in
-// the lobby only the panels.
-void UiWorld::toFieldOutsideLobby(const PacketBase& packet) {
-    if (hudInLobby() || !fieldPanel_) return;
-    hand(fieldPanel_, packet);
-    if (UiFieldPanel::HandsOnToPanels(packet.type())) handedOn_ = true;
-}
-
-void UiWorld::guildMembers(const PacketBase& packet) {
-    toLobbyDisplay(packet);
-    hand(wholeChattingPanel_, packet);
-    hand(communityTabPanel_, packet);
-}
-
-void UiWorld::toCommunity(const PacketBase& packet) { hand(communityTabPanel_, packet); }
-
-void UiWorld::toCommunityThenField(const PacketBase& packet) {
-    hand(communityTabPanel_, packet);
-    hand(fieldPanel_, packet);
-}
-
-void UiWorld::toWholeChat(const PacketBase& packet) { hand(wholeChattingPanel_, packet); }
-
-void UiWorld::toQuest(const PacketBase& packet) { hand(questNotificationPanel_, packet); }
-
 void UiWorld::auctionChanged(const PacketBase&) { showAuctionButton(); }
-
-// The raid display hands the reward on to the panels itself.
-void UiWorld::toRaid(const PacketBase& packet) {
-    hand(raidPanel_, packet);
-    if (raidPanel_ && packet.type() == G::RaidRewardNotify) handedOn_ = true;
-}
-
-void UiWorld::toBattleDisplay(const PacketBase& packet) {
-    const GameType g = HudGameType();
-    if (g == GameType::Training) hand(duelPanel_, packet);
-    else if (g == GameType::Raid) hand(raidPanel_, packet);
-    else hand(fieldPanel_, packet);
-}
-
-void UiWorld::toDuel(const PacketBase& packet) { hand(duelPanel_, packet); }
 
 void UiWorld::enterRegion(const PacketBase& packet) {
     updateAll();
@@ -667,9 +646,8 @@ void UiWorld::enterDuel(const PacketBase& packet) {
     hide(raidPanel_);
     if (userInfoWidget_) SetShown(userInfoWidget_->rootNode(), true);
     hide(questNotificationPanel_);
-    // The duel display hands the enter on to the panels itself.
     hand(duelPanel_, packet);
-    if (duelPanel_) handedOn_ = true;
+    if (duelPanel_ && UiDuelPanel::HandsOnToPanels(packet.type())) handedOn_ = true;
     PanelManager::GetInstance()->HidePanel(PanelType::ArenaPanel);
     show(communityTabPanel_);
     hand(communityTabPanel_, packet);
@@ -705,7 +683,6 @@ void UiWorld::todayWorkGo(const PacketBase& packet) {
     } else {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short to-do event", LOG_SRC);
     }
-    toLobbyDisplay(packet);
 }
 
 void UiWorld::randomQuestGo(const PacketBase& packet) {
@@ -716,5 +693,4 @@ void UiWorld::randomQuestGo(const PacketBase& packet) {
     } else {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short random quest event", LOG_SRC);
     }
-    toLobbyDisplay(packet);
 }

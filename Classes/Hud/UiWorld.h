@@ -3,16 +3,20 @@
 // community box, the whole chat, the quest box and, on first need, the
 // character screen; its own options and auction buttons and the alarm. Each
 // frame it updates the display of the game type; each message the scene
-// hands it goes to the displays its row names (kHears, by game type), and
-// then on to the panels that hear it on the HUD's road, once. The displays
-// are engine nodes on the scene graph; the root frees only the plate.
+// hands it goes to each display or box present whose own row hears it in
+// the HUD's state, in the root's order, with the root's own steps (kHears),
+// and then on to the panels that hear it on the HUD's road, once. The
+// displays are engine nodes on the scene graph; the root frees only the
+// plate.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "Classes/Hud/HudHears.h"
 #include "Classes/Net/NetHandler.h"
-#include "Classes/Player/Listeners.h"
 #include "platform/engine/Fwd.h"
 
 namespace skel {
@@ -50,10 +54,9 @@ public:
     UiWorld(const UiWorld&) = delete;
     UiWorld& operator=(const UiWorld&) = delete;
 
-    // The message's row; an id in no row goes to the lobby display when it
-    // hears it, or to the field display outside the lobby when that one
-    // does, or to the quest box, and then to the panels that hear it on the
-    // HUD's road unless the display's row hands it on itself.
+    // Each receiver present whose row is open, in order, then the panels
+    // that hear it on the HUD's road unless a receiver's row handed it on
+    // or the root's step stopped it.
     void ProcessPacket(const PacketBase* packet) override;
     // Creates the root node at the visible origin on the scene, then InitUi.
     virtual void Init(WorldScene* scene);
@@ -98,46 +101,61 @@ public:
     eng::ui::Button* auctionButton() const { return auctionButton_; }
     skel::SkeletonNode* alarmAnimation() const { return alarmAnimation_; }
 
-    // What the root hears, in rows by message.
-    static HearsSpan<UiWorld> Hearing();
-    // Its rows, the lobby or field display's or the quest box's, or a panel
-    // that hears the id on the HUD's road.
+    // The root's own steps, in rows by message.
+    static HudHearsSpan<UiWorld> Hearing();
+    // A row of the root, of a display or box it carries, or a panel that
+    // hears the id on the HUD's road.
     static bool Takes(uint16_t id);
+    // The receivers ("root" among them) a message is handed to, in order,
+    // whatever the state; the names of the displays and boxes in the
+    // root's order; whether the named one has a row for the id.
+    static std::vector<const char*> ReceiversOf(uint16_t id);
+    static std::vector<const char*> ReceiverNames();
+    static bool ReceiverHears(const char* name, uint16_t id);
+    // Every id the root or a receiver has a row for, each once, rising.
+    static std::vector<uint16_t> HeardIds();
+
+    // A display or box the root hands messages to.
+    struct Receiver {
+        const char* name;
+        NetHandler* (*of)(const UiWorld&);
+        // A row for the id, whatever the state; an open one now.
+        bool (*hears)(uint16_t id);
+        bool (*hearsNow)(uint16_t id, const HudNow& now);
+        // Its row, once handed the message, decides itself whether the
+        // panels hear it.
+        bool (*handsOn)(uint16_t id);
+    };
+    // A message whose receivers go in another order; "root" is the root's
+    // own step. Only the receivers named are handed it.
+    struct Order {
+        uint16_t id;
+        std::array<const char*, 4> names;
+    };
 
 private:
-    static const Hears<UiWorld> kHears[];
+    static const HudHears<UiWorld> kHears[];
+    static const Receiver kReceivers[];
+    static const Order kOrders[];
+    static const Order* orderOf(uint16_t id);
+    static const Receiver* receiverNamed(const char* name);
 
-    // The rows' steps (the message table).
-    void characterChanged(const PacketBase& packet);
-    void toLobby(const PacketBase& packet);
-    void duelMessage(const PacketBase& packet);
-    void battleEvent(const PacketBase& packet);
-    void chatMessage(const PacketBase& packet);
-    void missionUpdated(const PacketBase& packet);
-    void equipmentList(const PacketBase& packet);
-    void itemList(const PacketBase& packet);
-    void fever(const PacketBase& packet);
+    // The rows' steps.
+    void nameChanged(const PacketBase& packet);
+    void refreshPlate(const PacketBase& packet);
+    void gradeChanged(const PacketBase& packet);
     void raidOpened(const PacketBase& packet);
-    void regionOpenClose(const PacketBase& packet);
-    void toCharacter(const PacketBase& packet);
     void soulStrengthened(const PacketBase& packet);
-    void toFieldOutsideLobby(const PacketBase& packet);
-    void guildMembers(const PacketBase& packet);
-    void toCommunity(const PacketBase& packet);
-    void toCommunityThenField(const PacketBase& packet);
-    void toWholeChat(const PacketBase& packet);
-    void toQuest(const PacketBase& packet);
     void auctionChanged(const PacketBase& packet);
-    void toRaid(const PacketBase& packet);
-    void toBattleDisplay(const PacketBase& packet);
     void enterRegion(const PacketBase& packet);
     void enterRaid(const PacketBase& packet);
     void enterDuel(const PacketBase& packet);
     void characterTabOpen(const PacketBase& packet);
-    void toDuel(const PacketBase& packet);
     void partyVisibility(const PacketBase& packet);
     void todayWorkGo(const PacketBase& packet);
     void randomQuestGo(const PacketBase& packet);
+
+    void handTo(const Receiver& r, const PacketBase& packet, const HudNow& now);
 
     // The panels that hear the message on the HUD's road, once per message.
     void toPanels(const PacketBase& packet);
@@ -162,7 +180,8 @@ private:
     eng::ui::Button* optionButton_ = nullptr;
     eng::ui::Button* auctionButton_ = nullptr;
     skel::SkeletonNode* alarmAnimation_ = nullptr;
-    // Set when this message's row handed it to the panels already, or
-    // stopped it going on.
+    // Set when a receiver's row handed this message to the panels already;
+    // stopped_ when the root's step stopped it going on.
     bool handedOn_ = false;
+    bool stopped_ = false;
 };

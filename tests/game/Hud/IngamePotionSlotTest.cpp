@@ -13,9 +13,12 @@
 #include "Classes/Battle/Creature.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/IngamePotionSlot.h"
+#include "Classes/Hud/UiDuelPanel.h"
+#include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Scenes/WorldScene.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/SkillTables.h"
@@ -255,6 +258,32 @@ TEST_F(PotionRow, WithoutAPetOfThePlayerThePetButtonSendsNothing) {
     made->UpdatePetPotionSlot();
     press(-1);
     EXPECT_TRUE(uses().empty()) << "no pet of the player: nothing sent";
+}
+
+// The duel display's answers: a potion taken refills the deck's row, the
+// pet's potion its own button, each only its own.
+TEST_F(PotionRow, TheDuelDisplayRefillsTheRowOfEachAnswerOnly) {
+    enter(2, {{kAttack, 2}}, 0, false);
+    UiWorld* hud = w->scene()->GetUiWorld();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->duelPanel(), nullptr);
+    IngamePotionSlot* row = hud->duelPanel()->potionSlot();
+    ASSERT_NE(row, nullptr);
+    row->UpdatePotionSlot();
+    row->UpdatePetPotionSlot();
+    const std::string deckBefore = row->Slot(0).countLabel->text();
+    ASSERT_EQ(deckBefore, "2");
+    feed(ArenaMessage::UsePetRes, petPotionUsed(kMine, kAttack, 3));
+    feed(ArenaMessage::UsePotionRes, potionUsed(kMine, 0, kAttack, 1));
+    auto toDuel = [&](uint16_t id, const WireBody& body) {
+        PacketBase p = body.view(id);
+        hud->duelPanel()->ProcessPacket(&p);
+    };
+    toDuel(ArenaMessage::UsePetRes, petPotionUsed(kMine, kAttack, 3));
+    EXPECT_EQ(row->PetSlot().countLabel->text(), "3");
+    EXPECT_EQ(row->Slot(0).countLabel->text(), deckBefore) << "the deck waits for its own answer";
+    toDuel(ArenaMessage::UsePotionRes, potionUsed(kMine, 0, kAttack, 1));
+    EXPECT_EQ(row->Slot(0).countLabel->text(), "1");
 }
 
 }  // namespace potion_row_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Battle/WorldMap.h"
 #include "Classes/Battle/PTWorld.h"
 #include "Classes/Events/QuestInProgressInfoPanel.h"
@@ -24,8 +25,11 @@
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonRuleData.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/support/LogLines.h"
@@ -68,6 +72,51 @@ TEST_F(Lobby, TheRealRoadMarksTheLobbyReady) {
     EXPECT_TRUE(w->world()->IsInLobby());
     EXPECT_TRUE(lobby()->isVisible());
     EXPECT_FALSE(lobby()->isSwallowingTouches()) << "touches go on to the scene";
+}
+
+// The event buttons follow the rules the display is built under: the
+// special event's caption is the bingo's, in its pink, while the bingo is
+// open, else "1+1" in white; the limited shop shows while one of its two
+// shops is open.
+TEST_F(Lobby, TheEventButtonsFollowTheRulesTheyAreBuiltUnder) {
+    auto* rules = const_cast<CommonRuleData*>(GameData::GetInstance()->GetCommonData()->GetCommonRuleData());
+    ASSERT_NE(rules, nullptr);
+    const CommonRuleData saved = *rules;
+    struct Case {
+        bool bingo, shop3, shop4;
+        std::string text;
+        eng::Color4B color;
+        bool limited;
+    };
+    const std::string bingoText = TextManager::GetInstance()->GetTextData("LOBBY_EVENT_BINGO_TEXT");
+    const Case cases[] = {
+        {false, false, false, "1+1", eng::Color4B(255, 255, 255, 255), false},
+        {true, false, false, bingoText, eng::Color4B(255, 146, 173, 255), false},
+        {false, true, false, "1+1", eng::Color4B(255, 255, 255, 255), true},
+        {false, false, true, "1+1", eng::Color4B(255, 255, 255, 255), true},
+    };
+    eng::Node* host = eng::create<eng::Node>();
+    ASSERT_NE(host, nullptr);
+    host->setContentSize(w->scene()->contentSize());
+    w->scene()->addChild(host);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bingo) + std::to_string(c.shop3) + std::to_string(c.shop4));
+        rules->ui_lobby_event_btn_bingo_open = c.bingo;
+        rules->ui_lobby_event_btn_shop_3_open = c.shop3;
+        rules->ui_lobby_event_btn_shop_4_open = c.shop4;
+        UiLobbyPanel* made = eng::create<UiLobbyPanel>();
+        ASSERT_NE(made, nullptr);
+        made->Init(host);
+        auto* special = dynamic_cast<eng::Label*>(eng::test::FindNode(made, "specialText"));
+        ASSERT_NE(special, nullptr);
+        EXPECT_EQ(special->text(), c.text);
+        EXPECT_EQ(special->textColor(), c.color);
+        ASSERT_NE(made->limitedButton(), nullptr);
+        EXPECT_EQ(made->limitedButton()->isVisible(), c.limited);
+        made->removeFromParent();
+    }
+    host->removeFromParent();
+    *rules = saved;
 }
 
 TEST_F(Lobby, TheQuestBoxIsBuiltHiddenUnderItAndShowsOnlyWhenAsked) {

@@ -80,18 +80,8 @@ std::function<T*()> recording(const char* name) {
 // the HUD's road and writes "panels <id>".
 void panelsHeard(PanelManager&, const PacketBase& packet) { note("panels " + std::to_string(packet.type())); }
 
-// What the root takes: its rows, the lobby and field displays' and the quest box's.
-std::vector<uint16_t> hudIds() {
-    std::vector<uint16_t> ids;
-    for (size_t i = 0; i < UiWorld::Hearing().count; ++i) ids.push_back(UiWorld::Hearing().rows[i].id);
-    for (size_t i = 0; i < UiLobbyPanel::Hearing().count; ++i) ids.push_back(UiLobbyPanel::Hearing().rows[i].id);
-    for (size_t i = 0; i < UiFieldPanel::Hearing().count; ++i) ids.push_back(UiFieldPanel::Hearing().rows[i].id);
-    for (size_t i = 0; i < QuestNotificationPanel::Hearing().count; ++i)
-        ids.push_back(QuestNotificationPanel::Hearing().rows[i].id);
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    return ids;
-}
+// What the root takes: its rows and its displays' and boxes'.
+std::vector<uint16_t> hudIds() { return UiWorld::HeardIds(); }
 
 struct Root : ::testing::Test {
     std::unique_ptr<eng::test::WorldFixture> w;
@@ -169,15 +159,19 @@ struct TableCase {
 
 TEST_F(Root, EachMessageReachesItsDisplaysThenThePanelsInOrder) {
     build();
+    hud->initCharacterTabPanel();
     const GameType R = GameType::Region, D = GameType::Training, X = GameType::Raid;
     const TableCase cases[] = {
-        // The character rows: the panels in the lobby right after the lobby display.
-        {G::ChangeEquipmentRes, R, 0, {"lobby 40", "panels 40"}},
-        {G::ChangeEquipmentRes, R, 3, {"panels 40"}},
+        // The character rows: the screen, then the panels; the lobby display
+        // hears the skill answer in the lobby only and hands it on itself.
+        {G::ChangeEquipmentRes, R, 0, {"character 40", "panels 40"}},
+        {G::ChangeEquipmentRes, R, 3, {"character 40", "panels 40"}},
+        {G::UpgradeSkillRes, R, 0, {"character 290", "lobby 290"}},
+        {G::UpgradeSkillRes, R, 3, {"character 290", "panels 290"}},
         // Items: lobby and panels, and then the field since the lobby is type 7.
-        {G::ItemListNotify, R, 0, {"lobby 141", "field 141"}},
-        {G::ItemListNotify, R, 3, {"field 141", "panels 141"}},
-        {G::ItemListNotify, D, 3, {"duel 141", "panels 141"}},
+        {G::ItemListNotify, R, 0, {"character 141", "lobby 141", "field 141"}},
+        {G::ItemListNotify, R, 3, {"character 141", "field 141", "panels 141"}},
+        {G::ItemListNotify, D, 3, {"character 141", "duel 141", "panels 141"}},
         {G::FeverNotify, X, 3, {"panels 199"}},
         {G::FeverNotify, R, 3, {"field 199", "panels 199"}},
         {G::FeverNotify, D, 3, {"duel 199", "panels 199"}},
@@ -186,23 +180,32 @@ TEST_F(Root, EachMessageReachesItsDisplaysThenThePanelsInOrder) {
         {G::RetrievePrivateStoreRes, R, 3, {"lobby 48"}},
         {G::CreateGuildRes, D, 3, {"lobby 329"}},
         {G::FinishTrainingNotify, D, 3, {"duel 72", "community 72", "panels 72"}},
-        {A::HpInfoNotify, D, 3, {"duel 2049", "panels 2049"}},
-        {G::EquipmentUpdateSyncNotify, R, 0, {"panels 77"}},
-        {A::SkillNotify, R, 3, {"field 2033", "raid 2033", "duel 2033", "chat 2033", "community 2033", "panels 2033"}},
+        {A::StartDuelFail, D, 3, {"duel 2019", "community 2019", "panels 2019"}},
+        {A::HpInfoNotify, D, 3, {"panels 2049"}},
+        // The battle's events: the field, raid and duel displays, the chat
+        // and the community box in this order, none of them in the lobby.
+        {A::SkillNotify, R, 3, {"field 2033", "raid 2033", "duel 2033", "panels 2033"}},
+        {A::SkillNotify, R, 0, {"panels 2033"}},
+        {G::RegionRewardNotify, R, 3, {"field 284", "chat 284", "community 284", "panels 284"}},
+        {G::RegionRewardNotify, R, 0, {"panels 284"}},
         {C::CreatureDeadEffectEvent, R, 0, {"panels 10003"}},
         {G::MessageNotify, R, 0, {"chat 110", "community 110", "panels 110"}},
-        {G::UpdateMissionNotify, R, 3, {"quest 118", "lobby 118"}},
-        {G::EquipmentListNotify, R, 3, {"lobby 128", "field 128"}},
-        {G::OpenRegionNotify, R, 0, {"lobby 282", "field 282"}},
+        {G::UpdateMissionNotify, R, 3, {"lobby 118"}},
+        // The lists: the lobby display, the field display, then the screen.
+        {G::EquipmentListNotify, R, 3, {"lobby 128", "field 128", "character 128"}},
+        {G::OpenRegionNotify, R, 0, {"lobby 282"}},
+        {G::CloseRegionNotify, R, 0, {"field 283", "panels 283"}},
         {A::RegionUserEnterNotify, R, 0, {"panels 2012"}},
         // In a field the field display hands the members' messages on itself
         // (a recording one does not); in the lobby the root still does.
         {A::RegionUserEnterNotify, R, 3, {"field 2012"}},
         {C::PartyUpdateEvent, R, 3, {"field 10045"}},
         {A::RegionUserLeaveNotify, R, 0, {"panels 2013"}},
-        {G::GuildMemberListNotify, R, 0, {"lobby 332", "chat 332", "community 332"}},
+        {G::GuildMemberListNotify, R, 0, {"lobby 332", "chat 332"}},
         {G::JoinBattleGroupNotify, R, 3, {"community 487", "panels 487"}},
+        // A party's loss: the community box before the field display.
         {G::LeaveBattleGroupNotify, R, 3, {"community 503", "field 503", "panels 503"}},
+        {G::DisbandBattleGroupNotify, R, 0, {"community 491", "field 491", "panels 491"}},
         {G::PremiumBuffNotify, R, 3, {"chat 543", "panels 543"}},
         {G::RandomQuestNotify, R, 0, {"quest 544", "panels 544"}},
         {G::RaidStatusNotify, X, 3, {"raid 220", "panels 220"}},
@@ -210,6 +213,9 @@ TEST_F(Root, EachMessageReachesItsDisplaysThenThePanelsInOrder) {
         {A::EffectNotify, X, 3, {"raid 2036", "panels 2036"}},
         {A::UsePotionRes, R, 3, {"field 2042", "panels 2042"}},
         {A::UsePotionRes, GameType::Dungeon, 3, {"field 2042", "panels 2042"}},
+        {A::UsePotionRes, X, 3, {"raid 2042", "panels 2042"}},
+        {A::SkillFail, X, 3, {"panels 2034"}},
+        {G::StrengthenSoulRes, R, 0, {"character 416", "panels 416"}},
         {C::DuelStartBattleEvent, D, 3, {"duel 10028", "panels 10028"}},
         {G::RaidAuctionEndNotify, R, 0, {"panels 444"}},
         // Heard by no display: the lobby display is not handed what it has no row for.
@@ -249,34 +255,65 @@ TEST_F(Root, ARaidNoticeGoesOnOnlyWhenTheRaidIsOut) {
     EXPECT_EQ(feed(G::OpenRaidNotify, {1, 0}), (Lines{"lobby 218"}));
 }
 
-// Every row of the lobby display is reached through the root in the lobby,
-// every row of the field display in a field and the quest box's anywhere: no
-// display row waits for a message the root never hands it. The raid's opening needs its release row.
-TEST_F(Root, EveryRowOfTheLobbyAndFieldDisplaysIsReachedThroughTheRoot) {
+// Every row of every display and box is reached through the root in some
+// state (the lobby, a field, a duel, a raid): no row waits for a message
+// the root never hands it. The raid's opening needs its release row.
+TEST_F(Root, EveryRowOfEveryReceiverIsReachedThroughTheRoot) {
     build();
+    hud->initCharacterTabPanel();
     loadRelease("CONTENTS_RAID", "y");
     const std::vector<uint8_t> body(8, 0);
-    auto reached = [&](const char* display, uint16_t id) {
-        const Lines got = feed(id, body);
-        return std::find(got.begin(), got.end(), std::string(display) + " " + std::to_string(id)) != got.end();
+    struct State {
+        GameType g;
+        int16_t region;
     };
-    for (size_t i = 0; i < UiLobbyPanel::Hearing().count; ++i) {
-        place(GameType::Region, 0);
-        const uint16_t id = UiLobbyPanel::Hearing().rows[i].id;
-        EXPECT_TRUE(reached("lobby", id)) << id;
-    }
-    for (size_t i = 0; i < UiFieldPanel::Hearing().count; ++i) {
-        place(GameType::Region, 3);
-        const uint16_t id = UiFieldPanel::Hearing().rows[i].id;
-        EXPECT_TRUE(reached("field", id)) << id;
-    }
-    for (size_t i = 0; i < QuestNotificationPanel::Hearing().count; ++i) {
-        const uint16_t id = QuestNotificationPanel::Hearing().rows[i].id;
-        for (int16_t region : {int16_t(0), int16_t(3)}) {
-            place(GameType::Region, region);
-            EXPECT_TRUE(reached("quest", id)) << id << " region " << region;
+    const State states[] = {{GameType::Region, 0}, {GameType::Region, 3}, {GameType::Training, 3},
+                            {GameType::Raid, 3}};
+    int rows = 0;
+    for (const char* name : UiWorld::ReceiverNames()) {
+        for (uint16_t id : UiWorld::HeardIds()) {
+            if (!UiWorld::ReceiverHears(name, id)) continue;
+            ++rows;
+            const std::string line = std::string(name) + " " + std::to_string(id);
+            bool reached = false;
+            for (const State& st : states) {
+                place(st.g, st.region);
+                const Lines got = feed(id, body);
+                reached = reached || std::find(got.begin(), got.end(), line) != got.end();
+            }
+            EXPECT_TRUE(reached) << line;
         }
     }
+    EXPECT_GT(rows, 100);
+}
+
+// The order each message is handed in names every receiver that hears it
+// once; a message given its own order names only receivers that hear it,
+// and leaves one out only when the root's step alone places it.
+TEST_F(Root, EachMessagesOrderNamesItsReceiversOnce) {
+    for (uint16_t id : UiWorld::HeardIds()) {
+        const std::vector<const char*> order = UiWorld::ReceiversOf(id);
+        std::vector<std::string> named(order.begin(), order.end());
+        const bool rootAlone = named == std::vector<std::string>{"root"};
+        for (const std::string& n : named) {
+            EXPECT_EQ(std::count(named.begin(), named.end(), n), 1) << n << " twice for " << id;
+            EXPECT_TRUE(UiWorld::ReceiverHears(n.c_str(), id)) << n << " is named for " << id << " but has no row";
+        }
+        if (rootAlone) continue;
+        for (const char* r : UiWorld::ReceiverNames())
+            if (UiWorld::ReceiverHears(r, id))
+                EXPECT_NE(std::find(named.begin(), named.end(), std::string(r)), named.end())
+                    << r << " hears " << id << " but is left out of its order";
+    }
+    using Names = std::vector<std::string>;
+    auto of = [](uint16_t id) {
+        const std::vector<const char*> o = UiWorld::ReceiversOf(id);
+        return Names(o.begin(), o.end());
+    };
+    EXPECT_EQ(of(G::OpenRaidNotify), (Names{"root", "lobby"})) << "a raid not out stops before the lobby display";
+    EXPECT_EQ(of(C::TodayWorkGoEvent), (Names{"root", "lobby"}));
+    EXPECT_EQ(of(G::StrengthenSoulRes), (Names{"character", "root"}));
+    EXPECT_EQ(of(A::EnterRegionBattleNotify), (Names{"root"}));
 }
 
 TEST_F(Root, TabEventsOpenTheCharacterScreen) {

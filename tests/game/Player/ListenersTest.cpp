@@ -12,7 +12,6 @@
 
 #include "Classes/App/FanOutRoutes.h"
 #include "Classes/Battle/PTBattle.h"
-#include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -61,6 +60,8 @@ const HeardByNobody kHeardByNobody[] = {
     {G::GuildInvitationListNotify, Word::Controller, "the guild model and its badge; no panel is told"},
     {G::StopPlayRes, Word::Controller, "no scene or panel takes it"},
     {G::FinishTutorialRes, Word::Controller, "no display or panel acts on it; the tutorial ended on the client"},
+    {G::EquipmentUpdateSyncNotify, Word::Controller,
+     "the equipment model takes it; the HUD's displays and boxes read the pieces when they refresh"},
     {G::ResumePlayRes, Word::Controller, "no scene or panel takes it"},
 };
 
@@ -153,8 +154,7 @@ TEST_F(Listeners, EveryIdAPanelOrSceneHearsIsARowOrAClientEvent) {
     add(CharacterMakingScene::Hearing());
     add(WorldScene::Hearing());
     add(PTBattle::Hearing());
-    add(UiWorld::Hearing());
-    add(UiLobbyPanel::Hearing());
+    for (uint16_t id : UiWorld::HeardIds()) ids.push_back(id);
     for (uint16_t id : ids) {
         if (id >= PacketBase::kClientEventType) continue;
         const MessageRow* r = id >= 2000 ? arenaRows.Find(id) : gameRows.Find(id);

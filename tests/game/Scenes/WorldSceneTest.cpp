@@ -187,8 +187,9 @@ TEST_F(WorldSceneTest, TheSceneTakesFromTheControllerWhatItsPartsHear) {
 
 // Every type of the controller's lists for the world scene (the scene's
 // own, the panels-then-scene ones, the look and stamp answers) is one the
-// scene, its view or its HUD hears; the tutorial's answer reaches none of
-// them, so the scene is no longer handed it.
+// scene, its view or its HUD hears; the tutorial's answer and the piece's
+// sync (which the HUD's displays do nothing with) reach none of them, so
+// the scene is no longer handed them.
 TEST_F(WorldSceneTest, EveryTypeTheControllerListsForTheSceneReachesAPart) {
     const uint16_t listed[] = {
         20, 37, 40, 45, 48, 51, 57, 60, 63, 73, 77, 81, 110, 118, 123, 125, 128, 139, 141, 164, 167, 171, 187,
@@ -205,7 +206,9 @@ TEST_F(WorldSceneTest, EveryTypeTheControllerListsForTheSceneReachesAPart) {
         296, 394,
     };
     for (uint16_t id : listed)
-        EXPECT_EQ(SceneOfTypeHears(SceneType::World, id), id != GameMessage::FinishTutorialRes) << id;
+        EXPECT_EQ(SceneOfTypeHears(SceneType::World, id),
+                  id != GameMessage::FinishTutorialRes && id != GameMessage::EquipmentUpdateSyncNotify)
+            << id;
 }
 
 TEST_F(WorldSceneTest, TheFirstRegionBattleShowsViewAndHudAndStartsTheUpdates) {
