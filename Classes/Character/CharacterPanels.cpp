@@ -154,18 +154,21 @@ const char* CharacterChildName(CharacterChild kind) {
     return i < 0 ? "" : kChildNames[i];
 }
 
-PanelBase* MakeCharacterChild(CharacterChild kind, CharacterTabMenuPanel* screen, PanelBase* owner,
-                              eng::Node* parent) {
+PanelBase* NewCharacterChild(CharacterChild kind, CharacterTabMenuPanel* screen) {
     const CharacterChildRow* row = FindCharacterChildRow(kind);
     if (!row || !row->make) {
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,not hosted yet, panel:%s", LOG_SRC, CharacterChildName(kind));
         return nullptr;
     }
     PanelBase* panel = row->make(screen);
-    if (!panel) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,panel not made, panel:%s", LOG_SRC, row->className);
-        return nullptr;
-    }
+    if (!panel) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,panel not made, panel:%s", LOG_SRC, row->className);
+    return panel;
+}
+
+PanelBase* MakeCharacterChild(CharacterChild kind, CharacterTabMenuPanel* screen, PanelBase* owner,
+                              eng::Node* parent) {
+    PanelBase* panel = NewCharacterChild(kind, screen);
+    if (!panel) return nullptr;
     panel->Init(parent);
     if (owner) owner->addChildPanel(panel);
     return panel;
