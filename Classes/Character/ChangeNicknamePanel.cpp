@@ -120,12 +120,17 @@ void ChangeNicknamePanel::onCancel() {
 
 void ChangeNicknamePanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    if (packet->type() == GameMessage::CreateUserRes) {
-        if (GameChannel* channel = gameChannel()) SendConnectServerReq(*channel);
-        awaitRoadAnswer(true);
-        HidePanel(false);
-    } else if (packet->type() == GameMessage::CreateUserFail) {
-        awaitRoadAnswer(false);
-        enableConfirm(true);
-    }
+    if (packet->type() == GameMessage::CreateUserRes) onUserCreated(*packet);
+    else if (packet->type() == GameMessage::CreateUserFail) onUserRefused(*packet);
+}
+
+void ChangeNicknamePanel::onUserCreated(const PacketBase&) {
+    if (GameChannel* channel = gameChannel()) SendConnectServerReq(*channel);
+    awaitRoadAnswer(true);
+    HidePanel(false);
+}
+
+void ChangeNicknamePanel::onUserRefused(const PacketBase&) {
+    awaitRoadAnswer(false);
+    enableConfirm(true);
 }

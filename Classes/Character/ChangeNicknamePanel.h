@@ -28,6 +28,9 @@ public:
     const std::string& TypedName() const { return name_.Text(); }
 
 private:
+    // What it hears.
+    void onUserCreated(const PacketBase& packet);
+    void onUserRefused(const PacketBase& packet);
     void onConfirm();
     void onCancel();
     void enableConfirm(bool on);

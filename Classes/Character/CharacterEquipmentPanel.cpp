@@ -229,12 +229,18 @@ void CharacterEquipmentPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
         case G::ChangeEquipmentRes:
-        case G::ChangeEquipmentDeckRes:
-            updateUiCreatureAppearance();
-            UpdateUi(0);
-            break;
-        case G::BattleParameterSyncNotify: UpdateUi(0); break;
-        case G::ChangeCostumeRes: updateUiCreatureAppearance(); break;
+        case G::ChangeEquipmentDeckRes: onWornChanged(*packet); break;
+        case G::BattleParameterSyncNotify: onParameters(*packet); break;
+        case G::ChangeCostumeRes: onCostumeChanged(*packet); break;
         default: break;
     }
 }
+
+void CharacterEquipmentPanel::onWornChanged(const PacketBase&) {
+    updateUiCreatureAppearance();
+    UpdateUi(0);
+}
+
+void CharacterEquipmentPanel::onParameters(const PacketBase&) { UpdateUi(0); }
+
+void CharacterEquipmentPanel::onCostumeChanged(const PacketBase&) { updateUiCreatureAppearance(); }

@@ -47,6 +47,10 @@ public:
     UiCreature* GetFigure() const { return figure_.get(); }
 
 private:
+    // What it hears.
+    void onWornChanged(const PacketBase& packet);
+    void onParameters(const PacketBase& packet);
+    void onCostumeChanged(const PacketBase& packet);
     void onSlot(int type);
     void onDeck(int deck);
     void markDeck(int deck);

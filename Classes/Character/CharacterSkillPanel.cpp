@@ -352,23 +352,31 @@ void CharacterSkillPanel::UpdateUi(float) {
 void CharacterSkillPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || !rootNode) return;
     switch (packet->type()) {
-        case GameMessage::SkillListNotify: UpdateUi(0); break;
-        case GameMessage::UpgradeSkillRes:
-            ShowToast(skill_tab::text("SKILL_UPGRADE_COMPLETE"), 0, skill_tab::kToastSeconds);
-            UpdateUi(0);
-            showSuccessSkillUpgradeAnim();
-            break;
-        case GameMessage::ChangeActionSkillRes:
-            UpdateUi(0);
-            updateActionSkillSlot();
-            break;
-        case GameMessage::ChangeActionSkillDeckRes:
-            updateActionSkillDeckTitle();
-            updateActionSkillSlot();
-            UpdateUi(0);
-            break;
+        case GameMessage::SkillListNotify: onSkillList(*packet); break;
+        case GameMessage::UpgradeSkillRes: onSkillUpgraded(*packet); break;
+        case GameMessage::ChangeActionSkillRes: onActionSkillChanged(*packet); break;
+        case GameMessage::ChangeActionSkillDeckRes: onActionDeckChanged(*packet); break;
         default: break;
     }
+}
+
+void CharacterSkillPanel::onSkillList(const PacketBase&) { UpdateUi(0); }
+
+void CharacterSkillPanel::onSkillUpgraded(const PacketBase&) {
+    ShowToast(skill_tab::text("SKILL_UPGRADE_COMPLETE"), 0, skill_tab::kToastSeconds);
+    UpdateUi(0);
+    showSuccessSkillUpgradeAnim();
+}
+
+void CharacterSkillPanel::onActionSkillChanged(const PacketBase&) {
+    UpdateUi(0);
+    updateActionSkillSlot();
+}
+
+void CharacterSkillPanel::onActionDeckChanged(const PacketBase&) {
+    updateActionSkillDeckTitle();
+    updateActionSkillSlot();
+    UpdateUi(0);
 }
 
 // --- the deck board ---

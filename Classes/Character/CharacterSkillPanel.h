@@ -80,6 +80,11 @@ public:
     skel::SkeletonNode* upgradeEffect() const { return upgradeEffect_; }
 
 private:
+    // What it hears.
+    void onSkillList(const PacketBase& packet);
+    void onSkillUpgraded(const PacketBase& packet);
+    void onActionSkillChanged(const PacketBase& packet);
+    void onActionDeckChanged(const PacketBase& packet);
     struct SkillCell {
         int16_t skillId = 0;
         eng::ui::Widget* layout = nullptr;

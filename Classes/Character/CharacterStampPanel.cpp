@@ -151,8 +151,10 @@ void CharacterStampPanel::UpdateUi(float) {
 }
 
 void CharacterStampPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::LevelUpNotify) UpdateUi(0);
+    if (packet && packet->type() == GameMessage::LevelUpNotify) onLevelUp(*packet);
 }
+
+void CharacterStampPanel::onLevelUp(const PacketBase&) { UpdateUi(0); }
 
 float CharacterStampPanel::AbilityTotal(int type) const {
     return type >= 0 && type < kAbilityLines ? abilityTotals[size_t(type)] : 0;

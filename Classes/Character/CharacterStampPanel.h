@@ -49,6 +49,8 @@ public:
     float AbilityTotal(int type) const;
 
 private:
+    // What it hears.
+    void onLevelUp(const PacketBase& packet);
     void buildAbilityLines(eng::Node* window);
     void buildCells();
     void onCell(int index);

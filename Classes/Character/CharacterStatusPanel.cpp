@@ -129,20 +129,24 @@ void CharacterStatusPanel::ProcessPacket(const PacketBase* packet) {
     switch (packet->type()) {
         case GameMessage::LevelUpNotify:
         case GameMessage::BattleParameterSyncNotify:
-        case GameMessage::ReincarnationRes:
-            if (upgrade_) upgrade_->ProcessPacket(packet);
-            updateBattleparameter();
-            break;
+        case GameMessage::ReincarnationRes: onParametersChanged(*packet); break;
         case GameMessage::CreateUserNameRes:
         case GameMessage::ChangeEquipmentRes:
         case GameMessage::StrengthenSoulRes:
         case GameMessage::ChangeEquipmentDeckRes:
-        case ClientEvent::ReincarnationPanelOpenEvent:
-            if (upgrade_) upgrade_->ProcessPacket(packet);
-            break;
+        case ClientEvent::ReincarnationPanelOpenEvent: onUpgradeNews(*packet); break;
         default:
             break;
     }
+}
+
+void CharacterStatusPanel::onParametersChanged(const PacketBase& packet) {
+    if (upgrade_) upgrade_->ProcessPacket(&packet);
+    updateBattleparameter();
+}
+
+void CharacterStatusPanel::onUpgradeNews(const PacketBase& packet) {
+    if (upgrade_) upgrade_->ProcessPacket(&packet);
 }
 
 void CharacterStatusPanel::updateBattleparameter() {

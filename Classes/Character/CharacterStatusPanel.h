@@ -40,6 +40,9 @@ public:
     CharacterStatusUpgradePanel* upgradePanel() const { return upgrade_; }
 
 private:
+    // What it hears.
+    void onParametersChanged(const PacketBase& packet);
+    void onUpgradeNews(const PacketBase& packet);
     void showHelp();
 
     CharacterFrames frames_;

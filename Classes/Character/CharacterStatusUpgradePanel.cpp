@@ -328,40 +328,43 @@ void CharacterStatusUpgradePanel::showReincarnationPanel() {
 void CharacterStatusUpgradePanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
-        case GameMessage::CreateUserNameRes:
-            setName();
-            break;
+        case GameMessage::CreateUserNameRes: onNamed(*packet); break;
         case GameMessage::ChangeEquipmentRes:
-        case GameMessage::ChangeEquipmentDeckRes:
-            updateUiCreatureEquipment();
-            break;
-        case GameMessage::LevelUpNotify:
-            UpdateUi(0);
-            break;
-        case GameMessage::StrengthenSoulRes:
-            if (soulStrength_) soulStrength_->HidePanel(false);
-            UpdateUi(0);
-            updateSoulStrengthLeftCount();
-            updateSoulStrengthRequireStone();
-            updateReincarnationRequireStone();
-            break;
-        case GameMessage::ReincarnationRes: {
-            if (reincarnation_) reincarnation_->HidePanel(false);
-            UpdateUi(0);
-            updateSoulStrengthLeftCount();
-            updateSoulStrengthRequireStone();
-            updateReincarnationRequireStone();
-            updateNotification();
-            status_upgrade::toast("SYSTEM_MSG_SP_RESET_SUCCESS");
-            const StoredData* stored = CurrentStoredData();
-            if (stored && !stored->IsTutorialDone(status_upgrade::kStatusUpgradeTutorial))
-                ShowTutorialOfType(status_upgrade::kStatusUpgradeTutorial);
-            break;
-        }
-        case ClientEvent::ReincarnationPanelOpenEvent:
-            showReincarnationPanel();
-            break;
+        case GameMessage::ChangeEquipmentDeckRes: onWornChanged(*packet); break;
+        case GameMessage::LevelUpNotify: onLevelUp(*packet); break;
+        case GameMessage::StrengthenSoulRes: onSoulStrengthened(*packet); break;
+        case GameMessage::ReincarnationRes: onReincarnated(*packet); break;
+        case ClientEvent::ReincarnationPanelOpenEvent: onReincarnationAsked(*packet); break;
         default:
             break;
     }
 }
+
+void CharacterStatusUpgradePanel::onNamed(const PacketBase&) { setName(); }
+
+void CharacterStatusUpgradePanel::onWornChanged(const PacketBase&) { updateUiCreatureEquipment(); }
+
+void CharacterStatusUpgradePanel::onLevelUp(const PacketBase&) { UpdateUi(0); }
+
+void CharacterStatusUpgradePanel::onSoulStrengthened(const PacketBase&) {
+    if (soulStrength_) soulStrength_->HidePanel(false);
+    UpdateUi(0);
+    updateSoulStrengthLeftCount();
+    updateSoulStrengthRequireStone();
+    updateReincarnationRequireStone();
+}
+
+void CharacterStatusUpgradePanel::onReincarnated(const PacketBase&) {
+    if (reincarnation_) reincarnation_->HidePanel(false);
+    UpdateUi(0);
+    updateSoulStrengthLeftCount();
+    updateSoulStrengthRequireStone();
+    updateReincarnationRequireStone();
+    updateNotification();
+    status_upgrade::toast("SYSTEM_MSG_SP_RESET_SUCCESS");
+    const StoredData* stored = CurrentStoredData();
+    if (stored && !stored->IsTutorialDone(status_upgrade::kStatusUpgradeTutorial))
+        ShowTutorialOfType(status_upgrade::kStatusUpgradeTutorial);
+}
+
+void CharacterStatusUpgradePanel::onReincarnationAsked(const PacketBase&) { showReincarnationPanel(); }

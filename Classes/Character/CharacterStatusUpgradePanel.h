@@ -61,6 +61,13 @@ public:
     UiCreature* figure() const { return figure_.get(); }
 
 private:
+    // What it hears.
+    void onNamed(const PacketBase& packet);
+    void onWornChanged(const PacketBase& packet);
+    void onLevelUp(const PacketBase& packet);
+    void onSoulStrengthened(const PacketBase& packet);
+    void onReincarnated(const PacketBase& packet);
+    void onReincarnationAsked(const PacketBase& packet);
     // Made on the UI root and kept only when built whole; null otherwise.
     template <class D>
     D* makeDialog(eng::RefPtr<D>& slot);

@@ -192,12 +192,18 @@ void DeckSettingPanel::updateItemList(int deckType) {
 void DeckSettingPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || !window) return;
     switch (packet->type()) {
-        case GameMessage::ChangePotionDeckRes: updateItemList(DECK_POTION); break;
-        case GameMessage::ChangeEquipmentDeckRes: updateItemList(DECK_EQUIPMENT); break;
-        case GameMessage::ChangeActionSkillDeckRes: updateItemList(DECK_ACTION_SKILL); break;
+        case GameMessage::ChangePotionDeckRes: onPotionDeck(*packet); break;
+        case GameMessage::ChangeEquipmentDeckRes: onEquipmentDeck(*packet); break;
+        case GameMessage::ChangeActionSkillDeckRes: onSkillDeck(*packet); break;
         default: break;
     }
 }
+
+void DeckSettingPanel::onPotionDeck(const PacketBase&) { updateItemList(DECK_POTION); }
+
+void DeckSettingPanel::onEquipmentDeck(const PacketBase&) { updateItemList(DECK_EQUIPMENT); }
+
+void DeckSettingPanel::onSkillDeck(const PacketBase&) { updateItemList(DECK_ACTION_SKILL); }
 
 DeckSettingPanel::DeckSettingRow* DeckSettingPanel::row(int deckType) const {
     for (const auto& r : rows)

@@ -60,6 +60,10 @@ public:
     int8_t DeckIndex(int deckType) const;
 
 private:
+    // What it hears.
+    void onPotionDeck(const PacketBase& packet);
+    void onEquipmentDeck(const PacketBase& packet);
+    void onSkillDeck(const PacketBase& packet);
     void buildRow(int deckType);
     DeckSettingRow* row(int deckType) const;
     // The common part of a row's refresh; null without the row.

@@ -297,9 +297,12 @@ void PaladinPanel::onUpgrade() {
 }
 
 void PaladinPanel::ProcessPacket(const PacketBase* packet) {
+    if (packet && packet->type() == GameMessage::UpgradeSkillRes) onSkillUpgraded(*packet);
+}
+
+void PaladinPanel::onSkillUpgraded(const PacketBase& packet) {
     using namespace paladin_view;
-    if (!packet || packet->type() != GameMessage::UpgradeSkillRes) return;
-    const int16_t skillId = packet->i16(kRisenSkillAt);
+    const int16_t skillId = packet.i16(kRisenSkillAt);
     if (skillId <= 0) return;
     ShowToast(text("SYSTEM_MSG_PALADIN_UPGRADE_SUCCESS"), 0, kToastSeconds);
     showSuccessSkillUpgradeAnim(skillId);

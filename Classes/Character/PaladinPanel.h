@@ -63,6 +63,8 @@ public:
     }
 
 private:
+    // What it hears.
+    void onSkillUpgraded(const PacketBase& packet);
     struct PaladinSkillSlot {
         eng::ui::Button* icon = nullptr;
         skel::SkeletonNode* levelUp = nullptr;

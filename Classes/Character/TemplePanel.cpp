@@ -129,17 +129,21 @@ void TemplePanel::UpdateUi(float dt) {
 void TemplePanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
-        case GameMessage::UpgradeSkillRes:
-            if (paladin_) paladin_->ProcessPacket(packet);
-            break;
+        case GameMessage::UpgradeSkillRes: onPaladinNews(*packet); break;
         case GameMessage::GetDonationRankingRes:
         case GameMessage::DonateMoneyRes:
         case GameMessage::GetGuildMemberDonationRankingRes:
-        case GameMessage::GuildDonationNotify:
-            if (donation_) donation_->ProcessPacket(packet);
-            break;
+        case GameMessage::GuildDonationNotify: onDonationNews(*packet); break;
         default: break;
     }
+}
+
+void TemplePanel::onPaladinNews(const PacketBase& packet) {
+    if (paladin_) paladin_->ProcessPacket(&packet);
+}
+
+void TemplePanel::onDonationNews(const PacketBase& packet) {
+    if (donation_) donation_->ProcessPacket(&packet);
 }
 
 bool TemplePanel::onTouchBegan(eng::Touch*, eng::Event*) {

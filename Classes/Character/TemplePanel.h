@@ -50,6 +50,9 @@ public:
     UiCreature* figure() const { return figure_.get(); }
 
 private:
+    // What it hears.
+    void onPaladinNews(const PacketBase& packet);
+    void onDonationNews(const PacketBase& packet);
     struct MenuEntry {
         eng::ui::Button* button = nullptr;
         eng::Node* label = nullptr;

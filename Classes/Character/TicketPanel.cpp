@@ -214,25 +214,29 @@ void TicketPanel::showCustomizeCharacterPanel() {
 }
 
 void TicketPanel::ProcessPacket(const PacketBase* packet) {
-    using namespace ticket_page;
     if (!packet) return;
     switch (packet->type()) {
-        case GameMessage::ItemListNotify: UpdateUi(0); break;
-        case GameMessage::ChangeAppearanceRes:
-            // Only the change this page's appearance panel asked for ends
-            // the mailbox; any other answer leaves the player where they are.
-            if (!customizePanel_ || !customizePanel_->isVisible()) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,appearance change not asked here", LOG_SRC);
-                break;
-            }
-            ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_VOUCHER);
-            UpdateUi(0);
-            if (customizePanel_) customizePanel_->HidePanel(false);
-            // Frees the mailbox and this page at the frame's end; nothing of
-            // the page is read after it.
-            PanelManager::GetInstance()->HidePanel(PanelType::MailboxPanel);
-            SendGameRequest(kEnterRegionReq, kLobbyRegion, int8_t(0));
-            break;
+        case GameMessage::ItemListNotify: onItemList(*packet); break;
+        case GameMessage::ChangeAppearanceRes: onAppearanceChanged(*packet); break;
         default: break;
     }
+}
+
+void TicketPanel::onItemList(const PacketBase&) { UpdateUi(0); }
+
+void TicketPanel::onAppearanceChanged(const PacketBase&) {
+    using namespace ticket_page;
+    // Only the change this page's appearance panel asked for ends the
+    // mailbox; any other answer leaves the player where they are.
+    if (!customizePanel_ || !customizePanel_->isVisible()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,appearance change not asked here", LOG_SRC);
+        return;
+    }
+    ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_VOUCHER);
+    UpdateUi(0);
+    if (customizePanel_) customizePanel_->HidePanel(false);
+    // Frees the mailbox and this page at the frame's end; nothing of the page
+    // is read after it.
+    PanelManager::GetInstance()->HidePanel(PanelType::MailboxPanel);
+    SendGameRequest(kEnterRegionReq, kLobbyRegion, int8_t(0));
 }

@@ -52,6 +52,9 @@ public:
     CustomizeCharacterPanel* customizePanel() const { return customizePanel_.get(); }
 
 private:
+    // What it hears.
+    void onItemList(const PacketBase& packet);
+    void onAppearanceChanged(const PacketBase& packet);
     void onUse(int16_t ticketDataId);
 
     eng::ui::ListView* ticketList_ = nullptr;

@@ -316,21 +316,26 @@ void ComposeEnhancementPanel::resetPanel() {
 
 void ComposeEnhancementPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    if (packet->type() == GameMessage::EquipmentComposeRes) {
-        if (!packet->has(0, kComposeAnswerSize)) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid body, packetBodySize:%d, receivedBodySize:%d", LOG_SRC,
-                       int(kComposeAnswerSize), int(packet->bodyLength()));
-            return;
-        }
-        const long long target = packet->i64(0);
-        ShowEquipmentInfo(target);
-        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,compose complete, target instanceId:%lld, new dataId:%d", LOG_SRC, target,
-                   int(packet->i16(16)));
-        Toast("SYSTEM_MSG_COMPOSE_SUCCESS");
-        resetPanel();
-    } else if (packet->type() == GameMessage::UpgradeTranscendRes) {
-        if (!packet->has(0, kTranscendIdSize)) return;
-        const int64_t id = packet->i64(0);
-        if (id != 0 && (id == target_ || id == source_)) resetPanel();
+    if (packet->type() == GameMessage::EquipmentComposeRes) onComposed(*packet);
+    else if (packet->type() == GameMessage::UpgradeTranscendRes) onTranscended(*packet);
+}
+
+void ComposeEnhancementPanel::onComposed(const PacketBase& packet) {
+    if (!packet.has(0, kComposeAnswerSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid body, packetBodySize:%d, receivedBodySize:%d", LOG_SRC,
+                   int(kComposeAnswerSize), int(packet.bodyLength()));
+        return;
     }
+    const long long target = packet.i64(0);
+    ShowEquipmentInfo(target);
+    Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,compose complete, target instanceId:%lld, new dataId:%d", LOG_SRC, target,
+               int(packet.i16(16)));
+    Toast("SYSTEM_MSG_COMPOSE_SUCCESS");
+    resetPanel();
+}
+
+void ComposeEnhancementPanel::onTranscended(const PacketBase& packet) {
+    if (!packet.has(0, kTranscendIdSize)) return;
+    const int64_t id = packet.i64(0);
+    if (id != 0 && (id == target_ || id == source_)) resetPanel();
 }

@@ -35,6 +35,9 @@ public:
     int64_t CoinCost() const { return coins_; }
 
 private:
+    // What it hears.
+    void onComposed(const PacketBase& packet);
+    void onTranscended(const PacketBase& packet);
     void showTarget(long long instanceId);
     void showSource(long long instanceId, bool quiet);
     void updatePanel();

@@ -392,19 +392,27 @@ void EquipmentDetailPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
         case GameMessage::ChangeEquipmentRes:
-        case GameMessage::ChangeEquipmentDeckRes:
-            if (pendingEquipId_ > 0) continueEquip();
-            UpdateUi(0);
-            break;
-        case GameMessage::ChangeLockStateRes: updateLockState(); break;
-        case GameMessage::DisassembleEquipmentListRes:
-            if (DecomposeEquipmentPanel* dialog = disassembly_.Peek()) dialog->HidePanel();
-            HidePanel(false);
-            break;
-        case GameMessage::TransformEquipmentRes:
-            if (TransformEquipmentPanel* panel = transform_.Peek()) panel->ProcessPacket(packet);
-            HidePanel(false);
-            break;
+        case GameMessage::ChangeEquipmentDeckRes: onWornChanged(*packet); break;
+        case GameMessage::ChangeLockStateRes: onLockChanged(*packet); break;
+        case GameMessage::DisassembleEquipmentListRes: onDisassembled(*packet); break;
+        case GameMessage::TransformEquipmentRes: onTransformed(*packet); break;
         default: break;
     }
+}
+
+void EquipmentDetailPanel::onWornChanged(const PacketBase&) {
+    if (pendingEquipId_ > 0) continueEquip();
+    UpdateUi(0);
+}
+
+void EquipmentDetailPanel::onLockChanged(const PacketBase&) { updateLockState(); }
+
+void EquipmentDetailPanel::onDisassembled(const PacketBase&) {
+    if (DecomposeEquipmentPanel* dialog = disassembly_.Peek()) dialog->HidePanel();
+    HidePanel(false);
+}
+
+void EquipmentDetailPanel::onTransformed(const PacketBase& packet) {
+    if (TransformEquipmentPanel* panel = transform_.Peek()) panel->ProcessPacket(&packet);
+    HidePanel(false);
 }

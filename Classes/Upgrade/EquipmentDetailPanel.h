@@ -62,6 +62,11 @@ public:
     const EquipmentOption& Option() const { return option_; }
 
 private:
+    // What it hears.
+    void onWornChanged(const PacketBase& packet);
+    void onLockChanged(const PacketBase& packet);
+    void onDisassembled(const PacketBase& packet);
+    void onTransformed(const PacketBase& packet);
     void onAction(int tag);
     void continueEquip();
     // Asks the server to put the piece on (wear) or take it off.

@@ -251,30 +251,37 @@ void EquipmentEnhancementPanel::autoTapped() {
 void EquipmentEnhancementPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
-        case GameMessage::EnhanceEquipmentRes:
-            showAnswer(*packet);
-            updatePanel();
-            break;
-        case GameMessage::ItemListNotify: {
-            const PacketList items = packet->list(0, kItemRecord);
-            for (int i = 0; i < items.count(); ++i) {
-                const PacketBase record = items.entry(i);
-                const int8_t kind = record.i8(0);
-                if (kind >= 1 && kind <= 3 && record.i8(kItemTypeAt) == ITEM_TYPE_PREMIUM) {
-                    updatePanel();
-                    break;
-                }
-            }
-            break;
-        }
-        case GameMessage::EnhancementBonusNotify:
-            if (isVisible()) PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
-            break;
-        case ClientEvent::EnhancementEffectDoneEvent:
-            if (EnhancementResultPanel* list = results_.Peek()) list->ShowPanel();
-            break;
+        case GameMessage::EnhanceEquipmentRes: onEnhanced(*packet); break;
+        case GameMessage::ItemListNotify: onItemList(*packet); break;
+        case GameMessage::EnhancementBonusNotify: onBonus(*packet); break;
+        case ClientEvent::EnhancementEffectDoneEvent: onEffectDone(*packet); break;
         default: break;
     }
+}
+
+void EquipmentEnhancementPanel::onEnhanced(const PacketBase& packet) {
+    showAnswer(packet);
+    updatePanel();
+}
+
+void EquipmentEnhancementPanel::onItemList(const PacketBase& packet) {
+    const PacketList items = packet.list(0, kItemRecord);
+    for (int i = 0; i < items.count(); ++i) {
+        const PacketBase record = items.entry(i);
+        const int8_t kind = record.i8(0);
+        if (kind >= 1 && kind <= 3 && record.i8(kItemTypeAt) == ITEM_TYPE_PREMIUM) {
+            updatePanel();
+            return;
+        }
+    }
+}
+
+void EquipmentEnhancementPanel::onBonus(const PacketBase&) {
+    if (isVisible()) PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
+}
+
+void EquipmentEnhancementPanel::onEffectDone(const PacketBase&) {
+    if (EnhancementResultPanel* list = results_.Peek()) list->ShowPanel();
 }
 
 void EquipmentEnhancementPanel::showAnswer(const PacketBase& packet) {

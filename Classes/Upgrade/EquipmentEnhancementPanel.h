@@ -50,6 +50,11 @@ public:
     EnhancementResultPanel* ResultPanel() const { return results_.Peek(); }
 
 private:
+    // What it hears.
+    void onEnhanced(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
+    void onBonus(const PacketBase& packet);
+    void onEffectDone(const PacketBase& packet);
     void updatePanel();
     void updateBuffIcon();
     // Stops early (logged) when the bonus rows are missing.

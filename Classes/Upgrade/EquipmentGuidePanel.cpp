@@ -306,23 +306,28 @@ void EquipmentGuidePanel::applyKind(int position) {
 
 void EquipmentGuidePanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    const uint16_t type = packet->type();
-    switch (type) {
+    switch (packet->type()) {
         case GameMessage::ReceiveEquipmentGuideRewardRes:
         case GameMessage::ExtractEquipmentAppearanceRes:
-        case GameMessage::EquipEquipmentAppearanceRes:
-            if (detail_) detail_->ProcessPacket(packet);
-            UpdateUi(0);
-            return;
+        case GameMessage::EquipEquipmentAppearanceRes: onGuideAnswer(*packet); break;
         case ClientEvent::EquipmentTypeChosenEvent:
         case ClientEvent::EquipmentGradeChosenEvent:
-        case ClientEvent::EquipmentDropListClosedEvent: break;
-        default: return;
+        case ClientEvent::EquipmentDropListClosedEvent: onDropList(*packet); break;
+        default: break;
     }
-    if (gradeList_) gradeList_->ProcessPacket(packet);
-    if (kindList_) kindList_->ProcessPacket(packet);
+}
+
+void EquipmentGuidePanel::onGuideAnswer(const PacketBase& packet) {
+    if (detail_) detail_->ProcessPacket(&packet);
+    UpdateUi(0);
+}
+
+void EquipmentGuidePanel::onDropList(const PacketBase& packet) {
+    const uint16_t type = packet.type();
+    if (gradeList_) gradeList_->ProcessPacket(&packet);
+    if (kindList_) kindList_->ProcessPacket(&packet);
     int position = 0;
-    if (type == ClientEvent::EquipmentDropListClosedEvent || !eventPosition(*packet, position)) return;
+    if (type == ClientEvent::EquipmentDropListClosedEvent || !eventPosition(packet, position)) return;
     if (type == ClientEvent::EquipmentTypeChosenEvent) {
         applyKind(position);
         return;

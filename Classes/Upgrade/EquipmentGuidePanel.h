@@ -62,6 +62,9 @@ public:
     EquipmentGradeDropListPanel* GradeList() const { return gradeList_; }
 
 private:
+    // What it hears.
+    void onGuideAnswer(const PacketBase& packet);
+    void onDropList(const PacketBase& packet);
     void buildSlots(eng::Node* inner);
     void onSlot(int index);
     // The kind position of an EquipmentTypeChosenEvent on the current tab.
