@@ -295,7 +295,10 @@ void DeckSettingPanel::updateActionSkillList() {
     skillDeckIndex = u->GetRecord().actionSkillDeck();
     DeckSettingRow* r = refreshRow(DECK_ACTION_SKILL, skillDeckIndex);
     if (!r) return;
-    for (int j = 0; j < DeckButtonsOf(DECK_ACTION_SKILL); ++j) r->slots[size_t(j)].icon = r->slots[size_t(j)].mismatch = false;
+    for (int j = 0; j < DeckButtonsOf(DECK_ACTION_SKILL); ++j) {
+        SlotView& slot = r->slots[size_t(j)];
+        slot.icon = slot.mismatch = false;
+    }
     const ActionSkillSlot* decks = u->GetActionSkillSlot();
     const CommonData* data = deck_setting::deckTables();
     if (!decks || !data) return;
