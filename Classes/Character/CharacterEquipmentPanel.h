@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -20,10 +21,15 @@ public:
     static constexpr int kSlotCount = 8;
     static constexpr int kDeckCount = 8;
 
+    // A slot's nodes, and what it shows: the worn piece's icon, or the
+    // slot's own picture when nothing (or nothing known) is worn.
     struct EquipmentSlotRecord {
         eng::ui::Button* button = nullptr;
         eng::Sprite* defaultIcon = nullptr;
         eng::Sprite* equipmentIcon = nullptr;
+        bool shown = false;  // filled once: until then both pictures stand
+        bool worn = false;
+        std::string icon = "potion_hpl.png";
     };
 
     CharacterEquipmentPanel();
@@ -58,7 +64,7 @@ private:
     eng::Node* leftNode_ = nullptr;
     std::unique_ptr<UiCreature> figure_;
     EquipmentSlotRecord slots_[kSlotCount];
-    eng::Label* values_[10] = {};
+    std::string values_[10];  // the battle values as shown
     eng::ui::Button* deckButtons_[kDeckCount] = {};
     eng::Sprite* deckMarker_ = nullptr;
     int8_t selectedDeck_ = 0;
