@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
@@ -23,12 +24,14 @@ public:
     static constexpr int kCellCount = 80;
     static constexpr int kAbilityLines = 21;
 
-    // One grid cell; the engine's tree holds its nodes.
+    // One grid cell, and what its icon and count show; the engine's tree
+    // holds its nodes.
     struct StampCell {
         eng::ui::Button* button = nullptr;
         eng::Sprite* frameSprite = nullptr;
         eng::Sprite* iconSprite = nullptr;
         eng::Label* countLabel = nullptr;
+        std::string icon, count;
     };
 
     CharacterStampPanel();
@@ -57,11 +60,11 @@ private:
 
     CharacterTabMenuPanel* tabMenuPanel = nullptr;
     eng::Node* leftFrame = nullptr;
-    std::array<eng::Label*, kAbilityLines> abilityNameLabels{};
-    std::array<eng::Label*, kAbilityLines> abilityValueLabels{};
+    // What the bonus lines and the acquisition count show.
+    std::array<std::string, kAbilityLines> abilityNames{}, abilityValues{};
+    std::string acquisition = "80/80";
     std::array<float, kAbilityLines> abilityTotals{};
     eng::Node* rightFrame = nullptr;
     eng::ui::ScrollView* stampScrollView = nullptr;
     std::vector<std::unique_ptr<StampCell>> stampCells;
-    eng::Label* acquisitionLabel = nullptr;
 };
