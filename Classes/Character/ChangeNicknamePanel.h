@@ -34,6 +34,7 @@ private:
     void onConfirm();
     void onCancel();
     void enableConfirm(bool on);
+    bool canLeave_ = false;  // the first login is behind: the cancel shows
 
     TextEntry name_;
 };

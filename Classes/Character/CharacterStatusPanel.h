@@ -46,7 +46,8 @@ private:
     void showHelp();
 
     CharacterFrames frames_;
-    eng::Label* power_ = nullptr;
-    std::array<eng::Label*, kParameterRows> values_{};
+    // The battle power and the parameter values as shown.
+    std::string power_;
+    std::array<std::string, kParameterRows> values_{};
     CharacterStatusUpgradePanel* upgrade_ = nullptr;
 };
