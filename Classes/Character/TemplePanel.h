@@ -50,6 +50,7 @@ public:
     UiCreature* figure() const { return figure_.get(); }
 
 private:
+    bool menuShown(int entry) const;
     // What it hears.
     void onPaladinNews(const PacketBase& packet);
     void onDonationNews(const PacketBase& packet);
