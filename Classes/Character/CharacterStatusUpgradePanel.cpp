@@ -352,20 +352,18 @@ void CharacterStatusUpgradePanel::onWornChanged(const PacketBase&) { updateUiCre
 
 void CharacterStatusUpgradePanel::onLevelUp(const PacketBase&) { UpdateUi(0); }
 
-void CharacterStatusUpgradePanel::onSoulStrengthened(const PacketBase&) {
-    if (soulStrength_) soulStrength_->HidePanel(false);
+void CharacterStatusUpgradePanel::closeAndRefresh(SoulStoneDialogPanel* dialog) {
+    if (dialog) dialog->HidePanel(false);
     UpdateUi(0);
     updateSoulStrengthLeftCount();
     updateSoulStrengthRequireStone();
     updateReincarnationRequireStone();
 }
 
+void CharacterStatusUpgradePanel::onSoulStrengthened(const PacketBase&) { closeAndRefresh(soulStrength_.get()); }
+
 void CharacterStatusUpgradePanel::onReincarnated(const PacketBase&) {
-    if (reincarnation_) reincarnation_->HidePanel(false);
-    UpdateUi(0);
-    updateSoulStrengthLeftCount();
-    updateSoulStrengthRequireStone();
-    updateReincarnationRequireStone();
+    closeAndRefresh(reincarnation_.get());
     updateNotification();
     status_upgrade::toast("SYSTEM_MSG_SP_RESET_SUCCESS");
     const StoredData* stored = CurrentStoredData();

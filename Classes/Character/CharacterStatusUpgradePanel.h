@@ -68,6 +68,8 @@ private:
     void onSoulStrengthened(const PacketBase& packet);
     void onReincarnated(const PacketBase& packet);
     void onReincarnationAsked(const PacketBase& packet);
+    // After a use of soul stones: the dialog closed, the values and prices again.
+    void closeAndRefresh(SoulStoneDialogPanel* dialog);
     // Made on the UI root and kept only when built whole; null otherwise.
     template <class D>
     D* makeDialog(eng::RefPtr<D>& slot);
