@@ -119,11 +119,15 @@ void ChangeNicknamePanel::onCancel() {
     name_.CloseKeyboard();
 }
 
-void ChangeNicknamePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::CreateUserRes) onUserCreated(*packet);
-    else if (packet->type() == GameMessage::CreateUserFail) onUserRefused(*packet);
-}
+using panel_steps::Asked;
+
+// Handed by the character making scene.
+const PanelHear<ChangeNicknamePanel> ChangeNicknamePanel::kHears[] = {
+    {Asked(GameMessage::CreateUserRes), &ChangeNicknamePanel::onUserCreated},
+    {Asked(GameMessage::CreateUserFail), &ChangeNicknamePanel::onUserRefused},
+};
+
+PanelHearsSpan ChangeNicknamePanel::Hearing() { return PanelHearsOf(kHears); }
 
 void ChangeNicknamePanel::onUserCreated(const PacketBase&) {
     if (GameChannel* channel = gameChannel()) SendConnectServerReq(*channel);

@@ -23,7 +23,7 @@ public:
     // the tutorial after the first login is done.
     void UpdateUi(float dt) override;
     // The create-user answer and failure.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ChangeNicknamePanel)
 
     const std::string& TypedName() const { return name_.Text(); }
 

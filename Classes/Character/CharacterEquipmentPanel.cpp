@@ -226,16 +226,17 @@ void CharacterEquipmentPanel::onDeck(int deck) {
     if (GameChannel* channel = CurrentGameChannel()) channel->Send(kChangeEquipmentDeckReq, int8_t(deck));
 }
 
-void CharacterEquipmentPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case G::ChangeEquipmentRes:
-        case G::ChangeEquipmentDeckRes: onWornChanged(*packet); break;
-        case G::BattleParameterSyncNotify: onParameters(*packet); break;
-        case G::ChangeCostumeRes: onCostumeChanged(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the character screen.
+const PanelHear<CharacterEquipmentPanel> CharacterEquipmentPanel::kHears[] = {
+    {Asked(G::ChangeEquipmentRes), &CharacterEquipmentPanel::onWornChanged},
+    {Asked(G::ChangeEquipmentDeckRes), &CharacterEquipmentPanel::onWornChanged},
+    {Asked(G::BattleParameterSyncNotify), &CharacterEquipmentPanel::onParameters},
+    {Asked(G::ChangeCostumeRes), &CharacterEquipmentPanel::onCostumeChanged},
+};
+
+PanelHearsSpan CharacterEquipmentPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CharacterEquipmentPanel::onWornChanged(const PacketBase&) {
     updateUiCreatureAppearance();

@@ -42,7 +42,7 @@ public:
     // The ten values and the eight slots (not every frame). The selected
     // deck follows the player's, so a refused change does not keep its mark.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterEquipmentPanel)
     // Dresses the figure in the lobby (game type REGION); the two names are
     // the same step.
     void updateUiCreatureAppearance();

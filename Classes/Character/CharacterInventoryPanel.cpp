@@ -808,34 +808,37 @@ void CharacterInventoryPanel::onGradeBox(int kind, bool checked) {
 
 // --- messages ---
 
-void CharacterInventoryPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !baseFrame_) return;
-    switch (packet->type()) {
-        case G::ChangeEquipmentRes:
-        case G::SellEquipmentListRes:
-        case G::EquipmentListNotify:
-        case G::ChangeLockStateRes:
-        case G::DisassembleEquipmentListRes:
-        case G::TransformEquipmentRes:
-        case G::ChangeEquipmentDeckRes: onPiecesChanged(*packet); break;
-        case G::EnhanceEquipmentRes: onEnhanced(*packet); break;
-        case G::ItemListNotify: onItemList(*packet); break;
-        case C::AutoEnhancementEvent:
-        case C::EnhancementEffectDoneEvent:
-        case C::TranscendEnhancementEvent:
-        case C::TranscendPanelUpdatedEvent:
-        case C::ComposeEnhancementEvent:
-        case G::EnhancementBonusNotify: onEnhancementNews(*packet); break;
-        case G::SellGroceryRes: onGrocerySold(*packet); break;
-        case G::ChangeEquipmentOptionRes: onOptionChanged(*packet); break;
-        case G::EquipmentGuideListNotify: onGuideList(*packet); break;
-        case G::UpgradeTranscendRes:
-        case G::EquipmentComposeRes: onUpgraded(*packet); break;
-        case G::WarehouseEquipmentRes: onWarehouseMoved(*packet); break;
-        case C::WarehouseEquipmentEvent: onWarehouseDone(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the character screen; what comes before the grid is built is
+// not heard.
+const PanelHear<CharacterInventoryPanel> CharacterInventoryPanel::kHears[] = {
+    {Asked(G::ChangeEquipmentRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::SellEquipmentListRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::EquipmentListNotify), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::ChangeLockStateRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::DisassembleEquipmentListRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::TransformEquipmentRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::ChangeEquipmentDeckRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::EnhanceEquipmentRes), &CharacterInventoryPanel::onEnhanced, kOnceBuilt},
+    {Asked(G::ItemListNotify), &CharacterInventoryPanel::onItemList, kOnceBuilt},
+    {Asked(C::AutoEnhancementEvent), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(C::EnhancementEffectDoneEvent), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(C::TranscendEnhancementEvent), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(C::TranscendPanelUpdatedEvent), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(C::ComposeEnhancementEvent), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(G::EnhancementBonusNotify), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(G::SellGroceryRes), &CharacterInventoryPanel::onGrocerySold, kOnceBuilt},
+    {Asked(G::ChangeEquipmentOptionRes), &CharacterInventoryPanel::onOptionChanged, kOnceBuilt},
+    {Asked(G::EquipmentGuideListNotify), &CharacterInventoryPanel::onGuideList, kOnceBuilt},
+    {Asked(G::UpgradeTranscendRes), &CharacterInventoryPanel::onUpgraded, kOnceBuilt},
+    {Asked(G::EquipmentComposeRes), &CharacterInventoryPanel::onUpgraded, kOnceBuilt},
+    {Asked(G::WarehouseEquipmentRes), &CharacterInventoryPanel::onWarehouseMoved, kOnceBuilt},
+    {Asked(C::WarehouseEquipmentEvent), &CharacterInventoryPanel::onWarehouseDone, kOnceBuilt},
+};
+
+PanelHearsSpan CharacterInventoryPanel::Hearing() { return PanelHearsOf(kHears); }
 
 // A hidden grid is refilled when it shows: what arrives meanwhile leaves it be.
 void CharacterInventoryPanel::refreshShown() {

@@ -80,7 +80,7 @@ public:
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterInventoryPanel)
 
     void changeTab(int tab);
     void selectEquipmentFilter(int index);

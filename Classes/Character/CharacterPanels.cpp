@@ -179,18 +179,7 @@ PanelBase* MakeCharacterChild(CharacterChild kind, CharacterTabMenuPanel* screen
 namespace character_panels {
 
 using namespace panel_steps;
-using P = PanelType;
 namespace G = GameMessage;
-
-// The deck setting panel redraws a row on its kind's answer (the potion
-// shop's answers too, whose deck it shows).
-const PanelHears kDeckSettingHears[] = {
-    {{ByController(G::BuyPotionRes), ByController(G::SellPotionRes), ByController(G::ChangePotionDeckRes),
-      ByController(G::ClearPotionDeckRes)},
-     {Hand(P::DeckSettingPanel)}},
-    {{ByHud(G::ChangeEquipmentDeckRes)}, {Hand(P::DeckSettingPanel)}},
-    {{ByHud(G::ChangeActionSkillDeckRes)}, {Hand(P::DeckSettingPanel)}},
-};
 
 constexpr size_t kStampListCountAt = 0;  // 394: int16 count, then the entries
 constexpr size_t kStampEntrySize = 4;    // StampProperty, int16 data id first
@@ -208,7 +197,7 @@ const PanelHears kStampDetailHears[] = {
 };
 
 const PanelRow kCharacterPanels[] = {
-    PanelHearing(PANEL(DeckSettingPanel), kDeckSettingHears),
+    PANEL(DeckSettingPanel),
     PanelHearing(PANEL(StampDetailPanel), kStampDetailHears),
     PANEL(StampMachinePanel),
 };

@@ -349,16 +349,18 @@ void CharacterSkillPanel::UpdateUi(float) {
     updateDetailUi();
 }
 
-void CharacterSkillPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::SkillListNotify: onSkillList(*packet); break;
-        case GameMessage::UpgradeSkillRes: onSkillUpgraded(*packet); break;
-        case GameMessage::ChangeActionSkillRes: onActionSkillChanged(*packet); break;
-        case GameMessage::ChangeActionSkillDeckRes: onActionDeckChanged(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the character screen.
+const PanelHear<CharacterSkillPanel> CharacterSkillPanel::kHears[] = {
+    {Asked(GameMessage::SkillListNotify), &CharacterSkillPanel::onSkillList, kOnceBuilt},
+    {Asked(GameMessage::UpgradeSkillRes), &CharacterSkillPanel::onSkillUpgraded, kOnceBuilt},
+    {Asked(GameMessage::ChangeActionSkillRes), &CharacterSkillPanel::onActionSkillChanged, kOnceBuilt},
+    {Asked(GameMessage::ChangeActionSkillDeckRes), &CharacterSkillPanel::onActionDeckChanged, kOnceBuilt},
+};
+
+PanelHearsSpan CharacterSkillPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CharacterSkillPanel::onSkillList(const PacketBase&) { UpdateUi(0); }
 

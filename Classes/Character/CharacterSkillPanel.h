@@ -42,7 +42,7 @@ public:
     void ShowPanel() override;
     // The lists and the detail; not per frame.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterSkillPanel)
 
     void changeTab(int tab);
     void updateSelectedWidget();

@@ -153,9 +153,14 @@ void CharacterStampPanel::UpdateUi(float) {
     updateAbilityList();
 }
 
-void CharacterStampPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::LevelUpNotify) onLevelUp(*packet);
-}
+using panel_steps::Asked;
+
+// Handed by the character screen.
+const PanelHear<CharacterStampPanel> CharacterStampPanel::kHears[] = {
+    {Asked(GameMessage::LevelUpNotify), &CharacterStampPanel::onLevelUp},
+};
+
+PanelHearsSpan CharacterStampPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CharacterStampPanel::onLevelUp(const PacketBase&) { UpdateUi(0); }
 

@@ -44,7 +44,7 @@ public:
     void HidePanel(bool fromManager) override;
     // The cells, then the bonus lines; on showing and on a level up only.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterStampPanel)
 
     void updateList();
     void updateAbilityList();

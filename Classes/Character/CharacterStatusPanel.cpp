@@ -124,21 +124,21 @@ void CharacterStatusPanel::UpdateUi(float dt) {
     if (upgrade_) upgrade_->UpdateUi(dt);
 }
 
-void CharacterStatusPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::LevelUpNotify:
-        case GameMessage::BattleParameterSyncNotify:
-        case GameMessage::ReincarnationRes: onParametersChanged(*packet); break;
-        case GameMessage::CreateUserNameRes:
-        case GameMessage::ChangeEquipmentRes:
-        case GameMessage::StrengthenSoulRes:
-        case GameMessage::ChangeEquipmentDeckRes:
-        case ClientEvent::ReincarnationPanelOpenEvent: onUpgradeNews(*packet); break;
-        default:
-            break;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the character screen.
+const PanelHear<CharacterStatusPanel> CharacterStatusPanel::kHears[] = {
+    {Asked(GameMessage::LevelUpNotify), &CharacterStatusPanel::onParametersChanged},
+    {Asked(GameMessage::BattleParameterSyncNotify), &CharacterStatusPanel::onParametersChanged},
+    {Asked(GameMessage::ReincarnationRes), &CharacterStatusPanel::onParametersChanged},
+    {Asked(GameMessage::CreateUserNameRes), &CharacterStatusPanel::onUpgradeNews},
+    {Asked(GameMessage::ChangeEquipmentRes), &CharacterStatusPanel::onUpgradeNews},
+    {Asked(GameMessage::StrengthenSoulRes), &CharacterStatusPanel::onUpgradeNews},
+    {Asked(GameMessage::ChangeEquipmentDeckRes), &CharacterStatusPanel::onUpgradeNews},
+    {Asked(ClientEvent::ReincarnationPanelOpenEvent), &CharacterStatusPanel::onUpgradeNews},
+};
+
+PanelHearsSpan CharacterStatusPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CharacterStatusPanel::onParametersChanged(const PacketBase& packet) {
     if (upgrade_) upgrade_->ProcessPacket(&packet);

@@ -27,7 +27,7 @@ public:
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterStatusPanel)
 
     // The battle power and the eleven values from the player.
     void updateBattleparameter();

@@ -333,20 +333,20 @@ void CharacterStatusUpgradePanel::showReincarnationPanel() {
     if (ReincarnationPanel* d = makeDialog(reincarnation_)) d->ShowPanel();
 }
 
-void CharacterStatusUpgradePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::CreateUserNameRes: onNamed(*packet); break;
-        case GameMessage::ChangeEquipmentRes:
-        case GameMessage::ChangeEquipmentDeckRes: onWornChanged(*packet); break;
-        case GameMessage::LevelUpNotify: onLevelUp(*packet); break;
-        case GameMessage::StrengthenSoulRes: onSoulStrengthened(*packet); break;
-        case GameMessage::ReincarnationRes: onReincarnated(*packet); break;
-        case ClientEvent::ReincarnationPanelOpenEvent: onReincarnationAsked(*packet); break;
-        default:
-            break;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the status tab.
+const PanelHear<CharacterStatusUpgradePanel> CharacterStatusUpgradePanel::kHears[] = {
+    {Asked(GameMessage::CreateUserNameRes), &CharacterStatusUpgradePanel::onNamed},
+    {Asked(GameMessage::ChangeEquipmentRes), &CharacterStatusUpgradePanel::onWornChanged},
+    {Asked(GameMessage::ChangeEquipmentDeckRes), &CharacterStatusUpgradePanel::onWornChanged},
+    {Asked(GameMessage::LevelUpNotify), &CharacterStatusUpgradePanel::onLevelUp},
+    {Asked(GameMessage::StrengthenSoulRes), &CharacterStatusUpgradePanel::onSoulStrengthened},
+    {Asked(GameMessage::ReincarnationRes), &CharacterStatusUpgradePanel::onReincarnated},
+    {Asked(ClientEvent::ReincarnationPanelOpenEvent), &CharacterStatusUpgradePanel::onReincarnationAsked},
+};
+
+PanelHearsSpan CharacterStatusUpgradePanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CharacterStatusUpgradePanel::onNamed(const PacketBase&) { setName(); }
 

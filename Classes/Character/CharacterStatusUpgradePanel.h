@@ -34,7 +34,7 @@ public:
     // The four level values every call, the countdown once per whole second,
     // the reincarnation dialog ticked.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterStatusUpgradePanel)
 
     void updateNotification();
     void updateUiCreatureEquipment();

@@ -70,53 +70,8 @@ const NotificationType kTabBadges[CharacterTabMenuPanel::kTabCount] = {
     NOTIFICATION_FREE_REINCARNATION, NOTIFICATION_NEW_EQUIPMENT, 0, 0, NOTIFICATION_SKILL_UPGRADE, 0, 0,
 };
 
-// Who hears a message, in the order they hear it.
-enum Receiver : uint8_t { kStatus = 1, kInventory = 2, kDoll = 4, kStamp = 8, kCostume = 16, kSkill = 32 };
-struct Forward {
-    uint16_t id;
-    // The costume tab hears 255 before the doll.
-    uint8_t receivers;
-};
-constexpr uint8_t kGrowth = kStatus | kInventory | kDoll | kStamp;
-const Forward kForwards[] = {
-    {G::CreateUserNameRes, kGrowth},
-    {G::ChangeEquipmentRes, kGrowth},
-    {G::SellEquipmentListRes, kGrowth},
-    {G::EnhanceEquipmentRes, kGrowth},
-    {G::BattleParameterSyncNotify, kGrowth},
-    {G::EquipmentListNotify, kGrowth},
-    {G::ItemListNotify, kGrowth},
-    {G::SellGroceryRes, kGrowth},
-    {G::ChangeLockStateRes, kGrowth},
-    {G::ChangeEquipmentOptionRes, kGrowth},
-    {G::ReincarnationRes, kGrowth},
-    {G::DisassembleEquipmentListRes, kGrowth},
-    {G::TransformEquipmentRes, kGrowth},
-    {G::StrengthenSoulRes, kGrowth},
-    {G::EnhancementBonusNotify, kGrowth},
-    {G::ChangeEquipmentDeckRes, kGrowth},
-    {G::UpgradeTranscendRes, kGrowth},
-    {G::EquipmentComposeRes, kGrowth},
-    {G::LevelUpNotify, kStatus | kStamp},
-    {G::ChangeCostumeRes, kCostume | kDoll},
-    {G::SkillListNotify, kSkill},
-    {G::UpgradeSkillRes, kSkill},
-    {G::ChangeActionSkillRes, kSkill},
-    {G::ChangeActionSkillDeckRes, kSkill},
-    {G::EquipmentGuideListNotify, kInventory},
-    {G::WarehouseEquipmentRes, kInventory},
-    {C::AutoEnhancementEvent, kInventory},
-    {C::EnhancementEffectDoneEvent, kInventory},
-    {C::TranscendEnhancementEvent, kInventory},
-    {C::TranscendPanelUpdatedEvent, kInventory},
-    {C::ComposeEnhancementEvent, kInventory},
-    {C::WarehouseEquipmentEvent, kInventory},
-    {C::AutoStatSavedEvent, kStatus},
-    {C::ReincarnationPanelOpenEvent, kStatus},
-};
-
-void hand(NetHandler* to, const PacketBase* packet) {
-    if (to) to->ProcessPacket(packet);
+void hand(NetHandler* to, const PacketBase& packet) {
+    if (to) to->ProcessPacket(&packet);
 }
 
 }  // namespace
@@ -311,16 +266,69 @@ void CharacterTabMenuPanel::onClose() {
     HidePanel(false);
 }
 
-void CharacterTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    for (const Forward& f : kForwards) {
-        if (f.id != packet->type()) continue;
-        if (f.receivers & kCostume) hand(tabs_.Page(TAB_SKIN), packet);
-        if (f.receivers & kStatus) hand(tabs_.Page(TAB_STATUS), packet);
-        if (f.receivers & kInventory) hand(tabs_.Page(TAB_EQUIPMENT), packet);
-        if (f.receivers & kDoll) hand(equipmentPanel_, packet);
-        if (f.receivers & kStamp) hand(tabs_.Page(TAB_STAMP), packet);
-        if (f.receivers & kSkill) hand(tabs_.Page(TAB_SKILL), packet);
-        return;
-    }
+using panel_steps::Asked;
+
+// Handed by the HUD; each goes on to the pages (and the doll) that exist.
+const PanelHear<CharacterTabMenuPanel> CharacterTabMenuPanel::kHears[] = {
+    {Asked(G::CreateUserNameRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ChangeEquipmentRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::SellEquipmentListRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::EnhanceEquipmentRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::BattleParameterSyncNotify), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::EquipmentListNotify), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ItemListNotify), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::SellGroceryRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ChangeLockStateRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ChangeEquipmentOptionRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ReincarnationRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::DisassembleEquipmentListRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::TransformEquipmentRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::StrengthenSoulRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::EnhancementBonusNotify), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ChangeEquipmentDeckRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::UpgradeTranscendRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::EquipmentComposeRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::LevelUpNotify), &CharacterTabMenuPanel::onLevelUp},
+    {Asked(G::ChangeCostumeRes), &CharacterTabMenuPanel::onCostumeChanged},
+    {Asked(G::SkillListNotify), &CharacterTabMenuPanel::toSkillTab},
+    {Asked(G::UpgradeSkillRes), &CharacterTabMenuPanel::toSkillTab},
+    {Asked(G::ChangeActionSkillRes), &CharacterTabMenuPanel::toSkillTab},
+    {Asked(G::ChangeActionSkillDeckRes), &CharacterTabMenuPanel::toSkillTab},
+    {Asked(G::EquipmentGuideListNotify), &CharacterTabMenuPanel::toInventory},
+    {Asked(G::WarehouseEquipmentRes), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::AutoEnhancementEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::EnhancementEffectDoneEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::TranscendEnhancementEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::TranscendPanelUpdatedEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::ComposeEnhancementEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::WarehouseEquipmentEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::AutoStatSavedEvent), &CharacterTabMenuPanel::toStatusTab},
+    {Asked(C::ReincarnationPanelOpenEvent), &CharacterTabMenuPanel::toStatusTab},
+};
+
+PanelHearsSpan CharacterTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
+
+// The doll hears between the inventory and the stamp tab, not in tab order.
+void CharacterTabMenuPanel::onGrowth(const PacketBase& packet) {
+    hand(tabs_.Page(TAB_STATUS), packet);
+    hand(tabs_.Page(TAB_EQUIPMENT), packet);
+    hand(equipmentPanel_, packet);
+    hand(tabs_.Page(TAB_STAMP), packet);
 }
+
+void CharacterTabMenuPanel::onLevelUp(const PacketBase& packet) {
+    hand(tabs_.Page(TAB_STATUS), packet);
+    hand(tabs_.Page(TAB_STAMP), packet);
+}
+
+// The costume tab before the doll.
+void CharacterTabMenuPanel::onCostumeChanged(const PacketBase& packet) {
+    hand(tabs_.Page(TAB_SKIN), packet);
+    hand(equipmentPanel_, packet);
+}
+
+void CharacterTabMenuPanel::toSkillTab(const PacketBase& packet) { hand(tabs_.Page(TAB_SKILL), packet); }
+
+void CharacterTabMenuPanel::toInventory(const PacketBase& packet) { hand(tabs_.Page(TAB_EQUIPMENT), packet); }
+
+void CharacterTabMenuPanel::toStatusTab(const PacketBase& packet) { hand(tabs_.Page(TAB_STATUS), packet); }

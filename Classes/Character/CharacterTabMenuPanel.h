@@ -59,8 +59,8 @@ public:
     void ShowPanel() override;
     // Every frame in the lobby, shown or not: the status tab, then the badges.
     void UpdateUi(float dt) override;
-    // On to the tab panels that hear the message and exist.
-    void ProcessPacket(const PacketBase* packet) override;
+    // What it hears goes on to the tab panels that hear it and exist.
+    PANEL_HEARS(CharacterTabMenuPanel)
     // Changes the open tab (0-6); dropped while the open tab's button still
     // slides.
     virtual void ChangeTabMenu(int tab);
@@ -87,6 +87,13 @@ private:
     void updateCurrencyFrame();
     void updateRightInnerBg();
     void onClose();
+    // What it hands on, and to whom.
+    void onGrowth(const PacketBase& packet);
+    void onLevelUp(const PacketBase& packet);
+    void onCostumeChanged(const PacketBase& packet);
+    void toSkillTab(const PacketBase& packet);
+    void toInventory(const PacketBase& packet);
+    void toStatusTab(const PacketBase& packet);
 
     int tabToOpen_ = -1;
     TabButtonRecord* tabButtons_[kTabCount] = {};

@@ -190,15 +190,18 @@ void DeckSettingPanel::updateItemList(int deckType) {
     Refresh();
 }
 
-void DeckSettingPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !window) return;
-    switch (packet->type()) {
-        case GameMessage::ChangePotionDeckRes: onPotionDeck(*packet); break;
-        case GameMessage::ChangeEquipmentDeckRes: onEquipmentDeck(*packet); break;
-        case GameMessage::ChangeActionSkillDeckRes: onSkillDeck(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::ByController;
+using panel_steps::ByHud;
+using panel_steps::kOnceBuilt;
+
+// Each answer redraws its row, also while hidden.
+const PanelHear<DeckSettingPanel> DeckSettingPanel::kHears[] = {
+    {ByController(GameMessage::ChangePotionDeckRes), &DeckSettingPanel::onPotionDeck, kOnceBuilt},
+    {ByHud(GameMessage::ChangeEquipmentDeckRes), &DeckSettingPanel::onEquipmentDeck, kOnceBuilt},
+    {ByHud(GameMessage::ChangeActionSkillDeckRes), &DeckSettingPanel::onSkillDeck, kOnceBuilt},
+};
+
+PanelHearsSpan DeckSettingPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void DeckSettingPanel::onPotionDeck(const PacketBase&) { updateItemList(DECK_POTION); }
 

@@ -50,7 +50,7 @@ public:
     void ShowPanel() override;
     // Every row from the player's models (the argument is not read).
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(DeckSettingPanel)
 
     // The equipment row redraws the skill row too: its mismatch marks
     // follow the worn weapon.

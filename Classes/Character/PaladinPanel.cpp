@@ -290,9 +290,14 @@ void PaladinPanel::onUpgrade() {
     ShowConfirmAction(7, kPaladinUpgradeKind, upgradeCost_.type, upgradeCost_.value, "");
 }
 
-void PaladinPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::UpgradeSkillRes) onSkillUpgraded(*packet);
-}
+using panel_steps::Asked;
+
+// Handed by the temple.
+const PanelHear<PaladinPanel> PaladinPanel::kHears[] = {
+    {Asked(GameMessage::UpgradeSkillRes), &PaladinPanel::onSkillUpgraded},
+};
+
+PanelHearsSpan PaladinPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void PaladinPanel::onSkillUpgraded(const PacketBase& packet) {
     using namespace paladin_view;

@@ -41,7 +41,7 @@ public:
     void ShowPanel() override;
     // Closes the pop-ups, rewrites the cost and the twelve slots; not per frame.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(PaladinPanel)
 
     void hideAllPaladinSkillPopup();
     void showPaladinSkill(int index);

@@ -126,17 +126,19 @@ void TemplePanel::UpdateUi(float dt) {
     if (donation_) donation_->UpdateUi(dt);
 }
 
-void TemplePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::UpgradeSkillRes: onPaladinNews(*packet); break;
-        case GameMessage::GetDonationRankingRes:
-        case GameMessage::DonateMoneyRes:
-        case GameMessage::GetGuildMemberDonationRankingRes:
-        case GameMessage::GuildDonationNotify: onDonationNews(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::ByController;
+using panel_steps::ByHud;
+
+// Handed on to its views whichever one shows.
+const PanelHear<TemplePanel> TemplePanel::kHears[] = {
+    {ByHud(GameMessage::UpgradeSkillRes), &TemplePanel::onPaladinNews},
+    {ByController(GameMessage::GetDonationRankingRes), &TemplePanel::onDonationNews},
+    {ByController(GameMessage::DonateMoneyRes), &TemplePanel::onDonationNews},
+    {ByController(GameMessage::GetGuildMemberDonationRankingRes), &TemplePanel::onDonationNews},
+    {ByController(GameMessage::GuildDonationNotify), &TemplePanel::onDonationNews},
+};
+
+PanelHearsSpan TemplePanel::Hearing() { return PanelHearsOf(kHears); }
 
 void TemplePanel::onPaladinNews(const PacketBase& packet) {
     if (paladin_) paladin_->ProcessPacket(&packet);

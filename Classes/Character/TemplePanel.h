@@ -35,7 +35,7 @@ public:
     void ShowPanel() override;
     // The donation view's per-frame work, while the temple exists.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(TemplePanel)
     // Any touch no button takes: the NPC says another line.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 

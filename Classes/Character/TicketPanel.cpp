@@ -216,14 +216,15 @@ void TicketPanel::showCustomizeCharacterPanel() {
     panel->ShowPanel();
 }
 
-void TicketPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::ItemListNotify: onItemList(*packet); break;
-        case GameMessage::ChangeAppearanceRes: onAppearanceChanged(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the mailbox.
+const PanelHear<TicketPanel> TicketPanel::kHears[] = {
+    {Asked(GameMessage::ItemListNotify), &TicketPanel::onItemList},
+    {Asked(GameMessage::ChangeAppearanceRes), &TicketPanel::onAppearanceChanged},
+};
+
+PanelHearsSpan TicketPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void TicketPanel::onItemList(const PacketBase&) { UpdateUi(0); }
 

@@ -41,7 +41,7 @@ public:
     void ShowPanel() override;
     // Rebuilds the list from the player's items.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(TicketPanel)
 
     void showChangeNamePanel(int16_t ticketDataId);
     void showCustomizeCharacterPanel();

@@ -44,7 +44,9 @@ struct FanCase {
 const FanCase kFanCases[] = {
     {{20, 177}, "H77 H7 H8 H10 H13 H15 H16 H17 H20 H33 H55"},
     {{141}, "H77 H7 H8 H10 H13 H14 H15 H16 H17 H20 H33 H34 H55"},
-    {{22, 25, 190, 193}, "H11 H108"},
+    // The deck setting panel reads only its own deck's answer.
+    {{22, 25, 193}, "H11"},
+    {{190}, "H11 H108"},
     {{48, 51, 57, 187, 267, 461}, "H7 H10 H11"},
     {{66, 70, 112, 10022}, "H12"},
     {{72, 2019}, "H12 H44"},
