@@ -314,11 +314,15 @@ void ComposeEnhancementPanel::resetPanel() {
     updateSrcPanel();
 }
 
-void ComposeEnhancementPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::EquipmentComposeRes) onComposed(*packet);
-    else if (packet->type() == GameMessage::UpgradeTranscendRes) onTranscended(*packet);
-}
+using panel_steps::Asked;
+
+// Handed by the enhancement tabs.
+const PanelHear<ComposeEnhancementPanel> ComposeEnhancementPanel::kHears[] = {
+    {Asked(GameMessage::EquipmentComposeRes), &ComposeEnhancementPanel::onComposed},
+    {Asked(GameMessage::UpgradeTranscendRes), &ComposeEnhancementPanel::onTranscended},
+};
+
+PanelHearsSpan ComposeEnhancementPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void ComposeEnhancementPanel::onComposed(const PacketBase& packet) {
     if (!packet.has(0, kComposeAnswerSize)) {

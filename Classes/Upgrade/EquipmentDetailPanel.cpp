@@ -388,17 +388,18 @@ void EquipmentDetailPanel::actionDisassemble() {
     dialog->ShowPanel();
 }
 
-void EquipmentDetailPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::ChangeEquipmentRes:
-        case GameMessage::ChangeEquipmentDeckRes: onWornChanged(*packet); break;
-        case GameMessage::ChangeLockStateRes: onLockChanged(*packet); break;
-        case GameMessage::DisassembleEquipmentListRes: onDisassembled(*packet); break;
-        case GameMessage::TransformEquipmentRes: onTransformed(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the inventory.
+const PanelHear<EquipmentDetailPanel> EquipmentDetailPanel::kHears[] = {
+    {Asked(GameMessage::ChangeEquipmentRes), &EquipmentDetailPanel::onWornChanged},
+    {Asked(GameMessage::ChangeEquipmentDeckRes), &EquipmentDetailPanel::onWornChanged},
+    {Asked(GameMessage::ChangeLockStateRes), &EquipmentDetailPanel::onLockChanged},
+    {Asked(GameMessage::DisassembleEquipmentListRes), &EquipmentDetailPanel::onDisassembled},
+    {Asked(GameMessage::TransformEquipmentRes), &EquipmentDetailPanel::onTransformed},
+};
+
+PanelHearsSpan EquipmentDetailPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void EquipmentDetailPanel::onWornChanged(const PacketBase&) {
     if (pendingEquipId_ > 0) continueEquip();

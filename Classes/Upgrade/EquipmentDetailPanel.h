@@ -43,7 +43,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float) override;
     // 40 and 447 (an equip going on), 227, 293 and 396.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EquipmentDetailPanel)
     // A piece the player does not hold is logged and not shown.
     void Show(long long instanceId);
 

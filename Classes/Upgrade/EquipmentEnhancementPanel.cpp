@@ -248,16 +248,17 @@ void EquipmentEnhancementPanel::autoTapped() {
     if (AutoEnhancementPanel* panel = auto_.Get(this)) panel->Show(static_cast<long long>(instanceId_));
 }
 
-void EquipmentEnhancementPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::EnhanceEquipmentRes: onEnhanced(*packet); break;
-        case GameMessage::ItemListNotify: onItemList(*packet); break;
-        case GameMessage::EnhancementBonusNotify: onBonus(*packet); break;
-        case ClientEvent::EnhancementEffectDoneEvent: onEffectDone(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the enhancement tabs.
+const PanelHear<EquipmentEnhancementPanel> EquipmentEnhancementPanel::kHears[] = {
+    {Asked(GameMessage::EnhanceEquipmentRes), &EquipmentEnhancementPanel::onEnhanced},
+    {Asked(GameMessage::ItemListNotify), &EquipmentEnhancementPanel::onItemList},
+    {Asked(GameMessage::EnhancementBonusNotify), &EquipmentEnhancementPanel::onBonus},
+    {Asked(ClientEvent::EnhancementEffectDoneEvent), &EquipmentEnhancementPanel::onEffectDone},
+};
+
+PanelHearsSpan EquipmentEnhancementPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void EquipmentEnhancementPanel::onEnhanced(const PacketBase& packet) {
     showAnswer(packet);

@@ -36,7 +36,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EquipmentEnhancementPanel)
     // The piece to show; one the player does not hold shows the select state.
     void Show(long long instanceId);
 

@@ -304,18 +304,19 @@ void EquipmentGuidePanel::applyKind(int position) {
     UpdateUi(0);
 }
 
-void EquipmentGuidePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::ReceiveEquipmentGuideRewardRes:
-        case GameMessage::ExtractEquipmentAppearanceRes:
-        case GameMessage::EquipEquipmentAppearanceRes: onGuideAnswer(*packet); break;
-        case ClientEvent::EquipmentTypeChosenEvent:
-        case ClientEvent::EquipmentGradeChosenEvent:
-        case ClientEvent::EquipmentDropListClosedEvent: onDropList(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::ByController;
+
+// The detail's answers and the drop lists' events, in any scene.
+const PanelHear<EquipmentGuidePanel> EquipmentGuidePanel::kHears[] = {
+    {ByController(GameMessage::ReceiveEquipmentGuideRewardRes), &EquipmentGuidePanel::onGuideAnswer},
+    {ByController(GameMessage::ExtractEquipmentAppearanceRes), &EquipmentGuidePanel::onGuideAnswer},
+    {ByController(GameMessage::EquipEquipmentAppearanceRes), &EquipmentGuidePanel::onGuideAnswer},
+    {ByController(ClientEvent::EquipmentTypeChosenEvent), &EquipmentGuidePanel::onDropList},
+    {ByController(ClientEvent::EquipmentGradeChosenEvent), &EquipmentGuidePanel::onDropList},
+    {ByController(ClientEvent::EquipmentDropListClosedEvent), &EquipmentGuidePanel::onDropList},
+};
+
+PanelHearsSpan EquipmentGuidePanel::Hearing() { return PanelHearsOf(kHears); }
 
 void EquipmentGuidePanel::onGuideAnswer(const PacketBase& packet) {
     if (detail_) detail_->ProcessPacket(&packet);

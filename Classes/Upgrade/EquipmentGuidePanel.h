@@ -43,7 +43,7 @@ public:
     void ShowPanel() override;
     // Rebuilds the list and the marks.
     void UpdateUi(float) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EquipmentGuidePanel)
     // Shown on a tab; one outside 0 to 2 is logged and taken as 0.
     void ShowEquipmentGuidePanel(int8_t tab);
     void changeTab(int32_t tab);
