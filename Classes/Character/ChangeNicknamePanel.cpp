@@ -6,6 +6,7 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/GameLoginMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
@@ -48,13 +49,13 @@ void ChangeNicknamePanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
     enum { kEdge, kWindow, kInner, kTitle, kNameBox };
     auto caption = [](const char* alias) {
-        return LabelRow(alias, 24, {0.5f, 0.5f}, 100).Alias().Color(255, 255, 255).Outline();
+        return LabelRow(alias, 24, {0.5f, 0.5f}, 100).Alias().Looks(Plain());
     };
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("window_edge.png", Points(576, 384), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),
         NineSliceRow("popup_window1.png", Points(562, 370), {0.5f, 0.5f}, 110).Cascade().Name("window"),
         NineSliceRow("popup_window2.png", Points(540, 250), {0.5f, 0.6f}, 0).Under(kWindow).Anchor(0.5f, 0.5f),
-        LabelRow("CREATE_USER_NAME", 34, {0.5f, 0.82f}, 100).Under(kWindow).Alias().Color(255, 255, 255).Outline(),
+        LabelRow("CREATE_USER_NAME", 34, {0.5f, 0.82f}, 100).Under(kWindow).Alias().Looks(Plain()),
         LayoutRow("popup_subbox.png", Points(423, 62), {0.5f, 0.63f}, 100).Under(kWindow).Anchor(0.5f, 0.5f),
     }, this);
     rootNode = n[kWindow];
@@ -70,9 +71,9 @@ void ChangeNicknamePanel::Init(eng::Node* parent) {
                 .Size(Points(110, 56)).Anchor(0.5f, 0.5f).Name("confirm"),
             caption("CONFIRMATION").Under(2),
             ButtonRow("public_button7.png", {0.35f, 0.135f}, 100, [this](eng::ui::Button*) { onCancel(); })
-                .Size(Points(110, 56)).Anchor(0.5f, 0.5f).Name("cancel"),
+                .Size(Points(110, 56)).Anchor(0.5f, 0.5f).Name("cancel").Shown([this] { return canLeave_; }),
             caption("COMMON_TEXT_CANCLE").Under(4),
-        });
+        }, this);
     }
     HidePanel(false);
 }
@@ -93,9 +94,9 @@ void ChangeNicknamePanel::UpdateUi(float) {
     const User* user = Singleton<World>::Exists() ? World::GetInstance()->GetUser() : nullptr;
     name_.SetText(user ? std::string(user->GetName()) : std::string());
     const StoredData* stored = Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
-    const bool canLeave = stored && stored->IsTutorialDone(kFirstLoginTutorial);
-    if (eng::Node* confirm = Named("confirm")) PlaceInParent(confirm, canLeave ? 0.65f : 0.5f, 0.135f);
-    if (eng::Node* cancel = Named("cancel")) cancel->setVisible(canLeave);
+    canLeave_ = stored && stored->IsTutorialDone(kFirstLoginTutorial);
+    if (eng::Node* confirm = Named("confirm")) PlaceInParent(confirm, canLeave_ ? 0.65f : 0.5f, 0.135f);
+    Refresh();
 }
 
 void ChangeNicknamePanel::onConfirm() {
@@ -118,14 +119,23 @@ void ChangeNicknamePanel::onCancel() {
     name_.CloseKeyboard();
 }
 
-void ChangeNicknamePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::CreateUserRes) {
-        if (GameChannel* channel = gameChannel()) SendConnectServerReq(*channel);
-        awaitRoadAnswer(true);
-        HidePanel(false);
-    } else if (packet->type() == GameMessage::CreateUserFail) {
-        awaitRoadAnswer(false);
-        enableConfirm(true);
-    }
+using panel_steps::Asked;
+
+// Handed by the character making scene.
+const PanelHear<ChangeNicknamePanel> ChangeNicknamePanel::kHears[] = {
+    {Asked(GameMessage::CreateUserRes), &ChangeNicknamePanel::onUserCreated},
+    {Asked(GameMessage::CreateUserFail), &ChangeNicknamePanel::onUserRefused},
+};
+
+PanelHearsSpan ChangeNicknamePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void ChangeNicknamePanel::onUserCreated(const PacketBase&) {
+    if (GameChannel* channel = gameChannel()) SendConnectServerReq(*channel);
+    awaitRoadAnswer(true);
+    HidePanel(false);
+}
+
+void ChangeNicknamePanel::onUserRefused(const PacketBase&) {
+    awaitRoadAnswer(false);
+    enableConfirm(true);
 }

@@ -23,14 +23,18 @@ public:
     // the tutorial after the first login is done.
     void UpdateUi(float dt) override;
     // The create-user answer and failure.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ChangeNicknamePanel)
 
     const std::string& TypedName() const { return name_.Text(); }
 
 private:
+    // What it hears.
+    void onUserCreated(const PacketBase& packet);
+    void onUserRefused(const PacketBase& packet);
     void onConfirm();
     void onCancel();
     void enableConfirm(bool on);
+    bool canLeave_ = false;  // the first login is behind: the cancel shows
 
     TextEntry name_;
 };

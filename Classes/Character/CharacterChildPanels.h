@@ -46,6 +46,9 @@ const CharacterChildRow* PutCharacterChildRow(CharacterChild kind, const Charact
 // For the log lines.
 const char* CharacterChildName(CharacterChild kind);
 
+// The kind's panel made from its row, not built; null (logged) without a row
+// or when it cannot be made.
+PanelBase* NewCharacterChild(CharacterChild kind, CharacterTabMenuPanel* screen);
 // The kind's panel made from its row, built on parent and listed among
 // owner's child panels; null (logged) without a row or when it cannot be
 // made.

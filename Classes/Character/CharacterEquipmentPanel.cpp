@@ -96,18 +96,22 @@ void CharacterEquipmentPanel::Init(eng::Node* parent) {
         for (int t = 1; t <= kSlotCount; ++t) {
             const SlotLook& look = kSlots[t - 1];
             const std::string index = std::to_string(t);
+            const EquipmentSlotRecord& slot = slots_[t - 1];
             const int button = AddRow(rows, ButtonRow("public_equipbox1.png", {look.x, look.y}, kDollPartZ,
                                                       [this, t](eng::ui::Button*) { onSlot(t); })
                                                 .Disabled("public_equipbox2.png").Scale(t > 4 ? 0.6f : 1.0f).Tag(t)
                                                 .Name("slot" + index));
-            AddRow(rows, SpriteRow(look.icon, {0.5f, 0.5f}, 99).Under(button).Name("slotDefault" + index));
-            AddRow(rows, SpriteRow("potion_hpl.png", {0.5f, 0.5f}, kDollPartZ).Under(button).Name("slotIcon" + index));
+            AddRow(rows, SpriteRow(look.icon, {0.5f, 0.5f}, 99).Under(button).Name("slotDefault" + index)
+                             .Shown([&slot] { return !slot.shown || !slot.worn; }));
+            AddRow(rows, SpriteRow("potion_hpl.png", {0.5f, 0.5f}, kDollPartZ).Under(button).Name("slotIcon" + index)
+                             .Shown([&slot] { return !slot.shown || slot.worn; }).Image([&slot] { return slot.icon; }));
         }
         BuiltNodes s = BuildNodes(bg, rows, this);
-        for (int t = 0; t < kSlotCount; ++t)
-            slots_[t] = EquipmentSlotRecord{dynamic_cast<eng::ui::Button*>(s[3 * t]),
-                                            dynamic_cast<eng::Sprite*>(s[3 * t + 1]),
-                                            dynamic_cast<eng::Sprite*>(s[3 * t + 2])};
+        for (int t = 0; t < kSlotCount; ++t) {
+            slots_[t].button = dynamic_cast<eng::ui::Button*>(s[3 * t]);
+            slots_[t].defaultIcon = dynamic_cast<eng::Sprite*>(s[3 * t + 1]);
+            slots_[t].equipmentIcon = dynamic_cast<eng::Sprite*>(s[3 * t + 2]);
+        }
     }
 
     if (eng::Node* plate = n[kPlate]) {
@@ -140,12 +144,12 @@ void CharacterEquipmentPanel::Init(eng::Node* parent) {
             AddRow(rows, LabelRow("BATTLE_PARAMETER_" + std::to_string(k), size, {c + (small ? 0.01f : 0.03f), y},
                                   kDollPartZ).Alias().Anchor(0, 0.5f).Color(255, 211, 161));
             AddRow(rows, LabelRow("", size, {c + (small ? 0.48f : 0.47f), y}, kDollPartZ).Anchor(1, 0.5f)
-                             .Color(255, 255, 255).Name("value" + std::to_string(k)));
+                             .Color(255, 255, 255).Name("value" + std::to_string(k))
+                             .Text([this, k] { return values_[k - 1]; }));
             AddRow(rows, NineSliceRow("equipment_windowline.png", Points(222, 6), {c + 0.02f, 0.8f - 0.19f * r},
                                       kDollPartZ).Anchor(0, 0.5f));
         }
-        BuiltNodes v = BuildNodes(window, rows, this);
-        for (int k = 0; k < kBattleValueCount; ++k) values_[k] = dynamic_cast<eng::Label*>(v[3 * k + 1]);
+        BuildNodes(window, rows, this);
     }
     HidePanel(false);
 }
@@ -187,16 +191,15 @@ void CharacterEquipmentPanel::UpdateUi(float) {
     if (!IsBuilt()) return;
     User* user = HudUser();
     if (user)
-        for (int k = 0; k < kBattleValueCount; ++k)
-            if (values_[k]) values_[k]->setText(BattleValueText(k + 1, user->GetBattleParameter()));
+        for (int k = 0; k < kBattleValueCount; ++k) values_[k] = BattleValueText(k + 1, user->GetBattleParameter());
     // The deck the player wears, which a refused change leaves as it was.
     if (playerDeck() != selectedDeck_) markDeck(playerDeck());
     EquipmentManager* pieces = dollPieces();
     for (int t = 1; t <= kSlotCount; ++t) {
         EquipmentSlotRecord& slot = slots_[t - 1];
+        slot.shown = true;
+        slot.worn = false;
         if (slot.button) slot.button->setEnabled(false);
-        if (slot.equipmentIcon) slot.equipmentIcon->setVisible(false);
-        if (slot.defaultIcon) slot.defaultIcon->setVisible(true);
         const Equipment* piece = pieces ? pieces->GetEquipped(EquipmentType(t)) : nullptr;
         if (!piece) continue;
         const EquipmentLook look = LookOfEquipment(piece->GetEquipmentType(), piece->GetDataId());
@@ -204,12 +207,10 @@ void CharacterEquipmentPanel::UpdateUi(float) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, t);
         if (!look.found()) continue;
         if (slot.button) slot.button->setEnabled(true);
-        if (slot.equipmentIcon) {
-            slot.equipmentIcon->setFrame(look.icon);
-            slot.equipmentIcon->setVisible(true);
-        }
-        if (slot.defaultIcon) slot.defaultIcon->setVisible(false);
+        slot.worn = true;
+        slot.icon = look.icon;
     }
+    Refresh();
 }
 
 void CharacterEquipmentPanel::onSlot(int type) {
@@ -225,16 +226,23 @@ void CharacterEquipmentPanel::onDeck(int deck) {
     if (GameChannel* channel = CurrentGameChannel()) channel->Send(kChangeEquipmentDeckReq, int8_t(deck));
 }
 
-void CharacterEquipmentPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case G::ChangeEquipmentRes:
-        case G::ChangeEquipmentDeckRes:
-            updateUiCreatureAppearance();
-            UpdateUi(0);
-            break;
-        case G::BattleParameterSyncNotify: UpdateUi(0); break;
-        case G::ChangeCostumeRes: updateUiCreatureAppearance(); break;
-        default: break;
-    }
+using panel_steps::Asked;
+
+// Handed by the character screen.
+const PanelHear<CharacterEquipmentPanel> CharacterEquipmentPanel::kHears[] = {
+    {Asked(G::ChangeEquipmentRes), &CharacterEquipmentPanel::onWornChanged},
+    {Asked(G::ChangeEquipmentDeckRes), &CharacterEquipmentPanel::onWornChanged},
+    {Asked(G::BattleParameterSyncNotify), &CharacterEquipmentPanel::onParameters},
+    {Asked(G::ChangeCostumeRes), &CharacterEquipmentPanel::onCostumeChanged},
+};
+
+PanelHearsSpan CharacterEquipmentPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void CharacterEquipmentPanel::onWornChanged(const PacketBase&) {
+    updateUiCreatureAppearance();
+    UpdateUi(0);
 }
+
+void CharacterEquipmentPanel::onParameters(const PacketBase&) { UpdateUi(0); }
+
+void CharacterEquipmentPanel::onCostumeChanged(const PacketBase&) { updateUiCreatureAppearance(); }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -20,10 +21,15 @@ public:
     static constexpr int kSlotCount = 8;
     static constexpr int kDeckCount = 8;
 
+    // A slot's nodes, and what it shows: the worn piece's icon, or the
+    // slot's own picture when nothing (or nothing known) is worn.
     struct EquipmentSlotRecord {
         eng::ui::Button* button = nullptr;
         eng::Sprite* defaultIcon = nullptr;
         eng::Sprite* equipmentIcon = nullptr;
+        bool shown = false;  // filled once: until then both pictures stand
+        bool worn = false;
+        std::string icon = "potion_hpl.png";
     };
 
     CharacterEquipmentPanel();
@@ -36,7 +42,7 @@ public:
     // The ten values and the eight slots (not every frame). The selected
     // deck follows the player's, so a refused change does not keep its mark.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterEquipmentPanel)
     // Dresses the figure in the lobby (game type REGION); the two names are
     // the same step.
     void updateUiCreatureAppearance();
@@ -47,6 +53,10 @@ public:
     UiCreature* GetFigure() const { return figure_.get(); }
 
 private:
+    // What it hears.
+    void onWornChanged(const PacketBase& packet);
+    void onParameters(const PacketBase& packet);
+    void onCostumeChanged(const PacketBase& packet);
     void onSlot(int type);
     void onDeck(int deck);
     void markDeck(int deck);
@@ -54,7 +64,7 @@ private:
     eng::Node* leftNode_ = nullptr;
     std::unique_ptr<UiCreature> figure_;
     EquipmentSlotRecord slots_[kSlotCount];
-    eng::Label* values_[10] = {};
+    std::string values_[10];  // the battle values as shown
     eng::ui::Button* deckButtons_[kDeckCount] = {};
     eng::Sprite* deckMarker_ = nullptr;
     int8_t selectedDeck_ = 0;

@@ -1,6 +1,5 @@
 #include "Classes/Character/CharacterInventoryPanel.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "Classes/Net/Messages/EquipmentGrowthMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelFrames.h"
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/GameLogic.h"
@@ -33,6 +33,7 @@
 #include "framework/Base/ByteWriter.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/CheckBox.h"
 #include "platform/engine/Label.h"
@@ -82,16 +83,6 @@ Inventory* inventoryItems() {
     return u ? u->GetInventory() : nullptr;
 }
 
-void shown(eng::Node* n, bool on) {
-    if (n && n->isVisible() != on) n->setVisible(on);
-}
-void enabled(eng::ui::Button* b, bool on) {
-    if (b && b->isEnabled() != on) b->setEnabled(on);
-}
-void text(eng::Label* l, const std::string& t) {
-    if (l && l->text() != t) l->setText(t);
-}
-
 bool longTexts() { return TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH; }
 
 }  // namespace
@@ -130,12 +121,12 @@ void CharacterInventoryPanel::Init(eng::Node* parent) {
     const CharacterFrames frame = CharacterTabMenuPanel::Frames();
     enum { kMask, kBase, kRight, kTabBar };
     BuiltNodes n = BuildNodes(this, {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kInvFrameZ).Anchor(0, 0).Hidden().Name("mask"),
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kInvFrameZ).Anchor(0, 0).Hidden()
+            .Shown([this] { return selecting(); }).Name("mask"),
         HostedBaseRow(frame, kInvFrameZ).Name(""),
         HostedRightRow(frame, kInvPartZ).Under(kBase),
         NineSliceRow("equipment_tap.png", Points(582, 59), {0.5f, 0.9f}, kInvPartZ).Under(kRight),
     }, this);
-    mask_ = n[kMask];
     baseFrame_ = n[kBase];
     rightFrame_ = n[kRight];
     if (!baseFrame_ || !rightFrame_) return;
@@ -154,7 +145,7 @@ void CharacterInventoryPanel::Init(eng::Node* parent) {
             AddRow(rows, LabelRow(kTabAliases[i], size, {0.5f, 0.5f}, kInvPartZ).Under(b).Alias().Anchor(0.5f, 0.5f)
                              .Outline(kTabOutline, 1));
             AddRow(rows, SpriteRow("icon_exclamation.png", {0.8f, 0.86f}, kInvPartZ).Under(b)
-                             .Name("invTabMark" + std::to_string(i)));
+                             .Shown([this, i] { return tabMarked_[i]; }).Name("invTabMark" + std::to_string(i)));
         }
         for (int i = 0; i < 3; ++i)
             AddRow(rows, SpriteRow("equipment_line.png", {0.25f * float(i) + 0.25f, 0.5f}, kInvPartZ));
@@ -162,11 +153,12 @@ void CharacterInventoryPanel::Init(eng::Node* parent) {
         for (int i = 0; i < kTabCount; ++i) {
             tabButtons_[i] = dynamic_cast<eng::ui::Button*>(t[3 * i]);
             tabLabels_[i] = dynamic_cast<eng::Label*>(t[3 * i + 1]);
-            tabMarks_[i] = dynamic_cast<eng::Sprite*>(t[3 * i + 2]);
         }
     }
     BuiltNodes f = BuildNodes(rightFrame_, {
-        NineSliceRow("event_box4.png", Points(580, 40), {0.5f, 0.815f}, kInvPartZ).Name("filterBar"),
+        NineSliceRow("event_box4.png", Points(580, 40), {0.5f, 0.815f}, kInvPartZ)
+            .Shown([this] { return inventoryAction_ != ACTION_WAREHOUSE && inventoryTab_ != INVENTORY_TAB_ITEM; })
+            .Name("filterBar"),
     }, this);
     filterBar_ = f[0];
     if ((grid_ = eng::ui::ScrollView::create())) {
@@ -181,13 +173,15 @@ void CharacterInventoryPanel::Init(eng::Node* parent) {
     initEquipmentFilterIcon(inventoryTab_);
     updateEquipmentFilter();
     buildCells();
-    BuiltNodes a = BuildNodes(rightFrame_, {
-        NineSliceRow("character_amountbox.png", Points(127, 44), {0.13f, 0.085f}, kInvPartZ).Name("amountBox"),
-        LabelRow("80/80", 24, {0.5f, 0.5f}, kInvPartZ).Under(0).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-            .Name("count"),
+    BuildNodes(rightFrame_, {
+        NineSliceRow("character_amountbox.png", Points(127, 44), {0.13f, 0.085f}, kInvPartZ)
+            .Shown([this] { return inventoryTab_ != INVENTORY_TAB_ITEM; }).Name("amountBox"),
+        LabelRow("80/80", 24, {0.5f, 0.5f}, kInvPartZ).Under(0).Looks(Caption()).Name("count").Text([this] {
+            if (inventoryTab_ == INVENTORY_TAB_ITEM) return std::string();
+            const EquipmentManager* pieces = inventoryPieces();
+            return TextFormat::Format("%d / %d", pieces ? pieces->GetInventoryCount() : 0, kCapacity);
+        }),
     }, this);
-    amountBox_ = a[0];
-    countLabel_ = dynamic_cast<eng::Label*>(a[1]);
     buildActionWidgets();
     setInventoryAction(ACTION_NORMAL);
     changeTab(INVENTORY_TAB_WEAPON);
@@ -200,39 +194,40 @@ void CharacterInventoryPanel::buildCells() {
     cells_.reserve(kCellCount);
     for (int i = 0; i < kCellCount; ++i) {
         const float c = float(i % 5), r = float(i / 5);
-        const std::string index = std::to_string(i);
+        auto* cell = new InventoryCell;
+        const CellView& v = cell->view;
+        // Built without the panel as owner: a cell's rows are applied when
+        // that cell is filled, not on the panel's refreshes.
         BuiltNodes n = BuildNodes(inner, {
             ButtonRow("public_equipbox1.png", {0.1f + 0.19f * c, 0.985f - 0.0277f * r}, kInvPartZ,
-                      [this, i](eng::ui::Button*) { onCell(i); }).Sound(Click::None).Tag(i).Name("cell" + index),
-            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Name("empty"),
-            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Scale(0.9f).Name("picture"),
-            LabelRow("", 18, {0.82f, 0.12f}, kInvPartZ).Under(0).Anchor(1, 0).Color(255, 255, 255).Outline()
-                .Name("step"),
+                      [this, i](eng::ui::Button*) { onCell(i); }).Sound(Click::None).Tag(i)
+                .Keep(cell->button).Name("cell" + std::to_string(i)),
+            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Keep(cell->emptyFrame)
+                .Shown([&v] { return !v.filled; }).Name("empty"),
+            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Scale(0.9f).Keep(cell->picture)
+                .Shown([&v] { return v.pictureShown; }).Image([&v] { return v.picture; }).Name("picture"),
+            LabelRow("", 18, {0.82f, 0.12f}, kInvPartZ).Under(0).Looks(Plain()).Anchor(1, 0).Keep(cell->stepLabel)
+                .Shown([&v] { return v.stepShown; }).Text([&v] { return v.step; }).Name("step"),
             LabelRow("COMMON_EQUIP_BUTTON", 29, {0.5f, 0.5f}, kInvPartZ).Under(0).Alias().Anchor(0.5f, 0.5f)
-                .Outline(eng::Color4B::BLACK, 2).Opacity(95).Name("equipped"),
-            SpriteRow("publicicon_onehand.png", {0.78f, 0.78f}, kInvPartZ).Under(0).Name("oneHand"),
-            SpriteRow("publicicon_twohand.png", {0.78f, 0.78f}, kInvPartZ).Under(0).Name("twoHand"),
+                .Outline(eng::Color4B::BLACK, 2).Opacity(95).Keep(cell->equippedLabel)
+                .Shown([&v] { return v.equipped; }).Name("equipped"),
+            SpriteRow("publicicon_onehand.png", {0.78f, 0.78f}, kInvPartZ).Under(0).Keep(cell->oneHandMark)
+                .Shown([&v] { return v.oneHand; }).Name("oneHand"),
+            SpriteRow("publicicon_twohand.png", {0.78f, 0.78f}, kInvPartZ).Under(0).Keep(cell->twoHandMark)
+                .Shown([&v] { return v.twoHand; }).Name("twoHand"),
             LabelRow("x10000", 15, {0.825f, 0.23f}, kInvPartZ).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Hidden()
+                .Keep(cell->countLabel).Shown([&v] { return v.countShown; }).Text([&v] { return v.count; })
                 .Name("itemCount"),
-            SpriteRow("icon_breakLimit.png", {0.12f, 0.88f}, kInvPartZ).Under(0).Hidden().Name("breakLimit"),
-            LabelRow("", 18, {0.5f, 0.5f}, kInvPartZ).Under(8).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-                .Name("breakLimitLevel"),
-            SpriteRow("icon_check.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Scale(1.5f).Name("check"),
-            SpriteRow("public_itemnew.png", {0.21f, 0.87f}, kInvPartZ).Under(0).Name("new"),
-        }, this);
-        auto* cell = new InventoryCell;
-        cell->button = dynamic_cast<eng::ui::Button*>(n[0]);
-        cell->emptyFrame = dynamic_cast<eng::Sprite*>(n[1]);
-        cell->picture = dynamic_cast<eng::Sprite*>(n[2]);
-        cell->stepLabel = dynamic_cast<eng::Label*>(n[3]);
-        cell->equippedLabel = dynamic_cast<eng::Label*>(n[4]);
-        cell->oneHandMark = dynamic_cast<eng::Sprite*>(n[5]);
-        cell->twoHandMark = dynamic_cast<eng::Sprite*>(n[6]);
-        cell->countLabel = dynamic_cast<eng::Label*>(n[7]);
-        cell->breakLimitMark = dynamic_cast<eng::Sprite*>(n[8]);
-        cell->breakLimitLabel = dynamic_cast<eng::Label*>(n[9]);
-        cell->checkMark = dynamic_cast<eng::Sprite*>(n[10]);
-        cell->newMark = dynamic_cast<eng::Sprite*>(n[11]);
+            SpriteRow("icon_breakLimit.png", {0.12f, 0.88f}, kInvPartZ).Under(0).Hidden().Keep(cell->breakLimitMark)
+                .Shown([&v] { return v.breakLimit; }).Name("breakLimit"),
+            LabelRow("", 18, {0.5f, 0.5f}, kInvPartZ).Under(8).Looks(Caption()).Keep(cell->breakLimitLabel)
+                .Text([&v] { return v.breakLevel; }).Name("breakLimitLevel"),
+            SpriteRow("icon_check.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Scale(1.5f).Keep(cell->checkMark)
+                .Shown([&v] { return v.checked; }).Name("check"),
+            SpriteRow("public_itemnew.png", {0.21f, 0.87f}, kInvPartZ).Under(0).Keep(cell->newMark)
+                .Shown([&v] { return v.isNew; }).Name("new"),
+        });
+        cell->bound = n.Bound();
         cells_.push_back(cell);
     }
 }
@@ -240,19 +235,21 @@ void CharacterInventoryPanel::buildCells() {
 void CharacterInventoryPanel::buildActionWidgets() {
     const bool wide = longTexts();
     auto caption = [](const char* alias) {
-        return LabelRow(alias, 22, {0.49f, 0.5f}, kInvPartZ).Alias().Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline();
+        return LabelRow(alias, 22, {0.49f, 0.5f}, kInvPartZ).Alias().Looks(Caption());
     };
+    auto tools = [this] { return toolsShown(); };
+    auto choosing = [this] { return selecting(); };
     enum { kDisassemble, kDisassembleLabel, kGrade0, kGrade1, kConfirm, kConfirmLabel, kCancel, kCancelLabel,
            kGuide, kGuideMark, kWarehouse, kWarehouseLabel };
     NodeRow disassemble = ButtonRow("public_button9.png", {0.88f, 0.085f}, kInvPartZ, [this](eng::ui::Button*) {
         onDisassembleAll();
-    }).Name("disassembleAll");
+    }).Shown(tools).Name("disassembleAll");
     NodeRow disassembleLabel = caption("INVENTORY_DISASSEMBLE_ALL").Under(kDisassemble);
     NodeRow guide = ButtonRow("icon_book.png", {0.5f, 0.085f}, kInvPartZ, [this](eng::ui::Button*) { onGuide(); })
-                        .Anchor(0.5f, 0.5f).Name("guide");
+                        .Anchor(0.5f, 0.5f).Shown(tools).Name("guide");
     NodeRow warehouse = ButtonRow("public_button8.png", {0.69f, 0.085f}, kInvPartZ, [this](eng::ui::Button*) {
         onWarehouse();
-    }).Name("warehouse");
+    }).Shown(tools).Name("warehouse");
     NodeRow warehouseLabel = caption("TEXT_WAREHOUSE").Under(kWarehouse);
     if (wide) {
         disassemble.Size(Points(145, 54)).at = eng::Vec2(0.85f, 0.085f);
@@ -262,34 +259,26 @@ void CharacterInventoryPanel::buildActionWidgets() {
         }).at = eng::Vec2(0.4f, 0.085f);
         warehouse.Size(Points(145, 54)).at = eng::Vec2(0.6f, 0.085f);
     }
-    BuiltNodes n = BuildNodes(rightFrame_, {
+    BuildNodes(rightFrame_, {
         disassemble,
         disassembleLabel,
-        LabelRow("EQUIPMENT_GRADE_NORMAL", 20, {0.3f, 0.085f}, kInvPartZ).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 255, 255).Outline().Name("gradeLabel0"),
-        LabelRow("EQUIPMENT_GRADE_RARE", 20, {0.46f, 0.085f}, kInvPartZ).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 255, 255).Outline().Name("gradeLabel1"),
+        LabelRow("EQUIPMENT_GRADE_NORMAL", 20, {0.3f, 0.085f}, kInvPartZ).Alias().Looks(Caption()).Shown(choosing)
+            .Name("gradeLabel0"),
+        LabelRow("EQUIPMENT_GRADE_RARE", 20, {0.46f, 0.085f}, kInvPartZ).Alias().Looks(Caption()).Shown(choosing)
+            .Name("gradeLabel1"),
         ButtonRow("public_button6.png", {0.69f, 0.085f}, kInvPartZ, [this](eng::ui::Button*) { onConfirm(); })
-            .Name("confirm"),
-        LabelRow("", 22, {0.49f, 0.5f}, kInvPartZ).Under(kConfirm).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline(),
+            .Shown(choosing).Name("confirm"),
+        caption("INVENTORY_DETAIL_DECOMPOSE").Under(kConfirm),
         ButtonRow("public_button7.png", {0.88f, 0.085f}, kInvPartZ, [this](eng::ui::Button*) {
             setInventoryAction(ACTION_NORMAL);
-        }).Name("cancel"),
+        }).Shown(choosing).Name("cancel"),
         caption("CONFIRM_TEXT_CANCEL").Under(kCancel),
         guide,
-        SpriteRow("icon_exclamation.png", {0.84f, 0.84f}, kInvPartZ).Under(kGuide).Hidden().Name("guideMark"),
+        SpriteRow("icon_exclamation.png", {0.84f, 0.84f}, kInvPartZ).Under(kGuide).Hidden()
+            .Shown([this] { return guideMarked_; }).Name("guideMark"),
         warehouse,
         warehouseLabel,
     }, this);
-    disassembleAll_ = dynamic_cast<eng::ui::Button*>(n[kDisassemble]);
-    gradeLabels_[0] = dynamic_cast<eng::Label*>(n[kGrade0]);
-    gradeLabels_[1] = dynamic_cast<eng::Label*>(n[kGrade1]);
-    confirm_ = dynamic_cast<eng::ui::Button*>(n[kConfirm]);
-    confirmLabel_ = dynamic_cast<eng::Label*>(n[kConfirmLabel]);
-    cancel_ = dynamic_cast<eng::ui::Button*>(n[kCancel]);
-    guide_ = dynamic_cast<eng::ui::Button*>(n[kGuide]);
-    guideMark_ = dynamic_cast<eng::Sprite*>(n[kGuideMark]);
-    warehouse_ = dynamic_cast<eng::ui::Button*>(n[kWarehouse]);
     for (int k = 0; k < 2; ++k) {
         eng::ui::CheckBox* box = eng::ui::CheckBox::create("equipment_checkbox.png", "publicicon_checkicon.png",
                                                            "publicicon_checkicon.png", "equipment_checkbox.png",
@@ -303,6 +292,9 @@ void CharacterInventoryPanel::buildActionWidgets() {
         });
         rightFrame_->addChild(box, kInvPartZ);
         PlaceInParent(box, 0.37f + 0.16f * float(k), 0.085f);
+        RowBinding shown;
+        shown.shown = [this](size_t) { return selecting(); };
+        Bind(box, shown);
         gradeBoxes_[k] = box;
     }
 }
@@ -327,8 +319,15 @@ void CharacterInventoryPanel::initEquipmentFilterIcon(int tab) {
                                    {0.1f * float(i + 1), 0.5f}, kInvPartZ,
                                    [this, i](eng::ui::Button*) { selectEquipmentFilter(i); })
                              .Sound(Click::None).Name("filter" + std::to_string(i));
-        if (i == 0) button.Size(Points(60, 50));
-        else button.Scale(0.4f);
+        if (i == 0) {
+            button.Size(Points(60, 50));
+        } else {
+            filterPictures_[i] = filterIconNames_[tab][i - 1];
+            // The kinds of the shown equipment tab; on the items tab the bar hides.
+            button.Scale(0.4f)
+                .Shown([this, i] { return i < filterButtonCount_ && inventoryTab_ < INVENTORY_TAB_ITEM; })
+                .Image([this, i] { return filterPictures_[i]; });
+        }
         if (i >= filterButtonCount_) button.Hidden();
         const int b = AddRow(rows, button);
         // A literal, not a text alias.
@@ -346,14 +345,10 @@ void CharacterInventoryPanel::initEquipmentFilterIcon(int tab) {
 void CharacterInventoryPanel::updateEquipmentFilter() {
     const bool barShown = inventoryAction_ != ACTION_WAREHOUSE && inventoryTab_ != INVENTORY_TAB_ITEM;
     calcMaxFilterTypeCount(inventoryTab_);
-    for (int i = 1; i < kFilterCount; ++i) {
-        eng::ui::Button* b = filterButtons_[i];
-        if (!b) continue;
-        const bool used = i < filterButtonCount_ && inventoryTab_ < 3;
-        if (used) b->setImages(filterIconNames_[inventoryTab_][i - 1], "", "");
-        shown(b, used);
-    }
-    shown(filterBar_, barShown);
+    for (int i = 1; i < kFilterCount; ++i)
+        if (i < filterButtonCount_ && inventoryTab_ < INVENTORY_TAB_ITEM)
+            filterPictures_[i] = filterIconNames_[inventoryTab_][i - 1];
+    Refresh();
     if (!grid_) return;
     if (barShown) {
         const float barHeight = filterBar_ ? filterBar_->contentSize().height : 0;
@@ -419,15 +414,23 @@ void CharacterInventoryPanel::changeTab(int tab) {
 // --- the grid ---
 
 void CharacterInventoryPanel::resetCell(InventoryCell& cell) {
-    enabled(cell.button, false);
-    shown(cell.emptyFrame, true);
-    for (eng::Node* n : {static_cast<eng::Node*>(cell.picture), static_cast<eng::Node*>(cell.stepLabel),
-                         static_cast<eng::Node*>(cell.equippedLabel), static_cast<eng::Node*>(cell.oneHandMark),
-                         static_cast<eng::Node*>(cell.twoHandMark), static_cast<eng::Node*>(cell.countLabel),
-                         static_cast<eng::Node*>(cell.breakLimitMark), static_cast<eng::Node*>(cell.checkMark),
-                         static_cast<eng::Node*>(cell.newMark)})
-        shown(n, false);
+    // The picture keeps its frame: it is hidden.
+    const std::string picture = cell.view.picture;
+    const std::string breakLevel = cell.view.breakLevel;
+    cell.view = CellView{};
+    cell.view.picture = picture;
+    cell.view.breakLevel = breakLevel;
     cell.itemIndex = -1;
+}
+
+void CharacterInventoryPanel::showCell(InventoryCell& cell) {
+    if (cell.button && cell.button->isEnabled() != cell.view.filled) cell.button->setEnabled(cell.view.filled);
+    cell.bound.Apply();
+}
+
+void CharacterInventoryPanel::setChecked(InventoryCell& cell, bool checked) {
+    cell.view.checked = checked;
+    showCell(cell);
 }
 
 void CharacterInventoryPanel::updateInventory() {
@@ -435,13 +438,11 @@ void CharacterInventoryPanel::updateInventory() {
     if (inventoryAction_ != ACTION_WAREHOUSE) setInventoryAction(ACTION_NORMAL);
     if (inventoryTab_ == INVENTORY_TAB_ITEM) fillItems();
     else fillEquipment();
+    for (InventoryCell* cell : cells_) showCell(*cell);
     updateNotificationList();
 }
 
 void CharacterInventoryPanel::fillItems() {
-    shown(amountBox_, false);
-    text(countLabel_, "");
-    shown(tabMarks_[INVENTORY_TAB_ITEM], false);
     for (InventoryCell* cell : cells_) resetCell(*cell);
     const Inventory* items = inventoryItems();
     const GameData* gd = GameData::Exists() ? GameData::GetInstance() : nullptr;
@@ -458,56 +459,40 @@ void CharacterInventoryPanel::fillItems() {
         }
         InventoryCell& cell = *cells_[k++];
         cell.itemIndex = j;
-        enabled(cell.button, true);
-        shown(cell.emptyFrame, false);
-        if (cell.picture) {
-            cell.picture->setFrame(grocery->iconImg);
-            shown(cell.picture, true);
-        }
-        char countText[24];
-        std::snprintf(countText, sizeof countText, "x%d", int(item->GetCount()));
-        text(cell.countLabel, countText);
-        shown(cell.countLabel, true);
+        CellView& v = cell.view;
+        v.filled = true;
+        v.picture = grocery->iconImg;
+        v.pictureShown = true;
+        v.count = TextFormat::Format("x%d", int(item->GetCount()));
+        v.countShown = true;
     }
 }
 
 void CharacterInventoryPanel::fillEquipment() {
     EquipmentManager* pieces = inventoryPieces();
-    shown(amountBox_, true);
-    char countText[32];
-    std::snprintf(countText, sizeof countText, "%d / %d", pieces ? pieces->GetInventoryCount() : 0, kCapacity);
-    text(countLabel_, countText);
     const EquipmentFilter filter = CurrentFilter();
     const InventoryTabType tab = InventoryTabType(inventoryTab_);
     for (size_t n = 0; n < cells_.size(); ++n) {
         InventoryCell& cell = *cells_[n];
-        shown(cell.countLabel, false);
+        resetCell(cell);
         const Equipment* piece = pieces ? pieces->GetEquipmentByIndex(tab, int(n), filter) : nullptr;
-        if (!piece) {
-            resetCell(cell);
-            continue;
-        }
-        cell.itemIndex = -1;
-        enabled(cell.button, true);
-        shown(cell.emptyFrame, false);
-        shown(cell.picture, true);
-        shown(cell.oneHandMark, false);
-        shown(cell.twoHandMark, false);
-        shown(cell.breakLimitMark, false);
-        shown(cell.checkMark, false);
-        shown(cell.equippedLabel, piece->IsEquipped());
-        shown(cell.newMark, piece->IsNew());
+        if (!piece) continue;
+        CellView& v = cell.view;
+        v.filled = true;
+        v.pictureShown = true;
+        v.equipped = piece->IsEquipped();
+        v.isNew = piece->IsNew();
         const int step = piece->GetEnhancementStep();
-        text(cell.stepLabel, step > 0 ? "+" + std::to_string(step) : std::string());
-        shown(cell.stepLabel, true);
+        v.step = step > 0 ? "+" + std::to_string(step) : std::string();
+        v.stepShown = true;
         const EquipmentLook look = LookOfEquipment(piece->GetEquipmentType(), piece->GetDataId());
         // Without its row the cell shows the blank picture, never the last piece's.
-        if (cell.picture) cell.picture->setFrame(look.found() ? look.icon : std::string("public_equipbox3.png"));
+        v.picture = look.found() ? look.icon : std::string("public_equipbox3.png");
         if (!look.found()) continue;
-        if (look.weapon) shown(look.oneHand ? cell.oneHandMark : cell.twoHandMark, true);
+        if (look.weapon) (look.oneHand ? v.oneHand : v.twoHand) = true;
         if (look.transcendLevel > 0) {
-            shown(cell.breakLimitMark, true);
-            text(cell.breakLimitLabel, std::to_string(look.transcendLevel));
+            v.breakLimit = true;
+            v.breakLevel = std::to_string(look.transcendLevel);
         }
     }
 }
@@ -524,9 +509,10 @@ void CharacterInventoryPanel::updateNotificationList() {
             if (!piece) break;
             mark = piece->IsNew();
         }
-        shown(tabMarks_[t], mark);
+        tabMarked_[t] = mark;
     }
-    shown(tabMarks_[INVENTORY_TAB_ITEM], false);
+    tabMarked_[INVENTORY_TAB_ITEM] = false;
+    Refresh();
 }
 
 // --- modes and selection ---
@@ -537,26 +523,19 @@ void CharacterInventoryPanel::setEquipmentVisible(bool visible) {
     if (tabMenu_) tabMenu_->SetCharacterEquipmentVisible(visible);
 }
 
+bool CharacterInventoryPanel::toolsShown() const {
+    return inventoryAction_ == ACTION_NORMAL && currentScreenTab() == CharacterTabMenuPanel::TAB_EQUIPMENT &&
+           inventoryTab_ != INVENTORY_TAB_ITEM;
+}
+
 void CharacterInventoryPanel::setInventoryAction(int action) {
     if (action < ACTION_NORMAL || action > ACTION_WAREHOUSE) return;
     const bool selecting = action == ACTION_DISASSEMBLE;
     touchEnable(selecting);
-    shown(mask_, selecting);
-    for (eng::ui::Button* b : tabButtons_) enabled(b, !selecting);
-    for (eng::ui::CheckBox* box : gradeBoxes_) {
-        if (!box) continue;
-        box->setSelected(false);
-        shown(box, selecting);
-    }
-    for (eng::Label* l : gradeLabels_) shown(l, selecting);
-    const bool tools = action == ACTION_NORMAL && currentScreenTab() == CharacterTabMenuPanel::TAB_EQUIPMENT &&
-                       inventoryTab_ != INVENTORY_TAB_ITEM;
-    shown(disassembleAll_, tools);
-    shown(warehouse_, tools);
-    shown(guide_, tools);
-    shown(confirm_, selecting);
-    shown(cancel_, selecting);
-    if (selecting) text(confirmLabel_, TextManager::GetInstance()->GetTextData("INVENTORY_DETAIL_DECOMPOSE"));
+    for (eng::ui::Button* b : tabButtons_)
+        if (b && b->isEnabled() == selecting) b->setEnabled(!selecting);
+    for (eng::ui::CheckBox* box : gradeBoxes_)
+        if (box) box->setSelected(false);
     if (action == ACTION_NORMAL) {
         clearAllInventoryActionTarget();
         hideSelectdItem();
@@ -568,6 +547,7 @@ void CharacterInventoryPanel::setInventoryAction(int action) {
         else showHosted(CharacterChild::EquipmentWarehouse);
     }
     inventoryAction_ = action;
+    Refresh();
     if (selecting) {
         const StoredData* stored = CurrentStoredData();
         for (int k = 0; k < 2; ++k) {
@@ -598,7 +578,8 @@ void CharacterInventoryPanel::removeInventoryActionTarget(int64_t id) {
 void CharacterInventoryPanel::clearAllInventoryActionTarget() { actionTargets_.fill(0); }
 
 void CharacterInventoryPanel::hideSelectdItem() {
-    for (InventoryCell* cell : cells_) shown(cell->checkMark, false);
+    for (InventoryCell* cell : cells_)
+        if (cell->view.checked) setChecked(*cell, false);
 }
 
 Equipment* CharacterInventoryPanel::pieceAt(int index, bool wholeTab) {
@@ -621,15 +602,11 @@ void CharacterInventoryPanel::selectEquipmentByGrade(int grade, bool select) {
         if (pieceGrade != grade || pieceGrade > EQUIPMENT_GRADE_RARE) continue;
         if (pieces->IsEquippedCheckAll(uint64_t(piece->GetInstanceId()), EquipmentType(piece->GetEquipmentType())))
             continue;
-        eng::Sprite* check = cells_[size_t(n)]->checkMark;
-        const bool marked = check && check->isVisible();
-        if (select && !marked) {
-            shown(check, true);
-            addInventoryActionTarget(piece->GetInstanceId());
-        } else if (!select && marked) {
-            shown(check, false);
-            removeInventoryActionTarget(piece->GetInstanceId());
-        }
+        InventoryCell& cell = *cells_[size_t(n)];
+        if (select == cell.view.checked) continue;
+        setChecked(cell, select);
+        if (select) addInventoryActionTarget(piece->GetInstanceId());
+        else removeInventoryActionTarget(piece->GetInstanceId());
     }
 }
 
@@ -640,7 +617,8 @@ void CharacterInventoryPanel::updateNotification() {
         for (NotificationType t = kGuideCounters[inventoryTab_].first; !mark && t <= kGuideCounters[inventoryTab_].last;
              ++t)
             mark = w->GetNotificationCount(t) > 0;
-    shown(guideMark_, mark);
+    guideMarked_ = mark;
+    Refresh();
 }
 
 // --- showing and hosting ---
@@ -730,13 +708,10 @@ void CharacterInventoryPanel::onCell(int index) {
             return systemMessage("ERROR_UPPER_ENHANCEMENT_EQUIPMENT");
         if (GameLogic::GetEquipmentEnhancementInfo(piece->GetProp()).grade >= EQUIPMENT_GRADE_UNIQUE)
             return systemMessage("ERROR_UNIQUE_EQUIPMENT");
-        if (cell.checkMark && cell.checkMark->isVisible()) {
-            shown(cell.checkMark, false);
-            removeInventoryActionTarget(piece->GetInstanceId());
-        } else {
-            shown(cell.checkMark, true);
-            addInventoryActionTarget(piece->GetInstanceId());
-        }
+        const bool check = !cell.view.checked;
+        setChecked(cell, check);
+        if (check) addInventoryActionTarget(piece->GetInstanceId());
+        else removeInventoryActionTarget(piece->GetInstanceId());
         return;
     }
     if (inventoryAction_ == ACTION_WAREHOUSE) {
@@ -833,65 +808,89 @@ void CharacterInventoryPanel::onGradeBox(int kind, bool checked) {
 
 // --- messages ---
 
-void CharacterInventoryPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !baseFrame_) return;
-    // A hidden grid is rebuilt when it shows: what arrives meanwhile leaves
-    // it be.
-    auto refresh = [this] {
-        if (isVisible()) updateInventory();
-    };
-    switch (packet->type()) {
-        case G::ChangeEquipmentRes:
-        case G::SellEquipmentListRes:
-        case G::EquipmentListNotify:
-        case G::ChangeLockStateRes:
-        case G::DisassembleEquipmentListRes:
-        case G::TransformEquipmentRes:
-        case G::ChangeEquipmentDeckRes:
-            passTo(CharacterChild::EquipmentDetail, packet);
-            refresh();
-            break;
-        case G::EnhanceEquipmentRes: {
-            passTo(CharacterChild::EnhancementTabs, packet);
-            // Every record is read: an unused one between tries does not end the list.
-            bool success = false;
-            for (int i = 0; i < kEnhanceTries && !success; ++i) {
-                const size_t at = size_t(kEnhanceFirstTry + i * kEnhanceTrySize);
-                if (!packet->has(at, kEnhanceTrySize)) break;
-                success = packet->i8(at + kEnhanceResultByte) >= 1;
-            }
-            if (success) refresh();
-            break;
-        }
-        case G::ItemListNotify:
-            refresh();
-            passTo(CharacterChild::EnhancementTabs, packet);
-            break;
-        case C::AutoEnhancementEvent:
-        case C::EnhancementEffectDoneEvent:
-        case C::TranscendEnhancementEvent:
-        case C::TranscendPanelUpdatedEvent:
-        case C::ComposeEnhancementEvent:
-        case G::EnhancementBonusNotify: passTo(CharacterChild::EnhancementTabs, packet); break;
-        case G::SellGroceryRes:
-            if (SellGroceryPanel* sale = sellGrocery_.Peek()) sale->HidePanel(false);
-            refresh();
-            break;
-        case G::ChangeEquipmentOptionRes:
-            passTo(CharacterChild::EquipmentEnchant, packet);
-            passTo(CharacterChild::AccessoryEnchant, packet);
-            break;
-        case G::EquipmentGuideListNotify: updateNotification(); break;
-        case G::UpgradeTranscendRes:
-        case G::EquipmentComposeRes:
-            passTo(CharacterChild::EnhancementTabs, packet);
-            refresh();
-            break;
-        case G::WarehouseEquipmentRes:
-            refresh();
-            passTo(CharacterChild::EquipmentWarehouse, packet);
-            break;
-        case C::WarehouseEquipmentEvent: setInventoryAction(ACTION_NORMAL); break;
-        default: break;
-    }
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the character screen; what comes before the grid is built is
+// not heard.
+const PanelHear<CharacterInventoryPanel> CharacterInventoryPanel::kHears[] = {
+    {Asked(G::ChangeEquipmentRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::SellEquipmentListRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::EquipmentListNotify), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::ChangeLockStateRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::DisassembleEquipmentListRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::TransformEquipmentRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::ChangeEquipmentDeckRes), &CharacterInventoryPanel::onPiecesChanged, kOnceBuilt},
+    {Asked(G::EnhanceEquipmentRes), &CharacterInventoryPanel::onEnhanced, kOnceBuilt},
+    {Asked(G::ItemListNotify), &CharacterInventoryPanel::onItemList, kOnceBuilt},
+    {Asked(C::AutoEnhancementEvent), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(C::EnhancementEffectDoneEvent), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(C::TranscendEnhancementEvent), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(C::TranscendPanelUpdatedEvent), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(C::ComposeEnhancementEvent), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(G::EnhancementBonusNotify), &CharacterInventoryPanel::onEnhancementNews, kOnceBuilt},
+    {Asked(G::SellGroceryRes), &CharacterInventoryPanel::onGrocerySold, kOnceBuilt},
+    {Asked(G::ChangeEquipmentOptionRes), &CharacterInventoryPanel::onOptionChanged, kOnceBuilt},
+    {Asked(G::EquipmentGuideListNotify), &CharacterInventoryPanel::onGuideList, kOnceBuilt},
+    {Asked(G::UpgradeTranscendRes), &CharacterInventoryPanel::onUpgraded, kOnceBuilt},
+    {Asked(G::EquipmentComposeRes), &CharacterInventoryPanel::onUpgraded, kOnceBuilt},
+    {Asked(G::WarehouseEquipmentRes), &CharacterInventoryPanel::onWarehouseMoved, kOnceBuilt},
+    {Asked(C::WarehouseEquipmentEvent), &CharacterInventoryPanel::onWarehouseDone, kOnceBuilt},
+};
+
+PanelHearsSpan CharacterInventoryPanel::Hearing() { return PanelHearsOf(kHears); }
+
+// A hidden grid is refilled when it shows: what arrives meanwhile leaves it be.
+void CharacterInventoryPanel::refreshShown() {
+    if (isVisible()) updateInventory();
 }
+
+void CharacterInventoryPanel::onPiecesChanged(const PacketBase& packet) {
+    passTo(CharacterChild::EquipmentDetail, &packet);
+    refreshShown();
+}
+
+void CharacterInventoryPanel::onEnhanced(const PacketBase& packet) {
+    passTo(CharacterChild::EnhancementTabs, &packet);
+    // Every record is read: an unused one between tries does not end the list.
+    bool success = false;
+    for (int i = 0; i < kEnhanceTries && !success; ++i) {
+        const size_t at = size_t(kEnhanceFirstTry + i * kEnhanceTrySize);
+        if (!packet.has(at, kEnhanceTrySize)) break;
+        success = packet.i8(at + kEnhanceResultByte) >= 1;
+    }
+    if (success) refreshShown();
+}
+
+void CharacterInventoryPanel::onItemList(const PacketBase& packet) {
+    refreshShown();
+    passTo(CharacterChild::EnhancementTabs, &packet);
+}
+
+void CharacterInventoryPanel::onEnhancementNews(const PacketBase& packet) {
+    passTo(CharacterChild::EnhancementTabs, &packet);
+}
+
+void CharacterInventoryPanel::onGrocerySold(const PacketBase&) {
+    if (SellGroceryPanel* sale = sellGrocery_.Peek()) sale->HidePanel(false);
+    refreshShown();
+}
+
+void CharacterInventoryPanel::onOptionChanged(const PacketBase& packet) {
+    passTo(CharacterChild::EquipmentEnchant, &packet);
+    passTo(CharacterChild::AccessoryEnchant, &packet);
+}
+
+void CharacterInventoryPanel::onGuideList(const PacketBase&) { updateNotification(); }
+
+void CharacterInventoryPanel::onUpgraded(const PacketBase& packet) {
+    passTo(CharacterChild::EnhancementTabs, &packet);
+    refreshShown();
+}
+
+void CharacterInventoryPanel::onWarehouseMoved(const PacketBase& packet) {
+    refreshShown();
+    passTo(CharacterChild::EquipmentWarehouse, &packet);
+}
+
+void CharacterInventoryPanel::onWarehouseDone(const PacketBase&) { setInventoryAction(ACTION_NORMAL); }

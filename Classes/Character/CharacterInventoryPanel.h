@@ -19,6 +19,7 @@
 #include "Classes/Dialogs/OwnedDialog.h"
 #include "Classes/Dialogs/SaleAndEnergyPanels.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/RowBindings.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/Inventory.h"
 #include "platform/engine/Fwd.h"
@@ -35,9 +36,24 @@ public:
 
     enum InventoryAction : int8_t { ACTION_NORMAL = 0, ACTION_DISASSEMBLE = 1, ACTION_WAREHOUSE = 2 };
 
-    // One grid cell's widgets, and the item the cell shows on the items tab
-    // (-1 none): a consumable without its table row takes no cell, so cells
-    // and items do not line up.
+    // What a grid cell shows, filled by the grid's refresh and laid on the
+    // cell's nodes by their rows.
+    struct CellView {
+        bool filled = false;  // the button takes touches
+        std::string picture = "public_equipbox3.png";
+        bool pictureShown = false;
+        bool stepShown = false;
+        std::string step;
+        bool equipped = false, oneHand = false, twoHand = false;
+        bool countShown = false;
+        std::string count;
+        bool breakLimit = false;
+        std::string breakLevel;
+        bool checked = false, isNew = false;
+    };
+    // One grid cell's widgets, what it shows, and the item the cell shows on
+    // the items tab (-1 none): a consumable without its table row takes no
+    // cell, so cells and items do not line up.
     struct InventoryCell {
         eng::ui::Button* button = nullptr;
         eng::Sprite* emptyFrame = nullptr;
@@ -52,6 +68,8 @@ public:
         eng::Sprite* checkMark = nullptr;
         eng::Sprite* newMark = nullptr;
         int itemIndex = -1;
+        CellView view;
+        Bindings bound;  // the cell's rows, applied on their own
     };
 
     CharacterInventoryPanel();
@@ -62,7 +80,7 @@ public:
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterInventoryPanel)
 
     void changeTab(int tab);
     void selectEquipmentFilter(int index);
@@ -94,7 +112,11 @@ private:
     void initEquipmentFilterIcon(int tab);
     void buildCells();
     void buildActionWidgets();
-    void resetCell(InventoryCell& cell);
+    static void resetCell(InventoryCell& cell);
+    static void showCell(InventoryCell& cell);
+    void setChecked(InventoryCell& cell, bool checked);
+    bool toolsShown() const;
+    bool selecting() const { return inventoryAction_ == ACTION_DISASSEMBLE; }
     void fillItems();
     void fillEquipment();
     int currentScreenTab() const;
@@ -114,6 +136,18 @@ private:
     void onWarehouse();
     void onGradeBox(int kind, bool checked);
     Equipment* pieceAt(int index, bool wholeTab);
+    void refreshShown();
+    // What the inventory hears.
+    void onPiecesChanged(const PacketBase& packet);
+    void onEnhanced(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
+    void onEnhancementNews(const PacketBase& packet);
+    void onGrocerySold(const PacketBase& packet);
+    void onOptionChanged(const PacketBase& packet);
+    void onGuideList(const PacketBase& packet);
+    void onUpgraded(const PacketBase& packet);
+    void onWarehouseMoved(const PacketBase& packet);
+    void onWarehouseDone(const PacketBase& packet);
     static void systemMessage(const char* alias);
 
     std::string filterIconNames_[8][kFilterCount];
@@ -124,24 +158,15 @@ private:
     std::vector<InventoryCell*> cells_;
     int inventoryTab_ = INVENTORY_TAB_WEAPON;
     eng::ui::Button* tabButtons_[kTabCount] = {};
+    bool tabMarked_[kTabCount] = {};  // a new piece in the tab
     eng::Label* tabLabels_[kTabCount] = {};
-    eng::Sprite* tabMarks_[kTabCount] = {};
-    eng::Node* amountBox_ = nullptr;
-    eng::Label* countLabel_ = nullptr;
     int inventoryAction_ = ACTION_NORMAL;
-    eng::Node* mask_ = nullptr;
+    bool guideMarked_ = false;
     eng::ui::CheckBox* gradeBoxes_[2] = {};
-    eng::Label* gradeLabels_[2] = {};
-    eng::ui::Button* disassembleAll_ = nullptr;
-    eng::ui::Button* confirm_ = nullptr;
-    eng::Label* confirmLabel_ = nullptr;
-    eng::ui::Button* cancel_ = nullptr;
-    eng::ui::Button* warehouse_ = nullptr;
-    eng::ui::Button* guide_ = nullptr;
-    eng::Sprite* guideMark_ = nullptr;
     std::array<int64_t, kCellCount> actionTargets_{};
     eng::Node* filterBar_ = nullptr;
     eng::ui::Button* filterButtons_[kFilterCount] = {};
+    std::string filterPictures_[kFilterCount];  // the kind buttons' pictures
     int filterButtonCount_ = kFilterCount;
     int filterEquipmentType_ = 1;
     int filterWeaponType_ = 2;

@@ -154,18 +154,21 @@ const char* CharacterChildName(CharacterChild kind) {
     return i < 0 ? "" : kChildNames[i];
 }
 
-PanelBase* MakeCharacterChild(CharacterChild kind, CharacterTabMenuPanel* screen, PanelBase* owner,
-                              eng::Node* parent) {
+PanelBase* NewCharacterChild(CharacterChild kind, CharacterTabMenuPanel* screen) {
     const CharacterChildRow* row = FindCharacterChildRow(kind);
     if (!row || !row->make) {
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,not hosted yet, panel:%s", LOG_SRC, CharacterChildName(kind));
         return nullptr;
     }
     PanelBase* panel = row->make(screen);
-    if (!panel) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,panel not made, panel:%s", LOG_SRC, row->className);
-        return nullptr;
-    }
+    if (!panel) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,panel not made, panel:%s", LOG_SRC, row->className);
+    return panel;
+}
+
+PanelBase* MakeCharacterChild(CharacterChild kind, CharacterTabMenuPanel* screen, PanelBase* owner,
+                              eng::Node* parent) {
+    PanelBase* panel = NewCharacterChild(kind, screen);
+    if (!panel) return nullptr;
     panel->Init(parent);
     if (owner) owner->addChildPanel(panel);
     return panel;
@@ -176,18 +179,7 @@ PanelBase* MakeCharacterChild(CharacterChild kind, CharacterTabMenuPanel* screen
 namespace character_panels {
 
 using namespace panel_steps;
-using P = PanelType;
 namespace G = GameMessage;
-
-// The deck setting panel redraws a row on its kind's answer (the potion
-// shop's answers too, whose deck it shows).
-const PanelHears kDeckSettingHears[] = {
-    {{ByController(G::BuyPotionRes), ByController(G::SellPotionRes), ByController(G::ChangePotionDeckRes),
-      ByController(G::ClearPotionDeckRes)},
-     {Hand(P::DeckSettingPanel)}},
-    {{ByHud(G::ChangeEquipmentDeckRes)}, {Hand(P::DeckSettingPanel)}},
-    {{ByHud(G::ChangeActionSkillDeckRes)}, {Hand(P::DeckSettingPanel)}},
-};
 
 constexpr size_t kStampListCountAt = 0;  // 394: int16 count, then the entries
 constexpr size_t kStampEntrySize = 4;    // StampProperty, int16 data id first
@@ -205,7 +197,7 @@ const PanelHears kStampDetailHears[] = {
 };
 
 const PanelRow kCharacterPanels[] = {
-    PanelHearing(PANEL(DeckSettingPanel), kDeckSettingHears),
+    PANEL(DeckSettingPanel),
     PanelHearing(PANEL(StampDetailPanel), kStampDetailHears),
     PANEL(StampMachinePanel),
 };

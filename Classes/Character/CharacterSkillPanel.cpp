@@ -349,26 +349,36 @@ void CharacterSkillPanel::UpdateUi(float) {
     updateDetailUi();
 }
 
-void CharacterSkillPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::SkillListNotify: UpdateUi(0); break;
-        case GameMessage::UpgradeSkillRes:
-            ShowToast(skill_tab::text("SKILL_UPGRADE_COMPLETE"), 0, skill_tab::kToastSeconds);
-            UpdateUi(0);
-            showSuccessSkillUpgradeAnim();
-            break;
-        case GameMessage::ChangeActionSkillRes:
-            UpdateUi(0);
-            updateActionSkillSlot();
-            break;
-        case GameMessage::ChangeActionSkillDeckRes:
-            updateActionSkillDeckTitle();
-            updateActionSkillSlot();
-            UpdateUi(0);
-            break;
-        default: break;
-    }
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the character screen.
+const PanelHear<CharacterSkillPanel> CharacterSkillPanel::kHears[] = {
+    {Asked(GameMessage::SkillListNotify), &CharacterSkillPanel::onSkillList, kOnceBuilt},
+    {Asked(GameMessage::UpgradeSkillRes), &CharacterSkillPanel::onSkillUpgraded, kOnceBuilt},
+    {Asked(GameMessage::ChangeActionSkillRes), &CharacterSkillPanel::onActionSkillChanged, kOnceBuilt},
+    {Asked(GameMessage::ChangeActionSkillDeckRes), &CharacterSkillPanel::onActionDeckChanged, kOnceBuilt},
+};
+
+PanelHearsSpan CharacterSkillPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void CharacterSkillPanel::onSkillList(const PacketBase&) { UpdateUi(0); }
+
+void CharacterSkillPanel::onSkillUpgraded(const PacketBase&) {
+    ShowToast(skill_tab::text("SKILL_UPGRADE_COMPLETE"), 0, skill_tab::kToastSeconds);
+    UpdateUi(0);
+    showSuccessSkillUpgradeAnim();
+}
+
+void CharacterSkillPanel::onActionSkillChanged(const PacketBase&) {
+    UpdateUi(0);
+    updateActionSkillSlot();
+}
+
+void CharacterSkillPanel::onActionDeckChanged(const PacketBase&) {
+    updateActionSkillDeckTitle();
+    updateActionSkillSlot();
+    UpdateUi(0);
 }
 
 // --- the deck board ---

@@ -42,7 +42,7 @@ public:
     void ShowPanel() override;
     // The lists and the detail; not per frame.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterSkillPanel)
 
     void changeTab(int tab);
     void updateSelectedWidget();
@@ -80,6 +80,11 @@ public:
     skel::SkeletonNode* upgradeEffect() const { return upgradeEffect_; }
 
 private:
+    // What it hears.
+    void onSkillList(const PacketBase& packet);
+    void onSkillUpgraded(const PacketBase& packet);
+    void onActionSkillChanged(const PacketBase& packet);
+    void onActionDeckChanged(const PacketBase& packet);
     struct SkillCell {
         int16_t skillId = 0;
         eng::ui::Widget* layout = nullptr;

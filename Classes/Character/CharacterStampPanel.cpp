@@ -58,7 +58,7 @@ void CharacterStampPanel::Init(eng::Node* parent) {
         HostedRightRow(frame, kWidgetZ).Keep(rightFrame),
         SpriteRow("user_possessionbox.png", {0.19f, 0.082f}, kWidgetZ).Under(kRight).Scale(1.5f, 1),
         LabelRow("80/80", 27, {0.5f, 0.5f}, kWidgetZ).Under(kRight + 1).Anchor(0.5f, 0.5f).Outline()
-            .Scale(0.667f, 1).Keep(acquisitionLabel).Name("acquisition"),
+            .Scale(0.667f, 1).Name("acquisition").Text([this] { return acquisition; }),
         ButtonRow("button_help.png", {0.935f, 0.983f}, kWidgetZ, [](eng::ui::Button*) {
             const bool korean = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_KOREAN;
             if (korean) ShowHelp("character_stamp", 0.87f, 0, 0);
@@ -93,9 +93,9 @@ void CharacterStampPanel::buildAbilityLines(eng::Node* window) {
             name.fontSize = english ? 15 : 17;
             name.Box(Points(180, 40)).Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER);
         }
-        AddRow(rows, name.Keep(abilityNameLabels[size_t(k)]));
+        AddRow(rows, name.Text([this, k] { return abilityNames[size_t(k)]; }));
         AddRow(rows, LabelRow("", 23, {column ? 0.955f : 0.46f, y}, kWidgetZ).Anchor(1, 0.5f).Outline()
-                         .Keep(abilityValueLabels[size_t(k)]).Name(stampNodeName("abilityValue", k)));
+                         .Name(stampNodeName("abilityValue", k)).Text([this, k] { return abilityValues[size_t(k)]; }));
     }
     BuildNodes(window, rows, this);
 }
@@ -113,24 +113,27 @@ void CharacterStampPanel::buildCells() {
     rightFrame->addChild(stampScrollView, kWidgetZ);
     std::vector<NodeRow> rows;
     for (int j = 0; j < kCellCount; ++j) {
+        stampCells.push_back(std::make_unique<StampCell>());
+        const StampCell& cell = *stampCells.back();
         const int column = j % kColumns, row = j / kColumns;
         const int button =
             AddRow(rows, ButtonRow("public_equipbox1.png", {0.1f + 0.19f * float(column), 0.95f - 0.059f * float(row)},
                                    kWidgetZ, [this](eng::ui::Button* b) { onCell(b->tag()); })
                              .Tag(j).Name(stampNodeName("stampCell", j)));
         AddRow(rows, SpriteRow(kEmptyBox, {0.5f, 0.5f}, kWidgetZ).Under(button));
-        AddRow(rows, SpriteRow(kEmptyBox, {0.49f, 0.5f}, kWidgetZ).Under(button).Name(stampNodeName("cellIcon", j)));
+        AddRow(rows, SpriteRow(kEmptyBox, {0.49f, 0.5f}, kWidgetZ).Under(button).Name(stampNodeName("cellIcon", j))
+                         .Image([&cell] { return cell.icon; }));
         AddRow(rows, LabelRow("", 18, {0.825f, 0.23f}, kWidgetZ).Under(button).Anchor(1, 0.5f).Outline()
-                         .Name(stampNodeName("cellCount", j)));
+                         .Name(stampNodeName("cellCount", j)).Text([&cell] { return cell.count; }));
     }
     BuiltNodes n = BuildNodes(stampScrollView->inner(), rows, this);
     for (int j = 0; j < kCellCount; ++j) {
-        auto cell = std::make_unique<StampCell>();
-        cell->button = n.Get<eng::ui::Button>(stampNodeName("stampCell", j));
-        cell->frameSprite = dynamic_cast<eng::Sprite*>(n[size_t(4 * j + 1)]);
-        cell->iconSprite = n.Get<eng::Sprite>(stampNodeName("cellIcon", j));
-        cell->countLabel = n.Get<eng::Label>(stampNodeName("cellCount", j));
-        stampCells.push_back(std::move(cell));
+        StampCell& cell = *stampCells[size_t(j)];
+        cell.icon = kEmptyBox;
+        cell.button = n.Get<eng::ui::Button>(stampNodeName("stampCell", j));
+        cell.frameSprite = dynamic_cast<eng::Sprite*>(n[size_t(4 * j + 1)]);
+        cell.iconSprite = n.Get<eng::Sprite>(stampNodeName("cellIcon", j));
+        cell.countLabel = n.Get<eng::Label>(stampNodeName("cellCount", j));
     }
 }
 
@@ -150,9 +153,16 @@ void CharacterStampPanel::UpdateUi(float) {
     updateAbilityList();
 }
 
-void CharacterStampPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::LevelUpNotify) UpdateUi(0);
-}
+using panel_steps::Asked;
+
+// Handed by the character screen.
+const PanelHear<CharacterStampPanel> CharacterStampPanel::kHears[] = {
+    {Asked(GameMessage::LevelUpNotify), &CharacterStampPanel::onLevelUp},
+};
+
+PanelHearsSpan CharacterStampPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void CharacterStampPanel::onLevelUp(const PacketBase&) { UpdateUi(0); }
 
 float CharacterStampPanel::AbilityTotal(int type) const {
     return type >= 0 && type < kAbilityLines ? abilityTotals[size_t(type)] : 0;
@@ -170,12 +180,11 @@ void CharacterStampPanel::updateList() {
         StampCell& cell = *stampCells[size_t(i)];
         // A kind without its table row shows its count on the empty box.
         const StampData* data = stamp->GetData();
-        if (cell.iconSprite) {
-            cell.iconSprite->setFrame(data ? data->iconImg : std::string(kEmptyBox));
-            cell.iconSprite->setScale(data ? 0.5f : 1.0f);
-        }
-        if (cell.countLabel) cell.countLabel->setText(TextFormat::Format("x%d", int(stamp->GetCount())));
+        cell.icon = data ? data->iconImg : std::string(kEmptyBox);
+        if (cell.iconSprite) cell.iconSprite->setScale(data ? 0.5f : 1.0f);
+        cell.count = TextFormat::Format("x%d", int(stamp->GetCount()));
     }
+    Refresh();
 }
 
 void CharacterStampPanel::updateAbilityList() {
@@ -184,8 +193,7 @@ void CharacterStampPanel::updateAbilityList() {
     const StampManager* stamps = u ? u->GetStampManager() : nullptr;
     if (!stamps) return;
     TextManager* tm = TextManager::GetInstance();
-    if (acquisitionLabel)
-        acquisitionLabel->setText(TextFormat::Format(tm->GetTextData("STAMP_TOTAL_ACQUISITION"), stamps->GetCount()));
+    acquisition = TextFormat::Format(tm->GetTextData("STAMP_TOTAL_ACQUISITION"), stamps->GetCount());
     for (int i = 0; i < stamps->GetCount(); ++i) {
         const Stamp* stamp = stamps->FindStampByIndex(i);
         const StampData* data = stamp ? stamp->GetData() : nullptr;
@@ -193,20 +201,17 @@ void CharacterStampPanel::updateAbilityList() {
         for (int b = 0; b < kAbilityLines; ++b)
             abilityTotals[size_t(b)] += float(stamp->GetCount()) * data->ability[b] * 100.0f;
     }
-    for (int k = 0; k < kAbilityLines; ++k) {
-        if (abilityNameLabels[size_t(k)]) abilityNameLabels[size_t(k)]->setText("");
-        if (abilityValueLabels[size_t(k)]) abilityValueLabels[size_t(k)]->setText("");
-    }
+    abilityNames.fill("");
+    abilityValues.fill("");
     // Kinds with a total fill the lines from the first on, without gaps.
     int line = 0;
     for (int b = 0; b < kAbilityLines; ++b) {
         if (abilityTotals[size_t(b)] <= 0) continue;
-        if (abilityNameLabels[size_t(line)])
-            abilityNameLabels[size_t(line)]->setText(GameLogic::GetStampAbilityStr(StampAbilityType(b)));
-        if (abilityValueLabels[size_t(line)])
-            abilityValueLabels[size_t(line)]->setText(TextFormat::Format("%.1f%%", double(abilityTotals[size_t(b)])));
+        abilityNames[size_t(line)] = GameLogic::GetStampAbilityStr(StampAbilityType(b));
+        abilityValues[size_t(line)] = TextFormat::Format("%.1f%%", double(abilityTotals[size_t(b)]));
         ++line;
     }
+    Refresh();
 }
 
 void CharacterStampPanel::onCell(int index) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
@@ -23,12 +24,14 @@ public:
     static constexpr int kCellCount = 80;
     static constexpr int kAbilityLines = 21;
 
-    // One grid cell; the engine's tree holds its nodes.
+    // One grid cell, and what its icon and count show; the engine's tree
+    // holds its nodes.
     struct StampCell {
         eng::ui::Button* button = nullptr;
         eng::Sprite* frameSprite = nullptr;
         eng::Sprite* iconSprite = nullptr;
         eng::Label* countLabel = nullptr;
+        std::string icon, count;
     };
 
     CharacterStampPanel();
@@ -41,7 +44,7 @@ public:
     void HidePanel(bool fromManager) override;
     // The cells, then the bonus lines; on showing and on a level up only.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterStampPanel)
 
     void updateList();
     void updateAbilityList();
@@ -49,17 +52,19 @@ public:
     float AbilityTotal(int type) const;
 
 private:
+    // What it hears.
+    void onLevelUp(const PacketBase& packet);
     void buildAbilityLines(eng::Node* window);
     void buildCells();
     void onCell(int index);
 
     CharacterTabMenuPanel* tabMenuPanel = nullptr;
     eng::Node* leftFrame = nullptr;
-    std::array<eng::Label*, kAbilityLines> abilityNameLabels{};
-    std::array<eng::Label*, kAbilityLines> abilityValueLabels{};
+    // What the bonus lines and the acquisition count show.
+    std::array<std::string, kAbilityLines> abilityNames{}, abilityValues{};
+    std::string acquisition = "80/80";
     std::array<float, kAbilityLines> abilityTotals{};
     eng::Node* rightFrame = nullptr;
     eng::ui::ScrollView* stampScrollView = nullptr;
     std::vector<std::unique_ptr<StampCell>> stampCells;
-    eng::Label* acquisitionLabel = nullptr;
 };

@@ -66,7 +66,7 @@ void CharacterStatusPanel::Init(eng::Node* parent) {
         LabelRow("TEXT_BATTLE_POWER", 23, {0.1f, 0.5f}, kWidgetZ).Under(kPowerBox).Alias().Anchor(0, 0.5f)
             .Align(eng::TextHAlignment::LEFT).Color(kCaption).Outline(kOutline, 1).Name("powerCaption"),
         LabelRow("", 23, {0.91f, 0.5f}, kWidgetZ).Under(kPowerBox).Anchor(1, 0.5f)
-            .Align(eng::TextHAlignment::RIGHT).Outline(kOutline, 1).Keep(power_).Name("power"),
+            .Align(eng::TextHAlignment::RIGHT).Outline(kOutline, 1).Name("power").Text([this] { return power_; }),
         ButtonRow("button_help.png", {0.935f, 0.983f}, kWidgetZ, [this](eng::ui::Button*) { showHelp(); })
             .Under(kRoot).Sound(Click::Popup).Name("help"),
         SpriteRow("ranking_label.png", {0.5f, 0.885f}, 30).Under(kRight).Anchor(0.5f, 0.6f).Scale(1, 0.95f)
@@ -79,8 +79,8 @@ void CharacterStatusPanel::Init(eng::Node* parent) {
         rows.push_back(rowSizes(LabelRow(rowAlias(n), 24, {0.175f, y}, kWidgetZ).Under(kRight).Alias()
             .Anchor(0, 0.5f).Color(kCaption).Outline(kOutline, 1).Scale(0.95f).Name("name" + std::to_string(n))));
         rows.push_back(rowSizes(LabelRow("", 24, {0.82f, y}, kWidgetZ).Under(kRight).Anchor(1, 0.5f)
-            .Align(eng::TextHAlignment::RIGHT).Outline(kOutline, 1).Scale(0.95f).Keep(values_[size_t(n - 1)])
-            .Name("value" + std::to_string(n))));
+            .Align(eng::TextHAlignment::RIGHT).Outline(kOutline, 1).Scale(0.95f).Name("value" + std::to_string(n))
+            .Text([this, n] { return values_[size_t(n - 1)]; })));
     }
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kRoot];
@@ -124,34 +124,38 @@ void CharacterStatusPanel::UpdateUi(float dt) {
     if (upgrade_) upgrade_->UpdateUi(dt);
 }
 
-void CharacterStatusPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::LevelUpNotify:
-        case GameMessage::BattleParameterSyncNotify:
-        case GameMessage::ReincarnationRes:
-            if (upgrade_) upgrade_->ProcessPacket(packet);
-            updateBattleparameter();
-            break;
-        case GameMessage::CreateUserNameRes:
-        case GameMessage::ChangeEquipmentRes:
-        case GameMessage::StrengthenSoulRes:
-        case GameMessage::ChangeEquipmentDeckRes:
-        case ClientEvent::ReincarnationPanelOpenEvent:
-            if (upgrade_) upgrade_->ProcessPacket(packet);
-            break;
-        default:
-            break;
-    }
+using panel_steps::Asked;
+
+// Handed by the character screen.
+const PanelHear<CharacterStatusPanel> CharacterStatusPanel::kHears[] = {
+    {Asked(GameMessage::LevelUpNotify), &CharacterStatusPanel::onParametersChanged},
+    {Asked(GameMessage::BattleParameterSyncNotify), &CharacterStatusPanel::onParametersChanged},
+    {Asked(GameMessage::ReincarnationRes), &CharacterStatusPanel::onParametersChanged},
+    {Asked(GameMessage::CreateUserNameRes), &CharacterStatusPanel::onUpgradeNews},
+    {Asked(GameMessage::ChangeEquipmentRes), &CharacterStatusPanel::onUpgradeNews},
+    {Asked(GameMessage::StrengthenSoulRes), &CharacterStatusPanel::onUpgradeNews},
+    {Asked(GameMessage::ChangeEquipmentDeckRes), &CharacterStatusPanel::onUpgradeNews},
+    {Asked(ClientEvent::ReincarnationPanelOpenEvent), &CharacterStatusPanel::onUpgradeNews},
+};
+
+PanelHearsSpan CharacterStatusPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void CharacterStatusPanel::onParametersChanged(const PacketBase& packet) {
+    if (upgrade_) upgrade_->ProcessPacket(&packet);
+    updateBattleparameter();
+}
+
+void CharacterStatusPanel::onUpgradeNews(const PacketBase& packet) {
+    if (upgrade_) upgrade_->ProcessPacket(&packet);
 }
 
 void CharacterStatusPanel::updateBattleparameter() {
     const User* user = World::GetInstance()->GetUser();
     if (!user || !rootNode) return;
     const BattleParameter& values = user->GetBattleParameter();
-    if (power_) power_->setText(PowerText(GameLogic::CalcBattlePower(values, 1.0f)));
-    for (int n = 1; n <= kParameterRows; ++n)
-        if (eng::Label* label = values_[size_t(n - 1)]) label->setText(ParameterText(n, values));
+    power_ = PowerText(GameLogic::CalcBattlePower(values, 1.0f));
+    for (int n = 1; n <= kParameterRows; ++n) values_[size_t(n - 1)] = ParameterText(n, values);
+    Refresh();
 }
 
 std::string CharacterStatusPanel::PowerText(float power) {

@@ -27,7 +27,7 @@ public:
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterStatusPanel)
 
     // The battle power and the eleven values from the player.
     void updateBattleparameter();
@@ -40,10 +40,14 @@ public:
     CharacterStatusUpgradePanel* upgradePanel() const { return upgrade_; }
 
 private:
+    // What it hears.
+    void onParametersChanged(const PacketBase& packet);
+    void onUpgradeNews(const PacketBase& packet);
     void showHelp();
 
     CharacterFrames frames_;
-    eng::Label* power_ = nullptr;
-    std::array<eng::Label*, kParameterRows> values_{};
+    // The battle power and the parameter values as shown.
+    std::string power_;
+    std::array<std::string, kParameterRows> values_{};
     CharacterStatusUpgradePanel* upgrade_ = nullptr;
 };

@@ -101,12 +101,16 @@ void CharacterStatusUpgradePanel::Init(eng::Node* parent) {
                                         .Under(left).Name("portrait"));
     const int plate = AddRow(rows, NineSliceRow("talk_name.png", Points(280, 70), {0.65f, 0.34f}, kWidgetZ)
                                        .Under(window).Name("namePlate"));
+    view_.leftCount = text("TEXT_SOUL_STRENGTH_LEFT_TIME");
+    view_.rebirthPrice = text("COMMON_TEXT_FREE");
+    view_.countdown = TextFormat::Format(text("TEXT_REINCARNATION_FREE"), 0, 0, 0);
+    const View& v = view_;
     AddRow(rows, LabelRow("", 38, {0.5f, 0.5f}, kWidgetZ).Under(plate).Font(nameFont)
-                     .Outline(eng::Color4B::BLACK, 2).Keep(name_).Name("name"));
+                     .Outline(eng::Color4B::BLACK, 2).Name("name").Text([&v] { return v.name; }));
     AddRow(rows, SpriteRow("pvp_challenger.png", {0.47f, 0.7f}, kWidgetZ).Under(window).Anchor(0.5f, 0.5f)
-                     .Scale(0.6f).Keep(gradeIcon_).Name("gradeIcon"));
-    AddRow(rows, LabelRow("Grade Name", 30, {0.57f, 0.7f}, 0).Under(window).Font(nameFont).Anchor(0, 0.5f)
-                     .Color(kPale).Outline(eng::Color4B::BLACK, 2).Keep(grade_).Name("grade"));
+                     .Scale(0.6f).Name("gradeIcon").Image([&v] { return v.gradeIcon; }));
+    AddRow(rows, LabelRow("", 30, {0.57f, 0.7f}, 0).Under(window).Font(nameFont).Anchor(0, 0.5f)
+                     .Color(kPale).Outline(eng::Color4B::BLACK, 2).Name("grade").Text([&v] { return v.grade; }));
 
     const int levelBox = AddRow(rows, NineSliceRow("character_awakebox.png", Points(506, 75), {0.5f, 0.57f}, kWidgetZ)
                                           .Under(left).Name("levelBox"));
@@ -114,11 +118,11 @@ void CharacterStatusUpgradePanel::Init(eng::Node* parent) {
                                           .Under(levelBox).Anchor(0, 0.5f));
     AddRow(rows, LabelRow("USER_HERO_LEVEL", 21, {0.5f, 0.5f}, kWidgetZ).Under(levelTab).Alias().Name("levelTitle"));
     AddRow(rows, LabelRow("USER_HERO_LEVEL", 21, {0.1f, 0.45f}, kWidgetZ).Under(levelBox).Alias());
-    AddRow(rows, LabelRow("000", 21, {0.22f, 0.45f}, kWidgetZ).Under(levelBox).Anchor(0, 0.5f).Color(kGold)
-                     .Keep(level_).Name("level"));
+    AddRow(rows, LabelRow("", 21, {0.22f, 0.45f}, kWidgetZ).Under(levelBox).Anchor(0, 0.5f).Color(kGold)
+                     .Name("level").Text([&v] { return v.level; }));
     AddRow(rows, LabelRow("TEXT_HERO_EXP", 21, {0.43f, 0.45f}, kWidgetZ).Under(levelBox).Alias());
-    AddRow(rows, LabelRow("9999/9999", 21, {0.75f, 0.45f}, kWidgetZ).Under(levelBox).Color(kGold).Keep(exp_)
-                     .Name("exp"));
+    AddRow(rows, LabelRow("", 21, {0.75f, 0.45f}, kWidgetZ).Under(levelBox).Color(kGold).Name("exp")
+                     .Text([&v] { return v.exp; }));
 
     const int spBox = AddRow(rows, NineSliceRow("character_awakebox.png", Points(506, 265), {0.5f, 0.24f}, kWidgetZ)
                                        .Under(left).Name("spBox"));
@@ -128,10 +132,10 @@ void CharacterStatusUpgradePanel::Init(eng::Node* parent) {
     AddRow(rows, LabelRow("TEXT_SP_LEVEL", 21, {0.04f, 0.82f}, kWidgetZ).Under(spBox).Alias().Anchor(0, 0.5f)
                      .Outline());
     AddRow(rows, LabelRow("", 21, {0.25f, 0.82f}, kWidgetZ).Under(spBox).Anchor(0, 0.5f).Color(kSpGold)
-                     .Keep(spLevel_).Name("spLevel"));
+                     .Name("spLevel").Text([&v] { return v.spLevel; }));
     AddRow(rows, LabelRow("TEXT_SP_EXP", 21, {0.52f, 0.82f}, kWidgetZ).Under(spBox).Alias());
-    AddRow(rows, LabelRow("9999/9999", 21, {0.8f, 0.82f}, kWidgetZ).Under(spBox).Color(kGold).Keep(spExp_)
-                     .Name("spExp"));
+    AddRow(rows, LabelRow("", 21, {0.8f, 0.82f}, kWidgetZ).Under(spBox).Color(kGold).Name("spExp")
+                     .Text([&v] { return v.spExp; }));
     AddRow(rows, LabelRow("TEXT_SP_LEVEL_DESC_01", display == TEXT_LANGUAGE_JAPANESE ? 19 : 21, {0.04f, 0.61f},
                           kWidgetZ)
                      .Under(spBox).Alias().Anchor(0, 0.5f).Color(kPale).Outline().Name("spDescription"));
@@ -139,19 +143,19 @@ void CharacterStatusUpgradePanel::Init(eng::Node* parent) {
     int soulButton = 0, soulCost = 0, rebirthButton = 0, rebirthCost = 0;
     addActionButton(rows, spBox, 0, "button_soulenhancement.png", "SOUL_STRENGTH", "soulStrength",
                     [this](eng::ui::Button*) { functionSoulStrenght(); }, soulButton, soulCost);
-    AddRow(rows, LabelRow("0", 18, {0.53f, 0.5f}, kWidgetZ).Under(soulCost).Outline().Keep(soulStrengthPrice_)
-                     .Name("soulStrengthPrice"));
-    AddRow(rows, LabelRow("TEXT_SOUL_STRENGTH_LEFT_TIME", 18, {0.25f, 0.08f}, kWidgetZ).Under(spBox).Alias()
-                     .Outline().Keep(leftCount_).Name("leftCount"));
+    AddRow(rows, LabelRow("", 18, {0.53f, 0.5f}, kWidgetZ).Under(soulCost).Outline().Name("soulStrengthPrice")
+                     .Text([&v] { return v.soulPrice; }));
+    AddRow(rows, LabelRow("", 18, {0.25f, 0.08f}, kWidgetZ).Under(spBox).Outline().Name("leftCount")
+                     .Text([&v] { return v.leftCount; }));
     addActionButton(rows, spBox, 1, "button_rebirth.png", "TEXT_REINCARNATION", "reincarnation",
                     [this](eng::ui::Button*) { functionReincarnation(); }, rebirthButton, rebirthCost);
     AddRow(rows, SpriteRow("rebirth_icon.png", {0.5f, 0.63f}, 30).Under(rebirthButton).Anchor(0.5f, 0.3f));
-    AddRow(rows, LabelRow("COMMON_TEXT_FREE", 18, {0.53f, 0.5f}, kWidgetZ).Under(rebirthCost).Alias().Outline()
-                     .Keep(reincarnationPrice_).Name("reincarnationPrice"));
-    AddRow(rows, LabelRow(TextFormat::Format(text("TEXT_REINCARNATION_FREE"), 0, 0, 0), 18, {0.75f, 0.08f}, kWidgetZ)
-                     .Under(spBox).Outline().Keep(freeCountdown_).Name("freeCountdown"));
+    AddRow(rows, LabelRow("", 18, {0.53f, 0.5f}, kWidgetZ).Under(rebirthCost).Outline().Name("reincarnationPrice")
+                     .Text([&v] { return v.rebirthPrice; }));
+    AddRow(rows, LabelRow("", 18, {0.75f, 0.08f}, kWidgetZ).Under(spBox).Outline().Name("freeCountdown")
+                     .Shown([&v] { return v.countdownShown; }).Text([&v] { return v.countdown; }));
     AddRow(rows, SpriteRow("icon_exclamation.png", {0.95f, 0.99f}, kWidgetZ).Under(rebirthButton)
-                     .Keep(reincarnationBadge_).Name("reincarnationBadge"));
+                     .Name("reincarnationBadge").Shown([&v] { return v.badge; }));
 
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[size_t(left)];
@@ -165,7 +169,8 @@ void CharacterStatusUpgradePanel::Init(eng::Node* parent) {
 }
 
 void CharacterStatusUpgradePanel::setName() {
-    if (const User* user = status_upgrade::player(); user && name_) name_->setText(std::string(user->GetName()));
+    if (const User* user = status_upgrade::player()) view_.name = user->GetName();
+    Refresh();
 }
 
 void CharacterStatusUpgradePanel::ShowPanel() {
@@ -189,11 +194,12 @@ void CharacterStatusUpgradePanel::UpdateUi(float dt) {
         const LevelValues now{user->GetHeroLevel(), user->GetHeroExp(), user->GetHeroNextExp(),
                               user->GetRecord().spLevel(), user->GetSpExp(), user->GetSpNextExp()};
         if (!shownValues_ || !(*shownValues_ == now)) {
-            if (level_) level_->setText(TextFormat::Format("%d", now.level));
-            if (exp_) exp_->setText(TextFormat::Format("%lld / %lld", now.exp, now.nextExp));
-            if (spLevel_) spLevel_->setText(TextFormat::Format("%d", int32_t(now.spLevel)));
-            if (spExp_) spExp_->setText(TextFormat::Format("%d / %d", now.spExp, now.spNextExp));
+            view_.level = TextFormat::Format("%d", now.level);
+            view_.exp = TextFormat::Format("%lld / %lld", now.exp, now.nextExp);
+            view_.spLevel = TextFormat::Format("%d", int32_t(now.spLevel));
+            view_.spExp = TextFormat::Format("%d / %d", now.spExp, now.spNextExp);
             shownValues_ = now;
+            Refresh();
         }
     }
     updateReincarNationLeftTime(dt);
@@ -207,18 +213,16 @@ void CharacterStatusUpgradePanel::updateReincarNationLeftTime(float dt) {
     if (!user || !rootNode) return;
     const std::optional<int64_t> freeAt = user->GetNextReincarnationFreeTime();
     if (freeAt && *freeAt == 0) {
-        if (reincarnationPrice_) reincarnationPrice_->setText(status_upgrade::text("COMMON_TEXT_FREE"));
-        if (freeCountdown_) freeCountdown_->setVisible(false);
-        return;
+        view_.rebirthPrice = status_upgrade::text("COMMON_TEXT_FREE");
+        view_.countdownShown = false;
+        return Refresh();
     }
     // Without the free quota there is nothing to count down to: the price stands.
-    if (freeAt && freeCountdown_) {
+    view_.countdownShown = freeAt.has_value();
+    if (freeAt) {
         const DateInfo left = GameLogic::GetDateInfo(int32_t(*freeAt - CurrentServerTime()));
-        freeCountdown_->setVisible(true);
-        freeCountdown_->setText(TextFormat::Format(status_upgrade::text("TEXT_REINCARNATION_FREE"), left.hours,
-                                                   left.minutes, left.seconds));
-    } else if (freeCountdown_) {
-        freeCountdown_->setVisible(false);
+        view_.countdown = TextFormat::Format(status_upgrade::text("TEXT_REINCARNATION_FREE"), left.hours,
+                                             left.minutes, left.seconds);
     }
     updateReincarnationRequireStone();
 }
@@ -229,27 +233,29 @@ std::string CharacterStatusUpgradePanel::PriceText(int32_t stones) {
 }
 
 void CharacterStatusUpgradePanel::updateSoulStrengthRequireStone() {
-    if (soulStrengthPrice_) soulStrengthPrice_->setText(PriceText(GameLogic::GetRequiredStoneSoulStrength()));
+    view_.soulPrice = PriceText(GameLogic::GetRequiredStoneSoulStrength());
+    Refresh();
 }
 
 void CharacterStatusUpgradePanel::updateReincarnationRequireStone() {
-    if (reincarnationPrice_) reincarnationPrice_->setText(PriceText(GameLogic::GetRequiredStoneReincarnation()));
+    view_.rebirthPrice = PriceText(GameLogic::GetRequiredStoneReincarnation());
+    Refresh();
 }
 
 void CharacterStatusUpgradePanel::updateSoulStrengthLeftCount() {
-    if (!leftCount_) return;
     const ContentQuota* quota = SoulStrengthPanel::Quota();
     // A player without the quota has no use left (the button does nothing
     // then): the format is filled all the same, never shown with its
     // placeholders, against the table's maximum.
     const int32_t left = quota ? int32_t(quota->GetRemaining()) : 0;
     const int32_t most = quota ? SoulStrengthPanel::MaxUses(*quota) : SoulStrengthPanel::TableMaxUses();
-    leftCount_->setText(TextFormat::Format(status_upgrade::text("TEXT_SOUL_STRENGTH_LEFT_TIME"), left, most));
+    view_.leftCount = TextFormat::Format(status_upgrade::text("TEXT_SOUL_STRENGTH_LEFT_TIME"), left, most);
+    Refresh();
 }
 
 void CharacterStatusUpgradePanel::updateNotification() {
-    if (reincarnationBadge_)
-        reincarnationBadge_->setVisible(World::GetInstance()->GetNotificationCount(NOTIFICATION_FREE_REINCARNATION) > 0);
+    view_.badge = World::GetInstance()->GetNotificationCount(NOTIFICATION_FREE_REINCARNATION) > 0;
+    Refresh();
 }
 
 int CharacterStatusUpgradePanel::GradeOfLeague(int leagueDataId) {
@@ -265,9 +271,9 @@ void CharacterStatusUpgradePanel::updateUserGrade() {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Invalid DuelLeagueData", LOG_SRC);
         return;
     }
-    if (gradeIcon_) gradeIcon_->setFrame(row->iconName);
-    if (grade_)
-        grade_->setText(status_upgrade::text(TextFormat::Format("TEXT_HERO_GRADE_%d", GradeOfLeague(row->dataId))));
+    view_.gradeIcon = row->iconName;
+    view_.grade = status_upgrade::text(TextFormat::Format("TEXT_HERO_GRADE_%d", GradeOfLeague(row->dataId)));
+    Refresh();
 }
 
 void CharacterStatusUpgradePanel::updateUiCreatureAppearance() { dressFigure(); }
@@ -327,43 +333,44 @@ void CharacterStatusUpgradePanel::showReincarnationPanel() {
     if (ReincarnationPanel* d = makeDialog(reincarnation_)) d->ShowPanel();
 }
 
-void CharacterStatusUpgradePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::CreateUserNameRes:
-            setName();
-            break;
-        case GameMessage::ChangeEquipmentRes:
-        case GameMessage::ChangeEquipmentDeckRes:
-            updateUiCreatureEquipment();
-            break;
-        case GameMessage::LevelUpNotify:
-            UpdateUi(0);
-            break;
-        case GameMessage::StrengthenSoulRes:
-            if (soulStrength_) soulStrength_->HidePanel(false);
-            UpdateUi(0);
-            updateSoulStrengthLeftCount();
-            updateSoulStrengthRequireStone();
-            updateReincarnationRequireStone();
-            break;
-        case GameMessage::ReincarnationRes: {
-            if (reincarnation_) reincarnation_->HidePanel(false);
-            UpdateUi(0);
-            updateSoulStrengthLeftCount();
-            updateSoulStrengthRequireStone();
-            updateReincarnationRequireStone();
-            updateNotification();
-            status_upgrade::toast("SYSTEM_MSG_SP_RESET_SUCCESS");
-            const StoredData* stored = CurrentStoredData();
-            if (stored && !stored->IsTutorialDone(status_upgrade::kStatusUpgradeTutorial))
-                ShowTutorialOfType(status_upgrade::kStatusUpgradeTutorial);
-            break;
-        }
-        case ClientEvent::ReincarnationPanelOpenEvent:
-            showReincarnationPanel();
-            break;
-        default:
-            break;
-    }
+using panel_steps::Asked;
+
+// Handed by the status tab.
+const PanelHear<CharacterStatusUpgradePanel> CharacterStatusUpgradePanel::kHears[] = {
+    {Asked(GameMessage::CreateUserNameRes), &CharacterStatusUpgradePanel::onNamed},
+    {Asked(GameMessage::ChangeEquipmentRes), &CharacterStatusUpgradePanel::onWornChanged},
+    {Asked(GameMessage::ChangeEquipmentDeckRes), &CharacterStatusUpgradePanel::onWornChanged},
+    {Asked(GameMessage::LevelUpNotify), &CharacterStatusUpgradePanel::onLevelUp},
+    {Asked(GameMessage::StrengthenSoulRes), &CharacterStatusUpgradePanel::onSoulStrengthened},
+    {Asked(GameMessage::ReincarnationRes), &CharacterStatusUpgradePanel::onReincarnated},
+    {Asked(ClientEvent::ReincarnationPanelOpenEvent), &CharacterStatusUpgradePanel::onReincarnationAsked},
+};
+
+PanelHearsSpan CharacterStatusUpgradePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void CharacterStatusUpgradePanel::onNamed(const PacketBase&) { setName(); }
+
+void CharacterStatusUpgradePanel::onWornChanged(const PacketBase&) { updateUiCreatureEquipment(); }
+
+void CharacterStatusUpgradePanel::onLevelUp(const PacketBase&) { UpdateUi(0); }
+
+void CharacterStatusUpgradePanel::closeAndRefresh(SoulStoneDialogPanel* dialog) {
+    if (dialog) dialog->HidePanel(false);
+    UpdateUi(0);
+    updateSoulStrengthLeftCount();
+    updateSoulStrengthRequireStone();
+    updateReincarnationRequireStone();
 }
+
+void CharacterStatusUpgradePanel::onSoulStrengthened(const PacketBase&) { closeAndRefresh(soulStrength_.get()); }
+
+void CharacterStatusUpgradePanel::onReincarnated(const PacketBase&) {
+    closeAndRefresh(reincarnation_.get());
+    updateNotification();
+    status_upgrade::toast("SYSTEM_MSG_SP_RESET_SUCCESS");
+    const StoredData* stored = CurrentStoredData();
+    if (stored && !stored->IsTutorialDone(status_upgrade::kStatusUpgradeTutorial))
+        ShowTutorialOfType(status_upgrade::kStatusUpgradeTutorial);
+}
+
+void CharacterStatusUpgradePanel::onReincarnationAsked(const PacketBase&) { showReincarnationPanel(); }

@@ -34,7 +34,7 @@ public:
     // The four level values every call, the countdown once per whole second,
     // the reincarnation dialog ticked.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterStatusUpgradePanel)
 
     void updateNotification();
     void updateUiCreatureEquipment();
@@ -61,6 +61,15 @@ public:
     UiCreature* figure() const { return figure_.get(); }
 
 private:
+    // What it hears.
+    void onNamed(const PacketBase& packet);
+    void onWornChanged(const PacketBase& packet);
+    void onLevelUp(const PacketBase& packet);
+    void onSoulStrengthened(const PacketBase& packet);
+    void onReincarnated(const PacketBase& packet);
+    void onReincarnationAsked(const PacketBase& packet);
+    // After a use of soul stones: the dialog closed, the values and prices again.
+    void closeAndRefresh(SoulStoneDialogPanel* dialog);
     // Made on the UI root and kept only when built whole; null otherwise.
     template <class D>
     D* makeDialog(eng::RefPtr<D>& slot);
@@ -68,22 +77,22 @@ private:
     void dressFigure();
     void setName();
 
+    // What the page shows, filled by its updates and laid on its nodes by
+    // their rows.
+    struct View {
+        std::string name, grade = "Grade Name", gradeIcon = "pvp_challenger.png";
+        std::string level = "000", exp = "9999/9999", spLevel, spExp = "9999/9999";
+        std::string soulPrice = "0", rebirthPrice, leftCount;
+        bool countdownShown = true;
+        std::string countdown;
+        bool badge = true;
+    };
+
     CharacterFrames frames_;
     std::unique_ptr<UiCreature> figure_;
-    eng::Sprite* gradeIcon_ = nullptr;
-    eng::Label* grade_ = nullptr;
-    eng::Label* level_ = nullptr;
-    eng::Label* name_ = nullptr;
-    eng::Label* exp_ = nullptr;
-    eng::Label* spLevel_ = nullptr;
-    eng::Label* spExp_ = nullptr;
+    View view_;
     eng::RefPtr<ReincarnationPanel> reincarnation_;
     eng::RefPtr<SoulStrengthPanel> soulStrength_;
-    eng::Node* reincarnationBadge_ = nullptr;
-    eng::Label* leftCount_ = nullptr;
-    eng::Label* soulStrengthPrice_ = nullptr;
-    eng::Label* freeCountdown_ = nullptr;
-    eng::Label* reincarnationPrice_ = nullptr;
     SecondTicker countdownTicker_;
     // The level values the labels show.
     struct LevelValues {

@@ -70,76 +70,8 @@ const NotificationType kTabBadges[CharacterTabMenuPanel::kTabCount] = {
     NOTIFICATION_FREE_REINCARNATION, NOTIFICATION_NEW_EQUIPMENT, 0, 0, NOTIFICATION_SKILL_UPGRADE, 0, 0,
 };
 
-// The tab panels that are rows of the child-panel table.
-bool childOfTab(int tab, CharacterChild& kind) {
-    switch (tab) {
-        case CharacterTabMenuPanel::TAB_STATUS: kind = CharacterChild::StatusTab; return true;
-        case CharacterTabMenuPanel::TAB_SKILL: kind = CharacterChild::SkillTab; return true;
-        case CharacterTabMenuPanel::TAB_SKIN: kind = CharacterChild::CostumeTab; return true;
-        case CharacterTabMenuPanel::TAB_STAMP: kind = CharacterChild::StampTab; return true;
-        default: return false;
-    }
-}
-
-// Who hears a message, in the order they hear it.
-enum Receiver : uint8_t { kStatus = 1, kInventory = 2, kDoll = 4, kStamp = 8, kCostume = 16, kSkill = 32 };
-struct Forward {
-    uint16_t id;
-    // The costume tab hears 255 before the doll.
-    uint8_t receivers;
-};
-constexpr uint8_t kGrowth = kStatus | kInventory | kDoll | kStamp;
-const Forward kForwards[] = {
-    {G::CreateUserNameRes, kGrowth},
-    {G::ChangeEquipmentRes, kGrowth},
-    {G::SellEquipmentListRes, kGrowth},
-    {G::EnhanceEquipmentRes, kGrowth},
-    {G::BattleParameterSyncNotify, kGrowth},
-    {G::EquipmentListNotify, kGrowth},
-    {G::ItemListNotify, kGrowth},
-    {G::SellGroceryRes, kGrowth},
-    {G::ChangeLockStateRes, kGrowth},
-    {G::ChangeEquipmentOptionRes, kGrowth},
-    {G::ReincarnationRes, kGrowth},
-    {G::DisassembleEquipmentListRes, kGrowth},
-    {G::TransformEquipmentRes, kGrowth},
-    {G::StrengthenSoulRes, kGrowth},
-    {G::EnhancementBonusNotify, kGrowth},
-    {G::ChangeEquipmentDeckRes, kGrowth},
-    {G::UpgradeTranscendRes, kGrowth},
-    {G::EquipmentComposeRes, kGrowth},
-    {G::LevelUpNotify, kStatus | kStamp},
-    {G::ChangeCostumeRes, kCostume | kDoll},
-    {G::SkillListNotify, kSkill},
-    {G::UpgradeSkillRes, kSkill},
-    {G::ChangeActionSkillRes, kSkill},
-    {G::ChangeActionSkillDeckRes, kSkill},
-    {G::EquipmentGuideListNotify, kInventory},
-    {G::WarehouseEquipmentRes, kInventory},
-    {C::AutoEnhancementEvent, kInventory},
-    {C::EnhancementEffectDoneEvent, kInventory},
-    {C::TranscendEnhancementEvent, kInventory},
-    {C::TranscendPanelUpdatedEvent, kInventory},
-    {C::ComposeEnhancementEvent, kInventory},
-    {C::WarehouseEquipmentEvent, kInventory},
-    {C::AutoStatSavedEvent, kStatus},
-    {C::ReincarnationPanelOpenEvent, kStatus},
-};
-
-void hand(NetHandler* to, const PacketBase* packet) {
-    if (to) to->ProcessPacket(packet);
-}
-
-// A panel the screen makes on first use, built on its root and listed among
-// its child panels; null when it cannot be made.
-template <class P>
-P* makeOnRoot(CharacterTabMenuPanel* screen, eng::Node* root, const std::function<void(P*)>& before = {}) {
-    P* made = root ? eng::create<P>() : nullptr;
-    if (!made) return nullptr;
-    if (before) before(made);
-    made->Init(root);
-    screen->addChildPanel(made);
-    return made;
+void hand(NetHandler* to, const PacketBase& packet) {
+    if (to) to->ProcessPacket(&packet);
 }
 
 }  // namespace
@@ -187,19 +119,46 @@ void CharacterTabMenuPanel::Init(eng::Node* parent) {
                            language == TEXT_LANGUAGE_MALAY || language == TEXT_LANGUAGE_THAI;
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
     const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
+    auto child = [this](CharacterChild kind) { return [this, kind] { return NewCharacterChild(kind, this); }; };
+    std::vector<TabWindow::Tab> tabs = {
+        {kTabs[TAB_STATUS].alias, child(CharacterChild::StatusTab)},
+        {kTabs[TAB_EQUIPMENT].alias,
+         [this]() -> PanelBase* {
+             auto* inventory = eng::create<CharacterInventoryPanel>();
+             if (inventory) inventory->SetTabMenuPanel(this);
+             return inventory;
+         }},
+        TabWindow::SharedPage(kTabs[TAB_ENHANCEMENT].alias, TAB_EQUIPMENT),
+        TabWindow::SharedPage(kTabs[TAB_ENCHANT].alias, TAB_EQUIPMENT),
+        {kTabs[TAB_SKILL].alias, child(CharacterChild::SkillTab)},
+        {kTabs[TAB_SKIN].alias, child(CharacterChild::CostumeTab)},
+        {kTabs[TAB_STAMP].alias, child(CharacterChild::StampTab)},
+    };
+    for (int i = 0; i < kTabCount; ++i) tabs[size_t(i)].icon = kTabs[i].icon;
+    TabStrip look;
+    look.closed = "public_tap.png";
+    look.first = look.step = eng::Vec2();
+    look.firstAt = eng::Vec2(0.02f, 0.81f);
+    look.stepAt = eng::Vec2(0, -0.12f);
+    look.buttonZ = kMenuTabZ;
+    look.iconAt = look.captionAt = eng::Vec2(0.57f, 0.5f);
+    look.iconZ = look.captionZ = 100;
+    look.captionSize = 28;
+    look.captionOutline = false;
+    look.openCaption = look.closedCaption = eng::Color4B::WHITE;
+    look.mark = "icon_exclamation.png";
+    look.markAt = eng::Vec2(0.85f, 0.81f);
+    look.slide = eng::Vec2(kSlide, 0);
+    look.slideSeconds = kSlideSeconds;
+    tabs_.Build(this, rootNode, rootNode, look, std::move(tabs));
+    // A touched tab goes the way the screen's other callers go.
+    tabs_.OnTouch([this](int tab) { ChangeTabMenu(tab); });
     for (int i = 0; i < kTabCount; ++i) {
         const std::string index = std::to_string(i);
-        BuiltNodes t = BuildNodes(rootNode, {
-            ButtonRow("public_tap.png", {0.02f, 0.81f - 0.12f * float(i)}, kMenuTabZ, [this, i](eng::ui::Button*) {
-                ChangeTabMenu(i);
-            }).Tag(i).Name("tab" + index),
-            SpriteRow(kTabs[i].icon, {0.57f, 0.5f}, 100).Under(0),
-            LabelRow(kTabs[i].alias, 28, {0.57f, 0.5f}, 100).Under(0).Alias().Color(255, 255, 255)
-                .Anchor(0.5f, 0.5f).Name("tabName" + index),
-            SpriteRow("icon_exclamation.png", {0.85f, 0.81f}, 100).Under(0).Name("badge" + index),
-        }, this);
-        auto* record = new TabButtonRecord{dynamic_cast<eng::ui::Button*>(t[0]), dynamic_cast<eng::Sprite*>(t[1]),
-                                           dynamic_cast<eng::Label*>(t[2]), dynamic_cast<eng::Sprite*>(t[3])};
+        auto* record = new TabButtonRecord{FindNamed<eng::ui::Button>(rootNode, "tab" + index),
+                                           FindNamed<eng::Sprite>(rootNode, "tabIcon" + index),
+                                           FindNamed<eng::Label>(rootNode, "tabCaption" + index),
+                                           dynamic_cast<eng::Sprite*>(tabs_.Mark(i))};
         tabButtons_[i] = record;
         if (!record->button || !record->name) continue;
         // Only the name follows the resize: the icon and the badge keep the
@@ -221,7 +180,13 @@ const CharacterTabMenuPanel::TabButtonRecord* CharacterTabMenuPanel::GetTabButto
     return isTab(tab) ? tabButtons_[tab] : nullptr;
 }
 
-PanelBase* CharacterTabMenuPanel::GetTabPanel(int tab) const { return isTab(tab) ? tabPanels_[tab] : nullptr; }
+PanelBase* CharacterTabMenuPanel::GetTabPanel(int tab) const {
+    return isTab(tab) && !isInventoryTab(tab) ? tabs_.Page(tab) : nullptr;
+}
+
+CharacterInventoryPanel* CharacterTabMenuPanel::GetInventoryPanel() const {
+    return dynamic_cast<CharacterInventoryPanel*>(tabs_.Page(TAB_EQUIPMENT));
+}
 
 void CharacterTabMenuPanel::ShowPanel() {
     if (!IsBuilt() || isVisible()) return;
@@ -245,75 +210,36 @@ void CharacterTabMenuPanel::ShowPanel() {
 }
 
 void CharacterTabMenuPanel::ChangeTabMenu(int tab) {
-    if (!IsBuilt() || !isTab(tab)) return;
-    if (isTab(currentTab_)) {
-        TabButtonRecord* current = tabButtons_[currentTab_];
-        if (current && current->button && current->button->runningActionCount() > 0) return;
-        if (tab == currentTab_) {
-            if (isInventoryTab(tab)) {
-                initInventoryPanel();
-                if (PanelBase* inventory = inventoryPanel_) inventory->ShowPanel();
-            } else if (tabPanels_[tab]) {
-                tabPanels_[tab]->ShowPanel();
-            }
-            return;
-        }
-        if (current && current->button) current->button->runAction(eng::MoveBy::create(kSlideSeconds, {-kSlide, 0}));
-        if (tabPanels_[currentTab_]) tabPanels_[currentTab_]->HidePanel(false);
-    }
-    currentTab_ = tabToOpen_ = tab;
-    if (TabButtonRecord* chosen = tabButtons_[tab]; chosen && chosen->button)
-        chosen->button->runAction(eng::MoveBy::create(kSlideSeconds, {kSlide, 0}));
-    if (isInventoryTab(tab)) {
-        initInventoryPanel();
-        if (PanelBase* inventory = inventoryPanel_) inventory->ShowPanel();
-    } else {
-        if (PanelBase* inventory = inventoryPanel_) inventory->HidePanel(false);
-        initTabPanel(tab);
-        if (tabPanels_[tab]) tabPanels_[tab]->ShowPanel();
-    }
+    if (!IsBuilt() || !isTab(tab) || !tabs_.Select(tab)) return;
+    tabToOpen_ = tab;
     updateCurrencyFrame();
     updateRightInnerBg();
-}
-
-void CharacterTabMenuPanel::initTabPanel(int tab) {
-    CharacterChild kind;
-    if (!childOfTab(tab, kind) || tabPanels_[tab]) return;
-    tabPanels_[tab] = MakeCharacterChild(kind, this, this, rootNode);
-}
-
-void CharacterTabMenuPanel::initInventoryPanel() {
-    if (inventoryPanel_) return;
-    inventoryPanel_ = makeOnRoot<CharacterInventoryPanel>(
-        this, rootNode, [this](CharacterInventoryPanel* inventory) { inventory->SetTabMenuPanel(this); });
 }
 
 void CharacterTabMenuPanel::SetCharacterEquipmentVisible(bool visible) {
     if (!equipmentPanel_) {
         // A doll never made is hidden already.
-        if (!visible || !(equipmentPanel_ = makeOnRoot<CharacterEquipmentPanel>(this, rootNode))) return;
+        if (!visible || !rootNode || !(equipmentPanel_ = eng::create<CharacterEquipmentPanel>())) return;
+        equipmentPanel_->Init(rootNode);
+        addChildPanel(equipmentPanel_);
     }
     if (visible) equipmentPanel_->ShowPanel();
     else equipmentPanel_->HidePanel(false);
 }
 
 void CharacterTabMenuPanel::UpdateUi(float dt) {
-    if (tabPanels_[TAB_STATUS]) tabPanels_[TAB_STATUS]->UpdateUi(dt);
+    if (PanelBase* status = tabs_.Page(TAB_STATUS)) status->UpdateUi(dt);
     updateNotification();
 }
 
 void CharacterTabMenuPanel::updateNotification() {
     const World* world = HudWorld();
-    for (int i = 0; i < kTabCount; ++i) {
-        const TabButtonRecord* record = tabButtons_[i];
-        if (!record || !record->badge) continue;
-        const bool shown = kTabBadges[i] != 0 && world && world->GetNotificationCount(kTabBadges[i]) > 0;
-        if (record->badge->isVisible() != shown) record->badge->setVisible(shown);
-    }
+    for (int i = 0; i < kTabCount; ++i)
+        tabs_.ShowMark(i, kTabBadges[i] != 0 && world && world->GetNotificationCount(kTabBadges[i]) > 0);
 }
 
 void CharacterTabMenuPanel::updateCurrencyFrame() {
-    switch (currentTab_) {
+    switch (GetCurrentTab()) {
         case TAB_STATUS: SetWorldCurrencyFrame(CurrencyFrame::CharacterStatus); break;
         case TAB_ENHANCEMENT: SetWorldCurrencyFrame(CurrencyFrame::CharacterEnhancement); break;
         default: SetWorldCurrencyFrame(CurrencyFrame::Lobby); break;
@@ -322,15 +248,15 @@ void CharacterTabMenuPanel::updateCurrencyFrame() {
 
 void CharacterTabMenuPanel::updateRightInnerBg() {
     if (!rightInnerBg_) return;
-    const bool status = currentTab_ == TAB_STATUS;
+    const bool status = GetCurrentTab() == TAB_STATUS;
     rightInnerBg_->setContentSize(eng::Size(582, status ? 550 : 474));
     rightInnerBg_->setPosition(
         eng::Vec2(0.5f * RightFrameSize.width, (status ? 0.49f : 0.555f) * RightFrameSize.height));
 }
 
 void CharacterTabMenuPanel::onClose() {
-    if (PanelBase* inventory = inventoryPanel_) inventory->HidePanel(false);
-    if (tabPanels_[TAB_SKIN]) tabPanels_[TAB_SKIN]->HidePanel(false);
+    if (PanelBase* inventory = GetInventoryPanel()) inventory->HidePanel(false);
+    if (PanelBase* skin = tabs_.Page(TAB_SKIN)) skin->HidePanel(false);
     SetCharacterEquipmentVisible(false);
     StoredData* stored = CurrentStoredData();
     if (stored && stored->IsTutorialDone(kTutorialStatusUpgrade) && !stored->IsTutorialDone(kTutorialCharacterTabButton))
@@ -340,16 +266,69 @@ void CharacterTabMenuPanel::onClose() {
     HidePanel(false);
 }
 
-void CharacterTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    for (const Forward& f : kForwards) {
-        if (f.id != packet->type()) continue;
-        if (f.receivers & kCostume) hand(tabPanels_[TAB_SKIN], packet);
-        if (f.receivers & kStatus) hand(tabPanels_[TAB_STATUS], packet);
-        if (f.receivers & kInventory) hand(inventoryPanel_, packet);
-        if (f.receivers & kDoll) hand(equipmentPanel_, packet);
-        if (f.receivers & kStamp) hand(tabPanels_[TAB_STAMP], packet);
-        if (f.receivers & kSkill) hand(tabPanels_[TAB_SKILL], packet);
-        return;
-    }
+using panel_steps::Asked;
+
+// Handed by the HUD; each goes on to the pages (and the doll) that exist.
+const PanelHear<CharacterTabMenuPanel> CharacterTabMenuPanel::kHears[] = {
+    {Asked(G::CreateUserNameRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ChangeEquipmentRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::SellEquipmentListRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::EnhanceEquipmentRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::BattleParameterSyncNotify), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::EquipmentListNotify), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ItemListNotify), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::SellGroceryRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ChangeLockStateRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ChangeEquipmentOptionRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ReincarnationRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::DisassembleEquipmentListRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::TransformEquipmentRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::StrengthenSoulRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::EnhancementBonusNotify), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::ChangeEquipmentDeckRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::UpgradeTranscendRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::EquipmentComposeRes), &CharacterTabMenuPanel::onGrowth},
+    {Asked(G::LevelUpNotify), &CharacterTabMenuPanel::onLevelUp},
+    {Asked(G::ChangeCostumeRes), &CharacterTabMenuPanel::onCostumeChanged},
+    {Asked(G::SkillListNotify), &CharacterTabMenuPanel::toSkillTab},
+    {Asked(G::UpgradeSkillRes), &CharacterTabMenuPanel::toSkillTab},
+    {Asked(G::ChangeActionSkillRes), &CharacterTabMenuPanel::toSkillTab},
+    {Asked(G::ChangeActionSkillDeckRes), &CharacterTabMenuPanel::toSkillTab},
+    {Asked(G::EquipmentGuideListNotify), &CharacterTabMenuPanel::toInventory},
+    {Asked(G::WarehouseEquipmentRes), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::AutoEnhancementEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::EnhancementEffectDoneEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::TranscendEnhancementEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::TranscendPanelUpdatedEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::ComposeEnhancementEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::WarehouseEquipmentEvent), &CharacterTabMenuPanel::toInventory},
+    {Asked(C::AutoStatSavedEvent), &CharacterTabMenuPanel::toStatusTab},
+    {Asked(C::ReincarnationPanelOpenEvent), &CharacterTabMenuPanel::toStatusTab},
+};
+
+PanelHearsSpan CharacterTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
+
+// The doll hears between the inventory and the stamp tab, not in tab order.
+void CharacterTabMenuPanel::onGrowth(const PacketBase& packet) {
+    hand(tabs_.Page(TAB_STATUS), packet);
+    hand(tabs_.Page(TAB_EQUIPMENT), packet);
+    hand(equipmentPanel_, packet);
+    hand(tabs_.Page(TAB_STAMP), packet);
 }
+
+void CharacterTabMenuPanel::onLevelUp(const PacketBase& packet) {
+    hand(tabs_.Page(TAB_STATUS), packet);
+    hand(tabs_.Page(TAB_STAMP), packet);
+}
+
+// The costume tab before the doll.
+void CharacterTabMenuPanel::onCostumeChanged(const PacketBase& packet) {
+    hand(tabs_.Page(TAB_SKIN), packet);
+    hand(equipmentPanel_, packet);
+}
+
+void CharacterTabMenuPanel::toSkillTab(const PacketBase& packet) { hand(tabs_.Page(TAB_SKILL), packet); }
+
+void CharacterTabMenuPanel::toInventory(const PacketBase& packet) { hand(tabs_.Page(TAB_EQUIPMENT), packet); }
+
+void CharacterTabMenuPanel::toStatusTab(const PacketBase& packet) { hand(tabs_.Page(TAB_STATUS), packet); }

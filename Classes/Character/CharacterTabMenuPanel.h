@@ -5,14 +5,15 @@
 // scene; the HUD root makes it on first need, updates it every frame in the
 // lobby (its badges follow the player even while it is hidden) and hands it
 // the player's messages, which it passes on to the tab panels that exist.
-// Its nodes: "close", the tab buttons "tab0" to "tab6", their badges
-// "badge0" to "badge6", "rightInnerBg".
+// Its nodes: "close", the tab buttons "tab0" to "tab6" with their icons
+// "tabIcon<i>", names "tabCaption<i>" and badges "mark<i>", "rightInnerBg".
 #pragma once
 
 #include <cstdint>
 
 #include "Classes/Character/CharacterFrames.h"
 #include "Classes/Hud/HudDisplay.h"
+#include "Classes/Panels/PanelShapes.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 class CharacterEquipmentPanel;
@@ -58,8 +59,8 @@ public:
     void ShowPanel() override;
     // Every frame in the lobby, shown or not: the status tab, then the badges.
     void UpdateUi(float dt) override;
-    // On to the tab panels that hear the message and exist.
-    void ProcessPacket(const PacketBase* packet) override;
+    // What it hears goes on to the tab panels that hear it and exist.
+    PANEL_HEARS(CharacterTabMenuPanel)
     // Changes the open tab (0-6); dropped while the open tab's button still
     // slides.
     virtual void ChangeTabMenu(int tab);
@@ -69,11 +70,11 @@ public:
     void SetTabToOpen(int tab) { tabToOpen_ = tab; }
     int GetTabToOpen() const { return tabToOpen_; }
     // -1 until first shown.
-    int GetCurrentTab() const { return currentTab_; }
+    int GetCurrentTab() const { return tabs_.Current(); }
 
     // Null until first made.
     PanelBase* GetTabPanel(int tab) const;
-    CharacterInventoryPanel* GetInventoryPanel() const { return inventoryPanel_; }
+    CharacterInventoryPanel* GetInventoryPanel() const;
     CharacterEquipmentPanel* GetEquipmentPanel() const { return equipmentPanel_; }
     const TabButtonRecord* GetTabButton(int tab) const;
 
@@ -82,19 +83,23 @@ private:
     static bool isTab(int tab) { return tab >= 0 && tab < kTabCount; }
     static bool isInventoryTab(int tab) { return tab >= TAB_EQUIPMENT && tab <= TAB_ENCHANT; }
 
-    void initTabPanel(int tab);
-    void initInventoryPanel();
     void updateNotification();
     void updateCurrencyFrame();
     void updateRightInnerBg();
     void onClose();
+    // What it hands on, and to whom.
+    void onGrowth(const PacketBase& packet);
+    void onLevelUp(const PacketBase& packet);
+    void onCostumeChanged(const PacketBase& packet);
+    void toSkillTab(const PacketBase& packet);
+    void toInventory(const PacketBase& packet);
+    void toStatusTab(const PacketBase& packet);
 
     int tabToOpen_ = -1;
-    int currentTab_ = -1;
     TabButtonRecord* tabButtons_[kTabCount] = {};
-    // Indices 0 status, 4 skill, 5 skin, 6 stamp; 1-3 stay empty.
-    PanelBase* tabPanels_[kTabCount] = {};
-    CharacterInventoryPanel* inventoryPanel_ = nullptr;
+    // The pages: status, skill, skin and stamp, and the inventory the
+    // equipment tab makes and the enhancement and enchant tabs share.
+    TabWindow tabs_;
     CharacterEquipmentPanel* equipmentPanel_ = nullptr;
     eng::Node* rightFrame_ = nullptr;
     eng::Node* rightInnerBg_ = nullptr;

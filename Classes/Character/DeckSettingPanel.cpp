@@ -58,9 +58,6 @@ User* deckPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : 
 std::string nodeName(int t, const char* what, int j = -1) {
     return std::string(kRows[t].prefix) + what + (j < 0 ? "" : std::to_string(j));
 }
-void showNode(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
 
 }  // namespace deck_setting
 
@@ -115,6 +112,10 @@ void DeckSettingPanel::Init(eng::Node* parent) {
 
 void DeckSettingPanel::buildRow(int t) {
     using namespace deck_setting;
+    auto r = std::make_unique<DeckSettingRow>();
+    r->deckType = t;
+    const DeckSettingRow& v = *r;
+    const int buttons = DeckButtonsOf(t);
     std::vector<NodeRow> nodes;
     const int layout = AddRow(nodes, LayoutRow("public_box1.png", Points(1035, 160), {0, 0}, 0)
                                          .Tweak([](eng::Node* box) {
@@ -125,40 +126,38 @@ void DeckSettingPanel::buildRow(int t) {
     const int plate = AddRow(nodes, NineSliceRow("user_windowstat.png", Points(160, 60), {0.11f, 0.5f}, kWidgetZ)
                                         .Under(layout));
     AddRow(nodes, LabelRow("", 22, {0.5f, 0.5f}, kWidgetZ).Under(plate).Anchor(0.5f, 0.5f).Outline()
-                      .Name(deck_setting::nodeName(t, "Title")));
+                      .Name(deck_setting::nodeName(t, "Title")).Text([&v] { return v.title; }));
     for (int j = 0; j < kMaxButtons; ++j) {
+        const SlotView& slot = v.slots[size_t(j)];
         const int button = AddRow(nodes, ButtonRow("public_window02.png", {0.22f + 0.05f * float(j), 0.8f}, kWidgetZ,
                                                    [this, t](eng::ui::Button* b) { onDeckButton(t, b->tag()); })
                                              .Under(layout).Pressed("public_window01sub.png")
                                              .Disabled("public_window01sub.png").Size(Points(35, 35)).Anchor(0, 0.5f)
-                                             .Sound(Click::Popup).Hidden().Tag(j).Name(deck_setting::nodeName(t, "Deck", j)));
+                                             .Sound(Click::Popup).Hidden().Tag(j).Name(deck_setting::nodeName(t, "Deck", j))
+                                             .Shown([&v, j, buttons] { return v.refreshed && j < buttons; }));
         AddRow(nodes, LabelRow(TextFormat::Format("%d", j + 1), 20, {0.5f, 0.54f}, kWidgetZ).Under(button)
                           .Anchor(0.5f, 0.5f).Outline());
         AddRow(nodes, SpriteRow("deck_select.png", {0.5f, 0.45f}, kWidgetZ).Under(button).Hidden()
-                          .Name(deck_setting::nodeName(t, "Mark", j)));
+                          .Name(deck_setting::nodeName(t, "Mark", j)).Shown([&v, j] { return v.current == j; }));
         const float x = 0.22f + 0.09f * float(j);
         AddRow(nodes, NineSliceRow("public_equipbox2.png", Points(95, 95), {x, 0.35f}, kWidgetZ).Under(layout)
-                          .Anchor(0, 0.5f).Hidden().Name(deck_setting::nodeName(t, "Box", j)));
+                          .Anchor(0, 0.5f).Hidden().Name(deck_setting::nodeName(t, "Box", j))
+                          .Shown([&slot] { return slot.box; }));
         const int frame = AddRow(nodes, NineSliceRow("public_equipbox1.png", Points(95, 95), {x, 0.35f}, kWidgetZ)
-                                            .Under(layout).Anchor(0, 0.5f).Hidden().Name(deck_setting::nodeName(t, "Frame", j)));
+                                            .Under(layout).Anchor(0, 0.5f).Hidden().Name(deck_setting::nodeName(t, "Frame", j))
+                                            .Shown([&slot] { return slot.frame; }));
         AddRow(nodes, SpriteRow("weapon_hammer_kerberos.png", {0.5f, 0.5f}, kWidgetZ).Under(frame).Scale(0.7f)
-                          .Name(deck_setting::nodeName(t, "Icon", j)));
+                          .Name(deck_setting::nodeName(t, "Icon", j)).Shown([&slot] { return slot.icon; })
+                          .Image([&slot] { return slot.picture; }));
         AddRow(nodes, SpriteRow("icon_exit.png", {0.5f, 0.5f}, kWidgetZ).Under(frame).Scale(1.3f).Hidden()
-                          .Name(deck_setting::nodeName(t, "Mismatch", j)));
+                          .Name(deck_setting::nodeName(t, "Mismatch", j)).Shown([&slot] { return slot.mismatch; }));
     }
+    // Bound to the row's state: a row not built binds nothing.
     BuiltNodes n = BuildNodes(listView, nodes, this);
-    auto r = std::make_unique<DeckSettingRow>();
-    r->deckType = t;
     r->layout = n.Get<eng::ui::Widget>(deck_setting::nodeName(t, "Row"));
-    r->titlePlate = n[size_t(plate)];
-    r->titleLabel = n.Get<eng::Label>(deck_setting::nodeName(t, "Title"));
     for (int j = 0; j < kMaxButtons; ++j) {
         r->deckButtons[size_t(j)] = n.Get<eng::ui::Button>(deck_setting::nodeName(t, "Deck", j));
-        r->deckMarks[size_t(j)] = n.Get(deck_setting::nodeName(t, "Mark", j));
-        r->slotBoxes[size_t(j)] = n.Get(deck_setting::nodeName(t, "Box", j));
         r->slotFrames[size_t(j)] = n.Get<eng::NineSliceSprite>(deck_setting::nodeName(t, "Frame", j));
-        r->slotIcons[size_t(j)] = n.Get<eng::Sprite>(deck_setting::nodeName(t, "Icon", j));
-        r->mismatchMarks[size_t(j)] = n.Get(deck_setting::nodeName(t, "Mismatch", j));
     }
     if (!r->layout) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,deck row not built, type:%d", LOG_SRC, t);
@@ -175,6 +174,7 @@ void DeckSettingPanel::UpdateUi(float) {
     updateEquipmentList();
     updatePotionList();
     updateActionSkillList();
+    Refresh();
 }
 
 void DeckSettingPanel::updateItemList(int deckType) {
@@ -187,17 +187,27 @@ void DeckSettingPanel::updateItemList(int deckType) {
         case DECK_ACTION_SKILL: updateActionSkillList(); break;
         default: break;
     }
+    Refresh();
 }
 
-void DeckSettingPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !window) return;
-    switch (packet->type()) {
-        case GameMessage::ChangePotionDeckRes: updateItemList(DECK_POTION); break;
-        case GameMessage::ChangeEquipmentDeckRes: updateItemList(DECK_EQUIPMENT); break;
-        case GameMessage::ChangeActionSkillDeckRes: updateItemList(DECK_ACTION_SKILL); break;
-        default: break;
-    }
-}
+using panel_steps::ByController;
+using panel_steps::ByHud;
+using panel_steps::kOnceBuilt;
+
+// Each answer redraws its row, also while hidden.
+const PanelHear<DeckSettingPanel> DeckSettingPanel::kHears[] = {
+    {ByController(GameMessage::ChangePotionDeckRes), &DeckSettingPanel::onPotionDeck, kOnceBuilt},
+    {ByHud(GameMessage::ChangeEquipmentDeckRes), &DeckSettingPanel::onEquipmentDeck, kOnceBuilt},
+    {ByHud(GameMessage::ChangeActionSkillDeckRes), &DeckSettingPanel::onSkillDeck, kOnceBuilt},
+};
+
+PanelHearsSpan DeckSettingPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void DeckSettingPanel::onPotionDeck(const PacketBase&) { updateItemList(DECK_POTION); }
+
+void DeckSettingPanel::onEquipmentDeck(const PacketBase&) { updateItemList(DECK_EQUIPMENT); }
+
+void DeckSettingPanel::onSkillDeck(const PacketBase&) { updateItemList(DECK_ACTION_SKILL); }
 
 DeckSettingPanel::DeckSettingRow* DeckSettingPanel::row(int deckType) const {
     for (const auto& r : rows)
@@ -210,22 +220,13 @@ DeckSettingPanel::DeckSettingRow* DeckSettingPanel::refreshRow(int deckType, int
     DeckSettingRow* r = row(deckType);
     if (!r) return nullptr;
     const int buttons = DeckButtonsOf(deckType);
-    for (int j = 0; j < buttons; ++j) {
-        if (eng::ui::Button* b = r->deckButtons[size_t(j)]) {
-            b->setVisible(true);
-            b->setEnabled(true);
-        }
-        deck_setting::showNode(r->deckMarks[size_t(j)], false);
-    }
+    r->refreshed = true;
     // A deck the record names outside the buttons marks none.
-    if (current >= 0 && current < buttons) {
-        if (eng::ui::Button* b = r->deckButtons[size_t(current)]) b->setEnabled(false);
-        deck_setting::showNode(r->deckMarks[size_t(current)], true);
-    }
-    for (int j = 0; j < SlotsOf(deckType); ++j) deck_setting::showNode(r->slotBoxes[size_t(j)], true);
-    if (r->titleLabel)
-        r->titleLabel->setText(
-            TextFormat::Format("%s", TextManager::GetInstance()->GetTextData(kRows[deckType].titleAlias)));
+    r->current = current >= 0 && current < buttons ? current : -1;
+    for (int j = 0; j < buttons; ++j)
+        if (eng::ui::Button* b = r->deckButtons[size_t(j)]) b->setEnabled(j != r->current);
+    for (int j = 0; j < SlotsOf(deckType); ++j) r->slots[size_t(j)].box = true;
+    r->title = TextFormat::Format("%s", TextManager::GetInstance()->GetTextData(kRows[deckType].titleAlias));
     return r;
 }
 
@@ -236,10 +237,7 @@ void DeckSettingPanel::updateEquipmentList() {
     equipmentDeckIndex = u->GetRecord().equipmentDeck();
     DeckSettingRow* r = refreshRow(DECK_EQUIPMENT, equipmentDeckIndex);
     if (!r) return;
-    for (int j = 0; j < kMaxButtons; ++j) {
-        deck_setting::showNode(r->slotFrames[size_t(j)], false);
-        deck_setting::showNode(r->slotIcons[size_t(j)], false);
-    }
+    for (SlotView& slot : r->slots) slot.frame = slot.icon = false;
     const EquipmentManager* gear = u->GetEquipmentManager();
     const CommonData* data = deck_setting::deckTables();
     if (!gear || !data) return;
@@ -259,12 +257,9 @@ void DeckSettingPanel::updateEquipmentList() {
             else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,accessory data is null, dataId:%d", LOG_SRC, int(id));
         }
         if (!icon) continue;
-        const size_t slot = size_t(t - EQUIPMENT_TYPE_WEAPON);
-        if (eng::Sprite* s = r->slotIcons[slot]) {
-            s->setFrame(*icon);
-            s->setVisible(true);
-        }
-        deck_setting::showNode(r->slotFrames[slot], true);
+        SlotView& slot = r->slots[size_t(t - EQUIPMENT_TYPE_WEAPON)];
+        slot.picture = *icon;
+        slot.icon = slot.frame = true;
     }
 }
 
@@ -280,9 +275,9 @@ void DeckSettingPanel::updatePotionList() {
     const PotionSlotProperty deck = potions->GetDeck(potions->GetCurrentDeck());
     for (int i = 0; i < PotionSlotProperty::kSlots; ++i) {
         const PotionSlotInfo slot = deck.slot(i);
+        SlotView& view = r->slots[size_t(i)];
         if (slot.potionId() < 1 || slot.count() < 1) {
-            deck_setting::showNode(r->slotIcons[size_t(i)], false);
-            deck_setting::showNode(r->slotFrames[size_t(i)], false);
+            view.icon = view.frame = false;
             continue;
         }
         const PotionData* potion = GetPotionData(*data, slot.potionId());
@@ -291,11 +286,8 @@ void DeckSettingPanel::updatePotionList() {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, dataId:%d", LOG_SRC, int(slot.potionId()));
             return;
         }
-        if (eng::Sprite* s = r->slotIcons[size_t(i)]) {
-            s->setFrame(potion->iconImg);
-            s->setVisible(true);
-        }
-        deck_setting::showNode(r->slotFrames[size_t(i)], true);
+        view.picture = potion->iconImg;
+        view.icon = view.frame = true;
     }
 }
 
@@ -307,18 +299,18 @@ void DeckSettingPanel::updateActionSkillList() {
     DeckSettingRow* r = refreshRow(DECK_ACTION_SKILL, skillDeckIndex);
     if (!r) return;
     for (int j = 0; j < DeckButtonsOf(DECK_ACTION_SKILL); ++j) {
-        deck_setting::showNode(r->slotIcons[size_t(j)], false);
-        deck_setting::showNode(r->mismatchMarks[size_t(j)], false);
+        SlotView& slot = r->slots[size_t(j)];
+        slot.icon = slot.mismatch = false;
     }
     const ActionSkillSlot* decks = u->GetActionSkillSlot();
     const CommonData* data = deck_setting::deckTables();
     if (!decks || !data) return;
     for (int i = 0; i < SlotsOf(DECK_ACTION_SKILL); ++i) {
         eng::NineSliceSprite* frame = r->slotFrames[size_t(i)];
+        SlotView& view = r->slots[size_t(i)];
         const int16_t id = decks->GetSkill(i);
         if (id < 1) {
-            deck_setting::showNode(frame, false);
-            deck_setting::showNode(r->mismatchMarks[size_t(i)], false);
+            view.frame = view.mismatch = false;
             continue;
         }
         const SkillData* skill = GetSkillData(*data, id);
@@ -326,12 +318,13 @@ void DeckSettingPanel::updateActionSkillList() {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid skill data, dataId:%d", LOG_SRC, int(id));
             return;
         }
+        // The frame itself shows the icon: a nine-slice no row's picture fills.
         if (frame) {
             frame->setFrame(skill->iconImg);
             frame->setContentSize(eng::Size(kSkillIconSide, kSkillIconSide));
-            frame->setVisible(true);
         }
-        deck_setting::showNode(r->mismatchMarks[size_t(i)], !isSkillRangeMatch(skill->weaponRange, skill->weaponType));
+        view.frame = true;
+        view.mismatch = !isSkillRangeMatch(skill->weaponRange, skill->weaponType);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
@@ -23,18 +24,23 @@ public:
     static constexpr int kDeckTypeCount = 3;
     static constexpr int kMaxButtons = 8;
 
-    // One row's widgets; not owned (the engine's tree holds them).
+    // What one slot of a row shows.
+    struct SlotView {
+        bool box = false, frame = false, icon = true, mismatch = false;
+        std::string picture = "weapon_hammer_kerberos.png";
+    };
+    // One row: what it shows, filled by its refresh and laid on its nodes by
+    // their rows, and the widgets no row fills (not owned: the engine's tree
+    // holds them).
     struct DeckSettingRow {
         eng::ui::Widget* layout = nullptr;
-        eng::Node* titlePlate = nullptr;
-        eng::Label* titleLabel = nullptr;
         std::array<eng::ui::Button*, kMaxButtons> deckButtons{};
-        std::array<eng::Node*, kMaxButtons> deckMarks{};
-        std::array<eng::Node*, kMaxButtons> slotBoxes{};
         std::array<eng::NineSliceSprite*, kMaxButtons> slotFrames{};
-        std::array<eng::Sprite*, kMaxButtons> slotIcons{};
-        std::array<eng::Node*, kMaxButtons> mismatchMarks{};
         int deckType = 0;
+        bool refreshed = false;  // its deck buttons show
+        int8_t current = -1;     // the marked deck
+        std::string title;
+        std::array<SlotView, kMaxButtons> slots{};
     };
 
     DeckSettingPanel();
@@ -44,7 +50,7 @@ public:
     void ShowPanel() override;
     // Every row from the player's models (the argument is not read).
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(DeckSettingPanel)
 
     // The equipment row redraws the skill row too: its mismatch marks
     // follow the worn weapon.
@@ -60,6 +66,10 @@ public:
     int8_t DeckIndex(int deckType) const;
 
 private:
+    // What it hears.
+    void onPotionDeck(const PacketBase& packet);
+    void onEquipmentDeck(const PacketBase& packet);
+    void onSkillDeck(const PacketBase& packet);
     void buildRow(int deckType);
     DeckSettingRow* row(int deckType) const;
     // The common part of a row's refresh; null without the row.

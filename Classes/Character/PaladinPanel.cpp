@@ -70,13 +70,6 @@ std::string effectText(int16_t skillId, int16_t level) {
     return effect;
 }
 
-void setText(eng::Label* label, const std::string& t) {
-    if (label) label->setText(t);
-}
-void setColour(eng::Label* label, const eng::Color4B& c) {
-    if (label) label->setTextColor(c);
-}
-
 // A paladin skill's row; a missing one is logged.
 const SkillData* skillRow(int16_t skillId) {
     const CommonData* data = commonTables();
@@ -120,8 +113,8 @@ void PaladinPanel::Init(eng::Node* parent) {
             .Outline().Name("description"),
         LabelRow("PALADIN_ENHANCE_DESC_3", 20, {0.5f, 0.05f}, kWidgetZ).Under(kInner).Alias().Anchor(0.5f, 0.5f)
             .Outline(kBrown, 1).Name("description2"),
-        LabelRow("Total Level: 99", 23, {0.02f, 0.94f}, kWidgetZ).Under(kInner).Anchor(0, 0.5f).Outline()
-            .Keep(totalLevel_).Name("totalLevel"),
+        LabelRow("", 23, {0.02f, 0.94f}, kWidgetZ).Under(kInner).Anchor(0, 0.5f).Outline()
+            .Name("totalLevel").Text([this] { return cost_.total; }),
         ButtonRow("button_help.png", {0.95f, 0.45f}, kWidgetZ, [](eng::ui::Button*) {
             ShowHelp("paladin_skill", 0.87f, 0, 0);
         }).Under(kTitleBar).Sound(Click::Popup).Name("help"),
@@ -131,10 +124,10 @@ void PaladinPanel::Init(eng::Node* parent) {
             .Outline().Name("upgradeLabel"),
         NineSliceRow("pvp_titlesub.png", Points(160, 40), {0.95f, 0.5f}, 0).Under(kUpgrade).Anchor(1, 0.5f)
             .Name("costPlate"),
-        SpriteRow("soul_stone.png", {0.12f, 0.5f}, kWidgetZ).Under(kPlate).Scale(0.55f).Keep(costIcon_)
-            .Name("costIcon"),
-        LabelRow("999", 23, {0.93f, 0.5f}, kWidgetZ).Under(kPlate).Anchor(1, 0.5f).Outline().Keep(costAmount_)
-            .Name("costAmount"),
+        SpriteRow("soul_stone.png", {0.12f, 0.5f}, kWidgetZ).Under(kPlate).Scale(0.55f).Name("costIcon")
+            .Image([this] { return cost_.icon; }),
+        LabelRow("", 23, {0.93f, 0.5f}, kWidgetZ).Under(kPlate).Anchor(1, 0.5f).Outline().Name("costAmount")
+            .Text([this] { return cost_.amount; }),
     }, this);
     rootNode = n[kRoot];
     window_ = n[kWindow];
@@ -160,48 +153,45 @@ void PaladinPanel::buildSlots(eng::Node* inner) {
         iconRows[size_t(i)] = AddRow(rows, ButtonRow(icon, kPlaces[i], kWidgetZ, [this](eng::ui::Button* b) {
                                                showPaladinSkill(b->tag());
                                            }).Tag(i).Keep(slot.icon).Name("icon" + s));
-        AddRow(rows, LabelRow("Lv.0", 22, {0.1f, 0.31f}, kWidgetZ).Under(iconRows[size_t(i)]).Anchor(0, 0.5f)
-                         .Outline().Keep(slot.iconLevel).Name("iconLevel" + s));
+        AddRow(rows, LabelRow("", 22, {0.1f, 0.31f}, kWidgetZ).Under(iconRows[size_t(i)]).Anchor(0, 0.5f)
+                         .Outline().Keep(slot.iconLevel).Name("iconLevel" + s).Text([&slot] { return slot.level; }));
     }
     for (int i = 0; i < kSkillCount; ++i) {
         PaladinSkillSlot& slot = slots_[size_t(i)];
         const SkillData* row = skills[size_t(i)];
         const std::string s = std::to_string(i);
         const int popup = AddRow(rows, ButtonRow("transparent_10x10.png", {kPlaces[i].x, kPlaces[i].y - kPopupDrop},
-                                                 kWidgetZ, [this](eng::ui::Button* b) {
-                                                     if (valid(b->tag()) && slots_[size_t(b->tag())].popup)
-                                                         slots_[size_t(b->tag())].popup->setVisible(false);
-                                                 })
-                                           .Size(Points(350, 370)).Tag(i).Hidden().Keep(slot.popup)
-                                           .Name("popup" + s));
+                                                 kWidgetZ, [this](eng::ui::Button*) { hideAllPaladinSkillPopup(); })
+                                           .Size(Points(350, 370)).Tag(i).Hidden().Name("popup" + s)
+                                           .Shown([this, i] { return openPopup_ == i; }));
         AddRow(rows, NineSliceRow("mask_bg.png", Points(350, 368), {0.5f, 0.5f}, 0).Under(popup)
                          .Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(400, 368))));
         AddRow(rows, NineSliceRow("minigame_edge.png", Points(357, 375), {0.5f, 0.5f}, 0).Under(popup)
                          .Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(407, 375))));
         AddRow(rows, NineSliceRow("whiteline.png", Points(156, 3), {0.5f, 0.845f}, kWidgetZ).Under(popup)
-                         .Anchor(0.5f, 0).Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(230, 3)))
-                         .Keep(slot.popupLine));
-        AddRow(rows, LabelRow(row ? row->nameAlias : "", 27, {0.5f, 0.91f}, kWidgetZ).Under(popup).Alias()
-                         .Anchor(0.5f, 0.5f).Outline(eng::Color4B::BLACK, 2)
-                         .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)).Keep(slot.name)
+                         .Anchor(0.5f, 0).Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(230, 3))));
+        // A skill the table lacks is named by its id, so its pop-up still says which one it is.
+        std::string name = row ? text(row->nameAlias) : std::string();
+        if (name.empty()) name = std::to_string(slot.skillId);
+        AddRow(rows, LabelRow(name, 27, {0.5f, 0.91f}, kWidgetZ).Under(popup).Anchor(0.5f, 0.5f)
+                         .Outline(eng::Color4B::BLACK, 2).Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20))
                          .Name("popupName" + s));
         AddRow(rows, SpriteRow(row ? row->iconImg : kMissingIcon, {0.5f, 0.7f}, kWidgetZ).Under(popup).Scale(0.6f)
-                         .Keep(slot.popupIcon).Name("popupIcon" + s));
-        AddRow(rows, LabelRow("Lv.0", 27, {0.5f, 0.52f}, kWidgetZ).Under(popup).Anchor(0.5f, 0.5f)
-                         .Outline(eng::Color4B::BLACK, 2).Keep(slot.popupLevel).Name("popupLevel" + s));
-        AddRow(rows, LabelRow("attack +1", 24, {0.5f, 0.36f}, kWidgetZ).Under(popup).Anchor(0.5f, 0.5f)
+                         .Name("popupIcon" + s));
+        AddRow(rows, LabelRow("", 27, {0.5f, 0.52f}, kWidgetZ).Under(popup).Anchor(0.5f, 0.5f)
+                         .Outline(eng::Color4B::BLACK, 2).Keep(slot.popupLevel).Name("popupLevel" + s)
+                         .Text([&slot] { return slot.level; }));
+        AddRow(rows, LabelRow("", 24, {0.5f, 0.36f}, kWidgetZ).Under(popup).Anchor(0.5f, 0.5f)
                          .Align(eng::TextHAlignment::CENTER).Outline(eng::Color4B::BLACK, 2)
-                         .Keep(slot.currentEffect).Name("currentEffect" + s));
+                         .Name("currentEffect" + s).Text([&slot] { return slot.current; }));
         AddRow(rows, SpriteRow("icon_arrow4.png", {0.5f, 0.24f}, kWidgetZ).Under(popup)
                          .Tweak([](eng::Node* arrow) { arrow->setRotation(90); }));
-        AddRow(rows, LabelRow("attack +2", 24, {0.5f, 0.13f}, kWidgetZ).Under(popup).Anchor(0.5f, 0.5f)
+        AddRow(rows, LabelRow("", 24, {0.5f, 0.13f}, kWidgetZ).Under(popup).Anchor(0.5f, 0.5f)
                          .Align(eng::TextHAlignment::CENTER).Color(eng::Color3B::GRAY)
-                         .Outline(eng::Color4B::BLACK, 2).Keep(slot.nextEffect).Name("nextEffect" + s));
+                         .Outline(eng::Color4B::BLACK, 2).Name("nextEffect" + s).Text([&slot] { return slot.next; }));
     }
     BuildNodes(inner, rows, this);
-    // A skill the table lacks is named by its id, so its pop-up still says which one it is.
-    for (PaladinSkillSlot& slot : slots_)
-        if (slot.name && slot.name->text().empty()) slot.name->setText(std::to_string(slot.skillId));
+    Refresh();
 }
 
 void PaladinPanel::ShowPanel() { ShowEmbedded(); }
@@ -213,25 +203,31 @@ void PaladinPanel::UpdateUi(float) {
 }
 
 void PaladinPanel::hideAllPaladinSkillPopup() {
-    for (PaladinSkillSlot& slot : slots_)
-        if (slot.popup) slot.popup->setVisible(false);
+    openPopup_ = -1;
+    Refresh();
 }
 
 void PaladinPanel::showPaladinSkill(int index) {
-    hideAllPaladinSkillPopup();
-    if (valid(index) && slots_[size_t(index)].popup) slots_[size_t(index)].popup->setVisible(true);
+    openPopup_ = valid(index) ? index : -1;
+    Refresh();
 }
 
 bool PaladinPanel::checkUpgradeCost() {
-    using namespace paladin_view;
     if (isMaxTotal_) return false;
+    const bool found = readUpgradeCost();
+    Refresh();
+    return found;
+}
+
+bool PaladinPanel::readUpgradeCost() {
+    using namespace paladin_view;
     upgradeCost_ = PaladinUpgradeCostData{};
-    if (costIcon_) costIcon_->setFrame("ingame_gold.png");
-    setText(costAmount_, "0");
+    cost_.icon = "ingame_gold.png";
+    cost_.amount = "0";
     const SkillUpgradeManager* m = upgrades();
     if (!m) return false;
     const int32_t total = TotalLevel(*m);
-    setText(totalLevel_, TextFormat::Format("Total Lv. %d", total));
+    cost_.total = TextFormat::Format("Total Lv. %d", total);
     if (total >= kMaxTotalLevel) {
         isMaxTotal_ = true;
         return false;
@@ -243,20 +239,20 @@ bool PaladinPanel::checkUpgradeCost() {
         return false;
     }
     if (row->type == REWARD_ATTACHMENT_GOLD) {
-        if (costIcon_) costIcon_->setFrame("ingame_gold.png");
+        cost_.icon = "ingame_gold.png";
     } else if (row->type == REWARD_ATTACHMENT_GROCERY) {
         // A grocery the table lacks keeps the gold icon; the amount still shows.
         const GroceryData* grocery = data ? GetGroceryData(*data, row->groceryId) : nullptr;
         if (!grocery)
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,grocery data is null, dataId:%d", LOG_SRC, int(row->groceryId));
-        else if (costIcon_)
-            costIcon_->setFrame(grocery->iconImg);
+        else
+            cost_.icon = grocery->iconImg;
     } else {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid cost reward attachement type, %d", LOG_SRC, int(row->type));
         return false;
     }
     upgradeCost_ = *row;
-    setText(costAmount_, Util::numberToCurrency(row->value));
+    cost_.amount = Util::numberToCurrency(row->value);
     return true;
 }
 
@@ -266,24 +262,22 @@ void PaladinPanel::updateList() {
     for (PaladinSkillSlot& slot : slots_) {
         const int16_t level = stepOf(m, slot.skillId);
         if (level > kLastLevel - 1) slot.isMaxLevel = true;
+        eng::Color4B iconColour = kGreen, popupColour = kGreen;
+        slot.current = effectText(slot.skillId, level);
         if (slot.isMaxLevel) {
-            const std::string shown = TextFormat::Format("Lv.%d (Max)", int(level));
-            setText(slot.iconLevel, shown);
-            setText(slot.popupLevel, shown);
-            setColour(slot.iconLevel, kGreen);
-            setColour(slot.popupLevel, kGreen);
-            setText(slot.currentEffect, effectText(slot.skillId, level));
-            setText(slot.nextEffect, "Max");
-            continue;
+            slot.level = TextFormat::Format("Lv.%d (Max)", int(level));
+            slot.next = "Max";
+        } else {
+            slot.level = TextFormat::Format("Lv.%d", int(level));
+            slot.next = effectText(slot.skillId, int16_t(level + 1));
+            popupColour = eng::Color4B::WHITE;
+            iconColour = level <= 0 ? kGray : eng::Color4B::WHITE;
         }
-        const std::string shown = TextFormat::Format("Lv.%d", int(level));
-        setText(slot.iconLevel, shown);
-        setText(slot.popupLevel, shown);
-        setColour(slot.popupLevel, eng::Color4B::WHITE);
-        setColour(slot.iconLevel, level <= 0 ? kGray : eng::Color4B::WHITE);
-        setText(slot.currentEffect, effectText(slot.skillId, level));
-        setText(slot.nextEffect, effectText(slot.skillId, int16_t(level + 1)));
+        // The colour is no row's fill: laid on the two level labels here.
+        if (slot.iconLevel) slot.iconLevel->setTextColor(iconColour);
+        if (slot.popupLevel) slot.popupLevel->setTextColor(popupColour);
     }
+    Refresh();
 }
 
 void PaladinPanel::onUpgrade() {
@@ -296,10 +290,18 @@ void PaladinPanel::onUpgrade() {
     ShowConfirmAction(7, kPaladinUpgradeKind, upgradeCost_.type, upgradeCost_.value, "");
 }
 
-void PaladinPanel::ProcessPacket(const PacketBase* packet) {
+using panel_steps::Asked;
+
+// Handed by the temple.
+const PanelHear<PaladinPanel> PaladinPanel::kHears[] = {
+    {Asked(GameMessage::UpgradeSkillRes), &PaladinPanel::onSkillUpgraded},
+};
+
+PanelHearsSpan PaladinPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void PaladinPanel::onSkillUpgraded(const PacketBase& packet) {
     using namespace paladin_view;
-    if (!packet || packet->type() != GameMessage::UpgradeSkillRes) return;
-    const int16_t skillId = packet->i16(kRisenSkillAt);
+    const int16_t skillId = packet.i16(kRisenSkillAt);
     if (skillId <= 0) return;
     ShowToast(text("SYSTEM_MSG_PALADIN_UPGRADE_SUCCESS"), 0, kToastSeconds);
     showSuccessSkillUpgradeAnim(skillId);

@@ -41,7 +41,7 @@ public:
     void ShowPanel() override;
     // Closes the pop-ups, rewrites the cost and the twelve slots; not per frame.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(PaladinPanel)
 
     void hideAllPaladinSkillPopup();
     void showPaladinSkill(int index);
@@ -63,30 +63,33 @@ public:
     }
 
 private:
+    // What it hears.
+    void onSkillUpgraded(const PacketBase& packet);
+    // A slot's nodes the view still touches, and what its labels show.
     struct PaladinSkillSlot {
         eng::ui::Button* icon = nullptr;
         skel::SkeletonNode* levelUp = nullptr;
         eng::Label* iconLevel = nullptr;
-        eng::ui::Button* popup = nullptr;
-        eng::Sprite* popupIcon = nullptr;
-        eng::Node* popupLine = nullptr;
-        eng::Label* name = nullptr;
         eng::Label* popupLevel = nullptr;
-        eng::Label* currentEffect = nullptr;
-        eng::Label* nextEffect = nullptr;
         int16_t skillId = 0;
         bool isMaxLevel = false;
+        std::string level = "Lv.0", current = "attack +1", next = "attack +2";
+    };
+    // What the cost plate and the total show.
+    struct CostView {
+        std::string icon = "soul_stone.png", amount = "999", total = "Total Level: 99";
     };
 
     static bool valid(int index) { return index >= 0 && index < kSkillCount; }
     void buildSlots(eng::Node* inner);
+    // The next upgrade's cost into the view; false without one.
+    bool readUpgradeCost();
     void onUpgrade();
 
     eng::Node* window_ = nullptr;
     std::array<PaladinSkillSlot, kSkillCount> slots_{};
-    eng::Sprite* costIcon_ = nullptr;
-    eng::Label* costAmount_ = nullptr;
-    eng::Label* totalLevel_ = nullptr;
+    CostView cost_;
+    int openPopup_ = -1;  // the slot whose pop-up shows
     PaladinUpgradeCostData upgradeCost_{};
     bool isMaxTotal_ = false;
 };

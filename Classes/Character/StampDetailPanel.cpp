@@ -55,22 +55,23 @@ void StampDetailPanel::Init(eng::Node* parent) {
         ButtonRow("button_exit.png", {0.99f, 0.987f}, kWindowZ).Under(kWindow).Sound(Click::Popup).Closes()
             .Name("close"),
         LabelRow("", 42, {0.5f, 0.884f}, kZ).Under(kWindow).Anchor(0.5f, 0.5f).Color(kGold).Outline()
-            .Keep(stampNameLabel).Name("stampName"),
+            .Name("stampName").Text([this] { return view_.name; }),
         SpriteRow("public_equipbox1.png", {0.15f, 0.5255f}, kZ).Under(kWindow).Scale(2),
-        SpriteRow("stamp_field_atk_n.png", {0.49f, 0.5f}, kZ).Under(kIconBox).Keep(stampIcon).Name("stampIcon"),
+        SpriteRow("stamp_field_atk_n.png", {0.49f, 0.5f}, kZ).Under(kIconBox).Keep(stampIcon).Name("stampIcon")
+            .Image([this] { return view_.icon; }),
         LabelRow("", 30, {0.07f, 0.17f}, kZ).Under(kWindow).Anchor(0, 0.5f).Outline().Keep(abilityNameLabel)
-            .Name("abilityName"),
+            .Name("abilityName").Text([this] { return view_.ability; }),
         LabelRow("", 30, {1, 0.5f}, kZ).Under(kIconBox + 2).Anchor(0, 0.5f).Offset(kValueGap, 0).Color(kGold)
-            .Outline().Keep(abilityValueLabel).Name("abilityValue"),
-        LabelRow("", 30, {0.94f, 0.17f}, kZ).Under(kWindow).Anchor(1, 0.5f).Outline().Keep(stampCountLabel)
-            .Name("stampCount"),
+            .Outline().Keep(abilityValueLabel).Name("abilityValue").Text([this] { return view_.value; }),
+        LabelRow("", 30, {0.94f, 0.17f}, kZ).Under(kWindow).Anchor(1, 0.5f).Outline().Name("stampCount")
+            .Text([this] { return view_.count; }),
         // The long and the Japanese texts take a wider, centred box.
         (longText || japanese
              ? LabelRow("", longText ? 21 : 22, {0.625f, 0.53f}, kZ).Box(Points(570, 200))
                    .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)
              : LabelRow("", 27, {0.625f, 0.5f}, kZ).Box(Points(560, 150))
                    .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP))
-            .Under(kWindow).Outline().Keep(stampDescLabel).Name("stampDesc"),
+            .Under(kWindow).Outline().Name("stampDesc").Text([this] { return view_.desc; }),
     }, this);
     rootNode = popupWindow ? n[kRoot] : nullptr;
     HidePanel(false);
@@ -100,22 +101,17 @@ void StampDetailPanel::UpdateUi(float) {
     if (!data) return;
     if (stamp->IsNewItem()) QueueItemReceiveEffect(REWARD_ATTACHMENT_STAMP, 0, stampDataId, 1);
     TextManager* tm = TextManager::GetInstance();
-    if (stampIcon) {
-        stampIcon->setFrame(data->iconImg);
-        stampIcon->setScale(0.5f);
+    view_.icon = data->iconImg;
+    view_.name = tm->GetTextData(data->nameAlias);
+    view_.desc = tm->GetTextData(data->descAlias);
+    view_.ability = GameLogic::GetStampAbilityStr(StampAbilityType(stamp->GetAbilityType()));
+    view_.value = TextFormat::Format("+%.1f%%", double(stamp->GetAbilityValue() * 100.0f));
+    view_.count = TextFormat::Format("(%s x%d)", tm->GetTextData("STAMP_ABILITY_PLUS"), int(stamp->GetCount()));
+    Refresh();
+    if (stampIcon) stampIcon->setScale(0.5f);
+    // The value follows the ability's name, as long as the name runs.
+    if (abilityNameLabel && abilityValueLabel) {
+        const eng::Size name = abilityNameLabel->contentSize();
+        abilityValueLabel->setPosition(eng::Vec2(name.width + kValueGap, name.height / 2));
     }
-    if (stampNameLabel) stampNameLabel->setText(tm->GetTextData(data->nameAlias));
-    if (stampDescLabel) stampDescLabel->setText(tm->GetTextData(data->descAlias));
-    if (abilityNameLabel)
-        abilityNameLabel->setText(GameLogic::GetStampAbilityStr(StampAbilityType(stamp->GetAbilityType())));
-    if (abilityValueLabel) {
-        abilityValueLabel->setText(TextFormat::Format("+%.1f%%", double(stamp->GetAbilityValue() * 100.0f)));
-        if (abilityNameLabel) {
-            const eng::Size name = abilityNameLabel->contentSize();
-            abilityValueLabel->setPosition(eng::Vec2(name.width + kValueGap, name.height / 2));
-        }
-    }
-    if (stampCountLabel)
-        stampCountLabel->setText(
-            TextFormat::Format("(%s x%d)", tm->GetTextData("STAMP_ABILITY_PLUS"), int(stamp->GetCount())));
 }

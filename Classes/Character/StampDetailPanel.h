@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -28,11 +29,13 @@ public:
 
 private:
     eng::NineSliceSprite* popupWindow = nullptr;
+    // What the pop-up shows of the stamp.
+    struct View {
+        std::string icon = "stamp_field_atk_n.png", name, desc, ability, value, count;
+    };
+    View view_;
     eng::Sprite* stampIcon = nullptr;
-    eng::Label* stampNameLabel = nullptr;
-    eng::Label* stampDescLabel = nullptr;
     eng::Label* abilityNameLabel = nullptr;
     eng::Label* abilityValueLabel = nullptr;
-    eng::Label* stampCountLabel = nullptr;
     int16_t stampDataId = 0;
 };

@@ -7,6 +7,7 @@
 #include "Classes/Character/StampManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
@@ -54,7 +55,7 @@ int64_t StampMachinePanel::StampPrice(const CommonData& tables, const ShopData& 
 void StampMachinePanel::Init(eng::Node* parent) {
     using namespace stamp_machine;
     AttachCounted(parent);
-    const auto white = eng::Color3B::WHITE;
+    advice_ = TextManager::GetInstance()->GetTextData("TEXT_STAMP_MACHINE_ADV_MSG1");
     enum { kMask, kWindow, kEdge, kInner, kPicture, kTitle, kAdvice, kCaption, kQuota, kDraw };
     BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kPanelZ).Anchor(0, 0),
@@ -63,20 +64,18 @@ void StampMachinePanel::Init(eng::Node* parent) {
         NineSliceRow("window_edge.png", Points(552, 402), {0.5f, 0.5f}, kPanelZ).Under(kWindow),
         NineSliceRow("popup_window2.png", Points(500, 220), {0.5f, 0.53f}, kWidgetZ).Under(kWindow),
         SpriteRow("stampmachine.png", {0.23f, 0.5f}, kPictureZ).Under(kInner),
-        LabelRow("TEXT_STAMP_MACHINE_TITLE", 35, {0.5f, 0.895f}, kWidgetZ).Under(kWindow).Alias().Anchor(0.5f, 0.5f)
-            .Color(white).Outline(),
-        LabelRow("TEXT_STAMP_MACHINE_ADV_MSG1", 29, {0.73f, 0.69f}, kWidgetZ).Under(kInner).Alias().Anchor(0.5f, 0.5f)
-            .Box(OfParent(0.55f, 0.45f)).Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Color(white)
-            .Outline().Keep(adviceLabel).Name("advice"),
-        LabelRow("LEFT_QUOTA", 29, {0.45f, 0.3f}, kWidgetZ).Under(kInner).Alias().Anchor(0, 0.5f).Color(white)
-            .Outline(),
-        LabelRow(": (3/3)", 30, {1, 0.5f}, kWidgetZ).Under(kCaption).Anchor(0, 0.5f).Offset(10, 0).Color(white)
-            .Outline().Keep(quotaLabel).Name("quota"),
+        LabelRow("TEXT_STAMP_MACHINE_TITLE", 35, {0.5f, 0.895f}, kWidgetZ).Under(kWindow).Alias().Looks(Caption()),
+        LabelRow(advice_, 29, {0.73f, 0.69f}, kWidgetZ).Under(kInner).Looks(Caption()).Box(OfParent(0.55f, 0.45f))
+            .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Name("advice")
+            .Text([this] { return advice_; }),
+        LabelRow("LEFT_QUOTA", 29, {0.45f, 0.3f}, kWidgetZ).Under(kInner).Alias().Looks(Plain()).Anchor(0, 0.5f),
+        LabelRow(quota_, 30, {1, 0.5f}, kWidgetZ).Under(kCaption).Looks(Plain()).Anchor(0, 0.5f).Offset(10, 0).Name("quota")
+            .Text([this] { return quota_; }),
         ButtonRow("public_button6.png", {0.5f, 0.14f}, kPanelZ, [this](eng::ui::Button*) { onDraw(); })
             .Under(kWindow).Size(Points(160, 60)).Sound(Click::Popup).Keep(drawButton).Name("draw"),
         SpriteRow("ingame_ruby.png", {0.32f, 0.5f}, kWidgetZ).Under(kDraw).Scale(0.6f),
-        LabelRow("0", 25, {0.62f, 0.5f}, kWidgetZ).Under(kDraw).Anchor(0.5f, 0.5f).Color(white).Outline()
-            .Keep(priceLabel).Name("price"),
+        LabelRow(price_, 25, {0.62f, 0.5f}, kWidgetZ).Under(kDraw).Looks(Caption()).Name("price")
+            .Text([this] { return price_; }),
         ButtonRow("button_exit.png", {0.99f, 0.99f}, kPanelZ).Under(kWindow).Sound(Click::Popup).Closes()
             .Keep(closeButton).Name("close"),
     }, this);
@@ -92,6 +91,11 @@ void StampMachinePanel::ShowPanel() {
 }
 
 void StampMachinePanel::UpdateUi(float) {
+    fill();
+    Refresh();
+}
+
+void StampMachinePanel::fill() {
     using namespace stamp_machine;
     User* u = machinePlayer();
     const ContentQuotaManager* quotas = u ? u->GetContentQuotaManager() : nullptr;
@@ -103,16 +107,15 @@ void StampMachinePanel::UpdateUi(float) {
     // Without its table row the quota has no maximum (logged when it came).
     const int32_t maximum = quota->GetData() ? quota->GetData()->quota : 0;
     const int32_t remaining = maximum - quota->GetConsumedQuotaCount();
-    if (quotaLabel) quotaLabel->setText(TextFormat::Format("(%d/%d)", remaining, maximum));
+    quota_ = TextFormat::Format("(%d/%d)", remaining, maximum);
     const StampManager* stamps = u->GetStampManager();
     if (drawButton) drawButton->setEnabled(remaining > 0 && !(stamps && stamps->HasAllStamp()));
     const ShopData* good = stampGood();
     const CommonData* data = machineTables();
     if (!good || !data) return;
-    if (priceLabel) priceLabel->setText(TextFormat::Format("%lld", (long long)StampPrice(*data, *good, User::GetPreminumLevel())));
-    if (adviceLabel)
-        adviceLabel->setText(TextManager::GetInstance()->GetTextData(
-            TextFormat::Format("TEXT_STAMP_MACHINE_ADV_MSG%d", std::rand() % kHints + 1)));
+    price_ = TextFormat::Format("%lld", (long long)StampPrice(*data, *good, User::GetPreminumLevel()));
+    advice_ = TextManager::GetInstance()->GetTextData(
+        TextFormat::Format("TEXT_STAMP_MACHINE_ADV_MSG%d", std::rand() % kHints + 1));
 }
 
 void StampMachinePanel::onDraw() {
@@ -121,7 +124,8 @@ void StampMachinePanel::onDraw() {
     const CommonData* data = machineTables();
     if (!good || !data) return;
     const int64_t price = StampPrice(*data, *good, User::GetPreminumLevel());
-    if (priceLabel) priceLabel->setText(TextFormat::Format("%lld", (long long)price));
+    price_ = TextFormat::Format("%lld", (long long)price);
+    Refresh();
     if (good->priceType == PRICE_DIAMOND)
         ShowConfirmAction(kActionBuyShopItem, price, good->shopType, good->dataId,
                           TextManager::GetInstance()->GetTextData(good->nameAlias));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -33,11 +34,12 @@ public:
 
 private:
     void onDraw();
+    // The quota, price and hint into the texts below.
+    void fill();
 
     eng::NineSliceSprite* machineWindow = nullptr;
-    eng::Label* adviceLabel = nullptr;
-    eng::Label* quotaLabel = nullptr;
-    eng::Label* priceLabel = nullptr;
+    // What the hint, quota and price show.
+    std::string advice_, quota_ = ": (3/3)", price_ = "0";
     eng::ui::Button* closeButton = nullptr;
     eng::ui::Button* drawButton = nullptr;
 };

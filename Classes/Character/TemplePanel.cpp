@@ -88,7 +88,7 @@ void TemplePanel::Init(eng::Node* parent) {
         const int button = AddRow(rows, ButtonRow("talk_box1.png", {0.83f, 0.65f - 0.15f * float(i)}, kWidgetZ,
                                                   [this](eng::ui::Button* b) { onMenu(b->tag()); })
                                             .Size(Points(346, 86)).Tag(i).Keep(menu_[size_t(i)].button)
-                                            .Name("menu" + s));
+                                            .Name("menu" + s).Shown([this, i] { return menuShown(i); }));
         AddRow(rows, SpriteRow("talk_pattern2.png", {1, 0}, 0).Under(button).Anchor(1, 0));
         AddRow(rows, SpriteRow("talk_pattern2.png", {0, 1}, 0).Under(button).Anchor(1, 0).Scale(-1, -1));
         AddRow(rows, LabelRow(labels[i], 35, {0.5f, 0.5f}, kWidgetZ).Under(button).Alias().Anchor(0.5f, 0.5f)
@@ -126,20 +126,26 @@ void TemplePanel::UpdateUi(float dt) {
     if (donation_) donation_->UpdateUi(dt);
 }
 
-void TemplePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::UpgradeSkillRes:
-            if (paladin_) paladin_->ProcessPacket(packet);
-            break;
-        case GameMessage::GetDonationRankingRes:
-        case GameMessage::DonateMoneyRes:
-        case GameMessage::GetGuildMemberDonationRankingRes:
-        case GameMessage::GuildDonationNotify:
-            if (donation_) donation_->ProcessPacket(packet);
-            break;
-        default: break;
-    }
+using panel_steps::ByController;
+using panel_steps::ByHud;
+
+// Handed on to its views whichever one shows.
+const PanelHear<TemplePanel> TemplePanel::kHears[] = {
+    {ByHud(GameMessage::UpgradeSkillRes), &TemplePanel::onPaladinNews},
+    {ByController(GameMessage::GetDonationRankingRes), &TemplePanel::onDonationNews},
+    {ByController(GameMessage::DonateMoneyRes), &TemplePanel::onDonationNews},
+    {ByController(GameMessage::GetGuildMemberDonationRankingRes), &TemplePanel::onDonationNews},
+    {ByController(GameMessage::GuildDonationNotify), &TemplePanel::onDonationNews},
+};
+
+PanelHearsSpan TemplePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void TemplePanel::onPaladinNews(const PacketBase& packet) {
+    if (paladin_) paladin_->ProcessPacket(&packet);
+}
+
+void TemplePanel::onDonationNews(const PacketBase& packet) {
+    if (donation_) donation_->ProcessPacket(&packet);
 }
 
 bool TemplePanel::onTouchBegan(eng::Touch*, eng::Event*) {
@@ -155,8 +161,6 @@ void TemplePanel::changeActionState(ActionState state) {
 void TemplePanel::updateActionState() {
     SetWorldCurrencyFrame(CurrencyFrame::TempleMenu);
     if (npc_) npc_->HidePanel(false);
-    for (MenuEntry& e : menu_)
-        if (e.button) e.button->setVisible(false);
     if (paladin_) paladin_->HidePanel(false);
     if (donation_) donation_->HidePanel(false);
     if (figure_) figure_->SetVisible(false);
@@ -164,9 +168,6 @@ void TemplePanel::updateActionState() {
         case ACTION_MENU:
             if (npc_) npc_->ShowPanel();
             if (figure_) figure_->SetVisible(true);
-            if (menu_[0].button) menu_[0].button->setVisible(true);
-            // No entry that leads to a view the temple does not have.
-            if (menu_[1].button) menu_[1].button->setVisible(donation_ != nullptr);
             break;
         case ACTION_PALADIN:
             SetWorldCurrencyFrame(CurrencyFrame::TempleView);
@@ -177,6 +178,13 @@ void TemplePanel::updateActionState() {
             if (donation_) donation_->ShowPanel();
             break;
     }
+    Refresh();
+}
+
+// The menu's entries show on the menu; none leads to a view the temple
+// does not have.
+bool TemplePanel::menuShown(int entry) const {
+    return actionState_ == ACTION_MENU && (entry == 0 || donation_ != nullptr);
 }
 
 void TemplePanel::onBack() {

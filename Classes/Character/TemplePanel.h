@@ -35,7 +35,7 @@ public:
     void ShowPanel() override;
     // The donation view's per-frame work, while the temple exists.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(TemplePanel)
     // Any touch no button takes: the NPC says another line.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
@@ -50,6 +50,10 @@ public:
     UiCreature* figure() const { return figure_.get(); }
 
 private:
+    bool menuShown(int entry) const;
+    // What it hears.
+    void onPaladinNews(const PacketBase& packet);
+    void onDonationNews(const PacketBase& packet);
     struct MenuEntry {
         eng::ui::Button* button = nullptr;
         eng::Node* label = nullptr;

@@ -1,23 +1,12 @@
-// The temple's slot and what it hears: the paladin answer and the donation
-// view's messages, handed on whatever view is shown.
+// The temple's slot; what it hears stands with the temple.
 #include "Classes/Character/TemplePanel.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace temple_panels {
 
-using namespace panel_steps;
-namespace G = GameMessage;
-
-const PanelHears kTempleHears[] = {
-    {{ByHud(G::UpgradeSkillRes), ByController(G::GetDonationRankingRes), ByController(G::DonateMoneyRes),
-      ByController(G::GetGuildMemberDonationRankingRes), ByController(G::GuildDonationNotify)},
-     {Hand(PanelType::TemplePanel)}},
-};
-
 const PanelRow kTemplePanels[] = {
-    PanelHearing(PANEL(TemplePanel), kTempleHears),
+    PANEL(TemplePanel),
 };
 
 }  // namespace temple_panels

@@ -117,10 +117,12 @@ void TicketPanel::Init(eng::Node* parent) {
     ticketCells_.Build(kTicketKinds, {
         LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),
         SpriteRow("public_equipbox1.png", {0.12f, 0.5f}, kWidgetZ).Under(0).Name("iconFrame"),
-        SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, kWidgetZ).Under(1).Name("icon"),
-        LabelRow("", 23, {0.25f, 0.67f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Outline().Name("name"),
+        SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, kWidgetZ).Under(1).Name("icon")
+            .Image([this](size_t i) { return listed_[i].icon; }),
+        LabelRow("", 23, {0.25f, 0.67f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Outline().Name("name")
+            .Text([this](size_t i) { return listed_[i].name; }),
         LabelRow("", 21, {0.25f, 0.32f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Color(240, 215, 183)
-            .Outline().Name("count"),
+            .Outline().Name("count").Text([this](size_t i) { return listed_[i].count; }),
         ButtonRow("public_button2.png", {0.85f, 0.5f}, kWidgetZ, [this](eng::ui::Button* b) {
             onUse(int16_t(b->tag()));
         }).Under(0).Name("use"),
@@ -136,22 +138,23 @@ void TicketPanel::ShowPanel() { ShowEmbedded(); }
 void TicketPanel::UpdateUi(float) {
     using namespace ticket_page;
     if (!rootNode) return;
-    const std::vector<HeldTicket> held = heldTickets();
     listed_.clear();
-    ticketCells_.Refill(held.size(), [&](eng::ui::Widget* row, size_t i) {
-        const HeldTicket& t = held[i];
+    for (const HeldTicket& t : heldTickets())
+        listed_.push_back(TicketView{t.id, t.grocery->iconImg, text(t.grocery->titleAlias),
+                                     TextFormat::Format("%s x%d", text("TEXT_TICKET_COUNT"), t.count)});
+    // A ticket without a row (one that could not be made) is not listed.
+    listed_.resize(ticketCells_.Refill(listed_.size(), [&](eng::ui::Widget* row, size_t i) {
         row->setVisible(true);
-        if (auto* icon = FindNamed<eng::Sprite>(row, "icon")) icon->setFrame(t.grocery->iconImg);
-        if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(text(t.grocery->titleAlias));
-        if (auto* count = FindNamed<eng::Label>(row, "count"))
-            count->setText(TextFormat::Format("%s x%d", text("TEXT_TICKET_COUNT"), t.count));
-        if (auto* use = FindNamed<eng::ui::Button>(row, "use")) use->setTag(t.id);
-        listed_.push_back(t.id);
-    });
+        if (auto* use = FindNamed<eng::ui::Button>(row, "use")) use->setTag(listed_[i].id);
+    }));
     ticketList_->jumpToTop();
 }
 
-std::vector<int16_t> TicketPanel::listedTickets() const { return listed_; }
+std::vector<int16_t> TicketPanel::listedTickets() const {
+    std::vector<int16_t> ids;
+    for (const TicketView& t : listed_) ids.push_back(t.id);
+    return ids;
+}
 
 void TicketPanel::onUse(int16_t ticketDataId) {
     using namespace ticket_page;
@@ -213,26 +216,31 @@ void TicketPanel::showCustomizeCharacterPanel() {
     panel->ShowPanel();
 }
 
-void TicketPanel::ProcessPacket(const PacketBase* packet) {
+using panel_steps::Asked;
+
+// Handed by the mailbox.
+const PanelHear<TicketPanel> TicketPanel::kHears[] = {
+    {Asked(GameMessage::ItemListNotify), &TicketPanel::onItemList},
+    {Asked(GameMessage::ChangeAppearanceRes), &TicketPanel::onAppearanceChanged},
+};
+
+PanelHearsSpan TicketPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void TicketPanel::onItemList(const PacketBase&) { UpdateUi(0); }
+
+void TicketPanel::onAppearanceChanged(const PacketBase&) {
     using namespace ticket_page;
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::ItemListNotify: UpdateUi(0); break;
-        case GameMessage::ChangeAppearanceRes:
-            // Only the change this page's appearance panel asked for ends
-            // the mailbox; any other answer leaves the player where they are.
-            if (!customizePanel_ || !customizePanel_->isVisible()) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,appearance change not asked here", LOG_SRC);
-                break;
-            }
-            ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_VOUCHER);
-            UpdateUi(0);
-            if (customizePanel_) customizePanel_->HidePanel(false);
-            // Frees the mailbox and this page at the frame's end; nothing of
-            // the page is read after it.
-            PanelManager::GetInstance()->HidePanel(PanelType::MailboxPanel);
-            SendGameRequest(kEnterRegionReq, kLobbyRegion, int8_t(0));
-            break;
-        default: break;
+    // Only the change this page's appearance panel asked for ends the
+    // mailbox; any other answer leaves the player where they are.
+    if (!customizePanel_ || !customizePanel_->isVisible()) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,appearance change not asked here", LOG_SRC);
+        return;
     }
+    ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_VOUCHER);
+    UpdateUi(0);
+    if (customizePanel_) customizePanel_->HidePanel(false);
+    // Frees the mailbox and this page at the frame's end; nothing of the page
+    // is read after it.
+    PanelManager::GetInstance()->HidePanel(PanelType::MailboxPanel);
+    SendGameRequest(kEnterRegionReq, kLobbyRegion, int8_t(0));
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
@@ -40,7 +41,7 @@ public:
     void ShowPanel() override;
     // Rebuilds the list from the player's items.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(TicketPanel)
 
     void showChangeNamePanel(int16_t ticketDataId);
     void showCustomizeCharacterPanel();
@@ -52,11 +53,20 @@ public:
     CustomizeCharacterPanel* customizePanel() const { return customizePanel_.get(); }
 
 private:
+    // What it hears.
+    void onItemList(const PacketBase& packet);
+    void onAppearanceChanged(const PacketBase& packet);
     void onUse(int16_t ticketDataId);
+
+    // What a listed ticket's row shows.
+    struct TicketView {
+        int16_t id = 0;
+        std::string icon, name, count;
+    };
 
     eng::ui::ListView* ticketList_ = nullptr;
     RowPool ticketCells_;
-    std::vector<int16_t> listed_;
+    std::vector<TicketView> listed_;
     // Held, so the destructor may reach them whatever went first.
     eng::RefPtr<ConfirmChangeNickNamePanel> nameChangeDialog_;
     eng::RefPtr<CustomizeCharacterPanel> customizePanel_;

@@ -1,6 +1,7 @@
 #include "Classes/Panels/PanelShapes.h"
 
 #include "framework/Base/Log.h"
+#include "platform/engine/Actions.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 
@@ -32,6 +33,10 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
     tabs_ = std::move(tabs);
     made_.assign(tabs_.size(), nullptr);
     marks_.assign(tabs_.size(), nullptr);
+    buttons_.assign(tabs_.size(), nullptr);
+    slide_ = look.slide;
+    slideSeconds_ = look.slideSeconds;
+    const bool sliding = slide_ != eng::Vec2();
     if (pagesFirst) MakeAll();
     std::vector<NodeRow> rows;
     std::vector<int> buttons(tabs_.size(), -1);
@@ -44,18 +49,23 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
         const eng::Vec2 frac(look.firstAt.x + look.stepAt.x * k, look.firstAt.y + look.stepAt.y * k);
         ++place;
         const std::string index = std::to_string(i);
-        buttons[i] = AddRow(rows, ButtonRow(look.closed, {frac.x, frac.y}, look.buttonZ, [this, tab](eng::ui::Button*) {
+        NodeRow button = ButtonRow(look.closed, {frac.x, frac.y}, look.buttonZ, [this, tab](eng::ui::Button*) {
             if (tabs_[size_t(tab)].link) {
                 tabs_[size_t(tab)].link();
                 return;
             }
             if (onTouch_) onTouch_(tab);
             else if (!guard_ || guard_(tab)) Select(tab);
-        }).Disabled(tabs_[i].open.empty() ? look.open : tabs_[i].open).Offset(at.x, at.y).Size(look.size)
-                                  .Scale(look.scale).Tag(tab).Name("tab" + index));
+        }).Offset(at.x, at.y).Size(look.size).Scale(look.scale).Tag(tab).Name("tab" + index);
+        // A sliding strip never disables its buttons.
+        if (!sliding) button.Disabled(tabs_[i].open.empty() ? look.open : tabs_[i].open);
+        buttons[i] = AddRow(rows, button);
+        if (!tabs_[i].icon.empty())
+            AddRow(rows, SpriteRow(tabs_[i].icon, look.iconAt, look.iconZ).Under(buttons[i]).Name("tabIcon" + index));
         NodeRow caption = LabelRow(tabs_[i].caption, look.captionSize, look.captionAt, look.captionZ)
-                              .Under(buttons[i]).Alias().Outline()
+                              .Under(buttons[i]).Alias()
                               .Align(eng::TextHAlignment::CENTER, look.captionVAlign).Name("tabCaption" + index);
+        if (look.captionOutline) caption.Outline();
         for (const LangLook& l : look.captionLangs) caption.Lang(l.languages, l.look);
         AddRow(rows, caption);
         if (!look.mark.empty())
@@ -65,15 +75,34 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
     bar_.SetColours(look.openCaption, look.closedCaption);
     for (size_t i = 0; i < tabs_.size(); ++i) {
         const int b = buttons[i];
-        bar_.Add(b < 0 ? nullptr : dynamic_cast<eng::ui::Button*>(n[size_t(b)]),
-                 b < 0 ? nullptr : dynamic_cast<eng::Label*>(n[size_t(b) + 1]));
-        if (b >= 0 && !look.mark.empty()) marks_[i] = n[size_t(b) + 2];
+        const size_t caption = size_t(b) + (tabs_[i].icon.empty() ? 1 : 2);
+        if (b >= 0) buttons_[i] = dynamic_cast<eng::ui::Button*>(n[size_t(b)]);
+        // The bar disables the open button; a sliding strip moves it instead.
+        bar_.Add(sliding ? nullptr : buttons_[i], b < 0 ? nullptr : dynamic_cast<eng::Label*>(n[caption]));
+        if (b >= 0 && !look.mark.empty()) marks_[i] = n[caption + 1];
     }
     bar_.Refresh();
 }
 
 void TabWindow::MakeAll() {
     for (size_t i = 0; i < tabs_.size(); ++i) Make(int(i));
+}
+
+int TabWindow::pageSlot(int tab) const {
+    if (tab < 0 || size_t(tab) >= tabs_.size()) return -1;
+    const int of = tabs_[size_t(tab)].pageOf;
+    return of >= 0 && of < tab ? of : tab;
+}
+
+bool TabWindow::openButtonMoves() const {
+    const int open = bar_.Current();
+    const eng::ui::Button* b = open >= 0 && size_t(open) < buttons_.size() ? buttons_[size_t(open)] : nullptr;
+    return b && b->runningActionCount() > 0;
+}
+
+void TabWindow::slideButton(int tab, float direction) const {
+    eng::ui::Button* b = tab >= 0 && size_t(tab) < buttons_.size() ? buttons_[size_t(tab)] : nullptr;
+    if (b) b->runAction(eng::MoveBy::create(slideSeconds_, slide_ * direction));
 }
 
 void TabWindow::Hand(const PacketBase* packet) const {
@@ -90,21 +119,34 @@ void TabWindow::ShowMark(int tab, bool shown) const {
 }
 
 PanelBase* TabWindow::Page(int tab) const {
-    return tab >= 0 && size_t(tab) < made_.size() ? made_[size_t(tab)] : nullptr;
+    const int slot = pageSlot(tab);
+    return slot >= 0 && size_t(slot) < made_.size() ? made_[size_t(slot)] : nullptr;
 }
 
 bool TabWindow::Select(int tab) {
     if (tab >= 0 && size_t(tab) < tabs_.size() && (tabs_[size_t(tab)].absent || tabs_[size_t(tab)].link))
         return false;
     const int before = bar_.Current();
+    const bool sliding = slide_ != eng::Vec2();
+    if (sliding && openButtonMoves()) return false;
+    if (sliding && tab == before) {
+        if (PanelBase* page = Page(tab)) page->ShowPanel();
+        return false;
+    }
     if (!bar_.Select(tab)) return false;
-    if (PanelBase* old = Page(before)) old->HidePanel(false);
+    if (sliding) {
+        slideButton(before, -1);
+        slideButton(tab, 1);
+    }
+    PanelBase* old = pageSlot(before) == pageSlot(tab) ? nullptr : Page(before);
+    if (old) old->HidePanel(false);
     if (PanelBase* page = Make(tab)) page->ShowPanel();
     if (onSelect_) onSelect_(tab);
     return true;
 }
 
 PanelBase* TabWindow::Make(int tab) {
+    tab = pageSlot(tab);
     if (tab < 0 || size_t(tab) >= made_.size()) return nullptr;
     PanelBase*& page = made_[size_t(tab)];
     if (!page && !tabs_[size_t(tab)].absent && tabs_[size_t(tab)].makePage) {

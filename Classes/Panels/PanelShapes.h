@@ -18,7 +18,8 @@
 //   A tab may be a link (its touch runs the link; the open tab stays), absent
 //   (no button, no place on the strip, never opened) or carry a badge mark
 //   (TabStrip::mark, shown by ShowMark); Hand gives a message to the pages
-//   made so far.
+//   made so far. Several tabs may show one page (Tab::pageOf), and a strip
+//   may show its open tab by sliding its button out (TabStrip::slide).
 #pragma once
 
 #include <functional>
@@ -72,6 +73,16 @@ struct TabStrip {
     int buttonZ = 10, captionZ = 1;
     eng::TextVAlignment captionVAlign = eng::TextVAlignment::TOP;
     std::vector<LangLook> captionLangs;  // each caption's looks in some languages
+    bool captionOutline = true;
+    // Each tab's icon (Tab::icon) on its button, under its caption.
+    eng::Vec2 iconAt{0.5f, 0.5f};
+    int iconZ = 1;
+    // Not (0, 0): the open tab's button moves out by slide over slideSeconds
+    // (and back when another opens) instead of being disabled, so a touch on
+    // it shows its page again; while the open button still moves no tab
+    // opens, by touch or by Select.
+    eng::Vec2 slide;
+    float slideSeconds = 0.2f;
 };
 
 class TabWindow {
@@ -85,7 +96,16 @@ public:
         std::function<void()> link;  // a link tab: runs on its touch, opens nothing
         bool absent = false;         // no button, no place on the strip
         std::string open;            // the open button's picture; "" the strip's
+        std::string icon;            // a picture on the button ("tabIcon0"...); "" none
+        int pageOf = -1;             // the earlier tab whose page this one shows; -1 its own
     };
+    // A tab that shows tab's page: made once, kept open while the window
+    // goes from one of them to another.
+    static Tab SharedPage(std::string caption, int tab) {
+        Tab t(std::move(caption), {});
+        t.pageOf = tab;
+        return t;
+    }
     static Tab Link(std::string caption, std::function<void()> fn) {
         Tab t(std::move(caption), {});
         t.link = std::move(fn);
@@ -104,8 +124,9 @@ public:
     void Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, const TabStrip& look, std::vector<Tab> tabs,
                bool pagesFirst = false);
     // Opens tab: its page made on first show, shown (ShowPanel), the page
-    // before hidden. False, changing nothing, for the open tab or one out of
-    // range.
+    // before hidden (unless the two tabs share it). False, changing nothing,
+    // for the open tab or one out of range; on a sliding strip the open tab's
+    // page shows again, and nothing changes while the open button moves.
     bool Select(int tab);
     // Makes (and builds, hidden) the tab's page when it has none, for a
     // window that fills a page it does not show; null out of range.
@@ -134,17 +155,26 @@ public:
 
     int Current() const { return bar_.Current(); }
     size_t Count() const { return tabs_.size(); }
-    // Null until the tab has been opened once.
+    // Null until the tab has been opened once (a shared page: until one of
+    // its tabs has).
     PanelBase* Page(int tab) const;
     const TabBar& Bar() const { return bar_; }
 
 private:
+    // The tab whose slot holds tab's page.
+    int pageSlot(int tab) const;
+    bool openButtonMoves() const;
+    void slideButton(int tab, float direction) const;
+
     PanelBase* owner_ = nullptr;
     eng::Node* pages_ = nullptr;
     std::vector<Tab> tabs_;
     std::vector<PanelBase*> made_;  // held by the page holder
     std::vector<eng::Node*> marks_;  // held by their buttons
     TabBar bar_;
+    std::vector<eng::ui::Button*> buttons_;  // by tab; null for an absent one
+    eng::Vec2 slide_;
+    float slideSeconds_ = 0;
     std::function<void(int)> onSelect_;
     std::function<bool(int)> guard_;
     std::function<void(int)> onTouch_;

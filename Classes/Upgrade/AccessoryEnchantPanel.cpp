@@ -6,6 +6,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Upgrade/EnchantPanelParts.h"
@@ -112,10 +113,19 @@ void AccessoryEnchantPanel::enchantTapped() {
     ShowConfirmAction(2, needed_, instanceId_, 0, "");
 }
 
+using panel_steps::Asked;
+
+// Handed by the inventory.
+const PanelHear<AccessoryEnchantPanel> AccessoryEnchantPanel::kHears[] = {
+    {Asked(GameMessage::ChangeEquipmentOptionRes), &AccessoryEnchantPanel::onOptionChanged},
+};
+
+PanelHearsSpan AccessoryEnchantPanel::Hearing() { return PanelHearsOf(kHears); }
+
 // Any held accessory the answer names: the panel shows its own piece again,
 // hidden or not, with the price of its new count.
-void AccessoryEnchantPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !enchant_parts::ChangedPiece(*packet, EQUIPMENT_TYPE_RING, EQUIPMENT_TYPE_BELT)) return;
+void AccessoryEnchantPanel::onOptionChanged(const PacketBase& packet) {
+    if (!enchant_parts::ChangedPiece(packet, EQUIPMENT_TYPE_RING, EQUIPMENT_TYPE_BELT)) return;
     Toast("ACCESSORY_OPTION_CHANGED");
     UpdateUi(0);
 }

@@ -21,7 +21,7 @@ public:
 
     void Init(eng::Node* parent) override;
     void UpdateUi(float) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(AccessoryEnchantPanel)
 
     // The scrolls a change costs after that many changes: 1 for none (or a
     // count below 0), doubling with each, INT32_MAX past 2^30.
@@ -30,6 +30,8 @@ public:
     int32_t Needed() const { return needed_; }
 
 private:
+    // What it hears.
+    void onOptionChanged(const PacketBase& packet);
     void enchantTapped();
 
     int32_t needed_ = 0;

@@ -113,8 +113,18 @@ void AutoEnhancementPanel::start() {
     SendGameRequest(kEnhanceEquipmentReq, instanceId_, target_, uint8_t(1));
 }
 
-void AutoEnhancementPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != GameMessage::EnhanceEquipmentRes || !isVisible()) return;
+using panel_steps::Asked;
+
+// Handed by the enhance tab.
+const PanelHear<AutoEnhancementPanel> AutoEnhancementPanel::kHears[] = {
+    {Asked(GameMessage::EnhanceEquipmentRes), &AutoEnhancementPanel::onEnhanced},
+};
+
+PanelHearsSpan AutoEnhancementPanel::Hearing() { return PanelHearsOf(kHears); }
+
+// Shown only: a hidden window has no run to follow.
+void AutoEnhancementPanel::onEnhanced(const PacketBase&) {
+    if (!isVisible()) return;
     updatePanel();
     Equipment* piece = Held(instanceId_);
     if (piece && piece->GetEnhancementStep() >= target_) HidePanel(false);

@@ -18,7 +18,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float) override {}
     // The answer of a run (63); ignored while hidden.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(AutoEnhancementPanel)
     // Targets the piece's next step; a piece the player does not hold is
     // logged and the panel stays hidden.
     void Show(long long instanceId);
@@ -28,6 +28,8 @@ public:
     int8_t TargetStep() const { return target_; }
 
 private:
+    // What it hears.
+    void onEnhanced(const PacketBase& packet);
     void updatePanel();
     void checkButtonEnable();
     void updateTargetStep();

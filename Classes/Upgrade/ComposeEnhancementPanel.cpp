@@ -314,23 +314,32 @@ void ComposeEnhancementPanel::resetPanel() {
     updateSrcPanel();
 }
 
-void ComposeEnhancementPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::EquipmentComposeRes) {
-        if (!packet->has(0, kComposeAnswerSize)) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid body, packetBodySize:%d, receivedBodySize:%d", LOG_SRC,
-                       int(kComposeAnswerSize), int(packet->bodyLength()));
-            return;
-        }
-        const long long target = packet->i64(0);
-        ShowEquipmentInfo(target);
-        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,compose complete, target instanceId:%lld, new dataId:%d", LOG_SRC, target,
-                   int(packet->i16(16)));
-        Toast("SYSTEM_MSG_COMPOSE_SUCCESS");
-        resetPanel();
-    } else if (packet->type() == GameMessage::UpgradeTranscendRes) {
-        if (!packet->has(0, kTranscendIdSize)) return;
-        const int64_t id = packet->i64(0);
-        if (id != 0 && (id == target_ || id == source_)) resetPanel();
+using panel_steps::Asked;
+
+// Handed by the enhancement tabs.
+const PanelHear<ComposeEnhancementPanel> ComposeEnhancementPanel::kHears[] = {
+    {Asked(GameMessage::EquipmentComposeRes), &ComposeEnhancementPanel::onComposed},
+    {Asked(GameMessage::UpgradeTranscendRes), &ComposeEnhancementPanel::onTranscended},
+};
+
+PanelHearsSpan ComposeEnhancementPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void ComposeEnhancementPanel::onComposed(const PacketBase& packet) {
+    if (!packet.has(0, kComposeAnswerSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid body, packetBodySize:%d, receivedBodySize:%d", LOG_SRC,
+                   int(kComposeAnswerSize), int(packet.bodyLength()));
+        return;
     }
+    const long long target = packet.i64(0);
+    ShowEquipmentInfo(target);
+    Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,compose complete, target instanceId:%lld, new dataId:%d", LOG_SRC, target,
+               int(packet.i16(16)));
+    Toast("SYSTEM_MSG_COMPOSE_SUCCESS");
+    resetPanel();
+}
+
+void ComposeEnhancementPanel::onTranscended(const PacketBase& packet) {
+    if (!packet.has(0, kTranscendIdSize)) return;
+    const int64_t id = packet.i64(0);
+    if (id != 0 && (id == target_ || id == source_)) resetPanel();
 }

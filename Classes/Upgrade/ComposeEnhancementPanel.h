@@ -21,7 +21,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float) override {}
     // 559 the composed piece; 522 a transcended target or source.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ComposeEnhancementPanel)
     // The target while none is chosen, else a source candidate. quiet: shown
     // again by a tab switch, without the refusals about the piece and without
     // the grade and level checks.
@@ -35,6 +35,9 @@ public:
     int64_t CoinCost() const { return coins_; }
 
 private:
+    // What it hears.
+    void onComposed(const PacketBase& packet);
+    void onTranscended(const PacketBase& packet);
     void showTarget(long long instanceId);
     void showSource(long long instanceId, bool quiet);
     void updatePanel();

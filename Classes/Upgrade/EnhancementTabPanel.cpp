@@ -208,12 +208,33 @@ void EnhancementTabPanel::Show(long long instanceId) {
     }
 }
 
-void EnhancementTabPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    // A reset forgets the pieces it resets before the pages hear it.
-    if (packet->type() == ClientEvent::TranscendEnhancementEvent) pieces_[TRANSCEND] = 0;
-    if (packet->type() == ClientEvent::TranscendEnhancementEvent ||
-        packet->type() == ClientEvent::ComposeEnhancementEvent)
-        pieces_[COMPOSE] = 0;
-    tabs_.Hand(packet);
+using panel_steps::Asked;
+
+// Handed by the inventory; each goes on to the pages made so far.
+const PanelHear<EnhancementTabPanel> EnhancementTabPanel::kHears[] = {
+    {Asked(GameMessage::EnhanceEquipmentRes), &EnhancementTabPanel::toPages},
+    {Asked(GameMessage::ItemListNotify), &EnhancementTabPanel::toPages},
+    {Asked(GameMessage::EnhancementBonusNotify), &EnhancementTabPanel::toPages},
+    {Asked(GameMessage::UpgradeTranscendRes), &EnhancementTabPanel::toPages},
+    {Asked(GameMessage::EquipmentComposeRes), &EnhancementTabPanel::toPages},
+    {Asked(ClientEvent::AutoEnhancementEvent), &EnhancementTabPanel::toPages},
+    {Asked(ClientEvent::EnhancementEffectDoneEvent), &EnhancementTabPanel::toPages},
+    {Asked(ClientEvent::TranscendEnhancementEvent), &EnhancementTabPanel::onTranscendReset},
+    {Asked(ClientEvent::TranscendPanelUpdatedEvent), &EnhancementTabPanel::toPages},
+    {Asked(ClientEvent::ComposeEnhancementEvent), &EnhancementTabPanel::onComposeReset},
+};
+
+PanelHearsSpan EnhancementTabPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void EnhancementTabPanel::toPages(const PacketBase& packet) { tabs_.Hand(&packet); }
+
+// A reset forgets the pieces it resets before the pages hear it.
+void EnhancementTabPanel::onTranscendReset(const PacketBase& packet) {
+    pieces_[TRANSCEND] = 0;
+    onComposeReset(packet);
+}
+
+void EnhancementTabPanel::onComposeReset(const PacketBase& packet) {
+    pieces_[COMPOSE] = 0;
+    toPages(packet);
 }

@@ -36,7 +36,7 @@ public:
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EnhancementTabPanel)
     // A piece picked in the inventory, for the open tab.
     void Show(long long instanceId);
     // quiet: from the tab buttons, the piece only shown again.
@@ -49,6 +49,10 @@ public:
     ComposeEnhancementPanel* ComposeTab() const;
 
 private:
+    // What it hears.
+    void toPages(const PacketBase& packet);
+    void onTranscendReset(const PacketBase& packet);
+    void onComposeReset(const PacketBase& packet);
     // False (with its toast or log line) while compose stays closed.
     bool composeOpen() const;
     void showButtons(bool shown);

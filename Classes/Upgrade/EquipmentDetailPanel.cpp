@@ -388,23 +388,32 @@ void EquipmentDetailPanel::actionDisassemble() {
     dialog->ShowPanel();
 }
 
-void EquipmentDetailPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::ChangeEquipmentRes:
-        case GameMessage::ChangeEquipmentDeckRes:
-            if (pendingEquipId_ > 0) continueEquip();
-            UpdateUi(0);
-            break;
-        case GameMessage::ChangeLockStateRes: updateLockState(); break;
-        case GameMessage::DisassembleEquipmentListRes:
-            if (DecomposeEquipmentPanel* dialog = disassembly_.Peek()) dialog->HidePanel();
-            HidePanel(false);
-            break;
-        case GameMessage::TransformEquipmentRes:
-            if (TransformEquipmentPanel* panel = transform_.Peek()) panel->ProcessPacket(packet);
-            HidePanel(false);
-            break;
-        default: break;
-    }
+using panel_steps::Asked;
+
+// Handed by the inventory.
+const PanelHear<EquipmentDetailPanel> EquipmentDetailPanel::kHears[] = {
+    {Asked(GameMessage::ChangeEquipmentRes), &EquipmentDetailPanel::onWornChanged},
+    {Asked(GameMessage::ChangeEquipmentDeckRes), &EquipmentDetailPanel::onWornChanged},
+    {Asked(GameMessage::ChangeLockStateRes), &EquipmentDetailPanel::onLockChanged},
+    {Asked(GameMessage::DisassembleEquipmentListRes), &EquipmentDetailPanel::onDisassembled},
+    {Asked(GameMessage::TransformEquipmentRes), &EquipmentDetailPanel::onTransformed},
+};
+
+PanelHearsSpan EquipmentDetailPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void EquipmentDetailPanel::onWornChanged(const PacketBase&) {
+    if (pendingEquipId_ > 0) continueEquip();
+    UpdateUi(0);
+}
+
+void EquipmentDetailPanel::onLockChanged(const PacketBase&) { updateLockState(); }
+
+void EquipmentDetailPanel::onDisassembled(const PacketBase&) {
+    if (DecomposeEquipmentPanel* dialog = disassembly_.Peek()) dialog->HidePanel();
+    HidePanel(false);
+}
+
+void EquipmentDetailPanel::onTransformed(const PacketBase& packet) {
+    if (TransformEquipmentPanel* panel = transform_.Peek()) panel->ProcessPacket(&packet);
+    HidePanel(false);
 }

@@ -43,7 +43,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float) override;
     // 40 and 447 (an equip going on), 227, 293 and 396.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EquipmentDetailPanel)
     // A piece the player does not hold is logged and not shown.
     void Show(long long instanceId);
 
@@ -62,6 +62,11 @@ public:
     const EquipmentOption& Option() const { return option_; }
 
 private:
+    // What it hears.
+    void onWornChanged(const PacketBase& packet);
+    void onLockChanged(const PacketBase& packet);
+    void onDisassembled(const PacketBase& packet);
+    void onTransformed(const PacketBase& packet);
     void onAction(int tag);
     void continueEquip();
     // Asks the server to put the piece on (wear) or take it off.

@@ -98,12 +98,20 @@ void EquipmentDropListPanel::updateCaterogy() {
         headerLabel_->setText(labels_[size_t(p)]->text());
 }
 
-void EquipmentDropListPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !header_) return;
-    const uint16_t t = packet->type();
-    if (t == ClientEvent::EquipmentTypeChosenEvent || t == ClientEvent::EquipmentGradeChosenEvent ||
-        t == ClientEvent::EquipmentDropListClosedEvent)
-        header_->setEnabled(headerEnabledOn(t));
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the guide; each of its events sets the header's state.
+const PanelHear<EquipmentDropListPanel> EquipmentDropListPanel::kHears[] = {
+    {Asked(ClientEvent::EquipmentTypeChosenEvent), &EquipmentDropListPanel::onListEvent, kOnceBuilt},
+    {Asked(ClientEvent::EquipmentGradeChosenEvent), &EquipmentDropListPanel::onListEvent, kOnceBuilt},
+    {Asked(ClientEvent::EquipmentDropListClosedEvent), &EquipmentDropListPanel::onListEvent, kOnceBuilt},
+};
+
+PanelHearsSpan EquipmentDropListPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void EquipmentDropListPanel::onListEvent(const PacketBase& packet) {
+    if (header_) header_->setEnabled(headerEnabledOn(packet.type()));
 }
 
 // Opening: the guide answers the event by closing the list, and it is read

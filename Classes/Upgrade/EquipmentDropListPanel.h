@@ -28,7 +28,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float) override {}
     // 10025, 10026 and 10027 enable or disable the header.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EquipmentDropListPanel)
     // The list's origin is the header's centre.
     void SetPos(const eng::Vec2& point) { setPosition(point); }
     void setDropListVisible(bool open);
@@ -71,6 +71,8 @@ protected:
     std::vector<eng::Sprite*> marks_;
 
 private:
+    // What it hears.
+    void onListEvent(const PacketBase& packet);
     void onHeader();
 
     int entryCount_ = 0;

@@ -98,10 +98,19 @@ void EquipmentEnchantPanel::guideTapped() {
     if (!link.empty()) ShowWebPage(TextManager::GetInstance()->GetTextData(link));
 }
 
+using panel_steps::Asked;
+
+// Handed by the inventory.
+const PanelHear<EquipmentEnchantPanel> EquipmentEnchantPanel::kHears[] = {
+    {Asked(GameMessage::ChangeEquipmentOptionRes), &EquipmentEnchantPanel::onOptionChanged},
+};
+
+PanelHearsSpan EquipmentEnchantPanel::Hearing() { return PanelHearsOf(kHears); }
+
 // Any held weapon or armor piece the answer names: the panel shows its own
 // piece again, hidden or not.
-void EquipmentEnchantPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !enchant_parts::ChangedPiece(*packet, EQUIPMENT_TYPE_WEAPON, EQUIPMENT_TYPE_SHIELD)) return;
+void EquipmentEnchantPanel::onOptionChanged(const PacketBase& packet) {
+    if (!enchant_parts::ChangedPiece(packet, EQUIPMENT_TYPE_WEAPON, EQUIPMENT_TYPE_SHIELD)) return;
     Toast("EQUIPMENT_OPTION_CHANGED");
     UpdateUi(0);
 }

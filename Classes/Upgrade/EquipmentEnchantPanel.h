@@ -17,11 +17,13 @@ class EquipmentEnchantPanel : public EnchantTabBase {
 public:
     void Init(eng::Node* parent) override;
     void UpdateUi(float) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EquipmentEnchantPanel)
 
     int ShownType() const { return shownType_; }
 
 private:
+    // What it hears.
+    void onOptionChanged(const PacketBase& packet);
     void enchantTapped();
     void guideTapped();
 

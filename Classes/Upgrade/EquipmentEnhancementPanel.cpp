@@ -248,33 +248,41 @@ void EquipmentEnhancementPanel::autoTapped() {
     if (AutoEnhancementPanel* panel = auto_.Get(this)) panel->Show(static_cast<long long>(instanceId_));
 }
 
-void EquipmentEnhancementPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::EnhanceEquipmentRes:
-            showAnswer(*packet);
+using panel_steps::Asked;
+
+// Handed by the enhancement tabs.
+const PanelHear<EquipmentEnhancementPanel> EquipmentEnhancementPanel::kHears[] = {
+    {Asked(GameMessage::EnhanceEquipmentRes), &EquipmentEnhancementPanel::onEnhanced},
+    {Asked(GameMessage::ItemListNotify), &EquipmentEnhancementPanel::onItemList},
+    {Asked(GameMessage::EnhancementBonusNotify), &EquipmentEnhancementPanel::onBonus},
+    {Asked(ClientEvent::EnhancementEffectDoneEvent), &EquipmentEnhancementPanel::onEffectDone},
+};
+
+PanelHearsSpan EquipmentEnhancementPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void EquipmentEnhancementPanel::onEnhanced(const PacketBase& packet) {
+    showAnswer(packet);
+    updatePanel();
+}
+
+void EquipmentEnhancementPanel::onItemList(const PacketBase& packet) {
+    const PacketList items = packet.list(0, kItemRecord);
+    for (int i = 0; i < items.count(); ++i) {
+        const PacketBase record = items.entry(i);
+        const int8_t kind = record.i8(0);
+        if (kind >= 1 && kind <= 3 && record.i8(kItemTypeAt) == ITEM_TYPE_PREMIUM) {
             updatePanel();
-            break;
-        case GameMessage::ItemListNotify: {
-            const PacketList items = packet->list(0, kItemRecord);
-            for (int i = 0; i < items.count(); ++i) {
-                const PacketBase record = items.entry(i);
-                const int8_t kind = record.i8(0);
-                if (kind >= 1 && kind <= 3 && record.i8(kItemTypeAt) == ITEM_TYPE_PREMIUM) {
-                    updatePanel();
-                    break;
-                }
-            }
-            break;
+            return;
         }
-        case GameMessage::EnhancementBonusNotify:
-            if (isVisible()) PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
-            break;
-        case ClientEvent::EnhancementEffectDoneEvent:
-            if (EnhancementResultPanel* list = results_.Peek()) list->ShowPanel();
-            break;
-        default: break;
     }
+}
+
+void EquipmentEnhancementPanel::onBonus(const PacketBase&) {
+    if (isVisible()) PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
+}
+
+void EquipmentEnhancementPanel::onEffectDone(const PacketBase&) {
+    if (EnhancementResultPanel* list = results_.Peek()) list->ShowPanel();
 }
 
 void EquipmentEnhancementPanel::showAnswer(const PacketBase& packet) {

@@ -36,7 +36,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EquipmentEnhancementPanel)
     // The piece to show; one the player does not hold shows the select state.
     void Show(long long instanceId);
 
@@ -50,6 +50,11 @@ public:
     EnhancementResultPanel* ResultPanel() const { return results_.Peek(); }
 
 private:
+    // What it hears.
+    void onEnhanced(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
+    void onBonus(const PacketBase& packet);
+    void onEffectDone(const PacketBase& packet);
     void updatePanel();
     void updateBuffIcon();
     // Stops early (logged) when the bonus rows are missing.

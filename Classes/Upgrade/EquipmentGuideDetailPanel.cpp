@@ -158,12 +158,18 @@ void EquipmentGuideDetailPanel::updateEquipmentGuide() {
                                                                                                : "EQUIP_EQUIPMENT_SKIN_ON"));
 }
 
-void EquipmentGuideDetailPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    const uint16_t t = packet->type();
-    if (t != GameMessage::ReceiveEquipmentGuideRewardRes && t != GameMessage::ExtractEquipmentAppearanceRes &&
-        t != GameMessage::EquipEquipmentAppearanceRes)
-        return;
+using panel_steps::Asked;
+
+// Handed by the guide: each answer shows the entry as the book has it now.
+const PanelHear<EquipmentGuideDetailPanel> EquipmentGuideDetailPanel::kHears[] = {
+    {Asked(GameMessage::ReceiveEquipmentGuideRewardRes), &EquipmentGuideDetailPanel::onEntryChanged},
+    {Asked(GameMessage::ExtractEquipmentAppearanceRes), &EquipmentGuideDetailPanel::onEntryChanged},
+    {Asked(GameMessage::EquipEquipmentAppearanceRes), &EquipmentGuideDetailPanel::onEntryChanged},
+};
+
+PanelHearsSpan EquipmentGuideDetailPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void EquipmentGuideDetailPanel::onEntryChanged(const PacketBase&) {
     const EquipmentGuideManager* book = guideBook();
     const EquipmentGuide* found = book ? book->Get(entry_.equipmentType(), entry_.dataId()) : nullptr;
     if (!found) return;

@@ -24,7 +24,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EquipmentGuideDetailPanel)
     // entry: the player's guide entry of the piece, all zero when not collected.
     void Show(int8_t equipmentType, int16_t dataId, const EquipmentGuideProperty& entry);
     void updateEquipmentGuide();
@@ -35,6 +35,8 @@ public:
     static int64_t RewardOf(int32_t grade);
 
 private:
+    // What it hears.
+    void onEntryChanged(const PacketBase& packet);
     void sendReward();
     void sendLook();
 

@@ -304,25 +304,31 @@ void EquipmentGuidePanel::applyKind(int position) {
     UpdateUi(0);
 }
 
-void EquipmentGuidePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    const uint16_t type = packet->type();
-    switch (type) {
-        case GameMessage::ReceiveEquipmentGuideRewardRes:
-        case GameMessage::ExtractEquipmentAppearanceRes:
-        case GameMessage::EquipEquipmentAppearanceRes:
-            if (detail_) detail_->ProcessPacket(packet);
-            UpdateUi(0);
-            return;
-        case ClientEvent::EquipmentTypeChosenEvent:
-        case ClientEvent::EquipmentGradeChosenEvent:
-        case ClientEvent::EquipmentDropListClosedEvent: break;
-        default: return;
-    }
-    if (gradeList_) gradeList_->ProcessPacket(packet);
-    if (kindList_) kindList_->ProcessPacket(packet);
+using panel_steps::ByController;
+
+// The detail's answers and the drop lists' events, in any scene.
+const PanelHear<EquipmentGuidePanel> EquipmentGuidePanel::kHears[] = {
+    {ByController(GameMessage::ReceiveEquipmentGuideRewardRes), &EquipmentGuidePanel::onGuideAnswer},
+    {ByController(GameMessage::ExtractEquipmentAppearanceRes), &EquipmentGuidePanel::onGuideAnswer},
+    {ByController(GameMessage::EquipEquipmentAppearanceRes), &EquipmentGuidePanel::onGuideAnswer},
+    {ByController(ClientEvent::EquipmentTypeChosenEvent), &EquipmentGuidePanel::onDropList},
+    {ByController(ClientEvent::EquipmentGradeChosenEvent), &EquipmentGuidePanel::onDropList},
+    {ByController(ClientEvent::EquipmentDropListClosedEvent), &EquipmentGuidePanel::onDropList},
+};
+
+PanelHearsSpan EquipmentGuidePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void EquipmentGuidePanel::onGuideAnswer(const PacketBase& packet) {
+    if (detail_) detail_->ProcessPacket(&packet);
+    UpdateUi(0);
+}
+
+void EquipmentGuidePanel::onDropList(const PacketBase& packet) {
+    const uint16_t type = packet.type();
+    if (gradeList_) gradeList_->ProcessPacket(&packet);
+    if (kindList_) kindList_->ProcessPacket(&packet);
     int position = 0;
-    if (type == ClientEvent::EquipmentDropListClosedEvent || !eventPosition(*packet, position)) return;
+    if (type == ClientEvent::EquipmentDropListClosedEvent || !eventPosition(packet, position)) return;
     if (type == ClientEvent::EquipmentTypeChosenEvent) {
         applyKind(position);
         return;

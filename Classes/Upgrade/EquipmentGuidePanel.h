@@ -43,7 +43,7 @@ public:
     void ShowPanel() override;
     // Rebuilds the list and the marks.
     void UpdateUi(float) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EquipmentGuidePanel)
     // Shown on a tab; one outside 0 to 2 is logged and taken as 0.
     void ShowEquipmentGuidePanel(int8_t tab);
     void changeTab(int32_t tab);
@@ -62,6 +62,9 @@ public:
     EquipmentGradeDropListPanel* GradeList() const { return gradeList_; }
 
 private:
+    // What it hears.
+    void onGuideAnswer(const PacketBase& packet);
+    void onDropList(const PacketBase& packet);
     void buildSlots(eng::Node* inner);
     void onSlot(int index);
     // The kind position of an EquipmentTypeChosenEvent on the current tab.

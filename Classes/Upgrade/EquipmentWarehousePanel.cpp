@@ -142,9 +142,16 @@ void EquipmentWarehousePanel::ShowPanel() {
     touchEnable(false);
 }
 
-void EquipmentWarehousePanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::WarehouseEquipmentRes) updateInventory();
-}
+using panel_steps::Asked;
+
+// Handed by the inventory.
+const PanelHear<EquipmentWarehousePanel> EquipmentWarehousePanel::kHears[] = {
+    {Asked(GameMessage::WarehouseEquipmentRes), &EquipmentWarehousePanel::onMoved},
+};
+
+PanelHearsSpan EquipmentWarehousePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void EquipmentWarehousePanel::onMoved(const PacketBase&) { updateInventory(); }
 
 void EquipmentWarehousePanel::updateInventory() {
     const int capacity = Capacity();

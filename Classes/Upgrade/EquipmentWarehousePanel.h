@@ -27,7 +27,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EquipmentWarehousePanel)
     void updateInventory();
 
     // The warehouse's room at the player's premium level now: 0 below level
@@ -35,6 +35,8 @@ public:
     static int Capacity();
 
 private:
+    // What it hears.
+    void onMoved(const PacketBase& packet);
     struct Cell {
         eng::ui::Button* button = nullptr;
         eng::Sprite* empty = nullptr;

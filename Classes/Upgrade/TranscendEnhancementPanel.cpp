@@ -309,16 +309,24 @@ void TranscendEnhancementPanel::resetTapped() {
     PostClientEvent(ClientEvent::TranscendEnhancementEvent);
 }
 
-void TranscendEnhancementPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != GameMessage::UpgradeTranscendRes) return;
-    if (!packet->has(0, kAnswerSize)) {
+using panel_steps::Asked;
+
+// Handed by the enhancement tabs.
+const PanelHear<TranscendEnhancementPanel> TranscendEnhancementPanel::kHears[] = {
+    {Asked(GameMessage::UpgradeTranscendRes), &TranscendEnhancementPanel::onTranscended},
+};
+
+PanelHearsSpan TranscendEnhancementPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void TranscendEnhancementPanel::onTranscended(const PacketBase& packet) {
+    if (!packet.has(0, kAnswerSize)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid body, packetBodySize:%d, receivedBodySize:%d", LOG_SRC,
-                   int(kAnswerSize), int(packet->bodyLength()));
+                   int(kAnswerSize), int(packet.bodyLength()));
         return;
     }
-    const long long target = packet->i64(0), material = packet->i64(8);
+    const long long target = packet.i64(0), material = packet.i64(8);
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,res received, tgt instance id: %lld, src instance id: %lld, changed data id: %d",
-               LOG_SRC, target, material, int(packet->i16(16)));
+               LOG_SRC, target, material, int(packet.i16(16)));
     ShowGetUniqueAnimationPanel(target, true);
     target_ = material_ = 0;
     updatePanel();

@@ -26,7 +26,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float) override {}
     // The answer (522): the animation, then both slots empty.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(TranscendEnhancementPanel)
     // Offers a piece: the target, or in kind 0 with a target the material.
     // quiet: shown again by a tab switch, without refusals about the piece.
     void Show(long long instanceId, bool quiet);
@@ -40,6 +40,8 @@ public:
     int32_t MaterialKind() const { return kind_; }
 
 private:
+    // What it hears.
+    void onTranscended(const PacketBase& packet);
     void accept(bool quiet);
     void updatePanel();
     void updateSrcPanel();

@@ -168,9 +168,17 @@ void TransformEquipmentPanel::transformTapped() {
     SendGameRequest(kTransformEquipmentReq, int64_t(instanceId_));
 }
 
-void TransformEquipmentPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != GameMessage::TransformEquipmentRes) return;
-    const int64_t made = packet->i64(transform_panel::kNewPieceAt);
+using panel_steps::Asked;
+
+// Handed by the equipment detail.
+const PanelHear<TransformEquipmentPanel> TransformEquipmentPanel::kHears[] = {
+    {Asked(GameMessage::TransformEquipmentRes), &TransformEquipmentPanel::onTransformed},
+};
+
+PanelHearsSpan TransformEquipmentPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void TransformEquipmentPanel::onTransformed(const PacketBase& packet) {
+    const int64_t made = packet.i64(transform_panel::kNewPieceAt);
     if (made > 0) {
         Toast("TRANSFORM_COMPLETE");
         ShowEquipmentInfo(static_cast<long long>(made));

@@ -24,7 +24,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float) override {}
     // The transform answer (396) only.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(TransformEquipmentPanel)
     // A piece the player does not hold is logged and not shown.
     void Show(long long instanceId);
 
@@ -33,6 +33,8 @@ public:
     const EquipmentIcon& Icon() const { return icon_; }
 
 private:
+    // What it hears.
+    void onTransformed(const PacketBase& packet);
     void updatePanel();
     void transformTapped();
 

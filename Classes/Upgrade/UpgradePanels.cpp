@@ -1,6 +1,4 @@
 // The equipment upgrading panels' slots.
-#include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Upgrade/ActionProgressEffectPanel.h"
@@ -13,19 +11,11 @@ namespace upgrade_panels {
 
 using namespace panel_steps;
 
-// The guide's detail answers and its drop lists' events, in any scene.
-const PanelHears kGuideHears[] = {
-    {{ByController(GameMessage::ReceiveEquipmentGuideRewardRes), ByController(GameMessage::ExtractEquipmentAppearanceRes),
-      ByController(GameMessage::EquipEquipmentAppearanceRes), ByController(ClientEvent::EquipmentTypeChosenEvent),
-      ByController(ClientEvent::EquipmentGradeChosenEvent), ByController(ClientEvent::EquipmentDropListClosedEvent)},
-     {Hand(PanelType::EquipmentGuidePanel)}},
-};
-
 const PanelRow kUpgradePanels[] = {
     PANEL(ActionProgressEffectPanel),
     PANEL(EnhancementEffectPanel),
     PANEL(AutoActionPanel),
-    PanelHearing(PANEL(EquipmentGuidePanel), kGuideHears),
+    PANEL(EquipmentGuidePanel),
 };
 }  // namespace upgrade_panels
 

@@ -462,6 +462,41 @@ int enabledCells(const CharacterInventoryPanel* inv) {
     return n;
 }
 
+// A growth answer reaches the inventory after the status tab and before the
+// stamp tab, and the inventory hands it on to the piece detail it hosts.
+TEST_F(HostedTabs, TheInventoryHearsAGrowthAnswerBetweenTheStatusAndTheStampTabs) {
+    const CharacterChildRow detailRow{CharacterChild::EquipmentDetail, "detail", &makeHeard<1>, nullptr};
+    const CharacterChildRow* detailBefore = PutCharacterChildRow(CharacterChild::EquipmentDetail, &detailRow);
+    {
+        Screen s(gridPlayer());
+        ASSERT_TRUE(s.ready()) << s.error();
+        s.open(Tab::TAB_STAMP);
+        s.menu()->ChangeTabMenu(Tab::TAB_STATUS);
+        s.settle();
+        s.menu()->ChangeTabMenu(Tab::TAB_EQUIPMENT);
+        s.settle();
+        ASSERT_NE(s.inventory(), nullptr);
+        ASSERT_TRUE(s.tap("cell0", s.inventory()));
+        ASSERT_NE(s.inventory()->GetHostedPanel(CharacterChild::EquipmentDetail), nullptr);
+        const struct {
+            uint16_t id;
+            Lines heard;
+        } cases[] = {
+            {G::ChangeEquipmentRes, {"0 40", "1 40", "6 40"}},
+            {G::ChangeLockStateRes, {"0 227", "1 227", "6 227"}},
+            {G::LevelUpNotify, {"0 73", "6 73"}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.id);
+            lines.clear();
+            PacketBase p(c.id, nullptr, 0);
+            s.menu()->ProcessPacket(&p);
+            EXPECT_EQ(lines, c.heard);
+        }
+    }
+    PutCharacterChildRow(CharacterChild::EquipmentDetail, detailBefore);
+}
+
 TEST(CharacterInventoryGrid, TabsAndFiltersShowTheirPiecesInListOrder) {
     Screen s(gridPlayer());
     ASSERT_TRUE(s.ready()) << s.error();

@@ -12,6 +12,7 @@
 #include "Classes/Scenes/SceneType.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
@@ -37,6 +38,22 @@ public:
     }
     void UpdateUi(float) override {}
     void ProcessPacket(const PacketBase* packet) override { g_events.push_back("heard " + std::to_string(packet->type())); }
+};
+
+// A page that also says when a shown page hides.
+class HidingPage : public Page {
+public:
+    void Init(eng::Node* parent) override {
+        Page::Init(parent);
+        built_ = true;
+    }
+    void HidePanel(bool fromManager) override {
+        if (built_ && isVisible()) g_events.push_back("hide");
+        Page::HidePanel(fromManager);
+    }
+
+private:
+    bool built_ = false;
 };
 
 class Owner : public PanelBase {
@@ -214,6 +231,107 @@ TEST_F(Shapes, AWindowThatOpensItsTabsItselfGetsTheTouchAndMarksTheStripOnly) {
     EXPECT_EQ(touched, std::vector<int>{0});
     EXPECT_EQ(owner->tabs.Current(), 1) << "the touch opens nothing itself";
     EXPECT_TRUE(g_events.empty());
+}
+
+TEST_F(Shapes, TabsSharingAPageMakeItOnceAndKeepItShownBetweenThem) {
+    int made = 0;
+    auto page = [&made] {
+        ++made;
+        return MakeChild<HidingPage>();
+    };
+    owner->tabs.Build(owner, owner->Named("strip"), owner->Named("pages"), TabStrip{}, {
+        {"TAB_A", page},
+        TabWindow::SharedPage("TAB_B", 0),
+        {"TAB_C", page},
+        TabWindow::SharedPage("TAB_D", 0),
+    });
+    owner->ShowPanel();
+    // Opened first through a sharing tab, the page is still made once.
+    struct Step {
+        int tab;
+        std::vector<std::string> events;
+        int made;
+    };
+    const Step steps[] = {
+        {1, {"init", "show"}, 1},
+        {3, {"show"}, 1},    // from one sharing tab to another: shown again, never hidden
+        {0, {"show"}, 1},
+        {2, {"hide", "init", "show"}, 2},
+        {3, {"hide", "show"}, 2},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.tab);
+        g_events.clear();
+        ASSERT_TRUE(owner->tabs.Select(st.tab));
+        EXPECT_EQ(g_events, st.events);
+        EXPECT_EQ(made, st.made);
+    }
+    ASSERT_NE(owner->tabs.Page(0), nullptr);
+    for (int t : {1, 3}) EXPECT_EQ(owner->tabs.Page(t), owner->tabs.Page(0)) << t;
+    EXPECT_NE(owner->tabs.Page(2), owner->tabs.Page(0));
+
+    g_events.clear();
+    const PacketBase packet(4321, nullptr, 0);
+    owner->tabs.Hand(&packet);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"heard 4321", "heard 4321"})) << "a shared page hears once";
+    owner->tabs.MakeAll();
+    EXPECT_EQ(made, 2);
+}
+
+// The character screen's strip: the open button stands out instead of
+// being disabled, a touch on it shows its page again, and nothing opens
+// while it moves.
+TEST_F(Shapes, ASlidingStripMovesItsOpenButtonOutAndKeepsItTouchable) {
+    TabStrip look;
+    look.first = look.step = eng::Vec2(0, 0);
+    look.firstAt = eng::Vec2(0.1f, 0.5f);
+    look.stepAt = eng::Vec2(0.3f, 0);
+    look.slide = eng::Vec2(25, 0);
+    look.slideSeconds = 0.2f;
+    look.captionOutline = false;
+    TabWindow::Tab first("TAB_A", &MakeChild<HidingPage>);
+    first.icon = "icon_exclamation.png";
+    owner->tabs.Build(owner, owner->Named("strip"), owner->Named("pages"), look,
+                      {first, {"TAB_B", &MakeChild<HidingPage>}});
+    owner->tabs.OnTouch([this](int t) { owner->tabs.Select(t); });
+    auto* a = eng::test::FindNode<eng::ui::Button>(owner, "tab0");
+    auto* b = eng::test::FindNode<eng::ui::Button>(owner, "tab1");
+    ASSERT_TRUE(a && b);
+    eng::Node* icon = eng::test::FindNode(a, "tabIcon0");
+    auto* caption = eng::test::FindNode<eng::Label>(a, "tabCaption0");
+    ASSERT_TRUE(icon && caption);
+    const std::vector<eng::Node*>& kids = a->children();
+    EXPECT_LT(std::find(kids.begin(), kids.end(), icon), std::find(kids.begin(), kids.end(), caption))
+        << "the icon lies under the caption";
+    EXPECT_FALSE(caption->hasOutline());
+    EXPECT_EQ(eng::test::FindNode(b, "tabIcon1"), nullptr);
+    EXPECT_TRUE(a->disabledImage().empty()) << "a sliding strip never shows a disabled button";
+    const float ax = a->position().x, bx = b->position().x;
+    auto settle = [this] { game.h.advance(0.25f); };
+
+    owner->ShowPanel();
+    ASSERT_TRUE(owner->tabs.Select(0));
+    EXPECT_FALSE(owner->tabs.Select(1)) << "the open button still moves";
+    EXPECT_EQ(owner->tabs.Current(), 0);
+    settle();
+    EXPECT_FLOAT_EQ(a->position().x, ax + 25);
+    EXPECT_TRUE(a->isEnabled()) << "the open button stays touchable";
+
+    g_events.clear();
+    ASSERT_TRUE(game.h.tap(a));
+    settle();
+    EXPECT_EQ(g_events, std::vector<std::string>{"show"}) << "the open tab's page shows again";
+    EXPECT_FLOAT_EQ(a->position().x, ax + 25) << "and its button does not move";
+    EXPECT_EQ(owner->tabs.Current(), 0);
+
+    g_events.clear();
+    ASSERT_TRUE(game.h.tap(b));
+    settle();
+    EXPECT_EQ(owner->tabs.Current(), 1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"hide", "init", "show"}));
+    EXPECT_FLOAT_EQ(a->position().x, ax) << "the button before slides back";
+    EXPECT_FLOAT_EQ(b->position().x, bx + 25);
+    EXPECT_TRUE(a->isEnabled() && b->isEnabled());
 }
 
 }  // namespace
