@@ -31,6 +31,7 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
     pages_ = pages ? pages : owner;
     tabs_ = std::move(tabs);
     made_.assign(tabs_.size(), nullptr);
+    refused_.assign(tabs_.size(), false);
     marks_.assign(tabs_.size(), nullptr);
     if (pagesFirst) MakeAll();
     std::vector<NodeRow> rows;
@@ -54,8 +55,9 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
         }).Disabled(tabs_[i].open.empty() ? look.open : tabs_[i].open).Offset(at.x, at.y).Size(look.size)
                                   .Scale(look.scale).Tag(tab).Name("tab" + index));
         NodeRow caption = LabelRow(tabs_[i].caption, look.captionSize, look.captionAt, look.captionZ)
-                              .Under(buttons[i]).Alias().Outline()
+                              .Under(buttons[i]).Alias()
                               .Align(eng::TextHAlignment::CENTER, look.captionVAlign).Name("tabCaption" + index);
+        if (look.captionOutline) caption.Outline();
         for (const LangLook& l : look.captionLangs) caption.Lang(l.languages, l.look);
         AddRow(rows, caption);
         if (!look.mark.empty())
@@ -68,6 +70,7 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
         bar_.Add(b < 0 ? nullptr : dynamic_cast<eng::ui::Button*>(n[size_t(b)]),
                  b < 0 ? nullptr : dynamic_cast<eng::Label*>(n[size_t(b) + 1]));
         if (b >= 0 && !look.mark.empty()) marks_[i] = n[size_t(b) + 2];
+        if (refused_[i] && bar_.At(i).button) bar_.At(i).button->setVisible(false);
     }
     bar_.Refresh();
 }
@@ -93,10 +96,16 @@ PanelBase* TabWindow::Page(int tab) const {
     return tab >= 0 && size_t(tab) < made_.size() ? made_[size_t(tab)] : nullptr;
 }
 
+bool TabWindow::Refused(int tab) const {
+    return tab >= 0 && size_t(tab) < refused_.size() && refused_[size_t(tab)];
+}
+
 bool TabWindow::Select(int tab) {
     if (tab >= 0 && size_t(tab) < tabs_.size() && (tabs_[size_t(tab)].absent || tabs_[size_t(tab)].link))
         return false;
     const int before = bar_.Current();
+    if (tab == before) return false;
+    if (tab >= 0 && size_t(tab) < tabs_.size() && !Page(tab) && !Make(tab) && Refused(tab)) return false;
     if (!bar_.Select(tab)) return false;
     if (PanelBase* old = Page(before)) old->HidePanel(false);
     if (PanelBase* page = Make(tab)) page->ShowPanel();
@@ -107,11 +116,15 @@ bool TabWindow::Select(int tab) {
 PanelBase* TabWindow::Make(int tab) {
     if (tab < 0 || size_t(tab) >= made_.size()) return nullptr;
     PanelBase*& page = made_[size_t(tab)];
-    if (!page && !tabs_[size_t(tab)].absent && tabs_[size_t(tab)].makePage) {
+    if (!page && !refused_[size_t(tab)] && !tabs_[size_t(tab)].absent && tabs_[size_t(tab)].makePage) {
         page = tabs_[size_t(tab)].makePage();
         if (page) {
             page->Init(pages_);
             owner_->addChildPanel(page);
+        } else {
+            refused_[size_t(tab)] = true;
+            if (eng::ui::Button* button = bar_.Count() > size_t(tab) ? bar_.At(size_t(tab)).button : nullptr)
+                button->setVisible(false);
         }
     }
     return page;

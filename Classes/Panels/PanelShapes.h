@@ -18,7 +18,8 @@
 //   A tab may be a link (its touch runs the link; the open tab stays), absent
 //   (no button, no place on the strip, never opened) or carry a badge mark
 //   (TabStrip::mark, shown by ShowMark); Hand gives a message to the pages
-//   made so far.
+//   made so far. A page that cannot be made hides its tab's button, and
+//   the tab is refused from then on.
 #pragma once
 
 #include <functional>
@@ -72,6 +73,7 @@ struct TabStrip {
     int buttonZ = 10, captionZ = 1;
     eng::TextVAlignment captionVAlign = eng::TextVAlignment::TOP;
     std::vector<LangLook> captionLangs;  // each caption's looks in some languages
+    bool captionOutline = true;          // black, of width 1
 };
 
 class TabWindow {
@@ -103,12 +105,14 @@ public:
     // buttons then lie over pages of their depth). Nothing once built.
     void Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, const TabStrip& look, std::vector<Tab> tabs,
                bool pagesFirst = false);
-    // Opens tab: its page made on first show, shown (ShowPanel), the page
-    // before hidden. False, changing nothing, for the open tab or one out of
-    // range.
+    // Opens tab: its page made on first show (before the page before is
+    // hidden), shown (ShowPanel), the page before hidden. False, changing
+    // nothing, for the open tab, one out of range or one whose page cannot
+    // be made.
     bool Select(int tab);
     // Makes (and builds, hidden) the tab's page when it has none, for a
-    // window that fills a page it does not show; null out of range.
+    // window that fills a page it does not show; null out of range or when
+    // the page cannot be made (its button then hidden, the tab refused).
     PanelBase* Make(int tab);
     // Every page made at once, for a window whose pages hear while hidden.
     void MakeAll();
@@ -136,6 +140,8 @@ public:
     size_t Count() const { return tabs_.size(); }
     // Null until the tab has been opened once.
     PanelBase* Page(int tab) const;
+    // A tab whose page could not be made.
+    bool Refused(int tab) const;
     const TabBar& Bar() const { return bar_; }
 
 private:
@@ -143,6 +149,7 @@ private:
     eng::Node* pages_ = nullptr;
     std::vector<Tab> tabs_;
     std::vector<PanelBase*> made_;  // held by the page holder
+    std::vector<bool> refused_;
     std::vector<eng::Node*> marks_;  // held by their buttons
     TabBar bar_;
     std::function<void(int)> onSelect_;

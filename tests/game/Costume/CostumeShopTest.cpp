@@ -13,7 +13,11 @@
 #include "Classes/Costume/CostumeAbilityInfoPanel.h"
 #include "Classes/Costume/CostumeOpeners.h"
 #include "Classes/Costume/CostumeShopPanel.h"
-#include "Classes/Costume/CostumeShopTabs.h"
+#include "Classes/Costume/CostumeLimitedPanel.h"
+#include "Classes/Costume/CostumeMonsterPanel.h"
+#include "Classes/Costume/CostumeRandomPanel.h"
+#include "Classes/Costume/CostumeSchedulePanel.h"
+#include "Classes/Costume/CostumeWeeklyPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
@@ -92,8 +96,8 @@ TEST_F(Shop, OpensOnTheSaleTabAndTabsSwitchWithTheirCaptionColours) {
     EXPECT_EQ(shop->CurrentTab(), 3);
     EXPECT_TRUE(shop->TabPanel(3)->isVisible());
     EXPECT_FALSE(shop->TabPanel(0)->isVisible());
-    const eng::Color4B open = FindNamed<eng::Label>(shop, "caption3")->textColor();
-    const eng::Color4B closed = FindNamed<eng::Label>(shop, "caption0")->textColor();
+    const eng::Color4B open = FindNamed<eng::Label>(shop, "tabCaption3")->textColor();
+    const eng::Color4B closed = FindNamed<eng::Label>(shop, "tabCaption0")->textColor();
     EXPECT_EQ(int(open.r), 82);
     EXPECT_EQ(int(closed.r), 40);
 }

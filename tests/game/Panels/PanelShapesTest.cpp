@@ -12,6 +12,7 @@
 #include "Classes/Scenes/SceneType.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
@@ -175,6 +176,57 @@ TEST_F(Shapes, LinkAndAbsentTabsOpenNoPageAndMarksAndMessagesReachTheTabs) {
     owner->tabs.Hand(&packet);
     EXPECT_EQ(g_events, (std::vector<std::string>{"heard 4321", "heard 4321"}));
     EXPECT_EQ(owner->tabs.Page(1), nullptr);
+}
+
+TEST_F(Shapes, APageThatCannotBeMadeHidesItsButtonAndItsTabIsRefusedAfterOneTry) {
+    int asked = 0;
+    auto none = [&asked]() -> PanelBase* {
+        ++asked;
+        return nullptr;
+    };
+    bool firstShownAtMake = false;
+    auto third = [&]() -> PanelBase* {
+        firstShownAtMake = owner->tabs.Page(0) && owner->tabs.Page(0)->isVisible();
+        return MakeChild<Page>();
+    };
+    TabStrip look;
+    look.captionOutline = false;
+    owner->tabs.Build(owner, owner->Named("strip"), owner->Named("pages"), look,
+                      {{"TAB_A", &MakeChild<Page>}, {"TAB_B", none}, {"TAB_C", third}});
+    owner->ShowPanel();
+    ASSERT_TRUE(owner->tabs.Select(0));
+    auto* lost = eng::test::FindNode<eng::ui::Button>(owner, "tab1");
+    ASSERT_NE(lost, nullptr);
+    EXPECT_TRUE(lost->isVisible()) << "nothing is asked before the tab opens";
+    EXPECT_FALSE(eng::test::FindNode<eng::Label>(owner, "tabCaption0")->hasOutline());
+
+    g_events.clear();
+    EXPECT_FALSE(owner->tabs.Select(1));
+    EXPECT_EQ(owner->tabs.Current(), 0) << "the open tab stays";
+    EXPECT_TRUE(owner->tabs.Page(0)->isVisible());
+    EXPECT_TRUE(g_events.empty()) << "the open page is neither hidden nor shown again";
+    EXPECT_FALSE(lost->isVisible());
+    EXPECT_TRUE(owner->tabs.Refused(1));
+    EXPECT_FALSE(owner->tabs.Select(1));
+    EXPECT_EQ(owner->tabs.Make(1), nullptr);
+    EXPECT_EQ(asked, 1) << "a page that cannot be made is asked for once";
+
+    // A new page is made before the page before hides.
+    ASSERT_TRUE(owner->tabs.Select(2));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"init", "show"}));
+    EXPECT_TRUE(firstShownAtMake);
+    EXPECT_FALSE(owner->tabs.Page(0)->isVisible());
+
+    // All pages made with the strip: the refused one's button hides as built.
+    Owner* other = eng::create<Owner>();
+    other->Init(game.scene());
+    other->tabs.Build(other, other->Named("strip"), other->Named("pages"), TabStrip{},
+                      {{"TAB_A", &MakeChild<Page>}, {"TAB_B", none}}, true);
+    auto* built = eng::test::FindNode<eng::ui::Button>(other, "tab1");
+    ASSERT_NE(built, nullptr);
+    EXPECT_FALSE(built->isVisible());
+    EXPECT_TRUE(eng::test::FindNode<eng::Label>(other, "tabCaption0")->hasOutline());
+    other->removeFromParent();
 }
 
 TEST_F(Shapes, AWindowThatOpensItsTabsItselfGetsTheTouchAndMarksTheStripOnly) {
