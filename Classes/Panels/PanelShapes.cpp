@@ -45,7 +45,8 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
         const eng::Vec2 frac(look.firstAt.x + look.stepAt.x * k, look.firstAt.y + look.stepAt.y * k);
         ++place;
         const std::string index = std::to_string(i);
-        buttons[i] = AddRow(rows, ButtonRow(look.closed, {frac.x, frac.y}, look.buttonZ, [this, tab](eng::ui::Button*) {
+        const std::string& closed = tabs_[i].closed.empty() ? look.closed : tabs_[i].closed;
+        buttons[i] = AddRow(rows, ButtonRow(closed, {frac.x, frac.y}, look.buttonZ, [this, tab](eng::ui::Button*) {
             if (tabs_[size_t(tab)].link) {
                 tabs_[size_t(tab)].link();
                 return;

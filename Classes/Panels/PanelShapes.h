@@ -87,6 +87,7 @@ public:
         std::function<void()> link;  // a link tab: runs on its touch, opens nothing
         bool absent = false;         // no button, no place on the strip
         std::string open;            // the open button's picture; "" the strip's
+        std::string closed;          // the closed button's picture; "" the strip's
     };
     static Tab Link(std::string caption, std::function<void()> fn) {
         Tab t(std::move(caption), {});

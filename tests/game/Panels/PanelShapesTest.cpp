@@ -238,6 +238,7 @@ TEST_F(Shapes, AWindowThatOpensItsTabsItselfGetsTheTouchAndMarksTheStripOnly) {
     std::vector<int> touched;
     TabWindow::Tab second("TAB_B", &MakeChild<Page>);
     second.open = "tap_on2.png";
+    second.closed = "tap_off2.png";
     owner->tabs.Build(owner, strip, strip, look, {{"TAB_A", &MakeChild<Page>}, second}, true);
     owner->tabs.OnTouch([&touched](int t) { touched.push_back(t); });
     EXPECT_EQ(g_events, (std::vector<std::string>{"init", "init"})) << "every page made with the strip";
@@ -251,6 +252,8 @@ TEST_F(Shapes, AWindowThatOpensItsTabsItselfGetsTheTouchAndMarksTheStripOnly) {
     EXPECT_EQ(next->position(), FractionOf(strip, 0.5f, 0.5f));
     EXPECT_EQ(first->disabledImage(), look.open);
     EXPECT_EQ(next->disabledImage(), "tap_on2.png");
+    EXPECT_EQ(first->normalImage(), look.closed);
+    EXPECT_EQ(next->normalImage(), "tap_off2.png");
     EXPECT_NE(eng::test::FindNode(first, "tabCaption0"), nullptr);
 
     owner->ShowPanel();
