@@ -59,6 +59,7 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
                               .Under(buttons[i]).Alias()
                               .Align(eng::TextHAlignment::CENTER, look.captionVAlign).Name("tabCaption" + index);
         if (look.captionOutline) caption.Outline();
+        if (!look.captionBox.empty()) caption.Box(look.captionBox);
         for (const LangLook& l : look.captionLangs) caption.Lang(l.languages, l.look);
         AddRow(rows, caption);
         if (!look.mark.empty())

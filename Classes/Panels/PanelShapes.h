@@ -74,6 +74,7 @@ struct TabStrip {
     eng::TextVAlignment captionVAlign = eng::TextVAlignment::TOP;
     std::vector<LangLook> captionLangs;  // each caption's looks in some languages
     bool captionOutline = true;          // black, of width 1
+    Extent captionBox;                   // the caption's box; empty its text's size
 };
 
 class TabWindow {
