@@ -6,7 +6,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
-#include "Classes/Shops/CraftPanels.h"
+#include "Classes/Shops/CraftPanel.h"
 #include "Classes/Shops/PrivateStorePanel.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"

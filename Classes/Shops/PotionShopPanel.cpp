@@ -13,7 +13,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Classes/Shops/CraftPanels.h"
+#include "Classes/Shops/CraftSkillBookPanel.h"
 #include "Classes/Shops/PotionSettingPanel.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"

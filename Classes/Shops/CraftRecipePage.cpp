@@ -1,5 +1,5 @@
-// The recipe pages of the potion shop (skill books) and of the grocery
-// store: one page, configured by its tabs.
+#include "Classes/Shops/CraftRecipePage.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -18,7 +18,6 @@
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Classes/Shops/CraftPanels.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/PotionTables.h"
@@ -52,12 +51,6 @@ bool raidOpen() {
 
 std::string text(const std::string& alias) {
     return alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias);
-}
-
-std::vector<int32_t> koreanAndChinese() {
-    std::vector<int32_t> out = ChineseLanguages();
-    out.push_back(TEXT_LANGUAGE_KOREAN);
-    return out;
 }
 
 }  // namespace recipe_page
@@ -420,48 +413,3 @@ int CraftRecipePage::EntryRecipe(int32_t tab, int place) const {
     if (!Entry(tab, place)) return -1;
     return tabs_[size_t(tab)].entries[size_t(place)].craftIndex;
 }
-
-CraftSkillBookPanel::CraftSkillBookPanel()
-    : CraftRecipePage(Config{
-          "store_potion",
-          {{"CRAFT_SKILL_BOOK", CRAFT_CATEGORY_GROCERY}, {"GROCERY_EXCHANGE_ACTION_SKILL_BOX", CRAFT_CATEGORY_SKILLBOOK}},
-          "TEXT_SKILL_BOOK_PAGE",
-          "skill_book",
-          true,
-          false,
-          false,
-          [] {
-              return LabelRow("", 22, {0.24f, 0.7f}, 100).Anchor(0, 0.5f)
-                  .Lang(recipe_page::koreanAndChinese(), Look().FontSize(24))
-                  .Lang(recipe_page::kJapanese, Look().At(0.215f, 0.7f))
-                  .Lang(LongTextLanguages(), Look().Box(OfParent(0.6f, 0.3f)).At(0.24f, 0.8f))
-                  .Tweak([](eng::Node* n) {
-                      // Wrapped in English, hung from its top left.
-                      if (TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH)
-                          n->setAnchorPoint(eng::Vec2(0, 1));
-                  });
-          },
-          [] {
-              return LabelRow("", 18, {0.38f, 0.75f}, 100).Color(255, 255, 255).Outline().Box(OfParent(0.6f, 0.4f))
-                  .Lang(recipe_page::kJapanese, Look().FontSize(17));
-          },
-      }) {}
-
-CraftGroceryPanel::CraftGroceryPanel()
-    : CraftRecipePage(Config{
-          "store_grocery",
-          {{"CRAFT_COSTUME_SET", 0}},
-          "CRAFT_MATERIAL_LIST",
-          "craft",
-          false,
-          true,
-          true,
-          [] {
-              return LabelRow("", 24, {0.24f, 0.7f}, 100).Anchor(0, 0.5f)
-                  .Lang(recipe_page::kJapanese, Look().At(0.215f, 0.7f));
-          },
-          [] {
-              return LabelRow("", 21, {0.38f, 0.75f}, 100).Color(255, 255, 255).Outline()
-                  .Lang(LongTextLanguages(), Look().FontSize(15).Box(OfParent(0.6f, 0.45f)));
-          },
-      }) {}
