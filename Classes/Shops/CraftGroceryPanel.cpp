@@ -1,7 +1,5 @@
 #include "Classes/Shops/CraftGroceryPanel.h"
 
-#include <vector>
-
 #include "Classes/App/TextManager.h"
 
 CraftGroceryPanel::CraftGroceryPanel()
