@@ -240,12 +240,16 @@ void PackageMonthlyPanel::UpdateUi(float dt) {
 void PackageMonthlyPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
-        case GameMessage::BuyShopItemRes: updateList(); return;
-        case GameMessage::ItemListNotify:
-            if (CountChangedItems(*packet, ITEM_TYPE_PREMIUM) > 0) updateList();
-            return;
+        case GameMessage::BuyShopItemRes: onBought(*packet); return;
+        case GameMessage::ItemListNotify: onItemList(*packet); return;
         default: return;
     }
+}
+
+void PackageMonthlyPanel::onBought(const PacketBase&) { updateList(); }
+
+void PackageMonthlyPanel::onItemList(const PacketBase& packet) {
+    if (CountChangedItems(packet, ITEM_TYPE_PREMIUM) > 0) updateList();
 }
 
 bool PackageMonthlyPanel::IsPreminumDetailPanelVisible() const { return detailPanel_ && detailPanel_->isVisible(); }

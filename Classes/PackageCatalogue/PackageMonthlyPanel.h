@@ -57,6 +57,9 @@ public:
     eng::ui::ScrollView* List() const { return scrollView_; }
 
 private:
+    // Each message's handler.
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
     eng::ui::ScrollView* scrollView_ = nullptr;
     std::vector<std::unique_ptr<PackageMonthlyRow>> rows_;
     SecondTicker leftTimeTicker_;

@@ -59,13 +59,16 @@ void EventPackageShop::ShowPanel() {
 
 void EventPackageShop::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    if (packet->type() == GameMessage::BuyShopItemRes) {
-        updateList();
-    } else if (packet->type() == GameMessage::ItemListNotify) {
-        int changed = 0;
-        for (int8_t type : followed_) changed += CountChangedItems(*packet, type);
-        if (changed > 0) updateList();
-    }
+    if (packet->type() == GameMessage::BuyShopItemRes) onBought(*packet);
+    else if (packet->type() == GameMessage::ItemListNotify) onItemList(*packet);
+}
+
+void EventPackageShop::onBought(const PacketBase&) { updateList(); }
+
+void EventPackageShop::onItemList(const PacketBase& packet) {
+    int changed = 0;
+    for (int8_t type : followed_) changed += CountChangedItems(packet, type);
+    if (changed > 0) updateList();
 }
 
 void EventPackageShop::updateList() {

@@ -30,14 +30,18 @@ void IapGoodsTab::ShowPanel() {
 void IapGoodsTab::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
-        case GameMessage::BuyShopItemRes: updateList(); return;
-        case GameMessage::ItemListNotify:
-            // Each refill reads the whole state: a second one for the same
-            // list would write the same cards again.
-            if (changedEntries(*packet) > 0) updateList();
-            return;
+        case GameMessage::BuyShopItemRes: onBought(*packet); return;
+        case GameMessage::ItemListNotify: onItemList(*packet); return;
         default: return;
     }
+}
+
+void IapGoodsTab::onBought(const PacketBase&) { updateList(); }
+
+void IapGoodsTab::onItemList(const PacketBase& packet) {
+    // Each refill reads the whole state: a second one for the same list
+    // would write the same cards again.
+    if (changedEntries(packet) > 0) updateList();
 }
 
 void IapGoodsTab::updateList() {

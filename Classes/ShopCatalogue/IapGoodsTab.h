@@ -50,6 +50,9 @@ protected:
     CardStrip strip_;
 
 private:
+    // Each message's handler.
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
     int refills_ = 0;
 };
 

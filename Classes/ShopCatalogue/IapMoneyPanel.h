@@ -47,6 +47,9 @@ public:
     size_t BoxCell() const { return boxCell_; }
 
 private:
+    // Each message's handler.
+    void onAdReward(const PacketBase& packet);
+    void onEquipmentList(const PacketBase& packet);
     void rewardRoad(int8_t kind);
 
     IapPanelCells cells_;

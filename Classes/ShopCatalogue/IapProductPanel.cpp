@@ -345,9 +345,12 @@ void IapProductPanel::buyTouched(size_t cell) {
 
 void IapProductPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    if (packet->type() == GameMessage::BuyShopItemRes) {
-        updateList();
-    } else if (packet->type() == GameMessage::ItemListNotify) {
-        if (CountChangedItems(*packet, iapp::kBoostItems) > 0) updateList();
-    }
+    if (packet->type() == GameMessage::BuyShopItemRes) onBought(*packet);
+    else if (packet->type() == GameMessage::ItemListNotify) onItemList(*packet);
+}
+
+void IapProductPanel::onBought(const PacketBase&) { updateList(); }
+
+void IapProductPanel::onItemList(const PacketBase& packet) {
+    if (CountChangedItems(packet, iapp::kBoostItems) > 0) updateList();
 }

@@ -37,6 +37,9 @@ public:
     const IapPanelCells& Cells() const { return cells_; }
 
 private:
+    // Each message's handler.
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
     // One energy or grocery row into cell i; false when the whole filling
     // ends there.
     enum class Fill : uint8_t { Done, EndShopRows, EndAll };

@@ -268,18 +268,23 @@ void IapRandomBoxPanel::UpdateUi(float dt) {
 void IapRandomBoxPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
-        case GameMessage::BuyShopItemRes:
-            UpdateUi(0);
-            updateList();
-            return;
-        case GameMessage::ItemListNotify:
-            if (!rbt::carriesItemType(*packet, rbt::kEventItemType)) return;
-            initIapRandomBoxEventPanel();
-            if (eventPanel_) eventPanel_->ProcessPacket(packet);
-            UpdateUi(0);
-            return;
+        case GameMessage::BuyShopItemRes: onBought(*packet); return;
+        case GameMessage::ItemListNotify: onItemList(*packet); return;
         default: return;
     }
+}
+
+void IapRandomBoxPanel::onBought(const PacketBase&) {
+    UpdateUi(0);
+    updateList();
+}
+
+// A list with the event's counter reaches the event popup, made for it.
+void IapRandomBoxPanel::onItemList(const PacketBase& packet) {
+    if (!rbt::carriesItemType(packet, rbt::kEventItemType)) return;
+    initIapRandomBoxEventPanel();
+    if (eventPanel_) eventPanel_->ProcessPacket(&packet);
+    UpdateUi(0);
 }
 
 void IapRandomBoxPanel::updateList() {

@@ -49,6 +49,9 @@ public:
     IapRandomBoxEventPanel* EventPanel() const { return eventPanel_; }
 
 private:
+    // Each message's handler.
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
     CardStrip strip_;
     std::vector<Goods> goods_;  // by card, as last filled
     IapRandomBoxEventPanel* eventPanel_ = nullptr;

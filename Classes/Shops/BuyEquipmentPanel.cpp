@@ -158,7 +158,12 @@ void BuyEquipmentPanel::TouchRubyBuy() {
 
 void BuyEquipmentPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    if (packet->type() != GameMessage::BuyEquipmentRes && packet->type() != GameMessage::BuyAllEquipmentRes) return;
+    if (packet->type() == GameMessage::BuyEquipmentRes || packet->type() == GameMessage::BuyAllEquipmentRes)
+        onBought(*packet);
+}
+
+// The pieces bought go to the mail.
+void BuyEquipmentPanel::onBought(const PacketBase&) {
     ShowToast(be::text("ACQUIRE_EQUIPMENT_FROM_MAIL"), be::kSystemMessage, be::kMessageSeconds);
     HidePanel(false);
 }

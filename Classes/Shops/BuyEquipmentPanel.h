@@ -42,6 +42,8 @@ public:
     const EquipmentProperty& GetOfferPiece() const { return piece_; }
 
 private:
+    // Each message's handler.
+    void onBought(const PacketBase& packet);
     EquipmentProperty piece_;
     EquipmentIcon icon_;
     EquipmentAbility ability_;

@@ -452,19 +452,24 @@ void CraftPanel::answered(int64_t instanceId) {
 
 void CraftPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || !rootNode) return;
-    if (packet->type() == GameMessage::ExchangeCraftItemRes) {
-        if (!isVisible()) return;
-        if (!packet->has(0, 8)) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short craft answer, size:%d", LOG_SRC, int(packet->bodyLength()));
-            return;
-        }
-        answered(packet->i64(0));
-    } else if (packet->type() == ClientEvent::RandomQuestGoEvent) {
-        if (!packet->has(0, 4)) return;
-        const int16_t quest = packet->i16(2);
-        if (quest == 9 || quest == 41) changeTab(kEquipmentTab);
-        else if (quest == 118) changeTab(kGroceryTab);
+    if (packet->type() == GameMessage::ExchangeCraftItemRes) onCrafted(*packet);
+    else if (packet->type() == ClientEvent::RandomQuestGoEvent) onRandomQuestGo(*packet);
+}
+
+void CraftPanel::onCrafted(const PacketBase& packet) {
+    if (!isVisible()) return;
+    if (!packet.has(0, 8)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short craft answer, size:%d", LOG_SRC, int(packet.bodyLength()));
+        return;
     }
+    answered(packet.i64(0));
+}
+
+void CraftPanel::onRandomQuestGo(const PacketBase& packet) {
+    if (!packet.has(0, 4)) return;
+    const int16_t quest = packet.i16(2);
+    if (quest == 9 || quest == 41) changeTab(kEquipmentTab);
+    else if (quest == 118) changeTab(kGroceryTab);
 }
 
 void CraftPanel::ShowPanel() {

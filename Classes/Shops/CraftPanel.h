@@ -74,6 +74,9 @@ public:
     eng::Node* CountFrame() const { return countFrame_; }
 
 private:
+    // Each message's handler.
+    void onCrafted(const PacketBase& packet);
+    void onRandomQuestGo(const PacketBase& packet);
     struct CraftListCell {
         eng::ui::Button* button = nullptr;  // held by the tab's pool
         eng::Sprite* icon = nullptr;

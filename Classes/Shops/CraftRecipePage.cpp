@@ -370,12 +370,16 @@ void CraftRecipePage::TouchExchange() {
 }
 
 void CraftRecipePage::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode || packet->type() != GameMessage::ExchangeCraftItemRes || !isVisible()) return;
-    if (!packet->has(0, 8)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short craft answer, size:%d", LOG_SRC, int(packet->bodyLength()));
+    if (packet && packet->type() == GameMessage::ExchangeCraftItemRes) onCrafted(*packet);
+}
+
+void CraftRecipePage::onCrafted(const PacketBase& packet) {
+    if (!rootNode || !isVisible()) return;
+    if (!packet.has(0, 8)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short craft answer, size:%d", LOG_SRC, int(packet.bodyLength()));
         return;
     }
-    lastCrafted_ = int16_t(uint16_t(packet->u64(0) & 0xFFFF));
+    lastCrafted_ = int16_t(uint16_t(packet.u64(0) & 0xFFFF));
     selected_ = 0;
     UpdateUi(0);
     updateDetail();

@@ -77,6 +77,8 @@ protected:
     void selectTab(int32_t tab);
 
 private:
+    // Each message's handler.
+    void onCrafted(const PacketBase& packet);
     struct CraftRecipeCell {
         eng::ui::Button* button = nullptr;  // held by the tab's pool
         eng::Sprite* icon = nullptr;

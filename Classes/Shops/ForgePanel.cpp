@@ -74,30 +74,36 @@ void ForgePanel::ProcessPacket(const PacketBase* packet) {
         case GameMessage::BuyEquipmentRes:
         case GameMessage::ItemListNotify:
         case GameMessage::ContentsResetTimeNotify:
-        case GameMessage::BuyAllEquipmentRes:
-            if (PanelBase* store = Child(kPrivateStore)) store->ProcessPacket(packet);
-            return;
-        case GameMessage::ExchangeCraftItemRes:
-            if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(packet);
-            return;
-        case ClientEvent::TodayWorkGoEvent: {
-            int16_t type = 0;
-            if (!ReadLink(*packet, &type)) return;
-            if (type == fm::kToDoPrivateStore) changeActionState(kPrivateStore);
-            else if (type == fm::kToDoCraft || type == fm::kToDoCraftAgain) changeActionState(kCraft);
-            return;
-        }
-        case ClientEvent::RandomQuestGoEvent: {
-            int16_t type = 0, dataId = 0;
-            if (!ReadLink(*packet, &type, &dataId)) return;
-            if (fm::isCraftQuest(dataId)) {
-                changeActionState(kCraft);
-                if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(packet);
-            } else if (dataId == fm::kQuestPrivateStore) {
-                changeActionState(kPrivateStore);
-            }
-            return;
-        }
+        case GameMessage::BuyAllEquipmentRes: onStore(*packet); return;
+        case GameMessage::ExchangeCraftItemRes: onCrafted(*packet); return;
+        case ClientEvent::TodayWorkGoEvent: onTodayWorkGo(*packet); return;
+        case ClientEvent::RandomQuestGoEvent: onRandomQuestGo(*packet); return;
         default: return;
+    }
+}
+
+void ForgePanel::onStore(const PacketBase& packet) {
+    if (PanelBase* store = Child(kPrivateStore)) store->ProcessPacket(&packet);
+}
+
+void ForgePanel::onCrafted(const PacketBase& packet) {
+    if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(&packet);
+}
+
+void ForgePanel::onTodayWorkGo(const PacketBase& packet) {
+    int16_t type = 0;
+    if (!ReadLink(packet, &type)) return;
+    if (type == fm::kToDoPrivateStore) changeActionState(kPrivateStore);
+    else if (type == fm::kToDoCraft || type == fm::kToDoCraftAgain) changeActionState(kCraft);
+}
+
+void ForgePanel::onRandomQuestGo(const PacketBase& packet) {
+    int16_t type = 0, dataId = 0;
+    if (!ReadLink(packet, &type, &dataId)) return;
+    if (fm::isCraftQuest(dataId)) {
+        changeActionState(kCraft);
+        if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(&packet);
+    } else if (dataId == fm::kQuestPrivateStore) {
+        changeActionState(kPrivateStore);
     }
 }

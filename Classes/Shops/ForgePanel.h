@@ -26,4 +26,11 @@ protected:
     // An entry without its child (crafting not built) does nothing.
     bool entryAllowed(int i) override;
     void leaveMenu() override;
+
+private:
+    // Each message's handler.
+    void onStore(const PacketBase& packet);
+    void onCrafted(const PacketBase& packet);
+    void onTodayWorkGo(const PacketBase& packet);
+    void onRandomQuestGo(const PacketBase& packet);
 };

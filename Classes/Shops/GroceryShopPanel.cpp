@@ -57,15 +57,18 @@ void GroceryShopPanel::ProcessPacket(const PacketBase* packet) {
         case GameMessage::ContentsResetTimeNotify:
         case GameMessage::RetrieveRandomStoreRes:
         case GameMessage::RefreshRandomStoreRes:
-        case GameMessage::BuyRandomStoreItemRes:
-            if (PanelBase* store = Child(kRandomStore)) store->ProcessPacket(packet);
-            return;
-        case ClientEvent::TodayWorkGoEvent: {
-            int16_t type = 0;
-            if (!ReadLink(*packet, &type)) return;
-            if (type == gm::kToDoRandomStore || type == gm::kToDoRandomStoreAgain) changeActionState(kRandomStore);
-            return;
-        }
+        case GameMessage::BuyRandomStoreItemRes: onStore(*packet); return;
+        case ClientEvent::TodayWorkGoEvent: onTodayWorkGo(*packet); return;
         default: return;
     }
+}
+
+void GroceryShopPanel::onStore(const PacketBase& packet) {
+    if (PanelBase* store = Child(kRandomStore)) store->ProcessPacket(&packet);
+}
+
+void GroceryShopPanel::onTodayWorkGo(const PacketBase& packet) {
+    int16_t type = 0;
+    if (!ReadLink(packet, &type)) return;
+    if (type == gm::kToDoRandomStore || type == gm::kToDoRandomStoreAgain) changeActionState(kRandomStore);
 }

@@ -23,4 +23,9 @@ public:
 protected:
     bool entryAllowed(int i) override;
     void leaveMenu() override;
+
+private:
+    // Each message's handler.
+    void onStore(const PacketBase& packet);
+    void onTodayWorkGo(const PacketBase& packet);
 };

@@ -513,14 +513,18 @@ void PotionSettingPanel::ProcessPacket(const PacketBase* packet) {
         case GameMessage::BuyPotionRes:
         case GameMessage::SellPotionRes:
         case GameMessage::ChangePotionDeckRes:
-        case GameMessage::ClearPotionDeckRes: UpdateUi(0); return;
-        case ClientEvent::RandomQuestGoEvent:
-            if (!packet->has(0, 4)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet->bodyLength());
-                return;
-            }
-            if (packet->i16(2) == ps::kRecommendQuestId) ShowRecommendPotionDeckPanel();
-            return;
+        case GameMessage::ClearPotionDeckRes: onDecks(*packet); return;
+        case ClientEvent::RandomQuestGoEvent: onRandomQuestGo(*packet); return;
         default: return;
     }
+}
+
+void PotionSettingPanel::onDecks(const PacketBase&) { UpdateUi(0); }
+
+void PotionSettingPanel::onRandomQuestGo(const PacketBase& packet) {
+    if (!packet.has(0, 4)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet.bodyLength());
+        return;
+    }
+    if (packet.i16(2) == ps::kRecommendQuestId) ShowRecommendPotionDeckPanel();
 }

@@ -73,6 +73,9 @@ public:
     const std::vector<int16_t>& RowPotions() const { return rowPotions_; }
 
 private:
+    // Each message's handler.
+    void onDecks(const PacketBase& packet);
+    void onRandomQuestGo(const PacketBase& packet);
     // A deck slot's button and what it shows, filled by UpdateUi.
     struct SlotView {
         eng::ui::Button* button = nullptr;

@@ -96,16 +96,22 @@ void PotionShopPanel::ProcessPacket(const PacketBase* packet) {
         case GameMessage::BuyPotionRes:
         case GameMessage::SellPotionRes:
         case GameMessage::ChangePotionDeckRes:
-        case GameMessage::ClearPotionDeckRes:
-            if (PanelBase* deck = Child(kPotionDeck)) deck->ProcessPacket(packet);
-            return;
-        case GameMessage::ExchangeCraftItemRes:
-            if (PanelBase* craft = Child(kSkillBook)) craft->ProcessPacket(packet);
-            return;
-        case ClientEvent::RandomQuestGoEvent:
-            changeActionState(kPotionDeck);
-            if (PanelBase* deck = Child(kPotionDeck)) deck->ProcessPacket(packet);
-            return;
+        case GameMessage::ClearPotionDeckRes: onDecks(*packet); return;
+        case GameMessage::ExchangeCraftItemRes: onCrafted(*packet); return;
+        case ClientEvent::RandomQuestGoEvent: onRandomQuestGo(*packet); return;
         default: return;
     }
+}
+
+void PotionShopPanel::onDecks(const PacketBase& packet) {
+    if (PanelBase* deck = Child(kPotionDeck)) deck->ProcessPacket(&packet);
+}
+
+void PotionShopPanel::onCrafted(const PacketBase& packet) {
+    if (PanelBase* craft = Child(kSkillBook)) craft->ProcessPacket(&packet);
+}
+
+void PotionShopPanel::onRandomQuestGo(const PacketBase& packet) {
+    changeActionState(kPotionDeck);
+    onDecks(packet);
 }

@@ -29,4 +29,10 @@ protected:
     bool entryAllowed(int i) override;
     void backPressed() override;
     void leaveMenu() override;
+
+private:
+    // Each message's handler.
+    void onDecks(const PacketBase& packet);
+    void onCrafted(const PacketBase& packet);
+    void onRandomQuestGo(const PacketBase& packet);
 };

@@ -214,16 +214,25 @@ void PrivateStorePanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
         case GameMessage::RetrievePrivateStoreRes:
-        case GameMessage::RefreshPrivateStoreRes: updateList(); return;
+        case GameMessage::RefreshPrivateStoreRes: onStoreList(*packet); return;
         case GameMessage::BuyEquipmentRes:
-        case GameMessage::BuyAllEquipmentRes:
-            if (buyPanel_) buyPanel_->ProcessPacket(packet);
-            updateList();
-            return;
-        case GameMessage::ItemListNotify:
-            if (PremiumItemsChanged(*packet)) updateList();
-            return;
-        case GameMessage::ContentsResetTimeNotify: updateInitTime(); return;
+        case GameMessage::BuyAllEquipmentRes: onBought(*packet); return;
+        case GameMessage::ItemListNotify: onItemList(*packet); return;
+        case GameMessage::ContentsResetTimeNotify: onResetTime(*packet); return;
         default: return;
     }
 }
+
+void PrivateStorePanel::onStoreList(const PacketBase&) { updateList(); }
+
+// The buy popup hears the answer first (its toast and close), then the list.
+void PrivateStorePanel::onBought(const PacketBase& packet) {
+    if (buyPanel_) buyPanel_->ProcessPacket(&packet);
+    updateList();
+}
+
+void PrivateStorePanel::onItemList(const PacketBase& packet) {
+    if (PremiumItemsChanged(packet)) updateList();
+}
+
+void PrivateStorePanel::onResetTime(const PacketBase&) { updateInitTime(); }

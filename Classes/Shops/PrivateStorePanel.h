@@ -38,6 +38,11 @@ public:
     BuyEquipmentPanel* GetBuyPanel() const { return buyPanel_.get(); }
 
 private:
+    // Each message's handler.
+    void onStoreList(const PacketBase& packet);
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
+    void onResetTime(const PacketBase& packet);
     struct Cell {
         eng::ui::Widget* cell = nullptr;  // retained
         eng::Node* iconFrame = nullptr;

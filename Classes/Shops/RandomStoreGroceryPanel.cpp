@@ -206,13 +206,19 @@ void RandomStoreGroceryPanel::TouchRefresh() {
 void RandomStoreGroceryPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     switch (packet->type()) {
-        case GameMessage::ItemListNotify:
-            if (PremiumItemsChanged(*packet)) updateList();
-            return;
-        case GameMessage::ContentsResetTimeNotify: updateInitTime(); return;
+        case GameMessage::ItemListNotify: onItemList(*packet); return;
+        case GameMessage::ContentsResetTimeNotify: onResetTime(*packet); return;
         case GameMessage::RetrieveRandomStoreRes:
         case GameMessage::RefreshRandomStoreRes:
-        case GameMessage::BuyRandomStoreItemRes: updateList(); return;
+        case GameMessage::BuyRandomStoreItemRes: onStoreList(*packet); return;
         default: return;
     }
 }
+
+void RandomStoreGroceryPanel::onItemList(const PacketBase& packet) {
+    if (PremiumItemsChanged(packet)) updateList();
+}
+
+void RandomStoreGroceryPanel::onResetTime(const PacketBase&) { updateInitTime(); }
+
+void RandomStoreGroceryPanel::onStoreList(const PacketBase&) { updateList(); }

@@ -37,6 +37,10 @@ public:
     int32_t GetSelectedSlot() const { return selectedSlot_; }
 
 private:
+    // Each message's handler.
+    void onItemList(const PacketBase& packet);
+    void onResetTime(const PacketBase& packet);
+    void onStoreList(const PacketBase& packet);
     struct Cell {
         eng::ui::Button* cell = nullptr;
         eng::Label* name = nullptr;
