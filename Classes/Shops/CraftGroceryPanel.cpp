@@ -16,7 +16,7 @@ CraftGroceryPanel::CraftGroceryPanel()
                   .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.215f, 0.7f));
           },
           [] {
-              return LabelRow("", 21, {0.38f, 0.75f}, 100).Color(255, 255, 255).Outline()
+              return LabelRow("", 21, {0.38f, 0.75f}, 100).Looks(Plain())
                   .Lang(LongTextLanguages(), Look().FontSize(15).Box(OfParent(0.6f, 0.45f)));
           },
       }) {}

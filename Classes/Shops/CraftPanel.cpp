@@ -139,7 +139,7 @@ void CraftPanel::Init(eng::Node* parent) {
                         .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list" + n));
     }
     under(right, LabelRow("CRAFT_MATERIAL_LIST", 33, {0.05f, 0.9f}, 100).Alias().Anchor(0, 0.5f)
-                     .Color(255, 255, 255).Outline());
+                     .Looks(Plain()));
     const int craft =
         craft_core::AddCraftButton(rows, right, 0.077f, "craftButton", [this](eng::ui::Button*) { TouchCraft(); });
     BuiltNodes n = BuildNodes(this, rows, this);
@@ -164,7 +164,7 @@ void CraftPanel::Init(eng::Node* parent) {
         craft_core::LookOfRecipeList(t.list, n[size_t(left)]);
     }
 
-    grid_.Build(rightWindow, LabelRow("", 20, {0.38f, 0.75f}, 100).Color(255, 255, 255).Outline()
+    grid_.Build(rightWindow, LabelRow("", 20, {0.38f, 0.75f}, 100).Looks(Plain())
                                  .Lang(LongTextLanguages(), Look().FontSize(15).Box(OfParent(0.6f, 0.45f))));
     const eng::Size button = craft_->contentSize();
     BuiltNodes c = BuildNodes(rightWindow, {
@@ -179,7 +179,7 @@ void CraftPanel::Init(eng::Node* parent) {
         ButtonRow("public_button14.png", {1.348f, 0.5f}, 100, [this](eng::ui::Button*) { TouchMax(); }).Under(0)
             .Scale(0.65f).Sound(Click::None).Name("max"),
         LabelRow("Max", 25, {0.5f, 0.5f}, 100).Under(5).Anchor(0.5f, 0.5f).Align(centre, middle)
-            .Color(255, 255, 255).Outline(),
+            .Looks(Plain()),
     }, this);
     countFrame_ = c[0];
     count_ = c.Get<eng::Label>("count");

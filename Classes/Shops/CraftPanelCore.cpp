@@ -143,10 +143,10 @@ int AddCraftButton(std::vector<NodeRow>& rows, int right, float y, const std::st
     const int button = AddRow(rows, ButtonRow("stage_neglecton.png", {0.5f, y}, 100, std::move(act)).Under(right)
                                         .Sound(Click::None).Name(name));
     AddRow(rows, LabelRow("CRAFT_EQUIPMENT_ACTION", 19, {0.5f, 0.725f}, 100).Under(button).Alias()
-                     .Anchor(0.5f, 0.5f).Align(centre, middle).Color(255, 255, 255).Outline());
+                     .Anchor(0.5f, 0.5f).Align(centre, middle).Looks(Plain()));
     AddRow(rows, SpriteRow("ingame_gold.png", {0.191f, 0.315f}, 100).Under(button).Scale(0.5f));
     AddRow(rows, LabelRow("", 17, {0.55f, 0.315f}, 100).Under(button).Anchor(0.5f, 0.5f).Align(centre, middle)
-                     .Color(255, 255, 255).Outline().Name("gold"));
+                     .Looks(Plain()).Name("gold"));
     return button;
 }
 

@@ -171,7 +171,7 @@ void CraftRecipePage::buildEntries(size_t tab, size_t count) {
                                      }).Under(entry).Sound(Click::None)
                                          .Lang(LongTextLanguages(), Look().At(0.865f, 0.3f)).Name("preview"));
     AddRow(rows, LabelRow("COMMON_TEXT_SHOW_DETAIL", 21, {0.5f, 0.5f}, 100).Under(preview).Alias()
-                     .Anchor(0.5f, 0.5f).Align(centre, middle).Color(255, 255, 255).Outline()
+                     .Anchor(0.5f, 0.5f).Align(centre, middle).Looks(Plain())
                      .Lang(kJapanese, Look().FontSize(18)));
     AddRow(rows, NineSliceRow("boxselect_green.png", Points(507, 115), {0.5f, 0.5f}, 101).Under(entry).Hidden()
                      .Name("selection"));

@@ -36,7 +36,7 @@ CraftSkillBookPanel::CraftSkillBookPanel()
                   });
           },
           [] {
-              return LabelRow("", 18, {0.38f, 0.75f}, 100).Color(255, 255, 255).Outline().Box(OfParent(0.6f, 0.4f))
+              return LabelRow("", 18, {0.38f, 0.75f}, 100).Looks(Plain()).Box(OfParent(0.6f, 0.4f))
                   .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(17));
           },
       }) {}
