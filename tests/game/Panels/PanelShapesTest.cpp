@@ -191,6 +191,7 @@ TEST_F(Shapes, APageThatCannotBeMadeHidesItsButtonAndItsTabIsRefusedAfterOneTry)
     };
     TabStrip look;
     look.captionOutline = false;
+    look.captionBox = Points(120, 40);
     owner->tabs.Build(owner, owner->Named("strip"), owner->Named("pages"), look,
                       {{"TAB_A", &MakeChild<Page>}, {"TAB_B", none}, {"TAB_C", third}});
     owner->ShowPanel();
@@ -198,7 +199,10 @@ TEST_F(Shapes, APageThatCannotBeMadeHidesItsButtonAndItsTabIsRefusedAfterOneTry)
     auto* lost = eng::test::FindNode<eng::ui::Button>(owner, "tab1");
     ASSERT_NE(lost, nullptr);
     EXPECT_TRUE(lost->isVisible()) << "nothing is asked before the tab opens";
-    EXPECT_FALSE(eng::test::FindNode<eng::Label>(owner, "tabCaption0")->hasOutline());
+    auto* caption = eng::test::FindNode<eng::Label>(owner, "tabCaption0");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->hasOutline());
+    EXPECT_EQ(caption->box(), eng::Size(120, 40));
 
     g_events.clear();
     EXPECT_FALSE(owner->tabs.Select(1));
@@ -225,7 +229,8 @@ TEST_F(Shapes, APageThatCannotBeMadeHidesItsButtonAndItsTabIsRefusedAfterOneTry)
     auto* built = eng::test::FindNode<eng::ui::Button>(other, "tab1");
     ASSERT_NE(built, nullptr);
     EXPECT_FALSE(built->isVisible());
-    EXPECT_TRUE(eng::test::FindNode<eng::Label>(other, "tabCaption0")->hasOutline());
+    EXPECT_TRUE(eng::test::FindNode<eng::Label>(other, "tabCaption0")->hasOutline()) << "the strip's default";
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(other, "tabCaption0")->box(), eng::Size()) << "the text's own size";
     other->removeFromParent();
 }
 
