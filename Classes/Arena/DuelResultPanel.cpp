@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Net/GameRequest.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Costume/CostumeLimitedPanel.h"

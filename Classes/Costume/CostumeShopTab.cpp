@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Costume/CostumeManager.h"

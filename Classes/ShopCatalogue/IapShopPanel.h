@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "platform/engine/Fwd.h"
