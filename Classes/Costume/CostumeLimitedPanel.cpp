@@ -99,15 +99,14 @@ void CostumeLimitedPanel::UpdateUi(float) {
     });
 }
 
-void CostumeLimitedPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::CostumeListNotify:
-        case GameMessage::CostumeExtractionNotify: onCostumes(*packet); return;
-        case GameMessage::ItemListNotify: onItemList(*packet); return;
-        default: return;
-    }
-}
+// Handed by the shop's frame while this tab shows.
+const PanelHear<CostumeLimitedPanel> CostumeLimitedPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::CostumeListNotify), &CostumeLimitedPanel::onCostumes},
+    {panel_steps::Asked(GameMessage::CostumeExtractionNotify), &CostumeLimitedPanel::onCostumes},
+    {panel_steps::Asked(GameMessage::ItemListNotify), &CostumeLimitedPanel::onItemList},
+};
+
+PanelHearsSpan CostumeLimitedPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CostumeLimitedPanel::onCostumes(const PacketBase&) { UpdateUi(0); }
 

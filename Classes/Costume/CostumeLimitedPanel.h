@@ -15,7 +15,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CostumeLimitedPanel)
     UiCreature* Figure(size_t i) const { return i < figures_.size() ? figures_[i].get() : nullptr; }
 
 private:

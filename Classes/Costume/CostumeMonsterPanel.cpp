@@ -61,9 +61,12 @@ void CostumeMonsterPanel::UpdateUi(float) {
     });
 }
 
-void CostumeMonsterPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::BuyCostumeRes) onBuyCostume(*packet);
-}
+// Handed by the shop's frame while this tab shows.
+const PanelHear<CostumeMonsterPanel> CostumeMonsterPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::BuyCostumeRes), &CostumeMonsterPanel::onBuyCostume},
+};
+
+PanelHearsSpan CostumeMonsterPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CostumeMonsterPanel::onBuyCostume(const PacketBase&) { UpdateUi(0); }
 

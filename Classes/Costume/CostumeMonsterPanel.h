@@ -12,7 +12,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CostumeMonsterPanel)
     int16_t CardDataId(size_t i) const { return i < cardIds_.size() ? cardIds_[i] : 0; }
     // The buy button of card i.
     void buyTouched(size_t card);

@@ -159,9 +159,12 @@ void CostumeRandomPanel::updateQuota() {
     }
 }
 
-void CostumeRandomPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::BuyShopItemRes) onBuyShopItem(*packet);
-}
+// Handed by the shop's frame while this tab shows.
+const PanelHear<CostumeRandomPanel> CostumeRandomPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::BuyShopItemRes), &CostumeRandomPanel::onBuyShopItem},
+};
+
+PanelHearsSpan CostumeRandomPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CostumeRandomPanel::onBuyShopItem(const PacketBase&) { updateQuota(); }
 

@@ -13,7 +13,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CostumeRandomPanel)
     void updateQuota();
     // The buy button of card i.
     void buyTouched(size_t card);

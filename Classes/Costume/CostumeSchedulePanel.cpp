@@ -52,9 +52,12 @@ void CostumeSchedulePanel::UpdateUi(float dt) {
     elapsed_ -= 1;
 }
 
-void CostumeSchedulePanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::BuyCostumeRes) onBuyCostume(*packet);
-}
+// Handed by the shop's frame while this tab shows.
+const PanelHear<CostumeSchedulePanel> CostumeSchedulePanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::BuyCostumeRes), &CostumeSchedulePanel::onBuyCostume},
+};
+
+PanelHearsSpan CostumeSchedulePanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CostumeSchedulePanel::onBuyCostume(const PacketBase&) { updateCostumeScheduleWidgetList(); }
 

@@ -15,7 +15,7 @@ public:
     void ShowPanel() override;
     // The left-time label, rewritten once per gathered second.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CostumeSchedulePanel)
     bool updateCostumeDataIdList();
     void updateCostumeScheduleWidgetList();
     int16_t CardDataId(size_t i) const { return i < kCardCount ? cardIds_[i] : 0; }

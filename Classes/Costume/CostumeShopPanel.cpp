@@ -151,19 +151,22 @@ void CostumeShopPanel::UpdateUi(float dt) {
     if (PanelBase* first = tabs_.Page(kSchedule)) first->UpdateUi(dt);
 }
 
-void CostumeShopPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes:
-        case GameMessage::ItemListNotify:
-        case GameMessage::ReceiveAdRewardRes:
-        case GameMessage::BuyCostumeRes: onGoods(*packet); return;
-        case GameMessage::CostumeListNotify:
-        case GameMessage::CostumeExtractionNotify: onCostumes(*packet); return;
-        case ClientEvent::RandomQuestGoEvent: onRandomQuestGo(*packet); return;
-        default: return;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::ByHud;
+
+// The goods answers reach the shown tab and the counters; the costume lists
+// come with the received costume popup's row, the draw quest with its link.
+const PanelHear<CostumeShopPanel> CostumeShopPanel::kHears[] = {
+    {ByHud(GameMessage::ItemListNotify), &CostumeShopPanel::onGoods},
+    {ByHud(GameMessage::BuyShopItemRes), &CostumeShopPanel::onGoods},
+    {ByHud(GameMessage::ReceiveAdRewardRes), &CostumeShopPanel::onGoods},
+    {ByHud(GameMessage::BuyCostumeRes), &CostumeShopPanel::onGoods},
+    {Asked(GameMessage::CostumeListNotify), &CostumeShopPanel::onCostumes},
+    {Asked(GameMessage::CostumeExtractionNotify), &CostumeShopPanel::onCostumes},
+    {Asked(ClientEvent::RandomQuestGoEvent), &CostumeShopPanel::onRandomQuestGo},
+};
+
+PanelHearsSpan CostumeShopPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CostumeShopPanel::handToCurrent(const PacketBase& packet) {
     if (PanelBase* current = tabs_.Page(tabs_.Current())) current->ProcessPacket(&packet);

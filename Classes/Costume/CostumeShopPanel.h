@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "platform/engine/Fwd.h"
 
@@ -23,7 +24,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CostumeShopPanel)
 
     // Opens tab; the open tab is shown again, so it refills.
     void changeTab(int tab);

@@ -13,6 +13,7 @@
 
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelNodes.h"
 
 struct CommonData;

@@ -94,9 +94,12 @@ void CostumeWeeklyPanel::fitTitle(eng::Node* card) const {
     if (frame && title->contentSize().width > frame->contentSize().width) title->setFontSize(20);
 }
 
-void CostumeWeeklyPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::BuyCostumeRes) onBuyCostume(*packet);
-}
+// Handed by the shop's frame while this tab shows.
+const PanelHear<CostumeWeeklyPanel> CostumeWeeklyPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::BuyCostumeRes), &CostumeWeeklyPanel::onBuyCostume},
+};
+
+PanelHearsSpan CostumeWeeklyPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CostumeWeeklyPanel::onBuyCostume(const PacketBase&) { UpdateUi(0); }
 

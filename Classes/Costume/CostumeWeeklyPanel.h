@@ -12,7 +12,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CostumeWeeklyPanel)
     // The price before the discount d (percent) of price, for 1 <= d <= 99;
     // -1 otherwise (no price to strike through).
     static int64_t PriceBeforeDiscount(int64_t price, int32_t percent);

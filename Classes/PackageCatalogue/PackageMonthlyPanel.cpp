@@ -238,14 +238,15 @@ void PackageMonthlyPanel::UpdateUi(float dt) {
     }
 }
 
-void PackageMonthlyPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes: onBought(*packet); return;
-        case GameMessage::ItemListNotify: onItemList(*packet); return;
-        default: return;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the package shop while this tab shows.
+const PanelHear<PackageMonthlyPanel> PackageMonthlyPanel::kHears[] = {
+    {Asked(GameMessage::BuyShopItemRes), &PackageMonthlyPanel::onBought},
+    {Asked(GameMessage::ItemListNotify), &PackageMonthlyPanel::onItemList},
+};
+
+PanelHearsSpan PackageMonthlyPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void PackageMonthlyPanel::onBought(const PacketBase&) { updateList(); }
 

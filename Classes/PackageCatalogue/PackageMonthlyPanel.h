@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "framework/Base/Countdown.h"
 #include "platform/engine/Fwd.h"
 
@@ -40,7 +41,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(PackageMonthlyPanel)
 
     void updateList();
     void updatePremiumText();

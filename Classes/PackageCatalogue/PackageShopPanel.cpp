@@ -289,18 +289,22 @@ void PackageShopPanel::UpdateUi(float dt) {
     }
 }
 
-void PackageShopPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes:
-        case GameMessage::ItemListNotify:
-        case GameMessage::ReceiveAdRewardRes:
-        case GameMessage::UpdateMoneyNotify:
-        case GameMessage::ContentQuotaNotify: onGoods(*packet); return;
-        case ClientEvent::PackageShopOpenEvent: onPackageShopOpen(*packet); return;
-        default: return;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::ByHud;
+
+// The goods messages reach the current tab, shown or hidden; the opening
+// event comes through its catalogue row, which opens the shop first.
+const PanelHear<PackageShopPanel> PackageShopPanel::kHears[] = {
+    {ByHud(GameMessage::BuyShopItemRes), &PackageShopPanel::onGoods},
+    {ByHud(GameMessage::ItemListNotify), &PackageShopPanel::onGoods},
+    {ByHud(GameMessage::ReceiveAdRewardRes), &PackageShopPanel::onGoods},
+    {ByHud(GameMessage::UpdateMoneyNotify), &PackageShopPanel::onGoods},
+    {ByController(GameMessage::ContentQuotaNotify), &PackageShopPanel::onGoods},
+    {Asked(ClientEvent::PackageShopOpenEvent), &PackageShopPanel::onPackageShopOpen},
+};
+
+PanelHearsSpan PackageShopPanel::Hearing() { return PanelHearsOf(kHears); }
 
 // The goods messages reach the current tab only.
 void PackageShopPanel::onGoods(const PacketBase& packet) {

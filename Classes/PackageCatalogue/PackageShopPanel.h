@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "platform/engine/Fwd.h"
 
@@ -43,7 +44,7 @@ public:
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(PackageShopPanel)
 
     // The opener's tab, shown at the next ShowPanel; a tab out of range or
     // one that could not be built is logged and the current one kept.

@@ -58,11 +58,15 @@ void EventPackageShop::ShowPanel() {
     touchEnable(true);
 }
 
-void EventPackageShop::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::BuyShopItemRes) onBought(*packet);
-    else if (packet->type() == GameMessage::ItemListNotify) onItemList(*packet);
-}
+using panel_steps::ByHud;
+
+// The purchase answer and the item changes; each event shop in its slot.
+const PanelHear<EventPackageShop> EventPackageShop::kHears[] = {
+    {ByHud(GameMessage::BuyShopItemRes), &EventPackageShop::onBought},
+    {ByHud(GameMessage::ItemListNotify), &EventPackageShop::onItemList},
+};
+
+PanelHearsSpan EventPackageShop::Hearing() { return PanelHearsOf(kHears); }
 
 void EventPackageShop::onBought(const PacketBase&) { updateList(); }
 

@@ -27,14 +27,15 @@ void IapGoodsTab::ShowPanel() {
     touchEnable(false);
 }
 
-void IapGoodsTab::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes: onBought(*packet); return;
-        case GameMessage::ItemListNotify: onItemList(*packet); return;
-        default: return;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the paid shop while this tab shows.
+const PanelHear<IapGoodsTab> IapGoodsTab::kHears[] = {
+    {Asked(GameMessage::BuyShopItemRes), &IapGoodsTab::onBought},
+    {Asked(GameMessage::ItemListNotify), &IapGoodsTab::onItemList},
+};
+
+PanelHearsSpan IapGoodsTab::Hearing() { return PanelHearsOf(kHears); }
 
 void IapGoodsTab::onBought(const PacketBase&) { updateList(); }
 

@@ -246,14 +246,15 @@ void IapMoneyPanel::rewardRoad(int8_t kind) {
     ShowRewardedAd(kind);
 }
 
-void IapMoneyPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::ReceiveAdRewardRes: onAdReward(*packet); return;
-        case GameMessage::EquipmentListNotify: onEquipmentList(*packet); return;
-        default: return;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the paid shop while this tab shows.
+const PanelHear<IapMoneyPanel> IapMoneyPanel::kHears[] = {
+    {Asked(GameMessage::ReceiveAdRewardRes), &IapMoneyPanel::onAdReward},
+    {Asked(GameMessage::EquipmentListNotify), &IapMoneyPanel::onEquipmentList},
+};
+
+PanelHearsSpan IapMoneyPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void IapMoneyPanel::onAdReward(const PacketBase& packet) {
     if (!packet.has(0, iapm::kAdRewardBody)) {

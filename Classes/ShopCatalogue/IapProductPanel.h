@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/ShopCatalogue/IapPanelCells.h"
 
 enum IAPType : int32_t;
@@ -24,7 +25,7 @@ public:
     // through.
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(IapProductPanel)
 
     void updateList();
     // The cells from first on with the products or the gold rows; the index

@@ -265,14 +265,15 @@ void IapRandomBoxPanel::UpdateUi(float dt) {
     if (eventPanel_) eventPanel_->UpdateUi(dt);
 }
 
-void IapRandomBoxPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes: onBought(*packet); return;
-        case GameMessage::ItemListNotify: onItemList(*packet); return;
-        default: return;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the paid shop while this tab shows.
+const PanelHear<IapRandomBoxPanel> IapRandomBoxPanel::kHears[] = {
+    {Asked(GameMessage::BuyShopItemRes), &IapRandomBoxPanel::onBought},
+    {Asked(GameMessage::ItemListNotify), &IapRandomBoxPanel::onItemList},
+};
+
+PanelHearsSpan IapRandomBoxPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void IapRandomBoxPanel::onBought(const PacketBase&) {
     UpdateUi(0);

@@ -136,19 +136,35 @@ TabStrip tabLook(int32_t language, bool leftLabels) {
 
 using namespace iap_shop_frame;
 
+namespace iap_shop_frame {
+
+// The events that land on a tab: on a fixed one, or by the key read at
+// keyAt of the body from a table of keys.
+struct LandingEvent {
+    uint16_t id;
+    int tab;  // -1: by the key
+    const Landing* keys;
+    size_t keyCount;
+    size_t keyAt;
+};
+const LandingEvent kLandingEvents[] = {
+    {ClientEvent::IapShopOpenEvent, IapShopPanel::TAB_CONSUMABLE_ITEM, nullptr, 0, 0},
+    {ClientEvent::IapShopGoldOpenEvent, IapShopPanel::TAB_CONSUMABLE_ITEM, nullptr, 0, 0},
+    {ClientEvent::IapShopRubyOpenEvent, IapShopPanel::TAB_CONSUMABLE_ITEM, nullptr, 0, 0},
+    {ClientEvent::TodayWorkGoEvent, -1, kTodayWork, std::size(kTodayWork), 0},
+    {ClientEvent::RandomQuestGoEvent, -1, kRandomQuest, std::size(kRandomQuest), 2},
+};
+
+}  // namespace iap_shop_frame
+
 int IapShopLandingTab(const PacketBase& event) {
-    switch (event.type()) {
-        case ClientEvent::IapShopOpenEvent:
-        case ClientEvent::IapShopGoldOpenEvent:
-        case ClientEvent::IapShopRubyOpenEvent: return IapShopPanel::TAB_CONSUMABLE_ITEM;
-        case ClientEvent::TodayWorkGoEvent:
-            if (!event.has(0, 2)) return -1;
-            return landing(kTodayWork, std::size(kTodayWork), event.i16(0));
-        case ClientEvent::RandomQuestGoEvent:
-            if (!event.has(2, 2)) return -1;
-            return landing(kRandomQuest, std::size(kRandomQuest), event.i16(2));
-        default: return -1;
+    for (const LandingEvent& e : kLandingEvents) {
+        if (e.id != event.type()) continue;
+        if (e.tab >= 0) return e.tab;
+        if (!event.has(e.keyAt, 2)) return -1;
+        return landing(e.keys, e.keyCount, event.i16(e.keyAt));
     }
+    return -1;
 }
 
 IapShopBar IapShopRestoredBar(const IapShopBeneath& b) {
@@ -270,21 +286,26 @@ void IapShopPanel::UpdateUi(float dt) {
     }
 }
 
-void IapShopPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::EquipmentListNotify:
-        case GameMessage::BuyShopItemRes:
-        case GameMessage::ItemListNotify:
-        case GameMessage::ReceiveAdRewardRes: onGoods(*packet); return;
-        case ClientEvent::IapShopOpenEvent:
-        case ClientEvent::IapShopGoldOpenEvent:
-        case ClientEvent::IapShopRubyOpenEvent: onOpen(*packet); return;
-        case ClientEvent::TodayWorkGoEvent:
-        case ClientEvent::RandomQuestGoEvent: onGo(*packet); return;
-        default: return;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::ByHud;
+using panel_steps::kCreateFirst;
+
+// The goods messages reach the current tab, shown or hidden; the currency
+// bar's plus buttons build the shop unseen and let it show itself; the
+// to-do and quest links land on a tab.
+const PanelHear<IapShopPanel> IapShopPanel::kHears[] = {
+    {ByHud(GameMessage::EquipmentListNotify), &IapShopPanel::onGoods},
+    {ByHud(GameMessage::BuyShopItemRes), &IapShopPanel::onGoods},
+    {ByHud(GameMessage::ItemListNotify), &IapShopPanel::onGoods},
+    {ByHud(GameMessage::ReceiveAdRewardRes), &IapShopPanel::onGoods},
+    {ByHud(ClientEvent::IapShopOpenEvent), &IapShopPanel::onOpen, kCreateFirst},
+    {ByHud(ClientEvent::IapShopGoldOpenEvent), &IapShopPanel::onOpen, kCreateFirst},
+    {ByHud(ClientEvent::IapShopRubyOpenEvent), &IapShopPanel::onOpen, kCreateFirst},
+    {Asked(ClientEvent::TodayWorkGoEvent), &IapShopPanel::onGo},
+    {Asked(ClientEvent::RandomQuestGoEvent), &IapShopPanel::onGo},
+};
+
+PanelHearsSpan IapShopPanel::Hearing() { return PanelHearsOf(kHears); }
 
 // The goods messages reach the current tab only.
 void IapShopPanel::onGoods(const PacketBase& packet) {

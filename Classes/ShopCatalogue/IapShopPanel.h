@@ -13,6 +13,7 @@
 
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "platform/engine/Fwd.h"
 
@@ -35,7 +36,7 @@ public:
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(IapShopPanel)
 
     // Opens tab (the package shop for tab 6); the open tab is shown again,
     // so it refills.
