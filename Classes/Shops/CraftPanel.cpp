@@ -450,11 +450,16 @@ void CraftPanel::answered(int64_t instanceId) {
     resetMakingCount();
 }
 
-void CraftPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    if (packet->type() == GameMessage::ExchangeCraftItemRes) onCrafted(*packet);
-    else if (packet->type() == ClientEvent::RandomQuestGoEvent) onRandomQuestGo(*packet);
-}
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the forge.
+const PanelHear<CraftPanel> CraftPanel::kHears[] = {
+    {Asked(GameMessage::ExchangeCraftItemRes), &CraftPanel::onCrafted, kOnceBuilt},
+    {Asked(ClientEvent::RandomQuestGoEvent), &CraftPanel::onRandomQuestGo, kOnceBuilt},
+};
+
+PanelHearsSpan CraftPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CraftPanel::onCrafted(const PacketBase& packet) {
     if (!isVisible()) return;

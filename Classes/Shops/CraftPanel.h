@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Shops/CraftPanelCore.h"
 #include "platform/engine/Fwd.h"
@@ -36,7 +37,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float) override {}
     // 187 while shown, and the quest link (10055).
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CraftPanel)
 
     void changeTab(int32_t tab);
     void updateLeftListView();

@@ -369,9 +369,14 @@ void CraftRecipePage::TouchExchange() {
     ShowConfirmAction(recipe_page::kConfirmCraft, row->craftType, row->dataId, 1, e->name ? e->name->text() : "");
 }
 
-void CraftRecipePage::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::ExchangeCraftItemRes) onCrafted(*packet);
-}
+using panel_steps::Asked;
+
+// Handed by its shop menu.
+const PanelHear<CraftRecipePage> CraftRecipePage::kHears[] = {
+    {Asked(GameMessage::ExchangeCraftItemRes), &CraftRecipePage::onCrafted},
+};
+
+PanelHearsSpan CraftRecipePage::Hearing() { return PanelHearsOf(kHears); }
 
 void CraftRecipePage::onCrafted(const PacketBase& packet) {
     if (!rootNode || !isVisible()) return;

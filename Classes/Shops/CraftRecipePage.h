@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Shops/CraftPanelCore.h"
 #include "platform/engine/Fwd.h"
@@ -49,7 +50,7 @@ public:
     // Refills every list from the craft table.
     void UpdateUi(float dt) override;
     // 187 while shown.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CraftRecipePage)
 
     void updateSelected();
     void updateDetail();

@@ -66,21 +66,24 @@ void ForgePanel::leaveMenu() {
     PanelManager::GetInstance()->HidePanel(PanelType::ForgePanel);
 }
 
-void ForgePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::RetrievePrivateStoreRes:
-        case GameMessage::RefreshPrivateStoreRes:
-        case GameMessage::BuyEquipmentRes:
-        case GameMessage::ItemListNotify:
-        case GameMessage::ContentsResetTimeNotify:
-        case GameMessage::BuyAllEquipmentRes: onStore(*packet); return;
-        case GameMessage::ExchangeCraftItemRes: onCrafted(*packet); return;
-        case ClientEvent::TodayWorkGoEvent: onTodayWorkGo(*packet); return;
-        case ClientEvent::RandomQuestGoEvent: onRandomQuestGo(*packet); return;
-        default: return;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::ByHud;
+
+// The store's answers and the item list reach the private store, the
+// craft answer crafting; the to-do and quest links open either.
+const PanelHear<ForgePanel> ForgePanel::kHears[] = {
+    {ByHud(GameMessage::ItemListNotify), &ForgePanel::onStore},
+    {ByHud(GameMessage::RetrievePrivateStoreRes), &ForgePanel::onStore},
+    {ByHud(GameMessage::RefreshPrivateStoreRes), &ForgePanel::onStore},
+    {ByHud(GameMessage::BuyEquipmentRes), &ForgePanel::onStore},
+    {ByHud(GameMessage::ContentsResetTimeNotify), &ForgePanel::onStore},
+    {ByHud(GameMessage::BuyAllEquipmentRes), &ForgePanel::onStore},
+    {ByHud(GameMessage::ExchangeCraftItemRes), &ForgePanel::onCrafted},
+    {Asked(ClientEvent::TodayWorkGoEvent), &ForgePanel::onTodayWorkGo},
+    {Asked(ClientEvent::RandomQuestGoEvent), &ForgePanel::onRandomQuestGo},
+};
+
+PanelHearsSpan ForgePanel::Hearing() { return PanelHearsOf(kHears); }
 
 void ForgePanel::onStore(const PacketBase& packet) {
     if (PanelBase* store = Child(kPrivateStore)) store->ProcessPacket(&packet);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/NpcMenuPanel.h"
+#include "Classes/Panels/PanelHear.h"
 
 class ForgePanel : public NpcMenuPanel {
 public:
@@ -20,7 +21,7 @@ public:
     // Every frame while the slot holds it: the children's clocks and the
     // private-store mark.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ForgePanel)
 
 protected:
     // An entry without its child (crafting not built) does nothing.

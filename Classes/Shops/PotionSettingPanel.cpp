@@ -507,17 +507,18 @@ void PotionSettingPanel::showAutoSwitch(bool on) {
     Refresh();
 }
 
-void PotionSettingPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyPotionRes:
-        case GameMessage::SellPotionRes:
-        case GameMessage::ChangePotionDeckRes:
-        case GameMessage::ClearPotionDeckRes: onDecks(*packet); return;
-        case ClientEvent::RandomQuestGoEvent: onRandomQuestGo(*packet); return;
-        default: return;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the potion shop.
+const PanelHear<PotionSettingPanel> PotionSettingPanel::kHears[] = {
+    {Asked(GameMessage::BuyPotionRes), &PotionSettingPanel::onDecks},
+    {Asked(GameMessage::SellPotionRes), &PotionSettingPanel::onDecks},
+    {Asked(GameMessage::ChangePotionDeckRes), &PotionSettingPanel::onDecks},
+    {Asked(GameMessage::ClearPotionDeckRes), &PotionSettingPanel::onDecks},
+    {Asked(ClientEvent::RandomQuestGoEvent), &PotionSettingPanel::onRandomQuestGo},
+};
+
+PanelHearsSpan PotionSettingPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void PotionSettingPanel::onDecks(const PacketBase&) { UpdateUi(0); }
 

@@ -93,18 +93,22 @@ void PotionShopPanel::leaveMenu() {
     PostClientEvent(ClientEvent::PartyPanelVisibilityEvent, &shown, 1);
 }
 
-void PotionShopPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyPotionRes:
-        case GameMessage::SellPotionRes:
-        case GameMessage::ChangePotionDeckRes:
-        case GameMessage::ClearPotionDeckRes: onDecks(*packet); return;
-        case GameMessage::ExchangeCraftItemRes: onCrafted(*packet); return;
-        case ClientEvent::RandomQuestGoEvent: onRandomQuestGo(*packet); return;
-        default: return;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::ByHud;
+
+// The potion answers reach the decks, the craft answer the skill books;
+// the quest link opens the decks.
+const PanelHear<PotionShopPanel> PotionShopPanel::kHears[] = {
+    {ByController(GameMessage::BuyPotionRes), &PotionShopPanel::onDecks},
+    {ByController(GameMessage::SellPotionRes), &PotionShopPanel::onDecks},
+    {ByController(GameMessage::ChangePotionDeckRes), &PotionShopPanel::onDecks},
+    {ByController(GameMessage::ClearPotionDeckRes), &PotionShopPanel::onDecks},
+    {ByHud(GameMessage::ExchangeCraftItemRes), &PotionShopPanel::onCrafted},
+    {Asked(ClientEvent::RandomQuestGoEvent), &PotionShopPanel::onRandomQuestGo},
+};
+
+PanelHearsSpan PotionShopPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void PotionShopPanel::onDecks(const PacketBase& packet) {
     if (PanelBase* deck = Child(kPotionDeck)) deck->ProcessPacket(&packet);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/NpcMenuPanel.h"
+#include "Classes/Panels/PanelHear.h"
 
 class PotionShopPanel : public NpcMenuPanel {
 public:
@@ -22,7 +23,7 @@ public:
     void ShowPanel() override;
     // Nothing: the slot is not refreshed per frame.
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(PotionShopPanel)
 
 protected:
     bool entryShown(int i) const override;

@@ -210,18 +210,19 @@ void PrivateStorePanel::TouchRefresh() {
     ShowConfirmAction(kConfirmRefresh, s ? s->GetRefreshPrice() : 0, 0, 0, "");
 }
 
-void PrivateStorePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::RetrievePrivateStoreRes:
-        case GameMessage::RefreshPrivateStoreRes: onStoreList(*packet); return;
-        case GameMessage::BuyEquipmentRes:
-        case GameMessage::BuyAllEquipmentRes: onBought(*packet); return;
-        case GameMessage::ItemListNotify: onItemList(*packet); return;
-        case GameMessage::ContentsResetTimeNotify: onResetTime(*packet); return;
-        default: return;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by its shop menu.
+const PanelHear<PrivateStorePanel> PrivateStorePanel::kHears[] = {
+    {Asked(GameMessage::RetrievePrivateStoreRes), &PrivateStorePanel::onStoreList},
+    {Asked(GameMessage::RefreshPrivateStoreRes), &PrivateStorePanel::onStoreList},
+    {Asked(GameMessage::BuyEquipmentRes), &PrivateStorePanel::onBought},
+    {Asked(GameMessage::BuyAllEquipmentRes), &PrivateStorePanel::onBought},
+    {Asked(GameMessage::ItemListNotify), &PrivateStorePanel::onItemList},
+    {Asked(GameMessage::ContentsResetTimeNotify), &PrivateStorePanel::onResetTime},
+};
+
+PanelHearsSpan PrivateStorePanel::Hearing() { return PanelHearsOf(kHears); }
 
 void PrivateStorePanel::onStoreList(const PacketBase&) { updateList(); }
 
