@@ -341,9 +341,12 @@ void CharacterCostumePanel::UpdateUi(float) {
     Refresh();
 }
 
-void CharacterCostumePanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::ChangeCostumeRes) onChangeCostume(*packet);
-}
+// Handed by the character screen.
+const PanelHear<CharacterCostumePanel> CharacterCostumePanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::ChangeCostumeRes), &CharacterCostumePanel::onChangeCostume},
+};
+
+PanelHearsSpan CharacterCostumePanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CharacterCostumePanel::onChangeCostume(const PacketBase& packet) {
     if (!packet.has(0, 3)) {

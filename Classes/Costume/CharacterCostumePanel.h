@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/RowBindings.h"
 #include "platform/engine/Fwd.h"
 
@@ -47,7 +48,7 @@ public:
     void HidePanel(bool fromManager) override;
     // The refresh on every showing; no per-frame work.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterCostumePanel)
 
     void changeTab(int grade);
     void updateAllCostumeList();
