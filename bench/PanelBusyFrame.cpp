@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Scenes/SceneType.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/Label.h"

@@ -8,10 +8,13 @@
 namespace fuzzing {
 
 // The entropic schedule counts a feature as rare until it was seen 255
-// times and searches the list of rare ones for every feature of every
-// input: with a game's tens of thousands of features that search was most
-// of an input's time, so rare ends at 8 sightings.
-inline char kRareUntilEight[] = "-entropic_feature_frequency_threshold=8";
+// times, and for every new feature and every sighting of a rare one walks
+// the list of rare features and the inputs that hold them: with a game's
+// tens of thousands of features that walk was most of an input's time. Rare
+// ends at the first sighting after the one that found it (at 8 the walk was
+// still a quarter of the world dispatch's time, and the coverage reached in
+// 30 s no higher).
+inline char kRareOnlyOnce[] = "-entropic_feature_frequency_threshold=1";
 
 // A target whose fixture keeps what the messages made across inputs (scene
 // nodes, the models' lists, panels) would have libFuzzer scan the whole heap

@@ -169,10 +169,10 @@ bool gameArenaLaunch() {
 
 // The panels the messages built stay across inputs, so libFuzzer's heap
 // scan after each input is left out ahead of the command line's flags; the
-// leak check at the end of the run stays. Rare features end at 8 sightings
+// leak check at the end of the run stays. Rare features end at the second sighting
 // (fuzz/FuzzerFlags.h).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::PrependFlags(argc, argv, {fuzzing::kNoLeakScanPerInput, fuzzing::kRareUntilEight});
+    fuzzing::PrependFlags(argc, argv, {fuzzing::kNoLeakScanPerInput, fuzzing::kRareOnlyOnce});
     gameArenaLaunch();
     return 0;
 }

@@ -18,8 +18,10 @@
 // opened, the waiting overlay and the timers, and, when a record reached the
 // world or the player, the player as the login left it (the world made anew
 // and the login and lists handed to it again). The panel the input's first
-// byte opened stays open for the next input that names the same slot, as
-// long as the world was not made anew under it. An input that finishes the
+// byte opened stays open for the next input that names the same slot; it is
+// set aside (PanelManager::SetAside) when an input names another slot or the
+// world is made anew, and shown again, not built again, by the next input
+// that names its slot. An input that finishes the
 // game is put back the same way and the game goes on; one that leaves the
 // world scene ends the fixture. None of this, nor opening the panel the
 // first byte names, counts as an input's coverage (fuzz/Uncounted.h): what
@@ -211,6 +213,7 @@ struct WorldRun {
     }
     ~WorldRun() {
         if (net) net->SetRecordObserver(nullptr);
+        if (PanelManager::Exists()) PanelManager::GetInstance()->DropSetAside();
         closeSessions();
         gameHandler.reset();
         arenaHandler.reset();
@@ -235,20 +238,23 @@ struct WorldRun {
         return slot < kPanelTypeCount && PanelManager::GetInstance()->Catalogue().Row(PanelType(slot));
     }
 
-    // The panel the last input left open goes unless this one names its slot.
+    // The panel the last input left open is set aside unless this one names
+    // its slot.
     void keepOnly(uint8_t slot) {
         if (keptSlot < 0 || keptSlot == slot) return;
-        PanelManager::GetInstance()->HidePanel(PanelType(keptSlot));
+        PanelManager::GetInstance()->SetAside(PanelType(keptSlot));
         keptSlot = -1;
     }
 
-    // The panel of the slot named by the byte, opened as its slot opens it,
-    // unless the last input left it open.
+    // The panel of the slot named by the byte: left open by the last input,
+    // else the one set aside for it shown again, else opened as its slot
+    // opens it.
     void openPanel(uint8_t slot) {
         if (!isPanelSlot(slot)) return;
         PanelManager* pm = PanelManager::GetInstance();
-        if (keptSlot != slot || !pm->GetPanel(PanelType(slot))) pm->ShowSlot(PanelType(slot));
-        keptSlot = pm->GetPanel(PanelType(slot)) ? slot : -1;
+        const PanelType type = PanelType(slot);
+        if (!pm->GetPanel(type) && !pm->PutBack(type)) pm->ShowSlot(type);
+        keptSlot = pm->GetPanel(type) ? slot : -1;
     }
 
     // What the recorders wrote for the input, dropped before it ends: an input
@@ -272,10 +278,14 @@ struct WorldRun {
             CSoundManager::GetInstance()->resumeAllBgm();
             CSoundManager::GetInstance()->resumeAllEffects();
         }
-        // The panels go, but for the one the input's byte opened while the
-        // world it shows stays; a new world closes it too.
+        // The panels go, but for the one the input's byte opened; with a new
+        // world to come it is set aside first, so the login handed to that
+        // world does not reach it and it shows that world when put back.
         PanelManager* pm = PanelManager::GetInstance();
-        if (touched) keptSlot = -1;
+        if (touched && keptSlot >= 0) {
+            pm->SetAside(PanelType(keptSlot));
+            keptSlot = -1;
+        }
         // The character screen goes with the world too, or the login handed
         // to the new world rebuilds its grid once per list.
         if (touched && characterKept) {
@@ -336,9 +346,9 @@ void worldStart() {
 // allocated more than it freed would scan the heap every time until it gives
 // up by itself after a thousand: it is left out ahead of the command line's
 // flags (which may ask otherwise), and the leak check at the end of the run
-// stays. Rare features end at 8 sightings (fuzz/FuzzerFlags.h).
+// stays. Rare features end at the second sighting (fuzz/FuzzerFlags.h).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::PrependFlags(argc, argv, {fuzzing::kNoLeakScanPerInput, fuzzing::kRareUntilEight});
+    fuzzing::PrependFlags(argc, argv, {fuzzing::kNoLeakScanPerInput, fuzzing::kRareOnlyOnce});
     worldStart();
     return 0;
 }
@@ -346,24 +356,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     bool ready = true;
-    fuzzing::uncounted([&] {
-        if (!g_world || g_world->inputs >= kInputsPerWorld) worldStart();
-        g_world->keepOnly(WorldRun::slotOf(data[0]));
-        g_world->keepCharacterScreenOnly(data[0]);
-        ready = g_world->openSessions();
-    });
-    WorldRun& run = *g_world;
-    ++run.inputs;
-    if (!ready) return 0;
-
     // The panel the byte names is what the frames meet; building it is the
     // same for every input that names it, so it counts as none's coverage
-    // (its thousands of edges cost the fuzzer more than the frames).
+    // (its thousands of edges cost the fuzzer more than the frames). One
+    // uncounted stretch with the set-up: each copies every counter twice.
     fuzzing::uncounted([&] {
+        if (!g_world || g_world->inputs >= kInputsPerWorld) worldStart();
+        WorldRun& run = *g_world;
+        ++run.inputs;
+        run.keepOnly(WorldRun::slotOf(data[0]));
+        run.keepCharacterScreenOnly(data[0]);
+        ready = run.openSessions();
+        if (!ready) return;
         run.openPanel(WorldRun::slotOf(data[0]));
         run.landOnShopTab(data[0]);
         run.openCharacterScreen(data[0]);
     });
+    if (!ready) return 0;
+    WorldRun& run = *g_world;
     const bool arena = data[1] & 1;
     fuzzing::feedInChunks(arena ? run.arenaSession : run.gameSession,
                           arena ? run.arenaHandler.get() : run.gameHandler.get(), data + 1, size - 1);

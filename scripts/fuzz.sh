@@ -41,7 +41,7 @@ for t in $targets; do
   mkdir -p "$work"
   ls "$work" | sort >"$logs/$t.before"
   # The flags of the fuzz tests (fuzz/CMakeLists.txt, CORE_FUZZ_FLAGS).
-  "$bin" -entropic_feature_frequency_threshold=8 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$bin" -entropic_feature_frequency_threshold=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$art/" "$work" "fuzz/corpus/$t" >"$logs/$t.log" 2>&1
   rc=$?
   runs=$(stat number_of_executed_units "$logs/$t.log")

@@ -15,7 +15,7 @@
 #include "Classes/Character/StampDetailPanel.h"
 #include "Classes/Character/StampMachinePanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Costume/CharacterCostumePanel.h"
 #include "Classes/Panels/PanelBase.h"

@@ -2,7 +2,7 @@
 // view's messages, handed on whatever view is shown.
 #include "Classes/Character/TemplePanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace temple_panels {

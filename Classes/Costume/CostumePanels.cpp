@@ -1,6 +1,6 @@
 // The costume panels.
 #include "Classes/Costume/CostumeShopPanel.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 
 namespace costume_panels {
 

@@ -2,7 +2,7 @@
 // rows are in CostumePanels.cpp.
 #include "Classes/Costume/ReceiveCostumeInfoPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace costume_receive_panels {

@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelRow.h"
 #include "platform/engine/Fwd.h"
 
 // How a dialog's frame differs from the plain one; what is not said is the

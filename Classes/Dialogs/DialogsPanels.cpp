@@ -12,8 +12,8 @@
 #include "Classes/Dialogs/SmallDialogs.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "framework/Base/PacketBase.h"
 // Party, guild, auto-play, feature confirmations and reading.

@@ -197,24 +197,28 @@ void CastlePanel::updateNotification() {
         if (menu_[i].badge) menu_[i].badge->setVisible(castle_reads::badgeRaised(cp::kEntryBadges[i]));
 }
 
-void CastlePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::UpdateMissionNotify:
-        case GameMessage::ReceiveMissionRewardRes:
-        case GameMessage::ContentQuotaNotify:
-        case GameMessage::KingdomQuestListNotify:
-        case GameMessage::MissionCompleteImmediatelyRes:
-        case ClientEvent::RankingLoadedEvent:
-            if (quest_) quest_->ProcessPacket(packet);
-            if (kingdom_) kingdom_->ProcessPacket(packet);
-            break;
-        case GameMessage::KingdomTaxNotify:
-            if (income_) income_->ProcessPacket(packet);
-            break;
-        default:
-            break;
-    }
+using panel_steps::ByController;
+using panel_steps::ByHud;
+
+// Handed on to whatever view is made, shown or not.
+const PanelHear<CastlePanel> CastlePanel::kHears[] = {
+    {ByController(GameMessage::ContentQuotaNotify), &CastlePanel::handQuestViews},
+    {ByHud(GameMessage::UpdateMissionNotify), &CastlePanel::handQuestViews},
+    {ByHud(GameMessage::ReceiveMissionRewardRes), &CastlePanel::handQuestViews},
+    {ByHud(GameMessage::KingdomQuestListNotify), &CastlePanel::handQuestViews},
+    {ByHud(GameMessage::KingdomTaxNotify),
+     [](CastlePanel& p, const PacketBase& packet) {
+         if (p.income_) p.income_->ProcessPacket(&packet);
+     }},
+    {ByHud(GameMessage::MissionCompleteImmediatelyRes), &CastlePanel::handQuestViews},
+    {ByHud(ClientEvent::RankingLoadedEvent), &CastlePanel::handQuestViews},
+};
+
+PanelHearsSpan CastlePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void CastlePanel::handQuestViews(const PacketBase& packet) {
+    if (quest_) quest_->ProcessPacket(&packet);
+    if (kingdom_) kingdom_->ProcessPacket(&packet);
 }
 
 bool CastlePanel::onTouchBegan(eng::Touch*, eng::Event*) {

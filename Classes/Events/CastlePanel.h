@@ -37,7 +37,7 @@ public:
     void ShowKingdomQuestPanel(bool ongoing);
     // Every frame while the castle exists: the views' time, then the badges.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CastlePanel)
     // A touch no button took: the NPC says another line.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
@@ -58,6 +58,9 @@ public:
     NpcDialoguePanel* talkBox() const { return talkBox_; }
 
 private:
+    // The mission, kingdom quest and quota messages to both quest views;
+    // the tax to the income box.
+    void handQuestViews(const PacketBase& packet);
     struct MenuEntry {
         eng::ui::Button* button = nullptr;
         eng::Sprite* badge = nullptr;

@@ -225,15 +225,20 @@ void EventBingoPanel::UpdateUi(float dt) {
     timeLabel_->setText(bingoLeftTime(GameLogic::GetTimeInfo(left)));
 }
 
-void EventBingoPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != GameMessage::DrawRandomBingoRes) return;
+const PanelHear<EventBingoPanel> EventBingoPanel::kHears[] = {
+    {panel_steps::ByController(GameMessage::DrawRandomBingoRes), &EventBingoPanel::drawn},
+};
+
+PanelHearsSpan EventBingoPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void EventBingoPanel::drawn(const PacketBase& packet) {
     // The event value, the drawn number (1 to 25), the count after the draw.
-    if (!packet->has(0, 12)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short bingo draw answer, length:%d", LOG_SRC, int(packet->size()));
+    if (!packet.has(0, 12)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short bingo draw answer, length:%d", LOG_SRC, int(packet.size()));
         return;
     }
-    const int16_t number = packet->i16(8);
-    const int16_t count = packet->i16(10);
+    const int16_t number = packet.i16(8);
+    const int16_t count = packet.i16(10);
     if (number >= 1 && number <= Bingo::kCells) {
         runOpenNumberAnim(number - 1);
     } else {

@@ -26,7 +26,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EventBingoPanel)
 
     void updateList();
     void updateBingoLine();
@@ -52,6 +52,8 @@ public:
     int16_t CountBeforeDraw() const { return countBeforeDraw_; }
 
 private:
+    // The draw's answer; the world has applied it to the board first.
+    void drawn(const PacketBase& packet);
     struct BingoBoardCell {
         eng::Node* square = nullptr;
         eng::Node* number = nullptr;

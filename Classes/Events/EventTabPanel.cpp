@@ -99,13 +99,15 @@ void EventTabPanel::UpdateUi(float dt) {
     if (weekly_) weekly_->UpdateUi(dt);
 }
 
-void EventTabPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::EnhancementBonusNotify:
-            if (daily_) daily_->ProcessPacket(packet);
-            break;
-        case ClientEvent::RandomQuestGoEvent: changeTab(kTabDaily); break;
-        default: break;
-    }
-}
+// The world has stored the schedule before; the daily tab refreshes even hidden.
+const PanelHear<EventTabPanel> EventTabPanel::kHears[] = {
+    {panel_steps::ByController(GameMessage::EnhancementBonusNotify),
+     [](EventTabPanel& p, const PacketBase& packet) {
+         if (p.daily_) p.daily_->ProcessPacket(&packet);
+     }},
+    // Handed by the random quest's link (Classes/Panels/ContentLinks.cpp).
+    {panel_steps::Asked(ClientEvent::RandomQuestGoEvent),
+     [](EventTabPanel& p, const PacketBase&) { p.changeTab(kTabDaily); }},
+};
+
+PanelHearsSpan EventTabPanel::Hearing() { return PanelHearsOf(kHears); }

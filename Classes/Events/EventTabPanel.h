@@ -28,7 +28,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EventDailyPanel)
 
     void updateEventEnhance();
     void updateEventFever();
@@ -94,7 +94,7 @@ public:
     void ShowPanel() override;
     // Both tabs, shown or not.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EventTabPanel)
 
     // Shows the tab, refreshed also when it is the open one.
     void changeTab(int tab);

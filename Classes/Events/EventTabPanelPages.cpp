@@ -231,11 +231,16 @@ void EventDailyPanel::ShowPanel() {
 
 void EventDailyPanel::UpdateUi(float dt) { updateLeftTime(dt); }
 
-void EventDailyPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != GameMessage::EnhancementBonusNotify) return;
-    updateEventEnhance();
-    updateEventFever();
-}
+// Handed on by the event window, shown or not.
+const PanelHear<EventDailyPanel> EventDailyPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::EnhancementBonusNotify),
+     [](EventDailyPanel& p, const PacketBase&) {
+         p.updateEventEnhance();
+         p.updateEventFever();
+     }},
+};
+
+PanelHearsSpan EventDailyPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void EventDailyPanel::updateEventEnhance() {
     const World* w = World::Exists() ? World::GetInstance() : nullptr;

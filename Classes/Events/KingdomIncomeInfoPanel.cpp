@@ -70,6 +70,10 @@ void KingdomIncomeInfoPanel::updateTax() {
     if (taxLabel_) taxLabel_->setText(Util::numberToCurrency(u ? u->GetKingdomTax() : 0));
 }
 
-void KingdomIncomeInfoPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::KingdomTaxNotify) updateTax();
-}
+// Handed on by the castle.
+const PanelHear<KingdomIncomeInfoPanel> KingdomIncomeInfoPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::KingdomTaxNotify),
+     [](KingdomIncomeInfoPanel& p, const PacketBase&) { p.updateTax(); }},
+};
+
+PanelHearsSpan KingdomIncomeInfoPanel::Hearing() { return PanelHearsOf(kHears); }

@@ -17,7 +17,7 @@ public:
     // swallowing (the castle keeps the touches).
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(KingdomIncomeInfoPanel)
 
     void updateTax();
 

@@ -141,28 +141,32 @@ void KingdomQuestPanel::ShowKingomQuestPanel(bool ongoing) {
 
 void KingdomQuestPanel::UpdateUi(float dt) { updateRefreshTime(dt); }
 
-void KingdomQuestPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::UpdateMissionNotify:
-            updateOngoingList();
-            updateQuestList();
-            updateQuestLevelLimit();
-            break;
-        case GameMessage::KingdomQuestListNotify:
-            updateQuestList();
-            updateQuestLevelLimit();
-            break;
-        case GameMessage::ReceiveMissionRewardRes:
-            ShowToast(castle_reads::text("MSG_SEND_REWARD_TO_MAILBOX"), 0, kq::kMessageSeconds);
-            break;
-        case GameMessage::MissionCompleteImmediatelyRes:
-            ShowToast(castle_reads::text("KINGDOM_QUEST_COMPLETE_IMMEDIATELY_SUCCESS"), 0, kq::kMessageSeconds);
-            break;
-        default:
-            break;
-    }
-}
+using panel_steps::Asked;
+
+// Handed on by the castle.
+const PanelHear<KingdomQuestPanel> KingdomQuestPanel::kHears[] = {
+    {Asked(GameMessage::UpdateMissionNotify),
+     [](KingdomQuestPanel& p, const PacketBase&) {
+         p.updateOngoingList();
+         p.updateQuestList();
+         p.updateQuestLevelLimit();
+     }},
+    {Asked(GameMessage::KingdomQuestListNotify),
+     [](KingdomQuestPanel& p, const PacketBase&) {
+         p.updateQuestList();
+         p.updateQuestLevelLimit();
+     }},
+    {Asked(GameMessage::ReceiveMissionRewardRes),
+     [](KingdomQuestPanel&, const PacketBase&) {
+         ShowToast(castle_reads::text("MSG_SEND_REWARD_TO_MAILBOX"), 0, kq::kMessageSeconds);
+     }},
+    {Asked(GameMessage::MissionCompleteImmediatelyRes),
+     [](KingdomQuestPanel&, const PacketBase&) {
+         ShowToast(castle_reads::text("KINGDOM_QUEST_COMPLETE_IMMEDIATELY_SUCCESS"), 0, kq::kMessageSeconds);
+     }},
+};
+
+PanelHearsSpan KingdomQuestPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void KingdomQuestPanel::changeTab(int tab) {
     if (tab != TAB_OFFERED && tab != TAB_ONGOING) return;

@@ -46,7 +46,7 @@ public:
     // As ShowPanel; when it showed the panel, ongoing opens the ongoing tab.
     void ShowKingomQuestPanel(bool ongoing);
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(KingdomQuestPanel)
 
     void changeTab(int tab);
     void updateList();

@@ -120,13 +120,20 @@ void MiniAttendancePanel::UpdateUi(float) {
     if (todayDay_ >= 1) checkFirst(cells_, todayDay_);
 }
 
-void MiniAttendancePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != GameMessage::MiniAttendanceRewardNotify) return;
-    if (!packet->has(0, 1)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short mini attendance notice, length:%d", LOG_SRC, int(packet->size()));
+// Made on its first notice, then handed it.
+const PanelHear<MiniAttendancePanel> MiniAttendancePanel::kHears[] = {
+    {panel_steps::ByController(GameMessage::MiniAttendanceRewardNotify), &MiniAttendancePanel::noticed,
+     panel_steps::kCreateFirst},
+};
+
+PanelHearsSpan MiniAttendancePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void MiniAttendancePanel::noticed(const PacketBase& packet) {
+    if (!packet.has(0, 1)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short mini attendance notice, length:%d", LOG_SRC, int(packet.size()));
         return;
     }
-    todayDay_ = packet->i8(0);
+    todayDay_ = packet.i8(0);
     isShown_ = false;
     if (todayDay_ < 1) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid day, day: %d", LOG_SRC, int(todayDay_));
@@ -202,8 +209,11 @@ void MiniAttendanceWeekPanel::UpdateUi(float) {
     if (attendedCount_ >= 1) checkFirst(cells_, attendedCount_);
 }
 
-void MiniAttendanceWeekPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == ArenaMessage::EnterRegionBattleNotify) ShowPanel();
-}
+const PanelHear<MiniAttendanceWeekPanel> MiniAttendanceWeekPanel::kHears[] = {
+    {panel_steps::Asked(ArenaMessage::EnterRegionBattleNotify),
+     [](MiniAttendanceWeekPanel& p, const PacketBase&) { p.ShowPanel(); }},
+};
+
+PanelHearsSpan MiniAttendanceWeekPanel::Hearing() { return PanelHearsOf(kHears); }
 
 bool MiniAttendanceWeekPanel::IsChecked(size_t cell) const { return checkedIn(cells_, cell); }

@@ -29,7 +29,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(MiniAttendancePanel)
     void showMiniAttendancePanel();
 
     int8_t TodayDay() const { return todayDay_; }
@@ -37,6 +37,8 @@ public:
     bool IsChecked(size_t cell) const;
 
 private:
+    // Today's day of the notice; the board shows once the region selection is done.
+    void noticed(const PacketBase& packet);
     std::vector<MiniDayCell> cells_;
     int8_t todayDay_ = 0;
     bool isShown_ = false;
@@ -47,8 +49,9 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    // EnterRegionBattleNotify shows it.
-    void ProcessPacket(const PacketBase* packet) override;
+    // EnterRegionBattleNotify shows it, when handed to it: no road of the
+    // manager's brings it.
+    PANEL_HEARS(MiniAttendanceWeekPanel)
     // The week's attendance has no request or today mark of its own.
     void requestAttendance() {}
     void markTodayReward() {}

@@ -332,11 +332,13 @@ void QuestPanel::UpdateUi(float dt) {
     updateNotification();
 }
 
-void QuestPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::UpdateMissionNotify || packet->type() == ClientEvent::RankingLoadedEvent)
-        updateList();
-}
+// Handed on by the castle.
+const PanelHear<QuestPanel> QuestPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::UpdateMissionNotify), [](QuestPanel& p, const PacketBase&) { p.updateList(); }},
+    {panel_steps::Asked(ClientEvent::RankingLoadedEvent), [](QuestPanel& p, const PacketBase&) { p.updateList(); }},
+};
+
+PanelHearsSpan QuestPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void QuestPanel::changeTab(int tab) {
     if (tab < 0 || tab >= kTabs) return;

@@ -82,7 +82,7 @@ public:
     // current tab's page shown, not swallowing.
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(QuestPanel)
 
     void changeTab(int tab);
     void updateList();

@@ -7,7 +7,7 @@
 #include "Classes/Field/OfflineRewardPanel.h"
 #include "Classes/Field/RecommendRegionPowerPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
@@ -15,7 +15,6 @@
 namespace offline_hunting_panels {
 
 using namespace panel_steps;
-using P = PanelType;
 namespace G = GameMessage;
 
 // A collected reward takes the lobby's waiting-reward badge down by one.
@@ -23,12 +22,9 @@ void offlineRewardCollected(PanelManager&, const PacketBase&) {
     World::GetInstance()->DeleteNotification(NOTIFICATION_OFFLINE_REWARD);
 }
 
-// The answers build the panel hidden first when it is not open.
+// After the panel has heard the answer (its own rows, OfflineRewardPanel.cpp).
 const PanelHears kOfflineRewardHears[] = {
-    {{ByController(G::RetrieveOfflineRewardRes)},
-     {Create(P::OfflineRewardPanel), Hand(P::OfflineRewardPanel), Call(offlineRewardCollected)}},
-    {{ByController(G::RetrieveOfflineRewardFail), ByController(G::UpgradeScarecrowRes)},
-     {Create(P::OfflineRewardPanel), Hand(P::OfflineRewardPanel)}},
+    {{ByController(G::RetrieveOfflineRewardRes)}, {Call(offlineRewardCollected)}},
 };
 
 const PanelRow kOfflineHuntingPanels[] = {

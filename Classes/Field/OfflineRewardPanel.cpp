@@ -210,25 +210,26 @@ void OfflineRewardPanel::UpdateUi(float) {
     setText("exp", TextFormat::Format("+%d", collectedExp_));
 }
 
-void OfflineRewardPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::RetrieveOfflineRewardRes:
-            collectedGold_ = packet->i64(0);
-            collectedExp_ = packet->i32(8);
-            coveredTime_ = packet->i16(12);
-            ShowPanel();
-            break;
-        case GameMessage::RetrieveOfflineRewardFail:
-            ShowPanel();
-            break;
-        case GameMessage::UpgradeScarecrowRes:
-            UpdateUi(0);
-            break;
-        default:
-            break;
-    }
-}
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+
+// The answers build the panel hidden first when it is not open.
+const PanelHear<OfflineRewardPanel> OfflineRewardPanel::kHears[] = {
+    {ByController(GameMessage::RetrieveOfflineRewardRes),
+     [](OfflineRewardPanel& p, const PacketBase& packet) {
+         p.collectedGold_ = packet.i64(0);
+         p.collectedExp_ = packet.i32(8);
+         p.coveredTime_ = packet.i16(12);
+         p.ShowPanel();
+     },
+     kCreateFirst},
+    {ByController(GameMessage::RetrieveOfflineRewardFail),
+     [](OfflineRewardPanel& p, const PacketBase&) { p.ShowPanel(); }, kCreateFirst},
+    {ByController(GameMessage::UpgradeScarecrowRes), [](OfflineRewardPanel& p, const PacketBase&) { p.UpdateUi(0); },
+     kCreateFirst},
+};
+
+PanelHearsSpan OfflineRewardPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void OfflineRewardPanel::upgradeTouched() {
     const User* user = World::GetInstance()->GetUser();

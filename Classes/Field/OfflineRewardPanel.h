@@ -23,7 +23,7 @@ public:
     void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float) override;
     // 213 keeps the collection and shows; 214 shows; 216 refreshes.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(OfflineRewardPanel)
 
     int64_t GoldCost() const { return goldCost_; }
     int64_t RubyCost() const { return rubyCost_; }

@@ -233,23 +233,22 @@ void RegionPanel::closeTouched() {
     PanelManager::GetInstance()->HidePanel(PanelType::RegionPanel);
 }
 
-void RegionPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::ChangeEquipmentDeckRes:
-            updateFieldDetail();
-            break;
-        case ClientEvent::EnterSelectedRegionEvent:
-            sendEnterRegion(getSelectedRegionId());
-            break;
-        // The offline field changed: the box's button says so.
-        case GameMessage::ChangeOfflineRegionRes:
-            offlineBox_.updateOfflineField();
-            break;
-        case ClientEvent::RandomQuestGoEvent:
-            if (packet->i16(kQuestDataIdAt) == kQuestStageFourDataId) selectStage(3);
-            break;
-        default:
-            break;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::ByHud;
+
+const PanelHear<RegionPanel> RegionPanel::kHears[] = {
+    {ByHud(GameMessage::ChangeEquipmentDeckRes), [](RegionPanel& p, const PacketBase&) { p.updateFieldDetail(); }},
+    {ByController(ClientEvent::EnterSelectedRegionEvent),
+     [](RegionPanel& p, const PacketBase&) { sendEnterRegion(p.getSelectedRegionId()); }},
+    // The offline field changed: the box's button says so.
+    {ByController(GameMessage::ChangeOfflineRegionRes),
+     [](RegionPanel& p, const PacketBase&) { p.offlineBox_.updateOfflineField(); }},
+    // Handed by the random quest's link (Classes/Panels/ContentLinks.cpp).
+    {Asked(ClientEvent::RandomQuestGoEvent),
+     [](RegionPanel& p, const PacketBase& packet) {
+         if (packet.i16(kQuestDataIdAt) == kQuestStageFourDataId) p.selectStage(3);
+     }},
+};
+
+PanelHearsSpan RegionPanel::Hearing() { return PanelHearsOf(kHears); }

@@ -35,7 +35,7 @@ public:
     void ShowPanel() override;
     // Every part of the window for the selected stage; the time is unused.
     void UpdateUi(float) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RegionPanel)
 
     // Keeps the map number and shows the panel.
     void SetInfo(int mapNumber);

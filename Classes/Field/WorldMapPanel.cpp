@@ -434,26 +434,33 @@ void WorldMapPanel::ShowPanel() {
     SetWorldCurrencyFrame(CurrencyFrame::Empty);
 }
 
-void WorldMapPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::OpenRegionNotify:
-            if (packet->i8(0) == kGuildOccupationGameType) changeGuildOccupationState(true);
-            break;
-        case GameMessage::CloseRegionNotify:
-            if (packet->i8(0) == kGuildOccupationGameType) changeGuildOccupationState(false);
-            break;
-        case GameMessage::ChangeOfflineRegionRes:
-            updateOfflineFieldInfo();
-            break;
-        case ClientEvent::FirstRegionOpenEvent:
-            selectedRegion_ = 0;
-            ShowRegion(0);
-            break;
-        case ClientEvent::WorldMapSelectionResetEvent:
-            selectedRegion_ = 0;
-            break;
-        default:
-            break;
-    }
-}
+using panel_steps::ByController;
+using panel_steps::ByHud;
+using panel_steps::kCreateFirst;
+
+// The map is built hidden for the occupation messages and the two events,
+// so that it is ready when opened.
+const PanelHear<WorldMapPanel> WorldMapPanel::kHears[] = {
+    {ByHud(GameMessage::OpenRegionNotify),
+     [](WorldMapPanel& p, const PacketBase& packet) {
+         if (packet.i8(0) == kGuildOccupationGameType) p.changeGuildOccupationState(true);
+     },
+     kCreateFirst},
+    {ByHud(GameMessage::CloseRegionNotify),
+     [](WorldMapPanel& p, const PacketBase& packet) {
+         if (packet.i8(0) == kGuildOccupationGameType) p.changeGuildOccupationState(false);
+     },
+     kCreateFirst},
+    {ByController(ClientEvent::FirstRegionOpenEvent),
+     [](WorldMapPanel& p, const PacketBase&) {
+         p.selectedRegion_ = 0;
+         ShowRegion(0);
+     },
+     kCreateFirst},
+    {ByController(ClientEvent::WorldMapSelectionResetEvent),
+     [](WorldMapPanel& p, const PacketBase&) { p.selectedRegion_ = 0; }, kCreateFirst},
+    {ByController(GameMessage::ChangeOfflineRegionRes),
+     [](WorldMapPanel& p, const PacketBase&) { p.updateOfflineFieldInfo(); }},
+};
+
+PanelHearsSpan WorldMapPanel::Hearing() { return PanelHearsOf(kHears); }

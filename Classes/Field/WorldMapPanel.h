@@ -36,7 +36,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(WorldMapPanel)
 
     // The locks of regions 1 to 3, then the offline box and the tower mark.
     void updateUi(float);

@@ -4,7 +4,7 @@
 #include "Classes/Guild/GuildOccupationPanel.h"
 #include "Classes/Guild/GuildOccupationRankingPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace occupation_panels {

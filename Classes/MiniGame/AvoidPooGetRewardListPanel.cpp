@@ -81,9 +81,14 @@ void AvoidPooGetRewardListPanel::ShowPanel() {
     touchEnable(true);
 }
 
-void AvoidPooGetRewardListPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != GameMessage::FinishMiniGameRes) return;
-    handling_ = packet;
+const PanelHear<AvoidPooGetRewardListPanel> AvoidPooGetRewardListPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::FinishMiniGameRes), &AvoidPooGetRewardListPanel::finished},
+};
+
+PanelHearsSpan AvoidPooGetRewardListPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void AvoidPooGetRewardListPanel::finished(const PacketBase& packet) {
+    handling_ = &packet;
     UpdateUi(0);
     handling_ = nullptr;
 }

@@ -26,7 +26,7 @@ public:
     void ShowPanel() override;
     // Fills the rows from the answer being handled; nothing without one.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(AvoidPooGetRewardListPanel)
     void updateWidget(int row, RewardAttachmentType type, EquipmentType equipment, int16_t dataId, int64_t value);
 
     // Rows in the list, in order (the granted rewards of the last answer).
@@ -34,6 +34,8 @@ public:
     eng::ui::Widget* GetRow(size_t i) const { return rows_.At(i); }
 
 private:
+    // The finish answer its map hands on: the rows filled from it.
+    void finished(const PacketBase& packet);
     void fill(const MiniGameRewards& rewards);
 
     RowPool rows_;

@@ -179,27 +179,35 @@ void AvoidPooMapPanel::setVisibleReadyLabel(bool visible) {
     if (ready_) ready_->setVisible(visible);
 }
 
-void AvoidPooMapPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::StartMiniGameRes) {
-        MiniGameRewards got;
-        if (!ReadMiniGameRewards(*packet, got)) return;
-        rewards_ = got;
-        float t = 0;
-        for (int i = 0; i < kRewardCount; ++i) {
-            const auto& r = rewards_[size_t(i)];
-            float scale = 1.0f;
-            const std::string icon = GameLogic::GetRewardAttachmentIconInfo(
-                RewardAttachmentType(r.type()), EquipmentType(r.subKind()), r.dataId(), &scale);
-            t += float(eng::Random::realRange(kRewardGapLow, kRewardGapHigh));
-            if (size_t(i) < fallingRewards_.size())
-                fallingRewards_[size_t(i)]->SetObjectSpriteByRewardIconName(icon, scale - 0.07f, t);
-            schedule_[size_t(i)] = ScheduledReward{i, t, icon};
-        }
-        updateNextRewardInfo();
-        return;
+using panel_steps::Asked;
+
+// From the hall's catalogue row, after the hall.
+const PanelHear<AvoidPooMapPanel> AvoidPooMapPanel::kHears[] = {
+    {Asked(GameMessage::StartMiniGameRes), &AvoidPooMapPanel::started},
+    {Asked(GameMessage::FinishMiniGameRes), &AvoidPooMapPanel::finished},
+};
+
+PanelHearsSpan AvoidPooMapPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void AvoidPooMapPanel::started(const PacketBase& packet) {
+    MiniGameRewards got;
+    if (!ReadMiniGameRewards(packet, got)) return;
+    rewards_ = got;
+    float t = 0;
+    for (int i = 0; i < kRewardCount; ++i) {
+        const auto& r = rewards_[size_t(i)];
+        float scale = 1.0f;
+        const std::string icon = GameLogic::GetRewardAttachmentIconInfo(
+            RewardAttachmentType(r.type()), EquipmentType(r.subKind()), r.dataId(), &scale);
+        t += float(eng::Random::realRange(kRewardGapLow, kRewardGapHigh));
+        if (size_t(i) < fallingRewards_.size())
+            fallingRewards_[size_t(i)]->SetObjectSpriteByRewardIconName(icon, scale - 0.07f, t);
+        schedule_[size_t(i)] = ScheduledReward{i, t, icon};
     }
-    if (packet->type() != GameMessage::FinishMiniGameRes) return;
+    updateNextRewardInfo();
+}
+
+void AvoidPooMapPanel::finished(const PacketBase& packet) {
     if (!rewardList_) {
         rewardList_ = eng::create<AvoidPooGetRewardListPanel>();
         if (!rewardList_) return;
@@ -207,7 +215,7 @@ void AvoidPooMapPanel::ProcessPacket(const PacketBase* packet) {
         addChildPanel(rewardList_);
     }
     rewardList_->ShowPanel();
-    rewardList_->ProcessPacket(packet);
+    rewardList_->ProcessPacket(&packet);
 }
 
 void AvoidPooMapPanel::updateNextRewardInfo() {

@@ -46,8 +46,8 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    // 420 schedules the rewards, 423 shows the reward list.
-    void ProcessPacket(const PacketBase* packet) override;
+    // 420 schedules the rewards, 423 shows the reward list (both after the hall).
+    PANEL_HEARS(AvoidPooMapPanel)
     int32_t CurrentScore() const override;
 
     void runActionReadyStartText();
@@ -85,6 +85,8 @@ public:
     AvoidPooGetRewardListPanel* GetRewardList() const { return rewardList_; }
 
 private:
+    void started(const PacketBase& packet);
+    void finished(const PacketBase& packet);
     void endGame();
     void raiseObstacles(int count, float fallTime);
     void walk();

@@ -319,48 +319,54 @@ void DiceGameMapPanel::closeGame() {
     PanelManager::GetInstance()->HidePanel(PanelType::DiceGameMapPanel);
 }
 
-void DiceGameMapPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::GetMiniGameRandomValueRes: {
-            if (!packet->has(0, 5)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short dice answer, bodySize:%zu", LOG_SRC, packet->bodyLength());
-                return;
-            }
-            if (packet->i8(0) != kDiceGameType) return;
-            steps_ = int8_t(packet->u8(1));
-            if (steps_ < 0)
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,dice value below 0, value:%d", LOG_SRC, int(packet->i32(1)));
-            if (dice_) dice_->SetAnimation(steps_);
-            moveDoll();
-            writeGoForward();
-            return;
-        }
-        case GameMessage::FinishMiniGameRes: {
-            if (!packet->has(0, 2)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short finish answer, bodySize:%zu", LOG_SRC,
-                           packet->bodyLength());
-                return;
-            }
-            if (packet->i8(0) != kDiceGameType) return;
-            const bool rewarded = packet->u8(1) != 0;
-            if (rewarded && current_ == kDiceLastTile) {
-                if (winDialog_) winDialog_->ShowPanel();
-                saveBestScore();
-            } else if (rewarded || current_ == 0) {
-                closeGame();
-            } else if (overDialog_) {
-                overDialog_->ShowPanel();
-            }
-            return;
-        }
-        case ClientEvent::DollIdleEvent:
-            setButtonEnable();
-            if (doll_) doll_->SetIdle(false);
-            printMyReward();
-            return;
-        case ClientEvent::DollDeadEvent: fallenTile(); return;
-        case ClientEvent::DollWinEvent: gameOver(); return;
-        default: return;
+using panel_steps::Asked;
+using panel_steps::ByController;
+
+const PanelHear<DiceGameMapPanel> DiceGameMapPanel::kHears[] = {
+    {ByController(GameMessage::GetMiniGameRandomValueRes), &DiceGameMapPanel::thrown},
+    // From the hall's list of the games (its catalogue row).
+    {Asked(GameMessage::FinishMiniGameRes), &DiceGameMapPanel::finished},
+    {ByController(ClientEvent::DollIdleEvent), &DiceGameMapPanel::dollIdle},
+    {ByController(ClientEvent::DollDeadEvent), [](DiceGameMapPanel& p, const PacketBase&) { p.fallenTile(); }},
+    {ByController(ClientEvent::DollWinEvent), [](DiceGameMapPanel& p, const PacketBase&) { p.gameOver(); }},
+};
+
+PanelHearsSpan DiceGameMapPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void DiceGameMapPanel::thrown(const PacketBase& packet) {
+    if (!packet.has(0, 5)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short dice answer, bodySize:%zu", LOG_SRC, packet.bodyLength());
+        return;
     }
+    if (packet.i8(0) != kDiceGameType) return;
+    steps_ = int8_t(packet.u8(1));
+    if (steps_ < 0)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,dice value below 0, value:%d", LOG_SRC, int(packet.i32(1)));
+    if (dice_) dice_->SetAnimation(steps_);
+    moveDoll();
+    writeGoForward();
+}
+
+void DiceGameMapPanel::finished(const PacketBase& packet) {
+    if (!packet.has(0, 2)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short finish answer, bodySize:%zu", LOG_SRC,
+                   packet.bodyLength());
+        return;
+    }
+    if (packet.i8(0) != kDiceGameType) return;
+    const bool rewarded = packet.u8(1) != 0;
+    if (rewarded && current_ == kDiceLastTile) {
+        if (winDialog_) winDialog_->ShowPanel();
+        saveBestScore();
+    } else if (rewarded || current_ == 0) {
+        closeGame();
+    } else if (overDialog_) {
+        overDialog_->ShowPanel();
+    }
+}
+
+void DiceGameMapPanel::dollIdle(const PacketBase&) {
+    setButtonEnable();
+    if (doll_) doll_->SetIdle(false);
+    printMyReward();
 }

@@ -30,7 +30,7 @@ public:
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(DiceGameMapPanel)
     int32_t CurrentScore() const override { return current_ + 1; }
 
     void initTileMap();
@@ -61,6 +61,9 @@ public:
     eng::Vec2 StandingPoint(int tile) const;
 
 private:
+    void thrown(const PacketBase& packet);
+    void finished(const PacketBase& packet);
+    void dollIdle(const PacketBase& packet);
     void closeGame();
     void writeGoForward();
     eng::Sprite* tileSprite(int tile) const;

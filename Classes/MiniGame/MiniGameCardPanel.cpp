@@ -171,40 +171,59 @@ void MiniGameCardPanel::openRanking() {
     PostClientEvent(ClientEvent::MinigameRankingOpenEvent, body, sizeof body);
 }
 
-void MiniGameCardPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    const uint16_t type = packet->type();
-    if (type == GameMessage::StartMiniGameRes || type == GameMessage::FinishMiniGameRes) {
-        if (!packet->has(0, 1)) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini-game answer %d without its game, bodySize:%zu", LOG_SRC,
-                       int(type), packet->bodyLength());
-            return;
-        }
-        const int g = packet->i8(0);
-        World* w = World::GetInstance();
-        if (type == GameMessage::StartMiniGameRes) {
-            if (w) w->AddNotification(NOTIFICATION_MINI_GAME_PLAYING);
-            switch (g) {
-                case MINIGAME_FLAPPY_BIRD: ShowFlappyBird(); break;
-                case MINIGAME_DICE_GAME: ShowDiceGame(); break;
-                case MINIGAME_AVOID_POO: ShowAvoidPoo(); break;
-                case MINIGAME_MISSILE_WAR: ShowMissileWar(); break;
-                default:
-                    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini-game start for unknown game %d", LOG_SRC, g);
-                    break;
-            }
-        } else {
-            if (w) w->DeleteNotification(NOTIFICATION_MINI_GAME_PLAYING);
-            if (isGame(g)) writeBestScore(g);
-        }
-        return;
+using panel_steps::Asked;
+
+// Handed on by the mini-game hall.
+const PanelHear<MiniGameCardPanel> MiniGameCardPanel::kHears[] = {
+    {Asked(GameMessage::StartMiniGameRes), &MiniGameCardPanel::started},
+    {Asked(GameMessage::FinishMiniGameRes), &MiniGameCardPanel::finished},
+    {Asked(GameMessage::ContentQuotaNotify), &MiniGameCardPanel::quotaListed},
+};
+
+PanelHearsSpan MiniGameCardPanel::Hearing() { return PanelHearsOf(kHears); }
+
+namespace minigame_card {
+
+// The game an answer is for; false (logged) when the answer has none.
+bool answerGame(const PacketBase& packet, int& game) {
+    if (!packet.has(0, 1)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini-game answer %d without its game, bodySize:%zu", LOG_SRC,
+                   int(packet.type()), packet.bodyLength());
+        return false;
     }
-    if (type == GameMessage::ContentQuotaNotify) {
-        if (!packet->has(0, kQuotaRecordsAt)) return;
-        const PacketList list = packet->list(kQuotaCountAt, kQuotaRecordSize, kQuotaRecordsAt);
-        bool mine = false;
-        for (int i = 0; list.valid() && i < list.count() && !mine; ++i)
-            mine = list.entry(i).i8(0) == CONTENT_QUOTA_MINI_GAME;
-        if (mine && quotaOf(game_)) writeQuota();
+    game = packet.i8(0);
+    return true;
+}
+
+}  // namespace minigame_card
+
+void MiniGameCardPanel::started(const PacketBase& packet) {
+    int g = 0;
+    if (!minigame_card::answerGame(packet, g)) return;
+    if (World* w = World::GetInstance()) w->AddNotification(NOTIFICATION_MINI_GAME_PLAYING);
+    switch (g) {
+        case MINIGAME_FLAPPY_BIRD: ShowFlappyBird(); break;
+        case MINIGAME_DICE_GAME: ShowDiceGame(); break;
+        case MINIGAME_AVOID_POO: ShowAvoidPoo(); break;
+        case MINIGAME_MISSILE_WAR: ShowMissileWar(); break;
+        default:
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini-game start for unknown game %d", LOG_SRC, g);
+            break;
     }
+}
+
+void MiniGameCardPanel::finished(const PacketBase& packet) {
+    int g = 0;
+    if (!minigame_card::answerGame(packet, g)) return;
+    if (World* w = World::GetInstance()) w->DeleteNotification(NOTIFICATION_MINI_GAME_PLAYING);
+    if (isGame(g)) writeBestScore(g);
+}
+
+void MiniGameCardPanel::quotaListed(const PacketBase& packet) {
+    if (!packet.has(0, kQuotaRecordsAt)) return;
+    const PacketList list = packet.list(kQuotaCountAt, kQuotaRecordSize, kQuotaRecordsAt);
+    bool mine = false;
+    for (int i = 0; list.valid() && i < list.count() && !mine; ++i)
+        mine = list.entry(i).i8(0) == CONTENT_QUOTA_MINI_GAME;
+    if (mine && quotaOf(game_)) writeQuota();
 }

@@ -19,7 +19,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float) override { updateMinigameInfo(); }
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(MiniGameCardPanel)
 
     // Nothing is redrawn until the next ShowPanel.
     void SetData(int type) { game_ = type; }
@@ -33,6 +33,11 @@ public:
     static int32_t StoredBestScore(int type);
 
 private:
+    // The hall's answers handed on: the game opened, its best score written;
+    // the quota written when the list names the mini-games'.
+    void started(const PacketBase& packet);
+    void finished(const PacketBase& packet);
+    void quotaListed(const PacketBase& packet);
     void enter();
     void openRanking();
     void writeQuota();

@@ -65,14 +65,19 @@ void MiniGameMapPanel::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     if (touchJoystick_ && touch) touchJoystick_->touchEnded({touch}, event);
 }
 
-void MiniGameMapPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != GameMessage::FinishMiniGameRes) return;
-    if (!packet->has(0, 1)) {
+const PanelHear<MiniGameMapPanel> MiniGameMapPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::FinishMiniGameRes), &MiniGameMapPanel::finished},
+};
+
+PanelHearsSpan MiniGameMapPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void MiniGameMapPanel::finished(const PacketBase& packet) {
+    if (!packet.has(0, 1)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,finish answer without its game, bodySize:%zu", LOG_SRC,
-                   packet->bodyLength());
+                   packet.bodyLength());
         return;
     }
-    if (packet->i8(0) != minigameType_ || !result_) return;
+    if (packet.i8(0) != minigameType_ || !result_) return;
     result_->UpdateScore(CurrentScore());
     result_->ShowPanel();
 }

@@ -33,8 +33,9 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
-    // The finish answer of this panel's game shows the result with the score.
-    void ProcessPacket(const PacketBase* packet) override;
+    // The finish answer of this panel's game (from the hall's list of the
+    // games) shows the result with the score.
+    PANEL_HEARS(MiniGameMapPanel)
 
     int8_t GetMinigameType() const { return minigameType_; }
     RankMiniGameOverPanel* GetResultDialog() const { return result_; }
@@ -58,6 +59,8 @@ protected:
     void setTouchJoystick(pondglass::Joystick* joystick) { touchJoystick_ = joystick; }
 
 private:
+    void finished(const PacketBase& packet);
+
     int8_t minigameType_;
     RankMiniGameOverPanel* result_ = nullptr;
     pondglass::Joystick* touchJoystick_ = nullptr;

@@ -181,18 +181,22 @@ void MiniGamePanel::backTouched() {
     PanelManager::GetInstance()->HidePanel(PanelType::MiniGamePanel);
 }
 
-void MiniGamePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::EnhancementBonusNotify:
-            updateMinigameInfo();
-            break;
-        case GameMessage::ContentQuotaNotify:
-        case GameMessage::StartMiniGameRes:
-        case GameMessage::FinishMiniGameRes:
-            if (card_) card_->ProcessPacket(packet);
-            break;
-        default:
-            break;
-    }
+using panel_steps::Asked;
+using panel_steps::ByController;
+
+const PanelHear<MiniGamePanel> MiniGamePanel::kHears[] = {
+    {ByController(GameMessage::EnhancementBonusNotify),
+     [](MiniGamePanel& p, const PacketBase&) { p.updateMinigameInfo(); }},
+    // The games hear the start after the hall (its catalogue row).
+    {ByController(GameMessage::StartMiniGameRes), &MiniGamePanel::handCard},
+    // The quota list comes from the fan-out's own rows, the finish answer
+    // from the catalogue row's list of the games, in their order.
+    {Asked(GameMessage::ContentQuotaNotify), &MiniGamePanel::handCard},
+    {Asked(GameMessage::FinishMiniGameRes), &MiniGamePanel::handCard},
+};
+
+PanelHearsSpan MiniGamePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void MiniGamePanel::handCard(const PacketBase& packet) {
+    if (card_) card_->ProcessPacket(&packet);
 }

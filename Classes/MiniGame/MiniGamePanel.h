@@ -24,7 +24,7 @@ public:
     // Refreshes every call, the countdown at once.
     void ShowPanel() override;
     void UpdateUi(float dt) override { updateLeftTime(dt); }
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(MiniGamePanel)
 
     void updateMinigameInfo();
     void updateLeftTime(float dt);
@@ -38,6 +38,8 @@ public:
     static std::string CountdownText(int64_t secondsLeft);
 
 private:
+    // The answers and the quota list of its card, handed on.
+    void handCard(const PacketBase& packet);
     void gameTouched(int type);
     void backTouched();
 

@@ -6,9 +6,8 @@
 #include "Classes/MiniGame/MinigameContributionRewardPanel.h"
 #include "Classes/MiniGame/MinigameRankingTabMenuPanel.h"
 #include "Classes/MiniGame/MissileWarMapPanel.h"
-#include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace minigame_panels {
@@ -16,28 +15,14 @@ namespace minigame_panels {
 using namespace panel_steps;
 using P = PanelType;
 
-// The hall hands the answers to its card; the start answer reaches the avoid
-// game after the hall has opened it, the finish answer the games before the
-// hall.
+// The panels say what they hear in their own rows; the hall's row hands on
+// what the games hear after it: the start answer to the avoid game, the
+// finish answer to the games and the hall in this order.
 const PanelHears kMiniGameHears[] = {
-    {{ByController(GameMessage::EnhancementBonusNotify)}, {Hand(P::MiniGamePanel)}},
-    {{ByController(GameMessage::StartMiniGameRes)}, {Hand(P::MiniGamePanel), Hand(P::AvoidPooMapPanel)}},
+    {{ByController(GameMessage::StartMiniGameRes)}, {Hand(P::AvoidPooMapPanel)}},
     {{ByController(GameMessage::FinishMiniGameRes)},
      {Hand(P::DiceGameMapPanel), Hand(P::FlappyBirdMapPanel), Hand(P::MiniGamePanel), Hand(P::AvoidPooMapPanel),
       Hand(P::MissileWarMapPanel)}},
-};
-
-// The dice board hears its throws and its doll's events.
-const PanelHears kDiceGameHears[] = {
-    {{ByController(GameMessage::GetMiniGameRandomValueRes), ByController(ClientEvent::DollIdleEvent),
-      ByController(ClientEvent::DollDeadEvent), ByController(ClientEvent::DollWinEvent)},
-     {Hand(P::DiceGameMapPanel)}},
-};
-
-// The ranking window is made when the card's event or an answer comes.
-const PanelHears kMinigameRankingHears[] = {
-    {{ByController(GameMessage::GetMiniGameRankingListRes), ByController(ClientEvent::MinigameRankingOpenEvent)},
-     {Create(P::MinigameRankingTabMenuPanel), Hand(P::MinigameRankingTabMenuPanel)}},
 };
 
 const PanelRow kMiniGamePanels[] = {
@@ -45,8 +30,8 @@ const PanelRow kMiniGamePanels[] = {
     PANEL(FlappyBirdMapPanel),
     PANEL(MissileWarMapPanel),
     PANEL(AvoidPooMapPanel),
-    PanelHearing(PANEL(DiceGameMapPanel), kDiceGameHears),
-    PanelHearing(PANEL(MinigameRankingTabMenuPanel), kMinigameRankingHears),
+    PANEL(DiceGameMapPanel),
+    PANEL(MinigameRankingTabMenuPanel),
     PANEL(MinigameContributionRewardPanel),
 };
 

@@ -31,28 +31,41 @@ void MinigameRankingTabMenuPanel::UpdateUi(float) {
     if (!tabs_.Select(0)) SingleRankingWindow::UpdateUi(0);
 }
 
-void MinigameRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    if (packet->type() == GameMessage::GetMiniGameRankingListRes) {
-        if (!packet->has(0, kAnswerSize)) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini-game ranking answer too short, bodySize:%zu", LOG_SRC,
-                       packet->bodyLength());
-            return;
-        }
-        if (RankingListPanel* list = List()) list->ProcessPacket(packet);
-    } else if (packet->type() == ClientEvent::MinigameRankingOpenEvent) {
-        if (!packet->has(kEventGameAt, kEventSize)) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini-game ranking event without its game, bodySize:%zu", LOG_SRC,
-                       packet->bodyLength());
-            return;
-        }
-        game_ = packet->i32(kEventGameAt);
-        if (tabs_.Bar().Count() > 0)
-            if (eng::Label* caption = tabs_.Bar().At(0).caption) {
-                const char* alias = CaptionOf(game_);
-                caption->setText(*alias ? TextManager::GetInstance()->GetTextData(alias) : "");
-            }
-        if (RankingListPanel* list = List()) list->SetRankingType(RANKING_TYPE_MINI_GAME, int16_t(game_));
-        ShowPanel();
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+// The window is made when the card's event or an answer comes.
+const PanelHear<MinigameRankingTabMenuPanel> MinigameRankingTabMenuPanel::kHears[] = {
+    {ByController(GameMessage::GetMiniGameRankingListRes), &MinigameRankingTabMenuPanel::listed,
+     kCreateFirst | kOnceBuilt},
+    {ByController(ClientEvent::MinigameRankingOpenEvent), &MinigameRankingTabMenuPanel::opened,
+     kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan MinigameRankingTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void MinigameRankingTabMenuPanel::listed(const PacketBase& packet) {
+    if (!packet.has(0, kAnswerSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini-game ranking answer too short, bodySize:%zu", LOG_SRC,
+                   packet.bodyLength());
+        return;
     }
+    if (RankingListPanel* list = List()) list->ProcessPacket(&packet);
+}
+
+void MinigameRankingTabMenuPanel::opened(const PacketBase& packet) {
+    if (!packet.has(kEventGameAt, kEventSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini-game ranking event without its game, bodySize:%zu", LOG_SRC,
+                   packet.bodyLength());
+        return;
+    }
+    game_ = packet.i32(kEventGameAt);
+    if (tabs_.Bar().Count() > 0)
+        if (eng::Label* caption = tabs_.Bar().At(0).caption) {
+            const char* alias = CaptionOf(game_);
+            caption->setText(*alias ? TextManager::GetInstance()->GetTextData(alias) : "");
+        }
+    if (RankingListPanel* list = List()) list->SetRankingType(RANKING_TYPE_MINI_GAME, int16_t(game_));
+    ShowPanel();
 }

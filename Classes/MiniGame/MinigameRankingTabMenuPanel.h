@@ -16,12 +16,15 @@ public:
     void Init(eng::Node* parent) override;
     // The first show selects the only tab for good, then the list shows.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(MinigameRankingTabMenuPanel)
 
     // The tab's caption alias for a game ("" for one that has none).
     static const char* CaptionOf(int32_t game);
     int32_t GetGame() const { return game_; }
 
 private:
+    // The answer to the list; the card's event names the game and shows the window.
+    void listed(const PacketBase& packet);
+    void opened(const PacketBase& packet);
     int32_t game_ = 1;
 };

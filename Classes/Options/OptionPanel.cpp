@@ -327,34 +327,41 @@ void OptionPanel::close() {
     PanelManager::GetInstance()->HidePanel(PanelType::OptionPanel);
 }
 
-void OptionPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::UpdateEquipmentHideRes: UpdateUi(0); break;
-        case GameMessage::ChangeAdsBoostingRes: {
-            UpdateUi(0);
-            PanelManager::GetInstance()->HidePanel(PanelType::AdsBoostDescPanel);
-            StoredData* stored = CurrentStoredData();
-            tellOption(stored && stored->GetSettings().isAdsBoostOn > 0 ? "SYSTEM_MSG_ADS_BOOST_ON" : "SYSTEM_MSG_ADS_BOOST_OFF");
-            break;
-        }
-        case GameMessage::ChangeTranslationOptionRes: {
-            UpdateUi(0);
-            User* user = optionUser();
-            tellOption(user && user->GetRecord().translationOption() > 0 ? "SYSTEM_MSG_AUTO_TRANSLATION_ON"
-                                                                    : "SYSTEM_MSG_AUTO_TRANSLATION_OFF");
-            break;
-        }
-        case ClientEvent::RandomQuestGoEvent: {
-            if (!packet->has(kLinkQuestDataAt, 2)) break;
-            switch (packet->i16(kLinkQuestDataAt)) {
-                case 33: changeTab(TAB_FUNCTION); break;
-                case 113: changeTab(TAB_COMMUNITY); break;
-                case 114: changeTab(TAB_GAME); break;
-                default: break;
-            }
-            break;
-        }
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<OptionPanel> OptionPanel::kHears[] = {
+    {ByController(GameMessage::UpdateEquipmentHideRes), &OptionPanel::equipmentHidden, kOnceBuilt},
+    {ByController(GameMessage::ChangeAdsBoostingRes), &OptionPanel::adsBoostChanged, kOnceBuilt},
+    {ByController(GameMessage::ChangeTranslationOptionRes), &OptionPanel::translationChanged, kOnceBuilt},
+    // Handed by the random quest's link (Classes/Panels/ContentLinks.cpp).
+    {Asked(ClientEvent::RandomQuestGoEvent), &OptionPanel::followQuestLink, kOnceBuilt},
+};
+
+PanelHearsSpan OptionPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void OptionPanel::adsBoostChanged(const PacketBase&) {
+    UpdateUi(0);
+    PanelManager::GetInstance()->HidePanel(PanelType::AdsBoostDescPanel);
+    StoredData* stored = CurrentStoredData();
+    tellOption(stored && stored->GetSettings().isAdsBoostOn > 0 ? "SYSTEM_MSG_ADS_BOOST_ON"
+                                                              : "SYSTEM_MSG_ADS_BOOST_OFF");
+}
+
+void OptionPanel::translationChanged(const PacketBase&) {
+    UpdateUi(0);
+    User* user = optionUser();
+    tellOption(user && user->GetRecord().translationOption() > 0 ? "SYSTEM_MSG_AUTO_TRANSLATION_ON"
+                                                            : "SYSTEM_MSG_AUTO_TRANSLATION_OFF");
+}
+
+void OptionPanel::followQuestLink(const PacketBase& packet) {
+    if (!packet.has(kLinkQuestDataAt, 2)) return;
+    switch (packet.i16(kLinkQuestDataAt)) {
+        case 33: changeTab(TAB_FUNCTION); break;
+        case 113: changeTab(TAB_COMMUNITY); break;
+        case 114: changeTab(TAB_GAME); break;
         default: break;
     }
 }

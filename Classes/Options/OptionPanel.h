@@ -28,7 +28,7 @@ public:
     void Init(eng::Node* host) override;
     void ShowPanel() override;
     void UpdateUi(float) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(OptionPanel)
 
     void changeTab(int tab);
     void enableOptionWidget(int option, bool on);
@@ -40,6 +40,12 @@ public:
 private:
     void press(int option);
     void close();
+    // The answers to the switches it flipped: refreshed, and told the new state.
+    void equipmentHidden(const PacketBase&) { UpdateUi(0); }
+    void adsBoostChanged(const PacketBase&);
+    void translationChanged(const PacketBase&);
+    // The random quest's link opens the tab of its option.
+    void followQuestLink(const PacketBase& packet);
 
     int currentTab_ = TAB_FUNCTION;
     std::array<eng::Node*, kTabCount> pages_{};

@@ -3,25 +3,16 @@
 #include "Classes/Options/GuideLinkPanel.h"
 #include "Classes/Options/MacroCheckPanel.h"
 #include "Classes/Options/OptionPanel.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
-#include "Classes/Panels/PanelSteps.h"
+#include "Classes/Panels/PanelRow.h"
 
 namespace options_panels {
 
-using namespace panel_steps;
-
-const PanelHears kOptionHears[] = {
-    {{ByController(GameMessage::UpdateEquipmentHideRes), ByController(GameMessage::ChangeAdsBoostingRes),
-      ByController(GameMessage::ChangeTranslationOptionRes)},
-     {Hand(PanelType::OptionPanel)}},
-};
-
+// The option window says what it hears in its own rows (OptionPanel.cpp).
 const PanelRow kOptionsPanels[] = {
     PANEL(CouponPanel),
     PANEL(GuideLinkPanel),
     PANEL(MacroCheckPanel),
-    PanelHearing(PANEL(OptionPanel), kOptionHears),
+    PANEL(OptionPanel),
 };
 
 }  // namespace options_panels

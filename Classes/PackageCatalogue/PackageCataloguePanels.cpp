@@ -2,7 +2,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
 #include "Classes/PackageCatalogue/PackageShopPanel.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 
 namespace package_catalogue_panels {

@@ -1,5 +1,6 @@
 #include "Classes/Panels/PanelCatalogue.h"
 
+#include "Classes/Panels/PanelTables.h"
 #include "framework/Base/Log.h"
 
 PanelCatalogue::PanelCatalogue(const std::vector<PanelRowSpan>& tables) {

@@ -132,8 +132,7 @@ namespace C = ClientEvent;
 // What the panels not built yet hear. Each message stands in one row.
 const std::vector<PanelHears>& fanOutRows() {
     static const std::vector<PanelHears> rows = {
-        {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
-         {Hand(P::MiniGamePanel)}},
+        {{ByController(G::ContentQuotaNotify)}, {Hand(P::MiniGamePanel)}},
         {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},
         {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
         {{ByHud(C::RandomQuestGoEvent)}, {Call(randomQuestGo)}},

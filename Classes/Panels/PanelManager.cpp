@@ -3,6 +3,7 @@
 #include "Classes/App/GameController.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelTables.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/Core.h"
 
@@ -50,8 +51,11 @@ const FrameUpdateRow kFrameUpdateRows[] = {
 PanelManager::PanelManager() : catalogue_(std::make_unique<PanelCatalogue>(GamePanelTables())) {}
 
 // The panels belong to the scene graph; each empties its own slot if it goes
-// later, and finds the manager gone.
-PanelManager::~PanelManager() = default;
+// later, and finds the manager gone. Only the ones set aside are the
+// manager's own, freed while their runtime stands.
+PanelManager::~PanelManager() {
+    if (eng::runtimeExists()) DropSetAside();
+}
 
 void PanelManager::HidePanel(PanelType type) {
     if (!IsValidPanelType(type)) return;
@@ -67,7 +71,10 @@ void PanelManager::HidePanel(PanelType type) {
     // What the panel took comes back: one for a stacked panel, none for the
     // NPC panels and the others at fixed z-orders, none for a dialog that
     // gave its value back when it hid itself.
-    const int held = panel->HeldZOrders();
+    giveBackZOrders(panel->HeldZOrders());
+}
+
+void PanelManager::giveBackZOrders(int held) {
     if (held <= 0) return;
     currentZOrder_ -= held;
     if (currentZOrder_ < Z_ORDER_UILAYER) {
@@ -105,7 +112,10 @@ void PanelManager::UpdateUi(float dt) {
     }
 }
 
-void PanelManager::ReleaseAll() { panels_.fill(nullptr); }
+void PanelManager::ReleaseAll() {
+    panels_.fill(nullptr);
+    DropSetAside();
+}
 
 void PanelManager::ReleaseScene(const eng::Node* scene) {
     if (!scene) return;
@@ -116,6 +126,59 @@ void PanelManager::ReleaseScene(const eng::Node* scene) {
 void PanelManager::ForgetPanel(const PanelBase* panel) {
     for (PanelBase*& p : panels_)
         if (p == panel) p = nullptr;
+    for (PanelBase*& p : aside_)
+        if (p == panel) p = nullptr;
+}
+
+bool PanelManager::SetAside(PanelType type) {
+    PanelBase* panel = GetPanel(type);
+    if (!panel) return false;
+    if (PanelBase* older = aside_[size_t(type)]) {
+        aside_[size_t(type)] = nullptr;
+        older->release();
+    }
+    panels_[size_t(type)] = nullptr;
+    panel->retain();
+    aside_[size_t(type)] = panel;
+    panel->HidePanel(true);
+    panel->stopAllActions();
+    // Off the scene without cleanup: its listeners pause and resume with it.
+    panel->removeFromParent(false);
+    giveBackZOrders(panel->HeldZOrders());
+    return true;
+}
+
+PanelBase* PanelManager::PutBack(PanelType type) {
+    if (!IsValidPanelType(type) || panels_[size_t(type)]) return nullptr;
+    PanelBase* panel = aside_[size_t(type)];
+    if (!panel) return nullptr;
+    GameController* gc = GameController::GetInstance();
+    eng::Node* scene = gc ? gc->currentScene() : nullptr;
+    if (!scene) return nullptr;
+    // A stacked panel goes on top, taking the values it held again; one at a
+    // fixed z-order goes back to it.
+    const int held = panel->HeldZOrders();
+    const int z = held > 0 ? currentZOrder_ : panel->localZOrder();
+    if (held > 0) currentZOrder_ += held;
+    scene->addChild(panel, z);
+    aside_[size_t(type)] = nullptr;
+    panels_[size_t(type)] = panel;
+    // The scene holds it now.
+    panel->release();
+    panel->ShowPanel();
+    return panel;
+}
+
+bool PanelManager::HasSetAside(PanelType type) const {
+    return IsValidPanelType(type) && aside_[size_t(type)] != nullptr;
+}
+
+void PanelManager::DropSetAside() {
+    for (PanelBase*& p : aside_) {
+        PanelBase* panel = p;
+        p = nullptr;
+        if (panel) panel->release();
+    }
 }
 
 void PanelManager::OnKeyReleased(int keyCode, eng::Event* event) {

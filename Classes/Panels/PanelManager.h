@@ -71,16 +71,33 @@ public:
     // HUDs call it).
     void UpdateUi(float dt);
     // Empties every slot without touching the panels (the restart drops the
-    // scenes that own them); the counter keeps its value.
+    // scenes that own them) and frees the panels set aside; the counter
+    // keeps its value.
     void ReleaseAll();
     // Empties the slots whose panels live under scene, which is being
     // replaced; the panels go with it.
     void ReleaseScene(const eng::Node* scene);
-    // Empties a slot that still points at panel (its destructor calls it).
+    // Empties a slot (or the place aside) that still points at panel (its
+    // destructor calls it).
     void ForgetPanel(const PanelBase* panel);
     // The back-key cascade over the slots, 0 to 123 (at most one panel closes
     // per press).
     void OnKeyReleased(int keyCode, eng::Event* event);
+
+    // --- panels set aside (a harness that reuses a built panel) ---
+    // Takes the slot's panel out of its slot and off its scene, hidden but
+    // not freed, and keeps it: the slot is empty, the panel hears nothing,
+    // and the z-orders it holds go back as HidePanel gives them. A panel set
+    // aside for the slot before is freed. False for an empty slot.
+    bool SetAside(PanelType type);
+    // The panel set aside for the slot, back in it on the current scene and
+    // shown as the slot's show opener shows a built panel. Null, and the
+    // panel stays aside, when none is aside, the slot is filled or there is
+    // no scene.
+    PanelBase* PutBack(PanelType type);
+    bool HasSetAside(PanelType type) const;
+    // Frees every panel set aside; ReleaseAll does too.
+    void DropSetAside();
 
     // --- the fan-out ---
     // Every panel that hears the message, by either road.
@@ -124,7 +141,12 @@ public:
     }
 
 private:
+    // Lowers the counter by what a panel leaving the scene held.
+    void giveBackZOrders(int held);
+
     std::array<PanelBase*, kPanelTypeCount> panels_{};
+    // Retained by the manager while set aside.
+    std::array<PanelBase*, kPanelTypeCount> aside_{};
     int32_t currentZOrder_ = kInitialZOrder;
     std::unique_ptr<PanelCatalogue> catalogue_;
     OpenerObserver openerObserver_;

@@ -4,7 +4,7 @@
 #include "Classes/Panels/HelpPanel.h"
 #include "Classes/Panels/ItemReceiveEffectPanel.h"
 #include "Classes/Panels/ItemSimpleInfoPanel.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/RandomProbInfoPanel.h"
 #include "Classes/Panels/RequestStarPanel.h"
 #include "Classes/Scenes/PrologueAnimationPanel.h"

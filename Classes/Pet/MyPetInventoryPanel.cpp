@@ -217,17 +217,20 @@ void MyPetInventoryPanel::UpdateUi(float) {
     if (setting_) setting_->UpdateUi(0);
 }
 
-void MyPetInventoryPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::PetListNotify: UpdateUi(0); return;
-        case GameMessage::ChangePetRes:
-        case GameMessage::UpgradePetRes:
-            if (setting_) setting_->ProcessPacket(packet);
-            return;
-        default: return;
-    }
-}
+// Handed on by the tab menu, shown or not.
+const PanelHear<MyPetInventoryPanel> MyPetInventoryPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::PetListNotify), [](MyPetInventoryPanel& p, const PacketBase&) { p.UpdateUi(0); }},
+    {panel_steps::Asked(GameMessage::ChangePetRes),
+     [](MyPetInventoryPanel& p, const PacketBase& packet) {
+         if (p.setting_) p.setting_->ProcessPacket(&packet);
+     }},
+    {panel_steps::Asked(GameMessage::UpgradePetRes),
+     [](MyPetInventoryPanel& p, const PacketBase& packet) {
+         if (p.setting_) p.setting_->ProcessPacket(&packet);
+     }},
+};
+
+PanelHearsSpan MyPetInventoryPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void MyPetInventoryPanel::UpdateList() {
     const CommonData* t = pet_model::Tables();

@@ -38,7 +38,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float) override;
     // 235 refills the grid, 237 and 240 go to the setting panel; hidden too.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(MyPetInventoryPanel)
 
     void UpdateList();
     void UpdateSelectedOutLine(int16_t index);

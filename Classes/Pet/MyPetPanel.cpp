@@ -56,37 +56,46 @@ void MyPetPanel::leaveMenu() {
     PanelManager::GetInstance()->HidePanel(PanelType::MyPetPanel);
 }
 
-void MyPetPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    MyPetTabMenuPanel* menu = TabMenu();
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes:
-        case GameMessage::ItemListNotify:
-        case GameMessage::PetListNotify:
-        case GameMessage::ChangePetRes:
-        case GameMessage::UpgradePetRes:
-        case GameMessage::ItemAcquisitionNotify:
-        case ClientEvent::PetShopEvent:
-            if (menu) menu->ProcessPacket(packet);
-            return;
-        case ClientEvent::TodayWorkGoEvent:
-            if (!packet->has(mpp::kLinkTypeAt, 2)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,to-do link too short, size:%zu", LOG_SRC, packet->bodyLength());
-                return;
-            }
-            if (packet->i16(mpp::kLinkTypeAt) != mpp::kToDoPets) return;
-            changeActionState(kTabMenu);
-            if (menu) menu->ProcessPacket(packet);
-            return;
-        case ClientEvent::RandomQuestGoEvent:
-            if (!packet->has(mpp::kQuestDataAt, 2)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet->bodyLength());
-                return;
-            }
-            if (!mpp::questLeadsToPets(packet->i16(mpp::kQuestDataAt))) return;
-            changeActionState(kTabMenu);
-            if (menu) menu->ProcessPacket(packet);
-            return;
-        default: return;
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::ByHud;
+
+const PanelHear<MyPetPanel> MyPetPanel::kHears[] = {
+    {ByHud(GameMessage::ItemListNotify), &MyPetPanel::handMenu},
+    {ByHud(GameMessage::BuyShopItemRes), &MyPetPanel::handMenu},
+    {ByController(GameMessage::PetListNotify), &MyPetPanel::handMenu},
+    {ByController(GameMessage::ChangePetRes), &MyPetPanel::handMenu},
+    {ByController(GameMessage::UpgradePetRes), &MyPetPanel::handMenu},
+    {ByController(GameMessage::ItemAcquisitionNotify), &MyPetPanel::handMenu},
+    {ByController(ClientEvent::PetShopEvent), &MyPetPanel::handMenu},
+    // The to-do and quest links open the hall themselves, then hand it these
+    // (Classes/Panels/ContentLinks.cpp).
+    {Asked(ClientEvent::TodayWorkGoEvent), &MyPetPanel::followToDoLink},
+    {Asked(ClientEvent::RandomQuestGoEvent), &MyPetPanel::followQuestLink},
+};
+
+PanelHearsSpan MyPetPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void MyPetPanel::handMenu(const PacketBase& packet) {
+    if (MyPetTabMenuPanel* menu = TabMenu()) menu->ProcessPacket(&packet);
+}
+
+void MyPetPanel::followToDoLink(const PacketBase& packet) {
+    if (!packet.has(mpp::kLinkTypeAt, 2)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,to-do link too short, size:%zu", LOG_SRC, packet.bodyLength());
+        return;
     }
+    if (packet.i16(mpp::kLinkTypeAt) != mpp::kToDoPets) return;
+    changeActionState(kTabMenu);
+    handMenu(packet);
+}
+
+void MyPetPanel::followQuestLink(const PacketBase& packet) {
+    if (!packet.has(mpp::kQuestDataAt, 2)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet.bodyLength());
+        return;
+    }
+    if (!mpp::questLeadsToPets(packet.i16(mpp::kQuestDataAt))) return;
+    changeActionState(kTabMenu);
+    handMenu(packet);
 }

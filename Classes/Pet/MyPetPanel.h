@@ -20,10 +20,17 @@ public:
     // When built and hidden: shown, swallowing, and the pet currency frame.
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(MyPetPanel)
 
     MyPetTabMenuPanel* TabMenu() const;
 
 protected:
     void leaveMenu() override;
+
+private:
+    // The lists and answers of the hall, handed to its tab menu.
+    void handMenu(const PacketBase& packet);
+    // The to-do and quest links to the pets open the tab menu and hand it on.
+    void followToDoLink(const PacketBase& packet);
+    void followQuestLink(const PacketBase& packet);
 };

@@ -268,34 +268,35 @@ void MyPetSettingPanel::accompanyTouched() {
     SendGameRequest(kChangePetReq, selected_, int8_t(1));
 }
 
-void MyPetSettingPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::ChangePetRes: {
-            if (switchPending_) {
-                switchPending_ = false;
-                const PetManager* pets = pet_model::Pets();
-                if (!pets || pets->GetEquippedPetId() < 1) SendGameRequest(kChangePetReq, selected_, int8_t(1));
-                else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,already have company", LOG_SRC);
-            } else if (const Pet* pet = pet_model::OwnedPet(selected_)) {
-                ps::toast(pet->GetAccompany() == 1 ? "SYSTEM_MSG_PET_COMPANY_SUCCESS" : "SYSTEM_MSG_PET_DECOMPANY_SUCCESS");
-            } else {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,selected pet is not owned, data id: %d", LOG_SRC, int(selected_));
-            }
-            UpdateUi(0);
-            return;
-        }
-        case GameMessage::UpgradePetRes: {
-            UpdateUi(0);
-            const Pet* pet = pet_model::OwnedPet(selected_);
-            if (!pet) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,selected pet is not owned, data id: %d", LOG_SRC, int(selected_));
-                return;
-            }
-            if (pet->GetLevel() > 1) ps::toast("SYSTEM_MSG_PET_LEVELUP_SUCCESS");
-            else if (pet->GetLevel() == 1) ps::toast("SYSTEM_MSG_PET_SUMMON_SUCCESS");
-            return;
-        }
-        default: return;
+// Handed on by the inventory.
+const PanelHear<MyPetSettingPanel> MyPetSettingPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::ChangePetRes), &MyPetSettingPanel::petChanged},
+    {panel_steps::Asked(GameMessage::UpgradePetRes), &MyPetSettingPanel::petUpgraded},
+};
+
+PanelHearsSpan MyPetSettingPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void MyPetSettingPanel::petChanged(const PacketBase&) {
+    if (switchPending_) {
+        switchPending_ = false;
+        const PetManager* pets = pet_model::Pets();
+        if (!pets || pets->GetEquippedPetId() < 1) SendGameRequest(kChangePetReq, selected_, int8_t(1));
+        else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,already have company", LOG_SRC);
+    } else if (const Pet* pet = pet_model::OwnedPet(selected_)) {
+        ps::toast(pet->GetAccompany() == 1 ? "SYSTEM_MSG_PET_COMPANY_SUCCESS" : "SYSTEM_MSG_PET_DECOMPANY_SUCCESS");
+    } else {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,selected pet is not owned, data id: %d", LOG_SRC, int(selected_));
     }
+    UpdateUi(0);
+}
+
+void MyPetSettingPanel::petUpgraded(const PacketBase&) {
+    UpdateUi(0);
+    const Pet* pet = pet_model::OwnedPet(selected_);
+    if (!pet) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,selected pet is not owned, data id: %d", LOG_SRC, int(selected_));
+        return;
+    }
+    if (pet->GetLevel() > 1) ps::toast("SYSTEM_MSG_PET_LEVELUP_SUCCESS");
+    else if (pet->GetLevel() == 1) ps::toast("SYSTEM_MSG_PET_SUMMON_SUCCESS");
 }

@@ -24,7 +24,7 @@ public:
     // Redraws the chosen pet from the model, or the empty state.
     void UpdateUi(float) override;
     // 237 and 240.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(MyPetSettingPanel)
 
     void resetPanel();
     void UpdatePanelByDataId(int16_t dataId);
@@ -39,6 +39,8 @@ public:
     int32_t ShownPercent() const { return percent_; }
 
 private:
+    void petChanged(const PacketBase& packet);
+    void petUpgraded(const PacketBase& packet);
     eng::Sprite* icon_ = nullptr;
     eng::Label* name_ = nullptr;
     eng::Label* abilityNames_[kAbilityRows] = {};

@@ -320,15 +320,21 @@ void MyPetShopPanel::infoTouched(size_t card) {
     if (card < goods_.size() && card < strip_.Filled()) ShowRandomProbInfoPanel("pet", goods_[card].dataId);
 }
 
-void MyPetShopPanel::ProcessPacket(const PacketBase* packet) {
+// Handed on by the tab menu.
+const PanelHear<MyPetShopPanel> MyPetShopPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::BuyShopItemRes), &MyPetShopPanel::bought},
+};
+
+PanelHearsSpan MyPetShopPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void MyPetShopPanel::bought(const PacketBase& packet) {
     // 139: int8 shop type, int16 data id, then the rest of the answer.
-    if (!packet || packet->type() != GameMessage::BuyShopItemRes) return;
-    if (!packet->has(0, 1) || packet->i8(0) != SHOP_PET) return;
-    if (!packet->has(1, 2)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short purchase answer, size:%d", LOG_SRC, int(packet->bodyLength()));
+    if (!packet.has(0, 1) || packet.i8(0) != SHOP_PET) return;
+    if (!packet.has(1, 2)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short purchase answer, size:%d", LOG_SRC, int(packet.bodyLength()));
         return;
     }
-    const int16_t dataId = packet->i16(1);
+    const int16_t dataId = packet.i16(1);
     const CommonData* t = pet_model::Tables();
     if (const ShopData* row = t ? GetShopData(*t, SHOP_PET, dataId) : nullptr) {
         if (row->priceType == PRICE_GOLD || row->dataId == pshop::kAcquiredRow) updateAcquiredList();

@@ -22,7 +22,7 @@ public:
     void ShowPanel() override;
     // Refills every card; called on show and after a purchase answer only.
     void UpdateUi(float) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(MyPetShopPanel)
     void updateAcquiredList();
 
     // The buttons of card i and of the popup, as their touches run them.
@@ -36,6 +36,8 @@ public:
     eng::ui::Widget* AcquiredEntry(int i) const { return i >= 0 && i < kAcquiredSlots ? entries_[i] : nullptr; }
 
 private:
+    // The purchase answer of the pet shop: the acquired list or the card shown.
+    void bought(const PacketBase& packet);
     struct Goods {
         int32_t shopType = 0;
         int16_t dataId = 0;

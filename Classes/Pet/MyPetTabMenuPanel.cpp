@@ -176,36 +176,41 @@ void MyPetTabMenuPanel::updateEventItem() {
     eventLabel_->setText(TextFormat::Format("%d", shownEventItems_));
 }
 
-void MyPetTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes:
-        case GameMessage::ItemAcquisitionNotify:
-            if (PanelBase* shop = TabPanel(kShop)) shop->ProcessPacket(packet);
-            return;
-        case GameMessage::PetListNotify:
-        case GameMessage::ChangePetRes:
-        case GameMessage::UpgradePetRes:
-            if (PanelBase* inventory = TabPanel(kSetting)) inventory->ProcessPacket(packet);
-            return;
-        case GameMessage::ItemListNotify:
-            // Only a fall: a gain shows with the next shop event or showing.
-            if (ptm::held(kPetCoin) >= shownCoins_) return;
-            updatePetCoin();
-            if (ptm::held(ptm::eventItemId()) < shownEventItems_) updateEventItem();
-            return;
-        case ClientEvent::PetShopEvent:
-            updatePetCoin();
-            updateEventItem();
-            return;
-        case ClientEvent::TodayWorkGoEvent: changeTab(kShop); return;
-        case ClientEvent::RandomQuestGoEvent: {
-            if (!packet->has(ptm::kQuestDataAt, 2)) return;
-            const int16_t id = packet->i16(ptm::kQuestDataAt);
-            if (id == 99 || id == 100) changeTab(kShop);
-            else if (id == 101 || id == 102) changeTab(kSetting);
-            return;
-        }
-        default: return;
-    }
+using panel_steps::Asked;
+
+// Handed on by the pet hall.
+const PanelHear<MyPetTabMenuPanel> MyPetTabMenuPanel::kHears[] = {
+    {Asked(GameMessage::BuyShopItemRes), &MyPetTabMenuPanel::handShop},
+    {Asked(GameMessage::ItemAcquisitionNotify), &MyPetTabMenuPanel::handShop},
+    {Asked(GameMessage::PetListNotify), &MyPetTabMenuPanel::handSetting},
+    {Asked(GameMessage::ChangePetRes), &MyPetTabMenuPanel::handSetting},
+    {Asked(GameMessage::UpgradePetRes), &MyPetTabMenuPanel::handSetting},
+    {Asked(GameMessage::ItemListNotify), &MyPetTabMenuPanel::itemsListed},
+    {Asked(ClientEvent::PetShopEvent),
+     [](MyPetTabMenuPanel& p, const PacketBase&) {
+         p.updatePetCoin();
+         p.updateEventItem();
+     }},
+    {Asked(ClientEvent::TodayWorkGoEvent), [](MyPetTabMenuPanel& p, const PacketBase&) { p.changeTab(kShop); }},
+    {Asked(ClientEvent::RandomQuestGoEvent), &MyPetTabMenuPanel::followQuestLink},
+};
+
+PanelHearsSpan MyPetTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void MyPetTabMenuPanel::handTab(int32_t tab, const PacketBase& packet) {
+    if (PanelBase* page = TabPanel(tab)) page->ProcessPacket(&packet);
+}
+
+void MyPetTabMenuPanel::itemsListed(const PacketBase&) {
+    // Only a fall: a gain shows with the next shop event or showing.
+    if (ptm::held(kPetCoin) >= shownCoins_) return;
+    updatePetCoin();
+    if (ptm::held(ptm::eventItemId()) < shownEventItems_) updateEventItem();
+}
+
+void MyPetTabMenuPanel::followQuestLink(const PacketBase& packet) {
+    if (!packet.has(ptm::kQuestDataAt, 2)) return;
+    const int16_t id = packet.i16(ptm::kQuestDataAt);
+    if (id == 99 || id == 100) changeTab(kShop);
+    else if (id == 101 || id == 102) changeTab(kSetting);
 }

@@ -20,7 +20,7 @@ public:
     // read, shown and swallowing.
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(MyPetTabMenuPanel)
 
     // Hides both tab panels and shows tab t's; the current tab shows again.
     void changeTab(int32_t tab);
@@ -34,6 +34,11 @@ public:
     int64_t ShownEventItems() const { return shownEventItems_; }
 
 private:
+    void handTab(int32_t tab, const PacketBase& packet);
+    void handShop(const PacketBase& packet) { handTab(kShop, packet); }
+    void handSetting(const PacketBase& packet) { handTab(kSetting, packet); }
+    void itemsListed(const PacketBase& packet);
+    void followQuestLink(const PacketBase& packet);
     TabWindow tabs_;
     int32_t current_ = kShop;
     eng::Label* coinLabel_ = nullptr;

@@ -1,7 +1,7 @@
 // The raid and challenge panels: the raid's, the tower's and the boss
 // challenge's ranking windows.
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Raid/BossChallengeClearPanel.h"
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"

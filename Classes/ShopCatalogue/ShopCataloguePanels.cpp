@@ -1,5 +1,5 @@
 // The shop catalogue panels.
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/ShopCatalogue/EventShop3GoodsPanel.h"
 #include "Classes/ShopCatalogue/EventShopPanel.h"
 #include "Classes/ShopCatalogue/IapShopPanel.h"

@@ -1,6 +1,6 @@
 // The shops' panels: the three shop menus and the recommended potion decks.
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Shops/ForgePanel.h"
 #include "Classes/Shops/GroceryShopPanel.h"

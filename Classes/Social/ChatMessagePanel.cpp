@@ -299,24 +299,33 @@ void ChatMessagePanel::takeOutRewards() {
     list_->jumpToBottom();
 }
 
-void ChatMessagePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !IsBuilt()) return;
-    const PacketBase& p = *packet;
-    switch (p.type()) {
-        case GameMessage::MessageNotify: messageNotify(p); break;
-        case GameMessage::RegionRewardNotify: addLines(ChatNoticeTexts::RegionRewardLines(p)); break;
-        case GameMessage::PartyRewardNotify: addLines(ChatNoticeTexts::PartyRewardLines(p)); break;
-        case GameMessage::GuildMemberListNotify: addLines(ChatNoticeTexts::GuildMemberLines(p)); break;
-        case GameMessage::GuildAccountBookNotify: addLines(ChatNoticeTexts::GuildAccountBookLines(p)); break;
-        case GameMessage::PremiumBuffNotify: addLines(ChatNoticeTexts::PremiumBuffLines(p)); break;
-        case ArenaMessage::EnterRegionBattleNotify: takeOutRewards(); break;
-        case ArenaMessage::LevelUpNotify: {
-            Creature* own = World::Exists() ? World::GetInstance()->GetControlledCreature() : nullptr;
-            addLines(ChatNoticeTexts::LevelUpLines(p, own ? own->GetCreatureId() : 0, own != nullptr));
-            break;
-        }
-        default: break;
-    }
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed on by the chat windows that hold the list.
+const PanelHear<ChatMessagePanel> ChatMessagePanel::kHears[] = {
+    {Asked(GameMessage::MessageNotify), &ChatMessagePanel::messageNotify, kOnceBuilt},
+    {Asked(GameMessage::RegionRewardNotify),
+     [](ChatMessagePanel& c, const PacketBase& p) { c.addLines(ChatNoticeTexts::RegionRewardLines(p)); }, kOnceBuilt},
+    {Asked(GameMessage::PartyRewardNotify),
+     [](ChatMessagePanel& c, const PacketBase& p) { c.addLines(ChatNoticeTexts::PartyRewardLines(p)); }, kOnceBuilt},
+    {Asked(GameMessage::GuildMemberListNotify),
+     [](ChatMessagePanel& c, const PacketBase& p) { c.addLines(ChatNoticeTexts::GuildMemberLines(p)); }, kOnceBuilt},
+    {Asked(GameMessage::GuildAccountBookNotify),
+     [](ChatMessagePanel& c, const PacketBase& p) { c.addLines(ChatNoticeTexts::GuildAccountBookLines(p)); },
+     kOnceBuilt},
+    {Asked(GameMessage::PremiumBuffNotify),
+     [](ChatMessagePanel& c, const PacketBase& p) { c.addLines(ChatNoticeTexts::PremiumBuffLines(p)); }, kOnceBuilt},
+    {Asked(ArenaMessage::EnterRegionBattleNotify), [](ChatMessagePanel& c, const PacketBase&) { c.takeOutRewards(); },
+     kOnceBuilt},
+    {Asked(ArenaMessage::LevelUpNotify), &ChatMessagePanel::levelledUp, kOnceBuilt},
+};
+
+PanelHearsSpan ChatMessagePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void ChatMessagePanel::levelledUp(const PacketBase& p) {
+    Creature* own = World::Exists() ? World::GetInstance()->GetControlledCreature() : nullptr;
+    addLines(ChatNoticeTexts::LevelUpLines(p, own ? own->GetCreatureId() : 0, own != nullptr));
 }
 
 void ChatMessagePanel::TouchMagnifier(size_t i) {

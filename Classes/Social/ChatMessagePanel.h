@@ -33,7 +33,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ChatMessagePanel)
 
     // Appends one line; the oldest gives way past 51.
     void AddMessage(int8_t type, const std::string& name, const std::string& text, int32_t value, int64_t score);
@@ -57,6 +57,7 @@ public:
     void TouchMagnifier(size_t i);
 
 private:
+    void levelledUp(const PacketBase& p);
     struct Line {
         eng::ui::Widget* row = nullptr;
         eng::Label* name = nullptr;

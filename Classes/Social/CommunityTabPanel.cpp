@@ -167,69 +167,82 @@ void CommunityTabPanel::openWholeChat() {
     boxHide(miniChat_);
 }
 
-void CommunityTabPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !IsBuilt()) return;
-    switch (packet->type()) {
-        case G::FinishTrainingNotify:
-        case A::StartDuelFail:
-            showFrame(false);
-            boxHide(miniChat_);
-            boxHide(party_);
-            break;
-        case G::MessageNotify:
-        case G::ChangeChannelRes:
-        case G::RegionRewardNotify:
-        case G::PartyRewardNotify:
-        case A::LevelUpNotify:
-            updateNotification();
-            boxHand(miniChat_, *packet);
-            break;
-        case G::JoinBattleGroupNotify:
-            boxHand(party_, *packet);
-            showPartyMarker();
-            changeTab(TAB_PARTY);
-            break;
-        case G::DisbandBattleGroupNotify:
-        case G::DelegateBattleGroupNotify:
-        case G::BanishBattleGroupMemberNotify:
-        case G::LeaveBattleGroupNotify:
-        case G::SendBattleGroupMemberInfoNotify:
-            boxHand(party_, *packet);
-            showPartyMarker();
-            break;
-        case A::EnterRegionBattleNotify: {
-            // Back from a training duel the frame stays hidden.
-            World* world = boxWorld();
-            if (!world || world->GetPreviousGameType() != GameType::Training) {
-                showFrame(true);
-                changeTab(currentTab_);
-            }
-            boxHand(miniChat_, *packet);
-            break;
-        }
-        case A::EnterRaidBattleNotify:
-        case A::EnterDuelBattleNotify:
-            showFrame(false);
-            boxShow(miniChat_);
-            boxHide(party_);
-            break;
-        case C::ChattingPanelHiddenEvent: {
-            World* world = boxWorld();
-            const GameType g = world ? world->GetGameType() : GameType::None;
-            if (frame_ && frame_->isVisible()) {
-                changeTab(currentTab_);
-            } else if (g == GameType::Raid || g == GameType::Training || g == GameType::RankerCut) {
-                // Only the mini chat shows there.
-                changeTab(TAB_CHAT);
-            } else {
-                boxHide(miniChat_);
-                boxHide(party_);
-            }
-            break;
-        }
-        case C::ChattingNotificationEvent:
-            updateNotification();
-            break;
-        default: break;
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed on by the HUD.
+const PanelHear<CommunityTabPanel> CommunityTabPanel::kHears[] = {
+    {Asked(G::FinishTrainingNotify), &CommunityTabPanel::leftForDuel, kOnceBuilt},
+    {Asked(A::StartDuelFail), &CommunityTabPanel::leftForDuel, kOnceBuilt},
+    {Asked(G::MessageNotify), &CommunityTabPanel::chatHeard, kOnceBuilt},
+    {Asked(G::ChangeChannelRes), &CommunityTabPanel::chatHeard, kOnceBuilt},
+    {Asked(G::RegionRewardNotify), &CommunityTabPanel::chatHeard, kOnceBuilt},
+    {Asked(G::PartyRewardNotify), &CommunityTabPanel::chatHeard, kOnceBuilt},
+    {Asked(A::LevelUpNotify), &CommunityTabPanel::chatHeard, kOnceBuilt},
+    {Asked(G::JoinBattleGroupNotify), &CommunityTabPanel::partyJoined, kOnceBuilt},
+    {Asked(G::DisbandBattleGroupNotify), &CommunityTabPanel::partyChanged, kOnceBuilt},
+    {Asked(G::DelegateBattleGroupNotify), &CommunityTabPanel::partyChanged, kOnceBuilt},
+    {Asked(G::BanishBattleGroupMemberNotify), &CommunityTabPanel::partyChanged, kOnceBuilt},
+    {Asked(G::LeaveBattleGroupNotify), &CommunityTabPanel::partyChanged, kOnceBuilt},
+    {Asked(G::SendBattleGroupMemberInfoNotify), &CommunityTabPanel::partyChanged, kOnceBuilt},
+    {Asked(A::EnterRegionBattleNotify), &CommunityTabPanel::backInRegion, kOnceBuilt},
+    {Asked(A::EnterRaidBattleNotify), &CommunityTabPanel::enteredBattle, kOnceBuilt},
+    {Asked(A::EnterDuelBattleNotify), &CommunityTabPanel::enteredBattle, kOnceBuilt},
+    {Asked(C::ChattingPanelHiddenEvent), &CommunityTabPanel::chatHidden, kOnceBuilt},
+    {Asked(C::ChattingNotificationEvent), [](CommunityTabPanel& p, const PacketBase&) { p.updateNotification(); },
+     kOnceBuilt},
+};
+
+PanelHearsSpan CommunityTabPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void CommunityTabPanel::leftForDuel(const PacketBase&) {
+    showFrame(false);
+    boxHide(miniChat_);
+    boxHide(party_);
+}
+
+void CommunityTabPanel::chatHeard(const PacketBase& packet) {
+    updateNotification();
+    boxHand(miniChat_, packet);
+}
+
+void CommunityTabPanel::partyJoined(const PacketBase& packet) {
+    boxHand(party_, packet);
+    showPartyMarker();
+    changeTab(TAB_PARTY);
+}
+
+void CommunityTabPanel::partyChanged(const PacketBase& packet) {
+    boxHand(party_, packet);
+    showPartyMarker();
+}
+
+void CommunityTabPanel::backInRegion(const PacketBase& packet) {
+    // Back from a training duel the frame stays hidden.
+    World* world = boxWorld();
+    if (!world || world->GetPreviousGameType() != GameType::Training) {
+        showFrame(true);
+        changeTab(currentTab_);
+    }
+    boxHand(miniChat_, packet);
+}
+
+void CommunityTabPanel::enteredBattle(const PacketBase&) {
+    showFrame(false);
+    boxShow(miniChat_);
+    boxHide(party_);
+}
+
+void CommunityTabPanel::chatHidden(const PacketBase&) {
+    World* world = boxWorld();
+    const GameType g = world ? world->GetGameType() : GameType::None;
+    if (frame_ && frame_->isVisible()) {
+        changeTab(currentTab_);
+    } else if (g == GameType::Raid || g == GameType::Training || g == GameType::RankerCut) {
+        // Only the mini chat shows there.
+        changeTab(TAB_CHAT);
+    } else {
+        boxHide(miniChat_);
+        boxHide(party_);
     }
 }

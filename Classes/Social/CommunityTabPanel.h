@@ -33,7 +33,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CommunityTabPanel)
 
     void changeTab(int tab);
     // Only on the chat tab: shows or hides the mini chat.
@@ -46,6 +46,14 @@ public:
     PartyPanel* Party() const { return party_; }
 
 private:
+    // What its rows run (CommunityTabPanel.cpp).
+    void leftForDuel(const PacketBase& packet);
+    void chatHeard(const PacketBase& packet);
+    void partyJoined(const PacketBase& packet);
+    void partyChanged(const PacketBase& packet);
+    void backInRegion(const PacketBase& packet);
+    void enteredBattle(const PacketBase& packet);
+    void chatHidden(const PacketBase& packet);
     PanelBase* childOf(int tab) const;
     void showFrame(bool shown);
     void showPartyMarker();

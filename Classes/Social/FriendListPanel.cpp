@@ -120,23 +120,26 @@ void FriendListPanel::updateAllSendBtn() {
     if (sendAll_) sendAll_->setEnabled(anyEnergy_);
 }
 
-void FriendListPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !IsBuilt()) return;
-    switch (packet->type()) {
-        case GameMessage::ConfirmFriendRes:
-        case GameMessage::ConfirmFriendNotify:
-        case GameMessage::DeleteFriendRes:
-        case GameMessage::DeleteFriendNotify:
-            UpdateUi(0);
-            break;
-        case GameMessage::SendEnergyRes:
-        case GameMessage::SendAllEnergyRes:
-        case GameMessage::FriendEnergyChargingNotify:
-            updateEnergy();
-            break;
-        default: break;
-    }
-}
+namespace friend_list_hears {
+
+void refreshed(FriendListPanel& p, const PacketBase&) { p.UpdateUi(0); }
+void energyChanged(FriendListPanel& p, const PacketBase&) { p.updateEnergy(); }
+
+}  // namespace friend_list_hears
+
+// Handed on by the friends window.
+const PanelHear<FriendListPanel> FriendListPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::ConfirmFriendRes), &friend_list_hears::refreshed, panel_steps::kOnceBuilt},
+    {panel_steps::Asked(GameMessage::ConfirmFriendNotify), &friend_list_hears::refreshed, panel_steps::kOnceBuilt},
+    {panel_steps::Asked(GameMessage::DeleteFriendRes), &friend_list_hears::refreshed, panel_steps::kOnceBuilt},
+    {panel_steps::Asked(GameMessage::DeleteFriendNotify), &friend_list_hears::refreshed, panel_steps::kOnceBuilt},
+    {panel_steps::Asked(GameMessage::SendEnergyRes), &friend_list_hears::energyChanged, panel_steps::kOnceBuilt},
+    {panel_steps::Asked(GameMessage::SendAllEnergyRes), &friend_list_hears::energyChanged, panel_steps::kOnceBuilt},
+    {panel_steps::Asked(GameMessage::FriendEnergyChargingNotify), &friend_list_hears::energyChanged,
+     panel_steps::kOnceBuilt},
+};
+
+PanelHearsSpan FriendListPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void FriendListPanel::sendEnergy(int index) {
     const FriendManager* fm = friend_list_tab::friends();

@@ -21,7 +21,7 @@ public:
     void Init(eng::Node* frame) override;
     void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(FriendListPanel)
 
     void updateEnergy();
     void updateAllSendBtn();

@@ -139,34 +139,41 @@ std::string FriendPanel::getFriendCountText() {
     return std::to_string(fm ? fm->GetFriendCount() : 0) + " / " + std::to_string(kMaxFriendCount);
 }
 
-void FriendPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !IsBuilt()) return;
-    auto hand = [packet](PanelBase* tab) {
-        if (tab) tab->ProcessPacket(packet);
-    };
-    switch (packet->type()) {
-        case GameMessage::RequestFriendRes: hand(tabs_.Page(kTabRecommend)); break;
-        case GameMessage::RequestFriendNotify: hand(tabs_.Page(kTabRequest)); break;
-        case GameMessage::ConfirmFriendRes:
-        case GameMessage::RefuseFriendRes:
-            hand(tabs_.Page(kTabFriendList));
-            hand(tabs_.Page(kTabRequest));
-            break;
-        case GameMessage::ConfirmFriendNotify:
-        case GameMessage::DeleteFriendRes:
-        case GameMessage::DeleteFriendNotify:
-        case GameMessage::SendEnergyRes:
-        case GameMessage::SendAllEnergyRes:
-        case GameMessage::FriendEnergyChargingNotify:
-            hand(tabs_.Page(kTabFriendList));
-            break;
-        case ClientEvent::RandomQuestGoEvent:
-            switch (packet->i16(friend_window::kQuestDataAt)) {
-                case kRecommendQuestDataId: changeTab(kTabRecommend); break;
-                case kFriendListQuestDataId: changeTab(kTabFriendList); break;
-                default: break;
-            }
-            break;
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::kOnceBuilt;
+
+// The model has applied each answer before the window hears it.
+const PanelHear<FriendPanel> FriendPanel::kHears[] = {
+    {ByController(GameMessage::RequestFriendRes), &FriendPanel::handRecommend, kOnceBuilt},
+    {ByController(GameMessage::RequestFriendNotify), &FriendPanel::handRequests, kOnceBuilt},
+    {ByController(GameMessage::ConfirmFriendRes), &FriendPanel::handListAndRequests, kOnceBuilt},
+    {ByController(GameMessage::ConfirmFriendNotify), &FriendPanel::handList, kOnceBuilt},
+    {ByController(GameMessage::RefuseFriendRes), &FriendPanel::handListAndRequests, kOnceBuilt},
+    {ByController(GameMessage::DeleteFriendRes), &FriendPanel::handList, kOnceBuilt},
+    {ByController(GameMessage::DeleteFriendNotify), &FriendPanel::handList, kOnceBuilt},
+    {ByController(GameMessage::SendEnergyRes), &FriendPanel::handList, kOnceBuilt},
+    {ByController(GameMessage::SendAllEnergyRes), &FriendPanel::handList, kOnceBuilt},
+    {ByController(GameMessage::FriendEnergyChargingNotify), &FriendPanel::handList, kOnceBuilt},
+    // Handed by the random quest's link (Classes/Panels/ContentLinks.cpp).
+    {Asked(ClientEvent::RandomQuestGoEvent), &FriendPanel::followQuestLink, kOnceBuilt},
+};
+
+PanelHearsSpan FriendPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void FriendPanel::handTab(int tab, const PacketBase& packet) const {
+    if (PanelBase* page = tabs_.Page(tab)) page->ProcessPacket(&packet);
+}
+
+void FriendPanel::handListAndRequests(const PacketBase& packet) {
+    handTab(kTabFriendList, packet);
+    handTab(kTabRequest, packet);
+}
+
+void FriendPanel::followQuestLink(const PacketBase& packet) {
+    switch (packet.i16(friend_window::kQuestDataAt)) {
+        case kRecommendQuestDataId: changeTab(kTabRecommend); break;
+        case kFriendListQuestDataId: changeTab(kTabFriendList); break;
         default: break;
     }
 }

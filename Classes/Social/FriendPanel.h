@@ -31,7 +31,7 @@ public:
     void ShowPanel() override;
     // Every frame: the requests badge, the count and its box.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(FriendPanel)
 
     // Shows the tab (refreshed, also when it is the open one); nothing for a
     // tab outside 0..3.
@@ -47,6 +47,13 @@ public:
     FriendRegisterPanel* RegisterTab() const;
 
 private:
+    // An answer handed to the tab pages that list it.
+    void handTab(int tab, const PacketBase& packet) const;
+    void handRecommend(const PacketBase& packet) { handTab(kTabRecommend, packet); }
+    void handRequests(const PacketBase& packet) { handTab(kTabRequest, packet); }
+    void handList(const PacketBase& packet) { handTab(kTabFriendList, packet); }
+    void handListAndRequests(const PacketBase& packet);
+    void followQuestLink(const PacketBase& packet);
     TabWindow tabs_;
     int current_ = kTabFriendList;
     std::array<eng::Node*, kTabCount> badges_{};

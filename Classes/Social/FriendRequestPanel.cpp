@@ -83,12 +83,6 @@ void FriendAskTabBase::UpdateUi(float) {
     });
 }
 
-void FriendAskTabBase::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !IsBuilt()) return;
-    const std::vector<uint16_t> types = refreshedBy();
-    if (std::find(types.begin(), types.end(), packet->type()) != types.end()) UpdateUi(0);
-}
-
 void FriendAskTabBase::press(int buttonIndex, int row) {
     const FriendManager* fm = friend_ask_tabs::friends();
     const ClientGamePacket::FriendRequestInfo* r = fm ? record(*fm, row) : nullptr;
@@ -100,9 +94,13 @@ std::vector<FriendAskTabBase::RowButton> FriendRequestPanel::buttons() const {
     return {{"friendRefuse", "COMMON_TEXT_REFUSE", 0.665f, &friend_ask_tabs::refuse},
             {"friendAccept", "COMMON_TEXT_ACCEPT", 0.88f, &friend_ask_tabs::confirm}};
 }
-std::vector<uint16_t> FriendRequestPanel::refreshedBy() const {
-    return {GameMessage::RequestFriendNotify, GameMessage::ConfirmFriendRes, GameMessage::RefuseFriendRes};
-}
+// Handed on by the friends window.
+const PanelHear<FriendRequestPanel> FriendRequestPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::RequestFriendNotify), &FriendRequestPanel::refreshed, panel_steps::kOnceBuilt},
+    {panel_steps::Asked(GameMessage::ConfirmFriendRes), &FriendRequestPanel::refreshed, panel_steps::kOnceBuilt},
+    {panel_steps::Asked(GameMessage::RefuseFriendRes), &FriendRequestPanel::refreshed, panel_steps::kOnceBuilt},
+};
+PanelHearsSpan FriendRequestPanel::Hearing() { return PanelHearsOf(kHears); }
 int FriendRequestPanel::recordCount(const FriendManager& fm) const { return fm.GetFriendRequestCount(); }
 const ClientGamePacket::FriendRequestInfo* FriendRequestPanel::record(const FriendManager& fm, int index) const {
     return fm.GetFriendRequestByIndex(index);
@@ -111,7 +109,11 @@ const ClientGamePacket::FriendRequestInfo* FriendRequestPanel::record(const Frie
 std::vector<FriendAskTabBase::RowButton> FriendRecommendPanel::buttons() const {
     return {{"friendRequest", "COMMON_TEXT_REQUEST", 0.88f, &friend_ask_tabs::request}};
 }
-std::vector<uint16_t> FriendRecommendPanel::refreshedBy() const { return {GameMessage::RequestFriendRes}; }
+// Handed on by the friends window.
+const PanelHear<FriendRecommendPanel> FriendRecommendPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::RequestFriendRes), &FriendRecommendPanel::refreshed, panel_steps::kOnceBuilt},
+};
+PanelHearsSpan FriendRecommendPanel::Hearing() { return PanelHearsOf(kHears); }
 int FriendRecommendPanel::recordCount(const FriendManager& fm) const { return fm.GetRecommendedCount(); }
 const ClientGamePacket::FriendRequestInfo* FriendRecommendPanel::record(const FriendManager& fm, int index) const {
     return fm.GetFriendRecommendByIndex(index);

@@ -21,7 +21,6 @@ public:
     void Init(eng::Node* frame) override;
     void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
 
     const RowPool& Rows() const { return rows_; }
 
@@ -36,9 +35,10 @@ protected:
     virtual int rowCount() const = 0;
     virtual float listX() const = 0;
     virtual std::vector<RowButton> buttons() const = 0;
-    virtual std::vector<uint16_t> refreshedBy() const = 0;
     virtual int recordCount(const FriendManager& fm) const = 0;
     virtual const ClientGamePacket::FriendRequestInfo* record(const FriendManager& fm, int index) const = 0;
+    // What the tabs' rows run on the answers that change their lists.
+    void refreshed(const PacketBase&) { UpdateUi(0); }
 
 private:
     void press(int buttonIndex, int row);
@@ -49,26 +49,26 @@ private:
 
 class FriendRequestPanel : public FriendAskTabBase {
 public:
+    PANEL_HEARS(FriendRequestPanel)
     static constexpr int kRowCount = 30;
 
 protected:
     int rowCount() const override { return kRowCount; }
     float listX() const override { return 0.502f; }
     std::vector<RowButton> buttons() const override;
-    std::vector<uint16_t> refreshedBy() const override;
     int recordCount(const FriendManager& fm) const override;
     const ClientGamePacket::FriendRequestInfo* record(const FriendManager& fm, int index) const override;
 };
 
 class FriendRecommendPanel : public FriendAskTabBase {
 public:
+    PANEL_HEARS(FriendRecommendPanel)
     static constexpr int kRowCount = 10;
 
 protected:
     int rowCount() const override { return kRowCount; }
     float listX() const override { return 0.5f; }
     std::vector<RowButton> buttons() const override;
-    std::vector<uint16_t> refreshedBy() const override;
     int recordCount(const FriendManager& fm) const override;
     const ClientGamePacket::FriendRequestInfo* record(const FriendManager& fm, int index) const override;
 };

@@ -255,31 +255,33 @@ void MailListPanel::updateLeftTime() {
     }
 }
 
-void MailListPanel::ProcessPacket(const PacketBase* packet) {
+const PanelHear<MailListPanel> MailListPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::MailNotify), &MailListPanel::mailListed, panel_steps::kOnceBuilt},
+    {panel_steps::Asked(GameMessage::ReceiveMailAttachmentRes), &MailListPanel::attachmentReceived,
+     panel_steps::kOnceBuilt},
+};
+
+PanelHearsSpan MailListPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void MailListPanel::mailListed(const PacketBase&) {
+    updateList();
+    receivePending_ = false;
+}
+
+void MailListPanel::attachmentReceived(const PacketBase& packet) {
     using namespace mail_list_panels;
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::MailNotify:
-            updateList();
-            receivePending_ = false;
-            return;
-        case GameMessage::ReceiveMailAttachmentRes: {
-            if (!packet->has(0, kReceivedSize)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short receive answer, size:%zu", LOG_SRC, packet->bodyLength());
-                return;
-            }
-            Receipt r;
-            r.mailId = packet->i64(kReceivedMailAt);
-            r.type = packet->i8(kReceivedTypeAt);
-            r.amount = packet->i64(kReceivedAmountAt);
-            r.objectId = packet->i64(kReceivedObjectAt);
-            r.kept = packet->i8(kReceivedKeptAt) != 0;
-            onReceived(r);
-            receivePending_ = false;
-            return;
-        }
-        default: return;
+    if (!packet.has(0, kReceivedSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short receive answer, size:%zu", LOG_SRC, packet.bodyLength());
+        return;
     }
+    Receipt r;
+    r.mailId = packet.i64(kReceivedMailAt);
+    r.type = packet.i8(kReceivedTypeAt);
+    r.amount = packet.i64(kReceivedAmountAt);
+    r.objectId = packet.i64(kReceivedObjectAt);
+    r.kept = packet.i8(kReceivedKeptAt) != 0;
+    onReceived(r);
+    receivePending_ = false;
 }
 
 void MailListPanel::onReceive(long long mailId) {

@@ -57,8 +57,8 @@ public:
     void removeMail(long long mailId);
     void updateLeftTime();
     // MailNotify refills; a receive answer goes to the tab's own handling;
-    // either ends a pending receive.
-    void ProcessPacket(const PacketBase* packet) override;
+    // either ends a pending receive. Handed on by the mailbox window.
+    PANEL_HEARS(MailListPanel)
 
     // --- for the tests ---
     // The mails of the listed rows, in list order.
@@ -93,6 +93,8 @@ protected:
 
 private:
     void fillRow(eng::ui::Widget* row, const Mail& mail, int64_t secondsLeft);
+    void mailListed(const PacketBase& packet);
+    void attachmentReceived(const PacketBase& packet);
 
     eng::ui::ListView* list_ = nullptr;
     RowPool rows_;

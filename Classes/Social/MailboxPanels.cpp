@@ -1,6 +1,6 @@
 // The mailbox window's slot; the other social panels'
 // rows are in SocialPanels.cpp and FriendPanels.cpp.
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Social/MailboxPanel.h"
 
 namespace mailbox_panels {

@@ -133,20 +133,26 @@ void PartyPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void PartyPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !IsBuilt()) return;
-    switch (packet->type()) {
-        case GameMessage::JoinBattleGroupNotify:
-        case GameMessage::DisbandBattleGroupNotify:
-        case GameMessage::DelegateBattleGroupNotify:
-        case GameMessage::BanishBattleGroupMemberNotify:
-        case GameMessage::LeaveBattleGroupNotify:
-        case GameMessage::SendBattleGroupMemberInfoNotify:
-            updateMemberList();
-            break;
-        default: break;
-    }
-}
+namespace party_panel_hears {
+
+void membersChanged(PartyPanel& p, const PacketBase&) { p.updateMemberList(); }
+
+}  // namespace party_panel_hears
+
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed on by the community box.
+const PanelHear<PartyPanel> PartyPanel::kHears[] = {
+    {Asked(GameMessage::JoinBattleGroupNotify), &party_panel_hears::membersChanged, kOnceBuilt},
+    {Asked(GameMessage::DisbandBattleGroupNotify), &party_panel_hears::membersChanged, kOnceBuilt},
+    {Asked(GameMessage::DelegateBattleGroupNotify), &party_panel_hears::membersChanged, kOnceBuilt},
+    {Asked(GameMessage::BanishBattleGroupMemberNotify), &party_panel_hears::membersChanged, kOnceBuilt},
+    {Asked(GameMessage::LeaveBattleGroupNotify), &party_panel_hears::membersChanged, kOnceBuilt},
+    {Asked(GameMessage::SendBattleGroupMemberInfoNotify), &party_panel_hears::membersChanged, kOnceBuilt},
+};
+
+PanelHearsSpan PartyPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void PartyPanel::updateMemberList() {
     if (!IsBuilt()) return;

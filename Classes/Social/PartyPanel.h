@@ -30,7 +30,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float) override { updateMemberList(); }
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(PartyPanel)
 
     // Redraws the invitation box and the cells from the model.
     void updateMemberList();

@@ -99,9 +99,12 @@ void RecommenderPanel::UpdateUi(float) {
     if (reward_) reward_->setVisible(false);
 }
 
-void RecommenderPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && IsBuilt() && packet->type() == GameMessage::ReceiveRecommendRewardRes) UpdateUi(0);
-}
+const PanelHear<RecommenderPanel> RecommenderPanel::kHears[] = {
+    {panel_steps::ByController(GameMessage::ReceiveRecommendRewardRes),
+     [](RecommenderPanel& p, const PacketBase&) { p.UpdateUi(0); }, panel_steps::kOnceBuilt},
+};
+
+PanelHearsSpan RecommenderPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void RecommenderPanel::registerRecommender() {
     const User* user = recommender_panel::recommendUser();

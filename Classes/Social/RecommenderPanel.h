@@ -21,7 +21,7 @@ public:
     void ShowPanel() override { ShowAsModal(); }
     // The count label and the reward button from the player's values.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RecommenderPanel)
 
     const std::string& Name() const { return name_; }
 

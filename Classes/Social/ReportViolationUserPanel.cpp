@@ -96,20 +96,23 @@ void ReportViolationUserPanel::setName(const std::string& name) {
     entry_.SetText(name);
 }
 
-void ReportViolationUserPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !IsBuilt()) return;
-    switch (packet->type()) {
-        case GameMessage::ReportChattingViolationRes:
-            setName("");
-            HidePanel(false);
-            break;
-        case ClientEvent::UserActionMenuEvent:
-            setName(std::string(packet->text(kMenuNameAt, kMenuNameField)));
-            ShowPanel();
-            break;
-        default: break;
-    }
-}
+// Handed on by the whole chat window.
+const PanelHear<ReportViolationUserPanel> ReportViolationUserPanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::ReportChattingViolationRes),
+     [](ReportViolationUserPanel& p, const PacketBase&) {
+         p.setName("");
+         p.HidePanel(false);
+     },
+     panel_steps::kOnceBuilt},
+    {panel_steps::Asked(ClientEvent::UserActionMenuEvent),
+     [](ReportViolationUserPanel& p, const PacketBase& packet) {
+         p.setName(std::string(packet.text(kMenuNameAt, kMenuNameField)));
+         p.ShowPanel();
+     },
+     panel_steps::kOnceBuilt},
+};
+
+PanelHearsSpan ReportViolationUserPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void ReportViolationUserPanel::report() {
     if (!reportNameFits(name_)) {

@@ -17,7 +17,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ReportViolationUserPanel)
 
     const std::string& Name() const { return name_; }
     ViolationBlockUserListPanel* BlockList() const { return blockList_; }

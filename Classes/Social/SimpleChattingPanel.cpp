@@ -106,20 +106,26 @@ void SimpleChattingPanel::addChannelMoveMsg() {
     if (miniChatList_) miniChatList_->AddChannelMoveLine();
 }
 
-void SimpleChattingPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !IsBuilt()) return;
-    switch (packet->type()) {
-        case GameMessage::MessageNotify:
-        case GameMessage::RegionRewardNotify:
-        case GameMessage::PartyRewardNotify:
-        case ArenaMessage::EnterRegionBattleNotify:
-        case ArenaMessage::LevelUpNotify:
-            if (miniChatList_) miniChatList_->ProcessPacket(packet);
-            break;
-        case GameMessage::ChangeChannelRes:
-            addChannelMoveMsg();
-            UpdateUi(0);
-            break;
-        default: break;
-    }
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed on by the community box.
+const PanelHear<SimpleChattingPanel> SimpleChattingPanel::kHears[] = {
+    {Asked(GameMessage::MessageNotify), &SimpleChattingPanel::handList, kOnceBuilt},
+    {Asked(GameMessage::RegionRewardNotify), &SimpleChattingPanel::handList, kOnceBuilt},
+    {Asked(GameMessage::PartyRewardNotify), &SimpleChattingPanel::handList, kOnceBuilt},
+    {Asked(ArenaMessage::EnterRegionBattleNotify), &SimpleChattingPanel::handList, kOnceBuilt},
+    {Asked(ArenaMessage::LevelUpNotify), &SimpleChattingPanel::handList, kOnceBuilt},
+    {Asked(GameMessage::ChangeChannelRes),
+     [](SimpleChattingPanel& p, const PacketBase&) {
+         p.addChannelMoveMsg();
+         p.UpdateUi(0);
+     },
+     kOnceBuilt},
+};
+
+PanelHearsSpan SimpleChattingPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void SimpleChattingPanel::handList(const PacketBase& packet) {
+    if (miniChatList_) miniChatList_->ProcessPacket(&packet);
 }

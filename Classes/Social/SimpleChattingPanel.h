@@ -22,11 +22,12 @@ public:
     void ShowPanel() override;
     // What is shown by the game type and the stored fold flag.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(SimpleChattingPanel)
 
     ChatMessagePanel* ChatList() const { return miniChatList_; }
 
 private:
+    void handList(const PacketBase& packet);
     void fold(bool folded);
     void openWholeChat();
     void addChannelMoveMsg();

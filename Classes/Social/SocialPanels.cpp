@@ -6,7 +6,7 @@
 
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Social/EmoticonPanel.h"
 #include "Classes/Social/SelectWhisperOrReportViolationPanel.h"

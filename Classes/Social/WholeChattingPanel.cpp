@@ -451,48 +451,58 @@ void WholeChattingPanel::whisperChosen(const PacketBase& packet, size_t nameAt) 
     whisperName_.SetText(name);
 }
 
-void WholeChattingPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !IsBuilt()) return;
-    const PacketBase& p = *packet;
-    auto hand = [&p](ChatMessagePanel* list) {
-        if (list) list->ProcessPacket(&p);
-    };
-    switch (p.type()) {
-        case G::MessageNotify:
-            for (int i = TAB_WHOLE; i <= TAB_WHISPER; ++i) hand(chatLists_[size_t(i)]);
-            updateNotification();
-            break;
-        case G::ChangeChannelRes:
-            if (channelListPanel_) channelListPanel_->HidePanel(false);
-            addChannelMoveMsg();
-            UpdateUi(0);
-            break;
-        case G::RegionRewardNotify:
-        case G::PartyRewardNotify:
-        case A::LevelUpNotify: hand(chatLists_[TAB_SYSTEM]); break;
-        case G::GuildMemberListNotify:
-        case G::GuildAccountBookNotify: hand(chatLists_[TAB_GUILD]); break;
-        case G::PremiumBuffNotify: hand(chatLists_[TAB_WHOLE]); break;
-        case G::ReportChattingViolationRes:
-            initChattingViolationPanel();
-            if (reportPanel_) reportPanel_->ProcessPacket(&p);
-            break;
-        case C::ChatMessageActionEvent: whisperChosen(p, kWholeChosenNameAt); break;
-        case C::UserActionMenuEvent: {
-            if (!p.has(kWholeMenuActionAt, 1)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,action menu event without its action", LOG_SRC);
-                break;
-            }
-            const int8_t action = p.i8(kWholeMenuActionAt);
-            if (action == kWholeMenuWhisper) {
-                changeTab(TAB_WHISPER);
-                whisperChosen(p, kWholeMenuNameAt);
-            } else if (action == kWholeMenuReport) {
-                initChattingViolationPanel();
-                if (reportPanel_) reportPanel_->ProcessPacket(&p);
-            }
-            break;
-        }
-        default: break;
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed on by the HUD.
+const PanelHear<WholeChattingPanel> WholeChattingPanel::kHears[] = {
+    {Asked(G::MessageNotify), &WholeChattingPanel::messageHeard, kOnceBuilt},
+    {Asked(G::ChangeChannelRes), &WholeChattingPanel::channelChanged, kOnceBuilt},
+    {Asked(G::RegionRewardNotify), &WholeChattingPanel::handSystem, kOnceBuilt},
+    {Asked(G::PartyRewardNotify), &WholeChattingPanel::handSystem, kOnceBuilt},
+    {Asked(A::LevelUpNotify), &WholeChattingPanel::handSystem, kOnceBuilt},
+    {Asked(G::GuildMemberListNotify), &WholeChattingPanel::handGuild, kOnceBuilt},
+    {Asked(G::GuildAccountBookNotify), &WholeChattingPanel::handGuild, kOnceBuilt},
+    {Asked(G::PremiumBuffNotify), &WholeChattingPanel::handWhole, kOnceBuilt},
+    {Asked(G::ReportChattingViolationRes), &WholeChattingPanel::reportAnswered, kOnceBuilt},
+    {Asked(C::ChatMessageActionEvent),
+     [](WholeChattingPanel& w, const PacketBase& p) { w.whisperChosen(p, kWholeChosenNameAt); }, kOnceBuilt},
+    {Asked(C::UserActionMenuEvent), &WholeChattingPanel::actionChosen, kOnceBuilt},
+};
+
+PanelHearsSpan WholeChattingPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void WholeChattingPanel::handList(int tab, const PacketBase& packet) {
+    if (ChatMessagePanel* list = chatLists_[size_t(tab)]) list->ProcessPacket(&packet);
+}
+
+void WholeChattingPanel::messageHeard(const PacketBase& packet) {
+    for (int i = TAB_WHOLE; i <= TAB_WHISPER; ++i) handList(i, packet);
+    updateNotification();
+}
+
+void WholeChattingPanel::channelChanged(const PacketBase&) {
+    if (channelListPanel_) channelListPanel_->HidePanel(false);
+    addChannelMoveMsg();
+    UpdateUi(0);
+}
+
+void WholeChattingPanel::reportAnswered(const PacketBase& packet) {
+    initChattingViolationPanel();
+    if (reportPanel_) reportPanel_->ProcessPacket(&packet);
+}
+
+void WholeChattingPanel::actionChosen(const PacketBase& packet) {
+    if (!packet.has(kWholeMenuActionAt, 1)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,action menu event without its action", LOG_SRC);
+        return;
+    }
+    const int8_t action = packet.i8(kWholeMenuActionAt);
+    if (action == kWholeMenuWhisper) {
+        changeTab(TAB_WHISPER);
+        whisperChosen(packet, kWholeMenuNameAt);
+    } else if (action == kWholeMenuReport) {
+        initChattingViolationPanel();
+        if (reportPanel_) reportPanel_->ProcessPacket(&packet);
     }
 }

@@ -36,7 +36,7 @@ public:
     void HidePanel(bool fromManager) override;
     // Re-selects the current tab and restarts or stops the ticker.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(WholeChattingPanel)
 
     // Selects a tab, without the guild and party checks of its button.
     void changeTab(int32_t tab);
@@ -57,6 +57,15 @@ public:
     float TickerContentWidth() const { return tickerContentWidth_; }
 
 private:
+    // What its rows run (WholeChattingPanel.cpp).
+    void handList(int tab, const PacketBase& packet);
+    void handSystem(const PacketBase& packet) { handList(TAB_SYSTEM, packet); }
+    void handGuild(const PacketBase& packet) { handList(TAB_GUILD, packet); }
+    void handWhole(const PacketBase& packet) { handList(TAB_WHOLE, packet); }
+    void messageHeard(const PacketBase& packet);
+    void channelChanged(const PacketBase& packet);
+    void reportAnswered(const PacketBase& packet);
+    void actionChosen(const PacketBase& packet);
     void tabPressed(int tab);
     void openChannelList();
     void initChattingViolationPanel();

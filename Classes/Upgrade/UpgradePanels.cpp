@@ -1,7 +1,7 @@
 // The equipment upgrading panels' slots.
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Upgrade/ActionProgressEffectPanel.h"
 #include "Classes/Upgrade/AutoActionPanel.h"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelCatalogue.h"
+#include "Classes/Panels/PanelRow.h"
 
 namespace eng::test {
 

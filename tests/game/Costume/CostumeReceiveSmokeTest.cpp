@@ -11,8 +11,8 @@
 #include "Classes/Costume/CostumeOpeners.h"
 #include "Classes/Costume/CostumePackageDetailPanel.h"
 #include "Classes/Costume/ReceiveCostumeInfoPanel.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelTables.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/WorldTables.h"
 

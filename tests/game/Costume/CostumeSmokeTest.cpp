@@ -8,8 +8,8 @@
 #include "Classes/Costume/CostumeOpeners.h"
 #include "Classes/Costume/CostumeShopPanel.h"
 #include "Classes/Costume/CostumeWeeklyPanel.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelTables.h"
 #include "tests/game/Costume/CostumeShopTables.h"
 #include "tests/support/PanelSmoke.h"
 

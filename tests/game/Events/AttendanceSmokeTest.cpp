@@ -6,9 +6,9 @@
 
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Events/MiniAttendancePanel.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Events/Bingo.h"
+#include "Classes/Panels/PanelTables.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "tests/game/Events/AttendanceTables.h"

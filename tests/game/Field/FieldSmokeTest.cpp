@@ -7,8 +7,8 @@
 
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelTables.h"
 #include "tests/game/Field/FieldWorld.h"
 #include "tests/support/PanelSmoke.h"
 

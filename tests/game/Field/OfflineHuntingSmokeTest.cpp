@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/Field/FieldOpeners.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelTables.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/game/Field/OfflineBoxHost.h"
 #include "tests/game/Field/OfflineHuntingTables.h"

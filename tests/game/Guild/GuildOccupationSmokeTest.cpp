@@ -8,8 +8,8 @@
 #include "Classes/Guild/DonationPanel.h"
 #include "Classes/Guild/GuildOccupationPanel.h"
 #include "Classes/Guild/GuildOpeners.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelTables.h"
 #include "tests/game/Guild/OccupationTables.h"
 #include "tests/support/PanelSmoke.h"
 

@@ -9,8 +9,8 @@
 #include "Classes/Options/OptionPanel.h"
 #include "Classes/Options/OptionsOpeners.h"
 #include "Classes/Options/TesterListPanel.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelTables.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace options_smoke_test {

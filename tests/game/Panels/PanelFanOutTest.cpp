@@ -1,11 +1,14 @@
 // The panel manager's fan-out: each message in, then which slots were
 // created or handed the message, in order. Every slot holds a recording
-// panel; each row runs three times: every slot empty, every slot built and
-// hidden, every slot built and shown.
+// panel that keeps its class's rows and its catalogue row's steps; the
+// order table runs each row three times: every slot empty, every slot built
+// and hidden, every slot built and shown. What each class says it hears is
+// checked from the catalogue itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Events/EventImage.h"
+#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageCatalogue.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
@@ -20,6 +25,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Network/MessageTable.h"
 #include "framework/Main/GameManager.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
@@ -33,8 +39,12 @@ using eng::test::logCount;
 using eng::test::RecordingPanels;
 using panel_steps::Road;
 
-// The rows of the fan-out as its table gives them: H hand, C create (the
-// init opener), O open (the show opener), V hand while visible, R refresh.
+// The order of effects where several receivers hear one message, or one
+// message runs several steps: H hand, C create (the init opener), O open
+// (the show opener), V hand while visible, R refresh, X hide when shown. A
+// slot's own rows (kHears) are checked from the catalogue below; a message
+// one slot hears alone stands here while its panel's rows are still its
+// catalogue row's steps.
 struct FanCase {
     std::vector<int> types;
     std::string steps;
@@ -42,8 +52,10 @@ struct FanCase {
 };
 
 const FanCase kFanCases[] = {
-    {{20, 177}, "H77 H8 H15 H20 H33 H55"},
-    {{141}, "H77 H7 H8 H10 H13 H14 H15 H16 H17 H20 H33 H34 H55"},
+    // The mini-game hall first (the fan-out's own row), then by slot.
+    {{177}, "H77 H8 H15 H55"},
+    {{20}, "H15 H55"},
+    {{141}, "H7 H10 H13 H14 H15 H16 H17 H20 H34 H55"},
     {{22, 25, 190, 193}, "H11 H108"},
     {{48, 51, 57, 461}, "H7"},
     {{187}, "H7 H11"},
@@ -58,21 +70,15 @@ const FanCase kFanCases[] = {
     {{379}, "C54 H54", {2}},
     {{379}, "C40 H40", {1}},
     {{86, 105, 369, 2058}, "C24 H24"},
-    {{89, 90, 93, 94, 97, 101, 102, 161, 382, 512}, "H59"},
     {{118, 167, 463, 467, 514, 10021}, "H8 H55"},
-    {{123, 125, 296}, "H34"},
     {{128}, "H14"},
     {{139}, "H13 H14 H15 H16 H17 H20"},
-    {{171}, "H13 H14 H15 H20"},
-    {{146}, "H47"},
+    {{171}, "H13 H14 H15"},
     {{210}, "H117"},
-    {{214, 216}, "C53 H53"},
     {{218, 219, 222}, "H51"},
-    {{235, 237, 240, 478, 10043}, "H20"},
     {{250, 453}, "C35 H35 H13"},
     {{252}, "H13"},
     {{269, 10016}, "C39 H39"},
-    {{282, 283, 10011, 10019}, "C78 H78"},
     {{290, 525, 528, 555, 557}, "H19"},
     {{305, 534}, "H48"},
     {{506}, "H48 X109"},  // the ads boost's answer ends its explanation
@@ -85,31 +91,24 @@ const FanCase kFanCases[] = {
     {{400, 403, 406, 10025, 10026, 10027}, "H5"},
     {{409}, "H33 H78"},
     {{413}, "C72 H72"},
-    {{418}, "H77 H97"},  // both on their catalogue rows, in slot order
-    {{420}, "H77 H76"},
-    {{423}, "H75 H74 H77 H76 H102"},
-    {{426, 10032, 10033, 10034}, "H75"},
-    {{429, 10018}, "C37 H37"},
+    {{418}, "H77 H97"},  // both from their own rows, in slot order
+    {{420}, "H77 H76"},  // the hall's row, then its list for the avoid game
+    {{423}, "H75 H74 H77 H76 H102"},  // the hall's list of the games, in its order
     {{438, 439, 441, 443, 444, 445}, "H45"},
     {{447}, "H33 H51 H55 H57 H108"},
-    {{449}, "C29 H29"},
-    {{469}, "H93"},
-    {{471}, "H92"},
     {{473}, "H12", {1}},
     {{473}, "H12 R96", {2}},  // the mode dialog refreshes from its own row
     {{510}, "H108"},
-    {{552}, "H18"},
     {{2012, 2013, 10045}, "R105"},
     {{2017}, "H43"},
     {{10005, 10007, 10008}, "C14 H14"},
     {{10009}, "O11"},
-    {{10012}, "H33"},
     {{10015}, "C54 H54"},
     {{10017}, "C38 H38"},
     {{10037}, "C83 H83"},
     {{10047}, "O113"},
     {{10056}, "C40 H40"},
-    // Not in the table: nothing happens.
+    // Not heard through the manager: nothing happens.
     {{1, 9999, 10000, 10038, 394 + 1}, ""},
 };
 
@@ -214,9 +213,9 @@ TEST_F(FanOut, EachRoadHandsOnOnlyWhatThePanelsHearOnIt) {
         const char* slot;
     } cases[] = {
         {89, Road::Controller, "59"},   // RequestFriendRes
-        {177, Road::Controller, "33"},  // ContentQuotaNotify
-        {20, Road::Hud, "33"},          // UpdateMoneyNotify
-        {141, Road::Hud, "33"},         // ItemListNotify
+        {177, Road::Controller, "8"},   // ContentQuotaNotify
+        {20, Road::Hud, "15"},          // UpdateMoneyNotify
+        {141, Road::Hud, "34"},         // ItemListNotify
         {331, Road::Hud, "9"},          // GuildInfoNotify
     };
     for (const auto& c : cases) {
@@ -372,7 +371,8 @@ TEST_F(EarInSlot, APanelAskedDirectlyAnswersFromItsRows) {
         panel->ProcessPacket(&p);
     }
     panel->ProcessPacket(nullptr);
-    EXPECT_EQ(rec.take(), (Lines{"ear " + s + " 9001", "ear " + s + " 9003", "ear " + s + " 9004", "fn " + s + " 9005"}));
+    EXPECT_EQ(rec.take(),
+              (Lines{"ear " + s + " 9001", "ear " + s + " 9003", "ear " + s + " 9004", "fn " + s + " 9005"}));
     // Not built: the rows that wait for it are not heard, the others are.
     EarPanel* loose = eng::create<EarPanel>();
     ASSERT_NE(loose, nullptr);
@@ -381,6 +381,68 @@ TEST_F(EarInSlot, APanelAskedDirectlyAnswersFromItsRows) {
         loose->ProcessPacket(&p);
     }
     EXPECT_EQ(rec.take(), (Lines{"ear -1 9001"})) << "in no slot";
+}
+
+// What each panel class of the game says it hears, checked against the
+// manager: every row names a message of the server's tables or a client
+// event, once in its class; a row on a road reaches the panel in its slot
+// through that road (built first where the row asks for it, only while
+// shown where it waits for that).
+TEST_F(FanOut, EveryClassRowOfTheGameReachesItsPanelInItsSlot) {
+    rec.recordOpeners(false);
+    MessageTable gameRows{"GamePacketHandler", kGameAcceptFailId};
+    MessageTable arenaRows{"ArenaPacketHandler", kArenaAcceptFailId};
+    ASSERT_TRUE(AddGameMessages(gameRows));
+    ASSERT_TRUE(AddArenaMessages(arenaRows));
+    auto known = [&](uint16_t id) {
+        if (id >= PacketBase::kClientEventType) return id <= ClientEvent::WeeklyEventRankingOpenEvent;
+        const MessageRow* r = id >= 2000 && id < PacketBase::kClientEventType ? arenaRows.Find(id) : gameRows.Find(id);
+        return r && r->dir == MessageDir::ToClient;
+    };
+    auto has = [](const Lines& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    int classes = 0, onRoads = 0;
+    for (PanelType t : pm->Catalogue().Filled()) {
+        const PanelRow* row = pm->Catalogue().Row(t);
+        const PanelHearsSpan own = row->ClassHears();
+        if (own.count == 0) continue;
+        ++classes;
+        const std::string slot = std::to_string(int(t));
+        std::set<uint16_t> ids;
+        for (size_t i = 0; i < own.count; ++i) {
+            const PanelHearRow& r = own[i];
+            const uint16_t id = r.heard.id;
+            SCOPED_TRACE(std::string(pm->Catalogue().Row(t)->className) + " slot " + slot + " id " +
+                         std::to_string(id));
+            EXPECT_TRUE(known(id)) << "no message of the server's tables and no client event";
+            EXPECT_TRUE(ids.insert(id).second) << "named twice in one class";
+            if (r.heard.road == Road::Asked) continue;
+            ++onRoads;
+            const bool stamp = r.heard.gate == panel_steps::Gate::StampListInLobby;
+            const bool costume = r.heard.gate == panel_steps::Gate::CostumeListInLobby;
+            EXPECT_TRUE(pm->Hears(id, r.heard.road, costume, stamp));
+            PacketBase p(id, nullptr, 0);
+            startFrom((r.when & panel_steps::kWhileVisible) ? Start::Shown : Start::Hidden);
+            EXPECT_TRUE(pm->HandOn(p, r.heard.road, costume, stamp));
+            EXPECT_TRUE(has(rec.take(), "packet " + slot + " " + std::to_string(id)));
+            if (r.when & panel_steps::kWhileVisible) {
+                startFrom(Start::Hidden);
+                pm->HandOn(p, r.heard.road, costume, stamp);
+                EXPECT_FALSE(has(rec.take(), "packet " + slot + " " + std::to_string(id))) << "hidden";
+            }
+            if (r.when & panel_steps::kCreateFirst) {
+                startFrom(Start::Empty);
+                pm->HandOn(p, r.heard.road, costume, stamp);
+                const Lines got = rec.take();
+                const auto made = std::find(got.begin(), got.end(), "new " + slot);
+                EXPECT_NE(made, got.end()) << "built first";
+                EXPECT_NE(std::find(made, got.end(), "packet " + slot + " " + std::to_string(id)), got.end());
+            }
+        }
+    }
+    EXPECT_GT(classes, 0);
+    EXPECT_GT(onRoads, 0);
 }
 
 TEST_F(FanOut, ANullPacketChangesNothing) {

@@ -265,6 +265,105 @@ TEST_F(Slots, ARestartEmptiesTheSlotsAndTheNextGameBuildsAnew) {
     EXPECT_EQ(again->localZOrder(), 121);
 }
 
+// A panel set aside leaves its slot and the scene without being freed, and
+// comes back the same panel, shown on top (a stacked one) or at its fixed
+// z-order (an NPC panel), the counter as if it had been closed and opened.
+TEST_F(Slots, APanelSetAsideComesBackTheSamePanelShownAndStacked) {
+    struct Case {
+        PanelType type;
+        int zBack;       // its z-order once put back, with the help panel open meanwhile
+        int counterOff;  // the counter while it is aside
+        int counterOn;   // and once it is back
+    };
+    for (const Case& c : {Case{PanelType::CouponPanel, 121, 121, 122}, Case{PanelType::ForgePanel, 110, 121, 121}}) {
+        SCOPED_TRACE(int(c.type));
+        rec.fill({PanelType::HelpPanel, c.type});
+        PanelBase* panel = pm->ShowSlot(c.type);
+        ASSERT_NE(panel, nullptr);
+        const std::string slot = std::to_string(int(c.type));
+        journal();
+
+        ASSERT_TRUE(pm->SetAside(c.type));
+        EXPECT_EQ(pm->GetPanel(c.type), nullptr);
+        EXPECT_FALSE(pm->IsVisible());
+        EXPECT_EQ(panel->parent(), nullptr);
+        EXPECT_TRUE(pm->HasSetAside(c.type));
+        EXPECT_EQ(pm->GetZOrder(), 120);
+        frameEnd();
+        EXPECT_EQ(journal(), (Lines{"hide " + slot})) << "hidden, not freed";
+
+        // Another panel takes the top meanwhile.
+        ASSERT_NE(pm->ShowSlot(PanelType::HelpPanel), nullptr);
+        EXPECT_EQ(pm->GetZOrder(), c.counterOff);
+        journal();
+        EXPECT_EQ(pm->PutBack(c.type), panel);
+        EXPECT_EQ(pm->GetPanel(c.type), panel);
+        EXPECT_FALSE(pm->HasSetAside(c.type));
+        EXPECT_EQ(panel->parent(), game.scene());
+        EXPECT_EQ(panel->localZOrder(), c.zBack);
+        EXPECT_EQ(pm->GetZOrder(), c.counterOn);
+        EXPECT_TRUE(pm->IsVisible(c.type));
+        EXPECT_EQ(journal(), (Lines{"show " + slot, "update " + slot + " 0"}));
+
+        pm->HideAllPanel();
+        EXPECT_EQ(pm->GetZOrder(), 120);
+        frameEnd();
+        journal();
+    }
+}
+
+TEST_F(Slots, PutBackWithNothingAsideOrTheSlotFilledLeavesThingsAsTheyAre) {
+    rec.fill({PanelType::HelpPanel});
+    EXPECT_EQ(pm->PutBack(PanelType::HelpPanel), nullptr) << "nothing aside";
+    EXPECT_FALSE(pm->SetAside(PanelType::HelpPanel)) << "an empty slot";
+    for (int32_t t : {124, -1}) {
+        EXPECT_FALSE(pm->SetAside(PanelType(t)));
+        EXPECT_EQ(pm->PutBack(PanelType(t)), nullptr);
+        EXPECT_FALSE(pm->HasSetAside(PanelType(t)));
+    }
+    PanelBase* aside = pm->ShowSlot(PanelType::HelpPanel);
+    ASSERT_TRUE(pm->SetAside(PanelType::HelpPanel));
+    PanelBase* built = pm->ShowSlot(PanelType::HelpPanel);
+    ASSERT_NE(built, aside);
+    EXPECT_EQ(pm->PutBack(PanelType::HelpPanel), nullptr) << "the slot is filled";
+    EXPECT_EQ(pm->GetPanel(PanelType::HelpPanel), built);
+    EXPECT_TRUE(pm->HasSetAside(PanelType::HelpPanel));
+    EXPECT_EQ(aside->parent(), nullptr);
+    pm->HidePanel(PanelType::HelpPanel);
+    frameEnd();
+    EXPECT_EQ(pm->PutBack(PanelType::HelpPanel), aside) << "once the slot is empty again";
+    pm->HidePanel(PanelType::HelpPanel);
+    frameEnd();
+    Lines lines = journal();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "free 22"), 2);
+}
+
+// The manager owns what it set aside: a second one for the slot frees the
+// first, and dropping them or a restart frees the rest.
+TEST_F(Slots, PanelsSetAsideAreFreedWhenReplacedDroppedOrRestarted) {
+    rec.fill({PanelType::HelpPanel, PanelType::CouponPanel});
+    pm->ShowSlot(PanelType::HelpPanel);
+    ASSERT_TRUE(pm->SetAside(PanelType::HelpPanel));
+    pm->ShowSlot(PanelType::HelpPanel);
+    frameEnd();
+    journal();
+    ASSERT_TRUE(pm->SetAside(PanelType::HelpPanel));
+    EXPECT_EQ(journal(), (Lines{"free 22", "hide 22"})) << "the older one first";
+    pm->DropSetAside();
+    frameEnd();
+    EXPECT_EQ(journal(), (Lines{"free 22"}));
+    EXPECT_FALSE(pm->HasSetAside(PanelType::HelpPanel));
+
+    pm->ShowSlot(PanelType::CouponPanel);
+    ASSERT_TRUE(pm->SetAside(PanelType::CouponPanel));
+    journal();
+    game.controller()->Restart();
+    game.h.step(2);
+    EXPECT_FALSE(pm->HasSetAside(PanelType::CouponPanel));
+    Lines lines = journal();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "free 46"), 1);
+}
+
 TEST_F(Slots, CreatingASlotThatIsFilledClosesTheOlderPanel) {
     rec.fill({PanelType::MyPetShopCardPanel});
     PanelBase* first = pm->CreateSlot(PanelType::MyPetShopCardPanel);

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +29,7 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelTables.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
@@ -34,6 +39,7 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
@@ -155,47 +161,47 @@ TEST(PanelSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectHostRowsDistinct(kPanelsSmokeHosts);
 }
 
-// Each folder's table of the game has its smoke table: a folder whose table
-// joins GamePanelTables() adds its tests/game/<Folder>/<Folder>SmokeTest.cpp
-// (its guard holds its rows to its table) and its line here.
+// The table functions a text names ("ShopsPanelRows()"), each once.
+std::set<std::string> tableCalls(const std::string& text) {
+    std::set<std::string> out;
+    static const std::regex call(R"(\b([A-Z]\w*PanelRows)\(\))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it)
+        out.insert((*it)[1].str());
+    return out;
+}
+
+std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Each folder's table of the game has its smoke table: the tables
+// GamePanelTables() lists (Classes/Panels/PanelCatalogue.cpp) are the ones
+// the folders' smoke tests hold their rows to (ExpectRowsCoverTable in
+// tests/game/<Folder>/*SmokeTest.cpp), read from the sources, so a folder
+// table that joins the game needs its smoke table and nothing else.
 TEST(PanelSmokeTable, EveryFolderTableOfTheGameHasItsSmokeTable) {
-    const PanelRowSpan smoked[] = {
-        DialogsPanelRows(),  // tests/game/Dialogs/DialogsSmokeTest.cpp
-        PanelsPanelRows(),   // here
-        UpgradePanelRows(),  // tests/game/Upgrade/UpgradeSmokeTest.cpp
-        HudPanelRows(),      // tests/game/Hud/HudSmokeTest.cpp
-        ShopsPanelRows(),    // tests/game/Shops/ShopsSmokeTest.cpp
-        ArenaPanelRows(),    // tests/game/Arena/ArenaSmokeTest.cpp
-        RaidPanelRows(),     // tests/game/Raid/RaidSmokeTest.cpp
-        OptionsPanelRows(),  // tests/game/Options/OptionsSmokeTest.cpp
-        FieldPanelRows(),    // tests/game/Field/FieldSmokeTest.cpp
-        OfflineHuntingPanelRows(),  // tests/game/Field/OfflineHuntingSmokeTest.cpp
-        MiniGamePanelRows(),  // tests/game/MiniGame/MiniGameSmokeTest.cpp
-        TemplePanelRows(),    // tests/game/Character/TempleSmokeTest.cpp
-        SocialPanelRows(),    // tests/game/Social/SocialSmokeTest.cpp
-        FriendPanelRows(),    // tests/game/Social/FriendSmokeTest.cpp
-        MailboxPanelRows(),   // tests/game/Social/MailboxSmokeTest.cpp
-        CharacterPanelRows(),  // tests/game/Character/CharacterSmokeTest.cpp
-        CostumePanelRows(),   // tests/game/Costume/CostumeSmokeTest.cpp
-        CostumeReceivePanelRows(),  // tests/game/Costume/CostumeReceiveSmokeTest.cpp
-        QuestWidgetPanelRows(),  // tests/game/Events/QuestWidgetSmokeTest.cpp
-        EventsPanelRows(),    // tests/game/Events/EventsSmokeTest.cpp
-        PetPanelRows(),       // tests/game/Pet/PetSmokeTest.cpp
-        GuildPanelRows(),     // tests/game/Guild/GuildSmokeTest.cpp
-        AttendancePanelRows(),  // tests/game/Events/AttendanceSmokeTest.cpp
-        EventWindowPanelRows(),  // tests/game/Events/EventWindowSmokeTest.cpp
-        GuildOccupationPanelRows(),  // tests/game/Guild/GuildOccupationSmokeTest.cpp
-        ShopCataloguePanelRows(),  // tests/game/ShopCatalogue/ShopCatalogueSmokeTest.cpp
-        PackageCataloguePanelRows(),  // tests/game/PackageCatalogue/PackageCatalogueSmokeTest.cpp
-    };
-    std::set<const PanelRow*> withTables;
-    for (const PanelRowSpan& t : smoked) withTables.insert(t.rows);
-    std::set<const PanelRow*> game;
-    for (const PanelRowSpan& t : GamePanelTables()) game.insert(t.rows);
-    EXPECT_EQ(game, withTables) << "a folder table of the game needs its smoke table, and a smoke table its folder";
+    const std::filesystem::path root = eng::test::sourceDir();
+    const std::string catalogue = readText(root / "Classes/Panels/PanelCatalogue.cpp");
+    const size_t body = catalogue.find("std::vector<PanelRowSpan> GamePanelTables() {");
+    ASSERT_NE(body, std::string::npos);
+    const std::set<std::string> game = tableCalls(catalogue.substr(body, catalogue.find("\n}", body) - body));
+    EXPECT_EQ(game.size(), GamePanelTables().size()) << "each table of the game read from its list once";
+    std::set<std::string> smoked;
+    static const std::regex guard(R"(ExpectRowsCoverTable\([^;]*?\b([A-Z]\w*PanelRows)\(\)\))");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "tests/game")) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 13 || name.compare(name.size() - 13, 13, "SmokeTest.cpp") != 0) continue;
+        const std::string text = readText(entry.path());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), guard); it != std::sregex_iterator(); ++it)
+            smoked.insert((*it)[1].str());
+    }
+    EXPECT_EQ(game, smoked) << "a folder table of the game needs its smoke table, and a smoke table its folder";
     // And those tables fill every slot the game fills.
     std::set<int> rows;
-    for (const PanelRowSpan& t : smoked)
+    for (const PanelRowSpan& t : GamePanelTables())
         for (size_t i = 0; i < t.count; ++i) rows.insert(int(t.rows[i].type));
     GameInScene game2{SceneType::World};
     ASSERT_TRUE(game2.ready());

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelTables.h"
 #include "Classes/Pet/MyPetPanel.h"
 #include "Classes/Pet/MyPetShopPanel.h"
 #include "Classes/Pet/MyPetTabMenuPanel.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Panels/PanelTables.h"
 #include "Classes/Shops/BuyEquipmentPanel.h"
 #include "Classes/Shops/ForgePanel.h"
 #include "Classes/Shops/GroceryShopPanel.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Classes/App/NetServices.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelTables.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/MailBox.h"
 #include "Classes/Social/MailboxPanel.h"
