@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Shops/CraftPanels.h"
+#include "Classes/Shops/CraftPanel.h"
 #include "Classes/Shops/ForgePanel.h"
 #include "Classes/Shops/ShopsOpeners.h"
 #include "bench/LobbyFrameLoop.h"

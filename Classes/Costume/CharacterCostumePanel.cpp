@@ -67,14 +67,6 @@ std::string lockedIconName(const std::string& icon) {
     return base + "_off.png";
 }
 
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
-
-void setText(eng::Label* l, const std::string& t) {
-    if (l) l->setText(t);
-}
-
 }  // namespace wardrobe_tab
 
 CharacterCostumePanel::CharacterCostumePanel() = default;
@@ -137,15 +129,15 @@ void CharacterCostumePanel::buildLeftFrame(eng::Node* left) {
         NineSliceRow("public_window03.png", Points(503, 175), {0.498f, 0.82f}, kWidgetZ).Name("characterBox"),
         SpriteRow("character_box1.png", {0.681f, 0.76f}, kWidgetZ).Under(kBox).Size(Points(315, 66)),
         LabelRow("", 25, {0.5f, 0.5f}, kWidgetZ).Under(kNameBox).Anchor(0.5f, 0.5f).Color(0, 0, 0)
-            .Keep(nicknameLabel_).Name("nickname"),
+            .Text([this](size_t) { return nickname_; }).Name("nickname"),
         SpriteRow("character_box2.png", {0.684f, 0.42f}, kWidgetZ).Under(kBox).Size(Points(300, 40)),
         LabelRow("USER_HERO_LEVEL", 21, {0.18f, 0.5f}, kWidgetZ).Under(kLevelBox).Alias().Anchor(0.5f, 0.5f),
         LabelRow("", 21, {0.6f, 0.5f}, kWidgetZ).Under(kLevelBox).Anchor(0.5f, 0.5f).Color(255, 215, 0)
-            .Keep(levelLabel_).Name("level"),
+            .Text([this](size_t) { return level_; }).Name("level"),
         SpriteRow("character_box2.png", {0.684f, 0.16f}, kWidgetZ).Under(kBox).Size(Points(300, 40)),
         LabelRow("CHARACTER_EXP", 21, {0.18f, 0.5f}, kWidgetZ).Under(kExpBox).Alias().Anchor(0.5f, 0.5f),
         LabelRow("", 21, {0.6f, 0.5f}, kWidgetZ).Under(kExpBox).Anchor(0.5f, 0.5f).Color(255, 215, 0)
-            .Keep(expLabel_).Name("exp"),
+            .Text([this](size_t) { return exp_; }).Name("exp"),
         NineSliceRow("public_window03.png", Points(507, 365), {0.498f, 0.35f}, kWidgetZ).Name("bonusBox"),
         LabelRow("SKIN_BONUS", 37, {0.5f, 0.9f}, kWidgetZ).Under(kBonus).Alias().Anchor(0.5f, 0.5f)
             .Color(247, 178, 57).Outline(),
@@ -161,17 +153,17 @@ void CharacterCostumePanel::buildLeftFrame(eng::Node* left) {
     for (int i = 0; i < kBonusPairs; ++i) {
         const int row = i / 2, col = i % 2;
         const float y = 0.73f - 0.09f * float(row);
+        const size_t k = size_t(i);
+        auto shown = [this, k](size_t) { return k < bonusShown_; };
         pairs.push_back(LabelRow("", wide ? 17 : 20, {nameX[col], y}, kWidgetZ).Anchor(0, 0.5f)
-                            .Color(255, 211, 161).Outline().Hidden().Name("bonusName" + std::to_string(i)));
+                            .Color(255, 211, 161).Outline().Hidden().Name("bonusName" + std::to_string(i))
+                            .Shown(shown).Text([this, k](size_t) { return bonusNames_[k]; }));
         pairs.push_back(LabelRow("", wide ? 17 : 20, {valueX[col], y}, kWidgetZ).Anchor(1, 0.5f)
                             .Align(eng::TextHAlignment::RIGHT).Outline().Hidden()
-                            .Name("bonusValue" + std::to_string(i)));
+                            .Name("bonusValue" + std::to_string(i))
+                            .Shown(shown).Text([this, k](size_t) { return bonusValues_[k]; }));
     }
-    BuiltNodes p = BuildNodes(n[kBonus] ? n[kBonus] : left, pairs, this);
-    for (int i = 0; i < kBonusPairs; ++i) {
-        bonusNames_[i] = dynamic_cast<eng::Label*>(p[size_t(2 * i)]);
-        bonusValues_[i] = dynamic_cast<eng::Label*>(p[size_t(2 * i + 1)]);
-    }
+    BuildNodes(n[kBonus] ? n[kBonus] : left, pairs, this);
 }
 
 void CharacterCostumePanel::buildRightFrame(eng::Node* right) {
@@ -195,21 +187,21 @@ void CharacterCostumePanel::buildRightFrame(eng::Node* right) {
                                       listType_ = listType_ == LIST_BY_GRADE ? LIST_BY_EXISTS : LIST_BY_GRADE;
                                       changeTab(GRADE_ALL);
                                   }).Size(Points(150, 50)).Hidden().Name("sort"));
-    AddRow(rows, LabelRow("", 23, {0.5f, 0.5f}, kWidgetZ).Under(sort).Anchor(0.5f, 0.5f).Outline().Keep(sortLabel_)
-                     .Name("sortLabel"));
+    AddRow(rows, LabelRow("", 23, {0.5f, 0.5f}, kWidgetZ).Under(sort).Anchor(0.5f, 0.5f).Outline()
+                     .Text([this](size_t) { return sortText_; }).Name("sortLabel"));
     const int owned = AddRow(rows, SpriteRow("user_possessionbox.png", {0.05f, 0.082f}, kWidgetZ).Anchor(0, 0.5f)
                                        .Size(Points(170, 49)));
     AddRow(rows, LabelRow("TEXT_ACQUISITION_NUM_OF_TOTAL", 22, {0.15f, 0.5f}, kWidgetZ).Under(owned).Alias()
                      .Anchor(0, 0.5f).Outline());
     AddRow(rows, LabelRow("", 22, {0.85f, lang == TEXT_LANGUAGE_KOREAN ? 0.5f : 0.53f}, kWidgetZ).Under(owned)
-                     .Anchor(1, 0.5f).Keep(ownedCountLabel_).Name("ownedCount"));
+                     .Anchor(1, 0.5f).Text([this](size_t) { return ownedCount_; }).Name("ownedCount"));
     const int coin = AddRow(rows, SpriteRow("ingame_goodsbox.png", {0.95f, 0.082f}, 120).Anchor(1, 0.5f)
                                       .Size(Points(200, 49)).Name("coinBox"));
     const GroceryData* coinRow = GameData::GetInstance()->GetGroceryData(kCoinId);
     AddRow(rows, SpriteRow(coinRow && !coinRow->iconImg.empty() ? coinRow->iconImg : "public_equipbox3.png",
                            {0.15f, 0.53f}, kWidgetZ).Under(coin).Scale(0.7f).Name("coinIcon"));
     AddRow(rows, LabelRow("", 21, {0.88f, lang == TEXT_LANGUAGE_KOREAN ? 0.5f : 0.53f}, kWidgetZ).Under(coin)
-                     .Anchor(1, 0.5f).Keep(coinCountLabel_).Name("coinCount"));
+                     .Anchor(1, 0.5f).Text([this](size_t) { return coinCount_; }).Name("coinCount"));
     AddRow(rows, ButtonRow("transparent_10x10.png", {0.1f, 0.5f}, kZ, [this](eng::ui::Button*) { closeAbility(); })
                      .Size(Points(1280, 700)).Hidden().Keep(closeCatcher_).Name("closeCatcher"));
     BuiltNodes n = BuildNodes(right, rows, this);
@@ -263,15 +255,20 @@ void CharacterCostumePanel::buildCell(eng::Node* inner, size_t i, float innerHei
     const int tag = int(i);
     enum { kCell, kBack, kMask, kName, kIcon, kLocked, kDetail, kDetailLabel, kWear, kWearOff, kWearLabel, kAbility,
            kAbility0, kAbility1, kWorn };
+    auto cell = std::make_unique<CostumeCell>();
+    const CellView& v = cell->view;
     BuiltNodes n = BuildNodes(inner, {
         LayoutRow("transparent_10x10.png", Points(179, kCellHeight), {0, 0}, kWidgetZ).Anchor(0.5f, 1)
-            .Name("cell" + std::to_string(i)),
+            .Name("cell" + std::to_string(i)).Shown([&v](size_t) { return v.shown; }),
         NineSliceRow("skin_box.png", Points(174, 246), {0.5f, 0.5f}, kWidgetZ).Under(kCell),
         NineSliceRow("mask_bg.png", Points(173, 245), {0.5f, 0.5f}, kWidgetZ).Under(kCell).Opacity(99).Hidden()
-            .Name("lockMask"),
-        LabelRow("", nameFont, {0.5f, 0.88f}, kWidgetZ).Under(kCell).Anchor(0.5f, 0.5f).Outline().Name("name"),
-        SpriteRow("public_equipbox3.png", {0.5f, 0.53f}, kWidgetZ).Under(kCell).Name("icon"),
-        SpriteRow("public_equipbox3.png", {0.5f, 0.53f}, kWidgetZ).Under(kCell).Hidden().Name("lockedIcon"),
+            .Name("lockMask").Shown([&v](size_t) { return !v.held; }),
+        LabelRow("", nameFont, {0.5f, 0.88f}, kWidgetZ).Under(kCell).Anchor(0.5f, 0.5f).Outline().Name("name")
+            .Shown([&v](size_t) { return v.held; }).Text([&v](size_t) { return v.name; }),
+        SpriteRow("public_equipbox3.png", {0.5f, 0.53f}, kWidgetZ).Under(kCell).Name("icon")
+            .Shown([&v](size_t) { return v.held; }),
+        SpriteRow("public_equipbox3.png", {0.5f, 0.53f}, kWidgetZ).Under(kCell).Hidden().Name("lockedIcon")
+            .Shown([&v](size_t) { return !v.held; }),
         ButtonRow("button_white.png", {0.27f, 0.15f}, kWidgetZ, [this](eng::ui::Button* b) { openAbility(b->tag()); })
             .Under(kCell).Size(Points(72, 49)).Tag(tag).Name("detail"),
         LabelRow("RANKING_USER_DETAIL", 23, {0.5f, 0.5f}, kWidgetZ).Under(kDetail).Alias().Anchor(0.5f, 0.5f)
@@ -279,34 +276,31 @@ void CharacterCostumePanel::buildCell(eng::Node* inner, size_t i, float innerHei
         ButtonRow("skin_buttonon.png", {0.7f, 0.15f}, kWidgetZ, [this](eng::ui::Button* b) { wear(int16_t(b->tag())); })
             .Under(kCell).Pressed("skin_buttonon.png").Size(Points(72, 49)).Tag(0).Name("wear"),
         NineSliceRow("skin_buttonoff.png", Points(72, 49), {0.5f, 0.5f}, kWidgetZ).Under(kWear).Hidden()
-            .Name("wearOff"),
+            .Name("wearOff").Shown([&v](size_t) { return v.worn; }),
         LabelRow("TEXT_EQUIP", 23, {0.49f, 0.5f}, kWidgetZ).Under(kWear).Alias().Anchor(0.5f, 0.5f).Outline()
-            .Name("wearLabel"),
-        NineSliceRow("mask_bg.png", Points(174, 246), {0.5f, 0.5f}, kWidgetZ).Under(kCell).Hidden().Name("ability"),
+            .Name("wearLabel").Text([&v](size_t) { return text(v.worn ? "COMMON_UNEQUIP_BUTTON" : "TEXT_EQUIP"); }),
+        NineSliceRow("mask_bg.png", Points(174, 246), {0.5f, 0.5f}, kWidgetZ).Under(kCell).Hidden().Name("ability")
+            .Shown([&v](size_t) { return v.abilityOpen; }),
         LabelRow("", 20, {0.5f, 0.63f}, kWidgetZ).Under(kAbility).Anchor(0.5f, 0.5f)
-            .Align(eng::TextHAlignment::CENTER).Outline().Name("ability0"),
+            .Align(eng::TextHAlignment::CENTER).Outline().Name("ability0")
+            .Shown([&v](size_t) { return v.abilityShown[0]; }).Text([&v](size_t) { return v.ability[0]; }),
         LabelRow("", 20, {0.5f, 0.3f}, kWidgetZ).Under(kAbility).Anchor(0.5f, 0.5f)
-            .Align(eng::TextHAlignment::CENTER).Outline().Name("ability1"),
-        NineSliceRow("guild_select.png", Points(174, 246), {0.5f, 0.5f}, kWidgetZ).Under(kCell).Name("worn"),
-    }, this);
-    auto cell = std::make_unique<CostumeCell>();
+            .Align(eng::TextHAlignment::CENTER).Outline().Name("ability1")
+            .Shown([&v](size_t) { return v.abilityShown[1]; }).Text([&v](size_t) { return v.ability[1]; }),
+        NineSliceRow("guild_select.png", Points(174, 246), {0.5f, 0.5f}, kWidgetZ).Under(kCell).Name("worn")
+            .Shown([&v](size_t) { return v.worn; }),
+    });
     cell->cell = dynamic_cast<eng::ui::Widget*>(n[kCell]);
     if (!cell->cell) return;
     const int column = tag % 3;
     cell->cell->setPosition(eng::Vec2((0.17f + 0.31f * float(column)) * 600, innerHeight * 0.9999f -
                                                                                 kCellStep * float(tag / 3)));
-    cell->lockMask = n[kMask];
     cell->nameLabel = dynamic_cast<eng::Label*>(n[kName]);
     cell->icon = dynamic_cast<eng::Sprite*>(n[kIcon]);
     cell->lockedIcon = dynamic_cast<eng::Sprite*>(n[kLocked]);
     cell->detailButton = dynamic_cast<eng::ui::Button*>(n[kDetail]);
     cell->wearButton = dynamic_cast<eng::ui::Button*>(n[kWear]);
-    cell->wearButtonOff = n[kWearOff];
-    cell->wearLabel = dynamic_cast<eng::Label*>(n[kWearLabel]);
-    cell->abilityOverlay = n[kAbility];
-    cell->abilityLabels[0] = dynamic_cast<eng::Label*>(n[kAbility0]);
-    cell->abilityLabels[1] = dynamic_cast<eng::Label*>(n[kAbility1]);
-    cell->wornFrame = n[kWorn];
+    cell->bound = n.Bound();
     cells_[i] = std::move(cell);
 }
 
@@ -332,9 +326,9 @@ void CharacterCostumePanel::UpdateUi(float) {
     updateUiCreatureAppearance();
     User* user = HudUser();
     if (user) {
-        setText(nicknameLabel_, std::string(user->GetName()));
-        setText(levelLabel_, TextFormat::Format("%d", int16_t(user->GetHeroLevel())));
-        setText(expLabel_, TextFormat::Format("%lld / %lld", user->GetHeroExp(), user->GetHeroNextExp()));
+        nickname_ = std::string(user->GetName());
+        level_ = TextFormat::Format("%d", int16_t(user->GetHeroLevel()));
+        exp_ = TextFormat::Format("%lld / %lld", user->GetHeroExp(), user->GetHeroNextExp());
     }
     updateTotalAbilityInfo();
     const CostumeManager* costumes = user ? user->GetCostumeManager() : nullptr;
@@ -342,20 +336,26 @@ void CharacterCostumePanel::UpdateUi(float) {
     changeTab(GRADE_ALL);
     const Inventory* inventory = user ? user->GetInventory() : nullptr;
     const Item* coin = inventory ? inventory->GetItemByDataId(ITEM_TYPE_CONSUMABLE, kCoinId) : nullptr;
-    setText(coinCountLabel_, TextFormat::Format("%d", coin ? coin->GetCount() : 0));
-    setText(ownedCountLabel_, TextFormat::Format("%d/%d", costumes ? costumes->GetCount() : 0, listedCount_));
+    coinCount_ = TextFormat::Format("%d", coin ? coin->GetCount() : 0);
+    ownedCount_ = TextFormat::Format("%d/%d", costumes ? costumes->GetCount() : 0, listedCount_);
+    Refresh();
 }
 
-void CharacterCostumePanel::ProcessPacket(const PacketBase* packet) {
-    using namespace wardrobe_tab;
-    if (!packet || packet->type() != GameMessage::ChangeCostumeRes) return;
-    if (!packet->has(0, 3)) {
+// Handed by the character screen.
+const PanelHear<CharacterCostumePanel> CharacterCostumePanel::kHears[] = {
+    {panel_steps::Asked(GameMessage::ChangeCostumeRes), &CharacterCostumePanel::onChangeCostume},
+};
+
+PanelHearsSpan CharacterCostumePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void CharacterCostumePanel::onChangeCostume(const PacketBase& packet) {
+    if (!packet.has(0, 3)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short change costume answer, size:%d", LOG_SRC,
-                   int(packet->bodyLength()));
+                   int(packet.bodyLength()));
         return;
     }
-    const int16_t dataId = packet->i16(0);
-    const int8_t worn = packet->i8(2);
+    const int16_t dataId = packet.i16(0);
+    const int8_t worn = packet.i8(2);
     wornCostumeId_ = worn > 0 ? dataId : 0;
     changeTab(gradeTab_);
     updateUiCreatureAppearance();
@@ -389,7 +389,8 @@ void CharacterCostumePanel::sortAllCostumeList(std::vector<ListTotalCostume>& li
 
 void CharacterCostumePanel::updateAllCostumeList() {
     using namespace wardrobe_tab;
-    setText(sortLabel_, text(listType_ == LIST_BY_GRADE ? "COSTUME_LIST_ALL_BY_GRADE" : "COSTUME_LIST_ALL_BY_EXISTS"));
+    sortText_ = text(listType_ == LIST_BY_GRADE ? "COSTUME_LIST_ALL_BY_GRADE" : "COSTUME_LIST_ALL_BY_EXISTS");
+    Refresh();
     const User* user = HudUser();
     const CostumeManager* costumes = user ? user->GetCostumeManager() : nullptr;
     for (ListTotalCostume& e : costumeList_) e.owned = costumes && costumes->FindCostume(e.dataId);
@@ -408,7 +409,7 @@ void CharacterCostumePanel::updateAllCostumeList() {
     }
     for (; n < cells_.size(); ++n) {
         shownEntries_[n] = -1;
-        if (cells_[n]) show(cells_[n]->cell, false);
+        if (cells_[n] && cells_[n]->cell) cells_[n]->cell->setVisible(false);
     }
 }
 
@@ -417,18 +418,23 @@ void CharacterCostumePanel::fillCell(size_t n) {
     if (n >= cells_.size() || !cells_[n]) return;
     CostumeCell& c = *cells_[n];
     const int k = shownEntries_[n];
-    if (k < 0 || size_t(k) >= costumeList_.size()) {
-        show(c.cell, false);
-        return;
-    }
-    const ListTotalCostume& e = costumeList_[size_t(k)];
-    show(c.cell, true);
+    c.view.shown = k >= 0 && size_t(k) < costumeList_.size();
     const CommonData* data = costumeRows();
-    if (!data || !GetCostumeData(*data, e.dataId)) return;
-    if (e.owned)
-        fillHeld(c, e);
-    else
-        fillLocked(c, e, int(n));
+    if (c.view.shown && data && GetCostumeData(*data, costumeList_[size_t(k)].dataId)) {
+        const ListTotalCostume& e = costumeList_[size_t(k)];
+        if (e.owned)
+            fillHeld(c, e);
+        else
+            fillLocked(c, e, int(n));
+    }
+    c.Show();
+    if (c.view.shown && c.view.held && c.nameLabel && c.cell && !koreanOrChinese(language())) {
+        // The name fits the cell once its text is laid on.
+        const float limit = c.cell->contentSize().width * 0.9f;
+        c.nameLabel->setFontSize(18);
+        if (c.nameLabel->contentSize().width > limit) c.nameLabel->setFontSize(16);
+        if (c.nameLabel->contentSize().width > limit) c.nameLabel->setFontSize(14);
+    }
 }
 
 void CharacterCostumePanel::closeAbilityOnRefill() {
@@ -448,36 +454,22 @@ void CharacterCostumePanel::fillHeld(CostumeCell& c, const ListTotalCostume& e) 
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,costume icon missing, id:%d", LOG_SRC, int(e.dataId));
         c.icon->setScale(0.7f);
     }
-    show(c.icon, true);
-    show(c.lockMask, false);
-    show(c.lockedIcon, false);
-    if (c.nameLabel) {
-        c.nameLabel->setVisible(true);
-        c.nameLabel->setText(text(row->nameAlias));
-        if (!koreanOrChinese(language()) && c.cell) {
-            const float limit = c.cell->contentSize().width * 0.9f;
-            c.nameLabel->setFontSize(18);
-            if (c.nameLabel->contentSize().width > limit) c.nameLabel->setFontSize(16);
-            if (c.nameLabel->contentSize().width > limit) c.nameLabel->setFontSize(14);
-        }
-    }
+    c.view.held = true;
+    c.view.name = text(row->nameAlias);
     if (c.wearButton) {
         c.wearButton->setEnabled(true);
         c.wearButton->setTag(e.dataId);
     }
-    show(c.detailButton, true);
-    show(c.abilityOverlay, false);
-    markWorn(c, e.dataId == wornCostumeId_);
+    if (c.detailButton) c.detailButton->setVisible(true);
+    c.view.abilityOpen = false;
+    c.view.worn = e.dataId == wornCostumeId_;
 }
 
 void CharacterCostumePanel::fillLocked(CostumeCell& c, const ListTotalCostume& e, int n) {
     using namespace wardrobe_tab;
     const CostumeData* row = GetCostumeData(*costumeRows(), e.dataId);
-    show(c.icon, false);
-    show(c.nameLabel, false);
-    show(c.lockMask, true);
+    c.view.held = false;
     if (c.lockedIcon) {
-        c.lockedIcon->setVisible(true);
         if (!c.lockedIcon->setFrame(lockedIconName(row->iconImg)))
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,costume icon missing, id:%d", LOG_SRC, int(e.dataId));
         c.lockedIcon->setScale(0.7f);
@@ -487,24 +479,21 @@ void CharacterCostumePanel::fillLocked(CostumeCell& c, const ListTotalCostume& e
         c.wearButton->setEnabled(false);
         c.wearButton->setTag(e.dataId);
     }
-    setText(c.wearLabel, text("TEXT_EQUIP"));
-    show(c.wearButtonOff, false);
-    show(c.wornFrame, false);
+    c.view.worn = false;
     if (c.detailButton) c.detailButton->setTag(n);
 }
 
 void CharacterCostumePanel::markWorn(CostumeCell& c, bool worn) {
-    using namespace wardrobe_tab;
-    setText(c.wearLabel, text(worn ? "COMMON_UNEQUIP_BUTTON" : "TEXT_EQUIP"));
-    show(c.wearButtonOff, worn);
-    show(c.wornFrame, worn);
+    c.view.worn = worn;
+    c.Show();
 }
 
 void CharacterCostumePanel::openAbility(int n) {
     using namespace wardrobe_tab;
     if (n < 0 || size_t(n) >= cells_.size() || !cells_[size_t(n)]) return;
     CostumeCell& c = *cells_[size_t(n)];
-    show(c.abilityOverlay, true);
+    c.view.abilityOpen = true;
+    c.Show();
     openAbilityCell_ = int16_t(n);
     updateSelectedCostumeAbility(n, c.wearButton ? c.wearButton->tag() : 0);
     if (closeCatcher_) {
@@ -515,8 +504,11 @@ void CharacterCostumePanel::openAbility(int n) {
 
 void CharacterCostumePanel::closeAbility() {
     using namespace wardrobe_tab;
-    if (openAbilityCell_ >= 0 && size_t(openAbilityCell_) < cells_.size() && cells_[size_t(openAbilityCell_)])
-        show(cells_[size_t(openAbilityCell_)]->abilityOverlay, false);
+    if (openAbilityCell_ >= 0 && size_t(openAbilityCell_) < cells_.size() && cells_[size_t(openAbilityCell_)]) {
+        CostumeCell& c = *cells_[size_t(openAbilityCell_)];
+        c.view.abilityOpen = false;
+        c.Show();
+    }
     openAbilityCell_ = -1;
     if (closeCatcher_) {
         closeCatcher_->setVisible(false);
@@ -543,14 +535,12 @@ void CharacterCostumePanel::updateSelectedCostumeAbility(int cellPosition, int d
                                                                                  : nullptr;
     if (!ability) return;
     CostumeCell& c = *cells_[size_t(cellPosition)];
-    show(c.abilityLabels[0], false);
-    show(c.abilityLabels[1], false);
     const std::vector<size_t> given = CostumeStatsGiven(ability->stat, 2);
-    for (size_t k = 0; k < given.size(); ++k) {
-        if (!c.abilityLabels[k]) continue;
-        c.abilityLabels[k]->setText(CostumeStatLine(ability->stat, given[k], "\n"));
-        c.abilityLabels[k]->setVisible(true);
+    for (size_t k = 0; k < 2; ++k) {
+        c.view.abilityShown[k] = k < given.size();
+        if (k < given.size()) c.view.ability[k] = CostumeStatLine(ability->stat, given[k], "\n");
     }
+    c.Show();
 }
 
 void CharacterCostumePanel::updateTotalAbilityInfo() {
@@ -559,17 +549,13 @@ void CharacterCostumePanel::updateTotalAbilityInfo() {
     const CostumeManager* costumes = user ? user->GetCostumeManager() : nullptr;
     if (!costumes) return;
     const std::unique_ptr<CostumeAbilityTotal> total = costumes->GetTotalCostumeAbilityInfo();
-    for (int i = 0; i < kBonusPairs; ++i) {
-        show(bonusNames_[i], false);
-        show(bonusValues_[i], false);
-    }
     const std::vector<size_t> given = CostumeStatsGiven(*total);
-    for (size_t k = 0; k < given.size() && k < size_t(kBonusPairs); ++k) {
-        setText(bonusNames_[k], text(CostumeStatAt(given[k])->alias));
-        setText(bonusValues_[k], CostumeStatValueText(*total, given[k]));
-        show(bonusNames_[k], true);
-        show(bonusValues_[k], true);
+    bonusShown_ = std::min(given.size(), size_t(kBonusPairs));
+    for (size_t k = 0; k < bonusShown_; ++k) {
+        bonusNames_[k] = text(CostumeStatAt(given[k])->alias);
+        bonusValues_[k] = CostumeStatValueText(*total, given[k]);
     }
+    Refresh();
 }
 
 void CharacterCostumePanel::updateUiCreatureAppearance() {

@@ -14,9 +14,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
+#include "Classes/Panels/RowBindings.h"
 #include "platform/engine/Fwd.h"
 
 class CharacterTabMenuPanel;
@@ -45,7 +48,7 @@ public:
     void HidePanel(bool fromManager) override;
     // The refresh on every showing; no per-frame work.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(CharacterCostumePanel)
 
     void changeTab(int grade);
     void updateAllCostumeList();
@@ -68,19 +71,22 @@ public:
     size_t BuiltCells() const;
 
 private:
+    // What a cell shows, laid on by the cell's rows on each fill.
+    struct CellView {
+        bool shown = true, held = false, worn = false, abilityOpen = false;
+        bool abilityShown[2] = {};
+        std::string name, ability[2];
+    };
     struct CostumeCell {
         eng::ui::Widget* cell = nullptr;
-        eng::Node* lockMask = nullptr;
         eng::Label* nameLabel = nullptr;
         eng::Sprite* icon = nullptr;
         eng::Sprite* lockedIcon = nullptr;
         eng::ui::Button* detailButton = nullptr;
         eng::ui::Button* wearButton = nullptr;
-        eng::Node* wearButtonOff = nullptr;
-        eng::Label* wearLabel = nullptr;
-        eng::Node* abilityOverlay = nullptr;
-        eng::Label* abilityLabels[2] = {};
-        eng::Node* wornFrame = nullptr;
+        CellView view;
+        Bindings bound;
+        void Show() const { bound.Apply(); }
     };
 
     void buildLeftFrame(eng::Node* left);
@@ -95,6 +101,7 @@ private:
     void fillHeld(CostumeCell& c, const ListTotalCostume& entry);
     void fillLocked(CostumeCell& c, const ListTotalCostume& entry, int n);
     void markWorn(CostumeCell& c, bool worn);
+    void onChangeCostume(const PacketBase& packet);
     void openAbility(int n);
     void closeAbility();
     void wear(int16_t dataId);
@@ -114,13 +121,9 @@ private:
 
     eng::ui::ScrollView* grid_ = nullptr;
     eng::Label* gradeLabels_[kGradeTabCount] = {};
-    eng::Label* bonusNames_[kBonusPairs] = {};
-    eng::Label* bonusValues_[kBonusPairs] = {};
-    eng::Label* sortLabel_ = nullptr;
-    eng::Label* ownedCountLabel_ = nullptr;
-    eng::Label* coinCountLabel_ = nullptr;
-    eng::Label* levelLabel_ = nullptr;
-    eng::Label* expLabel_ = nullptr;
-    eng::Label* nicknameLabel_ = nullptr;
+    // What the frames' labels show.
+    std::string nickname_, level_, exp_, coinCount_, ownedCount_, sortText_;
+    std::string bonusNames_[kBonusPairs], bonusValues_[kBonusPairs];
+    size_t bonusShown_ = 0;
     eng::ui::Button* closeCatcher_ = nullptr;
 };

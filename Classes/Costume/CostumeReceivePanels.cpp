@@ -10,12 +10,12 @@ namespace costume_receive_panels {
 using namespace panel_steps;
 using P = PanelType;
 
-// Made first, then the popup and the shop hear it; a costume list only once
-// one came in the lobby.
+// The popup hears them by its own rows (ReceiveCostumeInfoPanel.cpp), then
+// the shop; a costume list only once one came in the lobby.
 const PanelHears kReceiveCostumeHears[] = {
     {{ByController(GameMessage::CostumeListNotify, Gate::CostumeListInLobby),
       ByController(GameMessage::CostumeExtractionNotify)},
-     {Create(P::ReceiveCostumeInfoPanel), Hand(P::ReceiveCostumeInfoPanel), Hand(P::CostumeShopPanel)}},
+     {Hand(P::CostumeShopPanel)}},
 };
 
 const PanelRow kCostumeReceivePanels[] = {

@@ -1,12 +1,14 @@
 #include "Classes/Costume/CostumeShopPanel.h"
 
-#include <string>
 #include <vector>
 
+#include "Classes/App/WorldFrames.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/App/WorldFrames.h"
-#include "Classes/Costume/CostumeShopTabs.h"
+#include "Classes/Costume/CostumeLimitedPanel.h"
+#include "Classes/Costume/CostumeMonsterPanel.h"
+#include "Classes/Costume/CostumeRandomPanel.h"
+#include "Classes/Costume/CostumeSchedulePanel.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -31,23 +33,41 @@ constexpr int16_t kExtractionCoin = 1100;
 // The draw quests that send the player to the draw tab.
 constexpr int16_t kDrawQuests[] = {47, 126};
 
-struct TabLook {
-    const char* caption;
-    const char* icon;  // "" none
-};
-const TabLook kTabs[CostumeShopPanel::kTabCount] = {
-    {"COSTUME_TAB_TIME_LIMIT", "event_icon_ribbon.png"},
-    {"TEXT_BEST_SELLER", "best_icon_purple.png"},
-    {"COSTUME_TAB_RANDOM", "event_icon_ribbon.png"},
-    {"COSTUME_TAB_MONSTER", ""},
-};
+// The small icon at each tab button's top left corner ("" none).
+const char* const kTabIcons[CostumeShopPanel::kTabCount] = {"event_icon_ribbon.png", "best_icon_purple.png",
+                                                            "event_icon_ribbon.png", ""};
 
-int32_t heldCount(int16_t groceryId) {
+std::vector<TabWindow::Tab> tabPages() {
+    return {
+        {"COSTUME_TAB_TIME_LIMIT", &MakeChild<CostumeSchedulePanel>},
+        {"TEXT_BEST_SELLER", &MakeChild<CostumeLimitedPanel>},
+        {"COSTUME_TAB_RANDOM", &MakeChild<CostumeRandomPanel>},
+        {"COSTUME_TAB_MONSTER", &MakeChild<CostumeMonsterPanel>},
+    };
+}
+
+TabStrip tabLook(bool japanese) {
+    TabStrip look;
+    look.closed = "packagestore_categoryoff.png";
+    look.open = "packagestore_categoryon.png";
+    look.first = look.step = eng::Vec2(0, 0);
+    look.firstAt = eng::Vec2(0.113f, 0.7688f);
+    look.stepAt = eng::Vec2(0, -0.107f);
+    look.captionSize = japanese ? 17 : 27;
+    look.captionAt = japanese ? eng::Vec2(0.465f, 0.52f) : eng::Vec2(0.465f, 0.5f);
+    look.buttonZ = look.captionZ = 100;
+    look.openCaption = eng::Color4B(82, 15, 1, 255);
+    look.closedCaption = eng::Color4B(40, 40, 40, 255);
+    look.captionOutline = false;
+    return look;
+}
+
+std::string heldCount(int16_t groceryId) {
     World* w = World::GetInstance();
     const User* u = w ? w->GetUser() : nullptr;
     const Inventory* inv = u ? u->GetInventory() : nullptr;
     const Item* item = inv ? inv->GetItemByDataId(ITEM_TYPE_CONSUMABLE, groceryId) : nullptr;
-    return item ? item->GetCount() : 0;
+    return TextFormat::Format("%d", item ? item->GetCount() : 0);
 }
 
 const CommonRuleData* rules() {
@@ -67,12 +87,14 @@ float titleY(int32_t language) {
     return 0.925f;
 }
 
-// A counter's box, icon and count under the frame (row 0).
-void counterRows(std::vector<NodeRow>& rows, float y, const std::string& icon, float iconScale, const char* name) {
-    const int box = AddRow(rows, NineSliceRow("ingame_goodsbox.png", Points(195, 51), {0.1078f, y}, 100).Under(0)
+// A counter's box, icon and count on the frame.
+void counterRows(std::vector<NodeRow>& rows, float y, const std::string& icon, float iconScale, const char* name,
+                 const std::string& count) {
+    const int box = AddRow(rows, NineSliceRow("ingame_goodsbox.png", Points(195, 51), {0.1078f, y}, 100)
                                      .Anchor(0.5f, 0.5f));
     rows.push_back(SpriteRow(icon, {0.12f, 0.53f}, 100).Under(box).Anchor(0.5f, 0.5f).Scale(iconScale));
-    rows.push_back(LabelRow("0", 23, {0.85f, 0.5f}, 100).Under(box).Anchor(1, 0.5f).Color(255, 255, 255).Name(name));
+    rows.push_back(LabelRow("0", 23, {0.85f, 0.5f}, 100).Under(box).Anchor(1, 0.5f).Color(255, 255, 255).Name(name)
+                       .Text([&count] { return count; }));
 }
 
 }  // namespace costume_shop_frame
@@ -86,49 +108,32 @@ void CostumeShopPanel::Init(eng::Node* parent) {
         for (TextureSet s : kShopSheets) sprites->InitCache(s);
     AttachCounted(parent);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    std::vector<NodeRow> rows = ShopFrameRows("frame", [this](eng::ui::Button*) { closeTouched(); }, "COSTUME_SHOP", 54,
-                                              titleY(language));
-    const bool jp = language == TEXT_LANGUAGE_JAPANESE;
-    for (int i = 0; i < kTabCount; ++i) {
-        const int button = AddRow(rows, ButtonRow("packagestore_categoryoff.png", {0.113f, 0.7688f - 0.107f * float(i)},
-                                                  100, [this, i](eng::ui::Button*) { changeTab(i); })
-                                            .Under(0).Disabled("packagestore_categoryon.png").Tag(i)
-                                            .Name("tab" + std::to_string(i)));
-        rows.push_back(LabelRow(kTabs[i].caption, jp ? 17 : 27, jp ? eng::Vec2(0.465f, 0.52f) : eng::Vec2(0.465f, 0.5f),
-                                100)
-                           .Under(button).Alias().Anchor(0.5f, 0.5f).Name("caption" + std::to_string(i)));
-        if (*kTabs[i].icon)
-            rows.push_back(SpriteRow(kTabs[i].icon, {0, 1}, 100).Under(button).Anchor(0.005f, 1.005f).Scale(0.5f));
-    }
-    if (const GroceryData* coin = grocery(kExtractionCoin))
-        counterRows(rows, 0.11f, coin->iconImg, 0.7f, "coinCount");
-    const CommonRuleData* r = rules();
-    if (r && r->shop_event_item_visible)
-        if (const GroceryData* item = grocery(r->event_item_grocery_id))
-            counterRows(rows, 0.2f, item->iconImg, 0.6f, "eventCount");
-    const BuiltNodes n = BuildNodes(this, rows, this);
-    rootNode = n[0];
+    rootNode = BuildNodes(this, ShopFrameRows("frame", [this](eng::ui::Button*) { closeTouched(); }, "COSTUME_SHOP",
+                                              54, titleY(language)), this)[0];
     if (!rootNode) {
         HidePanel(false);
         return;
     }
-    coinLabel_ = n.Get<eng::Label>("coinCount");
-    eventLabel_ = n.Get<eng::Label>("eventCount");
-    bar_.SetColours(eng::Color4B(82, 15, 1, 255), eng::Color4B(40, 40, 40, 255));
+    const bool jp = language == TEXT_LANGUAGE_JAPANESE;
+    tabs_.Build(this, rootNode, rootNode, tabLook(jp), tabPages());
     for (int i = 0; i < kTabCount; ++i) {
-        auto* button = n.Get<eng::ui::Button>("tab" + std::to_string(i));
-        auto* caption = n.Get<eng::Label>("caption" + std::to_string(i));
+        auto* button = Named<eng::ui::Button>("tab" + std::to_string(i));
+        auto* caption = Named<eng::Label>("tabCaption" + std::to_string(i));
         if (jp && caption && button && caption->contentSize().width > 0.8f * button->contentSize().width)
             caption->setFontSize(15);
-        bar_.Add(button, caption);
+        if (button && *kTabIcons[i])
+            BuildNodes(button, {SpriteRow(kTabIcons[i], {0, 1}, 100).Anchor(0.005f, 1.005f).Scale(0.5f)});
     }
-    tabs_ = {eng::create<CostumeSchedulePanel>(), eng::create<CostumeLimitedPanel>(),
-             eng::create<CostumeRandomPanel>(), eng::create<CostumeMonsterPanel>()};
-    for (PanelBase* tab : tabs_)
-        if (tab) tab->Init(rootNode);
-    for (PanelBase* tab : tabs_)
-        if (tab) addChildPanel(tab);
-    changeTab(currentTab_);
+    std::vector<NodeRow> counters;
+    if (const GroceryData* coin = grocery(kExtractionCoin))
+        counterRows(counters, 0.11f, coin->iconImg, 0.7f, "coinCount", coinCount_);
+    const CommonRuleData* r = rules();
+    if (r && r->shop_event_item_visible)
+        if (const GroceryData* item = grocery(r->event_item_grocery_id))
+            counterRows(counters, 0.2f, item->iconImg, 0.6f, "eventCount", eventCount_);
+    BuildNodes(rootNode, counters, this);
+    tabs_.MakeAll();
+    changeTab(kSchedule);
     HidePanel(false);
 }
 
@@ -136,63 +141,71 @@ void CostumeShopPanel::ShowPanel() {
     if (!rootNode || isVisible()) return;
     updateEventItem();
     updateExtractionCoin();
-    changeTab(currentTab_);
+    changeTab(CurrentTab());
     setVisible(true);
     touchEnable(true);
     SetWorldCurrencyFrameCostume();
 }
 
 void CostumeShopPanel::UpdateUi(float dt) {
-    if (PanelBase* first = tabs_[kSchedule]) first->UpdateUi(dt);
+    if (PanelBase* first = tabs_.Page(kSchedule)) first->UpdateUi(dt);
 }
 
-void CostumeShopPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    PanelBase* current = TabPanel(currentTab_);
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes:
-        case GameMessage::ItemListNotify:
-        case GameMessage::ReceiveAdRewardRes:
-        case GameMessage::BuyCostumeRes:
-            if (current) current->ProcessPacket(packet);
-            updateEventItem();
-            updateExtractionCoin();
-            return;
-        case GameMessage::CostumeListNotify:
-        case GameMessage::CostumeExtractionNotify:
-            if (current) current->ProcessPacket(packet);
-            return;
-        case ClientEvent::RandomQuestGoEvent: {
-            if (!packet->has(2, 2)) return;
-            const int16_t quest = packet->i16(2);
-            for (int16_t q : kDrawQuests)
-                if (quest == q) changeTab(kRandom);
-            return;
-        }
-        default: return;
-    }
+using panel_steps::Asked;
+using panel_steps::ByHud;
+
+// The goods answers reach the shown tab and the counters; the costume lists
+// come with the received costume popup's row, the draw quest with its link.
+const PanelHear<CostumeShopPanel> CostumeShopPanel::kHears[] = {
+    {ByHud(GameMessage::ItemListNotify), &CostumeShopPanel::onGoods},
+    {ByHud(GameMessage::BuyShopItemRes), &CostumeShopPanel::onGoods},
+    {ByHud(GameMessage::ReceiveAdRewardRes), &CostumeShopPanel::onGoods},
+    {ByHud(GameMessage::BuyCostumeRes), &CostumeShopPanel::onGoods},
+    {Asked(GameMessage::CostumeListNotify), &CostumeShopPanel::onCostumes},
+    {Asked(GameMessage::CostumeExtractionNotify), &CostumeShopPanel::onCostumes},
+    {Asked(ClientEvent::RandomQuestGoEvent), &CostumeShopPanel::onRandomQuestGo},
+};
+
+PanelHearsSpan CostumeShopPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void CostumeShopPanel::handToCurrent(const PacketBase& packet) {
+    if (PanelBase* current = tabs_.Page(tabs_.Current())) current->ProcessPacket(&packet);
+}
+
+void CostumeShopPanel::onGoods(const PacketBase& packet) {
+    handToCurrent(packet);
+    updateEventItem();
+    updateExtractionCoin();
+}
+
+void CostumeShopPanel::onCostumes(const PacketBase& packet) { handToCurrent(packet); }
+
+void CostumeShopPanel::onRandomQuestGo(const PacketBase& packet) {
+    if (!packet.has(2, 2)) return;
+    const int16_t quest = packet.i16(2);
+    for (int16_t q : kDrawQuests)
+        if (quest == q) changeTab(kRandom);
 }
 
 void CostumeShopPanel::changeTab(int tab) {
-    if (tab < 0 || tab >= kTabCount) return;
-    for (PanelBase* t : tabs_)
-        if (t) t->HidePanel(false);
-    bar_.Select(tab);
-    bar_.Refresh();
-    if (PanelBase* t = tabs_[size_t(tab)]) t->ShowPanel();
-    currentTab_ = tab;
+    if (tab < 0 || tab >= kTabCount || tabs_.Select(tab)) return;
+    if (tab != tabs_.Current()) return;
+    if (PanelBase* page = tabs_.Page(tab)) {
+        page->HidePanel(false);
+        page->ShowPanel();
+    }
 }
 
 void CostumeShopPanel::updateEventItem() {
     const CommonRuleData* r = rules();
     if (!r || !r->shop_event_item_visible) return;
-    const int32_t count = heldCount(r->event_item_grocery_id);
-    if (eventLabel_) eventLabel_->setText(TextFormat::Format("%d", count));
+    eventCount_ = heldCount(r->event_item_grocery_id);
+    Refresh();
 }
 
 void CostumeShopPanel::updateExtractionCoin() {
-    const int32_t count = heldCount(kExtractionCoin);
-    if (coinLabel_) coinLabel_->setText(TextFormat::Format("%d", count));
+    coinCount_ = heldCount(kExtractionCoin);
+    Refresh();
 }
 
 void CostumeShopPanel::closeTouched() {

@@ -68,13 +68,19 @@ void ReceiveCostumeInfoPanel::Init(eng::Node* parent) {
 
 void ReceiveCostumeInfoPanel::ShowPanel() { ShowAsModal(); }
 
-void ReceiveCostumeInfoPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::CostumeListNotify)
-        onCostumeList(*packet);
-    else if (packet->type() == GameMessage::CostumeExtractionNotify)
-        onExtraction(*packet);
-}
+using panel_steps::ByController;
+using panel_steps::Gate;
+using panel_steps::kCreateFirst;
+
+// Made first; a costume list only once one came in the lobby. The shop
+// hears them after the popup (CostumeReceivePanels.cpp).
+const PanelHear<ReceiveCostumeInfoPanel> ReceiveCostumeInfoPanel::kHears[] = {
+    {ByController(GameMessage::CostumeListNotify, Gate::CostumeListInLobby), &ReceiveCostumeInfoPanel::onCostumeList,
+     kCreateFirst},
+    {ByController(GameMessage::CostumeExtractionNotify), &ReceiveCostumeInfoPanel::onExtraction, kCreateFirst},
+};
+
+PanelHearsSpan ReceiveCostumeInfoPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void ReceiveCostumeInfoPanel::onCostumeList(const PacketBase& packet) {
     // Only the last record is looked at: the one a purchase brings.

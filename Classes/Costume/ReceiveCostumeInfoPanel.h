@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "platform/engine/Fwd.h"
 
 class ReceiveCostumeInfoPanel : public PanelBase {
@@ -21,7 +22,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float) override {}
     // 250 and 453 only.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ReceiveCostumeInfoPanel)
 
     // False, changing nothing, when the costume has no row.
     bool updateCostumeInfo(int16_t dataId, CostumeReceiveState state, int16_t count);

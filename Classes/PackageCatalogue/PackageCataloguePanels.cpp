@@ -1,6 +1,5 @@
 // The package catalogue panels.
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
 #include "Classes/PackageCatalogue/PackageShopPanel.h"
 #include "Classes/Panels/PanelRow.h"
@@ -10,7 +9,6 @@ namespace package_catalogue_panels {
 
 using namespace panel_steps;
 using P = PanelType;
-namespace G = GameMessage;
 namespace C = ClientEvent;
 
 // The opening event opens the shop (on the tab it keeps), then the shop
@@ -20,11 +18,9 @@ void packageShopOpen(PanelManager& pm, const PacketBase& packet) {
     Run(pm, packet, {Hand(P::PackageShopPanel)});
 }
 
-// The shop hands its current tab the goods messages, shown or hidden.
+// The opening event opens the shop, which then hears it by its own rows
+// (PackageShopPanel.cpp), as it hears the goods messages.
 const PanelHears kPackageShopHears[] = {
-    {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify),
-      ByHud(G::BuyShopItemRes), ByHud(G::ReceiveAdRewardRes)},
-     {Hand(P::PackageShopPanel)}},
     {{ByHud(C::PackageShopOpenEvent)}, {Call(packageShopOpen)}},
 };
 

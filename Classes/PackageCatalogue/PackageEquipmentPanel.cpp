@@ -122,7 +122,7 @@ void PackageEquipmentPanel::Init(eng::Node* parent) {
                        .Font(nameFont).Color(255, 255, 255).Anchor(0.5f, 0.5f));
     const int box = AddRow(nodes, NineSliceRow("event_box4.png", Points(200, 40), {0.89f, 0.7f}, 100)
                                      .Anchor(0.5f, 0.5f));
-    nodes.push_back(LabelRow("", 20, {0.5f, 0.5f}, 100).Under(box).Color(255, 255, 255).Outline()
+    nodes.push_back(LabelRow("", 20, {0.5f, 0.5f}, 100).Under(box).Looks(Plain())
                        .Anchor(0.5f, 0.5f).Name("leftTime"));
     const BuiltNodes n = BuildNodes(rootNode, nodes, this);
     openArrow_ = n[kOpen];

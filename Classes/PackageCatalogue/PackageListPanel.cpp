@@ -53,7 +53,7 @@ void PackageListPanel::Init(eng::Node* parent) {
     BuiltNodes box = BuildNodes(rootNode, {
         NineSliceRow("event_box4.png", Points(200, 40), {look_.countdownAt.x, look_.countdownAt.y}, 100)
             .Anchor(0.5f, 0.5f).Name("countdown"),
-        LabelRow("", 20, {0.5f, 0.5f}, 100).Under(0).Color(255, 255, 255).Outline().Name("leftTime"),
+        LabelRow("", 20, {0.5f, 0.5f}, 100).Under(0).Looks(Plain()).Name("leftTime"),
     }, this);
     leftTimeLabel = dynamic_cast<eng::Label*>(box[1]);
 

@@ -238,15 +238,20 @@ void PackageMonthlyPanel::UpdateUi(float dt) {
     }
 }
 
-void PackageMonthlyPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes: updateList(); return;
-        case GameMessage::ItemListNotify:
-            if (CountChangedItems(*packet, ITEM_TYPE_PREMIUM) > 0) updateList();
-            return;
-        default: return;
-    }
+using panel_steps::Asked;
+
+// Handed by the package shop while this tab shows.
+const PanelHear<PackageMonthlyPanel> PackageMonthlyPanel::kHears[] = {
+    {Asked(GameMessage::BuyShopItemRes), &PackageMonthlyPanel::onBought},
+    {Asked(GameMessage::ItemListNotify), &PackageMonthlyPanel::onItemList},
+};
+
+PanelHearsSpan PackageMonthlyPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void PackageMonthlyPanel::onBought(const PacketBase&) { updateList(); }
+
+void PackageMonthlyPanel::onItemList(const PacketBase& packet) {
+    if (CountChangedItems(packet, ITEM_TYPE_PREMIUM) > 0) updateList();
 }
 
 bool PackageMonthlyPanel::IsPreminumDetailPanelVisible() const { return detailPanel_ && detailPanel_->isVisible(); }

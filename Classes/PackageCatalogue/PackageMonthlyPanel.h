@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "framework/Base/Countdown.h"
 #include "platform/engine/Fwd.h"
 
@@ -40,7 +41,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(PackageMonthlyPanel)
 
     void updateList();
     void updatePremiumText();
@@ -57,6 +58,9 @@ public:
     eng::ui::ScrollView* List() const { return scrollView_; }
 
 private:
+    // Each message's handler.
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
     eng::ui::ScrollView* scrollView_ = nullptr;
     std::vector<std::unique_ptr<PackageMonthlyRow>> rows_;
     SecondTicker leftTimeTicker_;

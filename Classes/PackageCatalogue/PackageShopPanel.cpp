@@ -60,18 +60,18 @@ const Scenery kScenery[PackageShopPanel::kTabCount] = {
 // The tabs whose figure answers a touch (the "npc_estera" skeleton).
 bool touchable(int tab) { return tab == PackageShopPanel::TAB_MONTHLY || tab == PackageShopPanel::TAB_LIMITED; }
 
-// The tab panels, by tab; a tab this build cannot make has none.
-PanelBase* makeTab(int tab) {
-    switch (tab) {
-        case PackageShopPanel::TAB_MONTHLY: return MakeChild<PackageMonthlyPanel>();
-        case PackageShopPanel::TAB_GROWTH: return MakeChild<PackageGrowthPanel>();
-        case PackageShopPanel::TAB_LIMITED: return MakeChild<PackageLimitedPanel>();
-        case PackageShopPanel::TAB_EQUIPMENT: return MakeChild<PackageEquipment2ndPanel>();
-        case PackageShopPanel::TAB_LEVEL_UP: return MakeChild<PackageLevelUpPanel>();
-        case PackageShopPanel::TAB_ENHANCE: return MakeChild<PackageEnhancePanel>();
-        case PackageShopPanel::TAB_RESOURCE: return MakeChild<PackageResourcePanel>();
-        default: return nullptr;
-    }
+// The tabs' pages; a page this build cannot make leaves its tab refused.
+std::vector<TabWindow::Tab> tabPages() {
+    const auto* a = kTabAliases;
+    return {
+        {a[PackageShopPanel::TAB_MONTHLY], &MakeChild<PackageMonthlyPanel>},
+        {a[PackageShopPanel::TAB_GROWTH], &MakeChild<PackageGrowthPanel>},
+        {a[PackageShopPanel::TAB_LIMITED], &MakeChild<PackageLimitedPanel>},
+        {a[PackageShopPanel::TAB_EQUIPMENT], &MakeChild<PackageEquipment2ndPanel>},
+        {a[PackageShopPanel::TAB_LEVEL_UP], &MakeChild<PackageLevelUpPanel>},
+        {a[PackageShopPanel::TAB_ENHANCE], &MakeChild<PackageEnhancePanel>},
+        {a[PackageShopPanel::TAB_RESOURCE], &MakeChild<PackageResourcePanel>},
+    };
 }
 
 float labelSize(int32_t language) {
@@ -84,6 +84,29 @@ float labelSize(int32_t language) {
         case TEXT_LANGUAGE_MALAY: return 20;
         default: return 24;
     }
+}
+
+// Transparent buttons down the column, 84 points apart; the open tab's
+// caption in orange over its selection image (outlined in Korean).
+TabStrip tabLook(int32_t language) {
+    TabStrip look;
+    look.closed = "transparent_10x10.png";
+    look.open = "";
+    look.first = eng::Vec2(0, 0);
+    look.step = eng::Vec2(0, -84);
+    look.firstAt = eng::Vec2(0.5f, 0.925f);
+    look.size = Points(207, 80);
+    look.buttonZ = 120;
+    look.captionSize = labelSize(language);
+    look.captionAt = eng::Vec2(0.465f, 0.5f);
+    // Over the selection image and the marks.
+    look.captionZ = 101;
+    look.captionVAlign = eng::TextVAlignment::CENTER;
+    look.captionBox = OfParent(0.99f, 0.99f);
+    look.captionOutline = language == TEXT_LANGUAGE_KOREAN;
+    look.openCaption = kSelectedLabel;
+    look.closedCaption = eng::Color4B::WHITE;
+    return look;
 }
 
 }  // namespace package_shop_frame
@@ -138,33 +161,6 @@ void PackageShopPanel::Init(eng::Node* parent) {
             .Sound(Click::Popup).Name("back"),
         LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(kBack).Anchor(0.5f, 0.5f).Color(255, 255, 255),
     };
-    for (int i = 0; i < kTabCount; ++i) {
-        const std::string n = std::to_string(i);
-        const int b = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.925f}, 120,
-                                             [this, i](eng::ui::Button*) { changeTab(i); })
-                                       .Under(kColumn).Size(Points(207, 80)).Offset(0, -84.f * float(i)).Tag(i)
-                                       .Name("tab" + n));
-        rows.push_back(NineSliceRow("package_select.png", Points(207, 77), {0.5f, 0.5f}, 100).Under(b)
-                           .Anchor(0.5f, 0.5f).Name("select" + n));
-        if (i < kTabCount - 1)
-            rows.push_back(NineSliceRow("packagestore_line.png", Points(207, 6), {0.5f, 0}, 100).Under(b)
-                               .Anchor(0.5f, 0.5f));
-        rows.push_back(SpriteRow("best_icon_purple.png", {0.124f, 0.675f}, 100).Under(b).Scale(0.5f).Hidden()
-                           .Name("best" + n));
-        rows.push_back(SpriteRow("new_icon_ribbon.png", {0.124f, 0.675f}, 100).Under(b).Scale(0.6f).Hidden()
-                           .Name("new" + n));
-        rows.push_back(SpriteRow("1plus1_icon.png", {0.104f, 0.685f}, 100).Under(b).Scale(0.9f).Hidden()
-                           .Name("onePlusOne" + n));
-        NodeRow label = LabelRow(kTabAliases[i], labelSize(language), {0.465f, 0.5f}, 100).Under(b).Alias()
-                            .Anchor(0.5f, 0.5f).Color(255, 255, 255).Box(OfParent(0.99f, 0.99f))
-                            .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("label" + n);
-        if (language == TEXT_LANGUAGE_KOREAN) label.Outline(eng::Color4B::BLACK, 1);
-        if (language == TEXT_LANGUAGE_JAPANESE) {
-            label.Anchor(0, 0.5f);
-            label.at = eng::Vec2(0.05f, 0.523f);
-        }
-        rows.push_back(std::move(label));
-    }
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootWindow_ = n[kWindow];
     if (!rootWindow_) {
@@ -177,16 +173,15 @@ void PackageShopPanel::Init(eng::Node* parent) {
     background_ = n.Get<eng::NineSliceSprite>("background");
     backboard_ = n[kBackboard];
     largeBestMark_ = n[kLargeBest];
-    for (int i = 0; i < kTabCount; ++i) {
-        const std::string s = std::to_string(i);
-        PackageShopTab& t = tabs_[size_t(i)];
-        t.button = n.Get<eng::ui::Button>("tab" + s);
-        t.selectImage = n.Get("select" + s);
-        t.bestMark = n.Get("best" + s);
-        t.newMark = n.Get("new" + s);
-        t.onePlusOneMark = n.Get("onePlusOne" + s);
-        t.label = n.Get<eng::Label>("label" + s);
-    }
+    tabs_.Build(this, n[kColumn], rootWindow_, tabLook(language), tabPages());
+    tabs_.OnTouch([this](int tab) { changeTab(tab); });
+    buildTabMarks();
+    if (language == TEXT_LANGUAGE_JAPANESE)
+        for (int i = 0; i < kTabCount; ++i)
+            if (eng::Label* label = TabLabel(i)) {
+                label->setAnchorPoint(eng::Vec2(0, 0.5f));
+                PlaceInParent(label, 0.05f, 0.523f);
+            }
     // The tab panels are built on their first showing: an opening builds
     // only the tab it shows.
     changeTab(currentTab_);
@@ -194,36 +189,61 @@ void PackageShopPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
+void PackageShopPanel::buildTabMarks() {
+    for (int i = 0; i < kTabCount; ++i) {
+        eng::ui::Button* button = TabButton(i);
+        if (!button) continue;
+        const std::string k = std::to_string(i);
+        const size_t t = size_t(i);
+        std::vector<NodeRow> rows = {
+            NineSliceRow("package_select.png", Points(207, 77), {0.5f, 0.5f}, 100).Anchor(0.5f, 0.5f)
+                .Name("select" + k).Shown([this, i] { return tabs_.Current() == i; }),
+        };
+        if (i < kTabCount - 1)
+            rows.push_back(NineSliceRow("packagestore_line.png", Points(207, 6), {0.5f, 0}, 100).Anchor(0.5f, 0.5f));
+        rows.push_back(SpriteRow("best_icon_purple.png", {0.124f, 0.675f}, 100).Scale(0.5f).Hidden()
+                           .Name("best" + k).Shown([this, t] { return bestFlags_[t]; }));
+        rows.push_back(SpriteRow("new_icon_ribbon.png", {0.124f, 0.675f}, 100).Scale(0.6f).Hidden()
+                           .Name("new" + k).Shown([this, t] { return newFlags_[t]; }));
+        rows.push_back(SpriteRow("1plus1_icon.png", {0.104f, 0.685f}, 100).Scale(0.9f).Hidden()
+                           .Name("onePlusOne" + k).Shown([this, t] { return onePlusOneFlags_[t]; }));
+        BuildNodes(button, rows, this);
+    }
+}
+
+eng::ui::Button* PackageShopPanel::TabButton(int tab) const {
+    return inRange(tab) && size_t(tab) < tabs_.Bar().Count() ? tabs_.Bar().At(size_t(tab)).button : nullptr;
+}
+
+eng::Label* PackageShopPanel::TabLabel(int tab) const {
+    return inRange(tab) && size_t(tab) < tabs_.Bar().Count() ? tabs_.Bar().At(size_t(tab)).caption : nullptr;
+}
+
+eng::Node* PackageShopPanel::SelectImage(int tab) const {
+    eng::ui::Button* button = TabButton(tab);
+    return button ? FindNamed(button, "select" + std::to_string(tab)) : nullptr;
+}
+
 PackageMonthlyPanel* PackageShopPanel::MonthlyTab() const {
-    return dynamic_cast<PackageMonthlyPanel*>(tabPanels_[TAB_MONTHLY]);
+    return dynamic_cast<PackageMonthlyPanel*>(tabs_.Page(TAB_MONTHLY));
 }
 
 const char* PackageShopPanel::TabMark(int tab) const {
-    if (!inRange(tab)) return "";
-    const PackageShopTab& t = tabs_[size_t(tab)];
-    if (t.newMark && t.newMark->isVisible()) return "new";
-    if (t.onePlusOneMark && t.onePlusOneMark->isVisible()) return "1+1";
-    if (t.bestMark && t.bestMark->isVisible()) return "best";
+    eng::ui::Button* button = TabButton(tab);
+    if (!button) return "";
+    const std::string k = std::to_string(tab);
+    auto shown = [button](const std::string& name) {
+        const eng::Node* mark = FindNamed(button, name);
+        return mark && mark->isVisible();
+    };
+    if (shown("new" + k)) return "new";
+    if (shown("onePlusOne" + k)) return "1+1";
+    if (shown("best" + k)) return "best";
     return "";
 }
 
-PanelBase* PackageShopPanel::builtTab(int tab) {
-    if (!inRange(tab) || unbuildable_[size_t(tab)] || !rootWindow_) return nullptr;
-    PanelBase*& panel = tabPanels_[size_t(tab)];
-    if (panel) return panel;
-    panel = makeTab(tab);
-    if (!panel) {
-        unbuildable_[size_t(tab)] = true;
-        if (tabs_[size_t(tab)].button) tabs_[size_t(tab)].button->setVisible(false);
-        return nullptr;
-    }
-    panel->Init(rootWindow_);
-    addChildPanel(panel);
-    return panel;
-}
-
 void PackageShopPanel::SetTab(int tab) {
-    if (!inRange(tab) || unbuildable_[size_t(tab)]) {
+    if (!inRange(tab) || tabs_.Refused(tab)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,package shop has no tab %d", LOG_SRC, tab);
         return;
     }
@@ -258,8 +278,8 @@ void PackageShopPanel::HidePanel(bool fromManager) {
 }
 
 void PackageShopPanel::UpdateUi(float dt) {
-    for (PanelBase* tab : tabPanels_)
-        if (tab) tab->UpdateUi(dt);
+    for (int i = 0; i < kTabCount; ++i)
+        if (PanelBase* tab = tabs_.Page(i)) tab->UpdateUi(dt);
     if (npcTouchTimer_ > 0) {
         npcTouchTimer_ -= dt;
         if (npcTouchTimer_ <= 0) {
@@ -269,37 +289,42 @@ void PackageShopPanel::UpdateUi(float dt) {
     }
 }
 
-void PackageShopPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes:
-        case GameMessage::ItemListNotify:
-        case GameMessage::ReceiveAdRewardRes:
-        case GameMessage::UpdateMoneyNotify:
-        case GameMessage::ContentQuotaNotify:
-            if (PanelBase* tab = TabPanel(currentTab_)) tab->ProcessPacket(packet);
-            return;
-        case ClientEvent::PackageShopOpenEvent: changeTab(TAB_LEVEL_UP); return;
-        default: return;
-    }
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::ByHud;
+
+// The goods messages reach the current tab, shown or hidden; the opening
+// event comes through its catalogue row, which opens the shop first.
+const PanelHear<PackageShopPanel> PackageShopPanel::kHears[] = {
+    {ByHud(GameMessage::BuyShopItemRes), &PackageShopPanel::onGoods},
+    {ByHud(GameMessage::ItemListNotify), &PackageShopPanel::onGoods},
+    {ByHud(GameMessage::ReceiveAdRewardRes), &PackageShopPanel::onGoods},
+    {ByHud(GameMessage::UpdateMoneyNotify), &PackageShopPanel::onGoods},
+    {ByController(GameMessage::ContentQuotaNotify), &PackageShopPanel::onGoods},
+    {Asked(ClientEvent::PackageShopOpenEvent), &PackageShopPanel::onPackageShopOpen},
+};
+
+PanelHearsSpan PackageShopPanel::Hearing() { return PanelHearsOf(kHears); }
+
+// The goods messages reach the current tab only.
+void PackageShopPanel::onGoods(const PacketBase& packet) {
+    if (PanelBase* tab = TabPanel(currentTab_)) tab->ProcessPacket(&packet);
 }
 
+void PackageShopPanel::onPackageShopOpen(const PacketBase&) { changeTab(TAB_LEVEL_UP); }
+
 void PackageShopPanel::changeTab(int tab) {
-    PanelBase* shown = builtTab(tab);
-    if (!shown) return;
-    for (int i = 0; i < kTabCount; ++i) {
-        if (PanelBase* p = tabPanels_[size_t(i)]) p->HidePanel(false);
-        PackageShopTab& t = tabs_[size_t(i)];
-        if (t.button) t.button->setEnabled(true);
-        if (t.label) t.label->setTextColor(eng::Color4B::WHITE);
-        if (t.selectImage) t.selectImage->setVisible(false);
-    }
+    // The page is made before anything hides; one that cannot be made is
+    // refused and its button hidden.
+    if (!inRange(tab) || !tabs_.Make(tab)) return;
     updateNpcAnimation(tab);
-    shown->ShowPanel();
-    PackageShopTab& t = tabs_[size_t(tab)];
-    if (t.button) t.button->setEnabled(false);
-    if (t.label) t.label->setTextColor(kSelectedLabel);
-    if (t.selectImage) t.selectImage->setVisible(true);
+    if (!tabs_.Select(tab)) {
+        // The open tab: shown again, so it refills.
+        PanelBase* shown = tabs_.Page(tab);
+        shown->HidePanel(false);
+        shown->ShowPanel();
+    }
+    Refresh();
     currentTab_ = tab;
 }
 
@@ -348,15 +373,9 @@ void PackageShopPanel::setIsEvent(int32_t displayType) {
 }
 
 void PackageShopPanel::updateMark() {
-    for (int i = 0; i < kTabCount; ++i) {
-        if (PanelBase* p = tabPanels_[size_t(i)]) p->HidePanel(false);
-        PackageShopTab& t = tabs_[size_t(i)];
-        if (t.button) t.button->setEnabled(true);
-        if (t.selectImage) t.selectImage->setVisible(false);
-        if (t.onePlusOneMark) t.onePlusOneMark->setVisible(onePlusOneFlags_[size_t(i)]);
-        if (t.bestMark) t.bestMark->setVisible(bestFlags_[size_t(i)]);
-        if (t.newMark) t.newMark->setVisible(newFlags_[size_t(i)]);
-    }
+    for (int i = 0; i < kTabCount; ++i)
+        if (PanelBase* p = tabs_.Page(i)) p->HidePanel(false);
+    Refresh();
 }
 
 void PackageShopPanel::onBack() {

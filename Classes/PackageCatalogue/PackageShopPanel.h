@@ -1,8 +1,9 @@
 // The package shop (slot 15): a window with seven tab buttons down the left
-// ("tab0".."tab6") and, on the right, the shown tab's packages over that
-// tab's scenery and NPC figure. Tab t lists the products of display type
-// t + 1. The frame builds each tab panel once, when it first shows, hides
-// the built ones on each tab change before the chosen one shows, hands the
+// ("tab0".."tab6", captions "tabCaption0"...) and, on the right, the shown
+// tab's packages over that tab's scenery and NPC figure. Tab t lists the
+// products of display type t + 1. The frame's tab window makes each tab's
+// page once, when it first shows, hides the page before as the chosen one
+// shows, hands the
 // goods messages to the current tab only, marks each tab button from the
 // product rows (new, 1+1 or best), and sets the currency bar while shown,
 // giving it back to what lies beneath when it hides. A tab that cannot be
@@ -13,6 +14,8 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
+#include "Classes/Panels/PanelShapes.h"
 #include "platform/engine/Fwd.h"
 
 namespace skel {
@@ -41,7 +44,7 @@ public:
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(PackageShopPanel)
 
     // The opener's tab, shown at the next ShowPanel; a tab out of range or
     // one that could not be built is logged and the current one kept.
@@ -55,11 +58,11 @@ public:
 
     int CurrentTab() const { return currentTab_; }
     // The tab's panel; null until the tab first showed.
-    PanelBase* TabPanel(int tab) const { return inRange(tab) ? tabPanels_[size_t(tab)] : nullptr; }
+    PanelBase* TabPanel(int tab) const { return tabs_.Page(tab); }
     PackageMonthlyPanel* MonthlyTab() const;
-    eng::ui::Button* TabButton(int tab) const { return inRange(tab) ? tabs_[size_t(tab)].button : nullptr; }
-    eng::Label* TabLabel(int tab) const { return inRange(tab) ? tabs_[size_t(tab)].label : nullptr; }
-    eng::Node* SelectImage(int tab) const { return inRange(tab) ? tabs_[size_t(tab)].selectImage : nullptr; }
+    eng::ui::Button* TabButton(int tab) const;
+    eng::Label* TabLabel(int tab) const;
+    eng::Node* SelectImage(int tab) const;
     // Which of the tab's three marks shows: "new", "1+1", "best" or "".
     const char* TabMark(int tab) const;
     skel::SkeletonNode* NpcFigure() const { return npcFigure_; }
@@ -73,19 +76,13 @@ public:
 
 private:
     static bool inRange(int tab) { return tab >= 0 && tab < kTabCount; }
-    // The tab's panel, built and put on the window the first time; null for
-    // a tab that cannot be built.
-    PanelBase* builtTab(int tab);
+    // The selection image and the marks under each tab button.
+    void buildTabMarks();
+    // Each message's handler.
+    void onGoods(const PacketBase& packet);
+    void onPackageShopOpen(const PacketBase& packet);
 
-    struct PackageShopTab {
-        eng::ui::Button* button = nullptr;
-        eng::Node* selectImage = nullptr;
-        eng::Node* bestMark = nullptr;
-        eng::Node* newMark = nullptr;
-        eng::Node* onePlusOneMark = nullptr;
-        eng::Label* label = nullptr;
-    };
-
+    TabWindow tabs_;
     int currentTab_ = TAB_MONTHLY;
     skel::SkeletonNode* npcFigure_ = nullptr;
     float npcTouchTimer_ = 0;
@@ -93,9 +90,6 @@ private:
     eng::Node* contentArea_ = nullptr;
     eng::NineSliceSprite* background_ = nullptr;
     eng::Node* backboard_ = nullptr;
-    std::array<PackageShopTab, kTabCount> tabs_{};
-    std::array<PanelBase*, kTabCount> tabPanels_{};
-    std::array<bool, kTabCount> unbuildable_{};
     eng::Node* largeBestMark_ = nullptr;
     std::array<bool, kTabCount> bestFlags_{}, newFlags_{}, onePlusOneFlags_{};
 };

@@ -32,6 +32,7 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
     pages_ = pages ? pages : owner;
     tabs_ = std::move(tabs);
     made_.assign(tabs_.size(), nullptr);
+    refused_.assign(tabs_.size(), false);
     marks_.assign(tabs_.size(), nullptr);
     buttons_.assign(tabs_.size(), nullptr);
     slide_ = look.slide;
@@ -49,7 +50,8 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
         const eng::Vec2 frac(look.firstAt.x + look.stepAt.x * k, look.firstAt.y + look.stepAt.y * k);
         ++place;
         const std::string index = std::to_string(i);
-        NodeRow button = ButtonRow(look.closed, {frac.x, frac.y}, look.buttonZ, [this, tab](eng::ui::Button*) {
+        const std::string& closed = tabs_[i].closed.empty() ? look.closed : tabs_[i].closed;
+        NodeRow button = ButtonRow(closed, {frac.x, frac.y}, look.buttonZ, [this, tab](eng::ui::Button*) {
             if (tabs_[size_t(tab)].link) {
                 tabs_[size_t(tab)].link();
                 return;
@@ -66,6 +68,7 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
                               .Under(buttons[i]).Alias()
                               .Align(eng::TextHAlignment::CENTER, look.captionVAlign).Name("tabCaption" + index);
         if (look.captionOutline) caption.Outline();
+        if (!look.captionBox.empty()) caption.Box(look.captionBox);
         for (const LangLook& l : look.captionLangs) caption.Lang(l.languages, l.look);
         AddRow(rows, caption);
         if (!look.mark.empty())
@@ -80,6 +83,7 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
         // The bar disables the open button; a sliding strip moves it instead.
         bar_.Add(sliding ? nullptr : buttons_[i], b < 0 ? nullptr : dynamic_cast<eng::Label*>(n[caption]));
         if (b >= 0 && !look.mark.empty()) marks_[i] = n[caption + 1];
+        if (refused_[i] && buttons_[i]) buttons_[i]->setVisible(false);
     }
     bar_.Refresh();
 }
@@ -123,6 +127,10 @@ PanelBase* TabWindow::Page(int tab) const {
     return slot >= 0 && size_t(slot) < made_.size() ? made_[size_t(slot)] : nullptr;
 }
 
+bool TabWindow::Refused(int tab) const {
+    return tab >= 0 && size_t(tab) < refused_.size() && refused_[size_t(tab)];
+}
+
 bool TabWindow::Select(int tab) {
     if (tab >= 0 && size_t(tab) < tabs_.size() && (tabs_[size_t(tab)].absent || tabs_[size_t(tab)].link))
         return false;
@@ -133,6 +141,8 @@ bool TabWindow::Select(int tab) {
         if (PanelBase* page = Page(tab)) page->ShowPanel();
         return false;
     }
+    if (tab == before) return false;
+    if (tab >= 0 && size_t(tab) < tabs_.size() && !Page(tab) && !Make(tab) && Refused(pageSlot(tab))) return false;
     if (!bar_.Select(tab)) return false;
     if (sliding) {
         slideButton(before, -1);
@@ -149,11 +159,16 @@ PanelBase* TabWindow::Make(int tab) {
     tab = pageSlot(tab);
     if (tab < 0 || size_t(tab) >= made_.size()) return nullptr;
     PanelBase*& page = made_[size_t(tab)];
-    if (!page && !tabs_[size_t(tab)].absent && tabs_[size_t(tab)].makePage) {
+    if (!page && !refused_[size_t(tab)] && !tabs_[size_t(tab)].absent && tabs_[size_t(tab)].makePage) {
         page = tabs_[size_t(tab)].makePage();
         if (page) {
             page->Init(pages_);
             owner_->addChildPanel(page);
+        } else {
+            refused_[size_t(tab)] = true;
+            // Every tab that shows this page loses its button.
+            for (size_t i = 0; i < tabs_.size(); ++i)
+                if (pageSlot(int(i)) == tab && i < buttons_.size() && buttons_[i]) buttons_[i]->setVisible(false);
         }
     }
     return page;

@@ -19,7 +19,9 @@
 //   (no button, no place on the strip, never opened) or carry a badge mark
 //   (TabStrip::mark, shown by ShowMark); Hand gives a message to the pages
 //   made so far. Several tabs may show one page (Tab::pageOf), and a strip
-//   may show its open tab by sliding its button out (TabStrip::slide).
+//   may show its open tab by sliding its button out (TabStrip::slide). A
+//   page that cannot be made hides its tab's button, and the tab is refused
+//   from then on.
 #pragma once
 
 #include <functional>
@@ -73,7 +75,8 @@ struct TabStrip {
     int buttonZ = 10, captionZ = 1;
     eng::TextVAlignment captionVAlign = eng::TextVAlignment::TOP;
     std::vector<LangLook> captionLangs;  // each caption's looks in some languages
-    bool captionOutline = true;
+    bool captionOutline = true;          // black, of width 1
+    Extent captionBox;                   // the caption's box; empty its text's size
     // Each tab's icon (Tab::icon) on its button, under its caption.
     eng::Vec2 iconAt{0.5f, 0.5f};
     int iconZ = 1;
@@ -96,6 +99,7 @@ public:
         std::function<void()> link;  // a link tab: runs on its touch, opens nothing
         bool absent = false;         // no button, no place on the strip
         std::string open;            // the open button's picture; "" the strip's
+        std::string closed;          // the closed button's picture; "" the strip's
         std::string icon;            // a picture on the button ("tabIcon0"...); "" none
         int pageOf = -1;             // the earlier tab whose page this one shows; -1 its own
     };
@@ -123,13 +127,15 @@ public:
     // buttons then lie over pages of their depth). Nothing once built.
     void Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, const TabStrip& look, std::vector<Tab> tabs,
                bool pagesFirst = false);
-    // Opens tab: its page made on first show, shown (ShowPanel), the page
-    // before hidden (unless the two tabs share it). False, changing nothing,
-    // for the open tab or one out of range; on a sliding strip the open tab's
+    // Opens tab: its page made on first show (before the page before is
+    // hidden), shown (ShowPanel), the page before hidden (unless the two tabs
+    // share it). False, changing nothing, for the open tab, one out of range
+    // or one whose page cannot be made; on a sliding strip the open tab's
     // page shows again, and nothing changes while the open button moves.
     bool Select(int tab);
     // Makes (and builds, hidden) the tab's page when it has none, for a
-    // window that fills a page it does not show; null out of range.
+    // window that fills a page it does not show; null out of range or when
+    // the page cannot be made (its button then hidden, the tab refused).
     PanelBase* Make(int tab);
     // Every page made at once, for a window whose pages hear while hidden.
     void MakeAll();
@@ -158,6 +164,8 @@ public:
     // Null until the tab has been opened once (a shared page: until one of
     // its tabs has).
     PanelBase* Page(int tab) const;
+    // A tab whose page could not be made.
+    bool Refused(int tab) const;
     const TabBar& Bar() const { return bar_; }
 
 private:
@@ -170,6 +178,7 @@ private:
     eng::Node* pages_ = nullptr;
     std::vector<Tab> tabs_;
     std::vector<PanelBase*> made_;  // held by the page holder
+    std::vector<bool> refused_;
     std::vector<eng::Node*> marks_;  // held by their buttons
     TabBar bar_;
     std::vector<eng::ui::Button*> buttons_;  // by tab; null for an absent one

@@ -58,15 +58,22 @@ void EventPackageShop::ShowPanel() {
     touchEnable(true);
 }
 
-void EventPackageShop::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::BuyShopItemRes) {
-        updateList();
-    } else if (packet->type() == GameMessage::ItemListNotify) {
-        int changed = 0;
-        for (int8_t type : followed_) changed += CountChangedItems(*packet, type);
-        if (changed > 0) updateList();
-    }
+using panel_steps::ByHud;
+
+// The purchase answer and the item changes; each event shop in its slot.
+const PanelHear<EventPackageShop> EventPackageShop::kHears[] = {
+    {ByHud(GameMessage::BuyShopItemRes), &EventPackageShop::onBought},
+    {ByHud(GameMessage::ItemListNotify), &EventPackageShop::onItemList},
+};
+
+PanelHearsSpan EventPackageShop::Hearing() { return PanelHearsOf(kHears); }
+
+void EventPackageShop::onBought(const PacketBase&) { updateList(); }
+
+void EventPackageShop::onItemList(const PacketBase& packet) {
+    int changed = 0;
+    for (int8_t type : followed_) changed += CountChangedItems(packet, type);
+    if (changed > 0) updateList();
 }
 
 void EventPackageShop::updateList() {

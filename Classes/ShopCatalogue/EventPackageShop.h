@@ -14,6 +14,7 @@
 
 #include "Classes/App/SpriteInfoData.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelNodes.h"
 
 struct EventPackage;
@@ -25,7 +26,7 @@ public:
     void UpdateUi(float) override {}
     // 139 refills; 141 refills once when it adds, changes or deletes an
     // item of the followed types. Every other message passes.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(EventPackageShop)
 
     void updateList();
 
@@ -58,6 +59,9 @@ protected:
     static bool fillRemaining(eng::Node* card, const EventPackage& row, const std::string& label);
 
 private:
+    // Each message's handler.
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
     std::vector<int8_t> followed_;
     int checkedRewards_ = 0;
     RowPool cards_;

@@ -27,17 +27,22 @@ void IapGoodsTab::ShowPanel() {
     touchEnable(false);
 }
 
-void IapGoodsTab::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes: updateList(); return;
-        case GameMessage::ItemListNotify:
-            // Each refill reads the whole state: a second one for the same
-            // list would write the same cards again.
-            if (changedEntries(*packet) > 0) updateList();
-            return;
-        default: return;
-    }
+using panel_steps::Asked;
+
+// Handed by the paid shop while this tab shows.
+const PanelHear<IapGoodsTab> IapGoodsTab::kHears[] = {
+    {Asked(GameMessage::BuyShopItemRes), &IapGoodsTab::onBought},
+    {Asked(GameMessage::ItemListNotify), &IapGoodsTab::onItemList},
+};
+
+PanelHearsSpan IapGoodsTab::Hearing() { return PanelHearsOf(kHears); }
+
+void IapGoodsTab::onBought(const PacketBase&) { updateList(); }
+
+void IapGoodsTab::onItemList(const PacketBase& packet) {
+    // Each refill reads the whole state: a second one for the same list
+    // would write the same cards again.
+    if (changedEntries(packet) > 0) updateList();
 }
 
 void IapGoodsTab::updateList() {

@@ -12,6 +12,7 @@
 
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "platform/engine/Fwd.h"
 
@@ -24,7 +25,7 @@ public:
     // The purchase answer (139) refills the cards, and so does an item list
     // (141) with an entry that changes what the tab shows, once however
     // many such entries it holds.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(IapGoodsTab)
     // Fills the cards from the tables and the player, then writes the
     // times (UpdateUi(1)).
     void updateList();
@@ -50,6 +51,9 @@ protected:
     CardStrip strip_;
 
 private:
+    // Each message's handler.
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
     int refills_ = 0;
 };
 

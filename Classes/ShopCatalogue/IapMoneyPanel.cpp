@@ -246,23 +246,27 @@ void IapMoneyPanel::rewardRoad(int8_t kind) {
     ShowRewardedAd(kind);
 }
 
-void IapMoneyPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::ReceiveAdRewardRes:
-            if (!packet->has(0, iapm::kAdRewardBody)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short ad reward answer, size:%d", LOG_SRC,
-                           int(packet->bodyLength()));
-                return;
-            }
-            updateList();
-            if (packet->i8(0) == iapm::kBoxAd) iapc::Toast(iapc::TextOf("ACQUIRE_EQUIPMENT_FROM_MAIL"));
-            return;
-        case GameMessage::EquipmentListNotify: {
-            const PacketList pieces = packet->list(0, iapm::kPieceRecord);
-            if (pieces.count() == 1) ShowEquipmentInfo(static_cast<long long>(pieces.entry(0).i64(0)));
-            return;
-        }
-        default: return;
+using panel_steps::Asked;
+
+// Handed by the paid shop while this tab shows.
+const PanelHear<IapMoneyPanel> IapMoneyPanel::kHears[] = {
+    {Asked(GameMessage::ReceiveAdRewardRes), &IapMoneyPanel::onAdReward},
+    {Asked(GameMessage::EquipmentListNotify), &IapMoneyPanel::onEquipmentList},
+};
+
+PanelHearsSpan IapMoneyPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void IapMoneyPanel::onAdReward(const PacketBase& packet) {
+    if (!packet.has(0, iapm::kAdRewardBody)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short ad reward answer, size:%d", LOG_SRC, int(packet.bodyLength()));
+        return;
     }
+    updateList();
+    if (packet.i8(0) == iapm::kBoxAd) iapc::Toast(iapc::TextOf("ACQUIRE_EQUIPMENT_FROM_MAIL"));
+}
+
+// One piece that came with the ad's box shows its information.
+void IapMoneyPanel::onEquipmentList(const PacketBase& packet) {
+    const PacketList pieces = packet.list(0, iapm::kPieceRecord);
+    if (pieces.count() == 1) ShowEquipmentInfo(static_cast<long long>(pieces.entry(0).i64(0)));
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/ShopCatalogue/IapPanelCells.h"
 #include "framework/Base/Countdown.h"
 
@@ -27,7 +28,7 @@ public:
     void ShowPanel() override;
     // The diamond and box cells' countdowns, once a second each.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(IapMoneyPanel)
 
     void updateList();
     // The cells from first on with the switched-on rows of that type (of
@@ -47,6 +48,9 @@ public:
     size_t BoxCell() const { return boxCell_; }
 
 private:
+    // Each message's handler.
+    void onAdReward(const PacketBase& packet);
+    void onEquipmentList(const PacketBase& packet);
     void rewardRoad(int8_t kind);
 
     IapPanelCells cells_;

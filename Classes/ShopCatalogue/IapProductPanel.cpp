@@ -343,11 +343,18 @@ void IapProductPanel::buyTouched(size_t cell) {
     }
 }
 
-void IapProductPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::BuyShopItemRes) {
-        updateList();
-    } else if (packet->type() == GameMessage::ItemListNotify) {
-        if (CountChangedItems(*packet, iapp::kBoostItems) > 0) updateList();
-    }
+using panel_steps::Asked;
+
+// Handed by the paid shop while this tab shows.
+const PanelHear<IapProductPanel> IapProductPanel::kHears[] = {
+    {Asked(GameMessage::BuyShopItemRes), &IapProductPanel::onBought},
+    {Asked(GameMessage::ItemListNotify), &IapProductPanel::onItemList},
+};
+
+PanelHearsSpan IapProductPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void IapProductPanel::onBought(const PacketBase&) { updateList(); }
+
+void IapProductPanel::onItemList(const PacketBase& packet) {
+    if (CountChangedItems(packet, iapp::kBoostItems) > 0) updateList();
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/ShopCatalogue/IapPanelCells.h"
 
 enum IAPType : int32_t;
@@ -24,7 +25,7 @@ public:
     // through.
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(IapProductPanel)
 
     void updateList();
     // The cells from first on with the products or the gold rows; the index
@@ -37,6 +38,9 @@ public:
     const IapPanelCells& Cells() const { return cells_; }
 
 private:
+    // Each message's handler.
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
     // One energy or grocery row into cell i; false when the whole filling
     // ends there.
     enum class Fill : uint8_t { Done, EndShopRows, EndAll };

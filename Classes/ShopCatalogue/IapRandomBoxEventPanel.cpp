@@ -58,10 +58,6 @@ int32_t held(int8_t type, int16_t dataId) {
     return item ? item->GetCount() : 0;
 }
 
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
-
 }  // namespace random_box_event
 
 namespace rbe = random_box_event;
@@ -102,7 +98,7 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
     NodeRow caption = LabelRow("LEFT_TIME", jp ? 18 : 17, {jp ? 0.04f : 0.225f, jp ? 0.495f : 0.5f}, 100)
                           .Under(timeBox).Alias().Color(white).Outline(black, 1);
     NodeRow left = LabelRow("", jp ? 18 : 17, {jp ? 0.44f : 0.68f, jp ? 0.495f : 0.5f}, 100).Under(timeBox)
-                       .Color(white).Outline(black, 1).Name("leftTime");
+                       .Color(white).Outline(black, 1).Name("leftTime").Text([this](size_t) { return leftTime_; });
     if (jp) {
         caption.Anchor(0, 0.5f);
         left.Anchor(0, 0.5f);
@@ -112,21 +108,25 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
     rows.push_back(LabelRow("RANDOMBOX_EVENT_TITLE", jp ? 36 : 50, {0.5f, jp ? 0.92f : 0.89f}, 100).Under(window)
                        .Alias().Font(nameFont).Color(rbe::kGold).Outline(black, 1));
     rows.push_back(LabelRow("RANDOMBOX_EVENT_DESC_WEAPON", jp ? 21 : 27, {0.5f, jp ? 0.83f : 0.79f}, 100)
-                       .Under(window).Alias().Font(nameFont).Color(white).Name("desc"));
+                       .Under(window).Alias().Font(nameFont).Color(white).Name("desc")
+                       .Text([this](size_t) { return rbe::text(descAlias_); }));
     const int gaugeBack = AddRow(rows, SpriteRow("guild_gaugeback.png", {0.48f, 0.54f}, 100).Under(window)
                                            .Anchor(0.5f, 0.5f).Scale(1.5f).Name("gaugeBack"));
     for (int k = 1; k <= kMilestones; ++k) {
         const int mark = AddRow(rows, SpriteRow("icon_randombox1.png", {0.245f * float(k), 0.92f}, 100)
                                           .Under(gaugeBack).Anchor(0.5f, 0).Scale(0.6f).Hidden()
-                                          .Name("mark" + std::to_string(k - 1)));
+                                          .Name("mark" + std::to_string(k - 1))
+                                          .Shown([this, k](size_t) { return k <= marksShown_; }));
         rows.push_back(LabelRow("RANDOMBOX_ACQUIRE", 29, {0.5f, 0.55f}, 100).Under(mark).Alias().Font(nameFont)
                            .Anchor(0.5f, 0.5f).Color(white).Outline(black, 1).Hidden()
-                           .Name("acquired" + std::to_string(k - 1)));
+                           .Name("acquired" + std::to_string(k - 1))
+                           .Shown([this, k](size_t) { return k <= acquiredShown_; }));
     }
     for (int j = 0; j < kMilestones; ++j) {
         const eng::Vec2 at = rbe::rewardAt(language, j);
         rows.push_back(LabelRow(rbe::rewardText(j + 1), jp ? 20 : 30, {at.x, at.y}, 100).Under(window)
-                           .Font(nameFont).Anchor(0, 0.5f).Color(white).Hidden().Name("reward" + std::to_string(j)));
+                           .Font(nameFont).Anchor(0, 0.5f).Color(white).Hidden().Name("reward" + std::to_string(j))
+                           .Shown([this, j](size_t) { return j < rewardsShown_; }));
     }
     rows.push_back(LabelRow("RANDOMBOX_EVENT_REWARD_DESC_BOTTOM", 29, {0.5f, 0.095f}, 100).Under(window).Alias()
                        .Font(nameFont).Anchor(0.5f, 0.5f).Color(rbe::kGold).Outline(black, 1).Name("bottom"));
@@ -140,16 +140,9 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
         HidePanel(false);
         return;
     }
-    desc_ = n.Get<eng::Label>("desc");
     gaugeBack_ = n.Get<eng::Node>("gaugeBack");
-    leftTime_ = n.Get<eng::Label>("leftTime");
     tabButtons_[0] = n.Get<eng::ui::Button>("tab0");
     tabLabels_[0] = n.Get<eng::Label>("tabLabel0");
-    for (int k = 0; k < kMilestones; ++k) {
-        marks_[size_t(k)] = n.Get<eng::Node>("mark" + std::to_string(k));
-        acquired_[size_t(k)] = n.Get<eng::Label>("acquired" + std::to_string(k));
-        rewards_[size_t(k)] = n.Get<eng::Label>("reward" + std::to_string(k));
-    }
     if (gaugeBack_) {
         gauge_ = std::make_unique<ProgressBarWidget>();
         const eng::Size g = gaugeBack_->contentSize();
@@ -160,6 +153,20 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
     currentTab_ = PURCHASE_EVENT_TAB_ACCESSORY;
     HidePanel(false);
 }
+
+eng::Node* IapRandomBoxEventPanel::MilestoneMark(int k) const {
+    return k >= 0 && k < kMilestones ? Named("mark" + std::to_string(k)) : nullptr;
+}
+
+eng::Label* IapRandomBoxEventPanel::AcquiredLabel(int k) const {
+    return k >= 0 && k < kMilestones ? Named<eng::Label>("acquired" + std::to_string(k)) : nullptr;
+}
+
+eng::Label* IapRandomBoxEventPanel::RewardLine(int j) const {
+    return j >= 0 && j < kMilestones ? Named<eng::Label>("reward" + std::to_string(j)) : nullptr;
+}
+
+eng::Label* IapRandomBoxEventPanel::LeftTime() const { return Named<eng::Label>("leftTime"); }
 
 void IapRandomBoxEventPanel::ShowPanel() {
     if (!window_ || isVisible()) return;
@@ -183,16 +190,13 @@ void IapRandomBoxEventPanel::changeTab(int tab) {
     }
     if (tabButtons_[size_t(tab)]) tabButtons_[size_t(tab)]->setEnabled(false);
     if (tabLabels_[size_t(tab)]) tabLabels_[size_t(tab)]->setTextColor(rbe::kTabOn);
-    for (int k = 0; k < kMilestones; ++k) {
-        rbe::show(marks_[size_t(k)], false);
-        rbe::show(acquired_[size_t(k)], false);
-        rbe::show(rewards_[size_t(k)], false);
-    }
+    marksShown_ = acquiredShown_ = rewardsShown_ = 0;
     if (tab == PURCHASE_EVENT_TAB_ACCESSORY) updateAccessory();
+    Refresh();
 }
 
 void IapRandomBoxEventPanel::updateAccessory() {
-    if (desc_) desc_->setText(rbe::text("RANDOMBOX_EVENT_DESC_ACCESSORY"));
+    descAlias_ = "RANDOMBOX_EVENT_DESC_ACCESSORY";
     const CommonData* t = rbe::tables();
     const int rows = t ? t->Tables().accessoryEvents.size() : 0;
     long long target = 0;
@@ -200,14 +204,12 @@ void IapRandomBoxEventPanel::updateAccessory() {
         const AccessoryEventData* row = GetAccessoryEventDataByIndex(*t, i);
         if (!row) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid random box event data, index: %d", LOG_SRC, i);
+            Refresh();
             return;
         }
         target = std::max<long long>(target, row->purchaseCount);
         // The popup has four lines; the rows past them still count toward the target.
-        if (i < kMilestones && rewards_[size_t(i)]) {
-            rewards_[size_t(i)]->setText(rbe::rewardText(i + 1));
-            rewards_[size_t(i)]->setVisible(true);
-        }
+        if (i < kMilestones) rewardsShown_ = std::max(rewardsShown_, i + 1);
     }
     if (!overflowLogged_ && (rows > kMilestones || target / 10 > kMilestones)) {
         overflowLogged_ = true;
@@ -229,21 +231,24 @@ void IapRandomBoxEventPanel::updateAcquisition(long long target, int8_t itemType
     if (gaugeBack_ && milestones > 0) {
         const eng::Size g = gaugeBack_->contentSize();
         const float step = 1.0f / float(milestones) - 0.004f;
-        for (long long k = 1; k <= std::min<long long>(milestones, kMilestones); ++k) {
-            eng::Node* mark = marks_[size_t(k - 1)];
-            if (!mark) continue;
-            mark->setPosition(eng::Vec2(float(k) * step * g.width, 0.9f * g.height));
-            mark->setVisible(true);
-        }
+        const int marks = int(std::min<long long>(milestones, kMilestones));
+        for (int k = 1; k <= marks; ++k)
+            if (eng::Node* mark = MilestoneMark(k - 1))
+                mark->setPosition(eng::Vec2(float(k) * step * g.width, 0.9f * g.height));
+        marksShown_ = std::max(marksShown_, marks);
     }
     const long long reached = std::min<long long>(shown < 0 ? 0 : shown / 10, kMilestones);
-    for (long long k = 0; k < reached; ++k) rbe::show(acquired_[size_t(k)], true);
+    acquiredShown_ = std::max(acquiredShown_, int(reached));
+    Refresh();
 }
 
 void IapRandomBoxEventPanel::updateLeftTime(float dt) {
     timeAccumulator_ += dt;
     if (timeAccumulator_ < 1.0f) return;
     const World* w = World::Exists() ? World::GetInstance() : nullptr;
-    if (leftTime_ && w) leftTime_->setText(GameLogic::GetTimeInfo(w->GetResetCountdown(World::RESET_WEEKLY)));
+    if (w) {
+        leftTime_ = GameLogic::GetTimeInfo(w->GetResetCountdown(World::RESET_WEEKLY));
+        Refresh();
+    }
     timeAccumulator_ -= 1.0f;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -39,22 +40,22 @@ public:
 
     int CurrentTab() const { return currentTab_; }
     ProgressBarWidget* Gauge() const { return gauge_.get(); }
-    eng::Node* MilestoneMark(int k) const { return k >= 0 && k < kMilestones ? marks_[size_t(k)] : nullptr; }
-    eng::Label* AcquiredLabel(int k) const { return k >= 0 && k < kMilestones ? acquired_[size_t(k)] : nullptr; }
-    eng::Label* RewardLine(int j) const { return j >= 0 && j < kMilestones ? rewards_[size_t(j)] : nullptr; }
-    eng::Label* LeftTime() const { return leftTime_; }
+    eng::Node* MilestoneMark(int k) const;
+    eng::Label* AcquiredLabel(int k) const;
+    eng::Label* RewardLine(int j) const;
+    eng::Label* LeftTime() const;
 
 private:
     eng::Node* window_ = nullptr;
-    eng::Label* desc_ = nullptr;
     eng::Node* gaugeBack_ = nullptr;
     std::unique_ptr<ProgressBarWidget> gauge_;
-    std::array<eng::Node*, kMilestones> marks_{};
-    std::array<eng::Label*, kMilestones> acquired_{};
-    std::array<eng::Label*, kMilestones> rewards_{};
-    eng::Label* leftTime_ = nullptr;
     std::array<eng::ui::Button*, kTabs> tabButtons_{};
     std::array<eng::Label*, kTabs> tabLabels_{};
+    // What the popup shows: the description, how many markers, acquired
+    // labels and reward lines, and the time left.
+    std::string descAlias_ = "RANDOMBOX_EVENT_DESC_WEAPON";
+    int marksShown_ = 0, acquiredShown_ = 0, rewardsShown_ = 0;
+    std::string leftTime_;
     float timeAccumulator_ = 0;
     int currentTab_ = PURCHASE_EVENT_TAB_ACCESSORY;
     // The table outgrew the popup: said once in the log, not on every show.

@@ -265,21 +265,27 @@ void IapRandomBoxPanel::UpdateUi(float dt) {
     if (eventPanel_) eventPanel_->UpdateUi(dt);
 }
 
-void IapRandomBoxPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyShopItemRes:
-            UpdateUi(0);
-            updateList();
-            return;
-        case GameMessage::ItemListNotify:
-            if (!rbt::carriesItemType(*packet, rbt::kEventItemType)) return;
-            initIapRandomBoxEventPanel();
-            if (eventPanel_) eventPanel_->ProcessPacket(packet);
-            UpdateUi(0);
-            return;
-        default: return;
-    }
+using panel_steps::Asked;
+
+// Handed by the paid shop while this tab shows.
+const PanelHear<IapRandomBoxPanel> IapRandomBoxPanel::kHears[] = {
+    {Asked(GameMessage::BuyShopItemRes), &IapRandomBoxPanel::onBought},
+    {Asked(GameMessage::ItemListNotify), &IapRandomBoxPanel::onItemList},
+};
+
+PanelHearsSpan IapRandomBoxPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void IapRandomBoxPanel::onBought(const PacketBase&) {
+    UpdateUi(0);
+    updateList();
+}
+
+// A list with the event's counter reaches the event popup, made for it.
+void IapRandomBoxPanel::onItemList(const PacketBase& packet) {
+    if (!rbt::carriesItemType(packet, rbt::kEventItemType)) return;
+    initIapRandomBoxEventPanel();
+    if (eventPanel_) eventPanel_->ProcessPacket(&packet);
+    UpdateUi(0);
 }
 
 void IapRandomBoxPanel::updateList() {

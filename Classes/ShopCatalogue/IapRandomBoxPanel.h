@@ -16,6 +16,7 @@
 
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 
 class IapRandomBoxEventPanel;
 
@@ -33,7 +34,7 @@ public:
     void ShowPanel() override;
     // Passes the frame time on to the event popup, shown or not.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(IapRandomBoxPanel)
 
     void updateList();
     void initIapRandomBoxEventPanel();
@@ -49,6 +50,9 @@ public:
     IapRandomBoxEventPanel* EventPanel() const { return eventPanel_; }
 
 private:
+    // Each message's handler.
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
     CardStrip strip_;
     std::vector<Goods> goods_;  // by card, as last filled
     IapRandomBoxEventPanel* eventPanel_ = nullptr;

@@ -96,36 +96,75 @@ IapShopBeneath beneath() {
     return b;
 }
 
-// The tab panels, by tab; a tab not on sale in this build has none.
-PanelBase* makeTab(int tab) {
-    switch (tab) {
-        case IapShopPanel::TAB_RANDOM_BOX: return eng::create<IapRandomBoxPanel>();
-        case IapShopPanel::TAB_BOOSTER: return eng::create<IapShopBoosterPanel>();
-        case IapShopPanel::TAB_VOUCHER: return eng::create<IapVoucherPanel>();
-        case IapShopPanel::TAB_GUILD_SHOP: return eng::create<IapGuildPanel>();
-        case IapShopPanel::TAB_CONSUMABLE_ITEM: return eng::create<IapProductPanel>();
-        case IapShopPanel::TAB_FREE: return eng::create<IapMoneyPanel>();
-        default: return nullptr;
-    }
+// The tabs: six pages and the link to the package shop.
+std::vector<TabWindow::Tab> tabs() {
+    std::vector<TabWindow::Tab> t = {
+        {kTabAliases[IapShopPanel::TAB_BOOSTER], &MakeChild<IapShopBoosterPanel>},
+        {kTabAliases[IapShopPanel::TAB_CONSUMABLE_ITEM], &MakeChild<IapProductPanel>},
+        {kTabAliases[IapShopPanel::TAB_FREE], &MakeChild<IapMoneyPanel>},
+        {kTabAliases[IapShopPanel::TAB_RANDOM_BOX], &MakeChild<IapRandomBoxPanel>},
+        {kTabAliases[IapShopPanel::TAB_VOUCHER], &MakeChild<IapVoucherPanel>},
+        {kTabAliases[IapShopPanel::TAB_GUILD_SHOP], &MakeChild<IapGuildPanel>},
+        TabWindow::Link(kTabAliases[IapShopPanel::TAB_MOVE_TO_PACKAGE], [] { ShowPackageShopPanel(0); }),
+    };
+    t[IapShopPanel::TAB_MOVE_TO_PACKAGE].closed = t[IapShopPanel::TAB_MOVE_TO_PACKAGE].open =
+        "packagestore_category.png";
+    return t;
+}
+
+// The buttons down the left of the frame, captions in the language's size
+// (the caption colours are the labels' own), the marks at their corners.
+TabStrip tabLook(int32_t language, bool leftLabels) {
+    const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
+    TabStrip look;
+    look.closed = "packagestore_categoryoff.png";
+    look.open = "packagestore_categoryon.png";
+    look.first = look.step = eng::Vec2(0, 0);
+    look.firstAt = eng::Vec2(0.113f, 0.7688f);
+    look.stepAt = eng::Vec2(0, -0.107f);
+    look.captionSize = language == TEXT_LANGUAGE_KOREAN ? 27 : leftLabels ? 19 : chinese ? 23 : 27;
+    look.captionAt = eng::Vec2(0.465f, 0.5f);
+    look.buttonZ = look.captionZ = 100;
+    look.openCaption = look.closedCaption = eng::Color4B::WHITE;
+    look.captionOutline = false;
+    look.mark = "icon_exclamation.png";
+    look.markAt = eng::Vec2(0.05f, 0.82f);
+    return look;
 }
 
 }  // namespace iap_shop_frame
 
 using namespace iap_shop_frame;
 
+namespace iap_shop_frame {
+
+// The events that land on a tab: on a fixed one, or by the key read at
+// keyAt of the body from a table of keys.
+struct LandingEvent {
+    uint16_t id;
+    int tab;  // -1: by the key
+    const Landing* keys;
+    size_t keyCount;
+    size_t keyAt;
+};
+const LandingEvent kLandingEvents[] = {
+    {ClientEvent::IapShopOpenEvent, IapShopPanel::TAB_CONSUMABLE_ITEM, nullptr, 0, 0},
+    {ClientEvent::IapShopGoldOpenEvent, IapShopPanel::TAB_CONSUMABLE_ITEM, nullptr, 0, 0},
+    {ClientEvent::IapShopRubyOpenEvent, IapShopPanel::TAB_CONSUMABLE_ITEM, nullptr, 0, 0},
+    {ClientEvent::TodayWorkGoEvent, -1, kTodayWork, std::size(kTodayWork), 0},
+    {ClientEvent::RandomQuestGoEvent, -1, kRandomQuest, std::size(kRandomQuest), 2},
+};
+
+}  // namespace iap_shop_frame
+
 int IapShopLandingTab(const PacketBase& event) {
-    switch (event.type()) {
-        case ClientEvent::IapShopOpenEvent:
-        case ClientEvent::IapShopGoldOpenEvent:
-        case ClientEvent::IapShopRubyOpenEvent: return IapShopPanel::TAB_CONSUMABLE_ITEM;
-        case ClientEvent::TodayWorkGoEvent:
-            if (!event.has(0, 2)) return -1;
-            return landing(kTodayWork, std::size(kTodayWork), event.i16(0));
-        case ClientEvent::RandomQuestGoEvent:
-            if (!event.has(2, 2)) return -1;
-            return landing(kRandomQuest, std::size(kRandomQuest), event.i16(2));
-        default: return -1;
+    for (const LandingEvent& e : kLandingEvents) {
+        if (e.id != event.type()) continue;
+        if (e.tab >= 0) return e.tab;
+        if (!event.has(e.keyAt, 2)) return -1;
+        return landing(e.keys, e.keyCount, event.i16(e.keyAt));
     }
+    return -1;
 }
 
 IapShopBar IapShopRestoredBar(const IapShopBeneath& b) {
@@ -163,85 +202,60 @@ void IapShopPanel::Init(eng::Node* parent) {
     const int32_t language = texts->GetLanguageType();
     const bool plainDisplay = texts->GetDisplayLanguageType() == 0;
     const bool lowTitle = language == TEXT_LANGUAGE_JAPANESE || language == TEXT_LANGUAGE_THAI || plainDisplay;
-    std::vector<NodeRow> rows = ShopFrameRows(
-        "window", [](eng::ui::Button*) { PanelManager::GetInstance()->HidePanel(PanelType::IapShopPanel); }, "SHOP_TITLE",
-        53, lowTitle ? 0.925f : 0.93f);
-    const bool leftLabels = language == TEXT_LANGUAGE_JAPANESE || plainDisplay;
-    const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
-    const int labelSize = language == TEXT_LANGUAGE_KOREAN ? 27 : leftLabels ? 19 : chinese ? 23 : 27;
-    for (int i = 0; i < kTabCount; ++i) {
-        const bool package = i == TAB_MOVE_TO_PACKAGE;
-        NodeRow button = ButtonRow(package ? "packagestore_category.png" : "packagestore_categoryoff.png",
-                                   {0.113f, 0.7688f - 0.107f * float(i)}, 100,
-                                   [this, i](eng::ui::Button*) { changeTab(i); })
-                             .Under(0).Tag(i).Name("tab" + std::to_string(i));
-        button.Disabled(package ? "packagestore_category.png" : "packagestore_categoryon.png");
-        const int b = AddRow(rows, std::move(button));
-        NodeRow label = LabelRow(kTabAliases[i], labelSize, {0.465f, 0.5f}, 100).Under(b).Alias()
-                            .Anchor(0.5f, 0.5f).Name("label" + std::to_string(i));
-        if (language != TEXT_LANGUAGE_KOREAN && leftLabels) {
-            label.Anchor(0, 0.5f);
-            label.at = eng::Vec2(0.05f, 0.523f);
-        }
-        if (package) label.Color(255, 255, 255);
-        rows.push_back(std::move(label));
-        rows.push_back(SpriteRow("icon_exclamation.png", {0.05f, 0.82f}, 100).Under(b).Anchor(0.5f, 0.5f)
-                           .Name("mark" + std::to_string(i)));
-    }
-    const CommonRuleData* r = rules();
-    if (r && r->shop_event_item_visible) {
-        GameData* d = GameData::GetInstance();
-        if (const GroceryData* item = d ? d->GetGroceryData(r->event_item_grocery_id) : nullptr) {
-            const int box = AddRow(rows, SpriteRow("ingame_goodsbox.png", {0.14f, 0.92f}, 100).Under(0)
-                                             .Anchor(0.5f, 0.5f));
-            rows.push_back(SpriteRow(item->iconImg, {0.08f, 0.53f}, 100).Under(box).Anchor(0.5f, 0.5f).Scale(0.6f));
-            rows.push_back(LabelRow("0", 23, {0.72f, 0.5f}, 100).Under(box).Anchor(1, 0.5f)
-                               .Color(255, 255, 255).Name("eventCount"));
-        }
-    }
-    const BuiltNodes n = BuildNodes(this, rows, this);
-    rootNode = n[0];
+    rootNode = BuildNodes(this, ShopFrameRows("window", [](eng::ui::Button*) {
+        PanelManager::GetInstance()->HidePanel(PanelType::IapShopPanel);
+    }, "SHOP_TITLE", 53, lowTitle ? 0.925f : 0.93f), this)[0];
     if (!rootNode) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,paid shop window not built", LOG_SRC);
         HidePanel(false);
         return;
     }
+    const bool leftLabels = language != TEXT_LANGUAGE_KOREAN && (language == TEXT_LANGUAGE_JAPANESE || plainDisplay);
+    tabs_.Build(this, rootNode, rootNode, tabLook(language, leftLabels), tabs());
     for (int i = 0; i < kTabCount; ++i) {
-        buttons_[size_t(i)] = n.Get<eng::ui::Button>("tab" + std::to_string(i));
-        labels_[size_t(i)] = n.Get<eng::Label>("label" + std::to_string(i));
-        marks_[size_t(i)] = n.Get<eng::Node>("mark" + std::to_string(i));
-        if (marks_[size_t(i)]) marks_[size_t(i)]->setVisible(false);
+        auto* label = Named<eng::Label>("tabCaption" + std::to_string(i));
+        if (!label) continue;
+        if (leftLabels) {
+            label->setAnchorPoint(eng::Vec2(0, 0.5f));
+            PlaceInParent(label, 0.05f, 0.523f);
+        }
+        if (i != TAB_MOVE_TO_PACKAGE) label->setColor(kTabText);
     }
-    eventItemCount_ = n.Get<eng::Label>("eventCount");
-    // The creation order of the tabs; a tab that cannot be built stays empty
-    // and is left out everywhere, its button too.
-    constexpr int kBuildOrder[] = {TAB_BOOSTER, TAB_CONSUMABLE_ITEM, TAB_VOUCHER,
-                                   TAB_RANDOM_BOX, TAB_FREE, TAB_GUILD_SHOP};
-    for (int t : kBuildOrder) {
-        PanelBase* tab = makeTab(t);
-        tabPanels_[size_t(t)] = tab;
-        if (tab) tab->Init(rootNode);
+    const CommonRuleData* r = rules();
+    if (r && r->shop_event_item_visible) {
+        GameData* d = GameData::GetInstance();
+        if (const GroceryData* item = d ? d->GetGroceryData(r->event_item_grocery_id) : nullptr) {
+            BuildNodes(rootNode, {
+                SpriteRow("ingame_goodsbox.png", {0.14f, 0.92f}, 100).Anchor(0.5f, 0.5f),
+                SpriteRow(item->iconImg, {0.08f, 0.53f}, 100).Under(0).Anchor(0.5f, 0.5f).Scale(0.6f),
+                LabelRow("0", 23, {0.72f, 0.5f}, 100).Under(0).Anchor(1, 0.5f).Color(255, 255, 255)
+                    .Name("eventCount").Text([this] { return eventCount_; }),
+            }, this);
+        }
     }
-    for (int t : kBuildOrder) {
-        if (PanelBase* tab = tabPanels_[size_t(t)]) addChildPanel(tab);
-        else if (buttons_[size_t(t)]) buttons_[size_t(t)]->setVisible(false);
-    }
-    changeTab(currentTab_);
+    // The creation order of the tabs; a tab that cannot be made is left out
+    // everywhere, its button too.
+    for (int t : {TAB_BOOSTER, TAB_CONSUMABLE_ITEM, TAB_VOUCHER, TAB_RANDOM_BOX, TAB_FREE, TAB_GUILD_SHOP})
+        tabs_.Make(t);
+    changeTab(TAB_BOOSTER);
     HidePanel(false);
 }
 
 eng::ui::Button* IapShopPanel::TabButton(int tab) const {
-    return tab >= 0 && tab < kTabCount ? buttons_[size_t(tab)] : nullptr;
+    return tab >= 0 && size_t(tab) < tabs_.Bar().Count() ? tabs_.Bar().At(size_t(tab)).button : nullptr;
 }
 
 bool IapShopPanel::TabMarkShown(int tab) const {
-    return tab >= 0 && tab < kTabCount && marks_[size_t(tab)] && marks_[size_t(tab)]->isVisible();
+    const eng::Node* mark = tabs_.Mark(tab);
+    return mark && mark->isVisible();
 }
+
+eng::Label* IapShopPanel::EventItemCount() const { return Named<eng::Label>("eventCount"); }
 
 void IapShopPanel::ShowPanel() {
     if (!rootNode || isVisible()) return;
     updateEventItem();
-    changeTab(currentTab_);
+    changeTab(CurrentTab());
     setVisible(true);
     touchEnable(true);
     SetWorldCurrencyFrameIapShop();
@@ -261,44 +275,52 @@ void IapShopPanel::HidePanel(bool fromManager) {
 void IapShopPanel::UpdateUi(float dt) {
     for (int t : kTicked)
         if (PanelBase* tab = TabPanel(t)) tab->UpdateUi(dt);
-    auto mark = [this](int tab, bool shown) {
-        if (eng::Node* m = marks_[size_t(tab)]) m->setVisible(shown);
-    };
-    mark(TAB_FREE, badge(22) > 0 || badge(23) > 0);
-    mark(TAB_RANDOM_BOX, badge(24) > 0);
-    mark(TAB_MOVE_TO_PACKAGE, true);
+    tabs_.ShowMark(TAB_FREE, badge(22) > 0 || badge(23) > 0);
+    tabs_.ShowMark(TAB_RANDOM_BOX, badge(24) > 0);
+    tabs_.ShowMark(TAB_MOVE_TO_PACKAGE, true);
     if (eventItemOn()) {
-        mark(TAB_CONSUMABLE_ITEM, true);
-        mark(TAB_RANDOM_BOX, true);
+        tabs_.ShowMark(TAB_CONSUMABLE_ITEM, true);
+        tabs_.ShowMark(TAB_RANDOM_BOX, true);
     } else {
-        mark(TAB_CONSUMABLE_ITEM, false);
+        tabs_.ShowMark(TAB_CONSUMABLE_ITEM, false);
     }
 }
 
-void IapShopPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::EquipmentListNotify:
-        case GameMessage::BuyShopItemRes:
-        case GameMessage::ItemListNotify:
-        case GameMessage::ReceiveAdRewardRes:
-            if (PanelBase* current = TabPanel(currentTab_)) current->ProcessPacket(packet);
-            updateEventItem();
-            return;
-        case ClientEvent::IapShopOpenEvent:
-        case ClientEvent::IapShopGoldOpenEvent:
-        case ClientEvent::IapShopRubyOpenEvent:
-            ShowPanel();
-            changeTab(TAB_CONSUMABLE_ITEM);
-            return;
-        case ClientEvent::TodayWorkGoEvent:
-        case ClientEvent::RandomQuestGoEvent: {
-            const int tab = IapShopLandingTab(*packet);
-            if (tab >= 0) changeTab(tab);
-            return;
-        }
-        default: return;
-    }
+using panel_steps::Asked;
+using panel_steps::ByHud;
+using panel_steps::kCreateFirst;
+
+// The goods messages reach the current tab, shown or hidden; the currency
+// bar's plus buttons build the shop unseen and let it show itself; the
+// to-do and quest links land on a tab.
+const PanelHear<IapShopPanel> IapShopPanel::kHears[] = {
+    {ByHud(GameMessage::EquipmentListNotify), &IapShopPanel::onGoods},
+    {ByHud(GameMessage::BuyShopItemRes), &IapShopPanel::onGoods},
+    {ByHud(GameMessage::ItemListNotify), &IapShopPanel::onGoods},
+    {ByHud(GameMessage::ReceiveAdRewardRes), &IapShopPanel::onGoods},
+    {ByHud(ClientEvent::IapShopOpenEvent), &IapShopPanel::onOpen, kCreateFirst},
+    {ByHud(ClientEvent::IapShopGoldOpenEvent), &IapShopPanel::onOpen, kCreateFirst},
+    {ByHud(ClientEvent::IapShopRubyOpenEvent), &IapShopPanel::onOpen, kCreateFirst},
+    {Asked(ClientEvent::TodayWorkGoEvent), &IapShopPanel::onGo},
+    {Asked(ClientEvent::RandomQuestGoEvent), &IapShopPanel::onGo},
+};
+
+PanelHearsSpan IapShopPanel::Hearing() { return PanelHearsOf(kHears); }
+
+// The goods messages reach the current tab only.
+void IapShopPanel::onGoods(const PacketBase& packet) {
+    if (PanelBase* current = TabPanel(CurrentTab())) current->ProcessPacket(&packet);
+    updateEventItem();
+}
+
+void IapShopPanel::onOpen(const PacketBase&) {
+    ShowPanel();
+    changeTab(TAB_CONSUMABLE_ITEM);
+}
+
+void IapShopPanel::onGo(const PacketBase& packet) {
+    const int tab = IapShopLandingTab(packet);
+    if (tab >= 0) changeTab(tab);
 }
 
 void IapShopPanel::changeTab(int tab) {
@@ -306,23 +328,20 @@ void IapShopPanel::changeTab(int tab) {
         ShowPackageShopPanel(0);
         return;
     }
-    if (tab < 0 || tab >= kPanelTabs || !tabPanels_[size_t(tab)]) return;
-    for (int k = 0; k < kPanelTabs; ++k) {
-        if (PanelBase* p = tabPanels_[size_t(k)]) p->HidePanel(false);
-        if (eng::ui::Button* b = buttons_[size_t(k)]) b->setEnabled(true);
-        if (eng::Label* l = labels_[size_t(k)]) l->setColor(kTabText);
+    if (tab < 0 || tab >= kPanelTabs || tabs_.Select(tab) || tab != CurrentTab()) return;
+    if (PanelBase* page = TabPanel(tab)) {
+        page->HidePanel(false);
+        page->ShowPanel();
     }
-    tabPanels_[size_t(tab)]->ShowPanel();
-    if (eng::ui::Button* b = buttons_[size_t(tab)]) b->setEnabled(false);
-    currentTab_ = tab;
 }
 
 void IapShopPanel::updateEventItem() {
     const CommonRuleData* r = rules();
-    if (!r || !r->shop_event_item_visible || !eventItemCount_) return;
+    if (!r || !r->shop_event_item_visible) return;
     World* w = World::GetInstance();
     const User* u = w ? w->GetUser() : nullptr;
     const Inventory* inv = u ? u->GetInventory() : nullptr;
     const Item* item = inv ? inv->GetItemByDataId(ITEM_TYPE_CONSUMABLE, r->event_item_grocery_id) : nullptr;
-    eventItemCount_->setText(TextFormat::Format("%d", item ? item->GetCount() : 0));
+    eventCount_ = TextFormat::Format("%d", item ? item->GetCount() : 0);
+    Refresh();
 }

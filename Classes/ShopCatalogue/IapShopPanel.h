@@ -1,17 +1,20 @@
 // The paid shop (slot 14): a framed window with seven tab buttons on the
-// left ("tab0".."tab6") and the shown tab's goods on the right. Tabs 0 to 5
-// are child panels; tab 6 opens the package shop over the frame. The frame
+// left ("tab0".."tab6", captions "tabCaption0"...) and the shown tab's goods
+// on the right. Tabs 0 to 5 are its pages, all made with the window (one
+// that cannot be made hides its button); tab 6 is a link that opens the
+// package shop over the frame. The frame
 // hands the four goods messages to the current tab only, shows the tab
 // marks and the event-item count, and sets the currency bar while it is
 // shown, giving it back to whatever lies beneath when it hides.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <string>
 
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelHear.h"
+#include "Classes/Panels/PanelShapes.h"
 #include "platform/engine/Fwd.h"
 
 class IapShopPanel : public PanelBase {
@@ -33,24 +36,27 @@ public:
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(IapShopPanel)
 
+    // Opens tab (the package shop for tab 6); the open tab is shown again,
+    // so it refills.
     void changeTab(int tab);
     void updateEventItem();
 
-    int CurrentTab() const { return currentTab_; }
-    PanelBase* TabPanel(int tab) const { return tab >= 0 && tab < kPanelTabs ? tabPanels_[size_t(tab)] : nullptr; }
+    int CurrentTab() const { return tabs_.Current(); }
+    PanelBase* TabPanel(int tab) const { return tab < kPanelTabs ? tabs_.Page(tab) : nullptr; }
     eng::ui::Button* TabButton(int tab) const;
     bool TabMarkShown(int tab) const;
-    eng::Label* EventItemCount() const { return eventItemCount_; }
+    eng::Label* EventItemCount() const;
 
 private:
-    int currentTab_ = TAB_BOOSTER;
-    std::array<PanelBase*, kPanelTabs> tabPanels_{};
-    std::array<eng::ui::Button*, kTabCount> buttons_{};
-    std::array<eng::Label*, kTabCount> labels_{};
-    std::array<eng::Node*, kTabCount> marks_{};
-    eng::Label* eventItemCount_ = nullptr;
+    // Each message's handler.
+    void onGoods(const PacketBase& packet);
+    void onOpen(const PacketBase& packet);
+    void onGo(const PacketBase& packet);
+
+    TabWindow tabs_;
+    std::string eventCount_ = "0";
 };
 
 // The tab an opening event lands on: 10005, 10007 and 10008 on tab 1; a

@@ -43,7 +43,7 @@ void MonthlyPreminumDetailPanel::Init(eng::Node* parent) {
         rows.push_back(SpriteRow("icon_check.png", {0.05f, 0.97f}, 100).Under(frame).Hidden().Name("check"));
         for (int k = 0; k < kBenefitTypes; ++k)
             rows.push_back(LabelRow("", 20, {0.5f, 0.89f - 0.06f * float(k)}, 100).Under(frame).Anchor(0.5f, 0.5f)
-                               .Color(255, 255, 255).Outline()
+                               .Looks(Plain())
                                .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)
                                .Name("benefit" + std::to_string(k)));
     }

@@ -156,9 +156,18 @@ void BuyEquipmentPanel::TouchRubyBuy() {
     ShowConfirmAction(kConfirmRuby, rubyPrice_, kPriceRuby, offerIndex_, be::text("PRIVATE_STORE_TITLE"));
 }
 
-void BuyEquipmentPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() != GameMessage::BuyEquipmentRes && packet->type() != GameMessage::BuyAllEquipmentRes) return;
+using panel_steps::Asked;
+
+// Handed by the private store.
+const PanelHear<BuyEquipmentPanel> BuyEquipmentPanel::kHears[] = {
+    {Asked(GameMessage::BuyEquipmentRes), &BuyEquipmentPanel::onBought},
+    {Asked(GameMessage::BuyAllEquipmentRes), &BuyEquipmentPanel::onBought},
+};
+
+PanelHearsSpan BuyEquipmentPanel::Hearing() { return PanelHearsOf(kHears); }
+
+// The pieces bought go to the mail.
+void BuyEquipmentPanel::onBought(const PacketBase&) {
     ShowToast(be::text("ACQUIRE_EQUIPMENT_FROM_MAIL"), be::kSystemMessage, be::kMessageSeconds);
     HidePanel(false);
 }

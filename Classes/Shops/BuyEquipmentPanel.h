@@ -12,6 +12,7 @@
 #include "Classes/Panels/EquipmentIcon.h"
 #include "Classes/Panels/EquipmentOption.h"
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "platform/engine/Fwd.h"
 
 struct PrivateStoreProperty;
@@ -31,7 +32,7 @@ public:
     // The piece, its name and the prices, computed once per opening.
     void UpdateUi(float dt) override;
     // 57 and 461, shown or not: the announcement, then hidden.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(BuyEquipmentPanel)
 
     void TouchCoinBuy();
     void TouchRubyBuy();
@@ -42,6 +43,8 @@ public:
     const EquipmentProperty& GetOfferPiece() const { return piece_; }
 
 private:
+    // Each message's handler.
+    void onBought(const PacketBase& packet);
     EquipmentProperty piece_;
     EquipmentIcon icon_;
     EquipmentAbility ability_;

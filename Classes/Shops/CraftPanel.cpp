@@ -16,7 +16,7 @@
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Classes/Shops/CraftPanels.h"
+#include "Classes/Shops/CraftPanel.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/PotionTables.h"
@@ -139,7 +139,7 @@ void CraftPanel::Init(eng::Node* parent) {
                         .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list" + n));
     }
     under(right, LabelRow("CRAFT_MATERIAL_LIST", 33, {0.05f, 0.9f}, 100).Alias().Anchor(0, 0.5f)
-                     .Color(255, 255, 255).Outline());
+                     .Looks(Plain()));
     const int craft =
         craft_core::AddCraftButton(rows, right, 0.077f, "craftButton", [this](eng::ui::Button*) { TouchCraft(); });
     BuiltNodes n = BuildNodes(this, rows, this);
@@ -164,7 +164,7 @@ void CraftPanel::Init(eng::Node* parent) {
         craft_core::LookOfRecipeList(t.list, n[size_t(left)]);
     }
 
-    grid_.Build(rightWindow, LabelRow("", 20, {0.38f, 0.75f}, 100).Color(255, 255, 255).Outline()
+    grid_.Build(rightWindow, LabelRow("", 20, {0.38f, 0.75f}, 100).Looks(Plain())
                                  .Lang(LongTextLanguages(), Look().FontSize(15).Box(OfParent(0.6f, 0.45f))));
     const eng::Size button = craft_->contentSize();
     BuiltNodes c = BuildNodes(rightWindow, {
@@ -179,7 +179,7 @@ void CraftPanel::Init(eng::Node* parent) {
         ButtonRow("public_button14.png", {1.348f, 0.5f}, 100, [this](eng::ui::Button*) { TouchMax(); }).Under(0)
             .Scale(0.65f).Sound(Click::None).Name("max"),
         LabelRow("Max", 25, {0.5f, 0.5f}, 100).Under(5).Anchor(0.5f, 0.5f).Align(centre, middle)
-            .Color(255, 255, 255).Outline(),
+            .Looks(Plain()),
     }, this);
     countFrame_ = c[0];
     count_ = c.Get<eng::Label>("count");
@@ -450,21 +450,31 @@ void CraftPanel::answered(int64_t instanceId) {
     resetMakingCount();
 }
 
-void CraftPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    if (packet->type() == GameMessage::ExchangeCraftItemRes) {
-        if (!isVisible()) return;
-        if (!packet->has(0, 8)) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short craft answer, size:%d", LOG_SRC, int(packet->bodyLength()));
-            return;
-        }
-        answered(packet->i64(0));
-    } else if (packet->type() == ClientEvent::RandomQuestGoEvent) {
-        if (!packet->has(0, 4)) return;
-        const int16_t quest = packet->i16(2);
-        if (quest == 9 || quest == 41) changeTab(kEquipmentTab);
-        else if (quest == 118) changeTab(kGroceryTab);
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the forge.
+const PanelHear<CraftPanel> CraftPanel::kHears[] = {
+    {Asked(GameMessage::ExchangeCraftItemRes), &CraftPanel::onCrafted, kOnceBuilt},
+    {Asked(ClientEvent::RandomQuestGoEvent), &CraftPanel::onRandomQuestGo, kOnceBuilt},
+};
+
+PanelHearsSpan CraftPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void CraftPanel::onCrafted(const PacketBase& packet) {
+    if (!isVisible()) return;
+    if (!packet.has(0, 8)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short craft answer, size:%d", LOG_SRC, int(packet.bodyLength()));
+        return;
     }
+    answered(packet.i64(0));
+}
+
+void CraftPanel::onRandomQuestGo(const PacketBase& packet) {
+    if (!packet.has(0, 4)) return;
+    const int16_t quest = packet.i16(2);
+    if (quest == 9 || quest == 41) changeTab(kEquipmentTab);
+    else if (quest == 118) changeTab(kGroceryTab);
 }
 
 void CraftPanel::ShowPanel() {

@@ -143,10 +143,10 @@ int AddCraftButton(std::vector<NodeRow>& rows, int right, float y, const std::st
     const int button = AddRow(rows, ButtonRow("stage_neglecton.png", {0.5f, y}, 100, std::move(act)).Under(right)
                                         .Sound(Click::None).Name(name));
     AddRow(rows, LabelRow("CRAFT_EQUIPMENT_ACTION", 19, {0.5f, 0.725f}, 100).Under(button).Alias()
-                     .Anchor(0.5f, 0.5f).Align(centre, middle).Color(255, 255, 255).Outline());
+                     .Anchor(0.5f, 0.5f).Align(centre, middle).Looks(Plain()));
     AddRow(rows, SpriteRow("ingame_gold.png", {0.191f, 0.315f}, 100).Under(button).Scale(0.5f));
     AddRow(rows, LabelRow("", 17, {0.55f, 0.315f}, 100).Under(button).Anchor(0.5f, 0.5f).Align(centre, middle)
-                     .Color(255, 255, 255).Outline().Name("gold"));
+                     .Looks(Plain()).Name("gold"));
     return button;
 }
 
@@ -155,10 +155,6 @@ int AddCraftButton(std::vector<NodeRow>& rows, int right, float y, const std::st
 namespace craft_grid {
 
 const eng::Color4B kLacking(255, 0, 0, 255);
-
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
 
 }  // namespace craft_grid
 
@@ -183,13 +179,19 @@ void CraftMaterialGrid::Build(eng::Node* window, const NodeRow& nameLabel) {
         const float x = 0.25f + 0.5f * float(i % 2);
         const float y = 0.9f - 0.19f * float(i / 2);
         const std::string tag = std::to_string(i);
+        // The slots are made in order, so slot k is the k-th made.
+        const size_t k = slots_.size();
+        auto used = [this, k](size_t) { return slotAt(k).used; };
         BuiltNodes n = BuildNodes(view_->inner(), {
             NineSliceRow("equipment_accbox.png", Points(246, 100), {x, y}, 100).Name("material" + tag),
-            NineSliceRow("public_equipbox1.png", Points(84, 83), {0.2f, 0.5f}, 100).Under(0).Name("materialFrame"),
-            SpriteRow("normal_crusades.png", {0.5f, 0.5f}, 100).Under(1).Name("materialIcon"),
-            NodeRow(nameLabel).Under(0).Anchor(0, 0.5f).Name("materialName"),
-            LabelRow("", 21, {0.38f, 0.25f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-                .Name("materialCount"),
+            NineSliceRow("public_equipbox1.png", Points(84, 83), {0.2f, 0.5f}, 100).Under(0).Name("materialFrame")
+                .Shown(used),
+            SpriteRow("normal_crusades.png", {0.5f, 0.5f}, 100).Under(1).Name("materialIcon")
+                .Image([this, k](size_t) { return slotAt(k).picture; }),
+            NodeRow(nameLabel).Under(0).Anchor(0, 0.5f).Name("materialName").Shown(used)
+                .Text([this, k](size_t) { return slotAt(k).nameText; }),
+            LabelRow("", 21, {0.38f, 0.25f}, 100).Under(0).Anchor(0, 0.5f).Looks(Plain())
+                .Name("materialCount").Shown(used).Text([this, k](size_t) { return slotAt(k).countText; }),
         });
         CraftMaterialSlot slot;
         slot.background = n[0];
@@ -199,6 +201,7 @@ void CraftMaterialGrid::Build(eng::Node* window, const NodeRow& nameLabel) {
         slot.icon = dynamic_cast<eng::Sprite*>(n[2]);
         slot.name = dynamic_cast<eng::Label*>(n[3]);
         slot.count = dynamic_cast<eng::Label*>(n[4]);
+        slot.bound = n.Bound();
         slots_.push_back(slot);
     }
 }
@@ -211,38 +214,31 @@ bool CraftMaterialGrid::Fill(const CraftData& recipe, int64_t n) {
     for (size_t i = 0; i < slots_.size() && i < size_t(kCraftMaterialCount); ++i) {
         CraftMaterialSlot& s = slots_[i];
         const int16_t id = recipe.groceryId[i];
-        const bool used = id != 0;
-        show(s.iconFrame, used);
-        show(s.name, used);
-        show(s.count, used);
-        if (!used) continue;
-        const GroceryData* grocery = data ? data->GetGroceryData(id) : nullptr;
-        if (!grocery) {
+        s.used = id != 0;
+        const GroceryData* grocery = s.used && data ? data->GetGroceryData(id) : nullptr;
+        if (s.used && !grocery) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, craftId:%d, groceryId:%d", LOG_SRC,
                        int(recipe.dataId), int(id));
+            s.bound.Apply();
             break;
         }
-        const int64_t held = craft_core::HeldGrocery(id);
-        const int64_t needed = craft_core::SaturatingMul(n, recipe.groceryCount[i]);
-        if (s.icon) {
-            s.icon->setFrame(grocery->iconImg);
-            s.icon->setScale(1.0f);
+        if (grocery) {
+            const int64_t held = craft_core::HeldGrocery(id);
+            const int64_t needed = craft_core::SaturatingMul(n, recipe.groceryCount[i]);
+            s.picture = grocery->iconImg;
+            s.nameText = tm->GetTextData(grocery->titleAlias);
+            s.countText = TextFormat::Format("%lld/%lld", static_cast<long long>(held), static_cast<long long>(needed));
+            if (s.count) s.count->setTextColor(held < needed ? kLacking : eng::Color4B::WHITE);
+            if (held < needed) enough = false;
         }
-        if (s.name) s.name->setText(tm->GetTextData(grocery->titleAlias));
-        if (s.count) {
-            s.count->setText(TextFormat::Format("%lld/%lld", static_cast<long long>(held),
-                                                static_cast<long long>(needed)));
-            s.count->setTextColor(held < needed ? kLacking : eng::Color4B::WHITE);
-        }
-        if (held < needed) enough = false;
+        s.bound.Apply();
     }
     return enough;
 }
 
 void CraftMaterialGrid::Clear() {
     for (CraftMaterialSlot& s : slots_) {
-        craft_grid::show(s.iconFrame, false);
-        craft_grid::show(s.name, false);
-        craft_grid::show(s.count, false);
+        s.used = false;
+        s.bound.Apply();
     }
 }

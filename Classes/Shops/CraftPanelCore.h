@@ -14,13 +14,17 @@
 class CommonData;
 struct CraftData;
 
-// One of the ten material slots of a crafting page's detail.
+// One of the ten material slots of a crafting page's detail: its nodes, and
+// what it shows, laid on by its rows.
 struct CraftMaterialSlot {
     eng::Node* background = nullptr;  // retained by the grid
     eng::Node* iconFrame = nullptr;
     eng::Sprite* icon = nullptr;  // a child of the frame
     eng::Label* name = nullptr;
     eng::Label* count = nullptr;
+    bool used = false;
+    std::string picture = "normal_crusades.png", nameText, countText;
+    Bindings bound;
 };
 
 namespace craft_core {
@@ -108,4 +112,6 @@ public:
 private:
     eng::ui::ScrollView* view_ = nullptr;
     std::vector<CraftMaterialSlot> slots_;
+    // Each slot's state by its place, for its rows' bindings.
+    const CraftMaterialSlot& slotAt(size_t i) const { return slots_[i]; }
 };

@@ -6,7 +6,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
-#include "Classes/Shops/CraftPanels.h"
+#include "Classes/Shops/CraftPanel.h"
 #include "Classes/Shops/PrivateStorePanel.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -66,38 +66,47 @@ void ForgePanel::leaveMenu() {
     PanelManager::GetInstance()->HidePanel(PanelType::ForgePanel);
 }
 
-void ForgePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::RetrievePrivateStoreRes:
-        case GameMessage::RefreshPrivateStoreRes:
-        case GameMessage::BuyEquipmentRes:
-        case GameMessage::ItemListNotify:
-        case GameMessage::ContentsResetTimeNotify:
-        case GameMessage::BuyAllEquipmentRes:
-            if (PanelBase* store = Child(kPrivateStore)) store->ProcessPacket(packet);
-            return;
-        case GameMessage::ExchangeCraftItemRes:
-            if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(packet);
-            return;
-        case ClientEvent::TodayWorkGoEvent: {
-            int16_t type = 0;
-            if (!ReadLink(*packet, &type)) return;
-            if (type == fm::kToDoPrivateStore) changeActionState(kPrivateStore);
-            else if (type == fm::kToDoCraft || type == fm::kToDoCraftAgain) changeActionState(kCraft);
-            return;
-        }
-        case ClientEvent::RandomQuestGoEvent: {
-            int16_t type = 0, dataId = 0;
-            if (!ReadLink(*packet, &type, &dataId)) return;
-            if (fm::isCraftQuest(dataId)) {
-                changeActionState(kCraft);
-                if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(packet);
-            } else if (dataId == fm::kQuestPrivateStore) {
-                changeActionState(kPrivateStore);
-            }
-            return;
-        }
-        default: return;
+using panel_steps::Asked;
+using panel_steps::ByHud;
+
+// The store's answers and the item list reach the private store, the
+// craft answer crafting; the to-do and quest links open either.
+const PanelHear<ForgePanel> ForgePanel::kHears[] = {
+    {ByHud(GameMessage::ItemListNotify), &ForgePanel::onStore},
+    {ByHud(GameMessage::RetrievePrivateStoreRes), &ForgePanel::onStore},
+    {ByHud(GameMessage::RefreshPrivateStoreRes), &ForgePanel::onStore},
+    {ByHud(GameMessage::BuyEquipmentRes), &ForgePanel::onStore},
+    {ByHud(GameMessage::ContentsResetTimeNotify), &ForgePanel::onStore},
+    {ByHud(GameMessage::BuyAllEquipmentRes), &ForgePanel::onStore},
+    {ByHud(GameMessage::ExchangeCraftItemRes), &ForgePanel::onCrafted},
+    {Asked(ClientEvent::TodayWorkGoEvent), &ForgePanel::onTodayWorkGo},
+    {Asked(ClientEvent::RandomQuestGoEvent), &ForgePanel::onRandomQuestGo},
+};
+
+PanelHearsSpan ForgePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void ForgePanel::onStore(const PacketBase& packet) {
+    if (PanelBase* store = Child(kPrivateStore)) store->ProcessPacket(&packet);
+}
+
+void ForgePanel::onCrafted(const PacketBase& packet) {
+    if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(&packet);
+}
+
+void ForgePanel::onTodayWorkGo(const PacketBase& packet) {
+    int16_t type = 0;
+    if (!ReadLink(packet, &type)) return;
+    if (type == fm::kToDoPrivateStore) changeActionState(kPrivateStore);
+    else if (type == fm::kToDoCraft || type == fm::kToDoCraftAgain) changeActionState(kCraft);
+}
+
+void ForgePanel::onRandomQuestGo(const PacketBase& packet) {
+    int16_t type = 0, dataId = 0;
+    if (!ReadLink(packet, &type, &dataId)) return;
+    if (fm::isCraftQuest(dataId)) {
+        changeActionState(kCraft);
+        if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(&packet);
+    } else if (dataId == fm::kQuestPrivateStore) {
+        changeActionState(kPrivateStore);
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/NpcMenuPanel.h"
+#include "Classes/Panels/PanelHear.h"
 
 class ForgePanel : public NpcMenuPanel {
 public:
@@ -20,10 +21,17 @@ public:
     // Every frame while the slot holds it: the children's clocks and the
     // private-store mark.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ForgePanel)
 
 protected:
     // An entry without its child (crafting not built) does nothing.
     bool entryAllowed(int i) override;
     void leaveMenu() override;
+
+private:
+    // Each message's handler.
+    void onStore(const PacketBase& packet);
+    void onCrafted(const PacketBase& packet);
+    void onTodayWorkGo(const PacketBase& packet);
+    void onRandomQuestGo(const PacketBase& packet);
 };

@@ -50,22 +50,28 @@ void GroceryShopPanel::leaveMenu() {
     PanelManager::GetInstance()->HidePanel(PanelType::GroceryShopPanel);
 }
 
-void GroceryShopPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::ItemListNotify:
-        case GameMessage::ContentsResetTimeNotify:
-        case GameMessage::RetrieveRandomStoreRes:
-        case GameMessage::RefreshRandomStoreRes:
-        case GameMessage::BuyRandomStoreItemRes:
-            if (PanelBase* store = Child(kRandomStore)) store->ProcessPacket(packet);
-            return;
-        case ClientEvent::TodayWorkGoEvent: {
-            int16_t type = 0;
-            if (!ReadLink(*packet, &type)) return;
-            if (type == gm::kToDoRandomStore || type == gm::kToDoRandomStoreAgain) changeActionState(kRandomStore);
-            return;
-        }
-        default: return;
-    }
+using panel_steps::Asked;
+using panel_steps::ByHud;
+
+// The store's answers, the reset time and the item list reach the random
+// store; the to-do link opens it.
+const PanelHear<GroceryShopPanel> GroceryShopPanel::kHears[] = {
+    {ByHud(GameMessage::ItemListNotify), &GroceryShopPanel::onStore},
+    {ByHud(GameMessage::ContentsResetTimeNotify), &GroceryShopPanel::onStore},
+    {ByHud(GameMessage::RetrieveRandomStoreRes), &GroceryShopPanel::onStore},
+    {ByHud(GameMessage::RefreshRandomStoreRes), &GroceryShopPanel::onStore},
+    {ByHud(GameMessage::BuyRandomStoreItemRes), &GroceryShopPanel::onStore},
+    {Asked(ClientEvent::TodayWorkGoEvent), &GroceryShopPanel::onTodayWorkGo},
+};
+
+PanelHearsSpan GroceryShopPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void GroceryShopPanel::onStore(const PacketBase& packet) {
+    if (PanelBase* store = Child(kRandomStore)) store->ProcessPacket(&packet);
+}
+
+void GroceryShopPanel::onTodayWorkGo(const PacketBase& packet) {
+    int16_t type = 0;
+    if (!ReadLink(packet, &type)) return;
+    if (type == gm::kToDoRandomStore || type == gm::kToDoRandomStoreAgain) changeActionState(kRandomStore);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/NpcMenuPanel.h"
+#include "Classes/Panels/PanelHear.h"
 
 class GroceryShopPanel : public NpcMenuPanel {
 public:
@@ -18,9 +19,14 @@ public:
     void ShowPanel() override;
     // Every frame while the slot holds it: the random store's clock.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GroceryShopPanel)
 
 protected:
     bool entryAllowed(int i) override;
     void leaveMenu() override;
+
+private:
+    // Each message's handler.
+    void onStore(const PacketBase& packet);
+    void onTodayWorkGo(const PacketBase& packet);
 };

@@ -507,20 +507,25 @@ void PotionSettingPanel::showAutoSwitch(bool on) {
     Refresh();
 }
 
-void PotionSettingPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyPotionRes:
-        case GameMessage::SellPotionRes:
-        case GameMessage::ChangePotionDeckRes:
-        case GameMessage::ClearPotionDeckRes: UpdateUi(0); return;
-        case ClientEvent::RandomQuestGoEvent:
-            if (!packet->has(0, 4)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet->bodyLength());
-                return;
-            }
-            if (packet->i16(2) == ps::kRecommendQuestId) ShowRecommendPotionDeckPanel();
-            return;
-        default: return;
+using panel_steps::Asked;
+
+// Handed by the potion shop.
+const PanelHear<PotionSettingPanel> PotionSettingPanel::kHears[] = {
+    {Asked(GameMessage::BuyPotionRes), &PotionSettingPanel::onDecks},
+    {Asked(GameMessage::SellPotionRes), &PotionSettingPanel::onDecks},
+    {Asked(GameMessage::ChangePotionDeckRes), &PotionSettingPanel::onDecks},
+    {Asked(GameMessage::ClearPotionDeckRes), &PotionSettingPanel::onDecks},
+    {Asked(ClientEvent::RandomQuestGoEvent), &PotionSettingPanel::onRandomQuestGo},
+};
+
+PanelHearsSpan PotionSettingPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void PotionSettingPanel::onDecks(const PacketBase&) { UpdateUi(0); }
+
+void PotionSettingPanel::onRandomQuestGo(const PacketBase& packet) {
+    if (!packet.has(0, 4)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet.bodyLength());
+        return;
     }
+    if (packet.i16(2) == ps::kRecommendQuestId) ShowRecommendPotionDeckPanel();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "platform/engine/Fwd.h"
 
 struct PotionData;
@@ -42,7 +43,7 @@ public:
     // Redraws the deck in use, its number, the selection and the weight.
     void UpdateUi(float dt) override;
     // 22, 25, 190, 193 redraw; the recommended-deck quest link opens them.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(PotionSettingPanel)
 
     void updatePotionLevelLimit();
     void updatePotionStatList();
@@ -73,6 +74,9 @@ public:
     const std::vector<int16_t>& RowPotions() const { return rowPotions_; }
 
 private:
+    // Each message's handler.
+    void onDecks(const PacketBase& packet);
+    void onRandomQuestGo(const PacketBase& packet);
     // A deck slot's button and what it shows, filled by UpdateUi.
     struct SlotView {
         eng::ui::Button* button = nullptr;

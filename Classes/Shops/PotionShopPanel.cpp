@@ -16,7 +16,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Classes/Shops/CraftPanels.h"
+#include "Classes/Shops/CraftSkillBookPanel.h"
 #include "Classes/Shops/PotionSettingPanel.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
@@ -93,22 +93,32 @@ void PotionShopPanel::leaveMenu() {
     PostClientEvent(ClientEvent::PartyPanelVisibilityEvent, &shown, 1);
 }
 
-void PotionShopPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::BuyPotionRes:
-        case GameMessage::SellPotionRes:
-        case GameMessage::ChangePotionDeckRes:
-        case GameMessage::ClearPotionDeckRes:
-            if (PanelBase* deck = Child(kPotionDeck)) deck->ProcessPacket(packet);
-            return;
-        case GameMessage::ExchangeCraftItemRes:
-            if (PanelBase* craft = Child(kSkillBook)) craft->ProcessPacket(packet);
-            return;
-        case ClientEvent::RandomQuestGoEvent:
-            changeActionState(kPotionDeck);
-            if (PanelBase* deck = Child(kPotionDeck)) deck->ProcessPacket(packet);
-            return;
-        default: return;
-    }
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::ByHud;
+
+// The potion answers reach the decks, the craft answer the skill books;
+// the quest link opens the decks.
+const PanelHear<PotionShopPanel> PotionShopPanel::kHears[] = {
+    {ByController(GameMessage::BuyPotionRes), &PotionShopPanel::onDecks},
+    {ByController(GameMessage::SellPotionRes), &PotionShopPanel::onDecks},
+    {ByController(GameMessage::ChangePotionDeckRes), &PotionShopPanel::onDecks},
+    {ByController(GameMessage::ClearPotionDeckRes), &PotionShopPanel::onDecks},
+    {ByHud(GameMessage::ExchangeCraftItemRes), &PotionShopPanel::onCrafted},
+    {Asked(ClientEvent::RandomQuestGoEvent), &PotionShopPanel::onRandomQuestGo},
+};
+
+PanelHearsSpan PotionShopPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void PotionShopPanel::onDecks(const PacketBase& packet) {
+    if (PanelBase* deck = Child(kPotionDeck)) deck->ProcessPacket(&packet);
+}
+
+void PotionShopPanel::onCrafted(const PacketBase& packet) {
+    if (PanelBase* craft = Child(kSkillBook)) craft->ProcessPacket(&packet);
+}
+
+void PotionShopPanel::onRandomQuestGo(const PacketBase& packet) {
+    changeActionState(kPotionDeck);
+    onDecks(packet);
 }

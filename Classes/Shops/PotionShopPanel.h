@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/NpcMenuPanel.h"
+#include "Classes/Panels/PanelHear.h"
 
 class PotionShopPanel : public NpcMenuPanel {
 public:
@@ -22,11 +23,17 @@ public:
     void ShowPanel() override;
     // Nothing: the slot is not refreshed per frame.
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(PotionShopPanel)
 
 protected:
     bool entryShown(int i) const override;
     bool entryAllowed(int i) override;
     void backPressed() override;
     void leaveMenu() override;
+
+private:
+    // Each message's handler.
+    void onDecks(const PacketBase& packet);
+    void onCrafted(const PacketBase& packet);
+    void onRandomQuestGo(const PacketBase& packet);
 };

@@ -210,20 +210,30 @@ void PrivateStorePanel::TouchRefresh() {
     ShowConfirmAction(kConfirmRefresh, s ? s->GetRefreshPrice() : 0, 0, 0, "");
 }
 
-void PrivateStorePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::RetrievePrivateStoreRes:
-        case GameMessage::RefreshPrivateStoreRes: updateList(); return;
-        case GameMessage::BuyEquipmentRes:
-        case GameMessage::BuyAllEquipmentRes:
-            if (buyPanel_) buyPanel_->ProcessPacket(packet);
-            updateList();
-            return;
-        case GameMessage::ItemListNotify:
-            if (PremiumItemsChanged(*packet)) updateList();
-            return;
-        case GameMessage::ContentsResetTimeNotify: updateInitTime(); return;
-        default: return;
-    }
+using panel_steps::Asked;
+
+// Handed by its shop menu.
+const PanelHear<PrivateStorePanel> PrivateStorePanel::kHears[] = {
+    {Asked(GameMessage::RetrievePrivateStoreRes), &PrivateStorePanel::onStoreList},
+    {Asked(GameMessage::RefreshPrivateStoreRes), &PrivateStorePanel::onStoreList},
+    {Asked(GameMessage::BuyEquipmentRes), &PrivateStorePanel::onBought},
+    {Asked(GameMessage::BuyAllEquipmentRes), &PrivateStorePanel::onBought},
+    {Asked(GameMessage::ItemListNotify), &PrivateStorePanel::onItemList},
+    {Asked(GameMessage::ContentsResetTimeNotify), &PrivateStorePanel::onResetTime},
+};
+
+PanelHearsSpan PrivateStorePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void PrivateStorePanel::onStoreList(const PacketBase&) { updateList(); }
+
+// The buy popup hears the answer first (its toast and close), then the list.
+void PrivateStorePanel::onBought(const PacketBase& packet) {
+    if (buyPanel_) buyPanel_->ProcessPacket(&packet);
+    updateList();
 }
+
+void PrivateStorePanel::onItemList(const PacketBase& packet) {
+    if (PremiumItemsChanged(packet)) updateList();
+}
+
+void PrivateStorePanel::onResetTime(const PacketBase&) { updateInitTime(); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Shops/BuyEquipmentPanel.h"
 #include "Classes/Shops/StorePanelParts.h"
 #include "platform/engine/Fwd.h"
@@ -27,7 +28,7 @@ public:
     void ShowPanel() override;
     // The countdown, once a second while it is not below 0.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(PrivateStorePanel)
 
     void updateList();
     void updateInitTime();
@@ -38,6 +39,11 @@ public:
     BuyEquipmentPanel* GetBuyPanel() const { return buyPanel_.get(); }
 
 private:
+    // Each message's handler.
+    void onStoreList(const PacketBase& packet);
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
+    void onResetTime(const PacketBase& packet);
     struct Cell {
         eng::ui::Widget* cell = nullptr;  // retained
         eng::Node* iconFrame = nullptr;

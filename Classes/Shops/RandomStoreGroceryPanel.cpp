@@ -203,16 +203,23 @@ void RandomStoreGroceryPanel::TouchRefresh() {
     ShowConfirmAction(kConfirmRefresh, s ? s->GetRefreshPrice() : 0, 0, 0, "");
 }
 
-void RandomStoreGroceryPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::ItemListNotify:
-            if (PremiumItemsChanged(*packet)) updateList();
-            return;
-        case GameMessage::ContentsResetTimeNotify: updateInitTime(); return;
-        case GameMessage::RetrieveRandomStoreRes:
-        case GameMessage::RefreshRandomStoreRes:
-        case GameMessage::BuyRandomStoreItemRes: updateList(); return;
-        default: return;
-    }
+using panel_steps::Asked;
+
+// Handed by its shop menu.
+const PanelHear<RandomStoreGroceryPanel> RandomStoreGroceryPanel::kHears[] = {
+    {Asked(GameMessage::ItemListNotify), &RandomStoreGroceryPanel::onItemList},
+    {Asked(GameMessage::ContentsResetTimeNotify), &RandomStoreGroceryPanel::onResetTime},
+    {Asked(GameMessage::RetrieveRandomStoreRes), &RandomStoreGroceryPanel::onStoreList},
+    {Asked(GameMessage::RefreshRandomStoreRes), &RandomStoreGroceryPanel::onStoreList},
+    {Asked(GameMessage::BuyRandomStoreItemRes), &RandomStoreGroceryPanel::onStoreList},
+};
+
+PanelHearsSpan RandomStoreGroceryPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void RandomStoreGroceryPanel::onItemList(const PacketBase& packet) {
+    if (PremiumItemsChanged(packet)) updateList();
 }
+
+void RandomStoreGroceryPanel::onResetTime(const PacketBase&) { updateInitTime(); }
+
+void RandomStoreGroceryPanel::onStoreList(const PacketBase&) { updateList(); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Shops/StorePanelParts.h"
 #include "platform/engine/Fwd.h"
 
@@ -25,7 +26,7 @@ public:
     void ShowPanel() override;
     // The countdown, once a second while it is not below 0.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RandomStoreGroceryPanel)
 
     void selectSlot(int slot);
     void updateList();
@@ -37,6 +38,10 @@ public:
     int32_t GetSelectedSlot() const { return selectedSlot_; }
 
 private:
+    // Each message's handler.
+    void onItemList(const PacketBase& packet);
+    void onResetTime(const PacketBase& packet);
+    void onStoreList(const PacketBase& packet);
     struct Cell {
         eng::ui::Button* cell = nullptr;
         eng::Label* name = nullptr;

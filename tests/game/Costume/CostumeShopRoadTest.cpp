@@ -8,7 +8,8 @@
 
 #include "Classes/Costume/CostumeOpeners.h"
 #include "Classes/Costume/CostumeShopPanel.h"
-#include "Classes/Costume/CostumeShopTabs.h"
+#include "Classes/Costume/CostumeRandomPanel.h"
+#include "Classes/Costume/CostumeSchedulePanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"

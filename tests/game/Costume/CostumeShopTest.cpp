@@ -11,12 +11,19 @@
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Costume/CostumeAbilityInfoPanel.h"
+#include "Classes/Costume/CostumeLimitedPanel.h"
+#include "Classes/Costume/CostumeMonsterPanel.h"
 #include "Classes/Costume/CostumeOpeners.h"
+#include "Classes/Costume/CostumeRandomPanel.h"
+#include "Classes/Costume/CostumeSchedulePanel.h"
 #include "Classes/Costume/CostumeShopPanel.h"
-#include "Classes/Costume/CostumeShopTabs.h"
+#include "Classes/Costume/CostumeWeeklyPanel.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/External/ExternalManager.h"
@@ -25,6 +32,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/game/Costume/CostumeShopTables.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 
@@ -92,8 +100,8 @@ TEST_F(Shop, OpensOnTheSaleTabAndTabsSwitchWithTheirCaptionColours) {
     EXPECT_EQ(shop->CurrentTab(), 3);
     EXPECT_TRUE(shop->TabPanel(3)->isVisible());
     EXPECT_FALSE(shop->TabPanel(0)->isVisible());
-    const eng::Color4B open = FindNamed<eng::Label>(shop, "caption3")->textColor();
-    const eng::Color4B closed = FindNamed<eng::Label>(shop, "caption0")->textColor();
+    const eng::Color4B open = FindNamed<eng::Label>(shop, "tabCaption3")->textColor();
+    const eng::Color4B closed = FindNamed<eng::Label>(shop, "tabCaption0")->textColor();
     EXPECT_EQ(int(open.r), 82);
     EXPECT_EQ(int(closed.r), 40);
 }
@@ -226,6 +234,30 @@ TEST_F(Shop, PaidProductsRefillOnAnItemListOnlyWhenAPaidProductCame) {
         shop->ProcessPacket(&p);
         EXPECT_EQ(paid->ShownCards(), c.cards) << int(c.type) << " x" << c.count;
     }
+}
+
+// A card whose costume has no picture in the sheets shows the card's own
+// placeholder, never the picture of the costume it showed before.
+TEST_F(Shop, ACostumeWithoutItsPictureShowsThePlaceholderNotThePreviousCard) {
+    CommonData* data = GameData::GetInstance()->GetCommonData();
+    data->ClearData(COMMON_DATA_TYPE_COSTUME);
+    for (const auto& [id, icon] : {std::pair<int, const char*>{1, "ingame_ruby.png"}, {2, "costume_unshipped.png"}})
+        cst::add(COMMON_DATA_TYPE_COSTUME, {{"data_id", std::to_string(id)}, {"cost_dia", "100"},
+                                            {"mission_id", "9001"}, {"link_id", "0"}, {"on_off_setting", "y"},
+                                            {"name_alias", "COSTUME_NAME_" + std::to_string(id)}, {"icon_img", icon}});
+    open();
+    auto* sale = tab<CostumeSchedulePanel>(0);
+    ASSERT_NE(sale, nullptr);
+    ASSERT_EQ(sale->ShownCards(), 2u);
+    EXPECT_EQ(frameOf(sale->Strip().Card(0), "icon"), "ingame_ruby.png");
+    EXPECT_EQ(frameOf(sale->Strip().Card(1), "icon"), "ingame_gold.png");
+    EXPECT_TRUE(eng::test::logged("ERROR,costume shop picture missing, name:costume_unshipped.png"));
+
+    cst::own({1});
+    shop->changeTab(0);
+    ASSERT_EQ(sale->ShownCards(), 1u);
+    EXPECT_EQ(sale->CardDataId(0), 2);
+    EXPECT_EQ(frameOf(sale->Strip().Card(0), "icon"), "ingame_gold.png") << "costume 1's picture stays behind";
 }
 
 TEST_F(Shop, MonsterCardsNameTheirMissionAndGroupThePrice) {

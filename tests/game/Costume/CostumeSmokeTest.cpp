@@ -7,7 +7,7 @@
 
 #include "Classes/Costume/CostumeOpeners.h"
 #include "Classes/Costume/CostumeShopPanel.h"
-#include "Classes/Costume/CostumeShopTabs.h"
+#include "Classes/Costume/CostumeWeeklyPanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelTables.h"
 #include "tests/game/Costume/CostumeShopTables.h"

@@ -53,13 +53,15 @@ struct FanCase {
 
 const FanCase kFanCases[] = {
     // The mini-game hall first (the fan-out's own row), then by slot.
-    {{177}, "H77 H7 H8 H10 H13 H15 H16 H17 H55"},
-    {{20}, "H7 H10 H13 H15 H16 H17 H55"},
+    {{177}, "H77 H8 H15 H55"},
+    {{20}, "H15 H55"},
     {{141}, "H7 H10 H13 H14 H15 H16 H17 H20 H34 H55"},
     // The deck setting panel reads only its own deck's answer.
     {{22, 25, 193}, "H11"},
     {{190}, "H11 H108"},
-    {{48, 51, 57, 187, 267, 461}, "H7 H10 H11"},
+    {{48, 51, 57, 461}, "H7"},
+    {{187}, "H7 H11"},
+    {{267}, "H7 H10"},
     {{66, 70, 112, 10022}, "H12"},
     {{72, 2019}, "H12 H44"},
     {{83}, "C54 H54 H12", {2}},
@@ -73,7 +75,7 @@ const FanCase kFanCases[] = {
     {{118, 167, 463, 467, 514, 10021}, "H8 H55"},
     {{128}, "H14"},
     {{139}, "H13 H14 H15 H16 H17 H20"},
-    {{171}, "H13 H14 H15 H16 H17"},
+    {{171}, "H13 H14 H15"},
     {{210}, "H117"},
     {{218, 219, 222}, "H51"},
     {{250, 453}, "C35 H35 H13"},
@@ -214,7 +216,7 @@ TEST_F(FanOut, EachRoadHandsOnOnlyWhatThePanelsHearOnIt) {
     } cases[] = {
         {89, Road::Controller, "59"},   // RequestFriendRes
         {177, Road::Controller, "8"},   // ContentQuotaNotify
-        {20, Road::Hud, "7"},           // UpdateMoneyNotify
+        {20, Road::Hud, "15"},          // UpdateMoneyNotify
         {141, Road::Hud, "34"},         // ItemListNotify
         {331, Road::Hud, "9"},          // GuildInfoNotify
     };

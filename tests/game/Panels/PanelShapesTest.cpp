@@ -194,6 +194,62 @@ TEST_F(Shapes, LinkAndAbsentTabsOpenNoPageAndMarksAndMessagesReachTheTabs) {
     EXPECT_EQ(owner->tabs.Page(1), nullptr);
 }
 
+TEST_F(Shapes, APageThatCannotBeMadeHidesItsButtonAndItsTabIsRefusedAfterOneTry) {
+    int asked = 0;
+    auto none = [&asked]() -> PanelBase* {
+        ++asked;
+        return nullptr;
+    };
+    bool firstShownAtMake = false;
+    auto third = [&]() -> PanelBase* {
+        firstShownAtMake = owner->tabs.Page(0) && owner->tabs.Page(0)->isVisible();
+        return MakeChild<Page>();
+    };
+    TabStrip look;
+    look.captionOutline = false;
+    look.captionBox = Points(120, 40);
+    owner->tabs.Build(owner, owner->Named("strip"), owner->Named("pages"), look,
+                      {{"TAB_A", &MakeChild<Page>}, {"TAB_B", none}, {"TAB_C", third}});
+    owner->ShowPanel();
+    ASSERT_TRUE(owner->tabs.Select(0));
+    auto* lost = eng::test::FindNode<eng::ui::Button>(owner, "tab1");
+    ASSERT_NE(lost, nullptr);
+    EXPECT_TRUE(lost->isVisible()) << "nothing is asked before the tab opens";
+    auto* caption = eng::test::FindNode<eng::Label>(owner, "tabCaption0");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->hasOutline());
+    EXPECT_EQ(caption->box(), eng::Size(120, 40));
+
+    g_events.clear();
+    EXPECT_FALSE(owner->tabs.Select(1));
+    EXPECT_EQ(owner->tabs.Current(), 0) << "the open tab stays";
+    EXPECT_TRUE(owner->tabs.Page(0)->isVisible());
+    EXPECT_TRUE(g_events.empty()) << "the open page is neither hidden nor shown again";
+    EXPECT_FALSE(lost->isVisible());
+    EXPECT_TRUE(owner->tabs.Refused(1));
+    EXPECT_FALSE(owner->tabs.Select(1));
+    EXPECT_EQ(owner->tabs.Make(1), nullptr);
+    EXPECT_EQ(asked, 1) << "a page that cannot be made is asked for once";
+
+    // A new page is made before the page before hides.
+    ASSERT_TRUE(owner->tabs.Select(2));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"init", "show"}));
+    EXPECT_TRUE(firstShownAtMake);
+    EXPECT_FALSE(owner->tabs.Page(0)->isVisible());
+
+    // All pages made with the strip: the refused one's button hides as built.
+    Owner* other = eng::create<Owner>();
+    other->Init(game.scene());
+    other->tabs.Build(other, other->Named("strip"), other->Named("pages"), TabStrip{},
+                      {{"TAB_A", &MakeChild<Page>}, {"TAB_B", none}}, true);
+    auto* built = eng::test::FindNode<eng::ui::Button>(other, "tab1");
+    ASSERT_NE(built, nullptr);
+    EXPECT_FALSE(built->isVisible());
+    EXPECT_TRUE(eng::test::FindNode<eng::Label>(other, "tabCaption0")->hasOutline()) << "the strip's default";
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(other, "tabCaption0")->box(), eng::Size()) << "the text's own size";
+    other->removeFromParent();
+}
+
 TEST_F(Shapes, AWindowThatOpensItsTabsItselfGetsTheTouchAndMarksTheStripOnly) {
     eng::Node* strip = owner->Named("strip");
     TabStrip look;
@@ -203,6 +259,7 @@ TEST_F(Shapes, AWindowThatOpensItsTabsItselfGetsTheTouchAndMarksTheStripOnly) {
     std::vector<int> touched;
     TabWindow::Tab second("TAB_B", &MakeChild<Page>);
     second.open = "tap_on2.png";
+    second.closed = "tap_off2.png";
     owner->tabs.Build(owner, strip, strip, look, {{"TAB_A", &MakeChild<Page>}, second}, true);
     owner->tabs.OnTouch([&touched](int t) { touched.push_back(t); });
     EXPECT_EQ(g_events, (std::vector<std::string>{"init", "init"})) << "every page made with the strip";
@@ -216,6 +273,8 @@ TEST_F(Shapes, AWindowThatOpensItsTabsItselfGetsTheTouchAndMarksTheStripOnly) {
     EXPECT_EQ(next->position(), FractionOf(strip, 0.5f, 0.5f));
     EXPECT_EQ(first->disabledImage(), look.open);
     EXPECT_EQ(next->disabledImage(), "tap_on2.png");
+    EXPECT_EQ(first->normalImage(), look.closed);
+    EXPECT_EQ(next->normalImage(), "tap_off2.png");
     EXPECT_NE(eng::test::FindNode(first, "tabCaption0"), nullptr);
 
     owner->ShowPanel();

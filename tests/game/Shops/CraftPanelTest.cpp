@@ -17,7 +17,7 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Classes/Shops/CraftPanels.h"
+#include "Classes/Shops/CraftPanel.h"
 #include "Server/CommonData/PotionTables.h"
 #include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Button.h"

@@ -10,7 +10,8 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Shops/CraftPanels.h"
+#include "Classes/Shops/CraftPanel.h"
+#include "Classes/Shops/CraftSkillBookPanel.h"
 #include "Classes/Shops/ForgePanel.h"
 #include "Classes/Shops/PotionShopPanel.h"
 #include "Classes/Shops/ShopsOpeners.h"

@@ -6,7 +6,9 @@
 
 #include <vector>
 
-#include "Classes/Shops/CraftPanels.h"
+#include "Classes/Shops/CraftGroceryPanel.h"
+#include "Classes/Shops/CraftPanel.h"
+#include "Classes/Shops/CraftSkillBookPanel.h"
 #include "tests/game/Shops/CraftTables.h"
 #include "tests/support/PanelSmoke.h"
 

@@ -1,5 +1,5 @@
-// The recipe pages of the potion shop (skill books) and of the grocery
-// store: one page, configured by its tabs.
+#include "Classes/Shops/CraftRecipePage.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -18,7 +18,6 @@
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Classes/Shops/CraftPanels.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/PotionTables.h"
@@ -52,12 +51,6 @@ bool raidOpen() {
 
 std::string text(const std::string& alias) {
     return alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias);
-}
-
-std::vector<int32_t> koreanAndChinese() {
-    std::vector<int32_t> out = ChineseLanguages();
-    out.push_back(TEXT_LANGUAGE_KOREAN);
-    return out;
 }
 
 }  // namespace recipe_page
@@ -178,7 +171,7 @@ void CraftRecipePage::buildEntries(size_t tab, size_t count) {
                                      }).Under(entry).Sound(Click::None)
                                          .Lang(LongTextLanguages(), Look().At(0.865f, 0.3f)).Name("preview"));
     AddRow(rows, LabelRow("COMMON_TEXT_SHOW_DETAIL", 21, {0.5f, 0.5f}, 100).Under(preview).Alias()
-                     .Anchor(0.5f, 0.5f).Align(centre, middle).Color(255, 255, 255).Outline()
+                     .Anchor(0.5f, 0.5f).Align(centre, middle).Looks(Plain())
                      .Lang(kJapanese, Look().FontSize(18)));
     AddRow(rows, NineSliceRow("boxselect_green.png", Points(507, 115), {0.5f, 0.5f}, 101).Under(entry).Hidden()
                      .Name("selection"));
@@ -376,13 +369,22 @@ void CraftRecipePage::TouchExchange() {
     ShowConfirmAction(recipe_page::kConfirmCraft, row->craftType, row->dataId, 1, e->name ? e->name->text() : "");
 }
 
-void CraftRecipePage::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode || packet->type() != GameMessage::ExchangeCraftItemRes || !isVisible()) return;
-    if (!packet->has(0, 8)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short craft answer, size:%d", LOG_SRC, int(packet->bodyLength()));
+using panel_steps::Asked;
+
+// Handed by its shop menu.
+const PanelHear<CraftRecipePage> CraftRecipePage::kHears[] = {
+    {Asked(GameMessage::ExchangeCraftItemRes), &CraftRecipePage::onCrafted},
+};
+
+PanelHearsSpan CraftRecipePage::Hearing() { return PanelHearsOf(kHears); }
+
+void CraftRecipePage::onCrafted(const PacketBase& packet) {
+    if (!rootNode || !isVisible()) return;
+    if (!packet.has(0, 8)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short craft answer, size:%d", LOG_SRC, int(packet.bodyLength()));
         return;
     }
-    lastCrafted_ = int16_t(uint16_t(packet->u64(0) & 0xFFFF));
+    lastCrafted_ = int16_t(uint16_t(packet.u64(0) & 0xFFFF));
     selected_ = 0;
     UpdateUi(0);
     updateDetail();
@@ -420,48 +422,3 @@ int CraftRecipePage::EntryRecipe(int32_t tab, int place) const {
     if (!Entry(tab, place)) return -1;
     return tabs_[size_t(tab)].entries[size_t(place)].craftIndex;
 }
-
-CraftSkillBookPanel::CraftSkillBookPanel()
-    : CraftRecipePage(Config{
-          "store_potion",
-          {{"CRAFT_SKILL_BOOK", CRAFT_CATEGORY_GROCERY}, {"GROCERY_EXCHANGE_ACTION_SKILL_BOX", CRAFT_CATEGORY_SKILLBOOK}},
-          "TEXT_SKILL_BOOK_PAGE",
-          "skill_book",
-          true,
-          false,
-          false,
-          [] {
-              return LabelRow("", 22, {0.24f, 0.7f}, 100).Anchor(0, 0.5f)
-                  .Lang(recipe_page::koreanAndChinese(), Look().FontSize(24))
-                  .Lang(recipe_page::kJapanese, Look().At(0.215f, 0.7f))
-                  .Lang(LongTextLanguages(), Look().Box(OfParent(0.6f, 0.3f)).At(0.24f, 0.8f))
-                  .Tweak([](eng::Node* n) {
-                      // Wrapped in English, hung from its top left.
-                      if (TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH)
-                          n->setAnchorPoint(eng::Vec2(0, 1));
-                  });
-          },
-          [] {
-              return LabelRow("", 18, {0.38f, 0.75f}, 100).Color(255, 255, 255).Outline().Box(OfParent(0.6f, 0.4f))
-                  .Lang(recipe_page::kJapanese, Look().FontSize(17));
-          },
-      }) {}
-
-CraftGroceryPanel::CraftGroceryPanel()
-    : CraftRecipePage(Config{
-          "store_grocery",
-          {{"CRAFT_COSTUME_SET", 0}},
-          "CRAFT_MATERIAL_LIST",
-          "craft",
-          false,
-          true,
-          true,
-          [] {
-              return LabelRow("", 24, {0.24f, 0.7f}, 100).Anchor(0, 0.5f)
-                  .Lang(recipe_page::kJapanese, Look().At(0.215f, 0.7f));
-          },
-          [] {
-              return LabelRow("", 21, {0.38f, 0.75f}, 100).Color(255, 255, 255).Outline()
-                  .Lang(LongTextLanguages(), Look().FontSize(15).Box(OfParent(0.6f, 0.45f)));
-          },
-      }) {}
