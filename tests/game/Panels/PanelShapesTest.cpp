@@ -315,7 +315,7 @@ TEST_F(Shapes, TabsSharingAPageMakeItOnceAndKeepItShownBetweenThem) {
         {1, {"init", "show"}, 1},
         {3, {"show"}, 1},    // from one sharing tab to another: shown again, never hidden
         {0, {"show"}, 1},
-        {2, {"hide", "init", "show"}, 2},
+        {2, {"init", "hide", "show"}, 2},  // a new page is made before the open one hides
         {3, {"hide", "show"}, 2},
     };
     for (const Step& st : steps) {
@@ -387,7 +387,7 @@ TEST_F(Shapes, ASlidingStripMovesItsOpenButtonOutAndKeepsItTouchable) {
     ASSERT_TRUE(game.h.tap(b));
     settle();
     EXPECT_EQ(owner->tabs.Current(), 1);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"hide", "init", "show"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"init", "hide", "show"}));
     EXPECT_FLOAT_EQ(a->position().x, ax) << "the button before slides back";
     EXPECT_FLOAT_EQ(b->position().x, bx + 25);
     EXPECT_TRUE(a->isEnabled() && b->isEnabled());
