@@ -91,20 +91,12 @@ void GuildTabMenuPanel::UpdateUi(float) {
 
 void GuildTabMenuPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::GuildMemberListNotify:
-            if (GuildMemberListPanel* page = MemberList()) page->ProcessPacket(packet);
-            break;
-        case GameMessage::GuildAdmissionWaitingListNotify:
-        case GameMessage::AcceptGuildAdmissionRes:
-        case GameMessage::AcceptGuildAdmissionNotify:
-        case GameMessage::RefuseGuildAdmissionRes:
-        case GameMessage::RefuseGuildAdmissionNotify:
-            if (GuildApprovalPanel* page = Approval()) page->ProcessPacket(packet);
-            break;
-        // The player left the guild: the window goes, and nothing of it is
-        // touched after (it is freed at the frame's end).
-        case GameMessage::BanishGuildMemberNotify: CloseSlot(); return;
-        default: break;
+    // The player left the guild: the window goes, and nothing of it is
+    // touched after (it is freed at the frame's end).
+    if (packet->type() == GameMessage::BanishGuildMemberNotify) {
+        CloseSlot();
+        return;
     }
+    // The member list hears its list, the applicants their changes.
+    tabs_.Hand(packet);
 }
