@@ -10,7 +10,9 @@
 // "bidPrice", "bidderName", "highestRuby", "highestGold", "highestBid".
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -55,14 +57,28 @@ private:
     void resetCountdown(const RaidAuction& auction);
     void showCountdown();
 
+    // What the item rows and the bid window show, filled from the auction;
+    // until then the texts they were built with.
+    struct ItemView {
+        std::string count = "X 500", name = "ITEM NAME", status, bidder = "NAME", price = "0";
+        bool mark = false, ruby = false, gold = false;
+    };
+    struct BidView {
+        std::string name = "ITEM NAME", count = "X 500", price = "0", highest = "0", bidder = "-",
+                    leftTime = "00 : 00";
+        // The bid's and the highest bid's currency.
+        bool ruby = true, gold = true;
+    };
+
     eng::Node* listWindow_ = nullptr;
     eng::Node* bidWindow_ = nullptr;
     eng::Node* bidderBar_ = nullptr;
-    eng::Label* rubyTotal_ = nullptr;
-    eng::Label* goldTotal_ = nullptr;
     eng::Label* stateMsg_ = nullptr;
     eng::Label* leftTime_ = nullptr;
     eng::Label* bidderName_ = nullptr;
+    std::string rubyTotal_ = "999909999", goldTotal_ = "999909999", stateText_;
+    std::array<ItemView, kItems> items_;
+    BidView bid_;
     RowPool rows_;
     Countdown countdown_;
 };
