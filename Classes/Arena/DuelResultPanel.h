@@ -37,4 +37,8 @@ public:
 private:
     void goBack();
     int32_t repeatBlock_ = 0;
+    // What the result shows: -1 before one came (both looks stand), 0 a
+    // defeat, 1 a victory; the rewards' texts.
+    int8_t won_ = -1;
+    std::string points_, gold_, exp_, scrolls_;
 };
