@@ -30,4 +30,14 @@ protected:
     void backPressed() override;
     void leaveMenu() override;
     void talkMenuShown() override;
+
+private:
+    // What each message does.
+    void toSearch(const PacketBase& p);
+    void onDuelFinished(const PacketBase& p);
+    void onRankingList(const PacketBase& p);
+    void onBattleEntered(const PacketBase& p);
+    void onDuelRefused(const PacketBase& p);
+    void onToDoLink(const PacketBase& p);
+    void onQuestLink(const PacketBase& p);
 };

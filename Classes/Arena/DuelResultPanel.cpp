@@ -110,18 +110,21 @@ void DuelResultPanel::ProcessPacket(const PacketBase* packet) {
         repeatDuel();
         return;
     }
-    if (packet->type() != GameMessage::FinishTrainingNotify) return;
-    if (!packet->has(0, dr::kBodySize)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel finish too short, size:%zu", LOG_SRC, packet->bodyLength());
+    if (packet->type() == GameMessage::FinishTrainingNotify) onFinished(*packet);
+}
+
+void DuelResultPanel::onFinished(const PacketBase& p) {
+    if (!p.has(0, dr::kBodySize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel finish too short, size:%zu", LOG_SRC, p.bodyLength());
         return;
     }
-    repeatBlock_ = packet->i8(dr::kRepeatBlockAt);
-    won_ = packet->i8(dr::kVictoryAt) != 0 ? 1 : 0;
-    const int16_t change = packet->i16(dr::kPointsAt);
+    repeatBlock_ = p.i8(dr::kRepeatBlockAt);
+    won_ = p.i8(dr::kVictoryAt) != 0 ? 1 : 0;
+    const int16_t change = p.i16(dr::kPointsAt);
     points_ = PointsText(change);
-    gold_ = TextFormat::Format("%lld", (long long)GoldSum(packet->i64(dr::kGoldAt), packet->i64(dr::kExtraGoldAt)));
-    exp_ = TextFormat::Format("%d", packet->i32(dr::kExpAt));
-    scrolls_ = TextFormat::Format("%d", packet->i32(dr::kScrollAt));
+    gold_ = TextFormat::Format("%lld", (long long)GoldSum(p.i64(dr::kGoldAt), p.i64(dr::kExtraGoldAt)));
+    exp_ = TextFormat::Format("%d", p.i32(dr::kExpAt));
+    scrolls_ = TextFormat::Format("%d", p.i32(dr::kScrollAt));
     Refresh();
     if (eng::Node* back = Named("back")) PlaceInParent(back, repeatBlock_ == 0 ? 0.585f : 0.5f, 0.1f);
     // Either figure may be missing; the rest of the result still shows.

@@ -35,6 +35,7 @@ public:
     static int64_t GoldSum(int64_t first, int64_t second);
 
 private:
+    void onFinished(const PacketBase& p);
     void goBack();
     int32_t repeatBlock_ = 0;
     // What the result shows: -1 before one came (both looks stand), 0 a

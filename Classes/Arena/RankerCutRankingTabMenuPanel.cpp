@@ -72,23 +72,25 @@ void RankerCutRankingTabMenuPanel::settleTab(int tab) {
 void RankerCutRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || !rootNode) return;
     switch (packet->type()) {
-        case GameMessage::GetRankingListRes: {
-            if (packet->i8(kCutRankingTypeAt) != RANKING_TYPE_RANKER_CUT) return;
-            const int16_t subKey = packet->i16(kCutSubKeyAt);
-            // No list for another sub-key: the answer is dropped.
-            if (!cutTabInRange(subKey)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid ranker cut ranking sub key, subKey:%d", LOG_SRC,
-                           int(subKey));
-                return;
-            }
-            // A list is made on its tab's first use or its first answer.
-            if (auto* list = dynamic_cast<RankingListPanel*>(tabs_.Make(subKey))) list->ProcessPacket(packet);
-            return;
-        }
-        case ClientEvent::RankerCutRankingOpenEvent:
-            changeTab(packet->i16(kCutOpenTabAt));
-            ShowPanel();
-            return;
-        default: return;
+        case GameMessage::GetRankingListRes: onList(*packet); break;
+        case ClientEvent::RankerCutRankingOpenEvent: onOpen(*packet); break;
+        default: break;
     }
+}
+
+void RankerCutRankingTabMenuPanel::onList(const PacketBase& p) {
+    if (p.i8(kCutRankingTypeAt) != RANKING_TYPE_RANKER_CUT) return;
+    const int16_t subKey = p.i16(kCutSubKeyAt);
+    // No list for another sub-key: the answer is dropped.
+    if (!cutTabInRange(subKey)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid ranker cut ranking sub key, subKey:%d", LOG_SRC, int(subKey));
+        return;
+    }
+    // A list is made on its tab's first use or its first answer.
+    if (auto* list = dynamic_cast<RankingListPanel*>(tabs_.Make(subKey))) list->ProcessPacket(&p);
+}
+
+void RankerCutRankingTabMenuPanel::onOpen(const PacketBase& p) {
+    changeTab(p.i16(kCutOpenTabAt));
+    ShowPanel();
 }

@@ -29,6 +29,9 @@ protected:
     bool Build() override;
 
 private:
+    // A ranker cut list goes to the list of its sub-key, made for it.
+    void onList(const PacketBase& p);
+    void onOpen(const PacketBase& p);
     void settleTab(int tab);
 
     TabWindow tabs_;

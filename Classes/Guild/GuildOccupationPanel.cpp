@@ -310,18 +310,24 @@ void GuildOccupationPanel::requestRanking(int row) {
 void GuildOccupationPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || !window_) return;
     switch (packet->type()) {
-        case GameMessage::GetGuildOccupationInfoRes:
-            updateGuildScore();
-            updateWave();
-            break;
-        case GameMessage::GetGuildOccupationInfoNotify:
-            updateUserCount();
-            updateWave();
-            break;
-        case GameMessage::GetGuildOccupationRankingRes:
-            ShowGuildOccupationRanking(rankingRegionId_, rankingFirstStage_);
-            break;
+        case GameMessage::GetGuildOccupationInfoRes: onInfo(*packet); break;
+        case GameMessage::GetGuildOccupationInfoNotify: onInfoNotice(*packet); break;
+        case GameMessage::GetGuildOccupationRankingRes: onRanking(*packet); break;
         case GameMessage::ChangeEquipmentDeckRes: updateFieldDetail(); break;
         default: break;
     }
+}
+
+void GuildOccupationPanel::onInfo(const PacketBase&) {
+    updateGuildScore();
+    updateWave();
+}
+
+void GuildOccupationPanel::onInfoNotice(const PacketBase&) {
+    updateUserCount();
+    updateWave();
+}
+
+void GuildOccupationPanel::onRanking(const PacketBase&) {
+    ShowGuildOccupationRanking(rankingRegionId_, rankingFirstStage_);
 }

@@ -79,6 +79,9 @@ public:
 
 private:
     void initStage(eng::Node* window);
+    void onInfo(const PacketBase& p);
+    void onInfoNotice(const PacketBase& p);
+    void onRanking(const PacketBase& p);
 
     eng::Node* window_ = nullptr;
     eng::ui::ListView* stageList_ = nullptr;

@@ -259,47 +259,65 @@ void GuildPanel::handTo(const PacketBase* packet, std::initializer_list<PanelBas
 void GuildPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || !rootNode) return;
     switch (packet->type()) {
-        case GameMessage::CreateGuildRes:
-            handTo(packet, {management_});
-            changeActionState(ACTION_LIST);
-            updateActionList();
-            break;
+        case GameMessage::CreateGuildRes: onGuildCreated(*packet); break;
         case GameMessage::GuildInfoNotify:
-        case GameMessage::GuildContributionNotify: handTo(packet, {info_}); break;
+        case GameMessage::GuildContributionNotify: onGuildInfo(*packet); break;
         case GameMessage::GuildMemberListNotify:
-        case GameMessage::BanishGuildMemberRes: handTo(packet, {leader_}); break;
-        case GameMessage::ApplyGuildRes: {
-            handTo(packet, {invitations_, admission_});
-            const User* user = guild_hall::Player();
-            if (user && user->GetGuildNo() > 0) {
-                changeActionState(ACTION_LIST);
-                updateActionList();
-            }
-            break;
-        }
-        case GameMessage::RefuseGuildInvitationRes: handTo(packet, {invitations_}); break;
-        // The player is out of the guild: the hall goes, freed at the frame's
-        // end, and nothing of it is touched after.
+        case GameMessage::BanishGuildMemberRes: onMembers(*packet); break;
+        case GameMessage::ApplyGuildRes: onApplied(*packet); break;
+        case GameMessage::RefuseGuildInvitationRes: onInvitationRefused(*packet); break;
         case GameMessage::LeaveGuildRes:
-        case GameMessage::BanishGuildMemberNotify: CloseSlot(); return;
+        case GameMessage::BanishGuildMemberNotify: onLeft(*packet); break;
         case GameMessage::DisbandGuildRes:
-        case GameMessage::UpdateGuildInfoRes:
-            handTo(packet, {leader_});
-            changeActionState(ACTION_LIST);
-            updateActionList();
-            break;
-        case GameMessage::ChangeGuildMemberGradeRes:
-            if (packet->i8(0) == GUILD_MEMBER_GRADE_LEADER) {
-                guild_hall::ToastAlias("DELEGATE_GUILD_COMPLETED");
-                changeActionState(ACTION_LIST);
-                CloseSlot();
-                return;
-            }
-            guild_hall::ToastAlias("CHANGE_GUILD_MEMBER_GRADE_COMPLETED");
-            break;
+        case GameMessage::UpdateGuildInfoRes: onGuildChanged(*packet); break;
+        case GameMessage::ChangeGuildMemberGradeRes: onGradeChanged(*packet); break;
         case GameMessage::GetGuildRecommendationRes:
-        case GameMessage::SearchGuildRes: handTo(packet, {admission_}); break;
-        case ClientEvent::GuildEmblemSelectedEvent: handTo(packet, {management_, leader_}); break;
+        case GameMessage::SearchGuildRes: onGuildsFound(*packet); break;
+        case ClientEvent::GuildEmblemSelectedEvent: onEmblemSelected(*packet); break;
         default: break;
     }
 }
+
+void GuildPanel::backToList() {
+    changeActionState(ACTION_LIST);
+    updateActionList();
+}
+
+void GuildPanel::onGuildCreated(const PacketBase& p) {
+    handTo(&p, {management_});
+    backToList();
+}
+
+void GuildPanel::onGuildInfo(const PacketBase& p) { handTo(&p, {info_}); }
+
+void GuildPanel::onMembers(const PacketBase& p) { handTo(&p, {leader_}); }
+
+void GuildPanel::onApplied(const PacketBase& p) {
+    handTo(&p, {invitations_, admission_});
+    const User* user = guild_hall::Player();
+    if (user && user->GetGuildNo() > 0) backToList();
+}
+
+void GuildPanel::onInvitationRefused(const PacketBase& p) { handTo(&p, {invitations_}); }
+
+void GuildPanel::onLeft(const PacketBase&) { CloseSlot(); }
+
+void GuildPanel::onGuildChanged(const PacketBase& p) {
+    handTo(&p, {leader_});
+    backToList();
+}
+
+void GuildPanel::onGradeChanged(const PacketBase& p) {
+    if (p.i8(0) == GUILD_MEMBER_GRADE_LEADER) {
+        guild_hall::ToastAlias("DELEGATE_GUILD_COMPLETED");
+        changeActionState(ACTION_LIST);
+        // Last: the slot lets go of the hall here.
+        CloseSlot();
+        return;
+    }
+    guild_hall::ToastAlias("CHANGE_GUILD_MEMBER_GRADE_COMPLETED");
+}
+
+void GuildPanel::onGuildsFound(const PacketBase& p) { handTo(&p, {admission_}); }
+
+void GuildPanel::onEmblemSelected(const PacketBase& p) { handTo(&p, {management_, leader_}); }

@@ -22,10 +22,15 @@ void BossChallengeRankingTabMenuPanel::UpdateUi(float) {
 
 void BossChallengeRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || !rootNode) return;
-    if (packet->type() == GameMessage::GetRankingListRes) {
-        if (RankingListPanel* list = List()) list->ProcessPacket(packet);
-    } else if (packet->type() == ClientEvent::BossChallengeRankingOpenEvent) {
-        if (RankingListPanel* list = List()) list->SetRankingType(RANKING_TYPE_BOSS_CHALLENGE, 0);
-        ShowPanel();
-    }
+    if (packet->type() == GameMessage::GetRankingListRes) onList(*packet);
+    else if (packet->type() == ClientEvent::BossChallengeRankingOpenEvent) onOpen(*packet);
+}
+
+void BossChallengeRankingTabMenuPanel::onList(const PacketBase& p) {
+    if (RankingListPanel* list = List()) list->ProcessPacket(&p);
+}
+
+void BossChallengeRankingTabMenuPanel::onOpen(const PacketBase&) {
+    if (RankingListPanel* list = List()) list->SetRankingType(RANKING_TYPE_BOSS_CHALLENGE, 0);
+    ShowPanel();
 }

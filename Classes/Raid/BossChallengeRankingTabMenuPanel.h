@@ -10,4 +10,8 @@ public:
     // The first show selects the only tab for good, then the list shows.
     void UpdateUi(float dt) override;
     void ProcessPacket(const PacketBase* packet) override;
+
+private:
+    void onList(const PacketBase& p);
+    void onOpen(const PacketBase& p);
 };

@@ -31,14 +31,19 @@ void ChallengeRankingTabMenuPanel::changeTab(int tab) {
 
 void ChallengeRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet || !rootNode) return;
-    if (packet->type() == GameMessage::GetRankingListRes) {
-        if (packet->i8(kTowerRankingTypeAt) != RANKING_TYPE_CHALLENGE_TOWER) return;
-        if (packet->i16(kTowerSubKeyAt) - 1 != 0) return;
-        if (RankingListPanel* list = List()) list->ProcessPacket(packet);
-    } else if (packet->type() == ClientEvent::ChallengeRankingOpenEvent) {
-        const int tab = packet->i16(kTowerEventTabAt) - 1;
-        if (tab != 0) return;
-        changeTab(tab);
-        ShowPanel();
-    }
+    if (packet->type() == GameMessage::GetRankingListRes) onList(*packet);
+    else if (packet->type() == ClientEvent::ChallengeRankingOpenEvent) onOpen(*packet);
+}
+
+void ChallengeRankingTabMenuPanel::onList(const PacketBase& p) {
+    if (p.i8(kTowerRankingTypeAt) != RANKING_TYPE_CHALLENGE_TOWER) return;
+    if (p.i16(kTowerSubKeyAt) - 1 != 0) return;
+    if (RankingListPanel* list = List()) list->ProcessPacket(&p);
+}
+
+void ChallengeRankingTabMenuPanel::onOpen(const PacketBase& p) {
+    const int tab = p.i16(kTowerEventTabAt) - 1;
+    if (tab != 0) return;
+    changeTab(tab);
+    ShowPanel();
 }

@@ -17,5 +17,9 @@ public:
     int CurrentTab() const { return current_; }
 
 private:
+    // The tower list of its sub-key goes to the list.
+    void onList(const PacketBase& p);
+    void onOpen(const PacketBase& p);
+
     int current_ = 0;
 };

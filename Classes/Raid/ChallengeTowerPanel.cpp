@@ -447,23 +447,23 @@ void ChallengeTowerPanel::ProcessPacket(const PacketBase* packet) {
     switch (packet->type()) {
         case GameMessage::UpdateMissionNotify:
         case GameMessage::ReceiveMissionRewardRes: UpdateUi(0); break;
-        case GameMessage::ContentQuotaNotify: {
-            // The action byte, the count, then that many records; a count past the body is ignored.
-            const size_t count = packet->u16(tp::kQuotaCountAt);
-            if (!packet->has(tp::kQuotaRecordsAt, count * ContentQuotaProperty::kSize)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quota records past the body, count:%zu, size:%zu", LOG_SRC,
-                           count, packet->bodyLength());
-                return;
-            }
-            for (size_t i = 0; i < count; ++i)
-                if (packet->i8(tp::kQuotaRecordsAt + i * ContentQuotaProperty::kSize) ==
-                    CONTENT_QUOTA_ENTER_CHALLENGE_TOWER) {
-                    UpdateUi(0);
-                    break;
-                }
-            break;
-        }
+        case GameMessage::ContentQuotaNotify: onQuota(*packet); break;
         case GameMessage::ChangeEquipmentDeckRes: updateFieldDetail(); break;
         default: break;
     }
+}
+
+void ChallengeTowerPanel::onQuota(const PacketBase& p) {
+    // The action byte, the count, then that many records; a count past the body is ignored.
+    const size_t count = p.u16(tp::kQuotaCountAt);
+    if (!p.has(tp::kQuotaRecordsAt, count * ContentQuotaProperty::kSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quota records past the body, count:%zu, size:%zu", LOG_SRC, count,
+                   p.bodyLength());
+        return;
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (p.i8(tp::kQuotaRecordsAt + i * ContentQuotaProperty::kSize) == CONTENT_QUOTA_ENTER_CHALLENGE_TOWER) {
+            UpdateUi(0);
+            return;
+        }
 }

@@ -33,6 +33,8 @@ public:
     eng::ui::Button* Floor(int floor) const;
 
 private:
+    // A quota list that names the tower's entries refreshes the window.
+    void onQuota(const PacketBase& p);
     void initTowerMap(eng::Node* window);
     void updateTowerMap();
     void updateFieldDetail();

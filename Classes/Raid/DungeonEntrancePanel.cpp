@@ -337,14 +337,18 @@ void DungeonEntrancePanel::enter() {
 
 void DungeonEntrancePanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    if (packet->type() == GameMessage::SellGroceryRes) {
-        updateDungeonPassList();
-        UpdateUi(1.0f);
-        select(0);
-        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_DUNGEON_PASS);
-    } else if (packet->type() == ArenaMessage::EnterRegionBattleNotify) {
-        // Closing frees this panel at the frame's end; nothing of it is used after.
-        PanelManager::GetInstance()->HidePanel(PanelType::DungeonEntrancePanel);
-        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_DUNGEON_PASS);
-    }
+    if (packet->type() == GameMessage::SellGroceryRes) onPassBought(*packet);
+    else if (packet->type() == ArenaMessage::EnterRegionBattleNotify) onBattleEntered(*packet);
+}
+
+void DungeonEntrancePanel::onPassBought(const PacketBase&) {
+    updateDungeonPassList();
+    UpdateUi(1.0f);
+    select(0);
+    ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_DUNGEON_PASS);
+}
+
+void DungeonEntrancePanel::onBattleEntered(const PacketBase&) {
+    PanelManager::GetInstance()->HidePanel(PanelType::DungeonEntrancePanel);
+    ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_DUNGEON_PASS);
 }

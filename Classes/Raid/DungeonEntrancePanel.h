@@ -49,6 +49,10 @@ public:
 private:
     void select(int index);
     void enter();
+    // A pass bought: the list again, the first pass selected.
+    void onPassBought(const PacketBase& p);
+    // Closing frees this panel at the frame's end; nothing of it is used after.
+    void onBattleEntered(const PacketBase& p);
 
     eng::Node* window_ = nullptr;
     std::array<PassSlot, kSlots> slots_{};

@@ -408,53 +408,64 @@ void RaidAuctionPanel::sendBidReq() {
 }
 
 void RaidAuctionPanel::ProcessPacket(const PacketBase* packet) {
-    using namespace raid_auction_panel;
-    if (!packet || !rootNode) return;
-    const RaidAuction* a = auction();
-    if (!a) return;
-    const uint16_t type = packet->type();
-    // The item the start, bid or end names; its row refused anything outside
-    // the three items, so one reaching here by another way changes nothing.
-    const int index = packet->bodyLength() > kIndexAt ? packet->i8(kIndexAt) : -1;
-    const bool named = type == GameMessage::RaidAuctionStartNotify || type == GameMessage::BidRaidAuctionItemNotify ||
-                       type == GameMessage::RaidAuctionEndNotify;
-    if (named && (index < 0 || index >= kItems)) {
+    if (!packet || !rootNode || !raid_auction_panel::auction()) return;
+    switch (packet->type()) {
+        case GameMessage::RaidAuctionItemListNotify: onItemList(*packet); break;
+        case GameMessage::RaidAuctionStartNotify: onItemStart(*packet); break;
+        case GameMessage::BidRaidAuctionItemRes: onBidAnswer(*packet); break;
+        case GameMessage::BidRaidAuctionItemNotify: onBid(*packet); break;
+        case GameMessage::RaidAuctionEndNotify: onItemEnd(*packet); break;
+        default: break;
+    }
+}
+
+int RaidAuctionPanel::namedItem(const PacketBase& p) {
+    // Its row refused anything outside the three items, so one reaching here
+    // by another way changes nothing.
+    const int index = p.bodyLength() > raid_auction_panel::kIndexAt ? p.i8(raid_auction_panel::kIndexAt) : -1;
+    if (index < 0 || index >= kItems) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid auction item index, index:%d", LOG_SRC, index);
-        return;
+        return -1;
     }
-    switch (type) {
-        case GameMessage::RaidAuctionItemListNotify:
-            updateStateMsg();
-            break;
-        case GameMessage::RaidAuctionStartNotify:
-            updateStateMsg();
-            updateLeftFrame();
-            showRightFrame();
-            updateRightFrame();
-            ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_ITEM_START"), index + 1), kSystemMessage,
-                      kToastSeconds);
-            break;
-        case GameMessage::BidRaidAuctionItemRes:
-            resetCountdown(*a);
-            break;
-        case GameMessage::BidRaidAuctionItemNotify:
-            updateRightFrame();
-            ShowToast(text("TEXT_RESET_BID_PRICE"), kSystemMessage, kToastSeconds);
-            break;
-        case GameMessage::RaidAuctionEndNotify: {
-            updateStateMsg();
-            hideRightFrame();
-            updateLeftFrame();
-            ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_ITEM_END"), index + 1), kSystemMessage,
-                      kToastSeconds);
-            const RaidAuctionItem& item = a->GetItem(index);
-            if (item.highestBid > 0)
-                ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_FINAL_BIDDER_MSG"), itemName(item),
-                                             std::string(item.GetBidderName())),
-                          kSystemMessage, kFinalBidderSeconds);
-            break;
-        }
-        default:
-            break;
-    }
+    return index;
+}
+
+void RaidAuctionPanel::onItemList(const PacketBase&) { updateStateMsg(); }
+
+void RaidAuctionPanel::onItemStart(const PacketBase& p) {
+    using namespace raid_auction_panel;
+    const int index = namedItem(p);
+    if (index < 0) return;
+    updateStateMsg();
+    updateLeftFrame();
+    showRightFrame();
+    updateRightFrame();
+    ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_ITEM_START"), index + 1), kSystemMessage, kToastSeconds);
+}
+
+void RaidAuctionPanel::onBidAnswer(const PacketBase&) {
+    if (const RaidAuction* a = raid_auction_panel::auction()) resetCountdown(*a);
+}
+
+void RaidAuctionPanel::onBid(const PacketBase& p) {
+    using namespace raid_auction_panel;
+    if (namedItem(p) < 0) return;
+    updateRightFrame();
+    ShowToast(text("TEXT_RESET_BID_PRICE"), kSystemMessage, kToastSeconds);
+}
+
+void RaidAuctionPanel::onItemEnd(const PacketBase& p) {
+    using namespace raid_auction_panel;
+    const RaidAuction* a = auction();
+    const int index = namedItem(p);
+    if (!a || index < 0) return;
+    updateStateMsg();
+    hideRightFrame();
+    updateLeftFrame();
+    ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_ITEM_END"), index + 1), kSystemMessage, kToastSeconds);
+    const RaidAuctionItem& item = a->GetItem(index);
+    if (item.highestBid > 0)
+        ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_FINAL_BIDDER_MSG"), itemName(item),
+                                     std::string(item.GetBidderName())),
+                  kSystemMessage, kFinalBidderSeconds);
 }

@@ -49,6 +49,14 @@ public:
     eng::ui::Widget* Row(int i) const { return rows_.At(size_t(i)); }
 
 private:
+    // What each message does; the start, bid and end name their item.
+    void onItemList(const PacketBase& p);
+    void onItemStart(const PacketBase& p);
+    void onBidAnswer(const PacketBase& p);
+    void onBid(const PacketBase& p);
+    void onItemEnd(const PacketBase& p);
+    // The item a start, bid or end names; -1, logged, for one outside the three.
+    static int namedItem(const PacketBase& p);
     // What the bid button does on release.
     void onBid();
     // The icon of an item, scaled 1.4 times its display scale.

@@ -8,4 +8,8 @@ class RaidRankingTabMenuPanel : public SingleRankingWindow {
 public:
     void Init(eng::Node* parent) override;
     void ProcessPacket(const PacketBase* packet) override;
+
+private:
+    void onList(const PacketBase& p);
+    void onOpen(const PacketBase& p);
 };
