@@ -86,14 +86,15 @@ private:
     eng::Node* window_ = nullptr;
     eng::ui::ListView* stageList_ = nullptr;
     std::vector<std::unique_ptr<OccupationStageItem>> stageItems_;
-    eng::Label* titleLabel_ = nullptr;
-    eng::Label* stageNameLabel_ = nullptr;
+    // What the title and the stage's detail show, filled from the region's
+    // rows and records; until then what the rows were built with.
+    struct View {
+        std::string title, stageName, wave = "10", score = "-", users = "5/5", quota;
+    };
+    View view_;
     WeaponBonusBox weaponBox_;
-    eng::Label* quotaLabel_ = nullptr;
-    eng::Label* waveLabel_ = nullptr;
     eng::Label* scoreTitleLabel_ = nullptr;
     eng::Label* scoreLabel_ = nullptr;
-    eng::Label* userCountLabel_ = nullptr;
     eng::ui::Button* enterButton_ = nullptr;
     eng::Label* enterLabel_ = nullptr;
     size_t selectedStageIndex_ = 0;
