@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/Events/CastlePanel.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Events/KingdomQuestPanel.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"

@@ -1,4 +1,9 @@
-#include "Classes/App/GameServices.h"
+#include "Classes/App/FigureServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/PlatformServices.h"
+#include "Classes/App/ScreenServices.h"
+#include "Classes/App/StoreServices.h"
+#include "Classes/App/WorldFrames.h"
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/SpineManager.h"

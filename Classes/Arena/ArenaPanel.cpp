@@ -1,9 +1,10 @@
 #include "Classes/Arena/ArenaPanel.h"
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Arena/DuelLeaguePanel.h"
 #include "Classes/Arena/Ranking.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/ScreenServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Arena/DuelLeagueInfoPanel.h"

@@ -1,7 +1,7 @@
 #include "Classes/Arena/DuelStartEffectPanel.h"
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"

@@ -1,6 +1,6 @@
 #include "Classes/Arena/LeagueUpgradeAnimPanel.h"
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/FigureServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Data/GameData.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
-#include "Classes/App/GameServices.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"

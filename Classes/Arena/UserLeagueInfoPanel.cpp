@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/ScreenServices.h"
 #include "Classes/App/SpriteCache.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Arena/Ranking.h"

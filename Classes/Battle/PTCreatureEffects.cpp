@@ -8,7 +8,7 @@
 
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/FigureServices.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"

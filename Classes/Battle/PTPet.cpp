@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/FigureServices.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Node.h"
 #include "platform/skeleton/SkeletonNode.h"

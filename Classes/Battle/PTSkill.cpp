@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "Classes/App/CSoundManager.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/FigureServices.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/Battle/Creature.h"

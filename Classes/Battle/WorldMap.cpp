@@ -6,10 +6,11 @@
 #include <cstdlib>
 
 #include "Classes/App/CSoundManager.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/FigureServices.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/SpriteCache.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/Battle/MapAssets.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"

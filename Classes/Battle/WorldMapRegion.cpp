@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Classes/App/CSoundManager.h"
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/MapAssets.h"
 #include "Classes/Battle/WorldMap.h"

@@ -6,6 +6,12 @@
 
 #include "framework/Base/WireRecord.h"
 
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 struct ActionSkillSlotProperty : WireRecord<40> {
     static constexpr int kDecks = 5;
     static constexpr int kSlots = 4;
@@ -29,6 +35,8 @@ public:
     bool Load(int8_t deckIndex, const ActionSkillSlotProperty& property);
     // A deck outside 0..4 is ignored without a line.
     void ChangeDeck(int8_t deckIndex);
+    // The decks' notice and the deck change (the player takes its deck byte).
+    static HearsSpan<ActionSkillSlot> Hearing();
 
     const ActionSkillSlotProperty& GetProp() const { return property_; }
     int8_t GetCurrentDeck() const { return currentDeckIndex_; }
@@ -38,6 +46,10 @@ public:
     int GetEmptySlotIndex() const;
 
 private:
+    static const Hears<ActionSkillSlot> kHears[];
+    void decksListed(const PacketBase& p);
+    void deckChanged(const PacketBase& p);
+
     ActionSkillSlotProperty property_;
     int8_t currentDeckIndex_ = 0;
 };

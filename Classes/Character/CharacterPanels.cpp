@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/CharacterSkillPanel.h"
 #include "Classes/Character/CharacterStampPanel.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Character/BattleValueTexts.h"
 #include "Classes/Character/CharacterStatusUpgradePanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/ScreenServices.h"
 #include "Classes/App/SpriteCache.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Character/CharacterChildPanels.h"
 #include "Classes/Character/CharacterEquipmentPanel.h"
 #include "Classes/Character/CharacterInventoryPanel.h"

@@ -1,7 +1,10 @@
 #include "Classes/Character/SkillUpgradeManager.h"
 
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CreatureType.h"
@@ -74,3 +77,18 @@ bool SkillUpgradeManager::IsAnySkillUpgradeAvailable() const {
         if (IsSkillUpgradeAvailable(row->groupId)) return true;
     }
 }
+
+void SkillUpgradeManager::listed(const PacketBase& p) {
+    PacketList list = p.list(0, SkillProperty::kSize);
+    for (int i = 0; i < list.count(); ++i) {
+        SkillProperty skill;
+        if (skill.Load(list.entry(i)) && skill.skillId() > 0) Update(skill);
+    }
+    ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_SKILL_UPGRADE);
+}
+
+const Hears<SkillUpgradeManager> SkillUpgradeManager::kHears[] = {
+    {GameMessage::SkillListNotify, &SkillUpgradeManager::listed},
+};
+
+HearsSpan<SkillUpgradeManager> SkillUpgradeManager::Hearing() { return HearsOf(kHears); }

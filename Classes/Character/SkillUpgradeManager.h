@@ -9,6 +9,12 @@
 
 #include "framework/Base/WireRecord.h"
 
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 struct SkillProperty : WireRecord<8> {
     int16_t skillId() const { return get<0, int16_t>(); }
     int16_t step() const { return get<2, int16_t>(); }
@@ -53,7 +59,12 @@ public:
     bool IsSkillUpgradeAvailable(int16_t skillId) const;
     // Whether some skill of the player's character can be upgraded now.
     bool IsAnySkillUpgradeAvailable() const;
+    // The skill list's notice.
+    static HearsSpan<SkillUpgradeManager> Hearing();
 
 private:
+    static const Hears<SkillUpgradeManager> kHears[];
+    void listed(const PacketBase& p);
+
     std::vector<std::unique_ptr<SkillUpgrade>> upgrades_;
 };

@@ -1,6 +1,9 @@
 #include "Classes/Character/StampManager.h"
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/Listeners.h"
+#include "Classes/Player/World.h"
 #include "Server/CommonData/StampPetGuildTables.h"
 #include "framework/Base/Log.h"
 
@@ -68,3 +71,18 @@ int StampManager::GetTotalCount() const {
     for (const auto& s : stamps_) total += s->GetCount();
     return total;
 }
+
+void StampManager::listed(const PacketBase& p) {
+    if (World::Exists() && World::GetInstance()->IsInLobby()) listReceived_ = true;
+    PacketList list = p.list(0, StampProperty::kSize);
+    for (int i = 0; i < list.count(); ++i) {
+        StampProperty stamp;
+        if (stamp.Load(list.entry(i)) && stamp.dataId() > 0) Update(stamp, !listReceived_);
+    }
+}
+
+const Hears<StampManager> StampManager::kHears[] = {
+    {GameMessage::StampListNotify, &StampManager::listed},
+};
+
+HearsSpan<StampManager> StampManager::Hearing() { return HearsOf(kHears); }

@@ -8,6 +8,12 @@
 
 #include "framework/Base/WireRecord.h"
 
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 struct StampData;
 
 struct StampProperty : WireRecord<4> {
@@ -63,7 +69,17 @@ public:
     int GetCount() const { return int(stamps_.size()); }
     bool HasAllStamp() const;
     int GetTotalCount() const;
+    // Whether a stamp list came in the lobby; the list of the login marks
+    // nothing new, every list from the lobby on marks the kinds it lists.
+    bool IsListReceived() const { return listReceived_; }
+    void SetListReceived(bool received) { listReceived_ = received; }
+    // The stamp list's notice.
+    static HearsSpan<StampManager> Hearing();
 
 private:
+    static const Hears<StampManager> kHears[];
+    void listed(const PacketBase& p);
+
     std::vector<std::unique_ptr<Stamp>> stamps_;
+    bool listReceived_ = false;
 };

@@ -1,7 +1,7 @@
 #include "Classes/Character/TemplePanel.h"
 
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Character/PaladinPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"

@@ -1,7 +1,7 @@
 #include "Classes/Character/TicketPanel.h"
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/ScreenServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/ConfirmChangeNickNamePanel.h"

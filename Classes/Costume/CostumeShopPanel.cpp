@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Costume/CostumeShopTabs.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Battle/UiCreature.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/ScreenServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Costume/CostumeManager.h"

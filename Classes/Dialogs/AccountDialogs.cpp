@@ -2,7 +2,10 @@
 
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/PlatformServices.h"
+#include "Classes/App/ScreenServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogsOpeners.h"

@@ -1,6 +1,8 @@
 #include "Classes/Dialogs/ConfirmActionPanel.h"
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/PlatformServices.h"
+#include "Classes/App/ScreenServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"

@@ -1,6 +1,6 @@
 #include "Classes/Dialogs/ConfirmChangeNickNamePanel.h"
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogParts.h"

@@ -144,6 +144,6 @@ PanelBase* MakeDialog(const PanelRow& row) {
 }
 
 // A dialog's slot row: the class, then its buttons (1 one, 2 confirm and
-// close) and, when not the frame's own, its window picture. The fields after
-// these keep their defaults.
-#define DIALOG(Class, ...) PanelRow{PanelType::Class, #Class, &MakeDialog<Class>, __VA_ARGS__}
+// close) and, when not the frame's own, its window picture; with the class's
+// own rows (PANEL_HEARS). The fields after these keep their defaults.
+#define DIALOG(Class, ...) WithClassHears<Class>(PanelRow{PanelType::Class, #Class, &MakeDialog<Class>, __VA_ARGS__})

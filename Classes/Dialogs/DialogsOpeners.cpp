@@ -10,6 +10,7 @@
 #include "Classes/Dialogs/SmallDialogs.h"
 #include "Classes/Panels/PanelOpeners.h"
 // Party, guild, auto-play, feature confirmations and reading.
+#include "Classes/App/StoreServices.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Dialogs/FeatureConfirmPanels.h"
 #include "Classes/Dialogs/GuildDialogPanels.h"
@@ -18,7 +19,6 @@
 #include "Classes/Player/User.h"
 #include "Classes/Social/BattleGroup.h"
 #include "framework/Base/Log.h"
-#include "Classes/App/GameServices.h"
 #include "Classes/App/StoredData.h"
 
 void ShowServerMaintenanceNotice() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"

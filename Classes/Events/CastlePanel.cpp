@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Events/CastleReads.h"
 #include "Classes/Events/KingdomIncomeInfoPanel.h"
 #include "Classes/Events/KingdomQuestPanel.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/CastleReads.h"
 #include "Classes/Events/KingdomQuestPanelItems.h"

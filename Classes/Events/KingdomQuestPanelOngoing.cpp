@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/CastleReads.h"
 #include "Classes/Events/KingdomQuestPanel.h"

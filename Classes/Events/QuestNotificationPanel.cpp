@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/ScreenServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Events/RandomQuest.h"

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/ScreenServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Events/RandomQuest.h"

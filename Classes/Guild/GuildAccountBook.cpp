@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/Listeners.h"
 #include "framework/Base/Log.h"
 
 namespace {
@@ -64,3 +66,24 @@ void GuildAccountBook::UpdateGuildAccountBookProp(int16_t count, const PacketBas
     std::move_backward(rows_.begin(), rows_.end() - n, rows_.end());
     Load(int16_t(n), records);
 }
+
+void GuildAccountBook::listed(const PacketBase& p) {
+    constexpr size_t kCountAt = 1;
+    PacketList list = p.list(kCountAt, GuildAccountBookProperty::kSize);
+    if (!list.valid()) return;
+    const size_t at = kCountAt + 2;
+    const int16_t count = int16_t(list.count());
+    PacketBase rows = p.sub(at, size_t(count) * GuildAccountBookProperty::kSize);
+    if (pending_) {
+        Load(count, rows);
+        pending_ = false;
+    } else {
+        UpdateGuildAccountBookProp(count, rows);
+    }
+}
+
+const Hears<GuildAccountBook> GuildAccountBook::kHears[] = {
+    {GameMessage::GuildAccountBookNotify, &GuildAccountBook::listed},
+};
+
+HearsSpan<GuildAccountBook> GuildAccountBook::Hearing() { return HearsOf(kHears); }

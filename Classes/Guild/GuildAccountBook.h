@@ -10,6 +10,11 @@
 
 #include "framework/Base/PacketBase.h"
 
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 // One ledger row as the notice carries it, 46 bytes.
 struct GuildAccountBookProperty {
     static constexpr size_t kSize = 46;
@@ -47,16 +52,26 @@ public:
     // A later notice: its records go on top, the oldest rows drop off.
     void UpdateGuildAccountBookProp(int16_t count, const PacketBase& records);
 
+    // Until the first notice came; the first fills the ledger from the top,
+    // every later one goes on top of it.
+    bool IsPending() const { return pending_; }
+    // The ledger's notice; its kind byte plays no part.
+    static HearsSpan<GuildAccountBook> Hearing();
+
     // Row 0 is the newest; null outside 0..49.
     const Row* GetRow(int index) const {
         return index >= 0 && index < kRows ? &rows_[size_t(index)] : nullptr;
     }
 
 private:
+    static const Hears<GuildAccountBook> kHears[];
+    void listed(const PacketBase& p);
+
     // The records the notice holds and the table takes: a count past the
     // table keeps its first 50, which is what putting them all on top leaves.
     static int usableCount(int16_t count, const PacketBase& records);
     static void copyRecord(Row& row, const PacketBase& record);
 
     std::array<Row, kRows> rows_{};
+    bool pending_ = true;
 };

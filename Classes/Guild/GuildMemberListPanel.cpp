@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"

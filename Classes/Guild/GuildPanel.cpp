@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAdmissionPanel.h"

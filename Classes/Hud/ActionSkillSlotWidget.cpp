@@ -1,7 +1,7 @@
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"

@@ -1,6 +1,6 @@
 #include "Classes/Hud/BuffItemInfoPanel.h"
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Panels/PanelNodes.h"

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/PlatformServices.h"
+#include "Classes/App/ScreenServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventsOpeners.h"

@@ -1,6 +1,6 @@
 #include "Classes/Hud/IngamePotionSlot.h"
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Arena/ArenaOpeners.h"

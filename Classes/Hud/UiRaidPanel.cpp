@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"

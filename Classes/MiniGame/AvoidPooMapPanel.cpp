@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Classes/App/CSoundManager.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/VisibleRect.h"

@@ -5,7 +5,7 @@
 
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/FigureServices.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "framework/Base/Log.h"

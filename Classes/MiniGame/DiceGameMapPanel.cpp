@@ -3,7 +3,8 @@
 #include <string>
 
 #include "Classes/App/CSoundManager.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/FigureServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "Classes/App/CSoundManager.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/SoundManager.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Dialogs/MiniGameResultPanels.h"
 #include "Classes/MiniGame/MiniGameCardPanel.h"

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/MiniGame/MiniGameCardPanel.h"

@@ -1,6 +1,6 @@
 #include "Classes/MiniGame/PlayerCharacter.h"
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/FigureServices.h"
 #include "Classes/App/VisibleRect.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Node.h"

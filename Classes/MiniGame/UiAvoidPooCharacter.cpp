@@ -1,6 +1,6 @@
 #include "Classes/MiniGame/UiAvoidPooCharacter.h"
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/FigureServices.h"
 #include "Classes/App/VisibleRect.h"
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "platform/engine/Actions.h"

@@ -4,7 +4,7 @@
 //   SendGameRequest(kBuyShopItemReq, int8_t(2), int16_t(2), amount);
 #pragma once
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/Net/GameChannel.h"
 #include "framework/Base/Log.h"
 #include "framework/Network/Request.h"

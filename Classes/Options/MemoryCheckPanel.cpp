@@ -1,6 +1,6 @@
 #include "Classes/Options/MemoryCheckPanel.h"
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "platform/engine/Label.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Server/CommonData/ShopTables.h"

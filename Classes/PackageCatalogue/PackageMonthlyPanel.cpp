@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Costume/PaidPrice.h"
 #include "Classes/Data/GameData.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"

@@ -1,6 +1,6 @@
 #include "Classes/PackageCatalogue/PackageTabPanel.h"
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"

@@ -6,6 +6,7 @@
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/GameScenes.h"
+#include "framework/Base/PacketBase.h"
 #include "platform/engine/EventDispatcher.h"
 
 namespace {
@@ -19,6 +20,17 @@ PanelBase::~PanelBase() {
     // A slot never keeps a panel that is gone, whoever freed it (its scene,
     // a restart, the harness's teardown after the manager).
     if (IsValidPanelType(panelType_) && PanelManager::Exists()) PanelManager::GetInstance()->ForgetPanel(this);
+}
+
+void PanelBase::ProcessPacket(const PacketBase* packet) {
+    if (!packet) return;
+    const PanelHearsSpan rows = OwnHearing();
+    for (size_t i = 0; i < rows.count; ++i) {
+        const PanelHearRow& row = rows[i];
+        if (row.heard.id != packet->type()) continue;
+        if ((row.when & panel_steps::kOnceBuilt) && !IsBuilt()) continue;
+        rows.hand(*this, rows.rows, i, *packet);
+    }
 }
 
 bool PanelBase::init() {

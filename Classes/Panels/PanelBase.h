@@ -21,8 +21,10 @@
 //    Animations are a Timeline (Classes/Panels/PanelTimeline.h).
 // 3. ShowPanel(): ShowAsModal() (or ShowEmbedded() for a panel inside another
 //    one) does the usual: nothing until built or while shown, else UpdateUi(0),
-//    show, swallow. UpdateUi(dt) redraws from the model; ProcessPacket takes
-//    the messages the manager's fan-out hands it (Classes/Panels/PanelFanOut.cpp).
+//    show, swallow. UpdateUi(dt) redraws from the model. What the panel
+//    hears is its kHears rows beside their handlers (PANEL_HEARS,
+//    Classes/Panels/PanelHear.h); the manager's fan-out hands them on
+//    (Classes/Panels/PanelFanOut.cpp).
 // 4. Close buttons: ButtonRow(...).Closes() (the manager's HidePanel with the
 //    panel's slot), or CloseSlot() from code.
 // 5. The slot: a row in the folder's table Classes/<Folder>/<Folder>Panels.cpp
@@ -42,6 +44,7 @@
 #include <vector>
 
 #include "Classes/Net/NetHandler.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelType.h"
 #include "Classes/Panels/RowBindings.h"
 #include "platform/engine/Node.h"
@@ -61,7 +64,11 @@ public:
     virtual void HidePanel(bool fromManager);
     // dt is the frame time; 0 when called to refresh on showing.
     virtual void UpdateUi(float dt) = 0;
-    void ProcessPacket(const PacketBase* packet) override {}
+    // Runs the class's own rows of the message (PANEL_HEARS,
+    // Classes/Panels/PanelHear.h) in order; nothing for a class with none.
+    void ProcessPacket(const PacketBase* packet) override;
+    // The class's own rows; PANEL_HEARS gives them.
+    virtual PanelHearsSpan OwnHearing() const { return {}; }
     // Hides every child panel, in the order they were added.
     virtual void hide();
 

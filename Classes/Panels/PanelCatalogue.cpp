@@ -26,7 +26,7 @@ PanelCatalogue::PanelCatalogue(const std::vector<PanelRowSpan>& tables) {
 void PanelCatalogue::findHearing() {
     hearing_.clear();
     for (const PanelRow* row : rows_)
-        if (row && row->hears && row->hearsCount > 0) hearing_.push_back(row);
+        if (row && ((row->hears && row->hearsCount > 0) || row->ClassHears().count > 0)) hearing_.push_back(row);
 }
 
 const PanelRow* PanelCatalogue::Row(PanelType type) const {

@@ -10,8 +10,13 @@
 // class is named once: its slot has its name. A dialog's row
 // (DIALOG(UpdateNoticePanel, 1), Classes/Dialogs/ConfirmPanel.h) adds its
 // buttons (1 one centred button, 2 confirm and close) and its window picture
-// ("" none), which its maker sets before Init; a panel that hears messages
-// adds its rows of PanelHears.
+// ("" none), which its maker sets before Init.
+//
+// What a panel hears is said once, in its class's kHears rows beside its
+// handlers (PANEL_HEARS, Classes/Panels/PanelHear.h); PANEL and DIALOG pick
+// them up. Only the manager's own steps stay on the catalogue row, as rows
+// of PanelHears (PanelHearing): creating or opening another slot, refreshing,
+// a region, a call, handing to another slot's panel.
 #pragma once
 
 #include <array>
@@ -19,6 +24,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelType.h"
 
 class PanelBase;
@@ -38,11 +44,24 @@ struct PanelRow {
     // not built yet (Classes/Panels/PanelFanOut.cpp).
     const panel_steps::PanelHears* hears = nullptr;
     uint8_t hearsCount = 0;
+    // The class's own rows (its kHears), heard before the steps above; null
+    // for a class that declares none.
+    PanelHearsSpan (*classHears)() = nullptr;
+
+    // The class's own rows, empty for none.
+    PanelHearsSpan ClassHears() const { return classHears ? classHears() : PanelHearsSpan{}; }
 };
 
-// A panel's slot row: the slot of the class's name, the name, the maker; the
-// fields after these keep their defaults.
-#define PANEL(Class) PanelRow{PanelType::Class, #Class, &MakePanel<Class>}
+// The row with what its class declares it hears (PANEL_HEARS), if it does.
+template <class P>
+constexpr PanelRow WithClassHears(PanelRow row) {
+    if constexpr (panel_hear::Declares<P>::value) row.classHears = &P::Hearing;
+    return row;
+}
+
+// A panel's slot row: the slot of the class's name, the name, the maker and
+// the class's own rows; the other fields keep their defaults.
+#define PANEL(Class) WithClassHears<Class>(PanelRow{PanelType::Class, #Class, &MakePanel<Class>})
 
 // A slot row with what its panel hears: PanelHearing(PANEL(CouponPanel),
 // kCouponHears), or the same around a DIALOG() row.
@@ -78,7 +97,7 @@ public:
     const PanelRow* Put(PanelType type, const PanelRow* row);
     // The slots that have a row, in slot order.
     std::vector<PanelType> Filled() const;
-    // The rows that hear messages, in slot order.
+    // The rows that hear messages (steps or their class's own rows), in slot order.
     const std::vector<const PanelRow*>& Hearing() const { return hearing_; }
 
 private:

@@ -1,6 +1,7 @@
 // The panel manager's fan-out: each message and client event handed to the
 // manager-held panels that need it, creating some of them first. The model
 // has applied the message already; this only refreshes and opens panels.
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -166,43 +167,68 @@ bool heardBy(const Heard& h, Road road, bool costume, bool stamp) {
     return false;
 }
 
-// Calls visit(heard, steps) for each row that hears the message, the panels
-// not built yet first.
+// One hearer of a message: a list of steps, or a class's own row on its slot.
+struct Hearer {
+    const Heard& heard;
+    const Steps* steps;  // null for a class's own row
+    PanelType slot;
+    uint8_t when;
+};
+
+void run(PanelManager& pm, const PacketBase& packet, const Hearer& h) {
+    if (h.steps) {
+        Run(pm, packet, *h.steps);
+        return;
+    }
+    if (h.when & kCreateFirst) pm.InitSlot(h.slot, nullptr);
+    PanelBase* panel = pm.GetPanel(h.slot);
+    if (!panel || ((h.when & kWhileVisible) && !panel->isVisible())) return;
+    panel->ProcessPacket(&packet);
+}
+
+// Calls visit(hearer) for each row that hears the message: the panels not
+// built yet first; then slot by slot, the class's own rows, then the steps
+// of its catalogue row. A row heard only when asked is no hearer here.
 template <class Visit>
 void eachHearing(const PanelCatalogue& catalogue, uint16_t id, Visit visit) {
     const auto& index = fanOutIndex();
-    if (auto it = index.find(id); it != index.end()) visit(*it->second.heard, *it->second.steps);
-    for (const PanelRow* row : catalogue.Hearing())
+    if (auto it = index.find(id); it != index.end())
+        visit(Hearer{*it->second.heard, it->second.steps, PanelType::None, kAlways});
+    for (const PanelRow* row : catalogue.Hearing()) {
+        const PanelHearsSpan own = row->ClassHears();
+        for (size_t i = 0; i < own.count; ++i) {
+            const PanelHearRow& r = own[i];
+            if (r.heard.id == id && r.heard.road != Road::Asked) visit(Hearer{r.heard, nullptr, row->type, r.when});
+        }
         for (uint8_t i = 0; i < row->hearsCount; ++i)
             for (const Heard& h : row->hears[i].messages)
-                if (h.id == id) visit(h, row->hears[i].steps);
+                if (h.id == id) visit(Hearer{h, &row->hears[i].steps, row->type, kAlways});
+    }
 }
 
 }  // namespace panel_fan_out
 
 void PanelManager::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
-    panel_fan_out::eachHearing(
-        *catalogue_, packet->type(),
-        [&](const panel_steps::Heard&, const panel_steps::Steps& steps) { panel_steps::Run(*this, *packet, steps); });
+    panel_fan_out::eachHearing(*catalogue_, packet->type(),
+                               [&](const panel_fan_out::Hearer& h) { panel_fan_out::run(*this, *packet, h); });
 }
 
 bool PanelManager::HandOn(const PacketBase& packet, panel_steps::Road road, bool costumeListInLobby,
                           bool stampListInLobby) {
     bool heard = false;
-    panel_fan_out::eachHearing(*catalogue_, packet.type(),
-                               [&](const panel_steps::Heard& h, const panel_steps::Steps& steps) {
-                                   if (!panel_fan_out::heardBy(h, road, costumeListInLobby, stampListInLobby)) return;
-                                   heard = true;
-                                   panel_steps::Run(*this, packet, steps);
-                               });
+    panel_fan_out::eachHearing(*catalogue_, packet.type(), [&](const panel_fan_out::Hearer& h) {
+        if (!panel_fan_out::heardBy(h.heard, road, costumeListInLobby, stampListInLobby)) return;
+        heard = true;
+        panel_fan_out::run(*this, packet, h);
+    });
     return heard;
 }
 
 bool PanelManager::Hears(uint16_t id, panel_steps::Road road, bool costumeListInLobby, bool stampListInLobby) const {
     bool heard = false;
-    panel_fan_out::eachHearing(*catalogue_, id, [&](const panel_steps::Heard& h, const panel_steps::Steps&) {
-        heard = heard || panel_fan_out::heardBy(h, road, costumeListInLobby, stampListInLobby);
+    panel_fan_out::eachHearing(*catalogue_, id, [&](const panel_fan_out::Hearer& h) {
+        heard = heard || panel_fan_out::heardBy(h.heard, road, costumeListInLobby, stampListInLobby);
     });
     return heard;
 }
@@ -210,9 +236,13 @@ bool PanelManager::Hears(uint16_t id, panel_steps::Road road, bool costumeListIn
 std::vector<uint16_t> PanelManager::HeardIds() const {
     std::vector<uint16_t> ids;
     for (const auto& entry : panel_fan_out::fanOutIndex()) ids.push_back(entry.first);
-    for (const PanelRow* row : catalogue_->Hearing())
+    for (const PanelRow* row : catalogue_->Hearing()) {
+        const PanelHearsSpan own = row->ClassHears();
+        for (size_t i = 0; i < own.count; ++i)
+            if (own[i].heard.road != panel_steps::Road::Asked) ids.push_back(own[i].heard.id);
         for (uint8_t i = 0; i < row->hearsCount; ++i)
             for (const panel_steps::Heard& h : row->hears[i].messages) ids.push_back(h.id);
+    }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;

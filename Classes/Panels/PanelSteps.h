@@ -55,8 +55,10 @@ constexpr Step Call(StepFn fn) { return Step{Verb::Call, PanelType::None, 0, fn}
 using Steps = std::vector<Step>;
 
 // How a message comes to the panels that hear it: the controller hands it
-// in any scene, or the world scene's HUD does when the scene takes it.
-enum class Road : uint8_t { Controller, Hud };
+// in any scene, or the world scene's HUD does when the scene takes it. Asked:
+// no road of the manager's; a panel's own row heard only when something
+// hands the message to the panel itself (Classes/Panels/PanelHear.h).
+enum class Road : uint8_t { Controller, Hud, Asked };
 // A list the panels hear only once the player received it in the lobby.
 enum class Gate : uint8_t { None, CostumeListInLobby, StampListInLobby };
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"

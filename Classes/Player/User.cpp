@@ -307,3 +307,9 @@ std::optional<int64_t> User::GetNextReincarnationFreeTime() const {
     if (cooldown - elapsed >= reset) return now + reset;
     return int64_t(q->GetLastUseTime()) + cooldown;
 }
+
+bool User::IsStampListReceived() const { return stampManager && stampManager->IsListReceived(); }
+void User::SetStampListReceived(bool received) {
+    if (stampManager) stampManager->SetListReceived(received);
+}
+bool User::IsGuildAccountBookPending() const { return !guildAccountBook || guildAccountBook->IsPending(); }

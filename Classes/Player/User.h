@@ -136,9 +136,11 @@ public:
     bool IsMailListReceived() const { return mailListReceived; }
     bool IsCostumeListReceived() const { return costumeListReceived; }
     void SetCostumeListReceived(bool received) { costumeListReceived = received; }
-    bool IsStampListReceived() const { return stampListReceived; }
-    void SetStampListReceived(bool received) { stampListReceived = received; }
-    bool IsGuildAccountBookPending() const { return guildAccountBookPending; }
+    // The stamps' and the ledger's own flags: no list received and the
+    // ledger pending while there is no model.
+    bool IsStampListReceived() const;
+    void SetStampListReceived(bool received);
+    bool IsGuildAccountBookPending() const;
     bool IsEquipmentGuideListReceived() const { return equipmentGuideListReceived; }
     bool IsRandomQuestReceived() const { return randomQuestReceived; }
 
@@ -229,8 +231,6 @@ private:
     bool equipmentListReceived = false;
     bool mailListReceived = false;
     bool costumeListReceived = false;
-    bool stampListReceived = false;
-    bool guildAccountBookPending = true;
     bool equipmentGuideListReceived = false;
     bool randomQuestReceived = false;
     // The missing free reincarnation quota was logged (asked every frame).

@@ -12,12 +12,16 @@
 #include "Classes/Arena/BattleRecord.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Battle/Battle.h"
+#include "Classes/Character/ActionSkillSlot.h"
+#include "Classes/Character/SkillUpgradeManager.h"
+#include "Classes/Character/StampManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/Bingo.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/KingdomQuestManager.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildAccountBook.h"
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Net/CheckNotificationsTimerEvent.h"
 #include "Classes/Net/GameChannel.h"
@@ -31,6 +35,7 @@
 #include "Classes/Raid/BossChallenge.h"
 #include "Classes/Raid/Raid.h"
 #include "Classes/Raid/RaidAuction.h"
+#include "Classes/Shops/PotionSlot.h"
 #include "Classes/Shops/PrivateStore.h"
 #include "Classes/Shops/RandomStore.h"
 #include "Classes/Social/BattleGroup.h"
@@ -264,6 +269,17 @@ void World::buildListeners() {
     listeners_.Add<GuildOccupationManager, &listenFeature<GuildOccupationManager, &User::GetGuildOccupationManager>>(
         "GuildOccupationManager", true, GuildOccupationManager::Hearing());
     listeners_.Add<User, &listenPlayer>("User features", true, User::FeatureHearing());
+    // After the player's rows, which take the deck bytes first.
+    listeners_.Add<PotionSlot, &listenFeature<PotionSlot, &User::GetPotionSlot>>("PotionSlot", true,
+                                                                               PotionSlot::Hearing());
+    listeners_.Add<ActionSkillSlot, &listenFeature<ActionSkillSlot, &User::GetActionSkillSlot>>(
+        "ActionSkillSlot", true, ActionSkillSlot::Hearing());
+    listeners_.Add<SkillUpgradeManager, &listenFeature<SkillUpgradeManager, &User::GetSkillUpgradeManager>>(
+        "SkillUpgradeManager", true, SkillUpgradeManager::Hearing());
+    listeners_.Add<StampManager, &listenFeature<StampManager, &User::GetStampManager>>("StampManager", true,
+                                                                                     StampManager::Hearing());
+    listeners_.Add<GuildAccountBook, &listenFeature<GuildAccountBook, &User::GetGuildAccountBook>>(
+        "GuildAccountBook", true, GuildAccountBook::Hearing());
     listeners_.Add<User, &listenPlayer>("User records", true, User::RecordHearing());
     listeners_.Add<RaidAuction, &listenRaidAuction>("RaidAuction", true, RaidAuction::Hearing());
     listeners_.Add<BattleGroup, &listenBattleGroup>("BattleGroup", true, BattleGroup::Hearing());

@@ -1,8 +1,9 @@
 #include "Classes/ShopCatalogue/EventPackageShop.h"
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Costume/PaidPrice.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"

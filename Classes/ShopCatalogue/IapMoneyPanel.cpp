@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/App/Util.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameChannel.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Costume/PaidPrice.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"

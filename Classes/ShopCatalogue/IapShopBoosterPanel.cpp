@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Dialogs/DialogsOpeners.h"

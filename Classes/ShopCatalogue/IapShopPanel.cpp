@@ -1,7 +1,7 @@
 
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"

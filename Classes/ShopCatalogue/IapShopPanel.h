@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/App/GameServices.h"
 #include "platform/engine/Fwd.h"
 
 class IapShopPanel : public PanelBase {

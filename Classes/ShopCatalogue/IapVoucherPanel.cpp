@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/PlatformServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Costume/PaidPrice.h"
 #include "Classes/Panels/PanelNodes.h"

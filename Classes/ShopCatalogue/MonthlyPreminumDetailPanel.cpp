@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"

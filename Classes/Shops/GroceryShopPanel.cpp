@@ -1,6 +1,6 @@
 #include "Classes/Shops/GroceryShopPanel.h"
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"

@@ -5,8 +5,8 @@
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/CSoundManager.h"
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SoundManager.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/SkillUpgradeManager.h"

@@ -1,9 +1,12 @@
 #include "Classes/Shops/PotionShopPanel.h"
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/ScreenServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"

@@ -5,7 +5,9 @@
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/MoneyPotionMessages.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CreatureType.h"
@@ -233,3 +235,32 @@ void PotionSlot::shedDeck(const SkillUpgradeManager& upgrades, int64_t room) {
     for (int s = 0; s < PotionSlotProperty::kSlots; ++s)
         if (sell[s] > 0 && channel) channel->Send(kSellPotionReq, int8_t(s), deck.slot(s).potionId(), sell[s]);
 }
+
+// Buy and sell answers: the slot of the deck in use and its new content.
+void PotionSlot::slotChanged(const PacketBase& p) {
+    PotionSlotInfo info;
+    if (!p.has(0, 1) || !info.Load(p, 1)) return;
+    UpdatePotionSlot(p.i8(0), info);
+}
+
+// The player has taken the deck byte; a deck outside 0..4 changes neither.
+void PotionSlot::deckChanged(const PacketBase& p) {
+    if (!p.has(0, 1)) return;
+    const int8_t deck = p.i8(0);
+    if (!potionDeckInRange(deck)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion deck, deckIndex:%d", LOG_SRC, int(deck));
+        return;
+    }
+    ChangeDeck(deck);
+}
+
+void PotionSlot::deckCleared(const PacketBase&) { ClearCurrentDeck(); }
+
+const Hears<PotionSlot> PotionSlot::kHears[] = {
+    {GameMessage::BuyPotionRes, &PotionSlot::slotChanged},
+    {GameMessage::SellPotionRes, &PotionSlot::slotChanged},
+    {GameMessage::ChangePotionDeckRes, &PotionSlot::deckChanged},
+    {GameMessage::ClearPotionDeckRes, &PotionSlot::deckCleared},
+};
+
+HearsSpan<PotionSlot> PotionSlot::Hearing() { return HearsOf(kHears); }

@@ -8,6 +8,11 @@
 #include "Classes/Net/Messages/SharedRecords.h"
 
 class SkillUpgradeManager;
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
 
 class PotionSlot {
 public:
@@ -29,6 +34,9 @@ public:
     // A deck outside 0..4 is ignored without a line.
     void ChangeDeck(int8_t deck);
     void ClearCurrentDeck();
+    // The buy and sell answers, the deck change and the clearing of the deck
+    // in use; the deck notice is the player's, which holds the deck in use.
+    static HearsSpan<PotionSlot> Hearing();
     void ClearDeck(int8_t deck);
     void ClearAll();
     // The weight of the deck in use from its potions and the player's
@@ -49,6 +57,10 @@ public:
     int32_t GetAutoBuyCursor() const { return autoBuyCursor_; }
 
 private:
+    static const Hears<PotionSlot> kHears[];
+    void slotChanged(const PacketBase& p);
+    void deckChanged(const PacketBase& p);
+    void deckCleared(const PacketBase& p);
     void setSlots(int deck, int slot, const PotionSlotInfo* info);
     void fillDeck(const SkillUpgradeManager& upgrades, int64_t room);
     void shedDeck(const SkillUpgradeManager& upgrades, int64_t room);

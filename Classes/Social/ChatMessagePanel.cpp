@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/Battle/Creature.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/ArenaChannel.h"

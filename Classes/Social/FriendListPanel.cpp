@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"

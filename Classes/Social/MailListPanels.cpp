@@ -4,7 +4,8 @@
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/ScreenServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"

@@ -123,25 +123,34 @@ void MailboxPanel::UpdateUi(float dt) {
     if (DimensionStonePanel* stones = DimensionStones()) stones->UpdateUi(dt);
 }
 
-void MailboxPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::MailNotify:
-        case GameMessage::ReceiveMailAttachmentRes:
-            if (GiftPanel* gifts = Gifts()) gifts->ProcessPacket(packet);
-            if (DimensionStonePanel* stones = DimensionStones()) stones->ProcessPacket(packet);
-            return;
-        case GameMessage::ItemListNotify:
-        case GameMessage::ChangeAppearanceRes:
-            if (TicketPanel* tickets = Tickets()) tickets->ProcessPacket(packet);
-            return;
-        case ClientEvent::RandomQuestGoEvent:
-            if (packet->has(mailbox_window::kQuestDataAt, 2) &&
-                packet->i16(mailbox_window::kQuestDataAt) == kTicketQuestDataId)
-                changeTab(TAB_TICKET);
-            return;
-        default: return;
-    }
+using panel_steps::Asked;
+using panel_steps::ByHud;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<MailboxPanel> MailboxPanel::kHears[] = {
+    {ByHud(GameMessage::MailNotify), &MailboxPanel::handMailTabs, kOnceBuilt},
+    {ByHud(GameMessage::ReceiveMailAttachmentRes), &MailboxPanel::handMailTabs, kOnceBuilt},
+    {ByHud(GameMessage::ItemListNotify), &MailboxPanel::handTickets, kOnceBuilt},
+    {ByHud(GameMessage::ChangeAppearanceRes), &MailboxPanel::handTickets, kOnceBuilt},
+    // Handed by the random quest's link (Classes/Panels/ContentLinks.cpp).
+    {Asked(ClientEvent::RandomQuestGoEvent), &MailboxPanel::followQuestLink, kOnceBuilt},
+};
+
+PanelHearsSpan MailboxPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void MailboxPanel::handMailTabs(const PacketBase& packet) {
+    if (GiftPanel* gifts = Gifts()) gifts->ProcessPacket(&packet);
+    if (DimensionStonePanel* stones = DimensionStones()) stones->ProcessPacket(&packet);
+}
+
+void MailboxPanel::handTickets(const PacketBase& packet) {
+    if (TicketPanel* tickets = Tickets()) tickets->ProcessPacket(&packet);
+}
+
+void MailboxPanel::followQuestLink(const PacketBase& packet) {
+    if (packet.has(mailbox_window::kQuestDataAt, 2) &&
+        packet.i16(mailbox_window::kQuestDataAt) == kTicketQuestDataId)
+        changeTab(TAB_TICKET);
 }
 
 NoticePanel* MailboxPanel::Notices() const { return dynamic_cast<NoticePanel*>(tabs_.Page(TAB_NOTICE)); }

@@ -1,9 +1,9 @@
 // The mailbox window (slot 34): four tabs, notices, gifts, dimension stones
 // and tickets, each a page built with the window; a badge on each tab but
 // the notices'; a close button. The tickets tab stays shut, with a notice,
-// while the name change is not released. The window hands the mail answers
-// to both mail tabs and the item list and appearance answers to the tickets
-// tab, whether shown or not, and drives the mail tabs' once-a-second pass
+// while the name change is not released. Once built, the window hands the
+// mail answers to both mail tabs and the item list and appearance answers to
+// the tickets tab, whether shown or not, and drives the mail tabs' once-a-second pass
 // every frame. Nodes: "window", "close", "tab0".."tab3", "badge0".."badge3".
 #pragma once
 
@@ -28,7 +28,7 @@ public:
     void ShowPanel() override;
     // The badges, then the mail tabs' pass.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(MailboxPanel)
 
     void changeTab(TabType tab);
     void updateNotification(TabType tab);
@@ -43,6 +43,12 @@ private:
     // False, after the notice, for a tab that cannot open now.
     bool mayOpen(int tab) const;
     void settleTab(int tab);
+    // The mail answers to both mail tabs; the item list and the appearance
+    // answer to the tickets tab.
+    void handMailTabs(const PacketBase& packet);
+    void handTickets(const PacketBase& packet);
+    // The random quest link of the tickets opens their tab.
+    void followQuestLink(const PacketBase& packet);
 
     TabWindow tabs_;
     eng::Node* badges_[kTabCount] = {};

@@ -1,27 +1,13 @@
-// The mailbox window's slot and what it hears; the other social panels'
+// The mailbox window's slot; the other social panels'
 // rows are in SocialPanels.cpp and FriendPanels.cpp.
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelCatalogue.h"
-#include "Classes/Panels/PanelSteps.h"
 #include "Classes/Social/MailboxPanel.h"
 
 namespace mailbox_panels {
 
-using namespace panel_steps;
-using P = PanelType;
-namespace G = GameMessage;
-
-// The mail answers for both mail tabs, the item list and the appearance
-// answer for the tickets tab; the money and quota changes as routed before.
-const PanelHears kMailboxHears[] = {
-    {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify)},
-     {Hand(P::MailboxPanel)}},
-    {{ByHud(G::MailNotify), ByHud(G::ReceiveMailAttachmentRes), ByHud(G::ChangeAppearanceRes)},
-     {Hand(P::MailboxPanel)}},
-};
-
+// The window says what it hears in its own rows (MailboxPanel.cpp).
 const PanelRow kMailboxPanels[] = {
-    PanelHearing(PANEL(MailboxPanel), kMailboxHears),
+    PANEL(MailboxPanel),
 };
 
 }  // namespace mailbox_panels

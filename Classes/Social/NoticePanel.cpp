@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/ScreenServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/ReadingPanels.h"
 #include "Classes/Player/World.h"

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/World.h"

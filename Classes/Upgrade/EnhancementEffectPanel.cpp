@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/FigureServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelNodes.h"

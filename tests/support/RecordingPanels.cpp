@@ -122,6 +122,7 @@ void RecordingPanels::fill(const std::vector<PanelType>& types) {
         const PanelRow* original = kept != replaced_.end() ? kept->second : pm->Catalogue().Row(t);
         row.hears = original ? original->hears : nullptr;
         row.hearsCount = original ? original->hearsCount : 0;
+        row.classHears = original ? original->classHears : nullptr;
         const PanelRow* old = pm->PutPanelRow(t, &row);
         if (!replaced_.count(int(t))) replaced_[int(t)] = old;
     }

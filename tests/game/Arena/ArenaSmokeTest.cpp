@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Arena/ArenaPanel.h"
@@ -17,7 +18,6 @@
 #include "Classes/Arena/RankerCutTargetPanel.h"
 #include "Classes/Arena/RevengePanel.h"
 #include "Classes/Arena/SearchDuelTargetPanel.h"
-#include "Classes/App/GameServices.h"
 #include "Classes/Arena/BattleRecord.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"

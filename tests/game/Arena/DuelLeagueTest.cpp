@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/ScreenServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Arena/DuelLeagueInfoPanel.h"
 #include "Classes/Arena/DuelLeaguePanel.h"

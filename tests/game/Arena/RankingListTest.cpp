@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Arena/RankingListPanel.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/PTNpc.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/SoundManager.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Battle/PTNpc.h"
 #include "Classes/Net/Messages/MessageIds.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/GameServices.h"
 #include "Classes/App/GameController.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/UiCreature.h"

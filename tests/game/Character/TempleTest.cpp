@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
-#include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/PaladinPanel.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/ScreenServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Costume/CostumeAbilityInfoPanel.h"
 #include "Classes/Costume/CostumeOpeners.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Events/EventImage.h"

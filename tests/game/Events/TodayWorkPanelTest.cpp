@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/App/TextManager.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Dialogs/MiniGameResultPanels.h"
 #include "Classes/MiniGame/FlappyBirdMapPanel.h"

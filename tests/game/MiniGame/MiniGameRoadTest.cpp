@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Dialogs/MiniGameResultPanels.h"

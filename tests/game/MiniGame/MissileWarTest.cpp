@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Dialogs/MiniGameResultPanels.h"
 #include "Classes/MiniGame/JoystickAngle.h"

@@ -10,7 +10,8 @@
 
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/GameController.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Classes/App/GameController.h"
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Options/MemoryCheckPanel.h"
 #include "Classes/Options/TesterListPanel.h"

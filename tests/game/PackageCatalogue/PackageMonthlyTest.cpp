@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackageMonthlyPanel.h"

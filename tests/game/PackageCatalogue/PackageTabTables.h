@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"

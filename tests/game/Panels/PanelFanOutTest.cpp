@@ -31,6 +31,7 @@ using eng::test::GameInScene;
 using eng::test::Lines;
 using eng::test::logCount;
 using eng::test::RecordingPanels;
+using panel_steps::Road;
 
 // The rows of the fan-out as its table gives them: H hand, C create (the
 // init opener), O open (the show opener), V hand while visible, R refresh.
@@ -41,7 +42,7 @@ struct FanCase {
 };
 
 const FanCase kFanCases[] = {
-    {{20, 177}, "H77 H7 H8 H10 H13 H15 H16 H17 H20 H33 H34 H55"},
+    {{20, 177}, "H77 H7 H8 H10 H13 H15 H16 H17 H20 H33 H55"},
     {{141}, "H77 H7 H8 H10 H13 H14 H15 H16 H17 H20 H33 H34 H55"},
     {{22, 25, 190, 193}, "H11 H108"},
     {{48, 51, 57, 187, 267, 461}, "H7 H10 H11"},
@@ -262,6 +263,121 @@ TEST_F(FanOut, ACatalogueRowHearsWhatItsPanelDeclares) {
     EXPECT_EQ(rec.take(), (Lines{"packet " + coupon + " 9999"}));
     pm->PutPanelRow(PanelType::CouponPanel, recording);
     EXPECT_FALSE(pm->Hears(9999, Road::Hud, false, false)) << "the row put back hears nothing";
+}
+
+// A recording panel that says what it hears in its own rows: each handler
+// writes "ear <slot> <id>" (the free function "fn <slot> <id>").
+class EarPanel : public eng::test::RecordingPanel {
+public:
+    PANEL_HEARS(EarPanel)
+    // What PanelBase answers, not the recording panel's journal line.
+    void ProcessPacket(const PacketBase* packet) override { PanelBase::ProcessPacket(packet); }
+    void heard(const PacketBase& packet) { write("ear", packet); }
+    static void byFunction(EarPanel& panel, const PacketBase& packet) { panel.write("fn", packet); }
+
+private:
+    void write(const char* what, const PacketBase& packet) const {
+        if (RecordingPanels* rec = RecordingPanels::current())
+            rec->add(std::string(what) + " " + std::to_string(int(GetPanelType())) + " " +
+                     std::to_string(packet.type()));
+    }
+};
+
+using namespace panel_steps;
+
+const PanelHear<EarPanel> EarPanel::kHears[] = {
+    {ByController(9001), &EarPanel::heard},
+    {ByHud(9002), &EarPanel::heard, kCreateFirst},
+    {ByController(9003), &EarPanel::heard, kWhileVisible},
+    {Asked(9004), &EarPanel::heard},
+    {ByController(9005), &EarPanel::byFunction, kOnceBuilt},
+    {ByController(9006, Gate::StampListInLobby), &EarPanel::heard},
+};
+PanelHearsSpan EarPanel::Hearing() { return PanelHearsOf(kHears); }
+
+// The catalogue row's own steps for a message the class hears too: heard
+// after the class's rows.
+const PanelHears kEarRowSteps[] = {
+    {{ByController(9001)}, {Refresh(PanelType::CouponPanel)}},
+};
+
+struct EarInSlot : FanOut {
+    const PanelRow* kept = nullptr;
+    PanelRow row;
+    const std::string slot = std::to_string(int(PanelType::CouponPanel));
+    void SetUp() override {
+        FanOut::SetUp();
+        rec.recordOpeners(false);
+        row = PanelHearing(WithClassHears<EarPanel>(PanelRow{PanelType::CouponPanel, "EarPanel", &MakePanel<EarPanel>}),
+                           kEarRowSteps);
+        kept = pm->PutPanelRow(PanelType::CouponPanel, &row);
+    }
+    void TearDown() override { pm->PutPanelRow(PanelType::CouponPanel, kept); }
+    Lines hand(int type, Road road, Start start) {
+        startFrom(start);
+        PacketBase p(uint16_t(type), nullptr, 0);
+        pm->HandOn(p, road, false, true);
+        return rec.take();
+    }
+};
+
+TEST_F(EarInSlot, TheClassRowsAreHeardInTheirSlotByTheirRoadAndNeeds) {
+    ASSERT_TRUE(row.classHears) << "PANEL_HEARS is picked up";
+    const std::string s = slot;
+    const struct {
+        int type;
+        Road road;
+        Start start;
+        Lines lines;
+    } cases[] = {
+        {9001, Road::Controller, Start::Empty, {}},
+        {9001, Road::Controller, Start::Hidden, {"ear " + s + " 9001", "update " + s + " 0"}},
+        {9001, Road::Hud, Start::Hidden, {}},
+        {9002, Road::Hud, Start::Empty, {"new " + s, "ear " + s + " 9002"}},
+        {9002, Road::Hud, Start::Hidden, {"ear " + s + " 9002"}},
+        {9002, Road::Controller, Start::Empty, {}},
+        {9003, Road::Controller, Start::Hidden, {}},
+        {9003, Road::Controller, Start::Shown, {"ear " + s + " 9003"}},
+        {9004, Road::Controller, Start::Shown, {}},
+        {9004, Road::Hud, Start::Shown, {}},
+        {9005, Road::Controller, Start::Hidden, {"fn " + s + " 9005"}},
+        {9006, Road::Controller, Start::Hidden, {"ear " + s + " 9006"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hand(c.type, c.road, c.start), c.lines) << c.type << " start " << int(c.start);
+    EXPECT_TRUE(pm->Hears(9001, Road::Controller, false, false));
+    EXPECT_FALSE(pm->Hears(9004, Road::Controller, true, true)) << "asked only";
+    EXPECT_FALSE(pm->Hears(9004, Road::Hud, true, true));
+    EXPECT_FALSE(pm->Hears(9006, Road::Controller, true, false)) << "the stamp list's gate";
+    const std::vector<uint16_t> ids = pm->HeardIds();
+    for (uint16_t id : {9001, 9002, 9003, 9005, 9006})
+        EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
+    EXPECT_FALSE(std::binary_search(ids.begin(), ids.end(), uint16_t(9004)));
+    startFrom(Start::Hidden);
+    PacketBase asked(uint16_t(9004), nullptr, 0);
+    pm->ProcessPacket(&asked);
+    EXPECT_TRUE(rec.take().empty()) << "no road of the manager's brings an asked row";
+}
+
+TEST_F(EarInSlot, APanelAskedDirectlyAnswersFromItsRows) {
+    startFrom(Start::Hidden);
+    PanelBase* panel = pm->GetPanel(PanelType::CouponPanel);
+    ASSERT_NE(panel, nullptr);
+    const std::string s = slot;
+    for (int type : {9001, 9003, 9004, 9005, 9999}) {
+        PacketBase p(uint16_t(type), nullptr, 0);
+        panel->ProcessPacket(&p);
+    }
+    panel->ProcessPacket(nullptr);
+    EXPECT_EQ(rec.take(), (Lines{"ear " + s + " 9001", "ear " + s + " 9003", "ear " + s + " 9004", "fn " + s + " 9005"}));
+    // Not built: the rows that wait for it are not heard, the others are.
+    EarPanel* loose = eng::create<EarPanel>();
+    ASSERT_NE(loose, nullptr);
+    for (int type : {9005, 9001}) {
+        PacketBase p(uint16_t(type), nullptr, 0);
+        loose->ProcessPacket(&p);
+    }
+    EXPECT_EQ(rec.take(), (Lines{"ear -1 9001"})) << "in no slot";
 }
 
 TEST_F(FanOut, ANullPacketChangesNothing) {

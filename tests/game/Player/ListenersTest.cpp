@@ -178,7 +178,8 @@ TEST_F(Listeners, TheRegionsBattleIsSetUpBeforeThePlayerHearsIt) {
 }
 
 // The player's feature models hear their own messages; the player keeps
-// only its own part of an answer, after the model's.
+// only its own part of an answer: after the model's, or before it where the
+// model follows the player's deck byte.
 TEST_F(Listeners, FeatureModelsHearTheirOwnMessages) {
     using Names = std::vector<std::string>;
     const struct {
@@ -211,6 +212,18 @@ TEST_F(Listeners, FeatureModelsHearTheirOwnMessages) {
         {G::GetGuildOccupationInfoRes, {"GuildOccupationManager"}},
         {G::GetGuildOccupationInfoNotify, {"GuildOccupationManager"}},
         {G::GetGuildOccupationRankingRes, {"GuildOccupationManager"}},
+        {G::BuyPotionRes, {"PotionSlot"}},
+        {G::SellPotionRes, {"PotionSlot"}},
+        {G::ClearPotionDeckRes, {"PotionSlot"}},
+        {G::ChangePotionDeckRes, {"User features", "PotionSlot"}},
+        {G::PotionDeckNotify, {"User features"}},
+        {G::ActionSkillSlotNotify, {"ActionSkillSlot"}},
+        {G::ChangeActionSkillDeckRes, {"User features", "ActionSkillSlot"}},
+        {G::SkillListNotify, {"SkillUpgradeManager"}},
+        {G::UpgradeSkillRes, {"User features"}},
+        {G::StampListNotify, {"StampManager"}},
+        {G::GuildAccountBookNotify, {"GuildAccountBook"}},
+        {G::GuildMemberListNotify, {"User features", "Battle"}},
     };
     for (const auto& c : cases) {
         Names got;

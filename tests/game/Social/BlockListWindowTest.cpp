@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "Classes/Social/ViolationBlockUserListPanel.h"

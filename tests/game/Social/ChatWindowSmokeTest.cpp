@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/ChattingChannelListPanel.h"

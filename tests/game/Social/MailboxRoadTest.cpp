@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/NotificationType.h"

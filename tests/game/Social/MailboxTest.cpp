@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
-#include "Classes/App/GameServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/TicketPanel.h"
 #include "Classes/Dialogs/ReadingPanels.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/GameServices.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/Hud/BuffItemNotificationWidget.h"
 #include "Classes/Hud/HudOpeners.h"
 #include "Classes/Panels/PanelManager.h"
