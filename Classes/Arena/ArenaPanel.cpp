@@ -161,23 +161,31 @@ void ArenaPanel::showLeagueUpAnimationPanel() {
     stored->SaveLastDuelGrade(league);
 }
 
+using panel_steps::Asked;
+using panel_steps::ByController;
+
+// The search's answers reach the search page; 83 comes by the rankings'
+// step, 2011 by the lobby's entry in the fan-out, the links by their steps.
+const PanelHear<ArenaPanel> ArenaPanel::kHears[] = {
+    {ByController(GameMessage::SearchTrainingTargetRes), &ArenaPanel::toSearch},
+    {ByController(GameMessage::StartTrainingFail), &ArenaPanel::toSearch},
+    {ByController(GameMessage::RevengeRes), &ArenaPanel::toSearch},
+    {ByController(ClientEvent::AutoEntranceEvent), &ArenaPanel::toSearch},
+    {ByController(GameMessage::ChangeUserSettingsRes), &ArenaPanel::toSearch},
+    {ByController(GameMessage::FinishTrainingNotify), &ArenaPanel::onDuelFinished},
+    {ByController(ArenaMessage::StartDuelFail), &ArenaPanel::onDuelRefused},
+    {Asked(GameMessage::GetRankingListRes), &ArenaPanel::onRankingList},
+    {Asked(ArenaMessage::EnterRegionBattleNotify), &ArenaPanel::onBattleEntered},
+    {Asked(ClientEvent::TodayWorkGoEvent), &ArenaPanel::onToDoLink},
+    {Asked(ClientEvent::RandomQuestGoEvent), &ArenaPanel::onQuestLink},
+};
+
+PanelHearsSpan ArenaPanel::Hearing() { return PanelHearsOf(kHears); }
+
 void ArenaPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%d", LOG_SRC, int(packet->type()));
-    switch (packet->type()) {
-        case GameMessage::SearchTrainingTargetRes:
-        case GameMessage::StartTrainingFail:
-        case GameMessage::RevengeRes:
-        case GameMessage::ChangeUserSettingsRes:
-        case ClientEvent::AutoEntranceEvent: toSearch(*packet); return;
-        case GameMessage::FinishTrainingNotify: onDuelFinished(*packet); return;
-        case GameMessage::GetRankingListRes: onRankingList(*packet); return;
-        case ArenaMessage::EnterRegionBattleNotify: onBattleEntered(*packet); return;
-        case ArenaMessage::StartDuelFail: onDuelRefused(*packet); return;
-        case ClientEvent::TodayWorkGoEvent: onToDoLink(*packet); return;
-        case ClientEvent::RandomQuestGoEvent: onQuestLink(*packet); return;
-        default: return;
-    }
+    PanelBase::ProcessPacket(packet);
 }
 
 void ArenaPanel::toSearch(const PacketBase& p) {

@@ -19,6 +19,8 @@ public:
     void ShowPanel() override;
     // Per frame while visible: the league page's clock and the ranker-cut mark.
     void UpdateUi(float dt) override;
+    PANEL_HEARS(ArenaPanel);
+    // Every message handed to it is logged first, then heard by its rows.
     void ProcessPacket(const PacketBase* packet) override;
 
     // Opens the promotion when the league stands above the last grade seen.

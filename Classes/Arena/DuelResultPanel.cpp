@@ -104,14 +104,15 @@ void DuelResultPanel::ShowPanel() {
     if (stored && stored->GetSettings().autoDuelEntrance >= 1 && repeatBlock_ == 0) repeatDuel();
 }
 
-void DuelResultPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == ArenaMessage::StartDuelFail) {
-        repeatDuel();
-        return;
-    }
-    if (packet->type() == GameMessage::FinishTrainingNotify) onFinished(*packet);
-}
+using panel_steps::ByController;
+
+// Heard after the arena, which hears both first.
+const PanelHear<DuelResultPanel> DuelResultPanel::kHears[] = {
+    {ByController(GameMessage::FinishTrainingNotify), &DuelResultPanel::onFinished},
+    {ByController(ArenaMessage::StartDuelFail), &DuelResultPanel::onStartRefused},
+};
+
+PanelHearsSpan DuelResultPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void DuelResultPanel::onFinished(const PacketBase& p) {
     if (!p.has(0, dr::kBodySize)) {

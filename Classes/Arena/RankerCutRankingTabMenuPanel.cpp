@@ -69,14 +69,19 @@ void RankerCutRankingTabMenuPanel::settleTab(int tab) {
     current_ = tab;
 }
 
-void RankerCutRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::GetRankingListRes: onList(*packet); break;
-        case ClientEvent::RankerCutRankingOpenEvent: onOpen(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+// The lists come by the rankings' step, which creates the window first.
+const PanelHear<RankerCutRankingTabMenuPanel> RankerCutRankingTabMenuPanel::kHears[] = {
+    {Asked(GameMessage::GetRankingListRes), &RankerCutRankingTabMenuPanel::onList, kOnceBuilt},
+    {ByController(ClientEvent::RankerCutRankingOpenEvent), &RankerCutRankingTabMenuPanel::onOpen,
+     kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan RankerCutRankingTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void RankerCutRankingTabMenuPanel::onList(const PacketBase& p) {
     if (p.i8(kCutRankingTypeAt) != RANKING_TYPE_RANKER_CUT) return;

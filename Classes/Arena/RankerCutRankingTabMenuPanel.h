@@ -17,7 +17,7 @@ public:
     RankerCutRankingTabMenuPanel() : SelfClosingPopup(false) {}
     // Selects the current tab again (its list asks when its time has come).
     void UpdateUi(float) override { changeTab(current_); }
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RankerCutRankingTabMenuPanel);
 
     // Logs and does nothing for a tab outside 0..3.
     void changeTab(int tab);

@@ -125,16 +125,22 @@ void RankingTabMenuPanel::settleTab(int tab) {
 
 void RankingTabMenuPanel::UpdateUi(float) { changeTab(current_); }
 
-void RankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::GetRankingListRes: onRankingList(*packet); break;
-        case GameMessage::GetGuildRankingListRes: onGuildList(*packet); break;
-        case ClientEvent::RandomQuestGoEvent: onQuestLink(*packet); break;
-        case ClientEvent::WeeklyEventRankingOpenEvent: onEventRankingOpen(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+// The lists come by the rankings' step, which creates the window first; the
+// quest's link by its step.
+const PanelHear<RankingTabMenuPanel> RankingTabMenuPanel::kHears[] = {
+    {Asked(GameMessage::GetRankingListRes), &RankingTabMenuPanel::onRankingList, kOnceBuilt},
+    {Asked(GameMessage::GetGuildRankingListRes), &RankingTabMenuPanel::onGuildList, kOnceBuilt},
+    {Asked(ClientEvent::RandomQuestGoEvent), &RankingTabMenuPanel::onQuestLink, kOnceBuilt},
+    {ByController(ClientEvent::WeeklyEventRankingOpenEvent), &RankingTabMenuPanel::onEventRankingOpen,
+     kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan RankingTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void RankingTabMenuPanel::onRankingList(const PacketBase& p) {
     switch (p.i8(kMenuRankingTypeAt)) {

@@ -24,7 +24,7 @@ public:
     void ShowPanel() override { ShowAsModal(); }
     // Selects the current tab again (its list asks when its time has come).
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RankingTabMenuPanel);
 
     // Makes the tab's list on first use; logs and does nothing for a tab
     // outside 0..3.

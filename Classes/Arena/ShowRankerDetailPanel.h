@@ -29,7 +29,8 @@ public:
     void Init(eng::Node* host) override;
     void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ShowRankerDetailPanel);
+    void onDetail(const PacketBase& p);
 
     // The player's own character under the title of titleAlias; no
     // delete-friend button.

@@ -313,16 +313,22 @@ void GuildOccupationPanel::requestRanking(int row) {
     SendGameRequest(kGetGuildOccupationRankingReq, item->regionId);
 }
 
-void GuildOccupationPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !window_) return;
-    switch (packet->type()) {
-        case GameMessage::GetGuildOccupationInfoRes: onInfo(*packet); break;
-        case GameMessage::GetGuildOccupationInfoNotify: onInfoNotice(*packet); break;
-        case GameMessage::GetGuildOccupationRankingRes: onRanking(*packet); break;
-        case GameMessage::ChangeEquipmentDeckRes: updateFieldDetail(); break;
-        default: break;
-    }
-}
+using panel_steps::ByController;
+using panel_steps::ByHud;
+using panel_steps::kOnceBuilt;
+using panel_steps::kWhileVisible;
+
+// The region answers and notices, the ranking answer only while shown, and
+// the deck answer (the worn weapon may have changed).
+const PanelHear<GuildOccupationPanel> GuildOccupationPanel::kHears[] = {
+    {ByController(GameMessage::GetGuildOccupationInfoRes), &GuildOccupationPanel::onInfo, kOnceBuilt},
+    {ByController(GameMessage::GetGuildOccupationInfoNotify), &GuildOccupationPanel::onInfoNotice, kOnceBuilt},
+    {ByHud(GameMessage::ChangeEquipmentDeckRes), &GuildOccupationPanel::onDeckChanged, kOnceBuilt},
+    {ByController(GameMessage::GetGuildOccupationRankingRes), &GuildOccupationPanel::onRanking,
+     kWhileVisible | kOnceBuilt},
+};
+
+PanelHearsSpan GuildOccupationPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GuildOccupationPanel::onInfo(const PacketBase&) {
     updateGuildScore();

@@ -53,7 +53,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildOccupationPanel);
 
     int16_t getSelectedRegionId() const;
     void requestInfo();
@@ -82,6 +82,7 @@ private:
     void onInfo(const PacketBase& p);
     void onInfoNotice(const PacketBase& p);
     void onRanking(const PacketBase& p);
+    void onDeckChanged(const PacketBase&) { updateFieldDetail(); }
 
     eng::Node* window_ = nullptr;
     eng::ui::ListView* stageList_ = nullptr;

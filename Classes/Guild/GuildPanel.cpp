@@ -256,27 +256,32 @@ void GuildPanel::handTo(const PacketBase* packet, std::initializer_list<PanelBas
         if (page) page->ProcessPacket(packet);
 }
 
-void GuildPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::CreateGuildRes: onGuildCreated(*packet); break;
-        case GameMessage::GuildInfoNotify:
-        case GameMessage::GuildContributionNotify: onGuildInfo(*packet); break;
-        case GameMessage::GuildMemberListNotify:
-        case GameMessage::BanishGuildMemberRes: onMembers(*packet); break;
-        case GameMessage::ApplyGuildRes: onApplied(*packet); break;
-        case GameMessage::RefuseGuildInvitationRes: onInvitationRefused(*packet); break;
-        case GameMessage::LeaveGuildRes:
-        case GameMessage::BanishGuildMemberNotify: onLeft(*packet); break;
-        case GameMessage::DisbandGuildRes:
-        case GameMessage::UpdateGuildInfoRes: onGuildChanged(*packet); break;
-        case GameMessage::ChangeGuildMemberGradeRes: onGradeChanged(*packet); break;
-        case GameMessage::GetGuildRecommendationRes:
-        case GameMessage::SearchGuildRes: onGuildsFound(*packet); break;
-        case ClientEvent::GuildEmblemSelectedEvent: onEmblemSelected(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::ByHud;
+using panel_steps::kOnceBuilt;
+
+// Its pages' answers and the guild's notices, by the world scene's HUD; the
+// member list and a banishment handed on by the guild window's row after
+// the window heard them.
+const PanelHear<GuildPanel> GuildPanel::kHears[] = {
+    {ByHud(GameMessage::CreateGuildRes), &GuildPanel::onGuildCreated, kOnceBuilt},
+    {ByHud(GameMessage::GuildInfoNotify), &GuildPanel::onGuildInfo, kOnceBuilt},
+    {ByHud(GameMessage::ApplyGuildRes), &GuildPanel::onApplied, kOnceBuilt},
+    {ByHud(GameMessage::RefuseGuildInvitationRes), &GuildPanel::onInvitationRefused, kOnceBuilt},
+    {ByHud(GameMessage::LeaveGuildRes), &GuildPanel::onLeft, kOnceBuilt},
+    {ByHud(GameMessage::DisbandGuildRes), &GuildPanel::onGuildChanged, kOnceBuilt},
+    {ByHud(GameMessage::BanishGuildMemberRes), &GuildPanel::onMembers, kOnceBuilt},
+    {ByHud(GameMessage::UpdateGuildInfoRes), &GuildPanel::onGuildChanged, kOnceBuilt},
+    {ByHud(GameMessage::ChangeGuildMemberGradeRes), &GuildPanel::onGradeChanged, kOnceBuilt},
+    {ByHud(GameMessage::GetGuildRecommendationRes), &GuildPanel::onGuildsFound, kOnceBuilt},
+    {ByHud(GameMessage::SearchGuildRes), &GuildPanel::onGuildsFound, kOnceBuilt},
+    {ByHud(GameMessage::GuildContributionNotify), &GuildPanel::onGuildInfo, kOnceBuilt},
+    {ByHud(ClientEvent::GuildEmblemSelectedEvent), &GuildPanel::onEmblemSelected, kOnceBuilt},
+    {Asked(GameMessage::GuildMemberListNotify), &GuildPanel::onMembers, kOnceBuilt},
+    {Asked(GameMessage::BanishGuildMemberNotify), &GuildPanel::onLeft, kOnceBuilt},
+};
+
+PanelHearsSpan GuildPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GuildPanel::backToList() {
     changeActionState(ACTION_LIST);

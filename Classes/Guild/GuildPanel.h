@@ -47,7 +47,7 @@ public:
     void ShowPanel() override;
     // The invitations button's mark from badge 28; every frame.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildPanel);
     // A touch no button took: the NPC says another line.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 

@@ -20,11 +20,19 @@ void BossChallengeRankingTabMenuPanel::UpdateUi(float) {
     if (!tabs_.Select(0)) SingleRankingWindow::UpdateUi(0);
 }
 
-void BossChallengeRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    if (packet->type() == GameMessage::GetRankingListRes) onList(*packet);
-    else if (packet->type() == ClientEvent::BossChallengeRankingOpenEvent) onOpen(*packet);
-}
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<BossChallengeRankingTabMenuPanel> BossChallengeRankingTabMenuPanel::kHears[] = {
+    // Handed by the arena's ranking step, which creates the window first.
+    {Asked(GameMessage::GetRankingListRes), &BossChallengeRankingTabMenuPanel::onList, kOnceBuilt},
+    {ByController(ClientEvent::BossChallengeRankingOpenEvent), &BossChallengeRankingTabMenuPanel::onOpen,
+     kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan BossChallengeRankingTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void BossChallengeRankingTabMenuPanel::onList(const PacketBase& p) {
     if (RankingListPanel* list = List()) list->ProcessPacket(&p);

@@ -29,11 +29,19 @@ void ChallengeRankingTabMenuPanel::changeTab(int tab) {
     current_ = tab;
 }
 
-void ChallengeRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    if (packet->type() == GameMessage::GetRankingListRes) onList(*packet);
-    else if (packet->type() == ClientEvent::ChallengeRankingOpenEvent) onOpen(*packet);
-}
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<ChallengeRankingTabMenuPanel> ChallengeRankingTabMenuPanel::kHears[] = {
+    // Handed by the arena's ranking step, which creates the window first.
+    {Asked(GameMessage::GetRankingListRes), &ChallengeRankingTabMenuPanel::onList, kOnceBuilt},
+    {ByController(ClientEvent::ChallengeRankingOpenEvent), &ChallengeRankingTabMenuPanel::onOpen,
+     kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan ChallengeRankingTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void ChallengeRankingTabMenuPanel::onList(const PacketBase& p) {
     if (p.i8(kTowerRankingTypeAt) != RANKING_TYPE_CHALLENGE_TOWER) return;

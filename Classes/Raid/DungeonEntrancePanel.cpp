@@ -335,11 +335,14 @@ void DungeonEntrancePanel::enter() {
     ShowConfirmAction(de::kConfirmDungeon, row->fieldId, members, 0, de::text("TEXT_ENTER_DUNGUEON"));
 }
 
-void DungeonEntrancePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::SellGroceryRes) onPassBought(*packet);
-    else if (packet->type() == ArenaMessage::EnterRegionBattleNotify) onBattleEntered(*packet);
-}
+using panel_steps::ByHud;
+
+const PanelHear<DungeonEntrancePanel> DungeonEntrancePanel::kHears[] = {
+    {ByHud(GameMessage::SellGroceryRes), &DungeonEntrancePanel::onPassBought},
+    {ByHud(ArenaMessage::EnterRegionBattleNotify), &DungeonEntrancePanel::onBattleEntered},
+};
+
+PanelHearsSpan DungeonEntrancePanel::Hearing() { return PanelHearsOf(kHears); }
 
 void DungeonEntrancePanel::onPassBought(const PacketBase&) {
     updateDungeonPassList();

@@ -34,7 +34,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(DungeonEntrancePanel);
 
     void updateDungeonPassList();
     void updateSelectDungoen(int index);

@@ -407,19 +407,22 @@ void RaidAuctionPanel::sendBidReq() {
     SendGameRequest(kBidRaidAuctionItemReq, int8_t(index), a->GetItem(index).bidPrice);
 }
 
-void RaidAuctionPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode || !raid_auction_panel::auction()) return;
-    switch (packet->type()) {
-        case GameMessage::RaidAuctionItemListNotify: onItemList(*packet); break;
-        case GameMessage::RaidAuctionStartNotify: onItemStart(*packet); break;
-        case GameMessage::BidRaidAuctionItemRes: onBidAnswer(*packet); break;
-        case GameMessage::BidRaidAuctionItemNotify: onBid(*packet); break;
-        case GameMessage::RaidAuctionEndNotify: onItemEnd(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::ByController;
+using panel_steps::kOnceBuilt;
+
+// The notifications after the model took them, and the bid answer.
+const PanelHear<RaidAuctionPanel> RaidAuctionPanel::kHears[] = {
+    {ByController(GameMessage::RaidAuctionItemListNotify), &RaidAuctionPanel::onItemList, kOnceBuilt},
+    {ByController(GameMessage::RaidAuctionStartNotify), &RaidAuctionPanel::onItemStart, kOnceBuilt},
+    {ByController(GameMessage::BidRaidAuctionItemRes), &RaidAuctionPanel::onBidAnswer, kOnceBuilt},
+    {ByController(GameMessage::BidRaidAuctionItemNotify), &RaidAuctionPanel::onBid, kOnceBuilt},
+    {ByController(GameMessage::RaidAuctionEndNotify), &RaidAuctionPanel::onItemEnd, kOnceBuilt},
+};
+
+PanelHearsSpan RaidAuctionPanel::Hearing() { return PanelHearsOf(kHears); }
 
 int RaidAuctionPanel::namedItem(const PacketBase& p) {
+    if (!raid_auction_panel::auction()) return -1;
     // Its row refused anything outside the three items, so one reaching here
     // by another way changes nothing.
     const int index = p.bodyLength() > raid_auction_panel::kIndexAt ? p.i8(raid_auction_panel::kIndexAt) : -1;

@@ -32,7 +32,7 @@ public:
     void ShowPanel() override;
     // The bid window's countdown, every frame while the panel exists.
     void UpdateUi(float dt) override { updateLeftTime(dt); }
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RaidAuctionPanel);
 
     void updateLeftTime(float dt);
     // The item rows and the totals.

@@ -299,16 +299,18 @@ const RaidInfoData* RaidPanel::raidRow(int16_t raidId, int line) const {
     return row;
 }
 
-void RaidPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !window) return;
-    switch (packet->type()) {
-        case GameMessage::RaidInfoRes: onRaidInfo(*packet); break;
-        case GameMessage::OpenRaidNotify: onRaidOpened(*packet); break;
-        case GameMessage::CloseRaidNotify: onRaidClosed(*packet); break;
-        case GameMessage::ChangeEquipmentDeckRes: updateFieldDetail(false); break;
-        default: break;
-    }
-}
+using panel_steps::ByController;
+using panel_steps::ByHud;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<RaidPanel> RaidPanel::kHears[] = {
+    {ByHud(GameMessage::OpenRaidNotify), &RaidPanel::onRaidOpened, kOnceBuilt},
+    {ByHud(GameMessage::CloseRaidNotify), &RaidPanel::onRaidClosed, kOnceBuilt},
+    {ByController(GameMessage::RaidInfoRes), &RaidPanel::onRaidInfo, kOnceBuilt},
+    {ByHud(GameMessage::ChangeEquipmentDeckRes), &RaidPanel::onDeckChanged, kOnceBuilt},
+};
+
+PanelHearsSpan RaidPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void RaidPanel::onRaidInfo(const PacketBase& p) {
     using namespace raid_panel;

@@ -36,7 +36,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RaidPanel);
 
     // The entries left and, with the quota, the weapon bonus box.
     void updateUi();
@@ -69,6 +69,8 @@ private:
     bool noteRaid(const PacketBase& p, int line, int16_t* raidId);
     void onRaidOpened(const PacketBase& p);
     void onRaidClosed(const PacketBase& p);
+    // The worn weapon may have changed.
+    void onDeckChanged(const PacketBase&) { updateFieldDetail(false); }
     void onEnterRaid();
     // The raid row of a message's raid id with a type of 1 or 2; logs and
     // gives null otherwise.

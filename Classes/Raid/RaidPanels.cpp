@@ -20,21 +20,8 @@ namespace raid_panels {
 using namespace panel_steps;
 using P = PanelType;
 
-const PanelHears kTowerRankingHears[] = {
-    {{ByController(ClientEvent::ChallengeRankingOpenEvent)},
-     {Create(P::ChallengeRankingTabMenuPanel), Hand(P::ChallengeRankingTabMenuPanel)}},
-};
-const PanelHears kBossRankingHears[] = {
-    {{ByController(ClientEvent::BossChallengeRankingOpenEvent)},
-     {Create(P::BossChallengeRankingTabMenuPanel), Hand(P::BossChallengeRankingTabMenuPanel)}},
-};
-
-const PanelHears kRaidRankingHears[] = {
-    {{ByController(GameMessage::GetRaidRankingListRes), ByController(ClientEvent::RaidRankingOpenEvent)},
-     {Create(P::RaidRankingTabMenuPanel), Hand(P::RaidRankingTabMenuPanel)}},
-};
-
-// The tower, its sweep result, the boss clear and the party dungeon.
+// The tower; its sweep result, the party dungeon, the raid window, the loot
+// auction and the ranking windows say what they hear in their own rows.
 namespace G = GameMessage;
 const PanelHears kTowerHears[] = {
     {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify),
@@ -43,42 +30,19 @@ const PanelHears kTowerHears[] = {
       ByHud(G::ChangeEquipmentDeckRes)},
      {Hand(P::ChallengeTowerPanel)}},
 };
-const PanelHears kSweepResultHears[] = {
-    {{ByController(G::GetSweepRewardRes)},
-     {Create(P::ChallengeTowerSweepResultPanel), Hand(P::ChallengeTowerSweepResultPanel)}},
-};
-
-const PanelHears kDungeonHears[] = {
-    {{ByHud(G::SellGroceryRes), ByHud(ArenaMessage::EnterRegionBattleNotify)}, {Hand(P::DungeonEntrancePanel)}},
-};
-
-// The raid window and its reward popup.
-const PanelHears kRaidWindowHears[] = {
-    {{ByHud(G::OpenRaidNotify), ByHud(G::CloseRaidNotify), ByController(G::RaidInfoRes),
-      ByHud(G::ChangeEquipmentDeckRes)},
-     {Hand(P::RaidPanel)}},
-};
-
-// The loot auction: its notifications after the model took them, and the bid answer.
-const PanelHears kAuctionHears[] = {
-    {{ByController(G::RaidAuctionItemListNotify), ByController(G::RaidAuctionStartNotify),
-      ByController(G::BidRaidAuctionItemRes), ByController(G::BidRaidAuctionItemNotify),
-      ByController(G::RaidAuctionEndNotify), ByHud(G::RaidAuctionProgressInfoNotify)},
-     {Hand(P::RaidAuctionPanel)}},
-};
 
 const PanelRow kRaidPanels[] = {
-    PanelHearing(PANEL(RaidPanel), kRaidWindowHears),
+    PANEL(RaidPanel),
     PANEL(RaidContributionRewardPanel),
-    PanelHearing(PANEL(BossChallengeRankingTabMenuPanel), kBossRankingHears),
-    PanelHearing(PANEL(RaidRankingTabMenuPanel), kRaidRankingHears),
-    PanelHearing(PANEL(ChallengeRankingTabMenuPanel), kTowerRankingHears),
+    PANEL(BossChallengeRankingTabMenuPanel),
+    PANEL(RaidRankingTabMenuPanel),
+    PANEL(ChallengeRankingTabMenuPanel),
     // The tower, its sweep result, the boss clear and the party dungeon.
     PanelHearing(PANEL(ChallengeTowerPanel), kTowerHears),
-    PanelHearing(PANEL(ChallengeTowerSweepResultPanel), kSweepResultHears),
+    PANEL(ChallengeTowerSweepResultPanel),
     PANEL(BossChallengeClearPanel),
-    PanelHearing(PANEL(DungeonEntrancePanel), kDungeonHears),
-    PanelHearing(PANEL(RaidAuctionPanel), kAuctionHears),
+    PANEL(DungeonEntrancePanel),
+    PANEL(RaidAuctionPanel),
 };
 
 }  // namespace raid_panels

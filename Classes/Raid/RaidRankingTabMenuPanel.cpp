@@ -15,11 +15,16 @@ void RaidRankingTabMenuPanel::Init(eng::Node* parent) {
     Build(parent, look);
 }
 
-void RaidRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    if (packet->type() == GameMessage::GetRaidRankingListRes) onList(*packet);
-    else if (packet->type() == ClientEvent::RaidRankingOpenEvent) onOpen(*packet);
-}
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<RaidRankingTabMenuPanel> RaidRankingTabMenuPanel::kHears[] = {
+    {ByController(GameMessage::GetRaidRankingListRes), &RaidRankingTabMenuPanel::onList, kCreateFirst | kOnceBuilt},
+    {ByController(ClientEvent::RaidRankingOpenEvent), &RaidRankingTabMenuPanel::onOpen, kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan RaidRankingTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void RaidRankingTabMenuPanel::onList(const PacketBase& p) {
     if (RankingListPanel* list = List()) list->ProcessPacket(&p);
