@@ -225,16 +225,18 @@ void RankingListPanel::TapRow(int index) {
     else SendGameRequest(kGetRankerDetailReq, int8_t(type_), subKey_, id);
 }
 
-void RankingListPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::GetRankingListRes: onRankingList(*packet); break;
-        case GameMessage::GetRaidRankingListRes: onRaidList(*packet); break;
-        case GameMessage::GetGuildRankingListRes: onGuildList(*packet); break;
-        case GameMessage::GetMiniGameRankingListRes: onMiniGameList(*packet); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by its window.
+const PanelHear<RankingListPanel> RankingListPanel::kHears[] = {
+    {Asked(GameMessage::GetRankingListRes), &RankingListPanel::onRankingList, kOnceBuilt},
+    {Asked(GameMessage::GetRaidRankingListRes), &RankingListPanel::onRaidList, kOnceBuilt},
+    {Asked(GameMessage::GetGuildRankingListRes), &RankingListPanel::onGuildList, kOnceBuilt},
+    {Asked(GameMessage::GetMiniGameRankingListRes), &RankingListPanel::onMiniGameList, kOnceBuilt},
+};
+
+PanelHearsSpan RankingListPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void RankingListPanel::showRows(size_t count, const RowPool::Fill& look) {
     rows_.Refill(count, look);

@@ -33,7 +33,7 @@ public:
     void ShowPanel() override;
     // The request rule.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RankingListPanel);
     // A tap on the detail button tagged index: the ranked player's detail,
     // or the guild's members; ignored outside 0..49 or for an empty place.
     void TapRow(int index);

@@ -406,40 +406,52 @@ void SearchDuelTargetPanel::showTarget(const PacketBase& p, const TargetLayout& 
                  p.i16(at.points), potions);
 }
 
-void SearchDuelTargetPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::SearchTrainingTargetRes:
-            if (!packet->has(0, dsr::kSearched.points + 2)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel target too short, size:%zu", LOG_SRC, packet->bodyLength());
-                return;
-            }
-            showTarget(*packet, dsr::kSearched);
-            updateTimeSaving();
-            if (start_) start_->setEnabled(true);
-            return;
-        case GameMessage::StartTrainingFail:
-            if (start_) start_->setEnabled(true);
-            return;
-        case GameMessage::FinishTrainingNotify: updateFatigue(); return;
-        case GameMessage::RevengeRes:
-            if (!packet->has(0, dsr::kRevenged.points + 2)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,revenge target too short, size:%zu", LOG_SRC,
-                           packet->bodyLength());
-                return;
-            }
-            revengeRecordId_ = packet->i64(0);
-            duelMode_ = kRevenge;
-            showTarget(*packet, dsr::kRevenged);
-            ShowPanel();
-            return;
-        case GameMessage::ChangeUserSettingsRes:
-            if (packet->has(0, 1) && packet->i8(0) == kTimeSavingSetting) updateTimeSaving();
-            return;
-        case ClientEvent::AutoEntranceEvent:
-            PanelManager::GetInstance()->HidePanel(PanelType::AutoActionPanel);
-            startDuel(true);
-            return;
-        default: return;
+using panel_steps::Asked;
+
+// Handed by the arena.
+const PanelHear<SearchDuelTargetPanel> SearchDuelTargetPanel::kHears[] = {
+    {Asked(GameMessage::SearchTrainingTargetRes), &SearchDuelTargetPanel::onTargetFound},
+    {Asked(GameMessage::StartTrainingFail), &SearchDuelTargetPanel::onStartRefused},
+    {Asked(GameMessage::FinishTrainingNotify), &SearchDuelTargetPanel::onDuelFinished},
+    {Asked(GameMessage::RevengeRes), &SearchDuelTargetPanel::onRevengeTarget},
+    {Asked(GameMessage::ChangeUserSettingsRes), &SearchDuelTargetPanel::onSettingChanged},
+    {Asked(ClientEvent::AutoEntranceEvent), &SearchDuelTargetPanel::onAutoEntrance},
+};
+
+void SearchDuelTargetPanel::onTargetFound(const PacketBase& p) {
+    if (!p.has(0, dsr::kSearched.points + 2)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel target too short, size:%zu", LOG_SRC, p.bodyLength());
+        return;
     }
+    showTarget(p, dsr::kSearched);
+    updateTimeSaving();
+    if (start_) start_->setEnabled(true);
 }
+
+void SearchDuelTargetPanel::onStartRefused(const PacketBase&) {
+    if (start_) start_->setEnabled(true);
+}
+
+void SearchDuelTargetPanel::onDuelFinished(const PacketBase&) { updateFatigue(); }
+
+void SearchDuelTargetPanel::onRevengeTarget(const PacketBase& p) {
+    if (!p.has(0, dsr::kRevenged.points + 2)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,revenge target too short, size:%zu", LOG_SRC, p.bodyLength());
+        return;
+    }
+    revengeRecordId_ = p.i64(0);
+    duelMode_ = kRevenge;
+    showTarget(p, dsr::kRevenged);
+    ShowPanel();
+}
+
+void SearchDuelTargetPanel::onSettingChanged(const PacketBase& p) {
+    if (p.has(0, 1) && p.i8(0) == kTimeSavingSetting) updateTimeSaving();
+}
+
+void SearchDuelTargetPanel::onAutoEntrance(const PacketBase&) {
+    PanelManager::GetInstance()->HidePanel(PanelType::AutoActionPanel);
+    startDuel(true);
+}
+
+PanelHearsSpan SearchDuelTargetPanel::Hearing() { return PanelHearsOf(kHears); }

@@ -56,7 +56,7 @@ public:
     void HidePanel(bool fromManager) override;
     // The player's box, as at this opening.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(SearchDuelTargetPanel);
 
     void changeDuelMode(long long unused = 0);
     void updateTarget(int level, const char* name, const AppearanceProperty& look, const int16_t* wornEquipment,
@@ -84,6 +84,13 @@ public:
     struct TargetLayout;
 
 private:
+    // What each message the arena hands on does.
+    void onTargetFound(const PacketBase& p);
+    void onStartRefused(const PacketBase& p);
+    void onDuelFinished(const PacketBase& p);
+    void onRevengeTarget(const PacketBase& p);
+    void onSettingChanged(const PacketBase& p);
+    void onAutoEntrance(const PacketBase& p);
     void showTarget(const PacketBase& packet, const TargetLayout& layout);
     void startAutoEntrance();
 

@@ -442,16 +442,19 @@ void ChallengeTowerPanel::sweep() {
     SendGameRequest(kGetSweepResultReq, region->fieldId, int8_t(region->contentsType), int8_t(region->difficulty));
 }
 
-void ChallengeTowerPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::UpdateMissionNotify:
-        case GameMessage::ReceiveMissionRewardRes: UpdateUi(0); break;
-        case GameMessage::ContentQuotaNotify: onQuota(*packet); break;
-        case GameMessage::ChangeEquipmentDeckRes: updateFieldDetail(); break;
-        default: break;
-    }
-}
+using panel_steps::ByController;
+using panel_steps::ByHud;
+
+// The missions and the tower's entries refresh the window; the deck answer
+// its weapon bonus (the worn weapon may have changed).
+const PanelHear<ChallengeTowerPanel> ChallengeTowerPanel::kHears[] = {
+    {ByHud(GameMessage::UpdateMissionNotify), &ChallengeTowerPanel::onMissions},
+    {ByHud(GameMessage::ReceiveMissionRewardRes), &ChallengeTowerPanel::onMissions},
+    {ByController(GameMessage::ContentQuotaNotify), &ChallengeTowerPanel::onQuota},
+    {ByHud(GameMessage::ChangeEquipmentDeckRes), &ChallengeTowerPanel::onDeckChanged},
+};
+
+PanelHearsSpan ChallengeTowerPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void ChallengeTowerPanel::onQuota(const PacketBase& p) {
     // The action byte, the count, then that many records; a count past the body is ignored.

@@ -1,8 +1,5 @@
-// The raid and challenge panels: the raid's, the tower's and the boss
-// challenge's ranking windows.
-#include "Classes/Net/Messages/ClientEvents.h"
+// The raid and challenge panels; each says what it hears in its own rows.
 #include "Classes/Panels/PanelCatalogue.h"
-#include "Classes/Panels/PanelSteps.h"
 #include "Classes/Raid/BossChallengeClearPanel.h"
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
 #include "Classes/Raid/ChallengeTowerPanel.h"
@@ -13,23 +10,8 @@
 #include "Classes/Raid/RaidContributionRewardPanel.h"
 #include "Classes/Raid/RaidPanel.h"
 #include "Classes/Raid/RaidRankingTabMenuPanel.h"
-#include "Classes/Net/Messages/MessageIds.h"
 
 namespace raid_panels {
-
-using namespace panel_steps;
-using P = PanelType;
-
-// The tower; its sweep result, the party dungeon, the raid window, the loot
-// auction and the ranking windows say what they hear in their own rows.
-namespace G = GameMessage;
-const PanelHears kTowerHears[] = {
-    {{ByHud(G::UpdateMoneyNotify), ByHud(G::ItemListNotify), ByController(G::ContentQuotaNotify),
-      ByHud(G::UpdateMissionNotify), ByHud(G::ReceiveMissionRewardRes), ByHud(G::KingdomQuestListNotify),
-      ByHud(G::KingdomTaxNotify), ByHud(G::MissionCompleteImmediatelyRes), ByHud(ClientEvent::RankingLoadedEvent),
-      ByHud(G::ChangeEquipmentDeckRes)},
-     {Hand(P::ChallengeTowerPanel)}},
-};
 
 const PanelRow kRaidPanels[] = {
     PANEL(RaidPanel),
@@ -38,7 +20,7 @@ const PanelRow kRaidPanels[] = {
     PANEL(RaidRankingTabMenuPanel),
     PANEL(ChallengeRankingTabMenuPanel),
     // The tower, its sweep result, the boss clear and the party dungeon.
-    PanelHearing(PANEL(ChallengeTowerPanel), kTowerHears),
+    PANEL(ChallengeTowerPanel),
     PANEL(ChallengeTowerSweepResultPanel),
     PANEL(BossChallengeClearPanel),
     PANEL(DungeonEntrancePanel),
