@@ -133,7 +133,6 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase*) override {}
 
     const RowPool& Rows() const { return rows_; }
 
