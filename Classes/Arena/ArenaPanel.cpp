@@ -161,52 +161,68 @@ void ArenaPanel::showLeagueUpAnimationPanel() {
     stored->SaveLastDuelGrade(league);
 }
 
+using panel_steps::Asked;
+using panel_steps::ByController;
+
+// The search's answers reach the search page; 83 comes by the rankings'
+// step, 2011 by the lobby's entry in the fan-out, the links by their steps.
+const PanelHear<ArenaPanel> ArenaPanel::kHears[] = {
+    {ByController(GameMessage::SearchTrainingTargetRes), &ArenaPanel::toSearch},
+    {ByController(GameMessage::StartTrainingFail), &ArenaPanel::toSearch},
+    {ByController(GameMessage::RevengeRes), &ArenaPanel::toSearch},
+    {ByController(ClientEvent::AutoEntranceEvent), &ArenaPanel::toSearch},
+    {ByController(GameMessage::ChangeUserSettingsRes), &ArenaPanel::toSearch},
+    {ByController(GameMessage::FinishTrainingNotify), &ArenaPanel::onDuelFinished},
+    {ByController(ArenaMessage::StartDuelFail), &ArenaPanel::onDuelRefused},
+    {Asked(GameMessage::GetRankingListRes), &ArenaPanel::onRankingList},
+    {Asked(ArenaMessage::EnterRegionBattleNotify), &ArenaPanel::onBattleEntered},
+    {Asked(ClientEvent::TodayWorkGoEvent), &ArenaPanel::onToDoLink},
+    {Asked(ClientEvent::RandomQuestGoEvent), &ArenaPanel::onQuestLink},
+};
+
+PanelHearsSpan ArenaPanel::Hearing() { return PanelHearsOf(kHears); }
+
 void ArenaPanel::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%d", LOG_SRC, int(packet->type()));
-    PanelBase* search = Child(kSearch);
-    switch (packet->type()) {
-        case GameMessage::SearchTrainingTargetRes:
-        case GameMessage::StartTrainingFail:
-        case GameMessage::RevengeRes:
-        case GameMessage::ChangeUserSettingsRes:
-        case ClientEvent::AutoEntranceEvent:
-            if (search) search->ProcessPacket(packet);
-            return;
-        case GameMessage::FinishTrainingNotify:
-            changeActionState(kMenu);
-            if (search) search->ProcessPacket(packet);
-            return;
-        case GameMessage::GetRankingListRes:
-            if (PanelBase* league = Child(kLeague)) league->ProcessPacket(packet);
-            return;
-        case ArenaMessage::EnterRegionBattleNotify:
-            if (World* w = ap::world(); w && w->GetNotificationCount(ap::kDuelRepeatPending) > 0)
-                changeActionState(kSearch);
-            if (isVisible()) SetWorldCurrencyFrame(CurrencyFrame::Arena);
-            return;
-        case ArenaMessage::StartDuelFail:
-            changeActionState(kMenu);
-            return;
-        case ClientEvent::TodayWorkGoEvent: {
-            if (!packet->has(0, 2)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,to-do link too short, size:%zu", LOG_SRC, packet->bodyLength());
-                return;
-            }
-            const int16_t type = packet->i16(0);
-            if (type == ap::kToDoRankerCut) changeActionState(kRankerCut);
-            else if (type == ap::kToDoDuel || type == ap::kToDoDuelAgain) changeActionState(kSearch);
-            return;
-        }
-        case ClientEvent::RandomQuestGoEvent: {
-            if (!packet->has(0, 4)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet->bodyLength());
-                return;
-            }
-            const int16_t dataId = packet->i16(2);
-            if (dataId == ap::kQuestDuel || dataId == ap::kQuestDuelAgain) changeActionState(kSearch);
-            return;
-        }
-        default: return;
+    PanelBase::ProcessPacket(packet);
+}
+
+void ArenaPanel::toSearch(const PacketBase& p) {
+    if (PanelBase* search = Child(kSearch)) search->ProcessPacket(&p);
+}
+
+void ArenaPanel::onDuelFinished(const PacketBase& p) {
+    changeActionState(kMenu);
+    toSearch(p);
+}
+
+void ArenaPanel::onRankingList(const PacketBase& p) {
+    if (PanelBase* league = Child(kLeague)) league->ProcessPacket(&p);
+}
+
+void ArenaPanel::onBattleEntered(const PacketBase&) {
+    if (World* w = ap::world(); w && w->GetNotificationCount(ap::kDuelRepeatPending) > 0) changeActionState(kSearch);
+    if (isVisible()) SetWorldCurrencyFrame(CurrencyFrame::Arena);
+}
+
+void ArenaPanel::onDuelRefused(const PacketBase&) { changeActionState(kMenu); }
+
+void ArenaPanel::onToDoLink(const PacketBase& p) {
+    if (!p.has(0, 2)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,to-do link too short, size:%zu", LOG_SRC, p.bodyLength());
+        return;
     }
+    const int16_t type = p.i16(0);
+    if (type == ap::kToDoRankerCut) changeActionState(kRankerCut);
+    else if (type == ap::kToDoDuel || type == ap::kToDoDuelAgain) changeActionState(kSearch);
+}
+
+void ArenaPanel::onQuestLink(const PacketBase& p) {
+    if (!p.has(0, 4)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, p.bodyLength());
+        return;
+    }
+    const int16_t dataId = p.i16(2);
+    if (dataId == ap::kQuestDuel || dataId == ap::kQuestDuelAgain) changeActionState(kSearch);
 }

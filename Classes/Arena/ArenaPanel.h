@@ -19,6 +19,8 @@ public:
     void ShowPanel() override;
     // Per frame while visible: the league page's clock and the ranker-cut mark.
     void UpdateUi(float dt) override;
+    PANEL_HEARS(ArenaPanel);
+    // Every message handed to it is logged first, then heard by its rows.
     void ProcessPacket(const PacketBase* packet) override;
 
     // Opens the promotion when the league stands above the last grade seen.
@@ -30,4 +32,14 @@ protected:
     void backPressed() override;
     void leaveMenu() override;
     void talkMenuShown() override;
+
+private:
+    // What each message does.
+    void toSearch(const PacketBase& p);
+    void onDuelFinished(const PacketBase& p);
+    void onRankingList(const PacketBase& p);
+    void onBattleEntered(const PacketBase& p);
+    void onDuelRefused(const PacketBase& p);
+    void onToDoLink(const PacketBase& p);
+    void onQuestLink(const PacketBase& p);
 };

@@ -39,57 +39,29 @@ void rankingList(PanelManager& pm, const PacketBase& packet) {
     if (packet.type() == GameMessage::GetRankingListRes) Run(pm, packet, {Hand(P::ArenaPanel)});
 }
 
+// The lists reach the window of their ranking type (made first), and 83 the
+// arena too; the other panels say what they hear in their own rows.
 const PanelHears kRankingHears[] = {
     {{ByController(GameMessage::GetRankingListRes), ByController(GameMessage::GetGuildRankingListRes)},
      {Call(rankingList)}},
-    {{ByController(ClientEvent::WeeklyEventRankingOpenEvent)}, {Create(P::RankingTabMenuPanel), Hand(P::RankingTabMenuPanel)}},
-};
-const PanelHears kGuildMemberHears[] = {
-    {{ByController(GameMessage::GetSimpleGuildMemberListRes)},
-     {Create(P::SimpleGuildMemberListPanel), Hand(P::SimpleGuildMemberListPanel)}},
-};
-const PanelHears kDetailHears[] = {
-    {{ByController(GameMessage::GetRankerDetailRes), ByController(GameMessage::GetFriendDetailRes),
-      ByController(GameMessage::GetGuildMemberDetailRes), ByController(ArenaMessage::GetOnlineUserDetailRes)},
-     {Create(P::ShowRankerDetailPanel), Hand(P::ShowRankerDetailPanel)}},
 };
 
 const PanelHears kLeagueInfoHears[] = {
     {{ByController(ClientEvent::UserLeagueInfoOpenEvent)}, {Open(P::UserLeagueInfoPanel)}},
 };
 
-const PanelHears kRankerCutRankingHears[] = {
-    {{ByController(ClientEvent::RankerCutRankingOpenEvent)},
-     {Create(P::RankerCutRankingTabMenuPanel), Hand(P::RankerCutRankingTabMenuPanel)}},
-};
-
-// The arena's own messages; 2011 is handed on by the lobby's entry (fan-out).
-const PanelHears kArenaHears[] = {
-    {{ByController(GameMessage::SearchTrainingTargetRes), ByController(GameMessage::StartTrainingFail),
-      ByController(GameMessage::RevengeRes), ByController(ClientEvent::AutoEntranceEvent),
-      ByController(GameMessage::ChangeUserSettingsRes)},
-     {Hand(P::ArenaPanel)}},
-    {{ByController(GameMessage::FinishTrainingNotify), ByController(ArenaMessage::StartDuelFail)},
-     {Hand(P::ArenaPanel), Hand(P::DuelResultPanel)}},
-};
-
-// The duel HUD hands the entry on once it has shown itself.
-const PanelHears kDuelStartHears[] = {
-    {{ByHud(ArenaMessage::EnterDuelBattleNotify)}, {Hand(P::DuelStartEffectPanel)}},
-};
-
 const PanelRow kArenaPanels[] = {
-    PanelHearing(PANEL(ArenaPanel), kArenaHears),
-    PanelHearing(PANEL(DuelStartEffectPanel), kDuelStartHears),
+    PANEL(ArenaPanel),
+    PANEL(DuelStartEffectPanel),
     PANEL(DuelResultPanel),
     PANEL(LeagueUpgradeAnimPanel),
     PanelHearing(PANEL(RankingTabMenuPanel), kRankingHears),
-    PanelHearing(PANEL(SimpleGuildMemberListPanel), kGuildMemberHears),
-    PanelHearing(PANEL(ShowRankerDetailPanel), kDetailHears),
+    PANEL(SimpleGuildMemberListPanel),
+    PANEL(ShowRankerDetailPanel),
     PanelHearing(PANEL(UserLeagueInfoPanel), kLeagueInfoHears),
     PANEL(RankerCutRewardPanel),
     PANEL(RankerCutStepRewardPanel),
-    PanelHearing(PANEL(RankerCutRankingTabMenuPanel), kRankerCutRankingHears),
+    PANEL(RankerCutRankingTabMenuPanel),
 };
 
 }  // namespace arena_panels

@@ -271,14 +271,23 @@ void DuelLeaguePanel::OpenLeagueInfo() {
     infoPanel_->ShowPanel();
 }
 
-void DuelLeaguePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode || packet->type() != GameMessage::GetRankingListRes) return;
-    if (packet->i8(lp::kListRankingTypeAt) != RANKING_TYPE_PVP) return;
-    if (!packet->has(0, lp::kListBodySize)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short ranking list, length:%d", LOG_SRC, int(packet->bodyLength()));
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the arena.
+const PanelHear<DuelLeaguePanel> DuelLeaguePanel::kHears[] = {
+    {Asked(GameMessage::GetRankingListRes), &DuelLeaguePanel::onRankingList, kOnceBuilt},
+};
+
+PanelHearsSpan DuelLeaguePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void DuelLeaguePanel::onRankingList(const PacketBase& p) {
+    if (p.i8(lp::kListRankingTypeAt) != RANKING_TYPE_PVP) return;
+    if (!p.has(0, lp::kListBodySize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short ranking list, length:%d", LOG_SRC, int(p.bodyLength()));
         return;
     }
-    acceptList(*packet);
+    acceptList(p);
 }
 
 void DuelLeaguePanel::acceptList(const PacketBase& p) {

@@ -35,7 +35,9 @@ public:
     // The season countdown, at most one refresh a call.
     void UpdateUi(float frameTime) override;
     // Only a ranking list of the duel type (9) is taken.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(DuelLeaguePanel);
+    // A duel league list of the league shown.
+    void onRankingList(const PacketBase& p);
 
     void requestRankingList();
     void updateLeagueInfo(int16_t leagueId);

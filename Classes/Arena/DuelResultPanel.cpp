@@ -4,6 +4,7 @@
 
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -29,10 +30,6 @@ constexpr size_t kRepeatBlockAt = 0, kVictoryAt = 1, kGoldAt = 2, kExtraGoldAt =
                  kPointsAt = 26;
 const eng::Color3B kLoss(237, 0, 0), kGain(255, 195, 0);
 
-void setText(eng::Label* l, const std::string& s) {
-    if (l) l->setText(s);
-}
-
 }  // namespace duel_result
 
 namespace dr = duel_result;
@@ -55,11 +52,14 @@ void DuelResultPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
     std::vector<NodeRow> rows;
     const int mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Cascade().Name("mask"));
-    AddRow(rows, SkeletonRow("victory", {0.5f, 0.5f}, 100).Under(mask).Plays("victory", true).Name("victory"));
+    auto won = [this] { return won_ != 0; };
+    auto lost = [this] { return won_ != 1; };
+    AddRow(rows, SkeletonRow("victory", {0.5f, 0.5f}, 100).Under(mask).Plays("victory", true).Name("victory")
+                     .Shown(won));
     const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
-    AddRow(rows, LabelRow(user ? std::string(user->GetName()) : std::string(), 32, {0.5f, 0.62f}, 100).Under(mask).Color(255, 255, 255)
-                     .Outline().Name("name"));
-    AddRow(rows, SpriteRow("pvpresult_lose.png", {0.5f, 0.75f}, 100).Under(mask).Name("defeat"));
+    AddRow(rows, LabelRow(user ? std::string(user->GetName()) : std::string(), 32, {0.5f, 0.62f}, 100).Under(mask)
+                     .Looks(Plain()).Name("name").Shown(won));
+    AddRow(rows, SpriteRow("pvpresult_lose.png", {0.5f, 0.75f}, 100).Under(mask).Name("defeat").Shown(lost));
     AddRow(rows, LabelRow("COMMON_TEXT_ACQUIRE", 27, {0.5f, 0.445f}, 100).Under(mask).Alias().Color(255, 255, 255)
                      .Outline().Name("caption"));
     struct Reward {
@@ -67,19 +67,22 @@ void DuelResultPanel::Init(eng::Node* parent) {
         float scale;
         float y;
         const char* name;
+        std::string* text;
     };
-    const Reward rewards[] = {{"pvpresult_pticon.png", 1.0f, 0.39f, "points"},
-                              {"ingame_gold.png", 0.9f, 0.33f, "gold"},
-                              {"ingame_exp.png", 1.0f, 0.27f, "exp"},
-                              {"enhancement_scroll.png", 0.55f, 0.21f, "scrolls"}};
+    const Reward rewards[] = {{"pvpresult_pticon.png", 1.0f, 0.39f, "points", &points_},
+                              {"ingame_gold.png", 0.9f, 0.33f, "gold", &gold_},
+                              {"ingame_exp.png", 1.0f, 0.27f, "exp", &exp_},
+                              {"enhancement_scroll.png", 0.55f, 0.21f, "scrolls", &scrolls_}};
+    const std::string acquire = TextManager::GetInstance()->GetTextData("COMMON_TEXT_ACQUIRE");
     for (const Reward& r : rewards) {
+        *r.text = acquire;
         AddRow(rows, SpriteRow(r.icon, {0.41f, r.y}, 100).Under(mask).Scale(r.scale));
         AddRow(rows, LabelRow("COMMON_TEXT_ACQUIRE", 24, {0.59f, r.y - 0.01f}, 100).Under(mask).Alias()
-                         .Anchor(1, 0.5f).Color(255, 255, 255).Outline().Name(r.name));
+                         .Looks(Count()).Name(r.name).Text([text = r.text] { return *text; }));
     }
     const int again = AddRow(rows, ButtonRow("public_button5.png", {0.415f, 0.1f}, 110,
                                              [this](eng::ui::Button*) { repeatDuel(); })
-                                       .Under(mask).Name("again"));
+                                       .Under(mask).Name("again").Shown([this] { return repeatBlock_ == 0; }));
     AddRow(rows, LabelRow("COMMON_TEXT_AGAIN", 27, {0.5f, 0.5f}, 100).Under(again).Alias().Color(255, 255, 255)
                      .Outline().Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
     const int back = AddRow(rows, ButtonRow("public_button5.png", {0.585f, 0.1f}, 110,
@@ -101,40 +104,33 @@ void DuelResultPanel::ShowPanel() {
     if (stored && stored->GetSettings().autoDuelEntrance >= 1 && repeatBlock_ == 0) repeatDuel();
 }
 
-void DuelResultPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == ArenaMessage::StartDuelFail) {
-        repeatDuel();
+using panel_steps::ByController;
+
+// Heard after the arena, which hears both first.
+const PanelHear<DuelResultPanel> DuelResultPanel::kHears[] = {
+    {ByController(GameMessage::FinishTrainingNotify), &DuelResultPanel::onFinished},
+    {ByController(ArenaMessage::StartDuelFail), &DuelResultPanel::onStartRefused},
+};
+
+PanelHearsSpan DuelResultPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void DuelResultPanel::onFinished(const PacketBase& p) {
+    if (!p.has(0, dr::kBodySize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel finish too short, size:%zu", LOG_SRC, p.bodyLength());
         return;
     }
-    if (packet->type() != GameMessage::FinishTrainingNotify) return;
-    if (!packet->has(0, dr::kBodySize)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel finish too short, size:%zu", LOG_SRC, packet->bodyLength());
-        return;
-    }
-    repeatBlock_ = packet->i8(dr::kRepeatBlockAt);
-    eng::Node* again = Named("again");
-    if (again) again->setVisible(repeatBlock_ == 0);
+    repeatBlock_ = p.i8(dr::kRepeatBlockAt);
+    won_ = p.i8(dr::kVictoryAt) != 0 ? 1 : 0;
+    const int16_t change = p.i16(dr::kPointsAt);
+    points_ = PointsText(change);
+    gold_ = TextFormat::Format("%lld", (long long)GoldSum(p.i64(dr::kGoldAt), p.i64(dr::kExtraGoldAt)));
+    exp_ = TextFormat::Format("%d", p.i32(dr::kExpAt));
+    scrolls_ = TextFormat::Format("%d", p.i32(dr::kScrollAt));
+    Refresh();
     if (eng::Node* back = Named("back")) PlaceInParent(back, repeatBlock_ == 0 ? 0.585f : 0.5f, 0.1f);
-
-    const bool won = packet->i8(dr::kVictoryAt) != 0;
     // Either figure may be missing; the rest of the result still shows.
-    if (auto* victory = Named<skel::SkeletonNode>("victory")) {
-        if (won) victory->play(0, "victory", true);
-        victory->setVisible(won);
-    }
-    if (eng::Node* defeat = Named("defeat")) defeat->setVisible(!won);
-    if (eng::Node* name = Named("name")) name->setVisible(won);
-
-    const int16_t change = packet->i16(dr::kPointsAt);
-    if (auto* points = Named<eng::Label>("points")) {
-        points->setText(PointsText(change));
-        points->setColor(PointsColor(change));
-    }
-    const int64_t gold = GoldSum(packet->i64(dr::kGoldAt), packet->i64(dr::kExtraGoldAt));
-    dr::setText(Named<eng::Label>("gold"), TextFormat::Format("%lld", (long long)gold));
-    dr::setText(Named<eng::Label>("exp"), TextFormat::Format("%d", packet->i32(dr::kExpAt)));
-    dr::setText(Named<eng::Label>("scrolls"), TextFormat::Format("%d", packet->i32(dr::kScrollAt)));
+    if (auto* victory = Named<skel::SkeletonNode>("victory"); victory && won_ == 1) victory->play(0, "victory", true);
+    if (auto* points = Named<eng::Label>("points")) points->setColor(PointsColor(change));
     Timeline().At(kShowDelay).Call([this] { ShowPanel(); }).Run(this);
 }
 

@@ -21,7 +21,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(DuelResultPanel);
 
     // To the lobby with a repeat pending; closes (and frees) the panel.
     void repeatDuel();
@@ -35,6 +35,13 @@ public:
     static int64_t GoldSum(int64_t first, int64_t second);
 
 private:
+    void onFinished(const PacketBase& p);
+    // A refused duel start repeats without showing anything.
+    void onStartRefused(const PacketBase&) { repeatDuel(); }
     void goBack();
     int32_t repeatBlock_ = 0;
+    // What the result shows: -1 before one came (both looks stand), 0 a
+    // defeat, 1 a victory; the rewards' texts.
+    int8_t won_ = -1;
+    std::string points_, gold_, exp_, scrolls_;
 };

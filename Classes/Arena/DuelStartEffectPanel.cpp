@@ -63,14 +63,22 @@ void DuelStartEffectPanel::Init(eng::Node* parent) {
 
 void DuelStartEffectPanel::ShowPanel() { ShowAsModal(); }
 
-void DuelStartEffectPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != ArenaMessage::EnterDuelBattleNotify) return;
-    if (!packet->has(0, DuelBattleRecord::kSize)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel entry too short, size:%zu", LOG_SRC, packet->bodyLength());
+using panel_steps::ByHud;
+
+// The duel HUD hands the entry on once it has shown itself.
+const PanelHear<DuelStartEffectPanel> DuelStartEffectPanel::kHears[] = {
+    {ByHud(ArenaMessage::EnterDuelBattleNotify), &DuelStartEffectPanel::onDuelEntered},
+};
+
+PanelHearsSpan DuelStartEffectPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void DuelStartEffectPanel::onDuelEntered(const PacketBase& p) {
+    if (!p.has(0, DuelBattleRecord::kSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel entry too short, size:%zu", LOG_SRC, p.bodyLength());
         return;
     }
     DuelBattleRecord duel;
-    duel.Load(*packet);
+    duel.Load(p);
     const DuelUserInfo sides[2] = {duel.player(), duel.opponent()};
     for (int i = 0; i < 2; ++i) {
         if (auto* name = Named<eng::Label>(ds::kName[i]))

@@ -23,7 +23,8 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(DuelStartEffectPanel);
+    void onDuelEntered(const PacketBase& p);
 
     // The emblem and the plates from their start positions to their places.
     void playEffect();

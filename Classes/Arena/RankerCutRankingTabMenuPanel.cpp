@@ -69,26 +69,33 @@ void RankerCutRankingTabMenuPanel::settleTab(int tab) {
     current_ = tab;
 }
 
-void RankerCutRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::GetRankingListRes: {
-            if (packet->i8(kCutRankingTypeAt) != RANKING_TYPE_RANKER_CUT) return;
-            const int16_t subKey = packet->i16(kCutSubKeyAt);
-            // No list for another sub-key: the answer is dropped.
-            if (!cutTabInRange(subKey)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid ranker cut ranking sub key, subKey:%d", LOG_SRC,
-                           int(subKey));
-                return;
-            }
-            // A list is made on its tab's first use or its first answer.
-            if (auto* list = dynamic_cast<RankingListPanel*>(tabs_.Make(subKey))) list->ProcessPacket(packet);
-            return;
-        }
-        case ClientEvent::RankerCutRankingOpenEvent:
-            changeTab(packet->i16(kCutOpenTabAt));
-            ShowPanel();
-            return;
-        default: return;
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+// The lists come by the rankings' step, which creates the window first.
+const PanelHear<RankerCutRankingTabMenuPanel> RankerCutRankingTabMenuPanel::kHears[] = {
+    {Asked(GameMessage::GetRankingListRes), &RankerCutRankingTabMenuPanel::onList, kOnceBuilt},
+    {ByController(ClientEvent::RankerCutRankingOpenEvent), &RankerCutRankingTabMenuPanel::onOpen,
+     kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan RankerCutRankingTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void RankerCutRankingTabMenuPanel::onList(const PacketBase& p) {
+    if (p.i8(kCutRankingTypeAt) != RANKING_TYPE_RANKER_CUT) return;
+    const int16_t subKey = p.i16(kCutSubKeyAt);
+    // No list for another sub-key: the answer is dropped.
+    if (!cutTabInRange(subKey)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid ranker cut ranking sub key, subKey:%d", LOG_SRC, int(subKey));
+        return;
     }
+    // A list is made on its tab's first use or its first answer.
+    if (auto* list = dynamic_cast<RankingListPanel*>(tabs_.Make(subKey))) list->ProcessPacket(&p);
+}
+
+void RankerCutRankingTabMenuPanel::onOpen(const PacketBase& p) {
+    changeTab(p.i16(kCutOpenTabAt));
+    ShowPanel();
 }

@@ -17,7 +17,7 @@ public:
     RankerCutRankingTabMenuPanel() : SelfClosingPopup(false) {}
     // Selects the current tab again (its list asks when its time has come).
     void UpdateUi(float) override { changeTab(current_); }
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RankerCutRankingTabMenuPanel);
 
     // Logs and does nothing for a tab outside 0..3.
     void changeTab(int tab);
@@ -29,6 +29,9 @@ protected:
     bool Build() override;
 
 private:
+    // A ranker cut list goes to the list of its sub-key, made for it.
+    void onList(const PacketBase& p);
+    void onOpen(const PacketBase& p);
     void settleTab(int tab);
 
     TabWindow tabs_;

@@ -68,10 +68,6 @@ void placeAt(eng::Node* n, float fx, float fy) {
     if (n) PlaceInParent(n, fx, fy);
 }
 
-void setLabel(eng::Node* row, const char* name, const std::string& text) {
-    if (auto* l = cell<eng::Label>(row, name)) l->setText(text);
-}
-
 // The row's rank icon with frame at (fx, fy), made when the row has none.
 eng::Sprite* rankIcon(eng::Node* row, const std::string& frame, float scale, float fx, float fy) {
     auto* icon = cell<eng::Sprite>(row, "rankIcon");
@@ -133,11 +129,12 @@ void RankingListPanel::Init(eng::Node* host) {
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).LetTouchesThrough().Name("list"),
         NineSliceRow("ranking_box.png", Points(558, 84), {0.5f, 0.107f}, 100).Under(kRoot).Anchor(0.5f, 0.5f)
             .Cascade().Name("bar"),
-        LabelRow("", 32, {0.09f, 0.5f}, 100).Under(kBar).Anchor(0.5f, 0.5f).Color(kRankGold).Outline().Name("ownRank"),
-        LabelRow("", 24, {0.205f, 0.5f}, 100).Under(kBar).Anchor(0, 0.5f).Font(nameFont).Color(255, 255, 255)
-            .Outline().Name("ownName"),
+        LabelRow("", 32, {0.09f, 0.5f}, 100).Under(kBar).Anchor(0.5f, 0.5f).Color(kRankGold).Outline().Name("ownRank")
+            .Text([this] { return own_.rank; }),
+        LabelRow("", 24, {0.205f, 0.5f}, 100).Under(kBar).Font(nameFont).Looks(Plain()).Anchor(0, 0.5f)
+            .Name("ownName").Text([this] { return own_.name; }),
         LabelRow("", 24, {0.915f, 0.5f}, 100).Under(kBar).Anchor(1, 0.5f).GlobalFont().Color(kRankGold)
-            .Name("ownValue"),
+            .Name("ownValue").Text([this] { return own_.value; }),
     }, this);
     rootNode = n[kRoot];
     // The layer lies at the host's origin, so the root is placed in the host's space.
@@ -149,21 +146,30 @@ void RankingListPanel::Init(eng::Node* host) {
         } else if (type_ == RANKING_TYPE_BOSS_CHALLENGE) {
             own->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
             placeAt(own, 0.5f, 0.5f);
+        } else if (type_ == RANKING_TYPE_EVENT) {
+            own->setFontSize(22);
+        } else if (type_ == RANKING_TYPE_RAID) {
+            own->setTextColor(eng::Color4B::WHITE);
         }
     }
     rows_.Build(kRowCount, {
         LayoutRow("skill_box.png", Points(555, 85), {0, 0}, 0),
         SpriteRow(kTopIcons[0], {0.08f, 0.5f}, 100).Under(0).Name("rankIcon"),
         LabelRow("", 36, {0.08f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(kRankGold).Outline().Name("rankLabel"),
-        LabelRow("", 24, {0.16f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Font(nameFont).Color(255, 255, 255).Outline()
-            .Name("name"),
-        LabelRow("", 24, {0.745f, 0.5f}, 100).Under(0).Anchor(1, 0.5f).Color(kRankGold).Name("value"),
-        LabelRow("", 22, {0.745f, 0.3f}, 100).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Name("value2"),
+        LabelRow("", 24, {0.16f, 0.5f}, 100).Under(0).Font(nameFont).Looks(Plain()).Anchor(0, 0.5f).Name("name")
+            .Text([this](size_t i) { return views_[i].name; }),
+        LabelRow("", 24, {0.745f, 0.5f}, 100).Under(0).Anchor(1, 0.5f).Color(kRankGold).Name("value")
+            .Text([this](size_t i) { return views_[i].value; }),
+        LabelRow("", 22, {0.745f, 0.3f}, 100).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Name("value2")
+            .Text([this](size_t i) { return views_[i].value2; })
+            .Shown([this](size_t i) { return views_[i].value2Shown; }),
         ButtonRow("public_button2.png", {0.885f, 0.5f}, 100, [this](eng::ui::Button* b) { TapRow(b->tag()); })
             .Under(0).Sound(Click::None).Name("detail"),
         LabelRow("RANKING_USER_DETAIL", 24, {0.5f, 0.5f}, 100).Under(6).Alias().Anchor(0.5f, 0.5f)
             .Color(255, 255, 255).Outline().Name("detailLabel"),
     });
+    // A two-line list shows its second lines, empty, until an answer fills them.
+    for (RowView& v : views_) v.value2Shown = twoLineType(type_);
     const bool league = leagueList();
     const bool noDetail = type_ == RANKING_TYPE_RAID || type_ == RANKING_TYPE_MINI_GAME;
     for (size_t i = 0; i < rows_.Size(); ++i) {
@@ -181,14 +187,13 @@ void RankingListPanel::Init(eng::Node* host) {
             if (label) label->setText(TextFormat::Format("%d", shown));
         }
         if (twoLineType(type_)) placeAt(cell<eng::Node>(row, "value"), 0.745f, 0.7f);
-        else if (auto* v2 = cell<eng::Node>(row, "value2")) v2->setVisible(false);
         if (auto* b = cell<eng::ui::Button>(row, "detail")) {
             b->setTag(league ? int(i) - 1 : int(i));
             if ((league && i == 0) || noDetail) hideDetail(row);
         }
     }
     rows_.Into(n.Get<eng::ui::ListView>("list"));
-    rows_.Refill(kRowCount, nullptr);
+    showRows(kRowCount, nullptr);
     HidePanel(false);
 }
 
@@ -220,76 +225,61 @@ void RankingListPanel::TapRow(int index) {
     else SendGameRequest(kGetRankerDetailReq, int8_t(type_), subKey_, id);
 }
 
-void RankingListPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::GetRankingListRes: onRankingList(*packet); break;
-        case GameMessage::GetRaidRankingListRes: onRaidList(*packet); break;
-        case GameMessage::GetGuildRankingListRes: onGuildList(*packet); break;
-        case GameMessage::GetMiniGameRankingListRes: onMiniGameList(*packet); break;
-        default: break;
-    }
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by its window.
+const PanelHear<RankingListPanel> RankingListPanel::kHears[] = {
+    {Asked(GameMessage::GetRankingListRes), &RankingListPanel::onRankingList, kOnceBuilt},
+    {Asked(GameMessage::GetRaidRankingListRes), &RankingListPanel::onRaidList, kOnceBuilt},
+    {Asked(GameMessage::GetGuildRankingListRes), &RankingListPanel::onGuildList, kOnceBuilt},
+    {Asked(GameMessage::GetMiniGameRankingListRes), &RankingListPanel::onMiniGameList, kOnceBuilt},
+};
+
+PanelHearsSpan RankingListPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void RankingListPanel::showRows(size_t count, const RowPool::Fill& look) {
+    rows_.Refill(count, look);
+    Refresh();
 }
 
-void RankingListPanel::showRows(size_t count) { rows_.Refill(count, nullptr); }
-
-eng::Label* RankingListPanel::ownLabel(const char* name) const { return Named<eng::Label>(name); }
+void RankingListPanel::ownName() {
+    if (User* user = World::GetInstance()->GetUser()) own_.name = std::string(user->GetName());
+}
 
 void RankingListPanel::onRankingList(const PacketBase& p) {
     TextManager* tm = TextManager::GetInstance();
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     User* user = World::GetInstance()->GetUser();
     const int16_t subKey = p.i16(kListSubKeyAt);
-    size_t first = 0;
+    const DuelLeagueData* league = nullptr;
     if (leagueList()) {
-        const DuelLeagueData* league = tables ? GetDuelLeagueData(*tables, subKey) : nullptr;
+        league = tables ? GetDuelLeagueData(*tables, subKey) : nullptr;
         if (!league) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid duel league data, leagueId:%d", LOG_SRC, int(subKey));
             return;
         }
-        eng::Node* header = rows_.At(0);
-        if (header) {
-            rankIcon(header, league->iconName, 0.7f, 0.25f, 0.5f);
-            if (auto* name = cell<eng::Label>(header, "name")) {
-                name->setText(TextFormat::Format("[%s]", GameLogic::GetLeagueNameByLeagueId(subKey)));
-                name->setTextColor(eng::Color4B(kHeaderColour.r, kHeaderColour.g, kHeaderColour.b, 255));
-                name->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-                placeAt(name, 0.55f, 0.5f);
-                name->setFontSize(tm->GetDisplayLanguageType() == 0 ? 23 : 32);
-            }
-        }
-        first = 1;
+        views_[0].name = TextFormat::Format("[%s]", GameLogic::GetLeagueNameByLeagueId(subKey));
     }
+    const size_t first = league ? 1 : 0;
+    const bool eventList = type_ == RANKING_TYPE_EVENT;
     const EventRankingData* event =
         tables ? GetEventRankingDataByDataId(*tables, World::GetInstance()->GetEventRankingDataId()) : nullptr;
     size_t k = 0;
     for (; k < kRankedCount; ++k) {
         RankingRowRecord r;
         if (!r.Load(p, kListRowsAt + k * RankingRowRecord::kSize) || r.userNo() == 0) break;
-        eng::Node* row = rows_.At(first + k);
         ranked_[k] = r.userNo();
-        if (!row) continue;
-        auto* value = cell<eng::Label>(row, "value");
-        auto* value2 = cell<eng::Label>(row, "value2");
-        setLabel(row, "name", std::string(r.name()));
-        placeAt(value, 0.745f, 0.5f);
-        placeAt(value2, 0.745f, 0.3f);
-        if (value2) value2->setVisible(false);
-        if (type_ == RANKING_TYPE_EVENT) {
-            for (eng::Label* l : {value, value2}) if (l) l->setAnchorPoint(eng::Vec2(1, 0.5f));
-            placeAt(value, 0.77f, 0.7f);
-            placeAt(value2, 0.77f, 0.3f);
-            if (event && value) value->setText(TextFormat::Format("%s", tm->GetTextData(event->nameAlias)));
-            if (value2) {
-                value2->setText(TextFormat::Format("%s", grouped(r.value())));
-                value2->setVisible(true);
-            }
+        RowView& v = views_[first + k];
+        v.name = std::string(r.name());
+        v.value2Shown = false;
+        if (eventList) {
+            if (event) v.value = TextFormat::Format("%s", tm->GetTextData(event->nameAlias));
+            v.value2 = TextFormat::Format("%s", grouped(r.value()));
+            v.value2Shown = true;
             continue;
         }
-        if (value) {
-            value->setText(TextFormat::Format("%s %d", tm->GetTextData("USER_HERO_LEVEL"), r.value()));
-            placeAt(value, 0.75f, 0.5f);
-        }
+        v.value = TextFormat::Format("%s %d", tm->GetTextData("USER_HERO_LEVEL"), r.value());
         std::string second;
         switch (type_) {
             case RANKING_TYPE_CHALLENGE_TOWER:
@@ -299,81 +289,95 @@ void RankingListPanel::onRankingList(const PacketBase& p) {
             case RANKING_TYPE_PVP: second = TextFormat::Format("%spt", grouped(r.duelPoints())); break;
             case RANKING_TYPE_RANKER_CUT:
                 if (subKey == 0) {
-                    if (value) value->setText(TextFormat::Format("%dpt", int(r.rankerCutCount())));
+                    v.value = TextFormat::Format("%dpt", int(r.rankerCutCount()));
                     second = TextFormat::Format("%s %d s", tm->GetTextData("TEXT_RANKER_CUT_CLEAR_TIME"),
                                                 r.rankerCutClearTime());
                 } else {
                     second = TextFormat::Format("%d %s", int(r.rankerCutCount()), tm->GetTextData("TEXT_KILL"));
                 }
                 break;
-            case RANKING_TYPE_BOSS_CHALLENGE:
-                if (value) value->setText(TextFormat::Format("%d pt", r.value()));
-                break;
+            case RANKING_TYPE_BOSS_CHALLENGE: v.value = TextFormat::Format("%d pt", r.value()); break;
             default: break;
         }
-        if (!second.empty() && value2) {
-            placeAt(value, 0.75f, 0.7f);
-            value2->setText(second);
-            value2->setVisible(true);
+        if (!second.empty()) {
+            v.value2 = second;
+            v.value2Shown = true;
         }
     }
     for (size_t j = k; j < kRankedCount; ++j) ranked_[j] = 0;
-    showRows(first + k);
 
-    eng::Label* ownRank = ownLabel("ownRank");
-    eng::Label* ownName = ownLabel("ownName");
-    eng::Label* ownValue = ownLabel("ownValue");
-    if (ownName && user) ownName->setText(std::string(user->GetName()));
     const int64_t playerRank = p.i64(kListPlayerRankAt);
     RankingProperty own;
     own.Load(p, kListPropertyAt);
     const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
-    auto set = [](eng::Label* l, const std::string& s) { if (l) l->setText(s); };
+    ownName();
     switch (type_) {
         case RANKING_TYPE_HERO_LEVEL:
-            set(ownRank, TextFormat::Format("%lld", (long long)(playerRank + 1)));
+            own_.rank = TextFormat::Format("%lld", (long long)(playerRank + 1));
             if (user)
-                set(ownValue, TextFormat::Format("%s %s", tm->GetTextData("USER_HERO_LEVEL"),
-                                                 grouped(user->GetUserLevel())));
+                own_.value = TextFormat::Format("%s %s", tm->GetTextData("USER_HERO_LEVEL"), grouped(user->GetUserLevel()));
             break;
         case RANKING_TYPE_EVENT:
-            set(ownRank, TextFormat::Format("%lld", (long long)(playerRank + 1)));
-            if (ownValue) ownValue->setFontSize(22);
+            own_.rank = TextFormat::Format("%lld", (long long)(playerRank + 1));
             if (event && user)
-                set(ownValue, TextFormat::Format("%s %s", tm->GetTextData(event->nameAlias),
-                                                 grouped(user->GetRankingListValue())));
+                own_.value = TextFormat::Format("%s %s", tm->GetTextData(event->nameAlias),
+                                                grouped(user->GetRankingListValue()));
             break;
         case RANKING_TYPE_DUEL_LEAGUE:
         case RANKING_TYPE_PVP:
-            set(ownRank, "");
-            set(ownValue, TextFormat::Format("%spt", grouped(own.duelPoints())));
+            own_.rank.clear();
+            own_.value = TextFormat::Format("%spt", grouped(own.duelPoints()));
             break;
         case RANKING_TYPE_CHALLENGE_TOWER:
-            set(ownRank, "");
+            own_.rank.clear();
             if (user)
-                set(ownValue, TextFormat::Format("%d%s", int(user->GetRecord().challengeClearStage(subKey)),
-                                                 tm->GetTextData("TOWER_FLOOR")));
+                own_.value = TextFormat::Format("%d%s", int(user->GetRecord().challengeClearStage(subKey)),
+                                                tm->GetTextData("TOWER_FLOOR"));
             break;
         case RANKING_TYPE_RANKER_CUT:
-            set(ownRank, "");
+            own_.rank.clear();
             if (!user) break;
             if (subKey == 0) {
                 int64_t points = 0;
                 for (int d = 1; d <= 3; ++d)
                     points += int64_t(user->GetRecord().rankerKillCount(d)) * (rules ? rules->ranker_kill_score[d] : 0);
-                set(ownValue, TextFormat::Format("%s pt", grouped(points)));
+                own_.value = TextFormat::Format("%s pt", grouped(points));
             } else {
-                set(ownValue, TextFormat::Format("%d %s", int(user->GetRecord().rankerKillCount(subKey)),
-                                                 tm->GetTextData("TEXT_KILL")));
+                own_.value = TextFormat::Format("%d %s", int(user->GetRecord().rankerKillCount(subKey)),
+                                                tm->GetTextData("TEXT_KILL"));
             }
             break;
         case RANKING_TYPE_BOSS_CHALLENGE:
-            set(ownRank, "");
-            set(ownName, "");
-            set(ownValue, tm->GetTextData("TEXT_BOSS_CHALLENGE_RANKING_DESC"));
+            own_.rank.clear();
+            own_.name.clear();
+            own_.value = tm->GetTextData("TEXT_BOSS_CHALLENGE_RANKING_DESC");
             break;
         default: break;
     }
+
+    const bool smallHeader = tm->GetDisplayLanguageType() == 0;
+    showRows(first + k, [&](eng::ui::Widget* row, size_t i) {
+        if (i < first) {
+            // The league's header: its icon and its name centred in the header colour.
+            rankIcon(row, league->iconName, 0.7f, 0.25f, 0.5f);
+            if (auto* name = cell<eng::Label>(row, "name")) {
+                name->setTextColor(eng::Color4B(kHeaderColour.r, kHeaderColour.g, kHeaderColour.b, 255));
+                name->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+                placeAt(name, 0.55f, 0.5f);
+                name->setFontSize(smallHeader ? 23 : 32);
+            }
+            return;
+        }
+        eng::Node* value = cell<eng::Node>(row, "value");
+        eng::Node* value2 = cell<eng::Node>(row, "value2");
+        if (eventList) {
+            placeAt(value, 0.77f, 0.7f);
+            placeAt(value2, 0.77f, 0.3f);
+        } else {
+            placeAt(value, 0.75f, views_[i].value2Shown ? 0.7f : 0.5f);
+            placeAt(value2, 0.745f, 0.3f);
+        }
+    });
 }
 
 void RankingListPanel::onRaidList(const PacketBase& p) {
@@ -381,19 +385,28 @@ void RankingListPanel::onRaidList(const PacketBase& p) {
     const std::string scoreText = tm->GetTextData("HELP_EVENT_RAID_TITLE_01");
     const int8_t group = p.i8(kRaidGroupAt);
     const int32_t lang = tm->GetLanguageType();
+    // The group's header, the last attacker, then the ranks.
     size_t n = 0;
     for (; n < rows_.Size(); ++n) {
+        if (n == 0) continue;
         RaidRankingRecord r;
-        if (n >= 2) {
+        if (n == 1) {
+            r.Load(p, kRaidLastAttackerAt);
+        } else {
             r.Load(p, kRaidRowsAt + (n - 2) * RaidRankingRecord::kSize);
             if (r.marker() == 0) break;
         }
-        eng::Node* row = rows_.At(n);
+        views_[n].name = std::string(r.name());
+        views_[n].value = TextFormat::Format("%s %s", scoreText, grouped(r.score()));
+    }
+    ownName();
+    own_.value = TextFormat::Format("%s %s", scoreText, grouped(p.i64(kRaidPlayerScoreAt)));
+
+    showRows(n, [&](eng::ui::Widget* row, size_t i) {
         hideDetail(row);
         removeRankIcon(row);
-        auto* name = cell<eng::Label>(row, "name");
         auto* value = cell<eng::Label>(row, "value");
-        if (n == 0) {
+        if (i == 0) {
             eng::Label* groupName = rankLabel(row, "groupName", 32);
             if (groupName) {
                 groupName->setTextColor(eng::Color4B(kHeaderColour.r, kHeaderColour.g, kHeaderColour.b, 255));
@@ -410,8 +423,7 @@ void RankingListPanel::onRaidList(const PacketBase& p) {
             } else if (groupName) {
                 groupName->setVisible(false);
             }
-        } else if (n == 1) {
-            r.Load(p, kRaidLastAttackerAt);
+        } else if (i == 1) {
             if (eng::Label* rank = rankLabel(row)) {
                 rank->setAnchorPoint(eng::Vec2(0, 0.5f));
                 placeAt(rank, 0.03f, 0.5f);
@@ -424,31 +436,18 @@ void RankingListPanel::onRaidList(const PacketBase& p) {
                     rank->setFontSize(29);
                     nameX = 0.435f;
                 }
-                placeAt(name, nameX, 0.5f);
+                placeAt(cell<eng::Node>(row, "name"), nameX, 0.5f);
             }
-        } else if (n <= 4) {
+        } else if (i <= 4) {
             if (auto* rank = cell<eng::Node>(row, "rankLabel")) rank->setVisible(false);
-            rankIcon(row, kTopIcons[n - 2], 1.0f, 0.08f, 0.5f);
+            rankIcon(row, kTopIcons[i - 2], 1.0f, 0.08f, 0.5f);
         } else if (eng::Label* rank = rankLabel(row)) {
-            rank->setText(TextFormat::Format("%d", int(n - 1)));
+            rank->setText(TextFormat::Format("%d", int(i - 1)));
             rank->setVisible(true);
         }
-        if (n >= 1) {
-            if (name) name->setText(std::string(r.name()));
-            if (value) {
-                value->setText(TextFormat::Format("%s %s", scoreText, grouped(r.score())));
-                value->setTextColor(eng::Color4B::WHITE);
-            }
-        }
+        if (i >= 1 && value) value->setTextColor(eng::Color4B::WHITE);
         placeAt(value, 0.95f, 0.5f);
-    }
-    showRows(n);
-    if (eng::Label* ownName = ownLabel("ownName"))
-        if (User* user = World::GetInstance()->GetUser()) ownName->setText(std::string(user->GetName()));
-    if (eng::Label* ownValue = ownLabel("ownValue")) {
-        ownValue->setText(TextFormat::Format("%s %s", scoreText, grouped(p.i64(kRaidPlayerScoreAt))));
-        ownValue->setTextColor(eng::Color4B::WHITE);
-    }
+    });
 }
 
 void RankingListPanel::onGuildList(const PacketBase& p) {
@@ -457,22 +456,16 @@ void RankingListPanel::onGuildList(const PacketBase& p) {
         GuildRankingRecord r;
         if (!r.Load(p, k * GuildRankingRecord::kSize) || r.guildNo() == 0) break;
         ranked_[k] = r.guildNo();
-        eng::Node* row = rows_.At(k);
-        setLabel(row, "name", std::string(r.name()));
-        if (auto* value = cell<eng::Label>(row, "value")) {
-            value->setText(TextFormat::Format("%spt", grouped(r.points())));
-            placeAt(value, 0.73f, 0.5f);
-        }
+        views_[k].name = std::string(r.name());
+        views_[k].value = TextFormat::Format("%spt", grouped(r.points()));
     }
     for (size_t j = k; j < kRankedCount; ++j) ranked_[j] = 0;
-    showRows(k);
-    User* user = World::GetInstance()->GetUser();
-    if (eng::Label* ownName = ownLabel("ownName"); ownName && user) ownName->setText(std::string(user->GetName()));
-    if (eng::Label* ownValue = ownLabel("ownValue")) {
-        const bool inGuild = user && user->GetGuildNo() > 0 && user->GetGuild();
-        ownValue->setText(inGuild ? std::string(user->GetGuild()->GetProp().name())
-                                  : TextManager::GetInstance()->GetTextData("GUILD_NOT_JOINED"));
-    }
+    ownName();
+    const User* user = World::GetInstance()->GetUser();
+    const bool inGuild = user && user->GetGuildNo() > 0 && user->GetGuild();
+    own_.value = inGuild ? std::string(user->GetGuild()->GetProp().name())
+                         : TextManager::GetInstance()->GetTextData("GUILD_NOT_JOINED");
+    showRows(k, [](eng::ui::Widget* row, size_t) { placeAt(cell<eng::Node>(row, "value"), 0.73f, 0.5f); });
 }
 
 void RankingListPanel::onMiniGameList(const PacketBase& p) {
@@ -481,21 +474,16 @@ void RankingListPanel::onMiniGameList(const PacketBase& p) {
     for (; k < kRankedCount; ++k) {
         MiniGameRankingRecord r;
         if (!r.Load(p, kMiniRowsAt + k * MiniGameRankingRecord::kSize) || r.score() < 1) break;
-        eng::Node* row = rows_.At(k);
-        hideDetail(row);
-        setLabel(row, "name", std::string(r.name()));
-        if (auto* value = cell<eng::Label>(row, "value")) {
-            value->setText(TextFormat::Format("%s pt", grouped(r.score())));
-            placeAt(value, 0.95f, 0.5f);
-        }
+        views_[k].name = std::string(r.name());
+        views_[k].value = TextFormat::Format("%s pt", grouped(r.score()));
     }
-    showRows(k);
-    if (eng::Label* ownRank = ownLabel("ownRank"))
-        ownRank->setText(TextFormat::Format("%lld", (long long)p.i64(kMiniPlayerRankAt)));
-    if (eng::Label* ownName = ownLabel("ownName"))
-        if (User* user = World::GetInstance()->GetUser()) ownName->setText(std::string(user->GetName()));
-    if (eng::Label* ownValue = ownLabel("ownValue"))
-        ownValue->setText(TextFormat::Format("%s", grouped(p.i32(kMiniPlayerScoreAt))));
+    own_.rank = TextFormat::Format("%lld", (long long)p.i64(kMiniPlayerRankAt));
+    ownName();
+    own_.value = TextFormat::Format("%s", grouped(p.i32(kMiniPlayerScoreAt)));
+    showRows(k, [](eng::ui::Widget* row, size_t) {
+        hideDetail(row);
+        placeAt(cell<eng::Node>(row, "value"), 0.95f, 0.5f);
+    });
 }
 
 RankingListPanel* MakeRankingList(RankingType type, int16_t subKey) {

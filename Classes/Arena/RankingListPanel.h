@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "Classes/Arena/RankingRecords.h"
 #include "Classes/Panels/PanelBase.h"
@@ -32,7 +33,7 @@ public:
     void ShowPanel() override;
     // The request rule.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RankingListPanel);
     // A tap on the detail button tagged index: the ranked player's detail,
     // or the guild's members; ignored outside 0..49 or for an empty place.
     void TapRow(int index);
@@ -49,13 +50,26 @@ private:
     void onRaidList(const PacketBase& p);
     void onGuildList(const PacketBase& p);
     void onMiniGameList(const PacketBase& p);
-    void showRows(size_t count);
-    eng::Label* ownLabel(const char* name) const;
+    // The first count rows into the list, each laid out by look, then the
+    // rows and the bar filled from what the answer left.
+    void showRows(size_t count, const RowPool::Fill& look);
+    void ownName();
+
+    // What a row and the player's bar show, filled by the answers.
+    struct RowView {
+        std::string name, value, value2;
+        bool value2Shown = false;
+    };
+    struct OwnLine {
+        std::string rank, name, value;
+    };
 
     RankingType type_ = RANKING_TYPE_NONE;
     int16_t subKey_ = 0;
     int64_t lastRequest_ = 0;
     std::array<int64_t, kRankedCount> ranked_{};
+    std::array<RowView, kRowCount> views_{};
+    OwnLine own_;
     RowPool rows_;
 };
 

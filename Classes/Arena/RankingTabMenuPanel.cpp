@@ -125,27 +125,43 @@ void RankingTabMenuPanel::settleTab(int tab) {
 
 void RankingTabMenuPanel::UpdateUi(float) { changeTab(current_); }
 
-void RankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    int tab = -1;
-    switch (packet->type()) {
-        case GameMessage::GetRankingListRes:
-            switch (packet->i8(kMenuRankingTypeAt)) {
-                case RANKING_TYPE_HERO_LEVEL: tab = 0; break;
-                case RANKING_TYPE_PVP: tab = 1; break;
-                case RANKING_TYPE_EVENT: tab = 3; break;
-                default: return;
-            }
-            break;
-        case GameMessage::GetGuildRankingListRes: tab = 2; break;
-        case ClientEvent::RandomQuestGoEvent:
-            if (packet->i16(kMenuQuestDataAt) == kEventRankingQuestDataId) changeTab(3);
-            return;
-        case ClientEvent::WeeklyEventRankingOpenEvent:
-            changeTab(3);
-            ShowPanel();
-            return;
-        default: return;
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+// The lists come by the rankings' step, which creates the window first; the
+// quest's link by its step.
+const PanelHear<RankingTabMenuPanel> RankingTabMenuPanel::kHears[] = {
+    {Asked(GameMessage::GetRankingListRes), &RankingTabMenuPanel::onRankingList, kOnceBuilt},
+    {Asked(GameMessage::GetGuildRankingListRes), &RankingTabMenuPanel::onGuildList, kOnceBuilt},
+    {Asked(ClientEvent::RandomQuestGoEvent), &RankingTabMenuPanel::onQuestLink, kOnceBuilt},
+    {ByController(ClientEvent::WeeklyEventRankingOpenEvent), &RankingTabMenuPanel::onEventRankingOpen,
+     kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan RankingTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void RankingTabMenuPanel::onRankingList(const PacketBase& p) {
+    switch (p.i8(kMenuRankingTypeAt)) {
+        case RANKING_TYPE_HERO_LEVEL: toList(0, p); break;
+        case RANKING_TYPE_PVP: toList(1, p); break;
+        case RANKING_TYPE_EVENT: toList(3, p); break;
+        default: break;
     }
-    if (RankingListPanel* list = initTab(tab)) list->ProcessPacket(packet);
+}
+
+void RankingTabMenuPanel::onGuildList(const PacketBase& p) { toList(2, p); }
+
+void RankingTabMenuPanel::toList(int tab, const PacketBase& p) {
+    if (RankingListPanel* list = initTab(tab)) list->ProcessPacket(&p);
+}
+
+void RankingTabMenuPanel::onQuestLink(const PacketBase& p) {
+    if (p.i16(kMenuQuestDataAt) == kEventRankingQuestDataId) changeTab(3);
+}
+
+void RankingTabMenuPanel::onEventRankingOpen(const PacketBase&) {
+    changeTab(3);
+    ShowPanel();
 }

@@ -24,7 +24,7 @@ public:
     void ShowPanel() override { ShowAsModal(); }
     // Selects the current tab again (its list asks when its time has come).
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RankingTabMenuPanel);
 
     // Makes the tab's list on first use; logs and does nothing for a tab
     // outside 0..3.
@@ -34,6 +34,12 @@ public:
     RankingListPanel* List(int tab) const;
 
 private:
+    // A list answer goes to its tab's list, made for it.
+    void onRankingList(const PacketBase& p);
+    void onGuildList(const PacketBase& p);
+    void toList(int tab, const PacketBase& p);
+    void onQuestLink(const PacketBase& p);
+    void onEventRankingOpen(const PacketBase& p);
     // What a selected tab changes beside its list: captions, help, quest.
     void settleTab(int tab);
 

@@ -32,7 +32,6 @@ public:
     // Fills the rows, then shown without swallowing.
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase*) override {}
 
     // The revenge button of row: RevengeReq with the row's record id, when
     // that record is still among the player's battle records.

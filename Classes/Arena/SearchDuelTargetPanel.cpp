@@ -67,18 +67,12 @@ const CommonRuleData* rules() {
     return data ? data->GetCommonRuleData() : nullptr;
 }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
-void setText(eng::Label* l, const std::string& s) {
-    if (l) l->setText(s);
-}
 
 // A switch: its "on" button with the caption in its colour, and the "off"
-// picture over it with its own grey caption.
+// picture over it, shown while off says so, with its own grey caption.
 void switchRows(std::vector<NodeRow>& rows, int under, const char* on, const char* off, const char* alias,
                 const eng::Color3B& onColour, const eng::Color3B& offColour, float x, const std::string& name,
-                NodeRow::Act act) {
+                NodeRow::Act act, const bool& isOff) {
     const bool autoCaption = std::string(alias) == "DULE_AUTO_BATTLE";
     auto caption = [&](const eng::Color3B& colour, int parent) {
         NodeRow r = LabelRow(alias, 13, {0.5f, 0.2f}, 1).Under(parent).Alias().Color(colour).Outline()
@@ -88,7 +82,8 @@ void switchRows(std::vector<NodeRow>& rows, int under, const char* on, const cha
     };
     const int button = AddRow(rows, ButtonRow(on, {x, 0.283f}, 20, std::move(act)).Under(under).Name(name));
     AddRow(rows, caption(onColour, button));
-    const int cover = AddRow(rows, SpriteRow(off, {0.5f, 0.5f}, 2).Under(button).Name(name + "Off"));
+    const int cover = AddRow(rows, SpriteRow(off, {0.5f, 0.5f}, 2).Under(button).Name(name + "Off")
+                                       .Shown([&isOff] { return isOff; }));
     AddRow(rows, caption(offColour, cover));
 }
 
@@ -138,6 +133,10 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 101);
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
+    const CommonRuleData* r = dsr::rules();
+    view_.entranceCost = TextFormat::Format("-%d", r ? r->energy_cost_by_training : 0);
+    view_.fatigue = TextFormat::Format(dsr::text("TEXT_DUEL_FATIGUE_DESC"), 0);
+    const bool& normal = view_.normal;
     std::vector<NodeRow> rows;
     const int mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("mask"));
     int frames[kBoxes];
@@ -151,50 +150,50 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
         AddRow(rows, LabelRow(TextFormat::Format("DUEL_USER_INFO_%d", i + 1), 32, {0.22f, 0.89f}, 3)
                          .Under(frames[i]).Alias().Color(255, 255, 255).Outline()
                          .Lang(dsr::kJapanese, Look().FontSize(25)).Name(box + "Title"));
-        AddRow(rows, LabelRow("", 27, {0.5f, 0.75f}, 3).Under(frames[i]).Font(nameFont).Color(255, 255, 255)
-                         .Outline().Name(box + "Name"));
+        AddRow(rows, LabelRow("", 27, {0.5f, 0.75f}, 3).Under(frames[i]).Font(nameFont).Looks(Plain())
+                         .Name(box + "Name").Text([this, i] { return view_.names[i]; }));
         NodeRow points = LabelRow("", 25, {i == 0 ? 0.05f : 0.95f, 0.82f}, 3).Under(frames[i])
-                             .Color(255, 154, 35).Outline().Name(box + "Points");
+                             .Color(255, 154, 35).Outline().Name(box + "Points")
+                             .Text([this, i] { return view_.points[i]; });
         if (i == 0) points.Anchor(0, 0.5f).Align(eng::TextHAlignment::LEFT);
         else points.Anchor(1, 0.5f).Align(eng::TextHAlignment::RIGHT);
         AddRow(rows, points);
     }
     const int reward = AddRow(rows, NineSliceRow("popup_subbox.png", Points(238, 45), {0.5f, 0.045f}, 12)
-                                        .Under(frames[0]).Keep(winReward_).Name("winReward"));
+                                        .Under(frames[0]).Name("winReward").Shown([&normal] { return normal; }));
     AddRow(rows, LabelRow(TextFormat::Format("%s:", dsr::text("DUEL_WIN_REWARD")), 25, {0.05f, 0.5f}, 1)
                      .Under(reward).Anchor(0, 0.5f).Color(255, 255, 255).Outline());
     AddRow(rows, SpriteRow("enhancement_scroll.png", {0.72f, 0.5f}, 1).Under(reward).Scale(0.5f));
     AddRow(rows, LabelRow("99", 25, {0.95f, 0.5f}, 1).Under(reward).Anchor(1, 0.5f)
-                     .Align(eng::TextHAlignment::RIGHT).Color(255, 255, 255).Outline().Keep(rewardCount_)
-                     .Name("rewardCount"));
+                     .Align(eng::TextHAlignment::RIGHT).Looks(Plain()).Name("rewardCount")
+                     .Text([this] { return view_.rewardCount; }));
     AddRow(rows, SpriteRow("ingame_gold.png", {0.08f, 0.045f}, 12).Under(frames[1]).Scale(0.8f)
-                     .Keep(searchCostIcon_).Name("searchCostIcon"));
-    AddRow(rows, LabelRow("", 27, {0.14f, 0.045f}, 12).Under(frames[1]).Anchor(0, 0.5f).Color(255, 255, 255)
-                     .Outline().Keep(searchCost_).Name("searchCost"));
+                     .Name("searchCostIcon").Shown([&normal] { return normal; }));
+    AddRow(rows, LabelRow("", 27, {0.14f, 0.045f}, 12).Under(frames[1]).Looks(Price()).Name("searchCost")
+                     .Text([this] { return view_.searchCost; }).Shown([&normal] { return normal; }));
     const int next = AddRow(rows, ButtonRow("pvplobby_research.png", {0.78f, 0.045f}, 12, [this](eng::ui::Button*) {
                                       requestDuelTarget(true);
-                                  }).Under(frames[1]).Keep(next_).Name("next"));
+                                  }).Under(frames[1]).Name("next").Shown([&normal] { return normal; }));
     AddRow(rows, LabelRow("COMMON_TEXT_NEXT", 22, {0.5f, 0.5f}, 1).Under(next).Alias().Color(254, 164, 42));
     AddRow(rows, SkeletonRow("pvp_icon", {0.5f, 0.4f}, 20).Under(mask).Scale(0.7f).Plays("idle", true)
                      .Name("emblem"));
     AddRow(rows, ButtonRow("icon_decksetting.png", {0.41f, 0.283f}, 20, [](eng::ui::Button*) {
                      ShowDeckSettingPanel();
-                 }).Under(mask).Scale(0.94f).Sound(Click::Popup).Keep(deckSetting_).Name("deckSetting"));
+                 }).Under(mask).Scale(0.94f).Sound(Click::Popup).Name("deckSetting"));
     dsr::switchRows(rows, mask, "pvp_timeon.png", "pvp_timeoff.png", "DUEL_TIME_SAVE", eng::Color3B(255, 201, 21),
-                    eng::Color3B(140, 140, 140), 0.5f, "timeSaving", [this](eng::ui::Button*) { TouchTimeSaving(); });
+                    eng::Color3B(140, 140, 140), 0.5f, "timeSaving", [this](eng::ui::Button*) { TouchTimeSaving(); },
+                    view_.timeSavingOff);
     dsr::switchRows(rows, mask, "pvp_autoon.png", "pvp_autooff.png", "DULE_AUTO_BATTLE", eng::Color3B(250, 241, 211),
                     eng::Color3B(227, 227, 227), 0.59f, "autoEntrance",
-                    [this](eng::ui::Button*) { TouchAutoEntrance(); });
+                    [this](eng::ui::Button*) { TouchAutoEntrance(); }, view_.autoEntranceOff);
     const int start = AddRow(rows, ButtonRow("pvplobby_start.png", {0.5f, 0.155f}, 20, [this](eng::ui::Button*) {
                                        startDuel(false);
                                    }).Under(mask).Keep(start_).Name("start"));
     AddRow(rows, LabelRow("DUEL_BATTLE_START", 21, {0.5f, 0.64f}, 1).Under(start).Alias().Color(255, 255, 255)
                      .Outline());
     AddRow(rows, SpriteRow("dimension_stone.png", {0.4f, 0.3f}, 1).Under(start).Scale(0.25f));
-    const CommonRuleData* r = dsr::rules();
-    AddRow(rows, LabelRow(TextFormat::Format("-%d", r ? r->energy_cost_by_training : 0), 19, {0.47f, 0.3f}, 1)
-                     .Under(start).Anchor(0, 0.5f).Color(255, 255, 255).Outline().Keep(entranceCost_)
-                     .Name("entranceCost"));
+    AddRow(rows, LabelRow(view_.entranceCost, 19, {0.47f, 0.3f}, 1).Under(start).Looks(Price())
+                     .Name("entranceCost").Text([this] { return view_.entranceCost; }));
     AddRow(rows, ButtonRow("button_help.png", {0.4f, 0.9f}, 110, [](eng::ui::Button*) {
                      ShowHelp("duel", 1, 0, 0);
                  }).Under(mask).Sound(Click::Popup).Name("help"));
@@ -206,9 +205,9 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
     AddRow(rows, NineSliceRow("popup_window1.png", Points(405, 125), {0.5f, 0.5f}, 0).Under(fatigue));
     AddRow(rows, LabelRow("TEXT_DUEL_FATIGUE_TITLE", 23, {0.06f, 0.78f}, 1).Under(fatigue).Anchor(0, 0.5f).Alias()
                      .Color(255, 255, 255).Outline());
-    AddRow(rows, LabelRow(TextFormat::Format(dsr::text("TEXT_DUEL_FATIGUE_DESC"), 0), 21, {0.94f, 0.78f}, 1)
+    AddRow(rows, LabelRow(view_.fatigue, 21, {0.94f, 0.78f}, 1)
                      .Under(fatigue).Anchor(1, 0.5f).Align(eng::TextHAlignment::RIGHT).Color(0, 255, 0).Outline()
-                     .Keep(fatigueDesc_).Name("fatigueDesc"));
+                     .Keep(fatigueDesc_).Name("fatigueDesc").Text([this] { return view_.fatigue; }));
     AddRow(rows, LabelRow("TEXT_DUEL_FATIGUE_RESET_DESC", 19, {0.5f, 0.16f}, 1).Under(fatigue).Alias()
                      .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline());
     const BuiltNodes n = BuildNodes(this, rows, this);
@@ -226,10 +225,6 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
             b.figure->Init(b.frame, FractionOf(b.frame, 0.5f, 0.4f), 0.57f, i == 0, 100);
         }
     }
-    timeSaving_ = n.Get<eng::ui::Button>("timeSaving");
-    timeSavingOff_ = n.Get("timeSavingOff");
-    autoEntrance_ = n.Get<eng::ui::Button>("autoEntrance");
-    autoEntranceOff_ = n.Get("autoEntranceOff");
     if (eng::Node* box = n[size_t(fatigue)]) {
         fatigueGauge_ = std::make_unique<ProgressBarWidget>();
         fatigueGauge_->Init(box, "gauge_frame.png", "gauge_frameback.png", "gauge_gauge.png",
@@ -271,24 +266,22 @@ void SearchDuelTargetPanel::UpdateUi(float) {
     User* user = dsr::player();
     if (!user || !boxes_[0]) return;
     FighterBox& me = *boxes_[0];
-    dsr::setText(me.name, TextFormat::Format("Lv.%d %s", user->GetHeroLevel(), user->GetName()));
+    view_.names[0] = TextFormat::Format("Lv.%d %s", user->GetHeroLevel(), user->GetName());
     me.DressAsPlayer(*user);
     const Ranking* ranking = user->GetRanking();
-    dsr::setText(me.points, TextFormat::Format("%d pt", int32_t(ranking ? ranking->GetDuelPoint() : 0)));
+    view_.points[0] = TextFormat::Format("%d pt", int32_t(ranking ? ranking->GetDuelPoint() : 0));
     if (const PotionSlot* potions = user->GetPotionSlot()) updatePotionSlot(0, potions->GetDeck(potions->GetCurrentDeck()));
     const CommonRuleData* r = dsr::rules();
     const int64_t perLevel = r ? r->training_target_searching_cost : 0;
-    dsr::setText(searchCost_, Util::numberToCurrency(perLevel * int64_t(user->GetUserLevel())));
+    view_.searchCost = Util::numberToCurrency(perLevel * int64_t(user->GetUserLevel()));
+    Refresh();
 }
 
 void SearchDuelTargetPanel::changeDuelMode(long long) {
-    const bool normal = duelMode_ == kNormal;
-    dsr::show(searchCostIcon_, normal);
-    dsr::show(searchCost_, normal);
-    dsr::show(next_, normal);
-    dsr::show(winReward_, normal);
-    dsr::setText(rewardCount_, normal ? "?" : "");
-    if (normal) updateEntranceCost();
+    view_.normal = duelMode_ == kNormal;
+    view_.rewardCount = view_.normal ? "?" : "";
+    Refresh();
+    if (view_.normal) updateEntranceCost();
 }
 
 void SearchDuelTargetPanel::updateTarget(int level, const char* name, const AppearanceProperty& look,
@@ -296,12 +289,13 @@ void SearchDuelTargetPanel::updateTarget(int level, const char* name, const Appe
                                          int16_t shieldLookId, int points, const PotionSlotProperty& potions) {
     if (!boxes_[1]) return;
     FighterBox& them = *boxes_[1];
-    dsr::setText(them.name, TextFormat::Format("Lv.%d %s", level, std::string(name ? name : "")));
+    view_.names[1] = TextFormat::Format("Lv.%d %s", level, std::string(name ? name : ""));
     if (them.figure) {
         them.figure->UpdateApperance(look, costumeId);
         them.figure->UpdateEquipment(costumeId, weaponLookId, shieldLookId, wornEquipment, false, false);
     }
-    dsr::setText(them.points, TextFormat::Format("%d pt", points));
+    view_.points[1] = TextFormat::Format("%d pt", points);
+    Refresh();
     updatePotionSlot(1, potions);
     if (them.figure) them.figure->SetVisible(true);
 }
@@ -337,18 +331,21 @@ void SearchDuelTargetPanel::updateEntranceCost() {
     const PremiumBenefitsData* discount =
         level > 0 && data ? GetPremiumBenefitsData(*data, PREMIUM_BENEFITS_DUEL_COST_DISCOUNT, PremiumLevel(level))
                           : nullptr;
-    dsr::setText(entranceCost_, TextFormat::Format("-%d", EntranceCost(*r, timeSaving, autoEntrance, discount)));
+    view_.entranceCost = TextFormat::Format("-%d", EntranceCost(*r, timeSaving, autoEntrance, discount));
+    Refresh();
 }
 
 void SearchDuelTargetPanel::updateTimeSaving() {
     const User* user = dsr::player();
-    dsr::show(timeSavingOff_, !user || user->GetRecord().duelTimeSaving() <= 0);
+    view_.timeSavingOff = !user || user->GetRecord().duelTimeSaving() <= 0;
+    Refresh();
     updateEntranceCost();
 }
 
 void SearchDuelTargetPanel::updateDuelAuto() {
     const StoredData* stored = CurrentStoredData();
-    dsr::show(autoEntranceOff_, !stored || stored->GetSettings().autoDuelEntrance <= 0);
+    view_.autoEntranceOff = !stored || stored->GetSettings().autoDuelEntrance <= 0;
+    Refresh();
     updateEntranceCost();
 }
 
@@ -364,10 +361,9 @@ void SearchDuelTargetPanel::updateFatigue() {
         fatigueGauge_->SetBarText(TextFormat::Format("%d/%d", fatigueCount_, int32_t(r->arena_fatigue_step_4_rating)));
         fatigueGauge_->SetBarPercentage(look.gaugePercent);
     }
-    if (fatigueDesc_) {
-        fatigueDesc_->setTextColor(eng::Color4B(look.color.r, look.color.g, look.color.b, 255));
-        fatigueDesc_->setText(TextFormat::Format(dsr::text("TEXT_DUEL_FATIGUE_DESC"), look.penaltyPercent));
-    }
+    if (fatigueDesc_) fatigueDesc_->setTextColor(eng::Color4B(look.color.r, look.color.g, look.color.b, 255));
+    view_.fatigue = TextFormat::Format(dsr::text("TEXT_DUEL_FATIGUE_DESC"), look.penaltyPercent);
+    Refresh();
 }
 
 void SearchDuelTargetPanel::TouchTimeSaving() {
@@ -410,40 +406,52 @@ void SearchDuelTargetPanel::showTarget(const PacketBase& p, const TargetLayout& 
                  p.i16(at.points), potions);
 }
 
-void SearchDuelTargetPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::SearchTrainingTargetRes:
-            if (!packet->has(0, dsr::kSearched.points + 2)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel target too short, size:%zu", LOG_SRC, packet->bodyLength());
-                return;
-            }
-            showTarget(*packet, dsr::kSearched);
-            updateTimeSaving();
-            if (start_) start_->setEnabled(true);
-            return;
-        case GameMessage::StartTrainingFail:
-            if (start_) start_->setEnabled(true);
-            return;
-        case GameMessage::FinishTrainingNotify: updateFatigue(); return;
-        case GameMessage::RevengeRes:
-            if (!packet->has(0, dsr::kRevenged.points + 2)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,revenge target too short, size:%zu", LOG_SRC,
-                           packet->bodyLength());
-                return;
-            }
-            revengeRecordId_ = packet->i64(0);
-            duelMode_ = kRevenge;
-            showTarget(*packet, dsr::kRevenged);
-            ShowPanel();
-            return;
-        case GameMessage::ChangeUserSettingsRes:
-            if (packet->has(0, 1) && packet->i8(0) == kTimeSavingSetting) updateTimeSaving();
-            return;
-        case ClientEvent::AutoEntranceEvent:
-            PanelManager::GetInstance()->HidePanel(PanelType::AutoActionPanel);
-            startDuel(true);
-            return;
-        default: return;
+using panel_steps::Asked;
+
+// Handed by the arena.
+const PanelHear<SearchDuelTargetPanel> SearchDuelTargetPanel::kHears[] = {
+    {Asked(GameMessage::SearchTrainingTargetRes), &SearchDuelTargetPanel::onTargetFound},
+    {Asked(GameMessage::StartTrainingFail), &SearchDuelTargetPanel::onStartRefused},
+    {Asked(GameMessage::FinishTrainingNotify), &SearchDuelTargetPanel::onDuelFinished},
+    {Asked(GameMessage::RevengeRes), &SearchDuelTargetPanel::onRevengeTarget},
+    {Asked(GameMessage::ChangeUserSettingsRes), &SearchDuelTargetPanel::onSettingChanged},
+    {Asked(ClientEvent::AutoEntranceEvent), &SearchDuelTargetPanel::onAutoEntrance},
+};
+
+void SearchDuelTargetPanel::onTargetFound(const PacketBase& p) {
+    if (!p.has(0, dsr::kSearched.points + 2)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel target too short, size:%zu", LOG_SRC, p.bodyLength());
+        return;
     }
+    showTarget(p, dsr::kSearched);
+    updateTimeSaving();
+    if (start_) start_->setEnabled(true);
 }
+
+void SearchDuelTargetPanel::onStartRefused(const PacketBase&) {
+    if (start_) start_->setEnabled(true);
+}
+
+void SearchDuelTargetPanel::onDuelFinished(const PacketBase&) { updateFatigue(); }
+
+void SearchDuelTargetPanel::onRevengeTarget(const PacketBase& p) {
+    if (!p.has(0, dsr::kRevenged.points + 2)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,revenge target too short, size:%zu", LOG_SRC, p.bodyLength());
+        return;
+    }
+    revengeRecordId_ = p.i64(0);
+    duelMode_ = kRevenge;
+    showTarget(p, dsr::kRevenged);
+    ShowPanel();
+}
+
+void SearchDuelTargetPanel::onSettingChanged(const PacketBase& p) {
+    if (p.has(0, 1) && p.i8(0) == kTimeSavingSetting) updateTimeSaving();
+}
+
+void SearchDuelTargetPanel::onAutoEntrance(const PacketBase&) {
+    PanelManager::GetInstance()->HidePanel(PanelType::AutoActionPanel);
+    startDuel(true);
+}
+
+PanelHearsSpan SearchDuelTargetPanel::Hearing() { return PanelHearsOf(kHears); }

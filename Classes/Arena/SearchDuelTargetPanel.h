@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Classes/Arena/UiFighterBox.h"
 #include "Classes/Panels/PanelBase.h"
@@ -55,7 +56,7 @@ public:
     void HidePanel(bool fromManager) override;
     // The player's box, as at this opening.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(SearchDuelTargetPanel);
 
     void changeDuelMode(long long unused = 0);
     void updateTarget(int level, const char* name, const AppearanceProperty& look, const int16_t* wornEquipment,
@@ -83,22 +84,28 @@ public:
     struct TargetLayout;
 
 private:
+    // What each message the arena hands on does.
+    void onTargetFound(const PacketBase& p);
+    void onStartRefused(const PacketBase& p);
+    void onDuelFinished(const PacketBase& p);
+    void onRevengeTarget(const PacketBase& p);
+    void onSettingChanged(const PacketBase& p);
+    void onAutoEntrance(const PacketBase& p);
     void showTarget(const PacketBase& packet, const TargetLayout& layout);
     void startAutoEntrance();
 
+    // What the boxes' labels, the costs, the reward and the switches show;
+    // until filled, what they were built with.
+    struct View {
+        std::string names[kBoxes], points[kBoxes];
+        std::string searchCost, rewardCount = "99", entranceCost, fatigue;
+        bool normal = true;  // the search's cost and its button, the win reward
+        bool timeSavingOff = true, autoEntranceOff = true;
+    };
+
     int32_t duelMode_ = kNormal;
     int64_t revengeRecordId_ = 0;
-    eng::Node* winReward_ = nullptr;
-    eng::Label* rewardCount_ = nullptr;
-    eng::Node* searchCostIcon_ = nullptr;
-    eng::Label* searchCost_ = nullptr;
-    eng::ui::Button* next_ = nullptr;
-    eng::Label* entranceCost_ = nullptr;
-    eng::ui::Button* timeSaving_ = nullptr;
-    eng::Node* timeSavingOff_ = nullptr;
-    eng::ui::Button* autoEntrance_ = nullptr;
-    eng::Node* autoEntranceOff_ = nullptr;
-    eng::ui::Button* deckSetting_ = nullptr;
+    View view_;
     eng::ui::Button* start_ = nullptr;
     std::unique_ptr<FighterBox> boxes_[kBoxes];
     eng::Label* fatigueDesc_ = nullptr;

@@ -109,31 +109,44 @@ void ShowRankerDetailPanel::Init(eng::Node* host) {
     HidePanel(false);
 }
 
-void ShowRankerDetailPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    struct Case {
-        const char* title;
-        size_t detailAt;
-        bool confirm, deleteFriend, party;
-        float partyAt;
-    };
-    Case c;
-    switch (packet->type()) {
-        case GameMessage::GetRankerDetailRes: c = {"RANKER_DETAIL_INFO", kRankerDetailAt, true, false, false, 0.5f}; break;
-        case GameMessage::GetFriendDetailRes: c = {"POPUP_FRIEND_BASE_TITLE", kMemberDetailAt, false, true, true, 0.7f}; break;
-        case GameMessage::GetGuildMemberDetailRes:
-            c = {"POPUP_GUILD_MEMBER_DETAIL_TITLE", kMemberDetailAt, false, false, true, 0.5f};
-            break;
-        case ArenaMessage::GetOnlineUserDetailRes: c = {"TEXT_CHARACTER_INFO", 0, false, false, true, 0.5f}; break;
-        default: return;
-    }
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<ShowRankerDetailPanel> ShowRankerDetailPanel::kHears[] = {
+    {ByController(GameMessage::GetRankerDetailRes), &ShowRankerDetailPanel::onRankerDetail, kCreateFirst | kOnceBuilt},
+    {ByController(GameMessage::GetFriendDetailRes), &ShowRankerDetailPanel::onFriendDetail, kCreateFirst | kOnceBuilt},
+    {ByController(GameMessage::GetGuildMemberDetailRes), &ShowRankerDetailPanel::onMemberDetail,
+     kCreateFirst | kOnceBuilt},
+    {ByController(ArenaMessage::GetOnlineUserDetailRes), &ShowRankerDetailPanel::onOnlineDetail,
+     kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan ShowRankerDetailPanel::Hearing() { return PanelHearsOf(kHears); }
+
+// The four answers differ in their title, where the detail starts and the buttons.
+void ShowRankerDetailPanel::onRankerDetail(const PacketBase& p) {
+    showDetail(p, {"RANKER_DETAIL_INFO", kRankerDetailAt, true, false, false, 0.5f, false});
+}
+void ShowRankerDetailPanel::onFriendDetail(const PacketBase& p) {
+    showDetail(p, {"POPUP_FRIEND_BASE_TITLE", kMemberDetailAt, false, true, true, 0.7f, false});
+}
+void ShowRankerDetailPanel::onMemberDetail(const PacketBase& p) {
+    showDetail(p, {"POPUP_GUILD_MEMBER_DETAIL_TITLE", kMemberDetailAt, false, false, true, 0.5f, false});
+}
+void ShowRankerDetailPanel::onOnlineDetail(const PacketBase& p) {
+    showDetail(p, {"TEXT_CHARACTER_INFO", 0, false, false, true, 0.5f, true});
+}
+
+void ShowRankerDetailPanel::showDetail(const PacketBase& p, const DetailLook& c) {
     UserDetailInfo detail;
-    if (!detail.Load(*packet, c.detailAt)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,player detail too short, type:%d, length:%zu", LOG_SRC, int(packet->type()),
-                   packet->bodyLength());
+    if (!detail.Load(p, c.detailAt)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,player detail too short, type:%d, length:%zu", LOG_SRC, int(p.type()),
+                   p.bodyLength());
         return;
     }
-    if (packet->type() == GameMessage::GetFriendDetailRes) friendUserNo_ = packet->i64(kUserNoAt);
+    // The friend detail keeps the friend for its delete button.
+    if (c.deleteFriend) friendUserNo_ = p.i64(kUserNoAt);
     if (auto* title = Named<eng::Label>("title")) title->setText(TextManager::GetInstance()->GetTextData(c.title));
     if (eng::Node* b = Named("confirm")) b->setVisible(c.confirm);
     if (eng::Node* b = Named("delete_friend")) b->setVisible(c.deleteFriend);
@@ -143,7 +156,7 @@ void ShowRankerDetailPanel::ProcessPacket(const PacketBase* packet) {
     }
     fill(detail);
     ShowPanel();
-    if (packet->type() == ArenaMessage::GetOnlineUserDetailRes)
+    if (c.otherCharacterQuest)
         if (User* user = World::GetInstance()->GetUser(); user && user->GetRandomQuest())
             user->GetRandomQuest()->AchieveQuest(RANDOM_QUEST_CHECK_OTHER_CHARACTER_INFO, 0, 0);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ public:
     void Init(eng::Node* host) override;
     void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ShowRankerDetailPanel);
 
     // The player's own character under the title of titleAlias; no
     // delete-friend button.
@@ -48,6 +49,19 @@ public:
     const UiCreature* Figure() const { return figure_.get(); }
 
 private:
+    // How one kind of answer shows the detail.
+    struct DetailLook {
+        const char* title;
+        size_t detailAt;
+        bool confirm, deleteFriend, party;
+        float partyAt;
+        bool otherCharacterQuest;  // seeing another character is a quest step
+    };
+    void onRankerDetail(const PacketBase& p);
+    void onFriendDetail(const PacketBase& p);
+    void onMemberDetail(const PacketBase& p);
+    void onOnlineDetail(const PacketBase& p);
+    void showDetail(const PacketBase& p, const DetailLook& look);
     void fill(const UserDetailInfo& detail);
     void touchPiece(int type);
     void inviteToParty();

@@ -58,14 +58,24 @@ void SimpleGuildMemberListPanel::Init(eng::Node* host) {
     HidePanel(false);
 }
 
-void SimpleGuildMemberListPanel::ProcessPacket(const PacketBase* packet) {
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<SimpleGuildMemberListPanel> SimpleGuildMemberListPanel::kHears[] = {
+    {ByController(GameMessage::GetSimpleGuildMemberListRes), &SimpleGuildMemberListPanel::onMembers,
+     kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan SimpleGuildMemberListPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void SimpleGuildMemberListPanel::onMembers(const PacketBase& p) {
     using namespace ranking_bodies;
-    if (!packet || !rootNode || packet->type() != GameMessage::GetSimpleGuildMemberListRes) return;
-    if (auto* title = Named<eng::Label>("title")) title->setText(std::string(packet->cstr(kGuildNameAt, kGuildNameField)));
+    if (auto* title = Named<eng::Label>("title")) title->setText(std::string(p.cstr(kGuildNameAt, kGuildNameField)));
     size_t i = 0;
     for (ListMember& m : members_) {
         SimpleGuildMemberRecord r;
-        const bool inAnswer = i < kGuildMemberEntries && r.Load(*packet, kGuildMembersAt + i * r.kSize);
+        const bool inAnswer = i < kGuildMemberEntries && r.Load(p, kGuildMembersAt + i * r.kSize);
         ++i;
         if (inAnswer && r.level() != 0) m = ListMember{r.grade(), std::string(r.name()), r.level(), true};
         else m = ListMember{};

@@ -28,7 +28,8 @@ public:
     void Init(eng::Node* host) override;
     void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float dt) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(SimpleGuildMemberListPanel);
+    void onMembers(const PacketBase& p);
 
     const std::list<ListMember>& Members() const { return members_; }
     const RowPool& Rows() const { return rows_; }

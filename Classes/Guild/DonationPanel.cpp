@@ -252,16 +252,18 @@ void DonationPanel::showTotal() {
     donation_view::setText(totalLabel_, TextFormat::Format("%s", Util::numberToCurrency(guildTotal_)));
 }
 
-void DonationPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::GetDonationRankingRes: onRanking(*packet); break;
-        case GameMessage::DonateMoneyRes: onDonated(*packet); break;
-        case GameMessage::GetGuildMemberDonationRankingRes: onMemberRanking(*packet); break;
-        case GameMessage::GuildDonationNotify: updateMyGuildRank(); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the temple.
+const PanelHear<DonationPanel> DonationPanel::kHears[] = {
+    {Asked(GameMessage::GetDonationRankingRes), &DonationPanel::onRanking, kOnceBuilt},
+    {Asked(GameMessage::DonateMoneyRes), &DonationPanel::onDonated, kOnceBuilt},
+    {Asked(GameMessage::GetGuildMemberDonationRankingRes), &DonationPanel::onMemberRanking, kOnceBuilt},
+    {Asked(GameMessage::GuildDonationNotify), &DonationPanel::onGuildDonation, kOnceBuilt},
+};
+
+PanelHearsSpan DonationPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void DonationPanel::onRanking(const PacketBase& p) {
     using Info = ClientGamePacket::GuildDonationRankingInfo;

@@ -62,7 +62,7 @@ public:
     void ShowPanel() override;
     // The season label, once a whole second has gathered.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(DonationPanel);
 
     void setCost(int type, int64_t step);
     void updateMyGuildRank();
@@ -76,6 +76,7 @@ private:
     void onRanking(const PacketBase& p);
     void onDonated(const PacketBase& p);
     void onMemberRanking(const PacketBase& p);
+    void onGuildDonation(const PacketBase&) { updateMyGuildRank(); }
     void showTotal();
 
     eng::Node* window_ = nullptr;
@@ -105,11 +106,12 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(DonationRankingPanel);
 
     const RowPool& Rows() const { return rows_; }
 
 private:
+    void onRanking(const PacketBase& p);
     eng::Node* window_ = nullptr;
     eng::ui::ListView* list_ = nullptr;
     RowPool rows_;
@@ -131,7 +133,6 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase*) override {}
 
     const RowPool& Rows() const { return rows_; }
 

@@ -110,13 +110,22 @@ void DonationRankingPanel::UpdateUi(float) {
     ShowGuildEmblem(emblem_, g->GetProp().emblemId());
 }
 
-void DonationRankingPanel::ProcessPacket(const PacketBase* packet) {
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the donation view.
+const PanelHear<DonationRankingPanel> DonationRankingPanel::kHears[] = {
+    {Asked(GameMessage::GetGuildMemberDonationRankingRes), &DonationRankingPanel::onRanking, kOnceBuilt},
+};
+
+PanelHearsSpan DonationRankingPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void DonationRankingPanel::onRanking(const PacketBase& p) {
     using Info = ClientGamePacket::GuildMemberDonationRankingInfo;
     using namespace donation_popups;
-    if (!packet || !rootNode || packet->type() != GameMessage::GetGuildMemberDonationRankingRes) return;
-    if (!packet->has(0, Info::kSize * kRows)) {
+    if (!p.has(0, Info::kSize * kRows)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short member donation ranking, size:%zu", LOG_SRC,
-                   packet->bodyLength());
+                   p.bodyLength());
         return;
     }
     const User* user = player();
@@ -127,7 +136,7 @@ void DonationRankingPanel::ProcessPacket(const PacketBase* packet) {
     size_t filled = 0;
     for (size_t i = 0; i < size_t(kRows); ++i) {
         Info info;
-        info.Load(*packet, i * Info::kSize);
+        info.Load(p, i * Info::kSize);
         if (info.marker() <= 0) continue;
         eng::ui::Widget* row = rows_.At(i);
         setText(FindNamed<eng::Label>(row, "memberName"), std::string(info.name()));

@@ -99,6 +99,11 @@ void GuildAccountBookPanel::UpdateUi(float) {
     }
 }
 
-void GuildAccountBookPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::GuildAccountBookNotify) UpdateUi(0);
-}
+using panel_steps::ByController;
+
+// The ledger's notice refreshes the open book.
+const PanelHear<GuildAccountBookPanel> GuildAccountBookPanel::kHears[] = {
+    {ByController(GameMessage::GuildAccountBookNotify), &GuildAccountBookPanel::onLedger},
+};
+
+PanelHearsSpan GuildAccountBookPanel::Hearing() { return PanelHearsOf(kHears); }

@@ -25,7 +25,8 @@ public:
     void ShowPanel() override;
     void UpdateUi(float dt) override;
     // 471: the ledger has changed; shown again.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildAccountBookPanel);
+    void onLedger(const PacketBase&) { UpdateUi(0); }
 
     const RowPool& Rows() const { return rows_; }
 

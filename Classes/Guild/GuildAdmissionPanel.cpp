@@ -220,35 +220,42 @@ void GuildAdmissionPanel::Apply() {
     if (info.guildNo() != 0) ShowConfirmAction(ga::kApplyKind, info.guildNo(), 0, 0, "");
 }
 
-void GuildAdmissionPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::GetGuildRecommendationRes: {
-            clearRows();
-            cursor_ = packet->i32(0);
-            for (size_t i = 0; i < kRowCount; ++i) {
-                GuildSearchInfo row;
-                // A short list ends where its bytes do.
-                if (!row.Load(*packet, ga::kCursorBytes + i * GuildSearchInfo::kSize) || row.guildNo() == 0) break;
-                rows_[i] = row;
-            }
-            UpdateUi(0);
-            break;
-        }
-        case GameMessage::SearchGuildRes:
-            cursor_ = 0;
-            selected_ = 0;
-            clearRows();
-            rows_[0].Load(*packet, 0);
-            UpdateUi(0);
-            break;
-        case GameMessage::ApplyGuildRes:
-            switch (packet->i8(8)) {
-                case 1: guild_hall::ToastAlias("APPLY_GUILD_OK"); break;
-                case 2: guild_hall::ToastAlias("GUILD_ADMISSION_OK"); break;
-                default: break;
-            }
-            break;
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the guild hall.
+const PanelHear<GuildAdmissionPanel> GuildAdmissionPanel::kHears[] = {
+    {Asked(GameMessage::GetGuildRecommendationRes), &GuildAdmissionPanel::onRecommended, kOnceBuilt},
+    {Asked(GameMessage::SearchGuildRes), &GuildAdmissionPanel::onFound, kOnceBuilt},
+    {Asked(GameMessage::ApplyGuildRes), &GuildAdmissionPanel::onApplied, kOnceBuilt},
+};
+
+PanelHearsSpan GuildAdmissionPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void GuildAdmissionPanel::onRecommended(const PacketBase& p) {
+    clearRows();
+    cursor_ = p.i32(0);
+    for (size_t i = 0; i < kRowCount; ++i) {
+        GuildSearchInfo row;
+        // A short list ends where its bytes do.
+        if (!row.Load(p, ga::kCursorBytes + i * GuildSearchInfo::kSize) || row.guildNo() == 0) break;
+        rows_[i] = row;
+    }
+    UpdateUi(0);
+}
+
+void GuildAdmissionPanel::onFound(const PacketBase& p) {
+    cursor_ = 0;
+    selected_ = 0;
+    clearRows();
+    rows_[0].Load(p, 0);
+    UpdateUi(0);
+}
+
+void GuildAdmissionPanel::onApplied(const PacketBase& p) {
+    switch (p.i8(8)) {
+        case 1: guild_hall::ToastAlias("APPLY_GUILD_OK"); break;
+        case 2: guild_hall::ToastAlias("GUILD_ADMISSION_OK"); break;
         default: break;
     }
 }

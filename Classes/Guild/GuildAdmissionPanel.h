@@ -29,7 +29,7 @@ public:
     void ShowPanel() override;
     // The list from the rows, then the details.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildAdmissionPanel);
 
     void requestRecommendationList();
     void updateGuildDetail();
@@ -46,6 +46,9 @@ public:
     const TextEntry& SearchEntry() const { return search_; }
 
 private:
+    void onRecommended(const PacketBase& p);
+    void onFound(const PacketBase& p);
+    void onApplied(const PacketBase& p);
     void initLeftFrame(eng::Node* content);
     void initRightFrame(eng::Node* content);
     void clearRows() { rows_.fill(GuildSearchInfo()); }

@@ -78,17 +78,18 @@ void GuildApprovalPanel::UpdateUi(float) {
     });
 }
 
-void GuildApprovalPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::GuildAdmissionWaitingListNotify:
-        case GameMessage::AcceptGuildAdmissionRes:
-        case GameMessage::AcceptGuildAdmissionNotify:
-        case GameMessage::RefuseGuildAdmissionRes:
-        case GameMessage::RefuseGuildAdmissionNotify: UpdateUi(0); break;
-        default: break;
-    }
-}
+using panel_steps::Asked;
+
+// Handed by the guild window, shown or not.
+const PanelHear<GuildApprovalPanel> GuildApprovalPanel::kHears[] = {
+    {Asked(GameMessage::GuildAdmissionWaitingListNotify), &GuildApprovalPanel::onApplicants},
+    {Asked(GameMessage::AcceptGuildAdmissionRes), &GuildApprovalPanel::onApplicants},
+    {Asked(GameMessage::AcceptGuildAdmissionNotify), &GuildApprovalPanel::onApplicants},
+    {Asked(GameMessage::RefuseGuildAdmissionRes), &GuildApprovalPanel::onApplicants},
+    {Asked(GameMessage::RefuseGuildAdmissionNotify), &GuildApprovalPanel::onApplicants},
+};
+
+PanelHearsSpan GuildApprovalPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GuildApprovalPanel::Send(Ask ask, int index) {
     const Guild* guild = guild_approval::playerGuild();

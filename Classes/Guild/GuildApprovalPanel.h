@@ -13,7 +13,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float dt) override;
     // 336, 338, 339, 342 and 343 refill the rows, shown or not.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildApprovalPanel);
 
     const RowPool& Rows() const { return rows_; }
     enum class Ask { Accept, Refuse, Details };
@@ -24,5 +24,6 @@ protected:
     void BuildPage(eng::Node* content) override;
 
 private:
+    void onApplicants(const PacketBase&) { UpdateUi(0); }
     RowPool rows_;
 };

@@ -23,7 +23,6 @@ public:
     void ShowPanel() override;
     // The marker on the highlighted emblem's cell only.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase*) override {}
 
     // What the cells and buttons do after their click.
     void TouchCell(int tag);

@@ -137,8 +137,16 @@ void GuildFundsDistributionPanel::Confirm() {
     if (GameChannel* channel = CurrentGameChannel()) channel->Send(kSupportGuildMemberReq, target_, amount_);
 }
 
-void GuildFundsDistributionPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != GameMessage::SupportGuildMemberRes) return;
+using panel_steps::ByController;
+
+// The payment's answer closes the panel.
+const PanelHear<GuildFundsDistributionPanel> GuildFundsDistributionPanel::kHears[] = {
+    {ByController(GameMessage::SupportGuildMemberRes), &GuildFundsDistributionPanel::onPaid},
+};
+
+PanelHearsSpan GuildFundsDistributionPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void GuildFundsDistributionPanel::onPaid(const PacketBase&) {
     guild_funds::toast("SYSTEM_MSG_GUILD_FUNDS_DISTRIBUTION_COMPLETED");
     // Last: the slot lets go of the panel here.
     CloseSlot();

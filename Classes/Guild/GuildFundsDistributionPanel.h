@@ -23,7 +23,8 @@ public:
     // The target's name and the guild funds; the amount stays.
     void UpdateUi(float dt) override;
     // 469: the payment is made; the panel closes.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildFundsDistributionPanel);
+    void onPaid(const PacketBase& p);
 
     // The member to pay; does not refresh.
     void SetData(int64_t userNumber) { target_ = userNumber; }

@@ -147,14 +147,19 @@ void GuildInfoPanel::updateGuildAccount() {
     funds_->setText(TextFormat::Format("%s G", Util::numberToCurrency(g->GetProp().funds())));
 }
 
-void GuildInfoPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::GuildInfoNotify:
-            if (const Guild* g = guild_hall::PlayerGuild(); g && g->GetProp().guildNo() != 0 && name_)
-                name_->setText(std::string(g->GetProp().name()));
-            break;
-        case GameMessage::GuildContributionNotify: updateContribution(); break;
-        default: break;
-    }
+using panel_steps::Asked;
+
+// Handed by the guild hall.
+const PanelHear<GuildInfoPanel> GuildInfoPanel::kHears[] = {
+    {Asked(GameMessage::GuildInfoNotify), &GuildInfoPanel::onGuildInfo},
+    {Asked(GameMessage::GuildContributionNotify), &GuildInfoPanel::onContribution},
+};
+
+void GuildInfoPanel::onGuildInfo(const PacketBase&) {
+    if (const Guild* g = guild_hall::PlayerGuild(); g && g->GetProp().guildNo() != 0 && name_)
+        name_->setText(std::string(g->GetProp().name()));
 }
+
+void GuildInfoPanel::onContribution(const PacketBase&) { updateContribution(); }
+
+PanelHearsSpan GuildInfoPanel::Hearing() { return PanelHearsOf(kHears); }

@@ -20,7 +20,7 @@ public:
 
     void UpdateUi(float dt) override;
     // 331 names the guild again; 377 refreshes the gauge; shown or not.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildInfoPanel);
 
     // The gauge: the guild contribution against the next gift step.
     void updateContribution();
@@ -33,6 +33,8 @@ protected:
     void BuildPage(eng::Node* content) override;
 
 private:
+    void onGuildInfo(const PacketBase& p);
+    void onContribution(const PacketBase& p);
     eng::Label* name_ = nullptr;
     eng::Sprite* emblem_ = nullptr;
     eng::Label* leader_ = nullptr;

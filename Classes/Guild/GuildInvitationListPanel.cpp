@@ -100,11 +100,15 @@ void GuildInvitationListPanel::UpdateUi(float) {
     });
 }
 
-void GuildInvitationListPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::ApplyGuildRes || packet->type() == GameMessage::RefuseGuildInvitationRes)
-        UpdateUi(0);
-}
+using panel_steps::Asked;
+
+// Handed by the guild hall.
+const PanelHear<GuildInvitationListPanel> GuildInvitationListPanel::kHears[] = {
+    {Asked(GameMessage::ApplyGuildRes), &GuildInvitationListPanel::onInvitations},
+    {Asked(GameMessage::RefuseGuildInvitationRes), &GuildInvitationListPanel::onInvitations},
+};
+
+PanelHearsSpan GuildInvitationListPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GuildInvitationListPanel::Accept(int index) {
     if (const ClientGamePacket::GuildInvitationInfo* inv = guild_invitation_list::invitationAt(index))

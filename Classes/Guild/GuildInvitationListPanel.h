@@ -16,7 +16,7 @@ public:
     void ShowPanel() override;
     void UpdateUi(float dt) override;
     // 334 and 350 refresh the list, shown or not.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildInvitationListPanel);
 
     const RowPool& Rows() const { return rows_; }
     // The buttons of row index (nothing when it names no invitation any more).
@@ -27,5 +27,6 @@ protected:
     void BuildPage(eng::Node* content) override;
 
 private:
+    void onInvitations(const PacketBase&) { UpdateUi(0); }
     RowPool rows_;
 };

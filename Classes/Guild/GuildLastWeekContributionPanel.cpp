@@ -15,9 +15,16 @@ constexpr float kToastSeconds = 0.85f;
 GuildLastWeekContributionPanel::GuildLastWeekContributionPanel()
     : GuildMemberListPanel(LastWeekColumns(), eng::ui::Gravity::CENTER_VERTICAL) {}
 
-void GuildLastWeekContributionPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::BanishGuildMemberRes)
-        ShowToast(TextManager::GetInstance()->GetTextData("GUILD_MEMBER_BANISHED"), 0, guild_last_week::kToastSeconds);
-    else GuildMemberListPanel::ProcessPacket(packet);
+using panel_steps::Asked;
+
+// Handed by its owner: a refill, and the banishment's toast.
+const PanelHear<GuildLastWeekContributionPanel> GuildLastWeekContributionPanel::kHears[] = {
+    {Asked(GameMessage::GuildMemberListNotify), &GuildLastWeekContributionPanel::onMembers},
+    {Asked(GameMessage::BanishGuildMemberRes), &GuildLastWeekContributionPanel::onBanished},
+};
+
+PanelHearsSpan GuildLastWeekContributionPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void GuildLastWeekContributionPanel::onBanished(const PacketBase&) {
+    ShowToast(TextManager::GetInstance()->GetTextData("GUILD_MEMBER_BANISHED"), 0, guild_last_week::kToastSeconds);
 }

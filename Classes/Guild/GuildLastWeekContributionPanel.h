@@ -10,5 +10,8 @@
 class GuildLastWeekContributionPanel : public GuildMemberListPanel {
 public:
     GuildLastWeekContributionPanel();
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildLastWeekContributionPanel);
+
+private:
+    void onBanished(const PacketBase& p);
 };

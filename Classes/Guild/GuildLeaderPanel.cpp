@@ -81,21 +81,29 @@ void GuildLeaderPanel::changeTab(int tab) {
     if (tab == kManagementMember && members_) members_->ShowPanel();
 }
 
-void GuildLeaderPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::GuildMemberListNotify:
-        case GameMessage::BanishGuildMemberRes:
-            if (members_) members_->ProcessPacket(packet);
-            break;
-        case GameMessage::DisbandGuildRes:
-        case GameMessage::UpdateGuildInfoRes:
-            if (settings_) settings_->ProcessPacket(packet);
-            HidePanel(false);
-            break;
-        case ClientEvent::GuildEmblemSelectedEvent:
-            if (settings_) settings_->ProcessPacket(packet);
-            break;
-        default: break;
-    }
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the guild hall.
+const PanelHear<GuildLeaderPanel> GuildLeaderPanel::kHears[] = {
+    {Asked(GameMessage::GuildMemberListNotify), &GuildLeaderPanel::toMembers, kOnceBuilt},
+    {Asked(GameMessage::BanishGuildMemberRes), &GuildLeaderPanel::toMembers, kOnceBuilt},
+    {Asked(GameMessage::DisbandGuildRes), &GuildLeaderPanel::onGuildChanged, kOnceBuilt},
+    {Asked(GameMessage::UpdateGuildInfoRes), &GuildLeaderPanel::onGuildChanged, kOnceBuilt},
+    {Asked(ClientEvent::GuildEmblemSelectedEvent), &GuildLeaderPanel::toSettings, kOnceBuilt},
+};
+
+void GuildLeaderPanel::toMembers(const PacketBase& p) {
+    if (members_) members_->ProcessPacket(&p);
 }
+
+void GuildLeaderPanel::toSettings(const PacketBase& p) {
+    if (settings_) settings_->ProcessPacket(&p);
+}
+
+void GuildLeaderPanel::onGuildChanged(const PacketBase& p) {
+    toSettings(p);
+    HidePanel(false);
+}
+
+PanelHearsSpan GuildLeaderPanel::Hearing() { return PanelHearsOf(kHears); }

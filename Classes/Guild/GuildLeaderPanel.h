@@ -19,7 +19,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildLeaderPanel);
 
     void changeTab(int tab);
     int CurrentTab() const { return tab_; }
@@ -27,6 +27,10 @@ public:
     GuildMemberManagementPanel* Members() const { return members_; }
 
 private:
+    // The member page hears its list, the settings page the guild's changes.
+    void toMembers(const PacketBase& p);
+    void toSettings(const PacketBase& p);
+    void onGuildChanged(const PacketBase& p);
     void initTabMenu(eng::Node* content);
 
     int tab_ = kLeaderRoom;

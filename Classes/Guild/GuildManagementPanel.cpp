@@ -243,16 +243,24 @@ void GuildManagementPanel::Save() {
     notice_.CloseKeyboard();
 }
 
-void GuildManagementPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::CreateGuildRes: guild_hall::ToastAlias("GUILD_CREATION_COMPLITED"); break;
-        case GameMessage::DisbandGuildRes: guild_hall::ToastAlias("GUILD_DISBAND_FINISHED"); break;
-        case GameMessage::UpdateGuildInfoRes: guild_hall::ToastAlias("GUILD_INFO_UPDATED"); break;
-        case ClientEvent::GuildEmblemSelectedEvent:
-            if (picker_) emblem_ = picker_->GetSelectedEmblemId();
-            updateEmblem(emblem_);
-            break;
-        default: break;
-    }
+using panel_steps::Asked;
+using panel_steps::kOnceBuilt;
+
+// Handed by the guild hall and the leader room.
+const PanelHear<GuildManagementPanel> GuildManagementPanel::kHears[] = {
+    {Asked(GameMessage::CreateGuildRes), &GuildManagementPanel::onCreated, kOnceBuilt},
+    {Asked(GameMessage::DisbandGuildRes), &GuildManagementPanel::onDisbanded, kOnceBuilt},
+    {Asked(GameMessage::UpdateGuildInfoRes), &GuildManagementPanel::onUpdated, kOnceBuilt},
+    {Asked(ClientEvent::GuildEmblemSelectedEvent), &GuildManagementPanel::onEmblemSelected, kOnceBuilt},
+};
+
+void GuildManagementPanel::onCreated(const PacketBase&) { guild_hall::ToastAlias("GUILD_CREATION_COMPLITED"); }
+void GuildManagementPanel::onDisbanded(const PacketBase&) { guild_hall::ToastAlias("GUILD_DISBAND_FINISHED"); }
+void GuildManagementPanel::onUpdated(const PacketBase&) { guild_hall::ToastAlias("GUILD_INFO_UPDATED"); }
+
+void GuildManagementPanel::onEmblemSelected(const PacketBase&) {
+    if (picker_) emblem_ = picker_->GetSelectedEmblemId();
+    updateEmblem(emblem_);
 }
+
+PanelHearsSpan GuildManagementPanel::Hearing() { return PanelHearsOf(kHears); }

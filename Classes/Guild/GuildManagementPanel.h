@@ -34,7 +34,7 @@ public:
     void Init(eng::Node* parent) override;
     void UpdateUi(float dt) override;
     // 329, 356, 363: their toasts; 10020: the picker's chosen emblem.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildManagementPanel);
 
     // What the buttons do after their click.
     void ChooseOpenType(int32_t type);
@@ -58,6 +58,10 @@ public:
     GuildEmblemListPanel* Picker() const { return picker_; }
 
 private:
+    void onCreated(const PacketBase& p);
+    void onDisbanded(const PacketBase& p);
+    void onUpdated(const PacketBase& p);
+    void onEmblemSelected(const PacketBase& p);
     void initLeftFrame(eng::Node* content, float labelSize);
     void initRightFrame(eng::Node* content, float labelSize);
     // The toast of alias, and false, when the notice is out of bounds.

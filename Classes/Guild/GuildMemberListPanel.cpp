@@ -91,9 +91,14 @@ void GuildMemberListPanel::UpdateUi(float) {
     });
 }
 
-void GuildMemberListPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::GuildMemberListNotify) UpdateUi(0);
-}
+using panel_steps::Asked;
+
+// Handed by its window or owner, shown or not.
+const PanelHear<GuildMemberListPanel> GuildMemberListPanel::kHears[] = {
+    {Asked(GameMessage::GuildMemberListNotify), &GuildMemberListPanel::onMembers},
+};
+
+PanelHearsSpan GuildMemberListPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GuildMemberListPanel::AskDetails(int index) {
     User* user = World::GetInstance()->GetUser();

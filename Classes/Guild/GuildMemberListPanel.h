@@ -16,13 +16,14 @@ public:
     GuildMemberListPanel();
     void UpdateUi(float dt) override;
     // 332 refills the rows, shown or not.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildMemberListPanel);
 
     const RowPool& Rows() const { return rows_; }
     // The details button of row index: the member's numbers asked (368).
     void AskDetails(int index);
 
 protected:
+    void onMembers(const PacketBase&) { UpdateUi(0); }
     GuildMemberListPanel(std::vector<GuildMemberColumn> columns, eng::ui::Gravity gravity);
     // The last-week page's columns: last week's amount in the contribution's
     // place, no total.

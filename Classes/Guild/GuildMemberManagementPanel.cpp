@@ -117,14 +117,19 @@ void GuildMemberManagementPanel::UpdateUi(float) {
     });
 }
 
-void GuildMemberManagementPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::GuildMemberListNotify) {
-        UpdateUi(0);
-    } else if (packet->type() == GameMessage::BanishGuildMemberRes) {
-        PanelManager::GetInstance()->HidePanel(PanelType::ChangeGuildMemberGradePanel);
-    }
+using panel_steps::Asked;
+
+// Handed by the leader room.
+const PanelHear<GuildMemberManagementPanel> GuildMemberManagementPanel::kHears[] = {
+    {Asked(GameMessage::GuildMemberListNotify), &GuildMemberManagementPanel::onMembers},
+    {Asked(GameMessage::BanishGuildMemberRes), &GuildMemberManagementPanel::onBanished},
+};
+
+void GuildMemberManagementPanel::onBanished(const PacketBase&) {
+    PanelManager::GetInstance()->HidePanel(PanelType::ChangeGuildMemberGradePanel);
 }
+
+PanelHearsSpan GuildMemberManagementPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GuildMemberManagementPanel::Support(int index) {
     if (const GuildMemberProperty* m = guild_member_management::memberAt(index))

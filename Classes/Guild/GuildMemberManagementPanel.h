@@ -20,7 +20,7 @@ public:
 
     void UpdateUi(float dt) override;
     // 332 refills the rows, shown or not; 359 closes the grade dialog.
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildMemberManagementPanel);
 
     const RowPool& Rows() const { return rows_; }
     // The buttons of row index (nothing when it names no member any more).
@@ -31,5 +31,7 @@ protected:
     void BuildPage(eng::Node* content) override;
 
 private:
+    void onMembers(const PacketBase&) { UpdateUi(0); }
+    void onBanished(const PacketBase& p);
     RowPool rows_;
 };

@@ -43,9 +43,6 @@ constexpr int8_t kQuotaSubType = 1;
 std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
-void setText(eng::Label* l, const std::string& s) {
-    if (l) l->setText(s);
-}
 User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 const GuildOccupation* record(int16_t regionId) {
     const User* user = player();
@@ -117,27 +114,30 @@ void GuildOccupationPanel::Init(eng::Node* parent) {
         ButtonRow("button_exit.png", {0.994f, 0.993f}, kZ).Under(kEdge).Sound(Click::Popup).Closes().Name("close"),
         // At (0.35, 0.9) of the visible area.
         SpriteRow("title_contents.png", {0.334f, 0.98f}, kZ),
-        LabelRow("", 40, {0.5f, 0.51f}, kZ).Under(kTitlePlate).Outline().Keep(titleLabel_).Name("title"),
+        LabelRow("", 40, {0.5f, 0.51f}, kZ).Under(kTitlePlate).Outline().Name("title")
+            .Text([this] { return view_.title; }),
         NineSliceRow("popup_window2.png", Points(356, 487), {0.82f, 0.59f}, kZ),
-        LabelRow("", 30, {0.5f, 0.94f}, kZ).Under(kDetail).Outline().Keep(stageNameLabel_).Name("stageName"),
+        LabelRow("", 30, {0.5f, 0.94f}, kZ).Under(kDetail).Outline().Name("stageName")
+            .Text([this] { return view_.stageName; }),
         NineSliceRow("ui_2_title.png", Points(330, 36), {0.5f, 0.85f}, kZ).Under(kDetail),
         LabelRow("TEXT_WEAPON_BONUS", 25, {0.5f, 0.5f}, kZ).Under(kBonusPlate).Alias().Color(255, 211, 161),
         NineSliceRow("ui_2.png", Points(330, 180), {0.5f, 0.63f}, kZ).Under(kDetail).Name("weaponBox"),
         NineSliceRow("ui_1.png", Points(330, 122), {0.5f, 0.29f}, kZ).Under(kDetail),
-        LabelRow("10", 25, {0.1f, 0.8f}, kZ).Under(kInfoBox).Anchor(0, 0.5f).Outline().Keep(waveLabel_).Name("wave"),
+        LabelRow("10", 25, {0.1f, 0.8f}, kZ).Under(kInfoBox).Anchor(0, 0.5f).Outline().Name("wave")
+            .Text([this] { return view_.wave; }),
         LabelRow("GUILD_OCCUPATION_TOTAL_SCORE", scoreSize, {0.1f, 0.5f}, kZ).Under(kInfoBox).Alias().Anchor(0, 0.5f)
             .Outline().Keep(scoreTitleLabel_).Name("scoreTitle"),
         LabelRow("-", scoreSize, {0.5f, 0.5f}, kZ).Under(kInfoBox).Anchor(0, 0.5f).Color(254, 176, 0).Outline()
-            .Keep(scoreLabel_).Name("score"),
+            .Keep(scoreLabel_).Name("score").Text([this] { return view_.score; }),
         LabelRow("5/5", japanese ? 22 : 25, {0.1f, 0.2f}, kZ).Under(kInfoBox).Anchor(0, 0.5f).Outline()
-            .Keep(userCountLabel_).Name("users"),
+            .Name("users").Text([this] { return view_.users; }),
         ButtonRow("button_5.png", {0.5f, 0.0862f}, kZ, [this](eng::ui::Button*) {
             ShowFieldDropGroceryInfoPanel(getSelectedRegionId());
         }).Under(kDetail).Size(Points(240, 48)).Sound(Click::Button).Name("drops"),
         SpriteRow("icon_material.png", {0.15f, 0.5f}, kZ).Under(kDrops).Scale(0.75f),
         LabelRow("TEXT_ACQUIRE_EQUIPMENT_INFO", 26, {0.6f, 0.5f}, kZ).Under(kDrops).Alias().Outline(),
-        LabelRow("", japanese ? 30 : 28, {0.823f, 0.18f}, kZ).Color(237, 216, 193).Outline().Keep(quotaLabel_)
-            .Name("quota"),
+        LabelRow("", japanese ? 30 : 28, {0.823f, 0.18f}, kZ).Color(237, 216, 193).Outline().Name("quota")
+            .Text([this] { return view_.quota; }),
         ButtonRow("icon_decksetting.png", {0.72f, 0.09f}, kZ, [](eng::ui::Button*) { ShowDeckSettingPanel(); })
             .Sound(Click::Popup).Name("deck"),
         ButtonRow("public_button5.png", {0.86f, 0.09f}, kZ, [this](eng::ui::Button*) {
@@ -197,7 +197,8 @@ void GuildOccupationPanel::initStage(eng::Node* window) {
 
 void GuildOccupationPanel::ShowPanel() {
     if (!window_ || isVisible()) return;
-    occupation_panel::setText(scoreLabel_, "-");
+    view_.score = "-";
+    Refresh();
     requestInfo();
     updateUi();
     ShowAsModal();
@@ -226,8 +227,9 @@ void GuildOccupationPanel::updateUi() {
     if (!r) return;
     const OccupationStageItem* row = Stage(selectedStageIndex_);
     if (!row) return;
-    setText(titleLabel_, text(r->regionAlias));
-    setText(stageNameLabel_, stageName(r->nameAlias, row->firstStage));
+    view_.title = text(r->regionAlias);
+    view_.stageName = stageName(r->nameAlias, row->firstStage);
+    Refresh();
     if (enterLabel_) enterLabel_->setVisible(true);
     if (enterButton_) enterButton_->setEnabled(true);
     const User* user = player();
@@ -237,8 +239,9 @@ void GuildOccupationPanel::updateUi() {
     const CommonData* tables = CurrentTables();
     const ContentQuotaData* quotaRow =
         tables ? GetContentQuotaData(*tables, CONTENT_QUOTA_GUILD_OCCUPATION, kQuotaSubType) : nullptr;
-    setText(quotaLabel_, TextFormat::Format("%s : %d/%d", text("TOWER_REMAINED_QUOTA"), int(quota->GetRemaining()),
-                                            quotaRow ? int(quotaRow->quota) : 0));
+    view_.quota = TextFormat::Format("%s : %d/%d", text("TOWER_REMAINED_QUOTA"), int(quota->GetRemaining()),
+                                     quotaRow ? int(quotaRow->quota) : 0);
+    Refresh();
     updateFieldDetail();
     updateGuildScore();
     updateUserCount();
@@ -262,7 +265,8 @@ void GuildOccupationPanel::updateFieldDetail() {
 
 void GuildOccupationPanel::updateGuildScore() {
     const GuildOccupation* o = occupation_panel::record(getSelectedRegionId());
-    occupation_panel::setText(scoreLabel_, TextFormat::Format("%s", Util::numberToCurrency(o ? o->GetScore() : 0)));
+    view_.score = TextFormat::Format("%s", Util::numberToCurrency(o ? o->GetScore() : 0));
+    Refresh();
     // The score follows its title, whatever the title's length.
     PlaceAfter(scoreLabel_, scoreTitleLabel_, scoreTitleLabel_ ? 0.1f * scoreTitleLabel_->contentSize().width : 0);
 }
@@ -273,14 +277,16 @@ void GuildOccupationPanel::updateUserCount() {
     const RegionMapData* r = region(id);
     if (!r) return;
     const GuildOccupation* o = record(id);
-    setText(userCountLabel_, TextFormat::Format("%s : %d/%d", text("GUILD_OCCUPATION_CURRENT_USER_COUNT"),
-                                                o ? int(o->GetUserCount()) : 0, int(r->maxUserCount)));
+    view_.users = TextFormat::Format("%s : %d/%d", text("GUILD_OCCUPATION_CURRENT_USER_COUNT"),
+                                     o ? int(o->GetUserCount()) : 0, int(r->maxUserCount));
+    Refresh();
 }
 
 void GuildOccupationPanel::updateWave() {
     const GuildOccupation* o = occupation_panel::record(getSelectedRegionId());
-    occupation_panel::setText(waveLabel_, TextFormat::Format("%s : %d", occupation_panel::text("TEXT_WAVE"),
-                                                             o ? int(o->GetWave()) : int(GuildOccupation::kFirstWave)));
+    view_.wave = TextFormat::Format("%s : %d", occupation_panel::text("TEXT_WAVE"),
+                                    o ? int(o->GetWave()) : int(GuildOccupation::kFirstWave));
+    Refresh();
 }
 
 void GuildOccupationPanel::checkWeaponBonusAndSkillSet() {
@@ -307,21 +313,33 @@ void GuildOccupationPanel::requestRanking(int row) {
     SendGameRequest(kGetGuildOccupationRankingReq, item->regionId);
 }
 
-void GuildOccupationPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !window_) return;
-    switch (packet->type()) {
-        case GameMessage::GetGuildOccupationInfoRes:
-            updateGuildScore();
-            updateWave();
-            break;
-        case GameMessage::GetGuildOccupationInfoNotify:
-            updateUserCount();
-            updateWave();
-            break;
-        case GameMessage::GetGuildOccupationRankingRes:
-            ShowGuildOccupationRanking(rankingRegionId_, rankingFirstStage_);
-            break;
-        case GameMessage::ChangeEquipmentDeckRes: updateFieldDetail(); break;
-        default: break;
-    }
+using panel_steps::ByController;
+using panel_steps::ByHud;
+using panel_steps::kOnceBuilt;
+using panel_steps::kWhileVisible;
+
+// The region answers and notices, the ranking answer only while shown, and
+// the deck answer (the worn weapon may have changed).
+const PanelHear<GuildOccupationPanel> GuildOccupationPanel::kHears[] = {
+    {ByController(GameMessage::GetGuildOccupationInfoRes), &GuildOccupationPanel::onInfo, kOnceBuilt},
+    {ByController(GameMessage::GetGuildOccupationInfoNotify), &GuildOccupationPanel::onInfoNotice, kOnceBuilt},
+    {ByHud(GameMessage::ChangeEquipmentDeckRes), &GuildOccupationPanel::onDeckChanged, kOnceBuilt},
+    {ByController(GameMessage::GetGuildOccupationRankingRes), &GuildOccupationPanel::onRanking,
+     kWhileVisible | kOnceBuilt},
+};
+
+PanelHearsSpan GuildOccupationPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void GuildOccupationPanel::onInfo(const PacketBase&) {
+    updateGuildScore();
+    updateWave();
+}
+
+void GuildOccupationPanel::onInfoNotice(const PacketBase&) {
+    updateUserCount();
+    updateWave();
+}
+
+void GuildOccupationPanel::onRanking(const PacketBase&) {
+    ShowGuildOccupationRanking(rankingRegionId_, rankingFirstStage_);
 }

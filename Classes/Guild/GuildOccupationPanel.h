@@ -53,7 +53,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildOccupationPanel);
 
     int16_t getSelectedRegionId() const;
     void requestInfo();
@@ -79,18 +79,23 @@ public:
 
 private:
     void initStage(eng::Node* window);
+    void onInfo(const PacketBase& p);
+    void onInfoNotice(const PacketBase& p);
+    void onRanking(const PacketBase& p);
+    void onDeckChanged(const PacketBase&) { updateFieldDetail(); }
 
     eng::Node* window_ = nullptr;
     eng::ui::ListView* stageList_ = nullptr;
     std::vector<std::unique_ptr<OccupationStageItem>> stageItems_;
-    eng::Label* titleLabel_ = nullptr;
-    eng::Label* stageNameLabel_ = nullptr;
+    // What the title and the stage's detail show, filled from the region's
+    // rows and records; until then what the rows were built with.
+    struct View {
+        std::string title, stageName, wave = "10", score = "-", users = "5/5", quota;
+    };
+    View view_;
     WeaponBonusBox weaponBox_;
-    eng::Label* quotaLabel_ = nullptr;
-    eng::Label* waveLabel_ = nullptr;
     eng::Label* scoreTitleLabel_ = nullptr;
     eng::Label* scoreLabel_ = nullptr;
-    eng::Label* userCountLabel_ = nullptr;
     eng::ui::Button* enterButton_ = nullptr;
     eng::Label* enterLabel_ = nullptr;
     size_t selectedStageIndex_ = 0;

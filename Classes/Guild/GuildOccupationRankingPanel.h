@@ -21,7 +21,6 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase*) override {}
     // Stores the region and its first stage, shows the panel and reports
     // the ranking looked at.
     void SetRegionId(int16_t regionId, int16_t firstStage);

@@ -256,50 +256,73 @@ void GuildPanel::handTo(const PacketBase* packet, std::initializer_list<PanelBas
         if (page) page->ProcessPacket(packet);
 }
 
-void GuildPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::CreateGuildRes:
-            handTo(packet, {management_});
-            changeActionState(ACTION_LIST);
-            updateActionList();
-            break;
-        case GameMessage::GuildInfoNotify:
-        case GameMessage::GuildContributionNotify: handTo(packet, {info_}); break;
-        case GameMessage::GuildMemberListNotify:
-        case GameMessage::BanishGuildMemberRes: handTo(packet, {leader_}); break;
-        case GameMessage::ApplyGuildRes: {
-            handTo(packet, {invitations_, admission_});
-            const User* user = guild_hall::Player();
-            if (user && user->GetGuildNo() > 0) {
-                changeActionState(ACTION_LIST);
-                updateActionList();
-            }
-            break;
-        }
-        case GameMessage::RefuseGuildInvitationRes: handTo(packet, {invitations_}); break;
-        // The player is out of the guild: the hall goes, freed at the frame's
-        // end, and nothing of it is touched after.
-        case GameMessage::LeaveGuildRes:
-        case GameMessage::BanishGuildMemberNotify: CloseSlot(); return;
-        case GameMessage::DisbandGuildRes:
-        case GameMessage::UpdateGuildInfoRes:
-            handTo(packet, {leader_});
-            changeActionState(ACTION_LIST);
-            updateActionList();
-            break;
-        case GameMessage::ChangeGuildMemberGradeRes:
-            if (packet->i8(0) == GUILD_MEMBER_GRADE_LEADER) {
-                guild_hall::ToastAlias("DELEGATE_GUILD_COMPLETED");
-                changeActionState(ACTION_LIST);
-                CloseSlot();
-                return;
-            }
-            guild_hall::ToastAlias("CHANGE_GUILD_MEMBER_GRADE_COMPLETED");
-            break;
-        case GameMessage::GetGuildRecommendationRes:
-        case GameMessage::SearchGuildRes: handTo(packet, {admission_}); break;
-        case ClientEvent::GuildEmblemSelectedEvent: handTo(packet, {management_, leader_}); break;
-        default: break;
-    }
+using panel_steps::Asked;
+using panel_steps::ByHud;
+using panel_steps::kOnceBuilt;
+
+// Its pages' answers and the guild's notices, by the world scene's HUD; the
+// member list and a banishment handed on by the guild window's row after
+// the window heard them.
+const PanelHear<GuildPanel> GuildPanel::kHears[] = {
+    {ByHud(GameMessage::CreateGuildRes), &GuildPanel::onGuildCreated, kOnceBuilt},
+    {ByHud(GameMessage::GuildInfoNotify), &GuildPanel::onGuildInfo, kOnceBuilt},
+    {ByHud(GameMessage::ApplyGuildRes), &GuildPanel::onApplied, kOnceBuilt},
+    {ByHud(GameMessage::RefuseGuildInvitationRes), &GuildPanel::onInvitationRefused, kOnceBuilt},
+    {ByHud(GameMessage::LeaveGuildRes), &GuildPanel::onLeft, kOnceBuilt},
+    {ByHud(GameMessage::DisbandGuildRes), &GuildPanel::onGuildChanged, kOnceBuilt},
+    {ByHud(GameMessage::BanishGuildMemberRes), &GuildPanel::onMembers, kOnceBuilt},
+    {ByHud(GameMessage::UpdateGuildInfoRes), &GuildPanel::onGuildChanged, kOnceBuilt},
+    {ByHud(GameMessage::ChangeGuildMemberGradeRes), &GuildPanel::onGradeChanged, kOnceBuilt},
+    {ByHud(GameMessage::GetGuildRecommendationRes), &GuildPanel::onGuildsFound, kOnceBuilt},
+    {ByHud(GameMessage::SearchGuildRes), &GuildPanel::onGuildsFound, kOnceBuilt},
+    {ByHud(GameMessage::GuildContributionNotify), &GuildPanel::onGuildInfo, kOnceBuilt},
+    {ByHud(ClientEvent::GuildEmblemSelectedEvent), &GuildPanel::onEmblemSelected, kOnceBuilt},
+    {Asked(GameMessage::GuildMemberListNotify), &GuildPanel::onMembers, kOnceBuilt},
+    {Asked(GameMessage::BanishGuildMemberNotify), &GuildPanel::onLeft, kOnceBuilt},
+};
+
+PanelHearsSpan GuildPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void GuildPanel::backToList() {
+    changeActionState(ACTION_LIST);
+    updateActionList();
 }
+
+void GuildPanel::onGuildCreated(const PacketBase& p) {
+    handTo(&p, {management_});
+    backToList();
+}
+
+void GuildPanel::onGuildInfo(const PacketBase& p) { handTo(&p, {info_}); }
+
+void GuildPanel::onMembers(const PacketBase& p) { handTo(&p, {leader_}); }
+
+void GuildPanel::onApplied(const PacketBase& p) {
+    handTo(&p, {invitations_, admission_});
+    const User* user = guild_hall::Player();
+    if (user && user->GetGuildNo() > 0) backToList();
+}
+
+void GuildPanel::onInvitationRefused(const PacketBase& p) { handTo(&p, {invitations_}); }
+
+void GuildPanel::onLeft(const PacketBase&) { CloseSlot(); }
+
+void GuildPanel::onGuildChanged(const PacketBase& p) {
+    handTo(&p, {leader_});
+    backToList();
+}
+
+void GuildPanel::onGradeChanged(const PacketBase& p) {
+    if (p.i8(0) == GUILD_MEMBER_GRADE_LEADER) {
+        guild_hall::ToastAlias("DELEGATE_GUILD_COMPLETED");
+        changeActionState(ACTION_LIST);
+        // Last: the slot lets go of the hall here.
+        CloseSlot();
+        return;
+    }
+    guild_hall::ToastAlias("CHANGE_GUILD_MEMBER_GRADE_COMPLETED");
+}
+
+void GuildPanel::onGuildsFound(const PacketBase& p) { handTo(&p, {admission_}); }
+
+void GuildPanel::onEmblemSelected(const PacketBase& p) { handTo(&p, {management_, leader_}); }

@@ -47,7 +47,7 @@ public:
     void ShowPanel() override;
     // The invitations button's mark from badge 28; every frame.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildPanel);
     // A touch no button took: the NPC says another line.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
@@ -78,6 +78,21 @@ private:
     };
 
     void buildChildren();
+    // What each message does beside handing it to the pages that hear it.
+    void onGuildCreated(const PacketBase& p);
+    void onGuildInfo(const PacketBase& p);
+    void onMembers(const PacketBase& p);
+    void onApplied(const PacketBase& p);
+    void onInvitationRefused(const PacketBase& p);
+    // The player is out of the guild: the hall goes, freed at the frame's
+    // end, and nothing of it is touched after.
+    void onLeft(const PacketBase& p);
+    void onGuildChanged(const PacketBase& p);
+    void onGradeChanged(const PacketBase& p);
+    void onGuildsFound(const PacketBase& p);
+    void onEmblemSelected(const PacketBase& p);
+    // Back to the action list, refilled.
+    void backToList();
     // Hands the message to each page in order (those built).
     void handTo(const PacketBase* packet, std::initializer_list<PanelBase*> pages);
 

@@ -1,10 +1,10 @@
 // The guild's panels: the guild window; the account book and the funds
-// distribution; the guild hall.
+// distribution; the guild hall. Each says what it hears in its own rows; the
+// window's row hands the hall what it hears after the window.
 #include "Classes/Guild/GuildAccountBookPanel.h"
 #include "Classes/Guild/GuildFundsDistributionPanel.h"
 #include "Classes/Guild/GuildPanel.h"
 #include "Classes/Guild/GuildTabMenuPanel.h"
-#include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
@@ -15,36 +15,17 @@ using namespace panel_steps;
 namespace G = GameMessage;
 using P = PanelType;
 
-// The guild window first, then the guild hall: a banishment closes both.
+// After the guild window's own rows, its member list and a banishment reach
+// the guild hall: a banishment closes both, the window first.
 const PanelHears kGuildWindowHears[] = {
-    {{ByController(G::GuildMemberListNotify), ByController(G::GuildAdmissionWaitingListNotify),
-      ByController(G::AcceptGuildAdmissionRes), ByController(G::AcceptGuildAdmissionNotify),
-      ByController(G::RefuseGuildAdmissionRes), ByController(G::RefuseGuildAdmissionNotify),
-      ByController(G::BanishGuildMemberNotify)},
-     {Hand(P::GuildTabMenuPanel), Hand(P::GuildPanel)}},
-};
-
-// The ledger's notice refreshes the open book; the payment's answer closes
-// the funds panel.
-const PanelHears kAccountBookHears[] = {{{ByController(G::GuildAccountBookNotify)}, {Hand(P::GuildAccountBookPanel)}}};
-const PanelHears kFundsHears[] = {{{ByController(G::SupportGuildMemberRes)}, {Hand(P::GuildFundsDistributionPanel)}}};
-
-// The guild hall: its pages' answers and the guild's notices, by the
-// world scene's HUD.
-const PanelHears kGuildHallHears[] = {
-    {{ByHud(G::CreateGuildRes), ByHud(G::GuildInfoNotify), ByHud(G::ApplyGuildRes),
-      ByHud(G::RefuseGuildInvitationRes), ByHud(G::LeaveGuildRes), ByHud(G::DisbandGuildRes),
-      ByHud(G::BanishGuildMemberRes), ByHud(G::UpdateGuildInfoRes), ByHud(G::ChangeGuildMemberGradeRes),
-      ByHud(G::GetGuildRecommendationRes), ByHud(G::SearchGuildRes), ByHud(G::GuildContributionNotify),
-      ByHud(ClientEvent::GuildEmblemSelectedEvent)},
-     {Hand(P::GuildPanel)}},
+    {{ByController(G::GuildMemberListNotify), ByController(G::BanishGuildMemberNotify)}, {Hand(P::GuildPanel)}},
 };
 
 const PanelRow kGuildPanels[] = {
     PanelHearing(PANEL(GuildTabMenuPanel), kGuildWindowHears),
-    PanelHearing(PANEL(GuildAccountBookPanel), kAccountBookHears),
-    PanelHearing(PANEL(GuildFundsDistributionPanel), kFundsHears),
-    PanelHearing(PANEL(GuildPanel), kGuildHallHears),
+    PANEL(GuildAccountBookPanel),
+    PANEL(GuildFundsDistributionPanel),
+    PANEL(GuildPanel),
 };
 
 }  // namespace guild_panels

@@ -89,22 +89,25 @@ void GuildTabMenuPanel::UpdateUi(float) {
     tabs_.ShowMark(kApprove, World::GetInstance()->GetNotificationCount(NOTIFICATION_GUILD_ADMISSION) > 0);
 }
 
-void GuildTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    switch (packet->type()) {
-        case GameMessage::GuildMemberListNotify:
-            if (GuildMemberListPanel* page = MemberList()) page->ProcessPacket(packet);
-            break;
-        case GameMessage::GuildAdmissionWaitingListNotify:
-        case GameMessage::AcceptGuildAdmissionRes:
-        case GameMessage::AcceptGuildAdmissionNotify:
-        case GameMessage::RefuseGuildAdmissionRes:
-        case GameMessage::RefuseGuildAdmissionNotify:
-            if (GuildApprovalPanel* page = Approval()) page->ProcessPacket(packet);
-            break;
-        // The player left the guild: the window goes, and nothing of it is
-        // touched after (it is freed at the frame's end).
-        case GameMessage::BanishGuildMemberNotify: CloseSlot(); return;
-        default: break;
-    }
-}
+using panel_steps::ByController;
+using panel_steps::kOnceBuilt;
+
+// The pages hear the guild's messages shown or not; a banishment closes the
+// window (the hall hears it after, by the window's catalogue row).
+const PanelHear<GuildTabMenuPanel> GuildTabMenuPanel::kHears[] = {
+    {ByController(GameMessage::GuildMemberListNotify), &GuildTabMenuPanel::handToPages, kOnceBuilt},
+    {ByController(GameMessage::GuildAdmissionWaitingListNotify), &GuildTabMenuPanel::handToPages, kOnceBuilt},
+    {ByController(GameMessage::AcceptGuildAdmissionRes), &GuildTabMenuPanel::handToPages, kOnceBuilt},
+    {ByController(GameMessage::AcceptGuildAdmissionNotify), &GuildTabMenuPanel::handToPages, kOnceBuilt},
+    {ByController(GameMessage::RefuseGuildAdmissionRes), &GuildTabMenuPanel::handToPages, kOnceBuilt},
+    {ByController(GameMessage::RefuseGuildAdmissionNotify), &GuildTabMenuPanel::handToPages, kOnceBuilt},
+    {ByController(GameMessage::BanishGuildMemberNotify), &GuildTabMenuPanel::onBanished, kOnceBuilt},
+};
+
+void GuildTabMenuPanel::handToPages(const PacketBase& p) { tabs_.Hand(&p); }
+
+// The player left the guild: the window goes, and nothing of it is touched
+// after (it is freed at the frame's end).
+void GuildTabMenuPanel::onBanished(const PacketBase&) { CloseSlot(); }
+
+PanelHearsSpan GuildTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }

@@ -21,7 +21,7 @@ public:
     void ShowPanel() override;
     // The applicants mark; every frame while the window stands.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(GuildTabMenuPanel);
 
     void changeTab(int tab);
     int CurrentTab() const { return tabs_.Current(); }
@@ -31,5 +31,9 @@ public:
     const TabWindow& Tabs() const { return tabs_; }
 
 private:
+    // The member list hears its list, the applicants their changes.
+    void handToPages(const PacketBase& p);
+    void onBanished(const PacketBase& p);
+
     TabWindow tabs_;
 };

@@ -20,12 +20,25 @@ void BossChallengeRankingTabMenuPanel::UpdateUi(float) {
     if (!tabs_.Select(0)) SingleRankingWindow::UpdateUi(0);
 }
 
-void BossChallengeRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    if (packet->type() == GameMessage::GetRankingListRes) {
-        if (RankingListPanel* list = List()) list->ProcessPacket(packet);
-    } else if (packet->type() == ClientEvent::BossChallengeRankingOpenEvent) {
-        if (RankingListPanel* list = List()) list->SetRankingType(RANKING_TYPE_BOSS_CHALLENGE, 0);
-        ShowPanel();
-    }
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<BossChallengeRankingTabMenuPanel> BossChallengeRankingTabMenuPanel::kHears[] = {
+    // Handed by the arena's ranking step, which creates the window first.
+    {Asked(GameMessage::GetRankingListRes), &BossChallengeRankingTabMenuPanel::onList, kOnceBuilt},
+    {ByController(ClientEvent::BossChallengeRankingOpenEvent), &BossChallengeRankingTabMenuPanel::onOpen,
+     kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan BossChallengeRankingTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void BossChallengeRankingTabMenuPanel::onList(const PacketBase& p) {
+    if (RankingListPanel* list = List()) list->ProcessPacket(&p);
+}
+
+void BossChallengeRankingTabMenuPanel::onOpen(const PacketBase&) {
+    if (RankingListPanel* list = List()) list->SetRankingType(RANKING_TYPE_BOSS_CHALLENGE, 0);
+    ShowPanel();
 }

@@ -9,5 +9,9 @@ public:
     void Init(eng::Node* parent) override;
     // The first show selects the only tab for good, then the list shows.
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(BossChallengeRankingTabMenuPanel);
+
+private:
+    void onList(const PacketBase& p);
+    void onOpen(const PacketBase& p);
 };

@@ -29,16 +29,29 @@ void ChallengeRankingTabMenuPanel::changeTab(int tab) {
     current_ = tab;
 }
 
-void ChallengeRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    if (packet->type() == GameMessage::GetRankingListRes) {
-        if (packet->i8(kTowerRankingTypeAt) != RANKING_TYPE_CHALLENGE_TOWER) return;
-        if (packet->i16(kTowerSubKeyAt) - 1 != 0) return;
-        if (RankingListPanel* list = List()) list->ProcessPacket(packet);
-    } else if (packet->type() == ClientEvent::ChallengeRankingOpenEvent) {
-        const int tab = packet->i16(kTowerEventTabAt) - 1;
-        if (tab != 0) return;
-        changeTab(tab);
-        ShowPanel();
-    }
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<ChallengeRankingTabMenuPanel> ChallengeRankingTabMenuPanel::kHears[] = {
+    // Handed by the arena's ranking step, which creates the window first.
+    {Asked(GameMessage::GetRankingListRes), &ChallengeRankingTabMenuPanel::onList, kOnceBuilt},
+    {ByController(ClientEvent::ChallengeRankingOpenEvent), &ChallengeRankingTabMenuPanel::onOpen,
+     kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan ChallengeRankingTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void ChallengeRankingTabMenuPanel::onList(const PacketBase& p) {
+    if (p.i8(kTowerRankingTypeAt) != RANKING_TYPE_CHALLENGE_TOWER) return;
+    if (p.i16(kTowerSubKeyAt) - 1 != 0) return;
+    if (RankingListPanel* list = List()) list->ProcessPacket(&p);
+}
+
+void ChallengeRankingTabMenuPanel::onOpen(const PacketBase& p) {
+    const int tab = p.i16(kTowerEventTabAt) - 1;
+    if (tab != 0) return;
+    changeTab(tab);
+    ShowPanel();
 }

@@ -10,12 +10,16 @@ public:
 
     void Init(eng::Node* parent) override;
     void UpdateUi(float dt) override { changeTab(current_); }
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ChallengeRankingTabMenuPanel);
     // Shows tab t's list again (it asks when its time has come); a tab the
     // window does not have is ignored.
     void changeTab(int tab);
     int CurrentTab() const { return current_; }
 
 private:
+    // The tower list of its sub-key goes to the list.
+    void onList(const PacketBase& p);
+    void onOpen(const PacketBase& p);
+
     int current_ = 0;
 };

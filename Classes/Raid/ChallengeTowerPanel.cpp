@@ -442,28 +442,31 @@ void ChallengeTowerPanel::sweep() {
     SendGameRequest(kGetSweepResultReq, region->fieldId, int8_t(region->contentsType), int8_t(region->difficulty));
 }
 
-void ChallengeTowerPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    switch (packet->type()) {
-        case GameMessage::UpdateMissionNotify:
-        case GameMessage::ReceiveMissionRewardRes: UpdateUi(0); break;
-        case GameMessage::ContentQuotaNotify: {
-            // The action byte, the count, then that many records; a count past the body is ignored.
-            const size_t count = packet->u16(tp::kQuotaCountAt);
-            if (!packet->has(tp::kQuotaRecordsAt, count * ContentQuotaProperty::kSize)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quota records past the body, count:%zu, size:%zu", LOG_SRC,
-                           count, packet->bodyLength());
-                return;
-            }
-            for (size_t i = 0; i < count; ++i)
-                if (packet->i8(tp::kQuotaRecordsAt + i * ContentQuotaProperty::kSize) ==
-                    CONTENT_QUOTA_ENTER_CHALLENGE_TOWER) {
-                    UpdateUi(0);
-                    break;
-                }
-            break;
-        }
-        case GameMessage::ChangeEquipmentDeckRes: updateFieldDetail(); break;
-        default: break;
+using panel_steps::ByController;
+using panel_steps::ByHud;
+
+// The missions and the tower's entries refresh the window; the deck answer
+// its weapon bonus (the worn weapon may have changed).
+const PanelHear<ChallengeTowerPanel> ChallengeTowerPanel::kHears[] = {
+    {ByHud(GameMessage::UpdateMissionNotify), &ChallengeTowerPanel::onMissions},
+    {ByHud(GameMessage::ReceiveMissionRewardRes), &ChallengeTowerPanel::onMissions},
+    {ByController(GameMessage::ContentQuotaNotify), &ChallengeTowerPanel::onQuota},
+    {ByHud(GameMessage::ChangeEquipmentDeckRes), &ChallengeTowerPanel::onDeckChanged},
+};
+
+PanelHearsSpan ChallengeTowerPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void ChallengeTowerPanel::onQuota(const PacketBase& p) {
+    // The action byte, the count, then that many records; a count past the body is ignored.
+    const size_t count = p.u16(tp::kQuotaCountAt);
+    if (!p.has(tp::kQuotaRecordsAt, count * ContentQuotaProperty::kSize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quota records past the body, count:%zu, size:%zu", LOG_SRC, count,
+                   p.bodyLength());
+        return;
     }
+    for (size_t i = 0; i < count; ++i)
+        if (p.i8(tp::kQuotaRecordsAt + i * ContentQuotaProperty::kSize) == CONTENT_QUOTA_ENTER_CHALLENGE_TOWER) {
+            UpdateUi(0);
+            return;
+        }
 }

@@ -24,7 +24,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ChallengeTowerPanel);
 
     // The player's highest cleared floor, held in 0..100 whatever the server said.
     static int ClearedFloor();
@@ -33,6 +33,10 @@ public:
     eng::ui::Button* Floor(int floor) const;
 
 private:
+    // A quota list that names the tower's entries refreshes the window.
+    void onQuota(const PacketBase& p);
+    void onMissions(const PacketBase&) { UpdateUi(0); }
+    void onDeckChanged(const PacketBase&) { updateFieldDetail(); }
     void initTowerMap(eng::Node* window);
     void updateTowerMap();
     void updateFieldDetail();

@@ -117,10 +117,18 @@ void ChallengeTowerSweepResultPanel::updateWidget(int index, int16_t itemId, int
          TextFormat::Format(sr::text("COMMON_COUNTING_FORMAT"), count));
 }
 
-void ChallengeTowerSweepResultPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || packet->type() != GameMessage::GetSweepRewardRes) return;
-    if (!packet->has(0, sr::kBodySize)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,sweep reward too short, size:%zu", LOG_SRC, packet->bodyLength());
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+
+const PanelHear<ChallengeTowerSweepResultPanel> ChallengeTowerSweepResultPanel::kHears[] = {
+    {ByController(GameMessage::GetSweepRewardRes), &ChallengeTowerSweepResultPanel::onSweepReward, kCreateFirst},
+};
+
+PanelHearsSpan ChallengeTowerSweepResultPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void ChallengeTowerSweepResultPanel::onSweepReward(const PacketBase& p) {
+    if (!p.has(0, sr::kBodySize)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,sweep reward too short, size:%zu", LOG_SRC, p.bodyLength());
         return;
     }
     // Every row out of the list first, then only the filled ones back in order.
@@ -128,18 +136,18 @@ void ChallengeTowerSweepResultPanel::ProcessPacket(const PacketBase* packet) {
     auto next = [&]() { return used++; };
     for (size_t i = 0; i < kRows; ++i) showRow(int(i), false);
     if (title_) title_->setText(sr::text("CHALLENGE_TOWER_SWEEP_RESULT"));
-    const int32_t exp = packet->i32(sr::kExpAt);
-    const int64_t gold = packet->i64(sr::kGoldAt);
+    const int32_t exp = p.i32(sr::kExpAt);
+    const int64_t gold = p.i64(sr::kGoldAt);
     fill(next(), "ingame_gold.png", 1.2f, sr::text("MONEY_GOLD"), Util::numberToCurrency(gold));
     fill(next(), "ingame_exp.png", 1.7f, sr::text("COMMON_TEXT_EXP"), Util::numberToCurrency(exp));
     for (int k = 0; k < sr::kItems; ++k) {
-        const int16_t id = packet->i16(sr::kItemIdsAt + 2 * size_t(k));
-        const int16_t count = packet->i16(sr::kItemCountsAt + 2 * size_t(k));
+        const int16_t id = p.i16(sr::kItemIdsAt + 2 * size_t(k));
+        const int16_t count = p.i16(sr::kItemCountsAt + 2 * size_t(k));
         if (id == 0 || count == 0) continue;
         updateWidget(next(), id, count);
     }
-    const int type = packet->i8(sr::kEquipTypeAt);
-    const int16_t equipmentId = packet->i16(sr::kEquipIdAt);
+    const int type = p.i8(sr::kEquipTypeAt);
+    const int16_t equipmentId = p.i16(sr::kEquipIdAt);
     if (type != 0 && equipmentId != 0) {
         std::string icon, name;
         // A bad equipment record loses only its own row: the gold, experience

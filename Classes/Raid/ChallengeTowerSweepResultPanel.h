@@ -17,7 +17,8 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(ChallengeTowerSweepResultPanel);
+    void onSweepReward(const PacketBase& p);
 
     // Fills row index with a consumable item; nothing for an id or count of 0.
     void updateWidget(int index, int16_t itemId, int32_t count);

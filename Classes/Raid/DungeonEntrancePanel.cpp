@@ -335,16 +335,23 @@ void DungeonEntrancePanel::enter() {
     ShowConfirmAction(de::kConfirmDungeon, row->fieldId, members, 0, de::text("TEXT_ENTER_DUNGUEON"));
 }
 
-void DungeonEntrancePanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet) return;
-    if (packet->type() == GameMessage::SellGroceryRes) {
-        updateDungeonPassList();
-        UpdateUi(1.0f);
-        select(0);
-        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_DUNGEON_PASS);
-    } else if (packet->type() == ArenaMessage::EnterRegionBattleNotify) {
-        // Closing frees this panel at the frame's end; nothing of it is used after.
-        PanelManager::GetInstance()->HidePanel(PanelType::DungeonEntrancePanel);
-        ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_DUNGEON_PASS);
-    }
+using panel_steps::ByHud;
+
+const PanelHear<DungeonEntrancePanel> DungeonEntrancePanel::kHears[] = {
+    {ByHud(GameMessage::SellGroceryRes), &DungeonEntrancePanel::onPassBought},
+    {ByHud(ArenaMessage::EnterRegionBattleNotify), &DungeonEntrancePanel::onBattleEntered},
+};
+
+PanelHearsSpan DungeonEntrancePanel::Hearing() { return PanelHearsOf(kHears); }
+
+void DungeonEntrancePanel::onPassBought(const PacketBase&) {
+    updateDungeonPassList();
+    UpdateUi(1.0f);
+    select(0);
+    ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_DUNGEON_PASS);
+}
+
+void DungeonEntrancePanel::onBattleEntered(const PacketBase&) {
+    PanelManager::GetInstance()->HidePanel(PanelType::DungeonEntrancePanel);
+    ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_DUNGEON_PASS);
 }

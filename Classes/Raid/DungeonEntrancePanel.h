@@ -34,7 +34,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(DungeonEntrancePanel);
 
     void updateDungeonPassList();
     void updateSelectDungoen(int index);
@@ -49,6 +49,10 @@ public:
 private:
     void select(int index);
     void enter();
+    // A pass bought: the list again, the first pass selected.
+    void onPassBought(const PacketBase& p);
+    // Closing frees this panel at the frame's end; nothing of it is used after.
+    void onBattleEntered(const PacketBase& p);
 
     eng::Node* window_ = nullptr;
     std::array<PassSlot, kSlots> slots_{};

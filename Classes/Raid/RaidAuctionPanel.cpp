@@ -69,12 +69,6 @@ RaidAuction* auction() {
     return user ? user->GetRaidAuction() : nullptr;
 }
 
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
-void setText(eng::Label* l, const std::string& s) {
-    if (l) l->setText(s);
-}
 void colour(eng::Label* l, const eng::Color3B& c) {
     if (l) l->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
 }
@@ -108,16 +102,20 @@ StateLook stateLook(RaidAuctionState state) {
     }
 }
 
-// The currency icons of a price type: gold for 2, ruby for 3.
-void currency(eng::Node* ruby, eng::Node* gold, int32_t priceType, bool otherHides) {
+// The currency icons of a price type: gold for 2, ruby for 3; another type
+// hides both when otherHides, else leaves them.
+void currency(bool& ruby, bool& gold, int32_t priceType, bool otherHides) {
     if (priceType == PRICE_GOLD || priceType == PRICE_DIAMOND) {
-        show(gold, priceType == PRICE_GOLD);
-        show(ruby, priceType == PRICE_DIAMOND);
+        gold = priceType == PRICE_GOLD;
+        ruby = priceType == PRICE_DIAMOND;
     } else if (otherHides) {
-        show(gold, false);
-        show(ruby, false);
+        gold = false;
+        ruby = false;
     }
 }
+
+std::string number(int64_t v) { return TextFormat::Format("%lld", static_cast<long long>(v)); }
+std::string countText(int64_t v) { return TextFormat::Format("X %lld", static_cast<long long>(v)); }
 
 }  // namespace raid_auction_panel
 
@@ -144,18 +142,18 @@ void RaidAuctionPanel::Init(eng::Node* parent) {
         SpriteRow("ingame_ruby.png", {0.09f, 0.5f}, kInnerZ).Under(kRubyBox).Scale(0.6f),
         LabelRow("TEXT_ACCUMULATION", 17, {0.18f, 0.5f}, kInnerZ).Under(kRubyBox).Alias().Anchor(0, 0.5f)
             .Color(kCream),
-        LabelRow("999909999", 20, {0.96f, 0.5f}, kInnerZ).Under(kRubyBox).Anchor(1, 0.5f).Keep(rubyTotal_)
-            .Name("rubyTotal"),
+        LabelRow("999909999", 20, {0.96f, 0.5f}, kInnerZ).Under(kRubyBox).Anchor(1, 0.5f)
+            .Text([this] { return rubyTotal_; }).Name("rubyTotal"),
         NineSliceRow("chat_window1.png", Points(208, 40), {0.74f, 0.27f}, kInnerZ).Under(kHeader),
         SpriteRow("ingame_gold.png", {0.09f, 0.5f}, kInnerZ).Under(kGoldBox).Scale(0.6f),
         LabelRow("TEXT_ACCUMULATION", 17, {0.18f, 0.5f}, kInnerZ).Under(kGoldBox).Alias().Anchor(0, 0.5f)
             .Color(kCream),
-        LabelRow("999909999", 20, {0.96f, 0.5f}, kInnerZ).Under(kGoldBox).Anchor(1, 0.5f).Keep(goldTotal_)
-            .Name("goldTotal"),
+        LabelRow("999909999", 20, {0.96f, 0.5f}, kInnerZ).Under(kGoldBox).Anchor(1, 0.5f)
+            .Text([this] { return goldTotal_; }).Name("goldTotal"),
         NineSliceRow("public_window01sub.png", Points(464, 476), {0.5f, 0.41f}, kInnerZ).Under(kList),
         NineSliceRow("window_edge1.png", Points(464, 476), {0.5f, 0.5f}, kInnerZ + 1).Under(kContent),
         LabelRow("", 26, {0.5f, 0.075f}, kInnerZ).Under(kContent).Color(kCream).Outline().Keep(stateMsg_)
-            .Name("stateMsg"),
+            .Text([this] { return stateText_; }).Name("stateMsg"),
         ButtonRow("button_help.png", {0.965f, 0.975f}, kInnerZ + 2, [](eng::ui::Button*) {
             const bool korean = language() == TEXT_LANGUAGE_KOREAN;
             ShowHelp("raid_auction", 1.0f, int16_t(korean ? 28 : 23), int16_t(korean ? 23 : 20));
@@ -176,25 +174,30 @@ void RaidAuctionPanel::Init(eng::Node* parent) {
         if (auto* l = dynamic_cast<eng::ui::Layout*>(row)) l->setBackgroundNineSlice(true);
     };
     rows_.Build(kItems, [&](size_t i) -> eng::ui::Widget* {
+        ItemView& v = items_[i];
+        v.status = text("TEXT_WAITING");
         enum { kRow, kBox, kIcon, kCount, kName, kBidder, kMark, kStatus, kBar, kRuby, kGold, kPrice };
         BuiltNodes r = BuildNodes(content, {
             LayoutRow("pvp_window.png", Points(440, 117), {0.5f, kRowHeights[i]}, kInnerZ).Anchor(0.5f, 0.5f)
                 .Tweak(nineSlice).Name("item" + std::to_string(i)),
             NineSliceRow("public_equipbox1.png", Points(105, 105), {0.14f, 0.5f}, kInnerZ).Under(kRow),
             SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, kInnerZ).Under(kBox).Name("icon"),
-            LabelRow("X 500", 18, {0.92f, 0.14f}, kInnerZ + 1).Under(kBox).Anchor(1, 0.5f).Outline().Name("count"),
+            LabelRow("X 500", 18, {0.92f, 0.14f}, kInnerZ + 1).Under(kBox).Anchor(1, 0.5f).Outline().Name("count")
+                .Text([&v] { return v.count; }),
             LabelRow("ITEM NAME", 21, {0.28f, 0.74f}, kInnerZ).Under(kRow).Anchor(0, 0.5f).Color(0, 0, 0)
-                .Name("name"),
+                .Name("name").Text([&v] { return v.name; }),
             LabelRow("NAME", 19, {0.28f, 0.47f}, kInnerZ).Under(kRow).Anchor(0, 0.5f).GlobalFont().Color(kWhite)
-                .Outline().Name("bidder"),
+                .Outline().Name("bidder").Text([&v] { return v.bidder; }),
             NineSliceRow("ranking_box.png", Points(100, 100), {0.865f, 0.55f}, kInnerZ).Under(kRow).Hidden()
-                .Name("mark"),
+                .Name("mark").Shown([&v] { return v.mark; }),
             LabelRow("TEXT_WAITING", longText ? 20 : 29, {0.865f, 0.55f}, kInnerZ + 1).Under(kRow).Alias()
-                .Color(kGrey).Outline().Name("status"),
+                .Color(kGrey).Outline().Name("status").Text([&v] { return v.status; }),
             NineSliceRow("pvp_titlesub.png", Points(206, 40), {0.5f, 0.2f}, kInnerZ).Under(kRow),
-            SpriteRow("ingame_ruby.png", {0.1f, 0.5f}, kInnerZ).Under(kBar).Scale(0.5f).Hidden().Name("ruby"),
-            SpriteRow("ingame_gold.png", {0.1f, 0.5f}, kInnerZ).Under(kBar).Scale(0.5f).Hidden().Name("gold"),
-            LabelRow("0", 21, {0.55f, 0.5f}, kInnerZ).Under(kBar).Name("price"),
+            SpriteRow("ingame_ruby.png", {0.1f, 0.5f}, kInnerZ).Under(kBar).Scale(0.5f).Hidden().Name("ruby")
+                .Shown([&v] { return v.ruby; }),
+            SpriteRow("ingame_gold.png", {0.1f, 0.5f}, kInnerZ).Under(kBar).Scale(0.5f).Hidden().Name("gold")
+                .Shown([&v] { return v.gold; }),
+            LabelRow("0", 21, {0.55f, 0.5f}, kInnerZ).Under(kBar).Name("price").Text([&v] { return v.price; }),
         }, this);
         return dynamic_cast<eng::ui::Widget*>(r[kRow]);
     });
@@ -211,27 +214,34 @@ void RaidAuctionPanel::Init(eng::Node* parent) {
         NineSliceRow("pvp_window.png", Points(450, 130), {0.5f, 0.5f}, kInnerZ).Under(kBidWin),
         NineSliceRow("public_equipbox1.png", Points(105, 105), {0.14f, 0.5f}, kInnerZ).Under(kItemRow),
         SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, kInnerZ).Under(kItemBox).Name("bidIcon"),
-        LabelRow("X 500", 18, {0.92f, 0.14f}, kInnerZ + 1).Under(kItemBox).Anchor(1, 0.5f).Outline().Name("bidCount"),
+        LabelRow("X 500", 18, {0.92f, 0.14f}, kInnerZ + 1).Under(kItemBox).Anchor(1, 0.5f).Outline().Name("bidCount")
+            .Text([this] { return bid_.count; }),
         LabelRow("ITEM NAME", 21, {0.28f, 0.72f}, kInnerZ).Under(kItemRow).Anchor(0, 0.5f).Font(nameFont)
-            .Color(0, 0, 0).Name("bidName"),
+            .Color(0, 0, 0).Name("bidName").Text([this] { return bid_.name; }),
         LabelRow("LEFT_TIME", 20, {0.28f, 0.32f}, kInnerZ).Under(kItemRow).Alias().Anchor(0, 0.5f).Color(kCream)
             .Outline(),
         LabelRow("00 : 00", 22, {0.5f, 0.32f}, kInnerZ).Under(kItemRow).Anchor(0, 0.5f).Color(kGoldColour).Outline()
-            .Keep(leftTime_).Name("leftTime"),
+            .Keep(leftTime_).Name("leftTime").Text([this] { return bid_.leftTime; }),
         ButtonRow("button_yellow.png", {0.84f, 0.5f}, kInnerZ, [this](eng::ui::Button*) { onBid(); })
             .Under(kItemRow).Size(Points(128, 90)).Sound(Click::None).Name("bid"),
         LabelRow("TEXT_RAID_BID", 28, {0.5f, 0.68f}, kInnerZ).Under(kBid).Alias().Outline(),
-        SpriteRow("ingame_ruby.png", {0.2f, 0.3f}, kInnerZ).Under(kBid).Scale(0.5f).Name("bidRuby"),
-        SpriteRow("ingame_gold.png", {0.2f, 0.3f}, kInnerZ).Under(kBid).Scale(0.5f).Name("bidGold"),
-        LabelRow("0", 20, {0.6f, 0.3f}, kInnerZ).Under(kBid).Outline().Name("bidPrice"),
+        SpriteRow("ingame_ruby.png", {0.2f, 0.3f}, kInnerZ).Under(kBid).Scale(0.5f).Name("bidRuby")
+            .Shown([this] { return bid_.ruby; }),
+        SpriteRow("ingame_gold.png", {0.2f, 0.3f}, kInnerZ).Under(kBid).Scale(0.5f).Name("bidGold")
+            .Shown([this] { return bid_.gold; }),
+        LabelRow("0", 20, {0.6f, 0.3f}, kInnerZ).Under(kBid).Outline().Name("bidPrice")
+            .Text([this] { return bid_.price; }),
         NineSliceRow("chat_window1.png", Points(450, 44), {0.5f, 0.12f}, kInnerZ).Under(kBidWin).Keep(bidderBar_),
         LabelRow(TextFormat::Format("%s :", text("TEXT_RAID_BIDDING_ON")), longText ? 18 : 22, {0.03f, 0.5f},
                  kInnerZ).Under(kBar).Anchor(0, 0.5f).Color(kWhite),
         LabelRow("-", 22, {0.3f, 0.5f}, kInnerZ).Under(kBar).Anchor(0, 0.5f).Font(nameFont).Color(kCream)
-            .Keep(bidderName_).Name("bidderName"),
-        SpriteRow("ingame_ruby.png", {0.7f, 0.5f}, kInnerZ).Under(kBar).Scale(0.6f).Name("highestRuby"),
-        SpriteRow("ingame_gold.png", {0.7f, 0.5f}, kInnerZ).Under(kBar).Scale(0.6f).Name("highestGold"),
-        LabelRow("0", 22, {0.76f, 0.5f}, kInnerZ).Under(kBar).Anchor(0, 0.5f).Color(kCream).Name("highestBid"),
+            .Keep(bidderName_).Name("bidderName").Text([this] { return bid_.bidder; }),
+        SpriteRow("ingame_ruby.png", {0.7f, 0.5f}, kInnerZ).Under(kBar).Scale(0.6f).Name("highestRuby")
+            .Shown([this] { return bid_.ruby; }),
+        SpriteRow("ingame_gold.png", {0.7f, 0.5f}, kInnerZ).Under(kBar).Scale(0.6f).Name("highestGold")
+            .Shown([this] { return bid_.gold; }),
+        LabelRow("0", 22, {0.76f, 0.5f}, kInnerZ).Under(kBar).Anchor(0, 0.5f).Color(kCream).Name("highestBid")
+            .Text([this] { return bid_.highest; }),
     }, this);
     // The long texts' item name wraps at half the row.
     if (auto* name = dynamic_cast<eng::Label*>(b[kBidName]); name && longText && b[kItemRow])
@@ -268,7 +278,10 @@ void RaidAuctionPanel::updateLeftTime(float dt) {
     if (countdown_.Tick(dt)) showCountdown();
 }
 
-void RaidAuctionPanel::showCountdown() { rap::setText(leftTime_, TextFormat::Format("%d sec", CountdownSeconds())); }
+void RaidAuctionPanel::showCountdown() {
+    bid_.leftTime = TextFormat::Format("%d sec", CountdownSeconds());
+    Refresh();
+}
 
 void RaidAuctionPanel::resetCountdown(const RaidAuction& auction) {
     countdown_.Set(auction.GetLeftSeconds());
@@ -293,49 +306,34 @@ void RaidAuctionPanel::updateLeftFrame() {
     using namespace raid_auction_panel;
     const RaidAuction* a = auction();
     if (!a) return;
-    setText(rubyTotal_, TextFormat::Format("%lld", static_cast<long long>(a->GetRubyTotal())));
-    setText(goldTotal_, TextFormat::Format("%lld", static_cast<long long>(a->GetGoldTotal())));
+    rubyTotal_ = number(a->GetRubyTotal());
+    goldTotal_ = number(a->GetGoldTotal());
+    for (int i = 0; i < kItems; ++i) {
+        const RaidAuctionItem& item = a->GetItem(i);
+        ItemView& v = items_[size_t(i)];
+        v.count = countText(item.count);
+        v.name = itemName(item);
+        v.status = text(stateAlias(item.state));
+        currency(v.ruby, v.gold, item.priceType, true);
+        const bool sold = item.state == RAID_AUCTION_ITEM_SOLD;
+        if (sold || item.state == RAID_AUCTION_ITEM_NOT_SOLD) v.mark = true;
+        else if (item.state == RAID_AUCTION_ITEM_WAITING || item.state == RAID_AUCTION_ITEM_BIDDING) v.mark = false;
+        v.bidder = sold ? TextFormat::Format("%s : %s", text("TEXT_RAID_HIGHEST_BIDDER"), std::string(item.GetBidderName()))
+                        : " -";
+        v.price = sold ? number(item.highestBid) : "0";
+    }
     rows_.Refill(kItems, [&](eng::ui::Widget* row, size_t i) {
         const RaidAuctionItem& item = a->GetItem(int(i));
         setItemIcon(FindNamed<eng::Sprite>(row, "icon"), item);
-        setText(label(row, "count"), TextFormat::Format("X %lld", static_cast<long long>(item.count)));
-        setText(label(row, "name"), itemName(item));
-        eng::Label* status = label(row, "status");
-        setText(status, text(stateAlias(item.state)));
-        currency(FindNamed(row, "ruby"), FindNamed(row, "gold"), item.priceType, true);
-        eng::Label* bidder = label(row, "bidder");
-        eng::Label* price = label(row, "price");
-        setText(bidder, " -");
-        setText(price, "0");
-        colour(status, kGrey);
         // A new auction in the same rows shows its labels in their own colours again.
-        colour(bidder, kWhite);
-        colour(price, kWhite);
-        eng::Node* mark = FindNamed(row, "mark");
-        switch (item.state) {
-            case RAID_AUCTION_ITEM_WAITING:
-                show(mark, false);
-                colour(status, kWhite);
-                break;
-            case RAID_AUCTION_ITEM_BIDDING:
-                show(mark, false);
-                colour(status, kBidding);
-                break;
-            case RAID_AUCTION_ITEM_NOT_SOLD:
-                show(mark, true);
-                break;
-            case RAID_AUCTION_ITEM_SOLD:
-                show(mark, true);
-                colour(bidder, kGoldColour);
-                colour(price, kGoldColour);
-                setText(bidder, TextFormat::Format("%s : %s", text("TEXT_RAID_HIGHEST_BIDDER"),
-                                                   std::string(item.GetBidderName())));
-                setText(price, TextFormat::Format("%lld", static_cast<long long>(item.highestBid)));
-                break;
-            default:
-                break;
-        }
+        const bool sold = item.state == RAID_AUCTION_ITEM_SOLD;
+        colour(label(row, "status"), item.state == RAID_AUCTION_ITEM_WAITING   ? kWhite
+                                     : item.state == RAID_AUCTION_ITEM_BIDDING ? kBidding
+                                                                               : kGrey);
+        colour(label(row, "bidder"), sold ? kGoldColour : kWhite);
+        colour(label(row, "price"), sold ? kGoldColour : kWhite);
     });
+    Refresh();
 }
 
 void RaidAuctionPanel::updateStateMsg() {
@@ -343,14 +341,19 @@ void RaidAuctionPanel::updateStateMsg() {
     const RaidAuction* a = auction();
     if (!a || !stateMsg_) return;
     const StateLook look = stateLook(a->GetCurrentState());
-    stateMsg_->setText(text(look.alias));
+    stateText_ = text(look.alias);
     colour(stateMsg_, look.colour);
     stateMsg_->setFontSize(smallStateMessage() ? look.smallSize : look.size);
+    Refresh();
 }
 
-void RaidAuctionPanel::hideRightFrame() { rap::show(bidWindow_, false); }
+void RaidAuctionPanel::hideRightFrame() {
+    if (bidWindow_) bidWindow_->setVisible(false);
+}
 
-void RaidAuctionPanel::showRightFrame() { rap::show(bidWindow_, true); }
+void RaidAuctionPanel::showRightFrame() {
+    if (bidWindow_) bidWindow_->setVisible(true);
+}
 
 void RaidAuctionPanel::updateRightFrame() {
     using namespace raid_auction_panel;
@@ -362,17 +365,18 @@ void RaidAuctionPanel::updateRightFrame() {
     }
     const RaidAuctionItem& item = a->GetItem(index);
     setItemIcon(Named<eng::Sprite>("bidIcon"), item);
-    setText(Named<eng::Label>("bidName"), itemName(item));
-    setText(Named<eng::Label>("bidCount"), TextFormat::Format("X %lld", static_cast<long long>(item.count)));
+    bid_.name = itemName(item);
+    bid_.count = countText(item.count);
     resetCountdown(*a);
-    setText(Named<eng::Label>("bidPrice"), TextFormat::Format("%lld", static_cast<long long>(item.bidPrice)));
-    setText(Named<eng::Label>("highestBid"), TextFormat::Format("%lld", static_cast<long long>(item.highestBid)));
-    currency(Named("bidRuby"), Named("bidGold"), item.priceType, false);
-    currency(Named("highestRuby"), Named("highestGold"), item.priceType, false);
+    bid_.price = number(item.bidPrice);
+    bid_.highest = number(item.highestBid);
+    currency(bid_.ruby, bid_.gold, item.priceType, false);
+    const std::string_view name = item.GetBidderName();
+    bid_.bidder = name.empty() ? std::string("-") : std::string(name);
+    Refresh();
+    // A long name takes the smaller size.
     if (bidderName_) {
-        const std::string_view name = item.GetBidderName();
         bidderName_->setFontSize(22);
-        bidderName_->setText(name.empty() ? std::string("-") : std::string(name));
         if (bidderBar_ && bidderName_->contentSize().width > bidderBar_->contentSize().width * 0.3f)
             bidderName_->setFontSize(20);
     }
@@ -403,54 +407,68 @@ void RaidAuctionPanel::sendBidReq() {
     SendGameRequest(kBidRaidAuctionItemReq, int8_t(index), a->GetItem(index).bidPrice);
 }
 
-void RaidAuctionPanel::ProcessPacket(const PacketBase* packet) {
-    using namespace raid_auction_panel;
-    if (!packet || !rootNode) return;
-    const RaidAuction* a = auction();
-    if (!a) return;
-    const uint16_t type = packet->type();
-    // The item the start, bid or end names; its row refused anything outside
-    // the three items, so one reaching here by another way changes nothing.
-    const int index = packet->bodyLength() > kIndexAt ? packet->i8(kIndexAt) : -1;
-    const bool named = type == GameMessage::RaidAuctionStartNotify || type == GameMessage::BidRaidAuctionItemNotify ||
-                       type == GameMessage::RaidAuctionEndNotify;
-    if (named && (index < 0 || index >= kItems)) {
+using panel_steps::ByController;
+using panel_steps::kOnceBuilt;
+
+// The notifications after the model took them, and the bid answer.
+const PanelHear<RaidAuctionPanel> RaidAuctionPanel::kHears[] = {
+    {ByController(GameMessage::RaidAuctionItemListNotify), &RaidAuctionPanel::onItemList, kOnceBuilt},
+    {ByController(GameMessage::RaidAuctionStartNotify), &RaidAuctionPanel::onItemStart, kOnceBuilt},
+    {ByController(GameMessage::BidRaidAuctionItemRes), &RaidAuctionPanel::onBidAnswer, kOnceBuilt},
+    {ByController(GameMessage::BidRaidAuctionItemNotify), &RaidAuctionPanel::onBid, kOnceBuilt},
+    {ByController(GameMessage::RaidAuctionEndNotify), &RaidAuctionPanel::onItemEnd, kOnceBuilt},
+};
+
+PanelHearsSpan RaidAuctionPanel::Hearing() { return PanelHearsOf(kHears); }
+
+int RaidAuctionPanel::namedItem(const PacketBase& p) {
+    if (!raid_auction_panel::auction()) return -1;
+    // Its row refused anything outside the three items, so one reaching here
+    // by another way changes nothing.
+    const int index = p.bodyLength() > raid_auction_panel::kIndexAt ? p.i8(raid_auction_panel::kIndexAt) : -1;
+    if (index < 0 || index >= kItems) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid auction item index, index:%d", LOG_SRC, index);
-        return;
+        return -1;
     }
-    switch (type) {
-        case GameMessage::RaidAuctionItemListNotify:
-            updateStateMsg();
-            break;
-        case GameMessage::RaidAuctionStartNotify:
-            updateStateMsg();
-            updateLeftFrame();
-            showRightFrame();
-            updateRightFrame();
-            ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_ITEM_START"), index + 1), kSystemMessage,
-                      kToastSeconds);
-            break;
-        case GameMessage::BidRaidAuctionItemRes:
-            resetCountdown(*a);
-            break;
-        case GameMessage::BidRaidAuctionItemNotify:
-            updateRightFrame();
-            ShowToast(text("TEXT_RESET_BID_PRICE"), kSystemMessage, kToastSeconds);
-            break;
-        case GameMessage::RaidAuctionEndNotify: {
-            updateStateMsg();
-            hideRightFrame();
-            updateLeftFrame();
-            ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_ITEM_END"), index + 1), kSystemMessage,
-                      kToastSeconds);
-            const RaidAuctionItem& item = a->GetItem(index);
-            if (item.highestBid > 0)
-                ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_FINAL_BIDDER_MSG"), itemName(item),
-                                             std::string(item.GetBidderName())),
-                          kSystemMessage, kFinalBidderSeconds);
-            break;
-        }
-        default:
-            break;
-    }
+    return index;
+}
+
+void RaidAuctionPanel::onItemList(const PacketBase&) { updateStateMsg(); }
+
+void RaidAuctionPanel::onItemStart(const PacketBase& p) {
+    using namespace raid_auction_panel;
+    const int index = namedItem(p);
+    if (index < 0) return;
+    updateStateMsg();
+    updateLeftFrame();
+    showRightFrame();
+    updateRightFrame();
+    ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_ITEM_START"), index + 1), kSystemMessage, kToastSeconds);
+}
+
+void RaidAuctionPanel::onBidAnswer(const PacketBase&) {
+    if (const RaidAuction* a = raid_auction_panel::auction()) resetCountdown(*a);
+}
+
+void RaidAuctionPanel::onBid(const PacketBase& p) {
+    using namespace raid_auction_panel;
+    if (namedItem(p) < 0) return;
+    updateRightFrame();
+    ShowToast(text("TEXT_RESET_BID_PRICE"), kSystemMessage, kToastSeconds);
+}
+
+void RaidAuctionPanel::onItemEnd(const PacketBase& p) {
+    using namespace raid_auction_panel;
+    const RaidAuction* a = auction();
+    const int index = namedItem(p);
+    if (!a || index < 0) return;
+    updateStateMsg();
+    hideRightFrame();
+    updateLeftFrame();
+    ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_ITEM_END"), index + 1), kSystemMessage, kToastSeconds);
+    const RaidAuctionItem& item = a->GetItem(index);
+    if (item.highestBid > 0)
+        ShowToast(TextFormat::Format(text("TEXT_RAID_AUCTION_FINAL_BIDDER_MSG"), itemName(item),
+                                     std::string(item.GetBidderName())),
+                  kSystemMessage, kFinalBidderSeconds);
 }

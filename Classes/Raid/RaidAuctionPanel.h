@@ -10,7 +10,9 @@
 // "bidPrice", "bidderName", "highestRuby", "highestGold", "highestBid".
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -30,7 +32,7 @@ public:
     void ShowPanel() override;
     // The bid window's countdown, every frame while the panel exists.
     void UpdateUi(float dt) override { updateLeftTime(dt); }
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RaidAuctionPanel);
 
     void updateLeftTime(float dt);
     // The item rows and the totals.
@@ -47,6 +49,14 @@ public:
     eng::ui::Widget* Row(int i) const { return rows_.At(size_t(i)); }
 
 private:
+    // What each message does; the start, bid and end name their item.
+    void onItemList(const PacketBase& p);
+    void onItemStart(const PacketBase& p);
+    void onBidAnswer(const PacketBase& p);
+    void onBid(const PacketBase& p);
+    void onItemEnd(const PacketBase& p);
+    // The item a start, bid or end names; -1, logged, for one outside the three.
+    static int namedItem(const PacketBase& p);
     // What the bid button does on release.
     void onBid();
     // The icon of an item, scaled 1.4 times its display scale.
@@ -55,14 +65,28 @@ private:
     void resetCountdown(const RaidAuction& auction);
     void showCountdown();
 
+    // What the item rows and the bid window show, filled from the auction;
+    // until then the texts they were built with.
+    struct ItemView {
+        std::string count = "X 500", name = "ITEM NAME", status, bidder = "NAME", price = "0";
+        bool mark = false, ruby = false, gold = false;
+    };
+    struct BidView {
+        std::string name = "ITEM NAME", count = "X 500", price = "0", highest = "0", bidder = "-",
+                    leftTime = "00 : 00";
+        // The bid's and the highest bid's currency.
+        bool ruby = true, gold = true;
+    };
+
     eng::Node* listWindow_ = nullptr;
     eng::Node* bidWindow_ = nullptr;
     eng::Node* bidderBar_ = nullptr;
-    eng::Label* rubyTotal_ = nullptr;
-    eng::Label* goldTotal_ = nullptr;
     eng::Label* stateMsg_ = nullptr;
     eng::Label* leftTime_ = nullptr;
     eng::Label* bidderName_ = nullptr;
+    std::string rubyTotal_ = "999909999", goldTotal_ = "999909999", stateText_;
+    std::array<ItemView, kItems> items_;
+    BidView bid_;
     RowPool rows_;
     Countdown countdown_;
 };

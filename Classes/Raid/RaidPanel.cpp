@@ -60,12 +60,6 @@ std::string text(const std::string& alias) {
 }
 int32_t language() { return TextManager::Exists() ? TextManager::GetInstance()->GetLanguageType() : 0; }
 const CommonData* raidTables() { return CurrentTables(); }
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
-void setText(eng::Label* l, const std::string& s) {
-    if (l) l->setText(s);
-}
 void enable(eng::ui::Button* b, bool on) {
     if (b) b->setEnabled(on);
 }
@@ -88,6 +82,9 @@ void RaidPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
     enum { kMask, kWindow, kEdge, kHelp, kClose, kPlate, kPlateLabel, kListBox, kList, kStage };
     const bool japanese = language() == TEXT_LANGUAGE_JAPANESE;
+    view_.bossName = text("CREATURE_NAME_RAID_2018TGD");
+    view_.hpTitle = text("RAID_BOSS_CURRENT_HP");
+    view_.enter = text("ENTER_RAID");
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kMaskZ).Anchor(0, 0),
         NineSliceRow("popup_window1.png", Points(847, 538), {0, 0}, kMaskZ).Cascade()
@@ -103,7 +100,8 @@ void RaidPanel::Init(eng::Node* parent) {
         NineSliceRow("popup_window2.png", Points(240, 433), {0.16f, 0.43f}, kZ).Under(kWindow),
         ListRow(Points(228, 410), {0.5f, 0.5f}, kZ).Under(kListBox).Anchor(0.5f, 0.5f).Margin(15)
             .Keep(listView).Name("list"),
-        SpriteRow("stagemap_castle.png", {0.6f, 0.7f}, kZ).Under(kWindow).Keep(stageSprite).Name("stage"),
+        SpriteRow("stagemap_castle.png", {0.6f, 0.7f}, kZ).Under(kWindow).Keep(stageSprite).Name("stage")
+            .Image([this] { return view_.stage; }),
     }, this);
     rootNode = window;
     if (!window || !listView) {
@@ -137,15 +135,16 @@ void RaidPanel::Init(eng::Node* parent) {
            kConditionLabel, kQuotaTitle, kQuotaBox, kQuota, kDeck, kEnter, kEnterLabel, kRanking, kRankingLabel };
     BuiltNodes r = BuildNodes(window, {
         LabelRow("CREATURE_NAME_RAID_2018TGD", 30, {0.33f, 0.93f}, kZ).Alias().Anchor(0, 0.5f).Outline()
-            .Keep(bossNameLabel).Name("bossName"),
+            .Name("bossName").Text([this] { return view_.bossName; }),
         NineSliceRow("public_window03.png", Points(280, 170), {0.48f, 0.3f}, kZ).Name("weaponBox"),
         NineSliceRow("public_window03.png", Points(280, 170), {0.82f, 0.3f}, kZ),
-        LabelRow("RAID_BOSS_CURRENT_HP", 29, {0.5f, 0.85f}, kZ).Under(kHpPanel).Alias().Keep(bossHpTitleLabel)
-            .Name("hpTitle"),
+        LabelRow("RAID_BOSS_CURRENT_HP", 29, {0.5f, 0.85f}, kZ).Under(kHpPanel).Alias().Name("hpTitle")
+            .Text([this] { return view_.hpTitle; }),
         NineSliceRow("character_soulbox.png", Points(262, 66), {0.5f, 0.5f}, kZ).Under(kHpPanel).Keep(bossHpBox)
-            .Name("hpBox"),
+            .Name("hpBox").Shown([this] { return view_.hpShown; }),
         LabelRow("", 22, {0.5f, 0.14f}, kZ).Under(kHpPanel).Color(237, 216, 193).Outline()
-            .Align(eng::TextHAlignment::CENTER).Keep(contributionLabel).Name("contribution"),
+            .Align(eng::TextHAlignment::CENTER).Name("contribution").Text([this] { return view_.contribution; })
+            .Shown([this] { return view_.hpShown; }),
         ButtonRow("public_button7.png", {0.9f, 0.75f}, kZ, [this](eng::ui::Button*) {
             const int8_t t = selectedRaidType;
             ShowRaidReward(raid_panel::isRaidType(t) ? raidIdByType[size_t(t)] : int16_t(0), t);
@@ -157,14 +156,14 @@ void RaidPanel::Init(eng::Node* parent) {
         LabelRow("ENTER_RAID_CONDITION", 21, {0.5f, 0.5f}, kZ).Under(kCondition).Alias().Outline(),
         LabelRow("TOWER_REMAINED_QUOTA", 23, {0.4f, 0.14f}, kZ).Alias().Color(237, 216, 193).Outline(),
         NineSliceRow("chat_mainwindow.png", Points(127, 42), {0.4f, 0.07f}, kZ).Keep(quotaBox).Name("quotaBox"),
-        LabelRow("", 23, {0.5f, 0.5f}, kZ).Under(kQuotaBox).Color(237, 216, 193).Outline().Keep(quotaLabel)
-            .Name("quota"),
+        LabelRow("", 23, {0.5f, 0.5f}, kZ).Under(kQuotaBox).Color(237, 216, 193).Outline().Name("quota")
+            .Text([this] { return view_.quota; }),
         ButtonRow("icon_decksetting.png", {0.53f, 0.08f}, kZ, [](eng::ui::Button*) { ShowDeckSettingPanel(); })
             .Sound(Click::Popup).Keep(deckButton).Name("deck"),
         ButtonRow("public_button5.png", {0.7f, 0.08f}, kZ, [this](eng::ui::Button*) { onEnterRaid(); })
             .Scale(1.2f).Sound(Click::Popup).Keep(enterButton).Name("enter"),
         LabelRow("ENTER_RAID", 25, {0.5f, 0.5f}, kZ).Under(kEnter).Alias().Outline().Keep(enterLabel)
-            .Name("enterLabel"),
+            .Name("enterLabel").Text([this] { return view_.enter; }),
         ButtonRow("challenge_ranking.png", {0.9f, 0.08f}, kZ, [this](eng::ui::Button*) {
             if (selectedRaidId == 0) return;
             const uint8_t body[2] = {uint8_t(selectedRaidId), uint8_t(uint16_t(selectedRaidId) >> 8)};
@@ -174,17 +173,16 @@ void RaidPanel::Init(eng::Node* parent) {
     }, this);
     if (stageSprite) {
         BuildNodes(stageSprite, {
-            SpriteRow("stage_raidboss01.png", {1, 0}, kZ).Anchor(1, 0).Keep(bossSprite).Name("boss"),
+            SpriteRow("stage_raidboss01.png", {1, 0}, kZ).Anchor(1, 0).Name("boss").Image([this] { return view_.boss; }),
         }, this);
     }
     weaponBox.Build(r[kBonusBox]);
-    bossHpLabel = nullptr;
     if (bossHpBox) {
         bossHpBar = std::make_unique<ProgressBarWidget>();
         bossHpBar->Init(bossHpBox, "stage_hp2.png", "", "stage_hp1.png", FractionOf(bossHpBox, 0.5f, 0.5f), 100, 17,
                         eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
         BuiltNodes hp = BuildNodes(bossHpBox, {
-            LabelRow("", 27, {0.5f, 0.5f}, kZ + 1).Color(237, 216, 193).Keep(bossHpLabel).Name("hp"),
+            LabelRow("", 27, {0.5f, 0.5f}, kZ + 1).Color(237, 216, 193).Name("hp").Text([this] { return view_.hp; }),
         }, this);
     }
     HidePanel(false);
@@ -232,16 +230,18 @@ void RaidPanel::chooseTab(int8_t type) {
 void RaidPanel::updateUi() {
     const std::optional<RaidEntries> e = PlayerRaidEntries(selectedRaidType);
     if (!e) return;
-    raid_panel::setText(quotaLabel, TextFormat::Format("%d/%d", e->remaining, e->maximum));
+    view_.quota = TextFormat::Format("%d/%d", e->remaining, e->maximum);
+    Refresh();
     updateFieldDetail(false);
 }
 
 void RaidPanel::updateUiByType(int8_t type) {
     using namespace raid_panel;
     const TypeLook& look = kLooks[isRaidType(type) ? type : 0];
-    if (stageSprite && *look.stage) stageSprite->setFrame(look.stage);
-    if (bossSprite && *look.boss) bossSprite->setFrame(look.boss);
-    setText(bossNameLabel, *look.name ? text(look.name) : "");
+    if (*look.stage) view_.stage = look.stage;
+    if (*look.boss) view_.boss = look.boss;
+    view_.bossName = *look.name ? text(look.name) : "";
+    Refresh();
     updateUi();
 }
 
@@ -256,11 +256,11 @@ void RaidPanel::updateCloseUiByType(int8_t type) {
 
 void RaidPanel::showClosedState() {
     using namespace raid_panel;
-    setText(bossHpLabel, "");
-    setText(bossHpTitleLabel, text("OPEN_SOON"));
+    view_.hp.clear();
+    view_.hpTitle = text("OPEN_SOON");
+    view_.hpShown = false;
+    Refresh();
     enable(enterButton, false);
-    show(bossHpBox, false);
-    show(contributionLabel, false);
 }
 
 void RaidPanel::requestRaidInfo() { SendGameRequest(kRaidInfoReq, selectedRaidId); }
@@ -282,10 +282,9 @@ void RaidPanel::applyLevelGate(const RaidInfoData* raid) {
     }
     const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     const RaidLevelGate g = RaidEntryLevelGate(*data, *raid, user ? user->GetUserLevel() : 0, raid_panel::language());
-    if (enterLabel) {
-        enterLabel->setText(g.text);
-        enterLabel->setFontSize(g.fontSize);
-    }
+    view_.enter = g.text;
+    Refresh();
+    if (enterLabel) enterLabel->setFontSize(g.fontSize);
     enteringAllowed = g.allowed;
 }
 
@@ -300,16 +299,18 @@ const RaidInfoData* RaidPanel::raidRow(int16_t raidId, int line) const {
     return row;
 }
 
-void RaidPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !window) return;
-    switch (packet->type()) {
-        case GameMessage::RaidInfoRes: onRaidInfo(*packet); break;
-        case GameMessage::OpenRaidNotify: onRaidOpened(*packet); break;
-        case GameMessage::CloseRaidNotify: onRaidClosed(*packet); break;
-        case GameMessage::ChangeEquipmentDeckRes: updateFieldDetail(false); break;
-        default: break;
-    }
-}
+using panel_steps::ByController;
+using panel_steps::ByHud;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<RaidPanel> RaidPanel::kHears[] = {
+    {ByHud(GameMessage::OpenRaidNotify), &RaidPanel::onRaidOpened, kOnceBuilt},
+    {ByHud(GameMessage::CloseRaidNotify), &RaidPanel::onRaidClosed, kOnceBuilt},
+    {ByController(GameMessage::RaidInfoRes), &RaidPanel::onRaidInfo, kOnceBuilt},
+    {ByHud(GameMessage::ChangeEquipmentDeckRes), &RaidPanel::onDeckChanged, kOnceBuilt},
+};
+
+PanelHearsSpan RaidPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void RaidPanel::onRaidInfo(const PacketBase& p) {
     using namespace raid_panel;
@@ -325,7 +326,7 @@ void RaidPanel::onRaidInfo(const PacketBase& p) {
     const int16_t bossId = p.i16(kInfoBossAt);
     const MonsterData* boss = GameData::Exists() ? GameData::GetInstance()->GetMonsterData(bossId) : nullptr;
     if (boss)
-        setText(bossNameLabel, TextFormat::Format("%s", text(boss->nameAlias)));
+        view_.bossName = TextFormat::Format("%s", text(boss->nameAlias));
     else
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,monster data is null, monster id: %d", LOG_SRC, int(bossId));
     applyLevelGate(raid);
@@ -335,15 +336,15 @@ void RaidPanel::onRaidInfo(const PacketBase& p) {
         return;
     }
     const int64_t hp = p.i64(kInfoHpAt);
-    setText(bossHpLabel, Util::numberToCurrency(hp));
-    show(bossHpBox, true);
-    show(contributionLabel, true);
-    setText(contributionLabel, TextFormat::Format("%s : %s", text("RAID_MY_CONTRIBUTION_NEW"),
-                                                  Util::numberToCurrency(p.i64(kInfoContributionAt))));
+    view_.hp = Util::numberToCurrency(hp);
+    view_.hpShown = true;
+    view_.contribution = TextFormat::Format("%s : %s", text("RAID_MY_CONTRIBUTION_NEW"),
+                                            Util::numberToCurrency(p.i64(kInfoContributionAt)));
+    view_.hpTitle = text("RAID_BOSS_CURRENT_HP");
+    Refresh();
     // Without the boss row or its HP the bar reads empty.
     const int64_t full = boss ? boss->hp : 0;
     if (bossHpBar) bossHpBar->SetBarPercentage(full > 0 ? float(hp) / float(full) * 100.0f : 0.0f);
-    setText(bossHpTitleLabel, text("RAID_BOSS_CURRENT_HP"));
     enable(enterButton, enteringAllowed);
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
@@ -35,7 +36,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float) override {}
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RaidPanel);
 
     // The entries left and, with the quota, the weapon bonus box.
     void updateUi();
@@ -68,20 +69,25 @@ private:
     bool noteRaid(const PacketBase& p, int line, int16_t* raidId);
     void onRaidOpened(const PacketBase& p);
     void onRaidClosed(const PacketBase& p);
+    // The worn weapon may have changed.
+    void onDeckChanged(const PacketBase&) { updateFieldDetail(false); }
     void onEnterRaid();
     // The raid row of a message's raid id with a type of 1 or 2; logs and
     // gives null otherwise.
     const RaidInfoData* raidRow(int16_t raidId, int line) const;
 
+    // What the boss's side shows, filled from the raid's answers; until then
+    // what its rows were built with (Init).
+    struct View {
+        std::string bossName, stage = "stagemap_castle.png", boss = "stage_raidboss01.png", hpTitle, hp,
+                                  contribution, quota, enter;
+        bool hpShown = true;  // the HP bar and the contribution
+    };
+
     std::vector<std::unique_ptr<RaidListItem>> raidListItems;
-    eng::Label* bossNameLabel = nullptr;
+    View view_;
     eng::Sprite* stageSprite = nullptr;
-    eng::Sprite* bossSprite = nullptr;
-    eng::Label* bossHpTitleLabel = nullptr;
-    eng::Label* bossHpLabel = nullptr;
     eng::Node* quotaBox = nullptr;
-    eng::Label* quotaLabel = nullptr;
-    eng::Label* contributionLabel = nullptr;
     WeaponBonusBox weaponBox;
     eng::ui::Button* deckButton = nullptr;
     eng::ui::Button* exitButton = nullptr;

@@ -15,15 +15,24 @@ void RaidRankingTabMenuPanel::Init(eng::Node* parent) {
     Build(parent, look);
 }
 
-void RaidRankingTabMenuPanel::ProcessPacket(const PacketBase* packet) {
-    if (!packet || !rootNode) return;
-    RankingListPanel* list = List();
-    if (packet->type() == GameMessage::GetRaidRankingListRes) {
-        if (list) list->ProcessPacket(packet);
-    } else if (packet->type() == ClientEvent::RaidRankingOpenEvent) {
-        // A visible window re-points its list without asking: the new raid is
-        // asked for when the window is opened again.
-        if (list) list->SetRankingType(RANKING_TYPE_RAID, packet->i16(kRaidEventIdAt));
-        ShowPanel();
-    }
+using panel_steps::ByController;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+
+const PanelHear<RaidRankingTabMenuPanel> RaidRankingTabMenuPanel::kHears[] = {
+    {ByController(GameMessage::GetRaidRankingListRes), &RaidRankingTabMenuPanel::onList, kCreateFirst | kOnceBuilt},
+    {ByController(ClientEvent::RaidRankingOpenEvent), &RaidRankingTabMenuPanel::onOpen, kCreateFirst | kOnceBuilt},
+};
+
+PanelHearsSpan RaidRankingTabMenuPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void RaidRankingTabMenuPanel::onList(const PacketBase& p) {
+    if (RankingListPanel* list = List()) list->ProcessPacket(&p);
+}
+
+void RaidRankingTabMenuPanel::onOpen(const PacketBase& p) {
+    // A visible window re-points its list without asking: the new raid is
+    // asked for when the window is opened again.
+    if (RankingListPanel* list = List()) list->SetRankingType(RANKING_TYPE_RAID, p.i16(kRaidEventIdAt));
+    ShowPanel();
 }

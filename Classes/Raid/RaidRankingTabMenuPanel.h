@@ -7,5 +7,9 @@
 class RaidRankingTabMenuPanel : public SingleRankingWindow {
 public:
     void Init(eng::Node* parent) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    PANEL_HEARS(RaidRankingTabMenuPanel);
+
+private:
+    void onList(const PacketBase& p);
+    void onOpen(const PacketBase& p);
 };

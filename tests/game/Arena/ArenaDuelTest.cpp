@@ -408,6 +408,43 @@ TEST(DuelResult, AutomaticRepeatFollowsTheBlockByte) {
     }
 }
 
+// Whatever else touched them, a refresh shows again the result the panel
+// holds: the defeat's look, the blocked repeat and the rewards.
+TEST(DuelResult, ARefreshShowsTheResultFromWhatThePanelHolds) {
+    eng::test::PanelTest<DuelResultPanel> t{PanelType::DuelResultPanel, [](PanelManager&) {
+                                                InitDuelResult();
+                                                std::vector<uint8_t> body = finish(1, 0);
+                                                body[18] = 77;   // experience
+                                                body[22] = 3;    // scrolls
+                                                body[26] = 0xf4; // -12 points
+                                                body[27] = 0xff;
+                                                send(pm()->GetPanel(PanelType::DuelResultPanel),
+                                                     GameMessage::FinishTrainingNotify, body);
+                                                pm()->GetPanel(PanelType::DuelResultPanel)->ShowPanel();
+                                            }};
+    ASSERT_TRUE(t.ready()) << t.error();
+    DuelResultPanel* p = t.panel();
+    const std::vector<std::string> labels = {"points", "gold", "exp", "scrolls"};
+    const std::vector<std::string> nodes = {"victory", "name", "defeat", "again"};
+    auto take = [&] {
+        std::vector<std::string> now;
+        for (const std::string& n : labels) now.push_back(p->Named<eng::Label>(n)->text());
+        for (const std::string& n : nodes)
+            if (eng::Node* node = p->Named(n)) now.push_back(n + (node->isVisible() ? " shown" : " hidden"));
+        return now;
+    };
+    const std::vector<std::string> before = take();
+    for (const std::string& n : labels) p->Named<eng::Label>(n)->setText("stale");
+    for (const std::string& n : nodes)
+        if (eng::Node* node = p->Named(n)) node->setVisible(!node->isVisible());
+    p->Refresh();
+    EXPECT_EQ(take(), before);
+    std::vector<std::string> want = {"-12pt", "150", "77", "3"};
+    for (const std::string& n : nodes)
+        if (p->Named(n)) want.push_back(n + (n == "defeat" ? " shown" : " hidden"));
+    EXPECT_EQ(before, want);
+}
+
 TEST(DuelResult, BackLowersThePendingRepeatAndOpensTheArena) {
     eng::test::PanelTest<DuelResultPanel> t{PanelType::DuelResultPanel, [](PanelManager&) {
                                                 loadArenaTables();

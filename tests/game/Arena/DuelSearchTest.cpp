@@ -307,6 +307,33 @@ TEST_F(DuelPages, ARevengeShowsTheTargetWithoutSearchAndItsStartRemovesTheRecord
     EXPECT_EQ(search()->GetRevengeRecordId(), 0);
 }
 
+// Whatever else touched them, a refresh shows again what the page holds: the
+// boxes' labels, the costs, the reward and the revenge mode's hidden search.
+TEST_F(DuelPages, ARefreshShowsTheBoxesCostsAndModeFromWhatThePageHolds) {
+    records()->Add(record(72, "Nora", false, int32_t(CurrentServerTime()) - 5000));
+    arena()->TouchEntry(ArenaPanel::kRevenge);
+    mark();
+    hand(arena(), GameMessage::RevengeRes, revenged(72));
+    SearchDuelTargetPanel* p = search();
+    ASSERT_TRUE(p && p->isVisible());
+    const Lines labels = {"playerName", "playerPoints", "targetName", "targetPoints", "rewardCount",
+                          "searchCost", "entranceCost", "fatigueDesc"};
+    const Lines nodes = {"next", "searchCost", "searchCostIcon", "winReward", "timeSavingOff", "autoEntranceOff"};
+    auto take = [&] {
+        Lines now;
+        for (const std::string& n : labels) now.push_back(label(p, n));
+        for (const std::string& n : nodes) now.push_back(p->Named(n)->isVisible() ? "shown" : "hidden");
+        return now;
+    };
+    const Lines before = take();
+    for (const std::string& n : labels) p->Named<eng::Label>(n)->setText("stale");
+    for (const std::string& n : nodes) p->Named(n)->setVisible(!p->Named(n)->isVisible());
+    p->Refresh();
+    EXPECT_EQ(take(), before);
+    EXPECT_EQ(before, Lines({"Lv.31 Hero", "1320 pt", "Lv.33 Rival", "1410 pt", "", "1,000", "-10", "-10%", "hidden",
+                             "hidden", "hidden", "hidden", "shown", "shown"}));
+}
+
 // A revenge target closed unstarted is forgotten: the next normal start
 // removes no record.
 TEST_F(DuelPages, ARevengeClosedUnstartedLeavesItsRecord) {

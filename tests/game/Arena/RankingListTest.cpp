@@ -469,6 +469,38 @@ TEST_F(Rankings, TheWindowRoutesListsByTypeAndOpensTheEventTabOnItsEvents) {
     EXPECT_EQ(w->CurrentTab(), 3);
 }
 
+TEST_F(Rankings, ThePlayersBarIsRefilledFromTheLastAnswerOnARefreshAndOnEveryShow) {
+    const struct {
+        RankingType type;
+        int16_t subKey;
+        Body body;
+        Lines bar;  // rank, name, value
+    } cases[] = {
+        {RANKING_TYPE_MINI_GAME, 1, miniGameList({{"jo", 1500}}, 1234, 7), {"7", "<player>", "1,234"}},
+        {RANKING_TYPE_RAID, 0, raidList(2, {{"r0", 10}}, "last", 5000),
+         {"", "<player>", text("HELP_EVENT_RAID_TITLE_01") + " 5,000"}},
+        {RANKING_TYPE_BOSS_CHALLENGE, 0, rankingList(10, 0, {{61, 4321, 0, 0, 0, 0, "ivy"}}),
+         {"", "", text("TEXT_BOSS_CHALLENGE_RANKING_DESC")}},
+    };
+    const std::string player(World::GetInstance()->GetUser()->GetName());
+    for (const auto& c : cases) {
+        RankingListPanel* l = list(c.type, c.subKey);
+        ASSERT_NE(l, nullptr);
+        deliverTo(l, c.body);
+        Lines want = c.bar;
+        for (std::string& s : want) if (s == "<player>") s = player;
+        const char* const names[] = {"ownRank", "ownName", "ownValue"};
+        auto stale = [&] { for (const char* n : names) l->Named<eng::Label>(n)->setText("stale"); };
+        stale();
+        l->Refresh();
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(textOf(l, names[i]), want[i]) << int(c.type) << " " << names[i];
+        stale();
+        l->HidePanel(false);
+        l->ShowPanel();
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(textOf(l, names[i]), want[i]) << "shown again: " << names[i];
+    }
+}
+
 TEST_F(Rankings, TheGuildPopupListsMembersByGradeInAnswerOrderAndHidesTheRest) {
     deliver(guildMembers("Dawn", {{10, 6, "m6a"}, {0, 0, ""}, {11, 1, "lead"}, {12, 3, "m3"}, {13, 6, "m6b"}}),
             GameMessage::GetSimpleGuildMemberListRes);

@@ -142,6 +142,21 @@ TEST(OccupationWindow, AnswersAndNoticesRedrawFromTheModel) {
     EXPECT_EQ(t.label("users"), "Players : 7/40");
 }
 
+TEST(OccupationWindow, ARefreshShowsTheRegionAndItsRecordFromWhatTheWindowHolds) {
+    Window t;
+    ASSERT_TRUE(t.ready()) << t.error();
+    t.hear(std::move(PacketBuilder(G::GetGuildOccupationInfoNotify).i16(2001).i16(7).i16(4).i64(99)));
+    const Lines names = {"title", "stageName", "quota", "wave", "users", "score"};
+    Lines before;
+    for (const std::string& n : names) before.push_back(t.label(n));
+    for (const std::string& n : names) t.panel()->Named<eng::Label>(n)->setText("stale");
+    t.panel()->Refresh();
+    Lines after;
+    for (const std::string& n : names) after.push_back(t.label(n));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(before, Lines({"Land 2001", "Stage 2001 (1~3)", "Left : 2/3", "Wave : 4", "Players : 7/40", "0"}));
+}
+
 TEST(OccupationWindow, ChoosingAStageAsksForItAndAnIdOffTheNumberingChangesNothing) {
     Window t({{2001, ot::kKindField, "LAND_A"}, {2002, ot::kKindField, "LAND_B"},
               {2003, ot::kHarshField, "LAND_C"}, {2010, ot::kKindField, "LAND_J"}});

@@ -54,8 +54,8 @@ struct FanCase {
 const FanCase kFanCases[] = {
     // The mini-game hall first (the fan-out's own row), then by slot.
     {{177}, "H77 H8 H15 H55"},
-    {{20}, "H15 H55"},
-    {{141}, "H7 H10 H13 H14 H15 H16 H17 H20 H34 H55"},
+    {{20}, "H15"},
+    {{141}, "H7 H10 H13 H14 H15 H16 H17 H20 H34"},
     // The deck setting panel reads only its own deck's answer.
     {{22, 25, 193}, "H11"},
     {{190}, "H11 H108"},
@@ -72,7 +72,8 @@ const FanCase kFanCases[] = {
     {{379}, "C54 H54", {2}},
     {{379}, "C40 H40", {1}},
     {{86, 105, 369, 2058}, "C24 H24"},
-    {{118, 167, 463, 467, 514, 10021}, "H8 H55"},
+    {{118, 167}, "H8 H55"},
+    {{463, 467, 514, 10021}, "H8"},
     {{128}, "H14"},
     {{139}, "H13 H14 H15 H16 H17 H20"},
     {{171}, "H13 H14 H15"},
@@ -86,7 +87,8 @@ const FanCase kFanCases[] = {
     {{506}, "H48 X109"},  // the ads boost's answer ends its explanation
     {{311, 314, 317}, "H10"},
     {{329, 331, 334, 350, 353, 356, 359, 363, 366, 372, 375, 377, 10020}, "H9"},
-    {{332, 336, 338, 339, 342, 343, 360}, "H64 H9"},
+    {{332, 360}, "H64 H9"},
+    {{336, 338, 339, 342, 343}, "H64"},
     {{385}, "C25 H25"},
     {{388, 390}, "H57"},
     {{392}, "V57"},
@@ -96,7 +98,7 @@ const FanCase kFanCases[] = {
     {{418}, "H77 H97"},  // both from their own rows, in slot order
     {{420}, "H77 H76"},  // the hall's row, then its list for the avoid game
     {{423}, "H75 H74 H77 H76 H102"},  // the hall's list of the games, in its order
-    {{438, 439, 441, 443, 444, 445}, "H45"},
+    {{438, 439, 441, 443, 444}, "H45"},
     {{447}, "H33 H51 H55 H57 H108"},
     {{473}, "H12", {1}},
     {{473}, "H12 R96", {2}},  // the mode dialog refreshes from its own row
@@ -110,8 +112,9 @@ const FanCase kFanCases[] = {
     {{10037}, "C83 H83"},
     {{10047}, "O113"},
     {{10056}, "C40 H40"},
-    // Not heard through the manager: nothing happens.
-    {{1, 9999, 10000, 10038, 394 + 1}, ""},
+    // Not heard through the manager, or heard by no panel (445 the auction
+    // never read): nothing happens.
+    {{1, 9999, 10000, 10038, 394 + 1, 445}, ""},
 };
 
 enum class Start { Empty, Hidden, Shown };

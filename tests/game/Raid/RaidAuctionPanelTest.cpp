@@ -190,6 +190,52 @@ TEST(RaidAuctionPanel, OpenedAfterTheListEveryRowWaitsAndTheBidWindowIsHidden) {
     EXPECT_FLOAT_EQ(gold->scaleX(), 1.4f);
 }
 
+// Whatever else touched the labels and icons, a refresh shows again what the
+// panel took from the auction: the totals, the rows, the bid window.
+TEST(RaidAuctionPanel, ARefreshShowsTheRowsAndTheBidWindowFromWhatThePanelHolds) {
+    Auction t([] {
+        hear(progress({{RAID_AUCTION_ITEM_SOLD, kRuby, 0, 30, kPriceRuby, 900, 0, 0, 0, "Lee"},
+                       {RAID_AUCTION_ITEM_BIDDING, kGold, 0, 5000, kPriceGold, 550, 600, 0, 20, "Kim"},
+                       {RAID_AUCTION_ITEM_WAITING, kGold, 0, 8000, 0, 0, 0, 0, 0, ""}},
+                      1200, 34));
+        hear(start(1, kPriceGold, 500, 0, 30));
+    });
+    ASSERT_TRUE(t.ready()) << t.error();
+    RaidAuctionPanel* p = t.panel();
+    const Lines labels = {"rubyTotal", "goldTotal", "stateMsg", "bidName", "bidCount", "leftTime", "bidPrice",
+                          "highestBid", "bidderName"};
+    const Lines rowLabels = {"count", "name", "status", "bidder", "price"};
+    const Lines icons = {"bidRuby", "bidGold", "highestRuby", "highestGold"};
+    const Lines rowIcons = {"mark", "ruby", "gold"};
+    Lines before;
+    auto take = [&] {
+        Lines now;
+        for (const std::string& n : labels) now.push_back(t.text(n));
+        for (const std::string& n : icons) now.push_back(p->Named(n)->isVisible() ? "shown" : "hidden");
+        for (int r = 0; r < RaidAuctionPanel::kItems; ++r) {
+            for (const std::string& n : rowLabels) now.push_back(t.rowLabel(r, n)->text());
+            for (const std::string& n : rowIcons) now.push_back(t.rowShows(r, n) ? "shown" : "hidden");
+        }
+        return now;
+    };
+    before = take();
+    for (const std::string& n : labels) p->Named<eng::Label>(n)->setText("stale");
+    for (const std::string& n : icons) p->Named(n)->setVisible(!p->Named(n)->isVisible());
+    for (int r = 0; r < RaidAuctionPanel::kItems; ++r) {
+        for (const std::string& n : rowLabels) t.rowLabel(r, n)->setText("stale");
+        for (const std::string& n : rowIcons) {
+            eng::Node* icon = eng::test::FindNode(p->Row(r), n);
+            icon->setVisible(!icon->isVisible());
+        }
+    }
+    p->Refresh();
+    EXPECT_EQ(take(), before);
+    EXPECT_EQ(before[0], "34");
+    EXPECT_EQ(before[8], "Kim");
+    EXPECT_EQ(t.rowLabel(0, "bidder")->text(), "Top : Lee");
+    EXPECT_TRUE(t.rowShows(0, "mark") && t.rowShows(0, "ruby") && !t.rowShows(0, "gold"));
+}
+
 TEST(RaidAuctionPanel, TheStateMessageByAuctionStateAndLanguage) {
     struct Case {
         const char* what;

@@ -163,6 +163,46 @@ TEST(RaidWindow, TheAnswerDrawsTheOpenLookAndTheClosedOne) {
     EXPECT_FALSE(t.enterEnabled());
 }
 
+// Whatever else touched them, a refresh shows again what the window took
+// from the answers: open, then closed on the tab of a raid not open.
+TEST(RaidWindow, ARefreshShowsTheBossSideFromWhatTheWindowHolds) {
+    Window t({1});
+    ASSERT_TRUE(t.ready()) << t.error();
+    const Lines labels = {"bossName", "hpTitle", "hp", "contribution", "quota", "enterLabel"};
+    const Lines nodes = {"hpBox", "contribution"};
+    const Lines pictures = {"stage", "boss"};
+    RaidPanel* p = t.panel();
+    auto take = [&] {
+        Lines now;
+        for (const std::string& n : labels) now.push_back(t.label(n));
+        for (const std::string& n : nodes) now.push_back(p->Named(n)->isVisible() ? "shown" : "hidden");
+        for (const std::string& n : pictures) now.push_back(p->Named<eng::Sprite>(n)->frameName());
+        return now;
+    };
+    auto scramble = [&] {
+        for (const std::string& n : labels) p->Named<eng::Label>(n)->setText("stale");
+        for (const std::string& n : nodes) p->Named(n)->setVisible(!p->Named(n)->isVisible());
+        for (const std::string& n : pictures) p->Named<eng::Sprite>(n)->setFrame("icon_exit.png");
+    };
+    t.info(1, 1, 30999, 500, 7);
+    Lines before = take();
+    EXPECT_EQ(before[2], "500");
+    EXPECT_EQ(before[6], "shown");
+    scramble();
+    p->Refresh();
+    EXPECT_EQ(take(), before);
+
+    p->chooseTab(2);
+    t.frame();
+    before = take();
+    EXPECT_EQ(before[1], "Soon");
+    EXPECT_EQ(before[6], "hidden");
+    EXPECT_EQ(before[9], "stage_raidboss2.png");
+    scramble();
+    p->Refresh();
+    EXPECT_EQ(take(), before);
+}
+
 TEST(RaidWindow, AnAnswerWithoutTheBossRowKeepsTheNameAndShowsAnEmptyBar) {
     Window t;
     ASSERT_TRUE(t.ready()) << t.error();
