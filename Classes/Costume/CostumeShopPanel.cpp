@@ -47,12 +47,7 @@ std::vector<TabWindow::Tab> tabPages() {
 }
 
 TabStrip tabLook(bool japanese) {
-    TabStrip look;
-    look.closed = "packagestore_categoryoff.png";
-    look.open = "packagestore_categoryon.png";
-    look.first = look.step = eng::Vec2(0, 0);
-    look.firstAt = eng::Vec2(0.113f, 0.7688f);
-    look.stepAt = eng::Vec2(0, -0.107f);
+    TabStrip look = ShopTabStrip();
     look.captionSize = japanese ? 17 : 27;
     look.captionAt = japanese ? eng::Vec2(0.465f, 0.52f) : eng::Vec2(0.465f, 0.5f);
     look.buttonZ = look.captionZ = 100;

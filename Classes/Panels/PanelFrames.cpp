@@ -85,3 +85,14 @@ void SelfClosingPopup::Init(eng::Node* parent) {
 NodeRow SelfClosingPopup::Backdrop(int z) {
     return NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, z).Anchor(0, 0);
 }
+
+TabStrip ShopTabStrip() {
+    TabStrip look;
+    look.closed = "packagestore_categoryoff.png";
+    look.open = "packagestore_categoryon.png";
+    look.first = look.step = eng::Vec2(0, 0);
+    look.firstAt = eng::Vec2(0.113f, 0.7688f);
+    look.stepAt = eng::Vec2(0, -0.107f);
+    return look;
+}
+

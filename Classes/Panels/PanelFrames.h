@@ -21,6 +21,7 @@
 #include "Classes/Character/CharacterFrames.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelShapes.h"
 #include "platform/engine/Fwd.h"
 
 // --- the window ---
@@ -66,6 +67,9 @@ WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& lo
 // added later lie under row 0 with Under(0).
 std::vector<NodeRow> ShopFrameRows(const std::string& name, NodeRow::Act close, const std::string& title,
                                    float titleSize, float titleY);
+// The shop window's category buttons down the left of its frame; the
+// caption's size, place and looks are each shop's.
+TabStrip ShopTabStrip();
 
 // --- the hosted page ---
 

@@ -116,12 +116,7 @@ std::vector<TabWindow::Tab> tabs() {
 // (the caption colours are the labels' own), the marks at their corners.
 TabStrip tabLook(int32_t language, bool leftLabels) {
     const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
-    TabStrip look;
-    look.closed = "packagestore_categoryoff.png";
-    look.open = "packagestore_categoryon.png";
-    look.first = look.step = eng::Vec2(0, 0);
-    look.firstAt = eng::Vec2(0.113f, 0.7688f);
-    look.stepAt = eng::Vec2(0, -0.107f);
+    TabStrip look = ShopTabStrip();
     look.captionSize = language == TEXT_LANGUAGE_KOREAN ? 27 : leftLabels ? 19 : chinese ? 23 : 27;
     look.captionAt = eng::Vec2(0.465f, 0.5f);
     look.buttonZ = look.captionZ = 100;
