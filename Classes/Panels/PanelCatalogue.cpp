@@ -26,8 +26,20 @@ PanelCatalogue::PanelCatalogue(const std::vector<PanelRowSpan>& tables) {
 
 void PanelCatalogue::findHearing() {
     hearing_.clear();
+    hearers_.clear();
     for (const PanelRow* row : rows_)
         if (row && ((row->hears && row->hearsCount > 0) || row->ClassHears().count > 0)) hearing_.push_back(row);
+    for (const PanelRow* row : hearing_) {
+        const PanelHearsSpan own = row->ClassHears();
+        for (size_t i = 0; i < own.count; ++i) {
+            const PanelHearRow& r = own[i];
+            if (r.heard.road != panel_steps::Road::Asked)
+                hearers_[r.heard.id].push_back(Hearer{&r.heard, nullptr, row->type, r.when});
+        }
+        for (uint8_t i = 0; i < row->hearsCount; ++i)
+            for (const panel_steps::Heard& h : row->hears[i].messages)
+                hearers_[h.id].push_back(Hearer{&h, &row->hears[i].steps, row->type, panel_steps::kAlways});
+    }
 }
 
 const PanelRow* PanelCatalogue::Row(PanelType type) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "Classes/Panels/PanelRow.h"
@@ -25,11 +26,29 @@ public:
     // The rows that hear messages (steps or their class's own rows), in slot order.
     const std::vector<const PanelRow*>& Hearing() const { return hearing_; }
 
+    // One hearer of a message through the manager's roads: a list of steps
+    // of a slot's row, or a class's own row (steps null) on its slot.
+    struct Hearer {
+        const panel_steps::Heard* heard;
+        const panel_steps::Steps* steps;
+        PanelType slot;
+        uint8_t when;
+    };
+    // The hearers of a message in the order they hear it: slot by slot, the
+    // class's own rows, then the steps of its row; null for none. Rows heard
+    // only when asked are no hearers.
+    const std::vector<Hearer>* HearersOf(uint16_t id) const {
+        auto it = hearers_.find(id);
+        return it == hearers_.end() ? nullptr : &it->second;
+    }
+
 private:
     void findHearing();
 
     std::array<const PanelRow*, kPanelTypeCount> rows_{};
     std::vector<const PanelRow*> hearing_;
+    // Found once per change of the rows: a message asks its own list only.
+    std::unordered_map<uint16_t, std::vector<Hearer>> hearers_;
 };
 
 // The tables of every folder of the game, in subsystem order.

@@ -193,16 +193,8 @@ void eachHearing(const PanelCatalogue& catalogue, uint16_t id, Visit visit) {
     const auto& index = fanOutIndex();
     if (auto it = index.find(id); it != index.end())
         visit(Hearer{*it->second.heard, it->second.steps, PanelType::None, kAlways});
-    for (const PanelRow* row : catalogue.Hearing()) {
-        const PanelHearsSpan own = row->ClassHears();
-        for (size_t i = 0; i < own.count; ++i) {
-            const PanelHearRow& r = own[i];
-            if (r.heard.id == id && r.heard.road != Road::Asked) visit(Hearer{r.heard, nullptr, row->type, r.when});
-        }
-        for (uint8_t i = 0; i < row->hearsCount; ++i)
-            for (const Heard& h : row->hears[i].messages)
-                if (h.id == id) visit(Hearer{h, &row->hears[i].steps, row->type, kAlways});
-    }
+    if (const auto* hearers = catalogue.HearersOf(id))
+        for (const PanelCatalogue::Hearer& h : *hearers) visit(Hearer{*h.heard, h.steps, h.slot, h.when});
 }
 
 }  // namespace panel_fan_out
