@@ -12,7 +12,6 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/QuestNotificationPanel.h"
-#include "Classes/Hud/HudBoxes.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Hud/UiDuelPanel.h"
 #include "Classes/Hud/UiFieldPanel.h"
@@ -198,6 +197,30 @@ template <class D, HudHearsSpan<D> (*Rows)()>
 bool rowsHearNow(uint16_t id, const HudNow& now) {
     return HudHearsNow(Rows(), id, now);
 }
+// The boxes of other subsystems the root carries (the character screen, the
+// whole chat, the community box) hear by their own rows, handed to them;
+// the root opens those rows in every state but these.
+struct BoxGate {
+    uint16_t id;
+    HudWhen when;
+};
+const BoxGate kBoxGates[] = {
+    {G::RegionRewardNotify, HudWhen::OutsideLobby},
+};
+template <class Box>
+bool boxHears(uint16_t id) {
+    const PanelHearsSpan rows = Box::Hearing();
+    for (size_t i = 0; i < rows.count; ++i)
+        if (rows[i].heard.id == id) return true;
+    return false;
+}
+template <class Box>
+bool boxHearsNow(uint16_t id, const HudNow& now) {
+    if (!boxHears<Box>(id)) return false;
+    for (const BoxGate& g : kBoxGates)
+        if (g.id == id) return now.Open(g.when);
+    return true;
+}
 bool questHears(uint16_t id) { return HearsId(QuestNotificationPanel::Hearing(), id); }
 // The quest box hears in every state.
 bool questHearsNow(uint16_t id, const HudNow&) { return questHears(id); }
@@ -211,7 +234,7 @@ bool lobbyDecides(uint16_t) { return true; }
 // The displays and boxes in the order the root hands them a message.
 const UiWorld::Receiver UiWorld::kReceivers[] = {
     {"character", [](const UiWorld& u) -> NetHandler* { return u.characterTabMenuPanel_; },
-     rowsHear<CharacterTabMenuPanel, CharacterScreenHearing>, rowsHearNow<CharacterTabMenuPanel, CharacterScreenHearing>,
+     boxHears<CharacterTabMenuPanel>, boxHearsNow<CharacterTabMenuPanel>,
      panelsAfter},
     {"quest", [](const UiWorld& u) -> NetHandler* { return u.questNotificationPanel_; }, questHears, questHearsNow,
      panelsAfter},
@@ -228,9 +251,9 @@ const UiWorld::Receiver UiWorld::kReceivers[] = {
      rowsHear<UiDuelPanel, UiDuelPanel::Hearing>, rowsHearNow<UiDuelPanel, UiDuelPanel::Hearing>,
      UiDuelPanel::HandsOnToPanels},
     {"chat", [](const UiWorld& u) -> NetHandler* { return u.wholeChattingPanel_; },
-     rowsHear<WholeChattingPanel, WholeChatHearing>, rowsHearNow<WholeChattingPanel, WholeChatHearing>, panelsAfter},
+     boxHears<WholeChattingPanel>, boxHearsNow<WholeChattingPanel>, panelsAfter},
     {"community", [](const UiWorld& u) -> NetHandler* { return u.communityTabPanel_; },
-     rowsHear<CommunityTabPanel, CommunityBoxHearing>, rowsHearNow<CommunityTabPanel, CommunityBoxHearing>,
+     boxHears<CommunityTabPanel>, boxHearsNow<CommunityTabPanel>,
      panelsAfter},
 };
 
