@@ -188,8 +188,6 @@ bool Headless::screenshot(const std::string& path, std::string* why) const {
 
 std::string Headless::panelScreenshot(const std::string& panelType) const {
     const std::string path = panelScreenPath(panelType);
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::string why;
     if (!screenshot(path, &why)) {
         std::fprintf(stderr, "panel picture %s not written: %s\n", path.c_str(), why.c_str());

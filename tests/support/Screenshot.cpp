@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "platform/engine/Button.h"
@@ -871,8 +872,12 @@ std::string pictureFolderOf(const std::string& program) {
 }
 
 std::string panelScreenPath(const std::string& panelType) {
-    return std::string(CORE_BUILD_DIR) + "/screens/" + pictureFolderOf(program_invocation_short_name) + "/" +
-           safeName(panelType) + ".png";
+    const std::string folder = std::string(CORE_BUILD_DIR) + "/screens/" + pictureFolderOf(program_invocation_short_name);
+    // Made here, not by whichever test writes first: in a fresh build
+    // folder any test of the binary may be the first.
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder + "/" + safeName(panelType) + ".png";
 }
 
 }  // namespace eng::test

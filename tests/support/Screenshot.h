@@ -69,7 +69,7 @@ bool writeScreenPng(const Node* root, const Size& points, const Vec2& origin, co
 // that of the preset that built the harness and the subsystem the running
 // test binary's (pictureFolderOf), so each subsystem's set can be looked
 // through after a run. Characters other than letters, digits, '_' and '-'
-// become '_'.
+// become '_'. The folder is made when it is missing.
 std::string panelScreenPath(const std::string& panelType);
 
 // The picture folder of a program: a test binary's subsystem
