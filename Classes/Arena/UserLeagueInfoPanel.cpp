@@ -59,12 +59,6 @@ const SkillLook kSkillLooks[UserLeagueInfoPanel::kSkillRows] = {
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-void setText(eng::Label* l, const std::string& s) {
-    if (l) l->setText(s);
-}
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
 void placeAt(eng::Node* n, float fx, float fy) {
     if (n) PlaceInParent(n, fx, fy);
 }
@@ -122,7 +116,14 @@ void UserLeagueInfoPanel::Init(eng::Node* parent) {
     if (SpriteCache* sprites = SpriteCache::Running())
         for (TextureSet s : li::kSheets) sprites->InitCache(s);
     AttachCounted(parent);
-    const std::string font = TextManager::GetInstance()->GetFont();
+    const std::string cardTitle = li::text("HELP_CHAR_TITLE_22");
+    currentText_ = {TextFormat::Format("%s%d", cardTitle, 1), "Lv.0"};
+    nextText_ = {TextFormat::Format("%s%d", cardTitle, 2), "Lv.0"};
+    for (int i = 0; i < kRewardRows; ++i) rewardTexts_[i] = {li::text(li::kRewardLooks[i].alias), li::text(li::kRewardLooks[i].alias)};
+    const std::string skillFormat = li::text("TEXT_LEAGUE_INFO_SKILL_CONTENT");
+    for (SlotText& t : skillTexts_) t = {skillFormat, skillFormat};
+    subTitle_ = li::text("TEXT_LEAGUE_INFO_SUB_TITLE");
+    auto notTop = [this] { return !topLayout_; };
     std::vector<NodeRow> rows;
     const int base = AddRow(rows, GroupRow(VisibleSize(), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f));
     AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Under(base));
@@ -130,55 +131,59 @@ void UserLeagueInfoPanel::Init(eng::Node* parent) {
                                         .Name("window"));
     AddRow(rows, NineSliceRow("minigame_edge.png", Points(996, 566), {0.5f, 0.5f}, 20).Under(base));
     const int bar = AddRow(rows, NineSliceRow("event_box2.png", Points(956, 58), {0.5f, 0.935f}, 10).Under(window));
-    AddRow(rows, LabelRow("DUEL_LEAGUE_INFO", 26, {0.02f, 0.5f}, 10).Under(bar).Alias().Anchor(0, 0.5f)
-                     .Color(255, 255, 255).Outline());
+    AddRow(rows, LabelRow("DUEL_LEAGUE_INFO", 26, {0.02f, 0.5f}, 10).Under(bar).Alias().Looks(Plain().Anchor(0, 0.5f)));
     AddRow(rows, LabelRow("", 26, {0.3f, 0.5f}, 10).Under(bar).Font(TextManager::GetInstance()->GetCharacterNameFont())
-                     .Anchor(0, 0.5f).Color(li::kOrange).Outline().Keep(name_).Name("name"));
-    for (const char* card : {"currentCard", "nextCard"}) {
-        const float x = card[0] == 'c' ? 0.115f : 0.885f;
-        const int c = AddRow(rows, GroupRow(Points(200, 190), {x, 0.695f}, 10).Under(window).Anchor(0.5f, 0.5f)
-                                       .Name(card));
+                     .Anchor(0, 0.5f).Color(li::kOrange).Outline().Name("name").Text([this] { return name_; }));
+    for (SlotText* card : {&currentText_, &nextText_}) {
+        const bool current = card == &currentText_;
+        const int c = AddRow(rows, GroupRow(Points(200, 190), {current ? 0.115f : 0.885f, 0.695f}, 10).Under(window)
+                                       .Anchor(0.5f, 0.5f).Name(current ? "currentCard" : "nextCard"));
+        if (!current) rows.back().Shown(notTop);
         AddRow(rows, SpriteRow("pvp_bronze.png", {0.5f, 0.62f}, 10).Under(c).Name("icon"));
-        AddRow(rows, LabelRow("", 22, {0.5f, 0.2f}, 10).Under(c).Color(255, 255, 255).Outline().Name("name"));
-        AddRow(rows, LabelRow("Lv.0", 20, {0.5f, 0.05f}, 10).Under(c).Color(li::kOrange).Outline().Name("level"));
+        AddRow(rows, LabelRow("", 22, {0.5f, 0.2f}, 10).Under(c).Looks(Plain()).Name("name")
+                         .Text([card] { return card->first; }));
+        AddRow(rows, LabelRow("", 20, {0.5f, 0.05f}, 10).Under(c).Color(li::kOrange).Outline().Name("level")
+                         .Text([card] { return card->second; }));
     }
-    AddRow(rows, LabelRow("0 / 0", 22, {0.5f, 0.615f}, 10).Under(window).Color(255, 255, 255).Outline()
-                     .Keep(progress_).Name("progress"));
-    AddRow(rows, LabelRow("TEXT_LEAGUE_INFO_SUB_TITLE", 22, {0.5f, 0.535f}, 10).Under(window).Alias()
-                     .Color(255, 255, 255).Outline().Keep(subTitle_).Name("subTitle"));
+    AddRow(rows, LabelRow("", 22, {0.5f, 0.615f}, 10).Under(window).Looks(Plain()).Name("progress")
+                     .Text([this] { return progress_; }).Shown(notTop));
+    AddRow(rows, LabelRow("", 22, {0.5f, 0.535f}, 10).Under(window).Looks(Plain()).Name("subTitle")
+                     .Text([this] { return subTitle_; }));
     const int box = AddRow(rows, NineSliceRow("event_box2.png", Points(950, 250), {0.5f, 0.255f}, 10).Under(window));
     const int rewardPane = AddRow(rows, NineSliceRow("event_window2.png", Points(462, 236), {0.25f, 0.5f}, 10)
                                             .Under(box).Name("rewardPane"));
     const int skillPane = AddRow(rows, NineSliceRow("event_window2.png", Points(462, 236), {0.75f, 0.5f}, 10)
                                            .Under(box).Name("skillPane"));
     AddRow(rows, LabelRow("TEXT_LEAGUE_INFO_DUEL_WIN_REWARD_TITLE", 22, {0.5f, 0.9f}, 10).Under(rewardPane).Alias()
-                     .Color(255, 255, 255).Outline());
+                     .Looks(Plain()));
     AddRow(rows, LabelRow("TEXT_LEAGUE_INFO_SKILL_TITLE", 22, {0.5f, 0.9f}, 10).Under(skillPane).Alias()
-                     .Color(255, 255, 255).Outline());
+                     .Looks(Plain()));
     for (int i = 0; i < kRewardRows; ++i) {
         const li::RewardLook& look = li::kRewardLooks[i];
         const int r = AddRow(rows, GroupRow(Points(350, 55), {0.5f, 0.65f - 0.2545f * float(i)}, 10).Under(rewardPane)
                                        .Anchor(0.5f, 0.5f).Name(look.name));
         AddRow(rows, SpriteRow(look.icon, {0.09f, 0.5f}, 10).Under(r).Scale(look.scale).Name("icon"));
-        AddRow(rows, LabelRow(look.alias, 20, {0.5f, 0.5f}, 10).Under(r).Alias().Anchor(1, 0.5f).Color(255, 255, 255)
-                         .Outline().Name("first"));
-        AddRow(rows, LabelRow(look.alias, 20, {0.98f, 0.5f}, 10).Under(r).Alias().Anchor(1, 0.5f).Color(li::kGreen)
-                         .Outline().Name("second"));
+        const SlotText* t = &rewardTexts_[i];
+        AddRow(rows, LabelRow("", 20, {0.5f, 0.5f}, 10).Under(r).Looks(Plain().Anchor(1, 0.5f)).Name("first")
+                         .Text([t] { return t->first; }));
+        AddRow(rows, LabelRow("", 20, {0.98f, 0.5f}, 10).Under(r).Anchor(1, 0.5f).Color(li::kGreen).Outline()
+                         .Name("second").Text([t] { return t->second; }).Shown(notTop));
     }
-    AddRow(rows, SpriteRow("icon_arrow4.png", {0.6f, 0.43f}, 20).Under(rewardPane).Keep(rewardArrow_)
-                     .Name("rewardArrow"));
+    AddRow(rows, SpriteRow("icon_arrow4.png", {0.6f, 0.43f}, 20).Under(rewardPane).Name("rewardArrow").Shown(notTop));
     for (int i = 0; i < kSkillRows; ++i) {
         const li::SkillLook& look = li::kSkillLooks[i];
         const int r = AddRow(rows, GroupRow(Points(400, 70), {0.5f, 0.583f - 0.35f * float(i)}, 10).Under(skillPane)
                                        .Anchor(0.5f, 0.5f).Name(look.name));
         AddRow(rows, SpriteRow(look.icon, {0.071f, 0.5f}, 10).Under(r).Scale(0.65f).Name("icon"));
-        AddRow(rows, LabelRow("TEXT_LEAGUE_INFO_SKILL_CONTENT", 18, {0.196f, 0.5f}, 10).Under(r).Alias()
-                         .Anchor(0, 0.5f).Color(255, 255, 255).Outline().Name("first"));
-        AddRow(rows, LabelRow("TEXT_LEAGUE_INFO_SKILL_CONTENT", 18, {0.68f, 0.5f}, 10).Under(r).Alias()
-                         .Anchor(0, 0.5f).Color(li::kGreen).Outline().Name("second"));
+        const SlotText* t = &skillTexts_[i];
+        AddRow(rows, LabelRow("", 18, {0.196f, 0.5f}, 10).Under(r).Looks(Plain().Anchor(0, 0.5f)).Name("first")
+                         .Text([t] { return t->first; }));
+        AddRow(rows, LabelRow("", 18, {0.68f, 0.5f}, 10).Under(r).Anchor(0, 0.5f).Color(li::kGreen).Outline()
+                         .Name("second").Text([t] { return t->second; }).Shown([this, t] { return t->secondShown && !topLayout_; }));
     }
     AddRow(rows, SpriteRow("icon_arrow4.png", {0.55f, 0.43f}, 20).Under(skillPane)
-                     .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.58f, 0.43f)).Keep(skillArrow_).Name("skillArrow"));
+                     .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.58f, 0.43f)).Name("skillArrow")
+                     .Shown([this] { return skillStep_ && !topLayout_; }));
     AddRow(rows, ButtonRow("button_exit.png", {1, 1}, 30).Under(window).Sound(Click::Popup).Closes().Name("close"));
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[size_t(base)];
@@ -187,9 +192,7 @@ void UserLeagueInfoPanel::Init(eng::Node* parent) {
     next_ = li::slotOf(n.Get("nextCard"));
     for (int i = 0; i < kRewardRows; ++i) rewards_[i] = li::slotOf(n.Get(li::kRewardLooks[i].name));
     for (int i = 0; i < kSkillRows; ++i) skills_[i] = li::slotOf(n.Get(li::kSkillLooks[i].name));
-    const std::string cardTitle = li::text("HELP_CHAR_TITLE_22");
-    li::setText(current_.first, TextFormat::Format("%s%d", cardTitle, 1));
-    li::setText(next_.first, TextFormat::Format("%s%d", cardTitle, 2));
+    Refresh();
 
     if (eng::Node* w = n[size_t(window)]) {
         gauge_ = std::make_unique<ProgressBarWidget>();
@@ -225,6 +228,7 @@ void UserLeagueInfoPanel::ShowPanel() {
     if (!rootNode) return;
     UpdateUi(0);
     updateUserLeagueInfo();
+    Refresh();
     checkUserLeagueTutorial();
     setVisible(true);
     touchEnable(true);
@@ -241,7 +245,7 @@ void UserLeagueInfoPanel::updateUserLeagueInfo() {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,User is NULL", LOG_SRC);
         return;
     }
-    li::setText(name_, TextFormat::Format("%s", user->GetName()));
+    name_ = TextFormat::Format("%s", user->GetName());
     const Ranking* ranking = user->GetRanking();
     if (!ranking) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Ranking is NULL", LOG_SRC);
@@ -255,10 +259,9 @@ void UserLeagueInfoPanel::updateUserLeagueInfo() {
         return;
     }
     if (current_.icon) current_.icon->setFrame(cur->iconName);
-    li::setText(current_.first, li::text(cur->nameAlias));
-    li::setText(current_.second, li::levelText(cur->entranceLevel == 0 ? 1 : cur->entranceLevel));
+    currentText_ = {li::text(cur->nameAlias), li::levelText(cur->entranceLevel == 0 ? 1 : cur->entranceLevel)};
     const DuelLeagueData* next = GetDuelLeagueData(*data, int16_t(league + 1));
-    for (int i = 0; i < kRewardRows; ++i) li::setText(rewards_[i].first, li::rewardText(i, *cur));
+    for (int i = 0; i < kRewardRows; ++i) rewardTexts_[i].first = li::rewardText(i, *cur);
 
     const CommonRuleData* rules = data->GetCommonRuleData();
     const float up = rules ? rules->dash_damage_up_by_league : 0;
@@ -273,50 +276,46 @@ void UserLeagueInfoPanel::updateUserLeagueInfo() {
         }
         const std::string format = li::text("TEXT_LEAGUE_INFO_SKILL_CONTENT");
         LeagueInfoSlot& row = skills_[i];
-        li::setText(row.first, TextFormat::Format(format, SkillPercent(look.damageFactor, league - 1, up),
-                                                  SkillCooldown(skill->cooltime, league - 1, down)));
-        li::show(row.second, step);
+        SlotText& texts = skillTexts_[i];
+        texts.first = TextFormat::Format(format, SkillPercent(look.damageFactor, league - 1, up),
+                                         SkillCooldown(skill->cooltime, league - 1, down));
+        texts.secondShown = step;
         if (step) {
             li::placeAt(row.icon, 0.071f, 0.5f);
             li::placeAt(row.first, 0.196f, 0.5f);
-            li::setText(row.second, TextFormat::Format(format, SkillPercent(look.damageFactor, league, up),
-                                                       SkillCooldown(skill->cooltime, league, down)));
+            texts.second = TextFormat::Format(format, SkillPercent(look.damageFactor, league, up),
+                                              SkillCooldown(skill->cooltime, league, down));
         } else {
             li::placeAt(row.icon, 0.33f, 0.5f);
             li::placeAt(row.first, 0.48f, 0.5f);
         }
     }
-    li::show(skillArrow_, step);
+    skillStep_ = step;
     if (!next) {
         takeTopLeagueLayout();
         return;
     }
     if (next_.icon) next_.icon->setFrame(next->iconName);
-    li::setText(next_.first, li::text(next->nameAlias));
-    li::setText(next_.second, li::levelText(next->entranceLevel));
+    nextText_ = {li::text(next->nameAlias), li::levelText(next->entranceLevel)};
     const int32_t level = user->GetUserLevel();
-    li::setText(progress_, TextFormat::Format("%s (%d / %d)", li::text("USER_HERO_LEVEL"), level, next->entranceLevel));
+    progress_ = TextFormat::Format("%s (%d / %d)", li::text("USER_HERO_LEVEL"), level, next->entranceLevel);
     if (gauge_) gauge_->SetBarPercentage(GaugePercent(level, cur->entranceLevel, next->entranceLevel));
     placeMarker();
-    for (int i = 0; i < kRewardRows; ++i) li::setText(rewards_[i].second, li::rewardText(i, *next));
+    for (int i = 0; i < kRewardRows; ++i) rewardTexts_[i].second = li::rewardText(i, *next);
 }
 
 void UserLeagueInfoPanel::takeTopLeagueLayout() {
     topLayout_ = true;
-    for (eng::Node* n : {static_cast<eng::Node*>(rewardArrow_), static_cast<eng::Node*>(skillArrow_),
-                         static_cast<eng::Node*>(marker_), static_cast<eng::Node*>(progress_), next_.layout})
-        li::show(n, false);
+    if (marker_) marker_->setVisible(false);
     if (gauge_) gauge_->SetVisible(false);
     li::placeAt(current_.layout, 0.5f, 0.695f);
     for (LeagueInfoSlot& row : rewards_) {
-        li::show(row.second, false);
         li::placeAt(row.icon, 0.31f, 0.5f);
         li::placeAt(row.first, 0.8f, 0.5f);
     }
     for (LeagueInfoSlot& row : skills_) {
-        li::show(row.second, false);
         li::placeAt(row.icon, 0.33f, 0.5f);
         li::placeAt(row.first, 0.48f, 0.5f);
     }
-    li::setText(subTitle_, li::text("TEXT_LEAGUE_INFO_SUB_TITLE_CUR_REWARD"));
+    subTitle_ = li::text("TEXT_LEAGUE_INFO_SUB_TITLE_CUR_REWARD");
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -56,18 +57,26 @@ public:
     ProgressBarWidget* Gauge() const { return gauge_.get(); }
 
 private:
+    // What a slot's two labels show.
+    struct SlotText {
+        std::string first, second;
+        bool secondShown = true;
+    };
     void takeTopLeagueLayout();
     void placeMarker();
 
-    eng::Label* name_ = nullptr;
+    std::string name_;
     LeagueInfoSlot current_, next_;
-    eng::Label* progress_ = nullptr;
+    SlotText currentText_, nextText_;
+    std::string progress_ = "0 / 0";
     std::unique_ptr<ProgressBarWidget> gauge_;
     LeagueInfoSlot rewards_[kRewardRows];
+    SlotText rewardTexts_[kRewardRows];
     LeagueInfoSlot skills_[kSkillRows];
-    eng::Label* subTitle_ = nullptr;
+    SlotText skillTexts_[kSkillRows];
+    std::string subTitle_;
     eng::Sprite* marker_ = nullptr;
-    eng::Sprite* rewardArrow_ = nullptr;
-    eng::Sprite* skillArrow_ = nullptr;
+    // The arrow to the next league's skill values (a league of a skill step).
+    bool skillStep_ = true;
     bool topLayout_ = false;
 };

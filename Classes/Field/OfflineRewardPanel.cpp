@@ -41,6 +41,7 @@ void OfflineRewardPanel::Init(eng::Node* parent) {
     const std::vector<int32_t>& longText = LongTextLanguages();
     const std::vector<int32_t> japanese = {TEXT_LANGUAGE_JAPANESE};
     const std::vector<int32_t>& chinese = ChineseLanguages();
+    view_.paying = TextManager::GetInstance()->GetTextData("OFFLINE_REWARD_PAYING");
     std::vector<NodeRow> rows;
     AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Name("mask"));
     const int window = AddRow(rows, NineSliceRow("popup_window1.png", Points(480, 545), {0.5f, 0.5f}, 110)
@@ -59,30 +60,33 @@ void OfflineRewardPanel::Init(eng::Node* parent) {
     AddRow(rows, ButtonRow("button_exit.png", {0.982f, 0.984f}, 100).Under(window).Sound(Click::Popup).Closes()
                      .Name("close"));
     AddRow(rows, LabelRow("", 32, {0.05f, 0.917f}, 100).Under(window).Anchor(0, 0.5f).Color(kTitleLight)
-                     .Outline(kTitleOutline).Lang(longText, Look().At(0.05f, 0.925f)).Name("title"));
+                     .Outline(kTitleOutline).Lang(longText, Look().At(0.05f, 0.925f)).Name("title")
+                     .Text([this] { return view_.title; }));
     AddRow(rows, LabelRow("", 15, {0.84f, 0.89f}, 100).Under(window).Color(kTitleLight)
                      .Lang(longText, Look().FontSize(16).At(0.97f, 0.88f)).Lang(japanese, Look().FontSize(14))
-                     .Lang(chinese, Look().FontSize(15)).Name("maxTime"));
+                     .Lang(chinese, Look().FontSize(15)).Name("maxTime").Text([this] { return view_.maxTime; }));
     AddRow(rows, NineSliceRow("ingame_questtitle.png", Points(330, 90), {0.378f, 0.712f}, 0).Under(picture)
                      .Anchor(0.5f, 0.5f).Scale(-1, 1));
-    AddRow(rows, LabelRow("OFFLINE_REWARD_PAYING", 23, {0.017f, 0.84f}, 100).Under(picture).Alias().Anchor(0, 0.5f)
+    AddRow(rows, LabelRow("", 23, {0.017f, 0.84f}, 100).Under(picture).Anchor(0, 0.5f)
                      .Color(kPayingGold).Outline().Lang(longText, Look().FontSize(20))
-                     .Lang(chinese, Look().FontSize(19.5f)).Name("paying"));
+                     .Lang(chinese, Look().FontSize(19.5f)).Name("paying").Text([this] { return view_.paying; }));
     AddRow(rows, LabelRow("", 16, {0.412f, 0.84f}, 100).Under(picture).Anchor(0, 0.5f).Color(kPayingGold).Outline()
                      .Lang(longText, Look().At(0.95f, 0.84f)).Lang(japanese, Look().FontSize(15))
-                     .Lang(chinese, Look().FontSize(13.5f).At(0.45f, 0.84f)).Name("coveredTime"));
+                     .Lang(chinese, Look().FontSize(13.5f).At(0.45f, 0.84f)).Name("coveredTime")
+                     .Text([this] { return view_.coveredTime; }));
     AddRow(rows, LabelRow("OFFLINE_REWARD_DESC", 20, {0.017f, 0.645f}, 100).Under(picture).Alias().Anchor(0, 0.5f)
-                     .Color(255, 255, 255).Outline().Lang(japanese, Look().At(0.017f, 0.625f))
+                     .Looks(Plain()).Lang(japanese, Look().At(0.017f, 0.625f))
                      .Lang(chinese, Look().FontSize(17).At(0.017f, 0.648f)).Name("description"));
     AddRow(rows, SpriteRow("ingame_gold.png", {0.14f, 0.575f}, 100).Under(window).Scale(0.9f));
-    AddRow(rows, LabelRow("", 21, {0.15f, 0.535f}, 100).Under(window).Color(255, 255, 255).Outline().Name("gold"));
+    AddRow(rows, LabelRow("", 21, {0.15f, 0.535f}, 100).Under(window).Looks(Plain()).Name("gold")
+                     .Text([this] { return view_.gold; }));
     AddRow(rows, SpriteRow("icon_plus2.png", {0.26f, 0.57f}, 100).Under(window));
     AddRow(rows, SpriteRow("ingame_exp.png", {0.38f, 0.575f}, 100).Under(window).Scale(1.1f));
-    AddRow(rows, LabelRow("", 21, {0.39f, 0.535f}, 100).Under(window).Color(255, 255, 255).Outline().Name("exp"));
-    AddRow(rows, LabelRow("OFFLINE_REWARD_INFO", 24, {0.5f, 0.434f}, 100).Under(window).Alias().Color(255, 255, 255)
-                     .Outline());
+    AddRow(rows, LabelRow("", 21, {0.39f, 0.535f}, 100).Under(window).Looks(Plain()).Name("exp")
+                     .Text([this] { return view_.exp; }));
+    AddRow(rows, LabelRow("OFFLINE_REWARD_INFO", 24, {0.5f, 0.434f}, 100).Under(window).Alias().Looks(Plain()));
     AddRow(rows, LabelRow("OFFLINE_REWARD_ABILITY_CURR_TEXT", 20, {0.565f, 0.364f}, 100).Under(window).Alias()
-                     .Color(255, 255, 255).Outline());
+                     .Looks(Plain()));
     AddRow(rows, LabelRow("OFFLINE_REWARD_ABILITY_NEXT_TEXT", 20, {0.81f, 0.364f}, 100).Under(window).Alias()
                      .Color(kNextGreen).Outline());
     const struct {
@@ -92,31 +96,35 @@ void OfflineRewardPanel::Init(eng::Node* parent) {
     } abilities[] = {{0.31f, "OFFLINE_REWARD_ABILITY_GOLD", "gold"},
                      {0.255f, "OFFLINE_REWARD_ABILITY_EXP", "exp"},
                      {0.2f, "OFFLINE_REWARD_ABILITY_MAX_TIME", "time"}};
-    for (const auto& a : abilities) {
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& a = abilities[i];
         AddRow(rows, LabelRow(a.caption, 20, {0.1f, a.y}, 100).Under(window).Alias().Anchor(0, 0.5f)
                          .Color(kCaptionOrange).Outline().Lang(japanese, Look().At(0.08f, a.y)));
         AddRow(rows, SpriteRow("user_up.png", {0.6875f, a.y}, 100).Under(window)
                          .Tweak([](eng::Node* n) { n->setRotation(90); }));
-        AddRow(rows, LabelRow("", 20, {0.565f, a.y}, 100).Under(window).Color(255, 255, 255).Outline()
-                         .Name(std::string(a.name) + "Now"));
+        AddRow(rows, LabelRow("", 20, {0.565f, a.y}, 100).Under(window).Looks(Plain())
+                         .Name(std::string(a.name) + "Now").Text([this, i] { return view_.now[i]; }));
         AddRow(rows, LabelRow("", 20, {0.81f, a.y}, 100).Under(window).Color(kNextGreen).Outline()
-                         .Name(std::string(a.name) + "Next"));
+                         .Name(std::string(a.name) + "Next").Text([this, i] { return view_.next[i]; })
+                         .Shown([this] { return view_.nextShown; }));
     }
-    for (const char* icon : {"ingame_gold.png", "ingame_ruby.png"})
-        AddRow(rows, SpriteRow(icon, {0.43f, 0.0857f}, 100).Under(window).Scale(0.8f)
-                         .Lang(japanese, Look().At(0.355f, 0.0857f))
-                         .Name(icon[7] == 'g' ? "goldCost" : "rubyCost"));
-    AddRow(rows, LabelRow("", 22, {0.492f, 0.0857f}, 100).Under(window).Anchor(0, 0.5f).Color(255, 255, 255)
-                     .Outline().Lang(japanese, Look().At(0.413f, 0.0857f)).Name("cost"));
-    AddRow(rows, LabelRow("", 23, {0.7f, 0.0857f}, 100).Under(window).Anchor(1, 0.5f).Color(255, 255, 255)
-                     .Outline().Name("levelLimit"));
+    for (bool gold : {true, false})
+        AddRow(rows, SpriteRow(gold ? "ingame_gold.png" : "ingame_ruby.png", {0.43f, 0.0857f}, 100).Under(window)
+                         .Scale(0.8f).Lang(japanese, Look().At(0.355f, 0.0857f)).Name(gold ? "goldCost" : "rubyCost")
+                         .Shown([this, gold] { return gold ? view_.goldCost : view_.rubyCost; }));
+    AddRow(rows, LabelRow("", 22, {0.492f, 0.0857f}, 100).Under(window).Looks(Plain().Anchor(0, 0.5f))
+                     .Lang(japanese, Look().At(0.413f, 0.0857f)).Name("cost").Text([this] { return view_.cost; })
+                     .Shown([this] { return view_.costShown; }));
+    AddRow(rows, LabelRow("", 23, {0.7f, 0.0857f}, 100).Under(window).Looks(Plain().Anchor(1, 0.5f))
+                     .Name("levelLimit").Text([this] { return view_.levelLimit; })
+                     .Shown([this] { return view_.limitShown; }));
     const int upgrade = AddRow(rows, ButtonRow("public_button6.png", {0.85f, 0.08f}, 100, [this](eng::ui::Button*) {
                                          upgradeTouched();
                                      }).Under(window).Sound(Click::Popup)
                                          .Lang(japanese, Look().Size(Points(150, 54)).At(0.8f, 0.0828f))
                                          .Name("upgrade"));
     AddRow(rows, LabelRow("COMMON_TEXT_UPGRADE", 18, {0.49f, 0.5f}, 100).Under(upgrade).Alias()
-                     .Color(255, 255, 255).Outline().Lang(japanese, Look().At(0.5f, 0.5f))
+                     .Looks(Plain()).Lang(japanese, Look().At(0.5f, 0.5f))
                      .Lang(chinese, Look().FontSize(19.5f)).Name("upgradeLabel"));
     BuiltNodes built = BuildNodes(this, rows, this);
     rootNode = built[size_t(window)];
@@ -132,82 +140,74 @@ void OfflineRewardPanel::UpdateUi(float) {
     goldCost_ = 0;
     rubyCost_ = 0;
     const User* user = World::GetInstance()->GetUser();
-    if (!user) return;
+    if (!user) return Refresh();
     const int16_t id = user->GetRecord().scarecrowId();
     const int16_t level = user->GetRecord().scarecrowLevel();
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     const ScarecrowData* d = tables ? GetScarecrowData(*tables, id) : nullptr;
     if (!d) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid scarecrow data, scarecrowId:%d", LOG_SRC, int(id));
-        return;
+        return Refresh();
     }
     // The level indexes the table's twenty levels.
     if (level < 1 || level > kLastLevel) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid scarecrow level, scarecrowId:%d, level:%d", LOG_SRC, int(id),
                    int(level));
-        return;
+        return Refresh();
     }
     TextManager* tm = TextManager::GetInstance();
-    auto label = [this](const char* name) { return Named<eng::Label>(name); };
-    auto setText = [&](const char* name, const std::string& text) {
-        if (eng::Label* l = label(name)) l->setText(text);
-    };
-    auto show = [&](const char* name, bool on) {
-        if (eng::Node* n = Named(name)) n->setVisible(on);
-    };
+    View& v = view_;
     const size_t n = size_t(level) - 1;
-    setText("title", TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_TITLE_INFO"), int(id), int(level)));
-    setText("maxTime", TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_MAX_LIMIT_TIME"), d->m[n]));
-    setText("goldNow", TextFormat::Format("%lld", (long long)d->g[n]));
-    setText("expNow", TextFormat::Format("%d", d->e[n]));
-    setText("timeNow", TextFormat::Format("%d", d->m[n]));
-    auto next = [&](const ScarecrowData& s, size_t at) {
-        for (const char* name : {"goldNext", "expNext", "timeNext"}) show(name, true);
-        setText("goldNext", TextFormat::Format("%lld", (long long)s.g[at]));
-        setText("expNext", TextFormat::Format("%d", s.e[at]));
-        setText("timeNext", TextFormat::Format("%d", s.m[at]));
+    v.title = TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_TITLE_INFO"), int(id), int(level));
+    v.maxTime = TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_MAX_LIMIT_TIME"), d->m[n]);
+    v.now[0] = TextFormat::Format("%lld", (long long)d->g[n]);
+    v.now[1] = TextFormat::Format("%d", d->e[n]);
+    v.now[2] = TextFormat::Format("%d", d->m[n]);
+    auto next = [&v](const ScarecrowData& s, size_t at) {
+        v.nextShown = true;
+        v.next[0] = TextFormat::Format("%lld", (long long)s.g[at]);
+        v.next[1] = TextFormat::Format("%d", s.e[at]);
+        v.next[2] = TextFormat::Format("%d", s.m[at]);
+    };
+    // Which of the gold icon, the ruby icon, the cost and the level limit stand.
+    auto costs = [&v](bool gold, bool ruby, bool cost, bool limit) {
+        v.goldCost = gold;
+        v.rubyCost = ruby;
+        v.costShown = cost;
+        v.limitShown = limit;
     };
     auto* upgrade = Named<eng::ui::Button>("upgrade");
     if (level < kLastLevel) {
         next(*d, n + 1);
-        show("levelLimit", false);
-        show("rubyCost", false);
-        show("cost", true);
-        show("goldCost", true);
+        costs(true, false, true, false);
         // The power entry n is the scale to the power n + 1.
         goldCost_ = WholeTowardZero(float(d->baseUpgradePrice) * d->upgradePriceScale[size_t(level)]);
-        setText("cost", TextFormat::Format("%sG", Util::numberToCurrency(goldCost_)));
+        v.cost = TextFormat::Format("%sG", Util::numberToCurrency(goldCost_));
         if (upgrade) upgrade->setEnabled(goldCost_ <= user->GetGold());
     } else if (const ScarecrowData* x = GetScarecrowData(*tables, d->nextDataId)) {
         next(*x, 0);
         const bool limited = user->GetUserLevel() < x->availableUserLevel;
         if (limited) {
-            show("goldCost", false);
-            show("rubyCost", false);
-            show("cost", false);
-            show("levelLimit", true);
-            setText("levelLimit", TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_LEVEL_LIMIT"),
-                                                     int(x->availableUserLevel)));
+            costs(false, false, false, true);
+            v.levelLimit = TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_LEVEL_LIMIT"), int(x->availableUserLevel));
         } else {
-            show("levelLimit", false);
-            show("goldCost", false);
-            show("rubyCost", true);
-            show("cost", true);
-            setText("cost", Util::numberToCurrency(x->purchasePrice));
+            costs(false, true, true, false);
+            v.cost = Util::numberToCurrency(x->purchasePrice);
             rubyCost_ = x->purchasePrice;
         }
         if (upgrade) upgrade->setEnabled(x->purchasePrice <= user->GetRuby() && !limited);
     } else {
-        for (const char* name : {"goldNext", "expNext", "timeNext", "levelLimit", "goldCost", "rubyCost", "cost"})
-            show(name, false);
+        v.nextShown = false;
+        costs(false, false, false, false);
         if (upgrade) upgrade->setEnabled(false);
     }
-    setText("coveredTime", TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_CURRENT_TIME"), int(coveredTime_)));
-    setText("gold", TextFormat::Format("+%lld", (long long)collectedGold_));
+    v.coveredTime = TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_CURRENT_TIME"), int(coveredTime_));
+    v.gold = TextFormat::Format("+%lld", (long long)collectedGold_);
     // The heading's text is the payment message's format (a gold amount):
     // filled with the kept gold, never shown with its placeholder.
-    setText("paying", TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_PAYING"), (long long)collectedGold_));
-    setText("exp", TextFormat::Format("+%d", collectedExp_));
+    v.paying = TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_PAYING"), (long long)collectedGold_);
+    v.exp = TextFormat::Format("+%d", collectedExp_);
+    Refresh();
 }
 
 using panel_steps::ByController;

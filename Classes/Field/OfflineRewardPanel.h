@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -31,6 +32,15 @@ public:
 
 private:
     void upgradeTouched();
+
+    // What the labels show and which of the upgrade's parts stand.
+    struct View {
+        std::string title, maxTime, coveredTime, paying, gold, exp;
+        std::string now[3], next[3];  // gold, exp, time
+        std::string cost, levelLimit;
+        bool nextShown = true, goldCost = true, rubyCost = true, costShown = true, limitShown = true;
+    };
+    View view_;
 
     int64_t collectedGold_ = 0;
     int32_t collectedExp_ = 0;

@@ -10,6 +10,7 @@
 #include "Classes/Character/TemplePanel.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Guild/DonationRankingPanel.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Guild/GuildShapes.h"
@@ -45,9 +46,6 @@ std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
 std::string nameFont() { return TextManager::Exists() ? TextManager::GetInstance()->GetCharacterNameFont() : ""; }
-void setText(eng::Label* l, const std::string& s) {
-    if (l) l->setText(s);
-}
 User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 // The player's guild, while he is in one.
 const Guild* guildOf(const User* user) {
@@ -101,9 +99,6 @@ PanelBase* MakeTempleDonationView() {
     return view;
 }
 
-DonationPanel::DonationPanel() = default;
-DonationPanel::~DonationPanel() = default;
-
 void DonationPanel::Init(eng::Node* parent) {
     using namespace donation_view;
     backKeyBlocked = true;
@@ -116,6 +111,7 @@ void DonationPanel::Init(eng::Node* parent) {
            kMyRank, kMyEmblem, kMyName, kMyLine, kMyGold, kMyTotal, kStepper, kAmount, kBigMinus, kSmallMinus,
            kSmallPlus, kBigPlus, kDonate, kDonateLabel, kMyGuild, kMyGuildLabel };
     const std::string font = nameFont();
+    season_ = TextFormat::Format("%s %s", text("DUEL_LEAGUE_LEFT_TIME"), "3d 88:88:88");
     BuiltNodes n = BuildNodes(this, {
         GroupRow(Points(area.width, area.height), {0, 0}, kZ).Anchor(0, 0).Name("root"),
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kWindowZ).Under(kRoot).Anchor(0, 0),
@@ -126,8 +122,8 @@ void DonationPanel::Init(eng::Node* parent) {
         LabelRow("TEXT_DONATION", 40, {0.03f, 0.45f}, kZ).Under(kTitleBar).Alias().Anchor(0, 0.5f)
             .Outline(kBrown, 1),
         NineSliceRow("public_box1.png", Points(200, 30), {0.8f, 0.45f}, kZ).Under(kTitleBar),
-        LabelRow(TextFormat::Format("%s %s", text("DUEL_LEAGUE_LEFT_TIME"), "3d 88:88:88"), 16, {0.5f, 0.5f}, kZ)
-            .Under(kSeasonBox).Outline().Keep(seasonLabel_).Name("season"),
+        LabelRow(season_, 16, {0.5f, 0.5f}, kZ).Under(kSeasonBox).Outline().Name("season")
+            .Text([this] { return season_; }),
         ButtonRow("button_help.png", {0.95f, 0.45f}, kZ, [](eng::ui::Button*) {
             ShowHelp("temple_donation", 0.87f, 0, 0);
         }).Under(kTitleBar).Scale(0.9f).Sound(Click::Popup).Name("help"),
@@ -136,17 +132,19 @@ void DonationPanel::Init(eng::Node* parent) {
             .Name("ranking"),
         NineSliceRow("ranking_box.png", Points(1000, 90), {0.5f, 0.22f}, kWindowZ).Under(kWindow).Name("mine"),
         LabelRow("", 36, {0.08f, 0.5f}, kZ).Under(kMine).Font(font).Color(254, 215, 0).Outline(eng::Color4B::BLACK, 2)
-            .Keep(rankLabel_).Name("myRank"),
+            .Name("myRank").Text([this] { return rank_; }),
         SpriteRow("guild_emblem_2.PNG", {0.17f, 0.5f}, kZ).Under(kMine).Scale(0.5f).Keep(emblem_).Name("myEmblem"),
         LabelRow("", 27, {0.25f, 0.5f}, kZ).Under(kMine).Font(font).Anchor(0, 0.5f).Outline(eng::Color4B::BLACK, 2)
-            .Keep(nameLabel_).Name("myName"),
+            .Name("myName").Text([this] { return name_; }),
         NineSliceRow("skill_line.png", Points(50, 3), {0.65f, 0.5f}, kZ).Under(kMine).Tweak([](eng::Node* l) {
             l->setRotation(90);
         }),
         SpriteRow("ingame_gold.png", {0.7f, 0.5f}, kZ).Under(kMine),
-        LabelRow("", 27, {0.95f, 0.5f}, kZ).Under(kMine).Anchor(1, 0.5f).Outline().Keep(totalLabel_).Name("myTotal"),
+        LabelRow("", 27, {0.95f, 0.5f}, kZ).Under(kMine).Anchor(1, 0.5f).Outline().Name("myTotal")
+            .Text([this] { return total_; }),
         NineSliceRow("transparent_10x10.png", Points(400, 60), {0.15f, 0.08f}, kZ).Under(kWindow).Anchor(0, 0.5f),
-        LabelRow("0", 24, {0.5f, 0.5f}, kZ).Under(kStepper).Outline().Keep(amountLabel_).Name("amount"),
+        LabelRow(amountText_, 24, {0.5f, 0.5f}, kZ).Under(kStepper).Outline().Name("amount")
+            .Text([this] { return amountText_; }),
         ButtonRow("public_minus1.png", {0.06f, 0.5f}, kZ, [this](eng::ui::Button*) {
             setCost(MINUS, rule(&CommonRuleData::temple_donation_cost_big));
         }).Under(kStepper).Sound(Click::Button).Name("bigMinus"),
@@ -180,26 +178,27 @@ void DonationPanel::Init(eng::Node* parent) {
     };
     AddGuildRankMark(row, 0, GuildRankMarkLook{{0.08f, 0.5f}, 0.8f, 36, {254, 215, 0}, 2, kZ});
     AddRow(row, SpriteRow("guild_emblem_1.PNG", {0.17f, 0.5f}, kZ).Under(0).Scale(0.5f).Name("emblem"));
-    AddRow(row, LabelRow("username", 27, {0.25f, 0.5f}, kZ).Under(0).Font(font).Anchor(0, 0.5f)
-                    .Outline(eng::Color4B::BLACK, 2).Name("guildName"));
+    AddRow(row, LabelRow("", 27, {0.25f, 0.5f}, kZ).Under(0).Font(font).Anchor(0, 0.5f)
+                    .Outline(eng::Color4B::BLACK, 2).Name("guildName").Text([this](size_t i) { return lines_[i].name; }));
     AddRow(row, NineSliceRow("skill_line.png", Points(50, 3), {0.65f, 0.5f}, kZ).Under(0).Tweak([](eng::Node* l) {
         l->setRotation(90);
     }));
     AddRow(row, SpriteRow("ingame_gold.png", {0.7f, 0.5f}, kZ).Under(0));
-    AddRow(row, LabelRow("98,888,888,888", 27, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Outline().Name("amount"));
+    AddRow(row, LabelRow("", 27, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Outline().Name("amount")
+                    .Text([this](size_t i) { return lines_[i].amount; }));
     BuildRankedRows(rows_, kRows, row, list_, "guild", 0);
 
     if (const Guild* g = guildOf(player())) {
-        setText(nameLabel_, std::string(g->GetProp().name()));
+        name_ = std::string(g->GetProp().name());
         ShowGuildEmblem(emblem_, g->GetProp().emblemId());
     } else {
-        setText(rankLabel_, "");
-        setText(nameLabel_, text("NOT_GUILD_MEMBER"));
-        if (nameLabel_ && nameLabel_->parent())
-            nameLabel_->setPositionX(0.1f * nameLabel_->parent()->contentSize().width);
+        name_ = text("NOT_GUILD_MEMBER");
+        eng::Node* name = n[kMyName];
+        if (name && name->parent()) name->setPositionX(0.1f * name->parent()->contentSize().width);
         if (emblem_) emblem_->setVisible(false);
-        setText(totalLabel_, "0");
+        total_ = "0";
     }
+    Refresh();
     if ((memberRanking_ = eng::create<DonationRankingPanel>())) {
         memberRanking_->Init(window_);
         addChildPanel(memberRanking_);
@@ -224,8 +223,8 @@ void DonationPanel::UpdateUi(float dt) {
     if (second_.Tick(dt) == 0) return;
     const World* world = World::Exists() ? World::GetInstance() : nullptr;
     const int64_t left = world ? world->GetResetCountdown(World::RESET_WEEKLY) : 0;
-    setText(seasonLabel_, TextFormat::Format("%s %s", text("DUEL_LEAGUE_LEFT_TIME"),
-                                             GameLogic::GetTimeInfo(left < 0 ? 0 : left)));
+    season_ = TextFormat::Format("%s %s", text("DUEL_LEAGUE_LEFT_TIME"), GameLogic::GetTimeInfo(left < 0 ? 0 : left));
+    Refresh();
 }
 
 void DonationPanel::setCost(int type, int64_t step) {
@@ -239,17 +238,21 @@ void DonationPanel::setCost(int type, int64_t step) {
     }
     amount_ = s.amount;
     if (donateButton_) donateButton_->setEnabled(s.enabled);
-    if (s.relabel) setText(amountLabel_, TextFormat::Format("%s", Util::numberToCurrency(amount_)));
+    if (!s.relabel) return;
+    amountText_ = TextFormat::Format("%s", Util::numberToCurrency(amount_));
+    Refresh();
 }
 
 void DonationPanel::updateMyGuildRank() {
     const User* user = donation_view::player();
     if (!user) return;
-    donation_view::setText(rankLabel_, TextFormat::Format("%d", int(user->GetGuildDonation())));
+    rank_ = TextFormat::Format("%d", int(user->GetGuildDonation()));
+    Refresh();
 }
 
 void DonationPanel::showTotal() {
-    donation_view::setText(totalLabel_, TextFormat::Format("%s", Util::numberToCurrency(guildTotal_)));
+    total_ = TextFormat::Format("%s", Util::numberToCurrency(guildTotal_));
+    Refresh();
 }
 
 using panel_steps::Asked;
@@ -271,7 +274,7 @@ void DonationPanel::onRanking(const PacketBase& p) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short donation ranking, size:%zu", LOG_SRC, p.bodyLength());
         return;
     }
-    FillGuildRows(rows_, kRows, [&p](eng::ui::Widget* row, size_t i) {
+    FillGuildRows(rows_, kRows, [&p, this](eng::ui::Widget* row, size_t i) {
         Info info;
         info.Load(p, i * Info::kSize);
         if (info.donation() < 1) return GuildRowStep::Stop;
@@ -280,9 +283,7 @@ void DonationPanel::onRanking(const PacketBase& p) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no guild emblem data, emblemId:%d", LOG_SRC, int(info.emblemId()));
             return GuildRowStep::Abort;
         }
-        donation_view::setText(FindNamed<eng::Label>(row, "guildName"), std::string(info.name()));
-        donation_view::setText(FindNamed<eng::Label>(row, "amount"),
-                               TextFormat::Format("%s", Util::numberToCurrency(info.donation())));
+        lines_[i] = Line{std::string(info.name()), TextFormat::Format("%s", Util::numberToCurrency(info.donation()))};
         return GuildRowStep::Next;
     });
     if (list_) list_->jumpToTop();

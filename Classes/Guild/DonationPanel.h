@@ -8,7 +8,9 @@
 // "smallPlus", "bigPlus", "donate", "myGuild".
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "Classes/Panels/PanelBase.h"
@@ -25,15 +27,6 @@ struct GuildDonationRankingInfo : WireRecord<57> {
     std::string_view name() const { return text<12, kNameField>(); }
     // Below 1: an empty row.
     int64_t donation() const { return get<49, int64_t>(); }
-};
-// One member of the guild's donation ranking (555 carries thirty).
-struct GuildMemberDonationRankingInfo : WireRecord<42> {
-    static constexpr size_t kNameField = 25;
-    int64_t userNo() const { return get<0, int64_t>(); }
-    // Above 0 in a filled row.
-    int8_t marker() const { return get<8, int8_t>(); }
-    std::string_view name() const { return text<9, kNameField>(); }
-    int64_t donation() const { return get<34, int64_t>(); }
 };
 }  // namespace ClientGamePacket
 
@@ -55,9 +48,6 @@ public:
     enum PlusMinusType : int { PLUS = 1, MINUS = 2 };
     static constexpr int kRows = 10;
 
-    DonationPanel();
-    ~DonationPanel() override;
-
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     // The season label, once a whole second has gathered.
@@ -73,6 +63,11 @@ public:
     const RowPool& Rows() const { return rows_; }
 
 private:
+    // What a guild row shows; a fill that gives up leaves the rest as they were.
+    struct Line {
+        std::string name = "username";
+        std::string amount = "98,888,888,888";
+    };
     void onRanking(const PacketBase& p);
     void onDonated(const PacketBase& p);
     void onMemberRanking(const PacketBase& p);
@@ -82,61 +77,14 @@ private:
     eng::Node* window_ = nullptr;
     eng::ui::ListView* list_ = nullptr;
     RowPool rows_;
-    eng::Label* amountLabel_ = nullptr;
+    std::array<Line, kRows> lines_{};
     int64_t amount_ = 0;
-    eng::Label* seasonLabel_ = nullptr;
+    std::string amountText_ = "0";
+    std::string season_;
     SecondTicker second_;
-    eng::Label* rankLabel_ = nullptr;
-    eng::Label* nameLabel_ = nullptr;
-    eng::Label* totalLabel_ = nullptr;
+    std::string rank_, name_, total_;
     eng::Sprite* emblem_ = nullptr;
     eng::ui::Button* donateButton_ = nullptr;
     DonationRankingPanel* memberRanking_ = nullptr;
     int64_t guildTotal_ = 0;
-};
-
-// The donations of the members of the player's guild, filled from 555.
-class DonationRankingPanel : public PanelBase {
-public:
-    static constexpr int kRows = 30;
-
-    DonationRankingPanel();
-    ~DonationRankingPanel() override;
-
-    void Init(eng::Node* parent) override;
-    void ShowPanel() override;
-    void UpdateUi(float dt) override;
-    PANEL_HEARS(DonationRankingPanel);
-
-    const RowPool& Rows() const { return rows_; }
-
-private:
-    void onRanking(const PacketBase& p);
-    eng::Node* window_ = nullptr;
-    eng::ui::ListView* list_ = nullptr;
-    RowPool rows_;
-    eng::Label* guildName_ = nullptr;
-    eng::Sprite* emblem_ = nullptr;
-    eng::Label* myRank_ = nullptr;
-    eng::Label* myName_ = nullptr;
-    eng::Label* myAmount_ = nullptr;
-};
-
-// The reward window of the donation ranking: a title and four framed rows.
-class DonationRankingRewardPanel : public PanelBase {
-public:
-    static constexpr int kRows = 4;
-
-    DonationRankingRewardPanel();
-    ~DonationRankingRewardPanel() override;
-
-    void Init(eng::Node* parent) override;
-    void ShowPanel() override;
-    void UpdateUi(float) override {}
-
-    const RowPool& Rows() const { return rows_; }
-
-private:
-    eng::Node* window_ = nullptr;
-    RowPool rows_;
 };

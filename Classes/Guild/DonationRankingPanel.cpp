@@ -1,11 +1,10 @@
-// The donation view's popups: the member ranking of the player's guild and
-// the reward window.
+#include "Classes/Guild/DonationRankingPanel.h"
+
 #include <string>
 
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Guild/DonationPanel.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Guild/GuildShapes.h"
@@ -31,14 +30,8 @@ constexpr TextureSet kSheet = 24;
 
 User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string nameFont() { return TextManager::Exists() ? TextManager::GetInstance()->GetCharacterNameFont() : ""; }
-void setText(eng::Label* l, const std::string& s) {
-    if (l) l->setText(s);
-}
 
 }  // namespace donation_popups
-
-DonationRankingPanel::DonationRankingPanel() = default;
-DonationRankingPanel::~DonationRankingPanel() = default;
 
 void DonationRankingPanel::Init(eng::Node* parent) {
     using namespace donation_popups;
@@ -57,20 +50,22 @@ void DonationRankingPanel::Init(eng::Node* parent) {
         NineSliceRow("chat_tapon.png", Points(588, 555), {0.5f, 0.5f}, kZ).Under(kRoot).Keep(window_).Name("window"),
         NineSliceRow("public_window03sub.png", Points(575, 84), {0.5f, 0.94f}, kZ).Under(kWindow).Anchor(0.5f, 1),
         SpriteRow("guild_emblem_2.PNG", {0.25f, 0.5f}, kZ).Under(kBar).Scale(0.5f).Keep(emblem_).Name("emblem"),
-        LabelRow("Guild NAME", 30, {0.6f, 0.5f}, kZ).Under(kBar).GlobalFont().Outline().Keep(guildName_)
-            .Name("guildName"),
+        LabelRow("", 30, {0.6f, 0.5f}, kZ).Under(kBar).GlobalFont().Outline().Name("guildName")
+            .Text([this] { return guildName_; }),
         NineSliceRow("public_window03.png", Points(575, 340), {0.5f, 0.48f}, kZ).Under(kWindow),
         ListRow(Points(560, 322), {0.5f, 0.5f}, kZ).Under(kFrame).Anchor(0.5f, 0.5f).Margin(3).Keep(list_)
             .Name("members"),
         NineSliceRow("ranking_box.png", Points(555, 75), {0.5f, 0.095f}, kZ).Under(kWindow).Name("mine"),
-        LabelRow("15", 36, {0.1f, 0.5f}, kZ).Under(kMine).Color(gold).Outline().Keep(myRank_).Name("myRank"),
-        LabelRow("username", 23, {0.26f, 0.5f}, kZ).Under(kMine).Font(font).Anchor(0, 0.5f).Outline().Keep(myName_)
-            .Name("myName"),
+        LabelRow("", 36, {0.1f, 0.5f}, kZ).Under(kMine).Color(gold).Outline().Name("myRank")
+            .Text([this] { return myRank_; }),
+        LabelRow("", 23, {0.26f, 0.5f}, kZ).Under(kMine).Font(font).Anchor(0, 0.5f).Outline().Name("myName")
+            .Text([this] { return mine_.name; }),
         NineSliceRow("skill_line.png", Points(50, 3), {0.62f, 0.5f}, kZ).Under(kMine).Tweak([](eng::Node* l) {
             l->setRotation(90);
         }),
         SpriteRow("ingame_gold.png", {0.67f, 0.5f}, kZ).Under(kMine).Scale(0.8f),
-        LabelRow("0", 23, {0.95f, 0.5f}, kZ).Under(kMine).Anchor(1, 0.5f).Color(gold).Keep(myAmount_).Name("myAmount"),
+        LabelRow("", 23, {0.95f, 0.5f}, kZ).Under(kMine).Anchor(1, 0.5f).Color(gold).Name("myAmount")
+            .Text([this] { return mine_.amount; }),
         ButtonRow("button_exit.png", {0.98f, 0.98f}, kPopupZ, [this](eng::ui::Button*) { PanelBase::HidePanel(false); })
             .Under(kWindow).Sound(Click::Button).Name("close"),
     }, this);
@@ -85,29 +80,25 @@ void DonationRankingPanel::Init(eng::Node* parent) {
         LayoutRow("user_windowstat.png", Points(555, 75), {0, 0}, 0).Name("member"),
     };
     AddGuildRankMark(row, 0, GuildRankMarkLook{{0.08f, 0.5f}, 0.8f, 36, gold, 1, kZ});
-    AddRow(row, LabelRow("username", 23, {0.18f, 0.5f}, kZ).Under(0).Font(font).Anchor(0, 0.5f).Outline()
-                    .Name("memberName"));
+    AddRow(row, LabelRow("", 23, {0.18f, 0.5f}, kZ).Under(0).Font(font).Anchor(0, 0.5f).Outline()
+                    .Name("memberName").Text([this](size_t i) { return members_[i].name; }));
     AddRow(row, NineSliceRow("skill_line.png", Points(50, 3), {0.62f, 0.5f}, kZ).Under(0).Tweak([](eng::Node* l) {
         l->setRotation(90);
     }));
     AddRow(row, SpriteRow("ingame_gold.png", {0.67f, 0.5f}, kZ).Under(0).Scale(0.8f));
-    AddRow(row, LabelRow("8,888,888,888", 23, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Name("memberAmount"));
+    AddRow(row, LabelRow("", 23, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Name("memberAmount")
+                    .Text([this](size_t i) { return members_[i].amount; }));
     BuildRankedRows(rows_, kRows, row, list_, "member", kRows);
     HidePanel(false);
-}
-
-void DonationRankingPanel::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    UpdateUi(0);
-    ShowEmbedded();
 }
 
 void DonationRankingPanel::UpdateUi(float) {
     const User* user = donation_popups::player();
     const Guild* g = user ? user->GetGuild() : nullptr;
     if (!g || g->GetProp().guildNo() <= 0) return;
-    donation_popups::setText(guildName_, std::string(g->GetProp().name()));
+    guildName_ = std::string(g->GetProp().name());
     ShowGuildEmblem(emblem_, g->GetProp().emblemId());
+    Refresh();
 }
 
 using panel_steps::Asked;
@@ -130,7 +121,7 @@ void DonationRankingPanel::onRanking(const PacketBase& p) {
     }
     const User* user = player();
     if (!user) return;
-    setText(myName_, std::string(user->GetName()));
+    mine_.name = std::string(user->GetName());
     // Rows without a mark keep what they show; only the tail past the
     // filled count hides.
     size_t filled = 0;
@@ -138,56 +129,14 @@ void DonationRankingPanel::onRanking(const PacketBase& p) {
         Info info;
         info.Load(p, i * Info::kSize);
         if (info.marker() <= 0) continue;
-        eng::ui::Widget* row = rows_.At(i);
-        setText(FindNamed<eng::Label>(row, "memberName"), std::string(info.name()));
-        setText(FindNamed<eng::Label>(row, "memberAmount"), TextFormat::Format("%lld", (long long)info.donation()));
+        members_[i] = Line{std::string(info.name()), TextFormat::Format("%lld", (long long)info.donation())};
         ++filled;
         if (info.userNo() == user->GetUserId()) {
-            setText(myRank_, TextFormat::Format("%d", int(i) + 1));
-            setText(myAmount_, TextFormat::Format("%lld", (long long)info.donation()));
+            myRank_ = TextFormat::Format("%d", int(i) + 1);
+            mine_.amount = members_[i].amount;
         }
     }
+    Refresh();
     rows_.Refill(filled, nullptr);
     if (list_) list_->jumpToTop();
-}
-
-DonationRankingRewardPanel::DonationRankingRewardPanel() = default;
-DonationRankingRewardPanel::~DonationRankingRewardPanel() = default;
-
-void DonationRankingRewardPanel::Init(eng::Node* parent) {
-    using namespace donation_popups;
-    setCascadeOpacityEnabled(true);
-    AttachAt(parent, kZ);
-    const eng::Size area = parent ? parent->contentSize() : eng::Size();
-    eng::ui::ListView* list = nullptr;
-    enum { kRoot, kMask, kWindow, kBar, kFrame, kTitle, kClose, kList };
-    BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(area.width, area.height), {0, 0}, kZ).Anchor(0, 0).Name("root"),
-        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Under(kRoot),
-        NineSliceRow("hide_window.png", Points(550, 500), {0.5f, 0.49f}, 110).Under(kRoot).Cascade().Keep(window_)
-            .Name("window"),
-        NineSliceRow("public_window03sub.png", Points(550, 75), {0.5f, 1}, kZ).Under(kWindow).Anchor(0.5f, 1),
-        NineSliceRow("help_window.png", Points(550, 500), {0.5f, 0.5f}, kZ).Under(kWindow),
-        LabelRow("TEXT_TEMPLE_REWARD", 36, {0.5f, 0.917f}, kZ).Under(kWindow).Alias().Outline().Name("title"),
-        ButtonRow("button_exit.png", {0.988f, 0.99f}, kPopupZ, [this](eng::ui::Button*) { PanelBase::HidePanel(false); })
-            .Under(kWindow).Sound(Click::Popup).Name("close"),
-        ListRow(Points(500, 450), {0.5f, 0.385f}, kZ).Under(kWindow).Anchor(0.5f, 0.5f).Margin(11)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list).Name("rewards"),
-    }, this);
-    rootNode = n[kRoot];
-    if (!rootNode || !window_ || !list) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,donation reward window not built", LOG_SRC);
-        rootNode = window_ = nullptr;
-        HidePanel(false);
-        return;
-    }
-    rows_.Build(kRows, {LayoutRow("mail_window.png", Points(490, 90), {0, 0}, 0).Name("reward")});
-    rows_.Into(list);
-    rows_.Refill(rows_.Size(), nullptr);
-    HidePanel(false);
-}
-
-void DonationRankingRewardPanel::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    ShowAsModal();
 }

@@ -30,7 +30,7 @@ const eng::Color3B kGold{255, 187, 0};
 
 // A label whose left (0) or right (1) edge is at its point.
 NodeRow edgeLabel(const char* text, float size, float x, float y, float edge, bool global) {
-    NodeRow r = LabelRow(text, size, {x, y}, kZ).Anchor(edge, 0.5f).Color(255, 255, 255).Outline();
+    NodeRow r = LabelRow(text, size, {x, y}, kZ).Looks(Plain().Anchor(edge, 0.5f));
     return global ? r.GlobalFont() : r;
 }
 
@@ -40,10 +40,6 @@ int16_t maxMembers() {
 }
 
 const char* joinTypeAlias(int8_t joinType) { return joinType != 0 ? "GUILD_JION_PERMISSION" : "GUILD_JION_FREE"; }
-
-void setText(eng::Label* label, const std::string& text) {
-    if (label) label->setText(text);
-}
 
 }  // namespace guild_admission
 
@@ -68,8 +64,8 @@ void GuildAdmissionPanel::initLeftFrame(eng::Node* content) {
         GroupRow(Points(225, 37), {0.35f, 0.5f}, kZ).Under(kBar).Anchor(0.5f, 0.5f).Name("searchBox"),
         ButtonRow("public_button7.png", {0.835f, 0.51f}, kButtonZ, [this](eng::ui::Button*) { Search(); })
             .Under(kBar).OnBegan().Name("searchButton"),
-        LabelRow("COMMON_TEXT_SEARCHING", 25, {0.5f, 0.5f}, kZ).Under(kSearch).Alias().Anchor(0.5f, 0.5f)
-            .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline(),
+        LabelRow("COMMON_TEXT_SEARCHING", 25, {0.5f, 0.5f}, kZ).Under(kSearch).Alias().Looks(Caption())
+            .Align(eng::TextHAlignment::CENTER),
         NineSliceRow("guild_line.png", Points(630, 10), {0.5f, 0.835f}, kZ).Under(kFrame),
         NineSliceRow("guild_window2.png", Points(640, 460), {0.5f, 0.43f}, kZ).Under(kFrame),
         ButtonRow("guild_buttonrefresh.png", {0.925f, 0.91f}, kButtonZ,
@@ -90,10 +86,14 @@ void GuildAdmissionPanel::initLeftFrame(eng::Node* content) {
         ButtonRow("guild_memberbox.png", {0, 0}, 0, [this](eng::ui::Button* b) { SelectRow(b ? b->tag() : -1); })
             .Pressed("guild_memberbox.png").Disabled("guild_memberbox.png").Size(Points(605, 106)).Sound(Click::None),
         SpriteRow("guild_emblem_1.PNG", {0.11f, 0.5f}, kZ).Under(0).Scale(0.7f).Name("emblem"),
-        edgeLabel("", 24, 0.22f, 0.68f, 0, true).Under(0).Color(kGold).Name("name"),
-        edgeLabel("", 21, 0.22f, 0.32f, 0, false).Under(0).Name("contribution"),
-        edgeLabel("", 21, 0.65f, 0.68f, 0, false).Under(0).Name("joinType"),
-        edgeLabel("", 21, 0.65f, 0.32f, 0, false).Under(0).Name("members"),
+        edgeLabel("", 24, 0.22f, 0.68f, 0, true).Under(0).Color(kGold).Name("name")
+            .Text([this](size_t i) { return lines_[i].name; }),
+        edgeLabel("", 21, 0.22f, 0.32f, 0, false).Under(0).Name("contribution")
+            .Text([this](size_t i) { return lines_[i].contribution; }),
+        edgeLabel("", 21, 0.65f, 0.68f, 0, false).Under(0).Name("joinType")
+            .Text([this](size_t i) { return lines_[i].joinType; }),
+        edgeLabel("", 21, 0.65f, 0.32f, 0, false).Under(0).Name("members")
+            .Text([this](size_t i) { return lines_[i].members; }),
         NineSliceRow("boxselect_green.png", Points(614, 114), {0.5f, 0.5f}, kZ).Under(0).Hidden().Name("selected"),
     });
     for (size_t i = 0; i < pool_.Size(); ++i) pool_.At(i)->setTag(int(i));
@@ -115,14 +115,15 @@ void GuildAdmissionPanel::initRightFrame(eng::Node* content) {
             .Under(kFrame).OnBegan().Name("apply"),
     };
     AddRow(rows, LabelRow("", 34, {0.5f, 0.91f}, kZ).Under(kFrame).GlobalFont().Anchor(0.5f, 0.5f)
-                     .Align(eng::TextHAlignment::CENTER).Color(kGold).Outline().Keep(detailName_).Name("detailName"));
+                     .Align(eng::TextHAlignment::CENTER).Color(kGold).Outline().Name("detailName")
+                     .Text([this] { return detail_.name; }));
     AddRow(rows, SpriteRow("guild_emblem_1.PNG", {0.5f, 0.5f}, kZ).Under(kEmblemBox).Keep(detailEmblem_)
                      .Name("detailEmblem"));
     AddRow(rows, LabelRow("", 23, {0.5f, 0.5f}, kZ).Under(kIntroBox).GlobalFont().Box(Points(320, 100))
                      .Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
-                     .Color(255, 255, 255).Outline().Keep(intro_).Name("intro"));
-    AddRow(rows, LabelRow("GUILD_INFO", 27, {0.5f, 0.5f}, kZ).Under(kTab).Alias().GlobalFont().Anchor(0.5f, 0.5f)
-                     .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline());
+                     .Looks(Plain()).Name("intro").Text([this] { return detail_.intro; }));
+    AddRow(rows, LabelRow("GUILD_INFO", 27, {0.5f, 0.5f}, kZ).Under(kTab).Alias().GlobalFont().Looks(Caption())
+                     .Align(eng::TextHAlignment::CENTER));
     AddRow(rows, NineSliceRow("guild_line.png", Points(474, 7), {0.5f, 0.67f}, kZ).Under(kDetailBox));
     AddRow(rows, NineSliceRow("guild_line.png", Points(474, 7), {0.5f, 0.34f}, kZ).Under(kDetailBox));
     AddRow(rows, NineSliceRow("guild_line.png", Points(145, 7), {0.5f, 0.5f}, kZ).Under(kDetailBox)
@@ -130,11 +131,14 @@ void GuildAdmissionPanel::initRightFrame(eng::Node* content) {
     AddRow(rows, edgeLabel("GUILD_DETAIL_GUILD_LEADER", 21, 0.067f, 0.4f, 0, true).Under(kFrame).Alias());
     AddRow(rows, edgeLabel("GUILD_DETAIL_MEMBER_COUNT", 21, 0.52f, 0.4f, 0, false).Under(kFrame).Alias());
     AddRow(rows, edgeLabel("GUILD_DETAIL_JOIN_TYPE", 21, 0.067f, 0.31f, 0, false).Under(kFrame).Alias());
-    AddRow(rows, edgeLabel("", 21, 0.465f, 0.4f, 1, true).Under(kFrame).Keep(leader_).Name("leader"));
-    AddRow(rows, edgeLabel("", 21, 0.93f, 0.4f, 1, false).Under(kFrame).Keep(memberCount_).Name("memberCount"));
-    AddRow(rows, edgeLabel("", 21, 0.465f, 0.31f, 1, false).Under(kFrame).Keep(joinType_).Name("detailJoinType"));
-    AddRow(rows, LabelRow("GUILD_APPLY", 28, {0.5f, 0.5f}, kZ).Under(kApply).Alias().Anchor(0.5f, 0.5f)
-                     .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline());
+    AddRow(rows, edgeLabel("", 21, 0.465f, 0.4f, 1, true).Under(kFrame).Name("leader")
+                     .Text([this] { return detail_.leader; }));
+    AddRow(rows, edgeLabel("", 21, 0.93f, 0.4f, 1, false).Under(kFrame).Name("memberCount")
+                     .Text([this] { return detail_.memberCount; }));
+    AddRow(rows, edgeLabel("", 21, 0.465f, 0.31f, 1, false).Under(kFrame).Name("detailJoinType")
+                     .Text([this] { return detail_.joinType; }));
+    AddRow(rows, LabelRow("GUILD_APPLY", 28, {0.5f, 0.5f}, kZ).Under(kApply).Alias().Looks(Caption())
+                     .Align(eng::TextHAlignment::CENTER));
     BuildNodes(content, rows, this);
 }
 
@@ -167,14 +171,12 @@ void GuildAdmissionPanel::UpdateUi(float) {
             return GuildRowStep::Abort;
         }
         ShowGuildEmblem(FindNamed<eng::Sprite>(row, "emblem"), info.emblemId());
-        setText(FindNamed<eng::Label>(row, "name"), std::string(info.name()));
-        setText(FindNamed<eng::Label>(row, "contribution"),
-                TextFormat::Format("%s : %lldpt", tm->GetTextData("GUILD_CONTRIBUTION_DESC"),
-                                   static_cast<long long>(info.contribution())));
-        setText(FindNamed<eng::Label>(row, "joinType"), tm->GetTextData(joinTypeAlias(info.joinType())));
-        setText(FindNamed<eng::Label>(row, "members"),
-                TextFormat::Format("%s : %d/%d", tm->GetTextData("GUILD_MEMBER_DESC"), int(info.memberCount()),
-                                   int(maxMembers())));
+        lines_[i] = Line{std::string(info.name()),
+                         TextFormat::Format("%s : %lldpt", tm->GetTextData("GUILD_CONTRIBUTION_DESC"),
+                                            static_cast<long long>(info.contribution())),
+                         tm->GetTextData(joinTypeAlias(info.joinType())),
+                         TextFormat::Format("%s : %d/%d", tm->GetTextData("GUILD_MEMBER_DESC"),
+                                            int(info.memberCount()), int(maxMembers()))};
         return GuildRowStep::Next;
     });
     if (aborted) return;
@@ -185,18 +187,20 @@ void GuildAdmissionPanel::UpdateUi(float) {
 void GuildAdmissionPanel::updateGuildDetail() {
     using namespace ga;
     const GuildSearchInfo& info = rows_[size_t(selected_) < kRowCount ? size_t(selected_) : 0];
+    if (detailEmblem_) detailEmblem_->setVisible(info.guildNo() != 0);
     if (info.guildNo() == 0) {
-        if (detailEmblem_) detailEmblem_->setVisible(false);
-        for (eng::Label* l : {detailName_, intro_, leader_, memberCount_, joinType_}) setText(l, "");
-        return;
+        detail_ = Detail();
+    } else {
+        detail_.name = std::string(info.name());
+        detail_.intro = std::string(info.notice());
+        // Without its emblem the guild's other details stay as they were.
+        if (ShowGuildEmblem(detailEmblem_, info.emblemId())) {
+            detail_.leader = std::string(info.leaderName());
+            detail_.memberCount = TextFormat::Format("%d/%d", int(info.memberCount()), int(maxMembers()));
+            detail_.joinType = TextManager::GetInstance()->GetTextData(joinTypeAlias(info.joinType()));
+        }
     }
-    if (detailEmblem_) detailEmblem_->setVisible(true);
-    setText(detailName_, std::string(info.name()));
-    setText(intro_, std::string(info.notice()));
-    if (!ShowGuildEmblem(detailEmblem_, info.emblemId())) return;
-    setText(leader_, std::string(info.leaderName()));
-    setText(memberCount_, TextFormat::Format("%d/%d", int(info.memberCount()), int(maxMembers())));
-    setText(joinType_, TextManager::GetInstance()->GetTextData(joinTypeAlias(info.joinType())));
+    Refresh();
 }
 
 void GuildAdmissionPanel::SelectRow(int index) {

@@ -53,16 +53,21 @@ private:
     void initRightFrame(eng::Node* content);
     void clearRows() { rows_.fill(GuildSearchInfo()); }
 
+    // What a row shows; a fill that gives up leaves the later rows as they were.
+    struct Line {
+        std::string name, contribution, joinType, members;
+    };
+    struct Detail {
+        std::string name, intro, leader, memberCount, joinType;
+    };
+
     int32_t cursor_ = 0;
     std::array<GuildSearchInfo, kRowCount> rows_{};
     int32_t selected_ = 0;
     TextEntry search_;
     eng::ui::ListView* list_ = nullptr;
     RowPool pool_;
-    eng::Label* detailName_ = nullptr;
+    std::array<Line, kRowCount> lines_{};
     eng::Sprite* detailEmblem_ = nullptr;
-    eng::Label* intro_ = nullptr;
-    eng::Label* leader_ = nullptr;
-    eng::Label* memberCount_ = nullptr;
-    eng::Label* joinType_ = nullptr;
+    Detail detail_;
 };

@@ -39,6 +39,8 @@ constexpr int kButtonZ = 100;
 constexpr int kLeaveKind = 21;
 constexpr int kActionCount = 3;
 
+std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
 // The keys of the action types 0..5.
 const char* const kActionKeys[GuildPanel::kButtons] = {
     "ACTION_CREATE_GUILD", "ACTION_APPLY_GUILD", "ACTION_ADMISSION_WAITING",
@@ -116,7 +118,10 @@ void GuildPanel::Init(eng::Node* parent) {
                                                   [this, i](eng::ui::Button*) { TouchAction(i); })
                                             .Tag(i).Keep(a.button).Name("action" + s));
         AddRow(rows, LabelRow("", actionSize, {0.5f, 0.5f}, gr::kButtonZ).Under(button).Anchor(0.5f, 0.5f)
-                         .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Keep(a.label).Name("actionLabel" + s));
+                         .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Name("actionLabel" + s)
+                         .Text([this, i] {
+                             return i < actionCount_ ? gr::text(gr::kActionKeys[actionTypes_[size_t(i)]]) : std::string();
+                         }));
         AddRow(rows, SpriteRow("icon_exclamation.png", {0.1f, 0.75f}, gr::kButtonZ).Under(button).Hidden().Keep(a.mark)
                          .Name("mark" + s));
     }
@@ -176,9 +181,7 @@ void GuildPanel::updateActionList() {
                                                                     : gr::kMemberActions;
     for (int i = 0; i < gr::kActionCount; ++i) actionTypes_[size_t(i)] = list[i];
     actionCount_ = gr::kActionCount;
-    TextManager* tm = TextManager::GetInstance();
-    for (int i = 0; i < actionCount_; ++i)
-        if (eng::Label* label = actions_[size_t(i)].label) label->setText(tm->GetTextData(gr::kActionKeys[list[i]]));
+    Refresh();
     updateActionState();
 }
 

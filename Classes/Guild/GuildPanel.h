@@ -73,7 +73,6 @@ public:
 private:
     struct ActionButton {
         eng::ui::Button* button = nullptr;
-        eng::Label* label = nullptr;
         eng::Sprite* mark = nullptr;
     };
 

@@ -25,7 +25,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 
@@ -69,9 +68,7 @@ std::string quotaText(const ContentQuota* q) {
     return TextFormat::Format("%s : %d/%d", text("TOWER_REMAINED_QUOTA"), remaining, most);
 }
 
-void setText(PanelBase* p, const char* name, const std::string& s) {
-    if (auto* l = p->Named<eng::Label>(name)) l->setText(s);
-}
+const GameLook& lookOf(int type) { return kGames[type >= 0 && type <= MiniGameCardPanel::kGameCount ? type : 0]; }
 
 }  // namespace
 
@@ -112,23 +109,26 @@ void MiniGameCardPanel::Init(eng::Node* parent) {
         ButtonRow("public_button6.png", {0.5f, 0.06f}, 0, [this](eng::ui::Button*) { enter(); }).Under(kWindow)
             .Disabled("public_button10.png").Name("entrance"),
         ButtonRow("challenge_ranking.png", {0.12f, 0.06f}, 0, [this](eng::ui::Button*) { openRanking(); })
-            .Under(kWindow).Scale(0.65f).Sound(Click::Popup).Name("ranking"),
+            .Under(kWindow).Scale(0.65f).Sound(Click::Popup).Name("ranking").Shown([this] { return ranked_; }),
         NineSliceRow("character_amountbox.png", Points(148, 50), {0.82f, 0.06f}, 0).Under(kWindow).Anchor(0.5f, 0.5f),
         NineSliceRow("window_edge.png", Points(474, 680), {0.5f, 0.5f}, 0).Under(kWindow).Anchor(0.5f, 0.5f),
         LabelRow("COMMON_ENTRANCE", 28.5f, {0.5f, 0.5f}, 0).Under(kEntrance).Alias().Anchor(0.5f, 0.5f).Outline(),
-        LabelRow("RANK_TITLE", 25, {0.5f, 0.2f}, 0).Under(kRanking).Alias().Anchor(0.5f, 0.5f).Color(white).Outline(),
-        SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 0).Under(kShotBox).Name("screenshot"),
-        LabelRow("", kTitleSize, {0.5f, 0.95f}, 0).Under(kWindow).Anchor(0.5f, 0.5f).Color(white).Outline()
-            .Name("title"),
-        LabelRow("MINIGAME_MAX_SCORE", 30, {0.3f, 0.5f}, 0).Under(kStrip).Alias().Anchor(0.5f, 0.5f).Color(white)
-            .Outline(),
-        LabelRow("", 32, {0.78f, 0.5f}, 0).Under(kStrip).Anchor(0.5f, 0.5f).Color(white).Outline().Name("bestScore"),
+        LabelRow("RANK_TITLE", 25, {0.5f, 0.2f}, 0).Under(kRanking).Alias().Looks(Caption()),
+        SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 0).Under(kShotBox).Name("screenshot")
+            .Image([this] { return std::string(lookOf(drawn_).screenshot); }),
+        LabelRow("", kTitleSize, {0.5f, 0.95f}, 0).Under(kWindow).Looks(Caption()).Name("title")
+            .Text([this] { return text(alias("MINIGAME_%s_TITLE", drawn_)); }),
+        LabelRow("MINIGAME_MAX_SCORE", 30, {0.3f, 0.5f}, 0).Under(kStrip).Alias().Looks(Caption()),
+        LabelRow("", 32, {0.78f, 0.5f}, 0).Under(kStrip).Looks(Caption()).Name("bestScore")
+            .Text([this] { return bestScore_; }),
         LabelRow("", 18, {0.5f, 0.72f}, 0).Under(kDescBox).Anchor(0.5f, 0.5f).Color(white).Box(Points(380, 55))
-            .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("desc"),
+            .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("desc")
+            .Text([this] { return text(alias("MINIGAME_%s_DESC", drawn_)); }),
         LabelRow("", 18, {0.5f, 0.3f}, 0).Under(kDescBox).Anchor(0.5f, 0.5f).Color(white).Box(Points(380, 60))
-            .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("subDesc"),
+            .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("subDesc")
+            .Text([this] { return text(alias("MINIGAME_%s_SUB_DESC", drawn_)); }),
         LabelRow("", 21, {0.5f, 0.5f}, 0).Under(kQuotaBox).Anchor(0.5f, 0.5f).Color(237, 216, 193).Outline()
-            .Name("quota"),
+            .Name("quota").Text([this] { return quota_; }),
     };
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kWindow] ? n[kContent] : nullptr;
@@ -136,25 +136,25 @@ void MiniGameCardPanel::Init(eng::Node* parent) {
 }
 
 void MiniGameCardPanel::updateMinigameInfo() {
-    const int g = game_;
-    if (auto* title = Named<eng::Label>("title")) {
-        title->setText(text(alias("MINIGAME_%s_TITLE", g)));
-        // Kept at the smaller size for the rest of the card's life.
-        if (g == MINIGAME_FLAPPY_BIRD && TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE)
-            title->setFontSize(kJapaneseFlappyTitleSize);
-    }
-    if (auto* shot = Named<eng::Sprite>("screenshot"))
-        shot->setFrame(g >= 0 && g <= kGameCount ? kGames[g].screenshot : kGames[0].screenshot);
-    writeBestScore(g);
-    if (auto* ranking = Named("ranking"); ranking && isGame(g)) ranking->setVisible(kGames[g].ranked);
-    setText(this, "desc", text(alias("MINIGAME_%s_DESC", g)));
-    setText(this, "subDesc", text(alias("MINIGAME_%s_SUB_DESC", g)));
+    drawn_ = game_;
+    // Kept at the smaller size for the rest of the card's life.
+    auto* title = Named<eng::Label>("title");
+    if (title && drawn_ == MINIGAME_FLAPPY_BIRD && TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE)
+        title->setFontSize(kJapaneseFlappyTitleSize);
+    if (isGame(drawn_)) ranked_ = kGames[drawn_].ranked;
+    bestScore_ = BestScoreText(drawn_);
     writeQuota();
 }
 
-void MiniGameCardPanel::writeBestScore(int type) { setText(this, "bestScore", BestScoreText(type)); }
+void MiniGameCardPanel::writeBestScore(int type) {
+    bestScore_ = BestScoreText(type);
+    Refresh();
+}
 
-void MiniGameCardPanel::writeQuota() { setText(this, "quota", quotaText(quotaOf(game_))); }
+void MiniGameCardPanel::writeQuota() {
+    quota_ = quotaText(quotaOf(game_));
+    Refresh();
+}
 
 void MiniGameCardPanel::enter() {
     const ContentQuota* q = quotaOf(game_);

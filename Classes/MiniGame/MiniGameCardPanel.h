@@ -44,4 +44,9 @@ private:
     void writeBestScore(int type);
 
     int game_ = 0;
+    // What the card shows: the game drawn at the last show, the best score and
+    // the quota as last written.
+    int drawn_ = 0;
+    bool ranked_ = true;
+    std::string bestScore_, quota_;
 };

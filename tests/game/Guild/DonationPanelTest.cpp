@@ -14,6 +14,7 @@
 #include "Classes/Character/TemplePanel.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Guild/DonationPanel.h"
+#include "Classes/Guild/DonationRankingPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "Classes/Guild/DonationPanel.h"
+#include "Classes/Guild/DonationRankingPanel.h"
+#include "Classes/Guild/DonationRankingRewardPanel.h"
 #include "Classes/Guild/GuildOccupationPanel.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Panels/PanelManager.h"
