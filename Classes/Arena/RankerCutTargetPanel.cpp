@@ -39,16 +39,10 @@ const std::vector<int32_t> kJapanese = {TEXT_LANGUAGE_JAPANESE};
 const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
 
 }  // namespace ranker_cut
 
 namespace rc = ranker_cut;
-
-RankerCutTargetPanel::RankerCutTargetPanel() = default;
-RankerCutTargetPanel::~RankerCutTargetPanel() = default;
 
 void RankerCutTargetPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
@@ -60,19 +54,19 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
     const int backdrop = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("backdrop"));
     const int playerFrame = AddRow(rows, NineSliceRow("public_window01sub.png", Points(420, 442), {0.21f, 0.531f}, 10)
                                              .Under(backdrop).Name("playerWindow"));
-    FighterBoxRows(rows, playerFrame, "playerSlot", "icon_help.png", 1);
+    FighterBoxRows(rows, player_, playerFrame, "playerSlot", "icon_help.png", 1);
     AddRow(rows, NineSliceRow("pvp_titlesub.png", Points(148, 47), {0.22f, 0.89f}, 2).Under(playerFrame)
                      .Lang(ChineseLanguages(), Look().At(0.22f, 0.899f)));
     AddRow(rows, LabelRow(TextFormat::Format("DUEL_USER_INFO_%d", 1), 32, {0.22f, 0.89f}, 3).Under(playerFrame)
-                     .Alias().Color(255, 255, 255).Outline().Lang(rc::kJapanese, Look().FontSize(25).At(0.23f, 0.895f))
-                     .Lang(ChineseLanguages(), Look().At(0.22f, 0.899f)).Keep(player_.title).Name("playerTitle"));
+                     .Alias().Looks(Plain()).Lang(rc::kJapanese, Look().FontSize(25).At(0.23f, 0.895f))
+                     .Lang(ChineseLanguages(), Look().At(0.22f, 0.899f)).Name("playerTitle"));
     AddRow(rows, LabelRow("", 27, {0.5f, 0.75f}, 3).Under(playerFrame).Font(tm->GetCharacterNameFont())
-                     .Color(255, 255, 255).Outline().Keep(player_.name).Name("playerName"));
+                     .Looks(Plain()).Name("playerName").Text([this] { return playerName_; }));
     const int ranking = AddRow(rows, ButtonRow("challenge_ranking.png", {0.11f, 0.07f}, 12, [](eng::ui::Button*) {
                                          const uint8_t totalTab[2] = {0, 0};
                                          PostClientEvent(ClientEvent::RankerCutRankingOpenEvent, totalTab, 2);
                                      }).Under(playerFrame).Scale(0.57f).Name("ranking"));
-    AddRow(rows, LabelRow("RANK_TITLE", 28, {0.5f, 0.2f}, 1).Under(ranking).Alias().Color(255, 255, 255).Outline());
+    AddRow(rows, LabelRow("RANK_TITLE", 28, {0.5f, 0.2f}, 1).Under(ranking).Alias().Looks(Plain()));
     const int reward =
         AddRow(rows, ButtonRow("button_white.png", {0.5f, 0.06f}, 12, [](eng::ui::Button*) { ShowRankingReward(); })
                          .Under(playerFrame).Size(Points(160, 51))
@@ -83,9 +77,9 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
 
     const int targetFrame = AddRow(rows, NineSliceRow("public_window01sub.png", Points(420, 442), {0.79f, 0.531f}, 10)
                                              .Under(backdrop).Name("targetWindow"));
-    FighterBoxRows(rows, targetFrame, "targetSlot", "icon_help.png", 1);
-    AddRow(rows, LabelRow("", 22, {0.5f, 0.89f}, 3).Under(targetFrame).Color(255, 255, 255).Outline()
-                     .Lang(ChineseLanguages(), chineseTitle).Keep(target_.title).Name("targetTitle"));
+    FighterBoxRows(rows, target_, targetFrame, "targetSlot", "icon_help.png", 1);
+    AddRow(rows, LabelRow("", 22, {0.5f, 0.89f}, 3).Under(targetFrame).Looks(Plain())
+                     .Lang(ChineseLanguages(), chineseTitle).Name("targetTitle").Text([this] { return targetTitle_; }));
     AddRow(rows, SpriteRow("icon_100character.png", {0.5f, 0.59f}, 2).Under(targetFrame).Scale(0.95f));
     for (int d = FIELD_DIFFICULTY_NORMAL; d <= FIELD_DIFFICULTY_NIGHTMARE; ++d) {
         const int b = AddRow(rows, ButtonRow("public_button10.png", {0.2f + 0.3f * float(d - 1), 0.06f}, 12,
@@ -116,10 +110,9 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
                          .Under(backdrop).Sound(Click::None).Keep(start_).Name("start"));
     const int plate =
         AddRow(rows, NineSliceRow("character_window.png", Points(115, 31), {0.5f, 0.8f}, 1).Under(startButton));
-    AddRow(rows, LabelRow("DUEL_BATTLE_START", 21, {0.5f, 0.4f}, 1).Under(startButton).Alias().Color(255, 255, 255)
-                     .Outline());
-    AddRow(rows, LabelRow("a/a", 16, {0.5f, 0.5f}, 1).Under(plate).Color(255, 255, 255).Outline().Keep(quota_)
-                     .Name("quota"));
+    AddRow(rows, LabelRow("DUEL_BATTLE_START", 21, {0.5f, 0.4f}, 1).Under(startButton).Alias().Looks(Plain()));
+    AddRow(rows, LabelRow("", 16, {0.5f, 0.5f}, 1).Under(plate).Looks(Plain()).Name("quota")
+                     .Text([this] { return quota_; }));
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[size_t(backdrop)];
     player_.Bind(n[size_t(playerFrame)], "playerSlot");
@@ -169,12 +162,11 @@ void RankerCutTargetPanel::changeDifficulty(FieldDifficulty difficulty) {
 
 void RankerCutTargetPanel::updateTarget() {
     const FieldDifficulty d = SelectedDifficulty();
-    if (target_.title)
-        target_.title->setText(TextFormat::Format(rc::text("DUEL_HUNDRED_CUT_LEFT_TARGET"), getCurrentTargetNum(d)));
-    for (RankerCutSlotView& s : target_.slots) rc::show(s.empty, true);
+    targetTitle_ = TextFormat::Format(rc::text("DUEL_HUNDRED_CUT_LEFT_TARGET"), getCurrentTargetNum(d));
     // Five slots to show: a rule above that fills them all.
     const int carried = std::min<int>(getPotionCount(d), RankerCutWindow::kSlots);
-    for (int i = 0; i < carried; ++i) rc::show(target_.slots[i].empty, false);
+    for (int i = 0; i < RankerCutWindow::kSlots; ++i) target_.states[i].empty = i >= carried;
+    Refresh();
 }
 
 void RankerCutTargetPanel::updateEntranceQuota() {
@@ -183,16 +175,16 @@ void RankerCutTargetPanel::updateEntranceQuota() {
     const ContentQuota* quota = quotas ? quotas->FindContentQuota(CONTENT_QUOTA_ENTER_RANKER_CUT, selected_) : nullptr;
     if (!quota) return;
     const int16_t max = quota->GetData() ? quota->GetData()->quota : int16_t(0);
-    if (quota_)
-        quota_->setText(TextFormat::Format("%s : %d/%d", rc::text("TOWER_REMAINED_QUOTA"), quota->GetRemaining(), max));
+    quota_ = TextFormat::Format("%s : %d/%d", rc::text("TOWER_REMAINED_QUOTA"), quota->GetRemaining(), max);
+    Refresh();
     if (start_) start_->setEnabled(quota->GetRemaining() >= 1);
 }
 
 void RankerCutTargetPanel::UpdateUi(float) {
     User* user = rc::player();
     if (!user) return;
-    if (player_.name)
-        player_.name->setText(TextFormat::Format("Lv.%d %s", user->GetHeroLevel(), user->GetName()));
+    playerName_ = TextFormat::Format("Lv.%d %s", user->GetHeroLevel(), user->GetName());
+    Refresh();
     player_.DressAsPlayer(*user);
     if (const PotionSlot* potions = user->GetPotionSlot())
         updatePotionSlot(0, potions->GetDeck(potions->GetCurrentDeck()));
@@ -200,6 +192,7 @@ void RankerCutTargetPanel::UpdateUi(float) {
 
 void RankerCutTargetPanel::updatePotionSlot(int window, const PotionSlotProperty& deck) {
     (window == 0 ? player_ : target_).ShowDeck(deck);
+    Refresh();
 }
 
 void RankerCutTargetPanel::start() {

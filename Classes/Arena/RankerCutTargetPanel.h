@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Arena/UiFighterBox.h"
 #include "Classes/Net/Messages/SharedRecords.h"
@@ -25,9 +26,6 @@ class RankerCutTargetPanel : public PanelBase {
 public:
     // The targets of a difficulty.
     static constexpr int16_t kTargets = 100;
-
-    RankerCutTargetPanel();
-    ~RankerCutTargetPanel() override;
 
     void Init(eng::Node* parent) override;
     // Refreshes the player window, the targets and the quota; shown without
@@ -52,7 +50,8 @@ public:
     eng::ui::Button* DifficultyButton(int difficulty) const;
 
 private:
-    eng::Label* quota_ = nullptr;
+    std::string quota_ = "a/a";
+    std::string playerName_, targetTitle_;
     eng::ui::Button* deckSetting_ = nullptr;
     eng::ui::Button* start_ = nullptr;
     RankerCutWindow player_;

@@ -145,7 +145,8 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
         const float x = i == 0 ? 0.21f : 0.79f;
         frames[i] = AddRow(rows, NineSliceRow("public_window01sub.png", Points(420, 442), {x, 0.531f}, 10)
                                      .Under(mask).Name(box + "Box"));
-        FighterBoxRows(rows, frames[i], box + "Slot", "potion_hps.png", 0.5f);
+        boxes_[i] = std::make_unique<FighterBox>();
+        FighterBoxRows(rows, *boxes_[i], frames[i], box + "Slot", "potion_hps.png", 0.5f);
         AddRow(rows, NineSliceRow("pvp_titlesub.png", Points(148, 47), {0.22f, 0.89f}, 2).Under(frames[i]));
         AddRow(rows, LabelRow(TextFormat::Format("DUEL_USER_INFO_%d", i + 1), 32, {0.22f, 0.89f}, 3)
                          .Under(frames[i]).Alias().Color(255, 255, 255).Outline()
@@ -213,7 +214,6 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[size_t(mask)];
     for (int i = 0; i < kBoxes; ++i) {
-        boxes_[i] = std::make_unique<FighterBox>();
         FighterBox& b = *boxes_[i];
         const std::string box = dsr::kBoxName[i];
         b.Bind(n[size_t(frames[i])], box + "Slot");
@@ -303,6 +303,7 @@ void SearchDuelTargetPanel::updateTarget(int level, const char* name, const Appe
 void SearchDuelTargetPanel::updatePotionSlot(int boxIndex, const PotionSlotProperty& potions) {
     if (boxIndex < 0 || boxIndex >= kBoxes || !boxes_[boxIndex]) return;
     boxes_[boxIndex]->ShowDeck(potions);
+    Refresh();
 }
 
 void SearchDuelTargetPanel::requestDuelTarget(bool again) {

@@ -15,21 +15,11 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
-namespace fighter_box {
-
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
-
-}  // namespace fighter_box
-
-namespace fb = fighter_box;
-
 FighterBox::FighterBox() = default;
 FighterBox::~FighterBox() = default;
 
-void FighterBoxRows(std::vector<NodeRow>& rows, int frame, const std::string& slotName, const std::string& icon,
-                    float iconScale) {
+void FighterBoxRows(std::vector<NodeRow>& rows, FighterBox& box, int frame, const std::string& slotName,
+                    const std::string& icon, float iconScale) {
     const int inner = AddRow(rows, NineSliceRow("popup_window1.png", Points(405, 425), {0.5f, 0.5f}, 0).Under(frame));
     const int panel =
         AddRow(rows, NineSliceRow("public_window03.png", Points(392, 357), {0.5f, 0.46f}, 0).Under(inner));
@@ -37,13 +27,18 @@ void FighterBoxRows(std::vector<NodeRow>& rows, int frame, const std::string& sl
     AddRow(rows, SpriteRow("user_bg.png", {0.5f, 0.55f}, 1).Under(frame).Scale(0.76f).Name("figureBackdrop"));
     for (int i = 0; i < FighterBox::kSlots; ++i) {
         const eng::Vec2 at(0.14f + 0.18f * float(i), 0.16f);
+        const PotionSlotState* state = &box.states[i];
+        box.states[i].icon = icon;
+        auto full = [state] { return state->full; };
         const int filled = AddRow(rows, NineSliceRow("public_equipbox1.png", Points(73, 73), at, 10).Under(frame)
-                                            .Scale(0.9f).Name(slotName + std::to_string(i)));
-        AddRow(rows, SpriteRow(icon, {0.5f, 0.5f}, 1).Under(filled).Scale(iconScale).Name("icon"));
+                                            .Scale(0.9f).Name(slotName + std::to_string(i)).Shown(full));
+        AddRow(rows, SpriteRow(icon, {0.5f, 0.5f}, 1).Under(filled).Scale(iconScale).Name("icon").Shown(full)
+                         .Image([state] { return state->icon; }));
         AddRow(rows, LabelRow("", 21, {0.95f, 0.08f}, 2).Under(filled).Anchor(1, 0).Color(255, 255, 255)
-                         .Align(eng::TextHAlignment::RIGHT).Name("count"));
+                         .Align(eng::TextHAlignment::RIGHT).Name("count").Shown(full)
+                         .Text([state] { return state->count; }));
         AddRow(rows, NineSliceRow("public_equipbox2.png", Points(73, 73), at, 11).Under(frame).Scale(0.9f)
-                         .Name(slotName + std::to_string(i) + "Empty"));
+                         .Name(slotName + std::to_string(i) + "Empty").Shown([state] { return state->empty; }));
     }
 }
 
@@ -64,12 +59,10 @@ void FighterBox::ShowDeck(const PotionSlotProperty& deck) {
     const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
     for (int i = 0; i < kSlots; ++i) {
         const PotionSlotInfo info = deck.slot(i);
-        PotionSlotView& s = slots[i];
+        PotionSlotState& s = states[i];
         if (info.potionId() <= 0 || info.count() <= 0) {
-            fb::show(s.filled, false);
-            fb::show(s.empty, true);
-            fb::show(s.icon, false);
-            fb::show(s.count, false);
+            s.full = false;
+            s.empty = true;
             continue;
         }
         const PotionData* potion = data ? data->GetPotionData(info.potionId()) : nullptr;
@@ -77,15 +70,11 @@ void FighterBox::ShowDeck(const PotionSlotProperty& deck) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, dataId:%d", LOG_SRC, int(info.potionId()));
             return;
         }
-        if (s.icon) {
-            s.icon->setFrame(potion->iconImg);
-            s.icon->setScale(0.8f);
-        }
-        if (s.count) s.count->setText(TextFormat::Format("x%d", int(info.count())));
-        fb::show(s.filled, true);
-        fb::show(s.empty, false);
-        fb::show(s.icon, true);
-        fb::show(s.count, true);
+        if (slots[i].icon) slots[i].icon->setScale(0.8f);
+        s.icon = potion->iconImg;
+        s.count = TextFormat::Format("x%d", int(info.count()));
+        s.full = true;
+        s.empty = false;
     }
 }
 
