@@ -47,10 +47,6 @@ const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()
 User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-void setLabel(eng::Node* root, const char* name, const std::string& s) {
-    if (auto* l = FindNamed<eng::Label>(root, name)) l->setText(s);
-}
-
 // The row's background, stretched over it.
 void rowBackground(eng::ui::Widget* row, const char* picture) {
     if (auto* l = dynamic_cast<eng::ui::Layout*>(row)) {
@@ -112,51 +108,54 @@ void DuelLeaguePanel::Init(eng::Node* parent) {
                      .Color(lp::kTitleColour).Lang(japanese, smallTime)
                      .Lang(ChineseLanguages(), Look().FontSize(17).At(0.825f, 0.92f)));
     AddRow(rows, LabelRow("", 18, {0.91f, 0.9178f}, 100).Under(kWindow).Color(lp::kTitleColour)
-                     .Lang(japanese, smallTime).Lang(ChineseLanguages(), smallTime).Name("leftTime"));
-    AddRow(rows, LabelRow("", 37, {0.1f, 0.907f}, 100).Under(kLeagueBox).Anchor(0, 0.5f).Color(255, 255, 255)
-                     .Outline().Name("leagueName"));
+                     .Lang(japanese, smallTime).Lang(ChineseLanguages(), smallTime).Name("leftTime")
+                     .Text([this] { return view_.leftTime; }));
+    AddRow(rows, LabelRow("", 37, {0.1f, 0.907f}, 100).Under(kLeagueBox).Looks(Plain().Anchor(0, 0.5f))
+                     .Name("leagueName").Text([this] { return view_.leagueName; }));
     // Built hidden, and nothing shows it.
     const int info = AddRow(rows, ButtonRow("public_button6.png", {0.75f, 0.909f}, 100,
                                             [this](eng::ui::Button*) { OpenLeagueInfo(); })
                                       .Under(kLeagueBox).Hidden()
                                       .Lang(japanese, Look().Size(Points(130, 54)).At(0.7f, 0.909f))
                                       .Name("infoButton"));
-    AddRow(rows, LabelRow("DUEL_LEAGUE_INFO", 21, {0.5f, 0.5f}, 100).Under(info).Alias().Color(255, 255, 255)
-                     .Outline());
+    AddRow(rows, LabelRow("DUEL_LEAGUE_INFO", 21, {0.5f, 0.5f}, 100).Under(info).Alias().Looks(Plain()));
     AddRow(rows, ButtonRow("button_help.png", {0.916f, 0.915f}, helpZ,
                            [](eng::ui::Button*) { ShowHelp("duel_league", 0.8f, 0, 0); })
                      .Under(kLeagueBox).Sound(Click::Popup).Name("help"));
-    AddRow(rows, SpriteRow("pvp_bronze.png", {0.145f, 0.725f}, 100).Under(kLeagueBox).Name("leagueIcon"));
+    AddRow(rows, SpriteRow("pvp_bronze.png", {0.145f, 0.725f}, 100).Under(kLeagueBox).Name("leagueIcon")
+                     .Image([this] { return view_.leagueIcon; }));
     AddRow(rows, LabelRow("", 28, {0.28f, 0.8f}, 100).Under(kLeagueBox).Font(tm->GetCharacterNameFont())
-                     .Anchor(0, 0.5f).Color(lp::kBrown).Name("playerName"));
+                     .Anchor(0, 0.5f).Color(lp::kBrown).Name("playerName").Text([this] { return view_.playerName; }));
     struct Pair {
         const char* caption;
         float captionX, y;
         const char* value;
         float valueX;
         Look japaneseCaption, japaneseValue, englishValue;
+        const std::string* text;
     };
     const Pair pairs[] = {
-        {"DUEL_LEAGUE_RANK", 0.28f, 0.72f, "rankValue", 0.45f, Look(), Look().At(0.5f, 0.72f), Look()},
+        {"DUEL_LEAGUE_RANK", 0.28f, 0.72f, "rankValue", 0.45f, Look(), Look().At(0.5f, 0.72f), Look(), &view_.rank},
         {"DUEL_LEAGUE_POTNT", 0.62f, 0.72f, "pointsValue", 0.79f, Look().At(0.67f, 0.72f), Look().At(0.86f, 0.72f),
-         Look()},
+         Look(), &view_.points},
         {"DUEL_LEAGUE_BATTLE_RESULT", 0.28f, 0.645f, "resultValue", 0.45f, Look(), Look().At(0.5f, 0.645f),
-         Look().At(0.6f, 0.645f)},
+         Look().At(0.6f, 0.645f), &view_.result},
     };
     for (const Pair& p : pairs) {
         AddRow(rows, LabelRow(p.caption, 22, {p.captionX, p.y}, 100).Under(kLeagueBox).Alias().Anchor(0, 0.5f)
                          .Color(lp::kCaptionColour).Lang(japanese, p.japaneseCaption));
-        NodeRow value = LabelRow("", 22, {p.valueX, p.y}, 100).Under(kLeagueBox).Anchor(0, 0.5f)
-                            .Color(255, 255, 255).Outline().Lang(japanese, p.japaneseValue).Name(p.value);
+        NodeRow value = LabelRow("", 22, {p.valueX, p.y}, 100).Under(kLeagueBox).Looks(Plain().Anchor(0, 0.5f))
+                            .Lang(japanese, p.japaneseValue).Name(p.value).Text([text = p.text] { return *text; });
         if (p.englishValue.hasAt) value.Lang(LongTextLanguages(), p.englishValue);
         AddRow(rows, value);
     }
     AddRow(rows, LabelRow("CONFIRM_RANKING_READY_TEXT", 25, {0.5f, 0.35f}, 100).Under(kLeagueBox).Alias()
-                     .Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER).Hidden().Name("emptyList"));
+                     .Looks(Plain()).Align(eng::TextHAlignment::CENTER).Hidden().Name("emptyList")
+                     .Shown([this] { return view_.empty; }));
     AddRow(rows, ListRow(Points(485, 258), {0.5f, 0.33f}, 100).Under(kLeagueBox).Anchor(0.5f, 0.5f).Margin(0)
                      .LetTouchesThrough().Name("rankingList"));
     AddRow(rows, LabelRow("DUEL_SEASON_REWARD", 37, {0.5f, 0.907f}, 100).Under(kRewardBox).Alias()
-                     .Color(255, 255, 255).Outline());
+                     .Looks(Plain()));
     AddRow(rows, ListRow(Points(485, 385), {0.5f, 0.43f}, 100).Under(kRewardBox).Anchor(0.5f, 0.5f).Margin(0)
                      .LetTouchesThrough().Name("rewardList"));
     BuiltNodes n = BuildNodes(this, rows, this);
@@ -171,11 +170,16 @@ void DuelLeaguePanel::buildRankingRows(bool english) {
     rankingRows_.Build(kRowCount, {
         LayoutRow("pvp_box.png", Points(485, 54), {0, 0}, 0),
         SpriteRow(lp::kTopIcons[0], {0.09f, 0.5f}, 100).Under(0).Scale(0.65f).Name("rankIcon"),
-        LabelRow("", 24, {0.08f, 0.5f}, 100).Under(0).Color(255, 163, 32).Outline().Name("rankLabel"),
+        LabelRow("", 24, {0.08f, 0.5f}, 100).Under(0).Color(255, 163, 32).Outline().Name("rankLabel")
+            .Text([english, rankText](size_t i) {
+                const int shown = int(i) + 1;
+                return english ? TextFormat::Format("Rank %d", shown) : TextFormat::Format("%d%s", shown, rankText);
+            }),
         LabelRow("", 24, {0.18f, 0.5f}, 100).Under(0).Font(TextManager::GetInstance()->GetCharacterNameFont())
-            .Anchor(0, 0.5f).Color(lp::kBrown).Name("name"),
+            .Anchor(0, 0.5f).Color(lp::kBrown).Name("name").Text([this](size_t i) { return ranks_[i].name; }),
         SpriteRow("pvpresult_pticon.png", {0.58f, 0.5f}, 100).Under(0),
-        LabelRow("", 24, {0.645f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(lp::kCaptionColour).Name("points"),
+        LabelRow("", 24, {0.645f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(lp::kCaptionColour).Name("points")
+            .Text([this](size_t i) { return ranks_[i].points; }),
         ButtonRow("pvpranking_detail.png", {0.91f, 0.5f}, 100, [this](eng::ui::Button* b) { TapDetail(b->tag()); })
             .Under(0).Sound(Click::None).Name("detail"),
     });
@@ -183,9 +187,6 @@ void DuelLeaguePanel::buildRankingRows(bool english) {
         eng::ui::Widget* row = rankingRows_.At(i);
         lp::rowBackground(row, i % 2 == 0 ? "pvp_box.png" : "transparent_10x10.png");
         lp::rankMark(row, i, "rankLabel");
-        const int shown = int(i) + 1;
-        lp::setLabel(row, "rankLabel", english ? TextFormat::Format("Rank %d", shown)
-                                           : TextFormat::Format("%d%s", shown, rankText));
         if (auto* b = FindNamed<eng::ui::Button>(row, "detail")) b->setTag(int(i));
     }
     rankingRows_.Into(Named<eng::ui::ListView>("rankingList"));
@@ -199,15 +200,19 @@ void DuelLeaguePanel::buildRewardRows(bool english) {
     while (data && GetDuelRewardDataByIndex(*data, DUEL_GROUP_BEGINNER, int(count))) ++count;
     const bool chinese = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_CHINESE ||
                          TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
+    rewards_.assign(count, RewardLine());
+    const TextLook value = Plain().Anchor(0, 0.5f);
     rewardRows_.Build(count, {
         LayoutRow("transparent_10x10.png", Points(485, 54), {0, 0}, 0),
         SpriteRow(lp::kTopIcons[0], {0.11f, 0.5f}, 100).Under(0).Scale(0.7f).Name("rankIcon"),
-        LabelRow("", chinese ? 19.0f : 23.0f, {0.04f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255)
-            .Outline().Name("range"),
+        LabelRow("", chinese ? 19.0f : 23.0f, {0.04f, 0.5f}, 100).Under(0).Looks(value).Name("range")
+            .Text([this](size_t i) { return rewards_[i].range; }),
         SpriteRow("ingame_ruby.png", {0.42f, 0.5f}, 100).Under(0).Scale(0.75f),
-        LabelRow("", 23, {0.49f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline().Name("ruby"),
+        LabelRow("", 23, {0.49f, 0.5f}, 100).Under(0).Looks(value).Name("ruby")
+            .Text([this](size_t i) { return rewards_[i].ruby; }),
         SpriteRow("ingame_gold.png", {0.7f, 0.5f}, 100).Under(0).Scale(0.5f),
-        LabelRow("", 23, {0.76f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline().Name("gold"),
+        LabelRow("", 23, {0.76f, 0.5f}, 100).Under(0).Looks(value).Name("gold")
+            .Text([this](size_t i) { return rewards_[i].gold; }),
     });
     RewardRangeWalk ranges(english);
     for (size_t i = 0; i < rewardRows_.Size(); ++i) {
@@ -222,7 +227,7 @@ void DuelLeaguePanel::buildRewardRows(bool english) {
         lp::rankMark(row, i, "range");
         const RewardRange kind = reward->kind == DUEL_REWARD_HIGH_RANK ? RewardRange::Percent : RewardRange::Rank;
         if (i < 3) ranges.Pass(kind, reward->rankBound);
-        else lp::setLabel(row, "range", ranges.Label(kind, reward->rankBound));
+        else rewards_[i].range = ranges.Label(kind, reward->rankBound);
     }
     rewardRows_.Into(Named<eng::ui::ListView>("rewardList"));
     rewardRows_.Refill(rewardRows_.Size(), nullptr);
@@ -297,12 +302,10 @@ void DuelLeaguePanel::acceptList(const PacketBase& p) {
         RankingRowRecord r;
         if (!r.Load(p, kListRowsAt + n * RankingRowRecord::kSize) || r.userNo() == 0) break;
         rankerIds_[n] = r.userNo();
-        eng::ui::Widget* row = rankingRows_.At(n);
-        lp::setLabel(row, "name", std::string(r.name()));
-        lp::setLabel(row, "points", TextFormat::Format("%spt", Util::numberToCurrency(r.duelPoints())));
+        ranks_[n] = RankLine{std::string(r.name()), TextFormat::Format("%spt", Util::numberToCurrency(r.duelPoints()))};
     }
     for (size_t j = n; j < kRowCount; ++j) rankerIds_[j] = 0;
-    if (auto* empty = Named("emptyList")) empty->setVisible(n == 0);
+    view_.empty = n == 0;
     rankingRows_.Refill(n, nullptr);
     if (auto* list = Named<eng::ui::ListView>("rankingList")) {
         list->layoutNow();
@@ -311,16 +314,16 @@ void DuelLeaguePanel::acceptList(const PacketBase& p) {
     updateLeagueInfo(leagueId_);
 
     TextManager* tm = TextManager::GetInstance();
-    if (const User* user = lp::player()) lp::setLabel(this, "playerName", std::string(user->GetName()));
+    if (const User* user = lp::player()) view_.playerName = std::string(user->GetName());
     const long long rank = (long long)p.i64(kListPlayerRankAt) + 1;
-    lp::setLabel(this, "rankValue", tm->GetDisplayLanguageType() == 0
-                                    ? TextFormat::Format("%s %lld", tm->GetTextData("RANK_INFO"), rank)
-                                    : TextFormat::Format("%lld%s", rank, tm->GetTextData("RANK_INFO")));
+    view_.rank = tm->GetDisplayLanguageType() == 0 ? TextFormat::Format("%s %lld", tm->GetTextData("RANK_INFO"), rank)
+                                                   : TextFormat::Format("%lld%s", rank, tm->GetTextData("RANK_INFO"));
     RankingProperty own;
     own.Load(p, kListPropertyAt);
-    lp::setLabel(this, "pointsValue", TextFormat::Format("%dpt", int(own.duelPoints())));
-    lp::setLabel(this, "resultValue", TextFormat::Format(tm->GetTextData("DUEL_LEAGUE_WINNING_LOSE"),
-                                                     uint32_t(own.duelWins()), uint32_t(own.duelLosses())));
+    view_.points = TextFormat::Format("%dpt", int(own.duelPoints()));
+    view_.result = TextFormat::Format(tm->GetTextData("DUEL_LEAGUE_WINNING_LOSE"), uint32_t(own.duelWins()),
+                                      uint32_t(own.duelLosses()));
+    Refresh();
 }
 
 void DuelLeaguePanel::updateLeagueInfo(int16_t leagueId) {
@@ -335,17 +338,18 @@ void DuelLeaguePanel::updateLeagueInfo(int16_t leagueId) {
                        int(leagueId), int(n));
             break;
         }
-        eng::ui::Widget* row = rewardRows_.At(n);
-        lp::setLabel(row, "ruby", Util::numberToCurrency(reward->dia));
-        lp::setLabel(row, "gold", Util::numberToCurrency(reward->gold));
+        rewards_[n].ruby = Util::numberToCurrency(reward->dia);
+        rewards_[n].gold = Util::numberToCurrency(reward->gold);
     }
+    rewardRows_.Rebind();
     const DuelLeagueData* league = GetDuelLeagueData(*data, leagueId);
     if (!league) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid duel league data, leagueId:%d", LOG_SRC, int(leagueId));
         return;
     }
-    lp::setLabel(this, "leagueName", name);
-    if (auto* icon = Named<eng::Sprite>("leagueIcon")) icon->setFrame(league->iconName);
+    view_.leagueName = name;
+    view_.leagueIcon = league->iconName;
+    Refresh();
 }
 
 void DuelLeaguePanel::UpdateUi(float frameTime) {
@@ -358,5 +362,6 @@ void DuelLeaguePanel::UpdateUi(float frameTime) {
 
 void DuelLeaguePanel::updateInitTime() {
     const int64_t left = World::Exists() ? World::GetInstance()->GetResetCountdown(lp::kSeasonCountdown) : 0;
-    lp::setLabel(this, "leftTime", GameLogic::GetTimeInfo(left));
+    view_.leftTime = GameLogic::GetTimeInfo(left);
+    Refresh();
 }

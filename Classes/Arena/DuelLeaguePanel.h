@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -59,8 +61,25 @@ private:
     void buildRewardRows(bool english);
     void acceptList(const PacketBase& p);
 
+    // What a ranking row and a reward row show.
+    struct RankLine {
+        std::string name, points;
+    };
+    struct RewardLine {
+        std::string range, ruby, gold;
+    };
+    // What the page's own labels show.
+    struct View {
+        std::string leagueName, playerName, rank, points, result, leftTime;
+        std::string leagueIcon = "pvp_bronze.png";
+        bool empty = false;
+    };
+
     RowPool rankingRows_;
     RowPool rewardRows_;
+    std::array<RankLine, kRowCount> ranks_{};
+    std::vector<RewardLine> rewards_;
+    View view_;
     std::array<int64_t, kRowCount> rankerIds_{};
     int64_t lastRequestTime_ = 0;
     int16_t leagueId_ = 0;
