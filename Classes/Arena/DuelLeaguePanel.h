@@ -27,7 +27,6 @@ public:
     // Server seconds a shown list is kept before it is asked for again.
     static constexpr int64_t kRefreshSeconds = 600;
 
-    DuelLeaguePanel();
     ~DuelLeaguePanel() override;
 
     // On the arena's background at z-order 100, hidden.

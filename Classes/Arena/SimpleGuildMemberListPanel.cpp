@@ -30,19 +30,22 @@ void SimpleGuildMemberListPanel::Init(eng::Node* host) {
         NineSliceRow("popup_window2.png", Points(560, 522), {0.5f, 0.45f}, 0).Under(kWindow),
         ButtonRow("button_exit.png", {0.975f, 0.989f}, 100).Under(kEdge).Sound(Click::Popup).Closes().Name("close"),
         LabelRow("", 32, {0.5f, 0.5f}, 0).Under(kStrip).GlobalFont().Anchor(0.5f, 0.5f).Color(255, 255, 255)
-            .Name("title"),
+            .Name("title").Text([this] { return title_; }),
         ListRow(Points(555, 512), {0.5f, 0.45f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Margin(3)
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("list"),
     }, this);
     rootNode = n[kMask];
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     const size_t places = size_t(Guild::GetMaxMemberCount());
+    lines_.assign(places, Line());
     rows_.Build(places, {
         LayoutRow("skill_box.png", Points(548, 85), {0, 0}, 0).Anchor(0.5f, 0.5f),
-        SpriteRow("guild_member_icon_1.PNG", {0.12f, 0.5f}, 100).Under(0).Scale(0.87f).Name("grade"),
-        LabelRow("", 25, {0.245f, 0.5f}, 100).Under(0).Font(nameFont).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-            .Name("name"),
-        LabelRow("", 24, {0.93f, 0.5f}, 100).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Outline().Name("level"),
+        SpriteRow(Line().icon, {0.12f, 0.5f}, 100).Under(0).Scale(0.87f).Name("grade")
+            .Image([this](size_t i) { return lines_[i].icon; }),
+        LabelRow("", 25, {0.245f, 0.5f}, 100).Under(0).Font(nameFont).Looks(Plain().Anchor(0, 0.5f)).Name("name")
+            .Text([this](size_t i) { return lines_[i].name; }),
+        LabelRow("", 24, {0.93f, 0.5f}, 100).Under(0).Looks(Plain().Anchor(1, 0.5f)).Name("level")
+            .Text([this](size_t i) { return lines_[i].level; }),
     });
     if (auto* list = n.Get<eng::ui::ListView>("list")) {
         list->setScrollBarEnabled(true);
@@ -71,7 +74,8 @@ PanelHearsSpan SimpleGuildMemberListPanel::Hearing() { return PanelHearsOf(kHear
 
 void SimpleGuildMemberListPanel::onMembers(const PacketBase& p) {
     using namespace ranking_bodies;
-    if (auto* title = Named<eng::Label>("title")) title->setText(std::string(p.cstr(kGuildNameAt, kGuildNameField)));
+    title_ = std::string(p.cstr(kGuildNameAt, kGuildNameField));
+    Refresh();
     size_t i = 0;
     for (ListMember& m : members_) {
         SimpleGuildMemberRecord r;
@@ -85,13 +89,12 @@ void SimpleGuildMemberListPanel::onMembers(const PacketBase& p) {
     size_t shown = 0;
     for (const ListMember& m : members_) {
         if (!m.filled) continue;
-        eng::ui::Widget* row = rows_.At(shown++);
-        if (!row) break;
+        if (shown >= lines_.size() || !rows_.At(shown)) break;
+        Line& line = lines_[shown++];
         const std::string icon = GameLogic::GetGuildMemberGradeIcon(m.grade);
-        if (auto* grade = FindNamed<eng::Sprite>(row, "grade"); grade && !icon.empty()) grade->setFrame(icon);
-        if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(m.name);
-        if (auto* level = FindNamed<eng::Label>(row, "level"))
-            level->setText(TextFormat::Format("%s %d", tm->GetTextData("USER_HERO_LEVEL"), m.level));
+        if (!icon.empty()) line.icon = icon;
+        line.name = m.name;
+        line.level = TextFormat::Format("%s %d", tm->GetTextData("USER_HERO_LEVEL"), m.level);
     }
     rows_.Refill(shown, nullptr);
     ShowPanel();

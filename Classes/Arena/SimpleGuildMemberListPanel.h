@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -35,6 +36,14 @@ public:
     const RowPool& Rows() const { return rows_; }
 
 private:
+    // What a row shows: the grade's icon (kept when a grade has none), the
+    // name and the level.
+    struct Line {
+        std::string icon = "guild_member_icon_1.PNG";
+        std::string name, level;
+    };
     RowPool rows_;
     std::list<ListMember> members_;
+    std::vector<Line> lines_;
+    std::string title_;
 };

@@ -56,8 +56,6 @@ void sendEnterRegion(int32_t regionId) {
 
 using namespace region_window;
 
-RegionPanel::RegionPanel() = default;
-
 RegionPanel::~RegionPanel() {
     for (skel::SkeletonNode*& figure : bossFigures_) {
         if (!figure) continue;

@@ -28,7 +28,6 @@ public:
     static constexpr float kStageContentHeight = 2116;
     static constexpr float kStageScrollRange = 1496;
 
-    RegionPanel();
     ~RegionPanel() override;
 
     void Init(eng::Node* parent) override;

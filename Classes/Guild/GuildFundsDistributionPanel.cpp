@@ -53,8 +53,6 @@ NodeRow centred(const std::string& text, float size, float x, float y, int outli
 
 }  // namespace guild_funds
 
-GuildFundsDistributionPanel::GuildFundsDistributionPanel() = default;
-
 void GuildFundsDistributionPanel::Init(eng::Node* parent) {
     using namespace guild_funds;
     if (rootNode || !parent) return;

@@ -16,7 +16,6 @@ class GuildFundsDistributionPanel : public PanelBase {
 public:
     static constexpr int kStepCount = 3;
 
-    GuildFundsDistributionPanel();
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;

@@ -32,9 +32,6 @@ User* player() { return World::Exists() ? World::GetInstance()->GetUser() : null
 
 }  // namespace occupation_ranking
 
-GuildOccupationRankingPanel::GuildOccupationRankingPanel() = default;
-GuildOccupationRankingPanel::~GuildOccupationRankingPanel() = default;
-
 void GuildOccupationRankingPanel::Init(eng::Node* parent) {
     using namespace occupation_ranking;
     AttachCounted(parent);

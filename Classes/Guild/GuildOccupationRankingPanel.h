@@ -15,8 +15,6 @@ class GuildOccupationRankingPanel : public PanelBase {
 public:
     static constexpr int kRows = 10;
 
-    GuildOccupationRankingPanel();
-    ~GuildOccupationRankingPanel() override;
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;

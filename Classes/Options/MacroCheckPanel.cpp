@@ -40,28 +40,25 @@ void MacroCheckPanel::Init(eng::Node* host) {
     setCascadeOpacityEnabled(true);
     AttachCounted(host);
     enum { kMask, kContent, kWindow };
-    const eng::Color3B green = eng::Color3B::GREEN, white = eng::Color3B::WHITE;
+    const eng::Color3B green = eng::Color3B::GREEN;
     std::vector<NodeRow> rows = {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 100).Anchor(0, 0),
         GroupRow(host ? Points(host->contentSize().width, host->contentSize().height) : VisibleSize(), {0, 0}, 100),
         NineSliceRow("chat_mainwindow.png", Points(kWindowW, kWindowH), {0.5f, 0.5f}, 100).Under(kContent)
             .Anchor(0.5f, 0.5f).Name("window"),
-        LabelRow("MACRO_CHECK_TITLE", 32, {0.5f, 0.9f}, 100).Under(kWindow).Alias().Anchor(0.5f, 0.5f).Color(white)
-            .Outline(),
-        LabelRow("MACRO_CHECK_ENTER_MESSAGE", 21, {0.04f, 0.47f}, 100).Under(kWindow).Alias().Anchor(0, 0.5f)
-            .Color(white).Outline(),
-        LabelRow(triesText(0), 21, {0.2f, 0.38f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Color(white).Outline()
-            .Name("tries"),
-        LabelRow("MACRO_CHECK_INFO_1", 20, {0.25f, 0.22f}, 100).Under(kWindow).Alias().Anchor(0, 0.5f).Color(white)
-            .Outline(),
-        LabelRow("MACRO_CHECK_INFO_2", 20, {0.25f, 0.13f}, 100).Under(kWindow).Alias().Anchor(0, 0.5f).Color(white)
-            .Outline(),
+        LabelRow("MACRO_CHECK_TITLE", 32, {0.5f, 0.9f}, 100).Under(kWindow).Alias().Looks(Caption()),
+        LabelRow("MACRO_CHECK_ENTER_MESSAGE", 21, {0.04f, 0.47f}, 100).Under(kWindow).Alias().Looks(Plain().Anchor(0, 0.5f)),
+        LabelRow(triesText(0), 21, {0.2f, 0.38f}, 100).Under(kWindow).Looks(Caption()).Name("tries")
+            .Text([this] { return triesText(failures_); }),
+        LabelRow("MACRO_CHECK_INFO_1", 20, {0.25f, 0.22f}, 100).Under(kWindow).Alias().Looks(Plain().Anchor(0, 0.5f)),
+        LabelRow("MACRO_CHECK_INFO_2", 20, {0.25f, 0.13f}, 100).Under(kWindow).Alias().Looks(Plain().Anchor(0, 0.5f)),
     };
     for (int k = 0; k < kDigits; ++k) {
         const int digit = AddRow(rows, LabelRow("0", 45, {0.15f, 0.65f}, 100).Under(kWindow).Offset(70.0f * k, 0)
-                                           .Anchor(0.5f, 0.5f).Color(green).Outline().Name("digit" + std::to_string(k)));
+                                           .Anchor(0.5f, 0.5f).Color(green).Outline().Name("digit" + std::to_string(k))
+                                           .Text([this, k] { return std::to_string(check_[size_t(k)]); }));
         rows.push_back(LabelRow("", 30, {0.5f, 1.4f}, 100).Under(digit).Anchor(0.5f, 0.5f).Color(green).Outline()
-                           .Name("mark" + std::to_string(k)));
+                           .Name("mark" + std::to_string(k)).Text([this, k] { return k < marked_ ? "*" : ""; }));
     }
     for (int k = 0; k < kPad; ++k) {
         const int button = AddRow(rows, ButtonRow("option_buttonon.png", {0.41f, 0.7f}, 100,
@@ -69,8 +66,8 @@ void MacroCheckPanel::Init(eng::Node* host) {
                                             .Under(kWindow).Pressed("option_buttonoff.png")
                                             .Disabled("option_buttonoff.png").Sound(Click::Popup)
                                             .Name("pad" + std::to_string(k)));
-        rows.push_back(LabelRow("0", 26, {0.5f, 0.5f}, 100).Under(button).Anchor(0.5f, 0.5f).Color(white).Outline()
-                           .Name("padLabel" + std::to_string(k)));
+        rows.push_back(LabelRow("0", 26, {0.5f, 0.5f}, 100).Under(button).Looks(Caption())
+                           .Name("padLabel" + std::to_string(k)).Text([this, k] { return std::to_string(pad_[size_t(k)]); }));
     }
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kWindow] ? n[kMask] : nullptr;
@@ -93,18 +90,12 @@ void MacroCheckPanel::press(int button) {
 
 void MacroCheckPanel::resetCheckNum() {
     entered_ = 0;
+    marked_ = 0;
     failures_ = 0;
     used_.fill(false);
-    for (int k = 0; k < kDigits; ++k) {
-        check_[size_t(k)] = std::rand() % 10;
-        if (auto* l = Named<eng::Label>("digit" + std::to_string(k))) l->setText(std::to_string(check_[size_t(k)]));
-        if (auto* m = Named<eng::Label>("mark" + std::to_string(k))) m->setText("");
-    }
-    for (int p = 0; p < kPad; ++p) {
-        pad_[size_t(p)] = getCheckNum(p);
-        if (auto* l = Named<eng::Label>("padLabel" + std::to_string(p))) l->setText(std::to_string(pad_[size_t(p)]));
-    }
-    if (auto* tries = Named<eng::Label>("tries")) tries->setText(triesText(0));
+    for (int k = 0; k < kDigits; ++k) check_[size_t(k)] = std::rand() % 10;
+    for (int p = 0; p < kPad; ++p) pad_[size_t(p)] = getCheckNum(p);
+    Refresh();
 }
 
 int MacroCheckPanel::getCheckNum(int position) {
@@ -123,8 +114,8 @@ void MacroCheckPanel::setSelectNum(int digit) {
     // Checked before it is written: a count of 0 would write before the array.
     if (entered_ <= 0 || entered_ > kDigits) return;
     typed_[size_t(entered_ - 1)] = digit;
-    for (int k = 0; k < entered_; ++k)
-        if (auto* m = Named<eng::Label>("mark" + std::to_string(k))) m->setText("*");
+    marked_ = entered_;
+    Refresh();
     if (entered_ < kDigits) return;
     entered_ = 0;
     if (confirmMacroCheck()) {
@@ -133,11 +124,10 @@ void MacroCheckPanel::setSelectNum(int digit) {
         return;
     }
     ++failures_;
-    if (auto* tries = Named<eng::Label>("tries")) tries->setText(triesText(failures_));
+    if (failures_ < kMaxFailures) marked_ = 0;
+    Refresh();
     if (failures_ < kMaxFailures) {
         tell("MACRO_CHECK_RE_ENTER");
-        for (int k = 0; k < kDigits; ++k)
-            if (auto* m = Named<eng::Label>("mark" + std::to_string(k))) m->setText("");
         return;
     }
     tell("MACRO_CHECK_FAIL_TEMP");

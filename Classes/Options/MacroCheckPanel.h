@@ -37,6 +37,8 @@ private:
     void press(int button);
 
     int entered_ = 0;
+    // The digits marked as typed.
+    int marked_ = 0;
     int failures_ = 0;
     std::array<int, kDigits> typed_{};
     std::array<int, kDigits> check_{};

@@ -28,6 +28,13 @@ namespace boss_clear {
 const eng::Color3B kCaption(255, 206, 34);
 constexpr int16_t kLobbyRegion = 0;
 
+// The difficulty the field was played at, in words.
+std::string difficultyText() {
+    const StoredData* stored = CurrentStoredData();
+    const int difficulty = stored ? stored->GetSettings().fieldDifficulty : 0;
+    return TextManager::GetInstance()->GetTextData(TextFormat::Format("FIELD_DIFFICULTY_%d", difficulty));
+}
+
 }  // namespace boss_clear
 
 void BossChallengeClearPanel::SetData(int32_t minutes, int32_t seconds) {
@@ -44,16 +51,19 @@ void BossChallengeClearPanel::Init(eng::Node* parent) {
         NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 10).Under(kRoot),
         LabelRow("REGION_DIFICULTY", 23, {0.45f, 0.56f}, 60).Under(kRoot).Alias().Color(boss_clear::kCaption).Outline()
             .Hidden().Name("difficultyCaption"),
-        LabelRow("", 23, {0.55f, 0.56f}, 60).Under(kRoot).Color(255, 255, 255).Outline().Hidden().Name("difficulty"),
+        LabelRow("", 23, {0.55f, 0.56f}, 60).Under(kRoot).Looks(Plain()).Hidden().Name("difficulty")
+            .Text(boss_clear::difficultyText),
         LabelRow("TEXT_RANKER_CUT_CLEAR_TIME", 23, {0.45f, 0.51f}, 60).Under(kRoot).Alias().Color(boss_clear::kCaption)
             .Outline().Hidden().Name("clearTimeCaption"),
-        LabelRow("", 23, {0.55f, 0.51f}, 60).Under(kRoot).Color(255, 255, 255).Outline().Hidden().Name("clearTime"),
+        LabelRow("", 23, {0.55f, 0.51f}, 60).Under(kRoot).Looks(Plain()).Hidden().Name("clearTime")
+            .Text([this] { return TextFormat::Format("%dm%ds", minutes_, seconds_); }),
         GroupRow(Points(1280, 195), {0.5f, 0.32f}, 60).Under(kRoot).Anchor(0.5f, 0.5f).Cascade().Hidden()
             .Name("rewardStrip"),
         NineSliceRow("mask_bg.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(kStrip),
         SpriteRow("public_equipbox2.png", {0.5f, 0.33f}, 1).Under(kStrip).Name("rewardFrame"),
         SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 1).Under(8).Name("rewardIcon"),
-        LabelRow("x1", 18, {0.5f, 0.2f}, 2).Under(8).Color(255, 255, 255).Name("rewardCount"),
+        LabelRow("x1", 18, {0.5f, 0.2f}, 2).Under(8).Color(255, 255, 255).Name("rewardCount")
+            .Text([this] { return rewardCount_; }),
         ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 110).Under(kRoot).Size(VisibleSize()).Name("close")
             .Acts([this](eng::ui::Button*) { close(); }),
     }, this);
@@ -71,20 +81,8 @@ void BossChallengeClearPanel::ShowPanel() {
 }
 
 void BossChallengeClearPanel::UpdateUi(float) {
-    udpateDifficulty();
-    updateClearTime();
     updateRewardList();
-}
-
-void BossChallengeClearPanel::udpateDifficulty() {
-    const StoredData* stored = CurrentStoredData();
-    const int difficulty = stored ? stored->GetSettings().fieldDifficulty : 0;
-    if (auto* l = Named<eng::Label>("difficulty"))
-        l->setText(TextManager::GetInstance()->GetTextData(TextFormat::Format("FIELD_DIFFICULTY_%d", difficulty)));
-}
-
-void BossChallengeClearPanel::updateClearTime() {
-    if (auto* l = Named<eng::Label>("clearTime")) l->setText(TextFormat::Format("%dm%ds", minutes_, seconds_));
+    Refresh();
 }
 
 void BossChallengeClearPanel::updateRewardList() {
@@ -103,8 +101,7 @@ void BossChallengeClearPanel::updateRewardList() {
         if (!icon.empty() && s->setFrame(icon)) s->setScale(scale);
         else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no reward icon, type:%d", LOG_SRC, int(row->reward.type));
     }
-    if (auto* l = Named<eng::Label>("rewardCount"))
-        l->setText(TextFormat::Format("x%lld", (long long)row->reward.value));
+    rewardCount_ = TextFormat::Format("x%lld", (long long)row->reward.value);
 }
 
 void BossChallengeClearPanel::runAnimationAction() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 
@@ -21,13 +22,12 @@ public:
     void UpdateUi(float dt) override;
 
 private:
-    void udpateDifficulty();
-    void updateClearTime();
     void updateRewardList();
     void runAnimationAction();
     void close();
 
     int32_t minutes_ = 0;
     int32_t seconds_ = 0;
+    std::string rewardCount_ = "x1";
     eng::Node* animation_ = nullptr;  // made on the first showing, kept
 };

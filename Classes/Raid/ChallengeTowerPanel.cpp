@@ -104,8 +104,6 @@ const FieldData* floorOf(int regionId, bool withDifficulty, const RegionMapData*
 
 namespace tp = tower_panel;
 
-ChallengeTowerPanel::ChallengeTowerPanel() = default;
-
 int ChallengeTowerPanel::ClearedFloor() {
     const User* user = tp::player();
     const int c = user ? user->GetRecord().challengeClearStage(tp::kTowerKind) : 0;

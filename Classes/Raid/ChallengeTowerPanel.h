@@ -20,7 +20,6 @@ public:
     static constexpr int kFirstRegion = 1000;  // floor n is region 1000 + n
     static constexpr int kBonusKinds = 8;
 
-    ChallengeTowerPanel();
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;

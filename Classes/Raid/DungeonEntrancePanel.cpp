@@ -51,9 +51,6 @@ const DungeonPassData* passRow(int32_t id) {
     const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
     return data && id > 0 ? GetDungeonPassDataByDataId(*data, int16_t(id)) : nullptr;
 }
-void show(eng::Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
 const ContentQuota* dungeonQuota() {
     const ContentQuota* q = FindPlayerQuota(CONTENT_QUOTA_ENTER_DUNGEON, kDungeonQuotaSub);
     if (!q) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quota data is null, subtype:%d", LOG_SRC, int(kDungeonQuotaSub));
@@ -71,6 +68,7 @@ void DungeonEntrancePanel::Init(eng::Node* parent) {
     const bool japanese = lang == TEXT_LANGUAGE_JAPANESE;
     const float titleX = display == 0 ? 0.07f : japanese ? 0.10f : 0.25f;
     const float valueX = display == 0 ? 0.30f : japanese ? 0.31f : 0.40f;
+    view_.quota = de::text("TEXT_ENTER_DUNGUEON");
     std::vector<NodeRow> rows;
     const int root = AddRow(rows, GroupRow(VisibleSize(), {0, 0}, 0));
     AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Under(root));
@@ -86,8 +84,9 @@ void DungeonEntrancePanel::Init(eng::Node* parent) {
     for (int j = 0; j < kSlots; ++j) {
         const int frame = AddRow(rows, SpriteRow("dungeon_window3.png", {0, 0.76f}, 1).Under(inner).Anchor(0, 0.5f)
                                            .Offset(28 + 165.0f * float(j), 0));
+        const PassSlot* slot = &slots_[size_t(j)];
         const int button = AddRow(rows, ButtonRow("dungeon_window1.png", {0.5f, 0.5f}, 1).Under(frame).Tag(j)
-                                            .Name("slot" + std::to_string(j))
+                                            .Name("slot" + std::to_string(j)).Shown([slot] { return slot->shown; })
                                             .Acts([this](eng::ui::Button* b) {
                                                 if (!b) return;
                                                 select(b->tag());
@@ -95,30 +94,37 @@ void DungeonEntrancePanel::Init(eng::Node* parent) {
                                             }));
         slotRows.push_back(button);
         AddRow(rows, SpriteRow("dungeon_ticket.png", {0.5f, 0.5f}, 1).Under(button).Name("ticket"));
-        AddRow(rows, SpriteRow("dungeon_window2.png", {0.5f, 0.5f}, 2).Under(button).Hidden().Name("expired"));
-        AddRow(rows, SpriteRow("dungeon_glow.png", {0.5f, 0.5f}, 3).Under(button).Hidden().Name("glow"));
+        AddRow(rows, SpriteRow("dungeon_window2.png", {0.5f, 0.5f}, 2).Under(button).Hidden().Name("expired")
+                         .Shown([slot] { return slot->covered; }));
+        AddRow(rows, SpriteRow("dungeon_glow.png", {0.5f, 0.5f}, 3).Under(button).Hidden().Name("glow")
+                         .Shown([slot] { return slot->glowing; }));
         AddRow(rows, SpriteRow("pvp_platinum.png", {0.15f, 0.87f}, 4).Under(button).Scale(0.3f).Name("league"));
     }
-    AddRow(rows, LabelRow("", 35, {0.5f, 0.45f}, 2).Under(inner).Color(de::kCream).Outline().Name("name"));
+    auto details = [this] { return view_.details; };
+    AddRow(rows, LabelRow("", 35, {0.5f, 0.45f}, 2).Under(inner).Color(de::kCream).Outline().Name("name")
+                     .Text([this] { return view_.name; }).Shown(details));
     AddRow(rows, LabelRow("TEXT_DUNGEON_ACQUIRE_INFO_DESC", 28, {0.5f, 0.43f}, 2).Under(inner).Alias()
-                     .Color(de::kCream).Outline().Hidden().Name("hint"));
+                     .Color(de::kCream).Outline().Hidden().Name("hint").Shown([this] { return view_.hint; }));
     const char* titles[4] = {"POPUP_SCARECROW_SUB_TITLE", "TEXT_PEOPLE_COUNT", "DUEL_LEAGUE_GRADE", "TEXT_EXPIRE_TIME"};
     for (int i = 0; i < 4; ++i) {
         const float y = 0.33f - 0.08f * float(i);
-        AddRow(rows, LabelRow(titles[i], 25, {titleX, y}, 2).Under(inner).Alias().Anchor(0, 0.5f).Color(de::kWhite)
-                         .Outline().Name("title" + std::to_string(i)));
-        AddRow(rows, LabelRow("", 25, {valueX, y}, 2).Under(inner).Anchor(0, 0.5f).Color(de::kWhite).Outline()
-                         .Name("value" + std::to_string(i)));
+        AddRow(rows, LabelRow(titles[i], 25, {titleX, y}, 2).Under(inner).Alias().Looks(Plain().Anchor(0, 0.5f))
+                         .Name("title" + std::to_string(i)).Shown(details));
+        AddRow(rows, LabelRow("", 25, {valueX, y}, 2).Under(inner).Looks(Plain().Anchor(0, 0.5f))
+                         .Name("value" + std::to_string(i)).Text([this, i] { return view_.values[i]; }).Shown(details));
     }
     AddRow(rows, ButtonRow("icon_material.png", {0.77f, 0.12f}, 2).Under(inner).Name("reward")
+                     .Shown([this] { return view_.reward; })
                      .Acts([this](eng::ui::Button*) { ShowRandomProbInfoPanel("dungeon_reward", selectedFieldId_); }));
     const int box = AddRow(rows, ButtonRow("feather_window2.png", {0.9f, 0.18f}, 2).Under(inner).Sound(Click::Popup)
                                      .Name("featherBox").Acts([this](eng::ui::Button*) {
                                          if (eng::Node* tip = Named("featherTip")) tip->setVisible(!tip->isVisible());
                                      }));
     AddRow(rows, SpriteRow("feather_edge1.png", {0.5f, 0.5f}, 1).Under(box));
-    AddRow(rows, SpriteRow("feather.png", {0.5f, 0.5f}, 2).Under(box).Name("feather"));
-    AddRow(rows, LabelRow("", 30, {0.7f, 0.3f}, 3).Under(box).Color(de::kWhite).Outline().Name("featherCount"));
+    auto feather = [this] { return view_.feather; };
+    AddRow(rows, SpriteRow("feather.png", {0.5f, 0.5f}, 2).Under(box).Name("feather").Shown(feather));
+    AddRow(rows, LabelRow("", 30, {0.7f, 0.3f}, 3).Under(box).Looks(Plain()).Name("featherCount")
+                     .Text([this] { return view_.featherCount; }).Shown(feather));
     const int tip = AddRow(rows, ButtonRow("chatting_channelbox.png", {0.5f, 0.5f}, 5).Under(box).Size(Points(360, 110))
                                      .Anchor(1, 0).Sound(Click::Popup).Hidden().Name("featherTip")
                                      .Acts([this](eng::ui::Button*) {
@@ -128,31 +134,31 @@ void DungeonEntrancePanel::Init(eng::Node* parent) {
                      .Box(OfParent(0.9f, 0.8f)).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
     const int enterButton = AddRow(rows, ButtonRow("public_button6.png", {0.5f, 0}, 3).Under(window)
                                              .Size(Points(200, 74)).Anchor(0.5f, 0).Offset(0, 17).Name("enter")
+                                             .Shown([this] { return view_.enter; })
                                              .Acts([this](eng::ui::Button*) { enter(); }));
-    AddRow(rows, LabelRow("COMMON_ENTRANCE", 25, {0.5f, 0.7f}, 1).Under(enterButton).Alias().Color(de::kWhite)
-                     .Outline());
-    AddRow(rows, LabelRow("TEXT_ENTER_DUNGUEON", 20, {0.5f, 0.3f}, 1).Under(enterButton).Alias().Color(de::kWhite)
-                     .Outline().Name("quota"));
+    AddRow(rows, LabelRow("COMMON_ENTRANCE", 25, {0.5f, 0.7f}, 1).Under(enterButton).Alias().Looks(Plain()));
+    AddRow(rows, LabelRow("", 20, {0.5f, 0.3f}, 1).Under(enterButton).Looks(Plain()).Name("quota")
+                     .Text([this] { return view_.quota; }));
     const int removeButton = AddRow(rows, ButtonRow("public_button14.png", {0.5f, 0}, 3).Under(window)
                                               .Size(Points(200, 70)).Anchor(0.5f, 0).Offset(0, 18).Name("remove")
+                                              .Shown([this] { return view_.remove; })
                                               .Acts([this](eng::ui::Button*) {
                                                   if (selected_ < 0 || selected_ >= kSlots) return;
                                                   const PassSlot& s = slots_[size_t(selected_)];
                                                   if (s.passId > 0)
                                                       SendGameRequest(kSellGroceryReq, s.itemNo, int32_t(1));
                                               }));
-    AddRow(rows, LabelRow("COMMON_TEXT_REMOVE", 25, {0.5f, 0.5f}, 1).Under(removeButton).Alias().Color(de::kWhite)
-               .Outline());
+    AddRow(rows, LabelRow("COMMON_TEXT_REMOVE", 25, {0.5f, 0.5f}, 1).Under(removeButton).Alias().Looks(Plain()));
     AddRow(rows, ButtonRow("button_exit.png", {1, 1}, 10).Under(window).Sound(Click::Popup).Closes().Name("close"));
     AddRow(rows, ButtonRow("button_help.png", {0.93f, 1}, 11).Under(window).Sound(Click::Popup).Name("help")
                      .Acts([](eng::ui::Button*) { ShowHelp("dungeon", 1.0f, 0, 0); }));
     const int left = AddRow(rows, NineSliceRow("quest_box3.png", japanese ? Points(225, 40) : Points(168, 33),
                                                japanese ? eng::Vec2(0.87f, 0.92f) : eng::Vec2(0.8f, 0.1f), 4)
-                                      .Under(window).Name("leftTime"));
+                                      .Under(window).Name("leftTime").Shown([this] { return view_.leftTime; }));
     NodeRow leftLabel = LabelRow("LEFT_TIME", japanese ? 18 : 17, {japanese ? 0.04f : 0.225f, 0.5f}, 1).Under(left)
                             .Alias().Color(de::kWhite);
     NodeRow countdown = LabelRow("", japanese ? 18 : 17, {japanese ? 0.44f : 0.68f, 0.5f}, 1).Under(left)
-                            .Color(de::kWhite).Name("countdown");
+                            .Color(de::kWhite).Name("countdown").Text([this] { return view_.countdown; });
     if (japanese) {
         leftLabel.Anchor(0, 0.5f);
         countdown.Anchor(0, 0.5f);
@@ -166,8 +172,6 @@ void DungeonEntrancePanel::Init(eng::Node* parent) {
         PassSlot& s = slots_[size_t(j)];
         s.button = dynamic_cast<eng::ui::Button*>(n[size_t(slotRows[size_t(j)])]);
         if (!s.button) continue;
-        s.expiredCover = FindNamed(s.button, "expired");
-        s.glow = FindNamed(s.button, "glow");
         s.ticket = FindNamed<eng::Sprite>(s.button, "ticket");
         s.league = FindNamed<eng::Sprite>(s.button, "league");
     }
@@ -212,77 +216,59 @@ void DungeonEntrancePanel::updateDungeonPassList() {
         const std::string league = GameLogic::GetLeagueIconNameByGroup(DuelGroup(row->duelGroupLimit));
         // A pass for every league has no icon: the slot keeps the one it has.
         if (s.league && !league.empty()) s.league->setFrame(league);
-        de::show(s.button, true);
+        s.shown = true;
     }
-    for (; j < kSlots; ++j) de::show(slots_[size_t(j)].button, false);
+    for (; j < kSlots; ++j) slots_[size_t(j)].shown = false;
     updateFeather();
     if (const ContentQuota* quota = de::dungeonQuota()) {
         const ContentEntries e =
             EffectiveEntries(*quota, PREMIUM_BENEFITS_DUNGEON_ADMISSIONS_INCREASE, User::GetPreminumLevel());
-        if (auto* l = Named<eng::Label>("quota")) l->setText(TextFormat::Format("(%d/%d)", e.remaining, e.maximum));
-        de::show(Named("leftTime"), e.remaining <= 0);
+        view_.quota = TextFormat::Format("(%d/%d)", e.remaining, e.maximum);
+        view_.leftTime = e.remaining <= 0;
     }
+    Refresh();
 }
 
 void DungeonEntrancePanel::updateSelectDungoen(int index) {
     selectionValid_ = false;
-    for (PassSlot& s : slots_) de::show(s.glow, false);
-    const PassSlot* slot = index >= 0 && index < kSlots ? &slots_[size_t(index)] : nullptr;
+    for (PassSlot& s : slots_) s.glowing = false;
+    PassSlot* slot = index >= 0 && index < kSlots ? &slots_[size_t(index)] : nullptr;
     if (slot && slot->passId > 0) {
-        de::show(slot->glow, true);
+        slot->glowing = true;
         selectionValid_ = true;
     }
-    auto label = [this](const std::string& name) { return Named<eng::Label>(name); };
+    View& v = view_;
+    auto* enter = Named<eng::ui::Button>("enter");
     if (selectionValid_) {
         if (const DungeonPassData* row = de::passRow(slot->passId)) {
             // On the text colour, not the tint: a tint would multiply the name's cream.
-            const eng::Color3B& state = slot->expired ? de::kExpired : de::kWhite;
+            const eng::Color4B state(slot->expired ? de::kExpired : de::kWhite);
             for (int i = 0; i < 4; ++i)
                 for (const std::string& name : {"title" + std::to_string(i), "value" + std::to_string(i)})
-                    if (eng::Label* l = label(name)) {
-                        l->setVisible(true);
-                        l->setTextColor(eng::Color4B(state));
-                    }
-            de::show(Named("reward"), true);
+                    if (auto* l = Named<eng::Label>(name)) l->setTextColor(state);
+            if (auto* l = Named<eng::Label>("name")) l->setTextColor(state);
+            v.details = v.reward = true;
+            v.hint = false;
             selectedFieldId_ = row->fieldId;
-            de::show(Named("hint"), false);
-            if (eng::Label* name = label("name")) {
-                name->setVisible(true);
-                name->setText(de::text(row->nameAlias));
-                name->setTextColor(eng::Color4B(state));
-            }
-            if (eng::Label* l = label("value0")) l->setText(de::text(row->descAlias));
-            if (eng::Label* l = label("value1"))
-                l->setText(TextFormat::Format(de::text("TEXT_PEOPLE_NUM_LIMIT"), int(row->minUserCount),
-                                              int(row->maxUserCount)));
-            if (eng::Label* l = label("value2"))
-                l->setText(TextFormat::Format(de::text("TEXT_STRING_OVER"),
-                                              de::text(GameLogic::GetLeagueNameAlias(DuelGroup(row->duelGroupLimit)))));
-            if (slot->expired)
-                if (eng::Label* l = label("value3")) l->setText(de::text("TEXT_DUNGEON_PASS_EXPIRED"));
+            v.name = de::text(row->nameAlias);
+            v.values[0] = de::text(row->descAlias);
+            v.values[1] =
+                TextFormat::Format(de::text("TEXT_PEOPLE_NUM_LIMIT"), int(row->minUserCount), int(row->maxUserCount));
+            v.values[2] = TextFormat::Format(de::text("TEXT_STRING_OVER"),
+                                             de::text(GameLogic::GetLeagueNameAlias(DuelGroup(row->duelGroupLimit))));
+            if (slot->expired) v.values[3] = de::text("TEXT_DUNGEON_PASS_EXPIRED");
             selectedExpireTime_ = slot->expireTime;
-            auto* enter = Named<eng::ui::Button>("enter");
-            if (enter) {
-                enter->setEnabled(true);
-                enter->setVisible(!slot->expired);
-            }
-            de::show(Named("remove"), slot->expired);
+            if (enter) enter->setEnabled(true);
+            v.enter = !slot->expired;
+            v.remove = slot->expired;
         }
     } else {
-        for (int i = 0; i < 4; ++i) {
-            de::show(label("title" + std::to_string(i)), false);
-            de::show(label("value" + std::to_string(i)), false);
-        }
-        de::show(label("name"), false);
-        de::show(Named("hint"), true);
-        if (auto* enter = Named<eng::ui::Button>("enter")) {
-            enter->setVisible(true);
-            enter->setEnabled(false);
-        }
-        de::show(Named("remove"), false);
-        de::show(Named("reward"), false);
+        v.details = v.remove = v.reward = false;
+        v.hint = v.enter = true;
+        if (enter) enter->setEnabled(false);
         selectedFieldId_ = 0;
     }
+    Refresh();
     UpdateUi(1.0f);
 }
 
@@ -290,29 +276,23 @@ void DungeonEntrancePanel::UpdateUi(float dt) {
     accumulated_ += dt;
     if (accumulated_ < 1.0f) return;
     if (!isQuotaLeft())
-        if (auto* l = Named<eng::Label>("countdown"))
-            l->setText(GameLogic::GetTimeInfo(
-                World::Exists() ? World::GetInstance()->GetResetCountdown(World::RESET_DUNGEON) : 0));
+        view_.countdown =
+            GameLogic::GetTimeInfo(World::Exists() ? World::GetInstance()->GetResetCountdown(World::RESET_DUNGEON) : 0);
     const int64_t now = CurrentServerTime();
-    for (PassSlot& s : slots_) {
-        s.expired = int64_t(s.expireTime) - now <= 0;
-        de::show(s.expiredCover, s.expired);
-    }
+    for (PassSlot& s : slots_) s.covered = s.expired = int64_t(s.expireTime) - now <= 0;
     if (selectionValid_ && selected_ >= 0 && selected_ < kSlots && !slots_[size_t(selected_)].expired)
-        if (auto* l = Named<eng::Label>("value3")) l->setText(GameLogic::GetTimeInfo(selectedExpireTime_ - now));
+        view_.values[3] = GameLogic::GetTimeInfo(selectedExpireTime_ - now);
     accumulated_ = 0;
+    Refresh();
 }
 
 void DungeonEntrancePanel::updateFeather() {
     const User* user = de::player();
     const Inventory* inventory = user ? user->GetInventory() : nullptr;
     const Item* feather = inventory ? inventory->GetItemByDataId(de::kFeatherItemType, de::kFeatherId) : nullptr;
-    const bool held = feather && feather->GetCount() > 0;
-    de::show(Named("feather"), held);
-    if (auto* l = Named<eng::Label>("featherCount")) {
-        l->setVisible(held);
-        if (held) l->setText(TextFormat::Format("%d", feather->GetCount()));
-    }
+    view_.feather = feather && feather->GetCount() > 0;
+    if (view_.feather) view_.featherCount = TextFormat::Format("%d", feather->GetCount());
+    Refresh();
 }
 
 bool DungeonEntrancePanel::isQuotaLeft() const {

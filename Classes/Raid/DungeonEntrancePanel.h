@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -21,14 +22,14 @@ public:
 
     struct PassSlot {
         eng::ui::Button* button = nullptr;
-        eng::Node* expiredCover = nullptr;
-        eng::Node* glow = nullptr;
         eng::Sprite* ticket = nullptr;
         eng::Sprite* league = nullptr;
         int32_t expireTime = 0;
         int32_t passId = 0;  // 0: an empty slot
         bool expired = false;
         int64_t itemNo = 0;
+        // What the slot shows: itself, its selection glow, its expired cover.
+        bool shown = true, glowing = false, covered = false;
     };
 
     void Init(eng::Node* parent) override;
@@ -54,8 +55,16 @@ private:
     // Closing frees this panel at the frame's end; nothing of it is used after.
     void onBattleEntered(const PacketBase& p);
 
+    // What the labels show and which parts stand.
+    struct View {
+        std::string name, values[4], quota, featherCount, countdown;
+        bool details = true, hint = false, reward = true, remove = true, enter = true, feather = true,
+             leftTime = true;
+    };
+
     eng::Node* window_ = nullptr;
     std::array<PassSlot, kSlots> slots_{};
+    View view_;
     float accumulated_ = 0;
     int32_t selectedExpireTime_ = 0;
     int8_t selected_ = 0;
