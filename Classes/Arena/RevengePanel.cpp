@@ -78,16 +78,17 @@ void RevengePanel::Init(eng::Node* parent) {
         LayoutRow("", Points(551, 86), {0, 0}, 0).Anchor(0.5f, 0.5f),
         NineSliceRow("pvp_title.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(0),
         LabelRow("", 27, {0.08f, 0.5f}, 1).Under(0).Outline().Align(eng::TextHAlignment::CENTER, middle)
-            .Name("result"),
-        SpriteRow("pvp_bronze.png", {0.2f, 0.5f}, 1).Under(0).Scale(0.55f).Name("league"),
-        LabelRow("", 19, {0.26f, 0.5f}, 1).Under(0).Font(nameFont).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-            .Align(eng::TextHAlignment::LEFT, middle).Name("name"),
-        LabelRow("", 19, {0.75f, 0.5f}, 1).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
-            .Align(eng::TextHAlignment::RIGHT, middle).Name("time"),
+            .Name("result").Text([this](size_t i) { return lines_[i].result; }),
+        SpriteRow(Line().league, {0.2f, 0.5f}, 1).Under(0).Scale(0.55f).Name("league")
+            .Image([this](size_t i) { return lines_[i].league; }),
+        LabelRow("", 19, {0.26f, 0.5f}, 1).Under(0).Font(nameFont).Looks(Plain().Anchor(0, 0.5f))
+            .Align(eng::TextHAlignment::LEFT, middle).Name("name").Text([this](size_t i) { return lines_[i].name; }),
+        LabelRow("", 19, {0.75f, 0.5f}, 1).Under(0).Looks(Plain().Anchor(1, 0.5f))
+            .Align(eng::TextHAlignment::RIGHT, middle).Name("time").Text([this](size_t i) { return lines_[i].time; }),
         ButtonRow("public_button6.png", {0.87f, 0.5f}, 1, [this](eng::ui::Button* sender) {
             TouchRevenge(sender->tag());
         }).Under(0).Sound(Click::None).Name("revenge"),
-        LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 1).Under(6).Alias().Color(255, 255, 255).Outline(),
+        LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 1).Under(6).Alias().Looks(Plain()),
     });
     for (int i = 0; i < kRows; ++i) {
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,====== RevengePanel :  _list[%d] ======", LOG_SRC, i);
@@ -121,17 +122,17 @@ void RevengePanel::UpdateUi(float) {
         if (!r) return;
         rowIds_[i] = r->opponentUserNo();
         row->setVisible(true);
+        Line& line = lines_[i];
         if (auto* result = FindNamed<eng::Label>(row, "result")) {
             const eng::Color3B c = r->won() ? rl::kWon : Util::WhiteGray;
-            result->setText(rl::text(r->won() ? "COMMON_TEXT_WIN" : "COMMON_TEXT_LOSE"));
             result->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
         }
+        line.result = rl::text(r->won() ? "COMMON_TEXT_WIN" : "COMMON_TEXT_LOSE");
         const std::string icon = GameLogic::GetLeagueIconName(r->opponentLeague());
-        if (auto* league = FindNamed<eng::Sprite>(row, "league"); league && !icon.empty()) league->setFrame(icon);
-        if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(std::string(r->opponentName()));
+        if (!icon.empty()) line.league = icon;
+        line.name = std::string(r->opponentName());
         const Ago ago = TimeAgo(now - int64_t(r->battleTime()));
-        if (auto* time = FindNamed<eng::Label>(row, "time"); time && ago.alias)
-            time->setText(TextFormat::Format(rl::text(ago.alias), ago.first, ago.second));
+        if (ago.alias) line.time = TextFormat::Format(rl::text(ago.alias), ago.first, ago.second);
     });
 }
 

@@ -41,6 +41,12 @@ public:
     size_t FilledRows() const { return rows_.Filled(); }
 
 private:
+    // What a record row shows; the league and the time stay when they have
+    // nothing to show.
+    struct Line {
+        std::string result, league = "pvp_bronze.png", name, time;
+    };
     RowPool rows_;
     int64_t rowIds_[kRows] = {};
+    Line lines_[kRows];
 };

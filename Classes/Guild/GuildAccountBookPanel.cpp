@@ -21,8 +21,8 @@ namespace guild_account_book {
 constexpr int kZ = 100;
 constexpr float kRowHeight = 50;
 
-NodeRow cell(const char* first, float x, const char* name) {
-    return LabelRow(first, 22, {x, 0.5f}, kZ).Under(0).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER)
+NodeRow cell(float x, const char* name) {
+    return LabelRow("", 22, {x, 0.5f}, kZ).Under(0).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER)
         .Outline().Name(name);
 }
 
@@ -72,10 +72,13 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
     KeepScrollBarShown(list, 5, eng::Color3B(245, 239, 223), FractionOf(n[size_t(inner)], 0.001f, 0.001f));
     // Each row carries its separator at its foot: every 50 points down the list.
     std::vector<NodeRow> row = {LayoutRow("", Points(710, kRowHeight), {0, 0}, 0).Anchor(0.5f, 0.5f)};
-    AddRow(row, cell("1999.12.31", 0.08f, "date").Color(255, 255, 255));
-    AddRow(row, cell("WWWWWWWWW", 0.308f, "member").Color(255, 255, 255).GlobalFont());
-    AddRow(row, cell("-99,999,999,999 G", 0.59f, "expenditure").Color(204, 49, 49));
-    AddRow(row, cell("99,999,999,999 G", 0.87f, "balance").Color(245, 225, 73));
+    texts_.assign(GuildAccountBook::kRows, {"1999.12.31", "WWWWWWWWW", "-99,999,999,999 G", "99,999,999,999 G"});
+    AddRow(row, cell(0.08f, "date").Color(255, 255, 255).Text([this](size_t i) { return texts_[i].date; }));
+    AddRow(row, cell(0.308f, "member").Color(255, 255, 255).GlobalFont()
+                    .Text([this](size_t i) { return texts_[i].member; }));
+    AddRow(row, cell(0.59f, "expenditure").Color(204, 49, 49)
+                    .Text([this](size_t i) { return texts_[i].expenditure; }));
+    AddRow(row, cell(0.87f, "balance").Color(245, 225, 73).Text([this](size_t i) { return texts_[i].balance; }));
     AddRow(row, NineSliceRow("guild_line.png", Points(710, 6), {0.5f, 0}, kZ).Under(0).Anchor(0.5f, 0));
     rows_.Build(GuildAccountBook::kRows, row);
     rows_.Into(list);
@@ -83,20 +86,12 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void GuildAccountBookPanel::ShowPanel() { ShowAsModal(); }
-
 void GuildAccountBookPanel::UpdateUi(float) {
     User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     const GuildAccountBook* book = user ? user->GetGuildAccountBook() : nullptr;
     if (!book || !rootNode) return;
-    for (size_t i = 0; i < rows_.Size(); ++i) {
-        const GuildAccountBookRowTexts t = GuildAccountBookTexts(*book, int(i));
-        eng::Node* row = rows_.At(i);
-        if (auto* l = FindNamed<eng::Label>(row, "date")) l->setText(t.date);
-        if (auto* l = FindNamed<eng::Label>(row, "member")) l->setText(t.member);
-        if (auto* l = FindNamed<eng::Label>(row, "expenditure")) l->setText(t.expenditure);
-        if (auto* l = FindNamed<eng::Label>(row, "balance")) l->setText(t.balance);
-    }
+    for (size_t i = 0; i < texts_.size(); ++i) texts_[i] = GuildAccountBookTexts(*book, int(i));
+    rows_.Rebind();
 }
 
 using panel_steps::ByController;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -22,7 +23,7 @@ GuildAccountBookRowTexts GuildAccountBookTexts(const GuildAccountBook& book, int
 class GuildAccountBookPanel : public PanelBase {
 public:
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float dt) override;
     // 471: the ledger has changed; shown again.
     PANEL_HEARS(GuildAccountBookPanel);
@@ -32,4 +33,6 @@ public:
 
 private:
     RowPool rows_;
+    // What each row shows; placeholders until the book is read.
+    std::vector<GuildAccountBookRowTexts> texts_;
 };

@@ -29,8 +29,8 @@ const GuildMemberProperty* memberAt(int index) {
     return g ? g->GetMemberByIndex(index) : nullptr;
 }
 
-NodeRow cell(const char* first, float x, const char* name) {
-    return LabelRow(first, 23, {x, 0.5f}, kZ).Under(0).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER)
+NodeRow cell(float x, const char* name) {
+    return LabelRow("", 23, {x, 0.5f}, kZ).Under(0).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER)
         .Color(kWhite).Outline().Name(name);
 }
 
@@ -77,17 +77,19 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
 
     std::vector<NodeRow> row = {LayoutRow("", Points(1152, 95), {0, 0}, 0).Anchor(0.5f, 0.5f),
                                 NineSliceRow("guild_memberbox.png", Points(1152, 95), {0.5f, 0.5f}, 0).Under(0)};
-    AddRow(row, cell("Grade", 0.065f, "grade").Color(255, 187, 0));
-    AddRow(row, cell("UserName", 0.215f, "name").Font(tm->GetCharacterNameFont()));
-    AddRow(row, cell("999999 pt", 0.375f, "contribution").Color(130, 223, 37));
-    AddRow(row, cell("999999 Lvl", 0.532f, "level"));
-    AddRow(row, cell("7 days", 0.697f, "lastLogin"));
+    AddRow(row, cell(0.065f, "grade").Color(255, 187, 0).Text([this](size_t i) { return lines_[i].grade; }));
+    AddRow(row, cell(0.215f, "name").Font(tm->GetCharacterNameFont()).Text([this](size_t i) { return lines_[i].name; }));
+    AddRow(row, cell(0.375f, "contribution").Color(130, 223, 37)
+                    .Text([this](size_t i) { return lines_[i].contribution; }));
+    AddRow(row, cell(0.532f, "level").Text([this](size_t i) { return lines_[i].level; }));
+    AddRow(row, cell(0.697f, "lastLogin").Text([this](size_t i) { return lines_[i].lastLogin; }));
     rowButton(row, "", longTexts ? 0.825f : 0.835f, longTexts, "TEXT_GUILD_FUNDS_DISTRIBUTION", "support", Click::Button,
               [this](eng::ui::Button* b) { Support(b ? b->tag() : -1); });
     rowButton(row, "public_button10.png", 0.94f, longTexts, "GUILD_AUTHORITY", "gradeButton", Click::None,
               [this](eng::ui::Button* b) { ChangeGrade(b ? b->tag() : -1); });
     // The row count stays what the rule says now, even if the tables change.
-    rows_.Build(size_t(Guild::GetMaxMemberCount()), row);
+    lines_.assign(size_t(Guild::GetMaxMemberCount()), Line());
+    rows_.Build(lines_.size(), row);
     SetGuildRowTags(rows_, "support");
     SetGuildRowTags(rows_, "gradeButton");
     rows_.Into(n.Get<eng::ui::ListView>("list"));
@@ -103,13 +105,12 @@ void GuildMemberManagementPanel::UpdateUi(float) {
         const GuildMemberProperty* m = g->GetMemberByIndex(int(i));
         if (!m) return GuildRowStep::Stop;
         const std::string grade = GameLogic::GetGuildMemberGradeStr(m->grade());
-        if (auto* l = FindNamed<eng::Label>(row, "grade"); l && !grade.empty()) l->setText(tm->GetTextData(grade));
-        if (auto* l = FindNamed<eng::Label>(row, "name")) l->setText(std::string(m->name()));
-        if (auto* l = FindNamed<eng::Label>(row, "contribution"))
-            l->setText(TextFormat::Format("%lld pt", (long long)m->contribution()));
-        if (auto* l = FindNamed<eng::Label>(row, "level")) l->setText(TextFormat::Format("Lv. %d", int(m->level())));
-        if (auto* l = FindNamed<eng::Label>(row, "lastLogin"))
-            l->setText(GameLogic::GetLastLogoutTimeStr(m->lastLogoutTime()));
+        Line& line = lines_[i];
+        if (!grade.empty()) line.grade = tm->GetTextData(grade);
+        line.name = std::string(m->name());
+        line.contribution = TextFormat::Format("%lld pt", (long long)m->contribution());
+        line.level = TextFormat::Format("Lv. %d", int(m->level()));
+        line.lastLogin = GameLogic::GetLastLogoutTimeStr(m->lastLogoutTime());
         // At every fill: a row the leader held before may hold another now.
         if (auto* b = FindNamed<eng::ui::Button>(row, "gradeButton"))
             b->setEnabled(m->grade() != GUILD_MEMBER_GRADE_LEADER);

@@ -8,6 +8,9 @@
 // "lastLogin", "support", "gradeButton".
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Classes/Guild/GuildShapes.h"
 
 namespace eng::ui {
@@ -33,5 +36,11 @@ protected:
 private:
     void onMembers(const PacketBase&) { UpdateUi(0); }
     void onBanished(const PacketBase& p);
+    // What a member row shows; the grade stays when a grade has no text.
+    struct Line {
+        std::string grade = "Grade", name = "UserName", contribution = "999999 pt", level = "999999 Lvl",
+                    lastLogin = "7 days";
+    };
     RowPool rows_;
+    std::vector<Line> lines_;
 };
