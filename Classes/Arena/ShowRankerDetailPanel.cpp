@@ -73,11 +73,13 @@ void ShowRankerDetailPanel::Init(eng::Node* host) {
         ButtonRow("public_button5.png", {0.7f, 0.106f}, 10, [this](eng::ui::Button*) { inviteToParty(); })
             .Under(kWindow).Sound(Click::Popup).Name("party"),
         LabelRow("", 36, {0.5f, 0.5f}, 1).Under(kTitleBar).GlobalFont().Anchor(0.5f, 0.5f).Color(243, 228, 216)
-            .Outline(eng::Color4B(72, 29, 13, 255), 1).Name("title"),
-        LabelRow("", 23, {0.5f, 0.73f}, 1).Under(kRankPlate).Anchor(0.5f, 0.5f).Color(255, 214, 2).Name("rank"),
-        LabelRow("", 20, {0.5f, 0.436f}, 1).Under(kRankPlate).Anchor(0.5f, 0.5f).Color(white).Name("level"),
+            .Outline(eng::Color4B(72, 29, 13, 255), 1).Name("title").Text([this] { return view_.title; }),
+        LabelRow("", 23, {0.5f, 0.73f}, 1).Under(kRankPlate).Anchor(0.5f, 0.5f).Color(255, 214, 2).Name("rank")
+            .Text([this] { return view_.rank; }),
+        LabelRow("", 20, {0.5f, 0.436f}, 1).Under(kRankPlate).Anchor(0.5f, 0.5f).Color(white).Name("level")
+            .Text([this] { return view_.level; }),
         LabelRow("", 28, {0.5f, 0.5f}, 1).Under(kNamePlate).Font(TextManager::GetInstance()->GetCharacterNameFont())
-            .Anchor(0.5f, 0.5f).Color(white).Outline().Name("name"),
+            .Looks(Caption()).Name("name").Text([this] { return view_.name; }),
     };
     const struct {
         int button;
@@ -147,7 +149,7 @@ void ShowRankerDetailPanel::showDetail(const PacketBase& p, const DetailLook& c)
     }
     // The friend detail keeps the friend for its delete button.
     if (c.deleteFriend) friendUserNo_ = p.i64(kUserNoAt);
-    if (auto* title = Named<eng::Label>("title")) title->setText(TextManager::GetInstance()->GetTextData(c.title));
+    view_.title = TextManager::GetInstance()->GetTextData(c.title);
     if (eng::Node* b = Named("confirm")) b->setVisible(c.confirm);
     if (eng::Node* b = Named("delete_friend")) b->setVisible(c.deleteFriend);
     if (eng::Node* b = Named("party")) {
@@ -171,7 +173,7 @@ void ShowRankerDetailPanel::fill(const UserDetailInfo& detail) {
 void ShowRankerDetailPanel::SetData(const std::string& titleAlias, const EquipmentProperty* pieces,
                                     const AppearanceProperty& look, int16_t costumeId, int16_t weaponLookId,
                                     int16_t shieldLookId, int32_t rank, int32_t level, const std::string& name) {
-    if (auto* title = Named<eng::Label>("title")) title->setText(TextManager::GetInstance()->GetTextData(titleAlias.c_str()));
+    view_.title = TextManager::GetInstance()->GetTextData(titleAlias.c_str());
     if (eng::Node* b = Named("delete_friend")) b->setVisible(false);
     updateDetail(pieces, look, costumeId, weaponLookId, shieldLookId, rank, level, name);
     ShowPanel();
@@ -195,19 +197,18 @@ void ShowRankerDetailPanel::updateDetail(const EquipmentProperty* pieces, const 
     auto* rankLabel = Named<eng::Label>("rank");
     auto* levelLabel = Named<eng::Label>("level");
     if (rank >= 1) {
-        if (rankLabel) {
-            rankLabel->setText(TextFormat::Format(tm->GetTextData("RANKING_RANK"), rank + 1));
-            PlaceInParent(rankLabel, 0.5f, 0.73f);
-        }
+        view_.rank = TextFormat::Format(tm->GetTextData("RANKING_RANK"), rank + 1);
+        if (rankLabel) PlaceInParent(rankLabel, 0.5f, 0.73f);
         if (levelLabel) PlaceInParent(levelLabel, 0.5f, 0.436f);
     } else {
-        if (rankLabel) rankLabel->setText("");
+        view_.rank.clear();
         if (levelLabel) PlaceInParent(levelLabel, 0.5f, 0.6f);
         if (rank == -1)
             if (eng::Node* b = Named("party")) b->setVisible(false);
     }
-    if (levelLabel) levelLabel->setText(TextFormat::Format("%s %d", tm->GetTextData("USER_HERO_LEVEL"), level));
-    if (auto* nameLabel = Named<eng::Label>("name")) nameLabel->setText(name);
+    view_.level = TextFormat::Format("%s %d", tm->GetTextData("USER_HERO_LEVEL"), level);
+    view_.name = name;
+    Refresh();
     partyName_.fill(0);
     partyNameLength_ = uint8_t(std::min(name.size(), kPartyNameMax));
     std::memcpy(partyName_.data(), name.data(), partyNameLength_);

@@ -74,4 +74,9 @@ private:
     std::array<char, kPartyNameMax> partyName_{};
     eng::Node* window_ = nullptr;
     eng::Node* rankPlate_ = nullptr;
+    // What the title and the plates show.
+    struct View {
+        std::string title, rank, level, name;
+    };
+    View view_;
 };

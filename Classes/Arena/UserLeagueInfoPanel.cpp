@@ -119,7 +119,10 @@ void UserLeagueInfoPanel::Init(eng::Node* parent) {
     const std::string cardTitle = li::text("HELP_CHAR_TITLE_22");
     currentText_ = {TextFormat::Format("%s%d", cardTitle, 1), "Lv.0"};
     nextText_ = {TextFormat::Format("%s%d", cardTitle, 2), "Lv.0"};
-    for (int i = 0; i < kRewardRows; ++i) rewardTexts_[i] = {li::text(li::kRewardLooks[i].alias), li::text(li::kRewardLooks[i].alias)};
+    for (int i = 0; i < kRewardRows; ++i) {
+        const std::string alias = li::text(li::kRewardLooks[i].alias);
+        rewardTexts_[i] = {alias, alias};
+    }
     const std::string skillFormat = li::text("TEXT_LEAGUE_INFO_SKILL_CONTENT");
     for (SlotText& t : skillTexts_) t = {skillFormat, skillFormat};
     subTitle_ = li::text("TEXT_LEAGUE_INFO_SUB_TITLE");
@@ -179,7 +182,8 @@ void UserLeagueInfoPanel::Init(eng::Node* parent) {
         AddRow(rows, LabelRow("", 18, {0.196f, 0.5f}, 10).Under(r).Looks(Plain().Anchor(0, 0.5f)).Name("first")
                          .Text([t] { return t->first; }));
         AddRow(rows, LabelRow("", 18, {0.68f, 0.5f}, 10).Under(r).Anchor(0, 0.5f).Color(li::kGreen).Outline()
-                         .Name("second").Text([t] { return t->second; }).Shown([this, t] { return t->secondShown && !topLayout_; }));
+                         .Name("second").Text([t] { return t->second; })
+                         .Shown([this, t] { return t->secondShown && !topLayout_; }));
     }
     AddRow(rows, SpriteRow("icon_arrow4.png", {0.55f, 0.43f}, 20).Under(skillPane)
                      .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.58f, 0.43f)).Name("skillArrow")

@@ -189,7 +189,8 @@ void OfflineRewardPanel::UpdateUi(float) {
         const bool limited = user->GetUserLevel() < x->availableUserLevel;
         if (limited) {
             costs(false, false, false, true);
-            v.levelLimit = TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_LEVEL_LIMIT"), int(x->availableUserLevel));
+            v.levelLimit =
+                TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_LEVEL_LIMIT"), int(x->availableUserLevel));
         } else {
             costs(false, true, true, false);
             v.cost = Util::numberToCurrency(x->purchasePrice);

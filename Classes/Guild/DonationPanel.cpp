@@ -179,7 +179,8 @@ void DonationPanel::Init(eng::Node* parent) {
     AddGuildRankMark(row, 0, GuildRankMarkLook{{0.08f, 0.5f}, 0.8f, 36, {254, 215, 0}, 2, kZ});
     AddRow(row, SpriteRow("guild_emblem_1.PNG", {0.17f, 0.5f}, kZ).Under(0).Scale(0.5f).Name("emblem"));
     AddRow(row, LabelRow("", 27, {0.25f, 0.5f}, kZ).Under(0).Font(font).Anchor(0, 0.5f)
-                    .Outline(eng::Color4B::BLACK, 2).Name("guildName").Text([this](size_t i) { return lines_[i].name; }));
+                    .Outline(eng::Color4B::BLACK, 2).Name("guildName")
+                    .Text([this](size_t i) { return lines_[i].name; }));
     AddRow(row, NineSliceRow("skill_line.png", Points(50, 3), {0.65f, 0.5f}, kZ).Under(0).Tweak([](eng::Node* l) {
         l->setRotation(90);
     }));

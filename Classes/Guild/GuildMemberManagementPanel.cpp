@@ -78,7 +78,8 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
     std::vector<NodeRow> row = {LayoutRow("", Points(1152, 95), {0, 0}, 0).Anchor(0.5f, 0.5f),
                                 NineSliceRow("guild_memberbox.png", Points(1152, 95), {0.5f, 0.5f}, 0).Under(0)};
     AddRow(row, cell(0.065f, "grade").Color(255, 187, 0).Text([this](size_t i) { return lines_[i].grade; }));
-    AddRow(row, cell(0.215f, "name").Font(tm->GetCharacterNameFont()).Text([this](size_t i) { return lines_[i].name; }));
+    AddRow(row, cell(0.215f, "name").Font(tm->GetCharacterNameFont())
+                    .Text([this](size_t i) { return lines_[i].name; }));
     AddRow(row, cell(0.375f, "contribution").Color(130, 223, 37)
                     .Text([this](size_t i) { return lines_[i].contribution; }));
     AddRow(row, cell(0.532f, "level").Text([this](size_t i) { return lines_[i].level; }));

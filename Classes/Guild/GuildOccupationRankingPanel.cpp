@@ -47,7 +47,7 @@ void GuildOccupationRankingPanel::Init(eng::Node* parent) {
             ShowHelp("guild_occupation_ranking", 1.0f, 0, 0);
         }).Under(kWindow).Sound(Click::Popup).Name("help"),
         ButtonRow("button_exit.png", {0.975f, 0.989f}, kZ).Under(kWindow).Sound(Click::Popup).Closes().Name("close"),
-        LabelRow("", 36, {0.5f, 0.9f}, kZ).Under(kWindow).Outline().Keep(title_).Name("title"),
+        LabelRow("", 36, {0.5f, 0.9f}, kZ).Under(kWindow).Outline().Name("title").Text([this] { return title_; }),
         ListRow(Points(557, 408), {0.5f, 0.525f}, kZ).Under(kWindow).Anchor(0.5f, 0.5f).Margin(3).Keep(list_)
             .Name("list"),
         NineSliceRow("ranking_box.png", Points(559, 82), {0.5f, 0.117f}, kZ).Under(kWindow).Cascade(),
@@ -67,8 +67,10 @@ void GuildOccupationRankingPanel::Init(eng::Node* parent) {
         ButtonRow("skill_box.png", {0, 0}, kZ).Pressed("skill_box.png").Size(Points(553, 77)).Name("rank"),
     };
     AddGuildRankMark(row, 0, GuildRankMarkLook{});
-    AddRow(row, LabelRow("", 24, {0.18f, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).GlobalFont().Outline().Name("guildName"));
-    AddRow(row, LabelRow("", 24, {0.9f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Color(254, 215, 0).Name("guildScore"));
+    AddRow(row, LabelRow("", 24, {0.18f, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).GlobalFont().Outline().Name("guildName")
+                    .Text([this](size_t i) { return lines_[i].name; }));
+    AddRow(row, LabelRow("", 24, {0.9f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Color(254, 215, 0).Name("guildScore")
+                    .Text([this](size_t i) { return lines_[i].score; }));
     BuildRankedRows(rows_, kRows, row, list_, "rank", kRows);
     HidePanel(false);
 }
@@ -97,17 +99,16 @@ void GuildOccupationRankingPanel::UpdateUi(float) {
         return;
     }
     const std::string alias = TextManager::Exists() ? TextManager::GetInstance()->GetTextData(r->regionAlias) : "";
-    if (title_) title_->setText(TextFormat::Format("%s (%d ~ %d)", alias, int(firstStage_), firstStage_ + 2));
+    title_ = TextFormat::Format("%s (%d ~ %d)", alias, int(firstStage_), firstStage_ + 2);
+    Refresh();
     const User* user = occupation_ranking::player();
     const GuildOccupationManager* m = user ? user->GetGuildOccupationManager() : nullptr;
     const GuildOccupation* o = m ? m->FindGuildOccupation(regionId_) : nullptr;
     if (!o) return;
-    FillGuildRows(rows_, kRows, [o](eng::ui::Widget* row, size_t i) {
+    FillGuildRows(rows_, kRows, [this, o](eng::ui::Widget*, size_t i) {
         const ClientGamePacket::GuildOccupationRankingInfo* e = o->GetRankingInfoByIndex(int(i));
         if (!e || e->guildNo() == 0) return GuildRowStep::Stop;
-        if (auto* name = FindNamed<eng::Label>(row, "guildName")) name->setText(std::string(e->guildName()));
-        if (auto* score = FindNamed<eng::Label>(row, "guildScore"))
-            score->setText(TextFormat::Format("%s pt", Util::numberToCurrency(e->score())));
+        lines_[i] = Line{std::string(e->guildName()), TextFormat::Format("%s pt", Util::numberToCurrency(e->score()))};
         return GuildRowStep::Next;
     });
 }

@@ -5,7 +5,9 @@
 // "rank<n>" with "rankIcon", "rankNumber", "guildName" and "guildScore".
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -29,8 +31,13 @@ public:
 private:
     eng::Node* mask_ = nullptr;
     eng::ui::ListView* list_ = nullptr;
-    eng::Label* title_ = nullptr;
+    std::string title_;
     RowPool rows_;
+    // What a guild row shows.
+    struct Line {
+        std::string name, score;
+    };
+    std::array<Line, kRows> lines_{};
     int16_t regionId_ = 0;
     int16_t firstStage_ = 0;
 };

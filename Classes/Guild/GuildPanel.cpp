@@ -120,7 +120,8 @@ void GuildPanel::Init(eng::Node* parent) {
         AddRow(rows, LabelRow("", actionSize, {0.5f, 0.5f}, gr::kButtonZ).Under(button).Anchor(0.5f, 0.5f)
                          .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Name("actionLabel" + s)
                          .Text([this, i] {
-                             return i < actionCount_ ? gr::text(gr::kActionKeys[actionTypes_[size_t(i)]]) : std::string();
+                             if (i >= actionCount_) return std::string();
+                             return gr::text(gr::kActionKeys[actionTypes_[size_t(i)]]);
                          }));
         AddRow(rows, SpriteRow("icon_exclamation.png", {0.1f, 0.75f}, gr::kButtonZ).Under(button).Hidden().Keep(a.mark)
                          .Name("mark" + s));

@@ -139,7 +139,8 @@ void MiniGameCardPanel::updateMinigameInfo() {
     drawn_ = game_;
     // Kept at the smaller size for the rest of the card's life.
     auto* title = Named<eng::Label>("title");
-    if (title && drawn_ == MINIGAME_FLAPPY_BIRD && TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE)
+    const bool japanese = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE;
+    if (title && drawn_ == MINIGAME_FLAPPY_BIRD && japanese)
         title->setFontSize(kJapaneseFlappyTitleSize);
     if (isGame(drawn_)) ranked_ = kGames[drawn_].ranked;
     bestScore_ = BestScoreText(drawn_);

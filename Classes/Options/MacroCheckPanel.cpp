@@ -47,7 +47,8 @@ void MacroCheckPanel::Init(eng::Node* host) {
         NineSliceRow("chat_mainwindow.png", Points(kWindowW, kWindowH), {0.5f, 0.5f}, 100).Under(kContent)
             .Anchor(0.5f, 0.5f).Name("window"),
         LabelRow("MACRO_CHECK_TITLE", 32, {0.5f, 0.9f}, 100).Under(kWindow).Alias().Looks(Caption()),
-        LabelRow("MACRO_CHECK_ENTER_MESSAGE", 21, {0.04f, 0.47f}, 100).Under(kWindow).Alias().Looks(Plain().Anchor(0, 0.5f)),
+        LabelRow("MACRO_CHECK_ENTER_MESSAGE", 21, {0.04f, 0.47f}, 100).Under(kWindow).Alias()
+            .Looks(Plain().Anchor(0, 0.5f)),
         LabelRow(triesText(0), 21, {0.2f, 0.38f}, 100).Under(kWindow).Looks(Caption()).Name("tries")
             .Text([this] { return triesText(failures_); }),
         LabelRow("MACRO_CHECK_INFO_1", 20, {0.25f, 0.22f}, 100).Under(kWindow).Alias().Looks(Plain().Anchor(0, 0.5f)),
@@ -67,7 +68,8 @@ void MacroCheckPanel::Init(eng::Node* host) {
                                             .Disabled("option_buttonoff.png").Sound(Click::Popup)
                                             .Name("pad" + std::to_string(k)));
         rows.push_back(LabelRow("0", 26, {0.5f, 0.5f}, 100).Under(button).Looks(Caption())
-                           .Name("padLabel" + std::to_string(k)).Text([this, k] { return std::to_string(pad_[size_t(k)]); }));
+                           .Name("padLabel" + std::to_string(k))
+                           .Text([this, k] { return std::to_string(pad_[size_t(k)]); }));
     }
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kWindow] ? n[kMask] : nullptr;

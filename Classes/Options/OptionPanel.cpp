@@ -123,8 +123,8 @@ void OptionPanel::Init(eng::Node* host) {
         NineSliceRow("window_edge.png", Points(710, 84), {0.5f, 0.93f}, 0).Under(kPopup),
         NineSliceRow("window_edge.png", Points(710, 472.5f), {0.5f, 0.43f}, 0).Under(kPopup),
         NineSliceRow("popup_window2.png", Points(678, 405), {0.5f, 0.465f}, 0).Under(kPopup),
-        LabelRow("", 24, {0.95f, 0.05f}, 100).Under(kPopup).Anchor(1, 0.5f).Color(eng::Color3B::WHITE).Outline()
-            .Name("version"),
+        LabelRow(TextFormat::Format("Ver. %03d.%03d.%03d", 371, 546, 444), 24, {0.95f, 0.05f}, 100).Under(kPopup)
+            .Looks(Plain().Anchor(1, 0.5f)).Name("version"),
         ButtonRow("button_exit.png", {0.99f, 0.99f}, 100, [this](eng::ui::Button*) { close(); }).Under(kPopup)
             .Sound(Click::Popup).Name("close"),
     };
@@ -233,7 +233,6 @@ void OptionPanel::UpdateUi(float) {
     enableOptionWidget(OPTION_PARTY_INVITATION, s && s->receivePartyInvitation > 0);
     enableOptionWidget(OPTION_ADS_BOOST, s && s->isAdsBoostOn > 0);
     enableOptionWidget(OPTION_AUTO_TRANSLATION, user && user->GetRecord().translationOption() > 0);
-    if (auto* version = Named<eng::Label>("version")) version->setText(TextFormat::Format("Ver. %03d.%03d.%03d", 371, 546, 444));
 }
 
 void OptionPanel::press(int option) {
