@@ -39,14 +39,14 @@ DialogRow CounterDialog::Frame() {
     const int countBox =
         AddRow(rows, NineSliceRow("equipment_checkbox.png", c.countBox, {0.5f, 0.35f}, 100).Cascade().Name("countBox"));
     AddRow(rows, LabelRow("", 25, {0.5f, 0.5f}, 100).Under(countBox).Color(kCounterText).Outline()
-                     .Align(eng::TextHAlignment::CENTER).Name("count"));
+                     .Align(eng::TextHAlignment::CENTER).Name("count").Text([this] { return countText_; }));
     for (int i = 0; i < kStepCount; ++i) {
         const StepButton& b = kStepButtons[i];
         AddRow(rows, ButtonRow(b.picture, {b.x, 0.35f}, 100).Scale(b.scale).Name(b.name)
                          .Acts([this, i](eng::ui::Button*) { Take(Step(i)); }));
     }
-    AddRow(rows, LabelRow("", 23, {0.5f, 0.24f}, 100).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-                     .Align(eng::TextHAlignment::CENTER).Name("total"));
+    AddRow(rows, LabelRow("", 23, {0.5f, 0.24f}, 100).Looks(Caption()).Align(eng::TextHAlignment::CENTER)
+                     .Name("total").Text([this] { return totalText_; }));
     DialogRow f;
     f.window = c.window;
     f.edge = c.edge;
@@ -68,8 +68,7 @@ int32_t CounterDialog::stepOf(Step step) const {
 }
 
 void CounterDialog::ShowCount() {
-    if (auto* count = Named<eng::Label>("count"))
-        count->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("GROCERY_SELL_COUNT_TEXT"), count_));
+    countText_ = TextFormat::Format(TextManager::GetInstance()->GetTextData("GROCERY_SELL_COUNT_TEXT"), count_);
     const bool data = HasData();
     for (int i = 0; i < kStepCount; ++i) {
         const Step step = Step(i);
@@ -78,7 +77,8 @@ void CounterDialog::ShowCount() {
         if (auto* b = Named<eng::ui::Button>(kStepButtons[i].name)) b->setEnabled(on);
     }
     if (confirm_) confirm_->setEnabled(data && count_ > 0);
-    if (auto* total = Named<eng::Label>("total")) total->setText(data ? Total() : std::string());
+    totalText_ = data ? Total() : std::string();
+    Refresh();
 }
 
 void CounterDialog::Take(Step step) {

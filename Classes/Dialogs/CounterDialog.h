@@ -63,4 +63,6 @@ protected:
 
 private:
     int32_t stepOf(Step step) const;
+    // The count and the total as ShowCount last wrote them.
+    std::string countText_, totalText_;
 };

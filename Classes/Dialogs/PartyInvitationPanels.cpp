@@ -125,13 +125,16 @@ void InvitePartyMemberPanel::invite() {
 DialogRow ReceivePartyInvitationPanel::Frame() {
     const std::string alarm = TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM");
     const std::string autoDeny = TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM_AUTO_DENY_DESC");
+    inviterLine_ = TextFormat::Format(alarm, "User Name");
+    autoRefuseLine_ = TextFormat::Format(autoDeny, kAnswerSeconds);
     // The inviter's line: the window's (0.5, 0.32) in points, on the inner window.
     return DialogRow().Title("TEXT_PARTY_INVITATION_TITLE").ConfirmAt(0.68f, 0.135f).CloseAt(0.32f, 0.135f)
         .ConfirmText("COMMON_TEXT_ACCEPT").CloseText("COMMON_TEXT_REFUSE")
         .InnerRows({
-            LabelRow(TextFormat::Format(alarm, "User Name"), 25, {0, 0}, 0).GlobalFont().Outline()
-                .Offset(0.5f * kWindowW, 0.32f * kWindowH).Name("inviter"),
-            LabelRow(TextFormat::Format(autoDeny, kAnswerSeconds), 20, {0.5f, 0.13f}, 0).Outline().Name("autoRefuse"),
+            LabelRow(inviterLine_, 25, {0, 0}, 0).GlobalFont().Outline()
+                .Offset(0.5f * kWindowW, 0.32f * kWindowH).Name("inviter").Text([this] { return inviterLine_; }),
+            LabelRow(autoRefuseLine_, 20, {0.5f, 0.13f}, 0).Outline().Name("autoRefuse")
+                .Text([this] { return autoRefuseLine_; }),
         });
 }
 
@@ -183,8 +186,7 @@ void ReceivePartyInvitationPanel::updateInvitationInfo() {
     inviterName_ = first->userName;
     popInvitation();
     left_.Set(kAnswerSeconds);
-    if (auto* inviter = Named<eng::Label>("inviter"))
-        inviter->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM"), inviterName_));
+    inviterLine_ = TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM"), inviterName_);
     writeLeft();
 }
 
@@ -209,7 +211,7 @@ void ReceivePartyInvitationPanel::answer(bool accept) {
 }
 
 void ReceivePartyInvitationPanel::writeLeft() {
-    if (auto* label = Named<eng::Label>("autoRefuse"))
-        label->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM_AUTO_DENY_DESC"),
-                                          int(left_.Left())));
+    autoRefuseLine_ =
+        TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM_AUTO_DENY_DESC"), int(left_.Left()));
+    Refresh();
 }

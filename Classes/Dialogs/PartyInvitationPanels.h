@@ -60,4 +60,6 @@ private:
     bool hasInvitation_ = false;
     std::string inviterName_;
     int64_t inviterUserNo_ = 0;
+    // The inviter's line and the auto-refusal line as last written.
+    std::string inviterLine_, autoRefuseLine_;
 };

@@ -43,8 +43,9 @@ void GuildApprovalPanel::BuildPage(eng::Node* content) {
     std::vector<NodeRow> rows = {
         LayoutRow("pvp_window.png", Points(548, 138), {0, 0}, 0).Anchor(0.5f, 0.5f),
         LabelRow("", 28, {0.08f, 0.67f}, 100).Under(0).Font(TextManager::GetInstance()->GetCharacterNameFont())
-            .Anchor(0, 0.5f).Color(255, 255, 255).Outline().Name("name"),
-        LabelRow("", 23, {0.08f, 0.33f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 181, 0).Outline().Name("level"),
+            .Looks(Plain().Anchor(0, 0.5f)).Name("name").Text([this](size_t i) { return lines_[i].name; }),
+        LabelRow("", 23, {0.08f, 0.33f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 181, 0).Outline().Name("level")
+            .Text([this](size_t i) { return lines_[i].level; }),
     };
     const int accept = AddRow(rows, askButton("public_button6.png", 0.63f, 0.70f, "accept", this, Ask::Accept));
     AddRow(rows, askCaption(accept, "COMMON_TEXT_ACCEPT"));
@@ -68,12 +69,10 @@ void GuildApprovalPanel::UpdateUi(float) {
     const Guild* guild = guild_approval::playerGuild();
     if (!guild || !rootNode) return;
     const std::string caption = TextManager::GetInstance()->GetTextData("GUILD_TOTAL_LEVEL");
-    FillGuildRows(rows_, size_t(guild->GetAdmissionWaitingCount()), [&](eng::ui::Widget* row, size_t i) {
+    FillGuildRows(rows_, size_t(guild->GetAdmissionWaitingCount()), [&](eng::ui::Widget*, size_t i) {
         const ClientGamePacket::GuildAdmissionWaitingInfo* a = guild->GetAdmissionWaitingByIndex(int(i));
         if (!a) return GuildRowStep::Stop;
-        if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(std::string(a->name()));
-        if (auto* level = FindNamed<eng::Label>(row, "level"))
-            level->setText(TextFormat::Format("%s %d", caption, int(a->level())));
+        lines_[i] = Line{std::string(a->name()), TextFormat::Format("%s %d", caption, int(a->level()))};
         return GuildRowStep::Next;
     });
 }

@@ -4,6 +4,9 @@
 // Nodes: "list"; rows with "name", "level", "accept", "refuse", "details".
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "Classes/Guild/GuildShapes.h"
 
 class GuildApprovalPanel : public GuildPage {
@@ -25,5 +28,10 @@ protected:
 
 private:
     void onApplicants(const PacketBase&) { UpdateUi(0); }
+    // What an applicant's row shows.
+    struct Line {
+        std::string name, level;
+    };
     RowPool rows_;
+    std::array<Line, kRowCount> lines_{};
 };

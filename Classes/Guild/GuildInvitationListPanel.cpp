@@ -66,7 +66,7 @@ void GuildInvitationListPanel::BuildPage(eng::Node* content) {
     AddRow(row, LabelRow("GUILD_INVITATING_USER", 21, {0.1f, 0.25f}, kZ).Under(0).Alias().Anchor(0.5f, 0.5f)
                     .Align(eng::TextHAlignment::CENTER).Color(kWhite).Outline().Name("caption"));
     AddRow(row, LabelRow("", 29, {0.18f, 0.5f}, kZ).Under(0).GlobalFont().Anchor(0, 0.5f).Color(255, 181, 0)
-                    .Outline().Name("guildName"));
+                    .Outline().Name("guildName").Text([this](size_t i) { return names_[i]; }));
     rowButton(row, "public_button6.png", 0.68f, "COMMON_TEXT_ACCEPT", "accept",
               [this](eng::ui::Button* b) { Accept(b ? b->tag() : -1); });
     rowButton(row, "public_button14.png", 0.87f, "COMMON_TEXT_REFUSE", "refuse",
@@ -95,7 +95,7 @@ void GuildInvitationListPanel::UpdateUi(float) {
         const GuildEmblemData* emblem = tables ? GetGuildEmblemData(*tables, inv->emblemId()) : nullptr;
         if (!emblem) return GuildRowStep::Abort;
         if (auto* s = FindNamed<eng::Sprite>(row, "emblem")) s->setFrame(emblem->iconImg);
-        if (auto* l = FindNamed<eng::Label>(row, "guildName")) l->setText(std::string(inv->guildName()));
+        names_[i] = std::string(inv->guildName());
         return GuildRowStep::Next;
     });
 }

@@ -7,6 +7,9 @@
 // with "emblem", "guildName", "caption", "accept", "refuse".
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "Classes/Guild/GuildShapes.h"
 
 class GuildInvitationListPanel : public GuildPage {
@@ -29,4 +32,6 @@ protected:
 private:
     void onInvitations(const PacketBase&) { UpdateUi(0); }
     RowPool rows_;
+    // The guild name each row shows; a fill that gives up leaves the later ones.
+    std::array<std::string, kRows> names_{};
 };
