@@ -71,6 +71,8 @@ namespace lp = league_page;
 
 using namespace ranking_bodies;
 
+DuelLeaguePanel::DuelLeaguePanel() = default;
+
 DuelLeaguePanel::~DuelLeaguePanel() {
     // The popup lies on the UI root; it goes with the page that keeps it.
     if (infoPanel_) eng::releaseAtFrameEnd(infoPanel_.get());

@@ -27,6 +27,8 @@ public:
     // Server seconds a shown list is kept before it is asked for again.
     static constexpr int64_t kRefreshSeconds = 600;
 
+    // Out of line: the popup's type is only declared here.
+    DuelLeaguePanel();
     ~DuelLeaguePanel() override;
 
     // On the arena's background at z-order 100, hidden.

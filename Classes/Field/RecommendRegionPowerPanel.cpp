@@ -58,6 +58,7 @@ void RecommendRegionPowerPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
     const User* user = World::GetInstance()->GetUser();
     const long long base = user ? WholeTowardZero(GameLogic::CalcBattlePower(user->GetBattleParameter(), 1.0f)) : 0;
+    view_.player = std::to_string(base);
     std::vector<NodeRow> rows;
     AddRow(rows, NineSliceRow("mask_bg.png", Points(1280, 720), {0, 0}, 110).Anchor(0, 0).Name("mask"));
     const int window = AddRow(rows, NineSliceRow("chatting_tapon.png", Points(740, 480), {0.5f, 0.46f}, 110)
@@ -70,28 +71,30 @@ void RecommendRegionPowerPanel::Init(eng::Node* parent) {
                      .Name("close"));
     AddRow(rows, SpriteRow("icon_sword2.png", {0.25f, 0.9f}, 100).Under(inner).Scale(0.85f).Opacity(220));
     AddRow(rows, LabelRow("", 40, {0.31f, 0.9f}, 100).Under(inner).Anchor(0, 0.5f).Outline().Color(255, 255, 255)
-                     .Keep(name_).Name("fieldName"));
+                     .Keep(name_).Name("fieldName").Text([this] { return view_.name; }));
     // Beside the empty name: its x plus its width (0) plus 0.15.
-    AddRow(rows, LabelRow("( Easy )", 36, {0.31f, 0.9f}, 100).Under(inner).Anchor(0, 0.5f).Offset(0.15f, 0)
-                     .Outline().Color(255, 255, 255).Keep(difficulty_).Name("difficulty"));
+    AddRow(rows, LabelRow(view_.difficulty, 36, {0.31f, 0.9f}, 100).Under(inner).Anchor(0, 0.5f).Offset(0.15f, 0)
+                     .Outline().Color(255, 255, 255).Keep(difficulty_).Name("difficulty")
+                     .Text([this] { return view_.difficulty; }));
     const int box = AddRow(rows, NineSliceRow("mail_window.png", OfParent(0.92f, 0.76f), {0.5f, 0.44f}, 110)
                                      .Under(inner).Anchor(0.5f, 0.5f).Opacity(200).Cascade().Name("box"));
     auto boxLabel = [&](const std::string& text, float size, float fx, float fy) {
         return LabelRow(text, size, {fx, fy}, 100).Under(box).Anchor(0.5f, 0.5f).Outline();
     };
     AddRow(rows, boxLabel("TEXT_RECOMMEND_REGION_POWER", 36, 0.25f, 0.84f).Alias().Color(kBeige));
-    AddRow(rows, boxLabel("99999999", 36, 0.25f, 0.7f).Color(kBeige).Keep(recommend_).Name("recommendPower"));
+    AddRow(rows, boxLabel(view_.recommend, 36, 0.25f, 0.7f).Color(kBeige).Name("recommendPower")
+                     .Text([this] { return view_.recommend; }));
     AddRow(rows, NineSliceRow("equipment_windowline.png", Extent(), {0.5f, 0.5f}, 100).Under(box).Anchor(0.5f, 0.5f)
                      .Name("lineAcross"));
     AddRow(rows, NineSliceRow("equipment_windowline.png", Extent(), {0.5f, 0.75f}, 100).Under(box).Anchor(0.5f, 0.5f)
                      .Tweak([](eng::Node* n) { n->setRotation(90); }).Name("lineDown"));
     AddRow(rows, boxLabel("TEXT_BATTLE_POWER", 36, 0.75f, 0.9f).Alias().Color(kBeige));
-    AddRow(rows, boxLabel(std::to_string(base), 36, 0.75f, 0.78f).Color(255, 255, 255).Keep(player_)
-                     .Name("playerPower"));
+    AddRow(rows, boxLabel(view_.player, 36, 0.75f, 0.78f).Color(255, 255, 255).Keep(player_)
+                     .Name("playerPower").Text([this] { return view_.player; }));
     AddRow(rows, boxLabel("TEXT_WEAPON_BONUS", 26, 0.75f, 0.68f).Alias().Color(255, 255, 255).Keep(bonusCaption_)
                      .Name("bonusCaption"));
-    AddRow(rows, boxLabel("( +9999 )", 26, 0.75f, 0.6f).Color(255, 255, 255).Keep(bonusDifference_)
-                     .Name("bonusDifference"));
+    AddRow(rows, boxLabel(view_.bonus, 26, 0.75f, 0.6f).Color(255, 255, 255).Keep(bonusDifference_)
+                     .Name("bonusDifference").Text([this] { return view_.bonus; }));
     AddRow(rows, boxLabel("TEXT_RECOMMEND_REGION_POTION", 36, 0.5f, 0.4f).Alias().Color(kBeige));
     for (int i = 0; i < 2; ++i) {
         const int slot = AddRow(rows, NineSliceRow("public_equipbox1.png", Points(100, 100),
@@ -123,7 +126,7 @@ void RecommendRegionPowerPanel::UpdateUi(float) {
     const User* user = World::GetInstance()->GetUser();
     if (!user) return;
     TextManager* tm = TextManager::GetInstance();
-    if (name_) name_->setText(tm->GetTextData(region->nameAlias));
+    view_.name = tm->GetTextData(region->nameAlias);
 
     const ClientRule& rule = data->GetClientRule();
     const float low = float(rule.recommend_region_diffcult_low) / 1000;
@@ -131,7 +134,7 @@ void RecommendRegionPowerPanel::UpdateUi(float) {
     const float high = float(rule.recommend_region_diffcult_high) / 1000;
     const int64_t recommended = WholeTowardZero(GameLogic::CalcRecommendRegionPower(regionId_));
     const int64_t regionPower = WholeTowardZero(GameLogic::CalcRegionPower(regionId_));
-    if (recommend_) recommend_->setText(Util::numberToCurrency(recommended));
+    view_.recommend = Util::numberToCurrency(recommended);
 
     const int64_t base = WholeTowardZero(GameLogic::CalcBattlePower(user->GetBattleParameter(), 1.0f));
     const EquipmentManager* equipment = user->GetEquipmentManager();
@@ -139,19 +142,19 @@ void RecommendRegionPowerPanel::UpdateUi(float) {
     const float bonus = WeaponBonus(*field, worn ? data->GetWeaponData(worn->GetDataId()) : nullptr);
     const int64_t withBonus =
         WholeTowardZero(GameLogic::CalcBattlePower(user->GetBattleParameter(), float(1.0 + double(bonus) * 0.01)));
-    if (player_) player_->setText(Util::numberToCurrency(withBonus));
+    view_.player = Util::numberToCurrency(withBonus);
     const int64_t difference = withBonus - base;
     const int64_t size = difference < 0 ? -difference : difference;
-    if (bonusDifference_)
-        bonusDifference_->setText(std::string("(") + (difference >= 0 ? '+' : '-') + Util::numberToCurrency(size) +
-                                  ")");
+    view_.bonus = std::string("(") + (difference >= 0 ? '+' : '-') + Util::numberToCurrency(size) + ")";
 
     static const char* const kWords[4] = {"TEXT_RECOMMEND_POWER_DIFFCULT_1", "TEXT_RECOMMEND_POWER_DIFFCULT_2",
                                           "TEXT_RECOMMEND_POWER_DIFFCULT_3", "TEXT_RECOMMEND_POWER_DIFFCULT_4"};
     const eng::Color4B classColours[4] = {kEasyGreen, kFairYellow, kHardRed, kHardRed};
     const int level = DifficultyClass(float(withBonus), float(regionPower), low, mid, high);
+    view_.difficulty = "(" + tm->GetTextData(kWords[level - 1]) + ")";
+    // The difficulty stands beside the name as it now reads.
+    Refresh();
     if (difficulty_) {
-        difficulty_->setText("(" + tm->GetTextData(kWords[level - 1]) + ")");
         if (name_)
             difficulty_->setPositionX(name_->position().x + float(double(name_->contentSize().width) * 1.05));
         difficulty_->setTextColor(classColours[level - 1]);

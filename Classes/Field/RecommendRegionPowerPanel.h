@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -35,10 +36,14 @@ public:
 private:
     eng::Label* name_ = nullptr;
     eng::Label* difficulty_ = nullptr;
-    eng::Label* recommend_ = nullptr;
     eng::Label* player_ = nullptr;
     eng::Label* bonusCaption_ = nullptr;
     eng::Label* bonusDifference_ = nullptr;
     eng::Sprite* potions_[2] = {};
     int regionId_ = 0;
+    // What the labels show; the player's power starts as his own.
+    struct View {
+        std::string name, difficulty = "( Easy )", recommend = "99999999", player, bonus = "( +9999 )";
+    };
+    View view_;
 };
