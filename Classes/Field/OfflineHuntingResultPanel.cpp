@@ -72,7 +72,7 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
     // The title and the help button stand by the window's size.
     AddRow(rows, LabelRow("", 30, {0, 0}, 100).Under(inner).Color(255, 255, 255)
                      .Offset(ofWindow(language == TEXT_LANGUAGE_JAPANESE ? 0.495 : 0.5, 0.9).x, ofWindow(0.5, 0.9).y)
-                     .Keep(title_).Name("title"));
+                     .Name("title").Text([this] { return view_.title; }));
     AddRow(rows, ButtonRow("button_help.png", {0.992f, 0.993f}, 101, [](eng::ui::Button*) {
                      ShowHelp("offline_hunting", 1.0f, 0, 0);
                  }).Under(window).Sound(Click::Popup).Keep(help_).Name("help"));
@@ -84,26 +84,30 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
         float y;
         const char* caption;
         const char* name;
-        eng::Label** value;
-    } captions[] = {{0.87f, "TEXT_OFFLINE_TIME", "timeValue", &timeValue_},
-                    {0.77f, "TEXT_OFFLINE_FIELD_NAME", "fieldValue", &fieldValue_}};
+        std::string* value;
+    } captions[] = {{0.87f, "TEXT_OFFLINE_TIME", "timeValue", &view_.time},
+                    {0.77f, "TEXT_OFFLINE_FIELD_NAME", "fieldValue", &view_.field}};
     for (const auto& c : captions) {
         const int box = AddRow(rows, NineSliceRow("transparent_10x10.png", Points(430, 40), {0.02f, c.y}, 0)
                                          .Under(inner).Anchor(0, 1));
         const int caption = AddRow(rows, LabelRow(c.caption, 25, {0.02f, 0.5f}, 100).Under(box).Alias()
                                              .Anchor(0, 0.5f).Color(kCaptionBeige).Outline(kBrownOutline));
-        AddRow(rows, LabelRow("TEXT_OFFLINE_TIME", 25, {1.15f, 0.5f}, 100).Under(caption).Alias().Anchor(0, 0.5f)
-                         .Color(255, 187, 0).Outline(kBrownOutline).Keep(*c.value).Name(c.name));
+        *c.value = TextManager::GetInstance()->GetTextData("TEXT_OFFLINE_TIME");
+        AddRow(rows, LabelRow(*c.value, 25, {1.15f, 0.5f}, 100).Under(caption).Anchor(0, 0.5f).Color(255, 187, 0)
+                         .Outline(kBrownOutline).Name(c.name).Text([value = c.value] { return *value; }));
     }
     int material = -1;
     for (int side = 0; side < 2; ++side) {
         const int box = AddRow(rows, NineSliceRow("popup_window2.png", Points(400, 245), {side ? 0.75f : 0.25f, 0.52f}, 0)
                                          .Under(inner).Anchor(0.5f, 1).Name(side ? "materialBox" : "equipmentBox"));
         if (side == 0)
-            for (int i = 0; i < 4; ++i)
-                AddRow(rows, LabelRow("grade xN", 25, {0.1f, float(0.7 - 0.2 * i)}, 100).Under(box).Anchor(0, 0.5f)
-                                 .Color(255, 255, 255).Outline(kBrownOutline).Keep(equipment_[size_t(i)])
-                                 .Name("equip" + std::to_string(i)));
+            for (size_t i = 0; i < 4; ++i) {
+                view_.equipment[i] = "grade xN";
+                AddRow(rows, LabelRow(view_.equipment[i], 25, {0.1f, float(0.7 - 0.2 * double(i))}, 100).Under(box).Anchor(0, 0.5f)
+                                 .Color(255, 255, 255).Outline(kBrownOutline).Keep(equipment_[i])
+                                 .Name("equip" + std::to_string(i)).Text([this, i] { return view_.equipment[i]; })
+                                 .Shown([this, i] { return view_.equipmentShown[i]; }));
+            }
         else
             material = box;
         const int band = AddRow(rows, NineSliceRow("equipment_accbox.png", Points(350, 50), {0.5f, 1}, 0)
@@ -117,14 +121,14 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
         const char* icon;
         float scale;
         const char* name;
-        eng::Label** value;
-    } sums[] = {{0.35f, "ingame_gold.png", 1, "gold", &gold_}, {0.65f, "ingame_exp.png", 1.5f, "exp", &exp_}};
+        std::string* value;
+    } sums[] = {{0.35f, "ingame_gold.png", 1, "gold", &view_.gold}, {0.65f, "ingame_exp.png", 1.5f, "exp", &view_.exp}};
     for (const auto& s : sums) {
         const int box = AddRow(rows, NineSliceRow("character_statbox2.png", Points(250, 50), {s.x, 0.66f}, 0)
                                          .Under(inner).Anchor(0.5f, 1));
         AddRow(rows, SpriteRow(s.icon, {0.15f, 0.5f}, 100).Under(box).Scale(s.scale));
         AddRow(rows, LabelRow("", 25, {0.5f, 0.5f}, 100).Under(box).Anchor(0, 0.5f).Color(255, 255, 255)
-                         .Outline(kBrownOutline).Keep(*s.value).Name(s.name));
+                         .Outline(kBrownOutline).Name(s.name).Text([value = s.value] { return *value; }));
     }
     AddRow(rows, ListRow(Points(390, 218), {0.5f, 0.42f}, 100).Under(material).Anchor(0.5f, 0.5f).Margin(6)
                      .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list_).Name("materials"));
@@ -203,26 +207,23 @@ void OfflineHuntingResultPanel::UpdateUi(float) {
     for (OfflineResultMaterialRow& r : rows_)
         if (r.container) r.container->setVisible(false);
     const int32_t minutes = result.i32(kTimeAt);
-    if (title_) title_->setText(TextFormat::Format(tm->GetTextData("OFFLINE_FIELD_RESULT"), minutes));
+    view_.title = TextFormat::Format(tm->GetTextData("OFFLINE_FIELD_RESULT"), minutes);
     if (help_) help_->setVisible(true);
     const int64_t gold = result.i64(kGoldAt);
     const int32_t exp = result.i32(kExpAt);
-    if (gold <= 0 && exp <= 0 && result.i16(kFurtherAt) <= 0) return;
+    if (gold <= 0 && exp <= 0 && result.i16(kFurtherAt) <= 0) return Refresh();
     reported_ = true;
 
-    for (eng::Label* line : equipment_)
-        if (line) line->setVisible(false);
+    view_.equipmentShown.fill(false);
     size_t line = 0;
     for (int grade = 1; grade <= 3; ++grade) {
         const int16_t count = result.i16(kEquipmentAt + 2 * size_t(grade));
         if (count <= 0) continue;
-        if (eng::Label* l = equipment_[line]) {
-            const GradeLine& g = kGradeLines[grade - 1];
-            l->setVisible(true);
-            l->setTextColor(g.colour);
-            l->setText("[" + tm->GetTextData(g.alias) + "]" + tm->GetTextData("CHARACTER_TAB_EQUIPMENT") + " " +
-                       TextFormat::Format("x%d", int(count)));
-        }
+        const GradeLine& g = kGradeLines[grade - 1];
+        if (eng::Label* l = equipment_[line]) l->setTextColor(g.colour);
+        view_.equipmentShown[line] = true;
+        view_.equipment[line] = "[" + tm->GetTextData(g.alias) + "]" + tm->GetTextData("CHARACTER_TAB_EQUIPMENT") +
+                                " " + TextFormat::Format("x%d", int(count));
         ++line;
     }
     int row = 0;
@@ -231,27 +232,27 @@ void OfflineHuntingResultPanel::UpdateUi(float) {
         const int16_t count = result.i16(kMaterialCountAt + 2 * size_t(k));
         if (id != 0 && count != 0) updateWidget(row++, id, count);
     }
-    if (gold_) gold_->setText(Util::numberToCurrency(gold));
-    if (exp_) exp_->setText(Util::numberToCurrency(exp));
-    if (timeValue_) timeValue_->setText(TextFormat::Format(tm->GetTextData("OFFLINE_FIELD_RESULT_TIME"), minutes));
+    view_.gold = Util::numberToCurrency(gold);
+    view_.exp = Util::numberToCurrency(exp);
+    view_.time = TextFormat::Format(tm->GetTextData("OFFLINE_FIELD_RESULT_TIME"), minutes);
 
     const User* user = World::GetInstance()->GetUser();
     const int16_t regionId = user ? user->GetRecord().offlineRegion() : 0;
     if (regionId == 0) {
-        if (fieldValue_) fieldValue_->setText(tm->GetTextData("OFFLINE_FIELD_INFO_NOT_SELECTED"));
+        view_.field = tm->GetTextData("OFFLINE_FIELD_INFO_NOT_SELECTED");
     } else {
         const CommonData* tables = GameData::GetInstance()->GetCommonData();
         const RegionMapData* region = tables ? GetRegionMapData(*tables, regionId) : nullptr;
         if (!region) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid region id, regionId:%d", LOG_SRC, int(regionId));
-            return;
+            return Refresh();
         }
         if (fieldImage_) fieldImage_->setFrame(region->mapIcon);
         if (bossIcon_) bossIcon_->setFrame(region->bossIcon);
-        if (fieldValue_)
-            fieldValue_->setText("[" + tm->GetTextData(TextFormat::Format("FIELD_DIFFICULTY_%d", region->difficulty)) +
-                                 "] " + tm->GetTextData(region->nameAlias));
+        view_.field = "[" + tm->GetTextData(TextFormat::Format("FIELD_DIFFICULTY_%d", region->difficulty)) + "] " +
+                      tm->GetTextData(region->nameAlias);
     }
+    Refresh();
     if (list_) list_->jumpToPercent(eng::ui::ScrollView::Direction::VERTICAL, 0);
     hasResult_ = false;
 }

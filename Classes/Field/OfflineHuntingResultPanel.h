@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
@@ -46,14 +47,17 @@ public:
 private:
     std::vector<OfflineResultMaterialRow> rows_;
     std::array<eng::Label*, 4> equipment_{};
-    eng::Label* title_ = nullptr;
     eng::ui::Button* help_ = nullptr;
-    eng::Label* timeValue_ = nullptr;
-    eng::Label* fieldValue_ = nullptr;
     eng::Sprite* fieldImage_ = nullptr;
     eng::Sprite* bossIcon_ = nullptr;
-    eng::Label* gold_ = nullptr;
-    eng::Label* exp_ = nullptr;
+    // What the labels show: the equipment lines (each shown or not), the
+    // title, the time and field values, the gold and the experience.
+    struct View {
+        std::array<std::string, 4> equipment;
+        std::array<bool, 4> equipmentShown{{true, true, true, true}};
+        std::string title, time, field, gold, exp;
+    };
+    View view_;
     eng::ui::ListView* list_ = nullptr;
     // The result being shown, copied from the record handed over.
     std::array<uint8_t, kBodySize> result_{};
