@@ -35,11 +35,11 @@ int maxMembers() {
 }
 
 // A detail row of the info window: caption from the left, value to the right.
-void detailRow(std::vector<NodeRow>& rows, int window, const char* caption, const char* first, float y, bool global,
-               const char* name) {
-    NodeRow c = LabelRow(caption, 21, {0.36f, y}, kZ).Under(window).Alias().Anchor(0, 0.5f).Color(kWhite).Outline();
-    NodeRow v = LabelRow(first, 21, {0.92f, y}, kZ).Under(window).Anchor(1, 0.5f).Align(eng::TextHAlignment::RIGHT)
-                    .Color(kWhite).Outline().Name(name);
+void detailRow(std::vector<NodeRow>& rows, int window, const char* caption, const std::string* value, float y,
+               bool global, const char* name) {
+    NodeRow c = LabelRow(caption, 21, {0.36f, y}, kZ).Under(window).Alias().Looks(Plain().Anchor(0, 0.5f));
+    NodeRow v = LabelRow(*value, 21, {0.92f, y}, kZ).Under(window).Looks(Plain().Anchor(1, 0.5f))
+                    .Align(eng::TextHAlignment::RIGHT).Name(name).Text([value] { return *value; });
     if (global) {
         c.GlobalFont();
         v.GlobalFont();
@@ -60,8 +60,9 @@ void GuildInfoPanel::BuildPage(eng::Node* content) {
     const int window = AddRow(rows, NineSliceRow("guild_window1.png", Points(477, 240), {0.2f, 0.715f}, kZ)
                                         .Cascade().Name("infoWindow"));
     AddRow(rows, NineSliceRow("guild_namebox.png", Points(450, 71), {0.5f, 0.81f}, kZ).Under(window));
-    AddRow(rows, LabelRow("<TOP GUILD>", 34, {0.5f, 0.811f}, kZ).Under(window).GlobalFont().Anchor(0.5f, 0.5f)
-                     .Align(eng::TextHAlignment::CENTER).Color(255, 187, 0).Outline().Keep(name_).Name("guildName"));
+    AddRow(rows, LabelRow(view_.name, 34, {0.5f, 0.811f}, kZ).Under(window).GlobalFont().Anchor(0.5f, 0.5f)
+                     .Align(eng::TextHAlignment::CENTER).Color(255, 187, 0).Outline().Name("guildName")
+                     .Text([this] { return view_.name; }));
     const int box = AddRow(rows, SpriteRow("guild_emblembox.png", {0.17f, 0.35f}, kZ).Under(window));
     AddRow(rows, SpriteRow("guild_emblem_1.PNG", {0.5f, 0.5f}, kZ).Under(box).Scale(0.85f).Keep(emblem_)
                      .Name("emblem"));
@@ -70,9 +71,9 @@ void GuildInfoPanel::BuildPage(eng::Node* content) {
                                         .Under(window));
     AddRow(rows, NineSliceRow("guild_line.png", Points(290, 6), {0.5f, 0.678f}, kZ).Under(detail));
     AddRow(rows, NineSliceRow("guild_line.png", Points(290, 6), {0.5f, 0.345f}, kZ).Under(detail));
-    detailRow(rows, window, "GUILD_DETAIL_GUILD_LEADER", "LEADER", 0.515f, true, "leader");
-    detailRow(rows, window, "GUILD_DETAIL_MEMBER_COUNT", "10/10", 0.352f, false, "memberCount");
-    detailRow(rows, window, "GUILD_DETAIL_JOIN_TYPE", "Free", 0.19f, false, "joinType");
+    detailRow(rows, window, "GUILD_DETAIL_GUILD_LEADER", &view_.leader, 0.515f, true, "leader");
+    detailRow(rows, window, "GUILD_DETAIL_MEMBER_COUNT", &view_.memberCount, 0.352f, false, "memberCount");
+    detailRow(rows, window, "GUILD_DETAIL_JOIN_TYPE", &view_.joinType, 0.19f, false, "joinType");
 
     const int gaugeBox = AddRow(rows, SpriteRow("guild_gaugebox.png", {0.2f, 0.465f}, kZ).Name("gaugeBox"));
     AddRow(rows, LabelRow("GUILD_CONTRIBUTION_GIFT", 27, {0.5f, 0.7f}, kZ).Under(gaugeBox).Alias().Anchor(0.5f, 0.5f)
@@ -86,17 +87,15 @@ void GuildInfoPanel::BuildPage(eng::Node* content) {
                                        .Under(fundsBox));
     AddRow(rows, LabelRow("TEXT_GUILD_FUNDS", 27, {0.05f, 0.5f}, kZ).Under(value).Alias().Anchor(0, 0.5f)
                      .Color(kWhite).Outline());
-    AddRow(rows, LabelRow("0 G", 27, {0.96f, 0.5f}, kZ).Under(value).Anchor(1, 0.5f)
-                     .Align(eng::TextHAlignment::RIGHT).Color(249, 223, 49).Outline().Keep(funds_).Name("funds"));
+    AddRow(rows, LabelRow(view_.funds, 27, {0.96f, 0.5f}, kZ).Under(value).Anchor(1, 0.5f)
+                     .Align(eng::TextHAlignment::RIGHT).Color(249, 223, 49).Outline().Name("funds")
+                     .Text([this] { return view_.funds; }));
     // Just right of the value box, at the height of its centre.
     AddRow(rows, ButtonRow("icon_accountsbook.png", {0.435f, 0.5f}, kZ, [](eng::ui::Button*) {
                      ShowGuildAccountBookPanel();
                  }).Under(fundsBox).Scale(0.8f).Anchor(0, 0.5f).Offset(380 * 0.513f, 0).Name("accountBook"));
 
     BuiltNodes n = BuildNodes(content, rows, this);
-    leader_ = n.Get<eng::Label>("leader");
-    memberCount_ = n.Get<eng::Label>("memberCount");
-    joinType_ = n.Get<eng::Label>("joinType");
 
     if (eng::Node* boxNode = n[size_t(gaugeBox)]) {
         gauge_ = std::make_unique<ProgressBarWidget>();
@@ -112,19 +111,18 @@ void GuildInfoPanel::UpdateUi(float) {
     const Guild* g = guild_hall::PlayerGuild();
     if (!rootNode || !g || g->GetProp().guildNo() == 0) return;
     const GuildProperty& prop = g->GetProp();
-    if (name_) name_->setText(std::string(prop.name()));
+    view_.name = std::string(prop.name());
     const CommonData* tables = CurrentTables();
     const GuildEmblemData* emblem = tables ? GetGuildEmblemData(*tables, prop.emblemId()) : nullptr;
-    if (!emblem) return;
+    if (!emblem) return Refresh();
     if (emblem_) emblem_->setFrame(emblem->iconImg);
     const GuildMemberProperty* leader = g->GetLeader();
-    if (!leader) return;
-    if (leader_) leader_->setText(std::string(leader->name()));
-    if (memberCount_)
-        memberCount_->setText(TextFormat::Format("%d/%d", g->GetMemberCount(), guild_info::maxMembers()));
-    if (joinType_)
-        joinType_->setText(TextManager::GetInstance()->GetTextData(prop.joinType() != 0 ? "GUILD_JION_PERMISSION"
-                                                                                        : "GUILD_JION_FREE"));
+    if (!leader) return Refresh();
+    view_.leader = std::string(leader->name());
+    view_.memberCount = TextFormat::Format("%d/%d", g->GetMemberCount(), guild_info::maxMembers());
+    view_.joinType =
+        TextManager::GetInstance()->GetTextData(prop.joinType() != 0 ? "GUILD_JION_PERMISSION" : "GUILD_JION_FREE");
+    Refresh();
     updateContribution();
     updateGuildAccount();
 }
@@ -143,8 +141,9 @@ void GuildInfoPanel::updateContribution() {
 
 void GuildInfoPanel::updateGuildAccount() {
     const Guild* g = guild_hall::PlayerGuild();
-    if (!g || !funds_) return;
-    funds_->setText(TextFormat::Format("%s G", Util::numberToCurrency(g->GetProp().funds())));
+    if (!g) return;
+    view_.funds = TextFormat::Format("%s G", Util::numberToCurrency(g->GetProp().funds()));
+    Refresh();
 }
 
 using panel_steps::Asked;
@@ -156,8 +155,10 @@ const PanelHear<GuildInfoPanel> GuildInfoPanel::kHears[] = {
 };
 
 void GuildInfoPanel::onGuildInfo(const PacketBase&) {
-    if (const Guild* g = guild_hall::PlayerGuild(); g && g->GetProp().guildNo() != 0 && name_)
-        name_->setText(std::string(g->GetProp().name()));
+    if (const Guild* g = guild_hall::PlayerGuild(); g && g->GetProp().guildNo() != 0) {
+        view_.name = std::string(g->GetProp().name());
+        Refresh();
+    }
 }
 
 void GuildInfoPanel::onContribution(const PacketBase&) { updateContribution(); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Classes/Guild/GuildShapes.h"
 #include "platform/engine/Fwd.h"
@@ -35,11 +36,12 @@ protected:
 private:
     void onGuildInfo(const PacketBase& p);
     void onContribution(const PacketBase& p);
-    eng::Label* name_ = nullptr;
+    // What the labels show, placeholders until the guild is read.
+    struct View {
+        std::string name = "<TOP GUILD>", leader = "LEADER", memberCount = "10/10", joinType = "Free",
+                    funds = "0 G";
+    };
+    View view_;
     eng::Sprite* emblem_ = nullptr;
-    eng::Label* leader_ = nullptr;
-    eng::Label* memberCount_ = nullptr;
-    eng::Label* joinType_ = nullptr;
-    eng::Label* funds_ = nullptr;
     std::unique_ptr<ProgressBarWidget> gauge_;
 };
