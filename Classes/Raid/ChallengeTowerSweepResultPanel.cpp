@@ -55,7 +55,7 @@ void ChallengeTowerSweepResultPanel::Init(eng::Node* parent) {
         NineSliceRow("public_window01.png", Points(534, 594), {0.5f, 0.5f}, 1).Under(kRoot).Name("window"),
         NineSliceRow("public_window01sub.png", Points(506, 566), {0.5f, 0.5f}, 1).Under(kWindow),
         NineSliceRow("public_window03sub.png", Points(506, 64), {0.5f, 0.97f}, 2).Under(kWindow).Anchor(0.5f, 1),
-        LabelRow("", 30, {0.5f, 0.5f}, 1).Under(3).Color(255, 255, 255).Keep(title_).Name("title"),
+        LabelRow("", 30, {0.5f, 0.5f}, 1).Under(3).Color(255, 255, 255).Name("title").Text([this] { return title_; }),
         ListRow(Points(533, 430), {0.5f, 0.5f}, 3).Under(kWindow).Anchor(0.5f, 0.5f)
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list_).Name("list"),
         ButtonRow("public_button6.png", {0.5f, 0.085f}, 3).Under(kWindow).Closes().Name("confirm"),
@@ -70,11 +70,13 @@ void ChallengeTowerSweepResultPanel::Init(eng::Node* parent) {
         list_->setScrollBarPositionFromCorner(eng::Vec2(0.0367f * 534, 0.005f * 594));
     }
     rows_.Build(kRows, {
-        LayoutRow("mail_box.png", Points(489, 107), {0, 0}, 0),
+        LayoutRow("mail_box.png", Points(489, 107), {0, 0}, 0).Shown([this](size_t i) { return lines_[i].shown; }),
         SpriteRow("public_equipbox1.png", {0.125f, 0.5f}, 1).Under(0).Name("frame"),
         SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 1).Under(1).Name("icon"),
-        LabelRow("", 25, {0.24f, 0.7f}, 1).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("name"),
-        LabelRow("", 23, {0.24f, 0.3f}, 1).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("value"),
+        LabelRow("", 25, {0.24f, 0.7f}, 1).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("name")
+            .Text([this](size_t i) { return lines_[i].name; }),
+        LabelRow("", 23, {0.24f, 0.3f}, 1).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("value")
+            .Text([this](size_t i) { return lines_[i].value; }),
     });
     rows_.Into(list_);
     rows_.Refill(0, nullptr);
@@ -87,27 +89,21 @@ void ChallengeTowerSweepResultPanel::ShowPanel() {
     touchEnable(true);
 }
 
-void ChallengeTowerSweepResultPanel::showRow(int index, bool on) {
-    if (eng::ui::Widget* row = rows_.At(size_t(index))) row->setVisible(on);
-}
-
 void ChallengeTowerSweepResultPanel::fill(int index, const std::string& icon, float scale, const std::string& name,
                                           const std::string& value) {
     eng::ui::Widget* row = rows_.At(size_t(index));
     if (!row) return;
-    row->setVisible(true);
     if (auto* s = FindNamed<eng::Sprite>(row, "icon")) {
         // An icon that cannot be made keeps the frame it has.
         if (s->setFrame(icon)) s->setScale(scale);
         else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no sweep reward icon, icon:%s", LOG_SRC, icon.c_str());
     }
-    if (auto* l = FindNamed<eng::Label>(row, "name")) l->setText(name);
-    if (auto* l = FindNamed<eng::Label>(row, "value")) l->setText(value);
+    lines_[size_t(index)] = Line{name, value, true};
 }
 
 void ChallengeTowerSweepResultPanel::updateWidget(int index, int16_t itemId, int32_t count) {
     if (itemId == 0 || count == 0) return;
-    showRow(index, true);
+    if (index >= 0 && size_t(index) < kRows) lines_[size_t(index)].shown = true;
     const GroceryData* item = GameData::Exists() ? GameData::GetInstance()->GetGroceryData(itemId) : nullptr;
     if (!item) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, groceryId:%d", LOG_SRC, int(itemId));
@@ -134,8 +130,9 @@ void ChallengeTowerSweepResultPanel::onSweepReward(const PacketBase& p) {
     // Every row out of the list first, then only the filled ones back in order.
     int used = 0;
     auto next = [&]() { return used++; };
-    for (size_t i = 0; i < kRows; ++i) showRow(int(i), false);
-    if (title_) title_->setText(sr::text("CHALLENGE_TOWER_SWEEP_RESULT"));
+    for (Line& line : lines_) line.shown = false;
+    title_ = sr::text("CHALLENGE_TOWER_SWEEP_RESULT");
+    Refresh();
     const int32_t exp = p.i32(sr::kExpAt);
     const int64_t gold = p.i64(sr::kGoldAt);
     fill(next(), "ingame_gold.png", 1.2f, sr::text("MONEY_GOLD"), Util::numberToCurrency(gold));

@@ -4,7 +4,9 @@
 // "confirm"; rows with "icon", "name", "value".
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -26,9 +28,14 @@ public:
 
 private:
     void fill(int index, const std::string& icon, float scale, const std::string& name, const std::string& value);
-    void showRow(int index, bool on);
 
-    eng::Label* title_ = nullptr;
+    // What a reward row shows, and whether it stands.
+    struct Line {
+        std::string name, value;
+        bool shown = true;
+    };
+    std::string title_;
     eng::ui::ListView* list_ = nullptr;
     RowPool rows_;
+    std::array<Line, kRows> lines_{};
 };
