@@ -66,14 +66,8 @@ struct Connection {
         session = handler->Accept(-1, nullptr);
         return session != nullptr;
     }
-    // A session that kept half a frame or was closed by the last input is
-    // replaced, so every input starts a stream of its own.
-    bool ready() {
-        if (session && session->IsOpen() && session->BufferedLength() == 0) return true;
-        if (session) sessions->RemoveSession(session);
-        session = handler->Accept(-1, nullptr);
-        return session != nullptr;
-    }
+    // Every input starts a stream of its own.
+    bool ready() { return fuzzing::freshSession(*sessions, *handler, session); }
     void close() {
         handler.reset();
         sessions.reset();
