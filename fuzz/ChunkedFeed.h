@@ -10,7 +10,6 @@
 #include "framework/Network/Network.h"
 #include "framework/Network/RowPacketHandler.h"
 #include "framework/Network/Session.h"
-#include "framework/Network/SessionManager.h"
 
 namespace fuzzing {
 
@@ -18,15 +17,18 @@ namespace fuzzing {
 // is kept while it is as an accept makes it (open, nothing half read, no
 // owner, no failed or owed send), its clocks put back; else it is replaced.
 // A session holds a 64 KB buffer: making and freeing two an input cost the
-// sanitizer's allocator more than many an input's dispatch.
-inline bool freshSession(SessionManager& sessions, RowPacketHandler& handler, Session*& session) {
+// sanitizer's allocator more than many an input's dispatch. Sessions is the
+// connection's own manager, which holds that session alone and lets go of it
+// with Drop (as its destructor would, without a removal's log line).
+template <class Sessions>
+bool freshSession(Sessions& sessions, RowPacketHandler& handler, Session*& session) {
     if (session && session->IsOpen() && session->BufferedLength() == 0 && session->GetOwnerId() == 0 &&
         !session->SendFailed() && session->BytesOwedSince() == 0) {
         session->SetLastRecvTime(0);
         session->SetReadTime(0);
         return true;
     }
-    if (session) sessions.RemoveSession(session);
+    if (session) sessions.Drop();
     session = handler.Accept(-1, nullptr);
     return session != nullptr;
 }

@@ -48,6 +48,7 @@ namespace {
 struct GameArenaManager : SessionManager {
     ~GameArenaManager() override { ReleaseAll(); }
     void releaseSession(Session* s) override { delete s; }
+    void Drop() { ReleaseAll(); }
 };
 
 // One connection's rows, sender, handler and session over the connector,
