@@ -48,6 +48,7 @@ namespace {
 struct GameArenaManager : SessionManager {
     ~GameArenaManager() override { ReleaseAll(); }
     void releaseSession(Session* s) override { delete s; }
+    void Drop() { ReleaseAll(); }
 };
 
 // One connection's rows, sender, handler and session over the connector,
@@ -66,14 +67,8 @@ struct Connection {
         session = handler->Accept(-1, nullptr);
         return session != nullptr;
     }
-    // A session that kept half a frame or was closed by the last input is
-    // replaced, so every input starts a stream of its own.
-    bool ready() {
-        if (session && session->IsOpen() && session->BufferedLength() == 0) return true;
-        if (session) sessions->RemoveSession(session);
-        session = handler->Accept(-1, nullptr);
-        return session != nullptr;
-    }
+    // Every input starts a stream of its own.
+    bool ready() { return fuzzing::freshSession(*sessions, *handler, session); }
     void close() {
         handler.reset();
         sessions.reset();

@@ -224,9 +224,8 @@ struct WorldRun {
 
     // Each input starts a stream of its own.
     bool openSessions() {
-        gameSession = gameHandler->Accept(-1, nullptr);
-        arenaSession = arenaHandler->Accept(-1, nullptr);
-        return gameSession && arenaSession;
+        return fuzzing::freshSession(gameSessions, *gameHandler, gameSession) &&
+               fuzzing::freshSession(arenaSessions, *arenaHandler, arenaSession);
     }
     void closeSessions() {
         gameSessions.Drop();
@@ -379,7 +378,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           arena ? run.arenaHandler.get() : run.gameHandler.get(), data + 1, size - 1);
     fuzzing::uncounted([&] {
         run.putBack();
-        run.closeSessions();
         // The game and the peer go on now and then, on the state put back,
         // so the connections stay alive and the scene's timers run.
         if (run.inputs % kInputsPerFrame == 0) run.w->frame();

@@ -1,6 +1,7 @@
 #include "platform/engine/EventDispatcher.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -14,17 +15,23 @@ EventDispatcher* g_live = nullptr;
 // A node's place in the drawing traversal: (z, arrival) of each node on the
 // path below the scene, then (0, 0) for the node itself. Children sort by
 // (z, arrival) and arrivals start at 1, so comparing these lists gives the
-// drawing order, with negative-z children before their parent.
-using DrawKey = std::vector<std::pair<int, uint64_t>>;
+// drawing order, with negative-z children before their parent. The keys of
+// one ordering share one list (a touch orders every listener in the scene:
+// a list of its own for each cost more than the rest of the touch).
+using DrawStep = std::pair<int, uint64_t>;
 
-bool drawKeyOf(const Node* n, const Node* scene, DrawKey& key) {
-    key.clear();
-    key.emplace_back(0, 0);
+// Appends n's key to keys; false, with keys as before, when n is not in scene.
+bool appendDrawKey(const Node* n, const Node* scene, std::vector<DrawStep>& keys) {
+    const size_t begin = keys.size();
+    keys.emplace_back(0, 0);
     const Node* p = n;
-    for (; p->parent(); p = p->parent()) key.emplace_back(p->localZOrder(), p->orderOfArrival());
-    if (p != scene) return false;
-    std::reverse(key.begin(), key.end());
+    for (; p->parent(); p = p->parent()) keys.emplace_back(p->localZOrder(), p->orderOfArrival());
+    if (p != scene) {
+        keys.resize(begin);
+        return false;
+    }
     // The (0, 0) of the node itself was pushed first and is now last.
+    std::reverse(keys.begin() + std::ptrdiff_t(begin), keys.end());
     return true;
 }
 
@@ -134,32 +141,35 @@ std::vector<EventDispatcher::Entry> EventDispatcher::ordered(EventListener::Kind
     Runtime* rt = Runtime::current();
     const Node* scene = rt ? rt->engine().runningScene() : nullptr;
     if (!scene) return out;
+    // An entry and its key's place in keys.
     struct Keyed {
         Entry e;
-        size_t key;
+        size_t begin, end;
     };
     std::vector<Keyed> keyed;
-    std::vector<DrawKey> keys;
-    std::unordered_map<const Node*, size_t> keyOf;
-    DrawKey k;
+    std::vector<DrawStep> keys;
+    const Node* last = nullptr;
     for (auto& kv : listeners_) {
         EventListener* l = kv.second.get();
-        if (l->kind_ != kind) continue;
-        auto found = keyOf.find(l->node_);
-        size_t idx;
-        if (found != keyOf.end()) {
-            idx = found->second;
-        } else {
-            if (!drawKeyOf(l->node_, scene, k)) continue;  // not in the running scene
-            idx = keys.size();
-            keys.push_back(k);
-            keyOf[l->node_] = idx;
+        // A node that is not running takes no event, and is in no running
+        // scene: most listeners are of nodes kept off the scene.
+        if (l->kind_ != kind || !l->node_ || !l->node_->isRunning()) continue;
+        // A node's listeners often come one after another: the key is shared.
+        if (l->node_ == last && !keyed.empty()) {
+            keyed.push_back(Keyed{Entry{kv.second, kv.first}, keyed.back().begin, keyed.back().end});
+            continue;
         }
-        keyed.push_back(Keyed{Entry{kv.second, kv.first}, idx});
+        const size_t begin = keys.size();
+        if (!appendDrawKey(l->node_, scene, keys)) continue;  // not in the running scene
+        last = l->node_;
+        keyed.push_back(Keyed{Entry{kv.second, kv.first}, begin, keys.size()});
     }
     // Reverse drawing order; listeners of one node stay in registration order.
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [&](const Keyed& a, const Keyed& b) { return keys[b.key] < keys[a.key]; });
+    const auto before = [&](const Keyed& a, const Keyed& b) {
+        return std::lexicographical_compare(keys.begin() + std::ptrdiff_t(b.begin), keys.begin() + std::ptrdiff_t(b.end),
+                                            keys.begin() + std::ptrdiff_t(a.begin), keys.begin() + std::ptrdiff_t(a.end));
+    };
+    std::stable_sort(keyed.begin(), keyed.end(), before);
     out.reserve(keyed.size());
     for (auto& x : keyed) out.push_back(std::move(x.e));
     return out;
