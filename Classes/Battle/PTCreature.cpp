@@ -137,6 +137,7 @@ void PTCreature::initMember() {
     boxSize_ = eng::Size();
     area_ = Area();
     lastPlayInfo_ = CreaturePlayInfo();
+    barShown_ = false;
     skillSlots_ = {};
     baseSkillIds_ = {};
     autoAttackIndex_ = autoAttackCount_ = 0;
@@ -570,6 +571,9 @@ void PTCreature::updateHp() {
         background->setPosition(eng::Vec2(getAdjustedCenterPos().x, background->position().y));
     const int64_t maxHp = creature_->GetProperty().battleParameter().hitPoints();
     const int64_t hp = creature_->GetPlayInfo().hitPoints();
+    barShown_ = true;
+    barHp_ = hp;
+    barMaxHp_ = maxHp;
     // A creature without a maximum shows an empty bar.
     hpBar_->SetBarPercentage(maxHp > 0 ? float(double(hp) / double(maxHp) * 100) : 0);
     if (!isType(CREATURE_CAGE) || !skeleton_) return;
@@ -604,7 +608,9 @@ void PTCreature::AddDebugNodeRenderer(eng::Node* target, const eng::Color3B& col
 void PTCreature::Update(float dt) {
     if (!creature_) return;
     behavior(dt);
-    updateHp();
+    // The bar is refilled only when the hit points it shows change.
+    const int64_t maxHp = creature_->GetProperty().battleParameter().hitPoints();
+    if (!barShown_ || creature_->GetPlayInfo().hitPoints() != barHp_ || maxHp != barMaxHp_) updateHp();
     if (creature_->GetState() == CREATURE_STATE_DEAD && isDead_ && !isFinished_ && deathTimeMs_ > 0 &&
         Clock::GetCurrentTimeMS() - deathTimeMs_ > kFigureDeathTimeoutMs)
         died();
@@ -625,7 +631,11 @@ void PTCreature::behavior(float dt) {
 void PTCreature::move(float dt) {
     if (!creature_) return;
     const CreaturePlayInfo info = creature_->GetPlayInfo();
-    const double d = double(dt) * double(info.moveSpeed()) * std::cos(double(info.facing()) * kFigurePi / 180);
+    if (info.facing() != cosFacing_) {
+        cosFacing_ = info.facing();
+        facingCos_ = std::cos(double(cosFacing_) * kFigurePi / 180);
+    }
+    const double d = double(dt) * double(info.moveSpeed()) * facingCos_;
     double x = double(info.x()) + d;
     if (x < 0 || x > double(mapWidth())) x -= d;
     creature_->SetPosition(float(x), info.y());

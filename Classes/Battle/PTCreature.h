@@ -283,6 +283,12 @@ private:
     int flipCountdown_ = 0;
     bool paladinOffPending_ = false;
     bool enrageShown_ = false;
+    // The hit points the bar was last filled from.
+    bool barShown_ = false;
+    int64_t barHp_ = 0, barMaxHp_ = 0;
+    // The walk's cosine for the facing it was taken at (cos(0) at first).
+    int16_t cosFacing_ = 0;
+    double facingCos_ = 1;
     eng::RefPtr<skel::SkeletonNode> levelUpEffect_;
     eng::RefPtr<skel::SkeletonNode> potionEffect_;
 };

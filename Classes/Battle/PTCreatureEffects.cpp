@@ -29,6 +29,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ProgressTimer.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 
@@ -58,6 +59,39 @@ void quietEmoticonBox(eng::Node* box, bool dropPicture) {
     if (dropPicture) box->removeAllChildren(true);
     box->setOpacity(0);
 }
+
+// A fade run on a gauge's background that its fill follows step by step, so a
+// hit monster's bar runs one action, not one a node.
+class FadeWithFill : public eng::Action {
+public:
+    static FadeWithFill* create(eng::Action* fade, eng::Node* fill) {
+        auto* a = new FadeWithFill;
+        a->fade_ = fade;
+        a->fill_ = fill;
+        a->autorelease();
+        return a;
+    }
+    void start(eng::Node* target) override {
+        Action::start(target);
+        fade_->start(target);
+    }
+    float advance(float dt) override {
+        const float left = fade_->advance(dt);
+        if (target_ && fill_) fill_->setOpacity(target_->opacity());
+        done_ = left >= 0;
+        return left;
+    }
+    void stop() override {
+        fade_->stop();
+        Action::stop();
+    }
+    eng::Action* clone() const override { return create(fade_->clone(), fill_.get()); }
+    float duration() const override { return fade_->duration(); }
+
+private:
+    eng::RefPtr<eng::Action> fade_;
+    eng::RefPtr<eng::Node> fill_;
+};
 
 bool enemyBarGame(GameType g) {
     return g == GameType::Raid || g == GameType::Region || g == GameType::Tower || g == GameType::GuildOccupation ||
@@ -119,13 +153,13 @@ void PTCreature::damageEffect(int64_t value, int8_t kind) {
     std::string font = "font_number3.png";
     float numberY = y + 1.05f * h, b = 0.9f;
     if (enemy) {
-        if (enemyBarGame(world->GetGameType()) && hpBar_)
-            for (eng::Node* n : {static_cast<eng::Node*>(hpBar_->background()), static_cast<eng::Node*>(hpBar_->bar())}) {
-                if (!n) continue;
-                n->stopAllActions();
-                n->runAction(eng::Sequence::make(eng::FadeIn::create(0), eng::Delay::create(kEffectBarShownSeconds),
-                                                 eng::FadeOut::create(1)));
-            }
+        if (enemyBarGame(world->GetGameType()) && hpBar_ && hpBar_->background()) {
+            eng::Node* background = hpBar_->background();
+            background->stopAllActions();
+            eng::Action* fade = eng::Sequence::make(eng::FadeIn::create(0), eng::Delay::create(kEffectBarShownSeconds),
+                                                    eng::FadeOut::create(1));
+            background->runAction(hpBar_->bar() ? FadeWithFill::create(fade, hpBar_->bar()) : fade);
+        }
         font = kind == 2 ? "font_number2.png" : "font_number1.png";
         numberY = y + 1.5f * h;
         b = 1;
