@@ -4,20 +4,21 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "Classes/App/ButtonSound.h"
-#include "Classes/App/CSoundManager.h"
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/FigureServices.h"
 #include "Classes/App/NetServices.h"
-#include "Classes/App/SoundManager.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/BuffIndicator.h"
 #include "Classes/Battle/FigureField.h"
 #include "Classes/Battle/PTCreatureDialog.h"
+#include "Classes/Battle/PTCreatureLayers.h"
 #include "Classes/Battle/PTPet.h"
 #include "Classes/Battle/UiCreature.h"
+#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Hud/ProgressBarWidget.h"
@@ -49,19 +50,11 @@
 
 namespace {
 constexpr float kFigureWidth = 100, kFigureHeight = 180;
-constexpr int kFigureBarZ = 80;
-constexpr int kFigureLabelZ = 100;
-constexpr int kFigureEmoticonZ = 101;
-constexpr int kFigureSkeletonZ = 70;
-constexpr int kFigureHeroSkeletonZ = 71;
-constexpr int kFigureGraveZ = 90;
-constexpr int kFigureSummonZ = 90;
 constexpr float kFigureHeroScale = 0.5f;
 constexpr float kFigureMinBoxHeight = 180, kFigureMaxBoxHeight = 240;
 constexpr float kFigureDeathDelay = 2.5f, kFigureDeathFade = 1.5f;
 // A death whose fade never ended is ended this long after it began.
 constexpr int64_t kFigureDeathTimeoutMs = 4999;
-constexpr float kFigureRaidCloseDelay = 4;
 constexpr float kFigureMissingExitDelay = 1;
 constexpr float kFigureToastSeconds = 0.85f;
 constexpr int kFigureWanderTag = 0x57A;  // the lobby wander's sequence on the node
@@ -69,49 +62,20 @@ constexpr int8_t kFigurePhoenixItemType = 3;
 constexpr int16_t kFigurePhoenixFeatherId = 4100;
 constexpr int kFigureRankerCutAdsMessage = 452;
 constexpr double kFigurePi = 3.141592653589793;
-
-void figureSound(const std::string& alias) {
-    const std::string file = SoundManager::GetInstance()->GetSoundData(alias);
-    if (!file.empty()) CSoundManager::GetInstance()->playEffect(file, false, 1.0f);
-}
+constexpr const char* kFigureClearFrame = "transparent_10x10.png";
 
 void figureToast(const char* alias) {
     ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kFigureToastSeconds);
 }
 
-eng::Sprite* figureSprite(const std::string& frame) {
-    SpriteCache* sprites = SpriteCache::Running();
-    return sprites ? sprites->GetSprite(frame) : nullptr;
-}
-
-GameType figureGame() { return World::GetInstance()->GetGameType(); }
-
-void showNode(eng::Node* n, bool shown) {
-    if (n) n->setVisible(shown);
-}
+GameType gameType() { return World::GetInstance()->GetGameType(); }
 
 void placeNode(eng::Node* n, float x, float y) {
     if (n) n->setPosition(eng::Vec2(x, y));
 }
 
-std::string levelText(int level, const std::string& name) {
-    char text[96];
-    std::snprintf(text, sizeof text, "Lv%d ", level);
-    return text + name;
-}
 
-eng::Label* figureLabel(const std::string& font, float size, const eng::Color3B& colour, bool outline) {
-    eng::Label* l = eng::Label::create("", font, size);
-    if (!l) return nullptr;
-    l->setTextColor(eng::Color4B(colour));
-    if (outline) l->setOutline(eng::Color4B(eng::Color3B::BLACK), 1);
-    return l;
-}
 }  // namespace
-
-bool PTObject::ComparePosition::operator()(const PTObject* a, const PTObject* b) const {
-    return a->node && b->node && a->node->position().y > b->node->position().y;
-}
 
 PTCreature::PTCreature() { initMember(); }
 
@@ -137,6 +101,7 @@ void PTCreature::initMember() {
     boxSize_ = eng::Size();
     area_ = Area();
     lastPlayInfo_ = CreaturePlayInfo();
+    barShown_ = false;
     skillSlots_ = {};
     baseSkillIds_ = {};
     autoAttackIndex_ = autoAttackCount_ = 0;
@@ -152,76 +117,47 @@ bool PTCreature::Init(PartyType side) {
     TextManager* texts = TextManager::GetInstance();
     hpBar_ = new ProgressBarWidget;
     hpBar_->Init(node, "ingame_sdhpbar.png", "",
-                 side == PARTY_TYPE_CHARACTER ? "ingame_sdhp.png" : "ingame_enemyhp.png", eng::Vec2(0, 0), kFigureBarZ,
+                 side == PARTY_TYPE_CHARACTER ? "ingame_sdhp.png" : "ingame_enemyhp.png", eng::Vec2(0, 0), figure_z::kBar,
                  0, eng::Color3B::WHITE, eng::Color4B(eng::Color3B::BLACK));
+    // A touch target: a clear button that acts as the touch begins.
+    auto target = [this](const eng::Vec2& at, const Extent& size, void (PTCreature::*handler)()) {
+        return ButtonRow(kFigureClearFrame, at, figure_z::kLabel, [this, handler](eng::ui::Button*) { (this->*handler)(); })
+            .Pressed(kFigureClearFrame).Disabled(kFigureClearFrame).Size(size).Anchor(0.5f, 0.5f).OnBegan();
+    };
+    std::vector<NodeRow> rows;
     if (side != PARTY_TYPE_CHARACTER) {
         dialog_ = new PTCreatureDialog;
         dialog_->Init(node, eng::Vec2(0.15f * float(area_.width), float(area_.height)), CREATURE_NONE);
     } else {
-        if ((levelLabel_ = figureLabel(texts->GetCharacterNameFont(), 24, eng::Color3B::WHITE, true)))
-            node->addChild(levelLabel_, kFigureLabelZ);
-        auto touchTarget = [&](const eng::Size& size, const eng::Vec2& at, void (PTCreature::*handler)()) {
-            eng::ui::Button* b = eng::ui::Button::create("transparent_10x10.png", "transparent_10x10.png",
-                                                         "transparent_10x10.png", eng::ui::TextureType::FRAME);
-            if (!b) return b;
-            b->setNineSlice(true);
-            b->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            b->setContentSize(size);
-            b->setPosition(at);
-            b->onTouch([this, handler](eng::Ref*, eng::ui::TouchEventType type) {
-                if (type == eng::ui::TouchEventType::BEGAN) (this->*handler)();
-            });
-            node->addChild(b, kFigureLabelZ);
-            return b;
+        rows = {
+            LabelRow("", 24, {0, 0}, figure_z::kLabel).Font(texts->GetCharacterNameFont()).Color(eng::Color3B::WHITE)
+                .Outline().Keep(levelLabel_).Text([this] { return levelText_; }).Shown([this] { return shown_.level; }),
+            target({0, 0.32f}, Points(50, 60), &PTCreature::onDetailTouched).Keep(detailButton_),
+            target({0, 0}, Points(180, 180), &PTCreature::onReviveTouched).Keep(reviveButton_)
+                .Shown([this] { return shown_.revive; }),
         };
-        detailButton_ =
-            touchTarget(eng::Size(50, 60), eng::Vec2(0, 0.32f * kFigureHeight), &PTCreature::onDetailTouched);
-        reviveButton_ = touchTarget(eng::Size(180, 180), eng::Vec2(0, 0), &PTCreature::onReviveTouched);
-        if (reviveButton_) {
-            const eng::Size& s = reviveButton_->contentSize();
-            SpriteCache* sprites = SpriteCache::Running();
-            for (const auto& [type, fy] :
-                 {std::pair{SPRITE_TYPE_FEATHER_ARROW, 0.35f}, std::pair{SPRITE_TYPE_FEATHER_EFFECT, 0.8f}})
-                if (sprites)
-                    sprites->PlayAnimation(reviveButton_, 1, kFigureBarZ, type,
-                                           eng::Vec2(0.5f * s.width, fy * s.height), eng::Vec2(0.5f, 0.5f), false,
-                                           604800, 1, false, 1, 255);
-        }
     }
-    auto mark = [&](const char* frame) {
-        eng::Sprite* s = figureSprite(frame);
-        if (!s) return s;
-        s->setAnchorPoint(eng::Vec2(0.5f, 0));
-        s->setVisible(false);
-        node->addChild(s, kFigureLabelZ);
-        return s;
-    };
-    guildMark_ = mark("top_guild_mark_1.PNG");
-    guildMemberIcon_ = mark("guild_member_icon_1.PNG");
-    if ((guildLabel_ = figureLabel(texts->GetGlobalFont(), 23, eng::Color3B::YELLOW, true))) {
-        guildLabel_->setVisible(false);
-        node->addChild(guildLabel_, kFigureLabelZ);
-    }
-    auto box = [&](const char* frame) {
-        eng::Sprite* s = figureSprite(frame);
-        if (!s) return s;
-        s->setOpacity(0);
-        s->setCascadeOpacityEnabled(true);
-        node->addChild(s, kFigureEmoticonZ);
-        return s;
-    };
-    emoticonBox_ = box("emoticon_icon_box.png");
-    emoticonTalkBox_ = box("emoticon_talk_box.PNG");
-    if (emoticonTalkBox_) {
-        emoticonTalkLabel_ = eng::Label::create("", texts->GetFont(), 21, eng::Size(), eng::TextHAlignment::CENTER,
-                                                eng::TextVAlignment::CENTER);
-        if (emoticonTalkLabel_) {
-            emoticonTalkLabel_->setTextColor(eng::Color4B(eng::Color3B::BLACK));
-            emoticonTalkLabel_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            const eng::Size& s = emoticonTalkBox_->contentSize();
-            emoticonTalkLabel_->setPosition(eng::Vec2(0.5f * s.width, 0.57f * s.height));
-            emoticonTalkBox_->addChild(emoticonTalkLabel_, kFigureLabelZ);
-        }
+    AddRow(rows, SpriteRow("top_guild_mark_1.PNG", {0, 0}, figure_z::kLabel).Anchor(0.5f, 0).Hidden().Keep(guildMark_)
+                     .Shown([this] { return shown_.guildMark; }));
+    AddRow(rows, SpriteRow("guild_member_icon_1.PNG", {0, 0}, figure_z::kLabel).Anchor(0.5f, 0).Hidden()
+                     .Keep(guildMemberIcon_).Shown([this] { return shown_.guildIcon; }));
+    AddRow(rows, LabelRow("", 23, {0, 0}, figure_z::kLabel).GlobalFont().Color(eng::Color3B::YELLOW).Outline().Hidden()
+                     .Keep(guildLabel_).Text([this] { return guildText_; }).Shown([this] { return shown_.guildLabel; }));
+    AddRow(rows, SpriteRow("emoticon_icon_box.png", {0, 0}, figure_z::kEmoticon).Opacity(0).Cascade().Keep(emoticonBox_));
+    const int talkBox = AddRow(
+        rows, SpriteRow("emoticon_talk_box.PNG", {0, 0}, figure_z::kEmoticon).Opacity(0).Cascade().Keep(emoticonTalkBox_));
+    AddRow(rows, LabelRow("", 21, {0.5f, 0.57f}, figure_z::kLabel).Under(talkBox).Color(eng::Color3B::BLACK)
+                     .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Anchor(0.5f, 0.5f)
+                     .Keep(emoticonTalkLabel_));
+    rows_ = BuildNodes(node, rows).Bound();
+    if (reviveButton_) {
+        const eng::Size& s = reviveButton_->contentSize();
+        SpriteCache* sprites = SpriteCache::Running();
+        for (const auto& [type, fy] :
+             {std::pair{SPRITE_TYPE_FEATHER_ARROW, 0.35f}, std::pair{SPRITE_TYPE_FEATHER_EFFECT, 0.8f}})
+            if (sprites)
+                sprites->PlayAnimation(reviveButton_, 1, figure_z::kBar, type, eng::Vec2(0.5f * s.width, fy * s.height),
+                                       eng::Vec2(0.5f, 0.5f), false, 604800, 1, false, 1, 255);
     }
     buffIndicator_ = new BuffIndicator;
     buffIndicator_->Init(node, side);
@@ -229,6 +165,14 @@ bool PTCreature::Init(PartyType side) {
 }
 
 // --- attaching ---
+
+std::string PTCreature::levelCaption(int level, const std::string& name) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Lv%d ", level);
+    return text + name;
+}
+
+GameType PTCreature::gameType() { return World::GetInstance()->GetGameType(); }
 
 int32_t PTCreature::creatureType() const { return creature_ ? creature_->GetProperty().creatureType() : 0; }
 bool PTCreature::isType(int32_t type) const { return creatureType() == type; }
@@ -258,14 +202,14 @@ bool PTCreature::AddToWorld(FigureField* world, eng::Node* map, Creature* creatu
     };
     if (type == CREATURE_KNIGHT || type == CREATURE_DARKSOLDIER_5) {
         if (type == CREATURE_DARKSOLDIER_5 && !monsterRow()) return fail();
-        map->addChild(node, type == CREATURE_KNIGHT ? kFigureHeroSkeletonZ : kFigureSkeletonZ);
+        map->addChild(node, type == CREATURE_KNIGHT ? figure_z::kHeroSkeleton : figure_z::kSkeleton);
         if (!setSkeletonForHero(property.costumeId())) return fail();
         updateAppearance(0);
         updateEquipment(true, 0);
     } else {
         if (!monsterRow()) return fail();
         const int32_t grade = monsterData_->creatureGrade;
-        int z = kFigureSkeletonZ;
+        int z = figure_z::kSkeleton;
         float scale = kFigureHeroScale;
         if (grade >= CREATURE_GRADE_STRONG && grade <= CREATURE_GRADE_BOSS) {
             scale = 1;
@@ -284,7 +228,7 @@ bool PTCreature::AddToWorld(FigureField* world, eng::Node* map, Creature* creatu
         skeleton_ =
             CreateFigureSkeleton(monsterData_->spine + ".skel", monsterData_->spine + ".atlas.txt", scale, true);
         if (!skeleton_) return fail();
-        node->addChild(skeleton_, kFigureSkeletonZ);
+        node->addChild(skeleton_, figure_z::kSkeleton);
     }
     if (hpBar_ && hpBar_->background()) hpBar_->background()->setScale(barScale);
     if (skeleton_) {
@@ -333,14 +277,15 @@ bool PTCreature::AddToWorld(FigureField* world, eng::Node* map, Creature* creatu
         }
         if (summonEffect_) {
             if (summonEffect_->parent()) summonEffect_->removeFromParent(false);
-            map->addChild(summonEffect_.get(), kFigureSummonZ);
+            map->addChild(summonEffect_.get(), figure_z::kEffect);
         }
     } else {
         if (hpBar_) hpBar_->SetPosition(eng::Vec2(0, (type == CREATURE_CAGE ? 2.17f : 0.85f) * h));
-        showNode(levelLabel_, true);
-        showNode(reviveButton_, false);
+        shown_.level = true;
+        shown_.revive = false;
+        showRows();
         placeNode(reviveButton_, 0, h);
-        showNode(graveStone_, false);
+        if (graveStone_) graveStone_->setVisible(false);
         if (worldModel->IsInLobby()) {
             if (hpBar_) hpBar_->SetVisible(false);
             placeNode(levelLabel_, 0, 0.9f * h);
@@ -407,9 +352,8 @@ void PTCreature::Reset() {
     pet_ = nullptr;
     // An enemy's figure shows guild labels only in a duel: the next creature
     // must not wear the last one's.
-    for (eng::Node* n : {static_cast<eng::Node*>(guildMark_), static_cast<eng::Node*>(guildMemberIcon_),
-                         static_cast<eng::Node*>(guildLabel_)})
-        showNode(n, false);
+    shown_.guildMark = shown_.guildIcon = shown_.guildLabel = false;
+    showRows();
     for (eng::Node* box : {static_cast<eng::Node*>(emoticonBox_), static_cast<eng::Node*>(emoticonTalkBox_)}) {
         if (!box) continue;
         box->stopAllActions();
@@ -425,6 +369,13 @@ void PTCreature::Reset() {
     }
 }
 
+void PTCreature::showRows() const { rows_.Apply(); }
+
+void PTCreature::showLabels(bool shown) {
+    shown_.level = shown_.guildLabel = shown_.guildIcon = shown_.guildMark = shown;
+    showRows();
+}
+
 // --- look ---
 
 bool PTCreature::setSkeletonForHero(int16_t costumeId) {
@@ -438,7 +389,7 @@ bool PTCreature::setSkeletonForHero(int16_t costumeId) {
     if (!UiCreature::CostumeSkeleton(costumeId, name)) return false;
     skeleton_ = CreateFigureSkeleton(name + ".skel", name + ".atlas.txt", kFigureHeroScale, true);
     if (!skeleton_) return false;
-    node->addChild(skeleton_, kFigureHeroSkeletonZ);
+    node->addChild(skeleton_, figure_z::kHeroSkeleton);
     if (node->runningActionCount() > 0 && !leaving_) {
         // A wandering figure walks on with its new skeleton.
         node->stopAllActions();
@@ -481,7 +432,7 @@ void PTCreature::initPet() {
 
 void PTCreature::updateGuildInfo() {
     if (!creature_) return;
-    const GameType game = figureGame();
+    const GameType game = gameType();
     if (side_ != PARTY_TYPE_CHARACTER && game != GameType::Training && game != GameType::RankerCut) return;
     const int rank = creature_->GetGuildRank();
     const int grade = creature_->GetGuildGrade();
@@ -492,29 +443,29 @@ void PTCreature::updateGuildInfo() {
             guildMark_->setFrame(file);
             guildMark_->setScale(0.42f);
         }
-        showNode(guildMark_, true);
+        shown_.guildMark = true;
         if (guildMemberIcon_) guildMemberIcon_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     } else {
-        showNode(guildMark_, false);
+        shown_.guildMark = false;
         if (guildMemberIcon_) guildMemberIcon_->setAnchorPoint(eng::Vec2(0.5f, 0));
     }
     if (grade >= 1) {
-        if (guildLabel_) guildLabel_->setText("<" + creature_->GetGuildName() + ">");
+        guildText_ = "<" + creature_->GetGuildName() + ">";
         if (raid) {
-            showNode(guildMemberIcon_, false);
+            shown_.guildIcon = false;
         } else {
             const std::string file = GameLogic::GetGuildMemberGradeIcon(grade);
             if (guildMemberIcon_ && !file.empty()) {
                 guildMemberIcon_->setFrame(file);
                 guildMemberIcon_->setScale(0.35f);
             }
-            showNode(guildMemberIcon_, true);
+            shown_.guildIcon = true;
         }
-        showNode(guildLabel_, true);
+        shown_.guildLabel = true;
     } else {
-        showNode(guildLabel_, false);
-        showNode(guildMemberIcon_, false);
+        shown_.guildLabel = shown_.guildIcon = false;
     }
+    showRows();
     const float h = float(area_.height);
     const float f = rank >= 1 ? 1.265f : 1.2f;
     if (World::GetInstance()->IsInLobby()) {
@@ -532,13 +483,14 @@ void PTCreature::updateGuildInfo() {
 
 void PTCreature::updateUserInfo(int level) {
     if (!creature_ || !levelLabel_) return;
-    const GameType game = figureGame();
+    const GameType game = gameType();
     if (creature_->GetPartyType() != PARTY_TYPE_CHARACTER &&
         (game == GameType::Raid || game == GameType::Region || game == GameType::Tower ||
          game == GameType::GuildOccupation || game == GameType::Dungeon))
         return;
-    levelLabel_->setText(isType(CREATURE_CAGE) ? TextManager::GetInstance()->GetTextData("TEXT_ORC_PRISON")
-                                               : levelText(level, creature_->GetName()));
+    levelText_ = isType(CREATURE_CAGE) ? TextManager::GetInstance()->GetTextData("TEXT_ORC_PRISON")
+                                       : levelCaption(level, creature_->GetName());
+    showRows();
     applyPremiumUserTitle();
 }
 
@@ -570,6 +522,9 @@ void PTCreature::updateHp() {
         background->setPosition(eng::Vec2(getAdjustedCenterPos().x, background->position().y));
     const int64_t maxHp = creature_->GetProperty().battleParameter().hitPoints();
     const int64_t hp = creature_->GetPlayInfo().hitPoints();
+    barShown_ = true;
+    barHp_ = hp;
+    barMaxHp_ = maxHp;
     // A creature without a maximum shows an empty bar.
     hpBar_->SetBarPercentage(maxHp > 0 ? float(double(hp) / double(maxHp) * 100) : 0);
     if (!isType(CREATURE_CAGE) || !skeleton_) return;
@@ -604,7 +559,9 @@ void PTCreature::AddDebugNodeRenderer(eng::Node* target, const eng::Color3B& col
 void PTCreature::Update(float dt) {
     if (!creature_) return;
     behavior(dt);
-    updateHp();
+    // The bar is refilled only when the hit points it shows change.
+    const int64_t maxHp = creature_->GetProperty().battleParameter().hitPoints();
+    if (!barShown_ || creature_->GetPlayInfo().hitPoints() != barHp_ || maxHp != barMaxHp_) updateHp();
     if (creature_->GetState() == CREATURE_STATE_DEAD && isDead_ && !isFinished_ && deathTimeMs_ > 0 &&
         Clock::GetCurrentTimeMS() - deathTimeMs_ > kFigureDeathTimeoutMs)
         died();
@@ -625,7 +582,11 @@ void PTCreature::behavior(float dt) {
 void PTCreature::move(float dt) {
     if (!creature_) return;
     const CreaturePlayInfo info = creature_->GetPlayInfo();
-    const double d = double(dt) * double(info.moveSpeed()) * std::cos(double(info.facing()) * kFigurePi / 180);
+    if (info.facing() != cosFacing_) {
+        cosFacing_ = info.facing();
+        facingCos_ = std::cos(double(cosFacing_) * kFigurePi / 180);
+    }
+    const double d = double(dt) * double(info.moveSpeed()) * facingCos_;
     double x = double(info.x()) + d;
     if (x < 0 || x > double(mapWidth())) x -= d;
     creature_->SetPosition(float(x), info.y());
@@ -706,7 +667,7 @@ void PTCreature::playMoveAnim() {
         return;
     }
     User* user = World::GetInstance()->GetUser();
-    const bool run = (own() && user && user->GetAttackMode() != 1) || figureGame() == GameType::Training;
+    const bool run = (own() && user && user->GetAttackMode() != 1) || gameType() == GameType::Training;
     const WeaponType weapon = creature_->GetWeaponType();
     const std::string suffix = weapon == WEAPON_TYPE_BOW ? "_bow" : weapon == WEAPON_TYPE_GUN ? "_gun" : "";
     loopAnimation((run ? "run" : "walk") + suffix);
@@ -743,8 +704,8 @@ void PTCreature::updateState() {
     }
 }
 
-void PTCreature::fadeOutAndDie(float delay) {
-    node->runAction(eng::Sequence::make(eng::Delay::create(delay), eng::FadeOut::create(kFigureDeathFade),
+void PTCreature::fadeOutAndDie() {
+    node->runAction(eng::Sequence::make(eng::Delay::create(kFigureDeathDelay), eng::FadeOut::create(kFigureDeathFade),
                                         eng::Call::create([this] { died(); })));
 }
 
@@ -754,7 +715,7 @@ void PTCreature::deathSequence(int16_t state) {
     if (hpBar_) hpBar_->SetVisible(false);
     if (buffIndicator_) buffIndicator_->ClearEffectIconList();
     if (pet_) pet_->DisappearPet();
-    const GameType game = figureGame();
+    const GameType game = gameType();
     if (creature_->GetPartyType() != PARTY_TYPE_CHARACTER && game != GameType::Training &&
         game != GameType::RankerCut) {
         if (dialog_) dialog_->Clear();
@@ -764,15 +725,13 @@ void PTCreature::deathSequence(int16_t state) {
             skeleton_->clearTracks();
             if (monsterData_) {
                 if (!monsterData_->animDead.empty()) skeleton_->play(0, monsterData_->animDead, false);
-                if (!monsterData_->soundDead.empty()) figureSound(monsterData_->soundDead);
+                if (!monsterData_->soundDead.empty()) playEffectSound(monsterData_->soundDead);
             }
         }
         showDeadEffect();
     } else {
-        figureSound("SOUND_EFFECT_DIE");
-        for (eng::Node* n : {static_cast<eng::Node*>(levelLabel_), static_cast<eng::Node*>(guildLabel_),
-                             static_cast<eng::Node*>(guildMemberIcon_), static_cast<eng::Node*>(guildMark_)})
-            showNode(n, false);
+        playEffectSound("SOUND_EFFECT_DIE");
+        showLabels(false);
         if (creature_->GetPartyType() == PARTY_TYPE_CHARACTER) {
             if (game == GameType::RankerCut) {
                 World* world = World::GetInstance();
@@ -782,15 +741,15 @@ void PTCreature::deathSequence(int16_t state) {
                 PostClientEvent(ClientEvent::PartyPanelVisibilityEvent, &shown, 1);
             } else if (game == GameType::Dungeon && isKnight()) {
                 showGraveStone();
-                showNode(reviveButton_, true);
-                showNode(levelLabel_, true);
+                shown_.revive = shown_.level = true;
+                showRows();
                 placeNode(levelLabel_, 0, 1.6f * float(area_.height));
                 applyPremiumUserTitle();
             }
         }
         if (skeleton_) skeleton_->play(0, "dead2", false);
     }
-    if (state == CREATURE_STATE_DEAD && node) fadeOutAndDie(kFigureDeathDelay);
+    if (state == CREATURE_STATE_DEAD && node) fadeOutAndDie();
 }
 
 void PTCreature::showGraveStone() {
@@ -800,7 +759,7 @@ void PTCreature::showGraveStone() {
         if (!graveStone_) return;
         graveStone_->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         graveStone_->setPosition(eng::Vec2(0, 0));
-        node->addChild(graveStone_, kFigureGraveZ);
+        node->addChild(graveStone_, figure_z::kEffect);
     }
     graveStone_->setVisible(true);
     graveStone_->play(0, "down", false);
@@ -808,15 +767,14 @@ void PTCreature::showGraveStone() {
 
 void PTCreature::revive() {
     isDead_ = false;
-    showNode(reviveButton_, false);
-    showNode(graveStone_, false);
+    shown_.revive = false;
+    showRows();
+    if (graveStone_) graveStone_->setVisible(false);
     if (hpBar_) hpBar_->SetVisible(true);
     placeNode(levelLabel_, 0, float(area_.height));
     if (buffIndicator_) buffIndicator_->ClearEffectIconList();
     if (pet_) pet_->AppearPet();
-    for (eng::Node* n : {static_cast<eng::Node*>(levelLabel_), static_cast<eng::Node*>(guildLabel_),
-                         static_cast<eng::Node*>(guildMemberIcon_), static_cast<eng::Node*>(guildMark_)})
-        showNode(n, true);
+    showLabels(true);
     applyPremiumUserTitle();
     updateGuildInfo();
     updateHp();
@@ -841,7 +799,7 @@ void PTCreature::leaveRegion() {
     const std::string exit = exitAnimation();
     float delay = kFigureMissingExitDelay;
     if (skeleton_ && skeleton_->data() && skeleton_->data()->hasAnimation(exit)) {
-        if (own()) figureSound("SOUND_EFFECT_SUMMON");
+        if (own()) playEffectSound("SOUND_EFFECT_SUMMON");
         delay = skeleton_->duration(exit);
     } else {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to find exeunt animation", LOG_SRC);
@@ -852,9 +810,7 @@ void PTCreature::leaveRegion() {
 
 void PTCreature::returnEffect() {
     if (hpBar_) hpBar_->SetVisible(false);
-    for (eng::Node* n : {static_cast<eng::Node*>(levelLabel_), static_cast<eng::Node*>(guildLabel_),
-                         static_cast<eng::Node*>(guildMemberIcon_), static_cast<eng::Node*>(guildMark_)})
-        showNode(n, false);
+    showLabels(false);
     if (skeleton_) skeleton_->play(0, exitAnimation(), false);
 }
 
@@ -871,15 +827,14 @@ void PTCreature::died() {
 
 // --- touch targets ---
 
+// The touch targets' click plays before these.
 void PTCreature::onDetailTouched() {
-    PlayButtonSound();
     if (!creature_ || !World::GetInstance()->IsInLobby()) return;
     if (ArenaChannel* arena = CurrentArenaChannel())
         arena->Send(ArenaRequest::kGetOnlineUserDetailReq, creature_->GetCreatureId());
 }
 
 void PTCreature::onReviveTouched() {
-    PlayButtonSound();
     if (!creature_) return;
     if (own()) {
         figureToast("SYSTEM_MSG_ASK_HELP_PARTY");
@@ -901,219 +856,4 @@ void PTCreature::onReviveTouched() {
         return;
     }
     figureToast("SYSTEM_MSG_PHOENIX_FEATHER_NOT_ENOUGH");
-}
-
-// --- messages ---
-
-// What a figure hears; each row acts only on the figure's own creature, or
-// for the player's own messages, when it is the player's creature.
-const Hears<PTCreature> PTCreature::kHears[] = {
-    {GameMessage::CreateUserNameRes, &PTCreature::nameChanged},
-    {GameMessage::ChangeEquipmentRes, &PTCreature::equipmentChanged},
-    {GameMessage::ChangeEquipmentDeckRes, &PTCreature::equipmentChanged},
-    {GameMessage::CloseRaidNotify, &PTCreature::raidClosed},
-    {GameMessage::RaidStatusNotify, &PTCreature::raidStatus},
-    {GameMessage::RegionRewardNotify, &PTCreature::regionReward},
-    {GameMessage::ChangeCostumeRes, &PTCreature::costumeChanged},
-    {GameMessage::FinishTowerNotify, &PTCreature::stageFinished},
-    {GameMessage::FinishRankerCutNotify, &PTCreature::stageFinished},
-    {GameMessage::GuildInfoNotify, &PTCreature::guildInfo},
-    {GameMessage::GuildMemberListNotify, &PTCreature::guildChanged},
-    {GameMessage::LeaveGuildRes, &PTCreature::guildChanged},
-    {GameMessage::BossChallengeClearNotify, &PTCreature::bossChallengeCleared},
-    {GameMessage::FinishDungeonNotify, &PTCreature::dungeonFinished},
-    {ArenaMessage::RegionUserLeaveNotify, &PTCreature::regionUserLeft},
-    {ArenaMessage::RaidUserLeaveNotify, &PTCreature::raidUserLeft},
-    {ArenaMessage::PlayInfoNotify, &PTCreature::playInfo},
-    {ArenaMessage::ChangeCreatureStateNotify, &PTCreature::stateChanged},
-    {ArenaMessage::EffectNotify, &PTCreature::effect},
-    {ArenaMessage::MoveNotify, &PTCreature::moved},
-    {ArenaMessage::LevelUpNotify, &PTCreature::levelUp},
-    {ArenaMessage::EmoticonNotify, &PTCreature::emoticon},
-    {ArenaMessage::HpInfoNotify, &PTCreature::hpInfo},
-    {ArenaMessage::SkillNotify, &PTCreature::skillNotified},
-    {ArenaMessage::CreatureEquipmentChangedNotify, &PTCreature::equipmentShown},
-    {ArenaMessage::PetChangedNotify, &PTCreature::petChanged},
-};
-
-HearsSpan<PTCreature> PTCreature::Hearing() { return HearsOf(kHears); }
-
-namespace {
-// Where the rows that act on one creature read its id (as isMine does); a
-// skill names its caster inside its record.
-struct NamedAt {
-    uint16_t message;
-    size_t at;
-    bool (*read)(const PacketBase& p, int16_t* id) = nullptr;
-};
-bool skillCaster(const PacketBase& p, int16_t* id) {
-    SkillRecord r;
-    if (!r.Load(p)) return false;
-    *id = r.casterId();
-    return true;
-}
-constexpr NamedAt kNamedAt[] = {
-    {GameMessage::RaidStatusNotify, 0},       {GameMessage::RegionRewardNotify, 0},
-    {ArenaMessage::PlayInfoNotify, 1},        {ArenaMessage::ChangeCreatureStateNotify, 0},
-    {ArenaMessage::MoveNotify, 0},            {ArenaMessage::LevelUpNotify, 0},
-    {ArenaMessage::EmoticonNotify, 1},        {ArenaMessage::HpInfoNotify, 0},
-    {ArenaMessage::CreatureEquipmentChangedNotify, 0}, {ArenaMessage::PetChangedNotify, 0},
-    {ArenaMessage::SkillNotify, 0, &skillCaster},
-};
-}  // namespace
-
-Creature::Addressee PTCreature::AddresseeOf(const PacketBase& p, int16_t* id) {
-    for (const NamedAt& row : kNamedAt) {
-        if (row.message != p.type()) continue;
-        if (row.read) return row.read(p, id) ? Creature::Addressee::One : Creature::Addressee::Nobody;
-        *id = p.i16(row.at);
-        return Creature::Addressee::One;
-    }
-    return HearsId(Hearing(), p.type()) ? Creature::Addressee::Every : Creature::Addressee::Nobody;
-}
-
-void PTCreature::ProcessPacket(const PacketBase* packet) {
-    if (packet && creature_) HearOwn(*this, Hearing(), *packet);
-}
-
-bool PTCreature::isMine(const PacketBase& p, size_t off) const { return creature_->IsEqual(p.i16(off)); }
-
-void PTCreature::nameChanged(const PacketBase&) {
-    if (own() && levelLabel_)
-        if (User* user = World::GetInstance()->GetUser())
-            levelLabel_->setText(levelText(user->GetHeroLevel(), std::string(user->GetName())));
-}
-
-void PTCreature::equipmentChanged(const PacketBase&) {
-    if (!own()) return;
-    updateAppearance(0);
-    updateEquipment(false, 0);
-}
-
-void PTCreature::raidClosed(const PacketBase&) {
-    if (figureGame() != GameType::Raid || World::GetInstance()->IsRaidOpen()) return;
-    if (own()) {
-        node->runAction(eng::Sequence::make(eng::Delay::create(kFigureRaidCloseDelay),
-                                            eng::Call::create([this] { leaveRegion(); })));
-    } else if (creature_->GetPartyType() != PARTY_TYPE_CHARACTER) {
-        creature_->updateState(CREATURE_STATE_DEAD);
-        updateState();
-    }
-}
-
-void PTCreature::raidStatus(const PacketBase& p) {
-    if (!isMine(p, 0)) return;
-    damageEffect(p.i64(4) - lastPlayInfo_.hitPoints(), 0);
-    updatePlayInfo();
-}
-
-void PTCreature::regionReward(const PacketBase& p) {
-    if (!isMine(p, 0)) return;
-    goldDropEffect(p.u8(4) != 0);
-    if (p.i16(17) > 0) groceryDropEffect(p.i16(17), p.i32(19));
-}
-
-void PTCreature::costumeChanged(const PacketBase&) {
-    if (!own() || !setSkeletonForHero(creature_->GetProperty().costumeId())) return;
-    updateAppearance(0);
-    updateEquipment(false, 0);
-}
-
-void PTCreature::stageFinished(const PacketBase&) {
-    const GameType game = figureGame();
-    if (side_ == PARTY_TYPE_CHARACTER && own() &&
-        (game == GameType::Tower || game == GameType::RankerCut || game == GameType::Dungeon))
-        loopAnimation("idle_robby5");
-}
-
-void PTCreature::guildInfo(const PacketBase& p) {
-    User* user = World::GetInstance()->GetUser();
-    Guild* guild = user ? user->GetGuild() : nullptr;
-    if (guild && guildLabel_ && p.i64(0) == creature_->GetGuildNo())
-        guildLabel_->setText("<" + std::string(guild->GetProp().name()) + ">");
-}
-
-void PTCreature::guildChanged(const PacketBase&) {
-    if (own()) updateGuildInfo();
-}
-
-void PTCreature::bossChallengeCleared(const PacketBase& p) {
-    if (side_ == PARTY_TYPE_CHARACTER && own() && figureGame() == GameType::Region && p.u8(2) != 0)
-        loopAnimation("idle_robby5");
-}
-
-void PTCreature::dungeonFinished(const PacketBase& p) {
-    if (side_ != PARTY_TYPE_CHARACTER || !own() || figureGame() != GameType::Dungeon) return;
-    if (p.u8(0) != 0)
-        loopAnimation("idle_robby5");
-    else
-        fadeOutAndDie(kFigureDeathDelay);
-}
-
-void PTCreature::regionUserLeft(const PacketBase& p) {
-    const int count = p.i16(4);
-    for (int i = 0; i < count && p.has(6 + 2 * size_t(i), 2); ++i)
-        if (isMine(p, 6 + 2 * size_t(i))) {
-            leaveRegion();
-            return;
-        }
-}
-
-void PTCreature::raidUserLeft(const PacketBase& p) {
-    // A creature that is no raid participant has user number 0, which
-    // names nobody.
-    const int64_t userNo = creature_->GetUserNo();
-    const int count = p.i16(0);
-    for (int i = 0; userNo != 0 && i < count && p.has(2 + 8 * size_t(i), 8); ++i)
-        if (p.i64(2 + 8 * size_t(i)) == userNo) {
-            leaveRegion();
-            return;
-        }
-}
-
-void PTCreature::playInfo(const PacketBase& p) {
-    if (isMine(p, 1)) updatePlayInfo();
-}
-
-void PTCreature::stateChanged(const PacketBase& p) {
-    if (isMine(p, 0)) updateState();
-}
-
-void PTCreature::effect(const PacketBase& p) {
-    const int16_t type = p.i16(4);
-    if (type != 1 && type != 2 && type != 7 && buffIndicator_)
-        buffIndicator_->ApplyEffectIcon(p.i16(0), p.i16(2), type, p.i16(6), p.u8(8) != 0);
-    applyEffect(p.i16(0), p.i16(2), type, p.i16(6), p.u8(8) != 0);
-}
-
-void PTCreature::moved(const PacketBase& p) {
-    if (isMine(p, 0)) updatePosition(true);
-}
-
-void PTCreature::levelUp(const PacketBase& p) {
-    if (!isMine(p, 0)) return;
-    showLevelUpEffect();
-    updateUserInfo(p.i16(2));
-}
-
-void PTCreature::emoticon(const PacketBase& p) {
-    if (!isMine(p, 1)) return;
-    if (p.u8(0) != 0)
-        showEmoticonTalk(p.i8(3));
-    else
-        showEmoticon(p.i8(3));
-}
-
-void PTCreature::hpInfo(const PacketBase& p) {
-    if (isMine(p, 0)) damageEffect(p.i64(18), p.i8(26));
-}
-
-void PTCreature::equipmentShown(const PacketBase& p) {
-    if (!isMine(p, 0)) return;
-    updateAppearance(0);
-    updateEquipment(true, 0);
-}
-
-void PTCreature::petChanged(const PacketBase& p) {
-    if (isMine(p, 0)) initPet();
 }

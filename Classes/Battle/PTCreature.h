@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "Classes/Battle/Creature.h"
+#include "Classes/Battle/PTObject.h"
 #include "Classes/Net/Messages/BattleRecords.h"
+#include "Classes/Panels/RowBindings.h"
 #include "Classes/Player/Listeners.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
@@ -32,15 +34,6 @@ class PTPet;
 class PTCreatureDialog;
 class BuffIndicator;
 struct MonsterData;
-
-class PTObject {
-public:
-    // Raids draw the lower figures over the higher ones.
-    struct ComparePosition {
-        bool operator()(const PTObject* a, const PTObject* b) const;
-    };
-    eng::Node* node = nullptr;  // the object's root node
-};
 
 class PTCreature : public PTObject {
 public:
@@ -222,12 +215,19 @@ private:
     // The exit animation of the weapon in hand.
     std::string exitAnimation() const;
     float mapWidth() const;
+    // "Lv12 Aria".
+    static std::string levelCaption(int level, const std::string& name);
+    static GameType gameType();
+    // Lays the rows' bindings on again, from shown_ and the texts.
+    void showRows() const;
+    // The level and guild labels and marks, shown or hidden together.
+    void showLabels(bool shown);
     bool own() const;
     bool isKnight() const;
     bool isType(int32_t type) const;
     int32_t creatureType() const;
-    // Runs delay then the figure's death fade, ending in died().
-    void fadeOutAndDie(float delay);
+    // The death's wait, then the figure's fade, ending in died().
+    void fadeOutAndDie();
     void skillNotified(const PacketBase& packet);
     // The map the figure stands on, for its short-lived marks and numbers.
     eng::Node* effectLayer() const;
@@ -241,6 +241,13 @@ private:
     };
 
     eng::RefPtr<eng::Node> node_;  // the figure's hold on PTObject::node
+    // What the figure's rows show; the rows read it through their bindings.
+    struct Shown {
+        bool level = true, revive = true, guildMark = false, guildIcon = false, guildLabel = false;
+    };
+    Shown shown_;
+    std::string levelText_, guildText_;
+    Bindings rows_;
     FigureField* world_ = nullptr;
     Creature* creature_ = nullptr;
     PTPet* pet_ = nullptr;
@@ -283,6 +290,12 @@ private:
     int flipCountdown_ = 0;
     bool paladinOffPending_ = false;
     bool enrageShown_ = false;
+    // The hit points the bar was last filled from.
+    bool barShown_ = false;
+    int64_t barHp_ = 0, barMaxHp_ = 0;
+    // The walk's cosine for the facing it was taken at (cos(0) at first).
+    int16_t cosFacing_ = 0;
+    double facingCos_ = 1;
     eng::RefPtr<skel::SkeletonNode> levelUpEffect_;
     eng::RefPtr<skel::SkeletonNode> potionEffect_;
 };

@@ -14,6 +14,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/FigureField.h"
 #include "Classes/Battle/PTCreature.h"
+#include "Classes/Battle/PTCreatureLayers.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/GameDataLists.h"
 #include "Classes/Hud/ProgressBarWidget.h"
@@ -29,13 +30,11 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ProgressTimer.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 namespace {
-constexpr int kEffectNumberZ = 100;
-constexpr int kEffectMarkZ = 80;
-constexpr int kEffectSkeletonZ = 90;
 constexpr int kEffectGlyphWidth = 54, kEffectGlyphHeight = 72;
 constexpr int kEffectCoinsMany = 30, kEffectCoinsFew = 10;
 // An item shower draws at most this many icons, whatever count the server
@@ -58,6 +57,39 @@ void quietEmoticonBox(eng::Node* box, bool dropPicture) {
     if (dropPicture) box->removeAllChildren(true);
     box->setOpacity(0);
 }
+
+// A fade run on a gauge's background that its fill follows step by step, so a
+// hit monster's bar runs one action, not one a node.
+class FadeWithFill : public eng::Action {
+public:
+    static FadeWithFill* create(eng::Action* fade, eng::Node* fill) {
+        auto* a = new FadeWithFill;
+        a->fade_ = fade;
+        a->fill_ = fill;
+        a->autorelease();
+        return a;
+    }
+    void start(eng::Node* target) override {
+        Action::start(target);
+        fade_->start(target);
+    }
+    float advance(float dt) override {
+        const float left = fade_->advance(dt);
+        if (target_ && fill_) fill_->setOpacity(target_->opacity());
+        done_ = left >= 0;
+        return left;
+    }
+    void stop() override {
+        fade_->stop();
+        Action::stop();
+    }
+    eng::Action* clone() const override { return create(fade_->clone(), fill_.get()); }
+    float duration() const override { return fade_->duration(); }
+
+private:
+    eng::RefPtr<eng::Action> fade_;
+    eng::RefPtr<eng::Node> fill_;
+};
 
 bool enemyBarGame(GameType g) {
     return g == GameType::Raid || g == GameType::Region || g == GameType::Tower || g == GameType::GuildOccupation ||
@@ -85,7 +117,7 @@ skel::SkeletonNode* PTCreature::figureEffect(eng::RefPtr<skel::SkeletonNode>& he
         if (!s) return nullptr;
         s->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         s->setPosition(eng::Vec2(0, y));
-        node->addChild(s, kEffectSkeletonZ);
+        node->addChild(s, figure_z::kEffect);
         held = s;
     }
     return held.get();
@@ -111,7 +143,7 @@ void PTCreature::damageEffect(int64_t value, int8_t kind) {
         heal->setText(text);
         heal->setPosition(eng::Vec2(x, y + 0.5f * h));
         heal->setScale(0.6f);
-        layer->addChild(heal, kEffectNumberZ);
+        layer->addChild(heal, figure_z::kLabel);
         heal->runAction(eng::Sequence::make(effectRise(0.9f, 0.9f, 100), eng::RemoveSelf::create()));
         return;
     }
@@ -119,13 +151,13 @@ void PTCreature::damageEffect(int64_t value, int8_t kind) {
     std::string font = "font_number3.png";
     float numberY = y + 1.05f * h, b = 0.9f;
     if (enemy) {
-        if (enemyBarGame(world->GetGameType()) && hpBar_)
-            for (eng::Node* n : {static_cast<eng::Node*>(hpBar_->background()), static_cast<eng::Node*>(hpBar_->bar())}) {
-                if (!n) continue;
-                n->stopAllActions();
-                n->runAction(eng::Sequence::make(eng::FadeIn::create(0), eng::Delay::create(kEffectBarShownSeconds),
-                                                 eng::FadeOut::create(1)));
-            }
+        if (enemyBarGame(world->GetGameType()) && hpBar_ && hpBar_->background()) {
+            eng::Node* background = hpBar_->background();
+            background->stopAllActions();
+            eng::Action* fade = eng::Sequence::make(eng::FadeIn::create(0), eng::Delay::create(kEffectBarShownSeconds),
+                                                    eng::FadeOut::create(1));
+            background->runAction(hpBar_->bar() ? FadeWithFill::create(fade, hpBar_->bar()) : fade);
+        }
         font = kind == 2 ? "font_number2.png" : "font_number1.png";
         numberY = y + 1.5f * h;
         b = 1;
@@ -141,7 +173,7 @@ void PTCreature::damageEffect(int64_t value, int8_t kind) {
     const float shift = float(r1 % 30);
     number->setPosition(eng::Vec2(x, r3 % 2 ? numberY + shift : numberY - shift));
     number->setScale(0.7f * b);
-    layer->addChild(number, kEffectNumberZ);
+    layer->addChild(number, figure_z::kLabel);
     number->runAction(eng::Sequence::make(eng::ScaleTo::create(0.02f, 1.18f * b), eng::ScaleTo::create(0.035f, b),
                                           eng::Delay::create(0.25f), effectRise(0.3f, 0.3f, 100),
                                           eng::RemoveSelf::create()));
@@ -150,7 +182,7 @@ void PTCreature::damageEffect(int64_t value, int8_t kind) {
 
 void PTCreature::criticalEffect(const eng::Vec2& position) {
     GetArea();
-    if (eng::Sprite* mark = effectSprite("effect_critical.png", position.x, position.y, kEffectMarkZ)) {
+    if (eng::Sprite* mark = effectSprite("effect_critical.png", position.x, position.y, figure_z::kBar)) {
         mark->setScale(1);
         mark->runAction(eng::Sequence::make(eng::ScaleTo::create(0.02f, 1.5f), eng::ScaleTo::create(0.035f, 1.25f),
                                             eng::Delay::create(0.25f), effectRise(0.3f, 0.3f, 100),
@@ -164,13 +196,13 @@ void PTCreature::criticalEffect(const eng::Vec2& position) {
 
 void PTCreature::missEffect() {
     const Area& a = GetArea();
-    if (eng::Sprite* s = effectSprite("effect_miss.png", a.x, a.y + 0.85f * float(a.height), kEffectMarkZ))
+    if (eng::Sprite* s = effectSprite("effect_miss.png", a.x, a.y + 0.85f * float(a.height), figure_z::kBar))
         s->runAction(eng::Sequence::make(effectRise(0.7f, 0.7f, 50), eng::RemoveSelf::create()));
 }
 
 void PTCreature::stunEffect() {
     const Area& a = GetArea();
-    if (eng::Sprite* s = effectSprite("effect_stun.png", a.x, a.y + 0.6f * float(a.height), kEffectMarkZ)) {
+    if (eng::Sprite* s = effectSprite("effect_stun.png", a.x, a.y + 0.6f * float(a.height), figure_z::kBar)) {
         s->setScale(1.3f);
         s->runAction(eng::Sequence::make(effectRise(1, 0.7f, 50), eng::RemoveSelf::create()));
     }
@@ -178,7 +210,7 @@ void PTCreature::stunEffect() {
 
 void PTCreature::showDeadEffect() {
     const Area& a = GetArea();
-    if (eng::Sprite* s = effectSprite("effect_death.PNG", a.x, a.y + 0.7f * float(a.height), kEffectMarkZ))
+    if (eng::Sprite* s = effectSprite("effect_death.PNG", a.x, a.y + 0.7f * float(a.height), figure_z::kBar))
         s->runAction(eng::Sequence::make(effectRise(1, 1, 90), eng::RemoveSelf::create()));
     if (creature_ && creature_->GetProperty().grade() == CREATURE_GRADE_AWFUL)
         PostClientEvent(ClientEvent::CreatureDeadEffectEvent);
@@ -218,7 +250,7 @@ void PTCreature::goldDropEffect(bool many) {
     const float d = 0.2f * h + float(effectRandBelow(int(0.2f * h)));
     const int coins = many ? kEffectCoinsMany : kEffectCoinsFew;
     for (int i = 0; i < coins; ++i) {
-        eng::Sprite* coin = effectSprite("item_gold.PNG", a.x, a.y + d, kEffectNumberZ);
+        eng::Sprite* coin = effectSprite("item_gold.PNG", a.x, a.y + d, figure_z::kLabel);
         if (!coin) return;
         float dx = float(std::rand() % 100 + 100);
         if (i > 4) dx = -dx;
@@ -246,7 +278,7 @@ void PTCreature::groceryDropEffect(int16_t groceryId, int count) {
     }
     const int items = count < kEffectMostItems ? count : kEffectMostItems;
     for (int i = 0; i < items; ++i) {
-        eng::Sprite* item = effectSprite(row->iconImg, a.x, a.y + d, kEffectNumberZ);
+        eng::Sprite* item = effectSprite(row->iconImg, a.x, a.y + d, figure_z::kLabel);
         if (!item) return;
         item->setScale(0.5f);
         float dx = float(std::rand() % 60 + 40);
@@ -262,7 +294,7 @@ void PTCreature::groceryDropEffect(int16_t groceryId, int count) {
 void PTCreature::showLevelUpEffect() {
     if (skel::SkeletonNode* s = figureEffect(levelUpEffect_, "effect_lvup", 0)) s->play(0, "effect_lvup", false);
     const Area& a = GetArea();
-    if (eng::Sprite* s = effectSprite("effect_levelup.png", a.x, a.y + 0.8f * float(a.height), kEffectNumberZ))
+    if (eng::Sprite* s = effectSprite("effect_levelup.png", a.x, a.y + 0.8f * float(a.height), figure_z::kLabel))
         s->runAction(eng::Sequence::make(effectRise(1, 1, 80), eng::RemoveSelf::create()));
 }
 
@@ -270,7 +302,8 @@ void PTCreature::spawnEffect() {
     if (!creature_) return;
     const Area& a = GetArea();
     if (isKnight()) {
-        if (levelLabel_) levelLabel_->setVisible(true);
+        shown_.level = true;
+        showRows();
         applyPremiumUserTitle();
         if (World::GetInstance()->GetGameType() == GameType::Tower && hpBar_) hpBar_->SetVisible(true);
         if (own()) playEffectSound("SOUND_EFFECT_SUMMON");
@@ -349,7 +382,7 @@ void PTCreature::showEmoticon(int16_t dataId) {
         picture->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         picture->setPosition(eng::Vec2(0.5f * s.width, 0.6f * s.height));
         picture->setScale(0.9f);
-        emoticonBox_->addChild(picture, kEffectNumberZ);
+        emoticonBox_->addChild(picture, figure_z::kLabel);
     }
     emoticonBox_->runAction(
         eng::Sequence::make(eng::FadeIn::create(0.1f), eng::Delay::create(1.5f), eng::FadeOut::create(0.4f)));

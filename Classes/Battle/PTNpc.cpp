@@ -15,20 +15,10 @@ constexpr int kNpcIdleSteps = 20;
 constexpr int16_t kNpcHappyKind = 1;
 }  // namespace
 
-PTNpc::~PTNpc() {
-    if (!node_) return;
-    node_->stopAllActions();
-    if (node_->parent()) node_->removeFromParent(true);
-}
-
 bool PTNpc::Init(eng::Node* parent, int16_t kind, const std::string& name, const eng::Vec2& position,
                  const eng::Vec2& anchor) {
     kind_ = kind;
-    node_ = eng::create<eng::Node>();
-    if (!node_) return true;
-    node_->setPosition(position);
-    node_->setAnchorPoint(anchor);
-    if (parent) parent->addChild(node_.get(), kNodeZ);
+    if (!makeNode(parent, position, anchor, kNodeZ)) return true;
     skeleton_ = CreateMapSkeleton(name, 1.0f);
     if (skeleton_) {
         node_->addChild(skeleton_, kNodeZ);
@@ -71,14 +61,4 @@ void PTNpc::randomIdleAnim() {
 
 void PTNpc::playMoveAnim() {
     if (skeleton_) skeleton_->play(0, "WALK", true);
-}
-
-const PTNpc::Area& PTNpc::GetArea() {
-    if (node_) {
-        area_.x = node_->position().x;
-        area_.y = node_->position().y;
-        area_.width = int32_t(node_->contentSize().width);
-        area_.height = int32_t(node_->contentSize().height);
-    }
-    return area_;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/Battle/PTWalker.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
@@ -16,20 +17,13 @@ class SkeletonNode;
 }
 class PTCreature;
 
-class PTNpc {
+class PTNpc : public PTWalker {
 public:
-    struct Area {
-        float x = 0, y = 0;
-        int32_t width = 0, height = 0;
-    };
     static constexpr int kNodeZ = 70;
     static constexpr float kWalkHalfRange = 120;
     static constexpr float kWalkAcrossSeconds = 3.5f;
 
     PTNpc() = default;
-    ~PTNpc();
-    PTNpc(const PTNpc&) = delete;
-    PTNpc& operator=(const PTNpc&) = delete;
 
     // The figure of "<name>.skel" at position (its anchor point there) on the
     // parent, started at once. Always true.
@@ -41,20 +35,14 @@ public:
     void randomAction();
     void randomIdleAnim();
     void playMoveAnim();
-    // The node's position and whole content size.
-    const Area& GetArea();
     void CheckPlayerAction(PTCreature*) {}
 
-    eng::Node* node() const { return node_.get(); }
     skel::SkeletonNode* skeleton() const { return skeleton_; }
     int16_t kind() const { return kind_; }
     float walkMinX() const { return walkMinX_; }
     float walkMaxX() const { return walkMaxX_; }
 
 private:
-    // Held, so the teardown may run after the lobby layer went with its scene.
-    eng::RefPtr<eng::Node> node_;
-    Area area_;
     int16_t kind_ = 0;
     skel::SkeletonNode* skeleton_ = nullptr;
     float walkMinX_ = 0;

@@ -16,20 +16,10 @@ constexpr float kPetNodeHeightFactor = 0.52f;
 constexpr float kPetWalkHalfWidth = 85;
 }  // namespace
 
-PTPet::~PTPet() {
-    if (!node_) return;
-    node_->stopAllActions();
-    if (node_->parent()) node_->removeFromParent(true);
-}
-
 bool PTPet::Init(eng::Node* parent, int16_t petDataId, const std::string& spineName, const eng::Vec2& position,
                  const eng::Vec2& anchor, int32_t dir) {
     petDataId_ = petDataId;
-    node_ = eng::create<eng::Node>();
-    if (!node_) return true;
-    node_->setPosition(eng::Vec2(position.x, position.y * kPetNodeHeightFactor));
-    node_->setAnchorPoint(anchor);
-    if (parent) parent->addChild(node_.get(), kPetNodeZ);
+    if (!makeNode(parent, eng::Vec2(position.x, position.y * kPetNodeHeightFactor), anchor, kPetNodeZ)) return true;
     skeleton_ = CreateFigureSkeleton(spineName + ".skel", spineName + ".atlas.txt", kPetSkeletonScale, true);
     if (skeleton_) {
         node_->addChild(skeleton_, kPetSkeletonZ);
@@ -77,14 +67,4 @@ void PTPet::AppearPet() {
 
 void PTPet::DisappearPet() {
     if (skeleton_) skeleton_->runAction(eng::FadeOut::create(1));
-}
-
-const PTPet::Area& PTPet::GetArea() {
-    if (node_) {
-        area_.x = node_->position().x;
-        area_.y = node_->position().y;
-        area_.width = int32_t(node_->contentSize().width);
-        area_.height = int32_t(node_->contentSize().height);
-    }
-    return area_;
 }

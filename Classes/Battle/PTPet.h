@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/Battle/PTWalker.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
@@ -13,18 +14,9 @@ namespace skel {
 class SkeletonNode;
 }
 
-class PTPet {
+class PTPet : public PTWalker {
 public:
-    struct Area {
-        float x = 0, y = 0;
-        int32_t width = 0, height = 0;
-    };
-
     PTPet() = default;
-    // The node stops and leaves its parent.
-    ~PTPet();
-    PTPet(const PTPet&) = delete;
-    PTPet& operator=(const PTPet&) = delete;
 
     // The pet's node under parent at (position x, 0.52 position y), its
     // skeleton "<spineName>.skel" looping "idle", its walk 85 to either side
@@ -39,10 +31,8 @@ public:
     void randomAction();
     void AppearPet();
     void DisappearPet();
-    const Area& GetArea();
     void Update(float) {}
 
-    eng::Node* node() const { return node_.get(); }
     skel::SkeletonNode* skeleton() const { return skeleton_; }
     int16_t petDataId() const { return petDataId_; }
     float left() const { return left_; }
@@ -51,8 +41,6 @@ public:
 private:
     void walkTo(float x);
 
-    eng::RefPtr<eng::Node> node_;
-    Area area_;
     int16_t petDataId_ = 0;
     skel::SkeletonNode* skeleton_ = nullptr;  // a child of node_
     float left_ = 0, right_ = 0;

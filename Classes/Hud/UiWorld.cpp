@@ -493,23 +493,35 @@ bool UiWorld::IsVisibleCharacterStatusPanel() const {
            characterTabMenuPanel_->GetCurrentTab() == CharacterTabMenuPanel::TAB_STATUS;
 }
 
+namespace {
+std::array<int64_t, 6> plateExp(User& u) {
+    return {int16_t(u.GetHeroLevel()), u.GetHeroExp(),   u.GetHeroNextExp(),
+            u.GetRecord().spLevel(),   u.GetSpExp(),     u.GetSpNextExp()};
+}
+}  // namespace
+
 void UiWorld::updatePlayInfo() {
     User* u = HudUser();
     if (!u || !userInfoWidget_) return;
-    const PlayerBaseRecord& r = u->GetRecord();
-    userInfoWidget_->UpdateExp(int16_t(u->GetHeroLevel()), u->GetHeroExp(), u->GetHeroNextExp(), r.spLevel(),
-                               u->GetSpExp(), u->GetSpNextExp());
+    const std::array<int64_t, 6> e = plateExp(*u);
+    if (plateExpShown_ && e == plateExp_) return;
+    userInfoWidget_->UpdateExp(int16_t(e[0]), e[1], e[2], int16_t(e[3]), int32_t(e[4]), int32_t(e[5]));
+    plateExp_ = e;
+    plateExpShown_ = true;
 }
 
 void UiWorld::updateAll() {
     User* u = HudUser();
     Creature* c = HudControlledCreature();
     if (!u || !c || !userInfoWidget_) return;
-    const PlayerBaseRecord& r = u->GetRecord();
-    userInfoWidget_->UpdatePlayInfo(std::string(u->GetName()), c->GetPlayInfo().hitPoints(),
-                                    c->GetProperty().battleParameter().hitPoints(), int16_t(u->GetHeroLevel()),
-                                    u->GetHeroExp(), u->GetHeroNextExp(), r.spLevel(), u->GetSpExp(),
-                                    u->GetSpNextExp());
+    const std::array<int64_t, 6> e = plateExp(*u);
+    std::string name(u->GetName());
+    if (plateExpShown_ && plateNameShown_ && e == plateExp_ && name == plateName_) return;
+    userInfoWidget_->UpdatePlayInfo(name, c->GetPlayInfo().hitPoints(), c->GetProperty().battleParameter().hitPoints(),
+                                    int16_t(e[0]), e[1], e[2], int16_t(e[3]), int32_t(e[4]), int32_t(e[5]));
+    plateExp_ = e;
+    plateExpShown_ = plateNameShown_ = true;
+    plateName_ = std::move(name);
 }
 
 bool UiWorld::isRaidAuctionAvailable() const {

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/Hud/HudHears.h"
@@ -177,6 +178,11 @@ private:
     CommunityTabPanel* communityTabPanel_ = nullptr;
     QuestNotificationPanel* questNotificationPanel_ = nullptr;
     std::unique_ptr<UserInfoWidget> userInfoWidget_;
+    // What the plate shows (levels and experience, then the name), so a frame
+    // or message that changes none of it formats no text.
+    std::array<int64_t, 6> plateExp_{};
+    bool plateExpShown_ = false, plateNameShown_ = false;
+    std::string plateName_;
     eng::ui::Button* optionButton_ = nullptr;
     eng::ui::Button* auctionButton_ = nullptr;
     skel::SkeletonNode* alarmAnimation_ = nullptr;

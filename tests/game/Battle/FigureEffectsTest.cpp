@@ -144,13 +144,27 @@ TEST_F(Effects, AHitShowsAMonstersBarForFiveSeconds) {
     eng::Node* bar = f->hpBar()->bar();
     EXPECT_EQ(bar->opacity(), 0) << "a monster's bar shows only once hit";
     deliver({hitNotify(kMonster, 50, -20, 0), ArenaMessage::HpInfoNotify});
+    eng::Node* background = f->hpBar()->background();
     run(0.1f);
     EXPECT_EQ(bar->opacity(), 255);
-    EXPECT_EQ(f->hpBar()->background()->opacity(), 255);
+    EXPECT_EQ(background->opacity(), 255);
+    // One fade runs on the gauge and its fill follows it.
+    EXPECT_EQ(background->runningActionCount(), 1);
+    EXPECT_EQ(bar->runningActionCount(), 0);
     run(4.8f);
     EXPECT_EQ(bar->opacity(), 255);
-    run(1.3f);
+    run(0.6f);
+    EXPECT_GT(bar->opacity(), 0);
+    EXPECT_LT(bar->opacity(), 255);
+    EXPECT_EQ(bar->opacity(), background->opacity()) << "halfway out, together";
+    deliver({hitNotify(kMonster, 40, -10, 0), ArenaMessage::HpInfoNotify});
+    run(0.1f);
+    EXPECT_EQ(bar->opacity(), 255) << "a new hit shows it again";
+    EXPECT_EQ(background->runningActionCount(), 1);
+    run(6.2f);
     EXPECT_EQ(bar->opacity(), 0);
+    EXPECT_EQ(background->opacity(), 0);
+    EXPECT_EQ(background->runningActionCount(), 0);
 }
 
 TEST_F(Effects, MarksStandOverTheFigureAndGo) {

@@ -319,6 +319,19 @@ TEST_F(Figure, MovesBetweenReportsInsideTheMap) {
     }
 }
 
+TEST_F(Figure, AWalkerThatTurnsWalksTheOtherWay) {
+    PTCreature* f = attach(hero(1).state(3).at(500, 240).facing(0).speed(100), PARTY_TYPE_CHARACTER);
+    f->Update(0.05f);
+    EXPECT_NEAR(f->node->position().x, 505, 1e-3);
+    deliver({battle_bodies::moveNotify(1, 180, 505, 240), ArenaMessage::MoveNotify});
+    f->Update(0.05f);
+    f->Update(0.05f);
+    EXPECT_NEAR(f->node->position().x, 495, 1e-3) << "the turn is walked, not the old way";
+    deliver({battle_bodies::moveNotify(1, 0, 495, 240), ArenaMessage::MoveNotify});
+    f->Update(0.05f);
+    EXPECT_NEAR(f->node->position().x, 500, 1e-3);
+}
+
 TEST_F(Figure, HoldsStillWhileLockedAndFollowsOnlyItsOwnCreatureWithTheView) {
     PTCreature* mine = attach(hero(1).state(3).at(500, 200).speed(100), PARTY_TYPE_CHARACTER, true);
     PTCreature* other = attach(hero(2).state(3).at(700, 200).speed(100), PARTY_TYPE_CHARACTER);
@@ -663,6 +676,30 @@ TEST_F(Figure, TheBarFollowsHitPointsAndIsEmptyWithoutAMaximum) {
         f->Update(0);
         EXPECT_FLOAT_EQ(f->hpBar()->bar()->percentage(), c.pct) << c.hp << "/" << c.maxHp;
     }
+}
+
+TEST_F(Figure, TheBarIsRefilledOnlyWhenItsHitPointsChange) {
+    PTCreature* f = attach(hero(1).hp(50).maxHp(200), PARTY_TYPE_CHARACTER);
+    f->Update(0);
+    eng::ProgressTimer* bar = f->hpBar()->bar();
+    EXPECT_FLOAT_EQ(bar->percentage(), 25);
+    // What the frames find already shown they leave as it stands.
+    bar->setPercentage(40);
+    f->Update(1 / 60.f);
+    f->Update(1 / 60.f);
+    EXPECT_FLOAT_EQ(bar->percentage(), 40);
+    deliver(figuretest::hpBody(1, 150, 200));
+    f->Update(1 / 60.f);
+    EXPECT_FLOAT_EQ(bar->percentage(), 75);
+    deliver(figuretest::hpBody(1, 150, 300));
+    f->Update(1 / 60.f);
+    EXPECT_FLOAT_EQ(bar->percentage(), 50) << "a new maximum refills it too";
+    // A figure reused for another creature fills its bar afresh.
+    f->Reset();
+    bar->setPercentage(40);
+    ASSERT_TRUE(f->AddToWorld(&field, map, creature(hero(2).hp(150).maxHp(300), PARTY_TYPE_CHARACTER), false));
+    f->Update(0);
+    EXPECT_FLOAT_EQ(bar->percentage(), 50);
 }
 
 TEST_F(Figure, ACageShowsItsDamageOnTheWayDown) {

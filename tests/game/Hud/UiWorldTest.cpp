@@ -35,6 +35,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/LogLines.h"
@@ -403,6 +404,41 @@ TEST_F(Root, BattleEntersSwitchTheDisplaysAndButtons) {
     EXPECT_FALSE(hud->questNotificationPanel()->isVisible());
     EXPECT_TRUE(hud->communityTabPanel()->isVisible());
     EXPECT_TRUE(hud->userInfoWidget()->rootNode()->isVisible());
+}
+
+// The player's plate is formatted again only when what it shows changed: a
+// monster's hit and the frames leave its texts as they stand, a level-up
+// rewrites them at once.
+TEST_F(Root, ThePlateIsRewrittenOnlyWhenWhatItShowsChanges) {
+    build();
+    battle_bodies::UserSpec me;
+    me.userNo = w->player().userId;
+    me.creature.play = battle_bodies::PlayInfo{5, 2, 100, 0, 0, 0, 0};
+    auto deliver = [&](uint16_t id, const battle_bodies::WireBody& body) {
+        PacketBase p = body.view(id);
+        w->world()->ProcessPacket(&p);
+        hud->ProcessPacket(&p);
+    };
+    deliver(A::EnterRegionBattleNotify, battle_bodies::regionEnter(7, 3, {me}, {}));
+    UserInfoWidget* plate = hud->userInfoWidget();
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(plate->expBar(), nullptr);
+    for (eng::Label* l : {plate->levelLabel(), plate->expBar()->label(), plate->nameLabel()}) l->setText("as shown");
+
+    deliver(A::HpInfoNotify, battle_bodies::hitNotify(99, 10, -5, 0));
+    for (int i = 0; i < 3; ++i) hud->UpdateUi(1 / 60.f);
+    for (eng::Label* l : {plate->levelLabel(), plate->expBar()->label(), plate->nameLabel()})
+        EXPECT_EQ(l->text(), "as shown") << "nothing the plate shows changed";
+
+    battle_bodies::WireBody up(36);
+    up.i32(0, 5).i16(4, 9).i64(6, 50).i64(14, 200).i16(26, 3).i32(28, 1).i32(32, 10);
+    deliver(G::LevelUpNotify, up);
+    EXPECT_EQ(plate->expBar()->label()->text(), "HERO EXP / 25%");
+    EXPECT_NE(plate->levelLabel()->text().find(" 9"), std::string::npos) << plate->levelLabel()->text();
+    EXPECT_NE(plate->nameLabel()->text(), "as shown");
+    plate->expBar()->label()->setText("as shown");
+    hud->UpdateUi(1 / 60.f);
+    EXPECT_EQ(plate->expBar()->label()->text(), "as shown") << "the frame after finds it shown";
 }
 
 // What the root hands the lobby display whatever the game type and the
