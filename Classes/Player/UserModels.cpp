@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/Arena/BattleRecord.h"
@@ -37,7 +38,6 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "framework/Base/Log.h"
-#include "framework/Main/GameManager.h"
 
 // Named, not anonymous: the unity build puts the player's other files beside it.
 namespace user_models {
@@ -107,9 +107,7 @@ void User::Init() {
     bingo = std::make_unique<Bingo>();
     if (!bingo->Init()) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to allocate bingo", LOG_SRC);
 
-    const StoredData* stored =
-        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
-    if (stored) {
+    if (const StoredData* stored = CurrentStoredData()) {
         attackMode = stored->GetSettings().attackMode;
         autoPotion = stored->GetSettings().autoPotionEnable;
         autoSkill = stored->GetSettings().autoSkillEnable;

@@ -104,11 +104,6 @@ void userMailArrived(const MailProperty& mail) {
     ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kUserMailMessageSeconds);
 }
 
-void userFriendEnergyChanged() {
-    userBadge(NOTIFICATION_FRIEND_ENERGY);
-    TodayWork::GetInstance()->UpdateState(kUserTodayWorkFriendEnergy);
-}
-
 // Once a player is logged in, the platform's push service learns the name;
 // a player who turned push off keeps it off.
 void userStartPush(const User& u) {
@@ -335,49 +330,6 @@ struct UserPacketRows {
         for (NotificationType t : kUserMailBadges) userBadge(t);
     }
 
-    static void friendRequested(User& u, const PacketBase& p) { u.friendManager->DeleteFriendRecommend(p.i64(0)); }
-
-    static void friendRequestArrived(User& u, const PacketBase& p) {
-        ClientGamePacket::FriendRequestInfo request;
-        if (request.Load(p)) u.friendManager->AddFriendRequest(request);
-        userBadge(NOTIFICATION_FRIEND_REQUEST);
-    }
-
-    static void friendConfirmed(User& u, const PacketBase& p) {
-        ClientGamePacket::FriendInfo friendInfo;
-        if (!friendInfo.Load(p)) return;
-        u.friendManager->DeleteFriendRequest(friendInfo.userNo());
-        u.friendManager->AddFriend(friendInfo, true);
-        userBadge(NOTIFICATION_FRIEND_REQUEST);
-    }
-
-    static void friendConfirmedByOther(User& u, const PacketBase& p) {
-        ClientGamePacket::FriendInfo friendInfo;
-        if (friendInfo.Load(p)) u.friendManager->AddFriend(friendInfo, true);
-    }
-
-    static void friendRefused(User& u, const PacketBase& p) {
-        u.friendManager->DeleteFriendRequest(p.i64(0));
-        userBadge(NOTIFICATION_FRIEND_REQUEST);
-    }
-
-    static void friendDeleted(User& u, const PacketBase& p) { u.friendManager->DeleteFriend(p.i64(0)); }
-
-    static void friendEnergySent(User& u, const PacketBase& p) {
-        u.friendManager->ChangeEnergyState(p.i64(0));
-        userFriendEnergyChanged();
-    }
-
-    static void friendEnergyAllSent(User& u, const PacketBase&) {
-        u.friendManager->ChangeAllEnergyState(false);
-        userFriendEnergyChanged();
-    }
-
-    static void friendEnergyRecharged(User& u, const PacketBase&) {
-        u.friendManager->ChangeAllEnergyState(true);
-        userFriendEnergyChanged();
-    }
-
     static void costumes(User& u, const PacketBase& p) {
         PacketList list = p.list(0, CostumeProperty::kSize);
         for (int i = 0; i < list.count(); ++i) {
@@ -416,31 +368,21 @@ const Hears<User> kUserHears[] = {
     {GameMessage::SellEquipmentListRes, &R::removeListed},
     {GameMessage::EquipmentUpdateSyncNotify, &R::equipmentSync},
     {GameMessage::BattleParameterSyncNotify, &R::battleParameterSync},
-    {GameMessage::RequestFriendRes, &R::friendRequested},
-    {GameMessage::RequestFriendNotify, &R::friendRequestArrived},
-    {GameMessage::ConfirmFriendRes, &R::friendConfirmed},
-    {GameMessage::ConfirmFriendNotify, &R::friendConfirmedByOther},
-    {GameMessage::RefuseFriendRes, &R::friendRefused},
-    {GameMessage::DeleteFriendRes, &R::friendDeleted},
-    {GameMessage::DeleteFriendNotify, &R::friendDeleted},
     {GameMessage::MailNotify, &R::mails},
     {GameMessage::ReceiveMailAttachmentRes, &R::mailAttachment},
     {GameMessage::EquipmentListNotify, &R::equipmentList},
     {GameMessage::ItemListNotify, &R::itemList},
-    {GameMessage::SendEnergyRes, &R::friendEnergySent},
     {GameMessage::ContentQuotaNotify, &R::quotas},
     {GameMessage::PetListNotify, &R::pets},
     {GameMessage::CostumeListNotify, &R::costumes},
     {GameMessage::ChangeEquipmentOptionRes, &R::changeOption},
     {GameMessage::DisassembleEquipmentListRes, &R::removeListed},
     {GameMessage::ChangeAppearanceRes, &R::appearanceChanged},
-    {GameMessage::SendAllEnergyRes, &R::friendEnergyAllSent},
     {GameMessage::TransformEquipmentRes, &R::transform},
     {GameMessage::EquipmentGuideListNotify, &R::guideList},
     {GameMessage::ChangeEquipmentDeckRes, &R::changeDeck},
     {GameMessage::ItemAcquisitionNotify, &R::petRewards},
     {GameMessage::EquipmentDeckNotify, &R::decks},
-    {GameMessage::FriendEnergyChargingNotify, &R::friendEnergyRecharged},
     {GameMessage::UpgradeTranscendRes, &R::upgradeTranscend},
     {GameMessage::WarehouseEquipmentRes, &R::warehouse},
     {GameMessage::EquipmentComposeRes, &R::compose},

@@ -39,6 +39,7 @@
 #include "Classes/Shops/PrivateStore.h"
 #include "Classes/Shops/RandomStore.h"
 #include "Classes/Social/BattleGroup.h"
+#include "Classes/Social/FriendManager.h"
 #include "Classes/Social/Notice.h"
 #include "Server/CommonData/RaidTables.h"
 #include "framework/Base/Clock.h"
@@ -255,6 +256,8 @@ void World::buildListeners() {
     listeners_.Add<Notice, &listenNotice>("Notice", false, Notice::Hearing());
     listeners_.Add<Raid, &listenRaid>("Raid", false, Raid::Hearing());
     listeners_.Add<User, &listenPlayer>("User", true, User::Hearing());
+    listeners_.Add<FriendManager, &listenFeature<FriendManager, &User::GetFriendManager>>("FriendManager", true,
+                                                                                        FriendManager::Hearing());
     listeners_.Add<PrivateStore, &listenFeature<PrivateStore, &User::GetPrivateStore>>("PrivateStore", true,
                                                                                      PrivateStore::Hearing());
     listeners_.Add<Ranking, &listenFeature<Ranking, &User::GetRanking>>("Ranking", true, Ranking::Hearing());
