@@ -18,7 +18,6 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
 #include "Classes/Net/Messages/RandomStoreMessages.h"
-#include "Classes/Pet/PetManager.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/EquipmentGuideManager.h"
@@ -339,24 +338,6 @@ struct UserPacketRows {
         // The panels hear of costume lists only once one came in the lobby.
         if (World::GetInstance()->IsInLobby()) u.costumeListReceived = true;
     }
-
-    static void pets(User& u, const PacketBase& p) {
-        PacketList list = p.list(0, PetProperty::kSize);
-        for (int i = 0; i < list.count(); ++i) {
-            PetProperty pet;
-            if (pet.Load(list.entry(i)) && pet.dataId() > 0) u.petManager->Update(pet);
-        }
-    }
-
-    static void petRewards(User& u, const PacketBase& p) {
-        u.petManager->ResetRewardInfo();
-        PacketList list = p.list(0, ClientGamePacket::RewardAttachmentInfo::kSize);
-        for (int i = 0; i < list.count(); ++i) {
-            ClientGamePacket::RewardAttachmentInfo reward;
-            if (reward.Load(list.entry(i))) u.petManager->UpdateRewardInfo(reward, i);
-        }
-    }
-
 };
 
 namespace {
@@ -373,7 +354,6 @@ const Hears<User> kUserHears[] = {
     {GameMessage::EquipmentListNotify, &R::equipmentList},
     {GameMessage::ItemListNotify, &R::itemList},
     {GameMessage::ContentQuotaNotify, &R::quotas},
-    {GameMessage::PetListNotify, &R::pets},
     {GameMessage::CostumeListNotify, &R::costumes},
     {GameMessage::ChangeEquipmentOptionRes, &R::changeOption},
     {GameMessage::DisassembleEquipmentListRes, &R::removeListed},
@@ -381,7 +361,6 @@ const Hears<User> kUserHears[] = {
     {GameMessage::TransformEquipmentRes, &R::transform},
     {GameMessage::EquipmentGuideListNotify, &R::guideList},
     {GameMessage::ChangeEquipmentDeckRes, &R::changeDeck},
-    {GameMessage::ItemAcquisitionNotify, &R::petRewards},
     {GameMessage::EquipmentDeckNotify, &R::decks},
     {GameMessage::UpgradeTranscendRes, &R::upgradeTranscend},
     {GameMessage::WarehouseEquipmentRes, &R::warehouse},

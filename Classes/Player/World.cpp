@@ -28,6 +28,7 @@
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
+#include "Classes/Pet/PetManager.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Listeners.h"
@@ -258,6 +259,8 @@ void World::buildListeners() {
     listeners_.Add<User, &listenPlayer>("User", true, User::Hearing());
     listeners_.Add<FriendManager, &listenFeature<FriendManager, &User::GetFriendManager>>("FriendManager", true,
                                                                                         FriendManager::Hearing());
+    listeners_.Add<PetManager, &listenFeature<PetManager, &User::GetPetManager>>("PetManager", true,
+                                                                               PetManager::Hearing());
     listeners_.Add<PrivateStore, &listenFeature<PrivateStore, &User::GetPrivateStore>>("PrivateStore", true,
                                                                                      PrivateStore::Hearing());
     listeners_.Add<Ranking, &listenFeature<Ranking, &User::GetRanking>>("Ranking", true, Ranking::Hearing());

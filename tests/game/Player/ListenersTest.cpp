@@ -234,6 +234,8 @@ TEST_F(Listeners, FeatureModelsHearTheirOwnMessages) {
         {G::SendEnergyRes, {"FriendManager"}},
         {G::SendAllEnergyRes, {"FriendManager"}},
         {G::FriendEnergyChargingNotify, {"FriendManager"}},
+        {G::PetListNotify, {"PetManager"}},
+        {G::ItemAcquisitionNotify, {"PetManager"}},
     };
     for (const auto& c : cases) {
         Names got;
