@@ -166,6 +166,11 @@ int16_t User::GetKingdomQuestMaxQuota() const {
     return rules->kingdom_quest_quota_level_1;
 }
 
+bool User::IsMailListReceived() const { return mailBox && mailBox->IsListReceived(); }
+bool User::IsCostumeListReceived() const { return costumeManager && costumeManager->IsListReceived(); }
+void User::SetCostumeListReceived(bool received) {
+    if (costumeManager) costumeManager->SetListReceived(received);
+}
 bool User::IsStampListReceived() const { return stampManager && stampManager->IsListReceived(); }
 void User::SetStampListReceived(bool received) {
     if (stampManager) stampManager->SetListReceived(received);

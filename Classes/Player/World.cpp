@@ -15,6 +15,7 @@
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Costume/CostumeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/Bingo.h"
 #include "Classes/Events/EventImage.h"
@@ -41,6 +42,7 @@
 #include "Classes/Shops/RandomStore.h"
 #include "Classes/Social/BattleGroup.h"
 #include "Classes/Social/FriendManager.h"
+#include "Classes/Social/MailBox.h"
 #include "Classes/Social/Notice.h"
 #include "Server/CommonData/RaidTables.h"
 #include "framework/Base/Clock.h"
@@ -261,6 +263,10 @@ void World::buildListeners() {
                                                                                         FriendManager::Hearing());
     listeners_.Add<PetManager, &listenFeature<PetManager, &User::GetPetManager>>("PetManager", true,
                                                                                PetManager::Hearing());
+    // After the player's row of the attachment answer.
+    listeners_.Add<MailBox, &listenFeature<MailBox, &User::GetMailBox>>("MailBox", true, MailBox::Hearing());
+    listeners_.Add<CostumeManager, &listenFeature<CostumeManager, &User::GetCostumeManager>>("CostumeManager", true,
+                                                                                           CostumeManager::Hearing());
     listeners_.Add<PrivateStore, &listenFeature<PrivateStore, &User::GetPrivateStore>>("PrivateStore", true,
                                                                                      PrivateStore::Hearing());
     listeners_.Add<Ranking, &listenFeature<Ranking, &User::GetRanking>>("Ranking", true, Ranking::Hearing());

@@ -236,6 +236,9 @@ TEST_F(Listeners, FeatureModelsHearTheirOwnMessages) {
         {G::FriendEnergyChargingNotify, {"FriendManager"}},
         {G::PetListNotify, {"PetManager"}},
         {G::ItemAcquisitionNotify, {"PetManager"}},
+        {G::MailNotify, {"MailBox"}},
+        {G::ReceiveMailAttachmentRes, {"User", "MailBox"}},
+        {G::CostumeListNotify, {"CostumeManager"}},
     };
     for (const auto& c : cases) {
         Names got;
