@@ -20,6 +20,7 @@
 #include "Classes/Events/Bingo.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/KingdomQuestManager.h"
+#include "Classes/Events/MissionManager.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAccountBook.h"
@@ -293,6 +294,8 @@ void World::buildListeners() {
     listeners_.Add<GuildAccountBook, &listenFeature<GuildAccountBook, &User::GetGuildAccountBook>>(
         "GuildAccountBook", true, GuildAccountBook::Hearing());
     listeners_.Add<User, &listenPlayer>("User records", true, User::RecordHearing());
+    listeners_.Add<MissionManager, &listenFeature<MissionManager, &User::GetMissionManager>>("MissionManager", true,
+                                                                                           MissionManager::Hearing());
     listeners_.Add<RaidAuction, &listenRaidAuction>("RaidAuction", true, RaidAuction::Hearing());
     listeners_.Add<BattleGroup, &listenBattleGroup>("BattleGroup", true, BattleGroup::Hearing());
     listeners_.Add<KingdomQuestManager, &listenKingdomQuests>("KingdomQuestManager", true,

@@ -239,6 +239,8 @@ TEST_F(Listeners, FeatureModelsHearTheirOwnMessages) {
         {G::MailNotify, {"MailBox"}},
         {G::ReceiveMailAttachmentRes, {"User", "MailBox"}},
         {G::CostumeListNotify, {"CostumeManager"}},
+        {G::MissionListNotify, {"MissionManager"}},
+        {G::UpdateMissionNotify, {"MissionManager"}},
     };
     for (const auto& c : cases) {
         Names got;
