@@ -25,8 +25,7 @@ using P = PanelType;
 
 constexpr size_t kListRankingTypeAt = 0;  // 83, 379: int8 RankingType
 
-// 83, 379: the ranking window of the list's ranking type; 83 also reaches
-// the arena panel.
+// 83, 379: the ranking window of the list's ranking type.
 void rankingList(PanelManager& pm, const PacketBase& packet) {
     PanelType window;
     switch (packet.i8(kListRankingTypeAt)) {
@@ -36,14 +35,13 @@ void rankingList(PanelManager& pm, const PacketBase& packet) {
         default: window = P::RankingTabMenuPanel; break;
     }
     Run(pm, packet, {Create(window), Hand(window)});
-    if (packet.type() == GameMessage::GetRankingListRes) Run(pm, packet, {Hand(P::ArenaPanel)});
 }
 
 // The lists reach the window of their ranking type (made first), and 83 the
 // arena too; the other panels say what they hear in their own rows.
 const PanelHears kRankingHears[] = {
-    {{ByController(GameMessage::GetRankingListRes), ByController(GameMessage::GetGuildRankingListRes)},
-     {Call(rankingList)}},
+    {{ByController(GameMessage::GetRankingListRes)}, {Call(rankingList), Hand(P::ArenaPanel)}},
+    {{ByController(GameMessage::GetGuildRankingListRes)}, {Call(rankingList)}},
 };
 
 const PanelHears kLeagueInfoHears[] = {

@@ -29,7 +29,7 @@ namespace G = GameMessage;
 // What the view hears; the figures' own messages go to the battle view.
 const Hears<PTWorld> PTWorld::kHears[] = {
     {A::EnterRegionBattleNotify, &PTWorld::battleEntered},
-    {A::EnterRaidBattleNotify, &PTWorld::battleEntered},
+    {A::EnterRaidBattleNotify, &PTWorld::raidBattleEntered},
     {A::EnterDuelBattleNotify, &PTWorld::battleEntered},
     {G::FinishTowerNotify, &PTWorld::toBattleAndMap},
     {G::FinishRankerCutNotify, &PTWorld::toBattleAndMap},
@@ -61,23 +61,35 @@ void PTWorld::AddSkill(int16_t instanceId, int16_t skillId, SkillState state, PT
     if (battle_) battle_->AddSkill(instanceId, skillId, state, caster);
 }
 
-void PTWorld::battleEntered(const PacketBase& packet) {
+void PTWorld::battleEntered(const PacketBase&) {
+    clearBattle();
+    makeMap();
+}
+
+void PTWorld::raidBattleEntered(const PacketBase& packet) {
+    clearBattle();
+    if (!worldMap_) return;
+    CreatureProperty boss;
+    boss.Load(packet);
+    if (boss.dataId() == kHydraBossId) {
+        worldMap_->SetRaidMapKind(1);
+    } else if (boss.dataId() == kLeviathanBossId) {
+        worldMap_->SetRaidMapKind(2);
+    } else {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid boss id: %d", LOG_SRC, int(boss.dataId()));
+        return;
+    }
+    makeMap();
+}
+
+void PTWorld::clearBattle() {
     // The battle state has freed the last battle's creatures: no figure may
     // read them again.
     if (battle_) battle_->ClearAll();
+}
+
+void PTWorld::makeMap() {
     if (!worldMap_) return;
-    if (packet.type() == ArenaMessage::EnterRaidBattleNotify) {
-        CreatureProperty boss;
-        boss.Load(packet);
-        if (boss.dataId() == kHydraBossId) {
-            worldMap_->SetRaidMapKind(1);
-        } else if (boss.dataId() == kLeviathanBossId) {
-            worldMap_->SetRaidMapKind(2);
-        } else {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid boss id: %d", LOG_SRC, int(boss.dataId()));
-            return;
-        }
-    }
     World* world = World::GetInstance();
     worldMap_->CreateMap(world->GetGameType(), world->GetRegionId());
     if (battle_) battle_->InitBattle();

@@ -49,6 +49,10 @@ private:
     // A battle begins: the figures back to the pool, a new map for the
     // world's game type and region, the new battle's figures.
     void battleEntered(const PacketBase& packet);
+    // A raid's map is its boss's: an unknown boss leaves the old map.
+    void raidBattleEntered(const PacketBase& packet);
+    void clearBattle();
+    void makeMap();
     void toBattle(const PacketBase& packet);
     void toBattleAndMap(const PacketBase& packet);
 

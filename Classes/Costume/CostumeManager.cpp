@@ -1,6 +1,8 @@
 #include "Classes/Costume/CostumeManager.h"
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/World.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "framework/Base/Log.h"
 
@@ -81,4 +83,19 @@ std::unique_ptr<CostumeAbilityTotal> CostumeManager::GetTotalCostumeAbilityInfo(
         if (c->GetAbilityData()) costumeAdd(*total, *c->GetAbilityData());
     if (Log::DebugEnabled()) Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,end", LOG_SRC);
     return total;
+}
+
+const Hears<CostumeManager> CostumeManager::kHears[] = {
+    {GameMessage::CostumeListNotify, &CostumeManager::costumeList},
+};
+
+HearsSpan<CostumeManager> CostumeManager::Hearing() { return HearsOf(kHears); }
+
+void CostumeManager::costumeList(const PacketBase& p) {
+    PacketList list = p.list(0, CostumeProperty::kSize);
+    for (int i = 0; i < list.count(); ++i) {
+        CostumeProperty costume;
+        if (costume.Load(list.entry(i)) && costume.dataId() > 0) Update(costume);
+    }
+    if (World::GetInstance()->IsInLobby()) listReceived_ = true;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/Player/Listeners.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "framework/Base/WireRecord.h"
 
@@ -63,6 +64,15 @@ public:
     std::unique_ptr<CostumeAbilityTotal> GetTotalCostumeAbilityInfo() const;
     int GetCount() const { return int(costumes_.size()); }
 
+    // A costume list came in the lobby; the panels hear of the lists only then.
+    bool IsListReceived() const { return listReceived_; }
+    void SetListReceived(bool received) { listReceived_ = received; }
+    static HearsSpan<CostumeManager> Hearing();
+
 private:
+    static const Hears<CostumeManager> kHears[];
+    void costumeList(const PacketBase& packet);
+
     std::vector<std::unique_ptr<Costume>> costumes_;
+    bool listReceived_ = false;
 };

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Events/TodayWork.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/ContentsNotification.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/External/ExternalManager.h"
@@ -149,4 +152,58 @@ int64_t MissionManager::GetKingdomQuestCompleteCostByDataId(int16_t dataId) cons
     else
         rounded = int64_t(std::llround(price));
     return std::max(rounded, quest->rubyValueMin);
+}
+
+// Named, not anonymous: the unity build puts other files' private names beside these.
+namespace mission_rows {
+
+// The daily to-do items of the missions.
+constexpr int kTodayWorkFirstMission = 16;
+constexpr int kTodayWorkLastMission = 35;
+// The mission badges, evaluated in this order.
+constexpr NotificationType kBadges[] = {
+    NOTIFICATION_MISSION,        NOTIFICATION_KINGDOM_MISSION, NOTIFICATION_DAILY_MISSION,
+    NOTIFICATION_WEEKLY_MISSION, NOTIFICATION_GUILD_MISSION,   NOTIFICATION_PERMANENT_MISSION};
+
+void changed() {
+    for (NotificationType t : kBadges) ContentsNotification::GetInstance()->UpdateNotification(t);
+    for (int item = kTodayWorkFirstMission; item <= kTodayWorkLastMission; ++item)
+        TodayWork::GetInstance()->UpdateState(item);
+}
+
+// A body shorter than the bytes the row reads changes nothing.
+bool longEnough(const PacketBase& p, size_t need) {
+    if (p.has(0, need)) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short player message, type:%d, size:%d", LOG_SRC, int(p.type()),
+               int(p.bodyLength()));
+    return false;
+}
+
+}  // namespace mission_rows
+
+const Hears<MissionManager> MissionManager::kHears[] = {
+    {GameMessage::MissionListNotify, &MissionManager::missionList},
+    {GameMessage::UpdateMissionNotify, &MissionManager::missionUpdated},
+};
+
+HearsSpan<MissionManager> MissionManager::Hearing() { return HearsOf(kHears); }
+
+void MissionManager::missionList(const PacketBase& p) {
+    if (!mission_rows::longEnough(p, 2)) return;
+    PacketList list = p.list(0, MissionProperty::kSize);
+    if (!list.valid()) return;
+    for (int i = 0; i < list.count(); ++i) {
+        MissionProperty mission;
+        if (mission.Load(list.entry(i)) && mission.dataId() > 0) Update(mission);
+    }
+    Sort();
+    mission_rows::changed();
+}
+
+void MissionManager::missionUpdated(const PacketBase& p) {
+    if (!mission_rows::longEnough(p, MissionProperty::kSize)) return;
+    MissionProperty mission;
+    if (!mission.Load(p)) return;
+    Update(mission);
+    mission_rows::changed();
 }

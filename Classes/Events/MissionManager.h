@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/Events/Mission.h"
+#include "Classes/Player/Listeners.h"
 
 class MissionManager {
 public:
@@ -42,7 +43,14 @@ public:
     // when it cannot be priced.
     int64_t GetKingdomQuestCompleteCostByDataId(int16_t dataId) const;
 
+    // The mission list and a mission's update, with the mission badges and
+    // the to-do items of the missions.
+    static HearsSpan<MissionManager> Hearing();
+
 private:
+    static const Hears<MissionManager> kHears[];
+    void missionList(const PacketBase& packet);
+    void missionUpdated(const PacketBase& packet);
     // Lists 1..7 first, then list 0, so that a mission without a row is
     // found again rather than made anew.
     Mission* findKnown(int16_t dataId) const;

@@ -7,7 +7,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Costume/PaidPrice.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
@@ -301,12 +300,7 @@ int32_t PackageBoughtCounts::Of(int16_t dataId) const {
     return it == counts_.end() ? 0 : it->second;
 }
 
-int PackageRefillCount(const PacketBase* packet) {
-    if (!packet) return 0;
-    if (packet->type() == GameMessage::BuyShopItemRes) return 1;
-    if (packet->type() == GameMessage::ItemListNotify) return CountChangedItems(*packet, pr::kPackageRecord);
-    return 0;
-}
+int PackageRecordsChanged(const PacketBase& itemList) { return CountChangedItems(itemList, pr::kPackageRecord); }
 
 eng::ui::ScrollView* BuildPackageList(eng::Node* parent, const eng::Size& size, const eng::Vec2& at, float innerWidth,
                                       float innerHeight) {

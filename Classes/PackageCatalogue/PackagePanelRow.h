@@ -169,11 +169,9 @@ private:
     std::unordered_map<int16_t, int32_t> counts_;
 };
 
-// What in a message asks a tab to refill its rows: 1 for a purchase answer
-// (139), the entries of an item list (141) that add, change or delete a
-// package record; 0 for any other message or a list that overruns its
-// body. The tab refills once when this is above 0.
-int PackageRefillCount(const PacketBase* packet);
+// The entries of an item list (141) that add, change or delete a package
+// record; 0 for a list that overruns its body.
+int PackageRecordsChanged(const PacketBase& itemList);
 
 // The scroll list of a tab's rows: vertical, size at the centre point at
 // on parent, its inner container innerWidth wide and as high as needed

@@ -3,6 +3,7 @@
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Server/CommonData/ShopTables.h"
 
@@ -26,9 +27,20 @@ void PackageTabPanel::ShowPanel() {
     ShowEmbedded();
 }
 
-void PackageTabPanel::ProcessPacket(const PacketBase* packet) {
+using panel_steps::Asked;
+
+const PanelHear<PackageTabPanel> PackageTabPanel::kHears[] = {
+    {Asked(GameMessage::BuyShopItemRes), &PackageTabPanel::onBought},
+    {Asked(GameMessage::ItemListNotify), &PackageTabPanel::onItemList},
+};
+
+PanelHearsSpan PackageTabPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void PackageTabPanel::onBought(const PacketBase&) { updateList(); }
+
+void PackageTabPanel::onItemList(const PacketBase& packet) {
     // One refill reads the whole state, so a list of many changes needs no more.
-    if (PackageRefillCount(packet) > 0) updateList();
+    if (PackageRecordsChanged(packet) > 0) updateList();
 }
 
 bool PackageTabPanel::fillRows(const PackageRowLayout& layout, int32_t displayType) {

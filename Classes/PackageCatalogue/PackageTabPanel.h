@@ -20,7 +20,8 @@ public:
     ~PackageTabPanel() override;
 
     void ShowPanel() override;
-    void ProcessPacket(const PacketBase* packet) override;
+    // Handed by the shop: 139 and 141.
+    PANEL_HEARS(PackageTabPanel)
 
     // Fills the rows from the tables and the player's purchases.
     virtual void updateList() = 0;
@@ -39,4 +40,8 @@ protected:
     bool fillRows(const PackageRowLayout& layout, int32_t displayType);
 
     std::vector<std::unique_ptr<PackageListRow>> rows;
+
+private:
+    void onBought(const PacketBase& packet);
+    void onItemList(const PacketBase& packet);
 };

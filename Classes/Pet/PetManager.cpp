@@ -1,5 +1,6 @@
 #include "Classes/Pet/PetManager.h"
 
+#include "Classes/Net/Messages/MessageIds.h"
 #include "framework/Base/Log.h"
 
 void PetManager::Update(const PetProperty& property) {
@@ -39,4 +40,28 @@ void PetManager::UpdateRewardInfo(const ClientGamePacket::RewardAttachmentInfo& 
         return;
     }
     rewards_[index] = info;
+}
+
+const Hears<PetManager> PetManager::kHears[] = {
+    {GameMessage::PetListNotify, &PetManager::petList},
+    {GameMessage::ItemAcquisitionNotify, &PetManager::rewardsAcquired},
+};
+
+HearsSpan<PetManager> PetManager::Hearing() { return HearsOf(kHears); }
+
+void PetManager::petList(const PacketBase& p) {
+    PacketList list = p.list(0, PetProperty::kSize);
+    for (int i = 0; i < list.count(); ++i) {
+        PetProperty pet;
+        if (pet.Load(list.entry(i)) && pet.dataId() > 0) Update(pet);
+    }
+}
+
+void PetManager::rewardsAcquired(const PacketBase& p) {
+    ResetRewardInfo();
+    PacketList list = p.list(0, ClientGamePacket::RewardAttachmentInfo::kSize);
+    for (int i = 0; i < list.count(); ++i) {
+        ClientGamePacket::RewardAttachmentInfo reward;
+        if (reward.Load(list.entry(i))) UpdateRewardInfo(reward, i);
+    }
 }

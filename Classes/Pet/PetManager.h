@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Player/Listeners.h"
 
 struct PetProperty : WireRecord<9> {
     int16_t dataId() const { return get<0, int16_t>(); }
@@ -66,7 +67,14 @@ public:
         return index >= 0 && index < kRewardSlots ? rewards_[index] : ClientGamePacket::RewardAttachmentInfo();
     }
 
+    // The pet list and the rewards of an item acquisition.
+    static HearsSpan<PetManager> Hearing();
+
 private:
+    static const Hears<PetManager> kHears[];
+    void petList(const PacketBase& packet);
+    void rewardsAcquired(const PacketBase& packet);
+
     std::vector<std::unique_ptr<Pet>> pets_;
     ClientGamePacket::RewardAttachmentInfo rewards_[kRewardSlots];
 };

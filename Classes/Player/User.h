@@ -133,11 +133,11 @@ public:
     int32_t GetAutoSkill() const { return autoSkill; }
 
     bool IsEquipmentListReceived() const { return equipmentListReceived; }
-    bool IsMailListReceived() const { return mailListReceived; }
-    bool IsCostumeListReceived() const { return costumeListReceived; }
-    void SetCostumeListReceived(bool received) { costumeListReceived = received; }
-    // The stamps' and the ledger's own flags: no list received and the
-    // ledger pending while there is no model.
+    // The mails', costumes', stamps' and the ledger's own flags: no list
+    // received and the ledger pending while there is no model.
+    bool IsMailListReceived() const;
+    bool IsCostumeListReceived() const;
+    void SetCostumeListReceived(bool received);
     bool IsStampListReceived() const;
     void SetStampListReceived(bool received);
     bool IsGuildAccountBookPending() const;
@@ -229,8 +229,6 @@ private:
     int32_t autoPotion = 0;
     int32_t autoSkill = 0;
     bool equipmentListReceived = false;
-    bool mailListReceived = false;
-    bool costumeListReceived = false;
     bool equipmentGuideListReceived = false;
     bool randomQuestReceived = false;
     // The missing free reincarnation quota was logged (asked every frame).

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Costume/CostumeManager.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/Events/Bingo.h"
 #include "Classes/Events/TodayWork.h"
@@ -18,7 +15,6 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
 #include "Classes/Net/Messages/RandomStoreMessages.h"
-#include "Classes/Pet/PetManager.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/EquipmentGuideManager.h"
@@ -31,7 +27,6 @@
 #include "Classes/Shops/PotionSlot.h"
 #include "Classes/Shops/RandomStore.h"
 #include "Classes/Social/FriendManager.h"
-#include "Classes/Social/MailBox.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/External/ExternalManager.h"
@@ -62,17 +57,9 @@ constexpr size_t kUserItemGainedAt = 20;
 enum : int8_t { kUserItemAdd = 0, kUserItemAddNew = 1, kUserItemUpdate = 2, kUserItemDelete = 3 };
 // ContentQuotaNotify: the action, then the counted records.
 enum : int8_t { kUserQuotaAdd = 1, kUserQuotaUpdate = 2, kUserQuotaChange = 3 };
-// MailNotify records; the receive answer's fields.
+// The mail attachment answer's fields.
 constexpr size_t kUserMailReceivedTypeAt = 8;
 constexpr size_t kUserMailReceivedAmountAt = 9;
-constexpr size_t kUserMailKeptAt = 25;
-// The mail badges: a gift mail held, a dimension-stone mail held.
-constexpr NotificationType kUserMailBadges[] = {NOTIFICATION_GIFT_MAIL, NOTIFICATION_DIMENSION_STONE_MAIL};
-// Random boxes whose arrival by mail is announced.
-constexpr int16_t kUserMailStampBoxId = 10001;
-constexpr int16_t kUserMailBoxId = 20002;
-constexpr int16_t kUserMailLowBoxIds = 1000;
-constexpr float kUserMailMessageSeconds = 0.85f;
 
 // The lists of equipment ids the sale and disassembly answers carry.
 constexpr int kUserSoldIds = 180;
@@ -92,21 +79,6 @@ void userBadge(NotificationType t) { ContentsNotification::GetInstance()->Update
 void userRemoveIds(EquipmentManager& m, const PacketBase& p) {
     for (int i = 0; i < kUserSoldIds; ++i)
         if (int64_t id = p.has(size_t(i) * 8, 8) ? p.i64(size_t(i) * 8) : 0) m.RemoveEquipment(id);
-}
-
-void userMailArrived(const MailProperty& mail) {
-    if (mail.attachmentType() != REWARD_ATTACHMENT_RANDOM_BOX) return;
-    const int16_t box = mail.attachmentDataId();
-    const char* alias = box == kUserMailBoxId || box < kUserMailLowBoxIds ? "RECEIVE_RANDOM_BOX"
-                        : box == kUserMailStampBoxId                      ? "RECEIVE_RANDOM_STAMP_BOX"
-                                                                          : nullptr;
-    if (!alias) return;
-    ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kUserMailMessageSeconds);
-}
-
-void userFriendEnergyChanged() {
-    userBadge(NOTIFICATION_FRIEND_ENERGY);
-    TodayWork::GetInstance()->UpdateState(kUserTodayWorkFriendEnergy);
 }
 
 // Once a player is logged in, the platform's push service learns the name;
@@ -310,101 +282,12 @@ struct UserPacketRows {
         userBadge(NOTIFICATION_MINI_GAME);
     }
 
-    static void mails(User& u, const PacketBase& p) {
-        if (World::GetInstance()->IsInLobby()) u.mailListReceived = true;
-        PacketList list = p.list(0, MailProperty::kSize);
-        for (int i = 0; i < list.count(); ++i) {
-            MailProperty mail;
-            if (!mail.Load(list.entry(i)) || mail.mailId() <= 0) continue;
-            u.mailBox->Load(mail, !u.mailListReceived);
-            if (u.mailListReceived) userMailArrived(mail);
-        }
-        u.mailListReceived = true;
-        for (NotificationType t : kUserMailBadges) userBadge(t);
-    }
-
-    static void mailAttachment(User& u, const PacketBase& p) {
-        const int64_t mailId = p.i64(0);
+    // The mail box takes the mail out after this.
+    static void mailSkillPoints(User& u, const PacketBase& p) {
         if (p.i8(kUserMailReceivedTypeAt) == REWARD_ATTACHMENT_SKILL_POINT)
             u.record.setSkillPoint(int32_t(uint32_t(u.record.skillPoint()) +
                                            uint32_t(p.i64(kUserMailReceivedAmountAt))));
-        if (p.i8(kUserMailKeptAt) != 0)
-            u.mailBox->ReduceMailCount(mailId);
-        else
-            u.mailBox->DeleteMail(mailId);
-        for (NotificationType t : kUserMailBadges) userBadge(t);
     }
-
-    static void friendRequested(User& u, const PacketBase& p) { u.friendManager->DeleteFriendRecommend(p.i64(0)); }
-
-    static void friendRequestArrived(User& u, const PacketBase& p) {
-        ClientGamePacket::FriendRequestInfo request;
-        if (request.Load(p)) u.friendManager->AddFriendRequest(request);
-        userBadge(NOTIFICATION_FRIEND_REQUEST);
-    }
-
-    static void friendConfirmed(User& u, const PacketBase& p) {
-        ClientGamePacket::FriendInfo friendInfo;
-        if (!friendInfo.Load(p)) return;
-        u.friendManager->DeleteFriendRequest(friendInfo.userNo());
-        u.friendManager->AddFriend(friendInfo, true);
-        userBadge(NOTIFICATION_FRIEND_REQUEST);
-    }
-
-    static void friendConfirmedByOther(User& u, const PacketBase& p) {
-        ClientGamePacket::FriendInfo friendInfo;
-        if (friendInfo.Load(p)) u.friendManager->AddFriend(friendInfo, true);
-    }
-
-    static void friendRefused(User& u, const PacketBase& p) {
-        u.friendManager->DeleteFriendRequest(p.i64(0));
-        userBadge(NOTIFICATION_FRIEND_REQUEST);
-    }
-
-    static void friendDeleted(User& u, const PacketBase& p) { u.friendManager->DeleteFriend(p.i64(0)); }
-
-    static void friendEnergySent(User& u, const PacketBase& p) {
-        u.friendManager->ChangeEnergyState(p.i64(0));
-        userFriendEnergyChanged();
-    }
-
-    static void friendEnergyAllSent(User& u, const PacketBase&) {
-        u.friendManager->ChangeAllEnergyState(false);
-        userFriendEnergyChanged();
-    }
-
-    static void friendEnergyRecharged(User& u, const PacketBase&) {
-        u.friendManager->ChangeAllEnergyState(true);
-        userFriendEnergyChanged();
-    }
-
-    static void costumes(User& u, const PacketBase& p) {
-        PacketList list = p.list(0, CostumeProperty::kSize);
-        for (int i = 0; i < list.count(); ++i) {
-            CostumeProperty costume;
-            if (costume.Load(list.entry(i)) && costume.dataId() > 0) u.costumeManager->Update(costume);
-        }
-        // The panels hear of costume lists only once one came in the lobby.
-        if (World::GetInstance()->IsInLobby()) u.costumeListReceived = true;
-    }
-
-    static void pets(User& u, const PacketBase& p) {
-        PacketList list = p.list(0, PetProperty::kSize);
-        for (int i = 0; i < list.count(); ++i) {
-            PetProperty pet;
-            if (pet.Load(list.entry(i)) && pet.dataId() > 0) u.petManager->Update(pet);
-        }
-    }
-
-    static void petRewards(User& u, const PacketBase& p) {
-        u.petManager->ResetRewardInfo();
-        PacketList list = p.list(0, ClientGamePacket::RewardAttachmentInfo::kSize);
-        for (int i = 0; i < list.count(); ++i) {
-            ClientGamePacket::RewardAttachmentInfo reward;
-            if (reward.Load(list.entry(i))) u.petManager->UpdateRewardInfo(reward, i);
-        }
-    }
-
 };
 
 namespace {
@@ -416,31 +299,17 @@ const Hears<User> kUserHears[] = {
     {GameMessage::SellEquipmentListRes, &R::removeListed},
     {GameMessage::EquipmentUpdateSyncNotify, &R::equipmentSync},
     {GameMessage::BattleParameterSyncNotify, &R::battleParameterSync},
-    {GameMessage::RequestFriendRes, &R::friendRequested},
-    {GameMessage::RequestFriendNotify, &R::friendRequestArrived},
-    {GameMessage::ConfirmFriendRes, &R::friendConfirmed},
-    {GameMessage::ConfirmFriendNotify, &R::friendConfirmedByOther},
-    {GameMessage::RefuseFriendRes, &R::friendRefused},
-    {GameMessage::DeleteFriendRes, &R::friendDeleted},
-    {GameMessage::DeleteFriendNotify, &R::friendDeleted},
-    {GameMessage::MailNotify, &R::mails},
-    {GameMessage::ReceiveMailAttachmentRes, &R::mailAttachment},
+    {GameMessage::ReceiveMailAttachmentRes, &R::mailSkillPoints},
     {GameMessage::EquipmentListNotify, &R::equipmentList},
     {GameMessage::ItemListNotify, &R::itemList},
-    {GameMessage::SendEnergyRes, &R::friendEnergySent},
     {GameMessage::ContentQuotaNotify, &R::quotas},
-    {GameMessage::PetListNotify, &R::pets},
-    {GameMessage::CostumeListNotify, &R::costumes},
     {GameMessage::ChangeEquipmentOptionRes, &R::changeOption},
     {GameMessage::DisassembleEquipmentListRes, &R::removeListed},
     {GameMessage::ChangeAppearanceRes, &R::appearanceChanged},
-    {GameMessage::SendAllEnergyRes, &R::friendEnergyAllSent},
     {GameMessage::TransformEquipmentRes, &R::transform},
     {GameMessage::EquipmentGuideListNotify, &R::guideList},
     {GameMessage::ChangeEquipmentDeckRes, &R::changeDeck},
-    {GameMessage::ItemAcquisitionNotify, &R::petRewards},
     {GameMessage::EquipmentDeckNotify, &R::decks},
-    {GameMessage::FriendEnergyChargingNotify, &R::friendEnergyRecharged},
     {GameMessage::UpgradeTranscendRes, &R::upgradeTranscend},
     {GameMessage::WarehouseEquipmentRes, &R::warehouse},
     {GameMessage::EquipmentComposeRes, &R::compose},

@@ -1,6 +1,6 @@
 // The player's server messages that change single fields of the player
 // record and its values (money, levels, settings, attendance, tower and
-// ranker progress), and the missions and quests. Each row names the body
+// ranker progress), and the random quest. Each row names the body
 // length it reads; a shorter body is logged and changes nothing.
 #include <algorithm>
 #include <iterator>
@@ -12,7 +12,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/KingdomQuestManager.h"
-#include "Classes/Events/MissionManager.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -31,14 +30,8 @@ namespace {
 
 // The daily to-do items these messages refresh.
 constexpr int kRecordTodayWorkGrowth = 2;
-constexpr int kRecordTodayWorkFirstMission = 16;
-constexpr int kRecordTodayWorkLastMission = 35;
 // The badge a reincarnation raises directly.
 constexpr NotificationType kRecordReincarnatedBadge = 5;
-// The mission badges, evaluated in this order.
-constexpr NotificationType kRecordMissionBadges[] = {
-    NOTIFICATION_MISSION,        NOTIFICATION_KINGDOM_MISSION,      NOTIFICATION_DAILY_MISSION,
-    NOTIFICATION_WEEKLY_MISSION, NOTIFICATION_GUILD_MISSION, NOTIFICATION_PERMANENT_MISSION};
 // The kinds of ChangeUserSettingsRes and UpdateEquipmentHideRes.
 constexpr int8_t kRecordSettingDuel = 1, kRecordSettingOnline = 2;
 constexpr int8_t kRecordHideHelmet = 2, kRecordHideShield = 4;
@@ -55,11 +48,6 @@ void recordMessage(const std::string& text) {
 
 StoredData* recordStored() {
     return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
-}
-
-void recordMissionsChanged() {
-    for (NotificationType t : kRecordMissionBadges) recordBadge(t);
-    for (int item = kRecordTodayWorkFirstMission; item <= kRecordTodayWorkLastMission; ++item) recordToDo(item);
 }
 
 }  // namespace
@@ -191,24 +179,6 @@ struct UserRecordRows {
 
     static void kingdomTax(User& u, const PacketBase& p) { u.kingdomTax = p.i64(0); }
 
-    static void missionList(User& u, const PacketBase& p) {
-        PacketList list = p.list(0, MissionProperty::kSize);
-        if (!list.valid()) return;
-        for (int i = 0; i < list.count(); ++i) {
-            MissionProperty mission;
-            if (mission.Load(list.entry(i)) && mission.dataId() > 0) u.missionManager->Update(mission);
-        }
-        u.missionManager->Sort();
-        recordMissionsChanged();
-    }
-
-    static void missionUpdated(User& u, const PacketBase& p) {
-        MissionProperty mission;
-        if (!mission.Load(p)) return;
-        u.missionManager->Update(mission);
-        recordMissionsChanged();
-    }
-
     // The first notice only loads; a later completed quest is announced by
     // its quest giver.
     static void randomQuest(User& u, const PacketBase& p) {
@@ -254,8 +224,6 @@ const Hears<User> kUserRecordHears[] = {
     {GameMessage::CreateUserNameRes, &Q::atLeast<1, &Q::nameCreated>},
     {GameMessage::ChargeEnergyRes, &Q::atLeast<8, &Q::energy>},
     {GameMessage::LevelUpNotify, &Q::atLeast<36, &Q::levelUp>},
-    {GameMessage::MissionListNotify, &Q::atLeast<2, &Q::missionList>},
-    {GameMessage::UpdateMissionNotify, &Q::atLeast<uint16_t(MissionProperty::kSize), &Q::missionUpdated>},
     {GameMessage::ReceiveRecommendRewardRes, &Q::atLeast<3, &Q::recommendReward>},
     {GameMessage::ChangeChannelRes, &Q::atLeast<4, &Q::channel>},
     {GameMessage::UpgradeScarecrowRes, &Q::atLeast<4, &Q::scarecrow>},

@@ -15,10 +15,12 @@
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Costume/CostumeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/Bingo.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/KingdomQuestManager.h"
+#include "Classes/Events/MissionManager.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAccountBook.h"
@@ -28,6 +30,7 @@
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
+#include "Classes/Pet/PetManager.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Listeners.h"
@@ -39,6 +42,8 @@
 #include "Classes/Shops/PrivateStore.h"
 #include "Classes/Shops/RandomStore.h"
 #include "Classes/Social/BattleGroup.h"
+#include "Classes/Social/FriendManager.h"
+#include "Classes/Social/MailBox.h"
 #include "Classes/Social/Notice.h"
 #include "Server/CommonData/RaidTables.h"
 #include "framework/Base/Clock.h"
@@ -255,6 +260,14 @@ void World::buildListeners() {
     listeners_.Add<Notice, &listenNotice>("Notice", false, Notice::Hearing());
     listeners_.Add<Raid, &listenRaid>("Raid", false, Raid::Hearing());
     listeners_.Add<User, &listenPlayer>("User", true, User::Hearing());
+    listeners_.Add<FriendManager, &listenFeature<FriendManager, &User::GetFriendManager>>("FriendManager", true,
+                                                                                        FriendManager::Hearing());
+    listeners_.Add<PetManager, &listenFeature<PetManager, &User::GetPetManager>>("PetManager", true,
+                                                                               PetManager::Hearing());
+    // After the player's row of the attachment answer.
+    listeners_.Add<MailBox, &listenFeature<MailBox, &User::GetMailBox>>("MailBox", true, MailBox::Hearing());
+    listeners_.Add<CostumeManager, &listenFeature<CostumeManager, &User::GetCostumeManager>>("CostumeManager", true,
+                                                                                           CostumeManager::Hearing());
     listeners_.Add<PrivateStore, &listenFeature<PrivateStore, &User::GetPrivateStore>>("PrivateStore", true,
                                                                                      PrivateStore::Hearing());
     listeners_.Add<Ranking, &listenFeature<Ranking, &User::GetRanking>>("Ranking", true, Ranking::Hearing());
@@ -281,6 +294,8 @@ void World::buildListeners() {
     listeners_.Add<GuildAccountBook, &listenFeature<GuildAccountBook, &User::GetGuildAccountBook>>(
         "GuildAccountBook", true, GuildAccountBook::Hearing());
     listeners_.Add<User, &listenPlayer>("User records", true, User::RecordHearing());
+    listeners_.Add<MissionManager, &listenFeature<MissionManager, &User::GetMissionManager>>("MissionManager", true,
+                                                                                           MissionManager::Hearing());
     listeners_.Add<RaidAuction, &listenRaidAuction>("RaidAuction", true, RaidAuction::Hearing());
     listeners_.Add<BattleGroup, &listenBattleGroup>("BattleGroup", true, BattleGroup::Hearing());
     listeners_.Add<KingdomQuestManager, &listenKingdomQuests>("KingdomQuestManager", true,

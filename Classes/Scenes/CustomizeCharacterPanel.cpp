@@ -309,6 +309,12 @@ void CustomizeCharacterPanel::UpdateUi(float) {
     preview_->UpdateApperance(dressed, 0);
 }
 
-void CustomizeCharacterPanel::ProcessPacket(const PacketBase* packet) {
-    if (packet && packet->type() == GameMessage::ChangeAppearanceRes) HidePanel(false);
-}
+using panel_steps::Asked;
+
+const PanelHear<CustomizeCharacterPanel> CustomizeCharacterPanel::kHears[] = {
+    {Asked(GameMessage::ChangeAppearanceRes), &CustomizeCharacterPanel::appearanceChanged},
+};
+
+PanelHearsSpan CustomizeCharacterPanel::Hearing() { return PanelHearsOf(kHears); }
+
+void CustomizeCharacterPanel::appearanceChanged(const PacketBase&) { HidePanel(false); }

@@ -31,7 +31,8 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase* packet) override;
+    // 296, handed by its host: the change is done.
+    PANEL_HEARS(CustomizeCharacterPanel)
     void randomizeAppearance();
 
     // The button actions, by part.
@@ -46,6 +47,7 @@ public:
     int16_t colourPosition(int part) const { return validPart(part) ? colourPos_[part] : int16_t(0); }
 
 private:
+    void appearanceChanged(const PacketBase& packet);
     static bool validPart(int part) { return part >= 0 && part < kParts; }
     void buildRow(int part, eng::ui::ListView* list);
     // Sets the look of part to the group at its group position; false, with

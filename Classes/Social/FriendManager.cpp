@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "Classes/Events/TodayWork.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/ContentsNotification.h"
+
 
 namespace {
 
@@ -62,4 +66,76 @@ void FriendManager::ChangeAllEnergyState(bool sendable) {
 void FriendManager::checkFriendEnergyRemained() {
     energyRemained_ = std::any_of(friends_.begin(), friends_.end(),
                                   [](const ClientGamePacket::FriendInfo& f) { return f.energySendable(); });
+}
+
+// Named, not anonymous: the unity build puts other files' private names beside these.
+namespace friend_rows {
+
+constexpr int kTodayWorkFriendEnergy = 3;
+
+void badge(NotificationType t) { ContentsNotification::GetInstance()->UpdateNotification(t); }
+
+void energyChanged() {
+    badge(NOTIFICATION_FRIEND_ENERGY);
+    TodayWork::GetInstance()->UpdateState(kTodayWorkFriendEnergy);
+}
+
+}  // namespace friend_rows
+
+const Hears<FriendManager> FriendManager::kHears[] = {
+    {GameMessage::RequestFriendRes, &FriendManager::requested},
+    {GameMessage::RequestFriendNotify, &FriendManager::requestArrived},
+    {GameMessage::ConfirmFriendRes, &FriendManager::confirmed},
+    {GameMessage::ConfirmFriendNotify, &FriendManager::confirmedByOther},
+    {GameMessage::RefuseFriendRes, &FriendManager::refused},
+    {GameMessage::DeleteFriendRes, &FriendManager::deleted},
+    {GameMessage::DeleteFriendNotify, &FriendManager::deleted},
+    {GameMessage::SendEnergyRes, &FriendManager::energySent},
+    {GameMessage::SendAllEnergyRes, &FriendManager::energyAllSent},
+    {GameMessage::FriendEnergyChargingNotify, &FriendManager::energyRecharged},
+};
+
+HearsSpan<FriendManager> FriendManager::Hearing() { return HearsOf(kHears); }
+
+void FriendManager::requested(const PacketBase& p) { DeleteFriendRecommend(p.i64(0)); }
+
+void FriendManager::requestArrived(const PacketBase& p) {
+    ClientGamePacket::FriendRequestInfo request;
+    if (request.Load(p)) AddFriendRequest(request);
+    friend_rows::badge(NOTIFICATION_FRIEND_REQUEST);
+}
+
+void FriendManager::confirmed(const PacketBase& p) {
+    ClientGamePacket::FriendInfo friendInfo;
+    if (!friendInfo.Load(p)) return;
+    DeleteFriendRequest(friendInfo.userNo());
+    AddFriend(friendInfo, true);
+    friend_rows::badge(NOTIFICATION_FRIEND_REQUEST);
+}
+
+void FriendManager::confirmedByOther(const PacketBase& p) {
+    ClientGamePacket::FriendInfo friendInfo;
+    if (friendInfo.Load(p)) AddFriend(friendInfo, true);
+}
+
+void FriendManager::refused(const PacketBase& p) {
+    DeleteFriendRequest(p.i64(0));
+    friend_rows::badge(NOTIFICATION_FRIEND_REQUEST);
+}
+
+void FriendManager::deleted(const PacketBase& p) { DeleteFriend(p.i64(0)); }
+
+void FriendManager::energySent(const PacketBase& p) {
+    ChangeEnergyState(p.i64(0));
+    friend_rows::energyChanged();
+}
+
+void FriendManager::energyAllSent(const PacketBase&) {
+    ChangeAllEnergyState(false);
+    friend_rows::energyChanged();
+}
+
+void FriendManager::energyRecharged(const PacketBase&) {
+    ChangeAllEnergyState(true);
+    friend_rows::energyChanged();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Player/Listeners.h"
 
 class FriendManager {
 public:
@@ -44,7 +45,22 @@ public:
     // Some friend can still be sent energy, as last computed or set.
     bool IsEnergySendable() const { return energyRemained_; }
 
+    // The friend messages after the login: requests, confirmations, refusals,
+    // deletions and energy, with the friend badges and the to-do state.
+    static HearsSpan<FriendManager> Hearing();
+
 private:
+    static const Hears<FriendManager> kHears[];
+    void requested(const PacketBase& packet);
+    void requestArrived(const PacketBase& packet);
+    void confirmed(const PacketBase& packet);
+    void confirmedByOther(const PacketBase& packet);
+    void refused(const PacketBase& packet);
+    void deleted(const PacketBase& packet);
+    void energySent(const PacketBase& packet);
+    void energyAllSent(const PacketBase& packet);
+    void energyRecharged(const PacketBase& packet);
+
     template <class R>
     static const R* at(const std::vector<R>& list, int index) {
         return index >= 0 && size_t(index) < list.size() ? &list[size_t(index)] : nullptr;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <string_view>
 
+#include "Classes/Player/Listeners.h"
 #include "framework/Base/WireRecord.h"
 
 struct MailProperty : WireRecord<450> {
@@ -56,6 +57,17 @@ public:
         return index >= 0 && size_t(index) < mails_.size() ? &mails_[size_t(index)] : nullptr;
     }
 
+    // A mail list came (the first one in the lobby or any later one): the
+    // mails after it arrive one by one, in front, announced.
+    bool IsListReceived() const { return listReceived_; }
+    // The mail list and the attachment answer, with the mail badges.
+    static HearsSpan<MailBox> Hearing();
+
 private:
+    static const Hears<MailBox> kHears[];
+    void mailList(const PacketBase& packet);
+    void attachmentReceived(const PacketBase& packet);
+
     std::deque<Mail> mails_;
+    bool listReceived_ = false;
 };

@@ -1,7 +1,6 @@
 #include "Classes/Upgrade/EnchantPanelParts.h"
 
 #include "Classes/App/TextManager.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Upgrade/HostedPanelFrame.h"
 #include "Classes/Upgrade/UpgradePieces.h"
@@ -40,7 +39,6 @@ FrameRows BuildFrameRows(const CharacterFrames& frame, const char* titleAlias, f
 }
 
 Equipment* ChangedPiece(const PacketBase& answer, int8_t first, int8_t last) {
-    if (answer.type() != GameMessage::ChangeEquipmentOptionRes) return nullptr;
     Equipment* piece = upgrade_pieces::Held(answer.i64(0));
     if (!piece) return nullptr;
     const int8_t type = piece->GetEquipmentType();

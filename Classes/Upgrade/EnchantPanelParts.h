@@ -35,7 +35,8 @@ FrameRows BuildFrameRows(const CharacterFrames& frame, const char* titleAlias, f
                          NodeRow::Act guide, NodeRow::Act enchant);
 
 // The held piece that an option change answer (275) names, when it is of
-// a type between first and last; null otherwise.
+// a type between first and last; null otherwise. Only the panels' rows of
+// 275 call it.
 Equipment* ChangedPiece(const PacketBase& answer, int8_t first, int8_t last);
 
 // The guide page of a piece type (1 weapons, 2 to 4 armor, 5 to 8

@@ -103,15 +103,21 @@ using panel_steps::kOnceBuilt;
 
 // Handed by the guide; each of its events sets the header's state.
 const PanelHear<EquipmentDropListPanel> EquipmentDropListPanel::kHears[] = {
-    {Asked(ClientEvent::EquipmentTypeChosenEvent), &EquipmentDropListPanel::onListEvent, kOnceBuilt},
-    {Asked(ClientEvent::EquipmentGradeChosenEvent), &EquipmentDropListPanel::onListEvent, kOnceBuilt},
-    {Asked(ClientEvent::EquipmentDropListClosedEvent), &EquipmentDropListPanel::onListEvent, kOnceBuilt},
+    {Asked(ClientEvent::EquipmentTypeChosenEvent), &EquipmentDropListPanel::onKindChosen, kOnceBuilt},
+    {Asked(ClientEvent::EquipmentGradeChosenEvent), &EquipmentDropListPanel::onGradeChosen, kOnceBuilt},
+    {Asked(ClientEvent::EquipmentDropListClosedEvent), &EquipmentDropListPanel::onClosed, kOnceBuilt},
 };
 
 PanelHearsSpan EquipmentDropListPanel::Hearing() { return PanelHearsOf(kHears); }
 
-void EquipmentDropListPanel::onListEvent(const PacketBase& packet) {
-    if (header_) header_->setEnabled(headerEnabledOn(packet.type()));
+void EquipmentDropListPanel::onKindChosen(const PacketBase&) { setHeaderEnabled(headerAfterKind()); }
+
+void EquipmentDropListPanel::onGradeChosen(const PacketBase&) { setHeaderEnabled(headerAfterGrade()); }
+
+void EquipmentDropListPanel::onClosed(const PacketBase&) { setHeaderEnabled(true); }
+
+void EquipmentDropListPanel::setHeaderEnabled(bool enabled) {
+    if (header_) header_->setEnabled(enabled);
 }
 
 // Opening: the guide answers the event by closing the list, and it is read

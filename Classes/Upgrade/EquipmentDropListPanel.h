@@ -57,8 +57,10 @@ protected:
     virtual std::string headerAlias() const { return ""; }
     // The boxes behind the entries when the list opens.
     virtual void onOpened() {}
-    // Whether the header is enabled after each of the three events.
-    virtual bool headerEnabledOn(uint16_t type) const = 0;
+    // Whether the header is enabled once the kind, or the grade, was chosen
+    // (once a list closed, it is).
+    virtual bool headerAfterKind() const = 0;
+    virtual bool headerAfterGrade() const = 0;
 
     void postWithPosition(uint16_t type, int position);
     void setEntryText(int i, const std::string& text);
@@ -72,7 +74,10 @@ protected:
 
 private:
     // What it hears.
-    void onListEvent(const PacketBase& packet);
+    void onKindChosen(const PacketBase& packet);
+    void onGradeChosen(const PacketBase& packet);
+    void onClosed(const PacketBase& packet);
+    void setHeaderEnabled(bool enabled);
     void onHeader();
 
     int entryCount_ = 0;

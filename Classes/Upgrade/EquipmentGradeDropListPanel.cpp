@@ -11,10 +11,6 @@ const char* const kGradeAliases[EquipmentGradeDropListPanel::kEntries] = {
 
 uint16_t EquipmentGradeDropListPanel::chosenEvent() const { return ClientEvent::EquipmentGradeChosenEvent; }
 
-bool EquipmentGradeDropListPanel::headerEnabledOn(uint16_t type) const {
-    return type != ClientEvent::EquipmentTypeChosenEvent;
-}
-
 NodeRow EquipmentGradeDropListPanel::droppedRow(float width) const {
     return NineSliceRow("illustrated_scroll.png", Points(width, 255), {0, 0}, 100);
 }

@@ -24,7 +24,8 @@ protected:
     void addDroppedRows(std::vector<NodeRow>&, int) override {}
     NodeRow droppedRow(float width) const override;
     bool marksShown() const override { return false; }
-    bool headerEnabledOn(uint16_t type) const override;
+    bool headerAfterKind() const override { return false; }
+    bool headerAfterGrade() const override { return true; }
 
 private:
     int position_ = 0;

@@ -311,9 +311,9 @@ const PanelHear<EquipmentGuidePanel> EquipmentGuidePanel::kHears[] = {
     {ByController(GameMessage::ReceiveEquipmentGuideRewardRes), &EquipmentGuidePanel::onGuideAnswer},
     {ByController(GameMessage::ExtractEquipmentAppearanceRes), &EquipmentGuidePanel::onGuideAnswer},
     {ByController(GameMessage::EquipEquipmentAppearanceRes), &EquipmentGuidePanel::onGuideAnswer},
-    {ByController(ClientEvent::EquipmentTypeChosenEvent), &EquipmentGuidePanel::onDropList},
-    {ByController(ClientEvent::EquipmentGradeChosenEvent), &EquipmentGuidePanel::onDropList},
-    {ByController(ClientEvent::EquipmentDropListClosedEvent), &EquipmentGuidePanel::onDropList},
+    {ByController(ClientEvent::EquipmentTypeChosenEvent), &EquipmentGuidePanel::onKindChosen},
+    {ByController(ClientEvent::EquipmentGradeChosenEvent), &EquipmentGuidePanel::onGradeChosen},
+    {ByController(ClientEvent::EquipmentDropListClosedEvent), &EquipmentGuidePanel::handDropLists},
 };
 
 PanelHearsSpan EquipmentGuidePanel::Hearing() { return PanelHearsOf(kHears); }
@@ -323,16 +323,22 @@ void EquipmentGuidePanel::onGuideAnswer(const PacketBase& packet) {
     UpdateUi(0);
 }
 
-void EquipmentGuidePanel::onDropList(const PacketBase& packet) {
-    const uint16_t type = packet.type();
+// The lists hear each of their events before the guide reads it.
+void EquipmentGuidePanel::handDropLists(const PacketBase& packet) {
     if (gradeList_) gradeList_->ProcessPacket(&packet);
     if (kindList_) kindList_->ProcessPacket(&packet);
+}
+
+void EquipmentGuidePanel::onKindChosen(const PacketBase& packet) {
+    handDropLists(packet);
     int position = 0;
-    if (type == ClientEvent::EquipmentDropListClosedEvent || !eventPosition(packet, position)) return;
-    if (type == ClientEvent::EquipmentTypeChosenEvent) {
-        applyKind(position);
-        return;
-    }
+    if (eventPosition(packet, position)) applyKind(position);
+}
+
+void EquipmentGuidePanel::onGradeChosen(const PacketBase& packet) {
+    handDropLists(packet);
+    int position = 0;
+    if (!eventPosition(packet, position)) return;
     if (position < 0 || position > 3) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid guide grade, position:%d", LOG_SRC, position);
         return;

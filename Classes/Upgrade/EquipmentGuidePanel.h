@@ -64,7 +64,9 @@ public:
 private:
     // What it hears.
     void onGuideAnswer(const PacketBase& packet);
-    void onDropList(const PacketBase& packet);
+    void handDropLists(const PacketBase& packet);
+    void onKindChosen(const PacketBase& packet);
+    void onGradeChosen(const PacketBase& packet);
     void buildSlots(eng::Node* inner);
     void onSlot(int index);
     // The kind position of an EquipmentTypeChosenEvent on the current tab.

@@ -38,10 +38,6 @@ const char* EquipmentTypeDropListPanel::AliasOf(int category, int position) {
 
 uint16_t EquipmentTypeDropListPanel::chosenEvent() const { return ClientEvent::EquipmentTypeChosenEvent; }
 
-bool EquipmentTypeDropListPanel::headerEnabledOn(uint16_t type) const {
-    return type != ClientEvent::EquipmentGradeChosenEvent;
-}
-
 NodeRow EquipmentTypeDropListPanel::droppedRow(float width) const {
     return GroupRow(Points(width, 255), {0, 0}, 100);
 }

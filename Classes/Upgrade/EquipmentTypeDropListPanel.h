@@ -39,7 +39,8 @@ protected:
     bool marksShown() const override { return true; }
     std::string headerAlias() const override { return "EQUIPMENT_CATEGORY"; }
     void onOpened() override { showBoxes(); }
-    bool headerEnabledOn(uint16_t type) const override;
+    bool headerAfterKind() const override { return true; }
+    bool headerAfterGrade() const override { return false; }
 
 private:
     void showBoxes();

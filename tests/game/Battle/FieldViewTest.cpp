@@ -13,6 +13,7 @@
 #include "Classes/Battle/PTCreature.h"
 #include "Classes/Battle/PTObjectPool.h"
 #include "Classes/Battle/PTWorld.h"
+#include "Classes/Battle/WorldMap.h"
 #include "Classes/Battle/PartyManager.h"
 #include "Classes/Battle/Battle.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -130,6 +131,23 @@ TEST_F(FieldView, ARaidOrdersItsFiguresByDepthAndAnUnknownBossShowsNothing) {
     EXPECT_EQ(zOf(kFirstHero + 2), z0) << "y 600";
     EXPECT_EQ(zOf(kFirstHero + 1), z0 + 1);
     EXPECT_EQ(zOf(kFirstHero), z0 + 2);
+}
+
+// Each raid boss has its map; an unknown one leaves the map of the last raid.
+TEST_F(FieldView, ARaidsMapIsItsBossesAndAnUnknownBossKeepsTheLastOne) {
+    struct Case {
+        int16_t boss;
+        int32_t kind;
+    } cases[] = {{20002, 1}, {20003, 2}, {31000, 2}, {20002, 1}, {31000, 1}};
+    for (const Case& c : cases) {
+        CreatureSpec boss;
+        boss.type = 2;
+        boss.dataId = c.boss;
+        boss.play = PlayInfo{1, 2, 1000, 180, 0, 1000, 400};
+        send(ArenaMessage::EnterRaidBattleNotify, raidEnter(boss, {heroUser(5, kFirstHero)}));
+        ASSERT_NE(view.GetWorldMap(), nullptr);
+        EXPECT_EQ(view.GetWorldMap()->GetRaidMapKind(), c.kind) << "boss " << c.boss;
+    }
 }
 
 TEST_F(FieldView, SidesRebuiltWithoutTheViewHearingItLetTheOldFiguresGoUnread) {

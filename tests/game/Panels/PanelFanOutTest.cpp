@@ -450,6 +450,66 @@ TEST_F(FanOut, EveryClassRowOfTheGameReachesItsPanelInItsSlot) {
     EXPECT_GT(onRoads, 0);
 }
 
+// The manager's own steps of every catalogue row: each message such a row
+// hears on a road runs the row's steps in their slots, in order, from empty,
+// hidden and shown slots. A message that several rows or a step of its own
+// (a call, a region) answer stands in the order table above.
+TEST_F(FanOut, EveryStepRowOfTheGameRunsItsStepsInItsSlots) {
+    rec.recordOpeners(false);
+    auto code = [](const panel_steps::Steps& steps) {
+        std::string out;
+        for (const panel_steps::Step& st : steps) {
+            char verb = 0;
+            switch (st.verb) {
+                case panel_steps::Verb::Hand: verb = 'H'; break;
+                case panel_steps::Verb::HandWhileVisible: verb = 'V'; break;
+                case panel_steps::Verb::Create: verb = 'C'; break;
+                case panel_steps::Verb::Open: verb = 'O'; break;
+                case panel_steps::Verb::Refresh: verb = 'R'; break;
+                default: return std::string();
+            }
+            out += (out.empty() ? "" : " ") + std::string(1, verb) + std::to_string(int(st.slot));
+        }
+        return out;
+    };
+    // A subsequence: other slots' own rows may hear the same message.
+    auto within = [](const Lines& want, const Lines& got) {
+        size_t at = 0;
+        for (const std::string& line : got)
+            if (at < want.size() && line == want[at]) ++at;
+        return at == want.size();
+    };
+    int checked = 0;
+    for (PanelType t : pm->Catalogue().Filled()) {
+        const PanelRow* row = pm->Catalogue().Row(t);
+        for (uint8_t i = 0; i < row->hearsCount; ++i) {
+            const std::string steps = code(row->hears[i].steps);
+            if (steps.empty()) continue;
+            for (const panel_steps::Heard& h : row->hears[i].messages) {
+                if (h.road == Road::Asked) continue;
+                const std::vector<PanelCatalogue::Hearer>* hearers = pm->Catalogue().HearersOf(h.id);
+                ASSERT_NE(hearers, nullptr) << row->className << " " << h.id;
+                const size_t stepRows = std::count_if(hearers->begin(), hearers->end(),
+                                                      [](const PanelCatalogue::Hearer& r) { return r.steps; });
+                if (stepRows != 1) continue;
+                const bool costume = h.gate == panel_steps::Gate::CostumeListInLobby;
+                const bool stamp = h.gate == panel_steps::Gate::StampListInLobby;
+                ++checked;
+                for (Start start : {Start::Empty, Start::Hidden, Start::Shown}) {
+                    startFrom(start);
+                    PacketBase p(h.id, nullptr, 0);
+                    EXPECT_TRUE(pm->HandOn(p, h.road, costume, stamp)) << row->className << " " << h.id;
+                    const Lines want = expected(steps, h.id, start);
+                    const Lines got = rec.take();
+                    EXPECT_TRUE(within(want, got)) << row->className << " message " << h.id << " steps " << steps
+                                                   << " from start " << int(start);
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(FanOut, ANullPacketChangesNothing) {
     pm->ProcessPacket(nullptr);
     EXPECT_TRUE(rec.lines().empty());

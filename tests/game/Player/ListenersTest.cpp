@@ -224,6 +224,23 @@ TEST_F(Listeners, FeatureModelsHearTheirOwnMessages) {
         {G::StampListNotify, {"StampManager"}},
         {G::GuildAccountBookNotify, {"GuildAccountBook"}},
         {G::GuildMemberListNotify, {"User features", "Battle"}},
+        {G::RequestFriendRes, {"FriendManager"}},
+        {G::RequestFriendNotify, {"FriendManager"}},
+        {G::ConfirmFriendRes, {"FriendManager"}},
+        {G::ConfirmFriendNotify, {"FriendManager"}},
+        {G::RefuseFriendRes, {"FriendManager"}},
+        {G::DeleteFriendRes, {"FriendManager"}},
+        {G::DeleteFriendNotify, {"FriendManager"}},
+        {G::SendEnergyRes, {"FriendManager"}},
+        {G::SendAllEnergyRes, {"FriendManager"}},
+        {G::FriendEnergyChargingNotify, {"FriendManager"}},
+        {G::PetListNotify, {"PetManager"}},
+        {G::ItemAcquisitionNotify, {"PetManager"}},
+        {G::MailNotify, {"MailBox"}},
+        {G::ReceiveMailAttachmentRes, {"User", "MailBox"}},
+        {G::CostumeListNotify, {"CostumeManager"}},
+        {G::MissionListNotify, {"MissionManager"}},
+        {G::UpdateMissionNotify, {"MissionManager"}},
     };
     for (const auto& c : cases) {
         Names got;

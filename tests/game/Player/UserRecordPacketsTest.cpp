@@ -297,6 +297,15 @@ const std::vector<Case>& cases() {
              for (int list = 0; list < MissionManager::kLists; ++list) held += m->GetCount(list);
              EXPECT_EQ(held, 1);
          }},
+        {"ShortMissionUpdateChangesNothing", GameMessage::UpdateMissionNotify, nullptr,
+         [] { return Bytes().i16(31).i8(1).i32(5).str(); },
+         [](const Game& t) {
+             const MissionManager* m = t.u().GetMissionManager();
+             int held = 0;
+             for (int list = 0; list < MissionManager::kLists; ++list) held += m->GetCount(list);
+             EXPECT_EQ(held, 0);
+             EXPECT_EQ(logCount("ERROR,short player message, type:118, size:7"), 1u);
+         }},
         // The first random quest notice only loads.
         {"FirstRandomQuestOnlyLoads", GameMessage::RandomQuestNotify, nullptr,
          [] { return Bytes().i16(fixtures::world_rows::kSaraQuest).i64(3).i8(1).zeros(4).str(); },
