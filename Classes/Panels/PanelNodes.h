@@ -352,6 +352,9 @@ public:
     void Into(eng::ui::ListView* list) { list_ = list; }
     // Returns how many rows were filled.
     size_t Refill(size_t n, const Fill& fill);
+    // Applies the filled rows' bindings again with their indices, for a
+    // panel whose rows' state changed without a refill.
+    void Reapply() const;
 
     // The rows made and those still to be made.
     size_t Size() const { return rows_.size() + (planned_ - tried_); }
