@@ -1,7 +1,6 @@
 #include "Classes/Upgrade/HostedPanelFrame.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 
 eng::Node* UiRootAbove(const eng::Node* node) {
@@ -12,8 +11,4 @@ eng::Node* UiRootAbove(const eng::Node* node) {
         if (up && up->parent() == running) return const_cast<eng::Node*>(n);
     }
     return running;
-}
-
-void SetLabelText(const eng::Node* root, const std::string& name, const std::string& text) {
-    if (auto* l = FindNamed<eng::Label>(root, name)) l->setText(text);
 }

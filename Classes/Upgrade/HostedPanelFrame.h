@@ -15,9 +15,6 @@
 #include "platform/engine/Ref.h"
 
 
-// The text of the label so named under root, when there is one.
-void SetLabelText(const eng::Node* root, const std::string& name, const std::string& text);
-
 // The game's UI root above node: the scene the panel manager's panels lie
 // on (the running scene itself when node lies on none).
 eng::Node* UiRootAbove(const eng::Node* node);
