@@ -355,6 +355,8 @@ public:
     // Applies the filled rows' bindings again with their indices, for a
     // panel whose rows' state changed without a refill.
     void Reapply() const;
+    // The same for row i alone, filled or not (nothing past the rows made).
+    void Reapply(size_t i) const;
 
     // The rows made and those still to be made.
     size_t Size() const { return rows_.size() + (planned_ - tried_); }

@@ -176,7 +176,7 @@ IapProductPanel::Fill IapProductPanel::fillGoods(const ShopData& row, size_t i) 
         if (eng::Node* desc = cells_.Part(i, "desc")) PlaceInParent(desc, 0.5f, 0.28f);
     if (row.shopType == SHOP_GROCERY) fillGrocery(row, i);
     else fillEnergy(row, i);
-    cells_.SetText(i, "desc", iapc::TextOf(row.descAlias));
+    cells_.Texts(i)->desc = iapc::TextOf(row.descAlias);
     cells_.Hold(i, IapCellGoods{row.shopType, 0, 0, row.dataId});
     return Fill::Done;
 }
@@ -207,8 +207,8 @@ void IapProductPanel::fillGrocery(const ShopData& row, size_t i) {
         if (price) {
             iapp::placeXOfParent(price, 0.49f);
             price->setFontSize(l == TEXT_LANGUAGE_KOREAN ? 29 : l == TEXT_LANGUAGE_JAPANESE ? 22 : 24);
-            price->setText(
-                iapc::TextOf(lasting ? "COMMON_TEXT_QUOTA_NO_REMAINED" : "COMMON_TEXT_QUOTA_NO_REMAINED_DAILY"));
+            cells_.Texts(i)->price =
+                iapc::TextOf(lasting ? "COMMON_TEXT_QUOTA_NO_REMAINED" : "COMMON_TEXT_QUOTA_NO_REMAINED_DAILY");
         }
         return;
     }
@@ -216,7 +216,7 @@ void IapProductPanel::fillGrocery(const ShopData& row, size_t i) {
     if (price) {
         iapp::placeXOfParent(price, 0.61f);
         price->setFontSize(iapp::kProductPriceSize);
-        price->setText(iapc::QuotaText(Util::numberToCurrency(row.price), q));
+        cells_.Texts(i)->price = iapc::QuotaText(Util::numberToCurrency(row.price), q);
     }
 }
 
@@ -240,7 +240,7 @@ void IapProductPanel::fillEnergy(const ShopData& row, size_t i) {
         default: iapp::logPriceType(row); return;
     }
     cells_.Show(i, "currency", true);
-    cells_.SetText(i, "price", Util::numberToCurrency(shown));
+    cells_.Texts(i)->price = Util::numberToCurrency(shown);
 }
 
 size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
@@ -256,8 +256,8 @@ size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
         }
         iapp::plainLook(cells_, i, row->iconImg, row->nameAlias, row->onePlusEvent);
         const PaidPrice price = PaidProductPrice(*row, lang, market);
-        cells_.SetText(i, "price", price.text);
-        cells_.SetText(i, "desc", TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(row->value)));
+        cells_.Texts(i)->price = price.text;
+        cells_.Texts(i)->desc = TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(row->value));
         iapp::coinPicture(cells_, i, price.sign, 1);
         cells_.Show(i, "currency", true);
         cells_.Hold(i, IapCellGoods{0, row->inappType, row->market, row->dataId});
@@ -278,10 +278,9 @@ size_t IapProductPanel::updateShopType(ShopType type, size_t first) {
         iapp::plainLook(cells_, i, row->iconImg, row->nameAlias, row->onePlusEvent);
         iapp::coinPicture(cells_, i, "ingame_ruby.png", iapp::kCoinScale);
         cells_.Show(i, "currency", true);
-        cells_.SetText(i, "price", Util::numberToCurrency(row->price));
-        cells_.SetText(i, "desc",
-                       TextFormat::Format(iapc::TextOf(row->descAlias),
-                                          Util::numberToCurrency(iapp::goldByLevel(*row))));
+        cells_.Texts(i)->price = Util::numberToCurrency(row->price);
+        cells_.Texts(i)->desc =
+            TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(iapp::goldByLevel(*row)));
         cells_.Hold(i, IapCellGoods{row->shopType, 0, 0, row->dataId});
         ++i;
     }

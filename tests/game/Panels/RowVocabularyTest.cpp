@@ -118,6 +118,10 @@ TEST_F(Vocabulary, APoolAppliesItsFilledRowsBindingsAgainWithoutARefill) {
         EXPECT_EQ(FindNamed(pool.At(i), "lock")->isVisible(), locked[i]);
     }
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(2), "level")->text(), "") << "a row not filled stays unbound";
+    pool.Reapply(2);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(2), "level")->text(), "Lv. 6") << "one row is applied when asked, filled or not";
+    EXPECT_TRUE(FindNamed(pool.At(2), "lock")->isVisible());
+    pool.Reapply(7);  // past the rows: nothing
 }
 
 TEST_F(Vocabulary, LooksKeyOnTheDisplayTypeAndAnOnRefillLookIsLaidOnAfterTheFill) {
