@@ -81,12 +81,7 @@ void EquipmentEnhancementPanel::Init(eng::Node* parent) {
            .Name("scrollName").Text([this] { return view_.scrollName; }));
     in(LabelRow("100/10", 16, {0.72f, 0.555f}, 100).Outline().Align(centre).Name("scrollCount")
            .Text([this] { return view_.scrollCount; }).Shown([this] { return view_.piece; }));
-    in(LabelRow("ENHANCEMENT_COST", 21, {0.37f, 0.49f}, 100).Alias().Outline().Align(centre)
-           .Lang(LongTextLanguages(), Look().FontSize(19).At(0.31f, 0.49f)));
-    in(SpriteRow("ingame_gold.png", {0.49f, 0.49f}, 100).Scale(0.6f));
-    in(LabelRow("", 21, {0.54f, 0.49f}, 100).Anchor(0, 0.5f).Color(255, 215, 0).Outline().Name("cost")
-           .Text([this] { return view_.cost; }));
-    in(SpriteRow("public_line01.png", {0.5f, 0.442f}, 100));
+    AddCostRows(rows, window, [this] { return view_.cost; });
     in(LabelRow("EQUIPMENT_ENHANCEMENT_SUCCESS_PROB", 24, {0.39f, 0.4f}, 100).Alias().Outline().Align(centre)
            .Name("probCaption").Lang(LongTextLanguages(), Look().FontSize(19).At(0.4f, 0.4f))
            .Shown([this] { return view_.probShown; }));

@@ -74,12 +74,7 @@ void TranscendEnhancementPanel::Init(eng::Node* parent) {
                                           }));
     AddRow(rows, LabelRow("100/10", 16, {0.5f, 0}, 100).Under(itemName).Anchor(0.5f, 1).Outline().Align(centre)
                      .Name("itemCount").Text([this] { return view_.itemCount; }));
-    in(LabelRow("ENHANCEMENT_COST", 21, {0.37f, 0.49f}, 100).Alias().Outline().Align(centre)
-           .Lang(LongTextLanguages(), Look().FontSize(19).At(0.31f, 0.49f)));
-    in(SpriteRow("ingame_gold.png", {0.49f, 0.49f}, 100).Scale(0.6f));
-    in(LabelRow("", 21, {0.54f, 0.49f}, 100).Anchor(0, 0.5f).Color(255, 215, 0).Outline().Name("cost")
-           .Text([this] { return view_.cost; }));
-    in(SpriteRow("public_line01.png", {0.5f, 0.442f}, 100));
+    AddCostRows(rows, window, [this] { return view_.cost; });
     in(LabelRow("", 27, {0.5f, 0.4f}, 100).Color(255, 215, 81).Outline(brown).Align(centre).Name("preview")
            .Text([this] { return view_.preview; }).Shown([this] { return view_.previewShown; }));
     in(LabelRow("EQUIPMENT_ENHANCEMENT_SELECT_EQUIPMENT", 24, {0.5f, 0.4f}, 100).Alias().Outline().Align(centre)
