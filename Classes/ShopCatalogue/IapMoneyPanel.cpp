@@ -57,7 +57,7 @@ void centrePrice(const IapPanelCells& cells, size_t i) {
 // The price label's text and size, shown at once.
 void showPrice(IapPanelCells& cells, size_t i, const std::string& text, float size) {
     if (auto* l = cells.Part<eng::Label>(i, "price")) l->setFontSize(size);
-    if (IapCellTexts* t = cells.Texts(i)) t->price = text;
+    if (IapCellShown* t = cells.Shown(i)) t->price = text;
     cells.Refresh(i);
 }
 
@@ -126,21 +126,21 @@ size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
             break;
         }
         cells_.FillHead(i, row->iconImg, row->nameAlias);
-        cells_.Show(i, "onePlus", row->onePlusEvent);
-        cells_.Show(i, "currency", false);
+        cells_.Shown(i)->onePlus = row->onePlusEvent;
+        cells_.Shown(i)->currency = false;
         iapm::centrePrice(cells_, i);
-        cells_.Show(i, "grade", false);
+        cells_.Shown(i)->gradeShown = false;
         if (type == SHOP_FREE_ADS) {
             goldCell_ = i;
             const float weight = rules ? rules->shop_free_ads_gold_weight_by_level : 0;
             const int64_t gold = GoldByLevel(row->rewards[0].value, iapm::contentLevel(), weight);
-            cells_.Texts(i)->desc = TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(gold));
+            cells_.Shown(i)->desc = TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(gold));
         } else if (type == SHOP_FREE_RANDOM_BOX) {
             boxCell_ = i;
-            cells_.Texts(i)->desc = iapc::TextOf(row->descAlias);
+            cells_.Shown(i)->desc = iapc::TextOf(row->descAlias);
             const std::string grade = GameLogic::GetLeagueNameByLevel(iapm::contentLevel());
-            cells_.Texts(i)->grade = TextFormat::Format("[%s] %s", grade, iapc::TextOf("SHOP_RANDOMBOX_ADS_NAME"));
-            cells_.Show(i, "grade", true);
+            cells_.Shown(i)->grade = TextFormat::Format("[%s] %s", grade, iapc::TextOf("SHOP_RANDOMBOX_ADS_NAME"));
+            cells_.Shown(i)->gradeShown = true;
         }
         cells_.Hold(i, IapCellGoods{row->shopType, 0, 0, row->dataId});
         UpdateUi(1.0f);
@@ -161,16 +161,16 @@ size_t IapMoneyPanel::updateIapType(IAPType type, size_t first) {
             break;
         }
         cells_.FillHead(i, row->iconImg, row->nameAlias);
-        cells_.Show(i, "onePlus", row->onePlusEvent);
-        cells_.Show(i, "currency", false);
-        cells_.Show(i, "grade", false);
+        cells_.Shown(i)->onePlus = row->onePlusEvent;
+        cells_.Shown(i)->currency = false;
+        cells_.Shown(i)->gradeShown = false;
         diamondCell_ = i;
         iapm::centrePrice(cells_, i);
         cells_.Hold(i, IapCellGoods{0, row->inappType, row->market, row->dataId});
         UpdateUi(1.0f);
         const int64_t least = rules ? rules->reward_ad_min_diamond : 0;
         const int64_t most = rules ? rules->reward_ad_max_diamond : 0;
-        cells_.Texts(i)->desc = TextFormat::Format(iapc::TextOf(row->descAlias), least, most);
+        cells_.Shown(i)->desc = TextFormat::Format(iapc::TextOf(row->descAlias), least, most);
         cells_.Refresh(i);
         ++i;
     }
