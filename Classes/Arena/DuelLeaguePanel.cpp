@@ -341,7 +341,7 @@ void DuelLeaguePanel::updateLeagueInfo(int16_t leagueId) {
         rewards_[n].ruby = Util::numberToCurrency(reward->dia);
         rewards_[n].gold = Util::numberToCurrency(reward->gold);
     }
-    rewardRows_.Rebind();
+    rewardRows_.Reapply();
     const DuelLeagueData* league = GetDuelLeagueData(*data, leagueId);
     if (!league) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid duel league data, leagueId:%d", LOG_SRC, int(leagueId));

@@ -216,7 +216,8 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
             return std::string(row ? row->iconImg : "potion_hps.png");
         }),
         LabelRow("COMMON_EQUIP_BUTTON", 30, {0.5f, 0.5f}, kWidgetZ).Under(1).Alias().Color(248, 232, 189)
-            .Outline(eng::Color4B::BLACK, 2).Hidden().Name("equipped"),
+            .Outline(eng::Color4B::BLACK, 2).Hidden().Name("equipped")
+            .Shown([this, t](size_t i) { return cellAt(t, i) && cellAt(t, i)->equipped; }),
         LabelRow("", 27, {nameX, 0.7f}, kWidgetZ).Under(0).Anchor(0, 0.5f).Outline()
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19).At(0.205f, 0.7f))
             .Lang(ChineseLanguages(), Look().FontSize(23).At(0.21f, 0.7f))
@@ -228,18 +229,20 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
         LabelRow("Lv. 1", 27, {nameX, 0.3f}, kWidgetZ).Under(0).Anchor(0, 0.5f).Color(kLevelColour).Outline()
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19).At(0.205f, 0.3f))
             .Lang(ChineseLanguages(), Look().FontSize(23).At(0.21f, 0.3f))
-            .Lang(LongTextLanguages(), Look().FontSize(20)).Name("level"),
+            .Lang(LongTextLanguages(), Look().FontSize(20)).Name("level")
+            .Text([this, t](size_t i) { return cellAt(t, i) ? cellAt(t, i)->level : std::string("Lv. 1"); }),
         NineSliceRow("user_window1.png", Points(490, 106), {0.5f, 0.5f}, kWidgetZ).Under(0).Hidden()
-            .Name("highlight"),
+            .Name("highlight").Shown([this, t](size_t i) { return cellAt(t, i) && cellAt(t, i)->highlighted; }),
         ButtonRow("public_button6.png", {0.86f, displayTypeZero() ? 0.35f : 0.5f}, kWidgetZ,
                   [this](eng::ui::Button* b) { selectSkill(int16_t(b->tag())); })
             .Under(0).Name("select"),
         LabelRow("SELECT", 25, {0.5f, 0.5f}, kWidgetZ).Under(7).Alias().Outline(),
-        SpriteRow("public_box1.png", {0.5f, 0.5f}, 105).Under(0).Opacity(180).Hidden().Name("lock"),
+        SpriteRow("public_box1.png", {0.5f, 0.5f}, 105).Under(0).Opacity(180).Hidden().Name("lock")
+            .Shown([this, t](size_t i) { return cellAt(t, i) && cellAt(t, i)->locked; }),
         LabelRow("", eastAsian() ? 23 : 20, {eastAsian() ? 0.1f : 0.05f, 0.7f}, kWidgetZ).Under(9).Anchor(0, 0.5f)
-            .Name("lockLine1"),
+            .Name("lockLine1").Text([this, t](size_t i) { return cellAt(t, i) ? cellAt(t, i)->lockLine1 : std::string(); }),
         LabelRow("", eastAsian() ? 23 : 20, {eastAsian() ? 0.1f : 0.05f, 0.3f}, kWidgetZ).Under(9).Anchor(0, 0.5f)
-            .Name("lockLine2"),
+            .Name("lockLine2").Text([this, t](size_t i) { return cellAt(t, i) ? cellAt(t, i)->lockLine2 : std::string(); }),
     });
     pool.Into(list);
     pool.Refill(ids.size(), [&](eng::ui::Widget* layout, size_t i) {
@@ -248,15 +251,8 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
         if (!row) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid skill data, dataId:%d", LOG_SRC, int(id));
         auto cell = std::make_unique<SkillCell>();
         cell->skillId = id;
-        cell->layout = layout;
-        cell->levelLabel = FindNamed<eng::Label>(layout, "level");
-        cell->equippedLabel = FindNamed<eng::Label>(layout, "equipped");
-        cell->lockBox = FindNamed(layout, "lock");
-        cell->lockLine1 = FindNamed<eng::Label>(layout, "lockLine1");
-        cell->lockLine2 = FindNamed<eng::Label>(layout, "lockLine2");
-        cell->highlight = FindNamed(layout, "highlight");
-        cell->selectButton = FindNamed<eng::ui::Button>(layout, "select");
-        if (cell->selectButton) cell->selectButton->setTag(id);
+        cell->lockLine1Label = FindNamed<eng::Label>(layout, "lockLine1");
+        if (auto* select = FindNamed<eng::ui::Button>(layout, "select")) select->setTag(id);
         cells_[size_t(t)].push_back(std::move(cell));
     });
 }
@@ -282,9 +278,14 @@ void CharacterSkillPanel::changeTab(int tab) {
     updateSelectedWidget();
 }
 
+const CharacterSkillPanel::SkillCell* CharacterSkillPanel::cellAt(int tab, size_t i) const {
+    const auto& cells = cells_[size_t(tab)];
+    return i < cells.size() ? cells[i].get() : nullptr;
+}
+
 void CharacterSkillPanel::updateSelectedWidget() {
-    for (const auto& c : cells_[size_t(currentTab_)])
-        if (c->highlight) c->highlight->setVisible(c->skillId == selectedSkillId_);
+    for (const auto& c : cells_[size_t(currentTab_)]) c->highlighted = c->skillId == selectedSkillId_;
+    rowPools_[size_t(currentTab_)].Reapply();
 }
 
 void CharacterSkillPanel::selectSkill(int16_t skillId) {
@@ -296,12 +297,10 @@ void CharacterSkillPanel::selectSkill(int16_t skillId) {
 bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
     using namespace skill_tab;
     const OwnSkill own = ownSkill(cell.skillId);
-    // A cell's nodes are all its pool row's, found when it was filled.
-    if (!cell.levelLabel || !cell.lockBox || !cell.lockLine1 || !cell.lockLine2) return true;
-    cell.levelLabel->setText(TextFormat::Format("Lv. %d", int(own.step)));
-    cell.lockBox->setVisible(false);
-    cell.lockLine1->setText("");
-    cell.lockLine2->setText("");
+    cell.level = TextFormat::Format("Lv. %d", int(own.step));
+    cell.locked = false;
+    cell.lockLine1.clear();
+    cell.lockLine2.clear();
     if (own.step > SkillUpgradeManager::kLastStep - 1) return true;
     const CommonData* data = skillTables();
     const SkillUpgradeData* next = data ? GetSkillUpgradeData(*data, cell.skillId, int16_t(own.step + 1)) : nullptr;
@@ -313,8 +312,8 @@ bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
     const User* u = player();
     bool line1 = false;
     if (u && u->GetUserLevel() < next->userLevelCond) {
-        cell.lockLine1->setText(TextFormat::Format(text("SKILL_UPGRADE_LEVEL_LIMIT"), next->userLevelCond));
-        cell.lockBox->setVisible(true);
+        cell.lockLine1 = TextFormat::Format(text("SKILL_UPGRADE_LEVEL_LIMIT"), next->userLevelCond);
+        cell.locked = true;
         line1 = true;
     }
     bool line2 = false;
@@ -330,23 +329,27 @@ bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
             const std::string name = text(preRow->nameAlias);
             const std::string line = eastAsian() ? TextFormat::Format(format, name, int(next->preSkillStep))
                                                  : TextFormat::Format(format, int(next->preSkillStep), name);
-            (line1 ? cell.lockLine2 : cell.lockLine1)->setText(line);
+            (line1 ? cell.lockLine2 : cell.lockLine1) = line;
             line2 = line1;
             line1 = true;
-            cell.lockBox->setVisible(true);
+            cell.locked = true;
         }
     }
     const float y = line2 || !eastAsian() ? 0.7f : 0.5f;
-    cell.lockLine1->setPositionY(cell.lockBox->contentSize().height * y);
+    if (eng::Label* l = cell.lockLine1Label) l->setPositionY(l->parent()->contentSize().height * y);
     return true;
 }
 
 void CharacterSkillPanel::UpdateUi(float) {
     if (!rootNode) return;
-    for (auto& list : cells_)
+    bool whole = true;
+    for (auto& list : cells_) {
         for (auto& cell : list)
-            if (!refreshCell(*cell)) return;
-    updateDetailUi();
+            if (!(whole = refreshCell(*cell))) break;
+        if (!whole) break;
+    }
+    for (const RowPool& pool : rowPools_) pool.Reapply();
+    if (whole) updateDetailUi();
 }
 
 using panel_steps::Asked;
@@ -490,8 +493,8 @@ void CharacterSkillPanel::updateActionSkillSlot() {
 }
 
 void CharacterSkillPanel::updateActionSkillEquipedWidget() {
-    for (const auto& c : cells_[TAB_ACTION])
-        if (c->equippedLabel) c->equippedLabel->setVisible(isActionSkillEquip(c->skillId));
+    for (const auto& c : cells_[TAB_ACTION]) c->equipped = isActionSkillEquip(c->skillId);
+    rowPools_[TAB_ACTION].Reapply();
 }
 
 bool CharacterSkillPanel::isActionSkill(int16_t) const {

@@ -85,16 +85,17 @@ private:
     void onSkillUpgraded(const PacketBase& packet);
     void onActionSkillChanged(const PacketBase& packet);
     void onActionDeckChanged(const PacketBase& packet);
+    // What a list row shows, filled by refreshCell and applied by its
+    // pool's bindings.
     struct SkillCell {
         int16_t skillId = 0;
-        eng::ui::Widget* layout = nullptr;
-        eng::Label* levelLabel = nullptr;
-        eng::Label* equippedLabel = nullptr;
-        eng::Node* lockBox = nullptr;
-        eng::Label* lockLine1 = nullptr;
-        eng::Label* lockLine2 = nullptr;
-        eng::Node* highlight = nullptr;
-        eng::ui::Button* selectButton = nullptr;
+        std::string level = "Lv. 1";
+        bool equipped = false;
+        bool locked = false;
+        std::string lockLine1, lockLine2;
+        bool highlighted = false;
+        // Placed by the lines it shows, which a binding cannot say.
+        eng::Label* lockLine1Label = nullptr;
     };
     struct DeckSlot {
         eng::ui::Button* button = nullptr;
@@ -126,6 +127,8 @@ private:
     void createDetailUi(eng::Node* rightFrame);
     // One row's level and lock lines; false when the refresh must end here.
     bool refreshCell(SkillCell& cell);
+    // The tab's row so indexed; null past its rows.
+    const SkillCell* cellAt(int tab, size_t i) const;
     void selectSkill(int16_t skillId);
     void onUpgrade();
     void onEquip();

@@ -37,6 +37,9 @@ void ReceiveCostumeInfoPanel::Init(eng::Node* parent) {
         sprites->InitCache(13);
     }
     AttachCounted(parent);
+    TextManager* texts = TextManager::GetInstance();
+    state_ = texts->GetTextData("TEXT_RECEIVE_NEW_COSTUME");
+    description_ = texts->GetTextData("TEXT_RECEIVE_NEW_COSTUME_DESC");
     enum { kFrame, kBorder, kTitleBar, kInner, kConfirm, kConfirmLabel, kBox, kPicture, kPlate, kName };
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("popup_window2.png", Points(480, 658), {0.5f, 0.48f}, 110).Cascade().Name("frame"),
@@ -51,15 +54,15 @@ void ReceiveCostumeInfoPanel::Init(eng::Node* parent) {
         SpriteRow("ranking_name.png", {0.5f, 0.82f}, 100).Under(kFrame).Name("namePlate"),
         LabelRow("Costume Name", 26, {0.5f, 0.5f}, 100).Under(kPlate).Anchor(0.5f, 0.5f).Outline()
             .Lang(LongTextLanguages(), Look().FontSize(18)).Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18))
-            .Keep(nameLabel_).Name("name"),
+            .Keep(nameLabel_).Name("name").Text([this] { return name_; }),
         LabelRow("TEXT_RECEIVE_COSTUME_TITLE", 30, {0.5f, 0.95f}, 100).Under(kFrame).Alias().Anchor(0.5f, 0.5f)
             .Outline(),
         LabelRow("TEXT_RECEIVE_NEW_COSTUME", 30, {0.5f, 0.29f}, 100).Under(kFrame).Alias().Anchor(0.5f, 0.5f)
             .Color(255, 215, 0).Lang(LongTextLanguages(), Look().FontSize(23))
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(23)).Keep(stateLabel_).Name("state"),
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(23)).Name("state").Text([this] { return state_; }),
         LabelRow("TEXT_RECEIVE_NEW_COSTUME_DESC", 25, {0.5f, 0.2f}, 100).Under(kFrame).Alias().Anchor(0.5f, 0.5f)
             .Lang(LongTextLanguages(), Look().FontSize(20)).Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20))
-            .Keep(descriptionLabel_).Name("description"),
+            .Name("description").Text([this] { return description_; }),
     }, this);
     rootNode = frameSprite_ = n[kFrame];
     namePlate_ = n[kPlate];
@@ -123,8 +126,20 @@ bool ReceiveCostumeInfoPanel::updateCostumeInfo(int16_t dataId, CostumeReceiveSt
     TextManager* tm = TextManager::GetInstance();
     if (costumePicture_ && !costumePicture_->setFrame(row->iconImg))
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,costume icon missing, data id: %d", LOG_SRC, int(dataId));
+    name_ = tm->GetTextData(row->nameAlias);
+    if (state == RECEIVE_NEW) {
+        state_ = tm->GetTextData("TEXT_RECEIVE_NEW_COSTUME");
+        description_ = tm->GetTextData("TEXT_RECEIVE_NEW_COSTUME_DESC");
+    } else if (state == RECEIVE_DUPLICATE) {
+        const GroceryData* coin = GameData::GetInstance()->GetGroceryData(kExtractionCoinId);
+        if (!coin) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,extraction coin row is null", LOG_SRC);
+        const std::string coinName = coin ? tm->GetTextData(coin->titleAlias) : "";
+        state_ = tm->GetTextData("TEXT_RECEIVE_DUPLICATION_COSTUME");
+        description_ = TextFormat::Format(tm->GetTextData("TEXT_RECEIVE_DUPLICATION_COSTUME_DESC"), coinName, count);
+    }
+    Refresh();
+    // A long name is drawn smaller, by the width its text laid out to.
     if (nameLabel_) {
-        nameLabel_->setText(tm->GetTextData(row->nameAlias));
         if (longTextLanguage(tm->GetLanguageType()) && namePlate_) {
             const float limit = 0.9f * namePlate_->contentSize().width;
             nameLabel_->setFontSize(18);
@@ -132,18 +147,6 @@ bool ReceiveCostumeInfoPanel::updateCostumeInfo(int16_t dataId, CostumeReceiveSt
             if (nameLabel_->contentSize().width > limit) nameLabel_->setFontSize(8);
         }
     }
-    if (state == RECEIVE_NEW) {
-        if (stateLabel_) stateLabel_->setText(tm->GetTextData("TEXT_RECEIVE_NEW_COSTUME"));
-        if (descriptionLabel_) descriptionLabel_->setText(tm->GetTextData("TEXT_RECEIVE_NEW_COSTUME_DESC"));
-        QueueItemReceiveEffect(REWARD_ATTACHMENT_COSTUME, 0, row->dataId, 1);
-    } else if (state == RECEIVE_DUPLICATE) {
-        const GroceryData* coin = GameData::GetInstance()->GetGroceryData(kExtractionCoinId);
-        if (!coin) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,extraction coin row is null", LOG_SRC);
-        const std::string coinName = coin ? tm->GetTextData(coin->titleAlias) : "";
-        if (stateLabel_) stateLabel_->setText(tm->GetTextData("TEXT_RECEIVE_DUPLICATION_COSTUME"));
-        if (descriptionLabel_)
-            descriptionLabel_->setText(
-                TextFormat::Format(tm->GetTextData("TEXT_RECEIVE_DUPLICATION_COSTUME_DESC"), coinName, count));
-    }
+    if (state == RECEIVE_NEW) QueueItemReceiveEffect(REWARD_ATTACHMENT_COSTUME, 0, row->dataId, 1);
     return true;
 }

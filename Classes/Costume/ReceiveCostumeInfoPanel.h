@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
@@ -35,6 +36,6 @@ private:
     eng::Node* namePlate_ = nullptr;
     eng::Sprite* costumePicture_ = nullptr;
     eng::Label* nameLabel_ = nullptr;
-    eng::Label* stateLabel_ = nullptr;
-    eng::Label* descriptionLabel_ = nullptr;
+    // What the labels show, applied by their rows.
+    std::string name_ = "Costume Name", state_, description_;
 };

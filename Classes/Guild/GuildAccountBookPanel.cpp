@@ -91,7 +91,7 @@ void GuildAccountBookPanel::UpdateUi(float) {
     const GuildAccountBook* book = user ? user->GetGuildAccountBook() : nullptr;
     if (!book || !rootNode) return;
     for (size_t i = 0; i < texts_.size(); ++i) texts_[i] = GuildAccountBookTexts(*book, int(i));
-    rows_.Rebind();
+    rows_.Reapply();
 }
 
 using panel_steps::ByController;

@@ -46,10 +46,6 @@ void showIcon(eng::Sprite* icon, const std::string& image, float scale) {
     icon->setScale(scale);
 }
 
-void setText(eng::Label* l, const std::string& text) {
-    if (l) l->setText(text);
-}
-
 void sendArena(int8_t slot) {
     if (ArenaChannel* arena = CurrentArenaChannel()) arena->Send(ArenaRequest::kUsePotionReq, slot);
 }
@@ -73,13 +69,20 @@ void IngamePotionSlot::Init(eng::Node* parent, const eng::Vec2& position, bool t
     auto build = [&](PotionButtonSlot& slot, const char* frame, float x, const char* iconImage, float iconScale,
                      int tag) {
         eng::ui::Button* button = nullptr;
-        BuildNodes(root_, {
+        const PotionButtonSlot& v = slot;
+        slot.shown = BuildNodes(root_, {
             ButtonRow(frame, {x, kRowY}, 100).Sound(Click::None).Tag(tag).Keep(button),
-            SpriteRow(iconImage, {0.5f, 0.5f}, 100).Under(0).Scale(iconScale).Keep(slot.icon),
-            LabelRow("", 18, {0.5f, 0.23f}, 100).Under(0).Outline().Keep(slot.countLabel),
+            SpriteRow(iconImage, {0.5f, 0.5f}, 100).Under(0).Scale(iconScale).Keep(slot.icon)
+                .Shown([&v] { return v.iconShown; }),
+            LabelRow("", 18, {0.5f, 0.23f}, 100).Under(0).Outline().Keep(slot.countLabel)
+                .Text([&v] { return v.count; }).Shown([&v] { return v.countShown; }),
             LabelRow("", 20, {0.5f, 0.5f}, 100).Under(0).Outline().Keep(slot.timeLabel),
-            SpriteRow("icon_exit.png", {0.5f, 0.5f}, 100).Under(0).Scale(1.3f).Hidden().Keep(slot.blockedMark),
-        });
+            SpriteRow("icon_exit.png", {0.5f, 0.5f}, 100).Under(0).Scale(1.3f).Hidden().Keep(slot.blockedMark)
+                .Shown([&v] { return v.blocked; }),
+        }).Bound();
+        RowBinding time;
+        time.text = [&v](size_t) { return v.time; };
+        slot.timer.Add(slot.timeLabel, time);
         slot.button = button;
         if (!button) return;
         button->setTouchEnabled(touchEnabled);
@@ -106,11 +109,14 @@ void IngamePotionSlot::UpdatePotionSlot() {
     World* w = HudWorld();
     Creature* creature = HudControlledCreature();
     if (!w || w->IsInLobby() || !creature) return;
+    auto applyAll = [this] {
+        for (const PotionButtonSlot& slot : slots_) slot.shown.Apply();
+    };
     for (int i = 0; i < kDeckSlots; ++i) {
         PotionButtonSlot& slot = slots_[size_t(i)];
         const PotionSlotInfo info = creature->GetPotionSlot(i);
         const CreatureProperty& property = creature->GetProperty();
-        setText(slot.countLabel, TextFormat::Format("%d", info.count()));
+        slot.count = TextFormat::Format("%d", info.count());
         if (info.potionId() <= 0 || info.count() <= 0) {
             upgrades_[size_t(i)] = nullptr;
             continue;
@@ -118,18 +124,17 @@ void IngamePotionSlot::UpdatePotionSlot() {
         const PotionData* potion = potionData(info.potionId());
         if (!potion) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, dataId:%d", LOG_SRC, int(info.potionId()));
+            applyAll();
             return;
         }
         showIcon(slot.icon, potion->iconImg, 0.8f);
         if (slot.button) slot.button->setEnabled(true);
-        SetShown(slot.icon, true);
-        SetShown(slot.countLabel, true);
-        SetShown(slot.timeLabel, true);
-        SetShown(slot.blockedMark, false);
+        slot.iconShown = slot.countShown = true;
+        if (slot.timeLabel) slot.timeLabel->setVisible(true);
         upgrades_[size_t(i)] = HudSkillUpgrade(property.potionSkillGroup(i), property.potionSkillLevel(i));
-        if (HudGameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE)
-            SetShown(slot.blockedMark, true);
+        slot.blocked = HudGameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE;
     }
+    applyAll();
 }
 
 void IngamePotionSlot::UpdatePetPotionSlot() {
@@ -137,7 +142,8 @@ void IngamePotionSlot::UpdatePetPotionSlot() {
     Creature* creature = HudControlledCreature();
     if (!w || w->IsInLobby() || !creature) return;
     const PotionSlotInfo& info = creature->GetPetPotionSlot();
-    setText(pet_.countLabel, TextFormat::Format("%d", info.count()));
+    pet_.count = TextFormat::Format("%d", info.count());
+    pet_.shown.Apply();
     if (info.potionId() <= 0 || info.count() <= 0) {
         petUpgrade_ = nullptr;
         return;
@@ -149,12 +155,12 @@ void IngamePotionSlot::UpdatePetPotionSlot() {
     }
     showIcon(pet_.icon, potion->iconImg, 0.8f);
     if (pet_.button) pet_.button->setEnabled(true);
-    SetShown(pet_.icon, true);
-    SetShown(pet_.countLabel, true);
-    SetShown(pet_.timeLabel, true);
+    pet_.iconShown = pet_.countShown = true;
+    if (pet_.timeLabel) pet_.timeLabel->setVisible(true);
     const CreatureProperty& property = creature->GetProperty();
     petUpgrade_ = HudSkillUpgrade(property.petPotionSkillGroup(), property.petPotionSkillLevel());
-    if (HudGameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE) SetShown(pet_.blockedMark, true);
+    if (HudGameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE) pet_.blocked = true;
+    pet_.shown.Apply();
 }
 
 double IngamePotionSlot::effectSeconds(const Creature& creature, double base, const SkillUpgradeData* upgrade) const {
@@ -180,7 +186,8 @@ void IngamePotionSlot::ApplyPotionMaskTimer(int16_t creatureId, int16_t, int32_t
         for (int i = 0; i < kDeckSlots; ++i) {
             if (creature->GetPotionSlot(i).potionId() != potionDataId) continue;
             slots_[size_t(i)].remainingTime = 0;
-            setText(slots_[size_t(i)].timeLabel, "");
+            slots_[size_t(i)].time.clear();
+            slots_[size_t(i)].timer.Apply();
             return;
         }
         return;
@@ -209,7 +216,8 @@ void IngamePotionSlot::ApplyPetPotionMaskTimer(int16_t creatureId, int16_t potio
     if (creatureId != ownerCreatureId) return;
     if (!start) {
         pet_.remainingTime = 0;
-        setText(pet_.timeLabel, "");
+        pet_.time.clear();
+        pet_.timer.Apply();
         return;
     }
     const PotionData* potion = potionData(potionDataId);
@@ -224,15 +232,18 @@ void IngamePotionSlot::ApplyPetPotionMaskTimer(int16_t creatureId, int16_t potio
 
 void IngamePotionSlot::countDown(PotionButtonSlot& slot, int16_t count, float dt) {
     if (slot.remainingTime > 0) {
-        setText(slot.timeLabel, TextFormat::Format("%.1fs", double(slot.remainingTime)));
+        slot.time = TextFormat::Format("%.1fs", double(slot.remainingTime));
+        slot.timer.Apply();
         slot.remainingTime -= dt;
         return;
     }
-    setText(slot.timeLabel, "");
+    slot.time.clear();
+    slot.timer.Apply();
     // A used-up potion stays on its button, dimmed, once its effect has ended.
     if (count == 0 && slot.countLabel && slot.countLabel->isVisible()) {
         if (slot.icon) slot.icon->setOpacity(kUsedUpOpacity);
-        slot.countLabel->setVisible(false);
+        slot.countShown = false;
+        slot.shown.Apply();
     }
 }
 
@@ -250,17 +261,20 @@ void IngamePotionSlot::UpdatePetPotionLeftTime(float dt) {
 
 void IngamePotionSlot::ClearAll() {
     for (PotionButtonSlot& slot : slots_) {
-        SetShown(slot.icon, false);
+        slot.iconShown = slot.countShown = false;
         if (slot.icon) slot.icon->setOpacity(255);
-        SetShown(slot.countLabel, false);
         slot.remainingTime = 0;
-        setText(slot.timeLabel, "");
+        slot.time.clear();
+        slot.shown.Apply();
+        slot.timer.Apply();
     }
     showIcon(pet_.icon, "equipment_lockicon2.png", 1.5f);
     if (pet_.icon) pet_.icon->setOpacity(255);
-    SetShown(pet_.countLabel, false);
+    pet_.countShown = false;
     pet_.remainingTime = 0;
-    setText(pet_.timeLabel, "");
+    pet_.time.clear();
+    pet_.shown.Apply();
+    pet_.timer.Apply();
 }
 
 void IngamePotionSlot::pressDeck(int slot) {

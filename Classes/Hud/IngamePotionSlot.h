@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
+#include "Classes/Panels/RowBindings.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
@@ -26,6 +28,12 @@ public:
         eng::Sprite* blockedMark = nullptr;
         eng::Label* timeLabel = nullptr;
         float remainingTime = 0;  // seconds of the running effect; 0 or less: none
+        // What the button shows, applied by its rows; the seconds left by a
+        // binding of their own, applied on every frame.
+        std::string count, time;
+        bool iconShown = true, countShown = true, blocked = false;
+        Bindings shown;
+        Bindings timer;
     };
 
     IngamePotionSlot() = default;

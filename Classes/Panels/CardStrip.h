@@ -39,6 +39,8 @@ public:
     // the note when none was filled; returns how many were filled.
     size_t Refill(size_t n, const Fill& fill);
 
+    // Fills card i from its bindings again, filled or not.
+    void Reapply(size_t i) const { pool_.Reapply(i); }
     size_t Size() const { return pool_.Size(); }
     size_t Filled() const { return pool_.Filled(); }
     eng::ui::Widget* Card(size_t i) const { return pool_.At(i); }

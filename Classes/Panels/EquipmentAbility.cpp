@@ -106,7 +106,7 @@ float cellLine(int i) { return 0.875f - 0.25f * float(i / 2); }
 
 }  // namespace
 
-EquipmentAbility::EquipmentAbility() = default;
+EquipmentAbility::EquipmentAbility() : texts_(std::make_shared<std::array<CellText, kCells>>()) {}
 
 void EquipmentAbility::Init(CompareTarget target, eng::Node* parent, const eng::Vec2& position) {
     target_ = target;
@@ -119,18 +119,19 @@ void EquipmentAbility::Init(CompareTarget target, eng::Node* parent, const eng::
         Cell& c = cells_[size_t(i)];
         const float x0 = cellX0(i), y = cellLine(i);
         AddRow(rows, LabelRow("", kAbilityFontSize, {x0 + kAbilityNameX, y}, kAbilityZ).Under(0).Anchor(0, 0.5f)
-                         .Color(231, 185, 133).Outline(eng::Color4B(78, 36, 19, 255)).Keep(c.name));
+                         .Color(231, 185, 133).Outline(eng::Color4B(78, 36, 19, 255)).Keep(c.name)
+                         .Text([t = texts_, i] { return (*t)[size_t(i)].name; }));
         AddRow(rows, LabelRow("", kAbilityFontSize, {x0 + 0.34f, y}, kAbilityZ).Under(0).Anchor(1, 0.5f)
-                         .Color(255, 255, 255).Keep(c.value));
+                         .Color(255, 255, 255).Keep(c.value).Text([t = texts_, i] { return (*t)[size_t(i)].value; }));
         AddRow(rows, LabelRow("", kAbilityFontSize, {x0 + 0.455f, y}, kAbilityZ).Under(0).Anchor(1, 0.5f)
-                         .Keep(c.compare.difference));
+                         .Keep(c.compare.difference).Text([t = texts_, i] { return (*t)[size_t(i)].difference; }));
         AddRow(rows, SpriteRow("user_up.png", {x0 + 0.475f, y}, kAbilityZ).Under(0).Keep(c.compare.up));
         AddRow(rows, SpriteRow("user_down.png", {x0 + 0.475f, y}, kAbilityZ).Under(0).Keep(c.compare.down));
         if (i < 6)
             AddRow(rows, NineSliceRow("equipment_windowline.png", Points(200, 6), {x0 + 0.25f, 0.75f - 0.25f * float(i / 2)},
                                       kAbilityZ).Under(0));
     }
-    BuildNodes(parent, rows);
+    bound_ = BuildNodes(parent, rows).Bound();
 }
 
 void EquipmentAbility::UpdateProp(const EquipmentProperty& prop) {
@@ -169,17 +170,19 @@ void EquipmentAbility::compareValue(CompareInfo& info, bool better) {
 
 void EquipmentAbility::fill(bool compare) {
     if (!box_) return;
+    fillTexts(compare);
+    bound_.Apply();
+}
+
+void EquipmentAbility::fillTexts(bool compare) {
     auto placeValue = [&](int i, float fraction) {
         Cell& c = cells_[size_t(i)];
         if (c.value) c.value->setPositionX((cellX0(i) + kAbilityNameX + fraction) * kAbilityBoxW);
     };
-    auto setText = [](eng::Label* l, const std::string& t) {
-        if (l) l->setText(t);
-    };
     for (int i = 0; i < kCells; ++i) {
         Cell& c = cells_[size_t(i)];
-        setText(c.name, "");
-        setText(c.value, "");
+        (*texts_)[size_t(i)].name.clear();
+        (*texts_)[size_t(i)].value.clear();
         placeValue(i, kAbilityValueRest);
         for (eng::Node* n : std::vector<eng::Node*>{c.compare.difference, c.compare.up, c.compare.down})
             if (n) n->setVisible(false);
@@ -191,7 +194,7 @@ void EquipmentAbility::fill(bool compare) {
         Cell& c = cells_[size_t(i)];
         placeValue(i, kAbilityValueMarked);
         compareValue(c.compare, d > 0);
-        setText(c.compare.difference, abilityDifference(row, d));
+        (*texts_)[size_t(i)].difference = abilityDifference(row, d);
     };
 
     if (type >= EQUIPMENT_TYPE_WEAPON && type <= EQUIPMENT_TYPE_SHIELD) {
@@ -199,8 +202,8 @@ void EquipmentAbility::fill(bool compare) {
         const AbilityStat* first = weapon ? kWeaponRows : kArmorRows;
         const size_t count = weapon ? std::size(kWeaponRows) : std::size(kArmorRows);
         for (size_t r = 0; r < count; ++r) {
-            setText(cells_[size_t(first[r].cell)].name, abilityName(first[r].alias));
-            setText(cells_[size_t(first[r].cell)].value, abilityValue(first[r], current));
+            (*texts_)[size_t(first[r].cell)].name = abilityName(first[r].alias);
+            (*texts_)[size_t(first[r].cell)].value = abilityValue(first[r], current);
         }
         if (!compare) return;
         EquipmentAbilityValues base, compared;
@@ -247,14 +250,14 @@ void EquipmentAbility::fill(bool compare) {
         if (next >= kCells) break;
         if (!abilityListed(row, compared)) continue;
         const int i = next++;
-        setText(cells_[size_t(i)].name, abilityName(row.alias));
-        setText(cells_[size_t(i)].value, abilityValue(row, current));
+        (*texts_)[size_t(i)].name = abilityName(row.alias);
+        (*texts_)[size_t(i)].value = abilityValue(row, current);
         if (!compare || !comparing) continue;
         const float d = compared.*row.stat - current.*row.stat;
         const bool grows = target_ == COMPARE_NEXT_STEP ? d > 0 : d < 0;
         if (!grows) continue;
         placeValue(i, kAbilityValueMarked);
         compareValue(cells_[size_t(i)].compare, true);
-        setText(cells_[size_t(i)].compare.difference, abilityDifference(row, d));
+        (*texts_)[size_t(i)].difference = abilityDifference(row, d);
     }
 }

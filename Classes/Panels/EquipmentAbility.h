@@ -6,9 +6,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Panels/RowBindings.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 
@@ -54,9 +56,17 @@ public:
 
 private:
     void fill(bool compare);
+    // The cells' texts for the shown piece, before their rows are refreshed.
+    void fillTexts(bool compare);
+    struct CellText {
+        std::string name, value, difference;
+    };
 
     EquipmentProperty prop_;
     CompareTarget target_ = COMPARE_EQUIPPED;
     eng::NineSliceSprite* box_ = nullptr;
     std::array<Cell, kCells> cells_{};
+    // Held apart, so the rows' bindings stay right when the object moves.
+    std::shared_ptr<std::array<CellText, kCells>> texts_;
+    Bindings bound_;
 };

@@ -84,7 +84,7 @@ void NpcDialoguePanel::Init(eng::Node* parent) {
             .Name("window"),
         LabelRow("", 23, {0.03f, 0.465f}, 100).Under(kWindow).Anchor(0, 0.5f).Color(255, 255, 255)
             .Box(OfParent(0.95f, 0.7f)).Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)).Name("text"),
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)).Name("text").Text([this] { return text_; }),
         LabelRow("NEXT>>", 21, {0.936f, 0.15f}, 100).Under(kWindow).Color(255, 255, 255)
             .Outline(kNameOutline, 1).Hidden().Name("next"),
         NineSliceRow("talk_name.png", Points(255, 76), {0.01f, 1.0f}, 100).Under(kWindow).Anchor(0, 0.4f)
@@ -97,8 +97,8 @@ void NpcDialoguePanel::Init(eng::Node* parent) {
         LabelRow("", 26, {0.58f, 0.5f}, 100).Under(kPlate).Font(tm->GetNameFont()).Color(255, 255, 255)
             .Outline(kNameOutline, 1).Lang(LongTextLanguages(), Look().At(0.5f, 0.5f).FontSize(23))
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.59f, 0.5f)).Lang(ChineseLanguages(), Look().At(0.59f, 0.5f))
-            .Name("name"),
-    });
+            .Name("name").Text([this] { return name_; }),
+    }, this);
     HidePanel(false);
 }
 
@@ -146,7 +146,8 @@ void NpcDialoguePanel::SetNpcId(int32_t id) {
         name->setFontSize(TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE ? 21 : 24);
     if (rootNode)
         BuildNodes(rootNode, {SkeletonRow(npc->skeleton, {npc->figureX, 0}, 99).Anchor(0.5f, 0).Name("figure")});
-    if (name) name->setText(TextManager::GetInstance()->GetTextData(npc->nameAlias));
+    name_ = TextManager::GetInstance()->GetTextData(npc->nameAlias);
+    Refresh();
 }
 
 void NpcDialoguePanel::SetRandomText() {
@@ -156,16 +157,17 @@ void NpcDialoguePanel::SetRandomText() {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid npc id, npcId:%d", LOG_SRC, int(npcId_));
         return;
     }
-    auto* text = Named<eng::Label>("text");
-    if (!npc->linePrefix || !text) return;
+    if (!npc->linePrefix) return;
     const int n = std::rand() % kRandomLineCount + 1;
-    text->setText(TextManager::GetInstance()->GetTextData(std::string(npc->linePrefix) + std::to_string(n)));
+    text_ = TextManager::GetInstance()->GetTextData(std::string(npc->linePrefix) + std::to_string(n));
+    Refresh();
 }
 
 void NpcDialoguePanel::SetFixedText(const std::string& text) {
     auto* label = Named<eng::Label>("text");
     if (label && Named("window")) {
-        label->setText(text);
+        text_ = text;
+        Refresh();
         const NodeRow look = InLanguage(fixedTextLook(), TextManager::GetInstance()->GetLanguageType());
         label->setFontSize(look.fontSize);
         PlaceInParent(label, look.at.x, look.at.y);
@@ -206,14 +208,16 @@ void NpcDialoguePanel::printText(float dt) {
     tickTimer_ = tickInterval_;
     if (showWholePage_) {
         showWholePage_ = false;
-        if (auto* text = Named<eng::Label>("text")) text->setText(currentPage_);
+        text_ = currentPage_;
+        Refresh();
         endPage();
         return;
     }
     const int32_t length = int32_t(currentPage_.size());
     if (typedLength_ <= length) {
         shownText_ = currentPage_.substr(0, size_t(typedLength_));
-        if (auto* text = Named<eng::Label>("text")) text->setText(shownText_);
+        text_ = shownText_;
+        Refresh();
         // The end of the page counts as one byte, as its terminating zero.
         const unsigned char b = typedLength_ < length ? static_cast<unsigned char>(currentPage_[size_t(typedLength_)]) : 0;
         const int step = utf8Step(b);
@@ -251,7 +255,8 @@ void NpcDialoguePanel::initText() {
     }
     currentPage_ = pages_[size_t(pageIndex_)];
     shownText_.clear();
-    if (auto* text = Named<eng::Label>("text")) text->setText("");
+    text_.clear();
+    Refresh();
     if (auto* next = Named("next")) next->setVisible(false);
     ShowPanel();
     ++pageIndex_;

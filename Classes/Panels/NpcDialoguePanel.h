@@ -64,5 +64,7 @@ private:
     bool showWholePage_ = false;
     std::string currentPage_;
     std::string shownText_;
+    // What the window's labels show, applied by their rows.
+    std::string text_, name_;
     std::vector<std::string> pages_;
 };

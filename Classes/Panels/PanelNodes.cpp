@@ -449,6 +449,14 @@ size_t RowPool::Refill(size_t n, const Fill& fill) {
     return filled_;
 }
 
+void RowPool::Reapply() const {
+    for (size_t i = 0; i < filled_ && i < bound_.size(); ++i) bound_[i].Apply(i);
+}
+
+void RowPool::Reapply(size_t i) const {
+    if (i < bound_.size()) bound_[i].Apply(i);
+}
+
 void TabBar::Add(eng::ui::Button* button, eng::Label* caption, eng::Node* page) {
     tabs_.push_back(Tab{button, caption, page});
 }

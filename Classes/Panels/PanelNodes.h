@@ -352,11 +352,11 @@ public:
     void Into(eng::ui::ListView* list) { list_ = list; }
     // Returns how many rows were filled.
     size_t Refill(size_t n, const Fill& fill);
-    // Fills the rows the last refill filled from their bindings again,
-    // leaving the list as it stands.
-    void Rebind() const {
-        for (size_t i = 0; i < filled_ && i < bound_.size(); ++i) bound_[i].Apply(i);
-    }
+    // Applies the filled rows' bindings again with their indices, for a
+    // panel whose rows' state changed without a refill.
+    void Reapply() const;
+    // The same for row i alone, filled or not (nothing past the rows made).
+    void Reapply(size_t i) const;
 
     // The rows made and those still to be made.
     size_t Size() const { return rows_.size() + (planned_ - tried_); }

@@ -34,26 +34,15 @@ constexpr float kInnerHeightPerKind = 98;
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 void showIcons(PetInventoryCell& c, const PetData& row, bool owned) {
-    if (c.ownedIcon) {
-        c.ownedIcon->setFrame(row.iconImg);
-        c.ownedIcon->setVisible(owned);
-    }
-    if (c.offIcon) {
-        c.offIcon->setFrame(PetOffIconName(row.iconImg));
-        c.offIcon->setVisible(!owned);
-    }
+    c.view.ownedIcon = row.iconImg;
+    c.view.ownedShown = owned;
+    c.view.offIcon = PetOffIconName(row.iconImg);
+    c.view.offShown = !owned;
 }
 
 void setBar(PetInventoryCell& c, int32_t percent) {
     c.percent = percent;
     if (c.bar) c.bar->SetBarPercentage(float(percent));
-}
-
-void setText(eng::Label* l, const std::string& s) {
-    if (l) l->setText(s);
-}
-void setShown(eng::Node* n, bool shown) {
-    if (n) n->setVisible(shown);
 }
 
 // An owned pet at level L with c pieces on its row; false when a row the
@@ -67,15 +56,15 @@ bool fillOwned(PetInventoryCell& c, const CommonData& t, const PetData& row, con
         return false;
     }
     showIcons(c, *shown, true);
-    setText(c.name, TextFormat::Format("Lv.%d %s", level, text(shown->nameAlias)));
+    c.view.name = TextFormat::Format("Lv.%d %s", level, text(shown->nameAlias));
     if (c.name) {
         if (const auto colour = PetGradeColour(shown->grade)) c.name->setTextColor(eng::Color4B(*colour));
     }
     c.dataId = shown->dataId;
-    setShown(c.company, pet.GetAccompany() == 1);
+    c.view.company = pet.GetAccompany() == 1;
     if (level >= kTopLevel) {
-        setText(c.pieces, "MAX");
-        setShown(c.status, false);
+        c.view.pieces = "MAX";
+        c.view.statusShown = false;
         setBar(c, 100);
         return true;
     }
@@ -84,24 +73,24 @@ bool fillOwned(PetInventoryCell& c, const CommonData& t, const PetData& row, con
         // No next row: nothing to show towards it, and no call to act.
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,pet data is null, dataId: %d, level: %d", LOG_SRC, int(row.dataId),
                    int(level + 1));
-        setText(c.pieces, "");
-        setShown(c.status, false);
+        c.view.pieces.clear();
+        c.view.statusShown = false;
         setBar(c, 0);
         return true;
     }
     const int32_t pieces = pet.GetPieceCount();
     const int32_t percent = PetPiecePercent(pieces, next->requiredPiece);
-    setText(c.pieces, TextFormat::Format("%d/%lld", pieces, next->requiredPiece));
-    setShown(c.status, true);
+    c.view.pieces = TextFormat::Format("%d/%lld", pieces, next->requiredPiece);
+    c.view.statusShown = true;
     if (level == 0) {
         const bool ready = int64_t(pieces) >= next->requiredPiece;
-        setText(c.status, text(ready ? "MYPET_CALL_OK" : "TEXT_COLLECTING"));
+        c.view.status = text(ready ? "MYPET_CALL_OK" : "TEXT_COLLECTING");
         if (c.status) c.status->setTextColor(ready ? eng::Color4B(255, 73, 73, 255) : eng::Color4B::WHITE);
     } else if (percent == 100) {
-        setText(c.status, text("MYPET_LEVEL_UP"));
+        c.view.status = text("MYPET_LEVEL_UP");
         if (c.status) c.status->setTextColor(eng::Color4B::WHITE);
     } else {
-        setShown(c.status, false);
+        c.view.statusShown = false;
     }
     setBar(c, percent);
     return true;
@@ -109,11 +98,11 @@ bool fillOwned(PetInventoryCell& c, const CommonData& t, const PetData& row, con
 
 void fillNotOwned(PetInventoryCell& c, const PetData& row) {
     showIcons(c, row, false);
-    setText(c.name, text(row.nameAlias));
-    setShown(c.status, false);
+    c.view.name = text(row.nameAlias);
+    c.view.statusShown = false;
     setBar(c, 0);
-    setShown(c.company, false);
-    setText(c.pieces, TextFormat::Format("0/%lld", row.requiredPiece));
+    c.view.company = false;
+    c.view.pieces = TextFormat::Format("0/%lld", row.requiredPiece);
     c.dataId = row.dataId;
 }
 
@@ -141,7 +130,7 @@ void MyPetInventoryPanel::Init(eng::Node* parent) {
         LabelRow("TEXT_ACQUISITION_NUM_OF_TOTAL", 22, {0.15f, 0.5f}, 0).Under(kCounter).Alias().Anchor(0, 0.5f)
             .Color(255, 255, 255).Outline(),
         LabelRow("", 22, {0.85f, language == 1 ? 0.5f : 0.53f}, 0).Under(kCounter).Anchor(1, 0.5f)
-            .Color(255, 255, 255).Outline().Keep(total_).Name("total"),
+            .Color(255, 255, 255).Outline().Name("total").Text([this] { return total_; }),
     }, this);
     eng::Node* root = n[kRoot];
     if (!root) return;
@@ -167,25 +156,29 @@ void MyPetInventoryPanel::Init(eng::Node* parent) {
 void MyPetInventoryPanel::buildCell(eng::Node* inner, size_t i, const eng::Size& innerSize) {
     enum { kCell, kName, kOwned, kOff, kCompany, kStatus, kPieces, kTouch, kOutline };
     const int tag = int(i);
+    auto c = std::make_unique<PetInventoryCell>();
+    const PetInventoryCell::View& v = c->view;
     const BuiltNodes n = BuildNodes(inner, {
         LayoutRow("pet_box.png", Points(pi::kCellWidth, pi::kCellHeight), {0, 0}, pi::kZ).Anchor(0.5f, 1)
             .Name("cell" + std::to_string(i)),
         LabelRow("", 20, {0.5f, 0.9f}, 0).Under(kCell).Color(255, 255, 255).Outline(eng::Color4B::BLACK, 2)
-            .Align(eng::TextHAlignment::CENTER).Name("name"),
-        SpriteRow("unique_beginner06.png", {0.5f, 0.53f}, 0).Under(kCell).Scale(0.9f).Name("ownedIcon"),
-        SpriteRow("unique_beginner06.png", {0.5f, 0.55f}, 0).Under(kCell).Scale(0.9f).Name("offIcon"),
+            .Align(eng::TextHAlignment::CENTER).Name("name").Text([&v] { return v.name; }),
+        SpriteRow("unique_beginner06.png", {0.5f, 0.53f}, 0).Under(kCell).Scale(0.9f).Name("ownedIcon")
+            .Image([&v] { return v.ownedIcon; }).Shown([&v] { return v.ownedShown; }),
+        SpriteRow("unique_beginner06.png", {0.5f, 0.55f}, 0).Under(kCell).Scale(0.9f).Name("offIcon")
+            .Image([&v] { return v.offIcon; }).Shown([&v] { return v.offShown; }),
         LabelRow(TextFormat::Format("-%s-", pi::text("MYPET_COMPANY_ON")), 18, {0.5f, 0.8f}, 0).Under(kCell)
-            .Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER).Hidden().Name("company"),
+            .Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER).Hidden().Name("company").Shown([&v] { return v.company; }),
         LabelRow("", 20, {0.5f, 0.29f}, 0).Under(kCell).Color(255, 255, 255).Outline()
-            .Align(eng::TextHAlignment::CENTER).Name("status"),
+            .Align(eng::TextHAlignment::CENTER).Name("status").Text([&v] { return v.status; })
+            .Shown([&v] { return v.statusShown; }),
         LabelRow("", 20, {0.5f, 0.14f}, 1).Under(kCell).Color(255, 255, 255).Outline(eng::Color4B::BLACK, 2)
-            .Align(eng::TextHAlignment::CENTER).Name("pieces"),
+            .Align(eng::TextHAlignment::CENTER).Name("pieces").Text([&v] { return v.pieces; }),
         ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 0, [this](eng::ui::Button* b) { cellTouched(b->tag()); })
             .Under(kCell).Size(Points(150, 180)).Tag(tag).Name("touch"),
         NineSliceRow("boxselect_red.png", Points(pi::kCellWidth, pi::kCellHeight), {0.5f, 0.5f}, 0).Under(kCell)
-            .Hidden().Name("outline"),
+            .Hidden().Name("outline").Shown([&v] { return v.outline; }),
     }, this);
-    auto c = std::make_unique<PetInventoryCell>();
     c->cell = n[kCell];
     if (!c->cell) return;
     const int column = tag % 3, row = tag / 3;
@@ -233,6 +226,11 @@ const PanelHear<MyPetInventoryPanel> MyPetInventoryPanel::kHears[] = {
 PanelHearsSpan MyPetInventoryPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void MyPetInventoryPanel::UpdateList() {
+    fillCells();
+    Refresh();
+}
+
+void MyPetInventoryPanel::fillCells() {
     const CommonData* t = pet_model::Tables();
     const PetManager* pets = pet_model::Pets();
     if (!t) return;
@@ -272,11 +270,12 @@ void MyPetInventoryPanel::UpdateList() {
             ++m;
         }
     }
-    if (total_) total_->setText(TextFormat::Format("%d/%d", owned, kinds));
+    total_ = TextFormat::Format("%d/%d", owned, kinds);
 }
 
 void MyPetInventoryPanel::UpdateSelectedOutLine(int16_t index) {
-    for (size_t i = 0; i < cells_.size(); ++i) pi::setShown(cells_[i]->outline, int(i) == index);
+    for (size_t i = 0; i < cells_.size(); ++i) cells_[i]->view.outline = int(i) == index;
+    Refresh();
 }
 
 void MyPetInventoryPanel::cellTouched(int i) {

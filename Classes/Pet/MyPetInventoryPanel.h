@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
@@ -26,6 +27,12 @@ struct PetInventoryCell {
     eng::Label* pieces = nullptr;
     eng::Node* outline = nullptr;
     int16_t dataId = 0;
+    // What the cell's rows show, applied by their bindings.
+    struct View {
+        std::string name, status, pieces;
+        std::string ownedIcon = "unique_beginner06.png", offIcon = "unique_beginner06.png";
+        bool ownedShown = true, offShown = true, company = false, statusShown = true, outline = false;
+    } view;
 };
 
 class MyPetInventoryPanel : public PanelBase {
@@ -50,10 +57,12 @@ public:
     MyPetSettingPanel* Setting() const { return setting_; }
 
 private:
+    // The grid's cells from the player's pets, before their rows are refreshed.
+    void fillCells();
     void buildCell(eng::Node* inner, size_t i, const eng::Size& innerSize);
 
     std::vector<std::unique_ptr<PetInventoryCell>> cells_;
     eng::ui::ScrollView* grid_ = nullptr;
-    eng::Label* total_ = nullptr;
+    std::string total_;
     MyPetSettingPanel* setting_ = nullptr;
 };

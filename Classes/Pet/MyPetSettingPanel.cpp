@@ -59,10 +59,6 @@ const Ability kAbilities[] = {
     {"SKILL_UPGRADE_ABILITY_CRITICAL_RESISTANCE", "+ %.1f%%", nullptr, &StatBonus::criticalResistance},
 };
 
-void setText(eng::Label* l, const std::string& s) {
-    if (l) l->setText(s);
-}
-
 void toast(const char* alias) { ShowToast(text(alias), kSystemMessage, kMessageSeconds); }
 
 }  // namespace pet_setting
@@ -89,12 +85,16 @@ void MyPetSettingPanel::Init(eng::Node* parent) {
         NineSliceRow("user_window3.png", Points(286, 110), {0.5f, 0.44f}, 0).Under(kWindow),
     };
     AddRow(rows, LabelRow("", 26, {0.5f, 0.5f}, 0).Under(kPlate).Color(255, 255, 255)
-                     .Outline(eng::Color4B::BLACK, 2).Align(eng::TextHAlignment::CENTER).Keep(name_).Name("name"));
-    AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 0).Under(kIconBox).Keep(icon_).Name("icon"));
+                     .Outline(eng::Color4B::BLACK, 2).Align(eng::TextHAlignment::CENTER).Keep(name_).Name("name")
+                     .Text([this] { return view_.name; }));
+    AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 0).Under(kIconBox).Name("icon")
+                     .Image([this] { return view_.icon; }).Shown([this] { return view_.iconShown; }));
     AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.64f}, 0).Under(kPotionBox).Scale(0.65f)
-                     .Keep(potionIcon_).Name("potionIcon"));
+                     .Name("potionIcon").Image([this] { return view_.potionIcon; })
+                     .Shown([this] { return view_.potionShown; }));
     AddRow(rows, LabelRow("", 22, {0.5f, 0.24f}, 0).Under(kPotionBox).Color(255, 255, 255).Outline()
-                     .Align(eng::TextHAlignment::CENTER).Keep(potionCount_).Name("potionCount"));
+                     .Align(eng::TextHAlignment::CENTER).Name("potionCount")
+                     .Text([this] { return view_.potionCount; }));
     AddRow(rows, NineSliceRow("equipment_windowline.png", Points(272, 8), {0.03f, 0.685f}, 0).Under(kAbilityBox)
                      .Anchor(0, 0.5f));
     AddRow(rows, NineSliceRow("equipment_windowline.png", Points(272, 8), {0.03f, 0.36f}, 0).Under(kAbilityBox)
@@ -103,29 +103,35 @@ void MyPetSettingPanel::Init(eng::Node* parent) {
         const float y = 0.82f - 0.32f * float(i);
         AddRow(rows, LabelRow("", 17, {0.3f, y}, 0).Under(kAbilityBox).Color(255, 181, 0)
                          .Outline(eng::Color4B(142, 77, 9, 255), 1).Align(eng::TextHAlignment::CENTER)
-                         .Keep(abilityNames_[i]).Name("abilityName" + std::to_string(i)));
+                         .Name("abilityName" + std::to_string(i)).Text([this, i] { return view_.abilityNames[i]; }));
         AddRow(rows, LabelRow("", 17, {0.85f, y}, 0).Under(kAbilityBox).Anchor(1, 0.5f).Color(255, 255, 255)
-                         .Outline().Keep(abilityValues_[i]).Name("abilityValue" + std::to_string(i)));
+                         .Outline().Name("abilityValue" + std::to_string(i))
+                         .Text([this, i] { return view_.abilityValues[i]; }));
     }
     AddRow(rows, LabelRow("", 30, {0.5f, 0.26f}, 1).Under(kWindow).Color(255, 255, 255)
-                     .Outline(eng::Color4B::BLACK, 2).Align(eng::TextHAlignment::CENTER).Keep(pieces_).Name("pieces"));
+                     .Outline(eng::Color4B::BLACK, 2).Align(eng::TextHAlignment::CENTER).Name("pieces")
+                     .Text([this] { return view_.pieces; }));
     AddRow(rows, LabelRow("TEXT_GOLD_AMOUNT", 20, {wideGold ? 0.07f : 0.1f, 0.17f}, 0).Under(kWindow).Alias()
                      .Anchor(0, 0.5f).Color(255, 255, 255).Outline());
     AddRow(rows, SpriteRow("ingame_gold.png", {wideGold ? 0.5f : 0.43f, 0.17f}, 0).Under(kWindow).Scale(0.7f));
     AddRow(rows, LabelRow("", 20, {wideGold ? 0.74f : 0.7f, 0.17f}, 0).Under(kWindow).Color(255, 255, 255).Outline()
-                     .Align(eng::TextHAlignment::CENTER).Keep(gold_).Name("gold"));
+                     .Align(eng::TextHAlignment::CENTER).Name("gold").Text([this] { return view_.gold; }));
     const int up = AddRow(rows, ButtonRow("public_button5.png", {0.27f, 0.07f}, 0,
                                           [this](eng::ui::Button*) { levelUpTouched(); })
                                     .Under(kWindow).Size(Points(132, 52)).Sound(Click::Popup).Keep(levelUp_)
                                     .Name("levelUp"));
     AddRow(rows, LabelRow("TEXT_LEVELUP", 20, {0.5f, 0.5f}, 0).Under(up).Alias().Color(255, 255, 255).Outline()
-                     .Align(eng::TextHAlignment::CENTER).Keep(levelUpLabel_).Name("levelUpLabel"));
+                     .Align(eng::TextHAlignment::CENTER).Name("levelUpLabel")
+                     .Text([this] { return view_.levelUp; }));
     const int with = AddRow(rows, ButtonRow("public_button9.png", {0.73f, 0.07f}, 0,
                                             [this](eng::ui::Button*) { accompanyTouched(); })
                                       .Under(kWindow).Size(Points(132, 52)).Sound(Click::Popup).Keep(accompany_)
                                       .Name("accompany"));
     AddRow(rows, LabelRow("MYPET_COMPANY", 20, {0.5f, 0.5f}, 0).Under(with).Alias().Color(255, 255, 255).Outline()
-                     .Align(eng::TextHAlignment::CENTER).Keep(accompanyLabel_).Name("accompanyLabel"));
+                     .Align(eng::TextHAlignment::CENTER).Keep(accompanyLabel_).Name("accompanyLabel")
+                     .Text([this] { return view_.accompany; }));
+    view_.levelUp = ps::text("TEXT_LEVELUP");
+    view_.accompany = ps::text("MYPET_COMPANY");
     const BuiltNodes n = BuildNodes(this, rows, this);
     if (!n[kRoot]) return;
     rootNode = n[kRoot];
@@ -147,16 +153,20 @@ void MyPetSettingPanel::UpdateUi(float) {
 }
 
 void MyPetSettingPanel::resetPanel() {
-    ps::setText(name_, "");
+    clearPanel();
+    Refresh();
+}
+
+void MyPetSettingPanel::clearPanel() {
+    view_.name.clear();
     for (int i = 0; i < kAbilityRows; ++i) {
-        ps::setText(abilityNames_[i], "");
-        ps::setText(abilityValues_[i], "");
+        view_.abilityNames[i].clear();
+        view_.abilityValues[i].clear();
     }
-    ps::setText(potionCount_, "");
-    ps::setText(gold_, "");
-    if (icon_) icon_->setVisible(false);
-    if (potionIcon_) potionIcon_->setVisible(false);
-    ps::setText(pieces_, "0/0");
+    view_.potionCount.clear();
+    view_.gold.clear();
+    view_.iconShown = view_.potionShown = false;
+    view_.pieces = "0/0";
     percent_ = 0;
     if (bar_) bar_->SetBarPercentage(0);
     if (levelUp_) levelUp_->setEnabled(false);
@@ -164,6 +174,11 @@ void MyPetSettingPanel::resetPanel() {
 }
 
 void MyPetSettingPanel::UpdatePanelByDataId(int16_t dataId) {
+    fillPanel(dataId);
+    Refresh();
+}
+
+void MyPetSettingPanel::fillPanel(int16_t dataId) {
     const CommonData* t = pet_model::Tables();
     if (!t) return;
     const Pet* pet = pet_model::OwnedPet(dataId);
@@ -179,17 +194,15 @@ void MyPetSettingPanel::UpdatePanelByDataId(int16_t dataId) {
     }
     selected_ = row->dataId;
     accompanies_ = accompanies;
-    if (icon_) {
-        icon_->setFrame(pet ? row->iconImg : PetOffIconName(row->iconImg));
-        icon_->setVisible(true);
-    }
-    ps::setText(name_, TextFormat::Format("Lv.%d %s", level, ps::text(row->nameAlias)));
+    view_.icon = pet ? row->iconImg : PetOffIconName(row->iconImg);
+    view_.iconShown = true;
+    view_.name = TextFormat::Format("Lv.%d %s", level, ps::text(row->nameAlias));
     if (name_) {
         if (const auto colour = PetGradeColour(row->grade)) name_->setTextColor(eng::Color4B(*colour));
     }
     for (int i = 0; i < kAbilityRows; ++i) {
-        ps::setText(abilityNames_[i], "");
-        ps::setText(abilityValues_[i], "");
+        view_.abilityNames[i].clear();
+        view_.abilityValues[i].clear();
     }
     updateAbilityInfo(row->stat);
     const PotionData* potion = GetPotionData(*t, row->potionId);
@@ -197,36 +210,34 @@ void MyPetSettingPanel::UpdatePanelByDataId(int16_t dataId) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,potion data is null, potion id: %d", LOG_SRC, int(row->potionId));
         return;
     }
-    if (potionIcon_) {
-        potionIcon_->setFrame(potion->iconImg);
-        potionIcon_->setVisible(true);
-    }
-    ps::setText(potionCount_, TextFormat::Format("x%d", row->potionCount));
+    view_.potionIcon = potion->iconImg;
+    view_.potionShown = true;
+    view_.potionCount = TextFormat::Format("x%d", row->potionCount);
     if (level >= ps::kTopLevel) {
-        ps::setText(pieces_, "MAX");
-        ps::setText(gold_, "");
+        view_.pieces = "MAX";
+        view_.gold.clear();
         percent_ = 100;
     } else if (const PetData* next = GetPetData(*t, dataId, int16_t(level + 1))) {
-        ps::setText(pieces_, TextFormat::Format("%d/%lld", pieces, next->requiredPiece));
+        view_.pieces = TextFormat::Format("%d/%lld", pieces, next->requiredPiece);
         percent_ = PetPiecePercent(pieces, next->requiredPiece);
-        ps::setText(gold_, Util::numberToCurrency(next->requiredGold));
+        view_.gold = Util::numberToCurrency(next->requiredGold);
     } else {
         // Without the next row nothing can be asked for: empty fields, bar 0.
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,pet data is null, data id: %d, level: %d", LOG_SRC, int(dataId),
                    int(level + 1));
-        ps::setText(pieces_, "");
-        ps::setText(gold_, "");
+        view_.pieces.clear();
+        view_.gold.clear();
         percent_ = 0;
     }
     if (bar_) bar_->SetBarPercentage(float(percent_));
     if (accompany_) accompany_->setEnabled(level >= 1);
     if (accompanyLabel_) {
         const bool with = accompanies == 1;
-        accompanyLabel_->setText(ps::text(with ? "MYPET_DECOMPANY" : "MYPET_COMPANY"));
+        view_.accompany = ps::text(with ? "MYPET_DECOMPANY" : "MYPET_COMPANY");
         accompanyLabel_->setTextColor(with ? eng::Color4B(214, 219, 223, 255) : eng::Color4B(255, 215, 0, 255));
     }
     if (levelUp_) levelUp_->setEnabled(percent_ == 100 && level != ps::kTopLevel);
-    if (levelUpLabel_) levelUpLabel_->setText(ps::text(level == 0 ? "MYPET_SUMMONS" : "TEXT_LEVELUP"));
+    view_.levelUp = ps::text(level == 0 ? "MYPET_SUMMONS" : "TEXT_LEVELUP");
 }
 
 void MyPetSettingPanel::updateAbilityInfo(const StatBonus& stats) {
@@ -238,9 +249,9 @@ void MyPetSettingPanel::updateAbilityInfo(const StatBonus& stats) {
         if (filled == kAbilityRows) return;
         const std::string alias =
             a.real == &StatBonus::defense ? (korean ? "BATTLE_PARAMETER_2" : "BATTLE_PARAMETER_GLOBAL_2") : a.alias;
-        ps::setText(abilityNames_[filled], ps::text(alias));
-        ps::setText(abilityValues_[filled], a.whole ? TextFormat::Format(a.format, stats.*(a.whole))
-                                                    : TextFormat::Format(a.format, stats.*(a.real)));
+        view_.abilityNames[filled] = ps::text(alias);
+        view_.abilityValues[filled] = a.whole ? TextFormat::Format(a.format, stats.*(a.whole))
+                                              : TextFormat::Format(a.format, stats.*(a.real));
         ++filled;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -28,7 +29,6 @@ public:
 
     void resetPanel();
     void UpdatePanelByDataId(int16_t dataId);
-    void updateAbilityInfo(const StatBonus& stats);
 
     // The buttons' actions after their sound, for hosts and tests.
     void levelUpTouched();
@@ -41,17 +41,21 @@ public:
 private:
     void petChanged(const PacketBase& packet);
     void petUpgraded(const PacketBase& packet);
-    eng::Sprite* icon_ = nullptr;
+    // The chosen pet's fields without their refresh.
+    void fillPanel(int16_t dataId);
+    void clearPanel();
+    void updateAbilityInfo(const StatBonus& stats);
+    // What the window's rows show, applied by their bindings.
+    struct View {
+        std::string name, potionCount, gold, pieces, levelUp, accompany;
+        std::string abilityNames[kAbilityRows], abilityValues[kAbilityRows];
+        std::string icon = "transparent_10x10.png", potionIcon = "transparent_10x10.png";
+        bool iconShown = true, potionShown = true;
+    };
+    View view_;
     eng::Label* name_ = nullptr;
-    eng::Label* abilityNames_[kAbilityRows] = {};
-    eng::Label* abilityValues_[kAbilityRows] = {};
-    eng::Sprite* potionIcon_ = nullptr;
-    eng::Label* potionCount_ = nullptr;
-    eng::Label* gold_ = nullptr;
     std::unique_ptr<ProgressBarWidget> bar_;
-    eng::Label* pieces_ = nullptr;
     eng::ui::Button* levelUp_ = nullptr;
-    eng::Label* levelUpLabel_ = nullptr;
     eng::ui::Button* accompany_ = nullptr;
     eng::Label* accompanyLabel_ = nullptr;
     int16_t selected_ = 0;

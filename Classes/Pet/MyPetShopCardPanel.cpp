@@ -35,10 +35,6 @@ float durationOf(const skel::SkeletonNode* node, const std::string& name) {
     return node->duration(name);
 }
 
-void show(eng::Node* n, bool shown) {
-    if (n) n->setVisible(shown);
-}
-
 ClientGamePacket::RewardAttachmentInfo reward(int slot) {
     const PetManager* pets = pet_model::Pets();
     return pets ? pets->GetRewardInfo(slot) : ClientGamePacket::RewardAttachmentInfo();
@@ -53,6 +49,7 @@ void MyPetShopCardPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     const bool tall = language == 3 || language == 4;
+    view_.touch = pcd::text("MYPET_TOUCH_EGG");
     enum { kRoot };
     std::vector<NodeRow> rows = {
         GroupRow(OfParent(1, 1), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Name("cardDraw"),
@@ -67,23 +64,25 @@ void MyPetShopCardPanel::Init(eng::Node* parent) {
         AddRow(rows, SkeletonRow("summon_card", {x, 0.5f}, pcd::kCardZ).Under(kRoot).Hidden().Keep(cards_[i])
                          .Name("card" + n));
         const int banner = AddRow(rows, SpriteRow("banner_normal.png", {x, 0.8f}, pcd::kCardZ).Under(kRoot).Hidden()
-                                            .Keep(banners_[i]).Name("banner" + n));
+                                            .Name("banner" + n).Image([this, i] { return view_.banners[i]; })
+                                            .Shown([this, i] { return view_.bannerShown[i]; }));
         AddRow(rows, LabelRow("", 35, {0.5f, tall ? 0.65f : 0.63f}, pcd::kCardZ).Under(banner).Color(255, 255, 255)
-                         .Outline(pcd::kOutline, 1).Align(eng::TextHAlignment::CENTER).Hidden().Keep(names_[i])
-                         .Name("name" + n));
+                         .Outline(pcd::kOutline, 1).Align(eng::TextHAlignment::CENTER).Hidden().Name("name" + n)
+                         .Text([this, i] { return view_.names[i]; }).Shown([this, i] { return view_.cardLabels[i]; }));
         AddRow(rows, LabelRow("x5", 35, {x, tall ? 0.295f : 0.291f}, pcd::kCardZ).Under(kRoot).Color(255, 255, 255)
-                         .Outline(pcd::kOutline, 1).Align(eng::TextHAlignment::CENTER).Hidden().Keep(counts_[i])
-                         .Name("count" + n));
+                         .Outline(pcd::kOutline, 1).Align(eng::TextHAlignment::CENTER).Hidden().Name("count" + n)
+                         .Text([this, i] { return view_.counts[i]; }).Shown([this, i] { return view_.cardLabels[i]; }));
     }
     AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, pcd::kTouchZ,
                            [this](eng::ui::Button*) { touchAreaTouched(); })
                      .Under(kRoot).Scale(200, 70).Sound(Click::Popup).Name("touchArea"));
     AddRow(rows, LabelRow("MYPET_TOUCH_EGG", 40, {0.5f, 0.3f}, pcd::kTouchZ).Under(kRoot).Alias().Color(255, 255, 255)
                      .Outline(pcd::kOutline, 1).Align(eng::TextHAlignment::CENTER).Hidden().Keep(touchText_)
-                     .Name("touchText"));
+                     .Name("touchText").Text([this] { return view_.touch; }).Shown([this] { return view_.touchShown; }));
     const bool narrow = TextManager::GetInstance()->GetDisplayLanguageType() == 0;
     const int strip = AddRow(rows, NineSliceRow("transparent_10x10.png", Points(670, 100), {0.5f, 0.1f}, pcd::kTouchZ)
-                                       .Under(kRoot).Hidden().Keep(strip_).Name("extraStrip"));
+                                       .Under(kRoot).Hidden().Name("extraStrip")
+                                       .Shown([this] { return view_.extraShown; }));
     AddRow(rows, SpriteRow("icon_check.png", {narrow ? 0.01f : 0.05f, 0.5f}, 0).Under(strip));
     AddRow(rows, LabelRow("TEXT_ADDITIONAL_ACQUIRED_ITEM", 35, {narrow ? 0.04f : 0.1f, 0.5f}, 0).Under(strip).Alias()
                      .Anchor(0, 0.5f).Color(255, 193, 26).Outline());
@@ -97,16 +96,16 @@ void MyPetShopCardPanel::Init(eng::Node* parent) {
     else
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,grocery data is null, data id: %d", LOG_SRC, int(kPetCoin));
     AddRow(rows, LabelRow("x0", 42, {narrow ? 0.66f : 0.63f, 0.5f}, 0).Under(strip).Color(255, 255, 255)
-                     .Outline(pcd::kOutline, 1).Keep(extraCount_).Name("extraCount"));
+                     .Outline(pcd::kOutline, 1).Name("extraCount").Text([this] { return view_.extra; }));
     const int close = AddRow(rows, ButtonRow("public_button17.png", {0.69f, 0.1f}, pcd::kTouchZ,
                                              [this](eng::ui::Button*) { closeTouched(); })
-                                       .Under(kRoot).Size(Points(150, 80)).Sound(Click::None).Hidden().Keep(close_)
+                                       .Under(kRoot).Size(Points(150, 80)).Sound(Click::None).Hidden().Shown([this] { return view_.close; })
                                        .Name("close"));
     AddRow(rows, LabelRow("COMMON_CHECK", 28, {0.5f, 0.5f}, 0).Under(close).Alias().Color(255, 187, 0).Outline()
                      .Align(eng::TextHAlignment::CENTER));
     const int skip = AddRow(rows, ButtonRow("transparent_10x10.png", {0.92f, 0.935f}, pcd::kCardZ,
                                             [this](eng::ui::Button*) { skipTouched(); })
-                                      .Under(kRoot).Size(Points(100, 50)).Sound(Click::Popup).Keep(skipButton_)
+                                      .Under(kRoot).Size(Points(100, 50)).Sound(Click::Popup).Shown([this] { return view_.skip; })
                                       .Name("skip"));
     AddRow(rows, SpriteRow("icon_skip.png", {0.09f, 0.5f}, 0).Under(skip).Anchor(0, 0.5f).Scale(0.5f));
     AddRow(rows, LabelRow("SKIP", 25, {0.5f, 0.5f}, 0).Under(skip).Anchor(0, 0.5f).Color(255, 255, 255)
@@ -122,7 +121,8 @@ void MyPetShopCardPanel::ShowPanel() {
     updateAnimation();
     UpdateUi(0);
     setVisible(true);
-    pcd::show(skipButton_, true);
+    view_.skip = true;
+    Refresh();
     touchEnable(false);
 }
 
@@ -132,16 +132,19 @@ std::string MyPetShopCardPanel::eggAnimation(const char* action) const {
 }
 
 void MyPetShopCardPanel::updateAnimation() {
+    stepAnimation();
+    Refresh();
+}
+
+void MyPetShopCardPanel::stepAnimation() {
     eggTimer_ = -1;
     bannerTimer_ = -1;
-    pcd::show(touchText_, false);
+    view_.touchShown = false;
     switch (step_) {
         case 0:
-            if (touchText_) {
-                touchText_->setText(pcd::text("MYPET_TOUCH_EGG"));
-                PlaceInParent(touchText_, 0.5f, 0.3f);
-                touchText_->setVisible(true);
-            }
+            view_.touch = pcd::text("MYPET_TOUCH_EGG");
+            view_.touchShown = true;
+            if (touchText_) PlaceInParent(touchText_, 0.5f, 0.3f);
             if (egg_) egg_->play(0, eggAnimation("idle"), true);
             return;
         case 1:
@@ -153,7 +156,7 @@ void MyPetShopCardPanel::updateAnimation() {
             return;
         }
         case 3:
-            pcd::show(egg_, false);
+            if (egg_) egg_->setVisible(false);
             for (skel::SkeletonNode* card : cards_) {
                 if (!card) continue;
                 card->setVisible(true);
@@ -163,11 +166,9 @@ void MyPetShopCardPanel::updateAnimation() {
             step_ = 4;
             return;
         case 4:
-            if (touchText_) {
-                touchText_->setText(pcd::text("MYPET_TOUCH_CARD"));
-                PlaceInParent(touchText_, 0.5f, 0.1f);
-                touchText_->setVisible(true);
-            }
+            view_.touch = pcd::text("MYPET_TOUCH_CARD");
+            view_.touchShown = true;
+            if (touchText_) PlaceInParent(touchText_, 0.5f, 0.1f);
             if (skip_) {
                 step_ = 5;
                 updateAnimation();
@@ -177,16 +178,14 @@ void MyPetShopCardPanel::updateAnimation() {
     }
     // Step 5: flip the next card.
     busy_ = true;
-    if (touchText_) {
-        touchText_->setText(pcd::text("MYPET_TOUCH_CARD"));
-        PlaceInParent(touchText_, 0.5f, 0.1f);
-        touchText_->setVisible(true);
-    }
+    view_.touch = pcd::text("MYPET_TOUCH_CARD");
+    view_.touchShown = true;
+    if (touchText_) PlaceInParent(touchText_, 0.5f, 0.1f);
     const int r = nextCard_;
     if (r > 2) return;
     if (r == 2) {
         skip_ = true;
-        pcd::show(skipButton_, false);
+        view_.skip = false;
     }
     const ClientGamePacket::RewardAttachmentInfo info = pcd::reward(r);
     const CommonData* tables = pet_model::Tables();
@@ -234,33 +233,33 @@ void MyPetShopCardPanel::updateAnimation() {
         if (!effect.empty()) effects_[r]->play(0, effect, true);
     }
     bannerEmpty_[r] = false;
-    if (banners_[r]) banners_[r]->setFrame(banner);
-    if (names_[r]) names_[r]->setText(name);
-    if (counts_[r]) counts_[r]->setText(TextFormat::Format("x%lld", info.amount()));
+    view_.banners[r] = banner;
+    view_.names[r] = name;
+    view_.counts[r] = TextFormat::Format("x%lld", info.amount());
 }
 
 void MyPetShopCardPanel::revealAtOnce(int card, int64_t count) {
     bannerEmpty_[card] = true;
-    pcd::show(effects_[card], false);
-    if (names_[card]) names_[card]->setText("");
-    if (counts_[card]) counts_[card]->setText(TextFormat::Format("x%lld", count));
+    if (effects_[card]) effects_[card]->setVisible(false);
+    view_.names[card].clear();
+    view_.counts[card] = TextFormat::Format("x%lld", count);
     showCardBanner();
 }
 
 void MyPetShopCardPanel::showCardBanner() {
     const int r = nextCard_;
     if (r <= 2) {
-        pcd::show(banners_[r], !bannerEmpty_[r]);
-        pcd::show(names_[r], true);
-        pcd::show(counts_[r], true);
+        view_.bannerShown[r] = !bannerEmpty_[r];
+        view_.cardLabels[r] = true;
         ++nextCard_;
     }
     if (nextCard_ >= 3) {
-        pcd::show(close_, true);
-        if (extraCount_) extraCount_->setText(TextFormat::Format("x%lld", pcd::reward(3).amount()));
-        pcd::show(strip_, true);
-        pcd::show(touchText_, false);
+        view_.close = true;
+        view_.extra = TextFormat::Format("x%lld", pcd::reward(3).amount());
+        view_.extraShown = true;
+        view_.touchShown = false;
     }
+    Refresh();
     busy_ = false;
     if (skip_ && nextCard_ <= 2) updateAnimation();
 }
@@ -300,7 +299,8 @@ void MyPetShopCardPanel::touchAreaTouched() {
 void MyPetShopCardPanel::skipTouched() {
     if (skip_) return;
     skip_ = true;
-    pcd::show(skipButton_, false);
+    view_.skip = false;
+    Refresh();
     updateSkipAnimation();
 }
 

@@ -45,6 +45,8 @@ public:
 
 private:
     std::string eggAnimation(const char* action) const;
+    // The step's animation and what it shows, before the rows are refreshed.
+    void stepAnimation();
     // A card that cannot flip: shown at once with its count.
     void revealAtOnce(int card, int64_t count);
 
@@ -59,13 +61,16 @@ private:
     skel::SkeletonNode* egg_ = nullptr;
     skel::SkeletonNode* effects_[kCards] = {};
     skel::SkeletonNode* cards_[kCards] = {};
-    eng::Sprite* banners_[kCards] = {};
     bool bannerEmpty_[kCards] = {};
-    eng::Label* names_[kCards] = {};
-    eng::Label* counts_[kCards] = {};
     eng::Label* touchText_ = nullptr;
-    eng::Node* strip_ = nullptr;
-    eng::Label* extraCount_ = nullptr;
-    eng::ui::Button* close_ = nullptr;
-    eng::ui::Button* skipButton_ = nullptr;
+    // What the draw shows, applied by its rows.
+    struct View {
+        std::string banners[kCards] = {"banner_normal.png", "banner_normal.png", "banner_normal.png"};
+        bool bannerShown[kCards] = {};
+        std::string names[kCards], counts[kCards] = {"x5", "x5", "x5"};
+        bool cardLabels[kCards] = {};
+        std::string touch, extra = "x0";
+        bool touchShown = false, extraShown = false, close = false, skip = true;
+    };
+    View view_;
 };

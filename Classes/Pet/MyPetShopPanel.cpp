@@ -1,6 +1,7 @@
 #include "Classes/Pet/MyPetShopPanel.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -67,9 +68,6 @@ template <class T>
 T* part(const eng::Node* card, const char* name) {
     return FindNamed<T>(card, name);
 }
-void setText(const eng::Node* card, const char* name, const std::string& s) {
-    if (auto* l = part<eng::Label>(card, name)) l->setText(s);
-}
 
 // A frame on a sprite; a name no sheet has keeps the sprite's picture, logged.
 bool setPicture(eng::Sprite* sprite, const std::string& frame) {
@@ -83,7 +81,9 @@ bool setPicture(eng::Sprite* sprite, const std::string& frame) {
 
 size_t cardOf(const eng::ui::Button* sender) { return sender ? size_t(std::max(sender->tag(), 0)) : 0; }
 
-std::vector<NodeRow> cardRows(NodeRow::Act buy, NodeRow::Act info) {
+using CardText = std::function<std::string(size_t)>;
+
+std::vector<NodeRow> cardRows(NodeRow::Act buy, NodeRow::Act info, CardText title, CardText description) {
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     std::vector<NodeRow> rows;
     const int root = AddRow(rows, LayoutRow("", Points(330, 465), {0, 0}, 0).Anchor(0.5f, 0.5f));
@@ -93,7 +93,8 @@ std::vector<NodeRow> cardRows(NodeRow::Act buy, NodeRow::Act info) {
                                         .Under(box).Anchor(0.5f, 1));
     rows.push_back(LabelRow("", 27, {0.5f, 0.5f}, 100).Under(banner).Anchor(0.5f, 0.5f).Color(255, 255, 255)
                        .Outline(kTitleOutline, 1).Lang(ChineseLanguages(), Look().FontSize(23))
-                       .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(23).At(0.5f, 0.51f)).Name("title"));
+                       .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(23).At(0.5f, 0.51f)).Name("title")
+                       .Text(std::move(title)));
     const int frame = AddRow(rows, NineSliceRow("shop_skin.png", Points(205, 205), {0.5f, 0.61f}, 100)
                                        .Under(box).Anchor(0.5f, 0.5f).Name("frame"));
     rows.push_back(SpriteRow("packagestore_goodsbox.png", {0.5f, 0.5f}, 100).Under(frame).Scale(1.168f));
@@ -104,7 +105,8 @@ std::vector<NodeRow> cardRows(NodeRow::Act buy, NodeRow::Act info) {
     rows.push_back(ButtonRow("icon_information2.png", {1, 1}, 110, std::move(info)).Under(frame).Anchor(1, 1)
                        .Scale(0.7f).Name("info"));
     NodeRow desc = LabelRow("", 20, {0.5f, 0.27f}, 100).Under(box).Anchor(0.5f, 1)
-                       .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP).Name("desc");
+                       .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP).Name("desc")
+                       .Text(std::move(description));
     rows.push_back(language == TEXT_LANGUAGE_JAPANESE ? desc.Color(0, 0, 0)
                                                       : desc.Color(255, 255, 255).Outline(kBlack, 1));
     const int buyAt = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.085f}, 110, std::move(buy))
@@ -115,15 +117,15 @@ std::vector<NodeRow> cardRows(NodeRow::Act buy, NodeRow::Act info) {
     return rows;
 }
 
-std::vector<NodeRow> entryRows() {
+std::vector<NodeRow> entryRows(CardText name, CardText count) {
     return {
         LayoutRow("mailbox_box.png", Points(485, 105), {0, 0}, 0).Anchor(0.54f, 0.5f),
         SpriteRow("public_equipbox1.png", {0.12f, 0.5f}, 100).Under(0).Name("iconFrame"),
         SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(1).Name("icon"),
         LabelRow("Name", 23, {0.25f, 0.67f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline(kBlack, 1)
-            .Name("name"),
+            .Name("name").Text(std::move(name)),
         LabelRow("x 10", 21, {0.25f, 0.32f}, 100).Under(0).Anchor(0, 0.5f).Color(240, 215, 183).Outline(kBlack, 1)
-            .Name("count"),
+            .Name("count").Text(std::move(count)),
     };
 }
 
@@ -192,7 +194,8 @@ void MyPetShopPanel::Init(eng::Node* parent) {
     if (!rootNode) return;
     acquired_ = n[kPopup];
     if (auto* view = dynamic_cast<eng::ui::ListView*>(n[size_t(list)])) {
-        pool_.Build(kAcquiredSlots, pshop::entryRows());
+        pool_.Build(kAcquiredSlots, pshop::entryRows([this](size_t i) { return rewards_[i].name; },
+                                                     [this](size_t i) { return rewards_[i].count; }));
         pool_.Into(view);
         for (int i = 0; i < kAcquiredSlots; ++i) entries_[i] = pool_.At(size_t(i));
         pool_.Refill(0, {});
@@ -205,7 +208,9 @@ void MyPetShopPanel::Init(eng::Node* parent) {
     look.at = eng::Vec2(0.6f, 0.43f);
     strip_.Build(rootNode, size_t(count), look,
                  pshop::cardRows([this](eng::ui::Button* b) { buyTouched(pshop::cardOf(b)); },
-                              [this](eng::ui::Button* b) { infoTouched(pshop::cardOf(b)); }));
+                              [this](eng::ui::Button* b) { infoTouched(pshop::cardOf(b)); },
+                              [this](size_t p) { return p < goods_.size() ? goods_[p].title : std::string(); },
+                              [this](size_t p) { return p < goods_.size() ? goods_[p].desc : std::string(); }));
     if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
     goods_.resize(strip_.Size());
     HidePanel(false);
@@ -244,8 +249,6 @@ void MyPetShopPanel::UpdateUi(float) {
     }
     strip_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t p) {
         const ShopData& row = *rows[p];
-        pshop::setText(card, "title", pshop::text(row.nameAlias));
-        pshop::setText(card, "desc", pshop::text(row.descAlias));
         auto* icon = pshop::part<eng::Sprite>(card, "icon");
         pshop::setPicture(icon, row.iconImg);
         if (icon) icon->setScale(1.3f);
@@ -278,7 +281,7 @@ void MyPetShopPanel::UpdateUi(float) {
             pshop::setPicture(currency, g ? g->iconImg : "");
             if (label) label->setText(Util::numberToCurrency(price));
         }
-        goods_[p] = Goods{row.shopType, row.dataId};
+        goods_[p] = Goods{row.shopType, row.dataId, pshop::text(row.nameAlias), pshop::text(row.descAlias)};
         for (const char* name : {"buy", "info"})
             if (eng::Node* b = FindNamed(card, name)) b->setTag(int(p));
         if (eng::Node* info = FindNamed(card, "info"))
@@ -368,6 +371,7 @@ void MyPetShopPanel::updateAcquiredList() {
             !eng::SpriteFrameCache::get().findFrame(icon)) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,icon img is null, attach type: %d, data id: %d", LOG_SRC,
                        int(r.type()), int(r.dataId()));
+            pool_.Reapply();
             return;
         }
         eng::ui::Widget* entry = entries_[i];
@@ -376,10 +380,10 @@ void MyPetShopPanel::updateAcquiredList() {
             sprite->setFrame(icon);
             sprite->setScale(scale);
         }
-        pshop::setText(entry, "name", pshop::text(alias));
-        pshop::setText(entry, "count", TextFormat::Format("x%lld", static_cast<long long>(r.amount())));
+        rewards_[i] = Reward{pshop::text(alias), TextFormat::Format("x%lld", static_cast<long long>(r.amount()))};
         entry->setVisible(true);
     }
+    pool_.Reapply();
 }
 
 void MyPetShopPanel::checkTouched() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/CardStrip.h"
@@ -41,10 +42,16 @@ private:
     struct Goods {
         int32_t shopType = 0;
         int16_t dataId = 0;
+        std::string title, desc;
+    };
+    // What a popup entry shows.
+    struct Reward {
+        std::string name = "Name", count = "x 10";
     };
     CardStrip strip_;
     RowPool pool_;  // the popup's entries
     std::vector<Goods> goods_;
+    Reward rewards_[kAcquiredSlots];
     eng::Node* acquired_ = nullptr;
     eng::ui::Widget* entries_[kAcquiredSlots] = {};
 };

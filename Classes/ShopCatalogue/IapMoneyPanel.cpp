@@ -54,20 +54,21 @@ void centrePrice(const IapPanelCells& cells, size_t i) {
     price->setPosition(eng::Vec2(button->contentSize().width * 0.5f, price->position().y));
 }
 
-void usedUp(const IapPanelCells& cells, size_t i) {
-    if (auto* b = cells.Part<eng::ui::Button>(i, "buy")) b->setEnabled(false);
-    if (auto* l = cells.Part<eng::Label>(i, "price")) {
-        l->setFontSize(kUsedUpSize);
-        l->setText(TextOf("COMMON_TEXT_FREE_NO_REMAINED"));
-    }
+// The price label's text and size, shown at once.
+void showPrice(IapPanelCells& cells, size_t i, const std::string& text, float size) {
+    if (auto* l = cells.Part<eng::Label>(i, "price")) l->setFontSize(size);
+    if (IapCellShown* t = cells.Shown(i)) t->price = text;
+    cells.Refresh(i);
 }
 
-void available(const IapPanelCells& cells, size_t i, const ContentQuota* q) {
+void usedUp(IapPanelCells& cells, size_t i) {
+    if (auto* b = cells.Part<eng::ui::Button>(i, "buy")) b->setEnabled(false);
+    showPrice(cells, i, TextOf("COMMON_TEXT_FREE_NO_REMAINED"), kUsedUpSize);
+}
+
+void available(IapPanelCells& cells, size_t i, const ContentQuota* q) {
     if (auto* b = cells.Part<eng::ui::Button>(i, "buy")) b->setEnabled(true);
-    if (auto* l = cells.Part<eng::Label>(i, "price")) {
-        l->setFontSize(kMoneyPriceSize);
-        l->setText(QuotaText(TextOf("COMMON_TEXT_FREE"), q));
-    }
+    showPrice(cells, i, QuotaText(TextOf("COMMON_TEXT_FREE"), q), kMoneyPriceSize);
 }
 
 const ContentQuota* adQuota(int8_t kind) { return Quota(CONTENT_QUOTA_AD_REWARD, kind); }
@@ -125,21 +126,21 @@ size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
             break;
         }
         cells_.FillHead(i, row->iconImg, row->nameAlias);
-        cells_.Show(i, "onePlus", row->onePlusEvent);
-        cells_.Show(i, "currency", false);
+        cells_.Shown(i)->onePlus = row->onePlusEvent;
+        cells_.Shown(i)->currency = false;
         iapm::centrePrice(cells_, i);
-        cells_.Show(i, "grade", false);
+        cells_.Shown(i)->gradeShown = false;
         if (type == SHOP_FREE_ADS) {
             goldCell_ = i;
             const float weight = rules ? rules->shop_free_ads_gold_weight_by_level : 0;
             const int64_t gold = GoldByLevel(row->rewards[0].value, iapm::contentLevel(), weight);
-            cells_.SetText(i, "desc", TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(gold)));
+            cells_.Shown(i)->desc = TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(gold));
         } else if (type == SHOP_FREE_RANDOM_BOX) {
             boxCell_ = i;
-            cells_.SetText(i, "desc", iapc::TextOf(row->descAlias));
+            cells_.Shown(i)->desc = iapc::TextOf(row->descAlias);
             const std::string grade = GameLogic::GetLeagueNameByLevel(iapm::contentLevel());
-            cells_.SetText(i, "grade", TextFormat::Format("[%s] %s", grade, iapc::TextOf("SHOP_RANDOMBOX_ADS_NAME")));
-            cells_.Show(i, "grade", true);
+            cells_.Shown(i)->grade = TextFormat::Format("[%s] %s", grade, iapc::TextOf("SHOP_RANDOMBOX_ADS_NAME"));
+            cells_.Shown(i)->gradeShown = true;
         }
         cells_.Hold(i, IapCellGoods{row->shopType, 0, 0, row->dataId});
         UpdateUi(1.0f);
@@ -160,16 +161,17 @@ size_t IapMoneyPanel::updateIapType(IAPType type, size_t first) {
             break;
         }
         cells_.FillHead(i, row->iconImg, row->nameAlias);
-        cells_.Show(i, "onePlus", row->onePlusEvent);
-        cells_.Show(i, "currency", false);
-        cells_.Show(i, "grade", false);
+        cells_.Shown(i)->onePlus = row->onePlusEvent;
+        cells_.Shown(i)->currency = false;
+        cells_.Shown(i)->gradeShown = false;
         diamondCell_ = i;
         iapm::centrePrice(cells_, i);
         cells_.Hold(i, IapCellGoods{0, row->inappType, row->market, row->dataId});
         UpdateUi(1.0f);
         const int64_t least = rules ? rules->reward_ad_min_diamond : 0;
         const int64_t most = rules ? rules->reward_ad_max_diamond : 0;
-        cells_.SetText(i, "desc", TextFormat::Format(iapc::TextOf(row->descAlias), least, most));
+        cells_.Shown(i)->desc = TextFormat::Format(iapc::TextOf(row->descAlias), least, most);
+        cells_.Refresh(i);
         ++i;
     }
     return i;
@@ -194,10 +196,7 @@ void IapMoneyPanel::updateAdWidget(float dt, int8_t kind, size_t cell) {
     const int32_t left = GameLogic::GetRewardAdLeftCooltime(RewardAdType(kind));
     if (left >= 0) {
         if (auto* b = cells_.Part<eng::ui::Button>(cell, "buy")) b->setEnabled(false);
-        if (auto* l = cells_.Part<eng::Label>(cell, "price")) {
-            l->setFontSize(iapm::kMoneyPriceSize);
-            l->setText(GameLogic::GetTimeInfo(left));
-        }
+        iapm::showPrice(cells_, cell, GameLogic::GetTimeInfo(left), iapm::kMoneyPriceSize);
     } else {
         iapm::available(cells_, cell, q);
     }

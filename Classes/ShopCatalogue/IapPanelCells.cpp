@@ -38,6 +38,20 @@ std::string moneySign(int32_t language, int32_t market) {
     return "packagestore_sign_dollar.png";
 }
 
+using Texts = std::shared_ptr<std::vector<IapCellShown>>;
+
+// The text of a cell's label from the cells' texts.
+template <std::string IapCellShown::*field>
+std::function<std::string(size_t)> textOf(const Texts& texts) {
+    return [texts](size_t i) { return i < texts->size() ? (*texts)[i].*field : std::string(); };
+}
+
+// Whether a cell's part shows, from the cells' texts.
+template <bool IapCellShown::*field>
+std::function<bool(size_t)> shownOf(const Texts& texts) {
+    return [texts](size_t i) { return i < texts->size() && (*texts)[i].*field; };
+}
+
 NodeRow description(IapCellKind kind, int32_t language, int box) {
     const bool product = kind == IapCellKind::Product;
     NodeRow desc = LabelRow("", 20, {0.5f, product ? 0.32f : 0.315f}, 100).Under(box).Anchor(0.5f, 0.5f)
@@ -61,7 +75,7 @@ NodeRow description(IapCellKind kind, int32_t language, int box) {
     return desc;
 }
 
-std::vector<NodeRow> cellRows(IapCellKind kind, const IapPanelCells::Buy& buy) {
+std::vector<NodeRow> cellRows(IapCellKind kind, const IapPanelCells::Buy& buy, const Texts& shown) {
     TextManager* texts = TextManager::GetInstance();
     const int32_t language = texts->GetLanguageType();
     const bool product = kind == IapCellKind::Product;
@@ -73,23 +87,26 @@ std::vector<NodeRow> cellRows(IapCellKind kind, const IapPanelCells::Buy& buy) {
                                         .Under(box).Anchor(0.5f, 1).Name("header"));
     rows.push_back(LabelRow("", product ? 26 : 28, {0.5f, 0.5f}, 100).Under(header).Anchor(0.5f, 0.5f)
                        .Font(texts->GetNameFont()).Color(255, 255, 255).Outline(kNameOutline, 1)
-                       .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(22)).Name("name"));
+                       .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(22)).Name("name")
+                       .Text(textOf<&IapCellShown::name>(shown)));
     const int goods = AddRow(rows, SpriteRow("packagestore_goodsbox.png", {0.5f, 0.65f}, 100).Under(box)
                                        .Anchor(0.5f, 0.5f).Name("goodsBox"));
     rows.push_back(SpriteRow("ingame_gold.png", {0.5f, 0.5f}, 100).Under(goods).Anchor(0.5f, 0.5f).Name("icon"));
     if (product)
         rows.push_back(SpriteRow("event_icon.png", {0.125f, 0.93f}, 100).Under(goods).Anchor(0.5f, 0.5f).Hidden()
-                           .Name("eventMark"));
+                           .Name("eventMark").Shown(shownOf<&IapCellShown::eventMark>(shown)));
     rows.push_back(SpriteRow("1plus1_icon.png", {0.125f, 0.93f}, 100).Under(goods).Anchor(0.5f, 0.5f).Hidden()
-                       .Name("onePlus"));
-    rows.push_back(description(kind, language, box));
+                       .Name("onePlus").Shown(shownOf<&IapCellShown::onePlus>(shown)));
+    rows.push_back(description(kind, language, box).Text(textOf<&IapCellShown::desc>(shown)));
     if (product)
         rows.push_back(LabelRow("TEXT_EVENT_PERIOD_LIMITED_OFFER", 21, {0.5f, 0.4f}, 100).Under(box).Alias()
                            .Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER).Color(255, 187, 0)
-                           .Outline(kBlack, 1).Hidden().Name("eventLabel"));
+                           .Outline(kBlack, 1).Hidden().Name("eventLabel")
+                           .Shown(shownOf<&IapCellShown::eventLabel>(shown)));
     else
         rows.push_back(LabelRow("", 22, {0.5f, 0.19f}, 100).Under(box).Anchor(0.5f, 0.5f).Color(165, 42, 42)
-                           .Hidden().Name("grade"));
+                           .Hidden().Name("grade").Text(textOf<&IapCellShown::grade>(shown))
+                           .Shown(shownOf<&IapCellShown::gradeShown>(shown)));
     const int button = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.085f}, 110,
                                               [buy](eng::ui::Button* b) {
                                                   if (buy && b) buy(size_t(std::max(b->tag(), 0)));
@@ -97,13 +114,13 @@ std::vector<NodeRow> cellRows(IapCellKind kind, const IapPanelCells::Buy& buy) {
                                         .Under(box).Size(Points(250, 150)).Name("buy"));
     if (product)
         rows.push_back(SpriteRow("ingame_ruby.png", {0.2f, 0.5f}, 100).Under(button).Anchor(0.5f, 0.5f).Scale(0.7f)
-                           .Name("currency"));
+                           .Name("currency").Shown(shownOf<&IapCellShown::currency>(shown)));
     else
         rows.push_back(SpriteRow(moneySign(language, CurrentMarketType()), {0.25f, 0.09f}, 100).Under(box)
-                           .Anchor(0.5f, 0.5f).Name("currency"));
+                           .Anchor(0.5f, 0.5f).Name("currency").Shown(shownOf<&IapCellShown::currency>(shown)));
     NodeRow price = LabelRow("", product ? 34 : 32, {product ? 0.56f : 0.58f, product ? 0.51f : 0.5f}, 100)
                         .Under(button).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline(kPriceOutline, 1)
-                        .Name("price");
+                        .Name("price").Text(textOf<&IapCellShown::price>(shown));
     if (chinese(language) || (!product && language == TEXT_LANGUAGE_JAPANESE)) price.at = eng::Vec2(0.58f, 0.52f);
     else if (language == TEXT_LANGUAGE_JAPANESE) price.at = eng::Vec2(0.56f, 0.5f);
     rows.push_back(std::move(price));
@@ -120,10 +137,11 @@ void IapPanelCells::Build(eng::Node* root, size_t n, IapCellKind kind, Buy buy) 
     // the strip could not scroll: the cell's own width stands in for it.
     constexpr float kCellWidth = 305;
     const float w = GoodsBoxWidth() > 0 ? GoodsBoxWidth() : kCellWidth;
-    strip_.Build(root, n, CardStripLook{kCellWidth, 0.65f * w, 1.5f * w}, ipc::cellRows(kind, buy));
+    strip_.Build(root, n, CardStripLook{kCellWidth, 0.65f * w, 1.5f * w}, ipc::cellRows(kind, buy, texts_));
     // The tabs have no sold-out note: a cell that holds nothing never shows.
     if (eng::Label* note = strip_.SoldOut()) note->setVisible(false);
     goods_.assign(strip_.Size(), IapCellGoods{});
+    texts_->assign(strip_.Size(), IapCellShown{});
     for (size_t i = 0; i < strip_.Size(); ++i)
         if (eng::Node* b = Part(i, "buy")) b->setTag(int(i));
     // Every cell is built alike: the first one keeps the look to go back to.
@@ -148,10 +166,6 @@ void IapPanelCells::Restore(size_t i, const char* name) const {
     }
 }
 
-void IapPanelCells::SetText(size_t i, const char* name, const std::string& text) const {
-    if (auto* l = Part<eng::Label>(i, name)) l->setText(text);
-}
-
 bool IapPanelCells::SetPicture(size_t i, const char* name, const std::string& frame) const {
     auto* sprite = Part<eng::Sprite>(i, name);
     if (!sprite) return false;
@@ -162,18 +176,15 @@ bool IapPanelCells::SetPicture(size_t i, const char* name, const std::string& fr
     return true;
 }
 
-void IapPanelCells::Show(size_t i, const char* name, bool shown) const {
-    if (eng::Node* n = Part(i, name)) n->setVisible(shown);
-}
-
 void IapPanelCells::FillHead(size_t i, const std::string& icon, const std::string& nameAlias) const {
     SetPicture(i, "icon", icon);
-    SetText(i, "name", iap_cells::TextOf(nameAlias));
+    if (i < texts_->size()) (*texts_)[i].name = iap_cells::TextOf(nameAlias);
 }
 
 void IapPanelCells::Hold(size_t i, const IapCellGoods& goods) {
     if (i >= goods_.size()) return;
     goods_[i] = goods;
+    Refresh(i);
     if (eng::ui::Widget* cell = Cell(i)) cell->setVisible(true);
 }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ struct IapCellGoods {
     int16_t dataId = 0;
 };
 
+// What a cell's labels show, and which of its marks and parts show.
+struct IapCellShown {
+    std::string name, desc, price, grade;
+    bool onePlus = false, eventMark = false, eventLabel = false, gradeShown = false, currency = true;
+};
+
 class IapPanelCells {
 public:
     using Buy = std::function<void(size_t cell)>;
@@ -55,14 +62,17 @@ public:
     T* Part(size_t i, const char* name) const {
         return FindNamed<T>(Cell(i), name);
     }
-    void SetText(size_t i, const char* name, const std::string& text) const;
+    // What cell i shows from its next refresh (Hold refreshes it); null past
+    // the cells built.
+    IapCellShown* Shown(size_t i) { return i < texts_->size() ? &(*texts_)[i] : nullptr; }
+    // Fills cell i's labels and parts from what it shows.
+    void Refresh(size_t i) const { strip_.Reapply(i); }
     // A frame on a sprite of the cell; a name no sheet has keeps the picture
     // it had, logged.
     bool SetPicture(size_t i, const char* name, const std::string& frame) const;
-    void Show(size_t i, const char* name, bool shown) const;
     // The good's picture and the text of its name alias.
     void FillHead(size_t i, const std::string& icon, const std::string& nameAlias) const;
-    // The cell holds that good from now on and shows.
+    // The cell holds that good from now on, shows and is refreshed.
     void Hold(size_t i, const IapCellGoods& goods);
     // A part of the cell back to its place, anchor, scale and (for a label)
     // font size as built, before a good that moves it differently fills it.
@@ -76,6 +86,8 @@ private:
     };
     CardStrip strip_;
     std::vector<IapCellGoods> goods_;
+    // Held apart, so the rows' bindings stay right when the cells move.
+    std::shared_ptr<std::vector<IapCellShown>> texts_ = std::make_shared<std::vector<IapCellShown>>();
     std::vector<Built> built_;
 };
 

@@ -95,12 +95,12 @@ int64_t goldByLevel(const ShopData& row) {
 
 // A product or gold cell: its picture, name and one-plus mark, no event
 // marks, the parts as built, the button on.
-void plainLook(const IapPanelCells& cells, size_t i, const std::string& icon, const std::string& nameAlias,
-               bool onePlus) {
+void plainLook(IapPanelCells& cells, size_t i, const std::string& icon, const std::string& nameAlias, bool onePlus) {
     cells.FillHead(i, icon, nameAlias);
-    cells.Show(i, "onePlus", onePlus);
-    cells.Show(i, "eventMark", false);
-    cells.Show(i, "eventLabel", false);
+    if (IapCellShown* shown = cells.Shown(i)) {
+        shown->onePlus = onePlus;
+        shown->eventMark = shown->eventLabel = false;
+    }
     for (const char* part : {"desc", "currency", "price"}) cells.Restore(i, part);
     if (auto* b = cells.Part<eng::ui::Button>(i, "buy")) b->setEnabled(true);
 }
@@ -168,15 +168,15 @@ IapProductPanel::Fill IapProductPanel::fillGoods(const ShopData& row, size_t i) 
     cells_.FillHead(i, row.iconImg, row.nameAlias);
     // A cell may have shown another good before (a row that ended the
     // listing moves the goods after it forward).
-    cells_.Show(i, "onePlus", false);
-    cells_.Show(i, "eventMark", row.eventEnable);
-    cells_.Show(i, "eventLabel", row.eventEnable);
+    cells_.Shown(i)->onePlus = false;
+    cells_.Shown(i)->eventMark = row.eventEnable;
+    cells_.Shown(i)->eventLabel = row.eventEnable;
     cells_.Restore(i, "desc");
     if (row.eventEnable)
         if (eng::Node* desc = cells_.Part(i, "desc")) PlaceInParent(desc, 0.5f, 0.28f);
     if (row.shopType == SHOP_GROCERY) fillGrocery(row, i);
     else fillEnergy(row, i);
-    cells_.SetText(i, "desc", iapc::TextOf(row.descAlias));
+    cells_.Shown(i)->desc = iapc::TextOf(row.descAlias);
     cells_.Hold(i, IapCellGoods{row.shopType, 0, 0, row.dataId});
     return Fill::Done;
 }
@@ -200,15 +200,15 @@ void IapProductPanel::fillGrocery(const ShopData& row, size_t i) {
     auto* currency = cells_.Part(i, "currency");
     auto* price = cells_.Part<eng::Label>(i, "price");
     if (buy) buy->setEnabled(!soldOut);
-    if (currency) currency->setVisible(!soldOut);
+    cells_.Shown(i)->currency = !soldOut;
     if (soldOut) {
         const bool lasting = row.dataId == 2 || row.dataId == 4;
         const int32_t l = iapp::language();
         if (price) {
             iapp::placeXOfParent(price, 0.49f);
             price->setFontSize(l == TEXT_LANGUAGE_KOREAN ? 29 : l == TEXT_LANGUAGE_JAPANESE ? 22 : 24);
-            price->setText(
-                iapc::TextOf(lasting ? "COMMON_TEXT_QUOTA_NO_REMAINED" : "COMMON_TEXT_QUOTA_NO_REMAINED_DAILY"));
+            cells_.Shown(i)->price =
+                iapc::TextOf(lasting ? "COMMON_TEXT_QUOTA_NO_REMAINED" : "COMMON_TEXT_QUOTA_NO_REMAINED_DAILY");
         }
         return;
     }
@@ -216,7 +216,7 @@ void IapProductPanel::fillGrocery(const ShopData& row, size_t i) {
     if (price) {
         iapp::placeXOfParent(price, 0.61f);
         price->setFontSize(iapp::kProductPriceSize);
-        price->setText(iapc::QuotaText(Util::numberToCurrency(row.price), q));
+        cells_.Shown(i)->price = iapc::QuotaText(Util::numberToCurrency(row.price), q);
     }
 }
 
@@ -239,8 +239,8 @@ void IapProductPanel::fillEnergy(const ShopData& row, size_t i) {
         case PRICE_GROCERY: iapp::groceryPicture(cells_, i, *iapp::grocery(row.priceDataId)); break;
         default: iapp::logPriceType(row); return;
     }
-    cells_.Show(i, "currency", true);
-    cells_.SetText(i, "price", Util::numberToCurrency(shown));
+    cells_.Shown(i)->currency = true;
+    cells_.Shown(i)->price = Util::numberToCurrency(shown);
 }
 
 size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
@@ -256,10 +256,10 @@ size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
         }
         iapp::plainLook(cells_, i, row->iconImg, row->nameAlias, row->onePlusEvent);
         const PaidPrice price = PaidProductPrice(*row, lang, market);
-        cells_.SetText(i, "price", price.text);
-        cells_.SetText(i, "desc", TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(row->value)));
+        cells_.Shown(i)->price = price.text;
+        cells_.Shown(i)->desc = TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(row->value));
         iapp::coinPicture(cells_, i, price.sign, 1);
-        cells_.Show(i, "currency", true);
+        cells_.Shown(i)->currency = true;
         cells_.Hold(i, IapCellGoods{0, row->inappType, row->market, row->dataId});
         ++i;
     }
@@ -277,11 +277,10 @@ size_t IapProductPanel::updateShopType(ShopType type, size_t first) {
         }
         iapp::plainLook(cells_, i, row->iconImg, row->nameAlias, row->onePlusEvent);
         iapp::coinPicture(cells_, i, "ingame_ruby.png", iapp::kCoinScale);
-        cells_.Show(i, "currency", true);
-        cells_.SetText(i, "price", Util::numberToCurrency(row->price));
-        cells_.SetText(i, "desc",
-                       TextFormat::Format(iapc::TextOf(row->descAlias),
-                                          Util::numberToCurrency(iapp::goldByLevel(*row))));
+        cells_.Shown(i)->currency = true;
+        cells_.Shown(i)->price = Util::numberToCurrency(row->price);
+        cells_.Shown(i)->desc =
+            TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(iapp::goldByLevel(*row)));
         cells_.Hold(i, IapCellGoods{row->shopType, 0, 0, row->dataId});
         ++i;
     }

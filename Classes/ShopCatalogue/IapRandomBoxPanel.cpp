@@ -1,6 +1,7 @@
 #include "Classes/ShopCatalogue/IapRandomBoxPanel.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "Classes/App/PlatformServices.h"
@@ -158,7 +159,11 @@ Face paidFace(const IAPData& row, int32_t language, int32_t market) {
 
 size_t cardOf(const eng::ui::Button* sender) { return sender ? size_t(std::max(sender->tag(), 0)) : 0; }
 
-std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy, NodeRow::Act info) {
+// What fills a card's label by its index.
+using CardText = std::function<std::string(size_t)>;
+
+std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy, NodeRow::Act info, CardText name,
+                              CardText description, CardText price) {
     TextManager* tm = TextManager::GetInstance();
     const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
     std::vector<NodeRow> rows;
@@ -169,7 +174,8 @@ std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy
                                       .Under(card).Anchor(0.5f, 1));
     rows.push_back(LabelRow("", language == TEXT_LANGUAGE_JAPANESE ? 20 : chinese ? 22 : 27, {0.5f, 0.5f}, 100)
                        .Under(band).Anchor(0.5f, 0.5f).Font(tm->GetNameFont()).Color(255, 255, 255)
-                       .Outline(kNameOutline, 1).Align(eng::TextHAlignment::CENTER).Name("name"));
+                       .Outline(kNameOutline, 1).Align(eng::TextHAlignment::CENTER).Name("name")
+                       .Text(std::move(name)));
     const int box = AddRow(rows, SpriteRow("packagestore_goodsbox.png", {0.5f, 0.635f}, 100).Under(card)
                                      .Name("goodsBox"));
     rows.push_back(SpriteRow("ingame_gold.png", {0.5f, 0.5f}, 100).Under(box).Name("icon"));
@@ -178,7 +184,8 @@ std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy
     rows.push_back(ButtonRow("icon_information2.png", {0.98f, 0.99f}, 110, std::move(info)).Under(box).Scale(0.7f)
                        .Name("info"));
     NodeRow desc = LabelRow("", 20, {0.5f, chinese ? 0.335f : 0.315f}, 100).Under(card).Color(255, 255, 255)
-                       .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP).Name("desc");
+                       .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP).Name("desc")
+                       .Text(std::move(description));
     if (language == TEXT_LANGUAGE_JAPANESE) desc.fontSize = 22;
     if (language == TEXT_LANGUAGE_THAI) desc.fontSize = 19;
     if (language == TEXT_LANGUAGE_JAPANESE || language == TEXT_LANGUAGE_THAI) desc.Color(0, 0, 0);
@@ -191,7 +198,7 @@ std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy
     const std::string sign = PaidProductPrice(any, language, market).sign;
     rows.push_back(SpriteRow(sign, {kSignAt.x, kSignAt.y}, 100).Under(button).Name("currency"));
     rows.push_back(LabelRow("", 32, {0.58f, 0.51f}, 100).Under(button).Color(255, 255, 255)
-                       .Outline(kPriceOutline, 1).Name("price"));
+                       .Outline(kPriceOutline, 1).Name("price").Text(std::move(price)));
     return rows;
 }
 
@@ -246,9 +253,13 @@ void IapRandomBoxPanel::Init(eng::Node* parent) {
     const float g = GoodsBoxWidth();
     strip_.Build(rootNode, size_t(count), CardStripLook{rbt::kCardWidth, 0.65f * g, 1.5f * g},
                  rbt::cardRows(language, market, [this](eng::ui::Button* b) { buyTouched(rbt::cardOf(b)); },
-                               [this](eng::ui::Button* b) { infoTouched(rbt::cardOf(b)); }));
+                               [this](eng::ui::Button* b) { infoTouched(rbt::cardOf(b)); },
+                               [this](size_t i) { return i < texts_.size() ? texts_[i].name : std::string(); },
+                               [this](size_t i) { return i < texts_.size() ? texts_[i].desc : std::string(); },
+                               [this](size_t i) { return i < texts_.size() ? texts_[i].price : std::string(); }));
     if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
     goods_.assign(strip_.Size(), Goods{});
+    texts_.assign(strip_.Size(), CardTexts{});
     HidePanel(false);
 }
 
@@ -335,8 +346,8 @@ void IapRandomBoxPanel::updateList() {
         if (eng::Node* m = FindNamed(card, "eventMark")) m->setVisible(paid ? f.paid->eventEnable : f.shop->eventEnable);
         if (eng::Node* m = FindNamed(card, "onePlusMark"))
             m->setVisible(paid ? f.paid->onePlusEvent : f.shop->onePlusEvent);
-        if (auto* l = FindNamed<eng::Label>(card, "name")) l->setText(rbt::text(paid ? f.paid->nameAlias : f.shop->nameAlias));
-        if (auto* l = FindNamed<eng::Label>(card, "desc")) l->setText(rbt::text(paid ? f.paid->descAlias : f.shop->descAlias));
+        texts_[i] = CardTexts{rbt::text(paid ? f.paid->nameAlias : f.shop->nameAlias),
+                              rbt::text(paid ? f.paid->descAlias : f.shop->descAlias), f.price};
         auto* buy = FindNamed<eng::ui::Button>(card, "buy");
         if (buy) buy->setEnabled(f.buyEnabled);
         if (auto* sign = FindNamed<eng::Sprite>(card, "currency")) {
@@ -346,10 +357,7 @@ void IapRandomBoxPanel::updateList() {
             // The doubling box's sign sits by the card's width, as the layout has it.
             if (f.signInCard) sign->setPosition(eng::Vec2(f.signAt.x * rbt::kCardWidth, sign->position().y));
         }
-        if (auto* price = FindNamed<eng::Label>(card, "price")) {
-            price->setText(f.price);
-            PlaceInParent(price, 0.58f, f.priceY);
-        }
+        if (eng::Node* price = FindNamed(card, "price")) PlaceInParent(price, 0.58f, f.priceY);
         Goods g;
         if (paid) {
             g.iapType = f.paid->inappType;

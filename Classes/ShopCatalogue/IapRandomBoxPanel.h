@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/CardStrip.h"
@@ -55,5 +56,10 @@ private:
     void onItemList(const PacketBase& packet);
     CardStrip strip_;
     std::vector<Goods> goods_;  // by card, as last filled
+    // What a card's labels show, applied by their rows after each fill.
+    struct CardTexts {
+        std::string name, desc, price;
+    };
+    std::vector<CardTexts> texts_;
     IapRandomBoxEventPanel* eventPanel_ = nullptr;
 };

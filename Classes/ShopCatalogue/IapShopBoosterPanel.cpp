@@ -87,7 +87,8 @@ std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
     const int band = AddRow(rows, NineSliceRow("packagestore_sale.png", Points(305, 52), {0.5f, 1}, 100).Under(box)
                                       .Anchor(0.5f, 1).Name("band"));
     rows.push_back(LabelRow("", japanese ? 22.0f : 26.0f, {0.5f, 0.5f}, 100).Under(band)
-                       .Font(texts->GetNameFont()).Color(255, 255, 255).Outline(ib::kNameOutline, 1).Name("name"));
+                       .Font(texts->GetNameFont()).Color(255, 255, 255).Outline(ib::kNameOutline, 1).Name("name")
+                       .Text(look.name));
     if (look.booster)
         rows.push_back(LabelRow("", 20, {0.5f, 0.85f}, 100).Under(box).Color(255, 184, 0).Outline(ib::kBlack, 1)
                            .Name("leftTime"));
@@ -99,7 +100,7 @@ std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
         rows.push_back(SpriteRow("1plus1_icon.png", {0.125f, 0.93f}, 100).Under(goods).Hidden().Name("onePlusOne"));
     IapDescLook desc;
     desc.size = look.booster ? 20.0f : 22.0f;
-    rows.push_back(IapDescRow(desc, language).Under(box));
+    rows.push_back(IapDescRow(desc, language).Under(box).Text(look.description));
     if (look.booster)
         rows.push_back(LabelRow("CURRENTLY_APPLIED", 21, {0.5f, 0.19f}, 100).Under(box).Alias().Color(165, 42, 42)
                            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.5f, 0.175f))
@@ -110,16 +111,19 @@ std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
     rows.push_back(SpriteRow("ingame_ruby.png", {0.2f, 0.5f}, 100).Under(buy).Scale(0.7f).Name("currency"));
     rows.push_back(LabelRow("", 34, {0.56f, 0.51f}, 100).Under(buy).Color(255, 255, 255).Outline(ib::kPriceOutline, 1)
                        .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.56f, 0.5f))
-                       .Lang(ChineseLanguages(), Look().At(0.58f, 0.52f)).Name("price"));
+                       .Lang(ChineseLanguages(), Look().At(0.58f, 0.52f)).Name("price").Text(look.price));
     if (!look.booster) return rows;
     const int mask = AddRow(rows, ButtonRow("mask_bg.png", {0.5f, 0.5f}, 110, look.mask).Under(goods)
                                       .Size(Points(183, 169)).Hidden().Name("mask"));
     rows.push_back(ButtonRow("icon_information2.png", {0.98f, 0.99f}, 110, look.info).Under(goods).Scale(0.6f)
                        .Name("info"));
     const float f = texts->GetDisplayLanguageType() == 0 ? 0.07f : 0.15f;
-    for (int j = 0; j < IapShopBoosterPanel::kAreas; ++j)
-        rows.push_back(LabelRow("", 21, {f, 0.8f - 0.2f * float(j)}, 100).Under(mask).Anchor(0, 0.5f)
-                           .Color(255, 255, 255).Name("area" + std::to_string(j)));
+    for (int j = 0; j < IapShopBoosterPanel::kAreas; ++j) {
+        NodeRow area = LabelRow("", 21, {f, 0.8f - 0.2f * float(j)}, 100).Under(mask).Anchor(0, 0.5f)
+                           .Color(255, 255, 255).Name("area" + std::to_string(j));
+        if (look.area) area.Text([fill = look.area, j](size_t i) { return fill(i, j); });
+        rows.push_back(std::move(area));
+    }
     return rows;
 }
 
@@ -132,6 +136,10 @@ void IapShopBoosterPanel::Init(eng::Node* parent) {
         look.buy = [this](eng::ui::Button* b) { buyTouched(IapCardOf(b)); };
         look.info = [this](eng::ui::Button* b) { infoTouched(IapCardOf(b), true); };
         look.mask = [this](eng::ui::Button* b) { infoTouched(IapCardOf(b), false); };
+        look.name = [this](size_t i) { return i < cards_.size() ? cards_[i].name : std::string(); };
+        look.description = [this](size_t i) { return i < cards_.size() ? cards_[i].description : std::string(); };
+        look.price = [this](size_t i) { return i < cards_.size() ? cards_[i].price : std::string(); };
+        look.area = [this](size_t i, int j) { return i < cards_.size() ? cards_[i].areas[j] : std::string(); };
         strip_.Build(content, size_t(n), IapShopStripLook(), IapShopCardRows(look));
         if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
         cards_.resize(strip_.Size());
@@ -139,15 +147,12 @@ void IapShopBoosterPanel::Init(eng::Node* parent) {
             const eng::Node* card = strip_.Card(i);
             IapTagCard(card, i, {"buy", "info", "mask"});
             Card& c = cards_[i];
-            c.name = FindNamed<eng::Label>(card, "name");
             c.leftTime = FindNamed<eng::Label>(card, "leftTime");
             c.icon = FindNamed<eng::Sprite>(card, "icon");
             c.mark = FindNamed(card, "mark");
             c.desc = FindNamed<eng::Label>(card, "desc");
             c.applied = FindNamed(card, "applied");
             c.currency = FindNamed<eng::Sprite>(card, "currency");
-            c.price = FindNamed<eng::Label>(card, "price");
-            for (int j = 0; j < kAreas; ++j) c.areas[j] = FindNamed<eng::Label>(card, "area" + std::to_string(j));
         }
     }
     HidePanel(false);
@@ -173,23 +178,20 @@ void IapShopBoosterPanel::refill() {
     const Inventory* inv = u ? u->GetInventory() : nullptr;
     const int32_t premium = User::GetPreminumLevel();
     const bool japanese = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE;
-    auto setText = [](eng::Label* l, const std::string& text) {
-        if (l) l->setText(text);
-    };
     strip_.Refill(rows.size(), [&](eng::ui::Widget*, size_t p) {
         const ShopData& row = *rows[p];
         Card& c = cards_[p];
         IapShopPicture(c.icon, row.iconImg);
         if (c.mark) c.mark->setVisible(row.eventEnable);
-        setText(c.name, IapShopText(row.nameAlias));
+        c.name = IapShopText(row.nameAlias);
         const Item* held = inv ? inv->GetItemByDataId(ib::kItemTypeBooster, row.dataId) : nullptr;
         if (c.applied) c.applied->setVisible(held != nullptr);
         if (held) c.endTime = held->GetValue();
         const double multiplier = row.dataId == 2 ? 1.5 : 3.0;
         const int32_t hours = ib::wholeHours(row.rewards[0].value);
-        setText(c.desc, TextFormat::Format(IapShopText(row.descAlias), hours, multiplier));
+        c.description = TextFormat::Format(IapShopText(row.descAlias), hours, multiplier);
         if (japanese && c.desc) PlaceInParent(c.desc, 0.5f, 0.34f);
-        setText(c.price, Util::numberToCurrency(PremiumDiscountPrice(*t, row.price, premium)));
+        c.price = Util::numberToCurrency(PremiumDiscountPrice(*t, row.price, premium));
         const char* signFrame = ib::signOf(row.priceType);
         if (c.currency) c.currency->setVisible(signFrame != nullptr);
         if (signFrame) IapShopPicture(c.currency, signFrame);
@@ -197,7 +199,7 @@ void IapShopBoosterPanel::refill() {
         c.dataId = row.dataId;
         const std::vector<const char*> areas = IapBoosterAreas(row.dataId);
         for (int j = 0; j < kAreas; ++j)
-            setText(c.areas[j], size_t(j) < areas.size() ? IapShopText(areas[size_t(j)]) : "");
+            c.areas[j] = size_t(j) < areas.size() ? IapShopText(areas[size_t(j)]) : "";
     });
 }
 

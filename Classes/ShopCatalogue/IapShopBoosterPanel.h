@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
@@ -41,15 +43,15 @@ protected:
 private:
     // A card's widgets, found once, and the row it shows.
     struct Card {
-        eng::Label* name = nullptr;
         eng::Label* leftTime = nullptr;
         eng::Sprite* icon = nullptr;
         eng::Node* mark = nullptr;
         eng::Label* desc = nullptr;
         eng::Node* applied = nullptr;
         eng::Sprite* currency = nullptr;
-        eng::Label* price = nullptr;
-        eng::Label* areas[kAreas] = {};
+        // What the card's labels show, applied by their rows after each fill.
+        std::string name, description, price;
+        std::string areas[kAreas];
         int32_t shopType = 0;  // 0 until filled
         int16_t dataId = 0;
         int64_t endTime = 0;   // 0 until a held booster was seen
@@ -69,5 +71,8 @@ std::vector<const char*> IapBoosterAreas(int16_t dataId);
 struct IapCardLook {
     bool booster = true;
     NodeRow::Act buy, info, mask;
+    // What fills a card's labels by its index (none: left to the fill).
+    std::function<std::string(size_t)> name, description, price;
+    std::function<std::string(size_t, int)> area;
 };
 std::vector<NodeRow> IapShopCardRows(const IapCardLook& look);

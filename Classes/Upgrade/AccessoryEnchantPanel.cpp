@@ -28,7 +28,6 @@ const eng::Color4B kRed(255, 0, 0, 255);
 }  // namespace accessory_enchant
 
 using upgrade_pieces::Held;
-using upgrade_pieces::SetShown;
 using upgrade_pieces::Toast;
 
 int32_t AccessoryEnchantPanel::NeededScrolls(int enchantCount) {
@@ -49,8 +48,8 @@ void AccessoryEnchantPanel::Init(eng::Node* parent) {
     const auto centre = eng::TextHAlignment::CENTER;
     const auto middle = eng::TextVAlignment::CENTER;
     auto onLeft = [&](NodeRow r) { return AddRow(rows, r.Under(kLeftFrameRow)); };
-    onLeft(LabelRow("", 19, {0.28f, 0.635f}, 100).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-               .Align(centre, middle).Name("name"));
+    const int name = onLeft(LabelRow("", 19, {0.28f, 0.635f}, 100).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+                                .Align(centre, middle).Name("name").Text([this] { return view_.name; }));
     onLeft(SpriteRow("icon_plus.png", {0.5f, 0.735f}, 100));
     const int box = onLeft(SpriteRow("public_equipbox2.png", {0.72f, 0.74f}, 100).Name("scrollBox"));
     const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
@@ -60,11 +59,18 @@ void AccessoryEnchantPanel::Init(eng::Node* parent) {
     onLeft(LabelRow("GROCERY_ACC_OPTION_SCROLL_TITLE", 19, {0.72f, 0.635f}, 100).Alias().Anchor(0.5f, 0.5f)
                .Color(255, 255, 255).Outline().Align(centre, middle).Name("scrollCaption"));
     onLeft(LabelRow("0/0", 16, {0.72f, 0.6f}, 100).Anchor(0.5f, 0.5f).Color(255, 0, 0).Outline().Align(centre, middle)
-               .Name("count"));
+               .Name("count").Text([this] { return view_.amount; }));
+    bindPieceRows(f, {name});
+    view_.amount = "0/0";
     endInit(f, eng::Vec2(0.28f, 0.74f));
 }
 
 void AccessoryEnchantPanel::UpdateUi(float) {
+    fillView();
+    Refresh();
+}
+
+void AccessoryEnchantPanel::fillView() {
     auto* enchant = Named<eng::ui::Button>("enchant");
     if (enchant) enchant->setEnabled(false);
     const Equipment* piece = Held(instanceId_);
@@ -73,22 +79,18 @@ void AccessoryEnchantPanel::UpdateUi(float) {
                    static_cast<long long>(instanceId_));
         icon_.UpdateProp(EquipmentProperty());
         option_.UpdateProp(EquipmentProperty());
-        SetShown(Named("select"), true);
-        SetShown(Named("name"), false);
+        view_.held = false;
         return;
     }
     const EquipmentProperty prop = piece->GetProp();
     icon_.UpdateProp(prop);
     option_.UpdateProp(prop);
-    SetShown(Named("select"), false);
-    SetShown(Named("name"), true);
+    view_.held = true;
     needed_ = NeededScrolls(prop.optionValue());
     const int32_t held = upgrade_pieces::HeldItems(kScroll);
     const bool enough = held >= needed_;
-    if (auto* count = Named<eng::Label>("count")) {
-        count->setTextColor(enough ? eng::Color4B::WHITE : accessory_enchant::kRed);
-        count->setText(TextFormat::Format("%d/%d", held, needed_));
-    }
+    if (auto* count = Named<eng::Label>("count")) count->setTextColor(enough ? eng::Color4B::WHITE : accessory_enchant::kRed);
+    view_.amount = TextFormat::Format("%d/%d", held, needed_);
     if (enchant) enchant->setEnabled(enough);
     std::string nameAlias;
     const int8_t type = prop.equipmentType();
@@ -99,10 +101,8 @@ void AccessoryEnchantPanel::UpdateUi(float) {
         if (row.state == PieceTableRow::Missing) return;
         nameAlias = row.nameAlias;
     }
-    if (auto* name = Named<eng::Label>("name"))
-        name->setText(TextFormat::Format("+%d %s", int(prop.enhancement()),
-                                         nameAlias.empty() ? std::string()
-                                                           : TextManager::GetInstance()->GetTextData(nameAlias)));
+    view_.name = TextFormat::Format("+%d %s", int(prop.enhancement()),
+                                    nameAlias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(nameAlias));
 }
 
 // The refresh's enabled state is the only guard: the scrolls are not

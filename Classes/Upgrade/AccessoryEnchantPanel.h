@@ -30,6 +30,8 @@ public:
     int32_t Needed() const { return needed_; }
 
 private:
+    // The shown piece's fields, before their rows are refreshed.
+    void fillView();
     // What it hears.
     void onOptionChanged(const PacketBase& packet);
     void enchantTapped();

@@ -59,33 +59,39 @@ void ComposeEnhancementPanel::Init(eng::Node* parent) {
     in(LabelRow("TEXT_COMPOSE_DESC_01", 19, {0.5f, 0.82f}, 100).Alias().Color(234, 219, 82).Align(centre));
     in(LabelRow("TEXT_COMPOSE_DESC_02", 19, {0.5f, 0.77f}, 100).Alias().Outline().Align(centre));
     in(LabelRow("TEXT_COMPOSE_DESC_03", 19, {0.5f, 0.72f}, 100).Alias().Outline().Align(centre));
-    in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.28f, 0.55f}, 101).Name("targetFrame"));
+    in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.28f, 0.55f}, 101).Name("targetFrame")
+           .Shown([this] { return view_.targetFrame; }));
     in(LabelRow("", 19, {0.28f, 0.35f}, 100).Outline().Align(centre, middle).Name("targetName")
-           .Lang(LongTextLanguages(), longName));
+           .Lang(LongTextLanguages(), longName).Text([this] { return view_.targetName; })
+           .Shown([this] { return view_.targetShown; }));
     in(caption(0.28f));
     in(SpriteRow("icon_compose.png", {0.5f, 0.55f}, 100));
-    in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.72f, 0.55f}, 101).Name("sourceFrame"));
+    in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.72f, 0.55f}, 101).Name("sourceFrame")
+           .Shown([this] { return view_.sourceFrame; }));
     in(LabelRow("", 19, {0.72f, 0.35f}, 100).Outline().Align(centre, middle).Name("sourceName")
-           .Lang(LongTextLanguages(), longName));
+           .Lang(LongTextLanguages(), longName).Text([this] { return view_.sourceName; })
+           .Shown([this] { return view_.sourceShown; }));
     in(caption(0.72f));
     const int bar = in(NineSliceRow("ui_1.png", Points(450, 80), {0.5f, 0.23f}, 100));
     auto onBar = [&](NodeRow r) { return AddRow(rows, r.Under(bar)); };
     onBar(LabelRow("COMPOSE_COST", 21, {0.5f, 0.75f}, 100).Alias().Outline().Align(centre));
     onBar(SpriteRow("ingame_gold.png", {0.07f, 0.3f}, 100).Scale(0.7f));
-    onBar(LabelRow("", 22, {0.48f, 0.3f}, 100).Anchor(1, 0.5f).Color(255, 215, 0).Outline().Name("gold"));
+    onBar(LabelRow("", 22, {0.48f, 0.3f}, 100).Anchor(1, 0.5f).Color(255, 215, 0).Outline().Name("gold")
+              .Text([this] { return view_.gold; }));
     onBar(SpriteRow("coin_equipment.png", {0.57f, 0.3f}, 100).Scale(0.4f));
-    onBar(LabelRow("", 22, {0.95f, 0.3f}, 100).Anchor(1, 0.5f).Color(255, 215, 0).Outline().Name("coins"));
+    onBar(LabelRow("", 22, {0.95f, 0.3f}, 100).Anchor(1, 0.5f).Color(255, 215, 0).Outline().Name("coins")
+              .Text([this] { return view_.coins; }));
     const int result = in(NineSliceRow("transparent_10x10.png", Points(440, 50), {0.5f, 0.07f}, 100).Hidden()
-                              .Name("result"));
+                              .Name("result").Shown([this] { return view_.result; }));
     AddRow(rows, SpriteRow("icon_compose.png", {0.05f, 0.5f}, 100).Under(result).Scale(0.5f));
     AddRow(rows, LabelRow("TEXT_COMPOSE_RESULT", 24, {0.1f, 0.5f}, 100).Under(result).Alias().Anchor(0, 0.5f)
                      .Outline());
     AddRow(rows, LabelRow("", 27, {0.98f, 0.5f}, 100).Under(result).Anchor(1, 0.5f).Color(255, 215, 81)
-                     .Outline(brown).Name("resultText"));
+                     .Outline(brown).Name("resultText").Text([this] { return view_.resultText; }));
     in(LabelRow("EQUIPMENT_ENHANCEMENT_SELECT_EQUIPMENT", 24, {0.5f, 0.07f}, 100).Alias().Outline().Align(centre)
-           .Name("select"));
+           .Name("select").Shown([this] { return view_.select; }));
     in(LabelRow("EQUIPMENT_ENHANCEMENT_MAX_STEP", 27, {0.5f, 0.07f}, 100).Alias().Outline().Align(centre).Hidden()
-           .Name("maxStep"));
+           .Name("maxStep").Shown([this] { return view_.maxStep; }));
     const int reset = AddRow(rows, ButtonRow("public_button7.png", {0.35f, 0.085f}, 100, [this](eng::ui::Button*) {
                                        resetPanel();
                                        PostClientEvent(ClientEvent::ComposeEnhancementEvent);
@@ -93,8 +99,7 @@ void ComposeEnhancementPanel::Init(eng::Node* parent) {
     AddRow(rows, LabelRow("COMMON_INIT", 24, {0.5f, 0.5f}, 100).Under(reset).Alias().Outline().Align(centre, middle));
     const int compose = AddRow(rows, ButtonRow("public_button6.png", {0.65f, 0.085f}, 100, [this](eng::ui::Button*) {
                                          if (target_ == 0 || source_ == 0) return;
-                                         auto* name = Named<eng::Label>("targetName");
-                                         ShowConfirmAction(11, target_, source_, 0, name ? name->text() : "");
+                                         ShowConfirmAction(11, target_, source_, 0, view_.targetName);
                                      }).Under(kLeftFrameRow).Name("compose"));
     AddRow(rows, LabelRow("TEXT_COMPOSE", 24, {0.5f, 0.5f}, 100).Under(compose).Alias().Outline().Align(centre, middle));
     AddRow(rows, ButtonRow("button_help.png", {0.85f, 0.085f}, 100, [](eng::ui::Button*) {
@@ -108,8 +113,6 @@ void ComposeEnhancementPanel::Init(eng::Node* parent) {
     }
     HidePanel(false);
 }
-
-void ComposeEnhancementPanel::setText(const char* name, const std::string& text) { SetLabelText(this, name, text); }
 
 void ComposeEnhancementPanel::Show(long long instanceId, bool quiet) {
     if (target_ == 0) {
@@ -159,8 +162,8 @@ void ComposeEnhancementPanel::showTarget(long long instanceId) {
         ShowPanel();
         return;
     }
-    setText("gold", Util::numberToCurrency(gold_));
-    setText("coins", Util::numberToCurrency(coins_));
+    view_.gold = Util::numberToCurrency(gold_);
+    view_.coins = Util::numberToCurrency(coins_);
     ShowPanel();
 }
 
@@ -233,6 +236,7 @@ void ComposeEnhancementPanel::ShowPanel() {
     setVisible(true);
     updatePanel();
     updateSrcPanel();
+    Refresh();
     touchEnable(false);
 }
 
@@ -240,17 +244,17 @@ void ComposeEnhancementPanel::updatePanel() {
     const Equipment* piece = Held(target_);
     if (!piece) target_ = 0;
     targetIcon_.UpdateProp(piece ? piece->GetProp() : EquipmentProperty());
-    SetShown(Named("select"), getIsShowSelectMsg());
+    view_.select = getIsShowSelectMsg();
     if (!piece) {
-        SetShown(Named("targetName"), false);
+        view_.targetShown = false;
         return;
     }
     if (!RowOf(piece->GetEquipmentType(), piece->GetDataId()).found) {
         logRow(piece->GetEquipmentType(), piece->GetDataId());
         return;
     }
-    setText("targetName", StepAndName(*piece));
-    SetShown(Named("targetName"), true);
+    view_.targetName = StepAndName(*piece);
+    view_.targetShown = true;
 }
 
 void ComposeEnhancementPanel::updateSrcPanel() {
@@ -258,15 +262,15 @@ void ComposeEnhancementPanel::updateSrcPanel() {
     if (!piece) source_ = 0;
     sourceIcon_.UpdateProp(piece ? piece->GetProp() : EquipmentProperty());
     if (piece) {
-        SetShown(Named("select"), false);
-        setText("sourceName", StepAndName(*piece));
-        SetShown(Named("sourceName"), true);
+        view_.select = false;
+        view_.sourceName = StepAndName(*piece);
+        view_.sourceShown = true;
     } else {
-        SetShown(Named("select"), getIsShowSelectMsg());
-        SetShown(Named("sourceName"), false);
+        view_.select = getIsShowSelectMsg();
+        view_.sourceShown = false;
     }
-    SetShown(Named("sourceFrame"), target_ != 0);
-    SetShown(Named("targetFrame"), target_ == 0);
+    view_.sourceFrame = target_ != 0;
+    view_.targetFrame = target_ == 0;
     updateComposeResultInfo();
 }
 
@@ -289,29 +293,30 @@ void ComposeEnhancementPanel::updateComposeResultInfo() {
     }
     const std::string name = tm->GetTextData(row.materialCount == 2 ? "CREATURE_NAME_RAIDBOSS_HYDRA"
                                                                     : "CREATURE_NAME_RAIDBOSS_LEVIATHAN2");
-    SetShown(Named("maxStep"), false);
-    SetShown(Named("result"), false);
+    view_.maxStep = false;
+    view_.result = false;
     const std::string transcend = tm->GetTextData("TRANSCEND_ENHANCEMENT");
     if (row.transcendLevel <= 4) {
-        SetShown(Named("result"), true);
-        setText("resultText", TextFormat::Format("[%s %d] %s %s", transcend, int(row.transcendLevel) + 1, name, kind));
+        view_.result = true;
+        view_.resultText = TextFormat::Format("[%s %d] %s %s", transcend, int(row.transcendLevel) + 1, name, kind);
     } else if (row.grade == EQUIPMENT_GRADE_LEGEND) {
-        SetShown(Named("maxStep"), true);
+        view_.maxStep = true;
     } else {
-        SetShown(Named("result"), true);
-        setText("resultText", TextFormat::Format("[%s %d] %s %s", transcend, 0,
-                                                 tm->GetTextData("CREATURE_NAME_RAIDBOSS_LEVIATHAN2"), kind));
+        view_.result = true;
+        view_.resultText = TextFormat::Format("[%s %d] %s %s", transcend, 0,
+                                              tm->GetTextData("CREATURE_NAME_RAIDBOSS_LEVIATHAN2"), kind);
     }
 }
 
 void ComposeEnhancementPanel::resetPanel() {
     target_ = source_ = gold_ = coins_ = 0;
-    setText("gold", "");
-    setText("coins", "");
-    SetShown(Named("maxStep"), false);
-    SetShown(Named("result"), false);
+    view_.gold = "";
+    view_.coins = "";
+    view_.maxStep = false;
+    view_.result = false;
     updatePanel();
     updateSrcPanel();
+    Refresh();
 }
 
 using panel_steps::Asked;

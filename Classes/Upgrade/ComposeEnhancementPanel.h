@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/EquipmentIcon.h"
 #include "Classes/Panels/PanelBase.h"
@@ -43,9 +44,16 @@ private:
     void updatePanel();
     void updateSrcPanel();
     void updateComposeResultInfo();
-    void setText(const char* name, const std::string& text);
+
+    // What the window's labels show, applied by their rows.
+    struct View {
+        std::string targetName, sourceName, gold, coins, resultText;
+        bool targetShown = true, sourceShown = true, select = true, maxStep = false, result = false;
+        bool targetFrame = true, sourceFrame = true;
+    };
 
     CharacterFrames frame_;
+    View view_;
     int64_t target_ = 0, source_ = 0;
     int64_t gold_ = 0, coins_ = 0;
     EquipmentIcon targetIcon_, sourceIcon_;

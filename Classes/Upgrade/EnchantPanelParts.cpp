@@ -27,7 +27,7 @@ FrameRows BuildFrameRows(const CharacterFrames& frame, const char* titleAlias, f
     AddRow(rows, LabelRow("RANKING_USER_DETAIL", 23, {0.49f, 0.5f}, 100).Under(f.guide).Alias().Anchor(0.5f, 0.5f)
                      .Color(255, 255, 255).Outline().Align(centre, middle));
     in(SpriteRow("public_line01.png", {0.5f, 0.53f}, 100));
-    in(LabelRow("EQUIPMENT_ENHANCEMENT_SELECT_EQUIPMENT", 27, {selectX, 0.08f}, 100).Alias().Anchor(0.5f, 0.5f)
+    f.select = in(LabelRow("EQUIPMENT_ENHANCEMENT_SELECT_EQUIPMENT", 27, {selectX, 0.08f}, 100).Alias().Anchor(0.5f, 0.5f)
            .Color(255, 255, 255).Outline().Align(centre, middle).Name("select"));
     in(LabelRow("BONUS_OPTION", 25, {0.07f, 0.465f}, 100).Alias().Anchor(0, 0.5f).Color(255, 255, 255).Outline()
            .Align(eng::TextHAlignment::LEFT, middle).Name("optionHeading"));
@@ -67,6 +67,11 @@ void EnchantTabBase::ShowPanel() {
     UpdateUi(0);
     setVisible(true);
     touchEnable(false);
+}
+
+void EnchantTabBase::bindPieceRows(enchant_parts::FrameRows& f, std::initializer_list<int> pieceRows) {
+    f.rows[size_t(f.select)].Shown([this] { return !view_.held; });
+    for (int r : pieceRows) f.rows[size_t(r)].Shown([this] { return view_.held; });
 }
 
 bool EnchantTabBase::beginInit(eng::Node* parent) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace enchant_parts {
 struct FrameRows {
     std::vector<NodeRow> rows;
     int window = -1;
+    int select = -1;
     int guide = -1;
     int enchant = -1;
 };
@@ -67,7 +69,16 @@ protected:
     // and hides the panel.
     void endInit(const enchant_parts::FrameRows& f, const eng::Vec2& iconAt);
 
+    // Whether a piece is shown (the select hint is not), and its name.
+    struct PieceView {
+        bool held = false;
+        std::string name, amount;
+    };
+    // The select hint shows without a piece; the rows named go with one.
+    void bindPieceRows(enchant_parts::FrameRows& f, std::initializer_list<int> pieceRows);
+
     CharacterFrames frame_;
+    PieceView view_;
     int64_t instanceId_ = 0;
     EquipmentIcon icon_;
     EquipmentOption option_;

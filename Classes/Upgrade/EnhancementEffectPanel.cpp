@@ -17,7 +17,6 @@
 namespace {
 const char kAnimation[] = "eff_reinforce";
 const char kTransparent[] = "transparent_10x10.png";
-const std::vector<std::string> kDesc = {"caption", "name", "icon", "before", "after"};
 }  // namespace
 
 void EnhancementEffectPanel::Init(eng::Node* parent) {
@@ -30,12 +29,15 @@ void EnhancementEffectPanel::Init(eng::Node* parent) {
         NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 10).Under(kRoot).Name("mask"),
         NineSliceRow(kTransparent, Points(1280, 720), {0.5f, 0.5f}, 110).Under(kRoot).Name("box"),
         LabelRow("ENHANCE_SUCCESS", 35, {0.5f, 0.8f}, 100).Under(kBox).Alias().Color(255, 251, 176).Outline(black, -1)
-            .Align(eng::TextHAlignment::CENTER).Name("caption"),
-        SpriteRow("paladin.png", {0.5f, 0.5f}, 100).Under(kBox).Name("icon"),
+            .Align(eng::TextHAlignment::CENTER).Name("caption").Shown([this] { return view_.desc; }),
+        SpriteRow("paladin.png", {0.5f, 0.5f}, 100).Under(kBox).Name("icon").Image([this] { return view_.icon; })
+            .Shown([this] { return view_.desc; }),
         LabelRow("reward desc x 100", 30, {0.5f, 0.39f}, 100).Under(kBox).Outline().Align(eng::TextHAlignment::CENTER)
-            .Name("name"),
-        LabelRow("8", 40, {0.45f, 0.29f}, 100).Under(kBox).Outline(black, 2).Name("before"),
-        LabelRow("9", 40, {0.55f, 0.29f}, 100).Under(kBox).Color(0, 255, 255).Outline(black, 2).Name("after"),
+            .Name("name").Text([this] { return view_.name; }).Shown([this] { return view_.desc; }),
+        LabelRow("8", 40, {0.45f, 0.29f}, 100).Under(kBox).Outline(black, 2).Name("before")
+            .Text([this] { return view_.before; }).Shown([this] { return view_.steps; }),
+        LabelRow("9", 40, {0.55f, 0.29f}, 100).Under(kBox).Color(0, 255, 255).Outline(black, 2).Name("after")
+            .Text([this] { return view_.after; }).Shown([this] { return view_.steps; }),
         ButtonRow(kTransparent, {0.5f, 0.5f}, 110, [this](eng::ui::Button*) { tapped(); })
             .Under(kRoot).Size(VisibleSize()).Anchor(0.5f, 0.5f).Pressed(kTransparent).Disabled(kTransparent)
             .Name("tap"),
@@ -47,25 +49,19 @@ void EnhancementEffectPanel::Init(eng::Node* parent) {
 void EnhancementEffectPanel::SetData(int32_t rewardType, int32_t equipmentType, int16_t dataId, int64_t before,
                                      int64_t after, bool postDone) {
     if (auto* tap = Named<eng::ui::Button>("tap")) tap->setEnabled(false);
-    if (eng::Node* caption = Named("caption")) caption->setVisible(false);
     const auto kind = RewardAttachmentType(rewardType);
     const auto type = EquipmentType(equipmentType);
-    if (auto* name = Named<eng::Label>("name")) {
-        const std::string alias = GameLogic::GetRewardAttachmentNameAlias(kind, type, dataId);
-        name->setText(alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias));
-        name->setVisible(false);
-    }
+    const std::string alias = GameLogic::GetRewardAttachmentNameAlias(kind, type, dataId);
+    view_.name = alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias);
+    view_.desc = false;
     target_ = after;
     postDone_ = postDone;
     current_ = before;
     fresh_ = true;
-    if (auto* icon = Named<eng::Sprite>("icon")) {
-        float scale = 1.0f;
-        const std::string picture = GameLogic::GetRewardAttachmentIconInfo(kind, type, dataId, &scale);
-        icon->setFrame(picture);
-        icon->setScale(scale);
-        icon->setVisible(false);
-    }
+    float scale = 1.0f;
+    view_.icon = GameLogic::GetRewardAttachmentIconInfo(kind, type, dataId, &scale);
+    if (auto* icon = Named<eng::Sprite>("icon")) icon->setScale(scale);
+    Refresh();
 }
 
 void EnhancementEffectPanel::ShowPanel() {
@@ -79,9 +75,10 @@ void EnhancementEffectPanel::ShowPanel() {
 }
 
 void EnhancementEffectPanel::updateStepNumberText() {
-    if (auto* before = Named<eng::Label>("before")) before->setText(std::to_string(current_));
-    if (auto* after = Named<eng::Label>("after")) after->setText(std::to_string(current_ + 1));
+    view_.before = std::to_string(current_);
+    view_.after = std::to_string(current_ + 1);
     ++current_;
+    Refresh();
 }
 
 void EnhancementEffectPanel::runAnimationAction() {
@@ -100,14 +97,14 @@ void EnhancementEffectPanel::runAnimationAction() {
 }
 
 void EnhancementEffectPanel::appearDesc() {
-    for (const std::string& name : kDesc)
-        if (eng::Node* node = Named(name)) node->setVisible(true);
+    view_.desc = view_.steps = true;
+    Refresh();
     if (auto* tap = Named<eng::ui::Button>("tap")) tap->setEnabled(true);
 }
 
 void EnhancementEffectPanel::hideDesc() {
-    for (const std::string& name : kDesc)
-        if (eng::Node* node = Named(name)) node->setVisible(false);
+    view_.desc = view_.steps = false;
+    Refresh();
     if (auto* tap = Named<eng::ui::Button>("tap")) tap->setEnabled(false);
 }
 

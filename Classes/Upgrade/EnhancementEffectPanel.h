@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 
@@ -35,6 +36,13 @@ private:
     void hideDesc();
     void tapped();
 
+    // What the description shows, applied by its rows: the caption, name and
+    // icon go with a new piece, the step numbers only with the next step.
+    struct View {
+        std::string name = "reward desc x 100", icon = "paladin.png", before = "8", after = "9";
+        bool desc = true, steps = true;
+    };
+    View view_;
     int64_t current_ = 0;
     int64_t target_ = 0;
     bool postDone_ = false;

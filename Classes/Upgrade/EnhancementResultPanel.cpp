@@ -43,11 +43,16 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
         LabelRow("TEXT_COST_CONSUMED_LIST", 30, {0.5f, 0.8f}, 0).Under(kCostBox).Alias().Color(kGoldColour).Outline()
             .Align(centre),
         SpriteRow("ingame_gold.png", {0.05f, 0.4f}, 0).Under(kCostBox).Scale(0.9f),
-        LabelRow("0", 23, {0.22f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("gold"),
-        SpriteRow("enhancement_scroll.png", {0.4f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll1"),
-        LabelRow("0", 23, {0.575f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("scroll1Count"),
-        SpriteRow("enhancement_scroll_high.png", {0.74f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll2"),
-        LabelRow("0", 23, {0.87f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("scroll2Count"),
+        LabelRow("0", 23, {0.22f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("gold")
+            .Text([this] { return cost_.gold; }),
+        SpriteRow("enhancement_scroll.png", {0.4f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll1")
+            .Image([this] { return cost_.firstIcon; }).Shown([this] { return cost_.firstShown; }),
+        LabelRow("0", 23, {0.575f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("scroll1Count")
+            .Text([this] { return cost_.first; }).Shown([this] { return cost_.firstShown; }),
+        SpriteRow("enhancement_scroll_high.png", {0.74f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll2")
+            .Shown([this] { return cost_.secondShown; }),
+        LabelRow("0", 23, {0.87f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("scroll2Count")
+            .Text([this] { return cost_.second; }).Shown([this] { return cost_.secondShown; }),
         ButtonRow("button_exit.png", {0.975f, 0.985f}, 120, [this](eng::ui::Button*) { HidePanel(false); })
             .Under(kOuter).Sound(Click::Popup).Name("exit"),
     }, this);
@@ -130,25 +135,23 @@ void EnhancementResultPanel::UpdateUi(float) {
 }
 
 void EnhancementResultPanel::setConsumedCost() {
-    auto setCount = [this](const char* name, int64_t value) {
-        if (auto* l = Named<eng::Label>(name)) l->setText(TextFormat::Format("%lld", static_cast<long long>(value)));
-    };
-    setCount("gold", gold_);
+    auto count = [](int64_t value) { return TextFormat::Format("%lld", static_cast<long long>(value)); };
+    cost_.gold = count(gold_);
     if (scrolls_ >= 1) {
-        if (auto* icon = Named<eng::Sprite>("scroll1")) icon->setFrame("enhancement_scroll.png");
-        setCount("scroll1Count", scrolls_);
+        cost_.firstIcon = "enhancement_scroll.png";
+        cost_.first = count(scrolls_);
         if (highScrolls_ >= 1) {
-            setCount("scroll2Count", highScrolls_);
+            cost_.second = count(highScrolls_);
             setScrollPosition(true, false);
         } else {
             setScrollPosition(false, false);
         }
     } else if (accessoryScrolls_ >= 1) {
-        if (auto* icon = Named<eng::Sprite>("scroll1")) icon->setFrame("icon_accessory_enhancement_scroll.png");
-        setCount("scroll1Count", accessoryScrolls_);
+        cost_.firstIcon = "icon_accessory_enhancement_scroll.png";
+        cost_.first = count(accessoryScrolls_);
         setScrollPosition(false, false);
     } else if (highScrolls_ >= 1) {
-        setCount("scroll2Count", highScrolls_);
+        cost_.second = count(highScrolls_);
         setScrollPosition(false, true);
     } else {
         // The first slot keeps what an earlier run put there.
@@ -157,17 +160,14 @@ void EnhancementResultPanel::setConsumedCost() {
 }
 
 void EnhancementResultPanel::setScrollPosition(bool both, bool secondOnly) {
-    eng::Node* icon1 = Named("scroll1");
-    eng::Node* count1 = Named("scroll1Count");
-    eng::Node* icon2 = Named("scroll2");
-    eng::Node* count2 = Named("scroll2Count");
+    cost_.firstShown = !secondOnly || both;
+    cost_.secondShown = both || secondOnly;
+    Refresh();
     auto place = [](eng::Node* n, float fx, bool show) {
-        if (!n) return;
-        n->setVisible(show);
-        if (show) PlaceInParent(n, fx, 0.4f);
+        if (n && show) PlaceInParent(n, fx, 0.4f);
     };
-    place(icon1, 0.4f, !secondOnly || both);
-    place(count1, 0.575f, !secondOnly || both);
-    place(icon2, both ? 0.74f : 0.4f, both || secondOnly);
-    place(count2, both ? 0.87f : 0.575f, both || secondOnly);
+    place(Named("scroll1"), 0.4f, cost_.firstShown);
+    place(Named("scroll1Count"), 0.575f, cost_.firstShown);
+    place(Named("scroll2"), both ? 0.74f : 0.4f, cost_.secondShown);
+    place(Named("scroll2Count"), both ? 0.87f : 0.575f, cost_.secondShown);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -32,6 +33,13 @@ private:
     void setScrollPosition(bool both, bool secondOnly);
 
     RowPool rows_;
+    // What the cost box shows, applied by its rows: the first scroll slot
+    // keeps what an earlier run put there.
+    struct Cost {
+        std::string gold = "0", first = "0", second = "0", firstIcon = "enhancement_scroll.png";
+        bool firstShown = true, secondShown = true;
+    };
+    Cost cost_;
     const PacketBase* pending_ = nullptr;
     int64_t gold_ = 0, scrolls_ = 0, accessoryScrolls_ = 0, highScrolls_ = 0;
 };

@@ -88,7 +88,8 @@ void EnhancementTabPanel::Init(eng::Node* parent) {
 }
 
 void EnhancementTabPanel::showButtons(bool shown) {
-    for (const eng::RefPtr<eng::Node>& b : buttons_) SetShown(b.get(), shown);
+    for (const eng::RefPtr<eng::Node>& b : buttons_)
+        if (b) b->setVisible(shown);
 }
 
 void EnhancementTabPanel::ShowPanel() {

@@ -34,18 +34,19 @@ void EquipmentDropListPanel::Init(eng::Node* parent) {
     const int header = AddRow(rows, ButtonRow("illustrated_typebox1.png", {0, 0}, 100, [this](eng::ui::Button*) {
                                         onHeader();
                                     }).Size(Points(w, kDropListHeaderHeight)).Anchor(0.5f, 0.5f).Name("header"));
-    NodeRow label = LabelRow(headerAlias(), 25, {0.45f, 0.5f}, 100).Under(header).Anchor(0.5f, 0.5f)
-                        .Color(255, 255, 255).Name("headerLabel");
-    if (!headerAlias().empty()) label.Alias();
-    AddRow(rows, label);
-    AddRow(rows, SpriteRow("icon_arrow.png", {0.84f, 0.5f}, 100).Under(header).Name("openArrow"));
+    headerText_ = headerAlias().empty() ? std::string() : TextManager::GetInstance()->GetTextData(headerAlias());
+    AddRow(rows, LabelRow("", 25, {0.45f, 0.5f}, 100).Under(header).Anchor(0.5f, 0.5f).Color(255, 255, 255)
+                     .Name("headerLabel").Text([this] { return headerText_; }));
+    AddRow(rows, SpriteRow("icon_arrow.png", {0.84f, 0.5f}, 100).Under(header).Name("openArrow")
+                     .Shown([this] { return open_; }));
     AddRow(rows, SpriteRow("icon_arrow.png", {0.84f, 0.5f}, 100).Under(header).Name("closedArrow")
                      .Tweak([](eng::Node* n) {
                          if (auto* s = dynamic_cast<eng::Sprite*>(n)) s->setFlippedY(true);
-                     }));
+                     }).Shown([this] { return !open_; }));
     const int dropped = AddRow(rows, droppedRow(l).Anchor(0.5f, 1).Offset(0, -kDropListHeaderHeight * 0.5f)
-                                         .Cascade().Name("dropped"));
+                                         .Cascade().Name("dropped").Shown([this] { return open_; }));
     addDroppedRows(rows, dropped);
+    marks_.assign(size_t(entryCount_), char(marksShown()));
     for (int i = 0; i < entryCount_; ++i) {
         const std::string n = std::to_string(i);
         const int entry = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.9f - 0.1945f * float(i)}, 100,
@@ -53,24 +54,14 @@ void EquipmentDropListPanel::Init(eng::Node* parent) {
                                            .Under(dropped).Size(Points(l + 2, 51)).Anchor(0.5f, 0.5f).Opacity(0)
                                            .Tag(i).Name("entry" + n));
         AddRow(rows, LabelRow("", 24, {0.5f, 0.5f}, 100).Under(entry).Anchor(0.5f, 0.5f).Color(255, 255, 255)
-                         .Name("entryLabel" + n));
-        NodeRow mark = SpriteRow("icon_exclamation.png", {0.9f, 0.68f}, 100).Under(entry).Scale(0.8f)
-                           .Name("entryMark" + n);
-        if (!marksShown()) mark.Hidden();
-        AddRow(rows, mark);
+                         .Name("entryLabel" + n).Text([this, i] { return entryTexts_[size_t(i)]; }));
+        AddRow(rows, SpriteRow("icon_exclamation.png", {0.9f, 0.68f}, 100).Under(entry).Scale(0.8f)
+                         .Name("entryMark" + n).Shown([this, i] { return marks_[size_t(i)] != 0; }));
     }
     BuiltNodes b = BuildNodes(this, rows, this);
     rootNode = b.Get("header");
     catcher_ = b.Get<eng::ui::Button>("catcher");
     header_ = b.Get<eng::ui::Button>("header");
-    headerLabel_ = b.Get<eng::Label>("headerLabel");
-    openArrow_ = b.Get<eng::Sprite>("openArrow");
-    closedArrow_ = b.Get<eng::Sprite>("closedArrow");
-    dropped_ = b.Get("dropped");
-    for (int i = 0; i < entryCount_; ++i) {
-        labels_.push_back(b.Get<eng::Label>("entryLabel" + std::to_string(i)));
-        marks_.push_back(b.Get<eng::Sprite>("entryMark" + std::to_string(i)));
-    }
     setDropListVisible(false);
     HidePanel(false);
 }
@@ -81,12 +72,11 @@ void EquipmentDropListPanel::ShowPanel() {
     touchEnable(false);
 }
 
-bool EquipmentDropListPanel::IsOpen() const { return dropped_ && dropped_->isVisible(); }
+bool EquipmentDropListPanel::IsOpen() const { return rootNode && open_; }
 
 void EquipmentDropListPanel::setDropListVisible(bool open) {
-    upgrade_pieces::SetShown(dropped_, open);
-    upgrade_pieces::SetShown(openArrow_, open);
-    upgrade_pieces::SetShown(closedArrow_, !open);
+    open_ = open;
+    Refresh();
     if (open) onOpened();
     touchEnable(open);
     if (catcher_) catcher_->setEnabled(open);
@@ -94,8 +84,8 @@ void EquipmentDropListPanel::setDropListVisible(bool open) {
 
 void EquipmentDropListPanel::updateCaterogy() {
     const int p = currentPosition();
-    if (headerLabel_ && p >= 0 && p < int(labels_.size()) && labels_[size_t(p)])
-        headerLabel_->setText(labels_[size_t(p)]->text());
+    if (p >= 0 && p < int(entryTexts_.size())) headerText_ = entryTexts_[size_t(p)];
+    Refresh();
 }
 
 using panel_steps::Asked;
@@ -135,10 +125,8 @@ void EquipmentDropListPanel::postWithPosition(uint16_t type, int position) {
     PostClientEvent(type, body, sizeof body);
 }
 
-void EquipmentDropListPanel::setEntryText(int i, const std::string& text) {
-    if (i >= 0 && i < int(labels_.size()) && labels_[size_t(i)]) labels_[size_t(i)]->setText(text);
-}
-
 void EquipmentDropListPanel::setMark(int i, bool shown) {
-    if (i >= 0 && i < int(marks_.size())) upgrade_pieces::SetShown(marks_[size_t(i)], shown);
+    if (i < 0 || i >= int(marks_.size())) return;
+    marks_[size_t(i)] = char(shown);
+    Refresh();
 }

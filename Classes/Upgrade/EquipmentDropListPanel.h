@@ -10,6 +10,7 @@
 // "dropped"; "entry0".. with "entryLabel0".., "entryMark0"...
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ public:
     static float ListWidth();
 
 protected:
-    explicit EquipmentDropListPanel(int entries) : entryCount_(entries) {}
+    explicit EquipmentDropListPanel(int entries) : entryTexts_(size_t(std::max(entries, 0))), entryCount_(entries) {}
 
     // What tells the two lists apart.
     virtual uint16_t chosenEvent() const = 0;
@@ -63,14 +64,11 @@ protected:
     virtual bool headerAfterGrade() const = 0;
 
     void postWithPosition(uint16_t type, int position);
-    void setEntryText(int i, const std::string& text);
     void setMark(int i, bool shown);
 
     eng::ui::Button* header_ = nullptr;
-    eng::Label* headerLabel_ = nullptr;
-    eng::Node* dropped_ = nullptr;
-    std::vector<eng::Label*> labels_;
-    std::vector<eng::Sprite*> marks_;
+    // The entries' texts, shown by their rows at the next refresh.
+    std::vector<std::string> entryTexts_;
 
 private:
     // What it hears.
@@ -82,6 +80,7 @@ private:
 
     int entryCount_ = 0;
     eng::ui::Button* catcher_ = nullptr;
-    eng::Sprite* openArrow_ = nullptr;
-    eng::Sprite* closedArrow_ = nullptr;
+    bool open_ = true;
+    std::string headerText_;
+    std::vector<char> marks_;
 };

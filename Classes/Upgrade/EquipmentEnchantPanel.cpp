@@ -33,7 +33,6 @@ int firstOptionStep() {
 }  // namespace equipment_enchant
 
 using upgrade_pieces::Held;
-using upgrade_pieces::SetShown;
 using upgrade_pieces::Toast;
 
 void EquipmentEnchantPanel::Init(eng::Node* parent) {
@@ -44,8 +43,9 @@ void EquipmentEnchantPanel::Init(eng::Node* parent) {
     std::vector<NodeRow>& rows = f.rows;
     const auto middle = eng::TextVAlignment::CENTER;
     auto in = [&](NodeRow r) { return AddRow(rows, r.Under(f.window)); };
-    in(LabelRow("", 19, {0.5f, 0.592f}, 100).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-           .Align(eng::TextHAlignment::CENTER, middle).Name("name"));
+    const int name = in(LabelRow("", 19, {0.5f, 0.592f}, 100).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+                            .Align(eng::TextHAlignment::CENTER, middle).Name("name")
+                            .Text([this] { return view_.name; }));
     // As wide as the window.
     const int cost = in(GroupRow(Points(504, 80), {0.5f, 0.08f}, 100).Anchor(0.5f, 0.5f).Name("costRow"));
     const std::string caption = TextFormat::Format("%s:", TextManager::GetInstance()->GetTextData("EQUIPMENT_ENCHANT_COST_TITLE"));
@@ -53,30 +53,32 @@ void EquipmentEnchantPanel::Init(eng::Node* parent) {
                      .Align(eng::TextHAlignment::RIGHT, middle).Name("costCaption"));
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.55f, 0.5f}, 100).Under(cost).Scale(0.6f).Name("ruby"));
     AddRow(rows, LabelRow("", 25, {0.6f, 0.5f}, 100).Under(cost).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-                     .Align(eng::TextHAlignment::LEFT, middle).Name("cost"));
+                     .Align(eng::TextHAlignment::LEFT, middle).Name("cost").Text([this] { return view_.amount; }));
+    bindPieceRows(f, {name, cost});
     endInit(f, eng::Vec2(0.5f, 0.735f));
 }
 
 void EquipmentEnchantPanel::UpdateUi(float) {
+    fillView();
+    Refresh();
+}
+
+void EquipmentEnchantPanel::fillView() {
     const Equipment* piece = Held(instanceId_);
     const EquipmentProperty prop = piece ? piece->GetProp() : EquipmentProperty();
     icon_.UpdateProp(prop);
     option_.UpdateProp(prop);
     shownType_ = prop.equipmentType();
     const bool held = prop.instanceId() != 0;
-    SetShown(Named("select"), !held);
-    SetShown(Named("name"), held);
-    SetShown(Named("costRow"), held);
+    view_.held = held;
     // Without a piece the enchant button keeps its state; its touch does nothing.
     if (!held) return;
     const PieceTableRow row = FindPieceTableRow(prop.equipmentType(), prop.dataId(), false);
     if (row.state == PieceTableRow::Missing) return;
     TextManager* tm = TextManager::GetInstance();
-    if (auto* name = Named<eng::Label>("name"))
-        name->setText(TextFormat::Format("+%d %s", int(prop.enhancement()),
-                                         row.nameAlias.empty() ? std::string() : tm->GetTextData(row.nameAlias)));
-    if (auto* cost = Named<eng::Label>("cost"))
-        cost->setText(TextFormat::Format(tm->GetTextData("DAIMOND_COST_FORMAT"), equipment_enchant::price()));
+    view_.name = TextFormat::Format("+%d %s", int(prop.enhancement()),
+                                    row.nameAlias.empty() ? std::string() : tm->GetTextData(row.nameAlias));
+    view_.amount = TextFormat::Format(tm->GetTextData("DAIMOND_COST_FORMAT"), equipment_enchant::price());
     if (auto* enchant = Named<eng::ui::Button>("enchant"))
         enchant->setEnabled(prop.enhancement() >= equipment_enchant::firstOptionStep());
 }

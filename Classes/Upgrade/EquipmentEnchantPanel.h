@@ -22,6 +22,8 @@ public:
     int ShownType() const { return shownType_; }
 
 private:
+    // The shown piece's fields, before their rows are refreshed.
+    void fillView();
     // What it hears.
     void onOptionChanged(const PacketBase& packet);
     void enchantTapped();

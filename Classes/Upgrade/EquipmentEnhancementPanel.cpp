@@ -40,7 +40,6 @@ constexpr size_t kItemTypeAt = 9;      // the item's kind within the record
 const eng::Color4B kRed(255, 0, 0, 255);
 
 using upgrade_pieces::Held;
-using upgrade_pieces::SetShown;
 using upgrade_pieces::Toast;
 
 }  // namespace
@@ -69,30 +68,32 @@ void EquipmentEnhancementPanel::Init(eng::Node* parent) {
     const int box = in(NineSliceRow("public_button14.png", Points(110, 50), {0.12f, 0.4f}, 100));
     AddRow(rows, LabelRow("TEXT_ENHANCE_FEVER", 23, {0.5f, 0.5f}, 100).Under(box).Alias().Outline().Align(centre, middle));
     in(LabelRow("AAA", 19, {0.28f, 0.607f}, 100).Outline().Align(centre, middle).Name("name")
-           .Lang(LongTextLanguages(), Look().At(0.28f, 0.61f).Box(Points(200, 45))));
+           .Lang(LongTextLanguages(), Look().At(0.28f, 0.61f).Box(Points(200, 45)))
+           .Text([this] { return view_.name; }).Shown([this] { return view_.piece; }));
     in(LabelRow("AAA", 16, {0.28f, 0.555f}, 100).Color(224, 56, 65).Outline(brown).Align(centre).Name("scrollRequired")
-           .Lang(LongTextLanguages(), Look().FontSize(15).At(0.28f, 0.55f)));
+           .Lang(LongTextLanguages(), Look().FontSize(15).At(0.28f, 0.55f))
+           .Text([this] { return view_.scrollRequired; }).Shown([this] { return view_.piece; }));
     in(SpriteRow("icon_plus.png", {0.5f, 0.75f}, 100));
     const int scrollBox = in(SpriteRow("public_equipbox2.png", {0.72f, 0.75f}, 100).Name("scrollBox"));
-    AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Under(scrollBox).Name("scrollIcon"));
+    AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Under(scrollBox).Name("scrollIcon")
+                     .Image([this] { return view_.scrollIcon; }).Shown([this] { return view_.scrollIconShown; }));
     in(LabelRow("EQUIPMENT_ENHANCEMENT_SCROLL", 19, {0.72f, 0.607f}, 100).Alias().Outline().Align(centre)
-           .Name("scrollName"));
-    in(LabelRow("100/10", 16, {0.72f, 0.555f}, 100).Outline().Align(centre).Name("scrollCount"));
-    in(LabelRow("ENHANCEMENT_COST", 21, {0.37f, 0.49f}, 100).Alias().Outline().Align(centre)
-           .Lang(LongTextLanguages(), Look().FontSize(19).At(0.31f, 0.49f)));
-    in(SpriteRow("ingame_gold.png", {0.49f, 0.49f}, 100).Scale(0.6f));
-    in(LabelRow("", 21, {0.54f, 0.49f}, 100).Anchor(0, 0.5f).Color(255, 215, 0).Outline().Name("cost"));
-    in(SpriteRow("public_line01.png", {0.5f, 0.442f}, 100));
+           .Name("scrollName").Text([this] { return view_.scrollName; }));
+    in(LabelRow("100/10", 16, {0.72f, 0.555f}, 100).Outline().Align(centre).Name("scrollCount")
+           .Text([this] { return view_.scrollCount; }).Shown([this] { return view_.piece; }));
+    AddCostRows(rows, window, [this] { return view_.cost; });
     in(LabelRow("EQUIPMENT_ENHANCEMENT_SUCCESS_PROB", 24, {0.39f, 0.4f}, 100).Alias().Outline().Align(centre)
-           .Name("probCaption").Lang(LongTextLanguages(), Look().FontSize(19).At(0.4f, 0.4f)));
+           .Name("probCaption").Lang(LongTextLanguages(), Look().FontSize(19).At(0.4f, 0.4f))
+           .Shown([this] { return view_.probShown; }));
     in(LabelRow("", 27, {0.56f, 0.4f}, 100).Anchor(0, 0.5f).Color(255, 215, 81).Outline(brown).Name("prob")
-           .Lang(LongTextLanguages(), Look().At(0.6f, 0.4f)));
+           .Lang(LongTextLanguages(), Look().At(0.6f, 0.4f)).Text([this] { return view_.prob; })
+           .Shown([this] { return view_.probShown; }));
     in(LabelRow("", 16, {0.76f, 0.4f}, 100).Anchor(0, 0.5f).Color(255, 211, 161).Outline(black).Align(centre)
-           .Hidden().Name("feverOn"));
+           .Hidden().Name("feverOn").Text([this] { return view_.fever; }).Shown([this] { return view_.feverShown; }));
     in(LabelRow("EQUIPMENT_ENHANCEMENT_SELECT_EQUIPMENT", 24, {0.5f, 0.4f}, 100).Alias().Outline().Align(centre)
-           .Name("select"));
+           .Name("select").Shown([this] { return view_.select; }));
     in(LabelRow("EQUIPMENT_ENHANCEMENT_MAX_STEP", 27, {0.5f, 0.4f}, 100).Alias().Outline().Align(centre)
-           .Name("maxStep"));
+           .Name("maxStep").Shown([this] { return view_.maxStep; }));
     const int autoButton = AddRow(rows, ButtonRow("public_button9.png", {0.35f, 0.085f}, 100, [this](eng::ui::Button*) {
                                             autoTapped();
                                         }).Under(kLeftFrameRow).Name("auto"));
@@ -102,6 +103,9 @@ void EquipmentEnhancementPanel::Init(eng::Node* parent) {
                                      }).Under(kLeftFrameRow).Name("enhance"));
     AddRow(rows, LabelRow("CHARACTER_TAB_ENHANCEMENT", 24, {0.5f, 0.5f}, 100).Under(enhance).Alias().Outline()
                      .Align(centre, middle));
+    GameData* data = GameData::GetInstance();
+    if (const GroceryData* scroll = data ? data->GetGroceryData(kScroll) : nullptr) view_.scrollIcon = scroll->iconImg;
+    view_.scrollName = TextManager::GetInstance()->GetTextData("EQUIPMENT_ENHANCEMENT_SCROLL");
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kBaseFrameRow];
     if (eng::Node* w = n[size_t(window)]) {
@@ -111,9 +115,6 @@ void EquipmentEnhancementPanel::Init(eng::Node* parent) {
         bonus->Init(w, FractionOf(w, 0.12f, 0.4f), BUFF_ITEM_TYPE_ENHANCE_BONUS);
         buffs_[BUFF_ITEM_TYPE_ENHANCE_BONUS] = std::move(bonus);
     }
-    if (GameData* data = GameData::GetInstance())
-        if (const GroceryData* scroll = data->GetGroceryData(kScroll))
-            if (auto* icon = n.Get<eng::Sprite>("scrollIcon")) icon->setFrame(scroll->iconImg);
     HidePanel(false);
 }
 
@@ -136,28 +137,30 @@ void EquipmentEnhancementPanel::updateBuffIcon() {
 }
 
 void EquipmentEnhancementPanel::updatePanel() {
+    fillPanel();
+    Refresh();
+}
+
+void EquipmentEnhancementPanel::fillPanel() {
     const Equipment* piece = Held(instanceId_);
     const EquipmentProperty prop = piece ? piece->GetProp() : EquipmentProperty();
     icon_.UpdateProp(prop);
     ability_.UpdateProp(prop);
-    const char* const pieceLabels[] = {"name", "scrollRequired", "scrollIcon", "scrollCount"};
     if (prop.instanceId() == 0) {
-        SetShown(Named("select"), true);
-        for (const char* name : pieceLabels) SetShown(Named(name), false);
-        for (const char* name : {"probCaption", "prob", "maxStep"}) SetShown(Named(name), false);
+        view_.select = true;
+        view_.piece = view_.scrollIconShown = false;
+        view_.probShown = view_.maxStep = false;
         return;
     }
-    SetShown(Named("select"), false);
-    for (const char* name : pieceLabels) SetShown(Named(name), true);
+    view_.select = false;
+    view_.piece = view_.scrollIconShown = true;
     const EquipmentEnhancementInfo info = GameLogic::GetEquipmentEnhancementInfo(prop);
     scrollCount_ = info.scroll_count;
     goldCost_ = info.gold_cost;
     TextManager* tm = TextManager::GetInstance();
     const int step = prop.enhancement();
-    if (auto* name = Named<eng::Label>("name"))
-        name->setText(TextFormat::Format("+%d %s", step, info.name_alias.empty() ? "" : tm->GetTextData(info.name_alias)));
-    if (auto* required = Named<eng::Label>("scrollRequired"))
-        required->setText(TextFormat::Format(tm->GetTextData("EQUIPMENT_ENHANCEMENT_SCROLL_REQUIRED"), scrollCount_));
+    view_.name = TextFormat::Format("+%d %s", step, info.name_alias.empty() ? "" : tm->GetTextData(info.name_alias));
+    view_.scrollRequired = TextFormat::Format(tm->GetTextData("EQUIPMENT_ENHANCEMENT_SCROLL_REQUIRED"), scrollCount_);
 
     GameData* data = GameData::GetInstance();
     const CommonData* tables = data ? data->GetCommonData() : nullptr;
@@ -167,33 +170,30 @@ void EquipmentEnhancementPanel::updatePanel() {
         if (const PremiumBenefitsData* row =
                 GetPremiumBenefitsData(*tables, PREMIUM_BENEFITS_ENHANCEMENT_GOLD_DISCOUNT, PremiumLevel(premium)))
             cost = int64_t(double(goldCost_) * (1.0 - double(row->value) * 0.01));
-    if (auto* costLabel = Named<eng::Label>("cost")) costLabel->setText(Util::numberToCurrency(cost));
+    view_.cost = Util::numberToCurrency(cost);
 
     const int16_t scrollId = ScrollIdFor(prop.equipmentType(), step);
     if (const GroceryData* scroll = data ? data->GetGroceryData(scrollId) : nullptr) {
-        if (auto* icon = Named<eng::Sprite>("scrollIcon")) icon->setFrame(scroll->iconImg);
-        if (auto* name = Named<eng::Label>("scrollName")) name->setText(tm->GetTextData(scroll->titleAlias));
+        view_.scrollIcon = scroll->iconImg;
+        view_.scrollName = tm->GetTextData(scroll->titleAlias);
     }
     const int32_t held = upgrade_pieces::HeldItems(scrollId);
-    if (auto* count = Named<eng::Label>("scrollCount")) {
-        count->setText(TextFormat::Format("%d/%d", held, scrollCount_));
+    view_.scrollCount = TextFormat::Format("%d/%d", held, scrollCount_);
+    if (auto* count = Named<eng::Label>("scrollCount"))
         count->setTextColor(held < scrollCount_ ? kRed : eng::Color4B::WHITE);
-    }
 
     const bool below = step < info.max_step;
-    SetShown(Named("maxStep"), !below);
-    SetShown(Named("probCaption"), below);
-    SetShown(Named("prob"), below);
-    SetShown(Named("scrollIcon"), below);
+    view_.maxStep = !below;
+    view_.probShown = view_.scrollIconShown = below;
     for (const char* button : {"auto", "enhance"})
         if (auto* b = Named<eng::ui::Button>(button)) b->setEnabled(below);
     if (below) {
         showChance(prop, info.success_prob);
         return;
     }
-    SetShown(Named("feverOn"), false);
-    if (auto* name = Named<eng::Label>("scrollName")) name->setText("");
-    if (auto* count = Named<eng::Label>("scrollCount")) count->setText("");
+    view_.feverShown = false;
+    view_.scrollName.clear();
+    view_.scrollCount.clear();
 }
 
 void EquipmentEnhancementPanel::showChance(const EquipmentProperty& prop, int chance) {
@@ -219,28 +219,23 @@ void EquipmentEnhancementPanel::showChance(const EquipmentProperty& prop, int ch
     }
     const EnhanceBonusGroupData* group = GetEnhanceBonusGroupData(*tables, schedule->enhanceBonusGroupId,
                                                                   EquipmentType(prop.equipmentType()), weapon, oneHand);
-    auto* prob = Named<eng::Label>("prob");
-    auto* fever = Named<eng::Label>("feverOn");
     if (!group) {
-        if (prob) prob->setText(TextFormat::Format("%.1f%%", double(chance) * 0.1));
-        SetShown(fever, false);
+        view_.prob = TextFormat::Format("%.1f%%", double(chance) * 0.1);
+        view_.feverShown = false;
         return;
     }
     float p = float(double(chance) * 0.1 * (1.0 + double(group->value) * 0.01));
     if (p >= 100) p = 100;
-    if (prob) prob->setText(TextFormat::Format("%.1f%%", double(p)));
-    if (fever) {
-        fever->setText(TextManager::GetInstance()->GetTextData("ENHANCE_FEVER_ON_TEXT"));
-        fever->setVisible(true);
-    }
+    view_.prob = TextFormat::Format("%.1f%%", double(p));
+    view_.fever = TextManager::GetInstance()->GetTextData("ENHANCE_FEVER_ON_TEXT");
+    view_.feverShown = true;
 }
 
 void EquipmentEnhancementPanel::enhanceTapped() {
     if (!GameLogic::CheckEquipmentEnhancement(static_cast<long long>(instanceId_))) return;
     const Equipment* piece = Held(instanceId_);
     if (!piece) return;
-    auto* name = Named<eng::Label>("name");
-    ShowConfirmAction(8, int64_t(instanceId_), piece->GetEnhancementStep() + 1, 0, name ? name->text() : "");
+    ShowConfirmAction(8, int64_t(instanceId_), piece->GetEnhancementStep() + 1, 0, view_.name);
 }
 
 void EquipmentEnhancementPanel::autoTapped() {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Classes/Panels/EquipmentAbility.h"
 #include "Classes/Panels/EquipmentIcon.h"
@@ -56,6 +57,8 @@ private:
     void onBonus(const PacketBase& packet);
     void onEffectDone(const PacketBase& packet);
     void updatePanel();
+    // The window's fields for the piece, before their rows are refreshed.
+    void fillPanel();
     void updateBuffIcon();
     // Stops early (logged) when the bonus rows are missing.
     void showChance(const EquipmentProperty& prop, int chance);
@@ -63,7 +66,15 @@ private:
     void enhanceTapped();
     void autoTapped();
 
+    // What the window's rows show, applied by their bindings.
+    struct View {
+        std::string name = "AAA", scrollRequired = "AAA", scrollIcon = "transparent_10x10.png", scrollName;
+        std::string scrollCount = "100/10", cost, prob, fever;
+        bool piece = true, scrollIconShown = true, probShown = true, feverShown = false, select = true, maxStep = true;
+    };
+
     CharacterFrames frame_;
+    View view_;
     uint64_t instanceId_ = 0;
     int32_t scrollCount_ = 0;
     int64_t goldCost_ = 0;

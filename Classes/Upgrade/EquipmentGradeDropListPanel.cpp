@@ -17,7 +17,7 @@ NodeRow EquipmentGradeDropListPanel::droppedRow(float width) const {
 
 void EquipmentGradeDropListPanel::SetData(int32_t grade) {
     TextManager* tm = TextManager::GetInstance();
-    for (int i = 0; i < kEntries; ++i) setEntryText(i, tm->GetTextData(kGradeAliases[i]));
+    for (int i = 0; i < kEntries; ++i) entryTexts_[size_t(i)] = tm->GetTextData(kGradeAliases[i]);
     if (grade >= 1 && grade <= kEntries) position_ = grade - 1;
     else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment grade, grade:%d", LOG_SRC, int(grade));
     updateCaterogy();

@@ -24,7 +24,6 @@
 
 namespace {
 
-using upgrade_pieces::SetShown;
 
 constexpr float kGuideTitleWidthShare = 0.64f;
 
@@ -74,23 +73,27 @@ void EquipmentGuideDetailPanel::Init(eng::Node* parent) {
     AddRow(rows, ButtonRow("button_exit.png", {0.975f, 0.985f}, 120, [this](eng::ui::Button*) { HidePanel(false); })
                      .Under(window).Sound(Click::Popup).Name("close"));
     AddRow(rows, LabelRow("", 27, {0.5f, 0.927f}, 100).Under(window).Anchor(0.5f, 0.5f).Color(248, 232, 189)
-                     .Outline(brown).Align(centre, middle).Name("title"));
-    AddRow(rows, SpriteRow("ingame_ruby.png", {0.5f, 0.08f}, 100).Under(window).Scale(0.8f).Name("ruby"));
+                     .Outline(brown).Align(centre, middle).Name("title").Text([this] { return view_.title; }));
+    AddRow(rows, SpriteRow("ingame_ruby.png", {0.5f, 0.08f}, 100).Under(window).Scale(0.8f).Name("ruby")
+                     .Shown([this] { return view_.rewardOpen; }));
     AddRow(rows, LabelRow("", 21, {0.58f, 0.08f}, 100).Under(window).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-                     .Name("reward"));
+                     .Name("reward").Text([this] { return view_.reward; }).Shown([this] { return view_.rewardOpen; }));
     const int reward = AddRow(rows, ButtonRow("public_button6.png", {0.83f, 0.08f}, 100, [this](eng::ui::Button*) {
                                         sendReward();
                                     }).Under(window).Disabled("public_button10.png").Name("rewardButton")
-                                        .Lang({0, 2, 5, 6, 7}, Look().Size(Points(140, 54))));
+                                        .Lang({0, 2, 5, 6, 7}, Look().Size(Points(140, 54)))
+                                        .Shown([this] { return view_.rewardOpen; }));
     AddRow(rows, LabelRow("GET_REWARD", 21, {0.49f, 0.5f}, 100).Under(reward).Alias().Anchor(0.5f, 0.5f)
                      .Color(255, 255, 255).Outline().Align(centre, middle));
     const int look = AddRow(rows, ButtonRow("public_button9.png", {0.5f, 0.08f}, 100, [this](eng::ui::Button*) {
                                       sendLook();
-                                  }).Under(window).Disabled("public_button10.png").Name("look"));
+                                  }).Under(window).Disabled("public_button10.png").Name("look")
+                                  .Shown([this] { return view_.look; }));
     AddRow(rows, LabelRow("", 21, {0.5f, 0.5f}, 100).Under(look).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-                     .Align(centre, middle).Name("lookLabel"));
+                     .Align(centre, middle).Name("lookLabel").Text([this] { return view_.lookLabel; }));
     AddRow(rows, LabelRow("EQUIPMENT_EXTRACTION_NOT_AVAILABLE", 22, {0.5f, 0.08f}, 100).Under(window).Alias()
-                     .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline().Align(centre, middle).Name("unavailable"));
+                     .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline().Align(centre, middle).Name("unavailable")
+                     .Shown([this] { return view_.unavailable; }));
     BuiltNodes n = BuildNodes(this, rows, this);
     window_ = n[size_t(window)];
     rootNode = window_;
@@ -126,36 +129,29 @@ void EquipmentGuideDetailPanel::UpdateUi(float) {
     int32_t grade = 0;
     if (!guideRowOf(shown_.equipmentType(), shown_.dataId(), alias, grade)) return;
     TextManager* tm = TextManager::GetInstance();
+    view_.title = TextFormat::Format("+%d %s", int(shown_.enhancement()), tm->GetTextData(alias));
+    view_.reward = TextFormat::Format("%lld", (long long)RewardOf(grade));
+    Refresh();
+    // A long name is drawn smaller, by the width its text laid out to.
     if (auto* title = Named<eng::Label>("title")) {
-        title->setText(TextFormat::Format("+%d %s", int(shown_.enhancement()), tm->GetTextData(alias)));
         const bool wide = window_ && title->contentSize().width > kGuideTitleWidthShare * window_->contentSize().width;
         title->setScale(wide ? 0.8f : 1.0f);
     }
-    if (auto* reward = Named<eng::Label>("reward"))
-        reward->setText(TextFormat::Format("%lld", (long long)RewardOf(grade)));
 }
 
 void EquipmentGuideDetailPanel::updateEquipmentGuide() {
-    SetShown(Named("unavailable"), false);
-    auto* rewardButton = Named<eng::ui::Button>("rewardButton");
     const bool collected = entry_.equipmentType() != 0;
     const bool rewardOpen = !collected || entry_.rewardReceived() == 0;
-    SetShown(Named("ruby"), rewardOpen);
-    SetShown(Named("reward"), rewardOpen);
-    SetShown(rewardButton, rewardOpen);
-    if (rewardButton) rewardButton->setEnabled(collected);
-    if (rewardOpen) {
-        SetShown(Named("look"), false);
-        return;
-    }
     const int8_t type = shown_.equipmentType();
     const bool wearable = type == EQUIPMENT_TYPE_WEAPON || type == EQUIPMENT_TYPE_SHIELD;
-    SetShown(Named("look"), wearable);
-    SetShown(Named("unavailable"), !wearable);
-    if (wearable)
-        if (auto* label = Named<eng::Label>("lookLabel"))
-            label->setText(TextManager::GetInstance()->GetTextData(entry_.lookEquipped() == 1 ? "EQUIP_EQUIPMENT_SKIN_OFF"
-                                                                                               : "EQUIP_EQUIPMENT_SKIN_ON"));
+    if (auto* rewardButton = Named<eng::ui::Button>("rewardButton")) rewardButton->setEnabled(collected);
+    view_.rewardOpen = rewardOpen;
+    view_.look = !rewardOpen && wearable;
+    view_.unavailable = !rewardOpen && !wearable;
+    if (view_.look)
+        view_.lookLabel = TextManager::GetInstance()->GetTextData(entry_.lookEquipped() == 1 ? "EQUIP_EQUIPMENT_SKIN_OFF"
+                                                                                              : "EQUIP_EQUIPMENT_SKIN_ON");
+    Refresh();
 }
 
 using panel_steps::Asked;

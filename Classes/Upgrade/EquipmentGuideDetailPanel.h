@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/EquipmentAbility.h"
@@ -41,8 +42,14 @@ private:
     void sendLook();
 
     eng::Node* window_ = nullptr;
+    // What the window's rows show, applied by their bindings.
+    struct View {
+        std::string title, reward, lookLabel;
+        bool rewardOpen = true, look = true, unavailable = true;
+    };
     EquipmentProperty shown_;
     EquipmentGuideProperty entry_;
+    View view_;
     EquipmentIcon icon_;
     EquipmentAbility ability_;
     EquipmentOption option_;

@@ -27,7 +27,6 @@
 
 namespace {
 
-using upgrade_pieces::SetShown;
 
 constexpr int kGuideColumns = 7;
 constexpr float kGuideCellSide = 94;
@@ -91,7 +90,8 @@ void EquipmentGuidePanel::Init(eng::Node* parent) {
                          .Name("tabLabel" + n)
                          .Lang(kGuideNarrowTabLanguages, Look().FontSize(30).At(0.5f, 0.47f)));
         AddRow(rows, SpriteRow("icon_exclamation.png", {0.9f, 0.9f}, 100).Under(tab).Hidden().Name("tabMark" + n)
-                         .Lang(kGuideNarrowTabLanguages, Look().At(0.85f, 0.9f)));
+                         .Lang(kGuideNarrowTabLanguages, Look().At(0.85f, 0.9f))
+                         .Shown([this, i] { return tabMarks_[size_t(i)]; }));
     }
     BuiltNodes n = BuildNodes(this, rows, this);
     window_ = n[size_t(window)];
@@ -100,7 +100,6 @@ void EquipmentGuidePanel::Init(eng::Node* parent) {
         const std::string s = std::to_string(i);
         tabButtons_[size_t(i)] = n.Get<eng::ui::Button>("tab" + s);
         tabLabels_[size_t(i)] = n.Get<eng::Label>("tabLabel" + s);
-        tabMarks_[size_t(i)] = n.Get<eng::Sprite>("tabMark" + s);
     }
     if (window_) {
         if ((kindList_ = eng::create<EquipmentTypeDropListPanel>())) {
@@ -136,25 +135,25 @@ void EquipmentGuidePanel::buildSlots(eng::Node* inner) {
     slots_.reserve(kSlotCount);
     for (int i = 0; i < kSlotCount; ++i) {
         const float c = float(i % kGuideColumns), r = float(i / kGuideColumns);
+        auto* slot = new EquipmentGuideSlot;
+        const EquipmentGuideSlot& v = *slot;
         BuiltNodes n = BuildNodes(inner, {
             ButtonRow("public_equipbox1.png", {0.1f + 0.134f * c, 0.923f - 0.165f * r}, 100,
                       [this, i](eng::ui::Button*) { onSlot(i); })
                 .Size(Points(kGuideCellSide, kGuideCellSide)).Sound(Click::None).Tag(i).Name("slot" + std::to_string(i)),
             NineSliceRow("public_equipbox3.png", Points(kGuideCellSide, kGuideCellSide), {0.5f, 0.5f}, 100).Under(0)
-                .Name("icon"),
-            SpriteRow("illustrated_tag.png", {0.07f, 0.07f}, 100).Under(0).Anchor(0, 0).Name("equippedTag"),
+                .Name("icon").Shown([&v] { return v.iconShown; }),
+            SpriteRow("illustrated_tag.png", {0.07f, 0.07f}, 100).Under(0).Anchor(0, 0).Name("equippedTag")
+                .Shown([&v] { return v.equipped; }),
             LabelRow("EQUIPMENT_GUIDE_EQUIPPED", 19, {0.37f, 0.54f}, 100).Under(2).Alias().Anchor(0.5f, 0.5f)
                 .Color(255, 255, 255).Outline(),
             NineSliceRow("chat_mainwindow.png", Points(kGuideCellSide, kGuideCellSide), {0.5f, 0.5f}, 100).Under(0)
-                .Name("cover"),
-            SpriteRow("icon_exclamation.png", {0.83f, 0.85f}, 100).Under(0).Name("rewardMark"),
+                .Name("cover").Shown([&v] { return v.cover; }),
+            SpriteRow("icon_exclamation.png", {0.83f, 0.85f}, 100).Under(0).Name("rewardMark")
+                .Shown([&v] { return v.reward; }),
         }, this);
-        auto* slot = new EquipmentGuideSlot;
         slot->button = dynamic_cast<eng::ui::Button*>(n[0]);
         slot->icon = dynamic_cast<eng::NineSliceSprite*>(n[1]);
-        slot->equippedTag = n[2];
-        slot->cover = n[4];
-        slot->rewardMark = dynamic_cast<eng::Sprite*>(n[5]);
         slots_.push_back(slot);
     }
 }
@@ -198,11 +197,9 @@ void EquipmentGuidePanel::changeTab(int32_t tab) {
 void EquipmentGuidePanel::resetList() {
     for (EquipmentGuideSlot* s : slots_) {
         if (s->button) s->button->setEnabled(false);
-        SetShown(s->icon, false);
-        SetShown(s->cover, false);
-        SetShown(s->equippedTag, false);
-        SetShown(s->rewardMark, false);
+        s->iconShown = s->cover = s->equipped = s->reward = false;
     }
+    Refresh();
 }
 
 void EquipmentGuidePanel::UpdateUi(float) {
@@ -238,16 +235,17 @@ void EquipmentGuidePanel::UpdateUi(float) {
             slot.icon->setContentSize(eng::Size(kGuideCellSide, kGuideCellSide));
         }
         if (slot.button) slot.button->setEnabled(true);
-        SetShown(slot.icon, true);
+        slot.iconShown = true;
         const EquipmentGuide* entry = book->Get(int8_t(type), id);
         if (!entry) {
-            SetShown(slot.cover, true);
+            slot.cover = true;
         } else {
-            SetShown(slot.equippedTag, entry->GetProp().lookEquipped() == 1);
-            SetShown(slot.rewardMark, entry->GetProp().rewardReceived() == 0);
+            slot.equipped = entry->GetProp().lookEquipped() == 1;
+            slot.reward = entry->GetProp().rewardReceived() == 0;
         }
         ++cell;
     }
+    Refresh();
     updateNotification();
 }
 
@@ -257,8 +255,9 @@ void EquipmentGuidePanel::updateNotification() {
         bool any = false;
         for (int b = kGuideTabBadges[t][0]; world && b <= kGuideTabBadges[t][1] && !any; ++b)
             any = world->GetNotificationCount(NotificationType(b)) > 0;
-        SetShown(tabMarks_[size_t(t)], any);
+        tabMarks_[size_t(t)] = any;
     }
+    Refresh();
     const EquipmentGuideManager* book = guideModel();
     if (!book || !gradeList_) return;
     bool r[4] = {};

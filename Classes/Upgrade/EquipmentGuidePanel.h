@@ -24,10 +24,9 @@ class EquipmentTypeDropListPanel;
 struct EquipmentGuideSlot {
     eng::ui::Button* button = nullptr;
     eng::NineSliceSprite* icon = nullptr;
-    eng::Node* equippedTag = nullptr;
-    eng::Node* cover = nullptr;
-    eng::Sprite* rewardMark = nullptr;
     int16_t dataId = 0;
+    // What the cell shows, applied by its rows.
+    bool iconShown = true, equipped = true, cover = true, reward = true;
 };
 
 class EquipmentGuidePanel : public PanelBase {
@@ -76,7 +75,7 @@ private:
     std::vector<EquipmentGuideSlot*> slots_;
     std::array<eng::ui::Button*, kTabCount> tabButtons_{};
     std::array<eng::Label*, kTabCount> tabLabels_{};
-    std::array<eng::Sprite*, kTabCount> tabMarks_{};
+    std::array<bool, kTabCount> tabMarks_{};
     int32_t currentTab_ = TAB_WEAPON;
     std::array<int32_t, kTabCount> tabTypes_{1, 2, 5};
     int32_t grade_ = 3;

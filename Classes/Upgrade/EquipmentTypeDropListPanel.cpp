@@ -45,14 +45,13 @@ NodeRow EquipmentTypeDropListPanel::droppedRow(float width) const {
 void EquipmentTypeDropListPanel::addDroppedRows(std::vector<NodeRow>& rows, int droppedRow) {
     const float l = ListWidth();
     AddRow(rows, NineSliceRow("illustrated_scroll.png", Points(l, 255), {0, 1}, 100).Under(droppedRow).Anchor(0, 1)
-                     .Name("shortBox"));
+                     .Name("shortBox").Shown([this] { return kind_ != EQUIPMENT_TYPE_WEAPON; }));
     AddRow(rows, NineSliceRow("illustrated_scroll2.png", Points(l, 404), {0, 1}, 100).Under(droppedRow).Anchor(0, 1)
-                     .Name("tallBox"));
+                     .Name("tallBox").Shown([this] { return kind_ == EQUIPMENT_TYPE_WEAPON; }));
 }
 
 void EquipmentTypeDropListPanel::showBoxes() {
-    upgrade_pieces::SetShown(Named("tallBox"), kind_ == EQUIPMENT_TYPE_WEAPON);
-    upgrade_pieces::SetShown(Named("shortBox"), kind_ != EQUIPMENT_TYPE_WEAPON);
+    Refresh();
 }
 
 void EquipmentTypeDropListPanel::SetData(int32_t equipmentType) {
@@ -70,7 +69,7 @@ void EquipmentTypeDropListPanel::SetData(int32_t equipmentType) {
     lastPosition_ = kKindLastPositions[category];
     TextManager* tm = TextManager::GetInstance();
     for (int i = 0; i < kEntries; ++i)
-        setEntryText(i, i <= lastPosition_ ? tm->GetTextData(kKindEntries[category][i].alias) : "");
+        entryTexts_[size_t(i)] = i <= lastPosition_ ? tm->GetTextData(kKindEntries[category][i].alias) : "";
     updateCaterogy();
     ShowPanel();
 }

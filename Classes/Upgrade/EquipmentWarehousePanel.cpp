@@ -34,26 +34,17 @@ constexpr int kWarehouseColumns = 4;
 constexpr int8_t kToInventory = 0, kToWarehouse = 1;
 constexpr float kWarehouseToastSeconds = 0.85f;
 
-using upgrade_pieces::SetShown;
-
 EquipmentManager* playerPieces() {
     World* world = World::GetInstance();
     User* user = world ? world->GetUser() : nullptr;
     return user ? user->GetEquipmentManager() : nullptr;
 }
 
-void setText(eng::Label* label, const std::string& text) {
-    if (label) label->setText(text);
-}
-
 }  // namespace
 
 EquipmentWarehousePanel::EquipmentWarehousePanel() = default;
 
-// The cells' nodes belong to the scene; only their records are ours.
-EquipmentWarehousePanel::~EquipmentWarehousePanel() {
-    for (Cell* c : cells_) delete c;
-}
+EquipmentWarehousePanel::~EquipmentWarehousePanel() = default;
 
 int EquipmentWarehousePanel::Capacity() {
     const int level = User::GetPreminumLevel();
@@ -80,7 +71,10 @@ void EquipmentWarehousePanel::Init(eng::Node* parent) {
     const int box = AddRow(rows, NineSliceRow("character_amountbox.png", Points(127, 44), {0.14f, 0.085f}, 100)
                                      .Under(kLeftFrameRow).Name("capacityBox"));
     AddRow(rows, LabelRow("", 24, {0.5f, 0.5f}, 100).Under(box).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-                     .Align(centre, middle).Name("count"));
+                     .Align(centre, middle).Name("count").Text([] {
+                         EquipmentManager* pieces = playerPieces();
+                         return TextFormat::Format("%d / %d", pieces ? pieces->GetWarehouseCount() : 0, Capacity());
+                     }));
     const int close = AddRow(rows, ButtonRow("public_button6.png", {0.5f, 0.085f}, 100, [](eng::ui::Button*) {
                                        PostClientEvent(ClientEvent::WarehouseEquipmentEvent);
                                    }).Under(kLeftFrameRow).Name("close"));
@@ -106,32 +100,30 @@ void EquipmentWarehousePanel::Init(eng::Node* parent) {
 void EquipmentWarehousePanel::buildCells(eng::Node* inner) {
     if (!inner || !cells_.empty()) return;
     cells_.reserve(kCellCount);
+    cells_.resize(kCellCount);
     for (int i = 0; i < kCellCount; ++i) {
         const float c = float(i % kWarehouseColumns), r = float(i / kWarehouseColumns);
+        const Cell& v = cells_[size_t(i)];
         BuiltNodes n = BuildNodes(inner, {
             ButtonRow("public_equipbox1.png", {0.12f + 0.23f * c, 0.952f - 0.0988f * r}, 100,
                       [this, i](eng::ui::Button*) { onCell(i); }).Tag(i).Name("cell" + std::to_string(i)),
-            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, 100).Under(0).Name("empty"),
-            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, 100).Under(0).Scale(0.9f).Name("picture"),
-            LabelRow("", 18, {0.82f, 0.12f}, 100).Under(0).Anchor(1, 0).Color(255, 255, 255).Outline().Name("step"),
-            SpriteRow("publicicon_onehand.png", {0.78f, 0.78f}, 100).Under(0).Name("oneHand"),
-            SpriteRow("publicicon_twohand.png", {0.78f, 0.78f}, 100).Under(0).Name("twoHand"),
-            SpriteRow("icon_breakLimit.png", {0.12f, 0.88f}, 100).Under(0).Name("breakLimit"),
+            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, 100).Under(0).Name("empty").Shown([&v] { return v.empty; }),
+            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, 100).Under(0).Scale(0.9f).Name("picture")
+                .Shown([&v] { return v.picture; }).Image([&v] { return v.frame; }),
+            LabelRow("", 18, {0.82f, 0.12f}, 100).Under(0).Anchor(1, 0).Color(255, 255, 255).Outline().Name("step")
+                .Shown([&v] { return v.step; }).Text([&v] { return v.stepText; }),
+            SpriteRow("publicicon_onehand.png", {0.78f, 0.78f}, 100).Under(0).Name("oneHand")
+                .Shown([&v] { return v.oneHand; }),
+            SpriteRow("publicicon_twohand.png", {0.78f, 0.78f}, 100).Under(0).Name("twoHand")
+                .Shown([&v] { return v.twoHand; }),
+            SpriteRow("icon_breakLimit.png", {0.12f, 0.88f}, 100).Under(0).Name("breakLimit")
+                .Shown([&v] { return v.breakLimit; }),
             LabelRow("", 18, {0.5f, 0.5f}, 100).Under(6).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-                .Name("breakLimitLevel"),
-            SpriteRow("worldmap_lock.png", {0.5f, 0.5f}, 100).Under(0).Scale(0.5f).Name("lock"),
+                .Name("breakLimitLevel").Text([&v] { return v.breakLimitText; }),
+            SpriteRow("worldmap_lock.png", {0.5f, 0.5f}, 100).Under(0).Scale(0.5f).Name("lock")
+                .Shown([&v] { return v.lock; }),
         }, this);
-        auto* cell = new Cell;
-        cell->button = dynamic_cast<eng::ui::Button*>(n[0]);
-        cell->empty = dynamic_cast<eng::Sprite*>(n[1]);
-        cell->picture = dynamic_cast<eng::Sprite*>(n[2]);
-        cell->step = dynamic_cast<eng::Label*>(n[3]);
-        cell->oneHand = dynamic_cast<eng::Sprite*>(n[4]);
-        cell->twoHand = dynamic_cast<eng::Sprite*>(n[5]);
-        cell->breakLimit = dynamic_cast<eng::Sprite*>(n[6]);
-        cell->breakLimitLevel = dynamic_cast<eng::Label*>(n[7]);
-        cell->lock = dynamic_cast<eng::Sprite*>(n[8]);
-        cells_.push_back(cell);
+        cells_[size_t(i)].button = n.Get<eng::ui::Button>("cell" + std::to_string(i));
     }
 }
 
@@ -155,38 +147,32 @@ void EquipmentWarehousePanel::onMoved(const PacketBase&) { updateInventory(); }
 
 void EquipmentWarehousePanel::updateInventory() {
     const int capacity = Capacity();
-    EquipmentManager* pieces = playerPieces();
-    SetShown(Named("capacityBox"), true);
-    setText(Named<eng::Label>("count"),
-            TextFormat::Format("%d / %d", pieces ? pieces->GetWarehouseCount() : 0, capacity));
-    for (int i = 0; i < int(cells_.size()); ++i) drawCell(*cells_[size_t(i)], i, capacity);
+    for (int i = 0; i < int(cells_.size()); ++i) drawCell(cells_[size_t(i)], i, capacity);
+    Refresh();
 }
 
 void EquipmentWarehousePanel::drawCell(Cell& cell, int index, int capacity) {
     EquipmentManager* pieces = playerPieces();
     const Equipment* piece = pieces ? pieces->GetWarehouseByIndex(index) : nullptr;
-    SetShown(cell.lock, index >= capacity);
-    SetShown(cell.oneHand, false);
-    SetShown(cell.twoHand, false);
-    SetShown(cell.breakLimit, false);
+    cell.lock = index >= capacity;
+    cell.oneHand = cell.twoHand = cell.breakLimit = false;
     if (cell.button) cell.button->setEnabled(piece != nullptr);
-    SetShown(cell.empty, piece == nullptr);
-    SetShown(cell.step, piece != nullptr);
-    SetShown(cell.picture, piece != nullptr);
+    cell.empty = piece == nullptr;
+    cell.step = cell.picture = piece != nullptr;
     if (!piece) return;
 
     const EquipmentProperty& prop = piece->GetProp();
     const upgrade_pieces::ShownRow row = upgrade_pieces::ShownRowOf(prop.equipmentType(), prop.dataId());
     if (row.knownType && !row.found) return;
-    if (prop.equipmentType() == EQUIPMENT_TYPE_WEAPON) SetShown(row.oneHand ? cell.oneHand : cell.twoHand, true);
+    if (prop.equipmentType() == EQUIPMENT_TYPE_WEAPON) (row.oneHand ? cell.oneHand : cell.twoHand) = true;
     const std::string* icon = row.icon;
     const int transcend = row.transcendLevel;
-    if (icon && cell.picture) cell.picture->setFrame(*icon);
+    if (icon) cell.frame = *icon;
     if (icon && transcend >= 1) {
-        SetShown(cell.breakLimit, true);
-        setText(cell.breakLimitLevel, TextFormat::Format("%d", transcend));
+        cell.breakLimit = true;
+        cell.breakLimitText = TextFormat::Format("%d", transcend);
     }
-    setText(cell.step, prop.enhancement() > 0 ? TextFormat::Format("+%d", int(prop.enhancement())) : "");
+    cell.stepText = prop.enhancement() > 0 ? TextFormat::Format("+%d", int(prop.enhancement())) : "";
 }
 
 void EquipmentWarehousePanel::onCell(int index) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/Character/CharacterFrames.h"
@@ -37,21 +38,16 @@ public:
 private:
     // What it hears.
     void onMoved(const PacketBase& packet);
+    // What a cell shows, applied by its rows.
     struct Cell {
         eng::ui::Button* button = nullptr;
-        eng::Sprite* empty = nullptr;
-        eng::Sprite* picture = nullptr;
-        eng::Label* step = nullptr;
-        eng::Sprite* oneHand = nullptr;
-        eng::Sprite* twoHand = nullptr;
-        eng::Sprite* breakLimit = nullptr;
-        eng::Label* breakLimitLevel = nullptr;
-        eng::Sprite* lock = nullptr;
+        bool empty = true, picture = true, step = true, oneHand = true, twoHand = true, breakLimit = true, lock = true;
+        std::string frame = "public_equipbox3.png", stepText, breakLimitText;
     };
     void buildCells(eng::Node* inner);
     void drawCell(Cell& cell, int index, int capacity);
     void onCell(int index);
 
     CharacterFrames frame_;
-    std::vector<Cell*> cells_;
+    std::vector<Cell> cells_;
 };

@@ -1,9 +1,11 @@
 // What the panels hosted beside the character inventory share: the hosted
-// page's frame (HostedFrameRows, Classes/Panels/PanelFrames.h), and the panels they
-// put on the UI root, which they remove when they go (a panel left on the
-// root by a gone owner would stay there and swallow touches).
+// page's frame (HostedFrameRows, Classes/Panels/PanelFrames.h), the gold cost
+// line, and the panels they put on the UI root, which they remove when they
+// go (a panel left on the root by a gone owner would stay there and swallow
+// touches).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,9 @@
 #include "platform/engine/Core.h"
 #include "platform/engine/Ref.h"
 
-
-// The text of the label so named under root, when there is one.
-void SetLabelText(const eng::Node* root, const std::string& name, const std::string& text);
+// The gold cost line under a piece's slots, on the window row: its caption,
+// the coin, the cost (named "cost", filled by cost) and the rule under it.
+void AddCostRows(std::vector<NodeRow>& rows, int window, std::function<std::string()> cost);
 
 // The game's UI root above node: the scene the panel manager's panels lie
 // on (the running scene itself when node lies on none).

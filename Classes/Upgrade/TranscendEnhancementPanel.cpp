@@ -27,6 +27,10 @@ namespace {
 using namespace upgrade_pieces;
 // 522: the target, the material (0 for items), the target's new data id.
 constexpr size_t kAnswerSize = 18;
+const GroceryData* transcendItem() {
+    GameData* data = GameData::GetInstance();
+    return data ? data->GetGroceryData(TranscendEnhancementPanel::kTranscendItem) : nullptr;
+}
 }  // namespace
 
 void TranscendEnhancementPanel::Init(eng::Node* parent) {
@@ -41,33 +45,42 @@ void TranscendEnhancementPanel::Init(eng::Node* parent) {
                                         .Under(kLeftFrameRow).Name("window"));
     auto in = [&](NodeRow r) { return AddRow(rows, r.Under(window)); };
     in(NineSliceRow("public_window03sub.png", Points(504, 60), {0.5f, 0.93f}, 100));
-    in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.28f, 0.75f}, 101).Name("mainFrame"));
+    in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.28f, 0.75f}, 101).Name("mainFrame")
+           .Shown([this] { return view_.mainFrame; }));
     in(LabelRow("AAA", 19, {0.28f, 0.558f}, 100).Outline().Align(centre, middle).Name("mainName")
-           .Lang(LongTextLanguages(), longName));
+           .Lang(LongTextLanguages(), longName).Text([this] { return view_.mainName; })
+           .Shown([this] { return view_.mainShown; }));
     in(LabelRow("QUALITY_ENHANCEMENT_MAIN_ITEM", 17, {0.28f, 0.608f}, 100).Alias().Outline(brown).Align(centre)
            .Lang(LongTextLanguages(), Look().At(0.28f, 0.625f).Color(255, 187, 0)));
     in(SpriteRow("icon_plus.png", {0.5f, 0.75f}, 100));
-    in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.72f, 0.75f}, 101).Name("materialFrame"));
+    in(NineSliceRow("boxselect_green.png", Points(111, 111), {0.72f, 0.75f}, 101).Name("materialFrame")
+           .Shown([this] { return view_.materialFrame; }));
     in(LabelRow("AAA", 19, {0.72f, 0.558f}, 100).Outline().Align(centre, middle).Name("materialName")
-           .Lang(LongTextLanguages(), longName));
+           .Lang(LongTextLanguages(), longName).Text([this] { return view_.materialName; })
+           .Shown([this] { return view_.materialShown; }));
     in(LabelRow("QUALITY_ENHANCEMENT_SUB_ITEM", 17, {0.72f, 0.608f}, 100).Alias().Outline(brown).Align(centre)
            .Lang(LongTextLanguages(), Look().At(0.72f, 0.625f).Color(255, 187, 0)));
-    const int itemSlot = in(SpriteRow("public_equipbox2.png", {0.72f, 0.75f}, 100).Hidden().Name("itemSlot"));
-    AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Under(itemSlot).Name("itemIcon"));
+    const int itemSlot = in(SpriteRow("public_equipbox2.png", {0.72f, 0.75f}, 100).Hidden().Name("itemSlot")
+                                .Shown([this] { return view_.itemSlot; }));
+    AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Under(itemSlot).Name("itemIcon").Image([] {
+        const GroceryData* item = transcendItem();
+        return std::string(item ? item->iconImg : "transparent_10x10.png");
+    }));
     const int itemName = AddRow(rows, LabelRow("", 18, {0.5f, 0}, 100).Under(itemSlot).Anchor(0.5f, 1).Offset(0, -30)
-                                          .Outline().Align(centre).Name("itemName"));
+                                          .Outline().Align(centre).Name("itemName").Text([] {
+                                              const GroceryData* item = transcendItem();
+                                              return item ? TextManager::GetInstance()->GetTextData(item->titleAlias)
+                                                          : std::string();
+                                          }));
     AddRow(rows, LabelRow("100/10", 16, {0.5f, 0}, 100).Under(itemName).Anchor(0.5f, 1).Outline().Align(centre)
-                     .Name("itemCount"));
-    in(LabelRow("ENHANCEMENT_COST", 21, {0.37f, 0.49f}, 100).Alias().Outline().Align(centre)
-           .Lang(LongTextLanguages(), Look().FontSize(19).At(0.31f, 0.49f)));
-    in(SpriteRow("ingame_gold.png", {0.49f, 0.49f}, 100).Scale(0.6f));
-    in(LabelRow("", 21, {0.54f, 0.49f}, 100).Anchor(0, 0.5f).Color(255, 215, 0).Outline().Name("cost"));
-    in(SpriteRow("public_line01.png", {0.5f, 0.442f}, 100));
-    in(LabelRow("", 27, {0.5f, 0.4f}, 100).Color(255, 215, 81).Outline(brown).Align(centre).Name("preview"));
+                     .Name("itemCount").Text([this] { return view_.itemCount; }));
+    AddCostRows(rows, window, [this] { return view_.cost; });
+    in(LabelRow("", 27, {0.5f, 0.4f}, 100).Color(255, 215, 81).Outline(brown).Align(centre).Name("preview")
+           .Text([this] { return view_.preview; }).Shown([this] { return view_.previewShown; }));
     in(LabelRow("EQUIPMENT_ENHANCEMENT_SELECT_EQUIPMENT", 24, {0.5f, 0.4f}, 100).Alias().Outline().Align(centre)
-           .Name("select"));
+           .Name("select").Shown([this] { return view_.select; }));
     in(LabelRow("EQUIPMENT_ENHANCEMENT_MAX_STEP", 27, {0.5f, 0.4f}, 100).Alias().Outline().Align(centre).Hidden()
-           .Name("maxStep"));
+           .Name("maxStep").Shown([this] { return view_.maxStep; }));
     const int reset = in(ButtonRow("public_button7.png", {0.35f, 0.085f}, 100, [this](eng::ui::Button*) {
                              resetTapped();
                          }).Name("reset"));
@@ -89,15 +102,8 @@ void TranscendEnhancementPanel::Init(eng::Node* parent) {
         material_icon_.Init(w, "public_equipbox1.png", FractionOf(w, 0.72f, 0.75f), 1.0f);
         ability_.Init(EquipmentAbility::COMPARE_NEXT_STEP, w, FractionOf(w, 0.5f, 0.187f));
     }
-    GameData* data = GameData::GetInstance();
-    if (const GroceryData* item = data ? data->GetGroceryData(kTranscendItem) : nullptr) {
-        if (auto* icon = n.Get<eng::Sprite>("itemIcon")) icon->setFrame(item->iconImg);
-        if (auto* name = n.Get<eng::Label>("itemName")) name->setText(TextManager::GetInstance()->GetTextData(item->titleAlias));
-    }
     HidePanel(false);
 }
-
-void TranscendEnhancementPanel::setText(const char* name, const std::string& text) { SetLabelText(this, name, text); }
 
 bool TranscendEnhancementPanel::targetLevel(int8_t type, int16_t dataId, int16_t& level) const {
     if (type < EQUIPMENT_TYPE_WEAPON || type > EQUIPMENT_TYPE_SHIELD) {
@@ -166,7 +172,7 @@ void TranscendEnhancementPanel::accept(bool quiet) {
     const Equipment* piece = Held(target_);
     if (!piece) {
         target_ = 0;
-        setText("itemCount", "");
+        view_.itemCount = "";
         ShowPanel();
         return;
     }
@@ -175,13 +181,13 @@ void TranscendEnhancementPanel::accept(bool quiet) {
     if (level > kMaxLevel && !quiet) {
         Toast("ERROR_UPGRADE_QUALITY_FAIL_MAX_QUALITY");
         target_ = 0;
-        setText("itemCount", "");
+        view_.itemCount = "";
         ShowPanel();
         return;
     }
     itemNeed_ = PowerOfTwo(level);
     itemsHeld_ = HeldItems(kTranscendItem);
-    setText("itemCount", level <= kMaxLevel ? TextFormat::Format("(%d/%d)", itemsHeld_, itemNeed_) : "");
+    view_.itemCount = level <= kMaxLevel ? TextFormat::Format("(%d/%d)", itemsHeld_, itemNeed_) : "";
     ShowPanel();
 }
 
@@ -189,6 +195,7 @@ void TranscendEnhancementPanel::ShowPanel() {
     if (!rootNode) return;
     updatePanel();
     updateSrcPanel();
+    Refresh();
     setVisible(true);
     touchEnable(false);
 }
@@ -199,22 +206,22 @@ void TranscendEnhancementPanel::updatePanel() {
     const EquipmentProperty prop = piece ? piece->GetProp() : EquipmentProperty();
     main_.UpdateProp(prop);
     ability_.UpdateProp2(prop);
-    SetShown(Named("select"), getIsShowSelectMsg());
+    view_.select = getIsShowSelectMsg();
     if (!piece) {
-        SetShown(Named("mainName"), false);
-        SetShown(Named("maxStep"), false);
-        setText("itemCount", "");
-        setText("cost", "");
+        view_.mainShown = false;
+        view_.maxStep = false;
+        view_.itemCount = "";
+        view_.cost = "";
         atMax_ = false;
         return;
     }
-    SetShown(Named("mainName"), true);
-    setText("mainName", StepAndName(*piece));
+    view_.mainShown = true;
+    view_.mainName = StepAndName(*piece);
     int16_t level = 0;
     if (!targetLevel(piece->GetEquipmentType(), piece->GetDataId(), level)) return;
     auto* button = Named<eng::ui::Button>("transcend");
     if (level <= kMaxLevel) {
-        SetShown(Named("maxStep"), false);
+        view_.maxStep = false;
         if (button) button->setEnabled(true);
         atMax_ = false;
         GameData* data = GameData::GetInstance();
@@ -224,14 +231,14 @@ void TranscendEnhancementPanel::updatePanel() {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,transcend upgrade data is null, level: %d", LOG_SRC, int(level));
             return;
         }
-        setText("cost", Util::numberToCurrency(kind_ == 0 ? row->cost : row->costByCube));
+        view_.cost = Util::numberToCurrency(kind_ == 0 ? row->cost : row->costByCube);
         return;
     }
-    SetShown(Named("maxStep"), true);
+    view_.maxStep = true;
     if (button) button->setEnabled(false);
-    SetShown(Named("select"), false);
+    view_.select = false;
     atMax_ = true;
-    setText("cost", "");
+    view_.cost = "";
 }
 
 void TranscendEnhancementPanel::updateSrcPanel() {
@@ -239,17 +246,17 @@ void TranscendEnhancementPanel::updateSrcPanel() {
     if (!piece) material_ = 0;
     material_icon_.UpdateProp(piece ? piece->GetProp() : EquipmentProperty());
     if (!piece) {
-        SetShown(Named("select"), atMax_ ? false : getIsShowSelectMsg());
-        SetShown(Named("materialName"), false);
-        SetShown(Named("preview"), kind_ == 1 && target_ > 0);
+        view_.select = atMax_ ? false : getIsShowSelectMsg();
+        view_.materialShown = false;
+        view_.previewShown = kind_ == 1 && target_ > 0;
     } else {
-        SetShown(Named("select"), false);
-        setText("materialName", StepAndName(*piece));
-        SetShown(Named("materialName"), true);
-        SetShown(Named("preview"), true);
+        view_.select = false;
+        view_.materialName = StepAndName(*piece);
+        view_.materialShown = true;
+        view_.previewShown = true;
     }
-    SetShown(Named("mainFrame"), target_ == 0);
-    SetShown(Named("materialFrame"), target_ != 0);
+    view_.mainFrame = target_ == 0;
+    view_.materialFrame = target_ != 0;
     updateTranscendUpdateInfo();
 }
 
@@ -259,11 +266,11 @@ void TranscendEnhancementPanel::updateTranscendUpdateInfo() {
     int16_t level = 0;
     if (!targetLevel(piece->GetEquipmentType(), piece->GetDataId(), level)) return;
     if (level > kMaxLevel) {
-        setText("preview", "");
+        view_.preview = "";
         return;
     }
     const std::string t = TextManager::GetInstance()->GetTextData("TRANSCEND_ENHANCEMENT");
-    setText("preview", TextFormat::Format("%s%d -> %s%d", t, int(level), t, int(level) + 1));
+    view_.preview = TextFormat::Format("%s%d -> %s%d", t, int(level), t, int(level) + 1);
 }
 
 void TranscendEnhancementPanel::changeType() {
@@ -272,22 +279,22 @@ void TranscendEnhancementPanel::changeType() {
     updateSrcPanel();
     if (kind_ == 1) {
         material_icon_.SetVisible(false);
-        SetShown(Named("materialName"), false);
-        SetShown(Named("select"), getIsShowSelectMsg());
-        SetShown(Named("itemSlot"), true);
+        view_.materialShown = false;
+        view_.select = getIsShowSelectMsg();
+        view_.itemSlot = true;
     } else {
         material_icon_.SetVisible(true);
-        SetShown(Named("materialName"), true);
-        SetShown(Named("select"), false);
+        view_.materialShown = true;
+        view_.select = false;
         updateSrcPanel();
-        SetShown(Named("itemSlot"), false);
+        view_.itemSlot = false;
     }
+    Refresh();
 }
 
 void TranscendEnhancementPanel::transcendTapped() {
     if (target_ == 0) return;
-    auto* name = Named<eng::Label>("mainName");
-    const std::string text = name ? name->text() : "";
+    const std::string text = view_.mainName;
     if (kind_ == 0) {
         if (material_ != 0) ShowConfirmAction(9, target_, material_, 0, text);
         return;
@@ -304,8 +311,9 @@ void TranscendEnhancementPanel::resetTapped() {
     target_ = material_ = 0;
     updatePanel();
     updateSrcPanel();
-    setText("itemCount", "");
-    setText("cost", "");
+    view_.itemCount = "";
+    view_.cost = "";
+    Refresh();
     PostClientEvent(ClientEvent::TranscendEnhancementEvent);
 }
 
@@ -331,4 +339,5 @@ void TranscendEnhancementPanel::onTranscended(const PacketBase& packet) {
     target_ = material_ = 0;
     updatePanel();
     updateSrcPanel();
+    Refresh();
 }

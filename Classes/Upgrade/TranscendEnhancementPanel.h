@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/EquipmentAbility.h"
 #include "Classes/Panels/EquipmentIcon.h"
@@ -50,9 +51,16 @@ private:
     void resetTapped();
     // The target's level from its row; false (logged) for a missing row or another type.
     bool targetLevel(int8_t type, int16_t dataId, int16_t& level) const;
-    void setText(const char* name, const std::string& text);
+
+    // What the window's labels show, applied by their rows.
+    struct View {
+        std::string mainName = "AAA", materialName = "AAA", itemCount = "100/10", cost, preview;
+        bool mainShown = true, materialShown = true, previewShown = true, select = true, maxStep = false;
+        bool mainFrame = true, materialFrame = true, itemSlot = false;
+    };
 
     CharacterFrames frame_;
+    View view_;
     int64_t target_ = 0, material_ = 0;
     int32_t itemNeed_ = 0, itemsHeld_ = 0;
     bool atMax_ = false;

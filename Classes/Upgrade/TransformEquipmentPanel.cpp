@@ -59,9 +59,9 @@ void TransformEquipmentPanel::Init(eng::Node* parent) {
     in(caption("EQUIPMENT_TRANSFORM_TITLE", 34, 0.5f, 0.88f).Name("title")
            .Lang(LongTextLanguages(), Look().At(0.5f, 0.9f)));
     in(LabelRow("AAA", 20, {0.28f, 0.565f}, 100).Color(255, 255, 255).Outline().Align(centre, middle)
-           .Anchor(0.5f, 0.5f).Name("name"));
+           .Anchor(0.5f, 0.5f).Name("name").Text([this] { return view_.name; }));
     in(LabelRow("0/0", 20, {0.28f, 0.505f}, 100).Color(255, 255, 255).Outline().Align(centre, middle)
-           .Anchor(0.5f, 0.5f).Name("remaining"));
+           .Anchor(0.5f, 0.5f).Name("remaining").Text([this] { return view_.remaining; }));
     in(SpriteRow("icon_plus.png", {0.5f, 0.71f}, 100));
     const int box = in(SpriteRow("public_equipbox2.png", {0.72f, 0.71f}, 100).Name("materialBox"));
     // Without its table row the material has no picture and no name.
@@ -70,7 +70,7 @@ void TransformEquipmentPanel::Init(eng::Node* parent) {
         in(caption(material->titleAlias.c_str(), 20, 0.72f, 0.565f).Name("materialName"));
     }
     in(LabelRow("", 20, {0.72f, 0.505f}, 100).Color(255, 255, 255).Outline().Align(centre, middle)
-           .Anchor(0.5f, 0.5f).Name("materialCount"));
+           .Anchor(0.5f, 0.5f).Name("materialCount").Text([this] { return view_.materialCount; }));
     in(caption("EQUIPMENT_TRANSFORMATION_COST", 22, 0.35f, 0.41f).Name("priceCaption"));
     in(SpriteRow("ingame_gold.png", {0.475f, 0.41f}, 100).Scale(0.7f).Name("gold")
            .Lang(LongTextLanguages(), Look().At(0.5f, 0.41f)));
@@ -128,29 +128,24 @@ void TransformEquipmentPanel::updatePanel() {
         needed = row.materialCount;
     }
     TextManager* tm = TextManager::GetInstance();
-    if (auto* name = Named<eng::Label>("name"))
-        name->setText(TextFormat::Format("+%d %s", int(prop.enhancement()),
-                                         nameAlias.empty() ? std::string() : tm->GetTextData(nameAlias)));
+    view_.name = TextFormat::Format("+%d %s", int(prop.enhancement()),
+                                    nameAlias.empty() ? std::string() : tm->GetTextData(nameAlias));
     const CommonRuleData* rules = CurrentCommonRules();
     const int remaining = (rules ? rules->equipment_transformation_available_count : 0) - prop.transformValue();
-    if (auto* label = Named<eng::Label>("remaining")) {
-        if (remaining > 0) {
-            label->setText(TextFormat::Format(tm->GetTextData("EQUIPMENT_TRANSFORMATION_AVAILABLE_COUNT"), remaining));
-            label->setTextColor(eng::Color4B::WHITE);
-        } else {
-            label->setText(tm->GetTextData("EQUIPMENT_TRANSFORMATION_NOT_AVAILABLE"));
-            label->setTextColor(transform_panel::kRed);
-        }
-    }
+    view_.remaining = remaining > 0
+                          ? TextFormat::Format(tm->GetTextData("EQUIPMENT_TRANSFORMATION_AVAILABLE_COUNT"), remaining)
+                          : tm->GetTextData("EQUIPMENT_TRANSFORMATION_NOT_AVAILABLE");
+    if (auto* label = Named<eng::Label>("remaining"))
+        label->setTextColor(remaining > 0 ? eng::Color4B::WHITE : transform_panel::kRed);
     const User* user = World::GetInstance()->GetUser();
     if (const Item* held = user && user->GetInventory()
                                ? user->GetInventory()->GetItemByDataId(ITEM_TYPE_CONSUMABLE, kMaterial)
                                : nullptr)
         heldMaterial_ = held->GetCount();
-    if (auto* count = Named<eng::Label>("materialCount")) {
-        count->setText(TextFormat::Format("%d/%d", heldMaterial_, needed));
+    view_.materialCount = TextFormat::Format("%d/%d", heldMaterial_, needed);
+    if (auto* count = Named<eng::Label>("materialCount"))
         count->setTextColor(heldMaterial_ < needed ? transform_panel::kRed : eng::Color4B::WHITE);
-    }
+    Refresh();
 }
 
 // Checks gold and that some material is held; the full need and the

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/EquipmentIcon.h"
 #include "Classes/Panels/PanelBase.h"
@@ -41,4 +42,9 @@ private:
     int64_t instanceId_ = 0;
     int32_t heldMaterial_ = 0;
     EquipmentIcon icon_;
+    // What the labels show, applied by their rows.
+    struct View {
+        std::string name = "AAA", remaining = "0/0", materialCount;
+    };
+    View view_;
 };

@@ -101,8 +101,4 @@ int32_t PowerOfTwo(int level) {
 
 void Toast(const char* alias) { ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, 0.85f); }
 
-void SetShown(eng::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
 }  // namespace upgrade_pieces

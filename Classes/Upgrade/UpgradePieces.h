@@ -47,7 +47,5 @@ int32_t HeldItems(int16_t dataId);
 // 2 to the power of level in 64 bits, saturated at INT32_MAX; 0 below level 0.
 int32_t PowerOfTwo(int level);
 void Toast(const char* alias);
-// Shows or hides a node that may be missing.
-void SetShown(eng::Node* node, bool shown);
 
 }  // namespace upgrade_pieces

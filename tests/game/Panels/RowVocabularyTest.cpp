@@ -97,6 +97,33 @@ TEST_F(Vocabulary, APoolRowIsFilledByItsIndexAfterItsFill) {
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(3), "count")->text(), "") << "a row not filled is not bound either";
 }
 
+TEST_F(Vocabulary, APoolAppliesItsFilledRowsBindingsAgainWithoutARefill) {
+    RowPool pool;
+    std::vector<std::string> levels{"Lv. 1", "Lv. 2", "Lv. 3"};
+    std::vector<bool> locked{false, true, false};
+    pool.Build(4, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        LabelRow("", 20, {0.5f, 0.5f}, 1).Under(0).Name("level").Text([&](size_t i) { return levels.at(i); }),
+        SpriteRow("public_box1.png", {0.5f, 0.5f}, 1).Under(0).Name("lock").Shown([&](size_t i) { return bool(locked.at(i)); }),
+    });
+    ASSERT_EQ(pool.Refill(2, {}), 2u);
+    levels = {"Lv. 4", "Lv. 5", "Lv. 6"};
+    locked = {true, false, true};
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "level")->text(), "Lv. 1") << "nothing changes before it is asked";
+    pool.Reapply();
+    EXPECT_EQ(pool.Made(), 2u) << "the pool makes no row to reapply it";
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(FindNamed<eng::Label>(pool.At(i), "level")->text(), levels[i]);
+        EXPECT_EQ(FindNamed(pool.At(i), "lock")->isVisible(), locked[i]);
+    }
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(2), "level")->text(), "") << "a row not filled stays unbound";
+    pool.Reapply(2);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(2), "level")->text(), "Lv. 6") << "one row is applied when asked, filled or not";
+    EXPECT_TRUE(FindNamed(pool.At(2), "lock")->isVisible());
+    pool.Reapply(7);  // past the rows: nothing
+}
+
 TEST_F(Vocabulary, LooksKeyOnTheDisplayTypeAndAnOnRefillLookIsLaidOnAfterTheFill) {
     TextManager* tm = TextManager::GetInstance();
     struct Case {
