@@ -42,15 +42,19 @@ public:
     float GetAccumulator() const { return accumulator_; }
 
 private:
+    // A day's row: its bonus hangs on its name's right.
     struct DailyEventRow {
         eng::Node* row = nullptr;
-        eng::Label* day = nullptr;
-        eng::Label* name = nullptr;
-        eng::Label* bonus = nullptr;
-        eng::Label* fever = nullptr;
-        eng::Label* stamp = nullptr;
+        eng::Node* name = nullptr;
+        eng::Node* bonus = nullptr;
+    };
+    // What a day's row says, by row.
+    struct DailyTexts {
+        std::string name, bonus, fever;
+        std::string stamp = "Stamp bonus (50%)";
     };
     std::vector<DailyEventRow> rows_;
+    std::vector<DailyTexts> texts_;
     eng::Label* caption_ = nullptr;
     eng::Label* time_ = nullptr;
     eng::Node* timeBox_ = nullptr;
@@ -74,12 +78,7 @@ public:
     bool HasRewards() const { return rewardsBuilt_; }
 
 private:
-    struct WeeklyEventRow {
-        eng::Node* row = nullptr;
-        eng::Label* week = nullptr;
-        eng::Label* name = nullptr;
-    };
-    std::vector<WeeklyEventRow> rows_;
+    std::vector<std::string> names_;  // by built row
     eng::Label* time_ = nullptr;
     bool rewardsBuilt_ = false;
     float accumulator_ = 0;
