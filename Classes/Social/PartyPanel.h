@@ -43,17 +43,15 @@ public:
     int SelectedIndex() const { return selected_; }
 
 private:
+    // What a member cell shows, as its rows read it.
     struct PartyMemberCell {
-        eng::ui::Button* button = nullptr;
-        eng::Label* name = nullptr;
-        eng::Sprite* league = nullptr;
-        eng::Label* level = nullptr;
-        eng::Label* area = nullptr;
-        eng::Node* leader = nullptr;
-        eng::Node* arrow = nullptr;
-        eng::ui::Button* getOut = nullptr;
-        eng::Label* getOutCaption = nullptr;
-        eng::ui::Button* authority = nullptr;
+        bool shown = false;
+        std::string league = "pvp_bronze.png";
+        std::string level = "Lv.1", name, area;
+        bool leader = true;
+        bool actions = false;    // the arrow and the get-out button
+        bool authority = false;  // the hand-over button
+        std::string getOut;      // the get-out button's caption
     };
 
     void showActions(PartyMemberCell& cell, bool shown, GetOutType type);
