@@ -1,6 +1,7 @@
 #include "Classes/Social/PartyPanel.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
@@ -46,6 +47,20 @@ const User* partyUser() { return World::Exists() ? World::GetInstance()->GetUser
 BattleGroup* partyModel() {
     const User* user = partyUser();
     return user ? user->GetBattleGroup() : nullptr;
+}
+
+// Where a member plays, but a region (named by its row); null where the
+// cell keeps what it showed.
+const char* partyAreaAlias(GameType type) {
+    static const std::pair<GameType, const char*> kAreas[] = {
+        {GameType::Lobby, "TEXT_AREA_VILLAGE"},   {GameType::Training, "TEXT_AREA_TRAINING"},
+        {GameType::Raid, "TEXT_AREA_RAID"},       {GameType::Tower, "TEXT_AREA_TOWER"},
+        {GameType::GuildOccupation, "TEXT_AREA_GUILD_OCCUPATION"},
+        {GameType::RankerCut, "TEXT_AREA_RANKER_CUT"}, {GameType::Dungeon, "LOBBY_DUNGEON_TEXT"},
+    };
+    for (const auto& [t, alias] : kAreas)
+        if (t == type) return alias;
+    return nullptr;
 }
 
 int64_t partyOwnNumber() {
@@ -180,17 +195,9 @@ void PartyPanel::updateMemberList() {
         if (!icon.empty() && eng::SpriteFrameCache::get().findFrame(icon)) c.league = icon;
         c.level = TextFormat::Format("Lv.%d", int(m->level()));
         if (!m->online()) c.area = partyText("OFFLINE_STATE");
-        else switch (GameType(m->gameType())) {
-            case GameType::Lobby: c.area = partyText("TEXT_AREA_VILLAGE"); break;
-            case GameType::Training: c.area = partyText("TEXT_AREA_TRAINING"); break;
-            case GameType::Raid: c.area = partyText("TEXT_AREA_RAID"); break;
-            case GameType::Region: c.area = getRegionName(m->regionId()); break;
-            case GameType::Tower: c.area = partyText("TEXT_AREA_TOWER"); break;
-            case GameType::GuildOccupation: c.area = partyText("TEXT_AREA_GUILD_OCCUPATION"); break;
-            case GameType::RankerCut: c.area = partyText("TEXT_AREA_RANKER_CUT"); break;
-            case GameType::Dungeon: c.area = partyText("LOBBY_DUNGEON_TEXT"); break;
-            default: break;  // the arenas and the field keep what the cell showed
-        }
+        else if (GameType(m->gameType()) == GameType::Region) c.area = getRegionName(m->regionId());
+        else if (const char* alias = partyAreaAlias(GameType(m->gameType()))) c.area = partyText(alias);
+        // The arenas and the field keep what the cell showed.
         c.leader = m->grade() == Member::kGradeLeader;
         showActions(c, false, kNoGetOut);
     }

@@ -43,15 +43,11 @@ public:
     int SelectedIndex() const { return selected_; }
 
 private:
-    // What a member cell shows, as its rows read it.
+    // What a member cell shows, as its rows read it: actions are the arrow
+    // and the get-out button (its caption getOut), authority the hand-over.
     struct PartyMemberCell {
-        bool shown = false;
-        std::string league = "pvp_bronze.png";
-        std::string level = "Lv.1", name, area;
-        bool leader = true;
-        bool actions = false;    // the arrow and the get-out button
-        bool authority = false;  // the hand-over button
-        std::string getOut;      // the get-out button's caption
+        std::string league = "pvp_bronze.png", level = "Lv.1", name, area, getOut;
+        bool shown = false, leader = true, actions = false, authority = false;
     };
 
     void showActions(PartyMemberCell& cell, bool shown, GetOutType type);
