@@ -42,19 +42,12 @@ public:
     float GetAccumulator() const { return accumulator_; }
 
 private:
-    // A day's row: its bonus hangs on its name's right.
+    // What a day's row says; its bonus hangs on its name's right.
     struct DailyEventRow {
-        eng::Node* row = nullptr;
-        eng::Node* name = nullptr;
-        eng::Node* bonus = nullptr;
-    };
-    // What a day's row says, by row.
-    struct DailyTexts {
-        std::string name, bonus, fever;
-        std::string stamp = "Stamp bonus (50%)";
+        std::string name, bonus, fever, stamp = "Stamp bonus (50%)";
+        eng::Node *nameNode = nullptr, *bonusNode = nullptr;
     };
     std::vector<DailyEventRow> rows_;
-    std::vector<DailyTexts> texts_;
     eng::Label* caption_ = nullptr;
     eng::Label* time_ = nullptr;
     eng::Node* timeBox_ = nullptr;

@@ -185,12 +185,11 @@ void EventDailyPanel::Init(eng::Node* parent) {
         list->setScrollBarPositionFromCorner(eng::Vec2(0.0052f * size.width, 0.0048f * size.height));
     }
     const std::vector<int32_t> compact = LongTextLanguages();
-    texts_.assign(size_t(kDayCount), DailyTexts());
     for (int n = 0; n < kDayCount; ++n) {
         const bool today = n == 0;
         const size_t at = rows_.size();  // the row's place once built
-        auto shown = [this, at](std::string DailyTexts::*field) {
-            return [this, at, field] { return texts_[at].*field; };
+        auto shown = [this, at](std::string DailyEventRow::*field) {
+            return [this, at, field] { return rows_[at].*field; };
         };
         enum { kRow, kFrame, kDay, kUpper, kLower, kName, kBonus, kFever, kStamp };
         std::vector<NodeRow> rows = event_tab_pages::rowHead(today, "dailyRow" + std::to_string(n), 168,
@@ -202,22 +201,25 @@ void EventDailyPanel::Init(eng::Node* parent) {
             NineSliceRow("chat_line.png", Points(367, 4), {0.62f, 0.335f}, 0).Under(kRow),
             LabelRow("", 25, {0.58f, 0.78f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
                 .Align(eng::TextHAlignment::CENTER).Name("dailyName")
-                .Lang(compact, Look().FontSize(18).At(0.6f, 0.8f)).Text(shown(&DailyTexts::name)),
+                .Lang(compact, Look().FontSize(18).At(0.6f, 0.8f)).Text(shown(&DailyEventRow::name)),
             LabelRow("", 25, {0.58f, 0.78f}, 0).Under(kRow).Anchor(0, 0.5f).Outline(eng::Color4B::BLACK, 1)
-                .Name("dailyBonus").Text(shown(&DailyTexts::bonus))
+                .Name("dailyBonus").Text(shown(&DailyEventRow::bonus))
                 .Tweak(event_tab_pages::textColour(today ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(255, 255, 0, 255))),
             LabelRow("", 25, {0.62f, 0.5f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
                 .Align(eng::TextHAlignment::CENTER).Name("dailyFever")
-                .Lang(compact, Look().FontSize(17).At(0.6f, 0.5f)).Text(shown(&DailyTexts::fever)),
-            LabelRow(DailyTexts().stamp, 25, {0.62f, 0.2f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
+                .Lang(compact, Look().FontSize(17).At(0.6f, 0.5f)).Text(shown(&DailyEventRow::fever)),
+            LabelRow(DailyEventRow().stamp, 25, {0.62f, 0.2f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
                 .Align(eng::TextHAlignment::CENTER).Name("dailyStamp")
-                .Lang(compact, Look().FontSize(18).At(0.6f, 0.2f)).Text(shown(&DailyTexts::stamp)),
+                .Lang(compact, Look().FontSize(18).At(0.6f, 0.2f)).Text(shown(&DailyEventRow::stamp)),
              })
             rows.push_back(row);
         BuiltNodes r = BuildNodes(content, rows, this);
         if (!r[kRow]) continue;
         event_tab_pages::placeRow(r, today, list);
-        rows_.push_back(DailyEventRow{r[kRow], r[kName], r[kBonus]});
+        DailyEventRow row;
+        row.nameNode = r[kName];
+        row.bonusNode = r[kBonus];
+        rows_.push_back(row);
     }
     HidePanel(false);
 }
@@ -257,9 +259,9 @@ void EventDailyPanel::updateEventEnhance() {
         Refresh();
         for (size_t n = 0; n < filled; ++n) {
             const DailyEventRow& row = rows_[n];
-            if (!row.name || !row.bonus) continue;
-            const eng::Vec2 at = row.name->position();
-            row.bonus->setPosition(eng::Vec2(at.x + row.name->contentSize().width / 2 + 6, at.y));
+            if (!row.nameNode || !row.bonusNode) continue;
+            const eng::Vec2 at = row.nameNode->position();
+            row.bonusNode->setPosition(eng::Vec2(at.x + row.nameNode->contentSize().width / 2 + 6, at.y));
         }
     };
     for (size_t n = 0; n < rows_.size(); ++n) {
@@ -272,7 +274,7 @@ void EventDailyPanel::updateEventEnhance() {
             show(n);
             return;
         }
-        DailyTexts& t = texts_[n];
+        DailyEventRow& t = rows_[n];
         t.name = event_tab_pages::text("TEXT_ENHANCE_BONUS_SCHEDULE_" + std::to_string(s));
         t.bonus = TextFormat::Format("+%lld%%", static_cast<long long>(group->value));
         t.stamp = TextFormat::Format("%s: %s (%d%%)", stampTitle,
@@ -301,7 +303,7 @@ void EventDailyPanel::updateEventFever() {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Event Daily Panel - feverData is NULL", LOG_SRC);
             break;
         }
-        texts_[n].fever = FeverText(*fever, [](const char* alias) { return event_tab_pages::text(alias); });
+        rows_[n].fever = FeverText(*fever, [](const char* alias) { return event_tab_pages::text(alias); });
     }
     Refresh();
 }
