@@ -99,7 +99,8 @@ void EventBingoPanel::Init(eng::Node* parent) {
         NineSliceRow("window_edge2.png", Points(1228, 571), {0.5f, 0.5f}, 110).Under(1),                // 2
         NineSliceRow("ingame_goodsbox.png", Points(215, 51), {0.15f, 0.65f}, 100).Under(1),             // 3
         SpriteRow(item->iconImg, {0.1f, 0.53f}, 100).Under(3).Scale(0.8f),                              // 4
-        LabelRow("0", 23, {0.85f, 0.5f}, 100).Under(3).Anchor(1, 0.5f).Name("itemCount"),               // 5
+        LabelRow("0", 23, {0.85f, 0.5f}, 100).Under(3).Anchor(1, 0.5f).Name("itemCount")                // 5
+            .Text([this] { return TextFormat::Format("%d", static_cast<int32_t>(heldItems())); }),
         NineSliceRow("public_window03.png", longTexts ? Points(300, 300) : Points(290, 300), {0.15f, 0.3f}, 100)
             .Under(1),                                                                                    // 6
         LabelRow(TextFormat::Format(text->GetTextData("TEXT_BINGO_EVENT_DESC"), itemName), descSize,
@@ -127,7 +128,6 @@ void EventBingoPanel::Init(eng::Node* parent) {
     }, this);
     mainWindow_ = n[1];
     board_ = n[11];
-    itemCountLabel_ = dynamic_cast<eng::Label*>(n[5]);
     timeLabel_ = dynamic_cast<eng::Label*>(n[10]);
     drawButton_ = dynamic_cast<eng::ui::Button*>(n[15]);
     quotaLabel_ = dynamic_cast<eng::Label*>(n[18]);
@@ -311,9 +311,7 @@ int64_t EventBingoPanel::heldItems() const {
     return item ? item->GetCount() : 0;
 }
 
-void EventBingoPanel::updateEventItem() {
-    if (itemCountLabel_) itemCountLabel_->setText(TextFormat::Format("%d", static_cast<int32_t>(heldItems())));
-}
+void EventBingoPanel::updateEventItem() { Refresh(); }
 
 bool EventBingoPanel::isQuotaLeft() {
     User* u = bingoUser();

@@ -72,7 +72,6 @@ private:
     eng::Node* mainWindow_ = nullptr;
     eng::Node* board_ = nullptr;
     eng::Label* timeLabel_ = nullptr;
-    eng::Label* itemCountLabel_ = nullptr;
     eng::ui::Button* drawButton_ = nullptr;
     eng::Label* quotaLabel_ = nullptr;
     std::unique_ptr<ProgressBarWidget> gauge_;

@@ -1,28 +1,14 @@
 #include "Classes/Events/EventTabPanel.h"
 
-#include <string>
-
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace event_window {
 
 const eng::Color4B kOpenCaption{255, 215, 0, 255};
 const eng::Color4B kClosedCaption{166, 166, 166, 255};
-const char* const kTabAliases[EventTabPanel::kTabCount] = {"TEXT_DAILY_EVENT", "TEXT_WEEKLY_EVENT"};
-
-template <class P>
-P* buildTab(PanelBase* owner, eng::Node* content) {
-    auto* tab = dynamic_cast<P*>(MakeChild<P>());
-    if (!tab) return nullptr;
-    tab->Init(content);
-    owner->addChildPanel(tab);
-    return tab;
-}
 
 }  // namespace event_window
 
@@ -50,21 +36,29 @@ void EventTabPanel::Init(eng::Node* parent) {
             .Name("eventClose"),
     }, this);
     rootNode = n[kWindow];
-    for (int i = 0; i < kTabCount; ++i) {
-        const std::string id = std::to_string(i);
-        BuiltNodes t = BuildNodes(n[kWindow], {
-            ButtonRow("button_select3.png", {0.135f, 0.7688f - 0.107f * float(i)}, 100,
-                      [this](eng::ui::Button* b) { changeTab(b->tag()); })
-                .Disabled("button_select3.png").Size(Points(238, 58)).Tag(i).Name("eventTab" + id),
-            LabelRow(event_window::kTabAliases[i], 27, {0.465f, 0.5f}, 100).Under(0).Alias()
-                .Align(eng::TextHAlignment::CENTER).Name("eventTabLabel" + id),
-            SpriteRow("icon_select2.png", {0.9f, 0.5f}, 100).Under(0).Name("eventTabIcon" + id),
-        }, this);
-        tabs_[size_t(i)] = TabRecord{dynamic_cast<eng::ui::Button*>(t[0]), dynamic_cast<eng::Label*>(t[1]), t[2]};
-    }
-    eng::Node* content = n[kContent] ? n[kContent] : n[kWindow];
-    daily_ = event_window::buildTab<EventDailyPanel>(this, content);
-    weekly_ = event_window::buildTab<EventWeeklyPanel>(this, content);
+    TabStrip look;
+    look.closed = look.open = "button_select3.png";
+    look.names = "eventTab";
+    look.first = look.step = eng::Vec2(0, 0);
+    look.firstAt = eng::Vec2(0.135f, 0.7688f);
+    look.stepAt = eng::Vec2(0, -0.107f);
+    look.size = Points(238, 58);
+    look.buttonZ = 100;
+    look.captionSize = 27;
+    look.captionAt = eng::Vec2(0.465f, 0.5f);
+    look.captionZ = 100;
+    look.captionOutline = false;
+    look.openCaption = event_window::kOpenCaption;
+    look.closedCaption = event_window::kClosedCaption;
+    look.openIcon = "icon_select2.png";
+    look.openIconAt = eng::Vec2(0.9f, 0.5f);
+    look.openIconZ = 100;
+    tabs_.Build(this, n[kWindow], n[kContent] ? n[kContent] : n[kWindow], look, {
+        {"TEXT_DAILY_EVENT", &MakeChild<EventDailyPanel>},
+        {"TEXT_WEEKLY_EVENT", &MakeChild<EventWeeklyPanel>},
+    });
+    tabs_.OnTouch([this](int tab) { changeTab(tab); });
+    tabs_.MakeAll();
     HidePanel(false);
 }
 
@@ -77,34 +71,24 @@ void EventTabPanel::ShowPanel() {
 
 void EventTabPanel::changeTab(int tab) {
     if (tab < 0 || tab >= kTabCount) return;
-    PanelBase* pages[kTabCount] = {daily_, weekly_};
-    for (int i = 0; i < kTabCount; ++i) {
-        if (pages[i]) pages[i]->HidePanel(false);
-        const TabRecord& r = tabs_[size_t(i)];
-        if (r.button) r.button->setEnabled(true);
-        if (r.label) r.label->setTextColor(event_window::kClosedCaption);
-        if (r.icon) r.icon->setVisible(false);
-    }
+    for (int i = 0; i < kTabCount; ++i)
+        if (PanelBase* page = tabs_.Page(i)) page->HidePanel(false);
     // Just hidden, so showing refreshes it.
-    if (pages[tab]) pages[tab]->ShowPanel();
-    const TabRecord& r = tabs_[size_t(tab)];
-    if (r.button) r.button->setEnabled(false);
-    if (r.label) r.label->setTextColor(event_window::kOpenCaption);
-    if (r.icon) r.icon->setVisible(true);
+    if (PanelBase* page = tabs_.Page(tab)) page->ShowPanel();
+    tabs_.SelectStrip(tab);
     current_ = tab;
 }
 
 void EventTabPanel::UpdateUi(float dt) {
-    if (daily_) daily_->UpdateUi(dt);
-    if (weekly_) weekly_->UpdateUi(dt);
+    for (int i = 0; i < kTabCount; ++i)
+        if (PanelBase* page = tabs_.Page(i)) page->UpdateUi(dt);
 }
 
-// The world has stored the schedule before; the daily tab refreshes even hidden.
+// The world has stored the schedule before; the daily tab refreshes even hidden
+// (the weekly one hears nothing).
 const PanelHear<EventTabPanel> EventTabPanel::kHears[] = {
     {panel_steps::ByController(GameMessage::EnhancementBonusNotify),
-     [](EventTabPanel& p, const PacketBase& packet) {
-         if (p.daily_) p.daily_->ProcessPacket(&packet);
-     }},
+     [](EventTabPanel& p, const PacketBase& packet) { p.tabs_.Hand(&packet); }},
     // Handed by the random quest's link (Classes/Panels/ContentLinks.cpp).
     {panel_steps::Asked(ClientEvent::RandomQuestGoEvent),
      [](EventTabPanel& p, const PacketBase&) { p.changeTab(kTabDaily); }},

@@ -1,15 +1,14 @@
 // The event window (slot 97): a modal popup with two tabs on its left, the
 // daily schedules (EventDailyPanel) and the weekly event rankings
 // (EventWeeklyPanel), both built by the window and refreshed on every show.
-// Nodes: "eventTab0", "eventTab1" (buttons), "eventTabLabel0/1",
-// "eventTabIcon0/1", "eventClose"; the daily tab's "dailyRow0".."dailyRow6"
-// with "dailyName", "dailyBonus", "dailyFever", "dailyStamp" under each,
-// "dailyTimeCaption", "dailyTime"; the weekly tab's "weeklyRow<i>" with
-// "weeklyName", "weeklyTime", "weeklyReward0..2", "weeklyCount0..2",
-// "weeklyRanking".
+// Nodes: "eventTab0", "eventTab1" (buttons), "eventTabCaption0/1",
+// "eventTabOpen0/1" (the open tab's icon), "eventClose"; the daily tab's
+// "dailyRow0".."dailyRow6" with "dailyName", "dailyBonus", "dailyFever",
+// "dailyStamp" under each, "dailyTimeCaption", "dailyTime"; the weekly tab's
+// "weeklyRow<i>" with "weeklyName", "weeklyTime", "weeklyReward0..2",
+// "weeklyCount0..2", "weeklyRanking".
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelShapes.h"
 #include "platform/engine/Fwd.h"
 
 struct FeverData;
@@ -42,13 +42,10 @@ public:
     float GetAccumulator() const { return accumulator_; }
 
 private:
+    // What a day's row says; its bonus hangs on its name's right.
     struct DailyEventRow {
-        eng::Node* row = nullptr;
-        eng::Label* day = nullptr;
-        eng::Label* name = nullptr;
-        eng::Label* bonus = nullptr;
-        eng::Label* fever = nullptr;
-        eng::Label* stamp = nullptr;
+        std::string name, bonus, fever, stamp = "Stamp bonus (50%)";
+        eng::Node *nameNode = nullptr, *bonusNode = nullptr;
     };
     std::vector<DailyEventRow> rows_;
     eng::Label* caption_ = nullptr;
@@ -74,12 +71,7 @@ public:
     bool HasRewards() const { return rewardsBuilt_; }
 
 private:
-    struct WeeklyEventRow {
-        eng::Node* row = nullptr;
-        eng::Label* week = nullptr;
-        eng::Label* name = nullptr;
-    };
-    std::vector<WeeklyEventRow> rows_;
+    std::vector<std::string> names_;  // by built row
     eng::Label* time_ = nullptr;
     bool rewardsBuilt_ = false;
     float accumulator_ = 0;
@@ -100,17 +92,11 @@ public:
     void changeTab(int tab);
 
     int CurrentTab() const { return current_; }
-    EventDailyPanel* DailyTab() const { return daily_; }
-    EventWeeklyPanel* WeeklyTab() const { return weekly_; }
+    EventDailyPanel* DailyTab() const { return dynamic_cast<EventDailyPanel*>(tabs_.Page(kTabDaily)); }
+    EventWeeklyPanel* WeeklyTab() const { return dynamic_cast<EventWeeklyPanel*>(tabs_.Page(kTabWeekly)); }
 
 private:
-    struct TabRecord {
-        eng::ui::Button* button = nullptr;
-        eng::Label* label = nullptr;
-        eng::Node* icon = nullptr;
-    };
-    std::array<TabRecord, kTabCount> tabs_{};
-    EventDailyPanel* daily_ = nullptr;
-    EventWeeklyPanel* weekly_ = nullptr;
+    // Both pages made with the window.
+    TabWindow tabs_;
     int current_ = kTabDaily;
 };

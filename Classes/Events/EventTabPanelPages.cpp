@@ -187,6 +187,10 @@ void EventDailyPanel::Init(eng::Node* parent) {
     const std::vector<int32_t> compact = LongTextLanguages();
     for (int n = 0; n < kDayCount; ++n) {
         const bool today = n == 0;
+        const size_t at = rows_.size();  // the row's place once built
+        auto shown = [this, at](std::string DailyEventRow::*field) {
+            return [this, at, field] { return rows_[at].*field; };
+        };
         enum { kRow, kFrame, kDay, kUpper, kLower, kName, kBonus, kFever, kStamp };
         std::vector<NodeRow> rows = event_tab_pages::rowHead(today, "dailyRow" + std::to_string(n), 168,
                                                              today ? "D-DAY" : TextFormat::Format("D-%d", n), 0.185f,
@@ -197,24 +201,25 @@ void EventDailyPanel::Init(eng::Node* parent) {
             NineSliceRow("chat_line.png", Points(367, 4), {0.62f, 0.335f}, 0).Under(kRow),
             LabelRow("", 25, {0.58f, 0.78f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
                 .Align(eng::TextHAlignment::CENTER).Name("dailyName")
-                .Lang(compact, Look().FontSize(18).At(0.6f, 0.8f)),
+                .Lang(compact, Look().FontSize(18).At(0.6f, 0.8f)).Text(shown(&DailyEventRow::name)),
             LabelRow("", 25, {0.58f, 0.78f}, 0).Under(kRow).Anchor(0, 0.5f).Outline(eng::Color4B::BLACK, 1)
-                .Name("dailyBonus")
+                .Name("dailyBonus").Text(shown(&DailyEventRow::bonus))
                 .Tweak(event_tab_pages::textColour(today ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(255, 255, 0, 255))),
             LabelRow("", 25, {0.62f, 0.5f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
                 .Align(eng::TextHAlignment::CENTER).Name("dailyFever")
-                .Lang(compact, Look().FontSize(17).At(0.6f, 0.5f)),
-            LabelRow("Stamp bonus (50%)", 25, {0.62f, 0.2f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
+                .Lang(compact, Look().FontSize(17).At(0.6f, 0.5f)).Text(shown(&DailyEventRow::fever)),
+            LabelRow(DailyEventRow().stamp, 25, {0.62f, 0.2f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
                 .Align(eng::TextHAlignment::CENTER).Name("dailyStamp")
-                .Lang(compact, Look().FontSize(18).At(0.6f, 0.2f)),
+                .Lang(compact, Look().FontSize(18).At(0.6f, 0.2f)).Text(shown(&DailyEventRow::stamp)),
              })
             rows.push_back(row);
         BuiltNodes r = BuildNodes(content, rows, this);
         if (!r[kRow]) continue;
         event_tab_pages::placeRow(r, today, list);
-        rows_.push_back(DailyEventRow{r[kRow], dynamic_cast<eng::Label*>(r[kDay]), dynamic_cast<eng::Label*>(r[kName]),
-                                      dynamic_cast<eng::Label*>(r[kBonus]), dynamic_cast<eng::Label*>(r[kFever]),
-                                      dynamic_cast<eng::Label*>(r[kStamp])});
+        DailyEventRow row;
+        row.nameNode = r[kName];
+        row.bonusNode = r[kBonus];
+        rows_.push_back(row);
     }
     HidePanel(false);
 }
@@ -249,30 +254,34 @@ void EventDailyPanel::updateEventEnhance() {
     const CommonData* tables = CurrentTables();
     const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
     const std::string stampTitle = event_tab_pages::text("TEXT_STAMP_MACHINE_TITLE");
+    // The rows filled so far show, each bonus hanging on its name's right.
+    auto show = [this](size_t filled) {
+        Refresh();
+        for (size_t n = 0; n < filled; ++n) {
+            const DailyEventRow& row = rows_[n];
+            if (!row.nameNode || !row.bonusNode) continue;
+            const eng::Vec2 at = row.nameNode->position();
+            row.bonusNode->setPosition(eng::Vec2(at.x + row.nameNode->contentSize().width / 2 + 6, at.y));
+        }
+    };
     for (size_t n = 0; n < rows_.size(); ++n) {
         const int16_t s = ScheduleOfDay(current, int(n));
-        const DailyEventRow& row = rows_[n];
         // A schedule without a bonus row leaves the whole row as it was, its
         // name too: a name of an unknown schedule is no text to show.
         const EnhanceBonusGroupData* group = tables ? GetEnhanceBonusGroupDataByIndex(*tables, s) : nullptr;
         if (!group) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Event Daily Panel - groupData is NULL", LOG_SRC);
+            show(n);
             return;
         }
-        if (row.name) row.name->setText(event_tab_pages::text("TEXT_ENHANCE_BONUS_SCHEDULE_" + std::to_string(s)));
-        if (row.bonus) {
-            row.bonus->setText(TextFormat::Format("+%lld%%", static_cast<long long>(group->value)));
-            if (row.name) {
-                const eng::Vec2 at = row.name->position();
-                row.bonus->setPosition(eng::Vec2(at.x + row.name->contentSize().width / 2 + 6, at.y));
-            }
-        }
-        if (row.stamp)
-            row.stamp->setText(TextFormat::Format(
-                "%s: %s (%d%%)", stampTitle,
-                event_tab_pages::text("TEXT_STAMP_DAILY_BONUS_SCHEDULE_" + std::to_string(s)),
-                int(rules ? rules->daily_bonus_stamp_by_content_prob : 0)));
+        DailyEventRow& t = rows_[n];
+        t.name = event_tab_pages::text("TEXT_ENHANCE_BONUS_SCHEDULE_" + std::to_string(s));
+        t.bonus = TextFormat::Format("+%lld%%", static_cast<long long>(group->value));
+        t.stamp = TextFormat::Format("%s: %s (%d%%)", stampTitle,
+                                     event_tab_pages::text("TEXT_STAMP_DAILY_BONUS_SCHEDULE_" + std::to_string(s)),
+                                     int(rules ? rules->daily_bonus_stamp_by_content_prob : 0));
     }
+    show(rows_.size());
 }
 
 void EventDailyPanel::updateEventFever() {
@@ -287,16 +296,16 @@ void EventDailyPanel::updateEventFever() {
             Log::Print(LOG_ERROR,
                        "%s,%s,%d,ERROR,Event Daily Panel - updateEventFever() : Enhance Bonus Schedule Data is NULL",
                        LOG_SRC);
-            return;
+            break;
         }
         const FeverData* fever = GetFeverData(*tables, schedule->feverId);
         if (!fever) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Event Daily Panel - feverData is NULL", LOG_SRC);
-            return;
+            break;
         }
-        if (rows_[n].fever)
-            rows_[n].fever->setText(FeverText(*fever, [](const char* alias) { return event_tab_pages::text(alias); }));
+        rows_[n].fever = FeverText(*fever, [](const char* alias) { return event_tab_pages::text(alias); });
     }
+    Refresh();
 }
 
 void EventDailyPanel::updateLeftTime(float dt) {
@@ -358,14 +367,15 @@ void EventWeeklyPanel::Init(eng::Node* parent) {
         std::vector<NodeRow> rows = event_tab_pages::rowHead(
             thisWeek, "weeklyRow" + std::to_string(i), 80,
             thisWeek ? "This Week" : TextFormat::Format("+%d week", i), 0.2f, "weeklyWeek");
+        const size_t at = names_.size();  // the row's place once built
         rows.push_back(
             LabelRow("", 25, {0.58f, 0.5f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
-                .Align(eng::TextHAlignment::CENTER).Name("weeklyName")
+                .Align(eng::TextHAlignment::CENTER).Name("weeklyName").Text([this, at] { return names_[at]; })
                 .Tweak(event_tab_pages::textColour(thisWeek ? eng::Color4B(255, 255, 0, 255) : event_tab_pages::kWhite)));
         BuiltNodes r = BuildNodes(content, rows, this);
         if (!r[kRow]) continue;
         event_tab_pages::placeRow(r, thisWeek, list);
-        rows_.push_back(WeeklyEventRow{r[kRow], dynamic_cast<eng::Label*>(r[kWeek]), dynamic_cast<eng::Label*>(r[kName])});
+        names_.emplace_back();
     }
     const RankingRewardData* reward =
         tables ? GetRankingRewardData(*tables, RANKING_REWARD_TYPE_WEEKLY_EVENT_RANKING, 0) : nullptr;
@@ -418,16 +428,17 @@ void EventWeeklyPanel::updateEventRanking() {
     const CommonData* tables = CurrentTables();
     const int count = tables ? tables->Tables().eventRankings.size() : 0;
     int d = w ? w->GetEventRankingDataId() : 0;
-    for (size_t i = 0; i < rows_.size(); ++i) {
+    for (size_t i = 0; i < names_.size(); ++i) {
         const EventRankingData* row = tables ? GetEventRankingDataByDataId(*tables, d) : nullptr;
         if (!row) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid event ranking data, dataId:%d", LOG_SRC, d);
-            return;
+            break;
         }
-        if (rows_[i].name) rows_[i].name->setText(event_tab_pages::text(row->nameAlias));
+        names_[i] = event_tab_pages::text(row->nameAlias);
         d = NextRanking(d, count);
     }
-    if (rows_.empty() && count == 0 && tables && !GetEventRankingDataByDataId(*tables, d))
+    Refresh();
+    if (names_.empty() && count == 0 && tables && !GetEventRankingDataByDataId(*tables, d))
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid event ranking data, dataId:%d", LOG_SRC, d);
 }
 

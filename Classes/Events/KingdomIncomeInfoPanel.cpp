@@ -36,14 +36,17 @@ void KingdomIncomeInfoPanel::Init(eng::Node* parent) {
         NineSliceRow("guild_window2.png", Points(372, 56), {0.5f, 0.5f}, 0).Under(kFrame),
         SpriteRow("gold_02.png", {0.1f, 0.55f}, 0).Under(kAmountBox).Scale(0.6f),
         LabelRow("0", 32, {0.9f, 0.48f}, 0).Under(kAmountBox).Anchor(1, 0.5f).Color(255, 187, 0).Outline()
-            .Align(eng::TextHAlignment::RIGHT).Keep(taxLabel_).Name("tax"),
+            .Align(eng::TextHAlignment::RIGHT).Name("tax").Text([] {
+                const User* u = castle_reads::player();
+                return Util::numberToCurrency(u ? u->GetKingdomTax() : 0);
+            }),
         NineSliceRow("guild_checkbox.png", Points(302, 35), {0.5f, 0.2f}, 0).Under(kFrame),
         LabelRow("", 20, {0.5f, 0.5f}, 0).Under(kResetBox).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-            .Keep(resetLabel_).Name("reset"),
+            .Name("reset").Text([this] { return resetText_; }),
     }, this);
     rootNode = n[kRoot];
-    if (resetLabel_)
-        resetLabel_->setText(TextFormat::Format("%s %s", castle_reads::text("DUEL_LEAGUE_LEFT_TIME"), "3d 88:88:88"));
+    resetText_ = TextFormat::Format("%s %s", castle_reads::text("DUEL_LEAGUE_LEFT_TIME"), "3d 88:88:88");
+    Refresh();
     HidePanel(false);
 }
 
@@ -60,15 +63,12 @@ void KingdomIncomeInfoPanel::UpdateUi(float dt) {
 }
 
 void KingdomIncomeInfoPanel::writeResetTime() {
-    if (!resetLabel_) return;
-    resetLabel_->setText(TextFormat::Format("%s %s", castle_reads::text("DUEL_LEAGUE_LEFT_TIME"),
-                                            GameLogic::GetTimeInfo(castle_reads::resetCountdown(World::RESET_WEEKLY))));
+    resetText_ = TextFormat::Format("%s %s", castle_reads::text("DUEL_LEAGUE_LEFT_TIME"),
+                                    GameLogic::GetTimeInfo(castle_reads::resetCountdown(World::RESET_WEEKLY)));
+    Refresh();
 }
 
-void KingdomIncomeInfoPanel::updateTax() {
-    const User* u = castle_reads::player();
-    if (taxLabel_) taxLabel_->setText(Util::numberToCurrency(u ? u->GetKingdomTax() : 0));
-}
+void KingdomIncomeInfoPanel::updateTax() { Refresh(); }
 
 // Handed on by the castle.
 const PanelHear<KingdomIncomeInfoPanel> KingdomIncomeInfoPanel::kHears[] = {

@@ -6,6 +6,8 @@
 // Nodes: "frame", "help", "tax", "reset".
 #pragma once
 
+#include <string>
+
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Countdown.h"
 #include "platform/engine/Fwd.h"
@@ -24,7 +26,6 @@ public:
 private:
     void writeResetTime();
 
-    eng::Label* taxLabel_ = nullptr;
-    eng::Label* resetLabel_ = nullptr;
+    std::string resetText_;
     SecondTicker refresh_;
 };

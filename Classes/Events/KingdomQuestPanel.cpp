@@ -59,16 +59,17 @@ void KingdomQuestPanel::Init(eng::Node* parent) {
     const struct {
         float width, x;
         const char* caption;
-        const char* placeholder;
-        eng::Label** value;
+        std::string* value;
         const char* name;
-    } header[2] = {{170, 0.6f, "LEFT_QUOTA", "3/3", &quota_, "quota"}, {235, 0.845f, "LEFT_TIME", "88:88:88", &reset_, "reset"}};
+    } header[2] = {{170, 0.6f, "LEFT_QUOTA", &quotaText_, "quota"}, {235, 0.845f, "LEFT_TIME", &resetText_, "reset"}};
     for (const auto& h : header) {
         const int box = AddRow(rows, NineSliceRow("guild_titlebox.png", Points(h.width, 38), {h.x, 0.91f}, 100).Under(frame));
         AddRow(rows, LabelRow(h.caption, headerFont, {0.05f, 0.5f}, 100).Under(box).Alias().Anchor(0, 0.5f)
                          .Color(255, 255, 255).Align(eng::TextHAlignment::LEFT, centre));
-        AddRow(rows, LabelRow(h.placeholder, headerFont, {0.95f, 0.5f}, 100).Under(box).Anchor(1, 0.5f)
-                         .Color(255, 255, 255).Align(eng::TextHAlignment::RIGHT, centre).Keep(*h.value).Name(h.name));
+        std::string* value = h.value;
+        AddRow(rows, LabelRow(*value, headerFont, {0.95f, 0.5f}, 100).Under(box).Anchor(1, 0.5f)
+                         .Color(255, 255, 255).Align(eng::TextHAlignment::RIGHT, centre).Name(h.name)
+                         .Text([value] { return *value; }));
     }
     const char* const tabCaptions[2] = {"TEXT_SELECT_QUEST", "TEXT_ONGOING"};
     const char* const titles[2] = {"TEXT_KINGDOM_QUEST", "TEXT_KINGDOM_QUEST_ONGOING"};
@@ -196,7 +197,8 @@ void KingdomQuestPanel::updateQuestList() {
     const MissionManager* missions = castle_reads::missions();
     const int32_t maximum = user->GetKingdomQuestMaxQuota();
     const int32_t accepted = missions ? missions->GetKingdomQuestCount() : 0;
-    if (quota_) quota_->setText(TextFormat::Format("%d/%d", maximum - accepted, maximum));
+    quotaText_ = TextFormat::Format("%d/%d", maximum - accepted, maximum);
+    Refresh();
     const KingdomQuestManager* quests = castle_reads::kingdomQuests();
     for (int i = 0; i < kCards; ++i) {
         const KingdomQuest* slot = quests ? quests->GetKingdomQuestByIndex(i) : nullptr;
@@ -265,7 +267,8 @@ void KingdomQuestPanel::updateQuestLevelLimit() {
 
 void KingdomQuestPanel::updateRefreshTime(float dt) {
     if (refresh_.Tick(dt) == 0) return;
-    if (reset_) reset_->setText(GameLogic::GetTimeInfo(castle_reads::resetCountdown(World::RESET_WEEKLY)));
+    resetText_ = GameLogic::GetTimeInfo(castle_reads::resetCountdown(World::RESET_WEEKLY));
+    Refresh();
     refreshCards();
     if (!refreshOngoingTimes()) updateOngoingList();
 }

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -88,7 +89,7 @@ private:
     std::array<int, kCards> cardSlot_{};
     std::array<OngoingState, kOngoingRows> ongoingState_{};
     std::array<std::unique_ptr<ProgressBarWidget>, kOngoingRows> bars_;
-    eng::Label* quota_ = nullptr;
-    eng::Label* reset_ = nullptr;
+    // The header's quota left and time to the weekly reset.
+    std::string quotaText_ = "3/3", resetText_ = "88:88:88";
     SecondTicker refresh_;
 };

@@ -55,15 +55,18 @@ void QuestInProgressInfoPanel::Init(eng::Node* parent) {
         SpriteRow("icon_sword2.png", {0.1f, 0.83f}, 100).Under(kBox).Scale(0.8f),
         LabelRow("CASTLE_KINGDOM_QUEST", 28, {0.5f, 0.85f}, 100).Under(kBox).Alias().Color(255, 255, 255).Outline()
             .Anchor(0.5f, 0.5f).Name("title"),
-        boxText(24, 0.52f, 0.72f).Under(kBox).Color(214, 219, 223).Name("notice").Keep(noticeLabel_),
-        boxText(22, 0.5f, 0.5f).Under(kBox).Color(255, 187, 0).Name("quest").Keep(questLabel_),
+        boxText(24, 0.52f, 0.72f).Under(kBox).Color(214, 219, 223).Name("notice").Keep(notice_)
+            .Text([this] { return noticeText_; }),
+        boxText(22, 0.5f, 0.5f).Under(kBox).Color(255, 187, 0).Name("quest")
+            .Text([this] { return questText_; }),
         ButtonRow("public_button11.png", {0.5f, 0.19f}, 100, [this](eng::ui::Button*) { checkTouched(); })
             .Under(kBox).Size(Points(155, 55)).Name("check"),
         LabelRow("TEXT_CHECK_MISSION_NOW", 22, {0.5f, 0.5f}, 100).Under(8).Alias().Color(255, 255, 255).Outline()
             .Anchor(0.5f, 0.5f),
     }, this);
     rootNode = n[kBox];
-    if (questLabel_) questLabel_->setText(text("MISSION_KINGDOM_NAME_5104"));
+    questText_ = text("MISSION_KINGDOM_NAME_5104");
+    Refresh();
     HidePanel(false);
 }
 
@@ -111,24 +114,26 @@ void QuestInProgressInfoPanel::ShowPanel() {
 }
 
 void QuestInProgressInfoPanel::updateSubUi() {
-    if (!noticeLabel_ || !questLabel_ || !box_) return;
+    if (!notice_ || !box_) return;
     const eng::Size box = box_->contentSize();
     if (shownMissionId_ != 0) {
         isMissionShown_ = true;
-        noticeLabel_->setPosition(eng::Vec2(box.width * 0.5f, box.height * 0.7f));
-        noticeLabel_->setText(text("TEXT_QUEST_PROGRESS_INFO_TITLE"));
+        notice_->setPosition(eng::Vec2(box.width * 0.5f, box.height * 0.7f));
+        noticeText_ = text("TEXT_QUEST_PROGRESS_INFO_TITLE");
         const MissionManager* m = missions();
         const Mission* mission = m ? m->GetByDataId(shownMissionId_) : nullptr;
         if (mission && mission->GetData()) {
             const std::string name =
                 text(TextFormat::Format("MISSION_KINGDOM_NAME_%d", int(shownMissionId_)));
-            questLabel_->setText(TextFormat::Format("%s (%d/%d)", name, int(mission->GetProp().count()),
-                                                    int(mission->GetData()->repeatCount)));
+            questText_ = TextFormat::Format("%s (%d/%d)", name, int(mission->GetProp().count()),
+                                            int(mission->GetData()->repeatCount));
         }
+        Refresh();
         return;
     }
-    noticeLabel_->setPosition(eng::Vec2(box.width * 0.5f, box.height * 0.54f));
-    noticeLabel_->setText(text("TEXT_KINDOM_MISSION_NOT_ACCEPTED"));
-    questLabel_->setText("");
+    notice_->setPosition(eng::Vec2(box.width * 0.5f, box.height * 0.54f));
+    noticeText_ = text("TEXT_KINDOM_MISSION_NOT_ACCEPTED");
+    questText_.clear();
     isMissionShown_ = false;
+    Refresh();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -34,8 +35,8 @@ private:
     void checkTouched();
 
     eng::Node* box_ = nullptr;
-    eng::Label* noticeLabel_ = nullptr;
-    eng::Label* questLabel_ = nullptr;
+    eng::Node* notice_ = nullptr;  // placed by what it says
+    std::string noticeText_, questText_;
     int16_t shownMissionId_ = 0;
     bool isMissionShown_ = false;
 };

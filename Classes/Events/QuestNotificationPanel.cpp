@@ -31,10 +31,6 @@ constexpr int kTutorialQuestDialog = 24;
 
 eng::Color4B colour(uint8_t r, uint8_t g, uint8_t b) { return eng::Color4B(r, g, b, 255); }
 
-void setTextIfChanged(eng::Label* label, const std::string& text) {
-    if (label && label->text() != text) label->setText(text);
-}
-
 }  // namespace quest_widget
 
 QuestNotificationPanel::QuestNotificationPanel() = default;
@@ -60,9 +56,9 @@ void QuestNotificationPanel::Init(eng::Node* parent) {
             .Size(Points(390, 97)).Anchor(1, 0.9f).Hidden().Name("row"),
         LabelRow("", 23, {0.97f, 0.65f}, 0).Under(kRow).Anchor(1, 0.5f).Box(OfParent(0.76f, 0.5f))
             .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Color(239, 200, 46).Outline()
-            .Name("title"),
+            .Name("title").Text([this] { return row_.titleText; }),
         LabelRow("", 22, {0.88f, 0.3f}, 0).Under(kRow).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19)).Name("status"),
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19)).Name("status").Text([this] { return row_.statusText; }),
         SpriteRow("icon_exclamation.png", {0.05f, 0.85f}, 0).Under(kRow).Hidden().Name("exclamation"),
         ButtonRow("transparent_10x10.png", {0.18f, 0.5f}, 0, [this](eng::ui::Button*) { foldTapped(); })
             .Under(kRow).Size(Points(80, 97)).Anchor(1, 0.5f).OnBegan().Sound(Click::None).Name("fold"),
@@ -105,18 +101,18 @@ void QuestNotificationPanel::UpdateUi(float) {
     const RandomQuestData* data = quest->GetQuestData();
     if (!data) return;
     TextManager* texts = TextManager::GetInstance();
-    quest_widget::setTextIfChanged(row_.title, texts->GetTextData(data->nameAlias));
+    row_.titleText = texts->GetTextData(data->nameAlias);
     row_.completed = quest->GetProp().completed() != 0;
     if (quest->GetProp().completed() < 1) {
-        quest_widget::setTextIfChanged(row_.status,
-                         TextFormat::Format("(%lld/%lld)", quest->GetProp().progressCount(), data->repeatCount));
+        row_.statusText = TextFormat::Format("(%lld/%lld)", quest->GetProp().progressCount(), data->repeatCount);
         if (row_.title) row_.title->setTextColor(quest_widget::colour(0, 255, 255));
         if (row_.status) row_.status->setTextColor(quest_widget::colour(255, 255, 255));
     } else {
-        quest_widget::setTextIfChanged(row_.status, TextFormat::Format("(%s)", texts->GetTextData("GET_REWARD")));
+        row_.statusText = TextFormat::Format("(%s)", texts->GetTextData("GET_REWARD"));
         if (row_.title) row_.title->setTextColor(quest_widget::colour(255, 214, 38));
         if (row_.status) row_.status->setTextColor(quest_widget::colour(255, 214, 38));
     }
+    Refresh();
 }
 
 const Hears<QuestNotificationPanel> QuestNotificationPanel::kHears[] = {

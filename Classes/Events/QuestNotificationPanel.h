@@ -5,6 +5,8 @@
 // and hands it 544, 10052 and 10053; no slot of the panel manager holds it.
 #pragma once
 
+#include <string>
+
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Player/Listeners.h"
 #include "platform/engine/Fwd.h"
@@ -39,10 +41,11 @@ private:
     // The one row the box shows.
     struct ListWidget {
         eng::RefPtr<eng::ui::Button> button;
-        eng::Label* title = nullptr;
+        eng::Label* title = nullptr;   // coloured by the quest's state
         eng::Label* status = nullptr;
         eng::Sprite* exclamation = nullptr;
         bool completed = false;
+        std::string titleText, statusText;
     };
 
     static const Hears<QuestNotificationPanel> kHears[];

@@ -270,7 +270,8 @@ void QuestPanel::Init(eng::Node* parent) {
         NineSliceRow("pvp_titlesub.png", Points(174, 32), {0.873f, 0.4f}, 100).Under(kTitleBar)
             .Lang(japanese, Look().Size(Points(210, 40)).At(0.85f, 0.45f)).Keep(countdownBox_).Name("countdownBox"),
         LabelRow("", 18, {0.5f, 0.5f}, 100).Under(kCountdownBox).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-            .Lang(japanese, Look().FontSize(19).At(0.5f, 0.495f)).Keep(countdown_).Name("countdown"),
+            .Lang(japanese, Look().FontSize(19).At(0.5f, 0.495f)).Name("countdown")
+            .Text([this] { return countdownText_; }),
     }, this);
     eng::Node* frame = n[kFrame];
     eng::Node* strip = n[kLeftPane];
@@ -370,13 +371,14 @@ void QuestPanel::updateList() {
 
 void QuestPanel::updateRefreshTime(float dt) {
     // One refresh per call however long the frame; the rest carries.
-    if (refresh_.Tick(dt) == 0 || !countdown_) return;
+    if (refresh_.Tick(dt) == 0) return;
     int index = -1;
     if (currentTab_ == TAB_DAILY) index = World::RESET_DUNGEON;
     else if (currentTab_ == TAB_WEEKLY || currentTab_ == TAB_WEEKLY_GUILD) index = World::RESET_WEEKLY;
     if (index < 0) return;
-    countdown_->setText(TextFormat::Format("%s %s", castle_reads::text("LEFT_TIME"),
-                                           GameLogic::GetTimeInfo(castle_reads::resetCountdown(index))));
+    countdownText_ = TextFormat::Format("%s %s", castle_reads::text("LEFT_TIME"),
+                                        GameLogic::GetTimeInfo(castle_reads::resetCountdown(index)));
+    Refresh();
 }
 
 void QuestPanel::updateNotification() {

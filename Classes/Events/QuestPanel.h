@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
@@ -100,7 +101,7 @@ private:
     TabWindow tabs_;
     std::array<eng::Sprite*, kBadgedTabs> badges_{};
     eng::Node* countdownBox_ = nullptr;
-    eng::Label* countdown_ = nullptr;
+    std::string countdownText_;
     int32_t currentTab_ = TAB_DAILY;
     SecondTicker refresh_;
 };

@@ -68,7 +68,7 @@ void RandomQuestDialogPanel::Init(eng::Node* parent) {
         SpriteRow("talk_pattern2.png", {1, 0}, 0).Under(kPlate).Anchor(1, 0),
         SpriteRow("talk_pattern2.png", {0, 1}, 0).Under(kPlate).Anchor(1, 0).Scale(-1, -1),
         LabelRow("", 30, {0.5f, 0.5f}, 100).Under(kPlate).Anchor(0.5f, 0.5f).Color(kWhite).Outline()
-            .Name("npcName").Keep(npcName_),
+            .Name("npcName").Text([this] { return texts_.npc; }),
         // kWindow
         NineSliceRow("talk_window.png", Points(400, 400), {0.83f, 0.53f}, 110).Under(kMask).Name("questWindow"),
         SpriteRow("ranking_label.png", {0.5f, 0.98f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Scale(0.7f),
@@ -77,16 +77,16 @@ void RandomQuestDialogPanel::Init(eng::Node* parent) {
         LabelRow("", 30, {0.5f, 0.8f}, 0).Under(kWindow).Anchor(0.5f, 0.5f).Color(kYellow).Outline()
             .Box(OfParent(0.95f, 0.23f)).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(24)).Lang({TEXT_LANGUAGE_ENGLISH}, Look().FontSize(25))
-            .Name("questName").Keep(questName_),
+            .Name("questName").Text([this] { return texts_.quest; }),
         LabelRow("", 25, {0.5f, 0.68f}, 0).Under(kWindow).Anchor(0.5f, 0.5f).Color(kWhite).Outline()
-            .Name("progress").Keep(progress_),
+            .Name("progress").Keep(progress_).Text([this] { return texts_.progress; }),
         LabelRow("CLEAR_REWARD", 30, {0.5f, 0.55f}, 0).Under(kWindow).Alias().Anchor(0.5f, 0.5f).Color(kWhite)
             .Outline(),
         NineSliceRow("public_equipbox1.png", Points(80, 80), {0.23f, 0.35f}, 0).Under(kWindow),
         SpriteRow("ingame_ruby.png", {0.5f, 0.5f}, 0).Under(kWindow + 6).Name("rewardIcon").Keep(rewardIcon_),
-        LabelRow("reward desc x 100", 23, {0.63f, 0.35f}, 0).Under(kWindow).Anchor(0.5f, 0.5f).Color(kWhite)
+        LabelRow(texts_.reward, 23, {0.63f, 0.35f}, 0).Under(kWindow).Anchor(0.5f, 0.5f).Color(kWhite)
             .Outline().Box(Points(210, 74)).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
-            .Name("rewardText").Keep(rewardText_),
+            .Name("rewardText").Text([this] { return texts_.reward; }),
         // kClaim
         ButtonRow("public_button6.png", {0.5f, 0.13f}, 110, [this](eng::ui::Button*) { claim(); }).Under(kWindow)
             .Size(Points(180, 60)).Name("claim").Keep(claimButton_),
@@ -129,11 +129,10 @@ void RandomQuestDialogPanel::UpdateUi(float) {
     if (!data) return;
     const RandomQuestProperty& prop = quest->GetProp();
     TextManager* texts = TextManager::GetInstance();
-    if (questName_) questName_->setText(texts->GetTextData(data->nameAlias));
-    if (progress_) progress_->setText(TextFormat::Format("(%lld/%lld)", prop.progressCount(), data->repeatCount));
-    if (npcName_)
-        npcName_->setText(TextFormat::Format(texts->GetTextData("TEXT_RANDOM_QUEST_NPC_TITLE"),
-                                             texts->GetTextData(GameLogic::GetNpcNameAlias(NpcType(data->npcType)))));
+    texts_.quest = texts->GetTextData(data->nameAlias);
+    texts_.progress = TextFormat::Format("(%lld/%lld)", prop.progressCount(), data->repeatCount);
+    texts_.npc = TextFormat::Format(texts->GetTextData("TEXT_RANDOM_QUEST_NPC_TITLE"),
+                                    texts->GetTextData(GameLogic::GetNpcNameAlias(NpcType(data->npcType))));
     if (talkBox_) {
         talkBox_->SetNpcId(data->npcType);
         talkBox_->ShowPanel();
@@ -156,6 +155,7 @@ void RandomQuestDialogPanel::UpdateUi(float) {
         }
         if (goButton_) goButton_->setVisible(false);
     }
+    // Refreshes the texts too.
     updateRewardInfo(data->reward);
 }
 
@@ -169,12 +169,11 @@ void RandomQuestDialogPanel::updateRewardInfo(PackageRewardData reward) {
         else
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no picture %s, placeholder kept", LOG_SRC, icon.c_str());
     }
-    if (rewardText_) {
-        const std::string name =
-            TextManager::GetInstance()->GetTextData(GameLogic::GetRewardAttachmentNameAlias(type, EquipmentType(0),
-                                                                                            reward.dataId));
-        rewardText_->setText(TextFormat::Format("%s x%lld", name, reward.value));
-    }
+    const std::string name =
+        TextManager::GetInstance()->GetTextData(GameLogic::GetRewardAttachmentNameAlias(type, EquipmentType(0),
+                                                                                        reward.dataId));
+    texts_.reward = TextFormat::Format("%s x%lld", name, reward.value);
+    Refresh();
 }
 
 void RandomQuestDialogPanel::claim() {

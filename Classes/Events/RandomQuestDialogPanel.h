@@ -5,6 +5,8 @@
 // it on first use on the current scene and keeps it as its child panel.
 #pragma once
 
+#include <string>
+
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/PackageRewardData.h"
 #include "platform/engine/Fwd.h"
@@ -40,11 +42,14 @@ private:
     void go();
 
     NpcDialoguePanel* talkBox_ = nullptr;
-    eng::Label* npcName_ = nullptr;
-    eng::Label* questName_ = nullptr;
-    eng::Label* progress_ = nullptr;
+    // What the texts show, kept while no quest is held.
+    struct Texts {
+        std::string npc, quest, progress;
+        std::string reward = "reward desc x 100";
+    };
+    Texts texts_;
+    eng::Label* progress_ = nullptr;  // coloured by the quest's state
     eng::Sprite* rewardIcon_ = nullptr;
-    eng::Label* rewardText_ = nullptr;
     eng::ui::Button* claimButton_ = nullptr;
     eng::ui::Button* goButton_ = nullptr;
 };

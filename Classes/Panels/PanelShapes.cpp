@@ -34,6 +34,7 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
     made_.assign(tabs_.size(), nullptr);
     refused_.assign(tabs_.size(), false);
     marks_.assign(tabs_.size(), nullptr);
+    openIcons_.assign(tabs_.size(), nullptr);
     buttons_.assign(tabs_.size(), nullptr);
     slide_ = look.slide;
     slideSeconds_ = look.slideSeconds;
@@ -58,19 +59,26 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
             }
             if (onTouch_) onTouch_(tab);
             else if (!guard_ || guard_(tab)) Select(tab);
-        }).Offset(at.x, at.y).Size(look.size).Scale(look.scale).Tag(tab).Name("tab" + index);
+        }).Offset(at.x, at.y).Size(look.size).Scale(look.scale).Tag(tab).Name(look.names + index);
+        if (!look.pressed.empty()) button.Pressed(look.pressed);
         // A sliding strip never disables its buttons.
         if (!sliding) button.Disabled(tabs_[i].open.empty() ? look.open : tabs_[i].open);
         buttons[i] = AddRow(rows, button);
         if (!tabs_[i].icon.empty())
-            AddRow(rows, SpriteRow(tabs_[i].icon, look.iconAt, look.iconZ).Under(buttons[i]).Name("tabIcon" + index));
+            AddRow(rows, SpriteRow(tabs_[i].icon, look.iconAt, look.iconZ).Under(buttons[i]).Name(look.names + "Icon" + index));
         NodeRow caption = LabelRow(tabs_[i].caption, look.captionSize, look.captionAt, look.captionZ)
                               .Under(buttons[i]).Alias()
-                              .Align(eng::TextHAlignment::CENTER, look.captionVAlign).Name("tabCaption" + index);
+                              .Align(eng::TextHAlignment::CENTER, look.captionVAlign)
+                              .Name(look.names + "Caption" + index);
         if (look.captionOutline) caption.Outline();
+        caption.Looks(look.captionLook);
         if (!look.captionBox.empty()) caption.Box(look.captionBox);
+        for (const LangLook& l : tabs_[i].captionLangs) caption.Lang(l.languages, l.look);
         for (const LangLook& l : look.captionLangs) caption.Lang(l.languages, l.look);
         AddRow(rows, caption);
+        if (!look.openIcon.empty())
+            AddRow(rows, SpriteRow(look.openIcon, look.openIconAt, look.openIconZ).Under(buttons[i]).Hidden()
+                             .Name(look.names + "Open" + index));
         if (!look.mark.empty())
             AddRow(rows, SpriteRow(look.mark, look.markAt, 101).Under(buttons[i]).Hidden().Name("mark" + index));
     }
@@ -80,12 +88,21 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
         const int b = buttons[i];
         const size_t caption = size_t(b) + (tabs_[i].icon.empty() ? 1 : 2);
         if (b >= 0) buttons_[i] = dynamic_cast<eng::ui::Button*>(n[size_t(b)]);
+        const size_t openIcon = caption + 1, mark = caption + (look.openIcon.empty() ? 1 : 2);
+        if (b >= 0 && !look.openIcon.empty()) openIcons_[i] = n[openIcon];
         // The bar disables the open button; a sliding strip moves it instead.
-        bar_.Add(sliding ? nullptr : buttons_[i], b < 0 ? nullptr : dynamic_cast<eng::Label*>(n[caption]));
-        if (b >= 0 && !look.mark.empty()) marks_[i] = n[caption + 1];
+        const bool disables = !sliding && !look.openTouchable;
+        bar_.Add(disables ? buttons_[i] : nullptr, b < 0 ? nullptr : dynamic_cast<eng::Label*>(n[caption]));
+        if (b >= 0 && !look.mark.empty()) marks_[i] = n[mark];
         if (refused_[i] && buttons_[i]) buttons_[i]->setVisible(false);
     }
     bar_.Refresh();
+    showOpen();
+}
+
+void TabWindow::showOpen() const {
+    for (size_t i = 0; i < openIcons_.size(); ++i)
+        if (openIcons_[i]) openIcons_[i]->setVisible(int(i) == bar_.Current());
 }
 
 void TabWindow::MakeAll() {
@@ -144,6 +161,7 @@ bool TabWindow::Select(int tab) {
     if (tab == before) return false;
     if (tab >= 0 && size_t(tab) < tabs_.size() && !Page(tab) && !Make(tab) && Refused(pageSlot(tab))) return false;
     if (!bar_.Select(tab)) return false;
+    showOpen();
     if (sliding) {
         slideButton(before, -1);
         slideButton(tab, 1);
@@ -177,7 +195,9 @@ PanelBase* TabWindow::Make(int tab) {
 bool TabWindow::SelectStrip(int tab) {
     if (tab >= 0 && size_t(tab) < tabs_.size() && (tabs_[size_t(tab)].absent || tabs_[size_t(tab)].link))
         return false;
-    return bar_.Select(tab);
+    if (!bar_.Select(tab)) return false;
+    showOpen();
+    return true;
 }
 
 void TabWindow::ShowCurrent() {

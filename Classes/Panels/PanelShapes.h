@@ -19,9 +19,10 @@
 //   (no button, no place on the strip, never opened) or carry a badge mark
 //   (TabStrip::mark, shown by ShowMark); Hand gives a message to the pages
 //   made so far. Several tabs may show one page (Tab::pageOf), and a strip
-//   may show its open tab by sliding its button out (TabStrip::slide). A
-//   page that cannot be made hides its tab's button, and the tab is refused
-//   from then on.
+//   may show its open tab by sliding its button out (TabStrip::slide), by
+//   an icon only the open tab shows (TabStrip::openIcon) or keep its open
+//   button touchable (TabStrip::openTouchable). A page that cannot be
+//   made hides its tab's button, and the tab is refused from then on.
 #pragma once
 
 #include <functional>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelNodes.h"
 
 class PacketBase;
@@ -60,6 +62,8 @@ std::vector<PanelBase*> BuildChildPanels(PanelBase* owner, const std::vector<Chi
 // points from the strip's lower left, their pictures and caption size.
 struct TabStrip {
     std::string closed = "tap_off.png", open = "tap_on.png";
+    std::string pressed;                // "" none
+    std::string names = "tab";          // the nodes' names: "tab0", "tabCaption0", "tabIcon0"...
     eng::Vec2 first{80, 30};
     eng::Vec2 step{160, 0};
     float captionSize = 24;
@@ -77,9 +81,18 @@ struct TabStrip {
     std::vector<LangLook> captionLangs;  // each caption's looks in some languages
     bool captionOutline = true;          // black, of width 1
     Extent captionBox;                   // the caption's box; empty its text's size
+    TextLook captionLook;                // laid over each caption's own look
     // Each tab's icon (Tab::icon) on its button, under its caption.
     eng::Vec2 iconAt{0.5f, 0.5f};
     int iconZ = 1;
+    // A picture on each button over its caption, shown on the open tab's
+    // only ("tabOpen0"...); "" none.
+    std::string openIcon;
+    eng::Vec2 openIconAt{0.5f, 0.5f};
+    int openIconZ = 1;
+    // The open tab's button stays enabled, so a touch on it reaches the
+    // window again (OnTouch) and opens nothing else.
+    bool openTouchable = false;
     // Not (0, 0): the open tab's button moves out by slide over slideSeconds
     // (and back when another opens) instead of being disabled, so a touch on
     // it shows its page again; while the open button still moves no tab
@@ -101,6 +114,7 @@ public:
         std::string open;            // the open button's picture; "" the strip's
         std::string closed;          // the closed button's picture; "" the strip's
         std::string icon;            // a picture on the button ("tabIcon0"...); "" none
+        std::vector<LangLook> captionLangs;  // taken before the strip's
         int pageOf = -1;             // the earlier tab whose page this one shows; -1 its own
     };
     // A tab that shows tab's page: made once, kept open while the window
@@ -166,6 +180,10 @@ public:
     PanelBase* Page(int tab) const;
     // A tab whose page could not be made.
     bool Refused(int tab) const;
+    // The tab's button; null for an absent tab or before Build.
+    eng::ui::Button* Button(int tab) const {
+        return tab >= 0 && size_t(tab) < buttons_.size() ? buttons_[size_t(tab)] : nullptr;
+    }
     const TabBar& Bar() const { return bar_; }
 
 private:
@@ -173,6 +191,8 @@ private:
     int pageSlot(int tab) const;
     bool openButtonMoves() const;
     void slideButton(int tab, float direction) const;
+    // The open-tab icon on the bar's open tab alone.
+    void showOpen() const;
 
     PanelBase* owner_ = nullptr;
     eng::Node* pages_ = nullptr;
@@ -180,6 +200,7 @@ private:
     std::vector<PanelBase*> made_;  // held by the page holder
     std::vector<bool> refused_;
     std::vector<eng::Node*> marks_;  // held by their buttons
+    std::vector<eng::Node*> openIcons_;  // held by their buttons
     TabBar bar_;
     std::vector<eng::ui::Button*> buttons_;  // by tab; null for an absent one
     eng::Vec2 slide_;

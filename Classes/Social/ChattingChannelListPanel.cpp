@@ -27,6 +27,16 @@ int32_t playerChannel() {
     return user ? user->GetChatChannel() : 0;
 }
 
+std::string channelFormat() { return TextManager::GetInstance()->GetTextData("CHAT_CHANNEL_TEXT"); }
+
+// The player's channel: its number alone in Japanese.
+std::string currentChannelText() {
+    const int32_t channel = playerChannel();
+    return TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE
+               ? std::to_string(channel)
+               : TextFormat::Format(channelFormat(), channel);
+}
+
 }  // namespace
 
 void ChattingChannelListPanel::Init(eng::Node* parent) {
@@ -48,12 +58,12 @@ void ChattingChannelListPanel::Init(eng::Node* parent) {
             .Lang(kChannelLongTitle, Look().At(0.2f, 0.9f))
             .Lang(kChannelJapanese, Look().FontSize(24).At(0.06f, 0.93f)),
         LabelRow("", 21, {0.5f, 0.5f}, 0).Under(kBox).Color(255, 255, 255).Outline()
-            .Lang(kChannelJapanese, Look().At(0.5f, 0.51f)).Name("channelCurrent"),
+            .Lang(kChannelJapanese, Look().At(0.5f, 0.51f)).Name("channelCurrent")
+            .Text([] { return currentChannelText(); }),
         ButtonRow("button_exit.png", {0.975f, 0.98f}, 110, [this](eng::ui::Button*) { HidePanel(false); })
             .Under(kWindow).Sound(Click::Popup).Name("channelExit"),
     }, this);
     rootNode = n[kWindow] ? n[kMask] : nullptr;
-    currentChannelLabel_ = n.Get<eng::Label>("channelCurrent");
     auto* list = dynamic_cast<eng::ui::ListView*>(n[kList]);
     if (list) {
         list->setScrollBarEnabled(true);
@@ -66,7 +76,8 @@ void ChattingChannelListPanel::Init(eng::Node* parent) {
         LayoutRow("", Points(320, 48), {0, 0}, 0).Name("channelRow"),
         ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 0, [this](eng::ui::Button* b) { choose(b->tag()); })
             .Under(0).Size(Points(100, 50)).Sound(Click::Popup).Name("channelButton"),
-        LabelRow("", 25, {0.5f, 0.5f}, 0).Under(1).Color(238, 230, 185).Outline(rowOutline, 1).Name("channelName"),
+        LabelRow("", 25, {0.5f, 0.5f}, 0).Under(1).Color(238, 230, 185).Outline(rowOutline, 1).Name("channelName")
+            .Text([](size_t i) { return TextFormat::Format(channelFormat(), int(i) + 1); }),
         SpriteRow("chatting_line2.png", {0.5f, -0.07f}, 100).Under(0).Name("channelLine"),
     });
     for (size_t i = 0; i < channelRows_.Size(); ++i) {
@@ -82,18 +93,7 @@ void ChattingChannelListPanel::Init(eng::Node* parent) {
 
 void ChattingChannelListPanel::ShowPanel() { ShowAsModal(); }
 
-void ChattingChannelListPanel::UpdateUi(float) {
-    TextManager* tm = TextManager::GetInstance();
-    const std::string format = tm->GetTextData("CHAT_CHANNEL_TEXT");
-    channelRows_.Refill(size_t(kChannelCount), [&](eng::ui::Widget* row, size_t i) {
-        if (auto* label = FindNamed<eng::Label>(row, "channelName")) label->setText(TextFormat::Format(format, int(i) + 1));
-    });
-    if (currentChannelLabel_) {
-        const int32_t channel = playerChannel();
-        currentChannelLabel_->setText(tm->GetLanguageType() == TEXT_LANGUAGE_JAPANESE ? std::to_string(channel)
-                                                                                     : TextFormat::Format(format, channel));
-    }
-}
+void ChattingChannelListPanel::UpdateUi(float) { channelRows_.Refill(size_t(kChannelCount), {}); }
 
 void ChattingChannelListPanel::choose(int channel) {
     if (channel == playerChannel()) return;

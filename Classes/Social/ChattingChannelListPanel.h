@@ -20,5 +20,4 @@ private:
     void choose(int channel);
 
     RowPool channelRows_;
-    eng::Label* currentChannelLabel_ = nullptr;
 };

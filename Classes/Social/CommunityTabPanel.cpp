@@ -57,44 +57,59 @@ void CommunityTabPanel::Init(eng::Node* parent) {
     const std::vector<int32_t>& wide = PartyPanel::WideLanguages();
     // The frame stands at a fraction of the visible area; the box sits at the HUD root's origin, the visible one.
     const eng::Vec2 at = VisiblePos(0.005f, 0.766f) - VisiblePos(0, 0);
-    enum { kFrame, kChatTab, kPartyTab, kChatButton = 5 };
-    auto tab = [this](float x, int t) {
-        return ButtonRow("transparent_10x10.png", {x, 0.5f}, 100, [this](eng::ui::Button* b) { changeTab(b->tag()); })
-            .Under(kFrame).Pressed("transparent_10x10.png").Disabled("transparent_10x10.png").Size(Points(155, 48))
-            .Tag(t).Name(t == TAB_CHAT ? "communityChatTab" : "communityPartyTab");
-    };
-    BuiltNodes n = BuildNodes(this, {
+    BuildNodes(this, {
         NineSliceRow("chat_miniwindow.png", Points(326, 55), {0, 0}, 100).Anchor(0, 0.5f).Offset(at.x, at.y)
             .Name("communityFrame").Keep(frame_),
-        tab(0.25f, TAB_CHAT),
-        tab(0.75f, TAB_PARTY),
-        NineSliceRow("whiteline.png", Points(156, 3), {0.25f, kBoxUnderlineY}, 100).Under(kFrame).Anchor(0.5f, 0)
+    }, this);
+    rootNode = frame_;
+    TabStrip look;
+    look.closed = look.open = look.pressed = "transparent_10x10.png";
+    look.names = "communityTab";
+    look.first = look.step = eng::Vec2(0, 0);
+    look.firstAt = eng::Vec2(0.25f, 0.5f);
+    look.stepAt = eng::Vec2(0.5f, 0);
+    look.size = Points(155, 48);
+    look.buttonZ = 100;
+    look.captionSize = 24;
+    look.captionZ = 0;
+    look.captionOutline = false;
+    look.captionLook = TextLook().Outline(eng::Color4B(200, 200, 200, 255), 1).Anchor(0.5f, 0.5f);
+    look.captionLangs = {LangLook{wide, Look().FontSize(20)}};
+    look.openCaption = kBoxTabOpen;
+    look.closedCaption = kBoxTabClosed;
+    // A touch on the open tab selects it again.
+    look.openTouchable = true;
+    TabWindow::Tab chat("COMMON_TEXT_CHAT", [this]() -> PanelBase* {
+        return makers_.miniChat ? makers_.miniChat() : eng::create<SimpleChattingPanel>();
+    });
+    chat.captionLangs = {LangLook{wide, Look().FontSize(20).At(0.6f, 0.5f)}};
+    tabs_.Build(this, frame_, this, look, {
+        chat,
+        {"HELP_PARTY_TITLE_01", [this]() -> PanelBase* {
+             return makers_.party ? makers_.party() : eng::create<PartyPanel>();
+         }},
+    });
+    tabs_.OnTouch([this](int tab) { changeTab(tab); });
+    BuildNodes(frame_, {
+        NineSliceRow("whiteline.png", Points(156, 3), {0.25f, kBoxUnderlineY}, 100).Anchor(0.5f, 0)
             .Name("communityUnderline").Keep(underline_),
         ButtonRow("icon_emoticon.PNG", {1.09f, 0.51f}, 100, [](eng::ui::Button*) { ShowEmoticonPanel(); })
-            .Under(kFrame).Scale(1.1f).OnBegan().Sound(Click::Popup).Name("communityEmoticon"),
-        ButtonRow("icon_chat2.png", {0.15f, 0.5f}, 0, [this](eng::ui::Button*) { openWholeChat(); })
-            .Under(kChatTab).Scale(0.95f).OnBegan().Sound(Click::Popup).Name("communityChat"),
-        SpriteRow("icon_exclamation.png", {1.0f, 0.9f}, 110).Under(kChatButton).Scale(0.8f).Hidden()
-            .Name("communityBadge").Keep(chatBadge_),
-        SpriteRow("lobby_online.png", {0.89f, 0.66f}, 110).Under(kPartyTab).Scale(0.7f).Hidden()
-            .Name("communityPartyMarker").Keep(partyMarker_),
-        LabelRow("COMMON_TEXT_CHAT", 24, {0.5f, 0.5f}, 0).Under(kChatTab).Alias().Color(192, 192, 192)
-            .Outline(eng::Color4B(200, 200, 200, 255), 1).Anchor(0.5f, 0.5f)
-            .Lang(wide, Look().FontSize(20).At(0.6f, 0.5f)).Name("communityChatLabel")
-            .Keep(tabLabels_[TAB_CHAT]),
-        LabelRow("HELP_PARTY_TITLE_01", 24, {0.5f, 0.5f}, 0).Under(kPartyTab).Alias().Color(192, 192, 192)
-            .Outline(eng::Color4B(200, 200, 200, 255), 1).Anchor(0.5f, 0.5f)
-            .Lang(wide, Look().FontSize(20)).Name("communityPartyLabel").Keep(tabLabels_[TAB_PARTY]),
+            .Scale(1.1f).OnBegan().Sound(Click::Popup).Name("communityEmoticon"),
     }, this);
-    tabButtons_ = {n.Get<eng::ui::Button>("communityChatTab"), n.Get<eng::ui::Button>("communityPartyTab")};
-    rootNode = frame_;
-    if (rootNode) {
-        miniChat_ = makers_.miniChat ? makers_.miniChat() : eng::create<SimpleChattingPanel>();
-        if (miniChat_) miniChat_->Init(this);
-        else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini chat not made", LOG_SRC);
-        party_ = makers_.party ? makers_.party() : eng::create<PartyPanel>();
-        if (party_) party_->Init(this);
-        else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,party panel not made", LOG_SRC);
+    BuildNodes(tabs_.Button(TAB_CHAT), {
+        ButtonRow("icon_chat2.png", {0.15f, 0.5f}, 0, [this](eng::ui::Button*) { openWholeChat(); })
+            .Scale(0.95f).OnBegan().Sound(Click::Popup).Name("communityChat"),
+        SpriteRow("icon_exclamation.png", {1.0f, 0.9f}, 110).Under(0).Scale(0.8f).Hidden()
+            .Name("communityBadge").Shown([this] { return chatBadge_; }),
+    }, this);
+    BuildNodes(tabs_.Button(TAB_PARTY), {
+        SpriteRow("lobby_online.png", {0.89f, 0.66f}, 110).Scale(0.7f).Hidden()
+            .Name("communityPartyMarker").Shown([this] { return partyMarker_; }),
+    }, this);
+    if (frame_) {
+        tabs_.MakeAll();
+        if (!MiniChat()) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mini chat not made", LOG_SRC);
+        if (!Party()) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,party panel not made", LOG_SRC);
     }
     changeTab(currentTab_);
     HidePanel(false);
@@ -113,32 +128,26 @@ void CommunityTabPanel::UpdateUi(float) {
     changeTab(currentTab_);
 }
 
-PanelBase* CommunityTabPanel::childOf(int tab) const {
-    return tab == TAB_CHAT ? miniChat_ : static_cast<PanelBase*>(party_);
-}
+PartyPanel* CommunityTabPanel::Party() const { return dynamic_cast<PartyPanel*>(tabs_.Page(TAB_PARTY)); }
 
 void CommunityTabPanel::changeTab(int tab) {
     if (tab != TAB_CHAT && tab != TAB_PARTY) return;
-    for (int t = 0; t < kTabs; ++t) {
-        boxHide(childOf(t));
-        if (tabLabels_[size_t(t)]) tabLabels_[size_t(t)]->setTextColor(kBoxTabClosed);
-    }
-    boxShow(childOf(tab));
-    if (tabLabels_[size_t(tab)]) tabLabels_[size_t(tab)]->setTextColor(kBoxTabOpen);
-    if (underline_ && frame_ && tabButtons_[size_t(tab)])
-        underline_->setPosition(eng::Vec2(tabButtons_[size_t(tab)]->position().x,
-                                          frame_->contentSize().height * kBoxUnderlineY));
+    // Every selection hides both children first, so the open one shows anew.
+    for (int t = 0; t < kTabs; ++t) boxHide(tabs_.Page(t));
+    boxShow(tabs_.Page(tab));
+    tabs_.SelectStrip(tab);
+    if (const eng::ui::Button* button = tabs_.Button(tab); underline_ && frame_ && button)
+        underline_->setPosition(eng::Vec2(button->position().x, frame_->contentSize().height * kBoxUnderlineY));
     currentTab_ = tab;
 }
 
 void CommunityTabPanel::SetVisibleChattingPanel(bool visible) {
     if (currentTab_ != TAB_CHAT) return;
-    if (visible) boxShow(miniChat_);
-    else boxHide(miniChat_);
+    if (visible) boxShow(MiniChat());
+    else boxHide(MiniChat());
 }
 
 void CommunityTabPanel::updateNotification() {
-    if (!chatBadge_) return;
     World* world = boxWorld();
     bool shown = world && (world->GetNotificationCount(NOTIFICATION_CHAT_PARTY) >= 1 ||
                            world->GetNotificationCount(NOTIFICATION_CHAT_GUILD) >= 1 ||
@@ -146,7 +155,8 @@ void CommunityTabPanel::updateNotification() {
     // Outside a party the badge stays hidden, whatever is unread.
     const BattleGroup* party = boxParty();
     if (shown && party && party->GetMemberCount() == 0) shown = false;
-    chatBadge_->setVisible(shown);
+    chatBadge_ = shown;
+    Refresh();
 }
 
 bool CommunityTabPanel::isPartyState() const {
@@ -159,12 +169,13 @@ void CommunityTabPanel::showFrame(bool shown) {
 }
 
 void CommunityTabPanel::showPartyMarker() {
-    if (partyMarker_) partyMarker_->setVisible(isPartyState());
+    partyMarker_ = isPartyState();
+    Refresh();
 }
 
 void CommunityTabPanel::openWholeChat() {
     ShowWorldWholeChatting();
-    boxHide(miniChat_);
+    boxHide(MiniChat());
 }
 
 using panel_steps::Asked;
@@ -197,23 +208,23 @@ PanelHearsSpan CommunityTabPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void CommunityTabPanel::leftForDuel(const PacketBase&) {
     showFrame(false);
-    boxHide(miniChat_);
-    boxHide(party_);
+    boxHide(MiniChat());
+    boxHide(Party());
 }
 
 void CommunityTabPanel::chatHeard(const PacketBase& packet) {
     updateNotification();
-    boxHand(miniChat_, packet);
+    boxHand(MiniChat(), packet);
 }
 
 void CommunityTabPanel::partyJoined(const PacketBase& packet) {
-    boxHand(party_, packet);
+    boxHand(Party(), packet);
     showPartyMarker();
     changeTab(TAB_PARTY);
 }
 
 void CommunityTabPanel::partyChanged(const PacketBase& packet) {
-    boxHand(party_, packet);
+    boxHand(Party(), packet);
     showPartyMarker();
 }
 
@@ -224,13 +235,13 @@ void CommunityTabPanel::backInRegion(const PacketBase& packet) {
         showFrame(true);
         changeTab(currentTab_);
     }
-    boxHand(miniChat_, packet);
+    boxHand(MiniChat(), packet);
 }
 
 void CommunityTabPanel::enteredBattle(const PacketBase&) {
     showFrame(false);
-    boxShow(miniChat_);
-    boxHide(party_);
+    boxShow(MiniChat());
+    boxHide(Party());
 }
 
 void CommunityTabPanel::chatHidden(const PacketBase&) {
@@ -242,7 +253,7 @@ void CommunityTabPanel::chatHidden(const PacketBase&) {
         // Only the mini chat shows there.
         changeTab(TAB_CHAT);
     } else {
-        boxHide(miniChat_);
-        boxHide(party_);
+        boxHide(MiniChat());
+        boxHide(Party());
     }
 }

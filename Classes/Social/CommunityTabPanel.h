@@ -5,11 +5,11 @@
 // in raids, duels and the ranker cut only the mini chat stays.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
 #include "Classes/Hud/HudDisplay.h"
+#include "Classes/Panels/PanelShapes.h"
 #include "platform/engine/Fwd.h"
 
 class PartyPanel;
@@ -20,8 +20,7 @@ public:
     static constexpr int kTabs = 2;
 
     // How the box makes its children; an empty maker makes the child's own
-    // class. The mini chat has no class of its own here: without a maker the
-    // chat tab shows no window.
+    // class.
     struct Makers {
         std::function<PanelBase*()> miniChat;
         std::function<PartyPanel*()> party;
@@ -42,8 +41,8 @@ public:
     bool isPartyState() const;
 
     int CurrentTab() const { return currentTab_; }
-    PanelBase* MiniChat() const { return miniChat_; }
-    PartyPanel* Party() const { return party_; }
+    PanelBase* MiniChat() const { return tabs_.Page(TAB_CHAT); }
+    PartyPanel* Party() const;
 
 private:
     // What its rows run (CommunityTabPanel.cpp).
@@ -54,7 +53,6 @@ private:
     void backInRegion(const PacketBase& packet);
     void enteredBattle(const PacketBase& packet);
     void chatHidden(const PacketBase& packet);
-    PanelBase* childOf(int tab) const;
     void showFrame(bool shown);
     void showPartyMarker();
     void openWholeChat();
@@ -62,11 +60,9 @@ private:
     Makers makers_;
     eng::Node* frame_ = nullptr;
     int currentTab_ = TAB_CHAT;
-    std::array<eng::ui::Button*, kTabs> tabButtons_{};
-    std::array<eng::Label*, kTabs> tabLabels_{};
+    // The mini chat and the party panel, made with the box.
+    TabWindow tabs_;
     eng::Node* underline_ = nullptr;
-    PanelBase* miniChat_ = nullptr;
-    PartyPanel* party_ = nullptr;
-    eng::Node* chatBadge_ = nullptr;
-    eng::Node* partyMarker_ = nullptr;
+    bool chatBadge_ = false;
+    bool partyMarker_ = false;
 };

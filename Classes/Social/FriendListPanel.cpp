@@ -58,11 +58,16 @@ void FriendListPanel::Init(eng::Node* frame) {
     auto* list = dynamic_cast<eng::ui::ListView*>(n[kList]);
     ShowFriendListScrollBar(list, eng::Vec2(0.005f * size.width, 0.0001f * size.height));
     enum { kRow, kIcon, kName, kPoints, kOnline, kLogout, kEnergy, kEnergyOn, kEnergyOff, kDetail };
-    std::vector<NodeRow> rows = FriendRowHead();
+    heads_.assign(kRowCount, FriendHead());
+    presence_.assign(kRowCount, Presence());
+    std::vector<NodeRow> rows = FriendRowHead(heads_);
+    auto presence = [this](size_t i) { return i < presence_.size() ? presence_[i] : Presence(); };
     for (NodeRow row : {
              LabelRow("ON", 19, {0.64f, 0.68f}, 100).Under(kRow).Anchor(1, 0.5f).Color(friend_list_tab::kPointsColour)
-                 .Outline().Name("friendOnline"),
-             LabelRow("", 19, {0.64f, 0.32f}, 100).Under(kRow).Anchor(1, 0.5f).Outline().Name("friendLogout"),
+                 .Outline().Name("friendOnline").Shown([presence](size_t i) { return presence(i).online; }),
+             LabelRow("", 19, {0.64f, 0.32f}, 100).Under(kRow).Anchor(1, 0.5f).Outline().Name("friendLogout")
+                 .Shown([presence](size_t i) { return !presence(i).online; })
+                 .Text([presence](size_t i) { return presence(i).logout; }),
              ButtonRow("public_button12.png", {0.725f, 0.5f}, 100,
                        [this](eng::ui::Button* b) { sendEnergy(b->tag()); })
                  .Under(kRow).Sound(Click::None).Name("friendEnergy"),
@@ -88,15 +93,14 @@ void FriendListPanel::UpdateUi(float) {
     const FriendManager* fm = friend_list_tab::friends();
     const int count = fm ? fm->GetFriendCount() : 0;
     // The model holds every friend the server reports; the tab shows its rows' worth.
-    rows_.Refill(size_t(std::clamp(count, 0, kRowCount)), [fm](eng::ui::Widget* row, size_t i) {
+    rows_.Refill(size_t(std::clamp(count, 0, kRowCount)), [this, fm](eng::ui::Widget*, size_t i) {
         const ClientGamePacket::FriendInfo* f = fm->GetFriendByIndex(int(i));
-        if (!f) return;
-        FillFriendRowHead(row, f->league(), std::string(f->userName()), f->duelPoints());
-        if (auto* online = FindNamed<eng::Label>(row, "friendOnline")) online->setVisible(f->online());
-        if (auto* logout = FindNamed<eng::Label>(row, "friendLogout")) {
-            logout->setVisible(!f->online());
-            if (!f->online()) logout->setText(GameLogic::GetLastLogoutTimeStr(f->lastLogout()));
-        }
+        if (!f || i >= heads_.size()) return;
+        heads_[i].Set(f->league(), std::string(f->userName()), f->duelPoints());
+        Presence& p = presence_[i];
+        p.online = f->online();
+        // An online friend keeps the logout text last shown, hidden.
+        if (!p.online) p.logout = GameLogic::GetLastLogoutTimeStr(f->lastLogout());
     });
     updateEnergy();
 }

@@ -7,8 +7,12 @@
 // "friendEnergyOff", "friendDetail", "friendSendAll".
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Social/FriendPanelParts.h"
 
 namespace eng::ui {
 class Button;
@@ -33,7 +37,14 @@ private:
     void askDetail(int index);
     void sendAll();
 
+    // Online, or the time since the friend's logout.
+    struct Presence {
+        bool online = false;
+        std::string logout;
+    };
     RowPool rows_;
+    std::vector<FriendHead> heads_;     // by row
+    std::vector<Presence> presence_;    // by row
     eng::ui::Button* sendAll_ = nullptr;
     bool anyEnergy_ = false;
 };

@@ -2,10 +2,8 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 void ShowFriendListScrollBar(eng::ui::ListView* list, const eng::Vec2& fromCorner) {
     if (!list) return;
@@ -16,14 +14,17 @@ void ShowFriendListScrollBar(eng::ui::ListView* list, const eng::Vec2& fromCorne
     list->setScrollBarPositionFromCorner(fromCorner);
 }
 
-std::vector<NodeRow> FriendRowHead() {
+std::vector<NodeRow> FriendRowHead(const std::vector<FriendHead>& heads) {
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
+    auto head = [&heads](size_t i) { return i < heads.size() ? heads[i] : FriendHead(); };
     return {
         LayoutRow("pvp_window.png", Points(550, 86), {0, 0}, 0).Anchor(0.5f, 0.5f).Name("friendRow"),
-        SpriteRow("pvp_bronze.png", {0.09f, 0.5f}, 100).Under(0).Scale(0.55f).Name("friendLeague"),
-        LabelRow("", 19, {0.18f, 0.68f}, 100).Under(0).Anchor(0, 0.5f).Font(nameFont).Outline().Name("friendName"),
+        SpriteRow("pvp_bronze.png", {0.09f, 0.5f}, 100).Under(0).Scale(0.55f).Name("friendLeague")
+            .Image([head](size_t i) { return head(i).league; }),
+        LabelRow("", 19, {0.18f, 0.68f}, 100).Under(0).Anchor(0, 0.5f).Font(nameFont).Outline().Name("friendName")
+            .Text([head](size_t i) { return head(i).name; }),
         LabelRow("", 19, {0.18f, 0.32f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 181, 0).Outline()
-            .Name("friendPoints"),
+            .Name("friendPoints").Text([head](size_t i) { return head(i).points; }),
     };
 }
 
@@ -32,10 +33,9 @@ void StretchFriendRows(const RowPool& rows) {
         if (auto* layout = dynamic_cast<eng::ui::Layout*>(rows.At(i))) layout->setBackgroundNineSlice(true);
 }
 
-void FillFriendRowHead(eng::Node* row, int leagueDataId, const std::string& name, int points) {
+void FriendHead::Set(int leagueDataId, const std::string& userName, int duelPoints) {
     const std::string icon = GameLogic::GetLeagueIconName(leagueDataId);
-    if (!icon.empty())
-        if (auto* league = FindNamed<eng::Sprite>(row, "friendLeague")) league->setFrame(icon);
-    if (auto* label = FindNamed<eng::Label>(row, "friendName")) label->setText(name);
-    if (auto* label = FindNamed<eng::Label>(row, "friendPoints")) label->setText(std::to_string(points) + " pt");
+    if (!icon.empty()) league = icon;
+    name = userName;
+    points = std::to_string(duelPoints) + " pt";
 }

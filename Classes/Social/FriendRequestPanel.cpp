@@ -52,7 +52,8 @@ void FriendAskTabBase::Init(eng::Node* frame) {
     rootNode = n[kRoot];
     auto* list = dynamic_cast<eng::ui::ListView*>(n[kList]);
     ShowFriendListScrollBar(list, eng::Vec2(0.005f * size.width, 0.001f * size.height));
-    std::vector<NodeRow> rows = FriendRowHead();
+    heads_.assign(size_t(std::max(0, rowCount())), FriendHead());
+    std::vector<NodeRow> rows = FriendRowHead(heads_);
     for (size_t b = 0; b < buttons_.size(); ++b) {
         const int which = int(b);
         const int button = AddRow(rows, ButtonRow("public_button6.png", {buttons_[b].x, 0.5f}, 100,
@@ -76,10 +77,9 @@ void FriendAskTabBase::UpdateUi(float) {
     const FriendManager* fm = friend_ask_tabs::friends();
     const int count = fm ? recordCount(*fm) : 0;
     // The model keeps every record; the tab fills no row it does not have.
-    rows_.Refill(size_t(std::clamp(count, 0, rowCount())), [this, fm](eng::ui::Widget* row, size_t i) {
+    rows_.Refill(size_t(std::clamp(count, 0, rowCount())), [this, fm](eng::ui::Widget*, size_t i) {
         const ClientGamePacket::FriendRequestInfo* r = record(*fm, int(i));
-        if (!r) return;
-        FillFriendRowHead(row, r->league(), std::string(r->userName()), r->duelPoints());
+        if (r && i < heads_.size()) heads_[i].Set(r->league(), std::string(r->userName()), r->duelPoints());
     });
 }
 

@@ -13,6 +13,7 @@
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Social/FriendPanelParts.h"
 
 class FriendManager;
 
@@ -44,6 +45,7 @@ private:
     void press(int buttonIndex, int row);
 
     RowPool rows_;
+    std::vector<FriendHead> heads_;  // by row
     std::vector<RowButton> buttons_;
 };
 

@@ -1,5 +1,6 @@
 #include "Classes/Social/NoticePanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Classes/App/ScreenServices.h"
@@ -19,6 +20,15 @@
 namespace notice_tab {
 
 constexpr int kWidgetZ = 100;
+
+const Notice* heldNotices() { return World::Exists() ? World::GetInstance()->GetNotice() : nullptr; }
+
+std::string noticeTitle(size_t i) {
+    const Notice* notices = heldNotices();
+    const ClientGamePacket::NoticeInfo* notice =
+        notices && i < size_t(notices->GetNoticeCount()) ? notices->GetNoticeInfo(int(i)) : nullptr;
+    return notice ? TextFormat::Format("%s", std::string(notice->title())) : std::string();
+}
 
 }  // namespace notice_tab
 
@@ -54,14 +64,16 @@ void NoticePanel::Init(eng::Node* parent) {
     StyleMailboxList(list_, rootNode);
     rows_.Build(kRowCount, {
         LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),
-        LabelRow("", 23, {0.1f, 0.5f}, kWidgetZ).Under(0).Anchor(0, 0.5f).Name("title"),
+        LabelRow("", 23, {0.1f, 0.5f}, kWidgetZ).Under(0).Anchor(0, 0.5f).Name("title")
+            .Text([](size_t i) { return noticeTitle(i); }),
         ButtonRow("public_button2.png", {0.85f, 0.5f}, kWidgetZ, [this](eng::ui::Button* b) { showDetail(b->tag()); })
             .Under(0).Sound(Click::None)
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(130, 54)).At(0.8f, 0.5f)).Name("detail"),
         LabelRow("SHOW_DETAIL", 21, {0.5f, 0.5f}, kWidgetZ).Under(2).Alias().Anchor(0.5f, 0.5f).Outline()
             .Name("detailLabel"),
     });
-    // All ten rows stand in the list for good; a refresh only hides some.
+    // All ten rows stand in the list for good (the pool has no list); a
+    // refresh only hides some.
     for (size_t i = 0; i < rows_.Size(); ++i) {
         if (auto* detail = FindNamed<eng::ui::Button>(rows_.At(i), "detail")) detail->setTag(int(i));
         list_->pushBack(rows_.At(i));
@@ -83,16 +95,8 @@ void NoticePanel::ShowPanel() { ShowEmbedded(); }
 
 void NoticePanel::UpdateUi(float) {
     if (!rootNode) return;
-    const Notice* notices = World::Exists() ? World::GetInstance()->GetNotice() : nullptr;
-    const int count = notices ? notices->GetNoticeCount() : 0;
-    for (size_t i = 0; i < rows_.Size(); ++i) {
-        eng::ui::Widget* row = rows_.At(i);
-        const ClientGamePacket::NoticeInfo* notice = int(i) < count ? notices->GetNoticeInfo(int(i)) : nullptr;
-        row->setVisible(notice != nullptr);
-        if (!notice) continue;
-        if (auto* title = FindNamed<eng::Label>(row, "title"))
-            title->setText(TextFormat::Format("%s", std::string(notice->title())));
-    }
+    const Notice* notices = notice_tab::heldNotices();
+    rows_.Refill(size_t(std::max(0, notices ? notices->GetNoticeCount() : 0)), {});
 }
 
 void NoticePanel::showDetail(int index) {

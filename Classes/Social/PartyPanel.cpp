@@ -1,6 +1,7 @@
 #include "Classes/Social/PartyPanel.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
@@ -48,13 +49,23 @@ BattleGroup* partyModel() {
     return user ? user->GetBattleGroup() : nullptr;
 }
 
+// Where a member plays, but a region (named by its row); null where the
+// cell keeps what it showed.
+const char* partyAreaAlias(GameType type) {
+    static const std::pair<GameType, const char*> kAreas[] = {
+        {GameType::Lobby, "TEXT_AREA_VILLAGE"},   {GameType::Training, "TEXT_AREA_TRAINING"},
+        {GameType::Raid, "TEXT_AREA_RAID"},       {GameType::Tower, "TEXT_AREA_TOWER"},
+        {GameType::GuildOccupation, "TEXT_AREA_GUILD_OCCUPATION"},
+        {GameType::RankerCut, "TEXT_AREA_RANKER_CUT"}, {GameType::Dungeon, "LOBBY_DUNGEON_TEXT"},
+    };
+    for (const auto& [t, alias] : kAreas)
+        if (t == type) return alias;
+    return nullptr;
+}
+
 int64_t partyOwnNumber() {
     const User* user = partyUser();
     return user ? user->GetUserId() : 0;
-}
-
-void partyShown(eng::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 }  // namespace
@@ -74,36 +85,44 @@ void PartyPanel::Init(eng::Node* parent) {
     std::vector<NodeRow> rows{GroupRow(VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("partyRoot")};
     for (int i = 0; i < kCells; ++i) {
         const std::string n = std::to_string(i);
+        PartyMemberCell& c = cells_[size_t(i)];
+        c.getOut = partyText("TEXT_PARTY_LEAVE");
         const int cell = AddRow(rows, ButtonRow("ingame_partybox.png", {0.003f, kPartyCellTop - kPartyCellStep * i}, 100,
                                                 [this](eng::ui::Button* b) { updateSelectPartyMemberFunction(b->tag()); })
                                           .Under(kRoot).Pressed("ingame_partybox.png").Disabled("ingame_partybox.png")
                                           .Size(Points(280, 80)).Lang(wide, Look().Size(Points(310, 80)))
-                                          .Anchor(0, 0.5f).Tag(i).Sound(Click::Popup).Hidden().Name("partyCell" + n));
+                                          .Anchor(0, 0.5f).Tag(i).Sound(Click::Popup).Hidden().Name("partyCell" + n)
+                                          .Shown([&c] { return c.shown; }));
         AddRow(rows, NineSliceRow("party_line.png", Points(170, 4), {0.29f, 0.5f}, 0).Under(cell).Anchor(0, 0.5f)
                          .Lang(wide, Look().Size(Points(200, 4)).At(0.24f, 0.5f)));
         AddRow(rows, SpriteRow("pvp_bronze.png", {0.17f, 0.63f}, 100).Under(cell).Scale(0.3f)
-                         .Lang(wide, Look().At(0.135f, 0.63f)).Name("partyLeague" + n));
+                         .Lang(wide, Look().At(0.135f, 0.63f)).Name("partyLeague" + n)
+                         .Image([&c] { return c.league; }));
         AddRow(rows, LabelRow("Lv.1", 18, {0.17f, 0.28f}, 100).Under(cell).GlobalFont().Color(210, 134, 1).Outline()
-                         .Anchor(0.5f, 0.5f).Lang(wide, Look().At(0.135f, 0.28f)).Name("partyLevel" + n));
+                         .Anchor(0.5f, 0.5f).Lang(wide, Look().At(0.135f, 0.28f)).Name("partyLevel" + n)
+                         .Text([&c] { return c.level; }));
         AddRow(rows, LabelRow("", 18, {0.29f, 0.7f}, 100).Under(cell).GlobalFont().Color(205, 207, 5).Outline()
-                         .Anchor(0, 0.5f).Lang(wide, Look().At(0.24f, 0.7f)).Name("partyName" + n));
+                         .Anchor(0, 0.5f).Lang(wide, Look().At(0.24f, 0.7f)).Name("partyName" + n)
+                         .Text([&c] { return c.name; }));
         AddRow(rows, LabelRow("", 18, {0.29f, 0.3f}, 100).Under(cell).Outline().Anchor(0, 0.5f)
-                         .Lang(wide, Look().At(0.24f, 0.3f)).Name("partyArea" + n));
+                         .Lang(wide, Look().At(0.24f, 0.3f)).Name("partyArea" + n).Text([&c] { return c.area; }));
         AddRow(rows, SpriteRow("icon_partyleader.png", {0.8581f, 0.7f}, 100).Under(cell)
-                         .Lang(wide, Look().At(0.885f, 0.7f)).Name("partyLeader" + n));
-        AddRow(rows, SpriteRow("icon_arrow3.png", {1.01f, 0.5f}, 100).Under(cell).Hidden().Name("partyArrow" + n));
+                         .Lang(wide, Look().At(0.885f, 0.7f)).Name("partyLeader" + n)
+                         .Shown([&c] { return c.leader; }));
+        AddRow(rows, SpriteRow("icon_arrow3.png", {1.01f, 0.5f}, 100).Under(cell).Hidden().Name("partyArrow" + n)
+                         .Shown([&c] { return c.actions; }));
         const int getOut = AddRow(rows, ButtonRow("public_button14.png", {1.05f, 0.5f}, 100, [this](eng::ui::Button*) {
                                             sendPacketByGetOutType();
                                         }).Under(cell).Size(Points(80, 50)).Anchor(0, 0.5f).Sound(Click::Popup)
                                             .Lang(wide, Look().At(1.03f, 0.5f)).Hidden()
-                                            .Name("partyGetOut" + n));
-        AddRow(rows, LabelRow("TEXT_PARTY_LEAVE", 21, {0.5f, 0.5f}, 100).Under(getOut).Alias().Outline()
-                         .Anchor(0.5f, 0.5f).Tag(0).Name("partyGetOutCaption" + n));
+                                            .Name("partyGetOut" + n).Shown([&c] { return c.actions; }));
+        AddRow(rows, LabelRow(c.getOut, 21, {0.5f, 0.5f}, 100).Under(getOut).Outline()
+                         .Anchor(0.5f, 0.5f).Tag(0).Name("partyGetOutCaption" + n).Text([&c] { return c.getOut; }));
         const int authority = AddRow(rows, ButtonRow("public_button8.png", {1.4f, 0.5f}, 100, [this](eng::ui::Button*) {
                                                delegateLead();
                                            }).Under(cell).Size(Points(80, 50)).Anchor(0, 0.5f).Sound(Click::Popup)
                                                .Lang(wide, Look().At(1.3f, 0.5f)).Hidden()
-                                               .Name("partyAuthority" + n));
+                                               .Name("partyAuthority" + n).Shown([&c] { return c.authority; }));
         AddRow(rows, LabelRow("TEXT_PARTY_AUTHORITY", 21, {0.5f, 0.5f}, 100).Under(authority).Alias().Outline()
                          .Anchor(0.5f, 0.5f));
     }
@@ -116,20 +135,6 @@ void PartyPanel::Init(eng::Node* parent) {
                      .Under(box).Sound(Click::Popup).Lang(wide, Look().At(0.85f, 0.5f)).Name("partyPlus"));
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kRoot];
-    for (int i = 0; i < kCells; ++i) {
-        const std::string s = std::to_string(i);
-        PartyMemberCell& c = cells_[size_t(i)];
-        c.button = n.Get<eng::ui::Button>("partyCell" + s);
-        c.league = n.Get<eng::Sprite>("partyLeague" + s);
-        c.level = n.Get<eng::Label>("partyLevel" + s);
-        c.name = n.Get<eng::Label>("partyName" + s);
-        c.area = n.Get<eng::Label>("partyArea" + s);
-        c.leader = n.Get("partyLeader" + s);
-        c.arrow = n.Get("partyArrow" + s);
-        c.getOut = n.Get<eng::ui::Button>("partyGetOut" + s);
-        c.getOutCaption = n.Get<eng::Label>("partyGetOutCaption" + s);
-        c.authority = n.Get<eng::ui::Button>("partyAuthority" + s);
-    }
     HidePanel(false);
 }
 
@@ -184,29 +189,20 @@ void PartyPanel::updateMemberList() {
         const Member* m = group->GetMemberInfoByIndex(j);
         if (!m) continue;
         PartyMemberCell& c = cells_[size_t(i++)];
-        partyShown(c.button, true);
-        if (c.name) c.name->setText(std::string(m->userName()));
+        c.shown = true;
+        c.name = std::string(m->userName());
         const std::string icon = GameLogic::GetLeagueIconName(m->league());
-        if (c.league && !icon.empty() && eng::SpriteFrameCache::get().findFrame(icon)) c.league->setFrame(icon);
-        if (c.level) c.level->setText(TextFormat::Format("Lv.%d", int(m->level())));
-        if (c.area) {
-            if (!m->online()) c.area->setText(partyText("OFFLINE_STATE"));
-            else switch (GameType(m->gameType())) {
-                case GameType::Lobby: c.area->setText(partyText("TEXT_AREA_VILLAGE")); break;
-                case GameType::Training: c.area->setText(partyText("TEXT_AREA_TRAINING")); break;
-                case GameType::Raid: c.area->setText(partyText("TEXT_AREA_RAID")); break;
-                case GameType::Region: c.area->setText(getRegionName(m->regionId())); break;
-                case GameType::Tower: c.area->setText(partyText("TEXT_AREA_TOWER")); break;
-                case GameType::GuildOccupation: c.area->setText(partyText("TEXT_AREA_GUILD_OCCUPATION")); break;
-                case GameType::RankerCut: c.area->setText(partyText("TEXT_AREA_RANKER_CUT")); break;
-                case GameType::Dungeon: c.area->setText(partyText("LOBBY_DUNGEON_TEXT")); break;
-                default: break;  // the arenas and the field keep what the cell showed
-            }
-        }
-        partyShown(c.leader, m->grade() == Member::kGradeLeader);
+        if (!icon.empty() && eng::SpriteFrameCache::get().findFrame(icon)) c.league = icon;
+        c.level = TextFormat::Format("Lv.%d", int(m->level()));
+        if (!m->online()) c.area = partyText("OFFLINE_STATE");
+        else if (GameType(m->gameType()) == GameType::Region) c.area = getRegionName(m->regionId());
+        else if (const char* alias = partyAreaAlias(GameType(m->gameType()))) c.area = partyText(alias);
+        // The arenas and the field keep what the cell showed.
+        c.leader = m->grade() == Member::kGradeLeader;
         showActions(c, false, kNoGetOut);
     }
-    for (; i < kCells; ++i) partyShown(cells_[size_t(i)].button, false);
+    for (; i < kCells; ++i) cells_[size_t(i)].shown = false;
+    Refresh();
 }
 
 std::string PartyPanel::getRegionName(int16_t regionId) const {
@@ -241,9 +237,8 @@ void PartyPanel::sendPacketByGetOutType() {
 }
 
 void PartyPanel::showActions(PartyMemberCell& c, bool shown, GetOutType type) {
-    partyShown(c.arrow, shown);
-    partyShown(c.getOut, shown);
-    partyShown(c.authority, shown && type == kBanish);
+    c.actions = shown;
+    c.authority = shown && type == kBanish;
 }
 
 void PartyPanel::updateSelectPartyMemberFunction(int index) {
@@ -251,22 +246,21 @@ void PartyPanel::updateSelectPartyMemberFunction(int index) {
     if (index < 0 || index >= kCells) return;
     const int previous = selected_;
     PartyMemberCell& before = cells_[size_t(previous)];
-    const bool wasShown = before.arrow && before.arrow->isVisible();
+    const bool wasShown = before.actions;
     showActions(before, false, kNoGetOut);
     selected_ = index;
+    PartyMemberCell& c = cells_[size_t(index)];
+    const GetOutType type = partyModel() ? getPartyFuncGetOutType() : kNoGetOut;
     if (!partyModel()) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,JOIN_BATTLE_GROUP_NOTIFY - battleGroup is NULL", LOG_SRC);
-        return;
-    }
-    PartyMemberCell& c = cells_[size_t(index)];
-    const GetOutType type = getPartyFuncGetOutType();
-    if (type == kNoGetOut) {
+    } else if (type == kNoGetOut) {
         showActions(c, false, type);
-        return;
+    } else {
+        c.getOut = partyText(kPartyGetOutAliases[type]);
+        // The same cell touched again toggles its actions.
+        showActions(c, index == previous ? !wasShown : true, type);
     }
-    if (c.getOutCaption) c.getOutCaption->setText(partyText(kPartyGetOutAliases[type]));
-    // The same cell touched again toggles its actions.
-    showActions(c, index == previous ? !wasShown : true, type);
+    Refresh();
 }
 
 void PartyPanel::delegateLead() {

@@ -43,17 +43,11 @@ public:
     int SelectedIndex() const { return selected_; }
 
 private:
+    // What a member cell shows, as its rows read it: actions are the arrow
+    // and the get-out button (its caption getOut), authority the hand-over.
     struct PartyMemberCell {
-        eng::ui::Button* button = nullptr;
-        eng::Label* name = nullptr;
-        eng::Sprite* league = nullptr;
-        eng::Label* level = nullptr;
-        eng::Label* area = nullptr;
-        eng::Node* leader = nullptr;
-        eng::Node* arrow = nullptr;
-        eng::ui::Button* getOut = nullptr;
-        eng::Label* getOutCaption = nullptr;
-        eng::ui::Button* authority = nullptr;
+        std::string league = "pvp_bronze.png", level = "Lv.1", name, area, getOut;
+        bool shown = false, leader = true, actions = false, authority = false;
     };
 
     void showActions(PartyMemberCell& cell, bool shown, GetOutType type);

@@ -60,9 +60,10 @@ void SelectWhisperOrReportViolationPanel::Init(eng::Node* parent) {
         NineSliceRow("popup_subbox.png", Points(568, 220), {0.5f, 0.61f}, 100).Under(kWindow),
         NineSliceRow("minigame_edge.png", Points(600, 362), {0.5f, 0.5f}, 100).Under(kWindow),
         LabelRow("", 34, {0.5f, 0.74f}, 100).Under(kWindow).GlobalFont().Color(255, 255, 0).Outline()
-            .Align(eng::TextHAlignment::CENTER).Name("menuLeague").Keep(leagueLabel_),
+            .Align(eng::TextHAlignment::CENTER).Name("menuLeague")
+            .Text([this] { return GameLogic::GetLeagueNameByLevel(leagueScore_); }),
         LabelRow("", 38, {0.5f, 0.61f}, 100).Under(kWindow).GlobalFont().Color(255, 255, 255).Outline()
-            .Align(eng::TextHAlignment::CENTER).Name("menuName").Keep(nameLabel_),
+            .Align(eng::TextHAlignment::CENTER).Name("menuName").Text([this] { return Name(); }),
         LabelRow("SELECT_CHATTING_FUNCTION", 30, {0.5f, 0.44f}, 100).Under(kWindow).Alias().Color(218, 189, 151)
             .Outline().Align(eng::TextHAlignment::CENTER),
         ButtonRow("button_exit.png", {0.994f, 0.99f}, 100).Under(kWindow).Sound(Click::Popup).Closes()
@@ -93,10 +94,7 @@ void SelectWhisperOrReportViolationPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void SelectWhisperOrReportViolationPanel::UpdateUi(float) {
-    if (leagueLabel_) leagueLabel_->setText(GameLogic::GetLeagueNameByLevel(leagueScore_));
-    if (nameLabel_) nameLabel_->setText(Name());
-}
+void SelectWhisperOrReportViolationPanel::UpdateUi(float) { Refresh(); }
 
 void SelectWhisperOrReportViolationPanel::post(Action action) {
     uint8_t body[kEventBodySize] = {uint8_t(action), uint8_t(nameLength_)};

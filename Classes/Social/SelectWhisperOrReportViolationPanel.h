@@ -43,6 +43,4 @@ private:
     int8_t nameLength_ = 0;
     std::array<char, kNameField> name_{};
     int64_t leagueScore_ = 0;
-    eng::Label* leagueLabel_ = nullptr;
-    eng::Label* nameLabel_ = nullptr;
 };

@@ -9,6 +9,15 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
+namespace {
+
+int32_t blockCount() {
+    const StoredData* stored = CurrentStoredData();
+    return stored ? stored->GetChattingBlockCount() : 0;
+}
+
+}  // namespace
+
 void ViolationBlockUserListPanel::Init(eng::Node* parent) {
     if (IsBuilt()) return;
     AttachAt(parent, 110);
@@ -23,12 +32,13 @@ void ViolationBlockUserListPanel::Init(eng::Node* parent) {
         NineSliceRow("chat_windowtitle.png", Points(508, 62), {0.5f, 0.93f}, 0).Under(kWindow),
         NineSliceRow("window_edge.png", Points(515, 487), {0.5f, 0.5f}, 0).Under(kWindow),
         LabelRow("CHATTING_BLOCK_LIST", 30, {0.5f, 0.93f}, 100).Under(kWindow).Alias().Outline().Name("blockTitle"),
-        LabelRow("(50/50)", 21, {0.74f, 0.92f}, 100).Under(kWindow).Name("blockCount"),
+        LabelRow("(50/50)", 21, {0.74f, 0.92f}, 100).Under(kWindow).Name("blockCount").Text([] {
+            return "(" + std::to_string(blockCount()) + "/" + std::to_string(StoredData::kBlockUserMax) + ")";
+        }),
         ButtonRow("button_exit.png", {0.99f, 0.99f}, 100, [this](eng::ui::Button*) { HidePanel(false); })
             .Under(kWindow).Sound(Click::Popup).Name("blockExit"),
     }, this);
     rootNode = n[kRoot];
-    count_ = n.Get<eng::Label>("blockCount");
     auto* list = dynamic_cast<eng::ui::ListView*>(n[kList]);
     if (list) {
         list->setScrollBarEnabled(true);
@@ -41,7 +51,10 @@ void ViolationBlockUserListPanel::Init(eng::Node* parent) {
     cells_.Build(kCellCount, {
         LayoutRow("public_box1.png", Points(540, 111), {0, 0}, 0).Anchor(0.5f, 0.5f).Name("blockCell"),
         LabelRow("UserName", 24, {0.19f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Font(nameFont).Outline()
-            .Name("blockName"),
+            .Name("blockName").Text([](size_t i) {
+                StoredData* stored = CurrentStoredData();
+                return stored ? stored->GetChattingBlockUserName(int32_t(i)) : std::string();
+            }),
         ButtonRow("public_button7.png", {0.75f, 0.5f}, 100, [this](eng::ui::Button* b) { unblock(b->tag()); })
             .Under(0).Name("blockCancel"),
         LabelRow("CHATTING_BLOCK_CANCEL", 24, {0.5f, 0.5f}, 100).Under(2).Alias().Outline(),
@@ -55,13 +68,8 @@ void ViolationBlockUserListPanel::Init(eng::Node* parent) {
 void ViolationBlockUserListPanel::ShowPanel() { ShowAsModal(); }
 
 void ViolationBlockUserListPanel::UpdateUi(float) {
-    StoredData* stored = CurrentStoredData();
-    const int32_t count = stored ? stored->GetChattingBlockCount() : 0;
-    if (count_) count_->setText("(" + std::to_string(count) + "/" + std::to_string(StoredData::kBlockUserMax) + ")");
-    cells_.Refill(size_t(count < 0 ? 0 : count), [stored](eng::ui::Widget* cell, size_t i) {
-        if (auto* name = FindNamed<eng::Label>(cell, "blockName"))
-            name->setText(stored ? stored->GetChattingBlockUserName(int32_t(i)) : std::string());
-    });
+    const int32_t count = blockCount();
+    cells_.Refill(size_t(count < 0 ? 0 : count), {});
 }
 
 void ViolationBlockUserListPanel::unblock(int index) {
@@ -69,4 +77,5 @@ void ViolationBlockUserListPanel::unblock(int index) {
     if (!stored || index < 0 || index >= stored->GetChattingBlockCount()) return;
     stored->DeleteChattingBlockUserList(index);
     UpdateUi(0);
+    Refresh();
 }

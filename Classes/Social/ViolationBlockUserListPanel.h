@@ -21,5 +21,4 @@ private:
     void unblock(int index);
 
     RowPool cells_;
-    eng::Label* count_ = nullptr;
 };

@@ -129,7 +129,8 @@ void WholeChattingPanel::Init(eng::Node* parent) {
     const int channelBox = AddRow(rows, NineSliceRow("chatting_channelbox.png", Points(146, 54), {0.1f, 0.1f}, 100)
                                             .Under(normal).Name("chatChannelBox"));
     AddRow(rows, LabelRow("", 28, {0.49f, 0.5f}, 0).Under(channelBox).Color(244, 165, 50).Outline()
-                     .Lang(kChatSmallText, Look().FontSize(19)).Name("chatChannel"));
+                     .Lang(kChatSmallText, Look().FontSize(19)).Name("chatChannel")
+                     .Text([this] { return channelText_; }));
     AddRow(rows, ButtonRow("transparent_10x10.png", {0.1f, 0.1f}, 110, [this](eng::ui::Button*) { openChannelList(); })
                      .Under(normal).Size(Points(146, 50)).Sound(Click::Popup).Name("chatChannelButton"));
     const int inputBox = AddRow(rows, LayoutRow("chatting_inputbox.png", Points(kWholeInputWidth, kWholeInputHeight),
@@ -158,7 +159,6 @@ void WholeChattingPanel::Init(eng::Node* parent) {
     whisperFrame_ = n[size_t(whisper)];
     pinOffOverlay_ = n[size_t(pinOff)];
     noticeTitleLabel_ = n.Get<eng::Label>("chatNoticeTitle");
-    channelLabel_ = n.Get<eng::Label>("chatChannel");
     channelButton_ = n.Get<eng::ui::Button>("chatChannelButton");
     inputBox_ = dynamic_cast<eng::ui::Layout*>(n[size_t(inputBox)]);
     if (inputBox_) inputBox_->setBackgroundNineSlice(true);
@@ -296,16 +296,15 @@ void WholeChattingPanel::changeTab(int32_t tab) {
             PlaceInParent(field, 0.5f, 0.5f);
         }
     }
-    if (channelLabel_) {
-        TextManager* tm = TextManager::GetInstance();
-        switch (tab) {
-            case TAB_WHOLE: channelLabel_->setText(channelText(chatUser())); break;
-            case TAB_GUILD: channelLabel_->setText(tm->GetTextData("LOBBY_KNIGHTS_TEXT")); break;
-            case TAB_PARTY: channelLabel_->setText(tm->GetTextData("TEXT_PARTY_TITLE")); break;
-            case TAB_SYSTEM: channelLabel_->setText(tm->GetTextData("CHATTING_SYSTEM")); break;
-            default: break;
-        }
+    TextManager* tm = TextManager::GetInstance();
+    switch (tab) {
+        case TAB_WHOLE: channelText_ = channelText(chatUser()); break;
+        case TAB_GUILD: channelText_ = tm->GetTextData("LOBBY_KNIGHTS_TEXT"); break;
+        case TAB_PARTY: channelText_ = tm->GetTextData("TEXT_PARTY_TITLE"); break;
+        case TAB_SYSTEM: channelText_ = tm->GetTextData("CHATTING_SYSTEM"); break;
+        default: break;  // the whisper tab keeps the one before
     }
+    Refresh();
     if (ChatMessagePanel* list = chatLists_[size_t(tab)]) list->ShowPanel();
     if (!tabs_.Select(tab)) tabs_.Refresh();
     currentTab_ = tab;

@@ -84,7 +84,7 @@ private:
     std::array<ChatMessagePanel*, kTabCount> chatLists_{};
     std::array<eng::Node*, kTabCount> tabBadges_{};
     eng::ui::Button* channelButton_ = nullptr;
-    eng::Label* channelLabel_ = nullptr;
+    std::string channelText_;  // beside the tabs
     eng::Node* normalFrame_ = nullptr;
     eng::Node* whisperFrame_ = nullptr;
     eng::ui::Layout* inputBox_ = nullptr;

@@ -31,6 +31,7 @@
 #include "platform/app/Platform.h"
 #include "platform/engine/FileUtilities.h"
 #include "platform/engine/HttpClient.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Events/EventWindowTables.h"
@@ -327,6 +328,44 @@ TEST_F(EventWindowWorld, TheWindowOpensOnTheDailyTabAndARandomQuestLinkBringsItB
     pm->ProcessPacket(&go);
     EXPECT_EQ(window()->CurrentTab(), EventTabPanel::kTabDaily);
     EXPECT_TRUE(window()->DailyTab()->isVisible());
+}
+
+// The open tab's caption is gold, its icon shown and its button disabled; a
+// tap on the other tab moves all three there.
+TEST_F(EventWindowWorld, TheOpenTabIsGoldWithItsIconAndItsButtonDisabled) {
+    ShowEventTabPanel();
+    w->frame();
+    ASSERT_NE(window(), nullptr);
+    struct Tab {
+        eng::ui::Button* button;
+        eng::Label* caption;
+        eng::Node* icon;
+    };
+    auto tab = [this](int i) {
+        const std::string n = std::to_string(i);
+        return Tab{eng::test::FindNode<eng::ui::Button>(window(), "eventTab" + n),
+                   eng::test::FindNode<eng::Label>(window(), "eventTabCaption" + n),
+                   eng::test::FindNode(window(), "eventTabOpen" + n)};
+    };
+    const eng::Color4B gold(255, 215, 0, 255), grey(166, 166, 166, 255);
+    auto expectOpen = [&](int open) {
+        for (int i = 0; i < EventTabPanel::kTabCount; ++i) {
+            SCOPED_TRACE(i);
+            const Tab t = tab(i);
+            ASSERT_TRUE(t.button && t.caption && t.icon);
+            EXPECT_EQ(t.button->isEnabled(), i != open);
+            EXPECT_EQ(t.button->normalImage(), "button_select3.png");
+            EXPECT_EQ(t.button->disabledImage(), "button_select3.png");
+            EXPECT_EQ(t.caption->textColor(), i == open ? gold : grey);
+            EXPECT_EQ(t.icon->isVisible(), i == open);
+        }
+    };
+    expectOpen(EventTabPanel::kTabDaily);
+    ASSERT_TRUE(w->h().tap(tab(1).button));
+    w->frame();
+    EXPECT_EQ(window()->CurrentTab(), EventTabPanel::kTabWeekly);
+    EXPECT_TRUE(window()->WeeklyTab()->isVisible());
+    expectOpen(EventTabPanel::kTabWeekly);
 }
 
 // Each tab's showing reports the daily-fever look to the held random quest,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "Classes/Scenes/SceneType.h"
 #include "framework/Base/PacketBase.h"
@@ -391,6 +392,86 @@ TEST_F(Shapes, ASlidingStripMovesItsOpenButtonOutAndKeepsItTouchable) {
     EXPECT_FLOAT_EQ(a->position().x, ax) << "the button before slides back";
     EXPECT_FLOAT_EQ(b->position().x, bx + 25);
     EXPECT_TRUE(a->isEnabled() && b->isEnabled());
+}
+
+TEST_F(Shapes, AnOpenTabIconShowsOverTheOpenCaptionAloneUnderTheStripsNames) {
+    TabStrip look;
+    look.names = "win";
+    look.openIcon = "icon_select2.png";
+    look.openIconAt = eng::Vec2(0.9f, 0.5f);
+    look.openIconZ = 7;
+    look.captionZ = 7;
+    look.mark = "icon_exclamation.png";
+    owner->tabs.Build(owner, owner->Named("strip"), owner->Named("pages"), look,
+                      {{"TAB_A", &MakeChild<Page>}, {"TAB_B", &MakeChild<Page>}});
+    EXPECT_EQ(eng::test::FindNode(owner, "tab0"), nullptr) << "the strip names its nodes";
+    auto* a = eng::test::FindNode<eng::ui::Button>(owner, "win0");
+    auto* b = eng::test::FindNode<eng::ui::Button>(owner, "win1");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(owner->tabs.Button(0), a);
+    EXPECT_EQ(owner->tabs.Button(1), b);
+    EXPECT_EQ(owner->tabs.Button(2), nullptr);
+    eng::Node* iconA = eng::test::FindNode(a, "winOpen0");
+    eng::Node* iconB = eng::test::FindNode(b, "winOpen1");
+    auto* caption = eng::test::FindNode<eng::Label>(a, "winCaption0");
+    ASSERT_TRUE(iconA && iconB && caption);
+    const std::vector<eng::Node*>& kids = a->children();
+    EXPECT_LT(std::find(kids.begin(), kids.end(), caption), std::find(kids.begin(), kids.end(), iconA))
+        << "the icon lies over the caption";
+    EXPECT_EQ(iconA->position(), FractionOf(a, 0.9f, 0.5f));
+    EXPECT_FALSE(iconA->isVisible() || iconB->isVisible()) << "no tab open yet";
+    ASSERT_NE(owner->tabs.Mark(1), nullptr);
+    EXPECT_EQ(owner->tabs.Mark(1)->name(), "mark1") << "the marks stay found beside the icons";
+
+    owner->ShowPanel();
+    ASSERT_TRUE(owner->tabs.Select(1));
+    EXPECT_FALSE(iconA->isVisible());
+    EXPECT_TRUE(iconB->isVisible());
+    ASSERT_TRUE(owner->tabs.SelectStrip(0));
+    EXPECT_TRUE(iconA->isVisible());
+    EXPECT_FALSE(iconB->isVisible());
+}
+
+TEST_F(Shapes, AnOpenTouchableStripHandsATouchOnTheOpenTabToTheWindowAgain) {
+    const TextManager* tm = TextManager::GetInstance();
+    const Languages here = {tm->GetLanguageType()};
+    TabStrip look;
+    look.first = look.step = eng::Vec2(0, 0);
+    look.firstAt = eng::Vec2(0.2f, 0.5f);
+    look.stepAt = eng::Vec2(0.4f, 0);
+    look.closed = look.open = look.pressed = "transparent_10x10.png";
+    look.size = Points(150, 48);
+    look.openTouchable = true;
+    look.captionOutline = false;
+    look.captionLook = TextLook().Outline(eng::Color4B(200, 200, 200, 255), 2);
+    look.captionLangs = {LangLook{here, Look().FontSize(20)}};
+    TabWindow::Tab first("TAB_A", &MakeChild<Page>);
+    first.captionLangs = {LangLook{here, Look().FontSize(30)}};
+    owner->tabs.Build(owner, owner->Named("strip"), owner->Named("pages"), look,
+                      {first, {"TAB_B", &MakeChild<Page>}});
+    std::vector<int> touched;
+    owner->tabs.OnTouch([this, &touched](int t) {
+        touched.push_back(t);
+        owner->tabs.SelectStrip(t);
+    });
+    auto* a = eng::test::FindNode<eng::ui::Button>(owner, "tab0");
+    auto* captionA = eng::test::FindNode<eng::Label>(owner, "tabCaption0");
+    auto* captionB = eng::test::FindNode<eng::Label>(owner, "tabCaption1");
+    ASSERT_TRUE(a && captionA && captionB);
+    EXPECT_EQ(a->pressedImage(), "transparent_10x10.png");
+    EXPECT_EQ(captionA->outlineColor(), eng::Color4B(200, 200, 200, 255));
+    EXPECT_EQ(captionA->outlineWidth(), 2);
+    EXPECT_FLOAT_EQ(captionA->fontSize(), 30) << "a tab's own language look comes first";
+    EXPECT_FLOAT_EQ(captionB->fontSize(), 20);
+
+    owner->ShowPanel();
+    ASSERT_TRUE(game.h.tap(a));
+    ASSERT_TRUE(game.h.tap(a));
+    EXPECT_EQ(touched, (std::vector<int>{0, 0})) << "the open tab's touch reaches the window";
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_EQ(owner->tabs.Current(), 0);
+    EXPECT_EQ(captionA->textColor(), TabStrip{}.openCaption);
+    EXPECT_EQ(captionB->textColor(), TabStrip{}.closedCaption);
 }
 
 }  // namespace

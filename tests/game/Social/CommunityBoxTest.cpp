@@ -122,13 +122,13 @@ TEST_F(Box, ABuiltBoxShowsTheChatTabWithItsMiniChat) {
     const eng::Color4B white(255, 255, 255, 255), grey(192, 192, 192, 255);
     auto caption = [&](const char* name) { return eng::test::FindNode<eng::Label>(box, name)->textColor(); };
     auto underlineX = [&] { return eng::test::FindNode(box, "communityUnderline")->position().x; };
-    EXPECT_EQ(caption("communityChatLabel"), white);
-    EXPECT_EQ(caption("communityPartyLabel"), grey);
-    EXPECT_FLOAT_EQ(underlineX(), eng::test::FindNode(box, "communityChatTab")->position().x);
+    EXPECT_EQ(caption("communityTabCaption0"), white);
+    EXPECT_EQ(caption("communityTabCaption1"), grey);
+    EXPECT_FLOAT_EQ(underlineX(), eng::test::FindNode(box, "communityTab0")->position().x);
     box->changeTab(CommunityTabPanel::TAB_PARTY);
-    EXPECT_EQ(caption("communityChatLabel"), grey);
-    EXPECT_EQ(caption("communityPartyLabel"), white);
-    EXPECT_FLOAT_EQ(underlineX(), eng::test::FindNode(box, "communityPartyTab")->position().x);
+    EXPECT_EQ(caption("communityTabCaption0"), grey);
+    EXPECT_EQ(caption("communityTabCaption1"), white);
+    EXPECT_FLOAT_EQ(underlineX(), eng::test::FindNode(box, "communityTab1")->position().x);
 }
 
 TEST_F(Box, AJoinTakesThePartyTabWithTheMarkerAndLeavingKeepsTheTab) {
@@ -157,10 +157,24 @@ TEST_F(Box, AJoinTakesThePartyTabWithTheMarkerAndLeavingKeepsTheTab) {
         EXPECT_FALSE(shown("partyCell0"));
     }
     // The tab touched goes back to the chat.
-    w->h().tap(eng::test::FindShownByName(w->h(), box, "communityChatTab"));
+    w->h().tap(eng::test::FindShownByName(w->h(), box, "communityTab0"));
     w->frame();
     EXPECT_EQ(box->CurrentTab(), CommunityTabPanel::TAB_CHAT);
     EXPECT_TRUE(miniShown());
+}
+
+// A touch on the open tab selects it again: the party panel is drawn anew
+// from the model.
+TEST_F(Box, TouchingTheOpenPartyTabRedrawsTheParty) {
+    box->changeTab(CommunityTabPanel::TAB_PARTY);
+    w->frame();
+    party(true);  // the model only; the box is told nothing
+    EXPECT_FALSE(shown("partyCell2"));
+    ASSERT_TRUE(w->h().tap(eng::test::FindShownByName(w->h(), box, "communityTab1")));
+    w->frame();
+    EXPECT_EQ(box->CurrentTab(), CommunityTabPanel::TAB_PARTY);
+    EXPECT_TRUE(partyShown());
+    EXPECT_TRUE(shown("partyCell2"));
 }
 
 TEST_F(Box, TheChatBadgeShowsForUnreadChatOnlyWhileInAParty) {
@@ -282,7 +296,7 @@ TEST_F(Box, TheChatAndEmoticonButtonsActOnTouchDownAndTheTabsOnRelease) {
     PanelManager::GetInstance()->HidePanel(PanelType::EmoticonPanel);
     w->frame();
 
-    eng::Node* partyTab = eng::test::FindShownByName(w->h(), box, "communityPartyTab");
+    eng::Node* partyTab = eng::test::FindShownByName(w->h(), box, "communityTab1");
     ASSERT_NE(partyTab, nullptr);
     const eng::Rect p = w->h().worldRect(partyTab);
     w->h().touchDown(0, eng::Vec2(p.midX(), p.midY()));
