@@ -23,7 +23,10 @@ timed() {
   local t0=$(date +%s)
   "$@"
   local rc=$?
-  printf -- '--- %s: %ss (exit %d)\n' "$name" "$(( $(date +%s) - t0 ))" "$rc"
+  # The load when the stage ends: a time taken beside other work reads so.
+  local load
+  read -r load _ </proc/loadavg 2>/dev/null || load=?
+  printf -- '--- %s: %ss (exit %d, load %s)\n' "$name" "$(( $(date +%s) - t0 ))" "$rc" "$load"
   return $rc
 }
 # behind NAME CMD...: runs a stage at the lowest priority in the background,
