@@ -8,6 +8,10 @@ function(core_common_flags)
     # every inline helper is a call with its own checks and coverage, and
     # the sanitized tests and fuzz targets run three to four times slower.
     add_compile_options(-O1)
+    # Line tables only: a sanitizer's report and a fuzz crash's stack name
+    # function, file and line (inlined frames too), which is all they read;
+    # full debug information cost a sixth of each unit's compile.
+    add_compile_options(-gline-tables-only)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                         -fsanitize-address-use-after-return=runtime
                         -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
@@ -76,6 +80,15 @@ function(core_layer name)
   endif()
 endfunction()
 
+# Code no fuzz target runs (tests, benchmarks) takes no coverage counters or
+# comparison hooks in the sanitizer build: they would find nothing there and
+# only cost compile and run time. The sanitizers stay.
+function(core_not_fuzzed target)
+  if(CORE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
 # core_test_dir(DIR LINK libs...): one GoogleTest binary per folder of tests/
 # that holds sources, DIR's subfolders included (tests/game/Net -> test_game_Net).
 # Each test carries two labels: DIR ("game") and the binary's area ("game_Net"),
@@ -101,6 +114,7 @@ function(core_test_dir dir)
     # Test files are most of the build: lightly optimised with line tables
     # only, they build in half the time and still run quickly.
     target_compile_options(${exe} PRIVATE -O1 -g1)
+    core_not_fuzzed(${exe})
     # Tests run from the source folder, so fixtures are found by relative path.
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds both presets and runs every test through CTest.
 #
-# The header check needs no core of its own: it runs at the lowest priority
-# beside the default tests and takes the cores they leave idle (tests that
-# wait on a peer, the run's last seconds). The builds stay on their own:
-# beside another build or the tests their compilers would want more memory
-# than the machine holds.
+# The builds take every core and are what the run waits on; the tests wait
+# on the test peer and on real time as often as they compute. So the
+# sanitizer build runs at the lowest priority beside the default tests and
+# takes the cores they leave idle, and the header check (once: no header
+# depends on the preset) at the lowest priority beside them both, going on
+# beside the sanitizer tests when it is not done. Compilers of one build,
+# the tests and the header check fit the machine's memory together; the
+# two builds do not, so the default build runs alone.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -20,22 +23,25 @@ timed() {
   local t0=$(date +%s)
   "$@"
   local rc=$?
-  printf -- '--- %s: %ss (exit %d)\n' "$name" "$(( $(date +%s) - t0 ))" "$rc"
+  # The load when the stage ends: a time taken beside other work reads so.
+  local load
+  read -r load _ </proc/loadavg 2>/dev/null || load=?
+  printf -- '--- %s: %ss (exit %d, load %s)\n' "$name" "$(( $(date +%s) - t0 ))" "$rc" "$load"
   return $rc
 }
 # behind NAME CMD...: runs a stage at the lowest priority in the background,
 # its output kept until `joined NAME` prints it and gives its exit code.
 behind() {
   local name=$1; shift
-  ( timed "$name" nice -n 19 "$@" ) >"$logs/$name.out" 2>&1 &
-  echo $! >"$logs/$name.pid"
+  ( renice -n 19 -p "$BASHPID" >/dev/null; timed "$name" "$@" ) >"$logs/${name// /_}.out" 2>&1 &
+  echo $! >"$logs/${name// /_}.pid"
 }
 joined() {
   local name=$1
-  wait "$(cat "$logs/$name.pid")"
+  wait "$(cat "$logs/${name// /_}.pid")"
   local rc=$?
   stage "$name"
-  cat "$logs/$name.out"
+  cat "$logs/${name// /_}.out"
   return $rc
 }
 
@@ -48,27 +54,31 @@ timed boundaries python3 scripts/check_includes.py || fail=1
 timed "message ids rules" python3 scripts/check_message_ids.py --self-test || fail=1
 timed "message ids" python3 scripts/check_message_ids.py || fail=1
 
-for preset in default asan; do
-  stage "configure $preset"
-  timed "configure $preset" quiet cmake --preset "$preset" || { fail=1; continue; }
-  stage "build $preset"
-  built=0
-  timed "build $preset" cmake --build --preset "$preset" -j "$jobs" && built=1
-  # Once: no header depends on the preset's compiler or flags, so the second
-  # preset's check would compile the same headers against the same library.
-  if [ "$preset" = default ]; then
-    behind headers python3 scripts/check_headers.py -j "$jobs" --build "build/$preset"
-  fi
-  if [ $built -eq 1 ]; then
-    stage "test $preset"
-    timed "test $preset" ctest --preset "$preset" -j "$jobs" --timeout 300 || fail=1
-  else
-    fail=1
-  fi
-  if [ "$preset" = default ]; then
-    joined headers || fail=1
-  fi
-done
+stage "configure"
+timed "configure default" quiet cmake --preset default || fail=1
+timed "configure asan" quiet cmake --preset asan || fail=1
+
+stage "build default"
+built_default=0
+timed "build default" cmake --build --preset default -j "$jobs" && built_default=1
+behind headers python3 scripts/check_headers.py -j "$jobs" --build build/default
+if [ $built_default -eq 1 ]; then
+  behind "build asan" cmake --build --preset asan -j "$jobs"
+  stage "test default"
+  timed "test default" ctest --preset default -j "$jobs" --timeout 300 || fail=1
+  joined "build asan" && built_asan=1 || built_asan=0
+else
+  fail=1
+  stage "build asan"
+  timed "build asan" cmake --build --preset asan -j "$jobs" && built_asan=1 || built_asan=0
+fi
+if [ $built_asan -eq 1 ]; then
+  stage "test asan"
+  timed "test asan" ctest --preset asan -j "$jobs" --timeout 300 || fail=1
+else
+  fail=1
+fi
+joined headers || fail=1
 
 if [ $fail -ne 0 ]; then
   echo "scripts/test.sh: FAILED"

@@ -327,10 +327,11 @@ size_t writePlan(const Plans& plans, const Plan& plan, char* out, size_t size, v
 void Log::PrintV(int level, const char* format, va_list ap) {
     if (level < level_) return;
     // The local time is worked out once a second, not once a line, from the
-    // wall clock read the cheap way.
+    // wall clock read the cheap way; a line in the second of the last one
+    // needs no arithmetic at all.
     const int64_t ms = plat::wallClockCoarse();
-    const int64_t now = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
-    if (now != stampSecond_) {
+    if (uint64_t(ms) - uint64_t(stampFromMs_) >= 1000u) {
+        const int64_t now = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
         struct tm t = Clock::GetTimeSt(now);
         char stamp[64];
         int n = std::snprintf(stamp, sizeof stamp, "%d-%02d-%02d %02d:%02d:%02d,", t.tm_year + 1900, t.tm_mon + 1,
@@ -345,7 +346,7 @@ void Log::PrintV(int level, const char* format, va_list ap) {
             return;
         }
         std::memcpy(stamp_, stamp, kStampSize);
-        stampSecond_ = now;
+        stampFromMs_ = now * 1000;
     }
     // Formatted straight into the phone log's block.
     plat::State& state = plat::state();

@@ -38,8 +38,9 @@ private:
     // "YYYY-MM-DD HH:MM:SS,", the head of a line, made once a second.
     static constexpr int kStampSize = 20;
     static char stamp_[kStampSize];
-    // The second stamp_ was made for.
-    static inline long long stampSecond_ = -1;
+    // The first millisecond of the second stamp_ was made for (none yet: no
+    // clock reads a time that early).
+    static inline long long stampFromMs_ = -0x7fffffffffffffffLL - 1;
     static inline int level_ = LOG_DEBUG;
 };
 

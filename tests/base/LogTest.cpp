@@ -180,6 +180,32 @@ TEST_F(LogLines, TheLevelKeepsLowerLinesOut) {
     EXPECT_EQ(plat::state().platformLog.count("quiet"), 0u);
 }
 
+TEST_F(LogLines, EachLineCarriesTheSecondItWasWrittenIn) {
+    // The clock moving forward, within a second and across one, set back,
+    // and before the epoch, where a second's first millisecond is negative.
+    const struct {
+        int64_t ms;
+        const char* stamp;
+    } cases[] = {
+        {kMarchSecond * 1000 + 999, "2026-03-02 09:05:03,"},
+        {kMarchSecond * 1000 + 1000, "2026-03-02 09:05:04,"},
+        {kMarchSecond * 1000 + 1999, "2026-03-02 09:05:04,"},
+        {kMarchSecond * 1000 + 500, "2026-03-02 09:05:03,"},
+        {kMarchSecond * 1000 + 3600 * 1000, "2026-03-02 10:05:03,"},
+        {0, "1970-01-01 00:00:00,"},
+        {-1, "1969-12-31 23:59:59,"},
+        {-1000, "1969-12-31 23:59:59,"},
+        {-1001, "1969-12-31 23:59:58,"},
+        {999, "1970-01-01 00:00:00,"},
+        {1000, "1970-01-01 00:00:01,"},
+    };
+    for (const auto& c : cases) {
+        plat::setVirtualClock(c.ms);
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,tick", "Clock.cpp", "Tick", 7);
+        EXPECT_EQ(lastLine(), std::string(c.stamp) + "Clock.cpp,Tick,7,DEBUG,tick") << "at " << c.ms << " ms";
+    }
+}
+
 TEST_F(LogLines, ClockReadsTheVirtualWallClock) {
     EXPECT_EQ(Clock::GetCurrentTimeMS(), kMarchSecond * 1000 + 456);
     EXPECT_EQ(Clock::GetCurrentTimeS(), kMarchSecond);

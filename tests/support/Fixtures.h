@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/Headless.h"
+#include "tests/support/ScratchDir.h"
 
 namespace eng::test {
 
@@ -36,12 +37,12 @@ inline HeadlessConfig gameConfig() {
     return c;
 }
 
-// A fresh folder under /tmp, removed with the test.
+// A fresh folder (in memory where the machine has one), removed with the test.
 struct TempDir {
     std::string path;  // ends in '/'
     TempDir() {
-        char tmpl[] = "/tmp/core-test-XXXXXX";
-        if (char* d = mkdtemp(tmpl)) path = std::string(d) + "/";
+        const std::string d = makeScratchDir("core-test");
+        if (!d.empty()) path = d + "/";
     }
     ~TempDir() {
         std::error_code ec;

@@ -13,6 +13,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/TextField.h"
 #include "tests/support/PhonePlatform.h"
+#include "tests/support/ScratchDir.h"
 
 namespace eng::test {
 
@@ -23,11 +24,8 @@ void resetProcess() {
 
 Headless::Headless(HeadlessConfig cfg) : cfg_(std::move(cfg)) {
     if (cfg_.writablePath.empty()) {
-        char tmpl[] = "/tmp/core-writable-XXXXXX";
-        if (char* d = mkdtemp(tmpl)) {
-            madeDir_ = d;
-            cfg_.writablePath = madeDir_ + "/";
-        }
+        madeDir_ = makeScratchDir("core-writable");
+        if (!madeDir_.empty()) cfg_.writablePath = madeDir_ + "/";
     } else if (cfg_.writablePath.back() != '/') {
         cfg_.writablePath += '/';
     }
