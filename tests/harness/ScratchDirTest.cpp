@@ -11,15 +11,11 @@
 
 namespace {
 
-bool memoryFolderUsable() {
-    struct stat st;
-    return ::stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && ::access("/dev/shm", W_OK) == 0;
-}
-
-std::string expectedRoot() { return memoryFolderUsable() ? "/dev/shm/" : "/tmp/"; }
+std::string expectedRoot() { return eng::test::scratchRoot(); }
 
 // The store syncs the file system of its folder at every flush; the tests'
-// folders lie in memory where the machine has it, so no sync waits on a disk.
+// folders lie in memory where the machine has room there, so no sync waits
+// on a disk, and under /tmp where it has not.
 TEST(ScratchDir, TestFoldersLieInMemoryWhereTheMachineHasOneAndGoWithTheirOwner) {
     std::string writable, temp, own;
     {
