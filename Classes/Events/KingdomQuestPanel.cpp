@@ -106,9 +106,11 @@ void KingdomQuestPanel::Init(eng::Node* parent) {
         if (auto* list = n.Get<eng::ui::ListView>("list" + std::to_string(t))) kq::StyleList(list, rootNode);
     }
 
-    cards_.Build(kCards, kq::CardRows([this](eng::ui::Button* b) { TouchAccept(b->tag()); }));
+    cards_.Build(kCards, kq::CardRows([this](eng::ui::Button* b) { TouchAccept(b->tag()); },
+                                      [this](size_t i) -> const kq::ItemTexts& { return cardTexts_[i]; }));
     ongoing_.Build(kOngoingRows, kq::OngoingRows([this](eng::ui::Button* b) { TouchClaim(b->tag()); },
-                                                 [this](eng::ui::Button* b) { TouchCompleteNow(b->tag()); }));
+                                                 [this](eng::ui::Button* b) { TouchCompleteNow(b->tag()); },
+                                                 [this](size_t i) -> const kq::ItemTexts& { return ongoingTexts_[i]; }));
     for (size_t i = 0; i < cards_.Size(); ++i) kq::TagButtons(cards_.At(i), int(i));
     for (size_t i = 0; i < ongoing_.Size() && i < bars_.size(); ++i) {
         eng::ui::Widget* row = ongoing_.At(i);
@@ -213,6 +215,8 @@ void KingdomQuestPanel::updateQuestList() {
             continue;
         }
         eng::ui::Widget* item = cards_.At(size_t(card));
+        kq::ItemTexts& texts = cardTexts_[size_t(card)];
+        const kq::ShowsTextsOnExit shows(cards_, size_t(card));
         item->setVisible(true);
         cardSlot_[size_t(card)] = i;
         eng::Node* waiting = FindNamed(item, "waiting");
@@ -231,11 +235,11 @@ void KingdomQuestPanel::updateQuestList() {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mission data is null, index:%d", LOG_SRC, i);
             return;
         }
-        if (!kq::FillRankAndRewards(item, *quest)) return;
-        kq::SetText(item, "name", castle_reads::text(mission->nameAlias));
-        kq::SetText(item, "time", TextFormat::Format(castle_reads::text("TEXT_LIMIT_TIME_HOUR"), quest->deadline));
-        kq::SetText(item, "count", TextFormat::Format("%s %d/%d", castle_reads::text("TEXT_QUEST_APPLIABLE_COUNT"),
-                                                      int32_t(slot->GetProp().appliableCount()), quest->quota));
+        if (!kq::FillRankAndRewards(item, *quest, texts)) return;
+        texts.name = castle_reads::text(mission->nameAlias);
+        texts.time = TextFormat::Format(castle_reads::text("TEXT_LIMIT_TIME_HOUR"), quest->deadline);
+        texts.count = TextFormat::Format("%s %d/%d", castle_reads::text("TEXT_QUEST_APPLIABLE_COUNT"),
+                                         int32_t(slot->GetProp().appliableCount()), quest->quota);
         const int32_t most = user->GetKingdomQuestMaxQuota();
         if (most <= 0) continue;
         bool taken = false;
@@ -259,9 +263,10 @@ void KingdomQuestPanel::updateQuestLevelLimit() {
         eng::ui::Widget* item = cards_.At(size_t(c));
         const bool locked = group < quest->league;
         if (eng::Node* veil = FindNamed(item, "lock")) veil->setVisible(locked);
-        if (locked)
-            kq::SetText(item, "lockLabel", TextFormat::Format(castle_reads::text("TEXT_KINGDOM_QUEST_GRADE_LIMIT"),
-                                                              kq::LeagueName(quest->league)));
+        if (!locked) continue;
+        cardTexts_[size_t(c)].lockLabel =
+            TextFormat::Format(castle_reads::text("TEXT_KINGDOM_QUEST_GRADE_LIMIT"), kq::LeagueName(quest->league));
+        cards_.Reapply(size_t(c));
     }
 }
 
@@ -281,14 +286,15 @@ void KingdomQuestPanel::refreshCards() {
         const KingdomQuest* slot = quests && CardSlot(c) >= 0 ? quests->GetKingdomQuestByIndex(CardSlot(c)) : nullptr;
         if (!slot) continue;
         eng::ui::Widget* item = cards_.At(size_t(c));
+        kq::ItemTexts& texts = cardTexts_[size_t(c)];
+        const kq::ShowsTextsOnExit shows(cards_, size_t(c));
         const int64_t left = std::max<int64_t>(0, int64_t(slot->GetProp().slotTime()) - now);
         eng::Node* waiting = FindNamed(item, "waiting");
         if (waiting && waiting->isVisible()) {
-            kq::ShowWaiting(item, left);
+            kq::ShowWaiting(item, texts, left);
             continue;
         }
-        kq::SetText(item, "deadline", TextFormat::Format("%s %s", castle_reads::text("TEXT_QUEST_DEADLINE"),
-                                                         GameLogic::GetTimeInfo(left)));
+        texts.deadline = TextFormat::Format("%s %s", castle_reads::text("TEXT_QUEST_DEADLINE"), GameLogic::GetTimeInfo(left));
         eng::Node* acceptedVeil = FindNamed(item, "accepted");
         const bool accepted = acceptedVeil && acceptedVeil->isVisible();
         auto* accept = FindNamed<eng::ui::Button>(item, "main");

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/Events/KingdomQuestPanelItems.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Countdown.h"
@@ -87,6 +88,9 @@ private:
     RowPool cards_;
     RowPool ongoing_;
     std::array<int, kCards> cardSlot_{};
+    // What the cards' and the ongoing rows' labels show.
+    std::array<kingdom_quest_items::ItemTexts, kCards> cardTexts_{};
+    std::array<kingdom_quest_items::ItemTexts, kOngoingRows> ongoingTexts_{};
     std::array<OngoingState, kOngoingRows> ongoingState_{};
     std::array<std::unique_ptr<ProgressBarWidget>, kOngoingRows> bars_;
     // The header's quota left and time to the weekly reset.

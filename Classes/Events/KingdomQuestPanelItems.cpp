@@ -19,33 +19,45 @@ namespace {
 const float kRewardX[3] = {0.135f, 0.235f, 0.335f};
 constexpr auto kCentre = eng::TextVAlignment::CENTER;
 
+std::function<std::string(size_t)> textOf(const TextsOf& texts, std::string ItemTexts::*field) {
+    return [texts, field](size_t i) { return texts(i).*field; };
+}
+
 bool englishLook() { return TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH; }
 
 // What both lists' items hold: the root, the rank, the rewards, the name,
 // the time and the main button with its label.
-std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act& main, bool ongoing) {
+std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act& main, bool ongoing,
+                              const TextsOf& texts) {
     std::vector<NodeRow> rows;
     AddRow(rows, LayoutRow("guild_namebox.png", Points(835, 92), {0, 0}, 0));
-    AddRow(rows, LabelRow("", 45, {0.05f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Outline().Name("rank"));
+    AddRow(rows, LabelRow("", 45, {0.05f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Outline().Name("rank")
+                     .Text(textOf(texts, &ItemTexts::rank)));
     for (int r = 0; r < 3; ++r) {
         const std::string s = std::to_string(r + 1);
         const int box = AddRow(rows, SpriteRow("public_equipbox1.png", {kRewardX[r], 0.5f}, 100).Under(0).Scale(0.7f));
         AddRow(rows, SpriteRow("icon_guildpoint.png", {0.5f, 0.5f}, 100).Under(box).Name("icon" + s));
         AddRow(rows, LabelRow("", 20, {0.95f, 0.15f}, 100).Under(box).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
-                         .Align(eng::TextHAlignment::RIGHT, kCentre).Name("amount" + s));
+                         .Align(eng::TextHAlignment::RIGHT, kCentre).Name("amount" + s)
+                         .Text([texts, r](size_t i) { return texts(i).amounts[size_t(r)]; }));
     }
     // An ongoing row centres its name and time above its progress bar.
     const eng::Vec2 anchor = ongoing ? eng::Vec2(0.5f, 0.5f) : eng::Vec2(0, 0.5f);
     AddRow(rows, LabelRow("", 21, {ongoing ? 0.615f : 0.39f, ongoing ? 0.8f : 0.7f}, 100).Under(0)
-                     .Anchor(anchor.x, anchor.y).Color(255, 211, 161).Outline().Name("name"));
+                     .Anchor(anchor.x, anchor.y).Color(255, 211, 161).Outline().Name("name")
+                     .Text(textOf(texts, &ItemTexts::name)));
     AddRow(rows, LabelRow("", 20, {ongoing ? 0.615f : 0.39f, ongoing ? 0.55f : 0.28f}, 100).Under(0)
-                     .Anchor(anchor.x, anchor.y).Color(255, 255, 255).Outline().Name("time"));
+                     .Anchor(anchor.x, anchor.y).Color(255, 255, 255).Outline().Name("time")
+                     .Text(textOf(texts, &ItemTexts::time)));
     const bool english = englishLook();
     const int button = AddRow(rows, ButtonRow("public_button12.png", {english ? 0.927f : 0.925f, 0.5f}, 100, main)
                                         .Under(0).Disabled("public_button13.png")
                                         .Size(Points(english ? 120 : 110, 70)).Name("main"));
-    AddRow(rows, LabelRow(mainCaption, 23, {0.5f, 0.5f}, 100).Under(button).Alias().Anchor(0.5f, 0.5f)
-                     .Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER, kCentre).Name("mainLabel"));
+    NodeRow caption = LabelRow(mainCaption, 23, {0.5f, 0.5f}, 100).Under(button).Alias().Anchor(0.5f, 0.5f)
+                          .Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER, kCentre).Name("mainLabel");
+    // A card's caption is its alias; an ongoing row's follows its state.
+    if (ongoing) caption.Text(textOf(texts, &ItemTexts::mainLabel));
+    AddRow(rows, caption);
     return rows;
 }
 
@@ -57,12 +69,12 @@ int veilRows(std::vector<NodeRow>& rows, const std::string& name, bool tinted) {
 
 }  // namespace
 
-std::vector<NodeRow> CardRows(const NodeRow::Act& accept) {
-    std::vector<NodeRow> rows = itemRows("COMMON_TEXT_ACCEPT", accept, false);
+std::vector<NodeRow> CardRows(const NodeRow::Act& accept, const TextsOf& texts) {
+    std::vector<NodeRow> rows = itemRows("COMMON_TEXT_ACCEPT", accept, false, texts);
     AddRow(rows, LabelRow("", 20, {0.62f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-                     .Name("count"));
+                     .Name("count").Text(textOf(texts, &ItemTexts::count)));
     AddRow(rows, LabelRow("", 20, {0.62f, 0.28f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-                     .Name("deadline"));
+                     .Name("deadline").Text(textOf(texts, &ItemTexts::deadline)));
     const int accepted = veilRows(rows, "accepted", true);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_ACCEPTED_NOTICE", 25, {0.5f, 0.5f}, 100).Under(accepted).Alias()
                      .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline());
@@ -71,17 +83,17 @@ std::vector<NodeRow> CardRows(const NodeRow::Act& accept) {
                      .Anchor(0.5f, 0.5f).Color(248, 232, 189).Outline());
     const int lock = veilRows(rows, "lock", true);
     AddRow(rows, LabelRow("", 25, {0.5f, 0.5f}, 100).Under(lock).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-                     .Name("lockLabel"));
+                     .Name("lockLabel").Text(textOf(texts, &ItemTexts::lockLabel)));
     const int waiting = veilRows(rows, "waiting", false);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_EXPIRED_NOTICE", 20, {0.5f, 0.7f}, 100).Under(waiting).Alias()
                      .Anchor(0.5f, 0.5f).Color(255, 0, 0).Name("waitingNotice"));
     AddRow(rows, LabelRow("", 25, {0.5f, 0.35f}, 100).Under(waiting).Anchor(0.5f, 0.5f).Color(255, 255, 255)
-                     .Outline().Name("waitingCountdown"));
+                     .Outline().Name("waitingCountdown").Text(textOf(texts, &ItemTexts::waitingCountdown)));
     return rows;
 }
 
-std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& completeNow) {
-    std::vector<NodeRow> rows = itemRows("", claim, true);
+std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& completeNow, const TextsOf& texts) {
+    std::vector<NodeRow> rows = itemRows("", claim, true, texts);
     const bool english = englishLook();
     const int button = AddRow(rows, ButtonRow("public_button12.png", {english ? 0.927f : 0.925f, 0.5f}, 100, completeNow)
                                         .Under(0).Disabled("public_button13.png")
@@ -90,7 +102,7 @@ std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& 
                      .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER, kCentre));
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.22f, 0.28f}, 100).Under(button).Scale(0.45f));
     AddRow(rows, LabelRow("", 19, {0.38f, 0.28f}, 100).Under(button).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-                     .Name("price"));
+                     .Name("price").Text(textOf(texts, &ItemTexts::price)));
     return rows;
 }
 
@@ -107,22 +119,18 @@ void StyleList(eng::ui::ListView* list, const eng::Node* frame) {
     if (frame) list->setScrollBarPositionFromCorner(FractionOf(frame, 0.005f, 0.001f));
 }
 
-void SetText(eng::Node* item, const std::string& name, const std::string& text) {
-    if (auto* l = FindNamed<eng::Label>(item, name)) l->setText(text);
-}
-
-bool FillRankAndRewards(eng::Node* item, const KingdomQuestData& quest) {
+bool FillRankAndRewards(eng::Node* item, const KingdomQuestData& quest, ItemTexts& texts) {
     const char* letter = KingdomQuestPanel::RankLetter(quest.rankId);
     if (!*letter) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,rank id invalid, rank id: %d", LOG_SRC, int(quest.rankId));
         return false;
     }
-    SetText(item, "rank", letter);
+    texts.rank = letter;
     for (int r = 0; r < 3; ++r) {
         const PackageRewardData& reward = quest.rewards[r];
         const std::string s = std::to_string(r + 1);
         castle_reads::setRewardIcon(FindNamed<eng::Sprite>(item, "icon" + s), reward.type, reward.dataId);
-        SetText(item, "amount" + s, TextFormat::Format("x%lld", static_cast<long long>(reward.value)));
+        texts.amounts[size_t(r)] = TextFormat::Format("x%lld", static_cast<long long>(reward.value));
     }
     return true;
 }
@@ -136,18 +144,18 @@ std::string LeagueName(int32_t league) {
     }
 }
 
-void ShowWaiting(eng::Node* item, int64_t secondsLeft) {
+void ShowWaiting(eng::Node* item, ItemTexts& texts, int64_t secondsLeft) {
     eng::Node* notice = FindNamed(item, "waitingNotice");
     auto* countdown = FindNamed<eng::Label>(item, "waitingCountdown");
     const eng::Node* veil = FindNamed(item, "waiting");
     if (notice) notice->setVisible(secondsLeft > 0);
     if (!countdown || !veil) return;
     if (secondsLeft > 0) {
-        countdown->setText(TextFormat::Format("%s : %s", castle_reads::text("TEXT_UNTIL_NEXT_QUEST_OPEN"),
-                                              GameLogic::GetTimeInfo(secondsLeft)));
+        texts.waitingCountdown = TextFormat::Format("%s : %s", castle_reads::text("TEXT_UNTIL_NEXT_QUEST_OPEN"),
+                                                    GameLogic::GetTimeInfo(secondsLeft));
         countdown->setPosition(FractionOf(veil, 0.5f, 0.35f));
     } else {
-        countdown->setText(castle_reads::text("TEXT_KINGDOM_QUEST_COMMING_SOON_NOTICE"));
+        texts.waitingCountdown = castle_reads::text("TEXT_KINGDOM_QUEST_COMMING_SOON_NOTICE");
         countdown->setPosition(FractionOf(veil, 0.5f, 0.5f));
     }
 }

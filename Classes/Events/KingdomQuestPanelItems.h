@@ -3,7 +3,9 @@
 // rewards, the league names of the lock.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,22 +17,44 @@ namespace kingdom_quest_items {
 
 constexpr float kMessageSeconds = 0.85f;
 
+// What an item's labels show; the panel keeps one per item and the item's
+// rows are bound to it (an ongoing row's "mainLabel" and "price" too).
+struct ItemTexts {
+    std::string rank, name, time, count, deadline, lockLabel, waitingCountdown, mainLabel, price;
+    std::array<std::string, 3> amounts;
+};
+// The texts of the item at a pool index.
+using TextsOf = std::function<const ItemTexts&(size_t)>;
+
+// An item's labels take its texts as the item's update leaves it, on every
+// way out of the update.
+class ShowsTextsOnExit {
+public:
+    ShowsTextsOnExit(const RowPool& pool, size_t item) : pool_(pool), item_(item) {}
+    ShowsTextsOnExit(const ShowsTextsOnExit&) = delete;
+    ShowsTextsOnExit& operator=(const ShowsTextsOnExit&) = delete;
+    ~ShowsTextsOnExit() { pool_.Reapply(item_); }
+
+private:
+    const RowPool& pool_;
+    size_t item_;
+};
+
 // An offered card: accept is its main button's action.
-std::vector<NodeRow> CardRows(const NodeRow::Act& accept);
+std::vector<NodeRow> CardRows(const NodeRow::Act& accept, const TextsOf& texts);
 // An ongoing row: the claim (main button) and complete-now.
-std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& completeNow);
+std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& completeNow, const TextsOf& texts);
 // The item's buttons carry its number.
 void TagButtons(eng::Node* item, int number);
 void StyleList(eng::ui::ListView* list, const eng::Node* frame);
 
-void SetText(eng::Node* item, const std::string& name, const std::string& text);
-// The rank letter and the three rewards; false (logged) for a rank id
-// other than 1, 2 and 3.
-bool FillRankAndRewards(eng::Node* item, const KingdomQuestData& quest);
+// The rank letter and the three rewards (icons on item, texts in texts);
+// false (logged) for a rank id other than 1, 2 and 3.
+bool FillRankAndRewards(eng::Node* item, const KingdomQuestData& quest, ItemTexts& texts);
 // The name of the league a quest asks for, "" for the leagues without one.
 std::string LeagueName(int32_t league);
 // An empty slot's veil: the countdown to its next quest, or the
 // coming-soon notice once that time has passed.
-void ShowWaiting(eng::Node* item, int64_t secondsLeft);
+void ShowWaiting(eng::Node* item, ItemTexts& texts, int64_t secondsLeft);
 
 }  // namespace kingdom_quest_items

@@ -79,11 +79,13 @@ void KingdomQuestPanel::updateOngoingList() {
         }
         eng::ui::Widget* row = ongoing_.At(size_t(i));
         OngoingState& state = ongoingState_[size_t(i)];
+        kq::ItemTexts& texts = ongoingTexts_[size_t(i)];
+        const kq::ShowsTextsOnExit shows(ongoing_, size_t(i));
         row->setVisible(true);
-        kq::SetText(row, "name", castle_reads::text(data->nameAlias));
+        texts.name = castle_reads::text(data->nameAlias);
         const int64_t left = int64_t(m->GetProp().endTime()) - now;
         state.secondsLeft = int32_t(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
-        if (!kq::FillRankAndRewards(row, *quest)) return;
+        if (!kq::FillRankAndRewards(row, *quest, texts)) return;
 
         const int32_t count = m->GetProp().count();
         const int32_t target = data->repeatCount;
@@ -113,10 +115,8 @@ void KingdomQuestPanel::updateOngoingList() {
             bar->SetBarText(TextFormat::Format("%d/%d", count, target));
         }
         if (auto* claim = FindNamed<eng::ui::Button>(row, "main")) claim->setEnabled(look.claimEnabled);
-        if (auto* caption = FindNamed<eng::Label>(row, "mainLabel")) {
-            caption->setText(castle_reads::text(look.caption));
-            caption->setTextColor(*look.captionColour);
-        }
+        texts.mainLabel = castle_reads::text(look.caption);
+        if (auto* caption = FindNamed<eng::Label>(row, "mainLabel")) caption->setTextColor(*look.captionColour);
         if (eng::Node* time = FindNamed(row, "time")) time->setVisible(look.timeShown);
         if (eng::Node* name = FindNamed(row, "name")) name->setPosition(FractionOf(row, 0.615f, look.nameY));
         if (!look.timeShown) {
@@ -138,7 +138,7 @@ void KingdomQuestPanel::updateOngoingList() {
             continue;
         }
         complete->setEnabled(true);
-        kq::SetText(row, "price", TextFormat::Format("%lld", static_cast<long long>(state.price)));
+        texts.price = TextFormat::Format("%lld", static_cast<long long>(state.price));
     }
 }
 
@@ -156,8 +156,9 @@ bool KingdomQuestPanel::refreshOngoingTimes() {
         }
         const int64_t left = std::max<int64_t>(0, int64_t(m->GetProp().endTime()) - now);
         if (left > 0) {
-            kq::SetText(ongoing_.At(size_t(i)), "time",
-                        TextFormat::Format("%s %s", castle_reads::text("TEXT_LIMIT_TIME"), GameLogic::GetTimeInfo(left)));
+            ongoingTexts_[size_t(i)].time =
+                TextFormat::Format("%s %s", castle_reads::text("TEXT_LIMIT_TIME"), GameLogic::GetTimeInfo(left));
+            ongoing_.Reapply(size_t(i));
         } else if (!m->IsRewarded() && !m->IsAchieved()) {
             // Run out unachieved: the rebuild shows it failed.
             current = false;
