@@ -117,11 +117,12 @@ void MailListPanel::Init(eng::Node* parent) {
         LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),
         SpriteRow("public_equipbox1.png", {0.12f, 0.5f}, kWidgetZ).Under(0).Name("iconFrame"),
         SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, kWidgetZ).Under(1).Name("icon"),
-        LabelRow("", 23, {0.25f, 0.78f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Outline().Name("title"),
+        LabelRow("", 23, {0.25f, 0.78f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Outline().Name("title")
+            .Text([this](size_t i) { return rowText(i, &RowTexts::title); }),
         LabelRow("", 21, {0.25f, 0.5f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Color(240, 215, 183)
-            .Outline().Name("message"),
+            .Outline().Name("message").Text([this](size_t i) { return rowText(i, &RowTexts::message); }),
         LabelRow("", 21, {0.25f, 0.22f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Color(240, 215, 183)
-            .Outline().Name("count"),
+            .Outline().Name("count").Text([this](size_t i) { return rowText(i, &RowTexts::count); }),
         // The click is the receive's own: a touch the tab ignores plays none.
         ButtonRow("public_button2.png", {0.85f, 0.63f}, kWidgetZ, [this](eng::ui::Button* b) {
             const int row = b->tag();
@@ -130,11 +131,13 @@ void MailListPanel::Init(eng::Node* parent) {
         LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, kWidgetZ).Under(6).Alias().Anchor(0.5f, 0.5f).Outline()
             .Name("receiveLabel"),
         LabelRow("3000-01-01", leftTimeSize, {0.85f, 0.22f}, kWidgetZ).Under(0).Anchor(0.5f, 0.5f).Outline()
-            .Name("leftTime"),
+            .Name("leftTime").Text([this](size_t i) { return rowText(i, &RowTexts::leftTime); }),
     });
     // The rows are made as mails fill them (a row's receive button learns its
     // row then): a mailbox of a few mails costs a few rows.
     rowMail_.assign(rows_.Size(), 0);
+    // A row's texts are applied only once a mail has filled them.
+    rowTexts_.assign(rows_.Size(), RowTexts{});
     HidePanel(false);
 }
 
@@ -151,15 +154,20 @@ void MailListPanel::UpdateUi(float dt) {
     if (!passPaused()) updateLeftTime();
 }
 
-void MailListPanel::fillRow(eng::ui::Widget* row, const Mail& mail, int64_t secondsLeft) {
+std::string MailListPanel::rowText(size_t i, std::string RowTexts::*field) const {
+    return i < rowTexts_.size() ? rowTexts_[i].*field : std::string();
+}
+
+void MailListPanel::fillRow(size_t i, const Mail& mail, int64_t secondsLeft) {
+    eng::ui::Widget* row = rows_.At(i);
     if (auto* receive = FindNamed<eng::ui::Button>(row, "receive")) receive->setEnabled(true);
-    if (auto* left = FindNamed<eng::Label>(row, "leftTime"))
-        left->setText(TextFormat::Format("%s", GameLogic::GetTimeInfo2(secondsLeft)));
-    if (auto* title = FindNamed<eng::Label>(row, "title")) title->setText(std::string(mail.title()));
-    if (auto* message = FindNamed<eng::Label>(row, "message")) message->setText(std::string(mail.message()));
-    if (auto* count = FindNamed<eng::Label>(row, "count"))
-        count->setText(TextFormat::Format("%s x%lld", mail_list_panels::text("TEXT_TICKET_COUNT"),
-                                          (long long)mail.attachmentCount()));
+    RowTexts& texts = rowTexts_[i];
+    texts.leftTime = TextFormat::Format("%s", GameLogic::GetTimeInfo2(secondsLeft));
+    texts.title = std::string(mail.title());
+    texts.message = std::string(mail.message());
+    texts.count = TextFormat::Format("%s x%lld", mail_list_panels::text("TEXT_TICKET_COUNT"),
+                                     (long long)mail.attachmentCount());
+    rows_.Reapply(i);
     float scale = 1.0f;
     const std::string icon = GameLogic::GetRewardAttachmentIconInfo(
         RewardAttachmentType(mail.attachmentType()), EquipmentType(mail.attachmentEquipmentType()),
@@ -195,7 +203,7 @@ void MailListPanel::updateList() {
         if (!row) break;
         rowMail_[next] = mail->mailId();
         if (auto* receive = FindNamed<eng::ui::Button>(row, "receive")) receive->setTag(int(next));
-        fillRow(row, *mail, left);
+        fillRow(next, *mail, left);
         list_->pushBack(row);
         ++next;
     }
@@ -250,8 +258,8 @@ void MailListPanel::updateLeftTime() {
             ContentsNotification::GetInstance()->UpdateNotification(badge());
             return;
         }
-        if (auto* label = FindNamed<eng::Label>(rows_.At(i), "leftTime"))
-            label->setText(TextFormat::Format("%s", GameLogic::GetTimeInfo2(left)));
+        rowTexts_[i].leftTime = TextFormat::Format("%s", GameLogic::GetTimeInfo2(left));
+        rows_.Reapply(i);
     }
 }
 

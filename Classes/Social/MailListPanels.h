@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
@@ -92,13 +93,21 @@ protected:
     bool receivePending_ = false;
 
 private:
-    void fillRow(eng::ui::Widget* row, const Mail& mail, int64_t secondsLeft);
+    // What a pool row's labels show.
+    struct RowTexts {
+        std::string title, message, count, leftTime;
+    };
+
+    void fillRow(size_t i, const Mail& mail, int64_t secondsLeft);
+    // The row's text of that field ("" past the rows).
+    std::string rowText(size_t i, std::string RowTexts::*field) const;
     void mailListed(const PacketBase& packet);
     void attachmentReceived(const PacketBase& packet);
 
     eng::ui::ListView* list_ = nullptr;
     RowPool rows_;
     std::vector<long long> rowMail_;
+    std::vector<RowTexts> rowTexts_;
     float accumulator_ = 0;
 };
 
