@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,3 +37,10 @@ private:
     };
     std::vector<Bound> bound_;
 };
+
+// A pool row's text from its panel's per-row states (a vector or an array
+// the panel keeps): field of the row's state, "" past the states.
+template <class States, class State>
+std::function<std::string(size_t)> TextOfRow(const States& states, std::string State::*field) {
+    return [&states, field](size_t i) { return i < std::size(states) ? states[i].*field : std::string(); };
+}

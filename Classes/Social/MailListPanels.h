@@ -99,8 +99,6 @@ private:
     };
 
     void fillRow(size_t i, const Mail& mail, int64_t secondsLeft);
-    // The row's text of that field ("" past the rows).
-    std::string rowText(size_t i, std::string RowTexts::*field) const;
     void mailListed(const PacketBase& packet);
     void attachmentReceived(const PacketBase& packet);
 

@@ -124,6 +124,27 @@ TEST_F(Vocabulary, APoolAppliesItsFilledRowsBindingsAgainWithoutARefill) {
     pool.Reapply(7);  // past the rows: nothing
 }
 
+
+TEST_F(Vocabulary, APoolRowsTextFollowsItsPanelsPerRowStateAndReadsNothingPastIt) {
+    struct Mail {
+        std::string title;
+    };
+    std::vector<Mail> mails(2);
+    RowPool pool;
+    pool.Build(3, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        LabelRow("old", 20, {0.5f, 0.5f}, 1).Under(0).Name("title").Text(TextOfRow(mails, &Mail::title)),
+    });
+    mails = {{"First"}, {"Second"}};  // the states replaced after the build are the ones read
+    ASSERT_EQ(pool.Refill(3, {}), 3u);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "title")->text(), "First");
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "title")->text(), "Second");
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(2), "title")->text(), "") << "a row past the states reads none";
+    mails[1].title = "Changed";
+    pool.Reapply(1);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "title")->text(), "Changed");
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "title")->text(), "First");
+}
 TEST_F(Vocabulary, LooksKeyOnTheDisplayTypeAndAnOnRefillLookIsLaidOnAfterTheFill) {
     TextManager* tm = TextManager::GetInstance();
     struct Case {
